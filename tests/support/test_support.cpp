@@ -1,0 +1,49 @@
+#include "test_support.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <clocale>
+#include <cstdlib>
+
+namespace {
+
+const char* const kCommaLocale = "de_DE.UTF-8";
+
+// Builds the locale once into a folder of our own when the system has not generated it.
+bool EnsureCommaLocale()
+{
+    static const bool ok = [] {
+        const std::string saved = std::setlocale(LC_ALL, nullptr);
+        if (std::setlocale(LC_ALL, kCommaLocale)) {
+            std::setlocale(LC_ALL, saved.c_str());
+            return true;
+        }
+        const QString folder = QDir::tempPath() + QStringLiteral("/tesselin-test-locales");
+        const QString built = folder + QStringLiteral("/de_DE.UTF-8");
+        if (!QDir(built).exists()) {
+            QDir().mkpath(folder);
+            QProcess::execute(QStringLiteral("localedef"),
+                              {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"),
+                               QStringLiteral("UTF-8"), built});
+        }
+        setenv("LOCPATH", folder.toLocal8Bit().constData(), 1);
+        const bool built = std::setlocale(LC_ALL, kCommaLocale) != nullptr;
+        std::setlocale(LC_ALL, saved.c_str());
+        return built;
+    }();
+    return ok;
+}
+
+} // namespace
+
+CommaLocaleScope::CommaLocaleScope() : m_previous(std::setlocale(LC_ALL, nullptr))
+{
+    m_available = EnsureCommaLocale() && std::setlocale(LC_ALL, kCommaLocale) != nullptr;
+}
+
+CommaLocaleScope::~CommaLocaleScope()
+{
+    std::setlocale(LC_ALL, m_previous.c_str());
+}
