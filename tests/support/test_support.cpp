@@ -21,12 +21,12 @@ bool EnsureCommaLocale()
             return true;
         }
         const QString folder = QDir::tempPath() + QStringLiteral("/tesselin-test-locales");
-        const QString built = folder + QStringLiteral("/de_DE.UTF-8");
-        if (!QDir(built).exists()) {
+        const QString localeFolder = folder + QStringLiteral("/de_DE.UTF-8");
+        if (!QDir(localeFolder).exists()) {
             QDir().mkpath(folder);
             QProcess::execute(QStringLiteral("localedef"),
                               {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"),
-                               QStringLiteral("UTF-8"), built});
+                               QStringLiteral("UTF-8"), localeFolder});
         }
         setenv("LOCPATH", folder.toLocal8Bit().constData(), 1);
         const bool built = std::setlocale(LC_ALL, kCommaLocale) != nullptr;
