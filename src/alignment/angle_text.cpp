@@ -1,0 +1,256 @@
+#include "alignment/angle_text.h"
+
+#include "alignment/plane_geometry.h"
+#include "platform/c_locale.h"
+
+#include <cmath>
+
+namespace {
+
+// The degree sign of the system code page.
+const char kDegreeSign[] = "°";
+const char kSecondsMark = '"';
+
+struct Dms {
+    double degrees;  // whole units, held as doubles so that no magnitude overflows an int
+    double minutes;
+    double seconds;
+};
+
+// Truncation that never yields -0, which would print as "-0".
+double WholePart(double value)
+{
+    return std::trunc(value) + 0.0;
+}
+
+// Splits a ddd.mmss magnitude; the 0.001 nudges keep a typed 29.99999 from losing a unit.
+Dms SplitDmsValue(double magnitude)
+{
+    Dms dms;
+    dms.degrees = WholePart(magnitude + 0.001);
+    const double minutes = (magnitude - dms.degrees) * 100.0;
+    dms.minutes = WholePart(minutes + 0.001);
+    dms.seconds = (minutes - dms.minutes) * 100.0;
+    if (dms.seconds < 0.0)
+        dms.seconds = 0.0;
+    return dms;
+}
+
+// Splits a non-negative angle in degrees by truncation, without nudges.
+Dms SplitDegrees(double degrees)
+{
+    Dms dms;
+    dms.degrees = WholePart(degrees);
+    const double minutes = (degrees - dms.degrees) * 60.0;
+    dms.minutes = WholePart(minutes);
+    dms.seconds = (minutes - dms.minutes) * 60.0;
+    if (dms.seconds < 0.0)
+        dms.seconds = 0.0;
+    return dms;
+}
+
+void CarryMinutes(Dms& dms)
+{
+    if (dms.minutes >= 60) {
+        dms.degrees += 1;
+        dms.minutes -= 60;
+        if (dms.degrees >= 360)
+            dms.degrees -= 360;
+    }
+}
+
+struct DmsTexts {
+    CString degrees;
+    CString minutes;
+    CString seconds;
+};
+
+// Rounds the seconds to p decimals with the carries into minutes and degrees; the seconds always
+// show two integer digits.
+DmsTexts FormatParts(Dms dms, int decimals)
+{
+    const double half = 0.5 * std::pow(10.0, -decimals);
+    if (60.0 - dms.seconds <= half) {
+        dms.minutes += 1;
+        dms.seconds = 0.0;
+    }
+    CarryMinutes(dms);
+    DmsTexts texts;
+    texts.degrees.Format("%3.0f", dms.degrees);
+    texts.minutes.Format("%02.0f", dms.minutes);
+    if (half < 10.0 - dms.seconds)
+        texts.seconds.Format("0%.*f", decimals, dms.seconds);
+    else
+        texts.seconds.Format("%.*f", decimals, dms.seconds);
+    return texts;
+}
+
+void StripTrailingZeros(CString& text)
+{
+    if (text.Find('.') < 0)
+        return;
+    text.TrimRight('0');
+    const int length = text.GetLength();
+    if (length > 0 && text[length - 1] == '.')
+        text.Delete(length - 1);
+}
+
+const char* StyleSeparator(int style)
+{
+    switch (style) {
+    case AngleStyleBlanks:
+        return " ";
+    case AngleStyleSymbols:
+        return kDegreeSign;
+    case AngleStyleColons:
+        return ":";
+    default:
+        return ".";
+    }
+}
+
+} // namespace
+
+double DmsToRadian(double dms)
+{
+    const Dms parts = SplitDmsValue(std::fabs(dms));
+    const double radians =
+        (parts.seconds / 3600.0 + parts.minutes / 60.0 + parts.degrees) / kDegreesPerRadian;
+    return dms < 0.0 ? -radians : radians;
+}
+
+double RadianToDms(double radians)
+{
+    double angle = std::fabs(radians);
+    NormalizeAngle(&angle);
+    const Dms parts = SplitDegrees(angle * kDegreesPerRadian);
+    const double dms = parts.degrees + parts.minutes / 100.0 + parts.seconds / 10000.0;
+    return radians < 0.0 ? -dms : dms;
+}
+
+CString FormatDmsValue(double dms, int precision)
+{
+    const DmsTexts texts = FormatParts(SplitDmsValue(std::fabs(dms)), std::abs(precision));
+    CString text = texts.degrees + " " + texts.minutes + " " + texts.seconds;
+    if (dms < 0.0)
+        text = "-" + text;
+    if (precision < 0)
+        StripTrailingZeros(text);
+    return text;
+}
+
+CString FormatAngle(double radians, int style, int precision, int keepSign)
+{
+    CString text;
+    double angle = radians;
+    if (style == AngleStyleDegrees || style == AngleStyleRadians) {
+        if (!keepSign)
+            NormalizeAngle(&angle);
+        if (style == AngleStyleDegrees)
+            text.Format("%.*f", precision + 4, angle * kDegreesPerRadian);
+        else
+            text.Format("%.*f", precision + 6, angle);
+        return text;
+    }
+    if (style < AngleStyleCompact || style > AngleStyleColons)
+        style = AngleStyleCompact;
+
+    const bool negative = keepSign && angle < 0.0;
+    if (negative)
+        angle = -angle;
+    NormalizeAngle(&angle);
+    Dms parts = SplitDegrees(angle * kDegreesPerRadian);
+
+    if (precision <= -20) {
+        if (parts.seconds >= 30.0)
+            parts.minutes += 1;
+        CarryMinutes(parts);
+        text.Format("%3.0f%s%02.0f", parts.degrees, StyleSeparator(style), parts.minutes);
+    } else {
+        const DmsTexts texts = FormatParts(parts, std::abs(precision));
+        switch (style) {
+        case AngleStyleBlanks:
+            text = texts.degrees + " " + texts.minutes + " " + texts.seconds;
+            break;
+        case AngleStyleSymbols:
+            text = texts.degrees + kDegreeSign + texts.minutes + "'" + texts.seconds + kSecondsMark;
+            break;
+        case AngleStyleColons:
+            text = texts.degrees + ":" + texts.minutes + ":" + texts.seconds;
+            break;
+        default: {
+            CString seconds = texts.seconds;
+            seconds.Remove('.');
+            text = texts.degrees + "." + texts.minutes + seconds;
+            break;
+        }
+        }
+    }
+
+    if (negative) {
+        if (style == AngleStyleCompact)
+            text.TrimLeft(' ');
+        text = "-" + text;
+    }
+    if (precision < 0 && precision > -20)
+        StripTrailingZeros(text);
+    return text;
+}
+
+double ParseAngleText(const CString& source)
+{
+    CString text = source;
+    text.Trim();
+    if (text.IsEmpty())
+        return 0.0;
+    bool negative = false;
+    if (text[0] == '-') {
+        negative = true;
+        text.Delete(0);
+        text.TrimLeft();
+    }
+    if (text.Find(kDegreeSign) >= 0) {
+        text.TrimRight(kSecondsMark);
+        text.Replace(kDegreeSign, " ");
+        text.Replace('\'', ' ');
+    } else if (text.Find(':') >= 0) {
+        text.Replace(':', ' ');
+    }
+
+    double degrees = 0.0;
+    double minutes = 0.0;
+    double seconds = 0.0;
+    const int blank = text.Find(' ');
+    if (blank >= 1) {
+        degrees = atoi_c(text.Left(blank));
+        CString rest = text.Mid(blank + 1);
+        rest.TrimLeft();
+        const int next = rest.Find(' ');
+        if (next < 0) {
+            minutes = atoi_c(rest);
+        } else {
+            minutes = atoi_c(rest.Left(next));
+            CString secondsText = rest.Mid(next + 1);
+            secondsText.TrimLeft();
+            seconds = secondsText.IsEmpty() ? 0.0 : atof_c(secondsText);
+        }
+    } else {
+        const int point = text.Find('.');
+        CString decimals;
+        if (point < 0) {
+            degrees = atoi_c(text);
+        } else {
+            degrees = atoi_c(text.Left(point));
+            decimals = text.Mid(point + 1);
+        }
+        if (decimals.GetLength() < 4)
+            decimals += "0000";
+        minutes = atoi_c(decimals.Left(2));
+        CString secondsText = decimals.Mid(2);
+        secondsText.Insert(secondsText.GetLength() < 2 ? secondsText.GetLength() : 2, '.');
+        seconds = atof_c(secondsText);
+    }
+
+    const double radians = (minutes / 60.0 + degrees + seconds / 3600.0) / kDegreesPerRadian;
+    return negative ? -radians : radians;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Numbers to text and back, and the splitting of a text line into fields, as every table, grid
+// and project-file block of the system writes them.
+
+#include "platform/cstring.h"
+#include "platform/cstringarray.h"
+#include "platform/types.h"
+
+// A negative precision prints -precision decimals and strips trailing zeros and point.
+CString FormatDouble(double value, int precision, BOOL showPlus = FALSE);
+CString FormatInt(int value);
+// Halves are rounded away from zero; decimals may be negative (tens, hundreds ...).
+double RoundToDecimals(double value, int decimals);
+// Fields are trimmed of spaces; empty fields are kept, and a trailing separator adds one more.
+// A separator byte that is the second byte of a double-byte character does not split.
+void SplitString(const CString& text, CStringArray* fields, char separator);
+void SplitString(const CString& text, CStringArray& fields, char separator);
+BOOL IsNumericText(const CString& text);
