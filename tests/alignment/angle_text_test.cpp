@@ -89,7 +89,7 @@ TEST(AngleText, FormatsEveryStyle)
     };
     for (const FormatCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "style " << c.style << " precision " << c.precision);
-        EXPECT_EQ(FormatAngle(c.radians, c.style, c.precision, c.keepSign), c.expected);
+        EXPECT_EQ(FormatAngle(c.radians, c.style, c.precision, c.keepSign), CString(c.expected));
     }
 }
 

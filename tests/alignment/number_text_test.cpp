@@ -28,7 +28,7 @@ TEST(NumberText, FormatDouble)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
-        EXPECT_EQ(FormatDouble(c.value, c.precision, c.showPlus), c.expected);
+        EXPECT_EQ(FormatDouble(c.value, c.precision, c.showPlus), CString(c.expected));
     }
     EXPECT_EQ(FormatDouble(7.126, 2), "7.13");
     EXPECT_EQ(FormatInt(-42), "-42");

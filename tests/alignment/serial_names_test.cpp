@@ -37,7 +37,7 @@ TEST(SerialNames, NextSerialName)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(NextSerialName(c.name, c.step), c.expected);
+        EXPECT_EQ(NextSerialName(c.name, c.step), CString(c.expected));
     }
 }
 
@@ -65,7 +65,7 @@ TEST(SerialNames, SplitSerialName)
         int value = -7;
         int kind = -7;
         SplitSerialName(c.name, prefix, value, kind);
-        EXPECT_EQ(prefix, c.prefix);
+        EXPECT_EQ(prefix, CString(c.prefix));
         EXPECT_EQ(value, c.value);
         EXPECT_EQ(kind, c.kind);
     }
