@@ -1,0 +1,183 @@
+#include "platform/file_paths.h"
+
+#include "platform/codepage.h"
+
+#include <QString>
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path LinuxPath(const CString& path)
+{
+    return fs::path(ToLinuxPath(path));
+}
+
+// '*' any run of characters, '?' one character; ASCII letters compare without case.
+bool WildcardMatch(const QString& pattern, const QString& name)
+{
+    const auto same = [](QChar a, QChar b) {
+        if (a.unicode() < 0x80 && b.unicode() < 0x80)
+            return a.toLower() == b.toLower();
+        return a == b;
+    };
+    qsizetype p = 0, n = 0, starP = -1, starN = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == u'*') {
+            starP = p++;
+            starN = n;
+        } else if (p < pattern.size() && (pattern[p] == u'?' || same(pattern[p], name[n]))) {
+            ++p;
+            ++n;
+        } else if (starP >= 0) {
+            p = starP + 1;
+            n = ++starN;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == u'*')
+        ++p;
+    return p == pattern.size();
+}
+
+} // namespace
+
+std::string ToLinuxPath(const CString& path)
+{
+    // Converted first: in GBK a trail byte can be 0x5C, in UTF-8 only a real backslash is.
+    std::string native = GbkToUtf8(path.str());
+    std::replace(native.begin(), native.end(), '\\', '/');
+    return native;
+}
+
+QString ToQtPath(const CString& path)
+{
+    return QString::fromStdString(ToLinuxPath(path));
+}
+
+CString FromLinuxPath(std::string_view utf8Path)
+{
+    std::string system(utf8Path);
+    std::replace(system.begin(), system.end(), '/', '\\');
+    return CString(Utf8ToGbk(system));
+}
+
+CString FromQtPath(const QString& path)
+{
+    return FromLinuxPath(path.toStdString());
+}
+
+CString FullPath(const CString& path)
+{
+    std::error_code ec;
+    fs::path full = fs::absolute(LinuxPath(path), ec);
+    if (ec)
+        full = LinuxPath(path);
+    return FromLinuxPath(full.lexically_normal().string());
+}
+
+BOOL PathFileExists(const CString& path)
+{
+    std::error_code ec;
+    return !path.IsEmpty() && fs::exists(LinuxPath(path), ec);
+}
+
+BOOL FolderExists(const CString& path)
+{
+    std::error_code ec;
+    return !path.IsEmpty() && fs::is_directory(LinuxPath(path), ec);
+}
+
+BOOL CreateFolder(const CString& path)
+{
+    if (path.IsEmpty())
+        return FALSE;
+    std::error_code ec;
+    const fs::path folder = LinuxPath(path);
+    fs::create_directories(folder, ec);
+    return fs::is_directory(folder, ec);
+}
+
+BOOL DeleteFile(const CString& path)
+{
+    std::error_code ec;
+    const fs::path file = LinuxPath(path);
+    if (path.IsEmpty() || fs::is_directory(fs::symlink_status(file, ec)))
+        return FALSE;
+    return fs::remove(file, ec) && !ec;
+}
+
+BOOL CopyFile(const CString& source, const CString& target, BOOL failIfExists)
+{
+    std::error_code ec;
+    const fs::path from = LinuxPath(source);
+    if (!fs::is_regular_file(from, ec))
+        return FALSE;
+    const auto options =
+        failIfExists ? fs::copy_options::none : fs::copy_options::overwrite_existing;
+    return fs::copy_file(from, LinuxPath(target), options, ec) && !ec;
+}
+
+BOOL MoveFile(const CString& source, const CString& target)
+{
+    std::error_code ec;
+    const fs::path from = LinuxPath(source);
+    const fs::path to = LinuxPath(target);
+    if (!fs::exists(fs::symlink_status(from, ec)) || fs::exists(fs::symlink_status(to, ec)))
+        return FALSE;
+    fs::rename(from, to, ec);
+    return !ec;
+}
+
+BOOL IsFileReadOnly(const CString& path)
+{
+    std::error_code ec;
+    const fs::file_status status = fs::status(LinuxPath(path), ec);
+    if (ec || !fs::exists(status))
+        return FALSE;
+    return (status.permissions() & fs::perms::owner_write) == fs::perms::none;
+}
+
+BOOL SetFileReadOnly(const CString& path, BOOL readOnly)
+{
+    std::error_code ec;
+    const fs::path file = LinuxPath(path);
+    if (readOnly)
+        fs::permissions(file, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove, ec);
+    else
+        fs::permissions(file, fs::perms::owner_write, fs::perm_options::add, ec);
+    return !ec;
+}
+
+CStringArray FindFiles(const CString& pattern)
+{
+    const QString native = ToQtPath(pattern);
+    const qsizetype slash = native.lastIndexOf(u'/');
+    const QString folder = slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/")
+                                                                         : native.left(slash);
+    const QString namePattern = native.mid(slash + 1);
+
+    std::vector<QString> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(fs::path(folder.toStdString()), ec), last; !ec && it != last;
+         it.increment(ec)) {
+        const QString name = QString::fromStdString(it->path().filename().string());
+        if (WildcardMatch(namePattern, name))
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int byCase = a.compare(b, Qt::CaseInsensitive);
+        return byCase != 0 ? byCase < 0 : a < b;
+    });
+
+    CStringArray result;
+    for (const QString& name : names)
+        result.Add(FromQString(name));
+    return result;
+}

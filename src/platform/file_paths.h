@@ -1,0 +1,42 @@
+#pragma once
+// Paths between the system and Linux. The system keeps paths as GBK text with backslashes between
+// folders, the form its path code (cutting at the last backslash, appending "\\name") is written
+// for; a '/' is accepted as a separator as well. Linux and Qt get UTF-8 or QString paths with '/'.
+// A Linux file name holding a backslash, or a character GBK lacks, has no system form.
+
+#include "platform/cstring.h"
+#include "platform/cstringarray.h"
+#include "platform/types.h"
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+std::string ToLinuxPath(const CString& path);
+QString ToQtPath(const CString& path);
+CString FromLinuxPath(std::string_view utf8Path);
+CString FromQtPath(const QString& path);
+
+// The path made absolute against the working folder, "." and ".." resolved, in the system's form.
+CString FullPath(const CString& path);
+
+// TRUE when the path names anything: a file or a folder.
+BOOL PathFileExists(const CString& path);
+BOOL FolderExists(const CString& path);
+// Creates the folder with every missing parent; TRUE when the folder exists afterwards.
+BOOL CreateFolder(const CString& path);
+// Removes a file (never a folder).
+BOOL DeleteFile(const CString& path);
+// Copies a file over an existing one unless failIfExists; the copy keeps the source's permissions.
+BOOL CopyFile(const CString& source, const CString& target, BOOL failIfExists);
+// Renames or moves a file or folder; fails when the target exists.
+BOOL MoveFile(const CString& source, const CString& target);
+
+// The read-only attribute is the absence of the owner's write permission.
+BOOL IsFileReadOnly(const CString& path);
+BOOL SetFileReadOnly(const CString& path, BOOL readOnly);
+
+// Names (without folder) of the files and folders matching a pattern such as "D:\\项目\\*.kvf":
+// '*' and '?' in the last component, ASCII letters matched without regard to case; "." and ".."
+// are never listed. Sorted by name, letter case ignored, so that listings do not depend on the disk.
+CStringArray FindFiles(const CString& pattern);

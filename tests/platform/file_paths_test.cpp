@@ -1,0 +1,212 @@
+// The system's GBK paths with backslashes against Linux's UTF-8 paths, and the file helpers the
+// program's folders and backups rely on.
+
+#include "platform/codepage.h"
+#include "platform/file_paths.h"
+#include "platform/program_paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Utf8(const char* gbk)
+{
+    return GbkToUtf8(gbk);
+}
+
+TEST(FilePaths, SystemPathToLinux)
+{
+    struct Case {
+        CString system;
+        std::string linux_;
+    };
+    const std::vector<Case> cases = {
+        {"a\\b.txt", "a/b.txt"},
+        {"\\home\\用户\\项目.kvf", "/home/" + Utf8("用户") + "/" + Utf8("项目.kvf")},
+        {"/tmp\\配置\\", "/tmp/" + Utf8("配置") + "/"},
+        // "誠" is D5 5C and "亅" is 81 7C: trail bytes are never separators.
+        {"誠\\亅", Utf8("誠") + "/" + Utf8("亅")},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ToLinuxPath(c.system), c.linux_) << GbkToUtf8(c.system.str());
+        EXPECT_EQ(ToQtPath(c.system), QString::fromStdString(c.linux_));
+    }
+}
+
+TEST(FilePaths, LinuxPathToSystem)
+{
+    EXPECT_EQ(FromLinuxPath("/home/" + Utf8("用户") + "/a.kvf"), CString("\\home\\用户\\a.kvf"));
+    EXPECT_EQ(FromQtPath(QStringLiteral("/数据/誠.txt")), CString("\\数据\\誠.txt"));
+    const CString system = "\\tmp\\誠亅\\並.kvf";
+    EXPECT_EQ(FromLinuxPath(ToLinuxPath(system)), system);
+    // A name GBK cannot hold has no system form.
+    EXPECT_EQ(FromQtPath(QStringLiteral("/a/😀.txt")), CString("\\a\\?.txt"));
+}
+
+TEST(FilePaths, FullPathResolvesRelativeParts)
+{
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    EXPECT_EQ(FullPath("a\\.\\b\\..\\c.txt"), FromQtPath(dir.path()) + "\\a\\c.txt");
+    EXPECT_EQ(FullPath("\\x\\y\\..\\z"), CString("\\x\\z"));
+    QDir::setCurrent(previous);
+}
+
+class FileHelpersTest : public ::testing::Test {
+protected:
+    CString Path(const char* name) const { return FromQtPath(m_dir.path()) + "\\" + name; }
+    void Touch(const CString& path, const QByteArray& bytes = "x") const
+    {
+        QFile file(ToQtPath(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QByteArray Contents(const CString& path) const
+    {
+        QFile file(ToQtPath(path));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(FileHelpersTest, FoldersAndExistence)
+{
+    const CString folder = Path("配置\\路基分层资料模板\\");
+    EXPECT_FALSE(FolderExists(folder));
+    EXPECT_TRUE(CreateFolder(folder));
+    EXPECT_TRUE(CreateFolder(folder)) << "an existing folder is no failure";
+    EXPECT_TRUE(FolderExists(folder));
+    EXPECT_TRUE(PathFileExists(folder)) << "a folder is a path that exists";
+
+    const CString file = Path("配置\\标准挡墙库.txt");
+    EXPECT_FALSE(PathFileExists(file));
+    Touch(file);
+    EXPECT_TRUE(PathFileExists(file));
+    EXPECT_FALSE(FolderExists(file));
+    EXPECT_FALSE(CreateFolder(file + "\\sub")) << "a file stands in the way";
+    EXPECT_FALSE(PathFileExists(""));
+}
+
+TEST_F(FileHelpersTest, DeleteCopyAndMove)
+{
+    const CString a = Path("甲.kvf");
+    const CString b = Path("乙.kvf");
+    Touch(a, "first");
+    Touch(b, "second");
+
+    EXPECT_FALSE(CopyFile(a, b, TRUE)) << "failIfExists keeps the target";
+    EXPECT_EQ(Contents(b), "second");
+    EXPECT_TRUE(CopyFile(a, b, FALSE));
+    EXPECT_EQ(Contents(b), "first");
+    EXPECT_FALSE(CopyFile(Path("无.kvf"), b, FALSE));
+
+    EXPECT_FALSE(MoveFile(a, b)) << "a rename never replaces a file";
+    EXPECT_TRUE(MoveFile(a, Path("丙.kvf")));
+    EXPECT_FALSE(PathFileExists(a));
+    EXPECT_EQ(Contents(Path("丙.kvf")), "first");
+
+    ASSERT_TRUE(CreateFolder(Path("folder")));
+    EXPECT_FALSE(DeleteFile(Path("folder"))) << "DeleteFile removes files only";
+    EXPECT_TRUE(DeleteFile(b));
+    EXPECT_FALSE(PathFileExists(b));
+    EXPECT_FALSE(DeleteFile(b));
+}
+
+TEST_F(FileHelpersTest, ReadOnlyAttribute)
+{
+    const CString file = Path("模板.xlsx");
+    Touch(file);
+    EXPECT_FALSE(IsFileReadOnly(file));
+    EXPECT_TRUE(SetFileReadOnly(file, TRUE));
+    EXPECT_TRUE(IsFileReadOnly(file));
+    EXPECT_FALSE(QFileInfo(ToQtPath(file)).permissions() & QFile::WriteOwner);
+    EXPECT_TRUE(SetFileReadOnly(file, FALSE));
+    EXPECT_FALSE(IsFileReadOnly(file));
+    EXPECT_FALSE(SetFileReadOnly(Path("无"), FALSE));
+}
+
+TEST_F(FileHelpersTest, FindFilesMatchesThePattern)
+{
+    for (const char* name : {"右线.kvf", "A匝道.KVF", "b.kvf", "notes.txt", "a.kvf.bak", "x.kv"})
+        Touch(Path(name));
+    ASSERT_TRUE(CreateFolder(Path("旧.kvf")));
+
+    const CStringArray found = FindFiles(Path("*.kvf"));
+    std::vector<CString> names;
+    for (int i = 0; i < found.GetSize(); ++i)
+        names.push_back(found[i]);
+    // Letter case ignored in the match and the order; folders are found as the file search did.
+    EXPECT_EQ(names, (std::vector<CString>{"A匝道.KVF", "b.kvf", "右线.kvf", "旧.kvf"}));
+
+    EXPECT_EQ(FindFiles(Path("?.kv")).GetSize(), 1);
+    EXPECT_EQ(FindFiles(Path("*")).GetSize(), 7);
+    EXPECT_EQ(FindFiles(Path("无此目录\\*.kvf")).GetSize(), 0);
+}
+
+TEST(ProgramPaths, FoldersEndWithABackslash)
+{
+    const CString program = CProgramPaths::ProgramFolder();
+    ASSERT_FALSE(program.IsEmpty());
+    EXPECT_EQ(program[program.GetLength() - 1], '\\');
+    EXPECT_EQ(ToQtPath(program), QCoreApplication::applicationDirPath() + u'/');
+
+    const CString temp = CProgramPaths::TempFolder();
+    EXPECT_EQ(ToQtPath(temp), QDir::tempPath() + u'/');
+}
+
+TEST(ProgramPaths, DataFolderOfAnInstallationAndOfABuildTree)
+{
+    QTemporaryDir root;
+    const QString r = root.path();
+    ASSERT_TRUE(QDir().mkpath(r + "/prefix/bin"));
+    ASSERT_TRUE(QDir().mkpath(r + QStringLiteral("/prefix/share/tesselin/配置")));
+    ASSERT_TRUE(QDir().mkpath(r + QStringLiteral("/source/src/resources/配置")));
+    ASSERT_TRUE(QDir().mkpath(r + "/source/build-x/tests"));
+    QFile cmake(r + "/source/CMakeLists.txt");
+    ASSERT_TRUE(cmake.open(QIODevice::WriteOnly));
+    cmake.close();
+
+    EXPECT_EQ(ToQtPath(CProgramPaths::FindDataFolder((r + "/prefix/bin/").toStdString())),
+              r + "/prefix/share/tesselin/");
+    EXPECT_EQ(ToQtPath(CProgramPaths::FindDataFolder((r + "/source/build-x/tests/").toStdString())),
+              r + "/source/src/resources/");
+    EXPECT_EQ(ToQtPath(CProgramPaths::FindDataFolder((r + "/source/build-x").toStdString())),
+              r + "/source/src/resources/");
+    // Neither layout: the installed place is named, so a missing file is reported against it.
+    EXPECT_EQ(ToQtPath(CProgramPaths::FindDataFolder((r + "/elsewhere/bin/").toStdString())),
+              r + "/elsewhere/share/tesselin/");
+
+    CProgramPaths::SetDataFolder(FromQtPath(r + QStringLiteral("/数据")));
+    EXPECT_EQ(CProgramPaths::DataFolder(), FromQtPath(r + QStringLiteral("/数据/")));
+    CProgramPaths::SetDataFolder("");
+    EXPECT_NE(CProgramPaths::DataFolder(), FromQtPath(r + QStringLiteral("/数据/")));
+}
+
+TEST(ProgramPaths, UserDataFolderIsCreatedUnderTheDataHome)
+{
+    QTemporaryDir home;
+    const QByteArray previous = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", home.path().toUtf8());
+    const CString folder = CProgramPaths::UserDataFolder();
+    if (previous.isEmpty())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", previous);
+
+    EXPECT_EQ(ToQtPath(folder), home.path() + "/Orvane/Tesselin/");
+    EXPECT_TRUE(FolderExists(folder));
+}
+
+} // namespace
