@@ -103,7 +103,7 @@ const char* CFileException::what() const noexcept
 {
     if (m_what.empty()) {
         try {
-            const_cast<CFileException*>(this)->m_what = GbkToUtf8(GetErrorMessage().str());
+            m_what = GbkToUtf8(GetErrorMessage().str());
         } catch (...) {
             return "file error";
         }
@@ -314,7 +314,9 @@ void CFile::ThrowOsError(int osError) const
 {
     if (m_stream)
         std::clearerr(m_stream);
-    throw CFileException(CFileException::OsErrorToException(osError), osError, m_strFilePath);
+    const int cause = osError == 0 ? CFileException::genericException
+                                   : CFileException::OsErrorToException(osError);
+    throw CFileException(cause, osError, m_strFilePath);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -50,7 +50,7 @@ public:
     CString m_strFileName;
 
 private:
-    std::string m_what;
+    mutable std::string m_what;
 };
 
 class CFile {

@@ -131,6 +131,15 @@ BOOL MoveFile(const CString& source, const CString& target)
     if (!fs::exists(fs::symlink_status(from, ec)) || fs::exists(fs::symlink_status(to, ec)))
         return FALSE;
     fs::rename(from, to, ec);
+    std::error_code kind;
+    if (ec == std::errc::cross_device_link && fs::is_regular_file(from, kind)) {
+        // Another file system: a file moves as a copy followed by the removal of the original.
+        ec.clear();
+        if (!fs::copy_file(from, to, fs::copy_options::none, ec) || ec)
+            return FALSE;
+        fs::remove(from, ec);
+        return TRUE;
+    }
     return !ec;
 }
 

@@ -29,7 +29,8 @@ BOOL CreateFolder(const CString& path);
 BOOL DeleteFile(const CString& path);
 // Copies a file over an existing one unless failIfExists; the copy keeps the source's permissions.
 BOOL CopyFile(const CString& source, const CString& target, BOOL failIfExists);
-// Renames or moves a file or folder; fails when the target exists.
+// Renames or moves a file or folder (a file also to another file system); fails when the target
+// exists.
 BOOL MoveFile(const CString& source, const CString& target);
 
 // The read-only attribute is the absence of the owner's write permission.

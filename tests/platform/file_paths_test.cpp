@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -122,6 +123,19 @@ TEST_F(FileHelpersTest, DeleteCopyAndMove)
     EXPECT_TRUE(DeleteFile(b));
     EXPECT_FALSE(PathFileExists(b));
     EXPECT_FALSE(DeleteFile(b));
+}
+
+TEST_F(FileHelpersTest, MoveToAnotherFileSystem)
+{
+    QTemporaryDir other(QStringLiteral("/dev/shm/tesselin-XXXXXX"));
+    if (!other.isValid() || QStorageInfo(other.path()).device() == QStorageInfo(m_dir.path()).device())
+        GTEST_SKIP() << "no second file system to move to";
+    const CString source = Path("下载.upg");
+    Touch(source, "installer");
+    const CString target = FromQtPath(other.path()) + "\\安装.exe";
+    EXPECT_TRUE(MoveFile(source, target));
+    EXPECT_FALSE(PathFileExists(source));
+    EXPECT_EQ(Contents(target), "installer");
 }
 
 TEST_F(FileHelpersTest, ReadOnlyAttribute)
