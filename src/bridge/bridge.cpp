@@ -1,0 +1,9 @@
+#include "bridge/bridge.h"
+
+void CBridge::ClearComputed()
+{
+    m_bTemplatesChecked = 0;
+    m_bVarSectionTemplatesChecked = 0;
+    for (CQl& bridge : m_arrQl)
+        bridge.m_bComputed = 0;
+}

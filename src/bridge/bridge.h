@@ -1,0 +1,35 @@
+#pragma once
+// The process-wide bridge model. So far it holds the bridges with their piers and abutments as
+// typed, and the flags that say what has been computed from them.
+
+#include "platform/carray.h"
+#include "platform/cstring.h"
+
+class CBridge {
+public:
+    // One pier or abutment of a bridge, as typed.
+    class CQlDt {
+    public:
+        CString m_strName;
+        CString m_strStation;
+        CString m_strCenterAxis;   // centre and axis
+        CString m_strStructure;    // structure template or data
+        CString m_strElevation;
+        CString m_strRemark;
+    };
+
+    class CQl {
+    public:
+        int m_bComputed = 0;
+        CString m_strName;
+        CString m_strRemark;
+        CArray<CQlDt> m_arrDt;
+    };
+
+    // Every bridge and both template lists must be computed again before use.
+    void ClearComputed();
+
+    int m_bTemplatesChecked = 0;            // pier and abutment templates
+    int m_bVarSectionTemplatesChecked = 0;  // variable-section templates
+    CArray<CQl> m_arrQl;
+};
