@@ -117,7 +117,10 @@ int PointOnArc(double x0, double y0, double startAzimuth, double radius, double 
         return 1;
     }
     const double half = turn * length * 0.5 / radius;
-    const double chord = 2.0 * radius * std::sin(std::fabs(half));
+    // A negative length goes back along the arc, so its chord points backwards too.
+    double chord = 2.0 * radius * std::sin(std::fabs(half));
+    if (length < 0.0)
+        chord = -chord;
     *x = x0 + chord * std::cos(startAzimuth + half);
     *y = y0 + chord * std::sin(startAzimuth + half);
     *azimuth = Normalized(startAzimuth + 2.0 * half);
@@ -262,9 +265,13 @@ int Resection(double xA, double yA, double xB, double yB, double xC, double yC, 
     const double cb = 1.0 / std::tan(beta);
     const double p = yc * cb + xc;
     const double q = xc * cb - yc;
-    const double k = (ya * ca - xa + p) / (xa * ca + ya + q);
-    const double dx = (p - k * q) / (k * k + 1.0);
-    const double dy = k * dx;
+    // k = num / den is the slope dy / dx of P from B; kept as a fraction because den vanishes
+    // whenever P lies due north or south of B.
+    const double num = ya * ca - xa + p;
+    const double den = xa * ca + ya + q;
+    const double f = (p * den - q * num) / (num * num + den * den);
+    const double dx = den * f;
+    const double dy = num * f;
     *x = xB + dx;
     *y = yB + dy;
     return code;
