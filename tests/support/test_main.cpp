@@ -1,4 +1,7 @@
-// The one QApplication of a test binary, offscreen so that no test needs a display.
+// The one QApplication of a test binary, offscreen so that no test needs a display, and a scripted
+// user for every test so that no test can open a real modal window.
+
+#include "scripted_interaction.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -11,5 +14,6 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    InstallResponders();
     return RUN_ALL_TESTS();
 }

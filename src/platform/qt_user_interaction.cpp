@@ -1,0 +1,274 @@
+#include "platform/qt_user_interaction.h"
+
+#include "platform/codepage.h"
+#include "platform/dialog.h"
+#include "platform/file_dialog.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QThread>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+bool HaveWidgets()
+{
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+// Widgets live on the GUI thread only; a worker thread (the serial line's monitor) waits there
+// for the user's answer instead.
+template <class F>
+auto OnGuiThread(F&& task) -> decltype(task())
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread())
+        return task();
+    decltype(task()) result{};
+    QMetaObject::invokeMethod(
+        app, [&] { result = task(); }, Qt::BlockingQueuedConnection);
+    return result;
+}
+
+// Message texts use CR LF line ends and are never markup.
+QString MessageText(const CString& text)
+{
+    QString result = ToQString(text);
+    result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return result;
+}
+
+QString ToNativePath(const CString& path)
+{
+    QString result = ToQString(path);
+    result.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return result;
+}
+
+CString FromNativePath(const QString& path)
+{
+    QString result = path;
+    result.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    return FromQString(result);
+}
+
+struct ButtonSpec {
+    int id;
+    QMessageBox::StandardButton button;
+    const char16_t* label;
+};
+
+const ButtonSpec kButtons[] = {
+    {IDOK, QMessageBox::Ok, u"确定"},       {IDCANCEL, QMessageBox::Cancel, u"取消"},
+    {IDABORT, QMessageBox::Abort, u"中止"}, {IDRETRY, QMessageBox::Retry, u"重试"},
+    {IDIGNORE, QMessageBox::Ignore, u"忽略"}, {IDYES, QMessageBox::Yes, u"是(&Y)"},
+    {IDNO, QMessageBox::No, u"否(&N)"},
+};
+
+const ButtonSpec& SpecOf(int id)
+{
+    for (const ButtonSpec& spec : kButtons)
+        if (spec.id == id)
+            return spec;
+    return kButtons[0];
+}
+
+QMessageBox::Icon IconOf(UINT type)
+{
+    switch (type & MB_ICONMASK) {
+    case MB_ICONHAND:
+        return QMessageBox::Critical;
+    case MB_ICONQUESTION:
+        return QMessageBox::Question;
+    case MB_ICONEXCLAMATION:
+        return QMessageBox::Warning;
+    case MB_ICONASTERISK:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+int ShowMessageBox(QWidget* owner, const CString& text, const CString& caption, UINT type)
+{
+    const std::vector<int> ids = MessageBoxButtons(type);
+    QMessageBox box(IconOf(type), ToQString(caption), MessageText(text), QMessageBox::NoButton,
+                    owner);
+    box.setTextFormat(Qt::PlainText);
+    for (int id : ids) {
+        const ButtonSpec& spec = SpecOf(id);
+        box.addButton(spec.button)->setText(QString::fromUtf16(spec.label));
+    }
+    const std::size_t defaultIndex = (type & MB_DEFMASK) >> 8;
+    if (defaultIndex < ids.size())
+        box.setDefaultButton(SpecOf(ids[defaultIndex]).button);
+    const int close = MessageBoxCloseAnswer(type);
+    if (std::find(ids.begin(), ids.end(), close) != ids.end())
+        box.setEscapeButton(SpecOf(close).button);
+    box.exec();
+    const QAbstractButton* clicked = box.clickedButton();
+    for (int id : ids)
+        if (clicked && clicked == box.button(SpecOf(id).button))
+            return id;
+    return close;
+}
+
+int ShowLabelledMessage(const CString& caption, const CString& text,
+                        const std::array<CString, 4>& labels)
+{
+    QMessageBox box(QMessageBox::NoIcon, ToQString(caption), MessageText(text));
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* buttons[4] = {};
+    // Label 0 is the rightmost button; an empty label 0 reads "确定", other empty labels hide
+    // their buttons.
+    for (int i = 3; i >= 0; --i) {
+        QString label = ToQString(labels[i]);
+        if (label.isEmpty()) {
+            if (i != 0)
+                continue;
+            label = QStringLiteral(u"确定");
+        }
+        buttons[i] = box.addButton(label, QMessageBox::ActionRole);
+    }
+    box.setEscapeButton(buttons[0]);
+    box.setDefaultButton(buttons[0]);
+    box.exec();
+    for (int i = 0; i < 4; ++i)
+        if (buttons[i] && box.clickedButton() == buttons[i])
+            return i;
+    return 0;
+}
+
+} // namespace
+
+int CQtUserInteraction::MessageBox(QWidget* owner, const CString& text, const CString& caption,
+                                   UINT type)
+{
+    if (!HaveWidgets())
+        return MessageBoxCloseAnswer(type);
+    const bool onGuiThread = QThread::currentThread() == QCoreApplication::instance()->thread();
+    return OnGuiThread(
+        [&] { return ShowMessageBox(onGuiThread ? owner : nullptr, text, caption, type); });
+}
+
+int CQtUserInteraction::ShowMessageDlg(const CString& caption, const CString& text,
+                                       const std::array<CString, 4>& labels)
+{
+    if (!HaveWidgets())
+        return 0;
+    return OnGuiThread([&] { return ShowLabelledMessage(caption, text, labels); });
+}
+
+int CQtUserInteraction::RunModalDialog(CDialog& dialog)
+{
+    dialog.BeginModalSession();
+    if (!dialog.IsModalSessionEnded())
+        dialog.exec();
+    return dialog.GetModalResult();
+}
+
+int CQtUserInteraction::ChooseFiles(const CFileChoice& choice, CStringArray& paths)
+{
+    paths.RemoveAll();
+    if (!HaveWidgets())
+        return IDCANCEL;
+    QString title = ToQString(choice.title);
+    if (title.isEmpty())
+        title = choice.open ? QStringLiteral(u"打开") : QStringLiteral(u"另存为");
+
+    QFileDialog dialog(choice.owner, title);
+    dialog.setAcceptMode(choice.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    if (choice.open && (choice.flags & OFN_ALLOWMULTISELECT))
+        dialog.setFileMode(QFileDialog::ExistingFiles);
+    else if (choice.open && (choice.flags & OFN_FILEMUSTEXIST))
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    else
+        dialog.setFileMode(QFileDialog::AnyFile);
+    if (!choice.open && !(choice.flags & OFN_OVERWRITEPROMPT))
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+
+    const QStringList filters = FileFilterToNameFilters(choice.filter);
+    if (!filters.isEmpty())
+        dialog.setNameFilters(filters);
+    CString extension = choice.defaultExtension;
+    extension.TrimLeft('.');
+    if (!extension.IsEmpty())
+        dialog.setDefaultSuffix(ToQString(extension));
+
+    const QString fileName = ToNativePath(choice.fileName);
+    if (!choice.initialFolder.IsEmpty())
+        dialog.setDirectory(ToNativePath(choice.initialFolder));
+    else if (fileName.contains(QLatin1Char('/')))
+        dialog.setDirectory(QFileInfo(fileName).absolutePath());
+    if (!fileName.isEmpty())
+        dialog.selectFile(fileName);
+
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted)
+            return IDCANCEL;
+        const QStringList chosen = dialog.selectedFiles();
+        if (chosen.isEmpty())
+            return IDCANCEL;
+        if (!choice.open && (choice.flags & OFN_CREATEPROMPT) && !QFileInfo::exists(chosen[0])) {
+            const QString question =
+                chosen[0] + QStringLiteral(u"\n该文件不存在。\n要创建该文件吗？");
+            if (ShowMessageBox(&dialog, FromQString(question), FromQString(title),
+                               MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
+                continue;
+        }
+        for (const QString& path : chosen)
+            paths.Add(FromNativePath(path));
+        return IDOK;
+    }
+}
+
+BOOL CQtUserInteraction::ChooseFolder(QWidget* owner, const CString& title,
+                                      const CString& initialFolder, CString& folder)
+{
+    if (!HaveWidgets())
+        return FALSE;
+    QFileDialog dialog(owner, ToQString(title));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (!initialFolder.IsEmpty())
+        dialog.setDirectory(ToNativePath(initialFolder));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return FALSE;
+    folder = FromNativePath(dialog.selectedFiles().constFirst());
+    return TRUE;
+}
+
+BOOL CQtUserInteraction::GetClipboardText(CString& text)
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return FALSE;
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data || !data->hasText())
+        return FALSE;
+    text = FromQString(data->text());
+    return TRUE;
+}
+
+BOOL CQtUserInteraction::SetClipboardText(const CString& text)
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return FALSE;
+    QGuiApplication::clipboard()->setText(ToQString(text));
+    return TRUE;
+}
+
+BOOL CQtUserInteraction::IsClipboardTextAvailable()
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return FALSE;
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasText();
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The program's user interaction: Qt message boxes, file dialogs and the system clipboard.
+// Calls from a worker thread are carried out on the GUI thread, the caller waiting for the answer.
+
+#include "platform/user_interaction.h"
+
+class CQtUserInteraction : public CUserInteraction {
+public:
+    int MessageBox(QWidget* owner, const CString& text, const CString& caption, UINT type) override;
+    int ShowMessageDlg(const CString& caption, const CString& text,
+                       const std::array<CString, 4>& labels) override;
+    int RunModalDialog(CDialog& dialog) override;
+    int ChooseFiles(const CFileChoice& choice, CStringArray& paths) override;
+    BOOL ChooseFolder(QWidget* owner, const CString& title, const CString& initialFolder,
+                      CString& folder) override;
+    BOOL GetClipboardText(CString& text) override;
+    BOOL SetClipboardText(const CString& text) override;
+    BOOL IsClipboardTextAvailable() override;
+};

@@ -1,0 +1,128 @@
+#pragma once
+// Everything that asks the user something goes through one replaceable interface, so that every
+// command can run in a headless test: the program installs the Qt implementation, tests install a
+// scripted responder. All texts cross this boundary as GBK CStrings.
+
+#include "platform/cstring.h"
+#include "platform/cstringarray.h"
+#include "platform/types.h"
+
+#include <array>
+#include <vector>
+
+class QWidget;
+class CDialog;
+
+// Message box button sets, icons and default buttons (combined with |).
+inline constexpr UINT MB_OK = 0x0000;
+inline constexpr UINT MB_OKCANCEL = 0x0001;
+inline constexpr UINT MB_ABORTRETRYIGNORE = 0x0002;
+inline constexpr UINT MB_YESNOCANCEL = 0x0003;
+inline constexpr UINT MB_YESNO = 0x0004;
+inline constexpr UINT MB_RETRYCANCEL = 0x0005;
+inline constexpr UINT MB_TYPEMASK = 0x000F;
+
+inline constexpr UINT MB_ICONHAND = 0x0010;
+inline constexpr UINT MB_ICONSTOP = MB_ICONHAND;
+inline constexpr UINT MB_ICONERROR = MB_ICONHAND;
+inline constexpr UINT MB_ICONQUESTION = 0x0020;
+inline constexpr UINT MB_ICONEXCLAMATION = 0x0030;
+inline constexpr UINT MB_ICONWARNING = MB_ICONEXCLAMATION;
+inline constexpr UINT MB_ICONASTERISK = 0x0040;
+inline constexpr UINT MB_ICONINFORMATION = MB_ICONASTERISK;
+inline constexpr UINT MB_ICONMASK = 0x00F0;
+
+inline constexpr UINT MB_DEFBUTTON1 = 0x0000;
+inline constexpr UINT MB_DEFBUTTON2 = 0x0100;
+inline constexpr UINT MB_DEFBUTTON3 = 0x0200;
+inline constexpr UINT MB_DEFBUTTON4 = 0x0300;
+inline constexpr UINT MB_DEFMASK = 0x0F00;
+
+// Results of message boxes and modal dialogs; IDOK and IDCANCEL are also the ids of a dialog's
+// OK and Cancel buttons.
+inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
+inline constexpr int IDABORT = 3;
+inline constexpr int IDRETRY = 4;
+inline constexpr int IDIGNORE = 5;
+inline constexpr int IDYES = 6;
+inline constexpr int IDNO = 7;
+
+// The caption of the application's own message boxes.
+inline constexpr const char* kApplicationTitle = "Tesselin";
+
+// The buttons a message box of this type offers, in their order, and the answer that stands for
+// closing it without a choice.
+std::vector<int> MessageBoxButtons(UINT type);
+int MessageBoxCloseAnswer(UINT type);
+
+// What a file chooser is asked for. Paths use "\\" as the folder separator, as the system's own
+// path handling expects; the filter is in the "描述|*.a;*.b|描述|*.c||" form.
+struct CFileChoice {
+    BOOL open = TRUE;
+    CString title;
+    CString defaultExtension;
+    CString fileName;
+    CString initialFolder;
+    CString filter;
+    DWORD flags = 0;
+    QWidget* owner = nullptr;
+};
+
+class CUserInteraction {
+public:
+    virtual ~CUserInteraction() = default;
+
+    // A message box with the type's buttons and icon; returns the id of the pressed button.
+    // May be called from any thread.
+    virtual int MessageBox(QWidget* owner, const CString& text, const CString& caption, UINT type) = 0;
+    // The message dialog with up to four caller-labelled buttons; returns the pressed button's
+    // index 0 to 3, 0 when it is closed otherwise.
+    virtual int ShowMessageDlg(const CString& caption, const CString& text,
+                               const std::array<CString, 4>& labels) = 0;
+    // Runs a dialog modally and returns its end code.
+    virtual int RunModalDialog(CDialog& dialog) = 0;
+    // IDOK with the chosen paths (several only when OFN_ALLOWMULTISELECT is set), or IDCANCEL.
+    virtual int ChooseFiles(const CFileChoice& choice, CStringArray& paths) = 0;
+    virtual BOOL ChooseFolder(QWidget* owner, const CString& title, const CString& initialFolder,
+                              CString& folder) = 0;
+    // FALSE when the clipboard cannot be read or holds no text.
+    virtual BOOL GetClipboardText(CString& text) = 0;
+    virtual BOOL SetClipboardText(const CString& text) = 0;
+    virtual BOOL IsClipboardTextAvailable() = 0;
+};
+
+// The installed implementation; with none installed, a Qt one. Returns the previous one.
+CUserInteraction* SetUserInteraction(CUserInteraction* interaction);
+CUserInteraction& GetUserInteraction();
+
+// Installs an implementation for the scope's lifetime.
+class CUserInteractionScope {
+public:
+    explicit CUserInteractionScope(CUserInteraction* interaction)
+        : m_previous(SetUserInteraction(interaction)) {}
+    ~CUserInteractionScope() { SetUserInteraction(m_previous); }
+    CUserInteractionScope(const CUserInteractionScope&) = delete;
+    CUserInteractionScope& operator=(const CUserInteractionScope&) = delete;
+
+private:
+    CUserInteraction* m_previous;
+};
+
+// The application's standard message box: captioned with the application title, and with the
+// warning icon on OK boxes and the question icon on Yes/No boxes when the caller names no icon.
+int AfxMessageBox(LPCTSTR text, UINT type = MB_OK, UINT helpId = 0);
+// A message box without an owner window; a null caption gives the application title.
+int MessageBox(LPCTSTR text, LPCTSTR caption = nullptr, UINT type = MB_OK);
+
+int ShowMessageDlg(CString caption, CString text, CString label0 = CString(),
+                   CString label1 = CString(), CString label2 = CString(),
+                   CString label3 = CString());
+
+// A folder chooser; on OK the chosen folder is stored in folder and TRUE returned.
+BOOL ChooseFolder(CString& folder, LPCTSTR title = nullptr, LPCTSTR initialFolder = nullptr,
+                  QWidget* owner = nullptr);
+
+BOOL GetClipboardText(CString& text);
+BOOL SetClipboardText(const CString& text);
+BOOL IsClipboardTextAvailable();

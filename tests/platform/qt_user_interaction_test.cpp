@@ -1,0 +1,242 @@
+// The program's own interaction: the Qt windows behind the seams, driven by a timer as a user
+// would press their buttons. Every window an action leaves open is hidden after a while, so a
+// fault fails the test instead of hanging it.
+
+#include "value_prompt_dialog.h"
+
+#include "platform/codepage.h"
+#include "platform/file_dialog.h"
+#include "platform/qt_user_interaction.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <thread>
+
+namespace {
+
+// Runs act on the next modal window once it is shown.
+void WhenModalOpens(std::function<void(QWidget*)> act)
+{
+    auto* timer = new QTimer(qApp);
+    auto attempts = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, attempts, act] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            QPointer<QWidget> window(modal);
+            act(modal);
+            QTimer::singleShot(3000, [window] {
+                if (window && window->isVisible()) {
+                    ADD_FAILURE() << "The window stayed open";
+                    window->hide();
+                }
+            });
+        } else if (++*attempts > 500) {
+            timer->stop();
+            timer->deleteLater();
+            ADD_FAILURE() << "No modal window opened";
+        }
+    });
+    timer->start(10);
+}
+
+void PressEscape(QWidget* window)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &press);
+}
+
+QAbstractButton* ButtonLabelled(QMessageBox* box, const QString& label)
+{
+    for (QAbstractButton* button : box->buttons())
+        if (button->text() == label)
+            return button;
+    return nullptr;
+}
+
+class QtInteractionTest : public ::testing::Test {
+protected:
+    CQtUserInteraction m_qt;
+    CUserInteractionScope m_scope{&m_qt};
+};
+
+} // namespace
+
+TEST_F(QtInteractionTest, MessageBoxMapsButtonsIconsAndAnswers)
+{
+    const QString kDefault = QStringLiteral("<default>");
+    struct Case {
+        UINT type;
+        QString press; // a button label, kDefault, or empty for Esc
+        int expected;
+        QMessageBox::Icon icon;
+        int buttons;
+    } const cases[] = {
+        {MB_YESNO, QStringLiteral(u"否(&N)"), IDNO, QMessageBox::NoIcon, 2},
+        {MB_YESNO | MB_ICONQUESTION, QString(), IDNO, QMessageBox::Question, 2},
+        {MB_YESNO | MB_DEFBUTTON2, kDefault, IDNO, QMessageBox::NoIcon, 2},
+        {MB_YESNOCANCEL, QStringLiteral(u"取消"), IDCANCEL, QMessageBox::NoIcon, 3},
+        {MB_YESNOCANCEL | MB_ICONEXCLAMATION, QStringLiteral(u"是(&Y)"), IDYES, QMessageBox::Warning, 3},
+        {MB_OKCANCEL, QString(), IDCANCEL, QMessageBox::NoIcon, 2},
+        {MB_OKCANCEL, kDefault, IDOK, QMessageBox::NoIcon, 2},
+        {MB_OK | MB_ICONSTOP, QStringLiteral(u"确定"), IDOK, QMessageBox::Critical, 1},
+        {MB_RETRYCANCEL | MB_ICONINFORMATION, QStringLiteral(u"重试"), IDRETRY, QMessageBox::Information, 2},
+    };
+    for (const Case& c : cases) {
+        bool checked = false;
+        WhenModalOpens([&](QWidget* window) {
+            auto* box = qobject_cast<QMessageBox*>(window);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->windowTitle(), QStringLiteral(u"数据传输遇到警告"));
+            // CR LF becomes a plain line break, and markup-like text stays text.
+            EXPECT_EQ(box->text(), QStringLiteral(u"第2行<b>错误</b>\n是否继续？"));
+            EXPECT_EQ(box->textFormat(), Qt::PlainText);
+            EXPECT_EQ(box->icon(), c.icon);
+            EXPECT_EQ(box->buttons().size(), c.buttons);
+            checked = true;
+            if (c.press.isEmpty())
+                PressEscape(box);
+            else if (c.press == kDefault)
+                box->defaultButton()->click();
+            else if (QAbstractButton* button = ButtonLabelled(box, c.press))
+                button->click();
+        });
+        const int answer = m_qt.MessageBox(nullptr, "第2行<b>错误</b>\r\n是否继续？", "数据传输遇到警告", c.type);
+        EXPECT_TRUE(checked);
+        EXPECT_EQ(answer, c.expected) << "type " << c.type << " press " << c.press.toStdString();
+    }
+}
+
+TEST_F(QtInteractionTest, MessageBoxFromAWorkerThreadIsShownOnTheGuiThread)
+{
+    std::atomic<bool> done{false};
+    std::atomic<int> answer{0};
+    bool onGuiThread = false;
+    WhenModalOpens([&](QWidget* window) {
+        onGuiThread = window->thread() == qApp->thread();
+        if (QAbstractButton* yes = ButtonLabelled(qobject_cast<QMessageBox*>(window), QStringLiteral(u"是(&Y)")))
+            yes->click();
+    });
+    std::thread worker([&] {
+        answer = GetUserInteraction().MessageBox(nullptr, "串口: 1", "数据传输遇到警告", MB_YESNO);
+        done = true;
+    });
+    while (!done)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    worker.join();
+    EXPECT_TRUE(onGuiThread);
+    EXPECT_EQ(answer, IDYES);
+}
+
+TEST_F(QtInteractionTest, MessageDialogShowsTheLabelledButtons)
+{
+    struct Case {
+        std::array<CString, 4> labels;
+        QString press; // empty for Esc
+        int expected;
+        int buttons;
+    } const cases[] = {
+        {{"取消", "当前行", "全部行", "全部断面"}, QStringLiteral(u"全部行"), 2, 4},
+        {{"不处理", "左右镜像", "首尾反序", ""}, QStringLiteral(u"首尾反序"), 2, 3},
+        {{"取消", "所选行", "全部行", ""}, QString(), 0, 3},
+        {{"", "", "", ""}, QStringLiteral(u"确定"), 0, 1},
+    };
+    for (const Case& c : cases) {
+        WhenModalOpens([&](QWidget* window) {
+            auto* box = qobject_cast<QMessageBox*>(window);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->windowTitle(), QStringLiteral(u"请选择"));
+            EXPECT_EQ(box->buttons().size(), c.buttons);
+            if (c.press.isEmpty())
+                PressEscape(box);
+            else if (QAbstractButton* button = ButtonLabelled(box, c.press))
+                button->click();
+        });
+        EXPECT_EQ(m_qt.ShowMessageDlg("请选择", "当前行，仅生成表格中当前行的戴帽数据", c.labels), c.expected);
+    }
+}
+
+TEST_F(QtInteractionTest, DialogRunsModallyWithTheClassLibraryLifeCycle)
+{
+    CValuePromptDlg dialog;
+    WhenModalOpens([&](QWidget* window) {
+        EXPECT_EQ(window, &dialog);
+        EXPECT_EQ(window->windowTitle(), QStringLiteral(u"输入数值"));
+        dialog.m_edit->setText(QStringLiteral("7.5"));
+        dialog.accept();
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_DOUBLE_EQ(dialog.m_value, 7.5);
+
+    // Esc and the close box both cancel; the value is left as it was.
+    WhenModalOpens([&](QWidget* window) {
+        dialog.m_edit->setText(QStringLiteral("1"));
+        PressEscape(window);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    WhenModalOpens([](QWidget* window) { window->close(); });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_DOUBLE_EQ(dialog.m_value, 7.5);
+    EXPECT_EQ(dialog.m_initCount, 3);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(QtInteractionTest, OpenFileDialogReturnsAGbkPathWithBackslashes)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString name = QStringLiteral(u"横断面誠.kvf");
+    QFile file(folder.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    CString initial = FromQString(folder.path());
+    initial.Replace('/', '\\');
+    CFileDialog dialog(TRUE, "kvf", nullptr, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY,
+                       "Tesselin文件(*.kvf)|*.kvf||");
+    dialog.m_ofn.lpstrInitialDir = initial;
+    WhenModalOpens([&](QWidget* window) {
+        auto* chooser = qobject_cast<QFileDialog*>(window);
+        ASSERT_NE(chooser, nullptr);
+        EXPECT_EQ(chooser->windowTitle(), QStringLiteral(u"打开"));
+        EXPECT_EQ(QDir(chooser->directory()).canonicalPath(), QDir(folder.path()).canonicalPath());
+        EXPECT_EQ(chooser->nameFilters(), QStringList{QStringLiteral(u"Tesselin文件(*.kvf) (*.kvf)")});
+        chooser->selectFile(folder.filePath(name));
+        static_cast<QDialog*>(chooser)->accept();
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    CString expected = FromQString(folder.filePath(name));
+    expected.Replace('/', '\\');
+    EXPECT_EQ(dialog.GetPathName(), expected);
+    EXPECT_EQ(dialog.GetFileName(), CString("横断面誠.kvf"));
+}
+
+TEST_F(QtInteractionTest, ClipboardCarriesGbkTextAsUnicode)
+{
+    ASSERT_TRUE(SetClipboardText("第1行\t縷\n"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral(u"第1行\t縷\n"));
+    EXPECT_TRUE(IsClipboardTextAvailable());
+
+    QGuiApplication::clipboard()->setText(QStringLiteral(u"K1+200,桩号"));
+    CString text;
+    ASSERT_TRUE(GetClipboardText(text));
+    EXPECT_EQ(text, CString("K1+200,桩号"));
+
+    QGuiApplication::clipboard()->clear();
+    EXPECT_FALSE(GetClipboardText(text));
+}

@@ -1,0 +1,125 @@
+#pragma once
+// The user of a test: records every message, question and dialog in order and answers from a
+// script the test queued beforehand. A question with no answer queued fails the test at once and
+// gets the answer that cancels, so a test never waits on a window. The shared test main installs a
+// fresh one for every test; reach it with Responder().
+
+#include "platform/cstringarray.h"
+#include "platform/dialog.h"
+#include "platform/user_interaction.h"
+
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <typeinfo>
+#include <vector>
+
+class CScriptedInteraction : public CUserInteraction {
+public:
+    enum class Kind { MessageBox, MessageDlg, Dialog, FileDialog, FolderDialog };
+
+    // One interaction as it happened. Message box: text, caption, type and the answer id.
+    // Message dialog: text, caption, the four labels and the answer index. Dialog: text is its
+    // class name, caption its title, answer its end code. File dialog: the request in file,
+    // answer IDOK or IDCANCEL. Folder dialog: caption the title, text the initial folder.
+    struct Event {
+        Kind kind;
+        CString text;
+        CString caption;
+        UINT type = 0;
+        CStringArray labels;
+        CFileChoice file;
+        int answer = 0;
+    };
+
+    using DialogFiller = std::function<void(CDialog&)>;
+
+    // Answers, taken in the order the questions come. A message box with only an OK button and a
+    // message dialog with one button need none. expectedFragment, when given, must occur in the
+    // question's text.
+    void AnswerMessageBox(int id, const char* expectedFragment = nullptr);
+    void AnswerMessageDlg(int index, const char* expectedFragment = nullptr);
+    void AnswerFileDialog(const CString& path);
+    void AnswerFileDialog(const CStringArray& paths);
+    void CancelFileDialog();
+    void AnswerFolderDialog(const CString& folder);
+    void CancelFolderDialog();
+
+    // Answers for questions that find no answer of their kind queued.
+    void SetDefaultMessageBoxAnswer(int id) { m_defaultMessageBox = id; }
+    void SetDefaultMessageDlgAnswer(int index) { m_defaultMessageDlg = index; }
+
+    // A modal dialog is answered by its class name or its title (after its initialisation), once
+    // per queued answer. The filler runs on the initialised dialog and may set its fields or press
+    // its buttons; unless it ended the dialog, the button with the result's id is pressed next
+    // (IDOK runs OnOK, IDCANCEL OnCancel, any other id ends the dialog with that id).
+    void AnswerDialog(const CString& classOrTitle, int result, DialogFiller filler = {});
+    template <class D>
+    void AnswerDialog(int result, std::function<void(D&)> filler = {});
+
+    const std::vector<Event>& Events() const { return m_events; }
+    // The texts of every message box and message dialog, in order.
+    std::vector<CString> Messages() const;
+    void ClearEvents();
+
+    // The clipboard is this object's own; SetClipboardOpenable(false) makes it refuse access.
+    void SetClipboardOpenable(bool openable) { m_clipboardOpenable = openable; }
+    CString ClipboardText() const { return m_clipboard; }
+    bool ClipboardHasText() const { return m_clipboardHasText; }
+
+    // Fails the test for every answer left unused, then forgets them.
+    void VerifyAllAnswersUsed();
+
+    int MessageBox(QWidget* owner, const CString& text, const CString& caption, UINT type) override;
+    int ShowMessageDlg(const CString& caption, const CString& text,
+                       const std::array<CString, 4>& labels) override;
+    int RunModalDialog(CDialog& dialog) override;
+    int ChooseFiles(const CFileChoice& choice, CStringArray& paths) override;
+    BOOL ChooseFolder(QWidget* owner, const CString& title, const CString& initialFolder,
+                      CString& folder) override;
+    BOOL GetClipboardText(CString& text) override;
+    BOOL SetClipboardText(const CString& text) override;
+    BOOL IsClipboardTextAvailable() override;
+
+private:
+    struct Answer {
+        Kind kind;
+        int value = 0;
+        CString fragment;
+        bool hasFragment = false;
+        CStringArray paths;
+    };
+    struct DialogAnswer {
+        CString key;
+        int result;
+        DialogFiller filler;
+    };
+
+    bool TakeAnswer(Kind kind, const CString& question, Answer& answer);
+    void Record(Event event);
+
+    mutable std::recursive_mutex m_mutex;
+    std::deque<Answer> m_answers;
+    std::vector<DialogAnswer> m_dialogAnswers;
+    std::vector<Event> m_events;
+    int m_defaultMessageBox = 0;
+    int m_defaultMessageDlg = -1;
+    CString m_clipboard;
+    bool m_clipboardHasText = false;
+    bool m_clipboardOpenable = true;
+};
+
+template <class D>
+void CScriptedInteraction::AnswerDialog(int result, std::function<void(D&)> filler)
+{
+    DialogFiller erased;
+    if (filler)
+        erased = [filler](CDialog& dialog) { filler(dynamic_cast<D&>(dialog)); };
+    AnswerDialog(ClassNameOf(typeid(D)), result, std::move(erased));
+}
+
+// The responder of the running test.
+CScriptedInteraction& Responder();
+
+// Called once by the test main: a responder for every test, and one for anything outside tests.
+void InstallResponders();
