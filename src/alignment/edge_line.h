@@ -1,0 +1,47 @@
+#pragma once
+// A riro edge line: the outer edge of one standard plate on one side, typed as change points.
+
+#include "platform/carray.h"
+#include "platform/cstring.h"
+
+class CPmZdView;
+
+class CDlBx {
+public:
+    // One change point together with the segment that begins there.
+    class CDlBxElement {
+    public:
+        int m_nKind = 0;            // 0 linear, 1 cubic, 2 quartic, 3 straight in plan, 4 arc in plan
+        double m_dStation = -1e10;  // continuous
+        double m_dOffset = 0.0;     // signed, right positive
+        double m_dX = 0.0;
+        double m_dY = 0.0;
+        double m_dLength = 0.0;     // to the next change point
+        double m_dAzimuth = 0.0;
+        double m_dRadius = 0.0;     // negative: the arc longer than a half circle
+        int m_nTurn = 1;
+        int m_nCorner = 0;          // -1: moved to a plan element boundary
+        int m_nPlanElement = -2;
+    };
+
+    CDlBx() = default;
+    // A copy is not built and has no plate name of its own.
+    CDlBx(const CDlBx& other);
+    // The target keeps its plate name and built flag.
+    CDlBx& operator=(const CDlBx& other);
+    // Moving (as a growing list does) keeps everything.
+    CDlBx(CDlBx&& other) noexcept = default;
+    CDlBx& operator=(CDlBx&& other) noexcept = default;
+    ~CDlBx() = default;
+
+    // Forgets the built elements; the user changed the rows.
+    void Reset();
+
+    CString m_strInput;         // rows split by "|", six cells by ","
+    CArray<CDlBxElement> m_arrElements;
+    int m_bBuilt = 0;
+    int m_nSide = 0;            // 1 left, 0 right
+    int m_nPlate = 0;           // index in that side's standard plates
+    CString m_strPlateName;
+    CPmZdView* m_pOwner = nullptr;
+};

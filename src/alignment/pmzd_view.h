@@ -1,0 +1,265 @@
+#pragma once
+// The whole-line design view and, at the same time, the riro model of the project: every input
+// table of the whole-line design as typed, the project settings of the whole line, the results
+// computed from them and one done flag per computation. One object lives for the whole process,
+// reached through g_pPmZdView. Its computations never touch a window: they fill the model, return
+// codes and texts, and report a table's state through ActivateTable.
+//
+// The record types of the lists are nested classes; each is defined in its own header, included
+// at the end of this one.
+
+#include "alignment/clothoid.h"
+#include "alignment/station_records.h"
+#include "alignment/station_text.h"
+#include "bridge/small_bridge_data.h"
+#include "designaids/widening_designers.h"
+#include "graphics/cad_label_dialogs.h"
+#include "platform/carray.h"
+#include "platform/cstring.h"
+#include "platform/types.h"
+#include "table/table_view.h"
+
+class CDlBx;
+
+class CPmZdView : public CTableView {
+public:
+    class CPmElement;
+    class CDuanLian;
+    class CDlQj;
+    class CJd;
+    class CJm;
+    class CZdmDmx;
+    class CZdmShj;
+    class CBpd;
+    class CLkHpData;
+    class CKzd;
+    class CJchk;
+    class CJchkFy;
+    class CQlSdData;
+    class CJzh;
+    class CDzhChx;
+    class CDdChx;
+    class CZhxQj;
+    class CZhxQjFy;
+    class CJzbFy;
+    class CSbxJgw;
+    class CDzhFyD;
+    class CDzhFyLx;
+    class CDzhFyFz;
+    class CJgwZb;
+    class CDdFy;
+    class CGdJzhCht;
+    class CZhpFy;
+    class CZhpChqw;
+
+    // The standard cross-section: the plates left and right of the plan line, innermost first,
+    // with the riro type and the width type of the project.
+    class CBzhHdm {
+    public:
+        class CBk {
+        public:
+            CString m_strName;
+            CString m_strKind;          // "中分带", "车道", "硬路肩", "土路肩", "绿化带", "人行道", "轨道", "其它"
+            BYTE m_bShown = 1;
+            double m_dWidth = 0.0;      // without widening
+            double m_dOffset = 0.0;     // outer edge from the plan line
+            double m_dCrossfall = 0.0;  // ratio, positive rising outward
+            double m_dKerbHeight = 0.0;
+        };
+
+        CBzhHdm();
+        CBzhHdm(const CBzhHdm& other);
+        CBzhHdm& operator=(const CBzhHdm& other);
+        void AssignFrom(CBzhHdm other);
+
+        void Reset();
+        int SetDefaultsForType(int type);
+        void MirrorLeftToRight();
+        void ComputeOffsets();
+        int CheckPlates();
+        // -1 a left plate, 1 a right plate whose name begins the text, 0 none (index -10000).
+        int FindPlateByPrefix(CString text, int* index) const;
+
+        double m_dLegacySeparatorKerb = 0.0;  // old key "分隔带高度", only while converting old files
+        double m_dLegacySidewalkKerb = 0.0;   // old key "人行道高度"
+        int m_bValid = 0;
+        double m_dTotalWidth = 0.0;
+        int m_nRiroType = 0;                  // 0..6, 6 rail track
+        int m_nWidthType = 0;                 // 0 widths per plate, 1 plate edges by edge lines
+        int m_nLeftMedian = -1;
+        int m_nRightMedian = -1;
+        int m_nLeftCarriageway = -1;
+        int m_nRightCarriageway = -1;
+        int m_nPlateCount = 0;
+        int m_nLeftCount = 0;
+        int m_nRightCount = 0;
+        int m_nShownCount = 0;
+        int m_nLeftShownCount = 0;
+        int m_nRightShownCount = 0;
+        CString m_strError;
+        BYTE m_bLegacySlots[10] = {};         // plate slots of the old file format
+        CArray<CBk> m_arrLeft;
+        CArray<CBk> m_arrRight;
+
+    private:
+        void CopyFrom(const CBzhHdm& other);
+        int CheckSide(bool left);
+    };
+
+    enum { ProfileBandCount = 8 };
+
+    CPmZdView();
+    ~CPmZdView() override;
+
+    // Project reset: every setting to its default, every input list and result emptied.
+    void SetDefaultSettings();
+    // Discards everything computed from the input, so that the next user recomputes it.
+    void ClearResults();
+    // Reports the state of an input table: an empty message marks it sound.
+    void ActivateTable(CString key, CString message);
+
+    // Chain breaks and station text.
+    int CheckChainBreaks();
+    double StationToMileage(double station, int second);
+    double MileageOfStation(double station, bool repeated);
+    CString FormatStation(double mileage, int kFormat = 1, int decimals = -100);
+    double ParseStation(CString text);
+
+    // --- model, in the order the project keeps it ---
+    CQhData m_QhData;
+    double m_dMileageOrigin = 1000000.0;  // continuous mileage of station 0 in the first segment
+    int m_nCurrentTable = -1;             // result table last shown, -1 none
+    CClothoid m_Clothoid;                 // scratch for walks along a spiral
+
+    int m_bStationPrefix = 0;             // "是否冠号"
+    CString m_strStationPrefix;           // "冠号为"
+    int m_nPrefixIncrement = 0;           // "按断链依次冠号": 0 same, 1 letter, 2 number, 3 free
+    int m_nStationIncrement = 0;          // "桩号递增方式": 0 whole stations, 1 from the start
+    int m_nPolylineCorner = 0;            // "折线处理方式": 0 keep, 1 arc
+    int m_bAutoStep = 1;                  // "自动确定步长"
+    double m_dClothoidStep = 1.0;         // "回旋线模拟步长"
+    double m_dEdgeLineStep = 1.0;         // "道路边线模拟步长"
+    double m_dSuperAxisOffset = 0.0;      // "超高旋转轴距中线"
+    int m_nSuperAxis = 0;                 // "超高旋转轴位置", 0..5
+    double m_dStationTolerance = 0.005;   // "桩号允许偏差"
+    double m_dProfileStationTolerance = 0.02; // "纵断桩号允许偏差", kept but unused
+    double m_dBackCalcExtension = 20.0;   // "反算允许延伸里程"
+    int m_bIntervalOnly = 0;              // "计算指定区间"
+    CString m_strIntervalStart;           // "区间起点桩号"
+    CString m_strIntervalEnd;             // "区间终点桩号"
+    int m_nCurveTableType = 2;            // "直曲表类型"
+    int m_nSubgradeTableType = 1;         // "路基表类型"
+    int m_nElementTableType = 1;          // "线元表类型"
+    int m_nSubgradeTableStations = 183;   // "路基表显示", station-kind bits
+    int m_nStationTableStations = 959;    // "逐桩表显示"
+    int m_nStationTableType = 1;          // "逐桩表类型"
+    int m_bPlanLabelHundreds = 0;         // plan labels only down to hundred-metre stakes; not stored
+    int m_nPlanLabelDirection = 0;        // "平面图桩号朝向": 0 smaller, 1 larger mileage
+    int m_nProfileStations = 970;         // "纵断面显示"
+    double m_dProfileExaggeration = 10.0; // "纵断面纵横比"
+    int m_nProfileScalePrecision = 2;     // "纵断面标尺精度"
+    double m_dPavementThickness = 0.0;    // "纵断面路基比路面低"
+    int m_nPaperType = 3;                 // "分页纸张类型": 0 A0 .. 5 A4 portrait, 6 user-defined
+    double m_dPaperWidth = 420.0;         // "分页纸宽", mm
+    double m_dPaperHeight = 297.0;        // "分页纸高", mm
+    double m_dPageMargin = 10.0;          // "分页边距", mm
+    CString m_strProjectName;             // "工程名称"
+    CString m_strClient;                  // "建设单位"
+    CString m_strDesignUnit;              // "设计单位"
+    CString m_strContractor;              // "施工单位"
+    CString m_strSupervisingUnit;         // "监理单位"
+    CString m_strDesignDate;              // "设计日期"
+    CString m_strDesigner;                // "设计者"
+    CString m_strReviewer;                // "审核者"
+    CString m_strChecker;                 // "复核者"
+    CString m_strSupervisor;              // "监理", kept by the project reset
+    CString m_strDesignerCaption;         // "设计替换"
+    CString m_strReviewerCaption;         // "审核替换"
+    CString m_strCheckerCaption;          // "复核替换"
+    CString m_strSupervisorCaption;       // "监理替换"
+    int m_nFrameType = 0;                 // "图框类型"
+    int m_nTunnelFrameType = 1;           // "隧道图框类型"
+    CString m_strPlanTitle;               // "平面图名"
+    CString m_strPlanNumber;              // "平面图号"
+    CString m_strProfileTitle;            // "纵断面图名"
+    CString m_strProfileNumber;           // "纵断面图号"
+    CString m_strSectionTitle;            // "横断面图名"
+    CString m_strSectionNumber;           // "横断面图号"
+    CString m_strTunnelTitle;             // "隧道断面图名"
+    CString m_strTunnelNumber;            // "隧道断面图号"
+    int m_bPrintNames = 0;                // "图纸打印姓名"
+    int m_nStationTableColumns = 3;       // "中线逐桩表列数"
+    int m_nProfileBands[ProfileBandCount] = {0, 1, 1, 1, 1, 1, 1, 1}; // "纵断面图栏目"
+
+    // Done flags: 0 the result must be recomputed before use, 1 it is valid.
+    int m_bWholeLineDone = 0;
+    int m_bPlanDone = 0;
+    int m_bProfileStationsDone = 0;
+    int m_bChainBreaksDone = 0;
+    int m_bGroundLineDone = 0;
+    int m_bProfileDesignDone = 0;
+    int m_bWidthsDone = 0;
+    int m_bCrossfallsDone = 0;
+    int m_bControlPointsDone = 0;
+    int m_bJunctionsDone = 0;
+
+    int m_bExactVerticalCurves = 0;       // "竖曲线精确计算": 0 parabolas, 1 circular arcs
+
+    CBzhHdm m_BzhHdm;
+
+    CArray<CJchkFy> m_arrJchkFy;          // junction stake-out rows
+    CArray<CKzd> m_arrKzd;                // control points
+    CArray<CDuanLian> m_arrDuanLian;      // chain-break rows
+    CArray<CDlQj> m_arrDlQj;              // chain segments, computed
+    CArray<CJd> m_arrJd;                  // intersection-point rows
+    CArray<CJm> m_arrJm;                  // element rows
+    CArray<CPmElement> m_arrPmElement;    // plan element chain, computed
+    CArray<CZdmDmx> m_arrZdmDmx;          // ground-line rows
+    CArray<CZdmShj> m_arrZdmShj;          // profile design rows
+    CArray<CBpd> m_arrBpd;                // grade points, computed
+    CArray<CLkHpData> m_arrLkData;        // riro width rows
+    CArray<CLkHpData> m_arrHpData;        // crossfall rows
+    CArray<CDlBx> m_arrDlBxLeft;          // left edge lines, one per left plate
+    CArray<CDlBx> m_arrDlBxRight;         // right edge lines
+    CArray<CQlSdData> m_arrQlSd;          // bridge and tunnel rows
+    CArray<CJchk> m_arrJchk;              // junction rows
+    CArray<CJzh> m_arrJzh;                // extra stations
+    CArray<CZh> m_arrZh;                  // station list, computed
+    CArray<CDzhChx> m_arrDzhChx;          // station queries
+    CArray<CDdChx> m_arrDdChx;            // point queries
+    CArray<CJzh> m_arrBkChx;              // plate width and crossfall queries
+    CArray<CZhxQj> m_arrZhxQj;            // line-route intersections
+    CArray<CZhxQjFy> m_arrZhxQjFy;        // line-route intersections by observations
+    CArray<CJzbFy> m_arrJzbFy;            // polar stake-out
+    CArray<CSbxJgw> m_arrSbxJgw;          // quadrilateral structures
+    CArray<CDzhFyD> m_arrDzhFyD;          // single-station stake-out
+    CArray<CDzhFyLx> m_arrDzhFyLx;        // continuous stake-out
+    CArray<CDzhFyFz> m_arrDzhFyFz;        // grouped stake-out
+    CArray<CJgwZb> m_arrJgwZb;            // structure coordinates
+    CArray<CDdFy> m_arrDdFy;              // fixed-point stake-out
+    CArray<CGdJzhCht> m_arrGdJzhCht;      // track coarse adjustment
+    CArray<CZhpFy> m_arrZhpFy;            // cone-slope stake-out
+    CArray<CZhpChqw> m_arrZhpChqw;        // cone-slope over- and under-excavation
+
+    double m_dStationInterval = 20.0;     // "桩号间隔"
+    int m_nPlanDataType = 0;              // "平面数据类型": 0 intersection points, 1 elements
+    int m_bFullStationsInPlan = 0;        // "平面图绘制完整桩号"
+
+    CAutoJkChg m_AutoJkChg;
+    CRailJkChgDlg m_RailJkChgDlg;
+    CJkChgDlg m_JkChgDlg;
+    CCadBzhDlg m_CadBzhDlg;
+    CCadBzhDmDlg m_CadBzhDmDlg;
+};
+
+#include "alignment/bridge_tunnel_row.h"
+#include "alignment/chain_break_records.h"
+#include "alignment/control_point_row.h"
+#include "alignment/edge_line.h"
+#include "alignment/jd_row.h"
+#include "alignment/jm_row.h"
+#include "alignment/junction_records.h"
+#include "alignment/pm_element.h"
+#include "alignment/profile_records.h"
+#include "alignment/query_stakeout_records.h"
+#include "alignment/width_crossfall_row.h"

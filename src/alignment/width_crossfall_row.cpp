@@ -1,0 +1,26 @@
+#include "alignment/width_crossfall_row.h"
+
+CPmZdView::CLkHpData::CLkHpData(const CLkHpData& other)
+    : m_dStation(other.m_dStation),
+      m_strStation(other.m_strStation),
+      m_strCircleImprovement(other.m_strCircleImprovement),
+      m_dCircleImprovement(other.m_dCircleImprovement),
+      m_strTransition(other.m_strTransition),
+      m_arrLeft(other.m_arrLeft),
+      m_arrRight(other.m_arrRight)
+{
+}
+
+CPmZdView::CLkHpData& CPmZdView::CLkHpData::operator=(const CLkHpData& other)
+{
+    if (this != &other) {
+        m_dStation = other.m_dStation;
+        m_strStation = other.m_strStation;
+        m_strCircleImprovement = other.m_strCircleImprovement;
+        m_dCircleImprovement = other.m_dCircleImprovement;
+        m_strTransition = other.m_strTransition;
+        m_arrLeft = other.m_arrLeft;
+        m_arrRight = other.m_arrRight;
+    }
+    return *this;
+}
