@@ -59,24 +59,24 @@ CString FromNativePath(const QString& path)
     return FromQString(result);
 }
 
-struct ButtonSpec {
+struct ButtonChoice {
     int id;
     QMessageBox::StandardButton button;
     const char16_t* label;
 };
 
-const ButtonSpec kButtons[] = {
+const ButtonChoice kButtons[] = {
     {IDOK, QMessageBox::Ok, u"确定"},       {IDCANCEL, QMessageBox::Cancel, u"取消"},
     {IDABORT, QMessageBox::Abort, u"中止"}, {IDRETRY, QMessageBox::Retry, u"重试"},
     {IDIGNORE, QMessageBox::Ignore, u"忽略"}, {IDYES, QMessageBox::Yes, u"是(&Y)"},
     {IDNO, QMessageBox::No, u"否(&N)"},
 };
 
-const ButtonSpec& SpecOf(int id)
+const ButtonChoice& ChoiceOf(int id)
 {
-    for (const ButtonSpec& spec : kButtons)
-        if (spec.id == id)
-            return spec;
+    for (const ButtonChoice& choice : kButtons)
+        if (choice.id == id)
+            return choice;
     return kButtons[0];
 }
 
@@ -103,19 +103,19 @@ int ShowMessageBox(QWidget* owner, const CString& text, const CString& caption, 
                     owner);
     box.setTextFormat(Qt::PlainText);
     for (int id : ids) {
-        const ButtonSpec& spec = SpecOf(id);
-        box.addButton(spec.button)->setText(QString::fromUtf16(spec.label));
+        const ButtonChoice& choice = ChoiceOf(id);
+        box.addButton(choice.button)->setText(QString::fromUtf16(choice.label));
     }
     const std::size_t defaultIndex = (type & MB_DEFMASK) >> 8;
     if (defaultIndex < ids.size())
-        box.setDefaultButton(SpecOf(ids[defaultIndex]).button);
+        box.setDefaultButton(ChoiceOf(ids[defaultIndex]).button);
     const int close = MessageBoxCloseAnswer(type);
     if (std::find(ids.begin(), ids.end(), close) != ids.end())
-        box.setEscapeButton(SpecOf(close).button);
+        box.setEscapeButton(ChoiceOf(close).button);
     box.exec();
     const QAbstractButton* clicked = box.clickedButton();
     for (int id : ids)
-        if (clicked && clicked == box.button(SpecOf(id).button))
+        if (clicked && clicked == box.button(ChoiceOf(id).button))
             return id;
     return close;
 }
