@@ -43,18 +43,13 @@ CString FormatStationK(double station, int decimals)
     const double v = negative ? -station : (station < 0.0 ? 0.0 : station);
 
     // Whole kilometres held as a double: a station far beyond any riro must not overflow an int.
-    double km = std::floor((v + 0.5 * std::pow(0.1, n)) / 1000.0);
+    const double km = std::floor((v + 0.5 * std::pow(0.1, n)) / 1000.0);
     double metres = v - 1000.0 * km;
     if (metres < 0.0)
         metres = 0.0;
     const int width = n + 3 + (n > 0 ? 1 : 0);
     CString text;
     text.Format("K%.0f+%0*.*f", km, width, n, metres);
-    // A value a hair below a whole kilometre may still print its metres as 1000.
-    if (text.GetLength() - text.Find('+') - 1 > width) {
-        km += 1.0;
-        text.Format("K%.0f+%0*.*f", km, width, n, 0.0);
-    }
     if (negative)
         text.Insert(0, '-');
     if (decimals < 0) {
