@@ -99,6 +99,11 @@ CString CFileException::GetErrorMessage() const
     return text;
 }
 
+int CFileException::ReportError(UINT type) const
+{
+    return AfxMessageBox(GetErrorMessage(), type);
+}
+
 const char* CFileException::what() const noexcept
 {
     if (m_what.empty()) {

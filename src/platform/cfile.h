@@ -6,6 +6,7 @@
 
 #include "platform/cstring.h"
 #include "platform/types.h"
+#include "platform/user_interaction.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -43,6 +44,8 @@ public:
 
     // A Chinese sentence naming the cause and the file, for the user.
     CString GetErrorMessage() const;
+    // The standard report: that sentence in the application's message box; returns the answer.
+    int ReportError(UINT type = MB_OK) const;
     const char* what() const noexcept override;
 
     int m_cause;

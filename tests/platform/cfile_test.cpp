@@ -4,6 +4,7 @@
 #include "platform/cfile.h"
 #include "platform/codepage.h"
 #include "platform/file_paths.h"
+#include "scripted_interaction.h"
 
 #include <QDir>
 #include <QFile>
@@ -255,8 +256,20 @@ TEST_F(CFileTest, OpenFailureIsReportedWithItsCause)
         EXPECT_FALSE(file.IsOpen()) << c.what;
         EXPECT_FALSE(file.Open(c.path, c.flags)) << c.what << " (without an exception object)";
     }
-    EXPECT_NE(CFileException(CFileException::fileNotFound, 2, "甲.txt").GetErrorMessage().Find("甲.txt"), -1);
     EXPECT_THROW(CStdioFile(Path("missing.txt"), CFile::modeRead), CFileException);
+}
+
+TEST_F(CFileTest, ReportNamesTheFileInAMessageBox)
+{
+    CFileException error;
+    ASSERT_FALSE(CStdioFile().Open(Path("无此文件.kvf"), CFile::modeRead, &error));
+    EXPECT_EQ(error.ReportError(), IDOK);
+
+    const std::vector<CString> messages = Responder().Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].Find("找不到文件"), -1) << ::testing::PrintToString(messages[0]);
+    EXPECT_NE(messages[0].Find(Path("无此文件.kvf")), -1);
+    EXPECT_EQ(Responder().Events()[0].type & MB_TYPEMASK, MB_OK);
 }
 
 TEST_F(CFileTest, WriteFailuresThrow)
