@@ -5,6 +5,7 @@
 
 #include "alignment/clothoid.h"
 #include "bridge/bridge.h"
+#include "document/vaza_doc.h"
 #include "platform/cwinapp.h"
 
 #include <QSettings>
@@ -260,6 +261,31 @@ TEST_F(WholeLineModel, PlanDataTypeComesFromTheProfile)
         EXPECT_EQ(View().m_nPlanDataType, c.planType) << c.value;
     }
     app.WriteProfileString("settings", "PMLX", nullptr);
+}
+
+TEST_F(WholeLineModel, TableStateGoesToTheDrawingViewsUnlessTheDocumentLoadsQuietly)
+{
+    View().ActivateTable("PM", "第2行数据发现错误");
+    EXPECT_EQ(m_draw1.m_strNoDrawingText, CString("第2行数据发现错误"));
+    EXPECT_EQ(m_draw2.m_strNoDrawingText, CString("第2行数据发现错误"));
+    EXPECT_EQ(View().m_strErrorText, CString(""));
+
+    // An empty key speaks to the view's own table as well.
+    View().ActivateTable("", "无数据");
+    EXPECT_EQ(View().m_strErrorText, CString("无数据"));
+    EXPECT_EQ(m_draw1.m_strNoDrawingText, CString("无数据"));
+
+    CVazaDoc doc;
+    doc.m_bQuietLoad = TRUE;
+    g_pDoc = &doc;
+    View().ActivateTable("", "");
+    g_pDoc = nullptr;
+    EXPECT_EQ(View().m_strErrorText, CString("无数据"));
+    EXPECT_EQ(m_draw2.m_strNoDrawingText, CString("无数据"));
+
+    View().ActivateTable("DUANLIAN", "");
+    EXPECT_EQ(m_draw1.m_strNoDrawingText, CString(""));
+    EXPECT_EQ(m_draw1.GetShownText(), CString(""));
 }
 
 TEST(WholeLineModelLife, ManyModelsLiveAndDieWithoutAnyWindow)
