@@ -1,5 +1,7 @@
 #include "platform/qt_user_interaction.h"
 
+#include "platform/file_paths.h"
+
 #include "platform/codepage.h"
 #include "platform/dialog.h"
 #include "platform/file_dialog.h"
@@ -43,20 +45,6 @@ QString MessageText(const CString& text)
     QString result = ToQString(text);
     result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return result;
-}
-
-QString ToNativePath(const CString& path)
-{
-    QString result = ToQString(path);
-    result.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return result;
-}
-
-CString FromNativePath(const QString& path)
-{
-    QString result = path;
-    result.replace(QLatin1Char('/'), QLatin1Char('\\'));
-    return FromQString(result);
 }
 
 struct ButtonChoice {
@@ -203,9 +191,9 @@ int CQtUserInteraction::ChooseFiles(const CFileChoice& choice, CStringArray& pat
     if (!extension.IsEmpty())
         dialog.setDefaultSuffix(ToQString(extension));
 
-    const QString fileName = ToNativePath(choice.fileName);
+    const QString fileName = ToQtPath(choice.fileName);
     if (!choice.initialFolder.IsEmpty())
-        dialog.setDirectory(ToNativePath(choice.initialFolder));
+        dialog.setDirectory(ToQtPath(choice.initialFolder));
     else if (fileName.contains(QLatin1Char('/')))
         dialog.setDirectory(QFileInfo(fileName).absolutePath());
     if (!fileName.isEmpty())
@@ -225,7 +213,7 @@ int CQtUserInteraction::ChooseFiles(const CFileChoice& choice, CStringArray& pat
                 continue;
         }
         for (const QString& path : chosen)
-            paths.Add(FromNativePath(path));
+            paths.Add(FromQtPath(path));
         return IDOK;
     }
 }
@@ -239,10 +227,10 @@ BOOL CQtUserInteraction::ChooseFolder(QWidget* owner, const CString& title,
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     if (!initialFolder.IsEmpty())
-        dialog.setDirectory(ToNativePath(initialFolder));
+        dialog.setDirectory(ToQtPath(initialFolder));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return FALSE;
-    folder = FromNativePath(dialog.selectedFiles().constFirst());
+    folder = FromQtPath(dialog.selectedFiles().constFirst());
     return TRUE;
 }
 

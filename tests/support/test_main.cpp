@@ -4,6 +4,8 @@
 #include "scripted_interaction.h"
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -13,6 +15,10 @@ int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
+    // No test may read or write the user's real profile.
+    QTemporaryDir profileFolder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, profileFolder.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, profileFolder.path());
     ::testing::InitGoogleTest(&argc, argv);
     InstallResponders();
     return RUN_ALL_TESTS();
