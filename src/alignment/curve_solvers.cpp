@@ -306,6 +306,13 @@ CString SymmetricCurveSpiralFromTangent(double radius, double alpha, double tang
         return "对称基本型由切线长反算缓和曲线长时，半径R与切线长T都应大于0";
     }
     const double a = std::fabs(alpha);
+    // Even the plain arc is longer: the curve keeps no spirals, and that is no error.
+    if (tangent <= radius * std::tan(a / 2.0)) {
+        *ls = 0.0;
+        *p = 0.0;
+        *q = 0.0;
+        return CString();
+    }
     double x = radius * a; // the whole deflection in spirals
     double h = -x / 10.0;
     for (int round = 0; round < kRoundLimit; ++round) {

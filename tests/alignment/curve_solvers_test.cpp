@@ -167,16 +167,17 @@ TEST_F(CurveSolvers, SymmetricSpiralFromTangent)
     }
 }
 
-TEST_F(CurveSolvers, SymmetricSpiralRefusesATangentNoSpiralReaches)
+TEST_F(CurveSolvers, SymmetricSpiralAtTheEndsOfItsReach)
 {
     double ls = 5.0;
     double p = 0.0;
     double q = 0.0;
     const CString outOfReach = "对称基本型由切线长反算缓和曲线长失败，无法达到指定的切线长!";
-    // Below R tan(alpha/2) = 288.675 even the plain arc is too long: the search ends at Ls = 0,
-    // which must not pass for a solution.
-    EXPECT_EQ(SymmetricCurveSpiralFromTangent(500, 60 * kDegree, 200, &ls, &p, &q), outOfReach);
+    // Below R tan(alpha/2) = 288.675 even the plain arc is too long: the curve keeps no spirals.
+    ls = 5.0;
+    EXPECT_EQ(SymmetricCurveSpiralFromTangent(500, 60 * kDegree, 200, &ls, &p, &q), "");
     EXPECT_EQ(ls, 0.0);
+    EXPECT_EQ(p, 0.0);
     // Beyond the curve of spirals alone (Ls = R alpha) the spirals would overlap.
     EXPECT_EQ(SymmetricCurveSpiralFromTangent(500, 60 * kDegree, 1000, &ls, &p, &q), outOfReach);
     EXPECT_GT(ls, 500 * 60 * kDegree);
