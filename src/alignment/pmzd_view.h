@@ -125,6 +125,15 @@ public:
     CString FormatStation(double mileage, int kFormat = 1, int decimals = -100);
     double ParseStation(CString text);
 
+    // Profile: the ground line, the grade points and their vertical curves.
+    int CheckGroundLine();
+    int GetGroundElevation(double mileage, double& elevation);
+    int CheckProfileDesign();
+    void ComputeVerticalCurve(CBpd& point);
+    int GetGradeLineElevation(double mileage, double& elevation);
+    // Only meaningful for a mileage inside the curve of grade point index.
+    double GetVerticalCurveElevation(int index, double mileage);
+
     // --- model, in the order the project keeps it ---
     CQhData m_QhData;
     double m_dMileageOrigin = 1000000.0;  // continuous mileage of station 0 in the first segment
