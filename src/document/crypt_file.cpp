@@ -1,0 +1,130 @@
+#include "document/crypt_file.h"
+
+#include <string>
+
+namespace {
+
+constexpr int kKeyBytes = 8;
+constexpr const char* kHexDigits = "0123456789ABCDEF";
+
+// The value of a hexadecimal digit as the C library reads it, or -1.
+int HexValue(unsigned char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+} // namespace
+
+CCryptFile::CCryptFile() = default;
+
+CString CCryptFile::MakeKey(const CString& password)
+{
+    if (password.IsEmpty())
+        return CString();
+    std::string repeated = password.str();
+    while (repeated.size() < static_cast<size_t>(kKeyBytes))
+        repeated += repeated;
+    repeated.resize(kKeyBytes);
+
+    std::string key;
+    key.reserve(2 * kKeyBytes);
+    for (const char ch : repeated) {
+        const auto b = static_cast<unsigned char>(ch);
+        key += kHexDigits[b >> 4];
+        key += kHexDigits[b & 0x0F];
+    }
+    return CString(std::move(key));
+}
+
+void CCryptFile::SetKey(CString password)
+{
+    m_strKey = MakeKey(password);
+}
+
+CString CCryptFile::Encipher(const CString& text, const CString& key)
+{
+    if (key.IsEmpty())
+        return text;
+    const std::string& in = text.str();
+    const std::string& k = key.str();
+    std::string out;
+    out.resize(2 * in.size());
+    for (size_t i = 0; i < in.size(); ++i) {
+        const auto b = static_cast<unsigned char>(in[i]);
+        const size_t j = 2 * (i % kKeyBytes);
+        out[2 * i] = static_cast<char>(kHexDigits[b >> 4] + k[j] - kFirstOffset);
+        out[2 * i + 1] = static_cast<char>(kHexDigits[b & 0x0F] + k[j + 1] - kSecondOffset);
+    }
+    return CString(std::move(out));
+}
+
+bool CCryptFile::Decipher(const CString& line, const CString& key, CString& plain)
+{
+    if (key.IsEmpty()) {
+        plain = line;
+        return true;
+    }
+    const std::string& in = line.str();
+    const std::string& k = key.str();
+    plain.Empty();
+    // Enciphered lines are written in whole pairs; half a pair means the line was altered.
+    if (in.size() % 2 != 0)
+        return false;
+    std::string out;
+    out.resize(in.size() / 2);
+    for (size_t i = 0; i < in.size(); i += 2) {
+        const size_t j = i % (2 * kKeyBytes);
+        const auto high = static_cast<unsigned char>(in[i] - k[j] + kFirstOffset);
+        const auto low = static_cast<unsigned char>(in[i + 1] - k[j + 1] + kSecondOffset);
+        const int h = HexValue(high);
+        const int l = HexValue(low);
+        // Taking the leading digits of a bad pair would hand the section readers invented bytes.
+        if (h < 0 || l < 0)
+            return false;
+        out[i / 2] = static_cast<char>(h * 16 + l);
+    }
+    plain = CString(std::move(out));
+    return true;
+}
+
+void CCryptFile::WriteString(CString text, BOOL encipher)
+{
+    if (text.IsEmpty())
+        return;
+    if (!encipher || m_strKey.IsEmpty()) {
+        CStdioFile::WriteString(text.GetString());
+        return;
+    }
+    std::string body = text.str();
+    const bool endsLine = body.back() == '\n';
+    while (!body.empty() && body.back() == '\n')
+        body.pop_back();
+    CString out = Encipher(CString(std::move(body)), m_strKey);
+    if (endsLine)
+        out += '\n';
+    CStdioFile::WriteString(out.GetString());
+}
+
+BOOL CCryptFile::ReadString(CString& line, BOOL decipher)
+{
+    m_bLastLineDamaged = FALSE;
+    if (!CStdioFile::ReadString(line))
+        return FALSE;
+    if (!decipher || m_strKey.IsEmpty())
+        return TRUE;
+    CString plain;
+    if (!Decipher(line, m_strKey, plain)) {
+        line.Empty();
+        m_bLastLineDamaged = TRUE;
+        ++m_nDamagedLines;
+        return FALSE;
+    }
+    line = plain;
+    return TRUE;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The project file's line stream. Every line of a project file passes through it; with a key made
+// from the project's password each byte of a line is stored as two shifted hexadecimal digits,
+// without a key lines pass unchanged, so plain and enciphered files share one code path.
+// The cipher only hides the contents from casual reading; it is part of the file format.
+
+#include "platform/cfile.h"
+#include "platform/cstring.h"
+#include "platform/types.h"
+
+class CCryptFile : public CStdioFile {
+public:
+    // Subtracted from the sum of a hexadecimal digit and a key digit (both '0'..'9' or 'A'..'F',
+    // so the sum is 96..140). They keep every enciphered character printable and free of blanks:
+    // first characters of a pair fall in '0'..'\', second ones in '5'..'a'. Changing either value
+    // makes every enciphered project file unreadable.
+    static constexpr int kFirstOffset = 0x30;
+    static constexpr int kSecondOffset = 0x2B;
+
+    CCryptFile();
+
+    // The key of a password: empty for an empty password (plain mode), else the hexadecimal byte
+    // values of the password repeated to 8 characters.
+    static CString MakeKey(const CString& password);
+    // Called once, before the first line is read or written.
+    void SetKey(CString password);
+    const CString& GetKey() const { return m_strKey; }
+
+    // Writes text, enciphered when asked and a key is set; the caller ends lines with "\n".
+    void WriteString(CString text, BOOL encipher);
+    // The next line without its line end. FALSE at the end of the file, and also when a line to be
+    // deciphered is damaged (a character pair that is not a hexadecimal number, or an odd number of
+    // characters, as a wrong password or an edited file gives): the line then comes back empty,
+    // IsLastLineDamaged() tells it from the end of the file, and reading may go on.
+    BOOL ReadString(CString& line, BOOL decipher);
+
+    BOOL IsLastLineDamaged() const { return m_bLastLineDamaged; }
+    // Damaged lines met since the file object was made.
+    int GetDamagedLineCount() const { return m_nDamagedLines; }
+
+    // One line through the cipher without a file; Decipher returns false for a damaged line.
+    static CString Encipher(const CString& text, const CString& key);
+    static bool Decipher(const CString& line, const CString& key, CString& plain);
+
+private:
+    CString m_strKey;
+    BOOL m_bLastLineDamaged = FALSE;
+    int m_nDamagedLines = 0;
+};
