@@ -125,6 +125,19 @@ public:
     CString FormatStation(double mileage, int kFormat = 1, int decimals = -100);
     double ParseStation(CString text);
 
+    // Plan by intersection points: the input check with the curve set-up at every point, the
+    // elements of a special curve, and the element chain laid out from the checked rows.
+    int CheckJdData();
+    CString ComputeJdTangents(int i);
+    double PreviousCurveEndRadius(int i);
+    double NextCurveStartRadius(int i);
+    void InferSpiralRadii();
+    // dT and dN: the curve's end against the end of its second tangent, along and across it;
+    // 1e10 when the curve was not built to its end.
+    CString BuildSpecialCurve(int i, CArray<CPmElement>& elements, double& dT, double& dN);
+    int BuildChainFromJd();
+    int ComputePlanByJd() { return BuildChainFromJd(); }
+
     // Profile: the ground line, the grade points and their vertical curves.
     int CheckGroundLine();
     int GetGroundElevation(double mileage, double& elevation);
