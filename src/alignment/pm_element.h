@@ -25,6 +25,10 @@ public:
     }
     void ComputeEndPoint(CString& message) { message = ComputeEnd(); }
 
+    // The foot of a point on this element, within the tolerance at its start and end; 1 when
+    // the foot lies on it, with the station, foot, tangent azimuth and signed offset in result.
+    int ProjectPoint(double x, double y, CZh* result, double tolerance);
+
     // An end azimuth above this (no normalised azimuth reaches it) marks end values not computed.
     static constexpr double kEndNotComputed = 7.0;
     bool IsEndComputed() const { return m_dEndAzimuth <= kEndNotComputed; }

@@ -138,6 +138,35 @@ public:
     int BuildChainFromJd();
     int ComputePlanByJd() { return BuildChainFromJd(); }
 
+    // Plan by elements: the input check of the element rows, the fitting of one element to the
+    // next main point, the spiral radius left open on the first or last row, and the chain.
+    int CheckElementData();
+    CString FitElementToPoint(CPmElement& element, double nextX, double nextY);
+    double InferSpiralRadius(int row);
+    double SolveSpiralRadius(int row) { return InferSpiralRadius(row); }
+    int BuildChainFromElementRows();
+    int ComputePlanByElements() { return BuildChainFromElementRows(); }
+
+    // The plan chain of the current plan data type, computed once until an input changes.
+    int ComputePlan();
+    int GetPlanElementCount();
+    // -2 without a plan, -1 before the first element; past the last start the last element.
+    int FindPlanElement(double mileage);
+    int IsTrackLine() const { return m_BzhHdm.m_nRiroType == 6; }
+    static bool IsUsableRadius(double r) { return r > 0.0 && r < 1e9; }
+
+    // Station and offset of a point: nearest to the line, nearest to a hint station, or the
+    // first passage at or after a station.
+    enum { ProjectNearest = 0, ProjectHint = 1, ProjectForward = 2 };
+    int ProjectPoint(double x, double y, CZh* result, double hintStation, int mode);
+    int ProjectPointOnChain(double x, double y, CZh* result, CArray<CPmElement>& chain,
+                            double hintStation, int mode);
+    int ProjectPointNearStation(double x, double y, CZh* result, CString station);
+    BOOL PointToStationOffset(double x, double y, double* station, double* offset);
+    // Where a line through a point crosses the route, nearest to that point along the line.
+    BOOL IntersectLineWithRoute(double x, double y, double azimuth, double* station,
+                                double* crossX, double* crossY, double* routeAzimuth);
+
     // Profile: the ground line, the grade points and their vertical curves.
     int CheckGroundLine();
     int GetGroundElevation(double mileage, double& elevation);
