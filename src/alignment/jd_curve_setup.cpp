@@ -209,7 +209,8 @@ void CPmZdView::InferSpiralRadii()
                                  Probe probe;
                                  const CString e = BuildSpecialCurve(1, elements, dT, dN);
                                  probe.invalid = bracketing && dT > 1e9;
-                                 probe.success = e.IsEmpty() && (std::fabs(dT) < tol / 10.0 || k > 48);
+                                 probe.success =
+                                     e.IsEmpty() && (std::fabs(dT) < tol / 10.0 || k > 48);
                                  probe.down = dT < 0.0;
                                  return probe;
                              });

@@ -104,7 +104,8 @@ CString CheckJdRow(CPmZdView& view, int i)
                 AngleDifference(rows[i - 2].m_dLegAzimuth, previous.m_dLegAzimuth, 0);
         if (i == n - 1)
             row.m_dLegAzimuth = previous.m_dLegAzimuth;
-        if (std::fabs(row.m_dX - previous.m_dX) < 1e-5 && std::fabs(row.m_dY - previous.m_dY) < 1e-5)
+        if (std::fabs(row.m_dX - previous.m_dX) < 1e-5 &&
+            std::fabs(row.m_dY - previous.m_dY) < 1e-5)
             error += "  坐标不应与前一行相同；\n";
     }
 

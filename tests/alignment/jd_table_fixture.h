@@ -11,13 +11,13 @@
 #include <cmath>
 #include <vector>
 
-struct JdPoint {
+struct JdXY {
     double x;
     double y;
 };
 
 // The curve cells of a row: spiral lengths, radius (or special-curve text), outer radii.
-struct JdCurve {
+struct JdCurveCells {
     const char* ls1 = "";
     const char* radius = "";
     const char* ls2 = "";
@@ -29,11 +29,12 @@ class JdTableTest : public WholeLineModelTest {
 protected:
     static constexpr double kDegree = 3.14159265358979323846 / 180.0;
 
-    using Point = JdPoint;
-    using Curve = JdCurve;
+    using Point = JdXY;
+    using Curve = JdCurveCells;
 
     // Points from a start point, each leg given by its azimuth in degrees and its length.
-    static std::vector<Point> Traverse(Point start, const std::vector<std::pair<double, double>>& legs)
+    static std::vector<Point> Traverse(Point start,
+                                       const std::vector<std::pair<double, double>>& legs)
     {
         std::vector<Point> points{start};
         for (const auto& [azimuthDeg, length] : legs) {
@@ -44,7 +45,8 @@ protected:
         return points;
     }
 
-    CPmZdView::CJd& AddJd(const char* name, const char* station, Point p, const Curve& curve = Curve())
+    CPmZdView::CJd& AddJd(const char* name, const char* station, Point p,
+                          const Curve& curve = Curve())
     {
         CPmZdView::CJd row;
         row.m_strName = name;
