@@ -175,6 +175,45 @@ TEST_F(JdChain, GapBetweenStartAndCurve)
     }
 }
 
+// Two curves overlapping on a short leg even after the second one's first spiral was given the
+// first one's arc radius: the text lists both turns and the spiral parameters with what to type.
+TEST_F(JdChain, OverlapBetweenCurvesNamesTheSpirals)
+{
+    const auto points = Traverse({0, 0}, {{0, 500}, {30, 300}, {70, 700}});
+    AddJd("A", "K0+000", points[0]);
+    AddJd("JD1", "", points[1], {.radius = "400"});
+    AddJd("JD2", "", points[2], {.ls1 = "80", .radius = "600", .ls2 = "80"});
+    AddJd("E", "", points[3]);
+    EXPECT_EQ(CheckAndBuild(), 0);
+    EXPECT_EQ(Jd(2).m_dRs1, 400.0);
+
+    const double t2 = 400 * std::tan(15 * kDegree);
+    double t1 = 0.0;
+    double unused = 0.0;
+    TangentLengths(JdCurve(40 * kDegree, 80, 600, 80, 400, 0), &t1, &unused);
+    CString numbers;
+    numbers.Format("计算第3交点(JD2)时出错，按当前参数计算前一交点处的第二切线长为：%.4f，本交点第一切线"
+                   "长为：%.4f，两交点间距为：300.0000。两切线长之和大于交点间距%.4fm。可能有以下原因:"
+                   "\r\n",
+                   t2, t1, t2 + t1 - 300);
+    // A of the spiral from 400 to 600 over 80 m: A^2 = 80 / (1/400 - 1/600); from 600 out: 600 x 80.
+    const CString expected =
+        numbers + "\r\n一、坐标问题：\r\n   第2行交点(JD1)的转角为： 30 00 00.00。如与设计不符，则该交点"
+                  "及其前后交点的坐标有误。\r\n   第3行交点(JD2)的转角为： 40 00 00.00。如与设计不符，则"
+                  "该交点及其前后交点的坐标有误。\r\n\r\n二、曲线参数问题：\r\n    第3交点(JD2)的第一缓和"
+                  "曲线参数A = " +
+        FormatDouble(std::sqrt(96000.0), -5) +
+        "。如与设计不符且该缓和曲线与前一圆曲线同向相接，该缓和曲线的起点半径需要输入前一圆曲线的半径。"
+        "在起点半径处按右键可由缓和曲线参数推算。该起点半径可能应输入：400。\r\n    第3交点(JD2)的第"
+        "二缓和曲线参数A=" +
+        FormatDouble(std::sqrt(48000.0), -5) +
+        "。如与设计不符且该缓和曲线与后一圆曲线同向相接，该缓和曲线的终点半径需要输入后一圆曲线的半径。"
+        "在终点半径处按右键可由缓和曲线参数推算。\r\n    也可尝试不输本行数据的终点半径，继续输入下一"
+        "行数据包括半径等曲线参数后由软件智能判断。" +
+        kTurnBackSection;
+    EXPECT_EQ(Reported(), expected);
+}
+
 TEST_F(JdChain, SpiralsTurningFurtherThanThePoint)
 {
     const char* const causes =
@@ -329,6 +368,30 @@ TEST_F(JdChain, TypedStationsAgainstTheComputedOnes)
     Jd(2).m_strStation = "K1+346.75";
     EXPECT_EQ(CheckAndBuild(), 0);
     EXPECT_EQ(Reported().Find("桩号允许偏差"), -1);
+}
+
+// The previous point's turn decides the closing hint of a station mismatch.
+TEST_F(JdChain, TurnHintAfterAStationMismatch)
+{
+    const CString smallOrLarge = "\r\n    交点转角较小或较大，可尝试在该行坐标处右键，以转角修正交点坐标，"
+                                 "或者在半径处按右键，选用“特殊曲线”计算。";
+    const CString extreme = "\r\n    交点转角极大或极小，可尝试在半径处按右键，选用“特殊曲线”计算。";
+    const CString none = "。如与设计不符，则该交点及其前后交点的坐标有误。";
+    struct Case {
+        double turn; // radians
+        CString ending;
+    } cases[] = {{0.3001, none}, {0.2999, smallOrLarge}, {-0.0499, extreme}, {2.81, smallOrLarge}};
+    for (const Case& c : cases) {
+        View().m_arrJd.RemoveAll();
+        const double turnDeg = c.turn / kDegree;
+        const auto points = Traverse({0, 0}, {{0, 900}, {turnDeg, 900}, {turnDeg + 20, 700}});
+        AddJd("A", "K0+000", points[0]);
+        AddJd("JD1", "", points[1], {.radius = "100"});
+        AddJd("JD2", "K9+000", points[2], {.radius = "400"});
+        AddJd("E", "", points[3]);
+        EXPECT_EQ(CheckAndBuild(), 0) << c.turn;
+        EXPECT_EQ(Reported().Right(c.ending.GetLength()), c.ending) << c.turn;
+    }
 }
 
 } // namespace
