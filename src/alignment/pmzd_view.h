@@ -167,6 +167,9 @@ public:
     BOOL IntersectLineWithRoute(double x, double y, double azimuth, double* station,
                                 double* crossX, double* crossY, double* routeAzimuth);
 
+    // Bridges and tunnels on the line: stations, length, crossing angle, spans and label.
+    int CheckBridgeTunnelData();
+
     // Profile: the ground line, the grade points and their vertical curves.
     int CheckGroundLine();
     int GetGroundElevation(double mileage, double& elevation);

@@ -1,0 +1,30 @@
+#pragma once
+// A line for the tables that lie along it (structures, control points, junctions): from K0+000 at
+// (0, 0) due north for 1000 m to JD1, a plain 500 m curve turning 60 degrees right, and on to the
+// end 1000 m from JD1. Main-point stations follow from the tangent length 500 * tan(30 deg).
+
+#include "jd_table_fixture.h"
+
+#include "alignment/pm_element.h"
+
+#include <cmath>
+
+class StructureLineTest : public JdTableTest {
+protected:
+    static constexpr double kOrigin = 1000000.0;  // continuous mileage of K0+000
+    static constexpr double kRadius = 500.0;
+
+    static double Tangent() { return kRadius * std::tan(30 * kDegree); }
+    // Mileages of the curve's start and end and of the line's end.
+    static double CurveStart() { return kOrigin + 1000.0 - Tangent(); }
+    static double CurveEnd() { return CurveStart() + kRadius * 60 * kDegree; }
+    static double LineEnd() { return CurveEnd() + 1000.0 - Tangent(); }
+
+    void AddLine()
+    {
+        const auto points = Traverse({0, 0}, {{0, 1000}, {60, 1000}});
+        AddJd("QD", "K0+000", points[0]);
+        AddJd("JD1", "", points[1], {.radius = "500"});
+        AddJd("ZD", "", points[2]);
+    }
+};
