@@ -28,6 +28,14 @@ public:
         double m_dCurveLength[2] = {};
         double m_dEdgeX[2 * 4] = {};        // P0..P3 of the lane edge, then of the subgrade edge
         double m_dEdgeY[2 * 4] = {};
+
+        // No curve on either edge: tangent lengths -1, the other curve values 0.
+        void ClearCurves();
+        // Curve or chamfer values of both edges from the corner angle, offsets and radii.
+        void ComputeCurveValues();
+        // Branch end and the four points of each edge line; mainLength runs along the main riro,
+        // branchLength along the crossing riro.
+        void ComputeEdgePoints(double mainLength, double branchLength);
     };
 
     enum { LeftAhead = 0, LeftBehind = 1, RightAhead = 2, RightBehind = 3 };
