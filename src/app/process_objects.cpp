@@ -17,3 +17,5 @@ CJcView* g_pJcView = nullptr;
 CHdm* g_pHdm = nullptr;
 CSuiDao* g_pSuiDao = nullptr;
 CBridge* g_pBridge = nullptr;
+CPortDlg* g_pPortDlg = nullptr;
+CBase64* g_pCodec = nullptr;

@@ -18,6 +18,8 @@ class CJcView;
 class CHdm;
 class CSuiDao;
 class CBridge;
+class CPortDlg;
+class CBase64;
 
 extern CMainFrame* g_pMainFrame;
 extern CVazaDoc* g_pDoc;
@@ -36,3 +38,5 @@ extern CJcView* g_pJcView;        // 1010
 extern CHdm* g_pHdm;
 extern CSuiDao* g_pSuiDao;
 extern CBridge* g_pBridge;
+extern CPortDlg* g_pPortDlg;
+extern CBase64* g_pCodec;

@@ -3,14 +3,15 @@
 // opening, saving and resetting join it later.
 
 #include "platform/cstring.h"
+#include "platform/document.h"
 #include "platform/types.h"
 
-class CVazaDoc {
+class CVazaDoc : public CDocument {
 public:
     enum { CurrentFileVersion = 13500 };
 
     CVazaDoc() = default;
-    virtual ~CVazaDoc() = default;
+    ~CVazaDoc() override = default;
     CVazaDoc(const CVazaDoc&) = delete;
     CVazaDoc& operator=(const CVazaDoc&) = delete;
 

@@ -1,8 +1,19 @@
 #include "graphics/draw_view.h"
 
+#include <QPushButton>
+
 void CDrawView::SetNoDrawingText(CString text)
 {
     m_strNoDrawingText = text;
+    update();
+}
+
+void CDrawView::ShowSwitchButtons(int mode)
+{
+    if (!m_pSwitchButtons[0] || !m_pSwitchButtons[1])
+        return;
+    m_pSwitchButtons[0]->setVisible(mode >= 1);
+    m_pSwitchButtons[1]->setVisible(mode >= 2);
 }
 
 CString CDrawView::GetShownText() const

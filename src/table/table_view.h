@@ -1,15 +1,20 @@
 #pragma once
-// The table view that every result view derives from. So far it holds the number-format, page and
-// title-block settings that its owners keep with their projects, and the texts shown in place of
-// a table; the table itself, its painting and its buttons join it later.
+// The table view that every result view derives from, a widget of the main frame. So far it holds
+// the number-format, page and title-block settings that its owners keep with their projects, the
+// texts shown in place of a table, and its fonts; the table itself, its painting and its buttons
+// join it later. A view can be made without a frame, as tests do.
 
+#include "app/progress_dlg.h"
+#include "platform/cfont.h"
 #include "platform/cstring.h"
 
-class CTableView {
+#include <QWidget>
+
+class CTableView : public QWidget {
 public:
     enum { HeaderTextCount = 12 };
 
-    CTableView();
+    explicit CTableView(QWidget* parent = nullptr);
     virtual ~CTableView();
     CTableView(const CTableView&) = delete;
     CTableView& operator=(const CTableView&) = delete;
@@ -19,6 +24,9 @@ public:
     CString GetHeaderText(int index) const;
     // While not empty the view shows it instead of its table.
     void SetErrorText(CString text);
+    // Rebuilds the fonts for a display text height in pixels and a print text height in mm, and
+    // the row heights from them; returns the previous display height.
+    int SetFontHeight(int textHeight, double printTextHeightMm);
 
     int m_nAngleUnit = 1;            // 0 ddd.mmss, 1 blanks, 2 symbols, 3 colons, 4 degrees, 5 radians
     double m_dPrintTextHeight = 3.0; // mm
@@ -43,4 +51,11 @@ public:
     CString m_strTitle;
     CString m_strErrorText;
     CString m_strHeaderTexts[HeaderTextCount];
+
+    int m_nTextHeight = 12;          // display text height, pixels
+    int m_nRowHeight = 20;           // 1.5 × text height + 2
+    int m_nHeaderHeight = 20;        // the column header's row
+    CFont m_fontRegular;
+    CFont m_fontTitle;               // bold, for the title block
+    CProgressDlg m_dlgProgress;      // shown while a table is exported
 };

@@ -1,0 +1,153 @@
+#include "table/flat_splitter_wnd.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSplitterHandle>
+
+#include <algorithm>
+
+namespace {
+
+class CFlatSplitterHandle : public QSplitterHandle {
+public:
+    CFlatSplitterHandle(Qt::Orientation orientation, CFlatSplitterWnd* parent)
+        : QSplitterHandle(orientation, parent), m_pSplitter(parent)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().color(QPalette::Button));
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        QSplitterHandle::mouseReleaseEvent(event);
+        if (event->button() == Qt::LeftButton)
+            m_pSplitter->OnBarReleased();
+    }
+
+private:
+    CFlatSplitterWnd* m_pSplitter;
+};
+
+} // namespace
+
+CFlatSplitterWnd::CFlatSplitterWnd(int rows, int columns, QWidget* parent)
+    : QSplitter(rows > 1 ? Qt::Vertical : Qt::Horizontal, parent),
+      m_nRows(rows > 1 ? 2 : 1),
+      m_nColumns(rows > 1 ? 1 : 2)
+{
+    (void)columns;
+    setHandleWidth(4);
+    setChildrenCollapsible(true);
+    setOpaqueResize(true);
+    // A bar the user moves sets the ideal size, which later layouts keep.
+    QObject::connect(this, &QSplitter::splitterMoved, this, [this](int position, int) {
+        m_nIdeal[0] = position;
+    });
+}
+
+QWidget* CFlatSplitterWnd::GetPane(int row, int column) const
+{
+    const int index = PaneIndex(row, column);
+    return index < count() ? widget(index) : nullptr;
+}
+
+QWidget* CFlatSplitterWnd::SetPane(int row, int column, QWidget* window)
+{
+    const int index = PaneIndex(row, column);
+    if (index < count() && widget(index) == window)
+        return nullptr;
+    // Panes of one splitter never trade windows.
+    if (!window || indexOf(window) >= 0)
+        return nullptr;
+    const QList<int> before = sizes();
+    QWidget* replaced = nullptr;
+    if (index < count())
+        replaced = replaceWidget(index, window);
+    else
+        insertWidget(std::min(index, static_cast<int>(count())), window);
+    setStretchFactor(0, 0);
+    if (count() > 1)
+        setStretchFactor(1, 1);
+    if (before.size() == count())
+        setSizes(before);
+    return replaced;
+}
+
+void CFlatSplitterWnd::SetColumnInfo(int column, int ideal, int minimum)
+{
+    if (m_nColumns < 2 || column < 0 || column > 1)
+        return;
+    m_nIdeal[column] = ideal;
+    m_nMinimum[column] = minimum;
+}
+
+void CFlatSplitterWnd::SetRowInfo(int row, int ideal, int minimum)
+{
+    if (m_nRows < 2 || row < 0 || row > 1)
+        return;
+    m_nIdeal[row] = ideal;
+    m_nMinimum[row] = minimum;
+}
+
+void CFlatSplitterWnd::GetColumnInfo(int column, int& current, int& minimum) const
+{
+    const QList<int> present = sizes();
+    current = (m_nColumns > 1 && column >= 0 && column < present.size()) ? present[column] : 0;
+    minimum = (column >= 0 && column < 2) ? m_nMinimum[column] : 0;
+}
+
+void CFlatSplitterWnd::GetRowInfo(int row, int& current, int& minimum) const
+{
+    const QList<int> present = sizes();
+    current = (m_nRows > 1 && row >= 0 && row < present.size()) ? present[row] : 0;
+    minimum = (row >= 0 && row < 2) ? m_nMinimum[row] : 0;
+}
+
+int CFlatSplitterWnd::Extent() const
+{
+    const int whole = orientation() == Qt::Horizontal ? width() : height();
+    return std::max(0, whole - (count() > 1 ? handleWidth() : 0));
+}
+
+void CFlatSplitterWnd::RecalcLayout()
+{
+    if (count() < 2)
+        return;
+    const int extent = Extent();
+    // An ideal size below the minimum is too small to see.
+    int first = m_nIdeal[0] < m_nMinimum[0] ? 0 : m_nIdeal[0];
+    first = std::clamp(first, 0, extent);
+    setSizes({first, extent - first});
+}
+
+void CFlatSplitterWnd::OnBarReleased()
+{
+    if (count() < 2)
+        return;
+    const bool columns = orientation() == Qt::Horizontal;
+    const int whole = columns ? width() : height();
+    const int low = columns ? 44 : 70;
+    const int high = whole - (columns ? 20 : 40);
+    const int extent = Extent();
+    int first = sizes().value(0);
+    first = std::max(std::min(first, high), low);
+    first = std::clamp(first, 0, extent);
+    setSizes({first, extent - first});
+    m_nIdeal[0] = first;
+}
+
+QSplitterHandle* CFlatSplitterWnd::createHandle()
+{
+    return new CFlatSplitterHandle(orientation(), this);
+}
+
+void CFlatSplitterWnd::resizeEvent(QResizeEvent* event)
+{
+    QSplitter::resizeEvent(event);
+    update();
+}
