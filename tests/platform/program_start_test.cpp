@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -34,10 +35,15 @@ TEST(ProgramStart, StopsCleanlyOnTerminationSignals)
     const QString program = QStringLiteral(TESSELIN_EXECUTABLE);
     ASSERT_TRUE(QFileInfo::exists(program)) << "build the tesselin target first: " << TESSELIN_EXECUTABLE;
 
+    // The program keeps its profile and data where the test says, never in the user's own folders.
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
     for (int signal : {SIGTERM, SIGINT}) {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
         process.setProcessEnvironment(environment);
         process.start(program, {});
         ASSERT_TRUE(process.waitForStarted(5000)) << process.errorString().toStdString();

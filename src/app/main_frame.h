@@ -1,0 +1,137 @@
+#pragma once
+// The program's one top-level window: menu, toolbar with the font-size box, status bar, the outer
+// splitter (navigation panel | right-hand area) and the inner splitter (data input above a result
+// view), and the ten views, created once and kept until the frame closes. Views move in and out
+// of the panes by name (SwitchView); commands run by id (RunCommand), from the menu, the toolbar,
+// the keyboard or a test.
+
+#include "platform/cfont.h"
+#include "platform/cmd_ui.h"
+#include "platform/cstring.h"
+#include "platform/cstringarray.h"
+#include "platform/types.h"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+class CDocument;
+class CFlatSplitterWnd;
+class CStatusBar;
+class QAction;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QTimer;
+class QToolBar;
+
+class CMainFrame : public QMainWindow {
+public:
+    using CommandHandler = std::function<void()>;
+    using UpdateHandler = std::function<void(CCmdUI&)>;
+
+    // Toolbar items, buttons and separators, in their order; item 14 holds the font-size box.
+    enum { ToolbarItemCount = 24, FontBoxItem = 14 };
+
+    CMainFrame();
+    ~CMainFrame() override;
+
+    // The class library's frame creation: window styles and title, menu, then OnCreate (which
+    // builds the client area first). FALSE when the frame could not be created.
+    BOOL LoadFrame(CDocument* document);
+    virtual BOOL PreCreateWindow();
+    int OnCreate();
+    BOOL OnCreateClient();
+
+    CDocument* GetActiveDocument() const { return m_pDocument; }
+    const CString& GetTitle() const { return m_strTitle; }
+    // The window title: the frame's title, then " - " and the document's title.
+    void OnUpdateFrameTitle();
+
+    // Commands. A command without a handler is disabled, as in the class library.
+    void SetCommandHandler(UINT id, CommandHandler handler, UpdateHandler update = {});
+    // Runs an enabled command; FALSE when it has no handler or is disabled.
+    BOOL RunCommand(UINT id);
+    // Asks every command's update handler and sets its menu items and buttons.
+    void UpdateCommandUI();
+    CCmdUI QueryCommandUI(UINT id) const;
+    std::vector<QAction*> ActionsOf(UINT id) const;
+    QAction* ToolbarItem(int index) const;
+
+    // View switching and layout.
+    void SwitchView(CString name);
+    void RestoreDefaultLayout();
+    void RestoreRightPanes();
+    void MaximizeDataPane();
+    void MaximizeResultPane();
+    void ToggleLeftAutoHide();
+    // The window that fills the right-hand area: the inner splitter or one view.
+    QWidget* GetRightPaneWindow() const;
+    bool IsInnerSplitterShown() const;
+
+    // The data-view font size and its box.
+    void ApplyFontSize(int nPt);
+    void OnFontHeightSelChange();
+    void OnFontHeightCommand(UINT id);
+    void OnUpdateFontHeightCommand(CCmdUI& cmdUI) const;
+
+    // Files dropped on the frame open one after the other, as File Open would open them.
+    void OnDropFiles(const CStringArray& paths);
+
+    // The smallest size the frame can be dragged to.
+    void OnGetMinMaxInfo();
+
+    // Timers of the frame; the automatic-backup timer (4389) ticks every three minutes.
+    virtual void OnTimer(UINT id);
+
+    QWidget* m_wndPaneHolderTop = nullptr;
+    QWidget* m_wndPaneHolderBottom = nullptr;
+    CString m_strProgramFolder;
+    CStatusBar* m_wndStatusBar = nullptr;
+    int m_nLayoutState = 0;   // 0 default, 1 data pane maximised, -1 result pane maximised
+    CFont m_fontFontBar;
+    QComboBox* m_cbFontHeight = nullptr;
+    QLabel* m_stFontHeight = nullptr;
+    CFlatSplitterWnd* m_wndSplitter = nullptr;
+    CFlatSplitterWnd* m_wndSplitter2 = nullptr;
+    QToolBar* m_wndToolBar = nullptr;
+    int m_nTabletMode = 0;
+    int m_nHelpPage = 180;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    struct Command {
+        CommandHandler handler;
+        UpdateHandler update;
+    };
+
+    void BuildMenu();
+    void BuildCommandMap();
+    QAction* MakeAction(UINT id, const char* text, bool checkable = false);
+    void FillRecentFileMenu();
+    BOOL CreateToolBar();
+    BOOL CreateStatusBar();
+    void ScaleToolBar(int textHeight);
+    void OnSize();
+    // The pane holders keep both inner panes filled when a view leaves them.
+    void FillEmptyInnerPanes();
+
+    CDocument* m_pDocument = nullptr;
+    CString m_strTitle;
+    std::map<UINT, Command> m_commands;
+    std::map<UINT, std::vector<QAction*>> m_actions;
+    std::vector<QAction*> m_toolbarItems;
+    QMenu* m_pFileMenu = nullptr;
+    QAction* m_pRecentFilesAnchor = nullptr;
+    std::vector<QAction*> m_recentFileActions;
+    QWidget* m_pFontBox = nullptr;
+    QTimer* m_pBackupTimer = nullptr;
+    QTimer* m_pIdleTimer = nullptr;
+};

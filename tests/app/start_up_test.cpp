@@ -1,0 +1,228 @@
+// Start-up: the objects, the frame with its ten views and panes, the command line, dropped
+// files, File Open's folder, the recent files and the About box.
+
+#include "started_program_fixture.h"
+
+#include "alignment/pmzd_view.h"
+#include "app/about_dlg.h"
+#include "app/command_ids.h"
+#include "app/help_view.h"
+#include "app/left_view.h"
+#include "app/process_objects.h"
+#include "datainput/data_view.h"
+#include "graphics/draw_view.h"
+#include "inspection/jc_view.h"
+#include "platform/file_paths.h"
+#include "platform/recent_file_list.h"
+#include "platform/status_bar.h"
+#include "platform/window_message.h"
+#include "scripted_interaction.h"
+#include "setout/dlfy_view.h"
+#include "table/flat_splitter_wnd.h"
+#include "tools/aux_view.h"
+#include "traverse/dx_view.h"
+
+#include <QLabel>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+QString MakeProjectFile(const QTemporaryDir& folder, const QString& name)
+{
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Tesselin\xce\xc4\xbc\xfe\r\n13500\r\n12345\r\n");
+    return path;
+}
+
+void Drop(CMainFrame* frame, const QStringList& paths)
+{
+    CStringArray dropped;
+    for (const QString& path : paths)
+        dropped.Add(FromQtPath(path));
+    frame->OnDropFiles(dropped);
+}
+
+} // namespace
+
+TEST_F(StartedProgramTest, StartsMaximisedWithTheUntitledProjectAndTenViewsInPlace)
+{
+    ASSERT_TRUE(Start());
+    CMainFrame* frame = Frame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(g_pMainFrame, frame);
+    EXPECT_EQ(Title(), CString("Tesselin13.5 - 无标题"));
+    EXPECT_TRUE(frame->isMaximized());
+    EXPECT_TRUE(frame->acceptDrops());
+    ASSERT_NE(g_pDoc, nullptr);
+    EXPECT_TRUE(g_pDoc->GetPathName().IsEmpty());
+    EXPECT_EQ(AfxGetApp(), &App());
+    EXPECT_EQ(g_pHdm, &m_objects->m_Hdm);
+    EXPECT_EQ(g_pBridge, &m_objects->m_Bridge);
+
+    const struct {
+        QWidget* view;
+        int id;
+    } views[] = {{g_pLeftView, 1001}, {g_pDxView, 1002},   {g_pDrawView, 1003},
+                 {g_pDrawView2, 1004}, {g_pDataView, 1005}, {g_pPmZdView, 1006},
+                 {g_pDlFyView, 1007}, {g_pAuxView, 1008},  {g_pHelpView, 1009},
+                 {g_pJcView, 1010}};
+    for (const auto& entry : views) {
+        ASSERT_NE(entry.view, nullptr) << entry.id;
+        EXPECT_EQ(GetDlgCtrlID(entry.view), entry.id);
+        EXPECT_TRUE(frame->isAncestorOf(entry.view)) << entry.id;
+    }
+    EXPECT_NE(static_cast<QWidget*>(g_pDrawView), static_cast<QWidget*>(g_pDrawView2));
+
+    // Navigation panel on the left, data input above the first drawing view on the right.
+    EXPECT_EQ(frame->m_wndSplitter->GetPane(0, 0), g_pLeftView);
+    EXPECT_EQ(frame->GetRightPaneWindow(), frame->m_wndSplitter2);
+    EXPECT_EQ(frame->m_wndSplitter2->GetPane(0, 0), g_pDataView);
+    EXPECT_EQ(frame->m_wndSplitter2->GetPane(1, 0), g_pDrawView);
+    for (QWidget* shown : {static_cast<QWidget*>(g_pLeftView), static_cast<QWidget*>(g_pDataView),
+                           static_cast<QWidget*>(g_pDrawView)})
+        EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(frame->m_nLayoutState, 0);
+    EXPECT_EQ(frame->m_nHelpPage, 180);
+    EXPECT_EQ(frame->minimumSize().width(), 400);
+    EXPECT_FALSE(frame->m_strProgramFolder.IsEmpty());
+    EXPECT_EQ(frame->m_strProgramFolder.Right(1), CString("\\"));
+
+    // Status bar: message pane, the coordinate panes and the notice.
+    ASSERT_EQ(frame->m_wndStatusBar->GetCount(), 4);
+    EXPECT_EQ(frame->m_wndStatusBar->GetPaneText(0), CString("就绪"));
+    EXPECT_EQ(frame->m_wndStatusBar->GetPaneText(1), CString("坐标X：            "));
+    EXPECT_EQ(frame->m_wndStatusBar->GetPaneText(2), CString("坐标Y：            "));
+
+    // The profile lives under the maker's key; the font size was written back at start.
+    EXPECT_EQ(App().GetRegistryKey(), CString("Orvane"));
+    EXPECT_EQ(QSettings("Orvane", "Tesselin").value("settings/FontPt").toInt(), 9);
+}
+
+TEST_F(StartedProgramTest, ProjectFileOnTheCommandLineIsOpenWhenTheFrameShows)
+{
+    QTemporaryDir folder;
+    const QString path = MakeProjectFile(folder, QStringLiteral("K1.kvf"));
+    ASSERT_TRUE(Start({path}));
+    EXPECT_EQ(Title(), CString("Tesselin13.5 - K1.kvf"));
+    EXPECT_EQ(g_pDoc->GetPathName(), FromQtPath(path));
+    ASSERT_NE(GetRecentFileList(), nullptr);
+    EXPECT_EQ((*GetRecentFileList())[0], FromQtPath(path));
+}
+
+TEST_F(StartedProgramTest, FileArgumentThatCannotBeOpenedEndsTheStartUp)
+{
+    QTemporaryDir folder;
+    EXPECT_FALSE(Start({folder.filePath(QStringLiteral("无此文件.kvf"))}));
+    EXPECT_EQ(Frame(), nullptr);
+    EXPECT_EQ(g_pMainFrame, nullptr);
+    ASSERT_EQ(Responder().Messages().size(), 1u);
+}
+
+TEST_F(StartedProgramTest, DroppedFilesOpenOneAfterTheOtherAndTheLastStaysOpen)
+{
+    QTemporaryDir folder;
+    const QString first = MakeProjectFile(folder, QStringLiteral("甲线.kvf"));
+    const QString second = MakeProjectFile(folder, QStringLiteral("乙线.kvf"));
+    ASSERT_TRUE(Start());
+    Drop(Frame(), {first, second});
+    EXPECT_EQ(g_pDoc->GetPathName(), FromQtPath(second));
+    EXPECT_EQ(Title(), CString("Tesselin13.5 - 乙线.kvf"));
+    EXPECT_EQ((*GetRecentFileList())[0], FromQtPath(second));
+    EXPECT_EQ((*GetRecentFileList())[1], FromQtPath(first));
+}
+
+TEST_F(StartedProgramTest, FileOpenStartsInTheProjectFolderOnceOneWasOpened)
+{
+    QTemporaryDir folder;
+    const QString path = MakeProjectFile(folder, QStringLiteral("K2.kvf"));
+    ASSERT_TRUE(Start());
+
+    Responder().CancelFileDialog();
+    EXPECT_TRUE(Frame()->RunCommand(ID_FILE_OPEN));
+    Responder().AnswerFileDialog(FromQtPath(path));
+    static_cast<CVazaDoc*>(g_pDoc)->m_strFolder = FromQtPath(folder.path());
+    EXPECT_TRUE(Frame()->RunCommand(ID_FILE_OPEN));
+
+    std::vector<CFileChoice> choices;
+    for (const auto& event : Responder().Events())
+        if (event.kind == CScriptedInteraction::Kind::FileDialog)
+            choices.push_back(event.file);
+    ASSERT_EQ(choices.size(), 2u);
+    for (const CFileChoice& choice : choices) {
+        EXPECT_TRUE(choice.open);
+        EXPECT_EQ(choice.title, CString("打开"));
+        EXPECT_EQ(choice.filter, CString("Tesselin文件(*.kvf)|*.kvf||"));
+        EXPECT_EQ(choice.defaultExtension, CString("kvf"));
+    }
+    EXPECT_TRUE(choices[0].initialFolder.IsEmpty());
+    EXPECT_EQ(choices[1].initialFolder, FromQtPath(folder.path()));
+    EXPECT_EQ(g_pDoc->GetPathName(), FromQtPath(path));
+}
+
+TEST_F(StartedProgramTest, RecentFilesSurviveARestartAndAFileThatVanishedLeavesTheList)
+{
+    QTemporaryDir folder;
+    const QString kept = MakeProjectFile(folder, QStringLiteral("K3.kvf"));
+    const QString gone = MakeProjectFile(folder, QStringLiteral("K4.kvf"));
+    ASSERT_TRUE(Start({kept}));
+    App().OpenDocumentFile(FromQtPath(gone));
+    App().ExitInstance();
+    m_objects.reset();
+    QFile::remove(gone);
+
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(GetRecentFileList()->GetSize(), 6);
+    EXPECT_EQ((*GetRecentFileList())[0], FromQtPath(gone));
+    EXPECT_EQ((*GetRecentFileList())[1], FromQtPath(kept));
+    EXPECT_TRUE(Frame()->RunCommand(ID_FILE_MRU_FILE1));
+    EXPECT_EQ((*GetRecentFileList())[0], FromQtPath(kept));
+    EXPECT_EQ(GetRecentFileList()->GetCount(), 1);
+    EXPECT_TRUE(g_pDoc->GetPathName().IsEmpty());
+    EXPECT_FALSE(Frame()->RunCommand(ID_FILE_MRU_FILE1 + 1)) << "an empty entry is greyed";
+}
+
+TEST_F(StartedProgramTest, AboutBoxShowsTheVersionAndClosesWithCancel)
+{
+    ASSERT_TRUE(Start());
+    CString version;
+    Responder().AnswerDialog<CAboutDlg>(IDCANCEL, [&](CAboutDlg& dialog) {
+        version = FromQString(dialog.m_stVersion->text());
+        EXPECT_EQ(dialog.GetWindowText(), CString("关于Tesselin"));
+    });
+    EXPECT_TRUE(Frame()->RunCommand(ID_APP_ABOUT));
+    EXPECT_GE(version.Find("13.5"), 0);
+    EXPECT_EQ(Title(), CString("Tesselin13.5 - 无标题"));
+}
+
+TEST_F(StartedProgramTest, CommandsWithoutAHandlerAreGreyedAndCannotRun)
+{
+    ASSERT_TRUE(Start());
+    Frame()->UpdateCommandUI();
+    EXPECT_TRUE(Frame()->QueryCommandUI(ID_FILE_NEW).m_bEnabled);
+    for (UINT id : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE}) {
+        EXPECT_FALSE(Frame()->QueryCommandUI(id).m_bEnabled) << id;
+        EXPECT_FALSE(Frame()->RunCommand(id)) << id;
+        for (QAction* action : Frame()->ActionsOf(id))
+            EXPECT_FALSE(action->isEnabled()) << id;
+    }
+}
+
+TEST_F(StartedProgramTest, ExitClosesTheFrameAfterAskingAboutAModifiedProject)
+{
+    ASSERT_TRUE(Start());
+    g_pDoc->SetModifiedFlag(TRUE);
+    Responder().AnswerMessageBox(IDCANCEL, "无标题");
+    EXPECT_TRUE(Frame()->RunCommand(ID_APP_EXIT));
+    QApplication::processEvents();
+    ASSERT_NE(Frame(), nullptr) << "cancel keeps the program running";
+
+    Responder().AnswerMessageBox(IDNO);
+    EXPECT_TRUE(Frame()->RunCommand(ID_APP_EXIT));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Frame(), nullptr);
+    EXPECT_EQ(g_pMainFrame, nullptr);
+    EXPECT_EQ(g_pPmZdView, nullptr);
+}
