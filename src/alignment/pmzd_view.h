@@ -179,6 +179,23 @@ public:
     // Only meaningful for a mileage inside the curve of grade point index.
     double GetVerticalCurveElevation(int index, double mileage);
 
+    // Evaluation of a station: plan position (done bit 1), design elevation and grade (bit 2),
+    // plate widths (bit 4) and levels (bit 8); 1 only when all four were computed. A station may
+    // lie beyond an end of the line by the station tolerance, or with allowExtension by the
+    // back-calculation extension. keepPlan keeps a position the record already holds.
+    int EvaluateStation(CZh& station, bool allowExtension, bool keepPlan);
+    int EvaluatePlan(CZh& station, bool allowExtension);
+    int EvaluateElevation(CZh& station, bool allowExtension);
+    int EvaluateStation(CZh* station, int extend, int keepPlan)
+    {
+        return EvaluateStation(*station, extend != 0, keepPlan != 0);
+    }
+    int EvaluatePlan(CZh* station, int extend) { return EvaluatePlan(*station, extend != 0); }
+    int EvaluateElevation(CZh* station, int extend)
+    {
+        return EvaluateElevation(*station, extend != 0);
+    }
+
     // --- model, in the order the project keeps it ---
     CQhData m_QhData;
     double m_dMileageOrigin = 1000000.0;  // continuous mileage of station 0 in the first segment
