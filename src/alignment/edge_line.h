@@ -5,6 +5,7 @@
 #include "platform/cstring.h"
 
 class CPmZdView;
+class CZh;
 
 class CDlBx {
 public:
@@ -36,6 +37,17 @@ public:
 
     // Forgets the built elements; the user changed the rows.
     void Reset();
+
+    // Binds the edge line to plate `plate` of a side (1 left, 0 right) of the owner's plates.
+    void SetSideElementReference(CPmZdView* owner, int side, int plate);
+    // Signed offset (right positive) of the edge at the station of an evaluated record, and the
+    // edge point; builds the elements first when needed. 0 with offset 1e10 on failure.
+    int GetOffsetAt(CZh& zh, double& offset, double& x, double& y);
+    // Writes the plate's outer-edge distance and point into the record's plate entry.
+    int SetPlateEdge(CZh& zh);
+    int EvaluateAt(CZh& zh) { return SetPlateEdge(zh); }
+    // Change points from the input text; empty on success, else the message naming plate and row.
+    CString BuildElements();
 
     CString m_strInput;         // rows split by "|", six cells by ","
     CArray<CDlBxElement> m_arrElements;
