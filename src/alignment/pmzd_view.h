@@ -20,6 +20,8 @@
 #include "table/table_view.h"
 
 class CDlBx;
+class CSidePoint;
+class CLevelRule;
 
 class CPmZdView : public CTableView {
 public:
@@ -196,6 +198,35 @@ public:
         return EvaluateElevation(*station, extend != 0);
     }
 
+    // The riro width table (or the per-plate edge lines) and the crossfall table: their checks,
+    // the lookups at a station, and the rows of old project files.
+    int CheckWidthData();
+    void ConvertLegacyWidthRows();
+    int CheckCrossfallChanges();
+    int GetCarriagewayCrossfalls(double station, double* left, double* right);
+    int GetTrackSuperelevation(double station, double* left, double* right);
+    int GetTrackCircleCorrection(double station, double* left, double* right);
+    void UpgradeWidthAndCrossfallRows(int widthTransition, int crossfallTransition);
+    void CompleteOldWidthRows(int widthTransition, int crossfallTransition)
+    {
+        UpgradeWidthAndCrossfallRows(widthTransition, crossfallTransition);
+    }
+
+    // Plate widths and outer edges (done bit 4), then crossfalls and levels (bit 8), of a station
+    // evaluated in plan and, for the levels, in elevation. 1 when the bit was set.
+    int EvaluatePlateWidths(CZh& station, int option = 0);
+    int EvaluatePlateLevels(CZh& station);
+
+    // Level across the riro at a signed offset (left negative) or at a plan point, the plate
+    // found at an offset, and offsets given as text ("中桩", "左行车道+0.5", "-3").
+    int GetDesignLevelAtOffset(CZh& station, double offset, double* level, double* crossfall,
+                               CString mode, int median);
+    int GetDesignLevelAtPoint(double x, double y, double hint, double* level, CString mode,
+                              int median);
+    int DescribePlateAt(CZh& station, double offset, CSidePoint* out, CLevelRule* rule = nullptr);
+    double ParseOffsetText(CZh& station, CString text, int negate = 0, CLevelRule* rule = nullptr);
+    static CString NegateOffsetList(CString list);
+
     // --- model, in the order the project keeps it ---
     CQhData m_QhData;
     double m_dMileageOrigin = 1000000.0;  // continuous mileage of station 0 in the first segment
@@ -333,4 +364,5 @@ public:
 #include "alignment/pm_element.h"
 #include "alignment/profile_records.h"
 #include "alignment/query_stakeout_records.h"
+#include "alignment/side_point_records.h"
 #include "alignment/width_crossfall_row.h"
