@@ -28,8 +28,9 @@ protected:
         ASSERT_EQ(plates.CheckPlates(), 1);
     }
 
-    // Appends an element at the end of the chain so far (K0+000 at the origin, due north).
-    void AddElement(char type, double length, double radius = 0.0, int turn = 1)
+    // Appends an element at the end of the chain so far (K0+000 at the origin, due north); a
+    // bend turns its start away from the end of the element before.
+    void AddElement(char type, double length, double radius = 0.0, int turn = 1, double bend = 0.0)
     {
         CArray<CPmZdView::CPmElement>& chain = View().m_arrPmElement;
         double station = kOrigin;
@@ -41,7 +42,7 @@ protected:
             station = last.m_dStartMileage + last.m_dLength;
             x = last.m_dEndX;
             y = last.m_dEndY;
-            azimuth = last.m_dEndAzimuth;
+            azimuth = last.m_dEndAzimuth + bend;
         }
         CPmZdView::CPmElement element;
         ASSERT_TRUE(element.SetElement(type, turn, station, x, y, azimuth, length, radius, radius)

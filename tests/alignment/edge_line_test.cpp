@@ -4,6 +4,8 @@
 #include "cross_section_fixture.h"
 
 #include "alignment/plane_geometry.h"
+#include "app/process_objects.h"
+#include "document/vaza_doc.h"
 
 #include <cmath>
 
@@ -311,6 +313,89 @@ TEST_F(EdgeLineTest, StraightSegmentsInPlan)
     CDlBx& crossing = Line(0, "1000,3,,,直线,|1100,-1,,,线性,");
     ASSERT_EQ(crossing.BuildElements(), CString());
     EXPECT_NEAR(OffsetAt(crossing, 1090.0), -0.6, 1e-9);
+}
+
+TEST_F(EdgeLineTest, CoordinateRowsTakeTheirStationAndSideFromTheProjection)
+{
+    StraightPlan();
+    CDlBx& line = Line(1, "1000,3,,,,|,,1200,-4,,|,,1300,2,,");
+    ASSERT_EQ(line.BuildElements(), CString());
+    ASSERT_EQ(line.m_arrElements.GetSize(), 5);
+    const CDlBx::CDlBxElement& typed = line.m_arrElements[2];
+    EXPECT_NEAR(typed.m_dStation, kOrigin + 1200.0, 1e-9);
+    EXPECT_NEAR(typed.m_dOffset, -4.0, 1e-9);  // not negated again on the left
+    EXPECT_EQ(typed.m_dX, 1200.0);
+    EXPECT_NEAR(line.m_arrElements[3].m_dOffset, 2.0, 1e-9);
+    EXPECT_NEAR(OffsetAt(line, 1100.0), -3.5, 1e-9);
+    EXPECT_NEAR(OffsetAt(line, 1250.0), -1.0, 1e-9);
+
+    EXPECT_EQ(Line(0, ",,-500,0,,").BuildElements(),
+              CString("右行车道 第1行数据有误：该行所输入的坐标无法查询到对应的桩号。"
+                      "可能超出平面设计线范围。"));
+}
+
+// Where the centre line kinks, an edge typed as two straights meeting at the inner corner
+// keeps its distance only when the corner is taken to the kink's station.
+TEST_F(EdgeLineTest, CornerMovesToTheBendOfTheCentreLine)
+{
+    const double bend = 0.3;
+    AddElement('Z', 100.0);
+    AddElement('Z', 100.0, 0.0, 1, bend);
+    ClosePlan();
+    // The inner corner of the two lines 5 m right of the straights lies before the kink.
+    const double before = 5.0 * std::tan(bend / 2.0);
+    CString rows;
+    rows.Format("50,5,,,直线,|%.10f,5,,,,|150,5,,,线性,", 100.0 - before);
+    CDlBx& line = Line(0, rows);
+    ASSERT_EQ(line.BuildElements(), CString());
+    const CDlBx::CDlBxElement& corner = line.m_arrElements[2];
+    EXPECT_EQ(corner.m_dStation, kOrigin + 100.0);
+    EXPECT_EQ(corner.m_nCorner, -1);
+    EXPECT_EQ(corner.m_nPlanElement, 1);
+    EXPECT_NEAR(corner.m_dAzimuth, bend, 1e-9);
+
+    for (double metres : {60.0, 99.5, 100.5, 140.0}) {
+        SCOPED_TRACE(metres);
+        CZh zh;
+        zh.station = kOrigin + metres;
+        ASSERT_EQ(View().EvaluatePlan(zh, false), 1);
+        double offset = 0.0;
+        double x = 0.0;
+        double y = 0.0;
+        ASSERT_EQ(line.GetOffsetAt(zh, offset, x, y), 1);
+        EXPECT_NEAR(offset, 5.0, 1e-9);
+    }
+}
+
+TEST_F(EdgeLineTest, OldWidthRowsBecomeEdgeLineRows)
+{
+    StraightPlan();
+    CVazaDoc doc;
+    g_pDoc = &doc;
+    CPmZdView& v = View();
+    Line(0, "leftover");
+    v.m_arrDlBxLeft[1].m_strInput = "leftover";
+    AddWidthRow(Row("100", "", {"3.5"}, {}));
+    AddWidthRow(Row("150", "三次抛物线", {"", "1.5"}, {"3.75"}));
+    AddWidthRow(Row("200", "", {"4"}, {"", "", "1"}));
+
+    doc.m_nFileVersion = 1051;
+    v.ConvertLegacyWidthRows();
+    EXPECT_EQ(v.m_arrLkData.GetSize(), 3);
+
+    doc.m_nFileVersion = 1050;
+    v.ConvertLegacyWidthRows();
+    EXPECT_EQ(v.m_arrLkData.GetSize(), 0);
+    EXPECT_EQ(v.m_arrDlBxLeft[0].m_strInput, CString("100,3.5,,,,|200,4,,,三次抛物线,|"));
+    EXPECT_EQ(v.m_arrDlBxLeft[1].m_strInput, CString("150,1.5,,,三次抛物线,|"));
+    EXPECT_EQ(v.m_arrDlBxRight[0].m_strInput, CString("150,3.75,,,三次抛物线,|"));
+    EXPECT_EQ(v.m_arrDlBxRight[2].m_strInput, CString("200,1,,,三次抛物线,|"));
+    g_pDoc = nullptr;
+
+    // The converted rows build as they are.
+    v.m_arrDlBxLeft[0].SetSideElementReference(&v, 1, 0);
+    ASSERT_EQ(v.m_arrDlBxLeft[0].BuildElements(), CString());
+    EXPECT_NEAR(OffsetAt(v.m_arrDlBxLeft[0], 150.0), -3.75, 1e-12);
 }
 
 }  // namespace
