@@ -47,34 +47,30 @@ int CPmZdView::EvaluatePlan(CZh& station, bool allowExtension)
     double x = 0.0;
     double y = 0.0;
     double azimuth = 0.0;
-    bool found = false;
-    for (int i = 0; i < count && !found; ++i) {
+    int i = 0;
+    for (; i < count; ++i) {
         CPmElement& element = m_arrPmElement[i];
         if (!element.IsEndComputed())
             element.ComputeEnd();
 
         const double d = s - element.m_dStartMileage;
         if (d >= 0.0 && d <= element.m_dLength) {
-            switch (element.m_cType) {
-            case 'Z':
+            if (element.m_cType == 'Z') {
                 PolarPoint(element.m_dStartX, element.m_dStartY, element.m_dStartAzimuth, d, &x,
                            &y);
                 azimuth = element.m_dStartAzimuth;
-                found = true;
-                continue;
-            case 'Y':
+                break;
+            }
+            if (element.m_cType == 'Y') {
                 PointOnArc(element.m_dStartX, element.m_dStartY, element.m_dStartAzimuth,
                            element.m_dStartRadius, d, element.m_nTurn, &x, &y, &azimuth);
-                found = true;
-                continue;
-            case 'H':
+                break;
+            }
+            if (element.m_cType == 'H') {
                 // A spiral that cannot be evaluated leaves the outputs unset; the station then
                 // has no position rather than a stale one reported as computed.
                 if (!element.m_Clothoid.GetPointAt(d, &x, &y, &azimuth).IsEmpty())
                     return 0;
-                found = true;
-                continue;
-            default:
                 break;
             }
         }
@@ -85,25 +81,23 @@ int CPmZdView::EvaluatePlan(CZh& station, bool allowExtension)
                 x = element.m_dStartX;
                 y = element.m_dStartY;
                 azimuth = element.m_dStartAzimuth;
-                found = true;
-                continue;
+                break;
             }
             if (tolerance < -d)
                 return 0;
             PolarPoint(element.m_dStartX, element.m_dStartY, element.m_dStartAzimuth, d, &x, &y);
             azimuth = element.m_dStartAzimuth;
-            found = true;
-            continue;
+            break;
         }
 
         // Past the closing zero-length element the end tangent is prolonged.
         if (i == count - 1 && tolerance > d) {
             PolarPoint(element.m_dStartX, element.m_dStartY, element.m_dStartAzimuth, d, &x, &y);
             azimuth = element.m_dStartAzimuth;
-            found = true;
+            break;
         }
     }
-    if (!found)
+    if (i == count)
         return 0;
 
     station.x = x;
