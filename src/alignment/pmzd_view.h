@@ -172,6 +172,14 @@ public:
     // Bridges and tunnels on the line: stations, length, crossing angle, spans and label.
     int CheckBridgeTunnelData();
 
+    // Control points: the check gives points their stations and benchmarks their coordinates;
+    // the lookups run it first and find nothing while it fails.
+    BOOL CheckControlPoints();
+    int FindControlPoint(CString name);
+    // By name, or typed as "X;Y" or "name;X;Y[;H]".
+    BOOL LookupControlPoint(CString text, CKzd* point);
+    int FindNearestControlPoint(double x, double y, bool withCoordinatesOnly, int skip);
+
     // Profile: the ground line, the grade points and their vertical curves.
     int CheckGroundLine();
     int GetGroundElevation(double mileage, double& elevation);
