@@ -180,6 +180,9 @@ public:
     BOOL LookupControlPoint(CString text, CKzd* point);
     int FindNearestControlPoint(double x, double y, bool withCoordinatesOnly, int skip);
 
+    // Plane junctions: the junction point, its zone along the main riro and the corner curves.
+    BOOL CheckIntersectionData();
+
     // Profile: the ground line, the grade points and their vertical curves.
     int CheckGroundLine();
     int GetGroundElevation(double mileage, double& elevation);
