@@ -1,0 +1,10 @@
+#pragma once
+// Names that become file names. A project file travels between systems, so a name is refused
+// when any of them could not store it: the path characters / \ : * ? " < > | and control
+// characters.
+
+#include "platform/cstring.h"
+
+// The byte index of the first character a file name cannot hold, -1 when there is none. The
+// trail byte of a double-byte character is never taken for one of them.
+int FindInvalidFileNameChar(const CString& name);

@@ -1,0 +1,162 @@
+#include "platform/safe_file_save.h"
+
+#include "platform/file_paths.h"
+
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Fill(CFileException* error, int osError, const CString& fileName, int cause = -1)
+{
+    if (!error)
+        return;
+    error->m_cause = cause >= 0 ? cause : CFileException::OsErrorToException(osError);
+    error->m_lOsError = osError;
+    error->m_strFileName = fileName;
+}
+
+std::string RandomSuffix()
+{
+    static const char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::string suffix;
+    for (int i = 0; i < 6; ++i)
+        suffix += kChars[QRandomGenerator::global()->bounded(static_cast<int>(sizeof kChars - 1))];
+    return suffix;
+}
+
+} // namespace
+
+CSafeFileSave::~CSafeFileSave()
+{
+    RemoveTemp();
+}
+
+void CSafeFileSave::RemoveTemp()
+{
+    if (!m_nativeTemp.empty())
+        ::unlink(m_nativeTemp.c_str());
+    m_nativeTemp.clear();
+    m_tempSystemPath.Empty();
+}
+
+BOOL CSafeFileSave::Begin(const CString& target, CFile& file, UINT openFlags, CFileException* error)
+{
+    RemoveTemp();
+    m_target = target;
+    fs::path native(ToLinuxPath(FullPath(target)));
+    std::error_code ec;
+    // A link is kept: the file it points to is the one replaced.
+    if (fs::is_symlink(native, ec)) {
+        const fs::path resolved = fs::weakly_canonical(native, ec);
+        if (!ec)
+            native = resolved;
+    }
+    m_nativeTarget = native.string();
+
+    struct stat info {};
+    m_targetExisted = ::stat(m_nativeTarget.c_str(), &info) == 0;
+    if (m_targetExisted) {
+        if (S_ISDIR(info.st_mode)) {
+            Fill(error, EISDIR, target);
+            return FALSE;
+        }
+        // The read-only attribute refuses writing, as it did where files had one.
+        if (!(info.st_mode & S_IWUSR)) {
+            Fill(error, EACCES, target);
+            return FALSE;
+        }
+        m_targetMode = info.st_mode & 07777;
+    }
+    const fs::path folder = native.parent_path();
+    if (!fs::is_directory(folder, ec)) {
+        Fill(error, ENOENT, target, CFileException::badPath);
+        return FALSE;
+    }
+
+    // Hidden, and not ending with the target's extension, so no file listing takes it for one.
+    const std::string stem = (folder / ("." + native.filename().string() + ".")).string();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string candidate = stem + RandomSuffix();
+        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            m_nativeTemp = candidate;
+            break;
+        }
+        if (errno != EEXIST) {
+            Fill(error, errno, target);
+            return FALSE;
+        }
+    }
+    if (m_nativeTemp.empty()) {
+        Fill(error, EEXIST, target, CFileException::genericException);
+        return FALSE;
+    }
+    m_tempSystemPath = FromLinuxPath(m_nativeTemp);
+    if (!file.Open(m_tempSystemPath, CFile::modeCreate | CFile::modeWrite | openFlags, error)) {
+        if (error)
+            error->m_strFileName = target;
+        RemoveTemp();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CSafeFileSave::Commit(CFile& file, CFileException* error)
+{
+    if (m_nativeTemp.empty()) {
+        Fill(error, EBADF, m_target, CFileException::invalidFile);
+        return FALSE;
+    }
+    try {
+        file.Close();
+    } catch (const CFileException& failure) {
+        Fill(error, failure.m_lOsError, m_target, failure.m_cause);
+        RemoveTemp();
+        return FALSE;
+    }
+
+    const int fd = ::open(m_nativeTemp.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) {
+        const int osError = errno;
+        if (fd >= 0)
+            ::close(fd);
+        Fill(error, osError, m_target);
+        RemoveTemp();
+        return FALSE;
+    }
+    ::close(fd);
+    if (m_targetExisted)
+        ::chmod(m_nativeTemp.c_str(), m_targetMode);
+    if (::rename(m_nativeTemp.c_str(), m_nativeTarget.c_str()) != 0) {
+        Fill(error, errno, m_target);
+        RemoveTemp();
+        return FALSE;
+    }
+    m_nativeTemp.clear();
+    m_tempSystemPath.Empty();
+
+    // The new name itself must survive a crash as well.
+    const std::string folder = fs::path(m_nativeTarget).parent_path().string();
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0) {
+        ::fsync(folderFd);
+        ::close(folderFd);
+    }
+    return TRUE;
+}
+
+void CSafeFileSave::Abandon(CFile& file)
+{
+    file.Abort();
+    RemoveTemp();
+}
