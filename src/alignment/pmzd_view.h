@@ -183,6 +183,19 @@ public:
     // Plane junctions: the junction point, its zone along the main riro and the corner curves.
     BOOL CheckIntersectionData();
 
+    // The whole line at once: every input table checked again in a fixed order (0 at the first
+    // fault, which its check reported); the station list built and every station evaluated in
+    // full, or only in elevation. Both fail with a message naming the first station that could
+    // not be evaluated where the plan or the profile reaches.
+    int CheckAllData();
+    int ComputeWholeLine();
+    int ComputeProfileElevations();
+    int BuildStationList();
+    // Puts a station into the sorted list of m_arrZh, whose entries after last are spare: merged
+    // into a listed station closer than the station tolerance (useTolerance) or than 1e-6,
+    // otherwise inserted in order. The index of the entry that holds it.
+    int InsertStation(CZh station, int& last, int useTolerance);
+
     // Profile: the ground line, the grade points and their vertical curves.
     int CheckGroundLine();
     int GetGroundElevation(double mileage, double& elevation);
