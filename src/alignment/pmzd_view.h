@@ -16,9 +16,11 @@
 #include "graphics/cad_label_dialogs.h"
 #include "platform/carray.h"
 #include "platform/cstring.h"
+#include "platform/cstringarray.h"
 #include "platform/types.h"
 #include "table/table_view.h"
 
+class CCryptFile;
 class CDlBx;
 class CSidePoint;
 class CLevelRule;
@@ -81,6 +83,9 @@ public:
         int CheckPlates();
         // -1 a left plate, 1 a right plate whose name begins the text, 0 none (index -10000).
         int FindPlateByPrefix(CString text, int* index) const;
+        // Old files' ten plate slots, 4 to 0 left and 5 to 9 right of the centre line: the values
+        // of the slots switched on, each side from the centre line outward. 0 without values.
+        int SplitPlateColumns(CStringArray& values, CStringArray& left, CStringArray& right);
 
         double m_dLegacySeparatorKerb = 0.0;  // old key "分隔带高度", only while converting old files
         double m_dLegacySidewalkKerb = 0.0;   // old key "人行道高度"
@@ -250,6 +255,11 @@ public:
     int DescribePlateAt(CZh& station, double offset, CSidePoint* out, CLevelRule* rule = nullptr);
     double ParseOffsetText(CZh& station, CString text, int negate = 0, CLevelRule* rule = nullptr);
     static CString NegateOffsetList(CString list);
+
+    // The whole-line section of the project file. Reading returns FALSE, after taking in what it
+    // could, when the section was cut short or held lines the cipher refused.
+    int WriteProjectSection(CCryptFile* file);
+    int ReadProjectSection(CCryptFile* file);
 
     // --- model, in the order the project keeps it ---
     CQhData m_QhData;

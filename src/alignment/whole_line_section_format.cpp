@@ -1,0 +1,97 @@
+#include "alignment/whole_line_section_format.h"
+
+#include <cstring>
+#include <string>
+
+bool IsSectionMarkerLine(const CString& line)
+{
+    static const char kHyphens[] = "--------";
+    const int n = line.GetLength();
+    if (n < 17 || line == kSectionTerminator)
+        return false;
+    const std::string& s = line.str();
+    return s.compare(0, 8, kHyphens) == 0 && s.compare(s.size() - 8, 8, kHyphens) == 0 &&
+           line.Find(',') < 0 && line.Find('|') < 0 && line.Find(':') < 0;
+}
+
+namespace {
+
+// A GBK double-byte character has its second byte in 0x40..0xFE, never 0x7F. A lead byte before
+// anything else (a line end, a zero byte, a separator) is no character and is not kept.
+bool IsGbkTrailByte(unsigned char c)
+{
+    return c >= 0x40 && c <= 0xFE && c != 0x7F;
+}
+
+// Most texts hold nothing to change; they are left as they are without a copy.
+bool NeedsNoChange(const std::string& in, int flags)
+{
+    if (in.empty())
+        return true;
+    if (!(flags & SafeKeepSpaces) && (in.front() == ' ' || in.back() == ' '))
+        return false;
+    for (size_t i = 0; i < in.size(); ++i) {
+        const auto c = static_cast<unsigned char>(in[i]);
+        if (IsGbkLeadByte(c)) {
+            if (i + 1 >= in.size() || !IsGbkTrailByte(static_cast<unsigned char>(in[i + 1])))
+                return false;
+            ++i;
+            continue;
+        }
+        if (c == '\r' || c == '\n' || c == '\0' || (c == ',' && (flags & SafeComma)) ||
+            (c == '|' && (flags & SafeBar)))
+            return false;
+    }
+    return !(flags & SafeClosingMark) || in.find("]") == std::string::npos;
+}
+
+} // namespace
+
+bool MakeSectionTextSafe(CString& text, int flags)
+{
+    const std::string& in = text.str();
+    if (NeedsNoChange(in, flags))
+        return false;
+    std::string out;
+    out.reserve(in.size() + 8);
+    bool changed = false;
+    for (size_t i = 0; i < in.size();) {
+        const auto c = static_cast<unsigned char>(in[i]);
+        if (IsGbkLeadByte(c)) {
+            if (i + 1 < in.size() && IsGbkTrailByte(static_cast<unsigned char>(in[i + 1]))) {
+                out.append(in, i, 2);
+                i += 2;
+            } else {
+                out += '?';
+                changed = true;
+                ++i;
+            }
+            continue;
+        }
+        if (c == '\r' || c == '\n' || c == '\0') {
+            // A CR LF pair is one line break.
+            if (c == '\r' && i + 1 < in.size() && in[i + 1] == '\n')
+                ++i;
+            out += ' ';
+            changed = true;
+        } else if (c == ',' && (flags & SafeComma)) {
+            out += "，";
+            changed = true;
+        } else if (c == '|' && (flags & SafeBar)) {
+            out += "｜";
+            changed = true;
+        } else {
+            out += static_cast<char>(c);
+        }
+        ++i;
+    }
+    CString result(std::move(out));
+    if (flags & SafeClosingMark) {
+        if (result.Replace("结束]", "结束］") > 0)
+            changed = true;
+    }
+    if (!(flags & SafeKeepSpaces))
+        result.Trim(' ');
+    text = result;
+    return changed;
+}

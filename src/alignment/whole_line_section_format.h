@@ -1,0 +1,31 @@
+#pragma once
+// The lines that frame the whole-line section of the project file, shared by its writer and its
+// reader, and the safe form of the texts that the writer puts into its rows.
+
+#include "platform/cstring.h"
+
+inline constexpr const char* kWholeLineSectionMarker = "--------全线测设--------";
+// Every section of the project file ends with this line.
+inline constexpr const char* kSectionTerminator = "----------------------------";
+
+// The marker line of any section: eight hyphens, a name, eight hyphens (the terminator excluded).
+// Rows of this section never look like one: they hold separators, section names do not.
+bool IsSectionMarkerLine(const CString& line);
+
+// The opening line of a block of the whole-line section, current or old ("[交点数据]").
+bool IsWholeLineBlockOpening(const CString& line);
+
+// What a text of a row must not hold, beyond line breaks.
+enum SafeFieldFlags {
+    SafeComma = 1,          // fields joined by ","
+    SafeBar = 2,            // fields joined by "|"
+    SafeClosingMark = 4,    // the block ends at any line holding "结束]"
+    SafeKeepSpaces = 8,     // the whole line is read as it stands, blanks included
+};
+
+// Brings a text into the form in which it reads back as it is written: a separator becomes its
+// full-width twin ("，", "｜"), a line break or a zero byte a blank, "结束]" becomes "结束］"; a
+// lead byte without its second byte (it would swallow the separator or line end after it) becomes
+// "?"; blanks at both ends, which the reader trims, are dropped. Returns true when anything other
+// than blanks changed.
+bool MakeSectionTextSafe(CString& text, int flags);

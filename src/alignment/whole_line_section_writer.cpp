@@ -1,0 +1,438 @@
+// The writer of the whole-line section of the project file: the settings block and every input
+// table of the whole line, one row a record, fields joined without quoting.
+
+#include "alignment/clothoid.h"
+#include "alignment/number_text.h"
+#include "alignment/pmzd_view.h"
+#include "alignment/whole_line_section_format.h"
+#include "app/process_objects.h"
+#include "crosssection/hdm.h"
+#include "document/crypt_file.h"
+#include "platform/cstringarray.h"
+#include "platform/user_interaction.h"
+
+namespace {
+
+// Rows whose texts had to be changed are listed to the user once, after the section is written;
+// a longer list would not fit a message box.
+constexpr int kMaxListedPlaces = 20;
+
+class SectionWriter {
+public:
+    explicit SectionWriter(CCryptFile* file) : m_file(file) {}
+
+    void Line(const CString& text) { m_file->WriteString(text + "\n", TRUE); }
+
+    void Text(const char* key, CString& value)
+    {
+        if (MakeSectionTextSafe(value, SafeKeepSpaces))
+            Note(CString("项目设置“") + key + "”");
+        Line(CString(key) + ":" + value);
+    }
+
+    void Int(const char* key, int value)
+    {
+        CString line;
+        line.Format("%s:%d", key, value);
+        Line(line);
+    }
+
+    void Real(const char* key, double value)
+    {
+        CString line;
+        line.Format("%s:%f", key, value);
+        Line(line);
+    }
+
+    void Note(const CString& place)
+    {
+        if (m_nPlaces < kMaxListedPlaces)
+            m_strPlaces += place + "\r\n";
+        else if (m_nPlaces == kMaxListedPlaces)
+            m_strPlaces += "……\r\n";
+        ++m_nPlaces;
+    }
+
+    void NoteRow(const char* block, int row)
+    {
+        CString place;
+        place.Format("%s第%d行", block, row);
+        Note(place);
+    }
+
+    void ReportChangedTexts() const
+    {
+        if (m_nPlaces == 0)
+            return;
+        AfxMessageBox("以下位置的文字含有数据分隔符（逗号、竖线）或换行，保存全线测设数据时已分别替换为"
+                      "全角“，”“｜”或空格：\r\n" + m_strPlaces,
+                      MB_OK | MB_ICONINFORMATION);
+    }
+
+private:
+    CCryptFile* m_file;
+    CString m_strPlaces;
+    int m_nPlaces = 0;
+};
+
+// One data row: texts are brought into their safe form in the record itself, so that the model
+// holds what the file holds.
+class Row {
+public:
+    explicit Row(int flags, char separator = ',') : m_flags(flags), m_separator(separator) {}
+
+    Row& Text(CString& member)
+    {
+        if (MakeSectionTextSafe(member, m_flags))
+            m_changed = true;
+        return Append(member);
+    }
+    Row& Int(int value) { return Append(FormatInt(value)); }
+    Row& Real(double value) { return Append(FormatDouble(value, -8)); }
+    Row& Append(const CString& field)
+    {
+        if (!m_first)
+            m_line += m_separator;
+        m_first = false;
+        m_line += field;
+        return *this;
+    }
+
+    const CString& GetLine() const { return m_line; }
+    bool Changed() const { return m_changed; }
+    void MarkChanged() { m_changed = true; }
+
+private:
+    int m_flags;
+    char m_separator;
+    CString m_line;
+    bool m_first = true;
+    bool m_changed = false;
+};
+
+template <class T, class Fields>
+void WriteBlock(SectionWriter& out, const char* name, CArray<T>& list, int flags, Fields fields)
+{
+    out.Line(CString("[") + name + "]");
+    for (int i = 0; i < list.GetSize(); ++i) {
+        Row row(flags);
+        fields(row, list[i]);
+        if (row.Changed())
+            out.NoteRow(name, i + 1);
+        out.Line(row.GetLine());
+    }
+    out.Line(CString("[") + name + "结束]");
+}
+
+void WritePlates(SectionWriter& out, const char* name, CArray<CPmZdView::CBzhHdm::CBk>& plates)
+{
+    WriteBlock(out, name, plates, SafeComma, [](Row& row, CPmZdView::CBzhHdm::CBk& plate) {
+        row.Text(plate.m_strName).Text(plate.m_strKind).Int(plate.m_bShown ? 1 : 0);
+        row.Real(plate.m_dWidth).Real(plate.m_dCrossfall).Real(plate.m_dKerbHeight);
+    });
+}
+
+// The per-plate texts of one side, sized to the side's standard plates (the model keeps that size).
+CString PlateValues(CArray<CPmZdView::CLkHpData::CBk>& values, int count, bool& changed)
+{
+    values.SetSize(count > 0 ? count : 0);
+    Row part(SafeComma | SafeBar);
+    for (int j = 0; j < values.GetSize(); ++j)
+        part.Text(values[j].m_strText);
+    if (part.Changed())
+        changed = true;
+    return part.GetLine();
+}
+
+void WriteWidthRows(SectionWriter& out, const char* name, CArray<CPmZdView::CLkHpData>& rows,
+                    const CPmZdView::CBzhHdm& plates, bool crossfall)
+{
+    out.Line(CString("[") + name + "]");
+    for (int i = 0; i < rows.GetSize(); ++i) {
+        CPmZdView::CLkHpData& data = rows[i];
+        Row row(SafeBar, '|');
+        row.Text(data.m_strStation);
+        bool changed = false;
+        row.Append(PlateValues(data.m_arrLeft, plates.m_nLeftCount, changed));
+        row.Append(PlateValues(data.m_arrRight, plates.m_nRightCount, changed));
+        if (crossfall)
+            row.Text(data.m_strCircleImprovement);
+        row.Text(data.m_strTransition);
+        if (changed || row.Changed())
+            out.NoteRow(name, i + 1);
+        out.Line(row.GetLine());
+    }
+    out.Line(CString("[") + name + "结束]");
+}
+
+// An edge line is stored as a whole line. A text that the reader would take for a line of the
+// section's frame gets an empty last cell, which the edge line's own rows ignore.
+void WriteEdgeLines(SectionWriter& out, const char* name, CArray<CDlBx>& lines)
+{
+    const CString closing = CString("[") + name + "结束]";
+    out.Line(CString("[") + name + "]");
+    for (int i = 0; i < lines.GetSize(); ++i) {
+        CString& text = lines[i].m_strInput;
+        bool changed = MakeSectionTextSafe(text, SafeKeepSpaces);
+        if (text == kSectionTerminator || text == closing || IsSectionMarkerLine(text) ||
+            IsWholeLineBlockOpening(text)) {
+            text += ",";
+            changed = true;
+        }
+        if (changed)
+            out.NoteRow(name, i + 1);
+        out.Line(text);
+    }
+    out.Line(closing);
+}
+
+} // namespace
+
+int CPmZdView::WriteProjectSection(CCryptFile* file)
+{
+    SectionWriter out(file);
+    out.Line(kWholeLineSectionMarker);
+
+    out.Line("[项目设置]");
+    out.Text("工程名称", m_strProjectName);
+    out.Text("建设单位", m_strClient);
+    out.Text("设计单位", m_strDesignUnit);
+    out.Text("施工单位", m_strContractor);
+    out.Text("监理单位", m_strSupervisingUnit);
+    out.Text("设计日期", m_strDesignDate);
+    out.Text("设计者", m_strDesigner);
+    out.Text("复核者", m_strChecker);
+    out.Text("审核者", m_strReviewer);
+    out.Text("监理", m_strSupervisor);
+    out.Text("设计替换", m_strDesignerCaption);
+    out.Text("复核替换", m_strCheckerCaption);
+    out.Text("审核替换", m_strReviewerCaption);
+    out.Text("监理替换", m_strSupervisorCaption);
+    out.Real("桩号间隔", m_dStationInterval);
+    out.Int("桩号递增方式", m_nStationIncrement);
+    out.Real("桩号允许偏差", m_dStationTolerance);
+    out.Real("反算允许延伸里程", m_dBackCalcExtension);
+    out.Real("回旋线计算精度", g_dSpiralLimit);
+    out.Real("回旋线模拟步长", m_dClothoidStep);
+    out.Real("道路边线模拟步长", m_dEdgeLineStep);
+    out.Int("自动确定步长", m_bAutoStep);
+    out.Int("折线处理方式", m_nPolylineCorner);
+    out.Int("是否冠号", m_bStationPrefix);
+    out.Text("冠号为", m_strStationPrefix);
+    out.Int("按断链依次冠号", m_nPrefixIncrement);
+    out.Int("平面数据类型", m_nPlanDataType);
+    out.Int("道路类型", m_BzhHdm.m_nRiroType);
+    out.Int("路幅宽度类型", m_BzhHdm.m_nWidthType);
+    out.Int("超高旋转轴位置", m_nSuperAxis);
+    out.Real("超高旋转轴距中线", m_dSuperAxisOffset);
+    out.Int("角度单位", m_nAngleUnit);
+    out.Int("角度取位", m_nAngleDecimals);
+    out.Int("距离取位", m_nDistanceDecimals);
+    out.Int("坐标取位", m_nCoordDecimals);
+    out.Int("高差取位", m_nHeightDiffDecimals);
+    out.Int("高程取位", m_nElevationDecimals);
+    out.Int("桩号取位", m_nStationDecimals);
+    out.Int("坡度取位", m_nSlopeDecimals);
+    static const CHdm kCrossSectionDefaults;
+    const CHdm& crossSection = g_pHdm ? *g_pHdm : kCrossSectionDefaults;
+    out.Int("土石方取位", crossSection.m_nEarthworkDecimals);
+    out.Int("面积取位", crossSection.m_nAreaDecimals);
+    out.Int("桩号去0", m_bStripStationZeros);
+    out.Int("表格页面左边距", m_nMarginLeft);
+    out.Int("表格页面右边距", m_nMarginRight);
+    out.Int("表格页面上边距", m_nMarginTop);
+    out.Int("表格页面下边距", m_nMarginBottom);
+    out.Int("适应纸宽", m_bFitPaperWidth);
+    out.Int("适应纸高", m_bFitPaperHeight);
+    out.Int("上方行数", m_nHeaderLines);
+    out.Int("下方行数", m_nFooterLines);
+    {
+        Row texts(SafeComma);
+        for (int i = 0; i < HeaderTextCount; ++i) {
+            CString text = GetHeaderText(i);
+            texts.Text(text);
+            SetHeaderText(i, text);
+        }
+        if (texts.Changed())
+            out.Note("项目设置“签署栏”");
+        out.Line("签署栏:" + texts.GetLine());
+    }
+    out.Int("计算指定区间", m_bIntervalOnly);
+    out.Text("区间起点桩号", m_strIntervalStart);
+    out.Text("区间终点桩号", m_strIntervalEnd);
+    out.Int("直曲表类型", m_nCurveTableType);
+    out.Int("线元表类型", m_nElementTableType);
+    out.Int("路基表类型", m_nSubgradeTableType);
+    out.Int("中线逐桩表列数", m_nStationTableColumns);
+    out.Int("逐桩表类型", m_nStationTableType);
+    out.Int("平面图绘制完整桩号", m_bFullStationsInPlan);
+    out.Int("平面图桩号朝向", m_nPlanLabelDirection);
+    out.Int("路基表显示", m_nSubgradeTableStations);
+    out.Int("逐桩表显示", m_nStationTableStations);
+    out.Int("纵断面显示", m_nProfileStations);
+    out.Int("竖曲线精确计算", m_bExactVerticalCurves);
+    out.Real("纵断面路基比路面低", m_dPavementThickness);
+    out.Real("纵断面纵横比", m_dProfileExaggeration);
+    out.Int("纵断面标尺精度", m_nProfileScalePrecision);
+    {
+        CString line;
+        line.Format("纵断面图栏目:%d,%d,%d,%d,%d,%d,%d,%d", m_nProfileBands[0], m_nProfileBands[1],
+                    m_nProfileBands[2], m_nProfileBands[3], m_nProfileBands[4], m_nProfileBands[5],
+                    m_nProfileBands[6], m_nProfileBands[7]);
+        out.Line(line);
+    }
+    out.Int("分页纸张类型", m_nPaperType);
+    out.Real("分页纸宽", m_dPaperWidth);
+    out.Real("分页纸高", m_dPaperHeight);
+    out.Real("分页边距", m_dPageMargin);
+    out.Int("图框类型", m_nFrameType);
+    out.Int("隧道图框类型", m_nTunnelFrameType);
+    out.Text("平面图名", m_strPlanTitle);
+    out.Text("平面图号", m_strPlanNumber);
+    out.Text("纵断面图名", m_strProfileTitle);
+    out.Text("纵断面图号", m_strProfileNumber);
+    out.Text("横断面图名", m_strSectionTitle);
+    out.Text("横断面图号", m_strSectionNumber);
+    out.Text("隧道断面图名", m_strTunnelTitle);
+    out.Text("隧道断面图号", m_strTunnelNumber);
+    out.Line("图纸打印姓名:" + FormatInt(m_bPrintNames));
+    out.Line("[项目设置结束]");
+
+    WritePlates(out, "左标准板块数据", m_BzhHdm.m_arrLeft);
+    WritePlates(out, "右标准板块数据", m_BzhHdm.m_arrRight);
+    WriteBlock(out, "断链数据", m_arrDuanLian, SafeComma, [](Row& row, CDuanLian& r) {
+        row.Text(r.m_strBackStation).Text(r.m_strAheadStation).Text(r.m_strPrefix);
+    });
+    if (m_nPlanDataType == 0) {
+        WriteBlock(out, "交点数据", m_arrJd, SafeComma, [](Row& row, CJd& r) {
+            row.Text(r.m_strName).Text(r.m_strStation).Text(r.m_strX).Text(r.m_strY);
+            row.Text(r.m_strLs1).Text(r.m_strRadius).Text(r.m_strLs2);
+            row.Text(r.m_strStartRadius).Text(r.m_strEndRadius);
+        });
+    } else {
+        WriteBlock(out, "线元数据", m_arrJm, SafeComma, [](Row& row, CJm& r) {
+            row.Text(r.m_strStation).Text(r.m_strX).Text(r.m_strY).Text(r.m_strAzimuth);
+            row.Text(r.m_strKind).Text(r.m_strStartRadius).Text(r.m_strEndRadius);
+        });
+    }
+    WriteBlock(out, "纵断面地面线数据", m_arrZdmDmx, SafeComma, [](Row& row, CZdmDmx& r) {
+        row.Text(r.m_strStation).Text(r.m_strElevation);
+    });
+    WriteBlock(out, "纵断面设计数据", m_arrZdmShj, SafeComma, [](Row& row, CZdmShj& r) {
+        row.Text(r.m_strStation).Text(r.m_strElevation).Text(r.m_strRadius);
+    });
+    WriteWidthRows(out, "路幅宽度数据", m_arrLkData, m_BzhHdm, false);
+    WriteEdgeLines(out, "左道路边线数据", m_arrDlBxLeft);
+    WriteEdgeLines(out, "右道路边线数据", m_arrDlBxRight);
+    WriteWidthRows(out, "路幅横坡数据", m_arrHpData, m_BzhHdm, true);
+    WriteBlock(out, "桥梁隧道数据", m_arrQlSd, SafeComma, [](Row& row, CQlSdData& r) {
+        row.Text(r.m_strLabelStation).Text(r.m_strStartStation).Text(r.m_strEndStation);
+        row.Text(r.m_strType).Text(r.m_strName).Text(r.m_strAngle).Text(r.m_strSpans);
+        row.Text(r.m_strLeftWidth).Text(r.m_strRightWidth);
+    });
+    WriteBlock(out, "交叉口数据", m_arrJchk, SafeComma, [](Row& row, CJchk& r) {
+        row.Text(r.m_strName).Text(r.m_strStation).Text(r.m_strData);
+    });
+    WriteBlock(out, "控制点数据", m_arrKzd, SafeComma, [](Row& row, CKzd& r) {
+        row.Text(r.m_strName).Text(r.m_strX).Text(r.m_strY).Text(r.m_strH);
+        row.Text(r.m_strRemark).Text(r.m_strStation);
+    });
+    WriteBlock(out, "加桩数据", m_arrJzh, SafeComma, [](Row& row, CJzh& r) {
+        row.Text(r.m_strStation).Text(r.m_strName);
+    });
+
+    // Blocks that end at any line holding "数据结束]" or "结束]" keep that text out of their rows.
+    const int closingSafe = SafeComma | SafeClosingMark;
+    WriteBlock(out, "定桩查询数据", m_arrDzhChx, closingSafe, [](Row& row, CDzhChx& r) {
+        row.Text(r.m_strStation).Text(r.m_strAngle).Text(r.m_strOffsets).Text(r.m_strRemark);
+    });
+    WriteBlock(out, "定点查询数据", m_arrDdChx, closingSafe, [](Row& row, CDdChx& r) {
+        row.Text(r.m_strName).Text(r.m_strX).Text(r.m_strY).Text(r.m_strH).Text(r.m_strZoneStation);
+    });
+    WriteBlock(out, "板块宽度横坡查询数据", m_arrBkChx, closingSafe, [](Row& row, CJzh& r) {
+        row.Text(r.m_strStation).Text(r.m_strName);
+    });
+    WriteBlock(out, "直线求交1数据", m_arrZhxQj, SafeComma, [](Row& row, CZhxQj& r) {
+        row.Text(r.m_strStartX).Text(r.m_strStartY).Text(r.m_strEndX).Text(r.m_strEndY);
+        row.Text(r.m_strAzimuth).Text(r.m_strRemark);
+    });
+    WriteBlock(out, "直线求交2数据", m_arrZhxQjFy, SafeComma, [](Row& row, CZhxQjFy& r) {
+        row.Text(r.m_strStationX).Text(r.m_strStationY).Text(r.m_strBacksightX);
+        row.Text(r.m_strBacksightY).Text(r.m_strStartAngle).Text(r.m_strStartDistance);
+        row.Text(r.m_strEndAngle).Text(r.m_strEndDistance).Text(r.m_strRemark);
+    });
+    WriteBlock(out, "极坐标放样数据", m_arrJzbFy, SafeComma, [](Row& row, CJzbFy& r) {
+        row.Text(r.m_strStationPoint).Text(r.m_strBacksightPoint).Text(r.m_strStartStation);
+        row.Text(r.m_strEndStation).Text(r.m_strRemark).Int(r.m_bShowSideStakes);
+    });
+    WriteBlock(out, "四边形结构放样数据", m_arrSbxJgw, closingSafe, [](Row& row, CSbxJgw& r) {
+        row.Text(r.m_strStation).Text(r.m_strAngle).Text(r.m_strOffset).Text(r.m_strFront);
+        row.Text(r.m_strBack).Text(r.m_strLeft).Text(r.m_strRight).Text(r.m_strRemark);
+        row.Text(r.m_strMode).Text(r.m_strCenterElevation).Text(r.m_strCrossSlope);
+        row.Text(r.m_strDisplay);
+    });
+    WriteBlock(out, "小桥涵主体数据", m_QhData.m_arrBody, closingSafe, [](Row& row, CQhBody& r) {
+        row.Text(r.m_strCenterStation).Text(r.m_strAngle).Text(r.m_strCenterOffset);
+        row.Text(r.m_strWidth).Text(r.m_strEdgeLines).Text(r.m_strLeftLength);
+        row.Text(r.m_strRightLength).Text(r.m_strRemark).Text(r.m_strOpeningDirection);
+        row.Text(r.m_strLeftElevation).Text(r.m_strRightElevation).Text(r.m_strStructureForm);
+        row.Text(r.m_strDisplay);
+    });
+    WriteBlock(out, "八字墙数据", m_QhData.m_arrBzq, closingSafe, [](Row& row, CQhBzq& r) {
+        row.Text(r.m_strCenterStation).Text(r.m_strWingWallPosition).Text(r.m_strFlareAngle);
+        row.Text(r.m_strWingWallLength).Real(r.m_dWallTopWidth).Real(r.m_dWallBackSlope);
+        row.Real(r.m_dRearWallHeight).Real(r.m_dFrontWallHeight).Real(r.m_dFoundationThickness);
+        row.Real(r.m_dFrontApronWidth).Real(r.m_dBackApronWidth).Text(r.m_strDisplay);
+        row.Text(r.m_strFlowGrade).Text(r.m_strOpeningHeightDiff);
+    });
+    WriteBlock(out, "小桥涵锥坡数据", m_QhData.m_arrZhp, closingSafe, [](Row& row, CQhZhp& r) {
+        row.Text(r.m_strCenterStation).Text(r.m_strConePosition).Text(r.m_strConeHeight);
+        row.Text(r.m_strLongAxisLength).Text(r.m_strTransAxisLength).Text(r.m_strPointSpacing);
+    });
+    WriteBlock(out, "单桩号定桩放样数据", m_arrDzhFyD, closingSafe, [](Row& row, CDzhFyD& r) {
+        row.Text(r.m_strStation).Text(r.m_strAngle).Text(r.m_strOffsets).Text(r.m_strHeightDiff);
+        row.Text(r.m_strCrossfallMode).Text(r.m_strMedianMode).Text(r.m_strRotation);
+        row.Text(r.m_strRemark).Text(r.m_strMeasuredElevation);
+    });
+    WriteBlock(out, "连续定桩放样数据", m_arrDzhFyLx, closingSafe, [](Row& row, CDzhFyLx& r) {
+        row.Text(r.m_strStartStation).Text(r.m_strEndStation).Text(r.m_strIncrement);
+        row.Text(r.m_strAngle).Text(r.m_strOffsets).Text(r.m_strHeightDiff);
+        row.Text(r.m_strCrossfallMode).Text(r.m_strMedianMode).Text(r.m_strRotation);
+        row.Text(r.m_strDisplayMode).Text(r.m_strRemark);
+    });
+    WriteBlock(out, "分组定桩放样数据", m_arrDzhFyFz, closingSafe, [](Row& row, CDzhFyFz& r) {
+        row.Text(r.m_strName).Int(r.m_nCount).Text(r.m_strDisplayMode).Text(r.m_strHeightDiff);
+        row.Text(r.m_strCrossfallMode).Text(r.m_strMedianMode).Text(r.m_strRotation);
+        row.Text(r.m_strData);
+    });
+    WriteBlock(out, "结构物坐标数据", m_arrJgwZb, SafeComma, [](Row& row, CJgwZb& r) {
+        row.Text(r.m_strStation).Text(r.m_strAnglesDistances).Text(r.m_strName).Int(r.m_bShow);
+    });
+    WriteBlock(out, "定点放样数据", m_arrDdFy, SafeComma, [](Row& row, CDdFy& r) {
+        row.Text(r.m_strName).Text(r.m_strX).Text(r.m_strY).Text(r.m_strH);
+        row.Text(r.m_strDesignOffset).Text(r.m_strHeightDiff).Text(r.m_strCrossfallMode);
+        row.Text(r.m_strMedianMode).Text(r.m_strRotation).Text(r.m_strZoneStation);
+    });
+    WriteBlock(out, "轨道粗调数据", m_arrGdJzhCht, SafeComma, [](Row& row, CGdJzhCht& r) {
+        row.Text(r.m_strName).Text(r.m_strX).Text(r.m_strY).Text(r.m_strH);
+        row.Text(r.m_strFormworkOffset).Text(r.m_strHeightDiff);
+    });
+    WriteBlock(out, "交叉口放样数据", m_arrJchkFy, SafeComma, [](Row& row, CJchkFy& r) {
+        row.Text(r.m_strStationPoint).Text(r.m_strBacksightPoint).Text(r.m_strJunctionName);
+        row.Real(r.m_dCurveSpacing).Real(r.m_dStraightSpacing);
+    });
+    WriteBlock(out, "锥坡放样数据", m_arrZhpFy, SafeComma, [](Row& row, CZhpFy& r) {
+        row.Text(r.m_strName).Text(r.m_strCenterStation).Text(r.m_strPosition).Text(r.m_strAngle);
+        row.Real(r.m_dEdgeOffset).Real(r.m_dTransLength).Real(r.m_dLongLength);
+        row.Real(r.m_dPointSpacing);
+    });
+    WriteBlock(out, "锥坡超欠挖数据", m_arrZhpChqw, SafeComma, [](Row& row, CZhpChqw& r) {
+        row.Text(r.m_strName).Text(r.m_strApexX).Text(r.m_strApexY).Text(r.m_strApexH);
+        row.Text(r.m_strAAzimuth).Text(r.m_strBAngle).Text(r.m_strASlope).Text(r.m_strBSlope);
+        row.Text(r.m_strBSlopeDirection).Text(r.m_strMeasured);
+    });
+
+    out.Line(kSectionTerminator);
+    out.ReportChangedTexts();
+    return TRUE;
+}
