@@ -1,0 +1,100 @@
+#!/usr/bin/env python3
+"""Copies a C++ source file, writing every non-ASCII character of its narrow string and character
+literals as octal escapes of the character's GB18030 bytes.
+
+The GCC build turns narrow literals into GBK with -fexec-charset=GB18030; clang has no such option,
+so the fuzz build compiles these copies instead and gets the same bytes. Comments, wide and UTF
+literals (u"", U"", L"", u8"") and everything else are copied unchanged.
+
+usage: gbk_literals.py SOURCE TARGET
+"""
+
+import os
+import sys
+
+PREFIXES_KEPT = ("u8", "u", "U", "L")
+
+
+def escape(ch):
+    if ord(ch) < 0x80:
+        return ch
+    return "".join("\\%03o" % b for b in ch.encode("gb18030"))
+
+
+def identifier_before(text, i):
+    j = i
+    while j > 0 and (text[j - 1].isalnum() or text[j - 1] == "_"):
+        j -= 1
+    return text[j:i]
+
+
+def convert(text):
+    out = []
+    i = 0
+    n = len(text)
+    while i < n:
+        c = text[i]
+        if text.startswith("//", i):
+            j = text.find("\n", i)
+            j = n if j < 0 else j
+            out.append(text[i:j])
+            i = j
+        elif text.startswith("/*", i):
+            j = text.find("*/", i + 2)
+            j = n if j < 0 else j + 2
+            out.append(text[i:j])
+            i = j
+        elif c == '"' or c == "'":
+            prefix = identifier_before(text, i)
+            if c == "'" and prefix and prefix not in PREFIXES_KEPT:
+                # A digit separator (1'000) or an identifier followed by a quote.
+                if prefix[0].isdigit():
+                    out.append(c)
+                    i += 1
+                    continue
+            if c == '"' and prefix.endswith("R"):
+                delimiter = text[i + 1:text.index("(", i)]
+                end = text.index(")" + delimiter + '"', i) + len(delimiter) + 2
+                literal = text[i:end]
+                if prefix == "R" and any(ord(ch) >= 0x80 for ch in literal):
+                    raise SystemExit("narrow raw string with non-ASCII text: not supported")
+                out.append(literal)
+                i = end
+                continue
+            keep = prefix in PREFIXES_KEPT
+            j = i + 1
+            body = []
+            while j < n and text[j] != c:
+                if text[j] == "\\":
+                    body.append(text[j:j + 2])
+                    j += 2
+                    continue
+                if text[j] == "\n":
+                    break
+                body.append(text[j] if keep else escape(text[j]))
+                j += 1
+            out.append(c + "".join(body) + (c if j < n and text[j] == c else ""))
+            i = j + 1 if j < n and text[j] == c else j
+        else:
+            out.append(c)
+            i += 1
+    return "".join(out)
+
+
+def main():
+    source, target = sys.argv[1], sys.argv[2]
+    with open(source, encoding="utf-8") as f:
+        text = f.read()
+    converted = convert(text)
+    os.makedirs(os.path.dirname(os.path.abspath(target)), exist_ok=True)
+    # An unchanged copy is not rewritten, so a rebuild compiles only what changed.
+    if os.path.exists(target):
+        with open(target, encoding="utf-8") as f:
+            if f.read() == converted:
+                return
+    with open(target, "w", encoding="utf-8") as f:
+        f.write(converted)
+
+
+if __name__ == "__main__":
+    main()

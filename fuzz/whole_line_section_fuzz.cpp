@@ -1,0 +1,175 @@
+// libFuzzer target: the whole-line section reader on arbitrary section text.
+//
+// Input: byte 0 chooses the file version the reader converts by, byte 1 how the lines reach the
+// file (plain, enciphered with a password, or raw bytes read with a password, which gives lines
+// the cipher refuses); the rest is the section after its marker line. Beyond memory errors and
+// hangs the target checks that whatever was read saves and opens again to the same file.
+
+#include "alignment/pmzd_view.h"
+#include "alignment/whole_line_section_format.h"
+#include "app/process_objects.h"
+#include "bridge/bridge.h"
+#include "crosssection/hdm.h"
+#include "document/crypt_file.h"
+#include "document/vaza_doc.h"
+#include "platform/file_paths.h"
+#include "platform/user_interaction.h"
+
+#include <QApplication>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+// Versions at and around every conversion of the reader.
+const int kVersions[] = {100,  219,  220,  400,  431,  432,  500,  510,  511,   540,   541,
+                         582,  583,  600,  650,  651,  691,  692,  730,  731,   850,   851,
+                         1000, 1021, 1022, 1050, 1051, 1110, 1111, 1122, 1123,  1161,  1162,
+                         1200, 1212, 1213, 1214, 1220, 1221, 12510, 12511, 13099, 13100, 13500};
+
+// Message boxes of the writer are answered without a window.
+class SilentInteraction : public CUserInteraction {
+public:
+    int MessageBox(QWidget*, const CString&, const CString&, UINT) override { return IDOK; }
+    int ShowMessageDlg(const CString&, const CString&, const std::array<CString, 4>&) override
+    {
+        return 0;
+    }
+    int RunModalDialog(CDialog&) override { return IDCANCEL; }
+    int ChooseFiles(const CFileChoice&, CStringArray&) override { return IDCANCEL; }
+    BOOL ChooseFolder(QWidget*, const CString&, const CString&, CString&) override { return FALSE; }
+    BOOL GetClipboardText(CString&) override { return FALSE; }
+    BOOL SetClipboardText(const CString&) override { return FALSE; }
+    BOOL IsClipboardTextAvailable() override { return FALSE; }
+};
+
+struct World {
+    CVazaDoc doc;
+    CBridge bridge;
+    CHdm hdm;
+    SilentInteraction interaction;
+    CPmZdView* view = nullptr;
+    CPmZdView* reopened = nullptr;
+    std::string folder;
+};
+
+World* g_world = nullptr;
+
+std::string FileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void PutBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Reads the section that follows the marker line of the file.
+int ReadFile(CPmZdView& view, const std::string& path, const CString& password, int version)
+{
+    g_world->doc.m_nFileVersion = version;
+    g_world->bridge.m_arrQl.RemoveAll();
+    CCryptFile file;
+    if (!file.Open(FromLinuxPath(path), CFile::modeRead))
+        std::abort();
+    file.SetKey(password);
+    CString line;
+    file.ReadString(line, TRUE);
+    const int result = view.ReadProjectSection(&file);
+    file.ReadString(line, TRUE);
+    file.Close();
+    return result;
+}
+
+std::string WriteFile(CPmZdView& view, const std::string& path)
+{
+    CCryptFile file;
+    if (!file.Open(FromLinuxPath(path), CFile::modeCreate | CFile::modeWrite))
+        std::abort();
+    view.WriteProjectSection(&file);
+    file.Close();
+    return FileBytes(path);
+}
+
+} // namespace
+
+// The toolkit keeps its caches until the process ends; they are no leaks of the code under test.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libQt6Core\nleak:libQt6Gui\nleak:libQt6Widgets\nleak:libfontconfig\n";
+}
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication application(*argc, *argv);
+    g_world = new World;
+    SetUserInteraction(&g_world->interaction);
+    g_world->view = new CPmZdView;
+    g_world->reopened = new CPmZdView;
+    char folder[] = "/tmp/tesselin_fuzz_XXXXXX";
+    if (!mkdtemp(folder))
+        std::abort();
+    g_world->folder = folder;
+    g_pDoc = &g_world->doc;
+    g_pBridge = &g_world->bridge;
+    g_pHdm = &g_world->hdm;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 2)
+        return 0;
+    const int version = kVersions[data[0] % (sizeof kVersions / sizeof kVersions[0])];
+    const int mode = data[1] % 3;
+    const std::string body(reinterpret_cast<const char*>(data) + 2, size - 2);
+    const CString password = mode == 0 ? CString() : CString("abc");
+    const std::string input = g_world->folder + "/input.kvf";
+
+    std::string bytes = std::string(CCryptFile::Encipher(kWholeLineSectionMarker,
+                                                         CCryptFile::MakeKey(password)).str()) +
+                        "\r\n";
+    if (mode == 1) {
+        // Each line enciphered as the writer would.
+        size_t start = 0;
+        while (start <= body.size()) {
+            size_t end = body.find('\n', start);
+            if (end == std::string::npos)
+                end = body.size();
+            bytes += CCryptFile::Encipher(CString(body.substr(start, end - start)),
+                                          CCryptFile::MakeKey(password))
+                         .str();
+            if (end < body.size())
+                bytes += "\n";
+            start = end + 1;
+        }
+    } else {
+        bytes += body;
+    }
+    PutBytes(input, bytes);
+    ReadFile(*g_world->view, input, password, version);
+
+    // Whatever was read is saved, opened and saved again: the two files must agree.
+    const std::string first = WriteFile(*g_world->view, g_world->folder + "/first.kvf");
+    if (ReadFile(*g_world->reopened, g_world->folder + "/first.kvf", CString(),
+                 CVazaDoc::CurrentFileVersion) != TRUE) {
+        std::fprintf(stderr, "a saved section does not read back whole\n");
+        std::abort();
+    }
+    const std::string second = WriteFile(*g_world->reopened, g_world->folder + "/second.kvf");
+    if (first != second) {
+        std::fprintf(stderr, "saving the opened section changed it:\n--- first\n%s\n--- second\n%s\n",
+                     first.c_str(), second.c_str());
+        std::abort();
+    }
+    return 0;
+}
