@@ -185,8 +185,8 @@ int CPmZdView::BuildStationList()
         }
     }
 
-    // Plan main points. The label joins the type letters of the element before and this one,
-    // also when the element before lies ahead of the range.
+    // Plan main points. An element that starts before the range still names the main point
+    // after it, and its arc middle is listed when it lies in the range.
     const double lo = start - 1e-5;
     const double hi = end + 1e-5;
     char previousType = 'Z';
@@ -194,6 +194,14 @@ int CPmZdView::BuildStationList()
         CPmElement& element = m_arrPmElement[j];
         if (element.m_dStartMileage < lo) {
             previousType = element.m_cType;
+            const double mid = element.m_dStartMileage + element.m_dLength * 0.5;
+            if (element.m_cType == 'Y' && start <= mid && mid <= end) {
+                zh.Reset();
+                zh.station = mid;
+                zh.kind = KindMainPoint;
+                zh.text = "QZ";
+                InsertStation(zh, last, 1);
+            }
             continue;
         }
         if (element.m_dStartMileage > hi)

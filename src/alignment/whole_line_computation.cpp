@@ -165,8 +165,12 @@ int CPmZdView::InsertStation(CZh station, int& last, int useTolerance)
                 entry.sourceIndex = station.sourceIndex;
             if (station.profileCode > -3)
                 entry.profileCode = station.profileCode;
-            if (!station.indexList.IsEmpty())
-                entry.indexList.Append(station.indexList);
+            // A station shared by several structures lists each of them once.
+            for (int index : station.indexList) {
+                if (std::find(entry.indexList.begin(), entry.indexList.end(), index) ==
+                    entry.indexList.end())
+                    entry.indexList.Add(index);
+            }
             if (!station.text.IsEmpty()) {
                 if (entry.text.IsEmpty())
                     entry.text = station.text;
