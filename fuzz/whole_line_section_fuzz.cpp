@@ -3,7 +3,8 @@
 // Input: byte 0 chooses the file version the reader converts by, byte 1 how the lines reach the
 // file (plain, enciphered with a password, or raw bytes read with a password, which gives lines
 // the cipher refuses); the rest is the section after its marker line. Beyond memory errors and
-// hangs the target checks that whatever was read saves and opens again to the same file.
+// hangs the target checks that a saved section reads back whole and, once saved, saves again to
+// the same file after every open.
 
 #include "alignment/pmzd_view.h"
 #include "alignment/whole_line_section_format.h"
@@ -99,6 +100,14 @@ std::string WriteFile(CPmZdView& view, const std::string& path)
     return FileBytes(path);
 }
 
+void CheckReopened(const std::string& path, CPmZdView& view)
+{
+    if (ReadFile(view, path, CString(), CVazaDoc::CurrentFileVersion) != TRUE) {
+        std::fprintf(stderr, "a saved section does not read back whole\n");
+        std::abort();
+    }
+}
+
 } // namespace
 
 // The toolkit keeps its caches until the process ends; they are no leaks of the code under test.
@@ -158,17 +167,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     PutBytes(input, bytes);
     ReadFile(*g_world->view, input, password, version);
 
-    // Whatever was read is saved, opened and saved again: the two files must agree.
-    const std::string first = WriteFile(*g_world->view, g_world->folder + "/first.kvf");
-    if (ReadFile(*g_world->reopened, g_world->folder + "/first.kvf", CString(),
-                 CVazaDoc::CurrentFileVersion) != TRUE) {
-        std::fprintf(stderr, "a saved section does not read back whole\n");
-        std::abort();
-    }
+    // Whatever was read is saved and opened again. The first save may still settle what the
+    // input held (codes of old files become their texts, the plate check trims the names it
+    // reaches); from then on saving and opening must change nothing, and must read whole.
+    WriteFile(*g_world->view, g_world->folder + "/first.kvf");
+    CheckReopened(g_world->folder + "/first.kvf", *g_world->reopened);
     const std::string second = WriteFile(*g_world->reopened, g_world->folder + "/second.kvf");
-    if (first != second) {
-        std::fprintf(stderr, "saving the opened section changed it:\n--- first\n%s\n--- second\n%s\n",
-                     first.c_str(), second.c_str());
+    CheckReopened(g_world->folder + "/second.kvf", *g_world->view);
+    const std::string third = WriteFile(*g_world->view, g_world->folder + "/third.kvf");
+    if (second != third) {
+        std::fprintf(stderr, "saving the opened section changed it:\n--- before\n%s\n--- after\n%s\n",
+                     second.c_str(), third.c_str());
         std::abort();
     }
     return 0;
