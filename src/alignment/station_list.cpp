@@ -1,6 +1,7 @@
 // The whole-line station list: whole stations in each chain-break segment, the chain breaks, and
 // every station where something of the riro changes or stands, each with its label and kind bits.
 
+#include "alignment/number_text.h"
 #include "alignment/pm_element.h"
 #include "alignment/plane_geometry.h"
 #include "alignment/profile_records.h"
@@ -49,10 +50,8 @@ int CPmZdView::BuildStationList()
     const double interval = m_dStationInterval;
     // A zero or absurd interval would never advance the whole stations.
     if (!(interval >= 0.01 && interval <= 1000000.0)) {
-        CString message;
-        message.Format("桩号间隔（%g米）应在0.01米至1000000米之间，请在项目设置中重新输入。",
-                       interval);
-        ActivateTable("", message);
+        ActivateTable("", "桩号间隔（" + FormatDouble(interval, -6) +
+                              "米）应在0.01米至1000000米之间，请在项目设置中重新输入。");
         return 0;
     }
     if (!CheckAllData())
