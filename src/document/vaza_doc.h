@@ -1,23 +1,97 @@
 #pragma once
-// The project document. So far it holds the state that the section owners consult while they run;
-// opening, saving and resetting join it later.
+// The project document. It owns no model data: it frames the project file, resets every section
+// owner for a new project, hands each section of an opened file to its owner and calls every
+// owner's writer in the fixed order on saving, with the user's password and lock. Sections whose
+// owner cannot read them yet are kept as read and written back unchanged. It also writes the
+// automatic backups and lists the routes of the project folder.
 
+#include "document/kept_section.h"
+#include "document/project_file_format.h"
 #include "platform/cstring.h"
+#include "platform/cstringarray.h"
 #include "platform/document.h"
 #include "platform/types.h"
 
+#include <functional>
+#include <vector>
+
+class CCryptFile;
+class CMainFrame;
+
 class CVazaDoc : public CDocument {
 public:
-    enum { CurrentFileVersion = 13500 };
+    enum { CurrentFileVersion = kProjectFileVersion };
 
-    CVazaDoc() = default;
-    ~CVazaDoc() override = default;
+    CVazaDoc();
+    ~CVazaDoc() override;
     CVazaDoc(const CVazaDoc&) = delete;
     CVazaDoc& operator=(const CVazaDoc&) = delete;
+
+    // Resets every owner to an empty project; the lock, the folder and quiet loading stay.
+    void DeleteContents() override;
+    BOOL OnNewDocument() override;
+    // Reads a project file. Every refusal (a backup copy, a file that cannot be read, another
+    // header, a cancelled or wrong password, a newer version) is decided before anything is reset,
+    // so the project shown before stays as it was.
+    BOOL OnOpenDocument(LPCTSTR path) override;
+    // Save, Save As and close: asks to unlock a locked project, writes it, then makes the
+    // after-save backup. FALSE when nothing was saved.
+    BOOL OnSaveDocument(LPCTSTR path) override;
+    BOOL DoSave(LPCTSTR path, BOOL replace = TRUE) override;
+
+    // Writes the whole project to path, leaving the document's path, title and flags alone. The
+    // old file is replaced only once the new one is complete; a failure is reported unless silent.
+    BOOL SaveToFile(LPCTSTR path, BOOL silent);
+
+    // Command 36: a new password, taking effect at the next save.
+    void OnSetPassword();
+    // The password prompt; on OK the password is replaced and the project marked modified. TRUE
+    // when the user confirmed.
+    BOOL AskPassword(int askForOpen);
+
+    // Automatic backups: kind 1 after a save, 2 and 3 from the frame's timer, 4 before large
+    // automatic changes. Non-zero when the copy was written; never shows anything.
+    int AutoBackup(int kind);
+    // The backup folder of a project path: one folder per project path under the user's data
+    // folder, so that projects of one name in different folders keep their own backups.
+    static CString BackupFolderOf(const CString& projectPath);
+    // The backup file of a kind for the current path ("无标题" while the project has none).
+    CString BackupPathOf(int kind) const;
+
+    // The project files ("*.kvf") of the project folder; 0 when the document has no path.
+    int ListProjectFiles(CStringArray& files);
+    // The label of a route in combined drawings: its file name without ".kvf".
+    static CString RouteLabelOf(const CString& path);
+    // The route-reading core of the combined drawings: saves a modified project first, then, with
+    // quiet loading on, reads the whole-line section of every route of the project folder into the
+    // whole-line model and calls drawRoute with the route's label; finally reopens the current
+    // project (unlocked, unmodified) and ends quiet loading; when the project cannot be reopened (a
+    // cancelled password), a new empty project takes its place. 0 when nothing was done.
+    int ReadRouteFiles(const std::function<void(const CString& label)>& drawRoute);
+
+    // The document's commands on the frame: Save, Save As, the password, the lock toggle.
+    void RegisterCommands(CMainFrame& frame);
+
+    // What is kept of a section whose owner cannot read it yet.
+    const CKeptSection& GetKeptSection(int section) const { return m_keptSections[section]; }
 
     int m_nFileVersion = CurrentFileVersion; // of the file being read; readers convert older rows by it
     BOOL m_bLocked = FALSE;                  // the user's lock
     CString m_strFolder;                     // folder of the opened project file
     CString m_strPassword;                   // empty, or up to 8 letters or digits
-    BOOL m_bQuietLoad = FALSE;               // set while a file is read: no visible state changes
+    BOOL m_bQuietLoad = FALSE;               // set while the combined route drawings read files
+
+private:
+    // Runs the prompt without touching the document; TRUE with the typed password on OK.
+    static BOOL PromptPassword(int askForOpen, CString& password);
+    // Hands the section after a marker line to its owner, or keeps it. A kept section that
+    // ended at another marker hands that line back in next.
+    void ReadSection(int section, const CString& marker, CCryptFile& file, CString& next,
+                     BOOL& nextFound);
+    void WriteSection(int section, CCryptFile& file, BOOL silent);
+    BOOL ReadSections(CCryptFile& file);
+    // Reads every route's whole-line section in turn; the combined drawings' loop.
+    void ReadRoutes(const std::function<void(const CString& label)>& drawRoute);
+
+    std::vector<CKeptSection> m_keptSections;
 };

@@ -1,0 +1,44 @@
+#include "document/project_file_format.h"
+
+namespace {
+
+const char* const kMarkers[ProjectSectionCount] = {
+    "--------导线平差--------",
+    "--------全线测设--------",
+    "--------桥梁--------",
+    "--------横断面及土石方量--------",
+    "--------检测资料--------",
+    "--------隧道--------",
+    "--------局部测设--------",
+    "--------常用工具--------",
+    "--------图形--------",
+};
+
+} // namespace
+
+const char* ProjectSectionMarker(int section)
+{
+    return section >= 0 && section < ProjectSectionCount ? kMarkers[section] : "";
+}
+
+int FindSectionMarker(const CString& line, bool withGraphics, CString* marker)
+{
+    // Every marker begins with a hyphen, which never stands inside a double-byte character.
+    if (line.Find('-') < 0)
+        return -1;
+    for (int section = 0; section < ProjectSectionCount; ++section) {
+        if (section == SectionGraphics && !withGraphics)
+            continue;
+        const char* found = nullptr;
+        if (line.Find(kMarkers[section]) >= 0)
+            found = kMarkers[section];
+        else if (section == SectionInspection && line.Find(kOldInspectionMarker) >= 0)
+            found = kOldInspectionMarker;
+        if (found) {
+            if (marker)
+                *marker = found;
+            return section;
+        }
+    }
+    return -1;
+}

@@ -1,0 +1,320 @@
+#include "document/vaza_doc.h"
+
+#include "alignment/pmzd_view.h"
+#include "alignment/random_in_range.h"
+#include "app/main_frame.h"
+#include "app/process_objects.h"
+#include "document/crypt_file.h"
+#include "document/save_crypt_dialog.h"
+#include "platform/c_locale.h"
+#include "platform/cfile.h"
+#include "platform/file_dialog.h"
+#include "platform/file_paths.h"
+#include "platform/safe_file_save.h"
+#include "platform/user_interaction.h"
+#include "platform/wait_cursor.h"
+
+namespace {
+
+const char* const kBackupFolderName = "自动备份";
+
+// Reads on, deciphering, until a line starts a section. Lines of a wrong password decipher to
+// other bytes (or are refused), so no marker is ever found in them.
+bool HoldsSection(CCryptFile& file)
+{
+    CString line;
+    for (;;) {
+        if (!file.ReadString(line, TRUE)) {
+            if (file.IsLastLineDamaged())
+                continue;
+            return false;
+        }
+        if (FindSectionMarker(line, true) >= 0)
+            return true;
+    }
+}
+
+} // namespace
+
+CVazaDoc::CVazaDoc()
+{
+    g_pDoc = this;
+    for (int section = 0; section < ProjectSectionCount; ++section)
+        m_keptSections.emplace_back(ProjectSectionMarker(section));
+}
+
+CVazaDoc::~CVazaDoc()
+{
+    if (g_pDoc == this)
+        g_pDoc = nullptr;
+}
+
+void CVazaDoc::DeleteContents()
+{
+    m_nFileVersion = CurrentFileVersion;
+    m_strPassword.Empty();
+
+    for (int section = 0; section < ProjectSectionCount; ++section)
+        if (section != SectionGraphics)
+            m_keptSections[section].Reset();
+    if (g_pPmZdView)
+        g_pPmZdView->SetDefaultSettings();
+
+    if (!m_bQuietLoad) {
+        if (g_pMainFrame && g_pMainFrame->m_wndSplitter && g_pMainFrame->m_wndSplitter2)
+            g_pMainFrame->RestoreDefaultLayout();
+        // The drawing settings and layers are the graphics section.
+        m_keptSections[SectionGraphics].Reset();
+    }
+}
+
+BOOL CVazaDoc::OnNewDocument()
+{
+    if (!CDocument::OnNewDocument())
+        return FALSE;
+    m_bLocked = FALSE;
+    return TRUE;
+}
+
+BOOL CVazaDoc::PromptPassword(int askForOpen, CString& password)
+{
+    CSaveCryptDlg dialog(g_pMainFrame);
+    dialog.m_bAskForOpen = askForOpen ? TRUE : FALSE;
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    password = dialog.m_strPassword;
+    return TRUE;
+}
+
+BOOL CVazaDoc::AskPassword(int askForOpen)
+{
+    CString password;
+    if (!PromptPassword(askForOpen, password))
+        return FALSE;
+    m_strPassword = password;
+    SetModifiedFlag(TRUE);
+    return TRUE;
+}
+
+void CVazaDoc::OnSetPassword()
+{
+    AskPassword(FALSE);
+}
+
+BOOL CVazaDoc::OnOpenDocument(LPCTSTR path)
+{
+    const CString target = FullPath(CString(path));
+    if (target.Find(kBackupFolderName) > 0) {
+        AfxMessageBox("您正在打开的文件是由软件自动备份生成的副本。\n\n如需进行文件恢复，请从“自动备份”"
+                      "文件夹中复制到其他位置再打开",
+                      MB_OK | MB_ICONINFORMATION);
+        return FALSE;
+    }
+
+    CCryptFile file;
+    CFileException error;
+    if (!file.Open(target, CFile::modeRead | CFile::shareDenyNone, &error)) {
+        error.ReportError();
+        return FALSE;
+    }
+
+    bool reset = false;
+    try {
+        CString line;
+        file.ReadString(line, FALSE);
+        line.TrimRight();
+        BOOL encrypted = FALSE;
+        CString password;
+        if (line == kEncryptedProjectHeader) {
+            encrypted = TRUE;
+            if (!PromptPassword(TRUE, password))
+                return FALSE;
+            file.SetKey(password);
+        } else if (line != kPlainProjectHeader) {
+            AfxMessageBox("不是Tesselin计算文件！");
+            return FALSE;
+        }
+        file.ReadString(line, FALSE);
+        const int version = atoi_c(line);
+        if (version > CurrentFileVersion) {
+            AfxMessageBox("软件版本过低，无法读取高版本数据！\n请退出本消息框后，在键盘上按“F3”键，\n"
+                          "在线升级到最新版本，然后再打开该文件。");
+            return FALSE;
+        }
+        // A wrong password is known only by what it reads: opening the file as an empty project
+        // would let the next save destroy its data.
+        if (encrypted && !HoldsSection(file)) {
+            AfxMessageBox("文件密码错误，无法读取该文件！");
+            return FALSE;
+        }
+
+        if (!OnNewDocument())
+            return FALSE;
+        reset = true;
+        // Marked modified while reading, so that a read broken off is never taken for the
+        // project that was shown before.
+        SetModifiedFlag(TRUE);
+        m_strPassword = password;
+        m_nFileVersion = version;
+
+        file.SeekToBegin();
+        file.ReadString(line, FALSE);
+        file.ReadString(line, FALSE);
+        {
+            CWaitCursor wait;
+            ReadSections(file);
+        }
+        file.Close();
+
+        const int slash = target.ReverseFind('\\');
+        m_strFolder = slash >= 0 ? target.Left(slash) : CString();
+        SetPathName(target);
+        // A confirmed password prompt marks the project modified.
+        SetModifiedFlag(encrypted);
+        if (!m_bQuietLoad)
+            m_bLocked = TRUE;
+        return TRUE;
+    } catch (const CFileException& failure) {
+        failure.ReportError();
+        if (reset)
+            SetModifiedFlag(TRUE);
+        return FALSE;
+    }
+}
+
+BOOL CVazaDoc::ReadSections(CCryptFile& file)
+{
+    CString line;
+    CString next;
+    BOOL pending = FALSE;
+    for (;;) {
+        if (!pending && !file.ReadString(line, TRUE)) {
+            if (file.IsLastLineDamaged())
+                continue;
+            return TRUE;
+        }
+        pending = FALSE;
+        CString marker;
+        // While the combined drawings reload the project, the drawing they made stays.
+        const int section = FindSectionMarker(line, !m_bQuietLoad, &marker);
+        if (section < 0)
+            continue;
+        BOOL nextFound = FALSE;
+        ReadSection(section, marker, file, next, nextFound);
+        if (nextFound) {
+            line = next;
+            pending = TRUE;
+        }
+    }
+}
+
+void CVazaDoc::ReadSection(int section, const CString& marker, CCryptFile& file, CString& next,
+                           BOOL& nextFound)
+{
+    nextFound = FALSE;
+    if (section == SectionWholeLine && g_pPmZdView) {
+        g_pPmZdView->ReadProjectSection(&file);
+        return;
+    }
+    m_keptSections[section].Read(&file, marker, next, nextFound);
+}
+
+void CVazaDoc::WriteSection(int section, CCryptFile& file, BOOL /*silent*/)
+{
+    if (section == SectionWholeLine && g_pPmZdView) {
+        g_pPmZdView->WriteProjectSection(&file);
+        return;
+    }
+    m_keptSections[section].Write(&file);
+}
+
+BOOL CVazaDoc::SaveToFile(LPCTSTR path, BOOL silent)
+{
+    CCryptFile file;
+    file.SetKey(m_strPassword);
+    CSafeFileSave save;
+    CFileException error;
+    if (!save.Begin(CString(path), file, 0, &error)) {
+        if (!silent)
+            error.ReportError();
+        return FALSE;
+    }
+    try {
+        m_nFileVersion = CurrentFileVersion;
+        file.WriteString(m_strPassword.IsEmpty() ? CString(kPlainProjectHeader) + "\n"
+                                                 : CString(kEncryptedProjectHeader) + "\n",
+                         FALSE);
+        CString line;
+        line.Format("%d\n", static_cast<int>(CurrentFileVersion));
+        file.WriteString(line, FALSE);
+        // No reader looks at this line.
+        line.Format("%d\n", 10000 + NextRandom() % 5000);
+        file.WriteString(line, FALSE);
+        for (int section = 0; section < ProjectSectionCount; ++section)
+            WriteSection(section, file, silent);
+    } catch (const CFileException& failure) {
+        save.Abandon(file);
+        if (!silent) {
+            CFileException report(failure);
+            report.m_strFileName = path;
+            report.ReportError();
+        }
+        return FALSE;
+    }
+    if (!save.Commit(file, &error)) {
+        if (!silent)
+            error.ReportError();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CVazaDoc::OnSaveDocument(LPCTSTR path)
+{
+    // An editor still open in a grid commits its text when it loses the focus.
+    if (g_pMainFrame)
+        g_pMainFrame->setFocus();
+    if (m_bLocked) {
+        if (AfxMessageBox("文件已锁定，请解锁后再保存。\n是否解锁?", MB_YESNO) != IDYES)
+            return FALSE;
+        m_bLocked = FALSE;
+    }
+    const BOOL saved = SaveToFile(path, FALSE);
+    if (saved)
+        SetModifiedFlag(FALSE);
+    AutoBackup(1);
+    // A failed save must not count as done: closing the program would then lose the project.
+    return saved;
+}
+
+BOOL CVazaDoc::DoSave(LPCTSTR path, BOOL replace)
+{
+    CString target(path);
+    if (target.IsEmpty()) {
+        CString proposed = m_strPathName;
+        if (proposed.IsEmpty() && replace) {
+            proposed = m_strTitle;
+            const int cut = proposed.FindOneOf(":/");
+            if (cut >= 0)
+                proposed = proposed.Left(cut);
+            proposed += ".kvf";
+        }
+        CFileDialog dialog(FALSE, "kvf", proposed, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                           "Tesselin文件(*.kvf)|*.kvf||", g_pMainFrame);
+        if (!m_strFolder.IsEmpty())
+            dialog.m_ofn.lpstrInitialDir = m_strFolder;
+        if (replace)
+            dialog.m_ofn.lpstrTitle = "另存为";
+        if (dialog.DoModal() != IDOK)
+            return FALSE;
+        target = dialog.GetPathName();
+    }
+    {
+        CWaitCursor wait;
+        if (!OnSaveDocument(target))
+            return FALSE;
+    }
+    if (replace)
+        SetPathName(target);
+    return TRUE;
+}
