@@ -208,8 +208,6 @@ BOOL CMainFrame::OnCreateClient()
     return TRUE;
 }
 
-void CMainFrame::OnTimer(UINT) {}
-
 void CMainFrame::OnGetMinMaxInfo()
 {
     // The client area below the menu never gets smaller than 400 × 300.

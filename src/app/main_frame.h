@@ -85,6 +85,8 @@ public:
 
     // Timers of the frame; the automatic-backup timer (4389) ticks every three minutes.
     virtual void OnTimer(UINT id);
+    // File > "锁定文件": the project's lock on or off.
+    void OnToggleLock();
 
     QWidget* m_wndPaneHolderTop = nullptr;
     QWidget* m_wndPaneHolderBottom = nullptr;

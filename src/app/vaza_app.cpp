@@ -210,6 +210,7 @@ void CVazaApp::RegisterCommands(CMainFrame& frame)
     frame.SetCommandHandler(ID_FILE_NEW, [this] { OnFileNew(); });
     frame.SetCommandHandler(ID_FILE_OPEN, [this] { OnFileOpen(); });
     frame.SetCommandHandler(ID_APP_ABOUT, [this] { OnAppAbout(); });
+    m_pDocument->RegisterCommands(frame);
     frame.SetCommandHandler(ID_APP_EXIT, [this] {
         if (m_pMainWnd)
             m_pMainWnd->close();

@@ -1,0 +1,262 @@
+// Automatic backups in the running program: their names and folders, the after-save copy, the
+// frame's timer driven tick by tick, enciphered copies; and the document's commands on the frame.
+
+#include "../app/started_program_fixture.h"
+
+#include "alignment/pmzd_view.h"
+#include "app/backup_timer.h"
+#include "app/command_ids.h"
+#include "app/process_objects.h"
+#include "document/save_crypt_dialog.h"
+#include "platform/file_paths.h"
+#include "platform/program_paths.h"
+#include "scripted_interaction.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace {
+
+std::string Bytes(const CString& path)
+{
+    QFile file(ToQtPath(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::string();
+    return file.readAll().toStdString();
+}
+
+// The text after the filler line: what two saves of one project share.
+std::string AfterFiller(const std::string& bytes)
+{
+    size_t at = std::string::npos;
+    for (int i = 0; i < 3; ++i) {
+        at = bytes.find('\n', at + 1);
+        if (at == std::string::npos)
+            return std::string();
+    }
+    return bytes.substr(at + 1);
+}
+
+CString NameOf(const CString& path)
+{
+    return path.Mid(path.ReverseFind('\\') + 1);
+}
+
+void AnswerPassword(const char* password)
+{
+    Responder().AnswerDialog<CSaveCryptDlg>(IDOK, [password](CSaveCryptDlg& dlg) {
+        dlg.m_editPassword->setText(QString::fromLatin1(password));
+        dlg.m_editPassword2->setText(QString::fromLatin1(password));
+    });
+}
+
+class AutoBackupTest : public StartedProgramTest {
+protected:
+    void SetUp() override
+    {
+        StartedProgramTest::SetUp();
+        if (const char* previous = std::getenv("XDG_DATA_HOME"))
+            m_previousDataHome = previous;
+        setenv("XDG_DATA_HOME", m_dataHome.path().toUtf8().constData(), 1);
+        g_nBackupTick = 0;
+        ASSERT_TRUE(Start());
+    }
+
+    void TearDown() override
+    {
+        StartedProgramTest::TearDown();
+        if (m_previousDataHome)
+            setenv("XDG_DATA_HOME", m_previousDataHome->c_str(), 1);
+        else
+            unsetenv("XDG_DATA_HOME");
+    }
+
+    CVazaDoc& Doc() { return *App().m_pDocument; }
+    CString PathOf(const char* name) const { return FromQtPath(m_dir.path()) + "\\" + name; }
+
+    std::optional<std::string> m_previousDataHome;
+    QTemporaryDir m_dataHome;
+    QTemporaryDir m_dir;
+};
+
+} // namespace
+
+TEST_F(AutoBackupTest, EverySaveLeavesACopyNamedAfterTheProject)
+{
+    const CString root = CProgramPaths::UserDataFolder() + "自动备份\\";
+    for (const char* name : {"K1.kvf", "fork.kvf"}) {
+        const CString path = PathOf(name);
+        g_pPmZdView->m_strProjectName = name;
+        Doc().SetPathName(path);
+        ASSERT_TRUE(Doc().OnSaveDocument(path));
+        CString expected(name);
+        expected.Insert(expected.GetLength() - 4, "_1");
+        const CString named = Doc().BackupPathOf(1);
+        EXPECT_EQ(NameOf(named), expected);
+        EXPECT_EQ(named.Left(root.GetLength()), root);
+        EXPECT_EQ(AfterFiller(Bytes(named)), AfterFiller(Bytes(path)));
+    }
+
+    // A save that fails still leaves its backup.
+    Doc().ClearPathName();
+    const CString untitled = Doc().BackupPathOf(1);
+    DeleteFile(untitled);
+    EXPECT_FALSE(Doc().OnSaveDocument(PathOf("无此文件夹\\K2.kvf")));
+    EXPECT_TRUE(PathFileExists(untitled));
+    Responder().ClearEvents();
+}
+
+TEST_F(AutoBackupTest, TimerWritesKindTwoAndEveryFifthModifiedTickKindThree)
+{
+    const CString kind2 = Doc().BackupPathOf(2);
+    const CString kind3 = Doc().BackupPathOf(3);
+    EXPECT_EQ(NameOf(kind2), "无标题_2.kvf");
+    EXPECT_EQ(NameOf(kind3), "无标题_3.kvf");
+
+    auto tick = [&](int expectedKind, const char* when) {
+        DeleteFile(kind2);
+        DeleteFile(kind3);
+        Frame()->OnTimer(ID_TIMER_AUTO_BACKUP);
+        EXPECT_EQ(PathFileExists(kind2) == TRUE, expectedKind == 2) << when;
+        EXPECT_EQ(PathFileExists(kind3) == TRUE, expectedKind == 3) << when;
+    };
+
+    tick(0, "unmodified");
+    Doc().SetModifiedFlag(TRUE);
+    const int kinds[] = {2, 2, 2, 2, 3, 2, 2, 2, 2, 3};
+    for (int i = 0; i < 10; ++i) {
+        if (i == 6) {
+            // A save in between stops the counting without resetting it.
+            Doc().SetModifiedFlag(FALSE);
+            tick(0, "saved");
+            tick(0, "saved");
+            Doc().SetModifiedFlag(TRUE);
+        }
+        tick(kinds[i], std::to_string(i + 1).c_str());
+    }
+    EXPECT_EQ(g_nBackupTick, 0);
+
+    // Other timers of the frame write nothing.
+    DeleteFile(kind2);
+    Frame()->OnTimer(ID_TIMER_AUTO_BACKUP + 1);
+    EXPECT_FALSE(PathFileExists(kind2));
+}
+
+TEST_F(AutoBackupTest, ProjectsOfOneNameInDifferentFoldersKeepTheirOwnBackups)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("a")));
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("b")));
+    const CString first = PathOf("a\\K1.kvf");
+    const CString second = PathOf("b\\K1.kvf");
+
+    g_pPmZdView->m_strProjectName = "甲";
+    Doc().SetPathName(first);
+    ASSERT_TRUE(Doc().OnSaveDocument(first));
+    const CString firstBackup = Doc().BackupPathOf(1);
+    g_pPmZdView->m_strProjectName = "乙";
+    Doc().SetPathName(second);
+    ASSERT_TRUE(Doc().OnSaveDocument(second));
+    const CString secondBackup = Doc().BackupPathOf(1);
+
+    EXPECT_NE(firstBackup, secondBackup);
+    EXPECT_EQ(NameOf(firstBackup), "K1_1.kvf");
+    EXPECT_EQ(NameOf(secondBackup), "K1_1.kvf");
+    EXPECT_EQ(AfterFiller(Bytes(firstBackup)), AfterFiller(Bytes(first)));
+    EXPECT_EQ(AfterFiller(Bytes(secondBackup)), AfterFiller(Bytes(second)));
+}
+
+TEST_F(AutoBackupTest, EncipheredBackupOpensElsewhereWithThePassword)
+{
+    g_pPmZdView->m_strProjectName = "加密项目";
+    Doc().m_strPassword = "abc";
+    const CString path = PathOf("K1.kvf");
+    Doc().SetPathName(path);
+    ASSERT_TRUE(Doc().OnSaveDocument(path));
+    const CString backup = Doc().BackupPathOf(1);
+    EXPECT_EQ(Bytes(backup).rfind(CString("Tesselin加密文件").str(), 0), 0u);
+
+    // The backup folder itself is refused; a copy elsewhere opens with the password.
+    EXPECT_FALSE(App().OpenDocumentFile(backup));
+    ASSERT_EQ(Responder().Messages().size(), 1u);
+    EXPECT_NE(Responder().Messages()[0].Find("自动备份"), -1);
+
+    const CString copy = PathOf("restored.kvf");
+    ASSERT_TRUE(CopyFile(backup, copy, FALSE));
+    g_pPmZdView->m_strProjectName.Empty();
+    Doc().SetModifiedFlag(FALSE);
+    AnswerPassword("abc");
+    ASSERT_TRUE(App().OpenDocumentFile(copy));
+    EXPECT_EQ(g_pPmZdView->m_strProjectName, "加密项目");
+    Responder().VerifyAllAnswersUsed();
+}
+
+TEST_F(AutoBackupTest, FileCommandsOfTheFrame)
+{
+    g_pPmZdView->m_strProjectName = "命令";
+    Doc().SetModifiedFlag(TRUE);
+    const CString path = PathOf("K1.kvf");
+    // The copy is made before the document takes its new path.
+    const CString untitledBackup = Doc().BackupPathOf(1);
+    Responder().AnswerFileDialog(path);
+    ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE));
+    EXPECT_EQ(Doc().GetPathName(), FullPath(path));
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_TRUE(PathFileExists(path));
+    EXPECT_TRUE(PathFileExists(untitledBackup));
+
+    // Opening sets the lock; the lock command toggles it and shows it checked.
+    ASSERT_TRUE(App().OpenDocumentFile(nullptr));
+    ASSERT_TRUE(App().OpenDocumentFile(path));
+    EXPECT_TRUE(Doc().m_bLocked);
+    EXPECT_EQ(Frame()->QueryCommandUI(ID_TOGGLE_LOCK).m_nCheck, 1);
+    ASSERT_TRUE(Frame()->RunCommand(ID_TOGGLE_LOCK));
+    EXPECT_FALSE(Doc().m_bLocked);
+    EXPECT_EQ(Frame()->QueryCommandUI(ID_TOGGLE_LOCK).m_nCheck, 0);
+    EXPECT_FALSE(Doc().IsModified());
+
+    AnswerPassword("K9");
+    ASSERT_TRUE(Frame()->RunCommand(ID_SET_PASSWORD));
+    EXPECT_EQ(Doc().m_strPassword, "K9");
+    EXPECT_TRUE(Doc().IsModified());
+
+    const CString other = PathOf("K2.kvf");
+    Responder().AnswerFileDialog(other);
+    ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE_AS));
+    EXPECT_EQ(Doc().GetPathName(), FullPath(other));
+    EXPECT_EQ(Bytes(other).rfind(CString("Tesselin加密文件").str(), 0), 0u);
+    Responder().VerifyAllAnswersUsed();
+}
+
+TEST_F(AutoBackupTest, WrongPasswordThroughFileOpenKeepsTheProjectShown)
+{
+    g_pPmZdView->m_strProjectName = "加密";
+    Doc().m_strPassword = "abc";
+    const CString secret = PathOf("secret.kvf");
+    ASSERT_TRUE(Doc().SaveToFile(secret, FALSE));
+
+    Doc().m_strPassword.Empty();
+    g_pPmZdView->m_strProjectName = "当前";
+    const CString current = PathOf("current.kvf");
+    ASSERT_TRUE(Doc().SaveToFile(current, FALSE));
+    ASSERT_TRUE(App().OpenDocumentFile(current));
+    g_pPmZdView->m_strProjectName = "当前改过";
+    Doc().SetModifiedFlag(TRUE);
+
+    // The class library first offers to save the changes: No.
+    Responder().AnswerMessageBox(IDNO);
+    AnswerPassword("abd");
+    EXPECT_FALSE(App().OpenDocumentFile(secret));
+    EXPECT_EQ(g_pPmZdView->m_strProjectName, "当前改过");
+    EXPECT_EQ(Doc().GetPathName(), FullPath(current));
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_TRUE(Doc().m_bLocked);
+    ASSERT_EQ(Responder().Messages().size(), 2u);
+    EXPECT_EQ(Responder().Messages()[1], "文件密码错误，无法读取该文件！");
+    Responder().VerifyAllAnswersUsed();
+}
