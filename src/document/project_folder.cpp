@@ -1,0 +1,112 @@
+// The project folder: a project is a folder of routes, one project file per route. The combined
+// drawings read every route's whole-line section in turn and then reload the current project.
+
+#include "document/vaza_doc.h"
+
+#include "alignment/pmzd_view.h"
+#include "app/process_objects.h"
+#include "document/crypt_file.h"
+#include "platform/c_locale.h"
+#include "platform/file_paths.h"
+#include "platform/wait_cursor.h"
+
+int CVazaDoc::ListProjectFiles(CStringArray& files)
+{
+    files.RemoveAll();
+    if (m_strPathName.IsEmpty())
+        return 0;
+    CString folder = m_strFolder;
+    // A project saved but never opened has no project folder yet; its own folder stands in,
+    // rather than the root folder an empty folder text would name.
+    if (folder.IsEmpty()) {
+        const int slash = m_strPathName.ReverseFind('\\');
+        folder = slash >= 0 ? m_strPathName.Left(slash) : CString();
+    }
+    const CStringArray names = FindFiles(folder + "\\*.kvf");
+    for (int i = 0; i < names.GetSize(); ++i)
+        files.Add(folder + "\\" + names[i]);
+    return 1;
+}
+
+CString CVazaDoc::RouteLabelOf(const CString& path)
+{
+    int slash = path.ReverseFind('\\');
+    if (slash < 0)
+        slash = path.ReverseFind('/');
+    CString label = path.Mid(slash + 1);
+    if (label.GetLength() >= 4 && label.Right(4) == ".kvf")
+        label = label.Left(label.GetLength() - 4);
+    return label;
+}
+
+int CVazaDoc::ReadRouteFiles(const std::function<void(const CString& label)>& drawRoute)
+{
+    const CString path = m_strPathName;
+    if (path.IsEmpty())
+        return 0;
+    if (IsModified() && !SaveToFile(path, FALSE))
+        return 0;
+
+    struct QuietScope {
+        explicit QuietScope(BOOL& flag) : m_flag(flag) { m_flag = TRUE; }
+        ~QuietScope() { m_flag = FALSE; }
+        BOOL& m_flag;
+    };
+    CWaitCursor wait;
+    BOOL reopened = FALSE;
+    {
+        QuietScope quiet(m_bQuietLoad);
+        ReadRoutes(drawRoute);
+        reopened = OnOpenDocument(path);
+    }
+    // The models now hold the last route read, under the project's path: saved, they would
+    // overwrite the project with another route. The project itself is safe on disk.
+    if (!reopened) {
+        SetTitle("无标题");
+        OnNewDocument();
+    }
+    return 1;
+}
+
+void CVazaDoc::ReadRoutes(const std::function<void(const CString& label)>& drawRoute)
+{
+    CStringArray files;
+    ListProjectFiles(files);
+    for (int i = 0; i < files.GetSize(); ++i) {
+        CCryptFile file;
+        if (!file.Open(files[i], CFile::modeRead | CFile::shareDenyNone))
+            continue;
+        try {
+            CString line;
+            file.ReadString(line, FALSE);
+            line.TrimRight();
+            // Another route of the project is read with the project's own password.
+            if (line == kEncryptedProjectHeader)
+                file.SetKey(m_strPassword);
+            else if (line != kPlainProjectHeader)
+                continue;
+            file.ReadString(line, FALSE);
+            m_nFileVersion = atoi_c(line);
+            if (m_nFileVersion > CurrentFileVersion)
+                continue;
+            for (;;) {
+                if (!file.ReadString(line, TRUE)) {
+                    if (file.IsLastLineDamaged())
+                        continue;
+                    break;
+                }
+                if (FindSectionMarker(line, false) == SectionWholeLine) {
+                    if (g_pPmZdView)
+                        g_pPmZdView->ReadProjectSection(&file);
+                    break;
+                }
+            }
+            file.Close();
+        } catch (const CFileException&) {
+            // A route that cannot be read is left out of the drawing.
+            continue;
+        }
+        if (drawRoute)
+            drawRoute(RouteLabelOf(files[i]));
+    }
+}
