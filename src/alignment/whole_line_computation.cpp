@@ -10,7 +10,8 @@
 namespace {
 
 // What the data can give at a station: a position and widths where the plan reaches, an
-// elevation where the grade points reach, levels where both do. A station beyond the plan or
+// elevation where the grade points reach, levels where both do (the reach as the evaluation
+// takes it, without the back-calculation extension). A station beyond the plan or
 // the profile lacks those results by the data's extent, not by a failed evaluation.
 int ExpectedDoneFlags(const CPmZdView& view, double station)
 {
@@ -18,7 +19,7 @@ int ExpectedDoneFlags(const CPmZdView& view, double station)
     int flags = 0;
     const int elements = view.m_arrPmElement.GetSize();
     if (elements > 0 && station >= view.m_arrPmElement[0].m_dStartMileage - tolerance &&
-        station <= view.m_arrPmElement[elements - 1].m_dStartMileage + tolerance)
+        station < view.m_arrPmElement[elements - 1].m_dStartMileage + tolerance)
         flags |= CZh::DonePlan | CZh::DoneWidths;
     const int points = view.m_arrBpd.GetSize();
     if (points >= 2 && station >= view.m_arrBpd[0].m_dMileage - tolerance &&
