@@ -10,9 +10,9 @@
 namespace {
 
 // What the data can give at a station: a position and widths where the plan reaches, an
-// elevation where the grade points reach, levels where both do (the reach as the evaluation
-// takes it, without the back-calculation extension). A station beyond the plan or
-// the profile lacks those results by the data's extent, not by a failed evaluation.
+// elevation where the grade points reach, levels where both do, each reach as the evaluation
+// takes it. A station beyond the plan or the profile lacks those results by the data's extent,
+// not by a failed evaluation.
 int ExpectedDoneFlags(const CPmZdView& view, double station)
 {
     const double tolerance = view.m_dStationTolerance;
