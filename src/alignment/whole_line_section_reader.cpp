@@ -889,7 +889,8 @@ void SectionReader::ApplySetting(const CString& key, const CString& value)
         CString station = Station(value);
         if (station.Find('.') > 0) {
             station.TrimRight('0');
-            station.TrimRight('.');
+            if (station[station.GetLength() - 1] == '.')
+                station.Delete(station.GetLength() - 1);
         }
         m_strStartStation = station;
     } else if (is("道路类型"))
