@@ -27,6 +27,9 @@ public:
     CZh(const CZh& other);
     ~CZh();
     CZh& operator=(const CZh& other) { return Copy(other); }
+    // Station lists shift thousands of records on every insertion: moving keeps that cheap.
+    CZh(CZh&& other) noexcept = default;
+    CZh& operator=(CZh&& other) noexcept = default;
 
     CZh& Copy(const CZh& other);
     void Reset();
