@@ -663,3 +663,33 @@ TEST_F(WholeLineSectionTest, SeparatorsTypedIntoTextsAreReplacedAndNamed)
     EXPECT_EQ(Write(opened), first);
     EXPECT_TRUE(Responder().Messages().empty());
 }
+
+TEST(WholeLineSectionText, SafeFormOfTextsWrittenIntoRows)
+{
+    struct Case {
+        std::string text;
+        int flags;
+        const char* safe;
+        bool reported;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"a,b", SafeComma, "a，b", true, "comma row"},
+        {"a|b", SafeComma, "a|b", false, "a bar belongs to a comma row's text"},
+        {"a|b,c", SafeBar | SafeComma, "a｜b，c", true, "per-plate values of a bar row"},
+        {" ab ", SafeComma, "ab", false, "the reader trims blanks anyway"},
+        {" ab ", SafeKeepSpaces, " ab ", false, "setting values are read as they stand"},
+        {"x\r\ny\nz", SafeKeepSpaces, "x y z", true, "line breaks"},
+        {std::string("a\0b", 3), SafeComma, "a b", true, "a zero byte would end the line"},
+        {"東億塊終", SafeComma | SafeBar, "東億塊終", false, "trail bytes '|' and 'K'"},
+        {"ab\x81", SafeComma, "ab?", true, "a lead byte would swallow the next separator"},
+        {"a\x81\nb", SafeKeepSpaces, "a? b", true, "a lead byte before a line break"},
+        {"查询数据结束]", SafeComma | SafeClosingMark, "查询数据结束］", true, "closing mark"},
+        {"查询数据结束]", SafeComma, "查询数据结束]", false, "blocks with an exact closing line"},
+    };
+    for (const Case& c : cases) {
+        CString text(c.text);
+        EXPECT_EQ(MakeSectionTextSafe(text, c.flags), c.reported) << c.why;
+        EXPECT_EQ(text, c.safe) << c.why;
+    }
+}
