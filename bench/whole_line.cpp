@@ -4,38 +4,21 @@
 // every fifth straight. The station list alone and the list with the full evaluation of every
 // station; the counters give the list's size and the peak memory of the process.
 
-#include "alignment/pm_element.h"
-#include "alignment/pmzd_view.h"
-#include "alignment/profile_records.h"
-
-#include <QApplication>
+#include "bench_line.h"
 
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 
 #include <cstdio>
-#include <memory>
 
 namespace {
 
-constexpr double kStart = 1000000.0;
 constexpr double kLength = 100000.0;
 
-// The model is a widget: it needs the application object, which needs no screen offscreen.
 CPmZdView& View()
 {
-    static std::unique_ptr<QApplication> app;
-    static std::unique_ptr<CPmZdView> view;
-    if (!view) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "bench_whole_line";
-        static char* argv[] = {name, nullptr};
-        app = std::make_unique<QApplication>(argc, argv);
-        view = std::make_unique<CPmZdView>();
-    }
-    return *view;
+    return bench_line::View("bench_whole_line");
 }
 
 CString Station(double metres)
@@ -44,67 +27,6 @@ CString Station(double metres)
     std::snprintf(text, sizeof text, "K%d+%07.3f", static_cast<int>(metres / 1000.0),
                   metres - 1000.0 * static_cast<int>(metres / 1000.0));
     return CString(text);
-}
-
-void Append(CArray<CPmZdView::CPmElement>& chain, char type, int turn, double length, double r1,
-            double r2)
-{
-    double x = 3512345.678, y = 512345.678, azimuth = 0.7, station = kStart;
-    if (chain.GetSize() > 0) {
-        const CPmZdView::CPmElement& last = chain[chain.GetSize() - 1];
-        x = last.m_dEndX;
-        y = last.m_dEndY;
-        azimuth = last.m_dEndAzimuth;
-        station = last.m_dStartMileage + last.m_dLength;
-    }
-    CPmZdView::CPmElement element;
-    element.SetElement(type, turn, station, x, y, azimuth, length, r1, r2);
-    chain.Add(element);
-}
-
-// 200 pieces of 500 m: a straight of 190 m and a curve of 80 + 150 + 80 m, then a last straight.
-void BuildPlan(CPmZdView& view)
-{
-    CArray<CPmZdView::CPmElement>& chain = view.m_arrPmElement;
-    chain.RemoveAll();
-    for (int k = 0; k < 200; ++k) {
-        const int turn = k % 2 ? -1 : 1;
-        Append(chain, 'Z', 1, 190.0, 0.0, 0.0);
-        Append(chain, 'H', turn, 80.0, 0.0, 800.0);
-        Append(chain, 'Y', turn, 150.0, 800.0, 800.0);
-        Append(chain, 'H', turn, 80.0, 800.0, 0.0);
-    }
-    Append(chain, 'Z', 1, 10.0, 0.0, 0.0);
-    Append(chain, ' ', 1, 0.0, 0.0, 0.0);
-    view.m_bPlanDone = 1;
-}
-
-// Grade points every 500 m, 4 m up and down in turn, R 15000 at the inner ones (T = 120 m).
-void BuildProfile(CPmZdView& view)
-{
-    const int n = static_cast<int>(kLength / 500.0) + 1;
-    CArray<CPmZdView::CBpd>& points = view.m_arrBpd;
-    points.SetSize(n);
-    for (int k = 0; k < n; ++k) {
-        points[k].m_dMileage = kStart + 500.0 * k;
-        points[k].m_dElevation = 100.0 + (k % 2 ? 4.0 : 0.0);
-        points[k].m_dRadius = (k > 0 && k < n - 1) ? 15000.0 : 0.0;
-    }
-    for (int k = 0; k < n; ++k) {
-        CPmZdView::CBpd& point = points[k];
-        point.m_dGradeIn = k > 0 ? points[k - 1].m_dGradeOut : 0.0;
-        point.m_dGradeOut = k < n - 1 ? (points[k + 1].m_dElevation - point.m_dElevation) / 500.0
-                                      : point.m_dGradeIn;
-        if (k == 0)
-            point.m_dGradeIn = point.m_dGradeOut;
-        if (k > 0 && k < n - 1) {
-            view.ComputeVerticalCurve(point);
-        } else {
-            point.m_dCenterMileage = point.m_dMileage;
-            point.m_dCenterElevation = point.m_dElevation;
-        }
-    }
-    view.m_bProfileDesignDone = 1;
 }
 
 // A bridge 20+4*25+20 m every kilometre, a 300 m tunnel every fifth kilometre, and a junction in
@@ -147,8 +69,10 @@ CPmZdView& Line()
     if (!built) {
         view.m_BzhHdm.SetDefaultsForType(1);
         view.m_dStationInterval = 20.0;
-        BuildPlan(view);
-        BuildProfile(view);
+        // 200 pieces of 500 m: a straight of 190 m and a curve of 80 + 150 + 80 m, then a last
+        // straight.
+        bench_line::BuildPlan(view, {200, 190.0, 800.0, 10.0, 0.0});
+        bench_line::BuildProfile(view, kLength);
         BuildStructures(view);
         built = true;
     }

@@ -1,0 +1,105 @@
+#pragma once
+
+// The long test line the benchmarks evaluate: curves of spiral, arc and spiral turning right
+// and left in turn between straights, and a rolling profile of grade points.
+
+#include "alignment/pm_element.h"
+#include "alignment/pmzd_view.h"
+#include "alignment/profile_records.h"
+
+#include <QApplication>
+
+#include <cstring>
+#include <memory>
+
+namespace bench_line {
+
+constexpr double kStart = 1000000.0;
+
+// The model is a widget: it needs the application object, which needs no screen offscreen.
+inline CPmZdView& View(const char* program)
+{
+    static std::unique_ptr<QApplication> app;
+    static std::unique_ptr<CPmZdView> view;
+    if (!view) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[64];
+        std::strncpy(name, program, sizeof name - 1);
+        static char* argv[] = {name, nullptr};
+        app = std::make_unique<QApplication>(argc, argv);
+        view = std::make_unique<CPmZdView>();
+    }
+    return *view;
+}
+
+inline void Append(CArray<CPmZdView::CPmElement>& chain, char type, int turn, double length,
+                   double r1, double r2)
+{
+    double x = 3512345.678, y = 512345.678, azimuth = 0.7, station = kStart;
+    if (chain.GetSize() > 0) {
+        const CPmZdView::CPmElement& last = chain[chain.GetSize() - 1];
+        x = last.m_dEndX;
+        y = last.m_dEndY;
+        azimuth = last.m_dEndAzimuth;
+        station = last.m_dStartMileage + last.m_dLength;
+    }
+    CPmZdView::CPmElement element;
+    element.SetElement(type, turn, station, x, y, azimuth, length, r1, r2);
+    chain.Add(element);
+}
+
+struct PlanShape {
+    int curves;          // each after a straight of `straight` m
+    double straight;
+    double radius;       // of the 150 m arc between two 80 m spirals
+    double lastStraight;
+    double noRadius;     // the radius written for a straight end
+};
+
+inline void BuildPlan(CPmZdView& view, const PlanShape& shape)
+{
+    const double none = shape.noRadius;
+    CArray<CPmZdView::CPmElement>& chain = view.m_arrPmElement;
+    chain.RemoveAll();
+    for (int k = 0; k < shape.curves; ++k) {
+        const int turn = k % 2 ? -1 : 1;
+        Append(chain, 'Z', 1, shape.straight, none, none);
+        Append(chain, 'H', turn, 80.0, none, shape.radius);
+        Append(chain, 'Y', turn, 150.0, shape.radius, shape.radius);
+        Append(chain, 'H', turn, 80.0, shape.radius, none);
+    }
+    Append(chain, 'Z', 1, shape.lastStraight, none, none);
+    Append(chain, ' ', 1, 0.0, none, none);
+    view.m_bPlanDone = 1;
+}
+
+// Grade points every 500 m, 4 m up and down in turn, R 15000 at the inner ones (T = 120 m).
+inline void BuildProfile(CPmZdView& view, double length)
+{
+    const int n = static_cast<int>(length / 500.0) + 1;
+    CArray<CPmZdView::CBpd>& points = view.m_arrBpd;
+    points.SetSize(n);
+    for (int k = 0; k < n; ++k) {
+        points[k].m_dMileage = kStart + 500.0 * k;
+        points[k].m_dElevation = 100.0 + (k % 2 ? 4.0 : 0.0);
+        points[k].m_dRadius = (k > 0 && k < n - 1) ? 15000.0 : 0.0;
+    }
+    for (int k = 0; k < n; ++k) {
+        CPmZdView::CBpd& point = points[k];
+        point.m_dGradeIn = k > 0 ? points[k - 1].m_dGradeOut : 0.0;
+        point.m_dGradeOut = k < n - 1 ? (points[k + 1].m_dElevation - point.m_dElevation) / 500.0
+                                      : point.m_dGradeIn;
+        if (k == 0)
+            point.m_dGradeIn = point.m_dGradeOut;
+        if (k > 0 && k < n - 1) {
+            view.ComputeVerticalCurve(point);
+        } else {
+            point.m_dCenterMileage = point.m_dMileage;
+            point.m_dCenterElevation = point.m_dElevation;
+        }
+    }
+    view.m_bProfileDesignDone = 1;
+}
+
+} // namespace bench_line
