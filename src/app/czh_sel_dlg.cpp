@@ -2,41 +2,23 @@
 
 #include "alignment/control_point_row.h"
 #include "alignment/pmzd_view.h"
+#include "app/dialog_rows.h"
 #include "app/process_objects.h"
 #include "platform/codepage.h"
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
 
 CCzhSelDlg::CCzhSelDlg(QWidget* parent) : CDialog(IDD, parent)
 {
     SetWindowText("测站设置");
     auto* grid = new QGridLayout(this);
-    auto addCombo = [this, grid](int row, int id, const char* label) {
-        auto* combo = new QComboBox(this);
-        combo->setObjectName(QString::number(id));
-        grid->addWidget(new QLabel(ToQString(label), this), row, 0);
-        grid->addWidget(combo, row, 1);
-        return combo;
-    };
-    m_cbStation = addCombo(0, IDC_STATION, "全站仪测站:");
-    m_cbBacksight = addCombo(1, IDC_BACKSIGHT, "全站仪后视:");
-    m_cbLevelStart = addCombo(2, IDC_LEVEL_START, "水准起点:");
-    m_cbLevelEnd = addCombo(3, IDC_LEVEL_END, "水准终点:");
+    m_cbStation = AddLabelledField<QComboBox>(this, grid, 0, IDC_STATION, "全站仪测站:");
+    m_cbBacksight = AddLabelledField<QComboBox>(this, grid, 1, IDC_BACKSIGHT, "全站仪后视:");
+    m_cbLevelStart = AddLabelledField<QComboBox>(this, grid, 2, IDC_LEVEL_START, "水准起点:");
+    m_cbLevelEnd = AddLabelledField<QComboBox>(this, grid, 3, IDC_LEVEL_END, "水准终点:");
 
-    m_btnOK = new QPushButton(ToQString("确定"), this);
-    m_btnOK->setDefault(true);
-    m_btnCancel = new QPushButton(ToQString("取消"), this);
-    QObject::connect(m_btnOK, &QPushButton::clicked, this, [this] { OnOK(); });
-    QObject::connect(m_btnCancel, &QPushButton::clicked, this, [this] { OnCancel(); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_btnOK);
-    buttons->addWidget(m_btnCancel);
-    grid->addLayout(buttons, 4, 0, 1, 2);
+    grid->addLayout(MakeOkCancelRow(this, m_btnOK, m_btnCancel), 4, 0, 1, 2);
 }
 
 BOOL CCzhSelDlg::OnInitDialog()

@@ -1,13 +1,13 @@
 #include "app/get_one_data_dlg.h"
 
 #include "alignment/number_text.h"
+#include "app/dialog_rows.h"
 #include "platform/codepage.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 CGetOneDataDlg::CGetOneDataDlg() : CDialog(IDD)
@@ -18,16 +18,7 @@ CGetOneDataDlg::CGetOneDataDlg() : CDialog(IDD)
     m_cbValue = new QComboBox(this);
     m_cbValue->setEditable(true);
     m_cbValue->setInsertPolicy(QComboBox::NoInsert);
-    m_btnOK = new QPushButton(QStringLiteral("确定"), this);
-    m_btnOK->setDefault(true);
-    m_btnCancel = new QPushButton(QStringLiteral("取消"), this);
-    QObject::connect(m_btnOK, &QPushButton::clicked, this, [this] { OnOK(); });
-    QObject::connect(m_btnCancel, &QPushButton::clicked, this, [this] { OnCancel(); });
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_btnOK);
-    buttons->addWidget(m_btnCancel);
+    QHBoxLayout* buttons = MakeOkCancelRow(this, m_btnOK, m_btnCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_stPrompt);
     layout->addWidget(m_cbValue);
