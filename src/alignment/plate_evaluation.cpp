@@ -71,6 +71,27 @@ void UpgradeRows(CArray<CPmZdView::CLkHpData>& rows, const CPmZdView::CBzhHdm& s
     }
 }
 
+// Each plate's width (or crossfall) at the station: from the table's rows when there are any,
+// else the standard section's own; false when a row gives no value.
+bool FillPlateValues(CZh& station, const CPmZdView::CBzhHdm& standard,
+                     const CArray<CPmZdView::CLkHpData>* rows, bool crossfall)
+{
+    double CZh::CBk::*value = crossfall ? &CZh::CBk::crossfall : &CZh::CBk::width;
+    for (int side = 0; side < 2; ++side) {
+        const CArray<CPmZdView::CBzhHdm::CBk>& fixed =
+            side == 0 ? standard.m_arrLeft : standard.m_arrRight;
+        CArray<CZh::CBk>& plates = side == 0 ? station.leftPlates : station.rightPlates;
+        for (int i = 0; i < plates.GetSize(); ++i) {
+            if (!rows)
+                plates[i].*value = crossfall ? fixed[i].m_dCrossfall : fixed[i].m_dWidth;
+            else if (!LookupPlateValue(*rows, side, i, station.station, crossfall,
+                                       &(plates[i].*value)))
+                return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 int CPmZdView::EvaluatePlateWidths(CZh& station, int /*option*/)
@@ -107,17 +128,8 @@ int CPmZdView::EvaluatePlateWidths(CZh& station, int /*option*/)
     const bool table = m_arrLkData.GetSize() > 0;
     if (table && !m_bWidthsDone && !CheckWidthData())
         return 0;
-    for (int side = 0; side < 2; ++side) {
-        const CArray<CBzhHdm::CBk>& standard = side == 0 ? m_BzhHdm.m_arrLeft : m_BzhHdm.m_arrRight;
-        CArray<CZh::CBk>& plates = side == 0 ? station.leftPlates : station.rightPlates;
-        for (int i = 0; i < plates.GetSize(); ++i) {
-            if (!table)
-                plates[i].width = standard[i].m_dWidth;
-            else if (!LookupPlateValue(m_arrLkData, side, i, station.station, false,
-                                       &plates[i].width))
-                return 0;
-        }
-    }
+    if (!FillPlateValues(station, m_BzhHdm, table ? &m_arrLkData : nullptr, false))
+        return 0;
     station.doneFlags |= CZh::DoneWidths;
 
     if (IsTrackLine() && leftCount > 0 && rightCount > 0) {
@@ -179,17 +191,8 @@ int CPmZdView::EvaluatePlateLevels(CZh& station)
     const bool table = m_arrHpData.GetSize() > 0;
     if (table && !m_bCrossfallsDone && !CheckCrossfallChanges())
         return 0;
-    for (int side = 0; side < 2; ++side) {
-        const CArray<CBzhHdm::CBk>& standard = side == 0 ? m_BzhHdm.m_arrLeft : m_BzhHdm.m_arrRight;
-        CArray<CZh::CBk>& plates = side == 0 ? station.leftPlates : station.rightPlates;
-        for (int i = 0; i < plates.GetSize(); ++i) {
-            if (!table)
-                plates[i].crossfall = standard[i].m_dCrossfall;
-            else if (!LookupPlateValue(m_arrHpData, side, i, station.station, true,
-                                       &plates[i].crossfall))
-                return 0;
-        }
-    }
+    if (!FillPlateValues(station, m_BzhHdm, table ? &m_arrHpData : nullptr, true))
+        return 0;
     station.doneFlags |= CZh::DoneLevels;
 
     auto laneCrossfall = [&](const CArray<CZh::CBk>& plates, int lane) {
