@@ -1,5 +1,6 @@
 #include "alignment/angle_text.h"
 
+#include "alignment/number_text.h"
 #include "alignment/plane_geometry.h"
 #include "platform/c_locale.h"
 
@@ -83,16 +84,6 @@ DmsTexts FormatParts(Dms dms, int decimals)
     else
         texts.seconds.Format("%.*f", decimals, dms.seconds);
     return texts;
-}
-
-void StripTrailingZeros(CString& text)
-{
-    if (text.Find('.') < 0)
-        return;
-    text.TrimRight('0');
-    const int length = text.GetLength();
-    if (length > 0 && text[length - 1] == '.')
-        text.Delete(length - 1);
 }
 
 const char* StyleSeparator(int style)

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-namespace {
-
 void StripTrailingZeros(CString& text)
 {
     if (text.Find('.') < 0)
@@ -13,6 +11,8 @@ void StripTrailingZeros(CString& text)
     if (length > 0 && text[length - 1] == '.')
         text.Delete(length - 1);
 }
+
+namespace {
 
 // Whether the last byte of the text is a character of its own, not the second byte of a
 // double-byte character.

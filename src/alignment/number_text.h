@@ -8,6 +8,8 @@
 
 // A negative precision prints -precision decimals and strips trailing zeros and point.
 CString FormatDouble(double value, int precision, BOOL showPlus = FALSE);
+// "12.500" -> "12.5", "3.000" -> "3"; a text without a point is left alone.
+void StripTrailingZeros(CString& text);
 CString FormatInt(int value);
 // Halves are rounded away from zero; decimals may be negative (tens, hundreds ...).
 double RoundToDecimals(double value, int decimals);
