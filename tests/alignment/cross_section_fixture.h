@@ -2,7 +2,6 @@
 // A whole-line model with a plan laid out element by element (no plan input rows), a profile,
 // standard plates and rows of the width and crossfall tables typed as the grid stores them.
 
-#include "alignment/number_text.h"
 #include "alignment/pm_element.h"
 #include "whole_line_model_fixture.h"
 
@@ -66,16 +65,7 @@ protected:
     // Grade points as "station,elevation[,radius]" texts, checked.
     void Profile(std::initializer_list<const char*> rows)
     {
-        for (const char* text : rows) {
-            CStringArray cells;
-            SplitString(text, cells, ',');
-            CPmZdView::CZdmShj row;
-            row.m_strStation = cells[0];
-            row.m_strElevation = cells[1];
-            if (cells.GetSize() > 2)
-                row.m_strRadius = cells[2];
-            View().m_arrZdmShj.Add(row);
-        }
+        AddGradeRows(rows);
         EXPECT_EQ(View().CheckProfileDesign(), 1);
     }
 
@@ -125,6 +115,4 @@ protected:
         zh.doneFlags = CZh::DonePlan | CZh::DoneElevation;
         return zh;
     }
-
-    CString DrawingText() const { return m_draw1.m_strNoDrawingText; }
 };

@@ -63,7 +63,4 @@ protected:
     }
 
     CPmZdView::CJd& Jd(int i) { return View().m_arrJd[i]; }
-
-    // What the last check reported: the drawing views show it in place of the drawing.
-    CString Reported() const { return m_draw1.m_strNoDrawingText; }
 };

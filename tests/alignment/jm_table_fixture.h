@@ -35,7 +35,4 @@ protected:
     CPmZdView::CJm& Jm(int i) { return View().m_arrJm[i]; }
     CPmZdView::CPmElement& Element(int i) { return View().m_arrPmElement[i]; }
     int ElementCount() { return View().m_arrPmElement.GetSize(); }
-
-    // What the last check or chain reported: the drawing views show it in place of a drawing.
-    CString Reported() const { return m_draw1.m_strNoDrawingText; }
 };

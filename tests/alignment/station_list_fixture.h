@@ -34,16 +34,7 @@ protected:
     // Grade points as "station,elevation[,radius]".
     void AddProfile(std::initializer_list<const char*> rows)
     {
-        for (const char* text : rows) {
-            CStringArray cells;
-            SplitString(text, cells, ',');
-            CPmZdView::CZdmShj row;
-            row.m_strStation = cells[0];
-            row.m_strElevation = cells[1];
-            if (cells.GetSize() > 2)
-                row.m_strRadius = cells[2];
-            View().m_arrZdmShj.Add(row);
-        }
+        AddGradeRows(rows);
         View().m_bProfileDesignDone = 0;
     }
 

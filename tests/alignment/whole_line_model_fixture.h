@@ -2,12 +2,14 @@
 // A whole-line model with its two drawing views registered as the process-wide ones, and no main
 // window: checks report their fault texts to the drawing views, where the tests read them.
 
+#include "alignment/number_text.h"
 #include "alignment/pmzd_view.h"
 #include "app/process_objects.h"
 #include "graphics/draw_view.h"
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 
 class WholeLineModelTest : public ::testing::Test {
@@ -37,7 +39,25 @@ protected:
         m_pView->m_bChainBreaksDone = 0;
     }
 
+    // Grade points as "station,elevation[,radius]" texts, appended unchecked.
+    void AddGradeRows(std::initializer_list<const char*> rows)
+    {
+        for (const char* text : rows) {
+            CStringArray cells;
+            SplitString(text, cells, ',');
+            CPmZdView::CZdmShj row;
+            row.m_strStation = cells[0];
+            row.m_strElevation = cells[1];
+            if (cells.GetSize() > 2)
+                row.m_strRadius = cells[2];
+            m_pView->m_arrZdmShj.Add(row);
+        }
+    }
+
     CPmZdView& View() { return *m_pView; }
+
+    // What the last check reported: the drawing views show it in place of the drawing.
+    CString Reported() const { return m_draw1.m_strNoDrawingText; }
 
     std::unique_ptr<CPmZdView> m_pView;
     CDrawView m_draw1;

@@ -21,7 +21,7 @@ TEST_F(WidthCrossfallCheckTest, EmptyWidthTableIsSoundButNotDone)
 {
     EXPECT_EQ(View().CheckWidthData(), 1);
     EXPECT_EQ(View().m_bWidthsDone, 0);
-    EXPECT_EQ(DrawingText(), CString());
+    EXPECT_EQ(Reported(), CString());
 }
 
 TEST_F(WidthCrossfallCheckTest, WidthRowFaultsUnderTheRowHeading)
@@ -59,7 +59,7 @@ TEST_F(WidthCrossfallCheckTest, WidthRowFaultsUnderTheRowHeading)
             AddWidthRow(row);
         EXPECT_EQ(View().CheckWidthData(), 0);
         EXPECT_EQ(View().m_bWidthsDone, 0);
-        EXPECT_EQ(DrawingText(), CString(c.message));
+        EXPECT_EQ(Reported(), CString(c.message));
     }
 }
 
@@ -69,12 +69,12 @@ TEST_F(WidthCrossfallCheckTest, StationsInTheGapOfAShortChainDoNotExist)
     AddWidthRow(Row("100", "", {}, {}));
     AddWidthRow(Row("1510", "", {}, {}));
     EXPECT_EQ(View().CheckWidthData(), 0);
-    EXPECT_EQ(DrawingText(),
+    EXPECT_EQ(Reported(),
               CString("路宽变化数据第2变化点处发现错误：\r\n  该桩号不存在，请与断链数据校核；\r\n"));
     AddCrossfallRow(Row("1510", "", {}, {}));
     View().m_arrLkData.RemoveAll();
     EXPECT_EQ(View().CheckCrossfallChanges(), 0);
-    EXPECT_EQ(DrawingText(),
+    EXPECT_EQ(Reported(),
               CString("横坡变化数据第1变化点处发现错误：\n  该桩号不存在，请与断链数据校核；\n"));
 }
 
@@ -87,7 +87,7 @@ TEST_F(WidthCrossfallCheckTest, WidthRowsGetTheirTransitionsAndRowIndexes)
     AddWidthRow(Row("500", "线性", {}, {}));
     ASSERT_EQ(View().CheckWidthData(), 1);
     EXPECT_EQ(View().m_bWidthsDone, 1);
-    EXPECT_EQ(DrawingText(), CString());
+    EXPECT_EQ(Reported(), CString());
 
     const CArray<CPmZdView::CLkHpData>& rows = View().m_arrLkData;
     const int types[] = {0, 2, 2, 1, 0};
@@ -119,7 +119,7 @@ TEST_F(WidthCrossfallCheckTest, WidthTableNeedsAPlan)
     View().m_bPlanDone = 1;
     AddWidthRow(Row("100", "", {}, {}));
     EXPECT_EQ(View().CheckWidthData(), 0);
-    EXPECT_EQ(DrawingText(), CString("在输入路宽数据前请先计算平面数据!"));
+    EXPECT_EQ(Reported(), CString("在输入路宽数据前请先计算平面数据!"));
 }
 
 TEST_F(WidthCrossfallCheckTest, EdgeLinesReplaceTheWidthTable)
@@ -140,7 +140,7 @@ TEST_F(WidthCrossfallCheckTest, EdgeLinesReplaceTheWidthTable)
     v.m_arrDlBxRight[1].m_strInput = "100,4,,,线性,|200,,,,,";
     EXPECT_EQ(v.CheckWidthData(), 0);
     EXPECT_EQ(v.m_bWidthsDone, 0);
-    EXPECT_EQ(DrawingText(),
+    EXPECT_EQ(Reported(),
               CString("右硬路肩 第2行数据有误：该行应输入变化点的桩号偏距或者输入坐标。"));
 }
 
@@ -184,7 +184,7 @@ TEST_F(WidthCrossfallCheckTest, CrossfallChecksAndMessages)
             AddCrossfallRow(row);
         EXPECT_EQ(View().CheckCrossfallChanges(), 0);
         EXPECT_EQ(View().m_bCrossfallsDone, 0);
-        EXPECT_EQ(DrawingText(), CString(c.message));
+        EXPECT_EQ(Reported(), CString(c.message));
     }
 }
 
@@ -214,11 +214,11 @@ TEST_F(WidthCrossfallCheckTest, CrossfallValuesAndTheProfileTheyNeed)
     View().m_arrZdmShj.RemoveAll();
     View().m_bProfileDesignDone = 0;
     EXPECT_EQ(View().CheckCrossfallChanges(), 0);
-    EXPECT_EQ(DrawingText(), CString("轨道超高变化数据需要先输入纵断面设计数据"));
+    EXPECT_EQ(Reported(), CString("轨道超高变化数据需要先输入纵断面设计数据"));
     SetPlates(1);
     View().m_bWidthsDone = 0;
     EXPECT_EQ(View().CheckCrossfallChanges(), 0);
-    EXPECT_EQ(DrawingText(), CString("横坡变化数据需要先输入纵断面设计数据"));
+    EXPECT_EQ(Reported(), CString("横坡变化数据需要先输入纵断面设计数据"));
 }
 
 TEST_F(WidthCrossfallCheckTest, CarriagewayCrossfallsAtAStation)
