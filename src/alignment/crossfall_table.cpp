@@ -81,14 +81,7 @@ int CPmZdView::CheckCrossfallChanges()
                     } else {
                         entry.m_dValue /= 100.0;
                     }
-                    if (r > 0) {
-                        for (int k = last[j]; k < r; ++k) {
-                            CArray<CLkHpData::CBk>& earlier =
-                                side == 0 ? m_arrHpData[k].m_arrLeft : m_arrHpData[k].m_arrRight;
-                            earlier[j].m_nNextRow = r;
-                        }
-                    }
-                    last[j] = r;
+                    LinkTypedEntry(m_arrHpData, r, side, j, &last[j]);
                 } else if (r == 0) {
                     last[j] = 0;
                     entry.m_dValue = plates[j].m_dCrossfall;

@@ -71,3 +71,12 @@ int LookupPlateValue(const CArray<CPmZdView::CLkHpData>& rows, int side, int pla
     }
     return 0;
 }
+
+void LinkTypedEntry(CArray<CPmZdView::CLkHpData>& rows, int r, int side, int plate, int* last)
+{
+    for (int k = *last; k < r; ++k) {
+        CArray<CPmZdView::CLkHpData::CBk>& earlier = side == 0 ? rows[k].m_arrLeft : rows[k].m_arrRight;
+        earlier[plate].m_nNextRow = r;
+    }
+    *last = r;
+}

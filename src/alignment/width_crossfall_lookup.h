@@ -11,3 +11,7 @@
 // interval of the rows.
 int LookupPlateValue(const CArray<CPmZdView::CLkHpData>& rows, int side, int plate,
                      double station, bool crossfall, double* value);
+
+// Links row r's typed entry of one plate into the table: every earlier row since the last one that
+// gave this plate a value now points to r as the next, and r becomes the last.
+void LinkTypedEntry(CArray<CPmZdView::CLkHpData>& rows, int r, int side, int plate, int* last);

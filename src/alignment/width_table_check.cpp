@@ -1,5 +1,7 @@
 #include "alignment/pmzd_view.h"
 
+#include "alignment/width_crossfall_lookup.h"
+
 #include "app/process_objects.h"
 #include "document/vaza_doc.h"
 #include "graphics/draw_view.h"
@@ -92,14 +94,7 @@ int CPmZdView::CheckWidthData()
                     entry.m_dValue = atof_c(entry.m_strText);
                     if (entry.m_dValue < -1e-10)
                         faults += "  板块宽度不允许为负；\r\n";
-                    if (r > 0) {
-                        for (int k = last[j]; k < r; ++k) {
-                            CArray<CLkHpData::CBk>& earlier =
-                                side == 0 ? m_arrLkData[k].m_arrLeft : m_arrLkData[k].m_arrRight;
-                            earlier[j].m_nNextRow = r;
-                        }
-                    }
-                    last[j] = r;
+                    LinkTypedEntry(m_arrLkData, r, side, j, &last[j]);
                 } else if (r == 0) {
                     last[j] = 0;
                     entry.m_dValue = plates[j].m_dWidth;
