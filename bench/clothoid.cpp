@@ -1,7 +1,7 @@
 // Points per second of the two curve evaluations that every station of the line goes through.
 
-#include "alignment/clothoid.h"
-#include "alignment/plane_geometry.h"
+#include "geometry/clothoid.h"
+#include "geometry/plane_geometry.h"
 
 #include <benchmark/benchmark.h>
 

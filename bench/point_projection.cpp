@@ -1,10 +1,10 @@
 // Points per second projected onto a 20 km line of 40 curves (spiral, arc, spiral, turning right
 // and left in turn), the points scattered up to 30 m either side of the line.
 
-#include "alignment/clothoid.h"
-#include "alignment/plane_geometry.h"
-#include "alignment/random_in_range.h"
 #include "bench_line.h"
+#include "geometry/clothoid.h"
+#include "geometry/plane_geometry.h"
+#include "geometry/random_in_range.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,13 +1,13 @@
 // Writing and reading the whole-line section of a 100 km project with 2,000 rows in every table,
 // through a real file, in MB/s of section text.
 
-#include "alignment/number_text.h"
 #include "alignment/pmzd_view.h"
 #include "app/process_objects.h"
 #include "bridge/bridge.h"
 #include "crosssection/hdm.h"
 #include "document/crypt_file.h"
 #include "document/vaza_doc.h"
+#include "geometry/number_text.h"
 #include "platform/file_paths.h"
 
 #include <QApplication>

@@ -6,8 +6,8 @@
 // hangs the target checks that a saved section reads back whole and, once saved, saves again to
 // the same file after every open.
 
+#include "alignment/file/whole_line_section_format.h"
 #include "alignment/pmzd_view.h"
-#include "alignment/whole_line_section_format.h"
 #include "app/process_objects.h"
 #include "bridge/bridge.h"
 #include "crosssection/hdm.h"

@@ -1,6 +1,6 @@
 #include "alignment/bridge_spans.h"
 
-#include "alignment/number_text.h"
+#include "geometry/number_text.h"
 #include "platform/c_locale.h"
 #include "platform/cstringarray.h"
 

@@ -1,9 +1,9 @@
 #include "alignment/pmzd_view.h"
 
-#include "alignment/angle_text.h"
 #include "alignment/bridge_spans.h"
-#include "alignment/number_text.h"
-#include "alignment/plane_geometry.h"
+#include "geometry/angle_text.h"
+#include "geometry/number_text.h"
+#include "geometry/plane_geometry.h"
 #include "platform/user_interaction.h"
 
 #include <algorithm>

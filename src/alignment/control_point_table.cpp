@@ -1,7 +1,7 @@
 #include "alignment/pmzd_view.h"
 
-#include "alignment/number_text.h"
 #include "app/process_objects.h"
+#include "geometry/number_text.h"
 #include "graphics/draw_view.h"
 #include "platform/c_locale.h"
 

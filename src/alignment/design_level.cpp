@@ -1,8 +1,8 @@
 #include "alignment/pmzd_view.h"
 
-#include "alignment/number_text.h"
-#include "alignment/plane_geometry.h"
 #include "alignment/side_point_records.h"
+#include "geometry/number_text.h"
+#include "geometry/plane_geometry.h"
 #include "platform/c_locale.h"
 #include "platform/cstringarray.h"
 

@@ -1,9 +1,9 @@
 #include "alignment/edge_line.h"
 
-#include "alignment/number_text.h"
-#include "alignment/plane_geometry.h"
 #include "alignment/pm_element.h"
 #include "alignment/pmzd_view.h"
+#include "geometry/number_text.h"
+#include "geometry/plane_geometry.h"
 #include "platform/c_locale.h"
 #include "platform/cstringarray.h"
 

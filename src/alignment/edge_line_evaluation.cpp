@@ -1,7 +1,7 @@
 #include "alignment/edge_line.h"
 
-#include "alignment/plane_geometry.h"
 #include "alignment/pmzd_view.h"
+#include "geometry/plane_geometry.h"
 
 #include <cmath>
 

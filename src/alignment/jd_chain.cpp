@@ -1,8 +1,8 @@
 #include "alignment/jd_chain_diagnosis.h"
 #include "alignment/jd_row.h"
-#include "alignment/number_text.h"
-#include "alignment/plane_geometry.h"
 #include "alignment/pm_element.h"
+#include "geometry/number_text.h"
+#include "geometry/plane_geometry.h"
 
 #include <algorithm>
 #include <cmath>

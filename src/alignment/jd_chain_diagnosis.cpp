@@ -1,9 +1,9 @@
 #include "alignment/jd_chain_diagnosis.h"
 
-#include "alignment/angle_text.h"
 #include "alignment/jd_row.h"
-#include "alignment/number_text.h"
 #include "alignment/pm_element.h"
+#include "geometry/angle_text.h"
+#include "geometry/number_text.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "alignment/curve_solvers.h"
 #include "alignment/jd_row.h"
 #include "alignment/pm_element.h"
+#include "geometry/curve_solvers.h"
 #include "platform/c_locale.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "alignment/jm_row.h"
-#include "alignment/number_text.h"
 #include "alignment/pm_element.h"
+#include "geometry/number_text.h"
 
 #include <cmath>
 

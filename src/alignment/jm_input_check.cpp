@@ -1,8 +1,8 @@
-#include "alignment/angle_text.h"
 #include "alignment/jm_row.h"
-#include "alignment/number_text.h"
-#include "alignment/plane_geometry.h"
 #include "alignment/pm_element.h"
+#include "geometry/angle_text.h"
+#include "geometry/number_text.h"
+#include "geometry/plane_geometry.h"
 #include "platform/c_locale.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "alignment/pmzd_view.h"
 
-#include "alignment/angle_text.h"
-#include "alignment/number_text.h"
-#include "alignment/plane_geometry.h"
+#include "geometry/angle_text.h"
+#include "geometry/number_text.h"
+#include "geometry/plane_geometry.h"
 #include "platform/c_locale.h"
 
 #include <algorithm>

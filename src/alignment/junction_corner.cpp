@@ -1,6 +1,6 @@
 #include "alignment/pmzd_view.h"
 
-#include "alignment/plane_geometry.h"
+#include "geometry/plane_geometry.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 #include "alignment/pm_element.h"
-#include "alignment/plane_geometry.h"
+#include "geometry/plane_geometry.h"
 
 #include <algorithm>
 #include <cmath>

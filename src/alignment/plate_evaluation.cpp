@@ -1,10 +1,10 @@
 #include "alignment/pmzd_view.h"
 
-#include "alignment/number_text.h"
-#include "alignment/plane_geometry.h"
 #include "alignment/width_crossfall_lookup.h"
 #include "app/process_objects.h"
 #include "document/vaza_doc.h"
+#include "geometry/number_text.h"
+#include "geometry/plane_geometry.h"
 
 #include <cmath>
 

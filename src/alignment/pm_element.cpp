@@ -1,6 +1,6 @@
 #include "alignment/pm_element.h"
 
-#include "alignment/plane_geometry.h"
+#include "geometry/plane_geometry.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "alignment/pmzd_view.h"
 
-#include "alignment/random_in_range.h"
+#include "geometry/random_in_range.h"
 
 #include <ctime>
 

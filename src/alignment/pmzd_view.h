@@ -8,11 +8,11 @@
 // The record types of the lists are nested classes; each is defined in its own header, included
 // at the end of this one.
 
-#include "alignment/clothoid.h"
 #include "alignment/station_records.h"
 #include "alignment/station_text.h"
 #include "bridge/small_bridge_data.h"
 #include "designaids/widening_designers.h"
+#include "geometry/clothoid.h"
 #include "graphics/cad_label_dialogs.h"
 #include "platform/carray.h"
 #include "platform/cstring.h"

@@ -1,8 +1,8 @@
 #include "alignment/pmzd_view.h"
 
-#include "alignment/number_text.h"
-#include "alignment/plane_geometry.h"
-#include "alignment/vertical_curve_formulas.h"
+#include "geometry/number_text.h"
+#include "geometry/plane_geometry.h"
+#include "geometry/vertical_curve_formulas.h"
 #include "platform/c_locale.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "alignment/jd_row.h"
-#include "alignment/number_text.h"
-#include "alignment/plane_geometry.h"
 #include "alignment/pm_element.h"
+#include "geometry/number_text.h"
+#include "geometry/plane_geometry.h"
 #include "platform/c_locale.h"
 #include "platform/cstringarray.h"
 

@@ -1,6 +1,6 @@
 #include "alignment/jm_row.h"
-#include "alignment/plane_geometry.h"
 #include "alignment/pm_element.h"
+#include "geometry/plane_geometry.h"
 
 #include <cmath>
 

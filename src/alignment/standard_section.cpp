@@ -1,5 +1,5 @@
-#include "alignment/number_text.h"
 #include "alignment/pmzd_view.h"
+#include "geometry/number_text.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // done bits of the record say which of the four results it holds.
 
 #include "alignment/pm_element.h"
-#include "alignment/plane_geometry.h"
+#include "geometry/plane_geometry.h"
 #include "alignment/profile_records.h"
 
 #include <algorithm>

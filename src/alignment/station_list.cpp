@@ -1,9 +1,9 @@
 // The whole-line station list: whole stations in each chain-break segment, the chain breaks, and
 // every station where something of the riro changes or stands, each with its label and kind bits.
 
-#include "alignment/number_text.h"
+#include "geometry/number_text.h"
 #include "alignment/pm_element.h"
-#include "alignment/plane_geometry.h"
+#include "geometry/plane_geometry.h"
 #include "alignment/profile_records.h"
 
 #include <algorithm>

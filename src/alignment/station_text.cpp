@@ -1,7 +1,7 @@
 #include "alignment/station_text.h"
 
-#include "alignment/number_text.h"
 #include "alignment/pmzd_view.h"
+#include "geometry/number_text.h"
 #include "platform/c_locale.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "alignment/width_crossfall_lookup.h"
 
-#include "alignment/plane_geometry.h"
+#include "geometry/plane_geometry.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "app/get_one_data_dlg.h"
 
-#include "alignment/number_text.h"
 #include "app/dialog_rows.h"
+#include "geometry/number_text.h"
 #include "platform/codepage.h"
 
 #include <QComboBox>

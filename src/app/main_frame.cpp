@@ -1,7 +1,6 @@
 #include "app/main_frame.h"
 
 #include "alignment/pmzd_view.h"
-#include "alignment/random_in_range.h"
 #include "app/command_ids.h"
 #include "app/data_view_font.h"
 #include "app/help_view.h"
@@ -10,6 +9,7 @@
 #include "app/toolbar_icons.h"
 #include "app/vaza_app.h"
 #include "datainput/data_view.h"
+#include "geometry/random_in_range.h"
 #include "graphics/draw_view.h"
 #include "inspection/jc_view.h"
 #include "platform/codepage.h"

@@ -1,11 +1,11 @@
 #include "document/vaza_doc.h"
 
 #include "alignment/pmzd_view.h"
-#include "alignment/random_in_range.h"
 #include "app/main_frame.h"
 #include "app/process_objects.h"
 #include "document/crypt_file.h"
 #include "document/save_crypt_dialog.h"
+#include "geometry/random_in_range.h"
 #include "platform/c_locale.h"
 #include "platform/cfile.h"
 #include "platform/file_dialog.h"

@@ -3,7 +3,7 @@
 
 #include "structure_line_fixture.h"
 
-#include "alignment/plane_geometry.h"
+#include "geometry/plane_geometry.h"
 #include "scripted_interaction.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "whole_line_model_fixture.h"
 
 #include "alignment/jd_row.h"
-#include "alignment/number_text.h"
+#include "geometry/number_text.h"
 
 #include <cmath>
 #include <vector>

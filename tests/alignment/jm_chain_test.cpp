@@ -3,8 +3,8 @@
 
 #include "jm_table_fixture.h"
 
-#include "alignment/number_text.h"
-#include "alignment/plane_geometry.h"
+#include "geometry/number_text.h"
+#include "geometry/plane_geometry.h"
 
 #include <gtest/gtest.h>
 

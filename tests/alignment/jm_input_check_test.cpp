@@ -4,8 +4,8 @@
 
 #include "jm_table_fixture.h"
 
-#include "alignment/clothoid.h"
-#include "alignment/plane_geometry.h"
+#include "geometry/clothoid.h"
+#include "geometry/plane_geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "alignment/pmzd_view.h"
 
-#include "alignment/plane_geometry.h"
+#include "geometry/plane_geometry.h"
 
 #include <gtest/gtest.h>
 

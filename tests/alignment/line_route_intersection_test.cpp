@@ -3,9 +3,9 @@
 
 #include "whole_line_model_fixture.h"
 
-#include "alignment/clothoid.h"
-#include "alignment/plane_geometry.h"
 #include "alignment/pm_element.h"
+#include "geometry/clothoid.h"
+#include "geometry/plane_geometry.h"
 
 #include <gtest/gtest.h>
 

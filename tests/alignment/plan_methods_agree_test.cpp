@@ -5,8 +5,8 @@
 #include "jd_table_fixture.h"
 
 #include "alignment/jm_row.h"
-#include "alignment/plane_geometry.h"
 #include "alignment/pm_element.h"
+#include "geometry/plane_geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 
 #include "cross_section_fixture.h"
 
-#include "alignment/plane_geometry.h"
 #include "app/process_objects.h"
 #include "document/vaza_doc.h"
+#include "geometry/plane_geometry.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 // here, and both against the geometry library and the clothoid they are built on.
 
 #include "alignment/pmzd_view.h"
-#include "alignment/plane_geometry.h"
+#include "geometry/plane_geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 
 #include "jm_table_fixture.h"
 
-#include "alignment/angle_text.h"
-#include "alignment/clothoid.h"
-#include "alignment/number_text.h"
-#include "alignment/plane_geometry.h"
+#include "geometry/angle_text.h"
+#include "geometry/clothoid.h"
+#include "geometry/number_text.h"
+#include "geometry/plane_geometry.h"
 
 #include <gtest/gtest.h>
 

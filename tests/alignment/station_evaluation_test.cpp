@@ -4,8 +4,8 @@
 
 #include "element_chain_fixture.h"
 
-#include "alignment/plane_geometry.h"
 #include "alignment/profile_records.h"
+#include "geometry/plane_geometry.h"
 
 #include <cmath>
 #include <limits>

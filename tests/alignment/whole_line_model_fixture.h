@@ -2,9 +2,9 @@
 // A whole-line model with its two drawing views registered as the process-wide ones, and no main
 // window: checks report their fault texts to the drawing views, where the tests read them.
 
-#include "alignment/number_text.h"
 #include "alignment/pmzd_view.h"
 #include "app/process_objects.h"
+#include "geometry/number_text.h"
 #include "graphics/draw_view.h"
 
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 
 #include "whole_line_model_fixture.h"
 
-#include "alignment/clothoid.h"
 #include "bridge/bridge.h"
 #include "document/vaza_doc.h"
+#include "geometry/clothoid.h"
 #include "platform/cwinapp.h"
 
 #include <QSettings>

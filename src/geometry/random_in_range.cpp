@@ -1,4 +1,4 @@
-#include "alignment/random_in_range.h"
+#include "geometry/random_in_range.h"
 
 #include <cmath>
 #include <cstdint>

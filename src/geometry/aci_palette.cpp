@@ -1,4 +1,4 @@
-#include "alignment/aci_palette.h"
+#include "geometry/aci_palette.h"
 
 #include <array>
 #include <cmath>

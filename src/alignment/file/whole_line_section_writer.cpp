@@ -1,13 +1,13 @@
 // The writer of the whole-line section of the project file: the settings block and every input
 // table of the whole line, one row a record, fields joined without quoting.
 
-#include "alignment/clothoid.h"
-#include "alignment/number_text.h"
+#include "alignment/file/whole_line_section_format.h"
 #include "alignment/pmzd_view.h"
-#include "alignment/whole_line_section_format.h"
 #include "app/process_objects.h"
 #include "crosssection/hdm.h"
 #include "document/crypt_file.h"
+#include "geometry/clothoid.h"
+#include "geometry/number_text.h"
 #include "platform/cstringarray.h"
 #include "platform/user_interaction.h"
 

@@ -4,7 +4,7 @@
 // of +1 is to the right. No function keeps state or reports to the user: degenerate input is
 // answered by a return code or a fixed fallback value.
 
-#include "alignment/data_unit.h"
+#include "geometry/data_unit.h"
 #include "platform/carray.h"
 
 // The truncated values every normalisation and comparison uses, so that a normalised angle lies

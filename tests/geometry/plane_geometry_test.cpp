@@ -1,7 +1,7 @@
 // Plane geometry: every expected value comes from a closed form worked by hand (noted per row) or
 // from a point built first and measured back, never from a run of the code under test.
 
-#include "alignment/plane_geometry.h"
+#include "geometry/plane_geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The parabolic vertical curve. References are the parabola written out by hand: tangent
 // elevations from the grade point, and the offset x^2 / 2R from the nearer curve end.
 
-#include "alignment/vertical_curve_formulas.h"
+#include "geometry/vertical_curve_formulas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "alignment/aci_palette.h"
-#include "alignment/random_in_range.h"
-#include "alignment/small_utilities.h"
+#include "geometry/aci_palette.h"
+#include "geometry/random_in_range.h"
+#include "geometry/small_utilities.h"
 
 #include <gtest/gtest.h>
 

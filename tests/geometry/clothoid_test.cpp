@@ -2,7 +2,7 @@
 // (A^2 = R * s, tangent angle s^2 / 2A^2); points are checked against an independent numerical
 // integration of the curvature in long double, which shares nothing with the series.
 
-#include "alignment/clothoid.h"
+#include "geometry/clothoid.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "alignment/clothoid.h"
+#include "geometry/clothoid.h"
 
-#include "alignment/plane_geometry.h"
+#include "geometry/plane_geometry.h"
 
 #include <cmath>
 

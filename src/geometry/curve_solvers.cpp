@@ -1,8 +1,8 @@
-#include "alignment/curve_solvers.h"
+#include "geometry/curve_solvers.h"
 
-#include "alignment/angle_text.h"
-#include "alignment/clothoid.h"
-#include "alignment/plane_geometry.h"
+#include "geometry/angle_text.h"
+#include "geometry/clothoid.h"
+#include "geometry/plane_geometry.h"
 
 #include <algorithm>
 #include <cmath>

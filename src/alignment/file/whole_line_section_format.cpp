@@ -1,4 +1,4 @@
-#include "alignment/whole_line_section_format.h"
+#include "alignment/file/whole_line_section_format.h"
 
 #include <cstring>
 #include <string>

@@ -1,7 +1,7 @@
-#include "alignment/angle_text.h"
+#include "geometry/angle_text.h"
 
-#include "alignment/number_text.h"
-#include "alignment/plane_geometry.h"
+#include "geometry/number_text.h"
+#include "geometry/plane_geometry.h"
 #include "platform/c_locale.h"
 
 #include <cmath>

@@ -3,10 +3,10 @@
 // series; every solver is then handed the tangent length (or external distance, or baseline) of
 // such a curve and must find the curve back, and must refuse a target no curve can reach.
 
-#include "alignment/curve_solvers.h"
+#include "geometry/curve_solvers.h"
 
-#include "alignment/clothoid.h"
 #include "curve_reference.h"
+#include "geometry/clothoid.h"
 
 #include <gtest/gtest.h>
 

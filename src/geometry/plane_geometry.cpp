@@ -1,4 +1,4 @@
-#include "alignment/plane_geometry.h"
+#include "geometry/plane_geometry.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "alignment/small_utilities.h"
+#include "geometry/small_utilities.h"
 
 #include "platform/codepage.h"
 

@@ -1,4 +1,4 @@
-#include "alignment/number_text.h"
+#include "geometry/number_text.h"
 
 #include <cmath>
 

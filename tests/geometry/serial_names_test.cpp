@@ -1,4 +1,4 @@
-#include "alignment/serial_names.h"
+#include "geometry/serial_names.h"
 
 #include <gtest/gtest.h>
 

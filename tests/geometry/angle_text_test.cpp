@@ -1,4 +1,4 @@
-#include "alignment/angle_text.h"
+#include "geometry/angle_text.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "whole_line_section_fixture.h"
 
 #include "alignment/header_text_presets.h"
-#include "alignment/number_text.h"
+#include "geometry/number_text.h"
 #include "scripted_interaction.h"
 
 #include <algorithm>

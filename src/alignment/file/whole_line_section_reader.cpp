@@ -8,17 +8,17 @@
 // section, and one holding lines the cipher refuses, is read as far as it goes and reported by a
 // result of FALSE.
 
-#include "alignment/angle_text.h"
-#include "alignment/clothoid.h"
-#include "alignment/number_text.h"
-#include "alignment/plane_geometry.h"
+#include "alignment/file/whole_line_section_format.h"
 #include "alignment/pmzd_view.h"
-#include "alignment/whole_line_section_format.h"
 #include "app/process_objects.h"
 #include "bridge/bridge.h"
 #include "crosssection/hdm.h"
 #include "document/crypt_file.h"
 #include "document/vaza_doc.h"
+#include "geometry/angle_text.h"
+#include "geometry/clothoid.h"
+#include "geometry/number_text.h"
+#include "geometry/plane_geometry.h"
 #include "platform/c_locale.h"
 #include "platform/cstringarray.h"
 

@@ -3,8 +3,8 @@
 // that pass the whole-line section through a real project file on disk, as the document does:
 // written through CCryptFile, read back by scanning for the section marker first.
 
+#include "alignment/file/whole_line_section_format.h"
 #include "alignment/pmzd_view.h"
-#include "alignment/whole_line_section_format.h"
 #include "app/process_objects.h"
 #include "bridge/bridge.h"
 #include "crosssection/hdm.h"

@@ -1,4 +1,4 @@
-#include "alignment/vertical_curve_formulas.h"
+#include "geometry/vertical_curve_formulas.h"
 
 #include <cmath>
 
