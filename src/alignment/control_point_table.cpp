@@ -1,24 +1,13 @@
 #include "alignment/pmzd_view.h"
 
-#include "app/process_objects.h"
 #include "geometry/number_text.h"
-#include "graphics/draw_view.h"
+#include "model/model_host.h"
 #include "platform/c_locale.h"
-
-namespace {
-
-void ShowNoDrawingText(const CString& text)
-{
-    if (g_pDrawView)
-        g_pDrawView->SetNoDrawingText(text);
-}
-
-} // namespace
 
 BOOL CPmZdView::CheckControlPoints()
 {
     m_bControlPointsDone = 0;
-    ShowNoDrawingText("");
+    model_host::ShowNoDrawingText("");
     if (!m_bPlanDone && !ComputePlan())
         return FALSE;
     if (m_arrKzd.GetSize() == 0)
@@ -70,10 +59,10 @@ BOOL CPmZdView::CheckControlPoints()
         error = checkRow(i);
 
     if (!error.IsEmpty()) {
-        ShowNoDrawingText("全线测设控制点数据有误或尚未输入完整：\n" + error);
+        model_host::ShowNoDrawingText("全线测设控制点数据有误或尚未输入完整：\n" + error);
         return FALSE;
     }
-    ShowNoDrawingText("");
+    model_host::ShowNoDrawingText("");
     m_bControlPointsDone = 1;
     return TRUE;
 }

@@ -1,10 +1,9 @@
 #include "alignment/pmzd_view.h"
 
 #include "alignment/width_crossfall_lookup.h"
-#include "app/process_objects.h"
-#include "document/vaza_doc.h"
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
+#include "model/model_host.h"
 
 #include <cmath>
 
@@ -246,7 +245,7 @@ int CPmZdView::EvaluatePlateLevels(CZh& station)
 
 void CPmZdView::UpgradeWidthAndCrossfallRows(int widthTransition, int crossfallTransition)
 {
-    const int version = g_pDoc ? g_pDoc->m_nFileVersion : int(CVazaDoc::CurrentFileVersion);
+    const int version = model_host::FileVersion();
     if (version > 730)
         return;
     if (m_arrLkData.GetSize() > 0) {

@@ -1,18 +1,13 @@
 #include "alignment/pmzd_view.h"
 
-#include "app/process_objects.h"
-#include "document/vaza_doc.h"
-#include "graphics/draw_view.h"
+#include "model/model_host.h"
 
 void CPmZdView::ActivateTable(CString key, CString message)
 {
     // A file being read quietly must leave every visible state alone.
-    if (g_pDoc && g_pDoc->m_bQuietLoad)
+    if (model_host::IsQuietLoad())
         return;
     if (key.IsEmpty())
         SetErrorText(message);
-    if (g_pDrawView)
-        g_pDrawView->SetNoDrawingText(message);
-    if (g_pDrawView2)
-        g_pDrawView2->SetNoDrawingText(message);
+    model_host::ReportTableFault(message);
 }

@@ -2,9 +2,7 @@
 
 #include "alignment/width_crossfall_lookup.h"
 
-#include "app/process_objects.h"
-#include "document/vaza_doc.h"
-#include "graphics/draw_view.h"
+#include "model/model_host.h"
 #include "platform/c_locale.h"
 
 int CPmZdView::CheckWidthData()
@@ -18,8 +16,7 @@ int CPmZdView::CheckWidthData()
                 const CString message = lines[i].BuildElements();
                 if (!message.IsEmpty()) {
                     ActivateTable("", message);
-                    if (g_pDrawView)
-                        g_pDrawView->SetNoDrawingText(message);
+                    model_host::ShowNoDrawingText(message);
                     return 0;
                 }
             }
@@ -119,7 +116,7 @@ int CPmZdView::CheckWidthData()
 
 void CPmZdView::ConvertLegacyWidthRows()
 {
-    const int version = g_pDoc ? g_pDoc->m_nFileVersion : int(CVazaDoc::CurrentFileVersion);
+    const int version = model_host::FileVersion();
     if (version > 1050)
         return;
     // The texts change under the edge lines, so whatever they built is stale.

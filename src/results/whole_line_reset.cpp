@@ -1,8 +1,8 @@
 // The project reset of the whole line and the discarding of its computed results.
 
 #include "alignment/pmzd_view.h"
-#include "app/process_objects.h"
 #include "bridge/bridge.h"
+#include "model/model_host.h"
 #include "platform/cwinapp.h"
 
 void CPmZdView::SetDefaultSettings()
@@ -140,8 +140,8 @@ void CPmZdView::ClearResults()
     m_bControlPointsDone = 0;
     m_bJunctionsDone = 0;
     m_QhData.ClearComputed();
-    if (g_pBridge)
-        g_pBridge->ClearComputed();
+    if (CBridge* bridgeModel = model_host::BridgeModel())
+        bridgeModel->ClearComputed();
     m_arrDlQj.RemoveAll();
     m_arrPmElement.RemoveAll();
     m_arrBpd.RemoveAll();

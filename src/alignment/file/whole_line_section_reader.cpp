@@ -10,15 +10,14 @@
 
 #include "alignment/file/whole_line_section_format.h"
 #include "alignment/pmzd_view.h"
-#include "app/process_objects.h"
 #include "bridge/bridge.h"
 #include "crosssection/hdm.h"
 #include "document/crypt_file.h"
-#include "document/vaza_doc.h"
 #include "geometry/angle_text.h"
 #include "geometry/clothoid.h"
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
+#include "model/model_host.h"
 #include "platform/c_locale.h"
 #include "platform/cstringarray.h"
 
@@ -537,12 +536,13 @@ Outcome SectionReader::ReadBlock(const BlockOpening& opening, CString& line)
             r.m_strRightWidth = f[8];
             v.m_arrQlSd.Add(r);
             // Old versions took the earthwork of bridges and tunnels out in the cross-sections.
-            if (m_nVersion < 13100 && g_pHdm) {
+            CHdm* crossSection = model_host::CrossSectionModel();
+            if (m_nVersion < 13100 && crossSection) {
                 CHdm::CFlKchQj range;
                 range.m_strStartStation = f[1];
                 range.m_strEndStation = f[2];
                 range.m_strName = f[4].IsEmpty() ? f[3] : f[4];
-                g_pHdm->m_arFlKchQj.Add(range);
+                crossSection->m_arFlKchQj.Add(range);
             }
         });
     case Block::Junctions:
@@ -928,11 +928,11 @@ void SectionReader::ApplySetting(const CString& key, const CString& value)
     else if (is("坡度取位"))
         v.m_nSlopeDecimals = Int(value);
     else if (is("土石方取位")) {
-        if (g_pHdm)
-            g_pHdm->m_nEarthworkDecimals = Int(value);
+        if (CHdm* crossSection = model_host::CrossSectionModel())
+            crossSection->m_nEarthworkDecimals = Int(value);
     } else if (is("面积取位")) {
-        if (g_pHdm)
-            g_pHdm->m_nAreaDecimals = Int(value);
+        if (CHdm* crossSection = model_host::CrossSectionModel())
+            crossSection->m_nAreaDecimals = Int(value);
     } else if (is("桩号去0"))
         v.m_bStripStationZeros = Int(value);
     else if (is("上方行数"))
@@ -1267,9 +1267,10 @@ Outcome SectionReader::ReadOldBridges(CString& line)
         if (!line.IsEmpty() && EndsUnfinishedBlock(line))
             return Outcome::Interrupted;
         CStringArray& f = Split(line);
-        if (!g_pBridge)
+        CBridge* bridgeModel = model_host::BridgeModel();
+        if (!bridgeModel)
             continue;
-        CArray<CBridge::CQl>& bridges = g_pBridge->m_arrQl;
+        CArray<CBridge::CQl>& bridges = bridgeModel->m_arrQl;
         if (f.GetSize() <= 2) {
             CBridge::CQl bridge;
             bridge.m_strName = f.GetSize() == 0 ? CString("大桥") : f[0];
@@ -1528,7 +1529,7 @@ bool IsWholeLineBlockOpening(const CString& line)
 
 int CPmZdView::ReadProjectSection(CCryptFile* file)
 {
-    const int version = g_pDoc ? g_pDoc->m_nFileVersion : static_cast<int>(CVazaDoc::CurrentFileVersion);
+    const int version = model_host::FileVersion();
     SetDefaultSettings();
     m_BzhHdm.Reset();
 

@@ -3,11 +3,11 @@
 
 #include "alignment/file/whole_line_section_format.h"
 #include "alignment/pmzd_view.h"
-#include "app/process_objects.h"
 #include "crosssection/hdm.h"
 #include "document/crypt_file.h"
 #include "geometry/clothoid.h"
 #include "geometry/number_text.h"
+#include "model/model_host.h"
 #include "platform/cstringarray.h"
 #include "platform/user_interaction.h"
 
@@ -234,7 +234,8 @@ int CPmZdView::WriteProjectSection(CCryptFile* file)
     out.Int("桩号取位", m_nStationDecimals);
     out.Int("坡度取位", m_nSlopeDecimals);
     static const CHdm kCrossSectionDefaults;
-    const CHdm& crossSection = g_pHdm ? *g_pHdm : kCrossSectionDefaults;
+    const CHdm* crossSectionModel = model_host::CrossSectionModel();
+    const CHdm& crossSection = crossSectionModel ? *crossSectionModel : kCrossSectionDefaults;
     out.Int("土石方取位", crossSection.m_nEarthworkDecimals);
     out.Int("面积取位", crossSection.m_nAreaDecimals);
     out.Int("桩号去0", m_bStripStationZeros);
