@@ -1,13 +1,24 @@
 #pragma once
-// The cross-section model, one process-wide object reached through g_pHdm. Its templates,
-// sections, earthwork and project-file section join it later; constructing it touches nothing
-// but itself.
+// The cross-section model, one process-wide object reached through g_pHdm. Its sections, earthwork
+// and project-file section join it later; constructing it touches nothing but itself.
+//
+// The record types of the input tables are nested classes, each defined in its own header,
+// included at the end of this one.
 
 #include "platform/carray.h"
 #include "platform/cstring.h"
 
 class CHdm {
 public:
+    class CStrDmx;
+    class CLcShd;
+    class CMbData;
+    class CMbJsg;
+    class CQchBt;
+    class CTshFlBl;
+    class CZhdJk;
+    class CDqMb;
+
     // A stretch whose earthwork is not counted, such as a bridge, a tunnel or a junction.
     class CFlKchQj {
     public:
@@ -26,5 +37,25 @@ public:
     int m_nEarthworkDecimals = 2;   // "土石方取位"
     int m_nAreaDecimals = 3;        // "面积取位"
 
+    CArray<CStrDmx> m_arDmx;        // ground line of every stake, as typed
     CArray<CFlKchQj> m_arFlKchQj;   // earthwork deduction ranges
+    CArray<CQchBt> m_arQchBt;       // topsoil clearing
+    CArray<CLcShd> m_arLcShd;       // riro-trough depths
+    CArray<CZhdJk> m_arZhdJk;       // land-occupation widening
+    CArray<CTshFlBl> m_arTshFlBl;   // soil and rock classes
+    // Template tables by stake: left and right fill slope, cut slope, side ditch, drain ditch,
+    // fill slope beyond the ditch, cut slope beyond the ditch.
+    CArray<CMbData> m_arMb[12];
+    CArray<CMbJsg> m_arJsg[2];      // intercepting ditches, left then right
+    CArray<CDqMb> m_arDqMb;         // retaining-wall library
+    CArray<CMbData> m_arMbLib;      // template library
 };
+
+#include "crosssection/ground_line_row.h"
+#include "crosssection/intercepting_ditch_row.h"
+#include "crosssection/land_widening_row.h"
+#include "crosssection/retaining_wall.h"
+#include "crosssection/soil_class_row.h"
+#include "crosssection/template_row.h"
+#include "crosssection/topsoil_row.h"
+#include "crosssection/trough_depth_row.h"
