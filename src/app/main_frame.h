@@ -88,6 +88,10 @@ public:
     // File > "锁定文件": the project's lock on or off.
     void OnToggleLock();
 
+    // Shows a help page beside the calling window. Until the help pages are built, the frame only
+    // keeps the page and bookmark asked for last.
+    BOOL ShowHelpTopic(int nPage, CString strBookmark, QWidget* pParent);
+
     QWidget* m_wndPaneHolderTop = nullptr;
     QWidget* m_wndPaneHolderBottom = nullptr;
     CString m_strProgramFolder;
@@ -101,6 +105,8 @@ public:
     QToolBar* m_wndToolBar = nullptr;
     int m_nTabletMode = 0;
     int m_nHelpPage = 180;
+    int m_nShownHelpPage = 0;
+    CString m_strShownHelpBookmark;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
