@@ -3,50 +3,139 @@
 #include "document/crypt_file.h"
 #include "document/project_file_format.h"
 
+#include <span>
+
+namespace {
+
+// The blocks whose rows their owners write with the cipher off, so that the bulky measured data
+// stand plain in every file. A line opens such a block when it starts with "[" and ends with one of
+// these texts: the per-stage tunnel blocks carry the stage's name in front.
+const char* const kCrossSectionPlainRowBlocks[] = {
+    "[数模1坐标数据]",
+    "[数模1数据]",
+    "[数模1查询数据]",
+    "[数模2坐标数据]",
+    "[数模2数据]",
+    "[数模2查询数据]",
+    "[两期数模查询数据]",
+    "[横断面地面线数据]",
+    "[编辑单断面设计线数据]",
+    "[横断面超欠挖检测数据]",
+    "[施工线数据]",
+};
+const char* const kTunnelPlainRowBlocks[] = {
+    "连续断面实测数据]",
+    "连续断面单点查询数据]",
+    "[隧道圆心拟合数据]",
+    "[单断面实测数据]",
+};
+const char* const kInspectionPlainRowBlocks[] = {
+    "[分层全站仪放样数据]",
+    "[分层平面位置检测数据]",
+    "[分层水准检测数据]",
+    "[分层横坡检测数据]",
+    "[分层宽度检测数据]",
+    "[分层全站仪放样抽检数据]",
+    "[分层平面位置抽检数据]",
+    "[分层水准抽检数据]",
+    "[分层横坡抽检数据]",
+    "[分层宽度抽检数据]",
+    "[结构物全站仪放样数据]",
+    "[结构物平面位置检测数据]",
+    "[结构物水准检测数据]",
+    "[结构物全站仪放样抽检数据]",
+    "[结构物平面位置检测抽检数据]",
+    "[结构物水准检测抽检数据]",
+};
+
+std::span<const char* const> PlainRowBlocksOf(int section)
+{
+    switch (section) {
+    case SectionCrossSections:
+        return kCrossSectionPlainRowBlocks;
+    case SectionTunnel:
+        return kTunnelPlainRowBlocks;
+    case SectionInspection:
+        return kInspectionPlainRowBlocks;
+    default:
+        return {};
+    }
+}
+
+// The closing line of the block that text opens when that block's rows are plain; empty when
+// text opens no such block.
+CString PlainRowBlockClosing(int section, const CString& text)
+{
+    if (text.IsEmpty() || text[0] != '[')
+        return CString();
+    for (const char* name : PlainRowBlocksOf(section)) {
+        const CString ending(name);
+        if (text.GetLength() >= ending.GetLength() && text.Right(ending.GetLength()) == ending)
+            return text.Left(text.GetLength() - 1) + "结束]";
+    }
+    return CString();
+}
+
+} // namespace
+
 int CKeptSection::GetLineCount() const
 {
     int count = 0;
     for (const Block& block : m_blocks)
-        count += block.lines.GetSize();
+        count += block.lines.GetCount() - 1 - (block.ended ? 1 : 0);
     return count;
 }
 
-BOOL CKeptSection::Read(CCryptFile* file, const CString& marker, CString& next, BOOL& nextFound)
+BOOL CKeptSection::Read(CCryptFile* file, const CString& markerLine, CString& next, BOOL& nextFound)
 {
     nextFound = FALSE;
     next.Empty();
-    m_blocks.push_back(Block{marker, {}});
-    CStringArray& lines = m_blocks.back().lines;
+    m_blocks.emplace_back();
+    Block& block = m_blocks.back();
+    const CString key = file->GetKey();
+    block.lines.Reset(key);
+    block.lines.Add(markerLine);
+    CString plainRowsEnd; // the closing line of the plain-row block in hand
     CString line;
-    for (;;) {
-        if (!file->ReadString(line, TRUE)) {
-            // A line the cipher refuses keeps its place as an empty line.
-            if (!file->IsLastLineDamaged())
-                return FALSE;
-        }
-        if (line == kSectionEndLine)
+    CString text;
+    while (file->ReadString(line, FALSE)) {
+        // A line that does not decipher (a plain row, a damaged line) is kept as it stands.
+        const bool deciphered = CCryptFile::Decipher(line, key, text);
+        if (deciphered && text == kSectionEndLine) {
+            block.lines.Add(line);
+            block.ended = true;
             return TRUE;
-        if (FindSectionMarker(line, true) >= 0) {
+        }
+        if (deciphered && FindSectionMarker(text, true) >= 0) {
             next = line;
             nextFound = TRUE;
             return FALSE;
         }
-        lines.Add(line);
+        if (!plainRowsEnd.IsEmpty()) {
+            const bool closing = deciphered && text == plainRowsEnd;
+            block.lines.Add(line, !closing);
+            if (closing)
+                plainRowsEnd.Empty();
+            continue;
+        }
+        if (deciphered)
+            plainRowsEnd = PlainRowBlockClosing(m_nSection, text);
+        block.lines.Add(line);
     }
+    return FALSE;
 }
 
 void CKeptSection::Write(CCryptFile* file) const
 {
     const CString end = CString(kSectionEndLine) + "\n";
     if (m_blocks.empty()) {
-        file->WriteString(CString(m_marker) + "\n", TRUE);
+        file->WriteString(CString(ProjectSectionMarker(m_nSection)) + "\n", TRUE);
         file->WriteString(end, TRUE);
         return;
     }
     for (const Block& block : m_blocks) {
-        file->WriteString(block.marker + "\n", TRUE);
-        for (int i = 0; i < block.lines.GetSize(); ++i)
-            file->WriteString(block.lines[i] + "\n", TRUE);
-        file->WriteString(end, TRUE);
+        block.lines.Write(*file);
+        if (!block.ended)
+            file->WriteString(end, TRUE);
     }
 }

@@ -1,10 +1,11 @@
 #pragma once
-// A section of the project file whose owner cannot read it yet: its lines are kept as read and
-// written back unchanged, so that opening and saving a project never loses another subsystem's
-// data. Each marker met keeps its own block, the old inspection marker included.
+// A section of the project file whose owner cannot read it yet: its lines are kept as they stand
+// in the file and written back unchanged (re-keyed only when the password changed), so that
+// opening and saving a project never loses another subsystem's data. Each marker met keeps its
+// own block, the old inspection marker included.
 
+#include "document/kept_lines.h"
 #include "platform/cstring.h"
-#include "platform/cstringarray.h"
 #include "platform/types.h"
 
 #include <vector>
@@ -13,26 +14,30 @@ class CCryptFile;
 
 class CKeptSection {
 public:
-    explicit CKeptSection(const char* marker) : m_marker(marker) {}
+    // The section of the project file's order (ProjectSection) whose lines this keeps.
+    explicit CKeptSection(int section) : m_nSection(section) {}
 
     void Reset() { m_blocks.clear(); }
     bool IsEmpty() const { return m_blocks.empty(); }
+    // The lines kept between the marker lines and the section-end lines.
     int GetLineCount() const;
 
-    // Reads the lines after a marker line up to the section-end line, deciphering them. A line
-    // that starts another section ends this one as well; it is handed back in next (nextFound set)
-    // for the caller to dispatch. TRUE when the section-end line was met.
-    BOOL Read(CCryptFile* file, const CString& marker, CString& next, BOOL& nextFound);
+    // Reads the lines after markerLine (the marker line as it stands in the file) up to the
+    // section-end line. Markers and the section end are looked for in the deciphered lines. A line
+    // that starts another section ends this one as well; it is handed back in next, as it stands
+    // in the file (nextFound set), for the caller to dispatch. TRUE when the section-end line was
+    // met.
+    BOOL Read(CCryptFile* file, const CString& markerLine, CString& next, BOOL& nextFound);
     // The kept blocks, each with its marker and section-end line; an empty section when nothing
     // was read, so that the file keeps every marker.
     void Write(CCryptFile* file) const;
 
 private:
     struct Block {
-        CString marker;
-        CStringArray lines;
+        CKeptLines lines; // the marker line first, the section-end line last once met
+        bool ended = false;
     };
 
-    const char* m_marker;
+    int m_nSection;
     std::vector<Block> m_blocks;
 };

@@ -21,7 +21,7 @@ const char* ProjectSectionMarker(int section)
     return section >= 0 && section < ProjectSectionCount ? kMarkers[section] : "";
 }
 
-int FindSectionMarker(const CString& line, bool withGraphics, CString* marker)
+int FindSectionMarker(const CString& line, bool withGraphics)
 {
     // Every marker begins with a hyphen, which never stands inside a double-byte character.
     if (line.Find('-') < 0)
@@ -29,16 +29,9 @@ int FindSectionMarker(const CString& line, bool withGraphics, CString* marker)
     for (int section = 0; section < ProjectSectionCount; ++section) {
         if (section == SectionGraphics && !withGraphics)
             continue;
-        const char* found = nullptr;
-        if (line.Find(kMarkers[section]) >= 0)
-            found = kMarkers[section];
-        else if (section == SectionInspection && line.Find(kOldInspectionMarker) >= 0)
-            found = kOldInspectionMarker;
-        if (found) {
-            if (marker)
-                *marker = found;
+        if (line.Find(kMarkers[section]) >= 0 ||
+            (section == SectionInspection && line.Find(kOldInspectionMarker) >= 0))
             return section;
-        }
     }
     return -1;
 }

@@ -28,6 +28,6 @@ enum ProjectSection {
 const char* ProjectSectionMarker(int section);
 
 // The section a line starts: the first marker, in reading order, that the line holds anywhere;
-// -1 for none. The graphics marker counts only with withGraphics. marker receives the marker found
-// (the old inspection marker included).
-int FindSectionMarker(const CString& line, bool withGraphics, CString* marker = nullptr);
+// -1 for none. The graphics marker counts only with withGraphics; the old inspection marker starts
+// the inspection section.
+int FindSectionMarker(const CString& line, bool withGraphics);

@@ -40,7 +40,7 @@ CVazaDoc::CVazaDoc()
 {
     g_pDoc = this;
     for (int section = 0; section < ProjectSectionCount; ++section)
-        m_keptSections.emplace_back(ProjectSectionMarker(section));
+        m_keptSections.emplace_back(section);
 }
 
 CVazaDoc::~CVazaDoc()
@@ -184,23 +184,23 @@ BOOL CVazaDoc::OnOpenDocument(LPCTSTR path)
 
 BOOL CVazaDoc::ReadSections(CCryptFile& file)
 {
+    // Lines as they stand in the file, so that a kept section keeps its marker line unchanged.
     CString line;
-    CString next;
+    CString text;
     BOOL pending = FALSE;
     for (;;) {
-        if (!pending && !file.ReadString(line, TRUE)) {
-            if (file.IsLastLineDamaged())
-                continue;
+        if (!pending && !file.ReadString(line, FALSE))
             return TRUE;
-        }
         pending = FALSE;
-        CString marker;
+        if (!CCryptFile::Decipher(line, file.GetKey(), text))
+            continue;
         // While the combined drawings reload the project, the drawing they made stays.
-        const int section = FindSectionMarker(line, !m_bQuietLoad, &marker);
+        const int section = FindSectionMarker(text, !m_bQuietLoad);
         if (section < 0)
             continue;
+        CString next;
         BOOL nextFound = FALSE;
-        ReadSection(section, marker, file, next, nextFound);
+        ReadSection(section, line, file, next, nextFound);
         if (nextFound) {
             line = next;
             pending = TRUE;
@@ -208,7 +208,7 @@ BOOL CVazaDoc::ReadSections(CCryptFile& file)
     }
 }
 
-void CVazaDoc::ReadSection(int section, const CString& marker, CCryptFile& file, CString& next,
+void CVazaDoc::ReadSection(int section, const CString& markerLine, CCryptFile& file, CString& next,
                            BOOL& nextFound)
 {
     nextFound = FALSE;
@@ -216,7 +216,7 @@ void CVazaDoc::ReadSection(int section, const CString& marker, CCryptFile& file,
         g_pPmZdView->ReadProjectSection(&file);
         return;
     }
-    m_keptSections[section].Read(&file, marker, next, nextFound);
+    m_keptSections[section].Read(&file, markerLine, next, nextFound);
 }
 
 void CVazaDoc::WriteSection(int section, CCryptFile& file, BOOL /*silent*/)

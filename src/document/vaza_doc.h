@@ -85,8 +85,8 @@ private:
     // Runs the prompt without touching the document; TRUE with the typed password on OK.
     static BOOL PromptPassword(int askForOpen, CString& password);
     // Hands the section after a marker line to its owner, or keeps it. A kept section that
-    // ended at another marker hands that line back in next.
-    void ReadSection(int section, const CString& marker, CCryptFile& file, CString& next,
+    // ended at another marker hands that line back in next, as it stands in the file.
+    void ReadSection(int section, const CString& markerLine, CCryptFile& file, CString& next,
                      BOOL& nextFound);
     void WriteSection(int section, CCryptFile& file, BOOL silent);
     BOOL ReadSections(CCryptFile& file);

@@ -2,19 +2,18 @@
 // frame's timer driven tick by tick, enciphered copies; and the document's commands on the frame.
 
 #include "../app/started_program_fixture.h"
+#include "password_answer.h"
 
 #include "alignment/pmzd_view.h"
 #include "app/backup_timer.h"
 #include "app/command_ids.h"
 #include "app/process_objects.h"
-#include "document/save_crypt_dialog.h"
 #include "platform/file_paths.h"
 #include "platform/program_paths.h"
 #include "scripted_interaction.h"
 
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -46,14 +45,6 @@ std::string AfterFiller(const std::string& bytes)
 CString NameOf(const CString& path)
 {
     return path.Mid(path.ReverseFind('\\') + 1);
-}
-
-void AnswerPassword(const char* password)
-{
-    Responder().AnswerDialog<CSaveCryptDlg>(IDOK, [password](CSaveCryptDlg& dlg) {
-        dlg.m_editPassword->setText(QString::fromLatin1(password));
-        dlg.m_editPassword2->setText(QString::fromLatin1(password));
-    });
 }
 
 class AutoBackupTest : public StartedProgramTest {

@@ -3,26 +3,17 @@
 // the faults that must not come back (a wrong password binding an empty project to the real
 // file, a failed save destroying the old file).
 
+#include "password_answer.h"
 #include "project_document_fixture.h"
 
 #include "document/project_file_format.h"
-#include "document/save_crypt_dialog.h"
 
 #include <QDir>
-#include <QLineEdit>
 
 #include <csignal>
 #include <sys/resource.h>
 
 namespace {
-
-void AnswerPassword(const char* password, int result = IDOK)
-{
-    Responder().AnswerDialog<CSaveCryptDlg>(result, [password](CSaveCryptDlg& dlg) {
-        dlg.m_editPassword->setText(QString::fromLatin1(password));
-        dlg.m_editPassword2->setText(QString::fromLatin1(password));
-    });
-}
 
 std::string Gbk(const char* text)
 {

@@ -1,0 +1,139 @@
+// Sections kept for owners not built yet, in a password-protected project whose cross-section and
+// tunnel sections hold plain rows between enciphered lines. The faults guarded against: a save
+// that read every kept line deciphered and wrote it enciphered, turning each plain row (and each
+// damaged line) into an empty line; a password change that left kept lines under the old key or
+// enciphered rows that their owners read plain.
+
+#include "password_answer.h"
+#include "project_document_fixture.h"
+
+#include "geometry/random_in_range.h"
+#include "document/project_file_format.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kFixturePassword = "Tun9";
+
+std::string FixtureBytes()
+{
+    QFile file(QStringLiteral(TESSELIN_FIXTURES "/kept_sections_password.kvf"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll().toStdString();
+}
+
+// The text of a section line of a file keyed with key; false for a line that does not decipher,
+// a plain row or a damaged line.
+bool TextOf(const std::string& line, const CString& key, CString& text)
+{
+    return CCryptFile::Decipher(CString(line), key, text);
+}
+
+} // namespace
+
+class KeptSectionTest : public ProjectDocumentTest {
+protected:
+    void Open(const CString& path, const char* password)
+    {
+        if (*password)
+            AnswerPassword(password);
+        ASSERT_TRUE(Doc().OnOpenDocument(path));
+        Responder().VerifyAllAnswersUsed();
+    }
+
+    // Saves the project with the filler number that the fixture holds, so whole files compare.
+    std::string Save(const char* name)
+    {
+        const CString path = PathOf(name);
+        SeedRandom(1);
+        EXPECT_TRUE(Doc().SaveToFile(path, FALSE));
+        return Bytes(path);
+    }
+
+    CString PutFixture(const char* name, const std::string& bytes)
+    {
+        const CString path = PathOf(name);
+        Put(path, bytes);
+        return path;
+    }
+};
+
+TEST_F(KeptSectionTest, SavedWithItsPasswordTheFileIsByteIdentical)
+{
+    const std::string original = FixtureBytes();
+    Open(PutFixture("fixture.kvf", original), kFixturePassword);
+    EXPECT_EQ(View().m_strProjectName, "隧道口改线");
+    EXPECT_EQ(Doc().GetKeptSection(SectionCrossSections).GetLineCount(), 27);
+    EXPECT_EQ(Doc().GetKeptSection(SectionTunnel).GetLineCount(), 17);
+    EXPECT_TRUE(Responder().Messages().empty());
+
+    EXPECT_EQ(Save("saved.kvf"), original);
+}
+
+// Each line of the original either deciphers (it must read the same under the new key) or is a
+// plain row (it must stand as it stood); saved back with the first password, the file is the
+// original again, its plain rows still plain.
+TEST_F(KeptSectionTest, ChangedOrRemovedPasswordRekeysEncipheredLinesAndKeepsPlainRows)
+{
+    const std::string original = FixtureBytes();
+    const auto before = Lines(original);
+    const CString oldKey = CCryptFile::MakeKey(kFixturePassword);
+    for (const char* password : {"New2026", ""}) {
+        SCOPED_TRACE(password);
+        Restart();
+        Open(PutFixture("fixture.kvf", original), kFixturePassword);
+        Doc().m_strPassword = password;
+        const std::string rekeyed = Save("rekeyed.kvf");
+        const auto after = Lines(rekeyed);
+        ASSERT_EQ(after.size(), before.size());
+        EXPECT_EQ(after[0], CString(*password ? "Tesselin加密文件" : "Tesselin文件").str());
+        const CString newKey = CCryptFile::MakeKey(password);
+        int plainRows = 0;
+        for (size_t i = 3; i < before.size(); ++i) {
+            CString was;
+            if (!TextOf(before[i], oldKey, was)) {
+                EXPECT_EQ(after[i], before[i]) << "plain row " << i;
+                ++plainRows;
+                continue;
+            }
+            CString now;
+            ASSERT_TRUE(TextOf(after[i], newKey, now)) << "line " << i;
+            EXPECT_EQ(now, was) << "line " << i;
+        }
+        EXPECT_EQ(plainRows, 9);
+
+        Restart();
+        Open(PutFixture("rekeyed.kvf", rekeyed), password);
+        Doc().m_strPassword = kFixturePassword;
+        EXPECT_EQ(Save("again.kvf"), original);
+    }
+}
+
+TEST_F(KeptSectionTest, DamagedKeptLinesAreWrittenBackAsTheyStood)
+{
+    // An odd number of characters, and a pair that is no hexadecimal digit under any key.
+    const std::vector<std::string> damaged = {"7M9", "~~7M9N"};
+    const CString key = CCryptFile::MakeKey(kFixturePassword);
+    const std::string closing = CCryptFile::Encipher("[横断面方量扣除数据结束]", key).str() + "\r\n";
+    std::string bytes = FixtureBytes();
+    const size_t at = bytes.find(closing);
+    ASSERT_NE(at, std::string::npos);
+    bytes.insert(at, damaged[0] + "\r\n" + damaged[1] + "\r\n");
+    const CString path = PutFixture("damaged.kvf", bytes);
+
+    Open(path, kFixturePassword);
+    EXPECT_TRUE(Responder().Messages().empty());
+    EXPECT_EQ(View().m_strProjectName, "隧道口改线");
+    EXPECT_EQ(Doc().GetKeptSection(SectionCrossSections).GetLineCount(), 29);
+    EXPECT_EQ(Save("same.kvf"), bytes);
+
+    Doc().m_strPassword = "New2026";
+    const auto lines = Lines(Save("rekeyed.kvf"));
+    const auto original = Lines(bytes);
+    ASSERT_EQ(lines.size(), original.size());
+    for (const std::string& line : damaged) {
+        const auto was = std::find(original.begin(), original.end(), line) - original.begin();
+        EXPECT_EQ(lines[was], line);
+    }
+}
