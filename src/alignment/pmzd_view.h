@@ -12,6 +12,7 @@
 #include "alignment/station_text.h"
 #include "bridge/small_bridge_data.h"
 #include "designaids/widening_designers.h"
+#include "document/kept_lines.h"
 #include "geometry/clothoid.h"
 #include "graphics/cad_label_dialogs.h"
 #include "platform/carray.h"
@@ -260,6 +261,11 @@ public:
     // could, when the section was cut short or held lines the cipher refused.
     int WriteProjectSection(CCryptFile* file);
     int ReadProjectSection(CCryptFile* file);
+    // Old blocks of the section whose rows belong to the bridge model ("[桥桩坐标数据]",
+    // "[桥梁数据]"), as they stand in the file. The bridge model cannot write them into its own
+    // section yet, so the section writes them back at its end and the next open hands them over
+    // again.
+    CKeptLines m_keptBridgeBlocks;
 
     // --- model, in the order the project keeps it ---
     CQhData m_QhData;

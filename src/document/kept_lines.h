@@ -18,6 +18,7 @@ public:
     // plainRow: a row that its owner writes with the cipher off, so that it stands plain in every
     // file, a file read without a key included; it is never enciphered.
     void Add(const CString& line, bool plainRow = false);
+    void RemoveLast() { m_lines.pop_back(); }
 
     int GetCount() const { return static_cast<int>(m_lines.size()); }
     bool IsEmpty() const { return m_lines.empty(); }

@@ -121,6 +121,7 @@ void CPmZdView::SetDefaultSettings()
     m_arrGdJzhCht.RemoveAll();
     m_arrZhpFy.RemoveAll();
     m_arrZhpChqw.RemoveAll();
+    m_keptBridgeBlocks.Reset();
 
     CWinApp* app = AfxGetApp();
     m_nPlanDataType = (app && app->GetProfileInt("settings", "PMLX", 0) != 0) ? 1 : 0;

@@ -227,17 +227,34 @@ public:
 
 private:
     // The next line; false at the end of the file. A line the cipher refuses comes back empty
-    // and marks the read as faulty.
+    // and marks the read as faulty. While a block is kept, every line is kept as it stands.
     bool Next(CString& line)
     {
         m_bDamaged = false;
-        if (m_file->ReadString(line, TRUE))
+        if (!m_file->ReadString(m_strRaw, FALSE))
+            return false;
+        if (m_pKept)
+            m_pKept->Add(m_strRaw);
+        if (CCryptFile::Decipher(m_strRaw, m_file->GetKey(), line))
             return true;
-        if (m_file->IsLastLineDamaged()) {
-            m_bDamaged = m_bFaulty = true;
-            return true;
-        }
-        return false;
+        line.Empty();
+        m_bDamaged = m_bFaulty = true;
+        return true;
+    }
+
+    // Reads a block through read, keeping its lines from the opening line in hand through its
+    // closing line.
+    template <class Read>
+    Outcome ReadKept(Read read)
+    {
+        m_pKept = &m_view.m_keptBridgeBlocks;
+        m_pKept->Add(m_strRaw);
+        const Outcome outcome = read();
+        // The line that cut the block short belongs to what follows it.
+        if (outcome == Outcome::Interrupted)
+            m_pKept->RemoveLast();
+        m_pKept = nullptr;
+        return outcome;
     }
 
     // Leaves the line just read for the next reader of the file. Its start is found back from the
@@ -360,6 +377,8 @@ private:
     CPmZdView& m_view;
     CCryptFile* m_file;
     const int m_nVersion;
+    CString m_strRaw; // the line last read, as it stands in the file
+    CKeptLines* m_pKept = nullptr;
     bool m_bDamaged = false;
     bool m_bFaulty = false;
 
@@ -725,10 +744,10 @@ Outcome SectionReader::ReadBlock(const BlockOpening& opening, CString& line)
             v.m_arrJgwZb.Add(r);
         });
     case Block::PileCoordinates:
-        // The bridge model converts these rows once it can read them; until then they are passed.
-        return ReadExact(line, name, [](const CString&) {});
+        // The bridge model converts these rows once it can read them; until then they are kept.
+        return ReadKept([&] { return ReadExact(line, name, [](const CString&) {}); });
     case Block::OldBridges:
-        return ReadOldBridges(line);
+        return ReadKept([&] { return ReadOldBridges(line); });
     case Block::OldSubgradeElevations:
         return ReadExact(line, name, [&](const CString& row) { AddOldSubgradeElevation(row); });
     case Block::PointStakeout:
@@ -1532,6 +1551,7 @@ int CPmZdView::ReadProjectSection(CCryptFile* file)
     const int version = model_host::FileVersion();
     SetDefaultSettings();
     m_BzhHdm.Reset();
+    m_keptBridgeBlocks.Reset(file->GetKey());
 
     SectionReader reader(*this, file, version);
     const bool terminated = reader.ReadBlocks();

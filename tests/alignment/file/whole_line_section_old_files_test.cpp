@@ -311,6 +311,59 @@ TEST_F(WholeLineSectionTest, OldBlocksOfStructures)
     EXPECT_TRUE(m_hdm.m_arFlKchQj.IsEmpty());
 }
 
+// The bridge model cannot write its old blocks into its own section yet: they come back at the
+// end of this section as they stood, damaged lines included, re-keyed when the password changes,
+// and the next read hands them over again.
+TEST_F(WholeLineSectionTest, OldBridgeBlocksComeBackAsTheyStood)
+{
+    const CString key = CCryptFile::MakeKey("abc");
+    const char* const kept[] = {"[桥桩坐标数据]", "1#墩,K1+200,100.5,200.25", "[桥桩坐标数据结束]",
+                                "[桥梁数据]",     "一号桥",                   "0#台,K1+200,,桩基,100",
+                                "",               "[桥梁数据结束]"};
+    const std::string damaged = "7M9";
+    std::string bytes = CCryptFile::Encipher(kWholeLineSectionMarker, key).str() + "\n";
+    std::vector<std::string> keptLines;
+    for (const char* line : kept) {
+        keptLines.push_back(CCryptFile::Encipher(line, key).str());
+        if (keptLines.size() == 2)
+            keptLines.push_back(damaged);
+    }
+    for (const std::string& line : keptLines)
+        bytes += line + "\n";
+    bytes += CCryptFile::Encipher(kSectionTerminator, key).str() + "\n";
+    ReadBytes(View(), bytes, CVazaDoc::CurrentFileVersion, "abc");
+    ASSERT_EQ(m_bridge.m_arrQl.GetSize(), 2);
+    EXPECT_EQ(m_bridge.m_arrQl[0].m_arrDt[0].m_strStation, "K1+200");
+
+    // The kept lines stand just before the terminator.
+    const auto linesOf = [](const std::string& text) {
+        std::vector<std::string> lines;
+        size_t from = 0;
+        for (size_t end; (end = text.find("\r\n", from)) != std::string::npos; from = end + 2)
+            lines.push_back(text.substr(from, end - from));
+        return lines;
+    };
+    const auto keptIn = [&](const std::vector<std::string>& lines) {
+        return std::vector<std::string>(lines.end() - 1 - static_cast<std::ptrdiff_t>(keptLines.size()),
+                                        lines.end() - 1);
+    };
+    EXPECT_EQ(keptIn(linesOf(Write(View(), "abc"))), keptLines);
+    std::vector<std::string> plain(std::begin(kept), std::end(kept));
+    plain.insert(plain.begin() + 2, damaged);
+    const std::string plainSection = Write(View());
+    EXPECT_EQ(keptIn(linesOf(plainSection)), plain);
+
+    m_bridge.m_arrQl.RemoveAll();
+    ReadBytes(View(), plainSection, CVazaDoc::CurrentFileVersion);
+    EXPECT_EQ(m_bridge.m_arrQl.GetSize(), 2);
+    EXPECT_EQ(View().m_keptBridgeBlocks.GetCount(), static_cast<int>(plain.size()));
+
+    // A block cut short keeps its lines, not the opening line of the block behind it.
+    ReadSection(CString("[桥桩坐标数据]\nP1,1,2\n[加桩数据]\n100,涵洞\n[加桩数据结束]\n") + kEnd);
+    EXPECT_EQ(View().m_arrJzh.GetSize(), 1);
+    EXPECT_EQ(View().m_keptBridgeBlocks.GetCount(), 2);
+}
+
 TEST_F(WholeLineSectionTest, EmptyLineInsideAnEdgeLineBlockIsAnEdgeLine)
 {
     ReadSection(CString("[左道路边线数据]\n0,3,,,线性,\n\n[左道路边线数据结束]\n") + kEnd);
