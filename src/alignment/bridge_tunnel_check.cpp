@@ -4,6 +4,7 @@
 #include "geometry/angle_text.h"
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
+#include "model/model_host.h"
 #include "platform/user_interaction.h"
 
 #include <algorithm>
@@ -27,8 +28,11 @@ int CPmZdView::CheckBridgeTunnelData()
     ActivateTable("QLSD", "");
     if (m_arrQlSd.GetSize() == 0)
         return 1;
-    if (!m_bPlanDone && !ComputePlan())
+    if (!m_bPlanDone && !ComputePlan()) {
+        // As a click on the plan data would: that is where the fault lies.
+        model_host::SelectPlanDataNode();
         return 0;
+    }
     if (m_arrPmElement.GetSize() == 0) {
         AfxMessageBox("输入桥梁隧道之前请先输入平面数据。");
         return 0;

@@ -60,9 +60,11 @@ BOOL CPmZdView::CheckControlPoints()
 
     if (!error.IsEmpty()) {
         model_host::ShowNoDrawingText("全线测设控制点数据有误或尚未输入完整：\n" + error);
+        model_host::MarkControlPoints(false);
         return FALSE;
     }
     model_host::ShowNoDrawingText("");
+    model_host::MarkControlPoints(true);
     m_bControlPointsDone = 1;
     return TRUE;
 }

@@ -9,5 +9,6 @@ void CPmZdView::ActivateTable(CString key, CString message)
         return;
     if (key.IsEmpty())
         SetErrorText(message);
+    model_host::MarkWholeLineTable(key, !message.IsEmpty());
     model_host::ReportTableFault(message);
 }

@@ -83,6 +83,9 @@ public:
     // The smallest size the frame can be dragged to.
     void OnGetMinMaxInfo();
 
+    // The help page of the current context, which the help command opens.
+    void SetHelpPage(int nPage) { m_nHelpPage = nPage; }
+
     // Timers of the frame; the automatic-backup timer (4389) ticks every three minutes.
     virtual void OnTimer(UINT id);
     // File > "锁定文件": the project's lock on or off.

@@ -1,5 +1,6 @@
 #include "model/model_host.h"
 
+#include "app/left_view.h"
 #include "app/process_objects.h"
 #include "document/vaza_doc.h"
 #include "graphics/draw_view.h"
@@ -27,6 +28,40 @@ void ShowNoDrawingText(const CString& text)
 {
     if (g_pDrawView)
         g_pDrawView->SetNoDrawingText(text);
+}
+
+void MarkWholeLineTable(const CString& id, bool faulty)
+{
+    if (!g_pLeftView)
+        return;
+    HTREEITEM node = g_pLeftView->GetTableNode(id);
+    if (!faulty) {
+        g_pLeftView->SetNodeImages(node, CLeftView::ImageLeaf, CLeftView::ImageLeafSelected);
+        return;
+    }
+    g_pLeftView->SetNodeImages(node, CLeftView::ImageFault, CLeftView::ImageFault);
+    if (g_pLeftView->GetMode() == CLeftView::ModeWholeLine)
+        g_pLeftView->SelectTreeNode(node);
+}
+
+void MarkControlPoints(bool sound)
+{
+    if (g_pLeftView)
+        g_pLeftView->SetNodeImages(g_pLeftView->m_wholeLineNodes.hControlPoints,
+                                   sound ? CLeftView::ImageLeafSelected : CLeftView::ImageFault,
+                                   CLeftView::ImageLeafSelectedAlt);
+}
+
+void SelectPlanDataNode()
+{
+    if (g_pLeftView)
+        g_pLeftView->SelectTreeNode(g_pLeftView->m_wholeLineNodes.hPlan);
+}
+
+void ShowConstructionLines(const CStringArray& names)
+{
+    if (g_pLeftView)
+        g_pLeftView->ShowConstructionLines(names);
 }
 
 CHdm* CrossSectionModel()

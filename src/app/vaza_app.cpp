@@ -2,6 +2,7 @@
 
 #include "app/about_dlg.h"
 #include "app/command_ids.h"
+#include "app/left_view.h"
 #include "app/main_frame.h"
 #include "app/process_objects.h"
 #include "document/vaza_doc.h"
@@ -146,6 +147,7 @@ CDocument* CVazaApp::OpenDocumentFile(LPCTSTR path)
                 delete m_pMainWnd.data();
             return nullptr;
         }
+        InitialUpdateViews();
         return document;
     }
 
@@ -165,7 +167,14 @@ CDocument* CVazaApp::OpenDocumentFile(LPCTSTR path)
         return nullptr;
     }
     document->SetPathName(target);
+    InitialUpdateViews();
     return document;
+}
+
+void CVazaApp::InitialUpdateViews()
+{
+    if (g_pLeftView)
+        g_pLeftView->OnInitialUpdate();
 }
 
 void CVazaApp::OnFileNew()

@@ -53,4 +53,6 @@ public:
 
 private:
     void RegisterCommands(CMainFrame& frame);
+    // The framework's initial update of the views, after a document was created or opened.
+    void InitialUpdateViews();
 };

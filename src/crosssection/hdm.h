@@ -18,6 +18,7 @@ public:
     class CTshFlBl;
     class CZhdJk;
     class CDqMb;
+    class CTinPt;
 
     // A stretch whose earthwork is not counted, such as a bridge, a tunnel or a junction.
     class CFlKchQj {
@@ -33,10 +34,15 @@ public:
     CHdm(const CHdm&) = delete;
     CHdm& operator=(const CHdm&) = delete;
 
+    // Lists the construction lines under the navigation panel's "施工线数据输入" node, each with
+    // node code 1000 + its index, and keeps their nodes in the panel's list. Returns 1.
+    int FillConstructionLineTree();
+
     // Kept in the settings block of the whole-line section.
     int m_nEarthworkDecimals = 2;   // "土石方取位"
     int m_nAreaDecimals = 3;        // "面积取位"
 
+    CArray<CTinPt> m_arTinPt[2];    // 3-D points of the natural and the design terrain model
     CArray<CStrDmx> m_arDmx;        // ground line of every stake, as typed
     CArray<CFlKchQj> m_arFlKchQj;   // earthwork deduction ranges
     CArray<CQchBt> m_arQchBt;       // topsoil clearing
@@ -57,5 +63,6 @@ public:
 #include "crosssection/retaining_wall.h"
 #include "crosssection/soil_class_row.h"
 #include "crosssection/template_row.h"
+#include "crosssection/tin_point_row.h"
 #include "crosssection/topsoil_row.h"
 #include "crosssection/trough_depth_row.h"

@@ -1,8 +1,10 @@
 #include "document/vaza_doc.h"
 
 #include "alignment/pmzd_view.h"
+#include "app/left_view.h"
 #include "app/main_frame.h"
 #include "app/process_objects.h"
+#include "datainput/data_view.h"
 #include "document/crypt_file.h"
 #include "document/save_crypt_dialog.h"
 #include "geometry/random_in_range.h"
@@ -61,6 +63,12 @@ void CVazaDoc::DeleteContents()
         g_pPmZdView->SetDefaultSettings();
 
     if (!m_bQuietLoad) {
+        if (g_pDataView)
+            g_pDataView->ShowDataType("");
+        if (g_pLeftView) {
+            g_pLeftView->BuildTrees(-1);
+            g_pLeftView->SelectMode(CLeftView::ModeWholeLine);
+        }
         if (g_pMainFrame && g_pMainFrame->m_wndSplitter && g_pMainFrame->m_wndSplitter2)
             g_pMainFrame->RestoreDefaultLayout();
         // The drawing settings and layers are the graphics section.
@@ -73,6 +81,8 @@ BOOL CVazaDoc::OnNewDocument()
     if (!CDocument::OnNewDocument())
         return FALSE;
     m_bLocked = FALSE;
+    if (!m_bQuietLoad && g_pLeftView)
+        g_pLeftView->RefreshFromDocument();
     return TRUE;
 }
 
@@ -171,8 +181,11 @@ BOOL CVazaDoc::OnOpenDocument(LPCTSTR path)
         SetPathName(target);
         // A confirmed password prompt marks the project modified.
         SetModifiedFlag(encrypted);
-        if (!m_bQuietLoad)
+        if (!m_bQuietLoad) {
             m_bLocked = TRUE;
+            if (g_pLeftView)
+                g_pLeftView->RefreshFromDocument();
+        }
         return TRUE;
     } catch (const CFileException& failure) {
         failure.ReportError();

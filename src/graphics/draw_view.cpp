@@ -16,6 +16,12 @@ void CDrawView::ShowSwitchButtons(int mode)
     m_pSwitchButtons[1]->setVisible(mode >= 2);
 }
 
+void CDrawView::ZoomAll()
+{
+    // Until the view holds a drawing, there is nothing to fit but the repaint.
+    update();
+}
+
 CString CDrawView::GetShownText() const
 {
     if (m_strNoDrawingText.IsEmpty())

@@ -21,6 +21,8 @@ public:
     // 0 hides both plan/section switch buttons, 1 shows the first, 2 both; nothing happens
     // before the buttons exist.
     void ShowSwitchButtons(int mode);
+    // Fits the drawing's extents into the view.
+    void ZoomAll();
 
     CString m_strNoDrawingText;
     QPushButton* m_pSwitchButtons[2] = {nullptr, nullptr};

@@ -5,6 +5,7 @@
 // windows) a model reads as a new project's and shows nothing.
 
 #include "platform/cstring.h"
+#include "platform/cstringarray.h"
 
 class CBridge;
 class CHdm;
@@ -21,6 +22,17 @@ bool IsQuietLoad();
 void ReportTableFault(const CString& message);
 // The same for the main drawing view alone.
 void ShowNoDrawingText(const CString& text);
+
+// The navigation panel's node of a whole-line input table ("PM", "ZDMSHJ", ...) shows whether the
+// table is sound; a fault while the whole-line tree is shown also selects the node, which brings
+// its table up as a click would. An id without a node marks nothing.
+void MarkWholeLineTable(const CString& id, bool faulty);
+// The node "控制点数据" after the control-point check.
+void MarkControlPoints(bool sound);
+// Selects the whole-line node "平面设计线数据", as a click on it would.
+void SelectPlanDataNode();
+// Lists the construction lines, by name, under the cross-section node "施工线数据输入".
+void ShowConstructionLines(const CStringArray& names);
 
 // The cross-section and bridge models, null where the process has none.
 CHdm* CrossSectionModel();

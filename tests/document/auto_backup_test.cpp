@@ -11,13 +11,12 @@
 #include "platform/file_paths.h"
 #include "platform/program_paths.h"
 #include "scripted_interaction.h"
+#include "test_support.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <cstdlib>
-#include <optional>
 #include <string>
 
 namespace {
@@ -52,27 +51,14 @@ protected:
     void SetUp() override
     {
         StartedProgramTest::SetUp();
-        if (const char* previous = std::getenv("XDG_DATA_HOME"))
-            m_previousDataHome = previous;
-        setenv("XDG_DATA_HOME", m_dataHome.path().toUtf8().constData(), 1);
         g_nBackupTick = 0;
         ASSERT_TRUE(Start());
-    }
-
-    void TearDown() override
-    {
-        StartedProgramTest::TearDown();
-        if (m_previousDataHome)
-            setenv("XDG_DATA_HOME", m_previousDataHome->c_str(), 1);
-        else
-            unsetenv("XDG_DATA_HOME");
     }
 
     CVazaDoc& Doc() { return *App().m_pDocument; }
     CString PathOf(const char* name) const { return FromQtPath(m_dir.path()) + "\\" + name; }
 
-    std::optional<std::string> m_previousDataHome;
-    QTemporaryDir m_dataHome;
+    DataHomeScope m_dataHome;
     QTemporaryDir m_dir;
 };
 

@@ -47,3 +47,18 @@ CommaLocaleScope::~CommaLocaleScope()
 {
     std::setlocale(LC_ALL, m_previous.c_str());
 }
+
+DataHomeScope::DataHomeScope()
+{
+    if (const char* previous = std::getenv("XDG_DATA_HOME"))
+        m_previous = previous;
+    setenv("XDG_DATA_HOME", m_folder.path().toUtf8().constData(), 1);
+}
+
+DataHomeScope::~DataHomeScope()
+{
+    if (m_previous)
+        setenv("XDG_DATA_HOME", m_previous->c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+}

@@ -1,6 +1,9 @@
 #pragma once
 // Helpers shared by the test binaries.
 
+#include <QTemporaryDir>
+
+#include <optional>
 #include <string>
 
 // Switches the process to a locale whose decimal separator is a comma (as a German desktop would)
@@ -17,4 +20,18 @@ public:
 private:
     bool m_available = false;
     std::string m_previous;
+};
+
+// Points the user's data folder (XDG_DATA_HOME, where the automatic backups go) at a private
+// folder for the scope's lifetime, so that tests never touch the real one nor each other's.
+class DataHomeScope {
+public:
+    DataHomeScope();
+    ~DataHomeScope();
+    DataHomeScope(const DataHomeScope&) = delete;
+    DataHomeScope& operator=(const DataHomeScope&) = delete;
+
+private:
+    QTemporaryDir m_folder;
+    std::optional<std::string> m_previous;
 };

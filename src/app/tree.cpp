@@ -1,0 +1,101 @@
+#include "app/tree.h"
+
+#include "app/data_view_font.h"
+
+#include <QPainter>
+
+namespace {
+
+// The colour of the current mode's tab, light lavender.
+const COLORREF kTreeBackground = 0xFFF0F0;
+const COLORREF kSelectedLeafText = 0x0000FF;
+
+QColor ToQColor(COLORREF colour)
+{
+    return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+}
+
+// Folders in bold black, the selected leaf in bold italic red, every other leaf in the tree font
+// as it is; the text always on the tree's background, so no highlight bar shows.
+class CNodeTextDelegate : public CTreeItemDelegate {
+public:
+    using CTreeItemDelegate::CTreeItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const bool selected = (option.state & QStyle::State_Selected) != 0;
+        const bool folder = index.model()->hasChildren(index);
+
+        LOGFONT logFont;
+        CFont treeFont;
+        if (!g_Font.GetLogFont(&logFont))
+            logFont.lfFaceName = "宋体";
+        logFont.lfHeight = g_nTextHeight;
+        QColor text = Qt::black;
+        if (folder) {
+            logFont.lfWeight = 600;
+        } else if (selected) {
+            logFont.lfWeight = 600;
+            logFont.lfItalic = 1;
+            text = ToQColor(kSelectedLeafText);
+        }
+        treeFont.CreateFontIndirect(logFont);
+        item.font = treeFont.ToQFont();
+        item.fontMetrics = QFontMetrics(item.font);
+
+        // The selected image stays, the highlight goes.
+        if (selected)
+            item.icon = QIcon(item.icon.pixmap(item.decorationSize, QIcon::Selected));
+        item.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        const QColor background = ToQColor(m_pTree->GetBkColor());
+        item.backgroundBrush = background;
+        item.textElideMode = Qt::ElideNone;
+        item.palette.setColor(QPalette::Text, text);
+        item.palette.setColor(QPalette::Base, background);
+        const QWidget* widget = option.widget;
+        QStyle* style = widget ? widget->style() : nullptr;
+        if (style)
+            style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+    }
+};
+
+} // namespace
+
+CTree::CTree(QWidget* parent) : CTreeCtrl(parent)
+{
+    setItemDelegate(new CNodeTextDelegate(this));
+    SetBkColor(kTreeBackground);
+    // The branch area of a selected row shows no highlight either.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Highlight, ToQColor(kTreeBackground));
+    setPalette(colours);
+}
+
+void CTree::ReportSelection()
+{
+    HTREEITEM selected = GetSelectedItem();
+    if (!selected)
+        return;
+    SendMessage(parentWidget(), WM_TREEITEM, static_cast<WPARAM>(m_nIndex),
+                static_cast<LPARAM>(GetItemData(selected)));
+}
+
+void CTree::OnSelChanged()
+{
+    ReportSelection();
+}
+
+void CTree::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    ReportSelection();
+    CTreeCtrl::mouseDoubleClickEvent(event);
+}
+
+void CTree::OnItemExpanding(HTREEITEM item, UINT action)
+{
+    const int image = action == TVE_EXPAND ? OpenFolderImage : ClosedFolderImage;
+    SetItemImage(item, image, image);
+}

@@ -1,0 +1,12 @@
+#include "datainput/data_view.h"
+
+void CDataView::ShowDataType(CString key)
+{
+    m_strDataType = key;
+}
+
+void CDataView::LayoutControls()
+{
+    // The view has no buttons or grid to place yet.
+    update();
+}

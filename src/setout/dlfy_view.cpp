@@ -1,0 +1,21 @@
+#include "setout/dlfy_view.h"
+
+const char* const CDlFyView::kKindKeys[KindCount] = {
+    "DLFY_ZHXFY", "DLFY_YQXFY", "DLFY_HXXFY", "DLFY_YQX",   "DLFY_DCHJBX", "DLFY_ZHQX",
+    "DLFY_TXQX",  "DLFY_QJXQX", "DLFY_XJDQX", "DLFY_SXQX",  "DLFY_YWFQX",  "DLFY_YWLXX",
+    "DLFY_SHQX",  "DLFY_ZHPFY", "DLFY_JCHK",  "DLFY_YXNH",
+};
+
+int CDlFyView::FindKind(const CString& key)
+{
+    for (int i = 0; i < KindCount; ++i)
+        if (key == kKindKeys[i])
+            return i;
+    return -1;
+}
+
+int CDlFyView::GetRowCount(const CString& key) const
+{
+    const int kind = FindKind(key);
+    return kind >= 0 ? m_nRowCount[kind] : 0;
+}
