@@ -123,8 +123,10 @@ public:
     void SetDefaultSettings();
     // Discards everything computed from the input, so that the next user recomputes it.
     void ClearResults();
-    // Reports the state of an input table: an empty message marks it sound.
+    // Reports the state of an input table: an empty message marks it sound. The message is kept
+    // as the last report, for operations that pass a failed check's text on.
     void ActivateTable(CString key, CString message);
+    CString m_strLastReport;
 
     // Chain breaks and station text.
     int CheckChainBreaks();
@@ -154,6 +156,15 @@ public:
     double SolveSpiralRadius(int row) { return InferSpiralRadius(row); }
     int BuildChainFromElementRows();
     int ComputePlanByElements() { return BuildChainFromElementRows(); }
+
+    // Switches the plan to the other input method, after asking whether the current method's
+    // rows are converted into the other's (replacing its rows) or the other's rows are taken up
+    // as they were; 1 when the method was switched. The conversions write the computed chain as
+    // rows; the one to intersection points fails (0) where a curve's tangents do not meet.
+    int ConvertJdToElementData();
+    int SwitchPlanDataType();
+    void ConvertChainToElementRows(CArray<CJm>& rows);
+    int ConvertChainToJdRows(CArray<CJd>& rows);
 
     // The plan chain of the current plan data type, computed once until an input changes.
     int ComputePlan();
@@ -233,6 +244,14 @@ public:
     int CheckWidthData();
     void ConvertLegacyWidthRows();
     int CheckCrossfallChanges();
+    // Inserts before a crossfall row the station where the outer carriageway, turning from the
+    // standard crossfall of one neighbouring row to the full superelevation of the other, has
+    // reached the standard crossfall rising outward. Empty on success, else the message to show;
+    // the table is then unchanged.
+    CString InsertSuperelevationStations(int row);
+    // Runs the widening and superelevation designer that suits the line, once the plates and
+    // the plan allow it, and then shows the width table. Always 0.
+    int AutoWidenAndSuperelevate();
     int GetCarriagewayCrossfalls(double station, double* left, double* right);
     int GetTrackSuperelevation(double station, double* left, double* right);
     int GetTrackCircleCorrection(double station, double* left, double* right);

@@ -4,6 +4,7 @@
 
 void CPmZdView::ActivateTable(CString key, CString message)
 {
+    m_strLastReport = message;
     // A file being read quietly must leave every visible state alone.
     if (model_host::IsQuietLoad())
         return;

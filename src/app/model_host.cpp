@@ -2,6 +2,7 @@
 
 #include "app/left_view.h"
 #include "app/process_objects.h"
+#include "app/select_dlg.h"
 #include "document/vaza_doc.h"
 #include "graphics/draw_view.h"
 
@@ -15,6 +16,44 @@ int FileVersion()
 bool IsQuietLoad()
 {
     return g_pDoc && g_pDoc->m_bQuietLoad;
+}
+
+void SetModified()
+{
+    if (g_pDoc)
+        g_pDoc->SetModifiedFlag(TRUE);
+}
+
+int AutoBackup(int kind)
+{
+    return g_pDoc ? g_pDoc->AutoBackup(kind) : 0;
+}
+
+int ChooseOne(const CString& prompt, const CStringArray& choices)
+{
+    CSelectDlg dialog;
+    dialog.SetPrompt(prompt);
+    for (int i = 0; i < choices.GetSize(); ++i)
+        dialog.AddItem(choices[i]);
+    if (dialog.DoModal() != IDOK)
+        return -1;
+    return dialog.GetSelection();
+}
+
+void SelectTableNode(const CString& key)
+{
+    // The navigation panel has no trees yet.
+    (void)key;
+}
+
+void ClearTableSelection()
+{
+}
+
+void ShowDataType(const CString& key)
+{
+    // The data-input view has no data kinds yet.
+    (void)key;
 }
 
 void ReportTableFault(const CString& message)

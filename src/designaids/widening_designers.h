@@ -1,20 +1,26 @@
 #pragma once
 // The widening and superelevation designers: for roads, for rail track, and a third general one.
 // The whole-line design view owns one of each, made with no parent window and destroyed with the
-// view; their pages and designs join them later.
+// view, so that what the user chose lasts from one opening to the next; their design pages join
+// them later.
 
-class CAutoJkChg {
+#include "platform/dialog.h"
+
+// "自动加宽超高设计": designs the width and crossfall rows of a road whose widths are given per
+// plate.
+class CAutoJkChg : public CDialog {
 public:
-    explicit CAutoJkChg(void* parent = nullptr) : m_pParent(parent) {}
+    enum { IDD = 346 };
 
-    void* m_pParent;
+    explicit CAutoJkChg(QWidget* parent = nullptr);
 };
 
-class CRailJkChgDlg {
+// "铁轨加宽超高设计": the same for a rail track.
+class CRailJkChgDlg : public CDialog {
 public:
-    explicit CRailJkChgDlg(void* parent = nullptr) : m_pParent(parent) {}
+    enum { IDD = 367 };
 
-    void* m_pParent;
+    explicit CRailJkChgDlg(QWidget* parent = nullptr);
 };
 
 class CJkChgDlg {

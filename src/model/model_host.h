@@ -16,6 +16,22 @@ namespace model_host {
 int FileVersion();
 // Set while files are read only for the combined route drawings: nothing visible may change.
 bool IsQuietLoad();
+// Marks the project modified, so that closing asks to save it.
+void SetModified();
+// An automatic backup copy of the project of that kind; 0 when none was written.
+int AutoBackup(int kind);
+
+// Asks the user to pick one of the choices (at most six) under the prompt: the index picked, or
+// -1 when the user cancelled or picked none.
+int ChooseOne(const CString& prompt, const CStringArray& choices);
+
+// The whole-line tree of the navigation panel: selects the node of an input table by its key
+// ("PM", "LK", ...) as a click on it would, so that the table is shown; and clears the tree's
+// selection, so that selecting a node that was selected runs it again.
+void SelectTableNode(const CString& key);
+void ClearTableSelection();
+// The data-input view shows the data kind of a key; an empty key shows none.
+void ShowDataType(const CString& key);
 
 // The fault text of a checked table, shown in both drawing views in place of a drawing; an empty
 // text shows the drawings again.

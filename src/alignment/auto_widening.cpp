@@ -1,0 +1,56 @@
+// The automatic widening and superelevation design: the preconditions on the plates and the plan,
+// then the designer that suits the line, which writes the width and crossfall tables.
+
+#include "alignment/pm_element.h"
+#include "model/model_host.h"
+#include "platform/user_interaction.h"
+
+int CPmZdView::AutoWidenAndSuperelevate()
+{
+    if (m_BzhHdm.m_nWidthType != 0) {
+        AfxMessageBox("自动加宽超高设计，只适用于项目设置中“道路类型与板块设置”的宽度类型选择“板块宽度”"
+                      "时使用。");
+        return 0;
+    }
+    if (!m_BzhHdm.m_bValid && !m_BzhHdm.CheckPlates()) {
+        AfxMessageBox(m_BzhHdm.m_strError);
+        return 0;
+    }
+    // The plan computation reports its own faults; its table is brought up to mend them.
+    if (!m_bPlanDone && !ComputePlan()) {
+        model_host::SelectTableNode("PM");
+        return 0;
+    }
+    if (m_arrPmElement.GetSize() == 0) {
+        AfxMessageBox("请先输入平面数据。");
+        model_host::SelectTableNode("PM");
+        return 0;
+    }
+
+    if (IsTrackLine()) {
+        m_RailJkChgDlg.DoModal();
+    } else {
+        const int left = m_BzhHdm.m_nLeftCarriageway;
+        const int right = m_BzhHdm.m_nRightCarriageway;
+        if (left < 0 || right < 0 || left >= m_BzhHdm.m_arrLeft.GetSize() ||
+            right >= m_BzhHdm.m_arrRight.GetSize() ||
+            m_BzhHdm.m_arrLeft[left].m_dWidth < 1e-6 ||
+            m_BzhHdm.m_arrRight[right].m_dWidth < 1e-6 ||
+            m_BzhHdm.m_arrLeft[left].m_dWidth != m_BzhHdm.m_arrRight[right].m_dWidth) {
+            AfxMessageBox("项目设置的道路板块中左右车道必须设置并输入标准车道宽度与横坡，\n且其宽度、横坡都"
+                          "相等才能进行自动的加宽超高设计。\n否则请直接输入路幅宽度与横坡数据进行计算。");
+            return 0;
+        }
+        if (m_BzhHdm.m_arrLeft[left].m_dCrossfall != m_BzhHdm.m_arrRight[right].m_dCrossfall) {
+            AfxMessageBox("项目设置的道路板块中左右车道横坡度应相等才能进行自动的加宽超高设计。\n否则请直接"
+                          "输入路幅宽度与横坡数据进行计算。");
+            return 0;
+        }
+        m_AutoJkChg.DoModal();
+        // The grid is filled anew from the tables the designer wrote.
+        model_host::ShowDataType("");
+    }
+    model_host::ClearTableSelection();
+    model_host::SelectTableNode("LK");
+    return 0;
+}
