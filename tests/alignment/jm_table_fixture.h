@@ -16,19 +16,24 @@ struct JmCells {
     const char* endRadius = "";
 };
 
+inline CPmZdView::CJm JmRow(const JmCells& cells)
+{
+    CPmZdView::CJm row;
+    row.m_strStation = cells.station;
+    row.m_strX = cells.x;
+    row.m_strY = cells.y;
+    row.m_strAzimuth = cells.azimuth;
+    row.m_strKind = cells.kind;
+    row.m_strStartRadius = cells.startRadius;
+    row.m_strEndRadius = cells.endRadius;
+    return row;
+}
+
 class JmTableTest : public WholeLineModelTest {
 protected:
     CPmZdView::CJm& AddJm(const JmCells& cells)
     {
-        CPmZdView::CJm row;
-        row.m_strStation = cells.station;
-        row.m_strX = cells.x;
-        row.m_strY = cells.y;
-        row.m_strAzimuth = cells.azimuth;
-        row.m_strKind = cells.kind;
-        row.m_strStartRadius = cells.startRadius;
-        row.m_strEndRadius = cells.endRadius;
-        View().m_arrJm.Add(row);
+        View().m_arrJm.Add(JmRow(cells));
         return Jm(View().m_arrJm.GetSize() - 1);
     }
 

@@ -2,9 +2,9 @@
 // backups made, the document marked modified, and the rows of either method kept or replaced.
 
 #include "../app/started_program_fixture.h"
+#include "jm_table_fixture.h"
 
 #include "alignment/jd_row.h"
-#include "alignment/jm_row.h"
 #include "alignment/pmzd_view.h"
 #include "app/process_objects.h"
 #include "app/select_dlg.h"
@@ -57,18 +57,7 @@ protected:
         View().m_arrJd.Add(row);
     }
 
-    void AddJm(const char* station, const char* x, const char* y, const char* azimuth,
-               const char* kind, const char* radius = "")
-    {
-        CPmZdView::CJm row;
-        row.m_strStation = station;
-        row.m_strX = x;
-        row.m_strY = y;
-        row.m_strAzimuth = azimuth;
-        row.m_strKind = kind;
-        row.m_strStartRadius = radius;
-        View().m_arrJm.Add(row);
-    }
+    void AddJm(const JmCells& cells) { View().m_arrJm.Add(JmRow(cells)); }
 
     // A line of one curve by intersection points.
     void TypeJdLine()
@@ -155,7 +144,7 @@ TEST_F(PlanMethodSwitch, APlanThatCannotBeComputedSwitchesOnlyWithoutConversion)
         if (c.from == 0)
             AddJd("QD", "K0+000", "1000", "2000");
         else
-            AddJm("0", "1000", "2000", "30", "直线");
+            AddJm({.station = "0", .x = "1000", .y = "2000", .azimuth = "30", .kind = "直线"});
         View().m_nPlanDataType = c.from;
         View().m_bPlanDone = 0;
         Doc().SetModifiedFlag(FALSE);
@@ -227,8 +216,8 @@ TEST_F(PlanMethodSwitch, ChoicesConvertRestoreOrCancel)
 TEST_F(PlanMethodSwitch, AConversionBacksUpTheProjectFirst)
 {
     TypeJdLine();
-    AddJm("0", "9999.125", "2000", "30", "直线");
-    AddJm("100", "", "", "", "");
+    AddJm({.station = "0", .x = "9999.125", .y = "2000", .azimuth = "30", .kind = "直线"});
+    AddJm({.station = "100"});
     DeleteFile(BackupOfKind4());
 
     AnswerChoice(0);
@@ -248,12 +237,12 @@ TEST_F(PlanMethodSwitch, AConversionBacksUpTheProjectFirst)
 TEST_F(PlanMethodSwitch, AFailedConversionLeavesEverythingAsItWas)
 {
     // The second curve turns so little that its two tangents never meet.
-    AddJm("0", "1000", "2000", "30", "直线");
-    AddJm("100", "", "", "", "圆右转", "300");
-    AddJm("140", "", "", "", "直线");
-    AddJm("240", "", "", "", "圆右转", "100000");
-    AddJm("240.05", "", "", "", "直线");
-    AddJm("300", "", "", "", "");
+    AddJm({.station = "0", .x = "1000", .y = "2000", .azimuth = "30", .kind = "直线"});
+    AddJm({.station = "100", .kind = "圆右转", .startRadius = "300"});
+    AddJm({.station = "140", .kind = "直线"});
+    AddJm({.station = "240", .kind = "圆右转", .startRadius = "100000"});
+    AddJm({.station = "240.05", .kind = "直线"});
+    AddJm({.station = "300"});
     TypeJdLine();
     View().m_nPlanDataType = 1;
     Doc().SetModifiedFlag(FALSE);
