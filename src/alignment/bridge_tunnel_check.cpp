@@ -30,7 +30,7 @@ int CPmZdView::CheckBridgeTunnelData()
         return 1;
     if (!m_bPlanDone && !ComputePlan()) {
         // As a click on the plan data would: that is where the fault lies.
-        model_host::SelectPlanDataNode();
+        model_host::SelectTableNode("PM");
         return 0;
     }
     if (m_arrPmElement.GetSize() == 0) {

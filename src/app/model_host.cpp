@@ -3,6 +3,7 @@
 #include "app/left_view.h"
 #include "app/process_objects.h"
 #include "app/select_dlg.h"
+#include "datainput/data_view.h"
 #include "document/vaza_doc.h"
 #include "graphics/draw_view.h"
 
@@ -42,18 +43,22 @@ int ChooseOne(const CString& prompt, const CStringArray& choices)
 
 void SelectTableNode(const CString& key)
 {
-    // The navigation panel has no trees yet.
-    (void)key;
+    if (g_pLeftView)
+        g_pLeftView->SelectTreeNode(g_pLeftView->GetTableNode(key));
 }
 
 void ClearTableSelection()
 {
+    if (!g_pLeftView)
+        return;
+    if (CTree* tree = g_pLeftView->GetTree(CLeftView::ModeWholeLine))
+        tree->SelectItem(nullptr);
 }
 
 void ShowDataType(const CString& key)
 {
-    // The data-input view has no data kinds yet.
-    (void)key;
+    if (g_pDataView)
+        g_pDataView->ShowDataType(key);
 }
 
 void ReportTableFault(const CString& message)
@@ -89,12 +94,6 @@ void MarkControlPoints(bool sound)
         g_pLeftView->SetNodeImages(g_pLeftView->m_wholeLineNodes.hControlPoints,
                                    sound ? CLeftView::ImageLeafSelected : CLeftView::ImageFault,
                                    CLeftView::ImageLeafSelectedAlt);
-}
-
-void SelectPlanDataNode()
-{
-    if (g_pLeftView)
-        g_pLeftView->SelectTreeNode(g_pLeftView->m_wholeLineNodes.hPlan);
 }
 
 void ShowConstructionLines(const CStringArray& names)

@@ -45,8 +45,6 @@ void ShowNoDrawingText(const CString& text);
 void MarkWholeLineTable(const CString& id, bool faulty);
 // The node "控制点数据" after the control-point check.
 void MarkControlPoints(bool sound);
-// Selects the whole-line node "平面设计线数据", as a click on it would.
-void SelectPlanDataNode();
 // Lists the construction lines, by name, under the cross-section node "施工线数据输入".
 void ShowConstructionLines(const CStringArray& names);
 

@@ -1,10 +1,16 @@
 // The automatic widening and superelevation design: what it refuses, and which designer it runs.
 
+#include "../app/started_program_fixture.h"
 #include "cross_section_fixture.h"
 
 #include "alignment/jd_row.h"
+#include "app/left_view.h"
+#include "app/process_objects.h"
+#include "datainput/data_view.h"
 #include "designaids/widening_designers.h"
 #include "scripted_interaction.h"
+
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +107,62 @@ TEST_F(AutoWidening, RefusalsOfThePlatesAndThePlan)
         else
             EXPECT_EQ(Responder().Messages(), std::vector<CString>{c.message});
     }
+}
+
+// In the program the navigation panel brings up the table to work on next.
+class AutoWideningInTheProgram : public StartedProgramTest {
+protected:
+    void SetUp() override
+    {
+        StartedProgramTest::SetUp();
+        ASSERT_TRUE(Start());
+        QApplication::processEvents();
+        QApplication::processEvents();
+        g_pLeftView->SelectMode(CLeftView::ModeWholeLine);
+    }
+
+    HTREEITEM Selected() const
+    {
+        return g_pLeftView->GetTree(CLeftView::ModeWholeLine)->GetSelectedItem();
+    }
+};
+
+TEST_F(AutoWideningInTheProgram, TheWidthTableComesUpAfterTheDesignerAndThePlanWithoutOne)
+{
+    CPmZdView& view = *g_pPmZdView;
+    view.m_BzhHdm.SetDefaultsForType(4);
+    view.m_BzhHdm.m_nRiroType = 4;
+    ASSERT_EQ(view.m_BzhHdm.CheckPlates(), 1);
+    for (const char* point : {"1000", "1500"}) {
+        CPmZdView::CJd row;
+        row.m_strName = point;
+        row.m_strStation = "K0+000";
+        row.m_strX = point;
+        row.m_strY = "2000";
+        view.m_arrJd.Add(row);
+    }
+    view.m_arrJd[1].m_strStation.Empty();
+
+    // The width table was shown already: it is run again all the same.
+    const HTREEITEM widths = g_pLeftView->GetTableNode("LK");
+    g_pLeftView->SelectTreeNode(widths);
+    g_pLeftView->m_nDispatchedCode = 0;
+    g_pDataView->ShowDataType("PMZD_LK");
+    Responder().AnswerDialog<CAutoJkChg>(IDOK);
+    view.AutoWidenAndSuperelevate();
+    EXPECT_EQ(Selected(), widths);
+    EXPECT_EQ(g_pLeftView->m_nDispatchedCode, 50u);
+    EXPECT_EQ(g_pDataView->m_strDataType, CString()) << "the grid is filled anew";
+
+    // Without plan rows the plan table comes up, with the message.
+    view.m_arrJd.RemoveAll();
+    view.m_bPlanDone = 0;
+    Responder().ClearEvents();
+    view.AutoWidenAndSuperelevate();
+    EXPECT_EQ(Responder().Messages(), std::vector<CString>{"请先输入平面数据。"});
+    EXPECT_EQ(Selected(), g_pLeftView->GetTableNode("PM"));
+    EXPECT_EQ(g_pLeftView->m_nDispatchedCode, 20u);
+    Responder().VerifyAllAnswersUsed();
 }
 
 } // namespace

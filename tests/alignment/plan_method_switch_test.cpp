@@ -10,13 +10,11 @@
 #include "app/select_dlg.h"
 #include "platform/file_paths.h"
 #include "scripted_interaction.h"
+#include "test_support.h"
 
 #include <QFile>
 #include <QRadioButton>
-#include <QTemporaryDir>
 
-#include <cstdlib>
-#include <optional>
 #include <string>
 
 namespace {
@@ -26,20 +24,8 @@ protected:
     void SetUp() override
     {
         StartedProgramTest::SetUp();
-        if (const char* previous = std::getenv("XDG_DATA_HOME"))
-            m_previousDataHome = previous;
-        setenv("XDG_DATA_HOME", m_dataHome.path().toUtf8().constData(), 1);
         ASSERT_TRUE(Start());
         Responder().ClearEvents();
-    }
-
-    void TearDown() override
-    {
-        StartedProgramTest::TearDown();
-        if (m_previousDataHome)
-            setenv("XDG_DATA_HOME", m_previousDataHome->c_str(), 1);
-        else
-            unsetenv("XDG_DATA_HOME");
     }
 
     CPmZdView& View() { return *g_pPmZdView; }
@@ -107,8 +93,7 @@ protected:
 
     CString m_prompt;
     CStringArray m_choices;
-    std::optional<std::string> m_previousDataHome;
-    QTemporaryDir m_dataHome;
+    DataHomeScope m_dataHome;  // the backups go to a folder of the test's own
 };
 
 TEST_F(PlanMethodSwitch, WithoutRowsTheMethodSwitchesAtOnce)
