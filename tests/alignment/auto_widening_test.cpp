@@ -10,8 +10,6 @@
 #include "designaids/widening_designers.h"
 #include "scripted_interaction.h"
 
-#include <QApplication>
-
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -115,9 +113,7 @@ protected:
     void SetUp() override
     {
         StartedProgramTest::SetUp();
-        ASSERT_TRUE(Start());
-        QApplication::processEvents();
-        QApplication::processEvents();
+        ASSERT_TRUE(StartAndRefresh());
         g_pLeftView->SelectMode(CLeftView::ModeWholeLine);
     }
 

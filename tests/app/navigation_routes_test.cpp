@@ -27,10 +27,7 @@ protected:
     void SetUp() override
     {
         StartedProgramTest::SetUp();
-        ASSERT_TRUE(Start());
-        // The first paint's refresh runs after the paint.
-        QApplication::processEvents();
-        QApplication::processEvents();
+        ASSERT_TRUE(StartAndRefresh());
     }
 
     CString PathOf(const char* name) const { return FullPath(FromQtPath(m_dir.path()) + "\\" + name); }

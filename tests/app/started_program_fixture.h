@@ -36,6 +36,16 @@ protected:
         return started;
     }
 
+    // Starts, then lets the navigation panel's refresh, which runs after the first paint, happen.
+    BOOL StartAndRefresh()
+    {
+        if (!Start())
+            return FALSE;
+        QApplication::processEvents();
+        QApplication::processEvents();
+        return TRUE;
+    }
+
     CVazaApp& App() { return m_objects->theApp; }
     CMainFrame* Frame() { return m_objects->theApp.m_pMainWnd; }
     CString Title() { return FromQString(Frame()->windowTitle()); }
