@@ -3,6 +3,7 @@
 #include "alignment/pm_element.h"
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
+#include "model/model_host.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +30,7 @@ struct ChainEnd {
 
 int CPmZdView::BuildChainFromJd()
 {
+    model_host::StartPlanDrawing();
     m_bPlanDone = 0;
     m_arrPmElement.RemoveAll();
     if (!m_bChainBreaksDone && !CheckChainBreaks())

@@ -1,6 +1,7 @@
 #include "alignment/jm_row.h"
 #include "alignment/pm_element.h"
 #include "geometry/number_text.h"
+#include "model/model_host.h"
 
 #include <cmath>
 
@@ -29,6 +30,7 @@ double ElementRadius(double radius)
 
 int CPmZdView::BuildChainFromElementRows()
 {
+    model_host::StartPlanDrawing();
     m_bPlanDone = 0;
     m_arrPmElement.RemoveAll();
     if (!m_bChainBreaksDone && !CheckChainBreaks())

@@ -1,5 +1,6 @@
 #include "model/model_host.h"
 
+#include "alignment/pmzd_view.h"
 #include "app/left_view.h"
 #include "app/process_objects.h"
 #include "app/select_dlg.h"
@@ -100,6 +101,22 @@ void ShowConstructionLines(const CStringArray& names)
 {
     if (g_pLeftView)
         g_pLeftView->ShowConstructionLines(names);
+}
+
+void StartPlanDrawing()
+{
+    if (g_pDrawView)
+        g_pDrawView->NewDrawing(10);
+}
+
+bool IsTrackLine()
+{
+    return g_pPmZdView && g_pPmZdView->IsTrackLine();
+}
+
+bool TurnsPlanStationLabels()
+{
+    return g_pPmZdView && g_pPmZdView->m_nPlanLabelDirection == 1;
 }
 
 CHdm* CrossSectionModel()

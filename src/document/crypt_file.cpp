@@ -128,3 +128,29 @@ BOOL CCryptFile::ReadString(CString& line, BOOL decipher)
     line = plain;
     return TRUE;
 }
+
+void CCryptFile::PutBack(const CString& line)
+{
+    // The line's start is found back from the position after it (asking for the position before
+    // every line would cost a system call each): its characters, two per byte when enciphered,
+    // and its line end as it stands on disk.
+    const ULONGLONG end = GetPosition();
+    ULONGLONG length = static_cast<ULONGLONG>(line.GetLength());
+    if (!m_strKey.IsEmpty())
+        length *= 2;
+    CFile raw;
+    char tail[2] = {};
+    if (end < 1 || !raw.Open(GetFilePath(), CFile::modeRead | CFile::typeBinary))
+        return;
+    const ULONGLONG from = end >= 2 ? end - 2 : 0;
+    raw.Seek(static_cast<LONGLONG>(from), CFile::begin);
+    const UINT got = raw.Read(tail, static_cast<UINT>(end - from));
+    raw.Close();
+    const char last = got > 0 ? tail[got - 1] : '\0';
+    if (last == '\n')
+        length += (got == 2 && tail[0] == '\r') ? 2 : 1;
+    else if (last == '\r')
+        length += 1;
+    if (length <= end)
+        Seek(static_cast<LONGLONG>(end - length), CFile::begin);
+}

@@ -34,6 +34,10 @@ public:
     // IsLastLineDamaged() tells it from the end of the file, and reading may go on.
     BOOL ReadString(CString& line, BOOL decipher);
 
+    // Leaves the line just read with ReadString for the next read: a section reader that meets
+    // another section's marker hands it back to the document this way.
+    void PutBack(const CString& line);
+
     BOOL IsLastLineDamaged() const { return m_bLastLineDamaged; }
     // Damaged lines met since the file object was made.
     int GetDamagedLineCount() const { return m_nDamagedLines; }

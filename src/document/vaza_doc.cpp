@@ -8,6 +8,7 @@
 #include "document/crypt_file.h"
 #include "document/save_crypt_dialog.h"
 #include "geometry/random_in_range.h"
+#include "graphics/draw_view.h"
 #include "platform/c_locale.h"
 #include "platform/cfile.h"
 #include "platform/file_dialog.h"
@@ -72,7 +73,13 @@ void CVazaDoc::DeleteContents()
         if (g_pMainFrame && g_pMainFrame->m_wndSplitter && g_pMainFrame->m_wndSplitter2)
             g_pMainFrame->RestoreDefaultLayout();
         // The drawing settings and layers are the graphics section.
+        if (g_pDrawView)
+            g_pDrawView->SetDefaults();
         m_keptSections[SectionGraphics].Reset();
+        // The second view keeps its settings, but its drawing and edit commands belong to the
+        // project that is closed.
+        if (g_pDrawView2)
+            g_pDrawView2->ClearDrawing();
     }
 }
 
@@ -229,6 +236,10 @@ void CVazaDoc::ReadSection(int section, const CString& markerLine, CCryptFile& f
         g_pPmZdView->ReadProjectSection(&file);
         return;
     }
+    if (section == SectionGraphics && g_pDrawView) {
+        g_pDrawView->ReadSettings(&file);
+        return;
+    }
     m_keptSections[section].Read(&file, markerLine, next, nextFound);
 }
 
@@ -236,6 +247,10 @@ void CVazaDoc::WriteSection(int section, CCryptFile& file, BOOL /*silent*/)
 {
     if (section == SectionWholeLine && g_pPmZdView) {
         g_pPmZdView->WriteProjectSection(&file);
+        return;
+    }
+    if (section == SectionGraphics && g_pDrawView) {
+        g_pDrawView->WriteSettings(&file);
         return;
     }
     m_keptSections[section].Write(&file);

@@ -1,11 +1,50 @@
 #include "graphics/draw_view.h"
 
+#include "app/data_view_font.h"
+#include "app/process_objects.h"
+
 #include <QPushButton>
 
-void CDrawView::SetNoDrawingText(CString text)
+#include <algorithm>
+
+CDrawView::CDrawView(QWidget* parent) : QWidget(parent)
 {
-    m_strNoDrawingText = text;
-    update();
+    SetDefaults();
+}
+
+CDrawView::~CDrawView()
+{
+    // The other view stays reachable.
+    if (g_pDrawView == this)
+        g_pDrawView = nullptr;
+    if (g_pDrawView2 == this)
+        g_pDrawView2 = nullptr;
+    m_nFindPos = -1;
+}
+
+void CDrawView::SetNoDrawingText(CString strText)
+{
+    m_strNoDrawingText = strText;
+    Redraw();
+}
+
+CString CDrawView::GetShownText() const
+{
+    if (m_strNoDrawingText.IsEmpty())
+        return CString();
+    return CString("当前图形无法显示：") + m_strNoDrawingText;
+}
+
+void CDrawView::SetHintText(CString strText)
+{
+    m_strHintText = strText;
+    Redraw();
+}
+
+void CDrawView::SetNoticeText(CString strText)
+{
+    m_strNoticeText = strText;
+    Redraw();
 }
 
 void CDrawView::ShowSwitchButtons(int mode)
@@ -18,13 +57,37 @@ void CDrawView::ShowSwitchButtons(int mode)
 
 void CDrawView::ZoomAll()
 {
-    // Until the view holds a drawing, there is nothing to fit but the repaint.
+    // Fitting the view to the extents comes with the view commands; until then the drawing is
+    // repainted as it stands.
     update();
 }
 
-CString CDrawView::GetShownText() const
+void CDrawView::Redraw()
 {
-    if (m_strNoDrawingText.IsEmpty())
-        return CString();
-    return CString("当前图形无法显示：") + m_strNoDrawingText;
+    // A generator adding a million entities asks for a repaint with each; the first one is enough
+    // until the paint has run.
+    if (!isVisible() || m_bRedrawPending)
+        return;
+    m_bRedrawPending = true;
+    // Below the button strip, so that the buttons do not flicker.
+    const int top = std::min(g_nRowHeight, height());
+    update(0, top, width(), height() - top);
+}
+
+void CDrawView::RedrawAll()
+{
+    if (isVisible())
+        update();
+}
+
+void CDrawView::paintEvent(QPaintEvent* /*event*/)
+{
+    m_bRedrawPending = false;
+}
+
+void CDrawView::SetViewScale(double dScale)
+{
+    m_dViewScale = std::max(0.1, dScale);
+    m_dViewFactor = 10000.0 / m_dViewScale;
+    Redraw();
 }

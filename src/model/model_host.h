@@ -48,6 +48,15 @@ void MarkControlPoints(bool sound);
 // Lists the construction lines, by name, under the cross-section node "施工线数据输入".
 void ShowConstructionLines(const CStringArray& names);
 
+// The main drawing view starts a new plan drawing, as the plan's computation does before it
+// builds the element chain; nothing where there is no view.
+void StartPlanDrawing();
+
+// The whole-line project settings that drawings follow: a track line takes the track's
+// cross-section scale, and "平面图桩号朝向" 1 turns the station labels of plan drawings.
+bool IsTrackLine();
+bool TurnsPlanStationLabels();
+
 // The cross-section and bridge models, null where the process has none.
 CHdm* CrossSectionModel();
 CBridge* BridgeModel();

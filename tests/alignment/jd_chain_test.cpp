@@ -112,16 +112,20 @@ TEST_F(JdChain, SymmetricSpiralCurveAgainstAnIntegratedCurve)
 TEST_F(JdChain, EmptyTableAndSingleRow)
 {
     View().m_bPlanDone = 0;
+    m_draw1.AddLine("道路中线", 0, 0, 1, 1);
     EXPECT_EQ(View().BuildChainFromJd(), 1);
     EXPECT_EQ(View().m_bPlanDone, 1);
+    EXPECT_EQ(m_draw1.m_nDrawingKind, 10) << "a new plan drawing replaces the old one";
+    EXPECT_TRUE(m_draw1.m_arrLines.IsEmpty());
     EXPECT_EQ(ElementCount(), 0);
 
     AddJd("A", "K0+000", {0, 0});
     ASSERT_EQ(View().CheckChainBreaks(), 1);
-    m_draw1.m_strNoDrawingText = "未改动";
+    m_draw1.m_strNoDrawingText = "旧图的原因";
     EXPECT_EQ(View().BuildChainFromJd(), 0);
     EXPECT_EQ(View().m_bPlanDone, 0);
-    EXPECT_EQ(Reported(), CString("未改动")) << "one row fails without a message";
+    // The new plan drawing took the old reason away, and one row reports nothing.
+    EXPECT_EQ(Reported(), CString()) << "one row fails without a message";
 }
 
 TEST_F(JdChain, StartStationFromTheSecondRow)

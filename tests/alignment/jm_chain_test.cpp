@@ -24,9 +24,12 @@ protected:
 
 TEST_F(JmChain, EmptyAndSingleRowTables)
 {
+    m_draw1.AddLine("道路中线", 0, 0, 1, 1);
     EXPECT_EQ(View().BuildChainFromElementRows(), 1);
     EXPECT_EQ(ElementCount(), 0);
     EXPECT_EQ(View().m_bPlanDone, 1);
+    EXPECT_EQ(m_draw1.m_nDrawingKind, 10) << "a new plan drawing replaces the old one";
+    EXPECT_TRUE(m_draw1.m_arrLines.IsEmpty());
 
     AddJm({"0", "0", "0", "0", "直线"});
     EXPECT_EQ(View().BuildChainFromElementRows(), 0);

@@ -257,32 +257,6 @@ private:
         return outcome;
     }
 
-    // Leaves the line just read for the next reader of the file. Its start is found back from the
-    // position after it (asking for the position before every line would cost a system call each):
-    // its characters, two per byte when enciphered, and its line end as it stands on disk.
-    void PutBack(const CString& line)
-    {
-        const ULONGLONG end = m_file->GetPosition();
-        ULONGLONG length = static_cast<ULONGLONG>(line.GetLength());
-        if (!m_file->GetKey().IsEmpty())
-            length *= 2;
-        CFile raw;
-        char tail[2] = {};
-        if (end < 1 || !raw.Open(m_file->GetFilePath(), CFile::modeRead | CFile::typeBinary))
-            return;
-        const ULONGLONG from = end >= 2 ? end - 2 : 0;
-        raw.Seek(static_cast<LONGLONG>(from), CFile::begin);
-        const UINT got = raw.Read(tail, static_cast<UINT>(end - from));
-        raw.Close();
-        const char last = got > 0 ? tail[got - 1] : '\0';
-        if (last == '\n')
-            length += (got == 2 && tail[0] == '\r') ? 2 : 1;
-        else if (last == '\r')
-            length += 1;
-        if (length <= end)
-            m_file->Seek(static_cast<LONGLONG>(end - length), CFile::begin);
-    }
-
     // A line that no row of this section can be: the block in hand was cut short.
     static bool EndsUnfinishedBlock(const CString& line)
     {
@@ -410,7 +384,7 @@ bool SectionReader::ReadBlocks()
             return true;
         if (IsSectionMarkerLine(line)) {
             // Another section begins: this one was cut short, and the document reads that one.
-            PutBack(line);
+            m_file->PutBack(line);
             return false;
         }
         Outcome outcome = Outcome::Closed;

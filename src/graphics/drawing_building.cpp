@@ -1,0 +1,450 @@
+// The building operations of a drawing: starting and clearing it, layers by name, the adders
+// with their extents, slot reservation, and the line edits of terrain-model drawings.
+
+#include "geometry/number_text.h"
+#include "geometry/plane_geometry.h"
+#include "graphics/draw_view.h"
+#include "model/model_host.h"
+#include "platform/codepage.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <utility>
+
+namespace {
+
+constexpr double kNoMark = -1e20;
+constexpr double kNoQueryPoint = -1e21;
+constexpr double kLineMatch = 0.0001;
+// The characters CAD refuses in layer names.
+constexpr const char* kForbiddenInLayerNames = "<>\\/\"':;?*|,=`\n";
+
+// An entity point: the coordinates alone, as a new point holds them.
+void SetPoint(CPtEx& point, double x, double y)
+{
+    point.name.Empty();
+    point.code.Empty();
+    point.x = x;
+    point.y = y;
+    point.z = std::numeric_limits<double>::quiet_NaN();
+}
+
+bool SamePoint(const CPtEx& point, double x, double y)
+{
+    return std::fabs(point.x - x) < kLineMatch && std::fabs(point.y - y) < kLineMatch;
+}
+
+} // namespace
+
+void CDrawView::NewDrawing(int nKind)
+{
+    if (!model_host::IsQuietLoad())
+        ClearDrawing();
+    setToolTip(QString());
+    m_ptMark.x = m_ptMark.y = kNoMark;
+    ResetFind();
+    m_nDrawingKind = nKind;
+
+    const bool track = model_host::IsTrackLine();
+    m_bFixedTextHeight = 0;
+    switch (nKind) {
+    case 10:
+    case 14:
+    case 16:
+    case 17:
+        m_dTextHeight = m_dOtherTextHeight;
+        m_dScale = m_dOtherScale;
+        break;
+    case 11:
+        m_dTextHeight = m_dOtherTextHeight;
+        m_dScale = m_dPlanMediumScale;
+        break;
+    case 12:
+        m_dTextHeight = m_dOtherTextHeight;
+        m_dScale = m_dPlanLargeScale;
+        break;
+    case 13:
+        m_dTextHeight = m_dGridTextHeight;
+        m_dScale = m_dGridScale;
+        break;
+    case 18:
+        m_dTextHeight = m_dSectionTextHeight;
+        m_dScale = track ? m_dTrackSectionScale : m_dSectionScale;
+        break;
+    case 19:
+        m_dTextHeight = m_dSectionTextHeight;
+        m_dScale = track ? m_dTrackSectionScale : m_dTemplateScale;
+        break;
+    case 20:
+        m_dTextHeight = m_dTunnelTextHeight;
+        m_dScale = m_dTunnelScale;
+        break;
+    default:
+        m_dTextHeight = m_dOtherTextHeight;
+        m_dScale = m_dOtherScale;
+        m_bFixedTextHeight = 1;
+        break;
+    }
+    Redraw();
+}
+
+void CDrawView::ClearDrawing()
+{
+    SetNoDrawingText(CString());
+    m_ptMark.x = m_ptMark.y = kNoMark;
+    m_nTextCount = m_nLineCount = m_nStationMarkCount = 0;
+    m_strNoticeText.Empty();
+    m_nSheetCount = 1;
+    m_ptDown = m_ptLast = CPoint(0, 0);
+    m_rcQueryMark.SetRectEmpty();
+    m_ptQueryFirst.x = m_ptQueryFirst.y = kNoQueryPoint;
+    m_nDrawingKind = 1;
+    m_bFixedTextHeight = 0;
+    m_nTool = -1;
+    m_nFindPos = -1;
+    m_dMinX = m_dMaxX = m_dMinY = m_dMaxY = 0.0;
+    m_bHasExtents = 0;
+    m_arrLines.RemoveAll();
+    m_arrTexts.RemoveAll();
+    m_arrPolyLines.RemoveAll();
+    m_arrControlPoints.RemoveAll();
+    m_arrArcs.RemoveAll();
+    m_arrStationMarks.RemoveAll();
+    m_arrDetailPoints.RemoveAll();
+    m_arrEllipses.RemoveAll();
+    m_arrCircles.RemoveAll();
+    m_arrDimensions.RemoveAll();
+    for (CLayer& layer : m_arrLayers)
+        layer.m_bUsed = 0;
+    m_arrModifyCommands.RemoveAll();
+    if (m_pModifyButton)
+        m_pModifyButton->hide();
+    ResetFind();
+}
+
+void CDrawView::AddFindItem(CString strText)
+{
+    if (m_cbFind)
+        m_cbFind->addItem(ToQString(strText));
+}
+
+void CDrawView::ResetFind()
+{
+    if (m_cbFind)
+        m_cbFind->clear();
+    if (m_pFindButton)
+        m_pFindButton->setText(QStringLiteral(u"查找"));
+    m_nFindPos = -1;
+}
+
+int CDrawView::FindOrAddLayer(CString strName, int nMarkUsed)
+{
+    // Names enter the table cleaned, so a name found as given needs no cleaning.
+    int index = LayerIndexOf(strName);
+    if (index < 0) {
+        // Single-byte characters only: the trail byte of a double-byte character may equal one.
+        if (strName.FindOneOf(kForbiddenInLayerNames) >= 0)
+            for (const char* c = kForbiddenInLayerNames; *c; ++c)
+                strName.Remove(*c);
+        if (strName.IsEmpty())
+            strName += '0';
+        index = LayerIndexOf(strName);
+    }
+    if (index < 0) {
+        CLayer layer;
+        layer.m_strName = strName;
+        index = m_arrLayers.Add(layer);
+        m_layerIndex[strName.str()] = index;
+    }
+    if (nMarkUsed == 1)
+        m_arrLayers[index].m_bUsed = 1;
+    return index;
+}
+
+int CDrawView::LayerIndexOf(const CString& name)
+{
+    auto at = m_layerIndex.find(name.str());
+    const bool inStep = static_cast<int>(m_layerIndex.size()) == m_arrLayers.GetSize() &&
+                        (at == m_layerIndex.end() || (at->second < m_arrLayers.GetSize() &&
+                                                      m_arrLayers[at->second].m_strName == name));
+    if (!inStep) {
+        // The table was changed directly: the first layer of a name counts, as a search would.
+        m_layerIndex.clear();
+        for (int i = 0; i < m_arrLayers.GetSize(); ++i)
+            m_layerIndex.emplace(m_arrLayers[i].m_strName.str(), i);
+        at = m_layerIndex.find(name.str());
+    }
+    return at == m_layerIndex.end() ? -1 : at->second;
+}
+
+void CDrawView::SetLayer(CString strName, int nOn, int nColor, int nLineStyle, int bKeepExisting)
+{
+    if (strName.IsEmpty())
+        return;
+    const int count = m_arrLayers.GetSize();
+    const int index = FindOrAddLayer(strName, 0);
+    if (bKeepExisting && index < count)
+        return;
+    CLayer& layer = m_arrLayers[index];
+    if (nOn >= 0)
+        layer.m_bOn = nOn;
+    if (nColor > 0)
+        layer.m_nColor = nColor;
+    if (nLineStyle >= 0)
+        layer.m_nLineStyle = nLineStyle;
+}
+
+template <class T>
+T& CDrawView::NextSlot(CArray<T>& list, int& count)
+{
+    if (count >= list.GetSize())
+        list.SetSize(count + 1);
+    return list[count++];
+}
+
+template <class T>
+int CDrawView::Reserve(CArray<T>& list, int count, int n)
+{
+    list.SetSize(count + n);
+    return count;
+}
+
+void CDrawView::AddLine(CString strLayer, double x1, double y1, double x2, double y2)
+{
+    const int layer = FindOrAddLayer(std::move(strLayer), 1);
+    CLine& line = NextSlot(m_arrLines, m_nLineCount);
+    line.m_nLayer = layer;
+    SetPoint(line.m_ptStart, x1, y1);
+    SetPoint(line.m_ptEnd, x2, y2);
+    ExtendExtents(x1, y1);
+    ExtendExtents(x2, y2);
+}
+
+int CDrawView::AddPolyLine(CString strLayer)
+{
+    CPolyLine polyLine;
+    polyLine.m_nLayer = FindOrAddLayer(strLayer, 1);
+    return m_arrPolyLines.Add(polyLine);
+}
+
+void CDrawView::AddPolyLineVertex(double x, double y, double dBulge, int n)
+{
+    CPolyLine& polyLine = m_arrPolyLines[n < 0 ? m_arrPolyLines.GetSize() - 1 : n];
+    polyLine.m_arrX.Add(x);
+    polyLine.m_arrY.Add(y);
+    polyLine.m_arrBulge.Add(dBulge);
+    ExtendExtents(x, y);
+}
+
+void CDrawView::AddText(CString strLayer, CString strText, double x, double y, int nAlign,
+                        double dAngle, int nSize)
+{
+    if (strText.IsEmpty())
+        return;
+    const int layer = FindOrAddLayer(std::move(strLayer), 1);
+    CText& text = NextSlot(m_arrTexts, m_nTextCount);
+    text.m_nLayer = layer;
+    text.m_strText = std::move(strText);
+    SetPoint(text.m_pt, x, y);
+    text.m_nAlign = nAlign;
+    text.m_dAngle = dAngle;
+    text.m_nSize = nSize;
+    ExtendExtents(x, y);
+}
+
+void CDrawView::AddStationMark(CString strLayer, double x, double y, CString strText1,
+                               CString strText2, int nStyle, double dAngle, int bSymbol,
+                               double dLeader)
+{
+    // Station labels of plan drawings may face the other way.
+    if (model_host::TurnsPlanStationLabels() && m_nDrawingKind >= 10 && m_nDrawingKind <= 14)
+        dAngle += std::numbers::pi;
+    const int layer = FindOrAddLayer(std::move(strLayer), 1);
+    CDlZh& mark = NextSlot(m_arrStationMarks, m_nStationMarkCount);
+    mark.m_nLayer = layer;
+    SetPoint(mark.m_pt, x, y);
+    mark.m_strText1 = std::move(strText1);
+    mark.m_strText2 = std::move(strText2);
+    mark.m_nStyle = nStyle;
+    mark.m_dAngle = dAngle;
+    mark.m_bSymbol = bSymbol;
+    mark.m_dLeader = dLeader;
+    ExtendExtents(x, y);
+}
+
+void CDrawView::AddControlPoint(CString strName, int nKind, double x, double y, CString strLabel,
+                                double dEllipseA, double dEllipseB, double dEllipseAngle)
+{
+    CKzd point;
+    SetPoint(point.m_pt, x, y);
+    point.m_nKind = nKind;
+    point.m_strName = strName;
+    point.m_strLabel = strLabel;
+    point.m_dEllipseA = dEllipseA;
+    point.m_dEllipseB = dEllipseB;
+    point.m_dEllipseAngle = dEllipseAngle;
+    m_arrControlPoints.Add(point);
+    ExtendExtents(x, y);
+}
+
+void CDrawView::AddDetailPoint(CString strLayer, CString strText1, CString strText2, double x,
+                               double y, int nFlag)
+{
+    CSbd point;
+    point.m_nLayer = FindOrAddLayer(strLayer, 1);
+    SetPoint(point.m_pt, x, y);
+    point.m_strText1 = strText1;
+    point.m_strText2 = strText2;
+    point.m_nFlag = nFlag;
+    m_arrDetailPoints.Add(point);
+    ExtendExtents(x, y);
+}
+
+void CDrawView::AddCircle(CString strLayer, double x, double y, double dRadius)
+{
+    if (dRadius == 0.0)
+        return;
+    CCircle circle;
+    circle.m_nLayer = FindOrAddLayer(strLayer, 1);
+    SetPoint(circle.m_ptCenter, x, y);
+    circle.m_dRadius = dRadius;
+    m_arrCircles.Add(circle);
+    ExtendExtents(x, y);
+}
+
+void CDrawView::AddArc(CString strLayer, double xc, double yc, double x1, double y1, double x2,
+                       double y2, double dRadius, int nTurn)
+{
+    CArc arc;
+    arc.m_nLayer = FindOrAddLayer(strLayer, 1);
+    SetPoint(arc.m_ptCenter, xc, yc);
+    arc.m_dRadius = dRadius;
+    // Stored counter-clockwise on the map: a right-hand arc runs from its second point.
+    if (nTurn < 0) {
+        SetPoint(arc.m_ptStart, x1, y1);
+        SetPoint(arc.m_ptEnd, x2, y2);
+    } else {
+        SetPoint(arc.m_ptStart, x2, y2);
+        SetPoint(arc.m_ptEnd, x1, y1);
+    }
+    m_arrArcs.Add(arc);
+    ExtendExtents(x1, y1);
+    ExtendExtents(x2, y2);
+}
+
+void CDrawView::AddArcFromTangent(CString strLayer, double x1, double y1, double x2, double y2,
+                                  double dRadius, double dStartAzimuth, int nTurn)
+{
+    double toCentre = dStartAzimuth + (nTurn >= 0 ? 1.0 : -1.0) * std::numbers::pi / 2.0;
+    NormalizeAngle(&toCentre);
+    double xc = 0.0;
+    double yc = 0.0;
+    PolarPoint(x1, y1, toCentre, dRadius, &xc, &yc);
+    AddArc(strLayer, xc, yc, x1, y1, x2, y2, dRadius, nTurn);
+}
+
+void CDrawView::AddDimension(CString strLayer, double x1, double y1, double x2, double y2,
+                             CString strText, int nStyle, int nFlag, double dOffset)
+{
+    double azimuth = 0.0;
+    double distance = 0.0;
+    InverseAzimuth(x1, y1, x2, y2, &azimuth, &distance);
+    CDim dimension;
+    dimension.m_strText = strText.IsEmpty() ? FormatDouble(distance, -3) : strText;
+    dimension.m_nLayer = FindOrAddLayer(strLayer, 1);
+    SetPoint(dimension.m_pt1, x1, y1);
+    SetPoint(dimension.m_pt2, x2, y2);
+    dimension.m_nStyle = nStyle < 1 ? 1 : nStyle;
+    dimension.m_dOffset = dOffset;
+    dimension.m_nFlag = nFlag;
+    dimension.m_dAzimuth = azimuth;
+    m_arrDimensions.Add(dimension);
+}
+
+void CDrawView::ExtendExtents(double x, double y)
+{
+    if (!m_bHasExtents) {
+        m_dMinX = m_dMaxX = x;
+        m_dMinY = m_dMaxY = y;
+        m_bHasExtents = 1;
+    } else {
+        if (x < m_dMinX)
+            m_dMinX = x;
+        if (x > m_dMaxX)
+            m_dMaxX = x;
+        if (y < m_dMinY)
+            m_dMinY = y;
+        if (y > m_dMaxY)
+            m_dMaxY = y;
+    }
+    Redraw();
+}
+
+int CDrawView::ReserveLines(int n)
+{
+    return Reserve(m_arrLines, m_nLineCount, n);
+}
+
+void CDrawView::TrimLines()
+{
+    m_arrLines.SetSize(m_nLineCount);
+}
+
+int CDrawView::ReserveTexts(int n)
+{
+    return Reserve(m_arrTexts, m_nTextCount, n);
+}
+
+void CDrawView::TrimTexts()
+{
+    m_arrTexts.SetSize(m_nTextCount);
+}
+
+int CDrawView::ReserveStationMarks(int n)
+{
+    return Reserve(m_arrStationMarks, m_nStationMarkCount, n);
+}
+
+void CDrawView::TrimStationMarks()
+{
+    m_arrStationMarks.SetSize(m_nStationMarkCount);
+}
+
+int CDrawView::FindLine(double x1, double y1, double x2, double y2) const
+{
+    for (int i = 0; i < m_arrLines.GetSize(); ++i) {
+        const CLine& line = m_arrLines[i];
+        if ((SamePoint(line.m_ptStart, x1, y1) && SamePoint(line.m_ptEnd, x2, y2)) ||
+            (SamePoint(line.m_ptStart, x2, y2) && SamePoint(line.m_ptEnd, x1, y1)))
+            return i;
+    }
+    return -1;
+}
+
+void CDrawView::MoveLine(double x1, double y1, double x2, double y2, double xn1, double yn1,
+                         double xn2, double yn2)
+{
+    const int index = FindLine(x1, y1, x2, y2);
+    if (index >= 0) {
+        SetPoint(m_arrLines[index].m_ptStart, xn1, yn1);
+        SetPoint(m_arrLines[index].m_ptEnd, xn2, yn2);
+    }
+    RedrawAll();
+}
+
+void CDrawView::DeleteLine(double x1, double y1, double x2, double y2)
+{
+    const int index = FindLine(x1, y1, x2, y2);
+    if (index >= 0) {
+        m_arrLines.RemoveAt(index);
+        // Outside a reservation the counter stays the list's length: a counter past the end
+        // would turn the next reservation's unset slots into live lines.
+        if (index < m_nLineCount)
+            --m_nLineCount;
+    }
+    RedrawAll();
+}
