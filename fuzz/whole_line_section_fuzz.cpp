@@ -6,6 +6,8 @@
 // hangs the target checks that a saved section reads back whole and, once saved, saves again to
 // the same file after every open.
 
+#include "fuzz_support.h"
+
 #include "alignment/file/whole_line_section_format.h"
 #include "alignment/pmzd_view.h"
 #include "app/process_objects.h"
@@ -15,8 +17,6 @@
 #include "document/vaza_doc.h"
 #include "platform/file_paths.h"
 #include "platform/user_interaction.h"
-
-#include <QApplication>
 
 #include <cstdint>
 #include <cstdio>
@@ -112,24 +112,14 @@ void CheckReopened(const std::string& path, CPmZdView& view)
 
 } // namespace
 
-// The toolkit keeps its caches until the process ends; they are no leaks of the code under test.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libQt6Core\nleak:libQt6Gui\nleak:libQt6Widgets\nleak:libfontconfig\n";
-}
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(*argc, *argv);
+    StartOffscreenApplication(argc, argv);
     g_world = new World;
     SetUserInteraction(&g_world->interaction);
     g_world->view = new CPmZdView;
     g_world->reopened = new CPmZdView;
-    char folder[] = "/tmp/tesselin_fuzz_XXXXXX";
-    if (!mkdtemp(folder))
-        std::abort();
-    g_world->folder = folder;
+    g_world->folder = MakeFuzzFolder();
     g_pDoc = &g_world->doc;
     g_pBridge = &g_world->bridge;
     g_pHdm = &g_world->hdm;
@@ -146,27 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const CString password = mode == 0 ? CString() : CString("abc");
     const std::string input = g_world->folder + "/input.kvf";
 
-    std::string bytes = std::string(CCryptFile::Encipher(kWholeLineSectionMarker,
-                                                         CCryptFile::MakeKey(password)).str()) +
-                        "\r\n";
-    if (mode == 1) {
-        // Each line enciphered as the writer would.
-        size_t start = 0;
-        while (start <= body.size()) {
-            size_t end = body.find('\n', start);
-            if (end == std::string::npos)
-                end = body.size();
-            bytes += CCryptFile::Encipher(CString(body.substr(start, end - start)),
-                                          CCryptFile::MakeKey(password))
-                         .str();
-            if (end < body.size())
-                bytes += "\n";
-            start = end + 1;
-        }
-    } else {
-        bytes += body;
-    }
-    PutBytes(input, bytes);
+    PutBytes(input, SectionInput(kWholeLineSectionMarker, body, mode, password));
     ReadFile(*g_world->view, input, password, version);
 
     // Whatever was read is saved and opened again. The first save may still settle what the

@@ -7,8 +7,8 @@
 #include "app/process_objects.h"
 #include "graphics/draw_view.h"
 #include "platform/file_paths.h"
+#include "test_support.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <string>
@@ -28,20 +28,6 @@ protected:
     CVazaDoc& Doc() { return *static_cast<CVazaDoc*>(g_pDoc); }
     CString PathOf(const char* name) const { return FromQtPath(m_dir.path()) + "\\" + name; }
 
-    static std::string Bytes(const CString& path)
-    {
-        QFile file(ToQtPath(path));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return file.readAll().toStdString();
-    }
-
-    static void Put(const CString& path, const CString& text)
-    {
-        QFile file(ToQtPath(path));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(text.GetString(), text.GetLength());
-    }
-
     // The graphics section of a file's bytes, from its marker to the end of the file.
     static std::string GraphicsSection(const std::string& bytes)
     {
@@ -53,10 +39,11 @@ protected:
     CString MakeProject()
     {
         const CString path = PathOf("图形.kvf");
-        Put(path, "Tesselin文件\r\n13500\r\n12345\r\n"
-                  "--------图形--------\r\n[图形设置]\r\n打印比例:500\r\n[图形设置结束]\r\n"
-                  "[图层数据]\r\n新图层,1,3,16\r\n[图层数据结束]\r\n"
-                  "----------------------------\r\n");
+        const CString text = "Tesselin文件\r\n13500\r\n12345\r\n"
+                             "--------图形--------\r\n[图形设置]\r\n打印比例:500\r\n[图形设置结束]\r\n"
+                             "[图层数据]\r\n新图层,1,3,16\r\n[图层数据结束]\r\n"
+                             "----------------------------\r\n";
+        WriteFileBytes(path, text.str());
         return path;
     }
 
@@ -81,7 +68,7 @@ TEST_F(DrawingDocumentTest, ProjectSettingsReachTheFirstViewAndAreSavedLastUncha
 
     const CString first = PathOf("一.kvf");
     ASSERT_TRUE(Doc().SaveToFile(first, FALSE));
-    const std::string section = GraphicsSection(Bytes(first));
+    const std::string section = GraphicsSection(ReadFileBytes(first));
     ASSERT_FALSE(section.empty());
     EXPECT_NE(section.find(CString("打印比例:500\r\n").str()), std::string::npos);
     EXPECT_NE(section.find(CString("新图层,1,3,16\r\n").str()), std::string::npos);
@@ -93,7 +80,7 @@ TEST_F(DrawingDocumentTest, ProjectSettingsReachTheFirstViewAndAreSavedLastUncha
     ASSERT_TRUE(Doc().OnOpenDocument(first));
     const CString second = PathOf("二.kvf");
     ASSERT_TRUE(Doc().SaveToFile(second, FALSE));
-    EXPECT_EQ(GraphicsSection(Bytes(second)), section);
+    EXPECT_EQ(GraphicsSection(ReadFileBytes(second)), section);
 }
 
 TEST_F(DrawingDocumentTest, NewProjectResetsTheFirstViewAndClearsTheSecondDrawing)

@@ -5,8 +5,8 @@
 
 #include "document/crypt_file.h"
 #include "platform/file_paths.h"
+#include "test_support.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <string>
@@ -19,13 +19,6 @@ const char* const kPassword = "ab12";
 class DrawingSectionTest : public DrawingViewTest {
 protected:
     CString Path() const { return FromQtPath(m_dir.path()) + "\\section.kvf"; }
-
-    std::string DiskBytes() const
-    {
-        QFile file(ToQtPath(Path()));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return file.readAll().toStdString();
-    }
 
     // The lines of the section as the writer leaves them, deciphered.
     std::vector<CString> Write(CDrawView& view, const CString& password = CString())
@@ -102,7 +95,7 @@ TEST_F(DrawingSectionTest, DefaultsAreWrittenLineByLine)
     EXPECT_EQ(lines[18 + 44], "垫石,1,3,0");
     EXPECT_EQ(lines[19 + 44], "[图层数据结束]");
     EXPECT_EQ(lines[20 + 44], "----------------------------");
-    EXPECT_NE(DiskBytes().find("\r\n"), std::string::npos);
+    EXPECT_NE(ReadFileBytes(Path()).find("\r\n"), std::string::npos);
 }
 
 TEST_F(DrawingSectionTest, WrittenSettingsAndLayersReadBackPlainAndEnciphered)
@@ -285,7 +278,7 @@ TEST_F(DrawingSectionTest, DamagedEncipheredLinesAreSkipped)
               "挡墙,0,3,1", "[图层数据结束]", "----------------------------"},
              kPassword);
     // Cut the settings block's first key line short by one character: it no longer deciphers.
-    std::string bytes = DiskBytes();
+    std::string bytes = ReadFileBytes(Path());
     std::vector<std::string> lines;
     for (size_t start = 0; start < bytes.size();) {
         const size_t end = bytes.find("\r\n", start);
@@ -297,10 +290,7 @@ TEST_F(DrawingSectionTest, DamagedEncipheredLinesAreSkipped)
     bytes.clear();
     for (const std::string& line : lines)
         bytes += line + "\r\n";
-    QFile file(ToQtPath(Path()));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    file.close();
+    WriteFileBytes(Path(), bytes);
 
     EXPECT_EQ(Read(View(), kPassword), "(end)");
     EXPECT_EQ(View().m_dScale, 1000.0);

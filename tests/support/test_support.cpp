@@ -1,6 +1,9 @@
 #include "test_support.h"
 
+#include "platform/file_paths.h"
+
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -61,4 +64,19 @@ DataHomeScope::~DataHomeScope()
         setenv("XDG_DATA_HOME", m_previous->c_str(), 1);
     else
         unsetenv("XDG_DATA_HOME");
+}
+
+std::string ReadFileBytes(const CString& path)
+{
+    QFile file(ToQtPath(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::string();
+    return file.readAll().toStdString();
+}
+
+void WriteFileBytes(const CString& path, const std::string& bytes)
+{
+    QFile file(ToQtPath(path));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Helpers shared by the test binaries.
 
+#include "platform/cstring.h"
+
 #include <QTemporaryDir>
 
 #include <optional>
@@ -35,3 +37,8 @@ private:
     QTemporaryDir m_folder;
     std::optional<std::string> m_previous;
 };
+
+// The bytes of a file (a system path, backslashes allowed), empty when it cannot be read; and a
+// file made of exactly the given bytes.
+std::string ReadFileBytes(const CString& path);
+void WriteFileBytes(const CString& path, const std::string& bytes);
