@@ -1,8 +1,13 @@
+// The window side of the drawing view: its texts and controls, its repaints, and the process-wide
+// pointers it lets go of.
+
 #include "graphics/draw_view.h"
 
 #include "app/data_view_font.h"
 #include "app/process_objects.h"
+#include "platform/codepage.h"
 
+#include <QComboBox>
 #include <QPushButton>
 
 #include <algorithm>
@@ -45,6 +50,27 @@ void CDrawView::SetNoticeText(CString strText)
 {
     m_strNoticeText = strText;
     Redraw();
+}
+
+void CDrawView::AddFindItem(CString strText)
+{
+    if (m_cbFind)
+        m_cbFind->addItem(ToQString(strText));
+}
+
+void CDrawView::ResetFind()
+{
+    if (m_cbFind)
+        m_cbFind->clear();
+    if (m_pFindButton)
+        m_pFindButton->setText(QStringLiteral(u"查找"));
+    m_nFindPos = -1;
+}
+
+void CDrawView::UpdateModifyButton()
+{
+    if (m_pModifyButton)
+        m_pModifyButton->setVisible(!m_arrModifyCommands.IsEmpty());
 }
 
 void CDrawView::ShowSwitchButtons(int mode)

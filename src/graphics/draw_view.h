@@ -303,6 +303,8 @@ private:
     int FindLine(double x1, double y1, double x2, double y2) const;
     // The whole window, for the changes that do not come from adders.
     void RedrawAll();
+    // The 修改 button is shown while the drawing has edit commands.
+    void UpdateModifyButton();
 
     // Layer name to index, rebuilt when the table changed behind its back.
     std::unordered_map<std::string, int> m_layerIndex;

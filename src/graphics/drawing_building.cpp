@@ -5,10 +5,6 @@
 #include "geometry/plane_geometry.h"
 #include "graphics/draw_view.h"
 #include "model/model_host.h"
-#include "platform/codepage.h"
-
-#include <QComboBox>
-#include <QPushButton>
 
 #include <cmath>
 #include <limits>
@@ -121,24 +117,8 @@ void CDrawView::ClearDrawing()
     for (CLayer& layer : m_arrLayers)
         layer.m_bUsed = 0;
     m_arrModifyCommands.RemoveAll();
-    if (m_pModifyButton)
-        m_pModifyButton->hide();
+    UpdateModifyButton();
     ResetFind();
-}
-
-void CDrawView::AddFindItem(CString strText)
-{
-    if (m_cbFind)
-        m_cbFind->addItem(ToQString(strText));
-}
-
-void CDrawView::ResetFind()
-{
-    if (m_cbFind)
-        m_cbFind->clear();
-    if (m_pFindButton)
-        m_pFindButton->setText(QStringLiteral(u"查找"));
-    m_nFindPos = -1;
 }
 
 int CDrawView::FindOrAddLayer(CString strName, int nMarkUsed)
