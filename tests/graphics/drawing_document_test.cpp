@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         StartedProgramTest::SetUp();
-        ASSERT_TRUE(Start());
+        ASSERT_TRUE(StartAndRefresh());
         ASSERT_NE(g_pDrawView, nullptr);
         ASSERT_NE(g_pDrawView2, nullptr);
     }
