@@ -10,6 +10,7 @@
 #include "document/vaza_doc.h"
 #include "graphics/draw_view.h"
 #include "platform/codepage.h"
+#include "platform/gdi_objects.h"
 #include "platform/colorref.h"
 #include "setout/dlfy_view.h"
 #include "table/flat_splitter_wnd.h"
@@ -73,11 +74,6 @@ const PropertyRow kPropertyRows[] = {
     {"右边距：", 8, "需计算右边桩时输入。多个边桩以分号分隔"},
     {"加桩：", 8, "加桩，输入多个桩号时用分号分隔"},
 };
-
-QColor ToQColor(COLORREF colour)
-{
-    return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
-}
 
 // The shared font, in a weight of its own.
 QFont SharedFont(int weight)

@@ -1,6 +1,7 @@
 #include "app/tree.h"
 
 #include "app/data_view_font.h"
+#include "platform/gdi_objects.h"
 
 #include <QPainter>
 
@@ -9,11 +10,6 @@ namespace {
 // The colour of the current mode's tab, light lavender.
 const COLORREF kTreeBackground = 0xFFF0F0;
 const COLORREF kSelectedLeafText = 0x0000FF;
-
-QColor ToQColor(COLORREF colour)
-{
-    return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
-}
 
 // Folders in bold black, the selected leaf in bold italic red, every other leaf in the tree font
 // as it is; the text always on the tree's background, so no highlight bar shows.

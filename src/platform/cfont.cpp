@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 #include <cstdlib>
 
@@ -104,4 +105,34 @@ QFont CFont::ToQFont() const
     font.setUnderline(m_logFont.lfUnderline != 0);
     font.setStrikeOut(m_logFont.lfStrikeOut != 0);
     return font;
+}
+
+BOOL GetWindowFont(const QWidget* window, LOGFONT* logFont)
+{
+    if (!window || !logFont || !window->testAttribute(Qt::WA_SetFont))
+        return FALSE;
+    const QFont font = window->font();
+    const int pixels = font.pixelSize() > 0
+                           ? font.pixelSize()
+                           : qRound(font.pointSizeF() * ScreenDotsPerInchY() / 72.0);
+    *logFont = LOGFONT();
+    logFont->lfHeight = -pixels;
+    logFont->lfWeight = font.weight();
+    logFont->lfItalic = font.italic() ? 1 : 0;
+    logFont->lfUnderline = font.underline() ? 1 : 0;
+    logFont->lfStrikeOut = font.strikeOut() ? 1 : 0;
+    logFont->lfFaceName = FromQString(font.family());
+    return TRUE;
+}
+
+void SetWindowFont(QWidget* window, const CFont* font)
+{
+    if (!window)
+        return;
+    if (font && font->GetSafeHandle()) {
+        window->setFont(font->ToQFont());
+        return;
+    }
+    window->setFont(QFont());
+    window->setAttribute(Qt::WA_SetFont, false);
 }

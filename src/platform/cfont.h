@@ -5,9 +5,12 @@
 // The face "宋体" (SimSun) maps to an installed CJK face when SimSun itself is missing.
 
 #include "platform/cstring.h"
+#include "platform/gdi_objects.h"
 #include "platform/types.h"
 
 #include <QFont>
+
+class QWidget;
 
 inline constexpr int FW_DONTCARE = 0;
 inline constexpr int FW_NORMAL = 400;
@@ -32,7 +35,7 @@ struct LOGFONT {
 // Vertical dots per inch of the screen: 96 without a screen.
 int ScreenDotsPerInchY();
 
-class CFont {
+class CFont : public CGdiObject {
 public:
     CFont() = default;
 
@@ -56,3 +59,9 @@ private:
     bool m_bCreated = false;
     LOGFONT m_logFont;
 };
+
+// The font a window was given (the answer to WM_GETFONT): FALSE when none was set on it, so that
+// it draws with the system font.
+BOOL GetWindowFont(const QWidget* window, LOGFONT* logFont);
+// Gives a window a font (WM_SETFONT); a null font gives it the system font again.
+void SetWindowFont(QWidget* window, const CFont* font);

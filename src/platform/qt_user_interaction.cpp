@@ -260,3 +260,9 @@ BOOL CQtUserInteraction::IsClipboardTextAvailable()
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     return data && data->hasText();
 }
+
+void CQtUserInteraction::MessageBeep(UINT /*type*/)
+{
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QApplication::beep();
+}

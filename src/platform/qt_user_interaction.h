@@ -16,4 +16,5 @@ public:
     BOOL GetClipboardText(CString& text) override;
     BOOL SetClipboardText(const CString& text) override;
     BOOL IsClipboardTextAvailable() override;
+    void MessageBeep(UINT type) override;
 };

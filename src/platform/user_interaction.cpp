@@ -107,3 +107,9 @@ BOOL IsClipboardTextAvailable()
 {
     return GetUserInteraction().IsClipboardTextAvailable();
 }
+
+BOOL MessageBeep(UINT type)
+{
+    GetUserInteraction().MessageBeep(type);
+    return TRUE;
+}

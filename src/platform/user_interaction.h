@@ -90,6 +90,8 @@ public:
     virtual BOOL GetClipboardText(CString& text) = 0;
     virtual BOOL SetClipboardText(const CString& text) = 0;
     virtual BOOL IsClipboardTextAvailable() = 0;
+    // The simple beep of a refused key or click; type is the MessageBeep sound.
+    virtual void MessageBeep(UINT type) = 0;
 };
 
 // The installed implementation; with none installed, a Qt one. Returns the previous one.
@@ -126,3 +128,6 @@ BOOL ChooseFolder(CString& folder, LPCTSTR title = nullptr, LPCTSTR initialFolde
 BOOL GetClipboardText(CString& text);
 BOOL SetClipboardText(const CString& text);
 BOOL IsClipboardTextAvailable();
+
+// 0xFFFFFFFF is the simple beep.
+BOOL MessageBeep(UINT type);

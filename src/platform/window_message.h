@@ -4,12 +4,14 @@
 // its two parameters; SendMessage delivers it at once, PostMessage through the event loop. A window
 // that handles messages overrides QWidget::event and looks for CWindowMessageEvent.
 
+#include "platform/geometry_types.h"
 #include "platform/types.h"
 
 #include <QEvent>
 
 #include <cstdint>
 
+class QMouseEvent;
 class QObject;
 class QWidget;
 
@@ -18,6 +20,13 @@ using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
 
 inline constexpr UINT WM_USER = 0x0400;
+
+// Key and button flags of a mouse message.
+inline constexpr UINT MK_LBUTTON = 0x0001;
+inline constexpr UINT MK_RBUTTON = 0x0002;
+inline constexpr UINT MK_SHIFT = 0x0004;
+inline constexpr UINT MK_CONTROL = 0x0008;
+inline constexpr UINT MK_MBUTTON = 0x0010;
 
 class CWindowMessageEvent : public QEvent {
 public:
@@ -40,6 +49,18 @@ BOOL PostMessage(QObject* receiver, UINT message, WPARAM wParam = 0, LPARAM lPar
 // The child-window id a window was created with, 0 when it has none.
 void SetDlgCtrlID(QWidget* window, int id);
 int GetDlgCtrlID(const QWidget* window);
+
+// The flags and the client position of a mouse event, as a mouse message carries them.
+UINT MouseKeyFlags(const QMouseEvent* event);
+CPoint MousePoint(const QMouseEvent* event);
+
+// A click of button where the pointer is, delivered after the current event to the window
+// under the pointer, as a synthesised mouse input would be.
+void PostMouseClickAtCursor(Qt::MouseButton button);
+
+// The widget a window draws its client area on and places its children in: the viewport of a
+// scrolling window, else the window itself.
+QWidget* ClientAreaOf(QWidget* window);
 
 // Milliseconds since an arbitrary start, wrapping around as a 32-bit count.
 DWORD GetTickCount();

@@ -31,6 +31,8 @@ const char* KindName(Kind kind)
         return "file dialog";
     case Kind::FolderDialog:
         return "folder dialog";
+    case Kind::Beep:
+        return "beep";
     }
     return "interaction";
 }
@@ -98,6 +100,13 @@ std::vector<CString> CScriptedInteraction::Messages() const
         if (event.kind == Kind::MessageBox || event.kind == Kind::MessageDlg)
             texts.push_back(event.text);
     return texts;
+}
+
+int CScriptedInteraction::BeepCount() const
+{
+    std::lock_guard lock(m_mutex);
+    return static_cast<int>(std::count_if(m_events.begin(), m_events.end(),
+                                          [](const Event& event) { return event.kind == Kind::Beep; }));
 }
 
 void CScriptedInteraction::ClearEvents()
@@ -353,4 +362,10 @@ void InstallResponders()
 {
     SetUserInteraction(&g_outsideTests);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResponderListener);
+}
+
+void CScriptedInteraction::MessageBeep(UINT type)
+{
+    Event event{Kind::Beep, CString(), CString(), type, {}, {}, 0};
+    Record(event);
 }

@@ -16,12 +16,13 @@
 
 class CScriptedInteraction : public CUserInteraction {
 public:
-    enum class Kind { MessageBox, MessageDlg, Dialog, FileDialog, FolderDialog };
+    enum class Kind { MessageBox, MessageDlg, Dialog, FileDialog, FolderDialog, Beep };
 
     // One interaction as it happened. Message box: text, caption, type and the answer id.
     // Message dialog: text, caption, the four labels and the answer index. Dialog: text is its
     // class name, caption its title, answer its end code. File dialog: the request in file,
     // answer IDOK or IDCANCEL. Folder dialog: caption the title, text the initial folder.
+    // Beep: type the sound.
     struct Event {
         Kind kind;
         CString text;
@@ -60,6 +61,7 @@ public:
     const std::vector<Event>& Events() const { return m_events; }
     // The texts of every message box and message dialog, in order.
     std::vector<CString> Messages() const;
+    int BeepCount() const;
     void ClearEvents();
 
     // The clipboard is this object's own; SetClipboardOpenable(false) makes it refuse access.
@@ -80,6 +82,7 @@ public:
     BOOL GetClipboardText(CString& text) override;
     BOOL SetClipboardText(const CString& text) override;
     BOOL IsClipboardTextAvailable() override;
+    void MessageBeep(UINT type) override;
 
 private:
     struct Answer {

@@ -1,0 +1,709 @@
+#include "platform/cdc.h"
+
+#include "platform/codepage.h"
+#include "platform/window_message.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPolygon>
+#include <QPrinter>
+#include <QRegion>
+#include <QTransform>
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+// The font a context starts with: none created, so it draws in the application's font.
+CFont* SystemFont()
+{
+    static CFont font;
+    return &font;
+}
+
+// The bitmap a memory context holds before one is selected into it: one black pixel.
+CBitmap* StockBitmap()
+{
+    static CBitmap bitmap = [] {
+        CBitmap stock;
+        CDC screen;
+        stock.CreateCompatibleBitmap(&screen, 1, 1);
+        return stock;
+    }();
+    return &bitmap;
+}
+
+QPen ToQPen(const CPen& pen)
+{
+    if (pen.GetStyle() == PS_NULL)
+        return QPen(Qt::NoPen);
+    QPen result(ToQColor(pen.GetColor()));
+    const int width = pen.GetWidth();
+    if (width <= 1) {
+        // One pixel: the line leaves out its end point, as the class library's lines do.
+        result.setWidth(width);
+        result.setCapStyle(Qt::FlatCap);
+        switch (pen.GetStyle()) {
+        case PS_DASH:
+            result.setStyle(Qt::DashLine);
+            break;
+        case PS_DOT:
+            result.setStyle(Qt::DotLine);
+            break;
+        case PS_DASHDOT:
+            result.setStyle(Qt::DashDotLine);
+            break;
+        case PS_DASHDOTDOT:
+            result.setStyle(Qt::DashDotDotLine);
+            break;
+        default:
+            break;
+        }
+    } else {
+        // Wider pens are drawn solid with round ends and joins.
+        result.setWidth(width);
+        result.setCapStyle(Qt::RoundCap);
+        result.setJoinStyle(Qt::RoundJoin);
+    }
+    return result;
+}
+
+QBrush ToQBrush(const CBrush& brush)
+{
+    if (brush.IsHollow())
+        return QBrush(Qt::NoBrush);
+    return QBrush(ToQColor(brush.GetColor()));
+}
+
+QRect ToQRect(const CRect& rect)
+{
+    CRect normal = rect;
+    normal.NormalizeRect();
+    return QRect(normal.left, normal.top, normal.Width(), normal.Height());
+}
+
+CRect FromQRect(const QRect& rect)
+{
+    return CRect(rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height());
+}
+
+QPolygon ToQPolygon(const CPoint* points, int count)
+{
+    QPolygon polygon(count);
+    for (int i = 0; i < count; ++i)
+        polygon.setPoint(i, points[i].x, points[i].y);
+    return polygon;
+}
+
+// Points mapped and rounded to whole units, as the class library maps them.
+void MapPoints(const QTransform& transform, CPoint* points, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const QPointF mapped = transform.map(QPointF(points[i].x, points[i].y));
+        points[i] = CPoint(qRound(mapped.x()), qRound(mapped.y()));
+    }
+}
+
+void MapRect(const QTransform& transform, CRect* rect)
+{
+    CPoint corners[2] = {rect->TopLeft(), rect->BottomRight()};
+    MapPoints(transform, corners, 2);
+    rect->SetRect(corners[0].x, corners[0].y, corners[1].x, corners[1].y);
+}
+
+int RegionKind(const QRegion& region)
+{
+    if (region.isEmpty())
+        return NULLREGION;
+    return region.rectCount() == 1 ? SIMPLEREGION : COMPLEXREGION;
+}
+
+} // namespace
+
+// What a device context handle holds: its device, the painter that draws on it, and the
+// attributes selected into it.
+struct CDC::State {
+    struct Attributes {
+        CPen pen = CPen(PS_SOLID, 0, RGB(0, 0, 0));
+        CPen* selectedPen = static_cast<CPen*>(GetStockObject(BLACK_PEN));
+        CBrush brush = CBrush(RGB(255, 255, 255));
+        CBrush* selectedBrush = static_cast<CBrush*>(GetStockObject(WHITE_BRUSH));
+        QFont font;
+        CFont* selectedFont = SystemFont();
+        COLORREF textColour = RGB(0, 0, 0);
+        COLORREF backColour = RGB(255, 255, 255);
+        int backMode = OPAQUE;
+        int mapMode = MM_TEXT;
+        CPoint windowOrg;
+        CPoint viewportOrg;
+        CSize windowExt = CSize(1, 1);
+        CSize viewportExt = CSize(1, 1);
+        // Device pixels; none means the whole device.
+        std::optional<QRegion> clip;
+    };
+
+    QPaintDevice* device = nullptr;
+    // The device whose measures a memory context reports: its target's.
+    QPaintDevice* referenceDevice = nullptr;
+    // The bitmap of a memory context; null for any other.
+    CBitmap* bitmap = nullptr;
+    std::unique_ptr<QPainter> painter;
+    bool painterStale = true;
+    Attributes attributes;
+    std::vector<Attributes> saved;
+    CPoint position;
+
+    QTransform Transform() const
+    {
+        const Attributes& a = attributes;
+        double sx = 1.0;
+        double sy = 1.0;
+        if (a.mapMode == MM_ANISOTROPIC && a.windowExt.cx != 0 && a.windowExt.cy != 0) {
+            sx = static_cast<double>(a.viewportExt.cx) / a.windowExt.cx;
+            sy = static_cast<double>(a.viewportExt.cy) / a.windowExt.cy;
+        }
+        return QTransform(sx, 0, 0, sy, a.viewportOrg.x - a.windowOrg.x * sx,
+                          a.viewportOrg.y - a.windowOrg.y * sy);
+    }
+
+    QRect DeviceRect() const
+    {
+        return device ? QRect(0, 0, device->width(), device->height()) : QRect();
+    }
+
+    // Sets a value of the mapping or clipping and returns the one it replaces.
+    template <class T>
+    T Remap(T& field, const T& value)
+    {
+        const T previous = field;
+        field = value;
+        painterStale = true;
+        return previous;
+    }
+
+    QRegion ClipRegion() const { return attributes.clip ? *attributes.clip : QRegion(DeviceRect()); }
+
+    QRect ToDevice(const CRect& rect) const { return Transform().mapRect(ToQRect(rect)); }
+};
+
+CDC::CDC() : m_ownState(std::make_unique<State>()), m_pState(m_ownState.get()) {}
+
+CDC::CDC(QPaintDevice* device, BOOL printing) : CDC()
+{
+    m_pState->device = device;
+    m_pState->referenceDevice = device;
+    m_bPrinting = printing;
+}
+
+CDC::~CDC()
+{
+    if (m_ownState)
+        EndPainting();
+}
+
+BOOL CDC::CreateCompatibleDC(CDC* target)
+{
+    if (!m_ownState || m_pState->device)
+        return FALSE;
+    m_pState->referenceDevice = target ? target->m_pState->referenceDevice : nullptr;
+    m_pState->bitmap = StockBitmap();
+    m_pState->device = &m_pState->bitmap->Image();
+    return TRUE;
+}
+
+BOOL CDC::DeleteDC()
+{
+    if (!m_ownState)
+        return FALSE;
+    EndPainting();
+    *m_pState = State();
+    return TRUE;
+}
+
+void CDC::ShareState(CDC* other)
+{
+    m_pState = other->m_pState;
+}
+
+void CDC::ForgetSharedState()
+{
+    m_pState = m_ownState.get();
+}
+
+QPainter* CDC::Painter()
+{
+    State& s = *m_pState;
+    if (!s.device)
+        return nullptr;
+    if (!s.painter) {
+        s.painter = std::make_unique<QPainter>();
+        if (!s.painter->begin(s.device)) {
+            s.painter.reset();
+            return nullptr;
+        }
+        s.painterStale = true;
+    }
+    if (s.painterStale) {
+        // Clipping is in device pixels: it is set with no mapping in force.
+        s.painter->resetTransform();
+        if (s.attributes.clip)
+            s.painter->setClipRegion(*s.attributes.clip);
+        else
+            s.painter->setClipping(false);
+        s.painter->setWorldTransform(s.Transform());
+        s.painterStale = false;
+    }
+    return s.painter.get();
+}
+
+void CDC::EndPainting()
+{
+    if (m_pState->painter) {
+        m_pState->painter->end();
+        m_pState->painter.reset();
+    }
+}
+
+int CDC::GetDeviceCaps(int index) const
+{
+    const QPaintDevice* device = m_pState->referenceDevice;
+    if (!device)
+        return 0;
+    const auto* printer = dynamic_cast<const QPrinter*>(device);
+    switch (index) {
+    case HORZSIZE:
+        return device->widthMM();
+    case VERTSIZE:
+        return device->heightMM();
+    case HORZRES:
+        return device->width();
+    case VERTRES:
+        return device->height();
+    case LOGPIXELSX:
+        return device->logicalDpiX();
+    case LOGPIXELSY:
+        return device->logicalDpiY();
+    case PHYSICALWIDTH:
+        return printer ? qRound(printer->paperRect(QPrinter::DevicePixel).width()) : 0;
+    case PHYSICALHEIGHT:
+        return printer ? qRound(printer->paperRect(QPrinter::DevicePixel).height()) : 0;
+    case PHYSICALOFFSETX:
+        return printer ? qRound(printer->pageRect(QPrinter::DevicePixel).left()
+                                - printer->paperRect(QPrinter::DevicePixel).left())
+                       : 0;
+    case PHYSICALOFFSETY:
+        return printer ? qRound(printer->pageRect(QPrinter::DevicePixel).top()
+                                - printer->paperRect(QPrinter::DevicePixel).top())
+                       : 0;
+    default:
+        return 0;
+    }
+}
+
+CPen* CDC::SelectObject(CPen* pen)
+{
+    if (!pen)
+        return nullptr;
+    State::Attributes& a = m_pState->attributes;
+    CPen* previous = a.selectedPen;
+    a.pen = *pen;
+    a.selectedPen = pen;
+    return previous;
+}
+
+CBrush* CDC::SelectObject(CBrush* brush)
+{
+    if (!brush)
+        return nullptr;
+    State::Attributes& a = m_pState->attributes;
+    CBrush* previous = a.selectedBrush;
+    a.brush = *brush;
+    a.selectedBrush = brush;
+    return previous;
+}
+
+CFont* CDC::SelectObject(CFont* font)
+{
+    if (!font)
+        return nullptr;
+    State::Attributes& a = m_pState->attributes;
+    CFont* previous = a.selectedFont;
+    a.font = font->ToQFont();
+    a.selectedFont = font;
+    return previous;
+}
+
+CBitmap* CDC::SelectObject(CBitmap* bitmap)
+{
+    State& s = *m_pState;
+    // Only a memory context takes a bitmap.
+    if (!bitmap || bitmap->Image().isNull() || !s.bitmap)
+        return nullptr;
+    EndPainting();
+    CBitmap* previous = s.bitmap;
+    s.bitmap = bitmap;
+    s.device = &bitmap->Image();
+    return previous;
+}
+
+CGdiObject* CDC::SelectObject(CGdiObject* object)
+{
+    if (auto* pen = dynamic_cast<CPen*>(object))
+        return SelectObject(pen);
+    if (auto* brush = dynamic_cast<CBrush*>(object))
+        return SelectObject(brush);
+    if (auto* font = dynamic_cast<CFont*>(object))
+        return SelectObject(font);
+    if (auto* bitmap = dynamic_cast<CBitmap*>(object))
+        return SelectObject(bitmap);
+    return nullptr;
+}
+
+CGdiObject* CDC::SelectStockObject(int index)
+{
+    return SelectObject(GetStockObject(index));
+}
+
+int CDC::SaveDC()
+{
+    m_pState->saved.push_back(m_pState->attributes);
+    return static_cast<int>(m_pState->saved.size());
+}
+
+BOOL CDC::RestoreDC(int savedLevel)
+{
+    std::vector<State::Attributes>& saved = m_pState->saved;
+    const int count = static_cast<int>(saved.size());
+    const int level = savedLevel < 0 ? count + 1 + savedLevel : savedLevel;
+    if (level < 1 || level > count)
+        return FALSE;
+    m_pState->attributes = saved[level - 1];
+    saved.resize(level - 1);
+    m_pState->painterStale = true;
+    return TRUE;
+}
+
+COLORREF CDC::SetTextColor(COLORREF colour)
+{
+    const COLORREF previous = m_pState->attributes.textColour;
+    m_pState->attributes.textColour = colour;
+    return previous;
+}
+
+COLORREF CDC::GetTextColor() const { return m_pState->attributes.textColour; }
+
+COLORREF CDC::SetBkColor(COLORREF colour)
+{
+    const COLORREF previous = m_pState->attributes.backColour;
+    m_pState->attributes.backColour = colour;
+    return previous;
+}
+
+COLORREF CDC::GetBkColor() const { return m_pState->attributes.backColour; }
+
+int CDC::SetBkMode(int mode)
+{
+    const int previous = m_pState->attributes.backMode;
+    if (mode == TRANSPARENT || mode == OPAQUE)
+        m_pState->attributes.backMode = mode;
+    return previous;
+}
+
+int CDC::GetBkMode() const { return m_pState->attributes.backMode; }
+
+int CDC::SetMapMode(int mode)
+{
+    State::Attributes& a = m_pState->attributes;
+    const int previous = a.mapMode;
+    if (mode != MM_TEXT && mode != MM_ANISOTROPIC)
+        return 0;
+    a.mapMode = mode;
+    if (mode == MM_TEXT) {
+        a.windowExt = CSize(1, 1);
+        a.viewportExt = CSize(1, 1);
+    }
+    m_pState->painterStale = true;
+    return previous;
+}
+
+int CDC::GetMapMode() const { return m_pState->attributes.mapMode; }
+
+CPoint CDC::SetWindowOrg(int x, int y)
+{
+    return m_pState->Remap(m_pState->attributes.windowOrg, CPoint(x, y));
+}
+
+CPoint CDC::GetWindowOrg() const { return m_pState->attributes.windowOrg; }
+
+CPoint CDC::SetViewportOrg(int x, int y)
+{
+    return m_pState->Remap(m_pState->attributes.viewportOrg, CPoint(x, y));
+}
+
+CPoint CDC::GetViewportOrg() const { return m_pState->attributes.viewportOrg; }
+
+// Extents are fixed in MM_TEXT, and a zero extent would map everything onto nothing.
+CSize CDC::SetWindowExt(int cx, int cy)
+{
+    State::Attributes& a = m_pState->attributes;
+    if (a.mapMode != MM_ANISOTROPIC || cx == 0 || cy == 0)
+        return a.windowExt;
+    return m_pState->Remap(a.windowExt, CSize(cx, cy));
+}
+
+CSize CDC::GetWindowExt() const { return m_pState->attributes.windowExt; }
+
+CSize CDC::SetViewportExt(int cx, int cy)
+{
+    State::Attributes& a = m_pState->attributes;
+    if (a.mapMode != MM_ANISOTROPIC || cx == 0 || cy == 0)
+        return a.viewportExt;
+    return m_pState->Remap(a.viewportExt, CSize(cx, cy));
+}
+
+CSize CDC::GetViewportExt() const { return m_pState->attributes.viewportExt; }
+
+void CDC::LPtoDP(CPoint* points, int count) const
+{
+    MapPoints(m_pState->Transform(), points, count);
+}
+
+void CDC::LPtoDP(CRect* rect) const
+{
+    MapRect(m_pState->Transform(), rect);
+}
+
+void CDC::DPtoLP(CPoint* points, int count) const
+{
+    MapPoints(m_pState->Transform().inverted(), points, count);
+}
+
+void CDC::DPtoLP(CRect* rect) const
+{
+    MapRect(m_pState->Transform().inverted(), rect);
+}
+
+int CDC::IntersectClipRect(const CRect& rect)
+{
+    State& s = *m_pState;
+    s.attributes.clip = s.ClipRegion().intersected(s.ToDevice(rect));
+    s.painterStale = true;
+    return RegionKind(*s.attributes.clip);
+}
+
+int CDC::ExcludeClipRect(const CRect& rect)
+{
+    State& s = *m_pState;
+    s.attributes.clip = s.ClipRegion().subtracted(s.ToDevice(rect));
+    s.painterStale = true;
+    return RegionKind(*s.attributes.clip);
+}
+
+int CDC::GetClipBox(CRect* rect) const
+{
+    const QRegion region = m_pState->ClipRegion();
+    *rect = FromQRect(m_pState->Transform().inverted().mapRect(region.boundingRect()));
+    return RegionKind(region);
+}
+
+CPoint CDC::MoveTo(int x, int y)
+{
+    const CPoint previous = m_pState->position;
+    m_pState->position = CPoint(x, y);
+    return previous;
+}
+
+BOOL CDC::LineTo(int x, int y)
+{
+    const CPoint from = m_pState->position;
+    m_pState->position = CPoint(x, y);
+    QPainter* painter = Painter();
+    if (!painter)
+        return FALSE;
+    painter->setPen(ToQPen(m_pState->attributes.pen));
+    painter->drawLine(from.x, from.y, x, y);
+    return TRUE;
+}
+
+CPoint CDC::GetCurrentPosition() const { return m_pState->position; }
+
+BOOL CDC::Polyline(const CPoint* points, int count)
+{
+    QPainter* painter = Painter();
+    if (!painter || !points || count < 2)
+        return FALSE;
+    painter->setPen(ToQPen(m_pState->attributes.pen));
+    painter->drawPolyline(ToQPolygon(points, count));
+    return TRUE;
+}
+
+BOOL CDC::Polygon(const CPoint* points, int count)
+{
+    QPainter* painter = Painter();
+    if (!painter || !points || count < 2)
+        return FALSE;
+    painter->setPen(ToQPen(m_pState->attributes.pen));
+    painter->setBrush(ToQBrush(m_pState->attributes.brush));
+    painter->drawPolygon(ToQPolygon(points, count));
+    return TRUE;
+}
+
+BOOL CDC::Rectangle(const CRect& rect)
+{
+    QPainter* painter = Painter();
+    if (!painter)
+        return FALSE;
+    const QRect area = ToQRect(rect);
+    const State::Attributes& a = m_pState->attributes;
+    if (!a.brush.IsHollow())
+        painter->fillRect(area, ToQColor(a.brush.GetColor()));
+    if (a.pen.GetStyle() != PS_NULL && area.width() > 0 && area.height() > 0) {
+        painter->setPen(ToQPen(a.pen));
+        painter->setBrush(Qt::NoBrush);
+        // The frame runs along the inside of the right and bottom edges.
+        painter->drawRect(area.adjusted(0, 0, -1, -1));
+    }
+    return TRUE;
+}
+
+void CDC::FillRect(const CRect& rect, CBrush* brush)
+{
+    QPainter* painter = Painter();
+    if (!painter || !brush || brush->IsHollow())
+        return;
+    painter->fillRect(ToQRect(rect), ToQColor(brush->GetColor()));
+}
+
+void CDC::FillSolidRect(const CRect& rect, COLORREF colour)
+{
+    SetBkColor(colour);
+    if (QPainter* painter = Painter())
+        painter->fillRect(ToQRect(rect), ToQColor(colour));
+}
+
+void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF colour)
+{
+    FillSolidRect(CRect(x, y, x + cx, y + cy), colour);
+}
+
+void CDC::Draw3dRect(const CRect& rect, COLORREF topLeft, COLORREF bottomRight)
+{
+    const int x = rect.left;
+    const int y = rect.top;
+    const int cx = rect.Width();
+    const int cy = rect.Height();
+    FillSolidRect(x, y, cx - 1, 1, topLeft);
+    FillSolidRect(x, y, 1, cy - 1, topLeft);
+    FillSolidRect(x + cx - 1, y, 1, cy, bottomRight);
+    FillSolidRect(x, y + cy - 1, cx, 1, bottomRight);
+}
+
+int CDC::DrawText(const CString& text, CRect* rect, UINT format)
+{
+    if (!rect)
+        return 0;
+    QString line = ToQString(text);
+    int flags = (format & DT_CENTER) ? Qt::AlignHCenter : (format & DT_RIGHT) ? Qt::AlignRight : Qt::AlignLeft;
+    if (format & DT_SINGLELINE) {
+        line.remove(QLatin1Char('\r'));
+        line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        flags |= Qt::TextSingleLine;
+        flags |= (format & DT_VCENTER) ? Qt::AlignVCenter : (format & DT_BOTTOM) ? Qt::AlignBottom : Qt::AlignTop;
+    } else {
+        line.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        line.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        flags |= Qt::AlignTop;
+        if (format & DT_WORDBREAK)
+            flags |= Qt::TextWordWrap;
+    }
+    if (format & DT_EXPANDTABS)
+        flags |= Qt::TextExpandTabs;
+    if (format & DT_NOCLIP)
+        flags |= Qt::TextDontClip;
+
+    const State::Attributes& a = m_pState->attributes;
+    const QRect area = ToQRect(*rect);
+    const QFontMetrics metrics(a.font);
+    QRect bounds;
+    if (format & DT_SINGLELINE) {
+        // One line is as high as the font, as its extent says.
+        bounds.setSize(QSize(metrics.horizontalAdvance(line), metrics.height()));
+        const int x = (format & DT_CENTER) ? area.left() + (area.width() - bounds.width()) / 2
+                      : (format & DT_RIGHT) ? area.right() + 1 - bounds.width()
+                                            : area.left();
+        const int y = (format & DT_VCENTER) ? area.top() + (area.height() - bounds.height()) / 2
+                      : (format & DT_BOTTOM) ? area.bottom() + 1 - bounds.height()
+                                             : area.top();
+        bounds.moveTo(x, y);
+    } else {
+        bounds = metrics.boundingRect(area, flags, line);
+    }
+    const int height = (format & (DT_VCENTER | DT_BOTTOM)) && (format & DT_SINGLELINE)
+                           ? bounds.bottom() + 1 - area.top()
+                           : bounds.height();
+    if (format & DT_CALCRECT) {
+        rect->right = rect->left + bounds.width();
+        rect->bottom = rect->top + bounds.height();
+        return bounds.height();
+    }
+    QPainter* painter = Painter();
+    if (!painter)
+        return 0;
+    if (a.backMode == OPAQUE) {
+        const QRect back = (format & DT_NOCLIP) ? bounds : bounds.intersected(area);
+        painter->fillRect(back, ToQColor(a.backColour));
+    }
+    painter->setFont(a.font);
+    painter->setPen(ToQColor(a.textColour));
+    painter->drawText(area, flags, line);
+    return height;
+}
+
+BOOL CDC::TextOut(int x, int y, const CString& text)
+{
+    QPainter* painter = Painter();
+    if (!painter)
+        return FALSE;
+    const State::Attributes& a = m_pState->attributes;
+    const QString line = ToQString(text);
+    const QFontMetrics metrics(a.font);
+    if (a.backMode == OPAQUE)
+        painter->fillRect(QRect(x, y, metrics.horizontalAdvance(line), metrics.height()),
+                          ToQColor(a.backColour));
+    painter->setFont(a.font);
+    painter->setPen(ToQColor(a.textColour));
+    painter->drawText(QPoint(x, y + metrics.ascent()), line);
+    return TRUE;
+}
+
+CSize CDC::GetTextExtent(const CString& text) const
+{
+    const QFontMetrics metrics(m_pState->attributes.font);
+    return CSize(metrics.horizontalAdvance(ToQString(text)), metrics.height());
+}
+
+BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int xSource, int ySource, DWORD rop)
+{
+    if (!source || rop != SRCCOPY || !source->m_pState->bitmap)
+        return FALSE;
+    // The source's painter must have finished before its picture is read.
+    source->EndPainting();
+    QPainter* painter = Painter();
+    if (!painter)
+        return FALSE;
+    CRect target(x, y, x + width, y + height);
+    CRect from(xSource, ySource, xSource + width, ySource + height);
+    LPtoDP(&target);
+    source->LPtoDP(&from);
+    painter->save();
+    painter->resetTransform();
+    painter->drawImage(ToQRect(target), source->m_pState->bitmap->Image(), ToQRect(from));
+    painter->restore();
+    return TRUE;
+}
+
+CPaintDC::CPaintDC(QWidget* window) : CDC(ClientAreaOf(window)) {}

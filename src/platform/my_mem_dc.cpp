@@ -1,0 +1,28 @@
+#include "platform/my_mem_dc.h"
+
+CMyMemDC::CMyMemDC(CDC* pDC, CRect rect, COLORREF crBack)
+    : m_pDC(pDC), m_rect(rect), m_bMemDC(!pDC->IsPrinting())
+{
+    if (m_bMemDC) {
+        CreateCompatibleDC(pDC);
+        m_bitmap.CreateCompatibleBitmap(pDC, m_rect.Width(), m_rect.Height());
+        m_pOldBitmap = SelectObject(&m_bitmap);
+        // Drawing keeps the target's logical coordinates: the bitmap starts at rect's corner.
+        SetWindowOrg(m_rect.left, m_rect.top);
+        FillSolidRect(m_rect, crBack);
+    } else {
+        ShareState(pDC);
+        m_bPrinting = pDC->IsPrinting();
+    }
+}
+
+CMyMemDC::~CMyMemDC()
+{
+    if (m_bMemDC) {
+        m_pDC->BitBlt(m_rect.left, m_rect.top, m_rect.Width(), m_rect.Height(), this, m_rect.left,
+                      m_rect.top, SRCCOPY);
+        SelectObject(m_pOldBitmap);
+    } else {
+        ForgetSharedState();
+    }
+}

@@ -1,0 +1,267 @@
+// The device context on an image: pixels land where the class library puts them (right and
+// bottom edges outside, lines without their end point), the mapping and the clipping hold, and
+// the memory context copies its area back to its own place.
+
+#include "platform/cdc.h"
+#include "platform/my_mem_dc.h"
+
+#include <QImage>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+
+class DrawingSurface {
+public:
+    DrawingSurface(int width = 40, int height = 30) : m_image(width, height, QImage::Format_RGB32)
+    {
+        m_image.fill(Qt::white);
+    }
+
+    QImage& Image() { return m_image; }
+    COLORREF At(int x, int y) const
+    {
+        const QRgb pixel = m_image.pixel(x, y);
+        return RGB(qRed(pixel), qGreen(pixel), qBlue(pixel));
+    }
+    // The pixels of one colour as a bounding rectangle, right and bottom outside.
+    CRect BoundsOf(COLORREF colour) const
+    {
+        CRect bounds(m_image.width(), m_image.height(), -1, -1);
+        for (int y = 0; y < m_image.height(); ++y)
+            for (int x = 0; x < m_image.width(); ++x)
+                if (At(x, y) == colour) {
+                    bounds.left = std::min(bounds.left, x);
+                    bounds.top = std::min(bounds.top, y);
+                    bounds.right = std::max(bounds.right, x + 1);
+                    bounds.bottom = std::max(bounds.bottom, y + 1);
+                }
+        return bounds;
+    }
+    int Count(COLORREF colour) const
+    {
+        int count = 0;
+        for (int y = 0; y < m_image.height(); ++y)
+            for (int x = 0; x < m_image.width(); ++x)
+                count += At(x, y) == colour ? 1 : 0;
+        return count;
+    }
+
+private:
+    QImage m_image;
+};
+
+TEST(CDC, ShapesCoverTheClassLibrarysPixels)
+{
+    DrawingSurface surface;
+    {
+        CDC dc(&surface.Image());
+        dc.FillSolidRect(CRect(2, 3, 6, 5), kRed);
+        EXPECT_EQ(dc.GetBkColor(), kRed) << "a solid fill leaves its colour as the background";
+
+        CPen blue(PS_SOLID, 1, kBlue);
+        dc.SelectObject(&blue);
+        dc.MoveTo(10, 1);
+        dc.LineTo(20, 1);
+        EXPECT_EQ(dc.GetCurrentPosition(), CPoint(20, 1));
+    }
+    EXPECT_EQ(surface.BoundsOf(kRed), CRect(2, 3, 6, 5));
+    EXPECT_EQ(surface.BoundsOf(kBlue), CRect(10, 1, 20, 2)) << "the end point is left out";
+
+    DrawingSurface framed;
+    {
+        CDC dc(&framed.Image());
+        CPen blue(PS_SOLID, 1, kBlue);
+        CBrush red(kRed);
+        dc.SelectObject(&blue);
+        dc.SelectObject(&red);
+        dc.Rectangle(CRect(5, 5, 15, 12));
+    }
+    EXPECT_EQ(framed.BoundsOf(kBlue), CRect(5, 5, 15, 12)) << "the frame runs inside the rectangle";
+    EXPECT_EQ(framed.BoundsOf(kRed), CRect(6, 6, 14, 11));
+    EXPECT_EQ(framed.Count(kBlue), 2 * 10 + 2 * 5);
+}
+
+TEST(CDC, RaisedEdgeHasItsTwoColours)
+{
+    DrawingSurface surface;
+    {
+        CDC dc(&surface.Image());
+        dc.Draw3dRect(CRect(2, 2, 12, 8), kRed, kBlue);
+    }
+    EXPECT_EQ(surface.At(2, 2), kRed);
+    EXPECT_EQ(surface.At(10, 2), kRed);
+    EXPECT_EQ(surface.At(2, 6), kRed);
+    EXPECT_EQ(surface.At(11, 2), kBlue) << "the right edge takes the corner";
+    EXPECT_EQ(surface.At(2, 7), kBlue) << "the bottom edge takes the corner";
+    EXPECT_EQ(surface.At(11, 7), kBlue);
+    EXPECT_EQ(surface.At(5, 5), kWhite);
+    EXPECT_EQ(surface.Count(kRed) + surface.Count(kBlue), 2 * 10 + 2 * 6 - 4);
+}
+
+TEST(CDC, AnisotropicMappingScalesAndMovesTheDrawing)
+{
+    DrawingSurface surface(60, 60);
+    CDC dc(&surface.Image());
+    EXPECT_EQ(dc.SetMapMode(MM_ANISOTROPIC), MM_TEXT);
+    dc.SetWindowOrg(100, 100);
+    dc.SetWindowExt(1000, 1000);
+    dc.SetViewportOrg(10, 5);
+    dc.SetViewportExt(2000, 3000);
+
+    CPoint point(110, 104);
+    dc.LPtoDP(&point);
+    EXPECT_EQ(point, CPoint(10 + 20, 5 + 12));
+    dc.DPtoLP(&point);
+    EXPECT_EQ(point, CPoint(110, 104));
+
+    dc.FillSolidRect(CRect(100, 100, 105, 110), kRed);
+    dc.SetMapMode(MM_TEXT);
+    EXPECT_EQ(dc.GetWindowExt(), CSize(1, 1)) << "text mapping is one to one again";
+    dc.DeleteDC();
+    EXPECT_EQ(surface.BoundsOf(kRed), CRect(10, 5, 20, 35));
+}
+
+TEST(CDC, ClippingKeepsDrawingInsideAndSavedStatesComeBack)
+{
+    DrawingSurface surface;
+    {
+        CDC dc(&surface.Image());
+        const int level = dc.SaveDC();
+        EXPECT_EQ(dc.IntersectClipRect(CRect(5, 5, 25, 20)), SIMPLEREGION);
+        EXPECT_EQ(dc.ExcludeClipRect(CRect(10, 10, 15, 15)), COMPLEXREGION);
+        CRect box;
+        dc.GetClipBox(&box);
+        EXPECT_EQ(box, CRect(5, 5, 25, 20));
+        dc.SetTextColor(kBlue);
+        dc.FillSolidRect(CRect(0, 0, 40, 30), kRed);
+        EXPECT_TRUE(dc.RestoreDC(level));
+        EXPECT_EQ(dc.GetTextColor(), RGB(0, 0, 0));
+        dc.GetClipBox(&box);
+        EXPECT_EQ(box, CRect(0, 0, 40, 30));
+        EXPECT_FALSE(dc.RestoreDC(-1)) << "nothing is left to restore";
+    }
+    EXPECT_EQ(surface.BoundsOf(kRed), CRect(5, 5, 25, 20));
+    EXPECT_EQ(surface.Count(kRed), 20 * 15 - 5 * 5);
+}
+
+TEST(CDC, SelectingReturnsWhatWasSelectedBefore)
+{
+    DrawingSurface surface;
+    CDC dc(&surface.Image());
+    CPen blue(PS_SOLID, 0, kBlue);
+    CPen* stock = dc.SelectObject(&blue);
+    ASSERT_NE(stock, nullptr);
+    EXPECT_EQ(stock->GetColor(), RGB(0, 0, 0)) << "a context starts with the black pen";
+    EXPECT_EQ(dc.SelectObject(stock), &blue);
+    EXPECT_EQ(dc.SelectStockObject(NULL_BRUSH), GetStockObject(WHITE_BRUSH));
+    EXPECT_EQ(dc.SelectStockObject(99), nullptr);
+}
+
+TEST(CDC, TextIsMeasuredAndBoxedByItsFormat)
+{
+    DrawingSurface surface(200, 60);
+    CDC dc(&surface.Image());
+    CFont font;
+    font.CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, "宋体");
+    dc.SelectObject(&font);
+    const CSize extent = dc.GetTextExtent("路线 K12+345");
+    EXPECT_GT(extent.cx, 0);
+    EXPECT_GE(extent.cy, 12);
+
+    CRect single(5, 5, 6, 6);
+    const int height = dc.DrawText("路线 K12+345", &single, DT_CALCRECT | DT_SINGLELINE);
+    EXPECT_EQ(single.Width(), extent.cx);
+    EXPECT_EQ(height, extent.cy);
+
+    CRect wrapped(0, 0, extent.cx / 2, 10);
+    dc.DrawText("路线 K12+345 路线 K12+345", &wrapped, DT_CALCRECT | DT_WORDBREAK);
+    EXPECT_GE(wrapped.Height(), 2 * extent.cy) << "a text wider than its box breaks into lines";
+
+    // Opaque text fills its own box in the background colour; transparent text does not.
+    dc.SetBkColor(kRed);
+    CRect box(0, 20, 200, 60);
+    dc.DrawText("K1", &box, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    dc.DeleteDC();
+    const CRect back = surface.BoundsOf(kRed);
+    EXPECT_LT(back.Width(), box.Width() / 2);
+    EXPECT_LT(back.Height(), box.Height());
+    EXPECT_NEAR((back.left + back.right) / 2, 100, 2) << "centred";
+    EXPECT_NEAR((back.top + back.bottom) / 2, 40, 2) << "vertically centred";
+
+    DrawingSurface clear(200, 60);
+    CDC transparent(&clear.Image());
+    transparent.SetBkMode(TRANSPARENT);
+    transparent.SetBkColor(kRed);
+    transparent.DrawText("K1", &box, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    transparent.DeleteDC();
+    EXPECT_EQ(clear.Count(kRed), 0);
+}
+
+TEST(CDC, SystemColoursAreFixed)
+{
+    EXPECT_EQ(GetSysColor(COLOR_BTNFACE), RGB(240, 240, 240));
+    EXPECT_EQ(GetSysColor(COLOR_3DFACE), GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(GetSysColor(COLOR_3DHILIGHT), RGB(255, 255, 255));
+    EXPECT_EQ(GetSysColor(COLOR_3DLIGHT), RGB(227, 227, 227));
+    EXPECT_EQ(GetSysColor(COLOR_3DDKSHADOW), RGB(105, 105, 105));
+    EXPECT_EQ(GetSysColor(5), 0u);
+    EXPECT_EQ(ToQColor(RGB(1, 2, 3)), QColor(1, 2, 3)) << "colours are 0x00BBGGRR";
+}
+
+TEST(CMyMemDC, AreaAwayFromTheOriginLandsAtItsOwnPlace)
+{
+    DrawingSurface surface;
+    CDC target(&surface.Image());
+    {
+        CMyMemDC memory(&target, CRect(10, 5, 30, 25), kRed);
+        EXPECT_FALSE(memory.IsPrinting());
+        memory.FillSolidRect(CRect(12, 7, 14, 9), kBlue);
+        // Drawing outside the area is lost, as on a bitmap of the area's size.
+        memory.FillSolidRect(CRect(0, 0, 5, 5), kBlue);
+        EXPECT_EQ(surface.Count(kRed), 0) << "nothing reaches the target before the end";
+    }
+    target.DeleteDC();
+    EXPECT_EQ(surface.BoundsOf(kRed), CRect(10, 5, 30, 25));
+    EXPECT_EQ(surface.BoundsOf(kBlue), CRect(12, 7, 14, 9));
+}
+
+TEST(CMyMemDC, PrintingTargetIsDrawnStraightThroughWithoutFilling)
+{
+    DrawingSurface surface;
+    CDC target(&surface.Image(), TRUE);
+    target.SetTextColor(kBlue);
+    {
+        CMyMemDC memory(&target, CRect(10, 5, 30, 25), kRed);
+        EXPECT_TRUE(memory.IsPrinting());
+        EXPECT_EQ(memory.GetTextColor(), kBlue) << "the printer's state is shared";
+        memory.FillSolidRect(CRect(12, 7, 14, 9), kBlue);
+        memory.SetTextColor(kRed);
+    }
+    EXPECT_EQ(target.GetTextColor(), kRed);
+    target.DeleteDC();
+    EXPECT_EQ(surface.Count(kRed), 0) << "no background on paper";
+    EXPECT_EQ(surface.BoundsOf(kBlue), CRect(12, 7, 14, 9));
+}
+
+TEST(CDC, PrinterReportsItsPageAndResolution)
+{
+    QTemporaryDir folder;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath(QStringLiteral("page.pdf")));
+    printer.setResolution(600);
+    CDC dc(&printer, TRUE);
+    EXPECT_TRUE(dc.IsPrinting());
+    EXPECT_EQ(dc.GetDeviceCaps(LOGPIXELSX), 600);
+    EXPECT_EQ(dc.GetDeviceCaps(HORZRES), printer.width());
+    EXPECT_GE(dc.GetDeviceCaps(PHYSICALWIDTH), dc.GetDeviceCaps(HORZRES));
+    EXPECT_GE(dc.GetDeviceCaps(PHYSICALOFFSETX), 0);
+}
+
+} // namespace
