@@ -1,0 +1,179 @@
+#pragma once
+// The editable grid in which the user types the program's input: a report list in owner-data
+// mode whose rows, cell texts and grey hints the grid keeps itself. Column 0 shows the row
+// number; data live in columns 1 onward. Unless the owner fixes the rows, the last row is always
+// blank, ready for a new row, and owners that store the grid skip it.
+//
+// The grid reports to its parent window with WM_GRID_NOTIFY, always sent, never posted: rows
+// inserted or deleted (lParam the address of m_arrChangedRows, valid during the send; deleted
+// rows largest first), the current row set, and data changed (lParam the grid).
+
+#include "app/tool_tip_dlg.h"
+#include "platform/carray.h"
+#include "platform/cfont.h"
+#include "platform/cstring.h"
+#include "platform/cstringarray.h"
+#include "platform/image_list.h"
+#include "platform/list_ctrl.h"
+#include "platform/window_message.h"
+#include "table/header_ctrl_ex.h"
+#include "table/in_place_combo.h"
+#include "table/in_place_edit.h"
+
+#include <QPointer>
+
+class CListEx : public CListCtrl {
+public:
+    enum : UINT { WM_GRID_NOTIFY = WM_USER + 200 };
+    enum : WPARAM {
+        NOTIFY_ROWS_INSERTED = 1324,
+        NOTIFY_ROWS_DELETED = 1325,
+        NOTIFY_CUR_ROW_CHANGED = 1327,
+        NOTIFY_DATA_CHANGED = 1328,
+    };
+    // The column menu entry that opens the data-group dialog.
+    enum { ID_INPUT_FROM_DIALOG = 1124 };
+
+    // Tooltip provider of a column.
+    using TipProvider = CString (*)(CListEx* grid, int row, int col);
+
+    // One column as its owner describes it; the grid only reads it. Type codes: 0-8 edit box
+    // with that input mode, 9 drop-down, 10 drop list, 11 data group, 13 read-only, 20-22 check
+    // cells.
+    class CColAttrib {
+    public:
+        void AddMenuItem(int id, CString text);
+        // The columns of a data group's sub-table; adds the entry that opens its dialog.
+        void SetSubColumns(const CArray<CColAttrib>& subColumns);
+
+        CString m_strTitle;
+        int m_nType = 8;
+        CStringArray m_arrChoices;
+        CString m_strTip;
+        CString m_strHint;
+        int m_nWidth = 60;            // weight for FitColumnWidths
+        TipProvider m_pfnTip = nullptr;
+        CArray<int> m_arrMenuId;
+        CArray<CString> m_arrMenuText;
+        CArray<CColAttrib> m_arrSubCol;
+    };
+
+    // One row: a text per column and the grey hints of its cells (a missing hint is empty).
+    class CItem {
+    public:
+        CStringArray m_arrText;
+        CStringArray m_arrHint;
+    };
+
+    // A cell the user may not edit; a negative row counts from the end (-1 the last row).
+    class CNoEditCell {
+    public:
+        int m_nRow = 0;
+        int m_nCol = 0;
+    };
+
+    CListEx();
+    ~CListEx() override;
+
+    // Rows and cells.
+    int GetRowCount() const { return m_arrItems.GetSize(); }
+    CString GetCellText(int row, int col) const;
+    // Sends no notice and takes no undo snapshot: callers acting for the user do both.
+    BOOL SetCellText(int row, int col, CString text);
+    CString GetCellHint(int row, int col) const;
+    BOOL SetCellHint(int row, int col, CString hint);
+    void SetRowCount(int n);
+    BOOL DeleteAllRows();
+    int InsertRow(int row, CString text);
+    virtual BOOL DeleteItem(int row);
+    BOOL IsRowEmpty(int row) const;
+    void KeepOneBlankRow();
+
+    // Columns.
+    virtual int InsertColumn(int col, LPCTSTR heading, int format, int width, int subItem);
+    int GetColumnCount();
+    CString GetColumnTitle(int col) const;
+    BOOL SetColumnTitle(int col, CString title);
+    // 0 none, 1 edit box, 2 combo, 3 data group, 4 check cell.
+    int GetColumnEditKind(int col) const;
+    BOOL IsColumnEditable(int col) const { return GetColumnEditKind(col) != 0; }
+    void FitColumnWidths();
+    void EnsureColumnVisible(int col);
+
+    void AddNoEditCell(int row, int col);
+    BOOL IsCellEditable(int row, int col) const;
+
+    // Current cell and selection.
+    int GetCurRow() const { return m_nCurRow; }
+    int GetCurCol() const { return m_nCurCol; }
+    // Makes the cell current (a negative col keeps the column), scrolls it into view and sends
+    // the current-row notice, whether or not the row changed.
+    BOOL SetCurCell(int row, int col);
+    // row -1 with col 0 selects everything, row -1 a column, col 0 a row, anything else a cell;
+    // flags 4 (Shift) extends from the current cell, 8 (Ctrl) toggles, 0 replaces.
+    BOOL SelectCells(int row, int col, UINT flags);
+    BOOL IsCellSelected(int row, int col) const;
+    // Bits 4 move up, 8 move down, 16 undo, 32 redo.
+    UINT GetEnabledCommands();
+
+    // Whole table.
+    void Reset();
+    CString GetTableText(char rowSep, char cellSep);
+    BOOL SetTableText(CString text, char rowSep, char cellSep);
+    BOOL SortByColumn(int col, BOOL ascending);
+    BOOL SortRowsByKeys(double* keys, BOOL ascending);
+    BOOL MergeEqualRows(const double* keys);
+
+    // Font and rows.
+    void SetFont(CFont* font);
+    void SetRowHeight(int height);
+
+    // Sends a notice to the parent window: the changed rows with the row notices, the grid with
+    // the others.
+    LRESULT SendNotice(WPARAM code);
+
+    void PreSubclassWindow() override;
+
+    BOOL m_bFixedRows = FALSE;
+    int m_nFirstRowNumber = 1;
+    CArray<int> m_arrChangedRows;
+    CArray<CColAttrib> m_arrColAttrib;
+    CArray<CItem> m_arrItems;
+    int m_nColCount = 0;
+    CHeaderCtrlEx m_wndHeader;
+    CImageList m_imgRowHeight;
+    int m_nCurRow = -1;
+    int m_nNotifiedRow = -1;
+    int m_nCurCol = -1;
+    CtoolTipDlg m_wndToolTip;
+    CRect m_rcTipCell;
+    CInPlaceCombo m_wndCombo;
+    CInPlaceEdit m_wndEdit;
+    CFont* m_pFont = nullptr;
+    int m_nFontHeight = 12;
+    int m_nClickState = 0;
+    int m_nUndoPos = -1;
+    CArray<CString> m_arrUndo;
+    CArray<CNoEditCell> m_arrNoEdit;
+    CArray<BYTE> m_arrRowSel;     // one flag per row, non-zero when selected
+    CArray<BYTE> m_arrColSel;     // one flag per column
+    int m_nAnchorRow = -1;
+    int m_nAnchorCol = -1;
+    int m_nSelMode = 0;           // 0 cell, 1 rows, 2 columns, 4 block, 7 everything
+    // The window of the table operations dialog once it exists; it goes away with the grid.
+    QPointer<QWidget> m_pCalcDlgWindow;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    // Empty as KeepOneBlankRow counts it: read-only and check columns are not looked at.
+    bool IsRowBlank(int row) const;
+    // Sets or clears the flags first..last, whichever is smaller first.
+    static void SetFlags(CArray<BYTE>& flags, int first, int last, bool selected);
+    void SortRange(double* keys, int lo, int hi, bool ascending);
+    void HideCalcDlg();
+
+    // The font made from the parent's when the grid is attached without one.
+    CFont m_fontFromParent;
+};
