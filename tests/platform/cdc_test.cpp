@@ -85,6 +85,20 @@ TEST(CDC, ShapesCoverTheClassLibrarysPixels)
     EXPECT_EQ(framed.BoundsOf(kBlue), CRect(5, 5, 15, 12)) << "the frame runs inside the rectangle";
     EXPECT_EQ(framed.BoundsOf(kRed), CRect(6, 6, 14, 11));
     EXPECT_EQ(framed.Count(kBlue), 2 * 10 + 2 * 5);
+
+    DrawingSurface triangle;
+    {
+        CDC dc(&triangle.Image());
+        CPen blue(PS_SOLID, 1, kBlue);
+        CBrush red(kRed);
+        dc.SelectObject(&blue);
+        dc.SelectObject(&red);
+        const CPoint corners[] = {CPoint(5, 5), CPoint(25, 5), CPoint(5, 25)};
+        EXPECT_TRUE(dc.Polygon(corners, 3));
+    }
+    EXPECT_EQ(triangle.At(5, 5), kBlue);
+    EXPECT_EQ(triangle.At(8, 8), kRed) << "filled with the brush";
+    EXPECT_EQ(triangle.At(20, 20), kWhite);
 }
 
 TEST(CDC, RaisedEdgeHasItsTwoColours)
