@@ -10,25 +10,24 @@
 #include <QApplication>
 
 #include <cstring>
-#include <memory>
 
 namespace bench_line {
 
 constexpr double kStart = 1000000.0;
 
 // The model is a widget: it needs the application object, which needs no screen offscreen.
+// Neither is destroyed: after main has returned, Qt's own statics are gone before them.
 inline CPmZdView& View(const char* program)
 {
-    static std::unique_ptr<QApplication> app;
-    static std::unique_ptr<CPmZdView> view;
+    static CPmZdView* view = nullptr;
     if (!view) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
         static char name[64];
         std::strncpy(name, program, sizeof name - 1);
         static char* argv[] = {name, nullptr};
-        app = std::make_unique<QApplication>(argc, argv);
-        view = std::make_unique<CPmZdView>();
+        new QApplication(argc, argv);
+        view = new CPmZdView();
     }
     return *view;
 }
@@ -100,6 +99,17 @@ inline void BuildProfile(CPmZdView& view, double length)
         }
     }
     view.m_bProfileDesignDone = 1;
+}
+
+// A line of `curves` pieces of 500 m, each a straight of 190 m and a curve of 80 + 150 + 80 m,
+// with its rolling profile; the last straight runs past the end so that every station of the
+// length lies on the line. The length.
+inline double BuildCurveLine(CPmZdView& view, int curves)
+{
+    const double length = 500.0 * curves;
+    BuildPlan(view, {curves, 190.0, 800.0, 10.0, 0.0});
+    BuildProfile(view, length);
+    return length;
 }
 
 } // namespace bench_line

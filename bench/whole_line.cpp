@@ -69,10 +69,7 @@ CPmZdView& Line()
     if (!built) {
         view.m_BzhHdm.SetDefaultsForType(1);
         view.m_dStationInterval = 20.0;
-        // 200 pieces of 500 m: a straight of 190 m and a curve of 80 + 150 + 80 m, then a last
-        // straight.
-        bench_line::BuildPlan(view, {200, 190.0, 800.0, 10.0, 0.0});
-        bench_line::BuildProfile(view, kLength);
+        bench_line::BuildCurveLine(view, static_cast<int>(kLength / 500.0));
         BuildStructures(view);
         built = true;
     }

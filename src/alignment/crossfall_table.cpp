@@ -1,9 +1,12 @@
 #include "alignment/pmzd_view.h"
 
+#include "alignment/station_search.h"
 #include "alignment/width_crossfall_lookup.h"
 #include "platform/c_locale.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 int CPmZdView::CheckCrossfallChanges()
 {
@@ -63,6 +66,10 @@ int CPmZdView::CheckCrossfallChanges()
         row.m_nTransitionType = transition;
         // The circle improvement is read where the lookups need it, as a length in metres.
         row.m_dCircleImprovement = atof_c(row.m_strCircleImprovement);
+        const double reach = std::fabs(row.m_dCircleImprovement) < 1e-6
+                                 ? -std::numeric_limits<double>::infinity()
+                                 : row.m_dStation + row.m_dCircleImprovement / 2.0;
+        row.m_dCircleReach = r > 0 ? std::max(m_arrHpData[r - 1].m_dCircleReach, reach) : reach;
 
         row.m_arrLeft.SetSize(leftCount);
         row.m_arrRight.SetSize(rightCount);
@@ -164,7 +171,9 @@ int CPmZdView::GetTrackCircleCorrection(double station, double* left, double* ri
     if (m == 0)
         return 1;
 
-    int i = 0;
+    // A row whose improvement and every earlier one end before the station never stops the scan.
+    const double from = station - StationSlack(station);
+    int i = FirstReached(0, m, [&](int r) { return m_arrHpData[r].m_dCircleReach >= from; });
     double d = 0.0;
     for (; i < m; ++i) {
         const double length = m_arrHpData[i].m_dCircleImprovement;

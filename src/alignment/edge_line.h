@@ -23,6 +23,7 @@ public:
         int m_nTurn = 1;
         int m_nCorner = 0;          // -1: moved to a plan element boundary
         int m_nPlanElement = -2;
+        double m_dReach = -1e10;    // greatest station of this change point and those before it
     };
 
     CDlBx() = default;
@@ -43,6 +44,9 @@ public:
     // Signed offset (right positive) of the edge at the station of an evaluated record, and the
     // edge point; builds the elements first when needed. 0 with offset 1e10 on failure.
     int GetOffsetAt(CZh& zh, double& offset, double& x, double& y);
+    // The first change point past the station, where the segment holding the station ends; the
+    // count of change points when there is none.
+    int FirstChangePointAfter(double station) const;
     // Writes the plate's outer-edge distance and point into the record's plate entry.
     int SetPlateEdge(CZh& zh);
     int EvaluateAt(CZh& zh) { return SetPlateEdge(zh); }

@@ -7,7 +7,9 @@
 #include "platform/c_locale.h"
 #include "platform/cstringarray.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -22,6 +24,18 @@ CDlBx::CDlBxElement EndPoint(const CPmZdView::CPmElement& element, double offset
     PolarPoint(element.m_dStartX, element.m_dStartY, element.m_dStartAzimuth + kHalfPi, offset,
                &point.m_dX, &point.m_dY);
     return point;
+}
+
+// The greatest station up to each change point, for the lookups; a station that is not a number
+// stops them as it stops a comparison.
+void SetStationReach(CArray<CDlBx::CDlBxElement>& elements)
+{
+    double reach = -std::numeric_limits<double>::infinity();
+    for (CDlBx::CDlBxElement& element : elements) {
+        reach = std::isnan(element.m_dStation) ? std::numeric_limits<double>::infinity()
+                                               : std::max(reach, element.m_dStation);
+        element.m_dReach = reach;
+    }
 }
 
 int KindOfText(const CString& text, int* turn)
@@ -196,6 +210,7 @@ CString CDlBx::BuildElements()
             offset = -offset;
         m_arrElements.Add(EndPoint(first, offset));
         m_arrElements.Add(EndPoint(last, offset));
+        SetStationReach(m_arrElements);
         return CString();
     }
 
@@ -208,6 +223,7 @@ CString CDlBx::BuildElements()
     }
     if (m_arrElements[0].m_dStation > first.m_dStartMileage + tolerance)
         m_arrElements.InsertAt(0, EndPoint(first, m_arrElements[0].m_dOffset));
+    SetStationReach(m_arrElements);
     m_bBuilt = 1;
     return CString();
 }

@@ -1,6 +1,7 @@
 #include "alignment/edge_line.h"
 
 #include "alignment/pmzd_view.h"
+#include "alignment/station_search.h"
 #include "geometry/plane_geometry.h"
 
 #include <cmath>
@@ -53,9 +54,7 @@ int CDlBx::GetOffsetAt(CZh& zh, double& offset, double& x, double& y)
         return 0;
 
     const double s = zh.station;
-    int i = 0;
-    while (i < count && m_arrElements[i].m_dStation <= s)
-        ++i;
+    const int i = FirstChangePointAfter(s);
 
     if (i == 0) {
         offset = m_arrElements[0].m_dOffset;
@@ -123,6 +122,12 @@ int CDlBx::GetOffsetAt(CZh& zh, double& offset, double& x, double& y)
 
     PolarPoint(zh.x, zh.y, zh.azimuth + kHalfPi, offset, &x, &y);
     return 1;
+}
+
+int CDlBx::FirstChangePointAfter(double station) const
+{
+    return FirstReached(0, m_arrElements.GetSize(),
+                        [&](int i) { return !(m_arrElements[i].m_dReach <= station); });
 }
 
 int CDlBx::SetPlateEdge(CZh& zh)

@@ -1,7 +1,9 @@
 #include "alignment/pmzd_view.h"
 
+#include "alignment/station_search.h"
 #include "platform/c_locale.h"
 
+#include <algorithm>
 #include <cmath>
 
 int CPmZdView::CheckGroundLine()
@@ -54,7 +56,13 @@ int CPmZdView::GetGroundElevation(double mileage, double& elevation)
     if (!m_bGroundLineDone && !CheckGroundLine())
         return 0;
     const int n = m_arrZdmDmx.GetSize();
-    for (int i = 0; i < n; ++i) {
+    // The check keeps the points in station order: the scan stops no earlier than the point
+    // before the first one that may lie within the tolerance of the mileage or past it.
+    const double near = mileage - std::max(m_dStationTolerance, 0.0);
+    const int first = FirstReached(0, n, [&](int i) {
+        return m_arrZdmDmx[i].m_dMileage > near - StationSlack(near);
+    });
+    for (int i = std::max(first - 1, 0); i < n; ++i) {
         const CZdmDmx& point = m_arrZdmDmx[i];
         if (std::fabs(mileage - point.m_dMileage) < m_dStationTolerance) {
             elevation = point.m_dElevation;

@@ -33,6 +33,7 @@ int CPmZdView::BuildChainFromElementRows()
     model_host::StartPlanDrawing();
     m_bPlanDone = 0;
     m_arrPmElement.RemoveAll();
+    DropPlanChainIndex();
     if (!m_bChainBreaksDone && !CheckChainBreaks())
         return 0;
     const int n = m_arrJm.GetSize();

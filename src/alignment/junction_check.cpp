@@ -1,5 +1,6 @@
 #include "alignment/pmzd_view.h"
 
+#include "alignment/plan_chain_index.h"
 #include "geometry/angle_text.h"
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
@@ -159,7 +160,11 @@ BOOL CPmZdView::CheckIntersectionData()
         // Straight main riro on both sides of the junction, through collinear straights.
         row.m_dAheadLength = 0.0;
         row.m_dBehindLength = 0.0;
-        for (int e = 0; e < elementCount - 1; ++e) {
+        // An element that both starts and ends before the junction neither holds it nor ends
+        // the scan.
+        const int following =
+            PlanChainIndex().FirstReaching(row.m_dStation, CPlanChainIndex::kUnbounded);
+        for (int e = std::max(following - 1, 0); e < elementCount - 1; ++e) {
             const CPmElement& element = m_arrPmElement[e];
             if (element.m_dStartMileage > row.m_dStation)
                 break;

@@ -1,4 +1,6 @@
+#include "alignment/plan_chain_index.h"
 #include "alignment/pm_element.h"
+#include "alignment/station_search.h"
 
 #include <cmath>
 
@@ -13,6 +15,8 @@ int CPmZdView::ComputePlan()
             return 0;
     }
     m_bPlanDone = 1;
+    // Built with the chain, so that the lookups only read.
+    PlanChainIndex();
     return 1;
 }
 
@@ -30,7 +34,11 @@ int CPmZdView::FindPlanElement(double mileage)
     const int count = m_arrPmElement.GetSize();
     if (count == 0)
         return -2;
-    for (int k = 0; k < count; ++k) {
+    // Elements that start more than 0.001 before the mileage never stop the scan.
+    const double from = mileage - 0.001;
+    const int first =
+        PlanChainIndex().FirstReaching(from - StationSlack(from), CPlanChainIndex::kUnbounded);
+    for (int k = first; k < count; ++k) {
         const double start = m_arrPmElement[k].m_dStartMileage;
         if (std::fabs(mileage - start) < 0.001)
             return k;

@@ -21,10 +21,13 @@
 #include "platform/types.h"
 #include "table/table_view.h"
 
+#include <memory>
+
 class CCryptFile;
 class CDlBx;
 class CSidePoint;
 class CLevelRule;
+class CPlanChainIndex;
 
 class CPmZdView : public CTableView {
 public:
@@ -411,6 +414,13 @@ public:
     CJkChgDlg m_JkChgDlg;
     CCadBzhDlg m_CadBzhDlg;
     CCadBzhDmDlg m_CadBzhDmDlg;
+
+private:
+    // The index of m_arrPmElement, built by the first lookup after the chain changed; whoever
+    // empties the chain to build it again drops the index.
+    const CPlanChainIndex& PlanChainIndex();
+    void DropPlanChainIndex();
+    std::unique_ptr<CPlanChainIndex> m_pPlanChainIndex;
 };
 
 #include "alignment/bridge_tunnel_row.h"

@@ -1,5 +1,6 @@
 #include "alignment/pmzd_view.h"
 
+#include "alignment/station_search.h"
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
 #include "geometry/vertical_curve_formulas.h"
@@ -169,7 +170,13 @@ int CPmZdView::GetGradeLineElevation(double mileage, double& elevation)
     const int n = m_arrBpd.GetSize();
     if (n < 2)
         return 0;
-    for (int k = 1; k < n; ++k) {
+    // The points are in station order: the scan ends at the first segment that reaches the
+    // mileage or that starts beyond it.
+    const int reaching = FirstReached(1, n, [&](int k) { return mileage <= m_arrBpd[k].m_dMileage; });
+    const int beyond = FirstReached(1, n, [&](int k) {
+        return m_arrBpd[k - 1].m_dMileage - m_dStationTolerance > mileage;
+    });
+    for (int k = std::min(reaching, beyond); k < n; ++k) {
         const CBpd& from = m_arrBpd[k - 1];
         const CBpd& to = m_arrBpd[k];
         if (from.m_dMileage - m_dStationTolerance > mileage)

@@ -2,9 +2,11 @@
 // design elevation and grade from the grade points, then the plate widths and plate levels. The
 // done bits of the record say which of the four results it holds.
 
+#include "alignment/plan_chain_index.h"
 #include "alignment/pm_element.h"
-#include "geometry/plane_geometry.h"
 #include "alignment/profile_records.h"
+#include "alignment/station_search.h"
+#include "geometry/plane_geometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,15 +46,15 @@ int CPmZdView::EvaluatePlan(CZh& station, bool allowExtension)
     const double tolerance =
         allowExtension ? std::max(m_dStationTolerance, m_dBackCalcExtension) : m_dStationTolerance;
 
+    // The scan never stops at an element that starts and ends before the station, except at
+    // the last one.
+    const CPlanChainIndex& index = PlanChainIndex();
+    int i = std::min(index.FirstReaching(s, s - StationSlack(s)), count - 1);
     double x = 0.0;
     double y = 0.0;
     double azimuth = 0.0;
-    int i = 0;
     for (; i < count; ++i) {
         CPmElement& element = m_arrPmElement[i];
-        if (!element.IsEndComputed())
-            element.ComputeEnd();
-
         const double d = s - element.m_dStartMileage;
         if (d >= 0.0 && d <= element.m_dLength) {
             if (element.m_cType == 'Z') {
@@ -136,7 +138,9 @@ int CPmZdView::EvaluateElevation(CZh& station, bool allowExtension)
     }
 
     // Where the curves of two neighbouring points overlap, the earlier curve takes the station.
-    int i = 1;
+    // The scan starts at the point before the first one, after the second, that the station does
+    // not pass: the points are in station order.
+    int i = FirstReached(2, n, [&](int k) { return s <= m_arrBpd[k].m_dMileage; }) - 1;
     for (; i < n; ++i) {
         if (i < n - 1 && s > m_arrBpd[i + 1].m_dMileage)
             continue;

@@ -1,5 +1,6 @@
 #include "alignment/width_crossfall_lookup.h"
 
+#include "alignment/station_search.h"
 #include "geometry/plane_geometry.h"
 
 namespace {
@@ -41,7 +42,9 @@ int LookupPlateValue(const CArray<CPmZdView::CLkHpData>& rows, int side, int pla
         return 1;
     }
 
-    for (int k = 1; k < m; ++k) {
+    // The check keeps the rows in increasing station order.
+    const int after = FirstReached(1, m, [&](int k) { return station <= rows[k].m_dStation; });
+    for (int k = after; k < m; ++k) {
         if (!(rows[k - 1].m_dStation <= station && station <= rows[k].m_dStation))
             continue;
         const CPmZdView::CLkHpData::CBk* entry = Entry(rows[k - 1], side, plate);

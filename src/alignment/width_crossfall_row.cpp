@@ -5,6 +5,7 @@ CPmZdView::CLkHpData::CLkHpData(const CLkHpData& other)
       m_strStation(other.m_strStation),
       m_strCircleImprovement(other.m_strCircleImprovement),
       m_dCircleImprovement(other.m_dCircleImprovement),
+      m_dCircleReach(other.m_dCircleReach),
       m_strTransition(other.m_strTransition),
       m_arrLeft(other.m_arrLeft),
       m_arrRight(other.m_arrRight)
@@ -18,6 +19,7 @@ CPmZdView::CLkHpData& CPmZdView::CLkHpData::operator=(const CLkHpData& other)
         m_strStation = other.m_strStation;
         m_strCircleImprovement = other.m_strCircleImprovement;
         m_dCircleImprovement = other.m_dCircleImprovement;
+        m_dCircleReach = other.m_dCircleReach;
         m_strTransition = other.m_strTransition;
         m_arrLeft = other.m_arrLeft;
         m_arrRight = other.m_arrRight;

@@ -4,6 +4,8 @@
 
 #include "alignment/pmzd_view.h"
 
+#include <limits>
+
 class CPmZdView::CLkHpData {
 public:
     class CBk {
@@ -27,6 +29,9 @@ public:
     CString m_strStation;
     CString m_strCircleImprovement;     // crossfall rows of a track line only
     double m_dCircleImprovement = 0.0;
+    // Set by the check: the farthest station that a circle improvement of this row or of an
+    // earlier one reaches (half its length past its row).
+    double m_dCircleReach = -std::numeric_limits<double>::infinity();
     CString m_strTransition;            // empty: as the row above
     int m_nTransitionType = 0;          // 0 linear, 1 cubic, 2 quartic
     CArray<CBk> m_arrLeft;

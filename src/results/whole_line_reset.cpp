@@ -145,6 +145,7 @@ void CPmZdView::ClearResults()
         bridgeModel->ClearComputed();
     m_arrDlQj.RemoveAll();
     m_arrPmElement.RemoveAll();
+    DropPlanChainIndex();
     m_arrBpd.RemoveAll();
     m_arrZh.RemoveAll();
 }
