@@ -24,6 +24,7 @@
 #include <memory>
 
 class CCryptFile;
+struct CSectionReadStatus;
 class CDlBx;
 class CSidePoint;
 class CLevelRule;
@@ -280,9 +281,9 @@ public:
     static CString NegateOffsetList(CString list);
 
     // The whole-line section of the project file. Reading returns FALSE, after taking in what it
-    // could, when the section was cut short or held lines the cipher refused.
+    // could, when the section was not read whole; status then says what was missing.
     int WriteProjectSection(CCryptFile* file);
-    int ReadProjectSection(CCryptFile* file);
+    int ReadProjectSection(CCryptFile* file, CSectionReadStatus* status = nullptr);
     // Old blocks of the section whose rows belong to the bridge model ("[桥桩坐标数据]",
     // "[桥梁数据]"), as they stand in the file. The bridge model cannot write them into its own
     // section yet, so the section writes them back at its end and the next open hands them over
@@ -336,7 +337,7 @@ public:
     CString m_strDesigner;                // "设计者"
     CString m_strReviewer;                // "审核者"
     CString m_strChecker;                 // "复核者"
-    CString m_strSupervisor;              // "监理", kept by the project reset
+    CString m_strSupervisor;              // "监理"
     CString m_strDesignerCaption;         // "设计替换"
     CString m_strReviewerCaption;         // "审核替换"
     CString m_strCheckerCaption;          // "复核替换"

@@ -161,7 +161,7 @@ TEST_F(WholeLineModel, ClearResultsDropsEveryResultButKeepsTheInput)
     EXPECT_EQ(v.m_QhData.m_arrBody.GetSize(), 1);
 }
 
-TEST_F(WholeLineModel, ProjectResetEmptiesTheInputAndKeepsTheSupervisor)
+TEST_F(WholeLineModel, ProjectResetEmptiesTheInputAndEverySetting)
 {
     CPmZdView& v = View();
     v.m_strSupervisor = "王监理";
@@ -173,7 +173,7 @@ TEST_F(WholeLineModel, ProjectResetEmptiesTheInputAndKeepsTheSupervisor)
     v.m_BzhHdm.SetDefaultsForType(6);
     v.m_nCurrentTable = 7;
     v.SetErrorText("旧表");
-    v.SetHeaderText(3, "保留");
+    v.SetHeaderText(3, "上个项目");
     g_dSpiralLimit = 0.01;
     v.m_arrDuanLian.SetSize(2);
     v.m_arrJd.SetSize(3);
@@ -210,7 +210,8 @@ TEST_F(WholeLineModel, ProjectResetEmptiesTheInputAndKeepsTheSupervisor)
 
     v.SetDefaultSettings();
 
-    EXPECT_EQ(v.m_strSupervisor, CString("王监理"));
+    // Nothing of the project before is left for the next one.
+    EXPECT_EQ(v.m_strSupervisor, CString(""));
     EXPECT_EQ(v.m_strDesigner, CString(""));
     EXPECT_EQ(v.m_dStationInterval, 20.0);
     EXPECT_EQ(v.m_dStationTolerance, 0.005);
@@ -219,7 +220,7 @@ TEST_F(WholeLineModel, ProjectResetEmptiesTheInputAndKeepsTheSupervisor)
     EXPECT_EQ(v.m_BzhHdm.m_arrLeft.GetSize(), 4);
     EXPECT_EQ(v.m_nCurrentTable, -1);
     EXPECT_EQ(v.m_strErrorText, CString(""));
-    EXPECT_EQ(v.GetHeaderText(3), CString("保留"));
+    EXPECT_EQ(v.GetHeaderText(3), CString(""));
     EXPECT_EQ(g_dSpiralLimit, 0.0001);
     const int sizes[] = {
         v.m_arrDuanLian.GetSize(), v.m_arrJd.GetSize(),       v.m_arrJm.GetSize(),

@@ -2,12 +2,10 @@
 // table of the whole line, one row a record, fields joined without quoting.
 
 #include "alignment/file/whole_line_section_format.h"
+#include "alignment/file/whole_line_settings.h"
 #include "alignment/pmzd_view.h"
-#include "crosssection/hdm.h"
 #include "document/crypt_file.h"
-#include "geometry/clothoid.h"
 #include "geometry/number_text.h"
-#include "model/model_host.h"
 #include "platform/cstringarray.h"
 #include "platform/user_interaction.h"
 
@@ -22,27 +20,6 @@ public:
     explicit SectionWriter(CCryptFile* file) : m_file(file) {}
 
     void Line(const CString& text) { m_file->WriteString(text + "\n", TRUE); }
-
-    void Text(const char* key, CString& value)
-    {
-        if (MakeSectionTextSafe(value, SafeKeepSpaces))
-            Note(CString("项目设置“") + key + "”");
-        Line(CString(key) + ":" + value);
-    }
-
-    void Int(const char* key, int value)
-    {
-        CString line;
-        line.Format("%s:%d", key, value);
-        Line(line);
-    }
-
-    void Real(const char* key, double value)
-    {
-        CString line;
-        line.Format("%s:%f", key, value);
-        Line(line);
-    }
 
     void Note(const CString& place)
     {
@@ -194,109 +171,15 @@ int CPmZdView::WriteProjectSection(CCryptFile* file)
     out.Line(kWholeLineSectionMarker);
 
     out.Line("[项目设置]");
-    out.Text("工程名称", m_strProjectName);
-    out.Text("建设单位", m_strClient);
-    out.Text("设计单位", m_strDesignUnit);
-    out.Text("施工单位", m_strContractor);
-    out.Text("监理单位", m_strSupervisingUnit);
-    out.Text("设计日期", m_strDesignDate);
-    out.Text("设计者", m_strDesigner);
-    out.Text("复核者", m_strChecker);
-    out.Text("审核者", m_strReviewer);
-    out.Text("监理", m_strSupervisor);
-    out.Text("设计替换", m_strDesignerCaption);
-    out.Text("复核替换", m_strCheckerCaption);
-    out.Text("审核替换", m_strReviewerCaption);
-    out.Text("监理替换", m_strSupervisorCaption);
-    out.Real("桩号间隔", m_dStationInterval);
-    out.Int("桩号递增方式", m_nStationIncrement);
-    out.Real("桩号允许偏差", m_dStationTolerance);
-    out.Real("反算允许延伸里程", m_dBackCalcExtension);
-    out.Real("回旋线计算精度", g_dSpiralLimit);
-    out.Real("回旋线模拟步长", m_dClothoidStep);
-    out.Real("道路边线模拟步长", m_dEdgeLineStep);
-    out.Int("自动确定步长", m_bAutoStep);
-    out.Int("折线处理方式", m_nPolylineCorner);
-    out.Int("是否冠号", m_bStationPrefix);
-    out.Text("冠号为", m_strStationPrefix);
-    out.Int("按断链依次冠号", m_nPrefixIncrement);
-    out.Int("平面数据类型", m_nPlanDataType);
-    out.Int("道路类型", m_BzhHdm.m_nRiroType);
-    out.Int("路幅宽度类型", m_BzhHdm.m_nWidthType);
-    out.Int("超高旋转轴位置", m_nSuperAxis);
-    out.Real("超高旋转轴距中线", m_dSuperAxisOffset);
-    out.Int("角度单位", m_nAngleUnit);
-    out.Int("角度取位", m_nAngleDecimals);
-    out.Int("距离取位", m_nDistanceDecimals);
-    out.Int("坐标取位", m_nCoordDecimals);
-    out.Int("高差取位", m_nHeightDiffDecimals);
-    out.Int("高程取位", m_nElevationDecimals);
-    out.Int("桩号取位", m_nStationDecimals);
-    out.Int("坡度取位", m_nSlopeDecimals);
-    static const CHdm kCrossSectionDefaults;
-    const CHdm* crossSectionModel = model_host::CrossSectionModel();
-    const CHdm& crossSection = crossSectionModel ? *crossSectionModel : kCrossSectionDefaults;
-    out.Int("土石方取位", crossSection.m_nEarthworkDecimals);
-    out.Int("面积取位", crossSection.m_nAreaDecimals);
-    out.Int("桩号去0", m_bStripStationZeros);
-    out.Int("表格页面左边距", m_nMarginLeft);
-    out.Int("表格页面右边距", m_nMarginRight);
-    out.Int("表格页面上边距", m_nMarginTop);
-    out.Int("表格页面下边距", m_nMarginBottom);
-    out.Int("适应纸宽", m_bFitPaperWidth);
-    out.Int("适应纸高", m_bFitPaperHeight);
-    out.Int("上方行数", m_nHeaderLines);
-    out.Int("下方行数", m_nFooterLines);
-    {
-        Row texts(SafeComma);
-        for (int i = 0; i < HeaderTextCount; ++i) {
-            CString text = GetHeaderText(i);
-            texts.Text(text);
-            SetHeaderText(i, text);
-        }
-        if (texts.Changed())
-            out.Note("项目设置“签署栏”");
-        out.Line("签署栏:" + texts.GetLine());
+    for (const WholeLineSetting& setting : WholeLineSettings()) {
+        if (setting.flags & SettingNotWritten)
+            continue;
+        bool changed = false;
+        const CString value = WholeLineSettingText(*this, setting, changed);
+        if (changed)
+            out.Note(CString("项目设置“") + setting.key + "”");
+        out.Line(CString(setting.key) + ":" + value);
     }
-    out.Int("计算指定区间", m_bIntervalOnly);
-    out.Text("区间起点桩号", m_strIntervalStart);
-    out.Text("区间终点桩号", m_strIntervalEnd);
-    out.Int("直曲表类型", m_nCurveTableType);
-    out.Int("线元表类型", m_nElementTableType);
-    out.Int("路基表类型", m_nSubgradeTableType);
-    out.Int("中线逐桩表列数", m_nStationTableColumns);
-    out.Int("逐桩表类型", m_nStationTableType);
-    out.Int("平面图绘制完整桩号", m_bFullStationsInPlan);
-    out.Int("平面图桩号朝向", m_nPlanLabelDirection);
-    out.Int("路基表显示", m_nSubgradeTableStations);
-    out.Int("逐桩表显示", m_nStationTableStations);
-    out.Int("纵断面显示", m_nProfileStations);
-    out.Int("竖曲线精确计算", m_bExactVerticalCurves);
-    out.Real("纵断面路基比路面低", m_dPavementThickness);
-    out.Real("纵断面纵横比", m_dProfileExaggeration);
-    out.Int("纵断面标尺精度", m_nProfileScalePrecision);
-    {
-        CString line;
-        line.Format("纵断面图栏目:%d,%d,%d,%d,%d,%d,%d,%d", m_nProfileBands[0], m_nProfileBands[1],
-                    m_nProfileBands[2], m_nProfileBands[3], m_nProfileBands[4], m_nProfileBands[5],
-                    m_nProfileBands[6], m_nProfileBands[7]);
-        out.Line(line);
-    }
-    out.Int("分页纸张类型", m_nPaperType);
-    out.Real("分页纸宽", m_dPaperWidth);
-    out.Real("分页纸高", m_dPaperHeight);
-    out.Real("分页边距", m_dPageMargin);
-    out.Int("图框类型", m_nFrameType);
-    out.Int("隧道图框类型", m_nTunnelFrameType);
-    out.Text("平面图名", m_strPlanTitle);
-    out.Text("平面图号", m_strPlanNumber);
-    out.Text("纵断面图名", m_strProfileTitle);
-    out.Text("纵断面图号", m_strProfileNumber);
-    out.Text("横断面图名", m_strSectionTitle);
-    out.Text("横断面图号", m_strSectionNumber);
-    out.Text("隧道断面图名", m_strTunnelTitle);
-    out.Text("隧道断面图号", m_strTunnelNumber);
-    out.Line("图纸打印姓名:" + FormatInt(m_bPrintNames));
     out.Line("[项目设置结束]");
 
     WritePlates(out, "左标准板块数据", m_BzhHdm.m_arrLeft);
