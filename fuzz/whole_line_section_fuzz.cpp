@@ -77,9 +77,9 @@ void PutBytes(const std::string& path, const std::string& bytes)
 int ReadFile(CPmZdView& view, const std::string& path, const CString& password, int version)
 {
     g_world->doc.m_nFileVersion = version;
-    // What the document's reset would empty before each open.
-    g_world->bridge.m_arrQl.RemoveAll();
-    g_world->hdm.m_arFlKchQj.RemoveAll();
+    // As the document's reset does before each open.
+    g_world->bridge.Reset();
+    g_world->hdm.SetDefaults();
     CCryptFile file;
     if (!file.Open(FromLinuxPath(path), CFile::modeRead))
         std::abort();

@@ -52,8 +52,11 @@ public:
 
     // Commands. A command without a handler is disabled, as in the class library.
     void SetCommandHandler(UINT id, CommandHandler handler, UpdateHandler update = {});
-    // Runs an enabled command; FALSE when it has no handler or is disabled.
+    // Runs an enabled command; FALSE when it has no handler or is disabled. An exception out of
+    // the handler is reported in a message naming the command.
     BOOL RunCommand(UINT id);
+    // The command as the user knows it: its menu text, else its number.
+    CString CommandNameOf(UINT id) const;
     // Asks every command's update handler and sets its menu items and buttons.
     void UpdateCommandUI();
     CCmdUI QueryCommandUI(UINT id) const;

@@ -6,9 +6,11 @@
 #include "app/process_objects.h"
 #include "app/vaza_app.h"
 #include "platform/codepage.h"
+#include "platform/cfile.h"
 #include "platform/file_paths.h"
 #include "platform/recent_file_list.h"
 #include "platform/status_bar.h"
+#include "platform/user_interaction.h"
 
 #include <QAction>
 #include <QMenu>
@@ -198,9 +200,39 @@ BOOL CMainFrame::RunCommand(UINT id)
         return FALSE;
     // The handler may replace the command table (a new document), so it runs from a copy.
     const CommandHandler handler = m_commands[id].handler;
-    handler();
+    // A command that fails (a bad index, a file error) is reported and the program stays up: an
+    // exception left to the event loop would end it and lose the project.
+    CString failure;
+    try {
+        handler();
+    } catch (const CFileException& error) {
+        failure = error.GetErrorMessage();
+    } catch (const std::exception& error) {
+        failure = error.what();
+    } catch (...) {
+        failure = "未知错误";
+    }
+    if (!failure.IsEmpty())
+        AfxMessageBox("命令“" + CommandNameOf(id) + "”未能完成：" + failure, MB_OK | MB_ICONERROR);
     UpdateCommandUI();
     return TRUE;
+}
+
+CString CMainFrame::CommandNameOf(UINT id) const
+{
+    // The text of its menu item or button, without the accelerator and the access key.
+    for (QAction* action : ActionsOf(id)) {
+        QString text = action->text();
+        text = text.left(text.indexOf(u'\t')).remove(u'&');
+        const int key = text.indexOf(u'(');
+        if (key > 0)
+            text = text.left(key);
+        if (!text.trimmed().isEmpty())
+            return FromQString(text.trimmed());
+    }
+    CString number;
+    number.Format("%u", id);
+    return number;
 }
 
 std::vector<QAction*> CMainFrame::ActionsOf(UINT id) const

@@ -166,7 +166,9 @@ CDocument* CVazaApp::OpenDocumentFile(LPCTSTR path)
         }
         return nullptr;
     }
-    document->SetPathName(target);
+    // A damaged file is never the document's own: a plain Save must not overwrite it.
+    if (!document->IsReadDamaged())
+        document->SetPathName(target);
     InitialUpdateViews();
     return document;
 }

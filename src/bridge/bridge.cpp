@@ -1,5 +1,11 @@
 #include "bridge/bridge.h"
 
+void CBridge::Reset()
+{
+    m_arrQl.RemoveAll();
+    ClearComputed();
+}
+
 void CBridge::ClearComputed()
 {
     m_bTemplatesChecked = 0;

@@ -26,6 +26,8 @@ public:
         CArray<CQlDt> m_arrDt;
     };
 
+    // A new project's bridge model: no bridges, nothing computed.
+    void Reset();
     // Every bridge and both template lists must be computed again before use.
     void ClearComputed();
 

@@ -34,6 +34,9 @@ public:
     CHdm(const CHdm&) = delete;
     CHdm& operator=(const CHdm&) = delete;
 
+    // A new project's cross-section data: every table a project fills is emptied. The decimals
+    // belong to the whole-line settings, which reset them; the libraries stay.
+    void SetDefaults();
     // Lists the construction lines under the navigation panel's "施工线数据输入" node, each with
     // node code 1000 + its index, and keeps their nodes in the panel's list. Returns 1.
     int FillConstructionLineTree();

@@ -2,6 +2,7 @@
 
 #include "document/crypt_file.h"
 #include "document/project_file_format.h"
+#include "model/section_read_status.h"
 
 #include <span>
 
@@ -86,8 +87,10 @@ int CKeptSection::GetLineCount() const
     return count;
 }
 
-BOOL CKeptSection::Read(CCryptFile* file, const CString& markerLine, CString& next, BOOL& nextFound)
+BOOL CKeptSection::Read(CCryptFile* file, const CString& markerLine, CString& next, BOOL& nextFound,
+                        CSectionReadStatus& status)
 {
+    status = CSectionReadStatus();
     nextFound = FALSE;
     next.Empty();
     m_blocks.emplace_back();
@@ -104,6 +107,7 @@ BOOL CKeptSection::Read(CCryptFile* file, const CString& markerLine, CString& ne
         if (deciphered && text == kSectionEndLine) {
             block.lines.Add(line);
             block.ended = true;
+            status.m_bEnded = true;
             return TRUE;
         }
         if (deciphered && FindSectionMarker(text, true) >= 0) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 class CCryptFile;
+struct CSectionReadStatus;
 
 class CKeptSection {
 public:
@@ -25,9 +26,12 @@ public:
     // Reads the lines after markerLine (the marker line as it stands in the file) up to the
     // section-end line. Markers and the section end are looked for in the deciphered lines. A line
     // that starts another section ends this one as well; it is handed back in next, as it stands
-    // in the file (nextFound set), for the caller to dispatch. TRUE when the section-end line was
+    // in the file (nextFound set), for the caller to dispatch. Every line is kept and written back
+    // as it stood, so only a missing section-end line makes the read status less than whole; a
+    // line the cipher refuses is left for its owner to judge. TRUE when the section-end line was
     // met.
-    BOOL Read(CCryptFile* file, const CString& markerLine, CString& next, BOOL& nextFound);
+    BOOL Read(CCryptFile* file, const CString& markerLine, CString& next, BOOL& nextFound,
+              CSectionReadStatus& status);
     // The kept blocks, each with its marker and section-end line; an empty section when nothing
     // was read, so that the file keeps every marker.
     void Write(CCryptFile* file) const;

@@ -6,8 +6,11 @@
 #include "alignment/pmzd_view.h"
 #include "app/process_objects.h"
 #include "document/crypt_file.h"
+#include "document/project_read_status.h"
+#include "model/section_read_status.h"
 #include "platform/c_locale.h"
 #include "platform/file_paths.h"
+#include "platform/user_interaction.h"
 #include "platform/wait_cursor.h"
 
 int CVazaDoc::ListProjectFiles(CStringArray& files)
@@ -72,6 +75,8 @@ void CVazaDoc::ReadRoutes(const std::function<void(const CString& label)>& drawR
 {
     CStringArray files;
     ListProjectFiles(files);
+    // Routes not read whole are drawn as far as they were read, and named once at the end.
+    CString damaged;
     for (int i = 0; i < files.GetSize(); ++i) {
         CCryptFile file;
         if (!file.Open(files[i], CFile::modeRead | CFile::shareDenyNone))
@@ -96,8 +101,11 @@ void CVazaDoc::ReadRoutes(const std::function<void(const CString& label)>& drawR
                     break;
                 }
                 if (FindSectionMarker(line, false) == SectionWholeLine) {
-                    if (g_pPmZdView)
-                        g_pPmZdView->ReadProjectSection(&file);
+                    CSectionReadStatus status;
+                    if (g_pPmZdView && !g_pPmZdView->ReadProjectSection(&file, &status))
+                        damaged += "\n" + RouteLabelOf(files[i]) + "：" +
+                                   ProjectSectionName(SectionWholeLine) + "（" +
+                                   DescribeSectionDamage(status) + "）";
                     break;
                 }
             }
@@ -109,4 +117,6 @@ void CVazaDoc::ReadRoutes(const std::function<void(const CString& label)>& drawR
         if (drawRoute)
             drawRoute(RouteLabelOf(files[i]));
     }
+    if (!damaged.IsEmpty())
+        AfxMessageBox("文件不完整或已损坏：" + damaged, MB_OK | MB_ICONWARNING);
 }

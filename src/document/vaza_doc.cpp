@@ -4,8 +4,11 @@
 #include "app/left_view.h"
 #include "app/main_frame.h"
 #include "app/process_objects.h"
+#include "bridge/bridge.h"
+#include "crosssection/hdm.h"
 #include "datainput/data_view.h"
 #include "document/crypt_file.h"
+#include "document/project_read_status.h"
 #include "document/save_crypt_dialog.h"
 #include "geometry/random_in_range.h"
 #include "graphics/draw_view.h"
@@ -37,6 +40,19 @@ bool HoldsSection(CCryptFile& file)
     }
 }
 
+// A second line that cannot be the version: missing, blank, or the first section's marker.
+bool LacksVersionLine(CCryptFile& file, CString& line)
+{
+    if (!file.ReadString(line, FALSE))
+        return true;
+    CString text = line;
+    text.Trim();
+    CString deciphered;
+    return text.IsEmpty() || FindSectionMarker(text, true) >= 0 ||
+           (CCryptFile::Decipher(text, file.GetKey(), deciphered) &&
+            FindSectionMarker(deciphered, true) >= 0);
+}
+
 } // namespace
 
 CVazaDoc::CVazaDoc()
@@ -57,11 +73,19 @@ void CVazaDoc::DeleteContents()
     m_nFileVersion = CurrentFileVersion;
     m_strPassword.Empty();
 
+    m_bReadDamaged = FALSE;
+
     for (int section = 0; section < ProjectSectionCount; ++section)
         if (section != SectionGraphics)
             m_keptSections[section].Reset();
+    // The whole-line settings include process-wide ones (the spiral precision); the whole-line
+    // reader also fills the bridges and the cross-sections' deduction ranges of old files.
     if (g_pPmZdView)
         g_pPmZdView->SetDefaultSettings();
+    if (g_pBridge)
+        g_pBridge->Reset();
+    if (g_pHdm)
+        g_pHdm->SetDefaults();
 
     if (!m_bQuietLoad) {
         if (g_pDataView)
@@ -151,7 +175,10 @@ BOOL CVazaDoc::OnOpenDocument(LPCTSTR path)
             AfxMessageBox("不是Tesselin计算文件！");
             return FALSE;
         }
-        file.ReadString(line, FALSE);
+        if (LacksVersionLine(file, line)) {
+            AfxMessageBox("不是Tesselin计算文件！");
+            return FALSE;
+        }
         const int version = atoi_c(line);
         if (version > CurrentFileVersion) {
             AfxMessageBox("软件版本过低，无法读取高版本数据！\n请退出本消息框后，在键盘上按“F3”键，\n"
@@ -177,22 +204,35 @@ BOOL CVazaDoc::OnOpenDocument(LPCTSTR path)
         file.SeekToBegin();
         file.ReadString(line, FALSE);
         file.ReadString(line, FALSE);
+        CProjectReadStatus status;
         {
             CWaitCursor wait;
-            ReadSections(file);
+            ReadSections(file, status);
         }
         file.Close();
 
         const int slash = target.ReverseFind('\\');
         m_strFolder = slash >= 0 ? target.Left(slash) : CString();
-        SetPathName(target);
-        // A confirmed password prompt marks the project modified.
-        SetModifiedFlag(encrypted);
+        const bool whole = status.IsWhole();
+        if (whole) {
+            SetPathName(target);
+            // A confirmed password prompt marks the project modified.
+            SetModifiedFlag(encrypted);
+        } else {
+            // What could be read is shown, but not as the file: a plain Save would replace the
+            // damaged original with the part read, so the next save asks for a new name.
+            m_bReadDamaged = TRUE;
+            SetTitle(RouteLabelOf(target) + "（已损坏）");
+        }
         if (!m_bQuietLoad) {
             m_bLocked = TRUE;
             if (g_pLeftView)
                 g_pLeftView->RefreshFromDocument();
         }
+        if (!whole)
+            AfxMessageBox("文件不完整或已损坏：" + status.Describe() +
+                              "\n\n已读入可以读取的部分。保存时请另选文件名，原文件不会被覆盖。",
+                          MB_OK | MB_ICONWARNING);
         return TRUE;
     } catch (const CFileException& failure) {
         failure.ReportError();
@@ -202,25 +242,35 @@ BOOL CVazaDoc::OnOpenDocument(LPCTSTR path)
     }
 }
 
-BOOL CVazaDoc::ReadSections(CCryptFile& file)
+void CVazaDoc::ReadSections(CCryptFile& file, CProjectReadStatus& status)
 {
     // Lines as they stand in the file, so that a kept section keeps its marker line unchanged.
     CString line;
     CString text;
     BOOL pending = FALSE;
+    // The filler line after the version, which no reader looks at.
+    bool filler = true;
     for (;;) {
         if (!pending && !file.ReadString(line, FALSE))
-            return TRUE;
+            return;
         pending = FALSE;
-        if (!CCryptFile::Decipher(line, file.GetKey(), text))
-            continue;
         // While the combined drawings reload the project, the drawing they made stays.
-        const int section = FindSectionMarker(text, !m_bQuietLoad);
-        if (section < 0)
+        const int section = CCryptFile::Decipher(line, file.GetKey(), text)
+                                ? FindSectionMarker(text, !m_bQuietLoad)
+                                : -1;
+        if (section < 0) {
+            // The skipped graphics section of a quiet load is no stray text.
+            if (!filler && !m_bQuietLoad && !line.IsEmpty())
+                status.AddStrayLine();
+            filler = false;
             continue;
+        }
+        filler = false;
         CString next;
         BOOL nextFound = FALSE;
-        ReadSection(section, line, file, next, nextFound);
+        CSectionReadStatus read;
+        ReadSection(section, line, file, next, nextFound, read);
+        status.Add(section, read);
         if (nextFound) {
             line = next;
             pending = TRUE;
@@ -229,18 +279,18 @@ BOOL CVazaDoc::ReadSections(CCryptFile& file)
 }
 
 void CVazaDoc::ReadSection(int section, const CString& markerLine, CCryptFile& file, CString& next,
-                           BOOL& nextFound)
+                           BOOL& nextFound, CSectionReadStatus& status)
 {
     nextFound = FALSE;
     if (section == SectionWholeLine && g_pPmZdView) {
-        g_pPmZdView->ReadProjectSection(&file);
+        g_pPmZdView->ReadProjectSection(&file, &status);
         return;
     }
     if (section == SectionGraphics && g_pDrawView) {
-        g_pDrawView->ReadSettings(&file);
+        g_pDrawView->ReadSettings(&file, &status);
         return;
     }
-    m_keptSections[section].Read(&file, markerLine, next, nextFound);
+    m_keptSections[section].Read(&file, markerLine, next, nextFound, status);
 }
 
 void CVazaDoc::WriteSection(int section, CCryptFile& file, BOOL /*silent*/)
@@ -342,7 +392,9 @@ BOOL CVazaDoc::DoSave(LPCTSTR path, BOOL replace)
         if (!OnSaveDocument(target))
             return FALSE;
     }
-    if (replace)
+    if (replace) {
         SetPathName(target);
+        m_bReadDamaged = FALSE;
+    }
     return TRUE;
 }

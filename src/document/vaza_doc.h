@@ -17,6 +17,8 @@
 
 class CCryptFile;
 class CMainFrame;
+class CProjectReadStatus;
+struct CSectionReadStatus;
 
 class CVazaDoc : public CDocument {
 public:
@@ -31,9 +33,12 @@ public:
     void DeleteContents() override;
     BOOL OnNewDocument() override;
     // Reads a project file. Every refusal (a backup copy, a file that cannot be read, another
-    // header, a cancelled or wrong password, a newer version) is decided before anything is reset,
-    // so the project shown before stays as it was.
+    // header or none with its version, a cancelled or wrong password, a newer version) is decided
+    // before anything is reset, so the project shown before stays as it was. A file not read
+    // whole opens with what could be read, named to the user, and without a path of its own.
     BOOL OnOpenDocument(LPCTSTR path) override;
+    // The project shown was read from a damaged file and has not been saved under a name since.
+    BOOL IsReadDamaged() const { return m_bReadDamaged; }
     // Save, Save As and close: asks to unlock a locked project, writes it, then makes the
     // after-save backup. FALSE when nothing was saved.
     BOOL OnSaveDocument(LPCTSTR path) override;
@@ -87,11 +92,12 @@ private:
     // Hands the section after a marker line to its owner, or keeps it. A kept section that
     // ended at another marker hands that line back in next, as it stands in the file.
     void ReadSection(int section, const CString& markerLine, CCryptFile& file, CString& next,
-                     BOOL& nextFound);
+                     BOOL& nextFound, CSectionReadStatus& status);
     void WriteSection(int section, CCryptFile& file, BOOL silent);
-    BOOL ReadSections(CCryptFile& file);
+    void ReadSections(CCryptFile& file, CProjectReadStatus& status);
     // Reads every route's whole-line section in turn; the combined drawings' loop.
     void ReadRoutes(const std::function<void(const CString& label)>& drawRoute);
 
     std::vector<CKeptSection> m_keptSections;
+    BOOL m_bReadDamaged = FALSE;
 };

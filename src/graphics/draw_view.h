@@ -16,6 +16,7 @@
 #include <unordered_map>
 
 class CCryptFile;
+struct CSectionReadStatus;
 class QComboBox;
 class QPushButton;
 
@@ -213,9 +214,10 @@ public:
 
     // Settings and layer table back to their defaults, and an empty drawing.
     void SetDefaults();
-    // The graphics section of the project file.
+    // The graphics section of the project file. Reading fills status, when given, with what it
+    // found missing (the section-end line, lines the cipher refused).
     BOOL WriteSettings(CCryptFile* file);
-    BOOL ReadSettings(CCryptFile* file);
+    BOOL ReadSettings(CCryptFile* file, CSectionReadStatus* status = nullptr);
 
     // The drawing.
     int m_nDrawingKind = 1;

@@ -23,6 +23,13 @@ bool IsGbkTrailByte(unsigned char c)
     return c >= 0x40 && c <= 0xFE && c != 0x7F;
 }
 
+// A control byte other than the tab, or a byte above 0x7F that starts no GBK character: no text
+// typed or imported holds one, so none is written and a line holding one is no line of ours.
+bool IsStrayByte(unsigned char c)
+{
+    return (c < 0x20 && c != '\t') || c == 0x80 || c == 0xFF;
+}
+
 // Most texts hold nothing to change; they are left as they are without a copy.
 bool NeedsNoChange(const std::string& in, int flags)
 {
@@ -38,8 +45,7 @@ bool NeedsNoChange(const std::string& in, int flags)
             ++i;
             continue;
         }
-        if (c == '\r' || c == '\n' || c == '\0' || (c == ',' && (flags & SafeComma)) ||
-            (c == '|' && (flags & SafeBar)))
+        if (IsStrayByte(c) || (c == ',' && (flags & SafeComma)) || (c == '|' && (flags & SafeBar)))
             return false;
     }
     return !(flags & SafeClosingMark) || in.find("]") == std::string::npos;
@@ -68,7 +74,10 @@ bool MakeSectionTextSafe(CString& text, int flags)
             }
             continue;
         }
-        if (c == '\r' || c == '\n' || c == '\0') {
+        if (c == 0x80 || c == 0xFF) {
+            out += '?';
+            changed = true;
+        } else if (IsStrayByte(c)) {
             // A CR LF pair is one line break.
             if (c == '\r' && i + 1 < in.size() && in[i + 1] == '\n')
                 ++i;
@@ -94,4 +103,20 @@ bool MakeSectionTextSafe(CString& text, int flags)
         result.Trim(' ');
     text = result;
     return changed;
+}
+
+bool IsWrittenSectionText(const CString& line)
+{
+    const std::string& s = line.str();
+    for (size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (IsGbkLeadByte(c)) {
+            if (i + 1 >= s.size() || !IsGbkTrailByte(static_cast<unsigned char>(s[i + 1])))
+                return false;
+            ++i;
+        } else if (IsStrayByte(c)) {
+            return false;
+        }
+    }
+    return true;
 }

@@ -24,8 +24,13 @@ enum SafeFieldFlags {
 };
 
 // Brings a text into the form in which it reads back as it is written: a separator becomes its
-// full-width twin ("，", "｜"), a line break or a zero byte a blank, "结束]" becomes "结束］"; a
-// lead byte without its second byte (it would swallow the separator or line end after it) becomes
-// "?"; blanks at both ends, which the reader trims, are dropped. Returns true when anything other
+// full-width twin ("，", "｜"), a line break or another control byte but the tab a blank, "结束]"
+// becomes "结束］"; a lead byte without its second byte (it would swallow the separator or line end
+// after it) and a byte that starts no GBK character become "?"; blanks at both ends, which the
+// reader trims, are dropped. Returns true when anything other
 // than blanks changed.
 bool MakeSectionTextSafe(CString& text, int flags);
+
+// A line the section's writer can have written: GBK characters whole, no control byte but the
+// tab. Anything else (random bytes, a line cut inside a character) is refused by the reader.
+bool IsWrittenSectionText(const CString& line);

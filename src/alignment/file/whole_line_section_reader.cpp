@@ -2,13 +2,14 @@
 // produces, the blocks and keys of older versions with their conversions, and the work done once
 // the section has been read.
 //
-// Unlike the original reader, a block or a section that is cut short does not take the lines
-// behind it: a block ends at the section's terminator, at any section marker and at the opening
-// line of another block, and a foreign section marker is left in the file for the document. Such a
-// section, and one holding lines the cipher refuses, is read as far as it goes and reported by a
-// result of FALSE.
+// A block or a section that is cut short does not take the lines behind it: a block ends at the
+// section's terminator, at any section marker and at the opening line of another block, and a
+// foreign section marker is left in the file for the document. Such a section, and one holding
+// lines the cipher refuses or lines that no writer produces, is read as far as it goes; the read
+// status says what was missing.
 
 #include "alignment/file/whole_line_section_format.h"
+#include "alignment/file/whole_line_settings.h"
 #include "alignment/pmzd_view.h"
 #include "bridge/bridge.h"
 #include "crosssection/hdm.h"
@@ -18,6 +19,7 @@
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
 #include "model/model_host.h"
+#include "model/section_read_status.h"
 #include "platform/c_locale.h"
 #include "platform/cstringarray.h"
 
@@ -215,19 +217,18 @@ void MapOldCrossfallMode(CString& crossfallMode, CString& medianMode)
 
 class SectionReader {
 public:
-    SectionReader(CPmZdView& view, CCryptFile* file, int version)
-        : m_view(view), m_file(file), m_nVersion(version)
+    SectionReader(CPmZdView& view, CCryptFile* file, int version, CSectionReadStatus& status)
+        : m_view(view), m_file(file), m_nVersion(version), m_status(status)
     {
     }
 
-    // Reads up to the terminator; false when the section ended any other way.
-    bool ReadBlocks();
+    // Reads up to the terminator, or as far as the section goes.
+    void ReadBlocks();
     void FinishRead();
-    bool Faulty() const { return m_bFaulty; }
 
 private:
     // The next line; false at the end of the file. A line the cipher refuses comes back empty
-    // and marks the read as faulty. While a block is kept, every line is kept as it stands.
+    // and is counted. While a block is kept, every line is kept as it stands.
     bool Next(CString& line)
     {
         m_bDamaged = false;
@@ -238,7 +239,8 @@ private:
         if (CCryptFile::Decipher(m_strRaw, m_file->GetKey(), line))
             return true;
         line.Empty();
-        m_bDamaged = m_bFaulty = true;
+        m_bDamaged = true;
+        ++m_status.m_nRefusedLines;
         return true;
     }
 
@@ -255,6 +257,16 @@ private:
             m_pKept->RemoveLast();
         m_pKept = nullptr;
         return outcome;
+    }
+
+    // A line no writer produces (random bytes, a line cut inside a character) is counted and
+    // passed over; kept lines go back to the file as they stood.
+    bool Unplaced(const CString& line)
+    {
+        if (m_pKept || IsWrittenSectionText(line))
+            return false;
+        ++m_status.m_nUnplacedLines;
+        return true;
     }
 
     // A line that no row of this section can be: the block in hand was cut short.
@@ -279,6 +291,8 @@ private:
                     return Outcome::Closed;
                 if (EndsUnfinishedBlock(line))
                     return Outcome::Interrupted;
+                if (Unplaced(line))
+                    continue;
             }
             onRow(line);
         }
@@ -351,10 +365,10 @@ private:
     CPmZdView& m_view;
     CCryptFile* m_file;
     const int m_nVersion;
+    CSectionReadStatus& m_status;
     CString m_strRaw; // the line last read, as it stands in the file
     CKeptLines* m_pKept = nullptr;
     bool m_bDamaged = false;
-    bool m_bFaulty = false;
 
     CStringArray m_fields;
     CStringArray m_parts;
@@ -369,35 +383,39 @@ private:
     int m_nSuperelevationTransition = 0;
 };
 
-bool SectionReader::ReadBlocks()
+void SectionReader::ReadBlocks()
 {
     CString line;
     if (!Next(line))
-        return false;
+        return;
     for (;;) {
         if (line.IsEmpty()) {
             if (!Next(line))
-                return false;
+                return;
             continue;
         }
-        if (line == kSectionTerminator)
-            return true;
+        if (line == kSectionTerminator) {
+            m_status.m_bEnded = true;
+            return;
+        }
         if (IsSectionMarkerLine(line)) {
             // Another section begins: this one was cut short, and the document reads that one.
             m_file->PutBack(line);
-            return false;
+            return;
         }
         Outcome outcome = Outcome::Closed;
         if (const BlockOpening* opening = FindOpening(line))
             outcome = ReadBlock(*opening, line);
+        else
+            ++m_status.m_nUnplacedLines;
         if (outcome == Outcome::EndOfFile)
-            return false;
+            return;
         if (outcome == Outcome::Interrupted) {
-            m_bFaulty = true;
+            ++m_status.m_nCutBlocks;
             continue;
         }
         if (!Next(line))
-            return false;
+            return;
     }
 }
 
@@ -799,80 +817,27 @@ Outcome SectionReader::ReadSettings(CString& line)
         if (line == "[项目设置结束]")
             return Outcome::Closed;
         const int colon = line.Find(':');
-        if (colon < 0) {
-            // Without its closing line the block must not take the blocks behind it.
-            if (EndsUnfinishedBlock(line))
-                return Outcome::Interrupted;
+        // Without its closing line the block must not take the blocks behind it.
+        if (colon < 0 && EndsUnfinishedBlock(line))
+            return Outcome::Interrupted;
+        if (colon <= 0 || !IsWrittenSectionText(line)) {
+            ++m_status.m_nUnplacedLines;
             continue;
         }
-        if (colon == 0)
-            continue;
         ApplySetting(line.Left(colon), line.Mid(colon + 1));
     }
 }
 
 void SectionReader::ApplySetting(const CString& key, const CString& value)
 {
-    CPmZdView& v = m_view;
+    if (const WholeLineSetting* setting = FindWholeLineSetting(key)) {
+        ReadWholeLineSetting(m_view, *setting, value, m_nVersion);
+        return;
+    }
+    // Keys of old files that the end of the read turns into rows and plates.
+    CPmZdView::CBzhHdm& plates = m_view.m_BzhHdm;
     const auto is = [&key](const char* name) { return key == name; };
-    if (is("工程名称"))
-        v.m_strProjectName = value;
-    else if (is("建设单位"))
-        v.m_strClient = value;
-    else if (is("设计单位"))
-        v.m_strDesignUnit = value;
-    else if (is("施工单位"))
-        v.m_strContractor = value;
-    else if (is("监理单位"))
-        v.m_strSupervisingUnit = value;
-    else if (is("设计日期"))
-        v.m_strDesignDate = value;
-    else if (is("设计者"))
-        v.m_strDesigner = value;
-    else if (is("复核者"))
-        v.m_strChecker = value;
-    else if (is("审核者"))
-        v.m_strReviewer = value;
-    else if (is("监理"))
-        v.m_strSupervisor = value;
-    else if (is("设计替换"))
-        v.m_strDesignerCaption = value;
-    else if (is("复核替换"))
-        v.m_strCheckerCaption = value;
-    else if (is("审核替换"))
-        v.m_strReviewerCaption = value;
-    else if (is("监理替换"))
-        v.m_strSupervisorCaption = value;
-    else if (is("桩号间隔"))
-        v.m_dStationInterval = Real(value);
-    else if (is("桩号递增方式"))
-        v.m_nStationIncrement = Int(value);
-    else if (is("桩号允许偏差"))
-        v.m_dStationTolerance = Real(value);
-    else if (is("纵断桩号允许偏差"))
-        v.m_dProfileStationTolerance = Real(value);
-    else if (is("反算允许延伸里程"))
-        v.m_dBackCalcExtension = Real(value);
-    else if (is("回旋线计算精度"))
-        g_dSpiralLimit = Real(value);
-    else if (is("回旋线模拟步长"))
-        v.m_dClothoidStep = std::max(0.2, Real(value));
-    else if (is("道路边线模拟步长"))
-        v.m_dEdgeLineStep = std::max(0.2, Real(value));
-    else if (is("自动确定步长"))
-        v.m_bAutoStep = Int(value);
-    else if (is("折线处理方式"))
-        v.m_nPolylineCorner = Int(value);
-    else if (is("是否冠号"))
-        v.m_bStationPrefix = Int(value);
-    else if (is("冠号为")) {
-        if (!value.IsEmpty())
-            v.m_strStationPrefix = value;
-    } else if (is("按断链依次冠号"))
-        v.m_nPrefixIncrement = Int(value);
-    else if (is("平面数据类型"))
-        v.m_nPlanDataType = Int(value);
-    else if (is("起点方位角"))
+    if (is("起点方位角"))
         m_dStartAzimuth = Real(value);
     else if (is("起点坐标X"))
         m_dStartX = Real(value);
@@ -886,146 +851,16 @@ void SectionReader::ApplySetting(const CString& key, const CString& value)
                 station.Delete(station.GetLength() - 1);
         }
         m_strStartStation = station;
-    } else if (is("道路类型"))
-        v.m_BzhHdm.m_nRiroType = Int(value);
-    else if (is("路幅宽度类型"))
-        v.m_BzhHdm.m_nWidthType = Int(value);
-    else if (is("人行道高度"))
-        v.m_BzhHdm.m_dLegacySidewalkKerb = Real(value);
+    } else if (is("人行道高度"))
+        plates.m_dLegacySidewalkKerb = Real(value);
     else if (is("分隔带高度"))
-        v.m_BzhHdm.m_dLegacySeparatorKerb = Real(value);
+        plates.m_dLegacySeparatorKerb = Real(value);
     else if (is("板块名称") || is("板块设置") || is("板块显示") || is("板块宽度") || is("板块横坡"))
         ApplyOldPlateList(key, value);
     else if (is("加宽过渡方式"))
         m_nWideningTransition = Int(value);
     else if (is("超高过渡方式"))
         m_nSuperelevationTransition = Int(value);
-    else if (is("超高旋转轴位置"))
-        v.m_nSuperAxis = Int(value);
-    else if (is("超高旋转轴距中线"))
-        v.m_dSuperAxisOffset = Real(value);
-    else if (is("角度单位"))
-        v.m_nAngleUnit = Int(value);
-    else if (is("角度取位"))
-        v.m_nAngleDecimals = Int(value);
-    else if (is("距离取位"))
-        v.m_nDistanceDecimals = Int(value);
-    else if (is("坐标取位"))
-        v.m_nCoordDecimals = Int(value);
-    else if (is("高差取位"))
-        v.m_nHeightDiffDecimals = Int(value);
-    else if (is("高程取位"))
-        v.m_nElevationDecimals = Int(value);
-    else if (is("桩号取位"))
-        v.m_nStationDecimals = Int(value);
-    else if (is("坡度取位"))
-        v.m_nSlopeDecimals = Int(value);
-    else if (is("土石方取位")) {
-        if (CHdm* crossSection = model_host::CrossSectionModel())
-            crossSection->m_nEarthworkDecimals = Int(value);
-    } else if (is("面积取位")) {
-        if (CHdm* crossSection = model_host::CrossSectionModel())
-            crossSection->m_nAreaDecimals = Int(value);
-    } else if (is("桩号去0"))
-        v.m_bStripStationZeros = Int(value);
-    else if (is("上方行数"))
-        v.m_nHeaderLines = Int(value);
-    else if (is("下方行数"))
-        v.m_nFooterLines = Int(value);
-    else if (is("表格页面左边距"))
-        v.m_nMarginLeft = Int(value);
-    else if (is("表格页面右边距"))
-        v.m_nMarginRight = Int(value);
-    else if (is("表格页面上边距"))
-        v.m_nMarginTop = Int(value);
-    else if (is("表格页面下边距"))
-        v.m_nMarginBottom = Int(value);
-    else if (is("适应纸宽"))
-        v.m_bFitPaperWidth = Int(value);
-    else if (is("适应纸高"))
-        v.m_bFitPaperHeight = Int(value);
-    else if (is("签署栏")) {
-        CStringArray& items = Split(value);
-        const int n = std::min<int>(items.GetSize(), CTableView::HeaderTextCount);
-        for (int i = 0; i < n; ++i)
-            v.SetHeaderText(i, items[i]);
-    } else if (is("计算指定区间"))
-        v.m_bIntervalOnly = Int(value);
-    else if (is("区间起点桩号"))
-        v.m_strIntervalStart = Station(value);
-    else if (is("区间终点桩号"))
-        v.m_strIntervalEnd = Station(value);
-    else if (is("直曲表类型"))
-        v.m_nCurveTableType = Int(value);
-    else if (is("线元表类型"))
-        v.m_nElementTableType = Int(value);
-    else if (is("路基表类型"))
-        v.m_nSubgradeTableType = Int(value);
-    else if (is("中线逐桩表列数"))
-        v.m_nStationTableColumns = Int(value);
-    else if (is("逐桩表类型"))
-        v.m_nStationTableType = Int(value);
-    else if (is("路基表显示"))
-        v.m_nSubgradeTableStations = Int(value);
-    else if (is("逐桩表显示")) {
-        v.m_nStationTableStations = Int(value);
-        if (m_nVersion < 432)
-            v.m_nStationTableStations |= 0x300;
-    } else if (is("平面图绘制完整桩号"))
-        v.m_bFullStationsInPlan = Int(value);
-    else if (is("平面图桩号朝向"))
-        v.m_nPlanLabelDirection = Int(value);
-    else if (is("竖曲线精确计算"))
-        v.m_bExactVerticalCurves = Int(value);
-    else if (is("纵断面路基比路面低"))
-        v.m_dPavementThickness = Real(value);
-    else if (is("纵断面显示")) {
-        v.m_nProfileStations = Int(value);
-        if (m_nVersion < 432)
-            v.m_nProfileStations |= 0x300;
-    } else if (is("纵断面纵横比"))
-        v.m_dProfileExaggeration = Real(value);
-    else if (is("纵断面图栏目")) {
-        CStringArray& items = Split(value);
-        const int n = std::min<int>(items.GetSize(), CPmZdView::ProfileBandCount);
-        for (int i = 0; i < n; ++i)
-            v.m_nProfileBands[i] = Int(items[i]);
-    } else if (is("纵断面标尺精度"))
-        v.m_nProfileScalePrecision = Int(value);
-    else if (is("纵断面纸张") || is("分页纸张类型")) {
-        v.m_nPaperType = Int(value);
-        if (m_nVersion <= 850 && v.m_nPaperType == 5)
-            v.m_nPaperType = 6;
-    } else if (is("纵断面纸宽") || is("分页纸宽"))
-        v.m_dPaperWidth = Real(value);
-    else if (is("纵断面纸高") || is("分页纸高"))
-        v.m_dPaperHeight = Real(value);
-    else if (is("纵断面边距") || is("分页边距"))
-        v.m_dPageMargin = Real(value);
-    else if (is("图框类型")) {
-        v.m_nFrameType = Int(value);
-        if (m_nVersion <= 12510 && v.m_nFrameType > 1)
-            v.m_nFrameType = 0;
-    } else if (is("隧道图框类型"))
-        v.m_nTunnelFrameType = Int(value);
-    else if (is("平面图名"))
-        v.m_strPlanTitle = value;
-    else if (is("平面图号"))
-        v.m_strPlanNumber = value;
-    else if (is("纵断面图名"))
-        v.m_strProfileTitle = value;
-    else if (is("纵断面图号"))
-        v.m_strProfileNumber = value;
-    else if (is("横断面图名"))
-        v.m_strSectionTitle = value;
-    else if (is("横断面图号"))
-        v.m_strSectionNumber = value;
-    else if (is("隧道断面图名"))
-        v.m_strTunnelTitle = value;
-    else if (is("隧道断面图号"))
-        v.m_strTunnelNumber = value;
-    else if (is("图纸打印姓名"))
-        v.m_bPrintNames = Int(value);
 }
 
 // The plate keys of old files describe ten fixed plate slots: 0 to 4 on the left (4 nearest the
@@ -1520,15 +1355,18 @@ bool IsWholeLineBlockOpening(const CString& line)
     return FindOpening(line) != nullptr;
 }
 
-int CPmZdView::ReadProjectSection(CCryptFile* file)
+int CPmZdView::ReadProjectSection(CCryptFile* file, CSectionReadStatus* status)
 {
     const int version = model_host::FileVersion();
     SetDefaultSettings();
     m_BzhHdm.Reset();
     m_keptBridgeBlocks.Reset(file->GetKey());
 
-    SectionReader reader(*this, file, version);
-    const bool terminated = reader.ReadBlocks();
+    CSectionReadStatus read;
+    SectionReader reader(*this, file, version, read);
+    reader.ReadBlocks();
     reader.FinishRead();
-    return terminated && !reader.Faulty() ? TRUE : FALSE;
+    if (status)
+        *status = read;
+    return read.IsWhole() ? TRUE : FALSE;
 }

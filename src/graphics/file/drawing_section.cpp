@@ -6,6 +6,7 @@
 #include "geometry/number_text.h"
 #include "graphics/drawing_settings.h"
 #include "model/model_host.h"
+#include "model/section_read_status.h"
 #include "platform/c_locale.h"
 #include "platform/cstringarray.h"
 
@@ -98,21 +99,26 @@ BOOL CDrawView::WriteSettings(CCryptFile* file)
     return TRUE;
 }
 
-BOOL CDrawView::ReadSettings(CCryptFile* file)
+BOOL CDrawView::ReadSettings(CCryptFile* file, CSectionReadStatus* status)
 {
     SetDefaults();
     enum class Block { None, Settings, Layers } block = Block::None;
+    CSectionReadStatus read;
     CStringArray fields;
     CString line;
     for (;;) {
         if (!file->ReadString(line, TRUE)) {
-            // A line the cipher refuses is skipped like any malformed line.
-            if (file->IsLastLineDamaged())
+            // A line the cipher refuses is skipped like any malformed line, and counted.
+            if (file->IsLastLineDamaged()) {
+                ++read.m_nRefusedLines;
                 continue;
+            }
             break;
         }
-        if (line == kSectionEndLine)
+        if (line == kSectionEndLine) {
+            read.m_bEnded = true;
             break;
+        }
         // A section cut short leaves the next one to the document.
         if (FindSectionMarker(line, true) >= 0) {
             file->PutBack(line);
@@ -144,5 +150,7 @@ BOOL CDrawView::ReadSettings(CCryptFile* file)
 
     if (model_host::FileVersion() < kWallJoinColourVersion)
         SetLayer("挡墙接线", -1, 6, -1, FALSE);
+    if (status)
+        *status = read;
     return TRUE;
 }

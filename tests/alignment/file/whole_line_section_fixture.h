@@ -10,6 +10,7 @@
 #include "crosssection/hdm.h"
 #include "document/crypt_file.h"
 #include "document/vaza_doc.h"
+#include "model/section_read_status.h"
 #include "platform/file_paths.h"
 
 #include <QFile>
@@ -69,9 +70,11 @@ protected:
     }
 
     // Reads a file's whole-line section the way the document finds it: lines before the marker
-    // are passed over. `next` receives the line the document would read after the section.
+    // are passed over. `next` receives the line the document would read after the section,
+    // `status` what the reader found missing.
     int ReadBytes(CPmZdView& view, const std::string& bytes, int version,
-                  const CString& password = CString(), CString* next = nullptr)
+                  const CString& password = CString(), CString* next = nullptr,
+                  CSectionReadStatus* status = nullptr)
     {
         PutOnDisk(bytes);
         m_doc.m_nFileVersion = version;
@@ -87,7 +90,7 @@ protected:
             }
         }
         EXPECT_TRUE(found) << "no section marker";
-        const int result = view.ReadProjectSection(&file);
+        const int result = view.ReadProjectSection(&file, status);
         if (next) {
             next->Empty();
             file.ReadString(*next, TRUE);
@@ -98,10 +101,10 @@ protected:
 
     // A section body (the lines after the marker) in a file of the given version.
     int ReadSection(const CString& body, int version = CVazaDoc::CurrentFileVersion,
-                    CString* next = nullptr)
+                    CString* next = nullptr, CSectionReadStatus* status = nullptr)
     {
         return ReadBytes(View(), std::string(kWholeLineSectionMarker) + "\n" + body.str(), version,
-                         CString(), next);
+                         CString(), next, status);
     }
 
     std::unique_ptr<CPmZdView> m_pView;

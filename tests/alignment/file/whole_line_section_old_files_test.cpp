@@ -46,7 +46,7 @@ TEST_F(WholeLineSectionTest, SettingsAreConvertedByTheFileVersion)
              EXPECT_EQ(v.m_strStationPrefix, "A");
              EXPECT_EQ(v.m_strProjectName, "");
          }},
-        {13500, "工程名称:一号路:二期 \n:无键\n无冒号\n",
+        {13500, "工程名称:一号路:二期 \n",
          [](CPmZdView& v) { EXPECT_EQ(v.m_strProjectName, "一号路:二期 "); }},
         {13500, "签署栏:甲,乙,丙\n",
          [](CPmZdView& v) {

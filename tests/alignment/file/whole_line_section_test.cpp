@@ -572,7 +572,8 @@ TEST_F(WholeLineSectionTest, SectionsThatEndBadlyReportFailure)
         {"", FALSE, "nothing after the marker"},
         {"[加桩数据]\n1,a\n[交点数据]\nJD1\n[交点数据结束]\n----------------------------\n", FALSE,
          "a block opened inside another"},
-        {"[未知数据]\n1,a\n----------------------------\n", TRUE, "unknown lines are skipped"},
+        {"[未知数据]\n1,a\n----------------------------\n", FALSE,
+         "lines no block takes are skipped and reported"},
     };
     for (const Case& c : cases) {
         View().SetDefaultSettings();
@@ -599,9 +600,53 @@ TEST_F(WholeLineSectionTest, EncipheredLineTheCipherRefusesIsSkippedAndReported)
     bytes.insert(at + opening.size() + 2, "x");
 
     CPmZdView opened;
-    EXPECT_EQ(ReadBytes(opened, bytes, CVazaDoc::CurrentFileVersion, "abc"), FALSE);
+    CSectionReadStatus status;
+    EXPECT_EQ(ReadBytes(opened, bytes, CVazaDoc::CurrentFileVersion, "abc", nullptr, &status),
+              FALSE);
+    EXPECT_EQ(status.m_nRefusedLines, 1);
+    EXPECT_TRUE(status.m_bEnded);
     EXPECT_EQ(opened.m_arrJzh.GetSize(), 1) << "the sound row is kept";
     EXPECT_TRUE(opened.m_arrDlBxLeft.IsEmpty());
+}
+
+// What the reader could not take is counted, so the document can name the damage: random bytes
+// must not become rows or settings.
+TEST_F(WholeLineSectionTest, ReadStatusCountsWhatCouldNotBePlaced)
+{
+    const std::string randomBytes = "\x01\x80q\xfe";
+    struct Case {
+        std::string body;
+        bool ended;
+        int unplaced;
+        int cut;
+        int rows;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"[加桩数据]\n1,a\n[加桩数据结束]\n----------------------------\n", true, 0, 0, 1, "whole"},
+        {"[加桩数据]\n1,a\n" + randomBytes + ",b\n[加桩数据结束]\n----------------------------\n", true,
+         1, 0, 1, "random bytes inside a table"},
+        {"[项目设置]\n:无键\n无冒号\n工程名称:" + randomBytes + "\n[项目设置结束]\n"
+         "----------------------------\n",
+         true, 3, 0, 0, "settings lines without key, colon or sound text"},
+        {randomBytes + "\n[加桩数据]\n1,a\n[加桩数据结束]\n----------------------------\n", true, 1, 0, 1,
+         "random bytes between blocks"},
+        {"[加桩数据]\n1,a\n[交点数据]\n[交点数据结束]\n----------------------------\n", true, 0, 1, 1,
+         "a block cut short by the next"},
+        {"[加桩数据]\n1,a\n", false, 0, 0, 1, "the file ends inside a block"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        CSectionReadStatus status;
+        const int result = ReadSection(CString(c.body), CVazaDoc::CurrentFileVersion, nullptr, &status);
+        EXPECT_EQ(result, status.IsWhole() ? TRUE : FALSE);
+        EXPECT_EQ(status.m_bEnded, c.ended);
+        EXPECT_EQ(status.m_nUnplacedLines, c.unplaced);
+        EXPECT_EQ(status.m_nCutBlocks, c.cut);
+        EXPECT_EQ(status.m_nRefusedLines, 0);
+        EXPECT_EQ(View().m_arrJzh.GetSize(), c.rows);
+        EXPECT_EQ(View().m_strProjectName, "");
+    }
 }
 
 // A typed separator would cut a text in two on reading; the writer stores its full-width twin

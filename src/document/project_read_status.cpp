@@ -1,0 +1,73 @@
+#include "document/project_read_status.h"
+
+void CProjectReadStatus::Add(int section, const CSectionReadStatus& status)
+{
+    if (m_bRead[section])
+        m_sections[section].Merge(status);
+    else
+        m_sections[section] = status;
+    m_bRead[section] = true;
+}
+
+bool CProjectReadStatus::IsWhole() const
+{
+    for (int section = 0; section < ProjectSectionCount; ++section) {
+        if (m_bRead[section] && !m_sections[section].IsWhole())
+            return false;
+    }
+    return m_nStrayLines == 0;
+}
+
+CString CProjectReadStatus::Describe() const
+{
+    CString text;
+    const auto add = [&text](const CString& item) {
+        if (!text.IsEmpty())
+            text += "、";
+        text += item;
+    };
+    for (int section = 0; section < ProjectSectionCount; ++section) {
+        if (m_bRead[section] && !m_sections[section].IsWhole())
+            add(ProjectSectionName(section) + "（" + DescribeSectionDamage(m_sections[section]) +
+                "）");
+    }
+    if (m_nStrayLines > 0) {
+        CString stray;
+        stray.Format("各部分之外（%d行无法识别）", m_nStrayLines);
+        add(stray);
+    }
+    return text;
+}
+
+CString DescribeSectionDamage(const CSectionReadStatus& status)
+{
+    CString text;
+    const auto add = [&text](const CString& item) {
+        if (!text.IsEmpty())
+            text += "，";
+        text += item;
+    };
+    CString item;
+    if (!status.m_bEnded)
+        add("缺少结束行");
+    if (status.m_nRefusedLines > 0) {
+        item.Format("%d行无法解密", status.m_nRefusedLines);
+        add(item);
+    }
+    if (status.m_nUnplacedLines > 0) {
+        item.Format("%d行无法识别", status.m_nUnplacedLines);
+        add(item);
+    }
+    if (status.m_nCutBlocks > 0) {
+        item.Format("%d个数据块不完整", status.m_nCutBlocks);
+        add(item);
+    }
+    return text;
+}
+
+CString ProjectSectionName(int section)
+{
+    CString name = ProjectSectionMarker(section);
+    name.Trim('-');
+    return name;
+}

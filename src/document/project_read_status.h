@@ -1,0 +1,28 @@
+#pragma once
+// What reading a project file left out: each section's read status, and the lines that stood
+// outside every section. A file read whole describes to nothing.
+
+#include "document/project_file_format.h"
+#include "model/section_read_status.h"
+#include "platform/cstring.h"
+
+class CProjectReadStatus {
+public:
+    void Add(int section, const CSectionReadStatus& status);
+    void AddStrayLine() { ++m_nStrayLines; }
+
+    bool IsWhole() const;
+    // The damaged sections in file order with their damage, e.g. "全线测设（缺少结束行，3行无法
+    // 解密）", joined by "、"; empty for a file read whole.
+    CString Describe() const;
+
+private:
+    CSectionReadStatus m_sections[ProjectSectionCount];
+    bool m_bRead[ProjectSectionCount] = {};
+    int m_nStrayLines = 0;
+};
+
+// What went wrong in one section, e.g. "缺少结束行，3行无法解密"; empty when it was read whole.
+CString DescribeSectionDamage(const CSectionReadStatus& status);
+// The name of a section as the user knows it: its marker without the hyphens.
+CString ProjectSectionName(int section);
