@@ -1,12 +1,17 @@
 #pragma once
-// What the fuzz targets of the section readers share: the toolkit started offscreen, a private
-// folder for their files, and the file a reader is fuzzed on. Each target includes it once.
+// What the fuzz targets share: the toolkit started offscreen, a private folder for their files,
+// questions answered without a window, and the file a reader is fuzzed on. Each target includes
+// it once.
 
 #include "document/crypt_file.h"
+#include "document/save_crypt_dialog.h"
+#include "platform/user_interaction.h"
 
 #include <QApplication>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 // The toolkit keeps its caches until the process ends; they are no leaks of the code under test.
@@ -51,4 +56,45 @@ inline std::string SectionInput(const char* marker, const std::string& body, int
         start = end + 1;
     }
     return bytes;
+}
+
+// Every question is answered without a window. The password prompt gets the given password, or is
+// cancelled while there is none.
+class SilentInteraction : public CUserInteraction {
+public:
+    explicit SilentInteraction(const char* password = "") : m_strPassword(password) {}
+
+    int MessageBox(QWidget*, const CString&, const CString&, UINT) override { return IDOK; }
+    int ShowMessageDlg(const CString&, const CString&, const std::array<CString, 4>&) override
+    {
+        return 0;
+    }
+    int RunModalDialog(CDialog& dialog) override
+    {
+        auto* prompt = dynamic_cast<CSaveCryptDlg*>(&dialog);
+        if (!prompt || m_strPassword.IsEmpty())
+            return IDCANCEL;
+        prompt->m_strPassword = m_strPassword;
+        return IDOK;
+    }
+    int ChooseFiles(const CFileChoice&, CStringArray&) override { return IDCANCEL; }
+    BOOL ChooseFolder(QWidget*, const CString&, const CString&, CString&) override { return FALSE; }
+    BOOL GetClipboardText(CString&) override { return FALSE; }
+    BOOL SetClipboardText(const CString&) override { return FALSE; }
+    BOOL IsClipboardTextAvailable() override { return FALSE; }
+
+private:
+    CString m_strPassword;
+};
+
+inline std::string FileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void PutBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }

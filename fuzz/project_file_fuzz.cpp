@@ -1,78 +1,39 @@
 // libFuzzer target: the whole document open on arbitrary file bytes: the header and version lines,
-// every section (the whole-line reader, the kept sections of owners not built yet), plain or
-// enciphered (the password prompt is answered with "abc").
+// every section (the whole-line and graphics readers, the kept sections of owners not built yet),
+// plain or enciphered (the password prompt is answered with "abc").
 //
 // Beyond memory errors and hangs the target checks what the document promises: a file it saved
 // opens whole, and saving what was opened gives the same file again (save, open, save), all but
 // the filler line, which is drawn anew at every save.
 
+#include "fuzz_support.h"
+
 #include "alignment/pmzd_view.h"
 #include "app/process_objects.h"
 #include "bridge/bridge.h"
 #include "crosssection/hdm.h"
-#include "document/save_crypt_dialog.h"
 #include "document/vaza_doc.h"
+#include "graphics/draw_view.h"
 #include "platform/file_paths.h"
-#include "platform/user_interaction.h"
-
-#include <QApplication>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
 
-const char* const kPassword = "abc";
-
-// Every question is answered without a window; the password prompt with the fuzzing password.
-class SilentInteraction : public CUserInteraction {
-public:
-    int MessageBox(QWidget*, const CString&, const CString&, UINT) override { return IDOK; }
-    int ShowMessageDlg(const CString&, const CString&, const std::array<CString, 4>&) override
-    {
-        return 0;
-    }
-    int RunModalDialog(CDialog& dialog) override
-    {
-        auto* prompt = dynamic_cast<CSaveCryptDlg*>(&dialog);
-        if (!prompt)
-            return IDCANCEL;
-        prompt->m_strPassword = kPassword;
-        return IDOK;
-    }
-    int ChooseFiles(const CFileChoice&, CStringArray&) override { return IDCANCEL; }
-    BOOL ChooseFolder(QWidget*, const CString&, const CString&, CString&) override { return FALSE; }
-    BOOL GetClipboardText(CString&) override { return FALSE; }
-    BOOL SetClipboardText(const CString&) override { return FALSE; }
-    BOOL IsClipboardTextAvailable() override { return FALSE; }
-};
-
 struct World {
     CBridge bridge;
     CHdm hdm;
-    SilentInteraction interaction;
+    SilentInteraction interaction{"abc"};
     CPmZdView* view = nullptr;
+    CDrawView* drawing = nullptr;
     CVazaDoc* doc = nullptr;
     std::string folder;
 };
 
 World* g_world = nullptr;
-
-std::string FileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void PutBytes(const std::string& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 // The file without its third line, the filler.
 std::string WithoutFiller(const std::string& bytes)
@@ -111,28 +72,20 @@ void Reopen(const std::string& path)
 
 } // namespace
 
-// The toolkit keeps its caches until the process ends; they are no leaks of the code under test.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libQt6Core\nleak:libQt6Gui\nleak:libQt6Widgets\nleak:libfontconfig\n";
-}
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(*argc, *argv);
+    StartOffscreenApplication(argc, argv);
     g_world = new World;
     SetUserInteraction(&g_world->interaction);
-    char folder[] = "/tmp/tesselin_fuzz_XXXXXX";
-    if (!mkdtemp(folder))
-        std::abort();
-    g_world->folder = folder;
-    // Backups and the profile go to the fuzzing folder, not to the user's.
-    qputenv("XDG_DATA_HOME", QByteArray(folder));
+    g_world->folder = MakeFuzzFolder();
+    // The backups of the saves go to the fuzzing folder, not to the user's.
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(g_world->folder));
     g_pBridge = &g_world->bridge;
     g_pHdm = &g_world->hdm;
     g_world->view = new CPmZdView;
     g_pPmZdView = g_world->view;
+    g_world->drawing = new CDrawView;
+    g_pDrawView = g_world->drawing;
     g_world->doc = new CVazaDoc;
     return 0;
 }

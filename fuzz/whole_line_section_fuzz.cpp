@@ -16,13 +16,10 @@
 #include "document/crypt_file.h"
 #include "document/vaza_doc.h"
 #include "platform/file_paths.h"
-#include "platform/user_interaction.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
@@ -32,22 +29,6 @@ const int kVersions[] = {100,  219,  220,  400,  431,  432,  500,  510,  511,   
                          582,  583,  600,  650,  651,  691,  692,  730,  731,   850,   851,
                          1000, 1021, 1022, 1050, 1051, 1110, 1111, 1122, 1123,  1161,  1162,
                          1200, 1212, 1213, 1214, 1220, 1221, 12510, 12511, 13099, 13100, 13500};
-
-// Message boxes of the writer are answered without a window.
-class SilentInteraction : public CUserInteraction {
-public:
-    int MessageBox(QWidget*, const CString&, const CString&, UINT) override { return IDOK; }
-    int ShowMessageDlg(const CString&, const CString&, const std::array<CString, 4>&) override
-    {
-        return 0;
-    }
-    int RunModalDialog(CDialog&) override { return IDCANCEL; }
-    int ChooseFiles(const CFileChoice&, CStringArray&) override { return IDCANCEL; }
-    BOOL ChooseFolder(QWidget*, const CString&, const CString&, CString&) override { return FALSE; }
-    BOOL GetClipboardText(CString&) override { return FALSE; }
-    BOOL SetClipboardText(const CString&) override { return FALSE; }
-    BOOL IsClipboardTextAvailable() override { return FALSE; }
-};
 
 struct World {
     CVazaDoc doc;
@@ -60,18 +41,6 @@ struct World {
 };
 
 World* g_world = nullptr;
-
-std::string FileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void PutBytes(const std::string& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 // Reads the section that follows the marker line of the file.
 int ReadFile(CPmZdView& view, const std::string& path, const CString& password, int version)

@@ -123,3 +123,25 @@ TEST_F(ProjectDocumentTest, ProjectThatCannotBeReopenedIsNotLeftHoldingAnotherRo
     EXPECT_EQ(Lines(Bytes(current)).size(), Lines(onDisk).size());
     Responder().VerifyAllAnswersUsed();
 }
+
+TEST_F(ProjectDocumentTest, DamagedRoutesAreDrawnAsReadAndNamedOnce)
+{
+    FillWholeLine(View());
+    ASSERT_TRUE(Doc().SaveToFile(PathOf("乙线.kvf"), FALSE));
+    std::string cut = Bytes(PathOf("乙线.kvf"));
+    cut.resize(cut.find(CString("[交点数据结束]").str()));
+    Put(PathOf("乙线.kvf"), cut);
+
+    Restart();
+    const CString current = PathOf("甲线.kvf");
+    ASSERT_TRUE(Doc().SaveToFile(current, FALSE));
+    ASSERT_TRUE(Doc().OnOpenDocument(current));
+    std::vector<int> rows;
+    EXPECT_EQ(Doc().ReadRouteFiles([&](const CString&) { rows.push_back(View().m_arrJd.GetSize()); }),
+              1);
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(rows, (std::vector<int>{0, 3}));
+    EXPECT_EQ(Responder().Messages(),
+              std::vector<CString>{"文件不完整或已损坏：\n乙线：全线测设（缺少结束行）"});
+    EXPECT_EQ(Bytes(PathOf("乙线.kvf")), cut);
+}

@@ -107,16 +107,6 @@ bool MakeSectionTextSafe(CString& text, int flags)
 
 bool IsWrittenSectionText(const CString& line)
 {
-    const std::string& s = line.str();
-    for (size_t i = 0; i < s.size(); ++i) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        if (IsGbkLeadByte(c)) {
-            if (i + 1 >= s.size() || !IsGbkTrailByte(static_cast<unsigned char>(s[i + 1])))
-                return false;
-            ++i;
-        } else if (IsStrayByte(c)) {
-            return false;
-        }
-    }
-    return true;
+    // What the safe form of a whole line leaves as it is.
+    return NeedsNoChange(line.str(), SafeKeepSpaces);
 }
