@@ -97,8 +97,10 @@ void CCryptFile::WriteString(CString text, BOOL encipher)
 {
     if (text.IsEmpty())
         return;
+    // Written by length: a line kept as it stood may hold a zero byte, and stopping there would
+    // also drop its line break and join the next line to it.
     if (!encipher || m_strKey.IsEmpty()) {
-        CStdioFile::WriteString(text.GetString());
+        Write(text.GetString(), static_cast<UINT>(text.GetLength()));
         return;
     }
     std::string body = text.str();
@@ -108,7 +110,7 @@ void CCryptFile::WriteString(CString text, BOOL encipher)
     CString out = Encipher(CString(std::move(body)), m_strKey);
     if (endsLine)
         out += '\n';
-    CStdioFile::WriteString(out.GetString());
+    Write(out.GetString(), static_cast<UINT>(out.GetLength()));
 }
 
 BOOL CCryptFile::ReadString(CString& line, BOOL decipher)

@@ -112,20 +112,22 @@ TEST_F(KeptSectionTest, ChangedOrRemovedPasswordRekeysEncipheredLinesAndKeepsPla
 
 TEST_F(KeptSectionTest, DamagedKeptLinesAreWrittenBackAsTheyStood)
 {
-    // An odd number of characters, and a pair that is no hexadecimal digit under any key.
-    const std::vector<std::string> damaged = {"7M9", "~~7M9N"};
+    // An odd number of characters, a pair that is no hexadecimal digit under any key, and a zero
+    // byte, which must not cut the line and join the next one to it.
+    const std::vector<std::string> damaged = {"7M9", "~~7M9N", std::string("7M\0\x01" "9N", 6)};
     const CString key = CCryptFile::MakeKey(kFixturePassword);
     const std::string closing = CCryptFile::Encipher("[横断面方量扣除数据结束]", key).str() + "\r\n";
     std::string bytes = FixtureBytes();
     const size_t at = bytes.find(closing);
     ASSERT_NE(at, std::string::npos);
-    bytes.insert(at, damaged[0] + "\r\n" + damaged[1] + "\r\n");
+    for (const std::string& line : damaged)
+        bytes.insert(at, line + "\r\n");
     const CString path = PutFixture("damaged.kvf", bytes);
 
     Open(path, kFixturePassword);
     EXPECT_TRUE(Responder().Messages().empty());
     EXPECT_EQ(View().m_strProjectName, "隧道口改线");
-    EXPECT_EQ(Doc().GetKeptSection(SectionCrossSections).GetLineCount(), 29);
+    EXPECT_EQ(Doc().GetKeptSection(SectionCrossSections).GetLineCount(), 30);
     EXPECT_EQ(Save("same.kvf"), bytes);
 
     Doc().m_strPassword = "New2026";
