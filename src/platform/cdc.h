@@ -133,7 +133,7 @@ public:
 
     // Writes text into rect by the DT_ format; with DT_CALCRECT it only sizes rect to the text.
     // Returns the height of the text.
-    int DrawText(const CString& text, CRect* rect, UINT format);
+    virtual int DrawText(const CString& text, CRect* rect, UINT format);
     // Writes text with its top-left corner at (x, y).
     BOOL TextOut(int x, int y, const CString& text);
     CSize GetTextExtent(const CString& text) const;

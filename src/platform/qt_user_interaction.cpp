@@ -12,6 +12,9 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QThread>
 
@@ -265,4 +268,22 @@ void CQtUserInteraction::MessageBeep(UINT /*type*/)
 {
     if (qobject_cast<QApplication*>(QCoreApplication::instance()))
         QApplication::beep();
+}
+
+BOOL CQtUserInteraction::ChoosePrinter(QPrinter& printer, BOOL showDialog, QWidget* owner)
+{
+    if (!showDialog)
+        return TRUE;
+    QPrintDialog dialog(&printer, owner);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void CQtUserInteraction::ShowPrintPreview(QPrinter& printer,
+                                          const std::function<void(QPrinter&)>& paint,
+                                          QWidget* owner)
+{
+    QPrintPreviewDialog dialog(&printer, owner);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
+                     [&paint](QPrinter* target) { paint(*target); });
+    dialog.exec();
 }

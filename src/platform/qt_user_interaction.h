@@ -17,4 +17,7 @@ public:
     BOOL SetClipboardText(const CString& text) override;
     BOOL IsClipboardTextAvailable() override;
     void MessageBeep(UINT type) override;
+    BOOL ChoosePrinter(QPrinter& printer, BOOL showDialog, QWidget* owner) override;
+    void ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint,
+                          QWidget* owner) override;
 };

@@ -8,8 +8,10 @@
 #include "platform/types.h"
 
 #include <array>
+#include <functional>
 #include <vector>
 
+class QPrinter;
 class QWidget;
 class CDialog;
 
@@ -92,6 +94,12 @@ public:
     virtual BOOL IsClipboardTextAvailable() = 0;
     // The simple beep of a refused key or click; type is the MessageBeep sound.
     virtual void MessageBeep(UINT type) = 0;
+    // Sets printer up for a print job: asks the user when showDialog is set, else takes the
+    // default printer. FALSE when the user cancels.
+    virtual BOOL ChoosePrinter(QPrinter& printer, BOOL showDialog, QWidget* owner) = 0;
+    // Shows the print preview of a job; paint prints the whole job onto the printer it is given.
+    virtual void ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint,
+                                  QWidget* owner) = 0;
 };
 
 // The installed implementation; with none installed, a Qt one. Returns the previous one.

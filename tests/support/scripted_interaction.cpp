@@ -2,6 +2,9 @@
 
 #include "platform/codepage.h"
 #include "platform/file_dialog.h"
+#include "platform/file_paths.h"
+
+#include <QPrinter>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +36,8 @@ const char* KindName(Kind kind)
         return "folder dialog";
     case Kind::Beep:
         return "beep";
+    case Kind::Printer:
+        return "printer";
     }
     return "interaction";
 }
@@ -84,6 +89,20 @@ void CScriptedInteraction::CancelFolderDialog()
 {
     std::lock_guard lock(m_mutex);
     m_answers.push_back({Kind::FolderDialog, IDCANCEL, CString(), false, {}});
+}
+
+void CScriptedInteraction::AnswerPrinter(const CString& pdfPath)
+{
+    CStringArray paths;
+    paths.Add(pdfPath);
+    std::lock_guard lock(m_mutex);
+    m_answers.push_back({Kind::Printer, IDOK, CString(), false, paths});
+}
+
+void CScriptedInteraction::CancelPrinter()
+{
+    std::lock_guard lock(m_mutex);
+    m_answers.push_back({Kind::Printer, IDCANCEL, CString(), false, {}});
 }
 
 void CScriptedInteraction::AnswerDialog(const CString& classOrTitle, int result, DialogFiller filler)
@@ -295,6 +314,37 @@ BOOL CScriptedInteraction::ChooseFolder(QWidget*, const CString& title,
     }
     Record({Kind::FolderDialog, initialFolder, title, 0, {}, {}, chosen ? IDOK : IDCANCEL});
     return chosen;
+}
+
+BOOL CScriptedInteraction::ChoosePrinter(QPrinter& printer, BOOL showDialog, QWidget*)
+{
+    Answer answer;
+    BOOL chosen = FALSE;
+    if (!TakeAnswer(Kind::Printer, CString(), answer)) {
+        ADD_FAILURE() << "A printer was asked for with no answer queued";
+    } else if (answer.value == IDOK && !answer.paths.IsEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(ToQtPath(answer.paths[0]));
+        chosen = TRUE;
+    }
+    Record({Kind::Printer, chosen ? answer.paths[0] : CString(), CString(),
+            showDialog ? 1u : 0u, {}, {}, chosen ? IDOK : IDCANCEL});
+    return chosen;
+}
+
+void CScriptedInteraction::ShowPrintPreview(QPrinter& printer,
+                                            const std::function<void(QPrinter&)>& paint, QWidget*)
+{
+    Answer answer;
+    if (!TakeAnswer(Kind::Printer, CString(), answer)) {
+        ADD_FAILURE() << "A print preview opened with no answer queued";
+    } else if (answer.value == IDOK && !answer.paths.IsEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(ToQtPath(answer.paths[0]));
+        paint(printer);
+    }
+    Record({Kind::Printer, answer.paths.IsEmpty() ? CString() : answer.paths[0], CString(), 2, {},
+            {}, answer.value});
 }
 
 BOOL CScriptedInteraction::GetClipboardText(CString& text)

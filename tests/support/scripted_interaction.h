@@ -16,13 +16,14 @@
 
 class CScriptedInteraction : public CUserInteraction {
 public:
-    enum class Kind { MessageBox, MessageDlg, Dialog, FileDialog, FolderDialog, Beep };
+    enum class Kind { MessageBox, MessageDlg, Dialog, FileDialog, FolderDialog, Beep, Printer };
 
     // One interaction as it happened. Message box: text, caption, type and the answer id.
     // Message dialog: text, caption, the four labels and the answer index. Dialog: text is its
     // class name, caption its title, answer its end code. File dialog: the request in file,
     // answer IDOK or IDCANCEL. Folder dialog: caption the title, text the initial folder.
-    // Beep: type the sound.
+    // Beep: type the sound. Printer: type 0 the default printer, 1 the print dialog,
+    // 2 a print preview; text the PDF path.
     struct Event {
         Kind kind;
         CString text;
@@ -45,6 +46,10 @@ public:
     void CancelFileDialog();
     void AnswerFolderDialog(const CString& folder);
     void CancelFolderDialog();
+    // A printer question (the print dialog, the default printer or a preview) is answered with a
+    // PDF file the job is written to.
+    void AnswerPrinter(const CString& pdfPath);
+    void CancelPrinter();
 
     // Answers for questions that find no answer of their kind queued.
     void SetDefaultMessageBoxAnswer(int id) { m_defaultMessageBox = id; }
@@ -83,6 +88,9 @@ public:
     BOOL SetClipboardText(const CString& text) override;
     BOOL IsClipboardTextAvailable() override;
     void MessageBeep(UINT type) override;
+    BOOL ChoosePrinter(QPrinter& printer, BOOL showDialog, QWidget* owner) override;
+    void ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint,
+                          QWidget* owner) override;
 
 private:
     struct Answer {

@@ -1,0 +1,224 @@
+// The table view's geometry: column widths from the texts, the rectangles of the rows on screen or
+// on one printed page, the title, header, footer and note boxes, the scroll ranges and the print
+// pagination. All of it is in pixels of the display font; on paper F layout units are T mm.
+
+#include "table/table_view.h"
+
+#include "app/data_view_font.h"
+
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+const char kSecondsLabel[] = "(°' \")";
+const char kMinutesLabel[] = "(°')";
+const char kDegreesLabel[] = "( °)";
+const char kRadiansLabel[] = "(弧度)";
+
+} // namespace
+
+void CTableView::RelabelAngleUnits()
+{
+    if (m_nAngleUnit != 4 && m_nAngleUnit != 5)
+        return;
+    const char* label = m_nAngleUnit == 4 ? kDegreesLabel : kRadiansLabel;
+    for (int c = 1; c <= m_nCols; ++c) {
+        CColumn& column = Column(c);
+        if (column.m_nInputType == 6 || column.m_nInputType == 7 || column.m_strLine2.Find("(°") < 0)
+            continue;
+        column.m_strLine2.Replace(kSecondsLabel, label);
+        column.m_strLine2.Replace(kMinutesLabel, label);
+    }
+}
+
+void CTableView::LayoutHeaderLine(int first, int top, int bottom)
+{
+    const int c = (m_nTextHeight + 1) / 2;
+    const int third = Column(m_nCols).m_nRight / 3;
+    int left = m_nTableLeft;
+    for (int i = 0; i < 3; ++i) {
+        const int width = (m_strHeaderTexts[first + i].GetLength() + 2) * c;
+        const int right = std::max(m_nTableLeft + (i + 1) * third, left + width);
+        m_rectHeaderTexts[first + i].SetRect(left, top, right, bottom);
+        left = right + 5;
+    }
+}
+
+void CTableView::CalcColumnWidths(int first, int count, BOOL printing)
+{
+    const int n = m_nRows;
+    const int m = m_nCols;
+    if (n == 0)
+        return;
+    const int h = m_nRowHeight;
+    const int g = g_nRowHeight;
+    const int charWidth = (m_nTextHeight + 1) / 2;
+
+    // The rows that leave the layout lose their rectangles.
+    m_nVisibleRows = std::clamp(m_nVisibleRows, 0, std::max(0, n - m_nTopRow + 1));
+    for (int r = m_nTopRow; r < m_nTopRow + m_nVisibleRows; ++r)
+        for (int c = 1; c <= m; ++c)
+            Cell(r, c).m_rect.SetRectEmpty();
+
+    if (first >= 1)
+        m_nTopRow = std::min(n, first);
+    if (count < 1)
+        count = height() / h;
+    m_nVisibleRows = std::max(0, std::min(count, n - m_nTopRow + 1));
+
+    if (!m_bWidthsValid) {
+        m_bWidthsValid = TRUE;
+        RelabelAngleUnits();
+        const int extraChars = printing && m_bFitPaperWidth ? 1 : 3;
+        int right = 0;
+        for (int c = 1; c <= m; ++c) {
+            CColumn& column = Column(c);
+            int chars = std::max(column.m_nMinChars, column.m_strLine2.GetLength());
+            if (column.m_nSpan < 2)
+                chars = std::max(chars, column.m_strHeading.GetLength());
+            for (int r = 1; r <= n; ++r)
+                chars = std::max(chars, m_arrRows[r].m_arrCols[c].m_strText.GetLength());
+            column.m_nChars = chars;
+            column.m_nWidth = (chars + extraChars) * charWidth;
+            right += column.m_nWidth;
+            column.m_nRight = right;
+        }
+    }
+
+    const int headerBlock = (m_nHeaderRows + 2 + m_nHeaderLines) * h;
+    if (!printing) {
+        m_nDataTop = 3 * g + headerBlock;
+        m_nTableLeft = 3 * g - m_pHScrollBar->value();
+    } else {
+        m_nTableLeft = 60;
+        m_nDataTop = static_cast<int>(m_nMarginTop * m_nTextHeight / m_dPrintTextHeight) + headerBlock;
+        if (m_bFitPaperWidth) {
+            const int extra = static_cast<int>((m_dPrintableWidth - Column(m).m_nRight) / m);
+            if (extra > 0) {
+                int right = 0;
+                for (int c = 1; c <= m; ++c) {
+                    CColumn& column = Column(c);
+                    column.m_nWidth += extra;
+                    right += column.m_nWidth;
+                    column.m_nRight = right;
+                }
+            }
+        }
+    }
+    const int L = m_nTableLeft;
+    const int Y = m_nDataTop;
+
+    const int lastVisible = m_nTopRow + m_nVisibleRows - 1;
+    for (int r = m_nTopRow; r <= lastVisible; ++r) {
+        const int top = Y + (r - m_nTopRow) * h;
+        for (int c = 1; c <= m; ++c) {
+            const CColumn& column = Column(c);
+            CRect& rect = Cell(r, c).m_rect;
+            rect.SetRect(L + Column(c - 1).m_nRight, top, L + column.m_nRight, top + h);
+            if (column.m_bCarry) {
+                rect.OffsetRect(0, h / 2);
+                if (r == lastVisible)
+                    rect.bottom = rect.top + h / 2;
+            }
+        }
+    }
+
+    const int tableRight = Column(m).m_nRight;
+    const int A = m_nHeaderLines;
+    const int H = m_nHeaderRows;
+    m_rectTitle.SetRect(L, Y - (A + H + 2) * h, L + tableRight, Y - (A + H + 1) * h + 4);
+    for (int k = 1; k <= 3; ++k)
+        LayoutHeaderLine(3 * (k - 1), Y - (std::max(A - k + 1, 0) + H) * h - 5,
+                         Y - (std::max(A - k, 0) + H) * h - 5);
+
+    for (int i = 9; i < HeaderTextCount; ++i)
+        m_rectHeaderTexts[i].SetRectEmpty();
+    const bool endVisible = m_nTopRow + m_nVisibleRows > n;
+    if (m_nFooterLines == 1 && m_nVisibleRows > 0) {
+        if (endVisible) {
+            const int top = std::max(Y, Cell(n, 1).m_rect.bottom) + m_nNoteLines * h + 5;
+            LayoutHeaderLine(9, top, top + h);
+        } else if (printing) {
+            const int top = std::max(Y, Cell(lastVisible, 1).m_rect.bottom) + 5;
+            LayoutHeaderLine(9, top, top + h);
+        }
+    }
+
+    if (endVisible && m_nNoteLines > 0 && m_nVisibleRows > 0) {
+        const CRect& first = Cell(n, 1).m_rect;
+        const int top = std::max(Y, first.bottom);
+        m_rectNotes[0].SetRect(first.right + 10, top, Cell(n, m).m_rect.right, top + h);
+        m_rectNotes[1] = m_rectNotes[0];
+        m_rectNotes[1].OffsetRect(0, h);
+    }
+
+    m_bLayoutValid = TRUE;
+    UpdateScrollBars();
+}
+
+void CTableView::UpdateScrollBars()
+{
+    const int g = g_nRowHeight;
+    const int h = m_nRowHeight;
+    CRect client(0, g, width(), height());
+    const int tableWidth = 9 * g + (m_nCols > 0 ? Column(m_nCols).m_nRight : 0);
+
+    const int vMax = m_nHeaderLines + 10 + (m_nNoteLines - std::abs(client.Height()) / h) + m_nRows
+                     + m_nFooterLines;
+    m_pVScrollBar->setRange(0, m_nRows > 0 && vMax >= 0 ? vMax : 0);
+    m_pVScrollBar->setPageStep(1);
+    m_pHScrollBar->setRange(0, std::max(0, tableWidth - std::abs(client.Width())));
+    m_pHScrollBar->setPageStep(50);
+
+    const int thickness = g_nTextHeight + 4;
+    const bool vertical = m_pVScrollBar->maximum() >= 1;
+    const bool horizontal = m_pHScrollBar->maximum() >= 1;
+    if (vertical)
+        m_pVScrollBar->setGeometry(client.right - thickness, client.top, thickness,
+                                   client.Height() - (horizontal ? thickness : 0));
+    if (horizontal)
+        m_pHScrollBar->setGeometry(0, client.bottom - thickness,
+                                   client.Width() - (vertical ? thickness : 0), thickness);
+    m_pVScrollBar->setVisible(vertical);
+    m_pHScrollBar->setVisible(horizontal);
+}
+
+void CTableView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)
+{
+    m_bWidthsValid = FALSE;
+    m_nFillerRows = 0;
+    const double ph = pDC->GetDeviceCaps(PHYSICALHEIGHT);
+    const double pw = pDC->GetDeviceCaps(PHYSICALWIDTH);
+    const double rx = pDC->GetDeviceCaps(LOGPIXELSX);
+    const double ry = pDC->GetDeviceCaps(LOGPIXELSY);
+    const double F = m_nTextHeight;
+    const double T = m_dPrintTextHeight;
+    m_dDeviceScale = ry / 25.4 * T / F;
+    m_dPrintableWidth = (static_cast<int>(pw * 25.4 / rx + 0.1) - m_nMarginRight - m_nMarginLeft) * F / T;
+    if (m_nRows <= 0)
+        return;
+
+    const int paperHeightMm = static_cast<int>(ph * 25.4 / ry + 0.1);
+    const int P = std::max(2, static_cast<int>(((paperHeightMm - m_nMarginBottom - m_nMarginTop) * F / T)
+                                               / m_nRowHeight)
+                                  - m_nFooterLines - m_nHeaderLines - m_nHeaderRows - 2);
+    m_nRowsPerPage = P;
+    const int n = m_nRows;
+    const bool carried = HasCarriedColumn();
+    int pages = std::max(1, (n - 1) / P + 1);
+    if (pages > 1 && carried)
+        pages = (n - P - 1) / (P - 1) + 2;
+    m_nPageCount = pages;
+    if (m_bFitPaperHeight) {
+        const int filler = carried ? (pages - 1) * (P - 1) + P + 1 - m_nNoteLines - n
+                                   : std::max(0, P * pages - m_nNoteLines - n);
+        if (filler > 0) {
+            m_nFillerRows = filler;
+            SetRowCount(n + filler);
+        }
+    }
+    pInfo->SetMaxPage(pages);
+}

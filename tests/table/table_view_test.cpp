@@ -1,0 +1,399 @@
+// The table view's model and layout: the reserved row, cell and column 0, the setters' texts,
+// the hint rule, the header texts and notes, the cache flags, the column widths from GBK
+// lengths, the angle-unit labels, the header and footer boxes and the print pagination.
+
+#include "app/process_objects.h"
+#include "instrument/port_dlg.h"
+#include "platform/cdc.h"
+#include "table/table_view.h"
+
+#include <QPageSize>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+TEST(TableViewModel, NewTableHasReservedRowCellAndColumnZero)
+{
+    CTableView view;
+    ASSERT_TRUE(view.CreateTable(3, 2, "表"));
+    ASSERT_EQ(view.m_arrRows.GetSize(), 4);
+    EXPECT_EQ(view.m_arrColumns.GetSize(), 3);
+    for (int r = 0; r <= 3; ++r) {
+        ASSERT_EQ(view.m_arrRows[r].m_arrCols.GetSize(), 3);
+        for (int c = 0; c <= 2; ++c) {
+            EXPECT_TRUE(view.IsCellReadOnly(r, c));
+            EXPECT_EQ(view.GetCellText(r, c), CString(""));
+        }
+    }
+    EXPECT_THROW(view.GetCellText(4, 1), std::invalid_argument);
+
+    // A refused table is refused after the old one has been reset.
+    EXPECT_FALSE(view.CreateTable(0, 5, "新表"));
+    EXPECT_EQ(view.GetRowCount(), 0);
+    EXPECT_EQ(view.GetColCount(), 0);
+    EXPECT_EQ(view.m_strTitle, CString(""));
+
+    // A copied row does not take the source's reserved cell.
+    CTableView::CRow source;
+    source.m_arrCols.SetSize(3);
+    source.m_arrCols[0].m_strText = "保留";
+    source.m_arrCols[0].m_bProtected = 0;
+    source.m_arrCols[2].m_strText = "数据";
+    CTableView::CRow copy(source);
+    CTableView::CRow assigned;
+    assigned = source;
+    for (const CTableView::CRow* row : {&copy, &assigned}) {
+        ASSERT_EQ(row->m_arrCols.GetSize(), 3);
+        EXPECT_EQ(row->m_arrCols[0].m_strText, CString(""));
+        EXPECT_EQ(row->m_arrCols[0].m_bProtected, 1);
+        EXPECT_EQ(row->m_arrCols[2].m_strText, CString("数据"));
+    }
+}
+
+TEST(TableViewModel, RowsAreInsertedAndDeletedWithTheirCells)
+{
+    CTableView view;
+    view.CreateTable(2, 2, "表");
+    view.SetCellText(1, 1, "a");
+    view.SetCellText(2, 1, "b");
+    EXPECT_EQ(view.InsertRow(2), 3);
+    EXPECT_EQ(view.GetCellText(3, 1), CString("b"));
+    EXPECT_EQ(view.m_arrRows[2].m_arrCols.GetSize(), 3);
+    EXPECT_EQ(view.InsertRow(-1), 4);
+    EXPECT_EQ(view.DeleteRow(1), 3);
+    EXPECT_EQ(view.GetCellText(2, 1), CString("b"));
+    EXPECT_EQ(view.DeleteRow(-1), 2);
+    EXPECT_TRUE(view.SetRowCount(5));
+    EXPECT_EQ(view.m_arrRows[5].m_arrCols.GetSize(), 3);
+
+    CTableView empty;
+    EXPECT_FALSE(empty.SetRowCount(3));
+}
+
+TEST(TableViewModel, SettersFormatTheirValues)
+{
+    struct Case {
+        const char* what;
+        std::function<void(CTableView&)> set;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"negative zero keeps its sign", [](CTableView& v) { v.SetCellDouble(1, 1, -0.0001, 3); },
+         "-0.000"},
+        {"negative decimals strip zeros", [](CTableView& v) { v.SetCellDouble(1, 1, 12.5, -3); },
+         "12.5"},
+        {"and the point", [](CTableView& v) { v.SetCellDouble(1, 1, 3, -2); }, "3"},
+        {"signed", [](CTableView& v) { v.SetCellDouble(1, 1, 3, 1, TRUE); }, "+3.0"},
+        {"symbols unit", [](CTableView& v) { v.m_nAngleUnit = 2; v.SetCellAngle(1, 1, kPi / 2, 1); },
+         " 90°00'00.0\""},
+        {"unsigned negative wraps",
+         [](CTableView& v) { v.m_nAngleUnit = 1; v.SetCellAngle(1, 1, -kPi / 2, 0); }, "270 00 00"},
+        {"signed negative",
+         [](CTableView& v) { v.m_nAngleUnit = 1; v.SetCellAngle(1, 1, -kPi / 2, 0, TRUE); },
+         "- 90 00 00"},
+        {"signed compact drops the blank",
+         [](CTableView& v) { v.m_nAngleUnit = 0; v.SetCellAngle(1, 1, -kPi / 2, 0, TRUE); },
+         "-90.0000"},
+        {"signed degrees keep their sign",
+         [](CTableView& v) { v.m_nAngleUnit = 4; v.SetCellAngle(1, 1, -kPi / 2, 0, TRUE); },
+         "-90.0000"},
+        {"padded integer", [](CTableView& v) { v.SetCellInt(1, 1, 7, 3); }, "  7"},
+    };
+    for (const Case& c : cases) {
+        CTableView view;
+        view.CreateTable(1, 1, "表");
+        c.set(view);
+        EXPECT_EQ(view.GetCellText(1, 1), CString(c.text)) << c.what;
+    }
+}
+
+TEST(TableViewModel, ColumnHintPicksTheRowsEntry)
+{
+    CTableView view;
+    view.CreateTable(4, 2, "表");
+    view.SetColumnHint(1, "不需输入|1|第一点应输入坐标");
+    view.SetColumnHint(2, "输入未知点|1|输入已知点|-1|输入已知点");
+    EXPECT_EQ(view.GetColumnHint(1, 1), CString("第一点应输入坐标"));
+    EXPECT_EQ(view.GetColumnHint(1, 2), CString("不需输入"));
+    EXPECT_EQ(view.GetColumnHint(2, 1), CString("输入已知点"));
+    EXPECT_EQ(view.GetColumnHint(2, 2), CString("输入未知点"));
+    EXPECT_EQ(view.GetColumnHint(2, 4), CString("输入已知点"));
+    view.SetColumnHint(1, "整列");
+    EXPECT_EQ(view.GetColumnHint(1, 3), CString("整列"));
+}
+
+TEST(TableViewModel, TextsNotesAndHeaderRows)
+{
+    CTableView view;
+    view.CreateTable(2, 2, "表");
+    view.SetTitleNotes(5, "备注", "一", "二");
+    EXPECT_EQ(view.m_nNoteLines, 2);
+
+    view.SetHeaderText(4, "日期另记");
+    view.ReplaceHeaderTextByPrefix("日期", "检测日期：");
+    EXPECT_EQ(view.GetHeaderText(11), CString("检测日期："));
+    EXPECT_EQ(view.GetHeaderText(4), CString("检测日期："));
+    EXPECT_EQ(view.GetHeaderText(0), CString("工程名称："));
+    view.ReplaceHeaderTextByPrefix("", "全");
+    for (int i = 0; i < CTableView::HeaderTextCount; ++i)
+        EXPECT_EQ(view.GetHeaderText(i), CString("全"));
+
+    view.SetColumnExtraLines(1, "x", "");
+    EXPECT_EQ(view.m_nHeaderRows, 3);
+    view.SetColumnExtraLines(2, "x", "y");
+    EXPECT_EQ(view.m_nHeaderRows, 4);
+    view.SetColumnExtraLines(1, "x", "");
+    EXPECT_EQ(view.m_nHeaderRows, 4);
+
+    view.ShowGraphicsButtons(2);
+    EXPECT_EQ(view.m_pGraphicsButtons[0]->text(), QString::fromUtf16(u"平面图"));
+    EXPECT_EQ(view.m_pGraphicsButtons[1]->text(), QString::fromUtf16(u"断面图"));
+    EXPECT_FALSE(view.m_pGraphicsButtons[1]->isHidden());
+    view.ShowGraphicsButtons(1);
+    EXPECT_EQ(view.m_pGraphicsButtons[0]->text(), QString::fromUtf16(u"图形"));
+    EXPECT_TRUE(view.m_pGraphicsButtons[1]->isHidden());
+    view.ShowGraphicsButtons(0);
+    EXPECT_TRUE(view.m_pGraphicsButtons[0]->isHidden());
+}
+
+TEST(TableViewModel, SignOffLineCarriesTheTwelveTexts)
+{
+    CTableView view;
+    view.SetHeaderText(4, "页眉");
+    const CString line = view.GetSignOffLine();
+    EXPECT_EQ(line, CString("签署栏:工程名称：,,第   页  共   页,,页眉,,,,,计算：,复核：,日期："));
+
+    CTableView other;
+    other.SetSignOffValue(line.Mid(CString(CTableView::kSignOffKey).GetLength()));
+    for (int i = 0; i < CTableView::HeaderTextCount; ++i)
+        EXPECT_EQ(other.GetHeaderText(i), view.GetHeaderText(i)) << i;
+}
+
+TEST(TableViewModel, CellSettersClearTheCachesOnlyWhenWidthsWereCached)
+{
+    CTableView view;
+    view.CreateTable(2, 2, "表");
+    ASSERT_TRUE(view.m_bWidthsValid);
+    ASSERT_TRUE(view.m_bLayoutValid);
+    view.SetHeaderText(3, "甲");
+    EXPECT_TRUE(view.m_bWidthsValid);
+    EXPECT_FALSE(view.m_bLayoutValid);
+    view.SetCellText(1, 1, "长一点的文字");
+    EXPECT_FALSE(view.m_bWidthsValid);
+    EXPECT_FALSE(view.m_bLayoutValid);
+    view.CalcColumnWidths(-1, -1, FALSE);
+    view.InsertRow(-1);
+    EXPECT_TRUE(view.m_bWidthsValid);
+    EXPECT_FALSE(view.m_bLayoutValid);
+}
+
+TEST(TableViewModel, EveryViewRegistersWithThePortDialog)
+{
+    CPortDlg dialog;
+    CPortDlg* previous = g_pPortDlg;
+    g_pPortDlg = &dialog;
+    {
+        CTableView first;
+        CTableView second;
+        EXPECT_EQ(dialog.m_pTableView, &second);
+        EXPECT_EQ(dialog.m_nFirstRow, 1);
+        EXPECT_EQ(dialog.m_nLastRow, 0);
+    }
+    EXPECT_EQ(dialog.m_pTableView, nullptr);
+    g_pPortDlg = previous;
+}
+
+// One column, heading X, minimum 4, cell 12.345, F = 12 (c = 6).
+TEST(TableViewLayout, WidthsCountGbkCharacters)
+{
+    CTableView view;
+    view.SetFontHeight(12, 3.0);
+    view.CreateTable(1, 2, "表");
+    view.SetColumn(1, "X", "", 0, 4);
+    view.SetColumn(2, "很长的合并标题", "(m)", 2, 4);
+    view.SetCellText(1, 1, "12.345");
+    view.CalcColumnWidths(1, 1, FALSE);
+    EXPECT_EQ(view.m_arrColumns[1].m_nChars, 6);
+    EXPECT_EQ(view.m_arrColumns[1].m_nWidth, 54);
+    EXPECT_EQ(view.m_arrColumns[2].m_nChars, 4);   // the span's heading does not count
+    EXPECT_EQ(view.m_arrColumns[2].m_nRight, 54 + 42);
+
+    view.SetCellText(1, 2, "中文字");
+    view.m_bFitPaperWidth = 1;
+    view.m_dPrintableWidth = 0;
+    view.CalcColumnWidths(1, 1, TRUE);
+    EXPECT_EQ(view.m_arrColumns[1].m_nWidth, 42);
+    EXPECT_EQ(view.m_arrColumns[2].m_nWidth, 42);   // six bytes, (6 + 1) × 6
+
+    // Fit width shares what the printable width leaves over the columns.
+    view.m_bWidthsValid = FALSE;
+    view.m_dPrintableWidth = 104;
+    view.CalcColumnWidths(1, 1, TRUE);
+    EXPECT_EQ(view.m_arrColumns[1].m_nWidth, 52);
+    EXPECT_EQ(view.m_arrColumns[2].m_nRight, 104);
+}
+
+TEST(TableViewLayout, AngleUnitsRelabelSecondLines)
+{
+    struct Case {
+        int unit;
+        int inputType;
+        const char* line2;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {4, 8, "方位角(°' \")", "方位角( °)"},
+        {2, 8, "方位角(°' \")", "方位角(°' \")"},
+        {4, 6, "方位角(°' \")", "方位角(°' \")"},
+        {5, 8, "偏角(°')", "偏角(弧度)"},
+        {5, 7, "偏角(°')", "偏角(°')"},
+        {5, 8, "距离(m)", "距离(m)"},
+    };
+    for (const Case& c : cases) {
+        CTableView view;
+        view.CreateTable(1, 1, "表");
+        view.m_nAngleUnit = c.unit;
+        view.SetColumn(1, "角", c.line2);
+        view.SetColumnInputType(1, c.inputType);
+        view.CalcColumnWidths(1, 1, FALSE);
+        EXPECT_EQ(view.m_arrColumns[1].m_strLine2, CString(c.expected)) << c.unit << " " << c.inputType;
+    }
+}
+
+TEST(TableViewLayout, HeaderLinesFooterAndNotes)
+{
+    CTableView view;
+    view.SetFontHeight(12, 3.0);
+    view.CreateTable(100, 3, "表");
+    for (int c = 1; c <= 3; ++c)
+        view.SetColumn(c, "列", "");
+    view.m_nHeaderLines = 0;
+    view.CalcColumnWidths(1, 10, FALSE);
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(view.m_rectHeaderTexts[i].Height(), 0) << i;
+    // The title stands right above the headings.
+    EXPECT_EQ(view.m_rectTitle.bottom, view.m_nDataTop - (view.m_nHeaderRows + 1) * view.m_nRowHeight + 4);
+
+    view.m_nHeaderLines = 3;
+    view.CalcColumnWidths(1, 10, FALSE);
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(view.m_rectHeaderTexts[i].Height(), view.m_nRowHeight) << i;
+    EXPECT_LT(view.m_rectHeaderTexts[0].top, view.m_rectHeaderTexts[3].top);
+
+    // On screen the footer appears only under the table's end; on paper under every page.
+    view.m_nFooterLines = 1;
+    view.CalcColumnWidths(1, 10, FALSE);
+    EXPECT_TRUE(view.m_rectHeaderTexts[9].IsRectEmpty());
+    view.CalcColumnWidths(1, 10, TRUE);
+    EXPECT_FALSE(view.m_rectHeaderTexts[9].IsRectEmpty());
+    view.CalcColumnWidths(95, 10, FALSE);
+    EXPECT_FALSE(view.m_rectHeaderTexts[11].IsRectEmpty());
+    EXPECT_TRUE(view.GetCellText(1, 1).IsEmpty());
+    EXPECT_TRUE(view.m_arrRows[1].m_arrCols[1].m_rect.IsRectEmpty());   // left the layout
+    view.m_nFooterLines = 0;
+    view.CalcColumnWidths(95, 10, FALSE);
+    EXPECT_TRUE(view.m_rectHeaderTexts[9].IsRectEmpty());
+
+    view.SetTitleNotes(2, "备注", "甲", "乙");
+    view.CalcColumnWidths(95, 10, FALSE);
+    const CRect& last = view.m_arrRows[100].m_arrCols[1].m_rect;
+    EXPECT_EQ(view.m_rectNotes[0].left, last.right + 10);
+    EXPECT_EQ(view.m_rectNotes[0].top, last.bottom);
+    EXPECT_EQ(view.m_rectNotes[1].top, last.bottom + view.m_nRowHeight);
+}
+
+TEST(TableViewLayout, CarriedColumnsStandHalfARowLower)
+{
+    CTableView view;
+    view.CreateTable(5, 2, "表");
+    view.SetColumnCarry(2, TRUE);
+    view.CalcColumnWidths(1, 5, FALSE);
+    const int h = view.m_nRowHeight;
+    const CRect& plain = view.m_arrRows[2].m_arrCols[1].m_rect;
+    const CRect& carried = view.m_arrRows[2].m_arrCols[2].m_rect;
+    EXPECT_EQ(carried.top, plain.top + h / 2);
+    EXPECT_EQ(view.m_arrRows[5].m_arrCols[2].m_rect.Height(), h / 2);
+}
+
+// An A4 printer at 1200 dpi: with F = 12, T = 3 and h = 20 a page holds
+// (int)((297 - top - bottom) · 4 / 20) - B - A - H - 2 rows.
+class Pagination : public ::testing::Test {
+protected:
+    Pagination() : m_printer(QPrinter::HighResolution)
+    {
+        m_printer.setPageSize(QPageSize(QPageSize::A4));
+        m_printer.setOutputFormat(QPrinter::PdfFormat);
+        m_printer.setOutputFileName(m_folder.filePath("p.pdf"));
+        m_view.SetFontHeight(12, 3.0);
+    }
+    void Fill(int rows)
+    {
+        m_view.CreateTable(rows, 2, "表");
+        // 297 - 67 = 230 mm: 46 rows less 6 gives P = 40.
+        m_view.m_nMarginTop = 37;
+        m_view.m_nMarginBottom = 30;
+    }
+    int Begin()
+    {
+        CDC dc(&m_printer, TRUE);
+        m_info = CPrintInfo();
+        m_view.OnBeginPrinting(&dc, &m_info);
+        return m_view.m_nPageCount;
+    }
+
+    QTemporaryDir m_folder;
+    QPrinter m_printer;
+    CTableView m_view;
+    CPrintInfo m_info;
+};
+
+TEST_F(Pagination, PagesAndFillerRows)
+{
+    Fill(100);
+    m_view.m_bFitPaperHeight = 0;
+    EXPECT_EQ(Begin(), 3);
+    EXPECT_EQ(m_view.m_nRowsPerPage, 40);
+    EXPECT_EQ(m_info.GetMaxPage(), 3u);
+    EXPECT_EQ(m_view.GetRowCount(), 100);
+
+    m_view.SetColumnCarry(2, TRUE);
+    EXPECT_EQ(Begin(), (100 - 41) / 39 + 2);
+
+    m_view.SetColumnCarry(2, FALSE);
+    m_view.m_bFitPaperHeight = 1;
+    EXPECT_EQ(Begin(), 3);
+    EXPECT_EQ(m_view.m_nFillerRows, 20);
+    EXPECT_EQ(m_view.GetRowCount(), 120);
+    CDC dc(&m_printer, TRUE);
+    m_view.OnEndPrinting(&dc, &m_info);
+    EXPECT_EQ(m_view.GetRowCount(), 100);
+    EXPECT_EQ(m_view.m_nFillerRows, 0);
+}
+
+TEST_F(Pagination, RowsPerPageNeverFallBelowTwo)
+{
+    m_view.SetFontHeight(12, 10.0);
+    m_view.CreateTable(10, 2, "表");
+    m_view.SetColumnExtraLines(1, "三", "四");
+    m_view.m_nMarginTop = m_view.m_nMarginBottom = 50;
+    m_view.m_nHeaderLines = 3;
+    m_view.m_bFitPaperHeight = 0;
+    EXPECT_EQ(Begin(), 5);
+    EXPECT_EQ(m_view.m_nRowsPerPage, 2);
+}
+
+TEST_F(Pagination, TableWithoutRowsIsNotPaginated)
+{
+    Begin();
+    EXPECT_EQ(m_info.GetMaxPage(), CPrintInfo::kDefaultMaxPage);
+    EXPECT_EQ(m_view.GetRowCount(), 0);
+}
+
+} // namespace
