@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   zlib1g-dev
   libgtest-dev libbenchmark-dev
-  fonts-noto-cjk locales
+  fonts-noto-cjk locales qt6-translations-l10n
 )
 
 missing=()

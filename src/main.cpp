@@ -1,5 +1,8 @@
+#include "app/process_objects.h"
 #include "app/startup_objects.h"
 #include "app/vaza_interaction.h"
+#include "document/vaza_doc.h"
+#include "platform/qt_translations.h"
 #include "platform/quit_on_signal.h"
 
 #include <QApplication>
@@ -11,6 +14,14 @@ namespace {
 // Built before the application starts and destroyed after it has ended.
 CProcessObjects g_processObjects;
 
+// A signal ends the program without a question: the user's unsaved work goes to the backup of
+// the modified state, never over the project file.
+void KeepUnsavedWork()
+{
+    if (g_pDoc && g_pDoc->IsModified())
+        g_pDoc->AutoBackup(2);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -18,17 +29,18 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // Qt has taken the user's locale; number text is read and written the C way.
     std::setlocale(LC_NUMERIC, "C");
+    InstallQtChineseTranslations(app);
 
     CVazaInteraction interaction;
     SetUserInteraction(&interaction);
-    QuitOnTerminationSignals(app);
+    QuitOnTerminationSignals(app, KeepUnsavedWork);
 
     CVazaApp& theApp = g_processObjects.theApp;
     theApp.m_arguments = QCoreApplication::arguments().mid(1);
-    // A start-up that fails (a file argument that cannot be opened) ends the program at once.
-    int code = 1;
-    if (theApp.InitInstance())
-        code = app.exec();
+    const BOOL started = theApp.InitInstance();
+    // A start-up that fails (a file argument that cannot be opened) ends the program at once; a
+    // signal during the start-up ends it too, as a normal end.
+    const int code = TerminationRequested() ? 0 : started ? app.exec() : 1;
     theApp.ExitInstance();
 
     SetUserInteraction(nullptr);

@@ -3,6 +3,7 @@
 #include "app/command_ids.h"
 #include "app/left_view.h"
 #include "app/main_frame.h"
+#include "app/menu_item_text.h"
 #include "app/process_objects.h"
 #include "app/vaza_app.h"
 #include "platform/codepage.h"
@@ -30,23 +31,28 @@ QAction* CMainFrame::MakeAction(UINT id, const char* text, bool checkable)
 void CMainFrame::BuildMenu()
 {
     QMenuBar* bar = menuBar();
-    auto add = [this](QMenu* menu, UINT id, const char* text, const char* keys = nullptr,
+    // The key an item is labelled with is its shortcut; alternative keys work as well.
+    auto add = [this](QMenu* menu, UINT id, const char* text, const char* alternativeKeys = nullptr,
                       bool checkable = false) {
-        QAction* action = MakeAction(id, text, checkable);
-        if (keys)
-            action->setShortcut(QKeySequence(QString::fromLatin1(keys)));
+        const MenuItemText item = SplitMenuItemText(text);
+        QAction* action = MakeAction(id, item.text, checkable);
+        QList<QKeySequence> keys;
+        for (const CString& written : {item.keys, CString(alternativeKeys)})
+            if (!written.IsEmpty())
+                keys << QKeySequence(ToQString(written));
+        action->setShortcuts(keys);
         menu->addAction(action);
         return action;
     };
 
     QMenu* file = bar->addMenu(ToQString("文件(&F)"));
     m_pFileMenu = file;
-    add(file, ID_FILE_NEW, "新建\tCtrl+N(&N)", "Ctrl+N");
-    add(file, ID_FILE_OPEN, "打开...\tCtrl+O(&O)", "Ctrl+O");
+    add(file, ID_FILE_NEW, "新建\tCtrl+N(&N)");
+    add(file, ID_FILE_OPEN, "打开...\tCtrl+O(&O)");
     add(file, ID_SET_PASSWORD, "设置密码");
     add(file, ID_TOGGLE_LOCK, "锁定文件", nullptr, true);
     file->addSeparator();
-    add(file, ID_FILE_SAVE, "保存\tCtrl+S(&S)", "Ctrl+S");
+    add(file, ID_FILE_SAVE, "保存\tCtrl+S(&S)");
     add(file, ID_FILE_SAVE_AS, "另存为(&A)...");
     file->addSeparator();
     add(file, ID_EXPORT_ANDROID, "导出到Tesselin安卓版");
@@ -54,7 +60,7 @@ void CMainFrame::BuildMenu()
     add(file, ID_IMPORT_LINE_PARAMETERS, "导入其他软件线路参数");
     add(file, ID_CLOUD_UPLOAD, "云端上传");
     file->addSeparator();
-    add(file, ID_FILE_PRINT, "打印...\tCtrl+P(&P)", "Ctrl+P");
+    add(file, ID_FILE_PRINT, "打印...\tCtrl+P(&P)");
     add(file, ID_FILE_PRINT_PREVIEW, "打印预览(&V)");
     add(file, ID_FILE_PRINT_SETUP, "打印设置(&R)...");
     file->addSeparator();
@@ -100,11 +106,11 @@ void CMainFrame::BuildMenu()
     add(window, ID_HELP_TOPICS, "软件帮助", nullptr, true);
 
     QMenu* help = bar->addMenu(ToQString("帮助(&H)"));
-    add(help, ID_HELP_TOPICS, "帮助主题\tF1", "F1", true);
+    add(help, ID_HELP_TOPICS, "帮助主题\tF1", nullptr, true);
     help->addSeparator();
     add(help, ID_SOFTWARE_UPDATE, "软件升级\tF3");
     add(help, ID_VISIT_WEB_SITE, "访问官方网站");
-    add(help, ID_CONTACT_SUPPORT, "联系技术支持\tF6", "F6");
+    add(help, ID_CONTACT_SUPPORT, "联系技术支持\tF6");
     help->addSeparator();
     add(help, ID_APP_ABOUT, "关于 Tesselin(&A)...");
 
@@ -126,8 +132,11 @@ void CMainFrame::FillRecentFileMenu()
     // An empty list shows the placeholder item, greyed.
     m_pRecentFilesAnchor->setVisible(count == 0);
     for (int i = 0; i < count; ++i) {
+        // A '&' of the path is shown, not taken for the access key.
+        CString path = DisplayPath((*recent)[i]);
+        path.Replace("&", "&&");
         CString text;
-        text.Format("&%d %s", i + 1, (*recent)[i].GetString());
+        text.Format("&%d %s", i + 1, path.GetString());
         QAction* action = MakeAction(ID_FILE_MRU_FILE1 + i, text);
         m_pFileMenu->insertAction(m_pRecentFilesAnchor, action);
         m_recentFileActions.push_back(action);

@@ -55,7 +55,8 @@ int CFileException::OsErrorToException(LONG osError)
 
 CString CFileException::GetErrorMessage() const
 {
-    const char* name = m_strFileName.IsEmpty() ? "未知文件" : m_strFileName.GetString();
+    const CString shownName = DisplayPath(m_strFileName);
+    const char* name = m_strFileName.IsEmpty() ? "未知文件" : shownName.GetString();
     CString text;
     switch (m_cause) {
     case none:

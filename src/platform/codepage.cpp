@@ -18,9 +18,10 @@ public:
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
 
-    // skipOnError(text, pos) gives the length of the unconvertible character at pos.
-    template <typename Skip>
-    std::string Convert(std::string_view text, Skip skipOnError)
+    // onError(text, pos, out) appends what stands for the unconvertible character at pos and
+    // gives its length.
+    template <typename OnError>
+    std::string Convert(std::string_view text, OnError onError)
     {
         std::string out;
         out.reserve(text.size() * 3 / 2 + 4);
@@ -35,8 +36,7 @@ public:
             out.append(buffer, outPtr - buffer);
             if (rc == static_cast<size_t>(-1) && errno != E2BIG) {
                 const size_t pos = text.size() - inLeft;
-                const size_t skip = std::min(inLeft, skipOnError(text, pos));
-                out += '?';
+                const size_t skip = std::min(inLeft, onError(text, pos, out));
                 in += skip;
                 inLeft -= skip;
                 iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
@@ -62,18 +62,54 @@ size_t Utf8CharLength(std::string_view text, size_t pos)
     return len;
 }
 
+size_t ReplaceUtf8Char(std::string_view text, size_t pos, std::string& out)
+{
+    out += '?';
+    return Utf8CharLength(text, pos);
+}
+
+bool IsGb18030FourByteChar(std::string_view text, size_t pos)
+{
+    if (pos + 4 > text.size())
+        return false;
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[pos + i]); };
+    const auto isLead = [](unsigned char c) { return c >= 0x81 && c <= 0xFE; };
+    const auto isDigit = [](unsigned char c) { return c >= 0x30 && c <= 0x39; };
+    return isLead(byte(0)) && isDigit(byte(1)) && isLead(byte(2)) && isDigit(byte(3));
+}
+
 } // namespace
 
 std::string GbkToUtf8(std::string_view gbk)
 {
     thread_local Converter converter("UTF-8", "GBK");
-    return converter.Convert(gbk, [](std::string_view, size_t) { return size_t{1}; });
+    thread_local Converter fourByteConverter("UTF-8", "GB18030");
+    return converter.Convert(gbk, [](std::string_view text, size_t pos, std::string& out) {
+        // A name's character outside GBK, in the form paths carry it.
+        if (IsGb18030FourByteChar(text, pos)) {
+            const std::string character = fourByteConverter.Convert(
+                text.substr(pos, 4), [](std::string_view, size_t, std::string& unknown) {
+                    unknown += '?';
+                    return size_t{4};
+                });
+            out += character;
+            return size_t{4};
+        }
+        out += '?';
+        return size_t{1};
+    });
 }
 
 std::string Utf8ToGbk(std::string_view utf8)
 {
     thread_local Converter converter("GBK", "UTF-8");
-    return converter.Convert(utf8, Utf8CharLength);
+    return converter.Convert(utf8, ReplaceUtf8Char);
+}
+
+std::string Utf8ToGb18030(std::string_view utf8)
+{
+    thread_local Converter converter("GB18030", "UTF-8");
+    return converter.Convert(utf8, ReplaceUtf8Char);
 }
 
 QString ToQString(const CString& gbk)
@@ -84,6 +120,11 @@ QString ToQString(const CString& gbk)
 CString FromQString(const QString& text)
 {
     return CString(Utf8ToGbk(text.toStdString()));
+}
+
+CString FromQStringKeepingAll(const QString& text)
+{
+    return CString(Utf8ToGb18030(text.toStdString()));
 }
 
 void PrintTo(const CString& text, std::ostream* os)

@@ -1,6 +1,9 @@
 #pragma once
 // The one boundary between the system's GBK text and the UTF-8 and UTF-16 of Linux and Qt.
 // Characters GBK cannot hold become '?', and so do bytes that are not valid in the source encoding.
+// Paths and profile values are the exception: they cross through GB18030, which keeps a GBK
+// text's bytes as they are and gives a character GBK lacks its four-byte form (two lead/trail
+// pairs to CString), so every file name survives; GbkToUtf8 and ToQString read those forms back.
 
 #include "platform/cstring.h"
 
@@ -10,6 +13,9 @@
 
 std::string GbkToUtf8(std::string_view gbk);
 std::string Utf8ToGbk(std::string_view utf8);
+std::string Utf8ToGb18030(std::string_view utf8);
 
 QString ToQString(const CString& gbk);
 CString FromQString(const QString& text);
+// For paths and profile values only: texts written into files stay GBK.
+CString FromQStringKeepingAll(const QString& text);

@@ -64,12 +64,24 @@ CString FromLinuxPath(std::string_view utf8Path)
 {
     std::string system(utf8Path);
     std::replace(system.begin(), system.end(), '/', '\\');
-    return CString(Utf8ToGbk(system));
+    return CString(Utf8ToGb18030(system));
 }
 
 CString FromQtPath(const QString& path)
 {
     return FromLinuxPath(path.toStdString());
+}
+
+CString DisplayPath(const CString& path)
+{
+    std::string shown = path.str();
+    for (size_t i = 0; i < shown.size(); ++i) {
+        if (IsGbkLeadByte(static_cast<unsigned char>(shown[i])))
+            ++i;
+        else if (shown[i] == '\\')
+            shown[i] = '/';
+    }
+    return CString(shown);
 }
 
 CString FullPath(const CString& path)
@@ -187,6 +199,6 @@ CStringArray FindFiles(const CString& pattern)
 
     CStringArray result;
     for (const QString& name : names)
-        result.Add(FromQString(name));
+        result.Add(FromQStringKeepingAll(name));
     return result;
 }

@@ -2,7 +2,8 @@
 // Paths between the system and Linux. The system keeps paths as GBK text with backslashes between
 // folders, the form its path code (cutting at the last backslash, appending "\\name") is written
 // for; a '/' is accepted as a separator as well. Linux and Qt get UTF-8 or QString paths with '/'.
-// A Linux file name holding a backslash, or a character GBK lacks, has no system form.
+// Names cross through GB18030, so a character GBK lacks keeps its four-byte form; only a Linux
+// file name holding a backslash has no system form.
 
 #include "platform/cstring.h"
 #include "platform/cstringarray.h"
@@ -16,6 +17,9 @@ std::string ToLinuxPath(const CString& path);
 QString ToQtPath(const CString& path);
 CString FromLinuxPath(std::string_view utf8Path);
 CString FromQtPath(const QString& path);
+
+// The path as the user reads it in messages, lists and titles: folders separated by '/'.
+CString DisplayPath(const CString& path);
 
 // The path made absolute against the working folder, "." and ".." resolved, in the system's form.
 CString FullPath(const CString& path);

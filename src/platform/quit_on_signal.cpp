@@ -12,6 +12,7 @@
 namespace {
 
 int g_signalSockets[2] = {-1, -1};
+bool g_terminationRequested = false;
 
 // Only async-signal-safe work here: one byte into the socket wakes the event loop.
 void OnTerminationSignal(int signal)
@@ -24,7 +25,7 @@ void OnTerminationSignal(int signal)
 
 } // namespace
 
-void QuitOnTerminationSignals(QCoreApplication& app)
+void QuitOnTerminationSignals(QCoreApplication& app, std::function<void()> lastWords)
 {
     if (g_signalSockets[0] < 0) {
         if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0,
@@ -32,11 +33,20 @@ void QuitOnTerminationSignals(QCoreApplication& app)
             return;
     }
     auto* notifier = new QSocketNotifier(g_signalSockets[1], QSocketNotifier::Read, &app);
-    QObject::connect(notifier, &QSocketNotifier::activated, &app, [&app] {
+    QObject::connect(notifier, &QSocketNotifier::activated, &app,
+                     [lastWords = std::move(lastWords)] {
         char buffer[16];
         while (::read(g_signalSockets[1], buffer, sizeof buffer) > 0) {
         }
-        app.quit();
+        if (g_terminationRequested)
+            return;
+        g_terminationRequested = true;
+        if (lastWords)
+            lastWords();
+        // quit() would ask the windows to close, which a modal dialog or a modified project
+        // refuses; exit() ends every running event loop, nested ones included, and makes any
+        // dialog opened afterwards return at once.
+        QCoreApplication::exit(0);
     });
 
     struct sigaction action = {};
@@ -45,4 +55,9 @@ void QuitOnTerminationSignals(QCoreApplication& app)
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &action, nullptr);
     ::sigaction(SIGINT, &action, nullptr);
+}
+
+bool TerminationRequested()
+{
+    return g_terminationRequested;
 }

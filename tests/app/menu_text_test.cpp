@@ -66,9 +66,9 @@ TEST_F(StartedProgramTest, MenuTextsRoundTripThroughTheCodePage)
         UINT id;
         const char* text;
     } items[] = {
-        {ID_FILE_NEW, "新建\tCtrl+N(&N)"},     {ID_FILE_OPEN, "打开...\tCtrl+O(&O)"},
-        {ID_EDIT_UNDO, "撤消\tCtrl+Z(&U)"},    {ID_LAYOUT_RESTORE_RIGHT, "右侧上下窗口恢复默认"},
-        {ID_MODE_CROSS_SECTION, "横断工程"},   {ID_SOFTWARE_UPDATE, "软件升级\tF3"},
+        {ID_FILE_NEW, "新建(&N)"},             {ID_FILE_OPEN, "打开...(&O)"},
+        {ID_EDIT_UNDO, "撤消(&U)"},            {ID_LAYOUT_RESTORE_RIGHT, "右侧上下窗口恢复默认"},
+        {ID_MODE_CROSS_SECTION, "横断工程"},   {ID_SOFTWARE_UPDATE, "软件升级"},
         {ID_APP_ABOUT, "关于 Tesselin(&A)..."}, {ID_FONT_HEIGHT_9, "9（标准）"},
     };
     for (const auto& item : items) {
@@ -83,6 +83,44 @@ TEST_F(StartedProgramTest, MenuTextsRoundTripThroughTheCodePage)
     EXPECT_EQ(FromQString(help->toolTip()), CString("软件帮助"));
     EXPECT_EQ(Frame()->ToolbarItem(5)->isSeparator(), true);
     EXPECT_FALSE(Frame()->ToolbarItem(0)->icon().isNull());
+}
+
+// The shortcut column shows the key the item was labelled with, which is the key that works; the
+// access key stays in the text. Alternative keys of the edit items work as well.
+TEST_F(StartedProgramTest, MenuItemsRegisterTheKeysTheyAreLabelledWith)
+{
+    ASSERT_TRUE(Start());
+    const struct {
+        UINT id;
+        const char16_t* text;
+        const char* keys; // the first is the one shown
+    } items[] = {
+        {ID_FILE_NEW, u"新建(&N)", "Ctrl+N"},
+        {ID_FILE_OPEN, u"打开...(&O)", "Ctrl+O"},
+        {ID_FILE_SAVE, u"保存(&S)", "Ctrl+S"},
+        {ID_FILE_SAVE_AS, u"另存为(&A)...", ""},
+        {ID_FILE_PRINT, u"打印...(&P)", "Ctrl+P"},
+        {ID_EDIT_UNDO, u"撤消(&U)", "Ctrl+Z, Alt+Backspace"},
+        {ID_EDIT_CUT, u"剪切(&T)", "Ctrl+X, Shift+Del"},
+        {ID_EDIT_COPY, u"复制(&C)", "Ctrl+C, Ctrl+Ins"},
+        {ID_EDIT_PASTE, u"粘贴(&P)", "Ctrl+V, Shift+Ins"},
+        {ID_SOFTWARE_UPDATE, u"软件升级", "F3"},
+        {ID_CONTACT_SUPPORT, u"联系技术支持", "F6"},
+        {ID_APP_EXIT, u"退出(&X)", ""},
+    };
+    for (const auto& item : items) {
+        const std::vector<QAction*> actions = Frame()->ActionsOf(item.id);
+        ASSERT_EQ(actions.size(), 1u) << item.keys;
+        const QAction* action = actions.front();
+        EXPECT_EQ(action->text(), QString::fromUtf16(item.text));
+        EXPECT_FALSE(action->text().contains(u'\t'));
+        QStringList keys;
+        for (const QKeySequence& key : action->shortcuts())
+            keys << key.toString(QKeySequence::PortableText);
+        EXPECT_EQ(keys.join(QStringLiteral(", ")), QString::fromLatin1(item.keys)) << item.keys;
+    }
+    // Help topics stand twice; the Help menu's item carries F1.
+    EXPECT_EQ(Frame()->ActionsOf(ID_HELP_TOPICS).back()->shortcut(), QKeySequence(Qt::Key_F1));
 }
 
 TEST_F(StartedProgramTest, PictureOfTheFrameShowsTheMenuTextsAsCharacters)

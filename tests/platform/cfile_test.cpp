@@ -268,7 +268,9 @@ TEST_F(CFileTest, ReportNamesTheFileInAMessageBox)
     const std::vector<CString> messages = Responder().Messages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].Find("找不到文件"), -1) << ::testing::PrintToString(messages[0]);
-    EXPECT_NE(messages[0].Find(Path("无此文件.kvf")), -1);
+    // The user reads the path with the system's separator.
+    EXPECT_NE(messages[0].Find(DisplayPath(Path("无此文件.kvf"))), -1);
+    EXPECT_EQ(messages[0].Find('\\'), -1);
     EXPECT_EQ(Responder().Events()[0].type & MB_TYPEMASK, MB_OK);
 }
 

@@ -50,8 +50,39 @@ TEST(FilePaths, LinuxPathToSystem)
     EXPECT_EQ(FromQtPath(QStringLiteral("/数据/誠.txt")), CString("\\数据\\誠.txt"));
     const CString system = "\\tmp\\誠亅\\並.kvf";
     EXPECT_EQ(FromLinuxPath(ToLinuxPath(system)), system);
-    // A name GBK cannot hold has no system form.
-    EXPECT_EQ(FromQtPath(QStringLiteral("/a/😀.txt")), CString("\\a\\?.txt"));
+}
+
+// Names cross through GB18030: a GBK name keeps its bytes, a character GBK lacks becomes its
+// four-byte form, whose bytes CString steps over as two pairs and the user sees as the character.
+TEST(FilePaths, NamesOutsideGbkKeepEveryCharacter)
+{
+    const QString native = QStringLiteral(u"/项目/📐plan é.kvf");
+    const CString system = FromQtPath(native);
+    EXPECT_EQ(system, CString("\\项目\\\x94\x39\xde\x32plan \xa8\xa6.kvf"));
+    EXPECT_EQ(ToQtPath(system), native);
+    EXPECT_EQ(system.ReverseFind('\\'), 5);
+    EXPECT_EQ(ToQString(system.Mid(6)), QStringLiteral(u"📐plan é.kvf"));
+    // Texts stay GBK: the character a file could not hold becomes '?'.
+    EXPECT_EQ(FromQString(QStringLiteral(u"📐")), CString("?"));
+    // A real file of that name is found, listed and opened.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile file(dir.filePath(QStringLiteral(u"📐plan.kvf")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const CString folder = FromQtPath(dir.path());
+    EXPECT_TRUE(PathFileExists(folder + "\\" + FromQtPath(QStringLiteral(u"📐plan.kvf"))));
+    const CStringArray found = FindFiles(folder + "\\*.kvf");
+    ASSERT_EQ(found.GetSize(), 1);
+    EXPECT_EQ(ToQString(found[0]), QStringLiteral(u"📐plan.kvf"));
+}
+
+TEST(FilePaths, DisplayPathUsesTheSystemSeparator)
+{
+    EXPECT_EQ(DisplayPath("\\home\\用户\\target.kvf"), CString("/home/用户/target.kvf"));
+    // 0x5C as the trail byte of a double-byte character is no separator.
+    EXPECT_EQ(DisplayPath("\\a\\\x95\x5c.kvf"), CString("/a/\x95\x5c.kvf"));
+    EXPECT_EQ(DisplayPath(""), CString(""));
 }
 
 TEST(FilePaths, FullPathResolvesRelativeParts)

@@ -65,3 +65,91 @@ TEST(ProgramStart, StopsCleanlyOnTerminationSignals)
         EXPECT_EQ(process.exitCode(), 0) << "signal " << signal;
     }
 }
+
+namespace {
+
+// Starts the program offscreen, its profile and data in the test's folder, never in the user's.
+void StartProgram(QProcess& process, const QTemporaryDir& home, const QStringList& arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TESSELIN_EXECUTABLE), arguments);
+}
+
+// Sends the signal once the program handles it and has had time to put its message box up; true
+// when the program then ends normally within two seconds.
+bool EndsOnSignalWithin2s(QProcess& process, int signal)
+{
+    QDeadlineTimer ready(10000);
+    while (!CatchesSignal(process.processId(), signal) && !ready.hasExpired() &&
+           process.state() == QProcess::Running)
+        QThread::msleep(20);
+    QThread::msleep(700);
+    if (process.state() != QProcess::Running) {
+        ADD_FAILURE() << "the program ended on its own";
+        return false;
+    }
+    ::kill(static_cast<pid_t>(process.processId()), signal);
+    if (!process.waitForFinished(2000)) {
+        process.kill();
+        process.waitForFinished();
+        return false;
+    }
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// A message box at start runs its own event loop; the signal must end that loop and the program.
+TEST(ProgramStart, SignalEndsTheProgramWhileAMessageBoxIsUp)
+{
+    for (int signal : {SIGTERM, SIGINT}) {
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        QProcess process;
+        StartProgram(process, home, {home.filePath(QStringLiteral("缺少的文件.kvf"))});
+        ASSERT_TRUE(process.waitForStarted(5000)) << process.errorString().toStdString();
+        EXPECT_TRUE(EndsOnSignalWithin2s(process, signal)) << "signal " << signal;
+    }
+}
+
+// A damaged project opens modified, with its report up; the signal keeps the work in the
+// modified-state backup and never writes the project file.
+TEST(ProgramStart, SignalKeepsAModifiedProjectInItsBackupOnly)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QByteArray project = ReadAll(QStringLiteral(TESSELIN_FIXTURES "/whole_line_v600.kvf"));
+    ASSERT_FALSE(project.isEmpty());
+    // Lines outside every section: the file opens as damaged, and so modified.
+    qsizetype third = 0;
+    for (int i = 0; i < 3; ++i)
+        third = project.indexOf("\r\n", third) + 2;
+    project.insert(third, "\x01\x80q\xfe\r\nabc\r\n");
+    const QString path = home.filePath(QStringLiteral("损坏.kvf"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(project);
+    file.close();
+
+    QProcess process;
+    StartProgram(process, home, {path});
+    ASSERT_TRUE(process.waitForStarted(5000)) << process.errorString().toStdString();
+    EXPECT_TRUE(EndsOnSignalWithin2s(process, SIGTERM));
+
+    EXPECT_EQ(ReadAll(path), project);
+    const QString backup = home.filePath(
+        QStringLiteral("data/Orvane/Tesselin/自动备份/无标题/无标题_2.kvf"));
+    const QByteArray kept = ReadAll(backup);
+    EXPECT_TRUE(kept.startsWith(project.left(project.indexOf("\r\n")))) << "no backup at "
+                                                                        << backup.toStdString();
+}

@@ -4,12 +4,16 @@
 
 #include "value_prompt_dialog.h"
 
+#include "platform/cfile.h"
 #include "platform/codepage.h"
 #include "platform/file_dialog.h"
+#include "platform/file_paths.h"
+#include "platform/qt_translations.h"
 #include "platform/qt_user_interaction.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -224,6 +228,50 @@ TEST_F(QtInteractionTest, OpenFileDialogReturnsAGbkPathWithBackslashes)
     expected.Replace('/', '\\');
     EXPECT_EQ(dialog.GetPathName(), expected);
     EXPECT_EQ(dialog.GetFileName(), CString("横断面誠.kvf"));
+}
+
+// A name holding characters GBK lacks comes back whole and opens.
+TEST_F(QtInteractionTest, SaveFileDialogKeepsNamesOutsideGbk)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const QString& name : {QStringLiteral(u"📐plan.kvf"), QStringLiteral(u"café.kvf")}) {
+        CFileDialog dialog(FALSE, "kvf", nullptr, OFN_HIDEREADONLY, "Tesselin文件(*.kvf)|*.kvf||");
+        const CString initial = FromQtPath(folder.path());
+        dialog.m_ofn.lpstrInitialDir = initial;
+        WhenModalOpens([&](QWidget* window) {
+            auto* chooser = qobject_cast<QFileDialog*>(window);
+            ASSERT_NE(chooser, nullptr);
+            chooser->selectFile(folder.filePath(name));
+            static_cast<QDialog*>(chooser)->accept();
+        });
+        ASSERT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(ToQtPath(dialog.GetPathName()), folder.filePath(name));
+        CFile file;
+        EXPECT_TRUE(file.Open(dialog.GetPathName(), CFile::modeCreate | CFile::modeWrite));
+        file.Close();
+        EXPECT_TRUE(QFile::exists(folder.filePath(name)));
+    }
+}
+
+// Qt's own dialogs speak Chinese once the catalogue is in.
+TEST_F(QtInteractionTest, FileDialogButtonsReadChinese)
+{
+    if (!InstallQtChineseTranslations(*qApp))
+        GTEST_SKIP() << "Qt's Chinese catalogue is not installed (qt6-translations-l10n)";
+    CFileDialog dialog(TRUE, "kvf", nullptr, OFN_FILEMUSTEXIST, "Tesselin文件(*.kvf)|*.kvf||");
+    QStringList labels;
+    WhenModalOpens([&](QWidget* window) {
+        for (const auto* box : window->findChildren<QDialogButtonBox*>())
+            for (const QAbstractButton* button : box->buttons())
+                labels << button->text();
+        PressEscape(window);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    ASSERT_FALSE(labels.isEmpty());
+    for (const QString& label : labels)
+        EXPECT_TRUE(label.contains(QStringLiteral(u"打开")) || label.contains(QStringLiteral(u"取消")))
+            << label.toStdString();
 }
 
 TEST_F(QtInteractionTest, ClipboardCarriesGbkTextAsUnicode)

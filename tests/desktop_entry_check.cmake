@@ -1,0 +1,28 @@
+# Installs the build into PREFIX and fails unless the desktop entry's Exec and TryExec name the
+# program installed there.
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${PREFIX}"
+  RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "installing into ${PREFIX} failed: ${result}")
+endif()
+
+set(program "${PREFIX}/bin/tesselin")
+if(NOT EXISTS "${program}")
+  message(FATAL_ERROR "no program at ${program}")
+endif()
+set(entry_file "${PREFIX}/share/applications/tesselin.desktop")
+file(STRINGS "${entry_file}" lines)
+set(expected "TryExec=${program}" "Exec=\"${program}\" %f" "Exec=\"${program}\" -p %f")
+foreach(line ${expected})
+  list(FIND lines "${line}" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "${entry_file} lacks the line: ${line}")
+  endif()
+endforeach()
+foreach(line ${lines})
+  if(line MATCHES "^(Try)?Exec=" AND NOT line MATCHES "^(Try)?Exec=\"?/")
+    message(FATAL_ERROR "${entry_file} runs a program by name: ${line}")
+  endif()
+endforeach()
+file(REMOVE_RECURSE "${PREFIX}")
