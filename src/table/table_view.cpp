@@ -94,12 +94,9 @@ BOOL CTableView::CreateTable(int rows, int cols, CString title, BOOL clearUndo)
     if (!ResetTable(clearUndo) || rows < 1 || cols < 1)
         return FALSE;
     m_nAnchorRow = 0;
-    m_nRows = rows;
     m_nCols = cols;
     m_arrColumns.SetSize(cols + 1);
-    m_arrRows.SetSize(rows + 1);
-    for (int r = 0; r <= rows; ++r)
-        m_arrRows[r].m_arrCols.SetSize(cols + 1);
+    ResizeRows(rows);
     m_strTitle = title;
     m_bWidthsValid = FALSE;
     m_bLayoutValid = FALSE;
@@ -140,17 +137,22 @@ BOOL CTableView::ResetTable(BOOL clearUndo)
     return TRUE;
 }
 
+void CTableView::ResizeRows(int n)
+{
+    const int old = m_arrRows.GetSize();
+    m_arrRows.SetSize(n + 1);
+    for (int r = old; r <= n; ++r)
+        m_arrRows[r].m_arrCols.SetSize(m_nCols + 1);
+    m_nRows = n;
+}
+
 BOOL CTableView::SetRowCount(int n)
 {
     if (n == m_nRows)
         return TRUE;
     if (m_nCols == 0)
         return FALSE;
-    const int old = m_arrRows.GetSize();
-    m_arrRows.SetSize(n + 1);
-    for (int r = old; r <= n; ++r)
-        m_arrRows[r].m_arrCols.SetSize(m_nCols + 1);
-    m_nRows = n;
+    ResizeRows(n);
     m_bLayoutValid = FALSE;
     CalcColumnWidths(-1, -1, FALSE);
     update();

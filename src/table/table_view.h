@@ -260,6 +260,8 @@ private:
     const CCol& Cell(int row, int col) const;
     CColumn& Column(int col);
     const CColumn& Column(int col) const;
+    // n rows of data; rows added get m + 1 empty cells.
+    void ResizeRows(int n);
     // A cell's text changed: a cached width may no longer hold.
     void OnCellTextChanged();
     void RelabelAngleUnits();

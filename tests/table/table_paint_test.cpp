@@ -8,11 +8,11 @@
 #include "platform/codepage.h"
 #include "platform/file_paths.h"
 #include "scripted_interaction.h"
+#include "a4_pdf_printer.h"
 #include "table/table_view.h"
 #include "test_support.h"
 
 #include <QImage>
-#include <QPageSize>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -243,13 +243,7 @@ bool Contains(const std::vector<CString>& texts, const CString& text)
 
 class Printing : public ::testing::Test {
 protected:
-    Printing() : m_printer(QPrinter::HighResolution)
-    {
-        m_printer.setPageSize(QPageSize(QPageSize::A4));
-        m_printer.setOutputFormat(QPrinter::PdfFormat);
-        m_printer.setOutputFileName(m_folder.filePath("job.pdf"));
-        m_view.SetFontHeight(12, 3.0);
-    }
+    Printing() : m_printer(m_folder.filePath("job.pdf")) { m_view.SetFontHeight(12, 3.0); }
     // 100 rows of two columns, 40 rows a page (see the pagination tests).
     void Fill(int rows = 100)
     {
@@ -268,7 +262,7 @@ protected:
     CString PdfPath() const { return FromQtPath(m_folder.filePath("out.pdf")); }
 
     QTemporaryDir m_folder;
-    QPrinter m_printer;
+    A4PdfPrinter m_printer;
     CTableView m_view;
 };
 

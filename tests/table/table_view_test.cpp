@@ -5,10 +5,9 @@
 #include "app/process_objects.h"
 #include "instrument/port_dlg.h"
 #include "platform/cdc.h"
+#include "a4_pdf_printer.h"
 #include "table/table_view.h"
 
-#include <QPageSize>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -326,13 +325,7 @@ TEST(TableViewLayout, CarriedColumnsStandHalfARowLower)
 // (int)((297 - top - bottom) · 4 / 20) - B - A - H - 2 rows.
 class Pagination : public ::testing::Test {
 protected:
-    Pagination() : m_printer(QPrinter::HighResolution)
-    {
-        m_printer.setPageSize(QPageSize(QPageSize::A4));
-        m_printer.setOutputFormat(QPrinter::PdfFormat);
-        m_printer.setOutputFileName(m_folder.filePath("p.pdf"));
-        m_view.SetFontHeight(12, 3.0);
-    }
+    Pagination() : m_printer(m_folder.filePath("p.pdf")) { m_view.SetFontHeight(12, 3.0); }
     void Fill(int rows)
     {
         m_view.CreateTable(rows, 2, "表");
@@ -349,7 +342,7 @@ protected:
     }
 
     QTemporaryDir m_folder;
-    QPrinter m_printer;
+    A4PdfPrinter m_printer;
     CTableView m_view;
     CPrintInfo m_info;
 };
