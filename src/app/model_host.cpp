@@ -2,11 +2,13 @@
 
 #include "alignment/pmzd_view.h"
 #include "app/left_view.h"
+#include "app/main_frame.h"
 #include "app/process_objects.h"
 #include "app/select_dlg.h"
 #include "datainput/data_view.h"
 #include "document/vaza_doc.h"
 #include "graphics/draw_view.h"
+#include "platform/status_bar.h"
 
 namespace model_host {
 
@@ -60,6 +62,17 @@ void ShowDataType(const CString& key)
 {
     if (g_pDataView)
         g_pDataView->ShowDataType(key);
+}
+
+void ShowReadProgress(int percent)
+{
+    if (!g_pMainFrame || !g_pMainFrame->m_wndStatusBar)
+        return;
+    CString text = "就绪";
+    if (percent >= 0)
+        text.Format("正在读取文件……%d%%", percent);
+    // Reading holds the event loop; the pane is painted at once.
+    g_pMainFrame->m_wndStatusBar->SetPaneText(0, text);
 }
 
 void ReportTableFault(const CString& message)

@@ -11,6 +11,8 @@
 #include "platform/named_mutex.h"
 #include "platform/window_message.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const char* const kDocString =
@@ -135,6 +137,12 @@ CDocument* CVazaApp::OpenDocumentFile(LPCTSTR path)
         RegisterCommands(*frame);
         m_pMainWnd = frame;
         frameCreated = true;
+        if (!target.IsEmpty()) {
+            // A large project takes a while to read: the window, with the reading's progress in
+            // its status bar, is there first.
+            frame->showMaximized();
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
     }
 
     CVazaDoc* document = m_pDocument.get();

@@ -118,6 +118,8 @@ BOOL CCryptFile::ReadString(CString& line, BOOL decipher)
     m_bLastLineDamaged = FALSE;
     if (!CStdioFile::ReadString(line))
         return FALSE;
+    if (m_readProgress)
+        ReportReadProgress();
     if (!decipher || m_strKey.IsEmpty())
         return TRUE;
     CString plain;
@@ -129,6 +131,28 @@ BOOL CCryptFile::ReadString(CString& line, BOOL decipher)
     }
     line = plain;
     return TRUE;
+}
+
+void CCryptFile::SetReadProgress(std::function<void(int percent)> report)
+{
+    m_readProgress = std::move(report);
+    m_nReadLength = m_readProgress ? GetLength() : 0;
+    m_nLinesSinceReport = 0;
+    m_nPercentReported = -1;
+}
+
+void CCryptFile::ReportReadProgress()
+{
+    // The position costs a system call: it is asked for every few thousand lines only.
+    constexpr int kLinesPerLook = 2048;
+    if (++m_nLinesSinceReport < kLinesPerLook || m_nReadLength == 0)
+        return;
+    m_nLinesSinceReport = 0;
+    const int percent = static_cast<int>(GetPosition() * 100 / m_nReadLength);
+    if (percent > m_nPercentReported) {
+        m_nPercentReported = percent;
+        m_readProgress(percent);
+    }
 }
 
 void CCryptFile::PutBack(const CString& line)

@@ -8,6 +8,8 @@
 #include "platform/cstring.h"
 #include "platform/types.h"
 
+#include <functional>
+
 class CCryptFile : public CStdioFile {
 public:
     // Subtracted from the sum of a hexadecimal digit and a key digit (both '0'..'9' or 'A'..'F',
@@ -38,6 +40,9 @@ public:
     // another section's marker hands it back to the document this way.
     void PutBack(const CString& line);
 
+    // Reading reports how far into the file it has come, in percent, each time the figure grows.
+    void SetReadProgress(std::function<void(int percent)> report);
+
     BOOL IsLastLineDamaged() const { return m_bLastLineDamaged; }
     // Damaged lines met since the file object was made.
     int GetDamagedLineCount() const { return m_nDamagedLines; }
@@ -47,7 +52,13 @@ public:
     static bool Decipher(const CString& line, const CString& key, CString& plain);
 
 private:
+    void ReportReadProgress();
+
     CString m_strKey;
+    std::function<void(int)> m_readProgress;
+    ULONGLONG m_nReadLength = 0;
+    int m_nLinesSinceReport = 0;
+    int m_nPercentReported = -1;
     BOOL m_bLastLineDamaged = FALSE;
     int m_nDamagedLines = 0;
 };

@@ -12,6 +12,7 @@
 #include "document/save_crypt_dialog.h"
 #include "geometry/random_in_range.h"
 #include "graphics/draw_view.h"
+#include "model/model_host.h"
 #include "platform/c_locale.h"
 #include "platform/cfile.h"
 #include "platform/file_dialog.h"
@@ -207,7 +208,11 @@ BOOL CVazaDoc::OnOpenDocument(LPCTSTR path)
         CProjectReadStatus status;
         {
             CWaitCursor wait;
+            if (!m_bQuietLoad)
+                file.SetReadProgress(model_host::ShowReadProgress);
             ReadSections(file, status);
+            if (!m_bQuietLoad)
+                model_host::ShowReadProgress(-1);
         }
         file.Close();
 

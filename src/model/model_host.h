@@ -18,6 +18,8 @@ int FileVersion();
 bool IsQuietLoad();
 // Marks the project modified, so that closing asks to save it.
 void SetModified();
+// The status bar tells how far a project file has been read, in percent; -1 when reading ended.
+void ShowReadProgress(int percent);
 // An automatic backup copy of the project of that kind; 0 when none was written.
 int AutoBackup(int kind);
 
