@@ -103,6 +103,7 @@ public:
     CString m_strProgramFolder;
     CStatusBar* m_wndStatusBar = nullptr;
     int m_nLayoutState = 0;   // 0 default, 1 data pane maximised, -1 result pane maximised
+    CString m_strCurrentView; // the layout SwitchView showed last
     CFont m_fontFontBar;
     QComboBox* m_cbFontHeight = nullptr;
     QLabel* m_stFontHeight = nullptr;

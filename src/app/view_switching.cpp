@@ -119,7 +119,9 @@ void CMainFrame::SwitchView(CString name)
     } else {
         AfxMessageBox("指定的视图不存在!", MB_OK);
         shown = previous;
+        name = m_strCurrentView;
     }
+    m_strCurrentView = name;
 
     if (shown && shown != GetRightPaneWindow())
         Park(m_wndSplitter->SetPane(0, 1, shown), this);

@@ -5,6 +5,7 @@
 
 #include "app/data_view_font.h"
 #include "app/process_objects.h"
+#include "platform/cdc.h"
 #include "platform/codepage.h"
 
 #include <QComboBox>
@@ -14,6 +15,7 @@
 
 CDrawView::CDrawView(QWidget* parent) : QWidget(parent)
 {
+    m_fontButtons.CreateFont(g_nTextHeight, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, "宋体");
     SetDefaults();
 }
 
@@ -58,6 +60,11 @@ void CDrawView::AddFindItem(CString strText)
         m_cbFind->addItem(ToQString(strText));
 }
 
+int CDrawView::FindItemCount() const
+{
+    return m_cbFind ? m_cbFind->count() : 0;
+}
+
 void CDrawView::ResetFind()
 {
     if (m_cbFind)
@@ -65,6 +72,7 @@ void CDrawView::ResetFind()
     if (m_pFindButton)
         m_pFindButton->setText(QStringLiteral(u"查找"));
     m_nFindPos = -1;
+    m_bFindListFilled = false;
 }
 
 void CDrawView::UpdateModifyButton()
@@ -79,13 +87,6 @@ void CDrawView::ShowSwitchButtons(int mode)
         return;
     m_pSwitchButtons[0]->setVisible(mode >= 1);
     m_pSwitchButtons[1]->setVisible(mode >= 2);
-}
-
-void CDrawView::ZoomAll()
-{
-    // Fitting the view to the extents comes with the view commands; until then the drawing is
-    // repainted as it stands.
-    update();
 }
 
 void CDrawView::Redraw()
@@ -109,6 +110,8 @@ void CDrawView::RedrawAll()
 void CDrawView::paintEvent(QPaintEvent* /*event*/)
 {
     m_bRedrawPending = false;
+    CPaintDC dc(this);
+    OnDraw(&dc);
 }
 
 void CDrawView::SetViewScale(double dScale)

@@ -6,6 +6,7 @@
 
 #include "alignment/station_records.h"
 #include "platform/carray.h"
+#include "platform/cfont.h"
 #include "platform/cstring.h"
 #include "platform/geometry_types.h"
 #include "platform/types.h"
@@ -16,8 +17,11 @@
 #include <unordered_map>
 
 class CCryptFile;
+class CDC;
+class CPen;
 struct CSectionReadStatus;
 class QComboBox;
+class QPlainTextEdit;
 class QPushButton;
 
 class CDrawView : public QWidget {
@@ -144,6 +148,23 @@ public:
         int m_nArgument = 0;
     };
 
+    // Commands of the view's buttons and find box.
+    enum : UINT {
+        ID_DRAW_SETTINGS = 1225,
+        ID_DRAW_ZOOM_ALL = 1226,
+        ID_DRAW_ZOOM_WINDOW = 1227,
+        ID_DRAW_ZOOM = 1228,
+        ID_DRAW_PAN = 1229,
+        ID_DRAW_OUTPUT_CAD = 1203,
+        ID_DRAW_QUERY_POINT = 1231,
+        ID_DRAW_QUERY_DISTANCE = 1232,
+        ID_DRAW_SHOW_TABLE = 1233,
+        ID_DRAW_SWAP_VIEWS = 1133,
+        ID_DRAW_MODIFY = 1234,
+        ID_DRAW_FIND_BOX = 1235,
+        ID_DRAW_FIND = 1026,
+    };
+
     explicit CDrawView(QWidget* parent = nullptr);
     ~CDrawView() override;
     CDrawView(const CDrawView&) = delete;
@@ -158,6 +179,7 @@ public:
     void SetHintText(CString strText);
     void SetNoticeText(CString strText);
     void AddFindItem(CString strText);
+    int FindItemCount() const;
     void ResetFind();
 
     // Layers. Names lose the characters CAD refuses; an empty name is layer "0".
@@ -209,8 +231,34 @@ public:
     // 0 hides both plan/section switch buttons, 1 shows the first, 2 both; nothing happens
     // before the buttons exist.
     void ShowSwitchButtons(int mode);
-    // Fits the drawing's extents into the view.
+    // Fits the drawing's extents into the view below the button row.
     void ZoomAll();
+    // The fit into a rectangle of logical units already shrunk by the margin.
+    void ZoomAllInto(CRect rcFit);
+    // Marks the point and scrolls it into the middle of the window, with bZoom keeping the zoom
+    // near the drawing's scale; FALSE, changing nothing, outside the extents or in a window
+    // smaller than 100 pixels.
+    BOOL CenterOn(double x, double y, BOOL bZoom);
+    BOOL CenterOnInClient(double x, double y, BOOL bZoom, const CRect& rcClient);
+
+    // Painting, on screen through an off-screen buffer, on a printer page directly.
+    void OnDraw(CDC* pDC);
+    void DrawEntities(CDC* pDC);
+    // One logical unit 0.1 mm, y up; returns the previous mapping mode.
+    int SetMetricMapMode(CDC* pDC);
+    // Logical position of a drawing point at the current view factor, saturated to int.
+    CPoint WorldToScreen(CPtEx pt) const;
+    void WorldToLogical(const CPtEx& pt, double* x, double* y) const;
+    void ScreenToWorld(const CPoint& pt, CPtEx& out) const;
+    void SelectLayerPen(int layer, CPen* pen);
+    // Error-ellipse curve with the semi-axis a along the azimuth, and its two axes.
+    void DrawEllipse(CDC* pDC, int cx, int cy, double a, double b, double azimuth);
+    void DrawMarkFlag(CDC* pDC);
+    void DrawScaleText(CDC* pDC);
+    void DrawButtonStrip(CDC* pDC);
+    // Red text on white for the reason box.
+    void OnCtlColor(QWidget* child);
+    CRect ClientRect() const { return CRect(0, 0, width(), height()); }
 
     // Settings and layer table back to their defaults, and an empty drawing.
     void SetDefaults();
@@ -250,6 +298,8 @@ public:
     int m_nStationMarkCount = 0;
     CPtEx m_ptMark; // x = y = -1e20: none
     int m_nFindPos = -1;
+    // The find box was filled from the drawing since the last ResetFind.
+    bool m_bFindListFilled = false;
 
     // Settings, given their values by SetDefaults. Scales are the n of 1:n, text heights tenths
     // of a millimetre on paper.
@@ -285,6 +335,8 @@ public:
     int m_bOverlayGone = 0;
 
     // Controls, made with the window's buttons; null before.
+    QPlainTextEdit* m_edReason = nullptr;
+    CFont m_fontButtons; // of the buttons, the find box and the reason box
     QPushButton* m_pSwitchButtons[2] = {nullptr, nullptr};
     QPushButton* m_pModifyButton = nullptr;
     QComboBox* m_cbFind = nullptr;

@@ -7,12 +7,15 @@
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygon>
 #include <QPrinter>
 #include <QRegion>
 #include <QTransform>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -44,8 +47,10 @@ QPen ToQPen(const CPen& pen)
     QPen result(ToQColor(pen.GetColor()));
     const int width = pen.GetWidth();
     if (width <= 1) {
-        // One pixel: the line leaves out its end point, as the class library's lines do.
+        // One device pixel whatever the mapping, as the class library draws its thin and styled
+        // pens; the line leaves out its end point.
         result.setWidth(width);
+        result.setCosmetic(true);
         result.setCapStyle(Qt::FlatCap);
         switch (pen.GetStyle()) {
         case PS_DASH:
@@ -133,6 +138,7 @@ struct CDC::State {
         CBrush brush = CBrush(RGB(255, 255, 255));
         CBrush* selectedBrush = static_cast<CBrush*>(GetStockObject(WHITE_BRUSH));
         QFont font;
+        int escapement = 0; // tenths of a degree, counter-clockwise on the page
         CFont* selectedFont = SystemFont();
         COLORREF textColour = RGB(0, 0, 0);
         COLORREF backColour = RGB(255, 255, 255);
@@ -153,6 +159,8 @@ struct CDC::State {
     CBitmap* bitmap = nullptr;
     std::unique_ptr<QPainter> painter;
     bool painterStale = true;
+    // The selected pen is the painter's pen; text drawing and selection change that.
+    bool penSet = false;
     Attributes attributes;
     std::vector<Attributes> saved;
     CPoint position;
@@ -162,7 +170,8 @@ struct CDC::State {
         const Attributes& a = attributes;
         double sx = 1.0;
         double sy = 1.0;
-        if (a.mapMode == MM_ANISOTROPIC && a.windowExt.cx != 0 && a.windowExt.cy != 0) {
+        if (a.mapMode != MM_TEXT && a.windowExt.cx != 0 && a.windowExt.cy != 0 &&
+            a.viewportExt.cx != 0 && a.viewportExt.cy != 0) {
             sx = static_cast<double>(a.viewportExt.cx) / a.windowExt.cx;
             sy = static_cast<double>(a.viewportExt.cy) / a.windowExt.cy;
         }
@@ -246,6 +255,7 @@ QPainter* CDC::Painter()
             return nullptr;
         }
         s.painterStale = true;
+        s.penSet = false;
     }
     if (s.painterStale) {
         // Clipping is in device pixels: it is set with no mapping in force.
@@ -258,6 +268,29 @@ QPainter* CDC::Painter()
         s.painterStale = false;
     }
     return s.painter.get();
+}
+
+QPainter* CDC::ShapePainter(bool withBrush)
+{
+    QPainter* painter = Painter();
+    if (!painter)
+        return nullptr;
+    State& s = *m_pState;
+    if (!s.penSet) {
+        painter->setPen(ToQPen(s.attributes.pen));
+        s.penSet = true;
+    }
+    painter->setBrush(withBrush ? ToQBrush(s.attributes.brush) : QBrush(Qt::NoBrush));
+    return painter;
+}
+
+QFont CDC::DeviceFont() const
+{
+    QFont font = m_pState->attributes.font;
+    const double scale = std::abs(m_pState->Transform().m22());
+    if (font.pixelSize() > 0 && scale != 1.0)
+        font.setPixelSize(std::max(1, qRound(font.pixelSize() * scale)));
+    return font;
 }
 
 void CDC::EndPainting()
@@ -312,6 +345,7 @@ CPen* CDC::SelectObject(CPen* pen)
     CPen* previous = a.selectedPen;
     a.pen = *pen;
     a.selectedPen = pen;
+    m_pState->penSet = false;
     return previous;
 }
 
@@ -333,6 +367,8 @@ CFont* CDC::SelectObject(CFont* font)
     State::Attributes& a = m_pState->attributes;
     CFont* previous = a.selectedFont;
     a.font = font->ToQFont();
+    LOGFONT logFont;
+    a.escapement = font->GetLogFont(&logFont) ? static_cast<int>(logFont.lfEscapement) : 0;
     a.selectedFont = font;
     return previous;
 }
@@ -384,6 +420,7 @@ BOOL CDC::RestoreDC(int savedLevel)
     m_pState->attributes = saved[level - 1];
     saved.resize(level - 1);
     m_pState->painterStale = true;
+    m_pState->penSet = false;
     return TRUE;
 }
 
@@ -419,12 +456,15 @@ int CDC::SetMapMode(int mode)
 {
     State::Attributes& a = m_pState->attributes;
     const int previous = a.mapMode;
-    if (mode != MM_TEXT && mode != MM_ANISOTROPIC)
+    if (mode != MM_TEXT && mode != MM_LOMETRIC && mode != MM_ANISOTROPIC)
         return 0;
     a.mapMode = mode;
     if (mode == MM_TEXT) {
         a.windowExt = CSize(1, 1);
         a.viewportExt = CSize(1, 1);
+    } else if (mode == MM_LOMETRIC) {
+        a.windowExt = CSize(254, 254);
+        a.viewportExt = CSize(GetDeviceCaps(LOGPIXELSX), -GetDeviceCaps(LOGPIXELSY));
     }
     m_pState->painterStale = true;
     return previous;
@@ -510,6 +550,10 @@ int CDC::GetClipBox(CRect* rect) const
     return RegionKind(region);
 }
 
+CPen* CDC::GetCurrentPen() const { return m_pState->attributes.selectedPen; }
+
+CFont* CDC::GetCurrentFont() const { return m_pState->attributes.selectedFont; }
+
 CPoint CDC::MoveTo(int x, int y)
 {
     const CPoint previous = m_pState->position;
@@ -521,10 +565,9 @@ BOOL CDC::LineTo(int x, int y)
 {
     const CPoint from = m_pState->position;
     m_pState->position = CPoint(x, y);
-    QPainter* painter = Painter();
+    QPainter* painter = ShapePainter(false);
     if (!painter)
         return FALSE;
-    painter->setPen(ToQPen(m_pState->attributes.pen));
     painter->drawLine(from.x, from.y, x, y);
     return TRUE;
 }
@@ -533,23 +576,61 @@ CPoint CDC::GetCurrentPosition() const { return m_pState->position; }
 
 BOOL CDC::Polyline(const CPoint* points, int count)
 {
-    QPainter* painter = Painter();
-    if (!painter || !points || count < 2)
+    if (!points || count < 2)
         return FALSE;
-    painter->setPen(ToQPen(m_pState->attributes.pen));
+    QPainter* painter = ShapePainter(false);
+    if (!painter)
+        return FALSE;
     painter->drawPolyline(ToQPolygon(points, count));
     return TRUE;
 }
 
 BOOL CDC::Polygon(const CPoint* points, int count)
 {
-    QPainter* painter = Painter();
-    if (!painter || !points || count < 2)
+    if (!points || count < 2)
         return FALSE;
-    painter->setPen(ToQPen(m_pState->attributes.pen));
-    painter->setBrush(ToQBrush(m_pState->attributes.brush));
+    QPainter* painter = ShapePainter(true);
+    if (!painter)
+        return FALSE;
     painter->drawPolygon(ToQPolygon(points, count));
     return TRUE;
+}
+
+BOOL CDC::Ellipse(int x1, int y1, int x2, int y2)
+{
+    QPainter* painter = ShapePainter(true);
+    if (!painter)
+        return FALSE;
+    painter->drawEllipse(ToQRect(CRect(x1, y1, x2, y2)));
+    return TRUE;
+}
+
+BOOL CDC::PolyBezier(const CPoint* points, int count)
+{
+    if (!points || count < 4 || (count - 1) % 3 != 0)
+        return FALSE;
+    QPainter* painter = ShapePainter(false);
+    if (!painter)
+        return FALSE;
+    QPainterPath path(QPointF(points[0].x, points[0].y));
+    for (int i = 1; i + 2 < count; i += 3)
+        path.cubicTo(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y, points[i + 2].x,
+                     points[i + 2].y);
+    painter->drawPath(path);
+    return TRUE;
+}
+
+COLORREF CDC::SetPixel(int x, int y, COLORREF colour)
+{
+    QPainter* painter = Painter();
+    if (!painter)
+        return colour;
+    const QPointF at = m_pState->Transform().map(QPointF(x, y));
+    painter->save();
+    painter->resetTransform();
+    painter->fillRect(QRect(qFloor(at.x()), qFloor(at.y()), 1, 1), ToQColor(colour));
+    painter->restore();
+    return colour;
 }
 
 BOOL CDC::Rectangle(const CRect& rect)
@@ -562,8 +643,7 @@ BOOL CDC::Rectangle(const CRect& rect)
     if (!a.brush.IsHollow())
         painter->fillRect(area, ToQColor(a.brush.GetColor()));
     if (a.pen.GetStyle() != PS_NULL && area.width() > 0 && area.height() > 0) {
-        painter->setPen(ToQPen(a.pen));
-        painter->setBrush(Qt::NoBrush);
+        painter = ShapePainter(false);
         // The frame runs along the inside of the right and bottom edges.
         painter->drawRect(area.adjusted(0, 0, -1, -1));
     }
@@ -625,9 +705,12 @@ int CDC::DrawText(const CString& text, CRect* rect, UINT format)
     if (format & DT_NOCLIP)
         flags |= Qt::TextDontClip;
 
+    // Text is laid out in device pixels, so that a mapping with y up does not mirror it.
     const State::Attributes& a = m_pState->attributes;
-    const QRect area = ToQRect(*rect);
-    const QFontMetrics metrics(a.font);
+    const QTransform transform = m_pState->Transform();
+    const QRect area = transform.mapRect(ToQRect(*rect));
+    const QFont font = DeviceFont();
+    const QFontMetrics metrics(font);
     QRect bounds;
     if (format & DT_SINGLELINE) {
         // One line is as high as the font, as its extent says.
@@ -642,24 +725,28 @@ int CDC::DrawText(const CString& text, CRect* rect, UINT format)
     } else {
         bounds = metrics.boundingRect(area, flags, line);
     }
-    const int height = (format & (DT_VCENTER | DT_BOTTOM)) && (format & DT_SINGLELINE)
-                           ? bounds.bottom() + 1 - area.top()
-                           : bounds.height();
+    const int deviceHeight = (format & (DT_VCENTER | DT_BOTTOM)) && (format & DT_SINGLELINE)
+                                 ? bounds.bottom() + 1 - area.top()
+                                 : bounds.height();
+    const int height = qRound(deviceHeight / std::abs(transform.m22()));
     if (format & DT_CALCRECT) {
-        rect->right = rect->left + bounds.width();
-        rect->bottom = rect->top + bounds.height();
-        return bounds.height();
+        rect->right = rect->left + qRound(bounds.width() / std::abs(transform.m11()));
+        rect->bottom = rect->top + (transform.m22() < 0 ? -1 : 1) * qRound(bounds.height() / std::abs(transform.m22()));
+        return qRound(bounds.height() / std::abs(transform.m22()));
     }
     QPainter* painter = Painter();
     if (!painter)
         return 0;
+    painter->save();
+    painter->resetTransform();
     if (a.backMode == OPAQUE) {
         const QRect back = (format & DT_NOCLIP) ? bounds : bounds.intersected(area);
         painter->fillRect(back, ToQColor(a.backColour));
     }
-    painter->setFont(a.font);
+    painter->setFont(font);
     painter->setPen(ToQColor(a.textColour));
     painter->drawText(area, flags, line);
+    painter->restore();
     return height;
 }
 
@@ -670,13 +757,22 @@ BOOL CDC::TextOut(int x, int y, const CString& text)
         return FALSE;
     const State::Attributes& a = m_pState->attributes;
     const QString line = ToQString(text);
-    const QFontMetrics metrics(a.font);
+    const QFont font = DeviceFont();
+    const QFontMetrics metrics(font);
+    // Upright in device pixels, turned about the top-left corner; device y runs down, so the
+    // page's counter-clockwise turn is a negative one here.
+    painter->save();
+    painter->resetTransform();
+    painter->translate(m_pState->Transform().map(QPointF(x, y)));
+    if (a.escapement != 0)
+        painter->rotate(-a.escapement / 10.0);
     if (a.backMode == OPAQUE)
-        painter->fillRect(QRect(x, y, metrics.horizontalAdvance(line), metrics.height()),
+        painter->fillRect(QRect(0, 0, metrics.horizontalAdvance(line), metrics.height()),
                           ToQColor(a.backColour));
-    painter->setFont(a.font);
+    painter->setFont(font);
     painter->setPen(ToQColor(a.textColour));
-    painter->drawText(QPoint(x, y + metrics.ascent()), line);
+    painter->drawText(QPoint(0, metrics.ascent()), line);
+    painter->restore();
     return TRUE;
 }
 

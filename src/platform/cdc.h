@@ -14,11 +14,15 @@
 
 #include <memory>
 
+class QFont;
+
 class QPaintDevice;
 class QPainter;
 class QWidget;
 
 inline constexpr int MM_TEXT = 1;
+// A printer's page in 0.1 mm with y up.
+inline constexpr int MM_LOMETRIC = 2;
 inline constexpr int MM_ANISOTROPIC = 8;
 
 inline constexpr int TRANSPARENT = 1;
@@ -93,7 +97,8 @@ public:
     int GetBkMode() const;
 
     // Mapping: device = viewport origin + (logical - window origin) × viewport extent / window
-    // extent. Extents count only in MM_ANISOTROPIC; MM_TEXT maps one to one.
+    // extent. Extents are set only in MM_ANISOTROPIC; MM_TEXT maps one to one, MM_LOMETRIC fixes
+    // them from the device's resolution.
     int SetMapMode(int mode);
     int GetMapMode() const;
     CPoint SetWindowOrg(int x, int y);
@@ -115,14 +120,24 @@ public:
     // The smallest logical rectangle around what may be drawn.
     int GetClipBox(CRect* rect) const;
 
-    CPoint MoveTo(int x, int y);
+    CPen* GetCurrentPen() const;
+    CFont* GetCurrentFont() const;
+
+    // The drawing calls are virtual, so that a context may record what is drawn instead.
+    virtual CPoint MoveTo(int x, int y);
     CPoint MoveTo(const CPoint& point) { return MoveTo(point.x, point.y); }
-    BOOL LineTo(int x, int y);
+    virtual BOOL LineTo(int x, int y);
     BOOL LineTo(const CPoint& point) { return LineTo(point.x, point.y); }
     CPoint GetCurrentPosition() const;
-    BOOL Polyline(const CPoint* points, int count);
+    virtual BOOL Polyline(const CPoint* points, int count);
     // Outlined with the pen and filled with the brush.
-    BOOL Polygon(const CPoint* points, int count);
+    virtual BOOL Polygon(const CPoint* points, int count);
+    // The ellipse inside the rectangle, outlined with the pen and filled with the brush.
+    virtual BOOL Ellipse(int x1, int y1, int x2, int y2);
+    // Cubic Bezier arcs: a start point, then three points for each arc.
+    virtual BOOL PolyBezier(const CPoint* points, int count);
+    // One device pixel at the logical point.
+    virtual COLORREF SetPixel(int x, int y, COLORREF colour);
     BOOL Rectangle(const CRect& rect);
     void FillRect(const CRect& rect, CBrush* brush);
     // Like the class library, leaves colour as the background colour.
@@ -133,9 +148,10 @@ public:
 
     // Writes text into rect by the DT_ format; with DT_CALCRECT it only sizes rect to the text.
     // Returns the height of the text.
+    // Text is upright on the page whatever direction the mapping gives the y axis.
     virtual int DrawText(const CString& text, CRect* rect, UINT format);
-    // Writes text with its top-left corner at (x, y).
-    BOOL TextOut(int x, int y, const CString& text);
+    // Writes text with its top-left corner at (x, y), turned about it by the font's escapement.
+    virtual BOOL TextOut(int x, int y, const CString& text);
     CSize GetTextExtent(const CString& text) const;
 
     // Copies a block of the source's picture onto this context, logical positions on both sides.
@@ -151,6 +167,10 @@ protected:
 
 private:
     QPainter* Painter();
+    // The painter with the selected pen and the brush set, for outlines and shapes.
+    QPainter* ShapePainter(bool withBrush);
+    // The selected font at its device size.
+    QFont DeviceFont() const;
     void EndPainting();
 
     std::unique_ptr<State> m_ownState;
