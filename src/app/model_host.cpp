@@ -122,6 +122,11 @@ void StartPlanDrawing()
         g_pDrawView->NewDrawing(10);
 }
 
+CDrawingBuilder* MainDrawing()
+{
+    return g_pDrawView;
+}
+
 bool IsTrackLine()
 {
     return g_pPmZdView && g_pPmZdView->IsTrackLine();

@@ -5,6 +5,7 @@
 // works on a bare view with no frame and no shown window.
 
 #include "alignment/station_records.h"
+#include "model/drawing_builder.h"
 #include "platform/carray.h"
 #include "platform/cfont.h"
 #include "platform/cstring.h"
@@ -24,7 +25,7 @@ class QComboBox;
 class QPlainTextEdit;
 class QPushButton;
 
-class CDrawView : public QWidget {
+class CDrawView : public QWidget, public CDrawingBuilder {
 public:
     // Layer table entry.
     class CLayer {
@@ -174,7 +175,7 @@ public:
     void NewDrawing(int nKind);
     void ClearDrawing();
     // While not empty the view shows "当前图形无法显示：" and the text instead of the drawing.
-    void SetNoDrawingText(CString strText);
+    void SetNoDrawingText(CString strText) override;
     CString GetShownText() const;
     void SetHintText(CString strText);
     void SetNoticeText(CString strText);
@@ -190,9 +191,9 @@ public:
 
     // Adders; an empty layer name is layer "0".
     void AddLine(CString strLayer, double x1, double y1, double x2, double y2);
-    int AddPolyLine(CString strLayer);
+    int AddPolyLine(CString strLayer) override;
     // A negative n is the last polyline.
-    void AddPolyLineVertex(double x, double y, double dBulge, int n);
+    void AddPolyLineVertex(double x, double y, double dBulge, int n) override;
     void AddText(CString strLayer, CString strText, double x, double y, int nAlign, double dAngle,
                  int nSize);
     void AddStationMark(CString strLayer, double x, double y, CString strText1, CString strText2,
@@ -232,7 +233,7 @@ public:
     // before the buttons exist.
     void ShowSwitchButtons(int mode);
     // Fits the drawing's extents into the view below the button row.
-    void ZoomAll();
+    void ZoomAll() override;
     // The fit into a rectangle of logical units already shrunk by the margin.
     void ZoomAllInto(CRect rcFit);
     // Marks the point and scrolls it into the middle of the window, with bZoom keeping the zoom

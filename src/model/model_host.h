@@ -8,6 +8,7 @@
 #include "platform/cstringarray.h"
 
 class CBridge;
+class CDrawingBuilder;
 class CHdm;
 
 namespace model_host {
@@ -53,6 +54,8 @@ void ShowConstructionLines(const CStringArray& names);
 // The main drawing view starts a new plan drawing, as the plan's computation does before it
 // builds the element chain; nothing where there is no view.
 void StartPlanDrawing();
+// The drawing of the main drawing view, which the plan drawings add to; null without a view.
+CDrawingBuilder* MainDrawing();
 
 // The whole-line project settings that drawings follow: a track line takes the track's
 // cross-section scale, and "平面图桩号朝向" 1 turns the station labels of plan drawings.
