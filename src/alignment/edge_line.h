@@ -4,6 +4,7 @@
 #include "platform/carray.h"
 #include "platform/cstring.h"
 
+class CDrawingBuilder;
 class CPmZdView;
 class CZh;
 
@@ -52,6 +53,10 @@ public:
     int EvaluateAt(CZh& zh) { return SetPlateEdge(zh); }
     // Change points from the input text; empty on success, else the message naming plate and row.
     CString BuildElements();
+
+    // Adds the edge line to the drawing as one polyline on the layer of its plate; 0 when there
+    // is nothing to draw. A build fault is shown in the view instead of the drawing.
+    int DrawEdgeLine(CDrawingBuilder& view);
 
     CString m_strInput;         // rows split by "|", six cells by ","
     CArray<CDlBxElement> m_arrElements;

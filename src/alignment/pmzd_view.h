@@ -132,6 +132,13 @@ public:
     void ActivateTable(CString key, CString message);
     CString m_strLastReport;
 
+    // Plan drawings into the main drawing view. The centre line joins the drawing shown, on the
+    // layer of its mode (bold for the terrain-model drawings); the plan sheet starts a plan
+    // drawing of its own with the plates' edge lines and the centre line, FALSE when there is no
+    // plan to draw.
+    void DrawCenterLine(int highlight, int flag);
+    BOOL DrawPlanSheet(int mode);
+
     // Chain breaks and station text.
     int CheckChainBreaks();
     double StationToMileage(double station, int second);

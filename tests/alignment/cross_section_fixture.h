@@ -28,8 +28,10 @@ protected:
     }
 
     // Appends an element at the end of the chain so far (K0+000 at the origin, due north); a
-    // bend turns its start away from the end of the element before.
-    void AddElement(char type, double length, double radius = 0.0, int turn = 1, double bend = 0.0)
+    // bend turns its start away from the end of the element before. A clothoid runs from the
+    // radius to the end radius (0 infinite).
+    void AddElement(char type, double length, double radius = 0.0, int turn = 1, double bend = 0.0,
+                    double endRadius = -1.0)
     {
         CArray<CPmZdView::CPmElement>& chain = View().m_arrPmElement;
         double station = kOrigin;
@@ -44,7 +46,9 @@ protected:
             azimuth = last.m_dEndAzimuth + bend;
         }
         CPmZdView::CPmElement element;
-        ASSERT_TRUE(element.SetElement(type, turn, station, x, y, azimuth, length, radius, radius)
+        ASSERT_TRUE(element
+                        .SetElement(type, turn, station, x, y, azimuth, length, radius,
+                                    endRadius < 0.0 ? radius : endRadius)
                         .IsEmpty());
         chain.Add(element);
     }
