@@ -4,6 +4,7 @@
 #include "platform/carray.h"
 #include "platform/cstring.h"
 
+class CCadPt;
 class CDrawingBuilder;
 class CPmZdView;
 class CZh;
@@ -57,6 +58,13 @@ public:
     // Adds the edge line to the drawing as one polyline on the layer of its plate; 0 when there
     // is nothing to draw. A build fault is shown in the view instead of the drawing.
     int DrawEdgeLine(CDrawingBuilder& view);
+    // Replaces the rows by the vertices of a polyline drawn in CAD (x east, y north), simplified;
+    // empty on success, else the message of the first vertex that cannot be taken, the rows then
+    // unchanged. The edge line is built again at its next use.
+    CString ImportPolyline(const CArray<CCadPt>& polyline);
+    // Writes the change points back as rows after merging what a few rows say as well: runs along
+    // a plan arc, collinear straights, runs of an even widening. Always empty.
+    CString SimplifyToText();
 
     CString m_strInput;         // rows split by "|", six cells by ","
     CArray<CDlBxElement> m_arrElements;
