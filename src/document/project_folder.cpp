@@ -3,10 +3,12 @@
 
 #include "document/vaza_doc.h"
 
+#include "alignment/pm_element.h"
 #include "alignment/pmzd_view.h"
 #include "app/process_objects.h"
 #include "document/crypt_file.h"
 #include "document/project_read_status.h"
+#include "graphics/draw_view.h"
 #include "model/section_read_status.h"
 #include "platform/c_locale.h"
 #include "platform/file_paths.h"
@@ -42,13 +44,16 @@ CString CVazaDoc::RouteLabelOf(const CString& path)
     return label;
 }
 
-int CVazaDoc::ReadRouteFiles(const std::function<void(const CString& label)>& drawRoute)
+int CVazaDoc::ReadRouteFiles(const std::function<void(const CString& label)>& drawRoute,
+                             const std::function<void()>& begin)
 {
     const CString path = m_strPathName;
     if (path.IsEmpty())
         return 0;
     if (IsModified() && !SaveToFile(path, FALSE))
         return 0;
+    if (begin)
+        begin();
 
     struct QuietScope {
         explicit QuietScope(BOOL& flag) : m_flag(flag) { m_flag = TRUE; }
@@ -81,6 +86,7 @@ void CVazaDoc::ReadRoutes(const std::function<void(const CString& label)>& drawR
         CCryptFile file;
         if (!file.Open(files[i], CFile::modeRead | CFile::shareDenyNone))
             continue;
+        bool found = false;
         try {
             CString line;
             file.ReadString(line, FALSE);
@@ -101,8 +107,9 @@ void CVazaDoc::ReadRoutes(const std::function<void(const CString& label)>& drawR
                     break;
                 }
                 if (FindSectionMarker(line, false) == SectionWholeLine) {
+                    found = g_pPmZdView != nullptr;
                     CSectionReadStatus status;
-                    if (g_pPmZdView && !g_pPmZdView->ReadProjectSection(&file, &status))
+                    if (found && !g_pPmZdView->ReadProjectSection(&file, &status))
                         damaged += "\n" + RouteLabelOf(files[i]) + "：" +
                                    ProjectSectionName(SectionWholeLine) + "（" +
                                    DescribeSectionDamage(status) + "）";
@@ -114,9 +121,45 @@ void CVazaDoc::ReadRoutes(const std::function<void(const CString& label)>& drawR
             // A route that cannot be read is left out of the drawing.
             continue;
         }
-        if (drawRoute)
+        // Without its section the model still holds the route before: drawn under this route's
+        // name, it would show that one twice.
+        if (found && drawRoute)
             drawRoute(RouteLabelOf(files[i]));
     }
     if (!damaged.IsEmpty())
         AfxMessageBox("文件不完整或已损坏：" + damaged, MB_OK | MB_ICONWARNING);
+}
+
+void CVazaDoc::DrawRouteCentreLines()
+{
+    DrawRoutes([] { g_pPmZdView->DrawCenterLine(-1, 0); });
+}
+
+void CVazaDoc::DrawRoutePlans(int mode)
+{
+    DrawRoutes([mode] { g_pPmZdView->DrawPlanSheet(mode); });
+}
+
+void CVazaDoc::DrawRoutes(const std::function<void()>& draw)
+{
+    if (!g_pDrawView || !g_pPmZdView)
+        return;
+    CDrawView& view = *g_pDrawView;
+    const char* const layer = "线路名";
+    ReadRouteFiles(
+        [&](const CString& label) {
+            draw();
+            const CArray<CPmZdView::CPmElement>& chain = g_pPmZdView->m_arrPmElement;
+            if (g_pPmZdView->GetPlanElementCount() < 2)
+                return;
+            const CPmZdView::CPmElement& first = chain[0];
+            const CPmZdView::CPmElement& last = chain[chain.GetSize() - 1];
+            view.AddText(layer, label, first.m_dStartX, first.m_dStartY, 11, first.m_dStartAzimuth, 2);
+            view.AddText(layer, label, last.m_dStartX, last.m_dStartY, 10, last.m_dStartAzimuth, 2);
+        },
+        [&] {
+            view.NewDrawing(10);
+            view.ShowSwitchButtons(0);
+            view.SetLayer(layer, -1, 1, -1, TRUE);
+        });
 }

@@ -67,12 +67,20 @@ public:
     int ListProjectFiles(CStringArray& files);
     // The label of a route in combined drawings: its file name without ".kvf".
     static CString RouteLabelOf(const CString& path);
-    // The route-reading core of the combined drawings: saves a modified project first, then, with
-    // quiet loading on, reads the whole-line section of every route of the project folder into the
-    // whole-line model and calls drawRoute with the route's label; finally reopens the current
-    // project (unlocked, unmodified) and ends quiet loading; when the project cannot be reopened (a
-    // cancelled password), a new empty project takes its place. 0 when nothing was done.
-    int ReadRouteFiles(const std::function<void(const CString& label)>& drawRoute);
+    // The route-reading core of the combined drawings: saves a modified project first and calls
+    // begin; then, with quiet loading on, reads the whole-line section of every route of the
+    // project folder into the whole-line model and calls drawRoute with the route's label (a route
+    // without the section, enciphered with another password for one, is left out); finally
+    // reopens the current project (unlocked, unmodified) and ends quiet loading; when the project
+    // cannot be reopened (a cancelled password), a new empty project takes its place. 0 when
+    // nothing was done.
+    int ReadRouteFiles(const std::function<void(const CString& label)>& drawRoute,
+                       const std::function<void()>& begin = {});
+    // The combined drawings of the routes of the project folder in one plan drawing of the first
+    // drawing view: their centre lines, or their plan sheets (mode 1 with the bridge and culvert
+    // details), each route labelled with its name at both ends.
+    void DrawRouteCentreLines();
+    void DrawRoutePlans(int mode);
 
     // The document's commands on the frame: Save, Save As, the password, the lock toggle.
     void RegisterCommands(CMainFrame& frame);
@@ -97,6 +105,9 @@ private:
     void ReadSections(CCryptFile& file, CProjectReadStatus& status);
     // Reads every route's whole-line section in turn; the combined drawings' loop.
     void ReadRoutes(const std::function<void(const CString& label)>& drawRoute);
+    // The combined drawings: a new plan drawing with the layer of the route names, each route
+    // drawn by draw and labelled.
+    void DrawRoutes(const std::function<void()>& draw);
 
     std::vector<CKeptSection> m_keptSections;
     BOOL m_bReadDamaged = FALSE;

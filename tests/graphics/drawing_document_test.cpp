@@ -111,6 +111,8 @@ TEST_F(DrawingDocumentTest, CombinedRouteDrawingsLeaveTheFirstViewAlone)
     g_pDrawView->SetLayer("挡墙", 0, -1, -1, FALSE);
     g_pDrawView->NewDrawing(10);
     g_pDrawView->AddLine("道路中线", 0, 0, 1, 1);
+    // The project has no whole-line section and is left out; a route saved beside it is drawn.
+    ASSERT_TRUE(Doc().SaveToFile(PathOf("乙线.kvf"), FALSE));
 
     int routes = 0;
     ASSERT_EQ(Doc().ReadRouteFiles([&](const CString&) {
