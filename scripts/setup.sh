@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-  zlib1g-dev
+  zlib1g-dev libzip-dev
   libgtest-dev libbenchmark-dev
   fonts-noto-cjk locales qt6-translations-l10n
 )
