@@ -73,15 +73,7 @@ void CAddRiroDlg::OnOK()
     // The name becomes a file name: every path character is refused as well.
     const int bad = FindInvalidFileNameChar(m_strRiroName);
     if (bad >= 0) {
-        const unsigned char c = static_cast<unsigned char>(m_strRiroName[bad]);
-        CString message;
-        if (c >= 0x20 && c != 0x7F)
-            message.Format("线路名称含有非法字符“%c”。\n线路名称将用作文件名，不能含有 / \\ : * ? \" < > | "
-                           "等字符。",
-                           c);
-        else
-            message = "线路名称含有非法字符。\n线路名称将用作文件名，不能含有控制字符。";
-        Refuse(message);
+        Refuse(InvalidFileNameMessage("线路名称", m_strRiroName, bad));
         return;
     }
     if (g_pDoc && !g_pDoc->m_strFolder.IsEmpty() &&

@@ -93,6 +93,8 @@ public:
     virtual void OnTimer(UINT id);
     // File > "锁定文件": the project's lock on or off.
     void OnToggleLock();
+    // Help > "联系技术支持": saves the project when asked, then runs the support contact form.
+    void OnContactSupport();
 
     // Shows a help page beside the calling window. Until the help pages are built, the frame only
     // keeps the page and bookmark asked for last.

@@ -167,6 +167,8 @@ void CMainFrame::BuildCommandMap()
     SetCommandHandler(ID_LAYOUT_RESTORE_RIGHT, [this] { RestoreRightPanes(); },
                       [this](CCmdUI& ui) { ui.Enable(IsInnerSplitterShown()); });
 
+    SetCommandHandler(ID_CONTACT_SUPPORT, [this] { OnContactSupport(); });
+
     for (UINT id = ID_FONT_HEIGHT_9; id <= ID_FONT_HEIGHT_18; ++id)
         SetCommandHandler(id, [this, id] { OnFontHeightCommand(id); },
                           [this](CCmdUI& ui) { OnUpdateFontHeightCommand(ui); });

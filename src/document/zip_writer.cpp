@@ -482,10 +482,9 @@ DWORD ZipWriter::OpenSource(SourceKind kind, Source& source, const CString* path
 
 namespace {
 
-Record LocalHeader(const ZipEntry& entry, std::uint32_t accessTime, std::uint32_t creationTime)
+// The fields the local and the central header share, from "version needed" to the name length.
+void PutEntryFields(Record& header, const ZipEntry& entry)
 {
-    Record header;
-    header.U32(0x04034B50);
     header.U16(entry.versionNeeded);
     header.U16(entry.flags);
     header.U16(entry.method);
@@ -495,12 +494,25 @@ Record LocalHeader(const ZipEntry& entry, std::uint32_t accessTime, std::uint32_
     header.U32(entry.compressedSize);
     header.U32(entry.uncompressedSize);
     header.U16(static_cast<unsigned>(entry.name.size()));
+}
+
+// The extended timestamp's head; the modification time, always present, comes first.
+void PutTimestampHead(Record& header, unsigned dataSize, std::uint32_t modificationTime)
+{
+    header.U16(0x5455);
+    header.U16(dataSize);
+    header.U8(7); // modification, access and creation times in the local form
+    header.U32(modificationTime);
+}
+
+Record LocalHeader(const ZipEntry& entry, std::uint32_t accessTime, std::uint32_t creationTime)
+{
+    Record header;
+    header.U32(0x04034B50);
+    PutEntryFields(header, entry);
     header.U16(kLocalExtraLength);
     header.Bytes(entry.name);
-    header.U16(0x5455);
-    header.U16(13);
-    header.U8(7); // all three times present
-    header.U32(entry.modificationTime);
+    PutTimestampHead(header, 13, entry.modificationTime);
     header.U32(accessTime);
     header.U32(creationTime);
     return header;
@@ -511,15 +523,7 @@ Record CentralHeader(const ZipEntry& entry)
     Record header;
     header.U32(0x02014B50);
     header.U16(entry.versionMadeBy);
-    header.U16(entry.versionNeeded);
-    header.U16(entry.flags);
-    header.U16(entry.method);
-    header.U16(entry.dosTime);
-    header.U16(entry.dosDate);
-    header.U32(entry.crc);
-    header.U32(entry.compressedSize);
-    header.U32(entry.uncompressedSize);
-    header.U16(static_cast<unsigned>(entry.name.size()));
+    PutEntryFields(header, entry);
     header.U16(kCentralExtraLength);
     header.U16(0); // comment length
     header.U16(0); // disk number start
@@ -527,10 +531,7 @@ Record CentralHeader(const ZipEntry& entry)
     header.U32(entry.externalAttributes);
     header.U32(entry.localHeaderOffset);
     header.Bytes(entry.name);
-    header.U16(0x5455);
-    header.U16(5);
-    header.U8(7); // the local form's flags; only the modification time follows
-    header.U32(entry.modificationTime);
+    PutTimestampHead(header, 5, entry.modificationTime);
     return header;
 }
 

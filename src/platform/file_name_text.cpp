@@ -15,3 +15,15 @@ int FindInvalidFileNameChar(const CString& name)
     }
     return -1;
 }
+
+CString InvalidFileNameMessage(const char* kind, const CString& name, int bad)
+{
+    const unsigned char c = static_cast<unsigned char>(name[bad]);
+    CString message;
+    if (c >= 0x20 && c != 0x7F)
+        message.Format("%s含有非法字符“%c”。\n%s将用作文件名，不能含有 / \\ : * ? \" < > | 等字符。",
+                       kind, c, kind);
+    else
+        message.Format("%s含有非法字符。\n%s将用作文件名，不能含有控制字符。", kind, kind);
+    return message;
+}

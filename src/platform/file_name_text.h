@@ -8,3 +8,7 @@
 // The byte index of the first character a file name cannot hold, -1 when there is none. The
 // trail byte of a double-byte character is never taken for one of them.
 int FindInvalidFileNameChar(const CString& name);
+
+// The refusal of a name that becomes a file name, naming the character found by
+// FindInvalidFileNameChar; kind says what the name is ("线路名称", "使用者姓名").
+CString InvalidFileNameMessage(const char* kind, const CString& name, int bad);

@@ -8,6 +8,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -17,6 +20,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QThread>
+#include <QUrl>
 
 #include <algorithm>
 #include <utility>
@@ -286,4 +290,34 @@ void CQtUserInteraction::ShowPrintPreview(QPrinter& printer,
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
                      [&paint](QPrinter* target) { paint(*target); });
     dialog.exec();
+}
+
+BOOL CQtUserInteraction::SetClipboardFile(const CString& path, BOOL copy)
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return FALSE;
+    const QUrl url = QUrl::fromLocalFile(ToQtPath(path));
+    auto* data = new QMimeData;
+    data->setUrls({url});
+    // GNOME-style file managers read the operation from here; the others take text/uri-list.
+    data->setData(QStringLiteral("x-special/gnome-copied-files"),
+                  (copy ? QByteArray("copy\n") : QByteArray("cut\n")) + url.toEncoded());
+    QGuiApplication::clipboard()->setMimeData(data);
+    return TRUE;
+}
+
+void CQtUserInteraction::ShowFileInFolder(const CString& path)
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
+    const QString file = ToQtPath(path);
+    QDBusMessage showItems = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
+    showItems << QStringList{QUrl::fromLocalFile(file).toString()} << QString();
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(showItems, QDBus::Block, 3000);
+    if (reply.type() == QDBusMessage::ReplyMessage)
+        return;
+    // Without a file manager service the folder opens, as the desktop opens folders.
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(file).absolutePath()));
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The program's user interaction: Qt message boxes, file dialogs and the system clipboard.
+// The program's user interaction: Qt message boxes, file dialogs, the system clipboard and the
+// desktop's file manager.
 // Calls from a worker thread are carried out on the GUI thread, the caller waiting for the answer.
 
 #include "platform/user_interaction.h"
@@ -20,4 +21,6 @@ public:
     BOOL ChoosePrinter(QPrinter& printer, BOOL showDialog, QWidget* owner) override;
     void ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint,
                           QWidget* owner) override;
+    BOOL SetClipboardFile(const CString& path, BOOL copy) override;
+    void ShowFileInFolder(const CString& path) override;
 };

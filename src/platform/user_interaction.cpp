@@ -113,3 +113,13 @@ BOOL MessageBeep(UINT type)
     GetUserInteraction().MessageBeep(type);
     return TRUE;
 }
+
+BOOL SetClipboardFile(const CString& path, BOOL copy)
+{
+    return GetUserInteraction().SetClipboardFile(path, copy);
+}
+
+void ShowFileInFolder(const CString& path)
+{
+    GetUserInteraction().ShowFileInFolder(path);
+}

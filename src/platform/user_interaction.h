@@ -100,6 +100,11 @@ public:
     // Shows the print preview of a job; paint prints the whole job onto the printer it is given.
     virtual void ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint,
                                   QWidget* owner) = 0;
+    // Puts one file on the clipboard, for pasting into a file manager or a chat window as a copy
+    // (copy TRUE) or a move. FALSE when the clipboard cannot be opened.
+    virtual BOOL SetClipboardFile(const CString& path, BOOL copy) = 0;
+    // Shows the file selected in the desktop's file manager.
+    virtual void ShowFileInFolder(const CString& path) = 0;
 };
 
 // The installed implementation; with none installed, a Qt one. Returns the previous one.
@@ -139,3 +144,6 @@ BOOL IsClipboardTextAvailable();
 
 // 0xFFFFFFFF is the simple beep.
 BOOL MessageBeep(UINT type);
+
+BOOL SetClipboardFile(const CString& path, BOOL copy);
+void ShowFileInFolder(const CString& path);

@@ -11,15 +11,14 @@
 #include "document/vaza_doc.h"
 #include "platform/file_paths.h"
 #include "scripted_interaction.h"
+#include "test_support.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,10 +26,6 @@ class ProjectDocumentTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const char* previous = std::getenv("XDG_DATA_HOME");
-        if (previous)
-            m_previousDataHome = previous;
-        setenv("XDG_DATA_HOME", m_dataHome.path().toUtf8().constData(), 1);
         g_pBridge = &m_bridge;
         g_pHdm = &m_hdm;
         m_pView = std::make_unique<CPmZdView>();
@@ -46,10 +41,6 @@ protected:
         g_pBridge = nullptr;
         g_pHdm = nullptr;
         m_pView.reset();
-        if (m_previousDataHome)
-            setenv("XDG_DATA_HOME", m_previousDataHome->c_str(), 1);
-        else
-            unsetenv("XDG_DATA_HOME");
     }
 
     CVazaDoc& Doc() { return *m_pDoc; }
@@ -124,8 +115,7 @@ protected:
         }
     }
 
-    std::optional<std::string> m_previousDataHome;
-    QTemporaryDir m_dataHome;
+    DataHomeScope m_dataHome;
     QTemporaryDir m_dir;
     CBridge m_bridge;
     CHdm m_hdm;

@@ -18,11 +18,13 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -287,4 +289,21 @@ TEST_F(QtInteractionTest, ClipboardCarriesGbkTextAsUnicode)
 
     QGuiApplication::clipboard()->clear();
     EXPECT_FALSE(GetClipboardText(text));
+}
+
+TEST_F(QtInteractionTest, ClipboardCarriesAFileForFileManagersToPaste)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral(u"张三(K1).zip"));
+    ASSERT_TRUE(SetClipboardFile(FromQtPath(path), TRUE));
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    ASSERT_EQ(data->urls().size(), 1);
+    EXPECT_EQ(data->urls()[0].toLocalFile(), path);
+    EXPECT_EQ(data->data(QStringLiteral("x-special/gnome-copied-files")),
+              "copy\n" + QUrl::fromLocalFile(path).toEncoded());
+
+    ASSERT_TRUE(SetClipboardFile(FromQtPath(path), FALSE));
+    EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->data(
+                    QStringLiteral("x-special/gnome-copied-files")).startsWith("cut\n"));
 }

@@ -38,6 +38,10 @@ const char* KindName(Kind kind)
         return "beep";
     case Kind::Printer:
         return "printer";
+    case Kind::ClipboardFile:
+        return "clipboard file";
+    case Kind::ShowFile:
+        return "shown file";
     }
     return "interaction";
 }
@@ -123,9 +127,17 @@ std::vector<CString> CScriptedInteraction::Messages() const
 
 int CScriptedInteraction::BeepCount() const
 {
+    return static_cast<int>(EventsOf(Kind::Beep).size());
+}
+
+std::vector<CScriptedInteraction::Event> CScriptedInteraction::EventsOf(Kind kind) const
+{
     std::lock_guard lock(m_mutex);
-    return static_cast<int>(std::count_if(m_events.begin(), m_events.end(),
-                                          [](const Event& event) { return event.kind == Kind::Beep; }));
+    std::vector<Event> events;
+    for (const Event& event : m_events)
+        if (event.kind == kind)
+            events.push_back(event);
+    return events;
 }
 
 void CScriptedInteraction::ClearEvents()
@@ -363,6 +375,7 @@ BOOL CScriptedInteraction::SetClipboardText(const CString& text)
         return FALSE;
     m_clipboard = text;
     m_clipboardHasText = true;
+    m_clipboardFile.Empty();
     return TRUE;
 }
 
@@ -370,6 +383,28 @@ BOOL CScriptedInteraction::IsClipboardTextAvailable()
 {
     std::lock_guard lock(m_mutex);
     return m_clipboardOpenable && m_clipboardHasText;
+}
+
+void CScriptedInteraction::MessageBeep(UINT type)
+{
+    Record({Kind::Beep, CString(), CString(), type, {}, {}, 0});
+}
+
+BOOL CScriptedInteraction::SetClipboardFile(const CString& path, BOOL copy)
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_clipboardOpenable)
+        return FALSE;
+    m_clipboardFile = path;
+    m_clipboard.Empty();
+    m_clipboardHasText = false;
+    Record({Kind::ClipboardFile, path, CString(), 0, {}, {}, copy});
+    return TRUE;
+}
+
+void CScriptedInteraction::ShowFileInFolder(const CString& path)
+{
+    Record({Kind::ShowFile, path, CString(), 0, {}, {}, 0});
 }
 
 namespace {
@@ -412,10 +447,4 @@ void InstallResponders()
 {
     SetUserInteraction(&g_outsideTests);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResponderListener);
-}
-
-void CScriptedInteraction::MessageBeep(UINT type)
-{
-    Event event{Kind::Beep, CString(), CString(), type, {}, {}, 0};
-    Record(event);
 }

@@ -16,14 +16,16 @@
 
 class CScriptedInteraction : public CUserInteraction {
 public:
-    enum class Kind { MessageBox, MessageDlg, Dialog, FileDialog, FolderDialog, Beep, Printer };
+    enum class Kind { MessageBox, MessageDlg, Dialog, FileDialog, FolderDialog, Beep, Printer,
+                      ClipboardFile, ShowFile };
 
     // One interaction as it happened. Message box: text, caption, type and the answer id.
     // Message dialog: text, caption, the four labels and the answer index. Dialog: text is its
     // class name, caption its title, answer its end code. File dialog: the request in file,
     // answer IDOK or IDCANCEL. Folder dialog: caption the title, text the initial folder.
     // Beep: type the sound. Printer: type 0 the default printer, 1 the print dialog,
-    // 2 a print preview; text the PDF path.
+    // 2 a print preview; text the PDF path. Clipboard file: text the path, answer the copy
+    // flag. Shown file: text the path.
     struct Event {
         Kind kind;
         CString text;
@@ -67,12 +69,16 @@ public:
     // The texts of every message box and message dialog, in order.
     std::vector<CString> Messages() const;
     int BeepCount() const;
+    // The events of one kind, in order.
+    std::vector<Event> EventsOf(Kind kind) const;
     void ClearEvents();
 
     // The clipboard is this object's own; SetClipboardOpenable(false) makes it refuse access.
     void SetClipboardOpenable(bool openable) { m_clipboardOpenable = openable; }
     CString ClipboardText() const { return m_clipboard; }
     bool ClipboardHasText() const { return m_clipboardHasText; }
+    // The file last put on the clipboard; empty while the clipboard holds text or nothing.
+    CString ClipboardFile() const { return m_clipboardFile; }
 
     // Fails the test for every answer left unused, then forgets them.
     void VerifyAllAnswersUsed();
@@ -91,6 +97,8 @@ public:
     BOOL ChoosePrinter(QPrinter& printer, BOOL showDialog, QWidget* owner) override;
     void ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint,
                           QWidget* owner) override;
+    BOOL SetClipboardFile(const CString& path, BOOL copy) override;
+    void ShowFileInFolder(const CString& path) override;
 
 private:
     struct Answer {
@@ -117,6 +125,7 @@ private:
     int m_defaultMessageDlg = -1;
     CString m_clipboard;
     bool m_clipboardHasText = false;
+    CString m_clipboardFile;
     bool m_clipboardOpenable = true;
 };
 
