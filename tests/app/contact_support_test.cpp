@@ -50,7 +50,7 @@ protected:
     void SetUp() override
     {
         StartedProgramTest::SetUp();
-        ASSERT_TRUE(Start());
+        ASSERT_TRUE(StartAndRefresh());
     }
 
     CString PathOf(const char* name) const { return FromQtPath(m_files.path()) + "\\" + name; }
