@@ -18,7 +18,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -29,21 +28,6 @@
 namespace {
 
 using Kind = CScriptedInteraction::Kind;
-
-std::string ReadAll(const CString& path)
-{
-    QFile file(ToQtPath(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return std::string();
-    return file.readAll().toStdString();
-}
-
-void WriteAll(const CString& path, const std::string& bytes)
-{
-    QFile file(ToQtPath(path));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-}
 
 class ContactSupportTest : public StartedProgramTest {
 protected:
@@ -106,7 +90,7 @@ TEST_F(ContactSupportTest, CommandSavesAModifiedProjectWhenAskedThenRunsTheForm)
     Responder().AnswerDialog<CContactDlg>(IDCANCEL);
     EXPECT_TRUE(Frame()->RunCommand(ID_CONTACT_SUPPORT));
     EXPECT_FALSE(g_pDoc->IsModified());
-    EXPECT_EQ(ReadAll(path).rfind("Tesselin加密文件", 0), 0u) << "saved with the new password";
+    EXPECT_EQ(ReadFileBytes(path).rfind("Tesselin加密文件", 0), 0u) << "saved with the new password";
     ASSERT_EQ(Responder().EventsOf(Kind::Dialog).size(), 1u);
     EXPECT_EQ(Responder().EventsOf(Kind::Dialog)[0].caption, CString("联系技术支持服务"));
 }
@@ -194,10 +178,10 @@ TEST_F(ContactSupportTest, EmptyAttachmentListAskedAndAnsweredYesPacksTheProject
     EXPECT_EQ(dialog.GetModalResult(), IDOK);
 
     const CString archive = SupportFile("张三(K1主线).zip");
-    const std::vector<ReadEntry> entries = ReadWithLibzip(ReadAll(archive), "70596");
+    const std::vector<ReadEntry> entries = ReadWithLibzip(ReadFileBytes(archive), "70596");
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(CString(entries[0].name), CString("K1主线.kvf"));
-    EXPECT_EQ(entries[0].data, ReadAll(project));
+    EXPECT_EQ(entries[0].data, ReadFileBytes(project));
     EXPECT_TRUE(entries[0].encrypted);
     EXPECT_EQ(CString(entries[1].name), CString("问题描述.txt"));
     const CString text(entries[1].data);
@@ -214,9 +198,9 @@ TEST_F(ContactSupportTest, UnreadableAttachmentKeepsTheFormOpenAndAfterItsRemova
     SaveProject();
     const CString first = PathOf("一/数据.txt"), second = PathOf("二/数据.txt"), readme = PathOf("说明");
     ASSERT_TRUE(CreateFolder(PathOf("一")) && CreateFolder(PathOf("二")));
-    WriteAll(first, "first");
-    WriteAll(second, "second");
-    WriteAll(readme, "readme");
+    WriteFileBytes(first, "first");
+    WriteFileBytes(second, "second");
+    WriteFileBytes(readme, "readme");
     // A path that exists but cannot be read as a file; a file of mode 000 is read all the same by
     // the administrator the tests may run as.
     const CString unreadable = PathOf("设计图.dwg");
@@ -239,7 +223,7 @@ TEST_F(ContactSupportTest, UnreadableAttachmentKeepsTheFormOpenAndAfterItsRemova
     EXPECT_TRUE(dialog.IsModalSessionEnded());
 
     const CString archive = SupportFile("李四(K1主线).zip");
-    const std::vector<ReadEntry> entries = ReadWithLibzip(ReadAll(archive), "70596");
+    const std::vector<ReadEntry> entries = ReadWithLibzip(ReadFileBytes(archive), "70596");
     ASSERT_EQ(entries.size(), 5u);
     const char* const names[] = {"K1主线.kvf", "问题描述.txt", "数据.txt", "数据 (2).txt", "说明"};
     for (std::size_t i = 0; i < entries.size(); ++i)
@@ -276,7 +260,7 @@ TEST_F(ContactSupportTest, MissingAttachmentIsNamedAndAnEmptyPasswordSettingWrit
     dialog.OnOK();
     EXPECT_TRUE(dialog.IsModalSessionEnded());
     const std::vector<ReadEntry> entries =
-        ReadWithLibzip(ReadAll(SupportFile("王五(K1主线).zip")), nullptr);
+        ReadWithLibzip(ReadFileBytes(SupportFile("王五(K1主线).zip")), nullptr);
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_FALSE(entries[0].encrypted);
 }

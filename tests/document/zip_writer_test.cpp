@@ -3,9 +3,9 @@
 
 #include "document/zip_archive.h"
 #include "platform/file_paths.h"
+#include "test_support.h"
 #include "zip_reading.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -40,20 +40,6 @@ std::string RepetitiveBytes(std::size_t size)
         bytes += kLine;
     bytes.resize(size);
     return bytes;
-}
-
-std::string ReadAll(const QString& path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll().toStdString();
-}
-
-void WriteAll(const QString& path, const std::string& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
 }
 
 CString SystemPath(const QString& path)
@@ -201,7 +187,7 @@ TEST_F(ZipWriterTest, EveryEntryReadsBackWhateverTheTargetSizeDataMethodAndPassw
         contents.push_back({"repeated" + std::to_string(size), RepetitiveBytes(size)});
     }
     for (const Content& content : contents)
-        WriteAll(Path(content.name.c_str()), content.bytes);
+        WriteFileBytes(SystemPath(Path(content.name.c_str())), content.bytes);
 
     constexpr std::size_t kOpenFileOffset = 1000;
     for (const Target target : {Target::File, Target::Memory, Target::OpenFile}) {
@@ -267,7 +253,7 @@ TEST_F(ZipWriterTest, EveryEntryReadsBackWhateverTheTargetSizeDataMethodAndPassw
             } else {
                 if (fd >= 0)
                     ::close(fd);
-                bytes = ReadAll(archivePath);
+                bytes = ReadFileBytes(SystemPath(archivePath));
                 if (target == Target::OpenFile) {
                     EXPECT_EQ(bytes.substr(0, kOpenFileOffset), std::string(kOpenFileOffset, 'x'));
                 }
@@ -328,7 +314,8 @@ TEST_F(ZipWriterTest, HeaderBytesOfEachKindOfEntry)
         ASSERT_EQ(added, 0u);
         ASSERT_EQ(ZipCloseArchive(archive), 0u);
         const std::string pipeBytes = pipe.Finish();
-        const std::string bytes = c.target == Target::File ? ReadAll(path) : pipeBytes;
+        const std::string bytes =
+            c.target == Target::File ? ReadFileBytes(SystemPath(path)) : pipeBytes;
 
         const Directory directory = ParseDirectory(bytes);
         ASSERT_EQ(directory.count, 1u);
@@ -403,7 +390,7 @@ TEST_F(ZipWriterTest, FileEntriesTakeTheFileAttributesAndItsLastWriteTimeInUtc)
     for (const Case& c : cases) {
         const std::string name = "file" + std::to_string(c.mode);
         const QString path = Path(name.c_str());
-        WriteAll(path, "text");
+        WriteFileBytes(SystemPath(path), "text");
         const std::string native = path.toStdString();
         ASSERT_EQ(::chmod(native.c_str(), c.mode), 0);
         const utimbuf times{written, written};
@@ -412,7 +399,7 @@ TEST_F(ZipWriterTest, FileEntriesTakeTheFileAttributesAndItsLastWriteTimeInUtc)
     }
     ASSERT_EQ(ZipCloseArchive(archive), 0u);
 
-    const std::string bytes = ReadAll(archivePath);
+    const std::string bytes = ReadFileBytes(SystemPath(archivePath));
     const Directory directory = ParseDirectory(bytes);
     ASSERT_EQ(directory.entries.size(), std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -434,7 +421,7 @@ TEST_F(ZipWriterTest, EntriesWithoutFileInformationCarryTrueUtcSeconds)
     const std::time_t after = std::time(nullptr);
     ASSERT_EQ(ZipCloseArchive(archive), 0u);
 
-    const Directory directory = ParseDirectory(ReadAll(archivePath));
+    const Directory directory = ParseDirectory(ReadFileBytes(SystemPath(archivePath)));
     ASSERT_EQ(directory.entries.size(), 1u);
     const std::uint32_t seconds = U32(directory.entries[0].extra, 5);
     EXPECT_GE(seconds, static_cast<std::uint32_t>(before));
@@ -451,7 +438,8 @@ TEST_F(ZipWriterTest, EmptyArchiveIsTheEndRecordAndAnOpenFileShiftsEveryOffset)
     ZipArchive* empty = ZipCreateArchiveFile(SystemPath(emptyPath), "70596");
     ASSERT_NE(empty, nullptr);
     ASSERT_EQ(ZipCloseArchive(empty), 0u);
-    EXPECT_EQ(ReadAll(emptyPath), std::string("PK\x05\x06", 4) + std::string(18, '\0'));
+    EXPECT_EQ(ReadFileBytes(SystemPath(emptyPath)),
+              std::string("PK\x05\x06", 4) + std::string(18, '\0'));
 
     // The same entries written from offset 0 and from offset 1000 of an open file.
     std::string archives[2];
@@ -469,7 +457,7 @@ TEST_F(ZipWriterTest, EmptyArchiveIsTheEndRecordAndAnOpenFileShiftsEveryOffset)
         }
         ASSERT_EQ(ZipCloseArchive(archive), 0u);
         ::close(fd);
-        archives[offset ? 1 : 0] = ReadAll(path);
+        archives[offset ? 1 : 0] = ReadFileBytes(SystemPath(path));
     }
     const Directory plain = ParseDirectory(archives[0]);
     const Directory shifted = ParseDirectory(archives[1]);
@@ -541,7 +529,7 @@ TEST_F(ZipWriterTest, LongChineseNameIsCutToWholeCharacters)
     ASSERT_NE(archive, nullptr);
     ASSERT_EQ(ZipAddEntry(archive, name, const_cast<char*>("x"), 1, 3), 0u);
     ASSERT_EQ(ZipCloseArchive(archive), 0u);
-    const Directory directory = ParseDirectory(ReadAll(path));
+    const Directory directory = ParseDirectory(ReadFileBytes(SystemPath(path)));
     ASSERT_EQ(directory.entries.size(), 1u);
     EXPECT_EQ(directory.entries[0].name, name.Left(258).str());
 }
@@ -556,7 +544,7 @@ TEST_F(ZipWriterTest, EncryptionHeadersAreNotRepeated)
     ASSERT_EQ(ZipAddEntry(archive, "a.txt", const_cast<char*>("same"), 4, 3), 0u);
     ASSERT_EQ(ZipAddEntry(archive, "b.txt", const_cast<char*>("same"), 4, 3), 0u);
     ASSERT_EQ(ZipCloseArchive(archive), 0u);
-    const std::string bytes = ReadAll(path);
+    const std::string bytes = ReadFileBytes(SystemPath(path));
     const Directory directory = ParseDirectory(bytes);
     ASSERT_EQ(directory.entries.size(), 2u);
     const LocalHeader a = ParseLocal(bytes, directory.entries[0].localOffset);
@@ -656,7 +644,8 @@ TEST_F(ZipWriterTest, ErrorValues)
     ::close(folderFd);
     EXPECT_EQ(ZipAddEntry(archive, "after.txt", data, 4, 3), 0u);
     EXPECT_EQ(ZipCloseArchive(archive), 0u);
-    const std::vector<ReadEntry> read = ReadWithLibzip(ReadAll(archivePath), nullptr);
+    const std::vector<ReadEntry> read =
+        ReadWithLibzip(ReadFileBytes(SystemPath(archivePath)), nullptr);
     ASSERT_EQ(read.size(), 1u);
     EXPECT_EQ(read[0].name, "after.txt");
 
