@@ -82,6 +82,8 @@ public:
     BOOL GetClipboardText(CString&) override { return FALSE; }
     BOOL SetClipboardText(const CString&) override { return FALSE; }
     BOOL IsClipboardTextAvailable() override { return FALSE; }
+    BOOL SetClipboardFile(const CString&, BOOL) override { return FALSE; }
+    void ShowFileInFolder(const CString&) override {}
 
 private:
     CString m_strPassword;
