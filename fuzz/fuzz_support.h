@@ -84,6 +84,7 @@ public:
     BOOL IsClipboardTextAvailable() override { return FALSE; }
     BOOL SetClipboardFile(const CString&, BOOL) override { return FALSE; }
     void ShowFileInFolder(const CString&) override {}
+    UINT TrackPopupMenu(const CMenu&, QWidget*, CPoint) override { return 0; }
 
 private:
     CString m_strPassword;

@@ -23,6 +23,8 @@ public:
     [[noreturn]] void Fail();
 
     BOOL m_bSaveAndValidate;
+    // The control exchanged last, which a failed check gives the focus to.
+    QWidget* m_pLastControl = nullptr;
 };
 
 class CDialog : public QDialog {

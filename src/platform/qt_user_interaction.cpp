@@ -5,6 +5,7 @@
 #include "platform/codepage.h"
 #include "platform/dialog.h"
 #include "platform/file_dialog.h"
+#include "platform/menu.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,6 +14,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPrintDialog>
@@ -320,4 +322,21 @@ void CQtUserInteraction::ShowFileInFolder(const CString& path)
         return;
     // Without a file manager service the folder opens, as the desktop opens folders.
     QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(file).absolutePath()));
+}
+
+UINT CQtUserInteraction::TrackPopupMenu(const CMenu& menu, QWidget* owner, CPoint screenPoint)
+{
+    QMenu popup(owner);
+    for (const CMenu::Item& item : menu.Items()) {
+        if (item.separator) {
+            popup.addSeparator();
+            continue;
+        }
+        // The label's TAB parts the text from its shortcut, as QAction shows it.
+        QAction* action = popup.addAction(ToQString(item.label));
+        action->setData(item.id);
+        action->setEnabled(item.enabled);
+    }
+    QAction* chosen = popup.exec(QPoint(screenPoint.x, screenPoint.y));
+    return chosen ? chosen->data().toUInt() : 0;
 }

@@ -23,4 +23,5 @@ public:
                           QWidget* owner) override;
     BOOL SetClipboardFile(const CString& path, BOOL copy) override;
     void ShowFileInFolder(const CString& path) override;
+    UINT TrackPopupMenu(const CMenu& menu, QWidget* owner, CPoint screenPoint) override;
 };

@@ -5,6 +5,7 @@
 
 #include "platform/cstring.h"
 #include "platform/cstringarray.h"
+#include "platform/geometry_types.h"
 #include "platform/types.h"
 
 #include <array>
@@ -14,6 +15,7 @@
 class QPrinter;
 class QWidget;
 class CDialog;
+class CMenu;
 
 // Message box button sets, icons and default buttons (combined with |).
 inline constexpr UINT MB_OK = 0x0000;
@@ -105,6 +107,8 @@ public:
     virtual BOOL SetClipboardFile(const CString& path, BOOL copy) = 0;
     // Shows the file selected in the desktop's file manager.
     virtual void ShowFileInFolder(const CString& path) = 0;
+    // Shows a pop-up menu at a screen point; the chosen item's id, 0 when none was chosen.
+    virtual UINT TrackPopupMenu(const CMenu& menu, QWidget* owner, CPoint screenPoint) = 0;
 };
 
 // The installed implementation; with none installed, a Qt one. Returns the previous one.

@@ -693,5 +693,10 @@ bool CListEx::event(QEvent* event)
     // The table operations dialog goes away together with its grid.
     if (m_pCalcDlgWindow && m_pCalcDlgWindow->isVisible() && !isVisible())
         HideCalcDlg();
+    if (event->type() == CWindowMessageEvent::EventType()) {
+        auto* message = static_cast<CWindowMessageEvent*>(event);
+        if (message->m_message == WM_COMMAND && OnCommand(static_cast<UINT>(message->m_wParam)))
+            return true;
+    }
     return CListCtrl::event(event);
 }

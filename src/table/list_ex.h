@@ -33,6 +33,27 @@ public:
     };
     // The column menu entry that opens the data-group dialog.
     enum { ID_INPUT_FROM_DIALOG = 1124 };
+    // The grid's own commands, shown in its menus; column menus use 2024 to 3023, which go to
+    // the parent window.
+    enum : UINT {
+        ID_GRID_UNDO = 1225,
+        ID_GRID_REDO = 1226,
+        ID_GRID_CUT = 1227,
+        ID_GRID_COPY = 1228,
+        ID_GRID_PASTE = 1229,
+        ID_GRID_INSERT_ROW = 1230,
+        ID_GRID_DELETE_ROW = 1231,
+        ID_GRID_CLEAR = 1232,
+        ID_GRID_MOVE_UP = 1233,
+        ID_GRID_MOVE_DOWN = 1234,
+        ID_GRID_FILL_ROWS = 1235,
+        ID_GRID_COPY_INSERT_ROW = 1236,
+        ID_GRID_COMPUTE_FIND = 1237,
+        ID_GRID_HINTS_TO_DATA = 1238,
+        ID_GRID_UNLOCK_FILE = 1244,
+        ID_COLUMN_COMMAND_FIRST = 2024,
+        ID_COLUMN_COMMAND_LAST = 3023,
+    };
 
     // Tooltip provider of a column.
     using TipProvider = CString (*)(CListEx* grid, int row, int col);
@@ -132,6 +153,42 @@ public:
     // the others.
     LRESULT SendNotice(WPARAM code);
 
+    // The cell under a point in client coordinates: 0 none, 1 a cell, 2 the square at the
+    // cell's right end (a data group's drop-down button).
+    int HitTest(int x, int y, int* row, int* col);
+    void GetCellRect(int row, int col, CRect* rc);
+
+    // Undo: a snapshot of every text of columns 1 onward as the newest step; FALSE, with the
+    // history emptied, when the grid is too small or too large to keep one.
+    BOOL PushUndo();
+
+    // Editing commands. Each that changes data first asks to unlock a locked project, takes a
+    // snapshot afterwards and tells the owner; owners' buttons call them as well.
+    void OnUndo();
+    void OnRedo();
+    void OnEditCut();
+    void OnEditCopy();
+    void OnEditPaste();
+    void OnEditClear();
+    void OnHintsToData();
+    void OnInsertRow();
+    void OnDeleteRow();
+    void OnCopyInsertRow();
+    void OnMoveRowUp();
+    void OnMoveRowDown();
+    void OnFillRows();
+    void OnComputeAndFind();
+    void OnEditDataGroup();
+    void OnUnlockFile();
+    void OnColumnCommand(UINT id);
+    // Runs the grid's command id (a column command goes to the parent); FALSE for another id.
+    BOOL OnCommand(UINT id);
+
+    // The cell menu at a point in client coordinates, and a press on the header (flags 8 Ctrl,
+    // 4 Shift) at a point in the grid's client coordinates.
+    void OnRButtonUp(UINT flags, CPoint point);
+    void OnHeaderMouse(Qt::MouseButton button, UINT flags, CPoint point);
+
     void PreSubclassWindow() override;
 
     BOOL m_bFixedRows = FALSE;
@@ -167,6 +224,25 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // The lock prompt of the editing commands: TRUE when the project is not locked or the user
+    // unlocked it.
+    BOOL AskUnlock(const char* question);
+    static bool IsDocumentLocked();
+    // Rows of data: all rows of a fixed grid, all but the blank row of a growing one.
+    int DataRowCount() const;
+    // The selected cells of the data rows as clipboard text; with clear, those cells are emptied.
+    CString TakeSelectedText(bool clear);
+    // Inserts count empty rows at row (and list items), in one step.
+    void InsertBlankRows(int row, int count);
+    void SwapRowTexts(int a, int b);
+    // Rebuilds the rows from the undo step at m_nUndoPos.
+    void RestoreSnapshot();
+    // Whether row commands may run: a growing grid with a data row current.
+    bool CanRunRowCommand() const;
+    void FillDown(const class CDataFillDlg& dialog);
+    void ShowCellMenu(CPoint point);
+    void ShowHeaderMenu(CPoint point);
+
     // Empty as KeepOneBlankRow counts it: read-only and check columns are not looked at.
     bool IsRowBlank(int row) const;
     // Sets or clears the flags first..last, whichever is smaller first.

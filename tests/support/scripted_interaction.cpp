@@ -42,6 +42,8 @@ const char* KindName(Kind kind)
         return "clipboard file";
     case Kind::ShowFile:
         return "shown file";
+    case Kind::Menu:
+        return "menu";
     }
     return "interaction";
 }
@@ -107,6 +109,21 @@ void CScriptedInteraction::CancelPrinter()
 {
     std::lock_guard lock(m_mutex);
     m_answers.push_back({Kind::Printer, IDCANCEL, CString(), false, {}});
+}
+
+void CScriptedInteraction::AnswerMenu(UINT id)
+{
+    std::lock_guard lock(m_mutex);
+    m_answers.push_back({Kind::Menu, static_cast<int>(id), CString(), false, {}});
+}
+
+std::vector<CMenu::Item> CScriptedInteraction::LastMenu() const
+{
+    std::lock_guard lock(m_mutex);
+    for (auto event = m_events.rbegin(); event != m_events.rend(); ++event)
+        if (event->kind == Kind::Menu)
+            return event->menu;
+    return {};
 }
 
 void CScriptedInteraction::AnswerDialog(const CString& classOrTitle, int result, DialogFiller filler)
@@ -200,7 +217,7 @@ int CScriptedInteraction::MessageBox(QWidget*, const CString& text, const CStrin
             result = MessageBoxCloseAnswer(type);
         }
     }
-    Event event{Kind::MessageBox, text, caption, type, {}, {}, result};
+    Event event{Kind::MessageBox, text, caption, type, {}, {}, result, {}};
     Record(std::move(event));
     return result;
 }
@@ -228,7 +245,7 @@ int CScriptedInteraction::ShowMessageDlg(const CString& caption, const CString& 
             result = 0;
         }
     }
-    Event event{Kind::MessageDlg, text, caption, 0, {}, {}, result};
+    Event event{Kind::MessageDlg, text, caption, 0, {}, {}, result, {}};
     for (const CString& label : labels)
         event.labels.Add(label);
     Record(std::move(event));
@@ -244,7 +261,7 @@ int CScriptedInteraction::RunModalDialog(CDialog& dialog)
     {
         std::lock_guard lock(m_mutex);
         eventIndex = m_events.size();
-        m_events.push_back({Kind::Dialog, className, title, 0, {}, {}, 0});
+        m_events.push_back({Kind::Dialog, className, title, 0, {}, {}, 0, {}});
     }
     const auto finish = [&] {
         std::lock_guard lock(m_mutex);
@@ -307,7 +324,7 @@ int CScriptedInteraction::ChooseFiles(const CFileChoice& choice, CStringArray& p
             result = IDOK;
         }
     }
-    Event event{Kind::FileDialog, choice.fileName, choice.title, choice.flags, {}, choice, result};
+    Event event{Kind::FileDialog, choice.fileName, choice.title, choice.flags, {}, choice, result, {}};
     event.file.owner = nullptr;
     Record(std::move(event));
     return result;
@@ -324,7 +341,7 @@ BOOL CScriptedInteraction::ChooseFolder(QWidget*, const CString& title,
         folder = answer.paths[0];
         chosen = TRUE;
     }
-    Record({Kind::FolderDialog, initialFolder, title, 0, {}, {}, chosen ? IDOK : IDCANCEL});
+    Record({Kind::FolderDialog, initialFolder, title, 0, {}, {}, chosen ? IDOK : IDCANCEL, {}});
     return chosen;
 }
 
@@ -340,7 +357,7 @@ BOOL CScriptedInteraction::ChoosePrinter(QPrinter& printer, BOOL showDialog, QWi
         chosen = TRUE;
     }
     Record({Kind::Printer, chosen ? answer.paths[0] : CString(), CString(),
-            showDialog ? 1u : 0u, {}, {}, chosen ? IDOK : IDCANCEL});
+            showDialog ? 1u : 0u, {}, {}, chosen ? IDOK : IDCANCEL, {}});
     return chosen;
 }
 
@@ -356,7 +373,7 @@ void CScriptedInteraction::ShowPrintPreview(QPrinter& printer,
         paint(printer);
     }
     Record({Kind::Printer, answer.paths.IsEmpty() ? CString() : answer.paths[0], CString(), 2, {},
-            {}, answer.value});
+            {}, answer.value, {}});
 }
 
 BOOL CScriptedInteraction::GetClipboardText(CString& text)
@@ -387,7 +404,7 @@ BOOL CScriptedInteraction::IsClipboardTextAvailable()
 
 void CScriptedInteraction::MessageBeep(UINT type)
 {
-    Record({Kind::Beep, CString(), CString(), type, {}, {}, 0});
+    Record({Kind::Beep, CString(), CString(), type, {}, {}, 0, {}});
 }
 
 BOOL CScriptedInteraction::SetClipboardFile(const CString& path, BOOL copy)
@@ -398,13 +415,13 @@ BOOL CScriptedInteraction::SetClipboardFile(const CString& path, BOOL copy)
     m_clipboardFile = path;
     m_clipboard.Empty();
     m_clipboardHasText = false;
-    Record({Kind::ClipboardFile, path, CString(), 0, {}, {}, copy});
+    Record({Kind::ClipboardFile, path, CString(), 0, {}, {}, copy, {}});
     return TRUE;
 }
 
 void CScriptedInteraction::ShowFileInFolder(const CString& path)
 {
-    Record({Kind::ShowFile, path, CString(), 0, {}, {}, 0});
+    Record({Kind::ShowFile, path, CString(), 0, {}, {}, 0, {}});
 }
 
 namespace {
@@ -447,4 +464,24 @@ void InstallResponders()
 {
     SetUserInteraction(&g_outsideTests);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResponderListener);
+}
+
+UINT CScriptedInteraction::TrackPopupMenu(const CMenu& menu, QWidget*, CPoint)
+{
+    Answer answer;
+    UINT chosen = 0;
+    if (TakeAnswer(Kind::Menu, CString(), answer)) {
+        chosen = static_cast<UINT>(answer.value);
+        const auto& items = menu.Items();
+        const bool offered = std::any_of(items.begin(), items.end(), [chosen](const CMenu::Item& item) {
+            return !item.separator && item.id == chosen && item.enabled;
+        });
+        if (chosen != 0 && !offered) {
+            ADD_FAILURE() << "The menu offers no enabled item " << chosen;
+            chosen = 0;
+        }
+    }
+    Event event{Kind::Menu, CString(), CString(), 0, {}, {}, static_cast<int>(chosen), menu.Items()};
+    Record(std::move(event));
+    return chosen;
 }

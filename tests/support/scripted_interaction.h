@@ -6,6 +6,7 @@
 
 #include "platform/cstringarray.h"
 #include "platform/dialog.h"
+#include "platform/menu.h"
 #include "platform/user_interaction.h"
 
 #include <deque>
@@ -17,7 +18,7 @@
 class CScriptedInteraction : public CUserInteraction {
 public:
     enum class Kind { MessageBox, MessageDlg, Dialog, FileDialog, FolderDialog, Beep, Printer,
-                      ClipboardFile, ShowFile };
+                      ClipboardFile, ShowFile, Menu };
 
     // One interaction as it happened. Message box: text, caption, type and the answer id.
     // Message dialog: text, caption, the four labels and the answer index. Dialog: text is its
@@ -25,7 +26,8 @@ public:
     // answer IDOK or IDCANCEL. Folder dialog: caption the title, text the initial folder.
     // Beep: type the sound. Printer: type 0 the default printer, 1 the print dialog,
     // 2 a print preview; text the PDF path. Clipboard file: text the path, answer the copy
-    // flag. Shown file: text the path.
+    // flag. Shown file: text the path. Menu: its items, answer the chosen id
+    // (0 none).
     struct Event {
         Kind kind;
         CString text;
@@ -34,6 +36,7 @@ public:
         CStringArray labels;
         CFileChoice file;
         int answer = 0;
+        std::vector<CMenu::Item> menu;
     };
 
     using DialogFiller = std::function<void(CDialog&)>;
@@ -52,6 +55,8 @@ public:
     // PDF file the job is written to.
     void AnswerPrinter(const CString& pdfPath);
     void CancelPrinter();
+    // The item a pop-up menu is answered with; a menu with no answer queued is closed unchosen.
+    void AnswerMenu(UINT id);
 
     // Answers for questions that find no answer of their kind queued.
     void SetDefaultMessageBoxAnswer(int id) { m_defaultMessageBox = id; }
@@ -72,6 +77,9 @@ public:
     // The events of one kind, in order.
     std::vector<Event> EventsOf(Kind kind) const;
     void ClearEvents();
+
+    // The items of the last pop-up menu shown; empty when none was.
+    std::vector<CMenu::Item> LastMenu() const;
 
     // The clipboard is this object's own; SetClipboardOpenable(false) makes it refuse access.
     void SetClipboardOpenable(bool openable) { m_clipboardOpenable = openable; }
@@ -99,6 +107,7 @@ public:
                           QWidget* owner) override;
     BOOL SetClipboardFile(const CString& path, BOOL copy) override;
     void ShowFileInFolder(const CString& path) override;
+    UINT TrackPopupMenu(const CMenu& menu, QWidget* owner, CPoint screenPoint) override;
 
 private:
     struct Answer {

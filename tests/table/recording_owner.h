@@ -50,6 +50,7 @@ public:
 
     std::vector<Notice> notices;
     std::vector<EditEnd> edits;
+    std::vector<UINT> commands;   // WM_COMMAND ids
 
 protected:
     bool event(QEvent* event) override
@@ -63,6 +64,8 @@ protected:
                 for (int row : *reinterpret_cast<CArray<int>*>(message->m_lParam))
                     notice.changedRows.push_back(row);
             notices.push_back(notice);
+        } else if (message->m_message == WM_COMMAND) {
+            commands.push_back(static_cast<UINT>(message->m_wParam));
         } else {
             const auto* info = reinterpret_cast<const NMLVDISPINFO*>(message->m_lParam);
             edits.push_back({message->m_message, message->m_wParam, info->hdr.idFrom, info->hdr.code,

@@ -1,0 +1,162 @@
+#include "platform/data_exchange.h"
+
+#include "platform/c_locale.h"
+#include "platform/codepage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+// Shows the message of a field that failed its check, focuses the field and ends the exchange.
+[[noreturn]] void FailField(CDataExchange* pDX, const CString& message)
+{
+    AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+    if (pDX->m_pLastControl)
+        pDX->m_pLastControl->setFocus();
+    pDX->Fail();
+}
+
+bool OnlyBlanksFrom(const char* p)
+{
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    return *p == '\0';
+}
+
+CString RangeMessage(const CString& low, const CString& high, const char* what)
+{
+    CString message;
+    message.Format("请输入一个 %s 至 %s 之间的%s。", low.GetString(), high.GetString(), what);
+    return message;
+}
+
+void ExchangeDouble(CDataExchange* pDX, CString text, double& value, const std::function<void(const CString&)>& show)
+{
+    if (!pDX->m_bSaveAndValidate) {
+        show(FormatFieldDouble(value));
+        return;
+    }
+    if (!ParseFieldDouble(text, value))
+        FailField(pDX, "请输入一个数字。");
+}
+
+} // namespace
+
+CString FormatFieldDouble(double value)
+{
+    CLocaleScope c;
+    char buffer[64];
+    std::snprintf(buffer, sizeof(buffer), "%.15g", value);
+    return CString(buffer);
+}
+
+BOOL ParseFieldInt(const CString& text, int& value)
+{
+    CLocaleScope c;
+    const char* start = text.GetString();
+    char* end = nullptr;
+    errno = 0;
+    const long parsed = std::strtol(start, &end, 10);
+    if (end == start || errno == ERANGE || parsed < INT_MIN || parsed > INT_MAX || !OnlyBlanksFrom(end))
+        return FALSE;
+    value = static_cast<int>(parsed);
+    return TRUE;
+}
+
+BOOL ParseFieldDouble(const CString& text, double& value)
+{
+    const char* start = text.GetString();
+    char* end = nullptr;
+    const double parsed = strtod_c(start, &end);
+    if (end == start || !OnlyBlanksFrom(end))
+        return FALSE;
+    value = parsed;
+    return TRUE;
+}
+
+void DDX_Text(CDataExchange* pDX, QLineEdit* edit, CString& value)
+{
+    pDX->m_pLastControl = edit;
+    if (pDX->m_bSaveAndValidate)
+        value = FromQString(edit->text());
+    else
+        edit->setText(ToQString(value));
+}
+
+void DDX_Text(CDataExchange* pDX, QLineEdit* edit, int& value)
+{
+    pDX->m_pLastControl = edit;
+    if (!pDX->m_bSaveAndValidate) {
+        edit->setText(QString::number(value));
+        return;
+    }
+    if (!ParseFieldInt(FromQString(edit->text()), value))
+        FailField(pDX, "请输入一个整数。");
+}
+
+void DDX_Text(CDataExchange* pDX, QLineEdit* edit, double& value)
+{
+    pDX->m_pLastControl = edit;
+    ExchangeDouble(pDX, FromQString(edit->text()), value,
+                   [edit](const CString& text) { edit->setText(ToQString(text)); });
+}
+
+void DDX_Text(CDataExchange* pDX, QComboBox* combo, double& value)
+{
+    pDX->m_pLastControl = combo;
+    ExchangeDouble(pDX, FromQString(combo->currentText()), value,
+                   [combo](const CString& text) { combo->setEditText(ToQString(text)); });
+}
+
+void DDX_Radio(CDataExchange* pDX, std::initializer_list<QRadioButton*> group, int& value)
+{
+    pDX->m_pLastControl = group.size() > 0 ? *group.begin() : nullptr;
+    int index = 0;
+    if (pDX->m_bSaveAndValidate) {
+        value = -1;
+        for (QRadioButton* button : group) {
+            if (button->isChecked())
+                value = index;
+            ++index;
+        }
+        return;
+    }
+    for (QRadioButton* button : group)
+        button->setChecked(index++ == value);
+}
+
+void DDX_Check(CDataExchange* pDX, QCheckBox* check, BOOL& value)
+{
+    pDX->m_pLastControl = check;
+    if (pDX->m_bSaveAndValidate)
+        value = check->isChecked() ? TRUE : FALSE;
+    else
+        check->setChecked(value != FALSE);
+}
+
+void DDV_MinMaxInt(CDataExchange* pDX, int value, int minValue, int maxValue)
+{
+    if (!pDX->m_bSaveAndValidate || (value >= minValue && value <= maxValue))
+        return;
+    CString low;
+    CString high;
+    low.Format("%d", minValue);
+    high.Format("%d", maxValue);
+    FailField(pDX, RangeMessage(low, high, "整数"));
+}
+
+void DDV_MinMaxDouble(CDataExchange* pDX, double value, double minValue, double maxValue)
+{
+    if (!pDX->m_bSaveAndValidate || (value >= minValue && value <= maxValue))
+        return;
+    FailField(pDX, RangeMessage(FormatFieldDouble(minValue), FormatFieldDouble(maxValue), "数字"));
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The exchange between a dialog's members and its controls (DoDataExchange), with the class
+// library's checks: a field that must hold a number or lie in a range shows its message, takes
+// the focus and fails the exchange, so OK leaves the dialog open. Numbers are read and written
+// with the C locale; doubles are shown with 15 significant digits.
+
+#include "platform/cstring.h"
+#include "platform/dialog.h"
+#include "platform/types.h"
+
+#include <initializer_list>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QRadioButton;
+
+void DDX_Text(CDataExchange* pDX, QLineEdit* edit, CString& value);
+void DDX_Text(CDataExchange* pDX, QLineEdit* edit, int& value);
+void DDX_Text(CDataExchange* pDX, QLineEdit* edit, double& value);
+// The edit field of a combo box that takes typed text.
+void DDX_Text(CDataExchange* pDX, QComboBox* combo, double& value);
+// The index of the checked button of a group, -1 when none is checked.
+void DDX_Radio(CDataExchange* pDX, std::initializer_list<QRadioButton*> group, int& value);
+void DDX_Check(CDataExchange* pDX, QCheckBox* check, BOOL& value);
+
+// Checks a value just read against its range.
+void DDV_MinMaxInt(CDataExchange* pDX, int value, int minValue, int maxValue);
+void DDV_MinMaxDouble(CDataExchange* pDX, double value, double minValue, double maxValue);
+
+// The texts of a number written for a field and read from it.
+CString FormatFieldDouble(double value);
+// FALSE when the text (blanks at either end allowed) is not wholly one number.
+BOOL ParseFieldInt(const CString& text, int& value);
+BOOL ParseFieldDouble(const CString& text, double& value);
