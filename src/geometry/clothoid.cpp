@@ -1,5 +1,6 @@
 #include "geometry/clothoid.h"
 
+#include "geometry/angle_text.h"
 #include "geometry/plane_geometry.h"
 
 #include <cmath>
@@ -7,9 +8,6 @@
 double g_dSpiralLimit = 0.0001;
 
 namespace {
-
-constexpr double kInfiniteRadius = 1e10;
-constexpr double kDegreesPerRadian = 57.2957795130823;
 
 const char* const kNotSet = "回旋线未正确设置";
 const char* const kNotPlaced = "回旋线未正确设置，或尚未设置起点绝对坐标，不能计算回旋线的坐标";

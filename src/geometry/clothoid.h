@@ -5,6 +5,9 @@
 
 #include "platform/cstring.h"
 
+// The radius that stands for an infinite one (a straight) in the curve computations.
+inline constexpr double kInfiniteRadius = 1e10;
+
 // The project's clothoid precision in metres: the series stops once its terms fall below it.
 extern double g_dSpiralLimit;
 

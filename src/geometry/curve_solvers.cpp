@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr double kInfiniteRadius = 1e10;
 // A radius closer than this share of a spiral's length to its outer radius leaves no spiral.
 constexpr double kBandShare = 1.0 / 30.0;
 constexpr int kBandEntryLimit = 5;
