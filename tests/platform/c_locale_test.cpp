@@ -45,8 +45,7 @@ TEST(CNumberReading, FollowsTheCLibrary)
 TEST(CNumberReading, IgnoresACommaDecimalLocale)
 {
     CommaLocaleScope comma;
-    if (!comma.Available())
-        GTEST_SKIP() << "no comma-decimal locale on this machine";
+    ASSERT_TRUE(comma.Available()) << "no comma-decimal locale: run the tests through ctest once";
     ASSERT_DOUBLE_EQ(std::atof("1,5"), 1.5);  // the locale really is in force
     ExpectCReading();
 }

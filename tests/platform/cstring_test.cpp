@@ -196,8 +196,7 @@ TEST(CString, FormatIsPrintfInTheCLocale)
     EXPECT_TRUE(s.IsEmpty());
 
     CommaLocaleScope comma;
-    if (!comma.Available())
-        GTEST_SKIP() << "no comma-decimal locale on this machine";
+    ASSERT_TRUE(comma.Available()) << "no comma-decimal locale: run the tests through ctest once";
     s.Format("%.3f", 1.5);
     EXPECT_EQ(s, CString("1.500"));
 }

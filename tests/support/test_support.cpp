@@ -2,48 +2,39 @@
 
 #include "platform/file_paths.h"
 
-#include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 
 #include <clocale>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
 const char* const kCommaLocale = "de_DE.UTF-8";
 
-// Builds the locale once into a folder of our own when the system has not generated it.
-bool EnsureCommaLocale()
+// The system's own locale, or else the one CTest's comma_decimal_locale fixture builds into this
+// build's folder; that folder is searched only while switching, so that no other locale the
+// process loads comes from it.
+bool SwitchToCommaLocale()
 {
-    static const bool ok = [] {
-        const std::string saved = std::setlocale(LC_ALL, nullptr);
-        if (std::setlocale(LC_ALL, kCommaLocale)) {
-            std::setlocale(LC_ALL, saved.c_str());
-            return true;
-        }
-        const QString folder = QDir::tempPath() + QStringLiteral("/tesselin-test-locales");
-        const QString localeFolder = folder + QStringLiteral("/de_DE.UTF-8");
-        if (!QDir(localeFolder).exists()) {
-            QDir().mkpath(folder);
-            QProcess::execute(QStringLiteral("localedef"),
-                              {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"),
-                               QStringLiteral("UTF-8"), localeFolder});
-        }
-        setenv("LOCPATH", folder.toLocal8Bit().constData(), 1);
-        const bool built = std::setlocale(LC_ALL, kCommaLocale) != nullptr;
-        std::setlocale(LC_ALL, saved.c_str());
-        return built;
-    }();
-    return ok;
+    if (std::setlocale(LC_ALL, kCommaLocale))
+        return true;
+    const char* set = std::getenv("LOCPATH");
+    const std::optional<std::string> previous = set ? std::optional<std::string>(set) : std::nullopt;
+    setenv("LOCPATH", TESSELIN_TEST_LOCALES, 1);
+    const bool switched = std::setlocale(LC_ALL, kCommaLocale) != nullptr;
+    if (previous)
+        setenv("LOCPATH", previous->c_str(), 1);
+    else
+        unsetenv("LOCPATH");
+    return switched;
 }
 
 } // namespace
 
 CommaLocaleScope::CommaLocaleScope() : m_previous(std::setlocale(LC_ALL, nullptr))
 {
-    m_available = EnsureCommaLocale() && std::setlocale(LC_ALL, kCommaLocale) != nullptr;
+    m_available = SwitchToCommaLocale();
 }
 
 CommaLocaleScope::~CommaLocaleScope()

@@ -10,7 +10,9 @@
 
 // Switches the process to a locale whose decimal separator is a comma (as a German desktop would)
 // for the scope's lifetime, so tests can prove that number text never follows the user's locale.
-// Available() is false where the machine cannot build such a locale; tests then skip.
+// Where the system has no such locale, CTest's comma_decimal_locale fixture builds one once per
+// run into a folder of the build. Available() is false when neither exists; the tests that need
+// the locale then fail.
 class CommaLocaleScope {
 public:
     CommaLocaleScope();
