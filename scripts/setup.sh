@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the project builds and tests with; safe to run again.
+# usage: setup.sh [--fuzz]
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,11 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-noto-cjk locales qt6-translations-l10n
 )
+# With --fuzz also what the fuzz targets build with: clang with libFuzzer, llvm-symbolizer for
+# readable crash reports, python3 for the GBK copies of the sources.
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-14-dev llvm python3)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
