@@ -13,7 +13,7 @@ const char* const kFormatMessage =
     "数据输入格式有误，格式应为“坡度;高度或宽度|坡度;高度或宽度”，即坡度与高度或宽度间以分号分隔，各组“坡度;高度或宽度”间以“|”号分隔。坡度仅需输入1：m中的m值，垂直时输入0，水平可输大于或等于1000的数，m值大于1时应输入宽度，否则输入高差。";
 const char* const kZeroMessage = "数据输入有误，“坡度”后的“高度或宽度”不可输0。";
 
-struct Step {
+struct OutlineStep {
     double x;
     double y;
 };
@@ -25,7 +25,7 @@ TEST(ParseSlopeSegments, StepsAndFaultsOfEveryForm)
     struct Case {
         const char* text;
         const char* error;          // empty: success
-        std::vector<Step> steps;    // what the list holds afterwards
+        std::vector<OutlineStep> steps;    // what the list holds afterwards
     };
     const Case cases[] = {
         {"1000;2", "", {{2, 0}}},
