@@ -167,7 +167,10 @@ void CLeftView::BuildTrees(int tree)
         CTree& target = *m_pTree[mode];
         target.SelectItem(nullptr);
         target.DeleteAllItems();
-        (this->*kBuilders[mode])(target);
+        // Called through a copy: GCC's bounds sanitizer misreads the index of a member-function
+        // pointer called straight from its array.
+        const Builder build = kBuilders[mode];
+        (this->*build)(target);
         target.horizontalScrollBar()->setValue(target.horizontalScrollBar()->minimum());
         target.verticalScrollBar()->setValue(target.verticalScrollBar()->minimum());
     }
