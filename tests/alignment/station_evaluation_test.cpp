@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr double kStart = 1000000.0;  // station 0 of the first chain segment
+constexpr double kChainStart = 1000000.0;  // station 0 of the first chain segment
 
 // A right curve with spirals, a short straight, then a left curve whose entry runs through two
 // spirals, the second between two finite radii. 640 m in all.
@@ -59,7 +59,7 @@ protected:
     void SetUp() override
     {
         ElementChainTest::SetUp();
-        m_end = LayChain(kStartPose, kStart, kLine);
+        m_end = LayChain(kStartPose, kChainStart, kLine);
         m_endPose = ReferenceAt(m_end);
     }
 
@@ -71,9 +71,9 @@ TEST_F(StationPlanTest, PointsOnStraightsArcsAndSpiralsAgreeWithTheIntegratedLin
 {
     // Every 2.5 m hits every element and each boundary between two of them.
     for (double along = 0.0; along <= kLineLength; along += 2.5) {
-        CZh zh = StationAt(kStart + along);
+        CZh zh = StationAt(kChainStart + along);
         ASSERT_EQ(View().EvaluatePlan(zh, false), 1) << along;
-        const curve_reference::Pose expected = ReferenceAt(kStart + along);
+        const curve_reference::Pose expected = ReferenceAt(kChainStart + along);
         EXPECT_NEAR(zh.x, expected.x, 1e-6) << along;
         EXPECT_NEAR(zh.y, expected.y, 1e-6) << along;
         EXPECT_NEAR(AngleDifference(expected.heading, zh.azimuth, 0), 0.0, 1e-8) << along;
@@ -108,7 +108,7 @@ TEST_F(StationPlanTest, BeyondTheEndsOnlyWithinTheTolerance)
         SCOPED_TRACE(c.what);
         const curve_reference::Pose& end = c.atStart ? kStartPose : m_endPose;
         const double d = c.atStart ? -c.beyond : c.beyond;
-        CZh zh = StationAt((c.atStart ? kStart : m_end) + d);
+        CZh zh = StationAt((c.atStart ? kChainStart : m_end) + d);
         zh.doneFlags = CZh::DoneAll;
         const int result = View().EvaluatePlan(zh, c.allowExtension);
         if (!c.evaluated) {
@@ -127,7 +127,7 @@ TEST_F(StationPlanTest, BeyondTheEndsOnlyWithinTheTolerance)
 TEST_F(StationPlanTest, ShortfallMayEqualTheToleranceOvershootMayNot)
 {
     View().m_dStationTolerance = 0.25;  // exact in binary, so the two ends compare exactly
-    CZh before = StationAt(kStart - 0.25);
+    CZh before = StationAt(kChainStart - 0.25);
     EXPECT_EQ(View().EvaluatePlan(before, false), 1);
     CZh after = StationAt(m_end + 0.25);
     EXPECT_EQ(View().EvaluatePlan(after, false), 0);
@@ -142,7 +142,7 @@ TEST_F(StationPlanTest, UnsetOrNanStationAndEmptyChainFailWithoutTouchingTheReco
         ExpectUntouchedPlan(zh, 0);
     }
     View().m_arrPmElement.RemoveAll();
-    CZh zh = StationAt(kStart + 10.0);
+    CZh zh = StationAt(kChainStart + 10.0);
     EXPECT_EQ(View().EvaluatePlan(zh, true), 0);
     ExpectUntouchedPlan(zh, 0);
 }
@@ -153,10 +153,10 @@ TEST_F(StationPlanTest, SpiralThatCannotBeEvaluatedGivesNoPosition)
     CPmZdView::CPmElement& spiral = View().m_arrPmElement[1];
     ASSERT_EQ(spiral.m_cType, 'H');
     spiral.m_Clothoid.Reset();
-    CZh zh = StationAt(kStart + 130.0);
+    CZh zh = StationAt(kChainStart + 130.0);
     EXPECT_EQ(View().EvaluatePlan(zh, false), 0);
     ExpectUntouchedPlan(zh, 0);
-    CZh onStraight = StationAt(kStart + 50.0);
+    CZh onStraight = StationAt(kChainStart + 50.0);
     EXPECT_EQ(View().EvaluatePlan(onStraight, false), 1);
 }
 
@@ -165,9 +165,9 @@ TEST_F(StationPlanTest, EndValuesNotYetComputedAreComputedOnTheWay)
     for (CPmZdView::CPmElement& element : View().m_arrPmElement)
         element.m_dEndAzimuth = 10.0;
     // 270 lies on the exit spiral of the first curve, element 3.
-    CZh zh = StationAt(kStart + 270.0);
+    CZh zh = StationAt(kChainStart + 270.0);
     ASSERT_EQ(View().EvaluatePlan(zh, false), 1);
-    const curve_reference::Pose expected = ReferenceAt(kStart + 270.0);
+    const curve_reference::Pose expected = ReferenceAt(kChainStart + 270.0);
     EXPECT_NEAR(zh.x, expected.x, 1e-6);
     EXPECT_NEAR(zh.y, expected.y, 1e-6);
     EXPECT_NEAR(AngleDifference(expected.heading, zh.azimuth, 0), 0.0, 1e-8);
@@ -181,13 +181,13 @@ TEST_F(ElementChainTest, BoundaryBelongsToTheEarlierElementAndAGapToTheNextStart
 {
     CArray<CPmZdView::CPmElement>& chain = View().m_arrPmElement;
     CPmZdView::CPmElement element;
-    element.SetElement('Z', 1, kStart, 0.0, 0.0, 0.0, 100.0, 0.0, 0.0);
+    element.SetElement('Z', 1, kChainStart, 0.0, 0.0, 0.0, 100.0, 0.0, 0.0);
     chain.Add(element);
-    element.SetElement('Z', 1, kStart + 100.0, 100.0, 0.0, 0.5, 50.0, 0.0, 0.0);
+    element.SetElement('Z', 1, kChainStart + 100.0, 100.0, 0.0, 0.5, 50.0, 0.0, 0.0);
     chain.Add(element);
-    element.SetElement('Z', 1, kStart + 160.0, 200.0, 200.0, 1.0, 40.0, 0.0, 0.0);
+    element.SetElement('Z', 1, kChainStart + 160.0, 200.0, 200.0, 1.0, 40.0, 0.0, 0.0);
     chain.Add(element);
-    element.SetElement(' ', 1, kStart + 200.0, 200.0 + 40.0 * std::cos(1.0),
+    element.SetElement(' ', 1, kChainStart + 200.0, 200.0 + 40.0 * std::cos(1.0),
                        200.0 + 40.0 * std::sin(1.0), 1.0, 0.0, 0.0, 0.0);
     chain.Add(element);
 
@@ -202,7 +202,7 @@ TEST_F(ElementChainTest, BoundaryBelongsToTheEarlierElementAndAGapToTheNextStart
         {160.0, 200.0, 200.0, 1.0},                                        // start of the third
     };
     for (const Case& c : cases) {
-        CZh zh = StationAt(kStart + c.along);
+        CZh zh = StationAt(kChainStart + c.along);
         ASSERT_EQ(View().EvaluatePlan(zh, false), 1) << c.along;
         EXPECT_NEAR(zh.x, c.x, 1e-9) << c.along;
         EXPECT_NEAR(zh.y, c.y, 1e-9) << c.along;
@@ -267,7 +267,7 @@ protected:
     // Elevation and grade of a station that must be evaluated.
     void ExpectAt(double along, double elevation, double grade, bool allowExtension = false)
     {
-        CZh zh = StationAt(kStart + along);
+        CZh zh = StationAt(kChainStart + along);
         zh.doneFlags = CZh::DonePlan;
         ASSERT_EQ(View().EvaluateElevation(zh, allowExtension), 1) << along;
         EXPECT_NEAR(zh.elevation, elevation, 1e-9) << along;
@@ -277,7 +277,7 @@ protected:
 
     void ExpectNone(double along, bool allowExtension = false)
     {
-        CZh zh = StationAt(kStart + along);
+        CZh zh = StationAt(kChainStart + along);
         zh.doneFlags = CZh::DonePlan;
         EXPECT_EQ(View().EvaluateElevation(zh, allowExtension), 0) << along;
         EXPECT_EQ(zh.elevation, kUntouched) << along;
@@ -312,10 +312,10 @@ TEST_F(StationElevationTest, CrestAndSagAgreeWithTheParabolaAndTheCircle)
         const double g1 = c.sag ? -0.01 : 0.01;
         const double middle = c.sag ? 99.0 : 101.0;
         const Circle circle =
-            CircleTouching(kStart, 100.0, g1, kStart + 200.0, 100.0, -g1, 2000.0);
+            CircleTouching(kChainStart, 100.0, g1, kChainStart + 200.0, 100.0, -g1, 2000.0);
         double elevation;
         if (c.exact) {
-            elevation = circle.Elevation(kStart + c.along);
+            elevation = circle.Elevation(kChainStart + c.along);
         } else {
             // T = 2000 * 0.02 / 2 = 20: the parabola starts 20 m before the grade point.
             const double x = c.along - 80.0;
@@ -323,7 +323,7 @@ TEST_F(StationElevationTest, CrestAndSagAgreeWithTheParabolaAndTheCircle)
             elevation = middle - 20.0 * g1 + g1 * x + (c.sag ? bend : -bend);
         }
         // The grade is the circle's also where the elevations follow the parabola.
-        const double grade = circle.Grade(kStart + c.along);
+        const double grade = circle.Grade(kChainStart + c.along);
         ExpectAt(c.along, elevation, grade);
         if (c.along < 100.0) {
             EXPECT_TRUE(c.sag ? grade < 0.0 : grade > 0.0);
@@ -398,7 +398,7 @@ TEST_F(StationElevationTest, OverlappingCurvesTakeTheEarlierOne)
     CArray<CPmZdView::CBpd>& points = View().m_arrBpd;
     points.SetSize(4);
     for (int k = 0; k < 4; ++k) {
-        points[k].m_dMileage = kStart + stations[k];
+        points[k].m_dMileage = kChainStart + stations[k];
         points[k].m_dElevation = elevations[k];
         points[k].m_dRadius = radii[k];
     }
@@ -412,8 +412,8 @@ TEST_F(StationElevationTest, OverlappingCurvesTakeTheEarlierOne)
     }
     // 115 lies in both curves; on the crest of point 1 it is 35 m from the curve start.
     const Circle crest =
-        CircleTouching(kStart, 100.0, 0.01, kStart + 130.0, 100.7, -0.01, 2000.0);
-    ExpectAt(115.0, 100.8 + 0.01 * 35.0 - 35.0 * 35.0 / 4000.0, crest.Grade(kStart + 115.0));
+        CircleTouching(kChainStart, 100.0, 0.01, kChainStart + 130.0, 100.7, -0.01, 2000.0);
+    ExpectAt(115.0, 100.8 + 0.01 * 35.0 - 35.0 * 35.0 / 4000.0, crest.Grade(kChainStart + 115.0));
 }
 
 // The whole evaluation on the line above with the default plates and no width or crossfall rows,
@@ -470,7 +470,7 @@ TEST_F(StationFlagsTest, CompleteOnlyWhenPlanElevationWidthsAndLevelsWereCompute
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetProfile(c.profile);
-        CZh zh = StationAt(kStart + c.along);
+        CZh zh = StationAt(kChainStart + c.along);
         zh.doneFlags = CZh::DoneAll;  // left from an earlier evaluation
         const int result = View().EvaluateStation(zh, c.allowExtension, false);
         EXPECT_EQ(zh.doneFlags, c.flags);
@@ -493,7 +493,7 @@ TEST_F(StationFlagsTest, CompleteOnlyWhenPlanElevationWidthsAndLevelsWereCompute
 TEST_F(StationFlagsTest, KeepPlanKeepsAPositionTheRecordHolds)
 {
     SetProfile(LineProfile);
-    CZh kept = StationAt(kStart + 320.0);
+    CZh kept = StationAt(kChainStart + 320.0);
     kept.doneFlags = CZh::DonePlan;
     EXPECT_EQ(View().EvaluateStation(&kept, 1, 1), 1);
     EXPECT_EQ(kept.x, kUntouched);
@@ -501,14 +501,14 @@ TEST_F(StationFlagsTest, KeepPlanKeepsAPositionTheRecordHolds)
     EXPECT_EQ(kept.doneFlags, CZh::DoneAll);
 
     // Without bit 1 there is nothing to keep: the position is computed.
-    CZh fresh = StationAt(kStart + 320.0);
+    CZh fresh = StationAt(kChainStart + 320.0);
     fresh.doneFlags = CZh::DoneElevation | CZh::DoneWidths | CZh::DoneLevels;
     EXPECT_EQ(View().EvaluateStation(fresh, true, true), 1);
-    EXPECT_NEAR(fresh.x, ReferenceAt(kStart + 320.0).x, 1e-6);
+    EXPECT_NEAR(fresh.x, ReferenceAt(kChainStart + 320.0).x, 1e-6);
 
     // A kept position does not vouch for the rest: stale bits are dropped before the steps.
     SetProfile(NoProfile);
-    CZh stale = StationAt(kStart + 320.0);
+    CZh stale = StationAt(kChainStart + 320.0);
     stale.doneFlags = CZh::DoneAll;
     EXPECT_EQ(View().EvaluateStation(stale, true, true), 0);
     EXPECT_EQ(stale.doneFlags, CZh::DonePlan | CZh::DoneWidths);
