@@ -16,22 +16,18 @@ constexpr int kLines = 600000;
 constexpr int kTexts = 200000;
 const char* const kLayers[] = {"网格", "网格高程", "网格偏距", "地形点", "三角网"};
 
-// The view is a widget, shown as while a generator draws into it.
+// The view is a widget, shown as while a generator draws into it. It ends in main, before the
+// application object: at exit the toolkit's window system is already gone.
+std::unique_ptr<CDrawView> g_view;
+
 CDrawView& View()
 {
-    static std::unique_ptr<QApplication> app;
-    static std::unique_ptr<CDrawView> view;
-    if (!view) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "bench_drawing_build";
-        static char* argv[] = {name, nullptr};
-        app = std::make_unique<QApplication>(argc, argv);
-        view = std::make_unique<CDrawView>();
-        view->resize(800, 600);
-        view->show();
+    if (!g_view) {
+        g_view = std::make_unique<CDrawView>();
+        g_view->resize(800, 600);
+        g_view->show();
     }
-    return *view;
+    return *g_view;
 }
 
 void AddEdges(CDrawView& view, int count)
@@ -115,3 +111,14 @@ void BM_PlainAppend(benchmark::State& state)
 BENCHMARK(BM_PlainAppend)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_view.reset();
+    return 0;
+}

@@ -19,22 +19,18 @@ namespace {
 constexpr int kColumns = 10;
 constexpr int kTexts = 1000;
 
-// The grid is a widget: it needs the application object, which needs no screen offscreen.
+// The grid is a widget: it needs the application object, which needs no screen offscreen. It
+// ends in main, before the application object: at exit the toolkit's window system is gone.
+std::unique_ptr<CListEx> g_grid;
+
 CListEx& Grid()
 {
-    static std::unique_ptr<QApplication> app;
-    static std::unique_ptr<CListEx> grid;
-    if (!grid) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "bench_grid_model";
-        static char* argv[] = {name, nullptr};
-        app = std::make_unique<QApplication>(argc, argv);
-        grid = std::make_unique<CListEx>();
+    if (!g_grid) {
+        g_grid = std::make_unique<CListEx>();
         for (int col = 0; col < kColumns; ++col)
-            grid->InsertColumn(col, col == 0 ? "序号" : "数据", LVCFMT_LEFT, 60, col);
+            g_grid->InsertColumn(col, col == 0 ? "序号" : "数据", LVCFMT_LEFT, 60, col);
     }
-    return *grid;
+    return *g_grid;
 }
 
 // Station-like texts, as input tables hold them.
@@ -118,3 +114,14 @@ void BM_SetTableText(benchmark::State& state)
 BENCHMARK(BM_SetTableText)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_grid.reset();
+    return 0;
+}
