@@ -21,7 +21,7 @@ std::string Join(const Lines_t& lines)
     return bytes;
 }
 
-std::string Gbk(const char* text)
+std::string GbkBytes(const char* text)
 {
     return CString(text).str();
 }
@@ -34,7 +34,7 @@ size_t IndexOf(const Lines_t& lines, const char* text, const CString& key)
         if (CCryptFile::Decipher(CString(lines[i]), key, plain) && plain == text)
             return i;
     }
-    ADD_FAILURE() << "no line " << Gbk(text);
+    ADD_FAILURE() << "no line " << GbkBytes(text);
     return 0;
 }
 
@@ -143,7 +143,7 @@ TEST_F(ProjectDocumentTest, NothingOfTheProjectBeforeIsLeftForTheNext)
     // An old file: its bridges and tunnels become deduction ranges of the cross-sections, its old
     // bridge block bridges of the bridge model.
     const CString path = PathOf("old.kvf");
-    Put(path, Gbk("Tesselin文件\r\n13000\r\n10001\r\n--------全线测设--------\r\n[项目设置]\r\n"
+    Put(path, GbkBytes("Tesselin文件\r\n13000\r\n10001\r\n--------全线测设--------\r\n[项目设置]\r\n"
                   "距离取位:5\r\n角度单位:4\r\n表格页面左边距:7\r\n回旋线计算精度:0.001\r\n"
                   "监理:王工\r\n土石方取位:4\r\n[项目设置结束]\r\n"
                   "[桥梁隧道数据]\r\nK1+270,K1+200,K1+340,桥梁,大桥,90,3x20,12,12\r\n[桥梁隧道数据结束]\r\n"
