@@ -82,8 +82,12 @@ public:
     BOOL GetClipboardText(CString&) override { return FALSE; }
     BOOL SetClipboardText(const CString&) override { return FALSE; }
     BOOL IsClipboardTextAvailable() override { return FALSE; }
+    void MessageBeep(UINT) override {}
+    BOOL ChoosePrinter(QPrinter&, BOOL, QWidget*) override { return FALSE; }
+    void ShowPrintPreview(QPrinter&, const std::function<void(QPrinter&)>&, QWidget*) override {}
     BOOL SetClipboardFile(const CString&, BOOL) override { return FALSE; }
     void ShowFileInFolder(const CString&) override {}
+    UINT TrackPopupMenu(const CMenu&, QWidget*, CPoint) override { return 0; }
     UINT TrackPopupMenu(const CMenu&, QWidget*, CPoint) override { return 0; }
 
 private:
