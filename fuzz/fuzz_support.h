@@ -88,7 +88,6 @@ public:
     BOOL SetClipboardFile(const CString&, BOOL) override { return FALSE; }
     void ShowFileInFolder(const CString&) override {}
     UINT TrackPopupMenu(const CMenu&, QWidget*, CPoint) override { return 0; }
-    UINT TrackPopupMenu(const CMenu&, QWidget*, CPoint) override { return 0; }
 
 private:
     CString m_strPassword;
