@@ -139,6 +139,22 @@ public:
     void DrawCenterLine(int highlight, int flag);
     BOOL DrawPlanSheet(int mode);
 
+    // The other result tables and drawings of the whole line, and the project settings command.
+    // So far the table keeps the id and row it was asked for (and builds nothing: FALSE) and the
+    // others record their calls (model/pending_entry_points.h).
+    BOOL ShowCalcTable(CString id, int currentRow);
+    void OnProjectSettings();
+    void DrawStandardCrossSection();
+    void DrawPlanPages();
+    void DrawProfileSheet();
+    void DrawProfilePages();
+
+    // The CAD annotation dialogs, run modally from the navigation tree. After the plan's, the
+    // whole-line node "定点放样" is selected, which shows its table; after the cross-section's,
+    // the whole-line tree's current node is selected again while that tree is shown.
+    void ShowCadPlanLabelDlg();
+    void ShowCadSectionLabelDlg();
+
     // Chain breaks and station text.
     int CheckChainBreaks();
     double StationToMileage(double station, int second);
@@ -300,7 +316,8 @@ public:
     // --- model, in the order the project keeps it ---
     CQhData m_QhData;
     double m_dMileageOrigin = 1000000.0;  // continuous mileage of station 0 in the first segment
-    int m_nCurrentTable = -1;             // result table last shown, -1 none
+    CString m_strCurrentTable;            // id of the result table last asked for, empty for none
+    int m_nCurrentRow = -1;               // the input row it was asked with, -1 none
     CClothoid m_Clothoid;                 // scratch for walks along a spiral
 
     int m_bStationPrefix = 0;             // "是否冠号"

@@ -110,6 +110,15 @@ void MarkControlPoints(bool sound)
                                    CLeftView::ImageLeafSelectedAlt);
 }
 
+void ReselectWholeLineNode()
+{
+    if (!g_pLeftView || g_pLeftView->GetMode() != CLeftView::ModeWholeLine)
+        return;
+    CTree* tree = g_pLeftView->GetTree(CLeftView::ModeWholeLine);
+    if (tree)
+        tree->SelectItem(tree->GetSelectedItem());
+}
+
 void ShowConstructionLines(const CStringArray& names)
 {
     if (g_pLeftView)

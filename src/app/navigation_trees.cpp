@@ -128,7 +128,7 @@ HTREEITEM CLeftView::GetTableNode(const CString& id) const
         {"ZDMDMX", m_wholeLineNodes.hGroundLine},    {"ZDMSHJ", m_wholeLineNodes.hProfile},
         {"LK", m_wholeLineNodes.hWidths},            {"HP", m_wholeLineNodes.hCrossfalls},
         {"QLSD", m_wholeLineNodes.hBridgeTunnel},    {"JCHK", m_wholeLineNodes.hJunctions},
-        {"QLJGMB", m_wholeLineNodes.hBridgeTemplates},
+        {"QLJGMB", m_wholeLineNodes.hBridgeTemplates}, {"DDFY", m_wholeLineNodes.hPointStakeout},
     };
     for (const auto& table : tables)
         if (id == table.id)

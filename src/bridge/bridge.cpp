@@ -1,5 +1,7 @@
 #include "bridge/bridge.h"
 
+#include "model/pending_entry_points.h"
+
 void CBridge::Reset()
 {
     m_arrQl.RemoveAll();
@@ -12,4 +14,19 @@ void CBridge::ClearComputed()
     m_bVarSectionTemplatesChecked = 0;
     for (CQl& bridge : m_arrQl)
         bridge.m_bComputed = 0;
+}
+
+void CBridge::OnBridgeManager()
+{
+    pending_entry_points::Called("CBridge::OnBridgeManager");
+}
+
+void CBridge::OnDisplaySettings()
+{
+    pending_entry_points::Called("CBridge::OnDisplaySettings");
+}
+
+void CBridge::DrawBridgePlan(int bridge, int a, int b)
+{
+    pending_entry_points::Called("CBridge::DrawBridgePlan", {bridge, a, b});
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The process-wide bridge model. So far it holds the bridges with their piers and abutments as
-// typed, and the flags that say what has been computed from them.
+// typed, and the flags that say what has been computed from them; its manager, settings and
+// drawings record their calls (model/pending_entry_points.h) until they are built.
 
 #include "platform/carray.h"
 #include "platform/cstring.h"
@@ -30,6 +31,13 @@ public:
     void Reset();
     // Every bridge and both template lists must be computed again before use.
     void ClearComputed();
+
+    // The bridge manager dialog, which rebuilds the bridge nodes of the navigation tree.
+    void OnBridgeManager();
+    // The structure display settings dialog.
+    void OnDisplaySettings();
+    // The bridge plan; the navigation tree asks for (-1, 1, 1).
+    void DrawBridgePlan(int bridge, int a, int b);
 
     int m_bTemplatesChecked = 0;            // pier and abutment templates
     int m_bVarSectionTemplatesChecked = 0;  // variable-section templates

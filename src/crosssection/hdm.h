@@ -1,6 +1,8 @@
 #pragma once
 // The cross-section model, one process-wide object reached through g_pHdm. Its sections, earthwork
-// and project-file section join it later; constructing it touches nothing but itself.
+// and project-file section join it later; constructing it touches nothing but itself. Until they
+// are built, its result tables, drawings and managers record their calls
+// (model/pending_entry_points.h).
 //
 // The record types of the input tables are nested classes, each defined in its own header,
 // included at the end of this one.
@@ -40,6 +42,43 @@ public:
     // Lists the construction lines under the navigation panel's "施工线数据输入" node, each with
     // node code 1000 + its index, and keeps their nodes in the panel's list. Returns 1.
     int FillConstructionLineTree();
+
+    // Terrain model 0 (natural) or 1 (design): its management, non-zero when the model changed;
+    // its drawing and area map; ground lines generated from it.
+    int ManageTin(int model);
+    void DrawTin(int model, int a, int b);
+    void DrawTinArea(int model);
+    void GenerateGroundLinesFromTin(int model);
+
+    // Result tables, each into the whole-line table view.
+    void ShowGroundLineSurveyTable();
+    void ShowGroundLineTable();
+    void ShowGroundLineXyzTable(int variant);
+    void ShowClearingLineTable();
+    void ShowTopsoilBenchingTable();
+    void ShowClassedEarthworkTable();
+    void ShowEarthworkTable(int variant);
+    void ShowEarthworkPerKmTable();
+    void ShowSlopeEdgeTable();
+    void ShowSlopeAreaTable();
+    void ShowLandBoundaryTable();
+    void ShowLandAreaTable();
+    void ShowStagedEarthworkTable(int variant);
+
+    // Drawings, each into the first drawing view; an index of -1 is every section, -2 the
+    // navigation tree's choice.
+    void DrawGroundLineSection(int index);
+    void FindFailedSections();
+    void DrawSections(int index);
+    void DrawSectionSheets(int mode);
+    void DrawSlopeEdgePlan();
+    void DrawLandUseMap();
+    void DrawConstructionLines(int index);
+    void DrawStagedSections();
+    void DrawStagedSectionSheets();
+
+    // The staged-construction manager dialog, which rebuilds the construction-line nodes.
+    void ManageConstructionLines();
 
     // Kept in the settings block of the whole-line section.
     int m_nEarthworkDecimals = 2;   // "土石方取位"

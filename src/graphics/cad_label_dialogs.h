@@ -1,17 +1,20 @@
 #pragma once
 // The CAD plan and cross-section annotation dialogs. The whole-line design view owns one of each,
-// made with no parent window and destroyed with the view; their pages join them later.
+// made with no parent window, run modally from the navigation tree and destroyed with the view;
+// their pages join them later.
 
-class CCadBzhDlg {
+#include "platform/dialog.h"
+
+class CCadBzhDlg : public CDialog {
 public:
-    explicit CCadBzhDlg(void* parent = nullptr) : m_pParent(parent) {}
+    enum { IDD = 620 };
 
-    void* m_pParent;
+    explicit CCadBzhDlg(QWidget* parent = nullptr);
 };
 
-class CCadBzhDmDlg {
+class CCadBzhDmDlg : public CDialog {
 public:
-    explicit CCadBzhDmDlg(void* parent = nullptr) : m_pParent(parent) {}
+    enum { IDD = 638 };
 
-    void* m_pParent;
+    explicit CCadBzhDmDlg(QWidget* parent = nullptr);
 };

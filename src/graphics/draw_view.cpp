@@ -120,3 +120,10 @@ void CDrawView::SetViewScale(double dScale)
     m_dViewFactor = 10000.0 / m_dViewScale;
     Redraw();
 }
+
+bool CDrawView::event(QEvent* event)
+{
+    if (ReceivePrintCommand(event, m_lastPrint))
+        return true;
+    return QWidget::event(event);
+}

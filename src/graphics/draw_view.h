@@ -10,6 +10,7 @@
 #include "platform/cfont.h"
 #include "platform/cstring.h"
 #include "platform/geometry_types.h"
+#include "platform/print_command.h"
 #include "platform/types.h"
 
 #include <QWidget>
@@ -342,8 +343,11 @@ public:
     QPushButton* m_pModifyButton = nullptr;
     QComboBox* m_cbFind = nullptr;
     QPushButton* m_pFindButton = nullptr;
+    // The print command received last; printing the drawing joins the view later.
+    CPrintRequest m_lastPrint;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -48,6 +48,8 @@ void ShowNoDrawingText(const CString& text);
 void MarkWholeLineTable(const CString& id, bool faulty);
 // The node "控制点数据" after the control-point check.
 void MarkControlPoints(bool sound);
+// While the whole-line tree is shown, selects its current node again.
+void ReselectWholeLineNode();
 // Lists the construction lines, by name, under the cross-section node "施工线数据输入".
 void ShowConstructionLines(const CStringArray& names);
 

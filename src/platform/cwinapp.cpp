@@ -1,7 +1,9 @@
 #include "platform/cwinapp.h"
 
 #include "platform/codepage.h"
+#include "platform/user_interaction.h"
 
+#include <QPrinter>
 #include <QSettings>
 #include <QString>
 
@@ -30,6 +32,18 @@ CWinApp::~CWinApp()
 CWinApp* AfxGetApp()
 {
     return g_app;
+}
+
+QPrinter& CWinApp::GetPrinter()
+{
+    if (!m_pPrinter)
+        m_pPrinter = std::make_unique<QPrinter>();
+    return *m_pPrinter;
+}
+
+void CWinApp::OnFilePrintSetup(QWidget* owner)
+{
+    GetUserInteraction().SetUpPage(owner, GetPrinter());
 }
 
 void CWinApp::SetRegistryKey(const char* registryKey)

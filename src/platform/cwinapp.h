@@ -9,6 +9,9 @@
 
 #include <memory>
 
+class CCommandLineInfo;
+class QPrinter;
+class QWidget;
 class QSettings;
 
 class CWinApp {
@@ -33,11 +36,20 @@ public:
     // A null value removes the entry; a null entry removes the whole section.
     BOOL WriteProfileString(const char* section, const char* entry, const char* value);
 
+    // The printer and page that printing uses, chosen by the print setup command.
+    QPrinter& GetPrinter();
+    // The print setup command: the user chooses the page for the printer.
+    void OnFilePrintSetup(QWidget* owner);
+
+    // The command line being carried out, while the start-up processes it; null otherwise.
+    CCommandLineInfo* m_pCmdInfo = nullptr;
+
 protected:
     std::unique_ptr<QSettings> OpenProfile() const;
 
     CString m_strAppName;
     CString m_strRegistryKey;
+    std::unique_ptr<QPrinter> m_pPrinter;
 };
 
 // The application object, or null when none exists.

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -339,4 +340,15 @@ UINT CQtUserInteraction::TrackPopupMenu(const CMenu& menu, QWidget* owner, CPoin
     }
     QAction* chosen = popup.exec(QPoint(screenPoint.x, screenPoint.y));
     return chosen ? chosen->data().toUInt() : 0;
+}
+
+BOOL CQtUserInteraction::SetUpPage(QWidget* owner, QPrinter& printer)
+{
+    QPageSetupDialog dialog(&printer, owner);
+    return dialog.exec() == QDialog::Accepted ? TRUE : FALSE;
+}
+
+void CQtUserInteraction::OpenUrl(const CString& url)
+{
+    QDesktopServices::openUrl(QUrl(ToQString(url)));
 }

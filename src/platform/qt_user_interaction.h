@@ -24,4 +24,6 @@ public:
     BOOL SetClipboardFile(const CString& path, BOOL copy) override;
     void ShowFileInFolder(const CString& path) override;
     UINT TrackPopupMenu(const CMenu& menu, QWidget* owner, CPoint screenPoint) override;
+    BOOL SetUpPage(QWidget* owner, QPrinter& printer) override;
+    void OpenUrl(const CString& url) override;
 };

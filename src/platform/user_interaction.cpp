@@ -123,3 +123,8 @@ void ShowFileInFolder(const CString& path)
 {
     GetUserInteraction().ShowFileInFolder(path);
 }
+
+void OpenUrl(const CString& url)
+{
+    GetUserInteraction().OpenUrl(url);
+}

@@ -109,6 +109,10 @@ public:
     virtual void ShowFileInFolder(const CString& path) = 0;
     // Shows a pop-up menu at a screen point; the chosen item's id, 0 when none was chosen.
     virtual UINT TrackPopupMenu(const CMenu& menu, QWidget* owner, CPoint screenPoint) = 0;
+    // The page set-up of a printer (paper, orientation, margins); TRUE when the user accepted it.
+    virtual BOOL SetUpPage(QWidget* owner, QPrinter& printer) = 0;
+    // Opens a web address in the desktop's browser.
+    virtual void OpenUrl(const CString& url) = 0;
 };
 
 // The installed implementation; with none installed, a Qt one. Returns the previous one.
@@ -151,3 +155,4 @@ BOOL MessageBeep(UINT type);
 
 BOOL SetClipboardFile(const CString& path, BOOL copy);
 void ShowFileInFolder(const CString& path);
+void OpenUrl(const CString& url);

@@ -11,7 +11,8 @@ void CPmZdView::SetDefaultSettings()
     ResetWholeLineSettings(*this);
     m_bPlanLabelHundreds = 0;
 
-    m_nCurrentTable = -1;
+    m_strCurrentTable.Empty();
+    m_nCurrentRow = -1;
     SetErrorText("");
 
     ClearResults();

@@ -19,3 +19,8 @@ int CDlFyView::GetRowCount(const CString& key) const
     const int kind = FindKind(key);
     return kind >= 0 ? m_nRowCount[kind] : 0;
 }
+
+void CDlFyView::Calculate(CString key, int /*n*/)
+{
+    m_strCalcKey = key;
+}

@@ -6,6 +6,7 @@
 #include "geometry/number_text.h"
 #include "graphics/draw_view.h"
 #include "instrument/port_dlg.h"
+#include "platform/print_command.h"
 #include "platform/window_message.h"
 
 #include <QPlainTextEdit>
@@ -423,6 +424,7 @@ void CTableView::SetPointColumns(int name, int offset, int x, int y, int h, int 
 
 void CTableView::ShowGraphicsButtons(int mode)
 {
+    m_nGraphicsButtons = mode;
     m_pGraphicsButtons[0]->setVisible(mode != 0);
     m_pGraphicsButtons[1]->setVisible(mode != 0 && mode != 1);
     m_pGraphicsButtons[0]->setText(QString::fromUtf16(mode == 1 ? u"图形" : u"平面图"));
@@ -458,4 +460,12 @@ void CTableView::SetSignOffValue(const CString& value)
         SetHeaderText(i, value.Mid(start, end - start));
         start = end + 1;
     }
+}
+
+bool CTableView::event(QEvent* event)
+{
+    CPrintRequest request;
+    if (ReceivePrintCommand(event, request))
+        return OnCommand(request.m_nCommand);
+    return QWidget::event(event);
 }

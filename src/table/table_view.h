@@ -238,6 +238,7 @@ public:
     CExportCadSetDlg m_dlgExportCad;
     CProgressDlg m_dlgProgress;      // shown while a table is exported
     QPushButton* m_pGraphicsButtons[2];
+    int m_nGraphicsButtons = 0;      // the mode last asked for
     QPlainTextEdit* m_pErrorWindow;
     CInPlaceCombo m_wndInPlaceCombo;
     CInPlaceEdit m_wndInPlaceEdit;
@@ -252,6 +253,8 @@ protected:
     void DrawColumnHeadings(CDC* pDC);
     void DrawButtonBand(CDC* pDC);
 
+    // The frame's print commands reach the view as window messages.
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 

@@ -20,3 +20,8 @@ int CAuxView::GetRowCount(const CString& key) const
     const int tool = FindTool(key);
     return tool >= 0 ? m_arrToolRows[tool].GetSize() : 0;
 }
+
+void CAuxView::SelectTool(CString key)
+{
+    m_strToolKey = key;
+}

@@ -1,6 +1,7 @@
 #pragma once
-// The tunnel model, one process-wide object reached through g_pSuiDao. Its sections, stages and
-// project-file section join it later; constructing it touches nothing but itself.
+// The tunnel model, one process-wide object reached through g_pSuiDao. Its sections, stages,
+// tables and project-file section join it later (until then its table records its call,
+// model/pending_entry_points.h); constructing it touches nothing but itself.
 
 #include "platform/cstring.h"
 
@@ -12,6 +13,9 @@ public:
     CSuiDao() = default;
     CSuiDao(const CSuiDao&) = delete;
     CSuiDao& operator=(const CSuiDao&) = delete;
+
+    // The centre and ellipticity check table of the current stage, in the whole-line table view.
+    void MakeCentreEllipseTable();
 };
 
 // The name of lining stage 0 to 4 ("开挖" .. "附二"); empty for another index.

@@ -19,7 +19,8 @@ TEST_F(WholeLineModel, ConstructionGivesEverySettingItsDefault)
 {
     const CPmZdView& v = View();
     EXPECT_EQ(v.m_dMileageOrigin, 1000000.0);
-    EXPECT_EQ(v.m_nCurrentTable, -1);
+    EXPECT_EQ(v.m_strCurrentTable, CString(""));
+    EXPECT_EQ(v.m_nCurrentRow, -1);
     EXPECT_EQ(v.m_bStationPrefix, 0);
     EXPECT_EQ(v.m_strStationPrefix, CString("A"));
     EXPECT_EQ(v.m_nPrefixIncrement, 0);
@@ -171,7 +172,8 @@ TEST_F(WholeLineModel, ProjectResetEmptiesTheInputAndEverySetting)
     v.m_strStationPrefix = "Z";
     v.m_nStationDecimals = 2;
     v.m_BzhHdm.SetDefaultsForType(6);
-    v.m_nCurrentTable = 7;
+    v.m_strCurrentTable = "LJSHJ";
+    v.m_nCurrentRow = 7;
     v.SetErrorText("旧表");
     v.SetHeaderText(3, "上个项目");
     g_dSpiralLimit = 0.01;
@@ -218,7 +220,8 @@ TEST_F(WholeLineModel, ProjectResetEmptiesTheInputAndEverySetting)
     EXPECT_EQ(v.m_strStationPrefix, CString("A"));
     EXPECT_EQ(v.m_nStationDecimals, 3);
     EXPECT_EQ(v.m_BzhHdm.m_arrLeft.GetSize(), 4);
-    EXPECT_EQ(v.m_nCurrentTable, -1);
+    EXPECT_EQ(v.m_strCurrentTable, CString(""));
+    EXPECT_EQ(v.m_nCurrentRow, -1);
     EXPECT_EQ(v.m_strErrorText, CString(""));
     EXPECT_EQ(v.GetHeaderText(3), CString(""));
     EXPECT_EQ(g_dSpiralLimit, 0.0001);

@@ -44,6 +44,10 @@ const char* KindName(Kind kind)
         return "shown file";
     case Kind::Menu:
         return "menu";
+    case Kind::PageSetup:
+        return "page set-up";
+    case Kind::OpenUrl:
+        return "web address";
     }
     return "interaction";
 }
@@ -422,6 +426,17 @@ BOOL CScriptedInteraction::SetClipboardFile(const CString& path, BOOL copy)
 void CScriptedInteraction::ShowFileInFolder(const CString& path)
 {
     Record({Kind::ShowFile, path, CString(), 0, {}, {}, 0, {}});
+}
+
+BOOL CScriptedInteraction::SetUpPage(QWidget*, QPrinter&)
+{
+    Record({Kind::PageSetup, CString(), CString(), 0, {}, {}, IDCANCEL, {}});
+    return FALSE;
+}
+
+void CScriptedInteraction::OpenUrl(const CString& url)
+{
+    Record({Kind::OpenUrl, url, CString(), 0, {}, {}, 0, {}});
 }
 
 namespace {

@@ -18,7 +18,7 @@
 class CScriptedInteraction : public CUserInteraction {
 public:
     enum class Kind { MessageBox, MessageDlg, Dialog, FileDialog, FolderDialog, Beep, Printer,
-                      ClipboardFile, ShowFile, Menu };
+                      ClipboardFile, ShowFile, Menu, PageSetup, OpenUrl };
 
     // One interaction as it happened. Message box: text, caption, type and the answer id.
     // Message dialog: text, caption, the four labels and the answer index. Dialog: text is its
@@ -26,8 +26,8 @@ public:
     // answer IDOK or IDCANCEL. Folder dialog: caption the title, text the initial folder.
     // Beep: type the sound. Printer: type 0 the default printer, 1 the print dialog,
     // 2 a print preview; text the PDF path. Clipboard file: text the path, answer the copy
-    // flag. Shown file: text the path. Menu: its items, answer the chosen id
-    // (0 none).
+    // flag. Shown file: text the path. Menu: its items, answer the chosen id (0 none). Page
+    // set-up: answer IDCANCEL, the user leaving the page as it was. Opened web address: text.
     struct Event {
         Kind kind;
         CString text;
@@ -108,6 +108,8 @@ public:
     BOOL SetClipboardFile(const CString& path, BOOL copy) override;
     void ShowFileInFolder(const CString& path) override;
     UINT TrackPopupMenu(const CMenu& menu, QWidget* owner, CPoint screenPoint) override;
+    BOOL SetUpPage(QWidget* owner, QPrinter& printer) override;
+    void OpenUrl(const CString& url) override;
 
 private:
     struct Answer {

@@ -1,0 +1,64 @@
+#include "model/pending_entry_points.h"
+
+#include "geometry/number_text.h"
+
+#include <deque>
+#include <map>
+#include <string>
+
+namespace pending_entry_points {
+
+namespace {
+
+struct State {
+    CStringArray log;
+    std::map<std::string, std::deque<int>> queued;
+};
+
+State& TheState()
+{
+    static State state;
+    return state;
+}
+
+} // namespace
+
+int Called(const char* name, std::initializer_list<int> arguments, int neutralResult)
+{
+    CString call(name);
+    call += "(";
+    const char* separator = "";
+    for (int argument : arguments) {
+        call += separator;
+        call += FormatInt(argument);
+        separator = ", ";
+    }
+    call += ")";
+    State& state = TheState();
+    state.log.Add(call);
+
+    std::deque<int>& queued = state.queued[name];
+    if (queued.empty())
+        return neutralResult;
+    const int result = queued.front();
+    queued.pop_front();
+    return result;
+}
+
+void QueueResult(const char* name, int result)
+{
+    TheState().queued[name].push_back(result);
+}
+
+const CStringArray& Log()
+{
+    return TheState().log;
+}
+
+void Clear()
+{
+    TheState().log.RemoveAll();
+    TheState().queued.clear();
+}
+
+} // namespace pending_entry_points

@@ -1,0 +1,37 @@
+// The whole line's result tables and drawings, and its project settings command, as the
+// navigation tree and the data-input view call them. Their builders join later.
+
+#include "alignment/pmzd_view.h"
+#include "model/pending_entry_points.h"
+
+BOOL CPmZdView::ShowCalcTable(CString id, int currentRow)
+{
+    m_strCurrentTable = id;
+    m_nCurrentRow = currentRow;
+    return FALSE;
+}
+
+void CPmZdView::OnProjectSettings()
+{
+    pending_entry_points::Called("CPmZdView::OnProjectSettings");
+}
+
+void CPmZdView::DrawStandardCrossSection()
+{
+    pending_entry_points::Called("CPmZdView::DrawStandardCrossSection");
+}
+
+void CPmZdView::DrawPlanPages()
+{
+    pending_entry_points::Called("CPmZdView::DrawPlanPages");
+}
+
+void CPmZdView::DrawProfileSheet()
+{
+    pending_entry_points::Called("CPmZdView::DrawProfileSheet");
+}
+
+void CPmZdView::DrawProfilePages()
+{
+    pending_entry_points::Called("CPmZdView::DrawProfilePages");
+}

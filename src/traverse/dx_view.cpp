@@ -1,0 +1,33 @@
+#include "traverse/dx_view.h"
+
+#include "model/pending_entry_points.h"
+
+void CDxView::OnSchemeSettings()
+{
+    pending_entry_points::Called("CDxView::OnSchemeSettings");
+}
+
+void CDxView::BuildTables(CString key)
+{
+    m_strTableKey = key;
+}
+
+void CDxView::ExportTables(int toWord)
+{
+    pending_entry_points::Called("CDxView::ExportTables", {toWord});
+}
+
+void CDxView::SeekTraverseError()
+{
+    pending_entry_points::Called("CDxView::SeekTraverseError");
+}
+
+void CDxView::DrawTraverseSketch()
+{
+    pending_entry_points::Called("CDxView::DrawTraverseSketch");
+}
+
+void CDxView::DrawHeightSketch()
+{
+    pending_entry_points::Called("CDxView::DrawHeightSketch");
+}
