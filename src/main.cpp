@@ -38,9 +38,10 @@ int main(int argc, char** argv)
     CVazaApp& theApp = g_processObjects.theApp;
     theApp.m_arguments = QCoreApplication::arguments().mid(1);
     const BOOL started = theApp.InitInstance();
-    // A start-up that fails (a file argument that cannot be opened) ends the program at once; a
-    // signal during the start-up ends it too, as a normal end.
-    const int code = TerminationRequested() ? 0 : started ? app.exec() : 1;
+    // A start-up that fails (a file argument that cannot be opened) ends the program at once, as
+    // does one that has done the command line's work (printing a file); a signal during the
+    // start-up ends it too, as a normal end.
+    const int code = TerminationRequested() ? 0 : started ? app.exec() : theApp.m_nExitCode;
     theApp.ExitInstance();
 
     SetUserInteraction(nullptr);

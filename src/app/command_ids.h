@@ -2,6 +2,7 @@
 // Command, window and timer ids of the main frame. Menu items, toolbar buttons and accelerators of
 // one command share its id; CMainFrame::RunCommand runs a command by it.
 
+#include "platform/print_command.h"
 #include "platform/types.h"
 
 // File commands.
@@ -10,9 +11,7 @@ inline constexpr UINT ID_FILE_OPEN = 57601;
 inline constexpr UINT ID_FILE_SAVE = 57603;
 inline constexpr UINT ID_FILE_SAVE_AS = 57604;
 inline constexpr UINT ID_FILE_PRINT_SETUP = 57606;
-inline constexpr UINT ID_FILE_PRINT = 57607;
-inline constexpr UINT ID_FILE_PRINT_DIRECT = 57608;
-inline constexpr UINT ID_FILE_PRINT_PREVIEW = 57609;
+// ID_FILE_PRINT, ID_FILE_PRINT_DIRECT and ID_FILE_PRINT_PREVIEW: platform/print_command.h.
 inline constexpr UINT ID_FILE_MRU_FILE1 = 57616; // up to six entries, 57616 to 57621
 inline constexpr UINT ID_APP_ABOUT = 57664;
 inline constexpr UINT ID_APP_EXIT = 57665;

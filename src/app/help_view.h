@@ -1,10 +1,17 @@
 #pragma once
-// The help view of the main frame (window 1009), where the help pages are shown; the pages and
-// their browser join it later.
+// The help view of the main frame (window 1009, view name "HELP"), shown in the help mode of the
+// navigation panel; the help tree loads its pages. A double click in a page collapses or restores
+// the navigation panel and still reaches the page.
 
-#include <QWidget>
+#include "app/help_browser.h"
 
-class CHelpView : public QWidget {
+class CHelpView : public CHelpBrowser {
 public:
-    explicit CHelpView(QWidget* parent = nullptr) : QWidget(parent) {}
+    explicit CHelpView(QWidget* parent = nullptr);
+
+    // Run whenever a document is initialised: the first page, "一、功能简介".
+    void OnInitialUpdate();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 };

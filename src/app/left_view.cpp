@@ -439,20 +439,6 @@ bool CLeftView::event(QEvent* event)
     return QWidget::event(event);
 }
 
-LRESULT CLeftView::OnTreeItem(WPARAM tree, LPARAM code)
-{
-    if (!isVisible())
-        return 0;
-    // A quiet state left behind by an interrupted drawing of all routes ends here.
-    if (g_pDoc)
-        g_pDoc->m_bQuietLoad = FALSE;
-    if (static_cast<int>(tree) != m_nMode)
-        return 0;
-    m_nDispatchedTree = static_cast<int>(tree);
-    m_nDispatchedCode = static_cast<DWORD_PTR>(code);
-    return 0;
-}
-
 CLeftView::CStartNode CLeftView::ChooseStartNode() const
 {
     const CPmZdView* wholeLine = g_pPmZdView;

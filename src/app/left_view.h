@@ -186,7 +186,8 @@ public:
     // The whole-line node that an input table's id marks ("PM", "ZDMSHJ", ...), null for none.
     HTREEITEM GetTableNode(const CString& id) const;
 
-    // A tree reports its selected node (WM_TREEITEM).
+    // A tree reports its selected node (WM_TREEITEM): while the tree's mode is shown, the node's
+    // views, help page and owner's entry point (tree_dispatch.cpp).
     LRESULT OnTreeItem(WPARAM tree, LPARAM code);
 
     // After a document was opened or created: the routes, the trees, and the mode and node that
@@ -223,8 +224,7 @@ public:
     QToolButton* m_btnDeleteRoute = nullptr;
     QComboBox* m_cbRoute = nullptr;
 
-    // The node the dispatcher was last given, after its common steps: tree and code (-1 and 0
-    // until then). The rules of each mode act on it.
+    // The node the dispatcher ran last: tree and code (-1 and 0 until then).
     int m_nDispatchedTree = -1;
     DWORD_PTR m_nDispatchedCode = 0;
 

@@ -4,6 +4,7 @@
 #include "app/command_ids.h"
 #include "app/data_view_font.h"
 #include "app/help_view.h"
+#include "app/html_help_dlg.h"
 #include "app/left_view.h"
 #include "app/process_objects.h"
 #include "app/toolbar_icons.h"
@@ -25,6 +26,7 @@
 #include "traverse/dx_view.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -155,6 +157,8 @@ int CMainFrame::OnCreate()
             UpdateCommandUI();
     });
     m_pIdleTimer->start();
+    // The frame sees every event of the program before its window does (eventFilter).
+    qApp->installEventFilter(this);
     return 0;
 }
 

@@ -15,15 +15,18 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 class CDocument;
 class CFlatSplitterWnd;
+class CHtmlHelpDlg;
 class CStatusBar;
 class QAction;
 class QComboBox;
 class QLabel;
 class QMenu;
+class QMouseEvent;
 class QTimer;
 class QToolBar;
 
@@ -96,9 +99,28 @@ public:
     // Help > "联系技术支持": saves the project when asked, then runs the support contact form.
     void OnContactSupport();
 
-    // Shows a help page beside the calling window. Until the help pages are built, the frame only
-    // keeps the page and bookmark asked for last.
+    // Shows a help page, at a bookmark when one is given, in a new help dialog above the calling
+    // window: first over the right half of the frame, afterwards where the user left it. TRUE.
     BOOL ShowHelpTopic(int nPage, CString strBookmark, QWidget* pParent);
+    // Help > "帮助主题": the help page of the current context.
+    void OnHelpTopics();
+    // Pane 0 of the status bar, repainted at once.
+    void SetStatusText(CString text);
+
+    // Edit > "鼠标右键" and "鼠标移动": the next tap becomes a right click at the tapped point, or
+    // only moves the pointer.
+    void OnSimulateRightClick();
+    void OnSimulateMouseMove();
+    // Print, print at once and preview go to the view shown, or to the lower one of two.
+    void OnFilePrint(UINT id);
+    // Edit > "撤消" for the focused text field.
+    void OnEditUndo();
+    void OnUpdateEditUndo(CCmdUI& cmdUI) const;
+    void OnVisitWebSite();
+    // The messages of File > "导出到Tesselin安卓版", "导出到其他RTK手簿程序", "导入其他软件线路参数".
+    void OnExportAndroid();
+    void OnExportRtk();
+    void OnImportLineParameters();
 
     QWidget* m_wndPaneHolderTop = nullptr;
     QWidget* m_wndPaneHolderBottom = nullptr;
@@ -112,12 +134,13 @@ public:
     CFlatSplitterWnd* m_wndSplitter = nullptr;
     CFlatSplitterWnd* m_wndSplitter2 = nullptr;
     QToolBar* m_wndToolBar = nullptr;
-    int m_nTabletMode = 0;
+    int m_nTabletMode = 0;   // 0 none, 1 the next tap is a right click, 2 it only moves the pointer
     int m_nHelpPage = 180;
-    int m_nShownHelpPage = 0;
-    CString m_strShownHelpBookmark;
+    std::unique_ptr<CHtmlHelpDlg> m_dlgHelp;
 
 protected:
+    // Every event of the program passes here first: the tablet modes' tap and the update key.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -131,6 +154,9 @@ private:
 
     void BuildMenu();
     void BuildCommandMap();
+    // The working modes, help, printing, undo, the tablet aid and the remaining file commands.
+    void BuildWorkCommands();
+    bool OnTabletTap(QWidget* target, QMouseEvent* event);
     QAction* MakeAction(UINT id, const char* text, bool checkable = false);
     void FillRecentFileMenu();
     BOOL CreateToolBar();

@@ -168,6 +168,7 @@ void CMainFrame::BuildCommandMap()
                       [this](CCmdUI& ui) { ui.Enable(IsInnerSplitterShown()); });
 
     SetCommandHandler(ID_CONTACT_SUPPORT, [this] { OnContactSupport(); });
+    BuildWorkCommands();
 
     for (UINT id = ID_FONT_HEIGHT_9; id <= ID_FONT_HEIGHT_18; ++id)
         SetCommandHandler(id, [this, id] { OnFontHeightCommand(id); },

@@ -2,6 +2,7 @@
 
 #include "app/about_dlg.h"
 #include "app/command_ids.h"
+#include "app/help_view.h"
 #include "app/left_view.h"
 #include "app/main_frame.h"
 #include "app/process_objects.h"
@@ -43,7 +44,10 @@ BOOL CVazaApp::InitInstance()
     // installation puts in place; the program itself writes nothing into the system.
     CCommandLineInfo commandLine;
     commandLine.Parse(m_arguments);
-    if (!ProcessShellCommand(commandLine))
+    m_pCmdInfo = &commandLine;
+    const BOOL processed = ProcessShellCommand(commandLine);
+    m_pCmdInfo = nullptr;
+    if (!processed)
         return FALSE;
 
     m_pMainWnd->showMaximized();
@@ -100,10 +104,12 @@ BOOL CVazaApp::ProcessShellCommand(CCommandLineInfo& commandLine)
         return OpenDocumentFile(commandLine.m_strFileName) ? TRUE : FALSE;
     case CCommandLineInfo::FilePrint:
     case CCommandLineInfo::FilePrintTo:
-        // Printing from the shell opens the file, prints it and ends the program.
+        // Printing from the shell opens the file, prints it and ends the program: its work is
+        // done, so the program ends without a fault.
         if (!OpenDocumentFile(commandLine.m_strFileName))
             return FALSE;
         m_pMainWnd->RunCommand(ID_FILE_PRINT_DIRECT);
+        m_nExitCode = 0;
         return FALSE;
     default:
         return TRUE;
@@ -185,6 +191,8 @@ void CVazaApp::InitialUpdateViews()
 {
     if (g_pLeftView)
         g_pLeftView->OnInitialUpdate();
+    if (g_pHelpView)
+        g_pHelpView->OnInitialUpdate();
 }
 
 void CVazaApp::OnFileNew()
@@ -229,6 +237,7 @@ void CVazaApp::RegisterCommands(CMainFrame& frame)
     frame.SetCommandHandler(ID_FILE_NEW, [this] { OnFileNew(); });
     frame.SetCommandHandler(ID_FILE_OPEN, [this] { OnFileOpen(); });
     frame.SetCommandHandler(ID_APP_ABOUT, [this] { OnAppAbout(); });
+    frame.SetCommandHandler(ID_FILE_PRINT_SETUP, [this] { OnFilePrintSetup(m_pMainWnd); });
     m_pDocument->RegisterCommands(frame);
     frame.SetCommandHandler(ID_APP_EXIT, [this] {
         if (m_pMainWnd)

@@ -47,6 +47,9 @@ public:
 
     // The command line after the program name; the program passes its own.
     QStringList m_arguments;
+    // The program's exit code when the start-up returns FALSE: 1 for a failed start-up, 0 when
+    // the command line's work (printing a file) was done.
+    int m_nExitCode = 1;
     QPointer<CMainFrame> m_pMainWnd;
     std::unique_ptr<CRecentFileList> m_pRecentFileList;
     std::unique_ptr<CVazaDoc> m_pDocument;

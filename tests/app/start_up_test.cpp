@@ -24,6 +24,7 @@
 
 #include <QLabel>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
@@ -116,9 +117,51 @@ TEST_F(StartedProgramTest, FileArgumentThatCannotBeOpenedEndsTheStartUp)
 {
     QTemporaryDir folder;
     EXPECT_FALSE(Start({folder.filePath(QStringLiteral("无此文件.kvf"))}));
+    EXPECT_EQ(App().m_nExitCode, 1);
     EXPECT_EQ(Frame(), nullptr);
     EXPECT_EQ(g_pMainFrame, nullptr);
     ASSERT_EQ(Responder().Messages().size(), 1u);
+}
+
+TEST_F(StartedProgramTest, PrintingFromTheShellPrintsTheOpenedFileAndEndsWithoutFault)
+{
+    QTemporaryDir folder;
+    const QString path = MakeProjectFile(folder, QStringLiteral("K1.kvf"));
+    const struct {
+        QStringList arguments;
+        const char* printer;
+    } cases[] = {
+        {{QStringLiteral("-p"), path}, ""},
+        {{QStringLiteral("-pt"), path, QStringLiteral("绘图仪"), QStringLiteral("驱动"),
+          QStringLiteral("端口")},
+         "绘图仪"},
+    };
+    for (const auto& c : cases) {
+        // The work is done: the start-up ends the program, without a fault.
+        EXPECT_FALSE(Start(c.arguments));
+        EXPECT_EQ(App().m_nExitCode, 0);
+        EXPECT_EQ(g_pDoc->GetPathName(), FromQtPath(path));
+        // The frame starts with the data input above the first drawing view.
+        EXPECT_EQ(g_pDrawView->m_lastPrint.m_nCommand, ID_FILE_PRINT_DIRECT);
+        EXPECT_EQ(g_pDrawView->m_lastPrint.m_strPrinterName, CString(c.printer));
+        TearDown();
+    }
+}
+
+TEST(ProgramPrint, ExitsWithoutFaultAfterPrintingAFile)
+{
+    QTemporaryDir home;
+    const QString path = MakeProjectFile(home, QStringLiteral("K1.kvf"));
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TESSELIN_EXECUTABLE), {QStringLiteral("-p"), path});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
 }
 
 TEST_F(StartedProgramTest, DroppedFilesOpenOneAfterTheOtherAndTheLastStaysOpen)

@@ -3,6 +3,8 @@
 
 #include "alignment/chain_break_records.h"
 #include "alignment/pmzd_view.h"
+#include "app/help_browser.h"
+#include "app/html_help_dlg.h"
 #include "app/main_frame.h"
 #include "app/process_objects.h"
 #include "crosssection/section_strings.h"
@@ -331,7 +333,7 @@ TEST_F(WallTransitionTest, HelpAsksForTheWallTopic)
     CDqGenDlg dialog;
     Responder().AnswerDialog<CDqGenDlg>(IDCANCEL, [](CDqGenDlg& d) { d.m_btnHelp->click(); });
     dialog.DoModal();
-    EXPECT_EQ(frame->m_nShownHelpPage, 208);
-    EXPECT_EQ(frame->m_strShownHelpBookmark, CString("DQMB"));
+    ASSERT_NE(frame->m_dlgHelp, nullptr);
+    EXPECT_EQ(frame->m_dlgHelp->m_pBrowser->source(), QUrl("qrc:/help/208#DQMB"));
     delete frame;
 }
