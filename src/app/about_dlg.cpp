@@ -1,5 +1,6 @@
 #include "app/about_dlg.h"
 
+#include "app/maker_web_page.h"
 #include "app/toolbar_icons.h"
 #include "platform/codepage.h"
 
@@ -17,7 +18,7 @@ struct LinkText {
     const char* target;
 };
 
-const LinkText kWebPage = {"www.orvane.example", "https://www.orvane.example/tesselin"};
+const LinkText kWebPage = {"www.orvane.example", kMakerWebPage};
 const LinkText kMail1 = {"support@orvane.example", "mailto:support@orvane.example"};
 const LinkText kMail2 = {"sales@orvane.example", "mailto:sales@orvane.example"};
 

@@ -3,8 +3,8 @@
 // that only answer with a message.
 
 #include "app/command_ids.h"
-#include "app/help_browser.h"
 #include "app/left_view.h"
+#include "app/maker_web_page.h"
 #include "app/main_frame.h"
 #include "app/process_objects.h"
 #include "platform/status_bar.h"

@@ -35,11 +35,7 @@ void CHelpBrowser::LoadFromResource(int page)
 
 void CHelpBrowser::Navigate(const CString& address)
 {
-    const QUrl url(ToQString(address));
-    if (url.scheme() == QLatin1String("qrc"))
-        setSource(url);
-    else
-        OpenUrl(address);
+    OpenUrl(address);
 }
 
 QVariant CHelpBrowser::loadResource(int type, const QUrl& name)

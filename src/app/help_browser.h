@@ -20,7 +20,7 @@ public:
     // The address of a page, at a bookmark when one is given.
     static QUrl PageUrl(int page, const CString& bookmark = CString());
     void LoadFromResource(int page);
-    // A help page's address is shown here, any other address in the desktop's browser.
+    // A web address opens in the desktop's browser: the help browser shows no web pages.
     void Navigate(const CString& address);
 
     QVariant loadResource(int type, const QUrl& name) override;
@@ -30,6 +30,3 @@ private:
 
     std::set<int> m_openGroups;
 };
-
-// The maker's web page, which the help pages, the help tree and the frame's command open.
-inline constexpr const char* kMakerWebPage = "https://www.orvane.example/tesselin";

@@ -5,6 +5,7 @@
 #include "alignment/pmzd_view.h"
 #include "app/help_view.h"
 #include "app/left_view.h"
+#include "app/maker_web_page.h"
 #include "app/main_frame.h"
 #include "app/process_objects.h"
 #include "bridge/bridge.h"

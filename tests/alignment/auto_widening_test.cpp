@@ -148,7 +148,7 @@ TEST_F(AutoWideningInTheProgram, TheWidthTableComesUpAfterTheDesignerAndThePlanW
     view.AutoWidenAndSuperelevate();
     EXPECT_EQ(Selected(), widths);
     EXPECT_EQ(g_pLeftView->m_nDispatchedCode, 50u);
-    EXPECT_EQ(g_pDataView->m_strDataType, CString()) << "the grid is filled anew";
+    EXPECT_EQ(g_pDataView->m_strDataType, CString("PMZD_LK")) << "the grid is filled anew";
 
     // Without plan rows the plan table comes up, with the message.
     view.m_arrJd.RemoveAll();

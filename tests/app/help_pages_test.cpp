@@ -3,6 +3,7 @@
 
 #include "app/help_browser.h"
 #include "app/left_view.h"
+#include "app/maker_web_page.h"
 
 #include <QFile>
 #include <QImage>

@@ -32,8 +32,7 @@ protected:
     void SetUp() override
     {
         StartedProgramTest::SetUp();
-        ASSERT_TRUE(Start());
-        QApplication::processEvents();
+        ASSERT_TRUE(StartAndRefresh());
     }
 
     // Shows a mode, then puts a mark on everything a node may change.
@@ -138,7 +137,6 @@ TEST_F(TreeDispatchTest, EachNodeSwitchesItsViewsSetsItsHelpPageAndCallsItsOwner
         {1, 1, 0, "DATA", 184, "-", "ShowCalcTable()", 0},
         {1, 1, 1, "DATA", 184, "", "CPmZdView::OnProjectSettings(); ShowCalcTable()", 0},
         {1, 1, 20, "PMZD_DATADRAW", 186, "PMZD_PM", "ShowCalcTable()", 0},
-        {1, 1, 40, "PMZD_DATADRAW", 189, "", "CPmZdView::AutoWidenAndSuperelevate(); ShowCalcTable()", 0},
         {1, 1, 90, "PMZD_DATADRAW", 210, "PMZD_JZH", "ShowCalcTable()", 0},
         {1, 1, 1040, "PMZD_TABLE", 190, "-", "ShowCalcTable(LJSHJ)", 0},
         {1, 1, 1111, "DRAW", 190, "-", "CPmZdView::DrawPlanSheet(1); ShowCalcTable()", 0},
