@@ -24,7 +24,6 @@
 
 #include <QLabel>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
@@ -146,22 +145,6 @@ TEST_F(StartedProgramTest, PrintingFromTheShellPrintsTheOpenedFileAndEndsWithout
         EXPECT_EQ(g_pDrawView->m_lastPrint.m_strPrinterName, CString(c.printer));
         TearDown();
     }
-}
-
-TEST(ProgramPrint, ExitsWithoutFaultAfterPrintingAFile)
-{
-    QTemporaryDir home;
-    const QString path = MakeProjectFile(home, QStringLiteral("K1.kvf"));
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(TESSELIN_EXECUTABLE), {QStringLiteral("-p"), path});
-    ASSERT_TRUE(process.waitForFinished(30000));
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(process.exitCode(), 0);
 }
 
 TEST_F(StartedProgramTest, DroppedFilesOpenOneAfterTheOtherAndTheLastStaysOpen)

@@ -1,4 +1,5 @@
-// The program starts into its window and ends cleanly when the session stops it.
+// The program starts into its window and ends cleanly when the session stops it, or at once after
+// printing a file from the command line.
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -28,6 +29,17 @@ bool CatchesSignal(qint64 pid, int signal)
     return false;
 }
 
+// Starts the program offscreen, its profile and data in the test's folder, never in the user's.
+void StartProgram(QProcess& process, const QTemporaryDir& home, const QStringList& arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TESSELIN_EXECUTABLE), arguments);
+}
+
 } // namespace
 
 TEST(ProgramStart, StopsCleanlyOnTerminationSignals)
@@ -35,17 +47,11 @@ TEST(ProgramStart, StopsCleanlyOnTerminationSignals)
     const QString program = QStringLiteral(TESSELIN_EXECUTABLE);
     ASSERT_TRUE(QFileInfo::exists(program)) << "build the tesselin target first: " << TESSELIN_EXECUTABLE;
 
-    // The program keeps its profile and data where the test says, never in the user's own folders.
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     for (int signal : {SIGTERM, SIGINT}) {
         QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-        process.setProcessEnvironment(environment);
-        process.start(program, {});
+        StartProgram(process, home, {});
         ASSERT_TRUE(process.waitForStarted(5000)) << process.errorString().toStdString();
 
         QDeadlineTimer ready(10000);
@@ -67,17 +73,6 @@ TEST(ProgramStart, StopsCleanlyOnTerminationSignals)
 }
 
 namespace {
-
-// Starts the program offscreen, its profile and data in the test's folder, never in the user's.
-void StartProgram(QProcess& process, const QTemporaryDir& home, const QStringList& arguments)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(TESSELIN_EXECUTABLE), arguments);
-}
 
 // Sends the signal once the program handles it and has had time to put its message box up; true
 // when the program then ends normally within two seconds.
@@ -152,4 +147,21 @@ TEST(ProgramStart, SignalKeepsAModifiedProjectInItsBackupOnly)
     const QByteArray kept = ReadAll(backup);
     EXPECT_TRUE(kept.startsWith(project.left(project.indexOf("\r\n")))) << "no backup at "
                                                                         << backup.toStdString();
+}
+
+TEST(ProgramStart, EndsWithoutFaultAfterPrintingAFile)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString path = home.filePath(QStringLiteral("K1.kvf"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Tesselin\xce\xc4\xbc\xfe\r\n13500\r\n12345\r\n");
+    file.close();
+
+    QProcess process;
+    StartProgram(process, home, {QStringLiteral("-p"), path});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
 }
