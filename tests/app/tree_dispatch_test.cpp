@@ -26,6 +26,7 @@
 namespace {
 
 const char* const kUnchanged = "-";
+const int kNoDrawing = -1;
 
 class TreeDispatchTest : public StartedProgramTest {
 protected:
@@ -48,6 +49,7 @@ protected:
         g_pDlFyView->m_strCalcKey = kUnchanged;
         g_pPmZdView->m_nGraphicsButtons = -1;
         g_pJcView->m_nGraphicsButtons = -1;
+        g_pDrawView->m_nDrawingKind = kNoDrawing;
         g_pHelpView->LoadFromResource(180);
         pending_entry_points::Clear();
         Responder().ClearEvents();
@@ -101,6 +103,11 @@ protected:
         for (const auto& entry : kept)
             if (entry.key != kUnchanged)
                 add(CString(entry.call) + "(" + entry.key + ")");
+        if (g_pDrawView->m_nDrawingKind != kNoDrawing) {
+            CString drawing;
+            drawing.Format("NewDrawing(%d)", g_pDrawView->m_nDrawingKind);
+            add(drawing);
+        }
         if (g_pHelpView->source() != CHelpBrowser::PageUrl(180))
             add(CString("LoadFromResource(") + FromQString(g_pHelpView->source().toString()) + ")");
         for (const CScriptedInteraction::Event& event : Responder().Events())
@@ -145,8 +152,7 @@ TEST_F(TreeDispatchTest, EachNodeSwitchesItsViewsSetsItsHelpPageAndCallsItsOwner
         {1, 1, 2030, "PMZD_DATATABLE", 191, "PMZD_DZHFY_D", "ShowCalcTable()", 2},
         {1, 1, 2040, "PMZD_DATATABLE", 191, "PMZD_DDFY", "ShowCalcTable()", 2},
         {1, 1, 2070, "PMZD_DATATABLE", 215, "PMZD_JCHKFY", "ShowCalcTable()", 1},
-        {1, 1, 2210, "DRAW", 210, "-",
-         "CDrawView::NewDrawing(12); CPmZdView::DrawCenterLine(-1, 0); ShowCalcTable()", 1},
+        {1, 1, 2210, "DRAW", 210, "-", "CPmZdView::DrawCenterLine(-1, 0); ShowCalcTable(); NewDrawing(12)", 1},
         {1, 1, 3000, "PMZD_DATADRAW", 191, "PMZD_DLBXL0", "ShowCalcTable()", 1},
         {1, 1, 3001, "PMZD_DATADRAW", 191, "PMZD_DLBXL1", "ShowCalcTable()", 1},
         {1, 1, 3102, "PMZD_DATADRAW", 191, "PMZD_DLBXR2", "ShowCalcTable()", 1},
