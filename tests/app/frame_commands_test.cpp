@@ -223,14 +223,20 @@ TEST_F(FrameCommandsTest, FileAndHelpCommandsOfNoViewAnswerOrStayGreyed)
 
 TEST_F(FrameCommandsTest, PrintingReachesTheViewShownOrTheLowerOfTwo)
 {
+    // The table below the data asks for its printer with the print dialog.
     Frame()->SwitchView("PMZD_DATATABLE");
+    Responder().ClearEvents();
+    Responder().CancelPrinter();
     ASSERT_TRUE(Frame()->RunCommand(ID_FILE_PRINT));
-    EXPECT_EQ(g_pPmZdView->m_lastPrint.m_nCommand, ID_FILE_PRINT);
+    Responder().VerifyAllAnswersUsed();
+    ASSERT_EQ(Responder().Events().size(), 1u);
+    EXPECT_EQ(Responder().Events()[0].kind, CScriptedInteraction::Kind::Printer);
+    EXPECT_EQ(Responder().Events()[0].type, 1u);
 
     Frame()->SwitchView("DRAW");
     ASSERT_TRUE(Frame()->RunCommand(ID_FILE_PRINT_PREVIEW));
     EXPECT_EQ(g_pDrawView->m_lastPrint.m_nCommand, ID_FILE_PRINT_PREVIEW);
-    EXPECT_EQ(g_pPmZdView->m_lastPrint.m_nCommand, ID_FILE_PRINT);
+    EXPECT_EQ(Responder().Events().size(), 1u);
 }
 
 TEST_F(FrameCommandsTest, UndoIsGreyedUntilTheFocusedFieldCanUndo)
