@@ -88,6 +88,8 @@ public:
     BOOL SetClipboardFile(const CString&, BOOL) override { return FALSE; }
     void ShowFileInFolder(const CString&) override {}
     UINT TrackPopupMenu(const CMenu&, QWidget*, CPoint) override { return 0; }
+    BOOL SetUpPage(QWidget*, QPrinter&) override { return FALSE; }
+    void OpenUrl(const CString&) override {}
 
 private:
     CString m_strPassword;
