@@ -1,6 +1,8 @@
 #include "app/html_help_dlg.h"
 
 #include "app/help_browser.h"
+#include "app/main_frame.h"
+#include "app/process_objects.h"
 #include "platform/window_message.h"
 
 #include <QHBoxLayout>
@@ -21,7 +23,6 @@ CHtmlHelpDlg::CHtmlHelpDlg() : CDialog(IDD)
     m_btnBack = button(IDC_BACK, u"后退");
     m_btnForward = button(IDC_FORWARD, u"前进");
     m_btnContactSupport = button(IDC_CONTACT_SUPPORT, u"联系技术支持");
-    m_btnContactSupport->setEnabled(false);
     m_pBrowser = new CHelpBrowser(this);
 
     auto* buttons = new QHBoxLayout;
@@ -35,6 +36,7 @@ CHtmlHelpDlg::CHtmlHelpDlg() : CDialog(IDD)
     connect(m_btnHome, &QPushButton::clicked, this, [this] { OnHome(); });
     connect(m_btnBack, &QPushButton::clicked, this, [this] { OnBack(); });
     connect(m_btnForward, &QPushButton::clicked, this, [this] { OnForward(); });
+    connect(m_btnContactSupport, &QPushButton::clicked, this, [this] { OnContactSupport(); });
 }
 
 void CHtmlHelpDlg::Create(QWidget* owner)
@@ -70,4 +72,9 @@ void CHtmlHelpDlg::OnBack()
 void CHtmlHelpDlg::OnForward()
 {
     m_pBrowser->forward();
+}
+
+void CHtmlHelpDlg::OnContactSupport()
+{
+    g_pMainFrame->OnContactSupport();
 }

@@ -26,11 +26,12 @@ public:
     void OnHome();
     void OnBack();
     void OnForward();
+    // The frame's support command: the project saved when asked, then the contact form.
+    void OnContactSupport();
 
     CHelpBrowser* m_pBrowser;
     QPushButton* m_btnHome;
     QPushButton* m_btnBack;
     QPushButton* m_btnForward;
-    // Waits, greyed, for the support contact form.
     QPushButton* m_btnContactSupport;
 };

@@ -130,7 +130,17 @@ TEST_F(FrameCommandsTest, HelpOpensOverTheRightHalfOfTheFrameThenWhereTheUserLef
     ASSERT_TRUE(Frame()->ShowHelpTopic(208, "DQMB", &caller));
     EXPECT_EQ(HelpDialog().geometry(), moved);
     EXPECT_EQ(HelpSource(), QUrl("qrc:/help/208#DQMB"));
-    EXPECT_FALSE(HelpDialog().m_btnContactSupport->isEnabled());
+}
+
+TEST_F(FrameCommandsTest, HelpDialogContactsSupportThroughTheFramesCommand)
+{
+    Frame()->ShowHelpTopic(180, "", Frame());
+    // The untitled project has no path yet: the frame's command answers with its message.
+    ASSERT_TRUE(HelpDialog().m_btnContactSupport->isEnabled());
+    HelpDialog().m_btnContactSupport->click();
+    ASSERT_EQ(Responder().Messages().size(), 1u);
+    EXPECT_TRUE(Responder().Messages()[0].Find("未打开文件或未输入和保存文件。") == 0);
+    EXPECT_TRUE(EventsOf(Kind::Dialog).empty());
 }
 
 TEST_F(FrameCommandsTest, HelpDialogShowsPagesByIdAndFollowsItsHistory)
