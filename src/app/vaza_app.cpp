@@ -7,6 +7,7 @@
 #include "app/main_frame.h"
 #include "app/process_objects.h"
 #include "document/vaza_doc.h"
+#include "graphics/draw_view.h"
 #include "platform/file_dialog.h"
 #include "platform/file_paths.h"
 #include "platform/named_mutex.h"
@@ -193,6 +194,9 @@ void CVazaApp::InitialUpdateViews()
         g_pLeftView->OnInitialUpdate();
     if (g_pHelpView)
         g_pHelpView->OnInitialUpdate();
+    for (CDrawView* view : {g_pDrawView, g_pDrawView2})
+        if (view)
+            view->OnInitialUpdate();
 }
 
 void CVazaApp::OnFileNew()

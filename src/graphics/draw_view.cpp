@@ -56,8 +56,13 @@ void CDrawView::SetNoticeText(CString strText)
 
 void CDrawView::AddFindItem(CString strText)
 {
-    if (m_cbFind)
-        m_cbFind->addItem(ToQString(strText));
+    if (!m_cbFind)
+        return;
+    // The first entry of a list would otherwise replace what the user typed.
+    const QString typed = m_cbFind->currentText();
+    m_cbFind->addItem(ToQString(strText));
+    if (m_cbFind->count() == 1)
+        m_cbFind->setEditText(typed);
 }
 
 int CDrawView::FindItemCount() const
@@ -69,8 +74,7 @@ void CDrawView::ResetFind()
 {
     if (m_cbFind)
         m_cbFind->clear();
-    if (m_pFindButton)
-        m_pFindButton->setText(QStringLiteral(u"查找"));
+    SetFindCaption("查找");
     m_nFindPos = -1;
     m_bFindListFilled = false;
 }
@@ -79,14 +83,6 @@ void CDrawView::UpdateModifyButton()
 {
     if (m_pModifyButton)
         m_pModifyButton->setVisible(!m_arrModifyCommands.IsEmpty());
-}
-
-void CDrawView::ShowSwitchButtons(int mode)
-{
-    if (!m_pSwitchButtons[0] || !m_pSwitchButtons[1])
-        return;
-    m_pSwitchButtons[0]->setVisible(mode >= 1);
-    m_pSwitchButtons[1]->setVisible(mode >= 2);
 }
 
 void CDrawView::Redraw()

@@ -15,6 +15,7 @@
 
 #include <QWidget>
 
+#include <map>
 #include <string>
 #include <unordered_map>
 
@@ -23,6 +24,7 @@ class CDC;
 class CPen;
 struct CSectionReadStatus;
 class QComboBox;
+class QAction;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -230,9 +232,32 @@ public:
                   double yn2);
     void DeleteLine(double x1, double y1, double x2, double y2);
 
-    // 0 hides both plan/section switch buttons, 1 shows the first, 2 both; nothing happens
-    // before the buttons exist.
+    // The window side, made once: the reason box, the buttons, the find box and the tips.
+    void OnInitialUpdate();
+    // Runs the command of that id as its button would; FALSE before the controls exist.
+    BOOL RunCommand(UINT id);
+    // 0 hides both switch buttons, 1 shows the first (表格), others both, the second captioned
+    // for the other view; nothing happens before the buttons exist.
     void ShowSwitchButtons(int mode);
+    void LayoutButtons();
+    static int ButtonSlotWidth(int textHeight, int rowHeight, int clientWidth);
+    // The kind of the edit command that is the current tool, -1 for none.
+    int GetToolCommandKind() const;
+    // What lies within 7 pixels of the logical point: its square, its point and a text of its
+    // name and coordinates (with the distance from the first point while measuring); nothing
+    // found gives the cursor's coordinates and an empty square.
+    CRect QueryPoint(int x, int y, CPtEx& point, CString& text);
+    BOOL ExportToFile(CString strPath);
+    void OnShowTable();
+    // The two drawing views change places in their pane.
+    void SwapDrawingViews();
+    // Double-clicks give the result pane the whole window, and again bring the layout back.
+    void OnLButtonDblClk();
+    void OnMButtonDblClk();
+    // The text the view's own tip shows; empty hides it.
+    void SetViewTipText(CString text);
+    // Finds the first (or, with next, the following) object whose label holds the text.
+    void Find(CString text, BOOL next);
     // Fits the drawing's extents into the view below the button row.
     void ZoomAll() override;
     // The fit into a rectangle of logical units already shrunk by the margin.
@@ -339,6 +364,7 @@ public:
     // Controls, made with the window's buttons; null before.
     QPlainTextEdit* m_edReason = nullptr;
     CFont m_fontButtons; // of the buttons, the find box and the reason box
+    QPushButton* m_pToolButtons[8] = {};
     QPushButton* m_pSwitchButtons[2] = {nullptr, nullptr};
     QPushButton* m_pModifyButton = nullptr;
     QComboBox* m_cbFind = nullptr;
@@ -349,8 +375,19 @@ public:
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // Tips of the controls and the view, and the middle double-click.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void OnCommand(UINT id);
+    void SetControlTip(QWidget* control, const char* tip);
+    void SetFindCaption(const char* caption);
+
+    std::map<UINT, QAction*> m_actions;
+    CString m_strViewTip;
+
     // The slot at the counter, appended when none is spare, counted as live.
     template <class T>
     static T& NextSlot(CArray<T>& list, int& count);
