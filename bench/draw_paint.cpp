@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <memory>
 #include <random>
 
 namespace {
@@ -20,17 +21,22 @@ constexpr int kHeight = 1080;
 constexpr double kNorth = 6000.0; // metres
 constexpr double kEast = 10000.0;
 
+// The view ends in main, before the application object.
+std::unique_ptr<CDrawView> g_view;
+
 // 70,000 lines, 5,000 polylines of 20 vertices, 15,000 texts, 5,000 station marks, 2,500
 // circles and 2,500 arcs on five layers, spread evenly.
 CDrawView& Drawing()
 {
-    static CDrawView* view = [] {
-        auto* v = new CDrawView();
+    if (!g_view) {
+        g_view = std::make_unique<CDrawView>();
+        CDrawView* v = g_view.get();
         v->resize(kWidth, kHeight);
         v->NewDrawing(1);
         // Texts of 3 mm at 1:2000 show when zoomed to a tenth and hide when fitted whole.
         v->m_dScale = 2000;
         v->m_dTextHeight = 30;
+        v->m_bFixedTextHeight = 0;
         std::mt19937 random(17);
         std::uniform_real_distribution<double> north(0.0, kNorth);
         std::uniform_real_distribution<double> east(0.0, kEast);
@@ -76,9 +82,8 @@ CDrawView& Drawing()
             v->AddCircle(layers[i % 5], x, y, 5 + i % 15);
             v->AddArc(layers[i % 5], x, y, x + 10, y, x, y + 10, 10, 1);
         }
-        return v;
-    }();
-    return *view;
+    }
+    return *g_view;
 }
 
 QImage MakeImage()
@@ -175,5 +180,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    g_view.reset();
     return 0;
 }

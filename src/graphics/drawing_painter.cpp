@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -120,8 +121,13 @@ private:
     void UseRotatedFont(double azimuth, double escapementTolerance, int heightTolerance);
     // Text whose top-left corner is P + a·d + b·u in the frame of the azimuth.
     void TextAlong(double px, double py, double azimuth, double a, double b, const CString& text);
-    // A segment in logical units: culled and clipped on screen, then drawn.
+    // A segment in logical units: culled and clipped on screen, then drawn, or, while a stroke
+    // is open, joined to the stroke when it starts where the stroke ends.
     void Segment(double x1, double y1, double x2, double y2);
+    // The chords and pieces of a polyline go to the device as few strokes, not one call each.
+    void BeginStroke() { m_bStroke = true; }
+    void EndStroke();
+    void FlushStroke();
     void Circle(int x, int y, int r) { m_dc->Ellipse(x - r, y - r, x + r, y + r); }
     // Circle of radius 8 with the point set.
     void MarkCircle(int x, int y, COLORREF colour);
@@ -150,6 +156,8 @@ private:
     double m_dRotatedEscapement = std::numeric_limits<double>::quiet_NaN();
     int m_nRotatedHeight = 0;
     CFont* m_pFont = nullptr;
+    bool m_bStroke = false;
+    std::vector<CPoint> m_stroke;
 };
 
 void EntityPainter::Paint()
@@ -294,8 +302,31 @@ void EntityPainter::Segment(double x1, double y1, double x2, double y2)
         ClipEndVertically(x1, y1, x2, y2, m_visible);
         ClipEndVertically(x2, y2, x1, y1, m_visible);
     }
-    m_dc->MoveTo(SaturateToInt(x1), SaturateToInt(y1));
-    m_dc->LineTo(SaturateToInt(x2), SaturateToInt(y2));
+    const CPoint from(SaturateToInt(x1), SaturateToInt(y1));
+    const CPoint to(SaturateToInt(x2), SaturateToInt(y2));
+    if (!m_bStroke) {
+        m_dc->MoveTo(from.x, from.y);
+        m_dc->LineTo(to.x, to.y);
+        return;
+    }
+    if (m_stroke.empty() || m_stroke.back() != from) {
+        FlushStroke();
+        m_stroke.push_back(from);
+    }
+    m_stroke.push_back(to);
+}
+
+void EntityPainter::FlushStroke()
+{
+    if (m_stroke.size() >= 2)
+        m_dc->Polyline(m_stroke.data(), static_cast<int>(m_stroke.size()));
+    m_stroke.clear();
+}
+
+void EntityPainter::EndStroke()
+{
+    FlushStroke();
+    m_bStroke = false;
 }
 
 void EntityPainter::MarkCircle(int x, int y, COLORREF colour)
@@ -359,6 +390,7 @@ void EntityPainter::DrawPolyLines()
         if (!finite)
             continue;
         UseLayerPen(poly.m_nLayer);
+        BeginStroke();
         for (int i = 1; i < count; ++i) {
             CPtEx from;
             from.x = poly.m_arrX[i - 1];
@@ -370,6 +402,11 @@ void EntityPainter::DrawPolyLines()
             Logical(from, &x1, &y1);
             Logical(to, &x2, &y2);
             const double bulge = i - 1 < poly.m_arrBulge.GetSize() ? poly.m_arrBulge[i - 1] : 0.0;
+            // An arc keeps within twice its rise of its chord, and its rounded chord ends within
+            // one unit more: beyond that, every chord would be left out one by one.
+            const double reach = std::abs(bulge) * std::hypot(x2 - x1, y2 - y1) + 1.0;
+            if (!m_bPrinting && m_visible.Inflated(reach, reach).BothBeyondOneEdge(x1, y1, x2, y2))
+                continue;
             double azimuth = 0.0;
             double chord = 0.0;
             InverseAzimuth(from.x, from.y, to.x, to.y, &azimuth, &chord);
@@ -386,6 +423,7 @@ void EntityPainter::DrawPolyLines()
             Logical(centre, &cx, &cy);
             ArcChords(cx, cy, radius * m_k, std::atan2(y1 - cy, x1 - cx), std::atan2(y2 - cy, x2 - cx), bulge > 0);
         }
+        EndStroke();
     }
 }
 

@@ -161,6 +161,15 @@ struct CDC::State {
     bool painterStale = true;
     // The selected pen is the painter's pen; text drawing and selection change that.
     bool penSet = false;
+    // The font last given to the painter; a new painter has its own.
+    QFont painterFont;
+    bool painterFontSet = false;
+    // The selected font at the device's size, made again only when the font or the mapping's
+    // scale changes: each font of a new size is looked up again by the toolkit.
+    QFont deviceFont;
+    QFont deviceFontSource;
+    double deviceFontScale = 0.0;
+    bool deviceFontMade = false;
     Attributes attributes;
     std::vector<Attributes> saved;
     CPoint position;
@@ -256,6 +265,7 @@ QPainter* CDC::Painter()
         }
         s.painterStale = true;
         s.penSet = false;
+        s.painterFontSet = false;
     }
     if (s.painterStale) {
         // Clipping is in device pixels: it is set with no mapping in force.
@@ -280,17 +290,28 @@ QPainter* CDC::ShapePainter(bool withBrush)
         painter->setPen(ToQPen(s.attributes.pen));
         s.penSet = true;
     }
-    painter->setBrush(withBrush ? ToQBrush(s.attributes.brush) : QBrush(Qt::NoBrush));
+    if (withBrush)
+        painter->setBrush(ToQBrush(s.attributes.brush));
+    else if (painter->brush().style() != Qt::NoBrush)
+        // Lines come by the ten thousand: a brush set again for each costs more than the line.
+        painter->setBrush(Qt::NoBrush);
     return painter;
 }
 
 QFont CDC::DeviceFont() const
 {
-    QFont font = m_pState->attributes.font;
-    const double scale = std::abs(m_pState->Transform().m22());
-    if (font.pixelSize() > 0 && scale != 1.0)
-        font.setPixelSize(std::max(1, qRound(font.pixelSize() * scale)));
-    return font;
+    State& s = *m_pState;
+    const QFont& font = s.attributes.font;
+    const double scale = std::abs(s.Transform().m22());
+    if (!s.deviceFontMade || scale != s.deviceFontScale || font != s.deviceFontSource) {
+        s.deviceFont = font;
+        if (font.pixelSize() > 0 && scale != 1.0)
+            s.deviceFont.setPixelSize(std::max(1, qRound(font.pixelSize() * scale)));
+        s.deviceFontSource = font;
+        s.deviceFontScale = scale;
+        s.deviceFontMade = true;
+    }
+    return s.deviceFont;
 }
 
 void CDC::EndPainting()
@@ -760,19 +781,26 @@ BOOL CDC::TextOut(int x, int y, const CString& text)
     const QFont font = DeviceFont();
     const QFontMetrics metrics(font);
     // Upright in device pixels, turned about the top-left corner; device y runs down, so the
-    // page's counter-clockwise turn is a negative one here.
-    painter->save();
-    painter->resetTransform();
-    painter->translate(m_pState->Transform().map(QPointF(x, y)));
+    // page's counter-clockwise turn is a negative one here. A painter's save and restore would
+    // cost a font lookup for every text of a drawing.
+    const QTransform mapping = painter->worldTransform();
+    const QPointF at = mapping.map(QPointF(x, y));
+    QTransform place = QTransform::fromTranslate(at.x(), at.y());
     if (a.escapement != 0)
-        painter->rotate(-a.escapement / 10.0);
+        place.rotate(-a.escapement / 10.0);
+    painter->setWorldTransform(place);
     if (a.backMode == OPAQUE)
         painter->fillRect(QRect(0, 0, metrics.horizontalAdvance(line), metrics.height()),
                           ToQColor(a.backColour));
-    painter->setFont(font);
+    if (!m_pState->painterFontSet || font != m_pState->painterFont) {
+        painter->setFont(font);
+        m_pState->painterFont = font;
+        m_pState->painterFontSet = true;
+    }
     painter->setPen(ToQColor(a.textColour));
+    m_pState->penSet = false;
     painter->drawText(QPoint(0, metrics.ascent()), line);
-    painter->restore();
+    painter->setWorldTransform(mapping);
     return TRUE;
 }
 

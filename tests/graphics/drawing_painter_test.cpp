@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -146,16 +147,19 @@ TEST_F(DrawingPainterTest, BulgedVertexDrawsAHalfCircleOnTheSideOfItsSign)
         Paint(dc);
         const CPoint centre = Screen(0, 5);
         const double radius = 5 * View().m_dViewFactor;
-        const auto chords = dc.Of(CRecordingDC::Kind::Line);
-        ASSERT_GT(chords.size(), 10u) << bulge;
+        // The chords come as lines or as strokes of several.
+        std::vector<CPoint> ends;
+        for (const auto kind : {CRecordingDC::Kind::Line, CRecordingDC::Kind::Polyline})
+            for (const auto& chord : dc.Of(kind))
+                ends.insert(ends.end(), chord.points.begin(), chord.points.end());
+        ASSERT_GT(ends.size(), 10u) << bulge;
         int lowest = centre.y;
         int highest = centre.y;
-        for (const auto& chord : chords)
-            for (const CPoint& p : chord.points) {
-                EXPECT_NEAR(std::hypot(p.x - centre.x, p.y - centre.y), radius, 1.0) << bulge;
-                lowest = std::min(lowest, p.y);
-                highest = std::max(highest, p.y);
-            }
+        for (const CPoint& p : ends) {
+            EXPECT_NEAR(std::hypot(p.x - centre.x, p.y - centre.y), radius, 1.0) << bulge;
+            lowest = std::min(lowest, p.y);
+            highest = std::max(highest, p.y);
+        }
         // West to east counter-clockwise passes south of the centre, lower on the page.
         if (bulge > 0) {
             EXPECT_LE(highest, centre.y + 1);
