@@ -20,6 +20,7 @@ using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
 
 inline constexpr UINT WM_COMMAND = 0x0111;
+inline constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
 inline constexpr UINT WM_USER = 0x0400;
 
 // Key and button flags of a mouse message.

@@ -4,6 +4,9 @@
 #include "app/data_view_font.h"
 #include "platform/c_locale.h"
 
+#include <QKeyEvent>
+#include <QScrollBar>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -37,6 +40,13 @@ CListEx::CListEx() : CListCtrl(nullptr, LVS_REPORT | LVS_OWNERDATA)
 {
     m_imgRowHeight.Create(1, 18, ILC_COLOR4, 0, 0);
     Reset();
+    QObject::connect(&m_dragTimer, &QTimer::timeout, this, [this] { OnTimer(DRAG_TIMER); });
+    // The cell tips follow the pointer without a button held.
+    viewport()->setMouseTracking(true);
+    // Scrolling takes the focus to the grid, ending an edit; the header picture follows the
+    // horizontal position.
+    QObject::connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { setFocus(); });
+    QObject::connect(horizontalScrollBar(), &QScrollBar::actionTriggered, this, [this] { setFocus(); });
 }
 
 CListEx::~CListEx() = default;
@@ -56,6 +66,7 @@ void CListEx::PreSubclassWindow()
     SubclassHeader(&m_wndHeader);
     SetWindowFont(&m_wndHeader, m_pFont);
     m_wndHeader.m_nHeight = static_cast<int>(1.5 * m_nFontHeight + 6);
+    m_wndHeader.installEventFilter(this);
 }
 
 CString CListEx::GetCellText(int row, int col) const
@@ -697,6 +708,17 @@ bool CListEx::event(QEvent* event)
         auto* message = static_cast<CWindowMessageEvent*>(event);
         if (message->m_message == WM_COMMAND && OnCommand(static_cast<UINT>(message->m_wParam)))
             return true;
+        if (message->m_message == WM_INPLACE_EDIT_END || message->m_message == WM_INPLACE_COMBO_END) {
+            QWidget* editor = message->m_message == WM_INPLACE_EDIT_END ? static_cast<QWidget*>(&m_wndEdit)
+                                                                        : static_cast<QWidget*>(&m_wndCombo);
+            message->m_result = OnEditEnd(reinterpret_cast<const NMLVDISPINFO*>(message->m_lParam), editor);
+            return true;
+        }
+    }
+    // Tab would move the focus on: the grid takes it, as it takes it from its editors.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab) {
+        keyPressEvent(static_cast<QKeyEvent*>(event));
+        return true;
     }
     return CListCtrl::event(event);
 }

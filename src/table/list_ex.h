@@ -21,6 +21,12 @@
 #include "table/in_place_edit.h"
 
 #include <QPointer>
+#include <QTimer>
+
+class CDC;
+class QKeyEvent;
+class QMouseEvent;
+class QWheelEvent;
 
 class CListEx : public CListCtrl {
 public:
@@ -157,6 +163,34 @@ public:
     // cell's right end (a data group's drop-down button).
     int HitTest(int x, int y, int* row, int* col);
     void GetCellRect(int row, int col, CRect* rc);
+    // Starts editing the current cell: 1 the edit box opened, 2 the combo, 4 a check cell
+    // toggled, 0 nothing.
+    int StartEdit();
+    // Paints the visible rows, the frames and the header picture onto dc; returns the number of
+    // cells painted.
+    int PaintGrid(CDC* dc);
+    void DrawHeader(CDC* dc);
+    // Ends an in-place edit with what the editor reported: the cell takes the text, the blank
+    // row follows, and a change is recorded and told to the owner.
+    LRESULT OnEditEnd(const NMLVDISPINFO* info, QWidget* editor);
+
+    // Mouse and timer handlers; flags as in a mouse message, points in client coordinates.
+    void OnLButtonDown(UINT flags, CPoint point);
+    void OnLButtonUp(UINT flags, CPoint point);
+    void OnLButtonDblClk(UINT flags, CPoint point);
+    void OnMButtonDown(UINT flags, CPoint point);
+    void OnMouseMove(UINT flags, CPoint point);
+    // Timer 513 steps a drag selection that left the window: one row or column a tick.
+    void OnTimer(UINT id);
+    enum { DRAG_TIMER = 513 };
+    // The keys the grid takes before the list control and its editors: Ctrl shortcuts, Tab,
+    // Enter and the arrows; true when consumed.
+    bool PreTranslateKey(QKeyEvent* event);
+    // Delete and the Ctrl keys while the grid itself has the focus.
+    bool OnKeyDown(QKeyEvent* event);
+    // A typed character replaces the current cell's text.
+    bool OnChar(QKeyEvent* event);
+    bool HasCapture() const;
 
     // Undo: a snapshot of every text of columns 1 onward as the newest step; FALSE, with the
     // history emptied, when the grid is too small or too large to keep one.
@@ -181,13 +215,16 @@ public:
     void OnEditDataGroup();
     void OnUnlockFile();
     void OnColumnCommand(UINT id);
+    // The fill of OnFillRows with the fill dialog's answers, from the current cell down.
+    void FillDown(const class CDataFillDlg& dialog);
     // Runs the grid's command id (a column command goes to the parent); FALSE for another id.
     BOOL OnCommand(UINT id);
 
     // The cell menu at a point in client coordinates, and a press on the header (flags 8 Ctrl,
     // 4 Shift) at a point in the grid's client coordinates.
     void OnRButtonUp(UINT flags, CPoint point);
-    void OnHeaderMouse(Qt::MouseButton button, UINT flags, CPoint point);
+    // TRUE when the press picked a header item.
+    BOOL OnHeaderMouse(Qt::MouseButton button, UINT flags, CPoint point);
 
     void PreSubclassWindow() override;
 
@@ -222,6 +259,14 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void OnPaint() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     // The lock prompt of the editing commands: TRUE when the project is not locked or the user
@@ -239,9 +284,16 @@ private:
     void RestoreSnapshot();
     // Whether row commands may run: a growing grid with a data row current.
     bool CanRunRowCommand() const;
-    void FillDown(const class CDataFillDlg& dialog);
     void ShowCellMenu(CPoint point);
     void ShowHeaderMenu(CPoint point);
+
+    COLORREF WindowBackground() const;
+    void ReleaseCapture();
+    // The tip of the cell under the pointer, shown, replaced or hidden.
+    void UpdateTip(CPoint point);
+    CString TipText(int row, int col);
+    // The editable cell after the current one, in its row and then the rows below.
+    bool NextEditableCell(int& row, int& col);
 
     // Empty as KeepOneBlankRow counts it: read-only and check columns are not looked at.
     bool IsRowBlank(int row) const;
@@ -252,4 +304,7 @@ private:
 
     // The font made from the parent's when the grid is attached without one.
     CFont m_fontFromParent;
+    // The drag selection's timer and the pointer's last position during the drag.
+    QTimer m_dragTimer;
+    CPoint m_ptDrag;
 };

@@ -732,7 +732,7 @@ void CListEx::ShowCellMenu(CPoint point)
     menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, global.x(), global.y(), this);
 }
 
-void CListEx::OnHeaderMouse(Qt::MouseButton button, UINT flags, CPoint point)
+BOOL CListEx::OnHeaderMouse(Qt::MouseButton button, UINT flags, CPoint point)
 {
     const int scroll = GetScrollPos(SB_HORZ);
     int col = -1;
@@ -748,17 +748,18 @@ void CListEx::OnHeaderMouse(Qt::MouseButton button, UINT flags, CPoint point)
         }
     }
     if (col < 0)
-        return;
+        return FALSE;
     setFocus();
     if (button == Qt::LeftButton) {
         SelectCells(-1, col, flags);
-        return;
+        return TRUE;
     }
     const bool wholeColumnSelected = col < m_arrColSel.GetSize() && m_arrColSel[col] && (m_nSelMode & 2);
     if (!wholeColumnSelected)
         SelectCells(-1, col, flags);
     if (!IsDocumentLocked())
         ShowHeaderMenu(point);
+    return TRUE;
 }
 
 void CListEx::ShowHeaderMenu(CPoint point)

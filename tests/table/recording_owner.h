@@ -51,6 +51,7 @@ public:
     std::vector<Notice> notices;
     std::vector<EditEnd> edits;
     std::vector<UINT> commands;   // WM_COMMAND ids
+    int doubleClicks = 0;         // WM_LBUTTONDBLCLK passed on by a grid
 
 protected:
     bool event(QEvent* event) override
@@ -66,6 +67,8 @@ protected:
             notices.push_back(notice);
         } else if (message->m_message == WM_COMMAND) {
             commands.push_back(static_cast<UINT>(message->m_wParam));
+        } else if (message->m_message == WM_LBUTTONDBLCLK) {
+            ++doubleClicks;
         } else {
             const auto* info = reinterpret_cast<const NMLVDISPINFO*>(message->m_lParam);
             edits.push_back({message->m_message, message->m_wParam, info->hdr.idFrom, info->hdr.code,

@@ -1,0 +1,296 @@
+// The grid on screen: painting, the mouse, the keys and in-place editing, driven by input events
+// on an offscreen window.
+
+#include "grid_fixture.h"
+
+#include "platform/cdc.h"
+
+#include <QImage>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+class GridViewTest : public GridFixture {
+protected:
+    void SetUp() override
+    {
+        GridFixture::SetUp();
+        AddColumns({"A", "B", "C"});
+        m_owner.Activate();
+    }
+
+    QPoint CellCentre(int row, int col)
+    {
+        CRect cell;
+        m_grid.GetCellRect(row, col, &cell);
+        const CPoint centre = cell.CenterPoint();
+        return QPoint(centre.x, centre.y);
+    }
+
+    void Click(int row, int col, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::mouseClick(m_grid.viewport(), Qt::LeftButton, modifiers, CellCentre(row, col));
+    }
+
+    void Type(const char* keys)
+    {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &m_grid;
+        QTest::keyClicks(target, keys);
+    }
+
+    void Key(Qt::Key key)
+    {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &m_grid;
+        QTest::keyClick(target, key);
+    }
+
+    // The grid's picture as it is painted now.
+    QImage Picture()
+    {
+        return m_grid.viewport()->grab().toImage();
+    }
+
+    QRgb PixelIn(const QImage& image, int row, int col)
+    {
+        CRect cell;
+        m_grid.GetCellRect(row, col, &cell);
+        // Near the cell's bottom-left corner, clear of its text and its frame.
+        return image.pixel(cell.left + 2, cell.bottom - 3);
+    }
+
+    int SnapshotCount() { return m_grid.m_arrUndo.GetSize(); }
+};
+
+QRgb Rgb(COLORREF colour)
+{
+    return qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+}
+
+TEST_F(GridViewTest, TypingReplacesTheCellAndKeepsOneBlankRow)
+{
+    Fill({{"old"}});
+    Picture();
+    EXPECT_EQ(SnapshotCount(), 1) << "the first paint takes the first snapshot";
+    Click(0, 1);
+    TakeNotices();
+    Type("9");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(m_grid.GetCellText(0, 1), CString("9"));
+    EXPECT_EQ(TakeNotices(), (Codes{CListEx::NOTIFY_DATA_CHANGED}));
+    EXPECT_EQ(SnapshotCount(), 2);
+
+    m_grid.SelectCells(1, 1, 0);
+    Type("5");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(m_grid.GetRowCount(), 3) << "typing in the blank row adds a blank row";
+
+    m_grid.SelectCells(1, 1, 0);
+    m_grid.StartEdit();
+    m_grid.m_wndEdit.clear();
+    Key(Qt::Key_Return);
+    EXPECT_EQ(m_grid.GetRowCount(), 2) << "emptying the last data row removes the surplus blank row";
+
+    // The same text again: no notice and no snapshot.
+    m_grid.SelectCells(0, 1, 0);
+    const int snapshots = SnapshotCount();
+    TakeNotices();
+    Type("9");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(TakeNotices(), Codes{});
+    EXPECT_EQ(SnapshotCount(), snapshots);
+
+    // Escape leaves the cell as it was.
+    m_grid.SelectCells(0, 1, 0);
+    Type("7");
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(m_grid.GetCellText(0, 1), CString("9"));
+}
+
+TEST_F(GridViewTest, FirstClickSelectsSecondClickEdits)
+{
+    Fill({{"1", "2"}});
+    Click(0, 2);
+    EXPECT_EQ(m_grid.GetCurCol(), 2);
+    EXPECT_FALSE(m_grid.m_wndEdit.isVisible());
+    Click(0, 2);
+    EXPECT_TRUE(m_grid.m_wndEdit.isVisible());
+    Key(Qt::Key_Escape);
+
+    QTest::mouseDClick(m_grid.viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(0, 1));
+    EXPECT_TRUE(m_grid.m_wndEdit.isVisible()) << "a double-click edits at once";
+    Key(Qt::Key_Escape);
+
+    QTest::mouseDClick(m_grid.viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(0, 0));
+    EXPECT_TRUE(m_grid.m_wndEdit.isHidden());
+    EXPECT_EQ(m_owner.doubleClicks, 1) << "a row number's double-click goes to the owner";
+}
+
+TEST_F(GridViewTest, LockedDoubleClickOffersToUnlock)
+{
+    Fill({{"1"}});
+    m_doc.m_bLocked = TRUE;
+    Click(0, 1);
+    Click(0, 1);
+    EXPECT_FALSE(m_grid.m_wndEdit.isVisible()) << "no editing while locked";
+    Responder().AnswerMessageBox(IDYES, "文件已锁定，不可修改。\n是否要解锁？");
+    QTest::mouseDClick(m_grid.viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(0, 1));
+    Responder().VerifyAllAnswersUsed();
+    EXPECT_FALSE(m_doc.m_bLocked);
+    EXPECT_TRUE(m_grid.m_wndEdit.isVisible());
+}
+
+TEST_F(GridViewTest, DragSelectsAndFramesABlock)
+{
+    FillNumbered(8);
+    QTest::mousePress(m_grid.viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(2, 1));
+    QMouseEvent move(QEvent::MouseMove, CellCentre(5, 3), m_grid.viewport()->mapToGlobal(CellCentre(5, 3)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_grid.viewport(), &move);
+    QTest::mouseRelease(m_grid.viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(5, 3));
+    for (int row = 0; row < 8; ++row)
+        for (int col = 1; col <= 3; ++col)
+            EXPECT_EQ(m_grid.IsCellSelected(row, col) != FALSE, row >= 2 && row <= 5) << row << "," << col;
+    EXPECT_FALSE(m_grid.HasCapture());
+
+    const QImage image = Picture();
+    CRect first;
+    CRect last;
+    m_grid.GetCellRect(2, 1, &first);
+    m_grid.GetCellRect(5, 3, &last);
+    EXPECT_EQ(image.pixel(first.left, first.top + 4), Rgb(0xC66931)) << "the block's left edge";
+    EXPECT_EQ(image.pixel(last.right - 1, last.bottom - 4), Rgb(0xC66931)) << "the block's right edge";
+}
+
+TEST_F(GridViewTest, DragBelowTheWindowScrollsARowEachTick)
+{
+    FillNumbered(60);
+    QTest::mousePress(m_grid.viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(1, 1));
+    const QPoint below(CellCentre(1, 1).x(), m_grid.viewport()->height() + 20);
+    QMouseEvent move(QEvent::MouseMove, below, m_grid.viewport()->mapToGlobal(below), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(m_grid.viewport(), &move);
+    const int top = m_grid.GetTopIndex();
+    int lastSelected = -1;
+    for (int tick = 1; tick <= 3; ++tick) {
+        m_grid.OnTimer(CListEx::DRAG_TIMER);
+        EXPECT_EQ(m_grid.GetTopIndex(), top + tick);
+        int selected = 0;
+        while (m_grid.IsCellSelected(selected + 1, 1))
+            ++selected;
+        EXPECT_GT(selected, lastSelected) << "the block grows with every tick";
+        lastSelected = selected;
+    }
+    QTest::mouseRelease(m_grid.viewport(), Qt::LeftButton, Qt::NoModifier, below);
+    const int stopped = m_grid.GetTopIndex();
+    m_grid.OnTimer(CListEx::DRAG_TIMER);
+    EXPECT_EQ(m_grid.GetTopIndex(), stopped) << "no drag, no scrolling";
+}
+
+TEST_F(GridViewTest, EnterWalksTheEditableCells)
+{
+    m_grid.m_arrColAttrib[2].m_nType = 13;
+    Fill({{"1", "x", "2"}, {"3", "y", "4"}});
+    m_grid.SelectCells(0, 1, 0);
+    m_grid.setFocus();
+    struct Step {
+        int row;
+        int col;
+    };
+    const Step steps[] = {{0, 3}, {1, 1}, {1, 3}, {2, 1}, {2, 3}, {2, 3}};
+    for (const Step& step : steps) {
+        Key(Qt::Key_Return);
+        EXPECT_EQ(m_grid.GetCurRow(), step.row);
+        EXPECT_EQ(m_grid.GetCurCol(), step.col);
+    }
+}
+
+TEST_F(GridViewTest, CheckCellsToggle)
+{
+    struct Case {
+        int type;
+        const char* from;
+        const char* to;
+    };
+    const Case cases[] = {{20, "是", "否"}, {20, "否", "是"}, {20, "", "是"}, {21, "是", ""}, {21, "", "是"},
+                          {22, "是", "否"}, {22, "否", ""},   {22, "", "是"}};
+    for (const Case& c : cases) {
+        m_grid.m_arrColAttrib[1].m_nType = c.type;
+        Fill({{c.from}});
+        m_grid.SelectCells(0, 1, 0);
+        EXPECT_EQ(m_grid.StartEdit(), 4);
+        EXPECT_EQ(m_grid.GetCellText(0, 1), CString(c.to)) << c.type << " from " << c.from;
+    }
+    m_grid.SelectCells(1, 1, 0);
+    EXPECT_EQ(m_grid.StartEdit(), 0) << "the blank row toggles nothing";
+}
+
+TEST_F(GridViewTest, ColoursOfCells)
+{
+    m_grid.m_arrColAttrib[2].m_nType = 13;
+    m_grid.m_arrColAttrib[3].m_strHint = "自动";
+    Fill({{"", "", ""}, {"", "", ""}});
+    m_grid.SelectCells(0, 1, 0);
+    m_grid.SelectCells(1, 1, 4);
+    const QImage image = Picture();
+    EXPECT_EQ(PixelIn(image, 1, 1), Rgb(0xEACAB6)) << "selected";
+    EXPECT_EQ(PixelIn(image, 0, 2), Rgb(0xF0F0F0)) << "read-only";
+    EXPECT_EQ(PixelIn(image, 0, 3), qRgb(255, 255, 255));
+    bool hintDrawn = false;
+    CRect cell;
+    m_grid.GetCellRect(0, 3, &cell);
+    for (int x = cell.left; x < cell.right; ++x)
+        for (int y = cell.top; y < cell.bottom; ++y)
+            hintDrawn = hintDrawn || image.pixel(x, y) == Rgb(0xB4B487);
+    EXPECT_TRUE(hintDrawn) << "the hint is grey";
+
+    m_grid.setEnabled(false);
+    EXPECT_EQ(PixelIn(Picture(), 0, 3), Rgb(GetSysColor(COLOR_BTNFACE))) << "a disabled grid";
+}
+
+TEST_F(GridViewTest, TipsInTheirOrder)
+{
+    Fill({{"a;b|c;d", "x"}});
+    m_grid.m_arrColAttrib[2].m_strTip = "列提示";
+    m_grid.SelectCells(0, 2, 0);
+    struct Case {
+        int col;
+        bool locked;
+        const char* tip;
+    };
+    const Case cases[] = {{1, false, "a\tb\nc\td"}, {2, false, "列提示"}, {1, true, "文件已锁定，请在工具条或双击解锁"}};
+    for (const Case& c : cases) {
+        m_doc.m_bLocked = c.locked;
+        m_grid.m_rcTipCell.SetRectEmpty();
+        QMouseEvent move(QEvent::MouseMove, CellCentre(0, c.col), m_grid.viewport()->mapToGlobal(CellCentre(0, c.col)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(m_grid.viewport(), &move);
+        CString expected(c.tip);
+        expected.Replace("\n", "\r\n");
+        EXPECT_EQ(m_grid.m_wndToolTip.m_strText, expected) << c.col;
+    }
+    m_doc.m_bLocked = FALSE;
+    m_grid.m_arrColAttrib[2].m_strTip.Empty();
+    m_grid.m_rcTipCell.SetRectEmpty();
+    QMouseEvent move(QEvent::MouseMove, CellCentre(0, 2), m_grid.viewport()->mapToGlobal(CellCentre(0, 2)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(m_grid.viewport(), &move);
+    EXPECT_EQ(m_grid.m_wndToolTip.m_strText, CString("按右键进行编辑操作"));
+}
+
+TEST_F(GridViewTest, PaintedCellsDoNotDependOnTheRowCount)
+{
+    QImage image(600, 400, QImage::Format_RGB32);
+    int counts[2] = {};
+    const int rows[2] = {100, 100000};
+    for (int i = 0; i < 2; ++i) {
+        FillNumbered(rows[i]);
+        m_grid.EnsureVisible(rows[i] / 2, FALSE);
+        CDC dc(&image);
+        counts[i] = m_grid.PaintGrid(&dc);
+    }
+    EXPECT_GT(counts[0], 0);
+    EXPECT_EQ(counts[0], counts[1]);
+}
+
+} // namespace
