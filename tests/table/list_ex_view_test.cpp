@@ -205,6 +205,55 @@ TEST_F(GridViewTest, EnterWalksTheEditableCells)
     }
 }
 
+TEST_F(GridViewTest, ArrowsMoveTheCurrentCellWithinTheGrid)
+{
+    Fill({{"1", "2", "3"}, {"4", "5", "6"}});
+    m_grid.SelectCells(1, 2, 0);
+    m_grid.setFocus();
+    struct Step {
+        Qt::Key key;
+        int row;
+        int col;
+    };
+    const Step steps[] = {{Qt::Key_Left, 1, 1}, {Qt::Key_Left, 1, 1},  {Qt::Key_Right, 1, 2},
+                          {Qt::Key_Right, 1, 3}, {Qt::Key_Right, 2, 1}, {Qt::Key_Down, 2, 1},
+                          {Qt::Key_Up, 1, 1},    {Qt::Key_Up, 0, 1},    {Qt::Key_Up, 0, 1}};
+    for (const Step& step : steps) {
+        Key(step.key);
+        EXPECT_EQ(m_grid.GetCurRow(), step.row);
+        EXPECT_EQ(m_grid.GetCurCol(), step.col);
+    }
+}
+
+TEST_F(GridViewTest, ShortcutsWhileEditing)
+{
+    Fill({{"a", "b"}});
+    m_grid.PushUndo();
+    Click(0, 1);
+    Click(0, 1);
+    ASSERT_TRUE(m_grid.m_wndEdit.hasFocus());
+    Key(Qt::Key_Left);
+    EXPECT_TRUE(m_grid.m_wndEdit.hasFocus()) << "Left moves the caret of a running edit";
+    EXPECT_EQ(m_grid.GetCurCol(), 1);
+
+    const int undoPos = m_grid.m_nUndoPos;
+    QTest::keyClick(&m_grid.m_wndEdit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(m_grid.m_nUndoPos, undoPos) << "Ctrl+Z in an editor is the editor's";
+
+    // A block on the clipboard is the grid's paste even from inside an editor.
+    SetClipboardText("1\t2\n");
+    Responder().AnswerMessageBox(IDYES, "要粘贴的内容超出当前选择区域");
+    QTest::keyClick(&m_grid.m_wndEdit, Qt::Key_V, Qt::ControlModifier);
+    Responder().VerifyAllAnswersUsed();
+    EXPECT_FALSE(m_grid.m_wndEdit.isVisible());
+    EXPECT_EQ(m_grid.GetCellText(0, 1), CString("1"));
+    EXPECT_EQ(m_grid.GetCellText(0, 2), CString("2"));
+
+    QTest::keyClick(&m_grid, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(m_grid.GetCellText(0, 1), CString("a")) << "with the grid focused Ctrl+Z undoes";
+    EXPECT_EQ(m_grid.GetCellText(0, 2), CString("b"));
+}
+
 TEST_F(GridViewTest, CheckCellsToggle)
 {
     struct Case {
