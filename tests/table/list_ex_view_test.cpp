@@ -3,9 +3,12 @@
 
 #include "grid_fixture.h"
 
+#include "app/list_input_dlg.h"
 #include "platform/cdc.h"
 
+#include <QAbstractItemView>
 #include <QImage>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
 
@@ -252,6 +255,39 @@ TEST_F(GridViewTest, ShortcutsWhileEditing)
     QTest::keyClick(&m_grid, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(m_grid.GetCellText(0, 1), CString("a")) << "with the grid focused Ctrl+Z undoes";
     EXPECT_EQ(m_grid.GetCellText(0, 2), CString("b"));
+}
+
+TEST_F(GridViewTest, SecondClickOnADataGroupCell)
+{
+    CListEx::CColAttrib& choices = m_grid.m_arrColAttrib[1];
+    choices.m_nType = 11;
+    choices.m_arrChoices.Add("甲");
+    choices.m_arrChoices.Add("乙");
+    CArray<CListEx::CColAttrib> sub;
+    sub.SetSize(2);
+    m_grid.m_arrColAttrib[2].m_nType = 11;
+    m_grid.m_arrColAttrib[2].SetSubColumns(sub);
+    Fill({{"甲", "1;2"}});
+
+    CRect cell;
+    m_grid.GetCellRect(0, 1, &cell);
+    const QPoint button(cell.right - 3, cell.CenterPoint().y);
+    Click(0, 1);
+    QTest::mouseClick(m_grid.viewport(), Qt::LeftButton, Qt::NoModifier, button);
+    EXPECT_TRUE(m_grid.m_wndCombo.isVisible()) << "the button's square opens the combo";
+    EXPECT_TRUE(m_grid.m_wndCombo.view()->isVisible()) << "with its list dropped";
+    m_grid.setFocus();
+
+    Click(0, 2);
+    TakeNotices();
+    Responder().AnswerDialog<CListInputDlg>(IDOK, [](CListInputDlg& dialog) {
+        EXPECT_EQ(dialog.m_editRows->toPlainText(), QString("1;2"));
+        dialog.m_editRows->setPlainText("1;2\n3;4");
+    });
+    Click(0, 2);
+    Responder().VerifyAllAnswersUsed();
+    EXPECT_EQ(m_grid.GetCellText(0, 2), CString("1;2|3;4")) << "the second click opens the group's dialog";
+    EXPECT_EQ(TakeNotices(), (Codes{CListEx::NOTIFY_DATA_CHANGED}));
 }
 
 TEST_F(GridViewTest, CheckCellsToggle)
