@@ -67,6 +67,16 @@ void PressEscape(QWidget* window)
     QCoreApplication::sendEvent(window, &press);
 }
 
+// Picks a file and accepts, as a user would. selectFile leaves the name field alone while it has the
+// focus, which the window gains at a moment of the window system's choosing.
+void AcceptFile(QFileDialog* chooser, const QString& path)
+{
+    if (QWidget* focus = chooser->focusWidget())
+        focus->clearFocus();
+    chooser->selectFile(path);
+    static_cast<QDialog*>(chooser)->accept();
+}
+
 QAbstractButton* ButtonLabelled(QMessageBox* box, const QString& label)
 {
     for (QAbstractButton* button : box->buttons())
@@ -222,8 +232,7 @@ TEST_F(QtInteractionTest, OpenFileDialogReturnsAGbkPathWithBackslashes)
         EXPECT_EQ(chooser->windowTitle(), QStringLiteral(u"打开"));
         EXPECT_EQ(QDir(chooser->directory()).canonicalPath(), QDir(folder.path()).canonicalPath());
         EXPECT_EQ(chooser->nameFilters(), QStringList{QStringLiteral(u"Tesselin文件(*.kvf) (*.kvf)")});
-        chooser->selectFile(folder.filePath(name));
-        static_cast<QDialog*>(chooser)->accept();
+        AcceptFile(chooser, folder.filePath(name));
     });
     ASSERT_EQ(dialog.DoModal(), IDOK);
     CString expected = FromQString(folder.filePath(name));
@@ -244,8 +253,7 @@ TEST_F(QtInteractionTest, SaveFileDialogKeepsNamesOutsideGbk)
         WhenModalOpens([&](QWidget* window) {
             auto* chooser = qobject_cast<QFileDialog*>(window);
             ASSERT_NE(chooser, nullptr);
-            chooser->selectFile(folder.filePath(name));
-            static_cast<QDialog*>(chooser)->accept();
+            AcceptFile(chooser, folder.filePath(name));
         });
         ASSERT_EQ(dialog.DoModal(), IDOK);
         EXPECT_EQ(ToQtPath(dialog.GetPathName()), folder.filePath(name));
