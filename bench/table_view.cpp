@@ -24,19 +24,6 @@ namespace {
 
 constexpr int kColumns = 12;
 
-// The view is a widget: it needs the application object, which needs no screen offscreen.
-void EnsureApplication()
-{
-    static std::unique_ptr<QApplication> app;
-    if (!app) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "bench_table_view";
-        static char* argv[] = {name, nullptr};
-        app = std::make_unique<QApplication>(argc, argv);
-    }
-}
-
 double Value(int row, int col)
 {
     return 3512.5 + row * 20.125 + col * 0.001;
@@ -51,7 +38,6 @@ void Fill(CTableView& view, int rows)
 
 std::unique_ptr<CTableView> MakeTable(int rows)
 {
-    EnsureApplication();
     auto view = std::make_unique<CTableView>();
     view->resize(1600, 900);
     view->CreateTable(rows, kColumns, "逐桩坐标表");
@@ -64,7 +50,6 @@ std::unique_ptr<CTableView> MakeTable(int rows)
 void BM_FillThroughSetters(benchmark::State& state)
 {
     const int rows = static_cast<int>(state.range(0));
-    EnsureApplication();
     CTableView view;
     view.CreateTable(rows, kColumns, "表");
     for (auto _ : state)
@@ -145,3 +130,15 @@ void BM_PrintToPdf(benchmark::State& state)
 BENCHMARK(BM_PrintToPdf)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// The views are widgets. The application object lives in main, so that it ends before the toolkit's
+// own statics do at exit; offscreen it needs no screen.
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
