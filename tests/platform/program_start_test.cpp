@@ -13,6 +13,13 @@
 
 namespace {
 
+// A sanitized program takes several times as long for every step, and checks for leaks at exit.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kSlowdown = 5;
+#else
+constexpr int kSlowdown = 1;
+#endif
+
 // True once the process catches the signal, that is, once its handlers are installed.
 bool CatchesSignal(qint64 pid, int signal)
 {
@@ -54,7 +61,7 @@ TEST(ProgramStart, StopsCleanlyOnTerminationSignals)
         StartProgram(process, home, {});
         ASSERT_TRUE(process.waitForStarted(5000)) << process.errorString().toStdString();
 
-        QDeadlineTimer ready(10000);
+        QDeadlineTimer ready(10000 * kSlowdown);
         while (!CatchesSignal(process.processId(), signal) && !ready.hasExpired() &&
                process.state() == QProcess::Running)
             QThread::msleep(20);
@@ -62,7 +69,7 @@ TEST(ProgramStart, StopsCleanlyOnTerminationSignals)
         ASSERT_TRUE(CatchesSignal(process.processId(), signal)) << "no handler for signal " << signal;
 
         ::kill(static_cast<pid_t>(process.processId()), signal);
-        if (!process.waitForFinished(5000)) {
+        if (!process.waitForFinished(5000 * kSlowdown)) {
             process.kill();
             process.waitForFinished();
             FAIL() << "the program did not stop on signal " << signal;
@@ -75,20 +82,20 @@ TEST(ProgramStart, StopsCleanlyOnTerminationSignals)
 namespace {
 
 // Sends the signal once the program handles it and has had time to put its message box up; true
-// when the program then ends normally within two seconds.
+// when the program then ends normally within two seconds (or the sanitizers' multiple of them).
 bool EndsOnSignalWithin2s(QProcess& process, int signal)
 {
-    QDeadlineTimer ready(10000);
+    QDeadlineTimer ready(10000 * kSlowdown);
     while (!CatchesSignal(process.processId(), signal) && !ready.hasExpired() &&
            process.state() == QProcess::Running)
         QThread::msleep(20);
-    QThread::msleep(700);
+    QThread::msleep(700 * kSlowdown);
     if (process.state() != QProcess::Running) {
         ADD_FAILURE() << "the program ended on its own";
         return false;
     }
     ::kill(static_cast<pid_t>(process.processId()), signal);
-    if (!process.waitForFinished(2000)) {
+    if (!process.waitForFinished(2000 * kSlowdown)) {
         process.kill();
         process.waitForFinished();
         return false;
@@ -161,7 +168,7 @@ TEST(ProgramStart, EndsWithoutFaultAfterPrintingAFile)
 
     QProcess process;
     StartProgram(process, home, {QStringLiteral("-p"), path});
-    ASSERT_TRUE(process.waitForFinished(30000));
+    ASSERT_TRUE(process.waitForFinished(30000 * kSlowdown));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0);
 }
