@@ -1,6 +1,7 @@
 #include "app/about_dlg.h"
 
 #include "app/maker_web_page.h"
+#include "app/stored_text.h"
 #include "app/toolbar_icons.h"
 #include "platform/codepage.h"
 
@@ -18,15 +19,22 @@ struct LinkText {
     const char* target;
 };
 
-const LinkText kWebPage = {"www.orvane.example", kMakerWebPage};
-const LinkText kMail1 = {"support@orvane.example", "mailto:support@orvane.example"};
-const LinkText kMail2 = {"sales@orvane.example", "mailto:sales@orvane.example"};
+// The box's texts are kept encoded (alphabet 1 of the text codec); the web page's address is the
+// one the help shares.
+const LinkText kWebPage = {"JxJx!tj|JtA2n*Qq(]Age]cqb", nullptr};
+const LinkText kMail1 = {"exR9e]j|J5v1eynTitl2n7TTi7vmns", "i-ANi.X16yHUe.v1eyXbix3OD-Qq!tR^D-U9i]l"};
+const LinkText kMail2 = {"eOAmn7Hbix3OD-Qq!tR^D-U9i]l", "i-ANi.X16yHTi]Rzs]j|JtA2n*Qq(]Age]cqb"};
+const char* const kVersionPrefix = "R]RzeORmG-^Sb";
+const char* const kVersionSuffix = "w!ftb";
+const char* const kNotice = "gefBgjKI2(|U9!!L|(Vw)iz:_G6c1mVg1K)ExHi^U4rwZ!(_mG6)NE]Vb";
+const char* const kPhone = "1!zEjJGymjGV2mrIgPK6|Iyng)xH:H-:24Ex_m1HCPZP4S";
 
 void SetLink(QLabel* label, const LinkText& link)
 {
+    const CString target = link.target ? StoredText(link.target) : CString(kMakerWebPage);
     // Links are shown without underline.
     label->setText(QStringLiteral("<a href=\"%1\" style=\"text-decoration:none\">%2</a>")
-                       .arg(QString::fromLatin1(link.target), QString::fromLatin1(link.shown)));
+                       .arg(ToQString(target), ToQString(StoredText(link.shown))));
     label->setTextFormat(Qt::RichText);
     label->setOpenExternalLinks(true);
     label->setTextInteractionFlags(Qt::TextBrowserInteraction);
@@ -66,9 +74,9 @@ CAboutDlg::CAboutDlg() : CDialog(IDD)
 BOOL CAboutDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    m_stVersion->setText(ToQString(CString("Tesselin ") + "13.5" + " 版"));
-    m_stNotice->setText(ToQString("道路与轨道测设软件。本软件受著作权法保护。"));
-    m_stPhone->setText(ToQString("技术支持：请访问官方网站或发送邮件"));
+    m_stVersion->setText(ToQString(StoredText(kVersionPrefix) + "13.5" + StoredText(kVersionSuffix)));
+    m_stNotice->setText(ToQString(StoredText(kNotice)));
+    m_stPhone->setText(ToQString(StoredText(kPhone)));
     SetLink(m_linkWeb, kWebPage);
     SetLink(m_linkMail1, kMail1);
     SetLink(m_linkMail2, kMail2);

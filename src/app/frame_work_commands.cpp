@@ -6,6 +6,7 @@
 #include "app/left_view.h"
 #include "app/maker_web_page.h"
 #include "app/main_frame.h"
+#include "app/stored_text.h"
 #include "app/process_objects.h"
 #include "platform/status_bar.h"
 #include "platform/user_interaction.h"
@@ -187,9 +188,10 @@ void CMainFrame::OnVisitWebSite()
     OpenUrl(kMakerWebPage);
 }
 
+// The three answers below are kept encoded.
 void CMainFrame::OnExportAndroid()
 {
-    AfxMessageBox("本程序不导出安卓版的数据文件。\n内业与外业之间交换数据的方法请见帮助“五、内外业全面解决方案”。",
+    AfxMessageBox(StoredText("mi}zzHf|mI2U1!KOm!!71)ftge{E4i)Jzm*P4Z]VBm{GCI7{}PxLCI7-IIz~1i2)2PIj1gOUc!(jg}V.})z)m64-:Z]9z2-T_m{Gz(!*geLI9:Gj^I)Og)O92E]c_Go"),
                   MB_OK | MB_ICONINFORMATION);
     if (!g_pLeftView)
         return;
@@ -199,12 +201,12 @@ void CMainFrame::OnExportAndroid()
 
 void CMainFrame::OnExportRtk()
 {
-    AfxMessageBox("本程序不直接导出RTK手簿程序的线路文件。\n请把逐桩坐标表导出为文本或EXCEL文件，再导入手簿程序。",
+    AfxMessageBox(StoredText("mi}zzHf|mI1-mix{gi|zjq3l*PI-mI}zzHf|ge{KxPExzm*P4Z]VBmrImH.-PH(2U4Lc}I.ggi|zjm}Zzm*c1I1|XRTfXlz6c!z:_}zlOi-P|61EUIE:mPzsPZ]Vb"),
                   MB_OK | MB_ICONINFORMATION);
 }
 
 void CMainFrame::OnImportLineParameters()
 {
-    AfxMessageBox("本程序不读取其他软件的线路参数文件。\n请在数据输入表格中输入或粘贴交点或线元数据。",
+    AfxMessageBox(StoredText("mi}zzHf|mI2O9eLTc2{!:PVg1K}Uco4r9I(|zmIjzm*P4Z]VBmrIUHIE4i)J|2{w}).g2K.-CoI~|62)Pg-zzKtj2)7V24!Kxj*Z|1O:xG]Vb"),
                   MB_OK | MB_ICONINFORMATION);
 }

@@ -210,10 +210,18 @@ TEST_F(FrameCommandsTest, ExportToTheMobileVersionAnswersThenShowsItsHelpTopic)
 
 TEST_F(FrameCommandsTest, FileAndHelpCommandsOfNoViewAnswerOrStayGreyed)
 {
-    for (UINT id : {ID_EXPORT_RTK, ID_IMPORT_LINE_PARAMETERS}) {
+    // Their texts are kept encoded and shown decoded.
+    const struct {
+        UINT id;
+        const char* message;
+    } answers[] = {
+        {ID_EXPORT_RTK, "本程序不直接导出RTK手簿程序的线路文件。\n请把逐桩坐标表导出为文本或EXCEL文件，再导入手簿程序。"},
+        {ID_IMPORT_LINE_PARAMETERS, "本程序不读取其他软件的线路参数文件。\n请在数据输入表格中输入或粘贴交点或线元数据。"},
+    };
+    for (const auto& answer : answers) {
         Responder().ClearEvents();
-        ASSERT_TRUE(Frame()->RunCommand(id));
-        EXPECT_EQ(Responder().Messages().size(), 1u) << id;
+        ASSERT_TRUE(Frame()->RunCommand(answer.id));
+        EXPECT_EQ(Responder().Messages(), std::vector<CString>{answer.message}) << answer.id;
     }
     Responder().ClearEvents();
     EXPECT_TRUE(Frame()->RunCommand(ID_CLOUD_UPLOAD));

@@ -213,13 +213,18 @@ TEST_F(StartedProgramTest, RecentFilesSurviveARestartAndAFileThatVanishedLeavesT
 TEST_F(StartedProgramTest, AboutBoxShowsTheVersionAndClosesWithCancel)
 {
     ASSERT_TRUE(Start());
-    CString version;
+    CString version, notice, mail;
     Responder().AnswerDialog<CAboutDlg>(IDCANCEL, [&](CAboutDlg& dialog) {
         version = FromQString(dialog.m_stVersion->text());
+        notice = FromQString(dialog.m_stNotice->text());
+        mail = FromQString(dialog.m_linkMail1->text());
         EXPECT_EQ(dialog.GetWindowText(), CString("关于Tesselin"));
     });
     EXPECT_TRUE(Frame()->RunCommand(ID_APP_ABOUT));
-    EXPECT_GE(version.Find("13.5"), 0);
+    // The box's texts are kept encoded and shown decoded.
+    EXPECT_EQ(version, CString("Tesselin 13.5 版"));
+    EXPECT_EQ(notice, CString("道路与轨道测设软件。本软件受著作权法保护。"));
+    EXPECT_GE(mail.Find("mailto:support@orvane.example"), 0);
     EXPECT_EQ(Title(), CString("Tesselin13.5 - 无标题"));
 }
 
