@@ -134,6 +134,15 @@ void DDX_Radio(CDataExchange* pDX, std::initializer_list<QRadioButton*> group, i
         button->setChecked(index++ == value);
 }
 
+void DDX_CBIndex(CDataExchange* pDX, QComboBox* combo, int& value)
+{
+    pDX->m_pLastControl = combo;
+    if (pDX->m_bSaveAndValidate)
+        value = combo->currentIndex();
+    else
+        combo->setCurrentIndex(value);
+}
+
 void DDX_Check(CDataExchange* pDX, QCheckBox* check, BOOL& value)
 {
     pDX->m_pLastControl = check;

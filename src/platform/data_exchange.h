@@ -22,6 +22,8 @@ void DDX_Text(CDataExchange* pDX, QLineEdit* edit, double& value);
 void DDX_Text(CDataExchange* pDX, QComboBox* combo, double& value);
 // The index of the checked button of a group, -1 when none is checked.
 void DDX_Radio(CDataExchange* pDX, std::initializer_list<QRadioButton*> group, int& value);
+// The index of a drop list's selected item, -1 when none is.
+void DDX_CBIndex(CDataExchange* pDX, QComboBox* combo, int& value);
 void DDX_Check(CDataExchange* pDX, QCheckBox* check, BOOL& value);
 
 // Checks a value just read against its range.

@@ -153,6 +153,30 @@ BOOL CListEx::DeleteItem(int row)
     return TRUE;
 }
 
+void CListEx::DeleteRows(const CArray<int>& rows)
+{
+    const int n = GetRowCount();
+    std::vector<bool> doomed(n, false);
+    for (int row : rows)
+        if (row >= 0 && row < n)
+            doomed[row] = true;
+    m_arrRowSel.SetSize(n);
+    int kept = 0;
+    for (int row = 0; row < n; ++row) {
+        if (doomed[row])
+            continue;
+        if (kept != row) {
+            m_arrItems[kept] = std::move(m_arrItems[row]);
+            m_arrRowSel[kept] = m_arrRowSel[row];
+        }
+        ++kept;
+    }
+    m_arrItems.SetSize(kept);
+    m_arrRowSel.SetSize(kept);
+    SetItemCount(kept);
+    m_nCurRow = std::min(m_nCurRow, kept - 1);
+}
+
 BOOL CListEx::IsRowEmpty(int row) const
 {
     for (int col = 1; col < m_nColCount; ++col)

@@ -113,6 +113,8 @@ public:
     BOOL DeleteAllRows();
     int InsertRow(int row, CString text);
     virtual BOOL DeleteItem(int row);
+    // Deletes the listed rows in one pass; the current row stays on a row.
+    void DeleteRows(const CArray<int>& rows);
     BOOL IsRowEmpty(int row) const;
     void KeepOneBlankRow();
 

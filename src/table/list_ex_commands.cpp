@@ -12,6 +12,7 @@
 #include "platform/menu.h"
 #include "platform/user_interaction.h"
 #include "table/data_fill_dlg.h"
+#include "table/list_calc_dlg.h"
 
 #include <QCursor>
 
@@ -609,10 +610,19 @@ void CListEx::OnComputeAndFind()
 {
     if (!AskUnlock(kCalcLockQuestion))
         return;
-    if (m_pCalcDlgWindow) {
-        m_pCalcDlgWindow->show();
-        m_pCalcDlgWindow->raise();
+    if (!m_pCalcDlgWindow) {
+        auto* dialog = new CListCalcDlg(this);
+        dialog->OnInitDialog();
+        dialog->show();
+        // Centred on the window that holds the grid.
+        const QRect frame = window()->frameGeometry();
+        dialog->move(frame.center() - QPoint(dialog->width() / 2, dialog->height() / 2));
+        dialog->m_pList = this;
+        m_pCalcDlgWindow = dialog;
+        return;
     }
+    m_pCalcDlgWindow->show();
+    m_pCalcDlgWindow->raise();
 }
 
 void CListEx::OnEditDataGroup()
