@@ -3,6 +3,7 @@
 
 #include "grid_fixture.h"
 
+#include "geometry/number_text.h"
 #include "geometry/random_in_range.h"
 #include "table/list_calc_dlg.h"
 
@@ -108,11 +109,12 @@ TEST_F(ListCalcDlgTest, OperationsOnTheSelectedCells)
         m_dialog->m_cbDecimals->setCurrentIndex(c.decimals);
         (m_dialog->*c.handler)();
 
-        EXPECT_EQ(Texts(Column(1).begin(), Column(1).begin() + 3), c.column1) << c.name;
+        const Texts after = Column(1);
+        EXPECT_EQ(Texts(after.begin(), after.begin() + 3), c.column1) << c.name;
         EXPECT_EQ(Column(2), (Texts{"x", "y", "z", ""})) << c.name;
         EXPECT_EQ(Column(0), rowNumbers) << c.name;
         EXPECT_EQ(TakeMessages(), std::vector<CString>{c.message}) << c.name;
-        const bool changed = Column(1) != before;
+        const bool changed = after != before;
         EXPECT_EQ(TakeNotices(), changed ? Codes{CListEx::NOTIFY_DATA_CHANGED} : Codes{}) << c.name;
         if (changed) {
             m_grid.OnUndo();
