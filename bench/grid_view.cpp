@@ -48,11 +48,13 @@ void PaintFrame(CListEx& grid)
     grid.viewport()->render(&frame);
 }
 
+// Widgets must end before the application object, so main releases these.
+std::unique_ptr<CListEx> g_smallGrid;
+std::unique_ptr<CListEx> g_largeGrid;
+
 CListEx& Grid(int rows)
 {
-    static std::unique_ptr<CListEx> small;
-    static std::unique_ptr<CListEx> large;
-    std::unique_ptr<CListEx>& grid = rows == 100 ? small : large;
+    std::unique_ptr<CListEx>& grid = rows == 100 ? g_smallGrid : g_largeGrid;
     if (!grid)
         grid = MakeGrid(rows);
     return *grid;
@@ -137,5 +139,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    g_smallGrid.reset();
+    g_largeGrid.reset();
     return 0;
 }
