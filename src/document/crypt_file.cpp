@@ -1,6 +1,10 @@
 #include "document/crypt_file.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -131,6 +135,51 @@ BOOL CCryptFile::ReadString(CString& line, BOOL decipher)
     }
     line = plain;
     return TRUE;
+}
+
+int CCryptFile::CountLinesBefore(const CString& text)
+{
+    const CString written = Encipher(text, m_strKey);
+    const std::string_view target = written.str();
+    const ULONGLONG start = GetPosition();
+    std::string block(64 * 1024, '\0');
+    // The start of a line that the block read last cut off.
+    std::string cut;
+    long long lines = 0;
+    bool found = false;
+    while (!found) {
+        const UINT got = ReadRaw(block.data(), static_cast<UINT>(block.size()));
+        if (got == 0) {
+            if (!cut.empty() && cut != target)
+                ++lines;
+            break;
+        }
+        const char* from = block.data();
+        const char* const end = from + got;
+        while (from < end) {
+            const auto* lineFeed = static_cast<const char*>(std::memchr(from, '\n', end - from));
+            if (!lineFeed) {
+                cut.append(from, end);
+                break;
+            }
+            std::string_view line(from, lineFeed - from);
+            if (!cut.empty()) {
+                cut.append(line);
+                line = cut;
+            }
+            if (!line.empty() && line.back() == '\r')
+                line.remove_suffix(1);
+            if (line == target) {
+                found = true;
+                break;
+            }
+            ++lines;
+            cut.clear();
+            from = lineFeed + 1;
+        }
+    }
+    Seek(static_cast<LONGLONG>(start), CFile::begin);
+    return static_cast<int>(std::min<long long>(lines, INT_MAX));
 }
 
 void CCryptFile::SetReadProgress(std::function<void(int percent)> report)

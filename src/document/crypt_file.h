@@ -40,6 +40,11 @@ public:
     // another section's marker hands it back to the document this way.
     void PutBack(const CString& line);
 
+    // The lines from the reading position up to the first one that stands in the file as text
+    // would be written (enciphered when a key is set), or to the end of the file; reading goes on
+    // from where it was. A reader sizes a long table with it before reading the table's rows.
+    int CountLinesBefore(const CString& text);
+
     // Reading reports how far into the file it has come, in percent, each time the figure grows.
     void SetReadProgress(std::function<void(int percent)> report);
 

@@ -27,6 +27,8 @@ public:
         m_data.resize(newSize);
     }
     void FreeExtra() { m_data.shrink_to_fit(); }
+    // Room for count elements in all: adding up to there moves none of them.
+    void Reserve(int count) { m_data.reserve(static_cast<size_t>(std::max(count, 0))); }
     void RemoveAll() { m_data.clear(); }
 
     const T& GetAt(int index) const { return m_data[Checked(index)]; }

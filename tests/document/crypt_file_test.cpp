@@ -247,4 +247,48 @@ TEST_F(CryptFileTest, PlainOrWronglyKeyedLinesAreReportedDamaged)
     EXPECT_TRUE(file.IsLastLineDamaged());
 }
 
+// Sizing a table before its rows are read: the count reaches the closing line across the
+// reading blocks (rows lines span them), by either line end, enciphered or plain, and reading goes
+// on from the first row afterwards.
+TEST_F(CryptFileTest, CountsTheLinesBeforeAClosingLine)
+{
+    struct Case {
+        const char* password;
+        const char* lineEnd;
+        bool closed;
+    };
+    const Case cases[] = {
+        {"", "\r\n", true},
+        {"abc", "\r\n", true},
+        {"", "\n", true},
+        {"abc", "\n", false},
+        {"", "\r\n", false},
+    };
+    constexpr int kRows = 9000; // some 200 KB, several reading blocks
+    for (const Case& c : cases) {
+        const CString key = CCryptFile::MakeKey(c.password);
+        std::string bytes = CCryptFile::Encipher("[纵断面地面线数据]", key).str() + c.lineEnd;
+        for (int i = 0; i < kRows; ++i) {
+            CString row;
+            row.Format("K%d+%03d.5,%d.125", i / 1000, i % 1000, 1000 + i);
+            bytes += CCryptFile::Encipher(row, key).str() + c.lineEnd;
+        }
+        if (c.closed)
+            bytes += CCryptFile::Encipher("[纵断面地面线数据结束]", key).str() + c.lineEnd;
+        bytes += CCryptFile::Encipher("[纵断面设计数据]", key).str();
+        WriteDisk(bytes);
+
+        CCryptFile file;
+        ASSERT_TRUE(file.Open(Path(), CFile::modeRead));
+        file.SetKey(c.password);
+        CString line;
+        ASSERT_TRUE(file.ReadString(line, TRUE));
+        const int expected = c.closed ? kRows : kRows + 1;
+        EXPECT_EQ(file.CountLinesBefore("[纵断面地面线数据结束]"), expected)
+            << c.password << c.closed;
+        ASSERT_TRUE(file.ReadString(line, TRUE));
+        EXPECT_EQ(line, "K0+000.5,1000.125") << c.password << c.closed;
+    }
+}
+
 } // namespace

@@ -491,6 +491,10 @@ Outcome SectionReader::ReadBlock(const BlockOpening& opening, CString& line)
             v.m_arrJm.Add(r);
         });
     case Block::GroundLine:
+        // Measured ground lines run to millions of rows: the table is sized once, not grown row by
+        // row (each growth moves every row and holds two tables at once).
+        v.m_arrZdmDmx.Reserve(v.m_arrZdmDmx.GetSize() +
+                              m_file->CountLinesBefore(ClosingLineOf(name)));
         // Rows shorter than the format are padded, so the check can point at them.
         return ReadExact(line, name, [&](const CString& row) {
             CStringArray& f = SplitFilled(row, 2);
