@@ -3,6 +3,10 @@
 // plain read ("x_plain_read"), and the memory it adds at its peak should stay within 3 times the
 // file's size ("peak_x_file": the rise of the process's peak resident size over what it held
 // before the open).
+//
+// "fresh" opens into a model that never held rows, as after starting the program, so the open
+// also takes the table's memory from the system; "reused" opens into the model of the open
+// before, whose emptied table keeps its room, which leaves the reader's own cost per row.
 
 #include "alignment/pmzd_view.h"
 #include "alignment/profile_records.h"
@@ -147,14 +151,19 @@ void BM_ReadLinesWithStdioFile(benchmark::State& state)
 }
 BENCHMARK(BM_ReadLinesWithStdioFile)->Unit(benchmark::kMillisecond);
 
-void BM_OpenLargeProject(benchmark::State& state)
+void BM_OpenLargeProject(benchmark::State& state, bool freshModel)
 {
     LargeProject& p = TheProject();
+    if (!freshModel) {
+        p.FreshStart();
+        p.doc->OnOpenDocument(p.path);
+    }
     double open = 0.0;
     double peakKb = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
-        p.FreshStart();
+        if (freshModel)
+            p.FreshStart();
         const long long before = StartPeakMeasure();
         state.ResumeTiming();
         open += SecondsOf([&] {
@@ -174,6 +183,7 @@ void BM_OpenLargeProject(benchmark::State& state)
     state.counters["x_plain_read"] = open / plain;
     state.counters["peak_x_file"] = peakKb * 1024.0 / static_cast<double>(p.bytes);
 }
-BENCHMARK(BM_OpenLargeProject)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenLargeProject, fresh, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenLargeProject, reused, false)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "geometry/number_text.h"
 
 #include <cmath>
+#include <string_view>
 
 void StripTrailingZeros(CString& text)
 {
@@ -11,26 +12,6 @@ void StripTrailingZeros(CString& text)
     if (length > 0 && text[length - 1] == '.')
         text.Delete(length - 1);
 }
-
-namespace {
-
-// Whether the last byte of the text is a character of its own, not the second byte of a
-// double-byte character.
-bool LastByteIsSingleCharacter(const CString& text)
-{
-    const int length = text.GetLength();
-    int i = 0;
-    while (i < length) {
-        const int charLength =
-            IsGbkLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < length ? 2 : 1;
-        if (i + charLength == length)
-            return charLength == 1;
-        i += charLength;
-    }
-    return false;
-}
-
-} // namespace
 
 CString FormatDouble(double value, int precision, BOOL showPlus)
 {
@@ -60,28 +41,36 @@ double RoundToDecimals(double value, int decimals)
 
 void SplitString(const CString& text, CStringArray* fields, char separator)
 {
-    fields->RemoveAll();
-    const int length = text.GetLength();
-    if (length == 0)
-        return;
-    const bool endsWithSeparator = text[length - 1] == separator && LastByteIsSingleCharacter(text);
-
-    int position = 0;
-    while (position < length) {
-        int found = text.Find(separator, position);
-        if (found < 0)
-            found = length;
-        if (found == position) {
+    const std::string_view s = text.str();
+    const size_t length = s.size();
+    int count = 0;
+    // Fields are assigned over the array's old ones, whose room is kept: readers split millions of
+    // rows through one array.
+    const auto add = [&](size_t from, size_t to) {
+        if (count == fields->GetSize())
             fields->Add(CString());
-        } else {
-            CString field = text.Mid(position, found - position);
+        CString& field = fields->ElementAt(count++);
+        field = CString(s.substr(from, to - from));
+        if (!field.IsEmpty() && (s[from] == ' ' || s[to - 1] == ' '))
             field.Trim(' ');
-            fields->Add(field);
+    };
+    size_t from = 0;
+    for (size_t i = 0; i < length;) {
+        // The second byte of a double-byte character never separates.
+        if (IsGbkLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < length) {
+            i += 2;
+            continue;
         }
-        position = found + 1;
+        if (s[i] == separator) {
+            add(from, i);
+            from = i + 1;
+        }
+        ++i;
     }
-    if (endsWithSeparator)
-        fields->Add(CString());
+    // What follows the last separator, empty when the text ends with one.
+    if (length > 0)
+        add(from, length);
+    fields->SetSize(count);
 }
 
 void SplitString(const CString& text, CStringArray& fields, char separator)
