@@ -26,7 +26,6 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kSelection = RGB(49, 105, 198);
 constexpr COLORREF kErrorText = RGB(255, 0, 0);
 
-const char kPageText[] = "第   页  共   页";
 const char kPrintedPageFormat[] = "第 %d 页  共 %d 页";
 constexpr UINT kOneLine = DT_SINGLELINE | DT_VCENTER;
 
@@ -36,11 +35,6 @@ void CTableView::paintEvent(QPaintEvent*)
 {
     CPaintDC dc(this);
     OnDraw(&dc);
-}
-
-void CTableView::hideEvent(QHideEvent*)
-{
-    m_dlgExportCad.hide();
 }
 
 void CTableView::OnCtlColor(QWidget* child)
@@ -59,7 +53,7 @@ void CTableView::OnDraw(CDC* pDC)
 {
     const bool printing = pDC->IsPrinting();
     if (m_nUndoPos < 0)
-        OnFirstPaint();
+        RecordSnapshot(TRUE);
     const int g = g_nRowHeight;
     const CRect client(0, 0, width(), height());
     if (!printing && client.Height() < 2 * g)
@@ -104,7 +98,7 @@ void CTableView::OnDraw(CDC* pDC)
         DrawButtonBand(dc);
 }
 
-BOOL CTableView::IsInSelection(int row, int col) const
+BOOL CTableView::IsCellSelected(int row, int col) const
 {
     return m_nAnchorRow >= 1 && m_nAnchorCol >= 1 && m_nCurRow >= 1 && m_nCurCol >= 1
            && row >= std::min(m_nAnchorRow, m_nCurRow) && row <= std::max(m_nAnchorRow, m_nCurRow)
@@ -133,7 +127,7 @@ void CTableView::DrawCell(CDC* dc, int row, int col, BOOL printing)
                 dc->SetBkMode(TRANSPARENT);
             }
             dc->SetTextColor(kWhite);
-        } else if (anchor || IsInSelection(row, col)) {
+        } else if (anchor || IsCellSelected(row, col)) {
             dc->FillSolidRect(box, kSelection);
             dc->SetBkMode(TRANSPARENT);
             dc->SetTextColor(kWhite);
@@ -156,7 +150,7 @@ void CTableView::DrawHeaderTexts(CDC* dc, int first, int last, BOOL printing)
         if (box.IsRectEmpty())
             continue;
         CString text = m_strHeaderTexts[i];
-        if (printing && i < 9 && text == kPageText)
+        if (printing && i < 9 && text == kBlankPageText)
             text.Format(kPrintedPageFormat, m_nCurPage, m_nPageCount);
         if (!m_bHeaderFooterFixed)
             dc->FillSolidRect(box, kWhite);
@@ -443,6 +437,6 @@ BOOL CTableView::OnCommand(UINT id)
         PrintThroughPrinter(FALSE, TRUE);
         return TRUE;
     default:
-        return FALSE;
+        return OnEditCommand(id);
     }
 }

@@ -6,12 +6,12 @@
 #include "geometry/number_text.h"
 #include "graphics/draw_view.h"
 #include "instrument/port_dlg.h"
-#include "platform/print_command.h"
 #include "platform/window_message.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -38,7 +38,8 @@ CTableView::CTableView(QWidget* parent)
       m_pGraphicsButtons{new QPushButton(this), new QPushButton(this)},
       m_pErrorWindow(new QPlainTextEdit(this)),
       m_pVScrollBar(new QScrollBar(Qt::Vertical, this)),
-      m_pHScrollBar(new QScrollBar(Qt::Horizontal, this))
+      m_pHScrollBar(new QScrollBar(Qt::Horizontal, this)),
+      m_pDragTimer(new QTimer(this))
 {
     m_strHeaderTexts[0] = "工程名称：";
     m_strHeaderTexts[2] = "第   页  共   页";
@@ -59,6 +60,7 @@ CTableView::CTableView(QWidget* parent)
 
     SetFontHeight(g_nTextHeight, 3.0);
     m_nTableLeft = 3 * g_nRowHeight;
+    CreateInteractionControls();
     if (g_pPortDlg)
         g_pPortDlg->m_pTableView = this;
 }
@@ -131,10 +133,8 @@ BOOL CTableView::ResetTable(BOOL clearUndo)
     m_nNoteLines = 0;
     for (CString& note : m_strNotes)
         note.Empty();
-    if (clearUndo) {
-        m_arrUndo.RemoveAll();
-        m_nUndoPos = -1;
-    }
+    if (clearUndo)
+        ClearUndo();
     return TRUE;
 }
 
@@ -176,12 +176,17 @@ int CTableView::InsertRow(int before)
 
 int CTableView::DeleteRow(int row)
 {
-    m_arrRows.RemoveAt(row < 0 ? m_nRows : row);
-    --m_nRows;
+    DeleteRows(row < 0 ? m_nRows : row, 1);
+    return m_nRows;
+}
+
+void CTableView::DeleteRows(int first, int count)
+{
+    m_arrRows.RemoveAt(first, count);
+    m_nRows -= count;
     m_nVisibleRows = std::max(0, std::min(m_nVisibleRows, m_nRows - m_nTopRow + 1));
     m_bLayoutValid = FALSE;
     update();
-    return m_nRows;
 }
 
 void CTableView::SetColumn(int col, CString heading, CString line2, int span, int minChars)
@@ -460,12 +465,4 @@ void CTableView::SetSignOffValue(const CString& value)
         SetHeaderText(i, value.Mid(start, end - start));
         start = end + 1;
     }
-}
-
-bool CTableView::event(QEvent* event)
-{
-    CPrintRequest request;
-    if (ReceivePrintCommand(event, request))
-        return OnCommand(request.m_nCommand);
-    return QWidget::event(event);
 }

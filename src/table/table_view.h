@@ -22,16 +22,37 @@
 
 #include <QWidget>
 
+class QKeyEvent;
 class QPlainTextEdit;
 class QPrinter;
 class QPushButton;
 class QScrollBar;
+class QTimer;
+struct NMLVDISPINFO;
 
 class CTableView : public QWidget {
 public:
     enum { HeaderTextCount = 12, PointColumnCount = 9 };
     // Ids of the two graphics buttons of the button row.
     enum : UINT { IDC_GRAPHICS = 1133, IDC_SECTION_GRAPHICS = 1134 };
+    // The total-station button of the button row, which the context menu's upload items follow.
+    enum : UINT { IDC_TOTAL_STATION = 1132 };
+    // The editing commands, the change notice the view sends itself, and the total-station
+    // commands of the context menu.
+    enum : UINT {
+        ID_UNDO = 1225, ID_REDO = 1226, ID_CUT = 1227, ID_COPY = 1228, ID_PASTE = 1229,
+        ID_INSERT_ROW = 1230, ID_DELETE_ROWS = 1231, ID_CLEAR = 1232, ID_ROW_UP = 1233,
+        ID_ROW_DOWN = 1234, ID_DATA_CHANGED = 1324, ID_UPLOAD_TO_TOTAL_STATION = 2425,
+        ID_REAL_TIME_STAKEOUT = 2426
+    };
+    enum : UINT { IDC_INPLACE_EDIT = 100, IDC_INPLACE_COMBO = 101, IDC_VSCROLL = 1000,
+                  IDC_HSCROLL = 1001 };
+    // Scrolls and extends a drag selection while the left button is held outside the rows.
+    enum : UINT { DRAG_TIMER = 513, DRAG_TIMER_MS = 50 };
+    // Scroll codes of the scroll handlers; SB_RELAYOUT lays out again at the current position.
+    enum : UINT { SB_LINEUP = 0, SB_LINEDOWN = 1, SB_PAGEUP = 2, SB_PAGEDOWN = 3,
+                  SB_THUMBPOSITION = 4, SB_THUMBTRACK = 5, SB_TOP = 6, SB_BOTTOM = 7,
+                  SB_RELAYOUT = 100 };
 
     // One cell.
     struct CCol {
@@ -150,11 +171,66 @@ public:
     void PrintPages(CDC* pDC, CPrintInfo* pInfo);
     // Gives the view's read-only edit children the table's background, the error window red text.
     void OnCtlColor(QWidget* child);
-    // Print (57607), print without asking (57608) and print preview (57609); TRUE when handled.
+    // Print (57607), print without asking (57608), print preview (57609) and the editing
+    // commands; TRUE when handled.
     virtual BOOL OnCommand(UINT id);
+
+    // Selection: the anchor cell and the end cell span it.
+    // Outside the table FALSE; with MK_SHIFT and a valid anchor only the end cell moves.
+    BOOL SelectCell(int row, int col, UINT flags);
+    BOOL IsCellSelected(int row, int col) const;
+    BOOL HitTestCell(int x, int y, int* row, int* col) const;
+    void EnsureCellVisible(int row, int col, BOOL toTop);
+    void InvalidateGrid();
+    // Selects the row that shows the owner's item and scrolls it to the top.
+    BOOL SelectItemRow(int nItem);
+    // Opens the edit on the anchor cell when that cell may be edited.
+    BOOL BeginCellEdit();
+
+    // Mouse, keys, scrolling and the editors' reports, as their window messages carry them.
+    void OnLButtonDown(UINT flags, CPoint point);
+    void OnLButtonUp(UINT flags, CPoint point);
+    void OnLButtonDblClk(UINT flags, CPoint point);
+    void OnMButtonDown(UINT flags, CPoint point);
+    void OnMouseMove(UINT flags, CPoint point);
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
+    // Keys are Qt key codes, flags MK_SHIFT and MK_CONTROL.
+    void OnKeyDown(int key, UINT flags);
+    void OnChar(QKeyEvent* event);
+    void OnVScroll(UINT code, int trackPos);
+    void OnHScroll(UINT code, int trackPos);
+    void OnSize();
+    void OnShowWindow(BOOL show);
+    void OnTimer(UINT id);
+    void OnEditEnd(const NMLVDISPINFO* info);
+    void OnComboEnd(const NMLVDISPINFO* info);
+    // Keys, wheel turns and middle double clicks aimed at the view or its editors, before the
+    // window that has them; TRUE when swallowed.
+    virtual BOOL PreTranslateMessage(QObject* target, QEvent* event);
+
+    // Editing commands.
+    void OnUndo();
+    void OnRedo();
+    void OnCut();
+    void OnCopy();
+    void OnPaste();
+    void OnInsertRow();
+    void OnDeleteRows();
+    void OnClear();
+    void OnRowUp();
+    void OnRowDown();
+    // Every change of the data ends here: the layout is dropped and the document modified.
+    virtual void OnDataChanged();
+    BOOL PushUndo();
+    void ClearUndo();
+    void UpdateUndoButtons();
+    // Whether the context menu's total-station items are offered.
+    BOOL IsTotalStationEnabled() const;
 
     // The "签署栏:" line of the section writers: the twelve texts joined by ",".
     static constexpr const char* kSignOffKey = "签署栏:";
+    // The page text a printout fills with its page numbers.
+    static constexpr const char* kBlankPageText = "第   页  共   页";
     CString GetSignOffLine() const;
     // Takes the texts of a "签署栏:" value (the part after the key) by index.
     void SetSignOffValue(const CString& value);
@@ -223,6 +299,9 @@ public:
     int m_bTitleFixed = 1;
     int m_bHeaderFooterFixed = 0;
     int m_bAutoAppend = 0;
+    BOOL m_bExportCadHiddenWithView = FALSE;
+    CString m_strToolTip;            // the text of the view's tooltip, empty when none
+    CRect m_rectToolTip;             // where it was shown last
     COLORREF m_crBackground = RGB(255, 255, 255);
 
     // Undo: the position of the current snapshot, -1 before the first.
@@ -244,19 +323,27 @@ public:
     CInPlaceEdit m_wndInPlaceEdit;
     QScrollBar* m_pVScrollBar;
     QScrollBar* m_pHScrollBar;
+    QTimer* m_pDragTimer;
+    BOOL m_bCapture = FALSE;         // the left button went down on a cell and is held
     CFont m_fontRegular;
     CFont m_fontTitle;               // bold
 
 protected:
-    // Takes the first undo snapshot before the first paint; the undo list comes with editing.
-    virtual void OnFirstPaint() {}
     void DrawColumnHeadings(CDC* pDC);
     void DrawButtonBand(CDC* pDC);
 
-    // The frame's print commands reach the view as window messages.
+    // Print commands, window messages, and keys before the focus chain takes Tab.
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     CCol& Cell(int row, int col);
@@ -268,7 +355,31 @@ private:
     // A cell's text changed: a cached width may no longer hold.
     void OnCellTextChanged();
     void RelabelAngleUnits();
-    BOOL IsInSelection(int row, int col) const;
+    // The editors, the drag timer and the scroll bars' ids and handlers.
+    void CreateInteractionControls();
+    BOOL OnEditCommand(UINT id);
+    BOOL CanUndo() const;
+    BOOL CanRedo() const;
+    // Rows first..first+count-1 removed in one pass.
+    void DeleteRows(int first, int count);
+    void ClearCells(int r0, int c0, int r1, int c1);
+    // The first snapshot is taken whatever the document's lock: it records the table as shown.
+    BOOL RecordSnapshot(BOOL evenWhenLocked);
+    void RestoreSnapshot();
+    // The selection's rows and columns; FALSE when there is none.
+    BOOL GetSelection(int& r0, int& c0, int& r1, int& c1) const;
+    // The texts of the block, tab between cells, CR LF between rows, no trailing white space.
+    CString GetBlockText(int r0, int c0, int r1, int c1) const;
+    // The common start of a changing command: FALSE (after a beep or the lock question) when it
+    // must stop.
+    BOOL BeginChange();
+    void EndChange();
+    void ShowToolTip(const CString& text, const CRect& rect);
+    void SelectRange(int r0, int c0, int r1, int c1);
+    // Tab and Enter: the next editable, laid-out cell in reading order.
+    void SelectNextEditableCell();
+    void SelectNextCell();
+    void ToggleResultPane();
     void DrawTable(CDC* dc);
     void DrawCell(CDC* dc, int row, int col, BOOL printing);
     // Header and footer texts first..last; on paper the page text gets its numbers.

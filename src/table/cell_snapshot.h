@@ -1,0 +1,32 @@
+#pragma once
+// Undo snapshots of a table of texts: the row count, then every cell after a ",", with "\" and
+// "," escaped by a "\", so that any text comes back byte for byte (commas and outer blanks
+// included). The escape works on bytes, which is safe for GBK: a trail byte that equals "\" is
+// escaped and restored like any other.
+
+#include "platform/cstring.h"
+
+#include <string>
+
+class CCellSnapshotWriter {
+public:
+    CCellSnapshotWriter(int rows, int cellsPerRow);
+    void Add(const CString& text);
+    CString Take() { return CString(std::move(m_snapshot)); }
+
+private:
+    std::string m_snapshot;
+};
+
+class CCellSnapshotReader {
+public:
+    explicit CCellSnapshotReader(const CString& snapshot);
+    int GetRowCount() const { return m_nRows; }
+    // The next cell; an empty text once the snapshot is used up.
+    CString Next();
+
+private:
+    const std::string& m_snapshot;
+    int m_nRows = 0;
+    size_t m_pos = 0;
+};
