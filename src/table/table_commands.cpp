@@ -5,9 +5,11 @@
 
 #include "document/document_lock.h"
 #include "geometry/number_text.h"
+#include "platform/menu.h"
 #include "platform/user_interaction.h"
 #include "table/cell_snapshot.h"
 
+#include <QCursor>
 #include <QPushButton>
 
 #include <algorithm>
@@ -15,7 +17,7 @@
 
 namespace {
 
-constexpr UINT kSimpleBeep = 0xFFFFFFFF;
+constexpr UINT kTableViewBeep = 0xFFFFFFFF;
 const char kPasteBeyondQuestion[] =
     "要粘贴的内容超出当前选择区域，\r\n按“是”允许超出，按“否”忽略超出部分";
 // Tables longer than this keep no snapshots.
@@ -89,7 +91,7 @@ BOOL CTableView::GetSelection(int& r0, int& c0, int& r1, int& c1) const
 BOOL CTableView::BeginChange()
 {
     if (m_bReadOnly) {
-        MessageBeep(kSimpleBeep);
+        MessageBeep(kTableViewBeep);
         return FALSE;
     }
     return AskToUnlock(kUnlockToEditQuestion);
@@ -139,7 +141,7 @@ void CTableView::OnCopy()
 {
     int r0, c0, r1, c1;
     if (!GetSelection(r0, c0, r1, c1)) {
-        MessageBeep(kSimpleBeep);
+        MessageBeep(kTableViewBeep);
         return;
     }
     SetClipboardText(GetBlockText(r0, c0, r1, c1));
@@ -225,7 +227,7 @@ void CTableView::OnInsertRow()
 {
     setFocus();
     if (m_bReadOnly || m_nAnchorRow < 1 || m_nAnchorRow > m_nRows) {
-        MessageBeep(kSimpleBeep);
+        MessageBeep(kTableViewBeep);
         return;
     }
     if (!AskToUnlock(kUnlockToEditQuestion))
@@ -241,7 +243,7 @@ void CTableView::OnDeleteRows()
     setFocus();
     if (m_bReadOnly || m_nAnchorRow < 1 || m_nCurRow < 1 || m_nAnchorRow > m_nRows
         || m_nCurRow > m_nRows) {
-        MessageBeep(kSimpleBeep);
+        MessageBeep(kTableViewBeep);
         return;
     }
     if (!AskToUnlock(kUnlockToEditQuestion))
@@ -260,7 +262,7 @@ void CTableView::OnDeleteRows()
 void CTableView::OnRowUp()
 {
     if (m_bReadOnly || m_nAnchorRow < 2 || m_nAnchorRow > m_nRows) {
-        MessageBeep(kSimpleBeep);
+        MessageBeep(kTableViewBeep);
         return;
     }
     if (!AskToUnlock(kUnlockToEditQuestion))
@@ -274,7 +276,7 @@ void CTableView::OnRowUp()
 void CTableView::OnRowDown()
 {
     if (m_bReadOnly || m_nAnchorRow < 1 || m_nAnchorRow >= m_nRows) {
-        MessageBeep(kSimpleBeep);
+        MessageBeep(kTableViewBeep);
         return;
     }
     if (!AskToUnlock(kUnlockToEditQuestion))
@@ -344,7 +346,7 @@ BOOL CTableView::CanRedo() const
 void CTableView::OnUndo()
 {
     if (!CanUndo()) {
-        MessageBeep(kSimpleBeep);
+        MessageBeep(kTableViewBeep);
         return;
     }
     if (!AskToUnlock(kUnlockToEditQuestion))
@@ -356,7 +358,7 @@ void CTableView::OnUndo()
 void CTableView::OnRedo()
 {
     if (!CanRedo()) {
-        MessageBeep(kSimpleBeep);
+        MessageBeep(kTableViewBeep);
         return;
     }
     if (!AskToUnlock(kUnlockToEditQuestion))
@@ -389,4 +391,40 @@ BOOL CTableView::IsTotalStationEnabled() const
         if (GetDlgCtrlID(button) == IDC_TOTAL_STATION)
             return button->isEnabled();
     return FALSE;
+}
+
+void CTableView::OnRButtonUp(UINT, CPoint point)
+{
+    int row = 0, col = 0;
+    if (!HitTestCell(point.x, point.y, &row, &col))
+        return;
+    setFocus();
+    if (!IsCellSelected(row, col) && SelectCell(row, col, 0))
+        repaint();
+
+    CMenu menu;
+    menu.CreatePopupMenu();
+    const auto add = [&menu](UINT id, const char* label, BOOL enabled) {
+        menu.AppendMenu(MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED | MF_DISABLED), id, label);
+    };
+    const BOOL editable = !m_bReadOnly && !IsDocumentLocked();
+    if (editable) {
+        add(ID_UNDO, "撤消\tCtrl+Z", CanUndo());
+        add(ID_REDO, "恢复\tCtrl+Y", CanRedo());
+        add(ID_CUT, "剪切\tCtrl+X", TRUE);
+    }
+    add(ID_COPY, "复制\tCtrl+C", TRUE);
+    if (editable) {
+        add(ID_PASTE, "粘贴\tCtrl+V", IsClipboardTextAvailable());
+        add(ID_INSERT_ROW, "插入行\tCtrl+I", TRUE);
+        add(ID_DELETE_ROWS, "删除行\tCtrl+D", TRUE);
+        add(ID_CLEAR, "清除\tDel", TRUE);
+        add(ID_ROW_UP, "上移一行", m_nAnchorRow >= 2 && m_nAnchorRow <= m_nRows);
+        add(ID_ROW_DOWN, "下移一行", m_nAnchorRow >= 1 && m_nAnchorRow < m_nRows);
+    }
+    const BOOL totalStation = IsTotalStationEnabled();
+    add(ID_UPLOAD_TO_TOTAL_STATION, "批量上传到全站仪", totalStation);
+    add(ID_REAL_TIME_STAKEOUT, "全站仪实时放样", totalStation);
+    const QPoint cursor = QCursor::pos();
+    menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, cursor.x(), cursor.y(), this);
 }

@@ -32,8 +32,8 @@ const char kRowLabel[] = "当前行：";
 const char kColumnLabel[] = "当前列：";
 const char kPageAdvice[] =
     "建议页码从下拉列表中选择，这样程序在打印或分页输出到WORD时会自动填写第几页共几页";
-constexpr int kToolTipShowMs = 30000;
-constexpr int kToolTipWidth = 200;
+constexpr int kTableTipShowMs = 30000;
+constexpr int kTableTipWidth = 200;
 // The margin of the client area outside which a held button scrolls.
 constexpr int kDragMargin = 30;
 
@@ -121,6 +121,8 @@ void CTableView::CreateInteractionControls()
         child->installEventFilter(this);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    // The right button's menu is the view's own, on release.
+    setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
 BOOL CTableView::SelectCell(int row, int col, UINT flags)
@@ -227,12 +229,12 @@ void CTableView::ShowToolTip(const CString& text, const CRect& rect)
     }
     // A table of fixed width makes a long tip wrap.
     const QString tip = QString("<table width=\"%1\"><tr><td>%2</td></tr></table>")
-                            .arg(kToolTipWidth)
+                            .arg(kTableTipWidth)
                             .arg(ToQString(text).toHtmlEscaped());
     setToolTip(tip);
     if (isVisible())
         QToolTip::showText(QCursor::pos(), tip, this,
-                           QRect(rect.left, rect.top, rect.Width(), rect.Height()), kToolTipShowMs);
+                           QRect(rect.left, rect.top, rect.Width(), rect.Height()), kTableTipShowMs);
 }
 
 void CTableView::ToggleResultPane()
@@ -739,6 +741,8 @@ bool CTableView::event(QEvent* event)
             OnEditEnd(info);
         else if (message->m_message == WM_INPLACE_COMBO_END)
             OnComboEnd(info);
+        else if (message->m_message == WM_COMMAND)
+            OnCommand(static_cast<UINT>(message->m_wParam));
         else
             return QWidget::event(event);
         return true;
@@ -782,6 +786,8 @@ void CTableView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         OnLButtonUp(MouseKeyFlags(event), MousePoint(event));
+    else if (event->button() == Qt::RightButton)
+        OnRButtonUp(MouseKeyFlags(event), MousePoint(event));
 }
 
 void CTableView::mouseDoubleClickEvent(QMouseEvent* event)

@@ -192,6 +192,8 @@ public:
     void OnLButtonUp(UINT flags, CPoint point);
     void OnLButtonDblClk(UINT flags, CPoint point);
     void OnMButtonDown(UINT flags, CPoint point);
+    // The context menu of the cell under the pointer.
+    void OnRButtonUp(UINT flags, CPoint point);
     void OnMouseMove(UINT flags, CPoint point);
     BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
     // Keys are Qt key codes, flags MK_SHIFT and MK_CONTROL.

@@ -11,7 +11,7 @@
 
 namespace {
 
-void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button)
+void SendFrameMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button)
 {
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease || type == QEvent::MouseMove
                                       ? Qt::NoButton
@@ -45,10 +45,10 @@ protected:
 TEST_F(TableViewFrameTest, StatusPanesNameTheCellUnderThePointer)
 {
     CStatusBar* bar = Frame()->m_wndStatusBar;
-    SendMouse(m_view, QEvent::MouseMove, CellCentre(12, 3), Qt::NoButton);
+    SendFrameMouse(m_view, QEvent::MouseMove, CellCentre(12, 3), Qt::NoButton);
     EXPECT_EQ(bar->GetPaneText(1), CString("当前行：12"));
     EXPECT_EQ(bar->GetPaneText(2), CString("当前列：3"));
-    SendMouse(m_view, QEvent::MouseMove, QPoint(2, m_view->height() - 2), Qt::NoButton);
+    SendFrameMouse(m_view, QEvent::MouseMove, QPoint(2, m_view->height() - 2), Qt::NoButton);
     EXPECT_EQ(bar->GetPaneText(1), CString("当前行："));
     EXPECT_EQ(bar->GetPaneText(2), CString("当前列："));
 }
@@ -56,9 +56,9 @@ TEST_F(TableViewFrameTest, StatusPanesNameTheCellUnderThePointer)
 TEST_F(TableViewFrameTest, DoubleClickTogglesTheResultPane)
 {
     ASSERT_EQ(Frame()->m_nLayoutState, 0);
-    SendMouse(m_view, QEvent::MouseButtonDblClick, CellCentre(2, 2), Qt::LeftButton);
+    SendFrameMouse(m_view, QEvent::MouseButtonDblClick, CellCentre(2, 2), Qt::LeftButton);
     EXPECT_EQ(Frame()->m_nLayoutState, -1);
-    SendMouse(m_view, QEvent::MouseButtonDblClick, CellCentre(2, 2), Qt::LeftButton);
+    SendFrameMouse(m_view, QEvent::MouseButtonDblClick, CellCentre(2, 2), Qt::LeftButton);
     EXPECT_EQ(Frame()->m_nLayoutState, 0);
 }
 

@@ -7,6 +7,7 @@
 #include "document/vaza_doc.h"
 #include "platform/codepage.h"
 #include "platform/list_ctrl.h"
+#include "platform/menu.h"
 #include "table/table_view.h"
 
 #include <QApplication>
@@ -20,7 +21,7 @@
 
 namespace {
 
-void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button,
+void SendTableMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button,
                Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
@@ -29,7 +30,7 @@ void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton bu
     QCoreApplication::sendEvent(widget, &event);
 }
 
-void PressKey(QWidget* widget, int key, const QString& text = QString(),
+void PressTableKey(QWidget* widget, int key, const QString& text = QString(),
               Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
@@ -89,8 +90,8 @@ protected:
     void ClickAt(QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         Paint();
-        SendMouse(&m_view, QEvent::MouseButtonPress, at, Qt::LeftButton, modifiers);
-        SendMouse(&m_view, QEvent::MouseButtonRelease, at, Qt::LeftButton, modifiers);
+        SendTableMouse(&m_view, QEvent::MouseButtonPress, at, Qt::LeftButton, modifiers);
+        SendTableMouse(&m_view, QEvent::MouseButtonRelease, at, Qt::LeftButton, modifiers);
         QApplication::processEvents();
     }
     bool Editing() const { return m_view.m_wndInPlaceEdit.isVisible(); }
@@ -136,11 +137,11 @@ TEST_F(TableInteractTest, OneClickOpensAnEditableCellAndTypingReplacesItsText)
 
     // Typing on a selected cell starts the edit with that character alone.
     m_view.SelectCell(4, 2, 0);
-    PressKey(&m_view, Qt::Key_7, "7");
-    PressKey(&m_view.m_wndInPlaceEdit, Qt::Key_8, "8");
+    PressTableKey(&m_view, Qt::Key_7, "7");
+    PressTableKey(&m_view.m_wndInPlaceEdit, Qt::Key_8, "8");
     ASSERT_TRUE(Editing());
     EXPECT_EQ(FromQString(m_view.m_wndInPlaceEdit.text()), CString("78"));
-    PressKey(&m_view.m_wndInPlaceEdit, Qt::Key_Return, "\r");
+    PressTableKey(&m_view.m_wndInPlaceEdit, Qt::Key_Return, "\r");
     EXPECT_FALSE(Editing());
     EXPECT_EQ(Text(4, 2), CString("78"));
     EXPECT_TRUE(m_doc.IsModified());
@@ -153,7 +154,7 @@ TEST_F(TableInteractTest, EscapeKeepsTheCellAndATitleEditTakesNoUndoStep)
     MakeInputTable(3, 2);
     Click(1, 1);
     m_view.m_wndInPlaceEdit.setText("changed");
-    PressKey(&m_view.m_wndInPlaceEdit, Qt::Key_Escape, "\x1b");
+    PressTableKey(&m_view.m_wndInPlaceEdit, Qt::Key_Escape, "\x1b");
     EXPECT_FALSE(Editing());
     EXPECT_EQ(Text(1, 1), CString("1.1"));
     EXPECT_FALSE(m_doc.IsModified());
@@ -199,17 +200,17 @@ TEST_F(TableInteractTest, EnterSkipsProtectedAndUnshownCellsAndStopsAtTheLastEdi
     m_view.SetCellReadOnly(1, 3, TRUE);
     Paint();
     m_view.SelectCell(1, 1, 0);
-    PressKey(&m_view, Qt::Key_Return);
+    PressTableKey(&m_view, Qt::Key_Return);
     EXPECT_EQ(m_view.m_nAnchorRow, 2);
     EXPECT_EQ(m_view.m_nAnchorCol, 1);
-    PressKey(&m_view, Qt::Key_Tab);
+    PressTableKey(&m_view, Qt::Key_Tab);
     EXPECT_EQ(m_view.m_nAnchorCol, 3);
 
     const int lastShown = m_view.m_nTopRow + m_view.m_nVisibleRows - 1;
     ASSERT_LT(lastShown, 60);
     m_view.m_nAnchorRow = m_view.m_nCurRow = lastShown;
     m_view.m_nAnchorCol = m_view.m_nCurCol = 3;
-    PressKey(&m_view, Qt::Key_Return);
+    PressTableKey(&m_view, Qt::Key_Return);
     EXPECT_EQ(m_view.m_nAnchorRow, lastShown) << "rows not laid out are passed over";
     EXPECT_EQ(m_view.m_nAnchorCol, 3);
 }
@@ -247,7 +248,7 @@ TEST_F(TableInteractTest, DragBelowTheWindowScrollsOneRowPerTick)
 {
     MakeInputTable(200, 3);
     m_view.SetEditMode(1, 1, 0);
-    SendMouse(&m_view, QEvent::MouseButtonPress, CellCentre(2, 2), Qt::LeftButton);
+    SendTableMouse(&m_view, QEvent::MouseButtonPress, CellCentre(2, 2), Qt::LeftButton);
     EXPECT_TRUE(m_view.m_pDragTimer->isActive());
     EXPECT_EQ(m_view.m_pDragTimer->interval(), 50);
 
@@ -263,7 +264,7 @@ TEST_F(TableInteractTest, DragBelowTheWindowScrollsOneRowPerTick)
     EXPECT_EQ(m_view.m_nCurRow, extended + 1);
     EXPECT_EQ(m_view.m_nAnchorRow, 2);
 
-    SendMouse(&m_view, QEvent::MouseButtonRelease, CellCentre(m_view.m_nTopRow, 2), Qt::LeftButton);
+    SendTableMouse(&m_view, QEvent::MouseButtonRelease, CellCentre(m_view.m_nTopRow, 2), Qt::LeftButton);
     EXPECT_FALSE(m_view.m_pDragTimer->isActive());
 }
 
@@ -524,17 +525,59 @@ TEST_F(TableInteractTest, LockedCellsShowTheUnlockTipInsteadOfAnEdit)
     EXPECT_EQ(m_view.m_strToolTip, CString("文件已锁定，请在工具条或菜单“文件”下解锁"));
 
     m_doc.m_bLocked = FALSE;
-    SendMouse(&m_view, QEvent::MouseMove, CellCentre(3, 2), Qt::NoButton);
+    SendTableMouse(&m_view, QEvent::MouseMove, CellCentre(3, 2), Qt::NoButton);
     EXPECT_EQ(m_view.m_strToolTip, CString("输入高程"));
-    SendMouse(&m_view, QEvent::MouseMove, CellCentre(3, 1), Qt::NoButton);
+    SendTableMouse(&m_view, QEvent::MouseMove, CellCentre(3, 1), Qt::NoButton);
     EXPECT_EQ(m_view.m_strToolTip, CString("")) << "a column without hint";
 
     // A header text holding a page word other than the page field gets the advice.
     m_view.SetHeaderText(1, "共2页");
     Paint();
     const CPoint inHeader = m_view.m_rectHeaderTexts[1].CenterPoint();
-    SendMouse(&m_view, QEvent::MouseMove, {inHeader.x, inHeader.y}, Qt::NoButton);
+    SendTableMouse(&m_view, QEvent::MouseMove, {inHeader.x, inHeader.y}, Qt::NoButton);
     EXPECT_EQ(m_view.m_strToolTip.Left(8), CString("建议页码"));
+}
+
+// The labels of a menu (GBK, as the literals here), each followed by "-" when it is grayed.
+std::vector<std::string> MenuLabels(const std::vector<CMenu::Item>& items)
+{
+    std::vector<std::string> labels;
+    for (const CMenu::Item& item : items)
+        labels.push_back(item.label.str() + (item.enabled ? "" : "-"));
+    return labels;
+}
+
+TEST_F(TableInteractTest, ContextMenuOffersWhatTheTableAllows)
+{
+    MakeInputTable(3, 2);
+    TypeAndCommit(2, 1, "x");
+    Responder().SetClipboardText("y");
+    const auto rightClick = [this](int r, int c) {
+        Paint();
+        SendTableMouse(&m_view, QEvent::MouseButtonRelease, CellCentre(r, c), Qt::RightButton);
+        return MenuLabels(Responder().LastMenu());
+    };
+    const std::vector<std::string> editableAtRow1 = {
+        "撤消\tCtrl+Z", "恢复\tCtrl+Y-", "剪切\tCtrl+X", "复制\tCtrl+C", "粘贴\tCtrl+V",
+        "插入行\tCtrl+I", "删除行\tCtrl+D", "清除\tDel", "上移一行-", "下移一行",
+        "批量上传到全站仪-", "全站仪实时放样-"};
+    EXPECT_EQ(rightClick(1, 1), editableAtRow1);
+    EXPECT_EQ(rightClick(3, 1)[8], "上移一行");
+    EXPECT_EQ(rightClick(3, 1)[9], "下移一行-");
+
+    const std::vector<std::string> copyOnly = {"复制\tCtrl+C", "批量上传到全站仪-", "全站仪实时放样-"};
+    m_doc.m_bLocked = TRUE;
+    EXPECT_EQ(rightClick(1, 1), copyOnly);
+    m_doc.m_bLocked = FALSE;
+    m_view.SetEditMode(1, 1, 0);
+    EXPECT_EQ(rightClick(1, 1), copyOnly);
+
+    // The chosen item runs on the cell clicked.
+    m_view.SetEditMode(0, 1, 0);
+    Responder().AnswerMenu(CTableView::ID_CLEAR);
+    rightClick(3, 2);
+    EXPECT_EQ(Text(3, 2), CString(""));
+    EXPECT_EQ(Text(3, 1), CString("3.1"));
 }
 
 } // namespace
