@@ -9,6 +9,7 @@
 #include "platform/carray.h"
 #include "platform/cfont.h"
 #include "platform/cstring.h"
+#include "platform/gdi_objects.h"
 #include "platform/geometry_types.h"
 #include "platform/print_command.h"
 #include "platform/types.h"
@@ -405,4 +406,6 @@ private:
     // Layer name to index, rebuilt when the table changed behind its back.
     std::unordered_map<std::string, int> m_layerIndex;
     bool m_bRedrawPending = false;
+    // The off-screen picture a paint draws into, kept so that a paint need not make one.
+    CBitmap m_bmpPaint;
 };

@@ -121,6 +121,9 @@ private:
     void UseRotatedFont(double azimuth, double escapementTolerance, int heightTolerance);
     // Text whose top-left corner is P + a·d + b·u in the frame of the azimuth.
     void TextAlong(double px, double py, double azimuth, double a, double b, const CString& text);
+    // On screen: false when both ends lie beyond one edge of the visible rectangle, else the ends
+    // lying far beyond an edge are moved onto it.
+    bool ClipToScreen(double& x1, double& y1, double& x2, double& y2) const;
     // A segment in logical units: culled and clipped on screen, then drawn, or, while a stroke
     // is open, joined to the stroke when it starts where the stroke ends.
     void Segment(double x1, double y1, double x2, double y2);
@@ -291,17 +294,24 @@ void EntityPainter::TextAlong(double px, double py, double azimuth, double a, do
     m_dc->TextOut(SaturateToInt(x), SaturateToInt(y), text);
 }
 
+bool EntityPainter::ClipToScreen(double& x1, double& y1, double& x2, double& y2) const
+{
+    if (m_bPrinting)
+        return true;
+    if (m_visible.BothBeyondOneEdge(x1, y1, x2, y2))
+        return false;
+    // Each move runs along the line through the ends as already moved.
+    ClipEnd(x1, y1, x2, y2, m_visible);
+    ClipEnd(x2, y2, x1, y1, m_visible);
+    ClipEndVertically(x1, y1, x2, y2, m_visible);
+    ClipEndVertically(x2, y2, x1, y1, m_visible);
+    return true;
+}
+
 void EntityPainter::Segment(double x1, double y1, double x2, double y2)
 {
-    if (!m_bPrinting) {
-        if (m_visible.BothBeyondOneEdge(x1, y1, x2, y2))
-            return;
-        // Each move runs along the line through the ends as already moved.
-        ClipEnd(x1, y1, x2, y2, m_visible);
-        ClipEnd(x2, y2, x1, y1, m_visible);
-        ClipEndVertically(x1, y1, x2, y2, m_visible);
-        ClipEndVertically(x2, y2, x1, y1, m_visible);
-    }
+    if (!ClipToScreen(x1, y1, x2, y2))
+        return;
     const CPoint from(SaturateToInt(x1), SaturateToInt(y1));
     const CPoint to(SaturateToInt(x2), SaturateToInt(y2));
     if (!m_bStroke) {
@@ -337,16 +347,29 @@ void EntityPainter::MarkCircle(int x, int y, COLORREF colour)
 
 void EntityPainter::DrawLines()
 {
+    // The lines of a layer go to the device in one call with the layer pen selected once; the
+    // layers follow in the order of their first lines.
+    std::vector<std::vector<CPoint>> ends(m_view.m_arrLayers.GetSize());
+    std::vector<int> order;
     for (const CDrawView::CLine& line : m_view.m_arrLines) {
         if (!LayerShown(line.m_nLayer) || !IsFinite(line.m_ptStart) || !IsFinite(line.m_ptEnd))
             continue;
         double x1, y1, x2, y2;
         Logical(line.m_ptStart, &x1, &y1);
         Logical(line.m_ptEnd, &x2, &y2);
-        if (!m_bPrinting && m_visible.BothBeyondOneEdge(x1, y1, x2, y2))
+        if (!ClipToScreen(x1, y1, x2, y2))
             continue;
-        UseLayerPen(line.m_nLayer);
-        Segment(x1, y1, x2, y2);
+        std::vector<CPoint>& layerEnds = ends[line.m_nLayer];
+        if (layerEnds.empty())
+            order.push_back(line.m_nLayer);
+        layerEnds.emplace_back(SaturateToInt(x1), SaturateToInt(y1));
+        layerEnds.emplace_back(SaturateToInt(x2), SaturateToInt(y2));
+    }
+    for (const int layer : order) {
+        const std::vector<CPoint>& layerEnds = ends[layer];
+        const std::vector<DWORD> counts(layerEnds.size() / 2, 2);
+        UseLayerPen(layer);
+        m_dc->PolyPolyline(layerEnds.data(), counts.data(), static_cast<int>(counts.size()));
     }
 }
 
@@ -992,7 +1015,7 @@ void CDrawView::OnDraw(CDC* pDC)
     const CRect client = ClientRect();
     if (client.Height() < 2 * g_nRowHeight)
         return;
-    CMyMemDC dc(pDC, client, RGB(255, 255, 255));
+    CMyMemDC dc(pDC, client, RGB(255, 255, 255), &m_bmpPaint);
     const CRect inner(client.left + 20, client.top + g_nRowHeight + 20, client.right - 20, client.bottom - 20);
     if (!m_strNoDrawingText.IsEmpty()) {
         if (m_edReason) {

@@ -606,6 +606,26 @@ BOOL CDC::Polyline(const CPoint* points, int count)
     return TRUE;
 }
 
+BOOL CDC::PolyPolyline(const CPoint* points, const DWORD* counts, int polylines)
+{
+    if (!points || !counts || polylines < 1)
+        return FALSE;
+    QPainter* painter = ShapePainter(false);
+    if (!painter)
+        return FALSE;
+    // A line at a time: the toolkit's thin lines drawn together differ from lines drawn alone
+    // by a pixel at some ends.
+    for (int i = 0; i < polylines; ++i) {
+        const int count = static_cast<int>(counts[i]);
+        if (count == 2)
+            painter->drawLine(points[0].x, points[0].y, points[1].x, points[1].y);
+        else if (count > 2)
+            painter->drawPolyline(ToQPolygon(points, count));
+        points += count;
+    }
+    return TRUE;
+}
+
 BOOL CDC::Polygon(const CPoint* points, int count)
 {
     if (!points || count < 2)
@@ -646,11 +666,12 @@ COLORREF CDC::SetPixel(int x, int y, COLORREF colour)
     QPainter* painter = Painter();
     if (!painter)
         return colour;
-    const QPointF at = m_pState->Transform().map(QPointF(x, y));
-    painter->save();
+    // Points come by the thousand: the painter's save and restore would cost more than the pixel.
+    const QTransform mapping = painter->worldTransform();
+    const QPointF at = mapping.map(QPointF(x, y));
     painter->resetTransform();
     painter->fillRect(QRect(qFloor(at.x()), qFloor(at.y()), 1, 1), ToQColor(colour));
-    painter->restore();
+    painter->setWorldTransform(mapping);
     return colour;
 }
 
@@ -785,6 +806,14 @@ BOOL CDC::TextOut(int x, int y, const CString& text)
     // cost a font lookup for every text of a drawing.
     const QTransform mapping = painter->worldTransform();
     const QPointF at = mapping.map(QPointF(x, y));
+    // A text wholly outside the device or the clipping draws nothing; the toolkit would still
+    // shape it and render its glyphs, at every new turn again. Turned any way, it keeps within
+    // its length plus two characters of its corner.
+    const double reach = (line.size() + 2.0) * std::max(metrics.maxWidth(), metrics.height());
+    const QRectF area = m_pState->attributes.clip ? QRectF(m_pState->attributes.clip->boundingRect())
+                                                  : QRectF(m_pState->DeviceRect());
+    if (!area.adjusted(-reach, -reach, reach, reach).contains(at))
+        return TRUE;
     QTransform place = QTransform::fromTranslate(at.x(), at.y());
     if (a.escapement != 0)
         place.rotate(-a.escapement / 10.0);

@@ -130,6 +130,8 @@ public:
     BOOL LineTo(const CPoint& point) { return LineTo(point.x, point.y); }
     CPoint GetCurrentPosition() const;
     virtual BOOL Polyline(const CPoint* points, int count);
+    // Several polylines in one call, counts[i] points each, with the same pen.
+    virtual BOOL PolyPolyline(const CPoint* points, const DWORD* counts, int polylines);
     // Outlined with the pen and filled with the brush.
     virtual BOOL Polygon(const CPoint* points, int count);
     // The ellipse inside the rectangle, outlined with the pen and filled with the brush.

@@ -50,6 +50,16 @@ public:
         Record(Kind::Polyline, std::vector<CPoint>(points, points + count));
         return CDC::Polyline(points, count);
     }
+    // Each part as a line or a polyline of its own.
+    BOOL PolyPolyline(const CPoint* points, const DWORD* counts, int polylines) override
+    {
+        const CPoint* part = points;
+        for (int i = 0; i < polylines; ++i) {
+            Record(counts[i] == 2 ? Kind::Line : Kind::Polyline, std::vector<CPoint>(part, part + counts[i]));
+            part += counts[i];
+        }
+        return CDC::PolyPolyline(points, counts, polylines);
+    }
     BOOL Polygon(const CPoint* points, int count) override
     {
         Record(Kind::Polygon, std::vector<CPoint>(points, points + count));
