@@ -20,18 +20,6 @@ namespace {
 constexpr int kRows = 10000;
 constexpr int kColumns = 10;
 
-void EnsureApplication()
-{
-    static std::unique_ptr<QApplication> app;
-    if (!app) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "bench_table_editing";
-        static char* argv[] = {name, nullptr};
-        app = std::make_unique<QApplication>(argc, argv);
-    }
-}
-
 CString CellText(int row, int col)
 {
     CString text;
@@ -41,7 +29,6 @@ CString CellText(int row, int col)
 
 std::unique_ptr<CTableView> MakeInputTable(int rows)
 {
-    EnsureApplication();
     auto view = std::make_unique<CTableView>();
     view->resize(1600, 900);
     view->CreateTable(rows, kColumns, "输入表");
@@ -170,3 +157,15 @@ void BM_EraseFromPlainRows(benchmark::State& state)
 BENCHMARK(BM_EraseFromPlainRows)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
+
+// The views are widgets. The application object lives in main, so that it ends before the toolkit's
+// own statics do at exit; offscreen it needs no screen.
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
