@@ -4,8 +4,8 @@
 
 #include "graphics/draw_view.h"
 #include "platform/cdc.h"
+#include "support/widget_benchmarks.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -172,14 +172,9 @@ BENCHMARK(ReferenceAllLines)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-// The application object lives in main, so that it ends before the program does.
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_view.reset();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv, [] {
+        g_view.reset();
+    });
 }

@@ -4,8 +4,8 @@
 // floor it is measured against (aim: AddLine below 5 times the append).
 
 #include "graphics/draw_view.h"
+#include "support/widget_benchmarks.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -114,11 +114,7 @@ BENCHMARK(BM_PlainAppend)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_view.reset();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv, [] {
+        g_view.reset();
+    });
 }

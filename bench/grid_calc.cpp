@@ -6,8 +6,8 @@
 #include "platform/qt_user_interaction.h"
 #include "table/list_calc_dlg.h"
 #include "table/list_ex.h"
+#include "support/widget_benchmarks.h"
 
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -91,10 +91,5 @@ BENCHMARK(BM_Sort10000Rows)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

@@ -6,8 +6,8 @@
 #include "geometry/number_text.h"
 #include "platform/list_ctrl.h"
 #include "table/list_ex.h"
+#include "support/widget_benchmarks.h"
 
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -117,11 +117,7 @@ BENCHMARK(BM_SetTableText)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecon
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_grid.reset();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv, [] {
+        g_grid.reset();
+    });
 }

@@ -7,8 +7,8 @@
 #include "platform/qt_user_interaction.h"
 #include "table/data_fill_dlg.h"
 #include "table/list_ex.h"
+#include "support/widget_benchmarks.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QScrollBar>
 
@@ -134,12 +134,8 @@ BENCHMARK(BM_Fill10000RowsInserting)->Unit(benchmark::kMillisecond)->Iterations(
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_smallGrid.reset();
-    g_largeGrid.reset();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv, [] {
+        g_smallGrid.reset();
+        g_largeGrid.reset();
+    });
 }

@@ -17,8 +17,8 @@
 #include "geometry/number_text.h"
 #include "platform/cfile.h"
 #include "platform/file_paths.h"
+#include "support/widget_benchmarks.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -36,17 +36,6 @@ namespace {
 constexpr long long kFileBytes = 50LL * 1024 * 1024;
 // "123456.500,1234.567" and its line end.
 constexpr long long kRowBytes = 21;
-
-void EnsureApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "bench_large_project_open";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-}
 
 // A value in kB from /proc/self/status ("VmRSS", "VmHWM"), 0 when it cannot be read.
 long long StatusKb(const char* key)
@@ -75,7 +64,6 @@ long long StartPeakMeasure()
 struct LargeProject {
     LargeProject()
     {
-        EnsureApplication();
         g_pBridge = &bridge;
         g_pHdm = &hdm;
         view = std::make_unique<CPmZdView>();
@@ -127,10 +115,14 @@ struct LargeProject {
     long long bytes = 0;
 };
 
+// Holds views, which must end before the application object: main releases it.
+std::unique_ptr<LargeProject> g_project;
+
 LargeProject& TheProject()
 {
-    static LargeProject project;
-    return project;
+    if (!g_project)
+        g_project = std::make_unique<LargeProject>();
+    return *g_project;
 }
 
 double SecondsOf(auto&& work)
@@ -187,3 +179,8 @@ BENCHMARK_CAPTURE(BM_OpenLargeProject, fresh, true)->Unit(benchmark::kMillisecon
 BENCHMARK_CAPTURE(BM_OpenLargeProject, reused, false)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    return RunWidgetBenchmarks(argc, argv, [] { g_project.reset(); });
+}

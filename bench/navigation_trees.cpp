@@ -8,6 +8,7 @@
 #include "app/left_view.h"
 #include "app/process_objects.h"
 #include "bridge/bridge.h"
+#include "support/widget_benchmarks.h"
 
 #include <QApplication>
 #include <QTreeWidget>
@@ -98,14 +99,7 @@ BENCHMARK(InsertPlainItems)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-// The application object lives in main, so that it ends before the program does: the panel's
-// windows leave toolkit objects that must not outlive it.
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

@@ -6,8 +6,8 @@
 #include "platform/list_ctrl.h"
 #include "platform/user_interaction.h"
 #include "table/table_view.h"
+#include "support/widget_benchmarks.h"
 
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -158,14 +158,7 @@ BENCHMARK(BM_EraseFromPlainRows)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 
-// The views are widgets. The application object lives in main, so that it ends before the toolkit's
-// own statics do at exit; offscreen it needs no screen.
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

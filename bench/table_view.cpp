@@ -8,8 +8,8 @@
 #include "platform/cdc.h"
 #include "platform/print_info.h"
 #include "table/table_view.h"
+#include "support/widget_benchmarks.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPageSize>
 #include <QPrinter>
@@ -131,14 +131,7 @@ BENCHMARK(BM_PrintToPdf)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-// The views are widgets. The application object lives in main, so that it ends before the toolkit's
-// own statics do at exit; offscreen it needs no screen.
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

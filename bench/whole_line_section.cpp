@@ -9,8 +9,8 @@
 #include "document/vaza_doc.h"
 #include "geometry/number_text.h"
 #include "platform/file_paths.h"
+#include "support/widget_benchmarks.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -20,18 +20,6 @@ namespace {
 
 constexpr int kRows = 2000;
 constexpr double kLineLength = 100000.0;
-
-// The views are widgets of the toolkit, which needs its application object first.
-void EnsureApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "bench_whole_line_section";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-}
 
 CString Station(int i)
 {
@@ -158,7 +146,6 @@ void Fill(CPmZdView& v)
 struct Project {
     Project()
     {
-        EnsureApplication();
         g_pDoc = &doc;
         g_pBridge = &bridge;
         g_pHdm = &hdm;
@@ -198,10 +185,14 @@ struct Project {
     std::unique_ptr<CPmZdView> view;
 };
 
+// Holds views, which must end before the application object: main releases it.
+std::unique_ptr<Project> g_project;
+
 Project& TheProject()
 {
-    static Project project;
-    return project;
+    if (!g_project)
+        g_project = std::make_unique<Project>();
+    return *g_project;
 }
 
 void BM_WriteWholeLineSection(benchmark::State& state, const char* password)
@@ -230,3 +221,8 @@ BENCHMARK_CAPTURE(BM_ReadWholeLineSection, plain, "")->Unit(benchmark::kMillisec
 BENCHMARK_CAPTURE(BM_ReadWholeLineSection, enciphered, "abc")->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    return RunWidgetBenchmarks(argc, argv, [] { g_project.reset(); });
+}
