@@ -1,0 +1,705 @@
+#include "graphics/dxf_reader.h"
+
+#include "platform/cfile.h"
+#include "platform/codepage.h"
+#include "platform/file_paths.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace {
+
+std::string_view TrimDxf(std::string_view s)
+{
+    while (!s.empty() && (s.back() == '\r' || s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    return s;
+}
+
+double DxfNumber(std::string_view value)
+{
+    value = TrimDxf(value);
+    if (!value.empty() && value.front() == '+')
+        value.remove_prefix(1);
+    double result = 0.0;
+    std::from_chars(value.data(), value.data() + value.size(), result);
+    return result;
+}
+
+int DxfInteger(std::string_view value)
+{
+    value = TrimDxf(value);
+    if (!value.empty() && value.front() == '+')
+        value.remove_prefix(1);
+    int result = 0;
+    const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), result);
+    if (ec != std::errc() && end == value.data())
+        return static_cast<int>(DxfNumber(value)); // "1.0" where an integer belongs
+    return result;
+}
+
+// One group: its code, its value (the line without its end) and where its code line starts.
+struct DxfGroup {
+    int code = 0;
+    std::string_view value;
+    long long offset = 0;
+};
+
+// Steps through the group pairs of the file's bytes.
+class DxfGroupReader {
+public:
+    explicit DxfGroupReader(std::string_view bytes) : m_bytes(bytes) {}
+
+    // FALSE at the end of the bytes; a code line that is not a number sets the error.
+    bool Next(DxfGroup& group)
+    {
+        if (m_pushedBack) {
+            m_pushedBack = false;
+            group = m_last;
+            return true;
+        }
+        if (m_pos >= m_bytes.size())
+            return false;
+        m_last.offset = static_cast<long long>(m_pos);
+        const std::string_view codeLine = TrimDxf(Line());
+        if (m_pos >= m_bytes.size() && codeLine.empty())
+            return false;
+        const auto [end, ec] = std::from_chars(codeLine.data(), codeLine.data() + codeLine.size(),
+                                               m_last.code);
+        if (ec != std::errc() || end != codeLine.data() + codeLine.size()) {
+            m_error.Format("DXF文件第%lld行不是组码，无法读取。", m_lines);
+            return false;
+        }
+        if (m_pos >= m_bytes.size()) {
+            m_error = "DXF文件不完整，无法读取。";
+            return false;
+        }
+        m_last.value = Line();
+        if (!m_last.value.empty() && m_last.value.back() == '\r')
+            m_last.value.remove_suffix(1);
+        group = m_last;
+        return true;
+    }
+    // The group read last is read again by the next call.
+    void PushBack() { m_pushedBack = true; }
+    const CString& Error() const { return m_error; }
+    // The offset of the value line of the group read last.
+    long long ValueOffset() const
+    {
+        return static_cast<long long>(m_last.value.data() - m_bytes.data());
+    }
+
+private:
+    std::string_view Line()
+    {
+        ++m_lines;
+        const std::size_t end = m_bytes.find('\n', m_pos);
+        const std::size_t stop = end == std::string_view::npos ? m_bytes.size() : end;
+        const std::string_view line = m_bytes.substr(m_pos, stop - m_pos);
+        m_pos = end == std::string_view::npos ? m_bytes.size() : end + 1;
+        return line;
+    }
+
+    std::string_view m_bytes;
+    std::size_t m_pos = 0;
+    long long m_lines = 0;
+    DxfGroup m_last;
+    bool m_pushedBack = false;
+    CString m_error;
+};
+
+bool IsHexDigit(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// The object coordinate system of a planar entity with extrusion direction n, turned into world
+// coordinates by the arbitrary axis rule of the format.
+struct Ocs {
+    double ax[3] = {1.0, 0.0, 0.0};
+    double ay[3] = {0.0, 1.0, 0.0};
+    double n[3] = {0.0, 0.0, 1.0};
+    bool identity = true;
+
+    explicit Ocs(const double extrusion[3])
+    {
+        const double length = std::sqrt(extrusion[0] * extrusion[0] + extrusion[1] * extrusion[1] +
+                                         extrusion[2] * extrusion[2]);
+        if (length < 1e-12 || (extrusion[0] == 0.0 && extrusion[1] == 0.0 && extrusion[2] > 0.0))
+            return;
+        identity = false;
+        for (int i = 0; i < 3; ++i)
+            n[i] = extrusion[i] / length;
+        const double limit = 1.0 / 64.0;
+        if (std::fabs(n[0]) < limit && std::fabs(n[1]) < limit)
+            Cross(0.0, 1.0, 0.0, n, ax); // world y x n
+        else
+            Cross(0.0, 0.0, 1.0, n, ax); // world z x n
+        Normalise(ax);
+        Cross(n[0], n[1], n[2], ax, ay);
+        Normalise(ay);
+    }
+    void ToWorld(CDxfVertex& v) const
+    {
+        if (identity)
+            return;
+        const double x = v.x, y = v.y, z = v.z;
+        v.x = x * ax[0] + y * ay[0] + z * n[0];
+        v.y = x * ax[1] + y * ay[1] + z * n[1];
+        v.z = x * ax[2] + y * ay[2] + z * n[2];
+    }
+    // Seen from above, a turn of the object system runs the other way.
+    bool Mirrored() const { return !identity && n[2] < 0.0; }
+
+private:
+    static void Cross(double a0, double a1, double a2, const double b[3], double out[3])
+    {
+        out[0] = a1 * b[2] - a2 * b[1];
+        out[1] = a2 * b[0] - a0 * b[2];
+        out[2] = a0 * b[1] - a1 * b[0];
+    }
+    static void Normalise(double v[3])
+    {
+        const double length = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+        if (length > 0.0)
+            for (int i = 0; i < 3; ++i)
+                v[i] /= length;
+    }
+};
+
+constexpr double kDegree = 3.14159265358979323846 / 180.0;
+
+class DxfFileReader {
+public:
+    DxfFileReader(std::string_view bytes, CDxfDrawing& drawing)
+        : m_bytes(bytes), m_groups(bytes), m_drawing(drawing)
+    {
+    }
+
+    CString Read()
+    {
+        m_drawing = CDxfDrawing();
+        m_drawing.m_strVersion = "AC1009";
+        const std::size_t firstEnd = m_bytes.find('\n');
+        m_drawing.m_layout.crlf = firstEnd != std::string_view::npos && firstEnd > 0 &&
+                                  m_bytes[firstEnd - 1] == '\r';
+        bool sawSection = false;
+        bool sawEof = false;
+        DxfGroup g;
+        while (m_groups.Next(g)) {
+            if (g.code != 0)
+                continue;
+            const std::string_view word = TrimDxf(g.value);
+            if (word == "EOF") {
+                sawEof = true;
+                break;
+            }
+            if (word != "SECTION")
+                continue;
+            sawSection = true;
+            if (!m_groups.Next(g) || g.code != 2)
+                break;
+            const std::string_view name = TrimDxf(g.value);
+            bool closed = false;
+            if (name == "HEADER")
+                closed = ReadHeader();
+            else if (name == "TABLES")
+                closed = ReadTables();
+            else if (name == "ENTITIES")
+                closed = ReadEntities();
+            else
+                closed = SkipSection();
+            if (!closed)
+                break;
+        }
+        if (!m_groups.Error().IsEmpty())
+            return m_groups.Error();
+        if (!sawSection)
+            return "文件不是DXF格式的图形文件，无法读取。";
+        if (!sawEof)
+            return "DXF文件不完整，无法读取。";
+        // Layers the table lacks are CAD's defaults.
+        m_drawing.AddLayer(CDxfLayer{"0", 7, true, false});
+        for (const CDxfEntity& entity : m_drawing.m_entities)
+            if (&entity == &m_drawing.m_entities.front() || entity.layer != m_lastLayer)
+                m_drawing.AddLayer(CDxfLayer{m_lastLayer = entity.layer, 7, true, false});
+        return CString();
+    }
+
+private:
+    CString Text(std::string_view value) const
+    {
+        return DecodeDxfText(value, m_drawing.IsUtf8());
+    }
+
+    bool SkipSection()
+    {
+        DxfGroup g;
+        while (m_groups.Next(g))
+            if (g.code == 0 && TrimDxf(g.value) == "ENDSEC")
+                return true;
+        return false;
+    }
+
+    bool ReadHeader()
+    {
+        DxfGroup g;
+        std::string_view variable;
+        while (m_groups.Next(g)) {
+            if (g.code == 0 && TrimDxf(g.value) == "ENDSEC")
+                return true;
+            if (g.code == 9) {
+                variable = TrimDxf(g.value);
+            } else if (variable == "$ACADVER" && g.code == 1) {
+                m_drawing.m_strVersion = CString(TrimDxf(g.value));
+            } else if (variable == "$DWGCODEPAGE" && g.code == 3) {
+                m_drawing.m_strCodePage = CString(TrimDxf(g.value));
+            } else if (variable == "$HANDSEED" && g.code == 5) {
+                const std::string_view seed = TrimDxf(g.value);
+                CDxfFileLayout& layout = m_drawing.m_layout;
+                layout.handSeedValue = m_groups.ValueOffset();
+                layout.handSeedLength = static_cast<long long>(g.value.size());
+                std::from_chars(seed.data(), seed.data() + seed.size(), layout.handSeed, 16);
+            }
+        }
+        return false;
+    }
+
+    bool ReadTables()
+    {
+        DxfGroup g;
+        std::string_view table;
+        while (m_groups.Next(g)) {
+            if (g.code != 0)
+                continue;
+            const std::string_view word = TrimDxf(g.value);
+            if (word == "ENDSEC")
+                return true;
+            if (word == "TABLE") {
+                if (!m_groups.Next(g))
+                    return false;
+                table = g.code == 2 ? TrimDxf(g.value) : std::string_view();
+                // The table's own handle follows its name.
+                while (m_groups.Next(g) && g.code != 0)
+                    if (table == "LAYER" && (g.code == 5 || g.code == 105))
+                        m_drawing.m_layout.layerTableHandle = CString(TrimDxf(g.value));
+                m_groups.PushBack();
+            } else if (word == "ENDTAB") {
+                if (table == "LAYER")
+                    m_drawing.m_layout.layerTableEnd = g.offset;
+                table = {};
+            } else if (word == "LAYER" && table == "LAYER") {
+                ReadLayer();
+            } else if (word == "BLOCK_RECORD" && table == "BLOCK_RECORD") {
+                ReadBlockRecord();
+            }
+        }
+        return false;
+    }
+
+    void ReadLayer()
+    {
+        CDxfLayer layer;
+        DxfGroup g;
+        while (m_groups.Next(g) && g.code != 0) {
+            switch (g.code) {
+            case 2: layer.name = Text(TrimDxf(g.value)); break;
+            case 62: {
+                const int colour = DxfInteger(g.value);
+                layer.on = colour >= 0;
+                layer.color = colour < 0 ? -colour : colour;
+                break;
+            }
+            case 70: layer.frozen = (DxfInteger(g.value) & 1) != 0; break;
+            default: break;
+            }
+        }
+        m_groups.PushBack();
+        if (layer.color == 0 || layer.color > 255)
+            layer.color = 7;
+        if (!layer.name.IsEmpty())
+            m_drawing.AddLayer(layer);
+    }
+
+    void ReadBlockRecord()
+    {
+        CString handle;
+        CString name;
+        DxfGroup g;
+        while (m_groups.Next(g) && g.code != 0) {
+            if (g.code == 5)
+                handle = CString(TrimDxf(g.value));
+            else if (g.code == 2)
+                name = CString(TrimDxf(g.value));
+        }
+        m_groups.PushBack();
+        if (name.CompareNoCase("*Model_Space") == 0)
+            m_drawing.m_layout.modelSpaceHandle = handle;
+    }
+
+    bool ReadEntities()
+    {
+        DxfGroup g;
+        if (!m_groups.Next(g))
+            return false;
+        while (true) {
+            if (g.code != 0) {
+                if (!m_groups.Next(g))
+                    return false;
+                continue;
+            }
+            const std::string_view word = TrimDxf(g.value);
+            if (word == "ENDSEC") {
+                m_drawing.m_layout.entitiesEnd = g.offset;
+                return true;
+            }
+            if (word == "EOF") {
+                m_groups.PushBack();
+                return false;
+            }
+            if (!ReadEntity(word))
+                return false;
+            if (!m_groups.Next(g))
+                return false;
+        }
+    }
+
+    // Common groups of an entity: layer, visibility, space, extrusion.
+    struct Common {
+        CString layer = "0";
+        bool visible = true;
+        bool paperSpace = false;
+        double extrusion[3] = {0.0, 0.0, 1.0};
+    };
+
+    bool TakeCommon(const DxfGroup& g, Common& common)
+    {
+        switch (g.code) {
+        case 8: {
+            // Runs of entities share a layer: its name is decoded once per run.
+            const std::string_view name = TrimDxf(g.value);
+            if (name != m_lastLayerValue) {
+                m_lastLayerValue = name;
+                m_lastLayer = Text(name);
+            }
+            common.layer = m_lastLayer;
+            return true;
+        }
+        case 60: common.visible = DxfInteger(g.value) == 0; return true;
+        case 67: common.paperSpace = DxfInteger(g.value) == 1; return true;
+        case 210: common.extrusion[0] = DxfNumber(g.value); return true;
+        case 220: common.extrusion[1] = DxfNumber(g.value); return true;
+        case 230: common.extrusion[2] = DxfNumber(g.value); return true;
+        default: return false;
+        }
+    }
+
+    void Keep(CDxfEntity&& entity, const Common& common)
+    {
+        entity.layer = common.layer;
+        entity.visible = common.visible;
+        if (common.paperSpace)
+            m_drawing.m_paperSpace.push_back(std::move(entity));
+        else
+            m_drawing.m_entities.push_back(std::move(entity));
+    }
+
+    // Reads one entity whose type line was just read; the next "0" group is left to be read.
+    bool ReadEntity(std::string_view type)
+    {
+        if (type == "POLYLINE")
+            return ReadPolyline();
+        CDxfEntity e;
+        if (type == "LINE") e.type = DxfEntityType::Line;
+        else if (type == "LWPOLYLINE") e.type = DxfEntityType::LwPolyline;
+        else if (type == "ARC") e.type = DxfEntityType::Arc;
+        else if (type == "CIRCLE") e.type = DxfEntityType::Circle;
+        else if (type == "POINT") e.type = DxfEntityType::Point;
+        else if (type == "TEXT") e.type = DxfEntityType::Text;
+        else if (type == "MTEXT") e.type = DxfEntityType::MText;
+        else if (type == "SPLINE") e.type = DxfEntityType::Spline;
+        else if (type == "INSERT") e.type = DxfEntityType::Insert;
+        else
+            return SkipEntity();
+
+        Common common;
+        CDxfVertex first, second;
+        std::string mtext;
+        DxfGroup g;
+        while (m_groups.Next(g) && g.code != 0) {
+            if (TakeCommon(g, common))
+                continue;
+            const int code = g.code;
+            if (e.type == DxfEntityType::LwPolyline) {
+                switch (code) {
+                case 10: e.points.push_back({DxfNumber(g.value), 0.0, 0.0, 0.0}); break;
+                case 20: if (!e.points.empty()) e.points.back().y = DxfNumber(g.value); break;
+                case 42: if (!e.points.empty()) e.points.back().bulge = DxfNumber(g.value); break;
+                case 38: e.elevation = DxfNumber(g.value); break;
+                case 90: e.points.reserve(static_cast<std::size_t>(std::max(0, std::min(DxfInteger(g.value), 1 << 20)))); break;
+                case 70: e.closed = (DxfInteger(g.value) & 1) != 0; break;
+                default: break;
+                }
+                continue;
+            }
+            if (e.type == DxfEntityType::Spline) {
+                switch (code) {
+                case 10: e.controlPoints.push_back({DxfNumber(g.value), 0.0, 0.0, 0.0}); break;
+                case 20: if (!e.controlPoints.empty()) e.controlPoints.back().y = DxfNumber(g.value); break;
+                case 30: if (!e.controlPoints.empty()) e.controlPoints.back().z = DxfNumber(g.value); break;
+                case 11: e.points.push_back({DxfNumber(g.value), 0.0, 0.0, 0.0}); break;
+                case 21: if (!e.points.empty()) e.points.back().y = DxfNumber(g.value); break;
+                case 31: if (!e.points.empty()) e.points.back().z = DxfNumber(g.value); break;
+                case 70: e.closed = (DxfInteger(g.value) & 1) != 0; break;
+                default: break;
+                }
+                continue;
+            }
+            switch (code) {
+            case 10: first.x = DxfNumber(g.value); break;
+            case 20: first.y = DxfNumber(g.value); break;
+            case 30: first.z = DxfNumber(g.value); break;
+            case 11: second.x = DxfNumber(g.value); break;
+            case 21: second.y = DxfNumber(g.value); break;
+            case 31: second.z = DxfNumber(g.value); break;
+            case 40: (e.type == DxfEntityType::Text || e.type == DxfEntityType::MText ? e.height : e.radius) = DxfNumber(g.value); break;
+            case 50:
+                if (e.type == DxfEntityType::Arc)
+                    e.startAngle = DxfNumber(g.value);
+                else
+                    e.rotation = DxfNumber(g.value);
+                break;
+            case 51: if (e.type == DxfEntityType::Arc) e.endAngle = DxfNumber(g.value); break;
+            case 1:
+                if (e.type == DxfEntityType::MText)
+                    mtext.append(g.value);
+                else if (e.type == DxfEntityType::Text)
+                    e.text = Text(g.value);
+                break;
+            case 3: if (e.type == DxfEntityType::MText) mtext.append(g.value); break;
+            case 2: if (e.type == DxfEntityType::Insert) e.text = Text(TrimDxf(g.value)); break;
+            default: break;
+            }
+        }
+        m_groups.PushBack();
+
+        const Ocs ocs(common.extrusion);
+        switch (e.type) {
+        case DxfEntityType::Line:
+            e.points = {first, second};
+            break;
+        case DxfEntityType::LwPolyline:
+            for (CDxfVertex& v : e.points) {
+                v.z = e.elevation;
+                ocs.ToWorld(v);
+                if (ocs.Mirrored())
+                    v.bulge = -v.bulge;
+            }
+            break;
+        case DxfEntityType::Arc: {
+            // The ends are turned into the world and the angles taken from them there.
+            CDxfVertex centre = first, start = first, end = first;
+            start.x += e.radius * std::cos(e.startAngle * kDegree);
+            start.y += e.radius * std::sin(e.startAngle * kDegree);
+            end.x += e.radius * std::cos(e.endAngle * kDegree);
+            end.y += e.radius * std::sin(e.endAngle * kDegree);
+            ocs.ToWorld(centre);
+            ocs.ToWorld(start);
+            ocs.ToWorld(end);
+            if (!ocs.identity) {
+                if (ocs.Mirrored())
+                    std::swap(start, end);
+                e.startAngle = std::atan2(start.y - centre.y, start.x - centre.x) / kDegree;
+                e.endAngle = std::atan2(end.y - centre.y, end.x - centre.x) / kDegree;
+            }
+            e.points = {centre};
+            break;
+        }
+        case DxfEntityType::Circle:
+        case DxfEntityType::Text:
+        case DxfEntityType::Insert:
+            ocs.ToWorld(first);
+            e.points = {first};
+            break;
+        case DxfEntityType::Point:
+        case DxfEntityType::MText:
+            e.points = {first};
+            break;
+        default:
+            break;
+        }
+        if (e.type == DxfEntityType::MText)
+            e.text = Text(mtext);
+        Keep(std::move(e), common);
+        return true;
+    }
+
+    bool SkipEntity()
+    {
+        DxfGroup g;
+        while (m_groups.Next(g))
+            if (g.code == 0) {
+                m_groups.PushBack();
+                return true;
+            }
+        return false;
+    }
+
+    // A POLYLINE with its VERTEX entities up to SEQEND; meshes are left out.
+    bool ReadPolyline()
+    {
+        CDxfEntity e;
+        Common common;
+        int flags = 0;
+        DxfGroup g;
+        while (m_groups.Next(g) && g.code != 0) {
+            if (TakeCommon(g, common))
+                continue;
+            if (g.code == 30)
+                e.elevation = DxfNumber(g.value);
+            else if (g.code == 70)
+                flags = DxfInteger(g.value);
+        }
+        if (g.code != 0)
+            return false;
+        const bool is3d = (flags & 8) != 0;
+        const bool mesh = (flags & (16 | 64)) != 0;
+        e.type = is3d ? DxfEntityType::Polyline3d : DxfEntityType::Polyline2d;
+        e.closed = (flags & 1) != 0;
+        const Ocs ocs(common.extrusion);
+        while (TrimDxf(g.value) == "VERTEX") {
+            CDxfVertex v;
+            int vertexFlags = 0;
+            while (m_groups.Next(g) && g.code != 0) {
+                switch (g.code) {
+                case 10: v.x = DxfNumber(g.value); break;
+                case 20: v.y = DxfNumber(g.value); break;
+                case 30: v.z = DxfNumber(g.value); break;
+                case 42: v.bulge = DxfNumber(g.value); break;
+                case 70: vertexFlags = DxfInteger(g.value); break;
+                default: break;
+                }
+            }
+            if (g.code != 0)
+                return false;
+            // Control points of a spline-fit polyline are not on it.
+            if (!(vertexFlags & 16)) {
+                if (!is3d) {
+                    v.z = e.elevation;
+                    ocs.ToWorld(v);
+                    if (ocs.Mirrored())
+                        v.bulge = -v.bulge;
+                }
+                e.points.push_back(v);
+            }
+        }
+        if (TrimDxf(g.value) == "SEQEND") {
+            if (!SkipEntity())
+                return false;
+        } else {
+            m_groups.PushBack();
+        }
+        if (!mesh)
+            Keep(std::move(e), common);
+        return true;
+    }
+
+    std::string_view m_bytes;
+    DxfGroupReader m_groups;
+    CDxfDrawing& m_drawing;
+    std::string_view m_lastLayerValue;
+    CString m_lastLayer;
+};
+
+} // namespace
+
+CString GbkOfCodePoint(unsigned codePoint)
+{
+    char utf8[4];
+    int n = 0;
+    if (codePoint < 0x80) {
+        utf8[n++] = static_cast<char>(codePoint);
+    } else if (codePoint < 0x800) {
+        utf8[n++] = static_cast<char>(0xC0 | (codePoint >> 6));
+        utf8[n++] = static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else if (codePoint < 0x10000) {
+        utf8[n++] = static_cast<char>(0xE0 | (codePoint >> 12));
+        utf8[n++] = static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        utf8[n++] = static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else {
+        return "?";
+    }
+    return CString(Utf8ToGbk(std::string_view(utf8, static_cast<std::size_t>(n))));
+}
+
+CString DecodeDxfText(std::string_view value, bool utf8)
+{
+    bool plain = true;
+    for (const char c : value)
+        if (static_cast<unsigned char>(c) >= 0x80 || c == '\\') {
+            plain = false;
+            break;
+        }
+    if (plain)
+        return CString(value);
+    const std::string gbk = utf8 ? Utf8ToGbk(value) : std::string(value);
+    if (gbk.find('\\') == std::string::npos)
+        return CString(gbk);
+    std::string out;
+    out.reserve(gbk.size());
+    for (std::size_t i = 0; i < gbk.size(); ++i) {
+        const char c = gbk[i];
+        if (IsGbkLeadByte(static_cast<unsigned char>(c)) && i + 1 < gbk.size()) {
+            out += c;
+            out += gbk[++i];
+        } else if (c == '\\' && i + 6 < gbk.size() && (gbk[i + 1] == 'U' || gbk[i + 1] == 'u') &&
+                   gbk[i + 2] == '+' && IsHexDigit(gbk[i + 3]) && IsHexDigit(gbk[i + 4]) &&
+                   IsHexDigit(gbk[i + 5]) && IsHexDigit(gbk[i + 6])) {
+            out += GbkOfCodePoint(static_cast<unsigned>(std::stoul(gbk.substr(i + 3, 4), nullptr, 16))).str();
+            i += 6;
+        } else {
+            out += c;
+        }
+    }
+    return CString(std::move(out));
+}
+
+CString ReadDxf(std::string_view bytes, CDxfDrawing& drawing)
+{
+    if (bytes.substr(0, 18) == "AutoCAD Binary DXF")
+        return "这是二进制DXF文件，请在CAD中另存为ASCII格式的DXF文件后再打开。";
+    CString error = DxfFileReader(bytes, drawing).Read();
+    if (!error.IsEmpty())
+        drawing = CDxfDrawing();
+    return error;
+}
+
+CString ReadDxfFile(const CString& path, CDxfDrawing& drawing)
+{
+    {
+        CFile file;
+        CFileException exception;
+        if (!file.Open(path, CFile::modeRead | CFile::typeBinary, &exception))
+            return exception.GetErrorMessage();
+    }
+    // The file is read where the system keeps it: no copy, and no memory of its size to fill.
+    QFile file(QString::fromStdString(ToLinuxPath(path)));
+    if (!file.open(QIODevice::ReadOnly))
+        return CFileException(CFileException::accessDenied, -1, path).GetErrorMessage();
+    if (file.size() == 0)
+        return ReadDxf(std::string_view(), drawing);
+    const uchar* bytes = file.map(0, file.size());
+    if (!bytes) {
+        const QByteArray all = file.readAll();
+        return ReadDxf(std::string_view(all.constData(), static_cast<std::size_t>(all.size())), drawing);
+    }
+    return ReadDxf(std::string_view(reinterpret_cast<const char*>(bytes),
+                                    static_cast<std::size_t>(file.size())),
+                   drawing);
+}

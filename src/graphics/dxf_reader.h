@@ -1,0 +1,21 @@
+#pragma once
+// Reads ASCII DXF files of R12 to R2018 (group code and value lines, CR LF or LF): the header's
+// version and code page, the layer table and the entities of model and paper space, with the
+// places the CAD stand-in later inserts into.
+
+#include "graphics/dxf_drawing.h"
+#include "platform/cstring.h"
+
+#include <string_view>
+
+// Reads the file's bytes into drawing (replacing what it held). An empty result means success;
+// otherwise the reason, and drawing holds nothing usable.
+CString ReadDxf(std::string_view bytes, CDxfDrawing& drawing);
+// Reads the file at the system path; the reason when it cannot be opened or read.
+CString ReadDxfFile(const CString& path, CDxfDrawing& drawing);
+
+// A text value of the file as GBK: UTF-8 of R2007 and later converted, "\U+XXXX" escapes turned
+// into their characters ("?" where GBK lacks one).
+CString DecodeDxfText(std::string_view value, bool utf8);
+// GBK bytes of one Unicode character, "?" where GBK lacks it.
+CString GbkOfCodePoint(unsigned codePoint);

@@ -1,0 +1,363 @@
+#include "graphics/dxf_writer.h"
+
+#include "platform/cfile.h"
+#include "platform/codepage.h"
+#include "platform/safe_file_save.h"
+
+#include <charconv>
+#include <cstdio>
+
+void CDxfWriter::SetInsertionForm(const CDxfDrawing& file)
+{
+    m_handles = file.HasHandles();
+    m_subclassMarkers = file.HasSubclassMarkers();
+    m_nextHandle = file.m_layout.handSeed;
+    m_entityOwner = file.m_layout.modelSpaceHandle;
+    m_layerOwner = file.m_layout.layerTableHandle;
+    if (file.IsUtf8())
+        m_encoding = DxfTextEncoding::Utf8;
+    else if (file.m_strCodePage.CompareNoCase("ANSI_936") == 0)
+        m_encoding = DxfTextEncoding::Gbk;
+    else
+        m_encoding = DxfTextEncoding::Escaped;
+    m_lineEnd = file.m_layout.crlf ? "\r\n" : "\n";
+}
+
+void CDxfWriter::Code(int code)
+{
+    char buffer[16];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, code);
+    m_out.append(buffer, result.ptr);
+    m_out += m_lineEnd;
+}
+
+void CDxfWriter::Group(int code, std::string_view value)
+{
+    Code(code);
+    m_out.append(value);
+    m_out += m_lineEnd;
+}
+
+void CDxfWriter::Group(int code, double value)
+{
+    Code(code);
+    char buffer[32];
+    // The shortest text that reads back as the same double.
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value == 0.0 ? 0.0 : value);
+    m_out.append(buffer, result.ptr);
+    if (std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)).find_first_of(".en") ==
+        std::string_view::npos)
+        m_out += ".0";
+    m_out += m_lineEnd;
+}
+
+void CDxfWriter::Group(int code, int value)
+{
+    Code(code);
+    char buffer[16];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    m_out.append(buffer, result.ptr);
+    m_out += m_lineEnd;
+}
+
+// A text value: a control character would end the line and let the rest of the text be read as
+// groups of its own, so each becomes a space.
+void CDxfWriter::TextGroup(int code, const CString& text)
+{
+    std::string value = text.str();
+    for (char& c : value)
+        if (static_cast<unsigned char>(c) < 0x20)
+            c = ' ';
+    switch (m_encoding) {
+    case DxfTextEncoding::Gbk:
+        Group(code, value);
+        break;
+    case DxfTextEncoding::Utf8:
+        Group(code, GbkToUtf8(value));
+        break;
+    case DxfTextEncoding::Escaped: {
+        const QString wide = ToQString(CString(value));
+        std::string escaped;
+        for (const QChar ch : wide) {
+            if (ch.unicode() < 0x80) {
+                escaped += static_cast<char>(ch.unicode());
+            } else {
+                char buffer[8];
+                std::snprintf(buffer, sizeof buffer, "\\U+%04X", static_cast<unsigned>(ch.unicode()));
+                escaped += buffer;
+            }
+        }
+        Group(code, escaped);
+        break;
+    }
+    }
+}
+
+void CDxfWriter::Coordinates(int code, double x, double y, double z)
+{
+    Group(code, x);
+    Group(code + 10, y);
+    Group(code + 20, z);
+}
+
+namespace {
+
+CString HexHandle(unsigned long long handle)
+{
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, handle, 16);
+    for (char* p = buffer; p != result.ptr; ++p)
+        *p = static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));
+    return CString(buffer, static_cast<int>(result.ptr - buffer));
+}
+
+} // namespace
+
+void CDxfWriter::Handle(const CString& owner)
+{
+    if (!m_handles)
+        return;
+    Group(5, HexHandle(m_nextHandle++).str());
+    if (m_subclassMarkers && !owner.IsEmpty())
+        Group(330, owner.str());
+}
+
+void CDxfWriter::BeginEntity(const char* type, const CString& layer, const char* subclass)
+{
+    Group(0, type);
+    Handle(m_entityOwner);
+    if (m_subclassMarkers)
+        Group(100, "AcDbEntity");
+    TextGroup(8, layer.IsEmpty() ? CString("0") : layer);
+    if (m_subclassMarkers && subclass)
+        Group(100, subclass);
+}
+
+void CDxfWriter::BeginDrawing(const std::vector<CDxfLayer>& layers)
+{
+    m_handles = false;
+    m_subclassMarkers = false;
+    m_encoding = DxfTextEncoding::Gbk;
+    Group(0, "SECTION");
+    Group(2, "HEADER");
+    Group(9, "$ACADVER");
+    Group(1, "AC1009");
+    Group(9, "$DWGCODEPAGE");
+    Group(3, "ANSI_936");
+    Group(9, "$INSBASE");
+    Coordinates(10, 0.0, 0.0, 0.0);
+    Group(0, "ENDSEC");
+
+    Group(0, "SECTION");
+    Group(2, "TABLES");
+    Group(0, "TABLE");
+    Group(2, "LTYPE");
+    Group(70, 1);
+    Group(0, "LTYPE");
+    Group(2, "CONTINUOUS");
+    Group(70, 0);
+    Group(3, "Solid line");
+    Group(72, 65);
+    Group(73, 0);
+    Group(40, 0.0);
+    Group(0, "ENDTAB");
+
+    bool hasZero = false;
+    for (const CDxfLayer& layer : layers)
+        hasZero = hasZero || layer.name == "0";
+    Group(0, "TABLE");
+    Group(2, "LAYER");
+    Group(70, static_cast<int>(layers.size()) + (hasZero ? 0 : 1));
+    if (!hasZero)
+        Layer(CDxfLayer{"0", 7, true, false});
+    for (const CDxfLayer& layer : layers)
+        Layer(layer);
+    Group(0, "ENDTAB");
+
+    // Chinese texts need the big font beside the standard shapes.
+    Group(0, "TABLE");
+    Group(2, "STYLE");
+    Group(70, 1);
+    Group(0, "STYLE");
+    Group(2, "STANDARD");
+    Group(70, 0);
+    Group(40, 0.0);
+    Group(41, 0.7);
+    Group(50, 0.0);
+    Group(71, 0);
+    Group(42, 2.5);
+    Group(3, "txt");
+    Group(4, "gbcbig");
+    Group(0, "ENDTAB");
+    Group(0, "ENDSEC");
+
+    Group(0, "SECTION");
+    Group(2, "BLOCKS");
+    Group(0, "ENDSEC");
+    Group(0, "SECTION");
+    Group(2, "ENTITIES");
+}
+
+void CDxfWriter::EndDrawing()
+{
+    Group(0, "ENDSEC");
+    Group(0, "EOF");
+}
+
+void CDxfWriter::Layer(const CDxfLayer& layer)
+{
+    Group(0, "LAYER");
+    Handle(m_layerOwner);
+    if (m_subclassMarkers) {
+        Group(100, "AcDbSymbolTableRecord");
+        Group(100, "AcDbLayerTableRecord");
+    }
+    TextGroup(2, layer.name);
+    Group(70, layer.frozen ? 1 : 0);
+    const int colour = layer.color > 0 && layer.color <= 255 ? layer.color : 7;
+    Group(62, layer.on ? colour : -colour);
+    Group(6, "CONTINUOUS");
+}
+
+void CDxfWriter::Line(const CString& layer, double x1, double y1, double z1, double x2, double y2,
+                      double z2)
+{
+    BeginEntity("LINE", layer, "AcDbLine");
+    Coordinates(10, x1, y1, z1);
+    Coordinates(11, x2, y2, z2);
+}
+
+void CDxfWriter::Circle(const CString& layer, double x, double y, double z, double radius)
+{
+    BeginEntity("CIRCLE", layer, "AcDbCircle");
+    Coordinates(10, x, y, z);
+    Group(40, radius);
+}
+
+void CDxfWriter::Arc(const CString& layer, double x, double y, double z, double radius,
+                     double startAngle, double endAngle)
+{
+    BeginEntity("ARC", layer, "AcDbCircle");
+    Coordinates(10, x, y, z);
+    Group(40, radius);
+    if (m_subclassMarkers)
+        Group(100, "AcDbArc");
+    Group(50, startAngle);
+    Group(51, endAngle);
+}
+
+void CDxfWriter::Point(const CString& layer, double x, double y, double z)
+{
+    BeginEntity("POINT", layer, "AcDbPoint");
+    Coordinates(10, x, y, z);
+}
+
+void CDxfWriter::Text(const CString& layer, double x, double y, double z, double height,
+                      double rotation, const CString& text)
+{
+    BeginEntity("TEXT", layer, "AcDbText");
+    Coordinates(10, x, y, z);
+    Group(40, height);
+    TextGroup(1, text);
+    if (rotation != 0.0)
+        Group(50, rotation);
+    if (m_subclassMarkers)
+        Group(100, "AcDbText");
+}
+
+void CDxfWriter::Polyline(const CString& layer, const CDxfVertex* vertices, std::size_t count,
+                          bool closed, bool is3d)
+{
+    const double elevation = count > 0 && !is3d ? vertices[0].z : 0.0;
+    if (m_subclassMarkers && !is3d) {
+        BeginEntity("LWPOLYLINE", layer, "AcDbPolyline");
+        Group(90, static_cast<int>(count));
+        Group(70, closed ? 1 : 0);
+        if (elevation != 0.0)
+            Group(38, elevation);
+        for (std::size_t i = 0; i < count; ++i) {
+            Group(10, vertices[i].x);
+            Group(20, vertices[i].y);
+            if (vertices[i].bulge != 0.0)
+                Group(42, vertices[i].bulge);
+        }
+        return;
+    }
+    const CString polyline = HexHandle(m_nextHandle);
+    BeginEntity("POLYLINE", layer, is3d ? "AcDb3dPolyline" : "AcDb2dPolyline");
+    Group(66, 1);
+    Coordinates(10, 0.0, 0.0, elevation);
+    Group(70, (closed ? 1 : 0) | (is3d ? 8 : 0));
+    for (std::size_t i = 0; i < count; ++i) {
+        Group(0, "VERTEX");
+        Handle(polyline);
+        if (m_subclassMarkers) {
+            Group(100, "AcDbEntity");
+            TextGroup(8, layer.IsEmpty() ? CString("0") : layer);
+            Group(100, "AcDbVertex");
+            Group(100, is3d ? "AcDb3dPolylineVertex" : "AcDb2dVertex");
+        } else {
+            TextGroup(8, layer.IsEmpty() ? CString("0") : layer);
+        }
+        Coordinates(10, vertices[i].x, vertices[i].y, is3d ? vertices[i].z : elevation);
+        if (vertices[i].bulge != 0.0)
+            Group(42, vertices[i].bulge);
+        if (is3d)
+            Group(70, 32);
+    }
+    Group(0, "SEQEND");
+    Handle(polyline);
+    if (m_subclassMarkers)
+        Group(100, "AcDbEntity");
+    TextGroup(8, layer.IsEmpty() ? CString("0") : layer);
+}
+
+void CDxfWriter::Entity(const CDxfEntity& e)
+{
+    const auto at = [&e](std::size_t i) { return i < e.points.size() ? e.points[i] : CDxfVertex(); };
+    switch (e.type) {
+    case DxfEntityType::Line:
+        Line(e.layer, at(0).x, at(0).y, at(0).z, at(1).x, at(1).y, at(1).z);
+        break;
+    case DxfEntityType::LwPolyline:
+    case DxfEntityType::Polyline2d:
+    case DxfEntityType::Polyline3d:
+        Polyline(e.layer, e.points.data(), e.points.size(), e.closed,
+                 e.type == DxfEntityType::Polyline3d);
+        break;
+    case DxfEntityType::Arc:
+        Arc(e.layer, at(0).x, at(0).y, at(0).z, e.radius, e.startAngle, e.endAngle);
+        break;
+    case DxfEntityType::Circle:
+        Circle(e.layer, at(0).x, at(0).y, at(0).z, e.radius);
+        break;
+    case DxfEntityType::Point:
+        Point(e.layer, at(0).x, at(0).y, at(0).z);
+        break;
+    case DxfEntityType::Text:
+        Text(e.layer, at(0).x, at(0).y, at(0).z, e.height, e.rotation, e.text);
+        break;
+    case DxfEntityType::MText:
+    case DxfEntityType::Spline:
+    case DxfEntityType::Insert:
+        break;
+    }
+}
+
+CString CDxfWriter::SaveToFile(const CString& path) const
+{
+    CSafeFileSave save;
+    CFile file;
+    CFileException error;
+    if (!save.Begin(path, file, CFile::typeBinary, &error))
+        return error.GetErrorMessage();
+    try {
+        file.Write(m_out.data(), static_cast<UINT>(m_out.size()));
+    } catch (const CFileException& e) {
+        save.Abandon(file);
+        return e.GetErrorMessage();
+    }
+    if (!save.Commit(file, &error))
+        return error.GetErrorMessage();
+    return CString();
+}

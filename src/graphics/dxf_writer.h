@@ -1,0 +1,76 @@
+#pragma once
+// Writes ASCII DXF into a buffer: a whole R12 drawing (GBK texts, code page ANSI_936, the LTYPE,
+// LAYER and STYLE tables), which every CAD reader opens, or single entities and layers in the
+// form of a file they are inserted into (with handles and subclass markers for R13 and later).
+
+#include "graphics/dxf_drawing.h"
+#include "platform/cstring.h"
+
+#include <string>
+#include <vector>
+
+enum class DxfTextEncoding {
+    Gbk,     // R12 to R2004 files of code page ANSI_936
+    Utf8,    // R2007 and later
+    Escaped, // other code pages: every character beyond ASCII as "\U+XXXX"
+};
+
+class CDxfWriter {
+public:
+    CDxfWriter() = default;
+
+    // The form of what follows for insertion into a file: handles from firstHandle on when the
+    // file has handles, subclass markers with the owner handles for R13 and later.
+    void SetInsertionForm(const CDxfDrawing& file);
+    // The next handle not yet given out.
+    unsigned long long NextHandle() const { return m_nextHandle; }
+
+    // A whole R12 drawing: header, tables with these layers (layer "0" added when missing),
+    // empty blocks, and the ENTITIES section opened. EndDrawing closes it.
+    void BeginDrawing(const std::vector<CDxfLayer>& layers);
+    void EndDrawing();
+
+    void Layer(const CDxfLayer& layer);
+    void Line(const CString& layer, double x1, double y1, double z1, double x2, double y2,
+              double z2);
+    void Circle(const CString& layer, double x, double y, double z, double radius);
+    // Angles in degrees, counter-clockwise from start to end.
+    void Arc(const CString& layer, double x, double y, double z, double radius,
+             double startAngle, double endAngle);
+    void Point(const CString& layer, double x, double y, double z);
+    // A single-line text; rotation in degrees.
+    void Text(const CString& layer, double x, double y, double z, double height, double rotation,
+              const CString& text);
+    // Vertices with the bulges of their segments; a 2-D one at the first vertex's z.
+    void Polyline(const CString& layer, const CDxfVertex* vertices, std::size_t count, bool closed,
+                  bool is3d);
+    // Any entity of the kinds above; multi-line texts, splines and block references are left out.
+    void Entity(const CDxfEntity& entity);
+
+    const std::string& Data() const { return m_out; }
+    std::string& Data() { return m_out; }
+    // Writes the buffer to the path through a temporary file; the reason when that fails.
+    CString SaveToFile(const CString& path) const;
+
+private:
+    void Code(int code);
+    void Group(int code, std::string_view value);
+    void Group(int code, double value);
+    void Group(int code, int value);
+    void TextGroup(int code, const CString& text);
+    void Coordinates(int code, double x, double y, double z);
+    // The entity's type line, handle, owner and layer; subclass names the class marker after
+    // AcDbEntity.
+    void BeginEntity(const char* type, const CString& layer, const char* subclass);
+    void Handle(const CString& owner);
+    void End();
+
+    std::string m_out;
+    bool m_handles = false;
+    bool m_subclassMarkers = false;
+    unsigned long long m_nextHandle = 0;
+    CString m_entityOwner;
+    CString m_layerOwner;
+    DxfTextEncoding m_encoding = DxfTextEncoding::Gbk;
+    const char* m_lineEnd = "\n";
+};

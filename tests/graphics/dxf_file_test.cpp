@@ -1,0 +1,233 @@
+// The DXF reader and writer: what the writer writes reads back unchanged, the fixtures of older
+// and newer versions read correctly, bad files are refused with a reason, and an independent
+// reader's audit accepts our files.
+
+#include "graphics/dxf_reader.h"
+#include "graphics/dxf_writer.h"
+#include "platform/codepage.h"
+#include "platform/file_paths.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+namespace {
+
+CString FixturePath(const char* name)
+{
+    return FromQtPath(QString(TESSELIN_FIXTURES) + "/" + name);
+}
+
+void ExpectVertex(const CDxfVertex& v, double x, double y, double z, double bulge)
+{
+    EXPECT_NEAR(v.x, x, 1e-9);
+    EXPECT_NEAR(v.y, y, 1e-9);
+    EXPECT_NEAR(v.z, z, 1e-9);
+    EXPECT_NEAR(v.bulge, bulge, 1e-9);
+}
+
+// Texts whose second byte is "\\" (乗) or "|" (亅) must not be split or taken for escapes.
+const CString kTrickyText = "乗亅\\P高程 12.5";
+
+std::string WriteEveryKind()
+{
+    CDxfWriter writer;
+    writer.BeginDrawing({{"道路中线", 1, true, false}, {"关闭", 3, false, false},
+                         {"冻结", 250, true, true}});
+    writer.Line("道路中线", 3512345.678901234, 512345.123456789, 0.0, -1.0e-7, 2.5, 1.25);
+    writer.Circle("关闭", 10.0, 20.0, 0.0, 0.333333333333);
+    writer.Arc("冻结", 1.0, 2.0, 0.0, 5.0, 30.0, 300.5);
+    writer.Point("", 7.0, 8.0, 9.0);
+    writer.Text("道路中线", 100.0, 200.0, 0.0, 2.5, 90.0, kTrickyText);
+    const CDxfVertex ring[] = {{0.0, 0.0, 4.0, 0.4142}, {10.0, 0.0, 4.0, 0.0}, {10.0, 5.0, 4.0, -1.0}};
+    writer.Polyline("道路中线", ring, 3, true, false);
+    const CDxfVertex path[] = {{0.0, 0.0, 1.0, 0.0}, {1.0, 2.0, 3.0, 0.0}};
+    writer.Polyline("0", path, 2, false, true);
+    writer.EndDrawing();
+    return writer.Data();
+}
+
+TEST(DxfFile, EveryKindTheWriterWritesReadsBackAsWritten)
+{
+    CDxfDrawing d;
+    ASSERT_EQ(ReadDxf(WriteEveryKind(), d), "");
+    EXPECT_EQ(d.m_strVersion, "AC1009");
+    EXPECT_EQ(d.m_strCodePage, "ANSI_936");
+
+    const struct {
+        const char* name;
+        int color;
+        bool on;
+        bool frozen;
+    } layers[] = {{"道路中线", 1, true, false}, {"关闭", 3, false, false}, {"冻结", 250, true, true},
+                  {"0", 7, true, false}};
+    for (const auto& l : layers) {
+        const int i = d.FindLayer(l.name);
+        ASSERT_GE(i, 0) << l.name;
+        EXPECT_EQ(d.Layer(i).color, l.color) << l.name;
+        EXPECT_EQ(d.Layer(i).on, l.on) << l.name;
+        EXPECT_EQ(d.Layer(i).frozen, l.frozen) << l.name;
+    }
+
+    ASSERT_EQ(d.m_entities.size(), 7u);
+    const CDxfEntity& line = d.m_entities[0];
+    EXPECT_EQ(line.type, DxfEntityType::Line);
+    EXPECT_EQ(line.layer, "道路中线");
+    ExpectVertex(line.points[0], 3512345.678901234, 512345.123456789, 0.0, 0.0);
+    ExpectVertex(line.points[1], -1.0e-7, 2.5, 1.25, 0.0);
+
+    const CDxfEntity& circle = d.m_entities[1];
+    EXPECT_EQ(circle.type, DxfEntityType::Circle);
+    EXPECT_NEAR(circle.radius, 0.333333333333, 1e-12);
+    EXPECT_FALSE(d.IsShown(circle)); // its layer is off
+
+    const CDxfEntity& arc = d.m_entities[2];
+    EXPECT_EQ(arc.type, DxfEntityType::Arc);
+    ExpectVertex(arc.points[0], 1.0, 2.0, 0.0, 0.0);
+    EXPECT_NEAR(arc.startAngle, 30.0, 1e-9);
+    EXPECT_NEAR(arc.endAngle, 300.5, 1e-9);
+    EXPECT_FALSE(d.IsShown(arc)); // frozen
+
+    EXPECT_EQ(d.m_entities[3].type, DxfEntityType::Point);
+    EXPECT_EQ(d.m_entities[3].layer, "0");
+    ExpectVertex(d.m_entities[3].points[0], 7.0, 8.0, 9.0, 0.0);
+
+    const CDxfEntity& text = d.m_entities[4];
+    EXPECT_EQ(text.type, DxfEntityType::Text);
+    EXPECT_EQ(text.text.str(), kTrickyText.str());
+    EXPECT_NEAR(text.height, 2.5, 1e-12);
+    EXPECT_NEAR(text.rotation, 90.0, 1e-12);
+
+    const CDxfEntity& ring = d.m_entities[5];
+    EXPECT_EQ(ring.type, DxfEntityType::Polyline2d);
+    EXPECT_TRUE(ring.closed);
+    ASSERT_EQ(ring.points.size(), 3u);
+    ExpectVertex(ring.points[0], 0.0, 0.0, 4.0, 0.4142);
+    ExpectVertex(ring.points[2], 10.0, 5.0, 4.0, -1.0);
+
+    const CDxfEntity& path = d.m_entities[6];
+    EXPECT_EQ(path.type, DxfEntityType::Polyline3d);
+    ASSERT_EQ(path.points.size(), 2u);
+    ExpectVertex(path.points[1], 1.0, 2.0, 3.0, 0.0);
+}
+
+TEST(DxfFile, ATextWithLineBreaksCannotAddGroupsOfItsOwn)
+{
+    CDxfWriter writer;
+    writer.BeginDrawing({});
+    writer.Text("0", 0.0, 0.0, 0.0, 1.0, 0.0, "a\n0\nLINE\r\nb");
+    writer.EndDrawing();
+    CDxfDrawing d;
+    ASSERT_EQ(ReadDxf(writer.Data(), d), "");
+    ASSERT_EQ(d.m_entities.size(), 1u);
+    EXPECT_EQ(d.m_entities[0].text, "a 0 LINE  b");
+}
+
+TEST(DxfFile, FixturesOfR12R2000AndR2007ReadCorrectly)
+{
+    CDxfDrawing r12;
+    ASSERT_EQ(ReadDxfFile(FixturePath("dxf_r12_closed_polyline.dxf"), r12), "");
+    ASSERT_EQ(r12.m_entities.size(), 2u);
+    const CDxfEntity& polyline = r12.m_entities[0];
+    EXPECT_EQ(polyline.type, DxfEntityType::Polyline2d);
+    EXPECT_EQ(polyline.layer, "ROAD");
+    EXPECT_TRUE(polyline.closed);
+    ASSERT_EQ(polyline.points.size(), 3u);
+    ExpectVertex(polyline.points[0], 0.0, 0.0, 5.0, 0.5);
+    ExpectVertex(polyline.points[1], 100.0, 0.0, 5.0, 0.0);
+    ExpectVertex(polyline.points[2], 100.0, 50.0, 5.0, -0.25);
+    EXPECT_EQ(r12.Layer(r12.FindLayer("ROAD")).color, 1);
+    EXPECT_FALSE(r12.HasHandles());
+    EXPECT_FALSE(r12.m_layout.crlf);
+
+    CDxfDrawing r2000;
+    ASSERT_EQ(ReadDxfFile(FixturePath("dxf_r2000_lwpolyline.dxf"), r2000), "");
+    ASSERT_EQ(r2000.m_entities.size(), 1u);
+    const CDxfEntity& lw = r2000.m_entities[0];
+    EXPECT_EQ(lw.type, DxfEntityType::LwPolyline);
+    EXPECT_TRUE(lw.closed);
+    ASSERT_EQ(lw.points.size(), 3u);
+    ExpectVertex(lw.points[0], 10.0, 20.0, 12.5, 1.0);
+    ExpectVertex(lw.points[2], 30.0, 40.0, 12.5, 0.0);
+    EXPECT_TRUE(r2000.HasHandles());
+    EXPECT_EQ(r2000.m_layout.handSeed, 0x2Fu);
+    EXPECT_EQ(r2000.m_layout.modelSpaceHandle, "1F");
+    EXPECT_EQ(r2000.m_layout.layerTableHandle, "2");
+    EXPECT_TRUE(r2000.m_layout.crlf);
+    const std::string bytes = ReadFileBytes(FixturePath("dxf_r2000_lwpolyline.dxf"));
+    EXPECT_EQ(bytes.substr(static_cast<std::size_t>(r2000.m_layout.entitiesEnd), 16), "  0\r\nENDSEC\r\n  0");
+    EXPECT_EQ(bytes.substr(static_cast<std::size_t>(r2000.m_layout.layerTableEnd), 11), "  0\r\nENDTAB");
+    EXPECT_EQ(bytes.substr(static_cast<std::size_t>(r2000.m_layout.handSeedValue),
+                           static_cast<std::size_t>(r2000.m_layout.handSeedLength)), "2F");
+
+    CDxfDrawing utf8;
+    ASSERT_EQ(ReadDxfFile(FixturePath("dxf_ac1021_utf8.dxf"), utf8), "");
+    ASSERT_EQ(utf8.m_entities.size(), 4u);
+    ASSERT_EQ(utf8.m_paperSpace.size(), 1u);
+    EXPECT_EQ(utf8.m_paperSpace[0].type, DxfEntityType::Point);
+    const CDxfEntity& text = utf8.m_entities[0];
+    EXPECT_EQ(text.layer, "道路中线");
+    EXPECT_EQ(text.text, "高程中?"); // the escape is read, a character GBK lacks becomes "?"
+    EXPECT_TRUE(utf8.IsShown(text));
+    EXPECT_FALSE(utf8.m_entities[1].visible);
+    EXPECT_FALSE(utf8.IsShown(utf8.m_entities[1]));
+    EXPECT_EQ(utf8.m_entities[2].layer, "冻结");
+    EXPECT_FALSE(utf8.IsShown(utf8.m_entities[2]));
+    EXPECT_EQ(utf8.Layer(utf8.FindLayer("冻结")).color, 5);
+    EXPECT_FALSE(utf8.Layer(utf8.FindLayer("关闭")).on);
+    EXPECT_EQ(utf8.Layer(utf8.FindLayer("关闭")).color, 4);
+    EXPECT_EQ(utf8.m_entities[3].type, DxfEntityType::MText);
+    EXPECT_EQ(utf8.m_entities[3].text, "{\\f宋体;第一段\\P第二段}");
+}
+
+TEST(DxfFile, FilesItCannotReadAreRefusedWithAReason)
+{
+    const std::string good = WriteEveryKind();
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* fragment;
+    } cases[] = {
+        {"binary", std::string("AutoCAD Binary DXF\r\n\x1a", 22) + "\x00\x00", "二进制"},
+        {"not a drawing", "hello\nworld\n", "组码"},
+        {"no sections", "0\nEOF\n", "不是DXF"},
+        {"truncated", good.substr(0, good.size() / 2), "不完整"},
+        {"group code not a number", "0\nSECTION\n2\nENTITIES\nX\nLINE\n", "组码"},
+        {"empty", "", "不是DXF"},
+    };
+    for (const auto& c : cases) {
+        CDxfDrawing d;
+        const CString error = ReadDxf(c.bytes, d);
+        EXPECT_NE(error.Find(c.fragment), -1) << c.what << ": " << GbkToUtf8(error.str());
+        EXPECT_TRUE(d.m_entities.empty()) << c.what;
+    }
+}
+
+// An independent reader checks our files where it is installed.
+TEST(DxfFile, TheIndependentAuditFindsNoErrorInOurFiles)
+{
+    // The interpreter of the Debian package, whatever python3 the PATH finds first.
+    const QString python = "/usr/bin/python3";
+    if (QProcess::execute(python, {"-c", "import ezdxf"}) != 0)
+        GTEST_SKIP() << "python3-ezdxf is not installed";
+    QTemporaryDir dir;
+    const QString path = dir.filePath("every_kind.dxf");
+    WriteFileBytes(FromQtPath(path), WriteEveryKind());
+    QProcess audit;
+    audit.start(python, {"-c",
+                            "import sys, ezdxf\n"
+                            "doc = ezdxf.readfile(sys.argv[1])\n"
+                            "auditor = doc.audit()\n"
+                            "for e in auditor.errors: print(e.message)\n"
+                            "sys.exit(1 if auditor.has_errors else 0)\n",
+                            path});
+    ASSERT_TRUE(audit.waitForFinished(60000));
+    EXPECT_EQ(audit.exitCode(), 0) << audit.readAllStandardOutput().toStdString()
+                                   << audit.readAllStandardError().toStdString();
+}
+
+} // namespace
