@@ -72,6 +72,8 @@ public:
     void RestoreRightPanes();
     void MaximizeDataPane();
     void MaximizeResultPane();
+    // Maximises the result pane, or restores the default layout when it already is.
+    void ToggleResultPane();
     void ToggleLeftAutoHide();
     // The window that fills the right-hand area: the inner splitter or one view.
     QWidget* GetRightPaneWindow() const;

@@ -197,6 +197,14 @@ void CMainFrame::MaximizeResultPane()
     m_wndSplitter2->RecalcLayout();
 }
 
+void CMainFrame::ToggleResultPane()
+{
+    if (m_nLayoutState == -1)
+        RestoreDefaultLayout();
+    else
+        MaximizeResultPane();
+}
+
 void CMainFrame::ToggleLeftAutoHide()
 {
     if (!g_pLeftView)

@@ -4,7 +4,6 @@
 #include "graphics/draw_view.h"
 
 #include "app/data_view_font.h"
-#include "app/left_view.h"
 #include "app/main_frame.h"
 #include "app/process_objects.h"
 #include "geometry/plane_geometry.h"
@@ -252,26 +251,14 @@ void CDrawView::SwapDrawingViews()
 
 void CDrawView::OnLButtonDblClk()
 {
-    if (!g_pMainFrame)
-        return;
-    if (g_pMainFrame->m_nLayoutState == -1) {
-        g_pMainFrame->RestoreDefaultLayout();
-        return;
-    }
-    if (g_pLeftView)
-        g_pLeftView->SetAutoHide(TRUE);
-    SetLeftPaneCollapsed(TRUE);
-    g_pMainFrame->MaximizeResultPane();
+    if (g_pMainFrame)
+        g_pMainFrame->ToggleResultPane();
 }
 
 void CDrawView::OnMButtonDblClk()
 {
-    if (!g_pMainFrame)
-        return;
-    if (g_pMainFrame->m_nLayoutState == -1)
-        g_pMainFrame->RestoreDefaultLayout();
-    else
-        g_pMainFrame->MaximizeResultPane();
+    if (g_pMainFrame)
+        g_pMainFrame->ToggleResultPane();
 }
 
 void CDrawView::mouseDoubleClickEvent(QMouseEvent* event)

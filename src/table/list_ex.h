@@ -271,10 +271,6 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    // The lock prompt of the editing commands: TRUE when the project is not locked or the user
-    // unlocked it.
-    BOOL AskUnlock(const char* question);
-    static bool IsDocumentLocked();
     // Rows of data: all rows of a fixed grid, all but the blank row of a growing one.
     int DataRowCount() const;
     // The selected cells of the data rows as clipboard text; with clear, those cells are emptied.

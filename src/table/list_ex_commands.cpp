@@ -5,12 +5,14 @@
 
 #include "app/list_input_dlg.h"
 #include "app/process_objects.h"
+#include "document/document_lock.h"
 #include "document/vaza_doc.h"
 #include "geometry/number_text.h"
 #include "geometry/serial_names.h"
 #include "platform/c_locale.h"
 #include "platform/menu.h"
 #include "platform/user_interaction.h"
+#include "table/cell_snapshot.h"
 #include "table/data_fill_dlg.h"
 #include "table/list_calc_dlg.h"
 
@@ -61,46 +63,7 @@ void AppendCommand(CMenu& menu, UINT id, bool enabled = true, const char* label 
     menu.AppendMenu(MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED), id, label ? label : CommandLabelOf(id));
 }
 
-// Snapshots hold the row count and then every cell, each after a ",", with "\" and "," escaped
-// by a "\", so that any text an owner sets comes back byte for byte. The escape works on bytes,
-// which is safe for GBK: a trail byte that equals "\" is escaped and restored like any other.
-void AppendEscaped(std::string& out, const CString& text)
-{
-    for (const char ch : text.str()) {
-        if (ch == '\\' || ch == ',')
-            out += '\\';
-        out += ch;
-    }
-}
-
-// Reads the cell that starts at pos (just after its ","); pos ends on the next "," or the end.
-CString ReadEscaped(const std::string& snapshot, size_t& pos)
-{
-    std::string text;
-    while (pos < snapshot.size() && snapshot[pos] != ',') {
-        if (snapshot[pos] == '\\' && pos + 1 < snapshot.size())
-            ++pos;
-        text += snapshot[pos++];
-    }
-    return CString(std::move(text));
-}
-
 } // namespace
-
-bool CListEx::IsDocumentLocked()
-{
-    return g_pDoc && g_pDoc->m_bLocked;
-}
-
-BOOL CListEx::AskUnlock(const char* question)
-{
-    if (!IsDocumentLocked())
-        return TRUE;
-    if (AfxMessageBox(question, MB_YESNO) != IDYES)
-        return FALSE;
-    g_pDoc->m_bLocked = FALSE;
-    return TRUE;
-}
 
 int CListEx::DataRowCount() const
 {
@@ -125,24 +88,19 @@ BOOL CListEx::PushUndo()
     }
     m_arrUndo.SetSize(m_nUndoPos + 1);
 
-    std::string snapshot;
-    snapshot.reserve(static_cast<size_t>(n) * (m - 1) * 15 + 16);
-    snapshot += std::to_string(n);
+    CCellSnapshotWriter snapshot(n, m - 1);
     for (const CItem& item : m_arrItems) {
         const CStringArray& texts = item.m_arrText;
-        for (int col = 1; col < m; ++col) {
-            snapshot += ',';
-            if (col < texts.GetSize())
-                AppendEscaped(snapshot, texts[col]);
-        }
+        for (int col = 1; col < m; ++col)
+            snapshot.Add(col < texts.GetSize() ? texts[col] : CString());
     }
-    m_arrUndo[m_nUndoPos] = CString(std::move(snapshot));
+    m_arrUndo[m_nUndoPos] = snapshot.Take();
     return TRUE;
 }
 
 void CListEx::OnUndo()
 {
-    if (!AskUnlock(kLockQuestion))
+    if (!AskToUnlock(kLockQuestion))
         return;
     if (m_nUndoPos < 1 || GetColumnCount() < 2) {
         MessageBeep(0xFFFFFFFF);
@@ -154,7 +112,7 @@ void CListEx::OnUndo()
 
 void CListEx::OnRedo()
 {
-    if (!AskUnlock(kLockQuestion))
+    if (!AskToUnlock(kLockQuestion))
         return;
     if (m_arrUndo.IsEmpty() || m_nUndoPos >= m_arrUndo.GetSize() - 1 || GetColumnCount() < 2) {
         MessageBeep(0xFFFFFFFF);
@@ -166,19 +124,15 @@ void CListEx::OnRedo()
 
 void CListEx::RestoreSnapshot()
 {
-    const std::string& snapshot = m_arrUndo[m_nUndoPos].str();
+    CCellSnapshotReader snapshot(m_arrUndo[m_nUndoPos]);
     const int m = GetColumnCount();
-    size_t pos = 0;
-    const int rows = atoi_c(snapshot.c_str());
-    pos = snapshot.find(',');
+    const int rows = snapshot.GetRowCount();
     SetRowCount(0);
     SetRowCount(rows);
-    for (int row = 0; row < rows && pos != std::string::npos && pos < snapshot.size(); ++row) {
+    for (int row = 0; row < rows; ++row) {
         CStringArray& texts = m_arrItems[row].m_arrText;
-        for (int col = 1; col < m && pos < snapshot.size(); ++col) {
-            ++pos;
-            texts.SetAtGrow(col, ReadEscaped(snapshot, pos));
-        }
+        for (int col = 1; col < m; ++col)
+            texts.SetAtGrow(col, snapshot.Next());
     }
     if (rows > 0)
         SelectCells(std::clamp(m_nCurRow, 0, rows - 1), std::max(m_nCurCol, 1), 0);
@@ -219,7 +173,7 @@ void CListEx::OnEditCopy()
 
 void CListEx::OnEditCut()
 {
-    if (!AskUnlock(kLockQuestion))
+    if (!AskToUnlock(kLockQuestion))
         return;
     // Nothing is emptied unless the clipboard takes the text.
     if (!SetClipboardText(TakeSelectedText(false)))
@@ -232,7 +186,7 @@ void CListEx::OnEditCut()
 
 void CListEx::OnEditClear()
 {
-    if (!AskUnlock(kLockQuestion))
+    if (!AskToUnlock(kLockQuestion))
         return;
     const int n = GetRowCount();
     const int m = GetColumnCount();
@@ -250,7 +204,7 @@ void CListEx::OnEditClear()
 
 void CListEx::OnEditPaste()
 {
-    if (!AskUnlock(kLockQuestion))
+    if (!AskToUnlock(kLockQuestion))
         return;
     setFocus();
     CString text;
@@ -346,7 +300,7 @@ void CListEx::OnEditPaste()
 
 void CListEx::OnHintsToData()
 {
-    if (!AskUnlock(kLockQuestion))
+    if (!AskToUnlock(kLockQuestion))
         return;
     setFocus();
     const int rows = DataRowCount();
@@ -383,7 +337,7 @@ void CListEx::InsertBlankRows(int row, int count)
 
 void CListEx::OnInsertRow()
 {
-    if (!AskUnlock(kLockQuestion))
+    if (!AskToUnlock(kLockQuestion))
         return;
     if (!CanRunRowCommand() || (m_nSelMode & 2)) {
         MessageBeep(0xFFFFFFFF);
@@ -399,7 +353,7 @@ void CListEx::OnInsertRow()
 
 void CListEx::OnCopyInsertRow()
 {
-    if (!AskUnlock(kLockQuestion))
+    if (!AskToUnlock(kLockQuestion))
         return;
     if (!CanRunRowCommand() || (m_nSelMode & 2)) {
         MessageBeep(0xFFFFFFFF);
@@ -418,7 +372,7 @@ void CListEx::OnCopyInsertRow()
 
 void CListEx::OnDeleteRow()
 {
-    if (!AskUnlock(kLockQuestion))
+    if (!AskToUnlock(kLockQuestion))
         return;
     if (!CanRunRowCommand()) {
         MessageBeep(0xFFFFFFFF);
@@ -473,7 +427,7 @@ void CListEx::SwapRowTexts(int a, int b)
 
 void CListEx::OnMoveRowUp()
 {
-    if (!AskUnlock(kLockQuestion))
+    if (!AskToUnlock(kLockQuestion))
         return;
     if (m_bFixedRows || m_nCurRow < 1 || m_nCurRow > GetRowCount() - 2) {
         MessageBeep(0xFFFFFFFF);
@@ -488,7 +442,7 @@ void CListEx::OnMoveRowUp()
 
 void CListEx::OnMoveRowDown()
 {
-    if (!AskUnlock(kLockQuestion))
+    if (!AskToUnlock(kLockQuestion))
         return;
     if (m_bFixedRows || m_nCurRow < 0 || m_nCurRow >= GetRowCount() - 2) {
         MessageBeep(0xFFFFFFFF);
@@ -503,7 +457,7 @@ void CListEx::OnMoveRowDown()
 
 void CListEx::OnFillRows()
 {
-    if (!AskUnlock(kLockQuestion))
+    if (!AskToUnlock(kLockQuestion))
         return;
     const int n = GetRowCount();
     const int col = m_nCurCol;
@@ -608,7 +562,7 @@ void CListEx::FillDown(const CDataFillDlg& dialog)
 
 void CListEx::OnComputeAndFind()
 {
-    if (!AskUnlock(kCalcLockQuestion))
+    if (!AskToUnlock(kCalcLockQuestion))
         return;
     if (!m_pCalcDlgWindow) {
         auto* dialog = new CListCalcDlg(this);
@@ -627,7 +581,7 @@ void CListEx::OnComputeAndFind()
 
 void CListEx::OnEditDataGroup()
 {
-    if (!AskUnlock(kLockQuestion))
+    if (!AskToUnlock(kLockQuestion))
         return;
     const int row = m_nCurRow;
     const int col = m_nCurCol;

@@ -5,6 +5,7 @@
 
 #include "app/data_view_font.h"
 #include "app/process_objects.h"
+#include "document/document_lock.h"
 #include "document/vaza_doc.h"
 #include "platform/gdi_objects.h"
 #include "platform/my_mem_dc.h"
@@ -433,8 +434,7 @@ void CListEx::OnLButtonDblClk(UINT /*flags*/, CPoint point)
     int row = -1;
     int col = -1;
     HitTest(point.x, point.y, &row, &col);
-    if (IsDocumentLocked() && AfxMessageBox("文件已锁定，不可修改。\n是否要解锁？", MB_YESNO) == IDYES) {
-        g_pDoc->m_bLocked = FALSE;
+    if (IsDocumentLocked() && AskToUnlock("文件已锁定，不可修改。\n是否要解锁？")) {
         OnLButtonDown(0, point);
         OnLButtonUp(0, point);
         return;

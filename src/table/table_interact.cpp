@@ -237,16 +237,6 @@ void CTableView::ShowToolTip(const CString& text, const CRect& rect)
                            QRect(rect.left, rect.top, rect.Width(), rect.Height()), kTableTipShowMs);
 }
 
-void CTableView::ToggleResultPane()
-{
-    if (!g_pMainFrame)
-        return;
-    if (g_pMainFrame->m_nLayoutState == -1)
-        g_pMainFrame->RestoreDefaultLayout();
-    else
-        g_pMainFrame->MaximizeResultPane();
-}
-
 void CTableView::OnLButtonDown(UINT flags, CPoint point)
 {
     setFocus();
@@ -354,7 +344,8 @@ void CTableView::OnLButtonDblClk(UINT flags, CPoint point)
             OnLButtonDown(flags, point);
         return;
     }
-    ToggleResultPane();
+    if (g_pMainFrame)
+        g_pMainFrame->ToggleResultPane();
 }
 
 void CTableView::OnMButtonDown(UINT flags, CPoint point)
@@ -490,7 +481,8 @@ BOOL CTableView::PreTranslateMessage(QObject*, QEvent* event)
     case QEvent::MouseButtonDblClick:
         if (static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton)
             return FALSE;
-        ToggleResultPane();
+        if (g_pMainFrame)
+            g_pMainFrame->ToggleResultPane();
         return TRUE;
     case QEvent::KeyPress:
         break;

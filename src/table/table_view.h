@@ -381,7 +381,6 @@ private:
     // Tab and Enter: the next editable, laid-out cell in reading order.
     void SelectNextEditableCell();
     void SelectNextCell();
-    void ToggleResultPane();
     void DrawTable(CDC* dc);
     void DrawCell(CDC* dc, int row, int col, BOOL printing);
     // Header and footer texts first..last; on paper the page text gets its numbers.
