@@ -12,6 +12,7 @@
 #include "platform/codepage.h"
 #include "platform/gdi_objects.h"
 #include "platform/colorref.h"
+#include "platform/window_styles.h"
 #include "setout/dlfy_view.h"
 #include "table/flat_splitter_wnd.h"
 #include "table/property_list.h"
@@ -167,9 +168,9 @@ void CLeftView::DoDataExchange()
         SetDlgCtrlID(m_pTree[mode], kTreeIds[mode]);
         m_pTree[mode]->hide();
     }
-    m_pPropertyList = new CPropertyList(this);
-    SetDlgCtrlID(m_pPropertyList, IDC_PROPERTY_LIST);
-    m_pPropertyList->hide();
+    m_pPropertyList = new CPropertyList;
+    m_pPropertyList->Create(WS_CHILD | WS_BORDER | LVS_REPORT | LVS_SINGLESEL, CRect(), this,
+                            IDC_PROPERTY_LIST);
     for (QWidget* shown : {static_cast<QWidget*>(m_cbRoute), static_cast<QWidget*>(m_btnNewRoute),
                            static_cast<QWidget*>(m_btnDeleteRoute),
                            static_cast<QWidget*>(m_btnAutoHide)})

@@ -10,3 +10,8 @@ void CDataView::LayoutControls()
     // The view has no buttons or grid to place yet.
     update();
 }
+
+void CDataView::OnCompute()
+{
+    // The view has no grid or data kinds yet: there is nothing to store or compute.
+}

@@ -11,6 +11,7 @@
 #include "platform/my_mem_dc.h"
 #include "platform/user_interaction.h"
 #include "platform/window_styles.h"
+#include "table/list_cells.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -42,11 +43,6 @@ CString LeftBytes(const CString& text, int count)
         end += width;
     }
     return text.Left(end);
-}
-
-void DrawRaisedEdge(CDC* dc, const CRect& rect)
-{
-    dc->Draw3dRect(rect, GetSysColor(COLOR_3DHILIGHT), GetSysColor(COLOR_3DDKSHADOW));
 }
 
 void DrawFrame(CDC* dc, const CRect& rect)
@@ -152,7 +148,7 @@ int CListEx::PaintGrid(CDC* dc)
         const bool wholeRows = (m_nSelMode & 1) != 0;
         dc->FillSolidRect(cell, rowSelected ? (wholeRows ? kWholeSelectedBack : kPartSelectedBack)
                                             : GetSysColor(COLOR_BTNFACE));
-        DrawRaisedEdge(dc, cell);
+        DrawRaisedFrame(dc, cell);
         dc->SetTextColor(rowSelected && wholeRows ? RGB(255, 255, 255) : RGB(0, 0, 0));
         CString number = GetCellText(r, 0);
         if (number.IsEmpty())
@@ -256,29 +252,14 @@ void CListEx::DrawHeader(CDC* dc)
 {
     if (!m_wndHeader.parentWidget())
         return;
-    CRect header(0, 0, viewport()->width(), m_wndHeader.height());
-    dc->FillSolidRect(header, GetSysColor(COLOR_BTNFACE));
-    DrawRaisedEdge(dc, header);
-    const int scroll = GetScrollPos(SB_HORZ);
-    const int columns = m_wndHeader.GetItemCount();
-    char buffer[256];
-    for (int c = 0; c < columns; ++c) {
-        CRect item;
-        m_wndHeader.GetItemRect(c, &item);
-        item.OffsetRect(-scroll, 0);
-        const bool selected = c < m_arrColSel.GetSize() && m_arrColSel[c];
-        const bool wholeColumns = (m_nSelMode & 2) != 0;
-        if (selected)
-            dc->FillSolidRect(item, wholeColumns ? kWholeSelectedBack : kPartSelectedBack);
-        dc->SetTextColor(selected && wholeColumns ? RGB(255, 255, 255) : RGB(0, 0, 0));
-        HDITEM hd;
-        hd.mask = HDI_TEXT;
-        hd.pszText = buffer;
-        hd.cchTextMax = sizeof(buffer);
-        if (m_wndHeader.GetItem(c, &hd))
-            dc->DrawText(CString(buffer), &item, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-        DrawRaisedEdge(dc, item);
-    }
+    const bool wholeColumns = (m_nSelMode & 2) != 0;
+    DrawListHeader(dc, m_wndHeader, viewport()->width(), GetScrollPos(SB_HORZ),
+                   [&](int c, const CRect& item) {
+                       const bool selected = c < m_arrColSel.GetSize() && m_arrColSel[c];
+                       if (selected)
+                           dc->FillSolidRect(item, wholeColumns ? kWholeSelectedBack : kPartSelectedBack);
+                       dc->SetTextColor(selected && wholeColumns ? RGB(255, 255, 255) : RGB(0, 0, 0));
+                   });
 }
 
 int CListEx::StartEdit()

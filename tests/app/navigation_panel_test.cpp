@@ -126,11 +126,19 @@ TEST_F(NavigationPanelTest, InitialUpdateSetsUpTheTreesAndTheSettingOutList)
     EXPECT_EQ(m_panel->m_imageList.GetImageCount(), 6);
 
     const CPropertyList& list = *m_panel->m_pPropertyList;
-    ASSERT_EQ(list.columnCount(), 2);
-    EXPECT_EQ(FromQString(list.horizontalHeaderItem(0)->text()), CString("项目"));
-    EXPECT_EQ(FromQString(list.horizontalHeaderItem(1)->text()), CString("数据"));
-    EXPECT_EQ(list.columnWidth(0), 60);
-    EXPECT_EQ(list.columnWidth(1), 120);
+    ASSERT_EQ(list.GetHeaderCtrl()->GetItemCount(), 2);
+    const char* const headings[] = {"项目", "数据"};
+    for (int col = 0; col < 2; ++col) {
+        char heading[32];
+        HDITEM item;
+        item.mask = HDI_TEXT;
+        item.pszText = heading;
+        item.cchTextMax = sizeof(heading);
+        ASSERT_TRUE(list.GetHeaderCtrl()->GetItem(col, &item));
+        EXPECT_EQ(CString(heading), CString(headings[col]));
+    }
+    EXPECT_EQ(list.GetColumnWidth(0), 60);
+    EXPECT_EQ(list.GetColumnWidth(1), 120);
     ASSERT_EQ(list.GetItemCount(), 7);
     ASSERT_EQ(list.m_arrItem.GetSize(), 7);
     const char* const captions[] = {"方式：", "设站：", "后视：", "夹角：", "左边距：", "右边距：", "加桩："};

@@ -1,0 +1,53 @@
+#pragma once
+// A tooltip control: one tip per window it serves, shown near the pointer after the initial
+// delay while it is active and has a text, hidden after the display time. The window relays its
+// mouse moves to it. Texts wider than the maximum width break into lines.
+
+#include "platform/cstring.h"
+#include "platform/types.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+inline constexpr DWORD TTS_ALWAYSTIP = 0x01;
+
+// SetDelayTime: AUTOMATIC sets the other three from one time (reshow a fifth, display ten
+// times, initial the time itself).
+inline constexpr DWORD TTDT_AUTOMATIC = 0;
+inline constexpr DWORD TTDT_RESHOW = 1;
+inline constexpr DWORD TTDT_AUTOPOP = 2;
+inline constexpr DWORD TTDT_INITIAL = 3;
+
+class CToolTipCtrl {
+public:
+    CToolTipCtrl();
+
+    BOOL Create(QWidget* parent, DWORD style = 0);
+    bool HasWindow() const { return m_pOwner != nullptr; }
+    void SetDelayTime(DWORD duration, int milliseconds);
+    int GetDelayTime(DWORD duration) const;
+    int SetMaxTipWidth(int width);
+    // The tool covering the whole window, with its text.
+    BOOL AddTool(QWidget* window, LPCTSTR text);
+    void UpdateTipText(LPCTSTR text, QWidget* window);
+    CString GetText() const { return m_strText; }
+    // An inactive tooltip shows nothing and hides what it shows.
+    void Activate(BOOL activate);
+    BOOL IsActive() const { return m_bActive; }
+    // A mouse move over the tool's window: the tip is shown after the initial delay.
+    void RelayEvent();
+
+private:
+    void Show();
+
+    QPointer<QWidget> m_pOwner;
+    QPointer<QWidget> m_pTool;
+    CString m_strText;
+    BOOL m_bActive = TRUE;
+    int m_nInitial = 500;
+    int m_nAutoPop = 5000;
+    int m_nReshow = 100;
+    int m_nMaxWidth = -1;
+    QTimer m_timer;
+};
