@@ -8,6 +8,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QPolygon>
 #include <QPrinter>
 #include <QRegion>
@@ -705,6 +706,15 @@ void CDC::FillSolidRect(const CRect& rect, COLORREF colour)
     SetBkColor(colour);
     if (QPainter* painter = Painter())
         painter->fillRect(ToQRect(rect), ToQColor(colour));
+}
+
+BOOL CDC::DrawState(CPoint point, CSize size, const QPixmap& picture)
+{
+    QPainter* painter = Painter();
+    if (!painter || picture.isNull())
+        return FALSE;
+    painter->drawPixmap(ToQRect(CRect(point.x, point.y, point.x + size.cx, point.y + size.cy)), picture);
+    return TRUE;
 }
 
 void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF colour)

@@ -18,6 +18,7 @@ class QFont;
 
 class QPaintDevice;
 class QPainter;
+class QPixmap;
 class QWidget;
 
 inline constexpr int MM_TEXT = 1;
@@ -155,6 +156,9 @@ public:
     // Writes text with its top-left corner at (x, y), turned about it by the font's escapement.
     virtual BOOL TextOut(int x, int y, const CString& text);
     CSize GetTextExtent(const CString& text) const;
+
+    // Draws a picture (an icon) into the logical rectangle of size at point.
+    BOOL DrawState(CPoint point, CSize size, const QPixmap& picture);
 
     // Copies a block of the source's picture onto this context, logical positions on both sides.
     BOOL BitBlt(int x, int y, int width, int height, CDC* source, int xSource, int ySource, DWORD rop);

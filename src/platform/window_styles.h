@@ -19,4 +19,6 @@ inline constexpr DWORD ES_READONLY = 0x0800;
 // Combo boxes.
 inline constexpr DWORD CBS_DROPDOWN = 0x0002;
 inline constexpr DWORD CBS_DROPDOWNLIST = 0x0003;
+inline constexpr DWORD CBS_OWNERDRAWFIXED = 0x0010;
 inline constexpr DWORD CBS_AUTOHSCROLL = 0x0040;
+inline constexpr DWORD CBS_HASSTRINGS = 0x0200;
