@@ -1,12 +1,15 @@
 // Four edge lines of the 100 km line drawn at a 1 m step, in vertices per second, against one
 // plan evaluation per station along the same line (aim: a vertex costs no more than two plan
-// evaluations). Each edge line widens by 1.5 m over 50 m every 2 km and holds its offset between,
+// evaluations), and against one evaluation per metre of the clothoids only, where nearly every
+// vertex lies. Each edge line widens by 1.5 m over 50 m every 2 km and holds its offset between,
 // so the drawing samples both transitions and clothoids and takes arcs and straights whole.
 
 #include "bench_line.h"
 #include "graphics/draw_view.h"
 
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 namespace {
 
@@ -110,5 +113,33 @@ void BM_EvaluatePlan(benchmark::State& state)
     state.counters["placed"] = placed;
 }
 BENCHMARK(BM_EvaluatePlan)->Unit(benchmark::kMillisecond);
+
+// Arcs and straights cost less to evaluate than clothoids, and the drawing takes them whole: this
+// reference evaluates what the drawing samples.
+void BM_EvaluatePlanOnClothoids(benchmark::State& state)
+{
+    CPmZdView& view = Line();
+    std::vector<double> stations;
+    const CArray<CPmZdView::CPmElement>& chain = view.m_arrPmElement;
+    for (int k = 0; k + 1 < chain.GetSize(); ++k) {
+        if (chain[k].m_cType != 'H')
+            continue;
+        for (double s = chain[k].m_dStartMileage; s < chain[k + 1].m_dStartMileage; s += 1.0)
+            stations.push_back(s);
+    }
+    CZh zh;
+    int placed = 0;
+    for (auto _ : state) {
+        placed = 0;
+        for (const double station : stations) {
+            zh.station = station;
+            placed += view.EvaluatePlan(zh, false);
+        }
+        benchmark::DoNotOptimize(zh.x);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(stations.size()));
+    state.counters["placed"] = placed;
+}
+BENCHMARK(BM_EvaluatePlanOnClothoids)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -19,6 +19,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 class CCryptFile;
 class CDC;
@@ -313,6 +314,9 @@ public:
     CArray<CLine> m_arrLines;
     CArray<CText> m_arrTexts;
     CArray<CPolyLine> m_arrPolyLines;
+    // Polylines of drawings cleared, emptied but keeping the room of their vertex arrays: drawing
+    // again reuses it instead of growing the arrays in fresh memory.
+    std::vector<CPolyLine> m_sparePolyLines;
     CArray<CKzd> m_arrControlPoints;
     CArray<CEllipse> m_arrEllipses;
     CArray<CDlZh> m_arrStationMarks;

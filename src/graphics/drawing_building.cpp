@@ -106,6 +106,14 @@ void CDrawView::ClearDrawing()
     m_bHasExtents = 0;
     m_arrLines.RemoveAll();
     m_arrTexts.RemoveAll();
+    // In reverse, so that the next drawing takes them back in their order.
+    for (int i = m_arrPolyLines.GetSize() - 1; i >= 0; --i) {
+        CPolyLine& polyLine = m_arrPolyLines[i];
+        polyLine.m_arrX.RemoveAll();
+        polyLine.m_arrY.RemoveAll();
+        polyLine.m_arrBulge.RemoveAll();
+        m_sparePolyLines.push_back(std::move(polyLine));
+    }
     m_arrPolyLines.RemoveAll();
     m_arrControlPoints.RemoveAll();
     m_arrArcs.RemoveAll();
@@ -206,9 +214,15 @@ void CDrawView::AddLine(CString strLayer, double x1, double y1, double x2, doubl
 
 int CDrawView::AddPolyLine(CString strLayer)
 {
-    CPolyLine polyLine;
+    const int index = m_arrPolyLines.GetSize();
+    m_arrPolyLines.SetSize(index + 1);
+    CPolyLine& polyLine = m_arrPolyLines[index];
+    if (!m_sparePolyLines.empty()) {
+        polyLine = std::move(m_sparePolyLines.back());
+        m_sparePolyLines.pop_back();
+    }
     polyLine.m_nLayer = FindOrAddLayer(strLayer, 1);
-    return m_arrPolyLines.Add(polyLine);
+    return index;
 }
 
 void CDrawView::AddPolyLineVertex(double x, double y, double dBulge, int n)
