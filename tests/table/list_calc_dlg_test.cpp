@@ -107,7 +107,10 @@ TEST_F(ListCalcDlgTest, OperationsOnTheSelectedCells)
         if (c.field)
             Type(m_dialog->*c.edit, c.field);
         m_dialog->m_cbDecimals->setCurrentIndex(c.decimals);
-        (m_dialog->*c.handler)();
+        // Through a local pointer: GCC's sanitizers check the fixture behind m_dialog on a path
+        // that never loaded it when the member-function pointer is not virtual.
+        CListCalcDlg* dialog = m_dialog;
+        (dialog->*c.handler)();
 
         const Texts after = Column(1);
         EXPECT_EQ(Texts(after.begin(), after.begin() + 3), c.column1) << c.name;
