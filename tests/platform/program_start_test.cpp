@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
 
@@ -81,25 +84,80 @@ TEST(ProgramStart, StopsCleanlyOnTerminationSignals)
 
 namespace {
 
-// Sends the signal once the program handles it and has had time to put its message box up; true
-// when the program then ends normally within two seconds (or the sanitizers' multiple of them).
+// True while the program's main thread is blocked in poll, that is, while an event loop waits for
+// input. Start-up and the way out never wait there: the first wait is a message box's.
+bool WaitsForInput(qint64 pid)
+{
+    // A running thread reads as "running", a blocked one as the number of its system call.
+    QFile file(QStringLiteral("/proc/%1/syscall").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    bool ok = false;
+    const long call = file.readLine().split(' ').value(0).toLong(&ok);
+#ifdef SYS_poll
+    if (ok && call == SYS_poll)
+        return true;
+#endif
+    return ok && call == SYS_ppoll;
+}
+
+// The processor time the process has used so far, its threads included, in seconds.
+double ProcessorSeconds(qint64 pid)
+{
+    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    // The fields after the program's name, which may hold spaces, start with the third; the
+    // fourteenth and fifteenth are the user and system time in clock ticks.
+    const QByteArray stat = file.readAll();
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    return (fields.value(11).toDouble() + fields.value(12).toDouble()) / ::sysconf(_SC_CLK_TCK);
+}
+
+// The processor time of the ended children this process has waited for, in seconds.
+double EndedChildrenProcessorSeconds()
+{
+    rusage usage = {};
+    ::getrusage(RUSAGE_CHILDREN, &usage);
+    const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Sends the signal once the program has put its message box up; true when the program then ends
+// normally, without waiting for input again, within two seconds of its own processor time (or
+// the sanitizers' multiple of them). Its processor time, not the clock's: on a loaded machine
+// the clock measures the machine more than the program.
 bool EndsOnSignalWithin2s(QProcess& process, int signal)
 {
-    QDeadlineTimer ready(10000 * kSlowdown);
-    while (!CatchesSignal(process.processId(), signal) && !ready.hasExpired() &&
-           process.state() == QProcess::Running)
+    const qint64 pid = process.processId();
+    QDeadlineTimer ready(30000 * kSlowdown);
+    while (!WaitsForInput(pid) && !ready.hasExpired() && process.state() == QProcess::Running)
         QThread::msleep(20);
-    QThread::msleep(700 * kSlowdown);
     if (process.state() != QProcess::Running) {
         ADD_FAILURE() << "the program ended on its own";
         return false;
     }
-    ::kill(static_cast<pid_t>(process.processId()), signal);
-    if (!process.waitForFinished(2000 * kSlowdown)) {
+    if (!WaitsForInput(pid)) {
+        ADD_FAILURE() << "the program never put its message box up";
         process.kill();
         process.waitForFinished();
         return false;
     }
+    const double before = EndedChildrenProcessorSeconds() + ProcessorSeconds(pid);
+    ::kill(static_cast<pid_t>(pid), signal);
+    // A program that ignores the signal waits for input again and stays there; the clock's limit
+    // is only a backstop.
+    QDeadlineTimer limit(30000 * kSlowdown);
+    for (int waiting = 0; !process.waitForFinished(50);) {
+        waiting = WaitsForInput(pid) ? waiting + 1 : 0;
+        if (waiting == 10 || limit.hasExpired()) {
+            process.kill();
+            process.waitForFinished();
+            return false;
+        }
+    }
+    EXPECT_LT(EndedChildrenProcessorSeconds() - before, 2.0 * kSlowdown)
+        << "processor seconds from the signal to the end";
     return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
