@@ -1,6 +1,9 @@
 // Reading a 50 MB DXF of lines and polylines, next to reading the same file's bytes and nothing
-// else; the read should reach 30 MB/s or more ("MB_per_s").
+// else; the read should reach 30 MB/s or more ("MB_per_s"). Reading 1,000,000 points out of the
+// entities of a drawing with duplicate removal, next to copying their vertices alone; it should
+// take less than a second ("seconds").
 
+#include "graphics/cad_link.h"
 #include "graphics/dxf_reader.h"
 #include "graphics/dxf_writer.h"
 #include "platform/file_paths.h"
@@ -89,5 +92,79 @@ void BM_ReadDxfFile(benchmark::State& state)
     state.counters["x_plain_read"] = read / plain;
 }
 BENCHMARK(BM_ReadDxfFile)->Unit(benchmark::kMillisecond);
+
+// A CAD program that answers nothing: the benchmark only reads its drawing.
+class SilentCadProgram : public CCadProgram {
+public:
+    BOOL PickPoint(const CString&, CDxfVertex&) override { return FALSE; }
+    BOOL GetText(const CString&, CString&) override { return FALSE; }
+    void Select(const CString&, std::vector<CCadEntity>& entities) override { entities.clear(); }
+};
+
+// 250,000 four-vertex polylines in 250 rows, each starting where the one before it in its row
+// ended: 1,000,000 points of which 750,250 are distinct.
+struct PointDrawing {
+    PointDrawing()
+    {
+        SetCadProgram(&program);
+        document = program.NewDrawing();
+        for (int i = 0; i < 250000; ++i) {
+            const double x = 3500000.0 + 3.0 * (i % 1000);
+            const double y = 38500000.0 + 7.0 * (i / 1000);
+            CDxfEntity e;
+            e.type = DxfEntityType::LwPolyline;
+            e.layer = "地形";
+            e.points = {{x, y, 12.0, 0.0}, {x + 1.0, y, 12.0, 0.0}, {x + 2.0, y + 0.5, 12.0, 0.0},
+                        {x + 3.0, y, 12.0, 0.0}};
+            entities.Add(document->Add(std::move(e)));
+        }
+        document->m_nSavedEntities = document->m_drawing.m_entities.size();
+        link.SetProgram(1);
+    }
+    ~PointDrawing() { SetCadProgram(nullptr); }
+
+    // The reference: every vertex copied into one array.
+    int CopyVertices() const
+    {
+        CArray<CCadPt> points;
+        points.Reserve(1000000);
+        for (int i = 0; i < entities.GetSize(); ++i)
+            for (const CDxfVertex& v : entities[i]->points) {
+                CCadPt p;
+                p.x = v.x;
+                p.y = v.y;
+                p.z = v.z;
+                points.Add(p);
+            }
+        return points.GetSize();
+    }
+
+    SilentCadProgram program;
+    std::shared_ptr<CCadDocument> document;
+    CArray<CCadEntity> entities;
+    CCadLink link;
+};
+
+void BM_ReadEntityCoordinates(benchmark::State& state)
+{
+    static PointDrawing drawing;
+    double read = 0.0;
+    int kept = 0;
+    for (auto _ : state) {
+        CArray<CCadPt> points;
+        read += SecondsOf([&] {
+            drawing.link.ReadEntityCoordinates(points, drawing.entities, 0, 0.0, 0.0, nullptr, nullptr);
+        });
+        kept = points.GetSize();
+    }
+    double plain = 0.0;
+    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
+        plain += SecondsOf([&] { benchmark::DoNotOptimize(drawing.CopyVertices()); });
+    const double n = static_cast<double>(state.iterations());
+    state.counters["points_kept"] = kept;
+    state.counters["seconds"] = read / n;
+    state.counters["x_copy"] = read / plain;
+}
+BENCHMARK(BM_ReadEntityCoordinates)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -344,7 +344,7 @@ void CDxfWriter::Entity(const CDxfEntity& e)
     }
 }
 
-CString CDxfWriter::SaveToFile(const CString& path) const
+CString SaveDxfBytes(const CString& path, std::string_view bytes)
 {
     CSafeFileSave save;
     CFile file;
@@ -352,7 +352,7 @@ CString CDxfWriter::SaveToFile(const CString& path) const
     if (!save.Begin(path, file, CFile::typeBinary, &error))
         return error.GetErrorMessage();
     try {
-        file.Write(m_out.data(), static_cast<UINT>(m_out.size()));
+        file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
     } catch (const CFileException& e) {
         save.Abandon(file);
         return e.GetErrorMessage();
@@ -360,4 +360,9 @@ CString CDxfWriter::SaveToFile(const CString& path) const
     if (!save.Commit(file, &error))
         return error.GetErrorMessage();
     return CString();
+}
+
+CString CDxfWriter::SaveToFile(const CString& path) const
+{
+    return SaveDxfBytes(path, m_out);
 }

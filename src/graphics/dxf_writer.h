@@ -7,6 +7,7 @@
 #include "platform/cstring.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 enum class DxfTextEncoding {
@@ -14,6 +15,9 @@ enum class DxfTextEncoding {
     Utf8,    // R2007 and later
     Escaped, // other code pages: every character beyond ASCII as "\U+XXXX"
 };
+
+// Saves bytes to the path through a temporary file beside it; the reason when that fails.
+CString SaveDxfBytes(const CString& path, std::string_view bytes);
 
 class CDxfWriter {
 public:
@@ -24,6 +28,7 @@ public:
     void SetInsertionForm(const CDxfDrawing& file);
     // The next handle not yet given out.
     unsigned long long NextHandle() const { return m_nextHandle; }
+    void SetNextHandle(unsigned long long handle) { m_nextHandle = handle; }
 
     // A whole R12 drawing: header, tables with these layers (layer "0" added when missing),
     // empty blocks, and the ENTITIES section opened. EndDrawing closes it.

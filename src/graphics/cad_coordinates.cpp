@@ -1,0 +1,230 @@
+// Reading CAD entities into one list of points, duplicates removed.
+
+#include "graphics/cad_link.h"
+
+#include "geometry/number_text.h"
+#include "platform/codepage.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+constexpr int kSortedFromPoints = 10000;
+constexpr double kSamePoint = 0.001;
+
+// The reading runs without returning to the event loop, so the window is painted at once.
+void ShowProgress(QWidget* window, const CString& text)
+{
+    const QString shown = ToQString(text);
+    if (auto* label = qobject_cast<QLabel*>(window))
+        label->setText(shown);
+    else if (auto* edit = qobject_cast<QLineEdit*>(window))
+        edit->setText(shown);
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(window))
+        plain->setPlainText(shown);
+    else if (auto* button = qobject_cast<QAbstractButton*>(window))
+        button->setText(shown);
+    else
+        window->setWindowTitle(shown);
+    window->repaint();
+}
+
+// Millimetre key of a coordinate, truncated toward zero; saturated where it would not fit.
+std::int64_t MillimetreKey(double value)
+{
+    const double scaled = value * 1000.0;
+    if (!(std::fabs(scaled) < 9.0e18))
+        return std::isnan(scaled) ? 0 : (scaled < 0.0 ? INT64_MIN : INT64_MAX);
+    return static_cast<std::int64_t>(scaled);
+}
+
+std::uint32_t Fnv1a(std::uint64_t value, int bytes)
+{
+    std::uint32_t hash = 2166136261u;
+    for (int i = 0; i < bytes; ++i) {
+        hash ^= static_cast<std::uint32_t>((value >> (8 * i)) & 0xFF);
+        hash *= 16777619u;
+    }
+    return hash;
+}
+
+// Keys that fit in 32 bits are hashed by their four bytes, so that survey coordinates of up to
+// 2,147,483 m keep the buckets they always had; larger keys by all eight.
+std::uint32_t KeyHash(std::int64_t key)
+{
+    const bool fits = key >= INT32_MIN && key <= INT32_MAX;
+    return Fnv1a(static_cast<std::uint64_t>(key), fits ? 4 : 8);
+}
+
+bool NumericTextValue(const CString& text, double& value)
+{
+    if (!IsNumericText(text))
+        return false;
+    const char* first = text.GetString();
+    const char* last = first + text.GetLength();
+    if (*first == '+')
+        ++first;
+    return std::from_chars(first, last, value).ec == std::errc();
+}
+
+} // namespace
+
+bool ComparePointsXY(const CCadPt& a, const CCadPt& b)
+{
+    return a.x < b.x || (a.x == b.x && a.y < b.y);
+}
+
+void RemoveDuplicatePointsHashed(CArray<CCadPt>& points)
+{
+    const int n = points.GetSize();
+    std::size_t buckets = 8;
+    while (buckets < static_cast<std::size_t>(n))
+        buckets *= 2;
+    // Each bucket is a chain of the indexes of the kept points that fell into it.
+    std::vector<int> head(buckets, -1);
+    std::vector<int> next;
+    next.reserve(static_cast<std::size_t>(n));
+    CArray<CCadPt> kept;
+    kept.Reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const CCadPt& p = points[i];
+        const std::uint32_t hash = KeyHash(MillimetreKey(p.x)) ^ KeyHash(MillimetreKey(p.y));
+        const std::size_t bucket = hash & (buckets - 1);
+        bool duplicate = false;
+        for (int k = head[bucket]; k >= 0 && !duplicate; k = next[static_cast<std::size_t>(k)])
+            duplicate = std::fabs(kept[k].x - p.x) < kSamePoint && std::fabs(kept[k].y - p.y) < kSamePoint;
+        if (duplicate)
+            continue;
+        next.push_back(head[bucket]);
+        head[bucket] = kept.GetSize();
+        kept.Add(p);
+    }
+    points = std::move(kept);
+}
+
+void RemoveDuplicatePointsSorted(CArray<CCadPt>& points)
+{
+    const int n = points.GetSize();
+    if (n == 0)
+        return;
+    // The coordinates are sorted with the index of their point, which moves each point once.
+    struct SortKey {
+        double x;
+        double y;
+        int index;
+    };
+    std::vector<SortKey> keys(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        keys[static_cast<std::size_t>(i)] = {points[i].x, points[i].y, i};
+    std::sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) {
+        return a.x < b.x || (a.x == b.x && a.y < b.y);
+    });
+    CArray<CCadPt> kept;
+    kept.Reserve(n);
+    kept.Add(std::move(points[keys[0].index]));
+    const SortKey* last = &keys[0];
+    for (const SortKey& key : keys) {
+        if (std::fabs(key.x - last->x) > kSamePoint || std::fabs(key.y - last->y) > kSamePoint) {
+            kept.Add(std::move(points[key.index]));
+            last = &key;
+        }
+    }
+    points = std::move(kept);
+}
+
+int CCadLink::ReadEntityCoordinates(CArray<CCadPt>& points, const CArray<CCadEntity>& entities,
+                                    int annotation, double textOffsetX, double textOffsetY,
+                                    const CArray<CCadSample>* samples, QWidget* progress)
+{
+    points.RemoveAll();
+    if (!Selected())
+        return 0;
+    const int n = entities.GetSize();
+    const bool sampled = samples && samples->GetSize() > 0;
+    // Room for every vertex at once: the list would otherwise be copied as it grows.
+    std::size_t room = 0;
+    for (int i = 0; i < n; ++i)
+        room += entities[i] ? entities[i]->points.size() + 1 : 0;
+    points.Reserve(static_cast<int>(std::min<std::size_t>(room, INT32_MAX)));
+    CArray<CCadPt> work;
+    for (int i = 0; i < n; ++i) {
+        if (progress) {
+            CString text;
+            text.Format("正在读取图元数:%d / %d   坐标数:%d", i + 1, n, points.GetSize());
+            ShowProgress(progress, text);
+        }
+        const CCadEntity entity = entities[i];
+        CString layer, className;
+        BOOL visible = FALSE;
+        GetEntityInfo(entity, layer, className, visible);
+        if (!visible)
+            continue;
+        if (sampled) {
+            bool wanted = false;
+            for (int s = 0; s < samples->GetSize() && !wanted; ++s) {
+                const CCadSample& sample = (*samples)[s];
+                wanted = sample.m_strClassName == className &&
+                         (sample.m_strLayer.IsEmpty() || sample.m_strLayer == layer);
+            }
+            if (!wanted)
+                continue;
+        }
+        work.RemoveAll();
+        CCadPt single;
+        double radius = 0.0;
+        if (className == "AcDbPolyline") {
+            ReadLwPolyline(entity, layer, work);
+        } else if (className == "AcDb2dPolyline") {
+            Read2dPolyline(entity, layer, work);
+        } else if (className == "AcDb3dPolyline") {
+            Read3dPolyline(entity, layer, work);
+        } else if (className == "AcDbLine") {
+            ReadLine(entity, layer, work);
+        } else if (className == "AcDbPoint") {
+            ReadPoint(entity, layer, single.x, single.y, single.z);
+            work.Add(single);
+        } else if (className == "AcDbCircle") {
+            ReadCircle(entity, layer, single.x, single.y, single.z, radius);
+            work.Add(single);
+        } else if (className == "AcDbArc") {
+            double first = 0.0, second = 0.0;
+            ReadArc(entity, layer, work, first, second);
+            if (work.GetSize() > 2)
+                work.SetSize(2);
+        } else if (annotation || samples) {
+            if (className == "AcDbText" || className == "AcDbMText") {
+                CString text;
+                double value = 0.0;
+                ReadText(entity, layer, single.x, single.y, single.z, text);
+                if (NumericTextValue(text, value)) {
+                    single.x += textOffsetX;
+                    single.y += textOffsetY;
+                    single.z = value;
+                    work.Add(single);
+                }
+            } else if (className == "AcDbSpline") {
+                ReadSpline(entity, work);
+            } else if (className == "AcDbBlockReference") {
+                if (ReadBlockReference(entity, single.x, single.y, single.z))
+                    work.Add(single);
+            }
+        }
+        points.Append(work);
+    }
+    if (progress)
+        ShowProgress(progress, "读取坐标完成，正在清理重复数据...");
+    if (points.GetSize() < kSortedFromPoints)
+        RemoveDuplicatePointsHashed(points);
+    else
+        RemoveDuplicatePointsSorted(points);
+    return points.GetSize() > 0;
+}

@@ -1,0 +1,185 @@
+#include "graphics/cad_program.h"
+
+#include "graphics/dxf_reader.h"
+#include "graphics/dxf_writer.h"
+#include "platform/cfile.h"
+#include "platform/file_dialog.h"
+#include "platform/file_paths.h"
+#include "platform/user_interaction.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+namespace {
+
+CCadProgram* g_pInstalledCadProgram = nullptr;
+
+// One change of the file's bytes: at offset, length bytes replaced by text.
+struct DxfEdit {
+    long long offset;
+    long long length;
+    std::string text;
+};
+
+std::string UpperHex(unsigned long long value)
+{
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, 16);
+    std::string text(buffer, result.ptr);
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+} // namespace
+
+CCadEntity CCadDocument::Add(CDxfEntity entity)
+{
+    // An empty layer is CAD's current layer "0".
+    if (entity.layer.IsEmpty())
+        entity.layer += '0';
+    m_drawing.AddLayer(CDxfLayer{entity.layer, 7, true, false});
+    m_drawing.m_entities.push_back(std::move(entity));
+    return &m_drawing.m_entities.back();
+}
+
+CString CCadDocument::Save()
+{
+    if (!HasUnsavedEntities())
+        return CString();
+    return m_strPath.IsEmpty() ? SaveNewDrawing() : InsertIntoFile();
+}
+
+CString CCadDocument::SaveNewDrawing()
+{
+    CFileDialog dialog(FALSE, "dxf", "图形1.dxf", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                       "DXF文件(*.dxf)|*.dxf||");
+    dialog.m_ofn.lpstrTitle = "保存CAD图形";
+    if (dialog.DoModal() != IDOK)
+        return CString();
+    const CString path = dialog.GetPathName();
+    CDxfWriter writer;
+    writer.BeginDrawing(m_drawing.Layers());
+    for (const CDxfEntity& entity : m_drawing.m_entities)
+        writer.Entity(entity);
+    writer.EndDrawing();
+    const CString error = writer.SaveToFile(path);
+    if (!error.IsEmpty())
+        return error;
+    m_strPath = path;
+    m_nSavedEntities = m_drawing.m_entities.size();
+    return CString();
+}
+
+// The file as it is now on disk is read again, so that what another program saved into it in
+// the meantime is kept and the insertion lands where the file now has its places.
+CString CCadDocument::InsertIntoFile()
+{
+    QFile source(QString::fromStdString(ToLinuxPath(m_strPath)));
+    if (!source.open(QIODevice::ReadOnly))
+        return "无法打开图形文件" + m_strPath + "，新增的图元未能保存。";
+    const QByteArray content = source.readAll();
+    source.close();
+    const std::string_view bytes(content.constData(), static_cast<std::size_t>(content.size()));
+    CDxfDrawing file;
+    CString error = ReadDxf(bytes, file);
+    if (!error.IsEmpty())
+        return error;
+    if (file.m_layout.entitiesEnd < 0)
+        return "图形文件" + m_strPath + "中没有图元段，新增的图元未能保存。";
+
+    CDxfWriter layers;
+    layers.SetInsertionForm(file);
+    if (file.m_layout.layerTableEnd >= 0)
+        for (const CDxfLayer& layer : m_drawing.Layers())
+            if (file.FindLayer(layer.name) < 0)
+                layers.Layer(layer);
+    CDxfWriter entities;
+    entities.SetInsertionForm(file);
+    entities.SetNextHandle(layers.NextHandle());
+    for (std::size_t i = m_nSavedEntities; i < m_drawing.m_entities.size(); ++i)
+        entities.Entity(m_drawing.m_entities[i]);
+
+    std::vector<DxfEdit> edits;
+    if (!layers.Data().empty())
+        edits.push_back({file.m_layout.layerTableEnd, 0, layers.Data()});
+    edits.push_back({file.m_layout.entitiesEnd, 0, entities.Data()});
+    if (file.HasHandles())
+        edits.push_back({file.m_layout.handSeedValue, file.m_layout.handSeedLength,
+                         UpperHex(entities.NextHandle())});
+    std::sort(edits.begin(), edits.end(),
+              [](const DxfEdit& a, const DxfEdit& b) { return a.offset < b.offset; });
+    std::string out;
+    out.reserve(bytes.size() + layers.Data().size() + entities.Data().size() + 32);
+    long long at = 0;
+    for (const DxfEdit& edit : edits) {
+        out.append(bytes.substr(static_cast<std::size_t>(at), static_cast<std::size_t>(edit.offset - at)));
+        out += edit.text;
+        at = edit.offset + edit.length;
+    }
+    out.append(bytes.substr(static_cast<std::size_t>(at)));
+    error = SaveDxfBytes(m_strPath, out);
+    if (error.IsEmpty())
+        m_nSavedEntities = m_drawing.m_entities.size();
+    return error;
+}
+
+CString CCadProgram::OpenDrawing(const CString& path)
+{
+    auto document = std::make_shared<CCadDocument>();
+    const CString error = ReadDxfFile(path, document->m_drawing);
+    if (!error.IsEmpty())
+        return error;
+    document->m_strPath = path;
+    document->m_nSavedEntities = document->m_drawing.m_entities.size();
+    m_document = std::move(document);
+    DrawingChanged();
+    return CString();
+}
+
+std::shared_ptr<CCadDocument> CCadProgram::NewDrawing()
+{
+    m_document = std::make_shared<CCadDocument>();
+    m_document->m_drawing.AddLayer(CDxfLayer{"0", 7, true, false});
+    DrawingChanged();
+    return m_document;
+}
+
+void CCadProgram::CloseDrawing()
+{
+    m_document.reset();
+    DrawingChanged();
+}
+
+std::shared_ptr<CCadDocument> CCadProgram::RequireDrawing()
+{
+    if (m_document)
+        return m_document;
+    const CString path = AskDrawingFile();
+    if (path.IsEmpty())
+        return nullptr;
+    const CString error = OpenDrawing(path);
+    if (!error.IsEmpty()) {
+        AfxMessageBox(error);
+        return nullptr;
+    }
+    return m_document;
+}
+
+CCadProgram& GetCadProgram()
+{
+    if (g_pInstalledCadProgram)
+        return *g_pInstalledCadProgram;
+    static CCadProgram* own = CreateCadViewerProgram();
+    return *own;
+}
+
+CCadProgram* SetCadProgram(CCadProgram* program)
+{
+    CCadProgram* previous = g_pInstalledCadProgram;
+    g_pInstalledCadProgram = program;
+    return previous;
+}

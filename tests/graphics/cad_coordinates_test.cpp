@@ -1,0 +1,234 @@
+// Reading CAD entities into coordinates: what each class gives, the samples, the progress window,
+// and the two duplicate removals (the hashed one checked against the 32-bit keys it had, and on
+// survey coordinates whose millimetre keys do not fit 32 bits).
+
+#include "graphics/cad_link.h"
+#include "platform/codepage.h"
+#include "scripted_cad_program.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+namespace {
+
+class CadCoordinatesTest : public ::testing::Test {
+protected:
+    // The entities in a drawing of the scripted program and their handles.
+    CArray<CCadEntity> Entities(std::vector<CDxfEntity> entities)
+    {
+        m_document = m_cad.OpenDrawingOf(std::move(entities));
+        CArray<CCadEntity> handles;
+        for (const CDxfEntity& e : m_document->m_drawing.m_entities)
+            handles.Add(&e);
+        m_link.SetProgram(1);
+        return handles;
+    }
+
+    static CDxfEntity Make(DxfEntityType type, std::vector<CDxfVertex> points, const char* layer = "0",
+                           const char* text = "")
+    {
+        return MakeCadEntity(type, std::move(points), layer, text);
+    }
+
+    CScriptedCadProgram m_cad;
+    CadProgramScope m_scope{&m_cad};
+    std::shared_ptr<CCadDocument> m_document;
+    CCadLink m_link;
+};
+
+TEST_F(CadCoordinatesTest, AnEmptyListGivesNothingAndStillTheFinalProgressText)
+{
+    Entities({});
+    QLabel progress;
+    CArray<CCadPt> points;
+    EXPECT_EQ(m_link.ReadEntityCoordinates(points, CArray<CCadEntity>(), 1, 0, 0, nullptr, &progress), 0);
+    EXPECT_EQ(points.GetSize(), 0);
+    EXPECT_EQ(FromQString(progress.text()), "读取坐标完成，正在清理重复数据...");
+}
+
+TEST_F(CadCoordinatesTest, EachClassGivesItsPointsAndSharedEndsOccurOnce)
+{
+    CDxfEntity arc = Make(DxfEntityType::Arc, {{100, 100, 0, 0}});
+    arc.radius = 10;
+    arc.endAngle = 90;
+    CDxfEntity circle = Make(DxfEntityType::Circle, {{50, 50, 7, 0}});
+    circle.radius = 3;
+    CDxfEntity hidden = Make(DxfEntityType::Point, {{60, 60, 0, 0}});
+    hidden.visible = false;
+    const CArray<CCadEntity> entities = Entities({
+        Make(DxfEntityType::Line, {{0, 0, 0, 0}, {10, 0, 0, 0}}),
+        Make(DxfEntityType::Line, {{10, 0, 0, 0}, {20, 0, 0, 0}}),
+        arc, circle, Make(DxfEntityType::Point, {{30, 30, 1, 0}}), hidden,
+        Make(DxfEntityType::Text, {{100, 200, 0, 0}}, "GC", "12.5"),
+    });
+    QLabel progress;
+    CArray<CCadPt> points;
+    ASSERT_EQ(m_link.ReadEntityCoordinates(points, entities, 0, 1, -2, nullptr, &progress), 1);
+    // 3 line points, the arc's two ends, the circle's centre, the point; no text with flag 0.
+    ASSERT_EQ(points.GetSize(), 7);
+    EXPECT_EQ(points[2].x, 20.0);
+    EXPECT_NEAR(points[3].x, 110.0, 1e-9);
+    EXPECT_NEAR(points[4].y, 110.0, 1e-9);
+    EXPECT_EQ(points[5].z, 7.0);
+    EXPECT_EQ(points[6].x, 30.0);
+    EXPECT_EQ(FromQString(progress.text()), "读取坐标完成，正在清理重复数据...");
+}
+
+TEST_F(CadCoordinatesTest, NumericTextsAreMovedByTheOffsetsAndCarryTheirValue)
+{
+    const CArray<CCadEntity> entities = Entities({
+        Make(DxfEntityType::Text, {{100, 200, 0, 0}}, "GC", "12.5"),
+        Make(DxfEntityType::Text, {{300, 400, 0, 0}}, "GC", "12.5m"),
+        Make(DxfEntityType::MText, {{500, 600, 0, 0}}, "GC", "{\\H2;-3.25}"),
+    });
+    CArray<CCadPt> points;
+    ASSERT_EQ(m_link.ReadEntityCoordinates(points, entities, 1, 1, -2, nullptr, nullptr), 1);
+    ASSERT_EQ(points.GetSize(), 2);
+    EXPECT_EQ(points[0].x, 101.0);
+    EXPECT_EQ(points[0].y, 198.0);
+    EXPECT_EQ(points[0].z, 12.5);
+    EXPECT_EQ(points[1].z, -3.25);
+}
+
+TEST_F(CadCoordinatesTest, SamplesSelectByClassAndLayer)
+{
+    const CArray<CCadEntity> entities = Entities({
+        Make(DxfEntityType::LwPolyline, {{0, 0, 0, 0}, {5, 0, 0, 0}}, "A"),
+        Make(DxfEntityType::LwPolyline, {{0, 9, 0, 0}, {5, 9, 0, 0}}, "B"),
+        Make(DxfEntityType::Line, {{50, 0, 0, 0}, {60, 0, 0, 0}}, "A"),
+        Make(DxfEntityType::Text, {{70, 70, 0, 0}}, "GC", "3"),
+        Make(DxfEntityType::Text, {{80, 80, 0, 0}}, "DX", "4"),
+    });
+    const struct {
+        const char* className;
+        const char* layer;
+        int count;
+    } cases[] = {{"AcDbPolyline", "", 4}, {"AcDbText", "GC", 1}, {"AcDbPolyline", "B", 2}};
+    for (const auto& c : cases) {
+        CArray<CCadSample> samples;
+        samples.Add(CCadSample{c.className, c.layer});
+        CArray<CCadPt> points;
+        m_link.ReadEntityCoordinates(points, entities, 0, 0, 0, &samples, nullptr);
+        EXPECT_EQ(points.GetSize(), c.count) << c.className << " " << c.layer;
+    }
+    // An empty sample list takes every class and lets texts through even with the flag 0.
+    CArray<CCadSample> none;
+    CArray<CCadPt> points;
+    m_link.ReadEntityCoordinates(points, entities, 0, 0, 0, &none, nullptr);
+    EXPECT_EQ(points.GetSize(), 8);
+}
+
+CArray<CCadPt> PointsAtX(std::initializer_list<double> xs)
+{
+    CArray<CCadPt> points;
+    for (const double x : xs) {
+        CCadPt p;
+        p.x = x;
+        points.Add(p);
+    }
+    return points;
+}
+
+TEST(DuplicatePoints, NearPointsOnOneSideOfAMillimetreCountOnce)
+{
+    CArray<CCadPt> points = PointsAtX({1.0001, 1.0005, 5.0});
+    RemoveDuplicatePointsHashed(points);
+    ASSERT_EQ(points.GetSize(), 2);
+    EXPECT_EQ(points[0].x, 1.0001);
+    EXPECT_EQ(points[1].x, 5.0);
+}
+
+TEST(DuplicatePoints, TheSortedMethodComparesWithTheLastKeptPoint)
+{
+    CArray<CCadPt> points = PointsAtX({0.0016, 0.0, 0.0008});
+    RemoveDuplicatePointsSorted(points);
+    ASSERT_EQ(points.GetSize(), 2);
+    EXPECT_EQ(points[0].x, 0.0);
+    EXPECT_EQ(points[1].x, 0.0016);
+}
+
+// The removal as it was first built: 32-bit millimetre keys, four bytes hashed.
+std::vector<std::pair<double, double>> ThirtyTwoBitRemoval(const std::vector<std::pair<double, double>>& in)
+{
+    const auto fnv = [](std::int32_t key) {
+        std::uint32_t h = 2166136261u;
+        for (int i = 0; i < 4; ++i) {
+            h ^= (static_cast<std::uint32_t>(key) >> (8 * i)) & 0xFF;
+            h *= 16777619u;
+        }
+        return h;
+    };
+    std::size_t buckets = 8;
+    while (buckets < in.size())
+        buckets *= 2;
+    std::vector<std::vector<std::pair<double, double>>> table(buckets);
+    std::vector<std::pair<double, double>> out;
+    for (const auto& p : in) {
+        const std::uint32_t h = fnv(static_cast<std::int32_t>(p.first * 1000)) ^
+                                fnv(static_cast<std::int32_t>(p.second * 1000));
+        auto& bucket = table[h & (buckets - 1)];
+        bool duplicate = false;
+        for (const auto& q : bucket)
+            duplicate = duplicate || (std::fabs(q.first - p.first) < 0.001 && std::fabs(q.second - p.second) < 0.001);
+        if (!duplicate) {
+            bucket.push_back(p);
+            out.push_back(p);
+        }
+    }
+    return out;
+}
+
+TEST(DuplicatePoints, WithinThirtyTwoBitKeysTheKeptPointsAreThoseOfTheOldKeys)
+{
+    std::mt19937 random(46);
+    std::uniform_real_distribution<double> spread(-2000000.0, 2000000.0);
+    std::uniform_real_distribution<double> near(-0.0012, 0.0012);
+    std::vector<std::pair<double, double>> in;
+    for (int i = 0; i < 3000; ++i) {
+        const double x = std::round(spread(random)), y = std::round(spread(random));
+        in.emplace_back(x, y);
+        in.emplace_back(x + near(random), y + near(random)); // across millimetre boundaries too
+    }
+    CArray<CCadPt> points;
+    for (const auto& p : in) {
+        CCadPt q;
+        q.x = p.first;
+        q.y = p.second;
+        points.Add(q);
+    }
+    RemoveDuplicatePointsHashed(points);
+    const auto expected = ThirtyTwoBitRemoval(in);
+    ASSERT_EQ(points.GetSize(), static_cast<int>(expected.size()));
+    for (int i = 0; i < points.GetSize(); ++i) {
+        EXPECT_EQ(points[i].x, expected[static_cast<std::size_t>(i)].first);
+        EXPECT_EQ(points[i].y, expected[static_cast<std::size_t>(i)].second);
+    }
+}
+
+// Zone-prefixed eastings give millimetre keys beyond 32 bits; the distinct points must all stay,
+// each once, in their order.
+TEST(DuplicatePoints, SurveyCoordinatesWithAZonePrefixKeepExactlyTheDistinctPoints)
+{
+    CArray<CCadPt> points;
+    for (int i = 0; i < 2500; ++i) {
+        CCadPt p;
+        p.x = 3500000.0 + 0.01 * i;
+        p.y = 38500000.0 + 0.37 * (i % 97);
+        points.Add(p);
+        CCadPt twin = p;
+        twin.y += 0.0004;
+        points.Add(twin);
+    }
+    RemoveDuplicatePointsHashed(points);
+    ASSERT_EQ(points.GetSize(), 2500);
+    for (int i = 0; i < 2500; ++i)
+        EXPECT_EQ(points[i].x, 3500000.0 + 0.01 * i);
+}
+
+} // namespace

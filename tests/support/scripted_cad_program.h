@@ -1,0 +1,66 @@
+#pragma once
+// The CAD program of a test: answers picks, typed texts and selections from a script queued
+// beforehand, records every prompt, and counts how often its window was brought up or put away.
+// A question whose answer is not the next one queued fails the test and is cancelled, so a test
+// never waits. Install it for a scope with CadProgramScope.
+
+#include "graphics/cad_program.h"
+
+#include <deque>
+#include <vector>
+
+class CScriptedCadProgram : public CCadProgram {
+public:
+    void QueuePoint(double x, double y, double z = 0.0);
+    void QueueText(const CString& text);
+    // The entities at these indexes of the open drawing, in this order.
+    void QueueSelection(std::vector<int> indexes);
+    void QueueSelectAllVisible();
+    // The next pick, text or selection is cancelled.
+    void QueueCancel();
+    // The drawing the user opens when asked for one.
+    void QueueDrawingFile(const CString& path);
+    // A new open drawing holding these entities, all counted as saved already.
+    std::shared_ptr<CCadDocument> OpenDrawingOf(std::vector<CDxfEntity> entities);
+
+    BOOL PickPoint(const CString& prompt, CDxfVertex& point) override;
+    BOOL GetText(const CString& prompt, CString& text) override;
+    void Select(const CString& prompt, std::vector<CCadEntity>& entities) override;
+    void Activate() override { ++m_nActivations; }
+    void Minimize() override { ++m_nMinimizations; }
+
+    std::vector<CString> m_prompts;
+    int m_nActivations = 0;
+    int m_nMinimizations = 0;
+
+protected:
+    CString AskDrawingFile() override;
+
+private:
+    enum class Kind { Point, Text, Selection, AllVisible, Cancel, DrawingFile };
+    struct Answer {
+        Kind kind;
+        CDxfVertex point;
+        CString text;
+        std::vector<int> indexes;
+    };
+    // The next answer when it is of the kind asked (or a cancel); false, failing the test, else.
+    bool Take(Kind kind, Answer& answer);
+
+    std::deque<Answer> m_answers;
+};
+
+// An entity of the type with these points, layer and text.
+CDxfEntity MakeCadEntity(DxfEntityType type, std::vector<CDxfVertex> points, const char* layer = "0",
+                         const char* text = "");
+
+class CadProgramScope {
+public:
+    explicit CadProgramScope(CCadProgram* program) : m_previous(SetCadProgram(program)) {}
+    ~CadProgramScope() { SetCadProgram(m_previous); }
+    CadProgramScope(const CadProgramScope&) = delete;
+    CadProgramScope& operator=(const CadProgramScope&) = delete;
+
+private:
+    CCadProgram* m_previous;
+};
