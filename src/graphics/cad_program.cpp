@@ -10,7 +10,6 @@
 #include <QFile>
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 
 namespace {
@@ -23,16 +22,6 @@ struct DxfEdit {
     long long length;
     std::string text;
 };
-
-std::string UpperHex(unsigned long long value)
-{
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, 16);
-    std::string text(buffer, result.ptr);
-    for (char& c : text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 } // namespace
 
@@ -109,7 +98,7 @@ CString CCadDocument::InsertIntoFile()
     edits.push_back({file.m_layout.entitiesEnd, 0, entities.Data()});
     if (file.HasHandles())
         edits.push_back({file.m_layout.handSeedValue, file.m_layout.handSeedLength,
-                         UpperHex(entities.NextHandle())});
+                         DxfHandleText(entities.NextHandle()).str()});
     std::sort(edits.begin(), edits.end(),
               [](const DxfEdit& a, const DxfEdit& b) { return a.offset < b.offset; });
     std::string out;

@@ -380,6 +380,9 @@ bool CCadViewerWindow::Wait(Mode mode, const CString& prompt)
     m_answered = false;
     m_hint->setText(ToQString(prompt));
     m_command->clear();
+    // A modal dialog of the program waits for the answer: the window takes the input above it
+    // while the user answers, and gives it back after.
+    SetModal(true);
     m_view->setFocus();
     QEventLoop loop;
     m_loop = &loop;
@@ -387,7 +390,21 @@ bool CCadViewerWindow::Wait(Mode mode, const CString& prompt)
     m_loop = nullptr;
     m_mode = Mode::Idle;
     m_hint->clear();
+    SetModal(false);
     return m_answered;
+}
+
+// A window's modality takes effect when it is shown.
+void CCadViewerWindow::SetModal(bool modal)
+{
+    const Qt::WindowModality modality = modal ? Qt::ApplicationModal : Qt::NonModal;
+    if (windowModality() == modality)
+        return;
+    const bool shown = isVisible() || modal;
+    hide();
+    setWindowModality(modality);
+    if (shown)
+        show();
 }
 
 void CCadViewerWindow::Finish(bool answered)

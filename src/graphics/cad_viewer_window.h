@@ -47,6 +47,7 @@ private:
     // Waits in a local event loop until the user answers; FALSE when cancelled.
     bool Wait(Mode mode, const CString& prompt);
     void Finish(bool answered);
+    void SetModal(bool modal);
     void OnCommand();
     void OnClick(const CPoint& pixel);
     void OnDrag(const CPoint& from, const CPoint& to);

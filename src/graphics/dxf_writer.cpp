@@ -100,9 +100,7 @@ void CDxfWriter::Coordinates(int code, double x, double y, double z)
     Group(code + 20, z);
 }
 
-namespace {
-
-CString HexHandle(unsigned long long handle)
+CString DxfHandleText(unsigned long long handle)
 {
     char buffer[24];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, handle, 16);
@@ -111,13 +109,11 @@ CString HexHandle(unsigned long long handle)
     return CString(buffer, static_cast<int>(result.ptr - buffer));
 }
 
-} // namespace
-
 void CDxfWriter::Handle(const CString& owner)
 {
     if (!m_handles)
         return;
-    Group(5, HexHandle(m_nextHandle++).str());
+    Group(5, DxfHandleText(m_nextHandle++).str());
     if (m_subclassMarkers && !owner.IsEmpty())
         Group(330, owner.str());
 }
@@ -283,7 +279,7 @@ void CDxfWriter::Polyline(const CString& layer, const CDxfVertex* vertices, std:
         }
         return;
     }
-    const CString polyline = HexHandle(m_nextHandle);
+    const CString polyline = DxfHandleText(m_nextHandle);
     BeginEntity("POLYLINE", layer, is3d ? "AcDb3dPolyline" : "AcDb2dPolyline");
     Group(66, 1);
     Coordinates(10, 0.0, 0.0, elevation);

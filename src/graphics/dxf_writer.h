@@ -16,6 +16,8 @@ enum class DxfTextEncoding {
     Escaped, // other code pages: every character beyond ASCII as "\U+XXXX"
 };
 
+// A handle as the file writes it: upper-case hexadecimal.
+CString DxfHandleText(unsigned long long handle);
 // Saves bytes to the path through a temporary file beside it; the reason when that fails.
 CString SaveDxfBytes(const CString& path, std::string_view bytes);
 

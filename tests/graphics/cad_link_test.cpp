@@ -1,6 +1,7 @@
 // The CAD link over a scripted CAD program: the text clean-up, forwarding by the selected
 // program, picking, selecting, reading, adding and saving what was added into DXF files.
 
+#include "dxf_audit.h"
 #include "graphics/cad_link.h"
 #include "graphics/cad_text.h"
 #include "graphics/dxf_reader.h"
@@ -248,6 +249,12 @@ TEST_F(CadLinkTest, AddedEntitiesAreInsertedIntoTheUsersFileKeepingEveryOtherByt
     const std::size_t seed = bytes.find("$HANDSEED\r\n  5\r\n") + 16;
     bytes.replace(seed, 2, "2F");
     EXPECT_EQ(bytes, original);
+
+    // The independent reader accepts the file with what was inserted, where it is installed.
+    const std::optional<std::string> errors = AuditDxfFile(m_dir.filePath("road.dxf"));
+    if (errors) {
+        EXPECT_EQ(*errors, "");
+    }
 
     // Nothing more was added: a second release leaves the file alone.
     const std::string once = ReadFileBytes(path);

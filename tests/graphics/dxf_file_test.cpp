@@ -2,6 +2,7 @@
 // and newer versions read correctly, bad files are refused with a reason, and an independent
 // reader's audit accepts our files.
 
+#include "dxf_audit.h"
 #include "graphics/dxf_reader.h"
 #include "graphics/dxf_writer.h"
 #include "platform/codepage.h"
@@ -10,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -210,24 +210,13 @@ TEST(DxfFile, FilesItCannotReadAreRefusedWithAReason)
 // An independent reader checks our files where it is installed.
 TEST(DxfFile, TheIndependentAuditFindsNoErrorInOurFiles)
 {
-    // The interpreter of the Debian package, whatever python3 the PATH finds first.
-    const QString python = "/usr/bin/python3";
-    if (QProcess::execute(python, {"-c", "import ezdxf"}) != 0)
-        GTEST_SKIP() << "python3-ezdxf is not installed";
     QTemporaryDir dir;
     const QString path = dir.filePath("every_kind.dxf");
     WriteFileBytes(FromQtPath(path), WriteEveryKind());
-    QProcess audit;
-    audit.start(python, {"-c",
-                            "import sys, ezdxf\n"
-                            "doc = ezdxf.readfile(sys.argv[1])\n"
-                            "auditor = doc.audit()\n"
-                            "for e in auditor.errors: print(e.message)\n"
-                            "sys.exit(1 if auditor.has_errors else 0)\n",
-                            path});
-    ASSERT_TRUE(audit.waitForFinished(60000));
-    EXPECT_EQ(audit.exitCode(), 0) << audit.readAllStandardOutput().toStdString()
-                                   << audit.readAllStandardError().toStdString();
+    const std::optional<std::string> errors = AuditDxfFile(path);
+    if (!errors)
+        GTEST_SKIP() << "python3-ezdxf is not installed";
+    EXPECT_EQ(*errors, "");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The one QApplication of a test binary, offscreen so that no test needs a display, and a scripted
-// user for every test so that no test can open a real modal window.
+// user and CAD program for every test so that no test can open a real modal window.
 
+#include "scripted_cad_program.h"
 #include "scripted_interaction.h"
 
 #include <QApplication>
@@ -21,5 +22,8 @@ int main(int argc, char** argv)
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, profileFolder.path());
     ::testing::InitGoogleTest(&argc, argv);
     InstallResponders();
+    // Nor any CAD viewer window: a test that reaches CAD without its own script fails at once.
+    CScriptedCadProgram cad;
+    SetCadProgram(&cad);
     return RUN_ALL_TESTS();
 }
