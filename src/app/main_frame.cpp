@@ -192,6 +192,7 @@ BOOL CMainFrame::OnCreateClient()
     g_pAuxView = make(new CAuxView(this), IDW_AUX_VIEW);
     g_pHelpView = make(new CHelpView(this), IDW_HELP_VIEW);
     g_pJcView = make(new CJcView(this), IDW_JC_VIEW);
+    g_pDataView->RegisterCommands(*this);
 
     m_wndSplitter->SetPane(0, 0, g_pLeftView);
     m_wndSplitter2 = new CFlatSplitterWnd(2, 1, m_wndSplitter);

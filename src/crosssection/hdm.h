@@ -39,6 +39,8 @@ public:
     // A new project's cross-section data: every table a project fills is emptied. The decimals
     // belong to the whole-line settings, which reset them; the libraries stay.
     void SetDefaults();
+    // Drops every computed result and state flag; input tables, settings and libraries stay.
+    void ResetResults();
     // Lists the construction lines under the navigation panel's "施工线数据输入" node, each with
     // node code 1000 + its index, and keeps their nodes in the panel's list. Returns 1.
     int FillConstructionLineTree();
@@ -97,6 +99,23 @@ public:
     CArray<CMbJsg> m_arJsg[2];      // intercepting ditches, left then right
     CArray<CDqMb> m_arDqMb;         // retaining-wall library
     CArray<CMbData> m_arMbLib;      // template library
+
+    // State of the computation: 0 until the step has run on the current input.
+    int m_bTinPtChecked[2] = {0, 0};  // the 3-D points of model 1 and 2 passed their check
+    int m_bGridEarthworkDone = 0;
+    int m_bWallLibChecked = 0;
+    int m_bPrepared = 0;
+    int m_bDesignLinesMade = 0;
+    int m_bStakeDataReady = 0;        // per-stake design data, the sections' base data
+    int m_bCapped = 0;
+    int m_bStagedDone = 0;
+    int m_bLcShdChecked = 0;          // riro-trough depths checked
+    // Computation range and staged range (section indices), -1 unset; the construction line shown.
+    int m_nCalcFirst = -1;
+    int m_nCalcLast = -1;
+    int m_nStagedFirst = -1;
+    int m_nStagedLast = -1;
+    int m_nShgXShown = -1;
 };
 
 #include "crosssection/ground_line_row.h"

@@ -1,17 +1,377 @@
 #include "datainput/data_view.h"
 
+#include "alignment/pmzd_view.h"
+#include "app/data_view_font.h"
+#include "app/left_view.h"
+#include "app/main_frame.h"
+#include "app/process_objects.h"
+#include "app/toolbar_icons.h"
+#include "graphics/draw_view.h"
+#include "platform/c_locale.h"
+#include "platform/codepage.h"
+#include "platform/window_styles.h"
+#include "table/property_list.h"
+
+#include <QResizeEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+struct DataViewButton {
+    int id;
+    const char* caption;
+    const char* tip;
+    const char* icon;
+};
+
+// In the order of the row, left to right.
+constexpr DataViewButton kDataViewButtons[CDataView::ButtonCount] = {
+    {CDataView::IDC_PROJECT, "项目", "项目设置", "data_project"},
+    {CDataView::IDC_IMPORT, "导入", "从EXCEL或文本文件中导入数据", "file_open"},
+    {CDataView::IDC_EXPORT, "导出", "导出数据到EXCEL或文本文件", "file_save"},
+    {CDataView::IDC_CAD_IMPORT, "CAD导入", "从CAD导入数据", "draw_cad"},
+    {CDataView::IDC_CONVERT, "转换", "数据格式转换", "data_convert"},
+    {CDataView::IDC_SORT, "排序", "将数据按里程从小到大排序", "data_sort"},
+    {CDataView::IDC_ASSIST, "辅助", "辅助功能菜单", "data_assist"},
+    {CDataView::IDC_TOTAL_STATION, "全站仪", "从全站仪传输数据", "data_total_station"},
+    {CDataView::IDC_COMPUTE, "计算", "计算当前输入的数据", "data_compute"},
+    {CDataView::IDC_FIND_COMPUTE, "查算", "对选择的数据 进行查找与公式运算", "draw_find"},
+    {CDataView::IDC_INSERT, "插入", "在当前选中的行前插入一行", "row_insert"},
+    {CDataView::IDC_DELETE, "删行", "删除选择的行。按Del清除当前选择的内容、不删行", "row_delete"},
+    {CDataView::IDC_MOVE_UP, "上移", "将当前行向上移动一行", "row_up"},
+    {CDataView::IDC_MOVE_DOWN, "下移", "将当前行向下移动一行", "row_down"},
+    {CDataView::IDC_UNDO, "撤消", "撤消一步操作，快捷键Ctrl+Z。切换到其它数据输入表格后将不可撤消", "undo"},
+    {CDataView::IDC_REDO, "恢复", "恢复被撤消的操作。快捷键Ctrl+Y", "redo"},
+};
+
+constexpr DWORD kDataGridStyle =
+    WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_OWNERDATA;
+
+// Drawing kinds of the first drawing view that place a row: plan drawings in survey coordinates
+// and the longitudinal profile.
+constexpr int kFirstPlanDrawing = 10;
+constexpr int kLastPlanDrawing = 14;
+constexpr int kProfileDrawing = 17;
+// ParseStation's answer for a text that names no station lies below this.
+constexpr double kNoStation = -1e9;
+
+double LeadingNumber(const CString& text)
+{
+    return atof_c(text.GetString());
+}
+
+} // namespace
+
+void CButtonST::SetIcon(const char* name)
+{
+    const int size = std::max(12, g_nTextHeight);
+    setIcon(ToolbarIcon(name, size));
+    setIconSize(QSize(size, size));
+}
+
+void CButtonST::SetTooltipText(const CString& text)
+{
+    setToolTip(ToQString(text));
+}
+
+CDataView::CDataView(QWidget* parent)
+    : QWidget(parent),
+      m_pRowOrder{&m_btnProject, &m_btnImport,   &m_btnExport,      &m_btnCadImport,
+                  &m_btnConvert, &m_btnSort,     &m_btnAssist,      &m_btnTotalStation,
+                  &m_btnCompute, &m_btnFindCompute, &m_btnInsert,   &m_btnDelete,
+                  &m_btnMoveUp,  &m_btnMoveDown, &m_btnUndo,        &m_btnRedo}
+{
+    m_List.Create(kDataGridStyle, CRect(0, 0, 0, 0), this, IDC_GRID);
+    m_List.InsertColumn(0, "序号", LVCFMT_LEFT, 40, 0);
+    m_List.SetRowCount(1);
+    for (int i = 0; i < ButtonCount; ++i) {
+        const DataViewButton& spec = kDataViewButtons[i];
+        CButtonST* button = m_pRowOrder[i];
+        button->setParent(this);
+        SetDlgCtrlID(button, spec.id);
+        button->setText(ToQString(spec.caption));
+        button->SetTooltipText(spec.tip);
+        button->SetIcon(spec.icon);
+        button->setFocusPolicy(Qt::NoFocus);
+        const UINT id = static_cast<UINT>(spec.id);
+        QObject::connect(button, &QPushButton::clicked, this, [this, id] {
+            if (g_pMainFrame)
+                g_pMainFrame->RunCommand(id);
+            else
+                OnCommand(id);
+        });
+    }
+    // The optional buttons come with the kinds that use them.
+    m_btnConvert.hide();
+    m_btnSort.hide();
+    m_btnAssist.hide();
+    UpdateButtonStates();
+}
+
+CDataView::~CDataView()
+{
+    if (g_pDataView == this)
+        g_pDataView = nullptr;
+}
+
+CButtonST* CDataView::GetButton(int id) const
+{
+    for (CButtonST* button : m_pRowOrder)
+        if (GetDlgCtrlID(button) == id)
+            return button;
+    return nullptr;
+}
+
 void CDataView::ShowDataType(CString key)
 {
+    if (key == m_strDataType && m_List.GetRowCount() > 1) {
+        OnCompute();
+        return;
+    }
+    m_btnConvert.hide();
+    m_btnConvert.setText(ToQString("转换"));
+    m_btnSort.hide();
     m_strDataType = key;
+    m_arrAssist.RemoveAll();
+    m_btnAssist.hide();
+    ClearStakeoutProperties();
+    m_List.Reset();
+    m_List.InsertColumn(0, "序号", LVCFMT_LEFT, 40, 0);
+    m_List.SetRowCount(1);
+    m_nRowChangeCompute = 0;
+    m_bLaidOut = FALSE;
+    LayoutControls();
+    PushUndoAndUpdateButtons();
 }
 
 void CDataView::LayoutControls()
 {
-    // The view has no buttons or grid to place yet.
+    if (!m_List.HasWindow())
+        return;
+    const int right = width();
+    const int bottom = height();
+    const int R = g_nRowHeight;
+    const int T = g_nTextHeight;
+    m_List.setGeometry(0, R, right + 2, bottom - R);
+    m_List.SetFont(&g_Font);
+    m_List.FitColumnWidths();
+
+    int n = AlwaysShownButtons;
+    for (const CButtonST* optional : {&m_btnSort, &m_btnAssist, &m_btnConvert})
+        if (optional->isVisibleTo(this))
+            ++n;
+    int w = static_cast<int>(std::min(4.0 * T + 36.0, std::trunc((right + 2 - 8) / double(n))));
+    if (w < 20)
+        w = 20;
+    int slot = 0;
+    for (CButtonST* button : m_pRowOrder) {
+        if (!button->isVisibleTo(this))
+            continue;
+        // Rectangle (2 + i·w, 2, w + i·w, R).
+        button->setGeometry(2 + slot * w, 2, w - 2, R - 2);
+        ++slot;
+    }
     update();
+}
+
+void CDataView::AddAssistCommand(CString text, void* context, int spare, AssistCallback callback)
+{
+    CAssistCommand entry;
+    entry.m_pfnCallback = callback;
+    entry.m_strText = text;
+    entry.m_nSpare = spare;
+    entry.m_pContext = context;
+    m_arrAssist.Add(entry);
+    m_btnAssist.show();
+    LayoutControls();
+}
+
+void CDataView::PushUndoAndUpdateButtons()
+{
+    m_List.PushUndo();
+    UpdateButtonStates();
+}
+
+void CDataView::UpdateButtonStates()
+{
+    const UINT enabled = m_List.GetEnabledCommands();
+    m_btnMoveUp.setEnabled((enabled & 4) != 0);
+    m_btnMoveDown.setEnabled((enabled & 8) != 0);
+    m_btnUndo.setEnabled((enabled & 16) != 0);
+    m_btnRedo.setEnabled((enabled & 32) != 0);
+}
+
+void CDataView::ClearStakeoutProperties()
+{
+    CPropertyList* list = g_pLeftView ? g_pLeftView->m_pPropertyList : nullptr;
+    if (!list || list->m_arrItem.GetSize() < 5)
+        return;
+    for (int row = 0; row < 5; ++row) {
+        list->m_arrItem[row].m_arrChoices.RemoveAll();
+        list->SetItemText(row, 1, "");
+    }
+}
+
+BOOL CDataView::GetCurrentRowDrawPoint(double* x, double* y)
+{
+    *x = 0.0;
+    *y = 0.0;
+    const int r = m_List.GetCurRow();
+    if (r < 0 || r >= m_List.GetRowCount() || !g_pDrawView || !g_pPmZdView)
+        return FALSE;
+    CPmZdView& line = *g_pPmZdView;
+    const int kind = g_pDrawView->m_nDrawingKind;
+    const int columns = m_List.GetColumnCount();
+    auto heading = [this](int c) { return m_List.GetColumnTitle(c); };
+
+    if (kind >= kFirstPlanDrawing && kind <= kLastPlanDrawing) {
+        for (int c = 1; c <= columns - 2; ++c) {
+            if (heading(c).Find("X") < 0 || heading(c + 1).Find("Y") < 0)
+                continue;
+            const CString cx = m_List.GetCellText(r, c);
+            const CString cy = m_List.GetCellText(r, c + 1);
+            if (!cx.IsEmpty() && !cy.IsEmpty()) {
+                *x = LeadingNumber(cx);
+                *y = LeadingNumber(cy);
+                return TRUE;
+            }
+            break;
+        }
+        if (!line.m_bPlanDone)
+            return FALSE;
+        // Every data column may hold a station, the last one too.
+        for (int c = 1; c < columns; ++c) {
+            if (heading(c).Find("桩号") < 0)
+                continue;
+            CString text = m_List.GetCellText(r, c);
+            const bool sameAsAbove = c < m_List.m_arrColAttrib.GetSize() &&
+                                     m_List.m_arrColAttrib[c].m_strHint == "同上";
+            for (int above = r - 1; text.IsEmpty() && sameAsAbove && above >= 0; --above)
+                text = m_List.GetCellText(above, c);
+            if (text.IsEmpty())
+                continue;
+            const double station = line.ParseStation(text);
+            if (station <= kNoStation)
+                continue;
+            CZh zh;
+            zh.station = station;
+            if (line.EvaluatePlan(zh, false)) {
+                *x = zh.x;
+                *y = zh.y;
+                return TRUE;
+            }
+        }
+        return FALSE;
+    }
+    if (kind == kProfileDrawing) {
+        for (int c = 1; c <= columns - 2; ++c) {
+            if (heading(c).Find("桩号") < 0 || heading(c + 1).Find("高程") < 0)
+                continue;
+            const CString station = m_List.GetCellText(r, c);
+            const CString elevation = m_List.GetCellText(r, c + 1);
+            if (station.IsEmpty() || elevation.IsEmpty())
+                return FALSE;
+            *x = LeadingNumber(elevation) * line.m_dProfileExaggeration;
+            *y = line.ParseStation(station);
+            return *y > kNoStation;
+        }
+    }
+    return FALSE;
 }
 
 void CDataView::OnCompute()
 {
-    // The view has no grid or data kinds yet: there is nothing to store or compute.
+    // The kinds' computations are dispatched from here once they are built; none runs on rows
+    // that were not stored.
+    if (!StoreGridToDoc(FALSE))
+        return;
+}
+
+BOOL CDataView::OnCommand(UINT id)
+{
+    switch (id) {
+    case IDC_COMPUTE:
+        OnCompute();
+        return TRUE;
+    case IDC_FIND_COMPUTE:
+        m_List.OnComputeAndFind();
+        return TRUE;
+    case IDC_INSERT:
+        m_List.OnInsertRow();
+        return TRUE;
+    case IDC_DELETE:
+        m_List.OnDeleteRow();
+        return TRUE;
+    case IDC_MOVE_UP:
+        m_List.OnMoveRowUp();
+        return TRUE;
+    case IDC_MOVE_DOWN:
+        m_List.OnMoveRowDown();
+        return TRUE;
+    case IDC_UNDO:
+        m_List.OnUndo();
+        return TRUE;
+    case IDC_REDO:
+        m_List.OnRedo();
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+void CDataView::RegisterCommands(CMainFrame& frame)
+{
+    for (const UINT id : {IDC_COMPUTE, IDC_FIND_COMPUTE, IDC_INSERT, IDC_DELETE, IDC_MOVE_UP,
+                          IDC_MOVE_DOWN, IDC_UNDO, IDC_REDO}) {
+        frame.SetCommandHandler(id, [this, id] { OnCommand(id); });
+    }
+}
+
+LRESULT CDataView::OnGridNotify(WPARAM code, LPARAM)
+{
+    switch (code) {
+    case CListEx::NOTIFY_ROWS_INSERTED:
+    case CListEx::NOTIFY_ROWS_DELETED:
+    case CListEx::NOTIFY_DATA_CHANGED:
+        StoreGridToDoc(TRUE);
+        OnCompute();
+        UpdateButtonStates();
+        break;
+    case CListEx::NOTIFY_CUR_ROW_CHANGED: {
+        if (m_nRowChangeCompute > 0)
+            OnCompute();
+        double x = 0.0, y = 0.0;
+        if (GetCurrentRowDrawPoint(&x, &y) && g_pDrawView)
+            g_pDrawView->CenterOn(x, y, FALSE);
+        UpdateButtonStates();
+        break;
+    }
+    default:
+        break;
+    }
+    return 0;
+}
+
+bool CDataView::event(QEvent* event)
+{
+    if (event->type() == CWindowMessageEvent::EventType()) {
+        auto* message = static_cast<CWindowMessageEvent*>(event);
+        if (message->m_message == CListEx::WM_GRID_NOTIFY) {
+            message->m_result = OnGridNotify(message->m_wParam, message->m_lParam);
+            return true;
+        }
+        if (message->m_message == WM_COMMAND) {
+            message->m_result = OnCommand(static_cast<UINT>(message->m_wParam));
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void CDataView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    LayoutControls();
 }

@@ -1,22 +1,162 @@
 #pragma once
-// The data-input view of the main frame (window 1005), shown above a result view. So far it keeps
-// which data kind it shows; its grid, buttons, data kinds and commands join it later. Its compute
-// entry is where the navigation panel's property list hands a changed value.
+// The data-input view of the main frame (window 1005), shown above a result view: one data kind
+// at a time in an editable grid under a row of command buttons. The kind is named by its key
+// ("PMZD_PM"); the key decides the grid's columns, where the store puts the rows and what the
+// compute button does. Its buttons are commands by id; with a frame they run through the frame's
+// command table, so that a test or a menu can run them the same way.
 
+#include "platform/carray.h"
 #include "platform/cstring.h"
+#include "platform/types.h"
+#include "platform/window_message.h"
+#include "table/list_ex.h"
 
+#include <QPushButton>
 #include <QWidget>
+
+#include <functional>
+
+class CMainFrame;
+
+// A command button of the view: an icon and a short caption, its tip a Qt tooltip.
+class CButtonST : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+    // The view's own picture by name (src/resources/icons); an unknown name shows none.
+    void SetIcon(const char* name);
+    void SetTooltipText(const CString& text);
+};
 
 class CDataView : public QWidget {
 public:
-    explicit CDataView(QWidget* parent = nullptr) : QWidget(parent) {}
+    // Controls of the form, in the order the buttons stand from left to right after the grid.
+    enum {
+        IDC_GRID = 1011,
+        IDC_PROJECT = 1013,
+        IDC_IMPORT = 1019,
+        IDC_EXPORT = 1020,
+        IDC_CAD_IMPORT = 1203,
+        IDC_CONVERT = 1025,
+        IDC_SORT = 1024,
+        IDC_ASSIST = 1361,
+        IDC_TOTAL_STATION = 1023,
+        IDC_COMPUTE = 1012,
+        IDC_FIND_COMPUTE = 1026,
+        IDC_INSERT = 1014,
+        IDC_DELETE = 1015,
+        IDC_MOVE_UP = 1016,
+        IDC_MOVE_DOWN = 1017,
+        IDC_UNDO = 1021,
+        IDC_REDO = 1022,
+    };
+    enum { ButtonCount = 16, AlwaysShownButtons = 13 };
+    // The assist menu's first command id; entry i has this id plus i.
+    enum { ID_ASSIST_FIRST = 4024 };
+
+    // An assist callback gets the entry's context, the key and the current row (-1 none), and
+    // returns an error text, empty on success.
+    using AssistCallback = CString (*)(void* context, CString key, int row);
+
+    class CAssistCommand {
+    public:
+        AssistCallback m_pfnCallback = nullptr;  // null: dispatched by key and position
+        CString m_strText;
+        int m_nSpare = 0;
+        void* m_pContext = nullptr;
+    };
+
+    // A point of the import command: six fields of one line, then the point's continuous
+    // station and one more computed value.
+    class CSwPoint {
+    public:
+        CString m_strField[6];
+        double m_dStation = 0.0;
+        double m_dValue = 0.0;
+    };
+
+    // A store function of a data kind: reads the grid, fills its owner's records; non-zero when
+    // stored and accepted. The number is the one a numbered key carries (edge line, bridge,
+    // construction-line set, lining stage), else the argument of the kind (side, model,
+    // supervisor's check).
+    using StoreFunction = std::function<int(CDataView&, int number)>;
+
+    explicit CDataView(QWidget* parent = nullptr);
+    ~CDataView() override;
 
     // Switches to the data kind of a key; the empty key leaves the view without one.
     void ShowDataType(CString key);
-    // Places the buttons and the grid again.
+    // A layout of a data kind has built the grid's columns and rows: from now on the kind is
+    // stored. A kind whose layout has not run is never stored, so that the empty grid cannot
+    // empty its owner's list.
+    void MarkLaidOut() { m_bLaidOut = TRUE; }
+    BOOL IsLaidOut() const { return m_bLaidOut; }
+
+    // Places the buttons and the grid.
     void LayoutControls();
+    void AddAssistCommand(CString text, void* context, int spare, AssistCallback callback);
+    void PushUndoAndUpdateButtons();
+    // Enables 上移, 下移, 撤消 and 恢复 from the grid's state.
+    void UpdateButtonStates();
+    // Empties the choices and values of the first five rows of the navigation panel's property
+    // list (the local setting-out values).
+    void ClearStakeoutProperties();
+    // Drawing position of the grid's current row in the first drawing view: x north (or scaled
+    // elevation), y east (or station).
+    BOOL GetCurrentRowDrawPoint(double* x, double* y);
+
+    // Stores the grid of the current kind into its owner; bModified after a change of the grid.
+    int StoreGridToDoc(BOOL bModified);
+    // Hooks the store function of a data-kind key; the issues that build a kind call it. FALSE
+    // for a key that no entry of the store table takes.
+    static BOOL SetStoreFunction(const CString& key, StoreFunction store);
+
+    // The stores of the whole-line kinds of this view.
+    int StorePmzdPm();
+    int StorePmzdJzbFy();
+    int StorePmzdZhxQj1();
+    int StorePmzdZhxQj2();
+
     // Stores the grid and computes the data kind shown (the "计算" button).
     virtual void OnCompute();
+    // Runs a command of the view by id; FALSE for an id it does not handle.
+    BOOL OnCommand(UINT id);
+    // Enters the view's commands into the frame's command table.
+    void RegisterCommands(CMainFrame& frame);
+    // The grid's notices.
+    LRESULT OnGridNotify(WPARAM code, LPARAM lParam);
 
-    CString m_strDataType;   // the current data-kind key, empty for none
+    CButtonST* GetButton(int id) const;
+
+    CString m_strDataType;                 // the current data-kind key, empty for none
+    CArray<CAssistCommand> m_arrAssist;
+    CListEx m_List;
+    CButtonST m_btnProject;
+    CButtonST m_btnCadImport;
+    CButtonST m_btnCompute;
+    CButtonST m_btnFindCompute;
+    CButtonST m_btnInsert;
+    CButtonST m_btnDelete;
+    CButtonST m_btnMoveUp;
+    CButtonST m_btnMoveDown;
+    CButtonST m_btnRedo;
+    CButtonST m_btnUndo;
+    int m_nRowChangeCompute = 0;           // >0: a current-row change recomputes the kind
+    CButtonST m_btnAssist;
+    CButtonST m_btnImport;
+    CButtonST m_btnExport;
+    CButtonST m_btnTotalStation;
+    CButtonST m_btnConvert;
+    CButtonST m_btnSort;
+
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Brings the cells a store reads into the form their owner's file row can hold, and lists
+    // the changed cells to the user.
+    void MakeStoredCellsSafe(int flags);
+
+    BOOL m_bLaidOut = FALSE;
+    CButtonST* m_pRowOrder[ButtonCount];
 };

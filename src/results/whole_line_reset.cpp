@@ -3,6 +3,7 @@
 #include "alignment/file/whole_line_settings.h"
 #include "alignment/pmzd_view.h"
 #include "bridge/bridge.h"
+#include "crosssection/hdm.h"
 #include "model/model_host.h"
 
 void CPmZdView::SetDefaultSettings()
@@ -66,6 +67,8 @@ void CPmZdView::ClearResults()
     m_QhData.ClearComputed();
     if (CBridge* bridgeModel = model_host::BridgeModel())
         bridgeModel->ClearComputed();
+    if (CHdm* sections = model_host::CrossSectionModel())
+        sections->ResetResults();
     m_arrDlQj.RemoveAll();
     m_arrPmElement.RemoveAll();
     DropPlanChainIndex();

@@ -6,3 +6,11 @@ void CSuiDao::MakeCentreEllipseTable()
 {
     pending_entry_points::Called("CSuiDao::MakeCentreEllipseTable");
 }
+
+void CSuiDao::Reset()
+{
+    for (auto& stage : m_bStageResult)
+        for (int& flag : stage)
+            flag = 0;
+    m_bSingleSectionResult[0] = m_bSingleSectionResult[1] = 0;
+}

@@ -16,6 +16,13 @@ public:
 
     // The centre and ellipticity check table of the current stage, in the whole-line table view.
     void MakeCentreEllipseTable();
+    // Clears the results and flags computed from the tunnel's input.
+    void Reset();
+
+    // 0 until computed from the current input: the three results of each lining stage's
+    // continuous measured points, and the two of the single measured section.
+    int m_bStageResult[StageCount][3] = {};
+    int m_bSingleSectionResult[2] = {};
 };
 
 // The name of lining stage 0 to 4 ("开挖" .. "附二"); empty for another index.

@@ -53,6 +53,22 @@ bool NeedsNoChange(const std::string& in, int flags)
 
 } // namespace
 
+int WholeLineRowSafeFlags(const CString& key)
+{
+    static const char* const kPlateRows[] = {"PMZD_LK", "PMZD_HP"};
+    static const char* const kClosingBlocks[] = {
+        "PMZD_ZHCHX",   "PMZD_ZBCHX",    "PMZD_BKCHX",    "PMZD_SBXJGW",   "PMZD_QH_BODY",
+        "PMZD_QH_BZQ",  "PMZD_QH_ZHP",   "PMZD_DZHFY_D",  "PMZD_DZHFY_LX", "PMZD_DZHFY_FZ",
+    };
+    for (const char* plates : kPlateRows)
+        if (key == plates)
+            return SafeComma | SafeBar;
+    for (const char* block : kClosingBlocks)
+        if (key == block)
+            return SafeComma | SafeClosingMark;
+    return SafeComma;
+}
+
 bool MakeSectionTextSafe(CString& text, int flags)
 {
     const std::string& in = text.str();

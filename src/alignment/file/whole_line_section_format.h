@@ -23,6 +23,12 @@ enum SafeFieldFlags {
     SafeKeepSpaces = 8,     // the whole line is read as it stands, blanks included
 };
 
+// What the texts of an input table's rows must not hold, by the data-kind key that shows the table
+// in the data-input view: every owner joins fields with ","; the width and crossfall rows join
+// plates with "|"; the query, structure, culvert and side-stake blocks end at any "结束]".
+// The section writer and the data-input view's store step read this one table.
+int WholeLineRowSafeFlags(const CString& key);
+
 // Brings a text into the form in which it reads back as it is written: a separator becomes its
 // full-width twin ("，", "｜"), a line break or another control byte but the tab a blank, "结束]"
 // becomes "结束］"; a lead byte without its second byte (it would swallow the separator or line end

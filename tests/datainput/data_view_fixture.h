@@ -1,0 +1,77 @@
+#pragma once
+// A data-input view with the models it stores into, without a main window: the whole-line view,
+// the cross-section, tunnel and bridge models, the setting-out view and a drawing view, and the
+// project document for the modified mark.
+
+#include "grid_typing.h"
+#include "scripted_interaction.h"
+
+#include "alignment/pmzd_view.h"
+#include "app/data_view_font.h"
+#include "app/process_objects.h"
+#include "bridge/bridge.h"
+#include "crosssection/hdm.h"
+#include "datainput/data_view.h"
+#include "document/vaza_doc.h"
+#include "graphics/draw_view.h"
+#include "setout/dlfy_view.h"
+#include "tunnel/sui_dao.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+class DataViewFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        g_pDoc = &m_doc;
+        g_pPmZdView = &m_line;
+        g_pHdm = &m_sections;
+        g_pSuiDao = &m_tunnel;
+        g_pBridge = &m_bridges;
+        g_pDlFyView = &m_setOut;
+        g_pDrawView = &m_drawing;
+        m_view.resize(800, 300);
+        m_view.show();
+    }
+
+    void TearDown() override
+    {
+        g_pDoc = nullptr;
+        g_pPmZdView = nullptr;
+        g_pHdm = nullptr;
+        g_pSuiDao = nullptr;
+        g_pBridge = nullptr;
+        g_pDlFyView = nullptr;
+        g_pDrawView = nullptr;
+    }
+
+    // Shows a kind laid out with these data columns after "序号", and the rows given (the blank
+    // row follows), as a layout of the kind would.
+    void LayOut(const char* key, std::initializer_list<const char*> headings,
+                const std::vector<std::vector<const char*>>& rows = {})
+    {
+        m_view.ShowDataType(key);
+        CListEx& grid = m_view.m_List;
+        int col = 1;
+        for (const char* heading : headings)
+            grid.InsertColumn(col, heading, LVCFMT_LEFT, 80, col), ++col;
+        grid.SetRowCount(static_cast<int>(rows.size()) + 1);
+        for (int r = 0; r < static_cast<int>(rows.size()); ++r)
+            for (int c = 0; c < static_cast<int>(rows[r].size()); ++c)
+                grid.SetCellText(r, c + 1, rows[r][c]);
+        m_view.MarkLaidOut();
+    }
+
+    CVazaDoc m_doc;
+    CPmZdView m_line;
+    CHdm m_sections;
+    CSuiDao m_tunnel;
+    CBridge m_bridges;
+    CDlFyView m_setOut;
+    CDrawView m_drawing;
+    CDataView m_view;
+};
