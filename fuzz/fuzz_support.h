@@ -90,6 +90,7 @@ public:
     UINT TrackPopupMenu(const CMenu&, QWidget*, CPoint) override { return 0; }
     BOOL SetUpPage(QWidget*, QPrinter&) override { return FALSE; }
     void OpenUrl(const CString&) override {}
+    BOOL StartProgram(const CString&, const CStringArray&) override { return FALSE; }
 
 private:
     CString m_strPassword;

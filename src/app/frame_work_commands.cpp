@@ -7,6 +7,7 @@
 #include "app/maker_web_page.h"
 #include "app/main_frame.h"
 #include "app/stored_text.h"
+#include "app/update_dlg.h"
 #include "app/process_objects.h"
 #include "platform/status_bar.h"
 #include "platform/user_interaction.h"
@@ -84,6 +85,7 @@ void CMainFrame::BuildWorkCommands()
     SetCommandHandler(ID_EXPORT_ANDROID, [this] { OnExportAndroid(); });
     SetCommandHandler(ID_EXPORT_RTK, [this] { OnExportRtk(); });
     SetCommandHandler(ID_IMPORT_LINE_PARAMETERS, [this] { OnImportLineParameters(); });
+    SetCommandHandler(ID_SOFTWARE_UPDATE, [this] { OnSoftwareUpdate(); });
     // "云端上传" is offered and does nothing.
     SetCommandHandler(ID_CLOUD_UPLOAD, [] {});
 }
@@ -120,8 +122,12 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
         // F3 and Alt+F3 belong to the update, whichever window has the keyboard.
         if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
             event->accept();
-            if (event->type() == QEvent::KeyPress)
-                RunCommand(ID_SOFTWARE_UPDATE);
+            if (event->type() == QEvent::KeyPress) {
+                if (static_cast<QKeyEvent*>(event)->modifiers() & Qt::AltModifier)
+                    OnSoftwareUpdateAlt();
+                else
+                    OnSoftwareUpdate();
+            }
             return true;
         }
         break;
@@ -181,6 +187,37 @@ void CMainFrame::OnUpdateEditUndo(CCmdUI& cmdUI) const
 {
     QWidget* edit = GetFocusedEdit();
     cmdUI.Enable(edit && CanUndo(edit));
+}
+
+namespace {
+
+void RunUpdateCommand(CUpdateDlg& dialog, int mode)
+{
+    dialog.Create();
+    dialog.SetServerMode(mode);
+    dialog.ShowCentred();
+    dialog.OnCheckUpdate();
+}
+
+} // namespace
+
+void CMainFrame::OnSoftwareUpdate()
+{
+    RunUpdateCommand(*m_dlgUpdate, 1);
+}
+
+void CMainFrame::OnSoftwareUpdateAlt()
+{
+    RunUpdateCommand(*m_dlgUpdate, 0);
+}
+
+void CMainFrame::StartUpdateCheck()
+{
+    m_dlgUpdate = std::make_unique<CUpdateDlg>(this);
+    if (CUpdateDlg::ServerAddress().IsEmpty() || !m_dlgUpdate->m_bAutoPrompt)
+        return;
+    m_dlgUpdate->Create();
+    m_dlgUpdate->OnCheckUpdate();
 }
 
 void CMainFrame::OnVisitWebSite()

@@ -1,4 +1,5 @@
 #include "app/main_frame.h"
+#include "app/update_dlg.h"
 
 #include "alignment/pmzd_view.h"
 #include "app/command_ids.h"
@@ -149,6 +150,7 @@ int CMainFrame::OnCreate()
     CWinApp* app = AfxGetApp();
     g_nFontPt = app ? static_cast<int>(app->GetProfileInt("settings", "FontPt", 9)) : 9;
     ApplyFontSize(0);
+    StartUpdateCheck();
 
     m_pIdleTimer = new QTimer(this);
     m_pIdleTimer->setInterval(250);

@@ -21,6 +21,7 @@
 class CDocument;
 class CFlatSplitterWnd;
 class CHtmlHelpDlg;
+class CUpdateDlg;
 class CStatusBar;
 class QAction;
 class QComboBox;
@@ -119,6 +120,13 @@ public:
     void OnEditUndo();
     void OnUpdateEditUndo(CCmdUI& cmdUI) const;
     void OnVisitWebSite();
+    // Help > "软件升级" (F3) asks the update server in request mode, Alt+F3 in direct mode; the
+    // window is shown centred and checks at once.
+    void OnSoftwareUpdate();
+    void OnSoftwareUpdateAlt();
+    // The check at start-up, hidden, while the user keeps the automatic prompt on and a server
+    // is configured.
+    void StartUpdateCheck();
     // The messages of File > "导出到Tesselin安卓版", "导出到其他RTK手簿程序", "导入其他软件线路参数".
     void OnExportAndroid();
     void OnExportRtk();
@@ -139,6 +147,7 @@ public:
     int m_nTabletMode = 0;   // 0 none, 1 the next tap is a right click, 2 it only moves the pointer
     int m_nHelpPage = 180;
     std::unique_ptr<CHtmlHelpDlg> m_dlgHelp;
+    std::unique_ptr<CUpdateDlg> m_dlgUpdate;
 
 protected:
     // Every event of the program passes here first: the tablet modes' tap and the update key.

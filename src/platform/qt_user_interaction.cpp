@@ -21,6 +21,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QThread>
 #include <QUrl>
@@ -351,4 +352,12 @@ BOOL CQtUserInteraction::SetUpPage(QWidget* owner, QPrinter& printer)
 void CQtUserInteraction::OpenUrl(const CString& url)
 {
     QDesktopServices::openUrl(QUrl(ToQString(url)));
+}
+
+BOOL CQtUserInteraction::StartProgram(const CString& program, const CStringArray& arguments)
+{
+    QStringList list;
+    for (int i = 0; i < arguments.GetSize(); ++i)
+        list << ToQString(arguments[i]);
+    return QProcess::startDetached(ToQtPath(program), list) ? TRUE : FALSE;
 }

@@ -26,4 +26,5 @@ public:
     UINT TrackPopupMenu(const CMenu& menu, QWidget* owner, CPoint screenPoint) override;
     BOOL SetUpPage(QWidget* owner, QPrinter& printer) override;
     void OpenUrl(const CString& url) override;
+    BOOL StartProgram(const CString& program, const CStringArray& arguments) override;
 };

@@ -128,3 +128,8 @@ void OpenUrl(const CString& url)
 {
     GetUserInteraction().OpenUrl(url);
 }
+
+BOOL StartProgram(const CString& program, const CStringArray& arguments)
+{
+    return GetUserInteraction().StartProgram(program, arguments);
+}

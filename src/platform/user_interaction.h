@@ -113,6 +113,9 @@ public:
     virtual BOOL SetUpPage(QWidget* owner, QPrinter& printer) = 0;
     // Opens a web address in the desktop's browser.
     virtual void OpenUrl(const CString& url) = 0;
+    // Starts a program detached from this one, its arguments passed as they are (no shell);
+    // FALSE when it could not be started.
+    virtual BOOL StartProgram(const CString& program, const CStringArray& arguments) = 0;
 };
 
 // The installed implementation; with none installed, a Qt one. Returns the previous one.
@@ -156,3 +159,4 @@ BOOL MessageBeep(UINT type);
 BOOL SetClipboardFile(const CString& path, BOOL copy);
 void ShowFileInFolder(const CString& path);
 void OpenUrl(const CString& url);
+BOOL StartProgram(const CString& program, const CStringArray& arguments);

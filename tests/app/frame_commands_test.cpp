@@ -11,6 +11,7 @@
 #include "app/html_help_dlg.h"
 #include "app/left_view.h"
 #include "app/process_objects.h"
+#include "app/update_dlg.h"
 #include "datainput/data_view.h"
 #include "graphics/draw_view.h"
 #include "platform/status_bar.h"
@@ -232,7 +233,7 @@ TEST_F(FrameCommandsTest, FileAndHelpCommandsOfNoViewAnswerOrStayGreyed)
     EXPECT_EQ(EventsOf(Kind::PageSetup).size(), 1u);
     EXPECT_TRUE(Responder().Messages().empty());
 
-    for (UINT id : {ID_SOFTWARE_UPDATE, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE})
+    for (UINT id : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE})
         EXPECT_FALSE(Frame()->QueryCommandUI(id).m_bEnabled) << id;
 
     Frame()->SetStatusText("正在导入：第3行");
@@ -320,6 +321,9 @@ TEST_F(FrameCommandsTest, TheUpdateKeyIsTakenBeforeAnyWindow)
     QKeyEvent other(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier);
     QApplication::sendEvent(&target, &other);
     EXPECT_EQ(target.keys, 1);
+    // Alt+F3, the last, asks in direct mode.
+    EXPECT_TRUE(Frame()->m_dlgUpdate->isVisible());
+    EXPECT_EQ(Frame()->m_dlgUpdate->m_nMode, 0);
 }
 
 } // namespace

@@ -48,6 +48,8 @@ const char* KindName(Kind kind)
         return "page set-up";
     case Kind::OpenUrl:
         return "web address";
+    case Kind::StartProgram:
+        return "started program";
     }
     return "interaction";
 }
@@ -437,6 +439,12 @@ BOOL CScriptedInteraction::SetUpPage(QWidget*, QPrinter&)
 void CScriptedInteraction::OpenUrl(const CString& url)
 {
     Record({Kind::OpenUrl, url, CString(), 0, {}, {}, 0, {}});
+}
+
+BOOL CScriptedInteraction::StartProgram(const CString& program, const CStringArray& arguments)
+{
+    Record({Kind::StartProgram, program, CString(), 0, arguments, {}, TRUE, {}});
+    return TRUE;
 }
 
 namespace {

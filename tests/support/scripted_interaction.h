@@ -18,7 +18,8 @@
 class CScriptedInteraction : public CUserInteraction {
 public:
     enum class Kind { MessageBox, MessageDlg, Dialog, FileDialog, FolderDialog, Beep, Printer,
-                      ClipboardFile, ShowFile, Menu, PageSetup, OpenUrl };
+                      ClipboardFile, ShowFile, Menu, PageSetup, OpenUrl,
+                      StartProgram };
 
     // One interaction as it happened. Message box: text, caption, type and the answer id.
     // Message dialog: text, caption, the four labels and the answer index. Dialog: text is its
@@ -28,6 +29,7 @@ public:
     // 2 a print preview; text the PDF path. Clipboard file: text the path, answer the copy
     // flag. Shown file: text the path. Menu: its items, answer the chosen id (0 none). Page
     // set-up: answer IDCANCEL, the user leaving the page as it was. Opened web address: text.
+    // Started program: text the program, labels its arguments, answer TRUE (started).
     struct Event {
         Kind kind;
         CString text;
@@ -110,6 +112,7 @@ public:
     UINT TrackPopupMenu(const CMenu& menu, QWidget* owner, CPoint screenPoint) override;
     BOOL SetUpPage(QWidget* owner, QPrinter& printer) override;
     void OpenUrl(const CString& url) override;
+    BOOL StartProgram(const CString& program, const CStringArray& arguments) override;
 
 private:
     struct Answer {

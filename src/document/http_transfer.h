@@ -1,0 +1,31 @@
+#pragma once
+// The update's HTTP exchanges over QtNetwork, callable from any thread (each call runs its own
+// event loop). HTTPS only: any other address is refused before connecting, and certificates and
+// host names are always checked against the system's authorities. Nothing is cached and no
+// redirect is followed. A thread whose interruption is requested ends its transfer at once.
+
+#include "platform/cstring.h"
+
+#include <QList>
+
+#include <functional>
+
+class QSslCertificate;
+
+// Called on the transferring thread with "已下载:%dKB 速度:%1.1fKB/s" and the percentage.
+using TransferProgress = std::function<void(const CString& text, int percent)>;
+
+// GET of url into localPath; empty on success, else the reason.
+CString DownloadUrlToFile(const char* url, const char* localPath,
+                          const TransferProgress& progress = {});
+// The body of a GET, each line followed by CR LF; empty on failure.
+CString HttpGetText(CString url);
+CString HttpPostText(CString url, CString body);
+CString HttpPostBytes(CString url, const char* data, int length);
+// POST of body whose answer is written to localPath; empty on success, else the reason.
+CString PostFormToFile(CString url, CString localPath, CString body,
+                       const TransferProgress& progress = {});
+
+// Tests serve the transfers locally under a certificate of their own authority, trusted in
+// addition to the system's.
+void TrustCertificatesForTests(const QList<QSslCertificate>& authorities);
