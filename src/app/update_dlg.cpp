@@ -275,14 +275,11 @@ void CUpdateDlg::OnCheckUpdate()
     const int mode = m_nMode;
     const CString url = m_strCheckUrl;
     // The worker only talks to the server; what it brings back is read here.
-    m_hCheckThread = QThread::create([this, mode, url, request] {
+    StartWorker(m_hCheckThread, [this, mode, url, request] {
         const CString answer = mode != 0 ? HttpPostText(url, request) : HttpGetText(url);
         const CString decoded = g_pCodec->Decode(answer, mode != 0 ? 2 : 1);
-        QMetaObject::invokeMethod(this, [this, decoded] { OnCheckAnswer(decoded); },
-                                  Qt::QueuedConnection);
+        PostResult(m_hCheckThread, [this, decoded] { OnCheckAnswer(decoded); });
     });
-    connect(m_hCheckThread, &QThread::finished, m_hCheckThread, &QObject::deleteLater);
-    m_hCheckThread->start();
 }
 
 void CUpdateDlg::OnCheckAnswer(CString answer)
@@ -397,24 +394,21 @@ void CUpdateDlg::OnDownload()
     const CString size = m_strFileSize;
     const CString sha256 = m_strSha256;
     const CString signature = m_strSignature;
-    m_hDownloadThread = QThread::create([this, mode, url, target, request, size, sha256, signature] {
+    m_bDownloadStarted = true;
+    StartWorker(m_hDownloadThread, [this, mode, url, target, request, size, sha256, signature] {
         const TransferProgress progress = [this](const CString& text, int percent) {
-            QMetaObject::invokeMethod(this, [this, text, percent] { OnDownloadProgress(text, percent); },
-                                      Qt::QueuedConnection);
+            PostResult(m_hDownloadThread, [this, text, percent] { OnDownloadProgress(text, percent); });
         };
         const CString result = mode != 0 ? PostFormToFile(url, target, request, progress)
                                          : DownloadUrlToFile(url, target, progress);
         const bool verified = result.IsEmpty() && VerifyInstaller(target, size, sha256, signature);
-        QMetaObject::invokeMethod(this, [this, result, verified] { OnDownloadDone(result, verified); },
-                                  Qt::QueuedConnection);
+        PostResult(m_hDownloadThread, [this, result, verified] { OnDownloadDone(result, verified); });
     });
-    connect(m_hDownloadThread, &QThread::finished, m_hDownloadThread, &QObject::deleteLater);
-    m_bDownloadStarted = true;
-    m_hDownloadThread->start();
 }
 
 void CUpdateDlg::OnDownloadDone(CString result, bool verified)
 {
+    m_hDownloadThread = nullptr;
     const CString target = DownloadTarget();
     if (!result.IsEmpty()) {
         SetBarText("下载升级文件失败");
@@ -485,16 +479,38 @@ void CUpdateDlg::Install()
         g_pMainFrame->close();
 }
 
-void CUpdateDlg::StopWorkers()
+void CUpdateDlg::StopWorker(QPointer<QThread>& worker)
 {
-    for (QThread* worker : {m_hCheckThread.data(), m_hDownloadThread.data()}) {
-        if (!worker)
-            continue;
+    if (worker) {
         worker->requestInterruption();
         worker->wait();
     }
-    m_hCheckThread = nullptr;
-    m_hDownloadThread = nullptr;
+    worker = nullptr;
+}
+
+void CUpdateDlg::StopWorkers()
+{
+    StopWorker(m_hCheckThread);
+    StopWorker(m_hDownloadThread);
+}
+
+void CUpdateDlg::StartWorker(QPointer<QThread>& slot, std::function<void()> work)
+{
+    // A worker left running could report into a window that no longer waits for it, or outlive it.
+    StopWorker(slot);
+    slot = QThread::create(std::move(work));
+    connect(slot, &QThread::finished, slot, &QObject::deleteLater);
+    slot->start();
+}
+
+void CUpdateDlg::PostResult(const QPointer<QThread>& slot, std::function<void()> result)
+{
+    QThread* worker = QThread::currentThread();
+    QMetaObject::invokeMethod(this, [&slot, worker, result = std::move(result)] {
+        // A stopped or replaced worker's late result is dropped.
+        if (slot == worker)
+            result();
+    }, Qt::QueuedConnection);
 }
 
 void CUpdateDlg::OnExit()

@@ -10,6 +10,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
@@ -89,7 +91,13 @@ protected:
 private:
     void SetBarText(const CString& text);
     void SetInfo(const CString& text);
+    // Asks the worker to stop and waits until it has; its late results are dropped.
+    void StopWorker(QPointer<QThread>& worker);
     void StopWorkers();
+    // Runs work on a new thread held in slot, after stopping the one slot held.
+    void StartWorker(QPointer<QThread>& slot, std::function<void()> work);
+    // Called on the worker: result runs on the GUI thread while the worker is still slot's.
+    void PostResult(const QPointer<QThread>& slot, std::function<void()> result);
     CString DownloadTarget() const { return m_strInstallerPath + ".upg"; }
 
     bool m_bCreated = false;
