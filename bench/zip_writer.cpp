@@ -6,6 +6,7 @@
 
 #include "document/zip_writer.h"
 #include "platform/file_paths.h"
+#include "support/process_memory.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -74,26 +75,6 @@ std::size_t ZlibRawDeflate(const std::string& data, std::vector<Bytef>& output)
     const std::size_t size = stream.total_out;
     deflateEnd(&stream);
     return size;
-}
-
-long StatusKilobytes(const char* field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(field, 0) == 0)
-            return std::stol(line.substr(std::string(field).size()));
-    return 0;
-}
-
-void ResetPeakMemory()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-double Seconds(std::chrono::steady_clock::time_point from)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
 }
 
 void BM_ZipWriterPacksMixedData(benchmark::State& state)

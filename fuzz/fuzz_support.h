@@ -91,6 +91,7 @@ public:
     BOOL SetUpPage(QWidget*, QPrinter&) override { return FALSE; }
     void OpenUrl(const CString&) override {}
     BOOL StartProgram(const CString&, const CStringArray&) override { return FALSE; }
+    void OpenWithDefaultProgram(const CString&) override {}
 
 private:
     CString m_strPassword;

@@ -1,5 +1,6 @@
 #include "app/vaza_app.h"
 
+#include "alignment/pmzd_view.h"
 #include "app/about_dlg.h"
 #include "app/command_ids.h"
 #include "app/help_view.h"
@@ -8,10 +9,14 @@
 #include "app/process_objects.h"
 #include "document/vaza_doc.h"
 #include "graphics/draw_view.h"
+#include "inspection/jc_view.h"
 #include "platform/file_dialog.h"
 #include "platform/file_paths.h"
 #include "platform/named_mutex.h"
 #include "platform/window_message.h"
+#include "setout/dlfy_view.h"
+#include "tools/aux_view.h"
+#include "traverse/dx_view.h"
 
 #include <QCoreApplication>
 
@@ -195,6 +200,10 @@ void CVazaApp::InitialUpdateViews()
     if (g_pHelpView)
         g_pHelpView->OnInitialUpdate();
     for (CDrawView* view : {g_pDrawView, g_pDrawView2})
+        if (view)
+            view->OnInitialUpdate();
+    for (CTableView* view : std::initializer_list<CTableView*>{g_pDxView, g_pPmZdView, g_pDlFyView,
+                                                               g_pAuxView, g_pJcView})
         if (view)
             view->OnInitialUpdate();
 }

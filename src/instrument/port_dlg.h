@@ -3,7 +3,12 @@
 // shown; its serial port, point lists and commands join it later. Every table view registers
 // itself here when it is made, so the dialog knows the last table view built.
 
+#include "platform/dialog.h"
+
+#include <QPointer>
+
 class CTableView;
+class QWidget;
 
 class CPortDlg {
 public:
@@ -11,12 +16,27 @@ public:
     // Start modes: 11 uploads the rows as a batch, 12 stakes out the current row.
     enum { StartBatchUpload = 11, StartStakeOut = 12 };
 
+    // The dialog's window; made only when it is shown, since the object outlives every window.
+    class CWindow : public CDialog {
+    public:
+        explicit CWindow(QWidget* parent) : CDialog(IDD, parent) {}
+    };
+
     CPortDlg() = default;
+    ~CPortDlg();
     CPortDlg(const CPortDlg&) = delete;
     CPortDlg& operator=(const CPortDlg&) = delete;
 
     void SetStartMode(int mode) { m_nStartMode = mode; }
     int GetStartMode() const { return m_nStartMode; }
+
+    // Runs the window modally, owned by parent.
+    int DoModal(QWidget* parent);
+    // Makes the window modeless from the template, a child of parent, and shows it.
+    BOOL Create(UINT templateId, QWidget* parent);
+    BOOL DestroyWindow();
+    // The modeless window, null while there is none.
+    CWindow* GetWindow() const { return m_pWindow; }
 
     CTableView* m_pTableView = nullptr;
     // First 1 and last 0: the whole table.
@@ -25,4 +45,5 @@ public:
 
 private:
     int m_nStartMode = StartBatchUpload;
+    QPointer<CWindow> m_pWindow;
 };

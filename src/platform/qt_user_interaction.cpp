@@ -361,3 +361,8 @@ BOOL CQtUserInteraction::StartProgram(const CString& program, const CStringArray
         list << ToQString(arguments[i]);
     return QProcess::startDetached(ToQtPath(program), list) ? TRUE : FALSE;
 }
+
+void CQtUserInteraction::OpenWithDefaultProgram(const CString& path)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(ToQtPath(path)));
+}

@@ -160,3 +160,38 @@ void CSafeFileSave::Abandon(CFile& file)
     file.Abort();
     RemoveTemp();
 }
+
+CString SaveThroughTempFile(const CString& path,
+                            const std::function<CString(const CString& tempPath)>& writeTemp)
+{
+    CSafeFileSave save;
+    CFile file;
+    CFileException error;
+    if (!save.Begin(path, file, CFile::typeBinary, &error))
+        return error.GetErrorMessage();
+    CString reason;
+    try {
+        reason = writeTemp(save.GetTempPath());
+    } catch (const CFileException& failure) {
+        CFileException named(failure);
+        named.m_strFileName = path;
+        reason = named.GetErrorMessage();
+    }
+    if (!reason.IsEmpty()) {
+        save.Abandon(file);
+        return reason;
+    }
+    if (!save.Commit(file, &error))
+        return error.GetErrorMessage();
+    return CString();
+}
+
+CString SaveFileBytes(const CString& path, const std::string& bytes)
+{
+    return SaveThroughTempFile(path, [&bytes](const CString& tempPath) {
+        CFile file(tempPath, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
+        file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+        file.Close();
+        return CString();
+    });
+}

@@ -8,6 +8,7 @@
 #include "platform/cstring.h"
 #include "platform/types.h"
 
+#include <functional>
 #include <string>
 
 class CSafeFileSave {
@@ -41,3 +42,11 @@ private:
     bool m_targetExisted = false;
     unsigned m_targetMode = 0;
 };
+
+// Writes a whole file through a temporary file beside it: writeTemp fills the temporary file,
+// named by its path, and returns why it failed (empty when it did not). Returns the reason for
+// the user when anything failed, empty when the file was written; the old file is then as it was.
+CString SaveThroughTempFile(const CString& path,
+                            const std::function<CString(const CString& tempPath)>& writeTemp);
+// The bytes as the whole file, in the same way.
+CString SaveFileBytes(const CString& path, const std::string& bytes);

@@ -133,3 +133,8 @@ BOOL StartProgram(const CString& program, const CStringArray& arguments)
 {
     return GetUserInteraction().StartProgram(program, arguments);
 }
+
+void OpenWithDefaultProgram(const CString& path)
+{
+    GetUserInteraction().OpenWithDefaultProgram(path);
+}

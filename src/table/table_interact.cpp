@@ -218,6 +218,14 @@ BOOL CTableView::SelectItemRow(int nItem)
     return TRUE;
 }
 
+QString CTableView::ToolTipHtml(const CString& text)
+{
+    // A table of fixed width makes a long tip wrap.
+    return QString("<table width=\"%1\"><tr><td>%2</td></tr></table>")
+        .arg(kTableTipWidth)
+        .arg(ToQString(text).toHtmlEscaped());
+}
+
 void CTableView::ShowToolTip(const CString& text, const CRect& rect)
 {
     m_strToolTip = text;
@@ -227,10 +235,7 @@ void CTableView::ShowToolTip(const CString& text, const CRect& rect)
         QToolTip::hideText();
         return;
     }
-    // A table of fixed width makes a long tip wrap.
-    const QString tip = QString("<table width=\"%1\"><tr><td>%2</td></tr></table>")
-                            .arg(kTableTipWidth)
-                            .arg(ToQString(text).toHtmlEscaped());
+    const QString tip = ToolTipHtml(text);
     setToolTip(tip);
     if (isVisible())
         QToolTip::showText(QCursor::pos(), tip, this,
@@ -735,6 +740,8 @@ bool CTableView::event(QEvent* event)
             OnComboEnd(info);
         else if (message->m_message == WM_COMMAND)
             OnCommand(static_cast<UINT>(message->m_wParam));
+        else if (message->m_message == CProgressDlg::WM_PROGRESS_NOTIFY)
+            message->m_result = OnOfficeExportStep(message->m_wParam);
         else
             return QWidget::event(event);
         return true;

@@ -437,6 +437,6 @@ BOOL CTableView::OnCommand(UINT id)
         PrintThroughPrinter(FALSE, TRUE);
         return TRUE;
     default:
-        return OnEditCommand(id);
+        return OnEditCommand(id) || OnButtonCommand(id);
     }
 }

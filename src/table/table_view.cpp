@@ -35,7 +35,6 @@ CTableView::CRow& CTableView::CRow::operator=(const CRow& other)
 
 CTableView::CTableView(QWidget* parent)
     : QWidget(parent),
-      m_pGraphicsButtons{new QPushButton(this), new QPushButton(this)},
       m_pErrorWindow(new QPlainTextEdit(this)),
       m_pVScrollBar(new QScrollBar(Qt::Vertical, this)),
       m_pHScrollBar(new QScrollBar(Qt::Horizontal, this)),
@@ -47,10 +46,6 @@ CTableView::CTableView(QWidget* parent)
     m_strHeaderTexts[10] = "复核：";
     m_strHeaderTexts[11] = "日期：";
 
-    SetDlgCtrlID(m_pGraphicsButtons[0], IDC_GRAPHICS);
-    SetDlgCtrlID(m_pGraphicsButtons[1], IDC_SECTION_GRAPHICS);
-    for (QPushButton* button : m_pGraphicsButtons)
-        button->hide();
     m_pErrorWindow->setReadOnly(true);
     m_pErrorWindow->hide();
     m_pVScrollBar->hide();
@@ -430,10 +425,7 @@ void CTableView::SetPointColumns(int name, int offset, int x, int y, int h, int 
 void CTableView::ShowGraphicsButtons(int mode)
 {
     m_nGraphicsButtons = mode;
-    m_pGraphicsButtons[0]->setVisible(mode != 0);
-    m_pGraphicsButtons[1]->setVisible(mode != 0 && mode != 1);
-    m_pGraphicsButtons[0]->setText(QString::fromUtf16(mode == 1 ? u"图形" : u"平面图"));
-    m_pGraphicsButtons[1]->setText(QString::fromUtf16(u"断面图"));
+    ApplyGraphicsButtons();
     for (CDrawView* view : {g_pDrawView, g_pDrawView2})
         if (view)
             view->ShowSwitchButtons(mode);

@@ -19,9 +19,13 @@
 #include "platform/print_info.h"
 #include "table/in_place_combo.h"
 #include "table/in_place_edit.h"
+#include "table/office_tables.h"
 
 #include <QWidget>
 
+#include <memory>
+
+class CDrawView;
 class QKeyEvent;
 class QPlainTextEdit;
 class QPrinter;
@@ -33,10 +37,16 @@ struct NMLVDISPINFO;
 class CTableView : public QWidget {
 public:
     enum { HeaderTextCount = 12, PointColumnCount = 9 };
-    // Ids of the two graphics buttons of the button row.
-    enum : UINT { IDC_GRAPHICS = 1133, IDC_SECTION_GRAPHICS = 1134 };
+    // The buttons of the button row; the last two are the undo and redo commands.
+    enum : UINT { IDC_PROJECT = 1124, IDC_TABLE_SETTINGS = 1125, IDC_COMPUTE = 1126,
+                  IDC_CUSTOM_TABLE = 1127, IDC_EXPORT_TEXT = 1128, IDC_EXPORT_WORD = 1129,
+                  IDC_EXPORT_EXCEL = 1130, IDC_EXPORT_CAD = 1203, IDC_INSPECTION = 1144,
+                  IDC_GRAPHICS = 1133, IDC_SECTION_GRAPHICS = 1134 };
     // The total-station button of the button row, which the context menu's upload items follow.
     enum : UINT { IDC_TOTAL_STATION = 1132 };
+    enum { ButtonCount = 14 };
+    // Where an Office export sequence writes.
+    enum { OFFICE_NONE = 0, OFFICE_WORD = 2, OFFICE_EXCEL = 3 };
     // The editing commands, the change notice the view sends itself, and the total-station
     // commands of the context menu.
     enum : UINT {
@@ -96,6 +106,11 @@ public:
     ~CTableView() override;
     CTableView(const CTableView&) = delete;
     CTableView& operator=(const CTableView&) = delete;
+
+    // Builds the button row, its tooltips and the header-text choices, once.
+    virtual void OnInitialUpdate();
+    // The button of the button row with this id, null before the row is built.
+    QPushButton* GetButton(UINT id) const;
 
     // Building a table.
     BOOL CreateTable(int rows, int cols, CString title, BOOL clearUndo = TRUE);
@@ -229,6 +244,27 @@ public:
     // Whether the context menu's total-station items are offered.
     BOOL IsTotalStationEnabled() const;
 
+    // The base view's commands of the button row and the context menu.
+    void OnTableSettings();
+    void OnExportText();
+    void OnShowPlanDrawing();
+    void OnShowSectionDrawing();
+    void OnUploadToTotalStation();
+    void OnRealTimeStakeout();
+    // WORD and EXCEL: asks for the file and opens the progress dialog on the table shown.
+    void StartOfficeExport(int target);
+    // The progress dialog's buttons: 2025 exports the table shown, 2026 finishes.
+    LRESULT OnOfficeExportStep(WPARAM code);
+
+    // Lines "name,X,Y,H,fifth" of the table's point columns (recognised from the headings where
+    // not set); FALSE, with no lines, when the table has neither X and Y nor H.
+    BOOL CollectPoints(BOOL allRows, BOOL otherFormat, BOOL forInspection, CStringArray* lines);
+    // One step of an Office export sequence: the table shown into the open file.
+    BOOL ExportToOffice();
+    BOOL WriteOfficeTable();
+    // Writes the sequence's file, opens it, and ends the sequence.
+    void FinishOfficeExport();
+
     // The "签署栏:" line of the section writers: the twelve texts joined by ",".
     static constexpr const char* kSignOffKey = "签署栏:";
     // The page text a printout fills with its page numbers.
@@ -318,7 +354,10 @@ public:
     CExcelLink m_ExcelLink;
     CExportCadSetDlg m_dlgExportCad;
     CProgressDlg m_dlgProgress;      // shown while a table is exported
-    QPushButton* m_pGraphicsButtons[2];
+    int m_nOfficeTarget = OFFICE_NONE;
+    std::unique_ptr<CDocxTables> m_pWordDocument; // the open document of a Word sequence
+    CString m_strOfficeProblem;      // why the last table could not be written
+    QPushButton* m_pButtons[ButtonCount] = {};
     int m_nGraphicsButtons = 0;      // the mode last asked for
     QPlainTextEdit* m_pErrorWindow;
     CInPlaceCombo m_wndInPlaceCombo;
@@ -359,6 +398,15 @@ private:
     void RelabelAngleUnits();
     // The editors, the drag timer and the scroll bars' ids and handlers.
     void CreateInteractionControls();
+    void CreateButtonRow();
+    void ApplyGraphicsButtons();
+    BOOL OnButtonCommand(UINT id);
+    // The table view and a graphics view change places.
+    void ShowDrawingInPlace(CDrawView* shown);
+    // Points the total-station dialog at rows first..last and opens it in mode.
+    void OpenTotalStation(int first, int last, int mode);
+    // The save dialog of an Office file; FALSE when cancelled or it cannot be opened.
+    BOOL OpenOfficeFile();
     BOOL OnEditCommand(UINT id);
     BOOL CanUndo() const;
     BOOL CanRedo() const;
@@ -377,6 +425,8 @@ private:
     BOOL BeginChange();
     void EndChange();
     void ShowToolTip(const CString& text, const CRect& rect);
+    // A tip's text, wrapped at the tips' width.
+    static QString ToolTipHtml(const CString& text);
     void SelectRange(int r0, int c0, int r1, int c1);
     // Tab and Enter: the next editable, laid-out cell in reading order.
     void SelectNextEditableCell();

@@ -50,6 +50,8 @@ const char* KindName(Kind kind)
         return "web address";
     case Kind::StartProgram:
         return "started program";
+    case Kind::OpenedFile:
+        return "opened file";
     }
     return "interaction";
 }
@@ -445,6 +447,11 @@ BOOL CScriptedInteraction::StartProgram(const CString& program, const CStringArr
 {
     Record({Kind::StartProgram, program, CString(), 0, arguments, {}, TRUE, {}});
     return TRUE;
+}
+
+void CScriptedInteraction::OpenWithDefaultProgram(const CString& path)
+{
+    Record({Kind::OpenedFile, path, CString(), 0, {}, {}, 0, {}});
 }
 
 namespace {

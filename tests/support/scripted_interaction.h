@@ -18,8 +18,8 @@
 class CScriptedInteraction : public CUserInteraction {
 public:
     enum class Kind { MessageBox, MessageDlg, Dialog, FileDialog, FolderDialog, Beep, Printer,
-                      ClipboardFile, ShowFile, Menu, PageSetup, OpenUrl,
-                      StartProgram };
+                      ClipboardFile, ShowFile, Menu, PageSetup, OpenUrl, StartProgram,
+                      OpenedFile };
 
     // One interaction as it happened. Message box: text, caption, type and the answer id.
     // Message dialog: text, caption, the four labels and the answer index. Dialog: text is its
@@ -30,6 +30,7 @@ public:
     // flag. Shown file: text the path. Menu: its items, answer the chosen id (0 none). Page
     // set-up: answer IDCANCEL, the user leaving the page as it was. Opened web address: text.
     // Started program: text the program, labels its arguments, answer TRUE (started).
+    // File opened with its program: text the path.
     struct Event {
         Kind kind;
         CString text;
@@ -113,6 +114,7 @@ public:
     BOOL SetUpPage(QWidget* owner, QPrinter& printer) override;
     void OpenUrl(const CString& url) override;
     BOOL StartProgram(const CString& program, const CStringArray& arguments) override;
+    void OpenWithDefaultProgram(const CString& path) override;
 
 private:
     struct Answer {

@@ -151,15 +151,19 @@ TEST(TableViewModel, TextsNotesAndHeaderRows)
     view.SetColumnExtraLines(1, "x", "");
     EXPECT_EQ(view.m_nHeaderRows, 4);
 
+    // The mode asked for before the button row exists holds once it is built.
     view.ShowGraphicsButtons(2);
-    EXPECT_EQ(view.m_pGraphicsButtons[0]->text(), QString::fromUtf16(u"平面图"));
-    EXPECT_EQ(view.m_pGraphicsButtons[1]->text(), QString::fromUtf16(u"断面图"));
-    EXPECT_FALSE(view.m_pGraphicsButtons[1]->isHidden());
+    view.OnInitialUpdate();
+    QPushButton* plan = view.GetButton(CTableView::IDC_GRAPHICS);
+    QPushButton* section = view.GetButton(CTableView::IDC_SECTION_GRAPHICS);
+    EXPECT_EQ(plan->text(), QString::fromUtf16(u"平面图"));
+    EXPECT_EQ(section->text(), QString::fromUtf16(u"断面图"));
+    EXPECT_FALSE(section->isHidden());
     view.ShowGraphicsButtons(1);
-    EXPECT_EQ(view.m_pGraphicsButtons[0]->text(), QString::fromUtf16(u"图形"));
-    EXPECT_TRUE(view.m_pGraphicsButtons[1]->isHidden());
+    EXPECT_EQ(plan->text(), QString::fromUtf16(u"图形"));
+    EXPECT_TRUE(section->isHidden());
     view.ShowGraphicsButtons(0);
-    EXPECT_TRUE(view.m_pGraphicsButtons[0]->isHidden());
+    EXPECT_TRUE(plan->isHidden());
 }
 
 TEST(TableViewModel, SignOffLineCarriesTheTwelveTexts)

@@ -1,0 +1,29 @@
+#pragma once
+// What a benchmark reads of its own process: resident memory and its peak from /proc, and the
+// seconds since a moment.
+
+#include <chrono>
+#include <fstream>
+#include <string>
+
+// A kB field of /proc/self/status ("VmRSS:", "VmHWM:"), 0 when it is missing.
+inline long StatusKilobytes(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(field, 0) == 0)
+            return std::stol(line.substr(std::string(field).size()));
+    return 0;
+}
+
+// Starts the peak resident memory ("VmHWM:") again from the present.
+inline void ResetPeakMemory()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+inline double Seconds(std::chrono::steady_clock::time_point from)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+}

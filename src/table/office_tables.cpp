@@ -1,0 +1,317 @@
+#include "table/office_tables.h"
+
+#include "document/zip_writer.h"
+#include "platform/codepage.h"
+#include "platform/file_paths.h"
+#include "platform/safe_file_save.h"
+#include "table/table_export.h"
+#include "table/table_view.h"
+
+#include <xlsxwriter.h>
+
+#include <QRegularExpression>
+#include <QString>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+std::string OfficeUtf8(const CString& text)
+{
+    return GbkToUtf8(std::string_view(text.GetString(), static_cast<std::size_t>(text.GetLength())));
+}
+
+CString WorkbookProblem(const CString& path, lxw_error error)
+{
+    return "无法写入Excel文件“" + DisplayPath(path) + "”：" + lxw_strerror(error);
+}
+
+} // namespace
+
+CString OfficeTargetProblem(const CString& path)
+{
+    // The temporary file a save makes beside the target, abandoned at once.
+    CSafeFileSave probe;
+    CFile file;
+    CFileException error;
+    if (!probe.Begin(path, file, CFile::typeBinary, &error))
+        return error.GetErrorMessage();
+    probe.Abandon(file);
+    return CString();
+}
+
+CXlsxTables::CXlsxTables(const CString& path) : m_strPath(path)
+{
+    std::error_code ec;
+    std::string folder = (std::filesystem::temp_directory_path(ec) / "tesselin-xlsx-XXXXXX").string();
+    if (::mkdtemp(folder.data()) == nullptr)
+        return;
+    m_tempFolder = folder;
+    m_workbookPath = folder + "/book.xlsx";
+    lxw_workbook_options options {};
+    options.constant_memory = LXW_TRUE;
+    options.tmpdir = m_tempFolder.data();
+    m_pWorkbook = workbook_new_opt(m_workbookPath.c_str(), &options);
+}
+
+CXlsxTables::~CXlsxTables()
+{
+    if (m_pWorkbook) {
+        // Closing is the library's only way to release a workbook; what it writes is dropped.
+        workbook_close(m_pWorkbook);
+    }
+    if (!m_tempFolder.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(m_tempFolder, ec);
+    }
+}
+
+std::string CXlsxTables::SheetName(const CString& title, const std::set<std::string>& taken)
+{
+    QString base = ToQString(title);
+    base.remove(QRegularExpression(QStringLiteral("[\\[\\]:*?/\\\\]")));
+    base = base.trimmed();
+    while (base.startsWith(QLatin1Char('\'')))
+        base.remove(0, 1);
+    while (base.endsWith(QLatin1Char('\'')))
+        base.chop(1);
+    if (base.isEmpty())
+        base = QStringLiteral("Sheet");
+    const auto clipped = [](const QString& text, int length) {
+        const QList<uint> points = text.toUcs4();
+        return points.size() <= length
+                   ? text
+                   : QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()), length);
+    };
+    QString name = clipped(base, 31);
+    for (int k = 2; taken.count(name.toLower().toStdString()); ++k) {
+        const QString suffix = QStringLiteral("(%1)").arg(k);
+        name = clipped(base, 31 - static_cast<int>(suffix.size())) + suffix;
+    }
+    return name.toStdString();
+}
+
+CString CXlsxTables::AddTable(const CTableView& view)
+{
+    if (!m_pWorkbook)
+        return "无法建立Excel工作簿的临时文件。";
+    const CString problem = OfficeTargetProblem(m_strPath);
+    if (!problem.IsEmpty())
+        return problem;
+    const std::string name = SheetName(view.m_strTitle, m_sheetNames);
+    lxw_worksheet* sheet = workbook_add_worksheet(m_pWorkbook, name.c_str());
+    if (!sheet)
+        return WorkbookProblem(m_strPath, LXW_ERROR_SHEETNAME_ALREADY_USED);
+    m_sheetNames.insert(QString::fromStdString(name).toLower().toStdString());
+    ++m_nTables;
+
+    lxw_format* titleFormat = workbook_add_format(m_pWorkbook);
+    format_set_bold(titleFormat);
+    format_set_align(titleFormat, LXW_ALIGN_CENTER);
+    lxw_format* headingFormat = workbook_add_format(m_pWorkbook);
+    format_set_align(headingFormat, LXW_ALIGN_CENTER);
+    format_set_align(headingFormat, LXW_ALIGN_VERTICAL_CENTER);
+    format_set_border(headingFormat, LXW_BORDER_THIN);
+    lxw_format* cellFormat = workbook_add_format(m_pWorkbook);
+    format_set_border(cellFormat, LXW_BORDER_THIN);
+
+    const int m = view.GetColCount();
+    const int n = view.GetRowCount();
+    lxw_error error = LXW_NO_ERROR;
+    const auto keep = [&error](lxw_error result) {
+        if (error == LXW_NO_ERROR)
+            error = result;
+    };
+    for (int c = 1; c <= m; ++c)
+        keep(worksheet_set_column(sheet, static_cast<lxw_col_t>(c - 1), static_cast<lxw_col_t>(c - 1),
+                                  std::max(view.m_arrColumns[c].m_nChars, 4) + 2.0, nullptr));
+    // Rows go out in order: a merged range is registered with its first cell only, so the rows
+    // it covers stay open for their own cells.
+    const auto write = [&](int row, int col, int lastRow, int lastCol, const CString& text,
+                           lxw_format* format) {
+        const std::string utf8 = OfficeUtf8(text);
+        if (lastRow > row || lastCol > col)
+            keep(worksheet_merge_range(sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(col),
+                                       static_cast<lxw_row_t>(lastRow), static_cast<lxw_col_t>(lastCol),
+                                       utf8.c_str(), nullptr));
+        keep(worksheet_write_string(sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(col),
+                                    utf8.c_str(), format));
+    };
+    write(0, 0, 0, std::max(m - 1, 0), view.m_strTitle, titleFormat);
+    const std::vector<std::vector<CHeadingCell>> headings = BuildHeadingGrid(view);
+    for (int k = 0; k < static_cast<int>(headings.size()); ++k)
+        for (int c = 0; c < m; ++c) {
+            const CHeadingCell& cell = headings[k][c];
+            if (!cell.covered)
+                write(1 + k, c, k + cell.rowSpan, c + cell.colSpan - 1, cell.text, headingFormat);
+        }
+    const int first = 1 + static_cast<int>(headings.size());
+    for (int r = 1; r <= n; ++r)
+        for (int c = 1; c <= m; ++c)
+            keep(worksheet_write_string(sheet, static_cast<lxw_row_t>(first + r - 1),
+                                        static_cast<lxw_col_t>(c - 1),
+                                        OfficeUtf8(view.m_arrRows[r].m_arrCols[c].m_strText).c_str(),
+                                        cellFormat));
+    return error == LXW_NO_ERROR ? CString() : WorkbookProblem(m_strPath, error);
+}
+
+CString CXlsxTables::Save()
+{
+    if (!m_pWorkbook)
+        return "无法建立Excel工作簿的临时文件。";
+    const lxw_error error = workbook_close(m_pWorkbook);
+    m_pWorkbook = nullptr;
+    if (error != LXW_NO_ERROR)
+        return WorkbookProblem(m_strPath, error);
+    const CString written = FromLinuxPath(m_workbookPath);
+    return SaveThroughTempFile(m_strPath, [&](const CString& tempPath) {
+        return CopyFile(written, tempPath, FALSE) ? CString() : WorkbookProblem(m_strPath, LXW_ERROR_CREATING_XLSX_FILE);
+    });
+}
+
+namespace {
+
+std::string XmlText(const CString& text)
+{
+    std::string out;
+    for (char ch : OfficeUtf8(text)) {
+        switch (ch) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            // Control characters other than TAB have no place in XML text.
+            if (static_cast<unsigned char>(ch) >= 0x20 || ch == '\t')
+                out += ch;
+        }
+    }
+    return out;
+}
+
+std::string WordParagraph(const CString& text, bool centred, bool bold)
+{
+    std::string p = "<w:p>";
+    if (centred)
+        p += "<w:pPr><w:jc w:val=\"center\"/></w:pPr>";
+    if (!text.IsEmpty()) {
+        p += "<w:r>";
+        if (bold)
+            p += "<w:rPr><w:b/></w:rPr>";
+        p += "<w:t xml:space=\"preserve\">" + XmlText(text) + "</w:t></w:r>";
+    }
+    return p + "</w:p>";
+}
+
+std::string WordCell(const std::string& properties, const CString& text, bool centred)
+{
+    return "<w:tc>" + (properties.empty() ? std::string() : "<w:tcPr>" + properties + "</w:tcPr>")
+           + WordParagraph(text, centred, false) + "</w:tc>";
+}
+
+const char kWordContentTypes[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+    "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+    "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+    "<Override PartName=\"/word/document.xml\" "
+    "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
+    "</Types>";
+const char kWordPackageRelations[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+    "<Relationship Id=\"rId1\" "
+    "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
+    "Target=\"word/document.xml\"/></Relationships>";
+
+} // namespace
+
+CString CDocxTables::AddTable(const CTableView& view)
+{
+    const CString problem = OfficeTargetProblem(m_strPath);
+    if (!problem.IsEmpty())
+        return problem;
+    const int m = view.GetColCount();
+    if (m_nTables > 0)
+        m_body += "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>";
+    m_body += WordParagraph(view.m_strTitle, true, true);
+    m_body += "<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/><w:jc w:val=\"center\"/><w:tblBorders>";
+    for (const char* edge : {"top", "left", "bottom", "right", "insideH", "insideV"})
+        m_body += std::string("<w:") + edge + " w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/>";
+    m_body += "</w:tblBorders></w:tblPr><w:tblGrid>";
+    for (int c = 1; c <= m; ++c)
+        m_body += "<w:gridCol w:w=\"" + std::to_string(180 * (std::max(view.m_arrColumns[c].m_nChars, 4) + 2))
+                  + "\"/>";
+    m_body += "</w:tblGrid>";
+    const std::vector<std::vector<CHeadingCell>> headings = BuildHeadingGrid(view);
+    for (int k = 0; k < static_cast<int>(headings.size()); ++k) {
+        m_body += "<w:tr><w:trPr><w:tblHeader/></w:trPr>";
+        for (int c = 0; c < m; ++c) {
+            const CHeadingCell& cell = headings[k][c];
+            // Row 0 is covered only by a heading spanning columns, the rows below only by one
+            // spanning rows.
+            if (cell.covered && k == 0)
+                continue;
+            std::string properties;
+            if (cell.colSpan > 1)
+                properties += "<w:gridSpan w:val=\"" + std::to_string(cell.colSpan) + "\"/>";
+            if (cell.rowSpan > 1)
+                properties += "<w:vMerge w:val=\"restart\"/>";
+            else if (cell.covered)
+                properties += "<w:vMerge/>";
+            properties += "<w:vAlign w:val=\"center\"/>";
+            m_body += WordCell(properties, cell.covered ? CString() : cell.text, true);
+        }
+        m_body += "</w:tr>";
+    }
+    for (int r = 1; r <= view.GetRowCount(); ++r) {
+        m_body += "<w:tr>";
+        for (int c = 1; c <= m; ++c)
+            m_body += WordCell(std::string(), view.m_arrRows[r].m_arrCols[c].m_strText, false);
+        m_body += "</w:tr>";
+    }
+    m_body += "</w:tbl>";
+    ++m_nTables;
+    return CString();
+}
+
+CString CDocxTables::Save()
+{
+    const std::string document =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+        "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>"
+        + m_body
+        + "<w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/>"
+          "<w:pgMar w:top=\"1134\" w:right=\"1134\" w:bottom=\"1134\" w:left=\"1134\" w:header=\"567\" "
+          "w:footer=\"567\" w:gutter=\"0\"/></w:sectPr></w:body></w:document>";
+    return SaveThroughTempFile(m_strPath, [&](const CString& tempPath) {
+        ZipWriter zip;
+        const std::pair<const char*, std::string_view> parts[] = {
+            {"[Content_Types].xml", kWordContentTypes},
+            {"_rels/.rels", kWordPackageRelations},
+            {"word/document.xml", document},
+        };
+        DWORD result = zip.CreateOnFile(tempPath);
+        for (const auto& [name, data] : parts)
+            if (result == ZIP_OK)
+                result = zip.AddFromMemory(name, data.data(), static_cast<DWORD>(data.size()));
+        const DWORD closed = zip.Close();
+        if (result == ZIP_OK)
+            result = closed;
+        CString reason;
+        if (result != ZIP_OK)
+            reason = "无法写入Word文件“" + DisplayPath(m_strPath) + "”。";
+        return reason;
+    });
+}

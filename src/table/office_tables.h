@@ -1,0 +1,60 @@
+#pragma once
+// Tables of a table view gathered into one Office file during an export sequence: an .xlsx
+// workbook with one worksheet per table (written by libxlsxwriter in constant memory, rows in
+// order), or a .docx document with a title paragraph and a table per export, a page break
+// between them. Nothing reaches the target until Save, which writes through a temporary file.
+
+#include "platform/cstring.h"
+
+#include <memory>
+#include <set>
+#include <string>
+
+class CTableView;
+struct lxw_workbook;
+
+class CXlsxTables {
+public:
+    explicit CXlsxTables(const CString& path);
+    ~CXlsxTables();
+    CXlsxTables(const CXlsxTables&) = delete;
+    CXlsxTables& operator=(const CXlsxTables&) = delete;
+
+    // Adds the table as a new worksheet; the reason when it could not, empty otherwise.
+    CString AddTable(const CTableView& view);
+    // Writes the workbook to the target; the reason when it failed, empty otherwise. The tables
+    // are gone afterwards either way.
+    CString Save();
+    int GetTableCount() const { return m_nTables; }
+    const CString& GetPath() const { return m_strPath; }
+
+    // A worksheet name from a title: at most 31 characters, none of []:*?/\, unique in the book
+    // (letter case ignored), as UTF-8.
+    static std::string SheetName(const CString& title, const std::set<std::string>& taken);
+
+private:
+    CString m_strPath;
+    std::string m_tempFolder;
+    std::string m_workbookPath;
+    lxw_workbook* m_pWorkbook = nullptr;
+    std::set<std::string> m_sheetNames;  // folded to lower case
+    int m_nTables = 0;
+};
+
+class CDocxTables {
+public:
+    explicit CDocxTables(const CString& path) : m_strPath(path) {}
+
+    CString AddTable(const CTableView& view);
+    CString Save();
+    int GetTableCount() const { return m_nTables; }
+    const CString& GetPath() const { return m_strPath; }
+
+private:
+    CString m_strPath;
+    std::string m_body;  // the document's body so far, UTF-8 WordprocessingML
+    int m_nTables = 0;
+};
+
+// Why the target cannot be written, empty when it can; nothing is left behind.
+CString OfficeTargetProblem(const CString& path);

@@ -1,0 +1,123 @@
+#include "table/table_export.h"
+
+#include "platform/codepage.h"
+#include "table/table_view.h"
+
+#include <algorithm>
+
+std::vector<std::vector<CHeadingCell>> BuildHeadingGrid(const CTableView& view)
+{
+    const int m = view.GetColCount();
+    const int rows = view.m_nHeaderRows;
+    std::vector<std::vector<CHeadingCell>> grid(rows, std::vector<CHeadingCell>(m));
+    for (int c = 1; c <= m; ++c) {
+        const CTableView::CColumn& column = view.m_arrColumns[c];
+        std::vector<CHeadingCell*> cells;
+        for (int k = 0; k < rows; ++k)
+            cells.push_back(&grid[k][c - 1]);
+        if (column.m_strLine2.IsEmpty() && !cells[0]->covered) {
+            // A heading without a second line fills the block's height.
+            cells[0]->text = column.m_strHeading;
+            cells[0]->rowSpan = rows;
+            for (int k = 1; k < rows; ++k)
+                cells[k]->covered = true;
+            continue;
+        }
+        if (!cells[0]->covered) {
+            cells[0]->text = column.m_strHeading;
+            if (column.m_nSpan > 1) {
+                const int last = std::min(c + column.m_nSpan - 1, m);
+                cells[0]->colSpan = last - c + 1;
+                for (int other = c + 1; other <= last; ++other)
+                    grid[0][other - 1].covered = true;
+            }
+        }
+        const CString* lines[3] = {&column.m_strLine2, &column.m_strLine3, &column.m_strLine4};
+        for (int k = 1; k < rows; ++k)
+            cells[k]->text = *lines[k - 1];
+    }
+    return grid;
+}
+
+namespace {
+
+void AppendTextCell(std::string& out, const CString& text, bool csv)
+{
+    const std::string_view bytes(text.GetString(), static_cast<std::size_t>(text.GetLength()));
+    if (!csv || bytes.find_first_of(",\"\r\n") == std::string_view::npos) {
+        out += bytes;
+        return;
+    }
+    out += '"';
+    for (char ch : bytes) {
+        if (ch == '"')
+            out += '"';
+        out += ch;
+    }
+    out += '"';
+}
+
+} // namespace
+
+std::string TableTextBytes(const CTableView& view, bool csv)
+{
+    const int m = view.GetColCount();
+    const int n = view.GetRowCount();
+    const char separator = csv ? ',' : '\t';
+    std::string out;
+    out.reserve(static_cast<std::size_t>(n + 4) * static_cast<std::size_t>(m) * 12);
+    AppendTextCell(out, view.m_strTitle, csv);
+    out += "\r\n";
+    for (const std::vector<CHeadingCell>& line : BuildHeadingGrid(view)) {
+        for (int c = 0; c < m; ++c) {
+            if (c > 0)
+                out += separator;
+            if (!line[c].covered)
+                AppendTextCell(out, line[c].text, csv);
+        }
+        out += "\r\n";
+    }
+    for (int r = 1; r <= n; ++r) {
+        const CTableView::CRow& row = view.m_arrRows[r];
+        for (int c = 1; c <= m; ++c) {
+            if (c > 1)
+                out += separator;
+            AppendTextCell(out, row.m_arrCols[c].m_strText, csv);
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+std::string PointTextBytes(const CStringArray& lines, bool dat)
+{
+    std::string out;
+    for (int i = 0; i < lines.GetSize(); ++i) {
+        const CString& line = lines[i];
+        if (!dat) {
+            out.append(line.GetString(), static_cast<std::size_t>(line.GetLength()));
+        } else {
+            // The name may hold commas; the four fields after it never come from input cells.
+            CString fields[5];
+            CString rest = line;
+            for (int f = 4; f > 0; --f) {
+                const int comma = rest.ReverseFind(',');
+                fields[f] = comma < 0 ? CString() : rest.Mid(comma + 1);
+                rest = comma < 0 ? rest : rest.Left(comma);
+            }
+            fields[0] = rest;
+            const CString reordered = fields[0] + "," + fields[4] + "," + fields[2] + "," + fields[1]
+                                      + "," + fields[3];
+            out.append(reordered.GetString(), static_cast<std::size_t>(reordered.GetLength()));
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+std::string EncodeExportText(const std::string& gbk, bool utf8, bool byteOrderMark)
+{
+    if (!utf8)
+        return gbk;
+    return (byteOrderMark ? std::string("\xEF\xBB\xBF") : std::string()) + GbkToUtf8(gbk);
+}

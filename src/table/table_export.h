@@ -1,0 +1,33 @@
+#pragma once
+// The table of a table view written out: the heading block as a grid of merged cells, and the
+// bytes of the text export (the whole table, or the collected points).
+
+#include "platform/cstring.h"
+#include "platform/cstringarray.h"
+
+#include <string>
+#include <vector>
+
+class CTableView;
+
+// One cell of the heading block; a covered cell lies under a merged neighbour and shows nothing.
+struct CHeadingCell {
+    CString text;
+    int rowSpan = 1;
+    int colSpan = 1;
+    bool covered = false;
+};
+
+// The heading rows (m_nHeaderRows of them) of columns 1..m, indexed [row][column - 1], merged as
+// the view paints them.
+std::vector<std::vector<CHeadingCell>> BuildHeadingGrid(const CTableView& view);
+
+// The whole table as GBK text: the title, the heading lines and the rows, TAB between cells, or
+// commas with quotes as RFC 4180 asks for csv; CR LF after every line.
+std::string TableTextBytes(const CTableView& view, bool csv);
+// Collected "name,X,Y,H,code" lines as GBK text; the coordinate data file takes
+// "name,code,Y,X,H". CR LF after every line.
+std::string PointTextBytes(const CStringArray& lines, bool dat);
+// GBK text in the chosen encoding: unchanged, or UTF-8 (with a byte-order mark for csv, by which
+// spreadsheets tell UTF-8).
+std::string EncodeExportText(const std::string& gbk, bool utf8, bool byteOrderMark);
