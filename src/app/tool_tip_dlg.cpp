@@ -92,6 +92,7 @@ void CtoolTipDlg::SetTipText(CString text, QWidget* owner)
 {
     m_pOwner = owner;
     text.Trim();
+    text.Replace("\r\n", "\n");
     text.Replace("\n", "\r\n");
     m_strText = text;
     if (!owner || m_strText.IsEmpty())
@@ -175,14 +176,9 @@ void CtoolTipDlg::ShowTip()
     const double charWidth = metrics.horizontalAdvance(probe) / 80.0;
     const int lineHeight = static_cast<int>(std::ceil(metrics.height()));
 
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    const CRect work(available.left(), available.top(), available.left() + available.width(),
-                     available.top() + available.height());
-    const QPoint cursor = QCursor::pos();
     const CTipLayout layout = LayoutTip(
-        m_strText.GetLength(), m_strText.Find('\n') >= 0, charWidth, lineHeight, work,
-        CPoint(cursor.x(), cursor.y()),
+        m_strText.GetLength(), m_strText.Find('\n') >= 0, charWidth, lineHeight, GetWorkArea(),
+        GetPointerPos(),
         [&shown, &font](int width) { return CountWrappedLines(shown, font, width); });
 
     const int marginX = lineHeight / 2 + 5;
@@ -214,9 +210,28 @@ void CtoolTipDlg::OnTimer()
 {
     if (!isVisible())
         return;
-    QWidget* under = QApplication::widgetAt(QCursor::pos());
+    QWidget* under = GetWindowUnderPointer();
     if (!m_pOwner || (under != m_pOwner && under != ClientAreaOf(m_pOwner)))
         hide();
+}
+
+CRect CtoolTipDlg::GetWorkArea() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    return CRect(available.left(), available.top(), available.left() + available.width(),
+                 available.top() + available.height());
+}
+
+CPoint CtoolTipDlg::GetPointerPos() const
+{
+    const QPoint cursor = QCursor::pos();
+    return CPoint(cursor.x(), cursor.y());
+}
+
+QWidget* CtoolTipDlg::GetWindowUnderPointer() const
+{
+    return QApplication::widgetAt(QCursor::pos());
 }
 
 void CtoolTipDlg::paintEvent(QPaintEvent*)

@@ -25,8 +25,8 @@ public:
     BOOL Create(QWidget* parent);
     bool HasWindow() const { return m_bHasWindow; }
 
-    // Trims the text, turns line feeds into line breaks and keeps it; an empty text or no owner
-    // hides the tip, anything else shows it.
+    // Trims the text, makes every line end (CR LF or a lone LF) one CR LF and keeps it; an empty
+    // text or no owner hides the tip, anything else shows it.
     void SetTipText(CString text, QWidget* owner);
     // Shows the kept text near the pointer, sized to it.
     void ShowTip();
@@ -51,12 +51,19 @@ public:
     CString m_strText;
     COLORREF m_crBack = RGB(245, 245, 245);
 
+    // Hides the tip once the pointer is no longer over the owner.
+    void OnTimer();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
+    // Where the tip may go, where the pointer is and which window lies under it; tests put their
+    // own screen here.
+    virtual CRect GetWorkArea() const;
+    virtual CPoint GetPointerPos() const;
+    virtual QWidget* GetWindowUnderPointer() const;
+
 private:
-    // Hides the tip once the pointer is no longer over the owner.
-    void OnTimer();
 
     QTimer m_timer;
     bool m_bHasWindow = false;

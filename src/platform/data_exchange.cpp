@@ -110,6 +110,31 @@ void DDX_Text(CDataExchange* pDX, QLineEdit* edit, double& value)
                    [edit](const CString& text) { edit->setText(ToQString(text)); });
 }
 
+void DDX_Text(CDataExchange* pDX, QComboBox* combo, int& value)
+{
+    pDX->m_pLastControl = combo;
+    if (!pDX->m_bSaveAndValidate) {
+        combo->setEditText(QString::number(value));
+        return;
+    }
+    if (!ParseFieldInt(FromQString(combo->currentText()), value))
+        FailField(pDX, "请输入一个整数。");
+}
+
+void DDX_CBString(CDataExchange* pDX, QComboBox* combo, CString& value)
+{
+    pDX->m_pLastControl = combo;
+    if (pDX->m_bSaveAndValidate) {
+        value = FromQString(combo->currentText());
+        return;
+    }
+    const QString text = ToQString(value);
+    if (combo->isEditable())
+        combo->setEditText(text);
+    else
+        combo->setCurrentIndex(combo->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive));
+}
+
 void DDX_Text(CDataExchange* pDX, QComboBox* combo, double& value)
 {
     pDX->m_pLastControl = combo;

@@ -68,9 +68,11 @@ void CDialog::reject()
 BOOL CDialog::UpdateData(BOOL saveAndValidate)
 {
     CDataExchange exchange(saveAndValidate);
+    m_pFailedControl = nullptr;
     try {
         DoDataExchange(&exchange);
     } catch (const DataExchangeFailure&) {
+        m_pFailedControl = exchange.m_pLastControl;
         return FALSE;
     }
     return TRUE;

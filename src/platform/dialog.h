@@ -42,6 +42,8 @@ public:
     void EndDialog(int result);
 
     BOOL UpdateData(BOOL saveAndValidate = TRUE);
+    // The field whose check failed the last exchange; null after one that passed.
+    QWidget* GetFailedControl() const { return m_pFailedControl; }
     virtual void DoDataExchange(CDataExchange* pDX);
 
     void SetWindowText(LPCTSTR text);
@@ -65,6 +67,7 @@ public:
 
 private:
     UINT m_templateId;
+    QWidget* m_pFailedControl = nullptr;
     bool m_ended = false;
     int m_result = IDCANCEL;
 };

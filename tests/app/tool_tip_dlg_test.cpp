@@ -2,6 +2,8 @@
 
 #include "app/tool_tip_dlg.h"
 
+#include <QPlainTextEdit>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -27,6 +29,68 @@ TEST(CtoolTipDlg, ShowsTheTrimmedTextOnlyForAnOwner)
     EXPECT_TRUE(tip.isVisible());
     tip.SetTipText("说明", nullptr);
     EXPECT_FALSE(tip.isVisible()) << "no owner hides the tip";
+}
+
+TEST(CtoolTipDlg, EveryLineEndBecomesOneBreak)
+{
+    // A text that already holds CR LF once showed a stray empty line per break.
+    QWidget owner;
+    CtoolTipDlg tip;
+    ASSERT_TRUE(tip.Create(&owner));
+    tip.SetTipText("一\r\n二\n三", &owner);
+    EXPECT_EQ(tip.m_strText, CString("一\r\n二\r\n三"));
+    EXPECT_EQ(tip.m_editText->toPlainText(), QString::fromUtf16(u"一\n二\n三"));
+}
+
+// A screen of the test's own: a 1000 × 800 work area, the pointer where the test puts it, and the
+// window under the pointer chosen by the test.
+class ScreenTip : public CtoolTipDlg {
+public:
+    CPoint pointer{100, 100};
+    QWidget* under = nullptr;
+
+protected:
+    CRect GetWorkArea() const override { return CRect(0, 0, 1000, 800); }
+    CPoint GetPointerPos() const override { return pointer; }
+    QWidget* GetWindowUnderPointer() const override { return under; }
+};
+
+TEST(CtoolTipDlg, StaysInsideTheWorkAreaAndEndsATallTextWithDots)
+{
+    QWidget owner;
+    ScreenTip tip;
+    ASSERT_TRUE(tip.Create(&owner));
+    tip.pointer = CPoint(990, 790);
+    CString text;
+    for (int line = 0; line < 200; ++line)
+        text += "第几行的说明文字\n";
+    tip.SetTipText(text, &owner);
+    ASSERT_TRUE(tip.isVisible());
+    const QRect textRect = tip.m_editText->geometry().translated(tip.pos());
+    EXPECT_TRUE(QRect(30, 30, 940, 740).contains(textRect)) << "near the corner the text stays in the shrunk area";
+    EXPECT_TRUE(QRect(0, 0, 1000, 800).contains(tip.geometry()));
+    EXPECT_TRUE(tip.m_editMore->isVisible());
+    EXPECT_EQ(tip.m_editMore->toPlainText(), QString("..."));
+    const int lineHeight = tip.m_editMore->height();
+    EXPECT_EQ((tip.m_editText->height() + tip.m_editMore->height() - 3) % lineHeight, 0)
+        << "whole lines and the dots line";
+
+    tip.SetTipText("短的说明", &owner);
+    EXPECT_FALSE(tip.m_editMore->isVisible());
+}
+
+TEST(CtoolTipDlg, HidesSoonAfterThePointerLeavesTheOwner)
+{
+    QWidget owner;
+    ScreenTip tip;
+    ASSERT_TRUE(tip.Create(&owner));
+    tip.under = &owner;
+    tip.SetTipText("说明", &owner);
+    QTest::qWait(600);
+    EXPECT_TRUE(tip.isVisible()) << "the pointer still rests on the owner";
+    QWidget elsewhere;
+    tip.under = &elsewhere;
+    EXPECT_TRUE(QTest::qWaitFor([&tip] { return !tip.isVisible(); }, 550));
 }
 
 // Lines of a text of textWidth pixels broken at a width.

@@ -281,8 +281,11 @@ TEST_F(GridViewTest, SecondClickOnADataGroupCell)
     Click(0, 2);
     TakeNotices();
     Responder().AnswerDialog<CListInputDlg>(IDOK, [](CListInputDlg& dialog) {
-        EXPECT_EQ(dialog.m_editRows->toPlainText(), QString("1;2"));
-        dialog.m_editRows->setPlainText("1;2\n3;4");
+        CListEx& group = dialog.m_wndList;
+        EXPECT_EQ(group.GetCellText(0, 2), CString("2"));
+        group.SetRowCount(3);
+        group.SetCellText(1, 1, "3");
+        group.SetCellText(1, 2, "4");
     });
     Click(0, 2);
     Responder().VerifyAllAnswersUsed();

@@ -1,0 +1,120 @@
+// Dialog field exchange: the class library's messages for text that is not a number and for
+// values out of range, the bounds written as it writes them, and the focus left in the field.
+
+#include "scripted_interaction.h"
+
+#include "platform/codepage.h"
+#include "platform/data_exchange.h"
+#include "platform/dialog.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+class FieldDialog : public CDialog {
+public:
+    FieldDialog()
+    {
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(other);
+        layout->addWidget(edit);
+        layout->addWidget(combo);
+    }
+    void DoDataExchange(CDataExchange* pDX) override { exchange(pDX); }
+
+    QLineEdit* other = new QLineEdit(this);
+    QLineEdit* edit = new QLineEdit(this);
+    QComboBox* combo = new QComboBox(this);
+    std::function<void(CDataExchange*)> exchange;
+};
+
+TEST(DataExchange, NumbersAndRangesFailWithTheLibraryMessages)
+{
+    struct Case {
+        const char* text;
+        bool integer;
+        double low;
+        double high;
+        const char* message;   // empty: the exchange passes
+    };
+    const Case cases[] = {
+        {"abc", true, 0, 10, "请输入一个整数。"},
+        {"2.5", true, 0, 10, "请输入一个整数。"},
+        {"8", true, 9, 30, "请输入一个 9 至 30 之间的整数。"},
+        {"31", true, 9, 30, "请输入一个 9 至 30 之间的整数。"},
+        {" 12 ", true, 9, 30, ""},
+        {"1,5", false, 0, 10, "请输入一个数字。"},
+        {"2%", false, 0, 10, "请输入一个数字。"},
+        {"0.05", false, 0.1, 100000, "请输入一个 0.1 至 100000 之间的数字。"},
+        {"1e5", false, 0.1, 100000, ""},
+        {"5", false, 0.01, 3, "请输入一个 0.01 至 3 之间的数字。"},
+    };
+    for (const Case& c : cases) {
+        Responder().ClearEvents();
+        FieldDialog dialog;
+        dialog.show();
+        dialog.activateWindow();
+        dialog.other->setFocus();
+        QApplication::processEvents();
+        dialog.edit->setText(ToQString(c.text));
+        dialog.exchange = [&c, &dialog](CDataExchange* pDX) {
+            if (c.integer) {
+                int value = 0;
+                DDX_Text(pDX, dialog.edit, value);
+                DDV_MinMaxInt(pDX, value, static_cast<int>(c.low), static_cast<int>(c.high));
+            } else {
+                double value = 0;
+                DDX_Text(pDX, dialog.edit, value);
+                DDV_MinMaxDouble(pDX, value, c.low, c.high);
+            }
+        };
+        const bool passes = *c.message == '\0';
+        EXPECT_EQ(dialog.UpdateData(TRUE), passes ? TRUE : FALSE) << c.text;
+        if (passes) {
+            EXPECT_TRUE(Responder().Messages().empty()) << c.text;
+            continue;
+        }
+        EXPECT_EQ(Responder().Messages(), std::vector<CString>{CString(c.message)}) << c.text;
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), dialog.edit) << c.text;
+    }
+}
+
+TEST(DataExchange, ComboTextsAndNumbers)
+{
+    FieldDialog dialog;
+    dialog.combo->addItems({QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("10")});
+    CString text = "5";
+    int number = 20;
+    dialog.exchange = [&](CDataExchange* pDX) { DDX_CBString(pDX, dialog.combo, text); };
+    dialog.UpdateData(FALSE);
+    EXPECT_EQ(dialog.combo->currentIndex(), 1) << "a drop list chooses the item";
+    text = "7";
+    dialog.UpdateData(FALSE);
+    EXPECT_EQ(dialog.combo->currentIndex(), -1) << "a text the list lacks chooses nothing";
+
+    dialog.combo->setEditable(true);
+    dialog.UpdateData(FALSE);
+    EXPECT_EQ(dialog.combo->currentText(), QString("7")) << "an editable combo shows any text";
+    dialog.combo->setEditText(ToQString("xx高速"));
+    ASSERT_TRUE(dialog.UpdateData(TRUE));
+    EXPECT_EQ(text, CString("xx高速"));
+
+    dialog.exchange = [&](CDataExchange* pDX) { DDX_Text(pDX, dialog.combo, number); };
+    dialog.UpdateData(FALSE);
+    EXPECT_EQ(dialog.combo->currentText(), QString("20"));
+    dialog.combo->setEditText(QStringLiteral("1000"));
+    ASSERT_TRUE(dialog.UpdateData(TRUE));
+    EXPECT_EQ(number, 1000);
+    dialog.combo->setEditText(QStringLiteral("x"));
+    EXPECT_FALSE(dialog.UpdateData(TRUE));
+    EXPECT_EQ(Responder().Messages().back(), CString("请输入一个整数。"));
+}
+
+} // namespace
