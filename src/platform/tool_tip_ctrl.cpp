@@ -91,15 +91,23 @@ BOOL CToolTipCtrl::AddTool(QWidget* window, LPCTSTR text)
 {
     if (!window)
         return FALSE;
+    m_tools[window] = text;
     m_pTool = window;
     m_strText = text;
     return TRUE;
+}
+
+CString CToolTipCtrl::GetToolText(QWidget* window) const
+{
+    const auto found = m_tools.find(window);
+    return found == m_tools.end() ? CString() : found->second;
 }
 
 void CToolTipCtrl::UpdateTipText(LPCTSTR text, QWidget* window)
 {
     if (window != m_pTool)
         return;
+    m_tools[window] = text;
     m_strText = text;
     if (QToolTip::isVisible())
         Show();
@@ -119,6 +127,19 @@ void CToolTipCtrl::RelayEvent()
     if (!m_bActive || !m_pTool || m_strText.IsEmpty() || m_timer.isActive())
         return;
     m_timer.start(QToolTip::isVisible() ? m_nReshow : m_nInitial);
+}
+
+void CToolTipCtrl::RelayEvent(QWidget* window)
+{
+    const auto found = m_tools.find(window);
+    if (found == m_tools.end())
+        return;
+    if (window != m_pTool) {
+        m_timer.stop();
+        m_pTool = window;
+        m_strText = found->second;
+    }
+    RelayEvent();
 }
 
 void CToolTipCtrl::Show()

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <map>
+
 inline constexpr DWORD TTS_ALWAYSTIP = 0x01;
 
 // SetDelayTime: AUTOMATIC sets the other three from one time (reshow a fifth, display ten
@@ -28,8 +30,11 @@ public:
     void SetDelayTime(DWORD duration, int milliseconds);
     int GetDelayTime(DWORD duration) const;
     int SetMaxTipWidth(int width);
-    // The tool covering the whole window, with its text.
+    // The tool covering the whole window, with its text; a control may serve several windows,
+    // each with a text of its own.
     BOOL AddTool(QWidget* window, LPCTSTR text);
+    // The text of one of the tools, empty for a window that is none.
+    CString GetToolText(QWidget* window) const;
     void UpdateTipText(LPCTSTR text, QWidget* window);
     CString GetText() const { return m_strText; }
     // An inactive tooltip shows nothing and hides what it shows.
@@ -37,11 +42,14 @@ public:
     BOOL IsActive() const { return m_bActive; }
     // A mouse move over the tool's window: the tip is shown after the initial delay.
     void RelayEvent();
+    // A mouse move over one of several tools: that tool's tip is the one shown.
+    void RelayEvent(QWidget* window);
 
 private:
     void Show();
 
     QPointer<QWidget> m_pOwner;
+    std::map<QWidget*, CString> m_tools;
     QPointer<QWidget> m_pTool;
     CString m_strText;
     BOOL m_bActive = TRUE;
