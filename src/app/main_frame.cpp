@@ -1,5 +1,4 @@
 #include "app/main_frame.h"
-#include "app/update_dlg.h"
 
 #include "alignment/pmzd_view.h"
 #include "app/command_ids.h"
@@ -9,6 +8,7 @@
 #include "app/left_view.h"
 #include "app/process_objects.h"
 #include "app/toolbar_icons.h"
+#include "app/update_dlg.h"
 #include "app/vaza_app.h"
 #include "datainput/data_view.h"
 #include "geometry/random_in_range.h"

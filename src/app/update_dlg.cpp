@@ -182,7 +182,7 @@ CUpdateDlg::CUpdateDlg(QWidget* parent) : CDialog(IDD, parent)
 
 CUpdateDlg::~CUpdateDlg()
 {
-    StopWorkers();
+    CancelTransfers();
 }
 
 CString CUpdateDlg::ServerAddress()
@@ -488,10 +488,13 @@ void CUpdateDlg::StopWorker(QPointer<QThread>& worker)
     worker = nullptr;
 }
 
-void CUpdateDlg::StopWorkers()
+void CUpdateDlg::CancelTransfers()
 {
+    const bool downloading = m_hDownloadThread;
     StopWorker(m_hCheckThread);
     StopWorker(m_hDownloadThread);
+    if (downloading)
+        RemoveIfPresent(DownloadTarget());
 }
 
 void CUpdateDlg::StartWorker(QPointer<QThread>& slot, std::function<void()> work)
@@ -517,11 +520,7 @@ void CUpdateDlg::OnExit()
 {
     if (m_bNoExit)
         return;
-    // The transfers end at once; what they leave half written goes.
-    const bool downloading = m_hDownloadThread;
-    StopWorkers();
-    if (downloading)
-        RemoveIfPresent(DownloadTarget());
+    CancelTransfers();
     hide();
     m_bCreated = false;
 }

@@ -93,7 +93,8 @@ private:
     void SetInfo(const CString& text);
     // Asks the worker to stop and waits until it has; its late results are dropped.
     void StopWorker(QPointer<QThread>& worker);
-    void StopWorkers();
+    // Ends the transfers at once; a download's half-written file goes.
+    void CancelTransfers();
     // Runs work on a new thread held in slot, after stopping the one slot held.
     void StartWorker(QPointer<QThread>& slot, std::function<void()> work);
     // Called on the worker: result runs on the GUI thread while the worker is still slot's.

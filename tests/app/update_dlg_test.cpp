@@ -245,7 +245,14 @@ TEST_F(UpdateDlgTest, ExitDuringASlowDownloadClosesAtOnceAndLeavesNoPartialFile)
     Dialog().m_btnExit->click();
     EXPECT_LT(clock.elapsed(), 1000);
     EXPECT_FALSE(Dialog().isVisible());
-    EXPECT_FALSE(QFile::exists(ToQtPath(InstallerPath() + ".upg")));
+    const QString partial = ToQtPath(InstallerPath() + ".upg");
+    EXPECT_FALSE(QFile::exists(partial));
+
+    // The program closing during a download leaves none either.
+    Dialog().OnDownload();
+    ASSERT_TRUE(WaitUntil([&] { return QFile::exists(partial) && Dialog().m_progress->value() > 0; }));
+    StartedProgramTest::TearDown();
+    EXPECT_FALSE(QFile::exists(partial));
 }
 
 TEST_F(UpdateDlgTest, StartUpCheckFollowsTheAutomaticPromptBox)
