@@ -59,9 +59,13 @@ public:
     // FALSE at the end of the bytes; a code line that is not a number sets the error.
     bool Next(DxfGroup& group)
     {
+        m_lastFailed = true;
+        if (!m_error.IsEmpty())
+            return false;
         if (m_pushedBack) {
             m_pushedBack = false;
             group = m_last;
+            m_lastFailed = false;
             return true;
         }
         if (m_pos >= m_bytes.size())
@@ -84,10 +88,12 @@ public:
         if (!m_last.value.empty() && m_last.value.back() == '\r')
             m_last.value.remove_suffix(1);
         group = m_last;
+        m_lastFailed = false;
         return true;
     }
-    // The group read last is read again by the next call.
-    void PushBack() { m_pushedBack = true; }
+    // The group read last is read again by the next call. After a call that read none (the end,
+    // or a fault) there is nothing to read again: the stale group would be read for ever.
+    void PushBack() { m_pushedBack = !m_lastFailed; }
     const CString& Error() const { return m_error; }
     // The offset of the value line of the group read last.
     long long ValueOffset() const
@@ -108,6 +114,7 @@ private:
 
     std::string_view m_bytes;
     std::size_t m_pos = 0;
+    bool m_lastFailed = false;
     long long m_lines = 0;
     DxfGroup m_last;
     bool m_pushedBack = false;

@@ -197,6 +197,8 @@ TEST(DxfFile, FilesItCannotReadAreRefusedWithAReason)
         {"no sections", "0\nEOF\n", "不是DXF"},
         {"truncated", good.substr(0, good.size() / 2), "不完整"},
         {"group code not a number", "0\nSECTION\n2\nENTITIES\nX\nLINE\n", "组码"},
+        // Read for ever once: the layer record put back the group before the fault.
+        {"fault inside a layer", "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n0\nLAYER\nX\nA\n", "组码"},
         {"empty", "", "不是DXF"},
     };
     for (const auto& c : cases) {
