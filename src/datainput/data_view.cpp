@@ -87,15 +87,15 @@ CDataView::CDataView(QWidget* parent)
     m_List.InsertColumn(0, "序号", LVCFMT_LEFT, 40, 0);
     m_List.SetRowCount(1);
     for (int i = 0; i < ButtonCount; ++i) {
-        const DataViewButton& spec = kDataViewButtons[i];
+        const DataViewButton& entry = kDataViewButtons[i];
         CButtonST* button = m_pRowOrder[i];
         button->setParent(this);
-        SetDlgCtrlID(button, spec.id);
-        button->setText(ToQString(spec.caption));
-        button->SetTooltipText(spec.tip);
-        button->SetIcon(spec.icon);
+        SetDlgCtrlID(button, entry.id);
+        button->setText(ToQString(entry.caption));
+        button->SetTooltipText(entry.tip);
+        button->SetIcon(entry.icon);
         button->setFocusPolicy(Qt::NoFocus);
-        const UINT id = static_cast<UINT>(spec.id);
+        const UINT id = static_cast<UINT>(entry.id);
         QObject::connect(button, &QPushButton::clicked, this, [this, id] {
             if (g_pMainFrame)
                 g_pMainFrame->RunCommand(id);

@@ -44,7 +44,7 @@ const TableButton kTableButtons[CTableView::ButtonCount] = {
     {CTableView::IDC_EXPORT_CAD, "CAD", "draw_cad", true, true, "将表格输出到CAD"},
     {CTableView::IDC_TOTAL_STATION, "全站仪", "table_total_station", true, false,
      "将表格中的坐标数据传送到全站仪"},
-    {CTableView::IDC_INSPECTION, "检测", "table_inspection", false, true,
+    {CTableView::IDC_INSPECTION, "检测", "table_check", false, true,
      "将表格中的坐标或高程数据导出到检测表生成内业资料。"},
     {CTableView::IDC_GRAPHICS, "图形", "table_graphics", false, true, "切换到图形窗口"},
     {CTableView::IDC_SECTION_GRAPHICS, "断面图", "table_graphics", false, true, nullptr},
