@@ -14,6 +14,7 @@
 #include "tunnel/sui_dao.h"
 
 #include <map>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -311,6 +312,24 @@ void RunClear(StoreClear step, const StoreEntry& entry, int number)
     }
 }
 
+// The owners whose project-file section the document still keeps as read, by the key's prefix:
+// rows stored into them do not reach the file yet, which the next save says. An owner leaves
+// this list when its section gets a writer.
+int KeptSectionOfStoreKey(const CString& key)
+{
+    static const std::pair<const char*, int> owners[] = {
+        {"PMZD_QLDTMB", SectionBridges},   {"PMZD_BJMQLJG_", SectionBridges},
+        {"PMZD_BRIDGE", SectionBridges},   {"TIN_", SectionCrossSections},
+        {"HDM_", SectionCrossSections},    {"LJFC_", SectionInspection},
+        {"JGWJC_", SectionInspection},     {"SD_", SectionTunnel},
+        {"DLFY_", SectionLocalSetout},
+    };
+    for (const auto& [prefix, section] : owners)
+        if (key.Find(prefix) == 0)
+            return section;
+    return -1;
+}
+
 // At most this many cells are named in the message about changed cells.
 constexpr int kMaxListedSafeCells = 20;
 
@@ -380,9 +399,13 @@ int CDataView::StoreGridToDoc(BOOL bModified)
     const int number = entry->match == KeyMatch::Exact ? entry->argument : KeyNumber(*entry, key);
     if (number < 0 || !m_bLaidOut)
         return 0;
-    if (bModified)
+    if (bModified) {
         for (const StoreClear step : entry->clears)
             RunClear(step, *entry, number);
+        const int kept = KeptSectionOfStoreKey(key);
+        if (kept >= 0 && g_pDoc)
+            g_pDoc->MarkKeptSectionEdited(kept);
+    }
     MakeStoredCellsSafe(WholeLineRowSafeFlags(key));
     return hooked->second(*this, number);
 }

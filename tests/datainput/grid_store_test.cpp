@@ -5,6 +5,11 @@
 
 #include "alignment/edge_line.h"
 
+#include "platform/file_paths.h"
+#include "test_support.h"
+
+#include <QTemporaryDir>
+
 #include <map>
 
 namespace {
@@ -222,6 +227,47 @@ TEST_F(GridStore, CellsTakeTheirFileRowsSafeForm)
     EXPECT_EQ(m_view.m_List.GetCellText(1, 1), "亅並");
     EXPECT_EQ(m_view.m_List.GetCellText(1, 2), "x|y");   // this block joins with "," only
     EXPECT_EQ(Responder().Messages().size(), 1u);
+}
+
+// Rows typed into an owner whose project-file section is still kept as read cannot reach the
+// file: the next save must say so once instead of dropping them without a word.
+TEST_F(GridStore, EditsIntoKeptSectionsAreNamedAtTheNextSave)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const CString opened = FromQtPath(folder.filePath("kept.kvf"));
+    const std::string tunnel = CString("--------隧道--------\r\n[隧道]\r\nA,1\r\n"
+                                       "----------------------------\r\n").str();
+    WriteFileBytes(opened, CString("Tesselin文件\r\n13500\r\n12001\r\n").str() + tunnel);
+    ASSERT_TRUE(m_doc.OnOpenDocument(opened));
+    m_doc.m_bLocked = FALSE;
+    m_bridges.m_arrQl.SetSize(3);   // the open started from a new project's bridges
+
+    for (const char* key : {"SD_ALERT", "LJFC_PM", "PMZD_BRIDGE"})
+        Record(key);
+    const auto store = [this](const char* key, BOOL modified) {
+        LayOut(key, {"a"}, {{"1"}});
+        m_view.StoreGridToDoc(modified);
+    };
+    store("SD_ALERT", TRUE);
+    store("PMZD_BRIDGE1", TRUE);
+    store("SD_ALERT", TRUE);
+    store("LJFC_PM", FALSE);      // stored without an edit: nothing new to lose
+    store("PMZD_ZHXQJ1", TRUE);   // the whole-line section is written by its owner
+    Responder().ClearEvents();
+    const CString saved = FromQtPath(folder.filePath("saved.kvf"));
+    ASSERT_TRUE(m_doc.OnSaveDocument(saved));
+    EXPECT_EQ(Responder().Messages(),
+              std::vector<CString>{CString("以下数据尚不能保存到项目文件：桥梁、隧道")});
+    EXPECT_NE(ReadFileBytes(saved).find(tunnel), std::string::npos);   // written as read
+
+    // Said once; a new project forgets the edits of the one closed.
+    Responder().ClearEvents();
+    ASSERT_TRUE(m_doc.OnSaveDocument(saved));
+    store("LJFC_PM", TRUE);
+    ASSERT_TRUE(m_doc.OnNewDocument());
+    ASSERT_TRUE(m_doc.OnSaveDocument(saved));
+    EXPECT_TRUE(Responder().Messages().empty());
 }
 
 TEST_F(GridStore, ListedCellsStopAtTwenty)
