@@ -247,7 +247,7 @@ private:
     // Reads a block through read, keeping its lines from the opening line in hand through its
     // closing line.
     template <class Read>
-    Outcome ReadKept(Read read)
+    Outcome ReadKept(const char* opening, Read read)
     {
         m_pKept = &m_view.m_keptBridgeBlocks;
         m_pKept->Add(m_strRaw);
@@ -255,6 +255,10 @@ private:
         // The line that cut the block short belongs to what follows it.
         if (outcome == Outcome::Interrupted)
             m_pKept->RemoveLast();
+        // A block cut short is kept with its closing line, as the file's key writes it: written
+        // back without one it would take the section's terminator and read as cut at every open.
+        if (outcome != Outcome::Closed)
+            m_pKept->Add(CCryptFile::Encipher(ClosingLineOf(opening), m_file->GetKey()));
         m_pKept = nullptr;
         return outcome;
     }
@@ -741,9 +745,9 @@ Outcome SectionReader::ReadBlock(const BlockOpening& opening, CString& line)
         });
     case Block::PileCoordinates:
         // The bridge model converts these rows once it can read them; until then they are kept.
-        return ReadKept([&] { return ReadExact(line, name, [](const CString&) {}); });
+        return ReadKept(name, [&] { return ReadExact(line, name, [](const CString&) {}); });
     case Block::OldBridges:
-        return ReadKept([&] { return ReadOldBridges(line); });
+        return ReadKept(name, [&] { return ReadOldBridges(line); });
     case Block::OldSubgradeElevations:
         return ReadExact(line, name, [&](const CString& row) { AddOldSubgradeElevation(row); });
     case Block::PointStakeout:

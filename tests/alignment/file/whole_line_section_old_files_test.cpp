@@ -9,6 +9,7 @@
 #include <QFile>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -361,7 +362,53 @@ TEST_F(WholeLineSectionTest, OldBridgeBlocksComeBackAsTheyStood)
     // A block cut short keeps its lines, not the opening line of the block behind it.
     ReadSection(CString("[桥桩坐标数据]\nP1,1,2\n[加桩数据]\n100,涵洞\n[加桩数据结束]\n") + kEnd);
     EXPECT_EQ(View().m_arrJzh.GetSize(), 1);
-    EXPECT_EQ(View().m_keptBridgeBlocks.GetCount(), 2);
+    EXPECT_EQ(View().m_keptBridgeBlocks.GetCount(), 3) << "its rows and its closing line";
+}
+
+// A kept block cut short goes back with its closing line, so that the saved section reads whole
+// (written back open, it took the terminator and read as cut at every open), in a file with a
+// password too.
+TEST_F(WholeLineSectionTest, KeptBlockCutShortIsSavedClosed)
+{
+    struct Case {
+        const char* why;
+        std::vector<const char*> body;  // the lines after the marker
+        std::vector<const char*> saved; // the kept lines as the saved section holds them
+    };
+    const Case cases[] = {
+        {"cut by the next block",
+         {"[桥桩坐标数据]", "P1,1,2", "[加桩数据]", "100,涵洞", "[加桩数据结束]", kSectionTerminator},
+         {"[桥桩坐标数据]", "P1,1,2", "[桥桩坐标数据结束]"}},
+        {"cut by the terminator",
+         {"[桥梁数据]", "一号桥", kSectionTerminator},
+         {"[桥梁数据]", "一号桥", "[桥梁数据结束]"}},
+        {"cut by the end of the file",
+         {"[桥桩坐标数据]", "P1,1,2"},
+         {"[桥桩坐标数据]", "P1,1,2", "[桥桩坐标数据结束]"}},
+    };
+    for (const char* password : {"", "abc"}) {
+        const CString key = CCryptFile::MakeKey(password);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.why) + ", password \"" + password + "\"");
+            std::string bytes = CCryptFile::Encipher(kWholeLineSectionMarker, key).str() + "\n";
+            for (const char* line : c.body)
+                bytes += CCryptFile::Encipher(line, key).str() + "\n";
+            EXPECT_EQ(ReadBytes(View(), bytes, CVazaDoc::CurrentFileVersion, password), FALSE);
+
+            const std::string saved = Write(View(), password);
+            std::vector<std::string> expected;
+            for (const char* line : c.saved)
+                expected.push_back(CCryptFile::Encipher(line, key).str());
+            // The kept lines stand just before the terminator.
+            const std::vector<std::string> lines = SplitLines(saved);
+            ASSERT_GT(lines.size(), expected.size());
+            const auto keptFrom = lines.end() - 1 - static_cast<std::ptrdiff_t>(expected.size());
+            EXPECT_EQ(std::vector<std::string>(keptFrom, lines.end() - 1), expected);
+            CPmZdView reopened;
+            EXPECT_EQ(ReadBytes(reopened, saved, CVazaDoc::CurrentFileVersion, password), TRUE);
+            EXPECT_EQ(Write(reopened, password), saved);
+        }
+    }
 }
 
 TEST_F(WholeLineSectionTest, EmptyLineInsideAnEdgeLineBlockIsAnEdgeLine)
