@@ -564,8 +564,14 @@ private:
         CDxfEntity e;
         Common common;
         int flags = 0;
+        // A read that finds no group (the end, or a fault) leaves g as it was, possibly the
+        // "0" group before it: the polyline ends there rather than take that group again.
         DxfGroup g;
-        while (m_groups.Next(g) && g.code != 0) {
+        while (true) {
+            if (!m_groups.Next(g))
+                return false;
+            if (g.code == 0)
+                break;
             if (TakeCommon(g, common))
                 continue;
             if (g.code == 30)
@@ -573,8 +579,6 @@ private:
             else if (g.code == 70)
                 flags = DxfInteger(g.value);
         }
-        if (g.code != 0)
-            return false;
         const bool is3d = (flags & 8) != 0;
         const bool mesh = (flags & (16 | 64)) != 0;
         e.type = is3d ? DxfEntityType::Polyline3d : DxfEntityType::Polyline2d;
@@ -583,7 +587,11 @@ private:
         while (TrimDxf(g.value) == "VERTEX") {
             CDxfVertex v;
             int vertexFlags = 0;
-            while (m_groups.Next(g) && g.code != 0) {
+            while (true) {
+                if (!m_groups.Next(g))
+                    return false;
+                if (g.code == 0)
+                    break;
                 switch (g.code) {
                 case 10: v.x = DxfNumber(g.value); break;
                 case 20: v.y = DxfNumber(g.value); break;
@@ -593,8 +601,6 @@ private:
                 default: break;
                 }
             }
-            if (g.code != 0)
-                return false;
             // Control points of a spline-fit polyline are not on it.
             if (!(vertexFlags & 16)) {
                 if (!is3d) {

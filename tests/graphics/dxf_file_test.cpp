@@ -199,6 +199,10 @@ TEST(DxfFile, FilesItCannotReadAreRefusedWithAReason)
         {"group code not a number", "0\nSECTION\n2\nENTITIES\nX\nLINE\n", "组码"},
         // Read for ever once: the layer record put back the group before the fault.
         {"fault inside a layer", "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n0\nLAYER\nX\nA\n", "组码"},
+        // Read for ever once: the polyline took the vertex's "0" group again after a read that
+        // found none.
+        {"fault inside a vertex", "0\nSECTION\n2\nENTITIES\n0\nPOLYLINE\n70\n0\n0\nVERTEX\nX\nA\n", "组码"},
+        {"ends at a vertex", "0\nSECTION\n2\nENTITIES\n0\nPOLYLINE\n70\n0\n0\nVERTEX\n", "不完整"},
         {"empty", "", "不是DXF"},
     };
     for (const auto& c : cases) {
