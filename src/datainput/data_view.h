@@ -109,12 +109,40 @@ public:
     // Hooks the store function of a data-kind key; the issues that build a kind call it. FALSE
     // for a key that no entry of the store table takes.
     static BOOL SetStoreFunction(const CString& key, StoreFunction store);
+    // The store hooked for an entry's key; empty when none is.
+    static StoreFunction GetStoreFunction(const CString& key);
 
     // The stores of the whole-line kinds of this view.
     int StorePmzdPm();
     int StorePmzdJzbFy();
     int StorePmzdZhxQj1();
     int StorePmzdZhxQj2();
+
+    // The stores of the setting-out kinds, one per kind.
+    int StoreDlfyZhxFy();
+    int StoreDlfyYqxFy();
+    int StoreDlfyHxxFy();
+    int StoreDlfyYqx();
+    int StoreDlfyDchJbx();
+    int StoreDlfyZhQx();
+    int StoreDlfyTxQx();
+    int StoreDlfyQjxQx();
+    int StoreDlfyXjdQx();
+    int StoreDlfySxQx();
+    int StoreDlfyYwFqx();
+    int StoreDlfyYwLxx();
+    int StoreDlfyShqx();
+    int StoreDlfyZhpFy();
+    int StoreDlfyJchk();
+    int StoreDlfyYxNh();
+    // The seven common setting-out values of the navigation panel's property list for one row
+    // record: an empty method reads "极坐标法", and the points and offsets take ";" for "；".
+    // FALSE, with nothing fetched, when the list has fewer than seven rows.
+    BOOL FetchStakeoutCommonValues(CString& method, CString& stationPoint, CString& backsightPoint,
+                                   CString& sideStakeAngle, CString& leftOffsets,
+                                   CString& rightOffsets, CString& extraStakes) const;
+    // The seven rows of that list as typed; FALSE when it has fewer.
+    BOOL ReadStakeoutProperties(CString (&values)[7]) const;
 
     // Stores the grid and computes the data kind shown (the "计算" button).
     virtual void OnCompute();

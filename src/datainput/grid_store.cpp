@@ -222,6 +222,22 @@ std::map<std::string, CDataView::StoreFunction>& HookedStores()
         {"PMZD_ZHXQJ1", [](CDataView& view, int) { return view.StorePmzdZhxQj1(); }},
         {"PMZD_ZHXQJ2", [](CDataView& view, int) { return view.StorePmzdZhxQj2(); }},
         {"PMZD_JZBFY", [](CDataView& view, int) { return view.StorePmzdJzbFy(); }},
+        {"DLFY_ZHXFY", [](CDataView& view, int) { return view.StoreDlfyZhxFy(); }},
+        {"DLFY_YQXFY", [](CDataView& view, int) { return view.StoreDlfyYqxFy(); }},
+        {"DLFY_HXXFY", [](CDataView& view, int) { return view.StoreDlfyHxxFy(); }},
+        {"DLFY_YQX", [](CDataView& view, int) { return view.StoreDlfyYqx(); }},
+        {"DLFY_DCHJBX", [](CDataView& view, int) { return view.StoreDlfyDchJbx(); }},
+        {"DLFY_ZHQX", [](CDataView& view, int) { return view.StoreDlfyZhQx(); }},
+        {"DLFY_TXQX", [](CDataView& view, int) { return view.StoreDlfyTxQx(); }},
+        {"DLFY_QJXQX", [](CDataView& view, int) { return view.StoreDlfyQjxQx(); }},
+        {"DLFY_XJDQX", [](CDataView& view, int) { return view.StoreDlfyXjdQx(); }},
+        {"DLFY_SXQX", [](CDataView& view, int) { return view.StoreDlfySxQx(); }},
+        {"DLFY_YWFQX", [](CDataView& view, int) { return view.StoreDlfyYwFqx(); }},
+        {"DLFY_YWLXX", [](CDataView& view, int) { return view.StoreDlfyYwLxx(); }},
+        {"DLFY_SHQX", [](CDataView& view, int) { return view.StoreDlfyShqx(); }},
+        {"DLFY_ZHPFY", [](CDataView& view, int) { return view.StoreDlfyZhpFy(); }},
+        {"DLFY_JCHK", [](CDataView& view, int) { return view.StoreDlfyJchk(); }},
+        {"DLFY_YXNH", [](CDataView& view, int) { return view.StoreDlfyYxNh(); }},
     };
     return stores;
 }
@@ -344,6 +360,12 @@ BOOL CDataView::SetStoreFunction(const CString& key, StoreFunction store)
         }
     }
     return FALSE;
+}
+
+CDataView::StoreFunction CDataView::GetStoreFunction(const CString& key)
+{
+    const auto hooked = HookedStores().find(key.str());
+    return hooked != HookedStores().end() ? hooked->second : StoreFunction();
 }
 
 void CDataView::MakeStoredCellsSafe(int flags)

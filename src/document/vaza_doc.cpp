@@ -20,6 +20,7 @@
 #include "platform/safe_file_save.h"
 #include "platform/user_interaction.h"
 #include "platform/wait_cursor.h"
+#include "setout/dlfy_view.h"
 
 #include <algorithm>
 #include <iterator>
@@ -91,6 +92,8 @@ void CVazaDoc::DeleteContents()
         g_pBridge->Reset();
     if (g_pHdm)
         g_pHdm->SetDefaults();
+    if (g_pDlFyView)
+        g_pDlFyView->ResetData();
 
     if (!m_bQuietLoad) {
         if (g_pDataView)

@@ -17,7 +17,18 @@ int CDlFyView::FindKind(const CString& key)
 int CDlFyView::GetRowCount(const CString& key) const
 {
     const int kind = FindKind(key);
-    return kind >= 0 ? m_nRowCount[kind] : 0;
+    int count = 0;
+    int i = 0;
+    ForEachKindList(*this, [&](const auto& rows) {
+        if (i++ == kind)
+            count = rows.GetSize();
+    });
+    return count;
+}
+
+void CDlFyView::ResetData()
+{
+    ForEachKindList(*this, [](auto& rows) { rows.RemoveAll(); });
 }
 
 void CDlFyView::Calculate(CString key, int /*n*/)

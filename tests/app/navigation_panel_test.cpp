@@ -514,24 +514,24 @@ TEST_F(NavigationPanelTest, RefreshPicksTheModeAndNodeOfTheDataPresent)
         {"terrain points and curves",
          [](NavigationPanelTest& t) {
              t.m_hdm.m_arTinPt[1].SetSize(5);
-             t.m_localCurves.m_nRowCount[CDlFyView::FindKind("DLFY_YQX")] = 1;
+             t.m_localCurves.m_arYqx.SetSize(1);
          },
          2, 110},
         {"a circular curve",
-         [](NavigationPanelTest& t) { t.m_localCurves.m_nRowCount[CDlFyView::FindKind("DLFY_YQX")] = 1; },
+         [](NavigationPanelTest& t) { t.m_localCurves.m_arYqx.SetSize(1); },
          5, 100},
         {"a transition and a circular curve",
          [](NavigationPanelTest& t) {
-             t.m_localCurves.m_nRowCount[CDlFyView::FindKind("DLFY_YQX")] = 1;
-             t.m_localCurves.m_nRowCount[CDlFyView::FindKind("DLFY_HXXFY")] = 2;
+             t.m_localCurves.m_arYqx.SetSize(1);
+             t.m_localCurves.m_arHxxFy.SetSize(2);
          },
          5, 30},
         {"an oval curve only",
-         [](NavigationPanelTest& t) { t.m_localCurves.m_nRowCount[CDlFyView::FindKind("DLFY_YWLXX")] = 1; },
+         [](NavigationPanelTest& t) { t.m_localCurves.m_arYwLxx.SetSize(1); },
          1, 20},
         {"curves and tools",
          [](NavigationPanelTest& t) {
-             t.m_localCurves.m_nRowCount[CDlFyView::FindKind("DLFY_ZHPFY")] = 1;
+             t.m_localCurves.m_arZhpFy.SetSize(1);
              t.m_tools.m_arrToolRows[CAuxView::FindTool("GSZHSH")].Add("1,2");
          },
          5, 410},
@@ -553,7 +553,7 @@ TEST_F(NavigationPanelTest, RefreshPicksTheModeAndNodeOfTheDataPresent)
         m_hdm.m_arDmx.RemoveAll();
         m_hdm.m_arTinPt[0].RemoveAll();
         m_hdm.m_arTinPt[1].RemoveAll();
-        std::fill(std::begin(m_localCurves.m_nRowCount), std::end(m_localCurves.m_nRowCount), 0);
+        m_localCurves.ResetData();
         for (CStringArray& rows : m_tools.m_arrToolRows)
             rows.RemoveAll();
         c.type(*this);

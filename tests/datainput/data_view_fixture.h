@@ -50,10 +50,11 @@ protected:
     }
 
     // Shows a kind laid out with these data columns after "序号", and the rows given (the blank
-    // row follows), as a layout of the kind would.
+    // row follows), as a layout of the kind would; a kind shown already is shown afresh.
     void LayOut(const char* key, std::initializer_list<const char*> headings,
                 const std::vector<std::vector<const char*>>& rows = {})
     {
+        m_view.ShowDataType("");
         m_view.ShowDataType(key);
         CListEx& grid = m_view.m_List;
         int col = 1;

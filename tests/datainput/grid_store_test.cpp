@@ -59,16 +59,16 @@ protected:
 
     void TearDown() override
     {
-        for (const std::string& key : m_recorded)
-            CDataView::SetStoreFunction(key.c_str(), {});
+        for (const auto& [key, store] : m_recorded)
+            CDataView::SetStoreFunction(key.c_str(), store);
         DataViewFixture::TearDown();
     }
 
-    // A store of the key that records the number it was handed and accepts the rows; the key
-    // must have no store of its own, which the end of the test unhooks.
+    // A store of the key that records the number it was handed and accepts the rows, in place
+    // of the key's own store until the end of the test.
     void Record(const char* key)
     {
-        m_recorded.push_back(key);
+        m_recorded.emplace_back(key, CDataView::GetStoreFunction(key));
         ASSERT_TRUE(CDataView::SetStoreFunction(key, [this](CDataView&, int number) {
             m_numbers.push_back(number);
             return 1;
@@ -85,7 +85,7 @@ protected:
     }
 
     std::map<std::string, int*> m_flags;
-    std::vector<std::string> m_recorded;
+    std::vector<std::pair<std::string, CDataView::StoreFunction>> m_recorded;
     std::vector<int> m_numbers;
 };
 
@@ -190,7 +190,7 @@ TEST_F(GridStore, KeysWithoutAStore)
 
     // A setting-out key discards the setting-out results, also without an edit, silently.
     m_setOut.Calculate("DLFY_YQX", 0);
-    LayOut("DLFY_YQX", {"a"}, {{"1"}});
+    LayOut("DLFY_ABC", {"a"}, {{"1"}});
     EXPECT_EQ(m_view.StoreGridToDoc(FALSE), 0);
     EXPECT_EQ(m_setOut.m_strCalcKey, "");
     EXPECT_TRUE(Responder().Messages().empty());
