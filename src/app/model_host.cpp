@@ -88,6 +88,16 @@ void ShowNoDrawingText(const CString& text)
         g_pDrawView->SetNoDrawingText(text);
 }
 
+double ParseStation(const CString& text)
+{
+    return g_pPmZdView ? g_pPmZdView->ParseStation(text) : -1e10;
+}
+
+double StationTolerance()
+{
+    return g_pPmZdView ? g_pPmZdView->m_dStationTolerance : 0.0;
+}
+
 void MarkWholeLineTable(const CString& id, bool faulty)
 {
     if (!g_pLeftView)

@@ -2,9 +2,27 @@
 
 void CHdm::SetDefaults()
 {
+    m_nGroundOffsetType = 0;
+    m_nGroundHeightType = 2;
+    m_nShgXInputMode = 0;
     for (CArray<CTinPt>& points : m_arTinPt)
         points.RemoveAll();
+    for (CArray<CTinPt>& points : m_arTinQuery)
+        points.RemoveAll();
+    m_arTinQuery12.RemoveAll();
+    m_arGridBoundary.RemoveAll();
     m_arDmx.RemoveAll();
+    m_arChqwJc.RemoveAll();
+    m_arXgHdm.RemoveAll();
+    m_arDzhFyD.RemoveAll();
+    m_arDzhFyLx.RemoveAll();
+    m_arHdmDdFy.RemoveAll();
+    m_arHdmDzhFy.RemoveAll();
+    m_arShgX.SetSize(2);
+    m_arShgX[0] = CShgX();
+    m_arShgX[1] = CShgX();
+    m_arShgX[0].m_strName = "一期";
+    m_arShgX[1].m_strName = "二期";
     m_arFlKchQj.RemoveAll();
     m_arQchBt.RemoveAll();
     m_arLcShd.RemoveAll();
@@ -31,4 +49,15 @@ void CHdm::ResetResults()
     m_bStagedDone = 0;
     m_bLcShdChecked = 0;
     m_nCalcFirst = m_nCalcLast = m_nStagedFirst = m_nStagedLast = m_nShgXShown = -1;
+    m_arDDmSj.RemoveAll();
+}
+
+CHdm::CMbData* CHdm::FindTemplate(CString text)
+{
+    if (text.IsEmpty())
+        return nullptr;
+    for (int i = 0; i < m_arMbLib.GetSize(); ++i)
+        if ("[" + m_arMbLib[i].m_strName + "]" == text)
+            return &m_arMbLib[i];
+    return nullptr;
 }

@@ -21,6 +21,14 @@ public:
     class CZhdJk;
     class CDqMb;
     class CTinPt;
+    class CDzhFyD;
+    class CDzhFyLx;
+    class CHdmDzhFy;
+    class CHdmDdFy;
+    class CHdmChqwJc;
+    class CXgHdm;
+    class CShgX;
+    class CDDmSj;
 
     // A stretch whose earthwork is not counted, such as a bridge, a tunnel or a junction.
     class CFlKchQj {
@@ -44,6 +52,16 @@ public:
     // Lists the construction lines under the navigation panel's "施工线数据输入" node, each with
     // node code 1000 + its index, and keeps their nodes in the panel's list. Returns 1.
     int FillConstructionLineTree();
+
+    // The first template of the library whose name in square brackets is exactly text; null for
+    // an empty text or none.
+    CMbData* FindTemplate(CString text);
+    // Builds the section records of the ground-line stakes; non-zero when they were prepared.
+    int PrepareSections();
+    // Checks the modified-section rows against the prepared sections (preparing them first),
+    // shows the first fault in the main drawing view in place of the drawing, or clears it; 1
+    // when every row is sound.
+    int CheckModifiedSections();
 
     // Terrain model 0 (natural) or 1 (design): its management, non-zero when the model changed;
     // its drawing and area map; ground lines generated from it.
@@ -85,10 +103,21 @@ public:
     // Kept in the settings block of the whole-line section.
     int m_nEarthworkDecimals = 2;   // "土石方取位"
     int m_nAreaDecimals = 3;        // "面积取位"
+    // How ground-line points are typed: offset 0 from the centre, 1 from the previous point, 2 by
+    // X;Y; height 0 against the centre, 1 against the previous point, 2 as elevation.
+    int m_nGroundOffsetType = 0;    // "地面线平距类型"
+    int m_nGroundHeightType = 2;    // "地面线高差类型"
+    int m_nShgXInputMode = 0;       // construction lines: 0 one row per stake, 1 several; not saved
 
     CArray<CTinPt> m_arTinPt[2];    // 3-D points of the natural and the design terrain model
+    CArray<CTinPt> m_arTinQuery[2]; // points queried on model 1 and 2
+    CArray<CTinPt> m_arTinQuery12;  // points queried on both models
+    CArray<CTinPt> m_arGridBoundary;    // boundary of the grid earthwork, in the order typed
     CArray<CStrDmx> m_arDmx;        // ground line of every stake, as typed
     CArray<CFlKchQj> m_arFlKchQj;   // earthwork deduction ranges
+    CArray<CHdmChqwJc> m_arChqwJc;  // over/under-excavation checks
+    CArray<CShgX> m_arShgX;         // construction lines of staged construction
+    CArray<CXgHdm> m_arXgHdm;       // sections modified by hand
     CArray<CQchBt> m_arQchBt;       // topsoil clearing
     CArray<CLcShd> m_arLcShd;       // riro-trough depths
     CArray<CZhdJk> m_arZhdJk;       // land-occupation widening
@@ -99,6 +128,11 @@ public:
     CArray<CMbJsg> m_arJsg[2];      // intercepting ditches, left then right
     CArray<CDqMb> m_arDqMb;         // retaining-wall library
     CArray<CMbData> m_arMbLib;      // template library
+    CArray<CDzhFyD> m_arDzhFyD;     // stake-out: fixed stakes at single stations
+    CArray<CDzhFyLx> m_arDzhFyLx;   // fixed stakes over stretches
+    CArray<CHdmDdFy> m_arHdmDdFy;   // the section at points measured by coordinates
+    CArray<CHdmDzhFy> m_arHdmDzhFy; // the section at points measured by station and offset
+    CArray<CDDmSj> m_arDDmSj;       // section records of the prepared stakes
 
     // State of the computation: 0 until the step has run on the current input.
     int m_bTinPtChecked[2] = {0, 0};  // the 3-D points of model 1 and 2 passed their check
@@ -118,11 +152,15 @@ public:
     int m_nShgXShown = -1;
 };
 
+#include "crosssection/construction_line.h"
 #include "crosssection/ground_line_row.h"
 #include "crosssection/intercepting_ditch_row.h"
 #include "crosssection/land_widening_row.h"
 #include "crosssection/retaining_wall.h"
+#include "crosssection/section_edit_rows.h"
+#include "crosssection/section_record.h"
 #include "crosssection/soil_class_row.h"
+#include "crosssection/stakeout_rows.h"
 #include "crosssection/template_row.h"
 #include "crosssection/tin_point_row.h"
 #include "crosssection/topsoil_row.h"

@@ -2,6 +2,11 @@
 
 #include "model/pending_entry_points.h"
 
+int CHdm::PrepareSections()
+{
+    return pending_entry_points::Called("CHdm::PrepareSections");
+}
+
 int CHdm::ManageTin(int model)
 {
     return pending_entry_points::Called("CHdm::ManageTin", {model}, 0);

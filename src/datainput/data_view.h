@@ -135,6 +135,23 @@ public:
     int StoreDlfyZhpFy();
     int StoreDlfyJchk();
     int StoreDlfyYxNh();
+    // The stores of the cross-section kinds: stake-out rows, ground and construction lines,
+    // per-section rows, terrain-model points.
+    int StoreHdmDzhFyD();
+    int StoreHdmDzhFyLx();
+    int StoreHdmDzhFy();
+    int StoreHdmDdFy();
+    int StoreGroundLines();
+    int StoreGroundLinesMultiRow();
+    int StoreConstructionLine(int index);
+    int StoreConstructionLineMultiRow(int index);
+    int StoreExcavationChecks();
+    int StoreSectionEdits();
+    int StoreDtmPoints(int model);
+    int StoreDtmQueryPoints(int model);
+    int StoreDtmTwoModelQuery();
+    int StoreEarthworkBoundary();
+
     // The seven common setting-out values of the navigation panel's property list for one row
     // record: an empty method reads "极坐标法", and the points and offsets take ";" for "；".
     // FALSE, with nothing fetched, when the list has fewer than seven rows.

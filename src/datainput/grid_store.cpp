@@ -222,6 +222,25 @@ std::map<std::string, CDataView::StoreFunction>& HookedStores()
         {"PMZD_ZHXQJ1", [](CDataView& view, int) { return view.StorePmzdZhxQj1(); }},
         {"PMZD_ZHXQJ2", [](CDataView& view, int) { return view.StorePmzdZhxQj2(); }},
         {"PMZD_JZBFY", [](CDataView& view, int) { return view.StorePmzdJzbFy(); }},
+        {"TIN_PT_1", [](CDataView& view, int model) { return view.StoreDtmPoints(model); }},
+        {"TIN_PT_2", [](CDataView& view, int model) { return view.StoreDtmPoints(model); }},
+        {"TIN_CHX_1", [](CDataView& view, int model) { return view.StoreDtmQueryPoints(model); }},
+        {"TIN_CHX_2", [](CDataView& view, int model) { return view.StoreDtmQueryPoints(model); }},
+        {"TIN_CHX_TWO", [](CDataView& view, int) { return view.StoreDtmTwoModelQuery(); }},
+        {"HDM_GRIDDEM_BOUNDARY", [](CDataView& view, int) { return view.StoreEarthworkBoundary(); }},
+        {"HDM_DMX", [](CDataView& view, int) { return view.StoreGroundLines(); }},
+        {"HDM_DMX2", [](CDataView& view, int) { return view.StoreGroundLinesMultiRow(); }},
+        {"HDM_XGHDM", [](CDataView& view, int) { return view.StoreSectionEdits(); }},
+        {"HDM_DZHFY_D", [](CDataView& view, int) { return view.StoreHdmDzhFyD(); }},
+        {"HDM_DZHFY_LX", [](CDataView& view, int) { return view.StoreHdmDzhFyLx(); }},
+        {"HDM_DZHFY", [](CDataView& view, int) { return view.StoreHdmDzhFy(); }},
+        {"HDM_DDFY", [](CDataView& view, int) { return view.StoreHdmDdFy(); }},
+        {"HDM_CHQWJC", [](CDataView& view, int) { return view.StoreExcavationChecks(); }},
+        {"HDM_FQSHGX",
+         [](CDataView& view, int n) {
+             return g_pHdm->m_nShgXInputMode == 1 ? view.StoreConstructionLineMultiRow(n)
+                                                  : view.StoreConstructionLine(n);
+         }},
         {"DLFY_ZHXFY", [](CDataView& view, int) { return view.StoreDlfyZhxFy(); }},
         {"DLFY_YQXFY", [](CDataView& view, int) { return view.StoreDlfyYqxFy(); }},
         {"DLFY_HXXFY", [](CDataView& view, int) { return view.StoreDlfyHxxFy(); }},
@@ -254,8 +273,8 @@ const StoreEntry* FindStoreEntry(const CString& key)
 }
 
 // The number a numbered key carries, -1 when it names nothing that can exist: an index must be
-// all digits and lie inside the owner's list, a stage is the key's last character, 0 to 4, or 0
-// when the key has no character after the prefix.
+// all digits and lie inside the owner's list, a stage is the key's last character, 0 to 4; a key
+// with nothing after the prefix reads 0.
 int KeyNumber(const StoreEntry& entry, const CString& key)
 {
     const CString rest = key.Mid(static_cast<int>(std::char_traits<char>::length(entry.key)));
@@ -265,8 +284,8 @@ int KeyNumber(const StoreEntry& entry, const CString& key)
         const int stage = key[key.GetLength() - 1] - '0';
         return stage >= 0 && stage < CSuiDao::StageCount ? stage : -1;
     }
-    const std::string& digits = rest.str();
-    if (digits.empty() || digits.size() > 6 ||
+    const std::string digits = rest.IsEmpty() ? std::string("0") : rest.str();
+    if (digits.size() > 6 ||
         digits.find_first_not_of("0123456789") != std::string::npos)
         return -1;
     const int n = std::stoi(digits);

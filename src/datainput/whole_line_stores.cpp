@@ -5,35 +5,9 @@
 #include "alignment/pmzd_view.h"
 #include "app/process_objects.h"
 #include "datainput/data_view.h"
+#include "datainput/grid_rows.h"
 
 namespace {
-
-// The data rows of the grid (the last row is the blank row) as the size of the owner's list.
-template <class T>
-int SizeToDataRows(CArray<T>& list, const CListEx& grid)
-{
-    const int n = grid.GetRowCount() - 1;
-    list.SetSize(n > 0 ? n : 0);
-    return list.GetSize();
-}
-
-// Copies grid columns 1.. of row r into the listed texts of a record, in order.
-template <class T, size_t N>
-void CopyRow(const CListEx& grid, int r, T& record, CString T::*const (&fields)[N])
-{
-    for (size_t i = 0; i < N; ++i)
-        record.*fields[i] = grid.GetCellText(r, static_cast<int>(i) + 1);
-}
-
-// The whole list from the grid's data rows, columns 1.. into the listed texts; the count.
-template <class T, size_t N>
-int CopyRows(CArray<T>& list, const CListEx& grid, CString T::*const (&fields)[N])
-{
-    const int n = SizeToDataRows(list, grid);
-    for (int r = 0; r < n; ++r)
-        CopyRow(grid, r, list[r], fields);
-    return n;
-}
 
 // Point texts of the polar stake-out: full-width semicolons become ASCII, and none is left at
 // either end.

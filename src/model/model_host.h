@@ -42,6 +42,11 @@ void ReportTableFault(const CString& message);
 // The same for the main drawing view alone.
 void ShowNoDrawingText(const CString& text);
 
+// The continuous station of a station text on the route, below -1e9 where none is; and the
+// tolerance within which two stations are one ("桩号允许偏差").
+double ParseStation(const CString& text);
+double StationTolerance();
+
 // The navigation panel's node of a whole-line input table ("PM", "ZDMSHJ", ...) shows whether the
 // table is sound; a fault while the whole-line tree is shown also selects the node, which brings
 // its table up as a click would. An id without a node marks nothing.

@@ -6,10 +6,15 @@
 #include "scripted_interaction.h"
 
 #include "alignment/pmzd_view.h"
+#include "app/left_view.h"
 #include "app/command_ids.h"
 #include "app/process_objects.h"
+#include "crosssection/hdm.h"
 #include "datainput/data_view.h"
+#include "document/project_file_format.h"
 #include "platform/cfile.h"
+#include "setout/dlfy_view.h"
+#include "table/property_list.h"
 
 #include <QTemporaryDir>
 
@@ -76,6 +81,68 @@ TEST_F(DataViewProgram, TypedPlanRowsAreComputedSavedAndOpened)
     EXPECT_EQ(jd.m_strRadius, "200");
     EXPECT_EQ(jd.m_strLs2, "40");
     EXPECT_EQ(g_pPmZdView->m_arrJd[2].m_strY, "1032.1");
+}
+
+// Setting-out and cross-section rows reach their owners from the running program; their file
+// sections are still kept as read, which the save says once.
+TEST_F(DataViewProgram, SetoutAndGroundRowsAreStoredAndTheirSectionsNamedAtSave)
+{
+    ASSERT_TRUE(StartAndRefresh());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const CString path = FromQString(folder.filePath("kept.kvf"));
+    CDataView& view = *g_pDataView;
+    CListEx& grid = view.m_List;
+
+    view.ShowDataType("DLFY_YQX");
+    const char* curve[] = {"交点桩号", "转角", "R(m)", "T(m)", "E(m)", "交点坐标X", "交点坐标Y", "起点方位"};
+    for (int col = 1; col <= 8; ++col)
+        grid.InsertColumn(col, curve[col - 1], LVCFMT_LEFT, 80, col);
+    view.MarkLaidOut();
+    TypeCell(grid, 0, 1, "1200");
+    TypeCell(grid, 0, 3, "500");
+    TypeCell(grid, 1, 1, "1800");
+    grid.SetCurCell(0, 1);
+    g_pLeftView->m_pPropertyList->SetItemText(1, 1, "100；200");
+    ASSERT_TRUE(Frame()->RunCommand(CDataView::IDC_COMPUTE));
+    ASSERT_EQ(g_pDlFyView->m_arYqx.GetSize(), 2);
+    const CDlFyView::CYqx& first = g_pDlFyView->m_arYqx[0];
+    EXPECT_EQ(first.m_str[6], "100;200");
+    EXPECT_EQ(first.m_str[1], "1200");
+    EXPECT_EQ(first.m_str[3], "500");
+    EXPECT_EQ(g_pDlFyView->m_arYqx[1].m_str[1], "1800");
+    EXPECT_EQ(g_pDlFyView->m_arYqx[1].m_str[6], "");
+
+    view.ShowDataType("HDM_DMX2");
+    const char* ground[] = {"中桩桩号", "中桩高程", "左侧平距", "左侧高程", "右侧平距",
+                            "右侧高程", "左填挖类型", "右填挖类型", "左老路序号", "右老路序号"};
+    for (int col = 1; col <= 10; ++col)
+        grid.InsertColumn(col, ground[col - 1], LVCFMT_LEFT, 80, col);
+    view.MarkLaidOut();
+    TypeCell(grid, 0, 1, "100");
+    TypeCell(grid, 0, 3, "5");
+    TypeCell(grid, 1, 3, "9");
+    TypeCell(grid, 2, 1, "120");
+    EXPECT_EQ(grid.GetCellText(0, 0), "1");
+    EXPECT_EQ(grid.GetCellText(1, 0), " ");
+    EXPECT_EQ(grid.GetCellText(2, 0), "2");
+    ASSERT_EQ(g_pHdm->m_arDmx.GetSize(), 2);
+    EXPECT_EQ(g_pHdm->m_arDmx[0].m_strGroundL, "5;|9;");
+
+    Responder().ClearEvents();
+    Responder().AnswerFileDialog(path);
+    ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE));
+    EXPECT_EQ(Responder().Messages(),
+              std::vector<CString>{CString("以下数据尚不能保存到项目文件：横断面及土石方量、局部测设")});
+    std::ifstream in(folder.filePath("kept.kvf").toStdString(), std::ios::binary);
+    const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const char* marker : {"--------横断面及土石方量--------", "--------局部测设--------"})
+        EXPECT_NE(file.find(CString(marker).str() + "\r\n" + kSectionEndLine), std::string::npos) << marker;
+
+    // Said once.
+    Responder().ClearEvents();
+    ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE));
+    EXPECT_TRUE(Responder().Messages().empty());
 }
 
 } // namespace

@@ -1,0 +1,36 @@
+#pragma once
+// Copying the data rows of the data-input grid into an owner's records. The last grid row is the
+// blank row and is never stored; texts are copied exactly as the grid holds them.
+
+#include "platform/carray.h"
+#include "platform/cstring.h"
+#include "table/list_ex.h"
+
+#include <cstddef>
+
+// Sizes the owner's list to the grid's data rows; records that stay keep what no column writes.
+template <class T>
+int SizeToDataRows(CArray<T>& list, const CListEx& grid)
+{
+    const int n = grid.GetRowCount() - 1;
+    list.SetSize(n > 0 ? n : 0);
+    return list.GetSize();
+}
+
+// Copies grid columns 1.. of row r into the listed texts of a record, in order.
+template <class T, size_t N>
+void CopyRow(const CListEx& grid, int r, T& record, CString T::*const (&fields)[N])
+{
+    for (size_t i = 0; i < N; ++i)
+        record.*fields[i] = grid.GetCellText(r, static_cast<int>(i) + 1);
+}
+
+// The whole list from the grid's data rows, columns 1.. into the listed texts; the count.
+template <class T, size_t N>
+int CopyRows(CArray<T>& list, const CListEx& grid, CString T::*const (&fields)[N])
+{
+    const int n = SizeToDataRows(list, grid);
+    for (int r = 0; r < n; ++r)
+        CopyRow(grid, r, list[r], fields);
+    return n;
+}
