@@ -39,6 +39,7 @@ CDataView& View()
 
 void LayOut(CDataView& view, const char* key, int columns, int rows)
 {
+    view.ShowDataType("");
     view.ShowDataType(key);
     for (int col = 1; col <= columns; ++col)
         view.m_List.InsertColumn(col, "数据", LVCFMT_LEFT, 60, col);
@@ -65,6 +66,8 @@ void BM_StoreTerrainPoints(benchmark::State& state)
 {
     const int rows = static_cast<int>(state.range(0));
     CDataView& view = PointView(rows);
+    // The first store touches the records' memory for the first time; the copy below reuses it.
+    view.StoreGridToDoc(TRUE);
     for (auto _ : state) {
         g_sections->m_arTinPt[0].RemoveAll();
         benchmark::DoNotOptimize(view.StoreGridToDoc(TRUE));

@@ -1,13 +1,15 @@
 // The data-input view in the running program: rows typed into the plan grid reach the project
-// file through the compute and save commands, and come back when it is opened.
+// file through the compute and save commands, and come back when it is opened; rows typed into
+// owners whose section is still kept as read are named at the save.
 
 #include "../app/started_program_fixture.h"
 #include "grid_typing.h"
 #include "scripted_interaction.h"
+#include "test_support.h"
 
 #include "alignment/pmzd_view.h"
-#include "app/left_view.h"
 #include "app/command_ids.h"
+#include "app/left_view.h"
 #include "app/process_objects.h"
 #include "crosssection/hdm.h"
 #include "datainput/data_view.h"
@@ -18,13 +20,22 @@
 
 #include <QTemporaryDir>
 
-#include <fstream>
-#include <iterator>
+#include <initializer_list>
 #include <string>
 
 namespace {
 
 using DataViewProgram = StartedProgramTest;
+
+// Shows a kind with these data columns after "序号", as its layout would.
+void ShowLaidOut(CDataView& view, const char* key, std::initializer_list<const char*> headings)
+{
+    view.ShowDataType(key);
+    int col = 1;
+    for (const char* heading : headings)
+        view.m_List.InsertColumn(col, heading, LVCFMT_LEFT, 80, col), ++col;
+    view.MarkLaidOut();
+}
 
 TEST_F(DataViewProgram, TypedPlanRowsAreComputedSavedAndOpened)
 {
@@ -34,13 +45,9 @@ TEST_F(DataViewProgram, TypedPlanRowsAreComputedSavedAndOpened)
     const CString path = FromQString(folder.filePath("plan.kvf"));
 
     CDataView& view = *g_pDataView;
-    view.ShowDataType("PMZD_PM");
+    ShowLaidOut(view, "PMZD_PM", {"交点名", "桩号", "坐标X(m)", "坐标Y(m)", "前缓长度(m)", "圆曲半径(m)",
+                                  "后缓长度(m)", "起点半径(m)", "终点半径(m)"});
     CListEx& grid = view.m_List;
-    const char* headings[] = {"交点名", "桩号", "坐标X(m)", "坐标Y(m)", "前缓长度(m)",
-                              "圆曲半径(m)", "后缓长度(m)", "起点半径(m)", "终点半径(m)"};
-    for (int col = 1; col <= 9; ++col)
-        grid.InsertColumn(col, headings[col - 1], LVCFMT_LEFT, 80, col);
-    view.MarkLaidOut();
     ASSERT_EQ(grid.GetColumnCount(), 10);
 
     // A start point 78 m before JD1, a 20-degree turn there, the end point 500 m on.
@@ -65,8 +72,7 @@ TEST_F(DataViewProgram, TypedPlanRowsAreComputedSavedAndOpened)
     EXPECT_TRUE(Responder().Messages().empty());
     Responder().VerifyAllAnswersUsed();
 
-    std::ifstream in(folder.filePath("plan.kvf").toStdString(), std::ios::binary);
-    const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string file = ReadFileBytes(path);
     const std::string block = CString("[交点数据]\r\nQD,,440,550,,,,,\r\nJD1,100,500,600,30,200,40,,\r\n"
                                       "ZD,,751.5,1032.1,,,,,\r\n[交点数据结束]")
                                   .str();
@@ -94,11 +100,7 @@ TEST_F(DataViewProgram, SetoutAndGroundRowsAreStoredAndTheirSectionsNamedAtSave)
     CDataView& view = *g_pDataView;
     CListEx& grid = view.m_List;
 
-    view.ShowDataType("DLFY_YQX");
-    const char* curve[] = {"交点桩号", "转角", "R(m)", "T(m)", "E(m)", "交点坐标X", "交点坐标Y", "起点方位"};
-    for (int col = 1; col <= 8; ++col)
-        grid.InsertColumn(col, curve[col - 1], LVCFMT_LEFT, 80, col);
-    view.MarkLaidOut();
+    ShowLaidOut(view, "DLFY_YQX", {"交点桩号", "转角", "R(m)", "T(m)", "E(m)", "交点坐标X", "交点坐标Y", "起点方位"});
     TypeCell(grid, 0, 1, "1200");
     TypeCell(grid, 0, 3, "500");
     TypeCell(grid, 1, 1, "1800");
@@ -113,12 +115,8 @@ TEST_F(DataViewProgram, SetoutAndGroundRowsAreStoredAndTheirSectionsNamedAtSave)
     EXPECT_EQ(g_pDlFyView->m_arYqx[1].m_str[1], "1800");
     EXPECT_EQ(g_pDlFyView->m_arYqx[1].m_str[6], "");
 
-    view.ShowDataType("HDM_DMX2");
-    const char* ground[] = {"中桩桩号", "中桩高程", "左侧平距", "左侧高程", "右侧平距",
-                            "右侧高程", "左填挖类型", "右填挖类型", "左老路序号", "右老路序号"};
-    for (int col = 1; col <= 10; ++col)
-        grid.InsertColumn(col, ground[col - 1], LVCFMT_LEFT, 80, col);
-    view.MarkLaidOut();
+    ShowLaidOut(view, "HDM_DMX2", {"中桩桩号", "中桩高程", "左侧平距", "左侧高程", "右侧平距", "右侧高程",
+                                   "左填挖类型", "右填挖类型", "左老路序号", "右老路序号"});
     TypeCell(grid, 0, 1, "100");
     TypeCell(grid, 0, 3, "5");
     TypeCell(grid, 1, 3, "9");
@@ -134,8 +132,7 @@ TEST_F(DataViewProgram, SetoutAndGroundRowsAreStoredAndTheirSectionsNamedAtSave)
     ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE));
     EXPECT_EQ(Responder().Messages(),
               std::vector<CString>{CString("以下数据尚不能保存到项目文件：横断面及土石方量、局部测设")});
-    std::ifstream in(folder.filePath("kept.kvf").toStdString(), std::ios::binary);
-    const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string file = ReadFileBytes(path);
     for (const char* marker : {"--------横断面及土石方量--------", "--------局部测设--------"})
         EXPECT_NE(file.find(CString(marker).str() + "\r\n" + kSectionEndLine), std::string::npos) << marker;
 
