@@ -12,7 +12,17 @@ void CHdm::SetDefaults()
     m_arTinQuery12.RemoveAll();
     m_arGridBoundary.RemoveAll();
     m_arDmx.RemoveAll();
+    m_arEditSjx.RemoveAll();
+    m_arZhdSjx.RemoveAll();
     m_arChqwJc.RemoveAll();
+    for (int side = 0; side < 2; ++side) {
+        m_arDqSet[side].RemoveAll();
+        m_arDqFyData[side].RemoveAll();
+        m_arHmqSet[side].RemoveAll();
+        m_arChaoTian[side].RemoveAll();
+        m_arPsgLp[side].RemoveAll();
+        m_arDrainDepth[side].RemoveAll();
+    }
     m_arXgHdm.RemoveAll();
     m_arDzhFyD.RemoveAll();
     m_arDzhFyLx.RemoveAll();
@@ -37,8 +47,8 @@ void CHdm::SetDefaults()
 
 void CHdm::ResetResults()
 {
-    // The measured-section part, the grid-earthwork part, the section records and the inspection
-    // view's layering join the model later; what exists of the results is its state.
+    // The measured-section part, the grid-earthwork part and the inspection view's layering join
+    // the model later; what exists of the results is its state and the section records.
     m_bTinPtChecked[0] = m_bTinPtChecked[1] = 0;
     m_bGridEarthworkDone = 0;
     m_bWallLibChecked = 0;

@@ -29,6 +29,15 @@ public:
     class CXgHdm;
     class CShgX;
     class CDDmSj;
+    class CChaoTian;
+    class CPsgLp;
+    class CStrSjx;
+    class CZhdSjx;
+    class CHdmx;
+    class CDqSet;
+    class CDqFyData;
+    class CHmqMb;
+    class CHmqSet;
 
     // A stretch whose earthwork is not counted, such as a bridge, a tunnel or a junction.
     class CFlKchQj {
@@ -115,18 +124,27 @@ public:
     CArray<CTinPt> m_arGridBoundary;    // boundary of the grid earthwork, in the order typed
     CArray<CStrDmx> m_arDmx;        // ground line of every stake, as typed
     CArray<CFlKchQj> m_arFlKchQj;   // earthwork deduction ranges
+    CArray<CStrSjx> m_arEditSjx;    // edited design lines of single sections
+    CArray<CZhdSjx> m_arZhdSjx;     // per-stake design-line rows; not saved
     CArray<CHdmChqwJc> m_arChqwJc;  // over/under-excavation checks
     CArray<CShgX> m_arShgX;         // construction lines of staged construction
     CArray<CXgHdm> m_arXgHdm;       // sections modified by hand
     CArray<CQchBt> m_arQchBt;       // topsoil clearing
     CArray<CLcShd> m_arLcShd;       // riro-trough depths
+    CArray<CChaoTian> m_arChaoTian[2];  // over-fill, left then right
     CArray<CZhdJk> m_arZhdJk;       // land-occupation widening
     CArray<CTshFlBl> m_arTshFlBl;   // soil and rock classes
     // Template tables by stake: left and right fill slope, cut slope, side ditch, drain ditch,
     // fill slope beyond the ditch, cut slope beyond the ditch.
     CArray<CMbData> m_arMb[12];
     CArray<CMbJsg> m_arJsg[2];      // intercepting ditches, left then right
+    CArray<CPsgLp> m_arPsgLp[2];    // drain-ditch longitudinal slopes, left then right
+    CArray<double> m_arDrainDepth[2];   // depth of every drain-ditch template row; not saved
     CArray<CDqMb> m_arDqMb;         // retaining-wall library
+    CArray<CHmqMb> m_arHmqMb;       // protective face-wall library
+    CArray<CDqSet> m_arDqSet[2];    // retaining-wall placement, left then right
+    CArray<CDqFyData> m_arDqFyData[2];  // retaining-wall stake-out, left then right
+    CArray<CHmqSet> m_arHmqSet[2];  // face-wall placement, left then right
     CArray<CMbData> m_arMbLib;      // template library
     CArray<CDzhFyD> m_arDzhFyD;     // stake-out: fixed stakes at single stations
     CArray<CDzhFyLx> m_arDzhFyLx;   // fixed stakes over stretches
@@ -153,9 +171,13 @@ public:
 };
 
 #include "crosssection/construction_line.h"
+#include "crosssection/design_line_rows.h"
+#include "crosssection/drain_slope_row.h"
+#include "crosssection/face_wall_rows.h"
 #include "crosssection/ground_line_row.h"
 #include "crosssection/intercepting_ditch_row.h"
 #include "crosssection/land_widening_row.h"
+#include "crosssection/overfill_row.h"
 #include "crosssection/retaining_wall.h"
 #include "crosssection/section_edit_rows.h"
 #include "crosssection/section_record.h"
@@ -165,3 +187,4 @@ public:
 #include "crosssection/tin_point_row.h"
 #include "crosssection/topsoil_row.h"
 #include "crosssection/trough_depth_row.h"
+#include "crosssection/wall_rows.h"

@@ -158,3 +158,65 @@ TEST(CrossSectionRecords, TroughDepthCopiesOwnTheirDepthLists)
     EXPECT_EQ(copy.m_bHasDepthL, 1);
     EXPECT_EQ(copy.m_dStation, 100.0);
 }
+
+TEST(CrossSectionRecords, NewFaceWallsAndConstructionLinesTakeTheirSettings)
+{
+    const CHdm::CHmqMb wall;
+    EXPECT_EQ(wall.m_strHeightMode, "顶宽不变");
+    for (double number : {wall.m_dHeight, wall.m_dBaseDepth, wall.m_dBaseSlope, wall.m_dTopWidth,
+                          wall.m_dBaseWidth, wall.m_dEarSpacing, wall.m_dEarBaseWidth})
+        EXPECT_EQ(number, 0.0);
+    const CHdm::CShgX line;
+    EXPECT_EQ(line.m_nOffsetType, 0);
+    EXPECT_EQ(line.m_nHeightType, 2);
+    EXPECT_EQ(line.m_dSetting1, 1.5);
+    EXPECT_EQ(line.m_dSetting2, 1.0);
+    EXPECT_EQ(CHdm::CHmqSet().m_nFurtherWall, -1);
+    EXPECT_EQ(CHdm::CStrSjx().m_nSection, -1);
+    EXPECT_EQ(CHdm::CDqSet().m_dEndStation, -1e10);
+}
+
+TEST(CrossSectionRecords, CopiesOwnTheirLinesAndWallOutlines)
+{
+    CHdm::CShgX line;
+    line.m_arDmx.SetSize(1);
+    line.m_arDmx[0].m_strGroundL = "1;-0.2";
+    CHdm::CShgX copy = line;
+    copy.m_arDmx[0].m_strGroundL = "2;0.5";
+    EXPECT_EQ(line.m_arDmx[0].m_strGroundL, "1;-0.2");
+
+    CHdm::CDqSet placed;
+    placed.m_StartWall.m_arrOutline.Add(Step(0.5, 6.0));
+    CHdm::CDqSet other = placed;
+    other.m_StartWall.m_arrOutline[0].x = 9.0;
+    EXPECT_EQ(placed.m_StartWall.m_arrOutline[0].x, 0.5);
+    EXPECT_EQ(other.m_StartWall.m_arrOutline.GetSize(), 1);
+}
+
+TEST(CrossSectionRecords, DroppedResultsLeaveTheInputTables)
+{
+    CHdm sections;
+    sections.m_arDDmSj.SetSize(3);
+    sections.m_nCalcFirst = 0;
+    sections.m_nCalcLast = 2;
+    sections.m_bPrepared = sections.m_bCapped = 1;
+    sections.m_arDmx.SetSize(3);
+    sections.m_arXgHdm.SetSize(1);
+    sections.m_arHdmDdFy.SetSize(2);
+    sections.ResetResults();
+    EXPECT_EQ(sections.m_arDDmSj.GetSize(), 0);
+    EXPECT_EQ(sections.m_nCalcFirst, -1);
+    EXPECT_EQ(sections.m_nCalcLast, -1);
+    EXPECT_EQ(sections.m_bPrepared + sections.m_bCapped, 0);
+    EXPECT_EQ(sections.m_arDmx.GetSize(), 3);
+    EXPECT_EQ(sections.m_arXgHdm.GetSize(), 1);
+    EXPECT_EQ(sections.m_arHdmDdFy.GetSize(), 2);
+
+    // A new project empties the tables and starts with the construction lines "一期" and "二期".
+    sections.m_nShgXInputMode = 1;
+    sections.SetDefaults();
+    EXPECT_EQ(sections.m_arDmx.GetSize() + sections.m_arXgHdm.GetSize() + sections.m_arHdmDdFy.GetSize(), 0);
+    EXPECT_EQ(sections.m_nShgXInputMode, 0);
+    ASSERT_EQ(sections.m_arShgX.GetSize(), 2);
+    EXPECT_EQ(sections.m_arShgX[1].m_strName, "二期");
+}
