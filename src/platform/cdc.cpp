@@ -253,6 +253,11 @@ void CDC::ForgetSharedState()
     m_pState = m_ownState.get();
 }
 
+BOOL CDC::StartPage()
+{
+    return Painter() != nullptr;
+}
+
 QPainter* CDC::Painter()
 {
     State& s = *m_pState;

@@ -76,6 +76,8 @@ public:
     BOOL DeleteDC();
 
     BOOL IsPrinting() const { return m_bPrinting; }
+    // Begins drawing on the device, so that a printer page with nothing drawn on it is still a page.
+    BOOL StartPage();
     int GetDeviceCaps(int index) const;
 
     // Selecting returns what was selected before, for selecting it again.

@@ -373,68 +373,20 @@ void CTableView::OnEndPrinting(CDC*, CPrintInfo*)
 
 void CTableView::PrintPages(CDC* pDC, CPrintInfo* pInfo)
 {
-    // Whatever ends the job, the table loses its filler rows and gets its screen layout back.
-    struct EndPrinting {
-        CTableView* view;
-        CDC* dc;
-        CPrintInfo* info;
-        ~EndPrinting() { view->OnEndPrinting(dc, info); }
-    };
-    OnBeginPrinting(pDC, pInfo);
-    EndPrinting end{this, pDC, pInfo};
-    for (UINT page = pInfo->GetMinPage(); page <= pInfo->GetMaxPage(); ++page) {
-        pInfo->m_nCurPage = page;
-        OnPrepareDC(pDC, pInfo);
-        if (!pInfo->m_bContinuePrinting)
-            break;
-        QPrinter* printer = pInfo->m_pPrinter;
-        if (printer) {
-            if (printer->printerState() == QPrinter::Aborted || printer->printerState() == QPrinter::Error)
-                break;
-            if (page > pInfo->GetMinPage() && !printer->newPage())
-                break;
-        }
-        OnPrint(pDC, pInfo);
-    }
-}
-
-void CTableView::PrintThroughPrinter(BOOL askUser, BOOL preview)
-{
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    CPrintInfo info;
-    info.m_pPrinter = &printer;
-    info.m_bDirect = !askUser;
-    info.m_bPreview = preview;
-    if (preview) {
-        GetUserInteraction().ShowPrintPreview(
-            printer,
-            [this, &info](QPrinter& target) {
-                CPrintInfo job = info;
-                job.m_pPrinter = &target;
-                CDC dc(&target, TRUE);
-                PrintPages(&dc, &job);
-            },
-            this);
-        return;
-    }
-    if (!OnPreparePrinting(&info))
-        return;
-    CDC dc(&printer, TRUE);
-    PrintPages(&dc, &info);
+    PrintJobPages(*this, pDC, pInfo);
 }
 
 BOOL CTableView::OnCommand(UINT id)
 {
     switch (id) {
     case ID_FILE_PRINT:
-        PrintThroughPrinter(TRUE, FALSE);
+        RunPrintJob(*this, TRUE, FALSE, this);
         return TRUE;
     case ID_FILE_PRINT_DIRECT:
-        PrintThroughPrinter(FALSE, FALSE);
+        RunPrintJob(*this, FALSE, FALSE, this);
         return TRUE;
     case ID_FILE_PRINT_PREVIEW:
-        PrintThroughPrinter(FALSE, TRUE);
+        RunPrintJob(*this, FALSE, TRUE, this);
         return TRUE;
     default:
         return OnEditCommand(id) || OnButtonCommand(id);

@@ -17,6 +17,7 @@
 #include "platform/cstringarray.h"
 #include "platform/geometry_types.h"
 #include "platform/print_info.h"
+#include "platform/print_job.h"
 #include "table/in_place_combo.h"
 #include "table/in_place_edit.h"
 #include "table/office_tables.h"
@@ -34,7 +35,7 @@ class QScrollBar;
 class QTimer;
 struct NMLVDISPINFO;
 
-class CTableView : public QWidget {
+class CTableView : public QWidget, public CPrintJobView {
 public:
     enum { HeaderTextCount = 12, PointColumnCount = 9 };
     // The buttons of the button row; the last two are the undo and redo commands.
@@ -177,11 +178,11 @@ public:
 
     // Painting and printing.
     virtual void OnDraw(CDC* pDC);
-    virtual BOOL OnPreparePrinting(CPrintInfo* pInfo);
-    virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
-    virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo);
-    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
-    virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
     // Prints every page of the job on the context; the print state is undone on every path.
     void PrintPages(CDC* pDC, CPrintInfo* pInfo);
     // Gives the view's read-only edit children the table's background, the error window red text.
@@ -436,6 +437,4 @@ private:
     // Header and footer texts first..last; on paper the page text gets its numbers.
     void DrawHeaderTexts(CDC* dc, int first, int last, BOOL printing);
     void LayoutHeaderLine(int first, int top, int bottom);
-    // Printing through QPrinter: asks for the printer (or shows the preview) and prints.
-    void PrintThroughPrinter(BOOL askUser, BOOL preview);
 };

@@ -1,0 +1,35 @@
+#pragma once
+// The framework's print loop for a view that prints pages: the print dialog (or the default
+// printer, or a preview window), one print step per page with a new page between them, and the
+// view's end step on every path out of the loop.
+
+#include "platform/cstring.h"
+#include "platform/types.h"
+
+class CDC;
+class QWidget;
+struct CPrintInfo;
+
+class CPrintJobView {
+public:
+    // Chooses the printer in pInfo->m_pPrinter; FALSE cancels the job.
+    virtual BOOL OnPreparePrinting(CPrintInfo* pInfo) = 0;
+    virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) = 0;
+    // Before each page; clearing m_bContinuePrinting ends the job.
+    virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) = 0;
+    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo) = 0;
+    virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) = 0;
+
+protected:
+    CPrintJobView() = default;
+    CPrintJobView(const CPrintJobView&) = default;
+    CPrintJobView& operator=(const CPrintJobView&) = default;
+    ~CPrintJobView() = default;
+};
+
+// Every page of the job on the context, from its first to its last page.
+void PrintJobPages(CPrintJobView& view, CDC* pDC, CPrintInfo* pInfo);
+// Runs a whole job: askUser shows the print dialog, preview the preview window instead of a
+// printer. A printer name (the shell's print-to) selects that printer.
+void RunPrintJob(CPrintJobView& view, BOOL askUser, BOOL preview, QWidget* owner,
+                 const CString& printerName = CString());
