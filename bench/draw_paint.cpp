@@ -1,12 +1,16 @@
 // Painting a drawing of 100,000 entities into a full-HD off-screen image: zoomed to show about a
 // tenth of it (texts shown) and fitted whole (texts hidden by their size). The reference draws
-// only the lines and polyline segments, all of them, straight through QPainter.
+// only the lines and polyline segments, all of them, straight through QPainter. Dragging a zoom
+// window over the shown drawing repaints from the kept picture; its reference copies the whole
+// picture once.
 
 #include "graphics/draw_view.h"
 #include "platform/cdc.h"
 #include "support/widget_benchmarks.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
@@ -134,6 +138,45 @@ void PaintWhole(benchmark::State& state)
     PaintFrame(state, false);
 }
 BENCHMARK(PaintWhole)->Unit(benchmark::kMillisecond);
+
+// A mouse move with the zoom window's rubber band, and the repaint it asks for.
+void RubberBandMove(benchmark::State& state)
+{
+    CDrawView& view = Drawing();
+    SetZoom(view, true);
+    view.show();
+    view.repaint();
+    view.m_nTool = CDrawView::ID_DRAW_ZOOM_WINDOW;
+    const auto send = [&view](QEvent::Type type, QPoint at, Qt::MouseButton button) {
+        QMouseEvent event(type, QPointF(at), QPointF(view.mapToGlobal(at)), button, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&view, &event);
+    };
+    send(QEvent::MouseButtonPress, QPoint(200, 200), Qt::LeftButton);
+    int step = 0;
+    for (auto _ : state) {
+        ++step;
+        send(QEvent::MouseMove, QPoint(600 + step % 400, 500 + step % 300), Qt::NoButton);
+        QApplication::processEvents();
+    }
+    send(QEvent::MouseButtonRelease, QPoint(200, 200), Qt::LeftButton);
+    view.hide();
+    view.m_nTool = -1;
+}
+BENCHMARK(RubberBandMove)->Unit(benchmark::kMillisecond);
+
+// One copy of a whole full-HD picture.
+void ReferenceImageCopy(benchmark::State& state)
+{
+    const QImage picture = MakeImage();
+    QImage target = MakeImage();
+    for (auto _ : state) {
+        QPainter painter(&target);
+        painter.drawImage(0, 0, picture);
+        painter.end();
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+BENCHMARK(ReferenceImageCopy)->Unit(benchmark::kMillisecond);
 
 // Every line and polyline segment drawn through QPainter with the same mapping, nothing culled.
 void ReferenceAllLines(benchmark::State& state)

@@ -7,8 +7,11 @@
 #include "app/process_objects.h"
 #include "platform/cdc.h"
 #include "platform/codepage.h"
+#include "platform/window_message.h"
 
 #include <QComboBox>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
 
 #include <algorithm>
@@ -87,6 +90,8 @@ void CDrawView::UpdateModifyButton()
 
 void CDrawView::Redraw()
 {
+    // The drawing painted again wipes what was drawn over it.
+    m_overlay.clear();
     // A generator adding a million entities asks for a repaint with each; the first one is enough
     // until the paint has run.
     if (!isVisible() || m_bRedrawPending)
@@ -99,15 +104,26 @@ void CDrawView::Redraw()
 
 void CDrawView::RedrawAll()
 {
-    if (isVisible())
-        update();
+    m_overlay.clear();
+    if (!isVisible())
+        return;
+    m_bRedrawPending = true;
+    update();
 }
 
-void CDrawView::paintEvent(QPaintEvent* /*event*/)
+void CDrawView::paintEvent(QPaintEvent* event)
 {
+    const bool overlayOnly = m_bOverlayOnly && !m_bRedrawPending && m_bmpPaint.Image().size() == size();
     m_bRedrawPending = false;
-    CPaintDC dc(this);
-    OnDraw(&dc);
+    m_bOverlayOnly = false;
+    if (!overlayOnly) {
+        CPaintDC dc(this);
+        OnDraw(&dc);
+    }
+    QPainter painter(this);
+    if (overlayOnly)
+        painter.drawImage(event->rect(), m_bmpPaint.Image(), event->rect());
+    PaintOverlay(painter);
 }
 
 void CDrawView::SetViewScale(double dScale)
@@ -119,7 +135,16 @@ void CDrawView::SetViewScale(double dScale)
 
 bool CDrawView::event(QEvent* event)
 {
-    if (ReceivePrintCommand(event, m_lastPrint))
+    if (ReceivePrintCommand(event, m_lastPrint)) {
+        OnFilePrint(m_lastPrint);
         return true;
+    }
+    if (event->type() == CWindowMessageEvent::EventType()) {
+        auto* message = static_cast<CWindowMessageEvent*>(event);
+        if (message->m_message == WM_COMMAND) {
+            message->m_result = RunCommand(static_cast<UINT>(message->m_wParam));
+            return true;
+        }
+    }
     return QWidget::event(event);
 }

@@ -12,10 +12,12 @@
 #include "platform/gdi_objects.h"
 #include "platform/geometry_types.h"
 #include "platform/print_command.h"
+#include "platform/print_job.h"
 #include "platform/types.h"
 
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -24,13 +26,16 @@
 class CCryptFile;
 class CDC;
 class CPen;
+struct CPrintInfo;
+class QCursor;
+class QPainter;
 struct CSectionReadStatus;
 class QComboBox;
 class QAction;
 class QPlainTextEdit;
 class QPushButton;
 
-class CDrawView : public QWidget, public CDrawingBuilder {
+class CDrawView : public QWidget, public CDrawingBuilder, public CPrintJobView {
 public:
     // Layer table entry.
     class CLayer {
@@ -148,10 +153,19 @@ public:
     // An edit command a generator registers; its callback returns an error text or "".
     class CModifyCommand {
     public:
-        CString (*m_pfnCallback)(int nArgument, double x, double y, double z, CString text) = nullptr;
+        using Callback = std::function<CString(int nArgument, double x, double y, double z, CString text)>;
+        Callback m_pfnCallback;
         CString m_strMenuText;
         int m_nCommandKind = 0;
         int m_nArgument = 0;
+    };
+
+    // How an edit command takes its input.
+    enum : int {
+        MODIFY_WINDOW = 3025,    // a rectangle dragged with the left button
+        MODIFY_POINT = 3026,     // a click, then the add-point dialog
+        MODIFY_PICK = 3044,      // a click
+        MODIFY_IMMEDIATE = 3054, // none: runs when chosen, the first one also on Ctrl+Z
     };
 
     // Commands of the view's buttons and find box.
@@ -169,6 +183,17 @@ public:
         ID_DRAW_MODIFY = 1234,
         ID_DRAW_FIND_BOX = 1235,
         ID_DRAW_FIND = 1026,
+        // Edit command i has the id ID_DRAW_MODIFY_FIRST + i.
+        ID_DRAW_MODIFY_FIRST = 2024,
+        ID_DRAW_MODIFY_LAST = 3024,
+    };
+
+    // The view's cursors.
+    enum : UINT {
+        IDC_DRAW_ZOOM = 149,
+        IDC_DRAW_PAN = 150,
+        IDC_DRAW_WINDOW = 151,
+        IDC_DRAW_PICK = 449,
     };
 
     explicit CDrawView(QWidget* parent = nullptr);
@@ -216,6 +241,37 @@ public:
     void AddDimension(CString strLayer, double x1, double y1, double x2, double y2, CString strText,
                       int nStyle, int nFlag, double dOffset);
 
+    // Symbols made of lines, circles and texts, sized by the drawing's text height and scale. In
+    // section drawings x is the elevation (up the page) and y the offset.
+    // A tick at (x, y), up or down, with two values written beside it.
+    void AddElevationLabel(CString strLayer, double x, double y, double dValue1, double dValue2, int bUp);
+    // The grade (rise of x per unit of y) over the middle of the segment, with a half-arrow downhill.
+    void AddSlopeLabel(CString strLayer, double x1, double y1, double x2, double y2, double dGrade);
+    // A triangle with its apex at (x, y) and the text above it (modes 0-2) or below (3-5), on a
+    // shelf (modes 1, 2, 4, 5) at the end of a leader of dLeader text heights; modes 6 and up
+    // draw no text. dSize in tenths of a millimetre; below 0 the default, 0 a small triangle.
+    void AddLevelMark(CString strLayer, double x, double y, CString strText, double dSize, int nMode,
+                      double dLeader);
+    void AddFramedText(CString strLayer, double x, double y, CString strText, double dSize, int nMode,
+                       double dLeader)
+    {
+        AddLevelMark(strLayer, x, y, strText, dSize, nMode, dLeader);
+    }
+    // On the layer "指北针".
+    void AddNorthArrow(double x, double y, double dAzimuth, double dRadius);
+
+    // Sheets: the size of a paper in drawing metres at the drawing's scale, and the frames and
+    // title blocks of sheets laid side by side 100 mm of paper apart.
+    void GetSheetSize(int frameType, int paperIndex, double* width, double* height, double* margin,
+                      int* blockCount) const;
+    void AddSheetFrame(int frameType, double x0, double y0, double width, double height, double margin,
+                       int sheetCount, CString projectName, CString drawingTitle, CString ownerUnit,
+                       CString unitName, CString drawingNumber, CString date);
+    // The unit a title block names: the project's 施工单位, else its 设计单位.
+    static CString SheetUnitName();
+    // The drawing's scale is a positive number; else says so and returns FALSE.
+    BOOL CheckDrawingScale() const;
+
     void ExtendExtents(double x, double y);
     // Asks for one repaint of the drawing area; nothing while the view is not shown.
     void Redraw();
@@ -250,6 +306,39 @@ public:
     // found gives the cursor's coordinates and an empty square.
     CRect QueryPoint(int x, int y, CPtEx& point, CString& text);
     BOOL ExportToFile(CString strPath);
+
+    // Mouse tools. Points are client pixels; each handler turns them into logical units.
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnMButtonDown(UINT nFlags, CPoint point);
+    void OnMButtonUp(UINT nFlags, CPoint point);
+    void OnRButtonDown(UINT nFlags, CPoint point);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    // zDelta in eighths of a degree, positive away from the user; the point in screen pixels.
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint screenPoint);
+    // Sets the tool's cursor for the client point; FALSE when the default cursor applies.
+    BOOL OnSetCursor(CPoint point);
+    static QCursor LoadToolCursor(UINT id);
+    // The logical point of the metric mapping at a client pixel.
+    CPoint ClientToLogical(CPoint point);
+
+    // Edit commands: registered by the drawing's generator, listed under 修改, run by a mouse
+    // tool or at once.
+    void AddModifyCommand(CString menuText, int nArgument, int nKind, CModifyCommand::Callback callback);
+    // The same list as seen by generators that bind a target object: the handler gets the target
+    // and the callback's arguments.
+    template <class Target, class Handler>
+    void AddUndoStep(CString caption, Target* target, int nKind, Handler handler)
+    {
+        AddModifyCommand(caption, 0, nKind, [target, handler](int nArgument, double x, double y, double z,
+                                                               CString text) {
+            return std::invoke(handler, target, nArgument, x, y, z, text);
+        });
+    }
+    void ShowModifyMenu();
+    void OnModifyCommand(UINT id);
+    // Ctrl+Z: the first immediate command; TRUE when it ran without error.
+    BOOL RunUndoCommand();
     void OnShowTable();
     // The two drawing views change places in their pane.
     void SwapDrawingViews();
@@ -288,6 +377,16 @@ public:
     // Red text on white for the reason box.
     void OnCtlColor(QWidget* child);
     CRect ClientRect() const { return CRect(0, 0, width(), height()); }
+
+    // Printing at the drawing's scale, one page per sheet, each centred on its sheet (a drawing
+    // without sheets on its extents).
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    // Print (57607), print at once (57608) or print preview (57609).
+    void OnFilePrint(const CPrintRequest& request);
 
     // Settings and layer table back to their defaults, and an empty drawing.
     void SetDefaults();
@@ -357,11 +456,15 @@ public:
 
     CArray<CModifyCommand> m_arrModifyCommands;
     int m_nSheetCount = 1;
+    double m_dSheetWidth = 0.0; // drawing metres
+    double m_dSheetHeight = 0.0;
 
     // Tool and drag state of the mouse.
     int m_nTool = -1;
     CPoint m_ptDown;
     CPoint m_ptLast;
+    CPoint m_ptOriginDown;
+    double m_dFactorDown = 0.0;
     CPtEx m_ptQueryFirst; // x = -1e21: none
     CRect m_rcQueryMark;
     int m_bOverlayGone = 0;
@@ -374,7 +477,7 @@ public:
     QPushButton* m_pModifyButton = nullptr;
     QComboBox* m_cbFind = nullptr;
     QPushButton* m_pFindButton = nullptr;
-    // The print command received last; printing the drawing joins the view later.
+    // The print command received last.
     CPrintRequest m_lastPrint;
 
 protected:
@@ -382,6 +485,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     // Tips of the controls and the view, and the middle double-click.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -389,6 +496,8 @@ private:
     void OnCommand(UINT id);
     void SetControlTip(QWidget* control, const char* tip);
     void SetFindCaption(const char* caption);
+    // Shows the view's own tip at once where the mouse is over the view.
+    void UpdateViewTip();
 
     std::map<UINT, QAction*> m_actions;
     CString m_strViewTip;
@@ -406,6 +515,35 @@ private:
     void RedrawAll();
     // The 修改 button is shown while the drawing has edit commands.
     void UpdateModifyButton();
+
+    // Zoom steps. The factor must lie within the zoom limits and the new origin within the int
+    // range, else the step is ignored and FALSE returned.
+    BOOL ZoomAbout(CPoint q, CPoint origin0, double k0, double k1);
+    BOOL MoveOriginTo(double x, double y);
+    void PanTo(CPoint point);
+    void ZoomToWindow();
+    void ShowQueryOverlay(CPoint point);
+    // An edit command of a mouse kind as the tool gets the point where the left button went up.
+    void RunMouseCommand(const CModifyCommand& command, CPoint point);
+    void ShowCommandError(const CModifyCommand& command, const CString& result, const char* head);
+
+    // What was drawn inverting on the window: the drawing stays in the kept picture, and a paint
+    // that only the overlay asked for copies the picture and draws these shapes over it. Drawing
+    // a shape again removes it; a repaint of the drawing wipes them all.
+    struct COverlayShape {
+        enum Kind { Rubber, Mark, Line } kind;
+        CPoint a; // logical corners or ends
+        CPoint b;
+        bool operator==(const COverlayShape&) const = default;
+    };
+    void OverlayDraw(const COverlayShape& shape);
+    void OverlayErase(const COverlayShape& shape);
+    QRect OverlayDeviceRect(const COverlayShape& shape);
+    void PaintOverlay(QPainter& painter);
+    std::vector<COverlayShape> m_overlay;
+    bool m_bOverlayOnly = false;
+    // Set from a button-down until its button-up.
+    bool m_bCaptured = false;
 
     // Layer name to index, rebuilt when the table changed behind its back.
     std::unordered_map<std::string, int> m_layerIndex;

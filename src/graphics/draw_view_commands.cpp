@@ -16,6 +16,7 @@
 #include <QEvent>
 #include <QHelpEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -60,6 +61,11 @@ const ControlSpec kButtons[] = {
 };
 const char* const kFindBoxTip =
     "输入或选择桩号、文本后查找并定位到该目标处，按钮显示“下一个”时，可以点击查找到下一个目标。";
+
+bool IsUndoKey(const QKeyEvent* event)
+{
+    return event->key() == Qt::Key_Z && (event->modifiers() & Qt::ControlModifier);
+}
 
 QString TipText(const CString& text)
 {
@@ -121,6 +127,8 @@ void CDrawView::OnInitialUpdate()
     m_pSwitchButtons[1]->hide();
     // The view itself is a tool too: the query tools put their text there.
     setMouseTracking(true);
+    // A click gives the view the keys, Ctrl+Z among them.
+    setFocusPolicy(Qt::ClickFocus);
     installEventFilter(this);
     LayoutButtons();
 }
@@ -136,6 +144,12 @@ void CDrawView::SetViewTipText(CString text)
     m_strViewTip = text;
     if (text.IsEmpty())
         QToolTip::hideText();
+}
+
+void CDrawView::UpdateViewTip()
+{
+    if (!m_strViewTip.IsEmpty() && underMouse())
+        QToolTip::showText(QCursor::pos(), TipText(m_strViewTip), this, QRect(), kTipShowMs);
 }
 
 bool CDrawView::eventFilter(QObject* watched, QEvent* event)
@@ -166,6 +180,19 @@ bool CDrawView::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         break;
+    case QEvent::ShortcutOverride:
+        // Ctrl+Z is the drawing's undo, not the frame's.
+        if (IsUndoKey(static_cast<QKeyEvent*>(event))) {
+            event->accept();
+            return true;
+        }
+        break;
+    case QEvent::KeyPress:
+        if (IsUndoKey(static_cast<QKeyEvent*>(event))) {
+            RunUndoCommand();
+            return true;
+        }
+        break;
     default:
         break;
     }
@@ -174,6 +201,14 @@ bool CDrawView::eventFilter(QObject* watched, QEvent* event)
 
 BOOL CDrawView::RunCommand(UINT id)
 {
+    if (id >= ID_DRAW_MODIFY_FIRST && id <= ID_DRAW_MODIFY_LAST) {
+        OnModifyCommand(id);
+        return TRUE;
+    }
+    if (id == ID_FILE_PRINT || id == ID_FILE_PRINT_DIRECT || id == ID_FILE_PRINT_PREVIEW) {
+        OnFilePrint(CPrintRequest{id, CString()});
+        return TRUE;
+    }
     const auto found = m_actions.find(id);
     if (found == m_actions.end())
         return FALSE;
@@ -204,7 +239,7 @@ void CDrawView::OnCommand(UINT id)
         Find(m_cbFind ? FromQString(m_cbFind->currentText()) : CString(), TRUE);
         break;
     case ID_DRAW_MODIFY:
-        // The edit commands' menu comes with the edit commands.
+        ShowModifyMenu();
         break;
     default:
         // Settings, the zoom tools and the CAD output become the current tool; the settings

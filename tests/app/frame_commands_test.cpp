@@ -14,16 +14,19 @@
 #include "app/update_dlg.h"
 #include "datainput/data_view.h"
 #include "graphics/draw_view.h"
+#include "platform/file_paths.h"
 #include "platform/status_bar.h"
 #include "scripted_interaction.h"
 #include "table/flat_splitter_wnd.h"
 
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <vector>
 
@@ -252,10 +255,22 @@ TEST_F(FrameCommandsTest, PrintingReachesTheViewShownOrTheLowerOfTwo)
     EXPECT_EQ(Responder().Events()[0].kind, CScriptedInteraction::Kind::Printer);
     EXPECT_EQ(Responder().Events()[0].type, 1u);
 
+    // The drawing view shown prints its drawing, and previews it.
     Frame()->SwitchView("DRAW");
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("drawing.pdf"));
+    Responder().AnswerPrinter(FromQtPath(pdf));
+    ASSERT_TRUE(Frame()->RunCommand(ID_FILE_PRINT));
+    EXPECT_EQ(g_pDrawView->m_lastPrint.m_nCommand, ID_FILE_PRINT);
+    EXPECT_TRUE(QFile::exists(pdf));
+    Responder().CancelPrinter();
     ASSERT_TRUE(Frame()->RunCommand(ID_FILE_PRINT_PREVIEW));
     EXPECT_EQ(g_pDrawView->m_lastPrint.m_nCommand, ID_FILE_PRINT_PREVIEW);
-    EXPECT_EQ(Responder().Events().size(), 1u);
+    Responder().VerifyAllAnswersUsed();
+    const auto asked = Responder().EventsOf(CScriptedInteraction::Kind::Printer);
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[1].type, 1u);
+    EXPECT_EQ(asked[2].type, 2u);
 }
 
 TEST_F(FrameCommandsTest, UndoIsGreyedUntilTheFocusedFieldCanUndo)

@@ -136,8 +136,13 @@ TEST_F(StartedProgramTest, PrintingFromTheShellPrintsTheOpenedFileAndEndsWithout
          "绘图仪"},
     };
     for (const auto& c : cases) {
+        // The drawing view shown prints the project's drawing without asking.
+        const QString pdf = folder.filePath(QStringLiteral("printed.pdf"));
+        QFile::remove(pdf);
+        Responder().AnswerPrinter(FromQtPath(pdf));
         // The work is done: the start-up ends the program, without a fault.
         EXPECT_FALSE(Start(c.arguments));
+        EXPECT_TRUE(QFile::exists(pdf));
         EXPECT_EQ(App().m_nExitCode, 0);
         EXPECT_EQ(g_pDoc->GetPathName(), FromQtPath(path));
         // The frame starts with the data input above the first drawing view.

@@ -1,0 +1,141 @@
+// Printing a drawing: the pages of a job, where each page's part of the drawing lands on the
+// paper, and whole jobs written to PDF by the printer and the preview.
+
+#include "drawing_view_fixture.h"
+#include "recording_dc.h"
+#include "scripted_interaction.h"
+
+#include "platform/file_paths.h"
+#include "platform/print_info.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+namespace {
+
+// A page of A4 at 96 dots per inch that the painter takes for a printer's.
+class PrintedPage : public CRecordingDC {
+public:
+    PrintedPage() : CRecordingDC(794, 1123) { m_bPrinting = TRUE; }
+
+    // Device position of the middle of the one line drawn in red.
+    QPointF RedLineMiddle()
+    {
+        for (const Primitive& p : Of(Kind::Line)) {
+            if (p.penColour != RGB(255, 0, 0))
+                continue;
+            CPoint ends[2] = {p.points[0], p.points[1]};
+            LPtoDP(ends, 2);
+            return QPointF((ends[0].x + ends[1].x) / 2.0, (ends[0].y + ends[1].y) / 2.0);
+        }
+        ADD_FAILURE() << "no red line printed";
+        return QPointF();
+    }
+};
+
+int PdfPageCount(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    return static_cast<int>(
+        QString::fromLatin1(file.readAll()).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
+}
+
+class DrawingPrintingTest : public DrawingViewTest {
+protected:
+    void SetUp() override
+    {
+        DrawingViewTest::SetUp();
+        View().NewDrawing(10);
+        View().m_dScale = 1000;
+        View().m_dTextHeight = 30;
+        View().SetViewScale(2000);
+        View().SetLayer("中心", 1, 1, 0, 0);
+    }
+
+    // A short red line across the drawing point (north, east).
+    void MarkAt(double north, double east) { View().AddLine("中心", north, east - 1, north, east + 1); }
+
+    void FourA3Sheets()
+    {
+        double w, h, m;
+        int blocks;
+        View().GetSheetSize(0, 3, &w, &h, &m, &blocks);
+        View().AddSheetFrame(0, 0, 0, w, h, m, 4, "工程", "图", "建设", "施工", "SV-2", "2026");
+    }
+
+    QPointF PagePrinted(UINT page, PrintedPage& dc)
+    {
+        CPrintInfo info;
+        View().OnBeginPrinting(&dc, &info);
+        EXPECT_EQ(info.GetMaxPage(), static_cast<UINT>(View().m_nSheetCount));
+        info.m_nCurPage = page;
+        View().OnPrint(&dc, &info);
+        return dc.RedLineMiddle();
+    }
+
+    static constexpr double kHalfMillimetre = 0.5 / 25.4 * 96;
+    QTemporaryDir m_folder;
+};
+
+TEST_F(DrawingPrintingTest, EachSheetIsCentredOnItsPage)
+{
+    FourA3Sheets();
+    // Sheet 3: north H/2, east 2 (scale/10 + W) + W/2.
+    MarkAt(297 / 2.0, 2 * (100 + 420) + 420 / 2.0);
+    PrintedPage dc;
+    const QPointF middle = PagePrinted(3, dc);
+    EXPECT_NEAR(middle.x(), 794 / 2.0, kHalfMillimetre);
+    EXPECT_NEAR(middle.y(), 1123 / 2.0, kHalfMillimetre);
+}
+
+TEST_F(DrawingPrintingTest, OneSheetFarOutInSurveyCoordinatesPrintsCentred)
+{
+    View().AddLine("线", 3500000, 500000, 3500100, 500300);
+    MarkAt(3500050, 500150);
+    PrintedPage dc;
+    const QPointF middle = PagePrinted(1, dc);
+    EXPECT_NEAR(middle.x(), 794 / 2.0, kHalfMillimetre);
+    EXPECT_NEAR(middle.y(), 1123 / 2.0, kHalfMillimetre);
+    // At 1:1000 the 300 m of the line span 300 mm of paper.
+    const auto lines = dc.Of(CRecordingDC::Kind::Line);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NEAR(std::abs(lines[0].points[1].x - lines[0].points[0].x), 3000, 1);
+}
+
+TEST_F(DrawingPrintingTest, PrinterAndPreviewWriteOnePagePerSheet)
+{
+    FourA3Sheets();
+    const double factor = View().m_dViewFactor;
+    const QString printed = m_folder.filePath(QStringLiteral("printed.pdf"));
+    Responder().AnswerPrinter(FromQtPath(printed));
+    ASSERT_TRUE(View().RunCommand(ID_FILE_PRINT_DIRECT));
+    EXPECT_EQ(PdfPageCount(printed), 4);
+    // The window keeps its zoom.
+    EXPECT_DOUBLE_EQ(View().m_dViewFactor, factor);
+
+    const QString previewed = m_folder.filePath(QStringLiteral("preview.pdf"));
+    Responder().AnswerPrinter(FromQtPath(previewed));
+    ASSERT_TRUE(View().RunCommand(ID_FILE_PRINT_PREVIEW));
+    EXPECT_EQ(PdfPageCount(previewed), 4);
+    Responder().VerifyAllAnswersUsed();
+    const auto asked = Responder().EventsOf(CScriptedInteraction::Kind::Printer);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].type, 0u);
+    EXPECT_EQ(asked[1].type, 2u);
+}
+
+TEST_F(DrawingPrintingTest, AScaleThatIsNoPositiveNumberPrintsNothing)
+{
+    View().AddLine("线", 0, 0, 10, 10);
+    View().m_dScale = 0;
+    ASSERT_TRUE(View().RunCommand(ID_FILE_PRINT));
+    EXPECT_TRUE(Responder().EventsOf(CScriptedInteraction::Kind::Printer).empty());
+    EXPECT_EQ(Responder().Messages().size(), 1u);
+}
+
+} // namespace
