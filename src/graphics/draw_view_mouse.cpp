@@ -72,16 +72,17 @@ const std::map<UINT, CursorImage>& CursorImages()
 
 QCursor CDrawView::LoadToolCursor(UINT id)
 {
-    static std::map<UINT, QCursor> loaded;
-    const auto found = loaded.find(id);
-    if (found != loaded.end())
+    // Kept to the end of the process: pixmaps may not outlive the application object.
+    static auto* loaded = new std::map<UINT, QCursor>;
+    const auto found = loaded->find(id);
+    if (found != loaded->end())
         return found->second;
     const auto image = CursorImages().find(id);
     if (image == CursorImages().end())
         return QCursor();
     const QPixmap pixmap =
         QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(image->second.icon))).pixmap(32, 32);
-    return loaded.emplace(id, QCursor(pixmap, image->second.hotX, image->second.hotY)).first->second;
+    return loaded->emplace(id, QCursor(pixmap, image->second.hotX, image->second.hotY)).first->second;
 }
 
 CPoint CDrawView::ClientToLogical(CPoint point)
