@@ -6,10 +6,17 @@
 #include "app/main_frame.h"
 #include "app/process_objects.h"
 #include "app/toolbar_icons.h"
+#include "crosssection/hdm.h"
+#include "datainput/data_kind_table.h"
 #include "graphics/draw_view.h"
+#include "inspection/jc_view.h"
+#include "instrument/port_dlg.h"
 #include "platform/c_locale.h"
 #include "platform/codepage.h"
+#include "platform/user_interaction.h"
+#include "platform/wait_cursor.h"
 #include "platform/window_styles.h"
+#include "table/flat_splitter_wnd.h"
 #include "table/property_list.h"
 
 #include <QResizeEvent>
@@ -126,10 +133,13 @@ CButtonST* CDataView::GetButton(int id) const
 
 void CDataView::ShowDataType(CString key)
 {
-    if (key == m_strDataType && m_List.GetRowCount() > 1) {
+    if (m_List.HasWindow())
+        m_List.setFocus();
+    if (!key.IsEmpty() && key == m_strDataType && m_List.GetRowCount() > 1) {
         OnCompute();
         return;
     }
+    // Nothing of the previous kind survives: buttons, assist menu, grid, results and hints.
     m_btnConvert.hide();
     m_btnConvert.setText(ToQString("转换"));
     m_btnSort.hide();
@@ -138,12 +148,130 @@ void CDataView::ShowDataType(CString key)
     m_btnAssist.hide();
     ClearStakeoutProperties();
     m_List.Reset();
+    m_List.m_arrColAttrib.SetSize(1);
     m_List.InsertColumn(0, "序号", LVCFMT_LEFT, 40, 0);
     m_List.SetRowCount(1);
-    m_nRowChangeCompute = 0;
     m_bLaidOut = FALSE;
+    if (g_pDrawView)
+        g_pDrawView->ClearDrawing();
+    if (g_pPmZdView)
+        g_pPmZdView->ShowCalcTable("", -1);
+    if (g_pJcView) {
+        g_pJcView->ResetTable(TRUE);
+        if (QPushButton* transfer = g_pJcView->GetButton(CTableView::IDC_TOTAL_STATION))
+            transfer->setEnabled(false);
+    }
+    if (g_pDrawView)
+        g_pDrawView->SetHintText("");
+    if (key.IsEmpty())
+        return;
+
+    CWaitCursor wait;
+    m_btnCadImport.setEnabled(false);
+    m_btnTotalStation.setEnabled(false);
+    // The dialog's serial-port monitor belongs to the kind that opened it.
+    if (g_pPortDlg && g_pPortDlg->GetWindow())
+        g_pPortDlg->DestroyWindow();
+    MakeDataPaneUsable();
+
+    m_nRowChangeCompute = 0;
+    if (const CDataKindRow* row = FindDataKind(key)) {
+        bool variant = false;
+        switch (row->variant) {
+        case KindVariant::None:
+            break;
+        case KindVariant::ElementMethod:
+            variant = g_pPmZdView && g_pPmZdView->m_nPlanDataType != 0;
+            break;
+        case KindVariant::TrackLine:
+            variant = g_pPmZdView && g_pPmZdView->IsTrackLine();
+            break;
+        case KindVariant::ConstructionLinePoints:
+            variant = g_pHdm && g_pHdm->m_nShgXInputMode == 1;
+            break;
+        }
+        const int number = row->NumberOf(key);
+        // The construction-line tables read from the cross-section object which line they show.
+        if (row->variant == KindVariant::ConstructionLinePoints && g_pHdm)
+            g_pHdm->m_nShgXShown = number;
+        const DataKindHelp help = row->help[variant && row->help[1] != DataKindHelp::None ? 1 : 0];
+        auto placeHelp = [&] {
+            const CString text = DataKindHelpText(help);
+            if (row->place == HelpPlace::Drawing && g_pDrawView)
+                g_pDrawView->SetHintText(text);
+            else if (row->place == HelpPlace::Table && g_pPmZdView)
+                g_pPmZdView->SetHintText(text);
+        };
+        if (row->sortFirst)
+            m_btnSort.show();
+        if (row->helpFirst)
+            placeHelp();
+        const CDataKindLayout* layout = row->layout[variant && row->layout[1] ? 1 : 0];
+        RunLayout(*layout, row->argument, number);
+        m_nRowChangeCompute = row->mode;
+        if (!row->helpFirst)
+            placeHelp();
+    } else {
+        AfxMessageBox("未知的数据类型!" + key, MB_OK);
+    }
+
+    if (key.Find("LJFC_") == 0 || key.Find("JGWJC_") == 0 || key.Find("DLFY_") == 0)
+        m_nRowChangeCompute = 1;
+    else if (key.Find("HDM_") == 0 && m_nRowChangeCompute == 0)
+        m_nRowChangeCompute = 2;
+    if (key != "PMZD_DUANLIAN" && key.Find("DLFY_") < 0 && m_List.GetColumnCount() > 1 &&
+        m_List.GetColumnTitle(1).Find("桩号") >= 0)
+        m_btnSort.show();
     LayoutControls();
+    if (m_List.GetRowCount() > 1) {
+        m_List.SelectCells(0, 1, 0);
+        m_List.SetCurCell(0, m_List.GetCurCol());
+        if (!DeferComputeForSize())
+            OnCompute();
+    }
     PushUndoAndUpdateButtons();
+}
+
+void CDataView::RunLayout(const CDataKindLayout& layout, int argument, int number)
+{
+    if (!layout.function)
+        return;
+    layout.function(*this, argument, number);
+    if (layout.buttons & CDataKindLayout::CadImport)
+        m_btnCadImport.setEnabled(true);
+    if (layout.buttons & CDataKindLayout::TotalStation)
+        m_btnTotalStation.setEnabled(true);
+    if (layout.convertCaption) {
+        m_btnConvert.setText(ToQString(layout.convertCaption));
+        m_btnConvert.show();
+    }
+    m_bLaidOut = TRUE;
+}
+
+void CDataView::MakeDataPaneUsable()
+{
+    if (!g_pMainFrame || !g_pMainFrame->m_wndSplitter || !g_pMainFrame->m_wndSplitter2)
+        return;
+    CFlatSplitterWnd& rightColumn = *g_pMainFrame->m_wndSplitter2;
+    const int h = height();
+    const int H = g_pMainFrame->m_wndSplitter->height();
+    if (h < 10) {
+        rightColumn.SetRowInfo(0, 70, 0);
+        rightColumn.RecalcLayout();
+    } else if (h > H - 20) {
+        rightColumn.SetRowInfo(0, H - 70, 0);
+        rightColumn.RecalcLayout();
+    }
+}
+
+BOOL CDataView::DeferComputeForSize()
+{
+    if (m_List.GetRowCount() <= MaxDrawnRows || !g_pDrawView || !g_pDrawView->isVisible())
+        return FALSE;
+    const CString notice = "本图数据量较大，如需显示图形，请手工点“计算”命令。";
+    g_pDrawView->SetHintText(notice);
+    g_pDrawView->SetNoticeText(notice);
+    return TRUE;
 }
 
 void CDataView::LayoutControls()
@@ -336,7 +464,8 @@ LRESULT CDataView::OnGridNotify(WPARAM code, LPARAM)
     case CListEx::NOTIFY_ROWS_DELETED:
     case CListEx::NOTIFY_DATA_CHANGED:
         StoreGridToDoc(TRUE);
-        OnCompute();
+        if (!DeferComputeForSize())
+            OnCompute();
         UpdateButtonStates();
         break;
     case CListEx::NOTIFY_CUR_ROW_CHANGED: {

@@ -17,6 +17,7 @@
 #include <functional>
 
 class CMainFrame;
+struct CDataKindLayout;
 
 // A command button of the view: an icon and a short caption, its tip a Qt tooltip.
 class CButtonST : public QPushButton {
@@ -52,6 +53,11 @@ public:
     enum { ButtonCount = 16, AlwaysShownButtons = 13 };
     // The assist menu's first command id; entry i has this id plus i.
     enum { ID_ASSIST_FIRST = 4024 };
+    // Right-click commands of the grid's columns.
+    enum {
+        ID_JUNCTION_DIALOG = 2045,                 // "由对话框输入" of the junction data
+        ID_INSERT_SUPERELEVATION_STATIONS = 2090,  // "插入车道超高特征桩"
+    };
 
     // An assist callback gets the entry's context, the key and the current row (-1 none), and
     // returns an error text, empty on success.
@@ -83,8 +89,12 @@ public:
     explicit CDataView(QWidget* parent = nullptr);
     ~CDataView() override;
 
-    // Switches to the data kind of a key; the empty key leaves the view without one.
+    // Switches to the data kind of a key: resets the grid and the optional buttons, lays the kind
+    // out, places its help text and computes it. The empty key leaves the view without a kind;
+    // the same key again, while the grid has data rows, only computes.
     void ShowDataType(CString key);
+    // More rows than a switch or an edit draws at once while the drawing view is shown.
+    enum { MaxDrawnRows = 100000 };
     // A layout of a data kind has built the grid's columns and rows: from now on the kind is
     // stored. A kind whose layout has not run is never stored, so that the empty grid cannot
     // empty its owner's list.
@@ -111,6 +121,23 @@ public:
     static BOOL SetStoreFunction(const CString& key, StoreFunction store);
     // The store hooked for an entry's key; empty when none is.
     static StoreFunction GetStoreFunction(const CString& key);
+
+    // Layouts and stores of the alignment input kinds. An edge line is the one of plate index of
+    // the left (leftSide 1) or right side.
+    void ShowChainBreaks();
+    void ShowEdgeLines(int leftSide, int index);
+    void ShowCrossfall();
+    void ShowIntersections();
+    int StoreChainBreaks();
+    int StoreExtraStations();
+    int StoreControlPoints();
+    int StoreBridgesTunnels();
+    int StoreProfileGround();
+    int StoreProfileDesign();
+    int StoreEdgeLines(int leftSide, int index);
+    int StoreCrossfall();
+    int StoreWidthTable();
+    int StoreIntersections();
 
     // The stores of the whole-line kinds of this view.
     int StorePmzdPm();
@@ -194,13 +221,24 @@ public:
     CButtonST m_btnSort;
 
 protected:
+    // Runs the layout of the kind being shown with its arguments and turns on the optional
+    // buttons it brings; a layout that is not built lays out nothing.
+    virtual void RunLayout(const CDataKindLayout& layout, int argument, int number);
+
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Gives the data pane a usable height: opened when squeezed shut, shrunk when it fills the
+    // right-hand column.
+    void MakeDataPaneUsable();
+    // True when the grid holds more rows than are drawn at once and the drawing view is shown;
+    // the drawing view then says so instead of computing.
+    BOOL DeferComputeForSize();
+
     // Brings the cells a store reads into the form their owner's file row can hold, and lists
     // the changed cells to the user.
-    void MakeStoredCellsSafe(int flags);
+    void MakeStoredCellsSafe(const CString& key);
 
     BOOL m_bLaidOut = FALSE;
     CButtonST* m_pRowOrder[ButtonCount];

@@ -257,6 +257,17 @@ std::map<std::string, CDataView::StoreFunction>& HookedStores()
         {"DLFY_ZHPFY", [](CDataView& view, int) { return view.StoreDlfyZhpFy(); }},
         {"DLFY_JCHK", [](CDataView& view, int) { return view.StoreDlfyJchk(); }},
         {"DLFY_YXNH", [](CDataView& view, int) { return view.StoreDlfyYxNh(); }},
+        {"PMZD_DUANLIAN", [](CDataView& view, int) { return view.StoreChainBreaks(); }},
+        {"PMZD_ZDMDMX", [](CDataView& view, int) { return view.StoreProfileGround(); }},
+        {"PMZD_ZDMSHJ", [](CDataView& view, int) { return view.StoreProfileDesign(); }},
+        {"PMZD_LK", [](CDataView& view, int) { return view.StoreWidthTable(); }},
+        {"PMZD_DLBXL", [](CDataView& view, int n) { return view.StoreEdgeLines(1, n); }},
+        {"PMZD_DLBXR", [](CDataView& view, int n) { return view.StoreEdgeLines(0, n); }},
+        {"PMZD_HP", [](CDataView& view, int) { return view.StoreCrossfall(); }},
+        {"PMZD_QLSD", [](CDataView& view, int) { return view.StoreBridgesTunnels(); }},
+        {"PMZD_JCHK", [](CDataView& view, int) { return view.StoreIntersections(); }},
+        {"PMZD_JZH", [](CDataView& view, int) { return view.StoreExtraStations(); }},
+        {"PMZD_KZD", [](CDataView& view, int) { return view.StoreControlPoints(); }},
     };
     return stores;
 }
@@ -278,9 +289,9 @@ const StoreEntry* FindStoreEntry(const CString& key)
 int KeyNumber(const StoreEntry& entry, const CString& key)
 {
     const CString rest = key.Mid(static_cast<int>(std::char_traits<char>::length(entry.key)));
+    if (rest.IsEmpty())
+        return 0;
     if (entry.match == KeyMatch::Stage) {
-        if (rest.IsEmpty())
-            return 0;
         const int stage = key[key.GetLength() - 1] - '0';
         return stage >= 0 && stage < CSuiDao::StageCount ? stage : -1;
     }
@@ -387,19 +398,24 @@ CDataView::StoreFunction CDataView::GetStoreFunction(const CString& key)
     return hooked != HookedStores().end() ? hooked->second : StoreFunction();
 }
 
-void CDataView::MakeStoredCellsSafe(int flags)
+void CDataView::MakeStoredCellsSafe(const CString& key)
 {
     // Stores keep cells as typed, blanks included; only what would break the owner's file row
     // changes, in the grid as in the record.
-    flags |= SafeKeepSpaces;
+    const int plates = g_pPmZdView ? g_pPmZdView->m_BzhHdm.m_arrLeft.GetSize() +
+                                         g_pPmZdView->m_BzhHdm.m_arrRight.GetSize()
+                                   : 0;
+    const int columns = m_List.GetColumnCount();
+    std::vector<int> columnFlags(columns > 0 ? columns : 0);
+    for (int c = 1; c < columns; ++c)
+        columnFlags[c] = WholeLineCellSafeFlags(key, c, plates) | SafeKeepSpaces;
     CString places;
     int changedCells = 0;
     const int rows = m_List.GetRowCount() - 1;
-    const int columns = m_List.GetColumnCount();
     for (int r = 0; r < rows; ++r) {
         for (int c = 1; c < columns; ++c) {
             CString text = m_List.GetCellText(r, c);
-            if (!MakeSectionTextSafe(text, flags))
+            if (!MakeSectionTextSafe(text, columnFlags[c]))
                 continue;
             m_List.SetCellText(r, c, text);
             if (changedCells < kMaxListedSafeCells) {
@@ -447,6 +463,6 @@ int CDataView::StoreGridToDoc(BOOL bModified)
         if (kept >= 0 && g_pDoc)
             g_pDoc->MarkKeptSectionEdited(kept);
     }
-    MakeStoredCellsSafe(WholeLineRowSafeFlags(key));
+    MakeStoredCellsSafe(key);
     return hooked->second(*this, number);
 }

@@ -6,6 +6,9 @@
 
 BOOL CPmZdView::ShowCalcTable(CString id, int currentRow)
 {
+    // No table id: the result table of the previous data kind goes.
+    if (id.IsEmpty())
+        ResetTable(TRUE);
     m_strCurrentTable = id;
     m_nCurrentRow = currentRow;
     return FALSE;

@@ -130,6 +130,7 @@ TEST_F(DataViewForm, DrawPointOfTheCurrentRow)
 {
     double x = -1, y = -1;
     // No current row.
+    // Showing a kind clears the drawing, so the drawing kind is set after it.
     LayOut("PMZD_ZBCHX", {"点名", "坐标X(m)", "坐标Y(m)"}, {{"A", "100.5m", "200.25"}});
     m_drawing.m_nDrawingKind = 11;
     EXPECT_FALSE(m_view.GetCurrentRowDrawPoint(&x, &y));
@@ -142,6 +143,7 @@ TEST_F(DataViewForm, DrawPointOfTheCurrentRow)
     EXPECT_EQ(y, 200.25);
     // A heading whose double-byte character ends in the byte "X" names no X column.
     LayOut("PMZD_ZBCHX", {"点名", "乆", "坐标Y(m)"}, {{"A", "100", "200"}});
+    m_drawing.m_nDrawingKind = 11;
     m_view.m_List.SetCurCell(0, 1);
     EXPECT_FALSE(m_view.GetCurrentRowDrawPoint(&x, &y));
 }
@@ -149,7 +151,6 @@ TEST_F(DataViewForm, DrawPointOfTheCurrentRow)
 TEST_F(DataViewForm, DrawPointFromStations)
 {
     ComputeStraightPlan(m_line);
-    m_drawing.m_nDrawingKind = 12;
     auto planPoint = [this](const char* station) {
         CZh zh;
         zh.station = m_line.ParseStation(station);
@@ -161,6 +162,7 @@ TEST_F(DataViewForm, DrawPointFromStations)
     // An empty cell with the hint "同上" takes the nearest station above; the last column is a
     // station column too.
     LayOut("PMZD_DZHFY_D", {"备注", "桩号"}, {{"a", "300"}, {"b", ""}, {"c", ""}});
+    m_drawing.m_nDrawingKind = 12;
     m_view.m_List.m_arrColAttrib[2].m_strHint = "同上";
     m_view.m_List.SetCurCell(2, 1);
     ASSERT_TRUE(m_view.GetCurrentRowDrawPoint(&x, &y));
@@ -168,6 +170,7 @@ TEST_F(DataViewForm, DrawPointFromStations)
 
     // Another hint skips the empty cell for the next station column.
     LayOut("PMZD_DZHFY_LX", {"起点桩号", "终点桩号", "备注"}, {{"100", "400", ""}, {"", "500", ""}});
+    m_drawing.m_nDrawingKind = 12;
     m_view.m_List.m_arrColAttrib[1].m_strHint = "0";
     m_view.m_List.SetCurCell(1, 1);
     ASSERT_TRUE(m_view.GetCurrentRowDrawPoint(&x, &y));
@@ -175,16 +178,17 @@ TEST_F(DataViewForm, DrawPointFromStations)
 
     // A station beyond the line places nothing.
     LayOut("PMZD_ZHCHX", {"桩号", "备注"}, {{"5000", ""}});
+    m_drawing.m_nDrawingKind = 12;
     m_view.m_List.SetCurCell(0, 1);
     EXPECT_FALSE(m_view.GetCurrentRowDrawPoint(&x, &y));
 }
 
 TEST_F(DataViewForm, DrawPointOnTheProfile)
 {
-    m_drawing.m_nDrawingKind = 17;
     m_line.m_dProfileExaggeration = 10;
     double x = 0, y = 0;
     LayOut("PMZD_ZDMDMX", {"桩号", "高程"}, {{"1500.208", "101.25"}, {"1600", ""}});
+    m_drawing.m_nDrawingKind = 17;
     m_view.m_List.SetCurCell(0, 1);
     ASSERT_TRUE(m_view.GetCurrentRowDrawPoint(&x, &y));
     EXPECT_DOUBLE_EQ(x, 1012.5);

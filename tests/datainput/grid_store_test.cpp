@@ -173,9 +173,9 @@ TEST_F(GridStore, NumbersThatNameNothingStoreNothing)
 TEST_F(GridStore, KeysWithoutAStore)
 {
     // An unknown key, and a known one whose store is not hooked yet.
-    for (const char* key : {"ABC", "PMZD_KZD"}) {
-        Responder().ClearEvents();
+    for (const char* key : {"ABC", "PMZD_SBXJGW"}) {
         LayOut(key, {"a"}, {{"1"}});
+        Responder().ClearEvents();
         EXPECT_EQ(m_view.StoreGridToDoc(TRUE), 0);
         EXPECT_EQ(Responder().Messages(), std::vector<CString>{CString("未知的数据类型：") + key});
     }

@@ -55,18 +55,23 @@ bool NeedsNoChange(const std::string& in, int flags)
 
 int WholeLineRowSafeFlags(const CString& key)
 {
-    static const char* const kPlateRows[] = {"PMZD_LK", "PMZD_HP"};
     static const char* const kClosingBlocks[] = {
         "PMZD_ZHCHX",   "PMZD_ZBCHX",    "PMZD_BKCHX",    "PMZD_SBXJGW",   "PMZD_QH_BODY",
         "PMZD_QH_BZQ",  "PMZD_QH_ZHP",   "PMZD_DZHFY_D",  "PMZD_DZHFY_LX", "PMZD_DZHFY_FZ",
     };
-    for (const char* plates : kPlateRows)
-        if (key == plates)
-            return SafeComma | SafeBar;
     for (const char* block : kClosingBlocks)
         if (key == block)
             return SafeComma | SafeClosingMark;
     return SafeComma;
+}
+
+int WholeLineCellSafeFlags(const CString& key, int column, int plates)
+{
+    if (key.Find("PMZD_DLBXL") == 0 || key.Find("PMZD_DLBXR") == 0)
+        return kEdgeLineCellFlags;
+    if (key == "PMZD_LK" || key == "PMZD_HP")
+        return column >= 3 && column < 3 + plates ? kPlateValueFlags : kPlateRowTextFlags;
+    return WholeLineRowSafeFlags(key);
 }
 
 bool MakeSectionTextSafe(CString& text, int flags)

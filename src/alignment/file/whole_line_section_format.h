@@ -24,10 +24,21 @@ enum SafeFieldFlags {
 };
 
 // What the texts of an input table's rows must not hold, by the data-kind key that shows the table
-// in the data-input view: every owner joins fields with ","; the width and crossfall rows join
-// plates with "|"; the query, structure, culvert and side-stake blocks end at any "结束]".
-// The section writer and the data-input view's store step read this one table.
+// in the data-input view: every owner joins fields with ","; the query, structure, culvert and
+// side-stake blocks end at any "结束]". The section writer and the data-input view's store step
+// read this one table.
 int WholeLineRowSafeFlags(const CString& key);
+
+// A width or crossfall row joins its own texts with "|" and the values of one side's plates with
+// ","; an edge line keeps its whole table in one text, cells joined by ",", rows by "|".
+inline constexpr int kPlateRowTextFlags = SafeBar;
+inline constexpr int kPlateValueFlags = SafeComma | SafeBar;
+inline constexpr int kEdgeLineCellFlags = SafeComma | SafeBar;
+
+// The same for the cells of one column of the kind's grid (column 1 the first data column);
+// plates is the number of standard plates of both sides, whose values stand in columns 3 onward
+// of the width and crossfall tables.
+int WholeLineCellSafeFlags(const CString& key, int column, int plates);
 
 // Brings a text into the form in which it reads back as it is written: a separator becomes its
 // full-width twin ("，", "｜"), a line break or another control byte but the tab a blank, "结束]"

@@ -113,7 +113,7 @@ void WritePlates(SectionWriter& out, const char* name, CArray<CPmZdView::CBzhHdm
 CString PlateValues(CArray<CPmZdView::CLkHpData::CBk>& values, int count, bool& changed)
 {
     values.SetSize(count > 0 ? count : 0);
-    Row part(SafeComma | SafeBar);
+    Row part(kPlateValueFlags);
     for (int j = 0; j < values.GetSize(); ++j)
         part.Text(values[j].m_strText);
     if (part.Changed())
@@ -127,7 +127,7 @@ void WriteWidthRows(SectionWriter& out, const char* name, CArray<CPmZdView::CLkH
     out.Line(CString("[") + name + "]");
     for (int i = 0; i < rows.GetSize(); ++i) {
         CPmZdView::CLkHpData& data = rows[i];
-        Row row(SafeBar, '|');
+        Row row(kPlateRowTextFlags, '|');
         row.Text(data.m_strStation);
         bool changed = false;
         row.Append(PlateValues(data.m_arrLeft, plates.m_nLeftCount, changed));

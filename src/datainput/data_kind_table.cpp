@@ -1,0 +1,317 @@
+#include "datainput/data_kind_table.h"
+
+#include "datainput/data_view.h"
+
+#include <cctype>
+#include <climits>
+#include <cstring>
+
+namespace {
+
+// Every layout the table names, with the optional buttons it turns on. A layout without a
+// function is not built yet: its kinds show only column 0 and are never stored.
+constexpr CDataKindLayout kShowChainBreaks{"ShowChainBreaks", [](CDataView& view, int, int) { view.ShowChainBreaks(); }, 0, nullptr};
+constexpr CDataKindLayout kShowPiTable{"ShowPiTable", nullptr, CDataKindLayout::CadImport, "转线元"};
+constexpr CDataKindLayout kShowElementTable{"ShowElementTable", nullptr, CDataKindLayout::CadImport, "转交点"};
+constexpr CDataKindLayout kShowProfileGround{"ShowProfileGround", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowProfileDesign{"ShowProfileDesign", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowWidthTable{"ShowWidthTable", nullptr, CDataKindLayout::CadImport, nullptr};
+constexpr CDataKindLayout kShowCrossfall{"ShowCrossfall", [](CDataView& view, int, int) { view.ShowCrossfall(); }, 0, nullptr};
+constexpr CDataKindLayout kShowEdgeLines{"ShowEdgeLines", [](CDataView& view, int leftSide, int n) { view.ShowEdgeLines(leftSide, n); }, CDataKindLayout::CadImport, nullptr};
+constexpr CDataKindLayout kShowBridgesTunnels{"ShowBridgesTunnels", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowIntersections{"ShowIntersections", [](CDataView& view, int, int) { view.ShowIntersections(); }, 0, nullptr};
+constexpr CDataKindLayout kShowExtraStations{"ShowExtraStations", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowControlPoints{"ShowControlPoints", nullptr, CDataKindLayout::TotalStation, nullptr};
+constexpr CDataKindLayout kShowStationQuery{"ShowStationQuery", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowCoordinateQuery{"ShowCoordinateQuery", nullptr, CDataKindLayout::CadImport | CDataKindLayout::TotalStation, nullptr};
+constexpr CDataKindLayout kShowPlateQuery{"ShowPlateQuery", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowLineIntersections{"ShowLineIntersections", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowLineIntersectionStakeout{"ShowLineIntersectionStakeout", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowPolarStakeout{"ShowPolarStakeout", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowQuadStructureStakeout{"ShowQuadStructureStakeout", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowCulvertBodies{"ShowCulvertBodies", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowCulvertWingWalls{"ShowCulvertWingWalls", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowCulvertConeSlopes{"ShowCulvertConeSlopes", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowSideStakesSingle{"ShowSideStakesSingle", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowSideStakesGrouped{"ShowSideStakesGrouped", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowSideStakesRange{"ShowSideStakesRange", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowStructureCoordinates{"ShowStructureCoordinates", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowPointStakeout{"ShowPointStakeout", nullptr, CDataKindLayout::CadImport | CDataKindLayout::TotalStation, nullptr};
+constexpr CDataKindLayout kShowTrackPileAdjust{"ShowTrackPileAdjust", nullptr, CDataKindLayout::TotalStation, nullptr};
+constexpr CDataKindLayout kShowPierTemplates{"ShowPierTemplates", nullptr, CDataKindLayout::CadImport, nullptr};
+constexpr CDataKindLayout kShowVarSectionTemplates{"ShowVarSectionTemplates", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowVarSectionStakeout{"ShowVarSectionStakeout", nullptr, 0, "提取"};
+constexpr CDataKindLayout kShowBridgeData{"ShowBridgeData", nullptr, CDataKindLayout::CadImport, nullptr};
+constexpr CDataKindLayout kShowIntersectionStakeout{"ShowIntersectionStakeout", nullptr, CDataKindLayout::TotalStation, nullptr};
+constexpr CDataKindLayout kShowConeSlopeStakeout{"ShowConeSlopeStakeout", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowConeSlopeExcavationCheck{"ShowConeSlopeExcavationCheck", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowDtmPoints{"ShowDtmPoints", nullptr, CDataKindLayout::CadImport | CDataKindLayout::TotalStation, nullptr};
+constexpr CDataKindLayout kShowDtmPointQuery{"ShowDtmPointQuery", nullptr, CDataKindLayout::TotalStation, nullptr};
+constexpr CDataKindLayout kShowDtmTwoModelQuery{"ShowDtmTwoModelQuery", nullptr, CDataKindLayout::TotalStation, nullptr};
+constexpr CDataKindLayout kShowEarthworkBoundary{"ShowEarthworkBoundary", nullptr, CDataKindLayout::CadImport | CDataKindLayout::TotalStation, nullptr};
+constexpr CDataKindLayout kShowGroundLines{"ShowGroundLines", nullptr, CDataKindLayout::CadImport, "转格式"};
+constexpr CDataKindLayout kShowGroundLinePoints{"ShowGroundLinePoints", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowQuantityDeductions{"ShowQuantityDeductions", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowSectionDesignLines{"ShowSectionDesignLines", nullptr, CDataKindLayout::CadImport, nullptr};
+constexpr CDataKindLayout kShowSectionEdits{"ShowSectionEdits", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowLandTakeWidening{"ShowLandTakeWidening", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowTroughDepth{"ShowTroughDepth", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowLeftOverfillWidths{"ShowLeftOverfillWidths", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowRightOverfillWidths{"ShowRightOverfillWidths", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowLeftDitchLevels{"ShowLeftDitchLevels", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowRightDitchLevels{"ShowRightDitchLevels", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowTopsoilStripping{"ShowTopsoilStripping", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowSoilRockRatios{"ShowSoilRockRatios", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowTemplateLibrary{"ShowTemplateLibrary", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowSlopeDitchTemplates{"ShowSlopeDitchTemplates", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowWallLibrary{"ShowWallLibrary", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowFaceWallLibrary{"ShowFaceWallLibrary", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowWallSegments{"ShowWallSegments", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowWallStakeout{"ShowWallStakeout", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowFaceWallSegments{"ShowFaceWallSegments", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowSectionSideStakesSingle{"ShowSectionSideStakesSingle", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowSectionSideStakesRange{"ShowSectionSideStakesRange", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowSectionStationStakeout{"ShowSectionStationStakeout", nullptr, CDataKindLayout::TotalStation, nullptr};
+constexpr CDataKindLayout kShowSectionPointStakeout{"ShowSectionPointStakeout", nullptr, CDataKindLayout::TotalStation, nullptr};
+constexpr CDataKindLayout kShowSectionExcavationCheck{"ShowSectionExcavationCheck", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowLayerStationCheck{"ShowLayerStationCheck", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowLayerPlaneCheck{"ShowLayerPlaneCheck", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowLayerLevelCheck{"ShowLayerLevelCheck", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowLayerCrossfallCheck{"ShowLayerCrossfallCheck", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowLayerWidthCheck{"ShowLayerWidthCheck", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowStructureStationCheck{"ShowStructureStationCheck", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowStructurePlaneCheck{"ShowStructurePlaneCheck", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowStructureLevelCheck{"ShowStructureLevelCheck", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowConstructionLineTable{"ShowConstructionLineTable", nullptr, CDataKindLayout::CadImport, "转格式"};
+constexpr CDataKindLayout kShowConstructionLinePoints{"ShowConstructionLinePoints", nullptr, CDataKindLayout::CadImport, nullptr};
+constexpr CDataKindLayout kShowTunnelSectionLibrary{"ShowTunnelSectionLibrary", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowTunnelOffset{"ShowTunnelOffset", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowTunnelLift{"ShowTunnelLift", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowTunnelSectionAssignment{"ShowTunnelSectionAssignment", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowTunnelMeasuredPoints{"ShowTunnelMeasuredPoints", nullptr, CDataKindLayout::CadImport | CDataKindLayout::TotalStation, nullptr};
+constexpr CDataKindLayout kShowTunnelPointQuery{"ShowTunnelPointQuery", nullptr, CDataKindLayout::TotalStation, nullptr};
+constexpr CDataKindLayout kShowTunnelBlastHoles{"ShowTunnelBlastHoles", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowTunnelStructureStakeout{"ShowTunnelStructureStakeout", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowTunnelCoordinateQuery{"ShowTunnelCoordinateQuery", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowPortalSlope{"ShowPortalSlope", nullptr, CDataKindLayout::TotalStation, nullptr};
+constexpr CDataKindLayout kShowShieldInitialAttitude{"ShowShieldInitialAttitude", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowShieldAttitude{"ShowShieldAttitude", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowSegmentAttitude{"ShowSegmentAttitude", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowTunnelEmbeddedParts{"ShowTunnelEmbeddedParts", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowTunnelSideChambers{"ShowTunnelSideChambers", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowTunnelCircleFit{"ShowTunnelCircleFit", nullptr, CDataKindLayout::TotalStation, nullptr};
+constexpr CDataKindLayout kShowTunnelMeasuredSection{"ShowTunnelMeasuredSection", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowSectionBlastHoles{"ShowSectionBlastHoles", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowLocalLineStakeout{"ShowLocalLineStakeout", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowLocalArcStakeout{"ShowLocalArcStakeout", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowLocalClothoidStakeout{"ShowLocalClothoidStakeout", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowSimplePiCurve{"ShowSimplePiCurve", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowSymmetricBasicCurve{"ShowSymmetricBasicCurve", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowCompositeCurve{"ShowCompositeCurve", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowTangentBaseCurve{"ShowTangentBaseCurve", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowVirtualPiCurve{"ShowVirtualPiCurve", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowConvexCurve{"ShowConvexCurve", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowSOrCCurve{"ShowSOrCCurve", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowOuterBaseCompoundCurve{"ShowOuterBaseCompoundCurve", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowOvalCurve{"ShowOvalCurve", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowLocalVerticalCurve{"ShowLocalVerticalCurve", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowLocalConeSlopeStakeout{"ShowLocalConeSlopeStakeout", nullptr, 0, nullptr};
+constexpr CDataKindLayout kShowPlaneCircleFit{"ShowPlaneCircleFit", nullptr, CDataKindLayout::TotalStation, nullptr};
+
+// In the order of comparison: a prefix row takes every longer key that begins with its text.
+const CDataKindRow kDataKinds[] = {
+    {.key = "PMZD_DUANLIAN", .layout = {&kShowChainBreaks}, .place = HelpPlace::Drawing, .help = {DataKindHelp::H1}},
+    {.key = "PMZD_PM", .layout = {&kShowPiTable, &kShowElementTable}, .mode = 2, .place = HelpPlace::Drawing, .help = {DataKindHelp::H2a, DataKindHelp::H2b}, .variant = KindVariant::ElementMethod},
+    {.key = "PMZD_ZDMDMX", .layout = {&kShowProfileGround}, .place = HelpPlace::Drawing, .help = {DataKindHelp::H3}},
+    {.key = "PMZD_ZDMSHJ", .layout = {&kShowProfileDesign}, .place = HelpPlace::Drawing, .help = {DataKindHelp::H4}},
+    {.key = "PMZD_LK", .layout = {&kShowWidthTable}, .place = HelpPlace::Drawing, .help = {DataKindHelp::H5b, DataKindHelp::H5a}, .variant = KindVariant::TrackLine},
+    {.key = "PMZD_HP", .layout = {&kShowCrossfall}, .place = HelpPlace::Drawing, .help = {DataKindHelp::H6b, DataKindHelp::H6a}, .variant = KindVariant::TrackLine},
+    {.key = "PMZD_DLBXL", .number = KindNumber::After10, .layout = {&kShowEdgeLines}, .argument = 1, .place = HelpPlace::Drawing, .help = {DataKindHelp::H7}},
+    {.key = "PMZD_DLBXR", .number = KindNumber::After10, .layout = {&kShowEdgeLines}, .place = HelpPlace::Drawing, .help = {DataKindHelp::H7}},
+    {.key = "PMZD_QLSD", .layout = {&kShowBridgesTunnels}, .place = HelpPlace::Drawing, .help = {DataKindHelp::H8}},
+    {.key = "PMZD_JCHK", .layout = {&kShowIntersections}},
+    {.key = "PMZD_JZH", .layout = {&kShowExtraStations}},
+    {.key = "PMZD_KZD", .layout = {&kShowControlPoints}},
+    {.key = "PMZD_ZHCHX", .layout = {&kShowStationQuery}, .place = HelpPlace::Table, .help = {DataKindHelp::H9}},
+    {.key = "PMZD_ZBCHX", .layout = {&kShowCoordinateQuery}, .place = HelpPlace::Table, .help = {DataKindHelp::H10}},
+    {.key = "PMZD_BKCHX", .layout = {&kShowPlateQuery}},
+    {.key = "PMZD_ZHXQJ1", .layout = {&kShowLineIntersections}},
+    {.key = "PMZD_ZHXQJ2", .layout = {&kShowLineIntersectionStakeout}},
+    {.key = "PMZD_JZBFY", .layout = {&kShowPolarStakeout}, .mode = 1},
+    {.key = "PMZD_SBXJGW", .layout = {&kShowQuadStructureStakeout}},
+    {.key = "PMZD_QH_BODY", .layout = {&kShowCulvertBodies}},
+    {.key = "PMZD_QH_BZQ", .layout = {&kShowCulvertWingWalls}},
+    {.key = "PMZD_QH_ZHP", .layout = {&kShowCulvertConeSlopes}},
+    {.key = "PMZD_DZHFY_D", .layout = {&kShowSideStakesSingle}, .place = HelpPlace::Table, .help = {DataKindHelp::H11}, .helpFirst = true},
+    {.key = "PMZD_DZHFY_FZ", .layout = {&kShowSideStakesGrouped}, .mode = 1, .place = HelpPlace::Table, .help = {DataKindHelp::H12}, .helpFirst = true},
+    {.key = "PMZD_DZHFY_LX", .layout = {&kShowSideStakesRange}, .mode = 1, .place = HelpPlace::Table, .help = {DataKindHelp::H12}, .helpFirst = true},
+    {.key = "PMZD_JGWZB", .layout = {&kShowStructureCoordinates}},
+    {.key = "PMZD_DDFY", .layout = {&kShowPointStakeout}, .mode = 2, .place = HelpPlace::Table, .help = {DataKindHelp::H13}, .helpFirst = true},
+    {.key = "PMZD_GDJZHCHT", .layout = {&kShowTrackPileAdjust}},
+    {.key = "PMZD_QLDTMB", .layout = {&kShowPierTemplates}, .mode = 2},
+    {.key = "PMZD_BJMQLJG_MB", .layout = {&kShowVarSectionTemplates}, .mode = 2},
+    {.key = "PMZD_BJMQLJG_FY", .layout = {&kShowVarSectionStakeout}, .mode = 1},
+    {.key = "PMZD_BRIDGE", .number = KindNumber::After11, .layout = {&kShowBridgeData}},
+    {.key = "PMZD_JCHKFY", .layout = {&kShowIntersectionStakeout}, .mode = 1},
+    {.key = "PMZD_ZHPFY", .layout = {&kShowConeSlopeStakeout}, .mode = 2},
+    {.key = "PMZD_ZHPCHQW", .layout = {&kShowConeSlopeExcavationCheck}, .mode = 1},
+    {.key = "TIN_PT_1", .layout = {&kShowDtmPoints}, .place = HelpPlace::Drawing, .help = {DataKindHelp::H14}},
+    {.key = "TIN_CHX_1", .layout = {&kShowDtmPointQuery}},
+    {.key = "TIN_PT_2", .layout = {&kShowDtmPoints}, .argument = 1, .place = HelpPlace::Drawing, .help = {DataKindHelp::H15}},
+    {.key = "TIN_CHX_2", .layout = {&kShowDtmPointQuery}, .argument = 1},
+    {.key = "TIN_CHX_TWO", .layout = {&kShowDtmTwoModelQuery}},
+    {.key = "HDM_GRIDDEM_BOUNDARY", .layout = {&kShowEarthworkBoundary}, .mode = 2},
+    {.key = "HDM_DMX", .layout = {&kShowGroundLines}, .mode = 2, .place = HelpPlace::Drawing, .help = {DataKindHelp::H16}},
+    {.key = "HDM_DMX2", .layout = {&kShowGroundLinePoints}, .mode = 2, .place = HelpPlace::Drawing, .help = {DataKindHelp::H17}},
+    {.key = "HDM_FLKCHQJ", .layout = {&kShowQuantityDeductions}, .mode = 2},
+    {.key = "HDM_SJX", .layout = {&kShowSectionDesignLines}, .mode = 2, .place = HelpPlace::Drawing, .help = {DataKindHelp::H18}},
+    {.key = "HDM_XGHDM", .layout = {&kShowSectionEdits}, .mode = 2, .place = HelpPlace::Drawing, .help = {DataKindHelp::H19}},
+    {.key = "HDM_ZHDJK", .layout = {&kShowLandTakeWidening}, .mode = 2},
+    {.key = "HDM_LC", .layout = {&kShowTroughDepth}, .mode = 2},
+    {.key = "HDM_LCHT", .layout = {&kShowLeftOverfillWidths}, .mode = 2},
+    {.key = "HDM_RCHT", .layout = {&kShowRightOverfillWidths}, .mode = 2},
+    {.key = "HDM_LPSGLP", .layout = {&kShowLeftDitchLevels}, .mode = 2, .place = HelpPlace::Drawing, .help = {DataKindHelp::H20}},
+    {.key = "HDM_RPSGLP", .layout = {&kShowRightDitchLevels}, .mode = 2, .place = HelpPlace::Drawing, .help = {DataKindHelp::H20}},
+    {.key = "HDM_QCHBT", .layout = {&kShowTopsoilStripping}, .mode = 2},
+    {.key = "HDM_TSHFLBL", .layout = {&kShowSoilRockRatios}, .mode = 2},
+    {.key = "HDM_MBK", .layout = {&kShowTemplateLibrary}, .mode = 2},
+    {.key = "HDM_LTBP", .layout = {&kShowSlopeDitchTemplates}, .mode = 2, .place = HelpPlace::Drawing, .help = {DataKindHelp::H21}},
+    {.key = "HDM_RTBP", .layout = {&kShowSlopeDitchTemplates}, .mode = 2, .place = HelpPlace::Drawing, .help = {DataKindHelp::H21}},
+    {.key = "HDM_LWBP", .layout = {&kShowSlopeDitchTemplates}, .mode = 2, .place = HelpPlace::Drawing, .help = {DataKindHelp::H21}},
+    {.key = "HDM_RWBP", .layout = {&kShowSlopeDitchTemplates}, .mode = 2, .place = HelpPlace::Drawing, .help = {DataKindHelp::H21}},
+    {.key = "HDM_LGWTBP", .layout = {&kShowSlopeDitchTemplates}, .mode = 2, .place = HelpPlace::Drawing, .help = {DataKindHelp::H21}},
+    {.key = "HDM_RGWTBP", .layout = {&kShowSlopeDitchTemplates}, .mode = 2, .place = HelpPlace::Drawing, .help = {DataKindHelp::H21}},
+    {.key = "HDM_LGWWBP", .layout = {&kShowSlopeDitchTemplates}, .mode = 2, .place = HelpPlace::Drawing, .help = {DataKindHelp::H21}},
+    {.key = "HDM_RGWWBP", .layout = {&kShowSlopeDitchTemplates}, .mode = 2, .place = HelpPlace::Drawing, .help = {DataKindHelp::H21}},
+    {.key = "HDM_LBG", .layout = {&kShowSlopeDitchTemplates}, .mode = 2, .place = HelpPlace::Drawing, .help = {DataKindHelp::H21}},
+    {.key = "HDM_RBG", .layout = {&kShowSlopeDitchTemplates}, .mode = 2, .place = HelpPlace::Drawing, .help = {DataKindHelp::H21}},
+    {.key = "HDM_LPSG", .layout = {&kShowSlopeDitchTemplates}, .mode = 2, .place = HelpPlace::Drawing, .help = {DataKindHelp::H21}},
+    {.key = "HDM_RPSG", .layout = {&kShowSlopeDitchTemplates}, .mode = 2, .place = HelpPlace::Drawing, .help = {DataKindHelp::H21}},
+    {.key = "HDM_LJSG", .layout = {&kShowSlopeDitchTemplates}, .mode = 2, .place = HelpPlace::Drawing, .help = {DataKindHelp::H21}},
+    {.key = "HDM_RJSG", .layout = {&kShowSlopeDitchTemplates}, .mode = 2, .place = HelpPlace::Drawing, .help = {DataKindHelp::H21}},
+    {.key = "HDM_DQK", .layout = {&kShowWallLibrary}, .mode = 2, .place = HelpPlace::Drawing, .help = {DataKindHelp::H22}},
+    {.key = "HDM_HMQK", .layout = {&kShowFaceWallLibrary}, .mode = 2, .place = HelpPlace::Drawing, .help = {DataKindHelp::H23}},
+    {.key = "HDM_LDQSET", .layout = {&kShowWallSegments}, .mode = 2, .place = HelpPlace::Drawing, .help = {DataKindHelp::H24}},
+    {.key = "HDM_RDQSET", .layout = {&kShowWallSegments}, .mode = 2, .place = HelpPlace::Drawing, .help = {DataKindHelp::H24}},
+    {.key = "HDM_DQFY_L", .layout = {&kShowWallStakeout}, .argument = 1, .mode = 2},
+    {.key = "HDM_DQFY_R", .layout = {&kShowWallStakeout}, .mode = 2},
+    {.key = "HDM_LHMQSET", .layout = {&kShowFaceWallSegments}, .mode = 2, .place = HelpPlace::Drawing, .help = {DataKindHelp::H25}},
+    {.key = "HDM_RHMQSET", .layout = {&kShowFaceWallSegments}, .mode = 2, .place = HelpPlace::Drawing, .help = {DataKindHelp::H25}},
+    {.key = "HDM_DZHFY_D", .layout = {&kShowSectionSideStakesSingle}, .mode = 2, .place = HelpPlace::Table, .help = {DataKindHelp::H26}},
+    {.key = "HDM_DZHFY_LX", .layout = {&kShowSectionSideStakesRange}, .mode = 1, .place = HelpPlace::Table, .help = {DataKindHelp::H26}},
+    {.key = "HDM_DZHFY", .layout = {&kShowSectionStationStakeout}, .mode = 2, .place = HelpPlace::Table, .help = {DataKindHelp::H27}},
+    {.key = "HDM_DDFY", .layout = {&kShowSectionPointStakeout}, .mode = 2, .place = HelpPlace::Table, .help = {DataKindHelp::H28}},
+    {.key = "HDM_CHQWJC", .layout = {&kShowSectionExcavationCheck}, .mode = 2, .place = HelpPlace::Drawing, .help = {DataKindHelp::H29}},
+    {.key = "LJFC_QZHY", .layout = {&kShowLayerStationCheck}, .mode = 1},
+    {.key = "LJFC_PM", .layout = {&kShowLayerPlaneCheck}, .mode = 1},
+    {.key = "LJFC_SHZH", .layout = {&kShowLayerLevelCheck}, .mode = 1},
+    {.key = "LJFC_HP", .layout = {&kShowLayerCrossfallCheck}, .mode = 1},
+    {.key = "LJFC_KD", .layout = {&kShowLayerWidthCheck}, .mode = 1},
+    {.key = "LJFC_QZHY_JL", .layout = {&kShowLayerStationCheck}, .argument = 1, .mode = 1},
+    {.key = "LJFC_PM_JL", .layout = {&kShowLayerPlaneCheck}, .argument = 1, .mode = 1},
+    {.key = "LJFC_SHZH_JL", .layout = {&kShowLayerLevelCheck}, .argument = 1, .mode = 1},
+    {.key = "LJFC_HP_JL", .layout = {&kShowLayerCrossfallCheck}, .argument = 1, .mode = 1},
+    {.key = "LJFC_KD_JL", .layout = {&kShowLayerWidthCheck}, .argument = 1, .mode = 1},
+    {.key = "JGWJC_QZHY", .layout = {&kShowStructureStationCheck}, .mode = 1},
+    {.key = "JGWJC_PM", .layout = {&kShowStructurePlaneCheck}, .mode = 1},
+    {.key = "JGWJC_SHZH", .layout = {&kShowStructureLevelCheck}, .mode = 1},
+    {.key = "JGWJC_QZHY_JL", .layout = {&kShowStructureStationCheck}, .argument = 1, .mode = 1},
+    {.key = "JGWJC_PM_JL", .layout = {&kShowStructurePlaneCheck}, .argument = 1, .mode = 1},
+    {.key = "JGWJC_SHZH_JL", .layout = {&kShowStructureLevelCheck}, .argument = 1, .mode = 1},
+    {.key = "HDM_FQSHGX", .number = KindNumber::After10, .layout = {&kShowConstructionLineTable, &kShowConstructionLinePoints}, .mode = 2, .variant = KindVariant::ConstructionLinePoints},
+    {.key = "SD_SHJDMK", .layout = {&kShowTunnelSectionLibrary}, .mode = 1},
+    {.key = "SD_ZHX", .layout = {&kShowTunnelOffset}, .place = HelpPlace::Drawing, .help = {DataKindHelp::H30}},
+    {.key = "SD_UPDOWN", .layout = {&kShowTunnelLift}, .place = HelpPlace::Drawing, .help = {DataKindHelp::H31}},
+    {.key = "SD_SHJDMSET", .layout = {&kShowTunnelSectionAssignment}, .mode = 2},
+    {.key = "SD_LXCLDM", .number = KindNumber::LastCharacter, .layout = {&kShowTunnelMeasuredPoints}, .sortFirst = true},
+    {.key = "SD_LXDDCHX", .number = KindNumber::LastCharacter, .layout = {&kShowTunnelPointQuery}, .mode = 2},
+    {.key = "SD_LXDMPYZB", .number = KindNumber::LastCharacter, .layout = {&kShowTunnelBlastHoles}, .mode = 1},
+    {.key = "SD_LXJGWFY", .layout = {&kShowTunnelStructureStakeout}, .mode = 1},
+    {.key = "SD_ZHXZBCHX", .layout = {&kShowTunnelCoordinateQuery}},
+    {.key = "SD_YP", .layout = {&kShowPortalSlope}, .mode = 1},
+    {.key = "SD_DGZT_ZERO", .layout = {&kShowShieldInitialAttitude}, .mode = 2},
+    {.key = "SD_DGZT_KZH", .layout = {&kShowShieldAttitude}, .mode = 1},
+    {.key = "SD_GPZT_KZH", .layout = {&kShowSegmentAttitude}},
+    {.key = "SD_ALERT", .layout = {&kShowTunnelEmbeddedParts}},
+    {.key = "SD_FSDSH", .layout = {&kShowTunnelSideChambers}, .mode = 1},
+    {.key = "SD_FIT", .layout = {&kShowTunnelCircleFit}, .mode = 1},
+    {.key = "SD_DCLDM", .layout = {&kShowTunnelMeasuredSection}, .mode = 1},
+    {.key = "SD_DDMPYZB", .layout = {&kShowSectionBlastHoles}, .mode = 1},
+    {.key = "DLFY_ZHXFY", .layout = {&kShowLocalLineStakeout}, .mode = 1},
+    {.key = "DLFY_YQXFY", .layout = {&kShowLocalArcStakeout}, .mode = 1},
+    {.key = "DLFY_HXXFY", .layout = {&kShowLocalClothoidStakeout}, .mode = 1},
+    {.key = "DLFY_YQX", .layout = {&kShowSimplePiCurve}, .mode = 1},
+    {.key = "DLFY_DCHJBX", .layout = {&kShowSymmetricBasicCurve}, .mode = 1},
+    {.key = "DLFY_ZHQX", .layout = {&kShowCompositeCurve}, .mode = 1},
+    {.key = "DLFY_QJXQX", .layout = {&kShowTangentBaseCurve}, .mode = 1},
+    {.key = "DLFY_XJDQX", .layout = {&kShowVirtualPiCurve}, .mode = 1},
+    {.key = "DLFY_TXQX", .layout = {&kShowConvexCurve}, .mode = 1},
+    {.key = "DLFY_SXQX", .layout = {&kShowSOrCCurve}, .mode = 1},
+    {.key = "DLFY_YWFQX", .layout = {&kShowOuterBaseCompoundCurve}, .mode = 1},
+    {.key = "DLFY_YWLXX", .layout = {&kShowOvalCurve}, .mode = 1},
+    {.key = "DLFY_SHQX", .layout = {&kShowLocalVerticalCurve}, .mode = 1},
+    {.key = "DLFY_ZHPFY", .layout = {&kShowLocalConeSlopeStakeout}, .mode = 1},
+    {.key = "DLFY_YXNH", .layout = {&kShowPlaneCircleFit}, .mode = 1},
+};
+
+// The leading decimal integer of a text, after blanks and an optional sign; 0 when there is none.
+// A number too large for an int names nothing that exists and is held at the int's limit.
+int LeadingInteger(const char* text)
+{
+    while (*text == ' ' || *text == '\t')
+        ++text;
+    bool negative = false;
+    if (*text == '+' || *text == '-')
+        negative = *text++ == '-';
+    long long value = 0;
+    for (; std::isdigit(static_cast<unsigned char>(*text)); ++text)
+        if (value <= INT_MAX)
+            value = value * 10 + (*text - '0');
+    if (value > INT_MAX)
+        value = INT_MAX;
+    return static_cast<int>(negative ? -value : value);
+}
+
+} // namespace
+
+bool CDataKindRow::Matches(const CString& text) const
+{
+    if (number == KindNumber::None)
+        return text == key;
+    return std::strncmp(text.GetString(), key, std::strlen(key)) == 0;
+}
+
+int CDataKindRow::NumberOf(const CString& text) const
+{
+    switch (number) {
+    case KindNumber::None:
+        return 0;
+    case KindNumber::After10:
+        return text.GetLength() > 10 ? LeadingInteger(text.GetString() + 10) : 0;
+    case KindNumber::After11:
+        return text.GetLength() > 11 ? LeadingInteger(text.GetString() + 11) : 0;
+    case KindNumber::LastCharacter: {
+        const char last[2] = {text.IsEmpty() ? '\0' : text[text.GetLength() - 1], '\0'};
+        return LeadingInteger(last);
+    }
+    }
+    return 0;
+}
+
+const CDataKindRow* FindDataKind(const CString& key)
+{
+    for (const CDataKindRow& row : kDataKinds)
+        if (row.Matches(key))
+            return &row;
+    return nullptr;
+}
+
+int DataKindCount()
+{
+    return static_cast<int>(std::size(kDataKinds));
+}
+
+const CDataKindRow& DataKindAt(int index)
+{
+    return kDataKinds[index];
+}

@@ -1,0 +1,262 @@
+// The whole-line tables whose columns follow the standard cross-section or the plan: the edge
+// line of one plate, the crossfall and width rows with a value per plate, and the plane
+// junctions.
+
+#include "alignment/pmzd_view.h"
+#include "app/process_objects.h"
+#include "datainput/data_view.h"
+#include "datainput/grid_layout.h"
+#include "datainput/grid_rows.h"
+#include "geometry/number_text.h"
+
+#include <algorithm>
+
+namespace {
+
+// Cells of an edge-line row, in grid columns 1 to 6.
+constexpr int kEdgeLineCells = 6;
+
+CString CPmZdView::CJchk::*const kJunctionFields[] = {
+    &CPmZdView::CJchk::m_strName,
+    &CPmZdView::CJchk::m_strStation,
+    &CPmZdView::CJchk::m_strData,
+};
+
+// The edge line of a plate of a side (leftSide 1 left), null when the side has no such plate.
+CDlBx* EdgeLineOf(CPmZdView& line, int leftSide, int index)
+{
+    CArray<CDlBx>& lines = leftSide ? line.m_arrDlBxLeft : line.m_arrDlBxRight;
+    return index >= 0 && index < lines.GetSize() ? &lines[index] : nullptr;
+}
+
+// The main points of the plan a change point usually lies on: the start unless the line begins
+// with a clothoid, both ends of every clothoid, and the start of the last element when the one
+// before it is no clothoid.
+std::vector<CString> OfferedStations(CPmZdView& line)
+{
+    std::vector<CString> stations;
+    const CArray<CPmZdView::CPmElement>& chain = line.m_arrPmElement;
+    const int count = chain.GetSize();
+    if (count == 0)
+        return stations;
+    auto offer = [&](int i) { stations.push_back(line.FormatStation(chain[i].m_dStartMileage)); };
+    if (chain[0].m_cType != 'H')
+        offer(0);
+    for (int i = 0; i < count; ++i) {
+        if (chain[i].m_cType != 'H')
+            continue;
+        offer(i);
+        if (i + 1 < count)
+            offer(i + 1);
+    }
+    if (count > 2 && chain[count - 2].m_cType != 'H')
+        offer(count - 1);
+    return stations;
+}
+
+// The rows of a width or crossfall table and its plates: left values stand outermost first,
+// right values innermost first, after the station and transition columns.
+class PlateRowColumns {
+public:
+    explicit PlateRowColumns(const CPmZdView& line)
+        : m_left(line.m_BzhHdm.m_arrLeft.GetSize()), m_right(line.m_BzhHdm.m_arrRight.GetSize())
+    {
+    }
+
+    int LeftColumn(int plate) const { return 3 + m_left - 1 - plate; }
+    int RightColumn(int plate) const { return 3 + m_left + plate; }
+    int CircleColumn() const { return 3 + m_left + m_right; }
+
+    // The record's values sized to the plates, as the table shows and stores them.
+    void Fit(CPmZdView::CLkHpData& row) const
+    {
+        row.m_arrLeft.SetSize(m_left);
+        row.m_arrRight.SetSize(m_right);
+    }
+
+    void Store(CArray<CPmZdView::CLkHpData>& rows, const CListEx& grid, bool withCircle) const
+    {
+        const int n = SizeToDataRows(rows, grid);
+        for (int r = 0; r < n; ++r) {
+            CPmZdView::CLkHpData& row = rows[r];
+            row.m_strStation = grid.GetCellText(r, 1);
+            row.m_strTransition = grid.GetCellText(r, 2);
+            Fit(row);
+            for (int j = 0; j < m_left; ++j)
+                row.m_arrLeft[j].m_strText = grid.GetCellText(r, LeftColumn(j));
+            for (int j = 0; j < m_right; ++j)
+                row.m_arrRight[j].m_strText = grid.GetCellText(r, RightColumn(j));
+            if (withCircle)
+                row.m_strCircleImprovement = grid.GetCellText(r, CircleColumn());
+        }
+    }
+
+private:
+    int m_left;
+    int m_right;
+};
+
+} // namespace
+
+void CDataView::ShowEdgeLines(int leftSide, int index)
+{
+    CPmZdView& line = *g_pPmZdView;
+    const CString hint = "变化点可以输入桩号与偏距或者坐标XY。";
+    std::vector<CGridColumn> columns(kEdgeLineCells);
+    const char* const headings[kEdgeLineCells] = {"变化点桩号", "偏距", "坐标X", "坐标Y", "过渡方式", "半径"};
+    for (int k = 0; k < kEdgeLineCells; ++k) {
+        columns[k].heading = headings[k];
+        columns[k].width = 75;
+        columns[k].type = 4;
+        columns[k].hint = hint;
+    }
+    columns[0].type = 9;
+    columns[0].choices = OfferedStations(line);
+    columns[4].type = 10;
+    columns[4].hint = "选择变化过渡方式，不输则默认同上一行";
+    columns[4].defaultHint = "同上";
+    columns[4].choices = {"线性", "三次抛物线", "四次抛物线", "直线", "圆左转", "圆右转"};
+    columns[5].type = 8;
+    columns[5].hint = "边线为圆曲线时输入半径";
+    AddGridColumns(m_List, columns);
+
+    // A number that names no edge line of the side shows an empty table, which is never stored.
+    CStringArray rows;
+    if (const CDlBx* edge = EdgeLineOf(line, leftSide, index))
+        SplitString(edge->m_strInput, rows, '|');
+    SizeGridRows(m_List, rows.GetSize());
+    CStringArray cells;
+    for (int r = 0; r < rows.GetSize(); ++r) {
+        SplitString(rows[r], cells, ',');
+        const int shown = std::min(cells.GetSize(), kEdgeLineCells);
+        for (int k = 0; k < shown; ++k)
+            m_List.SetCellText(r, k + 1, cells[k]);
+    }
+}
+
+int CDataView::StoreEdgeLines(int leftSide, int index)
+{
+    CDlBx* edge = EdgeLineOf(*g_pPmZdView, leftSide, index);
+    if (!edge)
+        return 0;
+    const int n = m_List.GetRowCount() - 1;
+    const int columns = m_List.GetColumnCount();
+    CString text;
+    for (int r = 0; r < n; ++r) {
+        if (r > 0)
+            text += '|';
+        for (int c = 1; c < columns; ++c) {
+            if (c > 1)
+                text += ',';
+            text += m_List.GetCellText(r, c);
+        }
+    }
+    edge->m_strInput = text;
+    return 1;
+}
+
+void CDataView::ShowCrossfall()
+{
+    CPmZdView& line = *g_pPmZdView;
+    const bool track = line.IsTrackLine();
+    AddAssistCommand("自动加宽超高设计", nullptr, 0, nullptr);
+    AddAssistCommand("合并分幅/分板块数据", nullptr, 0, nullptr);
+    if (!track)
+        AddAssistCommand("插入车道超高特征桩", nullptr, 0, nullptr);
+
+    const std::pair<int, CString> insertStations{ID_INSERT_SUPERELEVATION_STATIONS, "插入车道超高特征桩"};
+    std::vector<CGridColumn> columns(2);
+    columns[0].heading = "变化点桩号";
+    columns[0].type = 9;
+    columns[0].hint = track ? "输入或选择轨道超高变化点桩号,通常为缓和曲线两端，以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号。"
+                            : "输入或选择路段起、终点及横坡变化点桩号，以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号，如果全线道路各板块宽度无变化，可以只输入一行数据。";
+    columns[0].choices = OfferedStations(line);
+    columns[1].heading = "过渡方式";
+    columns[1].type = 10;
+    columns[1].choices = {"线性", "三次抛物线"};
+    columns[1].hint = "选择变化过渡方式，不输则默认同上一行";
+    columns[1].defaultHint = "同上";
+    columns[1].menu = {insertStations};
+    const CString valueHint = track ? "高出高程设计线的超高值，比高程设计线低为负。"
+                                    : "横坡，该板块的外侧比内侧高为正，低为负。仅输%前的数字。只输入过渡段两端，处于过渡段中间可以留空不输。";
+    auto plateColumn = [&](const CPmZdView::CBzhHdm::CBk& plate) {
+        CGridColumn& column = columns.emplace_back();
+        column.heading = plate.m_strName;
+        column.type = 4;
+        column.hint = plate.m_strName + valueHint;
+    };
+    const CArray<CPmZdView::CBzhHdm::CBk>& left = line.m_BzhHdm.m_arrLeft;
+    const CArray<CPmZdView::CBzhHdm::CBk>& right = line.m_BzhHdm.m_arrRight;
+    for (int i = left.GetSize() - 1; i >= 0; --i)
+        plateColumn(left[i]);
+    for (int i = 0; i < right.GetSize(); ++i)
+        plateColumn(right[i]);
+    for (CGridColumn& column : columns) {
+        column.width = 75;
+        // Under riro work the stations can be inserted from any column but the transition's.
+        if (!track && column.menu.empty())
+            column.menu = {insertStations};
+    }
+    if (track) {
+        CGridColumn& circle = columns.emplace_back();
+        circle.heading = "圆改善";
+        circle.width = 75;
+        circle.type = 3;
+        circle.hint = "铁路超高插入改善圆曲线的长度。不输则不做圆改善。";
+    }
+    AddGridColumns(m_List, columns);
+
+    const PlateRowColumns plates(line);
+    CArray<CPmZdView::CLkHpData>& rows = line.m_arrHpData;
+    SizeGridRows(m_List, rows.GetSize());
+    for (int r = 0; r < rows.GetSize(); ++r) {
+        CPmZdView::CLkHpData& row = rows[r];
+        plates.Fit(row);
+        m_List.SetCellText(r, 1, row.m_strStation);
+        m_List.SetCellText(r, 2, row.m_strTransition);
+        for (int j = 0; j < row.m_arrLeft.GetSize(); ++j)
+            m_List.SetCellText(r, plates.LeftColumn(j), row.m_arrLeft[j].m_strText);
+        for (int j = 0; j < row.m_arrRight.GetSize(); ++j)
+            m_List.SetCellText(r, plates.RightColumn(j), row.m_arrRight[j].m_strText);
+        if (track)
+            m_List.SetCellText(r, plates.CircleColumn(), row.m_strCircleImprovement);
+    }
+}
+
+int CDataView::StoreCrossfall()
+{
+    CPmZdView& line = *g_pPmZdView;
+    PlateRowColumns(line).Store(line.m_arrHpData, m_List, line.IsTrackLine());
+    return line.CheckCrossfallChanges();
+}
+
+int CDataView::StoreWidthTable()
+{
+    CPmZdView& line = *g_pPmZdView;
+    PlateRowColumns(line).Store(line.m_arrLkData, m_List, false);
+    return line.CheckWidthData();
+}
+
+void CDataView::ShowIntersections()
+{
+    std::vector<CGridColumn> columns(3);
+    columns[0].heading = "交叉口名称";
+    columns[0].width = 160;
+    columns[0].hint = "输入交叉口名称";
+    columns[1].heading = "桩号";
+    columns[1].width = 120;
+    columns[1].type = 5;
+    columns[1].hint = "输入加桩的桩号，以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号";
+    columns[2].heading = "交叉口数据";
+    columns[2].width = 500;
+    columns[2].type = 11;
+    columns[2].menu = {{ID_JUNCTION_DIALOG, "由对话框输入"}};
+    AddGridColumns(m_List, columns);
+    ShowRows(m_List, g_pPmZdView->m_arrJchk, kJunctionFields);
+}
+
+int CDataView::StoreIntersections()
+{
+    CopyRows(g_pPmZdView->m_arrJchk, m_List, kJunctionFields);
+    return 1;
+}

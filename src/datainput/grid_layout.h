@@ -1,0 +1,43 @@
+#pragma once
+// What every layout of the data-input view does the same way: its data columns described as a
+// table and inserted after column 0, one row per record of the owner plus the blank row in which
+// a new record is typed, and numbers of records shown as cell text.
+
+#include "platform/carray.h"
+#include "platform/cstring.h"
+#include "table/list_ex.h"
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+class CGridColumn {
+public:
+    CString heading;
+    int width = 60;                 // weight of the column's share of the grid's width
+    int type = 8;                   // the cell editor (CListEx type codes)
+    CString hint;                   // tooltip: what to type
+    CString defaultHint;            // grey text of the column's empty cells, "同上" for instance
+    std::vector<CString> choices;   // drop-down entries, in display order
+    std::vector<std::pair<int, CString>> menu;  // right-click commands: id, text, in menu order
+    CListEx::TipProvider hover = nullptr;       // shown instead of the hint when set
+    CArray<CListEx::CColAttrib> subColumns;     // the columns of the cell's table dialog
+};
+
+// Inserts the columns after the grid's last column, in order, left-aligned, with their fields.
+void AddGridColumns(CListEx& grid, const std::vector<CGridColumn>& columns);
+// One row per record and the blank row.
+void SizeGridRows(CListEx& grid, int records);
+// A number of a record as its cell shows it: up to eight decimals, empty while the value is unset.
+CString RecordNumberText(double value);
+
+// The records' listed texts into grid columns 1.., one row per record and the blank row.
+template <class T, std::size_t N>
+void ShowRows(CListEx& grid, const CArray<T>& list, CString T::*const (&fields)[N])
+{
+    const int n = list.GetSize();
+    SizeGridRows(grid, n);
+    for (int r = 0; r < n; ++r)
+        for (std::size_t i = 0; i < N; ++i)
+            grid.SetCellText(r, static_cast<int>(i) + 1, list[r].*fields[i]);
+}
