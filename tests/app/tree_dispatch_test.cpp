@@ -27,6 +27,8 @@ namespace {
 
 const char* const kUnchanged = "-";
 const int kNoDrawing = -1;
+// Showing a data kind clears the drawing, which leaves this kind.
+const int kClearedDrawing = 1;
 
 class TreeDispatchTest : public StartedProgramTest {
 protected:
@@ -103,7 +105,8 @@ protected:
         for (const auto& entry : kept)
             if (entry.key != kUnchanged)
                 add(CString(entry.call) + "(" + entry.key + ")");
-        if (g_pDrawView->m_nDrawingKind != kNoDrawing) {
+        if (g_pDrawView->m_nDrawingKind != kNoDrawing &&
+            g_pDrawView->m_nDrawingKind != kClearedDrawing) {
             CString drawing;
             drawing.Format("NewDrawing(%d)", g_pDrawView->m_nDrawingKind);
             add(drawing);
@@ -160,28 +163,28 @@ TEST_F(TreeDispatchTest, EachNodeSwitchesItsViewsSetsItsHelpPageAndCallsItsOwner
         {1, 1, 5032, "PMZD_DATATABLE", 229, "PMZD_BJMQLJG_FY", "ShowCalcTable()", 2},
         {1, 1, 5050, "DRAW", 219, "-", "CBridge::DrawBridgePlan(-1, 1, 1); ShowCalcTable()", 1},
         {1, 1, 5100, "PMZD_DATATABLE", 219, "PMZD_BRIDGE0", "ShowCalcTable()", 1},
-        {2, 2, 1, "DATA", 184, "", "CPmZdView::OnProjectSettings()", 0},
-        {2, 2, 120, "DRAW", 218, "", "CHdm::DrawTin(1, 0, 1)", 0},
+        {2, 2, 1, "DATA", 184, "", "CPmZdView::OnProjectSettings(); ShowCalcTable()", 0},
+        {2, 2, 120, "DRAW", 218, "", "CHdm::DrawTin(1, 0, 1); ShowCalcTable()", 0},
         {2, 2, 122, "PMZD_TABLE", 218, "-", "", 0},
-        {2, 2, 130, "PMZD_DATATABLE", 218, "TIN_CHX_2", "", 1},
-        {2, 2, 140, "DATA", 218, "", "CHdm::GenerateGroundLinesFromTin(1)", 0},
-        {2, 2, 610, "PMZD_DATADRAW", 227, "HDM_SJX", "", 0},
+        {2, 2, 130, "PMZD_DATATABLE", 218, "TIN_CHX_2", "ShowCalcTable()", 1},
+        {2, 2, 140, "DATA", 218, "", "CHdm::GenerateGroundLinesFromTin(1); ShowCalcTable()", 0},
+        {2, 2, 610, "PMZD_DATADRAW", 227, "HDM_SJX", "ShowCalcTable()", 0},
         {2, 2, 804, "PMZD_TABLE", 207, "-", "CHdm::ShowGroundLineXyzTable(1)", 0},
-        {2, 2, 893, "PMZD_DATATABLE", 208, "HDM_DQFY_R", "", 2},
-        {2, 2, 1003, "PMZD_DATADRAW", 214, "HDM_FQSHGX3", "", 0},
+        {2, 2, 893, "PMZD_DATATABLE", 208, "HDM_DQFY_R", "ShowCalcTable()", 2},
+        {2, 2, 1003, "PMZD_DATADRAW", 214, "HDM_FQSHGX3", "ShowCalcTable()", 0},
         {2, 2, 1515, "DRAW", 214, "-", "CHdm::DrawConstructionLines(-2)", 0},
-        {3, 3, 2000, "PMZD_DATADRAW", 211, "SD_SHJDMK", "", 0},
-        {3, 3, 2151, "PMZD_DATATABLE", 222, "SD_DGZT_KZH", "", 1},
+        {3, 3, 2000, "PMZD_DATADRAW", 211, "SD_SHJDMK", "ShowCalcTable()", 0},
+        {3, 3, 2151, "PMZD_DATATABLE", 222, "SD_DGZT_KZH", "ShowCalcTable()", 1},
         {3, 3, 3111, "PMZD_TABLE", 212, "-", "CSuiDao::MakeCentreEllipseTable()", 0},
-        {3, 3, 3240, "PMZD_DATATABLE", 212, "SD_LXDDCHX2", "", 1},
+        {3, 3, 3240, "PMZD_DATATABLE", 212, "SD_LXDDCHX2", "ShowCalcTable()", 1},
         // Stage 2, item 99: the common steps only.
         {3, 3, 3299, "DATA", 212, "-", "", 0},
-        {3, 3, 4040, "PMZD_DATATABLE", 213, "SD_DDMPYZB", "", 1},
-        {4, 4, 1, "JC_DATATABLE", 226, "", "CPmZdView::OnProjectSettings()", 0},
+        {3, 3, 4040, "PMZD_DATATABLE", 213, "SD_DDMPYZB", "ShowCalcTable()", 1},
+        {4, 4, 1, "JC_DATATABLE", 226, "", "CPmZdView::OnProjectSettings(); ShowCalcTable()", 0},
         {4, 4, 1010, "DRAW", 225, "-", "CJcView::OnLayering()", 0},
-        {4, 4, 1011, "JC_DATATABLE", 225, "", "CJcView::CheckReadyForRecords()", 0},
-        {4, 4, 1151, "JC_DATATABLE", 225, "LJFC_KD_JL", "", 2},
-        {5, 5, 410, "DLFY_DATATABLE", 193, "DLFY_ZHPFY", "Calculate()", -1},
+        {4, 4, 1011, "JC_DATATABLE", 225, "", "CJcView::CheckReadyForRecords(); ShowCalcTable()", 0},
+        {4, 4, 1151, "JC_DATATABLE", 225, "LJFC_KD_JL", "ShowCalcTable()", 2},
+        {5, 5, 410, "DLFY_DATATABLE", 193, "DLFY_ZHPFY", "ShowCalcTable(); Calculate()", -1},
         {6, 6, 37, "DATA", 194, "-", "SelectTool(ZBZHH7CSH)", -1},
         {7, 7, 0, "DATA", 179, "-", "", -1},
         {7, 7, 216, "DATA", 179, "-", "LoadFromResource(qrc:/help/216)", -1},
@@ -210,8 +213,8 @@ TEST_F(TreeDispatchTest, TerrainModelManagementGoesOnToTheDrawingOrThePointsOfTh
         DWORD_PTR selected;
         const char* calls;
     } cases[] = {
-        {1, 120, "CHdm::ManageTin(1); CHdm::DrawTin(1, 0, 1)"},
-        {0, 110, "CHdm::ManageTin(1)"},
+        {1, 120, "CHdm::ManageTin(1); CHdm::DrawTin(1, 0, 1); ShowCalcTable()"},
+        {0, 110, "CHdm::ManageTin(1); ShowCalcTable()"},
     };
     for (const auto& c : cases) {
         ShowModeAndMark(CLeftView::ModeCrossSection);

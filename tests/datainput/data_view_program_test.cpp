@@ -16,6 +16,7 @@
 #include "document/project_file_format.h"
 #include "platform/cfile.h"
 #include "setout/dlfy_view.h"
+#include "table/flat_splitter_wnd.h"
 #include "table/property_list.h"
 
 #include <QTemporaryDir>
@@ -140,6 +141,79 @@ TEST_F(DataViewProgram, SetoutAndGroundRowsAreStoredAndTheirSectionsNamedAtSave)
     Responder().ClearEvents();
     ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE));
     EXPECT_TRUE(Responder().Messages().empty());
+}
+
+TEST_F(DataViewProgram, TypedJunctionsAndChainBreaksAreSavedAsStored)
+{
+    ASSERT_TRUE(StartAndRefresh());
+    CommaLocaleScope comma;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const CString path = FromQString(folder.filePath("line.kvf"));
+    CDataView& view = *g_pDataView;
+    CListEx& grid = view.m_List;
+
+    view.ShowDataType("PMZD_JCHK");
+    Responder().ClearEvents();
+    TypeCell(grid, 0, 1, "东,西");
+    EXPECT_EQ(g_pPmZdView->m_arrJchk[0].m_strName, "东，西");
+    EXPECT_EQ(grid.GetCellText(0, 1), "东，西");
+    EXPECT_EQ(Responder().Messages(),
+              std::vector<CString>{"以下单元格的文字含有数据分隔符（逗号、竖线）或换行，已分别替换为全角“，”“｜”或空格：\r\n"
+                                   "第1行“交叉口名称”\r\n"});
+    TypeCell(grid, 0, 2, "1500");
+
+    view.ShowDataType("PMZD_DUANLIAN");
+    TypeCell(grid, 0, 1, "12500.568");
+    TypeCell(grid, 0, 2, "12488.235");
+    EXPECT_EQ(grid.GetCellText(0, 3), "长链12.333m");
+
+    Responder().ClearEvents();
+    Responder().AnswerFileDialog(path);
+    ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE));
+    EXPECT_TRUE(Responder().Messages().empty());
+    const std::string file = ReadFileBytes(path);
+    EXPECT_NE(file.find(CString("[断链数据]\r\n12500.568,12488.235,\r\n[断链数据结束]").str()),
+              std::string::npos);
+    EXPECT_NE(file.find(CString("[交叉口数据]\r\n东，西,1500,\r\n[交叉口数据结束]").str()),
+              std::string::npos);
+
+    // A new project empties the grid before the navigation panel shows its first kind, so that
+    // no row of this project is stored into it.
+    ASSERT_TRUE(App().OpenDocumentFile(nullptr));
+    EXPECT_EQ(grid.GetRowCount(), 1);
+    view.StoreGridToDoc(FALSE);
+    EXPECT_EQ(g_pPmZdView->m_arrDuanLian.GetSize(), 0);
+    EXPECT_EQ(g_pPmZdView->m_arrJchk.GetSize(), 0);
+
+    Responder().AnswerFileDialog(path);
+    ASSERT_TRUE(Frame()->RunCommand(ID_FILE_OPEN));
+    view.ShowDataType("PMZD_DUANLIAN");
+    EXPECT_EQ(grid.GetCellText(0, 1), "12500.568");
+    EXPECT_EQ(grid.GetCellText(0, 2), "12488.235");
+    EXPECT_EQ(grid.GetCellText(0, 3), "长链12.333m");   // the switch's compute stored it
+    view.ShowDataType("PMZD_JCHK");
+    EXPECT_EQ(grid.GetCellText(0, 1), "东，西");
+    EXPECT_EQ(grid.GetCellText(0, 2), "1500");
+}
+
+TEST_F(DataViewProgram, ShowingAKindGivesTheDataPaneAUsableHeight)
+{
+    ASSERT_TRUE(StartAndRefresh());
+    CFlatSplitterWnd& rightColumn = *Frame()->m_wndSplitter2;
+    CDataView& view = *g_pDataView;
+    const int H = Frame()->m_wndSplitter->height();
+    ASSERT_GT(H, 200);
+    auto showWithPane = [&](int first) {
+        rightColumn.SetRowInfo(0, first, 0);
+        rightColumn.RecalcLayout();
+        view.ShowDataType("");
+        view.ShowDataType("PMZD_JCHK");
+        return view.height();
+    };
+    EXPECT_EQ(showWithPane(5), 70);
+    EXPECT_EQ(showWithPane(H - 10), H - 70);
+    EXPECT_EQ(showWithPane(150), 150);
 }
 
 } // namespace
