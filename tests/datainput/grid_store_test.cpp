@@ -191,6 +191,7 @@ TEST_F(GridStore, KeysWithoutAStore)
     // A setting-out key discards the setting-out results, also without an edit, silently.
     m_setOut.Calculate("DLFY_YQX", 0);
     LayOut("DLFY_ABC", {"a"}, {{"1"}});
+    Responder().ClearEvents();   // showing the unknown key said so
     EXPECT_EQ(m_view.StoreGridToDoc(FALSE), 0);
     EXPECT_EQ(m_setOut.m_strCalcKey, "");
     EXPECT_TRUE(Responder().Messages().empty());

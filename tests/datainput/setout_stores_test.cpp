@@ -111,7 +111,8 @@ TEST_F(SetoutStores, EveryColumnLandsInItsField)
         EXPECT_EQ(m_view.StoreGridToDoc(TRUE), 1);
         EXPECT_EQ(m_setOut.GetRowCount(c.key), 0);
     }
-    EXPECT_TRUE(Responder().Messages().empty());
+    // The junction setting-out kind has a store but is no kind the view shows.
+    EXPECT_EQ(Responder().Messages(), std::vector<CString>(2, CString("未知的数据类型!DLFY_JCHK")));
 }
 
 TEST_F(SetoutStores, CommonValuesReachOnlyTheCurrentRow)
