@@ -92,6 +92,7 @@ void LayOutEdgeLine(CDataView& view)
 
 void BM_ShowCrossfall(benchmark::State& state)
 {
+    Line();
     for (auto _ : state)
         benchmark::DoNotOptimize(ShownView(LayOutCrossfall).m_List.GetRowCount());
     state.SetItemsProcessed(state.iterations() * kRows * kCrossfallTexts);
@@ -161,6 +162,7 @@ BENCHMARK(BM_CopyArrayToCrossfall)->Unit(benchmark::kMillisecond);
 
 void BM_ShowEdgeLine(benchmark::State& state)
 {
+    Line();
     for (auto _ : state)
         benchmark::DoNotOptimize(ShownView(LayOutEdgeLine).m_List.GetRowCount());
     state.SetItemsProcessed(state.iterations() * kRows * kEdgeLineCells);
