@@ -185,6 +185,8 @@ public:
     void ShowConstructionLines(const CStringArray& names);
     // The whole-line node that an input table's id marks ("PM", "ZDMSHJ", ...), null for none.
     HTREEITEM GetTableNode(const CString& id) const;
+    // The cross-section node of an input table by its data-kind key ("HDM_MBK", ...), null for none.
+    HTREEITEM GetCrossSectionTableNode(const CString& key) const;
 
     // A tree reports its selected node (WM_TREEITEM): while the tree's mode is shown, the node's
     // views, help page and owner's entry point (tree_dispatch.cpp).

@@ -112,6 +112,17 @@ void MarkWholeLineTable(const CString& id, bool faulty)
         g_pLeftView->SelectTreeNode(node);
 }
 
+void MarkCrossSectionTable(const CString& key, bool faulty, bool selectFault)
+{
+    if (!g_pLeftView)
+        return;
+    HTREEITEM node = g_pLeftView->GetCrossSectionTableNode(key);
+    g_pLeftView->SetNodeImages(node, faulty ? CLeftView::ImageFault : CLeftView::ImageLeafSelected,
+                               CLeftView::ImageLeafSelectedAlt);
+    if (faulty && selectFault && g_pLeftView->GetMode() == CLeftView::ModeCrossSection)
+        g_pLeftView->SelectTreeNode(node);
+}
+
 void MarkControlPoints(bool sound)
 {
     if (g_pLeftView)

@@ -136,6 +136,32 @@ HTREEITEM CLeftView::GetTableNode(const CString& id) const
     return nullptr;
 }
 
+HTREEITEM CLeftView::GetCrossSectionTableNode(const CString& key) const
+{
+    const CCrossSectionNodes& n = m_crossSectionNodes;
+    const struct {
+        const char* key;
+        HTREEITEM node;
+    } tables[] = {
+        {"HDM_MBK", n.hTemplateLibrary},       {"HDM_LTBP", n.hFillSlope[0]},
+        {"HDM_RTBP", n.hFillSlope[1]},         {"HDM_LWBP", n.hCutSlope[0]},
+        {"HDM_RWBP", n.hCutSlope[1]},          {"HDM_LBG", n.hSideDitch[0]},
+        {"HDM_RBG", n.hSideDitch[1]},          {"HDM_LJSG", n.hCatchDitch[0]},
+        {"HDM_RJSG", n.hCatchDitch[1]},        {"HDM_LPSG", n.hDrainDitch[0]},
+        {"HDM_RPSG", n.hDrainDitch[1]},        {"HDM_LPSGLP", n.hDrainSlope[0]},
+        {"HDM_RPSGLP", n.hDrainSlope[1]},      {"HDM_LGWTBP", n.hFillBeyondDitch[0]},
+        {"HDM_RGWTBP", n.hFillBeyondDitch[1]}, {"HDM_LGWWBP", n.hCutBeyondDitch[0]},
+        {"HDM_RGWWBP", n.hCutBeyondDitch[1]},  {"HDM_ZHDJK", n.hLandWidening},
+        {"HDM_LC", n.hTroughDepth},            {"HDM_LCHT", n.hOverfill[0]},
+        {"HDM_RCHT", n.hOverfill[1]},          {"HDM_QCHBT", n.hTopsoil},
+        {"HDM_TSHFLBL", n.hSoilClasses},       {"HDM_FLKCHQJ", n.hDeductions},
+    };
+    for (const auto& table : tables)
+        if (key == table.key)
+            return table.node;
+    return nullptr;
+}
+
 void CLeftView::ShowConstructionLines(const CStringArray& names)
 {
     CTree* tree = GetTree(ModeCrossSection);

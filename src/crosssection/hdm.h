@@ -65,6 +65,21 @@ public:
     // The first template of the library whose name in square brackets is exactly text; null for
     // an empty text or none.
     CMbData* FindTemplate(CString text);
+    // The template table of a slope or ditch key ("HDM_LTBP" ... "HDM_RGWWBP") in m_arMb, -1 for
+    // any other key.
+    static int TemplateTableIndex(const CString& key);
+    // The template library or the template table of a key: lines parsed into steps, stations
+    // resolved, drain-ditch depths recomputed; the first fault in place of the drawing. 1 when
+    // sound.
+    int CheckTemplates(CString key);
+    // Tables by stretch; each resolves its stations, shows its first fault in place of the
+    // drawing and marks its node; 1 when sound. The drain slopes of the left side for bLeft.
+    int CheckLeftOverfill();
+    int CheckRightOverfill();
+    int CheckLandWidening();
+    int CheckSoilClasses();
+    int CheckDrainSlope(int bLeft);
+    int CheckTopsoilRemoval();
     // Builds the section records of the ground-line stakes; non-zero when they were prepared.
     int PrepareSections();
     // Checks the modified-section rows against the prepared sections (preparing them first),

@@ -16,6 +16,10 @@ public:
     CMbJsg& operator=(CMbJsg&& other) noexcept = default;
     ~CMbJsg() = default;
 
+    // A ditch row as typed, without parsed points.
+    void SetRow(CString startStation, CString endStation, double slopeTopDistance, CString designLine,
+                CString liningLine);
+
     CString m_strEndStation;    // "终点桩号"
     double m_dEndStation = -1e10;
     double m_dSlopeTopDistance = 0.0;   // "坡口距离": horizontal, from the top of the cut slope

@@ -55,3 +55,27 @@ CHdm::CMbJsg& CHdm::CMbJsg::operator=(const CMbJsg& other)
         *this = CMbJsg(other);
     return *this;
 }
+
+void CHdm::CMbData::SetRow(CString station, CString designLine, CString transition, CString liningLine)
+{
+    m_strName.Empty();
+    m_strType.Empty();
+    m_strStation = station;
+    m_strDesignLine = designLine;
+    m_strLiningLine = liningLine;
+    m_arDesignPts.RemoveAll();
+    m_arLiningPts.RemoveAll();
+    m_bTransition = transition == "是" ? 1 : 0;
+}
+
+void CHdm::CMbJsg::SetRow(CString startStation, CString endStation, double slopeTopDistance,
+                          CString designLine, CString liningLine)
+{
+    m_strStation = startStation;
+    m_strEndStation = endStation;
+    m_dSlopeTopDistance = slopeTopDistance;
+    m_strDesignLine = designLine;
+    m_strLiningLine = liningLine;
+    m_arDesignPts.RemoveAll();
+    m_arLiningPts.RemoveAll();
+}

@@ -17,6 +17,9 @@ public:
     CMbData& operator=(CMbData&& other) noexcept = default;
     ~CMbData() = default;
 
+    // A table row as typed: no name or kind, no parsed points; "是" makes the slope gradual.
+    void SetRow(CString station, CString designLine, CString transition, CString liningLine);
+
     CString m_strName;          // "模板名称", library rows
     CString m_strType;          // "模板类型", library rows: "填方边坡", "挖方边坡", "边沟" ...
     CString m_strStation;       // stretch rows: start of the stretch

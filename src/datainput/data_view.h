@@ -178,6 +178,17 @@ public:
     int StoreDtmQueryPoints(int model);
     int StoreDtmTwoModelQuery();
     int StoreEarthworkBoundary();
+    // Template library, slope and ditch tables, construction tables; each returns its check.
+    int StoreTemplateLibrary();
+    int StoreSlopeDitchTemplates();
+    int StoreTroughDepth();
+    int StoreLeftOverfillWidths();
+    int StoreRightOverfillWidths();
+    int StoreLeftDitchLevels();
+    int StoreRightDitchLevels();
+    int StoreTopsoilStripping();
+    int StoreSoilRockRatios();
+    int StoreLandTakeWidening();
 
     // The seven common setting-out values of the navigation panel's property list for one row
     // record: an empty method reads "极坐标法", and the points and offsets take ";" for "；".

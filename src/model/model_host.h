@@ -51,6 +51,10 @@ double StationTolerance();
 // table is sound; a fault while the whole-line tree is shown also selects the node, which brings
 // its table up as a click would. An id without a node marks nothing.
 void MarkWholeLineTable(const CString& id, bool faulty);
+// The cross-section node of an input table by its data-kind key ("HDM_MBK", ...) after the
+// table's check: sound or faulty; with selectFault, a fault while the cross-section tree is shown
+// also selects it.
+void MarkCrossSectionTable(const CString& key, bool faulty, bool selectFault = true);
 // The node "控制点数据" after the control-point check.
 void MarkControlPoints(bool sound);
 // While the whole-line tree is shown, selects its current node again.
