@@ -189,6 +189,13 @@ public:
     int StoreTopsoilStripping();
     int StoreSoilRockRatios();
     int StoreLandTakeWidening();
+    // Walls, face walls and deduction ranges: copied as typed, checked when computed; 1.
+    int StoreWallLibrary();
+    int StoreWallRanges();
+    int StoreWallStakeout(int left);
+    int StoreFaceWallLibrary();
+    int StoreFaceWallRanges();
+    int StoreDeductionRanges();
 
     // The seven common setting-out values of the navigation panel's property list for one row
     // record: an empty method reads "极坐标法", and the points and offsets take ";" for "；".

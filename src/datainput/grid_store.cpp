@@ -259,6 +259,15 @@ std::map<std::string, CDataView::StoreFunction>& HookedStores()
         {"HDM_QCHBT", [](CDataView& view, int) { return view.StoreTopsoilStripping(); }},
         {"HDM_TSHFLBL", [](CDataView& view, int) { return view.StoreSoilRockRatios(); }},
         {"HDM_ZHDJK", [](CDataView& view, int) { return view.StoreLandTakeWidening(); }},
+        {"HDM_DQK", [](CDataView& view, int) { return view.StoreWallLibrary(); }},
+        {"HDM_LDQSET", [](CDataView& view, int) { return view.StoreWallRanges(); }},
+        {"HDM_RDQSET", [](CDataView& view, int) { return view.StoreWallRanges(); }},
+        {"HDM_DQFY_L", [](CDataView& view, int left) { return view.StoreWallStakeout(left); }},
+        {"HDM_DQFY_R", [](CDataView& view, int left) { return view.StoreWallStakeout(left); }},
+        {"HDM_HMQK", [](CDataView& view, int) { return view.StoreFaceWallLibrary(); }},
+        {"HDM_LHMQSET", [](CDataView& view, int) { return view.StoreFaceWallRanges(); }},
+        {"HDM_RHMQSET", [](CDataView& view, int) { return view.StoreFaceWallRanges(); }},
+        {"HDM_FLKCHQJ", [](CDataView& view, int) { return view.StoreDeductionRanges(); }},
         {"HDM_FQSHGX",
          [](CDataView& view, int n) {
              return g_pHdm->m_nShgXInputMode == 1 ? view.StoreConstructionLineMultiRow(n)

@@ -212,3 +212,52 @@ TEST_F(TemplateStores, TroughDepthsByPlateAndEveryRowKept)
 }
 
 } // namespace
+
+namespace {
+
+using WallStores = TemplateStores;
+
+TEST_F(WallStores, NumbersListsAndSides)
+{
+    m_sections.m_arDqMb.SetSize(1);
+    m_sections.m_arDqMb[0].m_dArea = 3.0;
+    m_sections.m_arDqMb[0].m_arrOutline.SetSize(4);
+    LayOut("HDM_DQK", {"挡墙名称", "挡墙类型", "填土高度", "外露高度", "挡墙断面尺寸"},
+           {{"W1", "路堤墙", "2.5m", "", "0;3"}, {"W2", "路肩墙", "abc"}, {"W3", "路肩墙", ""}});
+    ASSERT_EQ(m_view.StoreGridToDoc(TRUE), 1);
+    const CArray<CHdm::CDqMb>& walls = m_sections.m_arDqMb;
+    EXPECT_EQ((std::vector<double>{walls[0].m_dFillHeight, walls[1].m_dFillHeight, walls[2].m_dFillHeight,
+                                   walls[0].m_dArea, double(walls[0].m_arrOutline.GetSize())}),
+              (std::vector<double>{2.5, 0, 0, 0, 0}));
+    EXPECT_EQ(walls[0].m_strFillHeight, "2.5m");
+    EXPECT_EQ(walls[0].m_strOutline, "0;3");
+
+    LayOut("HDM_HMQK", {"护面墙名称", "变高方式", "墙高", "基础埋深", "基础底坡", "墙顶宽", "基础底宽", "耳墙间距", "耳墙底宽"},
+           {{"H", "等厚", "", "1", "0.2", "0.5", "0.6", "10", "0.8"}});
+    ASSERT_EQ(m_view.StoreGridToDoc(TRUE), 1);
+    const CHdm::CHmqMb& face = m_sections.m_arHmqMb[0];
+    EXPECT_EQ((std::vector<double>{face.m_dHeight, face.m_dBaseDepth, face.m_dBaseSlope, face.m_dTopWidth,
+                                   face.m_dBaseWidth, face.m_dEarSpacing, face.m_dEarBaseWidth}),
+              (std::vector<double>{0, 1, 0.2, 0.5, 0.6, 10, 0.8}));
+    EXPECT_EQ(face.m_strHeightMode, "等厚");
+
+    LayOut("HDM_RHMQSET", {"起点桩号", "终点桩号", "护面墙"}, {{"100", "200", "；A；B；"}, {"200", "300", "A;;B"}});
+    ASSERT_EQ(m_view.StoreGridToDoc(TRUE), 1);
+    EXPECT_EQ(m_sections.m_arHmqSet[1][0].m_strWalls, "A;B");
+    EXPECT_EQ(m_sections.m_arHmqSet[1][1].m_strWalls, "A;;B");
+    EXPECT_EQ(m_sections.m_arHmqSet[0].GetSize(), 0);
+
+    LayOut("HDM_RDQSET", {"起点桩号", "终点桩号"}, {{"100", "200"}});
+    ASSERT_EQ(m_view.StoreGridToDoc(TRUE), 1);
+    LayOut("HDM_DQFY_R", {"起点桩号", "终点桩号", "加桩", "放样检测", "名称"}, {{"100", "200", "", "", "N"}});
+    ASSERT_EQ(m_view.StoreGridToDoc(TRUE), 1);
+    EXPECT_EQ(m_sections.m_arDqSet[1][0].m_strEndStation, "200");
+    EXPECT_EQ(m_sections.m_arDqFyData[1][0].m_strName, "N");
+    EXPECT_EQ(m_sections.m_arDqSet[0].GetSize() + m_sections.m_arDqFyData[0].GetSize(), 0);
+
+    LayOut("HDM_DQFY_L", {"起点桩号"}, {{"100"}});
+    ASSERT_EQ(m_view.StoreGridToDoc(TRUE), 1);
+    EXPECT_EQ(m_sections.m_arDqFyData[0].GetSize(), 1);
+}
+
+} // namespace
