@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -126,6 +127,99 @@ int RegionKind(const QRegion& region)
     if (region.isEmpty())
         return NULLREGION;
     return region.rectCount() == 1 ? SIMPLEREGION : COMPLEXREGION;
+}
+
+// Turned text costs the toolkit a FreeType rendering at every new turn, as it keeps glyphs for
+// only a few turns of a font. So each turned text drawn on an image is remembered with the pixels
+// under its footprint before and after: drawn again at the same place over the same pixels, it
+// writes the same result back. Text is blended pixel by pixel, so equal pixels under the whole
+// footprint give exactly the toolkit's own result.
+struct TurnedTextKey {
+    QString text;
+    QFont font;
+    int escapement = 0;
+    QRgb colour = 0;
+    // The corner in device pixels, fractions included: glyphs are placed by them.
+    double x = 0.0;
+    double y = 0.0;
+    QImage::Format format = QImage::Format_Invalid;
+    QSize size;
+
+    bool operator==(const TurnedTextKey& other) const
+    {
+        return x == other.x && y == other.y && escapement == other.escapement && colour == other.colour &&
+               format == other.format && size == other.size && text == other.text && font == other.font;
+    }
+};
+
+struct TurnedTextKeyHash {
+    size_t operator()(const TurnedTextKey& key) const
+    {
+        return qHashMulti(0, key.text, key.x, key.y, key.escapement, key.colour);
+    }
+};
+
+struct TurnedTextPixels {
+    // Device pixels under the text's footprint, as positions in the image's 32-bit pixels.
+    std::vector<qsizetype> offsets;
+    std::vector<QRgb> before;
+    std::vector<QRgb> after;
+};
+
+class TurnedTextMemo {
+public:
+    // Writes the remembered result when every pixel under the footprint is as it was before.
+    bool Replay(const TurnedTextKey& key, QImage& image) const
+    {
+        const auto found = m_entries.find(key);
+        if (found == m_entries.end())
+            return false;
+        const TurnedTextPixels& pixels = found->second;
+        auto* bits = reinterpret_cast<QRgb*>(image.bits());
+        for (size_t i = 0; i < pixels.offsets.size(); ++i)
+            if (bits[pixels.offsets[i]] != pixels.before[i])
+                return false;
+        for (size_t i = 0; i < pixels.offsets.size(); ++i)
+            bits[pixels.offsets[i]] = pixels.after[i];
+        return true;
+    }
+
+    // before is the patch of the image under the text before drawing it; footprint, the same patch
+    // with the text drawn in white on black.
+    void Remember(const TurnedTextKey& key, const QImage& image, const QRect& patch, const QImage& before,
+                  const QImage& footprint)
+    {
+        // Bounded: a drawing panned about for long would otherwise keep every place it showed.
+        if (m_entries.size() >= kMaxEntries)
+            m_entries.clear();
+        TurnedTextPixels pixels;
+        const qsizetype stride = image.bytesPerLine() / 4;
+        for (int y = 0; y < patch.height(); ++y) {
+            const auto* was = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+            const auto* now = reinterpret_cast<const QRgb*>(image.constScanLine(patch.top() + y)) + patch.left();
+            const auto* ink = reinterpret_cast<const QRgb*>(footprint.constScanLine(y));
+            for (int x = 0; x < patch.width(); ++x) {
+                if (qRed(ink[x]) == 0 && qGreen(ink[x]) == 0 && qBlue(ink[x]) == 0 && was[x] == now[x])
+                    continue;
+                pixels.offsets.push_back((patch.top() + y) * stride + patch.left() + x);
+                pixels.before.push_back(was[x]);
+                pixels.after.push_back(now[x]);
+            }
+        }
+        m_entries.insert_or_assign(key, std::move(pixels));
+    }
+
+private:
+    static constexpr size_t kMaxEntries = 20000;
+
+    std::unordered_map<TurnedTextKey, TurnedTextPixels, TurnedTextKeyHash> m_entries;
+};
+
+// Painting may run on several threads, each with its own images.
+TurnedTextMemo& TurnedTexts()
+{
+    thread_local TurnedTextMemo memo;
+    return memo;
 }
 
 } // namespace
@@ -843,9 +937,50 @@ BOOL CDC::TextOut(int x, int y, const CString& text)
     }
     painter->setPen(ToQColor(a.textColour));
     m_pState->penSet = false;
-    painter->drawText(QPoint(0, metrics.ascent()), line);
+    if (a.escapement != 0 && a.backMode == TRANSPARENT)
+        DrawTurnedText(painter, place, line, metrics);
+    else
+        painter->drawText(QPoint(0, metrics.ascent()), line);
     painter->setWorldTransform(mapping);
     return TRUE;
+}
+
+void CDC::DrawTurnedText(QPainter* painter, const QTransform& place, const QString& line, const QFontMetrics& metrics)
+{
+    const QPoint baseline(0, metrics.ascent());
+    auto* image = dynamic_cast<QImage*>(m_pState->device);
+    // Everything the glyphs may touch, with a margin for their smoothing.
+    const QRect patch = place.mapRect(QRectF(metrics.boundingRect(line)).translated(baseline)
+                                          .united(QRectF(0, 0, metrics.horizontalAdvance(line), metrics.height())))
+                            .toAlignedRect()
+                            .adjusted(-2, -2, 2, 2);
+    const QRegion area = m_pState->ClipRegion();
+    const bool remembered = image && image->devicePixelRatio() == 1.0 &&
+                            (image->format() == QImage::Format_RGB32 ||
+                             image->format() == QImage::Format_ARGB32_Premultiplied) &&
+                            image->rect().contains(patch) && area.rectCount() == 1 &&
+                            area.boundingRect().contains(patch);
+    if (!remembered) {
+        painter->drawText(baseline, line);
+        return;
+    }
+    const TurnedTextKey key{line, painter->font(), m_pState->attributes.escapement,
+                            ToQColor(m_pState->attributes.textColour).rgb(), place.dx(), place.dy(), image->format(),
+                            image->size()};
+    TurnedTextMemo& memo = TurnedTexts();
+    if (memo.Replay(key, *image))
+        return;
+    const QImage before = image->copy(patch);
+    painter->drawText(baseline, line);
+    QImage footprint(patch.size(), image->format());
+    footprint.fill(Qt::black);
+    QPainter ink(&footprint);
+    ink.setWorldTransform(place * QTransform::fromTranslate(-patch.left(), -patch.top()));
+    ink.setFont(painter->font());
+    ink.setPen(Qt::white);
+    ink.drawText(baseline, line);
+    ink.end();
+    memo.Remember(key, *image, patch, before, footprint);
 }
 
 CSize CDC::GetTextExtent(const CString& text) const

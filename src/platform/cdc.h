@@ -15,6 +15,9 @@
 #include <memory>
 
 class QFont;
+class QFontMetrics;
+class QString;
+class QTransform;
 
 class QPaintDevice;
 class QPainter;
@@ -180,6 +183,8 @@ private:
     // The selected font at its device size.
     QFont DeviceFont() const;
     void EndPainting();
+    // Draws text turned by place through the memo of turned texts where the device is an image.
+    void DrawTurnedText(QPainter* painter, const QTransform& place, const QString& line, const QFontMetrics& metrics);
 
     std::unique_ptr<State> m_ownState;
     State* m_pState;

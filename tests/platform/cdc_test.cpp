@@ -3,12 +3,17 @@
 // the memory context copies its area back to its own place.
 
 #include "platform/cdc.h"
+#include "platform/codepage.h"
 #include "platform/my_mem_dc.h"
 
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace {
 
@@ -215,6 +220,76 @@ TEST(CDC, TextIsMeasuredAndBoxedByItsFormat)
     transparent.DrawText("K1", &box, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     transparent.DeleteDC();
     EXPECT_EQ(clear.Count(kRed), 0);
+}
+
+// Turned text as the toolkit draws it straight onto the image, for comparing.
+QImage ToolkitTurnedText(QImage image, const CFont& font, int escapement, QRgb colour, QPoint corner, const QString& text)
+{
+    const QFont face = font.ToQFont();
+    QPainter painter(&image);
+    QTransform place = QTransform::fromTranslate(corner.x(), corner.y());
+    place.rotate(-escapement / 10.0);
+    painter.setWorldTransform(place);
+    painter.setFont(face);
+    painter.setPen(QColor(colour));
+    painter.drawText(QPoint(0, QFontMetrics(face).ascent()), text);
+    return image;
+}
+
+QImage TurnedTextThroughDC(QImage image, const CFont& font, COLORREF colour, QPoint corner, const CString& text)
+{
+    CDC dc(&image);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(colour);
+    dc.SelectObject(const_cast<CFont*>(&font));
+    dc.TextOut(corner.x(), corner.y(), text);
+    dc.DeleteDC();
+    return image;
+}
+
+TEST(CDC, TurnedTextDrawnAgainGivesTheToolkitsOwnPixels)
+{
+    // A speckled background, so that every smoothed edge pixel blends with its own colour.
+    QImage speckled(160, 160, QImage::Format_RGB32);
+    std::mt19937 random(5);
+    for (int y = 0; y < speckled.height(); ++y)
+        for (int x = 0; x < speckled.width(); ++x)
+            speckled.setPixel(x, y, 0xff000000u | (random() & 0xffffffu));
+    struct Case {
+        int escapement;
+        COLORREF colour;
+        const char* text;
+    } cases[] = {{300, kRed, "K12+340"}, {-1237, RGB(20, 160, 90), "路线起点"}, {2700, kBlue, "ZH 1+005.2"}};
+    for (const Case& c : cases) {
+        CFont font;
+        font.CreateFont(-16, 0, c.escapement, c.escapement, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, "宋体");
+        const QPoint corner(60, 70);
+        const QRgb colour = qRgb(GetRValue(c.colour), GetGValue(c.colour), GetBValue(c.colour));
+        const QImage expected = ToolkitTurnedText(speckled, font, c.escapement, colour, corner, ToQString(c.text));
+        ASSERT_NE(expected, speckled);
+        // The first drawing is the toolkit's; the second is written back from the first.
+        EXPECT_EQ(TurnedTextThroughDC(speckled, font, c.colour, corner, c.text), expected) << c.text;
+        EXPECT_EQ(TurnedTextThroughDC(speckled, font, c.colour, corner, c.text), expected) << c.text;
+        // Something drawn under the text since: blended with what lies there now.
+        QImage crossed = speckled;
+        QPainter(&crossed).fillRect(QRect(0, 60, 160, 30), Qt::white);
+        EXPECT_EQ(TurnedTextThroughDC(crossed, font, c.colour, corner, c.text),
+                  ToolkitTurnedText(crossed, font, c.escapement, colour, corner, ToQString(c.text)))
+            << c.text;
+    }
+}
+
+TEST(CDC, TurnedTextWithItsCornerOutsideIsDrawnWhereItReachesIn)
+{
+    DrawingSurface surface(120, 80);
+    CFont font;
+    // Turned a quarter counter-clockwise, it runs up from a corner below the image.
+    font.CreateFont(-16, 0, 900, 900, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, "宋体");
+    const QPoint corner(50, 100);
+    const QImage expected = ToolkitTurnedText(surface.Image(), font, 900, qRgb(0, 0, 0), corner, "K123+456.78");
+    const QImage drawn = TurnedTextThroughDC(surface.Image(), font, RGB(0, 0, 0), corner, "K123+456.78");
+    EXPECT_NE(drawn, surface.Image()) << "the characters reaching into the image are drawn";
+    EXPECT_EQ(drawn, expected);
 }
 
 TEST(CDC, SystemColoursAreFixed)
