@@ -128,7 +128,7 @@ private:
     // is open, joined to the stroke when it starts where the stroke ends.
     void Segment(double x1, double y1, double x2, double y2);
     // The chords and pieces of a polyline go to the device as few strokes, not one call each.
-    void BeginStroke() { m_bStroke = true; }
+    void BeginStroke();
     void EndStroke();
     void FlushStroke();
     void Circle(int x, int y, int r) { m_dc->Ellipse(x - r, y - r, x + r, y + r); }
@@ -161,6 +161,11 @@ private:
     CFont* m_pFont = nullptr;
     bool m_bStroke = false;
     std::vector<CPoint> m_stroke;
+    // One device pixel in logical units.
+    double m_dPixel = 1.0;
+    // Pieces of a stroke shorter than this are merged into the next: a wide pen's stroker spends
+    // most of a paint on the round joins of arc chords shorter than a pixel, which show nothing.
+    double m_dMergeBelow = 0.0;
 };
 
 void EntityPainter::Paint()
@@ -222,6 +227,9 @@ void EntityPainter::SetUpArea()
                      static_cast<double>(client.right), static_cast<double>(client.bottom)}
                     .Inflated(margin, margin);
     m_wide = m_visible.Inflated(m_visible.right - m_visible.left, m_visible.bottom - m_visible.top);
+    CPoint pixels[2] = {CPoint(0, 0), CPoint(1000, 0)};
+    m_dc->DPtoLP(pixels, 2);
+    m_dPixel = std::abs(pixels[1].x - pixels[0].x) / 1000.0;
 }
 
 void EntityPainter::CreateFonts()
@@ -323,7 +331,18 @@ void EntityPainter::Segment(double x1, double y1, double x2, double y2)
         FlushStroke();
         m_stroke.push_back(from);
     }
-    m_stroke.push_back(to);
+    const size_t n = m_stroke.size();
+    if (n >= 2 && std::hypot(m_stroke[n - 1].x - m_stroke[n - 2].x, m_stroke[n - 1].y - m_stroke[n - 2].y) < m_dMergeBelow)
+        m_stroke.back() = to;
+    else
+        m_stroke.push_back(to);
+}
+
+void EntityPainter::BeginStroke()
+{
+    m_bStroke = true;
+    const CPen* pen = m_dc->GetCurrentPen();
+    m_dMergeBelow = pen && pen->GetWidth() > 1 ? m_dPixel : 0.0;
 }
 
 void EntityPainter::FlushStroke()

@@ -296,6 +296,38 @@ TEST_F(DrawingPainterTest, HiddenLayersAndUntrimmedSlotsDrawNothing)
     EXPECT_EQ(dc.Texts().size(), 1u); // the scale read-out alone
 }
 
+TEST_F(DrawingPainterTest, APaintAfterAResizeFillsTheWholeNewWindow)
+{
+    View().NewDrawing(1);
+    View().AddLine("线", 30, 0, 30, 300);
+    const auto paint = [this] {
+        QImage image(View().width(), View().height(), QImage::Format_RGB32);
+        image.setDotsPerMeterX(3780);
+        image.setDotsPerMeterY(3780);
+        image.fill(Qt::gray);
+        CDC dc(&image);
+        View().OnDraw(&dc);
+        dc.DeleteDC();
+        return image;
+    };
+    paint();
+    View().resize(1100, 700);
+    const QImage image = paint();
+    // Where the kept picture did not reach before, the view is white and shows the line.
+    // Logical units of 0.1 mm with y up, on an image of 96 dots an inch.
+    const CPoint logical = Screen(30, 260);
+    const QPoint far(qRound(logical.x * 96 / 254.0), qRound(-logical.y * 96 / 254.0));
+    ASSERT_GT(far.x(), 800);
+    ASSERT_LT(far.x(), 1100);
+    ASSERT_LT(far.y(), 600);
+    bool lineShown = false;
+    for (int dy = -2; dy <= 2; ++dy)
+        lineShown = lineShown || image.pixelColor(far.x(), far.y() + dy).lightness() < 128;
+    EXPECT_TRUE(lineShown);
+    EXPECT_EQ(image.pixelColor(1050, 650), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(far.x(), 650), QColor(Qt::white));
+}
+
 TEST_F(DrawingPainterTest, ScaleReadOutShowsDecimalsBelowTenAndTheEllipseScaleOfTraverses)
 {
     struct Case {
