@@ -34,7 +34,7 @@ constexpr int kTipDelayMs = 50;
 constexpr int kTipShowMs = 30000;
 constexpr int kTipWidth = 250;
 
-struct ControlSpec {
+struct ControlEntry {
     const char* caption;
     UINT id;
     const char* icon;
@@ -42,7 +42,7 @@ struct ControlSpec {
 };
 
 // The buttons in their order along the row; the find box stands between the last two.
-const ControlSpec kButtons[] = {
+const ControlEntry kButtons[] = {
     {"设置", CDrawView::ID_DRAW_SETTINGS, "draw_settings", "图形设置"},
     {"全显", CDrawView::ID_DRAW_ZOOM_ALL, "draw_zoom_all", "显示全部图形"},
     {"窗显", CDrawView::ID_DRAW_ZOOM_WINDOW, "draw_zoom_window", "按住鼠标左键拖动一个窗口放大图形"},
@@ -85,18 +85,18 @@ void CDrawView::OnInitialUpdate()
     m_edReason->hide();
 
     int tool = 0;
-    for (const ControlSpec& spec : kButtons) {
-        auto* action = new QAction(ToQString(CString(spec.caption)), this);
-        const UINT id = spec.id;
+    for (const ControlEntry& entry : kButtons) {
+        auto* action = new QAction(ToQString(CString(entry.caption)), this);
+        const UINT id = entry.id;
         QObject::connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
         m_actions[id] = action;
 
-        auto* button = new QPushButton(ToQString(CString(spec.caption)), this);
-        button->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(spec.icon))));
+        auto* button = new QPushButton(ToQString(CString(entry.caption)), this);
+        button->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(entry.icon))));
         button->setFocusPolicy(Qt::NoFocus);
         QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
-        if (spec.tip)
-            SetControlTip(button, spec.tip);
+        if (entry.tip)
+            SetControlTip(button, entry.tip);
         if (id == ID_DRAW_FIND) {
             // The find box comes before its button.
             m_cbFind = new QComboBox(this);

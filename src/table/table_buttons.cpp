@@ -100,20 +100,20 @@ void CTableView::OnInitialUpdate()
 void CTableView::CreateButtonRow()
 {
     for (int i = 0; i < ButtonCount; ++i) {
-        const TableButton& spec = kTableButtons[i];
-        auto* button = new QPushButton(ToQString(spec.text), this);
-        SetDlgCtrlID(button, static_cast<int>(spec.id));
+        const TableButton& entry = kTableButtons[i];
+        auto* button = new QPushButton(ToQString(entry.text), this);
+        SetDlgCtrlID(button, static_cast<int>(entry.id));
         button->setGeometry(2 + kButtonStep * i, 2, kButtonWidth, kButtonHeight);
-        button->setIcon(ToolbarIcon(spec.icon, kButtonIconSize));
+        button->setIcon(ToolbarIcon(entry.icon, kButtonIconSize));
         button->setIconSize(QSize(kButtonIconSize, kButtonIconSize));
         button->setFocusPolicy(Qt::NoFocus);
-        button->setEnabled(spec.enabled);
-        button->setVisible(spec.shown);
-        if (spec.tip) {
-            button->setToolTip(ToolTipHtml(spec.tip));
+        button->setEnabled(entry.enabled);
+        button->setVisible(entry.shown);
+        if (entry.tip) {
+            button->setToolTip(ToolTipHtml(entry.tip));
             button->setToolTipDuration(kButtonTipShowMs);
         }
-        connect(button, &QPushButton::clicked, this, [this, id = spec.id] { OnCommand(id); });
+        connect(button, &QPushButton::clicked, this, [this, id = entry.id] { OnCommand(id); });
         m_pButtons[i] = button;
     }
     ApplyGraphicsButtons();
