@@ -10,6 +10,7 @@
 #include "geometry/number_text.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -124,14 +125,13 @@ void CDataView::ShowEdgeLines(int leftSide, int index)
     CStringArray rows;
     if (const CDlBx* edge = EdgeLineOf(line, leftSide, index))
         SplitString(edge->m_strInput, rows, '|');
-    SizeGridRows(m_List, rows.GetSize());
     CStringArray cells;
-    for (int r = 0; r < rows.GetSize(); ++r) {
+    m_List.SetRows(rows.GetSize(), [&](int r, CStringArray& texts) {
         SplitString(rows[r], cells, ',');
         const int shown = std::min(cells.GetSize(), kEdgeLineCells);
         for (int k = 0; k < shown; ++k)
-            m_List.SetCellText(r, k + 1, cells[k]);
-    }
+            texts[k + 1] = std::move(cells[k]);
+    });
 }
 
 int CDataView::StoreEdgeLines(int leftSide, int index)
@@ -208,19 +208,18 @@ void CDataView::ShowCrossfall()
 
     const PlateRowColumns plates(line);
     CArray<CPmZdView::CLkHpData>& rows = line.m_arrHpData;
-    SizeGridRows(m_List, rows.GetSize());
-    for (int r = 0; r < rows.GetSize(); ++r) {
+    m_List.SetRows(rows.GetSize(), [&](int r, CStringArray& texts) {
         CPmZdView::CLkHpData& row = rows[r];
         plates.Fit(row);
-        m_List.SetCellText(r, 1, row.m_strStation);
-        m_List.SetCellText(r, 2, row.m_strTransition);
+        texts[1] = row.m_strStation;
+        texts[2] = row.m_strTransition;
         for (int j = 0; j < row.m_arrLeft.GetSize(); ++j)
-            m_List.SetCellText(r, plates.LeftColumn(j), row.m_arrLeft[j].m_strText);
+            texts[plates.LeftColumn(j)] = row.m_arrLeft[j].m_strText;
         for (int j = 0; j < row.m_arrRight.GetSize(); ++j)
-            m_List.SetCellText(r, plates.RightColumn(j), row.m_arrRight[j].m_strText);
+            texts[plates.RightColumn(j)] = row.m_arrRight[j].m_strText;
         if (track)
-            m_List.SetCellText(r, plates.CircleColumn(), row.m_strCircleImprovement);
-    }
+            texts[plates.CircleColumn()] = row.m_strCircleImprovement;
+    });
 }
 
 int CDataView::StoreCrossfall()

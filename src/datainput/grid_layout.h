@@ -35,9 +35,8 @@ CString RecordNumberText(double value);
 template <class T, std::size_t N>
 void ShowRows(CListEx& grid, const CArray<T>& list, CString T::*const (&fields)[N])
 {
-    const int n = list.GetSize();
-    SizeGridRows(grid, n);
-    for (int r = 0; r < n; ++r)
+    grid.SetRows(list.GetSize(), [&](int r, CStringArray& texts) {
         for (std::size_t i = 0; i < N; ++i)
-            grid.SetCellText(r, static_cast<int>(i) + 1, list[r].*fields[i]);
+            texts[static_cast<int>(i) + 1] = list[r].*fields[i];
+    });
 }

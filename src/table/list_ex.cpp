@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 
 void CListEx::CColAttrib::AddMenuItem(int id, CString text)
 {
@@ -69,19 +70,23 @@ void CListEx::PreSubclassWindow()
     m_wndHeader.installEventFilter(this);
 }
 
-CString CListEx::GetCellText(int row, int col) const
+const CString& CListEx::GetCellText(int row, int col) const
 {
+    static const CString empty;
     if (row < 0 || row >= GetRowCount() || col < 0 || col >= m_nColCount)
-        return CString();
+        return empty;
     const CStringArray& texts = m_arrItems[row].m_arrText;
-    return col < texts.GetSize() ? texts[col] : CString();
+    return col < texts.GetSize() ? texts[col] : empty;
 }
 
 BOOL CListEx::SetCellText(int row, int col, CString text)
 {
     if (row < 0 || row >= GetRowCount() || col < 0 || col >= m_nColCount)
         return FALSE;
-    m_arrItems[row].m_arrText.SetAtGrow(col, text);
+    CStringArray& texts = m_arrItems[row].m_arrText;
+    if (col >= texts.GetSize())
+        texts.SetSize(col + 1);
+    texts[col] = std::move(text);
     Invalidate();
     return TRUE;
 }
@@ -568,18 +573,13 @@ CString CListEx::GetTableText(char rowSep, char cellSep)
     KeepOneBlankRow();
     const int rows = m_bFixedRows ? GetRowCount() : GetRowCount() - 1;
     const int columns = GetColumnCount();
-    static const CString empty;
-    const auto cell = [this](int row, int col) -> const CString& {
-        const CStringArray& texts = m_arrItems[row].m_arrText;
-        return col < texts.GetSize() ? texts[col] : empty;
-    };
     // The text is sized from its first rows, so that a large table is rarely copied again as
     // it grows, and the cells are read only once.
     const int sampled = std::min(rows, 64);
     size_t sampleLength = 0;
     for (int row = 0; row < sampled; ++row)
         for (int col = 1; col < columns; ++col)
-            sampleLength += cell(row, col).GetLength() + 1;
+            sampleLength += GetCellText(row, col).GetLength() + 1;
     std::string text;
     if (sampled > 0)
         text.reserve(sampleLength / sampled * rows * 9 / 8 + 64);
@@ -589,7 +589,7 @@ CString CListEx::GetTableText(char rowSep, char cellSep)
         for (int col = 1; col < columns; ++col) {
             if (col > 1)
                 text += cellSep;
-            text += cell(row, col).str();
+            text += GetCellText(row, col).str();
         }
     }
     return CString(std::move(text));

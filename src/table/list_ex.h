@@ -23,6 +23,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
+
 class CDC;
 class QKeyEvent;
 class QMouseEvent;
@@ -104,9 +106,22 @@ public:
 
     // Rows and cells.
     int GetRowCount() const { return m_arrItems.GetSize(); }
-    CString GetCellText(int row, int col) const;
+    // Valid until the grid's rows change; an empty text outside the grid.
+    const CString& GetCellText(int row, int col) const;
     // Sends no notice and takes no undo snapshot: callers acting for the user do both.
     BOOL SetCellText(int row, int col, CString text);
+    // Replaces the rows: count rows whose texts, as wide as the grid, fill(row, texts) writes,
+    // then the blank row of a growing grid; one repaint for all, no notice, no undo snapshot.
+    template <class Fill>
+    void SetRows(int count, Fill&& fill)
+    {
+        count = std::max(count, 0);
+        SetRowCount(0);
+        SetRowCount(count + (m_bFixedRows ? 0 : 1));
+        for (int row = 0; row < count; ++row)
+            fill(row, m_arrItems[row].m_arrText);
+        Invalidate();
+    }
     CString GetCellHint(int row, int col) const;
     BOOL SetCellHint(int row, int col, CString hint);
     void SetRowCount(int n);

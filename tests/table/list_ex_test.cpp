@@ -144,6 +144,26 @@ TEST_F(ListExTest, RowsAndCells)
     EXPECT_EQ(m_grid.GetRowCount(), 0);
 }
 
+TEST_F(ListExTest, WholeRowsReplaceTheOldOnes)
+{
+    Fill({{"旧", "旧"}, {"旧", "旧"}, {"旧", "旧"}});
+    m_grid.SetCellHint(1, 1, "旧");
+    m_grid.SetRows(2, [](int row, CStringArray& texts) {
+        ASSERT_EQ(texts.GetSize(), 3) << "as wide as the grid";
+        texts[row + 1] = row ? "b" : "a";
+    });
+    EXPECT_EQ(m_grid.GetRowCount(), 3) << "the rows and the blank row";
+    EXPECT_EQ(Column(1), (Texts{"a", "", ""}));
+    EXPECT_EQ(Column(2), (Texts{"", "b", ""}));
+    EXPECT_EQ(m_grid.GetCellHint(1, 1), CString()) << "the old rows went with their hints";
+
+    m_grid.m_bFixedRows = TRUE;
+    m_grid.SetRows(1, [](int, CStringArray& texts) { texts[1] = "x"; });
+    EXPECT_EQ(Column(1), (Texts{"x"})) << "fixed rows have no blank row";
+    m_grid.SetRows(-1, [](int, CStringArray&) { FAIL() << "no row to fill"; });
+    EXPECT_EQ(m_grid.GetRowCount(), 0);
+}
+
 TEST_F(ListExTest, HintsOfCellsAndColumns)
 {
     m_grid.m_arrColAttrib[1].m_strHint = "同上";
