@@ -5,6 +5,7 @@
 
 #include "app/data_view_font.h"
 #include "app/process_objects.h"
+#include "graphics/export_cad_set_dlg.h"
 #include "platform/cdc.h"
 #include "platform/codepage.h"
 #include "platform/window_message.h"
@@ -16,7 +17,8 @@
 
 #include <algorithm>
 
-CDrawView::CDrawView(QWidget* parent) : QWidget(parent)
+CDrawView::CDrawView(QWidget* parent)
+    : QWidget(parent), m_pExportCadDlg(std::make_unique<CExportCadSetDlg>(this, this))
 {
     m_fontButtons.CreateFont(g_nTextHeight, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, "宋体");
     SetDefaults();

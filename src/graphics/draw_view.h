@@ -19,11 +19,16 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+class CCadLink;
+class CCadOutput;
+struct CCadLayerStyle;
 class CCryptFile;
+class CExportCadSetDlg;
 class CDC;
 class CPen;
 struct CPrintInfo;
@@ -271,6 +276,8 @@ public:
     static CString SheetUnitName();
     // The drawing's scale is a positive number; else says so and returns FALSE.
     BOOL CheckDrawingScale() const;
+    // Why the drawing's scale cannot be used, "" when it can.
+    CString DrawingScaleProblem() const;
 
     void ExtendExtents(double x, double y);
     // Asks for one repaint of the drawing area; nothing while the view is not shown.
@@ -305,7 +312,14 @@ public:
     // name and coordinates (with the distance from the first point while measuring); nothing
     // found gives the cursor's coordinates and an empty square.
     CRect QueryPoint(int x, int y, CPtEx& point, CString& text);
-    BOOL ExportToFile(CString strPath);
+    // Writes the drawing as a DXF file through a temporary file, so that a failure leaves what
+    // the path held; FALSE with the reason when it failed.
+    BOOL ExportToFile(CString strPath, CString* pReason = nullptr);
+    // Sends the drawing into CAD through a connected link.
+    BOOL OutputDrawingToCad(CCadLink& link);
+    // The drawing's layers and entities at 1:1000 in CAD's axes (x east, y north, metres).
+    std::vector<CCadLayerStyle> CadLayers();
+    void OutputDrawing(CCadOutput& output);
 
     // Mouse tools. Points are client pixels; each handler turns them into logical units.
     void OnLButtonDown(UINT nFlags, CPoint point);
@@ -340,6 +354,8 @@ public:
     // Ctrl+Z: the first immediate command; TRUE when it ran without error.
     BOOL RunUndoCommand();
     void OnShowTable();
+    // Shows the window that sends the drawing to CAD, made on first use.
+    void OnOutputToCad();
     // The two drawing views change places in their pane.
     void SwapDrawingViews();
     // Double-clicks give the result pane the whole window, and again bring the layout back.
@@ -362,6 +378,26 @@ public:
     // Painting, on screen through an off-screen buffer, on a printer page directly.
     void OnDraw(CDC* pDC);
     void DrawEntities(CDC* pDC);
+    // Told the layer of what the painter draws next.
+    class CLayerObserver {
+    public:
+        virtual ~CLayerObserver() = default;
+        virtual void PenLayer(int layer) = 0;
+        // -1: texts follow the pen's layer again.
+        virtual void TextLayer(int layer) = 0;
+    };
+    // What the printer draws of ellipses, detail and control points, station marks and
+    // dimensions, on a printing context, at the view's factor and origin.
+    void DrawSymbols(CDC* pDC, CLayerObserver* observer);
+    // The layers control points are drawn on, added when missing.
+    struct CControlPointLayers {
+        int ellipse;
+        int knownSymbol;
+        int otherSymbol;
+        int knownLabel;
+        int otherLabel;
+    };
+    CControlPointLayers ControlPointLayers();
     // One logical unit 0.1 mm, y up; returns the previous mapping mode.
     int SetMetricMapMode(CDC* pDC);
     // Logical position of a drawing point at the current view factor, saturated to int.
@@ -479,6 +515,8 @@ public:
     QPushButton* m_pFindButton = nullptr;
     // The print command received last.
     CPrintRequest m_lastPrint;
+    // The window that sends the drawing to CAD, made hidden with the view.
+    std::unique_ptr<CExportCadSetDlg> m_pExportCadDlg;
 
 protected:
     bool event(QEvent* event) override;

@@ -6,6 +6,7 @@
 #include "app/data_view_font.h"
 #include "app/main_frame.h"
 #include "app/process_objects.h"
+#include "graphics/export_cad_set_dlg.h"
 #include "geometry/plane_geometry.h"
 #include "platform/cdc.h"
 #include "platform/codepage.h"
@@ -241,12 +242,23 @@ void CDrawView::OnCommand(UINT id)
     case ID_DRAW_MODIFY:
         ShowModifyMenu();
         break;
+    case ID_DRAW_OUTPUT_CAD:
+        m_nTool = static_cast<int>(id);
+        OnOutputToCad();
+        break;
     default:
-        // Settings, the zoom tools and the CAD output become the current tool; the settings
-        // dialog and the output window come with their own commands.
+        // Settings and the zoom tools become the current tool; the settings dialog comes with
+        // its own command.
         m_nTool = static_cast<int>(id);
         break;
     }
+}
+
+void CDrawView::OnOutputToCad()
+{
+    // The hint names the scale the drawing has now.
+    m_pExportCadDlg->SetScaleHint(m_dScale);
+    m_pExportCadDlg->ShowFor(nullptr);
 }
 
 void CDrawView::OnShowTable()
@@ -365,7 +377,3 @@ int CDrawView::GetToolCommandKind() const
     return m_arrModifyCommands[index].m_nCommandKind;
 }
 
-BOOL CDrawView::ExportToFile(CString /*strPath*/)
-{
-    return TRUE;
-}

@@ -91,9 +91,12 @@ struct Direction {
 // One paint of the entity lists: the fonts, pens and rectangles it keeps while it runs.
 class EntityPainter {
 public:
-    EntityPainter(CDrawView& view, CDC* dc) : m_view(view), m_dc(dc), m_bPrinting(dc->IsPrinting()) {}
+    EntityPainter(CDrawView& view, CDC* dc, CDrawView::CLayerObserver* observer = nullptr)
+        : m_view(view), m_dc(dc), m_bPrinting(dc->IsPrinting()), m_pObserver(observer) {}
 
     void Paint();
+    // Ellipses, detail and control points, station marks and dimensions alone.
+    void PaintSymbols();
 
 private:
     void SetUpArea();
@@ -102,6 +105,8 @@ private:
     void DrawPolyLines();
     void DrawCircles();
     void DrawArcs();
+    // Ellipses, detail and control points, station marks and dimensions, in that order.
+    void DrawSymbolLists();
     void DrawEllipses();
     void DrawDetailPoints();
     void DrawControlPoints();
@@ -115,6 +120,9 @@ private:
     }
     COLORREF LayerColour(int layer) const { return AciToRgb(m_view.m_arrLayers[layer].m_nColor); }
     void UseLayerPen(int layer);
+    // Texts in the layer's colour until EndTextLayer.
+    void UseTextLayer(int layer);
+    void EndTextLayer();
     void UseFont(CFont* font);
     // The font of height h along the azimuth; rebuilt only when the turn or height moved more
     // than the tolerances.
@@ -138,9 +146,18 @@ private:
     void ArcChords(double cx, double cy, double r, double a0, double a1, bool counterClockwise);
     void Logical(const CPtEx& pt, double* x, double* y) const { m_view.WorldToLogical(pt, x, y); }
 
+    // Prepares the context for the entity lists and undoes it after.
+    void Begin();
+    void End();
+
     CDrawView& m_view;
     CDC* m_dc;
     const bool m_bPrinting;
+    CDrawView::CLayerObserver* m_pObserver;
+    int m_nOldMapMode = 0;
+    CPen* m_pOldPen = nullptr;
+    CFont* m_pOldFont = nullptr;
+    CGdiObject* m_pOldBrush = nullptr;
     double m_k = 1.0;
     Area m_visible;
     Area m_wide;
@@ -168,7 +185,7 @@ private:
     double m_dMergeBelow = 0.0;
 };
 
-void EntityPainter::Paint()
+void EntityPainter::Begin()
 {
     // Step 2: the factor, transparent text.
     if (m_bPrinting) {
@@ -178,27 +195,55 @@ void EntityPainter::Paint()
     m_dc->SetBkMode(TRANSPARENT);
 
     // Step 3.
-    int oldMapMode = 0;
     if (m_bPrinting) {
-        oldMapMode = m_dc->SetMapMode(MM_LOMETRIC);
+        m_nOldMapMode = m_dc->SetMapMode(MM_LOMETRIC);
     } else {
-        oldMapMode = m_view.SetMetricMapMode(m_dc);
+        m_nOldMapMode = m_view.SetMetricMapMode(m_dc);
         m_view.DrawMarkFlag(m_dc);
     }
     SetUpArea();
 
     // Step 4.
     m_penBlack.CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
-    CPen* oldPen = m_dc->SelectObject(&m_penBlack);
+    m_pOldPen = m_dc->SelectObject(&m_penBlack);
     CreateFonts();
-    CFont* oldFont = m_dc->SelectObject(&m_fontUpright[0]);
+    m_pOldFont = m_dc->SelectObject(&m_fontUpright[0]);
     m_pFont = &m_fontUpright[0];
-    CGdiObject* oldBrush = m_dc->SelectStockObject(HOLLOW_BRUSH);
+    m_pOldBrush = m_dc->SelectStockObject(HOLLOW_BRUSH);
+}
 
+void EntityPainter::End()
+{
+    // Step 17.
+    m_dc->SetMapMode(m_nOldMapMode);
+    m_dc->SelectObject(m_pOldBrush);
+    m_dc->SelectObject(m_pOldPen);
+    m_dc->SelectObject(m_pOldFont);
+}
+
+void EntityPainter::Paint()
+{
+    Begin();
     DrawLines();
     DrawPolyLines();
     DrawCircles();
     DrawArcs();
+    DrawSymbolLists();
+    DrawTexts();
+    if (!m_bPrinting)
+        m_view.DrawScaleText(m_dc);
+    End();
+}
+
+void EntityPainter::PaintSymbols()
+{
+    Begin();
+    DrawSymbolLists();
+    End();
+}
+
+void EntityPainter::DrawSymbolLists()
+{
     DrawEllipses();
     DrawDetailPoints();
     DrawControlPoints();
@@ -206,15 +251,6 @@ void EntityPainter::Paint()
         UseFont(&m_fontUpright[0]);
     DrawStationMarks();
     DrawDimensions();
-    DrawTexts();
-    if (!m_bPrinting)
-        m_view.DrawScaleText(m_dc);
-
-    // Step 17.
-    m_dc->SetMapMode(oldMapMode);
-    m_dc->SelectObject(oldBrush);
-    m_dc->SelectObject(oldPen);
-    m_dc->SelectObject(oldFont);
 }
 
 void EntityPainter::SetUpArea()
@@ -267,6 +303,22 @@ void EntityPainter::UseLayerPen(int layer)
     m_view.SelectLayerPen(layer, &m_penLayer);
     m_dc->SelectObject(&m_penLayer);
     m_nPenLayer = layer;
+    if (m_pObserver)
+        m_pObserver->PenLayer(layer);
+}
+
+void EntityPainter::UseTextLayer(int layer)
+{
+    m_dc->SetTextColor(LayerColour(layer));
+    if (m_pObserver)
+        m_pObserver->TextLayer(layer);
+}
+
+void EntityPainter::EndTextLayer()
+{
+    m_dc->SetTextColor(RGB(0, 0, 0));
+    if (m_pObserver)
+        m_pObserver->TextLayer(-1);
 }
 
 void EntityPainter::UseFont(CFont* font)
@@ -586,11 +638,12 @@ void EntityPainter::DrawControlPoints()
     CDrawView& v = m_view;
     if (v.m_arrControlPoints.IsEmpty())
         return;
-    const int ellipseLayer = v.FindOrAddLayer("点位误差椭圆", 1);
-    const int knownSymbol = v.FindOrAddLayer("已知点符号", 1);
-    const int otherSymbol = v.FindOrAddLayer("未知点符号", 1);
-    const int knownLabel = v.FindOrAddLayer("已知点", 1);
-    const int otherLabel = v.FindOrAddLayer("未知点", 1);
+    const CDrawView::CControlPointLayers layers = v.ControlPointLayers();
+    const int ellipseLayer = layers.ellipse;
+    const int knownSymbol = layers.knownSymbol;
+    const int otherSymbol = layers.otherSymbol;
+    const int knownLabel = layers.knownLabel;
+    const int otherLabel = layers.otherLabel;
     const double f = (m_bPrinting ? 10.0 : m_k) / v.m_dEllipseScale;
     const UINT centred = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP;
     const int h = m_h;
@@ -643,7 +696,7 @@ void EntityPainter::DrawControlPoints()
         if (!LayerShown(labelLayer))
             continue;
         const COLORREF colour = LayerColour(labelLayer);
-        m_dc->SetTextColor(colour);
+        UseTextLayer(labelLayer);
         m_dc->SetPixel(x, y, colour);
         const int w = std::max(8, point.m_strName.GetLength() + 2) * m_cw;
         const int xl = x + h / 2;
@@ -661,7 +714,7 @@ void EntityPainter::DrawControlPoints()
                 m_dc->DrawText(point.m_strLabel, &box, centred);
             }
         }
-        m_dc->SetTextColor(RGB(0, 0, 0));
+        EndTextLayer();
     }
 }
 
@@ -1023,6 +1076,18 @@ void CDrawView::DrawEntities(CDC* pDC)
         m_bFindListFilled = true;
     }
     EntityPainter(*this, pDC).Paint();
+}
+
+CDrawView::CControlPointLayers CDrawView::ControlPointLayers()
+{
+    return CControlPointLayers{FindOrAddLayer("点位误差椭圆", 1), FindOrAddLayer("已知点符号", 1),
+                               FindOrAddLayer("未知点符号", 1), FindOrAddLayer("已知点", 1),
+                               FindOrAddLayer("未知点", 1)};
+}
+
+void CDrawView::DrawSymbols(CDC* pDC, CLayerObserver* observer)
+{
+    EntityPainter(*this, pDC, observer).PaintSymbols();
 }
 
 void CDrawView::OnDraw(CDC* pDC)

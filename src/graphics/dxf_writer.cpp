@@ -5,6 +5,7 @@
 #include "platform/safe_file_save.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 void CDxfWriter::SetInsertionForm(const CDxfDrawing& file)
@@ -129,7 +130,9 @@ void CDxfWriter::BeginEntity(const char* type, const CString& layer, const char*
         Group(100, subclass);
 }
 
-void CDxfWriter::BeginDrawing(const std::vector<CDxfLayer>& layers)
+void CDxfWriter::BeginDrawing(const std::vector<CDxfLayer>& layers,
+                              const std::vector<CDxfLineType>& lineTypes,
+                              const std::vector<CString>& layerLineTypes)
 {
     m_handles = false;
     m_subclassMarkers = false;
@@ -148,7 +151,7 @@ void CDxfWriter::BeginDrawing(const std::vector<CDxfLayer>& layers)
     Group(2, "TABLES");
     Group(0, "TABLE");
     Group(2, "LTYPE");
-    Group(70, 1);
+    Group(70, 1 + static_cast<int>(lineTypes.size()));
     Group(0, "LTYPE");
     Group(2, "CONTINUOUS");
     Group(70, 0);
@@ -156,6 +159,20 @@ void CDxfWriter::BeginDrawing(const std::vector<CDxfLayer>& layers)
     Group(72, 65);
     Group(73, 0);
     Group(40, 0.0);
+    for (const CDxfLineType& type : lineTypes) {
+        Group(0, "LTYPE");
+        TextGroup(2, type.name);
+        Group(70, 0);
+        TextGroup(3, type.description);
+        Group(72, 65);
+        Group(73, static_cast<int>(type.pattern.size()));
+        double length = 0.0;
+        for (const double element : type.pattern)
+            length += std::abs(element);
+        Group(40, length);
+        for (const double element : type.pattern)
+            Group(49, element);
+    }
     Group(0, "ENDTAB");
 
     bool hasZero = false;
@@ -166,8 +183,8 @@ void CDxfWriter::BeginDrawing(const std::vector<CDxfLayer>& layers)
     Group(70, static_cast<int>(layers.size()) + (hasZero ? 0 : 1));
     if (!hasZero)
         Layer(CDxfLayer{"0", 7, true, false});
-    for (const CDxfLayer& layer : layers)
-        Layer(layer);
+    for (std::size_t i = 0; i < layers.size(); ++i)
+        Layer(layers[i], i < layerLineTypes.size() ? layerLineTypes[i] : CString());
     Group(0, "ENDTAB");
 
     // Chinese texts need the big font beside the standard shapes.
@@ -200,7 +217,7 @@ void CDxfWriter::EndDrawing()
     Group(0, "EOF");
 }
 
-void CDxfWriter::Layer(const CDxfLayer& layer)
+void CDxfWriter::Layer(const CDxfLayer& layer, const CString& lineType)
 {
     Group(0, "LAYER");
     Handle(m_layerOwner);
@@ -212,7 +229,7 @@ void CDxfWriter::Layer(const CDxfLayer& layer)
     Group(70, layer.frozen ? 1 : 0);
     const int colour = layer.color > 0 && layer.color <= 255 ? layer.color : 7;
     Group(62, layer.on ? colour : -colour);
-    Group(6, "CONTINUOUS");
+    TextGroup(6, lineType.IsEmpty() ? CString("CONTINUOUS") : lineType);
 }
 
 void CDxfWriter::Line(const CString& layer, double x1, double y1, double z1, double x2, double y2,
@@ -261,8 +278,38 @@ void CDxfWriter::Text(const CString& layer, double x, double y, double z, double
         Group(100, "AcDbText");
 }
 
-void CDxfWriter::Polyline(const CString& layer, const CDxfVertex* vertices, std::size_t count,
-                          bool closed, bool is3d)
+void CDxfWriter::Text(const CString& layer, double x, double y, double height, double rotation,
+                      const CString& text, int horizontal, int vertical)
+{
+    if (horizontal == DXF_TEXT_LEFT && vertical == DXF_TEXT_BASELINE) {
+        Text(layer, x, y, 0.0, height, rotation, text);
+        return;
+    }
+    // CAD places a justified text by its alignment point and works the insertion point out
+    // itself; readers that ignore justification find the text there too.
+    BeginEntity("TEXT", layer, "AcDbText");
+    Coordinates(10, x, y, 0.0);
+    Group(40, height);
+    TextGroup(1, text);
+    if (rotation != 0.0)
+        Group(50, rotation);
+    if (horizontal != DXF_TEXT_LEFT)
+        Group(72, horizontal);
+    Coordinates(11, x, y, 0.0);
+    if (m_subclassMarkers)
+        Group(100, "AcDbText");
+    if (vertical != DXF_TEXT_BASELINE)
+        Group(73, vertical);
+}
+
+void CDxfWriter::WidePolyline(const CString& layer, const CDxfVertex* vertices, std::size_t count,
+                              bool closed, double width)
+{
+    PolylineOfWidth(layer, vertices, count, closed, false, width);
+}
+
+void CDxfWriter::PolylineOfWidth(const CString& layer, const CDxfVertex* vertices, std::size_t count,
+                                 bool closed, bool is3d, double width)
 {
     const double elevation = count > 0 && !is3d ? vertices[0].z : 0.0;
     if (m_subclassMarkers && !is3d) {
@@ -271,6 +318,8 @@ void CDxfWriter::Polyline(const CString& layer, const CDxfVertex* vertices, std:
         Group(70, closed ? 1 : 0);
         if (elevation != 0.0)
             Group(38, elevation);
+        if (width > 0.0)
+            Group(43, width);
         for (std::size_t i = 0; i < count; ++i) {
             Group(10, vertices[i].x);
             Group(20, vertices[i].y);
@@ -284,6 +333,10 @@ void CDxfWriter::Polyline(const CString& layer, const CDxfVertex* vertices, std:
     Group(66, 1);
     Coordinates(10, 0.0, 0.0, elevation);
     Group(70, (closed ? 1 : 0) | (is3d ? 8 : 0));
+    if (width > 0.0) {
+        Group(40, width);
+        Group(41, width);
+    }
     for (std::size_t i = 0; i < count; ++i) {
         Group(0, "VERTEX");
         Handle(polyline);

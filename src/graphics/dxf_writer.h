@@ -16,6 +16,24 @@ enum class DxfTextEncoding {
     Escaped, // other code pages: every character beyond ASCII as "\U+XXXX"
 };
 
+// A dashed line type: dash lengths positive, gaps negative, dots 0, in drawing units.
+struct CDxfLineType {
+    CString name;
+    CString description;
+    std::vector<double> pattern;
+};
+
+// Where a text stands about its alignment point (DXF groups 72 and 73).
+enum DxfTextJustify : int {
+    DXF_TEXT_LEFT = 0,
+    DXF_TEXT_CENTER = 1,
+    DXF_TEXT_RIGHT = 2,
+    DXF_TEXT_BASELINE = 0,
+    DXF_TEXT_BOTTOM = 1,
+    DXF_TEXT_MIDDLE = 2,
+    DXF_TEXT_TOP = 3,
+};
+
 // A handle as the file writes it: upper-case hexadecimal.
 CString DxfHandleText(unsigned long long handle);
 // Saves bytes to the path through a temporary file beside it; the reason when that fails.
@@ -33,11 +51,15 @@ public:
     void SetNextHandle(unsigned long long handle) { m_nextHandle = handle; }
 
     // A whole R12 drawing: header, tables with these layers (layer "0" added when missing),
-    // empty blocks, and the ENTITIES section opened. EndDrawing closes it.
-    void BeginDrawing(const std::vector<CDxfLayer>& layers);
+    // empty blocks, and the ENTITIES section opened. EndDrawing closes it. Layer i draws with
+    // the line type layerLineTypes[i] when that is given and not empty, else CONTINUOUS;
+    // lineTypes are those named besides CONTINUOUS.
+    void BeginDrawing(const std::vector<CDxfLayer>& layers,
+                      const std::vector<CDxfLineType>& lineTypes = {},
+                      const std::vector<CString>& layerLineTypes = {});
     void EndDrawing();
 
-    void Layer(const CDxfLayer& layer);
+    void Layer(const CDxfLayer& layer, const CString& lineType = CString());
     void Line(const CString& layer, double x1, double y1, double z1, double x2, double y2,
               double z2);
     void Circle(const CString& layer, double x, double y, double z, double radius);
@@ -48,9 +70,18 @@ public:
     // A single-line text; rotation in degrees.
     void Text(const CString& layer, double x, double y, double z, double height, double rotation,
               const CString& text);
+    // A text standing about (x, y) as the two justifications say.
+    void Text(const CString& layer, double x, double y, double height, double rotation,
+              const CString& text, int horizontal, int vertical);
     // Vertices with the bulges of their segments; a 2-D one at the first vertex's z.
     void Polyline(const CString& layer, const CDxfVertex* vertices, std::size_t count, bool closed,
-                  bool is3d);
+                  bool is3d)
+    {
+        PolylineOfWidth(layer, vertices, count, closed, is3d, 0.0);
+    }
+    // A 2-D polyline drawn with a constant width (R12 has no line weights).
+    void WidePolyline(const CString& layer, const CDxfVertex* vertices, std::size_t count,
+                      bool closed, double width);
     // Any entity of the kinds above; multi-line texts, splines and block references are left out.
     void Entity(const CDxfEntity& entity);
 
@@ -71,6 +102,8 @@ private:
     void BeginEntity(const char* type, const CString& layer, const char* subclass);
     void Handle(const CString& owner);
     void End();
+    void PolylineOfWidth(const CString& layer, const CDxfVertex* vertices, std::size_t count,
+                         bool closed, bool is3d, double width);
 
     std::string m_out;
     bool m_handles = false;

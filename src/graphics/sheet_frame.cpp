@@ -267,12 +267,20 @@ private:
 
 } // namespace
 
-BOOL CDrawView::CheckDrawingScale() const
+CString CDrawView::DrawingScaleProblem() const
 {
     // A scale of 0 left by a generator or an old file would divide by zero.
     if (std::isfinite(m_dScale) && m_dScale > 0.0)
+        return CString();
+    return "图形比例无效，比例须为正数。请在图形设置中修改比例。";
+}
+
+BOOL CDrawView::CheckDrawingScale() const
+{
+    const CString problem = DrawingScaleProblem();
+    if (problem.IsEmpty())
         return TRUE;
-    AfxMessageBox("图形比例无效，比例须为正数。请在图形设置中修改比例。");
+    AfxMessageBox(problem);
     return FALSE;
 }
 

@@ -157,6 +157,9 @@ BOOL CTableView::OnButtonCommand(UINT id)
     case IDC_EXPORT_EXCEL:
         StartOfficeExport(OFFICE_EXCEL);
         return TRUE;
+    case IDC_EXPORT_CAD:
+        OnExportCad();
+        return TRUE;
     case IDC_GRAPHICS:
         OnShowPlanDrawing();
         return TRUE;

@@ -252,6 +252,13 @@ public:
     void OnShowSectionDrawing();
     void OnUploadToTotalStation();
     void OnRealTimeStakeout();
+    // CAD: the drawing-output window for this table.
+    void OnExportCad();
+    // The table's ruling and cell texts as printed, one unit a printed millimetre: into a DXF
+    // file (FALSE with the reason when it could not be written) or into CAD through a connected
+    // link.
+    BOOL OutputTableToDxf(CString path, CString* reason = nullptr);
+    BOOL OutputTableToCad(CCadLink& link);
     // WORD and EXCEL: asks for the file and opens the progress dialog on the table shown.
     void StartOfficeExport(int target);
     // The progress dialog's buttons: 2025 exports the table shown, 2026 finishes.
