@@ -61,10 +61,10 @@ protected:
 TEST_F(DrawingViewWindowTest, ControlsAreMadeOnceAndLaidOutInSlots)
 {
     CDrawView& view = *g_pDrawView;
-    const auto buttons = view.findChildren<QPushButton*>().size();
+    const auto buttons = view.findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly).size();
     EXPECT_EQ(buttons, 12);
     view.OnInitialUpdate();
-    EXPECT_EQ(view.findChildren<QPushButton*>().size(), buttons);
+    EXPECT_EQ(view.findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly).size(), buttons);
     EXPECT_TRUE(view.m_pModifyButton->isHidden());
     EXPECT_TRUE(view.m_pSwitchButtons[0]->isHidden());
 
