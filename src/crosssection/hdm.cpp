@@ -71,3 +71,24 @@ CHdm::CMbData* CHdm::FindTemplate(CString text)
             return &m_arMbLib[i];
     return nullptr;
 }
+
+int CHdm::ListTemplatesForTable(CString key, CStringArray& out)
+{
+    // The keys of the slopes beyond the ditch also hold "TBP" or "WBP": they are tried first.
+    static const char* const kKinds[][2] = {
+        {"GWTBP", "沟外填边坡"}, {"GWWBP", "沟外挖边坡"}, {"TBP", "填方边坡"}, {"WBP", "挖方边坡"},
+        {"BG", "边沟"},          {"PSG", "排水沟"},        {"JSG", "截水沟"},
+    };
+    CString kind = key;
+    for (const auto& [part, name] : kKinds) {
+        if (key.Find(part, 1) >= 0) {
+            kind = name;
+            break;
+        }
+    }
+    out.RemoveAll();
+    for (int i = 0; i < m_arMbLib.GetSize(); ++i)
+        if (m_arMbLib[i].m_strType == kind)
+            out.Add("[" + m_arMbLib[i].m_strName + "]");
+    return 1;
+}

@@ -9,6 +9,7 @@
 
 #include "platform/carray.h"
 #include "platform/cstring.h"
+#include "platform/cstringarray.h"
 
 class CHdm {
 public:
@@ -68,6 +69,13 @@ public:
     // The template table of a slope or ditch key ("HDM_LTBP" ... "HDM_RGWWBP") in m_arMb, -1 for
     // any other key.
     static int TemplateTableIndex(const CString& key);
+    // The library templates of the kind a table key names, each as "[" + name + "]" in library
+    // order; a key naming no kind is itself the kind. Returns 1.
+    int ListTemplatesForTable(CString key, CStringArray& out);
+    // Assist command of the ground-line and construction-line tables: fills their empty centre
+    // elevations from the rows' lines. Context the model, the key and the current row; an error
+    // text, empty on success.
+    static CString GetCentreElevations(void* context, CString key, int row);
     // The template library or the template table of a key: lines parsed into steps, stations
     // resolved, drain-ditch depths recomputed; the first fault in place of the drawing. 1 when
     // sound.

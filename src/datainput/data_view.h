@@ -57,6 +57,14 @@ public:
     enum {
         ID_JUNCTION_DIALOG = 2045,                 // "由对话框输入" of the junction data
         ID_INSERT_SUPERELEVATION_STATIONS = 2090,  // "插入车道超高特征桩"
+        ID_PICK_POLYLINE_FROM_CAD = 2032,          // "从CAD导入"
+        ID_LINE_DATA_DIALOG = 2124,                // slope and ditch lines
+        ID_FETCH_AUTO_CAP_DATA = 2125,             // "获取自动戴帽数据"
+        ID_FACE_WALL_DIALOG = 2127,
+        ID_DESIGN_LINE_DIALOG = 2128,
+        ID_FIT_CURRENT_DESIGN_LINES = 2129,        // "延伸/截断设计线"
+        ID_GROUND_LINE_DIALOG = 2134,
+        ID_CONSTRUCTION_LINE_DIALOG = 2135,
     };
 
     // An assist callback gets the entry's context, the key and the current row (-1 none), and
@@ -138,6 +146,29 @@ public:
     int StoreCrossfall();
     int StoreWidthTable();
     int StoreIntersections();
+
+    // Layouts of the cross-section kinds: ground lines by stake or by point, construction
+    // lines, the grid earthwork's boundary, templates, face walls, tables by stretch of line,
+    // edited design lines and sections.
+    void ShowGroundLines();
+    void ShowGroundLinePoints();
+    void ShowConstructionLinePoints(int n);
+    void ShowConstructionLineTable(int n);
+    void ShowEarthworkBoundary();
+    void ShowTemplateLibrary();
+    void ShowSlopeDitchTemplates();
+    void ShowFaceWallLibrary();
+    void ShowFaceWallSegments();
+    void ShowLeftOverfillWidths();
+    void ShowRightOverfillWidths();
+    void ShowLeftDitchLevels();
+    void ShowRightDitchLevels();
+    void ShowTroughDepth();
+    void ShowTopsoilStripping();
+    void ShowSoilRockRatios();
+    void ShowLandTakeWidening();
+    void ShowSectionDesignLines();
+    void ShowSectionEdits();
 
     // The stores of the whole-line kinds of this view.
     int StorePmzdPm();

@@ -54,8 +54,7 @@ protected:
     void LayOut(const char* key, std::initializer_list<const char*> headings,
                 const std::vector<std::vector<const char*>>& rows = {})
     {
-        m_view.ShowDataType("");
-        m_view.ShowDataType(key);
+        ShowWithoutItsColumns(key);
         CListEx& grid = m_view.m_List;
         int col = 1;
         for (const char* heading : headings)
@@ -65,6 +64,19 @@ protected:
             for (int c = 0; c < static_cast<int>(rows[r].size()); ++c)
                 grid.SetCellText(r, c + 1, rows[r][c]);
         m_view.MarkLaidOut();
+    }
+
+    // Shows a kind, then takes its data columns and rows away, so that a test lays the grid out
+    // itself.
+    void ShowWithoutItsColumns(const char* key)
+    {
+        m_view.ShowDataType("");
+        m_view.ShowDataType(key);
+        CListEx& grid = m_view.m_List;
+        grid.Reset();
+        grid.m_arrColAttrib.SetSize(1);
+        grid.InsertColumn(0, "序号", LVCFMT_LEFT, 40, 0);
+        grid.SetRowCount(1);
     }
 
     CVazaDoc m_doc;

@@ -50,7 +50,7 @@ TEST_F(DataViewForm, ButtonStepFollowsWidthAndVisibleButtons)
 
 TEST_F(DataViewForm, AssistCommandShowsItsButtonAtOnce)
 {
-    m_view.ShowDataType("HDM_DMX");
+    m_view.ShowDataType("");
     Place(3000, 300);
     int calls = 0;
     m_view.AddAssistCommand("获取中桩高程", &calls, 0, [](void* context, CString key, int row) {

@@ -116,8 +116,7 @@ TEST_F(DataViewProgram, SetoutAndGroundRowsAreStoredAndTheirSectionsNamedAtSave)
     EXPECT_EQ(g_pDlFyView->m_arYqx[1].m_str[1], "1800");
     EXPECT_EQ(g_pDlFyView->m_arYqx[1].m_str[6], "");
 
-    ShowLaidOut(view, "HDM_DMX2", {"中桩桩号", "中桩高程", "左侧平距", "左侧高程", "右侧平距", "右侧高程",
-                                   "左填挖类型", "右填挖类型", "左老路序号", "右老路序号"});
+    view.ShowDataType("HDM_DMX2");
     TypeCell(grid, 0, 1, "100");
     TypeCell(grid, 0, 3, "5");
     TypeCell(grid, 1, 3, "9");
@@ -141,6 +140,58 @@ TEST_F(DataViewProgram, SetoutAndGroundRowsAreStoredAndTheirSectionsNamedAtSave)
     Responder().ClearEvents();
     ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE));
     EXPECT_TRUE(Responder().Messages().empty());
+}
+
+TEST_F(DataViewProgram, PointTypedIntoAContinuationRowJoinsItsStake)
+{
+    ASSERT_TRUE(StartAndRefresh());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const CString path = FromQString(folder.filePath("ground.kvf"));
+    CDataView& view = *g_pDataView;
+    CListEx& grid = view.m_List;
+    CHdm& sections = *g_pHdm;
+    sections.m_nGroundOffsetType = 0;
+    sections.m_nGroundHeightType = 2;
+    const char* const stakes[3][4] = {
+        {"100", "50", "1;49", "1;49.5|2;49.8"},
+        {"120", "", "", ""},
+        {"140", "51", "3;50", ""},
+    };
+    for (const auto& texts : stakes) {
+        CHdm::CStrDmx stake;
+        stake.m_strStation = texts[0];
+        stake.m_strCenterElev = texts[1];
+        stake.m_strGroundL = texts[2];
+        stake.m_strGroundR = texts[3];
+        sections.m_arDmx.Add(stake);
+    }
+
+    view.ShowDataType("HDM_DMX2");
+    ASSERT_EQ(grid.GetRowCount(), 5);
+    EXPECT_FALSE(view.m_btnConvert.isVisibleTo(&view));
+    // Row 1 continues the first stake: its left point goes after that stake's first one.
+    TypeCell(grid, 1, 3, "2");
+    TypeCell(grid, 1, 4, "48.5");
+    ASSERT_EQ(sections.m_arDmx.GetSize(), 3);
+    EXPECT_EQ(sections.m_arDmx[0].m_strGroundL, "1;49|2;48.5");
+    EXPECT_EQ(sections.m_arDmx[0].m_strGroundR, "1;49.5|2;49.8");
+    EXPECT_EQ(sections.m_arDmx[2].m_strGroundL, "3;50");
+
+    view.ShowDataType("HDM_DMX");
+    EXPECT_EQ(grid.GetCellText(0, 3), "1;49|2;48.5");
+    EXPECT_TRUE(view.m_btnConvert.isVisibleTo(&view));
+    ASSERT_TRUE(Frame()->RunCommand(CDataView::IDC_COMPUTE));
+    ASSERT_EQ(sections.m_arDmx.GetSize(), 3);
+    EXPECT_EQ(sections.m_arDmx[0].m_strGroundL, "1;49|2;48.5");
+    EXPECT_EQ(sections.m_arDmx[1].m_strStation, "120");
+
+    Responder().ClearEvents();
+    Responder().AnswerFileDialog(path);
+    ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE));
+    EXPECT_EQ(Responder().Messages(), std::vector<CString>{CString("以下数据尚不能保存到项目文件：横断面及土石方量")});
+    const std::string file = ReadFileBytes(path);
+    EXPECT_NE(file.find(CString("--------横断面及土石方量--------").str() + "\r\n" + kSectionEndLine), std::string::npos);
 }
 
 TEST_F(DataViewProgram, TypedJunctionsAndChainBreaksAreSavedAsStored)

@@ -21,8 +21,7 @@ protected:
     // Shows a kind with columns 1..count, row r's cell c holding "<letter r><c>".
     void LayOutNumbered(const char* key, int count, int rows = 1)
     {
-        m_view.ShowDataType("");
-        m_view.ShowDataType(key);
+        ShowWithoutItsColumns(key);
         CListEx& grid = m_view.m_List;
         for (int col = 1; col <= count; ++col)
             grid.InsertColumn(col, "h", LVCFMT_LEFT, 60, col);
@@ -126,6 +125,7 @@ TEST_F(SectionStores, GroundLinesSingleRow)
 {
     m_sections.m_arDmx.SetSize(3);
     m_sections.m_arDmx[0].m_dStation = 1500.0;   // not a column: kept
+    m_sections.m_arDmx[2].m_strStation = "300";  // shown rows that are not blank
     LayOutNumbered("HDM_DMX", 8, 2);
     ASSERT_EQ(m_view.StoreGridToDoc(TRUE), 1);
     ASSERT_EQ(m_sections.m_arDmx.GetSize(), 2);
@@ -190,12 +190,13 @@ TEST_F(SectionStores, ConstructionLinesByTheirOwnForm)
     m_sections.m_arShgX.SetSize(1);
     CHdm::CShgX& line = m_sections.m_arShgX[0];
     line.m_arDmx.SetSize(1);
+    line.m_arDmx[0].m_strStation = "90";    // a shown row that is not blank
     line.m_arDmx[0].m_strFillCutL = "填";   // members 5-8 are not the construction line's
 
     // A number that names no line stores nothing.
     LayOutNumbered("HDM_FQSHGX1", 4);
     EXPECT_EQ(m_view.StoreGridToDoc(TRUE), 0);
-    EXPECT_EQ(line.m_arDmx[0].m_strStation, "");
+    EXPECT_EQ(line.m_arDmx[0].m_strStation, "90");
 
     LayOutNumbered("HDM_FQSHGX", 4);
     ASSERT_EQ(m_view.StoreGridToDoc(TRUE), 1);

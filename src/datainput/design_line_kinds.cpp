@@ -1,0 +1,80 @@
+// Tables that override what the cross-section design makes of single stakes: design, trough,
+// stripping and other lines typed per stake, and the areas, slope ends and land widths of
+// sections corrected by hand.
+
+#include "app/process_objects.h"
+#include "crosssection/hdm.h"
+#include "datainput/data_view.h"
+#include "datainput/grid_layout.h"
+#include "datainput/section_layout.h"
+
+void CDataView::ShowSectionDesignLines()
+{
+    const CString slopes = "输入格式：“坡度;高度或宽度|坡度;高度或宽度”，按右键由对话框输入或获取自动戴帽数据。";
+    const CString points = "输入格式：“平距;高程|平距;高程”，按右键由对话框输入或获取自动戴帽数据。";
+    std::vector<CGridColumn> columns = {
+        SectionColumn("中桩桩号", 75, 9, "输入或直接选择中桩桩号，以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号，"
+                 "该桩号必须已在“横断面地面线”数据中输入了地面线数据。", SectionGroundLineStations()),
+    };
+    for (const char* side : {"左", "右"}) {
+        const CString s = side;
+        columns.push_back(SectionColumn(s + "设计线", 90, 11, "输入" + s + "侧设计线。包括路面板块、边坡和水沟等模板，" + slopes));
+        columns.push_back(SectionColumn(s + "路槽线", 90, 11, "输入" + s + "侧路槽线，不输则按板块生成。" + points));
+        columns.back().defaultHint = "不输则按板块";
+        columns.push_back(SectionColumn(s + "清表线", 90, 11, "输入" + s + "侧清表线，不输则自动生成。" + points));
+        columns.back().defaultHint = "不输则自动生成";
+    }
+    columns.push_back(SectionColumn("其他线", 90, 11, "其他需要在图形中绘制的组件，如挡墙、砌护线，仅显示图形，不作为方量计算依据。"
+                               "输入格式：“平距;高程|平距;高程”。"));
+    for (int k = 0; k < static_cast<int>(columns.size()); ++k) {
+        columns[k].menu = {{ID_DESIGN_LINE_DIALOG, "由对话框输入"}, {ID_FETCH_AUTO_CAP_DATA, "获取自动戴帽数据"}};
+        if (k == 1 || k == 4)
+            columns[k].menu.push_back({ID_FIT_CURRENT_DESIGN_LINES, "延伸/截断设计线"});
+    }
+    AddGridColumns(m_List, columns);
+    // Both are run by the assist handler by their place in the menu.
+    AddAssistCommand("获取戴帽数据", nullptr, 0, nullptr);
+    AddAssistCommand("截断/延伸设计线", nullptr, 0, nullptr);
+
+    static CString CHdm::CStrSjx::*const kDesignLineFields[] = {
+        &CHdm::CStrSjx::m_strStation, &CHdm::CStrSjx::m_strDesignL, &CHdm::CStrSjx::m_strTroughL,
+        &CHdm::CStrSjx::m_strClearL,  &CHdm::CStrSjx::m_strDesignR, &CHdm::CStrSjx::m_strTroughR,
+        &CHdm::CStrSjx::m_strClearR,  &CHdm::CStrSjx::m_strOtherLines,
+    };
+    ShowRows(m_List, g_pHdm->m_arEditSjx, kDesignLineFields);
+}
+
+void CDataView::ShowSectionEdits()
+{
+    struct Cell {
+        const char* heading;
+        int type;
+        const char* hint;
+        CString CHdm::CXgHdm::*field;
+    };
+    // The fill area stands before the cut area, while the record holds the cut area first.
+    static const Cell kCells[] = {
+        {"桩号", 9, "输入需修改横断面面积的断面桩号，以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号。",
+         &CHdm::CXgHdm::m_strStation},
+        {"填方面积", 3, "输入该断面的填方面积。", &CHdm::CXgHdm::m_strFillArea},
+        {"挖方面积", 3, "输入该断面的挖方面积。", &CHdm::CXgHdm::m_strCutArea},
+        {"左坡平距", 3, "输入该断面左坡口或坡脚至中线的距离。", &CHdm::CXgHdm::m_strToeOffsetL},
+        {"左坡高程", 4, "输入该断面左坡口或坡脚的高程。", &CHdm::CXgHdm::m_strToeElevL},
+        {"右坡平距", 3, "输入该断面右坡口或坡脚至中线的距离。", &CHdm::CXgHdm::m_strToeOffsetR},
+        {"右坡高程", 4, "输入该断面右坡口或坡脚的高程。", &CHdm::CXgHdm::m_strToeElevR},
+        {"左用地宽", 3, "输入该断面左用地宽度。", &CHdm::CXgHdm::m_strLandWidthL},
+        {"右用地宽", 3, "输入该断面右用地宽度。", &CHdm::CXgHdm::m_strLandWidthR},
+        {"备注", 8, "", &CHdm::CXgHdm::m_strRemark},
+    };
+    std::vector<CGridColumn> columns;
+    for (const Cell& cell : kCells)
+        columns.push_back(SectionColumn(cell.heading, 70, cell.type, cell.hint));
+    columns[0].choices = SectionGroundLineStations();
+    AddGridColumns(m_List, columns);
+
+    const CArray<CHdm::CXgHdm>& rows = g_pHdm->m_arXgHdm;
+    SizeGridRows(m_List, rows.GetSize());
+    for (int r = 0; r < rows.GetSize(); ++r)
+        for (int c = 0; c < 10; ++c)
+            m_List.SetCellText(r, c + 1, rows[r].*kCells[c].field);
+}
