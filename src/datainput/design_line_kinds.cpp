@@ -73,8 +73,8 @@ void CDataView::ShowSectionEdits()
     AddGridColumns(m_List, columns);
 
     const CArray<CHdm::CXgHdm>& rows = g_pHdm->m_arXgHdm;
-    SizeGridRows(m_List, rows.GetSize());
-    for (int r = 0; r < rows.GetSize(); ++r)
+    m_List.SetRows(rows.GetSize(), [&](int r, CStringArray& texts) {
         for (int c = 0; c < 10; ++c)
-            m_List.SetCellText(r, c + 1, rows[r].*kCells[c].field);
+            texts[c + 1] = rows[r].*kCells[c].field;
+    });
 }

@@ -85,7 +85,8 @@ std::vector<CGridColumn> PointColumns(int offsetType, int heightType, const CStr
 // One row per point: a stake's first row holds its station, centre elevation and the first
 // point of each side (and, for a ground line, the fill/cut and old-riro texts in the last four
 // columns); its further points follow on rows of their own, columns 1, 2 and the last four
-// empty. The rows are inserted one by one; the blank row ends the table.
+// empty; the blank row ends the table. The rows are made in one go and filled stake by stake,
+// in the order they stand.
 void ShowPointRows(CListEx& grid, const CArray<CHdm::CStrDmx>& stakes, int offsetType, bool groundLine)
 {
     static CString CHdm::CStrDmx::*const kTypeFields[] = {
@@ -96,35 +97,39 @@ void ShowPointRows(CListEx& grid, const CArray<CHdm::CStrDmx>& stakes, int offse
     const int leftCol = 3;
     const int rightCol = leftCol + cells;
     const int typeCol = rightCol + cells;
-    CStringArray left, right, fields;
-    auto showPoint = [&](int row, const CString& point, int firstCol) {
-        SplitString(point, fields, ';');
+    // The points of each side of every stake, and the rows the stake takes.
+    std::vector<CStringArray> points(2 * static_cast<size_t>(stakes.GetSize()));
+    int rows = 0;
+    for (int s = 0; s < stakes.GetSize(); ++s) {
+        SplitString(stakes[s].m_strGroundL, points[2 * s], '|');
+        SplitString(stakes[s].m_strGroundR, points[2 * s + 1], '|');
+        rows += std::max({1, points[2 * s].GetSize(), points[2 * s + 1].GetSize()});
+    }
+    CStringArray fields;
+    auto showPoint = [&](CStringArray& texts, const CStringArray& side, int j, int firstCol) {
+        if (j >= side.GetSize())
+            return;
+        SplitString(side[j], fields, ';');
         const int shown = std::min(fields.GetSize(), cells);
         for (int k = 0; k < shown; ++k)
-            grid.SetCellText(row, firstCol + k, fields[k]);
+            texts[firstCol + k] = fields[k];
     };
-    grid.SetRowCount(0);
-    int r = -1;
-    for (const CHdm::CStrDmx& stake : stakes) {
-        grid.InsertRow(++r, "");
-        grid.SetCellText(r, 1, stake.m_strStation);
-        grid.SetCellText(r, 2, stake.m_strCenterElev);
-        if (groundLine)
-            for (int k = 0; k < 4; ++k)
-                grid.SetCellText(r, typeCol + k, stake.*kTypeFields[k]);
-        SplitString(stake.m_strGroundL, left, '|');
-        SplitString(stake.m_strGroundR, right, '|');
-        const int points = std::max(left.GetSize(), right.GetSize());
-        for (int j = 0; j < points; ++j) {
-            if (j > 0)
-                grid.InsertRow(++r, "");
-            if (j < left.GetSize())
-                showPoint(r, left[j], leftCol);
-            if (j < right.GetSize())
-                showPoint(r, right[j], rightCol);
+    int s = -1;
+    int j = 0;   // the point of stake s that row r shows
+    grid.SetRows(rows, [&](int, CStringArray& texts) {
+        if (s < 0 || ++j >= std::max(points[2 * s].GetSize(), points[2 * s + 1].GetSize())) {
+            ++s;
+            j = 0;
+            const CHdm::CStrDmx& stake = stakes[s];
+            texts[1] = stake.m_strStation;
+            texts[2] = stake.m_strCenterElev;
+            if (groundLine)
+                for (int k = 0; k < 4; ++k)
+                    texts[typeCol + k] = stake.*kTypeFields[k];
         }
-    }
-    grid.InsertRow(r + 1, "");
+        showPoint(texts, points[2 * s], j, leftCol);
+        showPoint(texts, points[2 * s + 1], j, rightCol);
+    });
 }
 
 void AddCentreElevationCommand(CDataView& view)

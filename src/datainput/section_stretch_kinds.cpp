@@ -18,22 +18,16 @@ const char* const kStretchStartHint =
 const char* const kStretchEndHint =
     "输入该段终点桩号，以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号。";
 
-CString NumberCell(double value)
-{
-    return FormatDouble(value, -8);
-}
-
 void ShowOverfillWidths(CListEx& grid, const char* side, const CArray<CHdm::CChaoTian>& rows)
 {
     AddGridColumns(grid, {
         SectionColumn("中桩桩号", 90, 9, "输入分段中桩桩号，以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号。", SectionGroundLineStations()),
         SectionColumn(CString(side) + "超填宽度", 100, 3, "输入该段" + CString(side) + "超填宽度。"),
     });
-    SizeGridRows(grid, rows.GetSize());
-    for (int r = 0; r < rows.GetSize(); ++r) {
-        grid.SetCellText(r, 1, rows[r].m_strStation);
-        grid.SetCellText(r, 2, NumberCell(rows[r].m_dWidth));
-    }
+    grid.SetRows(rows.GetSize(), [&](int r, CStringArray& texts) {
+        texts[1] = rows[r].m_strStation;
+        texts[2] = FormatDouble(rows[r].m_dWidth, -8);
+    });
 }
 
 void ShowDitchLevels(CListEx& grid, const CArray<CHdm::CPsgLp>& rows)
@@ -45,13 +39,12 @@ void ShowDitchLevels(CListEx& grid, const CArray<CHdm::CPsgLp>& rows)
         SectionColumn("起点高程", 100, 4, "输入该段起点处沟底高程。"),
         SectionColumn("终点高程", 100, 4, "输入该段终点处沟底高程。"),
     });
-    SizeGridRows(grid, rows.GetSize());
-    for (int r = 0; r < rows.GetSize(); ++r) {
-        grid.SetCellText(r, 1, rows[r].m_strStartStation);
-        grid.SetCellText(r, 2, rows[r].m_strEndStation);
-        grid.SetCellText(r, 3, NumberCell(rows[r].m_dStartElev));
-        grid.SetCellText(r, 4, NumberCell(rows[r].m_dEndElev));
-    }
+    grid.SetRows(rows.GetSize(), [&](int r, CStringArray& texts) {
+        texts[1] = rows[r].m_strStartStation;
+        texts[2] = rows[r].m_strEndStation;
+        texts[3] = FormatDouble(rows[r].m_dStartElev, -8);
+        texts[4] = FormatDouble(rows[r].m_dEndElev, -8);
+    });
 }
 
 // The plates of a side of the standard cross-section, from the centre line outward; none without
@@ -92,14 +85,13 @@ void CDataView::ShowFaceWallLibrary()
     AddGridColumns(m_List, columns);
 
     const CArray<CHdm::CHmqMb>& walls = g_pHdm->m_arHmqMb;
-    SizeGridRows(m_List, walls.GetSize());
-    for (int r = 0; r < walls.GetSize(); ++r) {
-        m_List.SetCellText(r, 1, walls[r].m_strName);
-        m_List.SetCellText(r, 2, walls[r].m_strHeightMode);
+    m_List.SetRows(walls.GetSize(), [&](int r, CStringArray& texts) {
+        texts[1] = walls[r].m_strName;
+        texts[2] = walls[r].m_strHeightMode;
         int col = 3;
         for (const Size& size : kSizes)
-            m_List.SetCellText(r, col++, NumberCell(walls[r].*size.value));
-    }
+            texts[col++] = FormatDouble(walls[r].*size.value, -8);
+    });
 }
 
 void CDataView::ShowFaceWallSegments()
@@ -161,18 +153,17 @@ void CDataView::ShowTroughDepth()
 
     // The depth lists follow the plates of the moment: surplus depths go, new plates get 0.
     CArray<CHdm::CLcShd>& rows = g_pHdm->m_arLcShd;
-    SizeGridRows(m_List, rows.GetSize());
-    for (int r = 0; r < rows.GetSize(); ++r) {
+    m_List.SetRows(rows.GetSize(), [&](int r, CStringArray& texts) {
         CHdm::CLcShd& row = rows[r];
         row.m_arDepthL.SetSize(n);
         row.m_arDepthR.SetSize(m);
-        m_List.SetCellText(r, 1, row.m_strStation);
+        texts[1] = row.m_strStation;
         int col = 2;
         for (int p = n - 1; p >= 0; --p)
-            m_List.SetCellText(r, col++, NumberCell(row.m_arDepthL[p]));
+            texts[col++] = FormatDouble(row.m_arDepthL[p], -8);
         for (int p = 0; p < m; ++p)
-            m_List.SetCellText(r, col++, NumberCell(row.m_arDepthR[p]));
-    }
+            texts[col++] = FormatDouble(row.m_arDepthR[p], -8);
+    });
 }
 
 void CDataView::ShowTopsoilStripping()
@@ -202,15 +193,14 @@ void CDataView::ShowTopsoilStripping()
     AddGridColumns(m_List, columns);
 
     const CArray<CHdm::CQchBt>& rows = g_pHdm->m_arQchBt;
-    SizeGridRows(m_List, rows.GetSize());
-    for (int r = 0; r < rows.GetSize(); ++r) {
+    m_List.SetRows(rows.GetSize(), [&](int r, CStringArray& texts) {
         const CHdm::CQchBt& row = rows[r];
-        const CString cells[] = {row.m_strStartStation, row.m_strEndStation, NumberCell(row.m_dThickness),
+        const CString cells[] = {row.m_strStartStation, row.m_strEndStation, FormatDouble(row.m_dThickness, -8),
                                  row.m_strClearStartL,  row.m_strClearEndL,  row.m_strClearStartR,
                                  row.m_strClearEndR};
         for (int c = 0; c < 7; ++c)
-            m_List.SetCellText(r, c + 1, cells[c]);
-    }
+            texts[c + 1] = cells[c];
+    });
 }
 
 void CDataView::ShowSoilRockRatios()
@@ -227,12 +217,11 @@ void CDataView::ShowSoilRockRatios()
     AddGridColumns(m_List, columns);
 
     const CArray<CHdm::CTshFlBl>& rows = g_pHdm->m_arTshFlBl;
-    SizeGridRows(m_List, rows.GetSize());
-    for (int r = 0; r < rows.GetSize(); ++r) {
-        m_List.SetCellText(r, 1, rows[r].m_strStation);
+    m_List.SetRows(rows.GetSize(), [&](int r, CStringArray& texts) {
+        texts[1] = rows[r].m_strStation;
         for (int k = 0; k < 6; ++k)
-            m_List.SetCellText(r, k + 2, NumberCell(rows[r].m_dPercent[k]));
-    }
+            texts[k + 2] = FormatDouble(rows[r].m_dPercent[k], -8);
+    });
 }
 
 void CDataView::ShowLandTakeWidening()
@@ -247,12 +236,11 @@ void CDataView::ShowLandTakeWidening()
 
     // Fill before cut on each side, while the record keeps cut first.
     const CArray<CHdm::CZhdJk>& rows = g_pHdm->m_arZhdJk;
-    SizeGridRows(m_List, rows.GetSize());
-    for (int r = 0; r < rows.GetSize(); ++r) {
-        m_List.SetCellText(r, 1, rows[r].m_strStation);
-        m_List.SetCellText(r, 2, NumberCell(rows[r].m_dFillWidenL));
-        m_List.SetCellText(r, 3, NumberCell(rows[r].m_dCutWidenL));
-        m_List.SetCellText(r, 4, NumberCell(rows[r].m_dFillWidenR));
-        m_List.SetCellText(r, 5, NumberCell(rows[r].m_dCutWidenR));
-    }
+    m_List.SetRows(rows.GetSize(), [&](int r, CStringArray& texts) {
+        texts[1] = rows[r].m_strStation;
+        texts[2] = FormatDouble(rows[r].m_dFillWidenL, -8);
+        texts[3] = FormatDouble(rows[r].m_dCutWidenL, -8);
+        texts[4] = FormatDouble(rows[r].m_dFillWidenR, -8);
+        texts[5] = FormatDouble(rows[r].m_dCutWidenR, -8);
+    });
 }

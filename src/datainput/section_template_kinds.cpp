@@ -70,14 +70,13 @@ void CDataView::ShowSlopeDitchTemplates()
             LineColumn("砌护线", kDitchLiningHint, "由对话框输入或从CAD导入"),
         });
         const CArray<CHdm::CMbJsg>& rows = g_pHdm->m_arJsg[key == "HDM_LJSG" ? 0 : 1];
-        SizeGridRows(m_List, rows.GetSize());
-        for (int r = 0; r < rows.GetSize(); ++r) {
-            m_List.SetCellText(r, 1, rows[r].m_strStation);
-            m_List.SetCellText(r, 2, rows[r].m_strEndStation);
-            m_List.SetCellText(r, 3, FormatDouble(rows[r].m_dSlopeTopDistance, -8));
-            m_List.SetCellText(r, 4, rows[r].m_strDesignLine);
-            m_List.SetCellText(r, 5, rows[r].m_strLiningLine);
-        }
+        m_List.SetRows(rows.GetSize(), [&](int r, CStringArray& texts) {
+            texts[1] = rows[r].m_strStation;
+            texts[2] = rows[r].m_strEndStation;
+            texts[3] = FormatDouble(rows[r].m_dSlopeTopDistance, -8);
+            texts[4] = rows[r].m_strDesignLine;
+            texts[5] = rows[r].m_strLiningLine;
+        });
         return;
     }
 
@@ -104,16 +103,15 @@ void CDataView::ShowSlopeDitchTemplates()
     }
     const int table = CHdm::TemplateTableIndex(key);
     const int n = table >= 0 ? g_pHdm->m_arMb[table].GetSize() : 0;
-    SizeGridRows(m_List, n);
-    for (int r = 0; r < n; ++r) {
+    m_List.SetRows(n, [&](int r, CStringArray& texts) {
         const CHdm::CMbData& row = g_pHdm->m_arMb[table][r];
-        m_List.SetCellText(r, 1, row.m_strStation);
+        texts[1] = row.m_strStation;
         if (slope) {
-            m_List.SetCellText(r, 2, row.m_bTransition ? "是" : "否");
-            m_List.SetCellText(r, 3, row.m_strDesignLine);
+            texts[2] = row.m_bTransition ? "是" : "否";
+            texts[3] = row.m_strDesignLine;
         } else {
-            m_List.SetCellText(r, 2, row.m_strDesignLine);
-            m_List.SetCellText(r, 3, row.m_strLiningLine);
+            texts[2] = row.m_strDesignLine;
+            texts[3] = row.m_strLiningLine;
         }
-    }
+    });
 }
