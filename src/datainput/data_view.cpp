@@ -142,6 +142,7 @@ void CDataView::ShowDataType(CString key)
     // Nothing of the previous kind survives: buttons, assist menu, grid, results and hints.
     m_btnConvert.hide();
     m_btnConvert.setText(ToQString("转换"));
+    m_btnConvert.SetTooltipText("数据格式转换");
     m_btnSort.hide();
     m_strDataType = key;
     m_arrAssist.RemoveAll();

@@ -65,6 +65,21 @@ protected:
         return std::vector<CString>(texts.begin(), texts.end());
     }
 
+    // Station 100 at 50, three points left and one right, every type text set.
+    static CHdm::CStrDmx StakeOfThreeAndOnePoints()
+    {
+        CHdm::CStrDmx stake;
+        stake.m_strStation = "100";
+        stake.m_strCenterElev = "50";
+        stake.m_strGroundL = "1;0.1|2;0.2|3;0.3";
+        stake.m_strGroundR = "4;0.4";
+        stake.m_strFillCutL = "填";
+        stake.m_strFillCutR = "挖";
+        stake.m_strOldRiroL = "2";
+        stake.m_strOldRiroR = "-5";
+        return stake;
+    }
+
     void AddGroundLine(const char* station, const char* left = "", const char* right = "")
     {
         CHdm::CStrDmx row;
@@ -104,15 +119,7 @@ using Cells = std::vector<CString>;
 
 TEST_F(SectionKinds, GroundLinePointsTakeOneRowPerPoint)
 {
-    CHdm::CStrDmx stake;
-    stake.m_strStation = "100";
-    stake.m_strCenterElev = "50";
-    stake.m_strGroundL = "1;0.1|2;0.2|3;0.3";
-    stake.m_strGroundR = "4;0.4";
-    stake.m_strFillCutL = "填";
-    stake.m_strFillCutR = "挖";
-    stake.m_strOldRiroL = "2";
-    stake.m_strOldRiroR = "-5";
+    const CHdm::CStrDmx stake = StakeOfThreeAndOnePoints();
     m_sections.m_arDmx.Add(stake);
     AddGroundLine("120");            // both lines empty: one row
     AddGroundLine("140", "5", "");   // a point with its offset only
@@ -185,6 +192,7 @@ TEST_F(SectionKinds, ConvertButtonAndCentreElevationCommandOfTheGroundLineTable)
 
     Show("HDM_DMX2");
     EXPECT_FALSE(m_view.m_btnConvert.isVisibleTo(&m_view));
+    EXPECT_EQ(FromQString(m_view.m_btnConvert.toolTip()), "数据格式转换");
     EXPECT_TRUE(m_view.m_arrAssist.IsEmpty());
 }
 
@@ -426,15 +434,7 @@ TEST_F(SectionKinds, DesignLineAndSectionEditTables)
 TEST_F(SectionKinds, ShowStoreShowKeepsTheCells)
 {
     SetPlates({"L0", "L1"}, {"R0"});
-    CHdm::CStrDmx stake;
-    stake.m_strStation = "100";
-    stake.m_strCenterElev = "50";
-    stake.m_strGroundL = "1;0.1|2;0.2|3;0.3";
-    stake.m_strGroundR = "4;0.4";
-    stake.m_strFillCutL = "填";
-    stake.m_strFillCutR = "挖";
-    stake.m_strOldRiroL = "2";
-    stake.m_strOldRiroR = "-5";
+    const CHdm::CStrDmx stake = StakeOfThreeAndOnePoints();
     m_sections.m_arDmx.Add(stake);
     AddGroundLine("120", "1;1", "");
     m_sections.m_arShgX.SetSize(1);
