@@ -174,12 +174,10 @@ void CDataView::ShowGroundLinePoints()
 namespace {
 
 // Columns 1 and 2 of a construction line's tables, both forms.
-std::vector<CGridColumn> ConstructionStakeColumns(int stationWidth, const char* stationHeading, int elevationWidth)
+std::vector<CGridColumn> ConstructionStakeColumns(const char* stationHeading, int width)
 {
-    std::vector<CGridColumn> columns(2);
-    columns[0] = SectionColumn(stationHeading, stationWidth, 9, kConstructionStationHint, SectionGroundLineStations());
-    columns[1] = SectionColumn("中桩高程", elevationWidth, 4, kConstructionElevationHint);
-    return columns;
+    return {SectionColumn(stationHeading, width, 9, kConstructionStationHint, SectionGroundLineStations()),
+            SectionColumn("中桩高程", width, 4, kConstructionElevationHint)};
 }
 
 const CHdm::CShgX* ConstructionLineAt(int n)
@@ -191,8 +189,9 @@ const CHdm::CShgX* ConstructionLineAt(int n)
 
 void CDataView::ShowConstructionLinePoints(int n)
 {
-    std::vector<CGridColumn> columns = ConstructionStakeColumns(90, "中桩桩号", 90);
+    std::vector<CGridColumn> columns = ConstructionStakeColumns("中桩桩号", 90);
     const CHdm::CShgX* line = ConstructionLineAt(n);
+    // A number naming no line: the stake columns and the blank row.
     if (!line) {
         AddGridColumns(m_List, columns);
         SizeGridRows(m_List, 0);
@@ -207,7 +206,7 @@ void CDataView::ShowConstructionLinePoints(int n)
 void CDataView::ShowConstructionLineTable(int n)
 {
     m_btnConvert.SetTooltipText("将当前施工线格式转换为其他格式");
-    std::vector<CGridColumn> columns = ConstructionStakeColumns(75, "桩号", 75);
+    std::vector<CGridColumn> columns = ConstructionStakeColumns("桩号", 75);
     for (const char* heading : {"左施工线", "右施工线"})
         columns.push_back(SectionColumn(heading, 200, 11, CString(), {}, {{ID_CONSTRUCTION_LINE_DIALOG, "由对话框输入"}}));
     AddGridColumns(m_List, columns);
