@@ -512,12 +512,22 @@ TEST_F(SectionKinds, ShowStoreShowKeepsTheCells)
     edit.m_strLandWidthR = "9";
     edit.m_strRemark = "r";
     m_sections.m_arXgHdm.Add(edit);
+    CHdm::CStrSjx lines;
+    lines.m_strStation = "100";
+    lines.m_strDesignL = "1;2";
+    lines.m_strDesignR = "3;4";
+    lines.m_strTroughL = "5;6";
+    lines.m_strTroughR = "7;8";
+    lines.m_strClearL = "9;10";
+    lines.m_strClearR = "11;12";
+    lines.m_strOtherLines = "13;14";
+    m_sections.m_arEditSjx.Add(lines);
 
     const char* const keys[] = {
         "HDM_DMX",    "HDM_DMX2",   "HDM_FQSHGX0", "HDM_GRIDDEM_BOUNDARY", "HDM_MBK",  "HDM_LTBP",
         "HDM_LBG",    "HDM_RJSG",   "HDM_HMQK",    "HDM_LHMQSET",          "HDM_LCHT", "HDM_RCHT",
         "HDM_LPSGLP", "HDM_RPSGLP", "HDM_LC",      "HDM_QCHBT",            "HDM_TSHFLBL", "HDM_ZHDJK",
-        "HDM_XGHDM",
+        "HDM_XGHDM",  "HDM_SJX",
     };
     for (int mode = 0; mode < 2; ++mode) {
         m_sections.m_nShgXInputMode = mode;
