@@ -1,8 +1,19 @@
 #include "alignment/plan_chain_index.h"
+#include "alignment/query_stakeout_records.h"
 #include "alignment/pm_element.h"
 #include "alignment/station_search.h"
 
 #include <cmath>
+
+namespace {
+
+// Ids of the result tables the switchers report; none is the id of an input table's tree node.
+constexpr const char* kStakeoutTable1 = "DZHFY_TABLE1";
+constexpr const char* kStakeoutTable2 = "DZHFY_TABLE2";
+constexpr const char* kStakeoutTable3 = "DZHFY_TABLE3";
+constexpr const char* kStructureTable = "SBXJGW_TABLE";
+
+} // namespace
 
 int CPmZdView::ComputePlan()
 {
@@ -48,4 +59,30 @@ int CPmZdView::FindPlanElement(double mileage)
     // Past the start of the closing element every mileage belongs to it, so that a caller may
     // read the element at the index it gets.
     return count - 1;
+}
+
+BOOL CPmZdView::ActivateCodedTable1()
+{
+    ActivateTable(kStakeoutTable1, "");
+    return TRUE;
+}
+
+BOOL CPmZdView::ActivateCodedTable2(int /*row*/)
+{
+    ActivateTable(kStakeoutTable2, "");
+    return TRUE;
+}
+
+BOOL CPmZdView::ActivateCodedTable3()
+{
+    ActivateTable(kStakeoutTable3, "");
+    return TRUE;
+}
+
+BOOL CPmZdView::ActivateCodedStructureTable()
+{
+    if (m_arrSbxJgw.IsEmpty())
+        return FALSE;
+    ActivateTable(kStructureTable, "");
+    return TRUE;
 }

@@ -199,6 +199,13 @@ public:
     // -2 without a plan, -1 before the first element; past the last start the last element.
     int FindPlanElement(double mileage);
     int IsTrackLine() const { return m_BzhHdm.m_nRiroType == 6; }
+    // Report the stake-out and structure result tables sound: their ids name no tree node, so
+    // only the drawing views' reason texts are cleared. TRUE when reported; the structure table
+    // reports only while there are quadrilateral structures.
+    BOOL ActivateCodedTable1();
+    BOOL ActivateCodedTable2(int row);
+    BOOL ActivateCodedTable3();
+    BOOL ActivateCodedStructureTable();
     static bool IsUsableRadius(double r) { return r > 0.0 && r < 1e9; }
 
     // Station and offset of a point: nearest to the line, nearest to a hint station, or the

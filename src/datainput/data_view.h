@@ -65,6 +65,9 @@ public:
         ID_FIT_CURRENT_DESIGN_LINES = 2129,        // "延伸/截断设计线"
         ID_GROUND_LINE_DIALOG = 2134,
         ID_CONSTRUCTION_LINE_DIALOG = 2135,
+        ID_GROUPED_STAKES_DIALOG = 2064,           // "由对话框输入" of a side-stake group
+        ID_RAIL_SUPERELEVATION_DIALOG = 2089,      // "由对话框输入" of the superelevation rotation
+        ID_REALTIME_MEASURE = 2428,                // "从全站仪实时测量"
     };
 
     // An assist callback gets the entry's context, the key and the current row (-1 none), and
@@ -169,6 +172,34 @@ public:
     void ShowLandTakeWidening();
     void ShowSectionDesignLines();
     void ShowSectionEdits();
+
+    // Side stakes, queries, point stake-out and small structures of the whole line. A table with
+    // a riro and a track column set is stored by the set its layout built.
+    void ShowSideStakesSingle();
+    void ShowSideStakesGrouped();
+    void ShowSideStakesRange();
+    void ShowStationQuery();
+    void ShowCoordinateQuery();
+    void ShowPointStakeout();
+    void ShowTrackPileAdjust();
+    void ShowIntersectionStakeout();
+    int StoreSideStakesSingle();
+    int StoreSideStakesGrouped();
+    int StoreSideStakesRange();
+    int StoreStationQuery();
+    int StoreCoordinateQuery();
+    int StorePlateQuery();
+    int StorePointStakeout();
+    int StoreTrackPileAdjust();
+    int StoreIntersectionStakeout();
+    int StoreCulvertBodies();
+    int StoreCulvertWingWalls();
+    int StoreCulvertConeSlopes();
+    int StoreQuadStructureStakeout();
+    int StoreStructureCoordinates();
+    int StoreConeSlopeStakeout();
+    int StoreConeSlopeExcavationCheck();
+    BOOL m_bTrackColumns = FALSE;          // the layout shown built the track line's columns
 
     // The stores of the whole-line kinds of this view.
     int StorePmzdPm();

@@ -9,6 +9,16 @@ constexpr double kUnsetLimit = -1e9;
 
 } // namespace
 
+CGridColumn GridColumn(const CString& heading, int width, int type, const CString& hint)
+{
+    CGridColumn column;
+    column.heading = heading;
+    column.width = width;
+    column.type = type;
+    column.hint = hint;
+    return column;
+}
+
 void AddGridColumns(CListEx& grid, const std::vector<CGridColumn>& columns)
 {
     int col = grid.GetColumnCount();

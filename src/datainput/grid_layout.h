@@ -24,6 +24,8 @@ public:
     CArray<CListEx::CColAttrib> subColumns;     // the columns of the cell's table dialog
 };
 
+// A column with its heading, width weight, editor and hint; the other fields as they start.
+CGridColumn GridColumn(const CString& heading, int width, int type, const CString& hint);
 // Inserts the columns after the grid's last column, in order, left-aligned, with their fields.
 void AddGridColumns(CListEx& grid, const std::vector<CGridColumn>& columns);
 // One row per record and the blank row.

@@ -2,11 +2,18 @@
 // Copying the data rows of the data-input grid into an owner's records. The last grid row is the
 // blank row and is never stored; texts are copied exactly as the grid holds them.
 
+#include "platform/c_locale.h"
 #include "platform/carray.h"
 #include "platform/cstring.h"
 #include "table/list_ex.h"
 
 #include <cstddef>
+
+// The leading number of a cell, read with the C locale; 0 for an empty or non-numeric cell.
+inline double CellNumber(const CListEx& grid, int row, int col)
+{
+    return atof_c(grid.GetCellText(row, col).GetString());
+}
 
 // Sizes the owner's list to the grid's data rows; records that stay keep what no column writes.
 template <class T>

@@ -300,6 +300,22 @@ std::map<std::string, CDataView::StoreFunction>& HookedStores()
         {"PMZD_JCHK", [](CDataView& view, int) { return view.StoreIntersections(); }},
         {"PMZD_JZH", [](CDataView& view, int) { return view.StoreExtraStations(); }},
         {"PMZD_KZD", [](CDataView& view, int) { return view.StoreControlPoints(); }},
+        {"PMZD_DZHFY_D", [](CDataView& view, int) { return view.StoreSideStakesSingle(); }},
+        {"PMZD_DZHFY_FZ", [](CDataView& view, int) { return view.StoreSideStakesGrouped(); }},
+        {"PMZD_DZHFY_LX", [](CDataView& view, int) { return view.StoreSideStakesRange(); }},
+        {"PMZD_ZHCHX", [](CDataView& view, int) { return view.StoreStationQuery(); }},
+        {"PMZD_ZBCHX", [](CDataView& view, int) { return view.StoreCoordinateQuery(); }},
+        {"PMZD_BKCHX", [](CDataView& view, int) { return view.StorePlateQuery(); }},
+        {"PMZD_DDFY", [](CDataView& view, int) { return view.StorePointStakeout(); }},
+        {"PMZD_GDJZHCHT", [](CDataView& view, int) { return view.StoreTrackPileAdjust(); }},
+        {"PMZD_JCHKFY", [](CDataView& view, int) { return view.StoreIntersectionStakeout(); }},
+        {"PMZD_QH_BODY", [](CDataView& view, int) { return view.StoreCulvertBodies(); }},
+        {"PMZD_QH_BZQ", [](CDataView& view, int) { return view.StoreCulvertWingWalls(); }},
+        {"PMZD_QH_ZHP", [](CDataView& view, int) { return view.StoreCulvertConeSlopes(); }},
+        {"PMZD_SBXJGW", [](CDataView& view, int) { return view.StoreQuadStructureStakeout(); }},
+        {"PMZD_JGWZB", [](CDataView& view, int) { return view.StoreStructureCoordinates(); }},
+        {"PMZD_ZHPFY", [](CDataView& view, int) { return view.StoreConeSlopeStakeout(); }},
+        {"PMZD_ZHPCHQW", [](CDataView& view, int) { return view.StoreConeSlopeExcavationCheck(); }},
     };
     return stores;
 }

@@ -11,14 +11,8 @@
 #include "geometry/number_text.h"
 #include "graphics/draw_view.h"
 #include "model/model_host.h"
-#include "platform/c_locale.h"
 
 namespace {
-
-double CellNumber(const CListEx& grid, int row, int col)
-{
-    return atof_c(grid.GetCellText(row, col).GetString());
-}
 
 // A bracketed library name in a design cell (or, on rows whose design cell holds none, in the
 // lining cell being edited) becomes the template's lines, in the grid as in what is stored.

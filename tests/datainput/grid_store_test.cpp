@@ -172,7 +172,9 @@ TEST_F(GridStore, NumbersThatNameNothingStoreNothing)
 
 TEST_F(GridStore, KeysWithoutAStore)
 {
-    // An unknown key, and a known one whose store is not hooked yet.
+    // An unknown key, and a known one whose store is not hooked.
+    m_recorded.emplace_back("PMZD_SBXJGW", CDataView::GetStoreFunction("PMZD_SBXJGW"));
+    ASSERT_TRUE(CDataView::SetStoreFunction("PMZD_SBXJGW", CDataView::StoreFunction()));
     for (const char* key : {"ABC", "PMZD_SBXJGW"}) {
         LayOut(key, {"a"}, {{"1"}});
         Responder().ClearEvents();

@@ -1,0 +1,269 @@
+// The whole line's query and point stake-out tables: stations and points to query, plates to
+// query, measured points to check against the design, track base piles and junctions to stake
+// out. The point tables exchange their points with the total station through the whole-line
+// view's table.
+
+#include "alignment/control_point_row.h"
+#include "alignment/junction_records.h"
+#include "alignment/pmzd_view.h"
+#include "alignment/query_stakeout_records.h"
+#include "app/process_objects.h"
+#include "datainput/data_view.h"
+#include "datainput/grid_layout.h"
+#include "datainput/grid_rows.h"
+#include "datainput/stakeout_columns.h"
+#include "geometry/number_text.h"
+#include "instrument/port_dlg.h"
+
+namespace {
+
+using StationQuery = CPmZdView::CDzhChx;
+using PointQuery = CPmZdView::CDdChx;
+using CheckPoint = CPmZdView::CDdFy;
+using BasePile = CPmZdView::CGdJzhCht;
+
+CString StationQuery::*const kStationQueryFields[] = {
+    &StationQuery::m_strStation, &StationQuery::m_strAngle, &StationQuery::m_strOffsets,
+    &StationQuery::m_strRemark,
+};
+CString PointQuery::*const kPointQueryFields[] = {
+    &PointQuery::m_strName, &PointQuery::m_strX, &PointQuery::m_strY, &PointQuery::m_strH,
+    &PointQuery::m_strZoneStation,
+};
+CString CPmZdView::CJzh::*const kPlateQueryFields[] = {
+    &CPmZdView::CJzh::m_strStation, &CPmZdView::CJzh::m_strName,
+};
+CString CheckPoint::*const kCheckPointRiroFields[] = {
+    &CheckPoint::m_strName,         &CheckPoint::m_strX,          &CheckPoint::m_strY,
+    &CheckPoint::m_strH,            &CheckPoint::m_strZoneStation, &CheckPoint::m_strDesignOffset,
+    &CheckPoint::m_strHeightDiff,   &CheckPoint::m_strCrossfallMode, &CheckPoint::m_strMedianMode,
+};
+CString CheckPoint::*const kCheckPointTrackFields[] = {
+    &CheckPoint::m_strName,         &CheckPoint::m_strX,          &CheckPoint::m_strY,
+    &CheckPoint::m_strH,            &CheckPoint::m_strDesignOffset, &CheckPoint::m_strHeightDiff,
+    &CheckPoint::m_strRotation,
+};
+// The grid shows the height difference before the template offset.
+CString BasePile::*const kBasePileFields[] = {
+    &BasePile::m_strName, &BasePile::m_strX, &BasePile::m_strY, &BasePile::m_strH,
+    &BasePile::m_strHeightDiff, &BasePile::m_strFormworkOffset,
+};
+
+constexpr const char* kZoneStationHint =
+    "当一个坐标对应多个桩号时，如果输入分区桩号，则软件计算结果为在分区桩号之后第一个符合要求的桩号。"
+    "在回头曲线等地段有特殊要求时才输入本数据。";
+
+// The first count columns take their points from the instrument as they are measured.
+void MeasuredLive(std::vector<CGridColumn>& columns, int count)
+{
+    for (int k = 0; k < count; ++k)
+        columns[k].menu = {{CDataView::ID_REALTIME_MEASURE, "从全站仪实时测量"}};
+}
+
+// The points the instrument dialog exchanges are the whole-line view's.
+void ExchangePointsWithWholeLineView()
+{
+    if (g_pPortDlg)
+        g_pPortDlg->m_pTableView = g_pPmZdView;
+}
+
+// Names of the control points whose X and Y are both typed, in their order.
+std::vector<CString> ControlPointsWithCoordinates(const CPmZdView& line)
+{
+    std::vector<CString> names;
+    for (int k = 0; k < line.m_arrKzd.GetSize(); ++k) {
+        const CPmZdView::CKzd& point = line.m_arrKzd[k];
+        if (!point.m_strX.IsEmpty() && !point.m_strY.IsEmpty())
+            names.push_back(point.m_strName);
+    }
+    return names;
+}
+
+// The list emptied and sized to the grid's data rows, so that no field of an earlier record
+// survives.
+template <class T>
+int RenewToDataRows(CArray<T>& list, const CListEx& grid)
+{
+    list.RemoveAll();
+    return SizeToDataRows(list, grid);
+}
+
+} // namespace
+
+void CDataView::ShowStationQuery()
+{
+    CPmZdView& line = *g_pPmZdView;
+    std::vector<CGridColumn> columns = {
+        GridColumn("桩号", 100, 5,
+                    "输入需查询信息的桩号，以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号"),
+        GridColumn("边桩夹角", 100, 7, "与中线切向方位的夹角。不输则默认为90度"),
+        GridColumn("边距(m)", 150, 9,
+                    "与中桩的距离，左负右正，多个边距以分号分隔。可以选择板块名代替边距。不输则默认全部板块"),
+        GridColumn("备注", 100, 8, "输入该桩的简要说明"),
+    };
+    columns[2].choices = StationQueryOffsetChoices(line.m_BzhHdm);
+    AddGridColumns(m_List, columns);
+    ShowRows(m_List, line.m_arrDzhChx, kStationQueryFields);
+}
+
+void CDataView::ShowCoordinateQuery()
+{
+    ExchangePointsWithWholeLineView();
+    std::vector<CGridColumn> columns = {
+        GridColumn("点名", 90, 8, "输入点名"),
+        GridColumn("坐标X(m)", 90, 4, "输入待查询点的坐标X"),
+        GridColumn("坐标Y(m)", 90, 4, "输入待查询点的坐标Y"),
+        GridColumn("高程H(m)", 90, 4, "需计算该点至路面的填挖时可输入待查询点的实测高程"),
+        GridColumn("分区桩号", 90, 8, kZoneStationHint),
+    };
+    MeasuredLive(columns, 3);
+    AddGridColumns(m_List, columns);
+    ShowRows(m_List, g_pPmZdView->m_arrDdChx, kPointQueryFields);
+}
+
+void CDataView::ShowPointStakeout()
+{
+    CPmZdView& line = *g_pPmZdView;
+    const bool track = line.IsTrackLine();
+    m_bTrackColumns = track;
+    ExchangePointsWithWholeLineView();
+    std::vector<CGridColumn> columns = {
+        GridColumn("点号", 75, 8, "输入该检查点的点号。"),
+        GridColumn("X", 75, 4, "输入该检查点的实测坐标X"),
+        GridColumn("Y", 75, 4, "输入该检查点的实测坐标Y"),
+        GridColumn("H", 75, 4, "输入该检查点的实测高程H"),
+    };
+    MeasuredLive(columns, 4);
+    if (track) {
+        columns.push_back(GridColumn(
+            "设计边距", 80, 9,
+            "输入需计算的点距轨道中线的距离，左负右正，选择超高旋转时，该距离为按轨顶连线平行方向的距离，不需换算为平距，"
+            "不选择超高旋转时该距离为平距。多个边距从小到大以分号分隔。可在选择框中选择板块名，并可以加减一个数值，"
+            "如“左轨+0.5”表示左轨外0.5米处"));
+        columns.push_back(GridColumn("施工高差", 75, 8,
+                                      "结构层施工面比轨顶面低多少米，计算轨顶请勿输入。选择超高旋转时超高段指垂直轨顶面的方向的高差，"
+                                      "不需换算为铅垂方向，不选择则是铅垂方向的高差。不输则默认同前一行。"));
+        columns.push_back(SuperelevationRotationColumn(9));
+    } else {
+        columns.push_back(GridColumn("分区桩号", 75, 8, kZoneStationHint));
+        columns.push_back(GridColumn(
+            "设计边距", 75, 9,
+            "指该点与中桩的设计距离，左负右正，也可以选择板块名称表示至本板块外边缘。如需检查该点与中桩的距离则输入，"
+            "软件按所输设计边距计算设计高程与实测高程做比较。如不输边距则按实测坐标反算边距以计算设计高程作高程比较"));
+        columns.push_back(GridColumn("施工高差", 75, 8, "路基施工面的中桩高程比设计路面中桩高程低多少米。不输则默认同前一行"));
+        columns.push_back(CrossfallModeColumn(
+            line.m_BzhHdm,
+            "根据施工阶段的不同选择不同的横坡计算方式。不输则默认同上一行，也可以直接输入指定的横坡值，如-3%输入为-3",
+            "同上"));
+        columns.push_back(MedianModeColumn("中分带横坡方式，不输则默认同上一行", "同上"));
+    }
+    CGridColumn& offset = columns[track ? 4 : 5];
+    offset.choices = PointStakeoutOffsetChoices(line.m_BzhHdm, track);
+    columns[track ? 5 : 6].defaultHint = "同上";
+    AddGridColumns(m_List, columns);
+    if (track)
+        ShowRows(m_List, line.m_arrDdFy, kCheckPointTrackFields);
+    else
+        ShowRows(m_List, line.m_arrDdFy, kCheckPointRiroFields);
+}
+
+void CDataView::ShowTrackPileAdjust()
+{
+    ExchangePointsWithWholeLineView();
+    std::vector<CGridColumn> columns = {
+        GridColumn("基桩点名", 75, 8, "输入基桩的点名。"),
+        GridColumn("基桩X", 75, 4, "输入基桩的实测坐标X"),
+        GridColumn("基桩Y", 75, 4, "输入基桩的实测坐标Y"),
+        GridColumn("基桩H", 75, 4, "输入基桩的实测高程H"),
+        GridColumn("施工高差", 75, 4,
+                    "模板底面比轨顶面低多少米。超高段指垂直轨顶面的方向的高差，不需换算为铅垂方向。不放样模板可不输入。"),
+        GridColumn("模板边距", 75, 4,
+                    "模板至轨道中线距离。超高段轨顶连线平行方向的距离，不需换算为平距。不放样模板可不输入。"),
+    };
+    MeasuredLive(columns, 4);
+    AddGridColumns(m_List, columns);
+    ShowRows(m_List, g_pPmZdView->m_arrGdJzhCht, kBasePileFields);
+}
+
+void CDataView::ShowIntersectionStakeout()
+{
+    CPmZdView& line = *g_pPmZdView;
+    ExchangePointsWithWholeLineView();
+    std::vector<CGridColumn> columns = {
+        GridColumn("交叉口名称", 150, 10, "选择需放样的交叉口名称。"),
+        GridColumn("测站点", 150, 9, "从控制点中选择仪器设站点，或者直接输入测站点坐标X;Y，X与Y间以分号分隔"),
+        GridColumn("后视点", 150, 9,
+                    "从控制点中选择仪器后视点，或者直接输入测站点坐标X;Y，X与Y间以分号分隔，不输则仅计算方位角与距离。"),
+        GridColumn("曲线点间距", 100, 4,
+                    "输入交叉口曲线段需放样的点间距，软件按不超过该间距确定为奇数个点，且不少于3个点。"),
+        GridColumn("直线点间距", 100, 4, "输入交叉口直线段需放样的点间距。"),
+    };
+    for (int k = 0; k < line.m_arrJchk.GetSize(); ++k)
+        columns[0].choices.push_back(line.m_arrJchk[k].m_strName);
+    columns[1].choices = ControlPointsWithCoordinates(line);
+    columns[2].choices = columns[1].choices;
+    AddGridColumns(m_List, columns);
+
+    const CArray<CPmZdView::CJchkFy>& rows = line.m_arrJchkFy;
+    m_List.SetRows(rows.GetSize(), [&](int r, CStringArray& texts) {
+        texts[1] = rows[r].m_strJunctionName;
+        texts[2] = rows[r].m_strStationPoint;
+        texts[3] = rows[r].m_strBacksightPoint;
+        texts[4] = FormatDouble(rows[r].m_dCurveSpacing, -8);
+        texts[5] = FormatDouble(rows[r].m_dStraightSpacing, -8);
+    });
+}
+
+int CDataView::StoreStationQuery()
+{
+    CopyRows(g_pPmZdView->m_arrDzhChx, m_List, kStationQueryFields);
+    return 1;
+}
+
+int CDataView::StoreCoordinateQuery()
+{
+    CopyRows(g_pPmZdView->m_arrDdChx, m_List, kPointQueryFields);
+    return 1;
+}
+
+int CDataView::StorePlateQuery()
+{
+    CopyRows(g_pPmZdView->m_arrBkChx, m_List, kPlateQueryFields);
+    return 1;
+}
+
+int CDataView::StorePointStakeout()
+{
+    CArray<CheckPoint>& points = g_pPmZdView->m_arrDdFy;
+    const int n = RenewToDataRows(points, m_List);
+    for (int r = 0; r < n; ++r) {
+        if (m_bTrackColumns)
+            CopyRow(m_List, r, points[r], kCheckPointTrackFields);
+        else
+            CopyRow(m_List, r, points[r], kCheckPointRiroFields);
+    }
+    return 1;
+}
+
+int CDataView::StoreTrackPileAdjust()
+{
+    CArray<BasePile>& piles = g_pPmZdView->m_arrGdJzhCht;
+    const int n = RenewToDataRows(piles, m_List);
+    for (int r = 0; r < n; ++r)
+        CopyRow(m_List, r, piles[r], kBasePileFields);
+    return 1;
+}
+
+int CDataView::StoreIntersectionStakeout()
+{
+    CArray<CPmZdView::CJchkFy>& rows = g_pPmZdView->m_arrJchkFy;
+    const int n = SizeToDataRows(rows, m_List);
+    for (int r = 0; r < n; ++r) {
+        rows[r].m_strJunctionName = m_List.GetCellText(r, 1);
+        rows[r].m_strStationPoint = m_List.GetCellText(r, 2);
+        rows[r].m_strBacksightPoint = m_List.GetCellText(r, 3);
+        rows[r].m_dCurveSpacing = CellNumber(m_List, r, 4);
+        rows[r].m_dStraightSpacing = CellNumber(m_List, r, 5);
+    }
+    return 1;
+}
