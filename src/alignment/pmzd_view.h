@@ -144,6 +144,19 @@ public:
     // others record their calls (model/pending_entry_points.h).
     BOOL ShowCalcTable(CString id, int currentRow);
     void OnProjectSettings();
+    // The drawings and tables that the data-input view's compute asks for by data kind; an edge
+    // line is the one of plate number of the left (left 1) or right side. The control points are
+    // checked first, which gives them their benchmark stations.
+    void DrawGroundProfile();
+    void DrawProfileLines();
+    void DrawLaneWidthChanges();
+    void DrawEdgeLines(int left, int number);
+    void DrawSuperelevation();
+    void DrawStructures();
+    void DrawIntersections();
+    void DrawControlPoints();
+    void StartNamedPlanDrawing();
+    void ShowCulvertBodyTable();
     void DrawStandardCrossSection();
     void DrawPlanPages();
     void DrawProfileSheet();

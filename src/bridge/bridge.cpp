@@ -30,3 +30,23 @@ void CBridge::DrawBridgePlan(int bridge, int a, int b)
 {
     pending_entry_points::Called("CBridge::DrawBridgePlan", {bridge, a, b});
 }
+
+void CBridge::DrawPierTemplate(int row)
+{
+    pending_entry_points::Called("CBridge::DrawPierTemplate", {row});
+}
+
+void CBridge::DrawVariableSectionTemplate(int row)
+{
+    pending_entry_points::Called("CBridge::DrawVariableSectionTemplate", {row});
+}
+
+void CBridge::MakeVariableSectionTable(int row)
+{
+    pending_entry_points::Called("CBridge::MakeVariableSectionTable", {row});
+}
+
+void CBridge::MakeCoordinateTable(int bridge)
+{
+    pending_entry_points::Called("CBridge::MakeCoordinateTable", {bridge});
+}

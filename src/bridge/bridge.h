@@ -38,6 +38,12 @@ public:
     void OnDisplaySettings();
     // The bridge plan; the navigation tree asks for (-1, 1, 1).
     void DrawBridgePlan(int bridge, int a, int b);
+    // The pier template and variable-section template of a table row, the variable-section
+    // stake-out table of a row and the coordinate table of bridge number bridge.
+    void DrawPierTemplate(int row);
+    void DrawVariableSectionTemplate(int row);
+    void MakeVariableSectionTable(int row);
+    void MakeCoordinateTable(int bridge);
 
     int m_bTemplatesChecked = 0;            // pier and abutment templates
     int m_bVarSectionTemplatesChecked = 0;  // variable-section templates

@@ -132,6 +132,39 @@ public:
     // The staged-construction manager dialog, which rebuilds the construction-line nodes.
     void ManageConstructionLines();
 
+    // What the data-input view's compute runs by data kind. Checks answer non-zero when the rows
+    // are sound; left 1 is the left side. A section's ground line is drawn at an origin, the
+    // construction lines of set number set on one section.
+    void DrawTinPoints(int model, int flag);
+    void ShowTinQueryTable();
+    void DrawGroundLineSection(int section, double x0, double y0);
+    int CheckDeductionRanges();
+    int GenerateDesignLines();
+    void CapSections(int section, int keepDesignLines);
+    void DrawTemplate(CString key, int row);
+    int CheckWallLibrary();
+    int CheckFaceWallLibrary();
+    void DrawWallShape(int row);
+    void DrawFaceWall(int row);
+    int CheckWallPlacement(int left);
+    void DrawWallPreview(int row, int left);
+    int CheckFaceWallPlacement(int left);
+    void DrawConstructionLines(int set, int section);
+    // The terrain model's step after its points are drawn (what 0) or before both models are
+    // drawn for the grid earthwork boundary (what 1), and the query of the typed points on model
+    // 0 or 1.
+    void UpdateTerrainModel(int what);
+    void QueryTerrainPoints(int model);
+    // Stake-out tables: retaining walls of a row and side, side stakes at single stations and
+    // over a range, section points by offset and by coordinates; the excavation check of the
+    // measured sections.
+    void ComputeWallStakeout(int row, int left);
+    void ComputeSideStakesSingle();
+    void ComputeSideStakesRange(int row);
+    void ComputeSectionPointsByOffset(int row);
+    void ComputeSectionPointsByCoordinates(int row);
+    void CheckExcavation();
+
     // Kept in the settings block of the whole-line section.
     int m_nEarthworkDecimals = 2;   // "土石方取位"
     int m_nAreaDecimals = 3;        // "面积取位"

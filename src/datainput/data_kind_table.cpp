@@ -11,8 +11,8 @@ namespace {
 // Every layout the table names, with the optional buttons it turns on. A layout without a
 // function is not built yet: its kinds show only column 0 and are never stored.
 constexpr CDataKindLayout kShowChainBreaks{"ShowChainBreaks", [](CDataView& view, int, int) { view.ShowChainBreaks(); }, 0, nullptr};
-constexpr CDataKindLayout kShowPiTable{"ShowPiTable", nullptr, CDataKindLayout::CadImport, "转线元"};
-constexpr CDataKindLayout kShowElementTable{"ShowElementTable", nullptr, CDataKindLayout::CadImport, "转交点"};
+constexpr CDataKindLayout kShowPiTable{"ShowPiTable", [](CDataView& view, int, int) { view.ShowPiTable(); }, CDataKindLayout::CadImport, "转线元"};
+constexpr CDataKindLayout kShowElementTable{"ShowElementTable", [](CDataView& view, int, int) { view.ShowElementTable(); }, CDataKindLayout::CadImport, "转交点"};
 constexpr CDataKindLayout kShowProfileGround{"ShowProfileGround", nullptr, 0, nullptr};
 constexpr CDataKindLayout kShowProfileDesign{"ShowProfileDesign", nullptr, 0, nullptr};
 constexpr CDataKindLayout kShowWidthTable{"ShowWidthTable", nullptr, CDataKindLayout::CadImport, nullptr};

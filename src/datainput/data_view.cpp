@@ -17,6 +17,7 @@
 #include "platform/wait_cursor.h"
 #include "platform/window_styles.h"
 #include "table/flat_splitter_wnd.h"
+#include "setout/dlfy_view.h"
 #include "table/property_list.h"
 
 #include <QResizeEvent>
@@ -29,28 +30,26 @@ namespace {
 struct DataViewButton {
     int id;
     const char* caption;
-    const char* tip;
-    const char* icon;
 };
 
 // In the order of the row, left to right.
 constexpr DataViewButton kDataViewButtons[CDataView::ButtonCount] = {
-    {CDataView::IDC_PROJECT, "项目", "项目设置", "data_project"},
-    {CDataView::IDC_IMPORT, "导入", "从EXCEL或文本文件中导入数据", "file_open"},
-    {CDataView::IDC_EXPORT, "导出", "导出数据到EXCEL或文本文件", "file_save"},
-    {CDataView::IDC_CAD_IMPORT, "CAD导入", "从CAD导入数据", "draw_cad"},
-    {CDataView::IDC_CONVERT, "转换", "数据格式转换", "data_convert"},
-    {CDataView::IDC_SORT, "排序", "将数据按里程从小到大排序", "data_sort"},
-    {CDataView::IDC_ASSIST, "辅助", "辅助功能菜单", "data_assist"},
-    {CDataView::IDC_TOTAL_STATION, "全站仪", "从全站仪传输数据", "data_total_station"},
-    {CDataView::IDC_COMPUTE, "计算", "计算当前输入的数据", "data_compute"},
-    {CDataView::IDC_FIND_COMPUTE, "查算", "对选择的数据 进行查找与公式运算", "draw_find"},
-    {CDataView::IDC_INSERT, "插入", "在当前选中的行前插入一行", "row_insert"},
-    {CDataView::IDC_DELETE, "删行", "删除选择的行。按Del清除当前选择的内容、不删行", "row_delete"},
-    {CDataView::IDC_MOVE_UP, "上移", "将当前行向上移动一行", "row_up"},
-    {CDataView::IDC_MOVE_DOWN, "下移", "将当前行向下移动一行", "row_down"},
-    {CDataView::IDC_UNDO, "撤消", "撤消一步操作，快捷键Ctrl+Z。切换到其它数据输入表格后将不可撤消", "undo"},
-    {CDataView::IDC_REDO, "恢复", "恢复被撤消的操作。快捷键Ctrl+Y", "redo"},
+    {CDataView::IDC_PROJECT, "项目"},
+    {CDataView::IDC_IMPORT, "导入"},
+    {CDataView::IDC_EXPORT, "导出"},
+    {CDataView::IDC_CAD_IMPORT, "CAD导入"},
+    {CDataView::IDC_CONVERT, "转换"},
+    {CDataView::IDC_SORT, "排序"},
+    {CDataView::IDC_ASSIST, "辅助"},
+    {CDataView::IDC_TOTAL_STATION, "全站仪"},
+    {CDataView::IDC_COMPUTE, "计算"},
+    {CDataView::IDC_FIND_COMPUTE, "查算"},
+    {CDataView::IDC_INSERT, "插入"},
+    {CDataView::IDC_DELETE, "删行"},
+    {CDataView::IDC_MOVE_UP, "上移"},
+    {CDataView::IDC_MOVE_DOWN, "下移"},
+    {CDataView::IDC_UNDO, "撤消"},
+    {CDataView::IDC_REDO, "恢复"},
 };
 
 constexpr DWORD kDataGridStyle =
@@ -73,14 +72,9 @@ double LeadingNumber(const CString& text)
 
 void CButtonST::SetIcon(const char* name)
 {
-    const int size = std::max(12, g_nTextHeight);
+    constexpr int size = 16;
     setIcon(ToolbarIcon(name, size));
     setIconSize(QSize(size, size));
-}
-
-void CButtonST::SetTooltipText(const CString& text)
-{
-    setToolTip(ToQString(text));
 }
 
 CDataView::CDataView(QWidget* parent)
@@ -91,16 +85,12 @@ CDataView::CDataView(QWidget* parent)
                   &m_btnMoveUp,  &m_btnMoveDown, &m_btnUndo,        &m_btnRedo}
 {
     m_List.Create(kDataGridStyle, CRect(0, 0, 0, 0), this, IDC_GRID);
-    m_List.InsertColumn(0, "序号", LVCFMT_LEFT, 40, 0);
-    m_List.SetRowCount(1);
     for (int i = 0; i < ButtonCount; ++i) {
         const DataViewButton& entry = kDataViewButtons[i];
         CButtonST* button = m_pRowOrder[i];
         button->setParent(this);
         SetDlgCtrlID(button, entry.id);
         button->setText(ToQString(entry.caption));
-        button->SetTooltipText(entry.tip);
-        button->SetIcon(entry.icon);
         button->setFocusPolicy(Qt::NoFocus);
         const UINT id = static_cast<UINT>(entry.id);
         QObject::connect(button, &QPushButton::clicked, this, [this, id] {
@@ -114,6 +104,9 @@ CDataView::CDataView(QWidget* parent)
     m_btnConvert.hide();
     m_btnSort.hide();
     m_btnAssist.hide();
+    RegisterOwnCommands();
+    OnInitialUpdate();
+    m_List.SetRowCount(1);
     UpdateButtonStates();
 }
 
@@ -142,7 +135,7 @@ void CDataView::ShowDataType(CString key)
     // Nothing of the previous kind survives: buttons, assist menu, grid, results and hints.
     m_btnConvert.hide();
     m_btnConvert.setText(ToQString("转换"));
-    m_btnConvert.SetTooltipText("数据格式转换");
+    SetButtonTooltip(m_btnConvert, "数据格式转换");
     m_btnSort.hide();
     m_strDataType = key;
     m_arrAssist.RemoveAll();
@@ -224,10 +217,11 @@ void CDataView::ShowDataType(CString key)
         m_List.GetColumnTitle(1).Find("桩号") >= 0)
         m_btnSort.show();
     LayoutControls();
+    ShowStakeoutParameters();
     if (m_List.GetRowCount() > 1) {
         m_List.SelectCells(0, 1, 0);
         m_List.SetCurCell(0, m_List.GetCurCol());
-        if (!DeferComputeForSize())
+        if (!DeferComputeForSize("本图数据量较大，如需显示图形，请手工点“计算”命令。"))
             OnCompute();
     }
     PushUndoAndUpdateButtons();
@@ -265,12 +259,11 @@ void CDataView::MakeDataPaneUsable()
     }
 }
 
-BOOL CDataView::DeferComputeForSize()
+BOOL CDataView::DeferComputeForSize(const CString& notice)
 {
     if (m_List.GetRowCount() <= MaxDrawnRows || !g_pDrawView || !g_pDrawView->isVisible())
         return FALSE;
-    const CString notice = "本图数据量较大，如需显示图形，请手工点“计算”命令。";
-    g_pDrawView->SetHintText(notice);
+    g_pDrawView->SetHintText("本图数据量较大，如需显示图形，请手工点“计算”命令。");
     g_pDrawView->SetNoticeText(notice);
     return TRUE;
 }
@@ -325,6 +318,8 @@ void CDataView::PushUndoAndUpdateButtons()
 
 void CDataView::UpdateButtonStates()
 {
+    if (!m_List.HasWindow())
+        return;
     const UINT enabled = m_List.GetEnabledCommands();
     m_btnMoveUp.setEnabled((enabled & 4) != 0);
     m_btnMoveDown.setEnabled((enabled & 8) != 0);
@@ -410,75 +405,45 @@ BOOL CDataView::GetCurrentRowDrawPoint(double* x, double* y)
     return FALSE;
 }
 
-void CDataView::OnCompute()
+LRESULT CDataView::OnGridNotify(WPARAM code, LPARAM lParam)
 {
-    // The kinds' computations are dispatched from here once they are built; none runs on rows
-    // that were not stored.
-    if (!StoreGridToDoc(FALSE))
-        return;
-}
-
-BOOL CDataView::OnCommand(UINT id)
-{
-    switch (id) {
-    case IDC_COMPUTE:
-        OnCompute();
-        return TRUE;
-    case IDC_FIND_COMPUTE:
-        m_List.OnComputeAndFind();
-        return TRUE;
-    case IDC_INSERT:
-        m_List.OnInsertRow();
-        return TRUE;
-    case IDC_DELETE:
-        m_List.OnDeleteRow();
-        return TRUE;
-    case IDC_MOVE_UP:
-        m_List.OnMoveRowUp();
-        return TRUE;
-    case IDC_MOVE_DOWN:
-        m_List.OnMoveRowDown();
-        return TRUE;
-    case IDC_UNDO:
-        m_List.OnUndo();
-        return TRUE;
-    case IDC_REDO:
-        m_List.OnRedo();
-        return TRUE;
-    default:
-        return FALSE;
-    }
-}
-
-void CDataView::RegisterCommands(CMainFrame& frame)
-{
-    for (const UINT id : {IDC_COMPUTE, IDC_FIND_COMPUTE, IDC_INSERT, IDC_DELETE, IDC_MOVE_UP,
-                          IDC_MOVE_DOWN, IDC_UNDO, IDC_REDO}) {
-        frame.SetCommandHandler(id, [this, id] { OnCommand(id); });
-    }
-}
-
-LRESULT CDataView::OnGridNotify(WPARAM code, LPARAM)
-{
+    UpdateButtonStates();
+    const bool setout = m_strDataType.Find("DLFY_") >= 0;
     switch (code) {
-    case CListEx::NOTIFY_ROWS_INSERTED:
-    case CListEx::NOTIFY_ROWS_DELETED:
-    case CListEx::NOTIFY_DATA_CHANGED:
-        StoreGridToDoc(TRUE);
-        if (!DeferComputeForSize())
-            OnCompute();
-        UpdateButtonStates();
-        break;
     case CListEx::NOTIFY_CUR_ROW_CHANGED: {
+        if (setout) {
+            ShowStakeoutParameters();
+            OnCompute();
+            break;
+        }
         if (m_nRowChangeCompute > 0)
             OnCompute();
+        else if (g_pPmZdView && g_pPmZdView->isVisible())
+            g_pPmZdView->SelectItemRow(m_List.GetCurRow());
         double x = 0.0, y = 0.0;
         if (GetCurrentRowDrawPoint(&x, &y) && g_pDrawView)
-            g_pDrawView->CenterOn(x, y, FALSE);
-        UpdateButtonStates();
+            g_pDrawView->CenterOn(x, y, TRUE);
         break;
     }
+    case CListEx::NOTIFY_ROWS_INSERTED:
+    case CListEx::NOTIFY_ROWS_DELETED:
+        if (setout) {
+            // The records keep the rows' setting-out values: they follow the rows first, and the
+            // property list then shows the values of the record now current, which the store
+            // writes back, not those of a row that moved or went.
+            if (g_pDlFyView && lParam)
+                g_pDlFyView->MirrorGridRows(m_strDataType, *reinterpret_cast<const CArray<int>*>(lParam),
+                                            code == CListEx::NOTIFY_ROWS_INSERTED);
+            ShowStakeoutParameters();
+            ShowDataType(m_strDataType);
+        }
+        StoreGridToDoc(TRUE);
+        OnCompute();
+        break;
     default:
+        StoreGridToDoc(TRUE);
+        if (!DeferComputeForSize("本数据量较大，不自动绘制，如需刷新图形，请手工点“计算”命令。"))
+            OnCompute();
         break;
     }
     return 0;

@@ -7,6 +7,7 @@
 
 #include "platform/carray.h"
 #include "platform/cstring.h"
+#include "platform/tool_tip_ctrl.h"
 #include "platform/types.h"
 #include "platform/window_message.h"
 #include "table/list_ex.h"
@@ -15,17 +16,19 @@
 #include <QWidget>
 
 #include <functional>
+#include <map>
 
+class CDC;
 class CMainFrame;
 struct CDataKindLayout;
 
-// A command button of the view: an icon and a short caption, its tip a Qt tooltip.
+// A command button of the view: a 16 × 16 icon and a short caption; its tip comes from the view's
+// tooltip control.
 class CButtonST : public QPushButton {
 public:
     using QPushButton::QPushButton;
     // The view's own picture by name (src/resources/icons); an unknown name shows none.
     void SetIcon(const char* name);
-    void SetTooltipText(const CString& text);
 };
 
 class CDataView : public QWidget {
@@ -51,8 +54,13 @@ public:
         IDC_REDO = 1022,
     };
     enum { ButtonCount = 16, AlwaysShownButtons = 13 };
-    // The assist menu's first command id; entry i has this id plus i.
-    enum { ID_ASSIST_FIRST = 4024 };
+    // The assist menu's command ids; entry i has the first id plus i.
+    enum { ID_ASSIST_FIRST = 4024, ID_ASSIST_LAST = 5024 };
+    // The grid columns' right-click commands reach the view in this range.
+    enum { ID_CONTEXT_FIRST = 2024, ID_CONTEXT_LAST = 3023 };
+    // Commands of the view's message map without a button: two that do nothing, and the cell
+    // command that imports from CAD.
+    enum { ID_NO_ACTION = 1018, ID_CONTEXT_NO_ACTION = 2924, ID_CONTEXT_CAD_IMPORT = 2074 };
     // Right-click commands of the grid's columns.
     enum {
         ID_JUNCTION_DIALOG = 2045,                 // "由对话框输入" of the junction data
@@ -136,6 +144,9 @@ public:
     // Layouts and stores of the alignment input kinds. An edge line is the one of plate index of
     // the left (leftSide 1) or right side.
     void ShowChainBreaks();
+    // The plan table by intersection points, or by elements.
+    void ShowPiTable();
+    void ShowElementTable();
     void ShowEdgeLines(int leftSide, int index);
     void ShowCrossfall();
     void ShowIntersections();
@@ -265,13 +276,40 @@ public:
     BOOL FetchStakeoutCommonValues(CString& method, CString& stationPoint, CString& backsightPoint,
                                    CString& sideStakeAngle, CString& leftOffsets,
                                    CString& rightOffsets, CString& extraStakes) const;
+    // Shows the seven setting-out values of the current row's record in that list, with the
+    // editor and hint each value has for the kind; the blank row shows none.
+    void ShowStakeoutParameters();
     // The seven rows of that list as typed; FALSE when it has fewer.
     BOOL ReadStakeoutProperties(CString (&values)[7]) const;
 
     // Stores the grid and computes the data kind shown (the "计算" button).
     virtual void OnCompute();
+
+    // The view's message map: one handler per command id, or for every id of a range.
+    using CommandHandler = std::function<void(CDataView& view, UINT id)>;
+    void SetCommandHandler(UINT first, UINT last, CommandHandler handler);
     // Runs a command of the view by id; FALSE for an id it does not handle.
     BOOL OnCommand(UINT id);
+
+    // First display: tooltips, icons, the buttons disabled until there is something to do.
+    void OnInitialUpdate();
+    // The form's buttons.
+    void OnProject();
+    void OnInsertRow();
+    void OnDeleteRow();
+    void OnMoveRowUp();
+    void OnMoveRowDown();
+    void OnUndo();
+    void OnRedo();
+    void OnQuery();
+    void OnTotalStation();
+    void OnExport();
+    // The button strip behind the buttons; the grid covers the rest of the form.
+    BOOL OnEraseBkgnd(CDC* dc);
+    // A double click anywhere on the form toggles the maximised data pane.
+    void ToggleDataPane();
+    // Shows the tooltip of a button through the view's tooltip control, replacing its earlier one.
+    void SetButtonTooltip(CButtonST& button, const CString& text);
     // Enters the view's commands into the frame's command table.
     void RegisterCommands(CMainFrame& frame);
     // The grid's notices.
@@ -299,6 +337,7 @@ public:
     CButtonST m_btnTotalStation;
     CButtonST m_btnConvert;
     CButtonST m_btnSort;
+    CToolTipCtrl m_wndToolTip;
 
 protected:
     // Runs the layout of the kind being shown with its arguments and turns on the optional
@@ -306,6 +345,8 @@ protected:
     virtual void RunLayout(const CDataKindLayout& layout, int argument, int number);
 
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -313,13 +354,25 @@ private:
     // right-hand column.
     void MakeDataPaneUsable();
     // True when the grid holds more rows than are drawn at once and the drawing view is shown;
-    // the drawing view then says so instead of computing.
-    BOOL DeferComputeForSize();
+    // the drawing view then says so, with this notice line, instead of computing.
+    BOOL DeferComputeForSize(const CString& notice);
 
     // Brings the cells a store reads into the form their owner's file row can hold, and lists
     // the changed cells to the user.
     void MakeStoredCellsSafe(const CString& key);
 
+    void RegisterOwnCommands();
+    // Watches the form and every window in it for mouse moves and double clicks.
+    void WatchChildWindows(QObject* object);
+
     BOOL m_bLaidOut = FALSE;
     CButtonST* m_pRowOrder[ButtonCount];
+    // By the first id of each entry's range.
+    struct CommandEntry {
+        UINT last;
+        CommandHandler handler;
+    };
+    std::map<UINT, CommandEntry> m_commandMap;
+    // The double click last toggled on, so that one passed on to the form toggles once.
+    const QEvent* m_pToggledClick = nullptr;
 };

@@ -141,7 +141,7 @@ void AddCentreElevationCommand(CDataView& view)
 
 void CDataView::ShowGroundLines()
 {
-    m_btnConvert.SetTooltipText("将当前地面线格式转换为其他格式");
+    SetButtonTooltip(m_btnConvert, "将当前地面线格式转换为其他格式");
     std::vector<CGridColumn> columns(4);
     columns[0] = SectionColumn("中桩桩号", 90, 9, kCentreStationHint, ProfileGroundLineStations());
     columns[1] = SectionColumn("中桩高程", 90, 8, kCentreElevationHint);
@@ -205,7 +205,7 @@ void CDataView::ShowConstructionLinePoints(int n)
 
 void CDataView::ShowConstructionLineTable(int n)
 {
-    m_btnConvert.SetTooltipText("将当前施工线格式转换为其他格式");
+    SetButtonTooltip(m_btnConvert, "将当前施工线格式转换为其他格式");
     std::vector<CGridColumn> columns = ConstructionStakeColumns("桩号", 75);
     for (const char* heading : {"左施工线", "右施工线"})
         columns.push_back(SectionColumn(heading, 200, 11, CString(), {}, {{ID_CONSTRUCTION_LINE_DIALOG, "由对话框输入"}}));

@@ -16,4 +16,15 @@ public:
     void OnDataSettings();
     // The subgrade layering command.
     void OnLayering();
+    // The inspection sheets of a record row: the layers' station, plan position, levelling,
+    // elevation-and-crossfall and width records, and the structures' station, plan and levelling
+    // records; supervisor 1 for the supervisor's spot check.
+    void MakeStakeoutRecordTable(int supervisor, int row);
+    void MakePlanPositionTable(int supervisor, int row);
+    void MakeLevellingRecordTable(int supervisor, int row);
+    void MakeElevationSlopeTable(int supervisor, int row);
+    void MakeWidthTable(int supervisor, int row);
+    void MakeStructureStakeoutTable(int supervisor, int row);
+    void MakeStructurePlanTable(int supervisor, int row);
+    void MakeStructureLevellingTable(int supervisor, int row);
 };

@@ -13,8 +13,9 @@ class QWidget;
 class CPortDlg {
 public:
     enum { IDD = 315 };
-    // Start modes: 11 uploads the rows as a batch, 12 stakes out the current row.
-    enum { StartBatchUpload = 11, StartStakeOut = 12 };
+    // Start modes: 11 uploads the rows as a batch, 12 stakes out the current row, 20 downloads
+    // into the data-input grid.
+    enum { StartBatchUpload = 11, StartStakeOut = 12, StartDataView = 20 };
 
     // The dialog's window; made only when it is shown, since the object outlives every window.
     class CWindow : public CDialog {

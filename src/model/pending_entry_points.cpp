@@ -21,13 +21,10 @@ State& TheState()
     return state;
 }
 
-} // namespace
-
-int Called(const char* name, std::initializer_list<int> arguments, int neutralResult)
+// Logs the call begun in call with the arguments and answers with its queued or neutral result.
+int AddCall(const char* name, CString call, const char* separator,
+            std::initializer_list<int> arguments, int neutralResult)
 {
-    CString call(name);
-    call += "(";
-    const char* separator = "";
     for (int argument : arguments) {
         call += separator;
         call += FormatInt(argument);
@@ -43,6 +40,19 @@ int Called(const char* name, std::initializer_list<int> arguments, int neutralRe
     const int result = queued.front();
     queued.pop_front();
     return result;
+}
+
+} // namespace
+
+int Called(const char* name, std::initializer_list<int> arguments, int neutralResult)
+{
+    return AddCall(name, CString(name) + "(", "", arguments, neutralResult);
+}
+
+int Called(const char* name, const CString& text, std::initializer_list<int> arguments,
+           int neutralResult)
+{
+    return AddCall(name, CString(name) + "(\"" + text + "\"", ", ", arguments, neutralResult);
 }
 
 void QueueResult(const char* name, int result)

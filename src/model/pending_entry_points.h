@@ -13,6 +13,9 @@ namespace pending_entry_points {
 
 // Logs "name(a, b, ...)" and returns the oldest result queued for the name, else neutralResult.
 int Called(const char* name, std::initializer_list<int> arguments = {}, int neutralResult = 0);
+// The same with a text first: "name(\"text\", a, ...)".
+int Called(const char* name, const CString& text, std::initializer_list<int> arguments = {},
+           int neutralResult = 0);
 void QueueResult(const char* name, int result);
 
 // The calls in order, and forgetting them with any queued results.

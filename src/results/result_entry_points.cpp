@@ -38,3 +38,54 @@ void CPmZdView::DrawProfilePages()
 {
     pending_entry_points::Called("CPmZdView::DrawProfilePages");
 }
+
+void CPmZdView::DrawGroundProfile()
+{
+    pending_entry_points::Called("CPmZdView::DrawGroundProfile");
+}
+
+void CPmZdView::DrawProfileLines()
+{
+    pending_entry_points::Called("CPmZdView::DrawProfileLines");
+}
+
+void CPmZdView::DrawLaneWidthChanges()
+{
+    pending_entry_points::Called("CPmZdView::DrawLaneWidthChanges");
+}
+
+void CPmZdView::DrawSuperelevation()
+{
+    pending_entry_points::Called("CPmZdView::DrawSuperelevation");
+}
+
+void CPmZdView::DrawStructures()
+{
+    pending_entry_points::Called("CPmZdView::DrawStructures");
+}
+
+void CPmZdView::DrawIntersections()
+{
+    pending_entry_points::Called("CPmZdView::DrawIntersections");
+}
+
+void CPmZdView::StartNamedPlanDrawing()
+{
+    pending_entry_points::Called("CPmZdView::StartNamedPlanDrawing");
+}
+
+void CPmZdView::ShowCulvertBodyTable()
+{
+    pending_entry_points::Called("CPmZdView::ShowCulvertBodyTable");
+}
+
+void CPmZdView::DrawEdgeLines(int left, int number)
+{
+    pending_entry_points::Called("CPmZdView::DrawEdgeLines", {left, number});
+}
+
+void CPmZdView::DrawControlPoints()
+{
+    pending_entry_points::Called("CPmZdView::DrawControlPoints");
+    CheckControlPoints();
+}

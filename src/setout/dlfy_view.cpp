@@ -1,5 +1,10 @@
 #include "setout/dlfy_view.h"
 
+#include "model/pending_entry_points.h"
+
+#include <algorithm>
+#include <type_traits>
+
 const char* const CDlFyView::kKindKeys[KindCount] = {
     "DLFY_ZHXFY", "DLFY_YQXFY", "DLFY_HXXFY", "DLFY_YQX",   "DLFY_DCHJBX", "DLFY_ZHQX",
     "DLFY_TXQX",  "DLFY_QJXQX", "DLFY_XJDQX", "DLFY_SXQX",  "DLFY_YWFQX",  "DLFY_YWLXX",
@@ -31,7 +36,37 @@ void CDlFyView::ResetData()
     ForEachKindList(*this, [](auto& rows) { rows.RemoveAll(); });
 }
 
-void CDlFyView::Calculate(CString key, int /*n*/)
+void CDlFyView::MirrorGridRows(const CString& key, const CArray<int>& rows, BOOL inserted)
+{
+    const int kind = FindKind(key);
+    if (kind < 0 || key == "DLFY_JCHK" || key == "DLFY_YXNH")
+        return;
+    int i = 0;
+    ForEachKindList(*this, [&](auto& records) {
+        if (i++ != kind)
+            return;
+        using Record = std::remove_reference_t<decltype(records[0])>;
+        for (const int row : rows) {
+            if (inserted)
+                records.InsertAt(std::clamp(row, 0, records.GetSize()), Record());
+            else if (row >= 0 && row < records.GetSize())
+                records.RemoveAt(row);
+        }
+    });
+}
+
+void CDlFyView::Calculate(CString key, int n)
 {
     m_strCalcKey = key;
+    m_nCalcRow = n;
+}
+
+void CDlFyView::OnSettings()
+{
+    pending_entry_points::Called("CDlFyView::OnSettings");
+}
+
+void CDlFyView::FitCircleCentre(int row)
+{
+    pending_entry_points::Called("CDlFyView::FitCircleCentre", {row});
 }

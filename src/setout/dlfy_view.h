@@ -42,9 +42,19 @@ public:
     int GetRowCount(const CString& key) const;
     // Empties the rows of every kind.
     void ResetData();
-    // The compute dispatcher; so far it keeps the kind it was asked for (the empty key and -1:
-    // no computed kind).
+    // Inserts an empty record at each listed row of a kind's records, or removes the record of
+    // each, in list order, as the grid inserted or removed its rows. The circle fitting and the
+    // junction keep no values outside the grid and are left alone. A row past the end of the
+    // records appends (insert) or is passed over (remove).
+    void MirrorGridRows(const CString& key, const CArray<int>& rows, BOOL inserted);
+    // The compute dispatcher; so far it keeps the kind and the row it was asked for (the empty
+    // key and -1: no computed kind).
     void Calculate(CString key, int n);
+    // The setting-out settings command; it records its call (model/pending_entry_points.h) until
+    // the settings dialog is built.
+    void OnSettings();
+    // Fits a plane circle centre to the measured points of a circle-fitting row.
+    void FitCircleCentre(int row);
 
     CArray<CZhxFy> m_arZhxFy;
     CArray<CYqxFy> m_arYqxFy;
@@ -63,6 +73,7 @@ public:
     CArray<CJchkShx> m_arJchkShx;
     CArray<CYxNh> m_arYxNh;
     CString m_strCalcKey;    // the computed kind, empty for none
+    int m_nCalcRow = -1;     // the row it was computed for
 
     // Calls f with the row list of every kind of view, in the order of kKindKeys.
     template <class View, class F>

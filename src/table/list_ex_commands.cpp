@@ -346,9 +346,10 @@ void CListEx::OnInsertRow()
     m_arrChangedRows.RemoveAll();
     InsertRow(m_nCurRow, CString());
     m_arrChangedRows.Add(m_nCurRow);
-    SelectCells(m_nCurRow, 0, 0);
     PushUndo();
+    // The owner hears of the rows before the row it may compute from is set.
     SendNotice(NOTIFY_ROWS_INSERTED);
+    SelectCells(m_nCurRow, 0, 0);
 }
 
 void CListEx::OnCopyInsertRow()
@@ -365,9 +366,9 @@ void CListEx::OnCopyInsertRow()
     m_arrChangedRows.Add(m_nCurRow);
     for (int col = 1; col < m_nColCount; ++col)
         m_arrItems[m_nCurRow].m_arrText[col] = GetCellText(m_nCurRow - 1, col);
-    SelectCells(m_nCurRow, m_nCurCol, 0);
     PushUndo();
     SendNotice(NOTIFY_ROWS_INSERTED);
+    SelectCells(m_nCurRow, m_nCurCol, 0);
 }
 
 void CListEx::OnDeleteRow()
@@ -402,9 +403,9 @@ void CListEx::OnDeleteRow()
     if (m_arrChangedRows.IsEmpty())
         return;
     m_nCurRow = std::clamp(m_nCurRow - 1, 0, GetRowCount() - 1);
-    SelectCells(m_nCurRow, 0, 0);
     PushUndo();
     SendNotice(NOTIFY_ROWS_DELETED);
+    SelectCells(m_nCurRow, 0, 0);
     Invalidate();
 }
 

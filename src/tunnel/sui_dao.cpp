@@ -13,4 +13,5 @@ void CSuiDao::Reset()
         for (int& flag : stage)
             flag = 0;
     m_bSingleSectionResult[0] = m_bSingleSectionResult[1] = 0;
+    m_bSectionLayoutChecked = 0;
 }

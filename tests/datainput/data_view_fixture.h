@@ -8,6 +8,7 @@
 
 #include "alignment/pmzd_view.h"
 #include "app/data_view_font.h"
+#include "datainput/data_kind_table.h"
 #include "app/process_objects.h"
 #include "bridge/bridge.h"
 #include "crosssection/hdm.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,8 @@ protected:
 
     void TearDown() override
     {
+        for (const auto& [key, store] : m_savedStores)
+            CDataView::SetStoreFunction(key.c_str(), store);
         g_pDoc = nullptr;
         g_pPmZdView = nullptr;
         g_pHdm = nullptr;
@@ -79,6 +83,18 @@ protected:
         grid.SetRowCount(1);
     }
 
+    // The store of a key's family takes any grid, so that what follows the store can be seen on
+    // an empty or a huge grid; the test's end puts the family's own store back.
+    void AcceptAnyStore(const CString& key)
+    {
+        const CDataKindRow* kind = FindDataKind(key);
+        const std::string family = kind ? kind->key : key.str();
+        if (!m_savedStores.count(family))
+            m_savedStores[family] = CDataView::GetStoreFunction(family.c_str());
+        CDataView::SetStoreFunction(family.c_str(), [](CDataView&, int) { return 1; });
+    }
+
+    std::map<std::string, CDataView::StoreFunction> m_savedStores;
     CVazaDoc m_doc;
     CPmZdView m_line;
     CHdm m_sections;

@@ -85,9 +85,9 @@ TEST_F(DataViewForm, SwitchingKindsResetsTheGridAndTheStakeoutProperties)
     for (int row = 0; row < 7; ++row)
         properties.InsertItem(row, "");
     properties.m_arrItem[0].m_arrChoices.Add("极坐标法");
+    LayOut("DLFY_YQX", {"桩号"}, {{"100"}});
     properties.SetItemText(0, 1, "极坐标法");
     properties.SetItemText(5, 1, "2.5");
-    LayOut("DLFY_YQX", {"桩号"}, {{"100"}});
     m_view.ShowDataType("PMZD_JZH");
     g_pLeftView = nullptr;
     left.m_pPropertyList = nullptr;

@@ -19,6 +19,8 @@
 #include "table/flat_splitter_wnd.h"
 #include "table/property_list.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 
 #include <initializer_list>
@@ -46,26 +48,32 @@ TEST_F(DataViewProgram, TypedPlanRowsAreComputedSavedAndOpened)
     const CString path = FromQString(folder.filePath("plan.kvf"));
 
     CDataView& view = *g_pDataView;
-    ShowLaidOut(view, "PMZD_PM", {"交点名", "桩号", "坐标X(m)", "坐标Y(m)", "前缓长度(m)", "圆曲半径(m)",
-                                  "后缓长度(m)", "起点半径(m)", "终点半径(m)"});
+    view.ShowDataType("PMZD_PM");
     CListEx& grid = view.m_List;
     ASSERT_EQ(grid.GetColumnCount(), 10);
 
-    // A start point 78 m before JD1, a 20-degree turn there, the end point 500 m on.
+    // A right angle at JD1 with radius 100: tangents of 100 and an arc of 50π between them.
     const std::vector<std::vector<const char*>> rows = {
-        {"QD", "", "440", "550"},
-        {"JD1", "100", "500", "600", "30", "200", "40", "", ""},
-        {"ZD", "", "751.5", "1032.1"},
+        {"QD", "0", "0", "0"},
+        {"JD1", "", "500", "0", "", "100"},
+        {"ZD", "", "500", "500"},
     };
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < static_cast<int>(rows[r].size()); ++c)
             if (*rows[r][c])
                 TypeCell(grid, r, c + 1, rows[r][c]);
     ASSERT_EQ(g_pPmZdView->m_arrJd.GetSize(), 3);
+    EXPECT_EQ(g_pPmZdView->m_arrJd[1].m_strRadius, "100");
+    auto expectHints = [&grid] {
+        EXPECT_EQ(grid.GetCellHint(1, 2), "500");
+        EXPECT_EQ(grid.GetCellHint(2, 2), "957.0796");
+    };
+    expectHints();
 
+    grid.SetCellHint(2, 2, "");
     ASSERT_TRUE(Frame()->RunCommand(CDataView::IDC_COMPUTE));
     EXPECT_TRUE(g_pPmZdView->m_strLastReport.IsEmpty()) << g_pPmZdView->m_strLastReport;
-    EXPECT_TRUE(view.StoreGridToDoc(FALSE));
+    expectHints();
 
     Responder().ClearEvents();
     Responder().AnswerFileDialog(path);
@@ -74,8 +82,8 @@ TEST_F(DataViewProgram, TypedPlanRowsAreComputedSavedAndOpened)
     Responder().VerifyAllAnswersUsed();
 
     const std::string file = ReadFileBytes(path);
-    const std::string block = CString("[交点数据]\r\nQD,,440,550,,,,,\r\nJD1,100,500,600,30,200,40,,\r\n"
-                                      "ZD,,751.5,1032.1,,,,,\r\n[交点数据结束]")
+    const std::string block = CString("[交点数据]\r\nQD,0,0,0,,,,,\r\nJD1,,500,0,,100,,,\r\n"
+                                      "ZD,,500,500,,,,,\r\n[交点数据结束]")
                                   .str();
     EXPECT_NE(file.find(block), std::string::npos);
 
@@ -83,11 +91,46 @@ TEST_F(DataViewProgram, TypedPlanRowsAreComputedSavedAndOpened)
     EXPECT_EQ(g_pPmZdView->m_arrJd.GetSize(), 0);
     ASSERT_TRUE(App().OpenDocumentFile(path));
     ASSERT_EQ(g_pPmZdView->m_arrJd.GetSize(), 3);
-    const CPmZdView::CJd& jd = g_pPmZdView->m_arrJd[1];
-    EXPECT_EQ(jd.m_strName, "JD1");
-    EXPECT_EQ(jd.m_strRadius, "200");
-    EXPECT_EQ(jd.m_strLs2, "40");
-    EXPECT_EQ(g_pPmZdView->m_arrJd[2].m_strY, "1032.1");
+    view.ShowDataType("");
+    view.ShowDataType("PMZD_PM");
+    ASSERT_EQ(grid.GetRowCount(), 4);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < static_cast<int>(rows[r].size()); ++c)
+            EXPECT_EQ(grid.GetCellText(r, c + 1), rows[r][c]) << r << "," << c + 1;
+    expectHints();
+}
+
+// A double click anywhere on the data-input form maximises the data pane, the next one gives the
+// default layout back with the current row in view.
+TEST_F(DataViewProgram, DoubleClickTogglesTheMaximisedDataPane)
+{
+    ASSERT_TRUE(StartAndRefresh());
+    CDataView& view = *g_pDataView;
+    ShowLaidOut(view, "PMZD_JZH", {"桩号", "名称"});
+    CListEx& grid = view.m_List;
+    grid.SetRowCount(200);
+    for (int r = 0; r < 199; ++r)
+        grid.SetCellText(r, 1, "1");
+    grid.SetCurCell(150, 1);
+    auto doubleClick = [&grid] {
+        QWidget* target = grid.viewport();
+        const QPointF at(5, 5);
+        QMouseEvent click(QEvent::MouseButtonDblClick, at, target->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &click);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &release);
+    };
+    doubleClick();
+    EXPECT_EQ(Frame()->m_nLayoutState, 1);
+    grid.EnsureVisible(0, FALSE);
+    doubleClick();
+    EXPECT_EQ(Frame()->m_nLayoutState, 0);
+    CRect cell;
+    grid.GetCellRect(150, 1, &cell);
+    EXPECT_GT(cell.bottom, 0);
+    EXPECT_LT(cell.top, grid.viewport()->height());
 }
 
 // Setting-out and cross-section rows reach their owners from the running program; their file

@@ -181,7 +181,7 @@ TEST_F(SectionKinds, ConvertButtonAndCentreElevationCommandOfTheGroundLineTable)
     Show("HDM_DMX");
     EXPECT_TRUE(m_view.m_btnConvert.isVisibleTo(&m_view));
     EXPECT_EQ(FromQString(m_view.m_btnConvert.text()), "转格式");
-    EXPECT_EQ(FromQString(m_view.m_btnConvert.toolTip()), "将当前地面线格式转换为其他格式");
+    EXPECT_EQ(m_view.m_wndToolTip.GetToolText(&m_view.m_btnConvert), "将当前地面线格式转换为其他格式");
     EXPECT_TRUE(m_view.m_btnCadImport.isEnabled());
     ASSERT_EQ(m_view.m_arrAssist.GetSize(), 1);
     const CDataView::CAssistCommand& fetch = m_view.m_arrAssist[0];
@@ -192,7 +192,7 @@ TEST_F(SectionKinds, ConvertButtonAndCentreElevationCommandOfTheGroundLineTable)
 
     Show("HDM_DMX2");
     EXPECT_FALSE(m_view.m_btnConvert.isVisibleTo(&m_view));
-    EXPECT_EQ(FromQString(m_view.m_btnConvert.toolTip()), "数据格式转换");
+    EXPECT_EQ(m_view.m_wndToolTip.GetToolText(&m_view.m_btnConvert), "数据格式转换");
     EXPECT_TRUE(m_view.m_arrAssist.IsEmpty());
 }
 
@@ -249,7 +249,7 @@ TEST_F(SectionKinds, ConstructionLineOfTheKeysNumber)
     Show("HDM_FQSHGX2");
     EXPECT_EQ(Headings(), (Cells{"桩号", "中桩高程", "左施工线", "右施工线"}));
     EXPECT_EQ(AllRows(), (std::vector<Cells>{{"100", "9", "1;1|2;2", "3;3"}, {"", "", "", ""}}));
-    EXPECT_EQ(FromQString(m_view.m_btnConvert.toolTip()), "将当前施工线格式转换为其他格式");
+    EXPECT_EQ(m_view.m_wndToolTip.GetToolText(&m_view.m_btnConvert), "将当前施工线格式转换为其他格式");
     EXPECT_EQ(MenuTexts(3), Cells{"由对话框输入"});
 
     m_sections.m_nShgXInputMode = 1;

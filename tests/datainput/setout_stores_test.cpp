@@ -4,6 +4,7 @@
 #include "data_view_fixture.h"
 
 #include "app/left_view.h"
+#include "platform/window_styles.h"
 #include "table/property_list.h"
 
 #include <vector>

@@ -234,9 +234,15 @@ TEST_F(GridCommandsTest, RowCommands)
     FillNumbered(9);
     m_grid.SelectCells(0, 1, 0);
     TakeNotices();
+    // The rows notice comes first; the current row's follows it.
+    auto rowsNotice = [this] {
+        const auto& notices = m_owner.notices;
+        const bool rowFollows = notices.size() > 1 && notices.back().code == CListEx::NOTIFY_CUR_ROW_CHANGED;
+        return notices[notices.size() - (rowFollows ? 2 : 1)];
+    };
     m_grid.OnInsertRow();
-    ASSERT_EQ(m_owner.notices.back().code, CListEx::NOTIFY_ROWS_INSERTED);
-    EXPECT_EQ(m_owner.notices.back().changedRows, (std::vector<int>{0}));
+    ASSERT_EQ(rowsNotice().code, CListEx::NOTIFY_ROWS_INSERTED);
+    EXPECT_EQ(rowsNotice().changedRows, (std::vector<int>{0}));
     EXPECT_EQ(Column(1)[0], CString());
     EXPECT_EQ(Column(1)[1], CString("0"));
 
@@ -244,8 +250,8 @@ TEST_F(GridCommandsTest, RowCommands)
     m_grid.SelectCells(3, 0, 8);
     m_grid.SelectCells(7, 0, 8);
     m_grid.OnDeleteRow();
-    ASSERT_EQ(m_owner.notices.back().code, CListEx::NOTIFY_ROWS_DELETED);
-    EXPECT_EQ(m_owner.notices.back().changedRows, (std::vector<int>{7, 3, 2}));
+    ASSERT_EQ(rowsNotice().code, CListEx::NOTIFY_ROWS_DELETED);
+    EXPECT_EQ(rowsNotice().changedRows, (std::vector<int>{7, 3, 2}));
     EXPECT_EQ(Column(1), (Texts{"", "0", "3", "4", "5", "7", "8", ""}));
 
     m_grid.SelectCells(1, 1, 0);

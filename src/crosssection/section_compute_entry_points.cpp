@@ -1,0 +1,122 @@
+// The cross-section model's drawings, checks and stake-out tables as the data-input view's
+// compute asks for them. Until their builders join, each records its call; a check answers that
+// the rows are sound.
+
+#include "crosssection/hdm.h"
+#include "model/pending_entry_points.h"
+
+void CHdm::DrawTinPoints(int model, int flag)
+{
+    pending_entry_points::Called("CHdm::DrawTinPoints", {model, flag});
+}
+
+void CHdm::ShowTinQueryTable()
+{
+    pending_entry_points::Called("CHdm::ShowTinQueryTable");
+}
+
+void CHdm::DrawGroundLineSection(int section, double x0, double y0)
+{
+    pending_entry_points::Called("CHdm::DrawGroundLineSection",
+                                 {section, static_cast<int>(x0), static_cast<int>(y0)});
+}
+
+int CHdm::CheckDeductionRanges()
+{
+    return pending_entry_points::Called("CHdm::CheckDeductionRanges", {}, 1);
+}
+
+int CHdm::GenerateDesignLines()
+{
+    return pending_entry_points::Called("CHdm::GenerateDesignLines", {}, 1);
+}
+
+void CHdm::CapSections(int section, int keepDesignLines)
+{
+    pending_entry_points::Called("CHdm::CapSections", {section, keepDesignLines});
+}
+
+void CHdm::DrawTemplate(CString key, int row)
+{
+    pending_entry_points::Called("CHdm::DrawTemplate", key, {row});
+}
+
+int CHdm::CheckWallLibrary()
+{
+    return pending_entry_points::Called("CHdm::CheckWallLibrary", {}, 1);
+}
+
+int CHdm::CheckFaceWallLibrary()
+{
+    return pending_entry_points::Called("CHdm::CheckFaceWallLibrary", {}, 1);
+}
+
+void CHdm::DrawWallShape(int row)
+{
+    pending_entry_points::Called("CHdm::DrawWallShape", {row});
+}
+
+void CHdm::DrawFaceWall(int row)
+{
+    pending_entry_points::Called("CHdm::DrawFaceWall", {row});
+}
+
+int CHdm::CheckWallPlacement(int left)
+{
+    return pending_entry_points::Called("CHdm::CheckWallPlacement", {left}, 1);
+}
+
+void CHdm::DrawWallPreview(int row, int left)
+{
+    pending_entry_points::Called("CHdm::DrawWallPreview", {row, left});
+}
+
+int CHdm::CheckFaceWallPlacement(int left)
+{
+    return pending_entry_points::Called("CHdm::CheckFaceWallPlacement", {left}, 1);
+}
+
+void CHdm::DrawConstructionLines(int set, int section)
+{
+    pending_entry_points::Called("CHdm::DrawConstructionLines", {set, section});
+}
+
+void CHdm::UpdateTerrainModel(int what)
+{
+    pending_entry_points::Called("CHdm::UpdateTerrainModel", {what});
+}
+
+void CHdm::QueryTerrainPoints(int model)
+{
+    pending_entry_points::Called("CHdm::QueryTerrainPoints", {model});
+}
+
+void CHdm::ComputeWallStakeout(int row, int left)
+{
+    pending_entry_points::Called("CHdm::ComputeWallStakeout", {row, left});
+}
+
+void CHdm::ComputeSideStakesSingle()
+{
+    pending_entry_points::Called("CHdm::ComputeSideStakesSingle");
+}
+
+void CHdm::ComputeSideStakesRange(int row)
+{
+    pending_entry_points::Called("CHdm::ComputeSideStakesRange", {row});
+}
+
+void CHdm::ComputeSectionPointsByOffset(int row)
+{
+    pending_entry_points::Called("CHdm::ComputeSectionPointsByOffset", {row});
+}
+
+void CHdm::ComputeSectionPointsByCoordinates(int row)
+{
+    pending_entry_points::Called("CHdm::ComputeSectionPointsByCoordinates", {row});
+}
+
+void CHdm::CheckExcavation()
+{
+    pending_entry_points::Called("CHdm::CheckExcavation");
+}

@@ -1,0 +1,121 @@
+// The tunnel model's checks, drawings and result pages as the data-input view's compute asks for
+// them. Until their builders join, each records its call; a check answers that the rows are sound.
+
+#include "model/pending_entry_points.h"
+#include "tunnel/sui_dao.h"
+
+int CSuiDao::CheckOffsetTable()
+{
+    return pending_entry_points::Called("CSuiDao::CheckOffsetTable", {}, 1);
+}
+
+int CSuiDao::CheckLiftTable()
+{
+    return pending_entry_points::Called("CSuiDao::CheckLiftTable", {}, 1);
+}
+
+int CSuiDao::CheckSectionLayout()
+{
+    return pending_entry_points::Called("CSuiDao::CheckSectionLayout", {}, 1);
+}
+
+int CSuiDao::CheckSingleSections()
+{
+    return pending_entry_points::Called("CSuiDao::CheckSingleSections", {}, 1);
+}
+
+void CSuiDao::DrawDesignSections(int first, int second)
+{
+    pending_entry_points::Called("CSuiDao::DrawDesignSections", {first, second});
+}
+
+void CSuiDao::DrawCentreLinePlan(int kind)
+{
+    pending_entry_points::Called("CSuiDao::DrawCentreLinePlan", {kind});
+}
+
+void CSuiDao::MakeEmbeddedPartsTable(int show)
+{
+    pending_entry_points::Called("CSuiDao::MakeEmbeddedPartsTable", {show});
+}
+
+void CSuiDao::ShowSlopeAndFitPage(int row)
+{
+    pending_entry_points::Called("CSuiDao::ShowSlopeAndFitPage", {row});
+}
+
+void CSuiDao::ShowShieldAttitudePage(int row)
+{
+    pending_entry_points::Called("CSuiDao::ShowShieldAttitudePage", {row});
+}
+
+void CSuiDao::ShowSegmentAttitudePage()
+{
+    pending_entry_points::Called("CSuiDao::ShowSegmentAttitudePage");
+}
+
+void CSuiDao::ShowContinuousSectionPage(int stage)
+{
+    pending_entry_points::Called("CSuiDao::ShowContinuousSectionPage", {stage});
+}
+
+void CSuiDao::ShowPointQueryPage(int stage, int row)
+{
+    pending_entry_points::Called("CSuiDao::ShowPointQueryPage", {stage, row});
+}
+
+void CSuiDao::ShowContinuousOffsetPage(int stage, int row)
+{
+    pending_entry_points::Called("CSuiDao::ShowContinuousOffsetPage", {stage, row});
+}
+
+void CSuiDao::ShowSingleSectionPage(int row)
+{
+    pending_entry_points::Called("CSuiDao::ShowSingleSectionPage", {row});
+}
+
+void CSuiDao::ShowSingleOffsetTablePage(int row)
+{
+    pending_entry_points::Called("CSuiDao::ShowSingleOffsetTablePage", {row});
+}
+
+void CSuiDao::CheckShieldMarkers(int row, int draw)
+{
+    pending_entry_points::Called("CSuiDao::CheckShieldMarkers", {row, draw});
+}
+
+int CSuiDao::SplitContinuousSections(int stage)
+{
+    return pending_entry_points::Called("CSuiDao::SplitContinuousSections", {stage}, 1);
+}
+
+void CSuiDao::ComputeSideChambers(int row)
+{
+    pending_entry_points::Called("CSuiDao::ComputeSideChambers", {row});
+}
+
+void CSuiDao::ComputeStructurePointsAlongRange(int row)
+{
+    pending_entry_points::Called("CSuiDao::ComputeStructurePointsAlongRange", {row});
+}
+
+void CSuiDao::ComputePointsByStation()
+{
+    pending_entry_points::Called("CSuiDao::ComputePointsByStation");
+}
+
+void CSuiDao::CSdDClDm::Compute()
+{
+    pending_entry_points::Called("CSuiDao::CSdDClDm::Compute");
+}
+
+void CSuiDao::CSdDClDm::ClearResult()
+{
+    pending_entry_points::Called("CSuiDao::CSdDClDm::ClearResult");
+}
+
+void CSuiDao::CSdDClDm::ShowStoredPage(int flag, double a, double b, int c, int d)
+{
+    pending_entry_points::Called("CSuiDao::CSdDClDm::ShowStoredPage",
+                                 {flag, static_cast<int>(a), static_cast<int>(b), c, d});
+}

@@ -1,0 +1,322 @@
+// The "计算" command: every data kind reaches its owner's routine with the arguments of the kind,
+// and the computed values come back into the grid as hints or cell text.
+
+#include "data_view_fixture.h"
+
+#include "geometry/number_text.h"
+#include "inspection/jc_view.h"
+#include "model/pending_entry_points.h"
+
+#include <QApplication>
+
+#include <functional>
+
+namespace {
+
+class ComputeDispatch : public DataViewFixture {
+protected:
+    void SetUp() override
+    {
+        DataViewFixture::SetUp();
+        g_pJcView = &m_inspection;
+        m_sections.SetDefaults();
+        m_bridges.m_arrQl.SetSize(4);
+        pending_entry_points::Clear();
+    }
+
+    void TearDown() override
+    {
+        pending_entry_points::Clear();
+        g_pJcView = nullptr;
+        DataViewFixture::TearDown();
+    }
+
+    // The key shown with rows grid rows and row current, its store accepting whatever the grid
+    // holds; then, after prepare, 计算. What the owners were asked, one call after another.
+    CString Compute(const CString& key, int rows = 3, int row = 1,
+                    const std::function<void()>& prepare = {})
+    {
+        AcceptAnyStore(key);
+        m_view.ShowDataType("");
+        m_view.ShowDataType(key);
+        m_view.MarkLaidOut();
+        // Data rows hold a text: the store keeps them and one blank row.
+        CListEx& grid = m_view.m_List;
+        if (grid.GetColumnCount() == 1)
+            grid.InsertColumn(1, "数据", LVCFMT_LEFT, 80, 1);
+        grid.SetRowCount(rows);
+        for (int r = 0; r < rows - 1; ++r)
+            grid.SetCellText(r, 1, "1");
+        grid.m_nCurRow = row;
+        m_line.m_strCurrentTable = "";
+        m_line.m_nCurrentRow = -2;
+        m_setOut.m_strCalcKey = "";
+        pending_entry_points::Clear();
+        if (prepare)
+            prepare();
+        m_view.OnCompute();
+        return Calls();
+    }
+
+    CString Calls() const
+    {
+        CString calls;
+        for (const CString& call : pending_entry_points::Log())
+            calls += (calls.IsEmpty() ? "" : "; ") + call;
+        if (!m_line.m_strCurrentTable.IsEmpty())
+            calls += (calls.IsEmpty() ? "" : "; ") + CString("ShowCalcTable(") + m_line.m_strCurrentTable +
+                     ", " + FormatInt(m_line.m_nCurrentRow) + ")";
+        if (!m_setOut.m_strCalcKey.IsEmpty())
+            calls += (calls.IsEmpty() ? "" : "; ") + CString("Calculate(") + m_setOut.m_strCalcKey + ", " +
+                     FormatInt(m_setOut.m_nCalcRow) + ")";
+        return calls;
+    }
+
+    CJcView m_inspection;
+};
+
+TEST_F(ComputeDispatch, EveryKindReachesItsOwnersRoutine)
+{
+    // Row 1 of three grid rows is current: a data row.
+    const struct {
+        const char* key;
+        const char* calls;
+    } cases[] = {
+        {"PMZD_ZDMDMX", "CPmZdView::DrawGroundProfile()"},
+        {"PMZD_ZDMSHJ", "CPmZdView::DrawProfileLines()"},
+        {"PMZD_LK", "CPmZdView::DrawLaneWidthChanges()"},
+        {"PMZD_HP", "CPmZdView::DrawSuperelevation()"},
+        {"PMZD_QLSD", "CPmZdView::DrawStructures()"},
+        {"PMZD_JCHK", "CPmZdView::DrawIntersections()"},
+        {"PMZD_KZD", "CPmZdView::DrawControlPoints()"},
+        {"PMZD_JZH", "CPmZdView::StartNamedPlanDrawing()"},
+        {"PMZD_ZHCHX", "ShowCalcTable(PMZD_ZHCHX, -1)"},
+        {"PMZD_ZBCHX", "ShowCalcTable(PMZD_ZBCHX, -1)"},
+        {"PMZD_BKCHX", "ShowCalcTable(PMZD_BKCHX, -1)"},
+        {"PMZD_ZHXQJ1", "ShowCalcTable(PMZD_ZHXQJ1, -1)"},
+        {"PMZD_ZHXQJ2", "ShowCalcTable(PMZD_ZHXQJ2, -1)"},
+        {"PMZD_JZBFY", "ShowCalcTable(PMZD_JZBFY, 1)"},
+        {"PMZD_QH_BODY", "CPmZdView::ShowCulvertBodyTable()"},
+        {"PMZD_DZHFY_D", "ShowCalcTable(PMZD_DZHFY_D, -1)"},
+        {"PMZD_DZHFY_LX", "ShowCalcTable(PMZD_DZHFY_LX, 1)"},
+        {"PMZD_DZHFY_FZ", "ShowCalcTable(PMZD_DZHFY_FZ, 1)"},
+        {"PMZD_JGWZB", "ShowCalcTable(PMZD_JGWZB, -1)"},
+        {"PMZD_QLDTMB", "CBridge::DrawPierTemplate(1)"},
+        {"PMZD_BJMQLJG_MB", "CBridge::DrawVariableSectionTemplate(1)"},
+        {"PMZD_BJMQLJG_FY", "CBridge::MakeVariableSectionTable(1)"},
+        {"PMZD_BRIDGE", "CBridge::MakeCoordinateTable(0); CBridge::DrawBridgePlan(0, 1, 1)"},
+        {"PMZD_BRIDGE3", "CBridge::MakeCoordinateTable(3); CBridge::DrawBridgePlan(3, 1, 1)"},
+        {"PMZD_DDFY", "ShowCalcTable(PMZD_DDFY, 1)"},
+        {"TIN_PT_1", "CHdm::DrawTinPoints(0, 0); CHdm::UpdateTerrainModel(0)"},
+        {"TIN_CHX_1", "CHdm::QueryTerrainPoints(0)"},
+        {"TIN_PT_2", "CHdm::DrawTinPoints(1, 0); CHdm::UpdateTerrainModel(0)"},
+        {"TIN_CHX_2", "CHdm::QueryTerrainPoints(1)"},
+        {"TIN_CHX_TWO", "CHdm::ShowTinQueryTable()"},
+        {"HDM_GRIDDEM_BOUNDARY", "CHdm::UpdateTerrainModel(1); CHdm::DrawTin(0, 1, 0); CHdm::DrawTin(1, 1, 0)"},
+        {"HDM_DMX", "CHdm::DrawGroundLineSection(1, 0, 0)"},
+        {"HDM_FLKCHQJ", "CHdm::CheckDeductionRanges()"},
+        {"HDM_SJX", "CHdm::GenerateDesignLines()"},
+        {"HDM_MBK", "CHdm::DrawTemplate(\"HDM_MBK\", 1)"},
+        {"HDM_DQK", "CHdm::CheckWallLibrary(); CHdm::DrawWallShape(1)"},
+        {"HDM_HMQK", "CHdm::CheckFaceWallLibrary(); CHdm::DrawFaceWall(1)"},
+        {"HDM_LDQSET", "CHdm::CheckWallPlacement(1); CHdm::DrawWallPreview(1, 1)"},
+        {"HDM_RDQSET", "CHdm::CheckWallPlacement(0); CHdm::DrawWallPreview(1, 0)"},
+        {"HDM_DQFY_L", "CHdm::ComputeWallStakeout(1, 1)"},
+        {"HDM_DQFY_R", "CHdm::ComputeWallStakeout(1, 0)"},
+        {"HDM_LHMQSET", "CHdm::CheckFaceWallPlacement(1)"},
+        {"HDM_RHMQSET", "CHdm::CheckFaceWallPlacement(0)"},
+        {"HDM_DZHFY_D", "CHdm::ComputeSideStakesSingle()"},
+        {"HDM_DZHFY_LX", "CHdm::ComputeSideStakesRange(1)"},
+        {"HDM_DZHFY", "CHdm::ComputeSectionPointsByOffset(1)"},
+        {"HDM_DDFY", "CHdm::ComputeSectionPointsByCoordinates(1)"},
+        {"HDM_CHQWJC", "CHdm::CheckExcavation()"},
+        {"LJFC_QZHY", "CJcView::MakeStakeoutRecordTable(0, 1)"},
+        {"LJFC_PM", "CJcView::MakePlanPositionTable(0, 1)"},
+        {"LJFC_SHZH", "CJcView::MakeLevellingRecordTable(0, 1)"},
+        {"LJFC_HP", "CJcView::MakeElevationSlopeTable(0, 1)"},
+        {"LJFC_KD", "CJcView::MakeWidthTable(0, 1)"},
+        {"LJFC_QZHY_JL", "CJcView::MakeStakeoutRecordTable(1, 1)"},
+        {"LJFC_PM_JL", "CJcView::MakePlanPositionTable(1, 1)"},
+        {"LJFC_SHZH_JL", "CJcView::MakeLevellingRecordTable(1, 1)"},
+        {"LJFC_HP_JL", "CJcView::MakeElevationSlopeTable(1, 1)"},
+        {"LJFC_KD_JL", "CJcView::MakeWidthTable(1, 1)"},
+        {"JGWJC_QZHY", "CJcView::MakeStructureStakeoutTable(0, 1)"},
+        {"JGWJC_PM", "CJcView::MakeStructurePlanTable(0, 1)"},
+        {"JGWJC_SHZH", "CJcView::MakeStructureLevellingTable(0, 1)"},
+        {"JGWJC_QZHY_JL", "CJcView::MakeStructureStakeoutTable(1, 1)"},
+        {"JGWJC_PM_JL", "CJcView::MakeStructurePlanTable(1, 1)"},
+        {"JGWJC_SHZH_JL", "CJcView::MakeStructureLevellingTable(1, 1)"},
+        {"HDM_FQSHGX1", "CHdm::DrawConstructionLines(1, 1)"},
+        {"SD_SHJDMK", "CSuiDao::DrawDesignSections(1, -1)"},
+        {"SD_ZHX", "CSuiDao::CheckOffsetTable(); CSuiDao::DrawCentreLinePlan(10)"},
+        {"SD_UPDOWN", "CSuiDao::CheckLiftTable()"},
+        {"SD_ALERT", "CSuiDao::MakeEmbeddedPartsTable(1)"},
+        {"SD_FSDSH", "CSuiDao::ComputeSideChambers(1)"},
+        {"SD_YP", "CSuiDao::ShowSlopeAndFitPage(1)"},
+        {"SD_FIT", "CSuiDao::ShowSlopeAndFitPage(1)"},
+        {"SD_DGZT_ZERO", "CSuiDao::CheckShieldMarkers(1, 1)"},
+        {"SD_DGZT_KZH", "CSuiDao::ShowShieldAttitudePage(1)"},
+        {"SD_GPZT_KZH", "CSuiDao::ShowSegmentAttitudePage()"},
+        {"SD_SHJDMSET", "CSuiDao::CheckSectionLayout()"},
+        {"SD_LXCLDM3", "CSuiDao::SplitContinuousSections(3); CSuiDao::ShowContinuousSectionPage(3)"},
+        {"SD_LXDDCHX2", "CSuiDao::ShowPointQueryPage(2, 1)"},
+        {"SD_LXDMPYZB4", "CSuiDao::ShowContinuousOffsetPage(4, 1)"},
+        {"SD_LXJGWFY", "CSuiDao::ComputeStructurePointsAlongRange(1)"},
+        {"SD_ZHXZBCHX", "CSuiDao::ComputePointsByStation()"},
+        {"SD_DCLDM", "CSuiDao::CheckSingleSections()"},
+        {"SD_DDMPYZB", "CSuiDao::ShowSingleOffsetTablePage(1)"},
+        {"DLFY_ZHXFY", "Calculate(ZHXFY, 1)"},
+        {"DLFY_YQXFY", "Calculate(YQXFY, 1)"},
+        {"DLFY_HXXFY", "Calculate(HXXFY, 1)"},
+        {"DLFY_YQX", "Calculate(YQX, 1)"},
+        {"DLFY_DCHJBX", "Calculate(DCHJBX, 1)"},
+        {"DLFY_ZHQX", "Calculate(ZHQX, 1)"},
+        {"DLFY_TXQX", "Calculate(TXQX, 1)"},
+        {"DLFY_QJXQX", "Calculate(QJXQX, 1)"},
+        {"DLFY_XJDQX", "Calculate(XJDQX, 1)"},
+        {"DLFY_SXQX", "Calculate(SXQX, 1)"},
+        {"DLFY_YWFQX", "Calculate(YWFQX, 1)"},
+        {"DLFY_YWLXX", "Calculate(YWLXX, 1)"},
+        {"DLFY_SHQX", "Calculate(SHQX, 1)"},
+        {"DLFY_ZHPFY", "Calculate(ZHPFY, 1)"},
+        {"DLFY_YXNH", "CDlFyView::FitCircleCentre(1)"},
+        // Stored, nothing computed.
+        {"PMZD_DUANLIAN", ""},
+        {"HDM_XGHDM", ""},
+        {"HDM_ZHDJK", ""},
+        {"HDM_LC", ""},
+        {"HDM_LCHT", ""},
+        {"HDM_RCHT", ""},
+        {"HDM_QCHBT", ""},
+        {"HDM_LPSGLP", ""},
+        {"HDM_RPSGLP", ""},
+        {"HDM_TSHFLBL", ""},
+        {"DLFY_JCHK", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Compute(c.key), c.calls) << c.key;
+    for (const char* key : {"HDM_LTBP", "HDM_RTBP", "HDM_LWBP", "HDM_RWBP", "HDM_LGWTBP", "HDM_RGWTBP",
+                            "HDM_LGWWBP", "HDM_RGWWBP", "HDM_LBG", "HDM_RBG", "HDM_LPSG", "HDM_RPSG",
+                            "HDM_LJSG", "HDM_RJSG"})
+        EXPECT_EQ(Compute(key), CString("CHdm::DrawTemplate(\"") + key + "\", 1)") << key;
+}
+
+TEST_F(ComputeDispatch, ChecksAndTheBlankRowStopTheirBranch)
+{
+    // The blank row draws no template, wall or preview; a failed check draws nothing.
+    EXPECT_EQ(Compute("HDM_DQK", 3, 2), "CHdm::CheckWallLibrary()");
+    EXPECT_EQ(Compute("HDM_LDQSET", 3, 2), "CHdm::CheckWallPlacement(1)");
+    EXPECT_EQ(Compute("SD_ZHX", 3, 1, [] { pending_entry_points::QueueResult("CSuiDao::CheckOffsetTable", 0); }),
+              "CSuiDao::CheckOffsetTable()");
+    // Checked or split before: not again.
+    m_tunnel.m_bStageResult[2][CSuiDao::StagePointsSplit] = 1;
+    EXPECT_EQ(Compute("SD_LXCLDM2"), "CSuiDao::ShowContinuousSectionPage(2)");
+    m_sections.m_bDesignLinesMade = 1;
+    EXPECT_EQ(Compute("HDM_SJX"), "");
+}
+
+TEST_F(ComputeDispatch, SelectsTheItemRowOnlyAfterAStoredKind)
+{
+    // The whole-line table shows items 0, 1, 2 in rows 1, 3, 5; its current row is the row it
+    // selected last.
+    auto showTable = [this] {
+        m_line.CreateTable(6, 2, "表");
+        for (int item = 0; item < 3; ++item)
+            m_line.SetItemRow(item, 2 * item + 1);
+        m_line.m_nCurRow = 0;
+    };
+    m_line.show();
+    EXPECT_EQ(Compute("PMZD_DUANLIAN", 4, 2, showTable), "");
+    EXPECT_EQ(m_line.m_nCurRow, 5);
+
+    // The empty key stores nothing: the focus only.
+    m_view.ShowDataType("");
+    showTable();
+    m_view.OnCompute();
+    EXPECT_EQ(m_line.m_nCurRow, 0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(Calls(), "");
+}
+
+TEST_F(ComputeDispatch, SectionOfARowIsTheNumberAboveIt)
+{
+    // Section 4 begins at row 2; row 4 is its third row.
+    Compute("HDM_DMX2", 8, 4);
+    CListEx& grid = m_view.m_List;
+    for (int r = 0; r < 8; ++r)
+        grid.SetCellText(r, 0, r == 0 ? "3" : r == 2 ? "4" : " ");
+    pending_entry_points::Clear();
+    m_view.OnCompute();
+    EXPECT_EQ(Calls(), "CHdm::DrawGroundLineSection(3, 0, 0)");
+    grid.SetCellText(0, 0, "");
+    grid.m_nCurRow = 1;
+    pending_entry_points::Clear();
+    m_view.OnCompute();
+    EXPECT_EQ(Calls(), "");
+
+    // Construction lines in several rows per section search the same way.
+    m_sections.m_nShgXInputMode = 1;
+    Compute("HDM_FQSHGX1", 8, 4);
+    for (int r = 0; r < 8; ++r)
+        grid.SetCellText(r, 0, r == 2 ? "4" : "");
+    pending_entry_points::Clear();
+    m_view.OnCompute();
+    EXPECT_EQ(Calls(), "CHdm::DrawConstructionLines(1, 3)");
+    grid.m_nCurRow = 1;
+    pending_entry_points::Clear();
+    m_view.OnCompute();
+    EXPECT_EQ(Calls(), "CHdm::DrawConstructionLines(1, 1)");
+}
+
+TEST_F(ComputeDispatch, DesignLineRowWithoutASectionSaysWhy)
+{
+    m_sections.m_bDesignLinesMade = 1;
+    m_sections.m_arEditSjx.SetSize(7);
+    m_sections.m_arEditSjx[2].m_nSection = 9;
+    m_drawing.SetNoDrawingText("");
+    EXPECT_EQ(Compute("HDM_SJX", 8, 2), "CHdm::CapSections(9, 0); CHdm::DrawSections(9)");
+    EXPECT_EQ(Compute("HDM_SJX", 8, 5), "");
+    EXPECT_EQ(m_drawing.m_strNoDrawingText,
+              "第6行横断面没有在“横断面地面线”中输入地面线数据，或者位于桥梁隧道段内，或者不位于在项目设置中指定的计算区间内。");
+}
+
+TEST_F(ComputeDispatch, MeasuredPointStationsFillTheGridRowsOnly)
+{
+    CArray<CSuiDao::CSdLxClPt>& points = m_tunnel.m_arLxClPt[2];
+    points.SetSize(12);
+    for (int i = 0; i < 12; ++i)
+        points[i].m_dStation = i == 3 ? -1e10 : m_line.m_dMileageOrigin + 100.0 + i;
+    m_tunnel.m_bStageResult[2][CSuiDao::StagePointsSplit] = 1;
+    CListEx& grid = m_view.m_List;
+    Compute("SD_LXCLDM2", 10, 0, [&grid] {
+        for (int col = 2; col <= 7; ++col)
+            grid.InsertColumn(col, "数据", LVCFMT_LEFT, 80, col);
+    });
+    // The project's station decimals.
+    EXPECT_EQ(grid.GetCellText(0, 6), "100.000");
+    EXPECT_EQ(grid.GetCellText(3, 6), "");
+    EXPECT_EQ(grid.GetCellText(8, 6), "108.000");
+    EXPECT_EQ(grid.GetCellText(9, 6), "");
+}
+
+TEST_F(ComputeDispatch, WallHintsOnlyWhereTheRowLeavesTheValue)
+{
+    m_sections.m_arDqSet[1].SetSize(1);
+    CHdm::CDqSet& wall = m_sections.m_arDqSet[1][0];
+    wall.m_StartWall.m_strFillHeight = "2";
+    wall.m_EndWall.m_strFillHeight = "3";
+    wall.m_StartWall.m_strExposedHeight = "4";
+    wall.m_EndWall.m_strExposedHeight = "5";
+    wall.m_strEndFillHeight = "9";
+    CListEx& grid = m_view.m_List;
+    Compute("HDM_RDQSET", 2, 0, [&grid] {
+        for (int col = 2; col <= 8; ++col)
+            grid.InsertColumn(col, "数据", LVCFMT_LEFT, 80, col);
+    });
+    EXPECT_EQ(grid.GetCellHint(0, 5), "2");
+    EXPECT_EQ(grid.GetCellHint(0, 6), "");
+    EXPECT_EQ(grid.GetCellHint(0, 7), "4");
+    EXPECT_EQ(grid.GetCellHint(0, 8), "5");
+}
+
+} // namespace
