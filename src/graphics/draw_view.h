@@ -356,6 +356,9 @@ public:
     void OnShowTable();
     // Shows the window that sends the drawing to CAD, made on first use.
     void OnOutputToCad();
+    // The settings dialog; on OK the settings of the drawing's family, the drawing made again
+    // where the navigation tree can, and the output window's scale hint.
+    void OnSettings();
     // The two drawing views change places in their pane.
     void SwapDrawingViews();
     // Double-clicks give the result pane the whole window, and again bring the layout back.

@@ -246,9 +246,12 @@ void CDrawView::OnCommand(UINT id)
         m_nTool = static_cast<int>(id);
         OnOutputToCad();
         break;
+    case ID_DRAW_SETTINGS:
+        m_nTool = static_cast<int>(id);
+        OnSettings();
+        break;
     default:
-        // Settings and the zoom tools become the current tool; the settings dialog comes with
-        // its own command.
+        // The zoom tools become the current tool.
         m_nTool = static_cast<int>(id);
         break;
     }

@@ -1,13 +1,31 @@
 #pragma once
-// The link to the spreadsheet program, a member of every table view. Here the program is an .xlsx
-// workbook of our own: the link holds an application while a workbook of an export sequence is
-// open, and Release closes it without writing.
+// The link to the spreadsheet program. No spreadsheet program runs here: the process's workbook
+// host plays it, holding .xlsx workbooks open as the program would. The table view's export
+// sequence writes a new workbook of its tables; other callers open a workbook (a template),
+// read and fill its sheets through the holders, and let it go with Release, which closes a saved
+// workbook and hands an unsaved one to the user.
 
+#include "graphics/xlsx_workbook.h"
 #include "platform/cstring.h"
 #include "platform/types.h"
 #include "table/office_tables.h"
 
 #include <memory>
+
+// A worksheet of an open workbook; empty while it refers to none.
+struct CExcelSheet {
+    std::shared_ptr<CXlsxWorkbook> workbook;
+    int index = -1;
+};
+
+// A rectangle of cells of a worksheet, rows and columns from 1.
+struct CExcelRange {
+    CExcelSheet sheet;
+    int firstRow = 0;
+    int firstColumn = 0;
+    int lastRow = 0;
+    int lastColumn = 0;
+};
 
 class CExcelLink {
 public:
@@ -16,29 +34,39 @@ public:
     CExcelLink(const CExcelLink&) = delete;
     CExcelLink& operator=(const CExcelLink&) = delete;
 
-    BOOL HasApplication() const { return m_bApplication; }
-    // Starts a new workbook that Save writes to path.
-    void OpenWorkbook(const CString& path)
-    {
-        m_pWorkbook = std::make_unique<CXlsxTables>(path);
-        m_bApplication = TRUE;
-        m_bWorkbook = TRUE;
-    }
-    // The open workbook, null when none is.
-    CXlsxTables* GetWorkbook() const { return m_pWorkbook.get(); }
-    // Closes the open workbook, or leaves the application when no workbook is open, and forgets
-    // both.
-    void Release()
-    {
-        m_pWorkbook.reset();
-        m_bWorkbook = FALSE;
-        m_bApplication = FALSE;
-    }
+    // Takes the process's workbook host; 0, with its message, when the host cannot serve.
+    int Attach();
+    // Opens the workbook at path, or takes it again when the host holds it open already; 0 with
+    // a message when the file is missing or cannot be read.
+    int OpenWorkbook(CString path);
+    // Lets the host go: a saved workbook is closed; an unsaved one is saved where the user
+    // chooses and opened with the desktop's program. Every holder is emptied but the range.
+    void Release();
 
-protected:
-    BOOL m_bApplication = FALSE;
-    BOOL m_bWorkbook = FALSE;
+    // The export sequence's new workbook, written whole by its Save.
+    void NewWorkbook(const CString& path)
+    {
+        m_pNewTables = std::make_unique<CXlsxTables>(path);
+        m_pApplication = &GetWorkbookHost();
+    }
+    CXlsxTables* GetNewWorkbook() const { return m_pNewTables.get(); }
+    BOOL HasApplication() const { return m_pApplication != nullptr; }
+
+    // The holders, in the order of their making.
+    CWorkbookHost* m_pApplication = nullptr;
+    std::shared_ptr<CXlsxWorkbook> m_pWorkbook;
+    CExcelSheet m_sheet;
+    CWorkbookHost* m_pWorkbooks = nullptr;
+    std::shared_ptr<CXlsxWorkbook> m_pSheets;
+    CExcelRange m_range;
 
 private:
-    std::unique_ptr<CXlsxTables> m_pWorkbook;
+    std::unique_ptr<CXlsxTables> m_pNewTables;
 };
+
+// The address of a cell ("AB5"); columns past "ZZ" take three letters.
+CString ExcelCellAddress(int row, int column);
+// The cell's text; "" for a negative row or column or an empty sheet holder.
+CString ExcelGetCellText(CExcelSheet& sheet, int row, int column);
+// 0 for a negative row or column or an empty sheet holder, else 1.
+int ExcelSetCellText(CExcelSheet& sheet, int row, int column, const CString& text);

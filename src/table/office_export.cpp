@@ -38,7 +38,7 @@ BOOL CTableView::OpenOfficeFile()
     if (word)
         m_pWordDocument = std::make_unique<CDocxTables>(dialog.GetPathName());
     else
-        m_ExcelLink.OpenWorkbook(dialog.GetPathName());
+        m_ExcelLink.NewWorkbook(dialog.GetPathName());
     return TRUE;
 }
 
@@ -51,7 +51,7 @@ BOOL CTableView::ExportToOffice()
     if (m_nOfficeTarget != OFFICE_WORD && m_nOfficeTarget != OFFICE_EXCEL)
         return FALSE;
     const bool word = m_nOfficeTarget == OFFICE_WORD;
-    const bool open = word ? m_pWordDocument != nullptr : m_ExcelLink.GetWorkbook() != nullptr;
+    const bool open = word ? m_pWordDocument != nullptr : m_ExcelLink.GetNewWorkbook() != nullptr;
     if (!open && !OpenOfficeFile())
         return FALSE;
 
@@ -82,8 +82,8 @@ BOOL CTableView::WriteOfficeTable()
         return FALSE;
     if (m_nOfficeTarget == OFFICE_WORD && m_pWordDocument)
         m_strOfficeProblem = m_pWordDocument->AddTable(*this);
-    else if (m_nOfficeTarget == OFFICE_EXCEL && m_ExcelLink.GetWorkbook())
-        m_strOfficeProblem = m_ExcelLink.GetWorkbook()->AddTable(*this);
+    else if (m_nOfficeTarget == OFFICE_EXCEL && m_ExcelLink.GetNewWorkbook())
+        m_strOfficeProblem = m_ExcelLink.GetNewWorkbook()->AddTable(*this);
     else
         return FALSE;
     return m_strOfficeProblem.IsEmpty();
@@ -102,7 +102,7 @@ void CTableView::FinishOfficeExport()
     if (m_dlgProgress.HasWindow())
         m_dlgProgress.DestroyWindow();
     if (m_ExcelLink.HasApplication()) {
-        CXlsxTables* workbook = m_ExcelLink.GetWorkbook();
+        CXlsxTables* workbook = m_ExcelLink.GetNewWorkbook();
         if (workbook && workbook->GetTableCount() > 0) {
             path = workbook->GetPath();
             problem = workbook->Save();

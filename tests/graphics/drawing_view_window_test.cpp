@@ -8,6 +8,7 @@
 #include "app/process_objects.h"
 #include "graphics/draw_view.h"
 #include "recording_dc.h"
+#include "scripted_interaction.h"
 #include "table/flat_splitter_wnd.h"
 
 #include <QApplication>
@@ -107,6 +108,7 @@ TEST_F(DrawingViewWindowTest, CommandsByIdFitSwitchAndSwap)
     EXPECT_EQ(Frame()->m_wndSplitter2->GetPane(1, 0), static_cast<QWidget*>(g_pPmZdView));
     EXPECT_EQ(view.m_nTool, -1);
 
+    Responder().AnswerDialog("CDrawSetDlg", IDCANCEL);
     for (const UINT tool : {1225u, 1227u, 1228u, 1229u, 1203u, 1231u, 1232u}) {
         ASSERT_TRUE(view.RunCommand(tool));
         EXPECT_EQ(view.m_nTool, static_cast<int>(tool));
