@@ -11,6 +11,8 @@
 #include "platform/cstring.h"
 #include "platform/cstringarray.h"
 
+struct CDataUnit;
+
 class CHdm {
 public:
     class CStrDmx;
@@ -87,9 +89,18 @@ public:
     int CheckLandWidening();
     int CheckSoilClasses();
     int CheckDrainSlope(int bLeft);
+    // The earthwork deduction ranges, in a new drawing; a fault does not select the node.
+    int CheckDeductionRanges();
     int CheckTopsoilRemoval();
     // Builds the section records of the ground-line stakes; non-zero when they were prepared.
     int PrepareSections();
+    // Caps section index (-1 every section of the computation range) from the templates, or from
+    // its edited design lines; with flag 1 the design lines of the edited table are not generated
+    // again. Non-zero when the capping ran.
+    int CapSections(int index, int flag);
+    // A line of points as the steps of a design-line text, the label after the first; empty for
+    // fewer than two points. Also the result.
+    static CString FormatDesignLineText(CString& text, const CArray<CDataUnit>& points, CString label);
     // Checks the modified-section rows against the prepared sections (preparing them first),
     // shows the first fault in the main drawing view in place of the drawing, or clears it; 1
     // when every row is sound.

@@ -269,6 +269,12 @@ public:
     int StoreFaceWallLibrary();
     int StoreFaceWallRanges();
     int StoreDeductionRanges();
+    // Edited design lines of single sections: copied as typed, each row keeping its section
+    // link; 1.
+    int StoreSectionDesignLines();
+    // Writes columns 2 to 8 of grid row nRow from section nSection capped from the templates,
+    // in the text the design-line table reads back; a section that does not exist writes nothing.
+    void FetchAutoDesignLines(int nSection, int nRow);
 
     // The seven common setting-out values of the navigation panel's property list for one row
     // record: an empty method reads "极坐标法", and the points and offsets take ";" for "；".

@@ -36,12 +36,7 @@ void CDataView::ShowSectionDesignLines()
     AddAssistCommand("获取戴帽数据", nullptr, 0, nullptr);
     AddAssistCommand("截断/延伸设计线", nullptr, 0, nullptr);
 
-    static CString CHdm::CStrSjx::*const kDesignLineFields[] = {
-        &CHdm::CStrSjx::m_strStation, &CHdm::CStrSjx::m_strDesignL, &CHdm::CStrSjx::m_strTroughL,
-        &CHdm::CStrSjx::m_strClearL,  &CHdm::CStrSjx::m_strDesignR, &CHdm::CStrSjx::m_strTroughR,
-        &CHdm::CStrSjx::m_strClearR,  &CHdm::CStrSjx::m_strOtherLines,
-    };
-    ShowRows(m_List, g_pHdm->m_arEditSjx, kDesignLineFields);
+    ShowRows(m_List, g_pHdm->m_arEditSjx, kStrSjxGridFields);
 }
 
 void CDataView::ShowSectionEdits()

@@ -268,6 +268,7 @@ std::map<std::string, CDataView::StoreFunction>& HookedStores()
         {"HDM_LHMQSET", [](CDataView& view, int) { return view.StoreFaceWallRanges(); }},
         {"HDM_RHMQSET", [](CDataView& view, int) { return view.StoreFaceWallRanges(); }},
         {"HDM_FLKCHQJ", [](CDataView& view, int) { return view.StoreDeductionRanges(); }},
+        {"HDM_SJX", [](CDataView& view, int) { return view.StoreSectionDesignLines(); }},
         {"HDM_FQSHGX",
          [](CDataView& view, int n) {
              return g_pHdm->m_nShgXInputMode == 1 ? view.StoreConstructionLineMultiRow(n)
