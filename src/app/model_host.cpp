@@ -152,6 +152,12 @@ void StartPlanDrawing()
         g_pDrawView->NewDrawing(10);
 }
 
+void RenewMainDrawing()
+{
+    if (g_pDrawView)
+        g_pDrawView->NewDrawing(g_pDrawView->m_nDrawingKind);
+}
+
 CDrawingBuilder* MainDrawing()
 {
     return g_pDrawView;

@@ -1,6 +1,7 @@
 // The checks of the tables that hold values by stretch: over-fill, land widening, soil and rock
-// classes (from a station on), and the drain-ditch slopes and topsoil clearing (from a start to
-// an end station). Each resolves the stations into its rows and reports its first fault.
+// classes (from a station on), and the drain-ditch slopes, topsoil clearing and earthwork
+// deductions (from a start to an end station). Each resolves the stations into its rows and
+// reports its first fault.
 
 #include "crosssection/hdm.h"
 
@@ -16,10 +17,10 @@ namespace {
 constexpr double kUnknownStation = -1e9;
 
 // The verdict of a table's check: the fault in place of the drawing, the table's node marked.
-int ReportRangeCheck(const CString& key, const CString& message)
+int ReportRangeCheck(const CString& key, const CString& message, bool selectFault = true)
 {
     model_host::ShowNoDrawingText(message);
-    model_host::MarkCrossSectionTable(key, !message.IsEmpty());
+    model_host::MarkCrossSectionTable(key, !message.IsEmpty(), selectFault);
     return message.IsEmpty() ? 1 : 0;
 }
 
@@ -161,6 +162,35 @@ int CHdm::CheckDrainSlope(int bLeft)
         m_arPsgLp[bLeft ? 0 : 1], kFaults,
         [](CPsgLp& row, const CPsgLp& before) { row.m_dStartElev = before.m_dEndElev; }, sound);
     return ReportRangeCheck(bLeft ? "HDM_LPSGLP" : "HDM_RPSGLP", message);
+}
+
+int CHdm::CheckDeductionRanges()
+{
+    model_host::RenewMainDrawing();
+    CString message;
+    for (int i = 0; i < m_arFlKchQj.GetSize(); ++i) {
+        CFlKchQj& row = m_arFlKchQj[i];
+        const char* ending = nullptr;
+        if (row.m_strStartStation.IsEmpty()) {
+            ending = "行必须输入扣除段的起点桩号";
+        } else if ((row.m_dStartStation = model_host::ParseStation(row.m_strStartStation)) < kUnknownStation) {
+            ending = "行输入的起点桩号不存在，请对照检查断链数据";
+        } else if (i > 0 && m_arFlKchQj[i - 1].m_dEndStation > row.m_dStartStation) {
+            // A range may start where the one before ends.
+            ending = "行里程不应小于上一行。";
+        } else if (row.m_strEndStation.IsEmpty()) {
+            ending = "行必须输入扣除段的终点桩号";
+        } else if ((row.m_dEndStation = model_host::ParseStation(row.m_strEndStation)) < kUnknownStation) {
+            ending = "行输入的终点桩号不存在，请对照检查断链数据";
+        } else if (row.m_dStartStation >= row.m_dEndStation) {
+            ending = "行输入的终点里程应大于起点里程";
+        }
+        if (ending) {
+            message = "方量扣除数据有误：第" + FormatInt(i + 1) + ending;
+            break;
+        }
+    }
+    return ReportRangeCheck("HDM_FLKCHQJ", message, false);
 }
 
 int CHdm::CheckTopsoilRemoval()

@@ -65,6 +65,8 @@ void ShowConstructionLines(const CStringArray& names);
 // The main drawing view starts a new plan drawing, as the plan's computation does before it
 // builds the element chain; nothing where there is no view.
 void StartPlanDrawing();
+// The main drawing view starts a new, empty drawing of the kind it holds.
+void RenewMainDrawing();
 // The drawing of the main drawing view, which the plan drawings add to; null without a view.
 CDrawingBuilder* MainDrawing();
 
