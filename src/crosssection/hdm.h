@@ -94,10 +94,6 @@ public:
     int CheckTopsoilRemoval();
     // Builds the section records of the ground-line stakes; non-zero when they were prepared.
     int PrepareSections();
-    // Caps section index (-1 every section of the computation range) from the templates, or from
-    // its edited design lines; with flag 1 the design lines of the edited table are not generated
-    // again. Non-zero when the capping ran.
-    int CapSections(int index, int flag);
     // A line of points as the steps of a design-line text, the label after the first; empty for
     // fewer than two points. Also the result.
     static CString FormatDesignLineText(CString& text, const CArray<CDataUnit>& points, CString label);
@@ -149,7 +145,6 @@ public:
     void DrawTinPoints(int model, int flag);
     void ShowTinQueryTable();
     void DrawGroundLineSection(int section, double x0, double y0);
-    int CheckDeductionRanges();
     int GenerateDesignLines();
     void CapSections(int section, int keepDesignLines);
     void DrawTemplate(CString key, int row);

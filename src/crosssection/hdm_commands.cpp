@@ -14,11 +14,6 @@ CString CHdm::GetCentreElevations(void*, CString, int row)
     return "本功能暂不可用，未获取中桩高程。";
 }
 
-int CHdm::CapSections(int index, int flag)
-{
-    return pending_entry_points::Called("CHdm::CapSections", {index, flag}, 0);
-}
-
 int CHdm::ManageTin(int model)
 {
     return pending_entry_points::Called("CHdm::ManageTin", {model}, 0);

@@ -21,11 +21,6 @@ void CHdm::DrawGroundLineSection(int section, double x0, double y0)
                                  {section, static_cast<int>(x0), static_cast<int>(y0)});
 }
 
-int CHdm::CheckDeductionRanges()
-{
-    return pending_entry_points::Called("CHdm::CheckDeductionRanges", {}, 1);
-}
-
 int CHdm::GenerateDesignLines()
 {
     return pending_entry_points::Called("CHdm::GenerateDesignLines", {}, 1);

@@ -114,7 +114,8 @@ TEST_F(ComputeDispatch, EveryKindReachesItsOwnersRoutine)
         {"TIN_CHX_TWO", "CHdm::ShowTinQueryTable()"},
         {"HDM_GRIDDEM_BOUNDARY", "CHdm::UpdateTerrainModel(1); CHdm::DrawTin(0, 1, 0); CHdm::DrawTin(1, 1, 0)"},
         {"HDM_DMX", "CHdm::DrawGroundLineSection(1, 0, 0)"},
-        {"HDM_FLKCHQJ", "CHdm::CheckDeductionRanges()"},
+        // The deduction check is the model's own and leaves no call.
+        {"HDM_FLKCHQJ", ""},
         {"HDM_SJX", "CHdm::GenerateDesignLines()"},
         {"HDM_MBK", "CHdm::DrawTemplate(\"HDM_MBK\", 1)"},
         {"HDM_DQK", "CHdm::CheckWallLibrary(); CHdm::DrawWallShape(1)"},
