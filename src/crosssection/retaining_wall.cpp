@@ -1,4 +1,4 @@
-#include "crosssection/retaining_wall.h"
+#include "crosssection/hdm.h"
 
 #include "geometry/plane_geometry.h"
 #include "crosssection/section_strings.h"

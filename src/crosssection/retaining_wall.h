@@ -4,6 +4,8 @@
 // counter-clockwise from its insertion point. The texts are what the user typed and what the
 // project file keeps; everything else is derived from them by Check.
 
+// Include crosssection/hdm.h rather than this header: the wall placements there hold this record
+// by value, so it must be defined first.
 #include "geometry/data_unit.h"
 #include "crosssection/hdm.h"
 

@@ -1,7 +1,7 @@
 // The retaining-wall record: the derived area and exposed point of its outline, its check rules
 // in order, and its height.
 
-#include "crosssection/retaining_wall.h"
+#include "crosssection/hdm.h"
 
 #include <gtest/gtest.h>
 
