@@ -59,8 +59,9 @@ protected:
 
     void TearDown() override
     {
-        for (const auto& [key, store] : m_recorded)
-            CDataView::SetStoreFunction(key.c_str(), store);
+        // Newest first: a key recorded twice gets back its own store, not the first recorder.
+        for (auto it = m_recorded.rbegin(); it != m_recorded.rend(); ++it)
+            CDataView::SetStoreFunction(it->first.c_str(), it->second);
         DataViewFixture::TearDown();
     }
 
