@@ -4,6 +4,7 @@
 #include "drawing_view_fixture.h"
 
 #include "document/crypt_file.h"
+#include "document/project_file_format.h"
 #include "platform/file_paths.h"
 #include "test_support.h"
 
@@ -270,6 +271,22 @@ TEST_F(DrawingSectionTest, CutOffSectionsLoseNothingThatFollows)
         EXPECT_EQ(Read(View(), password), "(end)");
         EXPECT_EQ(Layer("挡墙").m_bOn, 0);
     }
+}
+
+TEST_F(DrawingSectionTest, LayersNamedLikeSectionMarkersAreNotSaved)
+{
+    // One from a drawing, one the cleaning of refused characters makes out of a layer line read.
+    ReadBody({"[图层数据]", "--/------隧道--------,1,3,0", "[图层数据结束]"});
+    View().SetLayer("--------桥梁--------", 1, 2, 0, FALSE);
+    View().SetLayer("新图层", 1, 3, 0, FALSE);
+    const std::vector<CString> lines = Write(View());
+    for (size_t i = 1; i < lines.size(); ++i)
+        EXPECT_LT(FindSectionMarker(lines[i], true), 0) << lines[i].GetString();
+
+    CDrawView reread;
+    EXPECT_EQ(Read(reread), "(end)");
+    EXPECT_EQ(reread.m_arrLayers.GetSize(), 45);
+    EXPECT_EQ(reread.m_arrLayers[44].m_strName, "新图层");
 }
 
 TEST_F(DrawingSectionTest, DamagedEncipheredLinesAreSkipped)

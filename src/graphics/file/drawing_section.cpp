@@ -92,6 +92,11 @@ BOOL CDrawView::WriteSettings(CCryptFile* file)
     for (const CLayer& layer : m_arrLayers) {
         line.Format("%s,%d,%d,%d", layer.m_strName.GetString(), layer.m_bOn, layer.m_nColor,
                     layer.m_nLineStyle);
+        // A drawing's layer may be named like a section marker (a CAD layer, or a name the
+        // cleaning of refused characters turned into one); its line would end this section early
+        // and have the rest read as another section, so it is left out.
+        if (FindSectionMarker(line, true) >= 0)
+            continue;
         write(line);
     }
     write(kLayersClosing);
