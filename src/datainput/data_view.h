@@ -76,6 +76,10 @@ public:
         ID_GROUPED_STAKES_DIALOG = 2064,           // "由对话框输入" of a side-stake group
         ID_RAIL_SUPERELEVATION_DIALOG = 2089,      // "由对话框输入" of the superelevation rotation
         ID_REALTIME_MEASURE = 2428,                // "从全站仪实时测量"
+        ID_INPUT_COORDINATES_DIALOG = 2033,        // "由对话框输入" of a measured point list
+        ID_WALL_TEMPLATE_DIALOG = 2126,            // "由对话框输入" of the wall library
+        ID_WALL_LAYER_LINES = 2136,                // "挡墙分层浇筑"
+        ID_WALL_LENGTH_TO_STATION = 2137,          // "挡墙长度推算桩号"
     };
 
     // An assist callback gets the entry's context, the key and the current row (-1 none), and
@@ -183,6 +187,25 @@ public:
     void ShowLandTakeWidening();
     void ShowSectionDesignLines();
     void ShowSectionEdits();
+    // Retaining walls: the library, the segments of the side the key names, and the stake-out
+    // of the left (side 1) or the right side's segments.
+    void ShowWallLibrary();
+    void ShowWallSegments();
+    void ShowWallStakeout(int side);
+    // Sections at measured points, by coordinates or by station and offset; the over- and
+    // under-excavation check of whole sections; the stretches deducted from the quantities.
+    void ShowSectionPointStakeout();
+    void ShowSectionStationStakeout();
+    void ShowSectionExcavationCheck();
+    void ShowQuantityDeductions();
+    // Subgrade side stakes at single stations and over stretches of line.
+    void ShowSectionSideStakesSingle();
+    void ShowSectionSideStakesRange();
+    // The 3-D points of terrain model 0 or 1, the points queried on one model, and those
+    // queried on both.
+    void ShowDtmPoints(int model);
+    void ShowDtmPointQuery(int model);
+    void ShowDtmTwoModelQuery();
 
     // Side stakes, queries, point stake-out and small structures of the whole line. A table with
     // a riro and a track column set is stored by the set its layout built.

@@ -13,7 +13,6 @@
 #include "datainput/grid_rows.h"
 #include "datainput/stakeout_columns.h"
 #include "geometry/number_text.h"
-#include "instrument/port_dlg.h"
 
 namespace {
 
@@ -52,20 +51,6 @@ CString BasePile::*const kBasePileFields[] = {
 constexpr const char* kZoneStationHint =
     "当一个坐标对应多个桩号时，如果输入分区桩号，则软件计算结果为在分区桩号之后第一个符合要求的桩号。"
     "在回头曲线等地段有特殊要求时才输入本数据。";
-
-// The first count columns take their points from the instrument as they are measured.
-void MeasuredLive(std::vector<CGridColumn>& columns, int count)
-{
-    for (int k = 0; k < count; ++k)
-        columns[k].menu = {{CDataView::ID_REALTIME_MEASURE, "从全站仪实时测量"}};
-}
-
-// The points the instrument dialog exchanges are the whole-line view's.
-void ExchangePointsWithWholeLineView()
-{
-    if (g_pPortDlg)
-        g_pPortDlg->m_pTableView = g_pPmZdView;
-}
 
 // Names of the control points whose X and Y are both typed, in their order.
 std::vector<CString> ControlPointsWithCoordinates(const CPmZdView& line)

@@ -1,6 +1,8 @@
 #include "datainput/stakeout_columns.h"
 
+#include "app/process_objects.h"
 #include "datainput/data_view.h"
+#include "instrument/port_dlg.h"
 
 namespace {
 
@@ -30,20 +32,39 @@ void AddPlateNames(std::vector<CString>& choices, const CPmZdView::CBzhHdm& plat
         choices.push_back(plates.m_arrRight[k].m_strName);
 }
 
-// The outermost and the innermost plate of each side, when both sides have a median and another
-// plate beside it.
+// Both sides have a median innermost and another plate beside it.
+bool HasMedianPair(const CPmZdView::CBzhHdm& plates)
+{
+    const PlateList& left = plates.m_arrLeft;
+    const PlateList& right = plates.m_arrRight;
+    return left.GetSize() >= 2 && right.GetSize() >= 2 && left[0].m_strKind == "中分带" &&
+           right[0].m_strKind == "中分带";
+}
+
+// The outermost and the innermost plate of each side, when both sides have a median pair.
 void AddMedianEdges(std::vector<CString>& choices, const CPmZdView::CBzhHdm& plates)
 {
     const PlateList& left = plates.m_arrLeft;
     const PlateList& right = plates.m_arrRight;
-    if (left.GetSize() < 2 || right.GetSize() < 2 || left[0].m_strKind != "中分带" ||
-        right[0].m_strKind != "中分带")
+    if (!HasMedianPair(plates))
         return;
     choices.push_back(left[left.GetSize() - 1].m_strName + ";" + left[0].m_strName + ";" +
                       right[0].m_strName + ";" + right[right.GetSize() - 1].m_strName);
 }
 
 } // namespace
+
+void MeasuredLive(std::vector<CGridColumn>& columns, int count)
+{
+    for (int k = 0; k < count; ++k)
+        columns[k].menu = {{CDataView::ID_REALTIME_MEASURE, "从全站仪实时测量"}};
+}
+
+void ExchangePointsWithWholeLineView()
+{
+    if (g_pPortDlg)
+        g_pPortDlg->m_pTableView = g_pPmZdView;
+}
 
 CGridColumn CrossfallModeColumn(const CPmZdView::CBzhHdm& plates, const CString& hint,
                                 const CString& defaultHint)
@@ -135,5 +156,30 @@ std::vector<CString> PointStakeoutOffsetChoices(const CPmZdView::CBzhHdm& plates
         choices.push_back(plates.m_arrLeft[k].m_strName);
     for (int k = 0; k < plates.m_arrRight.GetSize(); ++k)
         choices.push_back(plates.m_arrRight[k].m_strName);
+    return choices;
+}
+
+std::vector<CString> SubgradeSideStakeOffsetChoices(const CPmZdView::CBzhHdm& plates)
+{
+    const PlateList& left = plates.m_arrLeft;
+    const PlateList& right = plates.m_arrRight;
+    const CString leftOutward = JoinPlateNames(left, true) + ";左路基";
+    const CString leftInward = "左路基;" + JoinPlateNames(left, false);
+    const CString rightOutward = JoinPlateNames(right, true) + ";右路基";
+    std::vector<CString> choices = {"中桩", "中左", "中右"};
+    for (int k = 0; k < left.GetSize(); ++k)
+        choices.push_back(left[k].m_strName);
+    choices.push_back("左路基");
+    for (int k = 0; k < right.GetSize(); ++k)
+        choices.push_back(right[k].m_strName);
+    choices.push_back("右路基");
+    choices.push_back("左路基;中桩;右路基");
+    if (HasMedianPair(plates)) {
+        choices.push_back("左路基;" + left[0].m_strName + ";" + right[0].m_strName + ";右路基");
+        choices.push_back("左路基;中左;中右;右路基");
+    }
+    choices.push_back("中桩;" + leftOutward + ";" + rightOutward);
+    choices.push_back(leftInward + ";中桩;" + rightOutward);
+    choices.push_back(leftInward + ";中左;中右;" + rightOutward);
     return choices;
 }

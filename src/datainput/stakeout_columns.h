@@ -9,6 +9,11 @@
 
 #include <vector>
 
+// The first count columns take their points from the instrument as they are measured.
+void MeasuredLive(std::vector<CGridColumn>& columns, int count);
+// The points the instrument dialog exchanges are the whole-line view's.
+void ExchangePointsWithWholeLineView();
+
 // "横坡方式": by the plates, by a carriageway (offered for a side that has one) or a value typed
 // in percent.
 CGridColumn CrossfallModeColumn(const CPmZdView::CBzhHdm& plates, const CString& hint,
@@ -25,6 +30,10 @@ CGridColumn DisplayModeColumn(const CString& heading, const CString& hint);
 // from the outermost left to the outermost right (roads also from the centre outward, and with
 // the two centre edges of a median).
 std::vector<CString> SideStakeOffsetChoices(const CPmZdView::CBzhHdm& plates, bool track);
+// Offsets of the subgrade side stakes of the cross-section works: the centre, each plate and
+// the subgrade edges, then both sides joined; a side without plates leaves its separators in the
+// joined texts, as the stake-out reads them.
+std::vector<CString> SubgradeSideStakeOffsetChoices(const CPmZdView::CBzhHdm& plates);
 // Offsets of the station query: as above without the centre edges, and no joined text holds an
 // empty item.
 std::vector<CString> StationQueryOffsetChoices(const CPmZdView::CBzhHdm& plates);

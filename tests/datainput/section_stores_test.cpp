@@ -287,7 +287,9 @@ TEST_F(SectionStores, TerrainPointsKeepTheirDerivedNumbers)
 {
     m_sections.m_arTinPt[0].SetSize(1);
     m_sections.m_arTinPt[0][0].m_strName = "P1";
+    // Showing a table stores it: rows without any text would leave the list there.
     m_sections.m_arTinPt[1].SetSize(2);
+    m_sections.m_arTinPt[1][0].m_strName = "old";
     m_sections.m_arTinPt[1][0].m_dX = 7.5;
     LayOut("TIN_PT_2", {"点号", "X", "Y", "H", "属性"}, {{"A", "1", "2", "3", "树"}});
     ASSERT_EQ(m_view.StoreGridToDoc(TRUE), 1);
@@ -301,6 +303,7 @@ TEST_F(SectionStores, TerrainPointsKeepTheirDerivedNumbers)
 
     // A query keeps its code; without H it stores "".
     m_sections.m_arTinQuery[0].SetSize(1);
+    m_sections.m_arTinQuery[0][0].m_strName = "old";
     m_sections.m_arTinQuery[0][0].m_strCode = "c";
     LayOut("TIN_CHX_1", {"点号", "X", "Y", "H"}, {{"Q", "1", "2"}});
     ASSERT_EQ(m_view.StoreGridToDoc(TRUE), 1);

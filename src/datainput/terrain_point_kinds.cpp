@@ -1,0 +1,66 @@
+// The point tables of the two terrain models: the 3-D points each model is built from, the
+// points queried on one model, and the points queried on both. The points travel to and from
+// the total station through the whole-line view's table.
+
+#include "app/process_objects.h"
+#include "crosssection/hdm.h"
+#include "datainput/data_view.h"
+#include "datainput/grid_layout.h"
+#include "datainput/section_layout.h"
+#include "datainput/stakeout_columns.h"
+
+namespace {
+
+CString CHdm::CTinPt::*const kTerrainPointFields[] = {
+    &CHdm::CTinPt::m_strName, &CHdm::CTinPt::m_strX, &CHdm::CTinPt::m_strY,
+    &CHdm::CTinPt::m_strH,    &CHdm::CTinPt::m_strCode,
+};
+CString CHdm::CTinPt::*const kQueryPointFields[] = {
+    &CHdm::CTinPt::m_strName, &CHdm::CTinPt::m_strX, &CHdm::CTinPt::m_strY, &CHdm::CTinPt::m_strH,
+};
+CString CHdm::CTinPt::*const kTwoModelQueryFields[] = {
+    &CHdm::CTinPt::m_strName, &CHdm::CTinPt::m_strX, &CHdm::CTinPt::m_strY,
+};
+
+// "点号", "X" and "Y" of a point to query.
+std::vector<CGridColumn> QueryPlaceColumns()
+{
+    return {
+        SectionColumn("点号", 75, 8),
+        SectionColumn("X", 75, 4, "输入待查询点的坐标X"),
+        SectionColumn("Y", 75, 4, "输入待查询点的坐标Y"),
+    };
+}
+
+} // namespace
+
+void CDataView::ShowDtmPoints(int model)
+{
+    ExchangePointsWithWholeLineView();
+    std::vector<CGridColumn> columns = {
+        SectionColumn("点号", 75, 8),
+        SectionColumn("X", 75, 4, "输入地面三维点的坐标X"),
+        SectionColumn("Y", 75, 4, "输入地面三维点的坐标Y"),
+        SectionColumn("H", 75, 4, "输入地面三维点的高程H"),
+        SectionColumn("属性", 75, 8, "地面三维点的编码，通常用于描述点的属性，可不输入"),
+    };
+    MeasuredLive(columns, 5);
+    AddGridColumns(m_List, columns);
+    ShowRows(m_List, g_pHdm->m_arTinPt[model], kTerrainPointFields);
+}
+
+void CDataView::ShowDtmPointQuery(int model)
+{
+    ExchangePointsWithWholeLineView();
+    std::vector<CGridColumn> columns = QueryPlaceColumns();
+    columns.push_back(SectionColumn("H", 75, 4, "待查询点的实测高程。如果输入则计算实测高程与数模高程的填挖值。"));
+    AddGridColumns(m_List, columns);
+    ShowRows(m_List, g_pHdm->m_arTinQuery[model], kQueryPointFields);
+}
+
+void CDataView::ShowDtmTwoModelQuery()
+{
+    ExchangePointsWithWholeLineView();
+    AddGridColumns(m_List, QueryPlaceColumns());
+    ShowRows(m_List, g_pHdm->m_arTinQuery12, kTwoModelQueryFields);
+}

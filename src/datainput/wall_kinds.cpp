@@ -1,0 +1,114 @@
+// The retaining-wall tables: the wall library, the wall segments of one side and their
+// stake-out with extra stakes, construction joints and layered-pour checks.
+
+#include "app/process_objects.h"
+#include "crosssection/hdm.h"
+#include "datainput/data_view.h"
+#include "datainput/grid_layout.h"
+#include "datainput/section_layout.h"
+
+namespace {
+
+// The names of the library walls, in library order.
+std::vector<CString> WallLibraryNames()
+{
+    std::vector<CString> names;
+    for (const CHdm::CDqMb& wall : g_pHdm->m_arDqMb)
+        names.push_back(wall.m_strName);
+    return names;
+}
+
+CString CHdm::CDqMb::*const kWallLibraryFields[] = {
+    &CHdm::CDqMb::m_strName, &CHdm::CDqMb::m_strType, &CHdm::CDqMb::m_strFillHeight,
+    &CHdm::CDqMb::m_strExposedHeight, &CHdm::CDqMb::m_strOutline,
+};
+CString CHdm::CDqSet::*const kWallSegmentFields[] = {
+    &CHdm::CDqSet::m_strStartStation,       &CHdm::CDqSet::m_strEndStation,
+    &CHdm::CDqSet::m_strStartWall,          &CHdm::CDqSet::m_strEndWall,
+    &CHdm::CDqSet::m_strStartFillHeight,    &CHdm::CDqSet::m_strEndFillHeight,
+    &CHdm::CDqSet::m_strStartExposedHeight, &CHdm::CDqSet::m_strEndExposedHeight,
+};
+CString CHdm::CDqFyData::*const kWallStakeoutFields[] = {
+    &CHdm::CDqFyData::m_strStartStation, &CHdm::CDqFyData::m_strEndStation,
+    &CHdm::CDqFyData::m_strExtraStakes,  &CHdm::CDqFyData::m_strCheck,
+    &CHdm::CDqFyData::m_strName,
+};
+
+CListEx::CColAttrib SubColumn(const CString& heading, int type, int width, const CString& hint)
+{
+    CListEx::CColAttrib column;
+    column.m_strTitle = heading;
+    column.m_nType = type;
+    column.m_nWidth = width;
+    column.m_strTip = hint;
+    return column;
+}
+
+} // namespace
+
+void CDataView::ShowWallLibrary()
+{
+    const std::pair<int, CString> dialog{ID_WALL_TEMPLATE_DIALOG, "由对话框输入"};
+    m_List.m_arrColAttrib[0].AddMenuItem(dialog.first, dialog.second);
+    std::vector<CGridColumn> columns = {
+        // The standard walls are chosen in the wall dialog, so the drop-down starts empty.
+        SectionColumn("挡墙名称", 75, 9, "输入该挡墙的名称或选择默认挡墙。", {}, {dialog}),
+        SectionColumn("挡墙类型", 75, 10, "选择该挡墙的类型。", {"路堑墙", "路肩墙", "路堤墙", "护脚墙"}, {dialog}),
+        SectionColumn("填土高度", 75, 4, "输入该挡墙的填土高度。路堤墙输入。按右键采用对话框输入。", {}, {dialog}),
+        SectionColumn("外露高度", 75, 4,
+                      "需限制埋深时输入该挡墙露出地面的高度。护脚墙必须输入，路肩或路堤墙需要指定埋深时才输入，其他请务必留空。",
+                      {}, {dialog}),
+        SectionColumn("挡墙断面尺寸", 400, 11, "输入该挡墙的断面尺寸。点击采用对话框输入。", {}, {dialog}),
+    };
+    columns[3].defaultHint = "不限埋深勿输";
+    AddGridColumns(m_List, columns);
+    ShowRows(m_List, g_pHdm->m_arDqMb, kWallLibraryFields);
+}
+
+void CDataView::ShowWallSegments()
+{
+    const std::vector<CString> walls = WallLibraryNames();
+    const std::vector<CString> fillHeights = {"3", "*300"};
+    AddGridColumns(m_List, {
+        SectionColumn("起点桩号", 75, 5, "输入该段挡墙的起点桩号。以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号"),
+        SectionColumn("终点桩号", 75, 5, "输入该段挡墙的终点桩号。按右键可以由挡墙长度推算该桩号。", {},
+                      {{ID_WALL_LENGTH_TO_STATION, "挡墙长度推算桩号"}}),
+        SectionColumn("起点处挡墙", 120, 10, "从挡墙库中选择该段挡墙起点处的挡墙。", walls),
+        SectionColumn("终点处挡墙", 120, 10,
+                      "从挡墙库中选择该段挡墙终点处的挡墙。起终点挡墙如不相同则软件做渐变处理，此时起终点挡墙应形式相同且插入点位置相同，只有尺寸上不同才可渐变。",
+                      walls),
+        SectionColumn("起点填土高度", 100, 9,
+                      "起点处挡墙如为路堤墙且需要改变填土高度时输入填土高度，前加星号表示输入的是墙顶高程，此时应确保该段挡墙纵坡不变。不输则按挡墙库默认。",
+                      fillHeights),
+        SectionColumn("终点填土高度", 100, 9,
+                      "终点处挡墙如为路堤墙且需要改变填土高度时输入填土高度，前加星号表示输入的是墙顶高程，此时应确保该段挡墙纵坡不变。不输则按挡墙库默认。",
+                      fillHeights),
+        SectionColumn("起点外露高度", 100, 4, "起点处挡墙如为填方挡墙且需要改变外露高度时输入外露高度，不输则按挡墙库默认。"),
+        SectionColumn("终点外露高度", 100, 4, "终点处挡墙如为填方挡墙且需要改变外露高度时输入外露高度，不输则按挡墙库默认。"),
+    });
+    ShowRows(m_List, g_pHdm->m_arDqSet[m_strDataType == "HDM_LDQSET" ? 0 : 1], kWallSegmentFields);
+}
+
+void CDataView::ShowWallStakeout(int side)
+{
+    const int index = side == 1 ? 0 : 1;
+    std::vector<CString> starts;
+    std::vector<CString> ends;
+    for (const CHdm::CDqSet& segment : g_pHdm->m_arDqSet[index]) {
+        starts.push_back(segment.m_strStartStation);
+        ends.push_back(segment.m_strEndStation);
+    }
+    std::vector<CGridColumn> columns = {
+        SectionColumn("起点桩号", 75, 9, "输入该段挡墙的起点桩号。前加*号表示长链重复桩号的后一个桩号", starts),
+        SectionColumn("终点桩号", 75, 9, "输入该段挡墙的终点桩号。前加*号表示长链重复桩号的后一个桩号", ends),
+        SectionColumn("加桩", 120, 11, "输入该段挡墙起终点及变化桩外需放样的其他桩号，包括施工缝设置。按右键从对话框输入。"),
+        SectionColumn("放样检测", 75, 11, "挡墙分层浇筑放样检测数据，不输表示计算全部特征点。", {},
+                      {{ID_WALL_LAYER_LINES, "挡墙分层浇筑"}}),
+        SectionColumn("名称", 120, 8),
+    };
+    columns[2].subColumns.Add(SubColumn("桩号", 5, 100, "输入该段挡墙起终点及变化桩外需放样的其他桩号。必须在起终点桩号之间。"));
+    columns[2].subColumns.Add(SubColumn("缝宽", 3, 80, "该桩号如为挡墙缝，且需要绘图与计算数据，可以输入缝宽。"));
+    columns[2].subColumns.Add(SubColumn("检测", 20, 80, "该桩号处是否在表格中显示放样检测数据，不选则该桩只用于绘图。"));
+    AddGridColumns(m_List, columns);
+    ShowRows(m_List, g_pHdm->m_arDqFyData[index], kWallStakeoutFields);
+}
