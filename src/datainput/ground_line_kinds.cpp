@@ -2,14 +2,14 @@
 // text) or one row per point; the construction lines of staged construction in the same two
 // forms; and the boundary of the grid earthwork.
 
-#include "alignment/pmzd_view.h"
 #include "app/process_objects.h"
 #include "crosssection/hdm.h"
 #include "datainput/data_view.h"
 #include "datainput/grid_layout.h"
 #include "datainput/section_layout.h"
+#include "datainput/section_row_fields.h"
+#include "datainput/stakeout_columns.h"
 #include "geometry/number_text.h"
-#include "instrument/port_dlg.h"
 
 #include <algorithm>
 
@@ -223,15 +223,11 @@ void CDataView::ShowConstructionLineTable(int n)
 
 void CDataView::ShowEarthworkBoundary()
 {
-    if (g_pPortDlg)
-        g_pPortDlg->m_pTableView = g_pPmZdView;
+    ExchangePointsWithWholeLineView();
     std::vector<CGridColumn> columns(3);
     columns[0] = SectionColumn("点号", 75, 8);
     columns[1] = SectionColumn("X", 75, 4, "输入土石方计算边界点的坐标X", {}, {{ID_PICK_POLYLINE_FROM_CAD, "从CAD导入"}});
     columns[2] = SectionColumn("Y", 75, 4, "输入土石方计算边界点的坐标Y", {}, {{ID_PICK_POLYLINE_FROM_CAD, "从CAD导入"}});
     AddGridColumns(m_List, columns);
-    static CString CHdm::CTinPt::*const kBoundaryFields[] = {
-        &CHdm::CTinPt::m_strName, &CHdm::CTinPt::m_strX, &CHdm::CTinPt::m_strY,
-    };
-    ShowRows(m_List, g_pHdm->m_arGridBoundary, kBoundaryFields);
+    ShowRows(m_List, g_pHdm->m_arGridBoundary, kNameAndPlaceFields);
 }

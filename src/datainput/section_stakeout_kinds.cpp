@@ -10,6 +10,7 @@
 #include "datainput/data_view.h"
 #include "datainput/grid_layout.h"
 #include "datainput/section_layout.h"
+#include "datainput/section_row_fields.h"
 #include "datainput/stakeout_columns.h"
 
 namespace {
@@ -63,46 +64,6 @@ void Append(std::vector<CGridColumn>& columns, const std::vector<CGridColumn>& m
 {
     columns.insert(columns.end(), more.begin(), more.end());
 }
-
-CString CHdm::CHdmDdFy::*const kPointStakeoutFields[] = {
-    &CHdm::CHdmDdFy::m_strPointName,       &CHdm::CHdmDdFy::m_strX,
-    &CHdm::CHdmDdFy::m_strY,               &CHdm::CHdmDdFy::m_strH,
-    &CHdm::CHdmDdFy::m_strZoneStation,     &CHdm::CHdmDdFy::m_strConstructionDz,
-    &CHdm::CHdmDdFy::m_strCrossfallMode,   &CHdm::CHdmDdFy::m_strMedianCrossfall,
-    &CHdm::CHdmDdFy::m_strSide,            &CHdm::CHdmDdFy::m_strWidenOrDitch,
-    &CHdm::CHdmDdFy::m_strSlopeTemplate,   &CHdm::CHdmDdFy::m_strWall,
-    &CHdm::CHdmDdFy::m_strFillCut,
-};
-CString CHdm::CHdmDzhFy::*const kStationStakeoutFields[] = {
-    &CHdm::CHdmDzhFy::m_strPointName,       &CHdm::CHdmDzhFy::m_strStation,
-    &CHdm::CHdmDzhFy::m_strOffset,          &CHdm::CHdmDzhFy::m_strH,
-    &CHdm::CHdmDzhFy::m_strConstructionDz,  &CHdm::CHdmDzhFy::m_strCrossfallMode,
-    &CHdm::CHdmDzhFy::m_strMedianCrossfall, &CHdm::CHdmDzhFy::m_strWidenOrDitch,
-    &CHdm::CHdmDzhFy::m_strSlopeTemplate,   &CHdm::CHdmDzhFy::m_strWall,
-    &CHdm::CHdmDzhFy::m_strFillCut,
-};
-CString CHdm::CHdmChqwJc::*const kExcavationCheckFields[] = {
-    &CHdm::CHdmChqwJc::m_strStation,       &CHdm::CHdmChqwJc::m_strMeasured,
-    &CHdm::CHdmChqwJc::m_strSlopeL,        &CHdm::CHdmChqwJc::m_strSlopeR,
-    &CHdm::CHdmChqwJc::m_strCheckDz,       &CHdm::CHdmChqwJc::m_strCrossfallMode,
-    &CHdm::CHdmChqwJc::m_strMedianCrossfall,
-};
-CString CHdm::CFlKchQj::*const kDeductionFields[] = {
-    &CHdm::CFlKchQj::m_strStartStation, &CHdm::CFlKchQj::m_strEndStation, &CHdm::CFlKchQj::m_strName,
-};
-CString CHdm::CDzhFyD::*const kSideStakeSingleFields[] = {
-    &CHdm::CDzhFyD::m_strStation,         &CHdm::CDzhFyD::m_strOffsets,
-    &CHdm::CDzhFyD::m_strConstructionDz,  &CHdm::CDzhFyD::m_strCrossfallMode,
-    &CHdm::CDzhFyD::m_strMedianCrossfall, &CHdm::CDzhFyD::m_strMeasuredElev,
-    &CHdm::CDzhFyD::m_strRemark,
-};
-CString CHdm::CDzhFyLx::*const kSideStakeRangeFields[] = {
-    &CHdm::CDzhFyLx::m_strStartStation,    &CHdm::CDzhFyLx::m_strEndStation,
-    &CHdm::CDzhFyLx::m_strIncrement,       &CHdm::CDzhFyLx::m_strOffsets,
-    &CHdm::CDzhFyLx::m_strConstructionDz,  &CHdm::CDzhFyLx::m_strCrossfallMode,
-    &CHdm::CDzhFyLx::m_strMedianCrossfall, &CHdm::CDzhFyLx::m_strDisplayMode,
-    &CHdm::CDzhFyLx::m_strRemark,
-};
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "crosssection/hdm.h"
 #include "datainput/data_view.h"
 #include "datainput/grid_rows.h"
+#include "datainput/section_row_fields.h"
 #include "geometry/number_text.h"
 #include "graphics/draw_view.h"
 
@@ -85,27 +86,14 @@ void StoreMultiRowLines(CListEx& grid, CArray<CHdm::CStrDmx>& lines, int offsetT
 
 int CDataView::StoreHdmDzhFyD()
 {
-    static CString CHdm::CDzhFyD::*const kFields[] = {
-        &CHdm::CDzhFyD::m_strStation,        &CHdm::CDzhFyD::m_strOffsets,
-        &CHdm::CDzhFyD::m_strConstructionDz, &CHdm::CDzhFyD::m_strCrossfallMode,
-        &CHdm::CDzhFyD::m_strMedianCrossfall, &CHdm::CDzhFyD::m_strMeasuredElev,
-        &CHdm::CDzhFyD::m_strRemark,
-    };
-    CopyRows(g_pHdm->m_arDzhFyD, m_List, kFields);
+    CopyRows(g_pHdm->m_arDzhFyD, m_List, kSideStakeSingleFields);
     return 1;
 }
 
 int CDataView::StoreHdmDzhFyLx()
 {
-    static CString CHdm::CDzhFyLx::*const kFields[] = {
-        &CHdm::CDzhFyLx::m_strStartStation,    &CHdm::CDzhFyLx::m_strEndStation,
-        &CHdm::CDzhFyLx::m_strIncrement,       &CHdm::CDzhFyLx::m_strOffsets,
-        &CHdm::CDzhFyLx::m_strConstructionDz,  &CHdm::CDzhFyLx::m_strCrossfallMode,
-        &CHdm::CDzhFyLx::m_strMedianCrossfall, &CHdm::CDzhFyLx::m_strDisplayMode,
-        &CHdm::CDzhFyLx::m_strRemark,
-    };
     CArray<CHdm::CDzhFyLx>& rows = g_pHdm->m_arDzhFyLx;
-    CopyRows(rows, m_List, kFields);
+    CopyRows(rows, m_List, kSideStakeRangeFields);
     // The stake-out steps every stretch by whole stations, whatever the grid offers.
     for (int r = 0; r < rows.GetSize(); ++r)
         rows[r].m_strIncrement = "整桩号";
@@ -114,32 +102,15 @@ int CDataView::StoreHdmDzhFyLx()
 
 int CDataView::StoreHdmDzhFy()
 {
-    static CString CHdm::CHdmDzhFy::*const kFields[] = {
-        &CHdm::CHdmDzhFy::m_strPointName,       &CHdm::CHdmDzhFy::m_strStation,
-        &CHdm::CHdmDzhFy::m_strOffset,          &CHdm::CHdmDzhFy::m_strH,
-        &CHdm::CHdmDzhFy::m_strConstructionDz,  &CHdm::CHdmDzhFy::m_strCrossfallMode,
-        &CHdm::CHdmDzhFy::m_strMedianCrossfall, &CHdm::CHdmDzhFy::m_strWidenOrDitch,
-        &CHdm::CHdmDzhFy::m_strSlopeTemplate,   &CHdm::CHdmDzhFy::m_strWall,
-        &CHdm::CHdmDzhFy::m_strFillCut,
-    };
     ExpandTemplateNames(m_List, 9);
-    CopyRows(g_pHdm->m_arHdmDzhFy, m_List, kFields);
+    CopyRows(g_pHdm->m_arHdmDzhFy, m_List, kStationStakeoutFields);
     return 1;
 }
 
 int CDataView::StoreHdmDdFy()
 {
-    static CString CHdm::CHdmDdFy::*const kFields[] = {
-        &CHdm::CHdmDdFy::m_strPointName,       &CHdm::CHdmDdFy::m_strX,
-        &CHdm::CHdmDdFy::m_strY,               &CHdm::CHdmDdFy::m_strH,
-        &CHdm::CHdmDdFy::m_strZoneStation,     &CHdm::CHdmDdFy::m_strConstructionDz,
-        &CHdm::CHdmDdFy::m_strCrossfallMode,   &CHdm::CHdmDdFy::m_strMedianCrossfall,
-        &CHdm::CHdmDdFy::m_strSide,            &CHdm::CHdmDdFy::m_strWidenOrDitch,
-        &CHdm::CHdmDdFy::m_strSlopeTemplate,   &CHdm::CHdmDdFy::m_strWall,
-        &CHdm::CHdmDdFy::m_strFillCut,
-    };
     ExpandTemplateNames(m_List, 11);
-    CopyRows(g_pHdm->m_arHdmDdFy, m_List, kFields);
+    CopyRows(g_pHdm->m_arHdmDdFy, m_List, kPointStakeoutFields);
     return 1;
 }
 
@@ -184,13 +155,7 @@ int CDataView::StoreConstructionLineMultiRow(int index)
 
 int CDataView::StoreExcavationChecks()
 {
-    static CString CHdm::CHdmChqwJc::*const kFields[] = {
-        &CHdm::CHdmChqwJc::m_strStation,       &CHdm::CHdmChqwJc::m_strMeasured,
-        &CHdm::CHdmChqwJc::m_strSlopeL,        &CHdm::CHdmChqwJc::m_strSlopeR,
-        &CHdm::CHdmChqwJc::m_strCheckDz,       &CHdm::CHdmChqwJc::m_strCrossfallMode,
-        &CHdm::CHdmChqwJc::m_strMedianCrossfall,
-    };
-    CopyRows(g_pHdm->m_arChqwJc, m_List, kFields);
+    CopyRows(g_pHdm->m_arChqwJc, m_List, kExcavationCheckFields);
     return 1;
 }
 
@@ -211,40 +176,25 @@ int CDataView::StoreSectionEdits()
 
 int CDataView::StoreDtmPoints(int model)
 {
-    static CString CHdm::CTinPt::*const kFields[] = {
-        &CHdm::CTinPt::m_strName, &CHdm::CTinPt::m_strX, &CHdm::CTinPt::m_strY,
-        &CHdm::CTinPt::m_strH,    &CHdm::CTinPt::m_strCode,
-    };
-    CopyRows(g_pHdm->m_arTinPt[model], m_List, kFields);
+    CopyRows(g_pHdm->m_arTinPt[model], m_List, kTerrainPointFields);
     return 1;
 }
 
 int CDataView::StoreDtmQueryPoints(int model)
 {
     // The code of a query point is not a column: it stays as it was.
-    static CString CHdm::CTinPt::*const kFields[] = {
-        &CHdm::CTinPt::m_strName, &CHdm::CTinPt::m_strX, &CHdm::CTinPt::m_strY, &CHdm::CTinPt::m_strH,
-    };
-    CopyRows(g_pHdm->m_arTinQuery[model], m_List, kFields);
+    CopyRows(g_pHdm->m_arTinQuery[model], m_List, kQueryPointFields);
     return 1;
 }
 
-namespace {
-
-CString CHdm::CTinPt::*const kNameAndPlace[] = {
-    &CHdm::CTinPt::m_strName, &CHdm::CTinPt::m_strX, &CHdm::CTinPt::m_strY,
-};
-
-} // namespace
-
 int CDataView::StoreDtmTwoModelQuery()
 {
-    CopyRows(g_pHdm->m_arTinQuery12, m_List, kNameAndPlace);
+    CopyRows(g_pHdm->m_arTinQuery12, m_List, kNameAndPlaceFields);
     return 1;
 }
 
 int CDataView::StoreEarthworkBoundary()
 {
-    CopyRows(g_pHdm->m_arGridBoundary, m_List, kNameAndPlace);
+    CopyRows(g_pHdm->m_arGridBoundary, m_List, kNameAndPlaceFields);
     return 1;
 }

@@ -7,20 +7,10 @@
 #include "datainput/data_view.h"
 #include "datainput/grid_layout.h"
 #include "datainput/section_layout.h"
+#include "datainput/section_row_fields.h"
 #include "datainput/stakeout_columns.h"
 
 namespace {
-
-CString CHdm::CTinPt::*const kTerrainPointFields[] = {
-    &CHdm::CTinPt::m_strName, &CHdm::CTinPt::m_strX, &CHdm::CTinPt::m_strY,
-    &CHdm::CTinPt::m_strH,    &CHdm::CTinPt::m_strCode,
-};
-CString CHdm::CTinPt::*const kQueryPointFields[] = {
-    &CHdm::CTinPt::m_strName, &CHdm::CTinPt::m_strX, &CHdm::CTinPt::m_strY, &CHdm::CTinPt::m_strH,
-};
-CString CHdm::CTinPt::*const kTwoModelQueryFields[] = {
-    &CHdm::CTinPt::m_strName, &CHdm::CTinPt::m_strX, &CHdm::CTinPt::m_strY,
-};
 
 // "点号", "X" and "Y" of a point to query.
 std::vector<CGridColumn> QueryPlaceColumns()
@@ -62,5 +52,5 @@ void CDataView::ShowDtmTwoModelQuery()
 {
     ExchangePointsWithWholeLineView();
     AddGridColumns(m_List, QueryPlaceColumns());
-    ShowRows(m_List, g_pHdm->m_arTinQuery12, kTwoModelQueryFields);
+    ShowRows(m_List, g_pHdm->m_arTinQuery12, kNameAndPlaceFields);
 }

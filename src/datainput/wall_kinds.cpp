@@ -6,6 +6,7 @@
 #include "datainput/data_view.h"
 #include "datainput/grid_layout.h"
 #include "datainput/section_layout.h"
+#include "datainput/section_row_fields.h"
 
 namespace {
 
@@ -17,22 +18,6 @@ std::vector<CString> WallLibraryNames()
         names.push_back(wall.m_strName);
     return names;
 }
-
-CString CHdm::CDqMb::*const kWallLibraryFields[] = {
-    &CHdm::CDqMb::m_strName, &CHdm::CDqMb::m_strType, &CHdm::CDqMb::m_strFillHeight,
-    &CHdm::CDqMb::m_strExposedHeight, &CHdm::CDqMb::m_strOutline,
-};
-CString CHdm::CDqSet::*const kWallSegmentFields[] = {
-    &CHdm::CDqSet::m_strStartStation,       &CHdm::CDqSet::m_strEndStation,
-    &CHdm::CDqSet::m_strStartWall,          &CHdm::CDqSet::m_strEndWall,
-    &CHdm::CDqSet::m_strStartFillHeight,    &CHdm::CDqSet::m_strEndFillHeight,
-    &CHdm::CDqSet::m_strStartExposedHeight, &CHdm::CDqSet::m_strEndExposedHeight,
-};
-CString CHdm::CDqFyData::*const kWallStakeoutFields[] = {
-    &CHdm::CDqFyData::m_strStartStation, &CHdm::CDqFyData::m_strEndStation,
-    &CHdm::CDqFyData::m_strExtraStakes,  &CHdm::CDqFyData::m_strCheck,
-    &CHdm::CDqFyData::m_strName,
-};
 
 CListEx::CColAttrib SubColumn(const CString& heading, int type, int width, const CString& hint)
 {

@@ -5,6 +5,7 @@
 #include "crosssection/hdm.h"
 #include "datainput/data_view.h"
 #include "datainput/grid_rows.h"
+#include "datainput/section_row_fields.h"
 #include "platform/c_locale.h"
 
 namespace {
@@ -26,11 +27,8 @@ CString NormalizeFaceWallList(CString text)
 
 int CDataView::StoreWallLibrary()
 {
-    static CString CHdm::CDqMb::*const kTexts[] = {&CHdm::CDqMb::m_strName, &CHdm::CDqMb::m_strType,
-                                                   &CHdm::CDqMb::m_strFillHeight,
-                                                   &CHdm::CDqMb::m_strExposedHeight, &CHdm::CDqMb::m_strOutline};
     CArray<CHdm::CDqMb>& walls = g_pHdm->m_arDqMb;
-    const int n = CopyRows(walls, m_List, kTexts);
+    const int n = CopyRows(walls, m_List, kWallLibraryFields);
     // The outline and its area are rebuilt from the dimension text by the wall check.
     for (int r = 0; r < n; ++r) {
         walls[r].m_dFillHeight = WallNumber(walls[r].m_strFillHeight);
@@ -42,24 +40,13 @@ int CDataView::StoreWallLibrary()
 
 int CDataView::StoreWallRanges()
 {
-    static CString CHdm::CDqSet::*const kTexts[] = {
-        &CHdm::CDqSet::m_strStartStation,      &CHdm::CDqSet::m_strEndStation,
-        &CHdm::CDqSet::m_strStartWall,         &CHdm::CDqSet::m_strEndWall,
-        &CHdm::CDqSet::m_strStartFillHeight,   &CHdm::CDqSet::m_strEndFillHeight,
-        &CHdm::CDqSet::m_strStartExposedHeight, &CHdm::CDqSet::m_strEndExposedHeight,
-    };
-    CopyRows(g_pHdm->m_arDqSet[m_strDataType == "HDM_LDQSET" ? 0 : 1], m_List, kTexts);
+    CopyRows(g_pHdm->m_arDqSet[m_strDataType == "HDM_LDQSET" ? 0 : 1], m_List, kWallSegmentFields);
     return 1;
 }
 
 int CDataView::StoreWallStakeout(int left)
 {
-    static CString CHdm::CDqFyData::*const kTexts[] = {
-        &CHdm::CDqFyData::m_strStartStation, &CHdm::CDqFyData::m_strEndStation,
-        &CHdm::CDqFyData::m_strExtraStakes,  &CHdm::CDqFyData::m_strCheck,
-        &CHdm::CDqFyData::m_strName,
-    };
-    CopyRows(g_pHdm->m_arDqFyData[left ? 0 : 1], m_List, kTexts);
+    CopyRows(g_pHdm->m_arDqFyData[left ? 0 : 1], m_List, kWallStakeoutFields);
     return 1;
 }
 
@@ -95,8 +82,6 @@ int CDataView::StoreFaceWallRanges()
 
 int CDataView::StoreDeductionRanges()
 {
-    static CString CHdm::CFlKchQj::*const kTexts[] = {&CHdm::CFlKchQj::m_strStartStation,
-                                                      &CHdm::CFlKchQj::m_strEndStation, &CHdm::CFlKchQj::m_strName};
-    CopyRows(g_pHdm->m_arFlKchQj, m_List, kTexts);
+    CopyRows(g_pHdm->m_arFlKchQj, m_List, kDeductionFields);
     return 1;
 }

@@ -5,6 +5,7 @@
 
 #include "data_view_fixture.h"
 
+#include "datainput/section_row_fields.h"
 #include "instrument/port_dlg.h"
 
 #include <utility>
@@ -403,51 +404,17 @@ TEST_F(SectionSiteKinds, EveryKindShowsBackWhatItStored)
         for (auto field : fields)
             list[0].*field = cells[k++];
     };
-    CString CHdm::CHdmDdFy::*const pointFields[] = {
-        &CHdm::CHdmDdFy::m_strPointName, &CHdm::CHdmDdFy::m_strX, &CHdm::CHdmDdFy::m_strY, &CHdm::CHdmDdFy::m_strH,
-        &CHdm::CHdmDdFy::m_strZoneStation, &CHdm::CHdmDdFy::m_strConstructionDz, &CHdm::CHdmDdFy::m_strCrossfallMode,
-        &CHdm::CHdmDdFy::m_strMedianCrossfall, &CHdm::CHdmDdFy::m_strSide, &CHdm::CHdmDdFy::m_strWidenOrDitch,
-        &CHdm::CHdmDdFy::m_strSlopeTemplate, &CHdm::CHdmDdFy::m_strWall, &CHdm::CHdmDdFy::m_strFillCut,
-    };
-    fill(m_sections.m_arHdmDdFy, pointFields);
-    CString CHdm::CHdmDzhFy::*const stationFields[] = {
-        &CHdm::CHdmDzhFy::m_strPointName, &CHdm::CHdmDzhFy::m_strStation, &CHdm::CHdmDzhFy::m_strOffset,
-        &CHdm::CHdmDzhFy::m_strH, &CHdm::CHdmDzhFy::m_strConstructionDz, &CHdm::CHdmDzhFy::m_strCrossfallMode,
-        &CHdm::CHdmDzhFy::m_strMedianCrossfall, &CHdm::CHdmDzhFy::m_strWidenOrDitch,
-        &CHdm::CHdmDzhFy::m_strSlopeTemplate, &CHdm::CHdmDzhFy::m_strWall, &CHdm::CHdmDzhFy::m_strFillCut,
-    };
-    fill(m_sections.m_arHdmDzhFy, stationFields);
-    CString CHdm::CHdmChqwJc::*const checkFields[] = {
-        &CHdm::CHdmChqwJc::m_strStation, &CHdm::CHdmChqwJc::m_strMeasured, &CHdm::CHdmChqwJc::m_strSlopeL,
-        &CHdm::CHdmChqwJc::m_strSlopeR, &CHdm::CHdmChqwJc::m_strCheckDz, &CHdm::CHdmChqwJc::m_strCrossfallMode,
-        &CHdm::CHdmChqwJc::m_strMedianCrossfall,
-    };
-    fill(m_sections.m_arChqwJc, checkFields);
-    CString CHdm::CFlKchQj::*const deductionFields[] = {
-        &CHdm::CFlKchQj::m_strStartStation, &CHdm::CFlKchQj::m_strEndStation, &CHdm::CFlKchQj::m_strName,
-    };
-    fill(m_sections.m_arFlKchQj, deductionFields);
-    CString CHdm::CDzhFyD::*const singleFields[] = {
-        &CHdm::CDzhFyD::m_strStation, &CHdm::CDzhFyD::m_strOffsets, &CHdm::CDzhFyD::m_strConstructionDz,
-        &CHdm::CDzhFyD::m_strCrossfallMode, &CHdm::CDzhFyD::m_strMedianCrossfall, &CHdm::CDzhFyD::m_strMeasuredElev,
-        &CHdm::CDzhFyD::m_strRemark,
-    };
-    fill(m_sections.m_arDzhFyD, singleFields);
-    CString CHdm::CDzhFyLx::*const rangeFields[] = {
-        &CHdm::CDzhFyLx::m_strStartStation, &CHdm::CDzhFyLx::m_strEndStation, &CHdm::CDzhFyLx::m_strIncrement,
-        &CHdm::CDzhFyLx::m_strOffsets, &CHdm::CDzhFyLx::m_strConstructionDz, &CHdm::CDzhFyLx::m_strCrossfallMode,
-        &CHdm::CDzhFyLx::m_strMedianCrossfall, &CHdm::CDzhFyLx::m_strDisplayMode, &CHdm::CDzhFyLx::m_strRemark,
-    };
-    fill(m_sections.m_arDzhFyLx, rangeFields);
+    fill(m_sections.m_arHdmDdFy, kPointStakeoutFields);
+    fill(m_sections.m_arHdmDzhFy, kStationStakeoutFields);
+    fill(m_sections.m_arChqwJc, kExcavationCheckFields);
+    fill(m_sections.m_arFlKchQj, kDeductionFields);
+    fill(m_sections.m_arDzhFyD, kSideStakeSingleFields);
+    fill(m_sections.m_arDzhFyLx, kSideStakeRangeFields);
     // The store keeps every stretch by whole stations.
     m_sections.m_arDzhFyLx[0].m_strIncrement = "整桩号";
-    CString CHdm::CTinPt::*const pointTexts[] = {
-        &CHdm::CTinPt::m_strName, &CHdm::CTinPt::m_strX, &CHdm::CTinPt::m_strY, &CHdm::CTinPt::m_strH,
-        &CHdm::CTinPt::m_strCode,
-    };
     for (CArray<CHdm::CTinPt>* table : {&m_sections.m_arTinPt[0], &m_sections.m_arTinPt[1], &m_sections.m_arTinQuery[0],
                                        &m_sections.m_arTinQuery[1], &m_sections.m_arTinQuery12})
-        fill(*table, pointTexts);
+        fill(*table, kTerrainPointFields);
 
     for (const char* key : {"HDM_DQK", "HDM_LDQSET", "HDM_RDQSET", "HDM_DQFY_L", "HDM_DQFY_R", "HDM_DDFY", "HDM_DZHFY",
                             "HDM_CHQWJC", "HDM_FLKCHQJ", "HDM_DZHFY_D", "HDM_DZHFY_LX", "TIN_PT_1", "TIN_PT_2",
