@@ -1,6 +1,5 @@
-// The chain-break table of the data-input view, and the stores of the whole line's extra
-// stations, control points, bridges and tunnels and profile rows. The model keeps the texts as
-// typed; its checks parse them.
+// The chain-break and profile tables of the data-input view, and the store of the whole line's
+// bridges and tunnels. The model keeps the texts as typed; its checks parse them.
 
 #include "alignment/pmzd_view.h"
 #include "app/process_objects.h"
@@ -31,6 +30,17 @@ CString ChainBreakDescription(const CPmZdView::CDuanLian& row)
 CString CPmZdView::CDuanLian::*const kChainBreakStations[] = {
     &CPmZdView::CDuanLian::m_strBackStation,
     &CPmZdView::CDuanLian::m_strAheadStation,
+};
+
+CString CPmZdView::CZdmDmx::*const kGroundProfileFields[] = {
+    &CPmZdView::CZdmDmx::m_strStation,
+    &CPmZdView::CZdmDmx::m_strElevation,
+};
+// The grid shows the elevation before the radius.
+CString CPmZdView::CZdmShj::*const kGradePointFields[] = {
+    &CPmZdView::CZdmShj::m_strStation,
+    &CPmZdView::CZdmShj::m_strElevation,
+    &CPmZdView::CZdmShj::m_strRadius,
 };
 
 } // namespace
@@ -79,27 +89,6 @@ int CDataView::StoreChainBreaks()
     return line.CheckChainBreaks();
 }
 
-int CDataView::StoreExtraStations()
-{
-    static CString CPmZdView::CJzh::*const kFields[] = {
-        &CPmZdView::CJzh::m_strStation,
-        &CPmZdView::CJzh::m_strName,
-    };
-    CopyRows(g_pPmZdView->m_arrJzh, m_List, kFields);
-    return 1;
-}
-
-int CDataView::StoreControlPoints()
-{
-    static CString CPmZdView::CKzd::*const kFields[] = {
-        &CPmZdView::CKzd::m_strName,   &CPmZdView::CKzd::m_strX,
-        &CPmZdView::CKzd::m_strY,      &CPmZdView::CKzd::m_strH,
-        &CPmZdView::CKzd::m_strRemark, &CPmZdView::CKzd::m_strStation,
-    };
-    CopyRows(g_pPmZdView->m_arrKzd, m_List, kFields);
-    return 1;
-}
-
 int CDataView::StoreBridgesTunnels()
 {
     static CString CPmZdView::CQlSdData::*const kFields[] = {
@@ -113,25 +102,43 @@ int CDataView::StoreBridgesTunnels()
     return 1;
 }
 
+void CDataView::ShowProfileGround()
+{
+    AddGridColumns(m_List, {
+        GridColumn("桩号", 100, 5, "输入桩号，以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号"),
+        GridColumn("地面高程(m)", 100, 4, "地面现状高程"),
+    });
+    ShowRows(m_List, g_pPmZdView->m_arrZdmDmx, kGroundProfileFields);
+}
+
+void CDataView::ShowProfileDesign()
+{
+    std::vector<CGridColumn> columns = {
+        GridColumn("变坡点桩号", 100, 5,
+                    "输入路段起、终点及各变坡点桩号，以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号"),
+        GridColumn("变坡点高程(m)", 100, 4, "变坡点高程。按右键由坡度推算"),
+        GridColumn("竖曲线半径(m)", 100, 3, "竖曲线半径。按右键由其它控制条件反算"),
+    };
+    columns[1].menu = {{ID_GRADE_POINT_ELEVATION, "推算变坡点高程"}};
+    columns[2].menu = {{ID_VERTICAL_RADIUS_FROM_TANGENT, "由切线长T反算半径"},
+                       {ID_VERTICAL_RADIUS_FROM_EXTERNAL, "由外距E反算半径"},
+                       {ID_JOIN_PREVIOUS_VERTICAL_CURVE, "与前曲线相接"}};
+    AddGridColumns(m_List, columns);
+    ShowRows(m_List, g_pPmZdView->m_arrZdmShj, kGradePointFields);
+    // The first grade point starts the line: it has no vertical curve.
+    m_List.AddNoEditCell(0, 3);
+}
+
 int CDataView::StoreProfileGround()
 {
-    static CString CPmZdView::CZdmDmx::*const kFields[] = {
-        &CPmZdView::CZdmDmx::m_strStation,
-        &CPmZdView::CZdmDmx::m_strElevation,
-    };
-    CopyRows(g_pPmZdView->m_arrZdmDmx, m_List, kFields);
+    CopyRows(g_pPmZdView->m_arrZdmDmx, m_List, kGroundProfileFields);
     return g_pPmZdView->CheckGroundLine();
 }
 
 int CDataView::StoreProfileDesign()
 {
-    static CString CPmZdView::CZdmShj::*const kFields[] = {
-        &CPmZdView::CZdmShj::m_strStation,
-        &CPmZdView::CZdmShj::m_strElevation,
-        &CPmZdView::CZdmShj::m_strRadius,
-    };
     // No vertical curve of the old rows outlives a check that fails on the new ones.
     g_pPmZdView->m_arrBpd.RemoveAll();
-    CopyRows(g_pPmZdView->m_arrZdmShj, m_List, kFields);
+    CopyRows(g_pPmZdView->m_arrZdmShj, m_List, kGradePointFields);
     return g_pPmZdView->CheckProfileDesign();
 }

@@ -80,6 +80,10 @@ public:
         ID_WALL_TEMPLATE_DIALOG = 2126,            // "由对话框输入" of the wall library
         ID_WALL_LAYER_LINES = 2136,                // "挡墙分层浇筑"
         ID_WALL_LENGTH_TO_STATION = 2137,          // "挡墙长度推算桩号"
+        ID_JOIN_PREVIOUS_VERTICAL_CURVE = 2034,    // "与前曲线相接" of a grade point
+        ID_VERTICAL_RADIUS_FROM_TANGENT = 2035,    // "由切线长T反算半径"
+        ID_VERTICAL_RADIUS_FROM_EXTERNAL = 2036,   // "由外距E反算半径"
+        ID_GRADE_POINT_ELEVATION = 2037,           // "推算变坡点高程"
     };
 
     // An assist callback gets the entry's context, the key and the current row (-1 none), and
@@ -153,7 +157,22 @@ public:
     void ShowElementTable();
     void ShowEdgeLines(int leftSide, int index);
     void ShowCrossfall();
+    // One column per plate of the standard cross-section, the plan's main points offered as
+    // change stations.
+    void ShowWidthTable();
     void ShowIntersections();
+    // The profile's ground line and grade points.
+    void ShowProfileGround();
+    void ShowProfileDesign();
+    // Points, station lists and stake-out tasks of the whole line.
+    void ShowControlPoints();
+    void ShowPolarStakeout();
+    void ShowStructureCoordinates();
+    void ShowExtraStations();
+    void ShowPlateQuery();
+    // Straight lines to intersect with the alignment, by coordinates or by observations.
+    void ShowLineIntersections();
+    void ShowLineIntersectionStakeout();
     int StoreChainBreaks();
     int StoreExtraStations();
     int StoreControlPoints();
@@ -333,6 +352,19 @@ public:
     void OnQuery();
     void OnTotalStation();
     void OnExport();
+    // The assist menu of the kind's registered items, and the run of item id - ID_ASSIST_FIRST.
+    void OnAssist();
+    void OnAssistCommand(UINT id);
+    // Converts the kind between its input forms: the plan's method, the ground-line formats, the
+    // variable-section rows extracted from the bridges.
+    void OnConvert();
+    // Sorts the rows by column 1, by station where its heading names stations, then stores and
+    // computes.
+    void OnSort();
+    void OnSortByCoordinates();
+    // Sorts the data rows by a column, read as stations or as numbers, an empty cell last;
+    // mergeEqual joins the rows of one key into the first. Undoable; stores and computes.
+    void SortRows(int column, BOOL byStation, BOOL mergeEqual);
     // The button strip behind the buttons; the grid covers the rest of the form.
     BOOL OnEraseBkgnd(CDC* dc);
     // A double click anywhere on the form toggles the maximised data pane.

@@ -64,6 +64,9 @@ const OwnCommand kOwnCommands[] = {
     {CDataView::IDC_REDO, &CDataView::OnRedo},
     {CDataView::IDC_TOTAL_STATION, &CDataView::OnTotalStation},
     {CDataView::IDC_FIND_COMPUTE, &CDataView::OnQuery},
+    {CDataView::IDC_ASSIST, &CDataView::OnAssist},
+    {CDataView::IDC_CONVERT, &CDataView::OnConvert},
+    {CDataView::IDC_SORT, &CDataView::OnSort},
 };
 
 // The strip's frame: dark lines outside, light lines inside.
@@ -78,6 +81,8 @@ void CDataView::RegisterOwnCommands()
         const ViewMember run = command.run;
         SetCommandHandler(command.id, command.id, [run](CDataView& view, UINT) { (view.*run)(); });
     }
+    SetCommandHandler(ID_ASSIST_FIRST, ID_ASSIST_LAST,
+                      [](CDataView& view, UINT id) { view.OnAssistCommand(id); });
     const CommandHandler storedMessage = [](CDataView&, UINT) { ShowStoredMessageBox(); };
     SetCommandHandler(IDC_CAD_IMPORT, IDC_CAD_IMPORT, storedMessage);
     SetCommandHandler(ID_CONTEXT_CAD_IMPORT, ID_CONTEXT_CAD_IMPORT, storedMessage);

@@ -1,6 +1,6 @@
 // The whole-line tables whose columns follow the standard cross-section or the plan: the edge
 // line of one plate, the crossfall and width rows with a value per plate, and the plane
-// junctions.
+// junctions. Stations offered from the plan are written as they are typed.
 
 #include "alignment/pmzd_view.h"
 #include "app/process_objects.h"
@@ -40,7 +40,7 @@ std::vector<CString> OfferedStations(CPmZdView& line)
     const int count = chain.GetSize();
     if (count == 0)
         return stations;
-    auto offer = [&](int i) { stations.push_back(line.FormatStation(chain[i].m_dStartMileage)); };
+    auto offer = [&](int i) { stations.push_back(line.FormatStation(chain[i].m_dStartMileage, 0)); };
     if (chain[0].m_cType != 'H')
         offer(0);
     for (int i = 0; i < count; ++i) {
@@ -53,6 +53,20 @@ std::vector<CString> OfferedStations(CPmZdView& line)
     if (count > 2 && chain[count - 2].m_cType != 'H')
         offer(count - 1);
     return stations;
+}
+
+// One column per plate, named after it and hinted by its name and what its cells hold: the left
+// plates outermost first, then the right plates innermost first.
+void AddPlateColumns(std::vector<CGridColumn>& columns, const CPmZdView::CBzhHdm& plates, int type,
+                     const CString& valueHint)
+{
+    auto add = [&](const CPmZdView::CBzhHdm::CBk& plate) {
+        columns.push_back(GridColumn(plate.m_strName, 75, type, plate.m_strName + valueHint));
+    };
+    for (int i = plates.m_arrLeft.GetSize() - 1; i >= 0; --i)
+        add(plates.m_arrLeft[i]);
+    for (int i = 0; i < plates.m_arrRight.GetSize(); ++i)
+        add(plates.m_arrRight[i]);
 }
 
 // The rows of a width or crossfall table and its plates: left values stand outermost first,
@@ -73,6 +87,23 @@ public:
     {
         row.m_arrLeft.SetSize(m_left);
         row.m_arrRight.SetSize(m_right);
+    }
+
+    // One row per record, each record first sized to the plates.
+    void Show(CArray<CPmZdView::CLkHpData>& rows, CListEx& grid, bool withCircle) const
+    {
+        grid.SetRows(rows.GetSize(), [&](int r, CStringArray& texts) {
+            CPmZdView::CLkHpData& row = rows[r];
+            Fit(row);
+            texts[1] = row.m_strStation;
+            texts[2] = row.m_strTransition;
+            for (int j = 0; j < m_left; ++j)
+                texts[LeftColumn(j)] = row.m_arrLeft[j].m_strText;
+            for (int j = 0; j < m_right; ++j)
+                texts[RightColumn(j)] = row.m_arrRight[j].m_strText;
+            if (withCircle)
+                texts[CircleColumn()] = row.m_strCircleImprovement;
+        });
     }
 
     void Store(CArray<CPmZdView::CLkHpData>& rows, const CListEx& grid, bool withCircle) const
@@ -179,18 +210,7 @@ void CDataView::ShowCrossfall()
     columns[1].menu = {insertStations};
     const CString valueHint = track ? "高出高程设计线的超高值，比高程设计线低为负。"
                                     : "横坡，该板块的外侧比内侧高为正，低为负。仅输%前的数字。只输入过渡段两端，处于过渡段中间可以留空不输。";
-    auto plateColumn = [&](const CPmZdView::CBzhHdm::CBk& plate) {
-        CGridColumn& column = columns.emplace_back();
-        column.heading = plate.m_strName;
-        column.type = 4;
-        column.hint = plate.m_strName + valueHint;
-    };
-    const CArray<CPmZdView::CBzhHdm::CBk>& left = line.m_BzhHdm.m_arrLeft;
-    const CArray<CPmZdView::CBzhHdm::CBk>& right = line.m_BzhHdm.m_arrRight;
-    for (int i = left.GetSize() - 1; i >= 0; --i)
-        plateColumn(left[i]);
-    for (int i = 0; i < right.GetSize(); ++i)
-        plateColumn(right[i]);
+    AddPlateColumns(columns, line.m_BzhHdm, 4, valueHint);
     for (CGridColumn& column : columns) {
         column.width = 75;
         // Under riro work the stations can be inserted from any column but the transition's.
@@ -206,20 +226,31 @@ void CDataView::ShowCrossfall()
     }
     AddGridColumns(m_List, columns);
 
-    const PlateRowColumns plates(line);
-    CArray<CPmZdView::CLkHpData>& rows = line.m_arrHpData;
-    m_List.SetRows(rows.GetSize(), [&](int r, CStringArray& texts) {
-        CPmZdView::CLkHpData& row = rows[r];
-        plates.Fit(row);
-        texts[1] = row.m_strStation;
-        texts[2] = row.m_strTransition;
-        for (int j = 0; j < row.m_arrLeft.GetSize(); ++j)
-            texts[plates.LeftColumn(j)] = row.m_arrLeft[j].m_strText;
-        for (int j = 0; j < row.m_arrRight.GetSize(); ++j)
-            texts[plates.RightColumn(j)] = row.m_arrRight[j].m_strText;
-        if (track)
-            texts[plates.CircleColumn()] = row.m_strCircleImprovement;
-    });
+    PlateRowColumns(line).Show(line.m_arrHpData, m_List, track);
+}
+
+void CDataView::ShowWidthTable()
+{
+    CPmZdView& line = *g_pPmZdView;
+    const bool track = line.IsTrackLine();
+    AddAssistCommand("自动加宽超高设计", nullptr, 0, nullptr);
+    AddAssistCommand("合并分幅/分板块数据", nullptr, 0, nullptr);
+
+    std::vector<CGridColumn> columns = {
+        GridColumn("变化点桩号", 75, 9,
+                   track ? "输入或选择轨距变化点桩号,通常为缓和曲线两端，以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号。"
+                         : "输入或选择路段起、终点及路宽变化点桩号，以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号，如果全线道路各板块宽度无变化，可以只输入一行数据。"),
+        GridColumn("过渡方式", 75, 10, "选择变化过渡方式，不输则默认同上一行"),
+    };
+    columns[0].choices = OfferedStations(line);
+    columns[1].choices = {"线性", "三次抛物线", "四次抛物线"};
+    columns[1].defaultHint = "同上";
+    const CString valueHint = track || line.m_BzhHdm.m_nWidthType == 1
+                                  ? "距中线距离。"
+                                  : "宽度，只输入过渡段两端，处于过渡段中间可以留空不输。";
+    AddPlateColumns(columns, line.m_BzhHdm, 3, valueHint);
+    AddGridColumns(m_List, columns);
+    PlateRowColumns(line).Show(line.m_arrLkData, m_List, false);
 }
 
 int CDataView::StoreCrossfall()

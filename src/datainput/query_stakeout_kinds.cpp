@@ -1,7 +1,7 @@
-// The whole line's query and point stake-out tables: stations and points to query, plates to
-// query, measured points to check against the design, track base piles and junctions to stake
-// out. The point tables exchange their points with the total station through the whole-line
-// view's table.
+// The whole line's point, query and stake-out tables: control points, extra stations, stations
+// and points to query, plates to query, stake-out from a station point, structure outlines,
+// measured points to check against the design, track base piles and junctions to stake out. The
+// point tables exchange their points with the total station through the whole-line view's table.
 
 #include "alignment/control_point_row.h"
 #include "alignment/junction_records.h"
@@ -29,8 +29,18 @@ CString PointQuery::*const kPointQueryFields[] = {
     &PointQuery::m_strName, &PointQuery::m_strX, &PointQuery::m_strY, &PointQuery::m_strH,
     &PointQuery::m_strZoneStation,
 };
-CString CPmZdView::CJzh::*const kPlateQueryFields[] = {
+// Extra stations (station, name) and plate queries (station, remark).
+CString CPmZdView::CJzh::*const kStationListFields[] = {
     &CPmZdView::CJzh::m_strStation, &CPmZdView::CJzh::m_strName,
+};
+CString CPmZdView::CKzd::*const kControlPointFields[] = {
+    &CPmZdView::CKzd::m_strName,   &CPmZdView::CKzd::m_strX,
+    &CPmZdView::CKzd::m_strY,      &CPmZdView::CKzd::m_strH,
+    &CPmZdView::CKzd::m_strRemark, &CPmZdView::CKzd::m_strStation,
+};
+CString CPmZdView::CJzbFy::*const kPolarStakeoutFields[] = {
+    &CPmZdView::CJzbFy::m_strStationPoint, &CPmZdView::CJzbFy::m_strBacksightPoint,
+    &CPmZdView::CJzbFy::m_strStartStation, &CPmZdView::CJzbFy::m_strEndStation,
 };
 CString CheckPoint::*const kCheckPointRiroFields[] = {
     &CheckPoint::m_strName,         &CheckPoint::m_strX,          &CheckPoint::m_strY,
@@ -64,6 +74,28 @@ std::vector<CString> ControlPointsWithCoordinates(const CPmZdView& line)
     return names;
 }
 
+// Point texts of the polar stake-out: full-width semicolons become ASCII, and none is left at
+// either end.
+void TidyPointText(CString& text)
+{
+    text.Replace("；", ";");
+    text.Trim(';');
+}
+
+// A record's int flag as a yes/no cell shows it.
+CString YesNo(int flag)
+{
+    return flag ? "是" : "否";
+}
+
+// The two columns of a list of named stations: the station and a text that goes with it.
+void ShowStationList(CListEx& grid, const CString& stationHint, const CString& heading,
+                     const CString& hint, const CArray<CPmZdView::CJzh>& list)
+{
+    AddGridColumns(grid, {GridColumn("桩号", 100, 5, stationHint), GridColumn(heading, 150, 8, hint)});
+    ShowRows(grid, list, kStationListFields);
+}
+
 // The list emptied and sized to the grid's data rows, so that no field of an earlier record
 // survives.
 template <class T>
@@ -74,6 +106,109 @@ int RenewToDataRows(CArray<T>& list, const CListEx& grid)
 }
 
 } // namespace
+
+void CDataView::ShowControlPoints()
+{
+    ExchangePointsWithWholeLineView();
+    std::vector<CGridColumn> columns = {
+        GridColumn("点名", 80, 8, "输入控制点的点名，不应同名。"),
+        GridColumn("X", 75, 4, "输入控制点的坐标X，非平面控制点勿输。"),
+        GridColumn("Y", 75, 4, "输入控制点的坐标Y，非平面控制点勿输。"),
+        GridColumn("H", 75, 4, "输入控制点的高程H"),
+        GridColumn("备注", 100, 9, "输入控制点的说明。水准点可以注明偏距位置等"),
+        GridColumn("水准点桩号", 80, 5,
+                    "输入水准点的位置桩号。输入有坐标时可以不输入桩号，无坐标且无桩号将不能自动调用。"),
+    };
+    MeasuredLive(columns, 5);
+    columns[4].choices = {"三等点", "左侧15m", "右侧15m"};
+    AddGridColumns(m_List, columns);
+    ShowRows(m_List, g_pPmZdView->m_arrKzd, kControlPointFields);
+}
+
+void CDataView::ShowPolarStakeout()
+{
+    const CPmZdView& line = *g_pPmZdView;
+    const CString rangeHint = "以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号，"
+                              "将计算逐桩坐标表中位于起点桩号到终点桩号之间的所有桩。";
+    std::vector<CGridColumn> columns = {
+        GridColumn("测站点", 150, 9, "从控制点中选择仪器设站点，或者直接输入测站点坐标X;Y，X与Y间以分号分隔"),
+        GridColumn("后视点", 150, 9,
+                    "从控制点中选择仪器后视点，或者直接输入测站点坐标X;Y，X与Y间以分号分隔，不输则仅计算方位角与距离。"),
+        GridColumn("起点桩号", 90, 5, "需放样路段的起点桩号，" + rangeHint),
+        GridColumn("终点桩号", 90, 5, "需放样路段的终点桩号，" + rangeHint),
+        GridColumn("显示边桩", 90, 20, "是否计算放样边桩。否则只计算中桩"),
+        GridColumn("备注", 120, 8, ""),
+    };
+    columns[0].choices = ControlPointsWithCoordinates(line);
+    columns[1].choices = columns[0].choices;
+    AddGridColumns(m_List, columns);
+    const CArray<CPmZdView::CJzbFy>& rows = line.m_arrJzbFy;
+    m_List.SetRows(rows.GetSize(), [&](int r, CStringArray& texts) {
+        for (int k = 0; k < 4; ++k)
+            texts[k + 1] = rows[r].*kPolarStakeoutFields[k];
+        texts[5] = YesNo(rows[r].m_bShowSideStakes);
+        texts[6] = rows[r].m_strRemark;
+    });
+}
+
+void CDataView::ShowStructureCoordinates()
+{
+    std::vector<CGridColumn> columns = {
+        GridColumn("结构物名称", 100, 8, ""),
+        GridColumn("中桩桩号", 90, 5, "输入中桩桩号，以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号"),
+        GridColumn("依次输入转角、距离", 200, 11,
+                    "依次输入结构物各点相对于前点的转角与距离，格式：转角;距离|转角;距离，转角右转为正左转为负，可按右键由对话框输入。"),
+        GridColumn("是否显示", 75, 20, "如需在表格中暂时取消该结构物的计算，请选择“否”。"),
+    };
+    columns[2].menu = {{ID_INPUT_COORDINATES_DIALOG, "由对话框输入"}};
+    AddGridColumns(m_List, columns);
+    const CArray<CPmZdView::CJgwZb>& rows = g_pPmZdView->m_arrJgwZb;
+    m_List.SetRows(rows.GetSize(), [&](int r, CStringArray& texts) {
+        texts[1] = rows[r].m_strName;
+        texts[2] = rows[r].m_strStation;
+        texts[3] = rows[r].m_strAnglesDistances;
+        texts[4] = YesNo(rows[r].m_bShow);
+    });
+}
+
+void CDataView::ShowExtraStations()
+{
+    ShowStationList(m_List, "输入加桩的桩号，以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号",
+                    "名称", "输入该桩的名称", g_pPmZdView->m_arrJzh);
+}
+
+void CDataView::ShowPlateQuery()
+{
+    ShowStationList(m_List, "输入待查询的桩号，以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号",
+                    "备注", "输入该桩的备注", g_pPmZdView->m_arrBkChx);
+}
+
+int CDataView::StorePmzdJzbFy()
+{
+    CArray<CPmZdView::CJzbFy>& list = g_pPmZdView->m_arrJzbFy;
+    const int n = SizeToDataRows(list, m_List);
+    for (int r = 0; r < n; ++r) {
+        CPmZdView::CJzbFy& row = list[r];
+        CopyRow(m_List, r, row, kPolarStakeoutFields);
+        row.m_bShowSideStakes = m_List.GetCellText(r, 5) == "是" ? 1 : 0;
+        row.m_strRemark = m_List.GetCellText(r, 6);
+        TidyPointText(row.m_strStationPoint);
+        TidyPointText(row.m_strBacksightPoint);
+    }
+    return 1;
+}
+
+int CDataView::StoreControlPoints()
+{
+    CopyRows(g_pPmZdView->m_arrKzd, m_List, kControlPointFields);
+    return 1;
+}
+
+int CDataView::StoreExtraStations()
+{
+    CopyRows(g_pPmZdView->m_arrJzh, m_List, kStationListFields);
+    return 1;
+}
 
 void CDataView::ShowStationQuery()
 {
@@ -213,7 +348,7 @@ int CDataView::StoreCoordinateQuery()
 
 int CDataView::StorePlateQuery()
 {
-    CopyRows(g_pPmZdView->m_arrBkChx, m_List, kPlateQueryFields);
+    CopyRows(g_pPmZdView->m_arrBkChx, m_List, kStationListFields);
     return 1;
 }
 

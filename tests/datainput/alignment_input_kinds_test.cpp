@@ -14,13 +14,6 @@ class AlignmentInputKinds : public DataViewFixture {
 protected:
     CListEx& Grid() { return m_view.m_List; }
 
-    std::vector<CString> Headings()
-    {
-        std::vector<CString> headings;
-        for (int c = 1; c < Grid().GetColumnCount(); ++c)
-            headings.push_back(Grid().GetColumnTitle(c));
-        return headings;
-    }
 
     // The rows given and the blank row, into columns 1.., which exist afterwards.
     void Fill(const std::vector<std::vector<const char*>>& rows)
@@ -266,12 +259,7 @@ TEST_F(AlignmentInputKinds, CrossfallColumnsFollowThePlates)
 TEST_F(AlignmentInputKinds, PlateValuesAndRowTextsTakeTheirOwnSafeForm)
 {
     AddPlates(1, 1);
-    m_view.ShowDataType("PMZD_LK");   // not laid out here: shown as its layout would
-    Grid().InsertColumn(1, "变化点桩号", LVCFMT_LEFT, 75, 1);
-    Grid().InsertColumn(2, "过渡方式", LVCFMT_LEFT, 75, 2);
-    Grid().InsertColumn(3, "L0", LVCFMT_LEFT, 75, 3);
-    Grid().InsertColumn(4, "R0", LVCFMT_LEFT, 75, 4);
-    m_view.MarkLaidOut();
+    m_view.ShowDataType("PMZD_LK");
     Fill({{"1,5|", "线性", "3,5", "4|5"}});
     m_view.StoreGridToDoc(TRUE);
     EXPECT_EQ(Grid().GetCellText(0, 1), "1,5｜");
@@ -298,7 +286,7 @@ TEST_F(AlignmentInputKinds, OfferedStationsAreThePlansMainPoints)
             offered.push_back(choice);
         return offered;
     };
-    auto at = [&](int i) { return m_line.FormatStation(1000.0 + 100.0 * i); };
+    auto at = [&](int i) { return m_line.FormatStation(1000.0 + 100.0 * i, 0); };
     EXPECT_EQ(chain("ZHYHZ "), (std::vector<CString>{at(0), at(1), at(2), at(3), at(4), at(5)}));
     // A line that begins with a clothoid offers its start once, as a clothoid end.
     EXPECT_EQ(chain("HY "), (std::vector<CString>{at(0), at(1), at(2)}));

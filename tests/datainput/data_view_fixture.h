@@ -94,6 +94,22 @@ protected:
         CDataView::SetStoreFunction(family.c_str(), [](CDataView&, int) { return 1; });
     }
 
+    // The headings of the data columns, and the texts of a row's data columns.
+    std::vector<CString> Headings()
+    {
+        std::vector<CString> headings;
+        for (int c = 1; c < m_view.m_List.GetColumnCount(); ++c)
+            headings.push_back(m_view.m_List.GetColumnTitle(c));
+        return headings;
+    }
+    std::vector<CString> RowTexts(int r)
+    {
+        std::vector<CString> texts;
+        for (int c = 1; c < m_view.m_List.GetColumnCount(); ++c)
+            texts.push_back(m_view.m_List.GetCellText(r, c));
+        return texts;
+    }
+
     std::map<std::string, CDataView::StoreFunction> m_savedStores;
     CVazaDoc m_doc;
     CPmZdView m_line;

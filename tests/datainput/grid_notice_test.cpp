@@ -53,7 +53,7 @@ protected:
 TEST_F(GridNotice, LargeGridIsStoredButDrawnOnlyOnRequest)
 {
     AcceptAnyStore("PMZD_ZDMDMX");
-    m_view.ShowDataType("PMZD_ZDMDMX");
+    ShowWithoutItsColumns("PMZD_ZDMDMX");
     m_view.m_List.InsertColumn(1, "桩号", LVCFMT_LEFT, 80, 1);
     m_view.MarkLaidOut();
     m_view.m_List.SetRowCount(CDataView::MaxDrawnRows + 1);

@@ -202,10 +202,10 @@ TEST_F(GridStore, KeysWithoutAStore)
 
 TEST_F(GridStore, AKindNotLaidOutKeepsItsOwnersList)
 {
-    m_line.m_arrZhxQj.SetSize(2);
-    m_view.ShowDataType("PMZD_ZHXQJ1");
+    m_line.m_arrSbxJgw.SetSize(2);
+    m_view.ShowDataType("PMZD_SBXJGW");
     EXPECT_EQ(m_view.StoreGridToDoc(TRUE), 0);
-    EXPECT_EQ(m_line.m_arrZhxQj.GetSize(), 2);
+    EXPECT_EQ(m_line.m_arrSbxJgw.GetSize(), 2);
     EXPECT_EQ(m_line.m_bWholeLineDone, 1);
 }
 

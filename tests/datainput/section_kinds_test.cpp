@@ -27,27 +27,13 @@ protected:
         m_view.ShowDataType(key);
     }
 
-    std::vector<CString> Headings()
-    {
-        std::vector<CString> headings;
-        for (int c = 1; c < Grid().GetColumnCount(); ++c)
-            headings.push_back(Grid().GetColumnTitle(c));
-        return headings;
-    }
 
-    std::vector<CString> Row(int r)
-    {
-        std::vector<CString> cells;
-        for (int c = 1; c < Grid().GetColumnCount(); ++c)
-            cells.push_back(Grid().GetCellText(r, c));
-        return cells;
-    }
 
     std::vector<std::vector<CString>> AllRows()
     {
         std::vector<std::vector<CString>> rows;
         for (int r = 0; r < Grid().GetRowCount(); ++r)
-            rows.push_back(Row(r));
+            rows.push_back(RowTexts(r));
         return rows;
     }
 
@@ -140,7 +126,7 @@ TEST_F(SectionKinds, GroundLinePointsTakeOneRowPerPoint)
     m_sections.m_arDmx[0].m_strGroundR = "";
     Show("HDM_DMX2");
     ASSERT_EQ(Grid().GetRowCount(), 2);
-    EXPECT_EQ(Row(0), (Cells{"100", "50", "1", "2", "3", "", "", "", "填", "挖", "2", "-5"}));
+    EXPECT_EQ(RowTexts(0), (Cells{"100", "50", "1", "2", "3", "", "", "", "填", "挖", "2", "-5"}));
 }
 
 TEST_F(SectionKinds, GroundLineHeadingsFollowTheTypes)
@@ -267,7 +253,7 @@ TEST_F(SectionKinds, ConstructionLineOfTheKeysNumber)
     m_sections.m_nShgXInputMode = 0;
     Show("HDM_FQSHGX2");
     EXPECT_EQ(Grid().GetRowCount(), 1);
-    EXPECT_EQ(Row(0), (Cells{"", "", "", ""}));
+    EXPECT_EQ(RowTexts(0), (Cells{"", "", "", ""}));
 }
 
 TEST_F(SectionKinds, TemplateColumnsOfferTheLibraryOfTheirKind)
@@ -316,8 +302,8 @@ TEST_F(SectionKinds, TemplateRowsShowTransitionAndDistance)
     slopes[1].m_bTransition = 3;
     Show("HDM_LTBP");
     EXPECT_EQ(Headings(), (Cells{"桩号", "渐变", "数据"}));
-    EXPECT_EQ(Row(0), (Cells{"100", "否", "1;-2"}));
-    EXPECT_EQ(Row(1), (Cells{"200", "是", "1;-3"}));
+    EXPECT_EQ(RowTexts(0), (Cells{"100", "否", "1;-2"}));
+    EXPECT_EQ(RowTexts(1), (Cells{"200", "是", "1;-3"}));
 
     for (double distance : {1.5, 0.0, 2.0}) {
         CHdm::CMbJsg ditch;
@@ -340,7 +326,7 @@ TEST_F(SectionKinds, NumbersAndPlateColumns)
     wall.m_dHeight = 2.50;
     m_sections.m_arHmqMb.Add(wall);
     Show("HDM_HMQK");
-    EXPECT_EQ(Row(0), (Cells{"W", "顶宽不变", "2.5", "0", "0", "0", "0", "0", "0"}));
+    EXPECT_EQ(RowTexts(0), (Cells{"W", "顶宽不变", "2.5", "0", "0", "0", "0", "0", "0"}));
     EXPECT_TRUE(MenuTexts(1).empty());
     for (int c = 2; c <= 9; ++c)
         EXPECT_EQ(Column(c).m_arrMenuId.GetSize(), 1) << c;
@@ -352,7 +338,7 @@ TEST_F(SectionKinds, NumbersAndPlateColumns)
     overfill.m_dWidth = 2;
     m_sections.m_arChaoTian[1].Add(overfill);
     Show("HDM_RCHT");
-    EXPECT_EQ(Row(0), (Cells{"100", "2"}));
+    EXPECT_EQ(RowTexts(0), (Cells{"100", "2"}));
     Show("HDM_LCHT");
     EXPECT_EQ(Grid().GetRowCount(), 1);
 
@@ -380,7 +366,7 @@ TEST_F(SectionKinds, NumbersAndPlateColumns)
     Show("HDM_LC");
     EXPECT_EQ(Headings(), (Cells{"桩号", "L2", "L1", "L0", "R0"}));
     EXPECT_EQ(Column(2).m_strTip, "输入该段L2的路槽深度。");
-    EXPECT_EQ(Row(0), (Cells{"100", "0", "0.3", "0.2", "0"}));
+    EXPECT_EQ(RowTexts(0), (Cells{"100", "0", "0.3", "0.2", "0"}));
     EXPECT_EQ(m_sections.m_arLcShd[0].m_arDepthL.GetSize(), 3);
     EXPECT_EQ(m_sections.m_arLcShd[0].m_arDepthR.GetSize(), 1);
 
@@ -426,7 +412,7 @@ TEST_F(SectionKinds, DesignLineAndSectionEditTables)
     m_sections.m_arZhdJk.Add(widening);
     Show("HDM_ZHDJK");
     EXPECT_EQ(Headings(), (Cells{"中桩桩号", "左填加宽", "左挖加宽", "右填加宽", "右挖加宽"}));
-    EXPECT_EQ(Row(0), (Cells{"", "2", "1", "0", "0"}));
+    EXPECT_EQ(RowTexts(0), (Cells{"", "2", "1", "0", "0"}));
 }
 
 // Every kind: the grid its records give, stored back and shown again, is the same grid. A store
@@ -542,7 +528,7 @@ TEST_F(SectionKinds, ShowStoreShowKeepsTheCells)
     }
     // The point rows store the same lines the stake rows show.
     m_view.ShowDataType("HDM_DMX");
-    EXPECT_EQ(Row(0), (Cells{"100", "50", "1;0.1|2;0.2|3;0.3", "4;0.4", "填", "挖", "2", "-5"}));
+    EXPECT_EQ(RowTexts(0), (Cells{"100", "50", "1;0.1|2;0.2|3;0.3", "4;0.4", "填", "挖", "2", "-5"}));
 }
 
 } // namespace

@@ -14,8 +14,7 @@ protected:
     // Shows the kind with this many data columns and the rows given, as its layout would.
     void Grid(const char* key, int columns, const std::vector<std::vector<const char*>>& rows)
     {
-        m_view.ShowDataType("");
-        m_view.ShowDataType(key);
+        ShowWithoutItsColumns(key);
         CListEx& grid = m_view.m_List;
         for (int c = 1; c <= columns; ++c)
             grid.InsertColumn(c, "列", LVCFMT_LEFT, 60, c);

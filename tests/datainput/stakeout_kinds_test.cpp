@@ -54,13 +54,6 @@ protected:
         m_view.ShowDataType(key);
     }
 
-    std::vector<CString> Headings()
-    {
-        std::vector<CString> headings;
-        for (int c = 1; c < m_view.m_List.GetColumnCount(); ++c)
-            headings.push_back(m_view.m_List.GetColumnTitle(c));
-        return headings;
-    }
 
     const CListEx::CColAttrib& Attrib(int col) const { return m_view.m_List.m_arrColAttrib[col]; }
 
@@ -73,14 +66,6 @@ protected:
         return out;
     }
 
-    // A row's cells, columns 1 on.
-    std::vector<CString> Row(int r)
-    {
-        std::vector<CString> cells;
-        for (int c = 1; c < m_view.m_List.GetColumnCount(); ++c)
-            cells.push_back(m_view.m_List.GetCellText(r, c));
-        return cells;
-    }
 
     void Fill(int r, const std::vector<const char*>& cells)
     {
@@ -234,7 +219,7 @@ TEST_F(StakeoutKinds, StoresKeepTheFieldsOfTheOtherSet)
 
     SetTrack(false);
     Show("PMZD_DZHFY_D");
-    EXPECT_EQ(Row(0), (std::vector<CString>{"100", "", "", "", "按车道", "不变", "", ""}));
+    EXPECT_EQ(RowTexts(0), (std::vector<CString>{"100", "", "", "", "按车道", "不变", "", ""}));
     Fill(0, {"120", "-90", "左行车道", "0.3", "-2", "从中线起算", "101.5", "路基"});
     ASSERT_EQ(m_view.StoreGridToDoc(TRUE), 1);
     const CPmZdView::CDzhFyD& riro = m_line.m_arrDzhFyD[0];
@@ -250,7 +235,7 @@ TEST_F(StakeoutKinds, StoresKeepTheFieldsOfTheOtherSet)
 
     SetTrack(true);
     Show("PMZD_DZHFY_D");
-    EXPECT_EQ(Row(0), (std::vector<CString>{"120", "-90", "左行车道", "0.3", "0.255;是", "101.5", "路基"}));
+    EXPECT_EQ(RowTexts(0), (std::vector<CString>{"120", "-90", "左行车道", "0.3", "0.255;是", "101.5", "路基"}));
     Fill(0, {"130", "", "左轨", "", "否", "", "轨道"});
     ASSERT_EQ(m_view.StoreGridToDoc(TRUE), 1);
     const CPmZdView::CDzhFyD& track = m_line.m_arrDzhFyD[0];
@@ -276,14 +261,14 @@ TEST_F(StakeoutKinds, StoresKeepTheFieldsOfTheOtherSet)
     EXPECT_EQ(m_line.m_arrDzhFyLx[1].m_strEndStation, "900");
     SetTrack(false);
     Show("PMZD_DZHFY_LX");
-    EXPECT_EQ(Row(0), (std::vector<CString>{"100", "500", "20", "", "-3;3", "0.5", "", "", "竖向", "K段"}));
+    EXPECT_EQ(RowTexts(0), (std::vector<CString>{"100", "500", "20", "", "-3;3", "0.5", "", "", "竖向", "K段"}));
 
     // Every row deleted: the store step keeps only the blank row, and no record.
     Show("PMZD_DZHFY_LX");
     m_view.m_List.SetRowCount(0);
     ASSERT_EQ(m_view.StoreGridToDoc(TRUE), 1);
     EXPECT_EQ(m_line.m_arrDzhFyLx.GetSize(), 0);
-    EXPECT_EQ(Row(0).size(), 10u);
+    EXPECT_EQ(RowTexts(0).size(), 10u);
 }
 
 // The riro type can change while a table is shown (project settings, a plate change): the grid
@@ -385,7 +370,7 @@ TEST_F(StakeoutKinds, QueriesAndPointTablesStoreTheirColumns)
     pile.m_strHeightDiff = "0.35";
     m_line.m_arrGdJzhCht.Add(pile);
     Show("PMZD_GDJZHCHT");
-    EXPECT_EQ(Row(0), (std::vector<CString>{"J1", "", "", "", "0.35", "1.2"}));
+    EXPECT_EQ(RowTexts(0), (std::vector<CString>{"J1", "", "", "", "0.35", "1.2"}));
     Fill(0, {"J1", "1", "2", "3", "0.4", "1.5"});
     ASSERT_EQ(m_view.StoreGridToDoc(TRUE), 1);
     EXPECT_EQ(m_line.m_arrGdJzhCht[0].m_strHeightDiff, "0.4");
