@@ -27,7 +27,7 @@ namespace {
 constexpr double kEmptyCellKey = 1e15;
 // Rows whose keys differ by less than this hold one station.
 constexpr double kEqualKeyTolerance = 1e-10;
-// ParseStation's answer for a text that names no station lies below this.
+// ParseStation's answer for a text that names no station lies at or below this.
 constexpr double kUnplacedStation = -1e9;
 
 // The assist items registered without a callback, run by the kind's key and the item's position.
@@ -238,7 +238,7 @@ void CDataView::SortRows(int column, BOOL byStation, BOOL mergeEqual)
         } else if (!byStation) {
             keys[i] = atof_c(text.GetString());
         } else {
-            keys[i] = g_pPmZdView ? g_pPmZdView->ParseStation(text) : kUnplacedStation - 1.0;
+            keys[i] = g_pPmZdView ? g_pPmZdView->ParseStation(text) : kUnplacedStation;
             if (!(keys[i] > kUnplacedStation)) {
                 CString message;
                 message.Format("第%d行桩号有误", i + 1);
