@@ -1,6 +1,10 @@
 #include "geometry/number_text.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <system_error>
 #include <string_view>
 
 void StripTrailingZeros(CString& text)
@@ -13,17 +17,105 @@ void StripTrailingZeros(CString& text)
         text.Delete(length - 1);
 }
 
+namespace {
+
+// Writes |value| rounded to decimals places as printf does (to nearest, ties to even, on the exact
+// binary value), from the integer |value| * 10^decimals computed exactly in 128 bits. Stations
+// and coordinates all fit; false for what does not (huge or tiny values, many decimals).
+bool WriteFixedExactly(double value, int decimals, char*& out)
+{
+    static const std::uint64_t kPowersOf10[] = {1ULL,
+                                                10ULL,
+                                                100ULL,
+                                                1000ULL,
+                                                10000ULL,
+                                                100000ULL,
+                                                1000000ULL,
+                                                10000000ULL,
+                                                100000000ULL,
+                                                1000000000ULL,
+                                                10000000000ULL,
+                                                100000000000ULL,
+                                                1000000000000ULL,
+                                                10000000000000ULL,
+                                                100000000000000ULL,
+                                                1000000000000000ULL,
+                                                10000000000000000ULL,
+                                                100000000000000000ULL};
+    if (decimals > 17)
+        return false;
+    int exponent = 0;
+    const double fraction = std::frexp(std::fabs(value), &exponent);
+    // |value| = mantissa / 2^shift exactly.
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const int shift = 53 - exponent;
+    if (shift < 0 || shift > 120)
+        return false;
+    using U128 = unsigned __int128;
+    const U128 scaled = static_cast<U128>(mantissa) * kPowersOf10[decimals];
+    U128 rounded = scaled >> shift;
+    if (shift > 0) {
+        const U128 remainder = scaled - (rounded << shift);
+        const U128 half = static_cast<U128>(1) << (shift - 1);
+        if (remainder > half || (remainder == half && (rounded & 1) != 0))
+            ++rounded;
+    }
+    char digits[48];
+    int count = 0;
+    // Nearly always within 64 bits, whose division by 10 is a multiplication.
+    while (rounded >> 64 != 0) {
+        digits[count++] = static_cast<char>('0' + static_cast<int>(rounded % 10));
+        rounded /= 10;
+    }
+    auto low = static_cast<std::uint64_t>(rounded);
+    do {
+        digits[count++] = static_cast<char>('0' + static_cast<int>(low % 10));
+        low /= 10;
+    } while (low != 0);
+    while (count <= decimals)
+        digits[count++] = '0';
+    if (std::signbit(value))
+        *out++ = '-';
+    while (count > 0) {
+        if (count == decimals)
+            *out++ = '.';
+        *out++ = digits[--count];
+    }
+    return true;
+}
+
+} // namespace
+
 CString FormatDouble(double value, int precision, BOOL showPlus)
 {
-    const char* format = showPlus ? "%+.*f" : "%.*f";
-    CString text;
-    if (precision >= 0) {
-        text.Format(format, precision, value);
-    } else {
-        text.Format(format, -precision, value);
-        StripTrailingZeros(text);
+    const int decimals = precision >= 0 ? precision : -precision;
+    // Result tables write millions of numbers: they are spelt here with exactly printf's digits,
+    // several times faster; printf stays for what only it spells (infinity, NaN, huge precision).
+    char buffer[400];
+    char* end = buffer;
+    if (showPlus && !std::signbit(value))
+        *end++ = '+';
+    bool written = std::isfinite(value) && WriteFixedExactly(value, decimals, end);
+    if (!written && std::isfinite(value)) {
+        const auto [stop, error] =
+            std::to_chars(end, std::end(buffer), value, std::chars_format::fixed, decimals);
+        written = error == std::errc();
+        end = stop;
     }
-    return text;
+    if (!written) {
+        CString text;
+        text.Format(showPlus ? "%+.*f" : "%.*f", decimals, value);
+        if (precision < 0)
+            StripTrailingZeros(text);
+        return text;
+    }
+    if (precision < 0 && decimals > 0) {
+        while (end[-1] == '0')
+            --end;
+        if (end[-1] == '.')
+            --end;
+    }
+    return CString(std::string_view(buffer, static_cast<size_t>(end - buffer)));
 }
 
 CString FormatInt(int value)

@@ -1,6 +1,8 @@
 #include "platform/c_locale.h"
 
+#include <charconv>
 #include <cstdlib>
+#include <system_error>
 
 locale_t CLocaleScope::Handle()
 {
@@ -12,9 +14,47 @@ CLocaleScope::CLocaleScope() : m_previous(uselocale(Handle())) {}
 
 CLocaleScope::~CLocaleScope() { uselocale(m_previous); }
 
+namespace {
+
+bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The characters a decimal number can hold after its sign.
+bool MayContinueNumber(char c)
+{
+    return IsDecimalDigit(c) || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-';
+}
+
+} // namespace
+
 double strtod_c(const char* text, char** end)
 {
-    return strtod_l(text ? text : "", end, CLocaleScope::Handle());
+    if (!text)
+        text = "";
+    // Tables read hundreds of thousands of numbers: a plain decimal number goes through
+    // from_chars, several times faster than the C library and giving the same value. Hexadecimal,
+    // infinity, NaN and a value out of range are left to the C library.
+    const char* p = text;
+    while (*p == ' ' || (*p >= '\t' && *p <= '\r'))
+        ++p;
+    const bool negative = *p == '-';
+    if (*p == '+' || *p == '-')
+        ++p;
+    const bool hexadecimal = p[0] == '0' && (p[1] == 'x' || p[1] == 'X');
+    if ((IsDecimalDigit(*p) || *p == '.') && !hexadecimal) {
+        // Bounded by the number's own characters, so that reading a long line number by number
+        // stays linear.
+        const char* last = p;
+        while (MayContinueNumber(*last))
+            ++last;
+        double value = 0.0;
+        const auto [stop, error] = std::from_chars(p, last, value);
+        if (error == std::errc()) {
+            if (end)
+                *end = const_cast<char*>(stop);
+            return negative ? -value : value;
+        }
+    }
+    return strtod_l(text, end, CLocaleScope::Handle());
 }
 
 double atof_c(const char* text) { return strtod_c(text, nullptr); }

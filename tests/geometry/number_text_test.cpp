@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <random>
 #include <vector>
 
 namespace {
@@ -33,6 +36,34 @@ TEST(NumberText, FormatDouble)
     EXPECT_EQ(FormatDouble(7.126, 2), "7.13");
     EXPECT_EQ(FormatInt(-42), "-42");
     EXPECT_EQ(FormatInt(0), "0");
+}
+
+TEST(NumberText, FormatDoubleSpellsWhatPrintfSpells)
+{
+    // Exact ties, negative zero, values beyond 2^53, and what only printf can spell.
+    std::vector<double> values = {0.125,   -0.125,  2.675,   -0.0,   1e15 + 0.5, 9007199254740993.0,
+                                  1e300,   5e-324,  0.1 + 0.2, std::numeric_limits<double>::max(),
+                                  std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::quiet_NaN()};
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> station(-1e6, 1e7);
+    std::uniform_real_distribution<double> magnitude(-30.0, 20.0);
+    for (int i = 0; i < 2000; ++i) {
+        values.push_back(station(random));
+        values.push_back(std::pow(10.0, magnitude(random)) * (i % 2 ? 1 : -1));
+        // Exact ties at every number of decimals.
+        values.push_back(static_cast<double>(random() % 100000) / 1024.0);
+    }
+    for (const double value : values)
+        for (const int precision : {0, 1, 2, 3, 4, 6, 8, 12, 17, 18, 90, 400})
+            for (const BOOL plus : {FALSE, TRUE}) {
+                CString expected;
+                expected.Format(plus ? "%+.*f" : "%.*f", precision, value);
+                ASSERT_EQ(FormatDouble(value, precision, plus), expected) << value << " " << precision;
+                StripTrailingZeros(expected);
+                ASSERT_EQ(FormatDouble(value, -precision, plus), expected) << value << " " << precision;
+            }
 }
 
 TEST(NumberText, RoundToDecimalsRoundsHalvesAwayFromZero)

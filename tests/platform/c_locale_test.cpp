@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+
 namespace {
 
 void ExpectCReading()
@@ -33,6 +36,22 @@ void ExpectCReading()
     EXPECT_DOUBLE_EQ(strtod_c(text, &end), 12.5);
     EXPECT_EQ(end, text + 4);
     EXPECT_DOUBLE_EQ(atof_c(nullptr), 0.0);
+
+    // Value and end as the C library gives them, in the forms it alone reads too.
+    const char* const texts[] = {"-.5",   ".",      "-",       "1e",      "1e+",     " \t-3.5e2x", "0x1p3",
+                                 "-0X10", "inf",    "-nan",    "1e400",   "-1e400",  "1e-400",  "4.9e-324",
+                                 "+-1",   "--1",    "1..2",    "1.5e-3.2", "007",    "-0",      "0.1e+",
+                                 "12345678901234567890123", "1.7976931348623157e308", "\v\f9"};
+    for (const char* t : texts) {
+        char* expectedEnd = nullptr;
+        const double expected = strtod_l(t, &expectedEnd, CLocaleScope::Handle());
+        const double value = strtod_c(t, &end);
+        EXPECT_EQ(end, expectedEnd) << t;
+        if (std::isnan(expected))
+            EXPECT_TRUE(std::isnan(value)) << t;
+        else
+            EXPECT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << t << ": " << value;
+    }
 }
 
 } // namespace
