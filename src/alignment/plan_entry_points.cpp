@@ -18,13 +18,15 @@ constexpr const char* kStructureTable = "SBXJGW_TABLE";
 int CPmZdView::ComputePlan()
 {
     m_bPlanDone = 0;
-    if (m_nPlanDataType != 0) {
-        if (!CheckElementData() || !ComputePlanByElements())
-            return 0;
-    } else {
-        if (!CheckJdData() || !ComputePlanByJd())
-            return 0;
-    }
+    const int checked = m_nPlanDataType != 0 ? CheckElementData() : CheckJdData();
+    return checked && ComputeCheckedPlan();
+}
+
+int CPmZdView::ComputeCheckedPlan()
+{
+    m_bPlanDone = 0;
+    if (!(m_nPlanDataType != 0 ? ComputePlanByElements() : ComputePlanByJd()))
+        return 0;
     m_bPlanDone = 1;
     // Built with the chain, so that the lookups only read.
     PlanChainIndex();

@@ -208,6 +208,8 @@ public:
 
     // The plan chain of the current plan data type, computed once until an input changes.
     int ComputePlan();
+    // The same chain for rows whose input check has just passed, without checking them again.
+    int ComputeCheckedPlan();
     int GetPlanElementCount();
     // -2 without a plan, -1 before the first element; past the last start the last element.
     int FindPlanElement(double mileage);

@@ -85,7 +85,8 @@ int SectionAboveRow(const CListEx& grid, int row)
 void ComputePlan(const ComputeCall& call)
 {
     CPmZdView& line = Line();
-    if (line.ComputePlan()) {
+    // The compute command runs only once the plan table's store has checked its rows.
+    if (line.ComputeCheckedPlan()) {
         if (g_pDrawView)
             g_pDrawView->NewDrawing(10);
         line.DrawCenterLine(call.row, 0);

@@ -463,6 +463,9 @@ void CDataView::MakeStoredCellsSafe(const CString& key)
     const int rows = m_List.GetRowCount() - 1;
     for (int r = 0; r < rows; ++r) {
         for (int c = 1; c < columns; ++c) {
+            // Nearly every cell is safe already: only the others are copied.
+            if (IsSectionTextSafe(m_List.GetCellText(r, c), columnFlags[c]))
+                continue;
             CString text = m_List.GetCellText(r, c);
             if (!MakeSectionTextSafe(text, columnFlags[c]))
                 continue;

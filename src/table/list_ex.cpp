@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <utility>
 #include <string>
 #include <utility>
 
@@ -75,8 +76,9 @@ const CString& CListEx::GetCellText(int row, int col) const
     static const CString empty;
     if (row < 0 || row >= GetRowCount() || col < 0 || col >= m_nColCount)
         return empty;
-    const CStringArray& texts = m_arrItems[row].m_arrText;
-    return col < texts.GetSize() ? texts[col] : empty;
+    // Checked above: stores read every cell of large tables through here.
+    const CStringArray& texts = m_arrItems.GetData()[row].m_arrText;
+    return col < texts.GetSize() ? texts.GetData()[col] : empty;
 }
 
 BOOL CListEx::SetCellText(int row, int col, CString text)
@@ -113,7 +115,10 @@ BOOL CListEx::SetCellHint(int row, int col, CString hint)
 {
     if (row < 0 || row >= GetRowCount() || col < 0 || col >= m_nColCount)
         return FALSE;
-    m_arrItems[row].m_arrHint.SetAtGrow(col, hint);
+    CStringArray& hints = m_arrItems[row].m_arrHint;
+    if (col >= hints.GetSize())
+        hints.SetSize(col + 1);
+    hints[col] = std::move(hint);
     return TRUE;
 }
 

@@ -37,7 +37,11 @@ bool NeedsNoChange(const std::string& in, int flags)
         return true;
     if (!(flags & SafeKeepSpaces) && (in.front() == ' ' || in.back() == ' '))
         return false;
-    for (size_t i = 0; i < in.size(); ++i) {
+    // Numbers and plain names first, a test per byte: stores check every cell of large tables.
+    size_t i = 0;
+    while (i < in.size() && in[i] >= 0x20 && in[i] < 0x7F && in[i] != ',' && in[i] != '|')
+        ++i;
+    for (; i < in.size(); ++i) {
         const auto c = static_cast<unsigned char>(in[i]);
         if (IsGbkLeadByte(c)) {
             if (i + 1 >= in.size() || !IsGbkTrailByte(static_cast<unsigned char>(in[i + 1])))
@@ -126,8 +130,10 @@ bool MakeSectionTextSafe(CString& text, int flags)
     return changed;
 }
 
+bool IsSectionTextSafe(const CString& text, int flags) { return NeedsNoChange(text.str(), flags); }
+
 bool IsWrittenSectionText(const CString& line)
 {
     // What the safe form of a whole line leaves as it is.
-    return NeedsNoChange(line.str(), SafeKeepSpaces);
+    return IsSectionTextSafe(line, SafeKeepSpaces);
 }

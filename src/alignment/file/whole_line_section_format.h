@@ -48,6 +48,9 @@ int WholeLineCellSafeFlags(const CString& key, int column, int plates);
 // than blanks changed.
 bool MakeSectionTextSafe(CString& text, int flags);
 
+// True when MakeSectionTextSafe would leave the text as it is.
+bool IsSectionTextSafe(const CString& text, int flags);
+
 // A line the section's writer can have written: GBK characters whole, no control byte but the
 // tab. Anything else (random bytes, a line cut inside a character) is refused by the reader.
 bool IsWrittenSectionText(const CString& line);
