@@ -1,11 +1,46 @@
 #include "bridge/bridge.h"
 
+#include "geometry/number_text.h"
 #include "model/pending_entry_points.h"
 
 void CBridge::Reset()
 {
     m_arrQl.RemoveAll();
+    m_arrQlJg.RemoveAll();
+    m_arrBjmMb.RemoveAll();
+    m_arrBjmFy.RemoveAll();
     ClearComputed();
+}
+
+void CBridge::GetTemplateNames(CStringArray& out) const
+{
+    out.RemoveAll();
+    for (int i = 0; i < m_arrQlJg.GetSize(); ++i) {
+        const CString& name = m_arrQlJg[i].m_strTemplateName;
+        if (i == 0 || name != m_arrQlJg[i - 1].m_strTemplateName)
+            out.Add(name);
+    }
+}
+
+CString CBridge::DescribeCenterAxis(const CString& text)
+{
+    if (text.IsEmpty())
+        return CString();
+    CStringArray fields;
+    SplitString(text, fields, ';');
+    const auto field = [&](int i, const char* whenEmpty) {
+        const CString value = i < fields.GetSize() ? fields[i] : CString();
+        return value.IsEmpty() ? CString(whenEmpty) : value;
+    };
+    const CString offsetMode = field(0, "斜向偏移");
+    const CString transverseMode = field(2, "夹角");
+    const CString longitudinalMode = field(4, "夹角");
+    CString tip = "墩中心偏移方式:\t" + offsetMode + "\n墩中心偏距:\t" + field(1, "") +
+                  "\n横轴定向方式:\t" + transverseMode + "\n横轴" + transverseMode + ":\t" +
+                  field(3, "") + "\n纵轴定向方式:\t" + longitudinalMode;
+    if (longitudinalMode != "平行中线")
+        tip += "\n纵轴" + longitudinalMode + ":\t" + field(5, "");
+    return tip;
 }
 
 void CBridge::ClearComputed()

@@ -1,10 +1,14 @@
 #pragma once
-// The process-wide bridge model. So far it holds the bridges with their piers and abutments as
-// typed, and the flags that say what has been computed from them; its manager, settings and
+// The process-wide bridge model. So far it holds the bridges with their piers and abutments, the
+// pier templates and the variable-section tables as typed, and the flags that say what has been
+// computed from them; its manager, settings and
 // drawings record their calls (model/pending_entry_points.h) until they are built.
 
 #include "platform/carray.h"
 #include "platform/cstring.h"
+#include "platform/cstringarray.h"
+
+class CListEx;
 
 class CBridge {
 public:
@@ -27,10 +31,54 @@ public:
         CArray<CQlDt> m_arrDt;
     };
 
+    // One structure (pile, cap, column ...) of a pier template; consecutive rows of one name
+    // make the template.
+    class CQlJg {
+    public:
+        CString m_strTemplateName;
+        CString m_strPart;
+        CString m_strForm;
+        CString m_strPositionSizes;
+        CString m_strAxisAngle;     // longitudinal axis angle
+    };
+
+    // A variable-section template: its cross-sections change from the start template to the
+    // end template, or by the slope ratios, over the transition height.
+    class CBjmQlJgMb {
+    public:
+        CString m_strName;
+        CString m_strStartTemplate;
+        CString m_strEndTemplate;
+        CString m_strHeight;
+        CString m_strTransverseRatio;
+        CString m_strLongitudinalRatio;
+    };
+
+    // A variable-section structure placed at a pier.
+    class CBjmQlJgFy {
+    public:
+        CString m_strBridgeName;
+        CString m_strPierName;
+        CString m_strStation;
+        CString m_strCenterAxis;
+        CString m_strTemplate;
+        CString m_strStartElevation;
+        CString m_strElevations;    // construction elevations
+        CString m_strRemark;
+    };
+
     // A new project's bridge model: no bridges, nothing computed.
     void Reset();
     // Every bridge and both template lists must be computed again before use.
     void ClearComputed();
+
+    // The names of the pier templates, one per group of consecutive structure rows, in order.
+    void GetTemplateNames(CStringArray& out) const;
+    // What a pier's centre-and-axis text says: each mode and value on a line of its own, an
+    // empty mode read as its default; empty for an empty text.
+    static CString DescribeCenterAxis(const CString& text);
+    // The same as the hover text of a grid cell; empty for a cell outside the grid.
+    static CString DescribeCenterAxisCell(CListEx* grid, int row, int col);
 
     // The bridge manager dialog, which rebuilds the bridge nodes of the navigation tree.
     void OnBridgeManager();
@@ -48,4 +96,7 @@ public:
     int m_bTemplatesChecked = 0;            // pier and abutment templates
     int m_bVarSectionTemplatesChecked = 0;  // variable-section templates
     CArray<CQl> m_arrQl;
+    CArray<CQlJg> m_arrQlJg;           // pier template structures
+    CArray<CBjmQlJgMb> m_arrBjmMb;     // variable-section templates
+    CArray<CBjmQlJgFy> m_arrBjmFy;     // variable-section stake-out
 };

@@ -17,7 +17,7 @@ public:
     ~CMbJsg() = default;
 
     // A ditch row as typed, without parsed points.
-    void SetRow(CString startStation, CString endStation, double slopeTopDistance, CString designLine,
+    void Set(CString startStation, CString endStation, double slopeTopDistance, CString designLine,
                 CString liningLine);
 
     CString m_strEndStation;    // "终点桩号"

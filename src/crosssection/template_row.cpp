@@ -56,7 +56,7 @@ CHdm::CMbJsg& CHdm::CMbJsg::operator=(const CMbJsg& other)
     return *this;
 }
 
-void CHdm::CMbData::SetRow(CString station, CString designLine, CString transition, CString liningLine)
+void CHdm::CMbData::Set(CString station, CString designLine, CString transition, CString liningLine)
 {
     m_strName.Empty();
     m_strType.Empty();
@@ -68,7 +68,7 @@ void CHdm::CMbData::SetRow(CString station, CString designLine, CString transiti
     m_bTransition = transition == "是" ? 1 : 0;
 }
 
-void CHdm::CMbJsg::SetRow(CString startStation, CString endStation, double slopeTopDistance,
+void CHdm::CMbJsg::Set(CString startStation, CString endStation, double slopeTopDistance,
                           CString designLine, CString liningLine)
 {
     m_strStation = startStation;

@@ -18,7 +18,7 @@ public:
     ~CMbData() = default;
 
     // A table row as typed: no name or kind, no parsed points; "是" makes the slope gradual.
-    void SetRow(CString station, CString designLine, CString transition, CString liningLine);
+    void Set(CString station, CString designLine, CString transition, CString liningLine);
 
     CString m_strName;          // "模板名称", library rows
     CString m_strType;          // "模板类型", library rows: "填方边坡", "挖方边坡", "边沟" ...

@@ -84,6 +84,10 @@ public:
         ID_VERTICAL_RADIUS_FROM_TANGENT = 2035,    // "由切线长T反算半径"
         ID_VERTICAL_RADIUS_FROM_EXTERNAL = 2036,   // "由外距E反算半径"
         ID_GRADE_POINT_ELEVATION = 2037,           // "推算变坡点高程"
+        ID_PIER_CENTER_DIALOG = 2084,              // a pier's centre and axes, or from CAD
+        ID_PIER_ELEVATION_DIALOG = 2085,           // elevations of a pier's structures
+        ID_STRUCTURE_TEMPLATE_DIALOG = 2088,       // a pier's structure template or data
+        ID_STRUCTURE_TOLERANCE_DIALOG = 2374,      // "结构物限差"
     };
 
     // An assist callback gets the entry's context, the key and the current row (-1 none), and
@@ -314,6 +318,58 @@ public:
     // Edited design lines of single sections: copied as typed, each row keeping its section
     // link; 1.
     int StoreSectionDesignLines();
+    // The bridge tables: the piers of bridge n (a bridge that does not exist shows no row and
+    // stores nothing, 0), the pier templates and the variable-section tables. refresh keeps the
+    // columns and reloads the template choices and the rows.
+    void ShowBridgeData(int n);
+    void ShowVarSectionTemplates();
+    void ShowVarSectionStakeout(bool refresh);
+    int StoreBridgeData(int n);
+    int StorePierTemplates();
+    int StoreVarSectionTemplates();
+    int StoreVarSectionStakeout();
+
+    // The inspection tables of the layered fill and of structures, each in the contractor's and
+    // the supervisor's spot-check list. A layered table needs the layering; without it the
+    // layout says so and builds no column.
+    void ShowLayerCrossfallCheck(bool spotCheck);
+    void ShowLayerWidthCheck(bool spotCheck);
+    void ShowLayerPlaneCheck(bool spotCheck);
+    void ShowLayerStationCheck(bool spotCheck);
+    void ShowLayerLevelCheck(bool spotCheck);
+    int StoreLayerCrossfallCheck(bool spotCheck);
+    int StoreLayerWidthCheck(bool spotCheck);
+    int StoreLayerPlaneCheck(bool spotCheck);
+    int StoreLayerStationCheck(bool spotCheck);
+    int StoreLayerLevelCheck(bool spotCheck);
+    void ShowStructurePlaneCheck(bool spotCheck);
+    void ShowStructureStationCheck(bool spotCheck);
+    void ShowStructureLevelCheck(bool spotCheck);
+    // A contractor row without an ID gets the kind's next one, written into its cell.
+    int StoreStructurePlaneCheck(bool spotCheck);
+    int StoreStructureStationCheck(bool spotCheck);
+    int StoreStructureLevelCheck(bool spotCheck);
+
+    // The tunnel tables, copied as typed or converted; the continuous-section tables of a lining
+    // stage 0 to 4 (another stage stores nothing and answers 0); 1.
+    int StoreTunnelEmbeddedParts();
+    int StoreTunnelMeasuredSection();
+    int StoreSectionBlastHoles();
+    int StoreShieldAttitude();
+    int StoreShieldInitialAttitude();
+    int StoreTunnelSectionAssignment();
+    int StoreTunnelCoordinateQuery();
+    int StoreTunnelCircleFit();
+    int StoreTunnelSideChambers();
+    int StoreSegmentAttitude();
+    int StoreTunnelMeasuredPoints(int stage);
+    int StoreTunnelPointQuery(int stage);
+    int StoreTunnelBlastHoles(int stage);
+    int StoreTunnelStructureStakeout();
+    int StoreTunnelSectionLibrary();
+    int StoreTunnelLift();
+    int StorePortalSlope();
+    int StoreTunnelOffset();
     // Writes columns 2 to 8 of grid row nRow from section nSection capped from the templates,
     // in the text the design-line table reads back; a section that does not exist writes nothing.
     void FetchAutoDesignLines(int nSection, int nRow);

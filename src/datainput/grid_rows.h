@@ -41,3 +41,22 @@ int CopyRows(CArray<T>& list, const CListEx& grid, CString T::*const (&fields)[N
         CopyRow(grid, r, list[r], fields);
     return n;
 }
+
+// A column whose empty cell takes the last text typed above it in the same column; read its rows
+// in order.
+class CarriedColumn {
+public:
+    explicit CarriedColumn(int column, const char* first = "") : m_column(column), m_text(first) {}
+
+    const CString& Read(const CListEx& grid, int r)
+    {
+        const CString& text = grid.GetCellText(r, m_column);
+        if (!text.IsEmpty())
+            m_text = text;
+        return m_text;
+    }
+
+private:
+    int m_column;
+    CString m_text;
+};

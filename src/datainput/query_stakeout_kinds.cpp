@@ -62,18 +62,6 @@ constexpr const char* kZoneStationHint =
     "当一个坐标对应多个桩号时，如果输入分区桩号，则软件计算结果为在分区桩号之后第一个符合要求的桩号。"
     "在回头曲线等地段有特殊要求时才输入本数据。";
 
-// Names of the control points whose X and Y are both typed, in their order.
-std::vector<CString> ControlPointsWithCoordinates(const CPmZdView& line)
-{
-    std::vector<CString> names;
-    for (int k = 0; k < line.m_arrKzd.GetSize(); ++k) {
-        const CPmZdView::CKzd& point = line.m_arrKzd[k];
-        if (!point.m_strX.IsEmpty() && !point.m_strY.IsEmpty())
-            names.push_back(point.m_strName);
-    }
-    return names;
-}
-
 // Point texts of the polar stake-out: full-width semicolons become ASCII, and none is left at
 // either end.
 void TidyPointText(CString& text)

@@ -12,24 +12,6 @@
 
 namespace {
 
-// A column whose empty cell takes the last text typed above it in the same column.
-class CarriedColumn {
-public:
-    explicit CarriedColumn(int column, const char* first = "") : m_column(column), m_text(first) {}
-
-    const CString& Read(const CListEx& grid, int r)
-    {
-        const CString text = grid.GetCellText(r, m_column);
-        if (!text.IsEmpty())
-            m_text = text;
-        return m_text;
-    }
-
-private:
-    int m_column;
-    CString m_text;
-};
-
 // Display points: an empty first cell shows every point.
 CarriedColumn DisplayPoints(int column)
 {

@@ -1,5 +1,6 @@
 #include "datainput/stakeout_columns.h"
 
+#include "alignment/control_point_row.h"
 #include "app/process_objects.h"
 #include "datainput/data_view.h"
 #include "instrument/port_dlg.h"
@@ -182,4 +183,15 @@ std::vector<CString> SubgradeSideStakeOffsetChoices(const CPmZdView::CBzhHdm& pl
     choices.push_back(leftInward + ";中桩;" + rightOutward);
     choices.push_back(leftInward + ";中左;中右;" + rightOutward);
     return choices;
+}
+
+std::vector<CString> ControlPointsWithCoordinates(const CPmZdView& line)
+{
+    std::vector<CString> names;
+    for (int k = 0; k < line.m_arrKzd.GetSize(); ++k) {
+        const CPmZdView::CKzd& point = line.m_arrKzd[k];
+        if (!point.m_strX.IsEmpty() && !point.m_strY.IsEmpty())
+            names.push_back(point.m_strName);
+    }
+    return names;
 }

@@ -40,3 +40,5 @@ std::vector<CString> StationQueryOffsetChoices(const CPmZdView::CBzhHdm& plates)
 // Design offsets of a checked point: the centre (roads also its edges), the left plates from the
 // outside in, the right plates from the inside out; track lines only the two rails.
 std::vector<CString> PointStakeoutOffsetChoices(const CPmZdView::CBzhHdm& plates, bool track);
+// Names of the control points whose X and Y are both typed, in their order.
+std::vector<CString> ControlPointsWithCoordinates(const CPmZdView& line);

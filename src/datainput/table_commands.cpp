@@ -189,11 +189,8 @@ void CDataView::OnConvert()
             return;
         }
         CExtractBjmDlg dialog;
-        if (dialog.DoModal() == IDOK) {
-            // The kind's rows are laid out again from those extracted.
-            ShowDataType("");
-            ShowDataType(key);
-        }
+        if (dialog.DoModal() == IDOK)
+            ShowVarSectionStakeout(true);
     }
     StoreGridToDoc(TRUE);
     OnCompute();

@@ -84,7 +84,7 @@ int CDataView::StoreSlopeDitchTemplates()
         CArray<CHdm::CMbJsg>& rows = g_pHdm->m_arJsg[key == "HDM_LJSG" ? 0 : 1];
         const int n = SizeToDataRows(rows, m_List);
         for (int r = 0; r < n; ++r) {
-            rows[r].SetRow(m_List.GetCellText(r, 1), m_List.GetCellText(r, 2), CellNumber(m_List, r, 3),
+            rows[r].Set(m_List.GetCellText(r, 1), m_List.GetCellText(r, 2), CellNumber(m_List, r, 3),
                            m_List.GetCellText(r, 4), m_List.GetCellText(r, 5));
             rows[r].m_strName.Empty();
             rows[r].m_strType.Empty();
@@ -98,9 +98,9 @@ int CDataView::StoreSlopeDitchTemplates()
     const int n = SizeToDataRows(rows, m_List);
     for (int r = 0; r < n; ++r) {
         if (slope)
-            rows[r].SetRow(m_List.GetCellText(r, 1), m_List.GetCellText(r, 3), m_List.GetCellText(r, 2), "");
+            rows[r].Set(m_List.GetCellText(r, 1), m_List.GetCellText(r, 3), m_List.GetCellText(r, 2), "");
         else
-            rows[r].SetRow(m_List.GetCellText(r, 1), m_List.GetCellText(r, 2), "", m_List.GetCellText(r, 3));
+            rows[r].Set(m_List.GetCellText(r, 1), m_List.GetCellText(r, 2), "", m_List.GetCellText(r, 3));
     }
     return g_pHdm->CheckTemplates(key);
 }

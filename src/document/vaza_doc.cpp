@@ -12,6 +12,7 @@
 #include "document/save_crypt_dialog.h"
 #include "geometry/random_in_range.h"
 #include "graphics/draw_view.h"
+#include "inspection/jc_view.h"
 #include "model/model_host.h"
 #include "platform/c_locale.h"
 #include "platform/cfile.h"
@@ -21,6 +22,7 @@
 #include "platform/user_interaction.h"
 #include "platform/wait_cursor.h"
 #include "setout/dlfy_view.h"
+#include "tunnel/sui_dao.h"
 
 #include <algorithm>
 #include <iterator>
@@ -94,6 +96,10 @@ void CVazaDoc::DeleteContents()
         g_pHdm->SetDefaults();
     if (g_pDlFyView)
         g_pDlFyView->ResetData();
+    if (g_pSuiDao)
+        g_pSuiDao->ResetData();
+    if (g_pJcView)
+        g_pJcView->SetDefaults();
 
     if (!m_bQuietLoad) {
         if (g_pDataView)

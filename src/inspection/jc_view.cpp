@@ -1,6 +1,50 @@
 #include "inspection/jc_view.h"
 
+#include "geometry/number_text.h"
 #include "model/pending_entry_points.h"
+
+CString CJcView::LayerNameFromIndex(int layer) const
+{
+    for (int k = m_zones.GetSize() - 1; k >= 0; --k) {
+        const CFqUnit& zone = m_zones[k];
+        if (zone.m_firstLayer <= layer)
+            return FormatInt(zone.m_label) + "区第" + FormatInt(zone.m_firstLayer + zone.m_zoneLayerCount - layer) +
+                   "层";
+    }
+    return CString();
+}
+
+void CJcView::ResetData()
+{
+    m_layeringReady = 0;
+    m_layerTotal = 0;
+    m_layerUnits.RemoveAll();
+    m_zones.RemoveAll();
+    m_sections.RemoveAll();
+}
+
+void CJcView::SetDefaults()
+{
+    ResetData();
+    m_showAllPoints = 0;
+    // The plan and levelling IDs keep counting across the projects of one run.
+    m_nextIdStakeout = 0;
+    for (auto& spot : m_layerRows)
+        for (CArray<CFcJc>& rows : spot)
+            rows.RemoveAll();
+    for (auto& kind : m_structureRows)
+        for (CArray<CJgwJc>& rows : kind)
+            rows.RemoveAll();
+}
+
+int& CJcView::LastStructureId(StructureKind kind)
+{
+    switch (kind) {
+    case StructurePlan: return m_nextIdPlan;
+    case StructureLevelling: return m_nextIdLevel;
+    default: return m_nextIdStakeout;
+    }
+}
 
 BOOL CJcView::CheckReadyForRecords()
 {

@@ -18,7 +18,6 @@ protected:
     void SetUp() override
     {
         DataViewFixture::SetUp();
-        g_pJcView = &m_inspection;
         m_sections.SetDefaults();
         m_bridges.m_arrQl.SetSize(4);
         pending_entry_points::Clear();
@@ -27,7 +26,6 @@ protected:
     void TearDown() override
     {
         pending_entry_points::Clear();
-        g_pJcView = nullptr;
         DataViewFixture::TearDown();
     }
 
@@ -71,8 +69,6 @@ protected:
                      FormatInt(m_setOut.m_nCalcRow) + ")";
         return calls;
     }
-
-    CJcView m_inspection;
 };
 
 TEST_F(ComputeDispatch, EveryKindReachesItsOwnersRoutine)

@@ -1,7 +1,7 @@
 #pragma once
 // A data-input view with the models it stores into, without a main window: the whole-line view,
-// the cross-section, tunnel and bridge models, the setting-out view and a drawing view, and the
-// project document for the modified mark.
+// the cross-section, tunnel and bridge models, the setting-out and inspection views and a drawing
+// view, and the project document for the modified mark.
 
 #include "grid_typing.h"
 #include "scripted_interaction.h"
@@ -15,6 +15,7 @@
 #include "datainput/data_view.h"
 #include "document/vaza_doc.h"
 #include "graphics/draw_view.h"
+#include "inspection/jc_view.h"
 #include "setout/dlfy_view.h"
 #include "tunnel/sui_dao.h"
 
@@ -36,6 +37,7 @@ protected:
         g_pBridge = &m_bridges;
         g_pDlFyView = &m_setOut;
         g_pDrawView = &m_drawing;
+        g_pJcView = &m_inspection;
         m_view.resize(800, 300);
         m_view.show();
     }
@@ -51,6 +53,7 @@ protected:
         g_pBridge = nullptr;
         g_pDlFyView = nullptr;
         g_pDrawView = nullptr;
+        g_pJcView = nullptr;
     }
 
     // Shows a kind laid out with these data columns after "序号", and the rows given (the blank
@@ -118,5 +121,6 @@ protected:
     CBridge m_bridges;
     CDlFyView m_setOut;
     CDrawView m_drawing;
+    CJcView m_inspection;
     CDataView m_view;
 };

@@ -14,6 +14,7 @@
 #include "crosssection/hdm.h"
 #include "datainput/data_view.h"
 #include "document/project_file_format.h"
+#include "inspection/jc_view.h"
 #include "platform/cfile.h"
 #include "setout/dlfy_view.h"
 #include "table/flat_splitter_wnd.h"
@@ -180,6 +181,36 @@ TEST_F(DataViewProgram, SetoutAndGroundRowsAreStoredAndTheirSectionsNamedAtSave)
         EXPECT_NE(file.find(CString(marker).str() + "\r\n" + kSectionEndLine), std::string::npos) << marker;
 
     // Said once.
+    Responder().ClearEvents();
+    ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE));
+    EXPECT_TRUE(Responder().Messages().empty());
+}
+
+TEST_F(DataViewProgram, TypedStructureInspectionKeepsItsIdAndIsNamedAtSave)
+{
+    ASSERT_TRUE(StartAndRefresh());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const CString path = FromQString(folder.filePath("inspection.kvf"));
+    CDataView& view = *g_pDataView;
+    CListEx& grid = view.m_List;
+
+    view.ShowDataType("JGWJC_PM");
+    TypeCell(grid, 0, 1, "桥1#墩");
+    EXPECT_EQ(grid.GetCellText(0, 8), "1");
+    ASSERT_TRUE(Frame()->RunCommand(CDataView::IDC_COMPUTE));
+    const CArray<CJcView::CJgwJc>& rows = g_pJcView->StructureRows(CJcView::StructurePlan, false);
+    ASSERT_EQ(rows.GetSize(), 1);
+    EXPECT_EQ(rows[0].m_part, "桥1#墩");
+    EXPECT_EQ(rows[0].m_id, 1);
+    EXPECT_EQ(grid.GetCellText(0, 8), "1");
+
+    Responder().ClearEvents();
+    Responder().AnswerFileDialog(path);
+    ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE));
+    EXPECT_EQ(Responder().Messages(), std::vector<CString>{CString("以下数据尚不能保存到项目文件：检测资料")});
+    const std::string file = ReadFileBytes(path);
+    EXPECT_NE(file.find(CString("--------检测资料--------").str() + "\r\n" + kSectionEndLine), std::string::npos);
     Responder().ClearEvents();
     ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE));
     EXPECT_TRUE(Responder().Messages().empty());

@@ -246,6 +246,7 @@ TEST_F(GridStore, EditsIntoKeptSectionsAreNamedAtTheNextSave)
     ASSERT_TRUE(m_doc.OnOpenDocument(opened));
     m_doc.m_bLocked = FALSE;
     m_bridges.m_arrQl.SetSize(3);   // the open started from a new project's bridges
+    m_inspection.m_layeringReady = 1;   // the layer inspection lays out without a message
 
     for (const char* key : {"SD_ALERT", "LJFC_PM", "PMZD_BRIDGE"})
         Record(key);

@@ -297,8 +297,8 @@ TEST_F(SectionKinds, TemplateRowsShowTransitionAndDistance)
 {
     CArray<CHdm::CMbData>& slopes = m_sections.m_arMb[CHdm::TemplateTableIndex("HDM_LTBP")];
     slopes.SetSize(2);
-    slopes[0].SetRow("100", "1;-2", "", "");
-    slopes[1].SetRow("200", "1;-3", "是", "");
+    slopes[0].Set("100", "1;-2", "", "");
+    slopes[1].Set("200", "1;-3", "是", "");
     slopes[1].m_bTransition = 3;
     Show("HDM_LTBP");
     EXPECT_EQ(Headings(), (Cells{"桩号", "渐变", "数据"}));
@@ -307,7 +307,7 @@ TEST_F(SectionKinds, TemplateRowsShowTransitionAndDistance)
 
     for (double distance : {1.5, 0.0, 2.0}) {
         CHdm::CMbJsg ditch;
-        ditch.SetRow("100", "200", distance, "1;1", "");
+        ditch.Set("100", "200", distance, "1;1", "");
         m_sections.m_arJsg[0].Add(ditch);
     }
     Show("HDM_LJSG");
@@ -431,11 +431,11 @@ TEST_F(SectionKinds, ShowStoreShowKeepsTheCells)
     m_sections.m_arGridBoundary[0].m_strY = "2";
     AddTemplate("A", "填方边坡");
     m_sections.m_arMb[CHdm::TemplateTableIndex("HDM_LTBP")].SetSize(1);
-    m_sections.m_arMb[CHdm::TemplateTableIndex("HDM_LTBP")][0].SetRow("100", "1;-2", "是", "");
+    m_sections.m_arMb[CHdm::TemplateTableIndex("HDM_LTBP")][0].Set("100", "1;-2", "是", "");
     m_sections.m_arMb[CHdm::TemplateTableIndex("HDM_LBG")].SetSize(1);
-    m_sections.m_arMb[CHdm::TemplateTableIndex("HDM_LBG")][0].SetRow("100", "1;-1", "", "0;-1");
+    m_sections.m_arMb[CHdm::TemplateTableIndex("HDM_LBG")][0].Set("100", "1;-1", "", "0;-1");
     m_sections.m_arJsg[1].SetSize(1);
-    m_sections.m_arJsg[1][0].SetRow("100", "120", 1.5, "1;1", "0;1");
+    m_sections.m_arJsg[1][0].Set("100", "120", 1.5, "1;1", "0;1");
     CHdm::CHmqMb wall;
     wall.m_strName = "W";
     wall.m_dHeight = 2.5;

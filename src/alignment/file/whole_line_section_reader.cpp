@@ -1368,6 +1368,11 @@ int CPmZdView::ReadProjectSection(CCryptFile* file, CSectionReadStatus* status)
     const int version = model_host::FileVersion();
     SetDefaultSettings();
     m_BzhHdm.Reset();
+    // A read starts with none of the previous project's pier or variable-section templates.
+    if (CBridge* bridges = model_host::BridgeModel()) {
+        bridges->m_arrQlJg.RemoveAll();
+        bridges->m_arrBjmMb.RemoveAll();
+    }
     m_keptBridgeBlocks.Reset(file->GetKey());
 
     CSectionReadStatus read;

@@ -312,6 +312,17 @@ TEST_F(WholeLineSectionTest, OldBlocksOfStructures)
     EXPECT_TRUE(m_hdm.m_arFlKchQj.IsEmpty());
 }
 
+TEST_F(WholeLineSectionTest, AReadStartsWithoutThePreviousProjectsBridgeTemplates)
+{
+    m_bridge.m_arrQlJg.SetSize(2);
+    m_bridge.m_arrBjmMb.SetSize(1);
+    m_bridge.m_arrBjmFy.SetSize(1);
+    ReadSection(CString("[桥梁结构模板数据]\n圆墩,桩基\n[桥梁结构模板数据结束]\n") + kEnd, 13000);
+    EXPECT_TRUE(m_bridge.m_arrQlJg.IsEmpty());
+    EXPECT_TRUE(m_bridge.m_arrBjmMb.IsEmpty());
+    EXPECT_EQ(m_bridge.m_arrBjmFy.GetSize(), 1);   // the bridge section's own
+}
+
 // The bridge model cannot write its old blocks into its own section yet: they come back at the
 // end of this section as they stood, damaged lines included, re-keyed when the password changes,
 // and the next read hands them over again.

@@ -1,0 +1,228 @@
+// The bridge tables: the piers and abutments of one bridge, the pier templates, and the
+// variable-section templates and structures. Texts move as typed; in a carried column an empty
+// cell repeats the text above it, and the layout leaves a repeated text out so that the grey
+// "同上" shows instead.
+
+#include "app/process_objects.h"
+#include "bridge/bridge.h"
+#include "datainput/data_view.h"
+#include "datainput/grid_layout.h"
+#include "datainput/grid_rows.h"
+#include "platform/codepage.h"
+
+namespace {
+
+using Pier = CBridge::CQlDt;
+using VarSectionTemplate = CBridge::CBjmQlJgMb;
+using VarSectionStructure = CBridge::CBjmQlJgFy;
+
+constexpr const char* kAsAbove = "同上";
+
+CString VarSectionTemplate::*const kVarSectionTemplateFields[] = {
+    &VarSectionTemplate::m_strName,   &VarSectionTemplate::m_strStartTemplate,
+    &VarSectionTemplate::m_strEndTemplate, &VarSectionTemplate::m_strHeight,
+    &VarSectionTemplate::m_strTransverseRatio, &VarSectionTemplate::m_strLongitudinalRatio,
+};
+CString VarSectionStructure::*const kVarSectionStructureFields[] = {
+    &VarSectionStructure::m_strBridgeName, &VarSectionStructure::m_strPierName,
+    &VarSectionStructure::m_strStation,    &VarSectionStructure::m_strCenterAxis,
+    &VarSectionStructure::m_strTemplate,   &VarSectionStructure::m_strStartElevation,
+    &VarSectionStructure::m_strElevations, &VarSectionStructure::m_strRemark,
+};
+// The variable-section structure's columns whose empty cell repeats the row above.
+constexpr int kCarriedStructureColumns[] = {1, 4, 5};
+
+// The text a carried column shows: empty where the record above holds the same.
+template <class T>
+CString UnlessAsAbove(const CArray<T>& list, int r, CString T::*field)
+{
+    const CString& text = list[r].*field;
+    return r > 0 && list[r - 1].*field == text ? CString() : text;
+}
+
+CBridge::CQl* BridgeNumber(int n)
+{
+    return g_pBridge && n >= 0 && n < g_pBridge->m_arrQl.GetSize() ? &g_pBridge->m_arrQl[n] : nullptr;
+}
+
+std::vector<CString> ChoiceList(const CStringArray& texts)
+{
+    return std::vector<CString>(texts.begin(), texts.end());
+}
+
+} // namespace
+
+void CDataView::ShowBridgeData(int n)
+{
+    std::vector<CGridColumn> columns = {
+        GridColumn("墩台号", 75, 9, "输入该桥梁的墩台号。首行必须输入，其它行数据与前一行相同时可不输"),
+        GridColumn("桩号", 75, 8, "墩台中心的桩号。首行必须输入，其它行数据与前一行相同时可不输"),
+        GridColumn("墩台中心与轴向", 100, 11, "墩台中心位置与轴线方向。首行必须输入，其它行数据与前一行相同时可不输"),
+        GridColumn("桥梁结构模板或数据", 120, 11, "桥梁结构模板。请在桥梁结构模板中定义好模板后，再在此处选择。"),
+        GridColumn("高程", 75, 9,
+                   "结构高程。多个结构不同高程可右键以对话框输入，统一高程可以直接输入。\n"
+                   "输入实数表示直接输入的是高程\n"
+                   "D-2表示结构水平，桥面高差为-2\n"
+                   "G-2表示结构考虑横坡，纵向水平，桥面高差为-2\n"
+                   "C-2表示结构各点桥面高差为-2。"),
+        GridColumn("备注", 75, 8, ""),
+    };
+    for (int k = 0; k < 3; ++k)
+        columns[k].defaultHint = kAsAbove;
+    columns[0].choices = {"0#台", "1#墩", "1#墩Z", "1#墩Y", "2#墩"};
+    columns[1].menu = {{ID_PIER_CENTER_DIALOG, "从CAD导入"}};
+    columns[2].menu = {{ID_PIER_CENTER_DIALOG, "由对话框输入"}, {ID_PIER_CENTER_DIALOG, "从CAD导入"}};
+    columns[2].hover = &CBridge::DescribeCenterAxisCell;
+    if (g_pBridge) {
+        CStringArray names;
+        g_pBridge->GetTemplateNames(names);
+        columns[3].choices = ChoiceList(names);
+    }
+    columns[3].menu = {{ID_STRUCTURE_TEMPLATE_DIALOG, "由对话框输入"}, {ID_PIER_CENTER_DIALOG, "从CAD导入"}};
+    columns[4].choices = {"300", "D-2", "G-2", "C-2", "300;300.1", "D-2;D-2.1"};
+    columns[4].menu = {{ID_PIER_ELEVATION_DIALOG, "由对话框输入"}};
+    AddGridColumns(m_List, columns);
+
+    const CBridge::CQl* bridge = BridgeNumber(n);
+    if (!bridge) {
+        SizeGridRows(m_List, 0);
+        return;
+    }
+    const CArray<Pier>& piers = bridge->m_arrDt;
+    m_List.SetRows(piers.GetSize(), [&](int r, CStringArray& texts) {
+        texts[1] = UnlessAsAbove(piers, r, &Pier::m_strName);
+        texts[2] = UnlessAsAbove(piers, r, &Pier::m_strStation);
+        texts[3] = UnlessAsAbove(piers, r, &Pier::m_strCenterAxis);
+        texts[4] = piers[r].m_strStructure;
+        texts[5] = piers[r].m_strElevation;
+        texts[6] = piers[r].m_strRemark;
+    });
+}
+
+int CDataView::StoreBridgeData(int n)
+{
+    CBridge::CQl* bridge = BridgeNumber(n);
+    if (!bridge)
+        return 0;
+    CArray<Pier>& piers = bridge->m_arrDt;
+    const int count = SizeToDataRows(piers, m_List);
+    CarriedColumn name(1), station(2), centerAxis(3);
+    for (int r = 0; r < count; ++r) {
+        Pier& pier = piers[r];
+        pier.m_strName = name.Read(m_List, r);
+        pier.m_strStation = station.Read(m_List, r);
+        pier.m_strCenterAxis = centerAxis.Read(m_List, r);
+        pier.m_strStructure = m_List.GetCellText(r, 4);
+        pier.m_strElevation = m_List.GetCellText(r, 5);
+        pier.m_strRemark = m_List.GetCellText(r, 6);
+    }
+    return 1;
+}
+
+int CDataView::StorePierTemplates()
+{
+    CArray<CBridge::CQlJg>& structures = g_pBridge->m_arrQlJg;
+    const int count = SizeToDataRows(structures, m_List);
+    CarriedColumn name(1);
+    for (int r = 0; r < count; ++r) {
+        CBridge::CQlJg& structure = structures[r];
+        structure.m_strTemplateName = name.Read(m_List, r);
+        structure.m_strPart = m_List.GetCellText(r, 2);
+        structure.m_strForm = m_List.GetCellText(r, 3);
+        structure.m_strPositionSizes = m_List.GetCellText(r, 4);
+        structure.m_strAxisAngle = m_List.GetCellText(r, 5);
+    }
+    return 1;
+}
+
+void CDataView::ShowVarSectionTemplates()
+{
+    std::vector<CGridColumn> columns = {
+        GridColumn("名称", 90, 9, "输入该模板名称，可注明结构类型及适用高度以便于调用"),
+        GridColumn("渐变开始模板", 90, 11, "输入作为变截面起算基准的模板，可以是结构顶部或底部模板。"),
+        GridColumn("渐变结束模板", 90, 11, "输入变截面渐变结束时的模板。不输则由开始模板与坡比自动推算。"),
+        GridColumn("渐变高度", 75, 9,
+                   "输入开始模板渐变到结束模板的高度，开始模板位于结构底部需向上渐变时为正，位于顶部需向下渐变时为负。"
+                   "模板可无限延伸，不代表实际结构高度。使用坡比时，该高度仅用于绘制模板图形"),
+        GridColumn("横向坡比", 75, 9,
+                   "四边形（含圆端圆角形）结构横向长度变化的坡比。只输入分子，如45:1只输入45，0表示不变。"
+                   "同时输入顶与底结构模板时，坡比可不输入"),
+        GridColumn("纵向坡比", 75, 9,
+                   "四边形（含圆端圆角形）结构纵向长度变化的坡比。只输入分子，如45:1只输入45，0表示不变。"
+                   "同时输入顶与底结构模板时，坡比可不输入。"),
+    };
+    columns[0].choices = {"圆端墩", "圆端墩12~20m", "圆端墩20~25m", "圆端墩25~30m", "圆角墩", "斜桩"};
+    columns[1].menu = {{ID_STRUCTURE_TEMPLATE_DIALOG, "由对话框输入"}};
+    columns[2].menu = {{ID_STRUCTURE_TEMPLATE_DIALOG, "由对话框输入"}};
+    columns[2].defaultHint = "不输由坡比推算";
+    columns[3].choices = {"-20", "-45", "20"};
+    for (int k : {4, 5}) {
+        columns[k].defaultHint = "有结束模板可不输";
+        columns[k].choices = {"40", "45", "70", "80", "0"};
+    }
+    AddGridColumns(m_List, columns);
+    ShowRows(m_List, g_pBridge->m_arrBjmMb, kVarSectionTemplateFields);
+}
+
+int CDataView::StoreVarSectionTemplates()
+{
+    CopyRows(g_pBridge->m_arrBjmMb, m_List, kVarSectionTemplateFields);
+    return 1;
+}
+
+void CDataView::ShowVarSectionStakeout(bool refresh)
+{
+    m_btnConvert.setText(ToQString("提取"));
+    m_btnConvert.show();
+    SetButtonTooltip(m_btnConvert, "从桥梁数据中提取变截面结构数据");
+    if (!refresh) {
+        std::vector<CGridColumn> columns = {
+            GridColumn("桥梁名称", 75, 9, ""),
+            GridColumn("墩台名称", 75, 9, ""),
+            GridColumn("桩号", 75, 5, "该结构所属墩台中心的桩号。按右键从CAD导入"),
+            GridColumn("墩台中心与轴向", 100, 11, "墩台中心位置与轴线方向。"),
+            GridColumn("变截面模板", 75, 10, "选择变截面结构模板名称"),
+            GridColumn("渐变开始高程", 75, 9, "该变截面渐变开始处的高程"),
+            GridColumn("施工高程", 75, 8, "当前施工位置的高程。多个高程以分号分隔。不输则计算模板渐变开始处的高程"),
+            GridColumn("备注", 75, 8, ""),
+        };
+        for (int column : kCarriedStructureColumns)
+            columns[column - 1].defaultHint = kAsAbove;
+        for (const CBridge::CQl& bridge : g_pBridge->m_arrQl)
+            columns[0].choices.push_back(bridge.m_strName);
+        columns[1].choices = {"0#台", "1#墩"};
+        columns[3].menu = {{ID_PIER_CENTER_DIALOG, "由对话框输入"}};
+        columns[5].choices = {"300", "D-3", "C-3"};
+        columns[6].defaultHint = "不输同左";
+        AddGridColumns(m_List, columns);
+    }
+    if (m_List.GetColumnCount() <= 5)
+        return;
+    // An extraction may have added templates since the columns were made.
+    CArray<CString>& templates = m_List.m_arrColAttrib[5].m_arrChoices;
+    templates.RemoveAll();
+    for (const VarSectionTemplate& varTemplate : g_pBridge->m_arrBjmMb)
+        templates.Add(varTemplate.m_strName);
+
+    const CArray<VarSectionStructure>& structures = g_pBridge->m_arrBjmFy;
+    m_List.SetRows(structures.GetSize(), [&](int r, CStringArray& texts) {
+        for (int c = 0; c < 8; ++c)
+            texts[c + 1] = structures[r].*kVarSectionStructureFields[c];
+        for (int column : kCarriedStructureColumns)
+            texts[column] = UnlessAsAbove(structures, r, kVarSectionStructureFields[column - 1]);
+    });
+}
+
+int CDataView::StoreVarSectionStakeout()
+{
+    CArray<VarSectionStructure>& structures = g_pBridge->m_arrBjmFy;
+    const int count = SizeToDataRows(structures, m_List);
+    CarriedColumn bridge(1), centerAxis(4), varTemplate(5);
+    for (int r = 0; r < count; ++r) {
+        CopyRow(m_List, r, structures[r], kVarSectionStructureFields);
+        structures[r].m_strBridgeName = bridge.Read(m_List, r);
+        structures[r].m_strCenterAxis = centerAxis.Read(m_List, r);
+        structures[r].m_strTemplate = varTemplate.Read(m_List, r);
+    }
+    return 1;
+}
