@@ -61,6 +61,18 @@ protected:
     void LayOut(const char* key, std::initializer_list<const char*> headings,
                 const std::vector<std::vector<const char*>>& rows = {})
     {
+        LayOutHeadings(key, std::vector<const char*>(headings), rows);
+    }
+
+    // The same with this many data columns headed "列".
+    void LayOutColumns(const char* key, int columns, const std::vector<std::vector<const char*>>& rows)
+    {
+        LayOutHeadings(key, std::vector<const char*>(columns, "列"), rows);
+    }
+
+    void LayOutHeadings(const char* key, const std::vector<const char*>& headings,
+                        const std::vector<std::vector<const char*>>& rows)
+    {
         ShowWithoutItsColumns(key);
         CListEx& grid = m_view.m_List;
         int col = 1;

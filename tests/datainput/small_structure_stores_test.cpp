@@ -9,26 +9,11 @@
 
 namespace {
 
-class SmallStructureStores : public DataViewFixture {
-protected:
-    // Shows the kind with this many data columns and the rows given, as its layout would.
-    void Grid(const char* key, int columns, const std::vector<std::vector<const char*>>& rows)
-    {
-        ShowWithoutItsColumns(key);
-        CListEx& grid = m_view.m_List;
-        for (int c = 1; c <= columns; ++c)
-            grid.InsertColumn(c, "列", LVCFMT_LEFT, 60, c);
-        grid.SetRowCount(static_cast<int>(rows.size()) + 1);
-        for (int r = 0; r < static_cast<int>(rows.size()); ++r)
-            for (int c = 0; c < static_cast<int>(rows[r].size()); ++c)
-                grid.SetCellText(r, c + 1, rows[r][c]);
-        m_view.MarkLaidOut();
-    }
-};
+using SmallStructureStores = DataViewFixture;
 
 TEST_F(SmallStructureStores, CulvertBodiesMapTheirColumnsAndCarryTheDisplayPoints)
 {
-    Grid("PMZD_QH_BODY", 13,
+    LayOutColumns("PMZD_QH_BODY", 13,
          {{"1200", " \t-5 \r\n", "90", "4", "5", "6", "左", "101", "102", "箱涵", "a|b", "备注", ""},
           {"1300"},
           {"1400"},
@@ -67,7 +52,7 @@ TEST_F(SmallStructureStores, CulvertBodiesMapTheirColumnsAndCarryTheDisplayPoint
 TEST_F(SmallStructureStores, WingWallsCarryTheStationAndReadLeadingNumbers)
 {
     CommaLocaleScope comma;
-    Grid("PMZD_QH_BZQ", 14,
+    LayOutColumns("PMZD_QH_BZQ", 14,
          {{"", "左前", "30", "5", "0.5", "3.5m", "", "0.25", "0.6", "1.25", "x", "0.8", "2%", ""},
           {"1200", "右前"},
           {"", "右后", "", "", "", "-2e1"},
@@ -99,7 +84,7 @@ TEST_F(SmallStructureStores, WingWallsCarryTheStationAndReadLeadingNumbers)
 
 TEST_F(SmallStructureStores, CulvertConeSlopesAndQuadrilateralStructures)
 {
-    Grid("PMZD_QH_ZHP", 6, {{"1200", "左前", "3", "4", "5", "0.5"}, {"", "右前"}});
+    LayOutColumns("PMZD_QH_ZHP", 6, {{"1200", "左前", "3", "4", "5", "0.5"}, {"", "右前"}});
     ASSERT_EQ(m_view.StoreGridToDoc(TRUE), 1);
     const CArray<CQhZhp>& cones = m_line.m_QhData.m_arrZhp;
     ASSERT_EQ(cones.GetSize(), 2);
@@ -110,7 +95,7 @@ TEST_F(SmallStructureStores, CulvertConeSlopesAndQuadrilateralStructures)
     EXPECT_EQ(cones[1].m_strCenterStation, "1200");
     EXPECT_EQ(cones[1].m_strConePosition, "右前");
 
-    Grid("PMZD_SBXJGW", 12,
+    LayOutColumns("PMZD_SBXJGW", 12,
          {{"100", "90", "1", "2", "3", "4", "5", "正做", "101", "2%", "涵洞", ""},
           {"200", "", "", "", "", "", "", "", "", "", "", "A;B"},
           {"300"}});
@@ -128,14 +113,14 @@ TEST_F(SmallStructureStores, CulvertConeSlopesAndQuadrilateralStructures)
     EXPECT_EQ(quads[2].m_strStation, "300");   // the station is not carried
 
     // Only the blank row empties the list.
-    Grid("PMZD_SBXJGW", 12, {});
+    LayOutColumns("PMZD_SBXJGW", 12, {});
     ASSERT_EQ(m_view.StoreGridToDoc(TRUE), 1);
     EXPECT_EQ(quads.GetSize(), 0);
 }
 
 TEST_F(SmallStructureStores, OutlinesAndConeSlopesTakeTheirFlagsAndSeparators)
 {
-    Grid("PMZD_JGWZB", 4,
+    LayOutColumns("PMZD_JGWZB", 4,
          {{"泵站", "1200", "90；10|－45；5", ""}, {"井", "1300", "", "否"}, {"井2", "", "", "否 "}, {"", "", "", "是"}});
     ASSERT_EQ(m_view.StoreGridToDoc(TRUE), 1);
     const CArray<CPmZdView::CJgwZb>& outlines = m_line.m_arrJgwZb;
@@ -148,7 +133,7 @@ TEST_F(SmallStructureStores, OutlinesAndConeSlopesTakeTheirFlagsAndSeparators)
         EXPECT_EQ(outlines[r].m_bShow, shown[r]) << r;
 
     CommaLocaleScope comma;
-    Grid("PMZD_ZHPFY", 9,
+    LayOutColumns("PMZD_ZHPFY", 9,
          {{"Z1", "正向左侧", "1200", "90", "12.5", "3", "4.5", "", "否"}, {"Z2", "", "", "", "", "", "", "0.5", "否 "}});
     ASSERT_EQ(m_view.StoreGridToDoc(TRUE), 1);
     const CArray<CPmZdView::CZhpFy>& cones = m_line.m_arrZhpFy;
@@ -164,7 +149,7 @@ TEST_F(SmallStructureStores, OutlinesAndConeSlopesTakeTheirFlagsAndSeparators)
     EXPECT_EQ(cones[1].m_dPointSpacing, 0.5);
     EXPECT_EQ(cones[1].m_bShow, 1);
 
-    Grid("PMZD_ZHPCHQW", 10, {{"Z1", "1", "2", "3", "45", "60", "1:1.5", "1:1", "沿B轴", "x;y;h"}});
+    LayOutColumns("PMZD_ZHPCHQW", 10, {{"Z1", "1", "2", "3", "45", "60", "1:1.5", "1:1", "沿B轴", "x;y;h"}});
     ASSERT_EQ(m_view.StoreGridToDoc(TRUE), 1);
     const CPmZdView::CZhpChqw& check = m_line.m_arrZhpChqw[0];
     EXPECT_EQ(check.m_strApexH, "3");

@@ -14,27 +14,13 @@ namespace {
 
 class TunnelStores : public DataViewFixture {
 protected:
-    // A kind laid out with this many unnamed data columns and the rows given.
-    void Grid(const char* key, int columns, const std::vector<std::vector<const char*>>& rows)
-    {
-        ShowWithoutItsColumns(key);
-        CListEx& grid = m_view.m_List;
-        for (int c = 1; c <= columns; ++c)
-            grid.InsertColumn(c, "列", LVCFMT_LEFT, 60, c);
-        grid.SetRowCount(static_cast<int>(rows.size()) + 1);
-        for (int r = 0; r < static_cast<int>(rows.size()); ++r)
-            for (int c = 0; c < static_cast<int>(rows[r].size()); ++c)
-                grid.SetCellText(r, c + 1, rows[r][c]);
-        m_view.MarkLaidOut();
-    }
-
     // One data row: the given cell, and a name in column 1 so that the row is not blank.
     void OneCell(const char* key, int columns, int column, const char* text)
     {
         std::vector<const char*> row(columns, "");
         row[0] = "P";
         row[column - 1] = text;
-        Grid(key, columns, {row});
+        LayOutColumns(key, columns, {row});
     }
 };
 
@@ -98,7 +84,7 @@ TEST_F(TunnelStores, CellsBecomeNumbersFlagsOrTextsByTheirColumn)
 
 TEST_F(TunnelStores, ColumnsReachTheirFieldsWhateverTheRecordsOrder)
 {
-    Grid("SD_DCLDM", 10, {{"1200", "x", "y", "h", "az", "0.5", "隧道", "断面A", "二衬", "P1;1;2;3"}});
+    LayOutColumns("SD_DCLDM", 10, {{"1200", "x", "y", "h", "az", "0.5", "隧道", "断面A", "二衬", "P1;1;2;3"}});
     ASSERT_EQ(m_view.StoreGridToDoc(TRUE), 1);
     const CSuiDao::CSdDClDm& section = m_tunnel.m_arDClDm[0];
     EXPECT_EQ(section.m_strStation, "1200");
@@ -112,7 +98,7 @@ TEST_F(TunnelStores, ColumnsReachTheirFieldsWhateverTheRecordsOrder)
     EXPECT_EQ(section.m_strStage, "二衬");
     EXPECT_EQ(section.m_strMeasuredPoints, "P1;1;2;3");
 
-    Grid("SD_SHJDMSET", 5, {{"100", "200", "A", "B", "隧道"}});
+    LayOutColumns("SD_SHJDMSET", 5, {{"100", "200", "A", "B", "隧道"}});
     ASSERT_EQ(m_view.StoreGridToDoc(TRUE), 1);
     const CSuiDao::CSdShjDmSet& layout = m_tunnel.m_arShjDmSet[0];
     EXPECT_EQ(layout.m_strStartStation, "100");
@@ -123,7 +109,7 @@ TEST_F(TunnelStores, ColumnsReachTheirFieldsWhateverTheRecordsOrder)
     EXPECT_EQ(layout.m_dStartStation, -1e10);
     EXPECT_EQ(layout.m_nEndSection, -1);
 
-    Grid("SD_FSDSH", 10, {{"洞", "断面", "初支", "0.3", "1500", "90", "5", "101", "2", "c"}});
+    LayOutColumns("SD_FSDSH", 10, {{"洞", "断面", "初支", "0.3", "1500", "90", "5", "101", "2", "c"}});
     ASSERT_EQ(m_view.StoreGridToDoc(TRUE), 1);
     const CSuiDao::CSDFsDsh& chamber = m_tunnel.m_arFsDsh[0];
     EXPECT_EQ(chamber.m_strStage, "初支");
@@ -131,14 +117,14 @@ TEST_F(TunnelStores, ColumnsReachTheirFieldsWhateverTheRecordsOrder)
     EXPECT_EQ(chamber.m_strStation, "1500");
     EXPECT_EQ(chamber.m_strMeasured, "c");
 
-    Grid("SD_FIT", 6, {{"0.1", "0.2", "是", "5.5", "c", "备注"}});
+    LayOutColumns("SD_FIT", 6, {{"0.1", "0.2", "是", "5.5", "c", "备注"}});
     ASSERT_EQ(m_view.StoreGridToDoc(TRUE), 1);
     EXPECT_EQ(m_tunnel.m_arFit[0].m_strRemark, "备注");
     EXPECT_EQ(m_tunnel.m_arFit[0].m_strCentreOffset, "0.1");
     EXPECT_EQ(m_tunnel.m_arFit[0].m_strMeasured, "c");
 
     // The section library: one text per lining stage; the extent of a new section starts empty.
-    Grid("SD_SHJDMK", 6, {{"A", "s0", "s1", "s2", "s3", "s4"}});
+    LayOutColumns("SD_SHJDMK", 6, {{"A", "s0", "s1", "s2", "s3", "s4"}});
     ASSERT_EQ(m_view.StoreGridToDoc(TRUE), 1);
     const CSuiDao::CSdShjDmK& library = m_tunnel.m_arShjDmK[0];
     EXPECT_EQ(library.m_strName, "A");
@@ -151,25 +137,25 @@ TEST_F(TunnelStores, ColumnsReachTheirFieldsWhateverTheRecordsOrder)
 TEST_F(TunnelStores, AStageKeyStoresIntoItsOwnStageOnly)
 {
     const auto stored = [&](int stage) { return m_tunnel.m_arLxClPt[stage].GetSize(); };
-    Grid("SD_LXCLDM2", 6, {{"P1", "1", "2", "3", "1200", "9999"}});
+    LayOutColumns("SD_LXCLDM2", 6, {{"P1", "1", "2", "3", "1200", "9999"}});
     ASSERT_EQ(m_view.StoreGridToDoc(TRUE), 1);
     for (int stage = 0; stage < CSuiDao::StageCount; ++stage)
         EXPECT_EQ(stored(stage), stage == 2 ? 1 : 0) << stage;
     EXPECT_EQ(m_tunnel.m_arLxClPt[2][0].m_strCode, "1200");
     EXPECT_EQ(m_tunnel.m_arLxClPt[2][0].m_dStation, -1e10);   // the computed column is not read
 
-    Grid("SD_LXCLDM", 6, {{"Q"}});
+    LayOutColumns("SD_LXCLDM", 6, {{"Q"}});
     ASSERT_EQ(m_view.StoreGridToDoc(TRUE), 1);
     EXPECT_EQ(m_tunnel.m_arLxClPt[0][0].m_strName, "Q");
 
-    Grid("SD_LXCLDM12", 6, {{"R"}, {"S"}});
+    LayOutColumns("SD_LXCLDM12", 6, {{"R"}, {"S"}});
     ASSERT_EQ(m_view.StoreGridToDoc(TRUE), 1);
     EXPECT_EQ(stored(2), 2);
     EXPECT_EQ(m_tunnel.m_arLxClPt[2][1].m_strName, "S");
 
     // A stage the model does not have: nothing stored, and no computation runs on it.
     m_tunnel.m_bStageResult[2][0] = 1;
-    Grid("SD_LXCLDM7", 6, {{"T"}});
+    LayOutColumns("SD_LXCLDM7", 6, {{"T"}});
     EXPECT_EQ(m_view.StoreGridToDoc(TRUE), 0);
     EXPECT_EQ(m_view.StoreTunnelMeasuredPoints(7), 0);
     EXPECT_EQ(m_view.StoreTunnelPointQuery(-1), 0);
@@ -181,7 +167,7 @@ TEST_F(TunnelStores, AStageKeyStoresIntoItsOwnStageOnly)
 
 TEST_F(TunnelStores, CuttingRowsKeepsWhatTheModelComputedForTheRest)
 {
-    Grid("SD_LXDDCHX4", 11, {{"A"}, {"B"}, {"C"}, {"D"}, {"E"}});
+    LayOutColumns("SD_LXDDCHX4", 11, {{"A"}, {"B"}, {"C"}, {"D"}, {"E"}});
     ASSERT_EQ(m_view.StoreGridToDoc(TRUE), 1);
     CArray<CSuiDao::CSdDdChx>& points = m_tunnel.m_arLxDdChx[4];
     for (int r = 0; r < 5; ++r)
@@ -192,7 +178,7 @@ TEST_F(TunnelStores, CuttingRowsKeepsWhatTheModelComputedForTheRest)
     for (int r = 0; r < 3; ++r)
         EXPECT_EQ(points[r].m_dStation, 100.0 + r) << r;
 
-    Grid("SD_UPDOWN", 2, {{"1200", "0.5"}});
+    LayOutColumns("SD_UPDOWN", 2, {{"1200", "0.5"}});
     ASSERT_EQ(m_view.StoreGridToDoc(TRUE), 1);
     m_tunnel.m_arUpDown[0].m_dValue = 0.5;
     ASSERT_EQ(m_view.StoreGridToDoc(TRUE), 1);
@@ -200,7 +186,7 @@ TEST_F(TunnelStores, CuttingRowsKeepsWhatTheModelComputedForTheRest)
     EXPECT_EQ(m_tunnel.m_arZhx.GetSize(), 0);   // the offset table is another list
 
     // Only the blank row: the table empties.
-    Grid("SD_LXDDCHX4", 11, {});
+    LayOutColumns("SD_LXDDCHX4", 11, {});
     EXPECT_EQ(m_view.StoreGridToDoc(TRUE), 1);
     EXPECT_EQ(points.GetSize(), 0);
 }
