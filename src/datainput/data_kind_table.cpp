@@ -102,21 +102,21 @@ constexpr CDataKindLayout kShowTunnelSideChambers{"ShowTunnelSideChambers", null
 constexpr CDataKindLayout kShowTunnelCircleFit{"ShowTunnelCircleFit", nullptr, CDataKindLayout::TotalStation, nullptr};
 constexpr CDataKindLayout kShowTunnelMeasuredSection{"ShowTunnelMeasuredSection", nullptr, 0, nullptr};
 constexpr CDataKindLayout kShowSectionBlastHoles{"ShowSectionBlastHoles", nullptr, 0, nullptr};
-constexpr CDataKindLayout kShowLocalLineStakeout{"ShowLocalLineStakeout", nullptr, 0, nullptr};
-constexpr CDataKindLayout kShowLocalArcStakeout{"ShowLocalArcStakeout", nullptr, 0, nullptr};
-constexpr CDataKindLayout kShowLocalClothoidStakeout{"ShowLocalClothoidStakeout", nullptr, 0, nullptr};
-constexpr CDataKindLayout kShowSimplePiCurve{"ShowSimplePiCurve", nullptr, 0, nullptr};
-constexpr CDataKindLayout kShowSymmetricBasicCurve{"ShowSymmetricBasicCurve", nullptr, 0, nullptr};
-constexpr CDataKindLayout kShowCompositeCurve{"ShowCompositeCurve", nullptr, 0, nullptr};
-constexpr CDataKindLayout kShowTangentBaseCurve{"ShowTangentBaseCurve", nullptr, 0, nullptr};
-constexpr CDataKindLayout kShowVirtualPiCurve{"ShowVirtualPiCurve", nullptr, 0, nullptr};
-constexpr CDataKindLayout kShowConvexCurve{"ShowConvexCurve", nullptr, 0, nullptr};
-constexpr CDataKindLayout kShowSOrCCurve{"ShowSOrCCurve", nullptr, 0, nullptr};
-constexpr CDataKindLayout kShowOuterBaseCompoundCurve{"ShowOuterBaseCompoundCurve", nullptr, 0, nullptr};
-constexpr CDataKindLayout kShowOvalCurve{"ShowOvalCurve", nullptr, 0, nullptr};
-constexpr CDataKindLayout kShowLocalVerticalCurve{"ShowLocalVerticalCurve", nullptr, 0, nullptr};
-constexpr CDataKindLayout kShowLocalConeSlopeStakeout{"ShowLocalConeSlopeStakeout", nullptr, 0, nullptr};
-constexpr CDataKindLayout kShowPlaneCircleFit{"ShowPlaneCircleFit", nullptr, CDataKindLayout::TotalStation, nullptr};
+constexpr CDataKindLayout kShowLocalLineStakeout{"ShowLocalLineStakeout", [](CDataView& view, int, int) { view.ShowLocalLineStakeout(); }, 0, nullptr};
+constexpr CDataKindLayout kShowLocalArcStakeout{"ShowLocalArcStakeout", [](CDataView& view, int, int) { view.ShowLocalArcStakeout(); }, 0, nullptr};
+constexpr CDataKindLayout kShowLocalClothoidStakeout{"ShowLocalClothoidStakeout", [](CDataView& view, int, int) { view.ShowLocalClothoidStakeout(); }, 0, nullptr};
+constexpr CDataKindLayout kShowSimplePiCurve{"ShowSimplePiCurve", [](CDataView& view, int, int) { view.ShowSimplePiCurve(); }, 0, nullptr};
+constexpr CDataKindLayout kShowSymmetricBasicCurve{"ShowSymmetricBasicCurve", [](CDataView& view, int, int) { view.ShowSymmetricBasicCurve(); }, 0, nullptr};
+constexpr CDataKindLayout kShowCompositeCurve{"ShowCompositeCurve", [](CDataView& view, int, int) { view.ShowCompositeCurve(); }, 0, nullptr};
+constexpr CDataKindLayout kShowTangentBaseCurve{"ShowTangentBaseCurve", [](CDataView& view, int, int) { view.ShowTangentBaseCurve(); }, 0, nullptr};
+constexpr CDataKindLayout kShowVirtualPiCurve{"ShowVirtualPiCurve", [](CDataView& view, int, int) { view.ShowVirtualPiCurve(); }, 0, nullptr};
+constexpr CDataKindLayout kShowConvexCurve{"ShowConvexCurve", [](CDataView& view, int, int) { view.ShowConvexCurve(); }, 0, nullptr};
+constexpr CDataKindLayout kShowSOrCCurve{"ShowSOrCCurve", [](CDataView& view, int, int) { view.ShowSOrCCurve(); }, 0, nullptr};
+constexpr CDataKindLayout kShowOuterBaseCompoundCurve{"ShowOuterBaseCompoundCurve", [](CDataView& view, int, int) { view.ShowOuterBaseCompoundCurve(); }, 0, nullptr};
+constexpr CDataKindLayout kShowOvalCurve{"ShowOvalCurve", [](CDataView& view, int, int) { view.ShowOvalCurve(); }, 0, nullptr};
+constexpr CDataKindLayout kShowLocalVerticalCurve{"ShowLocalVerticalCurve", [](CDataView& view, int, int) { view.ShowLocalVerticalCurve(); }, 0, nullptr};
+constexpr CDataKindLayout kShowLocalConeSlopeStakeout{"ShowLocalConeSlopeStakeout", [](CDataView& view, int, int) { view.ShowLocalConeSlopeStakeout(); }, 0, nullptr};
+constexpr CDataKindLayout kShowPlaneCircleFit{"ShowPlaneCircleFit", [](CDataView& view, int, int) { view.ShowPlaneCircleFit(); }, CDataKindLayout::TotalStation, nullptr};
 
 // In the order of comparison: a prefix row takes every longer key that begins with its text.
 const CDataKindRow kDataKinds[] = {

@@ -66,6 +66,7 @@ public:
         ID_JUNCTION_DIALOG = 2045,                 // "由对话框输入" of the junction data
         ID_INSERT_SUPERELEVATION_STATIONS = 2090,  // "插入车道超高特征桩"
         ID_PICK_POLYLINE_FROM_CAD = 2032,          // "从CAD导入"
+        ID_SPIRAL_FROM_PARAMETER = 2054,           // "由回旋参数计算" of a transition length
         ID_LINE_DATA_DIALOG = 2124,                // slope and ditch lines
         ID_FETCH_AUTO_CAP_DATA = 2125,             // "获取自动戴帽数据"
         ID_FACE_WALL_DIALOG = 2127,
@@ -373,6 +374,24 @@ public:
     // Writes columns 2 to 8 of grid row nRow from section nSection capped from the templates,
     // in the text the design-line table reads back; a section that does not exist writes nothing.
     void FetchAutoDesignLines(int nSection, int nRow);
+
+    // Layouts of the local setting-out kinds: the row records' texts as typed, and the kind's
+    // methods and main points offered in the navigation panel's property list.
+    void ShowSimplePiCurve();
+    void ShowSymmetricBasicCurve();
+    void ShowCompositeCurve();
+    void ShowConvexCurve();
+    void ShowTangentBaseCurve();
+    void ShowVirtualPiCurve();
+    void ShowSOrCCurve();
+    void ShowOuterBaseCompoundCurve();
+    void ShowOvalCurve();
+    void ShowLocalLineStakeout();
+    void ShowLocalArcStakeout();
+    void ShowLocalClothoidStakeout();
+    void ShowLocalVerticalCurve();
+    void ShowLocalConeSlopeStakeout();
+    void ShowPlaneCircleFit();
 
     // The seven common setting-out values of the navigation panel's property list for one row
     // record: an empty method reads "极坐标法", and the points and offsets take ";" for "；".

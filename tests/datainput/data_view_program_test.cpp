@@ -145,7 +145,7 @@ TEST_F(DataViewProgram, SetoutAndGroundRowsAreStoredAndTheirSectionsNamedAtSave)
     CDataView& view = *g_pDataView;
     CListEx& grid = view.m_List;
 
-    ShowLaidOut(view, "DLFY_YQX", {"交点桩号", "转角", "R(m)", "T(m)", "E(m)", "交点坐标X", "交点坐标Y", "起点方位"});
+    view.ShowDataType("DLFY_YQX");
     TypeCell(grid, 0, 1, "1200");
     TypeCell(grid, 0, 3, "500");
     TypeCell(grid, 1, 1, "1800");
@@ -211,6 +211,62 @@ TEST_F(DataViewProgram, TypedStructureInspectionKeepsItsIdAndIsNamedAtSave)
     EXPECT_EQ(Responder().Messages(), std::vector<CString>{CString("以下数据尚不能保存到项目文件：检测资料")});
     const std::string file = ReadFileBytes(path);
     EXPECT_NE(file.find(CString("--------检测资料--------").str() + "\r\n" + kSectionEndLine), std::string::npos);
+    Responder().ClearEvents();
+    ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE));
+    EXPECT_TRUE(Responder().Messages().empty());
+}
+
+TEST_F(DataViewProgram, TypedTransitionLengthOfACompositeCurveKeepsTheRowsSettingOutValues)
+{
+    ASSERT_TRUE(StartAndRefresh());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    CDataView& view = *g_pDataView;
+    CListEx& grid = view.m_List;
+
+    // Method, station point, backsight, side-stake angle, left and right offsets, extra stations.
+    const int propertyStrings[] = {0, 10, 11, 15, 16, 17, 18};
+    const char* values[2][7] = {
+        {"偏角法", "HY", "JD", "80", "5;10", "6", "1100;1150"},
+        {"切线支距法", "ZH", "QZ", "90", "7", "8;9", "2100"},
+    };
+    CArray<CDlFyView::CZhQx>& curves = g_pDlFyView->m_arZhQx;
+    curves.SetSize(2);
+    for (int r = 0; r < 2; ++r) {
+        for (int k = 0; k < 7; ++k)
+            curves[r].m_str[propertyStrings[k]] = values[r][k];
+        curves[r].m_str[1] = r == 0 ? "1200" : "2200";
+        curves[r].m_str[2] = "-25.3020";
+        curves[r].m_str[5] = "600";
+    }
+
+    view.ShowDataType("DLFY_ZHQX");
+    ASSERT_EQ(grid.GetRowCount(), 3);
+    ASSERT_EQ(grid.GetColumnTitle(4), "Ls1(m)");
+    TypeCell(grid, 1, 4, "120");
+    EXPECT_EQ(curves[1].m_str[4], "120");
+    EXPECT_EQ(curves[0].m_str[4], "");
+    for (int r = 0; r < 2; ++r)
+        for (int k = 0; k < 7; ++k)
+            EXPECT_EQ(curves[r].m_str[propertyStrings[k]], values[r][k]) << r << " " << k;
+
+    std::vector<std::vector<CString>> shown(3);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 1; c < grid.GetColumnCount(); ++c)
+            shown[r].push_back(grid.GetCellText(r, c));
+    EXPECT_EQ(shown[1][0], "2200");
+    EXPECT_EQ(shown[1][3], "120");
+    view.ShowDataType("DLFY_YQX");
+    view.ShowDataType("DLFY_ZHQX");
+    ASSERT_EQ(grid.GetRowCount(), 3);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 1; c < grid.GetColumnCount(); ++c)
+            EXPECT_EQ(grid.GetCellText(r, c), shown[r][c - 1]) << r << " " << c;
+
+    Responder().ClearEvents();
+    Responder().AnswerFileDialog(FromQString(folder.filePath("curves.kvf")));
+    ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE));
+    EXPECT_EQ(Responder().Messages(), std::vector<CString>{CString("以下数据尚不能保存到项目文件：局部测设")});
     Responder().ClearEvents();
     ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE));
     EXPECT_TRUE(Responder().Messages().empty());

@@ -101,6 +101,9 @@ TEST_F(GridNotice, RowInsertedBeforeTheFirstGetsAnEmptyRecord)
     m_setOut.m_arShqx.SetSize(2);
     m_setOut.m_arShqx[0].m_str[7] = "a";
     m_setOut.m_arShqx[1].m_str[7] = "b";
+    // Rows without a typed cell would be trimmed as the blank end when the kind is shown.
+    m_setOut.m_arShqx[0].m_str[0] = "100";
+    m_setOut.m_arShqx[1].m_str[0] = "200";
     LayOut("DLFY_SHQX", {"变坡点桩号"}, {{"100"}, {"200"}});
     m_view.m_List.SelectCells(0, 1, 0);
     m_view.m_List.OnInsertRow();
@@ -182,6 +185,7 @@ TEST_F(GridNotice, SetoutValuesOfTheCurrentRow)
     // The vertical curve takes only the extra stakes.
     m_setOut.m_arShqx.SetSize(1);
     m_setOut.m_arShqx[0].m_str[7] = "K1";
+    m_setOut.m_arShqx[0].m_str[0] = "100";
     LayOut("DLFY_SHQX", {"变坡点桩号"}, {{"100"}});
     m_view.m_List.SetCurCell(0, 1);
     for (int row = 0; row < 6; ++row) {
@@ -195,6 +199,7 @@ TEST_F(GridNotice, SetoutValuesOfTheCurrentRow)
     // The cone slope keeps no method: the default shows.
     m_setOut.m_arZhpFy.SetSize(1);
     m_setOut.m_arZhpFy[0].m_str[7] = "A";
+    m_setOut.m_arZhpFy[0].m_str[0] = "Z";
     LayOut("DLFY_ZHPFY", {"锥坡名"}, {{"Z"}});
     m_view.m_List.SetCurCell(0, 1);
     EXPECT_EQ(Value(0), "极坐标法");

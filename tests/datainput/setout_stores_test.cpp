@@ -4,6 +4,7 @@
 #include "data_view_fixture.h"
 
 #include "app/left_view.h"
+#include "geometry/number_text.h"
 #include "platform/window_styles.h"
 #include "table/property_list.h"
 
@@ -37,6 +38,7 @@ protected:
         m_properties.Create(WS_CHILD | LVS_REPORT, CRect(), &m_view, 1);
         m_properties.InsertColumn(0, "项目");
         m_properties.InsertColumn(1, "数据");
+        m_properties.m_arrItem.SetSize(static_cast<int>(values.size()));
         for (int row = 0; row < static_cast<int>(values.size()); ++row) {
             m_properties.InsertItem(row, "");
             m_properties.SetItemText(row, 1, values[row]);
@@ -118,17 +120,24 @@ TEST_F(SetoutStores, EveryColumnLandsInItsField)
 
 TEST_F(SetoutStores, CommonValuesReachOnlyTheCurrentRow)
 {
-    ShowProperties({"", "100；200", "JD", "85；", "-5；-10", "5", "1520；1540"});
-    const auto storeWithCurrentRow = [this](const char* key, int current) {
+    std::vector<const char*> typed = {"", "100；200", "JD", "85；", "-5；-10", "5", "1520；1540"};
+    ShowProperties(typed);
+    // The values are typed into the list while the row is current, after the row showed its own.
+    const auto storeWithCurrentRow = [&](const char* key, int current) {
         LayOut(key, {"交点桩号"}, {{"100"}, {"200"}, {"300"}});
         m_view.m_List.SetCurCell(current, 1);
+        for (int row = 0; row < static_cast<int>(typed.size()); ++row)
+            m_properties.SetItemText(row, 1, typed[row]);
         return m_view.StoreGridToDoc(TRUE);
     };
 
     // Method 0, station 6, backsight 7, angle 11, offsets 12 and 13, extra stakes 14.
     m_setOut.m_arYqx.SetSize(3);
-    for (int r = 0; r < 3; ++r)
+    // The stations make the rows the kind shows no blank end to trim.
+    for (int r = 0; r < 3; ++r) {
         m_setOut.m_arYqx[r].m_str[6] = "ZY";
+        m_setOut.m_arYqx[r].m_str[1] = FormatInt(100 * (r + 1));
+    }
     ASSERT_EQ(storeWithCurrentRow("DLFY_YQX", 1), 1);
     const CDlFyView::CYqx& row = m_setOut.m_arYqx[1];
     const std::vector<CString> common = {row.m_str[0],  row.m_str[6],  row.m_str[7], row.m_str[11],
@@ -139,10 +148,10 @@ TEST_F(SetoutStores, CommonValuesReachOnlyTheCurrentRow)
     EXPECT_EQ(m_setOut.m_arYqx[2].m_str[0], "");
 
     // A comma would split the saved row.
-    m_properties.SetItemText(2, 1, "JD,1");
+    typed[2] = "JD,1";
     ASSERT_EQ(storeWithCurrentRow("DLFY_YQX", 0), 1);
     EXPECT_EQ(m_setOut.m_arYqx[0].m_str[7], "JD，1");
-    m_properties.SetItemText(2, 1, "JD");
+    typed[2] = "JD";
 
     // The current cell on the blank row: no record takes the values.
     m_setOut.m_arYqx.RemoveAll();
@@ -172,6 +181,7 @@ TEST_F(SetoutStores, ShortOrMissingPropertyListFetchesNothing)
 
     m_setOut.m_arYqx.SetSize(1);
     m_setOut.m_arYqx[0].m_str[0] = "切线支距法";
+    m_setOut.m_arYqx[0].m_str[1] = "100";
     LayOut("DLFY_YQX", {"交点桩号"}, {{"100"}});
     m_view.m_List.SetCurCell(0, 1);
     ASSERT_EQ(m_view.StoreGridToDoc(TRUE), 1);
