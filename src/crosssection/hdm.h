@@ -10,6 +10,7 @@
 #include "platform/carray.h"
 #include "platform/cstring.h"
 #include "platform/cstringarray.h"
+#include "crosssection/terrain_model.h"
 
 struct CDataUnit;
 
@@ -108,6 +109,9 @@ public:
     void DrawTin(int model, int a, int b);
     void DrawTinArea(int model);
     void GenerateGroundLinesFromTin(int model);
+    // Triangulates terrain model model (0 natural, 1 design) from the points it holds; non-zero
+    // when the model was built.
+    int BuildTerrainModel(int model, int flag);
 
     // Result tables, each into the whole-line table view.
     void ShowGroundLineSurveyTable();
@@ -181,6 +185,7 @@ public:
     int m_nShgXInputMode = 0;       // construction lines: 0 one row per stake, 1 several; not saved
 
     CArray<CTinPt> m_arTinPt[2];    // 3-D points of the natural and the design terrain model
+    CTin m_tin[2];                  // the natural and the design terrain model
     CArray<CTinPt> m_arTinQuery[2]; // points queried on model 1 and 2
     CArray<CTinPt> m_arTinQuery12;  // points queried on both models
     CArray<CTinPt> m_arGridBoundary;    // boundary of the grid earthwork, in the order typed

@@ -19,6 +19,8 @@
 #include <map>
 
 class CDC;
+class CDataInSetDlg;
+class CFile;
 class CMainFrame;
 struct CDataKindLayout;
 
@@ -103,13 +105,18 @@ public:
         void* m_pContext = nullptr;
     };
 
-    // A point of the import command: six fields of one line, then the point's continuous
-    // station and one more computed value.
+    // A point of the import's point lists: its texts as read (X, Y and elevation, or station,
+    // offset without its minus signs and elevation), and where it lies on the line.
     class CSwPoint {
     public:
-        CString m_strField[6];
-        double m_dStation = 0.0;
-        double m_dValue = 0.0;
+        CString m_strName;
+        CString m_strText1;
+        CString m_strText2;
+        CString m_strText3;
+        CString m_strAttribute;
+        CString m_strReason;     // why the point was dropped
+        double m_dStation = 0.0; // continuous
+        double m_dOffset = 0.0;  // signed, left negative
     };
 
     // A store function of a data kind: reads the grid, fills its owner's records; non-zero when
@@ -440,6 +447,11 @@ public:
     // Sorts the data rows by a column, read as stations or as numbers, an empty cell last;
     // mergeEqual joins the rows of one key into the first. Undoable; stores and computes.
     void SortRows(int column, BOOL byStation, BOOL mergeEqual);
+    // Fills the grid of the kind shown from a text file chosen in the import dialog, then stores
+    // and computes it.
+    void OnImport();
+    // The import of 3-D points straight into the terrain model of the kind shown, past the grid.
+    void ImportTerrainPoints(CFile& file, const CDataInSetDlg& settings, char separator);
     // The button strip behind the buttons; the grid covers the rest of the form.
     BOOL OnEraseBkgnd(CDC* dc);
     // A double click anywhere on the form toggles the maximised data pane.

@@ -60,6 +60,7 @@ const OwnCommand kOwnCommands[] = {
     {CDataView::IDC_MOVE_UP, &CDataView::OnMoveRowUp},
     {CDataView::IDC_MOVE_DOWN, &CDataView::OnMoveRowDown},
     {CDataView::IDC_EXPORT, &CDataView::OnExport},
+    {CDataView::IDC_IMPORT, &CDataView::OnImport},
     {CDataView::IDC_UNDO, &CDataView::OnUndo},
     {CDataView::IDC_REDO, &CDataView::OnRedo},
     {CDataView::IDC_TOTAL_STATION, &CDataView::OnTotalStation},

@@ -26,6 +26,21 @@
 #include <string>
 #include <vector>
 
+// A straight plan from (0, 0) northward to (1000, 0), computed.
+inline void ComputeStraightPlan(CPmZdView& line)
+{
+    line.m_arrJd.SetSize(2);
+    line.m_arrJd[0].m_strName = "QD";
+    line.m_arrJd[0].m_strStation = "0";
+    line.m_arrJd[0].m_strX = "0";
+    line.m_arrJd[0].m_strY = "0";
+    line.m_arrJd[1].m_strName = "ZD";
+    line.m_arrJd[1].m_strX = "1000";
+    line.m_arrJd[1].m_strY = "0";
+    ASSERT_TRUE(line.ComputePlan());
+    ASSERT_TRUE(line.m_bPlanDone);
+}
+
 class DataViewFixture : public ::testing::Test {
 protected:
     void SetUp() override

@@ -104,26 +104,11 @@ TEST_F(DataViewForm, SwitchingKindsResetsTheGridAndTheStakeoutProperties)
 TEST_F(DataViewForm, CopiedImportPointStartsFromZero)
 {
     CDataView::CSwPoint point;
-    point.m_strField[0] = "P1";
+    point.m_strName = "P1";
     const CDataView::CSwPoint copy(point);
-    EXPECT_EQ(copy.m_strField[0], "P1");
+    EXPECT_EQ(copy.m_strName, "P1");
     EXPECT_EQ(copy.m_dStation, 0.0);
-    EXPECT_EQ(copy.m_dValue, 0.0);
-}
-
-// A straight plan from (0, 0) northward to (1000, 0), computed.
-void ComputeStraightPlan(CPmZdView& line)
-{
-    line.m_arrJd.SetSize(2);
-    line.m_arrJd[0].m_strName = "QD";
-    line.m_arrJd[0].m_strStation = "0";
-    line.m_arrJd[0].m_strX = "0";
-    line.m_arrJd[0].m_strY = "0";
-    line.m_arrJd[1].m_strName = "ZD";
-    line.m_arrJd[1].m_strX = "1000";
-    line.m_arrJd[1].m_strY = "0";
-    ASSERT_TRUE(line.ComputePlan());
-    ASSERT_TRUE(line.m_bPlanDone);
+    EXPECT_EQ(copy.m_dOffset, 0.0);
 }
 
 TEST_F(DataViewForm, DrawPointOfTheCurrentRow)

@@ -1,0 +1,263 @@
+// The import command of the data-input view: the dialog, the file, appending or replacing, the
+// ground-line types a format reads under, the generic table import, and the store and compute
+// that follow. Every reader builds its rows whole first; a refused file changes nothing.
+
+#include "datainput/data_view.h"
+#include "datainput/import_rows.h"
+
+#include "alignment/pmzd_view.h"
+#include "app/process_objects.h"
+#include "crosssection/data_in_set_dlg.h"
+#include "crosssection/hdm.h"
+#include "document/document_lock.h"
+#include "geometry/number_text.h"
+#include "platform/c_locale.h"
+#include "platform/user_interaction.h"
+#include "platform/wait_cursor.h"
+
+#include <algorithm>
+
+namespace {
+
+// The column type of a grid column the import dialog does not list.
+constexpr int kHiddenColumnType = 12;
+constexpr int kWidestListedColumn = 100;
+
+// The pair of ground-line types a table reads its point strings under.
+struct GroundLineTypes {
+    int* offset = nullptr;
+    int* height = nullptr;
+    bool Exists() const { return offset != nullptr; }
+};
+
+// "HDM_DMX" belongs to the cross-section model, "HDM_FQSHGX" + i to construction-line set i
+// while that set exists; no other key has ground-line types.
+GroundLineTypes GroundLineTypesOf(const CString& key)
+{
+    if (!g_pHdm)
+        return {};
+    if (key == "HDM_DMX")
+        return {&g_pHdm->m_nGroundOffsetType, &g_pHdm->m_nGroundHeightType};
+    const CString prefix = "HDM_FQSHGX";
+    if (key.Left(prefix.GetLength()) != prefix)
+        return {};
+    const CString number = key.Mid(prefix.GetLength());
+    if (!IsNumericText(number) || number.Find('.') >= 0 || number.Find('-') >= 0)
+        return {};
+    const int set = atoi_c(number);
+    if (set < 0 || set >= g_pHdm->m_arShgX.GetSize())
+        return {};
+    CHdm::CShgX& line = g_pHdm->m_arShgX[set];
+    return {&line.m_nOffsetType, &line.m_nHeightType};
+}
+
+// The ground-line types a format's rows are read under; {-1, -1} for a format that keeps the
+// table's types.
+struct FormatTypes {
+    int offset;
+    int height;
+    bool Sets() const { return offset >= 0; }
+};
+FormatTypes TypesOfFormat(int format)
+{
+    switch (format) {
+    case 1:
+    case 2:
+    case 3:
+        return {2, 2};
+    case 4:
+    case 7:
+        return {0, 2};
+    case 8:
+        return {1, 1};
+    default:
+        return {-1, -1};
+    }
+}
+
+// Format 0: field n of a line feeds the grid column whose target has column number n.
+void ReadTableColumns(CImportLineReader& lines, const CArray<int>& columnNumbers, CImportRows& rows)
+{
+    const int targets = std::min(rows.GetColumnCount() - 1, columnNumbers.GetSize());
+    CStringArray fields;
+    while (lines.NextFields(fields)) {
+        CStringArray& row = rows.AddRow();
+        for (int c = 1; c <= targets; ++c) {
+            const int n = columnNumbers[c - 1];
+            if (n >= 1 && n <= fields.GetSize())
+                row[c] = fields[n - 1];
+        }
+    }
+}
+
+} // namespace
+
+CStringArray& CImportRows::AddRow()
+{
+    m_rows.emplace_back();
+    m_rows.back().SetSize(m_nColumns);
+    return m_rows.back();
+}
+
+void CImportRefusal::Set(int line, const CString& reason)
+{
+    m_nLine = line;
+    m_strReason = reason;
+}
+
+CString CImportRefusal::GetMessage() const
+{
+    CString text;
+    text.Format("文件第%d行数据有误：", m_nLine);
+    return text + m_strReason + "。\n未导入任何数据。";
+}
+
+BOOL CImportLineReader::NextLine(CString& line)
+{
+    if (!m_file.ReadString(line))
+        return FALSE;
+    ++m_nLine;
+    return TRUE;
+}
+
+BOOL CImportLineReader::NextFields(CStringArray& fields)
+{
+    CString line;
+    while (NextLine(line)) {
+        if (m_nLine < m_nStartLine || line.IsEmpty())
+            continue;
+        SplitString(line, fields, m_cSeparator);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+char ImportSeparator(int index)
+{
+    switch (index) {
+    case CDataInSetDlg::SeparatorSemicolon:
+        return ';';
+    case CDataInSetDlg::SeparatorTab:
+        return '\t';
+    case CDataInSetDlg::SeparatorBlank:
+        return ' ';
+    default:
+        return ',';
+    }
+}
+
+CString NotANumberReason(const CString& field)
+{
+    return "“" + field + "”不是数字";
+}
+
+BOOL ParseImportNumber(const CString& text, double& value)
+{
+    if (text.IsEmpty())
+        return FALSE;
+    char* end = nullptr;
+    value = strtod_c(text, &end);
+    return end && *end == '\0' && end != static_cast<const char*>(text);
+}
+
+void CDataView::OnImport()
+{
+    if (!AskToUnlock(kUnlockToUseQuestion))
+        return;
+    const CString key = m_strDataType;
+    CDataInSetDlg dialog;
+    dialog.m_bTerrain = key.Left(7) == "TIN_PT_";
+    dialog.m_strKey = key;
+    const int columnCount = m_List.GetColumnCount();
+    for (int c = 0; c < columnCount; ++c) {
+        dialog.m_arrTitles.Add(m_List.GetColumnTitle(c));
+        const bool hidden = c < m_List.m_arrColAttrib.GetSize()
+                            && m_List.m_arrColAttrib[c].m_nType == kHiddenColumnType;
+        dialog.m_arrWidths.Add(hidden ? 0 : std::min(m_List.GetColumnWidth(c), kWidestListedColumn));
+    }
+    if (dialog.DoModal() == IDOK)
+        ImportChosenFile(*this, dialog);
+}
+
+void ImportChosenFile(CDataView& view, const CDataInSetDlg& dialog)
+{
+    CListEx& grid = view.m_List;
+    const CString key = view.m_strDataType;
+    const int columnCount = grid.GetColumnCount();
+    CStdioFile file;
+    CFileException error;
+    if (!file.Open(dialog.m_strPath, CFile::modeRead | CFile::shareDenyNone | CFile::typeText,
+                   &error)) {
+        error.ReportError();
+        return;
+    }
+    const char separator = ImportSeparator(dialog.m_nSeparator);
+    if (dialog.m_bTerrain && dialog.m_bBuildDirectly) {
+        view.ImportTerrainPoints(file, dialog, separator);
+        return;
+    }
+
+    const int format = dialog.m_nFormat;
+    // Formats 1 and 2 place points by the plan: refused before anything is asked or changed.
+    if ((format == 1 || format == 2) && (!g_pPmZdView || g_pPmZdView->GetPlanElementCount() == 0)) {
+        AfxMessageBox("请先输入平面设计线数据", MB_OK);
+        return;
+    }
+    const GroundLineTypes owner = GroundLineTypesOf(key);
+    const FormatTypes formatTypes = TypesOfFormat(format);
+    bool replace = false;
+    if (grid.GetRowCount() - 1 > 0) {
+        replace = AfxMessageBox("当前表格中已有数据，按“是”将导入的数据添加在表格后面，按否则清空当前数据",
+                                MB_YESNO) == IDNO;
+        // One pair of types covers the whole table: appended rows of another pair would change
+        // the meaning of the rows already there.
+        if (!replace && owner.Exists() && formatTypes.Sets()
+            && (*owner.offset != formatTypes.offset || *owner.height != formatTypes.height)) {
+            AfxMessageBox("表格中已有的地面线数据格式与导入格式不同，请按“否”清空后导入，或先用“转换”统一格式。",
+                          MB_OK);
+            return;
+        }
+    }
+
+    CWaitCursor wait;
+    CImportRows rows(columnCount);
+    CImportRefusal refusal;
+    CImportLineReader lines(file, dialog.m_nStartLine, separator);
+    CImportDrops drops;
+    if (format == 0)
+        ReadTableColumns(lines, dialog.m_arrColumns, rows);
+    else if (format == 1 || format == 2 || format == 4)
+        ReadPointListFile(lines, dialog, key, rows, refusal, drops);
+    else
+        ReadGroundLineFile(lines, format, rows, refusal);
+    file.Close();
+    if (refusal.IsSet()) {
+        AfxMessageBox(refusal.GetMessage(), MB_OK);
+        return;
+    }
+    if (drops.m_nCount > 0 && AfxMessageBox(drops.GetQuestion(), MB_YESNO) == IDNO)
+        return;
+
+    int cursor = grid.GetRowCount() - 1;
+    if (replace) {
+        grid.DeleteAllRows();
+        grid.InsertRow(0, "");
+        cursor = 0;
+    }
+    for (const CStringArray& row : rows.Rows()) {
+        for (int c = 1; c < row.GetSize(); ++c)
+            if (!row[c].IsEmpty())
+                grid.SetCellText(cursor, c, row[c]);
+        grid.InsertRow(++cursor, "");
+    }
+    if (owner.Exists() && formatTypes.Sets()) {
+        *owner.offset = formatTypes.offset;
+        *owner.height = formatTypes.height;
+    }
+    grid.PushUndo();
+    view.m_btnUndo.setEnabled(true);
+    grid.Invalidate();
+    grid.UpdateWindow();
+    view.StoreGridToDoc(TRUE);
+    view.OnCompute();
+}

@@ -1,0 +1,88 @@
+#pragma once
+// What the readers of the data-input view's import build before the grid changes: the rows to
+// write, the ground-line types they read under, and the reason a file was refused. Nothing of a
+// file reaches the grid or the models until the whole file was read without a refusal.
+
+#include "platform/cfile.h"
+#include "platform/cstring.h"
+#include "platform/cstringarray.h"
+
+#include <vector>
+
+class CDataInSetDlg;
+class CDataView;
+
+// Fills the grid of the view's kind from the file the import dialog chose, after its OK.
+void ImportChosenFile(CDataView& view, const CDataInSetDlg& settings);
+
+// Rows to append at the row cursor; per row one text per grid column, an empty text leaving the
+// cell as it is.
+class CImportRows {
+public:
+    explicit CImportRows(int columns) : m_nColumns(columns) {}
+    CStringArray& AddRow();
+    int GetColumnCount() const { return m_nColumns; }
+    const std::vector<CStringArray>& Rows() const { return m_rows; }
+
+private:
+    int m_nColumns;
+    std::vector<CStringArray> m_rows;
+};
+
+// Why a file is not imported: its line and what is wrong there.
+class CImportRefusal {
+public:
+    bool IsSet() const { return m_nLine > 0; }
+    void Set(int line, const CString& reason);
+    // The message naming the line.
+    CString GetMessage() const;
+    int m_nLine = 0;
+    CString m_strReason;
+};
+
+// Points of a point list that cannot be placed: how many, and the first of them.
+class CImportDrops {
+public:
+    void Add(int line, const CString& reason);
+    // The question whether to import the other points.
+    CString GetQuestion() const;
+    int m_nCount = 0;
+    int m_nFirstLine = 0;
+    CString m_strFirstReason;
+};
+
+// The lines of an import file from the chosen start line on, empty lines passed over, split at the
+// separator; the number of the line last read, counted from 1.
+class CImportLineReader {
+public:
+    CImportLineReader(CStdioFile& file, int startLine, char separator)
+        : m_file(file), m_nStartLine(startLine), m_cSeparator(separator) {}
+    BOOL NextFields(CStringArray& fields);
+    // The next line of the file as it stands, whatever its number or content.
+    BOOL NextLine(CString& line);
+    int GetLineNumber() const { return m_nLine; }
+    char GetSeparator() const { return m_cSeparator; }
+
+private:
+    CStdioFile& m_file;
+    int m_nStartLine;
+    char m_cSeparator;
+    int m_nLine = 0;
+};
+
+// The separator character of the dialog's choice; any other index is the comma.
+char ImportSeparator(int index);
+// "“" + field + "”不是数字"
+CString NotANumberReason(const CString& field);
+// The text read as a whole number; FALSE when it is no number.
+BOOL ParseImportNumber(const CString& text, double& value);
+
+// The readers of the formats other than the generic table import; each leaves rows empty and
+// sets the refusal when the file cannot be imported.
+// Formats 3 and 5 to 8: one line, three lines or a block of lines per section.
+void ReadGroundLineFile(CImportLineReader& lines, int format, CImportRows& rows,
+                        CImportRefusal& refusal);
+// Formats 1, 2 and 4: single points gathered into sections, or check groups for "HDM_CHQWJC";
+// the points that cannot be placed are counted in drops.
+void ReadPointListFile(CImportLineReader& lines, const CDataInSetDlg& settings, const CString& key,
+                       CImportRows& rows, CImportRefusal& refusal, CImportDrops& drops);

@@ -1,0 +1,270 @@
+// 3-D terrain points read straight from a file into a terrain model, past the grid: one read of
+// the whole file, a byte scanner with a short field buffer, and thinning by one byte per cell.
+
+#include "datainput/data_view.h"
+#include "datainput/import_rows.h"
+
+#include "app/left_view.h"
+#include "app/main_frame.h"
+#include "app/process_objects.h"
+#include "crosssection/data_in_set_dlg.h"
+#include "crosssection/hdm.h"
+#include "geometry/number_text.h"
+#include "graphics/draw_view.h"
+#include "platform/c_locale.h"
+#include "platform/user_interaction.h"
+#include "platform/wait_cursor.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kFieldLength = 30;
+constexpr ULONGLONG kLargestFile = 2147483647;
+constexpr uint64_t kMostCells = 0x3FFFFFFF;
+constexpr int kSmallestEnlargedStep = 5;
+
+void ShowStatus(const char* text)
+{
+    if (g_pMainFrame)
+        g_pMainFrame->SetStatusText(text);
+}
+
+// The whole file with every CR LF pair made one LF, so that line counts see one break.
+std::string ReadWholeFile(CFile& file)
+{
+    std::string bytes(static_cast<size_t>(file.GetLength()), '\0');
+    const UINT got = file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
+    bytes.resize(got);
+    size_t out = 0;
+    for (size_t in = 0; in < bytes.size(); ++in)
+        if (!(bytes[in] == '\r' && in + 1 < bytes.size() && bytes[in + 1] == '\n'))
+            bytes[out++] = bytes[in];
+    bytes.resize(out);
+    return bytes;
+}
+
+// The points of lines that give all three coordinates, the filter applied when spacing > 0.
+class TerrainScanner {
+public:
+    TerrainScanner(const CArray<int>& columns, char separator, int startLine, double spacing,
+                   std::vector<CVertex>& points, CImportRefusal& refusal)
+        : m_separator(separator), m_startLine(startLine), m_spacing(spacing), m_points(points),
+          m_refusal(refusal)
+    {
+        for (int i = 0; i < 3; ++i)
+            m_position[i] = (i + 1 < columns.GetSize() ? columns[i + 1] : 0) - 1;
+    }
+
+    // Stops at the first coordinate that is no number.
+    void Scan(const std::string& bytes)
+    {
+        size_t i = 0;
+        for (; i < bytes.size() && m_line < m_startLine; ++i)
+            if (bytes[i] == '\r' || bytes[i] == '\n')
+                ++m_line;
+        for (; i < bytes.size() && !m_refusal.IsSet(); ++i) {
+            const char c = bytes[i];
+            if (c == '\r' || c == '\n') {
+                EndField();
+                EndLine();
+            } else if (c == m_separator) {
+                EndField();
+            } else if (m_length < kFieldLength) {
+                m_field[m_length++] = c;
+            }
+        }
+        EndField();
+        EndLine();
+    }
+
+private:
+    // An empty field supplies no coordinate; a coordinate that is no number refuses the file.
+    void EndField()
+    {
+        const int index = m_fieldIndex++;
+        const int length = m_length;
+        m_length = 0;
+        const bool isX = index == m_position[0];
+        const bool isY = !isX && index == m_position[1];
+        const bool isZ = index == m_position[2];
+        if (length == 0 || !(isX || isY || isZ))
+            return;
+        const CString text(m_field, length);
+        double value = 0.0;
+        if (!ParseImportNumber(text, value)) {
+            m_refusal.Set(m_line, NotANumberReason(text));
+            return;
+        }
+        if (isX || isY)
+            m_value[isX ? 0 : 1] = value, ++m_count;
+        if (isZ)
+            m_value[2] = value, ++m_count;
+    }
+
+    void EndLine()
+    {
+        if (m_count >= 3 && Keeps(m_value[0], m_value[1]))
+            m_points.push_back(CVertex{m_value[0], m_value[1], m_value[2]});
+        m_fieldIndex = 0;
+        m_count = 0;
+        ++m_line;
+    }
+
+    bool Keeps(double x, double y)
+    {
+        if (m_spacing > 0.0 && std::fabs(x - m_lastX) <= m_spacing && std::fabs(y - m_lastY) <= m_spacing)
+            return false;
+        m_lastX = x;
+        m_lastY = y;
+        return true;
+    }
+
+    char m_separator;
+    int m_startLine;
+    double m_spacing;
+    std::vector<CVertex>& m_points;
+    CImportRefusal& m_refusal;
+    int m_line = 1;
+    int m_position[3];
+    char m_field[kFieldLength];
+    int m_length = 0;
+    int m_fieldIndex = 0;
+    int m_count = 0;
+    double m_value[3] = {0.0, 0.0, 0.0};
+    double m_lastX = 1e20;
+    double m_lastY = 1e20;
+};
+
+// Cells of step × step over the points' extent, from an origin a metre below the whole metres.
+struct ThinningGrid {
+    double x0 = 0.0;
+    double y0 = 0.0;
+    uint64_t step = 0;
+    uint64_t ny = 0;
+    uint64_t cells = 0;
+};
+
+struct Extent {
+    double minX = 1e20, maxX = -1e20, minY = 1e20, maxY = -1e20;
+};
+
+ThinningGrid PlanThinning(const Extent& extent, int spacing)
+{
+    ThinningGrid grid;
+    grid.x0 = std::trunc(extent.minX) - 1.0;
+    grid.y0 = std::trunc(extent.minY) - 1.0;
+    grid.step = static_cast<uint64_t>(spacing);
+    uint64_t nx = static_cast<uint64_t>(extent.maxX - grid.x0) / grid.step + 1;
+    grid.ny = static_cast<uint64_t>(extent.maxY - grid.y0) / grid.step + 1;
+    grid.cells = nx * grid.ny + 1;
+    while (grid.cells > kMostCells) {
+        grid.step = std::max<uint64_t>(grid.step + 1, kSmallestEnlargedStep);
+        nx = static_cast<uint64_t>(extent.maxX + 1.0 - grid.x0) / grid.step + 1;
+        grid.ny = static_cast<uint64_t>(extent.maxY + 1.0 - grid.y0) / grid.step + 1;
+        grid.cells = nx * grid.ny + 1;
+    }
+    return grid;
+}
+
+CString EnlargedStepQuestion(size_t count, const Extent& extent, uint64_t step)
+{
+    return "数模三维点数量：" + FormatInt(static_cast<int>(count)) + "\n最小X坐标："
+           + FormatDouble(extent.minX, 3) + "\n最大X坐标：" + FormatDouble(extent.maxX, 3)
+           + "\n最小Y坐标：" + FormatDouble(extent.minY, 3) + "\n最大Y坐标："
+           + FormatDouble(extent.maxY, 3)
+           + "\n点数量较大，或者源文件中坐标有误。\n如确认无错误数据，按“是”自动将过滤的采样间隔调整到"
+           + FormatInt(static_cast<int>(step)) + "米后继续，\n按“否”则退出后重新设置。";
+}
+
+} // namespace
+
+void CDataView::ImportTerrainPoints(CFile& file, const CDataInSetDlg& settings, char separator)
+{
+    CWaitCursor wait;
+    ShowStatus("正在读入坐标...");
+    const bool filter = settings.m_bPointFilter != FALSE;
+    const int spacing = std::max(settings.m_nFilterSpacing, 2);
+    if (file.GetLength() > kLargestFile) {
+        ShowStatus("就绪");
+        AfxMessageBox("文件过大，无法读取", MB_OK);
+        return;
+    }
+    std::vector<CVertex> points;
+    CImportRefusal refusal;
+    try {
+        points.reserve(static_cast<size_t>(std::max(settings.m_nEstimatedLines, 0)) + 100);
+        const std::string bytes = ReadWholeFile(file);
+        file.Close();
+        TerrainScanner(settings.m_arrColumns, separator, settings.m_nStartLine,
+                       filter ? spacing : 0.0, points, refusal)
+            .Scan(bytes);
+    } catch (const std::bad_alloc&) {
+        ShowStatus("就绪");
+        AfxMessageBox("内存不足，无法读取该文件。", MB_OK);
+        return;
+    }
+    if (refusal.IsSet()) {
+        ShowStatus("就绪");
+        AfxMessageBox(refusal.GetMessage(), MB_OK);
+        return;
+    }
+    ShowStatus("读入坐标完成");
+    if (points.empty()) {
+        ShowStatus("就绪");
+        AfxMessageBox("未读入有效三维点，请先设置并预览正确再导入", MB_OK);
+        return;
+    }
+
+    const int model = m_strDataType.Left(8) == "TIN_PT_1" ? 0 : 1;
+    CTin& tin = g_pHdm->m_tin[model];
+    if (!filter) {
+        tin.Clear(static_cast<int>(points.size()));
+        for (const CVertex& point : points)
+            tin.AddPoint(point.x, point.y, point.z);
+    } else {
+        Extent extent;
+        for (const CVertex& point : points) {
+            extent.minX = std::min(extent.minX, point.x);
+            extent.maxX = std::max(extent.maxX, point.x);
+            extent.minY = std::min(extent.minY, point.y);
+            extent.maxY = std::max(extent.maxY, point.y);
+        }
+        const ThinningGrid grid = PlanThinning(extent, spacing);
+        if (grid.step > static_cast<uint64_t>(settings.m_nFilterSpacing)
+            && AfxMessageBox(EnlargedStepQuestion(points.size(), extent, grid.step), MB_YESNO) == IDNO) {
+            ShowStatus("就绪");
+            return;
+        }
+        std::vector<unsigned char> occupied;
+        try {
+            occupied.assign(static_cast<size_t>(grid.cells), 0);
+        } catch (const std::bad_alloc&) {
+            ShowStatus("就绪");
+            AfxMessageBox("内存不足，无法读取该文件。", MB_OK);
+            return;
+        }
+        tin.Clear(static_cast<int>(points.size()));
+        for (const CVertex& point : points) {
+            const uint64_t cx = static_cast<uint64_t>(point.x - grid.x0) / grid.step;
+            const uint64_t cy = static_cast<uint64_t>(point.y - grid.y0) / grid.step;
+            const uint64_t cell = cx * grid.ny + cy;
+            if (cell < grid.cells && !occupied[cell]) {
+                tin.AddPoint(point.x, point.y, point.z);
+                occupied[cell] = 1;
+            }
+        }
+    }
+    std::vector<CVertex>().swap(points);
+    ShowStatus("正在生成数模...");
+    if (g_pHdm->BuildTerrainModel(model, 1) && g_pLeftView)
+        g_pLeftView->SelectTreeNode(g_pLeftView->m_crossSectionNodes.hTinNet[model]);
+    ShowStatus("就绪");
+    if (g_pDrawView)
+        g_pDrawView->ZoomAll();
+}

@@ -1,0 +1,414 @@
+// The import command of the data-input view: appending or replacing, the line reader and the
+// generic table import, driven through button 1019 with the import dialog answered by script.
+
+#include "data_view_fixture.h"
+
+#include "crosssection/data_in_set_dlg.h"
+#include "platform/cfile.h"
+
+#include <QTemporaryDir>
+
+#include <string>
+
+namespace {
+
+CString FixturePath(const char* name)
+{
+    return CString(TESSELIN_FIXTURES "/import/") + name;
+}
+
+// Answers the import dialog with OK on a file and a column choice.
+void AnswerImport(const CString& path, int separator, int startLine, std::vector<int> columns,
+                  int format = 0)
+{
+    Responder().AnswerDialog<CDataInSetDlg>(IDOK, [=](CDataInSetDlg& dialog) {
+        dialog.m_strPath = path;
+        dialog.m_nSeparator = separator;
+        dialog.m_nStartLine = startLine;
+        dialog.m_nFormat = format;
+        dialog.m_arrColumns.RemoveAll();
+        for (int n : columns)
+            dialog.m_arrColumns.Add(n);
+        dialog.UpdateData(FALSE);
+    });
+}
+
+class ImportCommand : public DataViewFixture {
+protected:
+    // Writes a file of these bytes in the test's folder and returns its path.
+    CString WriteFile(const char* name, const std::string& bytes)
+    {
+        const CString path = CString(m_folder.path().toLocal8Bit().constData()) + "/" + name;
+        CFile file(path, CFile::modeCreate | CFile::modeWrite);
+        file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+        return path;
+    }
+
+    void LayOutControlPoints(const std::vector<std::vector<const char*>>& rows = {})
+    {
+        LayOut("PMZD_KZD", {"点名", "X", "Y", "H", "备注"}, rows);
+    }
+
+    std::vector<std::vector<std::string>> GridRows(int columns = 5)
+    {
+        std::vector<std::vector<std::string>> rows;
+        for (int r = 0; r < m_view.m_List.GetRowCount(); ++r) {
+            rows.emplace_back();
+            for (int c = 1; c <= columns; ++c)
+                rows.back().push_back(m_view.m_List.GetCellText(r, c).str());
+        }
+        return rows;
+    }
+
+    QTemporaryDir m_folder;
+};
+
+const std::string kControlPointName = CString("控一").str();
+
+TEST_F(ImportCommand, AppendingPutsTheFileRowsAfterTheTypedRowAndStoresThemAll)
+{
+    LayOutControlPoints({{"K0", "1", "2", "3"}});
+    Responder().AnswerMessageBox(IDYES, "当前表格中已有数据");
+    AnswerImport(FixturePath("table_kzd.csv"), CDataInSetDlg::SeparatorComma, 2, {1, 2, 3, 4, 5});
+    ASSERT_TRUE(m_view.OnCommand(CDataView::IDC_IMPORT));
+
+    using Rows = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(GridRows(), (Rows{{"K0", "1", "2", "3", ""},
+                                {"KZ1", "3000.123", "5000.456", "12.3", ""},
+                                {kControlPointName, "3100.5", "5100.25", "13.1", CString("基岩").str()},
+                                {"KZ3", "3200", "5200", "", ""},
+                                {"", "", "", "", ""}}));
+    ASSERT_EQ(m_line.m_arrKzd.GetSize(), 4);
+    EXPECT_EQ(m_line.m_arrKzd[2].m_strName.str(), kControlPointName);
+    EXPECT_TRUE(m_doc.IsModified());
+    EXPECT_TRUE(m_view.m_btnUndo.isEnabled());
+}
+
+TEST_F(ImportCommand, ReplacingLeavesExactlyTheFileRows)
+{
+    LayOutControlPoints({{"K0", "1", "2", "3"}, {"K00", "4", "5", "6"}});
+    Responder().AnswerMessageBox(IDNO, "当前表格中已有数据");
+    AnswerImport(FixturePath("table_kzd.csv"), CDataInSetDlg::SeparatorComma, 2, {1, 2, 3, 4, 5});
+    m_view.OnCommand(CDataView::IDC_IMPORT);
+
+    ASSERT_EQ(m_view.m_List.GetRowCount(), 4);
+    EXPECT_EQ(m_view.m_List.GetCellText(0, 1), "KZ1");
+    EXPECT_EQ(m_view.m_List.GetCellText(1, 1).str(), kControlPointName);
+    ASSERT_EQ(m_line.m_arrKzd.GetSize(), 3);
+    EXPECT_EQ(m_line.m_arrKzd[1].m_strName.str(), kControlPointName);
+}
+
+// Start line 3 passes over two lines whatever they hold; a target fed by field 0 or by a field
+// the line lacks keeps its cell; CR LF and LF give the same rows.
+TEST_F(ImportCommand, LinesFromTheStartLineFeedTheTargetsTheirFields)
+{
+    using Rows = std::vector<std::vector<std::string>>;
+    const Rows expected = {{"A", "", "a3", "", ""}, {"B", "", "", "", ""}, {"", "", "", "", ""}};
+    for (const char* lineEnd : {"\n", "\r\n"}) {
+        SCOPED_TRACE(lineEnd[0] == '\r' ? "CR LF" : "LF");
+        const std::string e = lineEnd;
+        const CString path = WriteFile("table.txt", "skip;me" + e + e + "A;a2;a3" + e + e + "B" + e);
+        LayOutControlPoints();
+        AnswerImport(path, CDataInSetDlg::SeparatorSemicolon, 3, {1, 0, 3, 9});
+        m_view.OnCommand(CDataView::IDC_IMPORT);
+        EXPECT_EQ(GridRows(), expected);
+    }
+}
+
+TEST_F(ImportCommand, FileOfEmptyLinesAddsNothingButStillStores)
+{
+    m_line.m_arrKzd.SetSize(1);
+    LayOutControlPoints();
+    AnswerImport(WriteFile("empty.txt", "\n\r\n\n"), CDataInSetDlg::SeparatorComma, 1, {1, 2});
+    m_view.OnCommand(CDataView::IDC_IMPORT);
+    EXPECT_EQ(m_view.m_List.GetRowCount(), 1);
+    EXPECT_EQ(m_line.m_arrKzd.GetSize(), 0);
+    EXPECT_TRUE(m_doc.IsModified());
+}
+
+TEST_F(ImportCommand, MissingFileOrCancelledDialogChangesNothing)
+{
+    LayOutControlPoints({{"K0", "1", "2", "3"}});
+    Responder().AnswerDialog<CDataInSetDlg>(IDCANCEL);
+    m_view.OnCommand(CDataView::IDC_IMPORT);
+    AnswerImport(FixturePath("no_such_file.csv"), CDataInSetDlg::SeparatorComma, 1, {1});
+    m_view.OnCommand(CDataView::IDC_IMPORT);
+
+    EXPECT_EQ(Responder().Messages().size(), 1u);
+    EXPECT_EQ(m_view.m_List.GetRowCount(), 2);
+    EXPECT_FALSE(m_doc.IsModified());
+}
+
+// Ground-line tables: the rows of a format and the ground-line types it leaves.
+class GroundLineImport : public ImportCommand {
+protected:
+    void SetUp() override
+    {
+        ImportCommand::SetUp();
+        AcceptAnyStore("HDM_DMX");
+        LayOutGroundLines();
+    }
+
+    void LayOutGroundLines(const std::vector<std::vector<const char*>>& rows = {})
+    {
+        LayOut("HDM_DMX", {"中桩桩号", "中桩高程", "左侧地面线", "右侧地面线"}, rows);
+    }
+
+    std::pair<int, int> Types() const
+    {
+        return {m_sections.m_nGroundOffsetType, m_sections.m_nGroundHeightType};
+    }
+};
+
+using Rows = std::vector<std::vector<std::string>>;
+
+TEST_F(GroundLineImport, FormatsGiveTheirRowsAndTypes)
+{
+    struct Case {
+        const char* fixture;
+        int format;
+        Rows rows;
+        std::pair<int, int> types;  // from (1, 0) before
+    } cases[] = {
+        {"dmx_cass.hdm", 7,
+         {{"0.000", "10.8", "5;11.0|10;11.2", "5;10.9|10;11.5"},
+          {"20.000", "11.4", "", ""},
+          {"40.000", "12.0", "3;11.9", ""}},
+         {0, 2}},
+        {"dmx_line.txt", 6, {{"1500", "100", "5;1.2", "4;0.8"}, {"1520", "101", "2;0.5", "3;-0.4"}}, {1, 0}},
+        {"dmx_weidi.hdm", 8, {{"1500", "", "2.0;0.5|3.0;-0.2|1.5;0.1", "4.0;0.3"}, {"1520", "", "1.0;0.2|2.0;0.4", ""}}, {1, 1}},
+        {"dmx_3d.txt", 3, {{"K0+100", "12.5", "3000;5000;12.1|2999;4999;11.8", "3001;5001;12.9"}}, {2, 2}},
+        {"dmx_dh3.txt", 5, {{"100", "10.5", "3;0.5|4;0.2", "5;-0.3"}, {"120", "", "2;0.1", ""}}, {1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        LayOutGroundLines();
+        m_sections.m_nGroundOffsetType = 1;
+        m_sections.m_nGroundHeightType = 0;
+        // The start line counts for formats 3, 5 and 6 only; formats 7 and 8 read from the top.
+        AnswerImport(FixturePath(c.fixture), CDataInSetDlg::SeparatorComma, 1, {}, c.format);
+        m_view.OnCommand(CDataView::IDC_IMPORT);
+        Rows expected = c.rows;
+        expected.push_back({"", "", "", ""});
+        EXPECT_EQ(GridRows(4), expected);
+        EXPECT_EQ(Types(), c.types);
+    }
+}
+
+TEST_F(GroundLineImport, RefusedFileNamesItsLineAndChangesNothing)
+{
+    struct Case {
+        const char* fixture;
+        int format;
+        const char* message;
+    } cases[] = {
+        {"bad_number_f6.txt", 6, "文件第2行数据有误：“abc”不是数字。\n未导入任何数据。"},
+        {"bad_unpaired_f5.txt", 5, "文件第2行数据有误：平距与高差不成对。\n未导入任何数据。"},
+        {"bad_unpaired_f6.txt", 6, "文件第1行数据有误：平距与高差不成对。\n未导入任何数据。"},
+        {"bad_unpaired_f8.hdm", 8, "文件第2行数据有误：平距与高差不成对。\n未导入任何数据。"},
+        {"bad_xyz_count_f3.txt", 3, "文件第2行数据有误：三维坐标个数不是3的倍数。\n未导入任何数据。"},
+        {"bad_number_f7.hdm", 7, "文件第3行数据有误：“x5”不是数字。\n未导入任何数据。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        Responder().ClearEvents();
+        AnswerImport(FixturePath(c.fixture), CDataInSetDlg::SeparatorComma, 1, {}, c.format);
+        m_view.OnCommand(CDataView::IDC_IMPORT);
+        EXPECT_EQ(Responder().Messages(), std::vector<CString>{c.message});
+        EXPECT_EQ(m_view.m_List.GetRowCount(), 1);
+        EXPECT_EQ(Types(), std::make_pair(0, 2));
+        EXPECT_FALSE(m_doc.IsModified());
+    }
+}
+
+// Appending under other types would change what the rows already there mean.
+TEST_F(GroundLineImport, AppendingUnderOtherTypesIsRefused)
+{
+    LayOutGroundLines({{"0", "10", "5;11", ""}});
+    Responder().AnswerMessageBox(IDYES, "当前表格中已有数据");
+    AnswerImport(FixturePath("dmx_weidi.hdm"), CDataInSetDlg::SeparatorComma, 1, {}, 8);
+    m_view.OnCommand(CDataView::IDC_IMPORT);
+    EXPECT_EQ(Responder().Messages().back(),
+              "表格中已有的地面线数据格式与导入格式不同，请按“否”清空后导入，或先用“转换”统一格式。");
+    EXPECT_EQ(GridRows(4), (Rows{{"0", "10", "5;11", ""}, {"", "", "", ""}}));
+    EXPECT_EQ(Types(), std::make_pair(0, 2));
+}
+
+TEST_F(GroundLineImport, ConstructionLineSetBeyondTheSetsImportsWithoutTypes)
+{
+    m_sections.m_arShgX.SetSize(5);
+    AcceptAnyStore("HDM_FQSHGX7");
+    LayOut("HDM_FQSHGX7", {"桩号", "中桩高程", "左施工线", "右施工线"});
+    AnswerImport(FixturePath("dmx_weidi.hdm"), CDataInSetDlg::SeparatorComma, 1, {}, 8);
+    m_view.OnCommand(CDataView::IDC_IMPORT);
+    EXPECT_EQ(m_view.m_List.GetRowCount(), 3);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(std::make_pair(m_sections.m_arShgX[i].m_nOffsetType, m_sections.m_arShgX[i].m_nHeightType),
+                  std::make_pair(0, 2));
+    EXPECT_EQ(Types(), std::make_pair(0, 2));
+}
+
+TEST_F(GroundLineImport, CoordinateFormatsNeedThePlanBeforeAnything)
+{
+    LayOutGroundLines({{"0", "10", "5;11", ""}});
+    AnswerImport(FixturePath("pts_auto.csv"), CDataInSetDlg::SeparatorComma, 1, {1, 2, 3, 4}, 2);
+    m_view.OnCommand(CDataView::IDC_IMPORT);
+    EXPECT_EQ(Responder().Messages(), std::vector<CString>{"请先输入平面设计线数据"});
+    EXPECT_EQ(m_view.m_List.GetRowCount(), 2);
+    EXPECT_EQ(Types(), std::make_pair(0, 2));
+}
+
+// Sections from points: stations within the tolerance, each side from the centre outwards, the
+// centre taken from a point near it or interpolated between the nearest two.
+TEST_F(GroundLineImport, PointListsFormSections)
+{
+    ComputeStraightPlan(m_line);
+    struct Case {
+        const char* name;
+        CString path;
+        int format;
+        std::vector<int> columns;
+        Rows rows;
+    } cases[] = {
+        {"offset and elevation", FixturePath("offset_elev.csv"), 4, {1, 2, 3},
+         {{"1500.000", "10.8", "5;11.2|10;11.5", "6;10.6"}}},
+        {"interpolated centre", WriteFile("f4.csv", "100,-2,100\n100,3,101\n"), 4, {1, 2, 3},
+         {{"100.000", "100.400", "2;100", "3;101"}}},
+        {"equal distances, the right is the centre", WriteFile("f4tie.csv", "10,-0.1,5\n10,0.1,6\n"), 4,
+         {1, 2, 3}, {{"10.000", "6", "0.1;5", ""}}},
+        {"stations as attributes", FixturePath("pts_attr.csv"), 1, {1, 2, 3, 4, 5},
+         {{"5.000", "10.0", "5;-3;10.1", "5.15;4;10.3"},
+          {"5.250", "10.700", "5.25;-2;10.6", "5.25;2;10.8"}}},
+        {"stations by projection", FixturePath("pts_auto.csv"), 2, {1, 2, 3, 4},
+         {{"1.250", "10.150", "1.0;-1.5;10.0", "1.5;0.5;10.2"}, {"1.700", "", "", "1.7;2.0;10.4"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LayOutGroundLines();
+        Responder().AnswerDialog<CDataInSetDlg>(IDOK, [&](CDataInSetDlg& dialog) {
+            dialog.m_strPath = c.path;
+            dialog.m_nFormat = c.format;
+            dialog.m_dStationTolerance = 0.5;
+            dialog.m_arrColumns.RemoveAll();
+            for (int n : c.columns)
+                dialog.m_arrColumns.Add(n);
+            dialog.UpdateData(FALSE);
+        });
+        m_view.OnCommand(CDataView::IDC_IMPORT);
+        Rows expected = c.rows;
+        expected.push_back({"", "", "", ""});
+        EXPECT_EQ(GridRows(4), expected);
+    }
+}
+
+TEST_F(GroundLineImport, CheckGroupsGatherPointsAroundTheirMeanStation)
+{
+    ComputeStraightPlan(m_line);
+    AcceptAnyStore("HDM_CHQWJC");
+    LayOut("HDM_CHQWJC", {"桩号", "实测数据"});
+    AnswerImport(FixturePath("pts_auto.csv"), CDataInSetDlg::SeparatorComma, 1, {1, 2, 3, 4}, 2);
+    m_view.OnCommand(CDataView::IDC_IMPORT);
+    ASSERT_EQ(m_view.m_List.GetRowCount(), 2);
+    EXPECT_EQ(m_view.m_List.GetCellText(0, 1), "1.400");
+    const std::string trailByteName = CString("\xB0\x7C").str();
+    EXPECT_EQ(m_view.m_List.GetCellText(0, 2).str(),
+              CString("点1").str() + ";1.0;-1.5;10.0|" + trailByteName + "2;1.5;0.5;10.2|P3;1.7;2.0;10.4");
+}
+
+TEST_F(GroundLineImport, UnplaceablePointsAreImportedOnlyWhenConfirmed)
+{
+    const CString path = WriteFile("f4drop.csv", "100,-2,100\n100,3\n");
+    for (int answer : {IDNO, IDYES}) {
+        Responder().AnswerMessageBox(answer, "有1个点无法导入（如文件第2行：平距、高程不全）");
+        AnswerImport(path, CDataInSetDlg::SeparatorComma, 1, {1, 2, 3}, 4);
+        m_view.OnCommand(CDataView::IDC_IMPORT);
+        EXPECT_EQ(m_view.m_List.GetRowCount(), answer == IDNO ? 1 : 2);
+    }
+}
+
+// 3-D points straight into the terrain model, past the grid.
+class TerrainImport : public ImportCommand {
+protected:
+    void SetUp() override
+    {
+        ImportCommand::SetUp();
+        AcceptAnyStore("TIN_PT_1");
+        LayOut("TIN_PT_1", {"点号", "X", "Y", "高程", "属性"});
+        m_sections.m_tin[0].Clear(0);
+        m_sections.m_tin[0].AddPoint(7, 7, 7);
+    }
+
+    void Import(const CString& path, int startLine, int filterSpacing = 0)
+    {
+        Responder().AnswerDialog<CDataInSetDlg>(IDOK, [=](CDataInSetDlg& dialog) {
+            dialog.m_strPath = path;
+            dialog.m_nStartLine = startLine;
+            dialog.m_bBuildDirectly = TRUE;
+            dialog.m_bPointFilter = filterSpacing > 0;
+            dialog.m_nFilterSpacing = filterSpacing;
+            dialog.m_arrColumns.RemoveAll();
+            for (int n : {1, 1, 2, 3})
+                dialog.m_arrColumns.Add(n);
+            dialog.UpdateData(FALSE);
+        });
+        m_view.OnCommand(CDataView::IDC_IMPORT);
+    }
+
+    std::vector<std::vector<double>> ModelPoints() const
+    {
+        std::vector<std::vector<double>> points;
+        const CArray<CVertex>& vertices = m_sections.m_tin[0].GetPoints();
+        for (int i = 0; i < vertices.GetSize(); ++i)
+            points.push_back({vertices[i].x, vertices[i].y, vertices[i].z});
+        return points;
+    }
+};
+
+TEST_F(TerrainImport, LinesWithAllThreeCoordinatesBecomeThePoints)
+{
+    Import(FixturePath("terrain_xyz.txt"), 2);
+    const double thirtyOnes = 111111111111111111111111111111.0;
+    EXPECT_EQ(ModelPoints(), (std::vector<std::vector<double>>{
+                                 {100, 200, 10.5}, {thirtyOnes, 202, 11}, {103, 203, 12}}));
+    EXPECT_EQ(m_view.m_List.GetRowCount(), 1);
+    EXPECT_FALSE(m_doc.IsModified());
+}
+
+TEST_F(TerrainImport, RefusedOrEmptyFileLeavesTheModel)
+{
+    Import(FixturePath("bad_number_terrain.txt"), 1);
+    Import(WriteFile("none.txt", "1,2\n"), 1);
+    EXPECT_EQ(Responder().Messages(),
+              (std::vector<CString>{"文件第2行数据有误：“2O1”不是数字。\n未导入任何数据。",
+                                    "未读入有效三维点，请先设置并预览正确再导入"}));
+    EXPECT_EQ(ModelPoints(), (std::vector<std::vector<double>>{{7, 7, 7}}));
+}
+
+TEST_F(TerrainImport, FilterKeepsPointsFartherThanTheSpacingAndOnePerCell)
+{
+    struct Case {
+        const char* name;
+        int spacing;
+        const char* file;
+        std::vector<std::vector<double>> kept;
+    } cases[] = {
+        {"spacing", 5, "0,0,1\n5,3,1\n5.01,0,1\n", {{0, 0, 1}, {5.01, 0, 1}}},
+        // The cells start a metre below the whole metres of the smallest X: -6 and 4.
+        {"negative origin", 2, "-5.5,0,1\n100,100,1\n-4.1,0.5,1\n", {{-5.5, 0, 1}, {100, 100, 1}}},
+        {"positive origin", 2, "5.5,0,1\n100,100,1\n6.9,0.5,1\n", {{5.5, 0, 1}, {100, 100, 1}, {6.9, 0.5, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Import(WriteFile("filter.txt", c.file), 1, c.spacing);
+        EXPECT_EQ(ModelPoints(), c.kept);
+    }
+}
+
+TEST_F(TerrainImport, TooManyCellsOfferALargerSpacing)
+{
+    Responder().AnswerMessageBox(IDNO, "如确认无错误数据，按“是”自动将过滤的采样间隔调整到5米后继续");
+    Import(WriteFile("wide.txt", "0,0,1\n100000,100000,2\n"), 1, 2);
+    EXPECT_EQ(ModelPoints(), (std::vector<std::vector<double>>{{7, 7, 7}}));
+}
+
+} // namespace
