@@ -22,7 +22,7 @@ using CSwPoint = CDataView::CSwPoint;
 
 enum PointListColumn { SectionStationColumn = 1, SectionCentreColumn = 2, SectionLeftColumn = 3, SectionRightColumn = 4 };
 
-constexpr double kUnplacedStation = -1e10;
+constexpr double kPointOffTheLine = -1e10;
 constexpr double kLowestStation = -1e9;
 // A side point nearer the centre line than this is the centre point; in format 1 a station this
 // near the one evaluated last is the same station.
@@ -61,7 +61,7 @@ double PointNumber(const CString& text)
 class PointReader {
 public:
     PointReader(const CDataInSetDlg& settings, CImportDrops& drops)
-        : m_settings(settings), m_drops(drops) { m_evaluated.station = kUnplacedStation; }
+        : m_settings(settings), m_drops(drops) { m_evaluated.station = kPointOffTheLine; }
 
     BOOL Read(CImportLineReader& lines, std::vector<CSwPoint>& points, CImportRefusal& refusal)
     {
@@ -76,7 +76,6 @@ public:
                 points.push_back(point);
                 continue;
             }
-            point.m_strReason = reason;
             if (reason == kIncompleteCoordinates || reason == kIncompleteOffset || reason == kOffTheLine) {
                 m_drops.Add(lines.GetLineNumber(), reason);
                 continue;
@@ -129,7 +128,7 @@ private:
         const double y = PointNumber(point.m_strText2);
         if (m_settings.m_nFormat == 2) {
             if (!g_pPmZdView->PointToStationOffset(x, y, &point.m_dStation, &point.m_dOffset))
-                point.m_dStation = kUnplacedStation;
+                point.m_dStation = kPointOffTheLine;
             return CString();
         }
         double s = m_evaluated.station;
@@ -141,7 +140,7 @@ private:
         point.m_dStation = s;
         // A station before the line's start has nothing to measure the offset from.
         if (s < 0.0) {
-            point.m_dStation = kUnplacedStation;
+            point.m_dStation = kPointOffTheLine;
             return CString();
         }
         if (std::fabs(s - m_evaluated.station) >= kSameStation) {
@@ -149,7 +148,7 @@ private:
             g_pPmZdView->EvaluatePlan(m_evaluated, true);
         }
         if (!(m_evaluated.doneFlags & 1)) {
-            point.m_dStation = kUnplacedStation;
+            point.m_dStation = kPointOffTheLine;
             return CString();
         }
         double azimuth = 0.0;
@@ -191,7 +190,7 @@ CString StationText(double station)
 
 // One section's row: the centre point or the centre interpolated between the nearest points of
 // both sides, then both sides from the centre outwards.
-void WriteSection(const std::vector<const CSwPoint*>& section, int format, CStringArray& row)
+void WriteSectionRow(const std::vector<const CSwPoint*>& section, int format, CStringArray& row)
 {
     std::vector<const CSwPoint*> left;
     std::vector<const CSwPoint*> right;
@@ -237,13 +236,13 @@ void WriteSections(const std::vector<CSwPoint>& points, int format, double toler
     std::vector<const CSwPoint*> section;
     for (const CSwPoint& point : points) {
         if (!section.empty() && point.m_dStation - section.front()->m_dStation > tolerance) {
-            WriteSection(section, format, rows.AddRow());
+            WriteSectionRow(section, format, rows.AddRow());
             section.clear();
         }
         section.push_back(&point);
     }
     if (!section.empty())
-        WriteSection(section, format, rows.AddRow());
+        WriteSectionRow(section, format, rows.AddRow());
 }
 
 // Check groups: consecutive points within the tolerance above the group's running mean station.

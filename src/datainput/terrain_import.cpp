@@ -150,11 +150,11 @@ struct ThinningGrid {
     uint64_t cells = 0;
 };
 
-struct Extent {
+struct PointExtent {
     double minX = 1e20, maxX = -1e20, minY = 1e20, maxY = -1e20;
 };
 
-ThinningGrid PlanThinning(const Extent& extent, int spacing)
+ThinningGrid PlanThinning(const PointExtent& extent, int spacing)
 {
     ThinningGrid grid;
     grid.x0 = std::trunc(extent.minX) - 1.0;
@@ -172,7 +172,7 @@ ThinningGrid PlanThinning(const Extent& extent, int spacing)
     return grid;
 }
 
-CString EnlargedStepQuestion(size_t count, const Extent& extent, uint64_t step)
+CString EnlargedStepQuestion(size_t count, const PointExtent& extent, uint64_t step)
 {
     return "数模三维点数量：" + FormatInt(static_cast<int>(count)) + "\n最小X坐标："
            + FormatDouble(extent.minX, 3) + "\n最大X坐标：" + FormatDouble(extent.maxX, 3)
@@ -228,7 +228,7 @@ void CDataView::ImportTerrainPoints(CFile& file, const CDataInSetDlg& settings, 
         for (const CVertex& point : points)
             tin.AddPoint(point.x, point.y, point.z);
     } else {
-        Extent extent;
+        PointExtent extent;
         for (const CVertex& point : points) {
             extent.minX = std::min(extent.minX, point.x);
             extent.maxX = std::max(extent.maxX, point.x);
