@@ -244,11 +244,14 @@ void ImportChosenFile(CDataView& view, const CDataInSetDlg& dialog)
         grid.InsertRow(0, "");
         cursor = 0;
     }
+    // The rows go in at the grid's end, so they are made at once and the grid keeps exactly one
+    // empty row after them.
+    grid.SetRowCount(cursor + static_cast<int>(rows.Rows().size()) + 1);
     for (const CStringArray& row : rows.Rows()) {
         for (int c = 1; c < row.GetSize(); ++c)
             if (!row[c].IsEmpty())
                 grid.SetCellText(cursor, c, row[c]);
-        grid.InsertRow(++cursor, "");
+        ++cursor;
     }
     if (owner.Exists() && formatTypes.Sets()) {
         *owner.offset = formatTypes.offset;
