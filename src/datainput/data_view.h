@@ -433,6 +433,8 @@ public:
     void OnRedo();
     void OnQuery();
     void OnTotalStation();
+    // "从全站仪实时测量": the instrument dialog, modeless over the view, measuring into the grid.
+    void OnMeasureByTotalStation();
     void OnExport();
     // The assist menu of the kind's registered items, and the run of item id - ID_ASSIST_FIRST.
     void OnAssist();

@@ -68,6 +68,7 @@ const OwnCommand kOwnCommands[] = {
     {CDataView::IDC_ASSIST, &CDataView::OnAssist},
     {CDataView::IDC_CONVERT, &CDataView::OnConvert},
     {CDataView::IDC_SORT, &CDataView::OnSort},
+    {CDataView::ID_REALTIME_MEASURE, &CDataView::OnMeasureByTotalStation},
 };
 
 // The strip's frame: dark lines outside, light lines inside.
@@ -209,6 +210,16 @@ void CDataView::OnTotalStation()
         g_pPortDlg->DestroyWindow();
     g_pPortDlg->SetStartMode(CPortDlg::StartDataView);
     g_pPortDlg->DoModal(this);
+}
+
+void CDataView::OnMeasureByTotalStation()
+{
+    if (!g_pPortDlg)
+        return;
+    if (g_pPortDlg->GetWindow())
+        g_pPortDlg->DestroyWindow();
+    g_pPortDlg->SetStartMode(CPortDlg::StartRealTimeMeasure);
+    g_pPortDlg->Create(CPortDlg::IDD, this);
 }
 
 void CDataView::OnExport()

@@ -14,8 +14,8 @@ class CPortDlg {
 public:
     enum { IDD = 315 };
     // Start modes: 11 uploads the rows as a batch, 12 stakes out the current row, 20 downloads
-    // into the data-input grid.
-    enum { StartBatchUpload = 11, StartStakeOut = 12, StartDataView = 20 };
+    // into the data-input grid, 22 measures into the data-input grid as the points come.
+    enum { StartBatchUpload = 11, StartStakeOut = 12, StartDataView = 20, StartRealTimeMeasure = 22 };
 
     // The dialog's window; made only when it is shown, since the object outlives every window.
     class CWindow : public CDialog {

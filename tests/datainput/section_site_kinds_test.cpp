@@ -8,6 +8,8 @@
 #include "datainput/section_row_fields.h"
 #include "instrument/port_dlg.h"
 
+#include <QPointer>
+
 #include <utility>
 
 namespace {
@@ -253,9 +255,19 @@ TEST_F(SectionSiteKinds, PointStakeoutMeasuresLiveAndBothHandTheWholeLineViewToT
     EXPECT_EQ(Choices(9), (Cells{"自动", "左幅", "右幅"}));
     EXPECT_TRUE(m_view.m_btnTotalStation.isEnabled());
     EXPECT_EQ(m_port.m_pTableView, &m_line);
+    // The live measurement opens the instrument over the view; a second one replaces it.
+    ASSERT_TRUE(m_view.OnCommand(CDataView::ID_REALTIME_MEASURE));
+    const QPointer<CPortDlg::CWindow> first = m_port.GetWindow();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->parentWidget(), &m_view);
+    EXPECT_EQ(m_port.GetStartMode(), CPortDlg::StartRealTimeMeasure);
+    ASSERT_TRUE(m_view.OnCommand(CDataView::ID_REALTIME_MEASURE));
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(m_port.GetWindow());
 
     m_port.m_pTableView = nullptr;
     Show("HDM_DZHFY");
+    EXPECT_FALSE(m_port.GetWindow());
     EXPECT_EQ(Headings(), (Cells{"点号", "桩号", "测点偏距", "测点H", "施工高差", "横坡方式", "中分带横坡",
                                  "超宽或边沟宽", "边坡模板", "挡墙", "填挖类型"}));
     for (int c = 1; c <= 4; ++c)
