@@ -223,6 +223,8 @@ public:
     void ShowWallLibrary();
     void ShowWallSegments();
     void ShowWallStakeout(int side);
+    // "挡墙分层浇筑": the layered-pour lines of the current wall stake-out row, edited as a table.
+    void OnWallLayerLines();
     // Sections at measured points, by coordinates or by station and offset; the over- and
     // under-excavation check of whole sections; the stretches deducted from the quantities.
     void ShowSectionPointStakeout();

@@ -69,6 +69,7 @@ const OwnCommand kOwnCommands[] = {
     {CDataView::IDC_CONVERT, &CDataView::OnConvert},
     {CDataView::IDC_SORT, &CDataView::OnSort},
     {CDataView::ID_REALTIME_MEASURE, &CDataView::OnMeasureByTotalStation},
+    {CDataView::ID_WALL_LAYER_LINES, &CDataView::OnWallLayerLines},
 };
 
 // The strip's frame: dark lines outside, light lines inside.

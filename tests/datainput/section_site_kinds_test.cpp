@@ -5,6 +5,7 @@
 
 #include "data_view_fixture.h"
 
+#include "app/list_input_dlg.h"
 #include "datainput/section_row_fields.h"
 #include "instrument/port_dlg.h"
 
@@ -191,6 +192,27 @@ TEST_F(SectionSiteKinds, WallStakeoutShowsItsSideWithTheExtraStakeTable)
         EXPECT_EQ(stakes[k].m_nType, std::get<1>(expected[k]));
         EXPECT_EQ(stakes[k].m_nWidth, std::get<2>(expected[k]));
     }
+
+    // The layered-pour lines are edited as a table, stored and kept.
+    Grid().SetCurCell(0, 4);
+    Responder().AnswerDialog<CListInputDlg>(IDOK, [](CListInputDlg& shown) {
+        CListEx& lines = shown.m_wndList;
+        ASSERT_EQ(lines.GetColumnCount(), 7);
+        const char* const titles[] = {"层名", "特征点", "高差或高程", "分段起点", "分段终点", "是否检测"};
+        for (int c = 1; c <= 6; ++c)
+            EXPECT_EQ(lines.GetColumnTitle(c), titles[c - 1]);
+        EXPECT_EQ(lines.m_arrColAttrib[6].m_nType, 20);
+        EXPECT_EQ(lines.m_arrColAttrib[3].m_arrChoices.GetSize(), 5);
+        lines.SetRowCount(2);
+        const char* const cells[] = {"1", "2", "0.5", "100", "110", "是"};
+        for (int c = 1; c <= 6; ++c)
+            lines.SetCellText(0, c, cells[c - 1]);
+    });
+    ASSERT_TRUE(m_view.OnCommand(CDataView::ID_WALL_LAYER_LINES));
+    Responder().VerifyAllAnswersUsed();
+    EXPECT_EQ(Grid().GetCellText(0, 4), "1;2;0.5;100;110;是");
+    EXPECT_EQ(m_sections.m_arDqFyData[0][0].m_strCheck, "1;2;0.5;100;110;是");
+    EXPECT_TRUE(m_doc.IsModified());
 
     Show("HDM_DQFY_R");
     EXPECT_EQ(Grid().GetRowCount(), 1);
