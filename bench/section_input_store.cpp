@@ -41,7 +41,8 @@ void LayOut(CDataView& view, const char* key, int columns, int rows)
 {
     view.ShowDataType("");
     view.ShowDataType(key);
-    for (int col = 1; col <= columns; ++col)
+    // A kind laid out by its own table keeps its columns; the others get plain ones.
+    for (int col = view.m_List.GetColumnCount(); col <= columns; ++col)
         view.m_List.InsertColumn(col, "数据", LVCFMT_LEFT, 60, col);
     view.m_List.SetRowCount(rows + 1);
     view.MarkLaidOut();
