@@ -220,8 +220,8 @@ int StoreLayerKind(CListEx& grid, CJcView::LayerKind kind, bool spotCheck,
     return 1;
 }
 
-// The columns every structure kind begins with: the part and the tolerance.
-std::vector<CGridColumn> PartToleranceColumns(const char* toleranceHint, std::initializer_list<const char*> presets)
+// The columns every structure kind begins with: the work element and the tolerance.
+std::vector<CGridColumn> WorkElementToleranceColumns(const char* toleranceHint, std::initializer_list<const char*> presets)
 {
     CGridColumn part = GridColumn("工程部位", kInspectionWidth, 9, "工程部位");
     part.choices = {"桥0#台", "桥1#墩", "挡土墙", "涵洞"};
@@ -380,7 +380,7 @@ int CDataView::StoreLayerStationCheck(bool spotCheck)
 void CDataView::ShowStructurePlaneCheck(bool spotCheck)
 {
     std::vector<CGridColumn> columns =
-        PartToleranceColumns("输入该检测的限差。", {"5", "10", "15", "20", "30", "50", "100"});
+        WorkElementToleranceColumns("输入该检测的限差。", {"5", "10", "15", "20", "30", "50", "100"});
     columns.push_back(PointDataColumn("检测数据", "输入各点的检测数据。点击从对话框输入"));
     for (CGridColumn& column : InstrumentPointColumns())
         columns.push_back(column);
@@ -392,7 +392,7 @@ void CDataView::ShowStructurePlaneCheck(bool spotCheck)
 void CDataView::ShowStructureStationCheck(bool spotCheck)
 {
     std::vector<CGridColumn> columns =
-        PartToleranceColumns("输入该检测的相关限差。", {"5;-10;10", "10;-10;10", "20;-10;10", "20;-15;10", "30;-20;10",
+        WorkElementToleranceColumns("输入该检测的相关限差。", {"5;-10;10", "10;-10;10", "20;-10;10", "20;-15;10", "30;-20;10",
                                                    "30;-30;30", "50;-15;10", "100;-20;10"});
     columns.push_back(PointDataColumn("放样数据", "输入各点的放样数据。点击从对话框输入"));
     for (CGridColumn& column : InstrumentPointColumns())
@@ -405,7 +405,7 @@ void CDataView::ShowStructureStationCheck(bool spotCheck)
 void CDataView::ShowStructureLevelCheck(bool spotCheck)
 {
     std::vector<CGridColumn> columns =
-        PartToleranceColumns("输入该检测的相关限差。", {"-5;5;4", "-10;10;4", "-10;10;6", "-15;10;6", "-20;10;6",
+        WorkElementToleranceColumns("输入该检测的相关限差。", {"-5;5;4", "-10;10;4", "-10;10;6", "-15;10;6", "-20;10;6",
                                                    "-15;15;6", "-20;20;6", "-30;30;6", "-3;3;2;2", "-20;20;6;20"});
     columns.push_back(PointDataColumn("检测数据", "输入各点的检测数据。点击从对话框输入"));
     columns.push_back(TableNameColumn({"水准仪高程检测记录表"}, spotCheck));
