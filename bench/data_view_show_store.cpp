@@ -4,17 +4,11 @@
 // CStringArray and the records. Each should stay within three times its copy.
 
 #include "alignment/edge_line.h"
-#include "alignment/pmzd_view.h"
-#include "app/process_objects.h"
-#include "datainput/data_view.h"
-#include "document/vaza_doc.h"
 #include "geometry/number_text.h"
 #include "platform/cstringarray.h"
-#include "support/widget_benchmarks.h"
+#include "support/data_view_bench.h"
 
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace {
 
@@ -24,12 +18,6 @@ constexpr int kRightPlates = 3;
 constexpr int kCrossfallTexts = 2 + kLeftPlates + kRightPlates;
 constexpr int kEdgeLineCells = 6;
 
-// The view and the models are widgets or hold them: they end in main, before the application
-// object.
-std::unique_ptr<CVazaDoc> g_doc;
-std::unique_ptr<CPmZdView> g_line;
-std::unique_ptr<CDataView> g_view;
-
 CString Value(int row, int col)
 {
     return FormatDouble(row * 0.5 + col * 0.125, 3);
@@ -38,13 +26,8 @@ CString Value(int row, int col)
 // The models with the large tables, made once.
 CPmZdView& Line()
 {
-    if (!g_line) {
-        g_doc = std::make_unique<CVazaDoc>();
-        g_line = std::make_unique<CPmZdView>();
-        g_view = std::make_unique<CDataView>();
-        g_pDoc = g_doc.get();
-        g_pPmZdView = g_line.get();
-        CPmZdView& line = *g_line;
+    static CPmZdView& made = []() -> CPmZdView& {
+        CPmZdView& line = BenchModels().line;
         line.m_BzhHdm.m_arrLeft.SetSize(kLeftPlates);
         line.m_BzhHdm.m_arrRight.SetSize(kRightPlates);
         line.m_arrHpData.SetSize(kRows);
@@ -67,17 +50,19 @@ CPmZdView& Line()
             text += Value(r, 0) + ",1.5,,,线性,";
         }
         line.m_arrDlBxLeft[0].m_strInput = text;
-    }
-    return *g_line;
+        return line;
+    }();
+    return made;
 }
 
 // The grid laid out for a kind without the switch's compute, as the store step then finds it.
 CDataView& ShownView(void (*layOut)(CDataView&))
 {
     Line();
-    g_view->ShowDataType("");
-    layOut(*g_view);
-    return *g_view;
+    CDataView& view = BenchModels().view;
+    view.ShowDataType("");
+    layOut(view);
+    return view;
 }
 
 void LayOutCrossfall(CDataView& view)
@@ -229,11 +214,5 @@ BENCHMARK(BM_CopyArrayToEdgeLine)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return RunWidgetBenchmarks(argc, argv, [] {
-        g_view.reset();
-        g_line.reset();
-        g_doc.reset();
-        g_pDoc = nullptr;
-        g_pPmZdView = nullptr;
-    });
+    return RunDataViewBenchmarks(argc, argv);
 }

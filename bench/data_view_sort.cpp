@@ -4,17 +4,12 @@
 // std::sort. The command should stay within 5 times the reference. The kind's store is replaced
 // by one that accepts at once, so that only the sort is measured.
 
-#include "alignment/pmzd_view.h"
-#include "app/process_objects.h"
-#include "datainput/data_view.h"
-#include "document/vaza_doc.h"
 #include "geometry/number_text.h"
-#include "support/widget_benchmarks.h"
+#include "support/data_view_bench.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <memory>
 #include <random>
 #include <vector>
 
@@ -22,10 +17,6 @@ namespace {
 
 constexpr int kRows = 100000;
 constexpr const char* kKey = "PMZD_ZDMDMX";
-
-std::unique_ptr<CVazaDoc> g_doc;
-std::unique_ptr<CPmZdView> g_line;
-std::unique_ptr<CDataView> g_view;
 
 // A station every 10 m and an elevation, shuffled.
 const std::vector<CString>& Stations()
@@ -42,17 +33,14 @@ const std::vector<CString>& Stations()
 
 CDataView& View()
 {
-    if (g_view)
-        return *g_view;
-    g_doc = std::make_unique<CVazaDoc>();
-    g_line = std::make_unique<CPmZdView>();
-    g_view = std::make_unique<CDataView>();
-    g_pDoc = g_doc.get();
-    g_pPmZdView = g_line.get();
-    CDataView::SetStoreFunction(kKey, [](CDataView&, int) { return 1; });
-    g_view->resize(900, 400);
-    g_view->ShowDataType(kKey);
-    return *g_view;
+    static CDataView& laidOut = []() -> CDataView& {
+        CDataView& view = BenchModels().view;
+        CDataView::SetStoreFunction(kKey, [](CDataView&, int) { return 1; });
+        view.resize(900, 400);
+        view.ShowDataType(kKey);
+        return view;
+    }();
+    return laidOut;
 }
 
 void Shuffle(CListEx& grid)
@@ -82,7 +70,7 @@ void BM_ParseAndSortKeys(benchmark::State& state)
     std::vector<double> keys(kRows);
     for (auto _ : state) {
         for (int r = 0; r < kRows; ++r)
-            keys[r] = g_line->ParseStation(Stations()[r]);
+            keys[r] = BenchModels().line.ParseStation(Stations()[r]);
         std::sort(keys.begin(), keys.end());
         benchmark::DoNotOptimize(keys.data());
     }
@@ -93,11 +81,5 @@ BENCHMARK(BM_ParseAndSortKeys)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return RunWidgetBenchmarks(argc, argv, [] {
-        g_view.reset();
-        g_line.reset();
-        g_doc.reset();
-        g_pDoc = nullptr;
-        g_pPmZdView = nullptr;
-    });
+    return RunDataViewBenchmarks(argc, argv);
 }

@@ -3,16 +3,11 @@
 // stay within three times the plain setting: row insertion must not turn quadratic, and a cell
 // set must not repaint the grid.
 
-#include "app/process_objects.h"
-#include "crosssection/hdm.h"
-#include "datainput/data_view.h"
-#include "document/vaza_doc.h"
 #include "geometry/number_text.h"
-#include "support/widget_benchmarks.h"
+#include "support/data_view_bench.h"
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <vector>
 
 namespace {
@@ -21,10 +16,6 @@ constexpr int kStakes = 2000;
 constexpr int kPoints = 25;
 constexpr int kRows = kStakes * kPoints;
 constexpr int kColumns = 10;   // offsets: station, centre, 2 + 2 point cells, 4 type cells
-
-std::unique_ptr<CVazaDoc> g_doc;
-std::unique_ptr<CHdm> g_sections;
-std::unique_ptr<CDataView> g_view;
 
 struct Cell {
     int row;
@@ -42,15 +33,11 @@ CString Point(int stake, int point, double side)
 
 CDataView& View()
 {
-    if (!g_view) {
-        g_doc = std::make_unique<CVazaDoc>();
-        g_sections = std::make_unique<CHdm>();
-        g_view = std::make_unique<CDataView>();
-        g_pDoc = g_doc.get();
-        g_pHdm = g_sections.get();
-        g_view->resize(800, 300);
-        g_view->show();
-        CHdm& sections = *g_sections;
+    static CDataView& view = []() -> CDataView& {
+        DataViewModels& models = BenchModels();
+        models.view.resize(800, 300);
+        models.view.show();
+        CHdm& sections = models.sections;
         sections.m_nGroundOffsetType = 0;
         sections.m_arDmx.SetSize(kStakes);
         for (int s = 0; s < kStakes; ++s) {
@@ -87,8 +74,9 @@ CDataView& View()
                 g_cells.push_back({row, 6, right.Mid(splitRight + 1)});
             }
         }
-    }
-    return *g_view;
+        return models.view;
+    }();
+    return view;
 }
 
 void BM_ShowGroundLinePoints(benchmark::State& state)
@@ -127,11 +115,5 @@ BENCHMARK(BM_SetSameCells)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return RunWidgetBenchmarks(argc, argv, [] {
-        g_view.reset();
-        g_sections.reset();
-        g_doc.reset();
-        g_pDoc = nullptr;
-        g_pHdm = nullptr;
-    });
+    return RunDataViewBenchmarks(argc, argv);
 }

@@ -3,56 +3,21 @@
 // into the point records, within three times the copy; and the multi-row ground-line store, which
 // must stay linear: 10,000 stakes of 40 rows at most 2.2 times the time of 10,000 stakes of 20.
 
-#include "app/process_objects.h"
-#include "crosssection/hdm.h"
-#include "datainput/data_view.h"
-#include "document/vaza_doc.h"
 #include "geometry/number_text.h"
-#include "support/widget_benchmarks.h"
+#include "support/data_view_bench.h"
 
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace {
 
 constexpr int kPointColumns = 5;
 constexpr int kStakes = 10000;
 
-// The view and the models are widgets or hold them: they end in main, before the application
-// object.
-std::unique_ptr<CVazaDoc> g_doc;
-std::unique_ptr<CHdm> g_sections;
-std::unique_ptr<CDataView> g_view;
-
-CDataView& View()
-{
-    if (!g_view) {
-        g_doc = std::make_unique<CVazaDoc>();
-        g_sections = std::make_unique<CHdm>();
-        g_view = std::make_unique<CDataView>();
-        g_pDoc = g_doc.get();
-        g_pHdm = g_sections.get();
-    }
-    return *g_view;
-}
-
-void LayOut(CDataView& view, const char* key, int columns, int rows)
-{
-    view.ShowDataType("");
-    view.ShowDataType(key);
-    // A kind laid out by its own table keeps its columns; the others get plain ones.
-    for (int col = view.m_List.GetColumnCount(); col <= columns; ++col)
-        view.m_List.InsertColumn(col, "数据", LVCFMT_LEFT, 60, col);
-    view.m_List.SetRowCount(rows + 1);
-    view.MarkLaidOut();
-}
-
 CDataView& PointView(int rows)
 {
-    CDataView& view = View();
+    CDataView& view = BenchModels().view;
     if (view.m_strDataType != "TIN_PT_1" || view.m_List.GetRowCount() != rows + 1) {
-        LayOut(view, "TIN_PT_1", kPointColumns, rows);
+        LayOutForStore(view, "TIN_PT_1", kPointColumns, rows);
         for (int r = 0; r < rows; ++r) {
             view.m_List.SetCellText(r, 1, "P" + FormatInt(r));
             for (int c = 2; c <= 4; ++c)
@@ -70,7 +35,7 @@ void BM_StoreTerrainPoints(benchmark::State& state)
     // The first store touches the records' memory for the first time; the copy below reuses it.
     view.StoreGridToDoc(TRUE);
     for (auto _ : state) {
-        g_sections->m_arTinPt[0].RemoveAll();
+        BenchModels().sections.m_arTinPt[0].RemoveAll();
         benchmark::DoNotOptimize(view.StoreGridToDoc(TRUE));
     }
     state.SetItemsProcessed(state.iterations() * rows * kPointColumns);
@@ -86,7 +51,7 @@ void BM_CopyTerrainTexts(benchmark::State& state)
                                                           &CHdm::CTinPt::m_strY, &CHdm::CTinPt::m_strH,
                                                           &CHdm::CTinPt::m_strCode};
     for (auto _ : state) {
-        CArray<CHdm::CTinPt>& list = g_sections->m_arTinPt[0];
+        CArray<CHdm::CTinPt>& list = BenchModels().sections.m_arTinPt[0];
         list.RemoveAll();
         list.SetSize(rows);
         for (int r = 0; r < rows; ++r)
@@ -102,9 +67,9 @@ BENCHMARK(BM_CopyTerrainTexts)->Arg(1000000)->Unit(benchmark::kMillisecond);
 void BM_StoreMultiRowGroundLines(benchmark::State& state)
 {
     const int rowsPerStake = static_cast<int>(state.range(0));
-    CDataView& view = View();
-    g_sections->m_nGroundOffsetType = 0;
-    LayOut(view, "HDM_DMX2", 10, kStakes * rowsPerStake);
+    CDataView& view = BenchModels().view;
+    BenchModels().sections.m_nGroundOffsetType = 0;
+    LayOutForStore(view, "HDM_DMX2", 10, kStakes * rowsPerStake);
     for (int s = 0; s < kStakes; ++s) {
         const int first = s * rowsPerStake;
         view.m_List.SetCellText(first, 1, FormatInt(100 + 20 * s));
@@ -127,11 +92,5 @@ BENCHMARK(BM_StoreMultiRowGroundLines)->Arg(20)->Arg(40)->Unit(benchmark::kMilli
 
 int main(int argc, char** argv)
 {
-    return RunWidgetBenchmarks(argc, argv, [] {
-        g_view.reset();
-        g_sections.reset();
-        g_doc.reset();
-        g_pDoc = nullptr;
-        g_pHdm = nullptr;
-    });
+    return RunDataViewBenchmarks(argc, argv);
 }

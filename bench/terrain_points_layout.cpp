@@ -3,37 +3,23 @@
 // layout should stay within twice the plain setting: it must neither grow the rows one by one
 // nor repaint per cell.
 
-#include "app/process_objects.h"
-#include "crosssection/hdm.h"
-#include "datainput/data_view.h"
-#include "document/vaza_doc.h"
 #include "geometry/number_text.h"
-#include "support/widget_benchmarks.h"
+#include "support/data_view_bench.h"
 
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace {
 
 constexpr int kPoints = 500000;
 constexpr int kColumns = 5;
 
-std::unique_ptr<CVazaDoc> g_doc;
-std::unique_ptr<CHdm> g_sections;
-std::unique_ptr<CDataView> g_view;
-
 CDataView& View()
 {
-    if (!g_view) {
-        g_doc = std::make_unique<CVazaDoc>();
-        g_sections = std::make_unique<CHdm>();
-        g_view = std::make_unique<CDataView>();
-        g_pDoc = g_doc.get();
-        g_pHdm = g_sections.get();
-        g_view->resize(800, 300);
-        g_view->show();
-        CArray<CHdm::CTinPt>& points = g_sections->m_arTinPt[0];
+    static CDataView& view = []() -> CDataView& {
+        DataViewModels& models = BenchModels();
+        models.view.resize(800, 300);
+        models.view.show();
+        CArray<CHdm::CTinPt>& points = models.sections.m_arTinPt[0];
         points.SetSize(kPoints);
         for (int k = 0; k < kPoints; ++k) {
             points[k].m_strName = "P" + FormatInt(k);
@@ -42,8 +28,9 @@ CDataView& View()
             points[k].m_strH = FormatDouble(100.0 + (k % 97) * 0.1, 3);
             points[k].m_strCode = k % 3 ? "地面" : "陡坎";
         }
-    }
-    return *g_view;
+        return models.view;
+    }();
+    return view;
 }
 
 void BM_ShowTerrainPoints(benchmark::State& state)
@@ -64,7 +51,7 @@ BENCHMARK(BM_ShowTerrainPoints)->Unit(benchmark::kMillisecond);
 void BM_SetSameCells(benchmark::State& state)
 {
     CDataView& view = View();
-    const CArray<CHdm::CTinPt>& points = g_sections->m_arTinPt[0];
+    const CArray<CHdm::CTinPt>& points = BenchModels().sections.m_arTinPt[0];
     for (auto _ : state) {
         view.ShowDataType("");
         CListEx& grid = view.m_List;
@@ -91,11 +78,5 @@ BENCHMARK(BM_SetSameCells)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return RunWidgetBenchmarks(argc, argv, [] {
-        g_view.reset();
-        g_sections.reset();
-        g_doc.reset();
-        g_pDoc = nullptr;
-        g_pHdm = nullptr;
-    });
+    return RunDataViewBenchmarks(argc, argv);
 }
