@@ -10,9 +10,11 @@
 #include "platform/carray.h"
 #include "platform/cstring.h"
 #include "platform/cstringarray.h"
+#include "platform/types.h"
 #include "crosssection/terrain_model.h"
 
 struct CDataUnit;
+class CZh;
 
 class CHdm {
 public:
@@ -54,6 +56,7 @@ public:
     };
 
     CHdm() = default;
+    virtual ~CHdm() = default;
     CHdm(const CHdm&) = delete;
     CHdm& operator=(const CHdm&) = delete;
 
@@ -93,8 +96,27 @@ public:
     // The earthwork deduction ranges, in a new drawing; a fault does not select the node.
     int CheckDeductionRanges();
     int CheckTopsoilRemoval();
-    // Builds the section records of the ground-line stakes; non-zero when they were prepared.
-    int PrepareSections();
+    // The section computation's entry points that the data-input commands call. Until the
+    // computation is built each fails with its reason; a test overrides them.
+    // Builds the section records of the ground-line stakes and the computation range; non-zero
+    // when they were prepared, else 0 after showing the reason in place of the drawing.
+    virtual int PrepareSections();
+    // Every section's design lines from the templates and the edited rows; 1 when made, else 0
+    // after showing the reason in place of the drawing.
+    virtual int GenerateDesignLines();
+    // Moves the end of the outermost edge of edited design-line row row's design line on the left
+    // (left 1) or right side onto the ground line and rewrites that side's text; empty on
+    // success, else the reason.
+    virtual CString FitDesignLineToGround(int row, int left);
+    // Whether a wall placement row can be built (stations, walls, transition); fills its
+    // chainages and wall shapes. Empty when usable, else the reason.
+    virtual CString CheckWallTransition(CDqSet* row, BOOL left);
+    // Places the row's wall, interpolated between its start and end walls, at an evaluated
+    // station: outline into outline and base, or with insertionPointOnly only the insertion
+    // point (distance from the centre line, positive on both sides; level) into outline. Empty
+    // on success, else the reason.
+    virtual CString PlaceRetainingWall(CZh* station, BOOL left, CDqSet* row, CArray<CDataUnit>& outline,
+                                       CArray<CDataUnit>& base, BOOL insertionPointOnly);
     // A line of points as the steps of a design-line text, the label after the first; empty for
     // fewer than two points. Also the result.
     static CString FormatDesignLineText(CString& text, const CArray<CDataUnit>& points, CString label);
@@ -149,7 +171,6 @@ public:
     void DrawTinPoints(int model, int flag);
     void ShowTinQueryTable();
     void DrawGroundLineSection(int section, double x0, double y0);
-    int GenerateDesignLines();
     void CapSections(int section, int keepDesignLines);
     void DrawTemplate(CString key, int row);
     int CheckWallLibrary();
@@ -183,6 +204,7 @@ public:
     int m_nGroundOffsetType = 0;    // "地面线平距类型"
     int m_nGroundHeightType = 2;    // "地面线高差类型"
     int m_nShgXInputMode = 0;       // construction lines: 0 one row per stake, 1 several; not saved
+    int m_nWallLengthMode = 1;      // "挡墙长度计算方式": 0 by station difference, else along the wall
 
     CArray<CTinPt> m_arTinPt[2];    // 3-D points of the natural and the design terrain model
     CTin m_tin[2];                  // the natural and the design terrain model

@@ -2,11 +2,6 @@
 
 #include "model/pending_entry_points.h"
 
-int CHdm::PrepareSections()
-{
-    return pending_entry_points::Called("CHdm::PrepareSections");
-}
-
 CString CHdm::GetCentreElevations(void*, CString, int row)
 {
     // Until the model interpolates centre elevations, the command says it did nothing.

@@ -1,9 +1,50 @@
 // The cross-section model's drawings, checks and stake-out tables as the data-input view's
 // compute asks for them. Until their builders join, each records its call; a check answers that
-// the rows are sound.
+// the rows are sound, and a step that would build sections, design lines or walls fails with its
+// reason, so that no command takes an unbuilt result for a computed one.
 
 #include "crosssection/hdm.h"
+#include "model/model_host.h"
 #include "model/pending_entry_points.h"
+
+namespace {
+
+constexpr const char* kSectionComputationMissing = "横断面计算功能暂不可用。";
+
+} // namespace
+
+int CHdm::PrepareSections()
+{
+    pending_entry_points::Called("CHdm::PrepareSections");
+    model_host::ShowNoDrawingText(kSectionComputationMissing);
+    return 0;
+}
+
+int CHdm::GenerateDesignLines()
+{
+    pending_entry_points::Called("CHdm::GenerateDesignLines");
+    model_host::ShowNoDrawingText(kSectionComputationMissing);
+    return 0;
+}
+
+CString CHdm::FitDesignLineToGround(int row, int left)
+{
+    pending_entry_points::Called("CHdm::FitDesignLineToGround", {row, left});
+    return kSectionComputationMissing;
+}
+
+CString CHdm::CheckWallTransition(CDqSet*, BOOL left)
+{
+    pending_entry_points::Called("CHdm::CheckWallTransition", {left});
+    return kSectionComputationMissing;
+}
+
+CString CHdm::PlaceRetainingWall(CZh*, BOOL left, CDqSet*, CArray<CDataUnit>&, CArray<CDataUnit>&,
+                                 BOOL insertionPointOnly)
+{
+    pending_entry_points::Called("CHdm::PlaceRetainingWall", {left, insertionPointOnly});
+    return kSectionComputationMissing;
+}
 
 void CHdm::DrawTinPoints(int model, int flag)
 {
@@ -19,11 +60,6 @@ void CHdm::DrawGroundLineSection(int section, double x0, double y0)
 {
     pending_entry_points::Called("CHdm::DrawGroundLineSection",
                                  {section, static_cast<int>(x0), static_cast<int>(y0)});
-}
-
-int CHdm::GenerateDesignLines()
-{
-    return pending_entry_points::Called("CHdm::GenerateDesignLines", {}, 1);
 }
 
 void CHdm::CapSections(int section, int keepDesignLines)

@@ -223,8 +223,12 @@ public:
     void ShowWallLibrary();
     void ShowWallSegments();
     void ShowWallStakeout(int side);
-    // "挡墙分层浇筑": the layered-pour lines of the current wall stake-out row, edited as a table.
-    void OnWallLayerLines();
+    // "挡墙长度推算桩号": the end station of the current wall row from a length typed, by station
+    // difference or along the wall as the project sets it.
+    void OnWallEndFromLength();
+    // "挡墙分层浇筑": the layered-pour checks of the current wall stake-out row, edited as a table
+    // whose stretch limits offer the wall's change stations.
+    void OnWallLayerChecks();
     // Sections at measured points, by coordinates or by station and offset; the over- and
     // under-excavation check of whole sections; the stretches deducted from the quantities.
     void ShowSectionPointStakeout();
@@ -383,6 +387,17 @@ public:
     // Writes columns 2 to 8 of grid row nRow from section nSection capped from the templates,
     // in the text the design-line table reads back; a section that does not exist writes nothing.
     void FetchAutoDesignLines(int nSection, int nRow);
+    // The design-line table's commands: the automatic capping fetched for the current row, all
+    // rows or all sections; the outermost edge of the current cell's design line, or of both
+    // sides of the chosen rows, moved onto the ground line.
+    void OnFetchCappingData();
+    void OnExtendDesignLine();
+    void ExtendDesignLines();
+    // "由对话框输入" of a slope, ditch or template line: the cell in the segment dialog set up for
+    // the kind of template it holds.
+    void OnSectionLineDataDlg();
+    // After a command changed the grid: stored as an edit, an undo snapshot, computed.
+    void StoreUndoAndCompute();
 
     // Layouts of the local setting-out kinds: the row records' texts as typed, and the kind's
     // methods and main points offered in the navigation panel's property list.
@@ -514,6 +529,14 @@ private:
     void MakeStoredCellsSafe(const CString& key);
 
     void RegisterOwnCommands();
+    // The automatic capping of the section a row's stake names, into the row; nothing for a
+    // stake that names none.
+    void FetchCappingOfRow(int row);
+    // Fits one side of a row's design line to the ground and writes the cell: the reason on
+    // failure, empty on success. And the line a failure shows; the single-row message spaces the
+    // left side's "/" apart.
+    CString FitDesignLineOfRow(int row, bool left);
+    CString DesignLineFitFailure(int row, bool left, const CString& reason, bool spacedSlash) const;
     // Watches the form and every window in it for mouse moves and double clicks.
     void WatchChildWindows(QObject* object);
 

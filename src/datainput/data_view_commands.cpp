@@ -69,7 +69,11 @@ const OwnCommand kOwnCommands[] = {
     {CDataView::IDC_CONVERT, &CDataView::OnConvert},
     {CDataView::IDC_SORT, &CDataView::OnSort},
     {CDataView::ID_REALTIME_MEASURE, &CDataView::OnMeasureByTotalStation},
-    {CDataView::ID_WALL_LAYER_LINES, &CDataView::OnWallLayerLines},
+    {CDataView::ID_WALL_LAYER_LINES, &CDataView::OnWallLayerChecks},
+    {CDataView::ID_WALL_LENGTH_TO_STATION, &CDataView::OnWallEndFromLength},
+    {CDataView::ID_FETCH_AUTO_CAP_DATA, &CDataView::OnFetchCappingData},
+    {CDataView::ID_FIT_CURRENT_DESIGN_LINES, &CDataView::OnExtendDesignLine},
+    {CDataView::ID_LINE_DATA_DIALOG, &CDataView::OnSectionLineDataDlg},
 };
 
 // The strip's frame: dark lines outside, light lines inside.

@@ -53,6 +53,8 @@ const BuiltInAssist kBuiltInAssists[] = {
     {"PMZD_HP", 0, AutoWidenAndSuperelevate},
     {"PMZD_LK", 1, MergeRowsOfOneStation},
     {"PMZD_HP", 1, MergeRowsOfOneStation},
+    {"HDM_SJX", 0, [](CDataView& view) { view.OnFetchCappingData(); }},
+    {"HDM_SJX", 1, [](CDataView& view) { view.ExtendDesignLines(); }},
 };
 
 // Two rows of one key that hold different texts in one column, which a merge would lose.

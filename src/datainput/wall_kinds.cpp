@@ -1,14 +1,12 @@
 // The retaining-wall tables: the wall library, the wall segments of one side and their
 // stake-out with extra stakes, construction joints and layered-pour checks.
 
-#include "app/list_input_dlg.h"
 #include "app/process_objects.h"
 #include "crosssection/hdm.h"
 #include "datainput/data_view.h"
 #include "datainput/grid_layout.h"
 #include "datainput/section_layout.h"
 #include "datainput/section_row_fields.h"
-#include "document/document_lock.h"
 
 namespace {
 
@@ -33,9 +31,6 @@ CListEx::CColAttrib SubColumn(const CString& heading, int type, int width, const
         column.m_arrChoices.Add(choice);
     return column;
 }
-
-// The column of the wall stake-out that holds the layered-pour lines.
-constexpr int kLayerLinesColumn = 4;
 
 } // namespace
 
@@ -104,31 +99,4 @@ void CDataView::ShowWallStakeout(int side)
     columns[2].subColumns.Add(SubColumn("检测", 20, 80, "该桩号处是否在表格中显示放样检测数据，不选则该桩只用于绘图。"));
     AddGridColumns(m_List, columns);
     ShowRows(m_List, g_pHdm->m_arDqFyData[index], kWallStakeoutFields);
-}
-
-void CDataView::OnWallLayerLines()
-{
-    const int row = m_List.GetCurRow();
-    if (row < 0 || row >= m_List.GetRowCount() || m_List.GetColumnCount() <= kLayerLinesColumn)
-        return;
-    if (!AskToUnlock("文件已锁定，请解锁后再使用本功能。\n是否解锁?"))
-        return;
-    const std::vector<CString> numbers = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
-    CArray<CListEx::CColAttrib> columns;
-    columns.Add(SubColumn("层名", 9, 80, CString(), numbers));
-    columns.Add(SubColumn("特征点", 9, 80, CString(), numbers));
-    columns.Add(SubColumn("高差或高程", 9, 80, CString(), {"0", "0.5", "1", "1.1", "1.2"}));
-    columns.Add(SubColumn("分段起点", 8, 80, CString()));
-    columns.Add(SubColumn("分段终点", 8, 80, CString()));
-    columns.Add(SubColumn("是否检测", 20, 80, CString()));
-    CListInputDlg dialog;
-    dialog.m_pSubCols = &columns;
-    dialog.m_strText = m_List.GetCellText(row, kLayerLinesColumn);
-    dialog.m_strTitle = "挡墙分层浇筑";
-    if (dialog.DoModal() != IDOK)
-        return;
-    m_List.SetCellText(row, kLayerLinesColumn, dialog.m_strText);
-    PushUndoAndUpdateButtons();
-    StoreGridToDoc(TRUE);
-    OnCompute();
 }

@@ -9,6 +9,7 @@
 #include "crosssection/construction_line.h"
 #include "crosssection/dmx_convert_dlg.h"
 #include "model/pending_entry_points.h"
+#include "platform/codepage.h"
 
 namespace {
 
