@@ -16,6 +16,7 @@
 #include "platform/wait_cursor.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -122,11 +123,10 @@ BOOL CImportLineReader::NextLine(CString& line)
 
 BOOL CImportLineReader::NextFields(CStringArray& fields)
 {
-    CString line;
-    while (NextLine(line)) {
-        if (m_nLine < m_nStartLine || line.IsEmpty())
+    while (NextLine(m_strLine)) {
+        if (m_nLine < m_nStartLine || m_strLine.IsEmpty())
             continue;
-        SplitString(line, fields, m_cSeparator);
+        SplitString(m_strLine, fields, m_cSeparator);
         return TRUE;
     }
     return FALSE;
@@ -244,15 +244,9 @@ void ImportChosenFile(CDataView& view, const CDataInSetDlg& dialog)
         grid.InsertRow(0, "");
         cursor = 0;
     }
-    // The rows go in at the grid's end, so they are made at once and the grid keeps exactly one
-    // empty row after them.
-    grid.SetRowCount(cursor + static_cast<int>(rows.Rows().size()) + 1);
-    for (const CStringArray& row : rows.Rows()) {
-        for (int c = 1; c < row.GetSize(); ++c)
-            if (!row[c].IsEmpty())
-                grid.SetCellText(cursor, c, row[c]);
-        ++cursor;
-    }
+    // The rows go in at the grid's end, all at once; the readers never write column 0, and the
+    // grid keeps exactly one empty row after them.
+    grid.WriteRowsFrom(cursor, std::move(rows.Rows()));
     if (owner.Exists() && formatTypes.Sets()) {
         *owner.offset = formatTypes.offset;
         *owner.height = formatTypes.height;

@@ -22,7 +22,7 @@ public:
     explicit CImportRows(int columns) : m_nColumns(columns) {}
     CStringArray& AddRow();
     int GetColumnCount() const { return m_nColumns; }
-    const std::vector<CStringArray>& Rows() const { return m_rows; }
+    std::vector<CStringArray>& Rows() { return m_rows; }
 
 private:
     int m_nColumns;
@@ -68,6 +68,8 @@ private:
     int m_nStartLine;
     char m_cSeparator;
     int m_nLine = 0;
+    // The line being split, kept so that its room serves every line.
+    CString m_strLine;
 };
 
 // The separator character of the dialog's choice; any other index is the comma.

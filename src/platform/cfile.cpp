@@ -408,14 +408,14 @@ BOOL CStdioFile::ReadString(CString& text)
             ThrowOsError(errno);
         return FALSE;
     }
-    std::string line(m_lineBuffer, static_cast<size_t>(got));
-    const bool hadLineFeed = !line.empty() && line.back() == '\n';
-    if (hadLineFeed)
-        line.pop_back();
+    size_t length = static_cast<size_t>(got);
+    if (length > 0 && m_lineBuffer[length - 1] == '\n')
+        --length;
     // In text mode the CR of a CR LF pair belongs to the line end, and so does a CR that ends the file.
-    if (m_textMode && !line.empty() && line.back() == '\r')
-        line.pop_back();
-    text = CString(std::move(line));
+    if (m_textMode && length > 0 && m_lineBuffer[length - 1] == '\r')
+        --length;
+    // Written into the text's own room: readers pass one text through millions of lines.
+    std::memcpy(text.GetBufferSetLength(static_cast<int>(length)), m_lineBuffer, length);
     return TRUE;
 }
 

@@ -132,6 +132,34 @@ void CListEx::SetRowCount(int n)
     m_arrRowSel.SetSize(n);
 }
 
+void CListEx::WriteRowsFrom(int first, std::vector<CStringArray>&& rows)
+{
+    const int old = GetRowCount();
+    const int end = first + static_cast<int>(rows.size());
+    const int total = end + (m_bFixedRows ? 0 : 1);
+    m_arrItems.SetSize(total);
+    for (int row = first; row < end; ++row) {
+        CStringArray& texts = rows[static_cast<size_t>(row - first)];
+        CStringArray& cells = m_arrItems[row].m_arrText;
+        if (row >= old) {
+            // Taken over rather than copied: imports write a hundred thousand rows at once.
+            cells = std::move(texts);
+            continue;
+        }
+        const int width = std::min(texts.GetSize(), m_nColCount);
+        if (cells.GetSize() < width)
+            cells.SetSize(width);
+        for (int col = 0; col < width; ++col)
+            if (!texts[col].IsEmpty())
+                cells[col] = std::move(texts[col]);
+    }
+    for (int row = old; row < total; ++row)
+        m_arrItems[row].m_arrText.SetSize(m_nColCount);
+    SetItemCount(total);
+    m_arrRowSel.SetSize(total);
+    Invalidate();
+}
+
 BOOL CListEx::DeleteAllRows()
 {
     SetRowCount(0);

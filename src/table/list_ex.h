@@ -24,6 +24,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <vector>
 
 class CDC;
 class QKeyEvent;
@@ -122,6 +123,10 @@ public:
             fill(row, m_arrItems[row].m_arrText);
         Invalidate();
     }
+    // Writes the rows from row first on, first at most the row count: a row already there gets
+    // the non-empty texts of its row, a new row takes its row's texts over (as wide as the grid);
+    // then the blank row of a growing grid. One repaint, no notice, no undo snapshot.
+    void WriteRowsFrom(int first, std::vector<CStringArray>&& rows);
     CString GetCellHint(int row, int col) const;
     BOOL SetCellHint(int row, int col, CString hint);
     void SetRowCount(int n);
