@@ -4,14 +4,17 @@
 
 #include "app/process_objects.h"
 #include "crosssection/hdm.h"
+#include "datainput/data_kind_table.h"
 #include "datainput/data_view.h"
 #include "datainput/grid_layout.h"
+#include "datainput/ground_line_types.h"
 #include "datainput/section_layout.h"
 #include "datainput/section_row_fields.h"
 #include "datainput/stakeout_columns.h"
 #include "geometry/number_text.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -180,12 +183,28 @@ std::vector<CGridColumn> ConstructionStakeColumns(const char* stationHeading, in
             SectionColumn("中桩高程", width, 4, kConstructionElevationHint)};
 }
 
-const CHdm::CShgX* ConstructionLineAt(int n)
+CHdm::CShgX* ConstructionLineAt(int n)
 {
     return n >= 0 && n < g_pHdm->m_arShgX.GetSize() ? &g_pHdm->m_arShgX[n] : nullptr;
 }
 
 } // namespace
+
+CGroundLineTypes GroundLineTypesOf(const CString& key)
+{
+    if (!g_pHdm)
+        return {};
+    if (key == "HDM_DMX")
+        return {&g_pHdm->m_nGroundOffsetType, &g_pHdm->m_nGroundHeightType};
+    // The set the construction-line table of the key shows.
+    const CDataKindRow* kind = FindDataKind(key);
+    if (!kind || std::strcmp(kind->key, "HDM_FQSHGX") != 0)
+        return {};
+    CHdm::CShgX* line = ConstructionLineAt(kind->NumberOf(key));
+    if (!line)
+        return {};
+    return {&line->m_nOffsetType, &line->m_nHeightType};
+}
 
 void CDataView::ShowConstructionLinePoints(int n)
 {

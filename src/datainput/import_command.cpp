@@ -3,6 +3,7 @@
 // that follow. Every reader builds its rows whole first; a refused file changes nothing.
 
 #include "datainput/data_view.h"
+#include "datainput/ground_line_types.h"
 #include "datainput/import_rows.h"
 
 #include "alignment/pmzd_view.h"
@@ -23,34 +24,6 @@ namespace {
 // The column type of a grid column the import dialog does not list.
 constexpr int kHiddenColumnType = 12;
 constexpr int kWidestListedColumn = 100;
-
-// The pair of ground-line types a table reads its point strings under.
-struct GroundLineTypes {
-    int* offset = nullptr;
-    int* height = nullptr;
-    bool Exists() const { return offset != nullptr; }
-};
-
-// "HDM_DMX" belongs to the cross-section model, "HDM_FQSHGX" + i to construction-line set i
-// while that set exists; no other key has ground-line types.
-GroundLineTypes GroundLineTypesOf(const CString& key)
-{
-    if (!g_pHdm)
-        return {};
-    if (key == "HDM_DMX")
-        return {&g_pHdm->m_nGroundOffsetType, &g_pHdm->m_nGroundHeightType};
-    const CString prefix = "HDM_FQSHGX";
-    if (key.Left(prefix.GetLength()) != prefix)
-        return {};
-    const CString number = key.Mid(prefix.GetLength());
-    if (!IsNumericText(number) || number.Find('.') >= 0 || number.Find('-') >= 0)
-        return {};
-    const int set = atoi_c(number);
-    if (set < 0 || set >= g_pHdm->m_arShgX.GetSize())
-        return {};
-    CHdm::CShgX& line = g_pHdm->m_arShgX[set];
-    return {&line.m_nOffsetType, &line.m_nHeightType};
-}
 
 // The ground-line types a format's rows are read under; {-1, -1} for a format that keeps the
 // table's types.
@@ -203,7 +176,7 @@ void ImportChosenFile(CDataView& view, const CDataInSetDlg& dialog)
         AfxMessageBox("请先输入平面设计线数据", MB_OK);
         return;
     }
-    const GroundLineTypes owner = GroundLineTypesOf(key);
+    const CGroundLineTypes owner = GroundLineTypesOf(key);
     const FormatTypes formatTypes = TypesOfFormat(format);
     bool replace = false;
     if (grid.GetRowCount() - 1 > 0) {

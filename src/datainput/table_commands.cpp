@@ -2,6 +2,7 @@
 // form, and the sort by the first column, which can merge the rows of one station.
 
 #include "datainput/data_view.h"
+#include "datainput/ground_line_types.h"
 
 #include "alignment/pmzd_view.h"
 #include "app/process_objects.h"
@@ -99,30 +100,6 @@ MergeConflict FindMergeConflict(CListEx& grid, const std::vector<double>& keys)
     return conflict;
 }
 
-// Where the ground-line format of a ground-line or construction-line table is kept.
-struct GroundLineFormat {
-    int* offsetType;
-    int* heightType;
-};
-
-// false for a construction-line number that names no set.
-bool FindGroundLineFormat(const CString& key, GroundLineFormat& format)
-{
-    if (!g_pHdm)
-        return false;
-    if (key == "HDM_DMX") {
-        format = {&g_pHdm->m_nGroundOffsetType, &g_pHdm->m_nGroundHeightType};
-        return true;
-    }
-    const CString number = key.Mid(10);
-    const int n = atoi_c(number.GetString());
-    if (n < 0 || n >= g_pHdm->m_arShgX.GetSize())
-        return false;
-    CHdm::CShgX& set = g_pHdm->m_arShgX[n];
-    format = {&set.m_nOffsetType, &set.m_nHeightType};
-    return true;
-}
-
 } // namespace
 
 void CDataView::OnAssist()
@@ -174,16 +151,16 @@ void CDataView::OnConvert()
             AfxMessageBox("无数据需要转换", MB_OK);
             return;
         }
-        GroundLineFormat format;
-        if (!FindGroundLineFormat(key, format))
+        const CGroundLineTypes types = GroundLineTypesOf(key);
+        if (!types.Exists())
             return;
         CDmxConvertDlg dialog;
-        dialog.m_nSrcOffsetType = dialog.m_nDstOffsetType = *format.offsetType;
-        dialog.m_nSrcHeightType = dialog.m_nDstHeightType = *format.heightType;
+        dialog.m_nSrcOffsetType = dialog.m_nDstOffsetType = *types.offset;
+        dialog.m_nSrcHeightType = dialog.m_nDstHeightType = *types.height;
         if (dialog.DoModal() != IDOK)
             return;
-        *format.offsetType = dialog.m_nDstOffsetType;
-        *format.heightType = dialog.m_nDstHeightType;
+        *types.offset = dialog.m_nDstOffsetType;
+        *types.height = dialog.m_nDstHeightType;
         PushUndoAndUpdateButtons();
     } else if (key == "PMZD_BJMQLJG_FY") {
         if (!g_pBridge || g_pBridge->m_arrQl.GetSize() == 0) {

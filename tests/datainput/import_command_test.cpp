@@ -4,6 +4,7 @@
 #include "data_view_fixture.h"
 
 #include "crosssection/data_in_set_dlg.h"
+#include "datainput/ground_line_types.h"
 #include "platform/cfile.h"
 
 #include <QTemporaryDir>
@@ -246,6 +247,33 @@ TEST_F(GroundLineImport, ConstructionLineSetBeyondTheSetsImportsWithoutTypes)
         EXPECT_EQ(std::make_pair(m_sections.m_arShgX[i].m_nOffsetType, m_sections.m_arShgX[i].m_nHeightType),
                   std::make_pair(0, 2));
     EXPECT_EQ(Types(), std::make_pair(0, 2));
+}
+
+// The import and the conversion find a key's pair here; the set number is read as the data kinds
+// read it, so a key that shows a set's table reaches that set's pair.
+TEST_F(GroundLineImport, KeysNameThePairOfTheSetTheirTableShows)
+{
+    m_sections.m_arShgX.SetSize(5);
+    using Pair = std::pair<int*, int*>;
+    const auto setPair = [this](int set) {
+        return Pair{&m_sections.m_arShgX[set].m_nOffsetType, &m_sections.m_arShgX[set].m_nHeightType};
+    };
+    const std::pair<const char*, Pair> cases[] = {
+        {"HDM_DMX", {&m_sections.m_nGroundOffsetType, &m_sections.m_nGroundHeightType}},
+        {"HDM_FQSHGX3", setPair(3)},
+        {"HDM_FQSHGX", setPair(0)},
+        {"HDM_FQSHGX 2", setPair(2)},
+        {"HDM_FQSHGX4x", setPair(4)},
+        {"HDM_FQSHGX5", {}},
+        {"HDM_FQSHGX-1", {}},
+        {"HDM_FQSHGX4294967296", {}},
+        {"PMZD_KZD", {}},
+    };
+    for (const auto& [key, pair] : cases) {
+        SCOPED_TRACE(key);
+        const CGroundLineTypes types = GroundLineTypesOf(key);
+        EXPECT_EQ(Pair(types.offset, types.height), pair);
+    }
 }
 
 TEST_F(GroundLineImport, CoordinateFormatsNeedThePlanBeforeAnything)
