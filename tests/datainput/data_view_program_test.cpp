@@ -11,6 +11,7 @@
 #include "app/command_ids.h"
 #include "app/left_view.h"
 #include "app/process_objects.h"
+#include "crosssection/data_in_set_dlg.h"
 #include "crosssection/hdm.h"
 #include "datainput/data_view.h"
 #include "document/project_file_format.h"
@@ -376,6 +377,58 @@ TEST_F(DataViewProgram, TypedJunctionsAndChainBreaksAreSavedAsStored)
     view.ShowDataType("PMZD_JCHK");
     EXPECT_EQ(grid.GetCellText(0, 1), "东，西");
     EXPECT_EQ(grid.GetCellText(0, 2), "1500");
+}
+
+// The import as the user runs it: command 1019 on the control points, the file appended after a
+// typed row and saved, then imported again in place of the rows.
+TEST_F(DataViewProgram, ImportedControlPointsAreStoredAndSaved)
+{
+    ASSERT_TRUE(StartAndRefresh());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const CString path = FromQString(folder.filePath("points.kvf"));
+    CDataView& view = *g_pDataView;
+    CListEx& grid = view.m_List;
+    view.ShowDataType("PMZD_KZD");
+    const char* const typed[] = {"K0", "1", "2", "3"};
+    for (int c = 1; c <= 4; ++c)
+        TypeCell(grid, 0, c, typed[c - 1]);
+    ASSERT_EQ(g_pPmZdView->m_arrKzd.GetSize(), 1);
+
+    const auto import = [this](int answer) {
+        Responder().AnswerMessageBox(answer, "当前表格中已有数据");
+        Responder().AnswerDialog<CDataInSetDlg>(IDOK, [](CDataInSetDlg& dialog) {
+            dialog.m_strPath = TESSELIN_FIXTURES "/import/table_kzd.csv";
+            dialog.m_nSeparator = CDataInSetDlg::SeparatorComma;
+            dialog.m_nStartLine = 2;
+            dialog.m_nFormat = 0;
+            dialog.m_arrColumns.RemoveAll();
+            for (int n = 1; n <= 5; ++n)
+                dialog.m_arrColumns.Add(n);
+            dialog.UpdateData(FALSE);
+        });
+        ASSERT_TRUE(Frame()->RunCommand(CDataView::IDC_IMPORT));
+        Responder().VerifyAllAnswersUsed();
+    };
+    const std::string name = CString("控一").str();
+    import(IDYES);
+    ASSERT_EQ(g_pPmZdView->m_arrKzd.GetSize(), 4);
+    EXPECT_EQ(g_pPmZdView->m_arrKzd[0].m_strName, "K0");
+    EXPECT_EQ(g_pPmZdView->m_arrKzd[2].m_strName.str(), name);
+
+    Responder().AnswerFileDialog(path);
+    ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE));
+    EXPECT_NE(ReadFileBytes(path).find("[" + CString("控制点数据").str() + "]\r\nK0,1,2,3,,\r\n"
+                                       "KZ1,3000.123,5000.456,12.3,,\r\n" + name + ",3100.5,5100.25,13.1,"
+                                       + CString("基岩").str() + ",\r\nKZ3,3200,5200,,,\r\n["
+                                       + CString("控制点数据结束").str() + "]"),
+              std::string::npos);
+
+    import(IDNO);
+    ASSERT_EQ(g_pPmZdView->m_arrKzd.GetSize(), 3);
+    EXPECT_EQ(g_pPmZdView->m_arrKzd[0].m_strName, "KZ1");
+    EXPECT_EQ(g_pPmZdView->m_arrKzd[1].m_strName.str(), name);
+    EXPECT_EQ(grid.GetRowCount(), 4);
 }
 
 TEST_F(DataViewProgram, ShowingAKindGivesTheDataPaneAUsableHeight)
