@@ -169,6 +169,11 @@ public:
     void ShowElementTable();
     void ShowEdgeLines(int leftSide, int index);
     void ShowCrossfall();
+    // "插入车道超高特征桩": the stake where the outer carriageway reaches the standard crossfall,
+    // inserted before the current crossfall row, or before the current or every row from the
+    // assist menu.
+    void OnInsertSuperelevationStake();
+    void InsertSuperelevationStakes();
     // One column per plate of the standard cross-section, the plan's main points offered as
     // change stations.
     void ShowWidthTable();
@@ -176,6 +181,13 @@ public:
     // The profile's ground line and grade points.
     void ShowProfileGround();
     void ShowProfileDesign();
+    // The grade-point table's commands on the current row: its level from a typed grade, and the
+    // radius of its vertical curve from a typed tangent length or external distance, or so that
+    // the curve begins where the previous one ends.
+    void OnGradePointLevel();
+    void OnVerticalRadiusFromTangent();
+    void OnVerticalRadiusFromExternal();
+    void OnVerticalJoinPreviousCurve();
     // Points, station lists and stake-out tasks of the whole line.
     void ShowControlPoints();
     void ShowPolarStakeout();
@@ -204,6 +216,9 @@ public:
     void ShowConstructionLinePoints(int n);
     void ShowConstructionLineTable(int n);
     void ShowEarthworkBoundary();
+    // "从CAD导入": the vertices of a polyline picked in CAD into the X and Y columns, from the
+    // current row on, or into a table emptied first.
+    void OnImportCoordinatesFromCad();
     void ShowTemplateLibrary();
     void ShowSlopeDitchTemplates();
     void ShowFaceWallLibrary();

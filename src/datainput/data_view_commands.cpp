@@ -74,6 +74,12 @@ const OwnCommand kOwnCommands[] = {
     {CDataView::ID_FETCH_AUTO_CAP_DATA, &CDataView::OnFetchCappingData},
     {CDataView::ID_FIT_CURRENT_DESIGN_LINES, &CDataView::OnExtendDesignLine},
     {CDataView::ID_LINE_DATA_DIALOG, &CDataView::OnSectionLineDataDlg},
+    {CDataView::ID_GRADE_POINT_ELEVATION, &CDataView::OnGradePointLevel},
+    {CDataView::ID_VERTICAL_RADIUS_FROM_TANGENT, &CDataView::OnVerticalRadiusFromTangent},
+    {CDataView::ID_VERTICAL_RADIUS_FROM_EXTERNAL, &CDataView::OnVerticalRadiusFromExternal},
+    {CDataView::ID_JOIN_PREVIOUS_VERTICAL_CURVE, &CDataView::OnVerticalJoinPreviousCurve},
+    {CDataView::ID_INSERT_SUPERELEVATION_STATIONS, &CDataView::OnInsertSuperelevationStake},
+    {CDataView::ID_PICK_POLYLINE_FROM_CAD, &CDataView::OnImportCoordinatesFromCad},
 };
 
 // The strip's frame: dark lines outside, light lines inside.

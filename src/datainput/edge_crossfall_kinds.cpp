@@ -7,10 +7,15 @@
 #include "datainput/data_view.h"
 #include "datainput/grid_layout.h"
 #include "datainput/grid_rows.h"
+#include "document/document_lock.h"
 #include "geometry/number_text.h"
+#include "platform/cstringarray.h"
+#include "platform/user_interaction.h"
+#include "platform/wait_cursor.h"
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -92,18 +97,17 @@ public:
     // One row per record, each record first sized to the plates.
     void Show(CArray<CPmZdView::CLkHpData>& rows, CListEx& grid, bool withCircle) const
     {
-        grid.SetRows(rows.GetSize(), [&](int r, CStringArray& texts) {
-            CPmZdView::CLkHpData& row = rows[r];
-            Fit(row);
-            texts[1] = row.m_strStation;
-            texts[2] = row.m_strTransition;
-            for (int j = 0; j < m_left; ++j)
-                texts[LeftColumn(j)] = row.m_arrLeft[j].m_strText;
-            for (int j = 0; j < m_right; ++j)
-                texts[RightColumn(j)] = row.m_arrRight[j].m_strText;
-            if (withCircle)
-                texts[CircleColumn()] = row.m_strCircleImprovement;
-        });
+        grid.SetRows(rows.GetSize(), [&](int r, CStringArray& texts) { Fill(rows[r], texts, withCircle); });
+    }
+
+    // Grid row r from the record, first sized to the plates.
+    void ShowRow(CPmZdView::CLkHpData& row, CListEx& grid, int r) const
+    {
+        CStringArray texts;
+        texts.SetSize(grid.GetColumnCount());
+        Fill(row, texts, false);
+        for (int c = 1; c < texts.GetSize(); ++c)
+            grid.SetCellText(r, c, texts[c]);
     }
 
     void Store(CArray<CPmZdView::CLkHpData>& rows, const CListEx& grid, bool withCircle) const
@@ -124,9 +128,54 @@ public:
     }
 
 private:
+    void Fill(CPmZdView::CLkHpData& row, CStringArray& texts, bool withCircle) const
+    {
+        Fit(row);
+        texts[1] = row.m_strStation;
+        texts[2] = row.m_strTransition;
+        for (int j = 0; j < m_left; ++j)
+            texts[LeftColumn(j)] = row.m_arrLeft[j].m_strText;
+        for (int j = 0; j < m_right; ++j)
+            texts[RightColumn(j)] = row.m_arrRight[j].m_strText;
+        if (withCircle)
+            texts[CircleColumn()] = row.m_strCircleImprovement;
+    }
+
     int m_left;
     int m_right;
 };
+
+// The checks both superelevation stake commands make before the model inserts a stake; false
+// after the message that refused.
+bool CanInsertSuperelevationStakes(CPmZdView& line)
+{
+    if (!AskToUnlock(kUnlockToUseQuestion))
+        return false;
+    if (line.m_BzhHdm.m_nLeftCarriageway < 0 || line.m_BzhHdm.m_nRightCarriageway < 0) {
+        AfxMessageBox("项目设置的板块设置中，左右侧都必须有属性为车道的板块。", MB_OK);
+        return false;
+    }
+    if (!line.m_bCrossfallsDone && !line.CheckCrossfallChanges()) {
+        AfxMessageBox("请先输入横坡变化数据。", MB_OK);
+        return false;
+    }
+    if (line.m_arrHpData.GetSize() < 2) {
+        AfxMessageBox("至少要先输入两行横坡变化数据。", MB_OK);
+        return false;
+    }
+    return true;
+}
+
+// The current row before which a stake can go; -1 after the message that refused.
+int SuperelevationStakeRow(const CListEx& grid)
+{
+    const int row = grid.GetCurRow();
+    if (row < 0 || row >= grid.GetRowCount() - 1) {
+        AfxMessageBox("请先选择要在前插入特征桩的一行数据。", MB_OK);
+        return -1;
+    }
+    return row;
+}
 
 } // namespace
 
@@ -258,6 +307,74 @@ int CDataView::StoreCrossfall()
     CPmZdView& line = *g_pPmZdView;
     PlateRowColumns(line).Store(line.m_arrHpData, m_List, line.IsTrackLine());
     return line.CheckCrossfallChanges();
+}
+
+void CDataView::OnInsertSuperelevationStake()
+{
+    CPmZdView& line = *g_pPmZdView;
+    if (!CanInsertSuperelevationStakes(line))
+        return;
+    const int row = SuperelevationStakeRow(m_List);
+    if (row < 0)
+        return;
+    const CString error = line.InsertSuperelevationStations(row);
+    if (!error.IsEmpty()) {
+        AfxMessageBox(error, MB_OK);
+        return;
+    }
+    if (line.m_arrHpData.GetSize() < m_List.GetRowCount())
+        return;
+    m_List.InsertRow(row, CString());
+    PlateRowColumns(line).ShowRow(line.m_arrHpData[row], m_List, row);
+    StoreGridToDoc(TRUE);
+    PushUndoAndUpdateButtons();
+    OnCompute();
+}
+
+void CDataView::InsertSuperelevationStakes()
+{
+    CPmZdView& line = *g_pPmZdView;
+    if (!CanInsertSuperelevationStakes(line))
+        return;
+    const int choice = ShowMessageDlg(
+        "请选择",
+        "本功能用于插入车道超高特征桩。即在横坡变化数据中，如果两行相邻的数据，一行输入为标准超高，另一行输入为全超高，使用该功能后自动在这两行数据间插入一行，自动填写左右侧车道形成单面坡的特征桩的桩号与车道横坡，其他板块请根据车道横坡自行输入横坡度。\r\n选择“全部行”，对所有数据添加超高特征桩，\r\n选择“当前行”，只在当前行与前一行数据间插入超高特征桩。",
+        "取消", "当前行", "全部行");
+    std::vector<int> rows;
+    if (choice == 1) {
+        const int row = SuperelevationStakeRow(m_List);
+        if (row < 0)
+            return;
+        if (row == 0) {
+            AfxMessageBox("第一行数据无法在前插入特征桩，请选择其他行。", MB_OK);
+            return;
+        }
+        rows.push_back(row);
+    } else if (choice == 2) {
+        for (int row = 1; row < m_List.GetRowCount() - 1; ++row)
+            rows.push_back(row);
+    } else {
+        return;
+    }
+    if (rows.empty()) {
+        AfxMessageBox("请先输入两行相邻的数据，一行输入为标准超高，另一行输入为全超高，使用该功能后自动在这两行数据间插入特征桩。", MB_OK);
+        return;
+    }
+
+    CWaitCursor wait;
+    // From the last row up, so that an insertion leaves the rows still to be treated in place.
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+        line.InsertSuperelevationStations(*row);
+    const int inserted = line.m_arrHpData.GetSize() - (m_List.GetRowCount() - 1);
+    if (inserted <= 0) {
+        AfxMessageBox("未成功已插入超高特征桩。必须在相邻的两行数据中，一行输入标准横坡数据，另一行输入全超高横坡数据，才可以插入超高特征桩。", MB_OK);
+        return;
+    }
+    PlateRowColumns(line).Show(line.m_arrHpData, m_List, false);
+    AfxMessageBox("已插入" + FormatInt(inserted) + "个超高特征桩。", MB_OK);
+    StoreGridToDoc(TRUE);
+    PushUndoAndUpdateButtons();
+    OnCompute();
 }
 
 int CDataView::StoreWidthTable()

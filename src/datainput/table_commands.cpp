@@ -56,6 +56,7 @@ const BuiltInAssist kBuiltInAssists[] = {
     {"PMZD_HP", 1, MergeRowsOfOneStation},
     {"HDM_SJX", 0, [](CDataView& view) { view.OnFetchCappingData(); }},
     {"HDM_SJX", 1, [](CDataView& view) { view.ExtendDesignLines(); }},
+    {"PMZD_HP", 2, [](CDataView& view) { view.InsertSuperelevationStakes(); }},
 };
 
 // Two rows of one key that hold different texts in one column, which a merge would lose.
