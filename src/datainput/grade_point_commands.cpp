@@ -114,6 +114,22 @@ bool AskGradePointValue(const char* title, const char* prompt, const char* note,
     return true;
 }
 
+// The texts of the level command for the first grade point and for any later one.
+struct GradeLevelQuestion {
+    const char* incomplete;
+    const char* tooClose;
+    const char* prompt;
+    const char* note;
+};
+const GradeLevelQuestion kGradeLevelQuestions[2] = {
+    {"第2行变坡点的桩号与高程应输入完整，才能推算第1行的高程", "第2行变坡点的桩号与第一行变坡点桩号不可相同或太接近。",
+     "请输入第一个变坡点至第二个变坡点的坡度，仅输%号前面的数字",
+     "根据第二变坡点的高程及坡度计算当前变坡点的高程。第2个变坡点高程比第1个变坡点高程大则坡度为正，反之为负。"},
+    {"前一变坡点的桩号与高程应输入完整", "前一变坡点的桩号与当前变坡点桩号不可相同或太接近。",
+     "请输入前变坡点至当前变坡点的坡度，仅输%号前面的数字",
+     "根据前变坡点的高程及其至当前变坡点的坡度计算当前变坡点的高程。当前变坡点高程比前一变坡点高程大则坡度为正，反之为负。"},
+};
+
 // A grade in percent cut to five decimals, as the level dialog offers it.
 double OfferedGradePercent(double rise, double length)
 {
@@ -246,45 +262,24 @@ void CDataView::OnGradePointLevel()
         AfxMessageBox("当前变坡点的桩号必须输入", MB_OK);
         return;
     }
-    const bool hasLevel = !m_List.GetCellText(c, kGradeLevelColumn).IsEmpty();
-    double level = 0.0;
-    if (c == 0) {
-        // The first grade point follows from the second one backwards.
-        if (m_List.GetRowCount() < 2 || !rows.IsComplete(1)) {
-            AfxMessageBox("第2行变坡点的桩号与高程应输入完整，才能推算第1行的高程", MB_OK);
-            return;
-        }
-        const double length = rows.Station(1) - rows.Station(0);
-        if (std::fabs(length) < kLeastGradeLength) {
-            AfxMessageBox("第2行变坡点的桩号与第一行变坡点桩号不可相同或太接近。", MB_OK);
-            return;
-        }
-        double percent = 0.0;
-        if (!AskGradePointValue("推算变坡点高程", "请输入第一个变坡点至第二个变坡点的坡度，仅输%号前面的数字",
-                                "根据第二变坡点的高程及坡度计算当前变坡点的高程。第2个变坡点高程比第1个变坡点高程大则坡度为正，反之为负。",
-                                -1.0, hasLevel ? OfferedGradePercent(rows.Level(1) - rows.Level(0), length) : 0.0,
-                                percent))
-            return;
-        level = rows.Level(1) - length * percent / 100.0;
-    } else {
-        if (!rows.IsComplete(c - 1)) {
-            AfxMessageBox("前一变坡点的桩号与高程应输入完整", MB_OK);
-            return;
-        }
-        const double length = rows.Station(c) - rows.Station(c - 1);
-        if (std::fabs(length) < kLeastGradeLength) {
-            AfxMessageBox("前一变坡点的桩号与当前变坡点桩号不可相同或太接近。", MB_OK);
-            return;
-        }
-        double percent = 0.0;
-        if (!AskGradePointValue("推算变坡点高程", "请输入前变坡点至当前变坡点的坡度，仅输%号前面的数字",
-                                "根据前变坡点的高程及其至当前变坡点的坡度计算当前变坡点的高程。当前变坡点高程比前一变坡点高程大则坡度为正，反之为负。",
-                                -1.0, hasLevel ? OfferedGradePercent(rows.Level(c) - rows.Level(c - 1), length) : 0.0,
-                                percent))
-            return;
-        level = rows.Level(c - 1) + length * percent / 100.0;
+    // The level follows from the previous point, the first point's from the second backwards.
+    const GradeLevelQuestion& question = kGradeLevelQuestions[c == 0 ? 0 : 1];
+    const int known = c == 0 ? 1 : c - 1;
+    if (known >= m_List.GetRowCount() || !rows.IsComplete(known)) {
+        AfxMessageBox(question.incomplete, MB_OK);
+        return;
     }
-    m_List.SetCellText(c, kGradeLevelColumn, GradePointLevelText(level));
+    const double length = rows.Station(c) - rows.Station(known);
+    if (std::fabs(length) < kLeastGradeLength) {
+        AfxMessageBox(question.tooClose, MB_OK);
+        return;
+    }
+    const bool hasLevel = !m_List.GetCellText(c, kGradeLevelColumn).IsEmpty();
+    const double offered = hasLevel ? OfferedGradePercent(rows.Level(c) - rows.Level(known), length) : 0.0;
+    double percent = 0.0;
+    if (!AskGradePointValue("推算变坡点高程", question.prompt, question.note, -1.0, offered, percent))
+        return;
+    m_List.SetCellText(c, kGradeLevelColumn, GradePointLevelText(rows.Level(known) + length * percent / 100.0));
     PushUndoAndUpdateButtons();
     StoreGridToDoc(TRUE);
     OnCompute();
