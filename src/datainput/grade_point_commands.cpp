@@ -54,14 +54,14 @@ private:
     const CListEx& m_grid;
 };
 
-void ShowRowMessage(const char* format, int row)
+void ShowGradePointMessage(const char* format, int row)
 {
     CString text;
     text.Format(format, row + 1);
     AfxMessageBox(text, MB_OK);
 }
 
-void ShowRowPairMessage(const char* format, int row, int other)
+void ShowGradePointPairMessage(const char* format, int row, int other)
 {
     CString text;
     text.Format(format, row + 1, other + 1);
@@ -86,13 +86,13 @@ bool RefuseGradeNeighbours(const GradePointRows& rows, int current, std::initial
 {
     for (int row : needed) {
         if (!rows.IsComplete(row)) {
-            ShowRowPairMessage("您正在反算第%d变坡点的半径，第%d变坡点的桩号与高程应输入完整", current, row);
+            ShowGradePointPairMessage("您正在反算第%d变坡点的半径，第%d变坡点的桩号与高程应输入完整", current, row);
             return true;
         }
     }
     const int bad = rows.FindBadStation(*needed.begin(), *(needed.end() - 1));
     if (bad >= 0) {
-        ShowRowPairMessage("您正在反算第%d变坡点的半径，第%d变坡点的桩号有误或与相邻变坡点相同", current, bad);
+        ShowGradePointPairMessage("您正在反算第%d变坡点的半径，第%d变坡点的桩号有误或与相邻变坡点相同", current, bad);
         return true;
     }
     return false;
@@ -188,7 +188,7 @@ void VerticalRadiusFromValue(CDataView& view, const CurveValueQuestion& question
     }
     const double omega = std::fabs(rows.Grade(c, c + 1) - rows.Grade(c - 1, c));
     if (omega < kLeastGradeDifference) {
-        ShowRowMessage("您正在反算第%d变坡点的半径，但当前变坡点前后坡度相差太小，不能反算半径!", c);
+        ShowGradePointMessage("您正在反算第%d变坡点的半径，但当前变坡点前后坡度相差太小，不能反算半径!", c);
         return;
     }
     WriteGradePointRadius(view, c, radiusOf(value, omega));
@@ -224,12 +224,12 @@ void CDataView::OnVerticalJoinPreviousCurve()
     if (RefuseGradeEndRow(m_List, c))
         return;
     if (m_List.GetCellText(c, kGradeStationColumn).IsEmpty()) {
-        ShowRowMessage("您正在反算第%d变坡点的半径，当前变坡点的桩号必须输入", c);
+        ShowGradePointMessage("您正在反算第%d变坡点的半径，当前变坡点的桩号必须输入", c);
         return;
     }
     // An empty level would be read as 0 and size the curve for a made-up grade.
     if (m_List.GetCellText(c, kGradeLevelColumn).IsEmpty()) {
-        ShowRowMessage("您正在反算第%d变坡点的半径，当前变坡点的高程必须输入", c);
+        ShowGradePointMessage("您正在反算第%d变坡点的半径，当前变坡点的高程必须输入", c);
         return;
     }
     if (RefuseGradeNeighbours(rows, c, {c - 2, c - 1, c + 1}))
@@ -248,7 +248,7 @@ void CDataView::OnVerticalJoinPreviousCurve()
     }
     const double omega = std::fabs(g3 - g2);
     if (omega < kLeastGradeDifference) {
-        ShowRowMessage("您正在反算第%d变坡点的半径，但当前变坡点前后坡度相差太小，不能反算半径!", c);
+        ShowGradePointMessage("您正在反算第%d变坡点的半径，但当前变坡点前后坡度相差太小，不能反算半径!", c);
         return;
     }
     WriteGradePointRadius(*this, c, 2.0 * tangent / omega);
