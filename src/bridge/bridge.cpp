@@ -3,6 +3,20 @@
 #include "geometry/number_text.h"
 #include "model/pending_entry_points.h"
 
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// A pier's or a variable-section template's structure text names a pier template whole, or only
+// one structure part of it as "name-part".
+bool NamesTemplate(const CString& text, const CString& name, const CString& namePart)
+{
+    return text == name || text.Find(namePart) == 0;
+}
+
+} // namespace
+
 void CBridge::Reset()
 {
     m_arrQl.RemoveAll();
@@ -20,6 +34,38 @@ void CBridge::GetTemplateNames(CStringArray& out) const
         if (i == 0 || name != m_arrQlJg[i - 1].m_strTemplateName)
             out.Add(name);
     }
+}
+
+CString CBridge::DescribeTemplateUse(const CString& name, const CString& part) const
+{
+    if (name.IsEmpty())
+        return CString();
+    const CString namePart = name + "-" + part;
+    CString use;
+    auto addEntry = [&use](const CString& entry) {
+        if (!use.IsEmpty())
+            use += " ";
+        use += entry;
+    };
+    for (const CQl& bridge : m_arrQl) {
+        // A pier of several structure rows is named once.
+        std::vector<CString> piers;
+        for (const CQlDt& pier : bridge.m_arrDt)
+            if (NamesTemplate(pier.m_strStructure, name, namePart) &&
+                std::find(piers.begin(), piers.end(), pier.m_strName) == piers.end())
+                piers.push_back(pier.m_strName);
+        if (piers.empty())
+            continue;
+        CString entry = bridge.m_strName + ":" + piers.front();
+        for (size_t k = 1; k < piers.size(); ++k)
+            entry += ";" + piers[k];
+        addEntry(entry);
+    }
+    for (const CBjmQlJgMb& varSection : m_arrBjmMb)
+        if (NamesTemplate(varSection.m_strStartTemplate, name, namePart) ||
+            NamesTemplate(varSection.m_strEndTemplate, name, namePart))
+            addEntry("变截面:" + varSection.m_strName);
+    return use;
 }
 
 CString CBridge::DescribeCenterAxis(const CString& text)

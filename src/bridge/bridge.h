@@ -74,6 +74,10 @@ public:
 
     // The names of the pier templates, one per group of consecutive structure rows, in order.
     void GetTemplateNames(CStringArray& out) const;
+    // Where the pier template structure (name, part) is used: "bridge:pier;pier" for each bridge
+    // whose piers name the template (or "name-part"), "变截面:template" for each variable-section
+    // template starting or ending with it, joined by blanks; empty for an empty name.
+    CString DescribeTemplateUse(const CString& name, const CString& part) const;
     // What a pier's centre-and-axis text says: each mode and value on a line of its own, an
     // empty mode read as its default; empty for an empty text.
     static CString DescribeCenterAxis(const CString& text);
@@ -100,3 +104,8 @@ public:
     CArray<CBjmQlJgMb> m_arrBjmMb;     // variable-section templates
     CArray<CBjmQlJgFy> m_arrBjmFy;     // variable-section stake-out
 };
+
+// The hover text of a pier template's position-and-sizes cell: a title line for the structure
+// form in the cell to its left, then one line per unit with its fields tab-separated; empty
+// without a form or a text.
+CString GetStructureSizeHint(CListEx* grid, int row, int col);

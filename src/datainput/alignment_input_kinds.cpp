@@ -1,6 +1,7 @@
-// The chain-break and profile tables of the data-input view, and the store of the whole line's
-// bridges and tunnels. The model keeps the texts as typed; its checks parse them.
+// The chain-break, profile and bridge-and-tunnel tables of the data-input view. The model keeps
+// the texts as typed; its checks parse them.
 
+#include "alignment/bridge_tunnel_row.h"
 #include "alignment/pmzd_view.h"
 #include "app/process_objects.h"
 #include "datainput/data_view.h"
@@ -41,6 +42,14 @@ CString CPmZdView::CZdmShj::*const kGradePointFields[] = {
     &CPmZdView::CZdmShj::m_strStation,
     &CPmZdView::CZdmShj::m_strElevation,
     &CPmZdView::CZdmShj::m_strRadius,
+};
+
+CString CPmZdView::CQlSdData::*const kBridgeTunnelFields[] = {
+    &CPmZdView::CQlSdData::m_strLabelStation, &CPmZdView::CQlSdData::m_strStartStation,
+    &CPmZdView::CQlSdData::m_strEndStation,   &CPmZdView::CQlSdData::m_strType,
+    &CPmZdView::CQlSdData::m_strName,         &CPmZdView::CQlSdData::m_strAngle,
+    &CPmZdView::CQlSdData::m_strLeftWidth,    &CPmZdView::CQlSdData::m_strRightWidth,
+    &CPmZdView::CQlSdData::m_strSpans,
 };
 
 } // namespace
@@ -89,16 +98,29 @@ int CDataView::StoreChainBreaks()
     return line.CheckChainBreaks();
 }
 
+void CDataView::ShowBridgesTunnels()
+{
+    std::vector<CGridColumn> columns = {
+        GridColumn("标注桩号", 75, 5, "输入标注桩号，不输则由起、终点桩号取中"),
+        GridColumn("起点桩号", 75, 5, "输入桥梁、隧道起点处桩号"),
+        GridColumn("终点桩号", 75, 5, "输入桥梁、隧道终点处桩号"),
+        GridColumn("类型", 75, 10, "选择类型"),
+        GridColumn("名称", 120, 9, "输入桥梁、隧道名称"),
+        GridColumn("夹角(°' \")", 90, 7, "桥梁与中线切向方位的右夹角，不输默认为90度。隧道不输"),
+        GridColumn("左幅宽", 75, 3, "桥梁左幅宽度，斜交桥按斜宽。不输则按默认，输0表示无左幅"),
+        GridColumn("右幅宽", 75, 3, "桥梁右幅宽度，斜交桥按斜宽。不输则按默认，输0表示无右幅"),
+        GridColumn("跨径说明", 150, 9, "输入构造物跨径说明。形式如“20m+4*25m+20m”,隧道可不输"),
+    };
+    columns[3].choices = {"桥梁", "隧道"};
+    columns[4].choices = {"XX大桥", "XX隧道"};
+    columns[8].choices = {"20m+4*30m+20m"};
+    AddGridColumns(m_List, columns);
+    ShowRows(m_List, g_pPmZdView->m_arrQlSd, kBridgeTunnelFields);
+}
+
 int CDataView::StoreBridgesTunnels()
 {
-    static CString CPmZdView::CQlSdData::*const kFields[] = {
-        &CPmZdView::CQlSdData::m_strLabelStation, &CPmZdView::CQlSdData::m_strStartStation,
-        &CPmZdView::CQlSdData::m_strEndStation,   &CPmZdView::CQlSdData::m_strType,
-        &CPmZdView::CQlSdData::m_strName,         &CPmZdView::CQlSdData::m_strAngle,
-        &CPmZdView::CQlSdData::m_strLeftWidth,    &CPmZdView::CQlSdData::m_strRightWidth,
-        &CPmZdView::CQlSdData::m_strSpans,
-    };
-    CopyRows(g_pPmZdView->m_arrQlSd, m_List, kFields);
+    CopyRows(g_pPmZdView->m_arrQlSd, m_List, kBridgeTunnelFields);
     return 1;
 }
 

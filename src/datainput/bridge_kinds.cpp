@@ -32,14 +32,6 @@ CString VarSectionStructure::*const kVarSectionStructureFields[] = {
 // The variable-section structure's columns whose empty cell repeats the row above.
 constexpr int kCarriedStructureColumns[] = {1, 4, 5};
 
-// The text a carried column shows: empty where the record above holds the same.
-template <class T>
-CString UnlessAsAbove(const CArray<T>& list, int r, CString T::*field)
-{
-    const CString& text = list[r].*field;
-    return r > 0 && list[r - 1].*field == text ? CString() : text;
-}
-
 CBridge::CQl* BridgeNumber(int n)
 {
     return g_pBridge && n >= 0 && n < g_pBridge->m_arrQl.GetSize() ? &g_pBridge->m_arrQl[n] : nullptr;
@@ -117,6 +109,47 @@ int CDataView::StoreBridgeData(int n)
         pier.m_strRemark = m_List.GetCellText(r, 6);
     }
     return 1;
+}
+
+void CDataView::ShowPierTemplates()
+{
+    std::vector<CGridColumn> columns = {
+        GridColumn("模板名称", 90, 9,
+                   "输入该模板名称，同一模板可以连续包括多个桥梁结构，不输入则表示与一行属于同一模板。按右键从对话框输入或从CAD导入"),
+        GridColumn("结构部位", 75, 9, "结构部位。不可使用特殊字符，否则可能影响输出到CAD。按右键从对话框输入"),
+        GridColumn("结构形式", 75, 11, "结构形式。选择结构形式"),
+        GridColumn("结构定位与尺寸", 200, 11, "结构定位与尺寸。该结构物定位及其尺寸相关数据"),
+        GridColumn("纵轴夹角", 75, 7,
+                   "墩台纵轴与横轴的夹角,默认90度，仅用于绘制模板图形。当纵轴不垂直于横轴时，输入该值，使图形更接近于实际。"
+                   "通常由CAD导入时自动填写。"),
+        GridColumn("调用统计", 150, 13, "自动统计该模板在桥梁墩台数据中的调用情况"),
+    };
+    columns[0].choices = {"XX桥0#台", "XX桥1#墩", "XX桥1~8墩", "XX桥通用墩"};
+    for (const CBridge::CQl& bridge : g_pBridge->m_arrQl)
+        columns[0].choices.push_back(bridge.m_strName + "1#墩");
+    columns[0].defaultHint = kAsAbove;
+    columns[0].menu = {{ID_PIER_TEMPLATE_DIALOG, "对话框输入（支持同步更名）"}};
+    columns[1].choices = {"桩基", "承台", "系梁", "墩柱", "墩身", "顶帽", "盖梁",
+                          "托盘", "垫石", "支座", "侧墙", "背墙", "挡块"};
+    columns[1].defaultHint = "勿用特殊字符";
+    columns[2].menu = {{ID_PIER_TEMPLATE_DIALOG, "由对话框输入"}};
+    columns[3].menu = {{ID_PIER_TEMPLATE_DIALOG, "由对话框输入"}};
+    columns[3].hover = &GetStructureSizeHint;
+    columns[4].defaultHint = "90";
+    for (int k = 0; k < 4; ++k)
+        columns[k].menu.emplace_back(ID_CONTEXT_CAD_IMPORT, "从CAD导入");
+    AddGridColumns(m_List, columns);
+
+    const CArray<CBridge::CQlJg>& structures = g_pBridge->m_arrQlJg;
+    m_List.SetRows(structures.GetSize(), [&](int r, CStringArray& texts) {
+        const CBridge::CQlJg& structure = structures[r];
+        texts[1] = UnlessAsAbove(structures, r, &CBridge::CQlJg::m_strTemplateName);
+        texts[2] = structure.m_strPart;
+        texts[3] = structure.m_strForm;
+        texts[4] = structure.m_strPositionSizes;
+        texts[5] = structure.m_strAxisAngle;
+        texts[6] = g_pBridge->DescribeTemplateUse(structure.m_strTemplateName, structure.m_strPart);
+    });
 }
 
 int CDataView::StorePierTemplates()

@@ -90,6 +90,7 @@ public:
         ID_PIER_CENTER_DIALOG = 2084,              // a pier's centre and axes, or from CAD
         ID_PIER_ELEVATION_DIALOG = 2085,           // elevations of a pier's structures
         ID_STRUCTURE_TEMPLATE_DIALOG = 2088,       // a pier's structure template or data
+        ID_PIER_TEMPLATE_DIALOG = 2087,            // a pier template's structure, renaming it
         ID_STRUCTURE_TOLERANCE_DIALOG = 2374,      // "结构物限差"
     };
 
@@ -197,6 +198,8 @@ public:
     // Straight lines to intersect with the alignment, by coordinates or by observations.
     void ShowLineIntersections();
     void ShowLineIntersectionStakeout();
+    // The bridges and tunnels marked in the plan and profile drawings.
+    void ShowBridgesTunnels();
     int StoreChainBreaks();
     int StoreExtraStations();
     int StoreControlPoints();
@@ -269,6 +272,14 @@ public:
     void ShowPointStakeout();
     void ShowTrackPileAdjust();
     void ShowIntersectionStakeout();
+    // Culvert bodies, wing walls and cone slopes; quadrilateral structures; cone slopes to stake
+    // out or to check. A "同上" column leaves out the text the record above holds.
+    void ShowCulvertBodies();
+    void ShowCulvertWingWalls();
+    void ShowCulvertConeSlopes();
+    void ShowQuadStructureStakeout();
+    void ShowConeSlopeExcavationCheck();
+    void ShowConeSlopeStakeout();
     int StoreSideStakesSingle();
     int StoreSideStakesGrouped();
     int StoreSideStakesRange();
@@ -351,6 +362,7 @@ public:
     // stores nothing, 0), the pier templates and the variable-section tables. refresh keeps the
     // columns and reloads the template choices and the rows.
     void ShowBridgeData(int n);
+    void ShowPierTemplates();
     void ShowVarSectionTemplates();
     void ShowVarSectionStakeout(bool refresh);
     int StoreBridgeData(int n);

@@ -33,6 +33,14 @@ void SizeGridRows(CListEx& grid, int records);
 // A number of a record as its cell shows it: up to eight decimals, empty while the value is unset.
 CString RecordNumberText(double value);
 
+// The text of a "同上" column: empty where the record above holds the same text.
+template <class T>
+CString UnlessAsAbove(const CArray<T>& list, int r, CString T::*field)
+{
+    const CString& text = list[r].*field;
+    return r > 0 && list[r - 1].*field == text ? CString() : text;
+}
+
 // The records' listed texts into grid columns 1.., one row per record and the blank row.
 template <class T, std::size_t N>
 void ShowRows(CListEx& grid, const CArray<T>& list, CString T::*const (&fields)[N])

@@ -13,6 +13,7 @@
 #include "setout/dlfy_view.h"
 #include "tunnel/sui_dao.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 #include <string>
@@ -505,9 +506,15 @@ void CDataView::MakeStoredCellsSafe(const CString& key)
             if (IsSectionTextSafe(m_List.GetCellText(r, c), columnFlags[c]))
                 continue;
             CString text = m_List.GetCellText(r, c);
+            const CArray<CString>& choices = m_List.m_arrColAttrib[c].m_arrChoices;
+            // An entry the column offers (a culvert body picked by "station,name") is made safe
+            // without a word: the user typed nothing wrong.
+            const bool offered = std::find(choices.begin(), choices.end(), text) != choices.end();
             if (!MakeSectionTextSafe(text, columnFlags[c]))
                 continue;
             m_List.SetCellText(r, c, text);
+            if (offered)
+                continue;
             if (changedCells < kMaxListedSafeCells) {
                 CString place;
                 place.Format("第%d行“%s”\r\n", r + 1, m_List.GetColumnTitle(c).GetString());

@@ -251,8 +251,8 @@ TEST_F(NavigationPanelTest, WholeLineInputNodesFollowTheRiroTypeAndTheWidthMetho
 TEST_F(NavigationPanelTest, BridgeNodesFollowTheBridgeModel)
 {
     const CTree& tree = Tree(CLeftView::ModeWholeLine);
-    const Texts fixed{"桥梁管理", "桥梁结构显示设置", "桥梁结构模板", "变截面桥梁结构模板",
-                      "变截面桥梁结构放样", "桥梁总图"};
+    // The pier templates are not offered while the bridge section is kept as read.
+    const Texts fixed{"桥梁管理", "桥梁结构显示设置", "变截面桥梁结构模板", "变截面桥梁结构放样", "桥梁总图"};
     EXPECT_EQ(ChildTexts(tree, m_panel->m_wholeLineNodes.hBridges), fixed);
     EXPECT_EQ(m_panel->m_arrBridgeNodes.GetSize(), 0);
 
@@ -569,16 +569,15 @@ TEST_F(NavigationPanelTest, RefreshPicksTheModeAndNodeOfTheDataPresent)
 
 TEST_F(NavigationPanelTest, ActivateTableMarksTheWholeLineNodeOfEveryTable)
 {
-    const char* const ids[] = {"DUANLIAN", "PM", "ZDMDMX", "ZDMSHJ", "LK", "HP", "QLSD", "JCHK", "QLJGMB"};
+    const char* const ids[] = {"DUANLIAN", "PM", "ZDMDMX", "ZDMSHJ", "LK", "HP", "QLSD", "JCHK"};
     const char* const texts[] = {"断链数据", "平面设计线数据", "纵断面地面线高程", "纵断面设计数据",
-                                 "路幅宽度变化数据", "横坡变化数据", "桥梁隧道标注", "平面交叉口",
-                                 "桥梁结构模板"};
+                                 "路幅宽度变化数据", "横坡变化数据", "桥梁隧道标注", "平面交叉口"};
     CTree& tree = Tree(CLeftView::ModeWholeLine);
     m_panel->SelectMode(CLeftView::ModeCrossSection);
     const HTREEITEM selected = tree.GetSelectedItem();
     const std::pair<int, int> sound(CLeftView::ImageLeaf, CLeftView::ImageLeafSelected);
     const std::pair<int, int> faulty(CLeftView::ImageFault, CLeftView::ImageFault);
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE(ids[i]);
         HTREEITEM node = m_panel->GetTableNode(ids[i]);
         ASSERT_NE(node, nullptr);

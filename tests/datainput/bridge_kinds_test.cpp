@@ -1,9 +1,11 @@
 // The bridge tables: repeated pier texts left to the grey "同上" and carried down again, template
 // names by group, a bridge that does not exist, the variable-section choices refreshed after an
-// extraction, and the hover text of a centre-and-axis cell.
+// extraction, the pier templates with where they are used and the hover texts of their sizes and
+// of a centre-and-axis cell, and the bridges and tunnels marked on the line.
 
 #include "data_view_fixture.h"
 
+#include "alignment/bridge_tunnel_row.h"
 #include "geometry/number_text.h"
 #include "platform/codepage.h"
 
@@ -123,6 +125,95 @@ TEST_F(BridgeKinds, TemplateNamesAreCarriedAndListedOncePerGroup)
     AddBridge("甲桥");
     m_view.ShowDataType("PMZD_BRIDGE0");
     EXPECT_EQ(Choices(4), (std::vector<CString>{"圆墩", "方墩", "圆墩"}));
+}
+
+static CBridge::CQlJg MakeStructure(const char* name, const char* part, const char* form, const char* sizes)
+{
+    CBridge::CQlJg structure;
+    structure.m_strTemplateName = name;
+    structure.m_strPart = part;
+    structure.m_strForm = form;
+    structure.m_strPositionSizes = sizes;
+    return structure;
+}
+
+TEST_F(BridgeKinds, PierTemplatesShowTheirNameOnceAndWhereTheyAreUsed)
+{
+    m_bridges.m_arrQlJg.Add(MakeStructure("圆墩", "桩基", "圆形", "1;0;0;1.5|2;0;3;1.5"));
+    m_bridges.m_arrQlJg.Add(MakeStructure("圆墩", "承台", "", "0;0;6;3"));
+    m_bridges.m_arrQlJg.Add(MakeStructure("圆墩", "墩身", "圆角矩形", ""));
+    m_bridges.m_arrQlJg.Add(MakeStructure("方墩", "墩身", "矩形", "0;0;2;2"));
+    CBridge::CQl& river = AddBridge("沙河大桥");
+    river.m_arrDt.Add(MakePier("1#墩", "1200", "", "圆墩"));
+    river.m_arrDt.Add(MakePier("1#墩", "1200", "", "圆墩-承台"));
+    river.m_arrDt.Add(MakePier("2#墩", "1230", "", "圆墩-承台"));
+    river.m_arrDt.Add(MakePier("3#墩", "1260", "", "方墩"));
+    AddBridge("K3跨线桥").m_arrDt.Add(MakePier("0#台", "3000", "", "圆墩"));
+    CBridge::CBjmQlJgMb varSection;
+    varSection.m_strName = "渐变墩";
+    varSection.m_strEndTemplate = "圆墩-墩身";
+    m_bridges.m_arrBjmMb.Add(varSection);
+    m_view.ShowDataType("PMZD_QLDTMB");
+
+    CListEx& grid = m_view.m_List;
+    ASSERT_EQ(grid.GetColumnCount(), 7);
+    ASSERT_EQ(grid.GetRowCount(), 5);
+    EXPECT_TRUE(m_view.m_btnCadImport.isEnabled());
+    EXPECT_EQ(Choices(1), (std::vector<CString>{"XX桥0#台", "XX桥1#墩", "XX桥1~8墩", "XX桥通用墩",
+                                                 "沙河大桥1#墩", "K3跨线桥1#墩"}));
+    const std::vector<std::vector<int>> menus = {{2087, 2074}, {2074}, {2087, 2074}, {2087, 2074}, {}, {}};
+    for (int col = 1; col <= 6; ++col) {
+        const CListEx::CColAttrib& attrib = grid.m_arrColAttrib[col];
+        EXPECT_EQ(std::vector<int>(attrib.m_arrMenuId.begin(), attrib.m_arrMenuId.end()), menus[col - 1]) << col;
+    }
+    EXPECT_EQ(grid.m_arrColAttrib[1].m_arrMenuText[0], "对话框输入（支持同步更名）");
+    EXPECT_EQ(grid.m_arrColAttrib[1].m_strHint, "同上");
+    EXPECT_EQ(grid.m_arrColAttrib[6].m_nType, 13);
+
+    // The name shows once per template; where it is used comes from the stored name.
+    const char* const names[] = {"圆墩", "", "", "方墩"};
+    const char* const uses[] = {"沙河大桥:1#墩 K3跨线桥:0#台", "沙河大桥:1#墩;2#墩 K3跨线桥:0#台",
+                                "沙河大桥:1#墩 K3跨线桥:0#台 变截面:渐变墩", "沙河大桥:3#墩"};
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_EQ(Cell(r, 1), names[r]) << r;
+        EXPECT_EQ(Cell(r, 6), uses[r]) << r;
+    }
+    EXPECT_EQ(m_bridges.DescribeTemplateUse("", "桩基"), "");
+
+    // The sizes as a small table under the titles the form calls for; nothing without a form or
+    // sizes, so that the column's hint shows.
+    const CListEx::TipProvider sizes = grid.m_arrColAttrib[4].m_pfnTip;
+    ASSERT_EQ(sizes, &GetStructureSizeHint);
+    EXPECT_EQ(sizes(&grid, 0, 4), "编号\t纵距\t横距\t直径\n1\t0\t0\t1.5\n2\t0\t3\t1.5\n\n");
+    EXPECT_EQ(sizes(&grid, 3, 4), "编号\t纵距\t横距\t横长\t纵长\n0\t0\t2\t2\n\n");
+    grid.SetCellText(3, 3, "圆角矩形");
+    EXPECT_EQ(sizes(&grid, 3, 4), "编号\t纵距\t横距\t横长\t纵长\t半径\n0\t0\t2\t2\n\n");
+    grid.SetCellText(3, 3, "其他");
+    EXPECT_EQ(sizes(&grid, 3, 4), "编号\t纵距\t横距\t半径\n0\t0\t2\t2\n\n");
+    EXPECT_EQ(sizes(&grid, 1, 4), "");   // no form
+    EXPECT_EQ(sizes(&grid, 2, 4), "");   // no sizes
+    EXPECT_EQ(sizes(nullptr, 0, 4), "");
+    EXPECT_EQ(sizes(&grid, -1, 4), "");
+    EXPECT_EQ(grid.m_arrColAttrib[4].m_strTip, "结构定位与尺寸。该结构物定位及其尺寸相关数据");
+}
+
+TEST_F(BridgeKinds, BridgesAndTunnelsShowTheirTextsAsStored)
+{
+    m_line.m_arrQlSd.SetSize(1);
+    CPmZdView::CQlSdData& tunnel = m_line.m_arrQlSd[0];
+    tunnel.m_strStartStation = "1200";
+    tunnel.m_strEndStation = "1800.5";
+    tunnel.m_strType = "隧道";
+    tunnel.m_strName = "东山隧道";
+    tunnel.m_strSpans = "";
+    m_view.ShowDataType("PMZD_QLSD");
+    EXPECT_EQ(Headings(), (std::vector<CString>{"标注桩号", "起点桩号", "终点桩号", "类型", "名称",
+                                                "夹角(°' \")", "左幅宽", "右幅宽", "跨径说明"}));
+    EXPECT_EQ(RowTexts(0), (std::vector<CString>{"", "1200", "1800.5", "隧道", "东山隧道", "", "", "", ""}));
+    EXPECT_EQ(m_view.m_List.GetRowCount(), 2);
+    EXPECT_EQ(Choices(4), (std::vector<CString>{"桥梁", "隧道"}));
+    EXPECT_TRUE(m_view.m_btnSort.isVisibleTo(&m_view));
+    EXPECT_FALSE(m_view.m_btnCadImport.isEnabled());
 }
 
 TEST_F(BridgeKinds, VarSectionStructuresCarryAndTakeNewTemplatesOnRefresh)

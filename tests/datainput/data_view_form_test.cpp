@@ -88,7 +88,7 @@ TEST_F(DataViewForm, SwitchingKindsResetsTheGridAndTheStakeoutProperties)
     LayOut("DLFY_YQX", {"桩号"}, {{"100"}});
     properties.SetItemText(0, 1, "极坐标法");
     properties.SetItemText(5, 1, "2.5");
-    m_view.ShowDataType("PMZD_SBXJGW");
+    m_view.ShowDataType("ABC");   // a kind without a layout
     g_pLeftView = nullptr;
     left.m_pPropertyList = nullptr;
 

@@ -202,11 +202,10 @@ TEST_F(GridStore, KeysWithoutAStore)
 
 TEST_F(GridStore, AKindNotLaidOutKeepsItsOwnersList)
 {
-    m_line.m_arrSbxJgw.SetSize(2);
-    m_view.ShowDataType("PMZD_SBXJGW");
+    m_tunnel.m_arFit.SetSize(2);
+    m_view.ShowDataType("SD_FIT");
     EXPECT_EQ(m_view.StoreGridToDoc(TRUE), 0);
-    EXPECT_EQ(m_line.m_arrSbxJgw.GetSize(), 2);
-    EXPECT_EQ(m_line.m_bWholeLineDone, 1);
+    EXPECT_EQ(m_tunnel.m_arFit.GetSize(), 2);
 }
 
 TEST_F(GridStore, CellsTakeTheirFileRowsSafeForm)
