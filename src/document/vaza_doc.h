@@ -86,8 +86,7 @@ public:
     void RegisterCommands(CMainFrame& frame);
 
     // Whether a section is kept as read: only the whole line and the graphics have an owner that
-    // reads and writes them so far. A table stored into a kept section's owner is lost at the next
-    // save, so such tables are not offered.
+    // reads and writes them so far, so rows stored into any other owner are lost at the next save.
     static bool KeepsSectionAsRead(int section)
     {
         return section != SectionWholeLine && section != SectionGraphics;
