@@ -88,6 +88,12 @@ void ShowNoDrawingText(const CString& text)
         g_pDrawView->SetNoDrawingText(text);
 }
 
+void ShowResultPaneText(const CString& text)
+{
+    if (g_pPmZdView)
+        g_pPmZdView->ActivateTable("", text);
+}
+
 double ParseStation(const CString& text)
 {
     return g_pPmZdView ? g_pPmZdView->ParseStation(text) : -1e10;

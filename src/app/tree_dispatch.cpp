@@ -466,7 +466,7 @@ void RunRule(const CNodeRule& rule, int index)
         case Do::End:
             return;
         case Do::Show:
-            ShowDataType(key());
+            ShowDataType(CDataView::IsOfferedForInput(key()) ? key() : CString());
             break;
         case Do::Buttons:
             ShowGraphicsButtons(rule.mode, step.value);

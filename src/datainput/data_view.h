@@ -92,6 +92,10 @@ public:
         ID_STRUCTURE_TEMPLATE_DIALOG = 2088,       // a pier's structure template or data
         ID_PIER_TEMPLATE_DIALOG = 2087,            // a pier template's structure, renaming it
         ID_STRUCTURE_TOLERANCE_DIALOG = 2374,      // "结构物限差"
+        ID_TUNNEL_SECTION_DIALOG = 2224,           // a design section's outline of one stage
+        ID_SORT_BY_COORDINATES = 2226,             // "按里程排序" of measured points
+        ID_PORTAL_SLOPE_DIALOG = 2227,             // the portal slope's settings
+        ID_SHIELD_POINTS_DIALOG = 2334,            // the shield's marker points
     };
 
     // An assist callback gets the entry's context, the key and the current row (-1 none), and
@@ -159,6 +163,9 @@ public:
     // Hooks the store function of a data-kind key; the issues that build a kind call it. FALSE
     // for a key that no entry of the store table takes.
     static BOOL SetStoreFunction(const CString& key, StoreFunction store);
+    // Whether the navigation offers a kind for input: not while rows typed into it would be lost,
+    // its owner's section of the project file being kept as read with no writer to save them.
+    static BOOL IsOfferedForInput(const CString& key);
     // The store hooked for an entry's key; empty when none is.
     static StoreFunction GetStoreFunction(const CString& key);
 
@@ -391,6 +398,26 @@ public:
     int StoreStructureStationCheck(bool spotCheck);
     int StoreStructureLevelCheck(bool spotCheck);
 
+    // The tunnel tables, one row per record of the tunnel model; the continuous-section tables
+    // show the list of their lining stage.
+    void ShowTunnelSectionLibrary();
+    void ShowTunnelSectionAssignment();
+    void ShowTunnelOffset();
+    void ShowTunnelLift();
+    void ShowTunnelSideChambers();
+    void ShowTunnelEmbeddedParts();
+    void ShowPortalSlope();
+    void ShowTunnelMeasuredSection();
+    void ShowSectionBlastHoles();
+    void ShowTunnelMeasuredPoints(int stage);
+    void ShowTunnelPointQuery(int stage);
+    void ShowTunnelBlastHoles(int stage);
+    void ShowShieldInitialAttitude();
+    void ShowShieldAttitude();
+    void ShowSegmentAttitude();
+    void ShowTunnelCoordinateQuery();
+    void ShowTunnelStructureStakeout();
+    void ShowTunnelCircleFit();
     // The tunnel tables, copied as typed or converted; the continuous-section tables of a lining
     // stage 0 to 4 (another stage stores nothing and answers 0); 1.
     int StoreTunnelEmbeddedParts();
@@ -478,7 +505,7 @@ public:
     void OnQuery();
     void OnTotalStation();
     // "从全站仪实时测量": the instrument dialog, modeless over the view, measuring into the grid.
-    void OnMeasureByTotalStation();
+    void OnRealtimeMeasure();
     void OnExport();
     // The assist menu of the kind's registered items, and the run of item id - ID_ASSIST_FIRST.
     void OnAssist();
@@ -489,6 +516,8 @@ public:
     // Sorts the rows by column 1, by station where its heading names stations, then stores and
     // computes.
     void OnSort();
+    // "按里程排序": orders the measured points by the station at which their X and Y lie on the
+    // route. Undoable; the new order is stored with the next edit or "计算".
     void OnSortByCoordinates();
     // Sorts the data rows by a column, read as stations or as numbers, an empty cell last;
     // mergeEqual joins the rows of one key into the first. Undoable; stores and computes.

@@ -68,7 +68,8 @@ const OwnCommand kOwnCommands[] = {
     {CDataView::IDC_ASSIST, &CDataView::OnAssist},
     {CDataView::IDC_CONVERT, &CDataView::OnConvert},
     {CDataView::IDC_SORT, &CDataView::OnSort},
-    {CDataView::ID_REALTIME_MEASURE, &CDataView::OnMeasureByTotalStation},
+    {CDataView::ID_REALTIME_MEASURE, &CDataView::OnRealtimeMeasure},
+    {CDataView::ID_SORT_BY_COORDINATES, &CDataView::OnSortByCoordinates},
     {CDataView::ID_WALL_LAYER_LINES, &CDataView::OnWallLayerChecks},
     {CDataView::ID_WALL_LENGTH_TO_STATION, &CDataView::OnWallEndFromLength},
     {CDataView::ID_FETCH_AUTO_CAP_DATA, &CDataView::OnFetchCappingData},
@@ -223,7 +224,7 @@ void CDataView::OnTotalStation()
     g_pPortDlg->DoModal(this);
 }
 
-void CDataView::OnMeasureByTotalStation()
+void CDataView::OnRealtimeMeasure()
 {
     if (!g_pPortDlg)
         return;

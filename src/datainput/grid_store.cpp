@@ -469,6 +469,16 @@ constexpr int kMaxListedSafeCells = 20;
 
 } // namespace
 
+BOOL CDataView::IsOfferedForInput(const CString& key)
+{
+    // The other owners in the kept list say at the next save which edits it could not write.
+    static const char* const withheld[] = {"SD_"};
+    for (const char* prefix : withheld)
+        if (key.Find(prefix) == 0 && KeptSectionOfStoreKey(key) >= 0)
+            return FALSE;
+    return TRUE;
+}
+
 BOOL CDataView::SetStoreFunction(const CString& key, StoreFunction store)
 {
     for (const StoreEntry& entry : StoreTable()) {

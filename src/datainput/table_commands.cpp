@@ -12,7 +12,6 @@
 #include "crosssection/dmx_convert_dlg.h"
 #include "crosssection/hdm.h"
 #include "document/document_lock.h"
-#include "model/pending_entry_points.h"
 #include "platform/c_locale.h"
 #include "platform/menu.h"
 #include "platform/user_interaction.h"
@@ -193,7 +192,34 @@ void CDataView::OnSort()
 
 void CDataView::OnSortByCoordinates()
 {
-    pending_entry_points::Called("CDataView::OnSortByCoordinates");
+    const int n = m_List.GetRowCount() - 1;
+    if (n < 2) {
+        AfxMessageBox("数据过少，不需排序。", MB_OK);
+        return;
+    }
+    if (!g_pPmZdView || g_pPmZdView->GetPlanElementCount() < 1) {
+        AfxMessageBox("全线测设的平面设计数据尚未正确输入。", MB_OK);
+        return;
+    }
+    std::vector<double> keys(n);
+    for (int i = 0; i < n; ++i) {
+        const CString& x = m_List.GetCellText(i, 2);
+        const CString& y = m_List.GetCellText(i, 3);
+        CString message;
+        if (x.IsEmpty() || y.IsEmpty()) {
+            message.Format("第%d行数据的X、Y坐标输入不完整。", i + 1);
+            AfxMessageBox(message, MB_OK);
+            return;
+        }
+        double offset = 0.0;
+        if (!g_pPmZdView->PointToStationOffset(atof_c(x.GetString()), atof_c(y.GetString()), &keys[i], &offset)) {
+            message.Format("第%d行数据的X、Y坐标未能查询到其对应的桩号。请检查坐标及全线测设数据", i + 1);
+            AfxMessageBox(message, MB_OK);
+            return;
+        }
+    }
+    m_List.SortRowsByKeys(keys.data(), TRUE);
+    PushUndoAndUpdateButtons();
 }
 
 void CDataView::SortRows(int column, BOOL byStation, BOOL mergeEqual)

@@ -41,6 +41,9 @@ void ShowDataType(const CString& key);
 void ReportTableFault(const CString& message);
 // The same for the main drawing view alone.
 void ShowNoDrawingText(const CString& text);
+// A text in the whole-line result pane in place of a table, and in both drawing views in place
+// of a drawing.
+void ShowResultPaneText(const CString& text);
 
 // The continuous station of a station text on the route, below -1e9 where none is; and the
 // tolerance within which two stations are one ("桩号允许偏差").

@@ -242,6 +242,10 @@ public:
     void ComputeSideChambers(int row);
     void ComputeStructurePointsAlongRange(int row);
     void ComputePointsByStation();
+    // The assist entry "生成示例数据" of the continuous measured points, with the assist entry's
+    // arguments: shows how such points are typed, in the result pane and in place of the
+    // drawings; generates nothing, and answers no error.
+    static CString ShowSampleDataText(void* context, CString key, int row);
     // Clears the results and flags computed from the tunnel's input.
     void Reset();
     // A new project's tunnel: every input table empty, nothing computed.
@@ -274,5 +278,5 @@ public:
     CArray<CSdYp> m_arYp;
 };
 
-// The name of lining stage 0 to 4 ("开挖" .. "附二"); empty for another index.
+// The name of lining stage 0 to 4 ("开挖" .. "附二"); "开挖" for another index.
 CString GetTunnelStageName(int stage);

@@ -175,14 +175,6 @@ TEST_F(TableCommands, ColumnHeadingChoosesStationOrNumber)
         m_view.OnSort();
         EXPECT_EQ(Column(1), sorted) << heading;
     }
-    // The tunnel's measured points are sorted by the stations of their coordinates.
-    AcceptAnyStore("SD_LXCLDM2");
-    LayOut("SD_LXCLDM2", {"点名"}, {{"b"}, {"a"}});
-    pending_entry_points::Clear();
-    m_view.OnSort();
-    EXPECT_EQ(Column(1), (std::vector<CString>{"b", "a", ""}));
-    ASSERT_GE(pending_entry_points::Log().GetSize(), 1);
-    EXPECT_EQ(pending_entry_points::Log()[0], "CDataView::OnSortByCoordinates()");
 }
 
 TEST_F(TableCommands, GroundLineFormatConversion)
