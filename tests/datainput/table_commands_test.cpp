@@ -8,7 +8,6 @@
 #include "alignment/jd_row.h"
 #include "crosssection/construction_line.h"
 #include "crosssection/dmx_convert_dlg.h"
-#include "model/pending_entry_points.h"
 #include "platform/codepage.h"
 
 namespace {
