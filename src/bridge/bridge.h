@@ -40,6 +40,10 @@ public:
         CString m_strForm;
         CString m_strPositionSizes;
         CString m_strAxisAngle;     // longitudinal axis angle
+
+        // Checks the positions and sizes against the form; "" when they make a structure, else
+        // why not.
+        CString CheckSizes() const;
     };
 
     // A variable-section template: its cross-sections change from the start template to the
@@ -71,6 +75,14 @@ public:
     void Reset();
     // Every bridge and both template lists must be computed again before use.
     void ClearComputed();
+
+    // The components a pier's structure text stands for: a whole template by name, one part of
+    // it ("name-part"), or one component given directly ("part;form|positions and sizes").
+    // Their number; 0 for an empty or invalid text or one that names nothing.
+    int ParseStructureText(const CString& text, CArray<CQlJg>& out) const;
+    // The rows of the first run of that template's rows, of one part or (empty part) all; their
+    // number.
+    int ExpandTemplateRef(const CString& templateName, const CString& part, CArray<CQlJg>& out) const;
 
     // The names of the pier templates, one per group of consecutive structure rows, in order.
     void GetTemplateNames(CStringArray& out) const;

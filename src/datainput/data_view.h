@@ -92,9 +92,11 @@ public:
         ID_STRUCTURE_TEMPLATE_DIALOG = 2088,       // a pier's structure template or data
         ID_PIER_TEMPLATE_DIALOG = 2087,            // a pier template's structure, renaming it
         ID_STRUCTURE_TOLERANCE_DIALOG = 2374,      // "结构物限差"
+        ID_SPECIAL_CURVE_DIALOG = 2038,            // "特殊曲线" of an intersection point's radius
         ID_TUNNEL_SECTION_DIALOG = 2224,           // a design section's outline of one stage
         ID_SORT_BY_COORDINATES = 2226,             // "按里程排序" of measured points
         ID_PORTAL_SLOPE_DIALOG = 2227,             // the portal slope's settings
+        ID_JUNCTION_VERTICAL_DIALOG = 2324,        // "从由对话框输入" of the junction tables
         ID_SHIELD_POINTS_DIALOG = 2334,            // the shield's marker points
     };
 
@@ -254,6 +256,29 @@ public:
     // "挡墙分层浇筑": the layered-pour checks of the current wall stake-out row, edited as a table
     // whose stretch limits offer the wall's change stations.
     void OnWallLayerChecks();
+    // The cells edited in a dialog of their owner: each takes the current cell (and what else
+    // its dialog needs) and, after OK, writes the dialog's result back, stores and computes.
+    void OnJunctionVerticalDlg();
+    void OnPointListDlg();
+    void OnSideStakeDlg();
+    void OnDesignLineDlg();
+    void OnJunctionPlanDlg();
+    void OnPierTemplateDlg();
+    void OnGroundLineDlg();
+    void OnRetainingWallDlg();
+    void OnFaceWallDlg();
+    void OnShieldPointsDlg();
+    void OnToleranceDlg();
+    void OnSpecialCurveDlg();
+    void OnPierCentreDlg();
+    void OnStructureElevationDlg();
+    void OnRailRotationDlg();
+    void OnTunnelSectionDlg();
+    void OnPortalSlopeDlg();
+    void OnConstructionLineDlg();
+    // The structure templates of a pier chosen in a dialog: the first into the current cell, one
+    // new row below for each further template the pier does not have yet.
+    void OnBridgeTemplateSelect();
     // Sections at measured points, by coordinates or by station and offset; the over- and
     // under-excavation check of whole sections; the stretches deducted from the quantities.
     void ShowSectionPointStakeout();

@@ -3,6 +3,8 @@
 #include "geometry/number_text.h"
 #include "model/pending_entry_points.h"
 
+#include <cstdlib>
+
 CString CJcView::LayerNameFromIndex(int layer) const
 {
     for (int k = m_zones.GetSize() - 1; k >= 0; --k) {
@@ -12,6 +14,33 @@ CString CJcView::LayerNameFromIndex(int layer) const
                    "层";
     }
     return CString();
+}
+
+int CJcView::LayerIndexFromName(CString name) const
+{
+    const int zoneEnd = name.Find("区");
+    if (zoneEnd < 0) {
+        name.Replace("第", "");
+        name.Replace("层", "");
+        return m_layerTotal - atoi(name);
+    }
+    const int zone = atoi(name.Left(zoneEnd));
+    if (zone <= 0)
+        return -1;
+    name.Delete(0, zoneEnd + 2);
+    name.Replace("第", "");
+    name.Replace("层", "");
+    const int n = atoi(name);
+    const int last = m_zones.GetSize() - 1;
+    for (int k = 0; k <= last; ++k) {
+        const CFqUnit& unit = m_zones[k];
+        // Zones are listed from the highest compaction label down.
+        if (unit.m_label < zone)
+            return -1;
+        if (unit.m_label == zone && (n <= unit.m_zoneLayerCount || k == last))
+            return unit.m_firstLayer + unit.m_zoneLayerCount - n;
+    }
+    return -1;
 }
 
 void CJcView::ResetData()

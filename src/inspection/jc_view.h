@@ -71,6 +71,10 @@ public:
     // The zone name of a layer index, "96区第2层", counted from the zone's bottom layer; empty
     // when no zone holds the index.
     CString LayerNameFromIndex(int layer) const;
+    // The layer index of a name: a zoned name ("94区第1层") through the zone table, -1 when no
+    // zone resolves it; an overall number ("10", "第10层") as the total minus the number, which
+    // the callers compare with the layer range.
+    int LayerIndexFromName(CString name) const;
     // Drops the layering.
     void ResetData();
     // A new project's records: no rows, no layering, the settings' defaults.

@@ -97,6 +97,15 @@ public:
         CString m_strCoordinateData;
     };
 
+    // A point of a shield's initial attitude: the front and rear centres, then the markers.
+    class CDgZtPt {
+    public:
+        CString m_strName;
+        double x = 0.0;
+        double y = 0.0;
+        double z = 0.0;
+    };
+
     // Structure points at one station, by offsets and height difference from the tunnel centre.
     class CDzhSdJgwFy {
     public:
@@ -236,6 +245,11 @@ public:
     void ShowSingleSectionPage(int row);
     void ShowSingleOffsetTablePage(int row);
     void CheckShieldMarkers(int row, int draw);
+    // Reads a coded marker-point text ("name;x;y;z" items joined by "|") into points; "" or the
+    // first fault, the points before it kept.
+    static CString ParseShieldAttitude(const CString& text, CArray<CDgZtPt>& points);
+    // The points of the initial attitude of that name; "" or why there are none.
+    CString FindShieldInitialAttitude(const CString& name, CArray<CDgZtPt>& points) const;
     int SplitContinuousSections(int stage);
     // The auxiliary chambers of a row, the structure points along a station range of a row, and
     // the points by station.

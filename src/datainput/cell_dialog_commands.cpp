@@ -1,0 +1,405 @@
+// The cells whose compound text is edited in a dialog of the subsystem that owns it: the command
+// takes the current cell, runs the dialog and, after OK, writes its result back, stores the grid
+// and computes the data kind. Cancel leaves everything as it was.
+
+#include "app/input_pt_dlg.h"
+#include "app/process_objects.h"
+#include "bridge/bridge.h"
+#include "bridge/bridge_cell_dlgs.h"
+#include "crosssection/section_cell_dlgs.h"
+#include "datainput/data_view.h"
+#include "designaids/cell_text_dlgs.h"
+#include "geometry/number_text.h"
+#include "inspection/jc_view.h"
+#include "inspection/jgw_xch_dlg.h"
+#include "platform/c_locale.h"
+#include "platform/user_interaction.h"
+#include "setout/fz_bzh_dlg.h"
+#include "tunnel/sui_dao.h"
+#include "tunnel/tunnel_cell_dlgs.h"
+
+#include <cstdlib>
+
+namespace {
+
+// Which rows a command takes: any, the data rows (not the blank last row), or every row of the
+// grid including the blank one.
+enum class CellRows { Any, Data, All };
+
+struct CurrentCell {
+    int row;
+    int col;
+};
+
+// The current cell when the command takes its row; false ends the command silently.
+bool TakeCurrentCell(const CListEx& grid, CellRows rows, CurrentCell& cell)
+{
+    cell = {grid.GetCurRow(), grid.GetCurCol()};
+    const int count = grid.GetRowCount();
+    switch (rows) {
+    case CellRows::Any:
+        return true;
+    case CellRows::Data:
+        return cell.row >= 0 && cell.row < count - 1;
+    case CellRows::All:
+        return cell.row >= 0 && cell.row < count;
+    }
+    return false;
+}
+
+// The text of cell (row, col), or when it is empty the nearest non-empty text above it.
+CString TextOrNearestAbove(const CListEx& grid, int row, int col)
+{
+    for (int r = row; r >= 0; --r)
+        if (!grid.GetCellText(r, col).IsEmpty())
+            return grid.GetCellText(r, col);
+    return CString();
+}
+
+// The closing steps after a dialog's result is in the grid.
+void StoreAndCompute(CDataView& view, bool undo)
+{
+    if (undo)
+        view.PushUndoAndUpdateButtons();
+    view.StoreGridToDoc(TRUE);
+    view.OnCompute();
+}
+
+// A dialog whose only input and result is the text of one cell.
+template <class Dialog>
+void EditCellText(CDataView& view, CellRows rows, int fixedCol, bool undo)
+{
+    CurrentCell cell;
+    if (!TakeCurrentCell(view.m_List, rows, cell))
+        return;
+    const int col = fixedCol > 0 ? fixedCol : cell.col;
+    Dialog dialog;
+    dialog.m_strText = view.m_List.GetCellText(cell.row, col);
+    if (dialog.DoModal() != IDOK)
+        return;
+    view.m_List.SetCellText(cell.row, col, dialog.m_strText);
+    StoreAndCompute(view, undo);
+}
+
+// The structure inspection tables and the tolerance kind of each.
+struct ToleranceKind {
+    const char* key;
+    int kind;
+};
+constexpr ToleranceKind kToleranceKinds[] = {
+    {"JGWJC_QZHY", CJgwXchDlg::KindStakeout},      {"JGWJC_QZHY_JL", CJgwXchDlg::KindStakeout},
+    {"JGWJC_PM", CJgwXchDlg::KindPlanPosition},     {"JGWJC_PM_JL", CJgwXchDlg::KindPlanPosition},
+    {"JGWJC_SHZH", CJgwXchDlg::KindLevelling},      {"JGWJC_SHZH_JL", CJgwXchDlg::KindLevelling},
+};
+
+// A shield's initial attitude: its front and rear centres and at least three markers.
+constexpr int kMinShieldPoints = 5;
+
+} // namespace
+
+void CDataView::OnJunctionVerticalDlg()
+{
+    CJchkShxDlg dialog;
+    dialog.DoModal();
+}
+
+void CDataView::OnPointListDlg()
+{
+    CurrentCell cell;
+    if (!TakeCurrentCell(m_List, CellRows::Data, cell))
+        return;
+    if (m_strDataType.Find("LJFC_") >= 0) {
+        const CString& layer = m_List.GetCellText(cell.row, 1);
+        if (layer.IsEmpty() || !g_pJcView || g_pJcView->LayerIndexFromName(layer) < 0) {
+            AfxMessageBox("请先输入或选择分层");
+            return;
+        }
+    }
+    if (m_strDataType.Find("JGWJC_") >= 0 && m_List.GetCellText(cell.row, cell.col - 1).IsEmpty()) {
+        AfxMessageBox("请先输入限差");
+        return;
+    }
+    CGetZbData dialog;
+    dialog.m_strKey = m_strDataType;
+    dialog.m_nRow = cell.row;
+    dialog.m_strText = m_List.GetCellText(cell.row, cell.col);
+    if (dialog.DoModal() != IDOK)
+        return;
+    m_List.SetCellText(cell.row, cell.col, dialog.m_strText);
+    StoreAndCompute(*this, true);
+}
+
+void CDataView::OnSideStakeDlg()
+{
+    CurrentCell cell;
+    if (!TakeCurrentCell(m_List, CellRows::Data, cell))
+        return;
+    const int count = atoi(m_List.GetCellText(cell.row, 2));
+    if (count == 0) {
+        AfxMessageBox("请先输入边桩数量");
+        return;
+    }
+    CFzBzhDlg dialog;
+    dialog.m_strText = m_List.GetCellText(cell.row, cell.col);
+    dialog.m_nCount = count;
+    if (dialog.DoModal() != IDOK)
+        return;
+    m_List.SetCellText(cell.row, cell.col, dialog.m_strText);
+    StoreAndCompute(*this, false);
+}
+
+void CDataView::OnDesignLineDlg()
+{
+    CurrentCell cell;
+    if (!TakeCurrentCell(m_List, CellRows::Any, cell) || cell.col < 1)
+        return;
+    if (m_List.GetCellText(cell.row, 1).IsEmpty()) {
+        AfxMessageBox("请先输入桩号");
+        return;
+    }
+    CHdmSjxDlg dialog;
+    dialog.m_strText = m_List.GetCellText(cell.row, cell.col);
+    // The design, trough and other lines are typed as slope and height or width, the clearing
+    // lines and the station as offset and elevation.
+    dialog.m_nSlopeForm = cell.col == 2 || cell.col == 5 || cell.col == 8 ? 1 : 0;
+    if (dialog.DoModal() != IDOK)
+        return;
+    StoreAndCompute(*this, false);
+}
+
+void CDataView::OnJunctionPlanDlg()
+{
+    // The junction's whole description lives in column 3, whichever column was clicked.
+    EditCellText<CJchkDlg>(*this, CellRows::Any, 3, false);
+}
+
+void CDataView::OnPierTemplateDlg()
+{
+    CurrentCell cell;
+    if (!TakeCurrentCell(m_List, CellRows::All, cell))
+        return;
+    CQlJgMbDlg dialog;
+    dialog.m_strOldName = m_List.GetCellText(cell.row, 1);
+    dialog.m_strName = dialog.m_strOldName;
+    dialog.m_strPart = m_List.GetCellText(cell.row, 2);
+    dialog.m_strForm = m_List.GetCellText(cell.row, 3);
+    dialog.m_strPositionSizes = m_List.GetCellText(cell.row, 4);
+    if (dialog.DoModal() != IDOK)
+        return;
+    m_List.SetCellText(cell.row, 1, dialog.m_strName);
+    m_List.SetCellText(cell.row, 2, dialog.m_strPart);
+    m_List.SetCellText(cell.row, 3, dialog.m_strForm);
+    m_List.SetCellText(cell.row, 4, dialog.m_strPositionSizes);
+    StoreAndCompute(*this, true);
+}
+
+void CDataView::OnGroundLineDlg()
+{
+    CurrentCell cell;
+    TakeCurrentCell(m_List, CellRows::Any, cell);
+    CDmxInputDlg dialog;
+    dialog.m_nSection = -1;
+    dialog.m_nRowNumber = cell.row + 1;
+    dialog.m_strStation = m_List.GetCellText(cell.row, 1);
+    dialog.m_strCenterElevation = m_List.GetCellText(cell.row, 2);
+    dialog.m_strLeft = m_List.GetCellText(cell.row, 3);
+    dialog.m_strRight = m_List.GetCellText(cell.row, 4);
+    // The dialog may have written rows before it was cancelled, so the grid is stored either way.
+    dialog.DoModal();
+    StoreAndCompute(*this, false);
+}
+
+void CDataView::OnRetainingWallDlg()
+{
+    CurrentCell cell;
+    if (m_strDataType != "HDM_DQK" || !TakeCurrentCell(m_List, CellRows::All, cell))
+        return;
+    CDqSetDlg dialog;
+    CString CDqSetDlg::*const fields[] = {&CDqSetDlg::m_strName, &CDqSetDlg::m_strType,
+                                          &CDqSetDlg::m_strFillHeight, &CDqSetDlg::m_strExposedHeight,
+                                          &CDqSetDlg::m_strSection};
+    for (int k = 0; k < 5; ++k)
+        dialog.*fields[k] = m_List.GetCellText(cell.row, k + 1);
+    if (dialog.DoModal() != IDOK)
+        return;
+    for (int k = 0; k < 5; ++k)
+        m_List.SetCellText(cell.row, k + 1, dialog.*fields[k]);
+    StoreAndCompute(*this, false);
+}
+
+void CDataView::OnFaceWallDlg()
+{
+    CurrentCell cell;
+    TakeCurrentCell(m_List, CellRows::Any, cell);
+    CHmqSetDlg dialog;
+    dialog.m_strName = m_List.GetCellText(cell.row, 1);
+    dialog.m_strHeightMode = m_List.GetCellText(cell.row, 2);
+    for (int k = 0; k < CHmqSetDlg::SizeCount; ++k)
+        dialog.m_dSizes[k] = atof_c(m_List.GetCellText(cell.row, k + 3));
+    if (dialog.DoModal() != IDOK)
+        return;
+    m_List.SetCellText(cell.row, 1, dialog.m_strName);
+    m_List.SetCellText(cell.row, 2, dialog.m_strHeightMode);
+    for (int k = 0; k < CHmqSetDlg::SizeCount; ++k)
+        m_List.SetCellText(cell.row, k + 3, FormatDouble(dialog.m_dSizes[k], -8));
+    StoreAndCompute(*this, false);
+}
+
+void CDataView::OnShieldPointsDlg()
+{
+    CurrentCell cell;
+    TakeCurrentCell(m_List, CellRows::Any, cell);
+    CInputPtDlg dialog;
+    if (m_strDataType == "SD_DGZT_KZH") {
+        const CString name = TextOrNearestAbove(m_List, cell.row, cell.col - 1);
+        if (name.IsEmpty()) {
+            AfxMessageBox("请先选择盾构初始姿态数据名称");
+            return;
+        }
+        CArray<CSuiDao::CDgZtPt> points;
+        const CString error = g_pSuiDao->FindShieldInitialAttitude(name, points);
+        if (!error.IsEmpty()) {
+            AfxMessageBox(error);
+            return;
+        }
+        if (points.GetSize() < kMinShieldPoints) {
+            AfxMessageBox("名称为" + name + "的盾构初始姿态数据坐标点数不足");
+            return;
+        }
+        dialog.m_strTitle = "盾构实时姿态标志点观测坐标";
+        dialog.m_nNameMode = 2;
+        // The first two points are the shield's centres; the markers observed follow them.
+        for (int k = 2; k < points.GetSize(); ++k)
+            dialog.m_arrNames.Add(points[k].m_strName);
+        dialog.m_strNote = "输入盾构初始姿态标志点实测坐标数据。选择点名后输入其观测坐标，最少3个点，"
+                           "该点名必须在初始姿态中能找到。";
+    } else if (m_strDataType == "SD_DGZT_ZERO") {
+        dialog.m_strTitle = "盾构初始姿态坐标数据";
+        dialog.m_nNameMode = 1;
+        for (const char* name : {"盾首", "盾尾", "铰接", "刀尖", "切口", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"})
+            dialog.m_arrNames.Add(name);
+        dialog.m_strNote = "输入盾构初始姿态数据。坐标系可以是独立的。第一行输入盾构前一个中心心坐标，"
+                           "第二行输入盾构后一个中心点坐标，顺序不可颠倒。第三行及以上输入不少于3个观测标志点的坐标。";
+    } else {
+        return;
+    }
+    dialog.m_strText = m_List.GetCellText(cell.row, cell.col);
+    if (dialog.DoModal() != IDOK)
+        return;
+    m_List.SetCellText(cell.row, cell.col, dialog.m_strText);
+    StoreAndCompute(*this, false);
+}
+
+void CDataView::OnToleranceDlg()
+{
+    CurrentCell cell;
+    if (!TakeCurrentCell(m_List, CellRows::Data, cell))
+        return;
+    int kind = 0;
+    for (const ToleranceKind& entry : kToleranceKinds)
+        if (m_strDataType == entry.key)
+            kind = entry.kind;
+    if (kind == 0)
+        return;
+    CJgwXchDlg dialog;
+    dialog.SetTolerance(kind, m_List.GetCellText(cell.row, cell.col));
+    if (dialog.DoModal() != IDOK)
+        return;
+    m_List.SetCellText(cell.row, cell.col, dialog.m_strTolerance);
+    StoreAndCompute(*this, true);
+}
+
+void CDataView::OnSpecialCurveDlg()
+{
+    // The special curve is held in the circular-radius column.
+    EditCellText<CJdfTshQxDlg>(*this, CellRows::Any, 6, false);
+}
+
+void CDataView::OnPierCentreDlg()
+{
+    int row = m_List.GetCurRow();
+    if (row < 0 || row >= m_List.GetRowCount()) {
+        row = m_List.GetRowCount() - 1;
+        m_List.SelectCells(row, 1, 0);
+    }
+    const bool varSection = m_strDataType == "PMZD_BJMQLJG_FY";
+    const int axisCol = varSection ? 4 : 3;
+    CQlDtCenterDlg dialog;
+    if (varSection)
+        dialog.m_nVarSection = 1;
+    dialog.m_strCenterAxis = TextOrNearestAbove(m_List, row, axisCol);
+    if (dialog.DoModal() != IDOK)
+        return;
+    if (!dialog.m_strStation.IsEmpty())
+        m_List.SetCellText(row, axisCol - 1, dialog.m_strStation);
+    m_List.SetCellText(row, axisCol, dialog.m_strCenterAxis);
+    if (!dialog.m_strNextColumn.IsEmpty())
+        m_List.SetCellText(row, axisCol + 1, dialog.m_strNextColumn);
+    // Written last, so that the variable-section template wins over the first text.
+    if (varSection && !dialog.m_strVarSectionTemplate.IsEmpty())
+        m_List.SetCellText(row, 5, dialog.m_strVarSectionTemplate);
+    m_List.SelectCells(row, 1, 0);
+    StoreAndCompute(*this, false);
+}
+
+void CDataView::OnStructureElevationDlg()
+{
+    CurrentCell cell;
+    TakeCurrentCell(m_List, CellRows::Any, cell);
+    const CString& structure = m_List.GetCellText(cell.row, cell.col - 1);
+    if (structure.IsEmpty()) {
+        AfxMessageBox("请先选择桥梁结构模板或输入桥梁结构数据。");
+        return;
+    }
+    CQlHDlg dialog;
+    if (g_pBridge->ParseStructureText(structure, dialog.m_arrComponents) == 0) {
+        AfxMessageBox("桥梁结构模板或数据有误，请先改正错误后再输入高程。");
+        return;
+    }
+    dialog.m_strElevation = m_List.GetCellText(cell.row, cell.col);
+    if (dialog.DoModal() != IDOK)
+        return;
+    m_List.SetCellText(cell.row, cell.col, dialog.m_strResult);
+    StoreAndCompute(*this, true);
+}
+
+void CDataView::OnRailRotationDlg()
+{
+    CurrentCell cell;
+    TakeCurrentCell(m_List, CellRows::Any, cell);
+    CRailChgSetDlg dialog;
+    dialog.m_strText = TextOrNearestAbove(m_List, cell.row, cell.col);
+    if (dialog.DoModal() != IDOK)
+        return;
+    m_List.SetCellText(cell.row, cell.col, dialog.m_strText);
+    StoreAndCompute(*this, true);
+}
+
+void CDataView::OnTunnelSectionDlg()
+{
+    EditCellText<CSdShjDmDlg>(*this, CellRows::Data, 0, false);
+}
+
+void CDataView::OnPortalSlopeDlg()
+{
+    EditCellText<CYpSetDlg>(*this, CellRows::All, 0, false);
+}
+
+void CDataView::OnConstructionLineDlg()
+{
+    CurrentCell cell;
+    TakeCurrentCell(m_List, CellRows::Any, cell);
+    CShgxInputDlg dialog;
+    dialog.m_strStation = m_List.GetCellText(cell.row, 1);
+    dialog.m_dCenterElevation = atof_c(m_List.GetCellText(cell.row, 2));
+    dialog.m_strLeft = m_List.GetCellText(cell.row, 3);
+    dialog.m_strRight = m_List.GetCellText(cell.row, 4);
+    // Over a range of stations the dialog has generated the lines itself.
+    if (dialog.DoModal() != IDOK || dialog.m_nMode != CShgxInputDlg::ModeSingleStation)
+        return;
+    m_List.SetCellText(cell.row, 1, dialog.m_strStation);
+    m_List.SetCellText(cell.row, 2, FormatDouble(dialog.m_dCenterElevation, -8));
+    m_List.SetCellText(cell.row, 3, dialog.m_strLeft);
+    m_List.SetCellText(cell.row, 4, dialog.m_strRight);
+    StoreAndCompute(*this, false);
+}
