@@ -3,26 +3,22 @@
 // lines, ground lines, construction lines, retaining-wall sections and face walls. The design-line
 // and ground-line dialogs write their results into the grid themselves.
 
+#include "app/cell_text_dlg.h"
 #include "platform/cstring.h"
 #include "platform/dialog.h"
 
 // A list of measured points in a grid laid out by the data kind.
-class CGetZbData : public CDialog {
+class CGetZbData : public CCellTextDlg {
 public:
-    explicit CGetZbData(QWidget* parent = nullptr) : CDialog(0, parent) {}
-
     CString m_strKey;           // the data kind, which decides the columns
     int m_nRow = -1;
-    CString m_strText;          // also the result after OK
 };
 
 // One design line of a section; OK writes it into the data-input grid's current cell.
-class CHdmSjxDlg : public CDialog {
+class CHdmSjxDlg : public CCellTextDlg {
 public:
-    explicit CHdmSjxDlg(QWidget* parent = nullptr) : CDialog(0, parent) {}
     void OnOK() override;
 
-    CString m_strText;
     int m_nSlopeForm = 0;       // 1: slope and height or width; 0: offset and elevation
 };
 
