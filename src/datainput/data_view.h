@@ -69,6 +69,14 @@ public:
         ID_INSERT_SUPERELEVATION_STATIONS = 2090,  // "插入车道超高特征桩"
         ID_PICK_POLYLINE_FROM_CAD = 2032,          // "从CAD导入"
         ID_SPIRAL_FROM_PARAMETER = 2054,           // "由回旋参数计算" of a transition length
+        ID_RADIUS_FROM_PARAMETER = 2055,           // "由回旋参数计算半径" of a spiral's end radius
+        ID_COORDINATES_FROM_PREVIOUS = 2025,       // "推算坐标"
+        ID_RADIUS_FROM_FIRST_TANGENT = 2026,
+        ID_RADIUS_FROM_SECOND_TANGENT = 2027,
+        ID_CONVEX_CURVE = 2028,                    // "构成凸形曲线"
+        ID_TANGENT_BASELINE_CURVE = 2029,
+        ID_JOIN_PREVIOUS_CURVE = 2030,             // "与前曲线相接"
+        ID_VIRTUAL_TO_DOUBLE = 2031,               // "虚交转双交点"
         ID_LINE_DATA_DIALOG = 2124,                // slope and ditch lines
         ID_FETCH_AUTO_CAP_DATA = 2125,             // "获取自动戴帽数据"
         ID_FACE_WALL_DIALOG = 2127,
@@ -279,6 +287,20 @@ public:
     // The structure templates of a pier chosen in a dialog: the first into the current cell, one
     // new row below for each further template the pier does not have yet.
     void OnBridgeTemplateSelect();
+    // Right-click commands of the intersection-point table on the current row: its radius from
+    // its first or second tangent length, as the apex of a convex curve, joined to the previous
+    // curve, or with the next point as one tangent-baseline curve; its coordinates inferred from
+    // the previous point or corrected to a turn; a virtual point replaced by two real ones.
+    void OnRadiusFromFirstTangent();
+    void OnRadiusFromSecondTangent();
+    void OnConvexCurveRadius();
+    void OnJoinPreviousCurve();
+    void OnTangentBaselineCurve();
+    void OnInferPiCoordinates();
+    void OnVirtualPiToDoublePi();
+    // A spiral's length from its parameter A, and a spiral's end radius from A.
+    void OnSpiralLengthFromA();
+    void OnSpiralRadiusFromA();
     // Sections at measured points, by coordinates or by station and offset; the over- and
     // under-excavation check of whole sections; the stretches deducted from the quantities.
     void ShowSectionPointStakeout();

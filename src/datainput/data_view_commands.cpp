@@ -100,6 +100,15 @@ const OwnCommand kOwnCommands[] = {
     {CDataView::ID_JOIN_PREVIOUS_VERTICAL_CURVE, &CDataView::OnVerticalJoinPreviousCurve},
     {CDataView::ID_INSERT_SUPERELEVATION_STATIONS, &CDataView::OnInsertSuperelevationStake},
     {CDataView::ID_PICK_POLYLINE_FROM_CAD, &CDataView::OnImportCoordinatesFromCad},
+    {CDataView::ID_COORDINATES_FROM_PREVIOUS, &CDataView::OnInferPiCoordinates},
+    {CDataView::ID_RADIUS_FROM_FIRST_TANGENT, &CDataView::OnRadiusFromFirstTangent},
+    {CDataView::ID_RADIUS_FROM_SECOND_TANGENT, &CDataView::OnRadiusFromSecondTangent},
+    {CDataView::ID_CONVEX_CURVE, &CDataView::OnConvexCurveRadius},
+    {CDataView::ID_TANGENT_BASELINE_CURVE, &CDataView::OnTangentBaselineCurve},
+    {CDataView::ID_JOIN_PREVIOUS_CURVE, &CDataView::OnJoinPreviousCurve},
+    {CDataView::ID_VIRTUAL_TO_DOUBLE, &CDataView::OnVirtualPiToDoublePi},
+    {CDataView::ID_SPIRAL_FROM_PARAMETER, &CDataView::OnSpiralLengthFromA},
+    {CDataView::ID_RADIUS_FROM_PARAMETER, &CDataView::OnSpiralRadiusFromA},
 };
 
 // The strip's frame: dark lines outside, light lines inside.

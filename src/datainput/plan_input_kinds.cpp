@@ -8,19 +8,6 @@
 
 namespace {
 
-// Right-click commands of the plan columns.
-enum PlanCommand {
-    ID_COORDINATES_FROM_PREVIOUS = 2025,
-    ID_RADIUS_FROM_FIRST_TANGENT = 2026,
-    ID_RADIUS_FROM_SECOND_TANGENT = 2027,
-    ID_CONVEX_CURVE = 2028,
-    ID_TANGENT_BASELINE_CURVE = 2029,
-    ID_JOIN_PREVIOUS_CURVE = 2030,
-    ID_VIRTUAL_TO_DOUBLE = 2031,
-    ID_COORDINATES_FROM_CAD = 2032,
-    ID_RADIUS_FROM_PARAMETER = 2055,
-};
-
 CGridColumn PlanColumn(const char* heading, int width, int type, const char* hint,
                        std::vector<std::pair<int, CString>> menu = {})
 {
@@ -57,7 +44,7 @@ void CDataView::ShowPiTable()
     const std::vector<std::pair<int, CString>> coordinateMenu = {
         {ID_COORDINATES_FROM_PREVIOUS, "推算坐标"},
         {ID_VIRTUAL_TO_DOUBLE, "虚交转双交点"},
-        {ID_COORDINATES_FROM_CAD, "从CAD导入"},
+        {ID_PICK_POLYLINE_FROM_CAD, "从CAD导入"},
     };
     const std::vector<std::pair<int, CString>> spiralMenu = {{ID_SPIRAL_FROM_PARAMETER, "由回旋参数计算"}};
     const std::vector<std::pair<int, CString>> endRadiusMenu = {{ID_RADIUS_FROM_PARAMETER, "由回旋参数计算半径"}};
@@ -74,7 +61,7 @@ void CDataView::ShowPiTable()
                     {ID_JOIN_PREVIOUS_CURVE, "与前曲线相接"},
                     {ID_VIRTUAL_TO_DOUBLE, "虚交转双交点"},
                     {ID_TANGENT_BASELINE_CURVE, "与下一交点构成切基线曲线"},
-                    {CDataView::ID_SPECIAL_CURVE_DIALOG, "特殊曲线"}}),
+                    {ID_SPECIAL_CURVE_DIALOG, "特殊曲线"}}),
         PlanColumn("后缓长度(m)", 80, 3, "第二缓和曲线长度，无缓和段则不输。按右键由回旋参数A计算", spiralMenu),
         PlanColumn("起点半径(m)", 80, 3, "第一缓和曲线起点处半径。不输可由软件智能判断。当第一缓和段为卵形线前接圆曲线时输入，按右键可由回旋参数反算，输入0表示无穷大。", endRadiusMenu),
         PlanColumn("终点半径(m)", 80, 3, "第二缓和曲线终点处半径。不输可由软件智能判断。当第二缓和段为卵形线后接圆曲线时输入，按右键可由回旋参数反算，输入0表示无穷大。", endRadiusMenu),
