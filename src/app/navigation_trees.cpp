@@ -9,6 +9,7 @@
 #include "app/process_objects.h"
 #include "bridge/bridge.h"
 #include "crosssection/hdm.h"
+#include "datainput/data_view.h"
 #include "document/vaza_doc.h"
 #include "traverse/dx_view.h"
 #include "tunnel/sui_dao.h"
@@ -324,7 +325,7 @@ void CLeftView::BuildWholeLineTree(CTree& tree)
     nodes.hBridges = AddFolder(tree, TVI_ROOT, "桥梁");
     AddLeaves(tree, nodes.hBridges, {{"桥梁管理", 5000}, {"桥梁结构显示设置", 5010}});
     // Templates typed while the bridge section is kept as read would be lost at the next save.
-    if (!CVazaDoc::KeepsSectionAsRead(SectionBridges))
+    if (CDataView::IsOfferedForInput("PMZD_QLDTMB"))
         nodes.hBridgeTemplates = AddLeaf(tree, nodes.hBridges, "桥梁结构模板", 5020);
     AddLeaf(tree, nodes.hBridges, "变截面桥梁结构模板", 5030);
     nodes.hVarSectionStakeout = AddLeaf(tree, nodes.hBridges, "变截面桥梁结构放样", 5032);

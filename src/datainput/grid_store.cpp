@@ -471,8 +471,10 @@ constexpr int kMaxListedSafeCells = 20;
 
 BOOL CDataView::IsOfferedForInput(const CString& key)
 {
-    // The other owners in the kept list say at the next save which edits it could not write.
-    static const char* const withheld[] = {"SD_"};
+    // Tunnel tables and pier templates are edited as whole sets, which a save of the section as
+    // read would silently drop; the other owners in the kept list say at the next save which
+    // edits it could not write.
+    static const char* const withheld[] = {"SD_", "PMZD_QLDTMB"};
     for (const char* prefix : withheld)
         if (key.Find(prefix) == 0 && KeptSectionOfStoreKey(key) >= 0)
             return FALSE;

@@ -85,12 +85,6 @@ public:
     // The document's commands on the frame: Save, Save As, the password, the lock toggle.
     void RegisterCommands(CMainFrame& frame);
 
-    // Whether a section is kept as read: only the whole line and the graphics have an owner that
-    // reads and writes them so far, so rows stored into any other owner are lost at the next save.
-    static bool KeepsSectionAsRead(int section)
-    {
-        return section != SectionWholeLine && section != SectionGraphics;
-    }
     // What is kept of a section whose owner cannot read it yet.
     const CKeptSection& GetKeptSection(int section) const { return m_keptSections[section]; }
     // Edited rows were stored into the owner of a section that is still kept as read: the next

@@ -203,7 +203,9 @@ TEST_F(GridStore, KeysWithoutAStore)
 TEST_F(GridStore, AKindNotLaidOutKeepsItsOwnersList)
 {
     m_tunnel.m_arFit.SetSize(2);
-    m_view.ShowDataType("SD_FIT");
+    // Every kind has its layout now: the grid of a kind whose layout did not run is made by hand.
+    m_view.ShowDataType("");
+    m_view.m_strDataType = "SD_FIT";
     EXPECT_EQ(m_view.StoreGridToDoc(TRUE), 0);
     EXPECT_EQ(m_tunnel.m_arFit.GetSize(), 2);
 }
