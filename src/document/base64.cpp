@@ -22,7 +22,7 @@ const CString& CBase64::Alphabet(int alphabet) const
 CString CBase64::Encode(CString data, int alphabet) const
 {
     const CString& chars = Alphabet(alphabet);
-    const std::string& bytes = data.str();
+    const std::string_view bytes = data.view();
     std::string text;
     if (bytes.empty())
         return CString();
@@ -51,7 +51,7 @@ CString CBase64::Encode(CString data, int alphabet) const
             text += chars[(b1 & 15) << 2];
             text += '=';
         }
-        return CString(std::move(text));
+        return CString(text);
     }
     // The bit stream always closes with the bits left over, even when none are.
     text.reserve(bytes.size() * 8 / 6 + 1);
@@ -67,7 +67,7 @@ CString CBase64::Encode(CString data, int alphabet) const
         bits &= (1u << count) - 1;
     }
     text += chars[(bits << (6 - count)) & 63];
-    return CString(std::move(text));
+    return CString(text);
 }
 
 CString CBase64::Decode(CString text, int alphabet) const
@@ -75,7 +75,7 @@ CString CBase64::Decode(CString text, int alphabet) const
     const CString& chars = Alphabet(alphabet);
     if (alphabet == 0)
         text.TrimRight('=');
-    const std::string& in = text.str();
+    const std::string_view in = text.view();
     if (in.size() < 2)
         return CString();
     // Bytes outside the alphabet count as 0.
@@ -95,5 +95,5 @@ CString CBase64::Decode(CString text, int alphabet) const
             break;
         out += static_cast<char>(((v(i + 2) << 6) | v(i + 3)) & 255);
     }
-    return CString(std::move(out));
+    return CString(out);
 }

@@ -43,7 +43,7 @@ CString CCryptFile::MakeKey(const CString& password)
         key += kHexDigits[b >> 4];
         key += kHexDigits[b & 0x0F];
     }
-    return CString(std::move(key));
+    return CString(key);
 }
 
 void CCryptFile::SetKey(CString password)
@@ -55,17 +55,17 @@ CString CCryptFile::Encipher(const CString& text, const CString& key)
 {
     if (key.IsEmpty())
         return text;
-    const std::string& in = text.str();
-    const std::string& k = key.str();
-    std::string out;
-    out.resize(2 * in.size());
+    const std::string_view in = text.view();
+    const std::string_view k = key.view();
+    CString enciphered;
+    char* out = enciphered.GetBufferSetLength(static_cast<int>(2 * in.size()));
     for (size_t i = 0; i < in.size(); ++i) {
         const auto b = static_cast<unsigned char>(in[i]);
         const size_t j = 2 * (i % kKeyBytes);
         out[2 * i] = static_cast<char>(kHexDigits[b >> 4] + k[j] - kFirstOffset);
         out[2 * i + 1] = static_cast<char>(kHexDigits[b & 0x0F] + k[j + 1] - kSecondOffset);
     }
-    return CString(std::move(out));
+    return enciphered;
 }
 
 bool CCryptFile::Decipher(const CString& line, const CString& key, CString& plain)
@@ -74,14 +74,15 @@ bool CCryptFile::Decipher(const CString& line, const CString& key, CString& plai
         plain = line;
         return true;
     }
-    const std::string& in = line.str();
-    const std::string& k = key.str();
-    plain.Empty();
+    const std::string_view in = line.view();
+    const std::string_view k = key.view();
     // Enciphered lines are written in whole pairs; half a pair means the line was altered.
-    if (in.size() % 2 != 0)
+    if (in.size() % 2 != 0) {
+        plain.Empty();
         return false;
-    std::string out;
-    out.resize(in.size() / 2);
+    }
+    CString deciphered;
+    char* out = deciphered.GetBufferSetLength(static_cast<int>(in.size() / 2));
     for (size_t i = 0; i < in.size(); i += 2) {
         const size_t j = i % (2 * kKeyBytes);
         const auto high = static_cast<unsigned char>(in[i] - k[j] + kFirstOffset);
@@ -89,11 +90,13 @@ bool CCryptFile::Decipher(const CString& line, const CString& key, CString& plai
         const int h = HexValue(high);
         const int l = HexValue(low);
         // Taking the leading digits of a bad pair would hand the section readers invented bytes.
-        if (h < 0 || l < 0)
+        if (h < 0 || l < 0) {
+            plain.Empty();
             return false;
+        }
         out[i / 2] = static_cast<char>(h * 16 + l);
     }
-    plain = CString(std::move(out));
+    plain = std::move(deciphered);
     return true;
 }
 
@@ -111,7 +114,7 @@ void CCryptFile::WriteString(CString text, BOOL encipher)
     const bool endsLine = body.back() == '\n';
     while (!body.empty() && body.back() == '\n')
         body.pop_back();
-    CString out = Encipher(CString(std::move(body)), m_strKey);
+    CString out = Encipher(CString(body), m_strKey);
     if (endsLine)
         out += '\n';
     Write(out.GetString(), static_cast<UINT>(out.GetLength()));
@@ -126,21 +129,18 @@ BOOL CCryptFile::ReadString(CString& line, BOOL decipher)
         ReportReadProgress();
     if (!decipher || m_strKey.IsEmpty())
         return TRUE;
-    CString plain;
-    if (!Decipher(line, m_strKey, plain)) {
-        line.Empty();
+    if (!Decipher(line, m_strKey, line)) {
         m_bLastLineDamaged = TRUE;
         ++m_nDamagedLines;
         return FALSE;
     }
-    line = plain;
     return TRUE;
 }
 
 int CCryptFile::CountLinesBefore(const CString& text)
 {
     const CString written = Encipher(text, m_strKey);
-    const std::string_view target = written.str();
+    const std::string_view target = written.view();
     const ULONGLONG start = GetPosition();
     std::string block(64 * 1024, '\0');
     // The start of a line that the block read last cut off.

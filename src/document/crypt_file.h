@@ -52,7 +52,8 @@ public:
     // Damaged lines met since the file object was made.
     int GetDamagedLineCount() const { return m_nDamagedLines; }
 
-    // One line through the cipher without a file; Decipher returns false for a damaged line.
+    // One line through the cipher without a file; Decipher returns false for a damaged line, and
+    // plain may be line itself.
     static CString Encipher(const CString& text, const CString& key);
     static bool Decipher(const CString& line, const CString& key, CString& plain);
 

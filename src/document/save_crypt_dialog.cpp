@@ -23,7 +23,7 @@ QLineEdit* MakePasswordEdit(QWidget* parent, int id)
 
 bool IsValidFilePassword(const CString& password)
 {
-    for (const char ch : password.str()) {
+    for (const char ch : password.view()) {
         const bool letter = (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z');
         const bool digit = ch >= '0' && ch <= '9';
         if (!letter && !digit)

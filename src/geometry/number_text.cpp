@@ -133,7 +133,7 @@ double RoundToDecimals(double value, int decimals)
 
 void SplitString(const CString& text, CStringArray* fields, char separator)
 {
-    const std::string_view s = text.str();
+    const std::string_view s = text.view();
     const size_t length = s.size();
     int count = 0;
     // Fields are assigned over the array's old ones, whose room is kept: readers split millions of

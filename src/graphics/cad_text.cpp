@@ -19,7 +19,7 @@ CString CleanCadText(CString text)
 {
     text.Remove('{');
     text.Remove('}');
-    const std::string& s = text.str();
+    const std::string s = text.str();
     const std::size_t n = s.size();
     std::string out;
     out.reserve(n);
@@ -72,5 +72,5 @@ CString CleanCadText(CString text)
             }
         }
     }
-    return CString(std::move(out));
+    return CString(out);
 }

@@ -680,7 +680,7 @@ CString DecodeDxfText(std::string_view value, bool utf8)
             out += c;
         }
     }
-    return CString(std::move(out));
+    return CString(out);
 }
 
 CString ReadDxf(std::string_view bytes, CDxfDrawing& drawing)

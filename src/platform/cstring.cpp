@@ -9,7 +9,7 @@
 namespace {
 
 // Length in bytes of the character that starts at i.
-int CharLen(const std::string& s, size_t i)
+int CharLen(std::string_view s, size_t i)
 {
     return IsGbkLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size() ? 2 : 1;
 }
@@ -20,11 +20,11 @@ bool IsAsciiSpace(char c)
 }
 
 // Whether the character s[i .. i+len) is one of the characters of the set, double-byte ones included.
-bool CharInSet(const std::string& s, size_t i, int len, const char* set)
+bool CharInSet(std::string_view s, size_t i, int len, const char* set)
 {
     if (!set)
         return false;
-    const std::string setText(set);
+    const std::string_view setText(set);
     for (size_t j = 0; j < setText.size();) {
         const int setLen = CharLen(setText, j);
         if (setLen == len && setText.compare(j, setLen, s, i, len) == 0)
@@ -38,20 +38,77 @@ int Sign(int value) { return (value > 0) - (value < 0); }
 
 } // namespace
 
+char* CString::Room(size_t size, size_t keep)
+{
+    const size_t room = Capacity();
+    if (size <= room)
+        return MutableData();
+    if (size > kMaxRoom)
+        throw std::length_error("CString too long");
+    const size_t newRoom = IsHeap() ? std::clamp(2 * room, size, kMaxRoom) : size;
+    auto* data = static_cast<char*>(std::malloc(newRoom + 1));
+    if (!data)
+        throw std::bad_alloc();
+    std::memcpy(data, Data(), std::min(keep, Size()));
+    FreeHeap();
+    Store<char*>(0, data);
+    Store<uint32_t>(8, 0);
+    Store<uint32_t>(12, static_cast<uint32_t>(newRoom) | (uint32_t{kHeapFlag} << 24));
+    return data;
+}
+
+void CString::Assign(const char* text, size_t length)
+{
+    if (length == 0) {
+        SetLength(0);
+        return;
+    }
+    // The text may lie inside this one's own bytes.
+    if (text >= Data() && text <= Data() + Size()) {
+        KeepRange(static_cast<size_t>(text - Data()), static_cast<size_t>(text - Data()) + length);
+        return;
+    }
+    std::memcpy(Room(length, 0), text, length);
+    SetLength(length);
+}
+
+void CString::Append(const char* text, size_t length)
+{
+    if (length == 0)
+        return;
+    const size_t old = Size();
+    if (text >= Data() && text <= Data() + old) {
+        const size_t from = static_cast<size_t>(text - Data());
+        char* data = Room(old + length, old);
+        std::memmove(data + old, data + from, length);
+    } else {
+        std::memcpy(Room(old + length, old) + old, text, length);
+    }
+    SetLength(old + length);
+}
+
+void CString::KeepRange(size_t from, size_t to)
+{
+    char* data = MutableData();
+    std::memmove(data, data + from, to - from);
+    SetLength(to - from);
+}
+
 int CString::Compare(const char* text) const
 {
-    return Sign(std::strcmp(m_s.c_str(), text ? text : ""));
+    return Sign(std::strcmp(Data(), text ? text : ""));
 }
 
 int CString::CompareNoCase(const char* text) const
 {
-    const std::string other(text ? text : "");
+    const std::string_view s = view();
+    const std::string_view other(text ? text : "");
     size_t i = 0;
     size_t j = 0;
-    while (i < m_s.size() && j < other.size()) {
-        const int a = static_cast<unsigned char>(m_s[i]);
+    while (i < s.size() && j < other.size()) {
+        const int a = static_cast<unsigned char>(s[i]);
         const int b = static_cast<unsigned char>(other[j]);
-        const int la = CharLen(m_s, i);
+        const int la = CharLen(s, i);
         const int lb = CharLen(other, j);
         if (la == 1 && lb == 1) {
             const int fa = (a >= 'A' && a <= 'Z') ? a + 32 : a;
@@ -59,14 +116,14 @@ int CString::CompareNoCase(const char* text) const
             if (fa != fb)
                 return fa < fb ? -1 : 1;
         } else {
-            const int cmp = m_s.compare(i, la, other, j, lb);
+            const int cmp = s.compare(i, la, other, j, lb);
             if (cmp != 0)
                 return Sign(cmp);
         }
         i += la;
         j += lb;
     }
-    if (i < m_s.size())
+    if (i < s.size())
         return 1;
     return j < other.size() ? -1 : 0;
 }
@@ -84,51 +141,54 @@ CString CString::Mid(int first, int count) const
     if (first >= len)
         return CString();
     count = std::min(count, len - first);
-    return CString(m_s.substr(first, count));
+    return CString(view().substr(first, count));
 }
 
 CString CString::Left(int count) const
 {
-    return CString(m_s.substr(0, std::clamp(count, 0, GetLength())));
+    return CString(view().substr(0, std::clamp(count, 0, GetLength())));
 }
 
 CString CString::Right(int count) const
 {
     const int n = std::clamp(count, 0, GetLength());
-    return CString(m_s.substr(m_s.size() - n));
+    return CString(view().substr(Size() - n));
 }
 
 CString CString::SpanIncluding(const char* charSet) const
 {
+    const std::string_view s = view();
     size_t i = 0;
-    while (i < m_s.size()) {
-        const int len = CharLen(m_s, i);
-        if (!CharInSet(m_s, i, len, charSet))
+    while (i < s.size()) {
+        const int len = CharLen(s, i);
+        if (!CharInSet(s, i, len, charSet))
             break;
         i += len;
     }
-    return CString(m_s.substr(0, i));
+    return CString(s.substr(0, i));
 }
 
 CString CString::SpanExcluding(const char* charSet) const
 {
+    const std::string_view s = view();
     size_t i = 0;
-    while (i < m_s.size()) {
-        const int len = CharLen(m_s, i);
-        if (CharInSet(m_s, i, len, charSet))
+    while (i < s.size()) {
+        const int len = CharLen(s, i);
+        if (CharInSet(s, i, len, charSet))
             break;
         i += len;
     }
-    return CString(m_s.substr(0, i));
+    return CString(s.substr(0, i));
 }
 
 int CString::Find(char ch, int start) const
 {
     if (start < 0 || start >= GetLength())
         return -1;
-    for (size_t i = start; i < m_s.size();) {
-        const int len = CharLen(m_s, i);
-        if (len == 1 && m_s[i] == ch)
+    const std::string_view s = view();
+    for (size_t i = start; i < s.size();) {
+        const int len = CharLen(s, i);
+        if (len == 1 && s[i] == ch)
             return static_cast<int>(i);
         i += len;
     }
@@ -139,23 +199,25 @@ int CString::Find(const char* sub, int start) const
 {
     if (!sub || start < 0 || start > GetLength())
         return -1;
-    const size_t subLen = std::strlen(sub);
-    for (size_t i = start; i <= m_s.size();) {
-        if (m_s.compare(i, subLen, sub) == 0 && i + subLen <= m_s.size())
+    const std::string_view s = view();
+    const std::string_view wanted(sub);
+    for (size_t i = start; i <= s.size();) {
+        if (s.compare(i, wanted.size(), wanted) == 0)
             return static_cast<int>(i);
-        if (i == m_s.size())
+        if (i == s.size())
             break;
-        i += CharLen(m_s, i);
+        i += CharLen(s, i);
     }
     return -1;
 }
 
 int CString::ReverseFind(char ch) const
 {
+    const std::string_view s = view();
     int found = -1;
-    for (size_t i = 0; i < m_s.size();) {
-        const int len = CharLen(m_s, i);
-        if (len == 1 && m_s[i] == ch)
+    for (size_t i = 0; i < s.size();) {
+        const int len = CharLen(s, i);
+        if (len == 1 && s[i] == ch)
             found = static_cast<int>(i);
         i += len;
     }
@@ -164,9 +226,10 @@ int CString::ReverseFind(char ch) const
 
 int CString::FindOneOf(const char* charSet) const
 {
-    for (size_t i = 0; i < m_s.size();) {
-        const int len = CharLen(m_s, i);
-        if (CharInSet(m_s, i, len, charSet))
+    const std::string_view s = view();
+    for (size_t i = 0; i < s.size();) {
+        const int len = CharLen(s, i);
+        if (CharInSet(s, i, len, charSet))
             return static_cast<int>(i);
         i += len;
     }
@@ -175,11 +238,13 @@ int CString::FindOneOf(const char* charSet) const
 
 int CString::Replace(char oldCh, char newCh)
 {
+    const std::string_view s = view();
+    char* data = MutableData();
     int count = 0;
-    for (size_t i = 0; i < m_s.size();) {
-        const int len = CharLen(m_s, i);
-        if (len == 1 && m_s[i] == oldCh) {
-            m_s[i] = newCh;
+    for (size_t i = 0; i < s.size();) {
+        const int len = CharLen(s, i);
+        if (len == 1 && s[i] == oldCh) {
+            data[i] = newCh;
             ++count;
         }
         i += len;
@@ -191,66 +256,86 @@ int CString::Replace(const char* oldText, const char* newText)
 {
     if (!oldText || !*oldText)
         return 0;
-    const std::string from(oldText);
-    const std::string to(newText ? newText : "");
+    const std::string_view s = view();
+    const std::string_view from(oldText);
+    const std::string_view to(newText ? newText : "");
     std::string result;
     int count = 0;
-    for (size_t i = 0; i < m_s.size();) {
-        if (m_s.compare(i, from.size(), from) == 0 && i + from.size() <= m_s.size()) {
+    for (size_t i = 0; i < s.size();) {
+        if (s.compare(i, from.size(), from) == 0) {
             result += to;
             i += from.size();
             ++count;
             continue;
         }
-        const int len = CharLen(m_s, i);
-        result.append(m_s, i, len);
+        const int len = CharLen(s, i);
+        result += s.substr(i, len);
         i += len;
     }
-    m_s = std::move(result);
+    Assign(result.data(), result.size());
     return count;
 }
 
 int CString::Remove(char ch)
 {
+    const std::string_view s = view();
     std::string result;
     int count = 0;
-    for (size_t i = 0; i < m_s.size();) {
-        const int len = CharLen(m_s, i);
-        if (len == 1 && m_s[i] == ch)
+    for (size_t i = 0; i < s.size();) {
+        const int len = CharLen(s, i);
+        if (len == 1 && s[i] == ch)
             ++count;
         else
-            result.append(m_s, i, len);
+            result += s.substr(i, len);
         i += len;
     }
-    m_s = std::move(result);
+    Assign(result.data(), result.size());
     return count;
 }
 
+namespace {
+
+std::string InsertedInto(std::string_view s, int index, std::string_view text)
+{
+    std::string result(s);
+    result.insert(std::clamp<size_t>(std::max(index, 0), 0, s.size()), text);
+    return result;
+}
+
+} // namespace
+
 int CString::Insert(int index, char ch)
 {
-    m_s.insert(m_s.begin() + std::clamp(index, 0, GetLength()), ch);
+    const std::string result = InsertedInto(view(), index, std::string_view(&ch, 1));
+    Assign(result.data(), result.size());
     return GetLength();
 }
 
 int CString::Insert(int index, const char* text)
 {
-    if (text)
-        m_s.insert(std::clamp(index, 0, GetLength()), text);
+    if (text) {
+        const std::string result = InsertedInto(view(), index, text);
+        Assign(result.data(), result.size());
+    }
     return GetLength();
 }
 
 int CString::Delete(int index, int count)
 {
     index = std::max(index, 0);
-    if (count > 0 && index < GetLength())
-        m_s.erase(index, std::min(count, GetLength() - index));
+    if (count > 0 && index < GetLength()) {
+        std::string result(view());
+        result.erase(index, std::min(count, GetLength() - index));
+        Assign(result.data(), result.size());
+    }
     return GetLength();
 }
 
 namespace {
 
+// The length of the leading characters pred takes.
 template <typename Pred>
-void TrimLeftWhile(std::string& s, Pred pred)
+size_t LeadingWhile(std::string_view s, Pred pred)
 {
     size_t i = 0;
     while (i < s.size()) {
@@ -259,11 +344,12 @@ void TrimLeftWhile(std::string& s, Pred pred)
             break;
         i += len;
     }
-    s.erase(0, i);
+    return i;
 }
 
+// Where the trailing characters pred takes begin.
 template <typename Pred>
-void TrimRightWhile(std::string& s, Pred pred)
+size_t TrailingWhile(std::string_view s, Pred pred)
 {
     // Walk forward so that a trail byte is never mistaken for a character of its own.
     size_t keep = 0;
@@ -273,22 +359,22 @@ void TrimRightWhile(std::string& s, Pred pred)
             keep = i + len;
         i += len;
     }
-    s.erase(keep);
+    return keep;
 }
 
 auto SpacePred()
 {
-    return [](const std::string& s, size_t i, int len) { return len == 1 && IsAsciiSpace(s[i]); };
+    return [](std::string_view s, size_t i, int len) { return len == 1 && IsAsciiSpace(s[i]); };
 }
 
 auto CharPred(char target)
 {
-    return [target](const std::string& s, size_t i, int len) { return len == 1 && s[i] == target; };
+    return [target](std::string_view s, size_t i, int len) { return len == 1 && s[i] == target; };
 }
 
 auto SetPred(const char* targets)
 {
-    return [targets](const std::string& s, size_t i, int len) { return CharInSet(s, i, len, targets); };
+    return [targets](std::string_view s, size_t i, int len) { return CharInSet(s, i, len, targets); };
 }
 
 } // namespace
@@ -296,19 +382,21 @@ auto SetPred(const char* targets)
 CString& CString::Trim() { return TrimRight().TrimLeft(); }
 CString& CString::Trim(char target) { return TrimRight(target).TrimLeft(target); }
 CString& CString::Trim(const char* targets) { return TrimRight(targets).TrimLeft(targets); }
-CString& CString::TrimLeft() { TrimLeftWhile(m_s, SpacePred()); return *this; }
-CString& CString::TrimLeft(char target) { TrimLeftWhile(m_s, CharPred(target)); return *this; }
-CString& CString::TrimLeft(const char* targets) { TrimLeftWhile(m_s, SetPred(targets)); return *this; }
-CString& CString::TrimRight() { TrimRightWhile(m_s, SpacePred()); return *this; }
-CString& CString::TrimRight(char target) { TrimRightWhile(m_s, CharPred(target)); return *this; }
-CString& CString::TrimRight(const char* targets) { TrimRightWhile(m_s, SetPred(targets)); return *this; }
+CString& CString::TrimLeft() { KeepRange(LeadingWhile(view(), SpacePred()), Size()); return *this; }
+CString& CString::TrimLeft(char target) { KeepRange(LeadingWhile(view(), CharPred(target)), Size()); return *this; }
+CString& CString::TrimLeft(const char* targets) { KeepRange(LeadingWhile(view(), SetPred(targets)), Size()); return *this; }
+CString& CString::TrimRight() { SetLength(TrailingWhile(view(), SpacePred())); return *this; }
+CString& CString::TrimRight(char target) { SetLength(TrailingWhile(view(), CharPred(target))); return *this; }
+CString& CString::TrimRight(const char* targets) { SetLength(TrailingWhile(view(), SetPred(targets))); return *this; }
 
 CString& CString::MakeUpper()
 {
-    for (size_t i = 0; i < m_s.size();) {
-        const int len = CharLen(m_s, i);
-        if (len == 1 && m_s[i] >= 'a' && m_s[i] <= 'z')
-            m_s[i] = static_cast<char>(m_s[i] - 32);
+    const std::string_view s = view();
+    char* data = MutableData();
+    for (size_t i = 0; i < s.size();) {
+        const int len = CharLen(s, i);
+        if (len == 1 && s[i] >= 'a' && s[i] <= 'z')
+            data[i] = static_cast<char>(s[i] - 32);
         i += len;
     }
     return *this;
@@ -316,10 +404,12 @@ CString& CString::MakeUpper()
 
 CString& CString::MakeLower()
 {
-    for (size_t i = 0; i < m_s.size();) {
-        const int len = CharLen(m_s, i);
-        if (len == 1 && m_s[i] >= 'A' && m_s[i] <= 'Z')
-            m_s[i] = static_cast<char>(m_s[i] + 32);
+    const std::string_view s = view();
+    char* data = MutableData();
+    for (size_t i = 0; i < s.size();) {
+        const int len = CharLen(s, i);
+        if (len == 1 && s[i] >= 'A' && s[i] <= 'Z')
+            data[i] = static_cast<char>(s[i] + 32);
         i += len;
     }
     return *this;
@@ -327,15 +417,16 @@ CString& CString::MakeLower()
 
 CString& CString::MakeReverse()
 {
-    std::string result(m_s.size(), '\0');
-    size_t end = m_s.size();
-    for (size_t i = 0; i < m_s.size();) {
-        const int len = CharLen(m_s, i);
+    const std::string_view s = view();
+    std::string result(s.size(), '\0');
+    size_t end = s.size();
+    for (size_t i = 0; i < s.size();) {
+        const int len = CharLen(s, i);
         end -= len;
-        result.replace(end, len, m_s, i, len);
+        result.replace(end, len, s.substr(i, len));
         i += len;
     }
-    m_s = std::move(result);
+    Assign(result.data(), result.size());
     return *this;
 }
 
@@ -357,7 +448,7 @@ void CString::AppendFormat(const char* format, ...)
 
 void CString::FormatV(const char* format, va_list args)
 {
-    m_s.clear();
+    Empty();
     AppendFormatV(format, args);
 }
 
@@ -370,33 +461,51 @@ void CString::AppendFormatV(const char* format, va_list args)
     va_end(sizing);
     if (needed <= 0)
         return;
-    const size_t old = m_s.size();
-    m_s.resize(old + needed + 1);
-    std::vsnprintf(m_s.data() + old, needed + 1, format, args);
-    m_s.resize(old + needed);
+    const size_t old = Size();
+    char* data = Room(old + needed, old);
+    std::vsnprintf(data + old, needed + 1, format, args);
+    SetLength(old + needed);
 }
 
 char* CString::GetBuffer(int minLength)
 {
     if (minLength > GetLength())
-        m_s.resize(minLength, '\0');
-    return m_s.data();
+        GetBufferSetLength(minLength);
+    return MutableData();
 }
 
 void CString::ReleaseBuffer(int newLength)
 {
     if (newLength < 0)
-        newLength = static_cast<int>(strnlen(m_s.c_str(), m_s.size()));
-    m_s.resize(std::min<size_t>(newLength, m_s.size()));
+        newLength = static_cast<int>(strnlen(Data(), Size()));
+    SetLength(std::min<size_t>(newLength, Size()));
 }
 
 char* CString::GetBufferSetLength(int length)
 {
-    m_s.resize(std::max(length, 0), '\0');
-    return m_s.data();
+    const size_t old = Size();
+    const auto wanted = static_cast<size_t>(std::max(length, 0));
+    char* data = Room(wanted, old);
+    if (wanted > old)
+        std::memset(data + old, '\0', wanted - old);
+    SetLength(wanted);
+    return data;
 }
 
-bool operator==(const CString& a, const CString& b) { return a.str() == b.str(); }
+namespace {
+
+CString Joined(std::string_view a, std::string_view b)
+{
+    CString joined;
+    char* data = joined.GetBufferSetLength(static_cast<int>(a.size() + b.size()));
+    std::memcpy(data, a.data(), a.size());
+    std::memcpy(data + a.size(), b.data(), b.size());
+    return joined;
+}
+
+} // namespace
+
+bool operator==(const CString& a, const CString& b) { return a.view() == b.view(); }
 bool operator==(const CString& a, const char* b) { return a.Compare(b) == 0; }
 bool operator==(const char* a, const CString& b) { return b.Compare(a) == 0; }
 bool operator!=(const CString& a, const CString& b) { return !(a == b); }
@@ -411,8 +520,8 @@ bool operator>(const char* a, const CString& b) { return b.Compare(a) < 0; }
 bool operator<=(const CString& a, const CString& b) { return a.Compare(b) <= 0; }
 bool operator>=(const CString& a, const CString& b) { return a.Compare(b) >= 0; }
 
-CString operator+(const CString& a, const CString& b) { return CString(a.str() + b.str()); }
-CString operator+(const CString& a, const char* b) { CString r(a); r += b; return r; }
-CString operator+(const char* a, const CString& b) { CString r(a); r += b; return r; }
-CString operator+(const CString& a, char b) { CString r(a); r += b; return r; }
-CString operator+(char a, const CString& b) { CString r(a); r += b; return r; }
+CString operator+(const CString& a, const CString& b) { return Joined(a.view(), b.view()); }
+CString operator+(const CString& a, const char* b) { return Joined(a.view(), b ? b : ""); }
+CString operator+(const char* a, const CString& b) { return Joined(a ? a : "", b.view()); }
+CString operator+(const CString& a, char b) { return Joined(a.view(), std::string_view(&b, 1)); }
+CString operator+(char a, const CString& b) { return Joined(std::string_view(&a, 1), b.view()); }

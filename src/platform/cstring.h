@@ -5,38 +5,84 @@
 
 #include "platform/types.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdarg>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <iosfwd>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 // A GBK lead byte; the byte after it belongs to the same character.
 inline bool IsGbkLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
 
+// Sixteen bytes: texts of up to 15 bytes, which most table cells are, live inside the object, and
+// a table of millions of rows then holds no memory beyond its records.
 class CString {
 public:
-    CString() = default;
-    CString(const char* text) : m_s(text ? text : "") {}
-    CString(const char* text, int length) : m_s(text ? text : "", length > 0 ? length : 0) {}
-    CString(char ch, int repeat = 1) : m_s(repeat > 0 ? repeat : 0, ch) {}
-    explicit CString(std::string text) : m_s(std::move(text)) {}
-    explicit CString(std::string_view text) : m_s(text) {}
+    CString() noexcept { SetInline(0); }
+    CString(const char* text) : CString() { if (text) Assign(text, std::strlen(text)); }
+    CString(const char* text, int length) : CString()
+    {
+        if (text && length > 0)
+            Assign(text, static_cast<size_t>(length));
+    }
+    CString(char ch, int repeat = 1) : CString()
+    {
+        if (repeat > 0)
+            std::memset(Room(static_cast<size_t>(repeat), 0), ch, static_cast<size_t>(repeat));
+        SetLength(static_cast<size_t>(std::max(repeat, 0)));
+    }
+    explicit CString(std::string_view text) : CString() { Assign(text.data(), text.size()); }
+    CString(const CString& other) : CString() { Assign(other.Data(), other.Size()); }
+    CString(CString&& other) noexcept
+    {
+        std::memcpy(m_bytes, other.m_bytes, sizeof m_bytes);
+        other.SetInline(0);
+    }
+    CString& operator=(const CString& other)
+    {
+        if (this != &other)
+            Assign(other.Data(), other.Size());
+        return *this;
+    }
+    CString& operator=(CString&& other) noexcept
+    {
+        if (this != &other) {
+            FreeHeap();
+            std::memcpy(m_bytes, other.m_bytes, sizeof m_bytes);
+            other.SetInline(0);
+        }
+        return *this;
+    }
+    ~CString() { FreeHeap(); }
 
-    int GetLength() const { return static_cast<int>(m_s.size()); }
-    bool IsEmpty() const { return m_s.empty(); }
-    void Empty() { m_s.clear(); }
-    char GetAt(int index) const { return m_s.at(index); }
-    void SetAt(int index, char ch) { m_s.at(index) = ch; }
-    char operator[](int index) const { return m_s.at(index); }
-    const char* GetString() const { return m_s.c_str(); }
-    operator const char*() const { return m_s.c_str(); }
-    const std::string& str() const { return m_s; }
+    int GetLength() const { return static_cast<int>(Size()); }
+    bool IsEmpty() const { return Size() == 0; }
+    void Empty() { SetLength(0); }
+    char GetAt(int index) const { return Data()[Checked(index)]; }
+    void SetAt(int index, char ch) { MutableData()[Checked(index)] = ch; }
+    char operator[](int index) const { return GetAt(index); }
+    const char* GetString() const { return Data(); }
+    operator const char*() const { return Data(); }
+    // The bytes, valid until the text next changes.
+    std::string_view view() const { return {Data(), Size()}; }
+    // A copy of the bytes.
+    std::string str() const { return std::string(Data(), Size()); }
 
-    CString& operator=(const char* text) { m_s = text ? text : ""; return *this; }
-    CString& operator=(char ch) { m_s.assign(1, ch); return *this; }
-    CString& operator+=(const CString& text) { m_s += text.m_s; return *this; }
-    CString& operator+=(const char* text) { if (text) m_s += text; return *this; }
-    CString& operator+=(char ch) { m_s += ch; return *this; }
+    CString& operator=(const char* text)
+    {
+        const std::string_view t = text ? std::string_view(text) : std::string_view();
+        Assign(t.data(), t.size());
+        return *this;
+    }
+    CString& operator=(char ch) { Assign(&ch, 1); return *this; }
+    CString& operator+=(const CString& text) { Append(text.Data(), text.Size()); return *this; }
+    CString& operator+=(const char* text) { if (text) Append(text, std::strlen(text)); return *this; }
+    CString& operator+=(char ch) { Append(&ch, 1); return *this; }
 
     int Compare(const char* text) const;
     int CompareNoCase(const char* text) const;
@@ -86,8 +132,72 @@ public:
     char* GetBufferSetLength(int length);
 
 private:
-    std::string m_s;
+    // The last byte tells the two forms apart. Inline it holds 15 minus the length, so that a text
+    // of 15 bytes ends at it as at its zero byte; on the heap its top bit is set, and the bytes
+    // before it hold the data pointer, the length and the room (the top bit belongs to the room's
+    // field, which leaves room for 2^31 - 1 bytes: lengths are int).
+    static constexpr size_t kInline = 15;
+    static constexpr unsigned char kHeapFlag = 0x80;
+    static constexpr size_t kMaxRoom = 0x7FFFFFFF;
+
+    bool IsHeap() const { return static_cast<unsigned char>(m_bytes[kInline]) & kHeapFlag; }
+    template <class T>
+    T Load(size_t at) const
+    {
+        T value;
+        std::memcpy(&value, m_bytes + at, sizeof value);
+        return value;
+    }
+    template <class T>
+    void Store(size_t at, T value) { std::memcpy(m_bytes + at, &value, sizeof value); }
+
+    size_t Size() const
+    {
+        return IsHeap() ? Load<uint32_t>(8)
+                        : kInline - static_cast<unsigned char>(m_bytes[kInline]);
+    }
+    size_t Capacity() const { return IsHeap() ? Load<uint32_t>(12) & kMaxRoom : kInline; }
+    const char* Data() const { return IsHeap() ? Load<char*>(0) : m_bytes; }
+    char* MutableData() { return IsHeap() ? Load<char*>(0) : m_bytes; }
+    void SetInline(size_t length)
+    {
+        m_bytes[kInline] = static_cast<char>(kInline - length);
+        m_bytes[length] = '\0';
+    }
+    // The length within the room there is, the text ending with a zero byte.
+    void SetLength(size_t length)
+    {
+        if (IsHeap()) {
+            Store<uint32_t>(8, static_cast<uint32_t>(length));
+            Load<char*>(0)[length] = '\0';
+        } else {
+            SetInline(length);
+        }
+    }
+    void FreeHeap() noexcept
+    {
+        if (IsHeap())
+            std::free(Load<char*>(0));
+    }
+    int Checked(int index) const
+    {
+        if (index < 0 || static_cast<size_t>(index) >= Size())
+            throw std::out_of_range("CString index");
+        return index;
+    }
+    // Room for size bytes and the zero byte after them, keeping the first keep bytes; growing on
+    // the heap at least doubles the room, so that appending costs constant time per byte.
+    char* Room(size_t size, size_t keep);
+    void Assign(const char* text, size_t length);
+    void Append(const char* text, size_t length);
+    // Keeps the bytes [from, to) as the whole text.
+    void KeepRange(size_t from, size_t to);
+
+    alignas(8) char m_bytes[16] = {};
 };
+static_assert(sizeof(CString) == 16);
+// The heap flag is the top byte of the room's field.
+static_assert(std::endian::native == std::endian::little);
 
 bool operator==(const CString& a, const CString& b);
 bool operator==(const CString& a, const char* b);

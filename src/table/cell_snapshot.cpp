@@ -11,7 +11,7 @@ CCellSnapshotWriter::CCellSnapshotWriter(int rows, int cellsPerRow)
 void CCellSnapshotWriter::Add(const CString& text)
 {
     m_snapshot += ',';
-    for (const char ch : text.str()) {
+    for (const char ch : text.view()) {
         if (ch == '\\' || ch == ',')
             m_snapshot += '\\';
         m_snapshot += ch;
@@ -19,7 +19,7 @@ void CCellSnapshotWriter::Add(const CString& text)
 }
 
 CCellSnapshotReader::CCellSnapshotReader(const CString& snapshot)
-    : m_snapshot(snapshot.str()), m_nRows(std::atoi(snapshot.GetString()))
+    : m_snapshot(snapshot.view()), m_nRows(std::atoi(snapshot.GetString()))
 {
     m_pos = m_snapshot.find(',');
 }
@@ -35,5 +35,5 @@ CString CCellSnapshotReader::Next()
             ++m_pos;
         text += m_snapshot[m_pos++];
     }
-    return CString(std::move(text));
+    return CString(text);
 }

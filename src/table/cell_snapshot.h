@@ -7,12 +7,13 @@
 #include "platform/cstring.h"
 
 #include <string>
+#include <string_view>
 
 class CCellSnapshotWriter {
 public:
     CCellSnapshotWriter(int rows, int cellsPerRow);
     void Add(const CString& text);
-    CString Take() { return CString(std::move(m_snapshot)); }
+    CString Take() { return CString(m_snapshot); }
 
 private:
     std::string m_snapshot;
@@ -26,7 +27,7 @@ public:
     CString Next();
 
 private:
-    const std::string& m_snapshot;
+    const std::string_view m_snapshot;
     int m_nRows = 0;
     size_t m_pos = 0;
 };

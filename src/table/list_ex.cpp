@@ -622,10 +622,10 @@ CString CListEx::GetTableText(char rowSep, char cellSep)
         for (int col = 1; col < columns; ++col) {
             if (col > 1)
                 text += cellSep;
-            text += GetCellText(row, col).str();
+            text += GetCellText(row, col).view();
         }
     }
-    return CString(std::move(text));
+    return CString(text);
 }
 
 BOOL CListEx::SetTableText(CString text, char rowSep, char cellSep)

@@ -152,7 +152,7 @@ CString CListEx::TakeSelectedText(bool clear)
         for (int col = 1; col < m && col < m_arrColSel.GetSize(); ++col) {
             if (!m_arrColSel[col])
                 continue;
-            line += GetCellText(row, col).str();
+            line += GetCellText(row, col).view();
             line += '\t';
             // Cut empties the cells clear would: read-only columns keep their texts.
             if (clear && m_arrColAttrib[col].m_nType != 13)
@@ -163,7 +163,7 @@ CString CListEx::TakeSelectedText(bool clear)
             text += line;
         }
     }
-    return CString(std::move(text));
+    return CString(text);
 }
 
 void CListEx::OnEditCopy()

@@ -108,7 +108,7 @@ CString CTableView::GetBlockText(int r0, int c0, int r1, int c1) const
     std::string text;
     for (int r = r0; r <= r1; ++r)
         for (int c = c0; c <= c1; ++c) {
-            text += GetCellText(r, c).str();
+            text += GetCellText(r, c).view();
             text += c < c1 ? "\t" : "\r\n";
         }
     CString block(std::move(text));

@@ -215,3 +215,51 @@ TEST(CString, BufferAccess)
     std::memcpy(s.GetBufferSetLength(4), "wxyz", 4);
     EXPECT_EQ(s, CString("wxyz"));
 }
+
+// Short texts live inside the object and longer ones on the heap: every operation must give the
+// same text on either side of the 15-byte boundary and when a text crosses it.
+TEST(CString, TextsOnEitherSideOfTheInlineRoom)
+{
+    for (const int length : {0, 1, 14, 15, 16, 17, 40}) {
+        SCOPED_TRACE(length);
+        const std::string bytes = [&] {
+            std::string b;
+            for (int i = 0; i < length; ++i)
+                b += static_cast<char>(i % 7 == 3 ? '\0' : 'a' + i % 26);
+            return b;
+        }();
+        const CString text(bytes);
+        EXPECT_EQ(text.GetLength(), length);
+        EXPECT_EQ(text.str(), bytes);
+        EXPECT_EQ(text.GetString()[length], '\0');
+
+        CString copy(text);
+        EXPECT_EQ(copy, text);
+        CString moved(std::move(copy));
+        EXPECT_EQ(moved, text);
+        EXPECT_TRUE(copy.IsEmpty());
+        copy = moved;
+        moved = std::move(copy);
+        EXPECT_EQ(moved.str(), bytes);
+
+        // Appending the text to itself reads it while the room grows.
+        CString doubled = text;
+        doubled += doubled;
+        EXPECT_EQ(doubled.str(), bytes + bytes);
+        doubled = doubled.Mid(length);
+        EXPECT_EQ(doubled.str(), bytes);
+        EXPECT_EQ((text + text).str(), bytes + bytes);
+
+        CString padded = "  " + text + "   ";
+        padded.TrimRight(' ');
+        padded.TrimLeft(' ');
+        EXPECT_EQ(padded.str(), bytes);
+
+        CString buffer = text;
+        std::memcpy(buffer.GetBufferSetLength(length + 20) + length, "12345678901234567890", 20);
+        EXPECT_EQ(buffer.str(), bytes + "12345678901234567890");
+        buffer.ReleaseBuffer(length);
+        EXPECT_EQ(buffer.str(), bytes);
+    }
+    EXPECT_EQ(sizeof(CString), 16u);
+}

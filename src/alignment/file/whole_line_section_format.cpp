@@ -9,7 +9,7 @@ bool IsSectionMarkerLine(const CString& line)
     const int n = line.GetLength();
     if (n < 17 || line == kSectionTerminator)
         return false;
-    const std::string& s = line.str();
+    const std::string_view s = line.view();
     return s.compare(0, 8, kHyphens) == 0 && s.compare(s.size() - 8, 8, kHyphens) == 0 &&
            line.Find(',') < 0 && line.Find('|') < 0 && line.Find(':') < 0;
 }
@@ -31,7 +31,7 @@ bool IsStrayByte(unsigned char c)
 }
 
 // Most texts hold nothing to change; they are left as they are without a copy.
-bool NeedsNoChange(const std::string& in, int flags)
+bool NeedsNoChange(std::string_view in, int flags)
 {
     if (in.empty())
         return true;
@@ -80,7 +80,7 @@ int WholeLineCellSafeFlags(const CString& key, int column, int plates)
 
 bool MakeSectionTextSafe(CString& text, int flags)
 {
-    const std::string& in = text.str();
+    const std::string_view in = text.view();
     if (NeedsNoChange(in, flags))
         return false;
     std::string out;
@@ -130,7 +130,7 @@ bool MakeSectionTextSafe(CString& text, int flags)
     return changed;
 }
 
-bool IsSectionTextSafe(const CString& text, int flags) { return NeedsNoChange(text.str(), flags); }
+bool IsSectionTextSafe(const CString& text, int flags) { return NeedsNoChange(text.view(), flags); }
 
 bool IsWrittenSectionText(const CString& line)
 {
