@@ -23,8 +23,11 @@
 #include "platform/c_locale.h"
 #include "platform/cstringarray.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace {
@@ -143,6 +146,19 @@ const BlockOpening* FindOpening(const CString& line)
             return &opening;
     }
     return nullptr;
+}
+
+// Memory that is filled once, front to back, taken from the system in huge pages: mapped 4 KB at
+// a time, a table of millions of rows cost the open more than reading them.
+void AdviseHugePages(const void* data, size_t bytes)
+{
+    constexpr uintptr_t kHugePage = 2 * 1024 * 1024;
+    const auto start = reinterpret_cast<uintptr_t>(data);
+    const uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
+    const uintptr_t end = (start + bytes) & ~(kHugePage - 1);
+    // Only advice: where the system has no huge pages the table is mapped as before.
+    if (end > first)
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
 }
 
 // The text stands in the line after its first character.
@@ -497,8 +513,11 @@ Outcome SectionReader::ReadBlock(const BlockOpening& opening, CString& line)
     case Block::GroundLine:
         // Measured ground lines run to millions of rows: the table is sized once, not grown row by
         // row (each growth moves every row and holds two tables at once).
-        v.m_arrZdmDmx.Reserve(v.m_arrZdmDmx.GetSize() +
-                              m_file->CountLinesBefore(ClosingLineOf(name)));
+        {
+            const int rows = v.m_arrZdmDmx.GetSize() + m_file->CountLinesBefore(ClosingLineOf(name));
+            v.m_arrZdmDmx.Reserve(rows);
+            AdviseHugePages(v.m_arrZdmDmx.GetData(), sizeof(CPmZdView::CZdmDmx) * rows);
+        }
         // Rows shorter than the format are padded, so the check can point at them.
         return ReadExact(line, name, [&](const CString& row) {
             CStringArray& f = SplitFilled(row, 2);
