@@ -42,12 +42,12 @@ CString BatchRow::*const kPointBatchFields[] = {
 };
 // The inspection's text fields of columns 1.., the ID column after them.
 CString InspectionRow::*const kPointInspectionFields[] = {
-    &InspectionRow::m_part,           &InspectionRow::m_tolerance, &InspectionRow::m_data,
+    &InspectionRow::m_workElement,           &InspectionRow::m_tolerance, &InspectionRow::m_data,
     &InspectionRow::m_stationPoint,   &InspectionRow::m_backsightPoint, &InspectionRow::m_tableName,
     &InspectionRow::m_date,
 };
 CString InspectionRow::*const kLevelInspectionFields[] = {
-    &InspectionRow::m_part, &InspectionRow::m_tolerance, &InspectionRow::m_data, &InspectionRow::m_tableName,
+    &InspectionRow::m_workElement, &InspectionRow::m_tolerance, &InspectionRow::m_data, &InspectionRow::m_tableName,
     &InspectionRow::m_date,
 };
 
@@ -223,12 +223,12 @@ int StoreLayerKind(CListEx& grid, CJcView::LayerKind kind, bool spotCheck,
 // The columns every structure kind begins with: the work element and the tolerance.
 std::vector<CGridColumn> WorkElementToleranceColumns(const char* toleranceHint, std::initializer_list<const char*> presets)
 {
-    CGridColumn part = GridColumn("工程部位", kInspectionWidth, 9, "工程部位");
-    part.choices = {"桥0#台", "桥1#墩", "挡土墙", "涵洞"};
+    CGridColumn workElement = GridColumn("工程部位", kInspectionWidth, 9, "工程部位");
+    workElement.choices = {"桥0#台", "桥1#墩", "挡土墙", "涵洞"};
     CGridColumn tolerance = GridColumn("限差", kInspectionWidth, 11, toleranceHint);
     tolerance.choices.assign(presets.begin(), presets.end());
     tolerance.menu = {{CDataView::ID_STRUCTURE_TOLERANCE_DIALOG, "由对话框输入"}};
-    return {part, tolerance};
+    return {workElement, tolerance};
 }
 
 // The ID column: the contractor's own IDs, read-only, or the contractor row a spot check

@@ -36,7 +36,7 @@ public:
     // One structure inspection, as typed; the ID links a spot check to the contractor's row.
     class CJgwJc {
     public:
-        CString m_part;
+        CString m_workElement;
         CString m_tolerance;       // millimetres, ";"-separated
         CString m_data;
         CString m_stationPoint;

@@ -1,5 +1,5 @@
 #pragma once
-// "结构物限差" (template 526): the tolerances of a structure inspection, in millimetres, as one
+// "结构物限差": the tolerances of a structure inspection, in millimetres, as one
 // ";"-separated text whose numbers depend on the kind of record.
 
 #include "platform/cstring.h"

@@ -202,7 +202,7 @@ TEST_F(DataViewProgram, TypedStructureInspectionKeepsItsIdAndIsNamedAtSave)
     ASSERT_TRUE(Frame()->RunCommand(CDataView::IDC_COMPUTE));
     const CArray<CJcView::CJgwJc>& rows = g_pJcView->StructureRows(CJcView::StructurePlan, false);
     ASSERT_EQ(rows.GetSize(), 1);
-    EXPECT_EQ(rows[0].m_part, "桥1#墩");
+    EXPECT_EQ(rows[0].m_workElement, "桥1#墩");
     EXPECT_EQ(rows[0].m_id, 1);
     EXPECT_EQ(grid.GetCellText(0, 8), "1");
 

@@ -235,7 +235,7 @@ TEST_F(InspectionKinds, ContractorRowsGetTheNextIdOfTheirKind)
     EXPECT_EQ(plan[1].m_id, 2);
     EXPECT_EQ(m_inspection.m_nextIdPlan, 2);
 
-    // The stake-out kind counts apart.
+    // The stake-out kind keeps a count of its own.
     m_view.ShowDataType("JGWJC_QZHY");
     grid.SetCellText(0, 1, "涵洞");
     ASSERT_EQ(m_view.StoreGridToDoc(TRUE), 1);
@@ -245,7 +245,7 @@ TEST_F(InspectionKinds, ContractorRowsGetTheNextIdOfTheirKind)
     CArray<Inspection>& level = m_inspection.StructureRows(CJcView::StructureLevelling, false);
     level.SetSize(1);
     level[0].m_id = 7;
-    level[0].m_part = "桥0#台";
+    level[0].m_workElement = "桥0#台";
     level[0].m_stationPoint = "K1";
     m_inspection.m_nextIdLevel = 3;
     m_view.ShowDataType("JGWJC_SHZH");
