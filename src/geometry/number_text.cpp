@@ -1,5 +1,7 @@
 #include "geometry/number_text.h"
+#include "platform/byte_words.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -131,38 +133,75 @@ double RoundToDecimals(double value, int decimals)
     return std::round(value * scale) / scale;
 }
 
-void SplitString(const CString& text, CStringArray* fields, char separator)
+namespace {
+
+// Calls onField(from, to) for each field of s, in order.
+template <class OnField>
+void ForEachField(std::string_view s, char separator, OnField onField)
 {
-    const std::string_view s = text.view();
     const size_t length = s.size();
-    int count = 0;
-    // Fields are assigned over the array's old ones, whose room is kept: readers split millions of
-    // rows through one array.
-    const auto add = [&](size_t from, size_t to) {
-        if (count == fields->GetSize())
-            fields->Add(CString());
-        CString& field = fields->ElementAt(count++);
-        field = CString(s.substr(from, to - from));
-        if (!field.IsEmpty() && (s[from] == ' ' || s[to - 1] == ' '))
-            field.Trim(' ');
-    };
     size_t from = 0;
-    for (size_t i = 0; i < length;) {
+    size_t i = 0;
+    // Eight single bytes at a time, up to the first word that may hold a double-byte character.
+    for (; i + 8 <= length; i += 8) {
+        const uint64_t word = LoadWord(s.data() + i);
+        if (word & kTopBits)
+            break;
+        for (uint64_t hits = BytesEqualTo(word, separator); hits != 0; hits &= hits - 1) {
+            const size_t at = i + static_cast<size_t>(std::countr_zero(hits)) / 8;
+            onField(from, at);
+            from = at + 1;
+        }
+    }
+    while (i < length) {
         // The second byte of a double-byte character never separates.
         if (IsGbkLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < length) {
             i += 2;
             continue;
         }
         if (s[i] == separator) {
-            add(from, i);
+            onField(from, i);
             from = i + 1;
         }
         ++i;
     }
     // What follows the last separator, empty when the text ends with one.
     if (length > 0)
-        add(from, length);
+        onField(from, length);
+}
+
+// Assigned in the field's own room: readers split millions of rows through the same texts.
+void AssignField(CString& field, std::string_view s, size_t from, size_t to)
+{
+    field.SetString(s.data() + from, static_cast<int>(to - from));
+    if (to > from && (s[from] == ' ' || s[to - 1] == ' '))
+        field.Trim(' ');
+}
+
+} // namespace
+
+void SplitString(const CString& text, CStringArray* fields, char separator)
+{
+    const std::string_view s = text.view();
+    int count = 0;
+    ForEachField(s, separator, [&](size_t from, size_t to) {
+        if (count == fields->GetSize())
+            fields->Add(CString());
+        AssignField(fields->ElementAt(count++), s, from, to);
+    });
     fields->SetSize(count);
+}
+
+void SplitInto(const CString& text, char separator, std::initializer_list<CString*> fields)
+{
+    const std::string_view s = text.view();
+    auto field = fields.begin();
+    ForEachField(s, separator, [&](size_t from, size_t to) {
+        if (field != fields.end())
+            AssignField(**field++, s, from, to);
+    });
+    for (; field != fields.end(); ++field)
+        (*field)->Empty();
 }
 
 void SplitString(const CString& text, CStringArray& fields, char separator)

@@ -6,6 +6,8 @@
 #include "platform/cstringarray.h"
 #include "platform/types.h"
 
+#include <initializer_list>
+
 // A negative precision prints -precision decimals and strips trailing zeros and point.
 CString FormatDouble(double value, int precision, BOOL showPlus = FALSE);
 // "12.500" -> "12.5", "3.000" -> "3"; a text without a point is left alone.
@@ -17,4 +19,7 @@ double RoundToDecimals(double value, int decimals);
 // A separator byte that is the second byte of a double-byte character does not split.
 void SplitString(const CString& text, CStringArray* fields, char separator);
 void SplitString(const CString& text, CStringArray& fields, char separator);
+// The first fields of text, split as SplitString splits it, into the texts given; those beyond
+// the fields of text are emptied.
+void SplitInto(const CString& text, char separator, std::initializer_list<CString*> fields);
 BOOL IsNumericText(const CString& text);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 template <class T, class ARG = const T&>
@@ -52,6 +54,12 @@ public:
     int Add(ARG element)
     {
         m_data.push_back(element);
+        return GetSize() - 1;
+    }
+    int Add(T&& element)
+        requires std::is_same_v<ARG, const T&>
+    {
+        m_data.push_back(std::move(element));
         return GetSize() - 1;
     }
     int Append(const CArray& source)

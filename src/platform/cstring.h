@@ -80,6 +80,8 @@ public:
         return *this;
     }
     CString& operator=(char ch) { Assign(&ch, 1); return *this; }
+    // Replaces the text with length bytes from text, in the room this one already has.
+    void SetString(const char* text, int length) { Assign(text, static_cast<size_t>(std::max(length, 0))); }
     CString& operator+=(const CString& text) { Append(text.Data(), text.Size()); return *this; }
     CString& operator+=(const char* text) { if (text) Append(text, std::strlen(text)); return *this; }
     CString& operator+=(char ch) { Append(&ch, 1); return *this; }

@@ -106,6 +106,14 @@ TEST(NumberText, SplitStringKeepsEmptyFields)
         {"億質東", '|', {"億質東"}},
         {"運\\禱", '\\', {"運", "禱"}},
         {"禱", '\\', {"禱"}},
+        // Longer texts are looked at eight bytes at a time while they hold single bytes only.
+        {"123456.500,1234.567", ',', {"123456.500", "1234.567"}},
+        {"1,2,3,45,6789,", ',', {"1", "2", "3", "45", "6789", ""}},
+        {"1234567,", ',', {"1234567", ""}},
+        {"123456,-4.5", ',', {"123456", "-4.5"}},  // '-' differs from ',' in one bit
+        {"abcdefghijklmnop, q ,r", ',', {"abcdefghijklmnop", "q", "r"}},
+        {"abcdefgh東|質", '|', {"abcdefgh東", "質"}},
+        {"abcdefg東|質|", '|', {"abcdefg東", "質", ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -114,6 +122,21 @@ TEST(NumberText, SplitStringKeepsEmptyFields)
     CStringArray fields;
     SplitString("a,b", fields, ',');
     EXPECT_EQ(fields.GetSize(), 2);
+}
+
+TEST(NumberText, SplitIntoFillsTheTextsGiven)
+{
+    CString a = "old";
+    CString b = "old";
+    SplitInto(" 1 ,2,3", ',', {&a, &b});
+    EXPECT_EQ(a, "1");
+    EXPECT_EQ(b, "2");
+    SplitInto("4", ',', {&a, &b});
+    EXPECT_EQ(a, "4");
+    EXPECT_EQ(b, "") << "a field the text lacks is emptied";
+    SplitInto("東", '|', {&a, &b});
+    EXPECT_EQ(a, "東") << "its second byte is the separator byte";
+    EXPECT_EQ(b, "");
 }
 
 TEST(NumberText, IsNumericText)

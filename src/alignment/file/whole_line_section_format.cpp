@@ -1,4 +1,5 @@
 #include "alignment/file/whole_line_section_format.h"
+#include "platform/byte_words.h"
 
 #include <cstring>
 #include <string>
@@ -38,9 +39,20 @@ bool NeedsNoChange(std::string_view in, int flags)
     if (!(flags & SafeKeepSpaces) && (in.front() == ' ' || in.back() == ' '))
         return false;
     // Numbers and plain names first, a test per byte: stores check every cell of large tables.
+    const bool commaCounts = flags & SafeComma;
+    const bool barCounts = flags & SafeBar;
     size_t i = 0;
-    while (i < in.size() && in[i] >= 0x20 && in[i] < 0x7F && in[i] != ',' && in[i] != '|')
-        ++i;
+    for (; i + 8 <= in.size(); i += 8) {
+        const uint64_t word = LoadWord(in.data() + i);
+        if (HoldsByteOutside(word, 0x20, 0x7E) || (commaCounts && BytesEqualTo(word, ',')) ||
+            (barCounts && BytesEqualTo(word, '|')))
+            break;
+    }
+    for (; i < in.size(); ++i) {
+        const char c = in[i];
+        if (c < 0x20 || c >= 0x7F || (c == ',' && commaCounts) || (c == '|' && barCounts))
+            break;
+    }
     for (; i < in.size(); ++i) {
         const auto c = static_cast<unsigned char>(in[i]);
         if (IsGbkLeadByte(c)) {

@@ -248,11 +248,12 @@ private:
     bool Next(CString& line)
     {
         m_bDamaged = false;
-        if (!m_file->ReadString(m_strRaw, FALSE))
+        CString& raw = Keyless() ? line : m_strRaw;
+        if (!m_file->ReadString(raw, FALSE))
             return false;
         if (m_pKept)
-            m_pKept->Add(m_strRaw);
-        if (CCryptFile::Decipher(m_strRaw, m_file->GetKey(), line))
+            m_pKept->Add(raw);
+        if (&raw == &line || CCryptFile::Decipher(raw, m_file->GetKey(), line))
             return true;
         line.Empty();
         m_bDamaged = true;
@@ -260,13 +261,17 @@ private:
         return true;
     }
 
+    // A file without a key holds its lines as they are read: they are read straight into the
+    // caller's line, without a copy each.
+    bool Keyless() const { return m_file->GetKey().IsEmpty(); }
+
     // Reads a block through read, keeping its lines from the opening line in hand through its
     // closing line.
     template <class Read>
-    Outcome ReadKept(const char* opening, Read read)
+    Outcome ReadKept(const CString& line, const char* opening, Read read)
     {
         m_pKept = &m_view.m_keptBridgeBlocks;
-        m_pKept->Add(m_strRaw);
+        m_pKept->Add(Keyless() ? line : m_strRaw);
         const Outcome outcome = read();
         // The line that cut the block short belongs to what follows it.
         if (outcome == Outcome::Interrupted)
@@ -292,6 +297,10 @@ private:
     // A line that no row of this section can be: the block in hand was cut short.
     static bool EndsUnfinishedBlock(const CString& line)
     {
+        // Each of them opens with a hyphen or a bracket, and rows are told apart by that alone.
+        const std::string_view s = line.view();
+        if (s.empty() || (s[0] != '-' && s[0] != '['))
+            return false;
         return line == kSectionTerminator || IsSectionMarkerLine(line) ||
                FindOpening(line) != nullptr;
     }
@@ -386,7 +395,7 @@ private:
     CCryptFile* m_file;
     const int m_nVersion;
     CSectionReadStatus& m_status;
-    CString m_strRaw; // the line last read, as it stands in the file
+    CString m_strRaw; // the line last read, as it stands in a file with a key
     CKeptLines* m_pKept = nullptr;
     bool m_bDamaged = false;
 
@@ -520,11 +529,10 @@ Outcome SectionReader::ReadBlock(const BlockOpening& opening, CString& line)
         }
         // Rows shorter than the format are padded, so the check can point at them.
         return ReadExact(line, name, [&](const CString& row) {
-            CStringArray& f = SplitFilled(row, 2);
             CPmZdView::CZdmDmx r;
-            r.m_strStation = Station(f[0]);
-            r.m_strElevation = f[1];
-            v.m_arrZdmDmx.Add(r);
+            SplitInto(row, ',', {&r.m_strStation, &r.m_strElevation});
+            r.m_strStation = Station(std::move(r.m_strStation));
+            v.m_arrZdmDmx.Add(std::move(r));
         });
     case Block::ProfileDesign:
         return ReadExact(line, name, [&](const CString& row) {
@@ -764,9 +772,9 @@ Outcome SectionReader::ReadBlock(const BlockOpening& opening, CString& line)
         });
     case Block::PileCoordinates:
         // The bridge model converts these rows once it can read them; until then they are kept.
-        return ReadKept(name, [&] { return ReadExact(line, name, [](const CString&) {}); });
+        return ReadKept(line, name, [&] { return ReadExact(line, name, [](const CString&) {}); });
     case Block::OldBridges:
-        return ReadKept(name, [&] { return ReadOldBridges(line); });
+        return ReadKept(line, name, [&] { return ReadOldBridges(line); });
     case Block::OldSubgradeElevations:
         return ReadExact(line, name, [&](const CString& row) { AddOldSubgradeElevation(row); });
     case Block::PointStakeout:

@@ -731,6 +731,13 @@ TEST(WholeLineSectionText, SafeFormOfTextsWrittenIntoRows)
         {"a\x81\nb", SafeKeepSpaces, "a? b", true, "a lead byte before a line break"},
         {"查询数据结束]", SafeComma | SafeClosingMark, "查询数据结束］", true, "closing mark"},
         {"查询数据结束]", SafeComma, "查询数据结束]", false, "blocks with an exact closing line"},
+        // Long texts are looked at eight bytes at a time before byte by byte.
+        {"12345678,12345678", SafeComma, "12345678，12345678", true, "a comma in the second word"},
+        {"12345678|12345678", SafeComma, "12345678|12345678", false, "a bar in a comma row"},
+        {"abcdefgh\tij\x7f", SafeKeepSpaces, "abcdefgh\tij\x7f", false, "a tab and DEL are text"},
+        {"abcdefghijklmno\nq", SafeKeepSpaces, "abcdefghijklmno q", true, "a line break late"},
+        {"abcdefgh東億塊終|", SafeBar, "abcdefgh東億塊終｜", true, "characters after a word"},
+        {"abcdefg\x81", SafeComma, "abcdefg?", true, "a lead byte ending a word"},
     };
     for (const Case& c : cases) {
         CString text(c.text);
