@@ -29,6 +29,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <thread>
 
 namespace {
 
@@ -148,18 +149,32 @@ const BlockOpening* FindOpening(const CString& line)
     return nullptr;
 }
 
-// Memory that is filled once, front to back, taken from the system in huge pages: mapped 4 KB at
-// a time, a table of millions of rows cost the open more than reading them.
-void AdviseHugePages(const void* data, size_t bytes)
-{
-    constexpr uintptr_t kHugePage = 2 * 1024 * 1024;
-    const auto start = reinterpret_cast<uintptr_t>(data);
-    const uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
-    const uintptr_t end = (start + bytes) & ~(kHugePage - 1);
-    // Only advice: where the system has no huge pages the table is mapped as before.
-    if (end > first)
-        madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
-}
+// Memory that is filled once, front to back, while it lives. It is taken from the system in huge
+// pages (mapped 4 KB at a time, a table of millions of rows cost the open more than reading them),
+// and the system backs it on a thread of its own while the rows are read: on virtual machines,
+// backing a hundred megabytes of new memory can take longer than reading the rows.
+class PreparedTable {
+public:
+    PreparedTable(const void* data, size_t bytes)
+    {
+        constexpr uintptr_t kHugePage = 2 * 1024 * 1024;
+        const auto start = reinterpret_cast<uintptr_t>(data);
+        const uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
+        const uintptr_t end = (start + bytes) & ~(kHugePage - 1);
+        if (end <= first)
+            return;
+        // Both are advice only: without huge pages or the backing call, the table is mapped as
+        // the rows arrive, and the contents are never touched.
+        void* const interior = reinterpret_cast<void*>(first);
+        madvise(interior, end - first, MADV_HUGEPAGE);
+        m_backing = std::jthread([interior, length = end - first] {
+            madvise(interior, length, MADV_POPULATE_WRITE);
+        });
+    }
+
+private:
+    std::jthread m_backing;
+};
 
 // The text stands in the line after its first character.
 bool HoldsAfterFirst(const CString& line, const char* text)
@@ -525,15 +540,16 @@ Outcome SectionReader::ReadBlock(const BlockOpening& opening, CString& line)
         {
             const int rows = v.m_arrZdmDmx.GetSize() + m_file->CountLinesBefore(ClosingLineOf(name));
             v.m_arrZdmDmx.Reserve(rows);
-            AdviseHugePages(v.m_arrZdmDmx.GetData(), sizeof(CPmZdView::CZdmDmx) * rows);
+            const PreparedTable prepared(v.m_arrZdmDmx.GetData(),
+                                          sizeof(CPmZdView::CZdmDmx) * rows);
+            // Rows shorter than the format are padded, so the check can point at them.
+            return ReadExact(line, name, [&](const CString& row) {
+                CPmZdView::CZdmDmx r;
+                SplitInto(row, ',', {&r.m_strStation, &r.m_strElevation});
+                r.m_strStation = Station(std::move(r.m_strStation));
+                v.m_arrZdmDmx.Add(std::move(r));
+            });
         }
-        // Rows shorter than the format are padded, so the check can point at them.
-        return ReadExact(line, name, [&](const CString& row) {
-            CPmZdView::CZdmDmx r;
-            SplitInto(row, ',', {&r.m_strStation, &r.m_strElevation});
-            r.m_strStation = Station(std::move(r.m_strStation));
-            v.m_arrZdmDmx.Add(std::move(r));
-        });
     case Block::ProfileDesign:
         return ReadExact(line, name, [&](const CString& row) {
             CStringArray& f = SplitFilled(row, 3);

@@ -462,6 +462,29 @@ TEST_F(WholeLineSectionTest, SavedProjectReadsBackAsItWas)
     EXPECT_TRUE(Responder().Messages().empty()) << "no text needed changing";
 }
 
+// Large enough for the table to be taken in huge pages and backed while the rows are read.
+TEST_F(WholeLineSectionTest, LargeGroundLineReadsBackRowForRow)
+{
+    constexpr int kRows = 100000;
+    CPmZdView original;
+    for (int i = 0; i < kRows; ++i) {
+        CPmZdView::CZdmDmx row;
+        row.m_strStation = FormatInt(100000 + 5 * i);
+        row.m_strElevation = i % 7 == 0 ? CString("") : FormatInt(1200 + i % 50);
+        original.m_arrZdmDmx.Add(row);
+    }
+    const std::string bytes = Write(original);
+
+    CPmZdView opened;
+    ASSERT_EQ(ReadBytes(opened, bytes, CVazaDoc::CurrentFileVersion), TRUE);
+    ASSERT_EQ(opened.m_arrZdmDmx.GetSize(), kRows);
+    for (int i = 0; i < kRows; ++i) {
+        ASSERT_EQ(opened.m_arrZdmDmx[i].m_strStation, original.m_arrZdmDmx[i].m_strStation) << i;
+        ASSERT_EQ(opened.m_arrZdmDmx[i].m_strElevation, original.m_arrZdmDmx[i].m_strElevation) << i;
+    }
+    EXPECT_EQ(Write(opened), bytes);
+}
+
 TEST_F(WholeLineSectionTest, EdgeLinesFollowThePlatesWhenTheyGiveTheWidths)
 {
     CPmZdView original;
