@@ -1,8 +1,8 @@
 // Painting a drawing of 100,000 entities into a full-HD off-screen image: zoomed to show about a
-// tenth of it (texts shown) and fitted whole (texts hidden by their size). The reference draws
-// only the lines and polyline segments, all of them, straight through QPainter. Dragging a zoom
-// window over the shown drawing repaints from the kept picture; its reference copies the whole
-// picture once.
+// tenth of it (texts shown) and fitted whole (texts hidden by their size), by one painter and by
+// the view's bands at once. The reference draws only the lines and polyline segments, all of
+// them, straight through QPainter. Dragging a zoom window over the shown drawing repaints from
+// the kept picture; its reference copies the whole picture once.
 
 #include "graphics/draw_view.h"
 #include "platform/cdc.h"
@@ -118,6 +118,9 @@ void PaintFrame(benchmark::State& state, bool tenth)
 {
     CDrawView& view = Drawing();
     SetZoom(view, tenth);
+    const int defaultBands = view.m_nPaintBands;
+    if (state.range(0) > 0)
+        view.m_nPaintBands = static_cast<int>(state.range(0));
     QImage image = MakeImage();
     for (auto _ : state) {
         CDC dc(&image);
@@ -125,19 +128,23 @@ void PaintFrame(benchmark::State& state, bool tenth)
         benchmark::DoNotOptimize(image.constBits());
     }
     state.counters["scale"] = view.m_dViewScale;
+    state.counters["bands"] = view.m_nPaintBands;
+    view.m_nPaintBands = defaultBands;
 }
 
 void PaintTenth(benchmark::State& state)
 {
     PaintFrame(state, true);
 }
-BENCHMARK(PaintTenth)->Unit(benchmark::kMillisecond);
+// Argument 1: one painter; 0: the view's bands, one per core. Time is wall time, CPU that of all
+// threads.
+BENCHMARK(PaintTenth)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 void PaintWhole(benchmark::State& state)
 {
     PaintFrame(state, false);
 }
-BENCHMARK(PaintWhole)->Unit(benchmark::kMillisecond);
+BENCHMARK(PaintWhole)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 // A mouse move with the zoom window's rubber band, and the repaint it asks for.
 void RubberBandMove(benchmark::State& state)

@@ -14,6 +14,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QThread>
 
 #include <algorithm>
 
@@ -22,6 +23,7 @@ CDrawView::CDrawView(QWidget* parent)
 {
     m_fontButtons.CreateFont(g_nTextHeight, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, "宋体");
     SetDefaults();
+    m_nPaintBands = std::clamp(QThread::idealThreadCount(), 1, 8);
 }
 
 CDrawView::~CDrawView()

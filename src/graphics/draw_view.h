@@ -38,6 +38,7 @@ struct CSectionReadStatus;
 class QComboBox;
 class QAction;
 class QPlainTextEdit;
+class QThreadPool;
 class QPushButton;
 
 class CDrawView : public QWidget, public CDrawingBuilder, public CPrintJobView {
@@ -381,6 +382,11 @@ public:
     // Painting, on screen through an off-screen buffer, on a printer page directly.
     void OnDraw(CDC* pDC);
     void DrawEntities(CDC* pDC);
+    // The same on the bands of an off-screen picture at once.
+    void DrawEntitiesInBands(CDC* pDC);
+    // Horizontal bands of the off-screen picture painted at once on as many threads (one per
+    // core, at most eight); the picture is the same for any number.
+    int m_nPaintBands = 1;
     // Told the layer of what the painter draws next.
     class CLayerObserver {
     public:
@@ -591,4 +597,6 @@ private:
     bool m_bRedrawPending = false;
     // The off-screen picture a paint draws into, kept so that a paint need not make one.
     CBitmap m_bmpPaint;
+    // The threads that paint all bands of the picture but the first, made at the first paint.
+    QThreadPool* m_pPaintThreads = nullptr;
 };

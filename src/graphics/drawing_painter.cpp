@@ -15,9 +15,11 @@
 #include "platform/my_mem_dc.h"
 
 #include <QPlainTextEdit>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
+#include <latch>
 #include <limits>
 #include <vector>
 
@@ -48,6 +50,10 @@ struct Area {
     bool MeetsSquare(double x, double y, double r) const
     {
         return x + r >= left && x - r <= right && y + r >= top && y - r <= bottom;
+    }
+    bool MeetsArea(const Area& other) const
+    {
+        return other.right >= left && other.left <= right && other.bottom >= top && other.top <= bottom;
     }
     // Both points beyond one edge.
     bool BothBeyondOneEdge(double x1, double y1, double x2, double y2) const
@@ -88,11 +94,24 @@ struct Direction {
     explicit Direction(double azimuth) : x(std::sin(azimuth)), y(std::cos(azimuth)) {}
 };
 
+// What the painters of one paint share, found before any of them runs: the bands of a picture
+// are painted at once, and looking the control points' layers up may add them to the table.
+struct PaintFrame {
+    CRect client;
+    CDrawView::CControlPointLayers pointLayers{};
+
+    explicit PaintFrame(CDrawView& view) : client(view.ClientRect())
+    {
+        if (!view.m_arrControlPoints.IsEmpty())
+            pointLayers = view.ControlPointLayers();
+    }
+};
+
 // One paint of the entity lists: the fonts, pens and rectangles it keeps while it runs.
 class EntityPainter {
 public:
-    EntityPainter(CDrawView& view, CDC* dc, CDrawView::CLayerObserver* observer = nullptr)
-        : m_view(view), m_dc(dc), m_bPrinting(dc->IsPrinting()), m_pObserver(observer) {}
+    EntityPainter(CDrawView& view, CDC* dc, const PaintFrame& frame, CDrawView::CLayerObserver* observer = nullptr)
+        : m_view(view), m_dc(dc), m_frame(frame), m_bPrinting(dc->IsPrinting()), m_pObserver(observer) {}
 
     void Paint();
     // Ellipses, detail and control points, station marks and dimensions alone.
@@ -152,6 +171,7 @@ private:
 
     CDrawView& m_view;
     CDC* m_dc;
+    const PaintFrame& m_frame;
     const bool m_bPrinting;
     CDrawView::CLayerObserver* m_pObserver;
     int m_nOldMapMode = 0;
@@ -161,6 +181,12 @@ private:
     double m_k = 1.0;
     Area m_visible;
     Area m_wide;
+    // What the context may draw on (one band of the picture when the bands are painted at once),
+    // with room for the widest pen: what lies wholly beyond it is left out, for it draws nothing.
+    Area m_drawable;
+    // A polyline's vertices in logical units.
+    std::vector<double> m_vertexX;
+    std::vector<double> m_vertexY;
     int m_h = 0;
     int m_h2 = 0;
     int m_h3 = 0;
@@ -255,7 +281,7 @@ void EntityPainter::DrawSymbolLists()
 
 void EntityPainter::SetUpArea()
 {
-    CRect client = m_view.ClientRect();
+    CRect client = m_frame.client;
     m_dc->DPtoLP(&client);
     client.NormalizeRect();
     const int margin = std::min(client.Height() / 2, std::max(100, SaturateToInt(100 * m_k)));
@@ -266,6 +292,17 @@ void EntityPainter::SetUpArea()
     CPoint pixels[2] = {CPoint(0, 0), CPoint(1000, 0)};
     m_dc->DPtoLP(pixels, 2);
     m_dPixel = std::abs(pixels[1].x - pixels[0].x) / 1000.0;
+
+    CRect box;
+    m_dc->GetClipBox(&box);
+    box.NormalizeRect();
+    int widest = 1;
+    for (const CDrawView::CLayer& layer : m_view.m_arrLayers)
+        widest = std::max(widest, layer.m_nLineStyle - 10);
+    const double room = widest + 8 * m_dPixel;
+    m_drawable = Area{static_cast<double>(box.left), static_cast<double>(box.top), static_cast<double>(box.right),
+                      static_cast<double>(box.bottom)}
+                     .Inflated(room, room);
 }
 
 void EntityPainter::CreateFonts()
@@ -384,10 +421,15 @@ void EntityPainter::Segment(double x1, double y1, double x2, double y2)
         m_stroke.push_back(from);
     }
     const size_t n = m_stroke.size();
-    if (n >= 2 && std::hypot(m_stroke[n - 1].x - m_stroke[n - 2].x, m_stroke[n - 1].y - m_stroke[n - 2].y) < m_dMergeBelow)
-        m_stroke.back() = to;
-    else
-        m_stroke.push_back(to);
+    if (n >= 2 && m_dMergeBelow > 0.0) {
+        const double dx = static_cast<double>(m_stroke[n - 1].x) - m_stroke[n - 2].x;
+        const double dy = static_cast<double>(m_stroke[n - 1].y) - m_stroke[n - 2].y;
+        if (dx * dx + dy * dy < m_dMergeBelow * m_dMergeBelow) {
+            m_stroke.back() = to;
+            return;
+        }
+    }
+    m_stroke.push_back(to);
 }
 
 void EntityPainter::BeginStroke()
@@ -422,6 +464,7 @@ void EntityPainter::DrawLines()
     // layers follow in the order of their first lines.
     std::vector<std::vector<CPoint>> ends(m_view.m_arrLayers.GetSize());
     std::vector<int> order;
+    std::vector<bool> seen(ends.size());
     for (const CDrawView::CLine& line : m_view.m_arrLines) {
         if (!LayerShown(line.m_nLayer) || !IsFinite(line.m_ptStart) || !IsFinite(line.m_ptEnd))
             continue;
@@ -430,14 +473,21 @@ void EntityPainter::DrawLines()
         Logical(line.m_ptEnd, &x2, &y2);
         if (!ClipToScreen(x1, y1, x2, y2))
             continue;
-        std::vector<CPoint>& layerEnds = ends[line.m_nLayer];
-        if (layerEnds.empty())
+        // The layer order is that of the whole picture in every band.
+        if (!seen[line.m_nLayer]) {
+            seen[line.m_nLayer] = true;
             order.push_back(line.m_nLayer);
+        }
+        if (!m_bPrinting && m_drawable.BothBeyondOneEdge(x1, y1, x2, y2))
+            continue;
+        std::vector<CPoint>& layerEnds = ends[line.m_nLayer];
         layerEnds.emplace_back(SaturateToInt(x1), SaturateToInt(y1));
         layerEnds.emplace_back(SaturateToInt(x2), SaturateToInt(y2));
     }
     for (const int layer : order) {
         const std::vector<CPoint>& layerEnds = ends[layer];
+        if (layerEnds.empty())
+            continue;
         const std::vector<DWORD> counts(layerEnds.size() / 2, 2);
         UseLayerPen(layer);
         m_dc->PolyPolyline(layerEnds.data(), counts.data(), static_cast<int>(counts.size()));
@@ -483,28 +533,54 @@ void EntityPainter::DrawPolyLines()
             finite = std::isfinite(poly.m_arrX[i]) && std::isfinite(poly.m_arrY[i]);
         if (!finite)
             continue;
+        const auto bulgeAt = [&poly](int i) { return i < poly.m_arrBulge.GetSize() ? poly.m_arrBulge[i] : 0.0; };
+        // An arc keeps within twice its rise of its chord, and its rounded chord ends within one
+        // unit more.
+        const auto reachOf = [](double bulge, double x1, double y1, double x2, double y2) {
+            return std::abs(bulge) * std::hypot(x2 - x1, y2 - y1) + 1.0;
+        };
+        m_vertexX.resize(count);
+        m_vertexY.resize(count);
+        Area bounds{std::numeric_limits<double>::max(), std::numeric_limits<double>::max(),
+                    std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest()};
+        double widestArc = 0.0;
+        for (int i = 0; i < count; ++i) {
+            CPtEx vertex;
+            vertex.x = poly.m_arrX[i];
+            vertex.y = poly.m_arrY[i];
+            double& x = m_vertexX[i];
+            double& y = m_vertexY[i];
+            Logical(vertex, &x, &y);
+            bounds = Area{std::min(bounds.left, x), std::min(bounds.top, y), std::max(bounds.right, x),
+                          std::max(bounds.bottom, y)};
+            if (i > 0 && std::abs(bulgeAt(i - 1)) > 1e-6)
+                widestArc = std::max(widestArc, reachOf(bulgeAt(i - 1), m_vertexX[i - 1], m_vertexY[i - 1], x, y));
+        }
+        if (!m_bPrinting && !m_drawable.MeetsArea(bounds.Inflated(widestArc, widestArc)))
+            continue;
         UseLayerPen(poly.m_nLayer);
         BeginStroke();
         for (int i = 1; i < count; ++i) {
+            const double x1 = m_vertexX[i - 1];
+            const double y1 = m_vertexY[i - 1];
+            const double x2 = m_vertexX[i];
+            const double y2 = m_vertexY[i];
+            const double bulge = bulgeAt(i - 1);
+            if (!(std::abs(bulge) > 1e-6)) {
+                Segment(x1, y1, x2, y2);
+                continue;
+            }
+            // Beyond that, every chord would be left out one by one.
+            const double reach = reachOf(bulge, x1, y1, x2, y2);
+            if (!m_bPrinting && m_visible.Inflated(reach, reach).BothBeyondOneEdge(x1, y1, x2, y2))
+                continue;
             CPtEx from;
             from.x = poly.m_arrX[i - 1];
             from.y = poly.m_arrY[i - 1];
-            CPtEx to;
-            to.x = poly.m_arrX[i];
-            to.y = poly.m_arrY[i];
-            double x1, y1, x2, y2;
-            Logical(from, &x1, &y1);
-            Logical(to, &x2, &y2);
-            const double bulge = i - 1 < poly.m_arrBulge.GetSize() ? poly.m_arrBulge[i - 1] : 0.0;
-            // An arc keeps within twice its rise of its chord, and its rounded chord ends within
-            // one unit more: beyond that, every chord would be left out one by one.
-            const double reach = std::abs(bulge) * std::hypot(x2 - x1, y2 - y1) + 1.0;
-            if (!m_bPrinting && m_visible.Inflated(reach, reach).BothBeyondOneEdge(x1, y1, x2, y2))
-                continue;
             double azimuth = 0.0;
             double chord = 0.0;
-            InverseAzimuth(from.x, from.y, to.x, to.y, &azimuth, &chord);
-            if (!(std::abs(bulge) > 1e-6) || chord <= 0.0) {
+            InverseAzimuth(from.x, from.y, poly.m_arrX[i], poly.m_arrY[i], &azimuth, &chord);
+            if (chord <= 0.0) {
                 Segment(x1, y1, x2, y2);
                 continue;
             }
@@ -529,7 +605,7 @@ void EntityPainter::DrawCircles()
             continue;
         double x, y;
         Logical(circle.m_ptCenter, &x, &y);
-        if (!m_bPrinting && !m_visible.MeetsSquare(x, y, r))
+        if (!m_bPrinting && !(m_visible.MeetsSquare(x, y, r) && m_drawable.MeetsSquare(x, y, r)))
             continue;
         UseLayerPen(circle.m_nLayer);
         const int cx = SaturateToInt(x);
@@ -548,7 +624,7 @@ void EntityPainter::DrawArcs()
             continue;
         double cx, cy, sx, sy, ex, ey;
         Logical(arc.m_ptCenter, &cx, &cy);
-        if (!m_bPrinting && !m_visible.MeetsSquare(cx, cy, r))
+        if (!m_bPrinting && !(m_visible.MeetsSquare(cx, cy, r) && m_drawable.MeetsSquare(cx, cy, r)))
             continue;
         Logical(arc.m_ptStart, &sx, &sy);
         Logical(arc.m_ptEnd, &ex, &ey);
@@ -638,7 +714,7 @@ void EntityPainter::DrawControlPoints()
     CDrawView& v = m_view;
     if (v.m_arrControlPoints.IsEmpty())
         return;
-    const CDrawView::CControlPointLayers layers = v.ControlPointLayers();
+    const CDrawView::CControlPointLayers& layers = m_frame.pointLayers;
     const int ellipseLayer = layers.ellipse;
     const int knownSymbol = layers.knownSymbol;
     const int otherSymbol = layers.otherSymbol;
@@ -929,6 +1005,16 @@ void FillFindList(CDrawView& view)
             view.AddFindItem(point.m_strName);
 }
 
+// Once per drawing: the first paint after ResetFind.
+void FillFindListOnce(CDrawView& view)
+{
+    if (view.m_cbFind && !view.m_bFindListFilled) {
+        view.m_nFindPos = -1;
+        FillFindList(view);
+        view.m_bFindListFilled = true;
+    }
+}
+
 } // namespace
 
 int CDrawView::SetMetricMapMode(CDC* pDC)
@@ -1070,12 +1156,34 @@ void CDrawView::OnCtlColor(QWidget* child)
 
 void CDrawView::DrawEntities(CDC* pDC)
 {
-    if (m_cbFind && !m_bFindListFilled) {
-        m_nFindPos = -1;
-        FillFindList(*this);
-        m_bFindListFilled = true;
+    FillFindListOnce(*this);
+    const PaintFrame frame(*this);
+    EntityPainter(*this, pDC, frame).Paint();
+}
+
+void CDrawView::DrawEntitiesInBands(CDC* pDC)
+{
+    std::vector<std::unique_ptr<CDC>> bands = pDC->CreateBandContexts(m_nPaintBands);
+    if (bands.size() < 2) {
+        DrawEntities(pDC);
+        return;
     }
-    EntityPainter(*this, pDC).Paint();
+    FillFindListOnce(*this);
+    const PaintFrame frame(*this);
+    if (!m_pPaintThreads) {
+        m_pPaintThreads = new QThreadPool(this);
+        // Kept for the view's life: each thread keeps the glyphs it has rendered.
+        m_pPaintThreads->setExpiryTimeout(-1);
+    }
+    // Waiting for the pool itself to be done would end its threads.
+    std::latch done(static_cast<std::ptrdiff_t>(bands.size()) - 1);
+    for (size_t i = 1; i < bands.size(); ++i)
+        m_pPaintThreads->start([this, &frame, &done, band = bands[i].get()] {
+            EntityPainter(*this, band, frame).Paint();
+            done.count_down();
+        });
+    EntityPainter(*this, bands[0].get(), frame).Paint();
+    done.wait();
 }
 
 CDrawView::CControlPointLayers CDrawView::ControlPointLayers()
@@ -1087,7 +1195,8 @@ CDrawView::CControlPointLayers CDrawView::ControlPointLayers()
 
 void CDrawView::DrawSymbols(CDC* pDC, CLayerObserver* observer)
 {
-    EntityPainter(*this, pDC, observer).PaintSymbols();
+    const PaintFrame frame(*this);
+    EntityPainter(*this, pDC, frame, observer).PaintSymbols();
 }
 
 void CDrawView::OnDraw(CDC* pDC)
@@ -1125,7 +1234,7 @@ void CDrawView::OnDraw(CDC* pDC)
             dc.DrawText(CString("简要提示：\r\n\r\n") + m_strHintText, &area, DT_LEFT | DT_WORDBREAK);
             dc.SelectObject(oldFont);
         } else {
-            DrawEntities(&dc);
+            DrawEntitiesInBands(&dc);
         }
     }
     DrawButtonStrip(&dc);

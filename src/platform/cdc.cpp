@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -131,9 +132,9 @@ int RegionKind(const QRegion& region)
 
 // Turned text costs the toolkit a FreeType rendering at every new turn, as it keeps glyphs for
 // only a few turns of a font. So each turned text drawn on an image is remembered with the pixels
-// under its footprint before and after: drawn again at the same place over the same pixels, it
-// writes the same result back. Text is blended pixel by pixel, so equal pixels under the whole
-// footprint give exactly the toolkit's own result.
+// under its footprint within the clipping before and after: drawn again at the same place over the
+// same pixels, it writes the same result back. Text is blended pixel by pixel, and clipping only
+// leaves pixels out, so equal pixels under the footprint give exactly the toolkit's own result.
 struct TurnedTextKey {
     QString text;
     QFont font;
@@ -144,11 +145,14 @@ struct TurnedTextKey {
     double y = 0.0;
     QImage::Format format = QImage::Format_Invalid;
     QSize size;
+    // The part of the footprint's patch that is drawn on.
+    QRect shown;
 
     bool operator==(const TurnedTextKey& other) const
     {
         return x == other.x && y == other.y && escapement == other.escapement && colour == other.colour &&
-               format == other.format && size == other.size && text == other.text && font == other.font;
+               format == other.format && size == other.size && shown == other.shown && text == other.text &&
+               font == other.font;
     }
 };
 
@@ -215,11 +219,17 @@ private:
     std::unordered_map<TurnedTextKey, TurnedTextPixels, TurnedTextKeyHash> m_entries;
 };
 
-// Painting may run on several threads, each with its own images.
+// One memo for all threads: the bands of a picture are drawn on whichever threads are free.
 TurnedTextMemo& TurnedTexts()
 {
-    thread_local TurnedTextMemo memo;
+    static TurnedTextMemo memo;
     return memo;
+}
+
+std::mutex& TurnedTextsLock()
+{
+    static std::mutex lock;
+    return lock;
 }
 
 } // namespace
@@ -248,6 +258,8 @@ struct CDC::State {
     };
 
     QPaintDevice* device = nullptr;
+    // A band context's own view of its source's image.
+    std::unique_ptr<QImage> bandImage;
     // The device whose measures a memory context reports: its target's.
     QPaintDevice* referenceDevice = nullptr;
     // The bitmap of a memory context; null for any other.
@@ -265,6 +277,10 @@ struct CDC::State {
     QFont deviceFontSource;
     double deviceFontScale = 0.0;
     bool deviceFontMade = false;
+    // Its line height and the wider of that and its widest character, in device pixels: asking
+    // the toolkit takes a lock that all painting threads share.
+    int deviceFontHeight = 0;
+    int deviceFontReach = 0;
     Attributes attributes;
     std::vector<Attributes> saved;
     CPoint position;
@@ -410,6 +426,9 @@ QFont CDC::DeviceFont() const
         s.deviceFontSource = font;
         s.deviceFontScale = scale;
         s.deviceFontMade = true;
+        const QFontMetrics metrics(s.deviceFont);
+        s.deviceFontHeight = metrics.height();
+        s.deviceFontReach = std::max(metrics.maxWidth(), metrics.height());
     }
     return s.deviceFont;
 }
@@ -907,9 +926,8 @@ BOOL CDC::TextOut(int x, int y, const CString& text)
     if (!painter)
         return FALSE;
     const State::Attributes& a = m_pState->attributes;
-    const QString line = ToQString(text);
     const QFont font = DeviceFont();
-    const QFontMetrics metrics(font);
+    const int height = m_pState->deviceFontHeight;
     // Upright in device pixels, turned about the top-left corner; device y runs down, so the
     // page's counter-clockwise turn is a negative one here. A painter's save and restore would
     // cost a font lookup for every text of a drawing.
@@ -917,12 +935,17 @@ BOOL CDC::TextOut(int x, int y, const CString& text)
     const QPointF at = mapping.map(QPointF(x, y));
     // A text wholly outside the device or the clipping draws nothing; the toolkit would still
     // shape it and render its glyphs, at every new turn again. Turned any way, it keeps within
-    // its length plus two characters of its corner.
-    const double reach = (line.size() + 2.0) * std::max(metrics.maxWidth(), metrics.height());
+    // its length plus two characters of its corner (a text has no more characters than bytes).
+    const double reach = (text.GetLength() + 2.0) * m_pState->deviceFontReach;
     const QRectF area = m_pState->attributes.clip ? QRectF(m_pState->attributes.clip->boundingRect())
                                                   : QRectF(m_pState->DeviceRect());
     if (!area.adjusted(-reach, -reach, reach, reach).contains(at))
         return TRUE;
+    // Upright, it keeps well within a line's height above and below its line.
+    if (a.escapement == 0 && (at.y() + 2 * height < area.top() || at.y() - height > area.bottom()))
+        return TRUE;
+    const QString line = ToQString(text);
+    const QFontMetrics metrics(font);
     QTransform place = QTransform::fromTranslate(at.x(), at.y());
     if (a.escapement != 0)
         place.rotate(-a.escapement / 10.0);
@@ -955,32 +978,40 @@ void CDC::DrawTurnedText(QPainter* painter, const QTransform& place, const QStri
                             .toAlignedRect()
                             .adjusted(-2, -2, 2, 2);
     const QRegion area = m_pState->ClipRegion();
+    const QRect shown = patch & area.boundingRect() & m_pState->DeviceRect();
+    if (shown.isEmpty())
+        return;
     const bool remembered = image && image->devicePixelRatio() == 1.0 &&
                             (image->format() == QImage::Format_RGB32 ||
                              image->format() == QImage::Format_ARGB32_Premultiplied) &&
-                            image->rect().contains(patch) && area.rectCount() == 1 &&
-                            area.boundingRect().contains(patch);
+                            area.rectCount() == 1;
     if (!remembered) {
         painter->drawText(baseline, line);
         return;
     }
-    const TurnedTextKey key{line, painter->font(), m_pState->attributes.escapement,
-                            ToQColor(m_pState->attributes.textColour).rgb(), place.dx(), place.dy(), image->format(),
-                            image->size()};
+    const TurnedTextKey key{line,        painter->font(),  m_pState->attributes.escapement,
+                            ToQColor(m_pState->attributes.textColour).rgb(),
+                            place.dx(),  place.dy(),       image->format(),
+                            image->size(), shown};
     TurnedTextMemo& memo = TurnedTexts();
-    if (memo.Replay(key, *image))
-        return;
-    const QImage before = image->copy(patch);
+    {
+        // Each thread writes only inside its own clipping, where the footprint lies.
+        const std::lock_guard<std::mutex> hold(TurnedTextsLock());
+        if (memo.Replay(key, *image))
+            return;
+    }
+    const QImage before = image->copy(shown);
     painter->drawText(baseline, line);
-    QImage footprint(patch.size(), image->format());
+    QImage footprint(shown.size(), image->format());
     footprint.fill(Qt::black);
     QPainter ink(&footprint);
-    ink.setWorldTransform(place * QTransform::fromTranslate(-patch.left(), -patch.top()));
+    ink.setWorldTransform(place * QTransform::fromTranslate(-shown.left(), -shown.top()));
     ink.setFont(painter->font());
     ink.setPen(Qt::white);
     ink.drawText(baseline, line);
     ink.end();
-    memo.Remember(key, *image, patch, before, footprint);
+    const std::lock_guard<std::mutex> hold(TurnedTextsLock());
+    memo.Remember(key, *image, shown, before, footprint);
 }
 
 CSize CDC::GetTextExtent(const CString& text) const
@@ -1007,6 +1038,34 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int xSource, 
     painter->drawImage(ToQRect(target), source->m_pState->bitmap->Image(), ToQRect(from));
     painter->restore();
     return TRUE;
+}
+
+std::vector<std::unique_ptr<CDC>> CDC::CreateBandContexts(int count)
+{
+    std::vector<std::unique_ptr<CDC>> bands;
+    auto* image = dynamic_cast<QImage*>(m_pState->device);
+    if (!image || image->isNull() || m_bPrinting || count < 1)
+        return bands;
+    uchar* bits = image->bits();
+    const QRegion clip = m_pState->ClipRegion();
+    for (int i = 0; i < count; ++i) {
+        auto band = std::make_unique<CDC>();
+        State& s = *band->m_pState;
+        s.bandImage = std::make_unique<QImage>(bits, image->width(), image->height(), image->bytesPerLine(),
+                                               image->format());
+        s.bandImage->setDotsPerMeterX(image->dotsPerMeterX());
+        s.bandImage->setDotsPerMeterY(image->dotsPerMeterY());
+        s.bandImage->setDevicePixelRatio(image->devicePixelRatio());
+        s.device = s.bandImage.get();
+        s.referenceDevice = m_pState->referenceDevice;
+        s.attributes = m_pState->attributes;
+        s.position = m_pState->position;
+        const int top = image->height() * i / count;
+        const int bottom = image->height() * (i + 1) / count;
+        s.attributes.clip = clip.intersected(QRect(0, top, image->width(), bottom - top));
+        bands.push_back(std::move(band));
+    }
+    return bands;
 }
 
 CPaintDC::CPaintDC(QWidget* window) : CDC(ClientAreaOf(window)) {}

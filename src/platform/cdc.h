@@ -13,6 +13,7 @@
 #include "platform/types.h"
 
 #include <memory>
+#include <vector>
 
 class QFont;
 class QFontMetrics;
@@ -167,6 +168,13 @@ public:
 
     // Copies a block of the source's picture onto this context, logical positions on both sides.
     BOOL BitBlt(int x, int y, int width, int height, CDC* source, int xSource, int ySource, DWORD rop);
+
+    // Contexts drawing on this one's image, each clipped to one of count bands of rows (top to
+    // bottom), with its mapping, selected objects, colours and clipping, so that the bands of a
+    // picture can be drawn at once on several threads. Each sees the whole image as its device,
+    // so that the toolkit clips lines at the same edges and draws the same pixels as this context
+    // would. None when the device is no image or a printer.
+    std::vector<std::unique_ptr<CDC>> CreateBandContexts(int count);
 
 protected:
     struct State;

@@ -328,6 +328,60 @@ TEST_F(DrawingPainterTest, APaintAfterAResizeFillsTheWholeNewWindow)
     EXPECT_EQ(image.pixelColor(far.x(), 650), QColor(Qt::white));
 }
 
+TEST_F(DrawingPainterTest, BandsPaintedAtOnceGiveThePictureOfOnePainter)
+{
+    // Thin, styled and wide pens, arcs of chords, circles, turned and upright texts and station
+    // marks, dense enough that many cross the edges between bands.
+    View().NewDrawing(1);
+    View().m_dScale = 500;
+    const char* layers[] = {"甲", "乙", "丙", "丁"};
+    for (int i = 0; i < 4; ++i)
+        View().SetLayer(layers[i], 1, i + 1, i == 0 ? 0 : i == 1 ? 2 : 10 + 3 * i, 0);
+    // The layers' first lines, low in the window, in the reverse of the order the lines above
+    // them come in: every band draws the layers' lines in the picture's order of layers.
+    for (int i = 3; i >= 0; --i)
+        View().AddLine(layers[i], -50 - i, 10, -50 - i, 190);
+    for (int i = 0; i < 400; ++i) {
+        const double x = 95 - std::fmod(i * 37.0, 150.0);
+        const double y = std::fmod(i * 53.0, 200.0);
+        View().AddLine(layers[i % 4], x, y, x - 40 + i % 80, y + 30 - i % 60);
+        if (i % 8 == 0) {
+            const int n = View().AddPolyLine(layers[(i / 8) % 4]);
+            for (int k = 0; k < 12; ++k)
+                View().AddPolyLineVertex(x - k * 4.0, y + (k % 3) * 5.0, k % 4 == 1 ? 0.4 : 0.0, n);
+        }
+        if (i % 10 == 0) {
+            View().AddCircle(layers[i % 4], x, y, 3 + i % 7);
+            View().AddArc(layers[i % 4], x, y, x + 6, y, x, y + 6, 6, 1);
+        }
+        if (i % 3 == 0)
+            View().AddText(layers[i % 4], "K12+345", x, y, 1 + i % 5, 0.3 * i, 0);
+        if (i % 5 == 0)
+            View().AddStationMark(layers[i % 4], x, y, "K3+120", "ZH", 1 + i % 7, 0.05 * i, 1, 0.0);
+    }
+    const auto paint = [this](int bands) {
+        QImage image(View().width(), View().height(), QImage::Format_RGB32);
+        image.setDotsPerMeterX(3780);
+        image.setDotsPerMeterY(3780);
+        View().m_nPaintBands = bands;
+        View().m_dMaxX = 0;
+        View().m_dMinY = 0;
+        CDC dc(&image);
+        View().OnDraw(&dc);
+        dc.DeleteDC();
+        return image;
+    };
+    const QImage alone = paint(1);
+    int drawn = 0;
+    for (int y = 0; y < alone.height(); ++y)
+        for (int x = 0; x < alone.width(); ++x)
+            drawn += alone.pixel(x, y) != qRgb(255, 255, 255);
+    ASSERT_GT(drawn, 20000);
+    // Twice each: the second time turned texts come from the memo of the first.
+    for (const int bands : {3, 7, 3, 7})
+        EXPECT_EQ(paint(bands), alone) << bands;
+}
+
 TEST_F(DrawingPainterTest, ScaleReadOutShowsDecimalsBelowTenAndTheEllipseScaleOfTraverses)
 {
     struct Case {
