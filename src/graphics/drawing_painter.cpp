@@ -184,6 +184,8 @@ private:
     // What the context may draw on (one band of the picture when the bands are painted at once),
     // with room for the widest pen: what lies wholly beyond it is left out, for it draws nothing.
     Area m_drawable;
+    // The same in drawing units, east across and north up, for leaving entities out unmapped.
+    Area m_drawableInDrawing;
     // A polyline's vertices in logical units.
     std::vector<double> m_vertexX;
     std::vector<double> m_vertexY;
@@ -303,6 +305,13 @@ void EntityPainter::SetUpArea()
     m_drawable = Area{static_cast<double>(box.left), static_cast<double>(box.top), static_cast<double>(box.right),
                       static_cast<double>(box.bottom)}
                      .Inflated(room, room);
+    // Two units wider, for the rounding of the way back.
+    const CDrawView& v = m_view;
+    m_drawableInDrawing = Area{(m_drawable.left - v.m_nOriginX) / m_k + v.m_dMinY,
+                               (m_drawable.top - v.m_nOriginY) / m_k + v.m_dMaxX,
+                               (m_drawable.right - v.m_nOriginX) / m_k + v.m_dMinY,
+                               (m_drawable.bottom - v.m_nOriginY) / m_k + v.m_dMaxX}
+                              .Inflated(2.0 / m_k, 2.0 / m_k);
 }
 
 void EntityPainter::CreateFonts()
@@ -468,6 +477,9 @@ void EntityPainter::DrawLines()
     for (const CDrawView::CLine& line : m_view.m_arrLines) {
         if (!LayerShown(line.m_nLayer) || !IsFinite(line.m_ptStart) || !IsFinite(line.m_ptEnd))
             continue;
+        if (!m_bPrinting && seen[line.m_nLayer] &&
+            m_drawableInDrawing.BothBeyondOneEdge(line.m_ptStart.y, line.m_ptStart.x, line.m_ptEnd.y, line.m_ptEnd.x))
+            continue;
         double x1, y1, x2, y2;
         Logical(line.m_ptStart, &x1, &y1);
         Logical(line.m_ptEnd, &x2, &y2);
@@ -534,30 +546,30 @@ void EntityPainter::DrawPolyLines()
         if (!finite)
             continue;
         const auto bulgeAt = [&poly](int i) { return i < poly.m_arrBulge.GetSize() ? poly.m_arrBulge[i] : 0.0; };
-        // An arc keeps within twice its rise of its chord, and its rounded chord ends within one
-        // unit more.
-        const auto reachOf = [](double bulge, double x1, double y1, double x2, double y2) {
-            return std::abs(bulge) * std::hypot(x2 - x1, y2 - y1) + 1.0;
-        };
+        if (!m_bPrinting) {
+            // Vertices and arcs in drawing units, east across and north up; an arc keeps within
+            // twice its rise of its chord, and the chord is no longer than its two legs.
+            Area bounds{poly.m_arrY[0], poly.m_arrX[0], poly.m_arrY[0], poly.m_arrX[0]};
+            double widestArc = 0.0;
+            for (int i = 1; i < count; ++i) {
+                const double east = poly.m_arrY[i];
+                const double north = poly.m_arrX[i];
+                bounds = Area{std::min(bounds.left, east), std::min(bounds.top, north), std::max(bounds.right, east),
+                              std::max(bounds.bottom, north)};
+                const double leg = std::abs(east - poly.m_arrY[i - 1]) + std::abs(north - poly.m_arrX[i - 1]);
+                widestArc = std::max(widestArc, std::abs(bulgeAt(i - 1)) * leg);
+            }
+            if (!m_drawableInDrawing.MeetsArea(bounds.Inflated(widestArc, widestArc)))
+                continue;
+        }
         m_vertexX.resize(count);
         m_vertexY.resize(count);
-        Area bounds{std::numeric_limits<double>::max(), std::numeric_limits<double>::max(),
-                    std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest()};
-        double widestArc = 0.0;
         for (int i = 0; i < count; ++i) {
             CPtEx vertex;
             vertex.x = poly.m_arrX[i];
             vertex.y = poly.m_arrY[i];
-            double& x = m_vertexX[i];
-            double& y = m_vertexY[i];
-            Logical(vertex, &x, &y);
-            bounds = Area{std::min(bounds.left, x), std::min(bounds.top, y), std::max(bounds.right, x),
-                          std::max(bounds.bottom, y)};
-            if (i > 0 && std::abs(bulgeAt(i - 1)) > 1e-6)
-                widestArc = std::max(widestArc, reachOf(bulgeAt(i - 1), m_vertexX[i - 1], m_vertexY[i - 1], x, y));
+            Logical(vertex, &m_vertexX[i], &m_vertexY[i]);
         }
-        if (!m_bPrinting && !m_drawable.MeetsArea(bounds.Inflated(widestArc, widestArc)))
-            continue;
         UseLayerPen(poly.m_nLayer);
         BeginStroke();
         for (int i = 1; i < count; ++i) {
@@ -570,8 +582,9 @@ void EntityPainter::DrawPolyLines()
                 Segment(x1, y1, x2, y2);
                 continue;
             }
-            // Beyond that, every chord would be left out one by one.
-            const double reach = reachOf(bulge, x1, y1, x2, y2);
+            // An arc keeps within twice its rise of its chord, and its rounded chord ends within
+            // one unit more: beyond that, every chord would be left out one by one.
+            const double reach = std::abs(bulge) * std::hypot(x2 - x1, y2 - y1) + 1.0;
             if (!m_bPrinting && m_visible.Inflated(reach, reach).BothBeyondOneEdge(x1, y1, x2, y2))
                 continue;
             CPtEx from;
