@@ -158,7 +158,11 @@ private:
     void BeginStroke();
     void EndStroke();
     void FlushStroke();
-    void Circle(int x, int y, int r) { m_dc->Ellipse(x - r, y - r, x + r, y + r); }
+    void Circle(int x, int y, int r)
+    {
+        if (m_bPrinting || m_drawable.MeetsSquare(x, y, r))
+            m_dc->Ellipse(x - r, y - r, x + r, y + r);
+    }
     // Circle of radius 8 with the point set.
     void MarkCircle(int x, int y, COLORREF colour);
     // Chords of the arc about (cx, cy) from angle a0 to a1 on the page.

@@ -145,13 +145,13 @@ struct TurnedTextKey {
     double y = 0.0;
     QImage::Format format = QImage::Format_Invalid;
     QSize size;
-    // The part of the footprint's patch that is drawn on.
-    QRect shown;
+    // The clipping, a rectangle.
+    QRect clip;
 
     bool operator==(const TurnedTextKey& other) const
     {
         return x == other.x && y == other.y && escapement == other.escapement && colour == other.colour &&
-               format == other.format && size == other.size && shown == other.shown && text == other.text &&
+               format == other.format && size == other.size && clip == other.clip && text == other.text &&
                font == other.font;
     }
 };
@@ -972,44 +972,47 @@ void CDC::DrawTurnedText(QPainter* painter, const QTransform& place, const QStri
 {
     const QPoint baseline(0, metrics.ascent());
     auto* image = dynamic_cast<QImage*>(m_pState->device);
-    // Everything the glyphs may touch, with a margin for their smoothing.
-    const QRect patch = place.mapRect(QRectF(metrics.boundingRect(line)).translated(baseline)
-                                          .united(QRectF(0, 0, metrics.horizontalAdvance(line), metrics.height())))
-                            .toAlignedRect()
-                            .adjusted(-2, -2, 2, 2);
     const QRegion area = m_pState->ClipRegion();
-    const QRect shown = patch & area.boundingRect() & m_pState->DeviceRect();
-    if (shown.isEmpty())
-        return;
     const bool remembered = image && image->devicePixelRatio() == 1.0 &&
                             (image->format() == QImage::Format_RGB32 ||
                              image->format() == QImage::Format_ARGB32_Premultiplied) &&
                             area.rectCount() == 1;
-    if (!remembered) {
-        painter->drawText(baseline, line);
-        return;
-    }
-    const TurnedTextKey key{line,        painter->font(),  m_pState->attributes.escapement,
-                            ToQColor(m_pState->attributes.textColour).rgb(),
-                            place.dx(),  place.dy(),       image->format(),
-                            image->size(), shown};
     TurnedTextMemo& memo = TurnedTexts();
-    {
+    TurnedTextKey key;
+    if (remembered) {
+        key = TurnedTextKey{line,          painter->font(),    m_pState->attributes.escapement,
+                            ToQColor(m_pState->attributes.textColour).rgb(),
+                            place.dx(),    place.dy(),         image->format(),
+                            image->size(), area.boundingRect()};
         // Each thread writes only inside its own clipping, where the footprint lies.
         const std::lock_guard<std::mutex> hold(TurnedTextsLock());
         if (memo.Replay(key, *image))
             return;
     }
+    // Everything the glyphs may touch, with a margin for their smoothing.
+    const QRect patch = place.mapRect(QRectF(metrics.boundingRect(line)).translated(baseline)
+                                          .united(QRectF(0, 0, metrics.horizontalAdvance(line), metrics.height())))
+                            .toAlignedRect()
+                            .adjusted(-2, -2, 2, 2);
+    const QRect shown = patch & area.boundingRect() & m_pState->DeviceRect();
+    if (!remembered) {
+        if (!shown.isEmpty())
+            painter->drawText(baseline, line);
+        return;
+    }
+    // A text wholly outside the clipping is remembered too, as drawing nothing.
     const QImage before = image->copy(shown);
-    painter->drawText(baseline, line);
+    if (!shown.isEmpty())
+        painter->drawText(baseline, line);
     QImage footprint(shown.size(), image->format());
     footprint.fill(Qt::black);
-    QPainter ink(&footprint);
-    ink.setWorldTransform(place * QTransform::fromTranslate(-shown.left(), -shown.top()));
-    ink.setFont(painter->font());
-    ink.setPen(Qt::white);
-    ink.drawText(baseline, line);
-    ink.end();
+    if (!shown.isEmpty()) {
+        QPainter ink(&footprint);
+        ink.setWorldTransform(place * QTransform::fromTranslate(-shown.left(), -shown.top()));
+        ink.setFont(painter->font());
+        ink.setPen(Qt::white);
+        ink.drawText(baseline, line);
+    }
     const std::lock_guard<std::mutex> hold(TurnedTextsLock());
     memo.Remember(key, *image, shown, before, footprint);
 }
