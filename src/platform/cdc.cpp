@@ -123,6 +123,14 @@ void MapRect(const QTransform& transform, CRect* rect)
     rect->SetRect(corners[0].x, corners[0].y, corners[1].x, corners[1].y);
 }
 
+// Everything but the turn, which the toolkit's font does not hold.
+bool SameFaceAndSize(const LOGFONT& a, const LOGFONT& b)
+{
+    return a.lfHeight == b.lfHeight && a.lfWidth == b.lfWidth && a.lfWeight == b.lfWeight &&
+           a.lfItalic == b.lfItalic && a.lfUnderline == b.lfUnderline && a.lfStrikeOut == b.lfStrikeOut &&
+           a.lfCharSet == b.lfCharSet && a.lfFaceName == b.lfFaceName;
+}
+
 int RegionKind(const QRegion& region)
 {
     if (region.isEmpty())
@@ -243,6 +251,9 @@ struct CDC::State {
         CBrush brush = CBrush(RGB(255, 255, 255));
         CBrush* selectedBrush = static_cast<CBrush*>(GetStockObject(WHITE_BRUSH));
         QFont font;
+        // The logical font the font was made from, when it was made from a created one.
+        LOGFONT fontMadeFrom;
+        bool fontMade = false;
         int escapement = 0; // tenths of a degree, counter-clockwise on the page
         CFont* selectedFont = SystemFont();
         COLORREF textColour = RGB(0, 0, 0);
@@ -506,9 +517,16 @@ CFont* CDC::SelectObject(CFont* font)
         return nullptr;
     State::Attributes& a = m_pState->attributes;
     CFont* previous = a.selectedFont;
-    a.font = font->ToQFont();
     LOGFONT logFont;
-    a.escapement = font->GetLogFont(&logFont) ? static_cast<int>(logFont.lfEscapement) : 0;
+    const bool created = font->GetLogFont(&logFont);
+    // Fonts turned one after another differ only in their turn: making a QFont takes a lock that
+    // all painting threads share.
+    if (!created || !a.fontMade || !SameFaceAndSize(logFont, a.fontMadeFrom)) {
+        a.font = font->ToQFont();
+        a.fontMade = created;
+        a.fontMadeFrom = logFont;
+    }
+    a.escapement = created ? static_cast<int>(logFont.lfEscapement) : 0;
     a.selectedFont = font;
     return previous;
 }
