@@ -51,9 +51,10 @@ struct Area {
     {
         return x + r >= left && x - r <= right && y + r >= top && y - r <= bottom;
     }
+    // An area of no number meets every other: it is left to the drawing calls.
     bool MeetsArea(const Area& other) const
     {
-        return other.right >= left && other.left <= right && other.bottom >= top && other.top <= bottom;
+        return !(other.right < left || other.left > right || other.bottom < top || other.top > bottom);
     }
     // Both points beyond one edge.
     bool BothBeyondOneEdge(double x1, double y1, double x2, double y2) const
