@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <shared_mutex>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -234,9 +235,10 @@ TurnedTextMemo& TurnedTexts()
     return memo;
 }
 
-std::mutex& TurnedTextsLock()
+// Replays only read the memo, and each writes inside its own clipping: they run side by side.
+std::shared_mutex& TurnedTextsLock()
 {
-    static std::mutex lock;
+    static std::shared_mutex lock;
     return lock;
 }
 
@@ -1002,8 +1004,7 @@ void CDC::DrawTurnedText(QPainter* painter, const QTransform& place, const QStri
                             ToQColor(m_pState->attributes.textColour).rgb(),
                             place.dx(),    place.dy(),         image->format(),
                             image->size(), area.boundingRect()};
-        // Each thread writes only inside its own clipping, where the footprint lies.
-        const std::lock_guard<std::mutex> hold(TurnedTextsLock());
+        const std::shared_lock<std::shared_mutex> hold(TurnedTextsLock());
         if (memo.Replay(key, *image))
             return;
     }
@@ -1031,7 +1032,7 @@ void CDC::DrawTurnedText(QPainter* painter, const QTransform& place, const QStri
         ink.setPen(Qt::white);
         ink.drawText(baseline, line);
     }
-    const std::lock_guard<std::mutex> hold(TurnedTextsLock());
+    const std::lock_guard<std::shared_mutex> hold(TurnedTextsLock());
     memo.Remember(key, *image, shown, before, footprint);
 }
 
