@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <latch>
 #include <limits>
 #include <vector>
@@ -1193,15 +1194,29 @@ void CDrawView::DrawEntitiesInBands(CDC* pDC)
         // Kept for the view's life: each thread keeps the glyphs it has rendered.
         m_pPaintThreads->setExpiryTimeout(-1);
     }
-    // Waiting for the pool itself to be done would end its threads.
+    // Waiting for the pool itself to be done would end its threads. The bands paint through the
+    // frame and the band contexts: they are waited for however the first band ends, and a band
+    // that fails makes the paint fail as one painter's would.
     std::latch done(static_cast<std::ptrdiff_t>(bands.size()) - 1);
+    std::vector<std::exception_ptr> failures(bands.size());
     for (size_t i = 1; i < bands.size(); ++i)
-        m_pPaintThreads->start([this, &frame, &done, band = bands[i].get()] {
-            EntityPainter(*this, band, frame).Paint();
+        m_pPaintThreads->start([this, &frame, &done, &failure = failures[i], band = bands[i].get()] {
+            try {
+                EntityPainter(*this, band, frame).Paint();
+            } catch (...) {
+                failure = std::current_exception();
+            }
             done.count_down();
         });
-    EntityPainter(*this, bands[0].get(), frame).Paint();
+    try {
+        EntityPainter(*this, bands[0].get(), frame).Paint();
+    } catch (...) {
+        failures[0] = std::current_exception();
+    }
     done.wait();
+    for (const std::exception_ptr& failure : failures)
+        if (failure)
+            std::rethrow_exception(failure);
 }
 
 CDrawView::CControlPointLayers CDrawView::ControlPointLayers()
