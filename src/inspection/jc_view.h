@@ -1,7 +1,7 @@
 #pragma once
-// The construction inspection records view, a table view of the main frame (window 1010). Its
-// layering, records, sheets and project-file section join it later; until then its commands record
-// their calls (model/pending_entry_points.h).
+// The construction inspection records view, a table view of the main frame (IDW_JC_VIEW). Its
+// layering, sheets and project-file section are not built yet: its commands record their calls
+// (model/pending_entry_points.h).
 
 #include "crosssection/hdm.h"
 #include "platform/carray.h"
