@@ -2,7 +2,7 @@
 // splitting the same lines with SplitString alone. The import should stay within four times the
 // splitting: it reads each line once and only appends rows at the grid's end.
 
-#include "crosssection/data_in_set_dlg.h"
+#include "crosssection/ui/data_in_set_dlg.h"
 #include "datainput/data_view.h"
 #include "datainput/import_rows.h"
 #include "geometry/number_text.h"

@@ -11,7 +11,7 @@
 #include "alignment/station_records.h"
 #include "alignment/station_text.h"
 #include "bridge/small_bridge_data.h"
-#include "designaids/widening_designers.h"
+#include "designaids/ui/widening_designers.h"
 #include "document/kept_lines.h"
 #include "geometry/clothoid.h"
 #include "graphics/cad_label_dialogs.h"

@@ -7,13 +7,13 @@
 #include "app/main_frame.h"
 #include "app/process_objects.h"
 #include "app/toolbar_icons.h"
-#include "inspection/jc_view.h"
+#include "inspection/ui/jc_view.h"
 #include "platform/codepage.h"
 #include "platform/cwinapp.h"
 #include "platform/window_message.h"
-#include "setout/dlfy_view.h"
-#include "tools/aux_view.h"
-#include "traverse/dx_view.h"
+#include "setout/ui/dlfy_view.h"
+#include "tools/ui/aux_view.h"
+#include "traverse/ui/dx_view.h"
 
 #include <QAbstractItemView>
 #include <QAction>

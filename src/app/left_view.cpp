@@ -13,11 +13,11 @@
 #include "platform/gdi_objects.h"
 #include "platform/colorref.h"
 #include "platform/window_styles.h"
-#include "setout/dlfy_view.h"
+#include "setout/ui/dlfy_view.h"
 #include "table/flat_splitter_wnd.h"
 #include "table/property_list.h"
-#include "tools/aux_view.h"
-#include "traverse/dx_view.h"
+#include "tools/ui/aux_view.h"
+#include "traverse/ui/dx_view.h"
 
 #include <QComboBox>
 #include <QCursor>

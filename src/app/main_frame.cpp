@@ -13,7 +13,7 @@
 #include "datainput/data_view.h"
 #include "geometry/random_in_range.h"
 #include "graphics/draw_view.h"
-#include "inspection/jc_view.h"
+#include "inspection/ui/jc_view.h"
 #include "platform/codepage.h"
 #include "platform/cwinapp.h"
 #include "platform/document.h"
@@ -21,10 +21,10 @@
 #include "platform/program_paths.h"
 #include "platform/status_bar.h"
 #include "platform/window_message.h"
-#include "setout/dlfy_view.h"
+#include "setout/ui/dlfy_view.h"
 #include "table/flat_splitter_wnd.h"
-#include "tools/aux_view.h"
-#include "traverse/dx_view.h"
+#include "tools/ui/aux_view.h"
+#include "traverse/ui/dx_view.h"
 
 #include <QAction>
 #include <QApplication>

@@ -11,7 +11,7 @@
 #include "crosssection/hdm.h"
 #include "datainput/data_view.h"
 #include "document/vaza_doc.h"
-#include "traverse/dx_view.h"
+#include "traverse/ui/dx_view.h"
 #include "tunnel/sui_dao.h"
 
 #include <QScrollBar>

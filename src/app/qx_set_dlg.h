@@ -9,7 +9,7 @@
 #include "app/qx_set_section_pages.h"
 #include "app/qx_set_sheet_pages.h"
 #include "app/qx_set_table_pages.h"
-#include "crosssection/tin_set_dlg.h"
+#include "crosssection/ui/tin_set_dlg.h"
 #include "platform/tree_ctrl.h"
 
 class QPushButton;

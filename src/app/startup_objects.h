@@ -10,7 +10,7 @@
 #include "bridge/bridge.h"
 #include "crosssection/hdm.h"
 #include "document/base64.h"
-#include "instrument/port_dlg.h"
+#include "instrument/ui/port_dlg.h"
 #include "tunnel/sui_dao.h"
 
 class CProcessObjects {

@@ -14,10 +14,10 @@
 #include "document/vaza_doc.h"
 #include "geometry/number_text.h"
 #include "graphics/draw_view.h"
-#include "inspection/jc_view.h"
-#include "setout/dlfy_view.h"
-#include "tools/aux_view.h"
-#include "traverse/dx_view.h"
+#include "inspection/ui/jc_view.h"
+#include "setout/ui/dlfy_view.h"
+#include "tools/ui/aux_view.h"
+#include "traverse/ui/dx_view.h"
 #include "tunnel/sui_dao.h"
 
 #include <limits>

@@ -9,14 +9,14 @@
 #include "app/process_objects.h"
 #include "document/vaza_doc.h"
 #include "graphics/draw_view.h"
-#include "inspection/jc_view.h"
+#include "inspection/ui/jc_view.h"
 #include "platform/file_dialog.h"
 #include "platform/file_paths.h"
 #include "platform/named_mutex.h"
 #include "platform/window_message.h"
-#include "setout/dlfy_view.h"
-#include "tools/aux_view.h"
-#include "traverse/dx_view.h"
+#include "setout/ui/dlfy_view.h"
+#include "tools/ui/aux_view.h"
+#include "traverse/ui/dx_view.h"
 
 #include <QCoreApplication>
 

@@ -11,9 +11,9 @@
 #include "datainput/plan_hints.h"
 #include "geometry/number_text.h"
 #include "graphics/draw_view.h"
-#include "inspection/jc_view.h"
+#include "inspection/ui/jc_view.h"
 #include "platform/wait_cursor.h"
-#include "setout/dlfy_view.h"
+#include "setout/ui/dlfy_view.h"
 #include "tunnel/sui_dao.h"
 
 #include <algorithm>

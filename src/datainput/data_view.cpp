@@ -9,15 +9,15 @@
 #include "crosssection/hdm.h"
 #include "datainput/data_kind_table.h"
 #include "graphics/draw_view.h"
-#include "inspection/jc_view.h"
-#include "instrument/port_dlg.h"
+#include "inspection/ui/jc_view.h"
+#include "instrument/ui/port_dlg.h"
 #include "platform/c_locale.h"
 #include "platform/codepage.h"
 #include "platform/user_interaction.h"
 #include "platform/wait_cursor.h"
 #include "platform/window_styles.h"
 #include "table/flat_splitter_wnd.h"
-#include "setout/dlfy_view.h"
+#include "setout/ui/dlfy_view.h"
 #include "table/property_list.h"
 
 #include <QResizeEvent>

@@ -7,14 +7,14 @@
 #include "alignment/pmzd_view.h"
 #include "app/main_frame.h"
 #include "app/process_objects.h"
-#include "crosssection/data_out_set_dlg.h"
+#include "crosssection/ui/data_out_set_dlg.h"
 #include "app/data_view_font.h"
 #include "inspection/stored_message.h"
-#include "instrument/port_dlg.h"
+#include "instrument/ui/port_dlg.h"
 #include "platform/cdc.h"
 #include "platform/gdi_objects.h"
 #include "platform/user_interaction.h"
-#include "setout/dlfy_view.h"
+#include "setout/ui/dlfy_view.h"
 
 #include <QMouseEvent>
 

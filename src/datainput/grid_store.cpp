@@ -10,7 +10,7 @@
 #include "datainput/data_view.h"
 #include "document/vaza_doc.h"
 #include "platform/user_interaction.h"
-#include "setout/dlfy_view.h"
+#include "setout/ui/dlfy_view.h"
 #include "tunnel/sui_dao.h"
 
 #include <algorithm>

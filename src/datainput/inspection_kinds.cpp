@@ -11,7 +11,7 @@
 #include "datainput/grid_rows.h"
 #include "datainput/stakeout_columns.h"
 #include "geometry/number_text.h"
-#include "inspection/jc_view.h"
+#include "inspection/ui/jc_view.h"
 #include "platform/local_date.h"
 #include "platform/user_interaction.h"
 

@@ -8,7 +8,7 @@
 #include "alignment/pmzd_view.h"
 #include "alignment/station_records.h"
 #include "app/process_objects.h"
-#include "crosssection/data_in_set_dlg.h"
+#include "crosssection/ui/data_in_set_dlg.h"
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
 

@@ -9,9 +9,9 @@
 #include "app/process_objects.h"
 #include "datainput/data_view.h"
 #include "datainput/grid_layout.h"
-#include "instrument/port_dlg.h"
-#include "setout/dlfy_kind_columns.h"
-#include "setout/dlfy_view.h"
+#include "instrument/ui/port_dlg.h"
+#include "setout/ui/dlfy_kind_columns.h"
+#include "setout/ui/dlfy_view.h"
 #include "table/property_list.h"
 
 #include <algorithm>

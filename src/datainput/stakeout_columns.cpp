@@ -3,7 +3,7 @@
 #include "alignment/control_point_row.h"
 #include "app/process_objects.h"
 #include "datainput/data_view.h"
-#include "instrument/port_dlg.h"
+#include "instrument/ui/port_dlg.h"
 
 namespace {
 

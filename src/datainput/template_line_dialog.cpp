@@ -3,7 +3,7 @@
 
 #include "datainput/data_view.h"
 
-#include "crosssection/get_hdm_data_dlg.h"
+#include "crosssection/ui/get_hdm_data_dlg.h"
 
 #include <initializer_list>
 

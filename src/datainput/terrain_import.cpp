@@ -7,7 +7,7 @@
 #include "app/left_view.h"
 #include "app/main_frame.h"
 #include "app/process_objects.h"
-#include "crosssection/data_in_set_dlg.h"
+#include "crosssection/ui/data_in_set_dlg.h"
 #include "crosssection/hdm.h"
 #include "geometry/number_text.h"
 #include "graphics/draw_view.h"

@@ -12,7 +12,7 @@
 #include "document/save_crypt_dialog.h"
 #include "geometry/random_in_range.h"
 #include "graphics/draw_view.h"
-#include "inspection/jc_view.h"
+#include "inspection/ui/jc_view.h"
 #include "model/model_host.h"
 #include "platform/c_locale.h"
 #include "platform/cfile.h"
@@ -21,7 +21,7 @@
 #include "platform/safe_file_save.h"
 #include "platform/user_interaction.h"
 #include "platform/wait_cursor.h"
-#include "setout/dlfy_view.h"
+#include "setout/ui/dlfy_view.h"
 #include "tunnel/sui_dao.h"
 
 #include <algorithm>

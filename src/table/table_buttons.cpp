@@ -8,7 +8,7 @@
 #include "app/toolbar_icons.h"
 #include "document/document_lock.h"
 #include "graphics/draw_view.h"
-#include "instrument/port_dlg.h"
+#include "instrument/ui/port_dlg.h"
 #include "platform/codepage.h"
 #include "platform/file_dialog.h"
 #include "platform/safe_file_save.h"

@@ -5,7 +5,7 @@
 #include "geometry/angle_text.h"
 #include "geometry/number_text.h"
 #include "graphics/draw_view.h"
-#include "instrument/port_dlg.h"
+#include "instrument/ui/port_dlg.h"
 #include "platform/window_message.h"
 
 #include <QPlainTextEdit>

@@ -8,7 +8,7 @@
 #include "app/progress_dlg.h"
 #include "graphics/excel_link.h"
 #include "graphics/export_cad_set_dlg.h"
-#include "inspection/fy_jc_dlg.h"
+#include "inspection/ui/fy_jc_dlg.h"
 #include "platform/carray.h"
 #include "platform/cdc.h"
 #include "platform/cfont.h"

@@ -7,7 +7,7 @@
 #include "app/left_view.h"
 #include "app/process_objects.h"
 #include "datainput/data_view.h"
-#include "designaids/widening_designers.h"
+#include "designaids/ui/widening_designers.h"
 #include "scripted_interaction.h"
 
 #include <gtest/gtest.h>

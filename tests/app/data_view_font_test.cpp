@@ -6,8 +6,8 @@
 #include "app/command_ids.h"
 #include "app/data_view_font.h"
 #include "app/process_objects.h"
-#include "inspection/jc_view.h"
-#include "traverse/dx_view.h"
+#include "inspection/ui/jc_view.h"
+#include "traverse/ui/dx_view.h"
 
 #include <QAction>
 #include <QComboBox>

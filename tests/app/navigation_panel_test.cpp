@@ -16,10 +16,10 @@
 #include "crosssection/hdm.h"
 #include "document/vaza_doc.h"
 #include "graphics/draw_view.h"
-#include "setout/dlfy_view.h"
+#include "setout/ui/dlfy_view.h"
 #include "table/property_list.h"
-#include "tools/aux_view.h"
-#include "traverse/dx_view.h"
+#include "tools/ui/aux_view.h"
+#include "traverse/ui/dx_view.h"
 
 #include <QApplication>
 #include <QComboBox>

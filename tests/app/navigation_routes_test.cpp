@@ -13,7 +13,7 @@
 #include "platform/file_paths.h"
 #include "scripted_interaction.h"
 #include "test_support.h"
-#include "tools/aux_view.h"
+#include "tools/ui/aux_view.h"
 
 #include <QComboBox>
 #include <QMouseEvent>

@@ -4,7 +4,7 @@
 #include "alignment/pmzd_view.h"
 #include "app/process_objects.h"
 #include "graphics/draw_view.h"
-#include "instrument/port_dlg.h"
+#include "instrument/ui/port_dlg.h"
 #include "scripted_interaction.h"
 #include "started_program_fixture.h"
 #include "table/flat_splitter_wnd.h"

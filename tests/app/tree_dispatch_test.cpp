@@ -12,14 +12,14 @@
 #include "datainput/data_view.h"
 #include "graphics/cad_label_dialogs.h"
 #include "graphics/draw_view.h"
-#include "inspection/jc_view.h"
+#include "inspection/ui/jc_view.h"
 #include "model/pending_entry_points.h"
 #include "platform/window_message.h"
 #include "scripted_interaction.h"
-#include "setout/dlfy_view.h"
+#include "setout/ui/dlfy_view.h"
 #include "table/flat_splitter_wnd.h"
-#include "tools/aux_view.h"
-#include "traverse/dx_view.h"
+#include "tools/ui/aux_view.h"
+#include "traverse/ui/dx_view.h"
 
 #include <string>
 

@@ -8,7 +8,7 @@
 #include "app/main_frame.h"
 #include "app/process_objects.h"
 #include "crosssection/section_strings.h"
-#include "crosssection/wall_transition_dlg.h"
+#include "crosssection/ui/wall_transition_dlg.h"
 #include "platform/codepage.h"
 #include "scripted_interaction.h"
 

@@ -4,7 +4,7 @@
 
 #include "data_view_fixture.h"
 
-#include "bridge/bridge_cell_dlgs.h"
+#include "bridge/ui/bridge_cell_dlgs.h"
 
 #include <functional>
 

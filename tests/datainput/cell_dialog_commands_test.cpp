@@ -6,12 +6,12 @@
 
 #include "app/input_pt_dlg.h"
 #include "geometry/number_text.h"
-#include "bridge/bridge_cell_dlgs.h"
-#include "crosssection/section_cell_dlgs.h"
-#include "designaids/cell_text_dlgs.h"
-#include "inspection/jgw_xch_dlg.h"
-#include "setout/fz_bzh_dlg.h"
-#include "tunnel/tunnel_cell_dlgs.h"
+#include "bridge/ui/bridge_cell_dlgs.h"
+#include "crosssection/ui/section_cell_dlgs.h"
+#include "designaids/ui/cell_text_dlgs.h"
+#include "inspection/ui/jgw_xch_dlg.h"
+#include "setout/ui/fz_bzh_dlg.h"
+#include "tunnel/ui/tunnel_cell_dlgs.h"
 
 #include <functional>
 #include <tuple>

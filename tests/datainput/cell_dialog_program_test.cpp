@@ -10,7 +10,7 @@
 #include "alignment/pmzd_view.h"
 #include "app/command_ids.h"
 #include "app/process_objects.h"
-#include "crosssection/section_cell_dlgs.h"
+#include "crosssection/ui/section_cell_dlgs.h"
 #include "datainput/data_view.h"
 
 #include <QTemporaryDir>

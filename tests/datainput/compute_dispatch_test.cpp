@@ -4,7 +4,7 @@
 #include "data_view_fixture.h"
 
 #include "geometry/number_text.h"
-#include "inspection/jc_view.h"
+#include "inspection/ui/jc_view.h"
 #include "model/pending_entry_points.h"
 
 #include <QApplication>

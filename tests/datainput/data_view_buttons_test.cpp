@@ -3,8 +3,8 @@
 
 #include "data_view_fixture.h"
 
-#include "crosssection/data_out_set_dlg.h"
-#include "instrument/port_dlg.h"
+#include "crosssection/ui/data_out_set_dlg.h"
+#include "instrument/ui/port_dlg.h"
 #include "model/pending_entry_points.h"
 
 namespace {

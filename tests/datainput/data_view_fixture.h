@@ -15,8 +15,8 @@
 #include "datainput/data_view.h"
 #include "document/vaza_doc.h"
 #include "graphics/draw_view.h"
-#include "inspection/jc_view.h"
-#include "setout/dlfy_view.h"
+#include "inspection/ui/jc_view.h"
+#include "setout/ui/dlfy_view.h"
 #include "tunnel/sui_dao.h"
 
 #include <gtest/gtest.h>

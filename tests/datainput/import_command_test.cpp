@@ -3,7 +3,7 @@
 
 #include "data_view_fixture.h"
 
-#include "crosssection/data_in_set_dlg.h"
+#include "crosssection/ui/data_in_set_dlg.h"
 #include "datainput/ground_line_types.h"
 #include "platform/cfile.h"
 

@@ -5,8 +5,8 @@
 
 #include "plan_grid_fixture.h"
 
-#include "designaids/jd_zb_tsh_dlg.h"
-#include "designaids/xjd_to_shjd_dlg.h"
+#include "designaids/ui/jd_zb_tsh_dlg.h"
+#include "designaids/ui/xjd_to_shjd_dlg.h"
 #include "geometry/angle_text.h"
 #include "geometry/plane_geometry.h"
 #include "platform/c_locale.h"

@@ -7,7 +7,7 @@
 
 #include "app/list_input_dlg.h"
 #include "datainput/section_row_fields.h"
-#include "instrument/port_dlg.h"
+#include "instrument/ui/port_dlg.h"
 
 #include <QPointer>
 

@@ -3,8 +3,8 @@
 
 #include "plan_grid_fixture.h"
 
-#include "designaids/hxx_ato_r_dlg.h"
-#include "designaids/hxx_csh_dlg.h"
+#include "designaids/ui/hxx_ato_r_dlg.h"
+#include "designaids/ui/hxx_csh_dlg.h"
 
 #include <QLineEdit>
 #include <QRadioButton>

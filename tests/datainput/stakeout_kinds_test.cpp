@@ -8,7 +8,7 @@
 #include "alignment/junction_records.h"
 #include "alignment/query_stakeout_records.h"
 #include "datainput/stakeout_columns.h"
-#include "instrument/port_dlg.h"
+#include "instrument/ui/port_dlg.h"
 #include "test_support.h"
 
 #include <climits>

@@ -7,7 +7,7 @@
 
 #include "alignment/jd_row.h"
 #include "crosssection/construction_line.h"
-#include "crosssection/dmx_convert_dlg.h"
+#include "crosssection/ui/dmx_convert_dlg.h"
 #include "platform/codepage.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "data_view_fixture.h"
 
-#include "crosssection/get_hdm_data_dlg.h"
+#include "crosssection/ui/get_hdm_data_dlg.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "data_view_fixture.h"
 
-#include "instrument/port_dlg.h"
+#include "instrument/ui/port_dlg.h"
 #include "platform/local_date.h"
 
 #include <functional>

@@ -3,7 +3,7 @@
 
 #include "data_view_fixture.h"
 
-#include "instrument/port_dlg.h"
+#include "instrument/ui/port_dlg.h"
 #include "model/pending_entry_points.h"
 
 #include <QPointer>

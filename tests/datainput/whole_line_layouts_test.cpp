@@ -9,7 +9,7 @@
 #include "alignment/pm_element.h"
 #include "alignment/profile_records.h"
 #include "alignment/query_stakeout_records.h"
-#include "instrument/port_dlg.h"
+#include "instrument/ui/port_dlg.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Layer names read back into layer indices: overall numbers against the total, zoned names
 // through the zone table, which lists the zones from the highest compaction label down.
 
-#include "inspection/jc_view.h"
+#include "inspection/ui/jc_view.h"
 
 #include <gtest/gtest.h>
 

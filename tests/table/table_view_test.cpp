@@ -3,7 +3,7 @@
 // lengths, the angle-unit labels, the header and footer boxes and the print pagination.
 
 #include "app/process_objects.h"
-#include "instrument/port_dlg.h"
+#include "instrument/ui/port_dlg.h"
 #include "platform/cdc.h"
 #include "a4_pdf_printer.h"
 #include "table/table_view.h"

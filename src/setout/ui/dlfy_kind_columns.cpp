@@ -1,6 +1,6 @@
-#include "setout/dlfy_kind_columns.h"
+#include "setout/ui/dlfy_kind_columns.h"
 
-#include "setout/dlfy_view.h"
+#include "setout/ui/dlfy_view.h"
 
 const DlfyKindColumns& DlfyKindColumnsOf(int kind)
 {

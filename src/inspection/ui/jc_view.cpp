@@ -1,4 +1,4 @@
-#include "inspection/jc_view.h"
+#include "inspection/ui/jc_view.h"
 
 #include "geometry/number_text.h"
 #include "model/pending_entry_points.h"

@@ -1,7 +1,7 @@
-#include "designaids/hxx_csh_dlg.h"
+#include "designaids/ui/hxx_csh_dlg.h"
 
 #include "app/dialog_rows.h"
-#include "designaids/dialog_controls.h"
+#include "designaids/ui/dialog_controls.h"
 #include "platform/data_exchange.h"
 
 #include <QGridLayout>

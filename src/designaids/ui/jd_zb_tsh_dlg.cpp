@@ -1,7 +1,7 @@
-#include "designaids/jd_zb_tsh_dlg.h"
+#include "designaids/ui/jd_zb_tsh_dlg.h"
 
 #include "app/dialog_rows.h"
-#include "designaids/dialog_controls.h"
+#include "designaids/ui/dialog_controls.h"
 #include "geometry/angle_text.h"
 #include "geometry/plane_geometry.h"
 #include "platform/data_exchange.h"

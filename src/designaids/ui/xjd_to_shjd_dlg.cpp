@@ -1,9 +1,9 @@
-#include "designaids/xjd_to_shjd_dlg.h"
+#include "designaids/ui/xjd_to_shjd_dlg.h"
 
 #include "app/dialog_rows.h"
 #include "app/main_frame.h"
 #include "app/process_objects.h"
-#include "designaids/dialog_controls.h"
+#include "designaids/ui/dialog_controls.h"
 #include "geometry/angle_text.h"
 #include "geometry/plane_geometry.h"
 #include "platform/data_exchange.h"

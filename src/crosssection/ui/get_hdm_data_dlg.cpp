@@ -1,4 +1,4 @@
-#include "crosssection/get_hdm_data_dlg.h"
+#include "crosssection/ui/get_hdm_data_dlg.h"
 
 #include "platform/codepage.h"
 #include "platform/window_styles.h"

@@ -1,4 +1,4 @@
-#include "crosssection/section_cell_dlgs.h"
+#include "crosssection/ui/section_cell_dlgs.h"
 
 #include "app/process_objects.h"
 #include "datainput/data_view.h"

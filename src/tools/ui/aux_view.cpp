@@ -1,4 +1,4 @@
-#include "tools/aux_view.h"
+#include "tools/ui/aux_view.h"
 
 const char* const CAuxView::kToolKeys[ToolCount] = {
     "XYZTOBLH",  "BLHTOXYZ",     "GSZHSH",    "GSFSH", "ZBHD1", "ZBHD2",  "FXBCHGH",

@@ -1,4 +1,4 @@
-#include "crosssection/tin_set_dlg.h"
+#include "crosssection/ui/tin_set_dlg.h"
 
 #include "platform/data_exchange.h"
 

@@ -1,4 +1,4 @@
-#include "designaids/widening_designers.h"
+#include "designaids/ui/widening_designers.h"
 
 CAutoJkChg::CAutoJkChg(QWidget* parent) : CDialog(IDD, parent)
 {

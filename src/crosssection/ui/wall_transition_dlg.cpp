@@ -1,4 +1,4 @@
-#include "crosssection/wall_transition_dlg.h"
+#include "crosssection/ui/wall_transition_dlg.h"
 
 #include "geometry/number_text.h"
 #include "alignment/pmzd_view.h"

@@ -13,8 +13,8 @@ public:
     enum { KindCount = 16 };
 
     // The typed rows of the kinds: texts only, each kept exactly as typed, in the kind's field
-    // order (setout/dlfy_kind_columns.h says which grid column and which common value fills which
-    // field). The computations parse them.
+    // order (setout/ui/dlfy_kind_columns.h says which grid column and which common value fills
+    // which field). The computations parse them.
     class CZhxFy { public: CString m_str[14]; };      // straight line
     class CYqxFy { public: CString m_str[16]; };      // circular arc
     class CHxxFy { public: CString m_str[17]; };      // transition curve

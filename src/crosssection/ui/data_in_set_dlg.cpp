@@ -1,4 +1,4 @@
-#include "crosssection/data_in_set_dlg.h"
+#include "crosssection/ui/data_in_set_dlg.h"
 
 #include "app/dialog_rows.h"
 #include "app/process_objects.h"

@@ -1,4 +1,4 @@
-#include "instrument/port_dlg.h"
+#include "instrument/ui/port_dlg.h"
 
 #include "app/process_objects.h"
 #include "datainput/data_view.h"

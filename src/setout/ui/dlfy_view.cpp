@@ -1,4 +1,4 @@
-#include "setout/dlfy_view.h"
+#include "setout/ui/dlfy_view.h"
 
 #include "model/pending_entry_points.h"
 

@@ -1,4 +1,4 @@
-#include "traverse/dx_view.h"
+#include "traverse/ui/dx_view.h"
 
 #include "model/pending_entry_points.h"
 
