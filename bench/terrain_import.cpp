@@ -3,8 +3,8 @@
 // times that, and its peak memory within the file's size and 32 bytes per point.
 
 #include "app/process_objects.h"
-#include "crosssection/ui/data_in_set_dlg.h"
 #include "crosssection/hdm.h"
+#include "crosssection/ui/data_in_set_dlg.h"
 #include "datainput/data_view.h"
 #include "geometry/number_text.h"
 #include "platform/cfile.h"

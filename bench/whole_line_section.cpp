@@ -5,9 +5,9 @@
 #include "app/process_objects.h"
 #include "bridge/bridge.h"
 #include "crosssection/hdm.h"
-#include "document/crypt_file.h"
 #include "document/vaza_doc.h"
 #include "geometry/number_text.h"
+#include "model/crypt_file.h"
 #include "platform/file_paths.h"
 #include "support/widget_benchmarks.h"
 

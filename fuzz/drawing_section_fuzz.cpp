@@ -9,10 +9,10 @@
 #include "fuzz_support.h"
 
 #include "app/process_objects.h"
-#include "document/crypt_file.h"
 #include "document/project_file_format.h"
 #include "document/vaza_doc.h"
 #include "graphics/draw_view.h"
+#include "model/crypt_file.h"
 #include "platform/file_paths.h"
 
 #include <QFile>

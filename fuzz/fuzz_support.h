@@ -3,8 +3,9 @@
 // questions answered without a window, and the file a reader is fuzzed on. Each target includes
 // it once.
 
-#include "document/crypt_file.h"
+#include "app/frame_document_views.h"
 #include "document/save_crypt_dialog.h"
+#include "model/crypt_file.h"
 #include "platform/user_interaction.h"
 
 #include <QApplication>
@@ -20,11 +21,14 @@ extern "C" const char* __lsan_default_suppressions()
     return "leak:libQt6Core\nleak:libQt6Gui\nleak:libQt6Widgets\nleak:libfontconfig\n";
 }
 
-// The views are widgets: the application object comes first.
+// The views are widgets: the application object comes first. The document reaches the views a
+// target sets up as the program's does.
 inline void StartOffscreenApplication(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication application(*argc, *argv);
+    static CFrameDocumentViews documentViews;
+    SetDocumentViews(&documentViews);
 }
 
 inline std::string MakeFuzzFolder()

@@ -1,3 +1,4 @@
+#include "app/frame_document_views.h"
 #include "app/process_objects.h"
 #include "app/startup_objects.h"
 #include "app/vaza_interaction.h"
@@ -33,6 +34,8 @@ int main(int argc, char** argv)
 
     CVazaInteraction interaction;
     SetUserInteraction(&interaction);
+    CFrameDocumentViews documentViews;
+    SetDocumentViews(&documentViews);
     QuitOnTerminationSignals(app, KeepUnsavedWork);
 
     CVazaApp& theApp = g_processObjects.theApp;
@@ -44,6 +47,7 @@ int main(int argc, char** argv)
     const int code = TerminationRequested() ? 0 : started ? app.exec() : theApp.m_nExitCode;
     theApp.ExitInstance();
 
+    SetDocumentViews(nullptr);
     SetUserInteraction(nullptr);
     return code;
 }

@@ -7,7 +7,7 @@
 #include "alignment/pm_element.h"
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
-#include "graphics/cad_pt.h"
+#include "model/cad_pt.h"
 
 #include <cmath>
 #include <numbers>

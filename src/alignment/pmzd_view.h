@@ -11,10 +11,8 @@
 #include "alignment/station_records.h"
 #include "alignment/station_text.h"
 #include "bridge/small_bridge_data.h"
-#include "designaids/ui/widening_designers.h"
-#include "document/kept_lines.h"
 #include "geometry/clothoid.h"
-#include "graphics/cad_label_dialogs.h"
+#include "model/kept_lines.h"
 #include "platform/carray.h"
 #include "platform/cstring.h"
 #include "platform/cstringarray.h"
@@ -29,6 +27,7 @@ class CDlBx;
 class CSidePoint;
 class CLevelRule;
 class CPlanChainIndex;
+struct CWholeLineDialogs;
 
 class CPmZdView : public CTableView {
 public:
@@ -456,11 +455,10 @@ public:
     int m_nPlanDataType = 0;              // "平面数据类型": 0 intersection points, 1 elements
     int m_bFullStationsInPlan = 0;        // "平面图绘制完整桩号"
 
-    CAutoJkChg m_AutoJkChg;
-    CRailJkChgDlg m_RailJkChgDlg;
-    CJkChgDlg m_JkChgDlg;
-    CCadBzhDlg m_CadBzhDlg;
-    CCadBzhDmDlg m_CadBzhDmDlg;
+    // The designers and annotation dialogs the view runs (alignment/ui/whole_line_dialogs.h),
+    // made when first run and kept with the view, so that what the user chose lasts from one
+    // opening to the next.
+    std::shared_ptr<CWholeLineDialogs> m_pDialogs;
 
 private:
     // The index of m_arrPmElement, built by the first lookup after the chain changed; whoever

@@ -4,13 +4,13 @@
 #include "app/left_view.h"
 
 #include "alignment/edge_line.h"
-#include "geometry/number_text.h"
 #include "alignment/pmzd_view.h"
 #include "app/process_objects.h"
 #include "bridge/bridge.h"
 #include "crosssection/hdm.h"
 #include "datainput/data_view.h"
 #include "document/vaza_doc.h"
+#include "geometry/number_text.h"
 #include "traverse/ui/dx_view.h"
 #include "tunnel/sui_dao.h"
 

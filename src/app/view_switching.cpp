@@ -2,6 +2,7 @@
 
 #include "alignment/pmzd_view.h"
 #include "app/data_view_font.h"
+#include "app/help_view.h"
 #include "app/left_view.h"
 #include "app/main_frame.h"
 #include "app/process_objects.h"
@@ -13,7 +14,6 @@
 #include "table/flat_splitter_wnd.h"
 #include "tools/ui/aux_view.h"
 #include "traverse/ui/dx_view.h"
-#include "app/help_view.h"
 
 #include <QList>
 

@@ -16,8 +16,8 @@
 #include "platform/user_interaction.h"
 #include "platform/wait_cursor.h"
 #include "platform/window_styles.h"
-#include "table/flat_splitter_wnd.h"
 #include "setout/ui/dlfy_view.h"
+#include "table/flat_splitter_wnd.h"
 #include "table/property_list.h"
 
 #include <QResizeEvent>

@@ -5,10 +5,10 @@
 #include "datainput/data_view.h"
 
 #include "alignment/pmzd_view.h"
+#include "app/data_view_font.h"
 #include "app/main_frame.h"
 #include "app/process_objects.h"
 #include "crosssection/ui/data_out_set_dlg.h"
-#include "app/data_view_font.h"
 #include "inspection/stored_message.h"
 #include "instrument/ui/port_dlg.h"
 #include "platform/cdc.h"

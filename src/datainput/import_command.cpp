@@ -8,8 +8,8 @@
 
 #include "alignment/pmzd_view.h"
 #include "app/process_objects.h"
-#include "crosssection/ui/data_in_set_dlg.h"
 #include "crosssection/hdm.h"
+#include "crosssection/ui/data_in_set_dlg.h"
 #include "document/document_lock.h"
 #include "geometry/number_text.h"
 #include "platform/c_locale.h"

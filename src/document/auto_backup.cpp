@@ -3,7 +3,7 @@
 
 #include "document/vaza_doc.h"
 
-#include "app/process_objects.h"
+#include "document/document_views.h"
 #include "platform/file_paths.h"
 #include "platform/program_paths.h"
 
@@ -53,7 +53,7 @@ int CVazaDoc::AutoBackup(int kind)
 {
     // A backup never disturbs the user's work: whatever fails, it stays silent.
     try {
-        if (!g_pMainFrame)
+        if (!DocumentViews().MainWindow())
             return 0;
         const CString path = BackupPathOf(kind);
         CreateFolder(BackupFolderOf(m_strPathName));

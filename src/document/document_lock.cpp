@@ -1,6 +1,6 @@
 #include "document/document_lock.h"
 
-#include "app/process_objects.h"
+#include "document/project_objects.h"
 #include "document/vaza_doc.h"
 #include "platform/user_interaction.h"
 

@@ -1,7 +1,7 @@
 #include "document/kept_section.h"
 
-#include "document/crypt_file.h"
 #include "document/project_file_format.h"
+#include "model/crypt_file.h"
 #include "model/section_read_status.h"
 
 #include <span>

@@ -4,7 +4,7 @@
 // opening and saving a project never loses another subsystem's data. Each marker met keeps its
 // own block, the old inspection marker included.
 
-#include "document/kept_lines.h"
+#include "model/kept_lines.h"
 #include "platform/cstring.h"
 #include "platform/types.h"
 

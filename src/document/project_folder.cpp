@@ -5,10 +5,10 @@
 
 #include "alignment/pm_element.h"
 #include "alignment/pmzd_view.h"
-#include "app/process_objects.h"
-#include "document/crypt_file.h"
+#include "document/document_views.h"
+#include "document/project_objects.h"
 #include "document/project_read_status.h"
-#include "graphics/draw_view.h"
+#include "model/crypt_file.h"
 #include "model/section_read_status.h"
 #include "platform/c_locale.h"
 #include "platform/file_paths.h"
@@ -142,10 +142,9 @@ void CVazaDoc::DrawRoutePlans(int mode)
 
 void CVazaDoc::DrawRoutes(const std::function<void()>& draw)
 {
-    if (!g_pDrawView || !g_pPmZdView)
+    CDocumentViews& views = DocumentViews();
+    if (!views.HasDrawingView() || !g_pPmZdView)
         return;
-    CDrawView& view = *g_pDrawView;
-    const char* const layer = "线路名";
     ReadRouteFiles(
         [&](const CString& label) {
             draw();
@@ -154,12 +153,8 @@ void CVazaDoc::DrawRoutes(const std::function<void()>& draw)
                 return;
             const CPmZdView::CPmElement& first = chain[0];
             const CPmZdView::CPmElement& last = chain[chain.GetSize() - 1];
-            view.AddText(layer, label, first.m_dStartX, first.m_dStartY, 11, first.m_dStartAzimuth, 2);
-            view.AddText(layer, label, last.m_dStartX, last.m_dStartY, 10, last.m_dStartAzimuth, 2);
+            views.AddRouteName(label, first.m_dStartX, first.m_dStartY, first.m_dStartAzimuth, true);
+            views.AddRouteName(label, last.m_dStartX, last.m_dStartY, last.m_dStartAzimuth, false);
         },
-        [&] {
-            view.NewDrawing(10);
-            view.ShowSwitchButtons(0);
-            view.SetLayer(layer, -1, 1, -1, TRUE);
-        });
+        [&] { views.StartRouteDrawing(); });
 }

@@ -1,6 +1,6 @@
 #include "document/update_request.h"
 
-#include "app/process_objects.h"
+#include "document/project_objects.h"
 #include "geometry/number_text.h"
 
 #include <QDate>

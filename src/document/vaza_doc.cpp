@@ -1,18 +1,14 @@
 #include "document/vaza_doc.h"
 
 #include "alignment/pmzd_view.h"
-#include "app/left_view.h"
-#include "app/main_frame.h"
-#include "app/process_objects.h"
 #include "bridge/bridge.h"
 #include "crosssection/hdm.h"
-#include "datainput/data_view.h"
-#include "document/crypt_file.h"
+#include "document/document_views.h"
+#include "document/project_objects.h"
 #include "document/project_read_status.h"
 #include "document/save_crypt_dialog.h"
 #include "geometry/random_in_range.h"
-#include "graphics/draw_view.h"
-#include "inspection/ui/jc_view.h"
+#include "model/crypt_file.h"
 #include "model/model_host.h"
 #include "platform/c_locale.h"
 #include "platform/cfile.h"
@@ -21,8 +17,9 @@
 #include "platform/safe_file_save.h"
 #include "platform/user_interaction.h"
 #include "platform/wait_cursor.h"
-#include "setout/ui/dlfy_view.h"
 #include "tunnel/sui_dao.h"
+
+#include <QWidget>
 
 #include <algorithm>
 #include <iterator>
@@ -94,30 +91,14 @@ void CVazaDoc::DeleteContents()
         g_pBridge->Reset();
     if (g_pHdm)
         g_pHdm->SetDefaults();
-    if (g_pDlFyView)
-        g_pDlFyView->ResetData();
     if (g_pSuiDao)
         g_pSuiDao->ResetData();
-    if (g_pJcView)
-        g_pJcView->SetDefaults();
+    DocumentViews().ResetViewRecords();
 
     if (!m_bQuietLoad) {
-        if (g_pDataView)
-            g_pDataView->ShowDataType("");
-        if (g_pLeftView) {
-            g_pLeftView->BuildTrees(-1);
-            g_pLeftView->SelectMode(CLeftView::ModeWholeLine);
-        }
-        if (g_pMainFrame && g_pMainFrame->m_wndSplitter && g_pMainFrame->m_wndSplitter2)
-            g_pMainFrame->RestoreDefaultLayout();
         // The drawing settings and layers are the graphics section.
-        if (g_pDrawView)
-            g_pDrawView->SetDefaults();
+        DocumentViews().ShowNewProject();
         m_keptSections[SectionGraphics].Reset();
-        // The second view keeps its settings, but its drawing and edit commands belong to the
-        // project that is closed.
-        if (g_pDrawView2)
-            g_pDrawView2->ClearDrawing();
     }
 }
 
@@ -126,14 +107,14 @@ BOOL CVazaDoc::OnNewDocument()
     if (!CDocument::OnNewDocument())
         return FALSE;
     m_bLocked = FALSE;
-    if (!m_bQuietLoad && g_pLeftView)
-        g_pLeftView->RefreshFromDocument();
+    if (!m_bQuietLoad)
+        DocumentViews().RefreshNavigation();
     return TRUE;
 }
 
 BOOL CVazaDoc::PromptPassword(int askForOpen, CString& password)
 {
-    CSaveCryptDlg dialog(g_pMainFrame);
+    CSaveCryptDlg dialog(DocumentViews().MainWindow());
     dialog.m_bAskForOpen = askForOpen ? TRUE : FALSE;
     if (dialog.DoModal() != IDOK)
         return FALSE;
@@ -244,8 +225,7 @@ BOOL CVazaDoc::OnOpenDocument(LPCTSTR path)
         }
         if (!m_bQuietLoad) {
             m_bLocked = TRUE;
-            if (g_pLeftView)
-                g_pLeftView->RefreshFromDocument();
+            DocumentViews().RefreshNavigation();
         }
         if (!whole)
             AfxMessageBox("文件不完整或已损坏：" + status.Describe() +
@@ -304,10 +284,8 @@ void CVazaDoc::ReadSection(int section, const CString& markerLine, CCryptFile& f
         g_pPmZdView->ReadProjectSection(&file, &status);
         return;
     }
-    if (section == SectionGraphics && g_pDrawView) {
-        g_pDrawView->ReadSettings(&file, &status);
+    if (section == SectionGraphics && DocumentViews().ReadDrawingSettings(file, status))
         return;
-    }
     m_keptSections[section].Read(&file, markerLine, next, nextFound, status);
 }
 
@@ -317,10 +295,8 @@ void CVazaDoc::WriteSection(int section, CCryptFile& file, BOOL /*silent*/)
         g_pPmZdView->WriteProjectSection(&file);
         return;
     }
-    if (section == SectionGraphics && g_pDrawView) {
-        g_pDrawView->WriteSettings(&file);
+    if (section == SectionGraphics && DocumentViews().WriteDrawingSettings(file))
         return;
-    }
     m_keptSections[section].Write(&file);
 }
 
@@ -368,8 +344,8 @@ BOOL CVazaDoc::SaveToFile(LPCTSTR path, BOOL silent)
 BOOL CVazaDoc::OnSaveDocument(LPCTSTR path)
 {
     // An editor still open in a grid commits its text when it loses the focus.
-    if (g_pMainFrame)
-        g_pMainFrame->setFocus();
+    if (QWidget* frame = DocumentViews().MainWindow())
+        frame->setFocus();
     if (m_bLocked) {
         if (AfxMessageBox("文件已锁定，请解锁后再保存。\n是否解锁?", MB_YESNO) != IDYES)
             return FALSE;
@@ -421,7 +397,7 @@ BOOL CVazaDoc::DoSave(LPCTSTR path, BOOL replace)
             proposed += ".kvf";
         }
         CFileDialog dialog(FALSE, "kvf", proposed, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                           "Tesselin文件(*.kvf)|*.kvf||", g_pMainFrame);
+                           "Tesselin文件(*.kvf)|*.kvf||", DocumentViews().MainWindow());
         if (!m_strFolder.IsEmpty())
             dialog.m_ofn.lpstrInitialDir = m_strFolder;
         if (replace)

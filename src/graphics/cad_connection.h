@@ -4,7 +4,7 @@
 // stand-in's open drawing while it is connected, and entities travel as handles into it.
 
 #include "graphics/cad_program.h"
-#include "graphics/cad_pt.h"
+#include "model/cad_pt.h"
 #include "platform/carray.h"
 #include "platform/cstring.h"
 #include "platform/cstringarray.h"

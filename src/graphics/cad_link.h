@@ -4,7 +4,7 @@
 // selected every operation returns 0, an empty text or an empty list and touches no drawing.
 
 #include "graphics/cad_connection.h"
-#include "graphics/cad_pt.h"
+#include "model/cad_pt.h"
 #include "platform/carray.h"
 #include "platform/cstring.h"
 #include "platform/cstringarray.h"

@@ -4,7 +4,7 @@
 // vertices (x, y, third value -1e10, the bulge of the segment that starts at the vertex).
 
 #include "graphics/cad_link.h"
-#include "graphics/cad_pt.h"
+#include "model/cad_pt.h"
 #include "platform/carray.h"
 #include "platform/dialog.h"
 

@@ -5,7 +5,7 @@
 #include "cross_section_fixture.h"
 
 #include "geometry/plane_geometry.h"
-#include "graphics/cad_pt.h"
+#include "model/cad_pt.h"
 
 #include <cmath>
 #include <vector>

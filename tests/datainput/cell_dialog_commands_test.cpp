@@ -5,10 +5,10 @@
 #include "data_view_fixture.h"
 
 #include "app/input_pt_dlg.h"
-#include "geometry/number_text.h"
 #include "bridge/ui/bridge_cell_dlgs.h"
 #include "crosssection/ui/section_cell_dlgs.h"
 #include "designaids/ui/cell_text_dlgs.h"
+#include "geometry/number_text.h"
 #include "inspection/ui/jgw_xch_dlg.h"
 #include "setout/ui/fz_bzh_dlg.h"
 #include "tunnel/ui/tunnel_cell_dlgs.h"

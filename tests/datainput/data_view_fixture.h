@@ -8,10 +8,10 @@
 
 #include "alignment/pmzd_view.h"
 #include "app/data_view_font.h"
-#include "datainput/data_kind_table.h"
 #include "app/process_objects.h"
 #include "bridge/bridge.h"
 #include "crosssection/hdm.h"
+#include "datainput/data_kind_table.h"
 #include "datainput/data_view.h"
 #include "document/vaza_doc.h"
 #include "graphics/draw_view.h"

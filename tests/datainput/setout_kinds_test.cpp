@@ -6,8 +6,8 @@
 
 #include "app/left_view.h"
 #include "datainput/setout_kinds.h"
-#include "instrument/ui/port_dlg.h"
 #include "geometry/number_text.h"
+#include "instrument/ui/port_dlg.h"
 #include "platform/window_styles.h"
 #include "table/property_list.h"
 

@@ -2,7 +2,7 @@
 // byte for byte (GBK included), plain files untouched, and damaged lines refused rather than
 // handed on as invented bytes.
 
-#include "document/crypt_file.h"
+#include "model/crypt_file.h"
 #include "platform/codepage.h"
 #include "platform/file_paths.h"
 

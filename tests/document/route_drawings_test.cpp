@@ -5,6 +5,7 @@
 #include "project_document_fixture.h"
 
 #include "alignment/pm_element.h"
+#include "document/document_views.h"
 #include "graphics/draw_view.h"
 
 #include <algorithm>
@@ -178,6 +179,24 @@ TEST_F(RouteDrawingsTest, NeverSavedProjectDrawsNothing)
     Doc().DrawRoutePlans(1);
     EXPECT_EQ(m_draw.m_arrLines.GetSize(), 1);
     EXPECT_EQ(m_draw.m_arrPolyLines.GetSize(), 0);
+}
+
+// With no views registered, as in a program without windows, the document reaches none: the
+// drawing view a test set up is neither drawn in nor reset by opening a project.
+TEST_F(RouteDrawingsTest, WithoutRegisteredViewsNoViewIsReached)
+{
+    SaveRoute("主线.kvf", 0.0);
+    m_draw.AddLine("旧图", 0, 0, 1, 1);
+
+    CDocumentViews* frameViews = SetDocumentViews(nullptr);
+    Doc().DrawRouteCentreLines();
+    const BOOL opened = Doc().OnOpenDocument(PathOf("主线.kvf"));
+    SetDocumentViews(frameViews);
+
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(View().m_arrJd.GetSize(), 3);
+    EXPECT_EQ(m_draw.m_arrLines.GetSize(), 1);
+    EXPECT_EQ(m_draw.m_nTextCount, 0);
 }
 
 } // namespace

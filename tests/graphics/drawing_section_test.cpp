@@ -3,8 +3,8 @@
 
 #include "drawing_view_fixture.h"
 
-#include "document/crypt_file.h"
 #include "document/project_file_format.h"
+#include "model/crypt_file.h"
 #include "platform/file_paths.h"
 #include "test_support.h"
 

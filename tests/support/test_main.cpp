@@ -1,6 +1,8 @@
 // The one QApplication of a test binary, offscreen so that no test needs a display, and a scripted
-// user and CAD program for every test so that no test can open a real modal window.
+// user and CAD program for every test so that no test can open a real modal window. The document
+// reaches the frame and views a test sets up as the program's does.
 
+#include "app/frame_document_views.h"
 #include "scripted_cad_program.h"
 #include "scripted_interaction.h"
 
@@ -27,5 +29,7 @@ int main(int argc, char** argv)
     // Nor any CAD viewer window: a test that reaches CAD without its own script fails at once.
     CScriptedCadProgram cad;
     SetCadProgram(&cad);
+    CFrameDocumentViews documentViews;
+    SetDocumentViews(&documentViews);
     return RUN_ALL_TESTS();
 }

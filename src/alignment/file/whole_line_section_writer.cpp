@@ -4,8 +4,8 @@
 #include "alignment/file/whole_line_section_format.h"
 #include "alignment/file/whole_line_settings.h"
 #include "alignment/pmzd_view.h"
-#include "document/crypt_file.h"
 #include "geometry/number_text.h"
+#include "model/crypt_file.h"
 #include "platform/cstringarray.h"
 #include "platform/user_interaction.h"
 

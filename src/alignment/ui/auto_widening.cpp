@@ -2,6 +2,7 @@
 // then the designer that suits the line, which writes the width and crossfall tables.
 
 #include "alignment/pm_element.h"
+#include "alignment/ui/whole_line_dialogs.h"
 #include "model/model_host.h"
 #include "platform/user_interaction.h"
 
@@ -28,7 +29,7 @@ int CPmZdView::AutoWidenAndSuperelevate()
     }
 
     if (IsTrackLine()) {
-        m_RailJkChgDlg.DoModal();
+        WholeLineDialogsOf(*this).m_RailJkChgDlg.DoModal();
     } else {
         const int left = m_BzhHdm.m_nLeftCarriageway;
         const int right = m_BzhHdm.m_nRightCarriageway;
@@ -46,7 +47,7 @@ int CPmZdView::AutoWidenAndSuperelevate()
                           "输入路幅宽度与横坡数据进行计算。");
             return 0;
         }
-        m_AutoJkChg.DoModal();
+        WholeLineDialogsOf(*this).m_AutoJkChg.DoModal();
         // The grid is filled anew from the tables the designer wrote.
         model_host::ShowDataType("");
     }

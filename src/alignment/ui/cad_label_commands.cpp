@@ -2,16 +2,17 @@
 // whole-line tree back to the node whose table shows the result.
 
 #include "alignment/pmzd_view.h"
+#include "alignment/ui/whole_line_dialogs.h"
 #include "model/model_host.h"
 
 void CPmZdView::ShowCadPlanLabelDlg()
 {
-    m_CadBzhDlg.DoModal();
+    WholeLineDialogsOf(*this).m_CadBzhDlg.DoModal();
     model_host::SelectTableNode("DDFY");
 }
 
 void CPmZdView::ShowCadSectionLabelDlg()
 {
-    m_CadBzhDmDlg.DoModal();
+    WholeLineDialogsOf(*this).m_CadBzhDmDlg.DoModal();
     model_host::ReselectWholeLineNode();
 }

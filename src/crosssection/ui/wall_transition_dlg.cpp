@@ -1,10 +1,10 @@
 #include "crosssection/ui/wall_transition_dlg.h"
 
-#include "geometry/number_text.h"
 #include "alignment/pmzd_view.h"
 #include "app/dialog_rows.h"
 #include "app/main_frame.h"
 #include "app/process_objects.h"
+#include "geometry/number_text.h"
 #include "platform/c_locale.h"
 #include "platform/codepage.h"
 

@@ -1,10 +1,10 @@
 // The graphics section of the project file: the drawing settings and the layer table of the first
 // drawing view.
 
-#include "document/crypt_file.h"
 #include "document/project_file_format.h"
 #include "geometry/number_text.h"
 #include "graphics/drawing_settings.h"
+#include "model/crypt_file.h"
 #include "model/model_host.h"
 #include "model/section_read_status.h"
 #include "platform/c_locale.h"

@@ -8,8 +8,8 @@
 #include "app/process_objects.h"
 #include "bridge/bridge.h"
 #include "crosssection/hdm.h"
-#include "document/crypt_file.h"
 #include "document/vaza_doc.h"
+#include "model/crypt_file.h"
 #include "model/section_read_status.h"
 #include "platform/file_paths.h"
 

@@ -1,4 +1,4 @@
-#include "document/crypt_file.h"
+#include "model/crypt_file.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,6 +1,6 @@
-#include "document/kept_lines.h"
+#include "model/kept_lines.h"
 
-#include "document/crypt_file.h"
+#include "model/crypt_file.h"
 
 void CKeptLines::Reset(const CString& key)
 {

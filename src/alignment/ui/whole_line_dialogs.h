@@ -1,0 +1,19 @@
+#pragma once
+// The dialogs the whole-line view runs: the widening and superelevation designers and the CAD
+// annotation dialogs, each made with no parent window.
+
+#include "designaids/ui/widening_designers.h"
+#include "graphics/cad_label_dialogs.h"
+
+class CPmZdView;
+
+struct CWholeLineDialogs {
+    CAutoJkChg m_AutoJkChg;
+    CRailJkChgDlg m_RailJkChgDlg;
+    CJkChgDlg m_JkChgDlg;
+    CCadBzhDlg m_CadBzhDlg;
+    CCadBzhDmDlg m_CadBzhDmDlg;
+};
+
+// The view's dialogs, made when first asked for.
+CWholeLineDialogs& WholeLineDialogsOf(CPmZdView& view);

@@ -1,0 +1,89 @@
+#include "app/frame_document_views.h"
+
+#include "app/left_view.h"
+#include "app/main_frame.h"
+#include "app/process_objects.h"
+#include "datainput/data_view.h"
+#include "graphics/draw_view.h"
+#include "inspection/ui/jc_view.h"
+#include "setout/ui/dlfy_view.h"
+
+namespace {
+
+const char* const kRouteNameLayer = "线路名";
+
+} // namespace
+
+QWidget* CFrameDocumentViews::MainWindow()
+{
+    return g_pMainFrame;
+}
+
+void CFrameDocumentViews::ResetViewRecords()
+{
+    if (g_pDlFyView)
+        g_pDlFyView->ResetData();
+    if (g_pJcView)
+        g_pJcView->SetDefaults();
+}
+
+void CFrameDocumentViews::ShowNewProject()
+{
+    if (g_pDataView)
+        g_pDataView->ShowDataType("");
+    if (g_pLeftView) {
+        g_pLeftView->BuildTrees(-1);
+        g_pLeftView->SelectMode(CLeftView::ModeWholeLine);
+    }
+    if (g_pMainFrame && g_pMainFrame->m_wndSplitter && g_pMainFrame->m_wndSplitter2)
+        g_pMainFrame->RestoreDefaultLayout();
+    if (g_pDrawView)
+        g_pDrawView->SetDefaults();
+    // The second view keeps its settings, but its drawing and edit commands belong to the
+    // project that is closed.
+    if (g_pDrawView2)
+        g_pDrawView2->ClearDrawing();
+}
+
+void CFrameDocumentViews::RefreshNavigation()
+{
+    if (g_pLeftView)
+        g_pLeftView->RefreshFromDocument();
+}
+
+bool CFrameDocumentViews::ReadDrawingSettings(CCryptFile& file, CSectionReadStatus& status)
+{
+    if (!g_pDrawView)
+        return false;
+    g_pDrawView->ReadSettings(&file, &status);
+    return true;
+}
+
+bool CFrameDocumentViews::WriteDrawingSettings(CCryptFile& file)
+{
+    if (!g_pDrawView)
+        return false;
+    g_pDrawView->WriteSettings(&file);
+    return true;
+}
+
+bool CFrameDocumentViews::HasDrawingView()
+{
+    return g_pDrawView != nullptr;
+}
+
+void CFrameDocumentViews::StartRouteDrawing()
+{
+    if (!g_pDrawView)
+        return;
+    g_pDrawView->NewDrawing(10);
+    g_pDrawView->ShowSwitchButtons(0);
+    g_pDrawView->SetLayer(kRouteNameLayer, -1, 1, -1, TRUE);
+}
+
+void CFrameDocumentViews::AddRouteName(const CString& name, double x, double y, double azimuth,
+                                       bool atStart)
+{
+    if (g_pDrawView)
+        g_pDrawView->AddText(kRouteNameLayer, name, x, y, atStart ? 11 : 10, azimuth, 2);
+}

@@ -1,0 +1,47 @@
+#pragma once
+// What the document asks of the frame and the views, so that it includes no window header. The
+// application registers its answer at start-up; without one (a test without windows) the document
+// shows nothing, keeps the graphics section as read and writes no automatic backup.
+
+#include "platform/cstring.h"
+
+class CCryptFile;
+class QWidget;
+struct CSectionReadStatus;
+
+class CDocumentViews {
+public:
+    // The frame, which the document's dialogs open over; null while there is none.
+    virtual QWidget* MainWindow() = 0;
+    // The rows the setting-out and inspection views hold, emptied for a new project.
+    virtual void ResetViewRecords() = 0;
+    // A new project is shown: no table in the data-input view, the navigation trees built anew on
+    // the whole line, the frame's default layout, the main drawing view's default settings, and
+    // no drawing in the second drawing view.
+    virtual void ShowNewProject() = 0;
+    // The navigation panel follows the document: its routes, title and lock state.
+    virtual void RefreshNavigation() = 0;
+
+    // The main drawing view's settings and layers, which are the graphics section; false where
+    // no drawing view holds them.
+    virtual bool ReadDrawingSettings(CCryptFile& file, CSectionReadStatus& status) = 0;
+    virtual bool WriteDrawingSettings(CCryptFile& file) = 0;
+
+    // The combined route drawing in the main drawing view: whether there is one to draw in; a
+    // new plan drawing for the routes; a route's name at the start or the end of its centre line.
+    virtual bool HasDrawingView() = 0;
+    virtual void StartRouteDrawing() = 0;
+    virtual void AddRouteName(const CString& name, double x, double y, double azimuth,
+                              bool atStart) = 0;
+
+protected:
+    CDocumentViews() = default;
+    CDocumentViews(const CDocumentViews&) = default;
+    CDocumentViews& operator=(const CDocumentViews&) = default;
+    ~CDocumentViews() = default;
+};
+
+// The registered answer; while none is registered, one with no frame and no views.
+CDocumentViews& DocumentViews();
+// Registers views, or none with null; the views registered before, null for none.
+CDocumentViews* SetDocumentViews(CDocumentViews* views);
