@@ -8,8 +8,7 @@
 
 namespace {
 
-// Every layout the table names, with the optional buttons it turns on. A layout without a
-// function is not built yet: its kinds show only column 0 and are never stored.
+// Every layout the table names, with the optional buttons it turns on.
 constexpr CDataKindLayout kShowChainBreaks{"ShowChainBreaks", [](CDataView& view, int, int) { view.ShowChainBreaks(); }, 0, nullptr};
 constexpr CDataKindLayout kShowPiTable{"ShowPiTable", [](CDataView& view, int, int) { view.ShowPiTable(); }, CDataKindLayout::CadImport, "转线元"};
 constexpr CDataKindLayout kShowElementTable{"ShowElementTable", [](CDataView& view, int, int) { view.ShowElementTable(); }, CDataKindLayout::CadImport, "转交点"};

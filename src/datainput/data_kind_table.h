@@ -16,7 +16,7 @@ struct CDataKindLayout {
     enum { CadImport = 1, TotalStation = 2 };
 
     const char* name;                 // the view's member that lays the kind out
-    DataKindLayoutFunction function;  // null while the layout is not built: it lays out nothing
+    DataKindLayoutFunction function;
     int buttons;                      // CadImport, TotalStation: enabled after it ran
     const char* convertCaption;       // "转换" shown with this caption after it ran, or null
 };

@@ -229,8 +229,6 @@ void CDataView::ShowDataType(CString key)
 
 void CDataView::RunLayout(const CDataKindLayout& layout, int argument, int number)
 {
-    if (!layout.function)
-        return;
     layout.function(*this, argument, number);
     if (layout.buttons & CDataKindLayout::CadImport)
         m_btnCadImport.setEnabled(true);

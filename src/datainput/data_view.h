@@ -611,7 +611,7 @@ public:
 
 protected:
     // Runs the layout of the kind being shown with its arguments and turns on the optional
-    // buttons it brings; a layout that is not built lays out nothing.
+    // buttons it brings.
     virtual void RunLayout(const CDataKindLayout& layout, int argument, int number);
 
     bool event(QEvent* event) override;

@@ -157,7 +157,7 @@ BOOL CFile::Open(const char* fileName, UINT openFlags, CFileException* error)
             flags |= O_TRUNC;
     }
 
-    // ".." is resolved on the text, as the original platform did, so "a\\..\\b" needs no folder a.
+    // ".." is resolved on the text, so a stored path "a\\..\\b" opens b even where no folder a exists.
     const CString fullPath = name.IsEmpty() ? CString() : FullPath(name);
     const std::string native = ToLinuxPath(fullPath);
     int osError = 0;
@@ -165,7 +165,8 @@ BOOL CFile::Open(const char* fileName, UINT openFlags, CFileException* error)
     if (fd < 0) {
         osError = name.IsEmpty() ? ENOENT : errno;
     } else {
-        // Reading a folder as a file is refused as the original platform did.
+        // A folder opens read-only on Linux: refuse it here, so the caller learns at the open and
+        // not from a read that fails later.
         struct stat info {};
         if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
             osError = EISDIR;

@@ -69,7 +69,7 @@ BOOL CSafeFileSave::Begin(const CString& target, CFile& file, UINT openFlags, CF
             Fill(error, EISDIR, target);
             return FALSE;
         }
-        // The read-only attribute refuses writing, as it did where files had one.
+        // A file the user made read-only is not replaced behind their back.
         if (!(info.st_mode & S_IWUSR)) {
             Fill(error, EACCES, target);
             return FALSE;
@@ -83,7 +83,10 @@ BOOL CSafeFileSave::Begin(const CString& target, CFile& file, UINT openFlags, CF
     }
 
     // Hidden, and not ending with the target's extension, so no file listing takes it for one.
-    const std::string stem = (folder / ("." + native.filename().string() + ".")).string();
+    // Appended piece by piece: GCC 12 at -O3 takes "." + name for an overflowing copy.
+    std::string hiddenName(".");
+    hiddenName.append(native.filename().string()).append(".");
+    const std::string stem = (folder / hiddenName).string();
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string candidate = stem + RandomSuffix();
         const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

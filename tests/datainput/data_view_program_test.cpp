@@ -418,7 +418,7 @@ TEST_F(DataViewProgram, ImportedControlPointsAreStoredAndSaved)
 
     Responder().AnswerFileDialog(path);
     ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE));
-    EXPECT_NE(ReadFileBytes(path).find("[" + CString("控制点数据").str() + "]\r\nK0,1,2,3,,\r\n"
+    EXPECT_NE(ReadFileBytes(path).find(std::string("[") + CString("控制点数据").str() + "]\r\nK0,1,2,3,,\r\n"
                                        "KZ1,3000.123,5000.456,12.3,,\r\n" + name + ",3100.5,5100.25,13.1,"
                                        + CString("基岩").str() + ",\r\nKZ3,3200,5200,,,\r\n["
                                        + CString("控制点数据结束").str() + "]"),

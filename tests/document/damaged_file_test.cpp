@@ -57,7 +57,7 @@ TEST_F(ProjectDocumentTest, DamagedFilesAreNamedAndNeverSavedOverTheOriginal)
          [](Lines_t& l, const CString& key) { l.resize(IndexOf(l, "[锥坡超欠挖数据结束]", key) + 1); },
          "文件不完整或已损坏：全线测设（缺少结束行）", false},
         {"one hex pair altered",
-         [](Lines_t& l, const CString& key) { l[IndexOf(l, "[交点数据]", key) + 2].replace(0, 2, "~~"); },
+         [](Lines_t& l, const CString& key) { l[IndexOf(l, "[交点数据]", key) + 2].replace(0, 2, 2, '~'); },
          "文件不完整或已损坏：全线测设（1行无法解密）", true},
         {"random bytes inside a table",
          [&randomRow](Lines_t& l, const CString& key) {

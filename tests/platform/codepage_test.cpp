@@ -1,5 +1,5 @@
 // The code-page boundary on real bytes: GBK in, UTF-8 and UTF-16 out, and back; what GBK cannot
-// hold becomes '?', as it did in the original.
+// hold becomes '?'.
 
 #include "platform/codepage.h"
 

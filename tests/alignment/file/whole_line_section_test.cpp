@@ -1,7 +1,7 @@
 // The whole-line section of the project file: the lines the writer produces, saving and opening a
 // project with every table filled (plain and enciphered), the defaults of an empty section, and the
-// faults of the original reader that must not come back (a cut-off block or section swallowing
-// what follows, failure reported as success, separators typed into texts corrupting rows).
+// faults a reader must not have: a cut-off block or section swallowing what follows, failure
+// reported as success, separators typed into texts corrupting rows.
 
 #include "whole_line_section_fixture.h"
 
@@ -544,8 +544,8 @@ TEST_F(WholeLineSectionTest, HeaderTextPresetsNameTheProjectAndToday)
     EXPECT_EQ(presets[17], CString("日期：") + today);
 }
 
-// The original reader took everything after a missing closing line as part of that block, and
-// reported success whatever it met.
+// A block whose closing line is missing must not swallow the lines after it, and the read must
+// not report success.
 TEST_F(WholeLineSectionTest, CutOffBlockKeepsItsRowsReportsFailureAndLeavesTheNextSection)
 {
     const char* const lines[] = {kWholeLineSectionMarker, "[项目设置]", "工程名称:一号路",
@@ -620,7 +620,7 @@ TEST_F(WholeLineSectionTest, EncipheredLineTheCipherRefusesIsSkippedAndReported)
     const std::string opening = CCryptFile::Encipher("[加桩数据]", CCryptFile::MakeKey("abc")).str();
     const size_t at = bytes.find(opening + "\r\n");
     ASSERT_NE(at, std::string::npos);
-    bytes.insert(at + opening.size() + 2, "x");
+    bytes.insert(at + opening.size() + 2, 1, 'x');
 
     CPmZdView opened;
     CSectionReadStatus status;
