@@ -131,17 +131,42 @@ public:
     void ActivateTable(CString key, CString message);
     CString m_strLastReport;
 
-    // Plan drawings into the main drawing view. The centre line joins the drawing shown, on the
-    // layer of its mode (bold for the terrain-model drawings); the plan sheet starts a plan
-    // drawing of its own with the plates' edge lines and the centre line, FALSE when there is no
-    // plan to draw.
-    void DrawCenterLine(int highlight, int flag);
+    // Plan drawings into the main drawing view. The centre line joins the drawing shown: its
+    // elements, main points and ends, and in the normal mode the line through the intersection
+    // points with their marks; the bold mode (the terrain-model drawings) draws the elements
+    // alone. currentIndex is the caller's input row and changes nothing. The plan sheet starts a
+    // plan drawing of its own with the plates' edge lines and the centre line, FALSE when there
+    // is no plan to draw.
+    void DrawCenterLine(int currentIndex, BOOL bold);
     BOOL DrawPlanSheet(int mode);
+    // Plan drawings of the additional stations and of the pavement marking: a new plan drawing
+    // holding the centre line.
+    void StartNamedPlanDrawing();
+    void OpenControlPointDrawing();
 
-    // The other result tables and drawings of the whole line, and the project settings command.
-    // So far the table keeps the id and row it was asked for (and builds nothing: FALSE) and the
-    // others record their calls (model/pending_entry_points.h).
+    // The result table of an id, built into this view from scratch; currentRow is the caller's
+    // input row (-1 none). Both are kept for the table settings, which show the table again.
+    // TRUE when a table was built or the id's own action ran to its end; FALSE for an empty id,
+    // a failed check or builder, and a message shown in place of the table.
     BOOL ShowCalcTable(CString id, int currentRow);
+    // The tables the dispatcher builds; each runs the checks it needs (which report their own
+    // faults) and returns FALSE, with the table left empty or an error text in its place, when
+    // it cannot be built. The query and intersection tables also draw into the plan drawing the
+    // dispatcher has started.
+    BOOL ShowGradeTable();
+    BOOL ShowProfileElevationTable();
+    BOOL ShowPointQueryTable();
+    BOOL ShowLineIntersectionTable();
+    BOOL ShowLineIntersectionStakeOutTable();
+    BOOL ShowJdCurveTable();
+    BOOL ShowElementListTable();
+    BOOL ShowSubgradeTable();
+    BOOL ShowStationCoordTable(int layout);
+    BOOL ShowSideStakeTable(int layout);
+    BOOL ShowStakeOutTable(int currentRow);
+
+    // The other drawings of the whole line, and the project settings command, record their
+    // calls until they are built (model/pending_entry_points.h).
     void OnProjectSettings();
     // The drawings and tables that the data-input view's compute asks for by data kind; an edge
     // line is the one of plate number of the left (left 1) or right side. The control points are
@@ -154,7 +179,6 @@ public:
     void DrawStructures();
     void DrawIntersections();
     void DrawControlPoints();
-    void StartNamedPlanDrawing();
     void ShowCulvertBodyTable();
     void DrawStandardCrossSection();
     void DrawPlanPages();

@@ -47,9 +47,14 @@ CString FormatStationK(double station, int decimals)
     double metres = v - 1000.0 * km;
     if (metres < 0.0)
         metres = 0.0;
+    // "K%.0f+%0*.*f" spelt by FormatDouble, which writes printf's digits several times faster:
+    // result tables write a station text in every row.
     const int width = n + 3 + (n > 0 ? 1 : 0);
-    CString text;
-    text.Format("K%.0f+%0*.*f", km, width, n, metres);
+    const CString digits = FormatDouble(metres, n);
+    CString text = "K" + FormatDouble(km, 0) + "+";
+    for (int pad = digits.GetLength(); pad < width; ++pad)
+        text += '0';
+    text += digits;
     if (negative)
         text.Insert(0, '-');
     if (decimals < 0) {

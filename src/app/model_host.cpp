@@ -64,6 +64,12 @@ void ShowDataType(const CString& key)
         g_pDataView->ShowDataType(key);
 }
 
+void ShowViews(const CString& layout)
+{
+    if (g_pMainFrame && g_pMainFrame->m_strCurrentView != layout)
+        g_pMainFrame->SwitchView(layout);
+}
+
 void ShowReadProgress(int percent)
 {
     if (!g_pMainFrame || !g_pMainFrame->m_wndStatusBar)

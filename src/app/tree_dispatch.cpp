@@ -155,8 +155,7 @@ const CNodeRule kNodeRules[] = {
     {1, 1112, 1112, One, "DRAW", {Call([](int) { if (g_pPmZdView) g_pPmZdView->DrawPlanPages(); })}},
     {1, 1120, 1120, One, "DRAW", {Call([](int) { if (g_pPmZdView) g_pPmZdView->DrawProfileSheet(); })}},
     {1, 1121, 1121, One, "DRAW", {Call([](int) { if (g_pPmZdView) g_pPmZdView->DrawProfilePages(); })}},
-    // The pavement marking has no drawing yet.
-    {1, 1130, 1130, One, "DRAW", {}},
+    {1, 1130, 1130, One, "DRAW", {Call([](int) { if (g_pPmZdView) g_pPmZdView->OpenControlPointDrawing(); })}},
     {1, 1200, 1200, One, "DRAW", {Call([](int) { if (g_pDoc) g_pDoc->DrawRouteCentreLines(); })}},
     {1, 1210, 1220, 10, "DRAW", {Call([](int i) { if (g_pDoc) g_pDoc->DrawRoutePlans(i); })}},
     {1, 2010, 2010, One, "PMZD_DATATABLE", {Show("PMZD_ZHCHX")}},

@@ -208,14 +208,14 @@ public:
     CDrawView& operator=(const CDrawView&) = delete;
 
     // Starting and clearing. While the document loads quietly a new drawing adds to the old one.
-    void NewDrawing(int nKind);
+    void NewDrawing(int nKind) override;
     void ClearDrawing();
     // While not empty the view shows "当前图形无法显示：" and the text instead of the drawing.
     void SetNoDrawingText(CString strText) override;
     CString GetShownText() const;
     void SetHintText(CString strText);
-    void SetNoticeText(CString strText);
-    void AddFindItem(CString strText);
+    void SetNoticeText(CString strText) override;
+    void AddFindItem(CString strText) override;
     int FindItemCount() const;
     void ResetFind();
 
@@ -223,19 +223,19 @@ public:
     int FindOrAddLayer(CString strName, int nMarkUsed);
     // A switch or style below 0 and a colour of 0 or below leave that value; with keep set an
     // existing layer keeps all of them.
-    void SetLayer(CString strName, int nOn, int nColor, int nLineStyle, int bKeepExisting);
+    void SetLayer(CString strName, int nOn, int nColor, int nLineStyle, int bKeepExisting) override;
 
     // Adders; an empty layer name is layer "0".
-    void AddLine(CString strLayer, double x1, double y1, double x2, double y2);
+    void AddLine(CString strLayer, double x1, double y1, double x2, double y2) override;
     int AddPolyLine(CString strLayer) override;
     // A negative n is the last polyline.
     void AddPolyLineVertex(double x, double y, double dBulge, int n) override;
     void AddText(CString strLayer, CString strText, double x, double y, int nAlign, double dAngle,
-                 int nSize);
+                 int nSize) override;
     void AddStationMark(CString strLayer, double x, double y, CString strText1, CString strText2,
-                        int nStyle, double dAngle, int bSymbol, double dLeader);
+                        int nStyle, double dAngle, int bSymbol, double dLeader) override;
     void AddControlPoint(CString strName, int nKind, double x, double y, CString strLabel,
-                         double dEllipseA, double dEllipseB, double dEllipseAngle);
+                         double dEllipseA, double dEllipseB, double dEllipseAngle) override;
     void AddDetailPoint(CString strLayer, CString strText1, CString strText2, double x, double y,
                         int nFlag);
     void AddCircle(CString strLayer, double x, double y, double dRadius);
@@ -243,7 +243,7 @@ public:
     void AddArc(CString strLayer, double xc, double yc, double x1, double y1, double x2, double y2,
                 double dRadius, int nTurn);
     void AddArcFromTangent(CString strLayer, double x1, double y1, double x2, double y2,
-                           double dRadius, double dStartAzimuth, int nTurn);
+                           double dRadius, double dStartAzimuth, int nTurn) override;
     void AddDimension(CString strLayer, double x1, double y1, double x2, double y2, CString strText,
                       int nStyle, int nFlag, double dOffset);
 
@@ -252,27 +252,28 @@ public:
     // A tick at (x, y), up or down, with two values written beside it.
     void AddElevationLabel(CString strLayer, double x, double y, double dValue1, double dValue2, int bUp);
     // The grade (rise of x per unit of y) over the middle of the segment, with a half-arrow downhill.
-    void AddSlopeLabel(CString strLayer, double x1, double y1, double x2, double y2, double dGrade);
+    void AddSlopeLabel(CString strLayer, double x1, double y1, double x2, double y2,
+                       double dGrade) override;
     // A triangle with its apex at (x, y) and the text above it (modes 0-2) or below (3-5), on a
     // shelf (modes 1, 2, 4, 5) at the end of a leader of dLeader text heights; modes 6 and up
     // draw no text. dSize in tenths of a millimetre; below 0 the default, 0 a small triangle.
     void AddLevelMark(CString strLayer, double x, double y, CString strText, double dSize, int nMode,
                       double dLeader);
     void AddFramedText(CString strLayer, double x, double y, CString strText, double dSize, int nMode,
-                       double dLeader)
+                       double dLeader) override
     {
         AddLevelMark(strLayer, x, y, strText, dSize, nMode, dLeader);
     }
     // On the layer "指北针".
-    void AddNorthArrow(double x, double y, double dAzimuth, double dRadius);
+    void AddNorthArrow(double x, double y, double dAzimuth, double dRadius) override;
 
     // Sheets: the size of a paper in drawing metres at the drawing's scale, and the frames and
     // title blocks of sheets laid side by side 100 mm of paper apart.
     void GetSheetSize(int frameType, int paperIndex, double* width, double* height, double* margin,
-                      int* blockCount) const;
+                      int* blockCount) const override;
     void AddSheetFrame(int frameType, double x0, double y0, double width, double height, double margin,
                        int sheetCount, CString projectName, CString drawingTitle, CString ownerUnit,
-                       CString unitName, CString drawingNumber, CString date);
+                       CString unitName, CString drawingNumber, CString date) override;
     // The unit a title block names: the project's 施工单位, else its 设计单位.
     static CString SheetUnitName();
     // The drawing's scale is a positive number; else says so and returns FALSE.
@@ -280,6 +281,10 @@ public:
     // Why the drawing's scale cannot be used, "" when it can.
     CString DrawingScaleProblem() const;
 
+    int GetDrawingKind() const override { return m_nDrawingKind; }
+    double GetScale() const override { return m_dScale; }
+    double GetTextHeight() const override { return m_dTextHeight; }
+    int GetExtents(double* minX, double* minY, double* maxX, double* maxY) const override;
     void ExtendExtents(double x, double y);
     // Asks for one repaint of the drawing area; nothing while the view is not shown.
     void Redraw();

@@ -359,6 +359,19 @@ void CDrawView::AddDimension(CString strLayer, double x1, double y1, double x2, 
     m_arrDimensions.Add(dimension);
 }
 
+int CDrawView::GetExtents(double* minX, double* minY, double* maxX, double* maxY) const
+{
+    if (!m_bHasExtents) {
+        *minX = *minY = *maxX = *maxY = -1e20;
+        return FALSE;
+    }
+    *minX = m_dMinX;
+    *minY = m_dMinY;
+    *maxX = m_dMaxX;
+    *maxY = m_dMaxY;
+    return TRUE;
+}
+
 void CDrawView::ExtendExtents(double x, double y)
 {
     if (!m_bHasExtents) {

@@ -1,18 +1,76 @@
 #pragma once
 // The building operations of a drawing that model code draws through: a drawing view answers
 // them, so that a model adds its entities without knowing the window that shows them.
+//
+// Points are (x, y) with x the northing (up the page) and y the easting; azimuths run from +x
+// towards +y in radians. An empty layer name is layer "0".
 
 #include "platform/cstring.h"
 
 class CDrawingBuilder {
 public:
+    // Starts a drawing of the kind, which fixes its scale and text height; while a document is
+    // read quietly the entities drawn so far stay.
+    virtual void NewDrawing(int nKind) = 0;
     // While not empty the view shows this reason instead of the drawing.
     virtual void SetNoDrawingText(CString strText) = 0;
+    // A line of text shown over the drawing.
+    virtual void SetNoticeText(CString strText) = 0;
+    // Offers the text in the view's find box.
+    virtual void AddFindItem(CString strText) = 0;
+
+    // Finds or adds the layer. A switch or style below 0 and a colour of 0 or below leave that
+    // value; with keep set a layer that existed keeps all of them.
+    virtual void SetLayer(CString strLayer, int nOn, int nColor, int nLineStyle,
+                          int bKeepExisting) = 0;
+
+    virtual void AddLine(CString strLayer, double x1, double y1, double x2, double y2) = 0;
+    // An arc from the first point to the second whose centre lies at the radius a quarter turn
+    // right of the start azimuth (turn 0 or more) or left of it (turn below 0).
+    virtual void AddArcFromTangent(CString strLayer, double x1, double y1, double x2, double y2,
+                                   double dRadius, double dStartAzimuth, int nTurn) = 0;
     // A new empty polyline on the named layer; its index.
     virtual int AddPolyLine(CString strLayer) = 0;
     // Appends a vertex to polyline n (negative: the last one); the bulge is that of the segment
     // that starts there, negative for a clockwise arc.
     virtual void AddPolyLineVertex(double x, double y, double dBulge, int n) = 0;
+    // An empty text adds nothing; nAlign places the text on its point, dAngle turns the modes
+    // from 10 up, nSize picks one of three text sizes.
+    virtual void AddText(CString strLayer, CString strText, double x, double y, int nAlign,
+                         double dAngle, int nSize) = 0;
+    // A station mark: a marker at the point and its texts, as the style paints them, along the
+    // direction; bSymbol draws the marker of a leader style, dLeader lengthens the leader.
+    virtual void AddStationMark(CString strLayer, double x, double y, CString strText1,
+                                CString strText2, int nStyle, double dAngle, int bSymbol,
+                                double dLeader) = 0;
+    // A control point on the view's control-point layers; semi-axes of -1 draw no ellipse.
+    virtual void AddControlPoint(CString strName, int nKind, double x, double y, CString strLabel,
+                                 double dEllipseA, double dEllipseB, double dEllipseAngle) = 0;
+    // The grade (rise of x per unit of y) written over the segment, with an arrow downhill.
+    virtual void AddSlopeLabel(CString strLayer, double x1, double y1, double x2, double y2,
+                               double dGrade) = 0;
+    // A text in a frame placed by the mode; a size below 0 is the default, 0 small.
+    virtual void AddFramedText(CString strLayer, double x, double y, CString strText, double dSize,
+                               int nMode, double dLeader) = 0;
+    virtual void AddNorthArrow(double x, double y, double dAzimuth, double dRadius) = 0;
+
+    // A paper's sheet in drawing units at the drawing's scale, and the rows kept for the title
+    // block; then the frames of sheets laid side by side from (x0, y0).
+    virtual void GetSheetSize(int frameType, int paperIndex, double* width, double* height,
+                              double* margin, int* blockCount) const = 0;
+    virtual void AddSheetFrame(int frameType, double x0, double y0, double width, double height,
+                               double margin, int sheetCount, CString projectName,
+                               CString drawingTitle, CString ownerUnit, CString unitName,
+                               CString drawingNumber, CString date) = 0;
+
+    // The current drawing: its kind, its scale (the n of 1:n), its text height in tenths of a
+    // paper millimetre, and the extents of what was added; FALSE, with every bound -1e20, while
+    // nothing was.
+    virtual int GetDrawingKind() const = 0;
+    virtual double GetScale() const = 0;
+    virtual double GetTextHeight() const = 0;
+    virtual int GetExtents(double* minX, double* minY, double* maxX, double* maxY) const = 0;
+
     // Fits the drawing's extents into the view.
     virtual void ZoomAll() = 0;
 

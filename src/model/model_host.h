@@ -35,6 +35,9 @@ void SelectTableNode(const CString& key);
 void ClearTableSelection();
 // The data-input view shows the data kind of a key; an empty key shows none.
 void ShowDataType(const CString& key);
+// The frame shows the named layout of its right-hand panes ("PMZD_DATATABLE", "DRAW", ...),
+// switching only when another one is shown.
+void ShowViews(const CString& layout);
 
 // The fault text of a checked table, shown in both drawing views in place of a drawing; an empty
 // text shows the drawings again.

@@ -1,5 +1,5 @@
-// The plan drawings of the whole line: the centre line and the plan sheet with the edge lines of
-// the plates. Both follow the plan elements as one polyline.
+// The plan sheet of the whole line: the edge lines of the plates and the centre line, each
+// following the plan elements as one polyline.
 
 #include "alignment/pmzd_view.h"
 #include "alignment/plan_polyline.h"
@@ -24,14 +24,6 @@ void AddCentreLine(CPmZdView& plan, CDrawingBuilder& drawing, const CString& lay
 }
 
 } // namespace
-
-void CPmZdView::DrawCenterLine(int /*highlight*/, int flag)
-{
-    CDrawingBuilder* drawing = model_host::MainDrawing();
-    if (!drawing || GetPlanElementCount() < 2)
-        return;
-    AddCentreLine(*this, *drawing, flag ? "道路中线加粗" : "平面道路中线");
-}
 
 BOOL CPmZdView::DrawPlanSheet(int /*mode*/)
 {

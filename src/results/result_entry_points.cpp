@@ -1,17 +1,37 @@
-// The whole line's result tables and drawings, and its project settings command, as the
-// navigation tree and the data-input view call them. Their builders join later.
+// The whole line's result tables and drawings not built yet, and its project settings command,
+// as the navigation tree, the data-input view and the result-table dispatcher call them.
 
 #include "alignment/pmzd_view.h"
 #include "model/pending_entry_points.h"
 
-BOOL CPmZdView::ShowCalcTable(CString id, int currentRow)
+BOOL CPmZdView::ShowJdCurveTable()
 {
-    // No table id: the result table of the previous data kind goes.
-    if (id.IsEmpty())
-        ResetTable(TRUE);
-    m_strCurrentTable = id;
-    m_nCurrentRow = currentRow;
-    return FALSE;
+    return pending_entry_points::Called("CPmZdView::ShowJdCurveTable");
+}
+
+BOOL CPmZdView::ShowElementListTable()
+{
+    return pending_entry_points::Called("CPmZdView::ShowElementListTable");
+}
+
+BOOL CPmZdView::ShowSubgradeTable()
+{
+    return pending_entry_points::Called("CPmZdView::ShowSubgradeTable");
+}
+
+BOOL CPmZdView::ShowStationCoordTable(int layout)
+{
+    return pending_entry_points::Called("CPmZdView::ShowStationCoordTable", {layout});
+}
+
+BOOL CPmZdView::ShowSideStakeTable(int layout)
+{
+    return pending_entry_points::Called("CPmZdView::ShowSideStakeTable", {layout});
+}
+
+BOOL CPmZdView::ShowStakeOutTable(int currentRow)
+{
+    return pending_entry_points::Called("CPmZdView::ShowStakeOutTable", {currentRow});
 }
 
 void CPmZdView::OnProjectSettings()
@@ -67,11 +87,6 @@ void CPmZdView::DrawStructures()
 void CPmZdView::DrawIntersections()
 {
     pending_entry_points::Called("CPmZdView::DrawIntersections");
-}
-
-void CPmZdView::StartNamedPlanDrawing()
-{
-    pending_entry_points::Called("CPmZdView::StartNamedPlanDrawing");
 }
 
 void CPmZdView::ShowCulvertBodyTable()

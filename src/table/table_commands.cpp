@@ -393,6 +393,12 @@ BOOL CTableView::IsTotalStationEnabled() const
     return FALSE;
 }
 
+void CTableView::EnableTotalStation(BOOL enable)
+{
+    if (QPushButton* button = GetButton(IDC_TOTAL_STATION))
+        button->setEnabled(enable);
+}
+
 void CTableView::OnRButtonUp(UINT, CPoint point)
 {
     int row = 0, col = 0;

@@ -244,6 +244,9 @@ public:
     void UpdateUndoButtons();
     // Whether the context menu's total-station items are offered.
     BOOL IsTotalStationEnabled() const;
+    // Offers the table's points to the total station, or stops offering them; nothing before the
+    // button row is built.
+    void EnableTotalStation(BOOL enable);
 
     // The base view's commands of the button row and the context menu.
     void OnTableSettings();

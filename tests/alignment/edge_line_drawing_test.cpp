@@ -1,5 +1,6 @@
-// Edge lines and the centre line drawn as polylines: every vertex measured back onto the centre
-// line by the point projection, the sampling step, and what is drawn when nothing can be.
+// Edge lines and the plan sheet's centre line drawn as polylines: every vertex measured back onto
+// the centre line by the point projection, the sampling step, and what is drawn when nothing can
+// be.
 
 #include "cross_section_fixture.h"
 
@@ -170,20 +171,11 @@ TEST_F(EdgeLineDrawingTest, NothingIsAddedWhenThereIsNothingToDraw)
     EXPECT_EQ(m_draw1.m_arrPolyLines.GetSize(), 0) << "no empty polyline";
 }
 
-TEST_F(EdgeLineDrawingTest, CentreLineAndPlanSheetFollowThePlan)
+TEST_F(EdgeLineDrawingTest, PlanSheetFollowsThePlan)
 {
     CurvedPlan();
     View().m_bAutoStep = 0;
     View().m_dClothoidStep = 10.0;
-    View().DrawCenterLine(-1, 0);
-    const CDrawView::CPolyLine& centre = OnlyPolyline();
-    EXPECT_EQ(m_draw1.m_arrLayers[centre.m_nLayer].m_strName, CString("平面道路中线"));
-    // Ends of the straight, the clothoid at 110 .. 160 and its end, the arc's end.
-    ExpectVerticesAt(centre, {0, 100, 110, 120, 130, 140, 150, 160, 180, 330}, 0.0);
-    EXPECT_NEAR(centre.m_arrBulge[8], -std::tan(150.0 / kRadius / 4.0), 1e-12);
-    View().DrawCenterLine(-1, 1);
-    EXPECT_EQ(m_draw1.m_arrLayers[m_draw1.m_arrPolyLines[1].m_nLayer].m_strName,
-              CString("道路中线加粗"));
 
     // The sheet starts a plan drawing: the edge of every shown plate, then the centre line.
     View().m_BzhHdm.m_arrLeft[2].m_bShown = 0;
@@ -202,6 +194,11 @@ TEST_F(EdgeLineDrawingTest, CentreLineAndPlanSheetFollowThePlan)
     const std::vector<CString> expected{"左行车道", "左硬路肩", "右行车道", "右硬路肩", "右土路肩",
                                         "道路中线"};
     EXPECT_EQ(layers, expected);
+    // The centre line: ends of the straight, the clothoid at 110 .. 160 and its end, the arc's
+    // end.
+    const CDrawView::CPolyLine& centre = m_draw1.m_arrPolyLines[5];
+    ExpectVerticesAt(centre, {0, 100, 110, 120, 130, 140, 150, 160, 180, 330}, 0.0);
+    EXPECT_NEAR(centre.m_arrBulge[8], -std::tan(150.0 / kRadius / 4.0), 1e-12);
     // Each plate edge at its plate's outer edge.
     const CDrawView::CPolyLine& outer = m_draw1.m_arrPolyLines[4];
     double metres = 0.0;

@@ -85,13 +85,12 @@ TEST_F(ComputeDispatch, EveryKindReachesItsOwnersRoutine)
         {"PMZD_QLSD", "CPmZdView::DrawStructures()"},
         {"PMZD_JCHK", "CPmZdView::DrawIntersections()"},
         {"PMZD_KZD", "CPmZdView::DrawControlPoints()"},
-        {"PMZD_JZH", "CPmZdView::StartNamedPlanDrawing()"},
         {"PMZD_ZHCHX", "ShowCalcTable(PMZD_ZHCHX, -1)"},
         {"PMZD_ZBCHX", "ShowCalcTable(PMZD_ZBCHX, -1)"},
         {"PMZD_BKCHX", "ShowCalcTable(PMZD_BKCHX, -1)"},
         {"PMZD_ZHXQJ1", "ShowCalcTable(PMZD_ZHXQJ1, -1)"},
         {"PMZD_ZHXQJ2", "ShowCalcTable(PMZD_ZHXQJ2, -1)"},
-        {"PMZD_JZBFY", "ShowCalcTable(PMZD_JZBFY, 1)"},
+        {"PMZD_JZBFY", "CPmZdView::ShowStakeOutTable(1); ShowCalcTable(PMZD_JZBFY, 1)"},
         {"PMZD_QH_BODY", "CPmZdView::ShowCulvertBodyTable()"},
         {"PMZD_DZHFY_D", "ShowCalcTable(PMZD_DZHFY_D, -1)"},
         {"PMZD_DZHFY_LX", "ShowCalcTable(PMZD_DZHFY_LX, 1)"},
@@ -192,6 +191,9 @@ TEST_F(ComputeDispatch, EveryKindReachesItsOwnersRoutine)
     };
     for (const auto& c : cases)
         EXPECT_EQ(Compute(c.key), c.calls) << c.key;
+    // The additional stations start a plan drawing of the centre line.
+    EXPECT_EQ(Compute("PMZD_JZH"), CString());
+    EXPECT_EQ(m_drawing.m_nDrawingKind, 10);
     for (const char* key : {"HDM_LTBP", "HDM_RTBP", "HDM_LWBP", "HDM_RWBP", "HDM_LGWTBP", "HDM_RGWTBP",
                             "HDM_LGWWBP", "HDM_RGWWBP", "HDM_LBG", "HDM_RBG", "HDM_LPSG", "HDM_RPSG",
                             "HDM_LJSG", "HDM_RJSG"})

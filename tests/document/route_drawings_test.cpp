@@ -120,9 +120,15 @@ TEST_F(RouteDrawingsTest, CentreLinesOfEveryRouteLabelledAtBothEnds)
     Doc().DrawRouteCentreLines();
 
     EXPECT_EQ(m_draw.m_nDrawingKind, 10);
-    EXPECT_EQ(m_draw.m_arrLines.GetSize(), 0) << "a new drawing";
-    // Each route's centre line was kept by the next route's plan drawing.
-    EXPECT_EQ(PolylinesOn("平面道路中线"), 3);
+    // A new drawing, in which each route's centre line was kept by the next route's plan
+    // drawing: two straights and an arc, the line through the intersection points, and the
+    // marks of the ends and the main points.
+    EXPECT_EQ(m_draw.m_nLineCount, 6);
+    for (int i = 0; i < m_draw.m_nLineCount; ++i)
+        EXPECT_EQ(m_draw.m_arrLayers[m_draw.m_arrLines[i].m_nLayer].m_strName, CString("平面道路中线"));
+    EXPECT_EQ(m_draw.m_arrArcs.GetSize(), 3);
+    EXPECT_EQ(PolylinesOn("交点线"), 3);
+    EXPECT_EQ(m_draw.m_nStationMarkCount, 3 * 5) << "QD, ZY, YZ, ZD and the one turn";
     std::vector<Label> expected{
         {"主线", current.first.x, current.first.y, 11}, {"主线", current.second.x, current.second.y, 10},
         {"乙线", second.first.x, second.first.y, 11}, {"乙线", second.second.x, second.second.y, 10},

@@ -1,0 +1,105 @@
+#pragma once
+// Reading back what a result table or a drawing of the whole line holds, over any of the
+// whole-line model fixtures: the table's cells as texts, and the entities of the main drawing
+// view by layer. Station texts are written here on their own, with the project's three decimals.
+
+#include "../alignment/whole_line_model_fixture.h"
+
+#include "graphics/draw_view.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+template <class Fixture>
+class ResultReading : public Fixture {
+protected:
+    using Fixture::View;
+
+    // "K%d+%07.3f" of metres from K0+000.
+    static CString KText(double metres)
+    {
+        const int km = static_cast<int>(std::floor(metres / 1000.0 + 1e-9));
+        char text[48];
+        std::snprintf(text, sizeof text, "K%d+%07.3f", km, metres - 1000.0 * km);
+        return CString(text);
+    }
+
+    CString Cell(int row, int column) { return View().GetCellText(row, column); }
+
+    // Columns first..last of a row, each text in order.
+    std::vector<CString> Cells(int row, int first, int last)
+    {
+        std::vector<CString> texts;
+        for (int c = first; c <= last; ++c)
+            texts.push_back(Cell(row, c));
+        return texts;
+    }
+
+    // The row's filled columns, as "column" numbers.
+    std::vector<int> FilledColumns(int row)
+    {
+        std::vector<int> columns;
+        for (int c = 1; c <= View().GetColCount(); ++c)
+            if (!Cell(row, c).IsEmpty())
+                columns.push_back(c);
+        return columns;
+    }
+
+    CDrawView& Drawing() { return this->m_draw1; }
+
+    int LayerIndex(const char* name)
+    {
+        const CArray<CDrawView::CLayer>& layers = Drawing().m_arrLayers;
+        for (int i = 0; i < layers.GetSize(); ++i)
+            if (layers[i].m_strName == name)
+                return i;
+        return -1;
+    }
+
+    const CDrawView::CLayer& Layer(const char* name)
+    {
+        const int index = LayerIndex(name);
+        EXPECT_GE(index, 0) << name;
+        return Drawing().m_arrLayers[index < 0 ? 0 : index];
+    }
+
+    std::vector<const CDrawView::CLine*> Lines(const char* layer)
+    {
+        return OnLayer(Drawing().m_arrLines, Drawing().m_nLineCount, layer);
+    }
+    std::vector<const CDrawView::CArc*> Arcs(const char* layer)
+    {
+        return OnLayer(Drawing().m_arrArcs, Drawing().m_arrArcs.GetSize(), layer);
+    }
+    std::vector<const CDrawView::CPolyLine*> PolyLines(const char* layer)
+    {
+        return OnLayer(Drawing().m_arrPolyLines, Drawing().m_arrPolyLines.GetSize(), layer);
+    }
+    std::vector<const CDrawView::CDlZh*> Marks(const char* layer)
+    {
+        return OnLayer(Drawing().m_arrStationMarks, Drawing().m_nStationMarkCount, layer);
+    }
+
+    // Every entity of the drawing, of any kind: what a table or drawing must leave alone.
+    int EntityCount()
+    {
+        const CDrawView& d = Drawing();
+        return d.m_nLineCount + d.m_nTextCount + d.m_nStationMarkCount + d.m_arrArcs.GetSize() +
+               d.m_arrPolyLines.GetSize() + d.m_arrCircles.GetSize() +
+               d.m_arrControlPoints.GetSize();
+    }
+
+private:
+    template <class Entity>
+    std::vector<const Entity*> OnLayer(const CArray<Entity>& list, int count, const char* layer)
+    {
+        const int index = LayerIndex(layer);
+        std::vector<const Entity*> found;
+        for (int i = 0; i < count; ++i)
+            if (index >= 0 && list[i].m_nLayer == index)
+                found.push_back(&list[i]);
+        return found;
+    }
+};
