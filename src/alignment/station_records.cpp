@@ -39,6 +39,12 @@ CZh& CZh::Copy(const CZh& other)
     return *this;
 }
 
+double CZh::GetSideEdgeElevation(int side) const
+{
+    const CArray<CBk>& plates = side != 0 ? leftPlates : rightPlates;
+    return plates.IsEmpty() ? elevation : plates[plates.GetSize() - 1].level;
+}
+
 void CZh::Reset()
 {
     sourceIndex = -3;

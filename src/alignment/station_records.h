@@ -36,6 +36,9 @@ public:
 
     // A station is valid only above -1e9; the unset value is -1e10.
     bool HasStation() const { return station > -1e9; }
+    // The design elevation at the outer edge of a side's last plate (side 0 right, else left),
+    // the centre's where that side has no plates.
+    double GetSideEdgeElevation(int side) const;
 
     double elevation;
     double grade;

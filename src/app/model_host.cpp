@@ -8,6 +8,7 @@
 #include "datainput/data_view.h"
 #include "document/vaza_doc.h"
 #include "graphics/draw_view.h"
+#include "inspection/jc_view.h"
 #include "platform/status_bar.h"
 
 namespace model_host {
@@ -183,6 +184,12 @@ bool IsTrackLine()
 bool TurnsPlanStationLabels()
 {
     return g_pPmZdView && g_pPmZdView->m_nPlanLabelDirection == 1;
+}
+
+void ResetInspectionResults()
+{
+    if (g_pJcView)
+        g_pJcView->ResetData();
 }
 
 CHdm* CrossSectionModel()

@@ -1,55 +1,22 @@
 #include "crosssection/hdm.h"
 
-void CHdm::SetDefaults()
+#include "geometry/random_in_range.h"
+#include "model/model_host.h"
+
+#include <ctime>
+
+CHdm::CHdm()
 {
-    m_nGroundOffsetType = 0;
-    m_nGroundHeightType = 2;
-    m_nShgXInputMode = 0;
-    for (CArray<CTinPt>& points : m_arTinPt)
-        points.RemoveAll();
-    for (CArray<CTinPt>& points : m_arTinQuery)
-        points.RemoveAll();
-    m_arTinQuery12.RemoveAll();
-    m_arGridBoundary.RemoveAll();
-    m_arDmx.RemoveAll();
-    m_arEditSjx.RemoveAll();
-    m_arZhdSjx.RemoveAll();
-    m_arChqwJc.RemoveAll();
-    for (int side = 0; side < 2; ++side) {
-        m_arDqSet[side].RemoveAll();
-        m_arDqFyData[side].RemoveAll();
-        m_arHmqSet[side].RemoveAll();
-        m_arChaoTian[side].RemoveAll();
-        m_arPsgLp[side].RemoveAll();
-        m_arDrainDepth[side].RemoveAll();
-    }
-    m_arXgHdm.RemoveAll();
-    m_arDzhFyD.RemoveAll();
-    m_arDzhFyLx.RemoveAll();
-    m_arHdmDdFy.RemoveAll();
-    m_arHdmDzhFy.RemoveAll();
-    m_arShgX.SetSize(2);
-    m_arShgX[0] = CShgX();
-    m_arShgX[1] = CShgX();
-    m_arShgX[0].m_strName = "一期";
-    m_arShgX[1].m_strName = "二期";
-    m_arFlKchQj.RemoveAll();
-    m_arQchBt.RemoveAll();
-    m_arLcShd.RemoveAll();
-    m_arZhdJk.RemoveAll();
-    m_arTshFlBl.RemoveAll();
-    for (CArray<CMbData>& templates : m_arMb)
-        templates.RemoveAll();
-    for (CArray<CMbJsg>& ditches : m_arJsg)
-        ditches.RemoveAll();
-    ResetResults();
+    // Until the document's reset runs, the settings still read as a new project's.
+    ApplyDefaultSettings();
+    SeedRandom(static_cast<unsigned int>(std::time(nullptr)));
 }
 
 void CHdm::ResetResults()
 {
-    // The measured-section part, the grid-earthwork part and the inspection view's layering join
-    // the model later; what exists of the results is its state and the section records.
+    m_HdmFx.Clear();
     m_bTinPtChecked[0] = m_bTinPtChecked[1] = 0;
+    m_GridEarthwork.Reset();
     m_bGridEarthworkDone = 0;
     m_bWallLibChecked = 0;
     m_bPrepared = 0;
@@ -60,6 +27,48 @@ void CHdm::ResetResults()
     m_bLcShdChecked = 0;
     m_nCalcFirst = m_nCalcLast = m_nStagedFirst = m_nStagedLast = m_nShgXShown = -1;
     m_arDDmSj.RemoveAll();
+    // Layering and inspection results are built on the sections just dropped.
+    model_host::ResetInspectionResults();
+}
+
+CHdm::CQchBt* CHdm::GetTopsoilRow(const CDDmSj& section)
+{
+    const int row = section.m_nTopsoil;
+    return row >= 0 && row < m_arQchBt.GetSize() ? &m_arQchBt[row] : nullptr;
+}
+
+void CHdm::CDDmSj::Reset()
+{
+    m_Zh.Reset();
+    m_strCapReport[0].Empty();
+    m_strCapReport[1].Empty();
+    m_nEditSjx = m_nXgHdm = -1;
+    m_dGroundElev = m_dDesignElev = 0.0;
+    m_dCutArea = m_dFillArea = 0.0;
+    m_dStagedCutArea = m_dStagedFillArea = 0.0;
+    m_dLandL = m_dLandR = 0.0;
+    m_dOverfillArea = m_dTopsoilArea = 0.0;
+    m_dClearWidthL = m_dClearWidthR = 0.0;
+    m_dBenchArea = 0.0;
+    m_dLowY = m_dHighY = 0.0;
+    m_nTopsoil = -1;
+    m_dTopsoilDepth = 0.0;
+    m_strCapError.Empty();
+    m_bCutL = m_bCutR = 0;
+    m_OuterL = CDataUnit();
+    m_OuterR = CDataUnit();
+    m_nWallKindL = m_nWallKindR = 0;
+    for (CArray<CDataUnit>* line : {&m_arWallL, &m_arWallR, &m_arFaceWallL, &m_arFaceWallR, &m_arGroundL,
+                                    &m_arGroundR, &m_arClearL, &m_arClearR, &m_arSurfaceL, &m_arSurfaceR,
+                                    &m_arRiroL, &m_arRiroR, &m_arSideL, &m_arSideR, &m_arOuterL, &m_arOuterR,
+                                    &m_arStage1L, &m_arStage1R, &m_arStage2L, &m_arStage2R})
+        line->RemoveAll();
+    m_arExtraLine.RemoveAll();
+    m_nCapKind = 0;
+    m_nSideDitchPtsL = m_nSideDitchPtsR = 0;
+    m_nJoinL = m_nJoinR = -1;
+    m_OldEdgeL = CDataUnit();
+    m_OldEdgeR = CDataUnit();
 }
 
 CHdm::CMbData* CHdm::FindTemplate(CString text)

@@ -1,7 +1,8 @@
 #pragma once
-// The cross-section model, one process-wide object reached through g_pHdm. Its sections, earthwork
-// and project-file section join it later; constructing it touches nothing but itself. Until they
-// are built, its result tables, drawings and managers record their calls
+// The cross-section model, one process-wide object reached through g_pHdm: every input table of
+// the cross-section design, its settings, the two terrain models and the section records computed
+// from them. Constructing it touches nothing but itself and the random sequence. Until they are
+// built, its result tables, drawings and managers record their calls
 // (model/pending_entry_points.h).
 //
 // The record types of the input tables are nested classes, each defined in its own header,
@@ -11,7 +12,10 @@
 #include "platform/cstring.h"
 #include "platform/cstringarray.h"
 #include "platform/types.h"
+#include "crosssection/grid_earthwork.h"
+#include "crosssection/measured_sections.h"
 #include "crosssection/terrain_model.h"
+#include "crosssection/tin_to_dmx_dlg.h"
 
 struct CDataUnit;
 class CZh;
@@ -55,16 +59,27 @@ public:
         double m_dEndStation = -1e10;
     };
 
-    CHdm() = default;
+    // The settings are a new project's only once SetDefaults has run, as it does for every new
+    // or opened project.
+    CHdm();
     virtual ~CHdm() = default;
     CHdm(const CHdm&) = delete;
     CHdm& operator=(const CHdm&) = delete;
 
-    // A new project's cross-section data: every table a project fills is emptied. The decimals
-    // belong to the whole-line settings, which reset them; the libraries stay.
+    // A new project's cross-section data: every setting at its default, the tables emptied, the
+    // ready-made templates, walls, face walls, widening, soil classes and construction lines in
+    // place, no results.
     void SetDefaults();
-    // Drops every computed result and state flag; input tables, settings and libraries stay.
+    // Drops every computed result and state flag; input tables, settings, libraries and terrain
+    // models stay.
     void ResetResults();
+    // The topsoil row that covers a section, null where none does.
+    CQchBt* GetTopsoilRow(const CDDmSj& section);
+    // The elevation of a section line at an offset, and the point it lies on or the segment it
+    // falls in (-1 before the line, the point count beyond it). With extend, the end segments
+    // are continued beyond the line's ends. 0 (elevation 0, index -1) for fewer than two points.
+    static int GetPolylineElevation(const CArray<CDataUnit>& line, double offset, double* elevation, int* index,
+                                    int extend);
     // Lists the construction lines under the navigation panel's "施工线数据输入" node, each with
     // node code 1000 + its index, and keeps their nodes in the panel's list. Returns 1.
     int FillConstructionLineTree();
@@ -196,31 +211,72 @@ public:
     void ComputeSectionPointsByCoordinates(int row);
     void CheckExcavation();
 
-    // Kept in the settings block of the whole-line section.
-    int m_nEarthworkDecimals = 2;   // "土石方取位"
-    int m_nAreaDecimals = 3;        // "面积取位"
+private:
+    // The settings of a new project.
+    void ApplyDefaultSettings();
+
+public:
+    // 1. Embedded parts and models.
+    CHdmFx m_HdmFx;                 // the sections surveyed on site
+    CTin m_tin[2];                  // the natural and the design terrain model
+    int m_bTinPtChecked[2] = {0, 0}; // the 3-D points of model 1 and 2 passed their check
+    int m_bTinBuilt[2];             // model i was built or read; only a built model is saved
+    CGridEarthwork m_GridEarthwork;
+    int m_bGridEarthworkDone = 0;
+
+    // 2. Settings, kept in the section's "[项目设置]" block unless said otherwise.
+    double m_dGridBeyondTin;        // "方格网允许超数模"
+    int m_nTinPointLimit;           // above it drawings ask and backups leave models out; not saved
     // How ground-line points are typed: offset 0 from the centre, 1 from the previous point, 2 by
     // X;Y; height 0 against the centre, 1 against the previous point, 2 as elevation.
-    int m_nGroundOffsetType = 0;    // "地面线平距类型"
-    int m_nGroundHeightType = 2;    // "地面线高差类型"
-    int m_nShgXInputMode = 0;       // construction lines: 0 one row per stake, 1 several; not saved
-    int m_nWallLengthMode = 1;      // "挡墙长度计算方式": 0 by station difference, else along the wall
+    int m_nGroundOffsetType;        // "地面线平距类型"
+    int m_nGroundHeightType;        // "地面线高差类型"
+    int m_nGroundExtendMode;        // "地面线延伸方式": a ground line too short
+    int m_bFillTroughExtend;        // "填方延伸路槽"
+    int m_bCutTroughExtend;         // "挖方延伸路槽"
+    // "松实系数1" ... "松实系数4": soil classes Ⅰ, Ⅱ, Ⅲ and rock.
+    double m_dLooseFactor[4];
+    int m_bPreferRockFill;          // "优先填石"
+    int m_nVolumeMethod;            // "体积计算方式": 0 average end area, 1 prismoid
+    int m_nTopsoilMode;             // "清表方式", 0 no clearing
+    int m_bBenching;                // "挖台阶" on steep ground
+    // "排水沟外侧允许高差": a ditch whose outer side ends closer to the ground is extended to it.
+    double m_dDrainOutsideDz;
+    int m_bDrainSlopeAsFill;        // "排水沟拉坡段做填方"
+    int m_nOutsideDitchFillMode;    // "边沟外为填处理方式"
+    int m_bCutWallNoVolume;         // "挖方挡墙不计方量"
+    int m_bFillWallNoBuriedVolume; // "填方挡墙不计埋地方量"
+    int m_bCutWallAboveGround;      // "挖方挡墙允许高出地面"
+    int m_nEarthworkDecimals;       // "土石方取位", kept by the whole-line section
+    int m_nAreaDecimals;            // "面积取位", kept by the whole-line section
+    int m_bGroundAutoCut;           // "地面线自动截断"
+    double m_dGroundCutWidth;       // "地面线截断宽度"; 1 m beyond the land boundary is always kept
+    int m_bCountOverfill;           // "计入超填" in staged volumes
+    int m_nPageColumns;             // "分页排放列数": sections per row of a sheet
+    int m_nPageHAdjust;             // "分页图水平调整"
+    int m_bPageColumnsSet;          // "是否指定分页排放列数"
+    int m_bDrawGrid;                // "绘制横断面网格"
+    double m_dMaxSectionWidth;      // widest section, left plus right land width; not saved
+    double m_dDrawSpacing;          // "横断面图间距"
+    double m_dDrawKmSpacing;        // "横断面图横向间距": between kilometre columns
+    int m_nTinPointShow;            // "Tin三维点显示内容"
+    int m_bDrawPageByKm;            // "横断面图按公里分页"
 
+    // 3. Input tables.
     CArray<CTinPt> m_arTinPt[2];    // 3-D points of the natural and the design terrain model
-    CTin m_tin[2];                  // the natural and the design terrain model
     CArray<CTinPt> m_arTinQuery[2]; // points queried on model 1 and 2
-    CArray<CTinPt> m_arTinQuery12;  // points queried on both models
-    CArray<CTinPt> m_arGridBoundary;    // boundary of the grid earthwork, in the order typed
+    CArray<CTinPt> m_arTinQuery12; // points queried on both models
+    CArray<CTinPt> m_arGridBoundary; // boundary of the grid earthwork, in the order typed
     CArray<CStrDmx> m_arDmx;        // ground line of every stake, as typed
     CArray<CFlKchQj> m_arFlKchQj;   // earthwork deduction ranges
     CArray<CStrSjx> m_arEditSjx;    // edited design lines of single sections
     CArray<CZhdSjx> m_arZhdSjx;     // per-stake design-line rows; not saved
-    CArray<CHdmChqwJc> m_arChqwJc;  // over/under-excavation checks
+    CArray<CHdmChqwJc> m_arChqwJc; // over/under-excavation checks
     CArray<CShgX> m_arShgX;         // construction lines of staged construction
     CArray<CXgHdm> m_arXgHdm;       // sections modified by hand
     CArray<CQchBt> m_arQchBt;       // topsoil clearing
     CArray<CLcShd> m_arLcShd;       // riro-trough depths
-    CArray<CChaoTian> m_arChaoTian[2];  // over-fill, left then right
+    CArray<CChaoTian> m_arChaoTian[2]; // over-fill, left then right
     CArray<CZhdJk> m_arZhdJk;       // land-occupation widening
     CArray<CTshFlBl> m_arTshFlBl;   // soil and rock classes
     // Template tables by stake: left and right fill slope, cut slope, side ditch, drain ditch,
@@ -228,35 +284,62 @@ public:
     CArray<CMbData> m_arMb[12];
     CArray<CMbJsg> m_arJsg[2];      // intercepting ditches, left then right
     CArray<CPsgLp> m_arPsgLp[2];    // drain-ditch longitudinal slopes, left then right
-    CArray<double> m_arDrainDepth[2];   // depth of every drain-ditch template row; not saved
+    CArray<double> m_arDrainDepth[2]; // depth of every drain-ditch template row; not saved
     CArray<CDqMb> m_arDqMb;         // retaining-wall library
     CArray<CHmqMb> m_arHmqMb;       // protective face-wall library
     CArray<CDqSet> m_arDqSet[2];    // retaining-wall placement, left then right
-    CArray<CDqFyData> m_arDqFyData[2];  // retaining-wall stake-out, left then right
-    CArray<CHmqSet> m_arHmqSet[2];  // face-wall placement, left then right
+    CArray<CDqFyData> m_arDqFyData[2]; // retaining-wall stake-out, left then right
+    CArray<CHmqSet> m_arHmqSet[2]; // face-wall placement, left then right
+
+    // 4. Computed state, dialog memory and further tables. A flag is 0 until its step has run on
+    // the current input.
+    CArray<CDDmSj> m_arDDmSj;       // section records of the ground-line stakes; not saved
+    int m_bWallLibChecked = 0;
+    int m_bPrepared = 0;
+    int m_bDesignLinesMade = 0;
+    int m_bStakeDataReady = 0;      // per-stake design data, the sections' base data
+    int m_bCapped = 0;
+    int m_bStagedDone = 0;
+    // Ground lines from a terrain model: the width taken each side, and the filter dropping a
+    // point closer in offset and in height than the two values.
+    double m_dTinLineWidth;
+    int m_bTinLineFilter;
+    double m_dTinLineFilterDist;
+    double m_dTinLineFilterDz;
+    int m_bPlateElevOnly;           // "板块只标注高程"
+    CTinToDmxDlg m_TinToDmxDlg;
+    int m_nTinEdgeFactor;           // "Tin允许边的倍数"
+    int m_nTinEdgeAngle;            // "Tin允许边角度"
+    double m_dGridSpacing;          // "方格网间距"
+    int m_nGridFormula;             // "方格网方量计算公式"
+    int m_bGroundLabel;             // "地面线标注平距高程"
+    int m_bSlopeLabel;              // "边坡标注平距高程"
+    // Computation range (section indices), -1 unset.
+    int m_nCalcFirst = -1;
+    int m_nCalcLast = -1;
+    int m_nPlateLabel;              // "横断面板块标注"
+    int m_nSlopeNumber;             // "标注边坡编号"
+    // "先戴帽再分期计量": 0 the two stages measured apart, 1 the capped sections by stage.
+    int m_nStagedMeasure;
+    int m_nStagedFirst = -1;        // section range of the staged computation, -1 unset
+    int m_nStagedLast = -1;
+    int m_nMeasureStartLine;        // "计量开始线"
+    int m_nMeasureEndLine;          // "计量结束线"
+    int m_nShgXShown = -1;          // the construction line the data-input view shows, -1 none
+    int m_nShgXCloseMode;           // "施工线闭合方式"
+    int m_nWallLengthMode;          // "挡墙长度计算方式": 0 by station difference, else along the wall
+    int m_nShgXInputMode;           // construction lines: 0 one row per stake, 1 several; not saved
     CArray<CMbData> m_arMbLib;      // template library
     CArray<CDzhFyD> m_arDzhFyD;     // stake-out: fixed stakes at single stations
     CArray<CDzhFyLx> m_arDzhFyLx;   // fixed stakes over stretches
     CArray<CHdmDdFy> m_arHdmDdFy;   // the section at points measured by coordinates
     CArray<CHdmDzhFy> m_arHdmDzhFy; // the section at points measured by station and offset
-    CArray<CDDmSj> m_arDDmSj;       // section records of the prepared stakes
-
-    // State of the computation: 0 until the step has run on the current input.
-    int m_bTinPtChecked[2] = {0, 0};  // the 3-D points of model 1 and 2 passed their check
-    int m_bGridEarthworkDone = 0;
-    int m_bWallLibChecked = 0;
-    int m_bPrepared = 0;
-    int m_bDesignLinesMade = 0;
-    int m_bStakeDataReady = 0;        // per-stake design data, the sections' base data
-    int m_bCapped = 0;
-    int m_bStagedDone = 0;
-    int m_bLcShdChecked = 0;          // riro-trough depths checked
-    // Computation range and staged range (section indices), -1 unset; the construction line shown.
-    int m_nCalcFirst = -1;
-    int m_nCalcLast = -1;
-    int m_nStagedFirst = -1;
-    int m_nStagedLast = -1;
-    int m_nShgXShown = -1;
+    // Benches are cut where the ground is steeper than 1:m_dBenchMinSlope; their cross slope (%)
+    // and width (m).
+    double m_dBenchMinSlope;        // "挖台阶最小坡度"
+    double m_dBenchSlope;           // "挖台阶平台坡度"
+    double m_dBenchWidth;           // "挖台阶平台宽度"
+    int m_bLcShdChecked = 0;        // riro-trough depths checked
 };
 
 #include "crosssection/construction_line.h"

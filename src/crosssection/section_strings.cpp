@@ -1,27 +1,121 @@
 #include "crosssection/section_strings.h"
 
 #include "geometry/number_text.h"
+#include "geometry/plane_geometry.h"
 #include "platform/c_locale.h"
 
 #include <cmath>
+#include <string>
 
 namespace {
 
-// The groups between "|", after blanks are removed and trailing "|" dropped.
-void SplitGroups(CString text, CStringArray& groups)
+// The text without blanks (a trail byte is never taken for one) and without trailing "|".
+std::string PreparedLineText(const CString& text)
 {
-    text.Remove(' ');
-    text.Remove('\t');
-    text.TrimRight('|');
-    SplitString(text, groups, '|');
+    const char* data = text.GetString();
+    const int length = text.GetLength();
+    std::string kept;
+    kept.reserve(static_cast<size_t>(length));
+    size_t end = 0;
+    for (int i = 0; i < length; ++i) {
+        const unsigned char c = static_cast<unsigned char>(data[i]);
+        if (IsGbkLeadByte(c) && i + 1 < length) {
+            kept += data[i];
+            kept += data[++i];
+        } else if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f') {
+            continue;
+        } else {
+            kept += data[i];
+            if (c == '|')
+                continue;
+        }
+        end = kept.size();
+    }
+    kept.resize(end);
+    return kept;
+}
+
+// Where the single-byte separator sep ends the piece that starts at begin: its index, or the
+// text's end.
+size_t PieceEnd(const std::string& text, size_t begin, size_t end, char sep)
+{
+    for (size_t i = begin; i < end; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (IsGbkLeadByte(c) && i + 1 < end)
+            ++i;
+        else if (text[i] == sep)
+            return i;
+    }
+    return end;
 }
 
 } // namespace
 
+void SplitLineGroups(CString text, CStringArray& groups)
+{
+    const std::string prepared = PreparedLineText(text);
+    SplitString(CString(prepared.data(), static_cast<int>(prepared.size())), groups, '|');
+}
+
+CString ParseGroundLinePoints(CString text, CArray<CDataUnit>& points, int offsetType, int heightType,
+                              double centreElev, double centreX, double centreY)
+{
+    points.RemoveAll();
+    // Ground lines come by the thousand: the groups and fields are read in place.
+    const std::string prepared = PreparedLineText(text);
+    if (prepared.empty())
+        return CString();
+    CDataUnit previous;
+    previous.y = centreElev;
+    points.Add(previous);
+    const size_t length = prepared.size();
+    for (size_t group = 0; group <= length;) {
+        const size_t groupEnd = PieceEnd(prepared, group, length, '|');
+        // The first three fields' starts and ends, and how many fields the group has.
+        size_t begins[3] = {};
+        size_t ends[3] = {};
+        int count = 0;
+        for (size_t field = group; field <= groupEnd; ++count) {
+            const size_t fieldEnd = PieceEnd(prepared, field, groupEnd, ';');
+            if (count < 3) {
+                begins[count] = field;
+                ends[count] = fieldEnd;
+            }
+            field = fieldEnd + 1;
+        }
+        const auto empty = [&](int f) { return begins[f] == ends[f]; };
+        const auto number = [&](int f) { return atof_c(prepared.c_str() + begins[f]); };
+        CDataUnit point;
+        if (offsetType == 2) {
+            if (count != 3)
+                return heightType == 2
+                           ? "数据输入格式有误，单行输入方式的格式应为“X;Y;H|X;Y;H……”，即坐标X、坐标Y、高程H间以分号分隔，各组三维坐标间以“|”号分隔，或切换到多行输入方式下进行输入。"
+                           : "数据输入格式有误，单行输入方式的格式应为“X;Y;高差|X;Y;高差……”，即坐标X、Y、高差间以分号分隔，各组“X;Y;高差”间以“|”号分隔，或切换到多行输入方式下进行输入。";
+            if (empty(0) || empty(1) || empty(2))
+                return "数据输入有误，您选择的是三维坐标格式，测量点的X、Y、H或高差应当输入完整。可在“项目”中设置为其它数据类型。";
+            point.x = PointDistance(centreX, centreY, number(0), number(1));
+        } else {
+            if (count != 2)
+                return "数据输入格式有误，单行输入方式的格式应为“平距;高差|平距;高差”，即平距与高差间以分号分隔，各组“平距;高差”间以“|”号分隔，或切换到多行输入方式下进行输入。";
+            if (empty(0) || empty(1))
+                return "数据输入有误，测量点的平距与高差（或高程）应当输入完整。可在“项目”中设置为其它数据类型。";
+            point.x = number(0) + (offsetType == 1 ? previous.x : 0.0);
+        }
+        const double height = number(count - 1);
+        point.y = heightType == 2 ? height : height + (heightType == 0 ? centreElev : previous.y);
+        if (!(std::fabs(point.x - previous.x) < 0.0001 && std::fabs(point.y - previous.y) < 0.0001)) {
+            points.Add(point);
+            previous = point;
+        }
+        group = groupEnd + 1;
+    }
+    return CString();
+}
+
 CString ParseSlopeSegments(CString text, CArray<CDataUnit>& units)
 {
     CStringArray groups;
-    SplitGroups(text, groups);
+    SplitLineGroups(text, groups);
     units.RemoveAll();
     for (int i = 0; i < groups.GetSize(); ++i) {
         CStringArray fields;

@@ -6,9 +6,22 @@
 #include "geometry/data_unit.h"
 #include "platform/carray.h"
 #include "platform/cstring.h"
+#include "platform/cstringarray.h"
+
+// The groups between "|" of a line text, once every blank is removed (a trail byte is never taken
+// for one) and trailing "|" are dropped. An empty text has no group.
+void SplitLineGroups(CString text, CStringArray& groups);
+
+// The points of a ground line (or a trough or clearing line) of one side, "平距;高差|..." or, with
+// offset type 2, "X;Y;H|...": the centre point (0, centreElev) first, then one (offset,
+// elevation) per group. Offsets are 0 from the centre, 1 from the previous point, 2 the plane
+// distance from (centreX, centreY); heights 0 against the centre, 1 against the previous point,
+// 2 as elevation. A point within 0.0001 of the one before is dropped. An empty text gives no
+// point at all, not even the centre.
+CString ParseGroundLinePoints(CString text, CArray<CDataUnit>& points, int offsetType, int heightType,
+                              double centreElev, double centreX, double centreY);
 
 // A chain of steps "坡度;高度或宽度|...", the slope as m of 1:m, into one (run, rise) step per
 // group: |m| >= 1000 is horizontal and v its width, 1 < |m| < 1000 gives the width v and the
-// rise |v| / m, |m| <= 1 gives the height v and the run |v| * m. Blanks are ignored, trailing "|"
-// dropped; an empty text is an empty chain.
+// rise |v| / m, |m| <= 1 gives the height v and the run |v| * m. An empty text is an empty chain.
 CString ParseSlopeSegments(CString text, CArray<CDataUnit>& units);

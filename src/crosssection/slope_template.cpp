@@ -1,5 +1,6 @@
 #include "crosssection/slope_template.h"
 
+#include "crosssection/section_strings.h"
 #include "geometry/number_text.h"
 #include "platform/c_locale.h"
 #include "platform/cstringarray.h"
@@ -25,13 +26,8 @@ double ControlLimit(CString field, const char* word)
 CString ParseSlopeTemplate(CString text, CArray<CDataUnit>& steps)
 {
     steps.RemoveAll();
-    text.Remove(' ');
-    text.Remove('\t');
-    text.Remove('\r');
-    text.Remove('\n');
-    text.TrimRight('|');
     CStringArray groups;
-    SplitString(text, groups, '|');
+    SplitLineGroups(text, groups);
     for (int g = 0; g < groups.GetSize(); ++g) {
         CStringArray fields;
         SplitString(groups[g], fields, ';');
@@ -52,7 +48,7 @@ CString ParseSlopeTemplate(CString text, CArray<CDataUnit>& steps)
         }
         CString control = fields.GetSize() > 2 ? fields[2] : CString();
         control.Trim();
-        if (control.IsEmpty() || control.Find("自由") >= 0)
+        if (control.Find("自由") >= 0 || control.IsEmpty())
             step.nType = SlopeStepFree;
         else if (control.Find("强制") >= 0)
             step.nType = SlopeStepForced;

@@ -81,6 +81,9 @@ CDrawingBuilder* MainDrawing();
 bool IsTrackLine();
 bool TurnsPlanStationLabels();
 
+// Drops the inspection records' layering and results, which are built on the computed sections.
+void ResetInspectionResults();
+
 // The cross-section and bridge models, null where the process has none.
 CHdm* CrossSectionModel();
 CBridge* BridgeModel();

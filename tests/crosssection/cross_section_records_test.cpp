@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 namespace {
 
 CDataUnit Step(double x, double y, double height = 0.0, int type = 0)
@@ -193,30 +195,160 @@ TEST(CrossSectionRecords, CopiesOwnTheirLinesAndWallOutlines)
     EXPECT_EQ(other.m_StartWall.m_arrOutline.GetSize(), 1);
 }
 
-TEST(CrossSectionRecords, DroppedResultsLeaveTheInputTables)
+TEST(CrossSectionRecords, DroppedResultsLeaveTheInputTablesAndSettings)
 {
     CHdm sections;
+    sections.SetDefaults();
     sections.m_arDDmSj.SetSize(3);
     sections.m_nCalcFirst = 0;
     sections.m_nCalcLast = 2;
-    sections.m_bPrepared = sections.m_bCapped = 1;
+    sections.m_nStagedFirst = sections.m_nStagedLast = sections.m_nShgXShown = 1;
+    for (int* flag : {&sections.m_bTinPtChecked[0], &sections.m_bTinPtChecked[1], &sections.m_bGridEarthworkDone,
+                      &sections.m_bWallLibChecked, &sections.m_bPrepared, &sections.m_bDesignLinesMade,
+                      &sections.m_bStakeDataReady, &sections.m_bCapped, &sections.m_bStagedDone,
+                      &sections.m_bLcShdChecked})
+        *flag = 1;
+    sections.m_HdmFx.m_arClData.SetSize(2);
+    sections.m_HdmFx.m_arHdmFxDm.SetSize(2);
+    sections.m_GridEarthwork.m_dSpacing = 5.0;
+    sections.m_GridEarthwork.m_arPoints.SetSize(4);
+    sections.m_GridEarthwork.m_arLinesX.SetSize(3);
     sections.m_arDmx.SetSize(3);
     sections.m_arXgHdm.SetSize(1);
     sections.m_arHdmDdFy.SetSize(2);
+    sections.m_bTinBuilt[0] = 1;
+    sections.m_tin[0].AddPoint(1, 2, 3);
+    sections.m_nTopsoilMode = 0;
+    sections.m_dLooseFactor[2] = 1.5;
+
     sections.ResetResults();
     EXPECT_EQ(sections.m_arDDmSj.GetSize(), 0);
-    EXPECT_EQ(sections.m_nCalcFirst, -1);
-    EXPECT_EQ(sections.m_nCalcLast, -1);
-    EXPECT_EQ(sections.m_bPrepared + sections.m_bCapped, 0);
+    for (int index : {sections.m_nCalcFirst, sections.m_nCalcLast, sections.m_nStagedFirst, sections.m_nStagedLast,
+                      sections.m_nShgXShown})
+        EXPECT_EQ(index, -1);
+    EXPECT_EQ(sections.m_bTinPtChecked[0] + sections.m_bTinPtChecked[1] + sections.m_bGridEarthworkDone +
+                  sections.m_bWallLibChecked + sections.m_bPrepared + sections.m_bDesignLinesMade +
+                  sections.m_bStakeDataReady + sections.m_bCapped + sections.m_bStagedDone +
+                  sections.m_bLcShdChecked,
+              0);
+    EXPECT_EQ(sections.m_HdmFx.m_arHdmFxDm.GetSize(), 0);
+    EXPECT_EQ(sections.m_HdmFx.m_arClData.GetSize(), 2);
+    EXPECT_EQ(sections.m_GridEarthwork.m_dSpacing, 20.0);
+    EXPECT_EQ(sections.m_GridEarthwork.m_arPoints.GetSize(), 0);
+    EXPECT_EQ(sections.m_GridEarthwork.m_arLinesX.GetSize(), 3);
+
     EXPECT_EQ(sections.m_arDmx.GetSize(), 3);
     EXPECT_EQ(sections.m_arXgHdm.GetSize(), 1);
     EXPECT_EQ(sections.m_arHdmDdFy.GetSize(), 2);
+    EXPECT_EQ(sections.m_arMbLib.GetSize(), 33);
+    EXPECT_EQ(sections.m_arDqMb.GetSize(), 7);
+    EXPECT_EQ(sections.m_bTinBuilt[0], 1);
+    EXPECT_EQ(sections.m_tin[0].GetPoints().GetSize(), 1);
+    EXPECT_EQ(sections.m_nTopsoilMode, 0);
+    EXPECT_EQ(sections.m_dLooseFactor[2], 1.5);
+}
 
-    // A new project empties the tables and starts with the construction lines "一期" and "二期".
-    sections.m_nShgXInputMode = 1;
-    sections.SetDefaults();
-    EXPECT_EQ(sections.m_arDmx.GetSize() + sections.m_arXgHdm.GetSize() + sections.m_arHdmDdFy.GetSize(), 0);
-    EXPECT_EQ(sections.m_nShgXInputMode, 0);
-    ASSERT_EQ(sections.m_arShgX.GetSize(), 2);
-    EXPECT_EQ(sections.m_arShgX[1].m_strName, "二期");
+TEST(CrossSectionRecords, ASectionRecordResetAfterCappingHoldsNothing)
+{
+    CHdm::CDDmSj section;
+    section.m_strCapReport[0] = "填边坡戴帽至地面线\r\n";
+    section.m_strCapReport[1] = "挖边坡戴帽至地面线\r\n";
+    section.m_Zh.station = 1200.0;
+    section.m_Zh.leftPlates.SetSize(2);
+    section.m_nEditSjx = section.m_nXgHdm = 3;
+    for (double* number : {&section.m_dGroundElev, &section.m_dDesignElev, &section.m_dCutArea, &section.m_dFillArea,
+                           &section.m_dStagedCutArea, &section.m_dStagedFillArea, &section.m_dLandL, &section.m_dLandR,
+                           &section.m_dOverfillArea, &section.m_dTopsoilArea, &section.m_dTopsoilDepth,
+                           &section.m_dClearWidthL, &section.m_dClearWidthR, &section.m_dBenchArea, &section.m_dLowY,
+                           &section.m_dHighY})
+        *number = 4.5;
+    section.m_strCapError = "左侧挡墙戴帽失败";
+    section.m_bCutL = section.m_bCutR = 1;
+    section.m_nTopsoil = 2;
+    section.m_OuterL = CDataUnit{12.0, 98.0, 1.0, 1};
+    section.m_OuterR = CDataUnit{14.0, 97.0, 1.0, 1};
+    section.m_nWallKindL = 3;
+    section.m_nWallKindR = 4;
+    for (CArray<CDataUnit>* line : {&section.m_arWallL, &section.m_arWallR, &section.m_arFaceWallL,
+                                    &section.m_arFaceWallR, &section.m_arGroundL, &section.m_arGroundR,
+                                    &section.m_arClearL, &section.m_arClearR, &section.m_arSurfaceL,
+                                    &section.m_arSurfaceR, &section.m_arRiroL, &section.m_arRiroR, &section.m_arSideL,
+                                    &section.m_arSideR, &section.m_arOuterL, &section.m_arOuterR, &section.m_arStage1L,
+                                    &section.m_arStage1R, &section.m_arStage2L, &section.m_arStage2R})
+        line->Add(Step(1.0, 2.0));
+    section.m_arExtraLine.SetSize(2);
+    section.m_nCapKind = -2;
+    section.m_nSideDitchPtsL = section.m_nSideDitchPtsR = 4;
+    section.m_nJoinL = section.m_nJoinR = 2;
+    section.m_OldEdgeL = CDataUnit{5.0, 99.0, 100.0, 3};
+    section.m_OldEdgeR = CDataUnit{5.0, 99.0, 100.0, -1};
+
+    section.Reset();
+    EXPECT_EQ(section.m_Zh.station, -1e10);
+    EXPECT_EQ(section.m_Zh.leftPlates.GetSize(), 0);
+    EXPECT_TRUE(section.m_strCapReport[0].IsEmpty() && section.m_strCapReport[1].IsEmpty());
+    EXPECT_TRUE(section.m_strCapError.IsEmpty());
+    EXPECT_EQ(section.m_nEditSjx, -1);
+    EXPECT_EQ(section.m_nXgHdm, -1);
+    EXPECT_EQ(section.m_nTopsoil, -1);
+    EXPECT_EQ(section.m_nJoinL, -1);
+    EXPECT_EQ(section.m_nJoinR, -1);
+    for (double number : {section.m_dGroundElev, section.m_dDesignElev, section.m_dCutArea, section.m_dFillArea,
+                          section.m_dStagedCutArea, section.m_dStagedFillArea, section.m_dLandL, section.m_dLandR,
+                          section.m_dOverfillArea, section.m_dTopsoilArea, section.m_dTopsoilDepth,
+                          section.m_dClearWidthL, section.m_dClearWidthR, section.m_dBenchArea, section.m_dLowY,
+                          section.m_dHighY})
+        EXPECT_EQ(number, 0.0);
+    for (const CDataUnit& unit : {section.m_OuterL, section.m_OuterR, section.m_OldEdgeL, section.m_OldEdgeR}) {
+        EXPECT_EQ(unit.x + unit.y + unit.dHeight, 0.0);
+        EXPECT_EQ(unit.nType, 0);
+    }
+    EXPECT_EQ(section.m_bCutL + section.m_bCutR + section.m_nWallKindL + section.m_nWallKindR + section.m_nCapKind +
+                  section.m_nSideDitchPtsL + section.m_nSideDitchPtsR,
+              0);
+    for (const CArray<CDataUnit>* line : {&section.m_arWallL, &section.m_arWallR, &section.m_arFaceWallL,
+                                          &section.m_arFaceWallR, &section.m_arGroundL, &section.m_arGroundR,
+                                          &section.m_arClearL, &section.m_arClearR, &section.m_arSurfaceL,
+                                          &section.m_arSurfaceR, &section.m_arRiroL, &section.m_arRiroR,
+                                          &section.m_arSideL, &section.m_arSideR, &section.m_arOuterL,
+                                          &section.m_arOuterR, &section.m_arStage1L, &section.m_arStage1R,
+                                          &section.m_arStage2L, &section.m_arStage2R})
+        EXPECT_EQ(line->GetSize(), 0);
+    EXPECT_EQ(section.m_arExtraLine.GetSize(), 0);
+}
+
+// A section keeps its topsoil row by index: the table's every stored edit resizes it, which would
+// leave a pointer into the old rows.
+TEST(CrossSectionRecords, ASectionFindsItsTopsoilRowAfterTheTableGrew)
+{
+    CHdm sections;
+    sections.m_arQchBt.SetSize(2);
+    sections.m_arQchBt[1].m_dThickness = 0.3;
+    CHdm::CDDmSj section;
+    EXPECT_EQ(sections.GetTopsoilRow(section), nullptr);
+    section.m_nTopsoil = 1;
+    sections.m_arQchBt.SetSize(5000);
+    ASSERT_NE(sections.GetTopsoilRow(section), nullptr);
+    EXPECT_EQ(sections.GetTopsoilRow(section)->m_dThickness, 0.3);
+    sections.m_arQchBt.SetSize(1);
+    EXPECT_EQ(sections.GetTopsoilRow(section), nullptr);
+}
+
+static_assert(std::is_nothrow_move_constructible_v<CHdm::CDDmSj>,
+              "section lists move their records when they grow");
+
+TEST(CrossSectionRecords, SideEdgeElevationOfTheLastPlateOrTheCentre)
+{
+    CZh station;
+    station.elevation = 100.0;
+    EXPECT_EQ(station.GetSideEdgeElevation(1), 100.0);
+    EXPECT_EQ(station.GetSideEdgeElevation(0), 100.0);
+    station.leftPlates.SetSize(2);
+    station.leftPlates[0].level = 99.9;
+    station.leftPlates[1].level = 99.7;
+    station.rightPlates.SetSize(1);
+    station.rightPlates[0].level = 100.2;
+    EXPECT_EQ(station.GetSideEdgeElevation(1), 99.7);
+    EXPECT_EQ(station.GetSideEdgeElevation(-1), 99.7);
+    EXPECT_EQ(station.GetSideEdgeElevation(0), 100.2);
 }

@@ -202,7 +202,9 @@ TEST_F(ComputeDispatch, EveryKindReachesItsOwnersRoutine)
 
 TEST_F(ComputeDispatch, ChecksAndTheBlankRowStopTheirBranch)
 {
-    // The blank row draws no template, wall or preview; a failed check draws nothing.
+    // The blank row draws no template, wall or preview; a failed check draws nothing. A new
+    // project's walls would fill the rows below the typed ones.
+    m_sections.m_arDqMb.RemoveAll();
     EXPECT_EQ(Compute("HDM_DQK", 3, 2), "CHdm::CheckWallLibrary()");
     EXPECT_EQ(Compute("HDM_LDQSET", 3, 2), "CHdm::CheckWallPlacement(1)");
     EXPECT_EQ(Compute("SD_ZHX", 3, 1, [] { pending_entry_points::QueueResult("CSuiDao::CheckOffsetTable", 0); }),

@@ -55,7 +55,9 @@ TEST_F(CrossSectionTablesProgram, TypedSlopeRowsAreExpandedCheckedAndMarked)
     TypeTable("HDM_MBK", {{"填方A", "填方边坡", "1.5;-8|0%;2"}});
     ASSERT_TRUE(Frame()->RunCommand(CDataView::IDC_COMPUTE));
     EXPECT_EQ(Images("HDM_MBK"), kSoundImages);
-    ASSERT_EQ(g_pHdm->m_arMbLib.GetSize(), 1);
+    // Typed over the first of a new project's library templates.
+    ASSERT_EQ(g_pHdm->m_arMbLib.GetSize(), 33);
+    EXPECT_EQ(g_pHdm->m_arMbLib[0].m_strName, "填方A");
 
     TypeTable("HDM_LTBP", {{"100", "是", "[填方A]"}, {"90", "", "[填方A]"}});
     pending_entry_points::Clear();
