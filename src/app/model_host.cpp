@@ -8,7 +8,7 @@
 #include "datainput/data_view.h"
 #include "document/vaza_doc.h"
 #include "graphics/draw_view.h"
-#include "inspection/jc_view.h"
+#include "inspection/ui/jc_view.h"
 #include "platform/status_bar.h"
 
 namespace model_host {
@@ -184,6 +184,22 @@ bool IsTrackLine()
 bool TurnsPlanStationLabels()
 {
     return g_pPmZdView && g_pPmZdView->m_nPlanLabelDirection == 1;
+}
+
+double* SectionDrawingValue(int which)
+{
+    if (!g_pDrawView)
+        return nullptr;
+    switch (which) {
+    case 0:
+        return &g_pDrawView->m_dSectionScale;
+    case 1:
+        return &g_pDrawView->m_dTemplateScale;
+    case 2:
+        return &g_pDrawView->m_dSectionTextHeight;
+    default:
+        return nullptr;
+    }
 }
 
 void ResetInspectionResults()

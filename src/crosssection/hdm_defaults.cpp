@@ -4,6 +4,7 @@
 
 #include "crosssection/hdm.h"
 #include "crosssection/hdm_settings.h"
+#include "model/model_host.h"
 
 #include <algorithm>
 #include <iterator>
@@ -28,14 +29,25 @@ double* LooseFactor(CHdm& model)
     return &model.m_dLooseFactor[Class];
 }
 
+template <int Which>
+double* DrawingValue(CHdm&)
+{
+    return model_host::SectionDrawingValue(Which);
+}
+
 constexpr HdmSetting Int(const char* key, int* (*place)(CHdm&), int value)
 {
-    return {key, place, nullptr, static_cast<double>(value)};
+    return {key, place, nullptr, static_cast<double>(value), false};
 }
 
 constexpr HdmSetting Real(const char* key, double* (*place)(CHdm&), double value)
 {
-    return {key, nullptr, place, value};
+    return {key, nullptr, place, value, false};
+}
+
+constexpr HdmSetting Drawing(const char* key, double* (*place)(CHdm&), double value)
+{
+    return {key, nullptr, place, value, true};
 }
 
 const HdmSetting kSettings[] = {
@@ -65,6 +77,9 @@ const HdmSetting kSettings[] = {
     Int("绘制横断面网格", IntOf<&CHdm::m_bDrawGrid>, 0),
     Int("横断面板块标注", IntOf<&CHdm::m_nPlateLabel>, 0),
     Int("标注边坡编号", IntOf<&CHdm::m_nSlopeNumber>, 0),
+    Drawing("横断面图比例", DrawingValue<0>, 200.0),
+    Drawing("横断面模板图比例", DrawingValue<1>, 100.0),
+    Drawing("横断面图字高", DrawingValue<2>, 20.0),
     Int("清表方式", IntOf<&CHdm::m_nTopsoilMode>, 2),
     Int("挖台阶", IntOf<&CHdm::m_bBenching>, 0),
     Real("挖台阶最小坡度", RealOf<&CHdm::m_dBenchMinSlope>, 5.0),
@@ -258,6 +273,8 @@ std::span<const HdmSetting> HdmSettings()
 void CHdm::ApplyDefaultSettings()
 {
     for (const HdmSetting& setting : kSettings) {
+        if (setting.drawingView)
+            continue;
         if (setting.integer)
             *setting.integer(*this) = static_cast<int>(setting.defaultValue);
         else

@@ -9,10 +9,12 @@ class CHdm;
 
 struct HdmSetting {
     const char* key;
-    // Where the value lives; exactly one of the two is set.
+    // Where the value lives: exactly one of the two is set. A value of the drawing view is
+    // nowhere in a process without one.
     int* (*integer)(CHdm& model);
     double* (*real)(CHdm& model);
     double defaultValue;
+    bool drawingView;   // the drawing view's, which its own defaults reset
 };
 
 std::span<const HdmSetting> HdmSettings();

@@ -81,6 +81,10 @@ CDrawingBuilder* MainDrawing();
 bool IsTrackLine();
 bool TurnsPlanStationLabels();
 
+// The main drawing view's cross-section drawing values: 0 the section scale, 1 the template
+// scale, 2 the text height. Null without a view.
+double* SectionDrawingValue(int which);
+
 // Drops the inspection records' layering and results, which are built on the computed sections.
 void ResetInspectionResults();
 

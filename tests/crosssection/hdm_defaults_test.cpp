@@ -24,7 +24,8 @@ const std::vector<std::pair<const char*, double>> kBlockDefaults = {
     {"边沟外为填处理方式", 1},    {"排水沟拉坡段做填方", 1},     {"是否指定分页排放列数", 0},
     {"分页排放列数", 1},          {"分页图水平调整", 0},         {"横断面图间距", 50.0},
     {"横断面图按公里分页", 1},    {"横断面图横向间距", 200.0},   {"绘制横断面网格", 0},
-    {"横断面板块标注", 0},        {"标注边坡编号", 0},           {"清表方式", 2},
+    {"横断面板块标注", 0},        {"标注边坡编号", 0},           {"横断面图比例", 200.0},
+    {"横断面模板图比例", 100.0},  {"横断面图字高", 20.0},        {"清表方式", 2},
     {"挖台阶", 0},                {"挖台阶最小坡度", 5.0},       {"挖台阶平台宽度", 2.0},
     {"挖台阶平台坡度", 2.0},      {"松实系数1", 1.23},           {"松实系数2", 1.16},
     {"松实系数3", 1.09},          {"松实系数4", 0.92},           {"优先填石", 0},
@@ -34,9 +35,13 @@ const std::vector<std::pair<const char*, double>> kBlockDefaults = {
     {"计量结束线", 0},            {"先戴帽再分期计量", 1},       {"施工线闭合方式", 2},
 };
 
+// A value of the drawing view reads as its default in a process without one.
 double ValueOf(CHdm& model, const HdmSetting& setting)
 {
-    return setting.integer ? *setting.integer(model) : *setting.real(model);
+    if (setting.integer)
+        return *setting.integer(model);
+    const double* value = setting.real(model);
+    return value ? *value : setting.defaultValue;
 }
 
 // A model whose every setting and table holds something a new project does not.
@@ -45,7 +50,7 @@ void FillWithOtherValues(CHdm& model)
     for (const HdmSetting& setting : HdmSettings()) {
         if (setting.integer)
             *setting.integer(model) = 77;
-        else
+        else if (!setting.drawingView)
             *setting.real(model) = 77.5;
     }
     model.m_nTinPointLimit = 5;
