@@ -96,9 +96,9 @@ BENCHMARK(BM_ReadDxfFile)->Unit(benchmark::kMillisecond);
 // A CAD program that answers nothing: the benchmark only reads its drawing.
 class SilentCadProgram : public CCadProgram {
 public:
-    BOOL PickPoint(const CString&, CDxfVertex&) override { return FALSE; }
+    BOOL PickPoint(const CString&, CDxfVertex&, BOOL) override { return FALSE; }
     BOOL GetText(const CString&, CString&) override { return FALSE; }
-    void Select(const CString&, std::vector<CCadEntity>& entities) override { entities.clear(); }
+    void Select(std::vector<const CDxfEntity*>& entities) override { entities.clear(); }
 };
 
 // 250,000 four-vertex polylines in 250 rows, each starting where the one before it in its row
@@ -116,10 +116,12 @@ struct PointDrawing {
             e.layer = "地形";
             e.points = {{x, y, 12.0, 0.0}, {x + 1.0, y, 12.0, 0.0}, {x + 2.0, y + 0.5, 12.0, 0.0},
                         {x + 3.0, y, 12.0, 0.0}};
-            entities.Add(document->Add(std::move(e)));
+            document->Add(std::move(e));
         }
         document->m_nSavedEntities = document->m_drawing.m_entities.size();
-        link.SetProgram(1);
+        CString error;
+        link.Connect(error);
+        link.GetModelSpaceEntities(entities);
     }
     ~PointDrawing() { SetCadProgram(nullptr); }
 
@@ -128,8 +130,8 @@ struct PointDrawing {
     {
         CArray<CCadPt> points;
         points.Reserve(1000000);
-        for (int i = 0; i < entities.GetSize(); ++i)
-            for (const CDxfVertex& v : entities[i]->points) {
+        for (const CDxfEntity& e : document->m_drawing.m_entities)
+            for (const CDxfVertex& v : e.points) {
                 CCadPt p;
                 p.x = v.x;
                 p.y = v.y;
@@ -141,7 +143,7 @@ struct PointDrawing {
 
     SilentCadProgram program;
     std::shared_ptr<CCadDocument> document;
-    CArray<CCadEntity> entities;
+    CDispatchList entities;
     CCadLink link;
 };
 

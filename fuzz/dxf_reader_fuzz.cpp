@@ -1,8 +1,8 @@
 // libFuzzer target: the DXF reader on arbitrary file bytes.
 //
 // Beyond memory errors and hangs the target checks that the places the CAD stand-in inserts at
-// lie on group lines of the file, and that a drawing read is written by the writer and read back
-// with the same entities.
+// lie on group lines of the file, that reading the layout alone finds the same places, and that a
+// drawing read is written by the writer and read back with the same entities.
 
 #include "fuzz_support.h"
 
@@ -49,6 +49,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     CheckPlace(bytes, drawing.m_layout.entitiesEnd);
     CheckPlace(bytes, drawing.m_layout.layerTableEnd);
+    CDxfDrawing layout;
+    if (!ReadDxf(bytes, layout, true).IsEmpty())
+        Fail("a file that reads whole does not read for its layout");
+    const CDxfFileLayout& a = drawing.m_layout;
+    const CDxfFileLayout& b = layout.m_layout;
+    if (a.entitiesEnd != b.entitiesEnd || a.layerTableEnd != b.layerTableEnd ||
+        a.handSeedValue != b.handSeedValue || a.handSeed != b.handSeed ||
+        a.modelSpaceHandle != b.modelSpaceHandle || a.layerTableHandle != b.layerTableHandle)
+        Fail("reading the layout alone finds other places than reading the file whole");
 
     CDxfWriter writer;
     writer.BeginDrawing(drawing.Layers());

@@ -8,6 +8,7 @@
 #include "app/vaza_app.h"
 #include "platform/codepage.h"
 #include "platform/cfile.h"
+#include "platform/exception.h"
 #include "platform/file_paths.h"
 #include "platform/recent_file_list.h"
 #include "platform/status_bar.h"
@@ -217,7 +218,7 @@ BOOL CMainFrame::RunCommand(UINT id)
     CString failure;
     try {
         handler();
-    } catch (const CFileException& error) {
+    } catch (const CException& error) {
         failure = error.GetErrorMessage();
     } catch (const std::exception& error) {
         failure = error.what();

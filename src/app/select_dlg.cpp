@@ -1,7 +1,7 @@
 #include "app/select_dlg.h"
 
 #include "platform/codepage.h"
-#include "platform/window_message.h"
+#include "platform/tick_clock.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 
 #include "platform/codepage.h"
 #include "platform/file_paths.h"
-#include "platform/window_message.h"
+#include "platform/tick_clock.h"
 
 #include <QSslCertificate>
 

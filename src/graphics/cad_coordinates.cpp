@@ -141,20 +141,15 @@ void RemoveDuplicatePointsSorted(CArray<CCadPt>& points)
     points = std::move(kept);
 }
 
-int CCadLink::ReadEntityCoordinates(CArray<CCadPt>& points, const CArray<CCadEntity>& entities,
+int CCadLink::ReadEntityCoordinates(CArray<CCadPt>& points, const CArray<IDispatch*, IDispatch*>& entities,
                                     int annotation, double textOffsetX, double textOffsetY,
                                     const CArray<CCadSample>* samples, QWidget* progress)
 {
     points.RemoveAll();
-    if (!Selected())
+    if (!IsSelected())
         return 0;
     const int n = entities.GetSize();
     const bool sampled = samples && samples->GetSize() > 0;
-    // Room for every vertex at once: the list would otherwise be copied as it grows.
-    std::size_t room = 0;
-    for (int i = 0; i < n; ++i)
-        room += entities[i] ? entities[i]->points.size() + 1 : 0;
-    points.Reserve(static_cast<int>(std::min<std::size_t>(room, INT32_MAX)));
     CArray<CCadPt> work;
     for (int i = 0; i < n; ++i) {
         if (progress) {
@@ -162,7 +157,7 @@ int CCadLink::ReadEntityCoordinates(CArray<CCadPt>& points, const CArray<CCadEnt
             text.Format("正在读取图元数:%d / %d   坐标数:%d", i + 1, n, points.GetSize());
             ShowProgress(progress, text);
         }
-        const CCadEntity entity = entities[i];
+        IDispatch* const entity = entities[i];
         CString layer, className;
         BOOL visible = FALSE;
         GetEntityInfo(entity, layer, className, visible);

@@ -1,43 +1,42 @@
 #include "graphics/cad_link.h"
 
-CCadConnection* CCadLink::Selected()
-{
-    switch (m_nProgram) {
-    case 1: return &m_autoCad;
-    case 2: return &m_zwCad;
-    case 3: return &m_gstarCad;
-    default: return nullptr;
-    }
-}
-
-// Every program reaches the same CAD stand-in, so detection finds the first one running.
-CCadConnection* CCadLink::SelectedOrDetected()
-{
-    if (!Selected())
-        m_nProgram = 1;
-    return Selected();
-}
+#include "graphics/cad_program.h"
 
 void CCadLink::SetProgram(int program)
 {
-    Disconnect();
+    m_autoCad.Disconnect();
+    m_zwCad.Disconnect();
+    m_gstarCad.Disconnect();
     m_nProgram = program;
 }
 
+// Every program reaches the same CAD stand-in, so detection finds the first one running.
 void CCadLink::Connect(CString& error)
 {
-    error = SelectedOrDetected()->Connect();
+    if (!IsSelected())
+        m_nProgram = 1;
+    error = OnSelected([](auto& c) { return c.Connect(); }, CString());
 }
 
 int CCadLink::ConnectForOutput(int newDrawing)
 {
-    return SelectedOrDetected()->ConnectForOutput(newDrawing);
+    if (newDrawing)
+        GetCadProgram().NewDrawing();
+    CString error;
+    Connect(error);
+    return error.IsEmpty() ? 1 : 0;
 }
 
 void CCadLink::Disconnect()
 {
-    if (CCadConnection* c = Selected())
-        c->Disconnect();
+    OnSelected([](auto& c) { c.Disconnect(); return 0; }, 0);
+}
+
+void CCadLink::ReleaseConnections()
+{
+    m_autoCad.ReleaseAll();
+    m_zwCad.ReleaseAll();
+    m_gstarCad.ReleaseAll();
 }
 
 int CCadLink::IsDrawingOpen() const
@@ -52,162 +51,154 @@ int CCadLink::IsDrawingOpen() const
 
 void CCadLink::ActivateApp()
 {
-    if (CCadConnection* c = Selected())
-        c->ActivateApp();
+    OnSelected([](auto& c) { c.ActivateApp(); return 0; }, 0);
 }
 
 void CCadLink::MinimizeApp()
 {
-    if (CCadConnection* c = Selected())
-        c->MinimizeApp();
+    OnSelected([](auto& c) { c.MinimizeApp(); return 0; }, 0);
 }
 
 void CCadLink::AddLine(CString layer, double x1, double y1, double x2, double y2)
 {
-    if (CCadConnection* c = Selected())
-        c->AddLine(layer, x1, y1, x2, y2);
+    OnSelected([&](auto& c) { c.WriteLine(layer, x1, y1, x2, y2); return 0; }, 0);
 }
 
 void CCadLink::AddCircle(CString layer, double x, double y, double radius)
 {
-    if (CCadConnection* c = Selected())
-        c->AddCircle(layer, x, y, radius);
+    OnSelected([&](auto& c) { c.WriteCircle(layer, x, y, radius); return 0; }, 0);
 }
 
 void CCadLink::AddPoint(CString layer, double x, double y, double z)
 {
-    if (CCadConnection* c = Selected())
-        c->AddPoint(layer, x, y, z);
+    OnSelected([&](auto& c) { c.WritePoint(layer, x, y, z); return 0; }, 0);
 }
 
-void CCadLink::AddText(CString layer, double x, double y, CString text, double height,
-                       double rotation)
+void CCadLink::AddText(CString layer, double x, double y, CString text, double height, double rotation)
 {
-    if (CCadConnection* c = Selected())
-        c->AddText(layer, x, y, text, height, rotation);
+    OnSelected([&](auto& c) { c.WriteText(layer, x, y, text, height, rotation); return 0; }, 0);
 }
 
 int CCadLink::GetLayerNames(CStringArray& names)
 {
     names.RemoveAll();
-    CCadConnection* c = Selected();
-    return c ? c->GetLayerNames(names) : 0;
+    OnSelected([&](auto& c) { c.GetLayerNames(&names); return 0; }, 0);
+    return names.GetSize() > 0 ? 1 : 0;
 }
 
-int CCadLink::GetPoint(double& x, double& y, double& z, CString prompt, const CCadPt* basePoint)
+int CCadLink::GetPoint(double& x, double& y, double& z, CString prompt, VARIANT basePoint)
 {
-    CCadConnection* c = Selected();
-    return c ? c->GetPoint(x, y, z, prompt, basePoint) : 0;
+    return OnSelected([&](auto& c) { return c.GetPoint(&x, &y, &z, prompt, basePoint); }, 0);
 }
 
 CString CCadLink::GetString(CString prompt)
 {
-    CCadConnection* c = Selected();
-    return c ? c->GetString(prompt) : CString();
+    return OnSelected([&](auto& c) { return c.GetString(prompt); }, CString());
 }
 
-int CCadLink::SelectEntities(CArray<CCadEntity>& entities, CString prompt, int minimize)
+int CCadLink::SelectEntities(CArray<IDispatch*, IDispatch*>& entities, CString prompt, int minimize)
 {
-    CCadConnection* c = Selected();
-    if (!c) {
-        entities.RemoveAll();
-        return 0;
-    }
-    return c->SelectEntities(entities, prompt, minimize);
+    entities.RemoveAll();
+    return OnSelected([&](auto& c) { return c.SelectEntities(&entities, prompt, minimize); }, 0);
 }
 
-int CCadLink::PickPolyline(CString& layer, CString& className, CArray<CCadPt>& points,
-                           CString prompt, int minimize)
+int CCadLink::PickPolyline(CString& layer, CString& className, CArray<CCadPt>& points, CString prompt,
+                           int minimize)
 {
-    CCadConnection* c = Selected();
-    return c ? c->PickPolyline(layer, className, points, prompt, minimize) : 0;
+    return OnSelected([&](auto& c) { return c.PickPolyline(&layer, &className, &points, prompt, minimize); }, 0);
 }
 
-int CCadLink::GetModelSpaceEntities(CArray<CCadEntity>& entities)
+int CCadLink::GetModelSpaceEntities(CArray<IDispatch*, IDispatch*>& entities)
 {
-    CCadConnection* c = Selected();
-    if (!c) {
-        entities.RemoveAll();
-        return 0;
-    }
-    return c->GetModelSpaceEntities(entities);
+    entities.RemoveAll();
+    return OnSelected([&](auto& c) { return c.ReadAllEntities(&entities); }, 0);
 }
 
-int CCadLink::GetEntityInfo(CCadEntity entity, CString& layer, CString& className, BOOL& visible)
+// The entity readers are the AutoCad connection's for every program.
+int CCadLink::GetEntityInfo(IDispatch* entity, CString& layer, CString& className, BOOL& visible)
 {
     layer.Empty();
     className.Empty();
     visible = FALSE;
-    return Selected() ? CCadConnection::GetEntityInfo(entity, layer, className, visible) : 0;
+    return IsSelected() ? CAutoCadConnection::GetEntityInfo(entity, &layer, &className, &visible) : 0;
 }
 
-CString CCadLink::GetEntityClass(CCadEntity entity)
+CString CCadLink::GetEntityClass(IDispatch* entity)
 {
     CString layer, className;
     BOOL visible = FALSE;
     return GetEntityInfo(entity, layer, className, visible) ? className : CString();
 }
 
-int CCadLink::ReadEntityPoints(CCadEntity entity, CArray<CCadPt>& points, CString& layer,
-                               CString& className)
+int CCadLink::ReadEntityPoints(IDispatch* entity, CArray<CCadPt>& points, CString& layer, CString& className)
 {
-    CCadConnection* c = Selected();
-    return c ? c->ReadEntityPoints(entity, points, layer, className) : 0;
+    return OnSelected([&](auto& c) { return c.ReadEntityPoints(entity, &points, &layer, &className); }, 0);
 }
 
-int CCadLink::ReadLwPolyline(CCadEntity entity, CString& layer, CArray<CCadPt>& points)
+int CCadLink::ReadLwPolyline(IDispatch* entity, CString& layer, CArray<CCadPt>& points)
 {
-    return RunReader([&] { CCadConnection::ReadLwPolyline(entity, layer, points); });
+    return OnSelected([&](auto& c) { c.ReadPolyline(entity, &layer, &points); return 1; }, 0);
 }
 
-int CCadLink::Read2dPolyline(CCadEntity entity, CString& layer, CArray<CCadPt>& points)
+int CCadLink::Read2dPolyline(IDispatch* entity, CString& layer, CArray<CCadPt>& points)
 {
-    return RunReader([&] { CCadConnection::Read2dPolyline(entity, layer, points); });
+    return OnSelected([&](auto& c) { c.ReadPolyline2d(entity, &layer, &points); return 1; }, 0);
 }
 
-int CCadLink::Read3dPolyline(CCadEntity entity, CString& layer, CArray<CCadPt>& points)
+int CCadLink::Read3dPolyline(IDispatch* entity, CString& layer, CArray<CCadPt>& points)
 {
-    return RunReader([&] { CCadConnection::Read3dPolyline(entity, layer, points); });
+    return OnSelected([&](auto& c) { c.ReadPolyline3d(entity, &layer, &points); return 1; }, 0);
 }
 
-int CCadLink::ReadLine(CCadEntity entity, CString& layer, CArray<CCadPt>& points)
+int CCadLink::ReadLine(IDispatch* entity, CString& layer, CArray<CCadPt>& points)
 {
-    return RunReader([&] { CCadConnection::ReadLine(entity, layer, points); });
+    return OnSelected([&](auto& c) { c.ReadLine(entity, &layer, &points); return 1; }, 0);
 }
 
-int CCadLink::ReadArc(CCadEntity entity, CString& layer, CArray<CCadPt>& points, double& first,
-                      double& second)
+int CCadLink::ReadArc(IDispatch* entity, CString& layer, CArray<CCadPt>& points, double& first, double& second)
 {
-    return RunReader([&] { CCadConnection::ReadArc(entity, layer, points, first, second); });
+    return OnSelected([&](auto& c) { c.ReadArc(entity, &layer, &points, &first, &second); return 1; }, 0);
 }
 
-int CCadLink::ReadCircle(CCadEntity entity, CString& layer, double& x, double& y, double& z,
-                         double& radius)
+int CCadLink::ReadCircle(IDispatch* entity, CString& layer, double& x, double& y, double& z, double& radius)
 {
-    return RunReader([&] { CCadConnection::ReadCircle(entity, layer, x, y, z, radius); });
+    return OnSelected([&](auto& c) { c.ReadCircle(entity, &layer, &x, &y, &z, &radius); return 1; }, 0);
 }
 
-int CCadLink::ReadPoint(CCadEntity entity, CString& layer, double& x, double& y, double& z)
+int CCadLink::ReadPoint(IDispatch* entity, CString& layer, double& x, double& y, double& z)
 {
-    return RunReader([&] { CCadConnection::ReadPoint(entity, layer, x, y, z); });
+    return OnSelected([&](auto& c) { c.ReadPoint(entity, &layer, &x, &y, &z); return 1; }, 0);
 }
 
-int CCadLink::ReadText(CCadEntity entity, CString& layer, double& x, double& y, double& z,
-                       CString& text)
+int CCadLink::ReadText(IDispatch* entity, CString& layer, double& x, double& y, double& z, CString& text)
 {
-    return RunReader([&] { CCadConnection::ReadText(entity, layer, x, y, z, text); });
+    return OnSelected([&](auto& c) { c.ReadText(entity, &layer, &x, &y, &z, &text); return 1; }, 0);
 }
 
-int CCadLink::ReadSpline(CCadEntity entity, CArray<CCadPt>& points)
+int CCadLink::ReadSpline(IDispatch* entity, CArray<CCadPt>& points)
 {
-    if (!Selected()) {
-        points.RemoveAll();
-        return 0;
+    points.RemoveAll();
+    return OnSelected([&](auto& c) { return c.ReadSpline(entity, &points); }, 0);
+}
+
+int CCadLink::ReadBlockReference(IDispatch* entity, double& x, double& y, double& z)
+{
+    return OnSelected([&](auto& c) { c.ReadBlockReference(entity, &x, &y, &z); return 1; }, 0);
+}
+
+BOOL RunCadCommand(CCadLink& link, const std::function<void()>& command)
+{
+    try {
+        command();
+        return TRUE;
+    } catch (const CException& error) {
+        error.ReportError();
+        try {
+            link.MinimizeApp();
+        } catch (const CException&) {
+            // The CAD program that failed may refuse this too; the user has its first error.
+        }
+        link.ReleaseConnections();
+        return FALSE;
     }
-    return CCadConnection::ReadSpline(entity, points);
-}
-
-int CCadLink::ReadBlockReference(CCadEntity entity, double& x, double& y, double& z)
-{
-    return Selected() ? CCadConnection::ReadBlockReference(entity, x, y, z) : 0;
 }

@@ -1,14 +1,19 @@
 #pragma once
 // The one gateway to the CAD program: the selected program (0 automatic, 1 AutoCad, 2 中望Cad,
-// 3 浩辰Cad) and one connection of each, to which every operation is forwarded. With no program
-// selected every operation returns 0, an empty text or an empty list and touches no drawing.
+// 3 浩辰Cad) and one connection of each, to which every operation is forwarded unchanged. With no
+// program selected every operation returns 0, an empty text or an empty list and touches no
+// drawing. Entities travel as the CAD program's object references; a list filled by the link
+// owns its references (a CDispatchList gives them back).
 
-#include "graphics/cad_connection.h"
+#include "graphics/cad/cad_connection.h"
 #include "model/cad_pt.h"
 #include "platform/carray.h"
 #include "platform/cstring.h"
 #include "platform/cstringarray.h"
+#include "platform/ole_dispatch_driver.h"
 #include "platform/types.h"
+
+#include <functional>
 
 class QWidget;
 
@@ -26,15 +31,18 @@ public:
     CCadLink& operator=(const CCadLink&) = delete;
 
     int GetProgram() const { return m_nProgram; }
-    // Disconnects, then selects the program.
+    // Disconnects all three connections, then selects the program.
     void SetProgram(int program);
 
     // Connects to the program's open drawing; error empty when connected, else the reason.
     // Automatic detection settles on the first program.
     void Connect(CString& error);
-    // Ready to receive a drawing: 0 into the open drawing, 1 into a new one.
+    // Ready to receive a drawing: 0 into the open drawing, 1 into a new one, which the program
+    // keeps open afterwards.
     int ConnectForOutput(int newDrawing);
     void Disconnect();
+    // Lets every connection go without a call on the CAD program, as destroying the link does.
+    void ReleaseConnections();
     int IsDrawingOpen() const;
     void ActivateApp();
     void MinimizeApp();
@@ -45,58 +53,60 @@ public:
     void AddText(CString layer, double x, double y, CString text, double height, double rotation);
 
     int GetLayerNames(CStringArray& names);
-    int GetPoint(double& x, double& y, double& z, CString prompt, const CCadPt* basePoint = nullptr);
+    // basePoint: an array of three doubles, or the missing argument.
+    int GetPoint(double& x, double& y, double& z, CString prompt, VARIANT basePoint = MissingArgument());
     CString GetString(CString prompt);
-    int SelectEntities(CArray<CCadEntity>& entities, CString prompt, int minimize);
+    int SelectEntities(CArray<IDispatch*, IDispatch*>& entities, CString prompt, int minimize);
     int PickPolyline(CString& layer, CString& className, CArray<CCadPt>& points, CString prompt,
                      int minimize);
-    int GetModelSpaceEntities(CArray<CCadEntity>& entities);
+    int GetModelSpaceEntities(CArray<IDispatch*, IDispatch*>& entities);
 
-    int GetEntityInfo(CCadEntity entity, CString& layer, CString& className, BOOL& visible);
-    CString GetEntityClass(CCadEntity entity);
-    int ReadEntityPoints(CCadEntity entity, CArray<CCadPt>& points, CString& layer,
-                         CString& className);
-    int ReadLwPolyline(CCadEntity entity, CString& layer, CArray<CCadPt>& points);
-    int Read2dPolyline(CCadEntity entity, CString& layer, CArray<CCadPt>& points);
-    int Read3dPolyline(CCadEntity entity, CString& layer, CArray<CCadPt>& points);
-    int ReadLine(CCadEntity entity, CString& layer, CArray<CCadPt>& points);
-    int ReadArc(CCadEntity entity, CString& layer, CArray<CCadPt>& points, double& first,
-                double& second);
-    int ReadCircle(CCadEntity entity, CString& layer, double& x, double& y, double& z,
-                   double& radius);
-    int ReadPoint(CCadEntity entity, CString& layer, double& x, double& y, double& z);
-    int ReadText(CCadEntity entity, CString& layer, double& x, double& y, double& z, CString& text);
-    int ReadSpline(CCadEntity entity, CArray<CCadPt>& points);
-    int ReadBlockReference(CCadEntity entity, double& x, double& y, double& z);
+    int GetEntityInfo(IDispatch* entity, CString& layer, CString& className, BOOL& visible);
+    CString GetEntityClass(IDispatch* entity);
+    int ReadEntityPoints(IDispatch* entity, CArray<CCadPt>& points, CString& layer, CString& className);
+    int ReadLwPolyline(IDispatch* entity, CString& layer, CArray<CCadPt>& points);
+    int Read2dPolyline(IDispatch* entity, CString& layer, CArray<CCadPt>& points);
+    int Read3dPolyline(IDispatch* entity, CString& layer, CArray<CCadPt>& points);
+    int ReadLine(IDispatch* entity, CString& layer, CArray<CCadPt>& points);
+    int ReadArc(IDispatch* entity, CString& layer, CArray<CCadPt>& points, double& first, double& second);
+    int ReadCircle(IDispatch* entity, CString& layer, double& x, double& y, double& z, double& radius);
+    int ReadPoint(IDispatch* entity, CString& layer, double& x, double& y, double& z);
+    int ReadText(IDispatch* entity, CString& layer, double& x, double& y, double& z, CString& text);
+    int ReadSpline(IDispatch* entity, CArray<CCadPt>& points);
+    int ReadBlockReference(IDispatch* entity, double& x, double& y, double& z);
 
     // The points of the entities, duplicates removed; 1 when at least one point came out. With
     // the annotation flag, or with samples, texts (numeric ones, moved by the offsets), splines
     // and block references give points too; the progress window, when given, shows how far the
     // reading is.
-    int ReadEntityCoordinates(CArray<CCadPt>& points, const CArray<CCadEntity>& entities,
+    int ReadEntityCoordinates(CArray<CCadPt>& points, const CArray<IDispatch*, IDispatch*>& entities,
                               int annotation, double textOffsetX, double textOffsetY,
                               const CArray<CCadSample>* samples, QWidget* progress);
 
 private:
-    // The connection of the selected program, null when none is selected.
-    CCadConnection* Selected();
-    // Settles automatic detection on a program.
-    CCadConnection* SelectedOrDetected();
-    // Runs an entity reader while a program is selected: 1 then, else 0.
-    template <class Read>
-    int RunReader(Read read)
+    // Runs the operation on the selected program's connection; fallback with none selected.
+    template <class Operation, class Result>
+    Result OnSelected(Operation operation, Result fallback)
     {
-        if (!Selected())
-            return 0;
-        read();
-        return 1;
+        switch (m_nProgram) {
+        case 1: return operation(m_autoCad);
+        case 2: return operation(m_zwCad);
+        case 3: return operation(m_gstarCad);
+        default: return fallback;
+        }
     }
+    bool IsSelected() const { return m_nProgram >= 1 && m_nProgram <= 3; }
 
     int m_nProgram = 0;
     CAutoCadConnection m_autoCad;
     CZwCadConnection m_zwCad;
     CGstarCadConnection m_gstarCad;
 };
+
+// Runs a command that works with the CAD program through the link. An automation error that no
+// operation handled ends the command here: its own message is shown, the CAD window minimised and
+// the link released, and the program goes on. FALSE when the command ended that way.
+BOOL RunCadCommand(CCadLink& link, const std::function<void()>& command);
 
 // Duplicates (within 0.001 in x and in y) removed keeping the order, by a hash of millimetre keys.
 void RemoveDuplicatePointsHashed(CArray<CCadPt>& points);

@@ -2,12 +2,8 @@
 
 #include "graphics/dxf_reader.h"
 #include "graphics/dxf_writer.h"
-#include "platform/cfile.h"
 #include "platform/file_dialog.h"
-#include "platform/file_paths.h"
 #include "platform/user_interaction.h"
-
-#include <QFile>
 
 #include <algorithm>
 #include <string>
@@ -20,12 +16,12 @@ CCadProgram* g_pInstalledCadProgram = nullptr;
 struct DxfEdit {
     long long offset;
     long long length;
-    std::string text;
+    std::string_view text;
 };
 
 } // namespace
 
-CCadEntity CCadDocument::Add(CDxfEntity entity)
+CDxfEntity* CCadDocument::Add(CDxfEntity entity)
 {
     // An empty layer is CAD's current layer "0".
     if (entity.layer.IsEmpty())
@@ -67,14 +63,13 @@ CString CCadDocument::SaveNewDrawing()
 // the meantime is kept and the insertion lands where the file now has its places.
 CString CCadDocument::InsertIntoFile()
 {
-    QFile source(QString::fromStdString(ToLinuxPath(m_strPath)));
-    if (!source.open(QIODevice::ReadOnly))
-        return "无法打开图形文件" + m_strPath + "，新增的图元未能保存。";
-    const QByteArray content = source.readAll();
-    source.close();
-    const std::string_view bytes(content.constData(), static_cast<std::size_t>(content.size()));
+    return UseDxfFileBytes(m_strPath, [this](std::string_view bytes) { return InsertInto(bytes); });
+}
+
+CString CCadDocument::InsertInto(std::string_view bytes)
+{
     CDxfDrawing file;
-    CString error = ReadDxf(bytes, file);
+    const CString error = ReadDxf(bytes, file, true);
     if (!error.IsEmpty())
         return error;
     if (file.m_layout.entitiesEnd < 0)
@@ -96,24 +91,24 @@ CString CCadDocument::InsertIntoFile()
     if (!layers.Data().empty())
         edits.push_back({file.m_layout.layerTableEnd, 0, layers.Data()});
     edits.push_back({file.m_layout.entitiesEnd, 0, entities.Data()});
+    const std::string seed = DxfHandleText(entities.NextHandle()).str();
     if (file.HasHandles())
-        edits.push_back({file.m_layout.handSeedValue, file.m_layout.handSeedLength,
-                         DxfHandleText(entities.NextHandle()).str()});
+        edits.push_back({file.m_layout.handSeedValue, file.m_layout.handSeedLength, seed});
     std::sort(edits.begin(), edits.end(),
               [](const DxfEdit& a, const DxfEdit& b) { return a.offset < b.offset; });
-    std::string out;
-    out.reserve(bytes.size() + layers.Data().size() + entities.Data().size() + 32);
+    // The file is written in pieces: the kept bytes straight from where they lie.
+    std::vector<std::string_view> pieces;
     long long at = 0;
     for (const DxfEdit& edit : edits) {
-        out.append(bytes.substr(static_cast<std::size_t>(at), static_cast<std::size_t>(edit.offset - at)));
-        out += edit.text;
+        pieces.push_back(bytes.substr(static_cast<std::size_t>(at), static_cast<std::size_t>(edit.offset - at)));
+        pieces.push_back(edit.text);
         at = edit.offset + edit.length;
     }
-    out.append(bytes.substr(static_cast<std::size_t>(at)));
-    error = SaveDxfBytes(m_strPath, out);
-    if (error.IsEmpty())
+    pieces.push_back(bytes.substr(static_cast<std::size_t>(at)));
+    const CString saved = SaveDxfPieces(m_strPath, pieces);
+    if (saved.IsEmpty())
         m_nSavedEntities = m_drawing.m_entities.size();
-    return error;
+    return saved;
 }
 
 CString CCadProgram::OpenDrawing(const CString& path)
@@ -156,6 +151,41 @@ std::shared_ptr<CCadDocument> CCadProgram::RequireDrawing()
         return nullptr;
     }
     return m_document;
+}
+
+void CCadProgram::FailCall(const CString& object, DISPID id, WORD kind, const CString& message)
+{
+    m_failures.push_back({object, id, kind, message});
+}
+
+HRESULT CCadProgram::BeforeCall(const char* object, DISPID id, WORD kind, const DISPPARAMS* params,
+                                EXCEPINFO* exception)
+{
+    if (m_bLogCalls) {
+        CCadCall call{object, id, kind, {}};
+        for (UINT i = 0; i < params->cArgs; ++i)
+            call.args.emplace_back(params->rgvarg[i]);
+        m_calls.push_back(std::move(call));
+    }
+    for (auto failure = m_failures.begin(); failure != m_failures.end(); ++failure) {
+        if (failure->object == object && failure->id == id && failure->kind == kind) {
+            if (exception) {
+                exception->bstrDescription = GbkToBstr(failure->message);
+                exception->scode = E_FAIL;
+            }
+            m_failures.erase(failure);
+            return DISP_E_EXCEPTION;
+        }
+    }
+    return S_OK;
+}
+
+BOOL CCadProgram::TakeRefusal()
+{
+    if (m_nRefusedEntities <= 0)
+        return FALSE;
+    --m_nRefusedEntities;
+    return TRUE;
 }
 
 CCadProgram& GetCadProgram()

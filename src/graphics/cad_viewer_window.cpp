@@ -7,6 +7,7 @@
 #include "platform/cwinapp.h"
 #include "platform/file_dialog.h"
 #include "platform/user_interaction.h"
+#include "platform/window_handles.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -25,6 +26,8 @@ constexpr double kPickReachPixels = 7.0;
 constexpr int kDragPixels = 5;
 constexpr double kViewerPi = 3.14159265358979323846;
 const char* const kSelectedLayer = "选中图元";
+// The one viewer window's handle, as the stand-in's automation hands it out.
+constexpr HWND kViewerWindowHandle = 0x00C4D001;
 
 // The drawing view keeps survey coordinates: x north, y east.
 CPtEx SurveyPoint(const CDxfVertex& v)
@@ -176,7 +179,7 @@ void CCadViewerWindow::ShowDrawing(const CCadDocument* document)
     for (const CDxfEntity& entity : drawing.m_entities)
         if (drawing.IsShown(entity))
             AddToView(view, entity, entity.layer);
-    for (const CCadEntity entity : m_selection)
+    for (const CDxfEntity* entity : m_selection)
         AddToView(view, *entity, kSelectedLayer);
     view.ZoomAll();
     view.Redraw();
@@ -206,12 +209,12 @@ CDxfVertex CCadViewerWindow::PointAt(const CPoint& pixel) const
     return {world.y, world.x, 0.0, 0.0};
 }
 
-CCadEntity CCadViewerWindow::EntityAt(const CPoint& pixel) const
+const CDxfEntity* CCadViewerWindow::EntityAt(const CPoint& pixel) const
 {
     if (!m_document)
         return nullptr;
     const CDxfDrawing& drawing = m_document->m_drawing;
-    CCadEntity nearest = nullptr;
+    const CDxfEntity* nearest = nullptr;
     double best = kPickReachPixels;
     for (const CDxfEntity& e : drawing.m_entities) {
         if (!drawing.IsShown(e))
@@ -266,7 +269,7 @@ void CCadViewerWindow::OnClick(const CPoint& pixel)
         }
         Finish(true);
     } else if (m_mode == Mode::Select) {
-        const CCadEntity entity = EntityAt(pixel);
+        const CDxfEntity* entity = EntityAt(pixel);
         if (!entity)
             return;
         const auto it = std::find(m_selection.begin(), m_selection.end(), entity);
@@ -430,17 +433,29 @@ BOOL CCadViewerWindow::GetText(const CString& prompt, CString& text)
     return TRUE;
 }
 
-void CCadViewerWindow::Select(const CString& prompt, std::vector<CCadEntity>& entities)
+void CCadViewerWindow::Select(const CString& prompt, std::vector<const CDxfEntity*>& entities)
 {
     m_selection.clear();
     const bool ended = Wait(Mode::Select, prompt);
-    entities = ended ? m_selection : std::vector<CCadEntity>();
+    entities = ended ? m_selection : std::vector<const CDxfEntity*>();
     m_selection.clear();
     ShowDrawing(m_document);
 }
 
-CCadViewerProgram::CCadViewerProgram() = default;
-CCadViewerProgram::~CCadViewerProgram() = default;
+CCadViewerProgram::CCadViewerProgram()
+{
+    RegisterWindowHandle(kViewerWindowHandle, [this] { Activate(); });
+}
+
+CCadViewerProgram::~CCadViewerProgram()
+{
+    RegisterWindowHandle(kViewerWindowHandle, {});
+}
+
+LONGLONG CCadViewerProgram::WindowHandle() const
+{
+    return kViewerWindowHandle;
+}
 
 CCadViewerWindow& CCadViewerProgram::Window()
 {
@@ -465,7 +480,7 @@ void CCadViewerProgram::Minimize()
         m_window->hide();
 }
 
-BOOL CCadViewerProgram::PickPoint(const CString& prompt, CDxfVertex& point)
+BOOL CCadViewerProgram::PickPoint(const CString& prompt, CDxfVertex& point, BOOL /*basePoint*/)
 {
     Activate();
     return Window().PickPoint(prompt, point);
@@ -477,10 +492,13 @@ BOOL CCadViewerProgram::GetText(const CString& prompt, CString& text)
     return Window().GetText(prompt, text);
 }
 
-void CCadViewerProgram::Select(const CString& prompt, std::vector<CCadEntity>& entities)
+void CCadViewerProgram::Select(std::vector<const CDxfEntity*>& entities)
 {
     Activate();
-    Window().Select(prompt, entities);
+    // The request came to the command line on a line of its own.
+    CString request = PromptText();
+    request.Trim("\r\n");
+    Window().Select(request, entities);
 }
 
 void CCadViewerProgram::DrawingChanged()

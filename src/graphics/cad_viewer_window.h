@@ -3,7 +3,8 @@
 // painted by the drawing view's painter, and lets the user answer there: the prompt stands on the
 // hint line; a click picks a point (snapped to a vertex within 7 pixels) or, while selecting,
 // picks an entity; a drag selects the entities lying wholly inside it; Enter ends a selection;
-// Esc cancels; "x,y[,z]" typed on the command line answers a pick.
+// Esc cancels; "x,y[,z]" typed on the command line answers a pick. The window is known to
+// automation by a window handle of its own.
 
 #include "graphics/cad_program.h"
 #include "platform/geometry_types.h"
@@ -27,7 +28,7 @@ public:
     void ShowDrawing(const CCadDocument* document);
     BOOL PickPoint(const CString& prompt, CDxfVertex& point);
     BOOL GetText(const CString& prompt, CString& text);
-    void Select(const CString& prompt, std::vector<CCadEntity>& entities);
+    void Select(const CString& prompt, std::vector<const CDxfEntity*>& entities);
 
     CDrawView* DrawView() const { return m_view; }
     QLineEdit* CommandLine() const { return m_command; }
@@ -52,13 +53,13 @@ private:
     void OnClick(const CPoint& pixel);
     void OnDrag(const CPoint& from, const CPoint& to);
     // The shown entity nearest the pixel within 7 pixels, null when none is.
-    CCadEntity EntityAt(const CPoint& pixel) const;
+    const CDxfEntity* EntityAt(const CPoint& pixel) const;
 
     CDrawView* m_view;
     QLabel* m_hint;
     QLineEdit* m_command;
     const CCadDocument* m_document = nullptr;
-    std::vector<CCadEntity> m_selection;
+    std::vector<const CDxfEntity*> m_selection;
     Mode m_mode = Mode::Idle;
     QEventLoop* m_loop = nullptr;
     bool m_answered = false;
@@ -75,9 +76,10 @@ public:
 
     void Activate() override;
     void Minimize() override;
-    BOOL PickPoint(const CString& prompt, CDxfVertex& point) override;
+    LONGLONG WindowHandle() const override;
+    BOOL PickPoint(const CString& prompt, CDxfVertex& point, BOOL basePoint) override;
     BOOL GetText(const CString& prompt, CString& text) override;
-    void Select(const CString& prompt, std::vector<CCadEntity>& entities) override;
+    void Select(std::vector<const CDxfEntity*>& entities) override;
     void DrawingChanged() override;
 
     CCadViewerWindow& Window();

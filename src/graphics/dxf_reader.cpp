@@ -184,8 +184,8 @@ constexpr double kDegree = 3.14159265358979323846 / 180.0;
 
 class DxfFileReader {
 public:
-    DxfFileReader(std::string_view bytes, CDxfDrawing& drawing)
-        : m_bytes(bytes), m_groups(bytes), m_drawing(drawing)
+    DxfFileReader(std::string_view bytes, CDxfDrawing& drawing, bool layoutOnly)
+        : m_bytes(bytes), m_groups(bytes), m_drawing(drawing), m_bLayoutOnly(layoutOnly)
     {
     }
 
@@ -370,7 +370,8 @@ private:
                 m_groups.PushBack();
                 return false;
             }
-            if (!ReadEntity(word))
+            // For the layout alone the entities' groups are stepped over.
+            if (!m_bLayoutOnly && !ReadEntity(word))
                 return false;
             if (!m_groups.Next(g))
                 return false;
@@ -626,6 +627,8 @@ private:
     std::string_view m_bytes;
     DxfGroupReader m_groups;
     CDxfDrawing& m_drawing;
+    // Only the header, the tables and where the entities end: what an insertion needs.
+    bool m_bLayoutOnly;
     std::string_view m_lastLayerValue;
     CString m_lastLayer;
 };
@@ -683,17 +686,17 @@ CString DecodeDxfText(std::string_view value, bool utf8)
     return CString(out);
 }
 
-CString ReadDxf(std::string_view bytes, CDxfDrawing& drawing)
+CString ReadDxf(std::string_view bytes, CDxfDrawing& drawing, bool layoutOnly)
 {
     if (bytes.substr(0, 18) == "AutoCAD Binary DXF")
         return "这是二进制DXF文件，请在CAD中另存为ASCII格式的DXF文件后再打开。";
-    CString error = DxfFileReader(bytes, drawing).Read();
+    CString error = DxfFileReader(bytes, drawing, layoutOnly).Read();
     if (!error.IsEmpty())
         drawing = CDxfDrawing();
     return error;
 }
 
-CString ReadDxfFile(const CString& path, CDxfDrawing& drawing)
+CString UseDxfFileBytes(const CString& path, const std::function<CString(std::string_view)>& use)
 {
     {
         CFile file;
@@ -706,13 +709,16 @@ CString ReadDxfFile(const CString& path, CDxfDrawing& drawing)
     if (!file.open(QIODevice::ReadOnly))
         return CFileException(CFileException::accessDenied, -1, path).GetErrorMessage();
     if (file.size() == 0)
-        return ReadDxf(std::string_view(), drawing);
+        return use(std::string_view());
     const uchar* bytes = file.map(0, file.size());
     if (!bytes) {
         const QByteArray all = file.readAll();
-        return ReadDxf(std::string_view(all.constData(), static_cast<std::size_t>(all.size())), drawing);
+        return use(std::string_view(all.constData(), static_cast<std::size_t>(all.size())));
     }
-    return ReadDxf(std::string_view(reinterpret_cast<const char*>(bytes),
-                                    static_cast<std::size_t>(file.size())),
-                   drawing);
+    return use(std::string_view(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(file.size())));
+}
+
+CString ReadDxfFile(const CString& path, CDxfDrawing& drawing)
+{
+    return UseDxfFileBytes(path, [&](std::string_view bytes) { return ReadDxf(bytes, drawing); });
 }

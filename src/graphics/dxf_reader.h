@@ -6,13 +6,18 @@
 #include "graphics/dxf_drawing.h"
 #include "platform/cstring.h"
 
+#include <functional>
 #include <string_view>
 
 // Reads the file's bytes into drawing (replacing what it held). An empty result means success;
-// otherwise the reason, and drawing holds nothing usable.
-CString ReadDxf(std::string_view bytes, CDxfDrawing& drawing);
+// otherwise the reason, and drawing holds nothing usable. layoutOnly leaves the entities out and
+// reads only the header, the tables and the places an insertion needs.
+CString ReadDxf(std::string_view bytes, CDxfDrawing& drawing, bool layoutOnly = false);
 // Reads the file at the system path; the reason when it cannot be opened or read.
 CString ReadDxfFile(const CString& path, CDxfDrawing& drawing);
+// Hands the bytes of the file at the system path to use, where the system keeps them (no copy),
+// and returns what use returns; the reason when the file cannot be opened.
+CString UseDxfFileBytes(const CString& path, const std::function<CString(std::string_view)>& use);
 
 // A text value of the file as GBK: UTF-8 of R2007 and later converted, "\U+XXXX" escapes turned
 // into their characters ("?" where GBK lacks one).

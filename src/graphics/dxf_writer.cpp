@@ -395,13 +395,19 @@ void CDxfWriter::Entity(const CDxfEntity& e)
 
 CString SaveDxfBytes(const CString& path, std::string_view bytes)
 {
+    return SaveDxfPieces(path, {bytes});
+}
+
+CString SaveDxfPieces(const CString& path, const std::vector<std::string_view>& pieces)
+{
     CSafeFileSave save;
     CFile file;
     CFileException error;
     if (!save.Begin(path, file, CFile::typeBinary, &error))
         return error.GetErrorMessage();
     try {
-        file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+        for (const std::string_view piece : pieces)
+            file.Write(piece.data(), static_cast<UINT>(piece.size()));
     } catch (const CFileException& e) {
         save.Abandon(file);
         return e.GetErrorMessage();

@@ -38,6 +38,8 @@ enum DxfTextJustify : int {
 CString DxfHandleText(unsigned long long handle);
 // Saves bytes to the path through a temporary file beside it; the reason when that fails.
 CString SaveDxfBytes(const CString& path, std::string_view bytes);
+// The same for bytes that lie in pieces, written one after the other.
+CString SaveDxfPieces(const CString& path, const std::vector<std::string_view>& pieces);
 
 class CDxfWriter {
 public:

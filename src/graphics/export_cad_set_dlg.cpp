@@ -238,19 +238,30 @@ void CExportCadSetDlg::OutputToCad(int newDrawing)
     EnableOutputControls(false, newDrawing == 0);
     m_progress->setValue(0);
     SetProgressText("正在启动Cad...");
-    if (!m_cad.ConnectForOutput(newDrawing)) {
+    bool connected = true;
+    const BOOL done = RunCadCommand(m_cad, [&] {
+        connected = m_cad.ConnectForOutput(newDrawing) != 0;
+        if (!connected)
+            return;
+        if (m_pTableView)
+            m_pTableView->OutputTableToCad(m_cad);
+        else if (m_pDrawView)
+            m_pDrawView->OutputDrawingToCad(m_cad);
+        EnableOutputControls(true, true);
+        m_progress->setValue(0);
+        if (newDrawing == 0)
+            SetProgressText("该图形已输出");
+        m_cad.Disconnect();
+    });
+    if (!connected) {
         OnCancel();
         return;
     }
-    if (m_pTableView)
-        m_pTableView->OutputTableToCad(m_cad);
-    else if (m_pDrawView)
-        m_pDrawView->OutputDrawingToCad(m_cad);
-    EnableOutputControls(true, true);
-    m_progress->setValue(0);
-    if (newDrawing == 0)
-        SetProgressText("该图形已输出");
-    m_cad.Disconnect();
+    if (!done) {
+        EnableOutputControls(true, true);
+        m_progress->setValue(0);
+        SetProgressText(CString());
+    }
     OnExit();
 }
 
@@ -314,6 +325,6 @@ void CExportCadSetDlg::OnDestroy()
 {
     m_bCreated = FALSE;
     if (m_nFormat != FORMAT_DXF)
-        m_cad.Disconnect();
+        RunCadCommand(m_cad, [this] { m_cad.Disconnect(); });
     m_pTableView = nullptr;
 }

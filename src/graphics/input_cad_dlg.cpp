@@ -122,7 +122,13 @@ void CInputCadDlg::OnImport()
 {
     m_arrVertices.RemoveAll();
     UpdateData(TRUE);
-    const int done = m_nMode == 0 ? PickFromCad() : ParseListText();
+    int done = 0;
+    if (m_nMode == 1) {
+        done = ParseListText();
+    } else if (!RunCadCommand(m_cadLink, [&] { done = PickFromCad(); })) {
+        m_btnAction->setEnabled(true);
+        m_btnCancel->setEnabled(true);
+    }
     if (done)
         EndDialog(IDOK);
 }

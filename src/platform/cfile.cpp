@@ -1,6 +1,5 @@
 #include "platform/cfile.h"
 
-#include "platform/codepage.h"
 #include "platform/file_paths.h"
 
 #include <cerrno>
@@ -98,23 +97,6 @@ CString CFileException::GetErrorMessage() const
         break;
     }
     return text;
-}
-
-int CFileException::ReportError(UINT type) const
-{
-    return AfxMessageBox(GetErrorMessage(), type);
-}
-
-const char* CFileException::what() const noexcept
-{
-    if (m_what.empty()) {
-        try {
-            m_what = GbkToUtf8(GetErrorMessage().str());
-        } catch (...) {
-            return "file error";
-        }
-    }
-    return m_what.c_str();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -5,19 +5,15 @@
 // result; reading and writing an open file report failure by throwing CFileException.
 
 #include "platform/cstring.h"
+#include "platform/exception.h"
 #include "platform/types.h"
 #include "platform/user_interaction.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <exception>
-#include <string>
 
-using LONGLONG = std::int64_t;
-using ULONGLONG = std::uint64_t;
-
-class CFileException : public std::exception {
+class CFileException : public CException {
 public:
     enum {
         none,
@@ -43,17 +39,11 @@ public:
     static int OsErrorToException(LONG osError);
 
     // A Chinese sentence naming the cause and the file, for the user.
-    CString GetErrorMessage() const;
-    // The standard report: that sentence in the application's message box; returns the answer.
-    int ReportError(UINT type = MB_OK) const;
-    const char* what() const noexcept override;
+    CString GetErrorMessage() const override;
 
     int m_cause;
     LONG m_lOsError;
     CString m_strFileName;
-
-private:
-    mutable std::string m_what;
 };
 
 class CFile {

@@ -9,7 +9,6 @@
 #include <QVariant>
 #include <QWidget>
 
-#include <chrono>
 
 namespace {
 
@@ -100,11 +99,4 @@ QWidget* ClientAreaOf(QWidget* window)
 {
     auto* scrolling = qobject_cast<QAbstractScrollArea*>(window);
     return scrolling ? scrolling->viewport() : window;
-}
-
-DWORD GetTickCount()
-{
-    using namespace std::chrono;
-    return static_cast<DWORD>(
-        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }

@@ -64,5 +64,3 @@ void PostMouseClickAtCursor(Qt::MouseButton button);
 // scrolling window, else the window itself.
 QWidget* ClientAreaOf(QWidget* window);
 
-// Milliseconds since an arbitrary start, wrapping around as a 32-bit count.
-DWORD GetTickCount();

@@ -6,6 +6,7 @@
 #include "app/select_dlg.h"
 #include "app/vaza_interaction.h"
 #include "platform/codepage.h"
+#include "platform/tick_clock.h"
 #include "scripted_interaction.h"
 
 #include <QApplication>

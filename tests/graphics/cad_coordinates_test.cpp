@@ -19,15 +19,17 @@ namespace {
 
 class CadCoordinatesTest : public ::testing::Test {
 protected:
-    // The entities in a drawing of the scripted program and their handles.
-    CArray<CCadEntity> Entities(std::vector<CDxfEntity> entities)
+    // The entities in a drawing of the scripted program, as the CAD program hands them out.
+    const CArray<IDispatch*, IDispatch*>& Entities(std::vector<CDxfEntity> entities)
     {
         m_document = m_cad.OpenDrawingOf(std::move(entities));
-        CArray<CCadEntity> handles;
-        for (const CDxfEntity& e : m_document->m_drawing.m_entities)
-            handles.Add(&e);
-        m_link.SetProgram(1);
-        return handles;
+        CString error;
+        m_link.Connect(error);
+        EXPECT_EQ(error, "");
+        if (!m_document->m_drawing.m_entities.empty()) {
+            EXPECT_EQ(m_link.GetModelSpaceEntities(m_entities), 1);
+        }
+        return m_entities;
     }
 
     static CDxfEntity Make(DxfEntityType type, std::vector<CDxfVertex> points, const char* layer = "0",
@@ -40,6 +42,7 @@ protected:
     CadProgramScope m_scope{&m_cad};
     std::shared_ptr<CCadDocument> m_document;
     CCadLink m_link;
+    CDispatchList m_entities;
 };
 
 TEST_F(CadCoordinatesTest, AnEmptyListGivesNothingAndStillTheFinalProgressText)
@@ -47,7 +50,7 @@ TEST_F(CadCoordinatesTest, AnEmptyListGivesNothingAndStillTheFinalProgressText)
     Entities({});
     QLabel progress;
     CArray<CCadPt> points;
-    EXPECT_EQ(m_link.ReadEntityCoordinates(points, CArray<CCadEntity>(), 1, 0, 0, nullptr, &progress), 0);
+    EXPECT_EQ(m_link.ReadEntityCoordinates(points, CArray<IDispatch*, IDispatch*>(), 1, 0, 0, nullptr, &progress), 0);
     EXPECT_EQ(points.GetSize(), 0);
     EXPECT_EQ(FromQString(progress.text()), "读取坐标完成，正在清理重复数据...");
 }
@@ -61,7 +64,7 @@ TEST_F(CadCoordinatesTest, EachClassGivesItsPointsAndSharedEndsOccurOnce)
     circle.radius = 3;
     CDxfEntity hidden = Make(DxfEntityType::Point, {{60, 60, 0, 0}});
     hidden.visible = false;
-    const CArray<CCadEntity> entities = Entities({
+    const CArray<IDispatch*, IDispatch*>& entities = Entities({
         Make(DxfEntityType::Line, {{0, 0, 0, 0}, {10, 0, 0, 0}}),
         Make(DxfEntityType::Line, {{10, 0, 0, 0}, {20, 0, 0, 0}}),
         arc, circle, Make(DxfEntityType::Point, {{30, 30, 1, 0}}), hidden,
@@ -82,7 +85,7 @@ TEST_F(CadCoordinatesTest, EachClassGivesItsPointsAndSharedEndsOccurOnce)
 
 TEST_F(CadCoordinatesTest, NumericTextsAreMovedByTheOffsetsAndCarryTheirValue)
 {
-    const CArray<CCadEntity> entities = Entities({
+    const CArray<IDispatch*, IDispatch*>& entities = Entities({
         Make(DxfEntityType::Text, {{100, 200, 0, 0}}, "GC", "12.5"),
         Make(DxfEntityType::Text, {{300, 400, 0, 0}}, "GC", "12.5m"),
         Make(DxfEntityType::MText, {{500, 600, 0, 0}}, "GC", "{\\H2;-3.25}"),
@@ -98,7 +101,7 @@ TEST_F(CadCoordinatesTest, NumericTextsAreMovedByTheOffsetsAndCarryTheirValue)
 
 TEST_F(CadCoordinatesTest, SamplesSelectByClassAndLayer)
 {
-    const CArray<CCadEntity> entities = Entities({
+    const CArray<IDispatch*, IDispatch*>& entities = Entities({
         Make(DxfEntityType::LwPolyline, {{0, 0, 0, 0}, {5, 0, 0, 0}}, "A"),
         Make(DxfEntityType::LwPolyline, {{0, 9, 0, 0}, {5, 9, 0, 0}}, "B"),
         Make(DxfEntityType::Line, {{50, 0, 0, 0}, {60, 0, 0, 0}}, "A"),

@@ -3,11 +3,13 @@
 
 #include "graphics/cad_viewer_window.h"
 #include "graphics/draw_view.h"
+#include "platform/codepage.h"
 #include "platform/file_paths.h"
 #include "scripted_interaction.h"
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -46,7 +48,7 @@ TEST_F(CadViewerTest, AClickNearAVertexPicksTheVertex)
     const QPoint near = PixelOf(100.0, 50.0) + QPoint(3, -2);
     WhenWaiting([&] { QTest::mouseClick(m_program.Window().DrawView(), Qt::LeftButton, {}, near); });
     CDxfVertex point;
-    ASSERT_TRUE(m_program.PickPoint("请点取", point));
+    ASSERT_TRUE(m_program.PickPoint("请点取", point, FALSE));
     EXPECT_EQ(point.x, 100.0);
     EXPECT_EQ(point.y, 50.0);
     EXPECT_EQ(point.z, 5.0);
@@ -60,13 +62,13 @@ TEST_F(CadViewerTest, TypedCoordinatesAnswerAPickAndEscCancels)
         QTest::keyClick(line, Qt::Key_Return);
     });
     CDxfVertex point;
-    ASSERT_TRUE(m_program.PickPoint("请点取", point));
+    ASSERT_TRUE(m_program.PickPoint("请点取", point, FALSE));
     EXPECT_EQ(point.x, 12.5);
     EXPECT_EQ(point.y, -3.0);
     EXPECT_EQ(point.z, 7.0);
 
     WhenWaiting([&] { QTest::keyClick(m_program.Window().DrawView(), Qt::Key_Escape); });
-    EXPECT_FALSE(m_program.PickPoint("请点取", point));
+    EXPECT_FALSE(m_program.PickPoint("请点取", point, FALSE));
 }
 
 TEST_F(CadViewerTest, ClicksSelectEntitiesAndEnterEndsTheSelection)
@@ -74,14 +76,19 @@ TEST_F(CadViewerTest, ClicksSelectEntitiesAndEnterEndsTheSelection)
     // The middle of the polyline's first side, and of the line.
     const QPoint onPolyline = PixelOf(50.0, 0.0);
     const QPoint onLine = PixelOf(2.5, 3.5);
+    CString hint;
     WhenWaiting([&] {
+        hint = FromQString(m_program.Window().HintLine()->text());
         CDrawView* view = m_program.Window().DrawView();
         QTest::mouseClick(view, Qt::LeftButton, {}, onPolyline);
         QTest::mouseClick(view, Qt::LeftButton, {}, onLine);
         QTest::keyClick(view, Qt::Key_Return);
     });
-    std::vector<CCadEntity> selected;
-    m_program.Select("选择对象", selected);
+    std::vector<const CDxfEntity*> selected;
+    m_program.Prompt("\n选择对象\n");
+    m_program.Select(selected);
+    // The command line's request stands on the hint line without its line breaks.
+    EXPECT_EQ(hint, "选择对象");
     ASSERT_EQ(selected.size(), 2u);
     EXPECT_EQ(selected[0]->type, DxfEntityType::Polyline2d);
     EXPECT_EQ(selected[1]->type, DxfEntityType::Line);

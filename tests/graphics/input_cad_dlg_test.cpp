@@ -106,7 +106,8 @@ TEST_F(InputCadDlgTest, APickTakesThePolylineAndMinimisesCad)
     ASSERT_EQ(m_dialog.m_arrVertices.GetSize(), 2);
     EXPECT_EQ(m_dialog.m_arrVertices[0].bulge, 0.25);
     EXPECT_EQ(m_dialog.m_arrVertices[1].y, 40.0);
-    EXPECT_EQ(m_cad.m_prompts.back(), "请选择拟导入的一条多段线：");
+    // The request stands on a line of its own on the CAD command line.
+    EXPECT_EQ(m_cad.m_prompts.back(), "\n请选择拟导入的一条多段线：\n");
     EXPECT_GE(m_cad.m_nMinimizations, 1);
 }
 

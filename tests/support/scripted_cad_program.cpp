@@ -4,6 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
+CScriptedCadProgram::CScriptedCadProgram(LONGLONG windowHandle) : m_windowHandle(windowHandle)
+{
+    const HWND handle = static_cast<HWND>(static_cast<ULONGLONG>(windowHandle) & 0xFFFFFFFFu);
+    RegisterWindowHandle(handle, [this, handle] { m_broughtToTop.push_back(handle); });
+}
+
+CScriptedCadProgram::~CScriptedCadProgram()
+{
+    RegisterWindowHandle(static_cast<HWND>(static_cast<ULONGLONG>(m_windowHandle) & 0xFFFFFFFFu), {});
+}
+
 void CScriptedCadProgram::QueuePoint(double x, double y, double z)
 {
     m_answers.push_back({Kind::Point, {x, y, z, 0.0}, CString(), {}});
@@ -43,6 +56,68 @@ std::shared_ptr<CCadDocument> CScriptedCadProgram::OpenDrawingOf(std::vector<CDx
     return document;
 }
 
+namespace {
+
+CString ValueText(VARTYPE vt, const void* value)
+{
+    CString text;
+    switch (vt) {
+    case VT_I2: text.Format("i2 %d", *static_cast<const SHORT*>(value)); break;
+    case VT_I4: text.Format("i4 %d", static_cast<int>(*static_cast<const LONG*>(value))); break;
+    case VT_I8: text.Format("i8 %lld", static_cast<long long>(*static_cast<const LONGLONG*>(value))); break;
+    case VT_R8: text.Format("r8 %g", *static_cast<const double*>(value)); break;
+    case VT_BOOL: text = *static_cast<const VARIANT_BOOL*>(value) ? "true" : "false"; break;
+    case VT_BSTR: text = "\"" + BstrToGbk(*static_cast<const BSTR*>(value)) + "\""; break;
+    default: text.Format("vt%d", vt); break;
+    }
+    return text;
+}
+
+CString ArgumentText(const VARIANT& v)
+{
+    if (v.vt & VT_ARRAY) {
+        const VARTYPE element = static_cast<VARTYPE>(v.vt & ~VT_ARRAY);
+        CString text = element == VT_R8 ? "r8[" : element == VT_I2 ? "i2[" : "var[";
+        for (ULONG i = 0; v.parray && i < v.parray->rgsabound[0].cElements; ++i) {
+            const LONG index = static_cast<LONG>(i);
+            COleVariant item;
+            item.vt = element;
+            if (element == VT_VARIANT)
+                SafeArrayGetElement(v.parray, &index, &item);
+            else
+                SafeArrayGetElement(v.parray, &index, &item.llVal);
+            CString one = ArgumentText(item);
+            // Elements of a number array stand without their type.
+            if (element != VT_VARIANT)
+                one = one.Mid(one.Find(' ') + 1);
+            text += (i ? "," : "") + one;
+        }
+        return text + "]";
+    }
+    switch (v.vt) {
+    case VT_EMPTY: return "empty";
+    case VT_ERROR: return v.scode == DISP_E_PARAMNOTFOUND ? "missing" : "error";
+    case VT_DISPATCH: return "object";
+    default: return ValueText(v.vt, &v.llVal);
+    }
+}
+
+} // namespace
+
+std::vector<CString> CallTexts(const CCadProgram& program)
+{
+    std::vector<CString> texts;
+    for (const CCadCall& call : program.Calls()) {
+        CString text;
+        text.Format("%s 0x%X %s(", call.object.GetString(), static_cast<unsigned>(call.id),
+                    call.kind == DISPATCH_PROPERTYGET ? "get" : call.kind == DISPATCH_PROPERTYPUT ? "put" : "call");
+        for (std::size_t i = 0; i < call.args.size(); ++i)
+            text += (i ? ", " : "") + ArgumentText(call.args[i]);
+        texts.push_back(text + ")");
+    }
+    return texts;
+}
+
 CDxfEntity MakeCadEntity(DxfEntityType type, std::vector<CDxfVertex> points, const char* layer,
                          const char* text)
 {
@@ -70,9 +145,11 @@ bool CScriptedCadProgram::Take(Kind kind, Answer& answer)
     return answer.kind != Kind::Cancel;
 }
 
-BOOL CScriptedCadProgram::PickPoint(const CString& prompt, CDxfVertex& point)
+BOOL CScriptedCadProgram::PickPoint(const CString& prompt, CDxfVertex& point, BOOL basePoint)
 {
     m_prompts.push_back(prompt);
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    m_basePoints.push_back(basePoint ? point : CDxfVertex{none, none, none, 0.0});
     Answer answer;
     if (!Take(Kind::Point, answer))
         return FALSE;
@@ -90,9 +167,14 @@ BOOL CScriptedCadProgram::GetText(const CString& prompt, CString& text)
     return TRUE;
 }
 
-void CScriptedCadProgram::Select(const CString& prompt, std::vector<CCadEntity>& entities)
+void CScriptedCadProgram::Prompt(const CString& message)
 {
-    m_prompts.push_back(prompt);
+    CCadProgram::Prompt(message);
+    m_prompts.push_back(message);
+}
+
+void CScriptedCadProgram::Select(std::vector<const CDxfEntity*>& entities)
+{
     entities.clear();
     Answer answer;
     const std::shared_ptr<CCadDocument> document = Document();
