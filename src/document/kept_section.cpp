@@ -101,7 +101,8 @@ BOOL CKeptSection::Read(CCryptFile* file, const CString& markerLine, CString& ne
     CString plainRowsEnd; // the closing line of the plain-row block in hand
     CString line;
     CString text;
-    while (file->ReadString(line, FALSE)) {
+    // Lines are counted from the section's marker, line 1.
+    for (int lines = 2; file->ReadString(line, FALSE); ++lines) {
         // A line that does not decipher (a plain row, a damaged line) is kept as it stands.
         const bool deciphered = CCryptFile::Decipher(line, key, text);
         if (deciphered && text == kSectionEndLine) {
@@ -113,6 +114,12 @@ BOOL CKeptSection::Read(CCryptFile* file, const CString& markerLine, CString& ne
         if (deciphered && FindSectionMarker(text, true) >= 0) {
             next = line;
             nextFound = TRUE;
+            return FALSE;
+        }
+        // The file ends inside this line: kept, it would be written back as a whole row.
+        if (file->IsLastLineUnended()) {
+            status.m_nCutRows = 1;
+            status.m_strCutRow.Format("该部分第%d行", lines);
             return FALSE;
         }
         if (!plainRowsEnd.IsEmpty()) {

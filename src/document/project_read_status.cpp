@@ -62,6 +62,10 @@ CString DescribeSectionDamage(const CSectionReadStatus& status)
         item.Format("%d个数据块不完整", status.m_nCutBlocks);
         add(item);
     }
+    if (status.m_nCutRows > 0) {
+        item.Format("%d行不完整", status.m_nCutRows);
+        add(status.m_strCutRow.IsEmpty() ? item : item + "：" + status.m_strCutRow);
+    }
     return text;
 }
 

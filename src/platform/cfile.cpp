@@ -384,6 +384,7 @@ void CStdioFile::Write(const void* buffer, UINT count)
 BOOL CStdioFile::ReadString(CString& text)
 {
     text.Empty();
+    m_bLastLineUnended = FALSE;
     PrepareRead();
     const ssize_t got = ::getline(&m_lineBuffer, &m_lineCapacity, m_stream);
     if (got < 0) {
@@ -392,6 +393,8 @@ BOOL CStdioFile::ReadString(CString& text)
         return FALSE;
     }
     size_t length = static_cast<size_t>(got);
+    // A file cut between the CR and the LF of a line end still holds the whole line.
+    m_bLastLineUnended = m_lineBuffer[length - 1] != '\n' && m_lineBuffer[length - 1] != '\r';
     if (length > 0 && m_lineBuffer[length - 1] == '\n')
         --length;
     // In text mode the CR of a CR LF pair belongs to the line end, and so does a CR that ends the file.

@@ -128,6 +128,9 @@ public:
     // The next line without its line end; FALSE, with the text empty, when the file has no more.
     virtual BOOL ReadString(CString& text);
     virtual void WriteString(const char* text);
+    // The line ReadString gave last had no line end: the file stops inside it, so a writer that
+    // ends every line may have been cut off there.
+    BOOL IsLastLineUnended() const { return m_bLastLineUnended; }
 
 protected:
     bool DefaultTextMode() const override { return true; }
@@ -135,4 +138,5 @@ protected:
 private:
     char* m_lineBuffer = nullptr;
     size_t m_lineCapacity = 0;
+    BOOL m_bLastLineUnended = FALSE;
 };

@@ -48,11 +48,19 @@ TEST_F(ProjectDocumentTest, DamagedFilesAreNamedAndNeverSavedOverTheOriginal)
         std::function<void(Lines_t&, const CString& key)> damage;
         const char* message; // null: the file is refused as foreign
         bool enciphered;     // only with a password
+        bool unended = false; // the last line without its line end
     };
     const Case cases[] = {
         {"cut inside a block",
          [](Lines_t& l, const CString& key) { l.resize(IndexOf(l, "[交点数据]", key) + 3); },
          "文件不完整或已损坏：全线测设（缺少结束行）", false},
+        {"cut inside a row",
+         [](Lines_t& l, const CString& key) {
+             const size_t row = IndexOf(l, "[交点数据]", key) + 2;
+             l.resize(row + 1);
+             l[row].resize(l[row].size() - 4);
+         },
+         "文件不完整或已损坏：全线测设（缺少结束行，1行不完整：交点数据第2行）", false, true},
         {"cut before the terminator",
          [](Lines_t& l, const CString& key) { l.resize(IndexOf(l, "[锥坡超欠挖数据结束]", key) + 1); },
          "文件不完整或已损坏：全线测设（缺少结束行）", false},
@@ -88,7 +96,9 @@ TEST_F(ProjectDocumentTest, DamagedFilesAreNamedAndNeverSavedOverTheOriginal)
             SCOPED_TRACE(testing::Message() << c.name << (*password ? ", enciphered" : ", plain"));
             Lines_t lines = saved;
             c.damage(lines, key);
-            const std::string bytes = Join(lines);
+            std::string bytes = Join(lines);
+            if (c.unended)
+                bytes.resize(bytes.size() - 2);
             const CString path = PathOf("damaged.kvf");
             Put(path, bytes);
 

@@ -320,25 +320,42 @@ private:
                FindOpening(line) != nullptr;
     }
 
+    // The line in hand is the last of a file that was cut off inside it: what is there of it is
+    // no row (a cut number would read as another number). It is counted, with the block and the
+    // row it stood in, unless the cipher refused it already, and it is not kept.
+    bool CutOffRow(int rowsRead)
+    {
+        if (!m_file->IsLastLineUnended())
+            return false;
+        if (!m_bDamaged && m_status.m_nCutRows++ == 0) {
+            CString block(m_pszBlock);
+            block.Trim("[]");
+            m_status.m_strCutRow = block + "第" + FormatInt(rowsRead + 1) + "行";
+        }
+        if (m_pKept)
+            m_pKept->RemoveLast();
+        return true;
+    }
+
     template <class Closing, class OnRow>
     Outcome ReadRows(CString& line, Closing isClosing, EmptyLines empty, OnRow onRow)
     {
-        for (;;) {
+        for (int rows = 0;;) {
             if (!Next(line))
                 return Outcome::EndOfFile;
-            if (line.IsEmpty()) {
-                // A refused line still holds the place of its edge line.
-                if (empty == EmptyLines::Skip)
-                    continue;
-            } else {
+            if (!line.IsEmpty()) {
                 if (isClosing(line))
                     return Outcome::Closed;
                 if (EndsUnfinishedBlock(line))
                     return Outcome::Interrupted;
-                if (Unplaced(line))
-                    continue;
             }
+            if (CutOffRow(rows))
+                return Outcome::EndOfFile;
+            // A refused line still holds the place of its edge line.
+            if (line.IsEmpty() ? empty == EmptyLines::Skip : Unplaced(line))
+                continue;
             onRow(line);
+            ++rows;
         }
     }
 
@@ -413,6 +430,7 @@ private:
     CString m_strRaw; // the line last read, as it stands in a file with a key
     CKeptLines* m_pKept = nullptr;
     bool m_bDamaged = false;
+    const char* m_pszBlock = ""; // the opening line of the block being read
 
     CStringArray m_fields;
     CStringArray m_parts;
@@ -467,6 +485,7 @@ Outcome SectionReader::ReadBlock(const BlockOpening& opening, CString& line)
 {
     CPmZdView& v = m_view;
     const char* name = opening.line;
+    m_pszBlock = name;
     switch (opening.block) {
     case Block::Settings:
         return ReadSettings(line);
@@ -860,7 +879,7 @@ Outcome SectionReader::ReadBlock(const BlockOpening& opening, CString& line)
 
 Outcome SectionReader::ReadSettings(CString& line)
 {
-    for (;;) {
+    for (int settings = 0;;) {
         if (!Next(line))
             return Outcome::EndOfFile;
         if (line.IsEmpty())
@@ -871,11 +890,14 @@ Outcome SectionReader::ReadSettings(CString& line)
         // Without its closing line the block must not take the blocks behind it.
         if (colon < 0 && EndsUnfinishedBlock(line))
             return Outcome::Interrupted;
+        if (CutOffRow(settings))
+            return Outcome::EndOfFile;
         if (colon <= 0 || !IsWrittenSectionText(line)) {
             ++m_status.m_nUnplacedLines;
             continue;
         }
         ApplySetting(line.Left(colon), line.Mid(colon + 1));
+        ++settings;
     }
 }
 
@@ -1136,7 +1158,7 @@ Outcome SectionReader::ReadOldBridges(CString& line)
 {
     CString carried[3];
     const CString closing = "[桥梁数据结束]";
-    for (;;) {
+    for (int rows = 0;; ++rows) {
         if (!Next(line))
             return Outcome::EndOfFile;
         if (m_bDamaged)
@@ -1145,6 +1167,8 @@ Outcome SectionReader::ReadOldBridges(CString& line)
             return Outcome::Closed;
         if (!line.IsEmpty() && EndsUnfinishedBlock(line))
             return Outcome::Interrupted;
+        if (CutOffRow(rows))
+            return Outcome::EndOfFile;
         CStringArray& f = Split(line);
         CBridge* bridgeModel = model_host::BridgeModel();
         if (!bridgeModel)

@@ -569,6 +569,57 @@ TEST_F(WholeLineSectionTest, CutOffBlockKeepsItsRowsReportsFailureAndLeavesTheNe
     }
 }
 
+// A file cut off inside a row must not give a row from what is left of it: "816332.62" cut from
+// "816332.625" is another coordinate, and the cut row would become the end of the line. The
+// damage names the row; a file cut exactly at a line end keeps every whole row.
+TEST_F(WholeLineSectionTest, AFileCutInsideARowKeepsNoHalfRow)
+{
+    const std::string head = std::string(kWholeLineSectionMarker) + "\r\n[交点数据]\r\n"
+                             "QD,0,972000,816000,,,,,\r\nJD1,,972300.5,816100,60,800,60,,\r\n";
+    const std::string cutRow = "JD2,,972675.581,816332.62";
+    struct Case {
+        std::string bytes;
+        int rows;
+        int cutRows;
+        const char* cutRow;
+        const char* what;
+    };
+    const Case cases[] = {
+        {head + cutRow, 2, 1, "交点数据第3行", "cut inside a row"},
+        {head + cutRow + "5,,,,,\r", 3, 0, "", "cut between the CR and the LF of a line end"},
+        {head + cutRow + "5,,,,,\r\n", 3, 0, "", "cut at a line end"},
+        {head + cutRow + "5,,,,,\r\n[交点数据结", 3, 1, "交点数据第4行", "cut inside the closing line"},
+    };
+    for (const char* password : {"", "abc"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (*password ? " enciphered" : ""));
+            std::string bytes = c.bytes;
+            if (*password) {
+                // The same file as its key writes it, cut after the same characters.
+                bytes.clear();
+                const CString key = CCryptFile::MakeKey(password);
+                std::string rest = c.bytes;
+                for (size_t end; (end = rest.find('\n')) != std::string::npos; rest.erase(0, end + 1))
+                    bytes += CCryptFile::Encipher(rest.substr(0, end - 1).c_str(), key).str() + "\r\n";
+                const bool carriageReturn = !rest.empty() && rest.back() == '\r';
+                if (carriageReturn)
+                    rest.pop_back();
+                if (!rest.empty())
+                    bytes += CCryptFile::Encipher(rest.c_str(), key).str() + (carriageReturn ? "\r" : "");
+            }
+            CPmZdView view;
+            CSectionReadStatus status;
+            EXPECT_EQ(ReadBytes(view, bytes, CVazaDoc::CurrentFileVersion, password, nullptr, &status), FALSE);
+            ASSERT_EQ(view.m_arrJd.GetSize(), c.rows);
+            EXPECT_EQ(view.m_arrJd[c.rows - 1].m_strY, c.rows == 3 ? CString("816332.625") : CString("816100"));
+            EXPECT_EQ(status.m_nCutRows, c.cutRows);
+            EXPECT_EQ(status.m_strCutRow, CString(c.cutRow));
+            EXPECT_EQ(status.m_nUnplacedLines, 0);
+            EXPECT_FALSE(status.m_bEnded);
+        }
+    }
+}
+
 TEST_F(WholeLineSectionTest, SettingsBlockWithoutItsClosingLineLeavesTheBlocksBehindIt)
 {
     EXPECT_EQ(ReadSection("[项目设置]\n桩号间隔:10\n"
