@@ -15,6 +15,7 @@
 #include "platform/c_locale.h"
 #include "platform/user_interaction.h"
 #include "setout/ui/fz_bzh_dlg.h"
+#include "table/cell_input.h"
 #include "tunnel/sui_dao.h"
 #include "tunnel/ui/tunnel_cell_dlgs.h"
 
@@ -56,13 +57,14 @@ CString TextOrNearestAbove(const CListEx& grid, int row, int col)
     return CString();
 }
 
-// The closing steps after a dialog's result is in the grid.
-void StoreAndCompute(CDataView& view, bool undo)
+// The closing steps after a dialog's result is in the grid, the cells that refused it named last.
+void StoreAndCompute(CDataView& view, bool undo, const CRefusedCells& refused = CRefusedCells())
 {
     if (undo)
         view.PushUndoAndUpdateButtons();
     view.StoreGridToDoc(TRUE);
     view.OnCompute();
+    refused.Report();
 }
 
 // A dialog whose only input and result is the text of one cell.
@@ -77,8 +79,9 @@ void EditCellText(CDataView& view, CellRows rows, int fixedCol, bool undo)
     dialog.m_strText = view.m_List.GetCellText(cell.row, col);
     if (dialog.DoModal() != IDOK)
         return;
-    view.m_List.SetCellText(cell.row, col, dialog.m_strText);
-    StoreAndCompute(view, undo);
+    CRefusedCells refused;
+    view.m_List.PutCellText(cell.row, col, dialog.m_strText, refused);
+    StoreAndCompute(view, undo, refused);
 }
 
 // The structure inspection tables and the tolerance kind of each.
@@ -125,8 +128,9 @@ void CDataView::OnPointListDlg()
     dialog.m_strText = m_List.GetCellText(cell.row, cell.col);
     if (dialog.DoModal() != IDOK)
         return;
-    m_List.SetCellText(cell.row, cell.col, dialog.m_strText);
-    StoreAndCompute(*this, true);
+    CRefusedCells refused;
+    m_List.PutCellText(cell.row, cell.col, dialog.m_strText, refused);
+    StoreAndCompute(*this, true, refused);
 }
 
 void CDataView::OnSideStakeDlg()
@@ -144,8 +148,9 @@ void CDataView::OnSideStakeDlg()
     dialog.m_nCount = count;
     if (dialog.DoModal() != IDOK)
         return;
-    m_List.SetCellText(cell.row, cell.col, dialog.m_strText);
-    StoreAndCompute(*this, false);
+    CRefusedCells refused;
+    m_List.PutCellText(cell.row, cell.col, dialog.m_strText, refused);
+    StoreAndCompute(*this, false, refused);
 }
 
 void CDataView::OnDesignLineDlg()
@@ -186,11 +191,12 @@ void CDataView::OnPierTemplateDlg()
     dialog.m_strPositionSizes = m_List.GetCellText(cell.row, 4);
     if (dialog.DoModal() != IDOK)
         return;
-    m_List.SetCellText(cell.row, 1, dialog.m_strName);
-    m_List.SetCellText(cell.row, 2, dialog.m_strPart);
-    m_List.SetCellText(cell.row, 3, dialog.m_strForm);
-    m_List.SetCellText(cell.row, 4, dialog.m_strPositionSizes);
-    StoreAndCompute(*this, true);
+    CRefusedCells refused;
+    m_List.PutCellText(cell.row, 1, dialog.m_strName, refused);
+    m_List.PutCellText(cell.row, 2, dialog.m_strPart, refused);
+    m_List.PutCellText(cell.row, 3, dialog.m_strForm, refused);
+    m_List.PutCellText(cell.row, 4, dialog.m_strPositionSizes, refused);
+    StoreAndCompute(*this, true, refused);
 }
 
 void CDataView::OnGroundLineDlg()
@@ -222,9 +228,10 @@ void CDataView::OnRetainingWallDlg()
         dialog.*fields[k] = m_List.GetCellText(cell.row, k + 1);
     if (dialog.DoModal() != IDOK)
         return;
+    CRefusedCells refused;
     for (int k = 0; k < 5; ++k)
-        m_List.SetCellText(cell.row, k + 1, dialog.*fields[k]);
-    StoreAndCompute(*this, false);
+        m_List.PutCellText(cell.row, k + 1, dialog.*fields[k], refused);
+    StoreAndCompute(*this, false, refused);
 }
 
 void CDataView::OnFaceWallDlg()
@@ -238,11 +245,12 @@ void CDataView::OnFaceWallDlg()
         dialog.m_dSizes[k] = atof_c(m_List.GetCellText(cell.row, k + 3));
     if (dialog.DoModal() != IDOK)
         return;
-    m_List.SetCellText(cell.row, 1, dialog.m_strName);
-    m_List.SetCellText(cell.row, 2, dialog.m_strHeightMode);
+    CRefusedCells refused;
+    m_List.PutCellText(cell.row, 1, dialog.m_strName, refused);
+    m_List.PutCellText(cell.row, 2, dialog.m_strHeightMode, refused);
     for (int k = 0; k < CHmqSetDlg::SizeCount; ++k)
-        m_List.SetCellText(cell.row, k + 3, FormatDouble(dialog.m_dSizes[k], -8));
-    StoreAndCompute(*this, false);
+        m_List.PutCellText(cell.row, k + 3, FormatDouble(dialog.m_dSizes[k], -8), refused);
+    StoreAndCompute(*this, false, refused);
 }
 
 void CDataView::OnShieldPointsDlg()
@@ -286,8 +294,9 @@ void CDataView::OnShieldPointsDlg()
     dialog.m_strText = m_List.GetCellText(cell.row, cell.col);
     if (dialog.DoModal() != IDOK)
         return;
-    m_List.SetCellText(cell.row, cell.col, dialog.m_strText);
-    StoreAndCompute(*this, false);
+    CRefusedCells refused;
+    m_List.PutCellText(cell.row, cell.col, dialog.m_strText, refused);
+    StoreAndCompute(*this, false, refused);
 }
 
 void CDataView::OnToleranceDlg()
@@ -305,8 +314,9 @@ void CDataView::OnToleranceDlg()
     dialog.SetTolerance(kind, m_List.GetCellText(cell.row, cell.col));
     if (dialog.DoModal() != IDOK)
         return;
-    m_List.SetCellText(cell.row, cell.col, dialog.m_strTolerance);
-    StoreAndCompute(*this, true);
+    CRefusedCells refused;
+    m_List.PutCellText(cell.row, cell.col, dialog.m_strTolerance, refused);
+    StoreAndCompute(*this, true, refused);
 }
 
 void CDataView::OnSpecialCurveDlg()
@@ -330,16 +340,17 @@ void CDataView::OnPierCentreDlg()
     dialog.m_strCenterAxis = TextOrNearestAbove(m_List, row, axisCol);
     if (dialog.DoModal() != IDOK)
         return;
+    CRefusedCells refused;
     if (!dialog.m_strStation.IsEmpty())
-        m_List.SetCellText(row, axisCol - 1, dialog.m_strStation);
-    m_List.SetCellText(row, axisCol, dialog.m_strCenterAxis);
+        m_List.PutCellText(row, axisCol - 1, dialog.m_strStation, refused);
+    m_List.PutCellText(row, axisCol, dialog.m_strCenterAxis, refused);
     if (!dialog.m_strNextColumn.IsEmpty())
-        m_List.SetCellText(row, axisCol + 1, dialog.m_strNextColumn);
+        m_List.PutCellText(row, axisCol + 1, dialog.m_strNextColumn, refused);
     // Written last, so that the variable-section template wins over the first text.
     if (varSection && !dialog.m_strVarSectionTemplate.IsEmpty())
-        m_List.SetCellText(row, 5, dialog.m_strVarSectionTemplate);
+        m_List.PutCellText(row, 5, dialog.m_strVarSectionTemplate, refused);
     m_List.SelectCells(row, 1, 0);
-    StoreAndCompute(*this, false);
+    StoreAndCompute(*this, false, refused);
 }
 
 void CDataView::OnStructureElevationDlg()
@@ -359,8 +370,9 @@ void CDataView::OnStructureElevationDlg()
     dialog.m_strElevation = m_List.GetCellText(cell.row, cell.col);
     if (dialog.DoModal() != IDOK)
         return;
-    m_List.SetCellText(cell.row, cell.col, dialog.m_strResult);
-    StoreAndCompute(*this, true);
+    CRefusedCells refused;
+    m_List.PutCellText(cell.row, cell.col, dialog.m_strResult, refused);
+    StoreAndCompute(*this, true, refused);
 }
 
 void CDataView::OnRailRotationDlg()
@@ -371,8 +383,9 @@ void CDataView::OnRailRotationDlg()
     dialog.m_strText = TextOrNearestAbove(m_List, cell.row, cell.col);
     if (dialog.DoModal() != IDOK)
         return;
-    m_List.SetCellText(cell.row, cell.col, dialog.m_strText);
-    StoreAndCompute(*this, true);
+    CRefusedCells refused;
+    m_List.PutCellText(cell.row, cell.col, dialog.m_strText, refused);
+    StoreAndCompute(*this, true, refused);
 }
 
 void CDataView::OnTunnelSectionDlg()
@@ -397,9 +410,10 @@ void CDataView::OnConstructionLineDlg()
     // Over a range of stations the dialog has generated the lines itself.
     if (dialog.DoModal() != IDOK || dialog.m_nMode != CShgxInputDlg::ModeSingleStation)
         return;
-    m_List.SetCellText(cell.row, 1, dialog.m_strStation);
-    m_List.SetCellText(cell.row, 2, FormatDouble(dialog.m_dCenterElevation, -8));
-    m_List.SetCellText(cell.row, 3, dialog.m_strLeft);
-    m_List.SetCellText(cell.row, 4, dialog.m_strRight);
-    StoreAndCompute(*this, false);
+    CRefusedCells refused;
+    m_List.PutCellText(cell.row, 1, dialog.m_strStation, refused);
+    m_List.PutCellText(cell.row, 2, FormatDouble(dialog.m_dCenterElevation, -8), refused);
+    m_List.PutCellText(cell.row, 3, dialog.m_strLeft, refused);
+    m_List.PutCellText(cell.row, 4, dialog.m_strRight, refused);
+    StoreAndCompute(*this, false, refused);
 }

@@ -11,12 +11,14 @@
 #include "crosssection/hdm.h"
 #include "crosssection/ui/data_in_set_dlg.h"
 #include "document/document_lock.h"
+#include "geometry/input_text.h"
 #include "geometry/number_text.h"
 #include "platform/c_locale.h"
 #include "platform/user_interaction.h"
 #include "platform/wait_cursor.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -49,8 +51,10 @@ FormatTypes TypesOfFormat(int format)
     }
 }
 
-// Format 0: field n of a line feeds the grid column whose target has column number n.
-void ReadTableColumns(CImportLineReader& lines, const CArray<int>& columnNumbers, CImportRows& rows)
+// Format 0: field n of a line feeds the grid column whose target has column number n, as the
+// column takes it; a field the column refuses refuses the file.
+void ReadTableColumns(CImportLineReader& lines, const CArray<int>& columnNumbers, const CListEx& grid,
+                      CImportRows& rows, CImportRefusal& refusal)
 {
     const int targets = std::min(rows.GetColumnCount() - 1, columnNumbers.GetSize());
     CStringArray fields;
@@ -58,8 +62,14 @@ void ReadTableColumns(CImportLineReader& lines, const CArray<int>& columnNumbers
         CStringArray& row = rows.AddRow();
         for (int c = 1; c <= targets; ++c) {
             const int n = columnNumbers[c - 1];
-            if (n >= 1 && n <= fields.GetSize())
-                row[c] = fields[n - 1];
+            if (n < 1 || n > fields.GetSize())
+                continue;
+            row[c] = fields[n - 1];
+            if (!grid.TakeColumnText(c, row[c])) {
+                refusal.Set(lines.GetLineNumber(),
+                            "“" + fields[n - 1] + "”不符合“" + grid.GetColumnTitle(c) + "”列的输入要求");
+                return;
+            }
         }
     }
 }
@@ -119,18 +129,32 @@ char ImportSeparator(int index)
     }
 }
 
+namespace {
+
+// The whole text read as a number, finite or not; false when it is no number.
+bool ReadWholeNumber(const CString& text, double& value)
+{
+    if (text.IsEmpty())
+        return false;
+    char* end = nullptr;
+    value = strtod_c(text, &end);
+    return end && *end == '\0' && end != static_cast<const char*>(text);
+}
+
+} // namespace
+
 CString NotANumberReason(const CString& field)
 {
+    double value = 0.0;
+    if (ReadWholeNumber(field, value) && std::isfinite(value))
+        return "“" + field + "”超出范围";
     return "“" + field + "”不是数字";
 }
 
 BOOL ParseImportNumber(const CString& text, double& value)
 {
-    if (text.IsEmpty())
-        return FALSE;
-    char* end = nullptr;
-    value = strtod_c(text, &end);
-    return end && *end == '\0' && end != static_cast<const char*>(text);
+    // A number of no meaningful size would only make the computations meaningless.
+    return ReadWholeNumber(text, value) && std::isfinite(value) && std::fabs(value) <= kInputLimit;
 }
 
 void CDataView::OnImport()
@@ -198,7 +222,7 @@ void ImportChosenFile(CDataView& view, const CDataInSetDlg& dialog)
     CImportLineReader lines(file, dialog.m_nStartLine, separator);
     CImportDrops drops;
     if (format == 0)
-        ReadTableColumns(lines, dialog.m_arrColumns, rows);
+        ReadTableColumns(lines, dialog.m_arrColumns, grid, rows, refusal);
     else if (format == 1 || format == 2 || format == 4)
         ReadPointListFile(lines, dialog, key, rows, refusal, drops);
     else

@@ -74,9 +74,10 @@ private:
 
 // The separator character of the dialog's choice; any other index is the comma.
 char ImportSeparator(int index);
-// "“" + field + "”不是数字"
+// "“" + field + "”不是数字", or "超出范围" for a number beyond what any column can mean
 CString NotANumberReason(const CString& field);
-// The text read as a whole number; FALSE when it is no number.
+// The text read as a whole number; FALSE when it is no finite number or one beyond what any
+// column can mean.
 BOOL ParseImportNumber(const CString& text, double& value);
 
 // The readers of the formats other than the generic table import; each leaves rows empty and

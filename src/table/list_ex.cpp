@@ -3,6 +3,7 @@
 #include "geometry/number_text.h"
 #include "app/data_view_font.h"
 #include "platform/c_locale.h"
+#include "table/cell_input.h"
 
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -91,6 +92,23 @@ BOOL CListEx::SetCellText(int row, int col, CString text)
     texts[col] = std::move(text);
     Invalidate();
     return TRUE;
+}
+
+bool CListEx::TakeColumnText(int col, CString& text) const
+{
+    if (col < 0 || col >= m_arrColAttrib.GetSize())
+        return true;
+    const CColAttrib& column = m_arrColAttrib[col];
+    return TakeCellText(column.m_nType, GetColumnTitle(col), column.m_arrChoices, text);
+}
+
+bool CListEx::PutCellText(int row, int col, CString text, CRefusedCells& refused)
+{
+    if (!TakeColumnText(col, text)) {
+        refused.Add(row, GetColumnTitle(col), text);
+        return false;
+    }
+    return SetCellText(row, col, std::move(text));
 }
 
 CString CListEx::GetCellHint(int row, int col) const

@@ -27,6 +27,7 @@
 #include <vector>
 
 class CDC;
+class CRefusedCells;
 class QKeyEvent;
 class QMouseEvent;
 class QWheelEvent;
@@ -111,6 +112,11 @@ public:
     const CString& GetCellText(int row, int col) const;
     // Sends no notice and takes no undo snapshot: callers acting for the user do both.
     BOOL SetCellText(int row, int col, CString text);
+    // The text as the cell's column takes it (TakeCellText); false when the column refuses it.
+    bool TakeColumnText(int col, CString& text) const;
+    // SetCellText for a text the user gave: written as the column takes it, or else left out and
+    // noted in refused, which the caller reports once its command is done.
+    bool PutCellText(int row, int col, CString text, CRefusedCells& refused);
     // Replaces the rows: count rows whose texts, as wide as the grid, fill(row, texts) writes,
     // then the blank row of a growing grid; one repaint for all, no notice, no undo snapshot.
     template <class Fill>

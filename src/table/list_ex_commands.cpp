@@ -12,6 +12,7 @@
 #include "platform/c_locale.h"
 #include "platform/menu.h"
 #include "platform/user_interaction.h"
+#include "table/cell_input.h"
 #include "table/cell_snapshot.h"
 #include "table/data_fill_dlg.h"
 #include "table/list_calc_dlg.h"
@@ -211,15 +212,17 @@ void CListEx::OnEditPaste()
     if (m_nCurRow < 0 || m_nCurRow >= GetRowCount() || !GetClipboardText(text) || text.IsEmpty())
         return;
     const int m = GetColumnCount();
+    CRefusedCells refused;
     if (text.Find(',') < 0 && text.Find('\t') < 0 && text.Find('\n') < 0) {
         text.Remove('\r');
         for (int row = 0; row < GetRowCount(); ++row)
             for (int col = 1; col < m; ++col)
                 if (IsCellSelected(row, col) && IsColumnEditable(col))
-                    m_arrItems[row].m_arrText.SetAtGrow(col, text);
+                    PutCellText(row, col, text, refused);
         Invalidate();
         PushUndo();
         SendNotice(NOTIFY_DATA_CHANGED);
+        refused.Report();
         return;
     }
 
@@ -282,7 +285,7 @@ void CListEx::OnEditPaste()
             }
             if (!IsColumnEditable(col))
                 continue;
-            m_arrItems[row].m_arrText.SetAtGrow(col, parts[j]);
+            PutCellText(row, col, parts[j], refused);
             m_nCurCol = col;
         }
         if (row == GetRowCount() - 1) {
@@ -296,6 +299,7 @@ void CListEx::OnEditPaste()
     SetCurCell(m_nCurRow, m_nCurCol);
     SelectCells(originRow, originCol, 4);
     Invalidate();
+    refused.Report();
 }
 
 void CListEx::OnHintsToData()
@@ -501,7 +505,8 @@ void CListEx::FillDown(const CDataFillDlg& dialog)
     const CString& value = dialog.m_strValue;
     const bool increment = dialog.m_nFillMode == 0;
     const bool overwrite = dialog.m_nWriteMode == 0;
-    m_arrItems[m_nCurRow].m_arrText.SetAtGrow(col, value);
+    CRefusedCells refused;
+    PutCellText(m_nCurRow, col, value, refused);
 
     CString prefix;
     double number = 0.0;
@@ -539,16 +544,16 @@ void CListEx::FillDown(const CDataFillDlg& dialog)
         const bool lastRow = m_nCurRow == GetRowCount() - 1;
         if (overwrite && lastRow && !m_bFixedRows)
             InsertRow(m_nCurRow, CString());
-        CStringArray& texts = m_arrItems[m_nCurRow].m_arrText;
         if (letterStep != 0) {
             letter += letterStep;
-            texts.SetAtGrow(col, prefix + CString(static_cast<char>(letter)));
+            PutCellText(m_nCurRow, col, prefix + CString(static_cast<char>(letter)), refused);
         } else {
-            texts.SetAtGrow(col, increment ? prefix + FormatDouble(number, -8) : value);
+            PutCellText(m_nCurRow, col, increment ? prefix + FormatDouble(number, -8) : value, refused);
         }
         if (overwrite && lastRow && m_bFixedRows)
             break;
         if (dialog.m_bCopyOtherColumns) {
+            CStringArray& texts = m_arrItems[m_nCurRow].m_arrText;
             const CStringArray& above = m_arrItems[m_nCurRow - 1].m_arrText;
             for (int other = 0; other < m_nColCount; ++other)
                 if (other != col)
@@ -559,6 +564,7 @@ void CListEx::FillDown(const CDataFillDlg& dialog)
     SelectCells(m_nCurRow, col, 0);
     PushUndo();
     SendNotice(NOTIFY_DATA_CHANGED);
+    refused.Report();
 }
 
 void CListEx::OnComputeAndFind()

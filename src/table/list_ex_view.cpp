@@ -11,6 +11,7 @@
 #include "platform/my_mem_dc.h"
 #include "platform/user_interaction.h"
 #include "platform/window_styles.h"
+#include "table/cell_input.h"
 #include "table/list_cells.h"
 
 #include <QApplication>
@@ -328,27 +329,30 @@ LRESULT CListEx::OnEditEnd(const NMLVDISPINFO* info, QWidget* editor)
 {
     const int row = info->item.iItem;
     const int col = info->item.iSubItem;
-    // Escape keeps the cell as it was.
+    CRefusedCells refused;
+    CString text(info->item.pszText);
+    // Escape keeps the cell as it was, and so does a text the column refuses.
     if (!info->bCancelled && row >= 0 && row < GetRowCount()) {
         const CString old = GetCellText(row, col);
         const int n = GetRowCount();
-        const CString text(info->item.pszText);
-        SetCellText(row, col, text);
-        if (!m_bFixedRows) {
-            if (row == n - 2 && IsRowEmpty(row)) {
-                DeleteItem(n - 1);
-                EnsureVisible(row, FALSE);
-            } else if (row == n - 1 && !IsRowEmpty(row)) {
-                InsertRow(row + 1, CString());
-                EnsureVisible(row, FALSE);
+        if (PutCellText(row, col, text, refused)) {
+            if (!m_bFixedRows) {
+                if (row == n - 2 && IsRowEmpty(row)) {
+                    DeleteItem(n - 1);
+                    EnsureVisible(row, FALSE);
+                } else if (row == n - 1 && !IsRowEmpty(row)) {
+                    InsertRow(row + 1, CString());
+                    EnsureVisible(row, FALSE);
+                }
             }
-        }
-        if (text != old) {
-            PushUndo();
-            SendNotice(NOTIFY_DATA_CHANGED);
+            if (GetCellText(row, col) != old) {
+                PushUndo();
+                SendNotice(NOTIFY_DATA_CHANGED);
+            }
         }
     }
     editor->hide();
+    refused.Report();
     return 0;
 }
 
@@ -579,6 +583,11 @@ bool CListEx::PreTranslateKey(QKeyEvent* event)
         case Qt::Key_I: command = ID_GRID_INSERT_ROW; break;
         case Qt::Key_R: command = ID_GRID_COPY_INSERT_ROW; break;
         case Qt::Key_Y: command = ID_GRID_REDO; break;
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            setFocus();
+            SelectCells(key == Qt::Key_Home ? 0 : GetRowCount() - 1, std::max(m_nCurCol, 1), 0);
+            return true;
         case Qt::Key_V: {
             // A single value is pasted by the editor, or by the grid's own key handling.
             CString text;

@@ -13,6 +13,7 @@
 #include "setout/ui/fz_bzh_dlg.h"
 #include "tunnel/ui/tunnel_cell_dlgs.h"
 
+#include <algorithm>
 #include <functional>
 #include <tuple>
 
@@ -218,6 +219,35 @@ TEST_F(CellDialogCommands, EachCommandTakesItsRowsAndWritesItsCells)
             EXPECT_EQ(Cell(row, col), text) << row << "," << col;
         EXPECT_EQ(UndoSteps() > undoSteps, c.undo);
         EXPECT_EQ(m_doc.IsModified() != FALSE, c.stored);
+    }
+}
+
+// What a dialog gives back passes the check typing passes: the plan's radius cell takes a number
+// or the special curve's own text, never a text a computation would read as another number.
+TEST_F(CellDialogCommands, ADialogsTextTheColumnRefusesIsNamedAndNotWritten)
+{
+    struct Case {
+        const char* result;
+        const char* cell;
+        bool refused;
+    };
+    const Case cases[] = {{"abc", "300", true}, {"1e300", "300", true}, {"0;100;120|圆;50;300", "0;100;120|圆;50;300", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.result);
+        m_line.m_arrJd.SetSize(2);
+        m_line.m_arrJd[1].m_strRadius = "300";
+        m_view.ShowDataType("");
+        m_view.ShowDataType("PMZD_PM");
+        m_view.m_List.SetCurCell(1, 6);
+        Responder().ClearEvents();
+        Responder().AnswerDialog("CJdfTshQxDlg", IDOK,
+                                 Fill<CJdfTshQxDlg>([&c](CJdfTshQxDlg& d) { d.m_strText = c.result; }));
+        ASSERT_TRUE(m_view.OnCommand(2038));
+        EXPECT_EQ(Cell(1, 6), c.cell);
+        EXPECT_EQ(m_line.m_arrJd[1].m_strRadius, c.cell);
+        const std::vector<CString> messages = Responder().Messages();
+        const CString refusal = "有1个单元格的数据不符合该列的输入要求，未写入：\n第2行“圆曲半径(m)”：" + CString(c.result);
+        EXPECT_EQ(std::count(messages.begin(), messages.end(), refusal), c.refused ? 1 : 0);
     }
 }
 

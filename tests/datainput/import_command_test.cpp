@@ -127,6 +127,42 @@ TEST_F(ImportCommand, FileOfEmptyLinesAddsNothingButStillStores)
     EXPECT_TRUE(m_doc.IsModified());
 }
 
+// A field is taken as its column takes typing, or the file is refused at its line: "200,abc" must
+// not become a ground point of an elevation nobody gave.
+TEST_F(ImportCommand, AFieldItsColumnRefusesRefusesTheFile)
+{
+    struct Case {
+        const char* bytes;
+        const char* message; // null: imported
+    };
+    const Case cases[] = {
+        {"100,1200.5\n200,abc\n", "文件第2行数据有误：“abc”不符合“地面高程(m)”列的输入要求。\n未导入任何数据。"},
+        {"100,1e300\n", "文件第1行数据有误：“1e300”不符合“地面高程(m)”列的输入要求。\n未导入任何数据。"},
+        {"100,12.5\n12+345,1\n", "文件第2行数据有误：“12+345”不符合“桩号”列的输入要求。\n未导入任何数据。"},
+        {"k0+100, 1200.5 \n", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        m_line.m_arrZdmDmx.RemoveAll();
+        m_view.ShowDataType("");
+        m_view.ShowDataType("PMZD_ZDMDMX");
+        m_doc.SetModifiedFlag(FALSE);
+        Responder().ClearEvents();
+        AnswerImport(WriteFile("ground.txt", c.bytes), CDataInSetDlg::SeparatorComma, 1, {1, 2});
+        m_view.OnCommand(CDataView::IDC_IMPORT);
+        if (c.message) {
+            EXPECT_EQ(Responder().Messages(), std::vector<CString>{c.message});
+            EXPECT_EQ(m_view.m_List.GetRowCount(), 1);
+            EXPECT_EQ(m_line.m_arrZdmDmx.GetSize(), 0);
+            EXPECT_FALSE(m_doc.IsModified());
+        } else {
+            ASSERT_EQ(m_line.m_arrZdmDmx.GetSize(), 1);
+            EXPECT_EQ(m_view.m_List.GetCellText(0, 1), "K0+100");
+            EXPECT_EQ(m_view.m_List.GetCellText(0, 2), "1200.5");
+        }
+    }
+}
+
 TEST_F(ImportCommand, MissingFileOrCancelledDialogChangesNothing)
 {
     LayOutControlPoints({{"K0", "1", "2", "3"}});
@@ -395,9 +431,9 @@ protected:
 TEST_F(TerrainImport, LinesWithAllThreeCoordinatesBecomeThePoints)
 {
     Import(FixturePath("terrain_xyz.txt"), 2);
-    const double thirtyOnes = 111111111111111111111111111111.0;
+    // The 40-digit X is read from its first 30 characters.
     EXPECT_EQ(ModelPoints(), (std::vector<std::vector<double>>{
-                                 {100, 200, 10.5}, {thirtyOnes, 202, 11}, {103, 203, 12}}));
+                                 {100, 200, 10.5}, {101, 202, 11}, {103, 203, 12}}));
     EXPECT_EQ(m_view.m_List.GetRowCount(), 1);
     EXPECT_FALSE(m_doc.IsModified());
 }
@@ -406,9 +442,11 @@ TEST_F(TerrainImport, RefusedOrEmptyFileLeavesTheModel)
 {
     Import(FixturePath("bad_number_terrain.txt"), 1);
     Import(WriteFile("none.txt", "1,2\n"), 1);
+    Import(WriteFile("far.txt", "1,2,3\n1e300,2,3\n"), 1);
     EXPECT_EQ(Responder().Messages(),
               (std::vector<CString>{"文件第2行数据有误：“2O1”不是数字。\n未导入任何数据。",
-                                    "未读入有效三维点，请先设置并预览正确再导入"}));
+                                    "未读入有效三维点，请先设置并预览正确再导入",
+                                    "文件第2行数据有误：“1e300”超出范围。\n未导入任何数据。"}));
     EXPECT_EQ(ModelPoints(), (std::vector<std::vector<double>>{{7, 7, 7}}));
 }
 

@@ -12,6 +12,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <string>
+
 namespace {
 
 class GridViewTest : public GridFixture {
@@ -108,6 +110,41 @@ TEST_F(GridViewTest, TypingReplacesTheCellAndKeepsOneBlankRow)
     Type("7");
     Key(Qt::Key_Escape);
     EXPECT_EQ(m_grid.GetCellText(0, 1), CString("9"));
+}
+
+// Every key typed on a drop-down that takes typing goes to the one combo the first key opened,
+// as it goes to an edit box; a combo opened anew for each key would keep only the last one.
+TEST_F(GridViewTest, TypingIntoADropDownKeepsEveryKey)
+{
+    m_grid.m_arrColAttrib[1].m_nType = 9;
+    m_grid.m_arrColAttrib[1].m_arrChoices.Add("5");
+    m_grid.m_arrColAttrib[1].m_arrChoices.Add("10");
+    Fill({{"3"}});
+    m_grid.setFocus();
+    for (const char* typed : {"12.5", "7.25"}) {
+        m_grid.SelectCells(0, 1, 0);
+        for (const char* key = typed; *key; ++key)
+            Type(std::string(1, *key).c_str());
+        Key(Qt::Key_Return);
+        EXPECT_EQ(m_grid.GetCellText(0, 1), CString(typed));
+    }
+    m_grid.SelectCells(0, 1, 0);
+    Type("9");
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(m_grid.GetCellText(0, 1), CString("7.25")) << "Escape keeps the cell";
+}
+
+// Ctrl+Home and Ctrl+End go to the first and the last row, keeping the column.
+TEST_F(GridViewTest, ControlHomeAndEndGoToTheFirstAndLastRow)
+{
+    Fill({{"a", "b"}, {"c", "d"}, {"e", "f"}});
+    m_grid.SelectCells(1, 2, 0);
+    QTest::keyClick(&m_grid, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(m_grid.GetCurRow(), 3);
+    EXPECT_EQ(m_grid.GetCurCol(), 2);
+    QTest::keyClick(&m_grid, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(m_grid.GetCurRow(), 0);
+    EXPECT_EQ(m_grid.GetCurCol(), 2);
 }
 
 TEST_F(GridViewTest, FirstClickSelectsSecondClickEdits)

@@ -1,0 +1,200 @@
+// What a cell takes, by its column's input mode, whichever way the text comes: a number column
+// must never hold a text that only begins with a number ("1_300.5" read as 1) or one that is no
+// finite number of sensible size, since the computations read cells as numbers.
+
+#include "grid_fixture.h"
+
+#include "table/cell_input.h"
+#include "table/data_fill_dlg.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <string>
+
+namespace {
+
+struct Column {
+    int type;
+    const char* heading;
+};
+constexpr Column kNumber{4, "坐标X(m)"};
+constexpr Column kLength{3, "前缓长度(m)"};
+constexpr Column kStation{5, "桩号"};
+constexpr Column kAngle{7, "方位角"};
+constexpr Column kText{8, "交点名"};
+constexpr Column kRadius{8, "圆曲半径(m)"};
+
+// nullptr: refused.
+CString* Taken(const Column& column, const char* text, CString& result)
+{
+    result = text;
+    return TakeCellText(column.type, column.heading, CStringArray(), result) ? &result : nullptr;
+}
+
+TEST(CellInput, EachModeTakesTheWholeTextOrRefusesIt)
+{
+    struct Case {
+        Column column;
+        const char* text;
+        const char* taken; // null: refused
+    };
+    const Case cases[] = {
+        // Texts that only begin with a number, or are no finite number.
+        {kNumber, "abc", nullptr},      {kNumber, "1_300.5", nullptr}, {kNumber, "12abc", nullptr},
+        {kNumber, "１２３", nullptr},    {kNumber, "inf", nullptr},     {kNumber, "-nan", nullptr},
+        {kNumber, "1e300", nullptr},    {kNumber, "1.5e3", nullptr},   {kNumber, "-", nullptr},
+        {kNumber, "", ""},              {kNumber, "  12.5  ", "12.5"}, {kNumber, "-3512345.678", "-3512345.678"},
+        {kNumber, "+.5", "+.5"},        {kNumber, "1000000000", "1000000000"},
+        {kNumber, "1000000000.1", nullptr},
+        {kLength, "-5", nullptr},       {kLength, "80", "80"},         {kLength, "1.2.3", nullptr},
+        {{1, "数量"}, "12", "12"},      {{1, "数量"}, "12.0", nullptr}, {{2, "序号"}, "-7", "-7"},
+        // Stations as typed: plain metres or K, kilometres, "+" and metres.
+        {kStation, "K12+345.6", "K12+345.6"}, {kStation, "k12+345.6", "K12+345.6"},
+        {kStation, "*1500.208", "*1500.208"}, {kStation, "12345.6", "12345.6"},
+        {kStation, "12+345", nullptr},  {kStation, "K12+", nullptr},   {kStation, "abc", nullptr},
+        {kStation, "1e300", nullptr},   {kStation, "K1000000+001", nullptr},
+        // Angles, written as the edit writes them.
+        {kAngle, "30.1530", "30 15 30"}, {kAngle, "-30 5 7", "-30 05 07"},
+        {kAngle, "30°15′30.5″", "30 15 30.5"}, {kAngle, "inf", nullptr}, {kAngle, "1.5e3", nullptr},
+        {{6, "转角"}, "-30.1530", nullptr},
+        // Free text, trimmed; the store makes a comma safe for the project file.
+        {kText, "abc", "abc"},          {kText, "１２３", "１２３"},    {kText, "  JD 1  ", "JD 1"},
+        {kText, "a,b", "a,b"},          {kText, "inf", "inf"},
+        // A radius is a number within 1e8 m, or the compound text of a special curve.
+        {kRadius, "-1", "-1"},          {kRadius, "500", "500"},       {kRadius, "inf", nullptr},
+        {kRadius, "1e300", nullptr},    {kRadius, "100000001", nullptr}, {kRadius, "abc", nullptr},
+        {kRadius, "0;100;120|圆;50;300", "0;100;120|圆;50;300"},
+    };
+    for (const Case& c : cases) {
+        CString result;
+        const CString* taken = Taken(c.column, c.text, result);
+        if (c.taken) {
+            ASSERT_NE(taken, nullptr) << c.column.heading << ": " << c.text;
+            EXPECT_EQ(*taken, CString(c.taken)) << c.column.heading << ": " << c.text;
+        } else {
+            EXPECT_EQ(taken, nullptr) << c.column.heading << ": " << c.text << " taken as " << result;
+        }
+    }
+}
+
+TEST(CellInput, ChoiceAndCheckColumnsTakeOnlyTheirValues)
+{
+    CStringArray choices;
+    choices.Add("直线");
+    choices.Add("圆左转");
+    for (const char* text : {"直线", "圆左转", ""}) {
+        CString taken = text;
+        EXPECT_TRUE(TakeCellText(10, "线型及转向", choices, taken)) << text;
+    }
+    CString other = "圆";
+    EXPECT_FALSE(TakeCellText(10, "线型及转向", choices, other)) << "a drop list takes only a choice";
+    EXPECT_TRUE(TakeCellText(9, "边距", choices, other)) << "a drop-down takes typing too";
+    for (const char* text : {"是", "否", ""}) {
+        CString taken = text;
+        EXPECT_TRUE(TakeCellText(21, "显示", CStringArray(), taken)) << text;
+    }
+    CString yes = "yes";
+    EXPECT_FALSE(TakeCellText(21, "显示", CStringArray(), yes));
+}
+
+TEST(CellInput, TheMessageCountsEveryRefusalAndNamesTheFirstFive)
+{
+    CRefusedCells refused;
+    for (int row = 2; row < 9; ++row)
+        refused.Add(row, "坐标X(m)", "abc");
+    EXPECT_EQ(refused.GetCount(), 7);
+    EXPECT_EQ(refused.GetMessage(), CString("有7个单元格的数据不符合该列的输入要求，未写入：\n"
+                                            "第3行“坐标X(m)”：abc\n第4行“坐标X(m)”：abc\n"
+                                            "第5行“坐标X(m)”：abc\n第6行“坐标X(m)”：abc\n"
+                                            "第7行“坐标X(m)”：abc\n……"));
+}
+
+// The grid with a number, a station and a text column, reached by typing, paste and fill.
+class GridCellInput : public GridFixture {
+protected:
+    void SetUp() override
+    {
+        GridFixture::SetUp();
+        AddColumns({"坐标X(m)", "桩号", "交点名"});
+        m_grid.m_arrColAttrib[1].m_nType = 4;
+        m_grid.m_arrColAttrib[2].m_nType = 5;
+        Fill({{"1", "0", "QD"}, {"2", "100", "JD1"}, {"3", "200", "ZD"}});
+        Responder().ClearEvents();
+    }
+
+    std::vector<CString> TakeMessages()
+    {
+        std::vector<CString> messages = Responder().Messages();
+        Responder().ClearEvents();
+        return messages;
+    }
+};
+
+TEST_F(GridCellInput, TypingARefusedTextKeepsTheCellAndNamesIt)
+{
+    struct Case {
+        int col;
+        const char* typed;
+        const char* kept;
+    };
+    const Case cases[] = {{1, "1e300", "2"}, {1, "  7.25 ", "7.25"}, {2, "K0+", "100"}, {3, " JD 9 ", "JD 9"}};
+    for (const Case& c : cases) {
+        m_grid.SetCurCell(1, c.col);
+        std::string typed(c.typed);
+        NMLVDISPINFO info;
+        info.item.iItem = 1;
+        info.item.iSubItem = c.col;
+        info.item.pszText = typed.data();
+        TakeNotices();
+        m_grid.OnEditEnd(&info, &m_grid.m_wndEdit);
+        EXPECT_EQ(m_grid.GetCellText(1, c.col), CString(c.kept)) << c.typed;
+        const bool refused = CString(c.kept) != CString(c.typed).Trim();
+        EXPECT_EQ(TakeMessages().size(), refused ? 1u : 0u) << c.typed;
+        EXPECT_EQ(TakeNotices().empty(), refused) << "a refused text changes nothing: " << c.typed;
+    }
+}
+
+TEST_F(GridCellInput, PasteWritesWhatItCanAndNamesTheRest)
+{
+    m_grid.SelectCells(0, 1, 0);
+    m_grid.SelectCells(2, 3, 4);
+    // A TAB line turns its commas into "_", which no number column takes.
+    Responder().SetClipboardText("abc\tK0+010\tQD\n1,300.5\t12abc\tJD1\n  12.5  \t1e300\t１２３\n");
+    m_grid.OnEditPaste();
+    EXPECT_EQ(Column(1), (Texts{"1", "2", "12.5", ""}));
+    EXPECT_EQ(Column(2), (Texts{"K0+010", "100", "200", ""}));
+    EXPECT_EQ(Column(3), (Texts{"QD", "JD1", "１２３", ""}));
+    EXPECT_EQ(TakeMessages(), (std::vector<CString>{
+                                  "有4个单元格的数据不符合该列的输入要求，未写入：\n"
+                                  "第1行“坐标X(m)”：abc\n第2行“坐标X(m)”：1_300.5\n"
+                                  "第2行“桩号”：12abc\n第3行“桩号”：1e300"}));
+
+    // A single value goes into every selected cell whose column takes it.
+    m_grid.SelectCells(0, 1, 0);
+    m_grid.SelectCells(0, 3, 4);
+    Responder().SetClipboardText("inf");
+    m_grid.OnEditPaste();
+    EXPECT_EQ(m_grid.GetCellText(0, 1), CString("1"));
+    EXPECT_EQ(m_grid.GetCellText(0, 3), CString("inf"));
+    const std::vector<CString> messages = TakeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], CString("有2个单元格的数据不符合该列的输入要求，未写入：\n"
+                                   "第1行“坐标X(m)”：inf\n第1行“桩号”：inf"));
+}
+
+TEST_F(GridCellInput, FillRefusesTheValuesTheColumnCannotHold)
+{
+    m_grid.SelectCells(0, 1, 0);
+    Responder().AnswerDialog<CDataFillDlg>(IDOK, [](CDataFillDlg& dialog) {
+        dialog.m_btnCopy->click();
+        dialog.m_editValue->setText("12abc");
+    });
+    m_grid.OnFillRows();
+    EXPECT_EQ(Column(1), (Texts{"1", "2", "3", ""})) << "nothing of the fill is written";
+    const std::vector<CString> messages = TakeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].Left(messages[0].Find("\n")), CString("有3个单元格的数据不符合该列的输入要求，未写入："));
+}
+
+} // namespace
