@@ -44,7 +44,12 @@ int CPmZdView::BuildChainFromJd()
     if (n == 1)
         return 0;
 
-    auto fail = [this](const CString& message) {
+    int current = 0;
+    auto fail = [this, &current](const CString& message) {
+        // The point that failed has no station: what was computed for it is no station of the line.
+        CJd& failed = m_arrJd[current];
+        if (failed.m_strStation.IsEmpty())
+            failed.m_dStation = -1e10;
         ActivateTable("PM", message);
         return 0;
     };
@@ -60,6 +65,7 @@ int CPmZdView::BuildChainFromJd()
     end.station = start.m_dStation;
 
     for (int i = 1; i < n; ++i) {
+        current = i;
         CJd& jd = m_arrJd[i];
         if (jd.m_nDoubleJd > 0)
             continue;

@@ -1,5 +1,6 @@
 #include "alignment/jd_row.h"
 #include "geometry/angle_text.h"
+#include "geometry/input_text.h"
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
 #include "platform/c_locale.h"
@@ -52,6 +53,32 @@ CString ReadSpecialCurve(CPmZdView::CJd& row)
     return CString();
 }
 
+// The row's numbers as typing gives them. A text that typing cannot give (a file of another
+// version, an edited file) is named, and the row is not computed from a number it never meant.
+CString CheckNumberTexts(const CPmZdView::CJd& row)
+{
+    struct Number {
+        const CString* text;
+        InputSign sign;
+        double limit;
+    };
+    const Number numbers[] = {
+        {&row.m_strX, InputSign::Either, kInputLimit},
+        {&row.m_strY, InputSign::Either, kInputLimit},
+        {&row.m_strLs1, InputSign::None, kInputLimit},
+        {&row.m_strLs2, InputSign::None, kInputLimit},
+        {&row.m_strStartRadius, InputSign::None, kRadiusLimit},
+        {&row.m_strEndRadius, InputSign::None, kRadiusLimit},
+        // A special curve's radius cell holds its description.
+        {row.IsSpecialCurve() ? nullptr : &row.m_strRadius, InputSign::Either, kRadiusLimit},
+    };
+    CString error;
+    for (const Number& number : numbers)
+        if (number.text && !number.text->IsEmpty() && !IsInputNumber(*number.text, number.sign, true, number.limit))
+            error += "  “" + *number.text + "”不是有效的数值；\n";
+    return error;
+}
+
 // The curve items of an ordinary row; the checks end at the first item, except that both
 // spiral ends are judged against the radius.
 CString CheckOrdinaryCurve(const CPmZdView::CJd& row)
@@ -92,6 +119,7 @@ CString CheckJdRow(CPmZdView& view, int i)
 
     if (row.m_strX.IsEmpty() || row.m_strY.IsEmpty())
         error += "  坐标应输入完整；\n";
+    error += CheckNumberTexts(row);
     row.m_dX = atof_c(row.m_strX);
     row.m_dY = atof_c(row.m_strY);
 
@@ -141,10 +169,13 @@ CString CheckJdRow(CPmZdView& view, int i)
         row.m_dLastRadius = radius;
         row.m_dLs1 = atof_c(row.m_strLs1);
         row.m_dLs2 = atof_c(row.m_strLs2);
-        if (radius < 0.0)
+        // -1 marks the second point of a double-JD curve; no other radius is negative.
+        if (std::fabs(radius + 1.0) < 1e-9)
             row.m_nDoubleJd = 1;
         else
             row.m_nArcCount = 1;
+        if (radius < 0.0 && !row.m_nDoubleJd)
+            error += "  圆曲线半径不能为负数（-1表示双交点曲线）；\n";
     }
 
     if (!row.m_strLs1.IsEmpty() || !row.m_strLs2.IsEmpty() || !row.m_strRadius.IsEmpty() ||

@@ -161,7 +161,8 @@ void ShowConstructionLines(const CStringArray& names)
 
 void StartPlanDrawing()
 {
-    if (g_pDrawView)
+    // An edit of a long plan table leaves the drawing shown until the plan is drawn anew.
+    if (g_pDrawView && !(g_pDataView && g_pDataView->IsPlanDrawingHeld()))
         g_pDrawView->NewDrawing(10);
 }
 

@@ -12,12 +12,14 @@
 #include "geometry/number_text.h"
 #include "graphics/draw_view.h"
 #include "inspection/ui/jc_view.h"
+#include "platform/user_interaction.h"
 #include "platform/wait_cursor.h"
 #include "setout/ui/dlfy_view.h"
 #include "tunnel/sui_dao.h"
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -86,11 +88,8 @@ void ComputePlan(const ComputeCall& call)
 {
     CPmZdView& line = Line();
     // The compute command runs only once the plan table's store has checked its rows.
-    if (line.ComputeCheckedPlan()) {
-        if (g_pDrawView)
-            g_pDrawView->NewDrawing(10);
-        line.DrawCenterLine(call.row, 0);
-    }
+    if (line.ComputeCheckedPlan())
+        call.view.DrawPlan(call.row);
     WritePlanHints(call.view.m_List, line);
     call.view.m_List.update();
 }
@@ -395,11 +394,56 @@ const ComputeRow* FindComputeRow(const CString& key)
 
 } // namespace
 
+void CDataView::OnComputeButton()
+{
+    if (!m_strDataType.IsEmpty() && !m_List.m_bFixedRows && m_List.GetRowCount() <= 1) {
+        AfxMessageBox("没有数据可以计算", MB_OK);
+        return;
+    }
+    OnCompute();
+}
+
+void CDataView::ComputeStored(int stored)
+{
+    m_bGridStored = stored != 0;
+    m_bHoldPlanDrawing = m_strDataType == "PMZD_PM" && m_List.GetRowCount() - 1 > kPlanDrawnAtOnce;
+    OnCompute();
+    m_bHoldPlanDrawing = false;
+}
+
+void CDataView::DrawPlan(int row)
+{
+    m_nPlanDrawingRow = row;
+    if (m_bHoldPlanDrawing) {
+        m_planDrawingTimer.start(kPlanDrawingPauseMs);
+        return;
+    }
+    m_planDrawingTimer.stop();
+    if (g_pDrawView)
+        g_pDrawView->NewDrawing(10);
+    g_pPmZdView->DrawCenterLine(row, 0);
+}
+
+void CDataView::DrawWaitingPlan()
+{
+    if (!m_planDrawingTimer.isActive())
+        return;
+    m_planDrawingTimer.stop();
+    DrawHeldPlan();
+}
+
+void CDataView::DrawHeldPlan()
+{
+    // Another kind shown since, or a plan that no longer computes, is not drawn.
+    if (m_strDataType == "PMZD_PM" && g_pPmZdView && g_pPmZdView->m_bPlanDone)
+        DrawPlan(m_nPlanDrawingRow);
+}
+
 void CDataView::OnCompute()
 {
     if (m_List.HasWindow())
         m_List.setFocus();
-    if (!StoreGridToDoc(FALSE))
+    if (!std::exchange(m_bGridStored, false) && !StoreGridToDoc(FALSE))
         return;
     const int row = m_List.GetCurRow();
     {

@@ -100,6 +100,8 @@ CDataView::CDataView(QWidget* parent)
                 OnCommand(id);
         });
     }
+    m_planDrawingTimer.setSingleShot(true);
+    QObject::connect(&m_planDrawingTimer, &QTimer::timeout, this, [this] { DrawHeldPlan(); });
     // The optional buttons come with the kinds that use them.
     m_btnConvert.hide();
     m_btnSort.hide();
@@ -414,7 +416,9 @@ LRESULT CDataView::OnGridNotify(WPARAM code, LPARAM lParam)
             OnCompute();
             break;
         }
-        if (m_nRowChangeCompute > 0)
+        // The plan and its drawing do not depend on the current row: while the plan is computed
+        // from the rows as they stand, a click on a row only moves the marks.
+        if (m_nRowChangeCompute > 0 && !(m_strDataType == "PMZD_PM" && PlanMatchesGrid()))
             OnCompute();
         else if (g_pPmZdView && g_pPmZdView->isVisible())
             g_pPmZdView->SelectItemRow(m_List.GetCurRow());
@@ -435,14 +439,14 @@ LRESULT CDataView::OnGridNotify(WPARAM code, LPARAM lParam)
             ShowStakeoutParameters();
             ShowDataType(m_strDataType);
         }
-        StoreGridToDoc(TRUE);
-        OnCompute();
+        ComputeStored(StoreGridToDoc(TRUE));
         break;
-    default:
-        StoreGridToDoc(TRUE);
+    default: {
+        const int stored = StoreGridToDoc(TRUE);
         if (!DeferComputeForSize("本数据量较大，不自动绘制，如需刷新图形，请手工点“计算”命令。"))
-            OnCompute();
+            ComputeStored(stored);
         break;
+    }
     }
     return 0;
 }

@@ -13,6 +13,7 @@
 #include "table/list_ex.h"
 
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -530,8 +531,25 @@ public:
     // The seven rows of that list as typed; FALSE when it has fewer.
     BOOL ReadStakeoutProperties(CString (&values)[7]) const;
 
-    // Stores the grid and computes the data kind shown (the "计算" button).
+    // Stores the grid and computes the data kind shown.
     virtual void OnCompute();
+    // OnCompute after a change that StoreGridToDoc has just stored (non-zero): the grid is not
+    // stored a second time.
+    void ComputeStored(int stored);
+    // Whether the plan is computed from the plan table's rows as they stand.
+    bool PlanMatchesGrid() const;
+    // The plan's drawing after the plan table was computed: at once, or, when an edit of a long
+    // table computed it, once the user has paused, since drawing thousands of curves after each
+    // edit would hold typing up. Until then the drawing shown stays.
+    void DrawPlan(int row);
+    // A plan drawing that waits for the pause, drawn now.
+    void DrawWaitingPlan();
+    bool IsPlanDrawingHeld() const { return m_bHoldPlanDrawing; }
+    // Tables of more rows are drawn after the pause.
+    static constexpr int kPlanDrawnAtOnce = 300;
+    static constexpr int kPlanDrawingPauseMs = 400;
+    // The "计算" button: OnCompute, or a word that a table without rows has nothing to compute.
+    void OnComputeButton();
 
     // The view's message map: one handler per command id, or for every id of a range.
     using CommandHandler = std::function<void(CDataView& view, UINT id)>;
@@ -644,6 +662,13 @@ private:
     void WatchChildWindows(QObject* object);
 
     BOOL m_bLaidOut = FALSE;
+    // Set by ComputeStored for the OnCompute it runs.
+    bool m_bGridStored = false;
+    // The plan drawing waiting for the user's pause, and the row it marks.
+    void DrawHeldPlan();
+    QTimer m_planDrawingTimer;
+    int m_nPlanDrawingRow = -1;
+    bool m_bHoldPlanDrawing = false;
     CButtonST* m_pRowOrder[ButtonCount];
     // By the first id of each entry's range.
     struct CommandEntry {

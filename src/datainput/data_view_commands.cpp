@@ -53,7 +53,7 @@ struct OwnCommand {
     ViewMember run;
 };
 const OwnCommand kOwnCommands[] = {
-    {CDataView::IDC_COMPUTE, &CDataView::OnCompute},
+    {CDataView::IDC_COMPUTE, &CDataView::OnComputeButton},
     {CDataView::IDC_PROJECT, &CDataView::OnProject},
     {CDataView::IDC_INSERT, &CDataView::OnInsertRow},
     {CDataView::IDC_DELETE, &CDataView::OnDeleteRow},

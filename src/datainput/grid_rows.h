@@ -7,6 +7,7 @@
 #include "platform/cstring.h"
 #include "table/list_ex.h"
 
+#include <algorithm>
 #include <cstddef>
 
 // The leading number of a cell, read with the C locale; 0 for an empty or non-numeric cell.
@@ -30,6 +31,19 @@ void CopyRow(const CListEx& grid, int r, T& record, CString T::*const (&fields)[
 {
     for (size_t i = 0; i < N; ++i)
         record.*fields[i] = grid.GetCellText(r, static_cast<int>(i) + 1);
+}
+
+// Whether the list holds the grid's data rows as CopyRows would copy them.
+template <class T, size_t N>
+bool RowsMatch(const CArray<T>& list, const CListEx& grid, CString T::*const (&fields)[N])
+{
+    if (list.GetSize() != std::max(grid.GetRowCount() - 1, 0))
+        return false;
+    for (int r = 0; r < list.GetSize(); ++r)
+        for (size_t i = 0; i < N; ++i)
+            if (list[r].*fields[i] != grid.GetCellText(r, static_cast<int>(i) + 1))
+                return false;
+    return true;
 }
 
 // The whole list from the grid's data rows, columns 1.. into the listed texts; the count.

@@ -5,6 +5,7 @@
 #include "app/process_objects.h"
 #include "datainput/data_view.h"
 #include "datainput/grid_layout.h"
+#include "datainput/plan_columns.h"
 
 namespace {
 
@@ -20,7 +21,8 @@ CGridColumn PlanColumn(const char* heading, int width, int type, const char* hin
     return column;
 }
 
-// Grid order of the intersection-point texts, which the record keeps in another order.
+} // namespace
+
 CString CPmZdView::CJd::*const kPiColumns[] = {
     &CPmZdView::CJd::m_strName,        &CPmZdView::CJd::m_strStation,
     &CPmZdView::CJd::m_strX,           &CPmZdView::CJd::m_strY,
@@ -35,8 +37,6 @@ CString CPmZdView::CJm::*const kElementColumns[] = {
     &CPmZdView::CJm::m_strKind,        &CPmZdView::CJm::m_strStartRadius,
     &CPmZdView::CJm::m_strEndRadius,
 };
-
-} // namespace
 
 void CDataView::ShowPiTable()
 {

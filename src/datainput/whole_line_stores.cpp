@@ -6,6 +6,7 @@
 #include "datainput/data_view.h"
 #include "datainput/grid_layout.h"
 #include "datainput/grid_rows.h"
+#include "datainput/plan_columns.h"
 
 namespace {
 
@@ -24,37 +25,31 @@ CString CPmZdView::CZhxQjFy::*const kObservedCrossingLineFields[] = {
 
 } // namespace
 
-
 int CDataView::StorePmzdPm()
 {
     CPmZdView& line = *g_pPmZdView;
     if (line.m_nPlanDataType == 0) {
-        // Column 6 (圆曲半径) goes to the radius, after the spiral and end radii.
-        static CString CPmZdView::CJd::*const kJdFields[] = {
-            &CPmZdView::CJd::m_strName,   &CPmZdView::CJd::m_strStation,
-            &CPmZdView::CJd::m_strX,      &CPmZdView::CJd::m_strY,
-            &CPmZdView::CJd::m_strLs1,    &CPmZdView::CJd::m_strRadius,
-            &CPmZdView::CJd::m_strLs2,    &CPmZdView::CJd::m_strStartRadius,
-            &CPmZdView::CJd::m_strEndRadius,
-        };
-        CopyRows(line.m_arrJd, m_List, kJdFields);
+        CopyRows(line.m_arrJd, m_List, kPiColumns);
         return line.CheckJdData();
     }
-    static CString CPmZdView::CJm::*const kJmFields[] = {
-        &CPmZdView::CJm::m_strStation, &CPmZdView::CJm::m_strX,
-        &CPmZdView::CJm::m_strY,       &CPmZdView::CJm::m_strAzimuth,
-        &CPmZdView::CJm::m_strKind,    &CPmZdView::CJm::m_strStartRadius,
-        &CPmZdView::CJm::m_strEndRadius,
-    };
     const int n = SizeToDataRows(line.m_arrJm, m_List);
     for (int r = 0; r < n; ++r) {
         CPmZdView::CJm& element = line.m_arrJm[r];
-        CopyRow(m_List, r, element, kJmFields);
+        CopyRow(m_List, r, element, kElementColumns);
         // Minutes and seconds typed with the typographic marks read as the ASCII ones.
         element.m_strAzimuth.Replace("′", "'");
         element.m_strAzimuth.Replace("″", "\"");
     }
     return line.CheckElementData();
+}
+
+bool CDataView::PlanMatchesGrid() const
+{
+    const CPmZdView& line = *g_pPmZdView;
+    // The element table's azimuths are stored with their marks made plain, so a table holding
+    // typographic marks never matches and is computed.
+    return line.m_bPlanDone && (line.m_nPlanDataType == 0 ? RowsMatch(line.m_arrJd, m_List, kPiColumns)
+                                                          : RowsMatch(line.m_arrJm, m_List, kElementColumns));
 }
 
 void CDataView::ShowLineIntersections()
