@@ -226,7 +226,9 @@ void CMainFrame::OnUpdateFrameTitle()
     CString title = m_strTitle;
     if (m_pDocument)
         title += " - " + m_pDocument->GetTitle();
-    setWindowTitle(ToQString(title));
+    // Qt shows its modified mark where "[*]" stands.
+    setWindowTitle(ToQString(title) + QStringLiteral("[*]"));
+    setWindowModified(m_pDocument && m_pDocument->IsModified());
 }
 
 BOOL CMainFrame::CreateToolBar()

@@ -47,7 +47,11 @@ void CDocument::ClearPathName()
 
 void CDocument::SetModifiedFlag(BOOL modified)
 {
+    const bool changed = (m_bModified != FALSE) != (modified != FALSE);
     m_bModified = modified;
+    // The frame's title marks a modified document.
+    if (changed && m_onTitleChanged)
+        m_onTitleChanged();
 }
 
 BOOL CDocument::OnNewDocument()

@@ -43,7 +43,7 @@ public:
     virtual BOOL SaveModified();
     virtual BOOL CanCloseFrame() { return SaveModified(); }
 
-    // Called whenever the title changes, so the frame can show it.
+    // Called whenever the title or the modified flag changes, so the frame can show them.
     std::function<void()> m_onTitleChanged;
 
 protected:

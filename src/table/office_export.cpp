@@ -12,6 +12,7 @@
 namespace {
 
 const char kOfficeExportHint[] = "\r\n\r\n可以切换到其他表格后再继续导出，\r\n或单击“完成”结束导出。";
+const char kNothingToExport[] = "当前表格无内容，不需导出。";
 
 } // namespace
 
@@ -19,6 +20,11 @@ void CTableView::StartOfficeExport(int target)
 {
     if (m_nOfficeTarget != OFFICE_NONE)
         FinishOfficeExport();
+    // Said before a file is asked for: the user would otherwise name a file that stays unwritten.
+    if (m_nRows <= 0) {
+        AfxMessageBox(kNothingToExport, MB_OK);
+        return;
+    }
     m_nOfficeTarget = target;
     if (!OpenOfficeFile()) {
         m_nOfficeTarget = OFFICE_NONE;
@@ -45,7 +51,7 @@ BOOL CTableView::OpenOfficeFile()
 BOOL CTableView::ExportToOffice()
 {
     if (m_nRows <= 0) {
-        SetProgressText("当前表格无内容，不需导出。");
+        SetProgressText(kNothingToExport);
         return FALSE;
     }
     if (m_nOfficeTarget != OFFICE_WORD && m_nOfficeTarget != OFFICE_EXCEL)

@@ -48,7 +48,8 @@ protected:
 
     CVazaApp& App() { return m_objects->theApp; }
     CMainFrame* Frame() { return m_objects->theApp.m_pMainWnd; }
-    CString Title() { return FromQString(Frame()->windowTitle()); }
+    // The title as shown: the modified mark's place holder left out.
+    CString Title() { return FromQString(Frame()->windowTitle().remove(QStringLiteral("[*]"))); }
 
     std::unique_ptr<CProcessObjects> m_objects;
 };

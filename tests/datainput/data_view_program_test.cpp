@@ -66,6 +66,7 @@ TEST_F(DataViewProgram, TypedPlanRowsAreComputedSavedAndOpened)
                 TypeCell(grid, r, c + 1, rows[r][c]);
     ASSERT_EQ(g_pPmZdView->m_arrJd.GetSize(), 3);
     EXPECT_EQ(g_pPmZdView->m_arrJd[1].m_strRadius, "100");
+    EXPECT_TRUE(Frame()->isWindowModified()) << "the title marks the unsaved rows";
     auto expectHints = [&grid] {
         EXPECT_EQ(grid.GetCellHint(1, 2), "500");
         EXPECT_EQ(grid.GetCellHint(2, 2), "957.0796");
@@ -82,6 +83,8 @@ TEST_F(DataViewProgram, TypedPlanRowsAreComputedSavedAndOpened)
     ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE));
     EXPECT_TRUE(Responder().Messages().empty());
     Responder().VerifyAllAnswersUsed();
+    EXPECT_FALSE(Frame()->isWindowModified());
+    EXPECT_EQ(Title(), CString("Tesselin13.5 - plan.kvf"));
 
     const std::string file = ReadFileBytes(path);
     const std::string block = CString("[交点数据]\r\nQD,0,0,0,,,,,\r\nJD1,,500,0,,100,,,\r\n"

@@ -183,6 +183,14 @@ TEST_F(TableExportTest, EmptyTableIsNotExportedToOffice)
     EXPECT_TRUE(Responder().Events().empty());
     m_view.FinishOfficeExport();
     EXPECT_TRUE(Responder().Events().empty());
+
+    // Started on the empty table, either export says so before it asks for a file.
+    for (UINT command : {CTableView::IDC_EXPORT_EXCEL, CTableView::IDC_EXPORT_WORD}) {
+        Responder().ClearEvents();
+        m_view.OnCommand(command);
+        EXPECT_EQ(Responder().Messages(), std::vector<CString>{"当前表格无内容，不需导出。"});
+        EXPECT_TRUE(Responder().EventsOf(Kind::FileDialog).empty());
+    }
 }
 
 // The cell values of every worksheet as openpyxl reads them: "title|v|v|..." per sheet, empty
