@@ -48,9 +48,9 @@ int CPmZdView::AutoWidenAndSuperelevate()
             return 0;
         }
         WholeLineDialogsOf(*this).m_AutoJkChg.DoModal();
-        // The grid is filled anew from the tables the designer wrote.
-        model_host::ShowDataType("");
     }
+    // The grid is filled anew from the tables the designer wrote.
+    model_host::ShowDataType("");
     model_host::ClearTableSelection();
     model_host::SelectTableNode("LK");
     return 0;
