@@ -164,10 +164,7 @@ void CDataView::OnInitialUpdate()
 {
     if (m_wndToolTip.HasWindow())
         return;
-    m_wndToolTip.Create(this, TTS_ALWAYSTIP);
-    m_wndToolTip.SetDelayTime(TTDT_AUTOMATIC, 50);
-    m_wndToolTip.SetDelayTime(TTDT_AUTOPOP, 30000);
-    m_wndToolTip.SetMaxTipWidth(200);
+    m_wndToolTip.CreateStandard(this);
     for (const ButtonTip& entry : kButtonTips) {
         CButtonST* button = GetButton(entry.id);
         button->setMouseTracking(true);

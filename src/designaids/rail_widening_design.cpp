@@ -2,9 +2,8 @@
 
 #include "alignment/pm_element.h"
 #include "alignment/width_crossfall_row.h"
+#include "designaids/widening_walk.h"
 #include "geometry/number_text.h"
-#include "model/model_host.h"
-#include "platform/user_interaction.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,17 +50,11 @@ int CRailWideningDesign::Design(CPmZdView& view) const
     const CArray<CPmZdView::CPmElement>& chain = view.m_arrPmElement;
     if (chain.IsEmpty())
         return 1;
-    if ((view.m_arrLkData.GetSize() > 0 || view.m_arrHpData.GetSize() > 0) &&
-        AfxMessageBox("在路幅宽度及横坡数据中已输入部分数据，如继续进行自动加宽设计，\r\n将清空已输入的路"
-                      "幅宽度与横坡数据，是否继续？",
-                      MB_YESNO | MB_ICONQUESTION) == IDNO)
+    if (!MayReplaceWidthAndCrossfallRows(view, "\r\n"))
         return 0;
     view.m_arrLkData.RemoveAll();
     view.m_arrHpData.RemoveAll();
-    view.m_bWidthsDone = 0;
-    view.m_bCrossfallsDone = 0;
-    view.m_bWholeLineDone = 0;
-    model_host::SetModified();
+    MarkWidthAndCrossfallRowsReplaced(view);
 
     // The last element of the line is never examined; the zero-length element closing the chain
     // is no element of the line.

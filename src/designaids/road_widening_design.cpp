@@ -1,9 +1,7 @@
 #include "designaids/road_widening_design.h"
 
 #include "designaids/road_design_tables.h"
-#include "model/model_host.h"
 #include "platform/c_locale.h"
-#include "platform/user_interaction.h"
 
 #include <cmath>
 
@@ -114,15 +112,9 @@ int CRoadWideningDesign::DesignWidthsAndCrossfalls(CPmZdView& view)
 {
     if (view.m_arrPmElement.IsEmpty())
         return 0;
-    if ((view.m_arrLkData.GetSize() > 0 || view.m_arrHpData.GetSize() > 0) &&
-        AfxMessageBox("在路幅宽度及横坡数据中已输入部分数据，如继续进行自动加宽设计，\n将清空已输入的路幅"
-                      "宽度与横坡数据，是否继续？",
-                      MB_YESNO | MB_ICONQUESTION) == IDNO)
+    if (!MayReplaceWidthAndCrossfallRows(view, "\n"))
         return 0;
-    view.m_bWidthsDone = 0;
-    view.m_bCrossfallsDone = 0;
-    view.m_bWholeLineDone = 0;
-    model_host::SetModified();
+    MarkWidthAndCrossfallRowsReplaced(view);
     CRoadWideningRun run(*this, view);
     run.Run();
     return 1;

@@ -2,6 +2,8 @@
 
 #include "alignment/pm_element.h"
 #include "geometry/number_text.h"
+#include "model/model_host.h"
+#include "platform/user_interaction.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +21,23 @@ constexpr double kShortestSpiral = 5.0;
 constexpr double kFlattestRunoff = 330.0;
 
 } // namespace
+
+bool MayReplaceWidthAndCrossfallRows(CPmZdView& view, const char* lineBreak)
+{
+    if (view.m_arrLkData.IsEmpty() && view.m_arrHpData.IsEmpty())
+        return true;
+    const CString question = CString("在路幅宽度及横坡数据中已输入部分数据，如继续进行自动加宽设计，") +
+                             lineBreak + "将清空已输入的路幅宽度与横坡数据，是否继续？";
+    return AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDNO;
+}
+
+void MarkWidthAndCrossfallRowsReplaced(CPmZdView& view)
+{
+    view.m_bWidthsDone = 0;
+    view.m_bCrossfallsDone = 0;
+    view.m_bWholeLineDone = 0;
+    model_host::SetModified();
+}
 
 double CTransitionRule::RunoffLength(double c0, double c1, double p) const
 {
@@ -230,8 +249,7 @@ void CWideningWalk::WalkArc(int i)
             const double prevHalf = prev.m_dLength / 2.0;
             if (prev.m_cType == 'Z') {
                 const double s = std::max({prevStart, S - L0, m_dLastEnd});
-                const double reach = m_bEntryByShorterHalf ? std::min(L0, L) / 2.0 : L / 2.0;
-                const double e = std::min(s + L0, S + reach);
+                const double e = std::min(s + L0, S + L / 2.0);
                 Emit(arc.m_nTurn, s, e - s, wT, cT, false);
             } else if (prev.m_cType == 'Y' && prev.m_nTurn != arc.m_nTurn) {
                 // A reverse curve: the section is flat where the two arcs meet.

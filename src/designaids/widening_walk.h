@@ -1,9 +1,7 @@
 #pragma once
 // The walk along the computed plan that lays out, at every curve, one widening transition and one
 // superelevation transition, and writes them as change-point rows of a width table and a
-// crossfall table. The designers that use it differ in their rules, in how a transition becomes
-// crossfall rows and in how far an arc entered from a straight reaches into it; they supply
-// those.
+// crossfall table. A designer supplies its rules and how a transition becomes crossfall rows.
 //
 // The inner side of a curve is the left side when it turns left. Widths are written in metres,
 // crossfalls in percent, both as FormatDouble(v, -8) writes them; an entry left empty gives no
@@ -27,6 +25,13 @@ struct CTransitionRule {
     // The run the crossfall change needs at the runoff rate 1/p.
     double RunoffLength(double c0, double c1, double p) const;
 };
+
+// Asks, when the line holds width or crossfall rows, whether the designer may replace them; the
+// question breaks its line with lineBreak. False when the user keeps them.
+bool MayReplaceWidthAndCrossfallRows(CPmZdView& view, const char* lineBreak);
+// After a designer replaced the rows: widths, crossfalls and the whole line are computed again
+// on next use, and the document counts as modified.
+void MarkWidthAndCrossfallRowsReplaced(CPmZdView& view);
 
 class CWideningWalk {
 public:
@@ -54,9 +59,6 @@ public:
     int m_bWholeSpiral = 1;
     // At the common point of two spirals turning opposite ways the section is flat and unwidened.
     int m_bSCurve = 1;
-    // An arc entered from a straight is reached by its entry transition at most half the arc in
-    // (false), or half the shorter of the arc and the transition in (true).
-    bool m_bEntryByShorterHalf = false;
 
 protected:
     virtual double Widening(double radius) const = 0;

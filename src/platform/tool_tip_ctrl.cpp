@@ -46,6 +46,16 @@ BOOL CToolTipCtrl::Create(QWidget* parent, DWORD /*style*/)
     return TRUE;
 }
 
+BOOL CToolTipCtrl::CreateStandard(QWidget* parent)
+{
+    if (!Create(parent, TTS_ALWAYSTIP))
+        return FALSE;
+    SetDelayTime(TTDT_AUTOMATIC, 50);
+    SetDelayTime(TTDT_AUTOPOP, 30000);
+    SetMaxTipWidth(200);
+    return TRUE;
+}
+
 void CToolTipCtrl::SetDelayTime(DWORD duration, int milliseconds)
 {
     switch (duration) {

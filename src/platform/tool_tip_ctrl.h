@@ -26,6 +26,8 @@ public:
     CToolTipCtrl();
 
     BOOL Create(QWidget* parent, DWORD style = 0);
+    // The program's usual tips: always shown, after 50 ms, for 30 s, at most 200 pixels wide.
+    BOOL CreateStandard(QWidget* parent);
     bool HasWindow() const { return m_pOwner != nullptr; }
     void SetDelayTime(DWORD duration, int milliseconds);
     int GetDelayTime(DWORD duration) const;

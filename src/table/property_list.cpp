@@ -61,10 +61,7 @@ void CPropertyList::PreSubclassWindow()
     CListCtrl::PreSubclassWindow();
     m_imageList.Create(1, 16, ILC_COLOR4, 1, 1);
     SetImageList(&m_imageList, LVSIL_SMALL);
-    m_tooltip.Create(this, TTS_ALWAYSTIP);
-    m_tooltip.SetDelayTime(TTDT_AUTOMATIC, 50);
-    m_tooltip.SetDelayTime(TTDT_AUTOPOP, 30000);
-    m_tooltip.SetMaxTipWidth(200);
+    m_tooltip.CreateStandard(this);
     m_tooltip.AddTool(this, "");
     SubclassHeader(&m_header);
     SetWindowFont(&m_header, &g_Font);

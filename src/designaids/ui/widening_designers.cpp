@@ -181,10 +181,7 @@ void CAutoJkChg::SetUpToolTips()
 {
     if (m_wndToolTip.HasWindow())
         return;
-    m_wndToolTip.Create(this, TTS_ALWAYSTIP);
-    m_wndToolTip.SetDelayTime(TTDT_AUTOMATIC, 50);
-    m_wndToolTip.SetDelayTime(TTDT_AUTOPOP, 30000);
-    m_wndToolTip.SetMaxTipWidth(200);
+    m_wndToolTip.CreateStandard(this);
     const std::pair<QWidget*, const char*> tips[] = {
         {m_cbGrade, "选择道路等级，按公路路线设计规范进行加宽超高设计，其他道路请选择自定义等级"},
         {m_cbSpeed, "选择道路设计时速，单位 公里/小时"},

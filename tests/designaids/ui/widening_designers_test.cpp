@@ -122,6 +122,8 @@ TEST_F(WideningDesigners, TheRoadDialogOpensOnItsDefaults)
     EXPECT_EQ(d.m_wndToolTip.GetToolText(d.m_chkSCurve),
               "S型曲线公切点处的路面横坡按0%设计，否则按正常横坡。");
     EXPECT_EQ(d.m_wndToolTip.GetToolText(d.m_editRunoff), "输入道路设计的超高渐变率，自定义等级道路需要输入。");
+    EXPECT_EQ(d.m_wndToolTip.GetDelayTime(TTDT_INITIAL), 50);
+    EXPECT_EQ(d.m_wndToolTip.GetDelayTime(TTDT_AUTOPOP), 30000);
 }
 
 TEST_F(WideningDesigners, GradesOfferTheirSpeedsAndClasses)
