@@ -5,6 +5,7 @@
 #include "app/main_frame.h"
 #include "app/process_objects.h"
 #include "app/select_dlg.h"
+#include "app/stored_text.h"
 #include "datainput/data_view.h"
 #include "document/vaza_doc.h"
 #include "graphics/draw_view.h"
@@ -159,6 +160,16 @@ void ShowConstructionLines(const CStringArray& names)
         g_pLeftView->ShowConstructionLines(names);
 }
 
+void MarkTunnelCurrentNode(bool sound)
+{
+    if (!g_pLeftView)
+        return;
+    if (CTree* tree = g_pLeftView->GetTree(CLeftView::ModeTunnel))
+        g_pLeftView->SetNodeImages(tree->GetSelectedItem(),
+                                   sound ? CLeftView::ImageLeafSelected : CLeftView::ImageFault,
+                                   CLeftView::ImageLeafSelectedAlt);
+}
+
 void StartPlanDrawing()
 {
     // An edit of a long plan table leaves the drawing shown until the plan is drawn anew.
@@ -207,6 +218,11 @@ void ResetInspectionResults()
 {
     if (g_pJcView)
         g_pJcView->ResetData();
+}
+
+CString StoredText(const char* encoded)
+{
+    return ::StoredText(encoded);
 }
 
 CHdm* CrossSectionModel()

@@ -170,13 +170,14 @@ void ComputeSingleSections(const ComputeCall& call)
     if (!tunnel.m_bSingleSectionResult[CSuiDao::SingleSectionsChecked] &&
         !tunnel.CheckSingleSections())
         return;
-    if (call.row < 0 || call.row >= tunnel.m_arDClDm.GetSize())
+    if (call.row < 0 || call.row >= tunnel.m_arDClDm.GetSize() || call.row >= tunnel.m_arDClDmFx.GetSize())
         return;
-    CSuiDao::CSdDClDm& section = tunnel.m_arDClDm[call.row];
-    section.Compute();
+    // A failed analysis keeps its message in the record, for the pages that show it.
+    CSuiDao::CSdDmFx& section = tunnel.m_arDClDmFx[call.row];
+    section.Compute(tunnel.m_nPointOrdering);
     section.ClearResult();
     section.ShowStoredPage(1, 0.0, 0.0, 0, 0);
-    tunnel.ShowSingleSectionPage(call.row);
+    CSuiDao::ShowSingleSectionPage(call.row);
 }
 
 void ComputeSectionLayout(const ComputeCall& call)

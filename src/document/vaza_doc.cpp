@@ -92,7 +92,7 @@ void CVazaDoc::DeleteContents()
     if (g_pHdm)
         g_pHdm->SetDefaults();
     if (g_pSuiDao)
-        g_pSuiDao->ResetData();
+        g_pSuiDao->SetSampleData();
     DocumentViews().ResetViewRecords();
 
     if (!m_bQuietLoad) {

@@ -67,6 +67,8 @@ void MarkControlPoints(bool sound);
 void ReselectWholeLineNode();
 // Lists the construction lines, by name, under the cross-section node "施工线数据输入".
 void ShowConstructionLines(const CStringArray& names);
+// The current node of the tunnel tree after a check: sound or faulty.
+void MarkTunnelCurrentNode(bool sound);
 
 // The main drawing view starts a new plan drawing, as the plan's computation does before it
 // builds the element chain; nothing where there is no view.
@@ -87,6 +89,9 @@ double* SectionDrawingValue(int which);
 
 // Drops the inspection records' layering and results, which are built on the computed sections.
 void ResetInspectionResults();
+
+// A text the program keeps encoded with the text codec's alphabet 1, decoded.
+CString StoredText(const char* encoded);
 
 // The cross-section and bridge models, null where the process has none.
 CHdm* CrossSectionModel();

@@ -1,18 +1,21 @@
 #pragma once
-// The tunnel model, one process-wide object reached through g_pSuiDao: its input tables as typed.
-// Its computations and project-file section join it later (until then each records its call,
-// model/pending_entry_points.h); constructing it touches nothing but itself.
+// The tunnel model, one process-wide object reached through g_pSuiDao: its settings, its input
+// tables as typed, the design outlines built from the section library and the analysis of
+// measured sections. Computations not built yet record their call (model/pending_entry_points.h).
+// Constructing it touches nothing but itself and the random generator's seed.
 
-#include "geometry/data_unit.h"
 #include "platform/carray.h"
 #include "platform/cstring.h"
+#include "tunnel/gen_sd_cl_data_values.h"
 
 class CSuiDao {
 public:
     // Lining stages: excavation, primary support, secondary lining, two additional layers.
     enum { StageCount = 5 };
 
-    CSuiDao() = default;
+    // Seeds the random generator from the clock and starts as a new project (SetSampleData).
+    CSuiDao();
+    ~CSuiDao();
     CSuiDao(const CSuiDao&) = delete;
     CSuiDao& operator=(const CSuiDao&) = delete;
 
@@ -31,12 +34,15 @@ public:
         int m_nEndSection = -1;
     };
 
-    // A single measured section ("[单断面实测数据]") and the steps that compute and show it.
+    class CSdClPt;
+
+    // A single measured section ("[单断面实测数据]").
     class CSdDClDm {
     public:
-        void Compute();
-        void ClearResult();
-        void ShowStoredPage(int flag, double a, double b, int c, int d);
+        // The measured point text ("name;X;Y;H" items joined by "|") in the section frame of the
+        // centre moved by the tunnel offset: "" or why a point cannot belong to the section, the
+        // points before it filled.
+        CString ParseMeasuredPoints(CArray<CSdClPt>& points) const;
 
         CString m_strStage;
         CString m_strStation;
@@ -58,7 +64,14 @@ public:
         CString m_strY;
         CString m_strH;
         CString m_strCode;          // code or station
+        // Filled by the split: the coordinates read, the station the point is given, and the
+        // point in the section frame at its own station.
+        double m_dX = 0.0;
+        double m_dY = 0.0;
+        double m_dH = 0.0;
         double m_dStation = -1e10;  // unset at or below -1e9
+        double m_dOffset = 0.0;
+        double m_dHeight = 0.0;
     };
 
     // An embedded part ("预埋件") by station, offset and height difference.
@@ -101,6 +114,7 @@ public:
     class CDgZtPt {
     public:
         CString m_strName;
+        CString m_strUnused[4];     // the parser leaves them empty
         double x = 0.0;
         double y = 0.0;
         double z = 0.0;
@@ -169,7 +183,10 @@ public:
         int m_bStructureWithLift = 0;
         CString m_strGradeCorrection;
         CString m_strFacing;
-        double m_dStation = -1e10;  // unset at or below -1e9
+        // What the query finds; the station is unset at or below -1e9.
+        double m_dResult[3] = {};
+        double m_dStation = -1e10;
+        double m_dFurtherResult[2] = {};
     };
 
     // Structure points to stake out along a station range.
@@ -187,17 +204,153 @@ public:
         int m_bWithLift = 0;
     };
 
-    // A design section of the library, one outline text per lining stage, and the extent and
-    // outlines its check parses from them.
+    // One straight or circular element of a design outline, in the section frame: offset to the
+    // right and height up from the tunnel centre, directions from straight up, clockwise.
+    class CSdElement {
+    public:
+        // Elements with a radius outside these bounds are straight.
+        static bool IsArcRadius(double radius) { return radius > 0.001 && radius < 1000000.0; }
+        bool IsArc() const { return IsArcRadius(m_dRadius); }
+
+        double m_dStartOffset = 0.0;
+        double m_dStartHeight = 0.0;
+        double m_dEndOffset = 0.0;
+        double m_dEndHeight = 0.0;
+        double m_dRadius = 0.0;             // 0 for a straight element
+        double m_dLength = 0.0;
+        double m_dStartDirection = 0.0;
+        double m_dEndDirection = 0.0;
+        double m_dStartParameter = 0.0;     // outline length before the element
+        int m_nTurn = 1;                    // +1 clockwise along the outline, -1 counter-clockwise
+        double m_dCentreOffset = 0.0;
+        double m_dCentreHeight = 0.0;
+    };
+
+    // The closed design outline of one lining stage, clockwise from the far end of the left side
+    // over the start point (the crown) to the far end of the right side.
+    class CSdShjDmX {
+    public:
+        // The outline's nearest point to a section point: its outline parameter, -1e10 without
+        // elements. The normal distance is positive inside the outline (under-excavation).
+        double ProjectMeasuredPoint(double offset, double height, double* footOffset,
+                                    double* footHeight, double* normalDistance,
+                                    double* normalDirection, int* elementIndex) const;
+        // Signed distances to the outline along the horizontal and the vertical through the
+        // point; 1e10 where the line meets no element. Answers 0.
+        int AxisDistances(double offset, double height, double* horizontal, double* vertical) const;
+        // Perimeter, area and bounding box from the elements; the area.
+        double ComputeMeasures();
+
+        CString m_strName;                  // section name and stage name
+        int m_nLeftCount = -1;              // elements 0 .. count-1 form the left side
+        double m_dStartOffset = 0.0;
+        double m_dStartHeight = 0.0;
+        double m_dStartParameter = -1.0;    // the left side's length
+        double m_dUnused = 0.0;             // the builder leaves it 0
+        double m_dPerimeter = 0.0;
+        double m_dArea = 0.0;
+        CString m_strUnused;
+        double m_dMinHeight = 0.0;
+        double m_dMinOffset = 0.0;
+        double m_dMaxHeight = 0.0;
+        double m_dMaxOffset = 0.0;
+        CArray<CSdElement> m_arElement;
+    };
+    using CSdDmShape = CSdShjDmX;
+
+    // A design section of the library: one coded outline text per lining stage, the outlines
+    // built from them and the extent of all of them.
     class CSdShjDmK {
     public:
-        double m_dMinX = 1000.0;
-        double m_dMinY = 1000.0;
-        double m_dMaxX = -1000.0;
-        double m_dMaxY = -1000.0;
+        // Builds the five outlines from the texts: "" or the first fault.
+        CString BuildOutlines();
+        CString BuildShapes() { return BuildOutlines(); }
+
+        // Inverted, so that the first outline sets them.
+        double m_dMinHeight = 1000.0;
+        double m_dMinOffset = 1000.0;
+        double m_dMaxHeight = -1000.0;
+        double m_dMaxOffset = -1000.0;
         CString m_strName;
         CString m_strStage[StageCount];
-        CArray<CDataUnit> m_arShape[StageCount];
+        CSdShjDmX m_Outline[StageCount];
+    };
+
+    // A measured point of a section and where it lies against the design outline.
+    class CSdClPt {
+    public:
+        CString m_strName;
+        double m_dX = 0.0;
+        double m_dY = 0.0;
+        double m_dH = 0.0;
+        double m_dStation = -1e10;          // of a continuous section's row
+        double m_dOffset = 0.0;             // from the tunnel centre, left negative
+        double m_dHeight = 0.0;             // above the tunnel centre point
+        double m_dNormalDistance = 0.0;     // positive inside the outline
+        int m_nElement = -1;
+        double m_dParameter = -1.0;         // outline length to the foot point
+        double m_dFootOffset = 0.0;
+        double m_dFootHeight = 0.0;
+        double m_dNormalDirection = 0.0;
+        double m_dHorizontal = 1e10;        // 1e10: no crossing
+        double m_dVertical = 1e10;
+        double m_dArea = 0.0;               // set to 0 by the analysis
+        double m_dUnused = 0.0;
+        int m_bShown = 1;                   // set by the analysis
+    };
+
+    // The analysis of one measured section, continuous or single. It may own an outline built
+    // for it alone: a copy then takes its own copy of that outline and a move hands it over,
+    // so that no outline has two owners.
+    class CSdDmFx {
+    public:
+        // The results that hold the section's tunnel centre, by index.
+        enum { CentreX = 1, CentreY, CentreH, Azimuth, TunnelOffset, ResultCount = 12 };
+        // Values of m_nOutlineKind.
+        enum { NoOutline = 0, LibraryOutline = 1, OwnedOutline = 2 };
+
+        CSdDmFx() { Reset(); }
+        CSdDmFx(const CSdDmFx& other);
+        CSdDmFx(CSdDmFx&& other) noexcept;
+        CSdDmFx& operator=(const CSdDmFx& other);
+        CSdDmFx& operator=(CSdDmFx&& other) noexcept;
+        ~CSdDmFx();
+
+        // Results, chainage, message, outline and points as a new record's.
+        void Reset();
+        // Projects every point onto the outline, orders them along it when asked and closes the
+        // list with a copy of the first: 1, or 0 with the message.
+        int Compute(int orderByOutline);
+        int ClearResult();
+        // In place of a drawing, the notice of the section pages; only with a valid outline.
+        void ShowStoredPage(int mode, double a, double b, int c, int d) const;
+
+        double m_dResult[ResultCount] = {};
+        double m_dFurtherResult = 0.0;
+        CArray<double> m_arValue[2];
+        double m_dStation = -1e10;
+        CString m_strTunnelName;
+        CString m_strMessage;
+        int m_nAreaResult = 0;              // cleared by ClearResult
+        int m_nOutlineKind = NoOutline;
+        CSdShjDmX* m_pOutline = nullptr;    // owned when the kind is OwnedOutline
+        int m_bOutlineValid = 0;
+        CArray<CSdClPt> m_arPoint;
+        CArray<CSdClPt> m_arFurtherPoint;
+
+    private:
+        void ReleaseOutline();
+    };
+
+    // A circle fitted to a continuous section (not saved).
+    class CLxDmFit {
+    public:
+        int m_bFitted = 0;
+        int m_bRadiusFitted = 0;
+        double m_dMaxLength = 0.0;
+        double m_dMinLength = 0.0;
+        double m_dRadius = 0.0;
+        CArray<CSdClPt> m_arPoint[2];
     };
 
     // A change point of the lift or centre-line offset table.
@@ -219,9 +372,10 @@ public:
         CString m_strSlopeData;
     };
 
-    // The result flags the data-input view's compute reads.
-    enum { StagePointsSplit = 0 };           // of m_bStageResult[stage]
-    enum { SingleSectionsChecked = 0 };      // of m_bSingleSectionResult
+    // The three result flags of a lining stage's continuous sections (m_bStageResult[stage]) and
+    // the two of the single measured sections (m_bSingleSectionResult).
+    enum { StagePointsSplit = 0, StageSecondResult = 1, StageFitted = 2 };
+    enum { SingleSectionsChecked = 0, SingleSectionsSecondResult = 1 };
 
     // The centre and ellipticity check table of the current stage, in the whole-line table view.
     void MakeCentreEllipseTable();
@@ -232,7 +386,14 @@ public:
     int CheckOffsetTable();
     int CheckLiftTable();
     int CheckSectionLayout();
+    // Checks every single measured section and prepares its analysis record; the first faulty
+    // row's report goes to the result pane and the drawing view. 1 when all rows are sound.
     int CheckSingleSections();
+    // Builds the outlines of every library entry and checks the names: 1 when sound, else 0 with
+    // the first fault shown in place of the drawing.
+    int CheckSectionLibrary();
+    int CheckDesignLibrary() { return CheckSectionLibrary(); }
+    static double ComputeShapeTotals(CSdDmShape& shape) { return shape.ComputeMeasures(); }
     void DrawDesignSections(int first, int second);
     void DrawCentreLinePlan(int kind);
     void MakeEmbeddedPartsTable(int show);
@@ -242,7 +403,9 @@ public:
     void ShowContinuousSectionPage(int stage);
     void ShowPointQueryPage(int stage, int row);
     void ShowContinuousOffsetPage(int stage, int row);
-    void ShowSingleSectionPage(int row);
+    // The single measured section pages show the stored notice in place of a drawing; 0.
+    static int ShowSingleSectionPage(int row);
+    static int ShowSingleOffsetPage();
     void ShowSingleOffsetTablePage(int row);
     void CheckShieldMarkers(int row, int draw);
     // Reads a coded marker-point text ("name;x;y;z" items joined by "|") into points; "" or the
@@ -260,37 +423,72 @@ public:
     // arguments: shows how such points are typed, in the result pane and in place of the
     // drawings; generates nothing, and answers no error.
     static CString ShowSampleDataText(void* context, CString key, int row);
-    // Clears the results and flags computed from the tunnel's input.
+    // Discards every result and clears the check flags, so that no result outlives the input it
+    // was computed from (an analysis refers to the library's outlines); the input stays.
     void Reset();
-    // A new project's tunnel: every input table empty, nothing computed.
-    void ResetData();
+    // A new project's tunnel: nothing computed, the settings' defaults, every input table empty
+    // but for the sample section "示例隧道" in the library.
+    void SetSampleData();
 
-    // 0 until computed from the current input: the three results of each lining stage's
-    // continuous measured points, and the two of the single measured section.
+    // Settings of the project, saved with the tunnel section; their defaults are those of
+    // tunnel_settings.cpp, which the constructor sets.
+    int m_nCrownHeightMode = 0;
+    int m_bShowPointNames = 0;
+    int m_bShowOverUnder = 0;
+    int m_nAreaMode = 0;
+    int m_bPartialAreas = 0;
+    double m_dAreaInterval = 0.0;
+    // Check and result flags: 0 until computed from the current input.
+    int m_bLibraryChecked = 0;
+    int m_bSectionLayoutChecked = 0;
     int m_bStageResult[StageCount][3] = {};
     int m_bSingleSectionResult[2] = {};
-    int m_bSectionLayoutChecked = 0;
+    int m_nPointOrdering = 0;
+    int m_nOverUnderSign = 0;
+    int m_nOverUnderUnit = 0;
+    int m_bEliminateChainageDiff = 0;
+    int m_nPagedAdjust = 0;
+    int m_nPageCount = 0;
+    double m_dDrawingSpacing = 0.0;
 
-    // The input tables, as typed; the continuous-section tables once per lining stage.
-    CArray<CSdAlert> m_arAlert;
-    CArray<CSdDClDm> m_arDClDm;
-    CArray<CSdDmPy> m_arDDmPy;
-    CArray<CDgZtKzh> m_arDgZtKzh;
+    CGenSdClDataValues m_GenSdClData;
+
+    // The input tables, as typed; the continuous-section tables once per lining stage; and the
+    // results computed from them.
     CArray<CDgZtZero> m_arDgZtZero;
-    CArray<CSdShjDmSet> m_arShjDmSet;
-    CArray<CDzhSdJgwFy> m_arDzhSdJgwFy;
-    CArray<CSdFit> m_arFit;
-    CArray<CSDFsDsh> m_arFsDsh;
+    CArray<CDgZtKzh> m_arDgZtKzh;
     CArray<CGpZtKzh> m_arGpZtKzh;
+    CArray<CSDFsDsh> m_arFsDsh;
+    CArray<CSdYp> m_arYp;
+    CArray<CSdFit> m_arFit;
+    CArray<CLxSdJgwFy> m_arLxSdJgwFy;
+    CArray<CDzhSdJgwFy> m_arDzhSdJgwFy;
+    CArray<CSdShjDmK> m_arShjDmK;
+    CArray<CSdZhx> m_arZhx;      // centre-line offset
+    CArray<CSdAlert> m_arAlert;
+    CArray<CSdZhx> m_arUpDown;   // lift
+    CArray<CSdShjDmSet> m_arShjDmSet;
     CArray<CSdLxClPt> m_arLxClPt[StageCount];
     CArray<CSdDdChx> m_arLxDdChx[StageCount];
+    CArray<CSdDmFx> m_arLxDmFx[StageCount];
     CArray<CSdDmPy> m_arLxDmPy[StageCount];
-    CArray<CLxSdJgwFy> m_arLxSdJgwFy;
-    CArray<CSdShjDmK> m_arShjDmK;
-    CArray<CSdZhx> m_arUpDown;   // lift
-    CArray<CSdZhx> m_arZhx;      // centre-line offset
-    CArray<CSdYp> m_arYp;
+    CArray<CLxDmFit> m_arLxDmFit[StageCount];
+    CArray<CSdDClDm> m_arDClDm;
+    CArray<CSdDmFx> m_arDClDmFx;
+    CArray<CSdDmPy> m_arDDmPy;
+
+    int m_bOffsetTableChecked = 0;
+    int m_bLiftTableChecked = 0;
+
+    int m_nSplitMode = 0;
+    double m_dSplitTolerance = 0.0;
+    CString m_strSplitCode;
+
+private:
+    void EmptyInputLists();
 };
 
 // The name of lining stage 0 to 4 ("开挖" .. "附二"); "开挖" for another index.
 CString GetTunnelStageName(int stage);
+// The stage a name stands for: "初支"/"支护" 1, "二衬"/"衬砌" 2, "附一" 3, "附二" 4, else 0.
+int GetTunnelStageIndex(const CString& name);

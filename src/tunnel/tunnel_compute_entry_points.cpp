@@ -19,11 +19,6 @@ int CSuiDao::CheckSectionLayout()
     return pending_entry_points::Called("CSuiDao::CheckSectionLayout", {}, 1);
 }
 
-int CSuiDao::CheckSingleSections()
-{
-    return pending_entry_points::Called("CSuiDao::CheckSingleSections", {}, 1);
-}
-
 void CSuiDao::DrawDesignSections(int first, int second)
 {
     pending_entry_points::Called("CSuiDao::DrawDesignSections", {first, second});
@@ -69,11 +64,6 @@ void CSuiDao::ShowContinuousOffsetPage(int stage, int row)
     pending_entry_points::Called("CSuiDao::ShowContinuousOffsetPage", {stage, row});
 }
 
-void CSuiDao::ShowSingleSectionPage(int row)
-{
-    pending_entry_points::Called("CSuiDao::ShowSingleSectionPage", {row});
-}
-
 void CSuiDao::ShowSingleOffsetTablePage(int row)
 {
     pending_entry_points::Called("CSuiDao::ShowSingleOffsetTablePage", {row});
@@ -102,20 +92,4 @@ void CSuiDao::ComputeStructurePointsAlongRange(int row)
 void CSuiDao::ComputePointsByStation()
 {
     pending_entry_points::Called("CSuiDao::ComputePointsByStation");
-}
-
-void CSuiDao::CSdDClDm::Compute()
-{
-    pending_entry_points::Called("CSuiDao::CSdDClDm::Compute");
-}
-
-void CSuiDao::CSdDClDm::ClearResult()
-{
-    pending_entry_points::Called("CSuiDao::CSdDClDm::ClearResult");
-}
-
-void CSuiDao::CSdDClDm::ShowStoredPage(int flag, double a, double b, int c, int d)
-{
-    pending_entry_points::Called("CSuiDao::CSdDClDm::ShowStoredPage",
-                                 {flag, static_cast<int>(a), static_cast<int>(b), c, d});
 }

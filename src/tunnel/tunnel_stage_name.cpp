@@ -7,3 +7,16 @@ CString GetTunnelStageName(int stage)
         return kNames[0];
     return kNames[stage];
 }
+
+int GetTunnelStageIndex(const CString& name)
+{
+    if (name == "初支" || name == "支护")
+        return 1;
+    if (name == "二衬" || name == "衬砌")
+        return 2;
+    if (name == "附一")
+        return 3;
+    if (name == "附二")
+        return 4;
+    return 0;
+}

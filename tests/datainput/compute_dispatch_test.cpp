@@ -159,7 +159,6 @@ TEST_F(ComputeDispatch, EveryKindReachesItsOwnersRoutine)
         {"SD_LXDMPYZB4", "CSuiDao::ShowContinuousOffsetPage(4, 1)"},
         {"SD_LXJGWFY", "CSuiDao::ComputeStructurePointsAlongRange(1)"},
         {"SD_ZHXZBCHX", "CSuiDao::ComputePointsByStation()"},
-        {"SD_DCLDM", "CSuiDao::CheckSingleSections()"},
         {"SD_DDMPYZB", "CSuiDao::ShowSingleOffsetTablePage(1)"},
         {"DLFY_ZHXFY", "Calculate(ZHXFY, 1)"},
         {"DLFY_YQXFY", "Calculate(YQXFY, 1)"},
@@ -176,8 +175,10 @@ TEST_F(ComputeDispatch, EveryKindReachesItsOwnersRoutine)
         {"DLFY_SHQX", "Calculate(SHQX, 1)"},
         {"DLFY_ZHPFY", "Calculate(ZHPFY, 1)"},
         {"DLFY_YXNH", "CDlFyView::FitCircleCentre(1)"},
-        // Stored, nothing computed.
+        // Stored, nothing computed (the single sections: checked and analysed by the tunnel
+        // model, which records nothing).
         {"PMZD_DUANLIAN", ""},
+        {"SD_DCLDM", ""},
         {"HDM_XGHDM", ""},
         {"HDM_ZHDJK", ""},
         {"HDM_LC", ""},

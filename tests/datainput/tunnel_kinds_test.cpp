@@ -20,6 +20,8 @@ protected:
     {
         DataViewFixture::SetUp();
         g_pPortDlg = &m_port;
+        // The tables follow the library from empty, not from a new project's sample section.
+        m_tunnel.m_arShjDmK.RemoveAll();
     }
 
     void TearDown() override
@@ -175,7 +177,7 @@ TEST_F(TunnelKinds, MeasuredCellsReadBackAfterAStore)
         {"SD_FIT", 3, "", ""},
     };
     for (const auto& c : cases) {
-        m_tunnel.ResetData();
+        m_tunnel.SetSampleData();
         Show(c.key);
         Grid().SetRowCount(2);
         Grid().SetCellText(0, 1, "1500");

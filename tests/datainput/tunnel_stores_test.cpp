@@ -130,8 +130,8 @@ TEST_F(TunnelStores, ColumnsReachTheirFieldsWhateverTheRecordsOrder)
     EXPECT_EQ(library.m_strName, "A");
     for (int stage = 0; stage < CSuiDao::StageCount; ++stage)
         EXPECT_EQ(library.m_strStage[stage], "s" + FormatInt(stage));
-    EXPECT_EQ(library.m_dMinX, 1000.0);
-    EXPECT_EQ(library.m_dMaxY, -1000.0);
+    EXPECT_EQ(library.m_dMinHeight, 1000.0);
+    EXPECT_EQ(library.m_dMaxOffset, -1000.0);
 }
 
 TEST_F(TunnelStores, AStageKeyStoresIntoItsOwnStageOnly)

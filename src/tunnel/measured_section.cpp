@@ -1,0 +1,310 @@
+// Measured sections against their design outline: every point's nearest outline point, its
+// signed normal distance (positive inside, under-excavation), and the distances to the outline
+// along the horizontal and the vertical through it. All in the section frame: offset to the
+// right and height up from the tunnel centre, directions from straight up, clockwise.
+
+#include "geometry/plane_geometry.h"
+#include "model/model_host.h"
+#include "tunnel/sui_dao.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace {
+
+using Element = CSuiDao::CSdElement;
+
+constexpr double kFullTurn = 2.0 * std::numbers::pi;
+constexpr double kSectionQuarterTurn = std::numbers::pi / 2.0;
+constexpr double kNoOutlineCrossing = 1e10;
+
+// The notice the single-section pages show in place of a drawing (text codec, alphabet 1).
+constexpr const char* kSectionPageNotice = "gG-OzPKtm}z.gPxGgji6jg!Xz(Zz|G6mmi)*m)E)zj{E1IiK9:iH1E]Vb";
+
+// A direction brought into [0, 2π); inline, as every point of a section needs several.
+double NormalizedDirection(double angle)
+{
+    if (!std::isfinite(angle))
+        return std::numeric_limits<double>::quiet_NaN();
+    // Typed angles may be absurd; far out, stepping would take too long.
+    if (std::fabs(angle) > 1e6)
+        angle = std::fmod(angle, kFullTurn);
+    while (angle < 0.0)
+        angle += kFullTurn;
+    while (angle >= kFullTurn)
+        angle -= kFullTurn;
+    return angle;
+}
+
+// The direction from a point to another (offset, height), not brought into range.
+double RawDirection(double fromOffset, double fromHeight, double toOffset, double toHeight)
+{
+    return std::atan2(toOffset - fromOffset, toHeight - fromHeight);
+}
+
+// The angle an arc turns through from its start to the direction of a point seen from its
+// centre (the radial direction at the start is the start direction less a quarter turn).
+double SweptAngle(const Element& arc, double rawDirection)
+{
+    return NormalizedDirection(arc.m_nTurn * (rawDirection - arc.m_dStartDirection) + kSectionQuarterTurn);
+}
+
+// Whether a point of the arc's circle lies on the arc, with 2 mm of slack at its end.
+bool OnArc(const Element& arc, double offset, double height)
+{
+    const double swept =
+        SweptAngle(arc, RawDirection(arc.m_dCentreOffset, arc.m_dCentreHeight, offset, height));
+    return swept * arc.m_dRadius < arc.m_dLength + 0.002;
+}
+
+// The crossing of a straight element's line across the other axis at a value between its ends;
+// along a nearly level (or plumb) element the end nearer the point.
+double StraightCrossing(double a1, double b1, double a2, double b2, double a, double b)
+{
+    if (std::fabs(a1 - a2) < 0.0001)
+        return std::fabs(b2 - b) > std::fabs(b1 - b) ? b1 : b2;
+    return b1 + (a - a1) / (a2 - a1) * (b2 - b1);
+}
+
+bool Between(double value, double end1, double end2)
+{
+    return (value >= end1 && value <= end2) || (value >= end2 && value <= end1);
+}
+
+// Where the horizontal (or the vertical) through a point crosses an outline element: the signed
+// distance to the crossing and, for an arc, the point of its circle, which the arc itself may not
+// reach.
+struct AxisCrossing {
+    double distance;
+    const Element* arc;   // null for a straight element
+    double offset;
+    double height;
+};
+
+// The crossings in element order, two at most for an arc, with their place in that order. The
+// horizontal distance counts from the left wall left of the start point, so that inside is
+// positive on both sides; the vertical distance is the crossing's height above the point.
+template <class Visit>
+void ForEachCrossing(const CArray<Element>& elements, bool horizontal, double u, double v, double startOffset,
+                     Visit visit)
+{
+    const auto horizontalDistance = [&](double crossing) { return startOffset > crossing ? u - crossing : crossing - u; };
+    for (int i = 0; i < elements.GetSize(); ++i) {
+        const Element& element = elements[i];
+        if (element.IsArc()) {
+            const double r = element.m_dRadius;
+            const double cu = element.m_dCentreOffset;
+            const double cv = element.m_dCentreHeight;
+            if (horizontal && r >= std::fabs(cv - v)) {
+                const double h = std::sqrt(r * r - (cv - v) * (cv - v));
+                visit(AxisCrossing{horizontalDistance(cu - h), &element, cu - h, v}, 2 * i);
+                visit(AxisCrossing{horizontalDistance(cu + h), &element, cu + h, v}, 2 * i + 1);
+            } else if (!horizontal && std::fabs(cu - u) <= r) {
+                const double h = std::sqrt(r * r - (cu - u) * (cu - u));
+                visit(AxisCrossing{cv + h - v, &element, u, cv + h}, 2 * i);
+                visit(AxisCrossing{cv - h - v, &element, u, cv - h}, 2 * i + 1);
+            }
+        } else {
+            const double o1 = element.m_dStartOffset, e1 = element.m_dStartHeight;
+            const double o2 = element.m_dEndOffset, e2 = element.m_dEndHeight;
+            if (horizontal && Between(v, e1, e2))
+                visit(AxisCrossing{horizontalDistance(StraightCrossing(e1, o1, e2, o2, v, u)), nullptr, 0.0, 0.0},
+                      2 * i);
+            else if (!horizontal && Between(u, o1, o2))
+                visit(AxisCrossing{StraightCrossing(o1, e1, o2, e2, u, v) - v, nullptr, 0.0, 0.0}, 2 * i);
+        }
+    }
+}
+
+// The nearest crossing that lies on its element, the first in element order among equally near
+// ones; kNoOutlineCrossing for none. Crossings are tried nearest first, as telling whether an arc
+// reaches one costs far more than finding it.
+double NearestCrossing(const CArray<Element>& elements, bool horizontal, double u, double v, double startOffset)
+{
+    double triedMagnitude = -1.0;
+    int triedPlace = -1;
+    for (;;) {
+        AxisCrossing next{};
+        double nextMagnitude = kNoOutlineCrossing;
+        int nextPlace = -1;
+        ForEachCrossing(elements, horizontal, u, v, startOffset, [&](const AxisCrossing& crossing, int place) {
+            const double magnitude = std::fabs(crossing.distance);
+            const bool untried = magnitude > triedMagnitude || (magnitude == triedMagnitude && place > triedPlace);
+            if (untried && magnitude < nextMagnitude) {
+                next = crossing;
+                nextMagnitude = magnitude;
+                nextPlace = place;
+            }
+        });
+        if (nextPlace < 0)
+            return kNoOutlineCrossing;
+        if (!next.arc || OnArc(*next.arc, next.offset, next.height))
+            return next.distance;
+        triedMagnitude = nextMagnitude;
+        triedPlace = nextPlace;
+    }
+}
+
+} // namespace
+
+double CSuiDao::CSdShjDmX::ProjectMeasuredPoint(double offset, double height, double* footOffset,
+                                                double* footHeight, double* normalDistance,
+                                                double* normalDirection, int* elementIndex) const
+{
+    *elementIndex = -1;
+    if (m_arElement.IsEmpty())
+        return -1e10;
+    double best = 1e10;
+    double result = -1.0;
+    const int count = m_arElement.GetSize();
+
+    // Directions are costly: each is found only for an element that would come nearer.
+    for (int i = 0; i < count; ++i) {
+        const Element& element = m_arElement[i];
+        if (element.IsArc()) {
+            const double radius = element.m_dRadius;
+            const double d = element.m_nTurn *
+                             (radius - PointDistance(element.m_dCentreOffset, element.m_dCentreHeight, offset, height));
+            if (std::fabs(d) >= best)
+                continue;
+            const double raw = RawDirection(element.m_dCentreOffset, element.m_dCentreHeight, offset, height);
+            // A point up to 1 mm before the start counts as at the start, also where the start
+            // lies straight above the centre and the angle has wrapped to nearly a full turn.
+            double swept = SweptAngle(element, raw);
+            if ((kFullTurn - swept) * radius <= 0.001)
+                swept = 0.0;
+            const double along = radius * swept;
+            if (along > element.m_dLength + 1e-5)
+                continue;
+            const double direction = NormalizedDirection(raw);
+            best = std::fabs(d);
+            *elementIndex = i;
+            result = along + element.m_dStartParameter;
+            *normalDistance = d;
+            *normalDirection = direction;
+            PolarPoint(element.m_dCentreHeight, element.m_dCentreOffset, direction, radius, footHeight,
+                       footOffset);
+            if (best < 0.01 && element.m_dLength - along >= best)
+                break;
+        } else {
+            const double travel = element.m_dStartDirection;
+            const double sine = std::sin(travel), cosine = std::cos(travel);
+            const double dOffset = offset - element.m_dStartOffset;
+            const double dHeight = height - element.m_dStartHeight;
+            double along = dOffset * sine + dHeight * cosine;
+            const double across = dOffset * cosine - dHeight * sine;
+            if (along < -0.001)
+                continue;
+            if (along < 0.0)
+                along = 0.0;
+            else if (along > element.m_dLength + 1e-5)
+                continue;
+            if (std::fabs(across) >= best)
+                continue;
+            best = std::fabs(across);
+            *elementIndex = i;
+            result = along + element.m_dStartParameter;
+            *normalDistance = across;
+            *footOffset = element.m_dStartOffset + along * sine;
+            *footHeight = element.m_dStartHeight + along * cosine;
+            *normalDirection = NormalizedDirection(travel - kSectionQuarterTurn);
+            if (best < 0.01 && element.m_dLength - along >= best)
+                break;
+        }
+    }
+
+    // A vertex takes the place of a perpendicular foot only when strictly nearer.
+    for (int i = 0; i < count; ++i) {
+        const Element& element = m_arElement[i];
+        const double distance = PointDistance(element.m_dEndOffset, element.m_dEndHeight, offset, height);
+        if (distance >= best)
+            continue;
+        const double direction =
+            NormalizedDirection(RawDirection(element.m_dEndOffset, element.m_dEndHeight, offset, height));
+        best = distance;
+        *elementIndex = i;
+        result = element.m_dStartParameter + element.m_dLength;
+        if (NormalizedDirection(element.m_dEndDirection - direction) < kFullTurn / 2.0) {
+            // Left of the outline's direction: outside.
+            *normalDistance = -distance;
+            *normalDirection = direction;
+        } else {
+            *normalDistance = distance;
+            *normalDirection = NormalizedDirection(direction + kFullTurn / 2.0);
+        }
+        *footOffset = element.m_dEndOffset;
+        *footHeight = element.m_dEndHeight;
+        if (distance < 0.1)
+            return result;
+    }
+    return result;
+}
+
+int CSuiDao::CSdShjDmX::AxisDistances(double offset, double height, double* horizontal,
+                                      double* vertical) const
+{
+    *horizontal = NearestCrossing(m_arElement, true, offset, height, m_dStartOffset);
+    *vertical = NearestCrossing(m_arElement, false, offset, height, m_dStartOffset);
+    return 0;
+}
+
+int CSuiDao::CSdDmFx::Compute(int orderByOutline)
+{
+    m_strMessage.Empty();
+    m_arFurtherPoint.RemoveAll();
+    if (!m_bOutlineValid || !m_pOutline || m_arPoint.IsEmpty()) {
+        m_strMessage = "本断面设计断面或实测断面有误";
+        return 0;
+    }
+    const CSdShjDmX& outline = *m_pOutline;
+    // A list analysed before ends with its closing copy; analysing again starts without it.
+    const int n = m_arPoint.GetSize();
+    if (n > 1 &&
+        std::fabs(m_arPoint[n - 1].m_dParameter - m_arPoint[0].m_dParameter - outline.m_dPerimeter) < 1e-6)
+        m_arPoint.RemoveAt(n - 1);
+
+    for (CSdClPt& point : m_arPoint) {
+        point.m_dArea = 0.0;
+        point.m_bShown = 1;
+        point.m_dParameter = outline.ProjectMeasuredPoint(point.m_dOffset, point.m_dHeight, &point.m_dFootOffset,
+                                                          &point.m_dFootHeight, &point.m_dNormalDistance,
+                                                          &point.m_dNormalDirection, &point.m_nElement);
+        outline.AxisDistances(point.m_dOffset, point.m_dHeight, &point.m_dHorizontal, &point.m_dVertical);
+    }
+    const auto alongOutline = [](const CSdClPt& a, const CSdClPt& b) { return a.m_dParameter < b.m_dParameter; };
+    // Points are mostly measured along the outline already; equal parameters keep their order.
+    if (orderByOutline && !std::is_sorted(m_arPoint.begin(), m_arPoint.end(), alongOutline))
+        std::stable_sort(m_arPoint.begin(), m_arPoint.end(), alongOutline);
+
+    m_arPoint.Reserve(m_arPoint.GetSize() + 1);
+    CSdClPt closing = m_arPoint[0];
+    closing.m_dParameter += outline.m_dPerimeter;
+    closing.m_nElement += outline.m_arElement.GetSize();
+    m_arPoint.Add(std::move(closing));
+    return 1;
+}
+
+int CSuiDao::CSdDmFx::ClearResult()
+{
+    m_nAreaResult = 0;
+    return 0;
+}
+
+void CSuiDao::CSdDmFx::ShowStoredPage(int, double, double, int, int) const
+{
+    if (m_bOutlineValid)
+        CSuiDao::ShowSingleSectionPage(0);
+}
+
+int CSuiDao::ShowSingleSectionPage(int)
+{
+    model_host::ShowNoDrawingText(model_host::StoredText(kSectionPageNotice));
+    return 0;
+}
+
+int CSuiDao::ShowSingleOffsetPage()
+{
+    return ShowSingleSectionPage(0);
+}

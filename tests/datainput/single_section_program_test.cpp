@@ -1,0 +1,82 @@
+// A single measured tunnel section typed into the running program and computed: checked,
+// marked on the tunnel tree, its points analysed against the sample tunnel's 二衬.
+
+#include "../app/navigation_tree_helpers.h"
+#include "../app/started_program_fixture.h"
+#include "grid_typing.h"
+
+#include "app/left_view.h"
+#include "app/process_objects.h"
+#include "datainput/data_view.h"
+#include "geometry/number_text.h"
+#include "graphics/draw_view.h"
+#include "tunnel/sui_dao.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+using SingleSectionProgram = StartedProgramTest;
+
+// A point at a direction (degrees from up, clockwise) and distance from the centre of the
+// 二衬 crown arc (radius 5.4 about height 2.75), as "name;X;Y;H" for a section at X 1000,
+// Y 2000, H 50 looking north: the offset runs along +Y.
+CString CrownPoint(const char* name, double degrees, double distance)
+{
+    const double a = degrees * std::numbers::pi / 180.0;
+    return CString(name) + ";1000;" + FormatDouble(2000 + distance * std::sin(a), 10) + ";" +
+           FormatDouble(50 + 2.75 + distance * std::cos(a), 10);
+}
+
+TEST_F(SingleSectionProgram, ATypedSectionIsCheckedOnceAndAnalysedAlongTheOutline)
+{
+    ASSERT_TRUE(StartAndRefresh());
+    g_pLeftView->SelectMode(CLeftView::ModeTunnel);
+    CTree& tree = *g_pLeftView->GetTree(CLeftView::ModeTunnel);
+    const HTREEITEM node = g_pLeftView->m_tunnelNodes.hSingleSection;
+    tree.SelectItem(node);
+    CDataView& view = *g_pDataView;
+    view.ShowDataType("SD_DCLDM");
+
+    // Typed out of outline order: on the outline 30° right, 5 cm outside 20° left, 3 cm inside
+    // at the crown.
+    const CString points = CrownPoint("on", 30, 5.4) + "|" + CrownPoint("out", -20, 5.45) + "|" +
+                           CrownPoint("in", 0, 5.37);
+    const char* cells[] = {"1500", "1000", "2000", "50", "0", "0", "一号隧道", "示例隧道", "二衬"};
+    for (int c = 0; c < 9; ++c)
+        TypeCell(view.m_List, 0, c + 1, cells[c]);
+    TypeCell(view.m_List, 0, 10, points.GetString());
+    ASSERT_EQ(g_pSuiDao->m_arDClDm.GetSize(), 1);
+
+    tree.SetItemImage(node, CLeftView::ImageLeaf, CLeftView::ImageLeaf);
+    g_pSuiDao->m_bSingleSectionResult[CSuiDao::SingleSectionsChecked] = 0;
+    ASSERT_TRUE(Frame()->RunCommand(CDataView::IDC_COMPUTE));
+    EXPECT_EQ(NodeImages(tree, node), std::make_pair(int(CLeftView::ImageLeafSelected), int(CLeftView::ImageLeafSelectedAlt)));
+    ASSERT_EQ(g_pSuiDao->m_arDClDmFx.GetSize(), 1);
+    const CArray<CSuiDao::CSdClPt>& analysed = g_pSuiDao->m_arDClDmFx[0].m_arPoint;
+    ASSERT_EQ(analysed.GetSize(), 4);
+    const struct {
+        const char* name;
+        double distance;
+    } expected[] = {{"out", -0.05}, {"in", 0.03}, {"on", 0.0}, {"out", -0.05}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(analysed[i].m_strName, expected[i].name) << i;
+        EXPECT_NEAR(analysed[i].m_dNormalDistance, expected[i].distance, 1e-6) << i;
+    }
+    EXPECT_EQ(g_pDrawView->GetShownText(), "当前图形无法显示：单断面超欠挖分析已完成，本页不显示断面图。");
+
+    // Checked already: a second compute analyses without checking again.
+    tree.SetItemImage(node, CLeftView::ImageLeaf, CLeftView::ImageLeaf);
+    ASSERT_TRUE(Frame()->RunCommand(CDataView::IDC_COMPUTE));
+    EXPECT_EQ(NodeImages(tree, node), std::make_pair(int(CLeftView::ImageLeaf), int(CLeftView::ImageLeaf)));
+    EXPECT_EQ(g_pSuiDao->m_arDClDmFx[0].m_arPoint.GetSize(), 4);
+
+    // Storing the library discards the analysis, which referred into it.
+    view.ShowDataType("SD_SHJDMK");
+    TypeCell(view.m_List, 1, 1, "B");
+    EXPECT_EQ(g_pSuiDao->m_arDClDmFx.GetSize(), 0);
+    EXPECT_EQ(g_pSuiDao->m_bSingleSectionResult[CSuiDao::SingleSectionsChecked], 0);
+}
+
+} // namespace
