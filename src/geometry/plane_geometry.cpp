@@ -11,12 +11,6 @@ constexpr double kEarthDiameter = 12742029.4;
 // 20 degrees: a resection point this close to the circle through its three targets is weak.
 constexpr double kDangerCircleAngle = 0.349065850398866;
 
-double Normalized(double angle)
-{
-    NormalizeAngle(&angle);
-    return angle;
-}
-
 // True when the crossing lies ahead of the ray's start point (or on it).
 bool CrossingAhead(double x0, double y0, double azimuth, double x, double y)
 {
@@ -42,7 +36,7 @@ double AzimuthOf(double x1, double y1, double x2, double y2)
     const double dy = y2 - y1;
     if (dx == 0.0 && dy == 0.0)
         return 0.0;
-    return Normalized(std::atan2(dy, dx));
+    return NormalizedAngle(std::atan2(dy, dx));
 }
 
 void InverseAzimuth(double x1, double y1, double x2, double y2, double* azimuth, double* distance)
@@ -86,8 +80,8 @@ double AngleDifference(double a, double b, int mode)
         return d;
     }
     if (mode > 0)
-        return Normalized(b - a);
-    return -Normalized(a - b);
+        return NormalizedAngle(b - a);
+    return -NormalizedAngle(a - b);
 }
 
 double DeflectionAngle(double x1, double y1, double x2, double y2, double x3, double y3)
@@ -123,7 +117,7 @@ int PointOnArc(double x0, double y0, double startAzimuth, double radius, double 
         chord = -chord;
     *x = x0 + chord * std::cos(startAzimuth + half);
     *y = y0 + chord * std::sin(startAzimuth + half);
-    *azimuth = Normalized(startAzimuth + 2.0 * half);
+    *azimuth = NormalizedAngle(startAzimuth + 2.0 * half);
     return 1;
 }
 
@@ -165,8 +159,8 @@ int SignedDistancesToIntersection(double x1, double y1, double azimuth1, double 
     if (IntersectRays(x1, y1, azimuth1, x2, y2, azimuth2, &cx, &cy, 1) != 1)
         return 0;
     // The wrapped difference needs both of its azimuths in [0, 2 pi).
-    const double a1 = Normalized(azimuth1);
-    const double a2 = Normalized(azimuth2);
+    const double a1 = NormalizedAngle(azimuth1);
+    const double a2 = NormalizedAngle(azimuth2);
     double d1 = PointDistance(x1, y1, cx, cy);
     if (std::fabs(AngleDifference(AzimuthOf(x1, y1, cx, cy), a1, 0)) >= kHalfPi)
         d1 = -d1;
@@ -320,7 +314,7 @@ int PolarStakeOutValues(double x0, double y0, double orientation, double x, doub
     if (*distance < 1e-10)
         *angle = 0.0;
     else
-        *angle = Normalized(azimuth - orientation);
+        *angle = NormalizedAngle(azimuth - orientation);
     return 1;
 }
 

@@ -18,6 +18,12 @@ double AzimuthOf(double x1, double y1, double x2, double y2);
 void InverseAzimuth(double x1, double y1, double x2, double y2, double* azimuth, double* distance);
 void PolarPoint(double x0, double y0, double azimuth, double distance, double* x, double* y);
 double NormalizeAngle(double* angle);
+// The angle brought into [0, 2π), for use inside expressions.
+inline double NormalizedAngle(double angle)
+{
+    NormalizeAngle(&angle);
+    return angle;
+}
 double AngleDifference(double a, double b, int mode);
 double DeflectionAngle(double x1, double y1, double x2, double y2, double x3, double y3);
 int WorldToLocal(double x0, double y0, double azimuth, double x, double y, double* along,

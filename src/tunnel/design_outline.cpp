@@ -32,12 +32,6 @@ void MoveAlong(double offset, double height, double direction, double distance, 
     PolarPoint(height, offset, direction, distance, newHeight, newOffset);
 }
 
-double Normalized(double angle)
-{
-    NormalizeAngle(&angle);
-    return angle;
-}
-
 // Walks one side of a stage text; the left side is walked against the outline's direction.
 class SideWalker {
 public:
@@ -140,8 +134,8 @@ private:
         if (m_left) {
             // The left side is stored in the outline's direction, which the later users compare
             // modulo a full turn; the right side keeps its directions as walked.
-            element.m_dStartDirection = Normalized(element.m_dStartDirection);
-            element.m_dEndDirection = Normalized(element.m_dEndDirection);
+            element.m_dStartDirection = NormalizedAngle(element.m_dStartDirection);
+            element.m_dEndDirection = NormalizedAngle(element.m_dEndDirection);
             m_offset = element.m_dStartOffset;
             m_height = element.m_dStartHeight;
             m_direction = element.m_dStartDirection;

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <numbers>
 
 namespace {
@@ -23,21 +22,6 @@ constexpr double kNoOutlineCrossing = 1e10;
 // The notice the single-section pages show in place of a drawing (text codec, alphabet 1).
 constexpr const char* kSectionPageNotice = "gG-OzPKtm}z.gPxGgji6jg!Xz(Zz|G6mmi)*m)E)zj{E1IiK9:iH1E]Vb";
 
-// A direction brought into [0, 2π); inline, as every point of a section needs several.
-double NormalizedDirection(double angle)
-{
-    if (!std::isfinite(angle))
-        return std::numeric_limits<double>::quiet_NaN();
-    // Typed angles may be absurd; far out, stepping would take too long.
-    if (std::fabs(angle) > 1e6)
-        angle = std::fmod(angle, kFullTurn);
-    while (angle < 0.0)
-        angle += kFullTurn;
-    while (angle >= kFullTurn)
-        angle -= kFullTurn;
-    return angle;
-}
-
 // The direction from a point to another (offset, height), not brought into range.
 double RawDirection(double fromOffset, double fromHeight, double toOffset, double toHeight)
 {
@@ -48,7 +32,7 @@ double RawDirection(double fromOffset, double fromHeight, double toOffset, doubl
 // centre (the radial direction at the start is the start direction less a quarter turn).
 double SweptAngle(const Element& arc, double rawDirection)
 {
-    return NormalizedDirection(arc.m_nTurn * (rawDirection - arc.m_dStartDirection) + kSectionQuarterTurn);
+    return NormalizedAngle(arc.m_nTurn * (rawDirection - arc.m_dStartDirection) + kSectionQuarterTurn);
 }
 
 // Whether a point of the arc's circle lies on the arc, with 2 mm of slack at its end.
@@ -178,7 +162,7 @@ double CSuiDao::CSdShjDmX::ProjectMeasuredPoint(double offset, double height, do
             const double along = radius * swept;
             if (along > element.m_dLength + 1e-5)
                 continue;
-            const double direction = NormalizedDirection(raw);
+            const double direction = NormalizedAngle(raw);
             best = std::fabs(d);
             *elementIndex = i;
             result = along + element.m_dStartParameter;
@@ -209,7 +193,7 @@ double CSuiDao::CSdShjDmX::ProjectMeasuredPoint(double offset, double height, do
             *normalDistance = across;
             *footOffset = element.m_dStartOffset + along * sine;
             *footHeight = element.m_dStartHeight + along * cosine;
-            *normalDirection = NormalizedDirection(travel - kSectionQuarterTurn);
+            *normalDirection = NormalizedAngle(travel - kSectionQuarterTurn);
             if (best < 0.01 && element.m_dLength - along >= best)
                 break;
         }
@@ -222,17 +206,17 @@ double CSuiDao::CSdShjDmX::ProjectMeasuredPoint(double offset, double height, do
         if (distance >= best)
             continue;
         const double direction =
-            NormalizedDirection(RawDirection(element.m_dEndOffset, element.m_dEndHeight, offset, height));
+            NormalizedAngle(RawDirection(element.m_dEndOffset, element.m_dEndHeight, offset, height));
         best = distance;
         *elementIndex = i;
         result = element.m_dStartParameter + element.m_dLength;
-        if (NormalizedDirection(element.m_dEndDirection - direction) < kFullTurn / 2.0) {
+        if (NormalizedAngle(element.m_dEndDirection - direction) < kFullTurn / 2.0) {
             // Left of the outline's direction: outside.
             *normalDistance = -distance;
             *normalDirection = direction;
         } else {
             *normalDistance = distance;
-            *normalDirection = NormalizedDirection(direction + kFullTurn / 2.0);
+            *normalDirection = NormalizedAngle(direction + kFullTurn / 2.0);
         }
         *footOffset = element.m_dEndOffset;
         *footHeight = element.m_dEndHeight;

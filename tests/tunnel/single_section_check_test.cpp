@@ -196,8 +196,11 @@ TEST_F(SingleSectionCheck, AFaultyLibraryStopsBeforeTheRows)
     m_tunnel.m_arDClDmFx[0].m_dStation = 5.0;
     EXPECT_EQ(Check({SampleRow("1", "P;1003;2000;51")}), 0);
     EXPECT_EQ(m_tunnel.m_arDClDmFx[0].m_dStation, 5.0);
+    EXPECT_EQ(Report(), "请先在隧道设计断面库中输入设计断面。");
     m_tunnel.m_arShjDmK.RemoveAll();
     EXPECT_EQ(Check({SampleRow("1", "P;1003;2000;51")}), 0);
+    EXPECT_EQ(Report(), "请先在隧道设计断面库中输入设计断面。");
+    EXPECT_EQ(m_drawing.GetShownText(), "当前图形无法显示：请先在隧道设计断面库中输入设计断面。");
 }
 
 } // namespace
