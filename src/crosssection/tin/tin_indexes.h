@@ -1,0 +1,99 @@
+#pragma once
+// The lookups that keep a terrain model's loading and queries from walking its lists: edges by
+// their end vertices, vertices by plan position, triangles by plan cell. Each answers exactly
+// what a walk over the list would.
+
+#include "platform/carray.h"
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+class CEdge;
+class CVertex;
+class CTin;
+
+// The last live edge joining two vertices, in either direction. It follows edges appended
+// since its last use by itself; Reset makes it start again from the first edge.
+class CEdgeIndex {
+public:
+    void Reset();
+    int Find(const CArray<CEdge>& edges, int a, int b);
+    // Forgets an edge about to die, which no earlier live edge joins the same vertices as.
+    void Forget(const CArray<CEdge>& edges, int edge);
+
+private:
+    void Follow(const CArray<CEdge>& edges);
+    void Insert(const CArray<CEdge>& edges, int edge);
+    size_t Home(int a, int b) const;
+
+    std::vector<int> m_slots;   // edge indices, -1 for an empty slot; linear probing
+    int m_nIndexed = 0;         // edges looked at so far
+    int m_nFilled = 0;
+};
+
+// The last vertex within 0.0001 of a plan position in x and in y. Cells of that size hold the
+// vertices, so the 3 x 3 cells around a position hold every candidate. Follows appended vertices.
+class CPointIndex {
+public:
+    static constexpr double kTolerance = 0.0001;
+
+    void Reset();
+    int FindLast(const CArray<CVertex>& vertices, double x, double y);
+
+private:
+    void Follow(const CArray<CVertex>& vertices);
+    void Rehash(const CArray<CVertex>& vertices, size_t buckets);
+    void Insert(const CArray<CVertex>& vertices, int vertex);
+    size_t Bucket(int64_t cellX, int64_t cellY) const;
+
+    std::vector<int> m_head;    // per bucket the highest vertex in it, -1 for none
+    std::vector<int> m_next;    // per vertex the next lower one in its bucket
+    std::vector<int> m_far;     // vertices too far out for cells, in order
+    int m_nIndexed = 0;
+};
+
+// The triangles whose bounding boxes meet each cell of a grid over the model, in node order.
+// Triangles spread over many cells, or with corners no cell can hold, are tried for every query.
+class CTriangleLocator {
+public:
+    explicit CTriangleLocator(const CTin& tin);
+
+    // The lowest node index for which inTriangle(node) holds, or -1; only nodes whose triangles'
+    // bounding boxes hold (x, y) are tried.
+    template <class InTriangle>
+    int FindFirst(double x, double y, InTriangle inTriangle) const;
+
+private:
+    int CellX(double x) const;
+    int CellY(double y) const;
+
+    double m_dX0 = 0.0, m_dY0 = 0.0;
+    double m_dScaleX = 0.0, m_dScaleY = 0.0;
+    int m_nX = 1, m_nY = 1;
+    std::vector<int> m_cellStart;
+    std::vector<int> m_items;
+    std::vector<int> m_everywhere;
+};
+
+template <class InTriangle>
+int CTriangleLocator::FindFirst(double x, double y, InTriangle inTriangle) const
+{
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return -1;
+    int found = -1;
+    const size_t cell = static_cast<size_t>(CellY(y)) * m_nX + CellX(x);
+    for (int i = m_cellStart[cell]; i < m_cellStart[cell + 1]; ++i) {
+        if (inTriangle(m_items[i])) {
+            found = m_items[i];
+            break;
+        }
+    }
+    for (const int node : m_everywhere) {
+        if (found >= 0 && node > found)
+            break;
+        if (inTriangle(node))
+            return node;
+    }
+    return found;
+}

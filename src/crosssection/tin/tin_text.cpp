@@ -1,0 +1,370 @@
+#include "crosssection/tin/tin.h"
+
+#include "crosssection/tin/predicates.h"
+#include "geometry/number_text.h"
+#include "platform/c_locale.h"
+#include "platform/cfile.h"
+#include "platform/cstringarray.h"
+#include "platform/user_interaction.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr int kModelDecimals = 8;
+constexpr int kCassDecimals = 4;
+
+// A damaged header may claim any count: no more is reserved than lines of the shortest form
+// ("0,0,0", "0,0,0,0", "0,0,0,0,0,0" and a line end) could follow in the file.
+int ReservedCount(const CString& field, ULONGLONG bytesLeft, int shortestLine)
+{
+    const long most = static_cast<long>(std::min<ULONGLONG>(bytesLeft / shortestLine, INT_MAX));
+    return static_cast<int>(std::clamp(atol_c(field.GetString()), 0L, most));
+}
+
+// An index field as an int, or INT_MIN when it cannot be one (and so is out of every range).
+int IndexField(const CString& field)
+{
+    const long value = atol_c(field.GetString());
+    return value < INT_MIN || value > INT_MAX ? INT_MIN : static_cast<int>(value);
+}
+
+// A model holds each coordinate as its model text writes it, so that a saved model reads back
+// with every triangle turning as it did. Only a text with more decimals than the model text's,
+// or with an exponent, can name another value.
+double AsWritten(const char* text, double value)
+{
+    const char* point = std::strchr(text, '.');
+    int decimals = 0;
+    if (point)
+        for (const char* p = point + 1; *p >= '0' && *p <= '9'; ++p)
+            ++decimals;
+    if (decimals <= kModelDecimals && !std::strpbrk(text, "eE"))
+        return value;
+    return atof_c(FormatDouble(value, -kModelDecimals).GetString());
+}
+
+// A coordinate field of the model text; false when it is no finite number.
+bool ReadCoordinate(const CString& field, double& value)
+{
+    value = AsWritten(field.GetString(), atof_c(field.GetString()));
+    return std::isfinite(value);
+}
+
+// A CASS value: a line that starts with a finite number, read up to where the number ends.
+bool ReadCassValue(const CString& line, double& value)
+{
+    char* end = nullptr;
+    value = strtod_c(line.GetString(), &end);
+    if (end == line.GetString() || !std::isfinite(value))
+        return false;
+    value = AsWritten(line.GetString(), value);
+    return true;
+}
+
+CString JoinFields(std::initializer_list<CString> fields)
+{
+    CString line;
+    for (const CString& field : fields) {
+        if (!line.IsEmpty())
+            line += ',';
+        line += field;
+    }
+    line += '\n';
+    return line;
+}
+
+} // namespace
+
+BOOL CTin::WriteText(CStdioFile& file, int mode) const
+{
+    if (m_arNode.IsEmpty())
+        return FALSE;
+    if (mode == 0)
+        return WriteModelText(file);
+    if (mode == 1)
+        return WriteCassText(file);
+    return FALSE;
+}
+
+BOOL CTin::WriteModelText(CStdioFile& file) const
+{
+    file.WriteString(JoinFields({FormatInt(m_arVertex.GetSize()), FormatInt(m_arEdge.GetSize()),
+                                 FormatInt(m_arNode.GetSize())}));
+    for (const CVertex& v : m_arVertex)
+        file.WriteString(JoinFields({FormatDouble(v.x, -kModelDecimals), FormatDouble(v.y, -kModelDecimals),
+                                     FormatDouble(v.z, -kModelDecimals)}));
+    for (const CEdge& e : m_arEdge)
+        file.WriteString(JoinFields({FormatInt(e.a), FormatInt(e.b), FormatInt(e.apex1), FormatInt(e.apex2)}));
+    for (const CNode* node : m_arNode) {
+        if (!node || !node->m_pTriangle)
+            continue;
+        const CTriangle& t = *node->m_pTriangle;
+        file.WriteString(JoinFields({FormatInt(t.p0), FormatInt(t.p1), FormatInt(t.p2), FormatInt(t.e0),
+                                     FormatInt(t.e1), FormatInt(t.e2)}));
+    }
+    return TRUE;
+}
+
+BOOL CTin::WriteCassText(CStdioFile& file) const
+{
+    for (const CNode* node : m_arNode) {
+        if (!node || !node->m_pTriangle)
+            continue;
+        for (int k = 0; k < 3; ++k) {
+            double x = 0.0, y = 0.0, z = 0.0;
+            if (!GetPoint(node->m_pTriangle->Point(k), x, y, z))
+                return FALSE;
+            for (const double value : {y, x, z})
+                file.WriteString(FormatDouble(value, -kCassDecimals) + "\n");
+        }
+    }
+    file.WriteString("nil\n");
+    return TRUE;
+}
+
+BOOL CTin::ReadText(CStdioFile& file, int mode)
+{
+    Clear(0);
+    m_nReadFaultLine = 0;
+    m_strReadFault.Empty();
+    if (mode == 0)
+        return ReadModelText(file);
+    if (mode == 1)
+        return ReadCassText(file);
+    return FALSE;
+}
+
+CString CTin::GetReadFault(int firstLine) const
+{
+    if (m_strReadFault.IsEmpty())
+        return CString();
+    return "第" + FormatInt(m_nReadFaultLine + firstLine - 1) + "行：" + m_strReadFault;
+}
+
+BOOL CTin::ReadModelText(CStdioFile& file)
+{
+    CString line;
+    CStringArray fields;
+    if (!file.ReadString(line))
+        return FALSE;
+    int lineNumber = 1;
+    SplitString(line, fields, ',');
+    // A block whose model was not saved holds only its end line, which the header read took.
+    if (fields.GetSize() == 1)
+        return FALSE;
+    const auto fail = [&](const CString& what) {
+        if (m_strReadFault.IsEmpty()) {
+            m_nReadFaultLine = lineNumber;
+            m_strReadFault = what;
+        }
+    };
+    if (fields.GetSize() == 3) {
+        const ULONGLONG length = file.GetLength(), position = file.GetPosition();
+        const ULONGLONG bytesLeft = length > position ? length - position : 0;
+        m_arVertex.Reserve(ReservedCount(fields[0], bytesLeft, 6));
+        m_arEdge.Reserve(ReservedCount(fields[1], bytesLeft, 8));
+        m_arNode.Reserve(ReservedCount(fields[2], bytesLeft, 12));
+    } else {
+        fail("数模数据首行应为点数、边数、三角形数");
+    }
+    // Sides and apexes are rebuilt from the triangles; the edge lines' apexes are not trusted.
+    while (file.ReadString(line)) {
+        ++lineNumber;
+        if (line.IsEmpty())
+            continue;
+        SplitString(line, fields, ',');
+        const int count = fields.GetSize();
+        if (count == 1)
+            break;
+        if (!m_strReadFault.IsEmpty())
+            continue;   // the rest of a damaged block is passed over up to its end line
+        if (count == 3) {
+            double x = 0.0, y = 0.0, z = 0.0;
+            if (!ReadCoordinate(fields[0], x) || !ReadCoordinate(fields[1], y) || !ReadCoordinate(fields[2], z))
+                fail("坐标不是有效的数");
+            else
+                AddPoint(x, y, z);
+        } else if (count == 4) {
+            CEdge edge;
+            edge.a = IndexField(fields[0]);
+            edge.b = IndexField(fields[1]);
+            const int vertices = m_arVertex.GetSize();
+            const bool dead = edge.a == -1 && edge.b >= -1 && edge.b < vertices;
+            const bool live = edge.a >= 0 && edge.a < vertices && edge.b >= 0 && edge.b < vertices;
+            if (!dead && !live)
+                fail("边的端点序号超出范围");
+            else
+                AppendEdge(edge);
+        } else if (count == 6) {
+            CNode* node = NewNode();
+            CTriangle& t = *node->m_pTriangle;
+            for (int k = 0; k < 3; ++k) {
+                t.SetPoint(k, IndexField(fields[k]));
+                t.SetEdge(k, IndexField(fields[k + 3]));
+            }
+            CString what;
+            if (!CheckTriangle(t, &what)) {
+                fail(what);
+                FreeNode(node);
+                continue;
+            }
+            bool sidesFree = true;
+            for (int k = 0; k < 3; ++k) {
+                const CEdge& edge = m_arEdge[t.Edge(k)];
+                sidesFree = sidesFree && (edge.a == t.Point(k) ? edge.node1 : edge.node2) == nullptr;
+            }
+            // A repeated or overlapping triangle would take another triangle's side.
+            if (!sidesFree) {
+                FreeNode(node);
+                continue;
+            }
+            for (int k = 0; k < 3; ++k) {
+                CEdge& edge = m_arEdge[t.Edge(k)];
+                const bool forward = edge.a == t.Point(k);
+                (forward ? edge.node1 : edge.node2) = node;
+                (forward ? edge.apex1 : edge.apex2) = t.Point((k + 2) % 3);
+            }
+            node->m_bAlive = 1;
+            AddNode(node);
+        }
+    }
+    if (!m_strReadFault.IsEmpty()) {
+        Clear(0);
+        return FALSE;
+    }
+    for (CEdge& edge : m_arEdge)
+        if (!edge.node1 && !edge.node2)
+            edge.a = -1;
+    return TRUE;
+}
+
+BOOL CTin::ReadCassText(CStdioFile& file)
+{
+    // Each point is three lines: y, x, elevation.
+    std::vector<CVertex> points;
+    CString line;
+    int lineNumber = 0;
+    bool ended = false;
+    while (!ended && file.ReadString(line)) {
+        ++lineNumber;
+        if (line.IsEmpty())
+            continue;
+        if (line == "nil")
+            break;
+        double values[3] = {};
+        for (int k = 0; k < 3; ++k) {
+            if (k > 0 && !file.ReadString(line)) {
+                ended = true;   // a point cut short by the end of the file is dropped
+                break;
+            }
+            if (k > 0)
+                ++lineNumber;
+            if (!ReadCassValue(line, values[k])) {
+                AfxMessageBox("CASS三角网文件第" + FormatInt(lineNumber) + "行数据不是数字：" + line, MB_OK);
+                return FALSE;
+            }
+        }
+        if (!ended)
+            points.emplace_back(values[1], values[0], values[2]);
+    }
+    const int n = static_cast<int>(std::min<size_t>(points.size(), INT_MAX));
+    if (n == 0) {
+        AfxMessageBox("未读入有效数据，请检查原文件中是否存在错误\n", MB_OK);
+        file.Close();
+        return FALSE;
+    }
+    if (n % 3 != 0) {
+        AfxMessageBox("有效坐标数据只有" + FormatInt(n)
+                          + "个，CAss三角网文件坐标点数据应为3的倍数，请检查原文件是否存在错误\n",
+                      MB_OK);
+        return FALSE;
+    }
+    const int triangles = n / 3;
+    Clear(0);
+    m_arVertex.Reserve(std::max(triangles, 1000));
+    m_arEdge.Reserve(std::max(2 * std::min(triangles, INT_MAX / 2), 1000));
+    m_arNode.Reserve(triangles);
+    int errors = 0;
+    for (int i = 0; i < triangles; ++i) {
+        int p[3];
+        for (int k = 0; k < 3; ++k) {
+            const CVertex& v = points[static_cast<size_t>(3 * i + k)];
+            p[k] = AddPointUnique(v.x, v.y, v.z);
+        }
+        const CVertex& v0 = m_arVertex[p[0]];
+        const CVertex& v1 = m_arVertex[p[1]];
+        const CVertex& v2 = m_arVertex[p[2]];
+        const int sense = OrientSign(v0.x, v0.y, v1.x, v1.y, v2.x, v2.y);
+        // Collinear corners, or two merged into one, make no triangle.
+        if (sense == 0) {
+            ++errors;
+            continue;
+        }
+        if (sense > 0)
+            std::swap(p[1], p[2]);
+        // The same corners again would take over the first triangle's sides and orphan its node.
+        const int first = FindEdge(p[0], p[1]);
+        if (first >= 0) {
+            const CEdge& edge = m_arEdge[first];
+            if ((edge.a == p[0] ? edge.apex1 : edge.apex2) == p[2]) {
+                ++errors;
+                continue;
+            }
+        }
+        struct SideBefore {
+            int edge;
+            bool forward;
+            CNode* node;
+            int apex;
+        };
+        SideBefore before[3];
+        for (int k = 0; k < 3; ++k) {
+            const int e = FindEdge(p[k], p[(k + 1) % 3]);
+            before[k] = {e, false, nullptr, -1};
+            if (e >= 0) {
+                const CEdge& edge = m_arEdge[e];
+                before[k].forward = edge.a == p[k];
+                before[k].node = before[k].forward ? edge.node1 : edge.node2;
+                before[k].apex = before[k].forward ? edge.apex1 : edge.apex2;
+            }
+        }
+        const int edgesBefore = m_arEdge.GetSize();
+        CNode* node = NewNode();
+        for (int k = 0; k < 3; ++k)
+            node->m_pTriangle->SetPoint(k, p[k]);
+        const int conflicts = LinkTriangle(node);
+        if (conflicts == 0) {
+            node->m_bAlive = 1;
+            AddNode(node);
+            continue;
+        }
+        // Left out: the sides it took go back to their triangles, the edges it made die.
+        errors += conflicts;
+        for (const SideBefore& side : before) {
+            if (side.edge < 0)
+                continue;
+            CEdge& edge = m_arEdge[side.edge];
+            (side.forward ? edge.node1 : edge.node2) = side.node;
+            (side.forward ? edge.apex1 : edge.apex2) = side.apex;
+        }
+        for (int e = edgesBefore; e < m_arEdge.GetSize(); ++e) {
+            m_edgeIndex.Forget(m_arEdge, e);
+            m_arEdge[e] = CEdge();
+        }
+        FreeNode(node);
+    }
+    if (errors > 0)
+        AfxMessageBox("CASS三角网文件存在有" + FormatInt(errors)
+                          + " 个错误信息，通常是因为在CASS中修改三角形引起的三角形交叉、重叠、成直线等情况，建议在CASS中检查改正错误后再导入。\n本软件已忽略错误，请在确认无影响的情况下使用本三角网。",
+                      MB_OK);
+    if (m_nMergesWithOtherZ > 0)
+        AfxMessageBox("CASS三角网文件中有" + FormatInt(m_nMergesWithOtherZ)
+                          + "处同一平面位置的点高程不一致，已采用先读入的高程。",
+                      MB_OK);
+    return TRUE;
+}
