@@ -6,6 +6,7 @@
 #include "app/frame_document_views.h"
 #include "document/save_crypt_dialog.h"
 #include "model/crypt_file.h"
+#include "platform/file_paths.h"
 #include "platform/user_interaction.h"
 
 #include <QApplication>
@@ -60,6 +61,17 @@ inline std::string SectionInput(const char* marker, const std::string& body, int
         start = end + 1;
     }
     return bytes;
+}
+
+// Opens a section file with the password and reads past its marker line, as the document does
+// before it hands the file to the section's reader.
+inline void OpenAfterMarker(CCryptFile& file, const std::string& path, const CString& password)
+{
+    if (!file.Open(FromLinuxPath(path), CFile::modeRead))
+        std::abort();
+    file.SetKey(password);
+    CString marker;
+    file.ReadString(marker, TRUE);
 }
 
 // Every question is answered without a window. The password prompt gets the given password, or is

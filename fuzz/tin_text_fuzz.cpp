@@ -80,11 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         PutBytes(input, SectionInput("[数模1数据]", body, 0, password) + "\r\n"
                             + CCryptFile::Encipher("[数模1数据结束]", key).str() + "\r\n");
         CCryptFile file;
-        if (!file.Open(FromLinuxPath(input), CFile::modeRead))
-            std::abort();
-        file.SetKey(password);
-        CString line;
-        file.ReadString(line, TRUE);
+        OpenAfterMarker(file, input, password);
         read = tin.ReadText(file, 0);
     } else {
         PutBytes(input, body);

@@ -50,12 +50,9 @@ int ReadFile(CPmZdView& view, const std::string& path, const CString& password, 
     g_world->bridge.Reset();
     g_world->hdm.SetDefaults();
     CCryptFile file;
-    if (!file.Open(FromLinuxPath(path), CFile::modeRead))
-        std::abort();
-    file.SetKey(password);
-    CString line;
-    file.ReadString(line, TRUE);
+    OpenAfterMarker(file, path, password);
     const int result = view.ReadProjectSection(&file);
+    CString line;
     file.ReadString(line, TRUE);
     file.Close();
     return result;
