@@ -192,6 +192,23 @@ void SplitString(const CString& text, CStringArray* fields, char separator)
     fields->SetSize(count);
 }
 
+int SplitFields(const CString& text, char separator, std::string_view* fields, int room)
+{
+    const std::string_view s = text.view();
+    int count = 0;
+    ForEachField(s, separator, [&](size_t from, size_t to) {
+        if (count < room) {
+            while (from < to && s[from] == ' ')
+                ++from;
+            while (to > from && s[to - 1] == ' ')
+                --to;
+            fields[count] = s.substr(from, to - from);
+        }
+        ++count;
+    });
+    return count;
+}
+
 void SplitInto(const CString& text, char separator, std::initializer_list<CString*> fields)
 {
     const std::string_view s = text.view();

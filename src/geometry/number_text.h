@@ -7,6 +7,7 @@
 #include "platform/types.h"
 
 #include <initializer_list>
+#include <string_view>
 
 // A negative precision prints -precision decimals and strips trailing zeros and point.
 CString FormatDouble(double value, int precision, BOOL showPlus = FALSE);
@@ -22,4 +23,8 @@ void SplitString(const CString& text, CStringArray& fields, char separator);
 // The first fields of text, split as SplitString splits it, into the texts given; those beyond
 // the fields of text are emptied.
 void SplitInto(const CString& text, char separator, std::initializer_list<CString*> fields);
+// The fields of text as SplitString cuts them, trimmed of spaces, without copying them: the
+// number of fields, the first `room` of them in fields. Each view lies inside text, so a number
+// read from where it starts stops at its separator.
+int SplitFields(const CString& text, char separator, std::string_view* fields, int room);
 BOOL IsNumericText(const CString& text);

@@ -59,6 +59,25 @@ double strtod_c(const char* text, char** end)
 
 double atof_c(const char* text) { return strtod_c(text, nullptr); }
 
-long atol_c(const char* text) { return strtol_l(text ? text : "", nullptr, 10, CLocaleScope::Handle()); }
+long atol_c(const char* text)
+{
+    if (!text)
+        text = "";
+    // As for strtod_c: plain decimal digits are read here; a value out of range, which the C
+    // library clamps, is left to it.
+    const char* p = text;
+    while (*p == ' ' || (*p >= '\t' && *p <= '\r'))
+        ++p;
+    const bool negative = *p == '-';
+    if (*p == '+' || *p == '-')
+        ++p;
+    unsigned long magnitude = 0;
+    int digits = 0;
+    for (; IsDecimalDigit(*p) && digits < 18; ++p, ++digits)
+        magnitude = magnitude * 10 + static_cast<unsigned long>(*p - '0');
+    if (!IsDecimalDigit(*p))
+        return negative ? -static_cast<long>(magnitude) : static_cast<long>(magnitude);
+    return strtol_l(text, nullptr, 10, CLocaleScope::Handle());
+}
 
 int atoi_c(const char* text) { return static_cast<int>(atol_c(text)); }

@@ -3,7 +3,7 @@
 // (messages, faulty triangles, merged corners, writing back).
 
 #include "crosssection/tin/tin.h"
-#include "document/crypt_file.h"
+#include "model/crypt_file.h"
 #include "platform/file_paths.h"
 #include "scripted_interaction.h"
 #include "test_support.h"
@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -176,6 +177,41 @@ TEST_F(TinText, ModelLinesStayPlainInsideAnEncipheredProjectBlock)
     ExpectSameModel(read, square);
     ASSERT_TRUE(file.ReadString(line, TRUE));
     EXPECT_EQ(line, "[数模2数据]");
+}
+
+// Integer lines take a quicker path than other numbers; both must give the value the C library
+// reads, sign of zero included, so that a model read back writes the same text.
+TEST_F(TinText, VertexFieldsReadAsWrittenWhateverTheirSpelling)
+{
+    struct Case {
+        const char* vertex;     // the fourth vertex's line
+        double x, y, z;         // as strtod reads the written fields
+        const char* rewritten;
+    };
+    const Case cases[] = {
+        {"10,10,10.5", 10, 10, 10.5, "10,10,10.5"},
+        {"10,10,-0", 10, 10, -0.0, "10,10,-0"},
+        {"10,10,-0.000000001", 10, 10, -0.0, "10,10,-0"},   // more decimals than written: as written
+        {" 10 ,+10, 0012", 10, 10, 12, "10,10,12"},
+        {"10,10,123456789012345678", 10, 10, 123456789012345678.0, "10,10,123456789012345680"},
+        {"10,10,1234567890123456789", 10, 10, 1234567890123456789.0, "10,10,1234567890123456768"},
+        {"1e1,10,0x10", 10, 10, 16, "10,10,16"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.vertex);
+        std::string text = kSquareText;
+        text.replace(text.find("10,10,10.5"), 10, c.vertex);
+        CTin tin;
+        ASSERT_TRUE(Read(tin, text, 0));
+        const CVertex& v = tin.GetPoints()[3];
+        EXPECT_EQ(v.x, c.x);
+        EXPECT_EQ(v.y, c.y);
+        EXPECT_EQ(v.z, c.z);
+        EXPECT_EQ(std::signbit(v.z), std::signbit(c.z));
+        std::string expected = kSquareText;
+        expected.replace(expected.find("10,10,10.5"), 10, c.rewritten);
+        EXPECT_EQ(Write(tin, 0), expected);
+    }
 }
 
 TEST_F(TinText, DamagedModelTextIsRefusedAndPassedOver)

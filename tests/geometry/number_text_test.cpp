@@ -118,6 +118,14 @@ TEST(NumberText, SplitStringKeepsEmptyFields)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(Split(c.text, c.separator), c.fields);
+        // The same fields as views into the text, as many as there is room for.
+        const CString text(c.text);
+        std::string_view views[3];
+        ASSERT_EQ(SplitFields(text, c.separator, views, 3), static_cast<int>(c.fields.size()));
+        for (size_t i = 0; i < c.fields.size() && i < 3; ++i) {
+            EXPECT_EQ(CString(views[i]), c.fields[i]);
+            EXPECT_TRUE(views[i].data() >= text.GetString() && views[i].data() <= text.GetString() + text.GetLength());
+        }
     }
     CStringArray fields;
     SplitString("a,b", fields, ',');

@@ -51,7 +51,11 @@ void ExpectCReading()
             EXPECT_TRUE(std::isnan(value)) << t;
         else
             EXPECT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << t << ": " << value;
+        EXPECT_EQ(atol_c(t), strtol_l(t, nullptr, 10, CLocaleScope::Handle())) << t;
     }
+    for (const char* t : {"9223372036854775807", "9223372036854775808", "-9223372036854775808",
+                          "-99999999999999999999", " +42,7", "-0012x"})
+        EXPECT_EQ(atol_c(t), strtol_l(t, nullptr, 10, CLocaleScope::Handle())) << t;
 }
 
 } // namespace

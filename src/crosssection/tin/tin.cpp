@@ -182,6 +182,11 @@ int CTin::AppendEdge(const CEdge& edge)
 
 int CTin::LinkTriangle(CNode* node)
 {
+    return LinkSides(node, nullptr);
+}
+
+int CTin::LinkSides(CNode* node, const int* found)
+{
     if (!node || !node->m_pTriangle)
         return 0;
     TrianglesChanged();
@@ -189,8 +194,8 @@ int CTin::LinkTriangle(CNode* node)
     int conflicts = 0;
     for (int k = 0; k < 3; ++k) {
         const int a = t.Point(k), b = t.Point((k + 1) % 3), c = t.Point((k + 2) % 3);
-        const int found = FindEdge(a, b);
-        if (found < 0) {
+        const int existing = found ? found[k] : FindEdge(a, b);
+        if (existing < 0) {
             CEdge edge;
             edge.a = a;
             edge.b = b;
@@ -199,8 +204,8 @@ int CTin::LinkTriangle(CNode* node)
             t.SetEdge(k, AppendEdge(edge));
             continue;
         }
-        t.SetEdge(k, found);
-        CEdge& edge = m_arEdge[found];
+        t.SetEdge(k, existing);
+        CEdge& edge = m_arEdge[existing];
         const bool forward = edge.a == a;
         CNode*& side = forward ? edge.node1 : edge.node2;
         int& apex = forward ? edge.apex1 : edge.apex2;

@@ -137,6 +137,9 @@ private:
     // The last live edge joining a and b in either direction, or -1.
     int FindEdge(int a, int b) const;
     int AppendEdge(const CEdge& edge);
+    // LinkTriangle with the edge of each side given (-1 for none) when found is not null: the
+    // edges FindEdge gives for the sides of a triangle with three distinct corners.
+    int LinkSides(CNode* node, const int* found);
     // The node across the edge from node.
     CNode* NodeAcross(int edge, const CNode* node) const;
     bool CornersValid(const CTriangle& triangle) const;

@@ -32,12 +32,14 @@ bool InCellRange(double v)
 }
 
 // A window of the tolerance plus this on either side of a position holds every vertex within the
-// tolerance even after rounding, and cells of half the window's width keep it within 3 x 3 cells.
+// tolerance even after rounding. Cells twice as wide as the window keep it within 2 x 2 cells, and
+// within one cell half the time each way.
 constexpr double kMergeReach = CPointIndex::kTolerance + 1e-6;
+constexpr double kCellSize = 4 * kMergeReach;
 
 int64_t CellOf(double v)
 {
-    return static_cast<int64_t>(std::floor(v / kMergeReach));
+    return static_cast<int64_t>(std::floor(v / kCellSize));
 }
 
 } // namespace
@@ -270,8 +272,9 @@ CTriangleLocator::CTriangleLocator(const CTin& tin)
         maxY = std::max(maxY, box.maxY);
     }
     if (cellable > 0.0) {
-        // About two triangles to a cell, the cells as square as the extent allows.
-        const double cells = std::max(1.0, cellable / 2.0);
+        // Two cells to a triangle, the cells as square as the extent allows: few bounding boxes meet
+        // one cell, so a query tries few triangles.
+        const double cells = std::max(1.0, 2.0 * cellable);
         const double width = maxX - minX, height = maxY - minY;
         double nx = 1.0, ny = 1.0;
         if (width > 0.0 && height > 0.0) {

@@ -32,8 +32,9 @@ private:
     int m_nFilled = 0;
 };
 
-// The last vertex within 0.0001 of a plan position in x and in y. Cells of that size hold the
-// vertices, so the 3 x 3 cells around a position hold every candidate. Follows appended vertices.
+// The last vertex within 0.0001 of a plan position in x and in y. Cells of four times that size
+// hold the vertices, so the 2 x 2 cells around a position hold every candidate. Follows appended
+// vertices.
 class CPointIndex {
 public:
     static constexpr double kTolerance = 0.0001;

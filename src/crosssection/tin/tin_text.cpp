@@ -4,13 +4,14 @@
 #include "geometry/number_text.h"
 #include "platform/c_locale.h"
 #include "platform/cfile.h"
-#include "platform/cstringarray.h"
 #include "platform/user_interaction.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cmath>
-#include <cstring>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -18,41 +19,28 @@ namespace {
 constexpr int kModelDecimals = 8;
 constexpr int kCassDecimals = 4;
 
-// A damaged header may claim any count: no more is reserved than lines of the shortest form
-// ("0,0,0", "0,0,0,0", "0,0,0,0,0,0" and a line end) could follow in the file.
-int ReservedCount(const CString& field, ULONGLONG bytesLeft, int shortestLine)
-{
-    const long most = static_cast<long>(std::min<ULONGLONG>(bytesLeft / shortestLine, INT_MAX));
-    return static_cast<int>(std::clamp(atol_c(field.GetString()), 0L, most));
-}
-
-// An index field as an int, or INT_MIN when it cannot be one (and so is out of every range).
-int IndexField(const CString& field)
-{
-    const long value = atol_c(field.GetString());
-    return value < INT_MIN || value > INT_MAX ? INT_MIN : static_cast<int>(value);
-}
-
 // A model holds each coordinate as its model text writes it, so that a saved model reads back
 // with every triangle turning as it did. Only a text with more decimals than the model text's,
 // or with an exponent, can name another value.
-double AsWritten(const char* text, double value)
+double AsWritten(std::string_view text, double value)
 {
-    const char* point = std::strchr(text, '.');
-    int decimals = 0;
-    if (point)
-        for (const char* p = point + 1; *p >= '0' && *p <= '9'; ++p)
+    int decimals = -1;   // -1 before the point
+    bool exponent = false;
+    for (const char c : text) {
+        if (c == 'e' || c == 'E') {
+            exponent = true;
+            break;
+        }
+        if (c == '.')
+            decimals = 0;
+        else if (decimals >= 0 && c >= '0' && c <= '9')
             ++decimals;
-    if (decimals <= kModelDecimals && !std::strpbrk(text, "eE"))
+        else if (decimals >= 0)
+            break;
+    }
+    if (!exponent && decimals <= kModelDecimals)
         return value;
     return atof_c(FormatDouble(value, -kModelDecimals).GetString());
-}
-
-// A coordinate field of the model text; false when it is no finite number.
-bool ReadCoordinate(const CString& field, double& value)
-{
-    value = AsWritten(field.GetString(), atof_c(field.GetString()));
-    return std::isfinite(value);
 }
 
 // A CASS value: a line that starts with a finite number, read up to where the number ends.
@@ -62,20 +50,119 @@ bool ReadCassValue(const CString& line, double& value)
     value = strtod_c(line.GetString(), &end);
     if (end == line.GetString() || !std::isfinite(value))
         return false;
-    value = AsWritten(line.GetString(), value);
+    value = AsWritten(line.view(), value);
     return true;
 }
 
-CString JoinFields(std::initializer_list<CString> fields)
+// A damaged header may claim any count: no more is reserved than lines of the shortest form
+// ("0,0,0", "0,0,0,0", "0,0,0,0,0,0" and a line end) could follow in the file.
+int ReservedCount(long count, ULONGLONG bytesLeft, int shortestLine)
 {
-    CString line;
-    for (const CString& field : fields) {
-        if (!line.IsEmpty())
-            line += ',';
-        line += field;
+    const long most = static_cast<long>(std::min<ULONGLONG>(bytesLeft / shortestLine, INT_MAX));
+    return static_cast<int>(std::clamp(count, 0L, most));
+}
+
+// The fields of a model text line. Edge and triangle lines, as the writer spells them, hold
+// nothing but integers and commas and are read in one pass; any other line is split and its
+// fields read as the C library reads numbers.
+class ModelLine {
+public:
+    static constexpr int kRoom = 6;   // more fields only count
+
+    int Read(const CString& line)
+    {
+        m_bIntegers = ReadIntegers(line);
+        if (!m_bIntegers)
+            m_nCount = SplitFields(line, ',', m_fields, kRoom);
+        return m_nCount;
     }
-    line += '\n';
-    return line;
+    int Index(int i) const
+    {
+        const long value = m_bIntegers ? m_integers[i] : atol_c(m_fields[i].data());
+        return value < INT_MIN || value > INT_MAX ? INT_MIN : static_cast<int>(value);
+    }
+    bool Coordinate(int i, double& value) const
+    {
+        if (m_bIntegers)
+            value = m_bNegative[i] ? -static_cast<double>(-m_integers[i]) : static_cast<double>(m_integers[i]);
+        else
+            value = AsWritten(m_fields[i], atof_c(m_fields[i].data()));
+        return std::isfinite(value);
+    }
+    long Count(int i) const { return m_bIntegers ? m_integers[i] : atol_c(m_fields[i].data()); }
+
+private:
+    bool ReadIntegers(const CString& line)
+    {
+        const char* p = line.GetString();
+        const char* const end = p + line.GetLength();
+        m_nCount = 0;
+        while (true) {
+            const bool negative = p < end && *p == '-';
+            if (negative)
+                ++p;
+            const char* const digits = p;
+            long value = 0;
+            for (; p < end && *p >= '0' && *p <= '9' && p - digits < 18; ++p)
+                value = value * 10 + (*p - '0');
+            if (p == digits)
+                return false;
+            if (m_nCount < kRoom) {
+                m_integers[m_nCount] = negative ? -value : value;
+                m_bNegative[m_nCount] = negative;   // "-0" is a coordinate of its own
+            }
+            ++m_nCount;
+            if (p == end)
+                return true;
+            if (*p++ != ',')
+                return false;
+        }
+    }
+
+    bool m_bIntegers = false;
+    int m_nCount = 0;
+    long m_integers[kRoom] = {};
+    bool m_bNegative[kRoom] = {};
+    std::string_view m_fields[kRoom];
+};
+
+// One line of comma-separated fields, written whole once it is complete.
+class FieldLine {
+public:
+    FieldLine& operator<<(int value)
+    {
+        char digits[16];
+        const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+        Separate();
+        m_line.append(digits, end);
+        return *this;
+    }
+    FieldLine& operator<<(const CString& text)
+    {
+        Separate();
+        m_line.append(text.GetString(), static_cast<size_t>(text.GetLength()));
+        return *this;
+    }
+    void WriteTo(CStdioFile& file)
+    {
+        m_line += '\n';
+        file.WriteString(m_line.c_str());
+        m_line.clear();
+    }
+
+private:
+    void Separate()
+    {
+        if (!m_line.empty())
+            m_line += ',';
+    }
+
+    std::string m_line;
+};
+
+CString ModelCoordinate(double value)
+{
+    return FormatDouble(value, -kModelDecimals);
 }
 
 } // namespace
@@ -93,19 +180,17 @@ BOOL CTin::WriteText(CStdioFile& file, int mode) const
 
 BOOL CTin::WriteModelText(CStdioFile& file) const
 {
-    file.WriteString(JoinFields({FormatInt(m_arVertex.GetSize()), FormatInt(m_arEdge.GetSize()),
-                                 FormatInt(m_arNode.GetSize())}));
+    FieldLine line;
+    (line << m_arVertex.GetSize() << m_arEdge.GetSize() << m_arNode.GetSize()).WriteTo(file);
     for (const CVertex& v : m_arVertex)
-        file.WriteString(JoinFields({FormatDouble(v.x, -kModelDecimals), FormatDouble(v.y, -kModelDecimals),
-                                     FormatDouble(v.z, -kModelDecimals)}));
+        (line << ModelCoordinate(v.x) << ModelCoordinate(v.y) << ModelCoordinate(v.z)).WriteTo(file);
     for (const CEdge& e : m_arEdge)
-        file.WriteString(JoinFields({FormatInt(e.a), FormatInt(e.b), FormatInt(e.apex1), FormatInt(e.apex2)}));
+        (line << e.a << e.b << e.apex1 << e.apex2).WriteTo(file);
     for (const CNode* node : m_arNode) {
         if (!node || !node->m_pTriangle)
             continue;
         const CTriangle& t = *node->m_pTriangle;
-        file.WriteString(JoinFields({FormatInt(t.p0), FormatInt(t.p1), FormatInt(t.p2), FormatInt(t.e0),
-                                     FormatInt(t.e1), FormatInt(t.e2)}));
+        (line << t.p0 << t.p1 << t.p2 << t.e0 << t.e1 << t.e2).WriteTo(file);
     }
     return TRUE;
 }
@@ -149,13 +234,13 @@ CString CTin::GetReadFault(int firstLine) const
 BOOL CTin::ReadModelText(CStdioFile& file)
 {
     CString line;
-    CStringArray fields;
+    ModelLine fields;
     if (!file.ReadString(line))
         return FALSE;
     int lineNumber = 1;
-    SplitString(line, fields, ',');
+    int count = fields.Read(line);
     // A block whose model was not saved holds only its end line, which the header read took.
-    if (fields.GetSize() == 1)
+    if (count == 1)
         return FALSE;
     const auto fail = [&](const CString& what) {
         if (m_strReadFault.IsEmpty()) {
@@ -163,12 +248,12 @@ BOOL CTin::ReadModelText(CStdioFile& file)
             m_strReadFault = what;
         }
     };
-    if (fields.GetSize() == 3) {
+    if (count == 3) {
         const ULONGLONG length = file.GetLength(), position = file.GetPosition();
         const ULONGLONG bytesLeft = length > position ? length - position : 0;
-        m_arVertex.Reserve(ReservedCount(fields[0], bytesLeft, 6));
-        m_arEdge.Reserve(ReservedCount(fields[1], bytesLeft, 8));
-        m_arNode.Reserve(ReservedCount(fields[2], bytesLeft, 12));
+        m_arVertex.Reserve(ReservedCount(fields.Count(0), bytesLeft, 6));
+        m_arEdge.Reserve(ReservedCount(fields.Count(1), bytesLeft, 8));
+        m_arNode.Reserve(ReservedCount(fields.Count(2), bytesLeft, 12));
     } else {
         fail("数模数据首行应为点数、边数、三角形数");
     }
@@ -177,22 +262,21 @@ BOOL CTin::ReadModelText(CStdioFile& file)
         ++lineNumber;
         if (line.IsEmpty())
             continue;
-        SplitString(line, fields, ',');
-        const int count = fields.GetSize();
+        count = fields.Read(line);
         if (count == 1)
             break;
         if (!m_strReadFault.IsEmpty())
             continue;   // the rest of a damaged block is passed over up to its end line
         if (count == 3) {
             double x = 0.0, y = 0.0, z = 0.0;
-            if (!ReadCoordinate(fields[0], x) || !ReadCoordinate(fields[1], y) || !ReadCoordinate(fields[2], z))
+            if (!fields.Coordinate(0, x) || !fields.Coordinate(1, y) || !fields.Coordinate(2, z))
                 fail("坐标不是有效的数");
             else
                 AddPoint(x, y, z);
         } else if (count == 4) {
             CEdge edge;
-            edge.a = IndexField(fields[0]);
-            edge.b = IndexField(fields[1]);
+            edge.a = fields.Index(0);
+            edge.b = fields.Index(1);
             const int vertices = m_arVertex.GetSize();
             const bool dead = edge.a == -1 && edge.b >= -1 && edge.b < vertices;
             const bool live = edge.a >= 0 && edge.a < vertices && edge.b >= 0 && edge.b < vertices;
@@ -204,8 +288,8 @@ BOOL CTin::ReadModelText(CStdioFile& file)
             CNode* node = NewNode();
             CTriangle& t = *node->m_pTriangle;
             for (int k = 0; k < 3; ++k) {
-                t.SetPoint(k, IndexField(fields[k]));
-                t.SetEdge(k, IndexField(fields[k + 3]));
+                t.SetPoint(k, fields.Index(k));
+                t.SetEdge(k, fields.Index(k + 3));
             }
             CString what;
             if (!CheckTriangle(t, &what)) {
@@ -307,15 +391,6 @@ BOOL CTin::ReadCassText(CStdioFile& file)
         }
         if (sense > 0)
             std::swap(p[1], p[2]);
-        // The same corners again would take over the first triangle's sides and orphan its node.
-        const int first = FindEdge(p[0], p[1]);
-        if (first >= 0) {
-            const CEdge& edge = m_arEdge[first];
-            if ((edge.a == p[0] ? edge.apex1 : edge.apex2) == p[2]) {
-                ++errors;
-                continue;
-            }
-        }
         struct SideBefore {
             int edge;
             bool forward;
@@ -333,11 +408,17 @@ BOOL CTin::ReadCassText(CStdioFile& file)
                 before[k].apex = before[k].forward ? edge.apex1 : edge.apex2;
             }
         }
+        // The same corners again would take over the first triangle's sides and orphan its node.
+        if (before[0].apex == p[2]) {
+            ++errors;
+            continue;
+        }
         const int edgesBefore = m_arEdge.GetSize();
         CNode* node = NewNode();
         for (int k = 0; k < 3; ++k)
             node->m_pTriangle->SetPoint(k, p[k]);
-        const int conflicts = LinkTriangle(node);
+        const int found[3] = {before[0].edge, before[1].edge, before[2].edge};
+        const int conflicts = LinkSides(node, found);
         if (conflicts == 0) {
             node->m_bAlive = 1;
             AddNode(node);
