@@ -10,7 +10,7 @@
 #include "datainput/data_view.h"
 #include "datainput/grid_layout.h"
 #include "instrument/ui/port_dlg.h"
-#include "setout/ui/dlfy_kind_columns.h"
+#include "setout/dlfy_kind_columns.h"
 #include "setout/ui/dlfy_view.h"
 #include "table/property_list.h"
 

@@ -5,7 +5,7 @@
 #include "app/left_view.h"
 #include "app/process_objects.h"
 #include "datainput/data_view.h"
-#include "setout/ui/dlfy_kind_columns.h"
+#include "setout/dlfy_kind_columns.h"
 #include "setout/ui/dlfy_view.h"
 #include "table/property_list.h"
 

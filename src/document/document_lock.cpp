@@ -19,6 +19,12 @@ BOOL AskToUnlock(const char* question)
     return TRUE;
 }
 
+void SetDocumentLocked(bool locked)
+{
+    if (g_pDoc)
+        g_pDoc->m_bLocked = locked;
+}
+
 void SetDocumentModified()
 {
     if (g_pDoc)

@@ -16,5 +16,7 @@ bool IsDocumentLocked();
 // TRUE when the document is not locked, or when the user answers Yes to question, which unlocks
 // it for the whole program.
 BOOL AskToUnlock(const char* question);
+// Locks or unlocks the document, when there is one.
+void SetDocumentLocked(bool locked);
 // Marks the document modified, when there is one.
 void SetDocumentModified();

@@ -286,6 +286,21 @@ CString CTableView::GetCellText(int row, int col) const
     return Cell(row, col).m_strText;
 }
 
+int CTableView::GetDecimals(Quantity quantity) const
+{
+    switch (quantity) {
+    case Quantity::Angle:
+        return m_nAngleDecimals;
+    case Quantity::Distance:
+        return m_nDistanceDecimals;
+    case Quantity::Coordinate:
+        return m_nCoordDecimals;
+    case Quantity::Station:
+        return m_nStationDecimals;
+    }
+    return m_nCoordDecimals;
+}
+
 void CTableView::SetCellDouble(int row, int col, double value, int decimals, BOOL showPlus)
 {
     SetCellText(row, col, FormatDouble(value, decimals, showPlus));

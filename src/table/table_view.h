@@ -9,6 +9,7 @@
 #include "graphics/excel_link.h"
 #include "graphics/export_cad_set_dlg.h"
 #include "inspection/ui/fy_jc_dlg.h"
+#include "model/result_table.h"
 #include "platform/carray.h"
 #include "platform/cdc.h"
 #include "platform/cfont.h"
@@ -35,7 +36,7 @@ class QScrollBar;
 class QTimer;
 struct NMLVDISPINFO;
 
-class CTableView : public QWidget, public CPrintJobView {
+class CTableView : public QWidget, public CPrintJobView, public CResultTable {
 public:
     enum { HeaderTextCount = 12, PointColumnCount = 9 };
     // The buttons of the button row; the last two are the undo and redo commands.
@@ -114,18 +115,19 @@ public:
     QPushButton* GetButton(UINT id) const;
 
     // Building a table.
-    BOOL CreateTable(int rows, int cols, CString title, BOOL clearUndo = TRUE);
+    BOOL CreateTable(int rows, int cols, CString title, BOOL clearUndo = TRUE) override;
     BOOL ResetTable(BOOL clearUndo = TRUE);
-    BOOL SetRowCount(int n);
+    BOOL SetRowCount(int n) override;
     // Before the given row, or appended when before is negative; returns the new row count.
     int InsertRow(int before);
     // The last row when row is negative; returns the new row count.
     int DeleteRow(int row);
-    int GetRowCount() const { return m_nRows; }
+    int GetRowCount() const override { return m_nRows; }
     int GetColCount() const { return m_nCols; }
+    int GetDecimals(Quantity quantity) const override;
 
     // Columns.
-    void SetColumn(int col, CString heading, CString line2, int span = 0, int minChars = 4);
+    void SetColumn(int col, CString heading, CString line2, int span = 0, int minChars = 4) override;
     void SetColumnExtraLines(int col, CString line3, CString line4);
     void SetColumnInputType(int col, int type);
     void SetColumnCarry(int col, BOOL carry);
@@ -140,12 +142,12 @@ public:
     void SetColumnReadOnly(int col, BOOL protect);
 
     // Cells.
-    void SetCellText(int row, int col, CString text);
-    CString GetCellText(int row, int col) const;
-    void SetCellDouble(int row, int col, double value, int decimals, BOOL showPlus = FALSE);
+    void SetCellText(int row, int col, CString text) override;
+    CString GetCellText(int row, int col) const override;
+    void SetCellDouble(int row, int col, double value, int decimals, BOOL showPlus = FALSE) override;
     // In the table's angle unit.
-    void SetCellAngle(int row, int col, double radians, int decimals, BOOL keepSign = FALSE);
-    void SetCellInt(int row, int col, int value, int width);
+    void SetCellAngle(int row, int col, double radians, int decimals, BOOL keepSign = FALSE) override;
+    void SetCellInt(int row, int col, int value, int width) override;
     void SetCellReadOnly(int row, int col, BOOL protect);
     BOOL IsCellReadOnly(int row, int col) const;
     BOOL SetCellJoined(int row, int col, BOOL joined);
@@ -155,7 +157,7 @@ public:
     void SetHeaderText(int index, CString text);
     CString GetHeaderText(int index) const;
     void ReplaceHeaderTextByPrefix(CString prefix, CString text);
-    void SetTitleNotes(int lines, CString note1, CString note2, CString note3);
+    void SetTitleNotes(int lines, CString note1, CString note2, CString note3) override;
     // While not empty the view shows it instead of its table.
     void SetErrorText(CString text);
     void SetHintText(CString text);

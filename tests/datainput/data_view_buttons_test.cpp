@@ -99,12 +99,13 @@ TEST_F(DataViewButtons, ExportStartsOnWhatTheKindComputesPerRow)
 TEST_F(DataViewButtons, ProjectOpensTheSettingsOfTheMode)
 {
     m_view.ShowDataType("DLFY_YQX");
+    Responder().AnswerDialog("CDlFySetDlg", IDCANCEL);
     m_view.OnCommand(CDataView::IDC_PROJECT);
+    EXPECT_EQ(Responder().EventsOf(CScriptedInteraction::Kind::Dialog).size(), 1u);
     m_view.ShowDataType("HDM_DMX");
     m_view.OnCommand(CDataView::IDC_PROJECT);
-    ASSERT_EQ(pending_entry_points::Log().GetSize(), 2);
-    EXPECT_EQ(pending_entry_points::Log()[0], "CDlFyView::OnSettings()");
-    EXPECT_EQ(pending_entry_points::Log()[1], "CPmZdView::OnProjectSettings()");
+    ASSERT_EQ(pending_entry_points::Log().GetSize(), 1);
+    EXPECT_EQ(pending_entry_points::Log()[0], "CPmZdView::OnProjectSettings()");
 }
 
 TEST_F(DataViewButtons, TotalStationReopensTheDialogModally)

@@ -6,7 +6,7 @@
 #include "app/left_view.h"
 #include "app/process_objects.h"
 #include "datainput/data_view.h"
-#include "setout/ui/dlfy_kind_columns.h"
+#include "setout/dlfy_kind_columns.h"
 #include "setout/ui/dlfy_view.h"
 #include "table/property_list.h"
 
@@ -15,7 +15,7 @@ namespace {
 constexpr int kStakeoutPropertyRows = 7;
 
 template <class Row>
-int StoreSetoutRows(CDataView& view, CArray<Row> CDlFyView::*list, const char* key)
+int StoreSetoutRows(CDataView& view, CArray<Row> CDlFyModel::*list, const char* key)
 {
     if (!g_pDlFyView)
         return 0;

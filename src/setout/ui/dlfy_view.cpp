@@ -1,72 +1,267 @@
 #include "setout/ui/dlfy_view.h"
 
+#include "alignment/station_text.h"
+#include "app/data_view_font.h"
+#include "app/main_frame.h"
+#include "app/process_objects.h"
+#include "datainput/data_view.h"
+#include "document/document_lock.h"
+#include "geometry/random_in_range.h"
+#include "graphics/draw_view.h"
 #include "model/pending_entry_points.h"
+#include "platform/codepage.h"
+#include "platform/user_interaction.h"
+#include "platform/wait_cursor.h"
+#include "setout/ui/dlfy_inquire_dlg.h"
+#include "setout/ui/dlfy_set_dlg.h"
+
+#include <QPushButton>
 
 #include <algorithm>
-#include <type_traits>
+#include <ctime>
+#include <initializer_list>
 
-const char* const CDlFyView::kKindKeys[KindCount] = {
-    "DLFY_ZHXFY", "DLFY_YQXFY", "DLFY_HXXFY", "DLFY_YQX",   "DLFY_DCHJBX", "DLFY_ZHQX",
-    "DLFY_TXQX",  "DLFY_QJXQX", "DLFY_XJDQX", "DLFY_SXQX",  "DLFY_YWFQX",  "DLFY_YWLXX",
-    "DLFY_SHQX",  "DLFY_ZHPFY", "DLFY_JCHK",  "DLFY_YXNH",
+namespace {
+
+constexpr const char* kNoRowSelected = "没有在数据窗口中选择需计算的行，或者选中的行没有数据!";
+constexpr const char* kNoRowEntered = "请在数据输入窗口中选择或输入需计算的一行数据!";
+
+// The drawing every computation starts in the first drawing view.
+constexpr int kSetoutDrawingKind = 14;
+
+struct CComputedKind {
+    const char* kind;
+    int (CDlFyModel::*compute)(int);
+    const char* missingRowMessage;
 };
 
-int CDlFyView::FindKind(const CString& key)
-{
-    for (int i = 0; i < KindCount; ++i)
-        if (key == kKindKeys[i])
-            return i;
-    return -1;
-}
+// In the order of comparison, which is that of CDlFyModel::kKindKeys.
+const CComputedKind kComputedKinds[CDlFyView::ComputedKindCount] = {
+    {"ZHXFY", &CDlFyModel::CalcStraightStakeout, kNoRowSelected},
+    {"YQXFY", &CDlFyModel::CalcArcStakeout, kNoRowSelected},
+    {"HXXFY", &CDlFyModel::CalcSpiralStakeout, kNoRowSelected},
+    {"YQX", &CDlFyModel::CalcCircularCurve, kNoRowEntered},
+    {"DCHJBX", &CDlFyModel::CalcSymmetricCurve, kNoRowEntered},
+    {"ZHQX", &CDlFyModel::CalcCompositeCurve, kNoRowEntered},
+    {"TXQX", &CDlFyModel::CalcConvexCurve, kNoRowEntered},
+    {"QJXQX", &CDlFyModel::CalcTangentBaselineCurve, kNoRowEntered},
+    {"XJDQX", &CDlFyModel::CalcVirtualJdCurve, kNoRowEntered},
+    {"SXQX", &CDlFyModel::CalcTwoCircleCurve, kNoRowEntered},
+    {"YWFQX", &CDlFyModel::CalcOutsideBaselineCompoundCurve, kNoRowEntered},
+    {"YWLXX", &CDlFyModel::CalcOutsideBaselineOvalCurve, kNoRowEntered},
+    {"SHQX", &CDlFyModel::CalcVerticalCurve, kNoRowEntered},
+    {"ZHPFY", &CDlFyModel::CalcConeSlope, kNoRowEntered},
+};
 
-int CDlFyView::GetRowCount(const CString& key) const
+} // namespace
+
+CDlFyView::CDlFyView(QWidget* parent) : CTableView(parent)
 {
-    const int kind = FindKind(key);
-    int count = 0;
-    int i = 0;
-    ForEachKindList(*this, [&](const auto& rows) {
-        if (i++ == kind)
-            count = rows.GetSize();
-    });
-    return count;
+    for (int i = 0; i < ComputedKindCount; ++i) {
+        const CComputedKind& kind = kComputedKinds[i];
+        m_computations[i] = {kind.kind, [this, compute = kind.compute](int row) { return (this->*compute)(row); },
+                             kind.missingRowMessage};
+    }
+    SeedRandom(static_cast<unsigned int>(std::time(nullptr)));
+    ResetData();
 }
 
 void CDlFyView::ResetData()
 {
-    ForEachKindList(*this, [](auto& rows) { rows.RemoveAll(); });
+    CreateTable(0, 0, "", TRUE);
+    SetHeaderText(0, "　　　公路　　　段");
+    SetHeaderText(1, "");
+    m_nAngleUnit = 0;
+    m_nAngleDecimals = 1;
+    m_nCoordDecimals = 3;
+    m_nElevationDecimals = 3;
+    m_nStationDecimals = 3;
+    m_nSlopeDecimals = 3;
+    m_bFitPaperWidth = 1;
+    m_bFitPaperHeight = 1;
+    m_strCalcKey.Empty();
+    SetErrorText("");
+    ResetModelData();
 }
 
-void CDlFyView::MirrorGridRows(const CString& key, const CArray<int>& rows, BOOL inserted)
+int CDlFyView::Calculate(CString kind, int row)
 {
-    const int kind = FindKind(key);
-    if (kind < 0 || key == "DLFY_JCHK" || key == "DLFY_YXNH")
-        return;
-    int i = 0;
-    ForEachKindList(*this, [&](auto& records) {
-        if (i++ != kind)
-            return;
-        using Record = std::remove_reference_t<decltype(records[0])>;
-        for (const int row : rows) {
-            if (inserted)
-                records.InsertAt(std::clamp(row, 0, records.GetSize()), Record());
-            else if (row >= 0 && row < records.GetSize())
-                records.RemoveAt(row);
-        }
-    });
+    m_bCoordinates = 0;
+    m_arExtraStakes.RemoveAll();
+    m_nCalcRow = row;
+    m_dRefAzimuth = -1000.0;
+    if (g_pDrawView) {
+        g_pDrawView->NewDrawing(kSetoutDrawingKind);
+        g_pDrawView->ShowSwitchButtons(1);
+    }
+    m_strCalcKey = kind;
+    OnHScroll(SB_TOP, 0);
+    OnVScroll(SB_TOP, 0);
+    m_dSideAngle = kHalfPi;
+    m_arLeftOffsets.RemoveAll();
+    m_arRightOffsets.RemoveAll();
+    m_nSideCount = 0;
+    EnableTotalStation(true);
+    SetPointColumns(2, -1, 3, 4, 0, 0, 0, 0, 0);
+    m_strRefText.Empty();
+    SetErrorText("");
+    CreateTable(0, 0, "", TRUE);
+    m_arElements.RemoveAll();
+
+    const CWaitCursor wait;
+    repaint();
+    if (kind.IsEmpty())
+        return 0;
+    const auto entry = std::find_if(m_computations.begin(), m_computations.end(),
+                                    [&](const CComputation& c) { return kind == c.kind; });
+    if (entry == m_computations.end()) {
+        AfxMessageBox("未知的道路设计放样数据类型!", MB_OK);
+        return 1;
+    }
+    if (kind == "SHQX")
+        EnableTotalStation(false);
+    if (kind == "ZHPFY") {
+        EnableTotalStation(true);
+        SetPointColumns(1, -1, 2, 3, 0, 0, 0, 0, 0);
+    }
+    const int rows = GetRowCount(CString(kKindKeys[entry - m_computations.begin()]));
+    if (row < 0 || row >= rows) {
+        ShowError(entry->missingRowMessage);
+        return 0;
+    }
+    // A failed computation shows its text in place of the table; rows written behind it are no
+    // result to mark.
+    if (entry->compute(row) == 1)
+        MarkUnplacedExtraStakes();
+    return 1;
 }
 
-void CDlFyView::Calculate(CString key, int n)
+void CDlFyView::MarkUnplacedExtraStakes()
 {
-    m_strCalcKey = key;
-    m_nCalcRow = n;
+    const int rowsPerStake = m_nSideCount + 1;
+    for (int i = 0; i < m_arExtraStakes.GetSize(); ++i) {
+        const int r = i * rowsPerStake + 1;
+        if (r > GetRowCount() || !GetCellText(r, 1).IsEmpty())
+            continue;
+        SetCellText(r, 1, "JZ");
+        SetCellText(r, 2, FormatStationK(m_arExtraStakes[i], m_nStationDecimals));
+        SetCellText(r, 3, "未找到");
+    }
+}
+
+void CDlFyView::EnableTotalStation(bool enabled)
+{
+    if (QPushButton* button = GetButton(IDC_TOTAL_STATION))
+        button->setEnabled(enabled);
 }
 
 void CDlFyView::OnSettings()
 {
-    pending_entry_points::Called("CDlFyView::OnSettings");
+    const bool wasLocked = IsDocumentLocked();
+    if (!AskToUnlock(kUnlockToUseQuestion))
+        return;
+    CDlFySetDlg dialog;
+    dialog.m_dStakeInterval = m_dStakeInterval;
+    dialog.m_dSpiralPrecision = g_dSpiralLimit * 1000.0;
+    dialog.m_dStationTolerance = m_dStationTolerance * 1000.0;
+    dialog.m_nIncrementMode = m_nIncrementMode;
+    if (dialog.DoModal() != IDOK) {
+        // Cancel changes nothing, the lock included.
+        if (wasLocked)
+            SetDocumentLocked(true);
+        return;
+    }
+    m_dStakeInterval = dialog.m_dStakeInterval;
+    m_nIncrementMode = dialog.m_nIncrementMode;
+    m_dStationTolerance = dialog.m_dStationTolerance / 1000.0;
+    g_dSpiralLimit = dialog.m_dSpiralPrecision / 1000.0;
+    Calculate(m_strCalcKey, m_nCalcRow);
+}
+
+void CDlFyView::OnRecompute()
+{
+    OnTableSettings();
+    if (g_pDataView)
+        g_pDataView->OnCompute();
+}
+
+void CDlFyView::OnQuery()
+{
+    if (!m_bCoordinates) {
+        AfxMessageBox("只有采用(极)坐标计算且输入了交点的坐标时才能查询。", MB_OK);
+        return;
+    }
+    CDlFyInquireDlg dialog(*this);
+    dialog.DoModal();
+}
+
+void CDlFyView::LayoutTable()
+{
+    if (!GetButton(IDC_TABLE_SETTINGS))
+        return;
+    const int rowHeight = g_nRowHeight;
+    const int pitch = std::max(20, std::min(rowHeight + 4 * (g_nTextHeight + 3), (width() - 10) / 8));
+    int left = 2;
+    for (const UINT id : std::initializer_list<UINT>{IDC_TABLE_SETTINGS, IDC_CUSTOM_TABLE, IDC_EXPORT_TEXT,
+                                                     IDC_EXPORT_WORD, IDC_EXPORT_EXCEL, IDC_EXPORT_CAD,
+                                                     IDC_TOTAL_STATION, IDC_GRAPHICS}) {
+        QPushButton* button = GetButton(id);
+        button->setGeometry(left, 2, pitch - 2, rowHeight - 2);
+        button->update();
+        left += pitch;
+    }
 }
 
 void CDlFyView::FitCircleCentre(int row)
 {
     pending_entry_points::Called("CDlFyView::FitCircleCentre", {row});
+}
+
+void CDlFyView::ShowError(CString text)
+{
+    if (!text.IsEmpty() && g_pMainFrame)
+        g_pMainFrame->SwitchView("DLFY_DATATABLE");
+    SetErrorText(text);
+}
+
+void CDlFyView::OnInitialUpdate()
+{
+    CTableView::OnInitialUpdate();
+    QPushButton* query = GetButton(IDC_CUSTOM_TABLE);
+    query->setText(ToQString("查询"));
+    query->setToolTip(ToQString("根据坐标查询桩号或根据桩号查询坐标"));
+    GetButton(IDC_COMPUTE)->hide();
+    GetButton(IDC_PROJECT)->hide();
+    m_nGraphicsButtons = 1;
+    GetButton(IDC_GRAPHICS)->show();
+    SetPointColumns(2, -1, 3, 4, 0, 0, 0, 0, 0);
+    LayoutTable();
+}
+
+void CDlFyView::OnSize()
+{
+    CTableView::OnSize();
+    LayoutTable();
+}
+
+void CDlFyView::resizeEvent(QResizeEvent*)
+{
+    OnSize();
+}
+
+BOOL CDlFyView::OnCommand(UINT id)
+{
+    switch (id) {
+    case IDC_PROJECT:
+        OnSettings();
+        return TRUE;
+    case IDC_TABLE_SETTINGS:
+        OnRecompute();
+        return TRUE;
+    case IDC_CUSTOM_TABLE:
+        OnQuery();
+        return TRUE;
+    default:
+        return CTableView::OnCommand(id);
+    }
 }

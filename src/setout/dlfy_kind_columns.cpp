@@ -1,13 +1,13 @@
-#include "setout/ui/dlfy_kind_columns.h"
+#include "setout/dlfy_kind_columns.h"
 
-#include "setout/ui/dlfy_view.h"
+#include "setout/dlfy_model.h"
 
 const DlfyKindColumns& DlfyKindColumnsOf(int kind)
 {
     using enum DlfyCommonValues;
     // The rows of the property list: method, station point, backsight point, side-stake angle,
     // left offsets, right offsets, extra stakes.
-    static const DlfyKindColumns kinds[CDlFyView::KindCount] = {
+    static const DlfyKindColumns kinds[CDlFyModel::KindCount] = {
         {{9, 3, 4, 5, 6, 7, 8}, Fetched, {0, 1, 2, 10, 11, 12, 13}},   // DLFY_ZHXFY
         {{1, 2, 3, 4, 5, 6, 8, 9, 7}, Fetched, {0, 10, 11, 12, 13, 14, 15}},   // DLFY_YQXFY
         {{1, 2, 3, 4, 5, 6, 8, 9, 10, 7}, Fetched, {0, 11, 12, 13, 14, 15, 16}},   // DLFY_HXXFY

@@ -19,5 +19,5 @@ struct DlfyKindColumns {
     std::array<int, 7> commonFields;    // the field of property row 0..6, -1 where none
 };
 
-// The kind at a position of CDlFyView::kKindKeys.
+// The kind at a position of CDlFyModel::kKindKeys.
 const DlfyKindColumns& DlfyKindColumnsOf(int kind);

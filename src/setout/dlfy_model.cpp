@@ -1,0 +1,137 @@
+#include "setout/dlfy_model.h"
+
+#include "model/pending_entry_points.h"
+
+#include <algorithm>
+#include <type_traits>
+
+const char* const CDlFyModel::kKindKeys[KindCount] = {
+    "DLFY_ZHXFY", "DLFY_YQXFY", "DLFY_HXXFY", "DLFY_YQX",   "DLFY_DCHJBX", "DLFY_ZHQX",
+    "DLFY_TXQX",  "DLFY_QJXQX", "DLFY_XJDQX", "DLFY_SXQX",  "DLFY_YWFQX",  "DLFY_YWLXX",
+    "DLFY_SHQX",  "DLFY_ZHPFY", "DLFY_JCHK",  "DLFY_YXNH",
+};
+
+int CDlFyModel::FindKind(const CString& key)
+{
+    for (int i = 0; i < KindCount; ++i)
+        if (key == kKindKeys[i])
+            return i;
+    return -1;
+}
+
+int CDlFyModel::GetRowCount(const CString& key) const
+{
+    const int kind = FindKind(key);
+    int count = 0;
+    int i = 0;
+    ForEachKindList(*this, [&](const auto& rows) {
+        if (i++ == kind)
+            count = rows.GetSize();
+    });
+    return count;
+}
+
+void CDlFyModel::MirrorGridRows(const CString& key, const CArray<int>& rows, BOOL inserted)
+{
+    const int kind = FindKind(key);
+    if (kind < 0 || key == "DLFY_JCHK" || key == "DLFY_YXNH")
+        return;
+    int i = 0;
+    ForEachKindList(*this, [&](auto& records) {
+        if (i++ != kind)
+            return;
+        using Record = std::remove_reference_t<decltype(records[0])>;
+        for (const int row : rows) {
+            if (inserted)
+                records.InsertAt(std::clamp(row, 0, records.GetSize()), Record());
+            else if (row >= 0 && row < records.GetSize())
+                records.RemoveAt(row);
+        }
+    });
+}
+
+void CDlFyModel::ResetModelData()
+{
+    m_bCoordinates = 0;
+    m_Clothoid.Reset();
+    m_dStationTolerance = 0.002;
+    m_dStakeInterval = 5.0;
+    m_nIncrementMode = 0;
+    m_strRefText.Empty();
+    m_arElements.RemoveAll();
+    ForEachKindList(*this, [](auto& rows) { rows.RemoveAll(); });
+    m_dSideAngle = kHalfPi;
+    m_arLeftOffsets.RemoveAll();
+    m_arRightOffsets.RemoveAll();
+}
+
+// The kinds whose computations are still to come keep their calls.
+int CDlFyModel::CalcStraightStakeout(int row)
+{
+    return pending_entry_points::Called("CDlFyView::CalcStraightStakeout", {row});
+}
+
+int CDlFyModel::CalcArcStakeout(int row)
+{
+    return pending_entry_points::Called("CDlFyView::CalcArcStakeout", {row});
+}
+
+int CDlFyModel::CalcSpiralStakeout(int row)
+{
+    return pending_entry_points::Called("CDlFyView::CalcSpiralStakeout", {row});
+}
+
+int CDlFyModel::CalcCircularCurve(int row)
+{
+    return pending_entry_points::Called("CDlFyView::CalcCircularCurve", {row});
+}
+
+int CDlFyModel::CalcSymmetricCurve(int row)
+{
+    return pending_entry_points::Called("CDlFyView::CalcSymmetricCurve", {row});
+}
+
+int CDlFyModel::CalcCompositeCurve(int row)
+{
+    return pending_entry_points::Called("CDlFyView::CalcCompositeCurve", {row});
+}
+
+int CDlFyModel::CalcConvexCurve(int row)
+{
+    return pending_entry_points::Called("CDlFyView::CalcConvexCurve", {row});
+}
+
+int CDlFyModel::CalcTangentBaselineCurve(int row)
+{
+    return pending_entry_points::Called("CDlFyView::CalcTangentBaselineCurve", {row});
+}
+
+int CDlFyModel::CalcVirtualJdCurve(int row)
+{
+    return pending_entry_points::Called("CDlFyView::CalcVirtualJdCurve", {row});
+}
+
+int CDlFyModel::CalcTwoCircleCurve(int row)
+{
+    return pending_entry_points::Called("CDlFyView::CalcTwoCircleCurve", {row});
+}
+
+int CDlFyModel::CalcOutsideBaselineCompoundCurve(int row)
+{
+    return pending_entry_points::Called("CDlFyView::CalcOutsideBaselineCompoundCurve", {row});
+}
+
+int CDlFyModel::CalcOutsideBaselineOvalCurve(int row)
+{
+    return pending_entry_points::Called("CDlFyView::CalcOutsideBaselineOvalCurve", {row});
+}
+
+int CDlFyModel::CalcVerticalCurve(int row)
+{
+    return pending_entry_points::Called("CDlFyView::CalcVerticalCurve", {row});
+}
+
+int CDlFyModel::CalcConeSlope(int row)
+{
+    return pending_entry_points::Called("CDlFyView::CalcConeSlope", {row});
+}

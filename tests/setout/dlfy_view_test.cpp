@@ -1,0 +1,370 @@
+// The setting-out view: a new project's settings, the compute dispatcher over its kind table, the
+// extra stakes no computation placed, the scheme settings, the query and the button row.
+
+#include "../app/started_program_fixture.h"
+#include "scripted_interaction.h"
+
+#include "app/data_view_font.h"
+#include "app/left_view.h"
+#include "app/process_objects.h"
+#include "app/tree.h"
+#include "datainput/data_view.h"
+#include "document/document_lock.h"
+#include "geometry/clothoid.h"
+#include "graphics/draw_view.h"
+#include "platform/codepage.h"
+#include "platform/window_message.h"
+#include "setout/ui/dlfy_set_dlg.h"
+#include "setout/ui/dlfy_view.h"
+#include "table/table_set_dlg.h"
+
+#include <QLineEdit>
+#include <QComboBox>
+#include <QPushButton>
+
+#include <vector>
+
+namespace {
+
+TEST(DlFyView, ANewProjectStartsFromTheModesDefaults)
+{
+    CDlFyView view;
+    const auto expectDefaults = [&] {
+        EXPECT_EQ(view.GetRowCount(), 0);
+        EXPECT_DOUBLE_EQ(view.m_dStakeInterval, 5.0);
+        EXPECT_EQ(view.m_nIncrementMode, 0);
+        EXPECT_DOUBLE_EQ(view.m_dStationTolerance, 0.002);
+        EXPECT_EQ(view.m_nAngleDecimals, 1);
+        EXPECT_EQ(view.m_nCoordDecimals, 3);
+        EXPECT_EQ(view.m_nStationDecimals, 3);
+        EXPECT_EQ(view.m_nAngleUnit, 0);
+        EXPECT_EQ(view.GetHeaderText(0), "　　　公路　　　段");
+        EXPECT_EQ(view.GetHeaderText(1), "");
+        EXPECT_DOUBLE_EQ(view.m_dSideAngle, kHalfPi);
+        EXPECT_EQ(view.GetRowCount("DLFY_YQX"), 0);
+    };
+    expectDefaults();
+
+    view.CreateTable(3, 4, "t");
+    view.m_dStakeInterval = 20.0;
+    view.m_nIncrementMode = 1;
+    view.m_dStationTolerance = 0.01;
+    view.m_nAngleDecimals = 3;
+    view.m_nCoordDecimals = 4;
+    view.m_nStationDecimals = 1;
+    view.m_nAngleUnit = 2;
+    view.m_nDistanceDecimals = 5;
+    view.SetHeaderText(1, "x");
+    view.SetHeaderText(9, "计算：张");
+    view.m_dSideAngle = 1.0;
+    view.m_arYqx.SetSize(2);
+    view.m_arExtraStakes.Add(100.0);
+    view.m_nSideCount = 2;
+    view.ResetData();
+    expectDefaults();
+    // What a project carries over.
+    EXPECT_EQ(view.m_nDistanceDecimals, 5);
+    EXPECT_EQ(view.GetHeaderText(9), "计算：张");
+    EXPECT_EQ(view.m_arExtraStakes.GetSize(), 1);
+    EXPECT_EQ(view.m_nSideCount, 2);
+}
+
+TEST(DlFyView, ButtonsStandInOneRowOfEqualPitch)
+{
+    CDlFyView view;
+    view.OnInitialUpdate();
+    const int textHeight = g_nTextHeight;
+    const int rowHeight = g_nRowHeight;
+    g_nTextHeight = 12;
+    g_nRowHeight = 20;
+    const char* const order[] = {"表格", "查询", "文本", "WORD", "EXCEL", "CAD", "全站仪", "图形"};
+    const UINT ids[] = {CTableView::IDC_TABLE_SETTINGS, CTableView::IDC_CUSTOM_TABLE,
+                        CTableView::IDC_EXPORT_TEXT, CTableView::IDC_EXPORT_WORD,
+                        CTableView::IDC_EXPORT_EXCEL, CTableView::IDC_EXPORT_CAD,
+                        CTableView::IDC_TOTAL_STATION, CTableView::IDC_GRAPHICS};
+    for (const auto& [width, pitch] : {std::pair{330, 40}, std::pair{100, 20}}) {
+        view.resize(width, 300);
+        view.LayoutTable();
+        for (int i = 0; i < 8; ++i) {
+            const QPushButton* button = view.GetButton(ids[i]);
+            EXPECT_EQ(FromQString(button->text()), order[i]);
+            EXPECT_EQ(button->geometry(), QRect(2 + pitch * i, 2, pitch - 2, 18)) << width << " " << i;
+        }
+    }
+    EXPECT_TRUE(view.GetButton(CTableView::IDC_PROJECT)->isHidden());
+    EXPECT_TRUE(view.GetButton(CTableView::IDC_COMPUTE)->isHidden());
+    EXPECT_FALSE(view.GetButton(CTableView::IDC_GRAPHICS)->isHidden());
+    EXPECT_EQ(FromQString(view.GetButton(CTableView::IDC_CUSTOM_TABLE)->toolTip()),
+              "根据坐标查询桩号或根据桩号查询坐标");
+    g_nTextHeight = textHeight;
+    g_nRowHeight = rowHeight;
+}
+
+TEST(DlFyView, TheQueryNeedsCoordinates)
+{
+    CDlFyView view;
+    view.OnInitialUpdate();
+    view.OnCommand(CTableView::IDC_CUSTOM_TABLE);
+    EXPECT_EQ(Responder().Messages(), std::vector<CString>{"只有采用(极)坐标计算且输入了交点的坐标时才能查询。"});
+    view.m_bCoordinates = 1;
+    Responder().AnswerDialog("CDlFyInquireDlg", IDCANCEL);
+    view.OnQuery();
+    ASSERT_EQ(Responder().EventsOf(CScriptedInteraction::Kind::Dialog).size(), 1u);
+    EXPECT_EQ(Responder().EventsOf(CScriptedInteraction::Kind::Dialog)[0].caption, "查询");
+}
+
+// A computation that leaves the table of a stake-out with extra stakes.
+struct ExtraStakeRun {
+    int result;
+    int filledRows;     // rows 1.. whose column 1 the computation filled
+};
+
+void InstallExtraStakeComputation(CDlFyView& view, const ExtraStakeRun& run)
+{
+    view.m_computations[3].compute = [&view, run](int) {
+        view.m_nSideCount = 1;
+        view.m_arExtraStakes.Add(100.0);
+        view.m_arExtraStakes.Add(250.0);
+        view.CreateTable(6, 8, "stakes");
+        for (int r = 1; r <= run.filledRows; ++r)
+            view.SetCellText(r, 1, "JZ");
+        return run.result;
+    };
+}
+
+TEST(DlFyView, ExtraStakesNoComputationPlacedAreListedAsNotFound)
+{
+    CDlFyView view;
+    view.m_arYqx.SetSize(1);
+    // The stake at 100 was found (rows 1 and 2), the one at 250 not (rows 3 and 4).
+    InstallExtraStakeComputation(view, {1, 2});
+    EXPECT_EQ(view.Calculate("YQX", 0), 1);
+    EXPECT_EQ(view.GetCellText(1, 2), "");
+    const char* const notFound[] = {"JZ", "K0+250.000", "未找到"};
+    for (int c = 1; c <= 3; ++c)
+        EXPECT_EQ(view.GetCellText(3, c), notFound[c - 1]) << c;
+    EXPECT_EQ(view.GetCellText(5, 1), "");
+
+    // Before, a failed computation had its table marked behind the error it showed.
+    InstallExtraStakeComputation(view, {0, 2});
+    view.Calculate("YQX", 0);
+    for (int c = 1; c <= 3; ++c)
+        EXPECT_EQ(view.GetCellText(3, c), "") << c;
+}
+
+class DlFyProgram : public StartedProgramTest {
+protected:
+    void SetUp() override
+    {
+        StartedProgramTest::SetUp();
+        ASSERT_TRUE(StartAndRefresh());
+        m_view = g_pDlFyView;
+    }
+
+    // Each kind's computation records its row and the state the dispatcher prepared.
+    struct Call {
+        int kind;
+        int row;
+        bool prepared;
+    };
+
+    void InstallRecorders()
+    {
+        for (int i = 0; i < CDlFyView::ComputedKindCount; ++i)
+            m_view->m_computations[i].compute = [this, i](int row) {
+                const CDlFyView& v = *m_view;
+                const bool prepared = v.GetRowCount() == 0 && v.m_arElements.IsEmpty() &&
+                                      v.m_dRefAzimuth == -1000.0 && v.m_bCoordinates == 0 &&
+                                      v.m_dSideAngle == kHalfPi && v.m_nSideCount == 0 &&
+                                      v.m_arExtraStakes.IsEmpty() && v.m_strRefText.IsEmpty() &&
+                                      g_pDrawView->m_nDrawingKind == 14;
+                m_calls.push_back({i, row, prepared});
+                return 1;
+            };
+    }
+
+    // What an earlier computation leaves behind.
+    void Dirty()
+    {
+        m_view->m_bCoordinates = 1;
+        m_view->m_arElements.SetSize(3);
+        m_view->m_dRefAzimuth = 1.0;
+        m_view->m_dSideAngle = 0.5;
+        m_view->m_nSideCount = 2;
+        m_view->m_arExtraStakes.Add(5.0);
+        m_view->m_strRefText = "ZY->JD";
+        m_view->CreateTable(4, 6, "old");
+        g_pDrawView->NewDrawing(10);
+    }
+
+    int PointNameColumn() const { return m_view->m_nPointColumns[0]; }
+    bool TotalStationEnabled() const { return m_view->IsTotalStationEnabled(); }
+
+    CDlFyView* m_view = nullptr;
+    std::vector<Call> m_calls;
+};
+
+TEST_F(DlFyProgram, EveryKindIsDispatchedToItsComputation)
+{
+    InstallRecorders();
+    int kind = 0;
+    CDlFyView::ForEachKindList(*m_view, [&](auto& rows) {
+        if (kind++ < CDlFyView::ComputedKindCount)
+            rows.SetSize(2);
+    });
+    for (int i = 0; i < CDlFyView::ComputedKindCount; ++i) {
+        const CString name = m_view->m_computations[i].kind;
+        EXPECT_EQ(CString("DLFY_") + name, CDlFyView::kKindKeys[i]);
+        m_calls.clear();
+        Dirty();
+        EXPECT_EQ(m_view->Calculate(name, 1), 1) << name;
+        ASSERT_EQ(m_calls.size(), 1u) << name;
+        EXPECT_EQ(m_calls[0].kind, i);
+        EXPECT_EQ(m_calls[0].row, 1);
+        EXPECT_TRUE(m_calls[0].prepared) << name;
+        EXPECT_EQ(m_view->m_strCalcKey, name);
+        EXPECT_EQ(m_view->m_nCalcRow, 1);
+        EXPECT_EQ(PointNameColumn(), name == "ZHPFY" ? 1 : 2) << name;
+        EXPECT_EQ(TotalStationEnabled(), name != "SHQX") << name;
+
+        const CString missing = i < 3 ? "没有在数据窗口中选择需计算的行，或者选中的行没有数据!"
+                                      : "请在数据输入窗口中选择或输入需计算的一行数据!";
+        for (const int row : {-1, 2}) {
+            Frame()->SwitchView("DATA");
+            Dirty();
+            EXPECT_EQ(m_view->Calculate(name, row), 0) << name << " " << row;
+            EXPECT_EQ(m_view->m_strErrorText, missing) << name;
+            EXPECT_EQ(Frame()->m_strCurrentView, "DLFY_DATATABLE") << name;
+            EXPECT_EQ(m_view->m_strCalcKey, name);
+            EXPECT_EQ(m_view->m_nCalcRow, row);
+            EXPECT_EQ(m_view->m_dRefAzimuth, -1000.0);
+            EXPECT_EQ(m_view->m_nSideCount, 0);
+            EXPECT_TRUE(m_view->m_arElements.IsEmpty());
+            EXPECT_EQ(m_view->GetRowCount(), 0);
+        }
+        EXPECT_EQ(m_calls.size(), 1u) << name;
+    }
+    EXPECT_TRUE(Responder().Messages().empty());
+
+    // After the vertical curve the next clear gives the total station back.
+    m_view->Calculate("SHQX", 0);
+    EXPECT_FALSE(TotalStationEnabled());
+    EXPECT_EQ(m_view->Calculate("", -1), 0);
+    EXPECT_TRUE(TotalStationEnabled());
+    EXPECT_EQ(m_view->m_strCalcKey, "");
+    EXPECT_EQ(m_view->m_nCalcRow, -1);
+
+    Dirty();
+    EXPECT_EQ(m_view->Calculate("ABC", 0), 1);
+    EXPECT_EQ(Responder().Messages(), std::vector<CString>{"未知的道路设计放样数据类型!"});
+    EXPECT_EQ(m_view->m_strErrorText, "");
+    EXPECT_EQ(m_view->GetRowCount(), 0);
+    EXPECT_EQ(g_pDrawView->m_nDrawingKind, 14);
+}
+
+TEST_F(DlFyProgram, SchemeSettingsChangeNothingUnlessAccepted)
+{
+    InstallRecorders();
+    m_view->m_arDchJbx.SetSize(3);
+    m_view->Calculate("DCHJBX", 2);
+    m_calls.clear();
+    const double spiralLimit = g_dSpiralLimit;
+
+    // Locked, and the user keeps the lock: no dialog.
+    SetDocumentLocked(true);
+    Responder().ClearEvents();
+    Responder().AnswerMessageBox(IDNO, "文件已锁定，请解锁后再使用本功能。\n是否解锁?");
+    m_view->OnSettings();
+    EXPECT_TRUE(Responder().EventsOf(CScriptedInteraction::Kind::Dialog).empty());
+    EXPECT_TRUE(IsDocumentLocked());
+
+    // Unlocked for the dialog, which is then cancelled: the lock comes back.
+    Responder().AnswerMessageBox(IDYES);
+    Responder().AnswerDialog<CDlFySetDlg>(IDCANCEL, [](CDlFySetDlg& dialog) {
+        dialog.m_editStakeInterval->setText("20");
+    });
+    m_view->OnSettings();
+    EXPECT_TRUE(IsDocumentLocked());
+    EXPECT_DOUBLE_EQ(m_view->m_dStakeInterval, 5.0);
+    EXPECT_TRUE(m_calls.empty());
+    SetDocumentLocked(false);
+
+    // Millimetres in the dialog, metres in the view; the last request is computed again.
+    Responder().AnswerDialog<CDlFySetDlg>(IDOK, [](CDlFySetDlg& dialog) {
+        EXPECT_EQ(FromQString(dialog.m_editStakeInterval->text()), "5");
+        EXPECT_EQ(FromQString(dialog.m_editStationTolerance->text()), "2");
+        dialog.m_editStakeInterval->setText("20.00");
+        dialog.m_editSpiralPrecision->setText("0.1");
+        dialog.m_editStationTolerance->setText("3");
+        dialog.m_cbIncrementMode->setCurrentIndex(1);
+    });
+    m_view->OnSettings();
+    EXPECT_DOUBLE_EQ(m_view->m_dStakeInterval, 20.0);
+    EXPECT_EQ(m_view->m_nIncrementMode, 1);
+    EXPECT_DOUBLE_EQ(m_view->m_dStationTolerance, 0.003);
+    EXPECT_DOUBLE_EQ(g_dSpiralLimit, 0.0001);
+    ASSERT_EQ(m_calls.size(), 1u);
+    EXPECT_EQ(m_calls[0].kind, 4);
+    EXPECT_EQ(m_calls[0].row, 2);
+
+    // After a clear there is nothing to compute again.
+    m_view->Calculate("", -1);
+    Responder().AnswerDialog<CDlFySetDlg>(IDOK);
+    m_view->OnSettings();
+    EXPECT_EQ(m_calls.size(), 1u);
+    g_dSpiralLimit = spiralLimit;
+}
+
+TEST_F(DlFyProgram, WholeStationsWantAWholeInterval)
+{
+    const CString refusal = "您选择的桩号递增方式是“整桩号”，此时桩号间隔不应含有小数。";
+    bool stayedOpen = false;
+    Responder().AnswerDialog<CDlFySetDlg>(IDCANCEL, [&](CDlFySetDlg& dialog) {
+        dialog.m_cbIncrementMode->setCurrentIndex(0);
+        dialog.m_editStakeInterval->setText("5.50");
+        dialog.OnOK();
+        stayedOpen = !dialog.IsModalSessionEnded();
+    });
+    m_view->OnSettings();
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(Responder().Messages(), std::vector<CString>{refusal});
+    EXPECT_DOUBLE_EQ(m_view->m_dStakeInterval, 5.0);
+
+    Responder().ClearEvents();
+    Responder().AnswerDialog<CDlFySetDlg>(IDOK, [](CDlFySetDlg& dialog) {
+        dialog.m_editStakeInterval->setText("20.00");
+    });
+    m_view->OnSettings();
+    EXPECT_TRUE(Responder().Messages().empty());
+    EXPECT_DOUBLE_EQ(m_view->m_dStakeInterval, 20.0);
+}
+
+TEST_F(DlFyProgram, TableSettingsComeBeforeTheRecomputation)
+{
+    g_pDataView->ShowDataType("DLFY_YQX");
+    Responder().ClearEvents();
+    Responder().AnswerDialog<CTableSetDlg>(IDOK);
+    m_view->OnCommand(CTableView::IDC_TABLE_SETTINGS);
+    EXPECT_EQ(Responder().EventsOf(CScriptedInteraction::Kind::Dialog).size(), 1u);
+    // The grid's only row is its blank one.
+    EXPECT_EQ(m_view->m_strCalcKey, "YQX");
+    EXPECT_EQ(m_view->m_strErrorText, "请在数据输入窗口中选择或输入需计算的一行数据!");
+}
+
+TEST_F(DlFyProgram, ChoosingAKindClearsAndComputingABlankRowSaysSo)
+{
+    m_view->CreateTable(3, 8, "old");
+    g_pDrawView->AddPolyLine("中线");
+    g_pLeftView->SelectMode(CLeftView::ModeLocalCurve);
+    SendMessage(g_pLeftView, WM_TREEITEM, static_cast<WPARAM>(CLeftView::ModeLocalCurve), 100);
+    EXPECT_EQ(g_pDataView->m_strDataType, "DLFY_YQX");
+    EXPECT_EQ(m_view->GetRowCount(), 0);
+    EXPECT_TRUE(g_pDrawView->m_arrPolyLines.IsEmpty());
+    EXPECT_EQ(FromQString(m_view->GetButton(CTableView::IDC_CUSTOM_TABLE)->text()), "查询");
+
+    ASSERT_TRUE(Frame()->RunCommand(CDataView::IDC_COMPUTE));
+    EXPECT_EQ(m_view->m_strErrorText, "请在数据输入窗口中选择或输入需计算的一行数据!");
+    EXPECT_EQ(Frame()->m_strCurrentView, "DLFY_DATATABLE");
+}
+
+} // namespace
