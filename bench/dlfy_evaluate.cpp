@@ -8,6 +8,7 @@
 #include "geometry/plane_geometry.h"
 #include "setout/dlfy_element_chain.h"
 #include "setout/ui/dlfy_view.h"
+#include "support/setout_chain.h"
 #include "support/widget_benchmarks.h"
 
 #include <benchmark/benchmark.h>
@@ -20,54 +21,6 @@ namespace {
 constexpr int kStations = 1000000;
 
 using Element = CDlFyModel::CElement;
-
-// Type, length and radii of the nine elements; 0 an infinite radius.
-struct Shape {
-    char type;
-    double length;
-    double r1;
-    double r2;
-    int turn;
-};
-
-const Shape kShapes[] = {
-    {'Z', 120.0, 0.0, 0.0, 1},   {'H', 70.0, 0.0, 400.0, 1},  {'Y', 150.0, 400.0, 400.0, 1},
-    {'H', 70.0, 400.0, 0.0, 1},  {'Z', 90.0, 0.0, 0.0, 1},    {'H', 50.0, 0.0, 250.0, -1},
-    {'Y', 110.0, 250.0, 250.0, -1}, {'H', 50.0, 250.0, 0.0, -1}, {'Z', 80.0, 0.0, 0.0, 1},
-};
-
-// Each element starts where the one before ends.
-void BuildChain(CArray<Element>& chain)
-{
-    double x = 3512345.678;
-    double y = 512345.678;
-    double azimuth = 0.7;
-    double station = 1000.0;
-    CClothoid spiral;
-    for (const Shape& shape : kShapes) {
-        Element e;
-        e.m_cType = shape.type;
-        e.m_dLength = shape.length;
-        e.m_dRadius1 = shape.r1;
-        e.m_dRadius2 = shape.r2;
-        e.m_nTurn = shape.turn;
-        e.m_dX = x;
-        e.m_dY = y;
-        e.m_dAzimuth = azimuth;
-        e.m_dStation = station;
-        chain.Add(e);
-        PrepareElementSpiral(e, spiral);
-        PointOnElement(e, spiral, e.m_dLength, &x, &y, &azimuth);
-        station += e.m_dLength;
-    }
-    Element end;
-    end.m_cType = 'Z';
-    end.m_dX = x;
-    end.m_dY = y;
-    end.m_dAzimuth = azimuth;
-    end.m_dStation = station;
-    chain.Add(end);
-}
 
 struct Setup {
     std::unique_ptr<CDlFyView> view = std::make_unique<CDlFyView>();
@@ -82,7 +35,14 @@ Setup& TheSetup()
     static Setup* setup = [] {
         auto* s = new Setup;
         CArray<Element>& chain = s->view->m_arElements;
-        BuildChain(chain);
+        // Straights, spirals and arcs of two curves, one turning each way.
+        BuildSetoutChain(chain,
+                         {{'Z', "", 120.0, 0.0, 0.0, 1}, {'H', "", 70.0, 0.0, 400.0, 1},
+                          {'Y', "", 150.0, 400.0, 400.0, 1}, {'H', "", 70.0, 400.0, 0.0, 1},
+                          {'Z', "", 90.0, 0.0, 0.0, 1}, {'H', "", 50.0, 0.0, 250.0, -1},
+                          {'Y', "", 110.0, 250.0, 250.0, -1}, {'H', "", 50.0, 250.0, 0.0, -1},
+                          {'Z', "", 80.0, 0.0, 0.0, 1}},
+                         0.7);
         const int n = chain.GetSize();
         const double first = chain[0].m_dStation;
         const double length = chain[n - 1].m_dStation - first;

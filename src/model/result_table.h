@@ -17,6 +17,7 @@ public:
     // Grows or cuts the rows, keeping the cells of the rows kept.
     virtual BOOL SetRowCount(int n) = 0;
     virtual int GetRowCount() const = 0;
+    virtual int GetColCount() const = 0;
     // A heading spanning span columns stands over this column and the next span - 1.
     virtual void SetColumn(int col, CString heading, CString line2, int span = 0, int minChars = 4) = 0;
     virtual void SetCellText(int row, int col, CString text) = 0;

@@ -87,6 +87,17 @@ public:
     int ResolveStationAndBacksight(const CString& station, const CString& backsight,
                                    const CArray<CNamedPoint>& points);
 
+    // The stake-out table of the method with that many rows: 1, or 0 for fewer than 1 row; a
+    // method that is no stake-out method makes no table and gives 1.
+    int SetupStakeoutTable(CString method, CString title, int rows);
+    // Lists and draws the stakes of elements first to last (the last gives only its start point)
+    // and the extra stakes among them, from the row after *row on, growing a full table: 1, or 0
+    // after a clothoid that could not be evaluated has been shown.
+    int BuildStakeoutRows(CString method, int first, int last, int* row);
+    // The method's values of a stake in row *row and of its side stakes in the rows below,
+    // advancing *row; extends the centre polyline and the side ones after it, none for -1.
+    void WriteStakeRows(CString method, int* row, int polyline, double x, double y, double azimuth);
+
     // The computations of the kinds, each on a row of its kind's list: 1 when the table is built.
     int CalcStraightStakeout(int row);
     int CalcArcStakeout(int row);

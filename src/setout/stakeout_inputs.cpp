@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr const char* kPolarMethod = "极坐标法";
 constexpr const char* kArbitraryLineMethod = "任意直线支距法";
 
 const char* const kSymmetricMessageC =

@@ -5,6 +5,9 @@
 
 #include "platform/cstring.h"
 
+// The polar method, which a row without a method takes.
+inline constexpr const char* kPolarMethod = "极坐标法";
+
 // A main point that a station or backsight text may name.
 struct CNamedPoint {
     const char* name;

@@ -123,7 +123,7 @@ public:
     // The last row when row is negative; returns the new row count.
     int DeleteRow(int row);
     int GetRowCount() const override { return m_nRows; }
-    int GetColCount() const { return m_nCols; }
+    int GetColCount() const override { return m_nCols; }
     int GetDecimals(Quantity quantity) const override;
 
     // Columns.

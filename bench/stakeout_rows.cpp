@@ -1,0 +1,164 @@
+// Stake-out rows per second: the polar table of a symmetric curve (spiral, two arcs, spiral) of
+// 20 km with two side stakes, at 200,000 interval stakes (600,000 rows) and at 20,000. Next to it
+// the same cells written through the table's setters from values computed beforehand: the walk
+// along the chain should cost little more than the cells it writes, and ten times the stakes
+// about ten times the time.
+
+#include "alignment/station_text.h"
+#include "geometry/plane_geometry.h"
+#include "setout/ui/dlfy_view.h"
+#include "support/setout_chain.h"
+#include "support/widget_benchmarks.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Element = CDlFyModel::CElement;
+
+constexpr double kSpiral = 1000.0;
+constexpr double kRadius = 8000.0;
+constexpr double kArcHalf = 9000.0;
+constexpr double kCurveLength = 2 * kSpiral + 2 * kArcHalf;
+
+// A stake's point and the polar values of it and of its side stakes, as the table shows them.
+struct StakeValues {
+    CString name;
+    double station;
+    double x[3], y[3];
+    double azimuth;
+    double bearing[3], angle[3], distance[3];
+};
+
+struct Setup {
+    std::unique_ptr<CDlFyView> view = std::make_unique<CDlFyView>();
+    std::vector<StakeValues> stakes[2];    // at 0.1 m and at 1 m
+};
+
+constexpr double kIntervals[2] = {0.1, 1.0};
+
+void Prepare(CDlFyView& view, double interval)
+{
+    view.m_dStakeInterval = interval;
+    view.m_bCoordinates = 1;
+    view.m_dStationX = 3512000.0;
+    view.m_dStationY = 512000.0;
+    view.m_dRefAzimuth = 0.5;
+    view.SetSideStakes("", "5", "5");
+}
+
+Setup& TheSetup()
+{
+    static Setup* setup = [] {
+        auto* s = new Setup;
+        CDlFyView& view = *s->view;
+        // ZH, HY, QZ, YH and the closing element at HZ.
+        BuildSetoutChain(view.m_arElements,
+                         {{'H', "", kSpiral, 0.0, kRadius, 1}, {'Y', "", kArcHalf, kRadius, kRadius, 1},
+                          {'Y', "QZ", kArcHalf, kRadius, kRadius, 1}, {'H', "", kSpiral, kRadius, 0.0, 1}},
+                         0.3);
+        for (int k = 0; k < 2; ++k) {
+            Prepare(view, kIntervals[k]);
+            const CArray<Element>& chain = view.m_arElements;
+            const auto add = [&](const CString& name, double station) {
+                StakeValues v;
+                v.name = name;
+                v.station = station;
+                view.EvaluateStation(station, &v.x[0], &v.y[0], &v.azimuth);
+                PolarPoint(v.x[0], v.y[0], v.azimuth + view.m_dSideAngle + kPi, 5.0, &v.x[1], &v.y[1]);
+                PolarPoint(v.x[0], v.y[0], v.azimuth + view.m_dSideAngle, 5.0, &v.x[2], &v.y[2]);
+                for (int p = 0; p < 3; ++p) {
+                    InverseAzimuth(view.m_dStationX, view.m_dStationY, v.x[p], v.y[p], &v.bearing[p],
+                                   &v.distance[p]);
+                    PolarStakeOutValues(view.m_dStationX, view.m_dStationY, view.m_dRefAzimuth, v.x[p],
+                                        v.y[p], &v.distance[p], &v.angle[p]);
+                }
+                s->stakes[k].push_back(v);
+            };
+            const char* const names[] = {"ZH", "HY", "QZ", "YH", "HZ"};
+            for (int i = 0; i < chain.GetSize(); ++i) {
+                add(names[i], chain[i].m_dStation);
+                if (i + 1 == chain.GetSize())
+                    break;
+                const double start = chain[i].m_dStation;
+                for (double d = kIntervals[k] * (std::floor(start / kIntervals[k]) + 1.0) - start;
+                     d < chain[i].m_dLength - view.m_dStationTolerance; d += kIntervals[k])
+                    add(CString(), start + d);
+            }
+        }
+        return s;
+    }();
+    return *setup;
+}
+
+int RowEstimate(double interval)
+{
+    return 3 * (5 + static_cast<int>(kCurveLength / interval));
+}
+
+void BM_StakeoutRowsOfTheChain(benchmark::State& state)
+{
+    Setup& s = TheSetup();
+    const int k = static_cast<int>(state.range(0));
+    CDlFyView& view = *s.view;
+    Prepare(view, kIntervals[k]);
+    for (auto _ : state) {
+        view.SetupStakeoutTable("极坐标法", "对称基本型曲线极坐标法放样", RowEstimate(kIntervals[k]));
+        int row = 0;
+        view.BuildStakeoutRows("极坐标法", 0, view.m_arElements.GetSize() - 1, &row);
+        view.SetRowCount(row);
+        if (row != 3 * static_cast<int>(s.stakes[k].size()))
+            state.SkipWithError("the walk wrote another number of rows");
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(s.stakes[k].size()));
+}
+BENCHMARK(BM_StakeoutRowsOfTheChain)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_SameCellsFromComputedValues(benchmark::State& state)
+{
+    Setup& s = TheSetup();
+    const int k = static_cast<int>(state.range(0));
+    CDlFyView& view = *s.view;
+    Prepare(view, kIntervals[k]);
+    const int coord = view.m_nCoordDecimals;
+    const int angle = view.m_nAngleDecimals;
+    const char* const labels[3] = {"", "左5.000m", "右5.000m"};
+    for (auto _ : state) {
+        view.SetupStakeoutTable("极坐标法", "对称基本型曲线极坐标法放样", RowEstimate(kIntervals[k]));
+        int row = 0;
+        for (const StakeValues& v : s.stakes[k]) {
+            ++row;
+            if (v.name.IsEmpty())
+                view.SetCellInt(row, 1, row / 3 + 1, 0);
+            else
+                view.SetCellText(row, 1, v.name);
+            view.SetCellText(row, 2, FormatStationK(v.station, view.m_nStationDecimals));
+            for (int p = 0; p < 3; ++p) {
+                if (p > 0)
+                    view.SetCellText(++row, 2, labels[p]);
+                view.SetCellDouble(row, 3, v.x[p], coord);
+                view.SetCellDouble(row, 4, v.y[p], coord);
+                if (p == 0)
+                    view.SetCellAngle(row, 5, v.azimuth, angle);
+                view.SetCellAngle(row, 6, v.bearing[p], angle);
+                view.SetCellDouble(row, 8, v.distance[p], coord);
+                view.SetCellAngle(row, 7, v.angle[p], angle);
+                view.SetCellDouble(row, 8, v.distance[p], coord);
+            }
+        }
+        view.SetRowCount(row);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(s.stakes[k].size()));
+}
+BENCHMARK(BM_SameCellsFromComputedValues)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return RunWidgetBenchmarks(argc, argv, [] { TheSetup().view.reset(); });
+}
