@@ -17,6 +17,13 @@ public:
 // How the level at an offset is taken during construction.
 class CLevelRule {
 public:
+    // A road: the crossfall text ("按各板块" for each plate's own) and the median text ("不变",
+    // "从中线起算", "从车道起算"), with the construction height difference d.
+    void SetForHighway(double d, const CString& crossfall, const CString& median);
+    // A track: the superelevation crossfall i and the rotation text ("否", "是", "旋转不偏移", or a
+    // height a of the plane's offset, optionally followed by ";是" or ";否").
+    void SetForTrack(double d, double i, const CString& rotation);
+
     double m_dHeightDifference = 0.0; // "施工高差" as entered
     CString m_strCrossfallMode;       // empty: each plate; "按车道", "按左车道", "按右车道", "-2", "-3;3"
     int m_nMedian = 0;                // 0 unchanged, 2 from the centre line, 3 from the carriageway

@@ -143,13 +143,13 @@ void RemoveDuplicatePointsSorted(CArray<CCadPt>& points)
 
 int CCadLink::ReadEntityCoordinates(CArray<CCadPt>& points, const CArray<IDispatch*, IDispatch*>& entities,
                                     int annotation, double textOffsetX, double textOffsetY,
-                                    const CArray<CCadSample>* samples, QWidget* progress)
+                                    const CArray<CCadRule>* rules, QWidget* progress)
 {
     points.RemoveAll();
     if (!IsSelected())
         return 0;
     const int n = entities.GetSize();
-    const bool sampled = samples && samples->GetSize() > 0;
+    const bool filtered = rules && rules->GetSize() > 0;
     CArray<CCadPt> work;
     for (int i = 0; i < n; ++i) {
         if (progress) {
@@ -163,13 +163,10 @@ int CCadLink::ReadEntityCoordinates(CArray<CCadPt>& points, const CArray<IDispat
         GetEntityInfo(entity, layer, className, visible);
         if (!visible)
             continue;
-        if (sampled) {
+        if (filtered) {
             bool wanted = false;
-            for (int s = 0; s < samples->GetSize() && !wanted; ++s) {
-                const CCadSample& sample = (*samples)[s];
-                wanted = sample.m_strClassName == className &&
-                         (sample.m_strLayer.IsEmpty() || sample.m_strLayer == layer);
-            }
+            for (int r = 0; r < rules->GetSize() && !wanted; ++r)
+                wanted = (*rules)[r].Matches(className, layer);
             if (!wanted)
                 continue;
         }
@@ -195,7 +192,7 @@ int CCadLink::ReadEntityCoordinates(CArray<CCadPt>& points, const CArray<IDispat
             ReadArc(entity, layer, work, first, second);
             if (work.GetSize() > 2)
                 work.SetSize(2);
-        } else if (annotation || samples) {
+        } else if (annotation || rules) {
             if (className == "AcDbText" || className == "AcDbMText") {
                 CString text;
                 double value = 0.0;

@@ -6,6 +6,7 @@
 // owns its references (a CDispatchList gives them back).
 
 #include "graphics/cad/cad_connection.h"
+#include "graphics/cad/cad_rules.h"
 #include "model/cad_pt.h"
 #include "platform/carray.h"
 #include "platform/cstring.h"
@@ -16,13 +17,6 @@
 #include <functional>
 
 class QWidget;
-
-// A sample of the 3-D point extraction: the entities of this class on this layer (every layer
-// when empty) are read.
-struct CCadSample {
-    CString m_strClassName;
-    CString m_strLayer;
-};
 
 class CCadLink {
 public:
@@ -76,12 +70,12 @@ public:
     int ReadBlockReference(IDispatch* entity, double& x, double& y, double& z);
 
     // The points of the entities, duplicates removed; 1 when at least one point came out. With
-    // the annotation flag, or with samples, texts (numeric ones, moved by the offsets), splines
-    // and block references give points too; the progress window, when given, shows how far the
-    // reading is.
+    // the annotation flag, or with rules, texts (numeric ones, moved by the offsets), splines and
+    // block references give points too; rules that are given take only the entities they match.
+    // The progress window, when given, shows how far the reading is.
     int ReadEntityCoordinates(CArray<CCadPt>& points, const CArray<IDispatch*, IDispatch*>& entities,
                               int annotation, double textOffsetX, double textOffsetY,
-                              const CArray<CCadSample>* samples, QWidget* progress);
+                              const CArray<CCadRule>* rules, QWidget* progress);
 
 private:
     // Runs the operation on the selected program's connection; fallback with none selected.

@@ -114,14 +114,17 @@ TEST_F(CadCoordinatesTest, SamplesSelectByClassAndLayer)
         int count;
     } cases[] = {{"AcDbPolyline", "", 4}, {"AcDbText", "GC", 1}, {"AcDbPolyline", "B", 2}};
     for (const auto& c : cases) {
-        CArray<CCadSample> samples;
-        samples.Add(CCadSample{c.className, c.layer});
+        CArray<CCadRule> samples;
+        CCadRule rule;
+        rule.m_strClassName = c.className;
+        rule.m_strLayer = c.layer;
+        samples.Add(rule);
         CArray<CCadPt> points;
         m_link.ReadEntityCoordinates(points, entities, 0, 0, 0, &samples, nullptr);
         EXPECT_EQ(points.GetSize(), c.count) << c.className << " " << c.layer;
     }
     // An empty sample list takes every class and lets texts through even with the flag 0.
-    CArray<CCadSample> none;
+    CArray<CCadRule> none;
     CArray<CCadPt> points;
     m_link.ReadEntityCoordinates(points, entities, 0, 0, 0, &none, nullptr);
     EXPECT_EQ(points.GetSize(), 8);

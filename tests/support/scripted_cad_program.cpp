@@ -6,7 +6,8 @@
 
 #include <limits>
 
-CScriptedCadProgram::CScriptedCadProgram(LONGLONG windowHandle) : m_windowHandle(windowHandle)
+CScriptedCadProgram::CScriptedCadProgram(LONGLONG windowHandle)
+    : m_windowHandle(windowHandle), m_previousClock(SetTickClock(&m_clock))
 {
     const HWND handle = static_cast<HWND>(static_cast<ULONGLONG>(windowHandle) & 0xFFFFFFFFu);
     RegisterWindowHandle(handle, [this, handle] { m_broughtToTop.push_back(handle); });
@@ -14,6 +15,7 @@ CScriptedCadProgram::CScriptedCadProgram(LONGLONG windowHandle) : m_windowHandle
 
 CScriptedCadProgram::~CScriptedCadProgram()
 {
+    SetTickClock(m_previousClock);
     RegisterWindowHandle(static_cast<HWND>(static_cast<ULONGLONG>(m_windowHandle) & 0xFFFFFFFFu), {});
 }
 

@@ -6,10 +6,22 @@
 // Install it for a scope with CadProgramScope.
 
 #include "graphics/cad_program.h"
+#include "platform/tick_clock.h"
 #include "platform/window_handles.h"
 
 #include <deque>
 #include <vector>
+
+// The clock of a test with a CAD program: a millisecond passes at every look at it, and a wait is
+// recorded instead of waited.
+class CScriptedClock : public CTickClock {
+public:
+    DWORD TickCount() override { return m_tick++; }
+    void Sleep(DWORD milliseconds) override { m_waits.push_back(milliseconds); }
+
+    DWORD m_tick = 1000;
+    std::vector<DWORD> m_waits;
+};
 
 class CScriptedCadProgram : public CCadProgram {
 public:
@@ -43,6 +55,8 @@ public:
     std::vector<HWND> m_broughtToTop;
     // The base point of each pick, (nan, nan, nan) where none was given.
     std::vector<CDxfVertex> m_basePoints;
+    // Installed while the program lives.
+    CScriptedClock m_clock;
 
 protected:
     CString AskDrawingFile() override;
@@ -60,6 +74,7 @@ private:
 
     std::deque<Answer> m_answers;
     LONGLONG m_windowHandle;
+    CTickClock* m_previousClock;
 };
 
 // The calls the CAD program's automation objects logged, one text each in the form

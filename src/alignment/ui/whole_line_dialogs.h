@@ -3,7 +3,8 @@
 // annotation dialogs, each made with no parent window.
 
 #include "designaids/ui/widening_designers.h"
-#include "graphics/cad_label_dialogs.h"
+#include "graphics/cad/ui/cad_bzh_dlg.h"
+#include "graphics/cad/ui/cad_bzh_dm_dlg.h"
 
 class CPmZdView;
 
