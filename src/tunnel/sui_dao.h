@@ -407,7 +407,9 @@ public:
     static int ShowSingleSectionPage(int row);
     static int ShowSingleOffsetPage();
     void ShowSingleOffsetTablePage(int row);
-    void CheckShieldMarkers(int row, int draw);
+    // Checks every initial attitude of the shield, the first fault shown in place of the drawing;
+    // with draw set, the current row's markers and axis are drawn. 1 when all rows are sound.
+    int CheckShieldMarkers(int row, int draw);
     // Reads a coded marker-point text ("name;x;y;z" items joined by "|") into points; "" or the
     // first fault, the points before it kept.
     static CString ParseShieldAttitude(const CString& text, CArray<CDgZtPt>& points);

@@ -69,11 +69,6 @@ void CSuiDao::ShowSingleOffsetTablePage(int row)
     pending_entry_points::Called("CSuiDao::ShowSingleOffsetTablePage", {row});
 }
 
-void CSuiDao::CheckShieldMarkers(int row, int draw)
-{
-    pending_entry_points::Called("CSuiDao::CheckShieldMarkers", {row, draw});
-}
-
 int CSuiDao::SplitContinuousSections(int stage)
 {
     return pending_entry_points::Called("CSuiDao::SplitContinuousSections", {stage}, 1);

@@ -150,7 +150,6 @@ TEST_F(ComputeDispatch, EveryKindReachesItsOwnersRoutine)
         {"SD_FSDSH", "CSuiDao::ComputeSideChambers(1)"},
         {"SD_YP", "CSuiDao::ShowSlopeAndFitPage(1)"},
         {"SD_FIT", "CSuiDao::ShowSlopeAndFitPage(1)"},
-        {"SD_DGZT_ZERO", "CSuiDao::CheckShieldMarkers(1, 1)"},
         {"SD_DGZT_KZH", "CSuiDao::ShowShieldAttitudePage(1)"},
         {"SD_GPZT_KZH", "CSuiDao::ShowSegmentAttitudePage()"},
         {"SD_SHJDMSET", "CSuiDao::CheckSectionLayout()"},
