@@ -51,6 +51,11 @@ void Prepare(CDlFyView& view, double interval)
     view.SetSideStakes("", "5", "5");
 }
 
+int RowEstimate(double interval)
+{
+    return 3 * (5 + static_cast<int>(kCurveLength / interval));
+}
+
 Setup& TheSetup()
 {
     static Setup* setup = [] {
@@ -90,14 +95,15 @@ Setup& TheSetup()
                     add(CString(), start + d);
             }
         }
+        // One walk untimed, so that the table's memory is the process's before either side is
+        // measured, as in a program that has shown a table before.
+        Prepare(view, kIntervals[0]);
+        view.SetupStakeoutTable("极坐标法", "", RowEstimate(kIntervals[0]));
+        int row = 0;
+        view.BuildStakeoutRows("极坐标法", 0, view.m_arElements.GetSize() - 1, &row);
         return s;
     }();
     return *setup;
-}
-
-int RowEstimate(double interval)
-{
-    return 3 * (5 + static_cast<int>(kCurveLength / interval));
 }
 
 void BM_StakeoutRowsOfTheChain(benchmark::State& state)
