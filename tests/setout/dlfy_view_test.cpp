@@ -362,6 +362,10 @@ TEST_F(DlFyProgram, ChoosingAKindClearsAndComputingABlankRowSaysSo)
     EXPECT_TRUE(g_pDrawView->m_arrPolyLines.IsEmpty());
     EXPECT_EQ(FromQString(m_view->GetButton(CTableView::IDC_CUSTOM_TABLE)->text()), "查询");
 
+    // One typed row, and the cursor on the blank row after it.
+    g_pDataView->m_List.SetRowCount(2);
+    g_pDataView->m_List.SetCellText(0, 1, "1000");
+    g_pDataView->m_List.m_nCurRow = 1;
     ASSERT_TRUE(Frame()->RunCommand(CDataView::IDC_COMPUTE));
     EXPECT_EQ(m_view->m_strErrorText, "请在数据输入窗口中选择或输入需计算的一行数据!");
     EXPECT_EQ(Frame()->m_strCurrentView, "DLFY_DATATABLE");
