@@ -18,6 +18,17 @@ namespace {
 
 bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Moves past leading white space and a sign; says whether the sign was a minus.
+bool SkipSpaceAndSign(const char*& p)
+{
+    while (*p == ' ' || (*p >= '\t' && *p <= '\r'))
+        ++p;
+    const bool negative = *p == '-';
+    if (*p == '+' || *p == '-')
+        ++p;
+    return negative;
+}
+
 // The characters a decimal number can hold after its sign.
 bool MayContinueNumber(char c)
 {
@@ -34,11 +45,7 @@ double strtod_c(const char* text, char** end)
     // from_chars, several times faster than the C library and giving the same value. Hexadecimal,
     // infinity, NaN and a value out of range are left to the C library.
     const char* p = text;
-    while (*p == ' ' || (*p >= '\t' && *p <= '\r'))
-        ++p;
-    const bool negative = *p == '-';
-    if (*p == '+' || *p == '-')
-        ++p;
+    const bool negative = SkipSpaceAndSign(p);
     const bool hexadecimal = p[0] == '0' && (p[1] == 'x' || p[1] == 'X');
     if ((IsDecimalDigit(*p) || *p == '.') && !hexadecimal) {
         // Bounded by the number's own characters, so that reading a long line number by number
@@ -66,11 +73,7 @@ long atol_c(const char* text)
     // As for strtod_c: plain decimal digits are read here; a value out of range, which the C
     // library clamps, is left to it.
     const char* p = text;
-    while (*p == ' ' || (*p >= '\t' && *p <= '\r'))
-        ++p;
-    const bool negative = *p == '-';
-    if (*p == '+' || *p == '-')
-        ++p;
+    const bool negative = SkipSpaceAndSign(p);
     unsigned long magnitude = 0;
     int digits = 0;
     for (; IsDecimalDigit(*p) && digits < 18; ++p, ++digits)
