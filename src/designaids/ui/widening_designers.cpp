@@ -4,6 +4,7 @@
 #include "app/dialog_rows.h"
 #include "app/main_frame.h"
 #include "app/process_objects.h"
+#include "datainput/grid_rows.h"
 #include "designaids/road_design_tables.h"
 #include "geometry/number_text.h"
 #include "platform/c_locale.h"
@@ -69,11 +70,6 @@ const GradeSpeeds& SpeedsOfGrade(int grade)
         {{"120", "110", "100", "90", "80", "70", "60", "50", "40", "30", "20"}, kCustomWidening},
     };
     return grades[grade >= 0 && grade < 5 ? grade : 5];
-}
-
-double CellNumber(const CListEx& grid, int row, int col)
-{
-    return atof_c(grid.GetCellText(row, col));
 }
 
 // A grid of three columns: the row number, then the value and the radius of a rule.
