@@ -21,11 +21,6 @@ constexpr double kLowerBoundLimit = 100000.0;
 constexpr double kReachTolerance = 0.001;
 // A step this small can no longer move the curve measurably.
 constexpr double kStepFloor = 1e-9;
-// Guards the searches that march with a constant step toward a target that keeps receding. An
-// honest march takes ten rounds per multiple of its start value; a short spiral from a finite
-// radius starts the radius at Ls / 2delta, so a 1 m spiral reaching R 5000 takes 10^5 rounds.
-constexpr int kRoundLimit = 1000000;
-
 const char* const kSymmetricSpiralOutOfReach =
     "对称基本型由切线长反算缓和曲线长失败，无法达到指定的切线长!";
 const char* const kSymmetricRadiusFailed =

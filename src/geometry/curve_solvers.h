@@ -10,6 +10,11 @@
 
 #include "platform/cstring.h"
 
+// Guards the searches that march with a constant step toward a target that keeps receding. An
+// honest march takes ten rounds per multiple of its start value; a short spiral from a finite
+// radius starts the radius at Ls / 2delta, so a 1 m spiral reaching R 5000 takes 10^5 rounds.
+inline constexpr int kRoundLimit = 1000000;
+
 // t1 runs from the first spiral's start to the JD, t2 from the JD to the second spiral's end.
 CString ComputeCurveTangentLengths(double alpha, double ls1, double radius, double ls2, double r1,
                                    double r2, double* t1, double* t2);

@@ -81,16 +81,6 @@ int CDlFyModel::CalcSpiralStakeout(int row)
     return pending_entry_points::Called("CDlFyView::CalcSpiralStakeout", {row});
 }
 
-int CDlFyModel::CalcCircularCurve(int row)
-{
-    return pending_entry_points::Called("CDlFyView::CalcCircularCurve", {row});
-}
-
-int CDlFyModel::CalcSymmetricCurve(int row)
-{
-    return pending_entry_points::Called("CDlFyView::CalcSymmetricCurve", {row});
-}
-
 int CDlFyModel::CalcCompositeCurve(int row)
 {
     return pending_entry_points::Called("CDlFyView::CalcCompositeCurve", {row});

@@ -11,6 +11,8 @@
 #include "platform/carray.h"
 #include "platform/cstring.h"
 
+#include <vector>
+
 struct CNamedPoint;
 
 class CDlFyModel {
@@ -85,7 +87,7 @@ public:
     // the arbitrary-line methods from their typed texts; a main-point name stands for its point in
     // points. 0 after a text that is neither a name nor "X;Y" has been shown.
     int ResolveStationAndBacksight(const CString& station, const CString& backsight,
-                                   const CArray<CNamedPoint>& points);
+                                   const std::vector<CNamedPoint>& points);
 
     // The stake-out table of the method with that many rows: 1, or 0 for fewer than 1 row; a
     // method that is no stake-out method makes no table and gives 1.
@@ -97,6 +99,11 @@ public:
     // The method's values of a stake in row *row and of its side stakes in the rows below,
     // advancing *row; extends the centre polyline and the side ones after it, none for -1.
     void WriteStakeRows(CString method, int* row, int polyline, double x, double y, double azimuth);
+
+    // The input checks of the curve kinds: 1 when the row passes; else 0 with every fault shown.
+    // A row without a method gets the polar method.
+    int CheckCircularCurveInput(int row);
+    int CheckSymmetricCurveInput(int row);
 
     // The computations of the kinds, each on a row of its kind's list: 1 when the table is built.
     int CalcStraightStakeout(int row);

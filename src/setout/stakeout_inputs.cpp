@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -94,7 +95,7 @@ BOOL ParseStationText(const CString& text, double* station)
 
 // The point a station or backsight text stands for: a main point's, or typed "X;Y". FALSE when
 // the text is neither; byName tells which it was.
-bool ResolvePoint(const CString& text, const CArray<CNamedPoint>& points, double* x, double* y,
+bool ResolvePoint(const CString& text, const std::vector<CNamedPoint>& points, double* x, double* y,
                   bool* byName)
 {
     for (const CNamedPoint& point : points) {
@@ -209,7 +210,7 @@ int CDlFyModel::SetExtraStakes(CString text)
 }
 
 int CDlFyModel::ResolveStationAndBacksight(const CString& station, const CString& backsight,
-                                           const CArray<CNamedPoint>& points)
+                                           const std::vector<CNamedPoint>& points)
 {
     if (station.IsEmpty()) {
         m_dRefAzimuth = -1000.0;

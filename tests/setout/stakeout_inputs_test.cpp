@@ -176,20 +176,15 @@ TEST(StakeoutInputs, EveryCurveKindHasItsOwnMainPointsAndMessages)
 }
 
 // The main points of a circular curve from JD (1000, 2000) with the first tangent along +y.
-CArray<CNamedPoint> CircularPoints()
+std::vector<CNamedPoint> CircularPoints()
 {
-    CArray<CNamedPoint> points;
-    points.Add({"ZY", 1000.0, 1900.0});
-    points.Add({"QZ", 1010.0, 1990.0});
-    points.Add({"YZ", 1100.0, 2000.0});
-    points.Add({"JD", 1000.0, 2000.0});
-    return points;
+    return {{"ZY", 1000.0, 1900.0}, {"QZ", 1010.0, 1990.0}, {"YZ", 1100.0, 2000.0}, {"JD", 1000.0, 2000.0}};
 }
 
 TEST(StakeoutInputs, StationAndBacksightByNameOrCoordinates)
 {
     CDlFyView view;
-    const CArray<CNamedPoint> points = CircularPoints();
+    const std::vector<CNamedPoint> points = CircularPoints();
 
     ASSERT_EQ(view.ResolveStationAndBacksight("JD", "ZY", points), 1);
     EXPECT_EQ(view.m_strRefText, "JD->ZY");

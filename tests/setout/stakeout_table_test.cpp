@@ -2,11 +2,12 @@
 // chain (main points, interval stakes, extra stakes, side stakes), the values each method writes,
 // and the drawing the walk leaves. Coordinates are checked against the arc's closed form.
 
+#include "stake_cells.h"
+
 #include "app/process_objects.h"
 #include "geometry/angle_text.h"
 #include "geometry/plane_geometry.h"
 #include "graphics/draw_view.h"
-#include "platform/c_locale.h"
 #include "setout/ui/dlfy_view.h"
 
 #include <gtest/gtest.h>
@@ -47,20 +48,6 @@ void BuildCircularChain(CDlFyView& view, double startStation, double half)
 std::pair<double, double> ArcPoint(double s)
 {
     return {kArcRadius * std::sin(s / kArcRadius), kArcRadius * (1.0 - std::cos(s / kArcRadius))};
-}
-
-double Number(const CString& text)
-{
-    return atof_c(text);
-}
-
-// The station of a station text "K0+020.000" or "-K0+015.000".
-double StationOf(const CString& text)
-{
-    const bool negative = text[0] == '-';
-    const int plus = text.Find('+');
-    const double station = Number(text.Mid(negative ? 2 : 1)) * 1000.0 + Number(text.Mid(plus + 1));
-    return negative ? -station : station;
 }
 
 class StakeoutTable : public ::testing::Test {

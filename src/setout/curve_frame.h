@@ -1,0 +1,61 @@
+#pragma once
+// The stake-out of a solved curve, the same for every curve kind: the side and extra stakes, the
+// table of the chosen method sized from the curve's length, the tangent polygon of the drawing,
+// the stakes of each section (or of one pass from the station point), and the decimals of the
+// parameter lines. A kind leaves its chain in the model and describes the rest with data.
+
+#include "platform/cstring.h"
+#include "setout/stakeout_inputs.h"
+
+#include <vector>
+
+class CDlFyModel;
+class CResultTable;
+
+// Elements first to last staked from one main point toward another, which fixes the axis.
+struct CStakeSection {
+    const char* origin;
+    const char* backsight;
+    int first;
+    int last;
+};
+
+// One stake-out method of a kind.
+struct CStakeMethod {
+    const char* method;        // the row's method text that chooses it; null: any other text
+    const char* tableMethod;   // the table's columns, and the title's word
+    const char* rowMethod;     // the values written for each stake
+    // Staked section by section; none: one pass over the whole chain from the typed station and
+    // backsight.
+    std::vector<CStakeSection> sections;
+};
+
+struct CCurveStakeout {
+    const char* titleStem;                    // the title is the stem, the method and "放样"
+    int mainPoints;                           // rows the estimate keeps beside the interval stakes
+    double length;                            // of the staked curve
+    std::vector<CStakeMethod> methods;        // tested in order
+    std::vector<CNamedPoint> points;          // the names a station or backsight may take
+    std::vector<const char*> tangentPolygon;  // names along the "交点线" polyline
+    std::vector<const char*> intersections;   // names marked on "交点"
+};
+
+// The stake-out texts of a row.
+struct CCurveStakeoutTexts {
+    const CString& method;
+    const CString& station;
+    const CString& backsight;
+    const CString& jdX;   // entered: the polar method gives absolute coordinates
+    const CString& sideAngle;
+    const CString& leftOffsets;
+    const CString& rightOffsets;
+    const CString& extraStakes;
+};
+
+// Fills the stake-out table and drawing of the chain the model holds: 1, or 0 after a refusal has
+// been shown (or the table could not be made).
+int StakeOutCurve(CDlFyModel& model, const CCurveStakeout& curve, const CCurveStakeoutTexts& texts);
+
+// Decimals of a curve's parameter lines: the coordinates', at least 4, but 3 with a coarse spiral
+// precision.
+int ParameterLineDecimals(const CResultTable& table);
