@@ -2,7 +2,8 @@
 // 20 km with two side stakes, at 200,000 interval stakes (600,000 rows) and at 20,000. Next to it
 // the same cells written through the table's setters from values computed beforehand: the walk
 // along the chain should cost little more than the cells it writes, and ten times the stakes
-// about ten times the time.
+// about ten times the time. A counting allocator shows that the walk allocates nothing per stake
+// beyond those cells.
 
 #include "alignment/station_text.h"
 #include "geometry/plane_geometry.h"
@@ -12,13 +13,41 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <vector>
+
+// Every allocation of the program is counted, so that the walk's can be told from the cells'.
+std::atomic<long long> g_allocations{0};
+
+void* operator new(std::size_t size)
+{
+    ++g_allocations;
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
 
 namespace {
 
 using Element = CDlFyModel::CElement;
+
+// What one walk may allocate once, whatever its length: its row estimate, its texts of a stake's
+// kind.
+constexpr long long kAllocationsPerWalk = 64;
 
 constexpr double kSpiral = 1000.0;
 constexpr double kRadius = 8000.0;
@@ -106,6 +135,47 @@ Setup& TheSetup()
     return *setup;
 }
 
+// The table of the chain; the rows written.
+int WalkTheChain(CDlFyView& view, int k)
+{
+    view.SetupStakeoutTable("极坐标法", "对称基本型曲线极坐标法放样", RowEstimate(kIntervals[k]));
+    int row = 0;
+    view.BuildStakeoutRows("极坐标法", 0, view.m_arElements.GetSize() - 1, &row);
+    view.SetRowCount(row);
+    return row;
+}
+
+// The same cells from the values computed beforehand.
+void WriteTheCells(CDlFyView& view, const std::vector<StakeValues>& stakes, int k)
+{
+    const int coord = view.m_nCoordDecimals;
+    const int angle = view.m_nAngleDecimals;
+    const char* const labels[3] = {"", "左5.000m", "右5.000m"};
+    view.SetupStakeoutTable("极坐标法", "对称基本型曲线极坐标法放样", RowEstimate(kIntervals[k]));
+    int row = 0;
+    for (const StakeValues& v : stakes) {
+        ++row;
+        if (v.name.IsEmpty())
+            view.SetCellInt(row, 1, row / 3 + 1, 0);
+        else
+            view.SetCellText(row, 1, v.name);
+        view.SetCellText(row, 2, FormatStationK(v.station, view.m_nStationDecimals));
+        for (int p = 0; p < 3; ++p) {
+            if (p > 0)
+                view.SetCellText(++row, 2, labels[p]);
+            view.SetCellDouble(row, 3, v.x[p], coord);
+            view.SetCellDouble(row, 4, v.y[p], coord);
+            if (p == 0)
+                view.SetCellAngle(row, 5, v.azimuth, angle);
+            view.SetCellAngle(row, 6, v.bearing[p], angle);
+            view.SetCellDouble(row, 8, v.distance[p], coord);
+            view.SetCellAngle(row, 7, v.angle[p], angle);
+            view.SetCellDouble(row, 8, v.distance[p], coord);
+        }
+    }
+    view.SetRowCount(row);
+}
+
 void BM_StakeoutRowsOfTheChain(benchmark::State& state)
 {
     Setup& s = TheSetup();
@@ -113,11 +183,7 @@ void BM_StakeoutRowsOfTheChain(benchmark::State& state)
     CDlFyView& view = *s.view;
     Prepare(view, kIntervals[k]);
     for (auto _ : state) {
-        view.SetupStakeoutTable("极坐标法", "对称基本型曲线极坐标法放样", RowEstimate(kIntervals[k]));
-        int row = 0;
-        view.BuildStakeoutRows("极坐标法", 0, view.m_arElements.GetSize() - 1, &row);
-        view.SetRowCount(row);
-        if (row != 3 * static_cast<int>(s.stakes[k].size()))
+        if (WalkTheChain(view, k) != 3 * static_cast<int>(s.stakes[k].size()))
             state.SkipWithError("the walk wrote another number of rows");
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(s.stakes[k].size()));
@@ -130,37 +196,36 @@ void BM_SameCellsFromComputedValues(benchmark::State& state)
     const int k = static_cast<int>(state.range(0));
     CDlFyView& view = *s.view;
     Prepare(view, kIntervals[k]);
-    const int coord = view.m_nCoordDecimals;
-    const int angle = view.m_nAngleDecimals;
-    const char* const labels[3] = {"", "左5.000m", "右5.000m"};
-    for (auto _ : state) {
-        view.SetupStakeoutTable("极坐标法", "对称基本型曲线极坐标法放样", RowEstimate(kIntervals[k]));
-        int row = 0;
-        for (const StakeValues& v : s.stakes[k]) {
-            ++row;
-            if (v.name.IsEmpty())
-                view.SetCellInt(row, 1, row / 3 + 1, 0);
-            else
-                view.SetCellText(row, 1, v.name);
-            view.SetCellText(row, 2, FormatStationK(v.station, view.m_nStationDecimals));
-            for (int p = 0; p < 3; ++p) {
-                if (p > 0)
-                    view.SetCellText(++row, 2, labels[p]);
-                view.SetCellDouble(row, 3, v.x[p], coord);
-                view.SetCellDouble(row, 4, v.y[p], coord);
-                if (p == 0)
-                    view.SetCellAngle(row, 5, v.azimuth, angle);
-                view.SetCellAngle(row, 6, v.bearing[p], angle);
-                view.SetCellDouble(row, 8, v.distance[p], coord);
-                view.SetCellAngle(row, 7, v.angle[p], angle);
-                view.SetCellDouble(row, 8, v.distance[p], coord);
-            }
-        }
-        view.SetRowCount(row);
-    }
+    for (auto _ : state)
+        WriteTheCells(view, s.stakes[k], k);
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(s.stakes[k].size()));
 }
 BENCHMARK(BM_SameCellsFromComputedValues)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The walk sets the scratch spiral up once per element: beyond the cells it writes, it allocates
+// nothing that grows with the stakes.
+void BM_AllocationsBeyondTheCells(benchmark::State& state)
+{
+    Setup& s = TheSetup();
+    CDlFyView& view = *s.view;
+    Prepare(view, kIntervals[1]);
+    long long walk = 0;
+    long long cells = 0;
+    for (auto _ : state) {
+        const long long before = g_allocations;
+        WalkTheChain(view, 1);
+        const long long between = g_allocations;
+        WriteTheCells(view, s.stakes[1], 1);
+        walk = between - before;
+        cells = g_allocations - between;
+    }
+    state.counters["walk"] = static_cast<double>(walk);
+    state.counters["cells"] = static_cast<double>(cells);
+    state.counters["stakes"] = static_cast<double>(s.stakes[1].size());
+    if (walk - cells > kAllocationsPerWalk)
+        state.SkipWithError("the walk allocates for each stake");
+}
+BENCHMARK(BM_AllocationsBeyondTheCells)->Iterations(1);
 
 } // namespace
 

@@ -1,9 +1,12 @@
 // The setting-out view: a new project's settings, the compute dispatcher over its kind table, the
-// extra stakes no computation placed, the scheme settings, the query and the button row.
+// extra stakes no computation placed, the scheme settings, the query and the button row, and a
+// symmetric curve typed in the grid and staked out from the running program.
 
 #include "../app/started_program_fixture.h"
+#include "../datainput/grid_typing.h"
 #include "scripted_interaction.h"
 
+#include "alignment/station_text.h"
 #include "app/data_view_font.h"
 #include "app/left_view.h"
 #include "app/process_objects.h"
@@ -14,14 +17,17 @@
 #include "graphics/draw_view.h"
 #include "platform/codepage.h"
 #include "platform/window_message.h"
+#include "setout/symmetric_curve.h"
 #include "setout/ui/dlfy_set_dlg.h"
 #include "setout/ui/dlfy_view.h"
+#include "table/property_list.h"
 #include "table/table_set_dlg.h"
 
 #include <QLineEdit>
 #include <QComboBox>
 #include <QPushButton>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -369,6 +375,59 @@ TEST_F(DlFyProgram, ChoosingAKindClearsAndComputingABlankRowSaysSo)
     ASSERT_TRUE(Frame()->RunCommand(CDataView::IDC_COMPUTE));
     EXPECT_EQ(m_view->m_strErrorText, "请在数据输入窗口中选择或输入需计算的一行数据!");
     EXPECT_EQ(Frame()->m_strCurrentView, "DLFY_DATATABLE");
+}
+
+TEST_F(DlFyProgram, ASymmetricCurveTypedInTheGridIsStakedFromJd)
+{
+    g_pDataView->ShowDataType("DLFY_DCHJBX");
+    CListEx& grid = g_pDataView->m_List;
+    // JD station, deflection, Ls, R, T, E, JD's X and Y, the azimuth from ZH to JD.
+    const char* const typed[] = {"1000", "30", "100", "500", "", "", "3000", "4000", "45"};
+    for (int c = 1; c <= 9; ++c)
+        if (*typed[c - 1])
+            TypeCell(grid, 0, c, typed[c - 1]);
+    grid.SetCurCell(0, 1);
+    g_pLeftView->m_pPropertyList->SetItemText(1, 1, "JD");
+    g_pLeftView->m_pPropertyList->SetItemText(2, 1, "ZH");
+    ASSERT_TRUE(Frame()->RunCommand(CDataView::IDC_COMPUTE));
+    ASSERT_EQ(m_view->m_strErrorText, "");
+    EXPECT_EQ(m_view->m_strTitle, "对称基本型曲线极坐标法放样");
+
+    CSymmetricCurve curve;
+    CClothoid spiral;
+    ASSERT_EQ(SolveSymmetricCurve(m_view->m_arDchJbx[0], spiral, &curve), "");
+    std::vector<CString> mainRows;
+    for (int r = 1; r <= m_view->GetRowCount(); ++r) {
+        const CString name = m_view->GetCellText(r, 1);
+        if (name.GetLength() == 2 && name[0] >= 'A')
+            mainRows.push_back(name + " " + m_view->GetCellText(r, 2));
+    }
+    const char* const names[] = {"ZH", "HY", "QZ", "YH", "HZ"};
+    std::vector<CString> expected;
+    for (int i = 0; i < 5; ++i)
+        expected.push_back(CString(names[i]) + " " + FormatStationK(curve.chain[i].m_dStation, 3));
+    EXPECT_EQ(mainRows, expected);
+    EXPECT_EQ(expected[0], "ZH K0+815.819");
+
+    const CDrawView& drawing = *g_pDrawView;
+    const CDrawView::CPolyLine& tangents = drawing.m_arrPolyLines[0];
+    EXPECT_EQ(drawing.m_arrLayers[tangents.m_nLayer].m_strName, "交点线");
+    ASSERT_EQ(tangents.m_arrX.GetSize(), 3);
+    EXPECT_NEAR(tangents.m_arrX[0], curve.chain[0].m_dX, 1e-9);
+    EXPECT_NEAR(tangents.m_arrY[1], 4000.0, 1e-9);
+    EXPECT_NEAR(tangents.m_arrX[2], curve.chain[4].m_dX, 1e-9);
+    std::vector<CString> layers;
+    for (int i = 0; i < drawing.m_nStationMarkCount; ++i)
+        layers.push_back(drawing.m_arrLayers[drawing.m_arrStationMarks[i].m_nLayer].m_strName);
+    for (const char* layer : {"交点", "曲线主点", "中桩", "测站"})
+        EXPECT_NE(std::find(layers.begin(), layers.end(), CString(layer)), layers.end()) << layer;
+
+    // The curve has coordinates: the station query opens.
+    Responder().ClearEvents();
+    Responder().AnswerDialog("CDlFyInquireDlg", IDCANCEL);
+    m_view->OnCommand(CTableView::IDC_CUSTOM_TABLE);
+    EXPECT_TRUE(Responder().Messages().empty());
+    EXPECT_EQ(Responder().EventsOf(CScriptedInteraction::Kind::Dialog).size(), 1u);
 }
 
 } // namespace
