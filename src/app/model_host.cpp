@@ -170,6 +170,18 @@ void MarkTunnelCurrentNode(bool sound)
                                    CLeftView::ImageLeafSelectedAlt);
 }
 
+void MarkTunnelTable(TunnelTable table, bool sound)
+{
+    if (!g_pLeftView)
+        return;
+    const CLeftView::CTunnelNodes& nodes = g_pLeftView->m_tunnelNodes;
+    HTREEITEM node = table == TunnelTable::Layout         ? nodes.hLayout
+                     : table == TunnelTable::CentreOffset ? nodes.hCentreOffset
+                                                          : nodes.hLift;
+    g_pLeftView->SetNodeImages(node, sound ? CLeftView::ImageLeafSelected : CLeftView::ImageFault,
+                               CLeftView::ImageLeafSelectedAlt);
+}
+
 void StartPlanDrawing()
 {
     // An edit of a long plan table leaves the drawing shown until the plan is drawn anew.
@@ -223,6 +235,11 @@ void ResetInspectionResults()
 CString StoredText(const char* encoded)
 {
     return ::StoredText(encoded);
+}
+
+CPmZdView* WholeLineModel()
+{
+    return g_pPmZdView;
 }
 
 CHdm* CrossSectionModel()

@@ -10,6 +10,7 @@
 class CBridge;
 class CDrawingBuilder;
 class CHdm;
+class CPmZdView;
 
 namespace model_host {
 
@@ -69,6 +70,9 @@ void ReselectWholeLineNode();
 void ShowConstructionLines(const CStringArray& names);
 // The current node of the tunnel tree after a check: sound or faulty.
 void MarkTunnelCurrentNode(bool sound);
+// A table's node of the tunnel tree after its check, whichever node is current.
+enum class TunnelTable { Layout, CentreOffset, Lift };
+void MarkTunnelTable(TunnelTable table, bool sound);
 
 // The main drawing view starts a new plan drawing, as the plan's computation does before it
 // builds the element chain; nothing where there is no view.
@@ -93,7 +97,8 @@ void ResetInspectionResults();
 // A text the program keeps encoded with the text codec's alphabet 1, decoded.
 CString StoredText(const char* encoded);
 
-// The cross-section and bridge models, null where the process has none.
+// The whole-line, cross-section and bridge models, null where the process has none.
+CPmZdView* WholeLineModel();
 CHdm* CrossSectionModel();
 CBridge* BridgeModel();
 

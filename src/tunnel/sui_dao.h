@@ -246,7 +246,7 @@ public:
         double m_dStartOffset = 0.0;
         double m_dStartHeight = 0.0;
         double m_dStartParameter = -1.0;    // the left side's length
-        double m_dUnused = 0.0;             // the builder leaves it 0
+        double m_dLift = 0.0;               // added to a copy of a library outline by the lift table
         double m_dPerimeter = 0.0;
         double m_dArea = 0.0;
         CString m_strUnused;
@@ -383,9 +383,44 @@ public:
     // What the data-input view's compute runs by data kind; checks and the split answer non-zero
     // when the rows are sound. Section indices first and second of the design-section library
     // (second -1: one section).
+    // The centre-line offset and lift tables: stations and values read, the first faulty row
+    // shown in place of the drawing and on the table's node. 1 when usable (an empty table is).
     int CheckOffsetTable();
     int CheckLiftTable();
+    // The tunnel centre's offset (left negative) and lift at a station, linear between the rows
+    // and constant beyond them.
+    double GetOffset(double station) const;
+    double GetOffsetAt(double station) const { return GetOffset(station); }
+    double GetLift(double station);
+    // The tunnel centre at a station: the line's point moved by the offset to the right of the
+    // azimuth; bit 0 of the answer when found, bit 1 when the elevation asked for was found too.
+    enum { CentrePlanFound = 1, CentreLevelFound = 2 };
+    int EvaluateTunnelCentre(double station, double& offset, double& x, double& y, double& h,
+                             double& azimuth, int withElevation);
+    // The layout rows' stations and library indices, the first fault shown in place of the
+    // drawing. 1 when sound.
     int CheckSectionLayout();
+    // The index of the first library entry of that name, -1 when there is none.
+    int FindLibraryEntry(const CString& name) const;
+    // The outline of a stage at a station: of the library entry so named, or else of the layout
+    // row holding the station, a transition between its two sections built for it, and lifted.
+    // The answer is the outline's kind (CSdDmFx::NoOutline, LibraryOutline, OwnedOutline); an
+    // owned outline is the caller's to delete.
+    int MatchDesignSection(double station, const CString& name, int stage, CSdShjDmX*& outline);
+    int FindDesignOutline(double station, const CString& name, int stage, CSdShjDmX*& outline)
+    {
+        return MatchDesignSection(station, name, stage, outline);
+    }
+    // Appends the analysis record of a continuous section of a stage, rows firstRow to lastRow
+    // at the station, with its centre, outline and points in the section frame: "" or why not.
+    CString PrepareContinuousSection(double station, int stage, int firstRow, int lastRow);
+    CString BuildContinuousSection(double station, int stage, int firstRow, int lastRow)
+    {
+        return PrepareContinuousSection(station, stage, firstRow, lastRow);
+    }
+    // The tunnel name of the layout row holding the station, within the station tolerance before
+    // the first row and after the last; "" in a gap.
+    CString FindTunnelName(double station) const;
     // Checks every single measured section and prepares its analysis record; the first faulty
     // row's report goes to the result pane and the drawing view. 1 when all rows are sound.
     int CheckSingleSections();

@@ -4,21 +4,6 @@
 #include "model/pending_entry_points.h"
 #include "tunnel/sui_dao.h"
 
-int CSuiDao::CheckOffsetTable()
-{
-    return pending_entry_points::Called("CSuiDao::CheckOffsetTable", {}, 1);
-}
-
-int CSuiDao::CheckLiftTable()
-{
-    return pending_entry_points::Called("CSuiDao::CheckLiftTable", {}, 1);
-}
-
-int CSuiDao::CheckSectionLayout()
-{
-    return pending_entry_points::Called("CSuiDao::CheckSectionLayout", {}, 1);
-}
-
 void CSuiDao::DrawDesignSections(int first, int second)
 {
     pending_entry_points::Called("CSuiDao::DrawDesignSections", {first, second});

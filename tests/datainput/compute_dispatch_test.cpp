@@ -144,15 +144,12 @@ TEST_F(ComputeDispatch, EveryKindReachesItsOwnersRoutine)
         {"JGWJC_SHZH_JL", "CJcView::MakeStructureLevellingTable(1, 1)"},
         {"HDM_FQSHGX1", "CHdm::DrawConstructionLines(1, 1)"},
         {"SD_SHJDMK", "CSuiDao::DrawDesignSections(1, -1)"},
-        {"SD_ZHX", "CSuiDao::CheckOffsetTable(); CSuiDao::DrawCentreLinePlan(10)"},
-        {"SD_UPDOWN", "CSuiDao::CheckLiftTable()"},
         {"SD_ALERT", "CSuiDao::MakeEmbeddedPartsTable(1)"},
         {"SD_FSDSH", "CSuiDao::ComputeSideChambers(1)"},
         {"SD_YP", "CSuiDao::ShowSlopeAndFitPage(1)"},
         {"SD_FIT", "CSuiDao::ShowSlopeAndFitPage(1)"},
         {"SD_DGZT_KZH", "CSuiDao::ShowShieldAttitudePage(1)"},
         {"SD_GPZT_KZH", "CSuiDao::ShowSegmentAttitudePage()"},
-        {"SD_SHJDMSET", "CSuiDao::CheckSectionLayout()"},
         {"SD_LXCLDM3", "CSuiDao::SplitContinuousSections(3); CSuiDao::ShowContinuousSectionPage(3)"},
         {"SD_LXDDCHX2", "CSuiDao::ShowPointQueryPage(2, 1)"},
         {"SD_LXDMPYZB4", "CSuiDao::ShowContinuousOffsetPage(4, 1)"},
@@ -174,10 +171,13 @@ TEST_F(ComputeDispatch, EveryKindReachesItsOwnersRoutine)
         {"DLFY_SHQX", "Calculate(SHQX, 1)"},
         {"DLFY_ZHPFY", "Calculate(ZHPFY, 1)"},
         {"DLFY_YXNH", "CDlFyView::FitCircleCentre(1)"},
-        // Stored, nothing computed (the single sections: checked and analysed by the tunnel
-        // model, which records nothing).
+        // Stored, nothing computed (the single sections, the layout and the offset and lift
+        // tables: checked and analysed by the tunnel model, which records nothing).
         {"PMZD_DUANLIAN", ""},
         {"SD_DCLDM", ""},
+        {"SD_SHJDMSET", ""},
+        {"SD_ZHX", ""},
+        {"SD_UPDOWN", ""},
         {"HDM_XGHDM", ""},
         {"HDM_ZHDJK", ""},
         {"HDM_LC", ""},
@@ -207,8 +207,6 @@ TEST_F(ComputeDispatch, ChecksAndTheBlankRowStopTheirBranch)
     m_sections.m_arDqMb.RemoveAll();
     EXPECT_EQ(Compute("HDM_DQK", 3, 2), "CHdm::CheckWallLibrary()");
     EXPECT_EQ(Compute("HDM_LDQSET", 3, 2), "CHdm::CheckWallPlacement(1)");
-    EXPECT_EQ(Compute("SD_ZHX", 3, 1, [] { pending_entry_points::QueueResult("CSuiDao::CheckOffsetTable", 0); }),
-              "CSuiDao::CheckOffsetTable()");
     // Checked or split before: not again.
     m_tunnel.m_bStageResult[2][CSuiDao::StagePointsSplit] = 1;
     EXPECT_EQ(Compute("SD_LXCLDM2"), "CSuiDao::ShowContinuousSectionPage(2)");
