@@ -349,7 +349,7 @@ const ComputeRow kComputeRows[] = {
              Tunnel().DrawCentreLinePlan(10);
      }},
     {"SD_UPDOWN", Exact, [](const ComputeCall&) { Tunnel().CheckLiftTable(); }},
-    {"SD_ALERT", Exact, [](const ComputeCall&) { Tunnel().MakeEmbeddedPartsTable(1); }},
+    {"SD_ALERT", Exact, [](const ComputeCall&) { Tunnel().MakeEmbeddedPartsTable(); }},
     {"SD_FSDSH", Exact, [](const ComputeCall& c) { Tunnel().ComputeSideChambers(c.row); }},
     {"SD_YP", Exact, [](const ComputeCall& c) { Tunnel().ShowSlopeAndFitPage(c.row); }},
     {"SD_FIT", Exact, [](const ComputeCall& c) { Tunnel().ShowSlopeAndFitPage(c.row); }},

@@ -281,6 +281,7 @@ public:
     // Why the drawing's scale cannot be used, "" when it can.
     CString DrawingScaleProblem() const;
 
+    void SetFixedTextHeight(int bFixed) override { m_bFixedTextHeight = bFixed; }
     int GetDrawingKind() const override { return m_nDrawingKind; }
     double GetScale() const override { return m_dScale; }
     double GetTextHeight() const override { return m_dTextHeight; }

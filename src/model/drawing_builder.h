@@ -71,6 +71,9 @@ public:
     virtual double GetTextHeight() const = 0;
     virtual int GetExtents(double* minX, double* minY, double* maxX, double* maxY) const = 0;
 
+    // Texts keep one height on screen whatever the zoom ("固定显示字高"), or follow the drawing.
+    virtual void SetFixedTextHeight(int bFixed) = 0;
+
     // Fits the drawing's extents into the view.
     virtual void ZoomAll() = 0;
 

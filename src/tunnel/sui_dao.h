@@ -240,6 +240,9 @@ public:
         int AxisDistances(double offset, double height, double* horizontal, double* vertical) const;
         // Perimeter, area and bounding box from the elements; the area.
         double ComputeMeasures();
+        // Draws the outline into the main drawing, a section point (offset, height) moved by the
+        // shifts; with central angles, each arc's wedge through its centre.
+        void Draw(int withCentralAngles, double offsetShift, double heightShift) const;
 
         CString m_strName;                  // section name and stage name
         int m_nLeftCount = -1;              // elements 0 .. count-1 form the left side
@@ -430,8 +433,12 @@ public:
     int CheckDesignLibrary() { return CheckSectionLibrary(); }
     static double ComputeShapeTotals(CSdDmShape& shape) { return shape.ComputeMeasures(); }
     void DrawDesignSections(int first, int second);
+    // The line's centre line and, over it, the tunnel centre line of every layout row's stretch
+    // with a stake at each break station.
     void DrawCentreLinePlan(int kind);
-    void MakeEmbeddedPartsTable(int show);
+    // The embedded parts listed in the whole line's result table: 1, or 0 with the faulty rows
+    // shown in its place.
+    int MakeEmbeddedPartsTable();
     void ShowSlopeAndFitPage(int row);
     void ShowShieldAttitudePage(int row);
     void ShowSegmentAttitudePage();

@@ -4,21 +4,6 @@
 #include "model/pending_entry_points.h"
 #include "tunnel/sui_dao.h"
 
-void CSuiDao::DrawDesignSections(int first, int second)
-{
-    pending_entry_points::Called("CSuiDao::DrawDesignSections", {first, second});
-}
-
-void CSuiDao::DrawCentreLinePlan(int kind)
-{
-    pending_entry_points::Called("CSuiDao::DrawCentreLinePlan", {kind});
-}
-
-void CSuiDao::MakeEmbeddedPartsTable(int show)
-{
-    pending_entry_points::Called("CSuiDao::MakeEmbeddedPartsTable", {show});
-}
-
 void CSuiDao::ShowSlopeAndFitPage(int row)
 {
     pending_entry_points::Called("CSuiDao::ShowSlopeAndFitPage", {row});

@@ -143,8 +143,6 @@ TEST_F(ComputeDispatch, EveryKindReachesItsOwnersRoutine)
         {"JGWJC_PM_JL", "CJcView::MakeStructurePlanTable(1, 1)"},
         {"JGWJC_SHZH_JL", "CJcView::MakeStructureLevellingTable(1, 1)"},
         {"HDM_FQSHGX1", "CHdm::DrawConstructionLines(1, 1)"},
-        {"SD_SHJDMK", "CSuiDao::DrawDesignSections(1, -1)"},
-        {"SD_ALERT", "CSuiDao::MakeEmbeddedPartsTable(1)"},
         {"SD_FSDSH", "CSuiDao::ComputeSideChambers(1)"},
         {"SD_YP", "CSuiDao::ShowSlopeAndFitPage(1)"},
         {"SD_FIT", "CSuiDao::ShowSlopeAndFitPage(1)"},
@@ -171,13 +169,16 @@ TEST_F(ComputeDispatch, EveryKindReachesItsOwnersRoutine)
         {"DLFY_SHQX", "Calculate(SHQX, 1)"},
         {"DLFY_ZHPFY", "Calculate(ZHPFY, 1)"},
         {"DLFY_YXNH", "CDlFyView::FitCircleCentre(1)"},
-        // Stored, nothing computed (the single sections, the layout and the offset and lift
-        // tables: checked and analysed by the tunnel model, which records nothing).
+        // Stored, nothing computed (the single sections, the design sections, the centre line
+        // and the embedded parts: checked, drawn and tabulated by the tunnel model, which records
+        // nothing).
         {"PMZD_DUANLIAN", ""},
         {"SD_DCLDM", ""},
+        {"SD_SHJDMK", ""},
         {"SD_SHJDMSET", ""},
         {"SD_ZHX", ""},
         {"SD_UPDOWN", ""},
+        {"SD_ALERT", ""},
         {"HDM_XGHDM", ""},
         {"HDM_ZHDJK", ""},
         {"HDM_LC", ""},

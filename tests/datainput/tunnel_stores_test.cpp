@@ -123,15 +123,16 @@ TEST_F(TunnelStores, ColumnsReachTheirFieldsWhateverTheRecordsOrder)
     EXPECT_EQ(m_tunnel.m_arFit[0].m_strCentreOffset, "0.1");
     EXPECT_EQ(m_tunnel.m_arFit[0].m_strMeasured, "c");
 
-    // The section library: one text per lining stage; the extent of a new section starts empty.
+    // The section library: one text per lining stage. Showing the page drew its first section;
+    // the store leaves the library to be checked again, which builds the outlines and extents
+    // from the new texts.
     LayOutColumns("SD_SHJDMK", 6, {{"A", "s0", "s1", "s2", "s3", "s4"}});
     ASSERT_EQ(m_view.StoreGridToDoc(TRUE), 1);
     const CSuiDao::CSdShjDmK& library = m_tunnel.m_arShjDmK[0];
     EXPECT_EQ(library.m_strName, "A");
     for (int stage = 0; stage < CSuiDao::StageCount; ++stage)
         EXPECT_EQ(library.m_strStage[stage], "s" + FormatInt(stage));
-    EXPECT_EQ(library.m_dMinHeight, 1000.0);
-    EXPECT_EQ(library.m_dMaxOffset, -1000.0);
+    EXPECT_EQ(m_tunnel.m_bLibraryChecked, 0);
 }
 
 TEST_F(TunnelStores, AStageKeyStoresIntoItsOwnStageOnly)
