@@ -101,6 +101,35 @@ TEST_F(TunnelCentre, TheCentreLiesOnTheConcentricCircleAtTheOffsetRightOfTheLine
     EXPECT_EQ(m_tunnel.EvaluateTunnelCentre(kLineEnd + 1.0, offset, x, y, h, azimuth, 1), 0);
 }
 
+TEST_F(TunnelCentre, TheCentresElevationFollowsTheProjectsReference)
+{
+    SetLayout({{"K0+000", "K0+700"}});
+    SetRows(m_tunnel.m_arZhx, {{"K0+000", "1.5"}});
+    // Carriageways of 3.75 m falling 2 % outward from the centre line.
+    ASSERT_TRUE(m_line.m_BzhHdm.SetDefaultsForType(1));
+    const double profile = 100.0 + 0.01 * 50.0;
+    const struct {
+        int mode;
+        int superAxis;
+        bool track;
+        double expected;
+    } cases[] = {
+        {1, 1, false, profile},
+        {0, 0, false, profile},
+        {0, 3, false, profile},
+        {2, 0, false, profile - 0.02 * 1.5},  // the riro surface 1.5 m right of the centre line
+        {2, 0, true, profile},                // a track line always takes the profile
+    };
+    for (const auto& c : cases) {
+        m_tunnel.m_nCrownHeightMode = c.mode;
+        m_line.m_nSuperAxis = c.superAxis;
+        m_line.m_BzhHdm.m_nRiroType = c.track ? 6 : 1;
+        double offset = 0.0, x = 0.0, y = 0.0, h = 0.0, azimuth = 0.0;
+        ASSERT_EQ(m_tunnel.EvaluateTunnelCentre(kOrigin + 50.0, offset, x, y, h, azimuth, 1), 3) << c.mode;
+        EXPECT_NEAR(h, c.expected, 1e-9) << c.mode << " " << c.superAxis;
+    }
+}
+
 class SectionLayout : public TunnelOnALine {
 protected:
     // A second library entry: the sample section with its 开挖 text changed.
