@@ -2,7 +2,6 @@
 
 #include "geometry/angle_text.h"
 #include "geometry/plane_geometry.h"
-#include "model/result_table.h"
 #include "platform/c_locale.h"
 #include "setout/curve_frame.h"
 #include "setout/stakeout_inputs.h"
@@ -105,32 +104,24 @@ int CDlFyModel::CalcCircularCurve(int row)
     const CString* f = m_arYqx[row].m_str;
     CCircularCurve curve;
     const CString failure = SolveCircularCurve(m_arYqx[row], &curve);
-    if (!failure.IsEmpty()) {
-        ShowError(failure);
-        return 0;
-    }
-    m_arElements = curve.chain;
-    const CArray<Element>& chain = m_arElements;
-    const CCurveStakeout stakeout{
-        "圆曲线",
-        5,
-        curve.length,
-        kCircularMethods,
-        {{"ZY", chain[0].m_dX, chain[0].m_dY},
-         {"QZ", chain[1].m_dX, chain[1].m_dY},
-         {"YZ", chain[2].m_dX, chain[2].m_dY},
-         {"JD", curve.jdX, curve.jdY}},
-        {"ZY", "JD", "YZ"},
-        {"JD"},
+    const auto describe = [&] {
+        const CArray<Element>& chain = curve.chain;
+        return CCurveStakeout{"圆曲线",
+                              5,
+                              curve.length,
+                              kCircularMethods,
+                              {{"ZY", chain[0].m_dX, chain[0].m_dY},
+                               {"QZ", chain[1].m_dX, chain[1].m_dY},
+                               {"YZ", chain[2].m_dX, chain[2].m_dY},
+                               {"JD", curve.jdX, curve.jdY}},
+                              {"ZY", "JD", "YZ"},
+                              {"JD"}};
     };
-    if (!StakeOutCurve(*this, stakeout, {f[0], f[6], f[7], f[8], f[11], f[12], f[13], f[14]}))
-        return 0;
-    const int d = ParameterLineDecimals(StakeTable());
-    const double q = 2.0 * curve.tangent - curve.length;
-    CString line1;
-    CString line2;
-    line1.Format("a = %s    R = %.*f    T = %.*f", f[2].GetString(), d, curve.radius, d, curve.tangent);
-    line2.Format("L = %.*f    E = %.*f    q = %.*f", d, curve.length, d, curve.external, d, q);
-    StakeTable().SetTitleNotes(2, "备注", line1, line2);
-    return 1;
+    const auto lines = [&](int d, CString* line1, CString* line2) {
+        const double q = 2.0 * curve.tangent - curve.length;
+        line1->Format("a = %s    R = %.*f    T = %.*f", f[2].GetString(), d, curve.radius, d, curve.tangent);
+        line2->Format("L = %.*f    E = %.*f    q = %.*f", d, curve.length, d, curve.external, d, q);
+    };
+    return StakeOutSolvedCurve(*this, failure, curve.chain, describe,
+                               {f[0], f[6], f[7], f[8], f[11], f[12], f[13], f[14]}, lines);
 }

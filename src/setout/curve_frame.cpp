@@ -6,7 +6,6 @@
 #include "model/drawing_builder.h"
 #include "model/model_host.h"
 #include "model/result_table.h"
-#include "setout/dlfy_model.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,10 +69,13 @@ int StakeOutCurve(CDlFyModel& model, const CCurveStakeout& curve, const CCurveSt
     }
 
     const CStakeMethod& method = ChosenMethod(curve, texts.method);
-    DrawTangentPolygon(curve);
+    if (curve.drawing == TangentDrawing::BeforeTable)
+        DrawTangentPolygon(curve);
     const CString title = CString(curve.titleStem) + method.tableMethod + "放样";
     if (!model.SetupStakeoutTable(method.tableMethod, title, static_cast<int>(estimate)))
         return 0;
+    if (curve.drawing == TangentDrawing::AfterTable)
+        DrawTangentPolygon(curve);
 
     int row = rowsPerStake * extras;
     if (method.sections.empty()) {
@@ -97,6 +99,24 @@ int StakeOutCurve(CDlFyModel& model, const CCurveStakeout& curve, const CCurveSt
             return 0;
     }
     model.StakeTable().SetRowCount(row);
+    return 1;
+}
+
+int StakeOutSolvedCurve(CDlFyModel& model, const CString& failure, const CArray<CDlFyModel::CElement>& chain,
+                        const std::function<CCurveStakeout()>& describe, const CCurveStakeoutTexts& texts,
+                        const std::function<void(int decimals, CString* line1, CString* line2)>& parameterLines)
+{
+    if (!failure.IsEmpty()) {
+        model.ShowError(failure);
+        return 0;
+    }
+    model.m_arElements = chain;
+    if (!StakeOutCurve(model, describe(), texts))
+        return 0;
+    CString line1;
+    CString line2;
+    parameterLines(ParameterLineDecimals(model.StakeTable()), &line1, &line2);
+    model.StakeTable().SetTitleNotes(2, "备注", line1, line2);
     return 1;
 }
 

@@ -4,13 +4,13 @@
 // the stakes of each section (or of one pass from the station point), and the decimals of the
 // parameter lines. A kind leaves its chain in the model and describes the rest with data.
 
+#include "platform/carray.h"
 #include "platform/cstring.h"
+#include "setout/dlfy_model.h"
 #include "setout/stakeout_inputs.h"
 
+#include <functional>
 #include <vector>
-
-class CDlFyModel;
-class CResultTable;
 
 // Elements first to last staked from one main point toward another, which fixes the axis.
 struct CStakeSection {
@@ -30,6 +30,10 @@ struct CStakeMethod {
     std::vector<CStakeSection> sections;
 };
 
+// Where the tangent polygon is drawn: a kind that draws after the table draws nothing when the
+// table cannot be made.
+enum class TangentDrawing { BeforeTable, AfterTable };
+
 struct CCurveStakeout {
     const char* titleStem;                    // the title is the stem, the method and "放样"
     int mainPoints;                           // rows the estimate keeps beside the interval stakes
@@ -38,6 +42,7 @@ struct CCurveStakeout {
     std::vector<CNamedPoint> points;          // the names a station or backsight may take
     std::vector<const char*> tangentPolygon;  // names along the "交点线" polyline
     std::vector<const char*> intersections;   // names marked on "交点"
+    TangentDrawing drawing = TangentDrawing::BeforeTable;
 };
 
 // The stake-out texts of a row.
@@ -55,6 +60,13 @@ struct CCurveStakeoutTexts {
 // Fills the stake-out table and drawing of the chain the model holds: 1, or 0 after a refusal has
 // been shown (or the table could not be made).
 int StakeOutCurve(CDlFyModel& model, const CCurveStakeout& curve, const CCurveStakeoutTexts& texts);
+
+// The end of every curve kind's computation: the failure of its solution shown, or its chain made
+// the model's, staked out, and its two parameter lines shown with the table, formatted with the
+// decimals given. 1, or 0 after a failure.
+int StakeOutSolvedCurve(CDlFyModel& model, const CString& failure, const CArray<CDlFyModel::CElement>& chain,
+                        const std::function<CCurveStakeout()>& describe, const CCurveStakeoutTexts& texts,
+                        const std::function<void(int decimals, CString* line1, CString* line2)>& parameterLines);
 
 // Decimals of a curve's parameter lines: the coordinates', at least 4, but 3 with a coarse spiral
 // precision.

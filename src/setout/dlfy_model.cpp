@@ -81,26 +81,6 @@ int CDlFyModel::CalcSpiralStakeout(int row)
     return pending_entry_points::Called("CDlFyView::CalcSpiralStakeout", {row});
 }
 
-int CDlFyModel::CalcCompositeCurve(int row)
-{
-    return pending_entry_points::Called("CDlFyView::CalcCompositeCurve", {row});
-}
-
-int CDlFyModel::CalcConvexCurve(int row)
-{
-    return pending_entry_points::Called("CDlFyView::CalcConvexCurve", {row});
-}
-
-int CDlFyModel::CalcTangentBaselineCurve(int row)
-{
-    return pending_entry_points::Called("CDlFyView::CalcTangentBaselineCurve", {row});
-}
-
-int CDlFyModel::CalcVirtualJdCurve(int row)
-{
-    return pending_entry_points::Called("CDlFyView::CalcVirtualJdCurve", {row});
-}
-
 int CDlFyModel::CalcTwoCircleCurve(int row)
 {
     return pending_entry_points::Called("CDlFyView::CalcTwoCircleCurve", {row});

@@ -104,6 +104,10 @@ public:
     // A row without a method gets the polar method.
     int CheckCircularCurveInput(int row);
     int CheckSymmetricCurveInput(int row);
+    int CheckCompositeCurveInput(int row);
+    int CheckConvexCurveInput(int row);
+    int CheckTangentBaselineCurveInput(int row);
+    int CheckVirtualJdCurveInput(int row);
 
     // The computations of the kinds, each on a row of its kind's list: 1 when the table is built.
     int CalcStraightStakeout(int row);

@@ -4,26 +4,15 @@
 #include "geometry/clothoid.h"
 #include "geometry/curve_solvers.h"
 #include "geometry/plane_geometry.h"
-#include "model/result_table.h"
 #include "platform/c_locale.h"
 #include "setout/curve_frame.h"
+#include "setout/jd_curve_chain.h"
 #include "setout/stakeout_inputs.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-using Element = CDlFyModel::CElement;
-
-// Both halves meet at QZ, each staked from its own end.
-const std::vector<CStakeMethod> kSymmetricMethods = {
-    {"切线支距法", "切线支距法", "切线支距法", {{"ZH", "JD", 0, 2}, {"HZ", "JD", 2, 4}}},
-    {"弦线支距法", "弦线支距法", "弦线支距法", {{"ZH", "HZ", 0, 2}, {"HZ", "ZH", 2, 4}}},
-    {"偏角法", "偏角法", "偏角法", {{"ZH", "JD", 0, 2}, {"HZ", "JD", 2, 4}}},
-    {kPolarMethod, kPolarMethod, kPolarMethod, {}},
-    {nullptr, "任意直线支距法", "任意直线支距法", {}},
-};
 
 // Shift p and tangent increase m of the spiral from the straight to the radius.
 CString TransitionShift(CClothoid& spiral, double ls, double radius, double turn, double* p, double* m)
@@ -122,25 +111,6 @@ CString SolveSymmetricCurve(const CDlFyModel::CDchJbx& row, CClothoid& spiral, C
         return "无法设置该曲线，两缓和曲线的转角之和大于交点转角!";
     const double arc = r * std::max(0.0, std::fabs(a) - 2.0 * beta);
     const double length = 2.0 * ls + arc;
-    const double jdX = atof_c(f[9]);
-    const double jdY = atof_c(f[10]);
-    const double a0 = ParseAngleText(f[11]);
-    const int turn = a > 0.0 ? 1 : -1;
-
-    double zhX = 0.0, zhY = 0.0, hzX = 0.0, hzY = 0.0;
-    PolarPoint(jdX, jdY, a0 + kPi, t, &zhX, &zhY);
-    PolarPoint(jdX, jdY, a0 + a, t, &hzX, &hzY);
-    double hyX = 0.0, hyY = 0.0, hyA = 0.0;
-    spiral.SetByLengthRadii(ls, 0.0, r, turn);
-    spiral.SetStartPoint(zhX, zhY, a0);
-    error = spiral.GetPointAt(ls, &hyX, &hyY, &hyA);
-    spiral.Reset();
-    if (!error.IsEmpty())
-        return error;
-    double qzX = 0.0, qzY = 0.0, qzA = 0.0, yhX = 0.0, yhY = 0.0, yhA = 0.0;
-    PointOnArc(hyX, hyY, hyA, r, arc / 2.0, turn, &qzX, &qzY, &qzA);
-    PointOnArc(hyX, hyY, hyA, r, arc, turn, &yhX, &yhY, &yhA);
-
     curve->angle = a;
     curve->spiral = ls;
     curve->radius = r;
@@ -148,16 +118,11 @@ CString SolveSymmetricCurve(const CDlFyModel::CDchJbx& row, CClothoid& spiral, C
     curve->external = e;
     curve->length = length;
     curve->startStation = s0;
-    curve->jdX = jdX;
-    curve->jdY = jdY;
-    CArray<Element>& chain = curve->chain;
-    chain.RemoveAll();
-    chain.Add(Element{"", zhX, zhY, a0, ls, kInfiniteRadius, r, s0, 'H', turn});
-    chain.Add(Element{"", hyX, hyY, hyA, arc / 2.0, r, r, s0 + ls, 'Y', turn});
-    chain.Add(Element{"QZ", qzX, qzY, qzA, arc / 2.0, r, r, s0 + ls + arc / 2.0, 'Y', turn});
-    chain.Add(Element{"", yhX, yhY, yhA, ls, r, kInfiniteRadius, s0 + ls + arc, 'H', turn});
-    chain.Add(Element{"", hzX, hzY, a0 + a, 0.0, 0.0, 0.0, s0 + length, 'Z', 1});
-    return CString();
+    curve->jdX = atof_c(f[9]);
+    curve->jdY = atof_c(f[10]);
+    const CJdCurveShape shape{curve->jdX, curve->jdY, ParseAngleText(f[11]), a, t, t, ls, kInfiniteRadius, r, ls,
+                              kInfiniteRadius, arc, s0};
+    return BuildJdCurveChain(shape, spiral, &curve->chain);
 }
 
 int CDlFyModel::CheckSymmetricCurveInput(int row)
@@ -189,35 +154,16 @@ int CDlFyModel::CalcSymmetricCurve(int row)
     const CString* f = m_arDchJbx[row].m_str;
     CSymmetricCurve curve;
     const CString failure = SolveSymmetricCurve(m_arDchJbx[row], m_Clothoid, &curve);
-    if (!failure.IsEmpty()) {
-        ShowError(failure);
-        return 0;
-    }
-    m_arElements = curve.chain;
-    const CArray<Element>& chain = m_arElements;
-    const CCurveStakeout stakeout{
-        "对称基本型曲线",
-        7,
-        curve.length,
-        kSymmetricMethods,
-        {{"ZH", chain[0].m_dX, chain[0].m_dY},
-         {"HY", chain[1].m_dX, chain[1].m_dY},
-         {"QZ", chain[2].m_dX, chain[2].m_dY},
-         {"YH", chain[3].m_dX, chain[3].m_dY},
-         {"HZ", chain[4].m_dX, chain[4].m_dY},
-         {"JD", curve.jdX, curve.jdY}},
-        {"ZH", "JD", "HZ"},
-        {"JD"},
+    const auto describe = [&] {
+        return CCurveStakeout{"对称基本型曲线", 7, curve.length, JdCurveStakeMethods(),
+                              JdCurvePoints(curve.chain, curve.jdX, curve.jdY), {"ZH", "JD", "HZ"}, {"JD"}};
     };
-    if (!StakeOutCurve(*this, stakeout, {f[0], f[7], f[8], f[9], f[12], f[13], f[14], f[15]}))
-        return 0;
-    const int d = ParameterLineDecimals(StakeTable());
-    const double q = 2.0 * curve.tangent - curve.length;
-    CString line1;
-    CString line2;
-    line1.Format("a = %s  Ls = %.*f  R = %.*f  T = %.*f", f[2].GetString(), d, curve.spiral, d,
-                 curve.radius, d, curve.tangent);
-    line2.Format("L = %.*f    E = %.*f    q = %.*f", d, curve.length, d, curve.external, d, q);
-    StakeTable().SetTitleNotes(2, "备注", line1, line2);
-    return 1;
+    const auto lines = [&](int d, CString* line1, CString* line2) {
+        const double q = 2.0 * curve.tangent - curve.length;
+        line1->Format("a = %s  Ls = %.*f  R = %.*f  T = %.*f", f[2].GetString(), d, curve.spiral, d, curve.radius, d,
+                      curve.tangent);
+        line2->Format("L = %.*f    E = %.*f    q = %.*f", d, curve.length, d, curve.external, d, q);
+    };
+    return StakeOutSolvedCurve(*this, failure, curve.chain, describe,
+                               {f[0], f[7], f[8], f[9], f[12], f[13], f[14], f[15]}, lines);
 }

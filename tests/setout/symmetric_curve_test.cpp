@@ -31,31 +31,6 @@ CString FixedText(double value)
     return text;
 }
 
-// The pose at distance d along the pieces.
-Pose PoseAt(const std::vector<Piece>& pieces, double d)
-{
-    Pose pose;
-    for (const Piece& piece : pieces) {
-        if (d <= piece.length) {
-            const double k = piece.startCurvature + (piece.endCurvature - piece.startCurvature) * d / piece.length;
-            return Advance(pose, {d, piece.startCurvature, k});
-        }
-        pose = Advance(pose, piece);
-        d -= piece.length;
-    }
-    return pose;
-}
-
-// A pose of the reference frame (start at the origin along +x, turning toward +y) placed at ZH
-// with the start azimuth, mirrored for a left turn.
-void ToWorld(const Pose& pose, double x0, double y0, double a0, double turn, double* x, double* y, double* heading)
-{
-    const double side = a0 + turn * kHalfPi;
-    *x = x0 + pose.x * std::cos(a0) + pose.y * std::cos(side);
-    *y = y0 + pose.x * std::sin(a0) + pose.y * std::sin(side);
-    *heading = a0 + turn * pose.heading;
-}
-
 class SymmetricCurve : public ::testing::Test {
 protected:
     // Fields of a symmetric curve row.
@@ -130,12 +105,11 @@ TEST_F(SymmetricCurve, SpiralsArcAndSpiralCloseOnTheExitTangent)
         // ZH lies T back along A0 from JD; the integrated curve must end T on along A0 + a.
         const std::vector<Piece> pieces = JdCurve(kA30, 100.0, 500.0, 100.0, 0.0, 0.0);
         const double a0 = kA30;
-        double x = 0.0, y = 0.0, heading = 0.0;
-        ToWorld(RunCurve(pieces), chain[0].m_dX, chain[0].m_dY, a0, turn, &x, &y, &heading);
+        const Pose end = PlaceAt(RunCurve(pieces), chain[0].m_dX, chain[0].m_dY, a0, turn);
         const double exit = a0 + turn * kA30;
-        EXPECT_NEAR(x, 1000.0 + curve.tangent * std::cos(exit), 1e-4);
-        EXPECT_NEAR(y, 2000.0 + curve.tangent * std::sin(exit), 1e-4);
-        EXPECT_NEAR(heading, exit, 1e-9);
+        EXPECT_NEAR(end.x, 1000.0 + curve.tangent * std::cos(exit), 1e-4);
+        EXPECT_NEAR(end.y, 2000.0 + curve.tangent * std::sin(exit), 1e-4);
+        EXPECT_NEAR(end.heading, exit, 1e-9);
 
         // Every polar row on the integrated curve at its station.
         ASSERT_EQ(Compute(fields), "");
@@ -145,10 +119,10 @@ TEST_F(SymmetricCurve, SpiralsArcAndSpiralCloseOnTheExitTangent)
         ASSERT_EQ(rows, 22);
         for (int r = 1; r <= rows; ++r) {
             const double s = StationOf(m_view.GetCellText(r, 2));
-            ToWorld(PoseAt(pieces, s), chain[0].m_dX, chain[0].m_dY, a0, turn, &x, &y, &heading);
-            EXPECT_NEAR(Number(m_view.GetCellText(r, 3)), x, 1e-4) << turn << " " << r;
-            EXPECT_NEAR(Number(m_view.GetCellText(r, 4)), y, 1e-4) << turn << " " << r;
-            EXPECT_NEAR(Number(m_view.GetCellText(r, 8)), std::hypot(x - 1000.0, y - 2000.0), 1e-4) << r;
+            const Pose at = PlaceAt(PoseAt(pieces, s), chain[0].m_dX, chain[0].m_dY, a0, turn);
+            EXPECT_NEAR(Number(m_view.GetCellText(r, 3)), at.x, 1e-4) << turn << " " << r;
+            EXPECT_NEAR(Number(m_view.GetCellText(r, 4)), at.y, 1e-4) << turn << " " << r;
+            EXPECT_NEAR(Number(m_view.GetCellText(r, 8)), std::hypot(at.x - 1000.0, at.y - 2000.0), 1e-4) << r;
         }
         const char* const names[] = {"ZH", "HY", "QZ", "YH", "HZ"};
         int next = 0;

@@ -61,6 +61,29 @@ inline Pose RunCurve(const std::vector<Piece>& pieces)
     return pose;
 }
 
+// The pose at distance d along the pieces.
+inline Pose PoseAt(const std::vector<Piece>& pieces, double d)
+{
+    Pose pose;
+    for (const Piece& piece : pieces) {
+        if (d <= piece.length) {
+            const double k = piece.startCurvature + (piece.endCurvature - piece.startCurvature) * d / piece.length;
+            return Advance(pose, {d, piece.startCurvature, k});
+        }
+        pose = Advance(pose, piece);
+        d -= piece.length;
+    }
+    return pose;
+}
+
+// A pose of the local frame placed at (x0, y0) heading a0; turn -1 mirrors it for a left turn.
+inline Pose PlaceAt(const Pose& pose, double x0, double y0, double a0, double turn)
+{
+    const double side = a0 + turn * 1.570796326794895;
+    return {x0 + pose.x * std::cos(a0) + pose.y * std::cos(side),
+            y0 + pose.x * std::sin(a0) + pose.y * std::sin(side), a0 + turn * pose.heading};
+}
+
 // Heading change of a spiral between two curvatures.
 inline double SpiralTurn(double length, double k0, double k1)
 {
