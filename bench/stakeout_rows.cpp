@@ -1,8 +1,9 @@
 // Stake-out rows per second: the polar table of a symmetric curve (spiral, two arcs, spiral) of
-// 20 km with two side stakes, at 200,000 interval stakes (600,000 rows) and at 20,000. Next to it
-// the same cells written through the table's setters from values computed beforehand: the walk
-// along the chain should cost little more than the cells it writes, and ten times the stakes
-// about ten times the time. A counting allocator shows that the walk allocates nothing per stake
+// 20 km with two side stakes, and of a composite curve whose spirals run from and to finite
+// radii, at 200,000 interval stakes (600,000 rows) and at 20,000. Next to it the same cells
+// written through the table's setters from values computed beforehand: the walk along the chain
+// should cost little more than the cells it writes, and ten times the stakes about ten times the
+// time. A counting allocator shows that the walk allocates nothing per stake
 // beyond those cells.
 
 #include "alignment/station_text.h"
@@ -45,14 +46,16 @@ namespace {
 
 using Element = CDlFyModel::CElement;
 
-// What one walk may allocate once, whatever its length: its row estimate, its texts of a stake's
-// kind.
+// What one walk may allocate whatever its length: the texts it formats once, its polylines.
 constexpr long long kAllocationsPerWalk = 64;
 
 constexpr double kSpiral = 1000.0;
 constexpr double kRadius = 8000.0;
 constexpr double kArcHalf = 9000.0;
 constexpr double kCurveLength = 2 * kSpiral + 2 * kArcHalf;
+// The composite curve's spirals start and end on these radii.
+constexpr double kOuterRadius1 = 20000.0;
+constexpr double kOuterRadius2 = 30000.0;
 
 // A stake's point and the polar values of it and of its side stakes, as the table shows them.
 struct StakeValues {
@@ -63,9 +66,12 @@ struct StakeValues {
     double bearing[3], angle[3], distance[3];
 };
 
+// The symmetric curve and a composite one whose spirals run from and to finite radii.
+enum Curve { Symmetric, Composite, CurveCount };
+
 struct Setup {
-    std::unique_ptr<CDlFyView> view = std::make_unique<CDlFyView>();
-    std::vector<StakeValues> stakes[2];    // at 0.1 m and at 1 m
+    std::unique_ptr<CDlFyView> views[CurveCount] = {std::make_unique<CDlFyView>(), std::make_unique<CDlFyView>()};
+    std::vector<StakeValues> stakes[CurveCount][2];    // at 0.1 m and at 1 m
 };
 
 constexpr double kIntervals[2] = {0.1, 1.0};
@@ -85,51 +91,63 @@ int RowEstimate(double interval)
     return 3 * (5 + static_cast<int>(kCurveLength / interval));
 }
 
+// The stakes of the walk with their values, computed apart from it.
+std::vector<StakeValues> ExpectedStakes(CDlFyView& view, double interval)
+{
+    std::vector<StakeValues> stakes;
+    Prepare(view, interval);
+    const CArray<Element>& chain = view.m_arElements;
+    const auto add = [&](const CString& name, double station) {
+        StakeValues v;
+        v.name = name;
+        v.station = station;
+        view.EvaluateStation(station, &v.x[0], &v.y[0], &v.azimuth);
+        PolarPoint(v.x[0], v.y[0], v.azimuth + view.m_dSideAngle + kPi, 5.0, &v.x[1], &v.y[1]);
+        PolarPoint(v.x[0], v.y[0], v.azimuth + view.m_dSideAngle, 5.0, &v.x[2], &v.y[2]);
+        for (int p = 0; p < 3; ++p) {
+            InverseAzimuth(view.m_dStationX, view.m_dStationY, v.x[p], v.y[p], &v.bearing[p], &v.distance[p]);
+            PolarStakeOutValues(view.m_dStationX, view.m_dStationY, view.m_dRefAzimuth, v.x[p], v.y[p],
+                                &v.distance[p], &v.angle[p]);
+        }
+        stakes.push_back(v);
+    };
+    const char* const names[] = {"ZH", "HY", "QZ", "YH", "HZ"};
+    for (int i = 0; i < chain.GetSize(); ++i) {
+        add(names[i], chain[i].m_dStation);
+        if (i + 1 == chain.GetSize())
+            break;
+        const double start = chain[i].m_dStation;
+        for (double d = interval * (std::floor(start / interval) + 1.0) - start;
+             d < chain[i].m_dLength - view.m_dStationTolerance; d += interval)
+            add(CString(), start + d);
+    }
+    return stakes;
+}
+
 Setup& TheSetup()
 {
     static Setup* setup = [] {
         auto* s = new Setup;
-        CDlFyView& view = *s->view;
         // ZH, HY, QZ, YH and the closing element at HZ.
-        BuildSetoutChain(view.m_arElements,
+        BuildSetoutChain(s->views[Symmetric]->m_arElements,
                          {{'H', "", kSpiral, 0.0, kRadius, 1}, {'Y', "", kArcHalf, kRadius, kRadius, 1},
                           {'Y', "QZ", kArcHalf, kRadius, kRadius, 1}, {'H', "", kSpiral, kRadius, 0.0, 1}},
                          0.3);
-        for (int k = 0; k < 2; ++k) {
-            Prepare(view, kIntervals[k]);
-            const CArray<Element>& chain = view.m_arElements;
-            const auto add = [&](const CString& name, double station) {
-                StakeValues v;
-                v.name = name;
-                v.station = station;
-                view.EvaluateStation(station, &v.x[0], &v.y[0], &v.azimuth);
-                PolarPoint(v.x[0], v.y[0], v.azimuth + view.m_dSideAngle + kPi, 5.0, &v.x[1], &v.y[1]);
-                PolarPoint(v.x[0], v.y[0], v.azimuth + view.m_dSideAngle, 5.0, &v.x[2], &v.y[2]);
-                for (int p = 0; p < 3; ++p) {
-                    InverseAzimuth(view.m_dStationX, view.m_dStationY, v.x[p], v.y[p], &v.bearing[p],
-                                   &v.distance[p]);
-                    PolarStakeOutValues(view.m_dStationX, view.m_dStationY, view.m_dRefAzimuth, v.x[p],
-                                        v.y[p], &v.distance[p], &v.angle[p]);
-                }
-                s->stakes[k].push_back(v);
-            };
-            const char* const names[] = {"ZH", "HY", "QZ", "YH", "HZ"};
-            for (int i = 0; i < chain.GetSize(); ++i) {
-                add(names[i], chain[i].m_dStation);
-                if (i + 1 == chain.GetSize())
-                    break;
-                const double start = chain[i].m_dStation;
-                for (double d = kIntervals[k] * (std::floor(start / kIntervals[k]) + 1.0) - start;
-                     d < chain[i].m_dLength - view.m_dStationTolerance; d += kIntervals[k])
-                    add(CString(), start + d);
-            }
+        BuildSetoutChain(s->views[Composite]->m_arElements,
+                         {{'H', "", kSpiral, kOuterRadius1, kRadius, 1}, {'Y', "", kArcHalf, kRadius, kRadius, 1},
+                          {'Y', "QZ", kArcHalf, kRadius, kRadius, 1}, {'H', "", kSpiral, kRadius, kOuterRadius2, 1}},
+                         0.3);
+        for (int curve = 0; curve < CurveCount; ++curve) {
+            CDlFyView& view = *s->views[curve];
+            for (int k = 0; k < 2; ++k)
+                s->stakes[curve][k] = ExpectedStakes(view, kIntervals[k]);
+            // One walk untimed, so that the table's memory is the process's before either side is
+            // measured, as in a program that has shown a table before.
+            Prepare(view, kIntervals[0]);
+            view.SetupStakeoutTable("极坐标法", "", RowEstimate(kIntervals[0]));
+            int row = 0;
+            view.BuildStakeoutRows("极坐标法", 0, view.m_arElements.GetSize() - 1, &row);
         }
-        // One walk untimed, so that the table's memory is the process's before either side is
-        // measured, as in a program that has shown a table before.
-        Prepare(view, kIntervals[0]);
-        view.SetupStakeoutTable("极坐标法", "", RowEstimate(kIntervals[0]));
-        int row = 0;
-        view.BuildStakeoutRows("极坐标法", 0, view.m_arElements.GetSize() - 1, &row);
         return s;
     }();
     return *setup;
@@ -138,7 +156,7 @@ Setup& TheSetup()
 // The table of the chain; the rows written.
 int WalkTheChain(CDlFyView& view, int k)
 {
-    view.SetupStakeoutTable("极坐标法", "对称基本型曲线极坐标法放样", RowEstimate(kIntervals[k]));
+    view.SetupStakeoutTable("极坐标法", "曲线极坐标法放样", RowEstimate(kIntervals[k]));
     int row = 0;
     view.BuildStakeoutRows("极坐标法", 0, view.m_arElements.GetSize() - 1, &row);
     view.SetRowCount(row);
@@ -151,7 +169,7 @@ void WriteTheCells(CDlFyView& view, const std::vector<StakeValues>& stakes, int 
     const int coord = view.m_nCoordDecimals;
     const int angle = view.m_nAngleDecimals;
     const char* const labels[3] = {"", "左5.000m", "右5.000m"};
-    view.SetupStakeoutTable("极坐标法", "对称基本型曲线极坐标法放样", RowEstimate(kIntervals[k]));
+    view.SetupStakeoutTable("极坐标法", "曲线极坐标法放样", RowEstimate(kIntervals[k]));
     int row = 0;
     for (const StakeValues& v : stakes) {
         ++row;
@@ -176,38 +194,43 @@ void WriteTheCells(CDlFyView& view, const std::vector<StakeValues>& stakes, int 
     view.SetRowCount(row);
 }
 
+// Arguments: the interval (0.1 m, 1 m) and the curve.
 void BM_StakeoutRowsOfTheChain(benchmark::State& state)
 {
     Setup& s = TheSetup();
     const int k = static_cast<int>(state.range(0));
-    CDlFyView& view = *s.view;
+    const int curve = static_cast<int>(state.range(1));
+    CDlFyView& view = *s.views[curve];
+    const std::vector<StakeValues>& stakes = s.stakes[curve][k];
     Prepare(view, kIntervals[k]);
     for (auto _ : state) {
-        if (WalkTheChain(view, k) != 3 * static_cast<int>(s.stakes[k].size()))
+        if (WalkTheChain(view, k) != 3 * static_cast<int>(stakes.size()))
             state.SkipWithError("the walk wrote another number of rows");
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(s.stakes[k].size()));
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(stakes.size()));
 }
-BENCHMARK(BM_StakeoutRowsOfTheChain)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StakeoutRowsOfTheChain)->ArgsProduct({{0, 1}, {Symmetric, Composite}})->Unit(benchmark::kMillisecond);
 
 void BM_SameCellsFromComputedValues(benchmark::State& state)
 {
     Setup& s = TheSetup();
     const int k = static_cast<int>(state.range(0));
-    CDlFyView& view = *s.view;
+    const int curve = static_cast<int>(state.range(1));
+    CDlFyView& view = *s.views[curve];
+    const std::vector<StakeValues>& stakes = s.stakes[curve][k];
     Prepare(view, kIntervals[k]);
     for (auto _ : state)
-        WriteTheCells(view, s.stakes[k], k);
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(s.stakes[k].size()));
+        WriteTheCells(view, stakes, k);
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(stakes.size()));
 }
-BENCHMARK(BM_SameCellsFromComputedValues)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SameCellsFromComputedValues)->ArgsProduct({{0, 1}, {Symmetric, Composite}})->Unit(benchmark::kMillisecond);
 
 // The walk sets the scratch spiral up once per element: beyond the cells it writes, it allocates
 // nothing that grows with the stakes.
 void BM_AllocationsBeyondTheCells(benchmark::State& state)
 {
     Setup& s = TheSetup();
-    CDlFyView& view = *s.view;
+    CDlFyView& view = *s.views[Symmetric];
     Prepare(view, kIntervals[1]);
     long long walk = 0;
     long long cells = 0;
@@ -215,13 +238,13 @@ void BM_AllocationsBeyondTheCells(benchmark::State& state)
         const long long before = g_allocations;
         WalkTheChain(view, 1);
         const long long between = g_allocations;
-        WriteTheCells(view, s.stakes[1], 1);
+        WriteTheCells(view, s.stakes[Symmetric][1], 1);
         walk = between - before;
         cells = g_allocations - between;
     }
     state.counters["walk"] = static_cast<double>(walk);
     state.counters["cells"] = static_cast<double>(cells);
-    state.counters["stakes"] = static_cast<double>(s.stakes[1].size());
+    state.counters["stakes"] = static_cast<double>(s.stakes[Symmetric][1].size());
     if (walk - cells > kAllocationsPerWalk)
         state.SkipWithError("the walk allocates for each stake");
 }
@@ -231,5 +254,8 @@ BENCHMARK(BM_AllocationsBeyondTheCells)->Iterations(1);
 
 int main(int argc, char** argv)
 {
-    return RunWidgetBenchmarks(argc, argv, [] { TheSetup().view.reset(); });
+    return RunWidgetBenchmarks(argc, argv, [] {
+        for (auto& view : TheSetup().views)
+            view.reset();
+    });
 }

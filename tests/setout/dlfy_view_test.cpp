@@ -1,6 +1,6 @@
 // The setting-out view: a new project's settings, the compute dispatcher over its kind table, the
-// extra stakes no computation placed, the scheme settings, the query and the button row, and a
-// symmetric curve typed in the grid and staked out from the running program.
+// extra stakes no computation placed, the scheme settings, the query and the button row, and
+// curves typed in the grid and staked out from the running program.
 
 #include "../app/started_program_fixture.h"
 #include "../datainput/grid_typing.h"
@@ -28,6 +28,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -428,6 +429,59 @@ TEST_F(DlFyProgram, ASymmetricCurveTypedInTheGridIsStakedFromJd)
     m_view->OnCommand(CTableView::IDC_CUSTOM_TABLE);
     EXPECT_TRUE(Responder().Messages().empty());
     EXPECT_EQ(Responder().EventsOf(CScriptedInteraction::Kind::Dialog).size(), 1u);
+}
+
+TEST_F(DlFyProgram, CurvesOfTwoIntersectionsAndConvexCurvesAreStakedFromBothEnds)
+{
+    // JDA station, baseline, the deflections at JDA and JDB, no spirals.
+    g_pDataView->ShowDataType("DLFY_QJXQX");
+    CListEx& grid = g_pDataView->m_List;
+    const char* const baseline[] = {"1000", "100", "30", "30"};
+    for (int c = 1; c <= 4; ++c)
+        TypeCell(grid, 0, c, baseline[c - 1]);
+    grid.SetCurCell(0, 1);
+    g_pLeftView->m_pPropertyList->SetItemText(0, 1, "切线支距法");
+    ASSERT_TRUE(Frame()->RunCommand(CDataView::IDC_COMPUTE));
+    ASSERT_EQ(m_view->m_strErrorText, "");
+    EXPECT_EQ(m_view->m_strTitle, "切基线平曲线切线支距法放样");
+    const auto referencesAt = [&](const char* name, int column) {
+        std::vector<CString> references;
+        for (int r = 1; r <= m_view->GetRowCount(); ++r)
+            if (m_view->GetCellText(r, 1) == name)
+                references.push_back(m_view->GetCellText(r, column));
+        return references;
+    };
+    EXPECT_EQ(referencesAt("GQ", 5), (std::vector<CString>{"ZH->JDA", "HZ->JDB"}));
+    EXPECT_EQ(m_view->GetCellText(1, 5), "ZH->JDA");
+    EXPECT_EQ(m_view->GetCellText(m_view->GetRowCount(), 5), "HZ->JDB");
+    const CDrawView& drawing = *g_pDrawView;
+    const CDrawView::CPolyLine& polygon = drawing.m_arrPolyLines[0];
+    EXPECT_EQ(drawing.m_arrLayers[polygon.m_nLayer].m_strName, "交点线");
+    ASSERT_EQ(polygon.m_arrX.GetSize(), 4);
+    const double xs[] = {-50.0, 0.0, 100.0 * std::cos(kPi / 6.0), 100.0 * std::cos(kPi / 6.0) + 25.0};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(polygon.m_arrX[i], xs[i], 0.001) << i;
+    const auto marksOn = [&](const char* layer) {
+        std::vector<CString> texts;
+        for (int i = 0; i < drawing.m_nStationMarkCount; ++i)
+            if (drawing.m_arrLayers[drawing.m_arrStationMarks[i].m_nLayer].m_strName == layer)
+                texts.push_back(drawing.m_arrStationMarks[i].m_strText1);
+        return texts;
+    };
+    EXPECT_EQ(marksOn("交点"), (std::vector<CString>{"JDA", "JDB"}));
+
+    // JD station, deflection, R: two equal spirals meeting at HH.
+    g_pDataView->ShowDataType("DLFY_TXQX");
+    TypeCell(grid, 0, 1, "1000");
+    TypeCell(grid, 0, 2, "30");
+    TypeCell(grid, 0, 4, "100");
+    grid.SetCurCell(0, 1);
+    g_pLeftView->m_pPropertyList->SetItemText(0, 1, "偏角法");
+    ASSERT_TRUE(Frame()->RunCommand(CDataView::IDC_COMPUTE));
+    ASSERT_EQ(m_view->m_strErrorText, "");
+    EXPECT_EQ(m_view->m_strTitle, "凸形曲线偏角法放样");
+    EXPECT_EQ(referencesAt("HH", 6), (std::vector<CString>{"ZH->JD", "HZ->JD"}));
+    EXPECT_EQ(marksOn("曲线主点"), (std::vector<CString>{"ZH", "HH", "HH", "HZ"}));
 }
 
 } // namespace
