@@ -131,13 +131,8 @@ struct PointDrawing {
         CArray<CCadPt> points;
         points.Reserve(1000000);
         for (const CDxfEntity& e : document->m_drawing.m_entities)
-            for (const CDxfVertex& v : e.points) {
-                CCadPt p;
-                p.x = v.x;
-                p.y = v.y;
-                p.z = v.z;
-                points.Add(p);
-            }
+            for (const CDxfVertex& v : e.points)
+                AddCadPt(points, v.x, v.y, v.z, 0.0, CString());
         return points.GetSize();
     }
 

@@ -171,8 +171,7 @@ int CCadLink::ReadEntityCoordinates(CArray<CCadPt>& points, const CArray<IDispat
                 continue;
         }
         work.RemoveAll();
-        CCadPt single;
-        double radius = 0.0;
+        double x = 0.0, y = 0.0, z = 0.0, radius = 0.0;
         if (className == "AcDbPolyline") {
             ReadLwPolyline(entity, layer, work);
         } else if (className == "AcDb2dPolyline") {
@@ -182,11 +181,11 @@ int CCadLink::ReadEntityCoordinates(CArray<CCadPt>& points, const CArray<IDispat
         } else if (className == "AcDbLine") {
             ReadLine(entity, layer, work);
         } else if (className == "AcDbPoint") {
-            ReadPoint(entity, layer, single.x, single.y, single.z);
-            work.Add(single);
+            ReadPoint(entity, layer, x, y, z);
+            AddCadPt(work, x, y, z, 0.0, CString());
         } else if (className == "AcDbCircle") {
-            ReadCircle(entity, layer, single.x, single.y, single.z, radius);
-            work.Add(single);
+            ReadCircle(entity, layer, x, y, z, radius);
+            AddCadPt(work, x, y, z, 0.0, CString());
         } else if (className == "AcDbArc") {
             double first = 0.0, second = 0.0;
             ReadArc(entity, layer, work, first, second);
@@ -196,18 +195,14 @@ int CCadLink::ReadEntityCoordinates(CArray<CCadPt>& points, const CArray<IDispat
             if (className == "AcDbText" || className == "AcDbMText") {
                 CString text;
                 double value = 0.0;
-                ReadText(entity, layer, single.x, single.y, single.z, text);
-                if (NumericTextValue(text, value)) {
-                    single.x += textOffsetX;
-                    single.y += textOffsetY;
-                    single.z = value;
-                    work.Add(single);
-                }
+                ReadText(entity, layer, x, y, z, text);
+                if (NumericTextValue(text, value))
+                    AddCadPt(work, x + textOffsetX, y + textOffsetY, value, 0.0, CString());
             } else if (className == "AcDbSpline") {
                 ReadSpline(entity, work);
             } else if (className == "AcDbBlockReference") {
-                if (ReadBlockReference(entity, single.x, single.y, single.z))
-                    work.Add(single);
+                if (ReadBlockReference(entity, x, y, z))
+                    AddCadPt(work, x, y, z, 0.0, CString());
             }
         }
         points.Append(work);

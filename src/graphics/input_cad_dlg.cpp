@@ -175,35 +175,36 @@ int CInputCadDlg::ParseListText()
     CStringArray lines;
     SplitString(text, lines, '\n');
 
-    CCadPt vertex = CCadPt();
+    // A vertex is complete when the next begins or the text ends: its bulge comes on a later line.
+    double x = 0.0, y = 0.0, bulge = 0.0;
     bool open = false;
     for (int i = 0; i < lines.GetSize(); ++i) {
         CString line = lines[i];
         if (line.Find("于端点") >= 0 || line.Find("位于点") >= 0 || line.Find("位置") >= 0 ||
             line.Find("NODE") >= 0) {
             if (open)
-                m_arrVertices.Add(vertex);
-            vertex = CCadPt();
+                AddCadPt(m_arrVertices, x, y, CCadPt::kUnsetZ, bulge, CString());
+            x = y = bulge = 0.0;
             open = true;
             if (CutThrough(line, "X")) {
-                const int y = line.Find('Y');
-                if (y >= 0) {
-                    vertex.x = LeadingNumber(line.Left(y));
-                    line = line.Mid(y + 1);
+                const int yAt = line.Find('Y');
+                if (yAt >= 0) {
+                    x = LeadingNumber(line.Left(yAt));
+                    line = line.Mid(yAt + 1);
                 }
-                const int z = y >= 0 ? line.Find('Z') : -1;
-                if (z < 0) {
+                const int zAt = yAt >= 0 ? line.Find('Z') : -1;
+                if (zAt < 0) {
                     SetHint(CString("  多段线信息复制不完整，请按以下方式操作：\r\n") + kListSteps);
                     return 0;
                 }
-                vertex.y = LeadingNumber(line.Left(z));
+                y = LeadingNumber(line.Left(zAt));
             }
         }
         // The keyword is cut off wherever it stands in the line.
         if (CutThrough(line, "凸度") || CutThrough(line, "凸出") || CutThrough(line, "BULGE"))
-            vertex.bulge = LeadingNumber(line);
+            bulge = LeadingNumber(line);
     }
     if (open)
-        m_arrVertices.Add(vertex);
+        AddCadPt(m_arrVertices, x, y, CCadPt::kUnsetZ, bulge, CString());
     return 1;
 }

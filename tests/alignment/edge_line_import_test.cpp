@@ -33,13 +33,8 @@ protected:
     static CArray<CCadPt> Polyline(const std::vector<Vertex>& vertices)
     {
         CArray<CCadPt> polyline;
-        for (const Vertex& v : vertices) {
-            CCadPt point;
-            point.x = v.y;
-            point.y = v.x;
-            point.bulge = v.bulge;
-            polyline.Add(point);
-        }
+        for (const Vertex& v : vertices)
+            AddCadPt(polyline, v.y, v.x, CCadPt::kUnsetZ, v.bulge, CString());
         return polyline;
     }
 

@@ -45,6 +45,21 @@ protected:
     CDispatchList m_entities;
 };
 
+TEST(CadPt, AnAppendedRecordHoldsItsFiveFieldsInOrderAndTheUnsetZStaysUnset)
+{
+    CArray<CCadPt> points;
+    EXPECT_EQ(AddCadPt(points, 1.5, -2.5, 3.25, 0.4, "A1"), 0);
+    EXPECT_EQ(AddCadPt(points, 7, 8, CCadPt::kUnsetZ, 0, CString()), 1);
+    const CCadPt& first = points[0];
+    EXPECT_EQ(first.x, 1.5);
+    EXPECT_EQ(first.y, -2.5);
+    EXPECT_EQ(first.z, 3.25);
+    EXPECT_EQ(first.bulge, 0.4);
+    EXPECT_EQ(first.name, "A1");
+    EXPECT_EQ(points[1].z, CCadPt().z);
+    EXPECT_LT(points[1].z, -1e9);
+}
+
 TEST_F(CadCoordinatesTest, AnEmptyListGivesNothingAndStillTheFinalProgressText)
 {
     Entities({});
@@ -133,11 +148,8 @@ TEST_F(CadCoordinatesTest, SamplesSelectByClassAndLayer)
 CArray<CCadPt> PointsAtX(std::initializer_list<double> xs)
 {
     CArray<CCadPt> points;
-    for (const double x : xs) {
-        CCadPt p;
-        p.x = x;
-        points.Add(p);
-    }
+    for (const double x : xs)
+        AddCadPt(points, x, 0.0, CCadPt::kUnsetZ, 0.0, CString());
     return points;
 }
 

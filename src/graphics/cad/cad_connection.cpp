@@ -67,11 +67,12 @@ void ReadPointProperty(const COleDispatchDriver& entity, DISPID id, double* x, d
     *z = DoubleAt(point, 2);
 }
 
-CCadPt PointOfProperty(const COleDispatchDriver& entity, DISPID id)
+// Appends the point that a property of the entity holds.
+void AddPointOfProperty(const COleDispatchDriver& entity, DISPID id, CArray<CCadPt>* points)
 {
-    CCadPt pt;
-    ReadPointProperty(entity, id, &pt.x, &pt.y, &pt.z);
-    return pt;
+    double x = 0.0, y = 0.0, z = 0.0;
+    ReadPointProperty(entity, id, &x, &y, &z);
+    AddCadPt(*points, x, y, z, 0.0, CString());
 }
 
 // A closed polyline gets its first vertex again at the end.
@@ -79,8 +80,10 @@ void AppendClosingVertex(const COleDispatchDriver& entity, DISPID closedId, CArr
 {
     BOOL closed = FALSE;
     entity.GetProperty(closedId, VT_BOOL, &closed);
-    if (closed && points->GetSize() > 0)
-        points->Add(CCadPt((*points)[0]));
+    if (closed && points->GetSize() > 0) {
+        const CCadPt first = (*points)[0];
+        AddCadPt(*points, first.x, first.y, first.z, first.bulge, first.name);
+    }
 }
 
 // Vertices of a coordinate array of triples; z the elevation when given, else the third value.
@@ -88,13 +91,10 @@ void ReadTriples(const COleVariant& coordinates, const double* elevation, CArray
 {
     const LONG n = DoubleCount(coordinates) / 3;
     points->RemoveAll();
-    points->SetSize(n);
-    for (LONG i = 0; i < n; ++i) {
-        CCadPt& pt = (*points)[i];
-        pt.x = DoubleAt(coordinates, 3 * i);
-        pt.y = DoubleAt(coordinates, 3 * i + 1);
-        pt.z = elevation ? *elevation : DoubleAt(coordinates, 3 * i + 2);
-    }
+    points->Reserve(n);
+    for (LONG i = 0; i < n; ++i)
+        AddCadPt(*points, DoubleAt(coordinates, 3 * i), DoubleAt(coordinates, 3 * i + 1),
+                 elevation ? *elevation : DoubleAt(coordinates, 3 * i + 2), 0.0, CString());
 }
 
 // A polyline whose coordinates come in triples; its vertices lie at its elevation when it is
@@ -486,13 +486,12 @@ void CCadConnection<Product>::ReadPolyline(IDispatch* entity, CString* layer, CA
     e.GetProperty(CadDispId::PolylineCoordinates, VT_VARIANT, &coordinates);
     const LONG n = DoubleCount(coordinates) / 2;
     points->RemoveAll();
-    points->SetSize(n);
+    points->Reserve(n);
     for (LONG i = 0; i < n; ++i) {
-        CCadPt& pt = (*points)[i];
-        pt.x = DoubleAt(coordinates, 2 * i);
-        pt.y = DoubleAt(coordinates, 2 * i + 1);
-        pt.z = elevation;
-        e.InvokeHelper(CadDispId::LwPolylineBulge, DISPATCH_METHOD, VT_R8, &pt.bulge, VTS_I4, i);
+        double bulge = 0.0;
+        e.InvokeHelper(CadDispId::LwPolylineBulge, DISPATCH_METHOD, VT_R8, &bulge, VTS_I4, i);
+        AddCadPt(*points, DoubleAt(coordinates, 2 * i), DoubleAt(coordinates, 2 * i + 1), elevation, bulge,
+                 CString());
     }
     AppendClosingVertex(e, CadDispId::LwPolylineClosed, points);
 }
@@ -514,10 +513,9 @@ void CCadConnection<Product>::ReadLine(IDispatch* entity, CString* layer, CArray
 {
     const CCadEntity e(entity);
     points->RemoveAll();
-    points->SetSize(2);
     *layer = e.GetLayer();
-    (*points)[0] = PointOfProperty(e, CadDispId::LineStart);
-    (*points)[1] = PointOfProperty(e, CadDispId::LineEnd);
+    AddPointOfProperty(e, CadDispId::LineStart, points);
+    AddPointOfProperty(e, CadDispId::LineEnd, points);
 }
 
 template <CCadProduct Product>
@@ -527,10 +525,9 @@ void CCadConnection<Product>::ReadArc(IDispatch* entity, CString* layer, CArray<
     const CCadEntity e(entity);
     *layer = e.GetLayer();
     points->RemoveAll();
-    points->SetSize(3);
-    (*points)[0] = PointOfProperty(e, CadDispId::ArcStart);
-    (*points)[1] = PointOfProperty(e, CadDispId::ArcEnd);
-    (*points)[2] = PointOfProperty(e, CadDispId::ArcCentre);
+    AddPointOfProperty(e, CadDispId::ArcStart, points);
+    AddPointOfProperty(e, CadDispId::ArcEnd, points);
+    AddPointOfProperty(e, CadDispId::ArcCentre, points);
     e.GetProperty(CadDispId::ArcRadius, VT_R8, first);
     e.GetProperty(CadDispId::ArcSweep, VT_R8, second);
 }
