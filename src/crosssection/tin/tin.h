@@ -4,6 +4,7 @@
 // triangle in whose corner order it runs a->b, side 2 the one in which it runs b->a.
 
 #include "crosssection/tin/tin_indexes.h"
+#include "crosssection/tin/vertex.h"
 #include "platform/carray.h"
 #include "platform/cstring.h"
 #include "platform/types.h"
@@ -13,16 +14,6 @@
 
 class CStdioFile;
 class CEdge;
-
-class CVertex {
-public:
-    CVertex() = default;
-    CVertex(double x0, double y0, double z0) : x(x0), y(y0), z(z0) {}
-
-    double x = 0.0;
-    double y = 0.0;
-    double z = 0.0;
-};
 
 // Edge e0 joins p0 and p1 (apex p2), e1 joins p1 and p2 (apex p0), e2 joins p2 and p0 (apex p1).
 class CTriangle {
@@ -144,8 +135,8 @@ private:
     CNode* NodeAcross(int edge, const CNode* node) const;
     bool CornersValid(const CTriangle& triangle) const;
     double PlaneElevation(const CTriangle& triangle, double x, double y) const;
-    // The first node in order whose triangle holds (x, y) on or inside, or -1.
-    int LocateByIndex(double x, double y) const;
+    // The triangle of the first node in order that holds (x, y) on or inside, or null.
+    const CTriangleLocator::Triangle* LocateByIndex(double x, double y) const;
     // The live edges with a triangle on one side only, in order.
     const std::vector<int>& BoundaryEdges() const;
     // Drops what the queries derived from the triangles.

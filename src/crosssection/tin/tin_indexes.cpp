@@ -224,26 +224,34 @@ struct TriangleBox {
     double minX, minY, maxX, maxY;
 };
 
-// The plan box of a node's triangle; false for a node that locates nothing (no triangle, or a
+// A node's triangle with its corners; false for a node that locates nothing (no triangle, or a
 // corner out of range).
-bool BoxOfNode(const CTin& tin, int node, TriangleBox& box)
+bool TriangleOfNode(const CTin& tin, int node, CTriangleLocator::Triangle& triangle)
 {
     const CTin::CNode* n = tin.GetNode(node);
     if (!n || !n->m_pTriangle)
         return false;
     const CArray<CVertex>& vertices = tin.GetPoints();
-    box = {1e300, 1e300, -1e300, -1e300};
     for (int k = 0; k < 3; ++k) {
         const int p = n->m_pTriangle->Point(k);
         if (p < 0 || p >= vertices.GetSize())
             return false;
-        const CVertex& v = vertices[p];
+        triangle.corner[k] = vertices[p];
+    }
+    triangle.node = node;
+    return true;
+}
+
+TriangleBox BoxOf(const CTriangleLocator::Triangle& triangle)
+{
+    TriangleBox box = {1e300, 1e300, -1e300, -1e300};
+    for (const CVertex& v : triangle.corner) {
         box.minX = std::min(box.minX, v.x);
         box.minY = std::min(box.minY, v.y);
         box.maxX = std::max(box.maxX, v.x);
         box.maxY = std::max(box.maxY, v.y);
     }
-    return true;
+    return box;
 }
 
 bool IsCellable(const TriangleBox& box)
@@ -259,11 +267,14 @@ CTriangleLocator::CTriangleLocator(const CTin& tin)
     // A triangle meeting more cells than this is tried for every query instead.
     constexpr long kMostCells = 64;
     const int nodeCount = tin.GetNodeCount();
-    TriangleBox box{};
+    Triangle triangle;
     double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
     double cellable = 0.0;
     for (int i = 0; i < nodeCount; ++i) {
-        if (!BoxOfNode(tin, i, box) || !IsCellable(box))
+        if (!TriangleOfNode(tin, i, triangle))
+            continue;
+        const TriangleBox box = BoxOf(triangle);
+        if (!IsCellable(box))
             continue;
         cellable += 1.0;
         minX = std::min(minX, box.minX);
@@ -272,9 +283,9 @@ CTriangleLocator::CTriangleLocator(const CTin& tin)
         maxY = std::max(maxY, box.maxY);
     }
     if (cellable > 0.0) {
-        // Two cells to a triangle, the cells as square as the extent allows: few bounding boxes meet
-        // one cell, so a query tries few triangles.
-        const double cells = std::max(1.0, 2.0 * cellable);
+        // A cell to a triangle, the cells as square as the extent allows: few bounding boxes meet
+        // one cell, so a query tries few triangles, and each triangle is copied into few cells.
+        const double cells = std::max(1.0, cellable);
         const double width = maxX - minX, height = maxY - minY;
         double nx = 1.0, ny = 1.0;
         if (width > 0.0 && height > 0.0) {
@@ -298,32 +309,32 @@ CTriangleLocator::CTriangleLocator(const CTin& tin)
     }
     const size_t cellCount = static_cast<size_t>(m_nX) * m_nY;
     m_cellStart.assign(cellCount + 1, 0);
-    // Counts, then places; nodes are taken in order, so every cell lists its nodes in order.
+    // Counts, then places; nodes are taken in order, so every cell lists its triangles in order.
     for (const bool place : {false, true}) {
-        std::vector<int> fill;
+        std::vector<size_t> fill;
         if (place) {
             for (size_t c = 0; c < cellCount; ++c)
                 m_cellStart[c + 1] += m_cellStart[c];
-            m_items.resize(static_cast<size_t>(m_cellStart[cellCount]));
+            m_items.resize(m_cellStart[cellCount]);
             fill.assign(m_cellStart.begin(), m_cellStart.end() - 1);
         }
         for (int i = 0; i < nodeCount; ++i) {
-            if (!BoxOfNode(tin, i, box))
+            if (!TriangleOfNode(tin, i, triangle))
                 continue;
-            const bool cellableBox = IsCellable(box);
-            const long spread = cellableBox ? static_cast<long>(CellX(box.maxX) - CellX(box.minX) + 1)
-                                                  * (CellY(box.maxY) - CellY(box.minY) + 1)
-                                            : kMostCells + 1;
+            const TriangleBox box = BoxOf(triangle);
+            const long spread = IsCellable(box) ? static_cast<long>(CellX(box.maxX) - CellX(box.minX) + 1)
+                                                      * (CellY(box.maxY) - CellY(box.minY) + 1)
+                                                : kMostCells + 1;
             if (spread > kMostCells) {
                 if (place)
-                    m_everywhere.push_back(i);
+                    m_everywhere.push_back(triangle);
                 continue;
             }
             for (int cy = CellY(box.minY); cy <= CellY(box.maxY); ++cy) {
                 for (int cx = CellX(box.minX); cx <= CellX(box.maxX); ++cx) {
                     const size_t cell = static_cast<size_t>(cy) * m_nX + cx;
                     if (place)
-                        m_items[static_cast<size_t>(fill[cell]++)] = i;
+                        m_items[fill[cell]++] = triangle;
                     else
                         ++m_cellStart[cell + 1];
                 }

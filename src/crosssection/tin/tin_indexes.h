@@ -3,6 +3,7 @@
 // their end vertices, vertices by plan position, triangles by plan cell. Each answers exactly
 // what a walk over the list would.
 
+#include "crosssection/tin/vertex.h"
 #include "platform/carray.h"
 
 #include <cmath>
@@ -10,7 +11,6 @@
 #include <vector>
 
 class CEdge;
-class CVertex;
 class CTin;
 
 // The last live edge joining two vertices, in either direction. It follows edges appended
@@ -56,14 +56,21 @@ private:
 
 // The triangles whose bounding boxes meet each cell of a grid over the model, in node order.
 // Triangles spread over many cells, or with corners no cell can hold, are tried for every query.
+// Each cell keeps copies of its triangles' corners side by side, so that a query on a large model
+// reads one run of memory instead of chasing nodes and vertices all over it.
 class CTriangleLocator {
 public:
+    struct Triangle {
+        CVertex corner[3];   // in the node's corner order
+        int node = -1;
+    };
+
     explicit CTriangleLocator(const CTin& tin);
 
-    // The lowest node index for which inTriangle(node) holds, or -1; only nodes whose triangles'
-    // bounding boxes hold (x, y) are tried.
+    // The triangle of the lowest node for which inTriangle(triangle) holds, or null; only
+    // triangles whose bounding boxes hold (x, y) are tried.
     template <class InTriangle>
-    int FindFirst(double x, double y, InTriangle inTriangle) const;
+    const Triangle* FindFirst(double x, double y, InTriangle inTriangle) const;
 
 private:
     int CellX(double x) const;
@@ -72,29 +79,30 @@ private:
     double m_dX0 = 0.0, m_dY0 = 0.0;
     double m_dScaleX = 0.0, m_dScaleY = 0.0;
     int m_nX = 1, m_nY = 1;
-    std::vector<int> m_cellStart;
-    std::vector<int> m_items;
-    std::vector<int> m_everywhere;
+    std::vector<size_t> m_cellStart;
+    std::vector<Triangle> m_items;
+    std::vector<Triangle> m_everywhere;
 };
 
 template <class InTriangle>
-int CTriangleLocator::FindFirst(double x, double y, InTriangle inTriangle) const
+const CTriangleLocator::Triangle* CTriangleLocator::FindFirst(double x, double y, InTriangle inTriangle) const
 {
     if (!std::isfinite(x) || !std::isfinite(y))
-        return -1;
-    int found = -1;
+        return nullptr;
+    const Triangle* found = nullptr;
     const size_t cell = static_cast<size_t>(CellY(y)) * m_nX + CellX(x);
-    for (int i = m_cellStart[cell]; i < m_cellStart[cell + 1]; ++i) {
-        if (inTriangle(m_items[i])) {
-            found = m_items[i];
+    const Triangle* const end = m_items.data() + m_cellStart[cell + 1];
+    for (const Triangle* t = m_items.data() + m_cellStart[cell]; t != end; ++t) {
+        if (inTriangle(*t)) {
+            found = t;
             break;
         }
     }
-    for (const int node : m_everywhere) {
-        if (found >= 0 && node > found)
+    for (const Triangle& t : m_everywhere) {
+        if (found && t.node > found->node)
             break;
-        if (inTriangle(node))
-            return node;
+        if (inTriangle(t))
+            return &t;
     }
     return found;
 }

@@ -44,6 +44,32 @@ double PlaneThrough(const CVertex& a, const CVertex& b, const CVertex& c, double
     return ElevationOnLine(a, b, x, y);
 }
 
+// 1 inside the clockwise triangle of corners p0, p1, p2, 0 on its boundary, -1 outside; side gets
+// the last side tested (k from corner k to the next), -1 when none was.
+int LocateInCorners(const CVertex& p0, const CVertex& p1, const CVertex& p2, double x, double y, int& side)
+{
+    side = -1;
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return -1;
+    const CVertex* const corner[4] = {&p0, &p1, &p2, &p0};
+    for (int k = 0; k < 3; ++k) {
+        side = k;
+        const CVertex& p = *corner[k];
+        const CVertex& q = *corner[k + 1];
+        // The sign of L - R, decided exactly: a rounded comparison can put a point beside a
+        // shared edge outside both of its triangles.
+        const int sign = OrientSign(p.x, p.y, q.x, q.y, x, y);
+        if (sign > 0)
+            return -1;
+        if (sign == 0) {
+            if (p.x != q.x)
+                return std::min(p.x, q.x) <= x && x <= std::max(p.x, q.x) ? 0 : -1;
+            return std::min(p.y, q.y) <= y && y <= std::max(p.y, q.y) ? 0 : -1;
+        }
+    }
+    return 1;
+}
+
 double SquaredDistance(double x1, double y1, double x2, double y2)
 {
     return (x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1);
@@ -66,35 +92,23 @@ double CTin::PlaneElevation(const CTriangle& triangle, double x, double y) const
 int CTin::LocateInTriangle(double x, double y, const CNode* node, int& edge) const
 {
     edge = -1;
-    if (!node || !node->m_pTriangle || !CornersValid(*node->m_pTriangle) || !std::isfinite(x)
-        || !std::isfinite(y))
+    if (!node || !node->m_pTriangle || !CornersValid(*node->m_pTriangle))
         return -1;
     const CTriangle& t = *node->m_pTriangle;
-    for (int k = 0; k < 3; ++k) {
-        edge = t.Edge(k);
-        const CVertex& p = m_arVertex[t.Point(k)];
-        const CVertex& q = m_arVertex[t.Point((k + 1) % 3)];
-        // The sign of L - R, decided exactly: a rounded comparison can put a point beside a
-        // shared edge outside both of its triangles.
-        const int side = OrientSign(p.x, p.y, q.x, q.y, x, y);
-        if (side > 0)
-            return -1;
-        if (side == 0) {
-            if (p.x != q.x)
-                return std::min(p.x, q.x) <= x && x <= std::max(p.x, q.x) ? 0 : -1;
-            return std::min(p.y, q.y) <= y && y <= std::max(p.y, q.y) ? 0 : -1;
-        }
-    }
-    return 1;
+    int side = -1;
+    const int where = LocateInCorners(m_arVertex[t.p0], m_arVertex[t.p1], m_arVertex[t.p2], x, y, side);
+    if (side >= 0)
+        edge = t.Edge(side);
+    return where;
 }
 
-int CTin::LocateByIndex(double x, double y) const
+const CTriangleLocator::Triangle* CTin::LocateByIndex(double x, double y) const
 {
     if (!m_locator)
         m_locator = std::make_unique<CTriangleLocator>(*this);
-    return m_locator->FindFirst(x, y, [&](int node) {
-        int edge = -1;
-        return LocateInTriangle(x, y, m_arNode[node], edge) >= 0;
+    return m_locator->FindFirst(x, y, [x, y](const CTriangleLocator::Triangle& t) {
+        int side = -1;
+        return LocateInCorners(t.corner[0], t.corner[1], t.corner[2], x, y, side) >= 0;
     });
 }
 
@@ -120,11 +134,11 @@ BOOL CTin::GetElevation(double x, double y, double& z, int& nodeIndex) const
             nodeIndex = 0;
         return TRUE;
     }
-    const int found = LocateByIndex(x, y);
-    if (found < 0)
+    const CTriangleLocator::Triangle* found = LocateByIndex(x, y);
+    if (!found)
         return FALSE;
-    z = PlaneElevation(*m_arNode[found]->m_pTriangle, x, y);
-    nodeIndex = found;
+    z = PlaneThrough(found->corner[0], found->corner[1], found->corner[2], x, y);
+    nodeIndex = found->node;
     return TRUE;
 }
 
