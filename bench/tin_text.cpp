@@ -12,8 +12,6 @@
 
 #include <QTemporaryDir>
 
-#include <malloc.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,16 +69,8 @@ double PlainRead(const CString& path, long& count)
     return Seconds(start);
 }
 
-// Memory fresh from the system costs a page fault on its first touch, which on some virtual
-// machines takes tens of microseconds, many times the reading of a line. The reads are timed with
-// memory the process already holds (freed memory stays with the allocator), and the time to touch
-// as much fresh memory as the model holds is reported beside them.
-void KeepFreedMemory()
-{
-    mallopt(M_MMAP_THRESHOLD, 1 << 30);
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
-}
-
+// The reads are timed with memory the process already holds, and the time to touch as much fresh
+// memory as the model holds is reported beside them.
 double FirstTouch(const CTin& tin)
 {
     const size_t bytes = sizeof(CVertex) * static_cast<size_t>(tin.GetPointCount())

@@ -1,6 +1,8 @@
 #pragma once
 // What a benchmark reads of its own process: resident memory and its peak from /proc, and the
-// seconds since a moment.
+// seconds since a moment; and the allocator kept from handing freed memory back.
+
+#include <malloc.h>
 
 #include <chrono>
 #include <fstream>
@@ -26,4 +28,14 @@ inline void ResetPeakMemory()
 inline double Seconds(std::chrono::steady_clock::time_point from)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+}
+
+// Memory fresh from the system costs a page fault on its first touch, which on some virtual
+// machines takes tens of microseconds, many times the work a benchmark times. Freed memory stays
+// with the allocator from here on, so that two timed runs of the same size work on memory the
+// process already holds and neither pays for the other's first touch.
+inline void KeepFreedMemory()
+{
+    mallopt(M_MMAP_THRESHOLD, 1 << 30);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
 }

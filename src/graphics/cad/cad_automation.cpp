@@ -416,6 +416,7 @@ private:
     // The entity with the points of those arguments, on the current layer.
     HRESULT Add(CCadCallContext& call, CDxfEntity entity, std::initializer_list<UINT> pointArgs)
     {
+        entity.points.reserve(pointArgs.size());
         for (const UINT arg : pointArgs) {
             CDxfVertex point;
             if (!call.Point(arg, point))
