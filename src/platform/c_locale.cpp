@@ -1,6 +1,7 @@
 #include "platform/c_locale.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <system_error>
 
@@ -35,6 +36,35 @@ bool MayContinueNumber(char c)
     return IsDecimalDigit(c) || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-';
 }
 
+// A number of at most 15 digits and no exponent, the common form of survey values: its digits as
+// an integer and the power of ten it is divided by are both exact doubles, so the division's one
+// rounding gives the nearest double, the value from_chars gives, at a fraction of its cost.
+bool ReadShortDecimal(const char* p, const char*& stop, double& value)
+{
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    constexpr int kMostDigits = 15;
+    uint64_t digits = 0;
+    int count = 0, decimals = 0;
+    for (; IsDecimalDigit(*p); ++p) {
+        if (++count > kMostDigits)
+            return false;
+        digits = digits * 10 + static_cast<uint64_t>(*p - '0');
+    }
+    if (*p == '.') {
+        for (++p; IsDecimalDigit(*p); ++p, ++decimals) {
+            if (++count > kMostDigits)
+                return false;
+            digits = digits * 10 + static_cast<uint64_t>(*p - '0');
+        }
+    }
+    if (count == 0 || *p == 'e' || *p == 'E')
+        return false;
+    stop = p;
+    value = static_cast<double>(digits) / kPowersOfTen[decimals];
+    return true;
+}
+
 } // namespace
 
 double strtod_c(const char* text, char** end)
@@ -50,14 +80,20 @@ double strtod_c(const char* text, char** end)
     if ((IsDecimalDigit(*p) || *p == '.') && !hexadecimal) {
         // Bounded by the number's own characters, so that reading a long line number by number
         // stays linear.
+        double value = 0.0;
+        const char* stop = nullptr;
+        if (ReadShortDecimal(p, stop, value)) {
+            if (end)
+                *end = const_cast<char*>(stop);
+            return negative ? -value : value;
+        }
         const char* last = p;
         while (MayContinueNumber(*last))
             ++last;
-        double value = 0.0;
-        const auto [stop, error] = std::from_chars(p, last, value);
+        const auto [longStop, error] = std::from_chars(p, last, value);
         if (error == std::errc()) {
             if (end)
-                *end = const_cast<char*>(stop);
+                *end = const_cast<char*>(longStop);
             return negative ? -value : value;
         }
     }

@@ -8,6 +8,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <random>
+#include <string>
 
 namespace {
 
@@ -52,6 +54,26 @@ void ExpectCReading()
         else
             EXPECT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << t << ": " << value;
         EXPECT_EQ(atol_c(t), strtol_l(t, nullptr, 10, CLocaleScope::Handle())) << t;
+    }
+    // Short decimals, the survey form, bit for bit as the C library reads them: up to 15 digits
+    // and on both sides of that, point anywhere, some with a tail.
+    std::mt19937_64 random(15);
+    for (int n = 0; n < 20000; ++n) {
+        const int digits = 1 + static_cast<int>(random() % 17);
+        std::string t = random() % 4 == 0 ? "-" : "";
+        const int point = static_cast<int>(random() % (digits + 1));
+        for (int i = 0; i < digits; ++i) {
+            if (i == point)
+                t += '.';
+            t += static_cast<char>('0' + random() % 10);
+        }
+        if (n % 5 == 0)
+            t += n % 10 == 0 ? "e3" : ";1";
+        char* expectedEnd = nullptr;
+        const double expected = strtod_l(t.c_str(), &expectedEnd, CLocaleScope::Handle());
+        const double value = strtod_c(t.c_str(), &end);
+        ASSERT_EQ(end, expectedEnd) << t;
+        ASSERT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << t << ": " << value;
     }
     for (const char* t : {"9223372036854775807", "9223372036854775808", "-9223372036854775808",
                           "-99999999999999999999", " +42,7", "-0012x"})

@@ -79,16 +79,21 @@ void CEdgeIndex::Insert(const CArray<CEdge>& edges, int edge)
     }
 }
 
+void CEdgeIndex::Reserve(int count)
+{
+    if (m_slots.size() < 2 * static_cast<size_t>(std::max(count, 0)) || m_slots.empty()) {
+        m_slots.assign(SlotsFor(static_cast<size_t>(std::max(count, 0))), -1);
+        m_nFilled = 0;
+        m_nIndexed = 0;
+    }
+}
+
 void CEdgeIndex::Follow(const CArray<CEdge>& edges)
 {
     const int count = edges.GetSize();
     if (m_nIndexed == count)
         return;
-    if (m_slots.size() < 2 * static_cast<size_t>(count) || m_slots.empty()) {
-        m_slots.assign(SlotsFor(static_cast<size_t>(count)), -1);
-        m_nFilled = 0;
-        m_nIndexed = 0;
-    }
+    Reserve(count);
     for (; m_nIndexed < count; ++m_nIndexed)
         Insert(edges, m_nIndexed);
 }
@@ -172,14 +177,21 @@ void CPointIndex::Rehash(const CArray<CVertex>& vertices, size_t buckets)
         Insert(vertices, i);
 }
 
+void CPointIndex::Reserve(const CArray<CVertex>& vertices, int count)
+{
+    const size_t room = static_cast<size_t>(std::max(count, 0));
+    m_next.reserve(room);
+    if (m_head.size() < room)
+        Rehash(vertices, SlotsFor(room));
+}
+
 void CPointIndex::Follow(const CArray<CVertex>& vertices)
 {
     const int count = vertices.GetSize();
     if (m_nIndexed == count)
         return;
     m_next.resize(static_cast<size_t>(count), -1);
-    if (m_head.size() < static_cast<size_t>(count))
-        Rehash(vertices, SlotsFor(static_cast<size_t>(count)));
+    Reserve(vertices, count);
     for (; m_nIndexed < count; ++m_nIndexed)
         Insert(vertices, m_nIndexed);
 }

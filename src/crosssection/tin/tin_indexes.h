@@ -18,6 +18,8 @@ class CTin;
 class CEdgeIndex {
 public:
     void Reset();
+    // Room for count edges at once, so that a load of known size is not rehashed as it grows.
+    void Reserve(int count);
     int Find(const CArray<CEdge>& edges, int a, int b);
     // Forgets an edge about to die, which no earlier live edge joins the same vertices as.
     void Forget(const CArray<CEdge>& edges, int edge);
@@ -40,6 +42,8 @@ public:
     static constexpr double kTolerance = 0.0001;
 
     void Reset();
+    // Room for count vertices at once, as for the edges.
+    void Reserve(const CArray<CVertex>& vertices, int count);
     int FindLast(const CArray<CVertex>& vertices, double x, double y);
 
 private:

@@ -372,6 +372,8 @@ BOOL CTin::ReadCassText(CStdioFile& file)
     Clear(0);
     m_arVertex.Reserve(std::max(triangles, 1000));
     m_arEdge.Reserve(std::max(2 * std::min(triangles, INT_MAX / 2), 1000));
+    m_pointIndex.Reserve(m_arVertex, std::max(triangles, 1000));
+    m_edgeIndex.Reserve(std::max(2 * std::min(triangles, INT_MAX / 2), 1000));
     m_arNode.Reserve(triangles);
     int errors = 0;
     for (int i = 0; i < triangles; ++i) {
