@@ -214,12 +214,8 @@ TEST(DuplicatePoints, WithinThirtyTwoBitKeysTheKeptPointsAreThoseOfTheOldKeys)
         in.emplace_back(x + near(random), y + near(random)); // across millimetre boundaries too
     }
     CArray<CCadPt> points;
-    for (const auto& p : in) {
-        CCadPt q;
-        q.x = p.first;
-        q.y = p.second;
-        points.Add(q);
-    }
+    for (const auto& p : in)
+        AddCadPt(points, p.first, p.second, CCadPt::kUnsetZ, 0.0, CString());
     RemoveDuplicatePointsHashed(points);
     const auto expected = ThirtyTwoBitRemoval(in);
     ASSERT_EQ(points.GetSize(), static_cast<int>(expected.size()));
@@ -235,13 +231,9 @@ TEST(DuplicatePoints, SurveyCoordinatesWithAZonePrefixKeepExactlyTheDistinctPoin
 {
     CArray<CCadPt> points;
     for (int i = 0; i < 2500; ++i) {
-        CCadPt p;
-        p.x = 3500000.0 + 0.01 * i;
-        p.y = 38500000.0 + 0.37 * (i % 97);
-        points.Add(p);
-        CCadPt twin = p;
-        twin.y += 0.0004;
-        points.Add(twin);
+        const double x = 3500000.0 + 0.01 * i, y = 38500000.0 + 0.37 * (i % 97);
+        AddCadPt(points, x, y, CCadPt::kUnsetZ, 0.0, CString());
+        AddCadPt(points, x, y + 0.0004, CCadPt::kUnsetZ, 0.0, CString());
     }
     RemoveDuplicatePointsHashed(points);
     ASSERT_EQ(points.GetSize(), 2500);
