@@ -6,6 +6,7 @@
 // time ("x_tenfold"). As with the scripted CAD user of the tests, the waits for the CAD window are
 // recorded instead of waited ("cad_waits_ms"): a fixed pause for the user's screen, not work.
 
+#include "../tests/support/scripted_cad_program.h"
 #include "alignment/pm_element.h"
 #include "alignment/pmzd_view.h"
 #include "document/project_objects.h"
@@ -15,7 +16,6 @@
 #include "graphics/cad_program.h"
 #include "graphics/dxf_writer.h"
 #include "platform/file_paths.h"
-#include "platform/tick_clock.h"
 #include "support/process_memory.h"
 #include "support/widget_benchmarks.h"
 
@@ -27,7 +27,6 @@
 #include <chrono>
 #include <memory>
 #include <numeric>
-#include <vector>
 
 namespace {
 
@@ -40,16 +39,6 @@ double SecondsOf(auto&& work)
     work();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
-
-// A wait is recorded instead of waited.
-class RecordingClock : public CTickClock {
-public:
-    DWORD TickCount() override { return m_tick++; }
-    void Sleep(DWORD milliseconds) override { m_waits.push_back(milliseconds); }
-
-    DWORD m_tick = 1000;
-    std::vector<DWORD> m_waits;
-};
 
 // The user selects every entity once, then presses Esc.
 class SelectOnceProgram : public CCadProgram {
@@ -158,7 +147,7 @@ struct LabelRun {
 
     std::unique_ptr<CPmZdView> line;
     SelectOnceProgram program;
-    RecordingClock clock;
+    CScriptedClock clock;
     CTickClock* previousClock = nullptr;
 };
 
