@@ -4,6 +4,8 @@
 
 #include "alignment/pmzd_view.h"
 
+class CDrawingBuilder;
+
 class CPmZdView::CJchk {
 public:
     // One corner between the main riro and a crossing riro. Pairs hold the lane edge first and the
@@ -36,6 +38,13 @@ public:
         // Branch end and the four points of each edge line; mainLength runs along the main riro,
         // branchLength along the crossing riro.
         void ComputeEdgePoints(double mainLength, double branchLength);
+
+        // The corner's edge lines with its arc or chamfer, in survey coordinates or mapped into
+        // the page frame at the origin turned by the frame azimuth and shifted. 0, drawing
+        // nothing, when the corner angle admits no corner.
+        BOOL Draw(CDrawingBuilder& drawing) const;
+        BOOL DrawInFrame(CDrawingBuilder& drawing, double originX, double originY,
+                         double frameAzimuth, double shiftX, double shiftY) const;
     };
 
     enum { LeftAhead = 0, LeftBehind = 1, RightAhead = 2, RightBehind = 3 };
@@ -58,6 +67,12 @@ public:
     double m_dLeftBranchLength = 0.0;
     double m_dRightBranchLength = 0.0;
     CCorner m_Corners[4];
+
+    // The junction's mark, crossing centre lines and corners, the same two ways; 0, drawing
+    // nothing, when the row has a fault. The view writes the station text.
+    BOOL Draw(CPmZdView* view, CDrawingBuilder& drawing) const;
+    BOOL DrawInFrame(CPmZdView* view, CDrawingBuilder& drawing, double originX, double originY,
+                     double frameAzimuth, double shiftX, double shiftY) const;
 };
 
 class CPmZdView::CJchkFy {

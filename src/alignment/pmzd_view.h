@@ -134,10 +134,12 @@ public:
     // Plan drawings into the main drawing view. The centre line joins the drawing shown: its
     // elements, main points and ends, and in the normal mode the line through the intersection
     // points with their marks; the bold mode (the terrain-model drawings) draws the elements
-    // alone. currentIndex is the caller's input row and changes nothing. The plan sheet starts a
-    // plan drawing of its own with the plates' edge lines and the centre line, FALSE when there
-    // is no plan to draw.
+    // alone. currentIndex is the caller's input row and changes nothing.
     void DrawCenterLine(int currentIndex, BOOL bold);
+    // The plan of the whole line in a new plan drawing: intersection points, plate edges,
+    // station marks with the structures, the centre line with its element labels, control
+    // points and junctions. Mode 1 also names the culverts' structure points. FALSE, leaving
+    // the drawing shown, when the whole line cannot be computed or has no plan.
     BOOL DrawPlanSheet(int mode);
     // Plan drawings of the additional stations and of the pavement marking: a new plan drawing
     // holding the centre line.
@@ -169,16 +171,25 @@ public:
     // calls until they are built (model/pending_entry_points.h).
     void OnProjectSettings();
     // The drawings and tables that the data-input view's compute asks for by data kind; an edge
-    // line is the one of plate number of the left (left 1) or right side. The control points are
-    // checked first, which gives them their benchmark stations.
+    // line is the one of plate number of the left (left 1) or right side.
     void DrawGroundProfile();
     void DrawProfileLines();
     void DrawLaneWidthChanges();
     void DrawEdgeLines(int left, int number);
     void DrawSuperelevation();
     void DrawStructures();
-    void DrawIntersections();
-    void DrawControlPoints();
+    // A plan drawing of the centre line and every junction; a faulty row is named in place of
+    // the drawing. FALSE when the junction check failed.
+    BOOL DrawIntersections();
+    // The control points, checked first (which gives bench marks their stations): in a new plan
+    // drawing of the centre line, every point with coordinates labelled with its elevation;
+    // FALSE when the check failed.
+    BOOL DrawControlPoints();
+    // The bench marks of stations from..to (both included) into the profile drawing started by
+    // the caller: a staff standing on the base level at station - origin, its remark and
+    // elevation beside it, a bar on top and the name above. FALSE when the check failed.
+    BOOL DrawBenchMarks(double stationOrigin, double baseLevel, double fromStation,
+                        double toStation);
     void ShowCulvertBodyTable();
     void DrawStandardCrossSection();
     void DrawPlanPages();

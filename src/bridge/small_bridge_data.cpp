@@ -17,3 +17,16 @@ void CQhData::ClearComputed()
     for (CQhZhp& cone : m_arrZhp)
         cone.m_bComputed = 0;
 }
+
+// Nothing places bodies on the line yet: an unplaced body draws nothing, and the drawings that
+// ask one to draw go on without it.
+BOOL CQhBody::DrawPlan(CDrawingBuilder& /*drawing*/, int /*withPointNames*/)
+{
+    return 0;
+}
+
+BOOL CQhBody::DrawInProfile(CDrawingBuilder& /*drawing*/, double /*designElevation*/,
+                            double /*stationShift*/, double /*baseElevation*/, double /*offsetX*/)
+{
+    return 0;
+}

@@ -84,11 +84,6 @@ void CPmZdView::DrawStructures()
     pending_entry_points::Called("CPmZdView::DrawStructures");
 }
 
-void CPmZdView::DrawIntersections()
-{
-    pending_entry_points::Called("CPmZdView::DrawIntersections");
-}
-
 void CPmZdView::ShowCulvertBodyTable()
 {
     pending_entry_points::Called("CPmZdView::ShowCulvertBodyTable");
@@ -97,10 +92,4 @@ void CPmZdView::ShowCulvertBodyTable()
 void CPmZdView::DrawEdgeLines(int left, int number)
 {
     pending_entry_points::Called("CPmZdView::DrawEdgeLines", {left, number});
-}
-
-void CPmZdView::DrawControlPoints()
-{
-    pending_entry_points::Called("CPmZdView::DrawControlPoints");
-    CheckControlPoints();
 }

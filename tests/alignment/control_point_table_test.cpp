@@ -20,31 +20,16 @@ protected:
         AddLine();
     }
 
-    CPmZdView::CKzd& AddPoint(const char* name, const char* x, const char* y, const char* h,
-                              const char* station = "", const char* remark = "")
-    {
-        CPmZdView::CKzd point;
-        point.m_strName = name;
-        point.m_strX = x;
-        point.m_strY = y;
-        point.m_strH = h;
-        point.m_strStation = station;
-        point.m_strRemark = remark;
-        View().m_arrKzd.Add(point);
-        View().m_bControlPointsDone = 0;
-        return Point(View().m_arrKzd.GetSize() - 1);
-    }
-
     CPmZdView::CKzd& Point(int i) { return View().m_arrKzd[i]; }
 
     // A sound table: two points beside the line, two benchmarks, and a point off the line.
     void AddSoundTable()
     {
-        AddPoint("D1", "300", "5", "101.5");           // 5 m right of K0+300
-        AddPoint("BM1", "", "", "12.5", "K0+500", "左侧20米");
-        AddPoint("BM2", "", "", "13");                  // neither coordinates nor station
-        AddPoint("D2", "700", "-8", "99", "乱写的桩号");  // coordinates win over station text
-        AddPoint("D3", "-5000", "-9000", "88");         // too far off to project
+        AddControlPoint("D1", "300", "5", "101.5");           // 5 m right of K0+300
+        AddControlPoint("BM1", "", "", "12.5", "K0+500", "左侧20米");
+        AddControlPoint("BM2", "", "", "13");                  // neither coordinates nor station
+        AddControlPoint("D2", "700", "-8", "99", "乱写的桩号");  // coordinates win over station text
+        AddControlPoint("D3", "-5000", "-9000", "88");         // too far off to project
     }
 };
 
@@ -118,10 +103,10 @@ TEST_F(ControlPointTable, FirstFaultyRowIsReportedInTheDrawingView)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         View().m_arrKzd.RemoveAll();
-        AddPoint("A", "100", "0", "1");
-        AddPoint("B", "", "", "2", "K0+200");
-        AddPoint(c.name, c.x, c.y, c.h, c.station);
-        CPmZdView::CKzd& after = AddPoint("D", "400", "0", "4");
+        AddControlPoint("A", "100", "0", "1");
+        AddControlPoint("B", "", "", "2", "K0+200");
+        AddControlPoint(c.name, c.x, c.y, c.h, c.station);
+        CPmZdView::CKzd& after = AddControlPoint("D", "400", "0", "4");
         after.m_dStation = 123.0;  // from an earlier check
         View().m_bControlPointsDone = 1;
         EXPECT_FALSE(View().CheckControlPoints());
@@ -142,9 +127,9 @@ TEST_F(ControlPointTable, FirstFaultyRowIsReportedInTheDrawingView)
 
 TEST_F(ControlPointTable, StationJustPastTheEndWithinTheTolerance)
 {
-    AddPoint("BM", "", "", "1", View().FormatStation(LineEnd() + 0.004));
+    AddControlPoint("BM", "", "", "1", View().FormatStation(LineEnd() + 0.004));
     EXPECT_TRUE(View().CheckControlPoints()) << Reported();
-    AddPoint("BM2", "", "", "1", View().FormatStation(LineEnd() + 0.5));
+    AddControlPoint("BM2", "", "", "1", View().FormatStation(LineEnd() + 0.5));
     EXPECT_FALSE(View().CheckControlPoints());
 }
 
@@ -153,7 +138,7 @@ TEST_F(ControlPointTable, WithoutAPlanNothingIsFound)
     View().m_arrJd.RemoveAll();
     AddJd("QD", "K0+000", {0, 0});  // one row: the plan cannot be computed
     View().m_bPlanDone = 0;
-    AddPoint("A", "1", "2", "3");
+    AddControlPoint("A", "1", "2", "3");
     EXPECT_FALSE(View().CheckControlPoints());
     EXPECT_EQ(View().FindControlPoint("A"), -1);
     EXPECT_TRUE(Responder().Messages().empty());
@@ -162,7 +147,7 @@ TEST_F(ControlPointTable, WithoutAPlanNothingIsFound)
 TEST_F(ControlPointTable, FindByNameRunsTheCheckOnceAndComparesExactly)
 {
     AddSoundTable();
-    AddPoint("d1", "1", "1", "1");
+    AddControlPoint("d1", "1", "1", "1");
     EXPECT_EQ(View().FindControlPoint("D2"), 3);
     EXPECT_EQ(View().m_bControlPointsDone, 1);
     EXPECT_EQ(View().FindControlPoint("d1"), 5);
@@ -230,7 +215,7 @@ TEST_F(ControlPointTable, LookupByNameOrTypedCoordinates)
 TEST_F(ControlPointTable, NearestAndNextNearestPoints)
 {
     AddSoundTable();
-    AddPoint("D4", "300", "-5", "1");  // as near to (300, 0) as D1, but later
+    AddControlPoint("D4", "300", "-5", "1");  // as near to (300, 0) as D1, but later
     struct Case {
         double x;
         double y;

@@ -1,6 +1,5 @@
-// Edge lines and the plan sheet's centre line drawn as polylines: every vertex measured back onto
-// the centre line by the point projection, the sampling step, and what is drawn when nothing can
-// be.
+// Edge lines drawn as polylines, alone and on the plan sheet: every vertex measured back onto the
+// centre line by the point projection, the sampling step, and what is drawn when nothing can be.
 
 #include "cross_section_fixture.h"
 
@@ -194,11 +193,9 @@ TEST_F(EdgeLineDrawingTest, PlanSheetFollowsThePlan)
     const std::vector<CString> expected{"左行车道", "左硬路肩", "右行车道", "右硬路肩", "右土路肩",
                                         "道路中线"};
     EXPECT_EQ(layers, expected);
-    // The centre line: ends of the straight, the clothoid at 110 .. 160 and its end, the arc's
-    // end.
+    // The centre line's clothoid, chorded every 10 m from its start to its end.
     const CDrawView::CPolyLine& centre = m_draw1.m_arrPolyLines[5];
-    ExpectVerticesAt(centre, {0, 100, 110, 120, 130, 140, 150, 160, 180, 330}, 0.0);
-    EXPECT_NEAR(centre.m_arrBulge[8], -std::tan(150.0 / kRadius / 4.0), 1e-12);
+    ExpectVerticesAt(centre, {100, 110, 120, 130, 140, 150, 160, 170, 180}, 0.0);
     // Each plate edge at its plate's outer edge.
     const CDrawView::CPolyLine& outer = m_draw1.m_arrPolyLines[4];
     double metres = 0.0;
@@ -210,6 +207,7 @@ TEST_F(EdgeLineDrawingTest, PlanSheetFollowsThePlan)
     v.m_arrPmElement.RemoveAll();
     v.m_nPlanDataType = 1;
     v.m_bPlanDone = 0;
+    v.m_bWholeLineDone = 0;
     EXPECT_FALSE(v.DrawPlanSheet(0));
     EXPECT_EQ(m_draw1.m_arrPolyLines.GetSize(), 0);
 }

@@ -5,6 +5,7 @@
 
 #include "jd_table_fixture.h"
 
+#include "alignment/control_point_row.h"
 #include "alignment/pm_element.h"
 
 #include <cmath>
@@ -19,6 +20,22 @@ protected:
     static double CurveStart() { return kOrigin + 1000.0 - Tangent(); }
     static double CurveEnd() { return CurveStart() + kRadius * 60 * kDegree; }
     static double LineEnd() { return CurveEnd() + 1000.0 - Tangent(); }
+
+    // A row of the control-point table, as typed.
+    CPmZdView::CKzd& AddControlPoint(const char* name, const char* x, const char* y, const char* h,
+                                     const char* station = "", const char* remark = "")
+    {
+        CPmZdView::CKzd point;
+        point.m_strName = name;
+        point.m_strX = x;
+        point.m_strY = y;
+        point.m_strH = h;
+        point.m_strStation = station;
+        point.m_strRemark = remark;
+        View().m_arrKzd.Add(point);
+        View().m_bControlPointsDone = 0;
+        return View().m_arrKzd[View().m_arrKzd.GetSize() - 1];
+    }
 
     void AddLine()
     {

@@ -83,8 +83,6 @@ TEST_F(ComputeDispatch, EveryKindReachesItsOwnersRoutine)
         {"PMZD_LK", "CPmZdView::DrawLaneWidthChanges()"},
         {"PMZD_HP", "CPmZdView::DrawSuperelevation()"},
         {"PMZD_QLSD", "CPmZdView::DrawStructures()"},
-        {"PMZD_JCHK", "CPmZdView::DrawIntersections()"},
-        {"PMZD_KZD", "CPmZdView::DrawControlPoints()"},
         {"PMZD_ZHCHX", "ShowCalcTable(PMZD_ZHCHX, -1)"},
         {"PMZD_ZBCHX", "ShowCalcTable(PMZD_ZBCHX, -1)"},
         {"PMZD_BKCHX", "ShowCalcTable(PMZD_BKCHX, -1)"},
@@ -192,9 +190,12 @@ TEST_F(ComputeDispatch, EveryKindReachesItsOwnersRoutine)
     };
     for (const auto& c : cases)
         EXPECT_EQ(Compute(c.key), c.calls) << c.key;
-    // The additional stations start a plan drawing of the centre line.
-    EXPECT_EQ(Compute("PMZD_JZH"), CString());
-    EXPECT_EQ(m_drawing.m_nDrawingKind, 10);
+    // The additional stations, the junctions and the control points start a plan drawing.
+    for (const char* key : {"PMZD_JZH", "PMZD_JCHK", "PMZD_KZD"}) {
+        m_drawing.NewDrawing(17);
+        EXPECT_EQ(Compute(key), CString()) << key;
+        EXPECT_EQ(m_drawing.m_nDrawingKind, 10) << key;
+    }
     for (const char* key : {"HDM_LTBP", "HDM_RTBP", "HDM_LWBP", "HDM_RWBP", "HDM_LGWTBP", "HDM_RGWTBP",
                             "HDM_LGWWBP", "HDM_RGWWBP", "HDM_LBG", "HDM_RBG", "HDM_LPSG", "HDM_RPSG",
                             "HDM_LJSG", "HDM_RJSG"})

@@ -77,7 +77,8 @@ protected:
         std::vector<Label> labels;
         for (int i = 0; i < m_draw.m_nTextCount; ++i) {
             const CDrawView::CText& text = m_draw.m_arrTexts[i];
-            EXPECT_EQ(m_draw.m_arrLayers[text.m_nLayer].m_strName, CString("线路名"));
+            if (m_draw.m_arrLayers[text.m_nLayer].m_strName != "线路名")
+                continue;
             EXPECT_EQ(text.m_nSize, 2);
             labels.push_back({text.m_strText, text.m_pt.x, text.m_pt.y, text.m_nAlign});
         }
@@ -167,11 +168,14 @@ TEST_F(RouteDrawingsTest, PlanSheetsWithTheEdgeLinesOfThePlates)
 
     Doc().DrawRoutePlans(0);
 
-    EXPECT_EQ(PolylinesOn("道路中线"), 2);
-    // The plates of the route with per-plate edges; the other route's widths are typed as a
-    // whole and their edges come with the station list.
-    EXPECT_EQ(PolylinesOn("左行车道"), 1);
-    EXPECT_EQ(PolylinesOn("右土路肩"), 1);
+    int arcs = 0;
+    for (const CDrawView::CArc& arc : m_draw.m_arrArcs)
+        arcs += m_draw.m_arrLayers[arc.m_nLayer].m_strName == "道路中线";
+    EXPECT_EQ(arcs, 2) << "each route's curve";
+    // The plates' edges of each route: by the edge-line models of the route with per-plate
+    // edges, along the station list of the other one, whose widths are typed as a whole.
+    EXPECT_EQ(PolylinesOn("左行车道"), 2);
+    EXPECT_EQ(PolylinesOn("右土路肩"), 2);
     EXPECT_EQ(Labels().size(), 4u);
     // The modified project was saved first and is reopened from its file.
     EXPECT_EQ(View().m_strProjectName, CString("改过"));

@@ -8,9 +8,6 @@
 
 #include "geometry/angle_text.h"
 #include "platform/c_locale.h"
-#include "platform/cdc.h"
-
-#include <QImage>
 
 #include <cmath>
 #include <vector>
@@ -97,27 +94,6 @@ TEST_F(PointQueryTableTest, NoRowsNoTable)
     EXPECT_EQ(Lines("平面道路中线").size(), 1u) << "the dispatcher's centre line stays";
 }
 
-// The pixels within 40 of a logical point (0.1 mm, y up) on a picture of 96 dots an inch: how many
-// are dark in the first picture, and how many differ between the two.
-struct PixelsNear {
-    int ink = 0;
-    int changed = 0;
-};
-
-PixelsNear CompareNear(const QImage& first, const QImage& second, const CPoint& logical)
-{
-    const int cx = static_cast<int>(std::lround(logical.x * 96 / 254.0));
-    const int cy = static_cast<int>(std::lround(-logical.y * 96 / 254.0));
-    PixelsNear near;
-    for (int y = std::max(0, cy - 40); y < std::min(first.height(), cy + 40); ++y) {
-        for (int x = std::max(0, cx - 40); x < std::min(first.width(), cx + 40); ++x) {
-            near.ink += first.pixelColor(x, y).lightness() < 200;
-            near.changed += first.pixel(x, y) != second.pixel(x, y);
-        }
-    }
-    return near;
-}
-
 TEST_F(PointQueryTableTest, PaintedQueryDrawingShowsTheStartMarkUntilItsLayerIsOff)
 {
     AddPoint("P1", "300", "5", "102.5");
@@ -125,22 +101,12 @@ TEST_F(PointQueryTableTest, PaintedQueryDrawingShowsTheStartMarkUntilItsLayerIsO
     CDrawView& drawing = Drawing();
     drawing.resize(800, 600);
     drawing.ZoomAll();
-    const auto paint = [&drawing] {
-        QImage image(drawing.width(), drawing.height(), QImage::Format_RGB32);
-        image.setDotsPerMeterX(3780);
-        image.setDotsPerMeterY(3780);
-        image.fill(Qt::white);
-        CDC dc(&image);
-        drawing.OnDraw(&dc);
-        dc.DeleteDC();
-        return image;
-    };
     CPtEx start;
     start.x = 0.0;
     start.y = 0.0;
     const CPoint at = drawing.WorldToScreen(start);
 
-    const QImage shown = paint();
+    const QImage shown = Painted();
     int inkOverall = 0;
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x)
@@ -148,7 +114,7 @@ TEST_F(PointQueryTableTest, PaintedQueryDrawingShowsTheStartMarkUntilItsLayerIsO
     EXPECT_GT(inkOverall, 500);
 
     drawing.SetLayer("曲线主点", 0, -1, -1, FALSE);
-    const PixelsNear near = CompareNear(shown, paint(), at);
+    const PixelsNear near = CompareNear(shown, Painted(), at);
     EXPECT_GT(near.ink, 20);
     EXPECT_GT(near.changed, 10) << "the QD mark is gone";
 }

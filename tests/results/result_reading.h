@@ -6,11 +6,21 @@
 #include "../alignment/whole_line_model_fixture.h"
 
 #include "graphics/draw_view.h"
+#include "platform/cdc.h"
 
+#include <QImage>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
+
+// Pixels near a point of two pictures: how many are dark in the first, how many differ.
+struct PixelsNear {
+    int ink = 0;
+    int changed = 0;
+};
 
 template <class Fixture>
 class ResultReading : public Fixture {
@@ -89,6 +99,35 @@ protected:
         return d.m_nLineCount + d.m_nTextCount + d.m_nStationMarkCount + d.m_arrArcs.GetSize() +
                d.m_arrPolyLines.GetSize() + d.m_arrCircles.GetSize() +
                d.m_arrControlPoints.GetSize();
+    }
+
+    // The main drawing as the view paints it, on a white picture of its size at 96 dots an inch.
+    QImage Painted()
+    {
+        CDrawView& drawing = Drawing();
+        QImage image(drawing.width(), drawing.height(), QImage::Format_RGB32);
+        image.setDotsPerMeterX(3780);
+        image.setDotsPerMeterY(3780);
+        image.fill(Qt::white);
+        CDC dc(&image);
+        drawing.OnDraw(&dc);
+        dc.DeleteDC();
+        return image;
+    }
+
+    // The pixels within 40 of a logical point (0.1 mm, y up) of such pictures.
+    static PixelsNear CompareNear(const QImage& first, const QImage& second, const CPoint& logical)
+    {
+        const int cx = static_cast<int>(std::lround(logical.x * 96 / 254.0));
+        const int cy = static_cast<int>(std::lround(-logical.y * 96 / 254.0));
+        PixelsNear near;
+        for (int y = std::max(0, cy - 40); y < std::min(first.height(), cy + 40); ++y) {
+            for (int x = std::max(0, cx - 40); x < std::min(first.width(), cx + 40); ++x) {
+                near.ink += first.pixelColor(x, y).lightness() < 200;
+                near.changed += first.pixel(x, y) != second.pixel(x, y);
+            }
+        }
+        return near;
     }
 
 private:

@@ -1,0 +1,75 @@
+// The plan sheet of the bench line at 50 km and at 100 km, computed once beforehand: three plates
+// a side traced along the 20 m stations (points between stations on the curves only), a mark per
+// station, the centre line element by element with its labels. The 100 km sheet should take at
+// most 2.5 times the 50 km one. The reference walks the same stations in a plain loop, adding a
+// mark and the plates' edge points of each station.
+
+#include "bench_line.h"
+#include "app/process_objects.h"
+#include "graphics/draw_view.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+CPmZdView& Line(double length)
+{
+    static double built = 0.0;
+    CPmZdView& view = bench_line::View("bench_plan_sheet");
+    if (built != length) {
+        view.m_BzhHdm.SetDefaultsForType(1);
+        view.m_BzhHdm.CheckPlates();
+        view.m_dStationInterval = 20.0;
+        view.m_bAutoStep = 1;
+        bench_line::BuildCurveLine(view, static_cast<int>(length / 500.0));
+        view.m_bWholeLineDone = 0;
+        view.ComputeWholeLine();
+        built = length;
+    }
+    return view;
+}
+
+// Bare, as the model side of the view draws into it.
+CDrawView& Drawing()
+{
+    static CDrawView drawing;
+    g_pDrawView = &drawing;
+    return drawing;
+}
+
+void BM_DrawPlanSheet(benchmark::State& state)
+{
+    CPmZdView& view = Line(static_cast<double>(state.range(0)));
+    CDrawView& drawing = Drawing();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(view.DrawPlanSheet(0));
+    int vertices = 0;
+    for (const CDrawView::CPolyLine& polyline : drawing.m_arrPolyLines)
+        vertices += polyline.m_arrX.GetSize();
+    state.counters["stations"] = view.m_arrZh.GetSize();
+    state.counters["vertices"] = vertices;
+    state.counters["marks"] = drawing.m_nStationMarkCount;
+}
+BENCHMARK(BM_DrawPlanSheet)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_PlainStationLoop(benchmark::State& state)
+{
+    CPmZdView& view = Line(static_cast<double>(state.range(0)));
+    CDrawView& drawing = Drawing();
+    for (auto _ : state) {
+        drawing.NewDrawing(10);
+        const int left = drawing.AddPolyLine("左");
+        const int right = drawing.AddPolyLine("右");
+        for (const CZh& zh : view.m_arrZh) {
+            drawing.AddStationMark("整桩号", zh.x, zh.y, "", "", 6, zh.azimuth, 1, 0.0);
+            for (const CZh::CBk& plate : zh.leftPlates)
+                drawing.AddPolyLineVertex(plate.x, plate.y, 0.0, left);
+            for (const CZh::CBk& plate : zh.rightPlates)
+                drawing.AddPolyLineVertex(plate.x, plate.y, 0.0, right);
+        }
+        benchmark::DoNotOptimize(drawing.m_arrPolyLines.GetData());
+    }
+}
+BENCHMARK(BM_PlainStationLoop)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,169 @@
+// The station marks of the plan: one mark per shown station, chosen by what lies there, and the
+// culverts, bridges and tunnels that stand at the station.
+
+#include "alignment/bridge_tunnel_row.h"
+#include "alignment/chain_break_records.h"
+#include "alignment/pmzd_view.h"
+#include "geometry/number_text.h"
+#include "geometry/plane_geometry.h"
+#include "model/drawing_builder.h"
+#include "platform/c_locale.h"
+#include "results/plan_station_pass.h"
+
+#include <cmath>
+
+namespace {
+
+enum {
+    KindChainBreak = 0x1,
+    KindWholeStation = 0x2,
+    KindMainPoint = 0x4,
+    KindWidthChange = 0x10,
+    KindCrossfallChange = 0x20,
+    KindAddedStake = 0x80,
+    KindCulvert = 0x100,
+    KindStructure = 0x200,
+    KindPier = 0x400,
+};
+
+const char* const kStructureLayer = "构造物";
+
+// A station text without the zeros of its decimals, and without the point when none is left.
+CString ShortForm(CString text)
+{
+    if (text.Find('.') >= 0) {
+        text.TrimRight('0');
+        text.TrimRight('.');
+    }
+    return text;
+}
+
+// How far the numbering jumps at the chain break ending at the mileage: below 0 a long chain.
+double ChainLength(const CPmZdView& plan, double mileage)
+{
+    const CArray<CPmZdView::CDlQj>& segments = plan.m_arrDlQj;
+    for (int i = 0; i + 1 < segments.GetSize(); ++i)
+        if (std::fabs(segments[i].m_dEndMileage - mileage) <= 1e-6)
+            return segments[i + 1].m_dStartStation - segments[i].m_dEndStation;
+    return 0.0;
+}
+
+struct StationMark {
+    const char* layer = nullptr;  // null: no mark
+    CString text1;
+    CString text2;
+    int kind = 0;
+};
+
+StationMark WholeStationMark(const CPmZdView& plan, const CString& full)
+{
+    const CString shortText = ShortForm(full);
+    if (plan.m_bFullStationsInPlan)
+        return {"整桩号", shortText, full, 6};
+    if (shortText.Find('.') >= 0 || shortText.GetLength() <= 3)
+        return {};
+    const int plus = shortText.Find('+');
+    const CString kilometres = plus < 0 ? shortText : shortText.Left(plus);
+    const bool kilometre = shortText.Right(3) == "000";
+    if (plan.m_bPlanLabelHundreds) {
+        if (kilometre)
+            return {"公里桩", kilometres, full, 5};
+        // The hundreds digit, a negative station's as a positive one's.
+        if (shortText.Right(2) == "00")
+            return {"百米桩", shortText.Mid(plus + 1, 1), full, 5};
+        return {};
+    }
+    if (kilometre)
+        return {"公里桩", kilometres, full, 6};
+    const bool negative = shortText.Left(1) == "-";
+    return {"整桩号", negative || plus < 0 ? shortText : shortText.Mid(plus), full, 6};
+}
+
+StationMark ChooseMark(CPmZdView& plan, const CZh& station, const CString& full)
+{
+    const int kind = station.kind;
+    if (kind & KindChainBreak) {
+        const double chain = ChainLength(plan, station.station);
+        CString text1;
+        text1.Format(chain < 0.0 ? "长链%.*f米" : "短链%.*f米", plan.m_nStationDecimals,
+                     std::fabs(chain));
+        return {"断链桩", text1, ShortForm(full) + ShortForm(station.text), 4};
+    }
+    if (kind & KindMainPoint)
+        return {"曲线主点", station.text.Left(2), full, 4};
+    if ((plan.m_nStationTableStations & KindAddedStake) && (kind & KindAddedStake)) {
+        if (station.text.IsEmpty())
+            return {"加桩", full, full, 6};
+        return {"加桩", station.text, full, 4};
+    }
+    if (kind & KindWholeStation)
+        return WholeStationMark(plan, full);
+    if (kind & KindWidthChange)
+        return {"宽度变化点", full, full, 6};
+    if (kind & KindCrossfallChange)
+        return {"横坡变化点", full, full, 6};
+    return {};
+}
+
+// A width typed for the structure, else the riro's width at the station measured along the
+// structure's skew axis.
+double StructureWidth(const CString& typed, double riroWidth, double crossingAngle)
+{
+    return typed.IsEmpty() ? riroWidth / std::sin(crossingAngle) : atof_c(typed);
+}
+
+void DrawStructure(CDrawingBuilder& drawing, const CZh& station, const CPmZdView::CQlSdData& row,
+                   const CString& full)
+{
+    const double left = StructureWidth(row.m_strLeftWidth, station.leftWidth, row.m_dCrossingAngle);
+    const double right =
+        StructureWidth(row.m_strRightWidth, station.rightWidth, row.m_dCrossingAngle);
+    const double axis = station.azimuth + row.m_dCrossingAngle;
+    double rx = 0.0, ry = 0.0, lx = 0.0, ly = 0.0;
+    PolarPoint(station.x, station.y, axis, right, &rx, &ry);
+    PolarPoint(station.x, station.y, axis, -left, &lx, &ly);
+
+    // A tunnel's ends are its portals, drawn across the riro.
+    CString text = row.m_strLabel;
+    const bool atStart = station.station < row.m_dStartStation + 1e-6;
+    if (atStart || station.station > row.m_dEndStation - 1e-6) {
+        text = row.m_strName + (atStart ? " 起点" : " 终点");
+        if (row.m_strType == "隧道")
+            drawing.AddLine(kStructureLayer, rx, ry, lx, ly);
+    }
+    if (station.kind & KindStructure)
+        drawing.AddStationMark(kStructureLayer, station.x, station.y, text, full, 4,
+                               station.azimuth, 1, left);
+    if (station.kind & KindPier) {
+        if (right > 1e-6)
+            drawing.AddLine(kStructureLayer, station.x, station.y, rx, ry);
+        if (left > 1e-6)
+            drawing.AddLine(kStructureLayer, station.x, station.y, lx, ly);
+    }
+}
+
+} // namespace
+
+void DrawPlanStationMark(CPmZdView& plan, CDrawingBuilder& drawing, const CZh& station,
+                         int culvertPointNames)
+{
+    const int mask = plan.m_nStationTableStations;
+    if (!(station.kind & mask))
+        return;
+    const CString full = plan.FormatStation(station.station, 1, -100);
+    const StationMark mark = ChooseMark(plan, station, full);
+    if (mark.layer)
+        drawing.AddStationMark(mark.layer, station.x, station.y, mark.text1, mark.text2,
+                               mark.kind, station.azimuth, 1, 0.0);
+
+    CArray<CQhBody>& culverts = plan.m_QhData.m_arrBody;
+    if ((station.kind & KindCulvert) && (mask & KindCulvert) && station.sourceIndex >= 0 &&
+        station.sourceIndex < culverts.GetSize())
+        culverts[station.sourceIndex].DrawPlan(drawing, culvertPointNames);
+
+    if (!(mask & KindStructure))
+        return;
+    for (int index : station.indexList)
+        if (index >= 0 && index < plan.m_arrQlSd.GetSize())
+            DrawStructure(drawing, station, plan.m_arrQlSd[index], full);
+}
