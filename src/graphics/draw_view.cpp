@@ -38,6 +38,10 @@ CDrawView::~CDrawView()
 
 void CDrawView::SetNoDrawingText(CString strText)
 {
+    // Every check of a table reports here, nearly always that all is well still: only a change
+    // is worth a repaint.
+    if (strText == m_strNoDrawingText)
+        return;
     m_strNoDrawingText = strText;
     Redraw();
 }

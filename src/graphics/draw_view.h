@@ -78,6 +78,24 @@ public:
         CArray<double> m_arrX;
         CArray<double> m_arrY;
         CArray<double> m_arrBulge; // of the segment that starts at the vertex
+
+        // Where the polyline can draw, so that a paint passes over one off screen without
+        // reading its vertices: the box of the first `vertices` vertices, in drawing units, and
+        // the widest reach of an arc beyond its chord. A paint brings it up to the vertices
+        // added since.
+        struct CReach {
+            int vertices = 0;
+            bool finite = true;
+            double minX = 0.0;
+            double minY = 0.0;
+            double maxX = 0.0;
+            double maxY = 0.0;
+            double widestArc = 0.0;
+        };
+        CReach m_reach;
+
+        // No vertices, and so no reach.
+        void Clear();
     };
 
     // Control or survey point; it has no layer.

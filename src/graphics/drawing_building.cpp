@@ -88,9 +88,18 @@ void CDrawView::NewDrawing(int nKind)
     Redraw();
 }
 
+void CDrawView::CPolyLine::Clear()
+{
+    m_arrX.RemoveAll();
+    m_arrY.RemoveAll();
+    m_arrBulge.RemoveAll();
+    m_reach = CReach();
+}
+
 void CDrawView::ClearDrawing()
 {
-    SetNoDrawingText(CString());
+    m_strNoDrawingText.Empty();
+    Redraw();
     m_ptMark.x = m_ptMark.y = kNoMark;
     m_nTextCount = m_nLineCount = m_nStationMarkCount = 0;
     m_strNoticeText.Empty();
@@ -109,9 +118,7 @@ void CDrawView::ClearDrawing()
     // In reverse, so that the next drawing takes them back in their order.
     for (int i = m_arrPolyLines.GetSize() - 1; i >= 0; --i) {
         CPolyLine& polyLine = m_arrPolyLines[i];
-        polyLine.m_arrX.RemoveAll();
-        polyLine.m_arrY.RemoveAll();
-        polyLine.m_arrBulge.RemoveAll();
+        polyLine.Clear();
         m_sparePolyLines.push_back(std::move(polyLine));
     }
     m_arrPolyLines.RemoveAll();

@@ -96,8 +96,39 @@ struct Direction {
     explicit Direction(double azimuth) : x(std::sin(azimuth)), y(std::cos(azimuth)) {}
 };
 
+// Brings a polyline's reach up to the vertices added since; vertices are only ever appended,
+// or all removed together.
+void UpdateReach(CDrawView::CPolyLine& poly)
+{
+    CDrawView::CPolyLine::CReach& reach = poly.m_reach;
+    const int count = std::min(poly.m_arrX.GetSize(), poly.m_arrY.GetSize());
+    if (reach.vertices > count)
+        reach = CDrawView::CPolyLine::CReach();
+    for (int i = reach.vertices; i < count; ++i) {
+        const double x = poly.m_arrX[i];
+        const double y = poly.m_arrY[i];
+        reach.finite = reach.finite && std::isfinite(x) && std::isfinite(y);
+        if (i == 0) {
+            reach.minX = reach.maxX = x;
+            reach.minY = reach.maxY = y;
+            continue;
+        }
+        reach.minX = std::min(reach.minX, x);
+        reach.minY = std::min(reach.minY, y);
+        reach.maxX = std::max(reach.maxX, x);
+        reach.maxY = std::max(reach.maxY, y);
+        // An arc keeps within twice its rise of its chord, and the chord is no longer than its
+        // two legs.
+        const double bulge = i - 1 < poly.m_arrBulge.GetSize() ? poly.m_arrBulge[i - 1] : 0.0;
+        const double leg = std::abs(y - poly.m_arrY[i - 1]) + std::abs(x - poly.m_arrX[i - 1]);
+        reach.widestArc = std::max(reach.widestArc, std::abs(bulge) * leg);
+    }
+    reach.vertices = count;
+}
+
 // What the painters of one paint share, found before any of them runs: the bands of a picture
-// are painted at once, and looking the control points' layers up may add them to the table.
+// are painted at once, looking the control points' layers up may add them to the table, and the
+// polylines' reaches are brought up to date.
 struct PaintFrame {
     CRect client;
     CDrawView::CControlPointLayers pointLayers{};
@@ -106,6 +137,8 @@ struct PaintFrame {
     {
         if (!view.m_arrControlPoints.IsEmpty())
             pointLayers = view.ControlPointLayers();
+        for (CDrawView::CPolyLine& poly : view.m_arrPolyLines)
+            UpdateReach(poly);
     }
 };
 
@@ -544,30 +577,14 @@ void EntityPainter::DrawPolyLines()
 {
     for (const CDrawView::CPolyLine& poly : m_view.m_arrPolyLines) {
         const int count = std::min(poly.m_arrX.GetSize(), poly.m_arrY.GetSize());
-        if (count < 2 || !LayerShown(poly.m_nLayer))
+        const CDrawView::CPolyLine::CReach& reach = poly.m_reach;
+        if (count < 2 || !LayerShown(poly.m_nLayer) || !reach.finite)
             continue;
-        bool finite = true;
-        for (int i = 0; i < count && finite; ++i)
-            finite = std::isfinite(poly.m_arrX[i]) && std::isfinite(poly.m_arrY[i]);
-        if (!finite)
+        // The reach in drawing units, east across and north up.
+        if (!m_bPrinting && !m_drawableInDrawing.MeetsArea(Area{reach.minY, reach.minX, reach.maxY, reach.maxX}.Inflated(
+                                reach.widestArc, reach.widestArc)))
             continue;
         const auto bulgeAt = [&poly](int i) { return i < poly.m_arrBulge.GetSize() ? poly.m_arrBulge[i] : 0.0; };
-        if (!m_bPrinting) {
-            // Vertices and arcs in drawing units, east across and north up; an arc keeps within
-            // twice its rise of its chord, and the chord is no longer than its two legs.
-            Area bounds{poly.m_arrY[0], poly.m_arrX[0], poly.m_arrY[0], poly.m_arrX[0]};
-            double widestArc = 0.0;
-            for (int i = 1; i < count; ++i) {
-                const double east = poly.m_arrY[i];
-                const double north = poly.m_arrX[i];
-                bounds = Area{std::min(bounds.left, east), std::min(bounds.top, north), std::max(bounds.right, east),
-                              std::max(bounds.bottom, north)};
-                const double leg = std::abs(east - poly.m_arrY[i - 1]) + std::abs(north - poly.m_arrX[i - 1]);
-                widestArc = std::max(widestArc, std::abs(bulgeAt(i - 1)) * leg);
-            }
-            if (!m_drawableInDrawing.MeetsArea(bounds.Inflated(widestArc, widestArc)))
-                continue;
-        }
         m_vertexX.resize(count);
         m_vertexY.resize(count);
         for (int i = 0; i < count; ++i) {

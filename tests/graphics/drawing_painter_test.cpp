@@ -171,6 +171,47 @@ TEST_F(DrawingPainterTest, BulgedVertexDrawsAHalfCircleOnTheSideOfItsSign)
     }
 }
 
+// A paint passes over a polyline off screen by the box it keeps of its vertices: the box must
+// grow with vertices added after a paint and go with the drawing, or a polyline on screen would
+// be left out.
+TEST_F(DrawingPainterTest, APolylineOffScreenIsPassedOverButOneThatReachesTheWindowIsDrawn)
+{
+    auto strokes = [this] {
+        CRecordingDC dc(800, 600);
+        Paint(dc);
+        return dc.Of(CRecordingDC::Kind::Line).size() + dc.Of(CRecordingDC::Kind::Polyline).size();
+    };
+    // Five kilometres east of the window.
+    auto addFar = [this] {
+        const int far = View().AddPolyLine("a");
+        View().AddPolyLineVertex(0, 5000, 0, far);
+        View().AddPolyLineVertex(0, 5010, 0, far);
+        return far;
+    };
+    addFar();
+    EXPECT_EQ(strokes(), 0u);
+
+    // The same slot taken again, with as many vertices, by a polyline in the window.
+    View().ClearDrawing();
+    View().AddPolyLine("a");
+    View().AddPolyLineVertex(0, 0, 0, -1);
+    View().AddPolyLineVertex(0, 10, 0, -1);
+    EXPECT_GT(strokes(), 0u);
+
+    View().ClearDrawing();
+    const int far = addFar();
+    EXPECT_EQ(strokes(), 0u);
+    View().AddPolyLineVertex(10, 10, 0, far);
+    EXPECT_GT(strokes(), 0u) << "the leg back into the window";
+
+    // A half circle northward whose ends lie 40 m west of the window bulges 10 m into it.
+    View().ClearDrawing();
+    View().AddPolyLine("a");
+    View().AddPolyLineVertex(-50, -60, 1.0, -1);
+    View().AddPolyLineVertex(50, -60, 0, -1);
+    EXPECT_GT(strokes(), 0u);
+}
+
 TEST_F(DrawingPainterTest, StationMarkStylesPutTheLeaderOnEitherSideOrNothing)
 {
     View().m_bFixedTextHeight = 0;
