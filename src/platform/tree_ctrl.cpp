@@ -178,6 +178,10 @@ BOOL CTreeCtrl::SetItemImage(HTREEITEM item, int image, int selectedImage)
     CTreeItem* node = ItemOf(item);
     if (!node)
         return FALSE;
+    // The checks mark their table's node after every edit, nearly always as it was: the view
+    // repaints only for a change.
+    if (node->m_nImage == image && node->m_nSelectedImage == selectedImage)
+        return TRUE;
     node->m_nImage = image;
     node->m_nSelectedImage = selectedImage;
     node->SetIcon(IconOf(image, selectedImage));
