@@ -398,7 +398,7 @@ public:
     int m_nSubgradeTableStations = 183;   // "路基表显示", station-kind bits
     int m_nStationTableStations = 959;    // "逐桩表显示"
     int m_nStationTableType = 1;          // "逐桩表类型"
-    int m_bPlanLabelHundreds = 0;         // plan labels only down to hundred-metre stakes; not stored
+    int m_bPlanLabelHundreds = 0;         // "平面图形中桩号仅标注至百米桩"
     int m_nPlanLabelDirection = 0;        // "平面图桩号朝向": 0 smaller, 1 larger mileage
     int m_nProfileStations = 970;         // "纵断面显示"
     double m_dProfileExaggeration = 10.0; // "纵断面纵横比"
@@ -435,6 +435,14 @@ public:
     int m_bPrintNames = 0;                // "图纸打印姓名"
     int m_nStationTableColumns = 3;       // "中线逐桩表列数"
     int m_nProfileBands[ProfileBandCount] = {0, 1, 1, 1, 1, 1, 1, 1}; // "纵断面图栏目"
+
+    // The instrument set-up of stake-out, edited with the instrument settings; not stored.
+    CString m_strSetupStationName;
+    double m_dSetupStationX = 0.0;
+    double m_dSetupStationY = 0.0;
+    double m_dSetupStationElevation = 0.0;
+    CString m_strInstrumentHeight;        // as typed
+    double m_dPrismHeight = 1.68;
 
     // Done flags: 0 the result must be recomputed before use, 1 it is valid.
     int m_bWholeLineDone = 0;

@@ -10,7 +10,6 @@ void CPmZdView::SetDefaultSettings()
 {
     m_BzhHdm.SetDefaultsForType(0);
     ResetWholeLineSettings(*this);
-    m_bPlanLabelHundreds = 0;
 
     m_strCurrentTable.Empty();
     m_nCurrentRow = -1;
@@ -18,6 +17,12 @@ void CPmZdView::SetDefaultSettings()
 
     ClearResults();
     m_QhData.RemoveAll();
+    m_strSetupStationName.Empty();
+    m_dSetupStationX = 0.0;
+    m_dSetupStationY = 0.0;
+    m_dSetupStationElevation = 0.0;
+    m_strInstrumentHeight.Empty();
+    m_dPrismHeight = 1.68;
 
     m_arrKzd.RemoveAll();
     m_arrDuanLian.RemoveAll();
@@ -53,6 +58,7 @@ void CPmZdView::SetDefaultSettings()
 
 void CPmZdView::ClearResults()
 {
+    CreateTable(0, 0, "", TRUE);
     m_Clothoid.Reset();
     m_bWholeLineDone = 0;
     m_bPlanDone = 0;

@@ -174,6 +174,7 @@ const WholeLineSetting kSettings[] = {
     Text("隧道断面图名", InView<&CPmZdView::m_strTunnelTitle>, "隧 道 断 面 分 析 图"),
     Text("隧道断面图号", InView<&CPmZdView::m_strTunnelNumber>, "SV-5"),
     Int("图纸打印姓名", InView<&CPmZdView::m_bPrintNames>, "0", 0, 1),
+    Int("平面图形中桩号仅标注至百米桩", InView<&CPmZdView::m_bPlanLabelHundreds>, "0", 0, 1),
     // Older files only; no computation uses it.
     Real("纵断桩号允许偏差", InView<&CPmZdView::m_dProfileStationTolerance>, "0.02", 0.0001, 1.0,
          None, nullptr, SettingNotWritten),

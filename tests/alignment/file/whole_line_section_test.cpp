@@ -348,6 +348,27 @@ TEST_F(WholeLineSectionTest, SettingLinesKeepTheirNumberForms)
     EXPECT_EQ(IndexOf(lines, "[交点数据]"), -1);
 }
 
+TEST_F(WholeLineSectionTest, HundredMetreLabelFlagIsSavedAfterThePrintedNames)
+{
+    View().m_bPlanLabelHundreds = 1;
+    const std::string bytes = Write(View());
+    const std::vector<std::string> lines = SplitLines(bytes);
+    const int names = IndexOf(lines, "图纸打印姓名:0");
+    ASSERT_NE(names, -1);
+    EXPECT_EQ(lines[names + 1], "平面图形中桩号仅标注至百米桩:1");
+
+    CPmZdView opened;
+    ASSERT_EQ(ReadBytes(opened, bytes, CVazaDoc::CurrentFileVersion), TRUE);
+    EXPECT_EQ(opened.m_bPlanLabelHundreds, 1);
+
+    // Files written before the flag was kept have no line for it: it opens off.
+    std::string older = bytes;
+    const std::size_t at = older.find("平面图形中桩号仅标注至百米桩:1");
+    older.erase(at, older.find('\n', at) + 1 - at);
+    ASSERT_EQ(ReadBytes(opened, older, CVazaDoc::CurrentFileVersion), TRUE);
+    EXPECT_EQ(opened.m_bPlanLabelHundreds, 0);
+}
+
 TEST_F(WholeLineSectionTest, RowsWriteTextsAsTypedAndNumbersWithoutTrailingZeros)
 {
     CPmZdView& v = View();
