@@ -5,6 +5,14 @@
 
 #include <cstddef>
 
+// Width and crossfall change points and the structures of the first two sources are where the
+// riro's plates change, not stations of its centre line: the station tables never list them,
+// whatever their settings say.
+constexpr int kStationKindsNeverListed = 16 | 32 | 256 | 512;
+
+// The second heading line of an angle column: the table shows its own angle unit's label there.
+inline constexpr char kAngleUnitLabel[] = "(°' \")";
+
 struct CResultColumn {
     const char* heading;
     const char* line2;

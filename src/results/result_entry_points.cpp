@@ -4,26 +4,6 @@
 #include "alignment/pmzd_view.h"
 #include "model/pending_entry_points.h"
 
-BOOL CPmZdView::ShowJdCurveTable()
-{
-    return pending_entry_points::Called("CPmZdView::ShowJdCurveTable");
-}
-
-BOOL CPmZdView::ShowElementListTable()
-{
-    return pending_entry_points::Called("CPmZdView::ShowElementListTable");
-}
-
-BOOL CPmZdView::ShowSubgradeTable()
-{
-    return pending_entry_points::Called("CPmZdView::ShowSubgradeTable");
-}
-
-BOOL CPmZdView::ShowStationCoordTable(int layout)
-{
-    return pending_entry_points::Called("CPmZdView::ShowStationCoordTable", {layout});
-}
-
 BOOL CPmZdView::ShowSideStakeTable(int layout)
 {
     return pending_entry_points::Called("CPmZdView::ShowSideStakeTable", {layout});

@@ -149,7 +149,7 @@ TEST_F(TreeDispatchTest, EachNodeSwitchesItsViewsSetsItsHelpPageAndCallsItsOwner
         {1, 1, 1, "DATA", 184, "", "CPmZdView::OnProjectSettings(); ShowCalcTable()", 0},
         {1, 1, 20, "PMZD_DATADRAW", 186, "PMZD_PM", "ShowCalcTable()", 0},
         {1, 1, 90, "PMZD_DATADRAW", 210, "PMZD_JZH", "ShowCalcTable()", 0},
-        {1, 1, 1040, "PMZD_TABLE", 190, "-", "CPmZdView::ShowSubgradeTable(); ShowCalcTable(LJSHJ)", 0},
+        {1, 1, 1040, "PMZD_TABLE", 190, "-", "ShowCalcTable(LJSHJ)", 0},
         {1, 1, 1111, "DRAW", 190, "-", "ShowCalcTable(); NewDrawing(10)", 0},
         {1, 1, 1130, "DRAW", 190, "-", "ShowCalcTable(); NewDrawing(10)", 0},
         {1, 1, 1220, "DRAW", 190, "-", "ShowCalcTable()", 0},

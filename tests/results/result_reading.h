@@ -47,6 +47,15 @@ protected:
         return texts;
     }
 
+    // The first row whose cell in the column reads the text; 0 for none.
+    int RowWith(int column, const CString& text)
+    {
+        for (int r = 1; r <= View().GetRowCount(); ++r)
+            if (Cell(r, column) == text)
+                return r;
+        return 0;
+    }
+
     // The row's filled columns, as "column" numbers.
     std::vector<int> FilledColumns(int row)
     {

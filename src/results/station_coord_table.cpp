@@ -1,0 +1,85 @@
+// The station-by-station coordinate table of the whole line: one station per row with its
+// elevation and tangent azimuth, or a compact list of station, X and Y several stations a row.
+
+#include "alignment/pmzd_view.h"
+#include "results/result_columns.h"
+
+#include <algorithm>
+
+namespace {
+
+const CResultColumn kStationRowColumns[] = {
+    {"序号", "", 1, 4},   {"桩号", "", 1, 4},     {"坐标", "X(m)", 2, 4},   {"", "Y(m)", 1, 4},
+    {"高程", "(m)", 1, 4}, {"切线方位", kAngleUnitLabel, 1, 4}, {"备注", "", 1, 4},
+};
+
+} // namespace
+
+BOOL CPmZdView::ShowStationCoordTable(int layout)
+{
+    if (!m_bWholeLineDone && !ComputeWholeLine())
+        return FALSE;
+    const int n = m_arrZh.GetSize();
+    if (n <= 0)
+        return FALSE;
+    const int mask = m_nStationTableStations & ~kStationKindsNeverListed;
+    const auto listed = [mask](const CZh& zh) {
+        return (zh.kind & mask) != 0 && (zh.doneFlags & CZh::DonePlan) != 0;
+    };
+
+    if (layout == 1) {
+        if (!CreateTable(n, 7, "逐桩坐标计算表", TRUE))
+            return FALSE;
+        SetResultColumns(*this, kStationRowColumns);
+        EnableTotalStation(TRUE);
+        SetPointColumns(2, -1, 3, 4, 5, 0, 0, 0, 0);
+        int row = 0;
+        for (const CZh& zh : m_arrZh) {
+            if (!listed(zh))
+                continue;
+            ++row;
+            SetCellInt(row, 1, row, 0);
+            SetCellText(row, 2, FormatStation(zh.station, 1, -100));
+            SetCellDouble(row, 3, zh.x, m_nCoordDecimals);
+            SetCellDouble(row, 4, zh.y, m_nCoordDecimals);
+            // Without plate levels the design elevation is the centre line's only where the
+            // design line is the centre line.
+            if (zh.doneFlags & CZh::DoneLevels)
+                SetCellDouble(row, 5, zh.centreLevel, m_nElevationDecimals);
+            else if (m_nSuperAxis == 0 && (zh.doneFlags & CZh::DoneElevation))
+                SetCellDouble(row, 5, zh.elevation, m_nElevationDecimals);
+            SetCellAngle(row, 6, zh.azimuth, m_nAngleDecimals);
+            SetCellText(row, 7, zh.text);
+        }
+        SetRowCount(row);
+        return TRUE;
+    }
+
+    // A project file may hold any count; the settings page offers 1 to 20.
+    const int groups = std::clamp(m_nStationTableColumns, 1, 20);
+    const int columns = 3 * groups;
+    EnableTotalStation(FALSE);
+    if (!CreateTable((n - 1) / groups + 1, columns, "逐桩坐标计算表", TRUE))
+        return FALSE;
+    for (int c = 1; c <= columns; c += 3) {
+        SetColumn(c, "桩号", "", 1, 4);
+        SetColumn(c + 1, "坐标", "X(m)", 2, 4);
+        SetColumn(c + 2, "", "Y(m)", 1, 4);
+    }
+    int row = 1;
+    int c = 1;
+    for (const CZh& zh : m_arrZh) {
+        if (!listed(zh))
+            continue;
+        if (c > columns) {
+            ++row;
+            c = 1;
+        }
+        SetCellText(row, c, FormatStation(zh.station, 1, -100));
+        SetCellDouble(row, c + 1, zh.x, m_nCoordDecimals);
+        SetCellDouble(row, c + 2, zh.y, m_nCoordDecimals);
+        c += 3;
+    }
+    SetRowCount(row);
+    return TRUE;
+}
