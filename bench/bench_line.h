@@ -9,6 +9,7 @@
 
 #include <QApplication>
 
+#include <cstdlib>
 #include <cstring>
 
 namespace bench_line {
@@ -110,6 +111,21 @@ inline double BuildCurveLine(CPmZdView& view, int curves)
     BuildPlan(view, {curves, 190.0, 800.0, 10.0, 0.0});
     BuildProfile(view, length);
     return length;
+}
+
+// The station list of a line built by BuildCurveLine, evaluated, with a ground point every 100 m.
+inline void ComputeStations(CPmZdView& view, double length)
+{
+    // The grade points stand computed; the tables ask only whether rows were typed.
+    view.m_arrZdmShj.SetSize(view.m_arrBpd.GetSize());
+    view.m_arrZdmDmx.SetSize(static_cast<int>(length / 100.0) + 1);
+    for (int i = 0; i < view.m_arrZdmDmx.GetSize(); ++i) {
+        view.m_arrZdmDmx[i].m_dMileage = kStart + 100.0 * i;
+        view.m_arrZdmDmx[i].m_dElevation = 98.0 + (i % 7) * 0.5;
+    }
+    view.m_bGroundLineDone = 1;
+    if (!view.ComputeWholeLine())
+        std::abort();
 }
 
 } // namespace bench_line

@@ -11,7 +11,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -28,16 +27,7 @@ CPmZdView& Line(double length)
         CPmZdView& view = *line;
         view.m_dStationInterval = 20.0;
         bench_line::BuildCurveLine(view, static_cast<int>(length / 500.0));
-        // The grade points stand computed; the station list asks only whether rows were typed.
-        view.m_arrZdmShj.SetSize(view.m_arrBpd.GetSize());
-        view.m_arrZdmDmx.SetSize(static_cast<int>(length / 100.0) + 1);
-        for (int i = 0; i < view.m_arrZdmDmx.GetSize(); ++i) {
-            view.m_arrZdmDmx[i].m_dMileage = bench_line::kStart + 100.0 * i;
-            view.m_arrZdmDmx[i].m_dElevation = 98.0 + (i % 7) * 0.5;
-        }
-        view.m_bGroundLineDone = 1;
-        if (!view.ComputeWholeLine())
-            std::abort();
+        bench_line::ComputeStations(view, length);
     }
     return *line;
 }

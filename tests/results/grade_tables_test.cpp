@@ -69,14 +69,7 @@ protected:
     {
         AddShiftedLine();
         AddProfile({"K0+100,100", "K1+000,109,20000", "K1+900,100"});
-        for (const char* row : {"K0+000,99", "K2+000,101"}) {
-            CStringArray cells;
-            SplitString(row, cells, ',');
-            CPmZdView::CZdmDmx point;
-            point.m_strStation = cells[0];
-            point.m_strElevation = cells[1];
-            View().m_arrZdmDmx.Add(point);
-        }
+        AddGroundRows({"K0+000,99", "K2+000,101"});
     }
 
     static double Design(double metres)

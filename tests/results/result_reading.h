@@ -5,6 +5,7 @@
 
 #include "../alignment/whole_line_model_fixture.h"
 
+#include "alignment/profile_records.h"
 #include "graphics/draw_view.h"
 #include "platform/cdc.h"
 
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,20 @@ protected:
         char text[48];
         std::snprintf(text, sizeof text, "K%d+%07.3f", km, metres - 1000.0 * km);
         return CString(text);
+    }
+
+    // Ground-line points as "station,elevation" texts, appended unchecked.
+    void AddGroundRows(std::initializer_list<const char*> rows)
+    {
+        for (const char* text : rows) {
+            CStringArray cells;
+            SplitString(text, cells, ',');
+            CPmZdView::CZdmDmx point;
+            point.m_strStation = cells[0];
+            point.m_strElevation = cells[1];
+            View().m_arrZdmDmx.Add(point);
+        }
+        View().m_bGroundLineDone = 0;
     }
 
     CString Cell(int row, int column) { return View().GetCellText(row, column); }

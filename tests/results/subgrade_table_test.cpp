@@ -23,19 +23,6 @@ struct PlateValues {
 
 class SubgradeTableTest : public ResultReading<StationListTest> {
 protected:
-    void AddGround(std::initializer_list<const char*> rows)
-    {
-        for (const char* text : rows) {
-            CStringArray cells;
-            SplitString(text, cells, ',');
-            CPmZdView::CZdmDmx point;
-            point.m_strStation = cells[0];
-            point.m_strElevation = cells[1];
-            View().m_arrZdmDmx.Add(point);
-        }
-        View().m_bGroundLineDone = 0;
-    }
-
     // A whole station evaluated in full, its plates innermost first.
     static CZh Evaluated(double metres, double elevation, double centre,
                          std::initializer_list<PlateValues> left,
@@ -47,24 +34,20 @@ protected:
         zh.doneFlags = CZh::DoneAll;
         zh.elevation = elevation;
         zh.centreLevel = centre;
-        zh.leftWidth = 0.0;
-        zh.rightWidth = 0.0;
-        for (const PlateValues& p : left) {
-            CZh::CBk bk;
-            bk.width = p.width;
-            bk.crossfall = p.crossfall;
-            bk.level = p.level;
-            zh.leftPlates.Add(bk);
-            zh.leftWidth += p.width;
-        }
-        for (const PlateValues& p : right) {
-            CZh::CBk bk;
-            bk.width = p.width;
-            bk.crossfall = p.crossfall;
-            bk.level = p.level;
-            zh.rightPlates.Add(bk);
-            zh.rightWidth += p.width;
-        }
+        const auto addPlates = [](std::initializer_list<PlateValues> values,
+                                  CArray<CZh::CBk>& plates, double& total) {
+            total = 0.0;
+            for (const PlateValues& p : values) {
+                CZh::CBk bk;
+                bk.width = p.width;
+                bk.crossfall = p.crossfall;
+                bk.level = p.level;
+                plates.Add(bk);
+                total += p.width;
+            }
+        };
+        addPlates(left, zh.leftPlates, zh.leftWidth);
+        addPlates(right, zh.rightPlates, zh.rightWidth);
         return zh;
     }
 
@@ -107,7 +90,7 @@ TEST_F(SubgradeTableTest, DefaultPlatesOfTheWholeLineWorkedByHand)
 {
     AddShiftedLine();
     AddProfile({"K0+010,100", "K1+950,119.4"});
-    AddGround({"K0+000,99", "K1+000,104"});
+    AddGroundRows({"K0+000,99", "K1+000,104"});
     ASSERT_TRUE(View().ShowCalcTable("LJSHJ", -1)) << Reported();
     EXPECT_EQ(View().m_strTitle, CString("路基设计表"));
     ASSERT_EQ(View().GetColCount(), 20);
@@ -147,7 +130,7 @@ TEST_F(SubgradeTableTest, DefaultPlatesOfTheWholeLineWorkedByHand)
 
 TEST_F(SubgradeTableTest, LayoutsShowWidthsLevelDifferencesOrCrossfalls)
 {
-    AddGround({"K0+000,99", "K0+100,101"});
+    AddGroundRows({"K0+000,99", "K0+100,101"});
     const std::initializer_list<PlateValues> left = {{1.5, 0.0, 100.0}, {12.0, -0.02, 99.76}};
     const std::initializer_list<PlateValues> right = {{1.5, 0.0, 100.0}, {11.0, 0.03, 100.33}};
     CZh noWidths = Evaluated(40, 100.0, 100.0, left, right);
