@@ -149,8 +149,10 @@ TEST_F(TreeDispatchTest, EachNodeSwitchesItsViewsSetsItsHelpPageAndCallsItsOwner
         {1, 1, 1, "DATA", 184, "", "CPmZdView::OnProjectSettings(); ShowCalcTable()", 0},
         {1, 1, 20, "PMZD_DATADRAW", 186, "PMZD_PM", "ShowCalcTable()", 0},
         {1, 1, 90, "PMZD_DATADRAW", 210, "PMZD_JZH", "ShowCalcTable()", 0},
-        {1, 1, 1040, "PMZD_TABLE", 190, "-", "ShowCalcTable(LJSHJ)", 0},
-        {1, 1, 1111, "DRAW", 190, "-", "ShowCalcTable(); NewDrawing(10)", 0},
+        // The subgrade table computes the whole line, which lays the plan out on a new plan drawing;
+        // the next node finds the plan computed.
+        {1, 1, 1040, "PMZD_TABLE", 190, "-", "ShowCalcTable(LJSHJ); NewDrawing(10)", 0},
+        {1, 1, 1111, "DRAW", 190, "-", "ShowCalcTable()", 0},
         {1, 1, 1130, "DRAW", 190, "-", "ShowCalcTable(); NewDrawing(10)", 0},
         {1, 1, 1220, "DRAW", 190, "-", "ShowCalcTable()", 0},
         {1, 1, 2030, "PMZD_DATATABLE", 191, "PMZD_DZHFY_D", "ShowCalcTable()", 2},

@@ -307,7 +307,7 @@ TEST_F(WholeLineSectionTest, WritesTheBlocksInTheirOrderBetweenMarkerAndTerminat
     EXPECT_EQ(lines.front(), kWholeLineSectionMarker);
     EXPECT_EQ(lines.back(), kSectionTerminator);
     EXPECT_EQ(lines[1], "[项目设置]");
-    EXPECT_EQ(lines[86], "[项目设置结束]") << "84 setting lines";
+    EXPECT_EQ(lines[87], "[项目设置结束]") << "85 setting lines";
 
     const char* const order[] = {
         "左标准板块数据", "右标准板块数据", "断链数据", "交点数据", "纵断面地面线数据",

@@ -201,5 +201,5 @@ TEST_F(WholeLineSectionTest, EverySettingLineIsWrittenOnceInTableOrder)
         if (!(setting.flags & SettingNotWritten))
             expected.push_back(CString(setting.key).str());
     EXPECT_EQ(keys, expected);
-    EXPECT_EQ(keys.size(), 84u);
+    EXPECT_EQ(keys.size(), 85u);
 }
