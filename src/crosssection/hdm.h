@@ -19,6 +19,8 @@
 
 struct CDataUnit;
 class CZh;
+class CCryptFile;
+struct CSectionReadStatus;
 
 class CHdm {
 public:
@@ -73,6 +75,14 @@ public:
     // Drops every computed result and state flag; input tables, settings, libraries and terrain
     // models stay.
     void ResetResults();
+    // The cross-section section of the project file, its marker line first. A backup copy leaves
+    // out a terrain model whose point table is large. Texts that would break their row are brought
+    // into their safe form in the tables themselves, and the user is told where.
+    void WriteText(CCryptFile& file, BOOL bBackup);
+    // Reads the section after its marker line into the model that the document has just reset.
+    // 1 when it was read whole; 0 for a damaged section, of which what could be read is kept and
+    // status tells what was missing. A section marker met early is left for the document.
+    int ReadText(CCryptFile& file, CSectionReadStatus* status = nullptr);
     // The topsoil row that covers a section, null where none does.
     CQchBt* GetTopsoilRow(const CDDmSj& section);
     // The elevation of a section line at an offset, and the point it lies on or the segment it

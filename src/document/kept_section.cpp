@@ -11,19 +11,6 @@ namespace {
 // The blocks whose rows their owners write with the cipher off, so that the bulky measured data
 // stand plain in every file. A line opens such a block when it starts with "[" and ends with one of
 // these texts: the per-stage tunnel blocks carry the stage's name in front.
-const char* const kCrossSectionPlainRowBlocks[] = {
-    "[数模1坐标数据]",
-    "[数模1数据]",
-    "[数模1查询数据]",
-    "[数模2坐标数据]",
-    "[数模2数据]",
-    "[数模2查询数据]",
-    "[两期数模查询数据]",
-    "[横断面地面线数据]",
-    "[编辑单断面设计线数据]",
-    "[横断面超欠挖检测数据]",
-    "[施工线数据]",
-};
 const char* const kTunnelPlainRowBlocks[] = {
     "连续断面实测数据]",
     "连续断面单点查询数据]",
@@ -52,8 +39,6 @@ const char* const kInspectionPlainRowBlocks[] = {
 std::span<const char* const> PlainRowBlocksOf(int section)
 {
     switch (section) {
-    case SectionCrossSections:
-        return kCrossSectionPlainRowBlocks;
     case SectionTunnel:
         return kTunnelPlainRowBlocks;
     case SectionInspection:

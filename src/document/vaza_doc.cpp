@@ -284,15 +284,24 @@ void CVazaDoc::ReadSection(int section, const CString& markerLine, CCryptFile& f
         g_pPmZdView->ReadProjectSection(&file, &status);
         return;
     }
+    if (section == SectionCrossSections && g_pHdm) {
+        g_pHdm->ReadText(file, &status);
+        return;
+    }
     if (section == SectionGraphics && DocumentViews().ReadDrawingSettings(file, status))
         return;
     m_keptSections[section].Read(&file, markerLine, next, nextFound, status);
 }
 
-void CVazaDoc::WriteSection(int section, CCryptFile& file, BOOL /*silent*/)
+void CVazaDoc::WriteSection(int section, CCryptFile& file, BOOL silent)
 {
     if (section == SectionWholeLine && g_pPmZdView) {
         g_pPmZdView->WriteProjectSection(&file);
+        return;
+    }
+    // Silent writes are the automatic backups.
+    if (section == SectionCrossSections && g_pHdm) {
+        g_pHdm->WriteText(file, silent);
         return;
     }
     if (section == SectionGraphics && DocumentViews().WriteDrawingSettings(file))

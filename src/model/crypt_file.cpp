@@ -204,15 +204,33 @@ void CCryptFile::ReportReadProgress()
     }
 }
 
+BOOL CCryptFile::ReadString(CString& line)
+{
+    if (!CStdioFile::ReadString(line))
+        return FALSE;
+    if (m_readProgress)
+        ReportReadProgress();
+    if (m_plainLineStop && m_plainLineStop(line)) {
+        SeekBackOver(static_cast<ULONGLONG>(line.GetLength()));
+        line.Empty();
+        return FALSE;
+    }
+    return TRUE;
+}
+
 void CCryptFile::PutBack(const CString& line)
 {
+    // Two characters per byte when enciphered.
+    const ULONGLONG length = static_cast<ULONGLONG>(line.GetLength());
+    SeekBackOver(m_strKey.IsEmpty() ? length : 2 * length);
+}
+
+void CCryptFile::SeekBackOver(ULONGLONG length)
+{
     // The line's start is found back from the position after it (asking for the position before
-    // every line would cost a system call each): its characters, two per byte when enciphered,
-    // and its line end as it stands on disk.
+    // every line would cost a system call each): its characters and its line end as it stands on
+    // disk.
     const ULONGLONG end = GetPosition();
-    ULONGLONG length = static_cast<ULONGLONG>(line.GetLength());
-    if (!m_strKey.IsEmpty())
-        length *= 2;
     CFile raw;
     char tail[2] = {};
     if (end < 1 || !raw.Open(GetFilePath(), CFile::modeRead | CFile::typeBinary))

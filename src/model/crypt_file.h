@@ -40,6 +40,13 @@ public:
     // another section's marker hands it back to the document this way.
     void PutBack(const CString& line);
 
+    // The base class's plain line reading, which a terrain model's text inside a section goes
+    // through. While a stop is set, a line for which it answers true is left for the next read
+    // and the reading answers FALSE as at the end of the file: a model cut short does not take
+    // the lines of the section's frame behind it.
+    BOOL ReadString(CString& line) override;
+    void SetPlainLineStop(std::function<bool(const CString& line)> stop) { m_plainLineStop = std::move(stop); }
+
     // The lines from the reading position up to the first one that stands in the file as text
     // would be written (enciphered when a key is set), or to the end of the file; reading goes on
     // from where it was. A reader sizes a long table with it before reading the table's rows.
@@ -59,9 +66,12 @@ public:
 
 private:
     void ReportReadProgress();
+    // Moves the reading position back over the line just read, length bytes as it stands on disk.
+    void SeekBackOver(ULONGLONG length);
 
     CString m_strKey;
     std::function<void(int)> m_readProgress;
+    std::function<bool(const CString&)> m_plainLineStop;
     ULONGLONG m_nReadLength = 0;
     int m_nLinesSinceReport = 0;
     int m_nPercentReported = -1;

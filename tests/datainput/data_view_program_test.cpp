@@ -3,6 +3,7 @@
 // owners whose section is still kept as read are named at the save.
 
 #include "../app/started_program_fixture.h"
+#include "../document/password_answer.h"
 #include "grid_typing.h"
 #include "scripted_interaction.h"
 #include "test_support.h"
@@ -138,9 +139,9 @@ TEST_F(DataViewProgram, DoubleClickTogglesTheMaximisedDataPane)
     EXPECT_LT(cell.top, grid.viewport()->height());
 }
 
-// Setting-out and cross-section rows reach their owners from the running program; their file
-// sections are still kept as read, which the save says once.
-TEST_F(DataViewProgram, SetoutAndGroundRowsAreStoredAndTheirSectionsNamedAtSave)
+// Setting-out and cross-section rows reach their owners from the running program; the ground
+// rows are saved, while the setting-out section is still kept as read, which the save says once.
+TEST_F(DataViewProgram, SetoutAndGroundRowsAreStoredAndTheKeptSectionNamedAtSave)
 {
     ASSERT_TRUE(StartAndRefresh());
     QTemporaryDir folder;
@@ -178,11 +179,10 @@ TEST_F(DataViewProgram, SetoutAndGroundRowsAreStoredAndTheirSectionsNamedAtSave)
     Responder().ClearEvents();
     Responder().AnswerFileDialog(path);
     ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE));
-    EXPECT_EQ(Responder().Messages(),
-              std::vector<CString>{CString("以下数据尚不能保存到项目文件：横断面及土石方量、局部测设")});
+    EXPECT_EQ(Responder().Messages(), std::vector<CString>{CString("以下数据尚不能保存到项目文件：局部测设")});
     const std::string file = ReadFileBytes(path);
-    for (const char* marker : {"--------横断面及土石方量--------", "--------局部测设--------"})
-        EXPECT_NE(file.find(CString(marker).str() + "\r\n" + kSectionEndLine), std::string::npos) << marker;
+    EXPECT_NE(file.find(CString("--------局部测设--------").str() + "\r\n" + kSectionEndLine), std::string::npos);
+    EXPECT_NE(file.find(CString("[横断面地面线数据]\r\n100,5;|9;,").str()), std::string::npos);
 
     // Said once.
     Responder().ClearEvents();
@@ -320,12 +320,26 @@ TEST_F(DataViewProgram, PointTypedIntoAContinuationRowJoinsItsStake)
     EXPECT_EQ(sections.m_arDmx[0].m_strGroundL, "1;49|2;48.5");
     EXPECT_EQ(sections.m_arDmx[1].m_strStation, "120");
 
+    // Saved with a password and opened again, the rows come back; the ground rows stand plain.
+    g_pDoc->m_strPassword = "K9";
     Responder().ClearEvents();
     Responder().AnswerFileDialog(path);
     ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE));
-    EXPECT_EQ(Responder().Messages(), std::vector<CString>{CString("以下数据尚不能保存到项目文件：横断面及土石方量")});
-    const std::string file = ReadFileBytes(path);
-    EXPECT_NE(file.find(CString("--------横断面及土石方量--------").str() + "\r\n" + kSectionEndLine), std::string::npos);
+    EXPECT_TRUE(Responder().Messages().empty());
+    EXPECT_NE(ReadFileBytes(path).find(CString("\r\n100,1;49|2;48.5,1;49.5|2;49.8,50,,,,\r\n").str()),
+              std::string::npos);
+    ASSERT_TRUE(App().OpenDocumentFile(nullptr));
+    EXPECT_TRUE(sections.m_arDmx.IsEmpty());
+    AnswerPassword("K9");
+    ASSERT_TRUE(App().OpenDocumentFile(path));
+    ASSERT_EQ(sections.m_arDmx.GetSize(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(sections.m_arDmx[i].m_strStation, stakes[i][0]);
+        EXPECT_EQ(sections.m_arDmx[i].m_strCenterElev, stakes[i][1]);
+    }
+    EXPECT_EQ(sections.m_arDmx[0].m_strGroundL, "1;49|2;48.5");
+    EXPECT_EQ(sections.m_arDmx[0].m_strGroundR, "1;49.5|2;49.8");
+    EXPECT_EQ(sections.m_arDmx[2].m_strGroundL, "3;50");
 }
 
 TEST_F(DataViewProgram, TypedJunctionsAndChainBreaksAreSavedAsStored)

@@ -1,6 +1,5 @@
 // The section stake-out table in the running program: a measured point typed into the grid is
-// stored, kept through switches of the table and the compute command, and named at the save
-// while the cross-section section cannot yet be written.
+// stored, kept through switches of the table, the compute command, a save and an open.
 
 #include "../app/started_program_fixture.h"
 #include "grid_typing.h"
@@ -69,10 +68,12 @@ TEST_F(SectionSiteProgram, TypedMeasuredPointOutlivesSwitchesComputeAndSave)
     Responder().ClearEvents();
     Responder().AnswerFileDialog(path);
     ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE));
-    EXPECT_EQ(Responder().Messages(), std::vector<CString>{CString("以下数据尚不能保存到项目文件：横断面及土石方量")});
-    Responder().ClearEvents();
-    ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE));
     EXPECT_TRUE(Responder().Messages().empty());
+    ASSERT_TRUE(App().OpenDocumentFile(nullptr));
+    EXPECT_TRUE(g_pHdm->m_arHdmDdFy.IsEmpty());
+    ASSERT_TRUE(App().OpenDocumentFile(path));
+    view.ShowDataType("HDM_DDFY");
+    expectTypedRow();
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // Sections kept for owners not built yet, in a password-protected project whose cross-section and
-// tunnel sections hold plain rows between enciphered lines. The faults guarded against: a save
-// that read every kept line deciphered and wrote it enciphered, turning each plain row (and each
-// damaged line) into an empty line; a password change that left kept lines under the old key or
+// tunnel sections hold plain rows between enciphered lines (the cross-section section read and
+// written by its owner, the tunnel section kept). The faults guarded against: a save that read
+// every kept line deciphered and wrote it enciphered, turning each plain row (and each damaged
+// line) into an empty line; a password change that left kept lines under the old key or
 // enciphered rows that their owners read plain.
 
 #include "password_answer.h"
@@ -64,7 +65,7 @@ TEST_F(KeptSectionTest, SavedWithItsPasswordTheFileIsByteIdentical)
     const std::string original = FixtureBytes();
     Open(PutFixture("fixture.kvf", original), kFixturePassword);
     EXPECT_EQ(View().m_strProjectName, "隧道口改线");
-    EXPECT_EQ(Doc().GetKeptSection(SectionCrossSections).GetLineCount(), 27);
+    EXPECT_EQ(g_pHdm->m_arDmx.GetSize(), 2);
     EXPECT_EQ(Doc().GetKeptSection(SectionTunnel).GetLineCount(), 17);
     EXPECT_TRUE(Responder().Messages().empty());
 
@@ -116,7 +117,7 @@ TEST_F(KeptSectionTest, DamagedKeptLinesAreWrittenBackAsTheyStood)
     // byte, which must not cut the line and join the next one to it.
     const std::vector<std::string> damaged = {"7M9", "~~7M9N", std::string("7M\0\x01" "9N", 6)};
     const CString key = CCryptFile::MakeKey(kFixturePassword);
-    const std::string closing = CCryptFile::Encipher("[横断面方量扣除数据结束]", key).str() + "\r\n";
+    const std::string closing = CCryptFile::Encipher("[设计断面库数据结束]", key).str() + "\r\n";
     std::string bytes = FixtureBytes();
     const size_t at = bytes.find(closing);
     ASSERT_NE(at, std::string::npos);
@@ -127,7 +128,7 @@ TEST_F(KeptSectionTest, DamagedKeptLinesAreWrittenBackAsTheyStood)
     Open(path, kFixturePassword);
     EXPECT_TRUE(Responder().Messages().empty());
     EXPECT_EQ(View().m_strProjectName, "隧道口改线");
-    EXPECT_EQ(Doc().GetKeptSection(SectionCrossSections).GetLineCount(), 30);
+    EXPECT_EQ(Doc().GetKeptSection(SectionTunnel).GetLineCount(), 20);
     EXPECT_EQ(Save("same.kvf"), bytes);
 
     Doc().m_strPassword = "New2026";
@@ -138,4 +139,32 @@ TEST_F(KeptSectionTest, DamagedKeptLinesAreWrittenBackAsTheyStood)
         const auto was = std::find(original.begin(), original.end(), line) - original.begin();
         EXPECT_EQ(lines[was], line);
     }
+}
+
+// A project last saved while the cross-section section was kept as read holds that section as the
+// owner writes it: it opens whole, and its plain rows stay plain text through the next save.
+TEST_F(KeptSectionTest, CrossSectionKeptByAnOlderBuildIsReadWhole)
+{
+    QFile file(QStringLiteral(TESSELIN_FIXTURES "/cross_section/kept_by_older_build.kvf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    Open(PutFixture("older.kvf", file.readAll().toStdString()), kFixturePassword);
+    EXPECT_TRUE(Responder().Messages().empty());
+    CHdm& sections = *g_pHdm;
+    ASSERT_EQ(sections.m_arDmx.GetSize(), 2);
+    EXPECT_EQ(sections.m_arDmx[0].m_strGroundL, "3.5 -0.2 8 -0.6");
+    EXPECT_EQ(sections.m_arDmx[1].m_strCenterElev, "101.9");
+    ASSERT_EQ(sections.m_arTinPt[0].GetSize(), 2);
+    EXPECT_EQ(sections.m_arTinPt[0][0].m_strCode, "地面");
+    ASSERT_EQ(sections.m_arShgX.GetSize(), 1);
+    ASSERT_EQ(sections.m_arShgX[0].m_arDmx.GetSize(), 1);
+    EXPECT_EQ(sections.m_arShgX[0].m_arDmx[0].m_strGroundR, "3 -0.5");
+    ASSERT_EQ(sections.m_arFlKchQj.GetSize(), 1);
+    EXPECT_EQ(sections.m_arFlKchQj[0].m_strName, "东河大桥");
+    ASSERT_EQ(sections.m_arMb[0].GetSize(), 1);
+    EXPECT_TRUE(sections.m_arMb[1].IsEmpty());
+
+    const std::string saved = Save("saved.kvf");
+    for (const char* row : {"P1,500100.125,3000200.5,101.25,地面", "K0+020,3.5 -0.2 8 -0.6,4 0.3 9 1.1,101.5,0,0,,",
+                            "一期,,0,2,1.5,1", "K0+020,101.2,3 -0.5,3 -0.5"})
+        EXPECT_NE(saved.find("\r\n" + CString(row).str() + "\r\n"), std::string::npos) << row;
 }

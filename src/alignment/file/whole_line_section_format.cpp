@@ -1,5 +1,6 @@
 #include "alignment/file/whole_line_section_format.h"
 #include "platform/byte_words.h"
+#include "platform/user_interaction.h"
 
 #include <cstring>
 #include <string>
@@ -13,6 +14,14 @@ bool IsSectionMarkerLine(const CString& line)
     const std::string_view s = line.view();
     return s.compare(0, 8, kHyphens) == 0 && s.compare(s.size() - 8, 8, kHyphens) == 0 &&
            line.Find(',') < 0 && line.Find('|') < 0 && line.Find(':') < 0;
+}
+
+bool HoldsAfterFirst(const CString& line, const char* text)
+{
+    int found = line.Find(text);
+    if (found == 0)
+        found = line.Find(text, 1);
+    return found > 0;
 }
 
 namespace {
@@ -148,4 +157,35 @@ bool IsWrittenSectionText(const CString& line)
 {
     // What the safe form of a whole line leaves as it is.
     return IsSectionTextSafe(line, SafeKeepSpaces);
+}
+
+namespace {
+
+constexpr int kMaxListedPlaces = 20;
+
+} // namespace
+
+void CChangedTextPlaces::Note(const CString& place)
+{
+    if (m_nPlaces < kMaxListedPlaces)
+        m_strPlaces += place + "\r\n";
+    else if (m_nPlaces == kMaxListedPlaces)
+        m_strPlaces += "……\r\n";
+    ++m_nPlaces;
+}
+
+void CChangedTextPlaces::NoteRow(const char* block, int row)
+{
+    CString place;
+    place.Format("%s第%d行", block, row);
+    Note(place);
+}
+
+void CChangedTextPlaces::Report(const char* what) const
+{
+    if (m_nPlaces == 0)
+        return;
+    AfxMessageBox(CString("以下位置的文字含有数据分隔符（逗号、竖线）或换行，保存") + what +
+                      "时已分别替换为全角“，”“｜”或空格：\r\n" + m_strPlaces,
+                  MB_OK | MB_ICONINFORMATION);
 }

@@ -12,6 +12,10 @@ inline constexpr const char* kSectionTerminator = "----------------------------"
 // Rows of this section never look like one: they hold separators, section names do not.
 bool IsSectionMarkerLine(const CString& line);
 
+// The text stands in the line after its first character: blocks that end at any line holding
+// "结束]" (or "数据结束]") look for it so.
+bool HoldsAfterFirst(const CString& line, const char* text);
+
 // The opening line of a block of the whole-line section, current or old ("[交点数据]").
 bool IsWholeLineBlockOpening(const CString& line);
 
@@ -54,3 +58,17 @@ bool IsSectionTextSafe(const CString& text, int flags);
 // A line the section's writer can have written: GBK characters whole, no control byte but the
 // tab. Anything else (random bytes, a line cut inside a character) is refused by the reader.
 bool IsWrittenSectionText(const CString& line);
+
+// The places whose texts a section writer had to bring into their safe form, named to the user
+// once the section is written. A longer list would not fit a message box.
+class CChangedTextPlaces {
+public:
+    void Note(const CString& place);
+    void NoteRow(const char* block, int row);
+    // The message naming the places, saving what (e.g. "全线测设数据"); nothing when none was noted.
+    void Report(const char* what) const;
+
+private:
+    CString m_strPlaces;
+    int m_nPlaces = 0;
+};

@@ -176,15 +176,6 @@ private:
     std::jthread m_backing;
 };
 
-// The text stands in the line after its first character.
-bool HoldsAfterFirst(const CString& line, const char* text)
-{
-    int found = line.Find(text);
-    if (found == 0)
-        found = line.Find(text, 1);
-    return found > 0;
-}
-
 CString ClosingLineOf(const char* opening)
 {
     CString name(opening);

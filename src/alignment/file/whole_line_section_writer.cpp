@@ -7,49 +7,21 @@
 #include "geometry/number_text.h"
 #include "model/crypt_file.h"
 #include "platform/cstringarray.h"
-#include "platform/user_interaction.h"
 
 namespace {
-
-// Rows whose texts had to be changed are listed to the user once, after the section is written;
-// a longer list would not fit a message box.
-constexpr int kMaxListedPlaces = 20;
 
 class SectionWriter {
 public:
     explicit SectionWriter(CCryptFile* file) : m_file(file) {}
 
     void Line(const CString& text) { m_file->WriteString(text + "\n", TRUE); }
-
-    void Note(const CString& place)
-    {
-        if (m_nPlaces < kMaxListedPlaces)
-            m_strPlaces += place + "\r\n";
-        else if (m_nPlaces == kMaxListedPlaces)
-            m_strPlaces += "……\r\n";
-        ++m_nPlaces;
-    }
-
-    void NoteRow(const char* block, int row)
-    {
-        CString place;
-        place.Format("%s第%d行", block, row);
-        Note(place);
-    }
-
-    void ReportChangedTexts() const
-    {
-        if (m_nPlaces == 0)
-            return;
-        AfxMessageBox("以下位置的文字含有数据分隔符（逗号、竖线）或换行，保存全线测设数据时已分别替换为"
-                      "全角“，”“｜”或空格：\r\n" + m_strPlaces,
-                      MB_OK | MB_ICONINFORMATION);
-    }
+    void Note(const CString& place) { m_places.Note(place); }
+    void NoteRow(const char* block, int row) { m_places.NoteRow(block, row); }
+    void ReportChangedTexts() const { m_places.Report("全线测设数据"); }
 
 private:
     CCryptFile* m_file;
-    CString m_strPlaces;
-    int m_nPlaces = 0;
+    CChangedTextPlaces m_places;
 };
 
 // One data row: texts are brought into their safe form in the record itself, so that the model

@@ -1,0 +1,372 @@
+#pragma once
+// The data blocks of the cross-section section of the project file, described once for its
+// writer and its reader, in the order they are written: opening and closing line, the table, how
+// a reader finds the block's end, whether its rows stand plain in an enciphered file, and the
+// fields of a row in the file's order. The writer walks the description in order, the reader
+// finds a block by its opening line.
+
+#include "crosssection/hdm.h"
+#include "platform/cstringarray.h"
+
+#include <tuple>
+
+namespace cross_section_file {
+
+inline constexpr const char* kMarker = "--------横断面及土石方量--------";
+inline constexpr const char* kSettingsOpening = "[项目设置]";
+inline constexpr const char* kSettingsClosing = "[项目设置结束]";
+
+// How a reader finds the end of a block.
+enum class BlockEnd {
+    Closing,    // its own closing line
+    NoComma,    // the first line without a comma: every row holds one
+    DataEnd,    // the first line holding "数据结束]" after its first character
+};
+
+// Rows that files of older versions laid out otherwise, or that carry codes of their own.
+enum class RowRule {
+    None,
+    TemplateLibrary,
+    WallLibrary,
+    WallStakeout,
+    EditedDesignLines,
+    ContinuousStakeout,
+    FixedStakeStakeout,
+    FixedPointStakeout,
+};
+
+// The fields of one row, read or written through one description of the row. Writing appends
+// each field in its form, texts brought into their safe form in the record itself; reading takes
+// the fields of a split row in turn. Fields beyond the block's count are neither written nor read.
+class RowFields {
+public:
+    // Writing a row of at most count fields, texts kept free of what flags name.
+    RowFields(int count, int safeFlags);
+    // Reading the fields of a row, already cut or padded to the block's count.
+    explicit RowFields(const CStringArray& fields);
+
+    RowFields& Text(CString& member);
+    RowFields& Trimmed(double& member);   // eight decimals, trailing zeros dropped
+    RowFields& Fixed3(double& member);    // three decimals
+    RowFields& Int(int& member);
+
+    const CString& GetLine() const { return m_line; }
+    bool Changed() const { return m_bChanged; }
+
+private:
+    // The next field to read, or null when it is not to be read or written.
+    const CString* NextRead();
+    bool NextWrite();
+    void Append(const CString& field);
+
+    const CStringArray* m_pRead = nullptr;
+    int m_nCount;
+    int m_nSafeFlags = 0;
+    int m_nNext = 0;
+    CString m_line;
+    bool m_bChanged = false;
+};
+
+template <class Record>
+struct TableBlock {
+    const char* opening;
+    const char* closing;
+    CArray<Record>& (*table)(CHdm& model);
+    void (*fields)(RowFields& row, Record& record);
+    int fieldCount;
+    BlockEnd end;
+    bool plainRows;
+    // The file's fields (bit 0 field 1, bit 1 field 2) that files of version 510 or lower marked
+    // the repeated stake of a long chain break in with "-".
+    int stakeFields = 0;
+    RowRule rule = RowRule::None;
+    // Read as this block, never written; null for none.
+    const char* oldOpening = nullptr;
+    // The terrain model (0 or 1) whose points these are: a backup leaves the block out with the
+    // model when the points are many.
+    int modelPoints = -1;
+};
+
+// A terrain model in its own text ("[数模1数据]").
+struct ModelBlock {
+    const char* opening;
+    const char* closing;
+    int model;
+};
+
+// Riro-trough depths, a row "stake|left values|right values" sized to the plates.
+struct TroughBlock {
+    const char* opening;
+    const char* closing;
+};
+
+// The trough depths of older files, a value for each of the ten plate positions; never written.
+struct OldTroughBlock {
+    const char* opening;
+    const char* closing;
+};
+
+// One block per construction line: a header row, then a row per stake.
+struct ConstructionLineBlocks {
+    const char* opening;
+    const char* closing;
+};
+
+// The terrain-model point tables' rows: name, X, Y, H and code, as many as the block has fields.
+void TinPointFields(RowFields& row, CHdm::CTinPt& r);
+void GroundLineFields(RowFields& row, CHdm::CStrDmx& r);
+void SlopeFields(RowFields& row, CHdm::CMbData& r);
+void DitchFields(RowFields& row, CHdm::CMbData& r);
+
+template <int Model>
+CArray<CHdm::CTinPt>& TinPoints(CHdm& h)
+{
+    return h.m_arTinPt[Model];
+}
+
+template <int Model>
+CArray<CHdm::CTinPt>& TinQueries(CHdm& h)
+{
+    return h.m_arTinQuery[Model];
+}
+
+template <int Table>
+CArray<CHdm::CMbData>& Templates(CHdm& h)
+{
+    return h.m_arMb[Table];
+}
+
+template <int Side>
+CArray<CHdm::CPsgLp>& DrainSlopes(CHdm& h)
+{
+    return h.m_arPsgLp[Side];
+}
+
+template <int Side>
+CArray<CHdm::CMbJsg>& InterceptingDitches(CHdm& h)
+{
+    return h.m_arJsg[Side];
+}
+
+template <int Side>
+CArray<CHdm::CDqSet>& WallPlacements(CHdm& h)
+{
+    return h.m_arDqSet[Side];
+}
+
+template <int Side>
+CArray<CHdm::CDqFyData>& WallStakeouts(CHdm& h)
+{
+    return h.m_arDqFyData[Side];
+}
+
+template <int Side>
+CArray<CHdm::CHmqSet>& FaceWallPlacements(CHdm& h)
+{
+    return h.m_arHmqSet[Side];
+}
+
+template <int Side>
+CArray<CHdm::CChaoTian>& Overfills(CHdm& h)
+{
+    return h.m_arChaoTian[Side];
+}
+
+void DrainSlopeFields(RowFields& row, CHdm::CPsgLp& r);
+void InterceptingDitchFields(RowFields& row, CHdm::CMbJsg& r);
+void WallPlacementFields(RowFields& row, CHdm::CDqSet& r);
+void WallStakeoutFields(RowFields& row, CHdm::CDqFyData& r);
+void FaceWallPlacementFields(RowFields& row, CHdm::CHmqSet& r);
+void OverfillFields(RowFields& row, CHdm::CChaoTian& r);
+
+// Every block after the settings, in the order written.
+inline const auto& Blocks()
+{
+    using H = CHdm;
+    static const auto blocks = std::make_tuple(
+        TableBlock<H::CTinPt>{"[数模1坐标数据]", "[数模1坐标数据结束]", TinPoints<0>, TinPointFields, 5,
+                              BlockEnd::NoComma, true, 0, RowRule::None, "[数字地面模型数据]", 0},
+        ModelBlock{"[数模1数据]", "[数模1数据结束]", 0},
+        TableBlock<H::CTinPt>{"[数模1查询数据]", "[数模1查询数据结束]", TinQueries<0>, TinPointFields, 4,
+                              BlockEnd::NoComma, true, 0, RowRule::None, "[数字地面模型查询数据]"},
+        TableBlock<H::CTinPt>{"[数模2坐标数据]", "[数模2坐标数据结束]", TinPoints<1>, TinPointFields, 5,
+                              BlockEnd::NoComma, true, 0, RowRule::None, nullptr, 1},
+        ModelBlock{"[数模2数据]", "[数模2数据结束]", 1},
+        TableBlock<H::CTinPt>{"[数模2查询数据]", "[数模2查询数据结束]", TinQueries<1>, TinPointFields, 4,
+                              BlockEnd::NoComma, true},
+        TableBlock<H::CTinPt>{"[两期数模查询数据]", "[两期数模查询数据结束]",
+                              [](H& h) -> CArray<H::CTinPt>& { return h.m_arTinQuery12; }, TinPointFields, 3,
+                              BlockEnd::NoComma, true},
+        TableBlock<H::CTinPt>{"[方格网土方计算边界数据]", "[方格网土方计算边界数据结束]",
+                              [](H& h) -> CArray<H::CTinPt>& { return h.m_arGridBoundary; }, TinPointFields,
+                              3, BlockEnd::Closing, false},
+        TableBlock<H::CStrDmx>{"[横断面地面线数据]", "[横断面地面线数据结束]",
+                               [](H& h) -> CArray<H::CStrDmx>& { return h.m_arDmx; }, GroundLineFields, 8,
+                               BlockEnd::NoComma, true, 1},
+        TableBlock<H::CFlKchQj>{"[横断面方量扣除数据]", "[横断面方量扣除数据结束]",
+                                [](H& h) -> CArray<H::CFlKchQj>& { return h.m_arFlKchQj; },
+                                [](RowFields& row, H::CFlKchQj& r) {
+                                    row.Text(r.m_strStartStation).Text(r.m_strEndStation).Text(r.m_strName);
+                                },
+                                3, BlockEnd::Closing, false},
+        TableBlock<H::CMbData>{"[横断面模板数据]", "[横断面模板数据结束]",
+                               [](H& h) -> CArray<H::CMbData>& { return h.m_arMbLib; },
+                               [](RowFields& row, H::CMbData& r) {
+                                   row.Text(r.m_strName).Text(r.m_strType).Text(r.m_strDesignLine);
+                                   row.Text(r.m_strLiningLine);
+                               },
+                               4, BlockEnd::Closing, false, 0, RowRule::TemplateLibrary},
+        TableBlock<H::CMbData>{"[左填边坡数据]", "[左填边坡数据结束]", Templates<0>, SlopeFields, 3,
+                               BlockEnd::Closing, false, 1},
+        TableBlock<H::CMbData>{"[右填边坡数据]", "[右填边坡数据结束]", Templates<1>, SlopeFields, 3,
+                               BlockEnd::Closing, false, 1},
+        TableBlock<H::CMbData>{"[左挖边坡数据]", "[左挖边坡数据结束]", Templates<2>, SlopeFields, 3,
+                               BlockEnd::Closing, false, 1},
+        TableBlock<H::CMbData>{"[右挖边坡数据]", "[右挖边坡数据结束]", Templates<3>, SlopeFields, 3,
+                               BlockEnd::Closing, false, 1},
+        TableBlock<H::CMbData>{"[左边沟数据]", "[左边沟数据结束]", Templates<4>, DitchFields, 3,
+                               BlockEnd::Closing, false, 1},
+        TableBlock<H::CMbData>{"[右边沟数据]", "[右边沟数据结束]", Templates<5>, DitchFields, 3,
+                               BlockEnd::Closing, false, 1},
+        TableBlock<H::CMbData>{"[左排水沟数据]", "[左排水沟数据结束]", Templates<6>, DitchFields, 3,
+                               BlockEnd::Closing, false, 1},
+        TableBlock<H::CMbData>{"[右排水沟数据]", "[右排水沟数据结束]", Templates<7>, DitchFields, 3,
+                               BlockEnd::Closing, false, 1},
+        TableBlock<H::CMbData>{"[左沟外填边坡数据]", "[左沟外填边坡数据结束]", Templates<8>, SlopeFields, 3,
+                               BlockEnd::Closing, false, 1},
+        TableBlock<H::CMbData>{"[右沟外填边坡数据]", "[右沟外填边坡数据结束]", Templates<9>, SlopeFields, 3,
+                               BlockEnd::Closing, false, 1},
+        TableBlock<H::CMbData>{"[左沟外挖边坡数据]", "[左沟外挖边坡数据结束]", Templates<10>, SlopeFields, 3,
+                               BlockEnd::Closing, false, 1},
+        TableBlock<H::CMbData>{"[右沟外挖边坡数据]", "[右沟外挖边坡数据结束]", Templates<11>, SlopeFields, 3,
+                               BlockEnd::Closing, false, 1},
+        TableBlock<H::CPsgLp>{"[左排水沟拉坡数据]", "[左排水沟拉坡数据结束]", DrainSlopes<0>, DrainSlopeFields,
+                              4, BlockEnd::Closing, false, 3},
+        TableBlock<H::CPsgLp>{"[右排水沟拉坡数据]", "[右排水沟拉坡数据结束]", DrainSlopes<1>, DrainSlopeFields,
+                              4, BlockEnd::Closing, false, 3},
+        TableBlock<H::CMbJsg>{"[左截水沟数据]", "[左截水沟数据结束]", InterceptingDitches<0>,
+                              InterceptingDitchFields, 5, BlockEnd::Closing, false, 3},
+        TableBlock<H::CMbJsg>{"[右截水沟数据]", "[右截水沟数据结束]", InterceptingDitches<1>,
+                              InterceptingDitchFields, 5, BlockEnd::Closing, false, 3},
+        TableBlock<H::CDqMb>{"[挡墙库]", "[挡墙库数据结束]", [](H& h) -> CArray<H::CDqMb>& { return h.m_arDqMb; },
+                             [](RowFields& row, H::CDqMb& r) {
+                                 row.Text(r.m_strName).Text(r.m_strType).Text(r.m_strFillHeight);
+                                 row.Text(r.m_strExposedHeight).Text(r.m_strOutline);
+                             },
+                             5, BlockEnd::Closing, false, 0, RowRule::WallLibrary},
+        TableBlock<H::CHmqMb>{"[护面墙库]", "[护面墙库数据结束]",
+                              [](H& h) -> CArray<H::CHmqMb>& { return h.m_arHmqMb; },
+                              [](RowFields& row, H::CHmqMb& r) {
+                                  row.Text(r.m_strName).Trimmed(r.m_dHeight).Trimmed(r.m_dBaseDepth);
+                                  row.Trimmed(r.m_dBaseSlope).Trimmed(r.m_dTopWidth).Trimmed(r.m_dBaseWidth);
+                                  row.Text(r.m_strHeightMode).Trimmed(r.m_dEarSpacing).Trimmed(r.m_dEarBaseWidth);
+                              },
+                              9, BlockEnd::Closing, false},
+        TableBlock<H::CDqSet>{"[左挡墙数据]", "[左挡墙数据结束]", WallPlacements<0>, WallPlacementFields, 8,
+                              BlockEnd::Closing, false, 3},
+        TableBlock<H::CDqSet>{"[右挡墙数据]", "[右挡墙数据结束]", WallPlacements<1>, WallPlacementFields, 8,
+                              BlockEnd::Closing, false, 3},
+        TableBlock<H::CDqFyData>{"[左挡墙放样数据]", "[左挡墙放样数据结束]", WallStakeouts<0>,
+                                 WallStakeoutFields, 5, BlockEnd::Closing, false, 0, RowRule::WallStakeout},
+        TableBlock<H::CDqFyData>{"[右挡墙放样数据]", "[右挡墙放样数据结束]", WallStakeouts<1>,
+                                 WallStakeoutFields, 5, BlockEnd::Closing, false, 0, RowRule::WallStakeout},
+        TableBlock<H::CHmqSet>{"[左护面墙数据]", "[左护面墙数据结束]", FaceWallPlacements<0>,
+                               FaceWallPlacementFields, 3, BlockEnd::Closing, false, 3},
+        TableBlock<H::CHmqSet>{"[右护面墙数据]", "[右护面墙数据结束]", FaceWallPlacements<1>,
+                               FaceWallPlacementFields, 3, BlockEnd::Closing, false, 3},
+        TableBlock<H::CZhdJk>{"[占地加宽数据]", "[占地加宽数据结束]",
+                              [](H& h) -> CArray<H::CZhdJk>& { return h.m_arZhdJk; },
+                              [](RowFields& row, H::CZhdJk& r) {
+                                  row.Text(r.m_strStation).Trimmed(r.m_dFillWidenL).Trimmed(r.m_dCutWidenL);
+                                  row.Trimmed(r.m_dFillWidenR).Trimmed(r.m_dCutWidenR);
+                              },
+                              5, BlockEnd::Closing, false, 1},
+        TroughBlock{"[横断面路槽深度数据]", "[横断面路槽深度数据结束]"},
+        OldTroughBlock{"[路槽深度数据]", "[路槽深度数据结束]"},
+        TableBlock<H::CChaoTian>{"[左超填数据]", "[左超填数据结束]", Overfills<0>, OverfillFields, 2,
+                                 BlockEnd::Closing, false, 1},
+        TableBlock<H::CChaoTian>{"[右超填数据]", "[右超填数据结束]", Overfills<1>, OverfillFields, 2,
+                                 BlockEnd::Closing, false, 1},
+        TableBlock<H::CQchBt>{"[清除表土数据]", "[清除表土数据结束]",
+                              [](H& h) -> CArray<H::CQchBt>& { return h.m_arQchBt; },
+                              [](RowFields& row, H::CQchBt& r) {
+                                  row.Text(r.m_strStartStation).Text(r.m_strEndStation).Trimmed(r.m_dThickness);
+                                  row.Text(r.m_strClearStartL).Text(r.m_strClearEndL);
+                                  row.Text(r.m_strClearStartR).Text(r.m_strClearEndR);
+                              },
+                              7, BlockEnd::Closing, false, 3},
+        TableBlock<H::CTshFlBl>{"[土石分类数据]", "[土石分类数据结束]",
+                                [](H& h) -> CArray<H::CTshFlBl>& { return h.m_arTshFlBl; },
+                                [](RowFields& row, H::CTshFlBl& r) {
+                                    row.Text(r.m_strStation);
+                                    for (double& percent : r.m_dPercent)
+                                        row.Trimmed(percent);
+                                },
+                                7, BlockEnd::Closing, false, 1},
+        TableBlock<H::CStrSjx>{"[编辑单断面设计线数据]", "[编辑单断面设计线数据结束]",
+                               [](H& h) -> CArray<H::CStrSjx>& { return h.m_arEditSjx; },
+                               [](RowFields& row, H::CStrSjx& r) {
+                                   row.Text(r.m_strStation).Text(r.m_strDesignL).Text(r.m_strTroughL);
+                                   row.Text(r.m_strClearL).Text(r.m_strDesignR).Text(r.m_strTroughR);
+                                   row.Text(r.m_strClearR).Text(r.m_strOtherLines);
+                               },
+                               8, BlockEnd::NoComma, true, 1, RowRule::EditedDesignLines},
+        TableBlock<H::CXgHdm>{"[修改横断面数据]", "[修改横断面数据结束]",
+                              [](H& h) -> CArray<H::CXgHdm>& { return h.m_arXgHdm; },
+                              [](RowFields& row, H::CXgHdm& r) {
+                                  row.Text(r.m_strStation).Text(r.m_strFillArea).Text(r.m_strCutArea);
+                                  row.Text(r.m_strToeOffsetL).Text(r.m_strToeElevL).Text(r.m_strToeOffsetR);
+                                  row.Text(r.m_strToeElevR).Text(r.m_strLandWidthL).Text(r.m_strLandWidthR);
+                                  row.Text(r.m_strRemark);
+                              },
+                              10, BlockEnd::Closing, false},
+        TableBlock<H::CDzhFyD>{"[单桩号定桩横断放样数据]", "[单桩号定桩横断放样数据结束]",
+                               [](H& h) -> CArray<H::CDzhFyD>& { return h.m_arDzhFyD; },
+                               [](RowFields& row, H::CDzhFyD& r) {
+                                   row.Text(r.m_strStation).Text(r.m_strOffsets).Text(r.m_strConstructionDz);
+                                   row.Text(r.m_strCrossfallMode).Text(r.m_strMedianCrossfall);
+                                   row.Text(r.m_strRemark).Text(r.m_strMeasuredElev);
+                               },
+                               7, BlockEnd::DataEnd, false},
+        TableBlock<H::CDzhFyLx>{"[连续定桩横断放样数据]", "[连续定桩横断放样数据结束]",
+                                [](H& h) -> CArray<H::CDzhFyLx>& { return h.m_arDzhFyLx; },
+                                [](RowFields& row, H::CDzhFyLx& r) {
+                                    row.Text(r.m_strStartStation).Text(r.m_strEndStation).Text(r.m_strIncrement);
+                                    row.Text(r.m_strOffsets).Text(r.m_strConstructionDz);
+                                    row.Text(r.m_strCrossfallMode).Text(r.m_strMedianCrossfall);
+                                    row.Text(r.m_strDisplayMode).Text(r.m_strRemark);
+                                },
+                                9, BlockEnd::DataEnd, false, 0, RowRule::ContinuousStakeout},
+        TableBlock<H::CHdmDzhFy>{"[定桩横断放样数据]", "[定桩横断放样数据结束]",
+                                 [](H& h) -> CArray<H::CHdmDzhFy>& { return h.m_arHdmDzhFy; },
+                                 [](RowFields& row, H::CHdmDzhFy& r) {
+                                     row.Text(r.m_strPointName).Text(r.m_strStation).Text(r.m_strOffset);
+                                     row.Text(r.m_strH).Text(r.m_strWidenOrDitch).Text(r.m_strSlopeTemplate);
+                                     row.Text(r.m_strConstructionDz).Text(r.m_strCrossfallMode);
+                                     row.Text(r.m_strMedianCrossfall).Text(r.m_strFillCut).Text(r.m_strWall);
+                                 },
+                                 11, BlockEnd::DataEnd, false, 0, RowRule::FixedStakeStakeout},
+        TableBlock<H::CHdmDdFy>{"[定点横断放样数据]", "[定点横断放样数据结束]",
+                                [](H& h) -> CArray<H::CHdmDdFy>& { return h.m_arHdmDdFy; },
+                                [](RowFields& row, H::CHdmDdFy& r) {
+                                    row.Text(r.m_strPointName).Text(r.m_strX).Text(r.m_strY).Text(r.m_strH);
+                                    row.Text(r.m_strWidenOrDitch).Text(r.m_strSlopeTemplate);
+                                    row.Text(r.m_strConstructionDz).Text(r.m_strCrossfallMode);
+                                    row.Text(r.m_strMedianCrossfall).Text(r.m_strZoneStation);
+                                    row.Text(r.m_strFillCut).Text(r.m_strWall).Text(r.m_strSide);
+                                },
+                                13, BlockEnd::DataEnd, false, 0, RowRule::FixedPointStakeout,
+                                "[边坡放样与检查数据]"},
+        TableBlock<H::CHdmChqwJc>{"[横断面超欠挖检测数据]", "[横断面超欠挖检测数据结束]",
+                                  [](H& h) -> CArray<H::CHdmChqwJc>& { return h.m_arChqwJc; },
+                                  [](RowFields& row, H::CHdmChqwJc& r) {
+                                      row.Text(r.m_strStation).Text(r.m_strCheckDz).Text(r.m_strCrossfallMode);
+                                      row.Text(r.m_strMedianCrossfall).Text(r.m_strSlopeL).Text(r.m_strSlopeR);
+                                      row.Text(r.m_strMeasured);
+                                  },
+                                  7, BlockEnd::NoComma, true},
+        ConstructionLineBlocks{"[施工线数据]", "[施工线数据结束]"});
+    return blocks;
+}
+
+} // namespace cross_section_file

@@ -1,0 +1,604 @@
+// The reader of the cross-section section of the project file: the settings, every block the
+// writer produces, the block names, keys and row layouts of older versions, and the outside-ditch
+// settings of old files turned into template rows once the section is read.
+//
+// A block cut short does not take the lines behind it: it ends at the section's end line, at a
+// section marker, which is left for the document, and at the opening line of another block of
+// the section, which then opens its block. Such a section, and one holding lines the cipher
+// refuses or that no writer produces, is read as far as it goes; the read status says what was
+// missing.
+
+#include "alignment/file/whole_line_section_format.h"
+#include "alignment/pmzd_view.h"
+#include "crosssection/file/cross_section_blocks.h"
+#include "crosssection/hdm_settings.h"
+#include "geometry/number_text.h"
+#include "model/crypt_file.h"
+#include "model/model_host.h"
+#include "model/section_read_status.h"
+#include "platform/c_locale.h"
+
+#include <string_view>
+
+namespace {
+
+using namespace cross_section_file;
+
+// Plain rows of files from this version on stand plain in an enciphered file.
+constexpr int kPlainRowsVersion = 12900;
+// Files before this version had no key for three settings, which then read as off.
+constexpr int kAllSettingsKeyedVersion = 13500;
+
+enum class ReadEnd {
+    Closed,       // the block's end was read
+    Interrupted,  // the line in hand belongs to the section's frame: the block was cut short
+    EndOfFile,
+    Stopped,      // a construction line without its header ends the section's reading
+};
+
+bool HoldsComma(const CString& line)
+{
+    // A comma is never the second byte of a double-byte character.
+    return line.view().find(',') != std::string_view::npos;
+}
+
+template <class Block>
+bool Opens(const Block& block, const CString& line)
+{
+    return line == block.opening;
+}
+
+template <class Record>
+bool Opens(const TableBlock<Record>& block, const CString& line)
+{
+    return line == block.opening || (block.oldOpening && line == block.oldOpening);
+}
+
+bool IsOpening(const CString& line)
+{
+    if (line == kSettingsOpening)
+        return true;
+    return std::apply([&](const auto&... block) { return (Opens(block, line) || ...); }, Blocks());
+}
+
+// Crossfall modes of fixed-point rows of files of version 691 or lower.
+void MapOldFixedPointCrossfall(CString& crossfallMode, CString& medianMode)
+{
+    if (crossfallMode == "全按车道") {
+        crossfallMode = "按车道";
+        medianMode = "从中线起算";
+    } else if (crossfallMode == "车道外板块按车道") {
+        crossfallMode = "按车道";
+        medianMode = "不变";
+    } else if (crossfallMode == "全按板块") {
+        crossfallMode = "按各板块";
+        medianMode.Empty();
+    }
+}
+
+// One side of an edited design line of files of version 1131 or lower: the side ditch, slope and
+// ditch pieces, each marked with its kind, joined into one line.
+CString OldDesignLine(const CString& sideDitch, const CString& slope, const CString& ditch,
+                      const CString& ditchSetting)
+{
+    const CString ditchKind = atof_c(ditchSetting) == 0.0 ? CString(";排水沟") : ";截水沟" + ditchSetting;
+    const CString pieces[][2] = {{sideDitch, ";边沟"}, {slope, ";边坡"}, {ditch, ditchKind}};
+    CString line;
+    for (const auto& [piece, kind] : pieces) {
+        if (piece.IsEmpty())
+            continue;
+        const int bar = piece.Find('|');
+        const CString marked = bar > 0 ? piece.Left(bar) + kind + piece.Mid(bar) : piece + kind;
+        if (!line.IsEmpty() && line[line.GetLength() - 1] != '|')
+            line += "|";
+        line += marked;
+    }
+    return line;
+}
+
+// The template row that files of version 921 or lower made of their outside-ditch settings: a
+// platform of width, when there is one, then the slope down (fill) or up (cut).
+CString OldOutsideDitchLine(double width, double slope, const char* height)
+{
+    const CString slopeStep = FormatDouble(slope, -8) + height;
+    return width > 0 ? "0%;" + FormatDouble(width, -8) + "|" + slopeStep : slopeStep;
+}
+
+class CrossSectionReader {
+public:
+    CrossSectionReader(CHdm& hdm, CCryptFile& file, int version, CSectionReadStatus& status)
+        : m_hdm(hdm), m_file(file), m_nVersion(version), m_status(status)
+    {
+        if (CPmZdView* view = model_host::WholeLineModel()) {
+            m_pStandard = &view->m_BzhHdm;
+            m_nLeftPlates = view->m_BzhHdm.m_nLeftCount;
+            m_nRightPlates = view->m_BzhHdm.m_nRightCount;
+        }
+    }
+
+    void Read();
+    void Finish();
+
+private:
+    bool Keyless() const { return m_file.GetKey().IsEmpty(); }
+
+    // The next line into m_line; false at the end of the file. A plain row of a recent file
+    // stands as it is; every other line, and a line without a comma (the end of a plain-row block
+    // stands enciphered like the frame), is deciphered. A line the cipher refuses comes back
+    // empty and is counted.
+    bool Next(bool plainRow = false)
+    {
+        if (Keyless())
+            return m_file.ReadString(m_line, FALSE);
+        if (!m_file.ReadString(m_raw, FALSE))
+            return false;
+        if (plainRow && m_nVersion >= kPlainRowsVersion && HoldsComma(m_raw)) {
+            m_line = m_raw;
+            return true;
+        }
+        if (!CCryptFile::Decipher(m_raw, m_file.GetKey(), m_line)) {
+            m_line.Empty();
+            ++m_status.m_nRefusedLines;
+        }
+        return true;
+    }
+
+    // A line that no row of this section can be: the block in hand was cut short.
+    static bool EndsUnfinishedBlock(const CString& line)
+    {
+        const std::string_view s = line.view();
+        if (s.empty() || (s[0] != '-' && s[0] != '['))
+            return false;
+        return line == kSectionTerminator || IsSectionMarkerLine(line) || IsOpening(line);
+    }
+
+    // The file ends inside the line in hand: what is there of it is no row.
+    bool CutOffRow(const char* opening, int rowsRead)
+    {
+        if (!m_file.IsLastLineUnended())
+            return false;
+        if (m_status.m_nCutRows++ == 0) {
+            CString block(opening);
+            block.Trim("[]");
+            m_status.m_strCutRow = block + "第" + FormatInt(rowsRead + 1) + "行";
+        }
+        return true;
+    }
+
+    // Rows up to the block's end, each handed to onRow.
+    template <class OnRow>
+    ReadEnd ReadRows(const char* opening, const char* closing, BlockEnd end, bool plainRows, OnRow onRow)
+    {
+        for (int rows = 0;;) {
+            if (!Next(plainRows))
+                return ReadEnd::EndOfFile;
+            if (m_line.IsEmpty())
+                continue;
+            if (m_line == closing)
+                return ReadEnd::Closed;
+            if (EndsUnfinishedBlock(m_line))
+                return ReadEnd::Interrupted;
+            if ((end == BlockEnd::NoComma && !HoldsComma(m_line)) ||
+                (end == BlockEnd::DataEnd && HoldsAfterFirst(m_line, "数据结束]"))) {
+                // Another block's end: this one lost its own.
+                ++m_status.m_nCutBlocks;
+                return ReadEnd::Closed;
+            }
+            if (CutOffRow(opening, rows))
+                return ReadEnd::EndOfFile;
+            if (!IsWrittenSectionText(m_line)) {
+                ++m_status.m_nUnplacedLines;
+                continue;
+            }
+            onRow(m_line);
+            ++rows;
+        }
+    }
+
+    CStringArray& SplitFilled(const CString& row, int count, char separator = ',')
+    {
+        SplitString(row, m_fields, separator);
+        m_fields.SetSize(count);
+        return m_fields;
+    }
+
+    // Files of version 510 or lower marked the repeated stake after a long chain break with "-".
+    void MarkStake(CString& stake) const
+    {
+        if (m_nVersion <= 510)
+            stake.Replace('-', '*');
+    }
+
+    ReadEnd ReadSettings();
+    void ApplySetting(const CString& key, const CString& value);
+
+    template <class Record>
+    ReadEnd ReadBlock(const TableBlock<Record>& block);
+    // Fits a row of an older layout or with codes of its own to the current layout; false when
+    // the row is to be dropped.
+    template <class Record>
+    bool ConvertRow(const TableBlock<Record>& block, CStringArray& fields, const CArray<Record>& table);
+    ReadEnd ReadBlock(const ModelBlock& block);
+    ReadEnd ReadBlock(const TroughBlock& block);
+    ReadEnd ReadBlock(const OldTroughBlock& block);
+    ReadEnd ReadBlock(const ConstructionLineBlocks& block);
+    // The values of one side of a trough-depth row, one per plate, 0 where the row has none.
+    static void FillDepths(CArray<double>& depths, const CStringArray& values, int plates);
+
+    CHdm& m_hdm;
+    CCryptFile& m_file;
+    const int m_nVersion;
+    CSectionReadStatus& m_status;
+    CPmZdView::CBzhHdm* m_pStandard = nullptr;
+    int m_nLeftPlates = 0;
+    int m_nRightPlates = 0;
+
+    CString m_line;
+    CString m_raw;   // the line as it stands in a file with a key
+    CStringArray m_fields;
+    CStringArray m_parts;
+    CStringArray m_left;
+    CStringArray m_right;
+
+    // The outside-ditch settings of old files, kept only to make their template rows.
+    double m_dFillPlatformWidth = 1.0;
+    double m_dCutPlatformWidth = 1.0;
+    double m_dFillSlope = 1.5;
+    double m_dCutSlope = 0.5;
+};
+
+void CrossSectionReader::Read()
+{
+    if (!Next())
+        return;
+    for (;;) {
+        if (m_line.IsEmpty()) {
+            if (!Next())
+                return;
+            continue;
+        }
+        if (m_line == kSectionTerminator) {
+            m_status.m_bEnded = true;
+            return;
+        }
+        if (IsSectionMarkerLine(m_line)) {
+            // Another section begins: this one was cut short, and the document reads that one.
+            m_file.PutBack(m_line);
+            return;
+        }
+        ReadEnd outcome = ReadEnd::Closed;
+        bool known = false;
+        if (m_line == kSettingsOpening) {
+            known = true;
+            outcome = ReadSettings();
+        } else {
+            const CString opening = m_line;
+            std::apply(
+                [&](const auto&... block) {
+                    (void)((Opens(block, opening) && (known = true, outcome = ReadBlock(block), true)) || ...);
+                },
+                Blocks());
+        }
+        if (!known)
+            ++m_status.m_nUnplacedLines;
+        if (outcome == ReadEnd::EndOfFile || outcome == ReadEnd::Stopped)
+            return;
+        if (outcome == ReadEnd::Interrupted) {
+            ++m_status.m_nCutBlocks;
+            continue;
+        }
+        if (!Next())
+            return;
+    }
+}
+
+ReadEnd CrossSectionReader::ReadSettings()
+{
+    for (;;) {
+        if (!Next())
+            return ReadEnd::EndOfFile;
+        if (m_line.IsEmpty())
+            continue;
+        if (m_line == kSettingsClosing)
+            return ReadEnd::Closed;
+        if (EndsUnfinishedBlock(m_line))
+            return ReadEnd::Interrupted;
+        const int colon = m_line.Find(':');
+        if (colon > 0)
+            ApplySetting(m_line.Left(colon), m_line.Mid(colon + 1));
+    }
+}
+
+void CrossSectionReader::ApplySetting(const CString& key, const CString& value)
+{
+    // Older versions kept the slopes beyond the ditches as settings.
+    const struct {
+        const char* key;
+        double* first;
+        double* second;
+    } oldKeys[] = {
+        {"排水沟外平台宽度", &m_dFillPlatformWidth, &m_dCutPlatformWidth},
+        {"排水沟外填方平台宽度", &m_dFillPlatformWidth, nullptr},
+        {"排水沟外挖方平台宽度", &m_dCutPlatformWidth, nullptr},
+        {"排水沟外填坡度", &m_dFillSlope, nullptr},
+        {"排水沟外挖坡度", &m_dCutSlope, nullptr},
+    };
+    for (const auto& old : oldKeys) {
+        if (key == old.key) {
+            *old.first = atof_c(value);
+            if (old.second)
+                *old.second = *old.first;
+            return;
+        }
+    }
+    // Every key of the ground-line labels, older ones included, sets the one flag.
+    if (key.Find("地面线标注") == 0) {
+        m_hdm.m_bGroundLabel = atoi_c(value);
+        return;
+    }
+    if (key == "挖台阶" && m_nVersion <= 951)
+        return;
+    for (const HdmSetting& setting : HdmSettings()) {
+        if (key != setting.key)
+            continue;
+        if (setting.integer) {
+            *setting.integer(m_hdm) = atoi_c(value);
+        } else if (double* place = setting.real(m_hdm)) {
+            *place = atof_c(value);
+        }
+        return;
+    }
+}
+
+template <class Record>
+ReadEnd CrossSectionReader::ReadBlock(const TableBlock<Record>& block)
+{
+    CArray<Record>& table = block.table(m_hdm);
+    if (block.rule == RowRule::TemplateLibrary) {
+        // Files of version 1121 or lower kept a library of their own: the defaults stay.
+        if (m_nVersion <= 1121)
+            return ReadRows(block.opening, block.closing, block.end, block.plainRows, [](const CString&) {});
+        table.RemoveAll();
+    }
+    return ReadRows(block.opening, block.closing, block.end, block.plainRows, [&](const CString& row) {
+        SplitString(row, m_fields, ',');
+        if (!ConvertRow(block, m_fields, table))
+            return;
+        m_fields.SetSize(block.fieldCount);
+        if (m_nVersion <= 510) {
+            for (int field = 0; field < 2; ++field)
+                if (block.stakeFields & (1 << field))
+                    MarkStake(m_fields[field]);
+        }
+        Record record;
+        RowFields fields(m_fields);
+        block.fields(fields, record);
+        table.Add(std::move(record));
+    });
+}
+
+template <class Record>
+bool CrossSectionReader::ConvertRow(const TableBlock<Record>& block, CStringArray& f, const CArray<Record>& table)
+{
+    switch (block.rule) {
+    case RowRule::None:
+    case RowRule::TemplateLibrary:
+        break;
+    case RowRule::WallLibrary:
+        // Files of version 920 or lower held name, fill height and outline; the type followed
+        // from the name.
+        if (m_nVersion <= 920) {
+            f.SetSize(3);
+            const CString type = f[0].Find("路堑") == 0   ? "路堑墙"
+                                 : f[0].Find("路肩") == 0 ? "路肩墙"
+                                                          : "路堤墙";
+            f.InsertAt(1, type);
+            f.InsertAt(3, CString());
+        }
+        break;
+    case RowRule::WallStakeout:
+        f.SetSize(block.fieldCount);
+        if (m_nVersion < 12806)
+            f[2].Replace(';', '|');
+        if (m_nVersion < 12805)
+            f[3].Replace(';', '|');
+        break;
+    case RowRule::EditedDesignLines:
+        if (m_nVersion <= 1131) {
+            f.SetSize(9);
+            const CString left = OldDesignLine(f[7], f[1], f[2], f[3]);
+            const CString right = OldDesignLine(f[8], f[4], f[5], f[6]);
+            CStringArray current;
+            current.SetSize(block.fieldCount);
+            current[0] = f[0];
+            current[1] = left;
+            current[4] = right;
+            f = current;
+        }
+        break;
+    case RowRule::ContinuousStakeout:
+        f.SetSize(block.fieldCount);
+        if (f[7] == "0")
+            f[7] = "横向带坐标";
+        else if (f[7] == "1")
+            f[7] = "竖向";
+        break;
+    case RowRule::FixedStakeStakeout:
+    case RowRule::FixedPointStakeout:
+        // Rows of files of version 592 or lower carried no number of their own.
+        if (m_nVersion <= 592)
+            f.InsertAt(0, FormatInt(table.GetSize() + 1));
+        if (block.rule == RowRule::FixedPointStakeout) {
+            f.SetSize(block.fieldCount);
+            if (f[8] == "是")
+                f[8] = "不变";
+            else if (f[8] == "否")
+                f[8] = "从中线起算";
+            if (m_nVersion <= 691)
+                MapOldFixedPointCrossfall(f[7], f[8]);
+        }
+        break;
+    }
+    return true;
+}
+
+ReadEnd CrossSectionReader::ReadBlock(const ModelBlock& block)
+{
+    // The model's lines are read plain by the model itself, up to its first line of one field;
+    // the lines of the section's frame stop it short.
+    const CString key = m_file.GetKey();
+    bool closed = false;
+    bool stopped = false;
+    bool endedByOtherLine = false;
+    m_file.SetPlainLineStop([&](const CString& raw) {
+        if (raw.IsEmpty() || HoldsComma(raw))
+            return false;
+        CString text;
+        if (CCryptFile::Decipher(raw, key, text) && text == block.closing) {
+            closed = true;
+            return false;
+        }
+        if (EndsUnfinishedBlock(text)) {
+            stopped = true;
+            return true;
+        }
+        endedByOtherLine = true;
+        return false;
+    });
+    const BOOL read = m_hdm.m_tin[block.model].ReadText(m_file, 0);
+    m_file.SetPlainLineStop({});
+    if (read)
+        m_hdm.m_bTinBuilt[block.model] = 1;
+    if (stopped)
+        return Next() ? ReadEnd::Interrupted : ReadEnd::EndOfFile;
+    if (closed)
+        return ReadEnd::Closed;
+    if (endedByOtherLine) {
+        ++m_status.m_nCutBlocks;
+        return ReadEnd::Closed;
+    }
+    return ReadEnd::EndOfFile;
+}
+
+void CrossSectionReader::FillDepths(CArray<double>& depths, const CStringArray& values, int plates)
+{
+    depths.SetSize(plates);
+    for (int j = 0; j < plates; ++j)
+        depths[j] = j < values.GetSize() ? atof_c(values[j]) : 0.0;
+}
+
+ReadEnd CrossSectionReader::ReadBlock(const TroughBlock& block)
+{
+    return ReadRows(block.opening, block.closing, BlockEnd::Closing, false, [&](const CString& row) {
+        CStringArray& parts = SplitFilled(row, 3, '|');
+        CHdm::CLcShd r;
+        r.m_strStation = parts[0];
+        MarkStake(r.m_strStation);
+        SplitString(parts[1], m_left, ',');
+        SplitString(parts[2], m_right, ',');
+        FillDepths(r.m_arDepthL, m_left, m_nLeftPlates);
+        FillDepths(r.m_arDepthR, m_right, m_nRightPlates);
+        m_hdm.m_arLcShd.Add(std::move(r));
+    });
+}
+
+ReadEnd CrossSectionReader::ReadBlock(const OldTroughBlock& block)
+{
+    return ReadRows(block.opening, block.closing, BlockEnd::Closing, false, [&](const CString& row) {
+        SplitString(row, m_parts, ',');
+        CHdm::CLcShd r;
+        r.m_strStation = m_parts.IsEmpty() ? CString() : m_parts[0];
+        MarkStake(r.m_strStation);
+        // The values of the ten plate positions of the standard section.
+        CStringArray& positions = m_fields;
+        positions.SetSize(10);
+        for (int j = 0; j < 10; ++j)
+            positions[j] = j + 1 < m_parts.GetSize() ? m_parts[j + 1] : CString();
+        m_left.RemoveAll();
+        m_right.RemoveAll();
+        if (m_pStandard)
+            m_pStandard->SplitPlateColumns(positions, m_left, m_right);
+        FillDepths(r.m_arDepthL, m_left, m_nLeftPlates);
+        FillDepths(r.m_arDepthR, m_right, m_nRightPlates);
+        m_hdm.m_arLcShd.Add(std::move(r));
+    });
+}
+
+ReadEnd CrossSectionReader::ReadBlock(const ConstructionLineBlocks& block)
+{
+    if (!Next(true))
+        return ReadEnd::EndOfFile;
+    if (EndsUnfinishedBlock(m_line))
+        return ReadEnd::Interrupted;
+    // A header without a comma is no construction line: the section is not read on.
+    if (!HoldsComma(m_line))
+        return ReadEnd::Stopped;
+    CHdm::CShgX line;
+    CStringArray& f = SplitFilled(m_line, 6);
+    line.m_strName = f[0];
+    line.m_strText2 = f[1];
+    line.m_nOffsetType = atoi_c(f[2]);
+    line.m_nHeightType = atoi_c(f[3]);
+    if (!f[4].IsEmpty()) {
+        line.m_dSetting1 = atof_c(f[4]);
+        line.m_dSetting2 = atof_c(f[5]);
+    }
+    const ReadEnd outcome = ReadRows(block.opening, block.closing, BlockEnd::NoComma, true, [&](const CString& row) {
+        CStringArray& r = SplitFilled(row, 4);
+        CHdm::CStrDmx stake;
+        stake.m_strStation = r[0];
+        stake.m_strCenterElev = r[1];
+        stake.m_strGroundL = r[2];
+        stake.m_strGroundR = r[3];
+        line.m_arDmx.Add(std::move(stake));
+    });
+    m_hdm.m_arShgX.Add(std::move(line));
+    return outcome;
+}
+
+void CrossSectionReader::Finish()
+{
+    // Files of version 921 or lower gave the slopes beyond the ditches as settings.
+    if (m_nVersion > 921 || !m_hdm.m_arMb[8].IsEmpty())
+        return;
+    const CString fill = OldOutsideDitchLine(m_dFillPlatformWidth, m_dFillSlope, ";-6");
+    const CString cut = OldOutsideDitchLine(m_dCutPlatformWidth, m_dCutSlope, ";6");
+    for (int table = 8; table < 12; ++table) {
+        CHdm::CMbData row;
+        row.m_strStation = "0";
+        row.m_strDesignLine = table < 10 ? fill : cut;
+        m_hdm.m_arMb[table].RemoveAll();
+        m_hdm.m_arMb[table].Add(row);
+    }
+}
+
+} // namespace
+
+int CHdm::ReadText(CCryptFile& file, CSectionReadStatus* status)
+{
+    const int version = model_host::FileVersion();
+    // Tables a new project fills with ready-made rows hold what the file holds, or nothing.
+    for (CArray<CMbData>& table : m_arMb)
+        table.RemoveAll();
+    for (CArray<CMbJsg>& table : m_arJsg)
+        table.RemoveAll();
+    m_arZhdJk.RemoveAll();
+    m_arLcShd.RemoveAll();
+    m_arTshFlBl.RemoveAll();
+    m_arDqMb.RemoveAll();
+    m_arHmqMb.RemoveAll();
+    m_arShgX.RemoveAll();
+    if (version < kAllSettingsKeyedVersion) {
+        m_bBenching = 0;
+        m_bDrainSlopeAsFill = 0;
+        m_bCutWallNoVolume = 0;
+    }
+
+    CSectionReadStatus read;
+    CrossSectionReader reader(*this, file, version, read);
+    reader.Read();
+    reader.Finish();
+    if (status)
+        *status = read;
+    return read.IsWhole() ? 1 : 0;
+}
