@@ -6,6 +6,7 @@
 #include "../tests/crosssection/tin_models.h"
 #include "platform/cfile.h"
 #include "platform/file_paths.h"
+#include "support/plain_lines.h"
 #include "support/process_memory.h"
 
 #include <benchmark/benchmark.h>
@@ -31,42 +32,6 @@ void BuildModel(CTin& tin, int nx, int ny)
 CString PathIn(const QTemporaryDir& folder, const char* name)
 {
     return FromQtPath(folder.path()) + "\\" + name;
-}
-
-// The lines of a file, each kept with its line feed and a terminating zero, ready for a plain
-// WriteString each.
-std::vector<char> LinesOf(const CString& path)
-{
-    CStdioFile file(path, CFile::modeRead);
-    std::vector<char> lines;
-    CString line;
-    while (file.ReadString(line)) {
-        lines.insert(lines.end(), line.GetString(), line.GetString() + line.GetLength());
-        lines.push_back('\n');
-        lines.push_back('\0');
-    }
-    return lines;
-}
-
-double PlainWrite(const std::vector<char>& lines, const CString& path)
-{
-    const auto start = std::chrono::steady_clock::now();
-    CStdioFile file(path, CFile::modeCreate | CFile::modeWrite);
-    for (size_t at = 0; at < lines.size(); at += std::char_traits<char>::length(&lines[at]) + 1)
-        file.WriteString(&lines[at]);
-    file.Close();
-    return Seconds(start);
-}
-
-double PlainRead(const CString& path, long& count)
-{
-    const auto start = std::chrono::steady_clock::now();
-    CStdioFile file(path, CFile::modeRead);
-    CString line;
-    count = 0;
-    while (file.ReadString(line))
-        ++count;
-    return Seconds(start);
 }
 
 // The reads are timed with memory the process already holds, and the time to touch as much fresh

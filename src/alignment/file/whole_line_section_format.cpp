@@ -16,6 +16,15 @@ bool IsSectionMarkerLine(const CString& line)
            line.Find(',') < 0 && line.Find('|') < 0 && line.Find(':') < 0;
 }
 
+bool IsSectionFrameLine(const CString& line, bool (*isOpening)(const CString& line))
+{
+    // Each of them opens with a hyphen or a bracket, and rows are told apart by that alone.
+    const std::string_view s = line.view();
+    if (s.empty() || (s[0] != '-' && s[0] != '['))
+        return false;
+    return line == kSectionTerminator || IsSectionMarkerLine(line) || isOpening(line);
+}
+
 bool HoldsAfterFirst(const CString& line, const char* text)
 {
     int found = line.Find(text);

@@ -16,6 +16,10 @@ bool IsSectionMarkerLine(const CString& line);
 // "结束]" (or "数据结束]") look for it so.
 bool HoldsAfterFirst(const CString& line, const char* text);
 
+// A line of a section's frame that no row can be, so that a block cut short ends at it: the
+// section's end line, any section's marker, or an opening line that isOpening knows.
+bool IsSectionFrameLine(const CString& line, bool (*isOpening)(const CString& line));
+
 // The opening line of a block of the whole-line section, current or old ("[交点数据]").
 bool IsWholeLineBlockOpening(const CString& line);
 

@@ -303,12 +303,7 @@ private:
     // A line that no row of this section can be: the block in hand was cut short.
     static bool EndsUnfinishedBlock(const CString& line)
     {
-        // Each of them opens with a hyphen or a bracket, and rows are told apart by that alone.
-        const std::string_view s = line.view();
-        if (s.empty() || (s[0] != '-' && s[0] != '['))
-            return false;
-        return line == kSectionTerminator || IsSectionMarkerLine(line) ||
-               FindOpening(line) != nullptr;
+        return IsSectionFrameLine(line, IsWholeLineBlockOpening);
     }
 
     // The line in hand is the last of a file that was cut off inside it: what is there of it is

@@ -118,58 +118,17 @@ void GroundLineFields(RowFields& row, CHdm::CStrDmx& r);
 void SlopeFields(RowFields& row, CHdm::CMbData& r);
 void DitchFields(RowFields& row, CHdm::CMbData& r);
 
-template <int Model>
-CArray<CHdm::CTinPt>& TinPoints(CHdm& h)
+// The table of a member of the model, and the table of index I of a member that holds several.
+template <auto Table>
+auto& TableOf(CHdm& h)
 {
-    return h.m_arTinPt[Model];
+    return h.*Table;
 }
 
-template <int Model>
-CArray<CHdm::CTinPt>& TinQueries(CHdm& h)
+template <auto Tables, int I>
+auto& TableAt(CHdm& h)
 {
-    return h.m_arTinQuery[Model];
-}
-
-template <int Table>
-CArray<CHdm::CMbData>& Templates(CHdm& h)
-{
-    return h.m_arMb[Table];
-}
-
-template <int Side>
-CArray<CHdm::CPsgLp>& DrainSlopes(CHdm& h)
-{
-    return h.m_arPsgLp[Side];
-}
-
-template <int Side>
-CArray<CHdm::CMbJsg>& InterceptingDitches(CHdm& h)
-{
-    return h.m_arJsg[Side];
-}
-
-template <int Side>
-CArray<CHdm::CDqSet>& WallPlacements(CHdm& h)
-{
-    return h.m_arDqSet[Side];
-}
-
-template <int Side>
-CArray<CHdm::CDqFyData>& WallStakeouts(CHdm& h)
-{
-    return h.m_arDqFyData[Side];
-}
-
-template <int Side>
-CArray<CHdm::CHmqSet>& FaceWallPlacements(CHdm& h)
-{
-    return h.m_arHmqSet[Side];
-}
-
-template <int Side>
-CArray<CHdm::CChaoTian>& Overfills(CHdm& h)
-{
-    return h.m_arChaoTian[Side];
+    return (h.*Tables)[I];
 }
 
 void DrainSlopeFields(RowFields& row, CHdm::CPsgLp& r);
@@ -184,98 +143,98 @@ inline const auto& Blocks()
 {
     using H = CHdm;
     static const auto blocks = std::make_tuple(
-        TableBlock<H::CTinPt>{"[数模1坐标数据]", "[数模1坐标数据结束]", TinPoints<0>, TinPointFields, 5,
+        TableBlock<H::CTinPt>{"[数模1坐标数据]", "[数模1坐标数据结束]", TableAt<&H::m_arTinPt, 0>, TinPointFields, 5,
                               BlockEnd::NoComma, true, 0, RowRule::None, "[数字地面模型数据]", 0},
         ModelBlock{"[数模1数据]", "[数模1数据结束]", 0},
-        TableBlock<H::CTinPt>{"[数模1查询数据]", "[数模1查询数据结束]", TinQueries<0>, TinPointFields, 4,
+        TableBlock<H::CTinPt>{"[数模1查询数据]", "[数模1查询数据结束]", TableAt<&H::m_arTinQuery, 0>, TinPointFields, 4,
                               BlockEnd::NoComma, true, 0, RowRule::None, "[数字地面模型查询数据]"},
-        TableBlock<H::CTinPt>{"[数模2坐标数据]", "[数模2坐标数据结束]", TinPoints<1>, TinPointFields, 5,
+        TableBlock<H::CTinPt>{"[数模2坐标数据]", "[数模2坐标数据结束]", TableAt<&H::m_arTinPt, 1>, TinPointFields, 5,
                               BlockEnd::NoComma, true, 0, RowRule::None, nullptr, 1},
         ModelBlock{"[数模2数据]", "[数模2数据结束]", 1},
-        TableBlock<H::CTinPt>{"[数模2查询数据]", "[数模2查询数据结束]", TinQueries<1>, TinPointFields, 4,
+        TableBlock<H::CTinPt>{"[数模2查询数据]", "[数模2查询数据结束]", TableAt<&H::m_arTinQuery, 1>, TinPointFields, 4,
                               BlockEnd::NoComma, true},
         TableBlock<H::CTinPt>{"[两期数模查询数据]", "[两期数模查询数据结束]",
-                              [](H& h) -> CArray<H::CTinPt>& { return h.m_arTinQuery12; }, TinPointFields, 3,
+                              TableOf<&H::m_arTinQuery12>, TinPointFields, 3,
                               BlockEnd::NoComma, true},
         TableBlock<H::CTinPt>{"[方格网土方计算边界数据]", "[方格网土方计算边界数据结束]",
-                              [](H& h) -> CArray<H::CTinPt>& { return h.m_arGridBoundary; }, TinPointFields,
+                              TableOf<&H::m_arGridBoundary>, TinPointFields,
                               3, BlockEnd::Closing, false},
         TableBlock<H::CStrDmx>{"[横断面地面线数据]", "[横断面地面线数据结束]",
-                               [](H& h) -> CArray<H::CStrDmx>& { return h.m_arDmx; }, GroundLineFields, 8,
+                               TableOf<&H::m_arDmx>, GroundLineFields, 8,
                                BlockEnd::NoComma, true, 1},
         TableBlock<H::CFlKchQj>{"[横断面方量扣除数据]", "[横断面方量扣除数据结束]",
-                                [](H& h) -> CArray<H::CFlKchQj>& { return h.m_arFlKchQj; },
+                                TableOf<&H::m_arFlKchQj>,
                                 [](RowFields& row, H::CFlKchQj& r) {
                                     row.Text(r.m_strStartStation).Text(r.m_strEndStation).Text(r.m_strName);
                                 },
                                 3, BlockEnd::Closing, false},
         TableBlock<H::CMbData>{"[横断面模板数据]", "[横断面模板数据结束]",
-                               [](H& h) -> CArray<H::CMbData>& { return h.m_arMbLib; },
+                               TableOf<&H::m_arMbLib>,
                                [](RowFields& row, H::CMbData& r) {
                                    row.Text(r.m_strName).Text(r.m_strType).Text(r.m_strDesignLine);
                                    row.Text(r.m_strLiningLine);
                                },
                                4, BlockEnd::Closing, false, 0, RowRule::TemplateLibrary},
-        TableBlock<H::CMbData>{"[左填边坡数据]", "[左填边坡数据结束]", Templates<0>, SlopeFields, 3,
+        TableBlock<H::CMbData>{"[左填边坡数据]", "[左填边坡数据结束]", TableAt<&H::m_arMb, 0>, SlopeFields, 3,
                                BlockEnd::Closing, false, 1},
-        TableBlock<H::CMbData>{"[右填边坡数据]", "[右填边坡数据结束]", Templates<1>, SlopeFields, 3,
+        TableBlock<H::CMbData>{"[右填边坡数据]", "[右填边坡数据结束]", TableAt<&H::m_arMb, 1>, SlopeFields, 3,
                                BlockEnd::Closing, false, 1},
-        TableBlock<H::CMbData>{"[左挖边坡数据]", "[左挖边坡数据结束]", Templates<2>, SlopeFields, 3,
+        TableBlock<H::CMbData>{"[左挖边坡数据]", "[左挖边坡数据结束]", TableAt<&H::m_arMb, 2>, SlopeFields, 3,
                                BlockEnd::Closing, false, 1},
-        TableBlock<H::CMbData>{"[右挖边坡数据]", "[右挖边坡数据结束]", Templates<3>, SlopeFields, 3,
+        TableBlock<H::CMbData>{"[右挖边坡数据]", "[右挖边坡数据结束]", TableAt<&H::m_arMb, 3>, SlopeFields, 3,
                                BlockEnd::Closing, false, 1},
-        TableBlock<H::CMbData>{"[左边沟数据]", "[左边沟数据结束]", Templates<4>, DitchFields, 3,
+        TableBlock<H::CMbData>{"[左边沟数据]", "[左边沟数据结束]", TableAt<&H::m_arMb, 4>, DitchFields, 3,
                                BlockEnd::Closing, false, 1},
-        TableBlock<H::CMbData>{"[右边沟数据]", "[右边沟数据结束]", Templates<5>, DitchFields, 3,
+        TableBlock<H::CMbData>{"[右边沟数据]", "[右边沟数据结束]", TableAt<&H::m_arMb, 5>, DitchFields, 3,
                                BlockEnd::Closing, false, 1},
-        TableBlock<H::CMbData>{"[左排水沟数据]", "[左排水沟数据结束]", Templates<6>, DitchFields, 3,
+        TableBlock<H::CMbData>{"[左排水沟数据]", "[左排水沟数据结束]", TableAt<&H::m_arMb, 6>, DitchFields, 3,
                                BlockEnd::Closing, false, 1},
-        TableBlock<H::CMbData>{"[右排水沟数据]", "[右排水沟数据结束]", Templates<7>, DitchFields, 3,
+        TableBlock<H::CMbData>{"[右排水沟数据]", "[右排水沟数据结束]", TableAt<&H::m_arMb, 7>, DitchFields, 3,
                                BlockEnd::Closing, false, 1},
-        TableBlock<H::CMbData>{"[左沟外填边坡数据]", "[左沟外填边坡数据结束]", Templates<8>, SlopeFields, 3,
+        TableBlock<H::CMbData>{"[左沟外填边坡数据]", "[左沟外填边坡数据结束]", TableAt<&H::m_arMb, 8>, SlopeFields, 3,
                                BlockEnd::Closing, false, 1},
-        TableBlock<H::CMbData>{"[右沟外填边坡数据]", "[右沟外填边坡数据结束]", Templates<9>, SlopeFields, 3,
+        TableBlock<H::CMbData>{"[右沟外填边坡数据]", "[右沟外填边坡数据结束]", TableAt<&H::m_arMb, 9>, SlopeFields, 3,
                                BlockEnd::Closing, false, 1},
-        TableBlock<H::CMbData>{"[左沟外挖边坡数据]", "[左沟外挖边坡数据结束]", Templates<10>, SlopeFields, 3,
+        TableBlock<H::CMbData>{"[左沟外挖边坡数据]", "[左沟外挖边坡数据结束]", TableAt<&H::m_arMb, 10>, SlopeFields, 3,
                                BlockEnd::Closing, false, 1},
-        TableBlock<H::CMbData>{"[右沟外挖边坡数据]", "[右沟外挖边坡数据结束]", Templates<11>, SlopeFields, 3,
+        TableBlock<H::CMbData>{"[右沟外挖边坡数据]", "[右沟外挖边坡数据结束]", TableAt<&H::m_arMb, 11>, SlopeFields, 3,
                                BlockEnd::Closing, false, 1},
-        TableBlock<H::CPsgLp>{"[左排水沟拉坡数据]", "[左排水沟拉坡数据结束]", DrainSlopes<0>, DrainSlopeFields,
+        TableBlock<H::CPsgLp>{"[左排水沟拉坡数据]", "[左排水沟拉坡数据结束]", TableAt<&H::m_arPsgLp, 0>, DrainSlopeFields,
                               4, BlockEnd::Closing, false, 3},
-        TableBlock<H::CPsgLp>{"[右排水沟拉坡数据]", "[右排水沟拉坡数据结束]", DrainSlopes<1>, DrainSlopeFields,
+        TableBlock<H::CPsgLp>{"[右排水沟拉坡数据]", "[右排水沟拉坡数据结束]", TableAt<&H::m_arPsgLp, 1>, DrainSlopeFields,
                               4, BlockEnd::Closing, false, 3},
-        TableBlock<H::CMbJsg>{"[左截水沟数据]", "[左截水沟数据结束]", InterceptingDitches<0>,
+        TableBlock<H::CMbJsg>{"[左截水沟数据]", "[左截水沟数据结束]", TableAt<&H::m_arJsg, 0>,
                               InterceptingDitchFields, 5, BlockEnd::Closing, false, 3},
-        TableBlock<H::CMbJsg>{"[右截水沟数据]", "[右截水沟数据结束]", InterceptingDitches<1>,
+        TableBlock<H::CMbJsg>{"[右截水沟数据]", "[右截水沟数据结束]", TableAt<&H::m_arJsg, 1>,
                               InterceptingDitchFields, 5, BlockEnd::Closing, false, 3},
-        TableBlock<H::CDqMb>{"[挡墙库]", "[挡墙库数据结束]", [](H& h) -> CArray<H::CDqMb>& { return h.m_arDqMb; },
+        TableBlock<H::CDqMb>{"[挡墙库]", "[挡墙库数据结束]", TableOf<&H::m_arDqMb>,
                              [](RowFields& row, H::CDqMb& r) {
                                  row.Text(r.m_strName).Text(r.m_strType).Text(r.m_strFillHeight);
                                  row.Text(r.m_strExposedHeight).Text(r.m_strOutline);
                              },
                              5, BlockEnd::Closing, false, 0, RowRule::WallLibrary},
         TableBlock<H::CHmqMb>{"[护面墙库]", "[护面墙库数据结束]",
-                              [](H& h) -> CArray<H::CHmqMb>& { return h.m_arHmqMb; },
+                              TableOf<&H::m_arHmqMb>,
                               [](RowFields& row, H::CHmqMb& r) {
                                   row.Text(r.m_strName).Trimmed(r.m_dHeight).Trimmed(r.m_dBaseDepth);
                                   row.Trimmed(r.m_dBaseSlope).Trimmed(r.m_dTopWidth).Trimmed(r.m_dBaseWidth);
                                   row.Text(r.m_strHeightMode).Trimmed(r.m_dEarSpacing).Trimmed(r.m_dEarBaseWidth);
                               },
                               9, BlockEnd::Closing, false},
-        TableBlock<H::CDqSet>{"[左挡墙数据]", "[左挡墙数据结束]", WallPlacements<0>, WallPlacementFields, 8,
+        TableBlock<H::CDqSet>{"[左挡墙数据]", "[左挡墙数据结束]", TableAt<&H::m_arDqSet, 0>, WallPlacementFields, 8,
                               BlockEnd::Closing, false, 3},
-        TableBlock<H::CDqSet>{"[右挡墙数据]", "[右挡墙数据结束]", WallPlacements<1>, WallPlacementFields, 8,
+        TableBlock<H::CDqSet>{"[右挡墙数据]", "[右挡墙数据结束]", TableAt<&H::m_arDqSet, 1>, WallPlacementFields, 8,
                               BlockEnd::Closing, false, 3},
-        TableBlock<H::CDqFyData>{"[左挡墙放样数据]", "[左挡墙放样数据结束]", WallStakeouts<0>,
+        TableBlock<H::CDqFyData>{"[左挡墙放样数据]", "[左挡墙放样数据结束]", TableAt<&H::m_arDqFyData, 0>,
                                  WallStakeoutFields, 5, BlockEnd::Closing, false, 0, RowRule::WallStakeout},
-        TableBlock<H::CDqFyData>{"[右挡墙放样数据]", "[右挡墙放样数据结束]", WallStakeouts<1>,
+        TableBlock<H::CDqFyData>{"[右挡墙放样数据]", "[右挡墙放样数据结束]", TableAt<&H::m_arDqFyData, 1>,
                                  WallStakeoutFields, 5, BlockEnd::Closing, false, 0, RowRule::WallStakeout},
-        TableBlock<H::CHmqSet>{"[左护面墙数据]", "[左护面墙数据结束]", FaceWallPlacements<0>,
+        TableBlock<H::CHmqSet>{"[左护面墙数据]", "[左护面墙数据结束]", TableAt<&H::m_arHmqSet, 0>,
                                FaceWallPlacementFields, 3, BlockEnd::Closing, false, 3},
-        TableBlock<H::CHmqSet>{"[右护面墙数据]", "[右护面墙数据结束]", FaceWallPlacements<1>,
+        TableBlock<H::CHmqSet>{"[右护面墙数据]", "[右护面墙数据结束]", TableAt<&H::m_arHmqSet, 1>,
                                FaceWallPlacementFields, 3, BlockEnd::Closing, false, 3},
         TableBlock<H::CZhdJk>{"[占地加宽数据]", "[占地加宽数据结束]",
-                              [](H& h) -> CArray<H::CZhdJk>& { return h.m_arZhdJk; },
+                              TableOf<&H::m_arZhdJk>,
                               [](RowFields& row, H::CZhdJk& r) {
                                   row.Text(r.m_strStation).Trimmed(r.m_dFillWidenL).Trimmed(r.m_dCutWidenL);
                                   row.Trimmed(r.m_dFillWidenR).Trimmed(r.m_dCutWidenR);
@@ -283,12 +242,12 @@ inline const auto& Blocks()
                               5, BlockEnd::Closing, false, 1},
         TroughBlock{"[横断面路槽深度数据]", "[横断面路槽深度数据结束]"},
         OldTroughBlock{"[路槽深度数据]", "[路槽深度数据结束]"},
-        TableBlock<H::CChaoTian>{"[左超填数据]", "[左超填数据结束]", Overfills<0>, OverfillFields, 2,
+        TableBlock<H::CChaoTian>{"[左超填数据]", "[左超填数据结束]", TableAt<&H::m_arChaoTian, 0>, OverfillFields, 2,
                                  BlockEnd::Closing, false, 1},
-        TableBlock<H::CChaoTian>{"[右超填数据]", "[右超填数据结束]", Overfills<1>, OverfillFields, 2,
+        TableBlock<H::CChaoTian>{"[右超填数据]", "[右超填数据结束]", TableAt<&H::m_arChaoTian, 1>, OverfillFields, 2,
                                  BlockEnd::Closing, false, 1},
         TableBlock<H::CQchBt>{"[清除表土数据]", "[清除表土数据结束]",
-                              [](H& h) -> CArray<H::CQchBt>& { return h.m_arQchBt; },
+                              TableOf<&H::m_arQchBt>,
                               [](RowFields& row, H::CQchBt& r) {
                                   row.Text(r.m_strStartStation).Text(r.m_strEndStation).Trimmed(r.m_dThickness);
                                   row.Text(r.m_strClearStartL).Text(r.m_strClearEndL);
@@ -296,7 +255,7 @@ inline const auto& Blocks()
                               },
                               7, BlockEnd::Closing, false, 3},
         TableBlock<H::CTshFlBl>{"[土石分类数据]", "[土石分类数据结束]",
-                                [](H& h) -> CArray<H::CTshFlBl>& { return h.m_arTshFlBl; },
+                                TableOf<&H::m_arTshFlBl>,
                                 [](RowFields& row, H::CTshFlBl& r) {
                                     row.Text(r.m_strStation);
                                     for (double& percent : r.m_dPercent)
@@ -304,7 +263,7 @@ inline const auto& Blocks()
                                 },
                                 7, BlockEnd::Closing, false, 1},
         TableBlock<H::CStrSjx>{"[编辑单断面设计线数据]", "[编辑单断面设计线数据结束]",
-                               [](H& h) -> CArray<H::CStrSjx>& { return h.m_arEditSjx; },
+                               TableOf<&H::m_arEditSjx>,
                                [](RowFields& row, H::CStrSjx& r) {
                                    row.Text(r.m_strStation).Text(r.m_strDesignL).Text(r.m_strTroughL);
                                    row.Text(r.m_strClearL).Text(r.m_strDesignR).Text(r.m_strTroughR);
@@ -312,7 +271,7 @@ inline const auto& Blocks()
                                },
                                8, BlockEnd::NoComma, true, 1, RowRule::EditedDesignLines},
         TableBlock<H::CXgHdm>{"[修改横断面数据]", "[修改横断面数据结束]",
-                              [](H& h) -> CArray<H::CXgHdm>& { return h.m_arXgHdm; },
+                              TableOf<&H::m_arXgHdm>,
                               [](RowFields& row, H::CXgHdm& r) {
                                   row.Text(r.m_strStation).Text(r.m_strFillArea).Text(r.m_strCutArea);
                                   row.Text(r.m_strToeOffsetL).Text(r.m_strToeElevL).Text(r.m_strToeOffsetR);
@@ -321,7 +280,7 @@ inline const auto& Blocks()
                               },
                               10, BlockEnd::Closing, false},
         TableBlock<H::CDzhFyD>{"[单桩号定桩横断放样数据]", "[单桩号定桩横断放样数据结束]",
-                               [](H& h) -> CArray<H::CDzhFyD>& { return h.m_arDzhFyD; },
+                               TableOf<&H::m_arDzhFyD>,
                                [](RowFields& row, H::CDzhFyD& r) {
                                    row.Text(r.m_strStation).Text(r.m_strOffsets).Text(r.m_strConstructionDz);
                                    row.Text(r.m_strCrossfallMode).Text(r.m_strMedianCrossfall);
@@ -329,7 +288,7 @@ inline const auto& Blocks()
                                },
                                7, BlockEnd::DataEnd, false},
         TableBlock<H::CDzhFyLx>{"[连续定桩横断放样数据]", "[连续定桩横断放样数据结束]",
-                                [](H& h) -> CArray<H::CDzhFyLx>& { return h.m_arDzhFyLx; },
+                                TableOf<&H::m_arDzhFyLx>,
                                 [](RowFields& row, H::CDzhFyLx& r) {
                                     row.Text(r.m_strStartStation).Text(r.m_strEndStation).Text(r.m_strIncrement);
                                     row.Text(r.m_strOffsets).Text(r.m_strConstructionDz);
@@ -338,7 +297,7 @@ inline const auto& Blocks()
                                 },
                                 9, BlockEnd::DataEnd, false, 0, RowRule::ContinuousStakeout},
         TableBlock<H::CHdmDzhFy>{"[定桩横断放样数据]", "[定桩横断放样数据结束]",
-                                 [](H& h) -> CArray<H::CHdmDzhFy>& { return h.m_arHdmDzhFy; },
+                                 TableOf<&H::m_arHdmDzhFy>,
                                  [](RowFields& row, H::CHdmDzhFy& r) {
                                      row.Text(r.m_strPointName).Text(r.m_strStation).Text(r.m_strOffset);
                                      row.Text(r.m_strH).Text(r.m_strWidenOrDitch).Text(r.m_strSlopeTemplate);
@@ -347,7 +306,7 @@ inline const auto& Blocks()
                                  },
                                  11, BlockEnd::DataEnd, false, 0, RowRule::FixedStakeStakeout},
         TableBlock<H::CHdmDdFy>{"[定点横断放样数据]", "[定点横断放样数据结束]",
-                                [](H& h) -> CArray<H::CHdmDdFy>& { return h.m_arHdmDdFy; },
+                                TableOf<&H::m_arHdmDdFy>,
                                 [](RowFields& row, H::CHdmDdFy& r) {
                                     row.Text(r.m_strPointName).Text(r.m_strX).Text(r.m_strY).Text(r.m_strH);
                                     row.Text(r.m_strWidenOrDitch).Text(r.m_strSlopeTemplate);
@@ -358,7 +317,7 @@ inline const auto& Blocks()
                                 13, BlockEnd::DataEnd, false, 0, RowRule::FixedPointStakeout,
                                 "[边坡放样与检查数据]"},
         TableBlock<H::CHdmChqwJc>{"[横断面超欠挖检测数据]", "[横断面超欠挖检测数据结束]",
-                                  [](H& h) -> CArray<H::CHdmChqwJc>& { return h.m_arChqwJc; },
+                                  TableOf<&H::m_arChqwJc>,
                                   [](RowFields& row, H::CHdmChqwJc& r) {
                                       row.Text(r.m_strStation).Text(r.m_strCheckDz).Text(r.m_strCrossfallMode);
                                       row.Text(r.m_strMedianCrossfall).Text(r.m_strSlopeL).Text(r.m_strSlopeR);

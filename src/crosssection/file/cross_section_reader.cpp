@@ -144,13 +144,7 @@ private:
     }
 
     // A line that no row of this section can be: the block in hand was cut short.
-    static bool EndsUnfinishedBlock(const CString& line)
-    {
-        const std::string_view s = line.view();
-        if (s.empty() || (s[0] != '-' && s[0] != '['))
-            return false;
-        return line == kSectionTerminator || IsSectionMarkerLine(line) || IsOpening(line);
-    }
+    static bool EndsUnfinishedBlock(const CString& line) { return IsSectionFrameLine(line, IsOpening); }
 
     // The file ends inside the line in hand: what is there of it is no row.
     bool CutOffRow(const char* opening, int rowsRead)
@@ -214,10 +208,9 @@ private:
 
     template <class Record>
     ReadEnd ReadBlock(const TableBlock<Record>& block);
-    // Fits a row of an older layout or with codes of its own to the current layout; false when
-    // the row is to be dropped.
+    // Fits the fields of a row of an older layout, or with codes of its own, to the current layout.
     template <class Record>
-    bool ConvertRow(const TableBlock<Record>& block, CStringArray& fields, const CArray<Record>& table);
+    void ConvertRow(const TableBlock<Record>& block, CStringArray& fields, const CArray<Record>& table);
     ReadEnd ReadBlock(const ModelBlock& block);
     ReadEnd ReadBlock(const TroughBlock& block);
     ReadEnd ReadBlock(const OldTroughBlock& block);
@@ -362,8 +355,7 @@ ReadEnd CrossSectionReader::ReadBlock(const TableBlock<Record>& block)
     }
     return ReadRows(block.opening, block.closing, block.end, block.plainRows, [&](const CString& row) {
         SplitString(row, m_fields, ',');
-        if (!ConvertRow(block, m_fields, table))
-            return;
+        ConvertRow(block, m_fields, table);
         m_fields.SetSize(block.fieldCount);
         if (m_nVersion <= 510) {
             for (int field = 0; field < 2; ++field)
@@ -378,7 +370,7 @@ ReadEnd CrossSectionReader::ReadBlock(const TableBlock<Record>& block)
 }
 
 template <class Record>
-bool CrossSectionReader::ConvertRow(const TableBlock<Record>& block, CStringArray& f, const CArray<Record>& table)
+void CrossSectionReader::ConvertRow(const TableBlock<Record>& block, CStringArray& f, const CArray<Record>& table)
 {
     switch (block.rule) {
     case RowRule::None:
@@ -439,7 +431,6 @@ bool CrossSectionReader::ConvertRow(const TableBlock<Record>& block, CStringArra
         }
         break;
     }
-    return true;
 }
 
 ReadEnd CrossSectionReader::ReadBlock(const ModelBlock& block)
