@@ -100,7 +100,7 @@ bool CCryptFile::Decipher(const CString& line, const CString& key, CString& plai
     return true;
 }
 
-void CCryptFile::WriteString(CString text, BOOL encipher)
+void CCryptFile::WriteString(const CString& text, BOOL encipher)
 {
     if (text.IsEmpty())
         return;

@@ -29,7 +29,7 @@ public:
     const CString& GetKey() const { return m_strKey; }
 
     // Writes text, enciphered when asked and a key is set; the caller ends lines with "\n".
-    void WriteString(CString text, BOOL encipher);
+    void WriteString(const CString& text, BOOL encipher);
     // The next line without its line end. FALSE at the end of the file, and also when a line to be
     // deciphered is damaged (a character pair that is not a hexadecimal number, or an odd number of
     // characters, as a wrong password or an edited file gives): the line then comes back empty,

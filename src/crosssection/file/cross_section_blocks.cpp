@@ -6,7 +6,11 @@
 
 namespace cross_section_file {
 
-RowFields::RowFields(int count, int safeFlags) : m_nCount(count), m_nSafeFlags(safeFlags) {}
+RowFields::RowFields(CString& line, int count, int safeFlags)
+    : m_pLine(&line), m_nCount(count), m_nSafeFlags(safeFlags)
+{
+    line.Empty();
+}
 
 RowFields::RowFields(const CStringArray& fields) : m_pRead(&fields), m_nCount(fields.GetSize()) {}
 
@@ -22,13 +26,13 @@ bool RowFields::NextWrite()
     if (m_nNext >= m_nCount)
         return false;
     if (m_nNext++ > 0)
-        m_line += ',';
+        *m_pLine += ',';
     return true;
 }
 
 void RowFields::Append(const CString& field)
 {
-    m_line += field;
+    *m_pLine += field;
 }
 
 RowFields& RowFields::Text(CString& member)

@@ -40,8 +40,8 @@ enum class RowRule {
 // the fields of a split row in turn. Fields beyond the block's count are neither written nor read.
 class RowFields {
 public:
-    // Writing a row of at most count fields, texts kept free of what flags name.
-    RowFields(int count, int safeFlags);
+    // Writing a row of at most count fields into line, texts kept free of what flags name.
+    RowFields(CString& line, int count, int safeFlags);
     // Reading the fields of a row, already cut or padded to the block's count.
     explicit RowFields(const CStringArray& fields);
 
@@ -50,7 +50,6 @@ public:
     RowFields& Fixed3(double& member);    // three decimals
     RowFields& Int(int& member);
 
-    const CString& GetLine() const { return m_line; }
     bool Changed() const { return m_bChanged; }
 
 private:
@@ -60,10 +59,10 @@ private:
     void Append(const CString& field);
 
     const CStringArray* m_pRead = nullptr;
+    CString* m_pLine = nullptr;
     int m_nCount;
     int m_nSafeFlags = 0;
     int m_nNext = 0;
-    CString m_line;
     bool m_bChanged = false;
 };
 

@@ -353,6 +353,9 @@ ReadEnd CrossSectionReader::ReadBlock(const TableBlock<Record>& block)
             return ReadRows(block.opening, block.closing, block.end, block.plainRows, [](const CString&) {});
         table.RemoveAll();
     }
+    // Measured tables run to hundreds of thousands of rows: the table is sized once, not grown
+    // row by row.
+    table.Reserve(table.GetSize() + m_file.CountLinesBefore(block.closing));
     return ReadRows(block.opening, block.closing, block.end, block.plainRows, [&](const CString& row) {
         SplitString(row, m_fields, ',');
         ConvertRow(block, m_fields, table);

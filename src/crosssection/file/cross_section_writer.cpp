@@ -35,7 +35,12 @@ public:
 
 private:
     void Line(const CString& text) { m_file.WriteString(text + "\n", TRUE); }
-    void WriteRow(const CString& text, bool plain) { m_file.WriteString(text + "\n", plain ? FALSE : TRUE); }
+    // The row built in m_row; one buffer serves every row.
+    void WriteRow(bool plain)
+    {
+        m_row += '\n';
+        m_file.WriteString(m_row, plain ? FALSE : TRUE);
+    }
 
     void WriteSettings()
     {
@@ -69,11 +74,11 @@ private:
         Line(block.opening);
         CArray<Record>& table = block.table(m_hdm);
         for (int i = 0; i < table.GetSize(); ++i) {
-            RowFields row(block.fieldCount, flags);
+            RowFields row(m_row, block.fieldCount, flags);
             block.fields(row, table[i]);
             if (row.Changed())
                 NoteRow(block.opening, i + 1);
-            WriteRow(row.GetLine(), block.plainRows);
+            WriteRow(block.plainRows);
         }
         Line(block.closing);
     }
@@ -98,7 +103,8 @@ private:
                 NoteRow(block.opening, i + 1);
             r.m_arDepthL.SetSize(m_nLeftPlates);
             r.m_arDepthR.SetSize(m_nRightPlates);
-            Line(r.m_strStation + "|" + Values(r.m_arDepthL) + "|" + Values(r.m_arDepthR));
+            m_row = r.m_strStation + "|" + Values(r.m_arDepthL) + "|" + Values(r.m_arDepthR);
+            WriteRow(false);
         }
         Line(block.closing);
     }
@@ -111,21 +117,21 @@ private:
             CHdm::CShgX& line = m_hdm.m_arShgX[i];
             Line(block.opening);
             // The header always holds commas: a reader tells it from the end of the section by them.
-            RowFields header(6, SafeComma);
+            RowFields header(m_row, 6, SafeComma);
             header.Text(line.m_strName).Text(line.m_strText2).Int(line.m_nOffsetType).Int(line.m_nHeightType);
             header.Trimmed(line.m_dSetting1).Trimmed(line.m_dSetting2);
             const CString place = "施工线“" + line.m_strName + "”";
             if (header.Changed())
                 m_places.Note(place);
-            WriteRow(header.GetLine(), true);
+            WriteRow(true);
             for (int j = 0; j < line.m_arDmx.GetSize(); ++j) {
                 CHdm::CStrDmx& stake = line.m_arDmx[j];
-                RowFields row(4, SafeComma);
+                RowFields row(m_row, 4, SafeComma);
                 row.Text(stake.m_strStation).Text(stake.m_strCenterElev).Text(stake.m_strGroundL);
                 row.Text(stake.m_strGroundR);
                 if (row.Changed())
                     m_places.Note(place + "第" + FormatInt(j + 1) + "行");
-                WriteRow(row.GetLine(), true);
+                WriteRow(true);
             }
             Line(block.closing);
         }
@@ -156,6 +162,7 @@ private:
     int m_nLeftPlates = 0;
     int m_nRightPlates = 0;
     CChangedTextPlaces m_places;
+    CString m_row;
 };
 
 } // namespace
