@@ -106,12 +106,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size < 2)
+    SectionFuzzCase fuzzCase;
+    if (!DecodeSectionCase(data, size, kVersions, fuzzCase))
         return 0;
-    g_world->doc.m_nFileVersion = kVersions[data[0] % (sizeof kVersions / sizeof kVersions[0])];
-    const int mode = data[1] % 3;
-    const std::string body(reinterpret_cast<const char*>(data) + 2, size - 2);
-    const CString password = mode == 0 ? CString() : CString("abc");
+    const auto& [version, mode, password, body] = fuzzCase;
+    g_world->doc.m_nFileVersion = version;
     const QString input = g_world->folder + "/input.kvf";
     {
         QFile file(input);

@@ -11,6 +11,8 @@
 
 #include <QApplication>
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -38,6 +40,28 @@ inline std::string MakeFuzzFolder()
     if (!mkdtemp(folder))
         std::abort();
     return folder;
+}
+
+// A section fuzz input: byte 0 picks the file version, byte 1 the mode of SectionInput (a
+// password is used unless the file is plain), the rest is the section's body.
+struct SectionFuzzCase {
+    int version;
+    int mode;
+    CString password;
+    std::string body;
+};
+
+// False when the input is too short to choose a version and a mode.
+template <size_t N>
+bool DecodeSectionCase(const uint8_t* data, size_t size, const int (&versions)[N], SectionFuzzCase& out)
+{
+    if (size < 2)
+        return false;
+    out.version = versions[data[0] % N];
+    out.mode = data[1] % 3;
+    out.password = out.mode == 0 ? CString() : CString("abc");
+    out.body.assign(reinterpret_cast<const char*>(data) + 2, size - 2);
+    return true;
 }
 
 // The section's marker line, then the fuzzer's body as it reaches the file in one of three
