@@ -1,6 +1,7 @@
 // Stake-out rows per second: the polar table of a symmetric curve (spiral, two arcs, spiral) of
-// 20 km with two side stakes, and of a composite curve whose spirals run from and to finite
-// radii, at 200,000 interval stakes (600,000 rows) and at 20,000. Next to it the same cells
+// 20 km with two side stakes, of a composite curve whose spirals run from and to finite radii,
+// and of an S curve reversing between two such curves, at 200,000 interval stakes (600,000 rows)
+// and at 20,000. Next to it the same cells
 // written through the table's setters from values computed beforehand: the walk along the chain
 // should cost little more than the cells it writes, and ten times the stakes about ten times the
 // time. A counting allocator shows that the walk allocates nothing per stake
@@ -66,11 +67,12 @@ struct StakeValues {
     double bearing[3], angle[3], distance[3];
 };
 
-// The symmetric curve and a composite one whose spirals run from and to finite radii.
-enum Curve { Symmetric, Composite, CurveCount };
+// The symmetric curve, a composite one whose spirals run from and to finite radii, and an S curve.
+enum Curve { Symmetric, Composite, SCurve, CurveCount };
 
 struct Setup {
-    std::unique_ptr<CDlFyView> views[CurveCount] = {std::make_unique<CDlFyView>(), std::make_unique<CDlFyView>()};
+    std::unique_ptr<CDlFyView> views[CurveCount] = {std::make_unique<CDlFyView>(), std::make_unique<CDlFyView>(),
+                                                    std::make_unique<CDlFyView>()};
     std::vector<StakeValues> stakes[CurveCount][2];    // at 0.1 m and at 1 m
 };
 
@@ -86,9 +88,9 @@ void Prepare(CDlFyView& view, double interval)
     view.SetSideStakes("", "5", "5");
 }
 
-int RowEstimate(double interval)
+int RowEstimate(const CDlFyView& view, double interval)
 {
-    return 3 * (5 + static_cast<int>(kCurveLength / interval));
+    return 3 * (view.m_arElements.GetSize() + static_cast<int>(kCurveLength / interval));
 }
 
 // The stakes of the walk with their values, computed apart from it.
@@ -111,9 +113,13 @@ std::vector<StakeValues> ExpectedStakes(CDlFyView& view, double interval)
         }
         stakes.push_back(v);
     };
-    const char* const names[] = {"ZH", "HY", "QZ", "YH", "HZ"};
     for (int i = 0; i < chain.GetSize(); ++i) {
-        add(names[i], chain[i].m_dStation);
+        CString name = chain[i].m_strName;
+        if (name.IsEmpty()) {
+            name += i == 0 ? 'Z' : chain[i - 1].m_cType;
+            name += chain[i].m_cType;
+        }
+        add(name, chain[i].m_dStation);
         if (i + 1 == chain.GetSize())
             break;
         const double start = chain[i].m_dStation;
@@ -137,6 +143,12 @@ Setup& TheSetup()
                          {{'H', "", kSpiral, kOuterRadius1, kRadius, 1}, {'Y', "", kArcHalf, kRadius, kRadius, 1},
                           {'Y', "QZ", kArcHalf, kRadius, kRadius, 1}, {'H', "", kSpiral, kRadius, kOuterRadius2, 1}},
                          0.3);
+        // Half the length turning right, half left, reversing at HH.
+        BuildSetoutChain(s->views[SCurve]->m_arElements,
+                         {{'H', "", kSpiral / 2.0, 0.0, kRadius, 1}, {'Y', "", kArcHalf, kRadius, kRadius, 1},
+                          {'H', "", kSpiral / 2.0, kRadius, 0.0, 1}, {'H', "", kSpiral / 2.0, 0.0, kRadius, -1},
+                          {'Y', "", kArcHalf, kRadius, kRadius, -1}, {'H', "", kSpiral / 2.0, kRadius, 0.0, -1}},
+                         0.3);
         for (int curve = 0; curve < CurveCount; ++curve) {
             CDlFyView& view = *s->views[curve];
             for (int k = 0; k < 2; ++k)
@@ -144,7 +156,7 @@ Setup& TheSetup()
             // One walk untimed, so that the table's memory is the process's before either side is
             // measured, as in a program that has shown a table before.
             Prepare(view, kIntervals[0]);
-            view.SetupStakeoutTable("极坐标法", "", RowEstimate(kIntervals[0]));
+            view.SetupStakeoutTable("极坐标法", "", RowEstimate(view, kIntervals[0]));
             int row = 0;
             view.BuildStakeoutRows("极坐标法", 0, view.m_arElements.GetSize() - 1, &row);
         }
@@ -156,7 +168,7 @@ Setup& TheSetup()
 // The table of the chain; the rows written.
 int WalkTheChain(CDlFyView& view, int k)
 {
-    view.SetupStakeoutTable("极坐标法", "曲线极坐标法放样", RowEstimate(kIntervals[k]));
+    view.SetupStakeoutTable("极坐标法", "曲线极坐标法放样", RowEstimate(view, kIntervals[k]));
     int row = 0;
     view.BuildStakeoutRows("极坐标法", 0, view.m_arElements.GetSize() - 1, &row);
     view.SetRowCount(row);
@@ -169,7 +181,7 @@ void WriteTheCells(CDlFyView& view, const std::vector<StakeValues>& stakes, int 
     const int coord = view.m_nCoordDecimals;
     const int angle = view.m_nAngleDecimals;
     const char* const labels[3] = {"", "左5.000m", "右5.000m"};
-    view.SetupStakeoutTable("极坐标法", "曲线极坐标法放样", RowEstimate(kIntervals[k]));
+    view.SetupStakeoutTable("极坐标法", "曲线极坐标法放样", RowEstimate(view, kIntervals[k]));
     int row = 0;
     for (const StakeValues& v : stakes) {
         ++row;
@@ -209,7 +221,7 @@ void BM_StakeoutRowsOfTheChain(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(stakes.size()));
 }
-BENCHMARK(BM_StakeoutRowsOfTheChain)->ArgsProduct({{0, 1}, {Symmetric, Composite}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StakeoutRowsOfTheChain)->ArgsProduct({{0, 1}, {Symmetric, Composite, SCurve}})->Unit(benchmark::kMillisecond);
 
 void BM_SameCellsFromComputedValues(benchmark::State& state)
 {
@@ -223,7 +235,7 @@ void BM_SameCellsFromComputedValues(benchmark::State& state)
         WriteTheCells(view, stakes, k);
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(stakes.size()));
 }
-BENCHMARK(BM_SameCellsFromComputedValues)->ArgsProduct({{0, 1}, {Symmetric, Composite}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SameCellsFromComputedValues)->ArgsProduct({{0, 1}, {Symmetric, Composite, SCurve}})->Unit(benchmark::kMillisecond);
 
 // The walk sets the scratch spiral up once per element: beyond the cells it writes, it allocates
 // nothing that grows with the stakes.

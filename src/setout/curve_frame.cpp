@@ -25,8 +25,11 @@ const CStakeMethod& ChosenMethod(const CCurveStakeout& curve, const CString& met
 
 const CNamedPoint& NamedPoint(const CCurveStakeout& curve, const char* name)
 {
-    return *std::find_if(curve.points.begin(), curve.points.end(),
-                         [&](const CNamedPoint& p) { return CString(p.name) == name; });
+    const auto named = [&](const CNamedPoint& p) { return CString(p.name) == name; };
+    const auto found = std::find_if(curve.points.begin(), curve.points.end(), named);
+    if (found != curve.points.end())
+        return *found;
+    return *std::find_if(curve.sectionPoints.begin(), curve.sectionPoints.end(), named);
 }
 
 void DrawTangentPolygon(const CCurveStakeout& curve)

@@ -43,6 +43,7 @@ struct CCurveStakeout {
     std::vector<const char*> tangentPolygon;  // names along the "交点线" polyline
     std::vector<const char*> intersections;   // names marked on "交点"
     TangentDrawing drawing = TangentDrawing::BeforeTable;
+    std::vector<CNamedPoint> sectionPoints = {};   // section ends that no station or backsight names
 };
 
 // The stake-out texts of a row.

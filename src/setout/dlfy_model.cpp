@@ -81,21 +81,6 @@ int CDlFyModel::CalcSpiralStakeout(int row)
     return pending_entry_points::Called("CDlFyView::CalcSpiralStakeout", {row});
 }
 
-int CDlFyModel::CalcTwoCircleCurve(int row)
-{
-    return pending_entry_points::Called("CDlFyView::CalcTwoCircleCurve", {row});
-}
-
-int CDlFyModel::CalcOutsideBaselineCompoundCurve(int row)
-{
-    return pending_entry_points::Called("CDlFyView::CalcOutsideBaselineCompoundCurve", {row});
-}
-
-int CDlFyModel::CalcOutsideBaselineOvalCurve(int row)
-{
-    return pending_entry_points::Called("CDlFyView::CalcOutsideBaselineOvalCurve", {row});
-}
-
 int CDlFyModel::CalcVerticalCurve(int row)
 {
     return pending_entry_points::Called("CDlFyView::CalcVerticalCurve", {row});

@@ -108,6 +108,9 @@ public:
     int CheckConvexCurveInput(int row);
     int CheckTangentBaselineCurveInput(int row);
     int CheckVirtualJdCurveInput(int row);
+    int CheckTwoCircleCurveInput(int row);
+    int CheckOutsideBaselineCompoundInput(int row);
+    int CheckOutsideBaselineOvalInput(int row);
 
     // The computations of the kinds, each on a row of its kind's list: 1 when the table is built.
     int CalcStraightStakeout(int row);

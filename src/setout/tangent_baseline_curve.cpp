@@ -8,7 +8,7 @@
 CString SolveTangentBaselineCurve(const CDlFyModel::CQjx& row, CClothoid& spiral, CTwoJdCurve* curve)
 {
     const CString* f = row.m_str;
-    CString error = ReadTwoJdAngles(f[3], f[4], false, curve);
+    CString error = ReadTwoJdDeflections(f[3], f[4], TwoJdTurns::Same, &curve->angleA, &curve->angleB);
     if (!error.IsEmpty())
         return error;
     const double baseline = atof_c(f[2]);
@@ -37,7 +37,7 @@ int CDlFyModel::CheckTangentBaselineCurveInput(int row)
     CString* f = m_arQjx[row].m_str;
     DefaultStakeoutMethod(f[0]);
     CString messages;
-    CheckTwoJdTexts(f, messages);
+    CheckTwoJdTexts(f, "必须两交点的距离，即基线长", messages);
     CheckStakeoutCommon(StakeoutCurve::TangentBaseline, {f[0], f[7], f[8], f[9], f[10], f[11]}, messages);
     ShowError(messages);
     return messages.IsEmpty() ? 1 : 0;

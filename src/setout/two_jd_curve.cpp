@@ -10,11 +10,6 @@
 
 namespace {
 
-CStakeMethod TwoJdHalves(const char* method, const char* startTowards, const char* endTowards)
-{
-    return {method, method, method, {{"ZH", startTowards, 0, 2}, {"HZ", endTowards, 2, 4}}};
-}
-
 // What the frame needs of the curve: its points, the halves from ZH toward JDA and from HZ toward
 // JDB.
 CCurveStakeout TwoJdStakeout(const char* titleStem, const CTwoJdCurve& curve)
@@ -23,9 +18,7 @@ CCurveStakeout TwoJdStakeout(const char* titleStem, const CTwoJdCurve& curve)
     return {titleStem,
             7,
             curve.length,
-            {TwoJdHalves("切线支距法", "JDA", "JDB"), TwoJdHalves("弦线支距法", "HZ", "ZH"),
-             TwoJdHalves("偏角法", "JDA", "JDB"), {kPolarMethod, kPolarMethod, kPolarMethod, {}},
-             {nullptr, "任意直线支距法", "任意直线支距法", {}}},
+            TwoJdHalfMethods(2, 4),
             {{"ZH", chain[0].m_dX, chain[0].m_dY},
              {"HY", chain[1].m_dX, chain[1].m_dY},
              {chain[2].m_strName == "GQ" ? "GQ" : "QZ", chain[2].m_dX, chain[2].m_dY},
@@ -39,27 +32,36 @@ CCurveStakeout TwoJdStakeout(const char* titleStem, const CTwoJdCurve& curve)
 
 } // namespace
 
-CString ReadTwoJdAngles(const CString& textA, const CString& textB, bool refuseNearHalfTurn, CTwoJdCurve* curve)
+std::vector<CStakeMethod> TwoJdHalfMethods(int meet, int last)
 {
-    const double a = ParseAngleText(textA);
-    const double b = ParseAngleText(textB);
-    if (std::fabs(a) < 1e-10 || std::fabs(a) >= kPi)
+    const auto halves = [&](const char* method, const char* startTowards, const char* endTowards) {
+        return CStakeMethod{method, method, method, {{"ZH", startTowards, 0, meet}, {"HZ", endTowards, meet, last}}};
+    };
+    return {halves("切线支距法", "JDA", "JDB"), halves("弦线支距法", "HZ", "ZH"), halves("偏角法", "JDA", "JDB"),
+            {kPolarMethod, kPolarMethod, kPolarMethod, {}}, {nullptr, "任意直线支距法", "任意直线支距法", {}}};
+}
+
+CString ReadTwoJdDeflections(const CString& textA, const CString& textB, TwoJdTurns turns, double* a, double* b)
+{
+    *a = ParseAngleText(textA);
+    *b = ParseAngleText(textB);
+    if (std::fabs(*a) < 1e-10 || std::fabs(*a) >= kPi)
         return "交点A转角应大于0而小于180度";
-    if (std::fabs(b) < 1e-10 || std::fabs(b) >= kPi)
+    if (std::fabs(*b) < 1e-10 || std::fabs(*b) >= kPi)
         return "交点B转角应大于0而小于180度";
-    if (refuseNearHalfTurn && std::fabs(std::fabs(a + b) - kPi) < 0.1)
+    if (turns == TwoJdTurns::SameNotNearHalfTurn && std::fabs(std::fabs(*a + *b) - kPi) < 0.1)
         return "两交点转角之和接近180度，不宜使用本程序计算!";
-    if ((a < 0.0 && b > 0.0) || (b < 0.0 && a > 0.0))
+    if (turns != TwoJdTurns::Any && ((*a < 0.0 && *b > 0.0) || (*b < 0.0 && *a > 0.0)))
         return "交点A转角与交点B转角应同号";
-    curve->angleA = a;
-    curve->angleB = b;
     return CString();
 }
 
-void CheckTwoJdTexts(const CString* fields, CString& messages)
+void CheckTwoJdTexts(const CString* fields, const char* missingDistance, CString& messages)
 {
-    if (fields[2].IsEmpty())
-        messages += "必须两交点的距离，即基线长\r\n";
+    if (fields[2].IsEmpty()) {
+        messages += missingDistance;
+        messages += "\r\n";
+    }
     if (fields[3].IsEmpty())
         messages += "必须输入交点A转角\r\n";
     if (fields[4].IsEmpty())

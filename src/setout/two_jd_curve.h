@@ -9,6 +9,8 @@
 #include "setout/curve_frame.h"
 #include "setout/dlfy_model.h"
 
+#include <vector>
+
 class CClothoid;
 
 struct CTwoJdCurve {
@@ -30,13 +32,23 @@ struct CTwoJdCurve {
 
 enum class ArcSplit { AtBaseline, AtMiddle };
 
-// The deflections at JDA and JDB from their texts: empty, or the refusal. A sum within 0.1 of a
-// half turn is refused where asked.
-CString ReadTwoJdAngles(const CString& textA, const CString& textB, bool refuseNearHalfTurn, CTwoJdCurve* curve);
+// What the deflections at JDA and JDB may be besides each lying within (0, 180) degrees.
+enum class TwoJdTurns {
+    Any,
+    Same,
+    SameNotNearHalfTurn,   // a sum within 0.1 of a half turn is refused too
+};
 
-// The lines of the input check on the baseline and the two deflections, fields 2 to 4 of both
-// kinds.
-void CheckTwoJdTexts(const CString* fields, CString& messages);
+// The deflections at JDA and JDB from their texts: empty, or the refusal.
+CString ReadTwoJdDeflections(const CString& textA, const CString& textB, TwoJdTurns turns, double* a, double* b);
+
+// The lines of the input check on the distance between the JDs and the two deflections, fields 2
+// to 4 of every kind given by two JDs, each kind with its own text for a missing distance.
+void CheckTwoJdTexts(const CString* fields, const char* missingDistance, CString& messages);
+
+// The stake-out methods of a curve staked in two halves meeting at element meet: offsets and
+// deflections from ZH toward JDA and from HZ toward JDB, chord offsets between ZH and HZ.
+std::vector<CStakeMethod> TwoJdHalfMethods(int meet, int last);
 
 // With the deflections, spirals, radius and tangent lengths filled in: the arc, JDA and JDB and the
 // chain from ZH, from the texts of JDA's station, its coordinates and the azimuth from ZH to it.

@@ -8,7 +8,7 @@
 CString SolveVirtualJdCurve(const CDlFyModel::CXjdQx& row, CClothoid& spiral, CTwoJdCurve* curve)
 {
     const CString* f = row.m_str;
-    CString error = ReadTwoJdAngles(f[3], f[4], true, curve);
+    CString error = ReadTwoJdDeflections(f[3], f[4], TwoJdTurns::SameNotNearHalfTurn, &curve->angleA, &curve->angleB);
     if (!error.IsEmpty())
         return error;
     const double baseline = atof_c(f[2]);
@@ -30,7 +30,7 @@ int CDlFyModel::CheckVirtualJdCurveInput(int row)
     CString* f = m_arXjdQx[row].m_str;
     DefaultStakeoutMethod(f[0]);
     CString messages;
-    CheckTwoJdTexts(f, messages);
+    CheckTwoJdTexts(f, "必须两交点的距离，即基线长", messages);
     if (f[6].IsEmpty())
         messages += "圆曲线半径必须输入\r\n";
     CheckStakeoutCommon(StakeoutCurve::VirtualJd, {f[0], f[8], f[9], f[10], f[11], f[12]}, messages);

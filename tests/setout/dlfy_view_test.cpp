@@ -484,4 +484,36 @@ TEST_F(DlFyProgram, CurvesOfTwoIntersectionsAndConvexCurvesAreStakedFromBothEnds
     EXPECT_EQ(marksOn("曲线主点"), (std::vector<CString>{"ZH", "HH", "HH", "HZ"}));
 }
 
+TEST_F(DlFyProgram, AnSCurveTypedInTheGridIsStakedFromFourEnds)
+{
+    // JDA station, distance, the deflections at JDA and JDB, Ls1, R1, Ls2, Ls3, R2 (none), Ls4.
+    g_pDataView->ShowDataType("DLFY_SXQX");
+    CListEx& grid = g_pDataView->m_List;
+    const char* const typed[] = {"1000", "250", "30", "-25", "60", "400", "40", "40", "", "60"};
+    for (int c = 1; c <= 10; ++c)
+        TypeCell(grid, 0, c, typed[c - 1]);
+    grid.SetCurCell(0, 1);
+    g_pLeftView->m_pPropertyList->SetItemText(0, 1, "切线支距法");
+    ASSERT_TRUE(Frame()->RunCommand(CDataView::IDC_COMPUTE));
+    ASSERT_EQ(m_view->m_strErrorText, "");
+    EXPECT_EQ(m_view->m_strTitle, "S形曲线切线支距法放样");
+    std::vector<CString> sections;
+    for (int r = 1; r <= m_view->GetRowCount(); ++r)
+        if (sections.empty() || sections.back() != m_view->GetCellText(r, 5))
+            sections.push_back(m_view->GetCellText(r, 5));
+    EXPECT_EQ(sections, (std::vector<CString>{"ZH->JDA", "HH->JDA", "HH->JDB", "HZ->JDB"}));
+
+    g_pLeftView->m_pPropertyList->SetItemText(0, 1, "极坐标法");
+    g_pLeftView->m_pPropertyList->SetItemText(1, 1, "HH或GQ");
+    g_pLeftView->m_pPropertyList->SetItemText(2, 1, "JDB");
+    ASSERT_TRUE(Frame()->RunCommand(CDataView::IDC_COMPUTE));
+    ASSERT_EQ(m_view->m_strErrorText, "");
+    EXPECT_EQ(m_view->m_strTitle, "S形曲线极坐标法放样");
+    const CDlFyView::CElement& hh = m_view->m_arElements[4];
+    EXPECT_EQ(m_view->m_strRefText, "HH或GQ->JDB");
+    EXPECT_EQ(m_view->m_dStationX, hh.m_dX);
+    EXPECT_EQ(m_view->m_dStationY, hh.m_dY);
+    EXPECT_NEAR(m_view->m_dRefAzimuth, kPi / 6.0, 1e-9);
+}
+
 } // namespace

@@ -24,10 +24,7 @@
 
 namespace {
 
-double Rad(double degrees)
-{
-    return degrees / kDegreesPerRadian;
-}
+using curve_reference::Rad;
 
 class TwoJdCurves : public ::testing::Test {
 protected:

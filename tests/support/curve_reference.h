@@ -20,6 +20,12 @@ struct Piece {
     double endCurvature;
 };
 
+// Degrees in radians, as the program reads a typed angle.
+inline double Rad(double degrees)
+{
+    return degrees / 57.2957795130823;
+}
+
 inline double Curvature(double radius)
 {
     return radius > 0.0 ? 1.0 / radius : 0.0; // 0 stands for an infinite radius
