@@ -8,6 +8,7 @@
 #include "bench_line.h"
 #include "geometry/angle_text.h"
 #include "geometry/number_text.h"
+#include "support/process_memory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +23,8 @@ CPmZdView& Line(double length)
     static std::map<double, CPmZdView*> lines;
     CPmZdView*& line = lines[length];
     if (!line) {
+        // A table rebuilt frees its rows' cells; the plain loops keep their array.
+        KeepFreedMemory();
         bench_line::View("bench_result_tables");
         line = new CPmZdView();
         CPmZdView& view = *line;

@@ -8,6 +8,9 @@
 
 void CPmZdView::SetDefaultSettings()
 {
+    // The riro-section title is the project's; the other header texts are the user's table set-up.
+    SetHeaderText(0, "　　　公路　　　段");
+    SetHeaderText(1, "");
     m_BzhHdm.SetDefaultsForType(0);
     ResetWholeLineSettings(*this);
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -73,14 +74,19 @@ void CTableView::CalcColumnWidths(int first, int count, BOOL printing)
         m_bWidthsValid = TRUE;
         RelabelAngleUnits();
         const int extraChars = printing && m_bFitPaperWidth ? 1 : 3;
+        // Row by row: each row's cells lie together, so a long table is read through once.
+        std::vector<int> widest(static_cast<size_t>(m) + 1, 0);
+        for (int r = 1; r <= n; ++r) {
+            const CArray<CCol>& cells = m_arrRows[r].m_arrCols;
+            for (int c = 1; c <= m; ++c)
+                widest[c] = std::max(widest[c], cells[c].m_strText.GetLength());
+        }
         int right = 0;
         for (int c = 1; c <= m; ++c) {
             CColumn& column = Column(c);
-            int chars = std::max(column.m_nMinChars, column.m_strLine2.GetLength());
+            int chars = std::max({column.m_nMinChars, column.m_strLine2.GetLength(), widest[c]});
             if (column.m_nSpan < 2)
                 chars = std::max(chars, column.m_strHeading.GetLength());
-            for (int r = 1; r <= n; ++r)
-                chars = std::max(chars, m_arrRows[r].m_arrCols[c].m_strText.GetLength());
             column.m_nChars = chars;
             column.m_nWidth = (chars + extraChars) * charWidth;
             right += column.m_nWidth;

@@ -162,7 +162,7 @@ TEST_F(WholeLineModel, ClearResultsDropsEveryResultButKeepsTheInput)
     EXPECT_EQ(v.m_QhData.m_arrBody.GetSize(), 1);
 }
 
-TEST_F(WholeLineModel, ProjectResetEmptiesTheInputAndEverySetting)
+TEST_F(WholeLineModel, ProjectResetEmptiesTheInputAndTheProjectsSettings)
 {
     CPmZdView& v = View();
     v.m_strSupervisor = "王监理";
@@ -175,7 +175,13 @@ TEST_F(WholeLineModel, ProjectResetEmptiesTheInputAndEverySetting)
     v.m_strCurrentTable = "LJSHJ";
     v.m_nCurrentRow = 7;
     v.SetErrorText("旧表");
+    v.SetHeaderText(0, "某某公路");
+    v.SetHeaderText(1, "第一合同段");
     v.SetHeaderText(3, "上个项目");
+    v.m_nAngleUnit = 4;
+    v.m_nDistanceDecimals = 1;
+    v.m_nMarginLeft = 35;
+    v.m_nHeaderLines = 3;
     g_dSpiralLimit = 0.01;
     v.m_arrDuanLian.SetSize(2);
     v.m_arrJd.SetSize(3);
@@ -223,7 +229,14 @@ TEST_F(WholeLineModel, ProjectResetEmptiesTheInputAndEverySetting)
     EXPECT_EQ(v.m_strCurrentTable, CString(""));
     EXPECT_EQ(v.m_nCurrentRow, -1);
     EXPECT_EQ(v.m_strErrorText, CString(""));
-    EXPECT_EQ(v.GetHeaderText(3), CString(""));
+    EXPECT_EQ(v.GetHeaderText(0), CString("　　　公路　　　段"));
+    EXPECT_EQ(v.GetHeaderText(1), CString(""));
+    // The user's table set-up carries over to the next project.
+    EXPECT_EQ(v.GetHeaderText(3), CString("上个项目"));
+    EXPECT_EQ(v.m_nAngleUnit, 4);
+    EXPECT_EQ(v.m_nDistanceDecimals, 1);
+    EXPECT_EQ(v.m_nMarginLeft, 35);
+    EXPECT_EQ(v.m_nHeaderLines, 3);
     EXPECT_EQ(g_dSpiralLimit, 0.0001);
     const int sizes[] = {
         v.m_arrDuanLian.GetSize(), v.m_arrJd.GetSize(),       v.m_arrJm.GetSize(),

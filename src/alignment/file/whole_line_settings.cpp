@@ -69,9 +69,16 @@ constexpr WholeLineSetting Text(const char* key, Place place, const char* defaul
 
 constexpr WholeLineSetting Int(const char* key, Place place, const char* defaultText, double min,
                                double max, SettingConversion conversion = None,
-                               const char* oldKey = nullptr)
+                               const char* oldKey = nullptr, int flags = 0)
 {
-    return {key, SettingType::Int, place, defaultText, 1, min, max, oldKey, 0, conversion};
+    return {key, SettingType::Int, place, defaultText, 1, min, max, oldKey, flags, conversion};
+}
+
+// A setting of the table page that a reset leaves as the user set it.
+constexpr WholeLineSetting KeptInt(const char* key, Place place, const char* defaultText, double min,
+                                   double max)
+{
+    return Int(key, place, defaultText, min, max, None, nullptr, SettingKeptByReset);
 }
 
 constexpr WholeLineSetting Real(const char* key, Place place, const char* defaultText, double min,
@@ -116,28 +123,28 @@ const WholeLineSetting kSettings[] = {
     Int("路幅宽度类型", WidthType, "0", 0, 1),
     Int("超高旋转轴位置", InView<&CPmZdView::m_nSuperAxis>, "0", 0, 5),
     Real("超高旋转轴距中线", InView<&CPmZdView::m_dSuperAxisOffset>, "0", -1000.0, 1000.0),
-    Int("角度单位", InView<&CPmZdView::m_nAngleUnit>, "1", 0, 5),
+    KeptInt("角度单位", InView<&CPmZdView::m_nAngleUnit>, "1", 0, 5),
     Int("角度取位", InView<&CPmZdView::m_nAngleDecimals>, "1", 0, 6),
-    Int("距离取位", InView<&CPmZdView::m_nDistanceDecimals>, "3", 0, 6),
+    KeptInt("距离取位", InView<&CPmZdView::m_nDistanceDecimals>, "3", 0, 6),
     Int("坐标取位", InView<&CPmZdView::m_nCoordDecimals>, "3", 0, 6),
-    Int("高差取位", InView<&CPmZdView::m_nHeightDiffDecimals>, "3", 0, 6),
+    KeptInt("高差取位", InView<&CPmZdView::m_nHeightDiffDecimals>, "3", 0, 6),
     Int("高程取位", InView<&CPmZdView::m_nElevationDecimals>, "3", 0, 6),
     Int("桩号取位", InView<&CPmZdView::m_nStationDecimals>, "3", 0, 6),
     Int("坡度取位", InView<&CPmZdView::m_nSlopeDecimals>, "3", 0, 6),
     Int("土石方取位", EarthworkDecimals, "2", 0, 6),
     Int("面积取位", AreaDecimals, "3", 0, 6),
     Int("桩号去0", InView<&CPmZdView::m_bStripStationZeros>, "0", 0, 1),
-    Int("表格页面左边距", InView<&CPmZdView::m_nMarginLeft>, "20", 0, 50),
-    Int("表格页面右边距", InView<&CPmZdView::m_nMarginRight>, "20", 0, 50),
-    Int("表格页面上边距", InView<&CPmZdView::m_nMarginTop>, "20", 0, 50),
-    Int("表格页面下边距", InView<&CPmZdView::m_nMarginBottom>, "20", 0, 50),
+    KeptInt("表格页面左边距", InView<&CPmZdView::m_nMarginLeft>, "20", 0, 50),
+    KeptInt("表格页面右边距", InView<&CPmZdView::m_nMarginRight>, "20", 0, 50),
+    KeptInt("表格页面上边距", InView<&CPmZdView::m_nMarginTop>, "20", 0, 50),
+    KeptInt("表格页面下边距", InView<&CPmZdView::m_nMarginBottom>, "20", 0, 50),
     Int("适应纸宽", InView<&CPmZdView::m_bFitPaperWidth>, "1", 0, 1),
     Int("适应纸高", InView<&CPmZdView::m_bFitPaperHeight>, "1", 0, 1),
-    Int("上方行数", InView<&CPmZdView::m_nHeaderLines>, "1", 0, 3),
-    Int("下方行数", InView<&CPmZdView::m_nFooterLines>, "1", 0, 1),
+    KeptInt("上方行数", InView<&CPmZdView::m_nHeaderLines>, "1", 0, 3),
+    KeptInt("下方行数", InView<&CPmZdView::m_nFooterLines>, "1", 0, 1),
     {"签署栏", SettingType::Text, InView<&CPmZdView::m_strHeaderTexts>,
      "　　　公路　　　段,,第   页  共   页,,,,,,,计算：,复核：,日期：", CTableView::HeaderTextCount, 0.0,
-     0.0, nullptr, 0, None},
+     0.0, nullptr, SettingKeptByReset, None},
     Int("计算指定区间", InView<&CPmZdView::m_bIntervalOnly>, "0", 0, 1),
     Text("区间起点桩号", InView<&CPmZdView::m_strIntervalStart>, "0", 0, OldStation),
     Text("区间终点桩号", InView<&CPmZdView::m_strIntervalEnd>, "0", 0, OldStation),
@@ -286,7 +293,7 @@ void ResetWholeLineSettings(CPmZdView& view)
     CStringArray values;
     for (const WholeLineSetting& setting : kSettings) {
         const SettingPlace place = setting.place(view);
-        if (!IsPlaced(place))
+        if (!IsPlaced(place) || (setting.flags & SettingKeptByReset))
             continue;
         if (!setting.defaultText) {
             // The user's choice of the plan input method for new projects.

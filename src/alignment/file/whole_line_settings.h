@@ -23,6 +23,7 @@ struct SettingPlace {
 enum SettingFlags {
     SettingNotWritten = 1, // only older files hold it; the model keeps it for them
     SettingNotEmpty = 2,   // an empty text in a file stands for the default
+    SettingKeptByReset = 4, // a choice of the user's table set-up, which a new project keeps
 };
 
 // How a value read from a file of an older version is brought to today's meaning.
@@ -54,7 +55,7 @@ std::span<const WholeLineSetting> WholeLineSettings();
 // The setting a key of a file names, today's key or an older one; null for none.
 const WholeLineSetting* FindWholeLineSetting(const CString& key);
 
-// Every setting of the table to its default.
+// Every setting of the table to its default, but those kept by the reset.
 void ResetWholeLineSettings(CPmZdView& view);
 // Takes a value read from a file of a version; a number outside its range, or an empty text
 // where one is needed, leaves the default. Call after the reset.

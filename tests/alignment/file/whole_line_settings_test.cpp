@@ -1,7 +1,8 @@
 // The settings table of the whole-line section drives the reset, the reader and the writer: every
 // setting must come back from a saved file as it was (at both ends of its range, and for values
 // that "%f" alone would change), a value out of range must read as the default, and a reset must
-// leave nothing of the project read before, process-wide settings included.
+// leave nothing of the project read before, process-wide settings included, but the user's table
+// set-up.
 
 #include "whole_line_section_fixture.h"
 
@@ -161,7 +162,7 @@ TEST_F(WholeLineSectionTest, ValuesOutOfRangeReadAsTheDefault)
     }
 }
 
-TEST_F(WholeLineSectionTest, ResetAfterReadingEqualsAFreshStart)
+TEST_F(WholeLineSectionTest, ResetAfterReadingEqualsAFreshStartButKeepsTheTableSetUp)
 {
     View().SetDefaultSettings();
     const std::vector<CString> defaults = AllTexts(View());
@@ -183,11 +184,33 @@ TEST_F(WholeLineSectionTest, ResetAfterReadingEqualsAFreshStart)
     const std::vector<CString> reset = AllTexts(View());
     const std::string resetBytes = Write(View());
 
+    // A fresh start given the kept settings as they were read is what the reset leaves.
     CPmZdView fresh;
+    for (size_t i = 0; i < settings.size(); ++i) {
+        if (!(settings[i].flags & SettingKeptByReset)) {
+            EXPECT_EQ(reset[i], defaults[i]) << settings[i].key;
+            continue;
+        }
+        CString expected = read[i];
+        if (CString(settings[i].key) == "签署栏") {
+            // Of the header texts only the riro-section title and the one beside it are reset.
+            const int second = read[i].Find(',', read[i].Find(',') + 1);
+            expected = "　　　公路　　　段," + read[i].Mid(second);
+        }
+        EXPECT_EQ(reset[i], expected) << settings[i].key << " is kept";
+        ReadWholeLineSetting(fresh, settings[i], read[i], CVazaDoc::CurrentFileVersion);
+    }
+    fresh.SetHeaderText(0, "　　　公路　　　段");
+    fresh.SetHeaderText(1, "");
     EXPECT_EQ(AllTexts(fresh), reset);
-    for (size_t i = 0; i < settings.size(); ++i)
-        EXPECT_EQ(reset[i], defaults[i]) << settings[i].key;
     EXPECT_EQ(Write(fresh), resetBytes);
+    const std::vector<CString> kept = {"角度单位", "距离取位", "高差取位", "表格页面左边距", "表格页面右边距",
+                                       "表格页面上边距", "表格页面下边距", "上方行数", "下方行数", "签署栏"};
+    std::vector<CString> flagged;
+    for (const WholeLineSetting& setting : settings)
+        if (setting.flags & SettingKeptByReset)
+            flagged.push_back(setting.key);
+    EXPECT_EQ(flagged, kept);
 }
 
 TEST_F(WholeLineSectionTest, EverySettingLineIsWrittenOnceInTableOrder)
