@@ -63,6 +63,13 @@ void CString::Assign(const char* text, size_t length)
         SetLength(0);
         return;
     }
+    // Short texts into inline room, as most fields of a file's rows go; moved, as the text may
+    // lie inside this one's own bytes.
+    if (!IsHeap() && length <= kInline) {
+        std::memmove(m_bytes, text, length);
+        SetInline(length);
+        return;
+    }
     // The text may lie inside this one's own bytes.
     if (text >= Data() && text <= Data() + Size()) {
         KeepRange(static_cast<size_t>(text - Data()), static_cast<size_t>(text - Data()) + length);

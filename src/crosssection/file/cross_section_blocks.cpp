@@ -12,13 +12,16 @@ RowFields::RowFields(CString& line, int count, int safeFlags)
     line.Empty();
 }
 
-RowFields::RowFields(const CStringArray& fields) : m_pRead(&fields), m_nCount(fields.GetSize()) {}
+RowFields::RowFields(std::span<const std::string_view> fields)
+    : m_pRead(fields.data()), m_nCount(static_cast<int>(fields.size()))
+{
+}
 
-const CString* RowFields::NextRead()
+const std::string_view* RowFields::NextRead()
 {
     if (m_nNext >= m_nCount)
         return nullptr;
-    return &(*m_pRead)[m_nNext++];
+    return &m_pRead[m_nNext++];
 }
 
 bool RowFields::NextWrite()
@@ -38,8 +41,8 @@ void RowFields::Append(const CString& field)
 RowFields& RowFields::Text(CString& member)
 {
     if (m_pRead) {
-        if (const CString* field = NextRead())
-            member = *field;
+        if (const std::string_view* field = NextRead())
+            member.SetString(field->data(), static_cast<int>(field->size()));
     } else if (NextWrite()) {
         if (MakeSectionTextSafe(member, m_nSafeFlags))
             m_bChanged = true;
@@ -51,8 +54,8 @@ RowFields& RowFields::Text(CString& member)
 RowFields& RowFields::Trimmed(double& member)
 {
     if (m_pRead) {
-        if (const CString* field = NextRead())
-            member = atof_c(*field);
+        if (const std::string_view* field = NextRead())
+            member = atof_c(field->data());
     } else if (NextWrite()) {
         Append(FormatDouble(member, -8));
     }
@@ -62,8 +65,8 @@ RowFields& RowFields::Trimmed(double& member)
 RowFields& RowFields::Fixed3(double& member)
 {
     if (m_pRead) {
-        if (const CString* field = NextRead())
-            member = atof_c(*field);
+        if (const std::string_view* field = NextRead())
+            member = atof_c(field->data());
     } else if (NextWrite()) {
         Append(FormatDouble(member, 3));
     }
@@ -73,8 +76,8 @@ RowFields& RowFields::Fixed3(double& member)
 RowFields& RowFields::Int(int& member)
 {
     if (m_pRead) {
-        if (const CString* field = NextRead())
-            member = atoi_c(*field);
+        if (const std::string_view* field = NextRead())
+            member = atoi_c(field->data());
     } else if (NextWrite()) {
         Append(FormatInt(member));
     }

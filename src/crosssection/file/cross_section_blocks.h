@@ -8,6 +8,8 @@
 #include "crosssection/hdm.h"
 #include "platform/cstringarray.h"
 
+#include <span>
+#include <string_view>
 #include <tuple>
 
 namespace cross_section_file {
@@ -42,8 +44,9 @@ class RowFields {
 public:
     // Writing a row of at most count fields into line, texts kept free of what flags name.
     RowFields(CString& line, int count, int safeFlags);
-    // Reading the fields of a row, already cut or padded to the block's count.
-    explicit RowFields(const CStringArray& fields);
+    // Reading the fields of a row, already cut or padded to the block's count. A field need not
+    // end in a zero: its number is read up to the separator, which no number reads through.
+    explicit RowFields(std::span<const std::string_view> fields);
 
     RowFields& Text(CString& member);
     RowFields& Trimmed(double& member);   // eight decimals, trailing zeros dropped
@@ -54,11 +57,11 @@ public:
 
 private:
     // The next field to read, or null when it is not to be read or written.
-    const CString* NextRead();
+    const std::string_view* NextRead();
     bool NextWrite();
     void Append(const CString& field);
 
-    const CStringArray* m_pRead = nullptr;
+    const std::string_view* m_pRead = nullptr;
     CString* m_pLine = nullptr;
     int m_nCount;
     int m_nSafeFlags = 0;

@@ -18,7 +18,9 @@
 #include "model/section_read_status.h"
 #include "platform/c_locale.h"
 
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -163,12 +165,13 @@ private:
     template <class OnRow>
     ReadEnd ReadRows(const char* opening, const char* closing, BlockEnd end, bool plainRows, OnRow onRow)
     {
+        const std::string_view closingLine(closing);
         for (int rows = 0;;) {
             if (!Next(plainRows))
                 return ReadEnd::EndOfFile;
             if (m_line.IsEmpty())
                 continue;
-            if (m_line == closing)
+            if (m_line.view() == closingLine)
                 return ReadEnd::Closed;
             if (EndsUnfinishedBlock(m_line))
                 return ReadEnd::Interrupted;
@@ -229,6 +232,7 @@ private:
     CString m_line;
     CString m_raw;   // the line as it stands in a file with a key
     CStringArray m_fields;
+    std::vector<std::string_view> m_views;   // the fields of the row in hand
     CStringArray m_parts;
     CStringArray m_left;
     CStringArray m_right;
@@ -356,19 +360,31 @@ ReadEnd CrossSectionReader::ReadBlock(const TableBlock<Record>& block)
     // Measured tables run to hundreds of thousands of rows: the table is sized once, not grown
     // row by row.
     table.Reserve(table.GetSize() + m_file.CountLinesBefore(block.closing));
+    // Rows laid out as today's are taken straight from the line, field by field.
+    const bool asWritten = (block.rule == RowRule::None || block.rule == RowRule::TemplateLibrary) &&
+                           !(m_nVersion <= 510 && block.stakeFields);
+    m_views.resize(static_cast<size_t>(block.fieldCount));
     return ReadRows(block.opening, block.closing, block.end, block.plainRows, [&](const CString& row) {
-        SplitString(row, m_fields, ',');
-        ConvertRow(block, m_fields, table);
-        m_fields.SetSize(block.fieldCount);
-        if (m_nVersion <= 510) {
-            for (int field = 0; field < 2; ++field)
-                if (block.stakeFields & (1 << field))
-                    MarkStake(m_fields[field]);
+        const int count = static_cast<int>(m_views.size());
+        if (asWritten) {
+            const int found = SplitFields(row, ',', m_views.data(), count);
+            std::fill(m_views.begin() + std::min(found, count), m_views.end(), std::string_view(""));
+        } else {
+            SplitString(row, m_fields, ',');
+            ConvertRow(block, m_fields, table);
+            m_fields.SetSize(count);
+            if (m_nVersion <= 510) {
+                for (int field = 0; field < 2; ++field)
+                    if (block.stakeFields & (1 << field))
+                        MarkStake(m_fields[field]);
+            }
+            for (int i = 0; i < count; ++i)
+                m_views[i] = m_fields[i].view();
         }
-        Record record;
-        RowFields fields(m_fields);
-        block.fields(fields, record);
-        table.Add(std::move(record));
+        // The record is made in its place in the table.
+        table.SetSize(table.GetSize() + 1);
+        RowFields fields(m_views);
+        block.fields(fields, table[table.GetSize() - 1]);
     });
 }
 
