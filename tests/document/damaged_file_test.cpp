@@ -148,7 +148,7 @@ TEST_F(ProjectDocumentTest, DamagedFilesAreNamedAndNeverSavedOverTheOriginal)
     }
 }
 
-TEST_F(ProjectDocumentTest, NothingOfTheProjectBeforeIsLeftForTheNext)
+TEST_F(ProjectDocumentTest, NothingOfTheProjectBeforeIsLeftForTheNextButTheTableSetUp)
 {
     // An old file: its bridges and tunnels become deduction ranges of the cross-sections, its old
     // bridge block bridges of the bridge model.
@@ -168,9 +168,10 @@ TEST_F(ProjectDocumentTest, NothingOfTheProjectBeforeIsLeftForTheNext)
     EXPECT_EQ(g_dSpiralLimit, 0.001);
 
     ASSERT_TRUE(Doc().OnNewDocument());
-    EXPECT_EQ(View().m_nDistanceDecimals, 3);
-    EXPECT_EQ(View().m_nAngleUnit, 1);
-    EXPECT_EQ(View().m_nMarginLeft, 20);
+    // The table set-up is the user's, not the project's: it carries over.
+    EXPECT_EQ(View().m_nDistanceDecimals, 5);
+    EXPECT_EQ(View().m_nAngleUnit, 4);
+    EXPECT_EQ(View().m_nMarginLeft, 7);
     EXPECT_EQ(View().m_strSupervisor, "");
     EXPECT_EQ(m_hdm.m_nEarthworkDecimals, 2);
     EXPECT_EQ(g_dSpiralLimit, 0.0001);
