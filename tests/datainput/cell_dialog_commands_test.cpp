@@ -84,6 +84,7 @@ TEST_F(CellDialogCommands, EachCommandTakesItsRowsAndWritesItsCells)
              EXPECT_EQ(d.m_nRow, 0);
              EXPECT_EQ(d.m_strText, "10;5");
              d.m_strText = "10;5|20;6";
+             d.LoadGrid();
          }),
          {{0, 2, "10;5|20;6"}}, true, true},
         {"2045 on column 1 edits column 3", "PMZD_JCHK", 4, {{"J1", "", "junction", ""}}, 0, 1, 2045, "CJchkDlg", IDOK,

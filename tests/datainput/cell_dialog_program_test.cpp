@@ -50,14 +50,15 @@ TEST_F(CellDialogProgram, CulvertStructureLinesFromTheirDialogAreStoredAndSaved)
     Responder().AnswerDialog<CGetZbData>(IDOK, [](CGetZbData& d) {
         EXPECT_EQ(d.m_strKey, "PMZD_QH_BODY");
         EXPECT_EQ(d.m_nRow, 0);
-        d.m_strText = "-3;3|-2;2";
+        d.m_strText = "墙身;QS1;-3;3|前墙;QS3;-2;2";
+        d.LoadGrid();
     });
     grid.OnColumnCommand(CDataView::ID_INPUT_COORDINATES_DIALOG);
     Responder().VerifyAllAnswersUsed();
-    EXPECT_EQ(grid.GetCellText(0, kStructureLinesColumn), "-3;3|-2;2");
+    EXPECT_EQ(grid.GetCellText(0, kStructureLinesColumn), "墙身;QS1;-3;3|前墙;QS3;-2;2");
     EXPECT_GT(grid.m_arrUndo.GetSize(), undoSteps);
     ASSERT_EQ(g_pPmZdView->m_QhData.m_arrBody.GetSize(), 1);
-    EXPECT_EQ(g_pPmZdView->m_QhData.m_arrBody[0].m_strEdgeLines, "-3;3|-2;2");
+    EXPECT_EQ(g_pPmZdView->m_QhData.m_arrBody[0].m_strEdgeLines, "墙身;QS1;-3;3|前墙;QS3;-2;2");
     EXPECT_TRUE(g_pDoc->IsModified());
 
     Responder().AnswerFileDialog(path);
@@ -65,7 +66,7 @@ TEST_F(CellDialogProgram, CulvertStructureLinesFromTheirDialogAreStoredAndSaved)
     const std::string saved = ReadFileBytes(path);
     const size_t block = saved.find(CString("[小桥涵主体数据]").str());
     ASSERT_NE(block, std::string::npos);
-    EXPECT_NE(saved.find("-3;3|-2;2", block), std::string::npos);
+    EXPECT_NE(saved.find(CString("墙身;QS1;-3;3|前墙;QS3;-2;2").str(), block), std::string::npos);
 }
 
 } // namespace

@@ -4,15 +4,9 @@
 // and ground-line dialogs write their results into the grid themselves.
 
 #include "app/cell_text_dlg.h"
+#include "crosssection/ui/get_zb_data_dlg.h"
 #include "platform/cstring.h"
 #include "platform/dialog.h"
-
-// A list of measured points in a grid laid out by the data kind.
-class CGetZbData : public CCellTextDlg {
-public:
-    CString m_strKey;           // the data kind, which decides the columns
-    int m_nRow = -1;
-};
 
 // One design line of a section; OK writes it into the data-input grid's current cell.
 class CHdmSjxDlg : public CCellTextDlg {

@@ -1,5 +1,7 @@
 #include "inspection/ui/jc_view.h"
 
+#include "app/process_objects.h"
+#include "datainput/data_view.h"
 #include "geometry/number_text.h"
 #include "model/pending_entry_points.h"
 
@@ -78,6 +80,13 @@ int& CJcView::LastStructureId(StructureKind kind)
 BOOL CJcView::CheckReadyForRecords()
 {
     return pending_entry_points::Called("CJcView::CheckReadyForRecords", {}, TRUE);
+}
+
+void CJcView::GenerateStationRows(CString* message, CString, int row, CStringArray& rows)
+{
+    rows.RemoveAll();
+    const CString layer = g_pDataView ? g_pDataView->m_List.GetCellText(row, 1) : CString();
+    *message = LayerIndexFromName(layer) == -1 ? "层名不存在。" : "请先选择需计算的一行数据。";
 }
 
 void CJcView::OnDataSettings()

@@ -6,6 +6,7 @@
 #include "crosssection/hdm.h"
 #include "platform/carray.h"
 #include "platform/cstring.h"
+#include "platform/cstringarray.h"
 #include "platform/types.h"
 #include "table/table_view.h"
 
@@ -101,6 +102,10 @@ public:
 
     // Whether the layering has been done, which records need; it tells the user otherwise.
     BOOL CheckReadyForRecords();
+    // The station and offset rows of the layer named in column 1 of the data-input grid's row,
+    // for an "LJFC_" kind, each row's cells joined by ";". A non-empty message says why there are
+    // none; the generator waits for the layering, so it reports that no row can be computed yet.
+    void GenerateStationRows(CString* message, CString key, int row, CStringArray& rows);
     // The records' data settings dialog.
     void OnDataSettings();
     // The subgrade layering command.
