@@ -155,6 +155,7 @@ void CDataView::OnConvert()
         if (!types.Exists())
             return;
         CDmxConvertDlg dialog;
+        dialog.m_strKey = key;
         dialog.m_nSrcOffsetType = dialog.m_nDstOffsetType = *types.offset;
         dialog.m_nSrcHeightType = dialog.m_nDstHeightType = *types.height;
         if (dialog.DoModal() != IDOK)

@@ -14,6 +14,18 @@ namespace {
 
 class TableCommands : public DataViewFixture {
 protected:
+    // The conversion dialog rewrites the program's data-input grid.
+    void SetUp() override
+    {
+        DataViewFixture::SetUp();
+        g_pDataView = &m_view;
+    }
+    void TearDown() override
+    {
+        g_pDataView = nullptr;
+        DataViewFixture::TearDown();
+    }
+
     CListEx& Grid() { return m_view.m_List; }
 
     std::vector<CString> Column(int c)
@@ -195,13 +207,16 @@ TEST_F(TableCommands, GroundLineFormatConversion)
     EXPECT_EQ(m_stores, 0);
     EXPECT_FALSE(m_doc.IsModified());
 
-    // Confirmed as it started: the format stays, the grid is stored, computed and marked.
+    // Confirmed: the target becomes the format, the grid is stored, computed and marked.
     Responder().AnswerDialog<CDmxConvertDlg>(IDOK, [](CDmxConvertDlg& dialog) {
+        EXPECT_EQ(dialog.m_strKey, "HDM_DMX");
         EXPECT_EQ(dialog.m_nSrcOffsetType, 1);
         EXPECT_EQ(dialog.m_nDstHeightType, 0);
+        dialog.m_nDstOffsetType = 0;
+        dialog.UpdateData(FALSE);
     });
     m_view.OnConvert();
-    EXPECT_EQ(m_sections.m_nGroundOffsetType, 1);
+    EXPECT_EQ(m_sections.m_nGroundOffsetType, 0);
     EXPECT_EQ(m_sections.m_nGroundHeightType, 0);
     EXPECT_GE(m_stores, 2);
     EXPECT_TRUE(m_doc.IsModified());
@@ -217,12 +232,13 @@ TEST_F(TableCommands, GroundLineFormatConversion)
         EXPECT_EQ(dialog.m_nSrcHeightType, 1);
         dialog.m_nDstOffsetType = 0;
         dialog.m_nDstHeightType = 2;
+        dialog.UpdateData(FALSE);
     });
     m_view.OnConvert();
     EXPECT_EQ(m_sections.m_arShgX[3].m_nOffsetType, 0);
     EXPECT_EQ(m_sections.m_arShgX[3].m_nHeightType, 2);
     EXPECT_EQ(m_sections.m_arShgX[0].m_nOffsetType, 0);
-    EXPECT_EQ(m_sections.m_nGroundOffsetType, 1);
+    EXPECT_EQ(m_sections.m_nGroundOffsetType, 0);
     Responder().VerifyAllAnswersUsed();
 }
 

@@ -1,0 +1,151 @@
+#include "crosssection/ground_line_conversion.h"
+
+#include "alignment/pmzd_view.h"
+#include "alignment/station_records.h"
+#include "geometry/number_text.h"
+#include "geometry/plane_geometry.h"
+#include "platform/c_locale.h"
+
+#include <cmath>
+#include <numbers>
+#include <string_view>
+
+namespace {
+
+CString GroundLineRowMessage(int number, const char* text)
+{
+    CString message;
+    message.Format("第%d行%s", number, text);
+    return message;
+}
+
+// An item counts by the number it starts with; one that starts with none counts as 0.
+double LeadingNumberOfItem(std::string_view item)
+{
+    return item.empty() ? 0.0 : strtod_c(item.data(), nullptr);
+}
+
+} // namespace
+
+CGroundLineConverter::CGroundLineConverter(CPmZdView* plan, CGroundLineFormat source,
+                                           CGroundLineFormat target)
+    : m_plan(plan), m_source(source), m_target(target),
+      m_distanceDecimals(plan ? plan->m_nDistanceDecimals : 3),
+      m_coordDecimals(plan ? plan->m_nCoordDecimals : 3)
+{
+}
+
+CString CGroundLineConverter::ConvertRow(int number, const CString& station,
+                                         const CString& centreElevation, CString& left,
+                                         CString& right) const
+{
+    if (left.IsEmpty() && right.IsEmpty())
+        return CString();
+    if (station.IsEmpty())
+        return GroundLineRowMessage(number, "桩号必须输入。");
+    const auto relative = [](int heightType) { return heightType == 0 || heightType == 1; };
+    if (centreElevation.IsEmpty() && (relative(m_source.heightType) || relative(m_target.heightType)))
+        return GroundLineRowMessage(number, "中桩高程必须输入。");
+
+    Centre centre;
+    if (m_source.offsetType == 2 || m_target.offsetType == 2) {
+        const double mileage = m_plan ? m_plan->ParseStation(station) : NAN;
+        if (!(mileage > -1e9))
+            return GroundLineRowMessage(number, "桩号不存在。");
+        CZh point;
+        point.station = mileage;
+        if (!m_plan->EvaluatePlan(point, true))
+            return GroundLineRowMessage(number, "桩号超出平面设计线范围。");
+        centre.x = point.x;
+        centre.y = point.y;
+        centre.azimuth = point.azimuth;
+    }
+    centre.z = atof_c(centreElevation);
+
+    CString newLeft = left;
+    CString newRight = right;
+    CString message;
+    if (!ConvertSide(number, true, centre, newLeft, message) ||
+        !ConvertSide(number, false, centre, newRight, message))
+        return message;
+    left = newLeft;
+    right = newRight;
+    return CString();
+}
+
+bool CGroundLineConverter::ConvertSide(int number, bool leftSide, const Centre& centre,
+                                       CString& text, CString& message) const
+{
+    CString side = text;
+    side.TrimRight('|');
+    if (side.IsEmpty())
+        return true;
+    CStringArray points;
+    SplitString(side, points, '|');
+
+    const char* sideName = leftSide ? "左侧" : "右侧";
+    const double across = centre.azimuth + (leftSide ? -std::numbers::pi / 2 : std::numbers::pi / 2);
+    std::string converted;
+    converted.reserve(side.GetLength() * 2);
+    double p = 0.0;
+    double q = centre.z;
+    std::string_view items[4];
+    for (int k = 0; k < points.GetSize(); ++k) {
+        const int count = SplitFields(points[k], ';', items, 4);
+        CString position;
+        std::string_view heightItem;
+        if (m_source.offsetType == 2) {
+            if (count != 3) {
+                message = GroundLineRowMessage(number, sideName);
+                message += "数据有误。您选择的原数据格式中平距为“由坐标反算”，但实际数据不是坐标格式。";
+                return false;
+            }
+            if (m_target.offsetType == 2) {
+                position = CString(items[0]);
+                position += ';';
+                position += CString(items[1]);
+            } else {
+                const double d = std::hypot(LeadingNumberOfItem(items[0]) - centre.x, LeadingNumberOfItem(items[1]) - centre.y);
+                position = FormatDouble(m_target.offsetType == 0 ? d : d - p, m_distanceDecimals);
+                p = d;
+            }
+            heightItem = items[2];
+        } else {
+            if (count != 2) {
+                message = GroundLineRowMessage(number, sideName);
+                message += "数据有误。您选择的原数据格式与实际数据格式不同。";
+                return false;
+            }
+            if (m_target.offsetType == m_source.offsetType) {
+                position = CString(items[0]);
+            } else {
+                const double d = LeadingNumberOfItem(items[0]) + (m_source.offsetType == 1 ? p : 0.0);
+                if (m_target.offsetType == 2) {
+                    double x = 0.0;
+                    double y = 0.0;
+                    PolarPoint(centre.x, centre.y, across, d, &x, &y);
+                    position = FormatDouble(x, m_coordDecimals);
+                    position += ';';
+                    position += FormatDouble(y, m_coordDecimals);
+                } else {
+                    position = FormatDouble(m_target.offsetType == 0 ? d : d - p, m_distanceDecimals);
+                }
+                p = d;
+            }
+            heightItem = items[1];
+        }
+
+        const double value = LeadingNumberOfItem(heightItem);
+        const double h = m_source.heightType == 0 ? value + centre.z : m_source.heightType == 1 ? value + q : value;
+        const double written = m_target.heightType == 0 ? h - centre.z : m_target.heightType == 1 ? h - q : h;
+        q = h;
+
+        if (k > 0)
+            converted += '|';
+        converted += position.view();
+        converted += ';';
+        converted += FormatDouble(written, m_distanceDecimals).view();
+    }
+    text = CString(converted);
+    return true;
+}
