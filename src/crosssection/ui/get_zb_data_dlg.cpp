@@ -10,6 +10,7 @@
 #include "inspection/ui/jc_view.h"
 #include "platform/codepage.h"
 #include "platform/window_styles.h"
+#include "table/cell_input.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -26,9 +27,6 @@ namespace {
 // Template 359 in dialog units of its 9-point font.
 constexpr int kZbTemplateWidth = 453;
 constexpr int kZbTemplateHeight = 288;
-
-// The most changed cells a message names one by one.
-constexpr int kZbMaxListedCells = 20;
 
 } // namespace
 
@@ -235,24 +233,13 @@ void CGetZbData::OnClickedOk()
     const int columns = m_grid.GetColumnCount();
     // A separator inside a cell would shift every later cell of the point list. The data-input
     // grid makes full-width separators plain, so such a cell cannot be kept in any form.
-    CString places;
-    int separatorCells = 0;
-    for (int row = 0; row < rows; ++row) {
-        for (int col = 1; col < columns; ++col) {
-            if (m_grid.GetCellText(row, col).FindOneOf(";|") < 0)
-                continue;
-            if (separatorCells < kZbMaxListedCells) {
-                CString place;
-                place.Format("第%d行“%s”\r\n", row + 1, m_grid.GetColumnTitle(col).GetString());
-                places += place;
-            } else if (separatorCells == kZbMaxListedCells) {
-                places += "……\r\n";
-            }
-            ++separatorCells;
-        }
-    }
-    if (separatorCells > 0) {
-        AfxMessageBox("以下单元格的文字含有数据分隔符（分号“;”或竖线“|”），请改正后再确定：\r\n" + places);
+    CRefusedCells separatorCells;
+    for (int row = 0; row < rows; ++row)
+        for (int col = 1; col < columns; ++col)
+            if (m_grid.GetCellText(row, col).FindOneOf(";|") >= 0)
+                separatorCells.Add(row, m_grid.GetColumnTitle(col), m_grid.GetCellText(row, col));
+    if (!separatorCells.IsEmpty()) {
+        AfxMessageBox("单元格中不可含有数据分隔符“;”或“|”，请改正后再确定。\n" + separatorCells.GetMessage());
         return;
     }
     m_strText.Empty();
