@@ -128,4 +128,23 @@ inline void ComputeStations(CPmZdView& view, double length)
         std::abort();
 }
 
+// The curve line of the length with three plates a side and its 20 m stations, computed; built
+// again only when another length is asked for.
+inline CPmZdView& PlanDrawingLine(const char* program, double length)
+{
+    static double built = 0.0;
+    CPmZdView& view = View(program);
+    if (built != length) {
+        view.m_BzhHdm.SetDefaultsForType(1);
+        view.m_BzhHdm.CheckPlates();
+        view.m_dStationInterval = 20.0;
+        view.m_bAutoStep = 1;
+        BuildCurveLine(view, static_cast<int>(length / 500.0));
+        view.m_bWholeLineDone = 0;
+        view.ComputeWholeLine();
+        built = length;
+    }
+    return view;
+}
+
 } // namespace bench_line

@@ -14,19 +14,7 @@ namespace {
 
 CPmZdView& Line(double length)
 {
-    static double built = 0.0;
-    CPmZdView& view = bench_line::View("bench_plan_sheet");
-    if (built != length) {
-        view.m_BzhHdm.SetDefaultsForType(1);
-        view.m_BzhHdm.CheckPlates();
-        view.m_dStationInterval = 20.0;
-        view.m_bAutoStep = 1;
-        bench_line::BuildCurveLine(view, static_cast<int>(length / 500.0));
-        view.m_bWholeLineDone = 0;
-        view.ComputeWholeLine();
-        built = length;
-    }
-    return view;
+    return bench_line::PlanDrawingLine("bench_plan_sheet", length);
 }
 
 // Bare, as the model side of the view draws into it.

@@ -141,6 +141,10 @@ public:
     // points and junctions. Mode 1 also names the culverts' structure points. FALSE, leaving
     // the drawing shown, when the whole line cannot be computed or has no plan.
     BOOL DrawPlanSheet(int mode);
+    // The plan in a new paged drawing: the line cut into stretches that fit one paper sheet each,
+    // every stretch turned to run left to right, and the sheets framed side by side. FALSE when
+    // nothing could be drawn.
+    BOOL DrawPlanPages();
     // Plan drawings of the additional stations and of the pavement marking: a new plan drawing
     // holding the centre line.
     void StartNamedPlanDrawing();
@@ -192,7 +196,6 @@ public:
                         double toStation);
     void ShowCulvertBodyTable();
     void DrawStandardCrossSection();
-    void DrawPlanPages();
     void DrawProfileSheet();
     void DrawProfilePages();
 

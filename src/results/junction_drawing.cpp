@@ -7,6 +7,7 @@
 #include "geometry/plane_geometry.h"
 #include "model/drawing_builder.h"
 #include "model/model_host.h"
+#include "results/plan_station_pass.h"
 
 namespace {
 
@@ -18,31 +19,10 @@ const char* const kJunctionEdgeLayer = "交叉口边线";
 const char* const kJunctionCurveLayer = "交叉口曲线";
 
 // Where the entities go: a page frame maps a survey point into the page and turns directions
-// with it; the survey frame (origin 0, azimuth 0, no shift) leaves both as they are.
-struct JunctionFrame {
-    double originX = 0.0;
-    double originY = 0.0;
-    double azimuth = 0.0;
-    double shiftX = 0.0;
-    double shiftY = 0.0;
+// with it; the survey frame leaves both as they are.
+struct JunctionFrame : CPlanFrame {
     // A page sets the curve layer's look per corner, the survey drawing once per junction.
     bool paged = false;
-
-    void Map(double x, double y, double* u, double* v) const
-    {
-        WorldToLocal(originX, originY, azimuth, x, y, u, v);
-        *u += shiftX;
-        *v += shiftY;
-    }
-
-    void Line(CDrawingBuilder& drawing, const char* layer, double x1, double y1, double x2,
-              double y2) const
-    {
-        double u1 = 0.0, v1 = 0.0, u2 = 0.0, v2 = 0.0;
-        Map(x1, y1, &u1, &v1);
-        Map(x2, y2, &u2, &v2);
-        drawing.AddLine(layer, u1, v1, u2, v2);
-    }
 };
 
 void SetCurveLayer(CDrawingBuilder& drawing)
@@ -114,7 +94,7 @@ BOOL DrawJunction(const CJchk& junction, CPmZdView& view, CDrawingBuilder& drawi
 JunctionFrame PageFrame(double originX, double originY, double frameAzimuth, double shiftX,
                         double shiftY)
 {
-    return {originX, originY, frameAzimuth, shiftX, shiftY, true};
+    return {{originX, originY, frameAzimuth, shiftX, shiftY}, true};
 }
 
 } // namespace

@@ -100,31 +100,26 @@ void DrawCentreLineElements(CPmZdView& plan, CDrawingBuilder& drawing)
         CZh middle;
         middle.station = element.m_dStartMileage + element.m_dLength / 2.0;
         plan.EvaluatePlan(middle, false);
-        CString label;
-        if (element.m_cType == 'Z') {
+        if (element.m_cType == 'Z')
             drawing.AddLine(kSheetCentreLayer, element.m_dStartX, element.m_dStartY,
                             next.m_dStartX, next.m_dStartY);
-            label.Format("L=%.*f", decimals, element.m_dLength);
-        } else if (element.m_cType == 'Y') {
+        else if (element.m_cType == 'Y')
             drawing.AddArcFromTangent(kSheetCentreLayer, element.m_dStartX, element.m_dStartY,
                                       next.m_dStartX, next.m_dStartY, element.m_dStartRadius,
                                       element.m_dStartAzimuth, element.m_nTurn);
-            label.Format("R=%.*f", decimals, element.m_dStartRadius);
-        } else {
+        else
             DrawClothoidElement(plan, drawing, element, next);
-            label.Format("A=%.*f", decimals, element.m_dA);
-        }
-        drawing.AddText(kElementLabelLayer, label, middle.x, middle.y, 12, middle.azimuth, 0);
+        drawing.AddText(kElementLabelLayer, PlanElementLabel(element, decimals), middle.x,
+                        middle.y, 12, middle.azimuth, 0);
     }
 }
 
-// Rows that have neither coordinates nor a station have no place in plan.
 void DrawSheetControlPoints(CPmZdView& plan, CDrawingBuilder& drawing)
 {
     if (!plan.m_bControlPointsDone && !plan.CheckControlPoints())
         return;
     for (const CPmZdView::CKzd& point : plan.m_arrKzd) {
-        if (point.m_strX.IsEmpty() && !(point.m_dStation > -1e9))
+        if (!HasPlanPlace(point))
             continue;
         drawing.AddControlPoint(point.m_strName, 1, point.m_dX, point.m_dY,
                                 FormatDouble(point.m_dH, plan.m_nElevationDecimals), -1.0, -1.0,
@@ -151,6 +146,23 @@ void DrawSheetJunctions(CPmZdView& plan, CDrawingBuilder& drawing)
 
 } // namespace
 
+CString PlanElementLabel(const CPmZdView::CPmElement& element, int decimals)
+{
+    CString label;
+    if (element.m_cType == 'Z')
+        label.Format("L=%.*f", decimals, element.m_dLength);
+    else if (element.m_cType == 'Y')
+        label.Format("R=%.*f", decimals, element.m_dStartRadius);
+    else
+        label.Format("A=%.*f", decimals, element.m_dA);
+    return label;
+}
+
+bool HasPlanPlace(const CPmZdView::CKzd& point)
+{
+    return !point.m_strX.IsEmpty() || point.m_dStation > -1e9;
+}
+
 BOOL CPmZdView::DrawPlanSheet(int mode)
 {
     CWaitCursor wait;
@@ -174,7 +186,8 @@ BOOL CPmZdView::DrawPlanSheet(int mode)
         if (!(m_arrZh[i].doneFlags & CZh::DonePlan))
             continue;
         if (tracedEdges)
-            edges.AddStation(i);
+            edges.AddStation(m_arrZh[i], i > 0 ? &m_arrZh[i - 1] : nullptr,
+                             i + 1 < m_arrZh.GetSize() ? &m_arrZh[i + 1] : nullptr);
         DrawPlanStationMark(*this, *drawing, m_arrZh[i], mode == 1 ? 1 : 0);
     }
 

@@ -40,38 +40,38 @@ bool CarriagewayChanged(const CZh& before, const CZh& station, int side, int car
 
 } // namespace
 
-CPlanPlateEdges::CPlanPlateEdges(CPmZdView& plan, CDrawingBuilder& drawing)
-    : m_plan(plan), m_drawing(drawing)
+CPlanPlateEdges::CPlanPlateEdges(CPmZdView& plan, CDrawingBuilder& drawing,
+                                 const CPlateEdgeTrace& trace)
+    : m_plan(plan), m_drawing(drawing), m_trace(trace)
 {
     for (int side = 0; side < 2; ++side)
         m_polylines[side].assign(StandardPlatesOfSide(plan, side).GetSize(), -1);
 }
 
-void CPlanPlateEdges::AddStation(int index)
+void CPlanPlateEdges::AddStation(const CZh& station, const CZh* before, const CZh* after)
 {
-    const CArray<CZh>& list = m_plan.m_arrZh;
-    const CZh& station = list[index];
     for (int side = 0; side < 2; ++side) {
         const bool carried = (station.sideMask & (side == 0 ? 1 : 2)) != 0;
         if (!m_active[side] && carried) {
             const CArray<CPmZdView::CBzhHdm::CBk>& plates = StandardPlatesOfSide(m_plan, side);
             for (int i = 0; i < plates.GetSize(); ++i)
-                m_polylines[side][i] = plates[i].m_bShown ? m_drawing.AddPolyLine(plates[i].m_strName)
-                                                          : -1;
+                m_polylines[side][i] =
+                    plates[i].m_bShown ? m_drawing.AddPolyLine(plates[i].m_strName) : -1;
         }
         m_active[side] = carried;
     }
 
-    if (m_started && index > 0 && (m_active[0] || m_active[1])) {
-        const CZh& before = list[index - 1];
-        if (station.station - before.station > 1.0)
-            AddIntermediatePoints(before, station);
-    }
+    const bool centre = m_trace.centrePolyline >= 0;
+    if (m_started && before && (centre || m_active[0] || m_active[1]) &&
+        station.station - before->station > 1.0)
+        AddIntermediatePoints(*before, station);
     m_started = true;
+    if (centre)
+        AddVertex(station.x, station.y, 0.0, m_trace.centrePolyline);
 
     // At a broken point the outer side of the turn is closed by an arc or a sharp corner.
-    const bool broken = (station.kind & KindBrokenPoint) && index + 1 < list.GetSize();
-    const double turn = broken ? AngleDifference(station.azimuth, list[index + 1].azimuth, 0) : 0.0;
+    const bool broken = (station.kind & KindBrokenPoint) && after;
+    const double turn = broken ? AngleDifference(station.azimuth, after->azimuth, 0) : 0.0;
     const int outer = turn > 0.0 ? 0 : 1;
     double bulges[2] = {0.0, 0.0};
     if (broken && m_plan.m_nPolylineCorner == 1)
@@ -89,8 +89,15 @@ void CPlanPlateEdges::AddStation(int index)
             continue;
         double x = 0.0, y = 0.0;
         PolarPoint(plates[i].x, plates[i].y, station.azimuth, reach * plates[i].offset, &x, &y);
-        m_drawing.AddPolyLineVertex(x, y, 0.0, m_polylines[outer][i]);
+        AddVertex(x, y, 0.0, m_polylines[outer][i]);
     }
+}
+
+void CPlanPlateEdges::AddVertex(double x, double y, double bulge, int polyline)
+{
+    double px = 0.0, py = 0.0;
+    m_trace.frame.Map(x, y, &px, &py);
+    m_drawing.AddPolyLineVertex(px, py, bulge, polyline);
 }
 
 void CPlanPlateEdges::AddEdgePoints(const CZh& station, double leftBulge, double rightBulge)
@@ -102,8 +109,8 @@ void CPlanPlateEdges::AddEdgePoints(const CZh& station, double leftBulge, double
         const std::vector<int>& polylines = m_polylines[side];
         for (int i = 0; i < plates.GetSize() && i < static_cast<int>(polylines.size()); ++i)
             if (polylines[i] >= 0)
-                m_drawing.AddPolyLineVertex(plates[i].x, plates[i].y,
-                                            side == 0 ? leftBulge : rightBulge, polylines[i]);
+                AddVertex(plates[i].x, plates[i].y, side == 0 ? leftBulge : rightBulge,
+                          polylines[i]);
     }
 }
 
@@ -135,15 +142,19 @@ void CPlanPlateEdges::AddIntermediatePoints(const CZh& before, const CZh& statio
     const double step = IntermediateStep(before, station);
     if (step <= 0.0)
         return;
+    const double bound = station.station - (m_trace.stopBefore > 0.0 ? m_trace.stopBefore : step);
     CZh point;
     // Counted, not summed, so that rounding adds no point just short of the bound.
     for (int k = 1;; ++k) {
         const double at = before.station + k * step;
-        if (!(at < station.station - step))
+        if (!(at < bound))
             break;
         point.station = at;
         point.doneFlags = 0;
-        if (m_plan.EvaluatePlan(point, false) && m_plan.EvaluatePlateWidths(point, 0))
-            AddEdgePoints(point, 0.0, 0.0);
+        if (!m_plan.EvaluatePlan(point, false) || !m_plan.EvaluatePlateWidths(point, 0))
+            continue;
+        if (m_trace.centrePolyline >= 0)
+            AddVertex(point.x, point.y, 0.0, m_trace.centrePolyline);
+        AddEdgePoints(point, 0.0, 0.0);
     }
 }

@@ -112,8 +112,33 @@ double StructureWidth(const CString& typed, double riroWidth, double crossingAng
     return typed.IsEmpty() ? riroWidth / std::sin(crossingAngle) : atof_c(typed);
 }
 
-void DrawStructure(CDrawingBuilder& drawing, const CZh& station, const CPmZdView::CQlSdData& row,
-                   const CString& full)
+// Puts what a station draws into the frame it is drawn in.
+class CFramedDrawing {
+public:
+    CFramedDrawing(CDrawingBuilder& drawing, const CPlanFrame& frame)
+        : m_drawing(drawing), m_frame(frame)
+    {
+    }
+
+    void Line(const char* layer, double x1, double y1, double x2, double y2)
+    {
+        m_frame.Line(m_drawing, layer, x1, y1, x2, y2);
+    }
+    void Mark(const char* layer, double x, double y, const CString& text1, const CString& text2,
+              int kind, double azimuth, double leader)
+    {
+        double u = 0.0, v = 0.0;
+        m_frame.Map(x, y, &u, &v);
+        m_drawing.AddStationMark(layer, u, v, text1, text2, kind, m_frame.Turn(azimuth), 1, leader);
+    }
+
+private:
+    CDrawingBuilder& m_drawing;
+    const CPlanFrame& m_frame;
+};
+
+void DrawStructure(CFramedDrawing& drawing, const CZh& station, const CPmZdView::CQlSdData& row,
+                   const CString& full, bool paged)
 {
     const double left = StructureWidth(row.m_strLeftWidth, station.leftWidth, row.m_dCrossingAngle);
     const double right =
@@ -127,43 +152,63 @@ void DrawStructure(CDrawingBuilder& drawing, const CZh& station, const CPmZdView
     CString text = row.m_strLabel;
     const bool atStart = station.station < row.m_dStartStation + 1e-6;
     if (atStart || station.station > row.m_dEndStation - 1e-6) {
-        text = row.m_strName + (atStart ? " 起点" : " 终点");
+        text = (paged ? row.m_strLabel : row.m_strName) + (atStart ? " 起点" : " 终点");
         if (row.m_strType == "隧道")
-            drawing.AddLine(kStructureLayer, rx, ry, lx, ly);
+            drawing.Line(kStructureLayer, rx, ry, lx, ly);
     }
     if (station.kind & KindStructure)
-        drawing.AddStationMark(kStructureLayer, station.x, station.y, text, full, 4,
-                               station.azimuth, 1, left);
+        drawing.Mark(kStructureLayer, station.x, station.y, text, full, 4, station.azimuth, left);
     if (station.kind & KindPier) {
         if (right > 1e-6)
-            drawing.AddLine(kStructureLayer, station.x, station.y, rx, ry);
+            drawing.Line(kStructureLayer, station.x, station.y, rx, ry);
         if (left > 1e-6)
-            drawing.AddLine(kStructureLayer, station.x, station.y, lx, ly);
+            drawing.Line(kStructureLayer, station.x, station.y, lx, ly);
     }
+}
+
+// A culvert on a page: its mark at the centre line and its two end lines, when it was computed.
+void DrawPagedCulvert(CFramedDrawing& drawing, const CQhBody& body, const CZh& station,
+                      const CString& full)
+{
+    if (!body.m_bComputed)
+        return;
+    const CString text = body.m_strRemark.IsEmpty() ? body.m_strStructureForm : body.m_strRemark;
+    drawing.Mark("小桥涵标注", body.m_zhCenter.x, body.m_zhCenter.y, text, full, 4,
+                 station.azimuth, 0.0);
+    drawing.Line("小桥涵", body.m_dCornerX[0], body.m_dCornerY[0], body.m_dCornerX[1],
+                 body.m_dCornerY[1]);
+    drawing.Line("小桥涵", body.m_dCornerX[2], body.m_dCornerY[2], body.m_dCornerX[3],
+                 body.m_dCornerY[3]);
 }
 
 } // namespace
 
 void DrawPlanStationMark(CPmZdView& plan, CDrawingBuilder& drawing, const CZh& station,
-                         int culvertPointNames)
+                         int culvertPointNames, const CPlanFrame* page)
 {
     const int mask = plan.m_nStationTableStations;
     if (!(station.kind & mask))
         return;
+    const CPlanFrame frame = page ? *page : CPlanFrame();
+    CFramedDrawing framed(drawing, frame);
     const CString full = plan.FormatStation(station.station, 1, -100);
     const StationMark mark = ChooseMark(plan, station, full);
     if (mark.layer)
-        drawing.AddStationMark(mark.layer, station.x, station.y, mark.text1, mark.text2,
-                               mark.kind, station.azimuth, 1, 0.0);
+        framed.Mark(mark.layer, station.x, station.y, mark.text1, mark.text2, mark.kind,
+                    station.azimuth, 0.0);
 
     CArray<CQhBody>& culverts = plan.m_QhData.m_arrBody;
     if ((station.kind & KindCulvert) && (mask & KindCulvert) && station.sourceIndex >= 0 &&
-        station.sourceIndex < culverts.GetSize())
-        culverts[station.sourceIndex].DrawPlan(drawing, culvertPointNames);
+        station.sourceIndex < culverts.GetSize()) {
+        if (page)
+            DrawPagedCulvert(framed, culverts[station.sourceIndex], station, full);
+        else
+            culverts[station.sourceIndex].DrawPlan(drawing, culvertPointNames);
+    }
 
     if (!(mask & KindStructure))
         return;
     for (int index : station.indexList)
         if (index >= 0 && index < plan.m_arrQlSd.GetSize())
-            DrawStructure(drawing, station, plan.m_arrQlSd[index], full);
+            DrawStructure(framed, station, plan.m_arrQlSd[index], full, page != nullptr);
 }

@@ -3,10 +3,47 @@
 // the outer edges of the shown plates, and the station's mark with the structures standing there.
 
 #include "alignment/pmzd_view.h"
+#include "geometry/plane_geometry.h"
+#include "model/drawing_builder.h"
 
 #include <vector>
 
-class CDrawingBuilder;
+// Where a world point and a world azimuth land in a drawing: moved to the origin, turned by the
+// frame's azimuth and shifted. The frame of all zeros leaves both as they are.
+struct CPlanFrame {
+    double originX = 0.0;
+    double originY = 0.0;
+    double azimuth = 0.0;
+    double shiftX = 0.0;
+    double shiftY = 0.0;
+
+    void Map(double x, double y, double* px, double* py) const
+    {
+        WorldToLocal(originX, originY, azimuth, x, y, px, py);
+        *px += shiftX;
+        *py += shiftY;
+    }
+    double Turn(double worldAzimuth) const { return worldAzimuth - azimuth; }
+
+    void Line(CDrawingBuilder& drawing, const char* layer, double x1, double y1, double x2,
+              double y2) const
+    {
+        double u1 = 0.0, v1 = 0.0, u2 = 0.0, v2 = 0.0;
+        Map(x1, y1, &u1, &v1);
+        Map(x2, y2, &u2, &v2);
+        drawing.AddLine(layer, u1, v1, u2, v2);
+    }
+};
+
+// How the plate edges are followed: the plan sheet draws them alone at true coordinates; a page
+// of the paged plan draws them in its frame, together with the centre line, which takes the same
+// points between stations.
+struct CPlateEdgeTrace {
+    CPlanFrame frame;
+    int centrePolyline = -1;     // -1: the centre line is drawn elsewhere
+    // Points between two stations stop this far before the later one; 0: one step before it.
+    double stopBefore = 0.0;
+};
 
 // One polyline per shown plate and side, followed along the stations; a side whose plates lapse
 // at a station ends its polylines there and starts new ones where they return. Curves and width
@@ -14,10 +51,12 @@ class CDrawingBuilder;
 // outer corner.
 class CPlanPlateEdges {
 public:
-    CPlanPlateEdges(CPmZdView& plan, CDrawingBuilder& drawing);
+    CPlanPlateEdges(CPmZdView& plan, CDrawingBuilder& drawing,
+                    const CPlateEdgeTrace& trace = CPlateEdgeTrace());
 
-    // Station index of the list, evaluated in plan.
-    void AddStation(int index);
+    // A station evaluated in plan, after the station before it (null at the start) and with
+    // the one after it (null at the end), where a broken point turns to.
+    void AddStation(const CZh& station, const CZh* before, const CZh* after);
 
 private:
     // Appends the outer edge point of every shown plate of the active sides, each side with its
@@ -26,8 +65,11 @@ private:
     void AddIntermediatePoints(const CZh& before, const CZh& station);
     double IntermediateStep(const CZh& before, const CZh& station) const;
 
+    void AddVertex(double x, double y, double bulge, int polyline);
+
     CPmZdView& m_plan;
     CDrawingBuilder& m_drawing;
+    CPlateEdgeTrace m_trace;
     std::vector<int> m_polylines[2];  // left, right: a polyline per plate, -1 for a hidden one
     bool m_active[2] = {false, false};
     bool m_started = false;
@@ -35,5 +77,13 @@ private:
 
 // The mark of a station by the first of the rules that applies to it, then its culvert and the
 // bridges and tunnels listed there. Culverts name their structure points with culvertPointNames.
+// On a page of the paged plan (page not null) everything stands in the page's frame, a culvert is
+// one mark with its two end lines, and a structure's end marks keep its span text.
 void DrawPlanStationMark(CPmZdView& plan, CDrawingBuilder& drawing, const CZh& station,
-                         int culvertPointNames);
+                         int culvertPointNames, const CPlanFrame* page = nullptr);
+
+// "L=", "R=" or "A=" of a plan element, by its kind, with the decimals.
+CString PlanElementLabel(const CPmZdView::CPmElement& element, int decimals);
+
+// A control point has a place in plan when it has coordinates or a station.
+bool HasPlanPlace(const CPmZdView::CKzd& point);

@@ -24,11 +24,6 @@ void CPmZdView::DrawStandardCrossSection()
     pending_entry_points::Called("CPmZdView::DrawStandardCrossSection");
 }
 
-void CPmZdView::DrawPlanPages()
-{
-    pending_entry_points::Called("CPmZdView::DrawPlanPages");
-}
-
 void CPmZdView::DrawProfileSheet()
 {
     pending_entry_points::Called("CPmZdView::DrawProfileSheet");

@@ -66,6 +66,15 @@ protected:
         ClosePlan();
     }
 
+    // A 160 m arc of R 400 turning right between two straights of 100 m.
+    void ArcPlan()
+    {
+        AddElement('Z', 100.0);
+        AddElement('Y', 160.0, 400.0, 1);
+        AddElement('Z', 100.0);
+        ClosePlan();
+    }
+
     // Grade points as "station,elevation[,radius]" texts, checked.
     void Profile(std::initializer_list<const char*> rows)
     {

@@ -5,7 +5,9 @@
 
 #include "jd_table_fixture.h"
 
+#include "alignment/bridge_tunnel_row.h"
 #include "alignment/control_point_row.h"
+#include "alignment/junction_records.h"
 #include "alignment/pm_element.h"
 
 #include <cmath>
@@ -35,6 +37,28 @@ protected:
         View().m_arrKzd.Add(point);
         View().m_bControlPointsDone = 0;
         return View().m_arrKzd[View().m_arrKzd.GetSize() - 1];
+    }
+
+    void AddStructure(const char* type, const char* name, const char* start, const char* end,
+                      const char* spans)
+    {
+        CPmZdView::CQlSdData row;
+        row.m_strType = type;
+        row.m_strName = name;
+        row.m_strStartStation = start;
+        row.m_strEndStation = end;
+        row.m_strSpans = spans;
+        View().m_arrQlSd.Add(row);
+    }
+
+    // A right-angled crossing with its corners on both sides.
+    void AddJunction(const char* name, const char* station)
+    {
+        CPmZdView::CJchk row;
+        row.m_strName = name;
+        row.m_strStation = station;
+        row.m_strData = "1;90;50;15;-10;15;-10;3.5;5;3.5;5|0";
+        View().m_arrJchk.Add(row);
     }
 
     void AddLine()

@@ -51,15 +51,6 @@ protected:
                 best = i;
         return best;
     }
-
-    // A 160 m arc of R 400 turning right between two straights of 100 m.
-    void CurvedPlan()
-    {
-        AddElement('Z', 100.0);
-        AddElement('Y', 160.0, 400.0, 1);
-        AddElement('Z', 100.0);
-        ClosePlan();
-    }
 };
 
 TEST_F(PlanPlateEdgesTest, StraightWithConstantWidthsHasAVertexPerStation)
@@ -88,7 +79,7 @@ TEST_F(PlanPlateEdgesTest, StraightWithConstantWidthsHasAVertexPerStation)
 
 TEST_F(PlanPlateEdgesTest, PointsAlongABendByItsRadiusOrTheStoredStep)
 {
-    CurvedPlan();
+    ArcPlan();
     // The arc from K0+100, its centre 400 m east; the left edge is the circle of 412 about it.
     const auto onLeftEdge = [](double metres) {
         const double angle = (metres - 100.0) / 400.0;
@@ -128,7 +119,7 @@ TEST_F(PlanPlateEdgesTest, PointsAlongABendByItsRadiusOrTheStoredStep)
 
 TEST_F(PlanPlateEdgesTest, StationsAMetreApartNeedNothingBetweenThem)
 {
-    CurvedPlan();
+    ArcPlan();
     View().m_dStationInterval = 1.0;
     Sheet();
     const CArray<CZh>& stations = View().m_arrZh;

@@ -38,27 +38,6 @@ protected:
         AddControlPoint("BM2", "", "", "12.5");
     }
 
-    void AddStructure(const char* type, const char* name, const char* start, const char* end,
-                      const char* spans)
-    {
-        CPmZdView::CQlSdData row;
-        row.m_strType = type;
-        row.m_strName = name;
-        row.m_strStartStation = start;
-        row.m_strEndStation = end;
-        row.m_strSpans = spans;
-        View().m_arrQlSd.Add(row);
-    }
-
-    void AddJunction(const char* name, const char* station)
-    {
-        CPmZdView::CJchk row;
-        row.m_strName = name;
-        row.m_strStation = station;
-        row.m_strData = "1;90;50;15;-10;15;-10;3.5;5;3.5;5|0";
-        View().m_arrJchk.Add(row);
-    }
-
     std::vector<const CDrawView::CText*> Texts(const char* layer)
     {
         std::vector<const CDrawView::CText*> texts;
