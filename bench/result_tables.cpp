@@ -1,8 +1,8 @@
 // The whole-line result tables of the bench line at 10 km and at 100 km, its station list built
 // and evaluated once (every 20 m and the main points, the default plates of riro type 0, a ground
 // point every 100 m): the station coordinate table, the subgrade design table and the element
-// list, each built through the dispatcher, next to a plain loop formatting the same numbers into
-// an array of texts. Each table should take at most twice its plain loop, and the 100 km table
+// list and the centre and side stake table (one stake a row, eight shown plates), each built
+// through the dispatcher, next to a plain loop formatting the same numbers into an array of texts. Each table should take at most twice its plain loop, and the 100 km table
 // at most 12 times the 10 km one: no cell may paint or lay out the table.
 
 #include "bench_line.h"
@@ -125,11 +125,49 @@ void BM_PlainElementTexts(benchmark::State& state)
     Report(state, view.m_arrPmElement.GetSize(), view.m_arrZh.GetSize());
 }
 
+void BM_SideStakeTable(benchmark::State& state) { BuildTable(state, "ZHBZHZB1"); }
+
+void BM_PlainSideStakeTexts(benchmark::State& state)
+{
+    CPmZdView& view = Line(static_cast<double>(state.range(0)));
+    std::vector<CString> cells;
+    for (auto _ : state) {
+        cells.clear();
+        int station = 0;
+        for (const CZh& zh : view.m_arrZh) {
+            cells.push_back(FormatInt(++station));
+            cells.push_back(view.FormatStation(zh.station, 1, -100));
+            cells.push_back("中桩");
+            cells.push_back("0");
+            cells.push_back(FormatDouble(zh.x, 3));
+            cells.push_back(FormatDouble(zh.y, 3));
+            cells.push_back(FormatDouble(zh.centreLevel, 3));
+            cells.push_back(FormatAngle(zh.azimuth, AngleStyleBlanks, 1, 0));
+            cells.push_back(zh.text);
+            const CPmZdView::CBzhHdm& plates = view.m_BzhHdm;
+            for (int i = 0; i < zh.leftPlates.GetSize() + zh.rightPlates.GetSize(); ++i) {
+                const bool left = i < zh.leftPlates.GetSize();
+                const int k = left ? i : i - zh.leftPlates.GetSize();
+                const CZh::CBk& bk = left ? zh.leftPlates[k] : zh.rightPlates[k];
+                cells.push_back(left ? plates.m_arrLeft[k].m_strName : plates.m_arrRight[k].m_strName);
+                cells.push_back(FormatDouble(left ? -bk.offset : bk.offset, 3));
+                cells.push_back(FormatDouble(bk.x, 3));
+                cells.push_back(FormatDouble(bk.y, 3));
+                cells.push_back(FormatDouble(bk.level, 3));
+            }
+        }
+        benchmark::DoNotOptimize(cells.data());
+    }
+    Report(state, view.m_arrZh.GetSize() * (1 + view.m_BzhHdm.m_nShownCount), view.m_arrZh.GetSize());
+}
+
 BENCHMARK(BM_StationCoordTable)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainStationCoordTexts)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SubgradeTable)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainSubgradeTexts)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ElementList)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainElementTexts)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SideStakeTable)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainSideStakeTexts)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -168,7 +168,7 @@ public:
     BOOL ShowElementListTable();
     BOOL ShowSubgradeTable();
     BOOL ShowStationCoordTable(int layout);
-    BOOL ShowSideStakeTable(int layout);
+    BOOL ShowSideStakeTable(int oneRowPerStake);
     BOOL ShowStakeOutTable(int currentRow);
 
     // The other drawings of the whole line, and the project settings command, record their

@@ -4,11 +4,6 @@
 #include "alignment/pmzd_view.h"
 #include "model/pending_entry_points.h"
 
-BOOL CPmZdView::ShowSideStakeTable(int layout)
-{
-    return pending_entry_points::Called("CPmZdView::ShowSideStakeTable", {layout});
-}
-
 BOOL CPmZdView::ShowStakeOutTable(int currentRow)
 {
     return pending_entry_points::Called("CPmZdView::ShowStakeOutTable", {currentRow});

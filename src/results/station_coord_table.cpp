@@ -3,6 +3,7 @@
 
 #include "alignment/pmzd_view.h"
 #include "results/result_columns.h"
+#include "results/stakes.h"
 
 #include <algorithm>
 
@@ -22,10 +23,6 @@ BOOL CPmZdView::ShowStationCoordTable(int layout)
     const int n = m_arrZh.GetSize();
     if (n <= 0)
         return FALSE;
-    const int mask = m_nStationTableStations & ~kStationKindsNeverListed;
-    const auto listed = [mask](const CZh& zh) {
-        return (zh.kind & mask) != 0 && (zh.doneFlags & CZh::DonePlan) != 0;
-    };
 
     if (layout == 1) {
         if (!CreateTable(n, 7, "逐桩坐标计算表", TRUE))
@@ -35,20 +32,12 @@ BOOL CPmZdView::ShowStationCoordTable(int layout)
         SetPointColumns(2, -1, 3, 4, 5, 0, 0, 0, 0);
         int row = 0;
         for (const CZh& zh : m_arrZh) {
-            if (!listed(zh))
+            if (!IsListedStation(zh, m_nStationTableStations))
                 continue;
             ++row;
             SetCellInt(row, 1, row, 0);
             SetCellText(row, 2, FormatStation(zh.station, 1, -100));
-            SetCellDouble(row, 3, zh.x, m_nCoordDecimals);
-            SetCellDouble(row, 4, zh.y, m_nCoordDecimals);
-            // Without plate levels the design elevation is the centre line's only where the
-            // design line is the centre line.
-            if (zh.doneFlags & CZh::DoneLevels)
-                SetCellDouble(row, 5, zh.centreLevel, m_nElevationDecimals);
-            else if (m_nSuperAxis == 0 && (zh.doneFlags & CZh::DoneElevation))
-                SetCellDouble(row, 5, zh.elevation, m_nElevationDecimals);
-            SetCellAngle(row, 6, zh.azimuth, m_nAngleDecimals);
+            WriteCentreStake(*this, row, 3, zh);
             SetCellText(row, 7, zh.text);
         }
         SetRowCount(row);
@@ -69,7 +58,7 @@ BOOL CPmZdView::ShowStationCoordTable(int layout)
     int row = 1;
     int c = 1;
     for (const CZh& zh : m_arrZh) {
-        if (!listed(zh))
+        if (!IsListedStation(zh, m_nStationTableStations))
             continue;
         if (c > columns) {
             ++row;

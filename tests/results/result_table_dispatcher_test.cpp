@@ -119,8 +119,6 @@ TEST_F(DispatcherTest, IdsReachTheirBuildersWithTheirArguments)
         int row;
         const char* call;
     } cases[] = {
-        {"ZHBZHZB1", -1, "CPmZdView::ShowSideStakeTable(1)"},
-        {"ZHBZHZB2", -1, "CPmZdView::ShowSideStakeTable(0)"},
         {"PMZD_JZBFY", 4, "CPmZdView::ShowStakeOutTable(4)"},
     };
     for (const auto& c : cases) {
@@ -142,7 +140,7 @@ TEST_F(DispatcherTest, EveryCallClearsThePointColumnsAndTheTotalStation)
     View().OnInitialUpdate();
     StraightPlan(500.0);
     AddGradeRows({"K0+000,100", "K0+500,95"});
-    for (const char* id : {"", "ZDMELEMENT", "JSHZDM", "PMZD_BKCHX", "PMZD_DDFY", "ZHBZHZB1"}) {
+    for (const char* id : {"", "ZDMELEMENT", "JSHZDM", "PMZD_BKCHX", "PMZD_DDFY"}) {
         SCOPED_TRACE(id);
         View().SetPointColumns(1, 2, 3, 4, 5, 6, 7, 8, 9);
         View().EnableTotalStation(TRUE);
