@@ -169,7 +169,7 @@ public:
     BOOL ShowSubgradeTable();
     BOOL ShowStationCoordTable(int layout);
     BOOL ShowSideStakeTable(int oneRowPerStake);
-    BOOL ShowStakeOutTable(int currentRow);
+    BOOL ShowStakeOutTable(int row);
 
     // The other drawings of the whole line, and the project settings command, record their
     // calls until they are built (model/pending_entry_points.h).

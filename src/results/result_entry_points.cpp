@@ -4,11 +4,6 @@
 #include "alignment/pmzd_view.h"
 #include "model/pending_entry_points.h"
 
-BOOL CPmZdView::ShowStakeOutTable(int currentRow)
-{
-    return pending_entry_points::Called("CPmZdView::ShowStakeOutTable", {currentRow});
-}
-
 void CPmZdView::OnProjectSettings()
 {
     pending_entry_points::Called("CPmZdView::OnProjectSettings");

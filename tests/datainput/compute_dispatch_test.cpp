@@ -88,7 +88,7 @@ TEST_F(ComputeDispatch, EveryKindReachesItsOwnersRoutine)
         {"PMZD_BKCHX", "ShowCalcTable(PMZD_BKCHX, -1)"},
         {"PMZD_ZHXQJ1", "ShowCalcTable(PMZD_ZHXQJ1, -1)"},
         {"PMZD_ZHXQJ2", "ShowCalcTable(PMZD_ZHXQJ2, -1)"},
-        {"PMZD_JZBFY", "CPmZdView::ShowStakeOutTable(1); ShowCalcTable(PMZD_JZBFY, 1)"},
+        {"PMZD_JZBFY", "ShowCalcTable(PMZD_JZBFY, 1)"},
         {"PMZD_QH_BODY", "CPmZdView::ShowCulvertBodyTable()"},
         {"PMZD_DZHFY_D", "ShowCalcTable(PMZD_DZHFY_D, -1)"},
         {"PMZD_DZHFY_LX", "ShowCalcTable(PMZD_DZHFY_LX, 1)"},

@@ -5,7 +5,6 @@
 #include "../alignment/cross_section_fixture.h"
 #include "result_reading.h"
 
-#include "model/pending_entry_points.h"
 #include "scripted_interaction.h"
 
 #include <QApplication>
@@ -16,18 +15,6 @@ namespace {
 
 class DispatcherTest : public ResultReading<CrossSectionTest> {
 protected:
-    void SetUp() override
-    {
-        ResultReading::SetUp();
-        pending_entry_points::Clear();
-    }
-
-    void TearDown() override
-    {
-        pending_entry_points::Clear();
-        ResultReading::TearDown();
-    }
-
     BOOL Show(const char* id, int row = -1)
     {
         const BOOL shown = View().ShowCalcTable(id, row);
@@ -112,24 +99,16 @@ TEST_F(DispatcherTest, PlanBasedIdsDrawTheCentreLineUnderWhatTheyShow)
     EXPECT_EQ(Responder().Events().back().type & MB_TYPEMASK, MB_OK);
 }
 
-TEST_F(DispatcherTest, IdsReachTheirBuildersWithTheirArguments)
+TEST_F(DispatcherTest, TheStakeOutIdsTakeTheInputRow)
 {
-    const struct {
-        const char* id;
-        int row;
-        const char* call;
-    } cases[] = {
-        {"PMZD_JZBFY", 4, "CPmZdView::ShowStakeOutTable(4)"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.id);
-        pending_entry_points::Clear();
-        EXPECT_FALSE(Show(c.id, c.row));
-        ASSERT_EQ(pending_entry_points::Log().GetSize(), 1);
-        EXPECT_EQ(pending_entry_points::Log()[0], CString(c.call));
-        EXPECT_EQ(View().m_strCurrentTable, CString(c.id));
-        EXPECT_EQ(View().m_nCurrentRow, c.row);
-    }
+    // The polar stake-out is asked for a row its one input row is not.
+    StraightPlan(500.0);
+    AddGradeRows({"K0+000,100", "K0+500,95"});
+    View().m_arrJzbFy.SetSize(1);
+    EXPECT_FALSE(Show("PMZD_JZBFY", 4));
+    EXPECT_EQ(View().m_strErrorText, CString("请选择或输入需要计算的一行数据"));
+    EXPECT_EQ(View().m_strCurrentTable, CString("PMZD_JZBFY"));
+    EXPECT_EQ(View().m_nCurrentRow, 4);
     // The stake-out tables shown by their coded ids: the grouped one's result whatever it is.
     EXPECT_TRUE(Show("PMZD_DZHFY_D"));
     EXPECT_TRUE(Show("PMZD_DZHFY_LX", 1));
