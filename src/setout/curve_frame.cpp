@@ -50,32 +50,40 @@ void DrawTangentPolygon(const CCurveStakeout& curve)
 
 } // namespace
 
+int StakeTableRows(CDlFyModel& model, double fixedRows, double length, int rowsPerStake)
+{
+    // A project file can hold any interval; 0 would never step on, and a tiny one never end.
+    const double interval = model.m_dStakeInterval;
+    if (!(interval >= 0.1 && interval <= 1000.0)) {
+        model.ShowError("桩号间隔（" + FormatDouble(interval, -6) + "米）应在0.1米至1000米之间，请在方案设置中重新输入。");
+        return -1;
+    }
+    const double estimate = (fixedRows + std::trunc(length / interval)) * rowsPerStake;
+    if (!(estimate <= kMaxStakeRows)) {
+        CString text;
+        text.Format("放样表行数过多（%.0f行），请加大桩号间隔。", estimate);
+        model.ShowError(text);
+        return -1;
+    }
+    return static_cast<int>(estimate);
+}
+
 int StakeOutCurve(CDlFyModel& model, const CCurveStakeout& curve, const CCurveStakeoutTexts& texts)
 {
     model.SetSideStakes(texts.sideAngle, texts.leftOffsets, texts.rightOffsets);
     const int extras = model.SetExtraStakes(texts.extraStakes);
     if (extras < 0)
         return 0;
-    // A project file can hold any interval; 0 would never step on, and a tiny one never end.
-    const double interval = model.m_dStakeInterval;
-    if (!(interval >= 0.1 && interval <= 1000.0)) {
-        model.ShowError("桩号间隔（" + FormatDouble(interval, -6) + "米）应在0.1米至1000米之间，请在方案设置中重新输入。");
-        return 0;
-    }
     const int rowsPerStake = 1 + model.m_nSideCount;
-    const double estimate = (curve.mainPoints + std::trunc(curve.length / interval) + extras) * rowsPerStake;
-    if (!(estimate <= kMaxStakeRows)) {
-        CString text;
-        text.Format("放样表行数过多（%.0f行），请加大桩号间隔。", estimate);
-        model.ShowError(text);
+    const int estimate = StakeTableRows(model, curve.mainPoints + extras, curve.length, rowsPerStake);
+    if (estimate < 0)
         return 0;
-    }
 
     const CStakeMethod& method = ChosenMethod(curve, texts.method);
     if (curve.drawing == TangentDrawing::BeforeTable)
         DrawTangentPolygon(curve);
     const CString title = CString(curve.titleStem) + method.tableMethod + "放样";
-    if (!model.SetupStakeoutTable(method.tableMethod, title, static_cast<int>(estimate)))
+    if (!model.SetupStakeoutTable(method.tableMethod, title, estimate))
         return 0;
     if (curve.drawing == TangentDrawing::AfterTable)
         DrawTangentPolygon(curve);

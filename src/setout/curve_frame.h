@@ -58,6 +58,10 @@ struct CCurveStakeoutTexts {
     const CString& extraStakes;
 };
 
+// The rows of a stake-out table of fixedRows rows beside the stakes at the interval along length,
+// rowsPerStake rows a stake: the estimate, or -1 after the interval or the size has been refused.
+int StakeTableRows(CDlFyModel& model, double fixedRows, double length, int rowsPerStake);
+
 // Fills the stake-out table and drawing of the chain the model holds: 1, or 0 after a refusal has
 // been shown (or the table could not be made).
 int StakeOutCurve(CDlFyModel& model, const CCurveStakeout& curve, const CCurveStakeoutTexts& texts);

@@ -81,11 +81,6 @@ int CDlFyModel::CalcSpiralStakeout(int row)
     return pending_entry_points::Called("CDlFyView::CalcSpiralStakeout", {row});
 }
 
-int CDlFyModel::CalcVerticalCurve(int row)
-{
-    return pending_entry_points::Called("CDlFyView::CalcVerticalCurve", {row});
-}
-
 int CDlFyModel::CalcConeSlope(int row)
 {
     return pending_entry_points::Called("CDlFyView::CalcConeSlope", {row});

@@ -73,6 +73,8 @@ public:
     virtual void ShowError(CString text) = 0;
     // The table the stake-out is written into.
     virtual CResultTable& StakeTable() = 0;
+    // The decimals of elevations in that table.
+    virtual int ElevationDecimals() const = 0;
 
     // The point and tangent azimuth of a station on the chain: 1, or 0 with the outputs untouched
     // off the chain (beyond the station tolerance) or where a clothoid cannot be evaluated.
@@ -111,6 +113,7 @@ public:
     int CheckTwoCircleCurveInput(int row);
     int CheckOutsideBaselineCompoundInput(int row);
     int CheckOutsideBaselineOvalInput(int row);
+    int CheckVerticalCurveInput(int row);
 
     // The computations of the kinds, each on a row of its kind's list: 1 when the table is built.
     int CalcStraightStakeout(int row);

@@ -516,4 +516,22 @@ TEST_F(DlFyProgram, AnSCurveTypedInTheGridIsStakedFromFourEnds)
     EXPECT_NEAR(m_view->m_dRefAzimuth, kPi / 6.0, 1e-9);
 }
 
+TEST_F(DlFyProgram, AVerticalCurveTypedInTheGridGivesElevationsAndNoQuery)
+{
+    // Grade point station and elevation, the grades, R.
+    g_pDataView->ShowDataType("DLFY_SHQX");
+    CListEx& grid = g_pDataView->m_List;
+    const char* const typed[] = {"1000", "100", "2", "-1", "4000"};
+    for (int c = 1; c <= 5; ++c)
+        TypeCell(grid, 0, c, typed[c - 1]);
+    grid.SetCurCell(0, 1);
+    ASSERT_TRUE(Frame()->RunCommand(CDataView::IDC_COMPUTE));
+    ASSERT_EQ(m_view->m_strErrorText, "");
+    EXPECT_EQ(m_view->m_strTitle, "竖曲线高程计算表");
+    EXPECT_EQ(m_view->GetCellText(1, 1), "SZY");
+    EXPECT_FALSE(TotalStationEnabled());
+    m_view->OnCommand(CTableView::IDC_CUSTOM_TABLE);
+    EXPECT_EQ(Responder().Messages(), std::vector<CString>{"只有采用(极)坐标计算且输入了交点的坐标时才能查询。"});
+}
+
 } // namespace

@@ -46,6 +46,7 @@ public:
 
     void ShowError(CString text) override;
     CResultTable& StakeTable() override { return *this; }
+    int ElevationDecimals() const override { return m_nElevationDecimals; }
 
     void OnInitialUpdate() override;
     void OnSize();
