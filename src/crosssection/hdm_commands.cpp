@@ -2,13 +2,6 @@
 
 #include "model/pending_entry_points.h"
 
-CString CHdm::GetCentreElevations(void*, CString, int row)
-{
-    // Until the model interpolates centre elevations, the command says it did nothing.
-    pending_entry_points::Called("CHdm::GetCentreElevations", {row});
-    return "本功能暂不可用，未获取中桩高程。";
-}
-
 int CHdm::ManageTin(int model)
 {
     return pending_entry_points::Called("CHdm::ManageTin", {model}, 0);

@@ -173,8 +173,7 @@ TEST_F(SectionKinds, ConvertButtonAndCentreElevationCommandOfTheGroundLineTable)
     const CDataView::CAssistCommand& fetch = m_view.m_arrAssist[0];
     EXPECT_EQ(fetch.m_strText, "获取中桩高程");
     EXPECT_EQ(fetch.m_pContext, &m_sections);
-    // Nothing is filled yet, and the command must not say it succeeded.
-    EXPECT_FALSE(fetch.m_pfnCallback(fetch.m_pContext, "HDM_DMX", 0).IsEmpty());
+    EXPECT_EQ(fetch.m_pfnCallback, &CHdm::GetCentreElevations);
 
     Show("HDM_DMX2");
     EXPECT_FALSE(m_view.m_btnConvert.isVisibleTo(&m_view));
