@@ -4,7 +4,10 @@
 
 int CHdm::FillConstructionLineTree()
 {
-    // The model holds no construction lines until the staged construction joins it.
-    model_host::ShowConstructionLines(CStringArray());
+    CStringArray names;
+    names.SetSize(m_arShgX.GetSize());
+    for (int i = 0; i < m_arShgX.GetSize(); ++i)
+        names[i] = m_arShgX[i].m_strName;
+    model_host::ShowConstructionLines(names);
     return 1;
 }

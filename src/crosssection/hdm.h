@@ -159,6 +159,17 @@ public:
     // Triangulates terrain model model (0 natural, 1 design) from the points it holds; non-zero
     // when the model was built.
     int BuildTerrainModel(int model, int flag);
+    // The 3-D point table of model 0 or 1: numbers taken from the texts, the first fault shown in
+    // place of the drawing and on the table's node; 1 when sound, 0 otherwise or for another model.
+    int CheckTinPoints(int model);
+    // Removes the points of model 0 or 1 inside the rectangle, its border included; removed gets
+    // their former indices in ascending order.
+    void RemoveTinPointsInRect(int model, double x1, double y1, double x2, double y2, CArray<int>& removed);
+    // The point drawing's commands in the graphics view, on the point table the data-input view
+    // shows: a point added at (x, y) with elevation z and name text, and the points removed inside
+    // the rectangle from (x, y) to the corner "X,Y" of text. Empty on success, else the fault.
+    static CString AddTinPointByPick(void* owner, double x, double y, double z, CString text);
+    static CString DeleteTinPointsInRect(void* owner, double x, double y, double z, CString text);
 
     // Result tables, each into the whole-line table view.
     void ShowGroundLineSurveyTable();

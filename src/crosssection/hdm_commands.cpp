@@ -131,8 +131,3 @@ void CHdm::DrawStagedSectionSheets()
 {
     pending_entry_points::Called("CHdm::DrawStagedSectionSheets");
 }
-
-void CHdm::ManageConstructionLines()
-{
-    pending_entry_points::Called("CHdm::ManageConstructionLines");
-}
