@@ -35,7 +35,18 @@ public:
 // A named line of a section, such as a lining line; its name is the drawing layer.
 class CHdm::CHdmx {
 public:
+    // Adds the line to the first drawing view as a polyline on the layer of its name, placed by
+    // the horizontal shift h and the vertical shift e; numbered marks every point with its number.
+    void AddToDrawing(double h, double e, BOOL numbered) const;
     int m_nKind = 0;               // non-zero: a line of the left side
     CString m_strName;
     CArray<CDataUnit> m_arPts;
 };
+
+class CDrawingBuilder;
+
+// The slope ratio "1:m" of the segment from (h1, e1) to (h2, e2) (drawn offset, elevation) beside
+// its middle, shifted by se up and sh across, along the segment; into the first drawing view
+// when no view is given. A level segment gets none.
+void DrawSlopeRatioLabel(double h1, double e1, double h2, double e2, double se, double sh, int mode,
+                         CDrawingBuilder* view = nullptr);
