@@ -8,6 +8,7 @@
 #include "crosssection/centre_elevations.h"
 #include "crosssection/hdm.h"
 #include "crosssection/section_strings.h"
+#include "support/ground_line_text.h"
 #include "geometry/number_text.h"
 
 #include <benchmark/benchmark.h>
@@ -16,19 +17,7 @@
 
 namespace {
 
-constexpr int kPointsPerSide = 20;
 constexpr double kStakeSpacing = 10.0;
-
-CString SideText(int i)
-{
-    CString text;
-    for (int k = 1; k <= kPointsPerSide; ++k) {
-        if (k > 1)
-            text += "|";
-        text += FormatDouble(k * 1.75 + (i % 7) * 0.013, -3) + ";" + FormatDouble(1234.5 + (k * i % 13) * 0.11, -3);
-    }
-    return text;
-}
 
 // The grid's rows with every centre empty: what the fill writes is kept apart, so that every
 // run fills them all again.
@@ -38,8 +27,8 @@ public:
     {
         for (int i = 0; i < stakes; ++i) {
             m_cells[i * 5 + ColStation] = FormatDouble(bench_line::kStart + i * kStakeSpacing, -3);
-            m_cells[i * 5 + ColLeft] = SideText(2 * i);
-            m_cells[i * 5 + ColRight] = SideText(2 * i + 1);
+            m_cells[i * 5 + ColLeft] = GroundLineText(2 * i);
+            m_cells[i * 5 + ColRight] = GroundLineText(2 * i + 1);
         }
     }
     int GetRowCount() const override { return static_cast<int>(m_written.size()); }

@@ -4,6 +4,7 @@
 
 #include "crosssection/hdm.h"
 #include "crosssection/section_strings.h"
+#include "support/ground_line_text.h"
 #include "geometry/number_text.h"
 #include "platform/c_locale.h"
 
@@ -12,20 +13,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int kPointsPerSide = 20;
-
-// One side's ground line of stake i: offsets rising outward, elevations as typed absolute.
-CString GroundLineText(int i)
-{
-    CString text;
-    for (int k = 1; k <= kPointsPerSide; ++k) {
-        if (k > 1)
-            text += "|";
-        text += FormatDouble(k * 1.75 + (i % 7) * 0.013, -3) + ";" + FormatDouble(1234.5 + (k * i % 13) * 0.11, -3);
-    }
-    return text;
-}
 
 const std::vector<CString>& GroundLines(int stakes)
 {
