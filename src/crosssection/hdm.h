@@ -121,6 +121,15 @@ public:
     // The earthwork deduction ranges, in a new drawing; a fault does not select the node.
     int CheckDeductionRanges();
     int CheckTopsoilRemoval();
+    // What the range tables give at a chainage; side 1 is the left. The land widening beyond the
+    // slope end, for a side in cut or fill, and for section i's side as capped; 0 before the
+    // first row.
+    double GetLandWidening(double chainage, int side, BOOL cut);
+    double GetSectionLandWidening(int i, int side);
+    // The drain-ditch bottom where its longitudinal slope is set; FALSE outside every stretch.
+    BOOL GetDrainSlopeLevel(double chainage, int side, double& level);
+    // The drain-ditch template row in force, -1 before the first row.
+    int FindDrainRow(double chainage, int side);
     // The section computation's entry points that the data-input commands call. Until the
     // computation is built each fails with its reason; a test overrides them.
     // Builds the section records of the ground-line stakes and the computation range; non-zero

@@ -1,0 +1,59 @@
+#include "crosssection/hdm.h"
+
+#include <algorithm>
+
+namespace {
+
+// The last row, in the checked tables' rising order, whose start is not beyond the chainage; -1
+// when none is.
+template <class Row>
+int LastRowStartingBy(const CArray<Row>& rows, double chainage)
+{
+    const Row* first = rows.GetData();
+    const Row* past = std::upper_bound(first, first + rows.GetSize(), chainage,
+                                       [](double c, const Row& row) { return c < row.m_dStation; });
+    return static_cast<int>(past - first) - 1;
+}
+
+} // namespace
+
+double CHdm::GetLandWidening(double chainage, int side, BOOL cut)
+{
+    const int k = LastRowStartingBy(m_arZhdJk, chainage);
+    if (k < 0)
+        return 0.0;
+    const CZhdJk& row = m_arZhdJk[k];
+    if (side)
+        return cut ? row.m_dCutWidenL : row.m_dFillWidenL;
+    return cut ? row.m_dCutWidenR : row.m_dFillWidenR;
+}
+
+double CHdm::GetSectionLandWidening(int i, int side)
+{
+    const CDDmSj& section = m_arDDmSj[i];
+    return GetLandWidening(section.m_Zh.station, side, side ? section.m_bCutL : section.m_bCutR);
+}
+
+BOOL CHdm::GetDrainSlopeLevel(double chainage, int side, double& level)
+{
+    constexpr double kSlack = 1e-6;
+    const CArray<CPsgLp>& rows = m_arPsgLp[side ? 0 : 1];
+    // The stretches follow each other, so the first whose end reaches the chainage is the one
+    // a walk from the first row would stop at.
+    const CPsgLp* first = rows.GetData();
+    const CPsgLp* past = first + rows.GetSize();
+    const CPsgLp* row = std::lower_bound(first, past, chainage, [](const CPsgLp& r, double c) {
+        return r.m_dEndStation + kSlack < c;
+    });
+    if (row == past || chainage < row->m_dStartStation - kSlack)
+        return FALSE;
+    const double length = row->m_dEndStation - row->m_dStartStation;
+    level = length > 0.0 ? row->m_dStartElev + (row->m_dEndElev - row->m_dStartElev) * (chainage - row->m_dStartStation) / length
+                         : row->m_dStartElev;
+    return TRUE;
+}
+
+int CHdm::FindDrainRow(double chainage, int side)
+{
+    return LastRowStartingBy(m_arMb[TemplateTableIndex(side ? "HDM_LPSG" : "HDM_RPSG")], chainage);
+}
