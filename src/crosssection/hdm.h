@@ -85,6 +85,10 @@ public:
     int ReadText(CCryptFile& file, CSectionReadStatus* status = nullptr);
     // The topsoil row that covers a section, null where none does.
     CQchBt* GetTopsoilRow(const CDDmSj& section);
+    // Makes section i's ground lines ready for capping: extended outward by the extension mode,
+    // its topsoil row found, and its clearing lines built from them. A section inside an
+    // earthwork deduction is left alone. Returns 1.
+    int PrepareClearingLines(int i);
     // The elevation of a section line at an offset, and the point it lies on or the segment it
     // falls in (-1 before the line, the point count beyond it). With extend, the end segments
     // are continued beyond the line's ends. 0 (elevation 0, index -1) for fewer than two points.

@@ -37,20 +37,18 @@ double CHdm::GetSectionLandWidening(int i, int side)
 BOOL CHdm::GetDrainSlopeLevel(double chainage, int side, double& level)
 {
     constexpr double kSlack = 1e-6;
-    const CArray<CPsgLp>& rows = m_arPsgLp[side ? 0 : 1];
-    // The stretches follow each other, so the first whose end reaches the chainage is the one
-    // a walk from the first row would stop at.
-    const CPsgLp* first = rows.GetData();
-    const CPsgLp* past = first + rows.GetSize();
-    const CPsgLp* row = std::lower_bound(first, past, chainage, [](const CPsgLp& r, double c) {
-        return r.m_dEndStation + kSlack < c;
-    });
-    if (row == past || chainage < row->m_dStartStation - kSlack)
-        return FALSE;
-    const double length = row->m_dEndStation - row->m_dStartStation;
-    level = length > 0.0 ? row->m_dStartElev + (row->m_dEndElev - row->m_dStartElev) * (chainage - row->m_dStartStation) / length
-                         : row->m_dStartElev;
-    return TRUE;
+    // Stretches need not follow each other in the table, so the rows are walked in their order.
+    for (const CPsgLp& row : m_arPsgLp[side ? 0 : 1]) {
+        if (chainage < row.m_dStartStation - kSlack)
+            return FALSE;
+        if (row.m_dEndStation + kSlack < chainage)
+            continue;
+        const double length = row.m_dEndStation - row.m_dStartStation;
+        level = length > 0.0 ? row.m_dStartElev + (row.m_dEndElev - row.m_dStartElev) * (chainage - row.m_dStartStation) / length
+                             : row.m_dStartElev;
+        return TRUE;
+    }
+    return FALSE;
 }
 
 int CHdm::FindDrainRow(double chainage, int side)
