@@ -50,14 +50,15 @@ protected:
         return point;
     }
 
-    // Shows model 0's table of points i at (10 i, 20 i), elevation 100 + i, for i from 1 to 5,
+    // Shows model 0's table of points i at (10 i, 0), elevation 100 + i, for i from 1 to 5, points
+    // 2 and 5 raised to Y 50,
     // and registers the drawing's two commands as the point drawing does.
     void ShowFivePoints(const char* key = "TIN_PT_1", int model = 0)
     {
         for (int i = 1; i <= 5; ++i) {
             CString x, y, h, name;
             x.Format("%d", 10 * i);
-            y.Format("%d", 20 * i);
+            y = i == 2 || i == 5 ? "50" : "0";
             h.Format("%d", 100 + i);
             name.Format("P%d", i);
             Model().m_arTinPt[model].Add(Point(name, x, y, h));
@@ -204,15 +205,15 @@ TEST_F(TinPointsProgram, AddedPointGoesAboveTheEntryRowAndIntoTheDrawing)
 TEST_F(TinPointsProgram, RectangleDeletesItsPointsBorderIncludedAndKeepsTheTool)
 {
     ShowFivePoints();
-    // Points 2 (20, 40) and 5 (50, 100), point 5 on the corner; point 3 (30, 60) outside in Y.
-    EXPECT_TRUE(DeleteIn(50, 100, "15,35").IsEmpty());
+    // Points 2 (20, 50) and 5 (50, 50) on the border, point 5 on the corner; 3 and 4 below it.
+    EXPECT_TRUE(DeleteIn(50, 50, "15,45").IsEmpty());
     EXPECT_EQ(ModelNames(), (std::vector<CString>{"P1", "P3", "P4"}));
     EXPECT_EQ(GridNames(), ModelNames());
     EXPECT_EQ(DrawCalls(), 1);
     EXPECT_EQ(g_pDrawView->m_nTool, int(m_deleteTool));
     EXPECT_TRUE(g_pDoc->IsModified());
 
-    // The corners in any order; a point exactly on the border goes.
+    // The corners in any order: point 1 (10, 0) on the border goes.
     EXPECT_TRUE(DeleteIn(10, 20, "9,-5").IsEmpty());
     EXPECT_EQ(ModelNames(), (std::vector<CString>{"P3", "P4"}));
     EXPECT_EQ(GridNames(), ModelNames());
@@ -234,15 +235,14 @@ TEST_F(TinPointsProgram, CommandsWorkOnTheModelShownAndRefuseOtherTables)
 {
     ShowFivePoints("TIN_PT_2", 1);
     EXPECT_TRUE(DeleteIn(0, 0, "20,40").IsEmpty());
-    EXPECT_EQ(ModelNames(1), (std::vector<CString>{"P3", "P4", "P5"}));
+    EXPECT_EQ(ModelNames(1), (std::vector<CString>{"P2", "P3", "P4", "P5"}));
+    EXPECT_EQ(GridNames(), ModelNames(1));
     EXPECT_TRUE(Model().m_arTinPt[0].IsEmpty());
 
     g_pDataView->ShowDataType("HDM_DMX");
-    Responder().ClearEvents();
-    DeleteIn(0, 0, "100,100");
-    const CDrawView::CModifyCommand& add = g_pDrawView->m_arrModifyCommands[m_addTool - CDrawView::ID_DRAW_MODIFY_FIRST];
-    EXPECT_EQ(add.m_pfnCallback(0, 1, 2, 3, "P"), "错误数据");
-    EXPECT_EQ(ModelNames(1), (std::vector<CString>{"P3", "P4", "P5"}));
+    EXPECT_EQ(CHdm::DeleteTinPointsInRect(g_pHdm, 0, 0, 0, "100,100"), "错误数据");
+    EXPECT_EQ(CHdm::AddTinPointByPick(g_pHdm, 1, 2, 3, "P"), "错误数据");
+    EXPECT_EQ(ModelNames(1), (std::vector<CString>{"P2", "P3", "P4", "P5"}));
 }
 
 class StagingProgram : public TinPointsProgram {

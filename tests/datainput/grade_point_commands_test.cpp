@@ -3,6 +3,7 @@
 
 #include "data_view_fixture.h"
 
+#include "platform/codepage.h"
 #include "table/get_data_dlg.h"
 
 #include <QLineEdit>
