@@ -54,7 +54,12 @@ struct CentreSetup {
     {
         sections.m_nGroundOffsetType = 0;
         sections.m_nGroundHeightType = 2;
-        bench_line::BuildCurveLine(line, static_cast<int>(stakes * kStakeSpacing / 500.0) + 1);
+        const double length = bench_line::BuildCurveLine(line, static_cast<int>(stakes * kStakeSpacing / 500.0) + 1);
+        // One chain of stations along the whole line, so that station texts read as chainages.
+        line.m_arrDlQj.SetSize(1);
+        line.m_arrDlQj[0].m_dStartStation = line.m_arrDlQj[0].m_dStartMileage = bench_line::kStart;
+        line.m_arrDlQj[0].m_dEndStation = line.m_arrDlQj[0].m_dEndMileage = bench_line::kStart + length;
+        line.m_bChainBreaksDone = 1;
         // A profile point at every other stake.
         line.m_arrZdmDmx.RemoveAll();
         for (int i = 0; i < stakes; i += 2) {
@@ -74,6 +79,8 @@ void BM_FillCentreElevations(benchmark::State& state)
     int filled = 0;
     for (auto _ : state)
         filled = FillCentreElevations(setup.sections, setup.line, "HDM_DMX", setup.rows).filled;
+    if (filled != state.range(0))
+        state.SkipWithError("not every stake was filled");
     state.counters["filled"] = filled;
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
