@@ -180,7 +180,16 @@ public:
     void DrawProfileLines();
     void DrawLaneWidthChanges();
     void DrawEdgeLines(int left, int number);
+    // The superelevation drawing: the crossfall diagram of both carriageways beside a schematic
+    // of the plan with its main points and element parameters, in a new drawing of kind 16.
     void DrawSuperelevation();
+    // The crossfall diagram from one station to another into the drawing the caller started
+    // and over rows the crossfall check has passed: a station s at s + stationShift, a value v
+    // at zeroX + slopeScale * v. A band under a profile (bandMode non-zero) has its own layers,
+    // its labels on their points and station texts without the kilometre. Always 1.
+    int DrawSuperelevationDiagram(double startStation, double endStation, double zeroX,
+                                  double stationShift, double slopeScale, double tickHalf,
+                                  int bandMode);
     void DrawStructures();
     // A plan drawing of the centre line and every junction; a faulty row is named in place of
     // the drawing. FALSE when the junction check failed.
@@ -196,6 +205,8 @@ public:
                         double toStation);
     void ShowCulvertBodyTable();
     void DrawStandardCrossSection();
+    // The profile of the whole line on one framed sheet: ground, design and grade lines,
+    // structures, ruler and grid, bench marks, vertical curves and the band table under it.
     void DrawProfileSheet();
     void DrawProfilePages();
 
@@ -210,6 +221,11 @@ public:
     double StationToMileage(double station, int second);
     double MileageOfStation(double station, bool repeated);
     CString FormatStation(double mileage, int kFormat = 1, int decimals = -100);
+    // The unit a sheet's title block names: the project's 施工单位, else its 设计单位.
+    CString SheetUnitName() const
+    {
+        return m_strContractor.IsEmpty() ? m_strDesignUnit : m_strContractor;
+    }
     double ParseStation(CString text);
 
     // Plan by intersection points: the input check with the curve set-up at every point, the

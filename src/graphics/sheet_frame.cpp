@@ -286,9 +286,7 @@ BOOL CDrawView::CheckDrawingScale() const
 
 CString CDrawView::SheetUnitName()
 {
-    if (!g_pPmZdView)
-        return CString();
-    return g_pPmZdView->m_strContractor.IsEmpty() ? g_pPmZdView->m_strDesignUnit : g_pPmZdView->m_strContractor;
+    return g_pPmZdView ? g_pPmZdView->SheetUnitName() : CString();
 }
 
 void CDrawView::GetSheetSize(int frameType, int paperIndex, double* width, double* height, double* margin,

@@ -14,11 +14,6 @@ void CPmZdView::DrawStandardCrossSection()
     pending_entry_points::Called("CPmZdView::DrawStandardCrossSection");
 }
 
-void CPmZdView::DrawProfileSheet()
-{
-    pending_entry_points::Called("CPmZdView::DrawProfileSheet");
-}
-
 void CPmZdView::DrawProfilePages()
 {
     pending_entry_points::Called("CPmZdView::DrawProfilePages");
@@ -37,11 +32,6 @@ void CPmZdView::DrawProfileLines()
 void CPmZdView::DrawLaneWidthChanges()
 {
     pending_entry_points::Called("CPmZdView::DrawLaneWidthChanges");
-}
-
-void CPmZdView::DrawSuperelevation()
-{
-    pending_entry_points::Called("CPmZdView::DrawSuperelevation");
 }
 
 void CPmZdView::DrawStructures()

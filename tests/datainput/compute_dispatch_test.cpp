@@ -81,7 +81,6 @@ TEST_F(ComputeDispatch, EveryKindReachesItsOwnersRoutine)
         {"PMZD_ZDMDMX", "CPmZdView::DrawGroundProfile()"},
         {"PMZD_ZDMSHJ", "CPmZdView::DrawProfileLines()"},
         {"PMZD_LK", "CPmZdView::DrawLaneWidthChanges()"},
-        {"PMZD_HP", "CPmZdView::DrawSuperelevation()"},
         {"PMZD_QLSD", "CPmZdView::DrawStructures()"},
         {"PMZD_ZHCHX", "ShowCalcTable(PMZD_ZHCHX, -1)"},
         {"PMZD_ZBCHX", "ShowCalcTable(PMZD_ZBCHX, -1)"},
@@ -196,6 +195,10 @@ TEST_F(ComputeDispatch, EveryKindReachesItsOwnersRoutine)
         EXPECT_EQ(Compute(key), CString()) << key;
         EXPECT_EQ(m_drawing.m_nDrawingKind, 10) << key;
     }
+    // The crossfall rows start the superelevation drawing.
+    m_drawing.NewDrawing(17);
+    EXPECT_EQ(Compute("PMZD_HP"), CString());
+    EXPECT_EQ(m_drawing.m_nDrawingKind, 16);
     for (const char* key : {"HDM_LTBP", "HDM_RTBP", "HDM_LWBP", "HDM_RWBP", "HDM_LGWTBP", "HDM_RGWTBP",
                             "HDM_LGWWBP", "HDM_RGWWBP", "HDM_LBG", "HDM_RBG", "HDM_LPSG", "HDM_RPSG",
                             "HDM_LJSG", "HDM_RJSG"})

@@ -38,16 +38,6 @@ protected:
         AddControlPoint("BM2", "", "", "12.5");
     }
 
-    std::vector<const CDrawView::CText*> Texts(const char* layer)
-    {
-        std::vector<const CDrawView::CText*> texts;
-        const int index = LayerIndex(layer);
-        for (int i = 0; i < Drawing().m_nTextCount; ++i)
-            if (index >= 0 && Drawing().m_arrTexts[i].m_nLayer == index)
-                texts.push_back(&Drawing().m_arrTexts[i]);
-        return texts;
-    }
-
     static CString Label(const char* format, double value)
     {
         CString text;
@@ -96,7 +86,7 @@ TEST_F(PlanSheetTest, WholeProjectInOneDrawing)
         {Label("L=%.3f", straight), 1000.0 + (t + straight / 2.0) * std::cos(60 * kDegree),
          (t + straight / 2.0) * std::sin(60 * kDegree), 60 * kDegree},
     };
-    const auto texts = Texts("曲线参数");
+    const auto texts = TextsOnLayer("曲线参数");
     ASSERT_EQ(texts.size(), std::size(labels));
     for (std::size_t i = 0; i < texts.size(); ++i) {
         SCOPED_TRACE(i);
@@ -219,7 +209,7 @@ TEST_F(PlanSheetTest, RoutesReadQuietlyShareOneDrawing)
     }
     EXPECT_EQ(Marks("交点").size(), 3u);
     EXPECT_EQ(Marks("曲线主点").size(), 3u * 5u);
-    EXPECT_EQ(Texts("曲线参数").size(), 3u * 3u);
+    EXPECT_EQ(TextsOnLayer("曲线参数").size(), 3u * 3u);
     EXPECT_EQ(Arcs("道路中线").size(), 3u);
     double minX = 0.0, minY = 0.0, maxX = 0.0, maxY = 0.0;
     ASSERT_TRUE(Drawing().GetExtents(&minX, &minY, &maxX, &maxY));

@@ -117,6 +117,11 @@ protected:
         return OnLayer(Drawing().m_arrStationMarks, Drawing().m_nStationMarkCount, layer);
     }
 
+    std::vector<const CDrawView::CText*> TextsOnLayer(const char* layer)
+    {
+        return OnLayer(Drawing().m_arrTexts, Drawing().m_nTextCount, layer);
+    }
+
     // Every entity of the drawing, of any kind: what a table or drawing must leave alone.
     int EntityCount()
     {
