@@ -45,6 +45,12 @@ double CZh::GetSideEdgeElevation(int side) const
     return plates.IsEmpty() ? elevation : plates[plates.GetSize() - 1].level;
 }
 
+double CZh::GetEdgeLevel(BOOL left) const
+{
+    const CArray<CBk>& plates = left ? leftPlates : rightPlates;
+    return plates.IsEmpty() ? centreLevel : plates[plates.GetSize() - 1].level;
+}
+
 void CZh::Reset()
 {
     sourceIndex = -3;

@@ -4,6 +4,7 @@
 
 #include "platform/carray.h"
 #include "platform/cstring.h"
+#include "platform/types.h"
 
 #include <limits>
 
@@ -39,6 +40,9 @@ public:
     // The design elevation at the outer edge of a side's last plate (side 0 right, else left),
     // the centre's where that side has no plates.
     double GetSideEdgeElevation(int side) const;
+    // The level of the outer edge of a side's last plate, the centre-line level where that side
+    // has no plates; the plate levels must have been evaluated.
+    double GetEdgeLevel(BOOL left) const;
 
     double elevation;
     double grade;

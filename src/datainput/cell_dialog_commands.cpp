@@ -6,6 +6,9 @@
 #include "app/process_objects.h"
 #include "bridge/bridge.h"
 #include "bridge/ui/bridge_cell_dlgs.h"
+#include "crosssection/hdm.h"
+#include "crosssection/ui/dmx_input_dlg.h"
+#include "crosssection/ui/hdm_sjx_dlg.h"
 #include "crosssection/ui/section_cell_dlgs.h"
 #include "datainput/data_view.h"
 #include "designaids/ui/cell_text_dlgs.h"
@@ -164,9 +167,8 @@ void CDataView::OnDesignLineDlg()
     }
     CHdmSjxDlg dialog;
     dialog.m_strText = m_List.GetCellText(cell.row, cell.col);
-    // The design, trough and other lines are typed as slope and height or width, the clearing
-    // lines and the station as offset and elevation.
-    dialog.m_nSlopeForm = cell.col == 2 || cell.col == 5 || cell.col == 8 ? 1 : 0;
+    // The design lines and the other lines show three fields a row, the others two.
+    dialog.m_bDesignLine = cell.col == 2 || cell.col == 5 || cell.col == 8 ? 1 : 0;
     if (dialog.DoModal() != IDOK)
         return;
     StoreAndCompute(*this, false);
@@ -204,13 +206,11 @@ void CDataView::OnGroundLineDlg()
     CurrentCell cell;
     TakeCurrentCell(m_List, CellRows::Any, cell);
     CDmxInputDlg dialog;
-    dialog.m_nSection = -1;
-    dialog.m_nRowNumber = cell.row + 1;
+    dialog.m_nSection = m_strDataType == "HDM_DMX" || !g_pHdm ? -1 : g_pHdm->m_nShgXShown;
+    dialog.m_nRow = cell.row + 1;
     dialog.m_strStation = m_List.GetCellText(cell.row, 1);
     dialog.m_strCenterElevation = m_List.GetCellText(cell.row, 2);
-    dialog.m_strLeft = m_List.GetCellText(cell.row, 3);
-    dialog.m_strRight = m_List.GetCellText(cell.row, 4);
-    // The dialog may have written rows before it was cancelled, so the grid is stored either way.
+    // The dialog stores every row it leaves, also before a cancel, so the grid is stored either way.
     dialog.DoModal();
     StoreAndCompute(*this, false);
 }

@@ -6,6 +6,8 @@
 
 #include "app/input_pt_dlg.h"
 #include "bridge/ui/bridge_cell_dlgs.h"
+#include "crosssection/ui/dmx_input_dlg.h"
+#include "crosssection/ui/hdm_sjx_dlg.h"
 #include "crosssection/ui/section_cell_dlgs.h"
 #include "designaids/ui/cell_text_dlgs.h"
 #include "geometry/number_text.h"
@@ -124,15 +126,17 @@ TEST_F(CellDialogCommands, EachCommandTakesItsRowsAndWritesItsCells)
              d.m_strLeft = "L2";
          }),
          {{0, 1, "100"}, {0, 2, "20.125"}, {0, 3, "L2"}, {0, 4, "R"}}, false, true},
-        {"2134 cancelled still stores", "HDM_DMX", 4, {{"100", "20", "L", "R"}}, 0, 3, 2134, "CDmxInputDlg", IDCANCEL,
+        {"2134 cancelled still stores", "HDM_DMX", 4, {{"100", "20", "1;2", "3;4"}}, 0, 3, 2134, "CDmxInputDlg", IDCANCEL,
          Fill<CDmxInputDlg>([](CDmxInputDlg& d) {
              EXPECT_EQ(d.m_nSection, -1);
-             EXPECT_EQ(d.m_nRowNumber, 1);
-             EXPECT_EQ(d.m_strRight, "R");
+             EXPECT_EQ(d.m_nRow, 1);
+             EXPECT_EQ(d.m_listRight.GetCellText(0, 2), "4");
+             d.m_listRight.SetCellText(0, 2, "lost");
          }),
-         {{0, 3, "L"}}, false, true},
-        {"2134 writes the row itself", "HDM_DMX", 4, {{"100", "20", "L", "R"}}, 0, 4, 2134, "CDmxInputDlg", IDOK,
-         Fill<CDmxInputDlg>([](CDmxInputDlg& d) { d.m_strRight = "R2"; }), {{0, 3, "L"}, {0, 4, "R2"}}, false, true},
+         {{0, 3, "1;2"}, {0, 4, "3;4"}}, false, true},
+        {"2134 writes the row itself", "HDM_DMX", 4, {{"100", "20", "1;2", "3;4"}}, 0, 4, 2134, "CDmxInputDlg", IDOK,
+         Fill<CDmxInputDlg>([](CDmxInputDlg& d) { d.m_listRight.SetCellText(0, 2, "5"); }),
+         {{0, 3, "1;2"}, {0, 4, "3;5"}}, false, true},
         {"2324 never stores", "DLFY_JCHK", 5, {{"A", "B", "C"}}, 0, 3, 2324, "CJchkShxDlg", IDOK, {}, {}, false, false},
         {"2374 on the plan position hands kind 2", "JGWJC_PM", 3, {{"A", "5", ""}}, 0, 2, 2374, "CJgwXchDlg", IDOK,
          Fill<CJgwXchDlg>([](CJgwXchDlg& d) {
@@ -168,13 +172,13 @@ TEST_F(CellDialogCommands, EachCommandTakesItsRowsAndWritesItsCells)
         {"2128 on a design line hands the slope form", "HDM_SJX", 8, {{"100", "", "", "", "1:1.5;2"}}, 0, 5, 2128,
          "CHdmSjxDlg", IDOK,
          Fill<CHdmSjxDlg>([](CHdmSjxDlg& d) {
-             EXPECT_EQ(d.m_nSlopeForm, 1);
+             EXPECT_EQ(d.m_bDesignLine, 1);
              EXPECT_EQ(d.m_strText, "1:1.5;2");
-             d.m_strText = "1:2;3";
+             d.m_grid.SetCellText(0, 2, "3");
          }),
-         {{0, 5, "1:2;3"}}, false, true},
+         {{0, 5, "1:1.5;3;"}}, false, true},
         {"2128 on a clearing line hands the offset form", "HDM_SJX", 8, {{"100"}}, 0, 4, 2128, "CHdmSjxDlg", IDCANCEL,
-         Fill<CHdmSjxDlg>([](CHdmSjxDlg& d) { EXPECT_EQ(d.m_nSlopeForm, 0); }), {{0, 4, ""}}, false, false},
+         Fill<CHdmSjxDlg>([](CHdmSjxDlg& d) { EXPECT_EQ(d.m_bDesignLine, 0); }), {{0, 4, ""}}, false, false},
         {"2084 writes station, axis and structure", "PMZD_BRIDGE0", 6, {{"1#墩", "", "A;5", "", "", ""}, {}}, 1, 3, 2084,
          "CQlDtCenterDlg", IDOK,
          Fill<CQlDtCenterDlg>([](CQlDtCenterDlg& d) {

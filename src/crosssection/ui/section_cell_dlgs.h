@@ -1,35 +1,11 @@
 #pragma once
-// The cross-section dialogs that edit cells of the data-input grid: measured point lists, design
-// lines, ground lines, construction lines, retaining-wall sections and face walls. The design-line
-// and ground-line dialogs write their results into the grid themselves.
+// The cross-section dialogs that edit cells of the data-input grid: measured point lists,
+// construction lines, retaining-wall sections and face walls.
 
 #include "app/cell_text_dlg.h"
 #include "crosssection/ui/get_zb_data_dlg.h"
 #include "platform/cstring.h"
 #include "platform/dialog.h"
-
-// One design line of a section; OK writes it into the data-input grid's current cell.
-class CHdmSjxDlg : public CCellTextDlg {
-public:
-    void OnOK() override;
-
-    int m_nSlopeForm = 0;       // 1: slope and height or width; 0: offset and elevation
-};
-
-// The ground line of one section; OK writes the station, the centre elevation and the two sides
-// into the section's row of the data-input grid.
-class CDmxInputDlg : public CDialog {
-public:
-    explicit CDmxInputDlg(QWidget* parent = nullptr) : CDialog(0, parent) {}
-    void OnOK() override;
-
-    int m_nSection = -1;        // -1: the section is the row of the data-input grid
-    int m_nRowNumber = 0;       // from 1
-    CString m_strStation;
-    CString m_strCenterElevation;
-    CString m_strLeft;
-    CString m_strRight;
-};
 
 // "施工线输入" (template 376): the construction lines of one stake, or of a range of stakes that
 // the dialog generates itself.

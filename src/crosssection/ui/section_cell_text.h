@@ -1,0 +1,25 @@
+#pragma once
+// The data-input grid whose current row the section-line dialogs write into, and the values they
+// join into its cells, fields by ";" and rows by "|". A separator inside a value would shift every
+// later value of the cell, so it becomes its full-width twin, and the changed values are named to
+// the user once the cell is written.
+
+#include "platform/cstring.h"
+
+class CListEx;
+
+// The data-input view's grid; null without the view.
+CListEx* DataInputGrid();
+
+class CSeparatorsInValues {
+public:
+    // The value as it can be joined; place names it in the message when it had to change.
+    CString Take(CString value, const CString& place);
+    // The message naming the changed values, when there were any.
+    void Report() const;
+    bool IsEmpty() const { return m_nCount == 0; }
+
+private:
+    CString m_strPlaces;
+    int m_nCount = 0;
+};
