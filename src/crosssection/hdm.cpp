@@ -37,6 +37,11 @@ CHdm::CQchBt* CHdm::GetTopsoilRow(const CDDmSj& section)
     return row >= 0 && row < m_arQchBt.GetSize() ? &m_arQchBt[row] : nullptr;
 }
 
+CHdm::CDDmSj::CDDmSj()
+{
+    Reset();
+}
+
 void CHdm::CDDmSj::Reset()
 {
     m_Zh.Reset();

@@ -11,7 +11,8 @@
 
 class CHdm::CDDmSj {
 public:
-    CDDmSj() { Reset(); }
+    // Out of line: a header that reaches this one through hdm.h may not have completed CHdmx yet.
+    CDDmSj();
 
     // Back to the state before preparation: no lines, no results, no links to other rows.
     void Reset();
