@@ -29,3 +29,10 @@ public:
                (m_strLayer.IsEmpty() || m_strLayer == layer);
     }
 };
+
+// The entity class a rule of this type text takes ("多段线" -> "AcDbPolyline"); empty for a text
+// outside the table, so that such a rule matches nothing.
+CString CadClassOfTypeText(const CString& typeText);
+// The type text a sample entity of this class gives; a multi-line text gives "文字", so its rule
+// takes single-line texts. Empty for a class that gives no rule.
+CString CadTypeTextOfSample(const CString& className);
