@@ -83,6 +83,12 @@ void ShowReadProgress(int percent)
     g_pMainFrame->m_wndStatusBar->SetPaneText(0, text);
 }
 
+void ShowStatusText(const CString& text)
+{
+    if (g_pMainFrame)
+        g_pMainFrame->SetStatusText(text);
+}
+
 void ReportTableFault(const CString& message)
 {
     ShowNoDrawingText(message);

@@ -22,6 +22,8 @@ bool IsQuietLoad();
 void SetModified();
 // The status bar tells how far a project file has been read, in percent; -1 when reading ended.
 void ShowReadProgress(int percent);
+// The first pane of the status bar.
+void ShowStatusText(const CString& text);
 // An automatic backup copy of the project of that kind; 0 when none was written.
 int AutoBackup(int kind);
 

@@ -1,5 +1,6 @@
 #include "crosssection/tin/tin.h"
 
+#include "crosssection/tin/delaunay.h"
 #include "crosssection/tin/predicates.h"
 #include "geometry/number_text.h"
 
@@ -58,7 +59,7 @@ CTin::~CTin()
     FreeNodes();
 }
 
-void CTin::Clear(int reserve)
+void CTin::DropTriangles()
 {
     // Assigned afresh, so that the room of a large model goes back too.
     m_arEdge = CArray<CEdge>();
@@ -67,15 +68,20 @@ void CTin::Clear(int reserve)
     m_nodeBlocks.clear();
     m_nBlockUsed = 0;
     m_freeNodes.clear();
-    m_arVertex = CArray<CVertex>();
     m_arUndo.RemoveAll();
+    m_edgeIndex.Reset();
+    TrianglesChanged();
+}
+
+void CTin::Clear(int reserve)
+{
+    DropTriangles();
+    m_arVertex = CArray<CVertex>();
     m_arVertex.Reserve(reserve);
     m_dMinX = m_dMinY = m_dMinZ = 1e20;
     m_dMaxX = m_dMaxY = m_dMaxZ = -1e20;
     m_nMergesWithOtherZ = 0;
-    m_edgeIndex.Reset();
     m_pointIndex.Reset();
-    TrianglesChanged();
 }
 
 void CTin::AddPoint(double x, double y, double z)
@@ -258,6 +264,49 @@ void CTin::FreeNodes()
     }
     m_arNode.RemoveAll();
     TrianglesChanged();
+}
+
+void CTin::SetTriangles(const CTriangleMesh& mesh)
+{
+    DropTriangles();
+
+    const int count = mesh.TriangleCount();
+    int boundary = 0;
+    for (const int n : mesh.neighbours)
+        boundary += n < 0;
+    m_arNode.Reserve(count);
+    m_arEdge.Reserve((3 * count + boundary) / 2);
+    for (int t = 0; t < count; ++t) {
+        CNode* node = NewNode();
+        node->m_bAlive = 1;
+        CTriangle& triangle = *node->m_pTriangle;
+        for (int k = 0; k < 3; ++k)
+            triangle.SetPoint(k, mesh.corners[3 * t + k]);
+        for (int k = 0; k < 3; ++k) {
+            const int n = mesh.neighbours[3 * t + k];
+            const int a = triangle.Point(k), b = triangle.Point((k + 1) % 3), apex = triangle.Point((k + 2) % 3);
+            if (n < 0 || n > t) {
+                CEdge edge;
+                edge.a = a;
+                edge.b = b;
+                edge.node1 = node;
+                edge.apex1 = apex;
+                triangle.SetEdge(k, m_arEdge.Add(edge));
+                continue;
+            }
+            // The neighbour came first and made the edge running b->a.
+            const CTriangle& other = *m_arNode[n]->m_pTriangle;
+            for (int j = 0; j < 3; ++j) {
+                if (other.Point(j) == b && other.Point((j + 1) % 3) == a) {
+                    CEdge& edge = m_arEdge[other.Edge(j)];
+                    edge.node2 = node;
+                    edge.apex2 = apex;
+                    triangle.SetEdge(k, other.Edge(j));
+                }
+            }
+        }
+        m_arNode.Add(node);
+    }
 }
 
 int CTin::PushUndo(const CUndo& undo)

@@ -14,6 +14,7 @@
 
 class CStdioFile;
 class CEdge;
+struct CTriangleMesh;
 
 // Edge e0 joins p0 and p1 (apex p2), e1 joins p1 and p2 (apex p0), e2 joins p2 and p0 (apex p1).
 class CTriangle {
@@ -79,6 +80,9 @@ public:
     int LinkTriangle(CNode* node);
     void FreeNode(CNode*& node);
     void FreeNodes();
+    // Replaces the triangles and edges by the mesh's, over the vertices the model holds: a node
+    // for each triangle in mesh order, edges made as the triangles reach them.
+    void SetTriangles(const CTriangleMesh& mesh);
     int PushUndo(const CUndo& undo);
     int GetUndoCount() const;
 
@@ -141,6 +145,8 @@ private:
     const std::vector<int>& BoundaryEdges() const;
     // Drops what the queries derived from the triangles.
     void TrianglesChanged();
+    // Empties the nodes, edges and undo list; the vertices stay.
+    void DropTriangles();
 
     CArray<CUndo> m_arUndo;
     CArray<CNode*> m_arNode;

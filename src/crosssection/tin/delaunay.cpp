@@ -1,0 +1,453 @@
+#include "crosssection/tin/delaunay.h"
+
+#include "crosssection/tin/predicates.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <random>
+#include <tuple>
+#include <utility>
+
+namespace {
+
+// The corner every ghost triangle shares: it stands beyond each hull edge, so that a point outside
+// the hull finds a triangle to conflict with, just as one inside does.
+constexpr int kInfinite = -1;
+// Below this many points a round is not halved again.
+constexpr size_t kSmallestRound = 64;
+constexpr uint64_t kOrderSeed = 0x7465727261696eULL;
+
+uint64_t HilbertIndex(uint32_t x, uint32_t y)
+{
+    constexpr uint32_t side = 1u << 16;
+    uint64_t index = 0;
+    for (uint32_t s = side / 2; s > 0; s /= 2) {
+        const uint32_t rx = (x & s) ? 1 : 0;
+        const uint32_t ry = (y & s) ? 1 : 0;
+        index += static_cast<uint64_t>(s) * s * ((3 * rx) ^ ry);
+        if (ry == 0) {
+            if (rx == 1) {
+                x = side - 1 - x;
+                y = side - 1 - y;
+            }
+            std::swap(x, y);
+        }
+    }
+    return index;
+}
+
+// Random rounds, each half the size of the next and sorted along a Hilbert curve: neighbours in
+// the order are near in plan, so the walk to each point is short, while the rounds keep any one
+// insertion from undoing much of the work before it.
+std::vector<uint64_t> InsertionOrder(const std::vector<CPlanPoint>& points)
+{
+    double minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
+    for (const CPlanPoint& p : points) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    const double span = std::max(maxX - minX, maxY - minY);
+    const double scale = span > 0.0 ? 65535.0 / span : 0.0;
+    // The curve's index above, the point's own below: sorting the numbers sorts along the curve.
+    std::vector<uint64_t> order(points.size());
+    for (size_t i = 0; i < points.size(); ++i) {
+        const auto cellX = static_cast<uint32_t>((points[i].x - minX) * scale);
+        const auto cellY = static_cast<uint32_t>((points[i].y - minY) * scale);
+        order[i] = HilbertIndex(cellX, cellY) << 32 | i;
+    }
+    std::mt19937_64 random(kOrderSeed);
+    for (size_t i = order.size() - 1; i > 0; --i)
+        std::swap(order[i], order[random() % (i + 1)]);
+    for (size_t end = order.size(); end > 0;) {
+        const size_t begin = end > kSmallestRound ? end / 2 : 0;
+        std::sort(order.begin() + static_cast<ptrdiff_t>(begin), order.begin() + static_cast<ptrdiff_t>(end));
+        end = begin;
+    }
+    return order;
+}
+
+// Bowyer-Watson insertion over triangles held counter-clockwise in flat arrays, with ghost
+// triangles (corner 2 infinite) closing the hull. Every insertion replaces the triangles whose
+// circles hold the new point strictly by a fan around it; the fan has two triangles more than the
+// cavity, so the cavity's slots are used again and slots are never left empty.
+class Triangulator {
+public:
+    explicit Triangulator(const std::vector<CPlanPoint>& points) : m_input(points) {}
+
+    bool Run(CTriangleMesh& mesh);
+
+private:
+    struct CavityEdge {
+        int from;
+        int to;
+        int outside;
+    };
+
+    bool IsGhost(int t) const { return m_slot[t].corner[2] == kInfinite; }
+    int Corner(int t, int k) const { return m_slot[t].corner[k]; }
+    // The side of t running from a to b.
+    int SideOf(int t, int a, int b) const;
+    int OrientOf(int a, int b, const CPlanPoint& p) const;
+    bool InConflict(int t, const CPlanPoint& p) const;
+    // A triangle in conflict with the point, or -1 when the point is a corner already.
+    int Locate(const CPlanPoint& p) const;
+    void SetCorners(int t, int a, int b, int c);
+    int NewSlot();
+    bool Start(size_t& second, size_t& third);
+    void Insert(int point);
+    void Export(CTriangleMesh& mesh);
+
+    const std::vector<CPlanPoint>& m_input;
+    // The points in the order they go in, so that the points a walk and a cavity touch lie close
+    // together in memory too; their places in the input.
+    std::vector<CPlanPoint> m_points;
+    std::vector<int> m_inputIndex;
+    struct Slot {
+        int corner[3];
+        int next[3];   // across side k, from corner k to corner k + 1
+    };
+    std::vector<Slot> m_slot;
+    std::vector<uint32_t> m_mark;
+    uint32_t m_stamp = 0;
+    int m_nSlots = 0;
+    int m_last = 0;
+    std::vector<int> m_cavity;
+    std::vector<CavityEdge> m_edges;
+};
+
+int Triangulator::SideOf(int t, int a, int b) const
+{
+    for (int k = 0; k < 3; ++k)
+        if (Corner(t, k) == a && Corner(t, (k + 1) % 3) == b)
+            return k;
+    return -1;
+}
+
+int Triangulator::OrientOf(int a, int b, const CPlanPoint& p) const
+{
+    const CPlanPoint& pa = m_points[a];
+    const CPlanPoint& pb = m_points[b];
+    return OrientSign(pa.x, pa.y, pb.x, pb.y, p.x, p.y);
+}
+
+bool Triangulator::InConflict(int t, const CPlanPoint& p) const
+{
+    const int a = Corner(t, 0), b = Corner(t, 1);
+    if (IsGhost(t)) {
+        // Beyond the hull edge a->b, or on the edge between its ends.
+        const int side = OrientOf(a, b, p);
+        if (side != 0)
+            return side > 0;
+        const CPlanPoint& pa = m_points[a];
+        const CPlanPoint& pb = m_points[b];
+        if (pa.x != pb.x)
+            return std::min(pa.x, pb.x) < p.x && p.x < std::max(pa.x, pb.x);
+        return std::min(pa.y, pb.y) < p.y && p.y < std::max(pa.y, pb.y);
+    }
+    const CPlanPoint& pa = m_points[a];
+    const CPlanPoint& pb = m_points[b];
+    const CPlanPoint& pc = m_points[Corner(t, 2)];
+    return InCircleSign(pa.x, pa.y, pb.x, pb.y, pc.x, pc.y, p.x, p.y) > 0;
+}
+
+int Triangulator::Locate(const CPlanPoint& p) const
+{
+    // A walk that crosses each side the point lies strictly beyond; on a Delaunay triangulation
+    // it cannot circle. It ends in a triangle that holds the point or in the ghost of a hull edge
+    // the point lies beyond.
+    int t = m_last;
+    if (IsGhost(t))
+        t = m_slot[t].next[0];
+    for (;;) {
+        if (IsGhost(t))
+            return t;
+        int beyond = -1;
+        for (int k = 0; k < 3 && beyond < 0; ++k)
+            if (OrientOf(Corner(t, k), Corner(t, (k + 1) % 3), p) < 0)
+                beyond = k;
+        if (beyond < 0)
+            break;
+        t = m_slot[t].next[beyond];
+    }
+    for (int k = 0; k < 3; ++k) {
+        const CPlanPoint& corner = m_points[Corner(t, k)];
+        if (corner.x == p.x && corner.y == p.y)
+            return -1;
+    }
+    return t;
+}
+
+void Triangulator::SetCorners(int t, int a, int b, int c)
+{
+    // Turned so that a ghost's infinite corner comes last.
+    if (a == kInfinite)
+        std::tie(a, b, c) = std::make_tuple(b, c, a);
+    else if (b == kInfinite)
+        std::tie(a, b, c) = std::make_tuple(c, a, b);
+    m_slot[t].corner[0] = a;
+    m_slot[t].corner[1] = b;
+    m_slot[t].corner[2] = c;
+}
+
+int Triangulator::NewSlot()
+{
+    // The arrays are sized for every slot a triangulation can need, 2 n - 2.
+    return m_nSlots++;
+}
+
+bool Triangulator::Start(size_t& second, size_t& third)
+{
+    // The first point, the next at another place, and the next off their line.
+    const int a = 0;
+    for (second = 1; second < m_points.size(); ++second)
+        if (m_points[second].x != m_points[0].x || m_points[second].y != m_points[0].y)
+            break;
+    const int b = static_cast<int>(second);
+    for (third = second + 1; third < m_points.size(); ++third) {
+        const int c = static_cast<int>(third);
+        const int turn = OrientOf(a, b, m_points[c]);
+        if (turn == 0)
+            continue;
+        const int solid = NewSlot();
+        const int ghosts[3] = {NewSlot(), NewSlot(), NewSlot()};
+        const int ring[3] = {a, turn > 0 ? b : c, turn > 0 ? c : b};
+        SetCorners(solid, ring[0], ring[1], ring[2]);
+        for (int k = 0; k < 3; ++k) {
+            // Ghost k lies beyond side k of the solid triangle; ghost k + 1 follows it round.
+            SetCorners(ghosts[k], ring[(k + 1) % 3], ring[k], kInfinite);
+            m_slot[solid].next[k] = ghosts[k];
+            m_slot[ghosts[k]].next[0] = solid;
+            m_slot[ghosts[k]].next[1] = ghosts[(k + 2) % 3];
+            m_slot[ghosts[k]].next[2] = ghosts[(k + 1) % 3];
+        }
+        m_last = solid;
+        return true;
+    }
+    return false;
+}
+
+void Triangulator::Insert(int point)
+{
+    const CPlanPoint& p = m_points[point];
+    const int start = Locate(p);
+    if (start < 0)
+        return;
+    m_stamp += 2;
+    const uint32_t inside = m_stamp, outside = m_stamp + 1;
+    m_cavity.clear();
+    m_edges.clear();
+    m_cavity.push_back(start);
+    m_mark[start] = inside;
+    for (size_t i = 0; i < m_cavity.size(); ++i) {
+        const int t = m_cavity[i];
+        for (int k = 0; k < 3; ++k) {
+            const int n = m_slot[t].next[k];
+            if (m_mark[n] == inside)
+                continue;
+            if (m_mark[n] != outside && InConflict(n, p)) {
+                m_mark[n] = inside;
+                m_cavity.push_back(n);
+                continue;
+            }
+            m_mark[n] = outside;
+            m_edges.push_back({Corner(t, k), Corner(t, (k + 1) % 3), n});
+        }
+    }
+    // The cavity is a star around the point: one new triangle on each of its edges.
+    std::vector<int>& newSlots = m_cavity;
+    while (newSlots.size() < m_edges.size())
+        newSlots.push_back(NewSlot());
+    for (size_t i = 0; i < m_edges.size(); ++i)
+        SetCorners(newSlots[i], m_edges[i].from, m_edges[i].to, point);
+    for (size_t i = 0; i < m_edges.size(); ++i) {
+        const CavityEdge& edge = m_edges[i];
+        const int t = newSlots[i];
+        m_slot[t].next[SideOf(t, edge.from, edge.to)] = edge.outside;
+        m_slot[edge.outside].next[SideOf(edge.outside, edge.to, edge.from)] = t;
+        for (size_t j = 0; j < m_edges.size(); ++j) {
+            if (m_edges[j].from == edge.to)
+                m_slot[t].next[SideOf(t, edge.to, point)] = newSlots[j];
+            if (m_edges[j].to == edge.from)
+                m_slot[t].next[SideOf(t, point, edge.from)] = newSlots[j];
+        }
+        if (!IsGhost(t))
+            m_last = t;
+    }
+}
+
+void Triangulator::Export(CTriangleMesh& mesh)
+{
+    // Solid triangles in slot order, numbered first.
+    int count = 0;
+    for (int t = 0; t < m_nSlots; ++t)
+        m_mark[t] = IsGhost(t) ? UINT32_MAX : static_cast<uint32_t>(count++);
+    const auto place = [this](int t) { return m_mark[t] == UINT32_MAX ? -1 : static_cast<int>(m_mark[t]); };
+    mesh.corners.resize(3 * static_cast<size_t>(count));
+    mesh.neighbours.resize(3 * static_cast<size_t>(count));
+    for (int t = 0; t < m_nSlots; ++t) {
+        const int to = place(t);
+        if (to < 0)
+            continue;
+        // Clockwise: corners 0, 2, 1, whose sides are the counter-clockwise sides 2, 1 and 0.
+        const Slot& slot = m_slot[t];
+        for (int k = 0; k < 3; ++k) {
+            mesh.corners[3 * to + k] = m_inputIndex[slot.corner[(3 - k) % 3]];
+            mesh.neighbours[3 * to + k] = place(slot.next[2 - k]);
+        }
+    }
+}
+
+bool Triangulator::Run(CTriangleMesh& mesh)
+{
+    if (m_input.size() < 3)
+        return false;
+    {
+        const std::vector<uint64_t> order = InsertionOrder(m_input);
+        m_points.resize(order.size());
+        m_inputIndex.resize(order.size());
+        for (size_t i = 0; i < order.size(); ++i) {
+            m_inputIndex[i] = static_cast<int>(order[i] & 0xFFFFFFFFu);
+            m_points[i] = m_input[m_inputIndex[i]];
+        }
+    }
+    const size_t slotCount = 2 * m_points.size();
+    m_slot.assign(slotCount, Slot{{kInfinite, kInfinite, kInfinite}, {-1, -1, -1}});
+    m_mark.assign(slotCount, 0);
+    size_t second = 0, third = 0;
+    if (!Start(second, third))
+        return false;
+    for (size_t i = 1; i < m_points.size(); ++i)
+        if (i != second && i != third)
+            Insert(static_cast<int>(i));
+    std::vector<CPlanPoint>().swap(m_points);
+    Export(mesh);
+    return true;
+}
+
+double Distance(const CPlanPoint& a, const CPlanPoint& b)
+{
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
+
+// The angle at corner a between the sides to b and to c.
+double AngleAt(const CPlanPoint& a, const CPlanPoint& b, const CPlanPoint& c)
+{
+    const double ux = b.x - a.x, uy = b.y - a.y, vx = c.x - a.x, vy = c.y - a.y;
+    return std::atan2(std::fabs(ux * vy - uy * vx), ux * vx + uy * vy);
+}
+
+} // namespace
+
+bool TriangulateDelaunay(const std::vector<CPlanPoint>& points, CTriangleMesh& mesh)
+{
+    mesh = CTriangleMesh();
+    return Triangulator(points).Run(mesh);
+}
+
+void FilterEdgeTriangles(const std::vector<CPlanPoint>& points, double maxEdgeFactor, double minAngleDegrees,
+                         CTriangleMesh& mesh)
+{
+    const int count = mesh.TriangleCount();
+    if (count < 2)
+        return;
+    std::vector<int>& corner = mesh.corners;
+    std::vector<int>& next = mesh.neighbours;
+    const auto point = [&](int t, int k) -> const CPlanPoint& { return points[corner[3 * t + k % 3]]; };
+
+    double total = 0.0;
+    long long edges = 0;
+    // Boundary edges at each vertex: two for a vertex on a simple boundary, none inside.
+    std::vector<unsigned char> boundaryEdges(points.size(), 0);
+    for (int t = 0; t < count; ++t) {
+        for (int k = 0; k < 3; ++k) {
+            const int n = next[3 * t + k];
+            if (n < 0) {
+                ++boundaryEdges[corner[3 * t + k]];
+                ++boundaryEdges[corner[3 * t + (k + 1) % 3]];
+            }
+            if (n < t) {
+                total += Distance(point(t, k), point(t, k + 1));
+                ++edges;
+            }
+        }
+    }
+    const double longestKept = maxEdgeFactor * total / static_cast<double>(edges);
+    const double smallestKept = minAngleDegrees * 3.14159265358979323846 / 180.0;
+    const auto outsideLimits = [&](int t) {
+        double longest = 0.0, smallest = 10.0;
+        for (int k = 0; k < 3; ++k) {
+            longest = std::max(longest, Distance(point(t, k), point(t, k + 1)));
+            smallest = std::min(smallest, AngleAt(point(t, k), point(t, k + 1), point(t, k + 2)));
+        }
+        return longest > longestKept || smallest < smallestKept;
+    };
+
+    enum : unsigned char { Waiting, Queued, Removed };
+    std::vector<unsigned char> state(static_cast<size_t>(count), Waiting);
+    std::vector<int> queue;
+    for (int t = 0; t < count; ++t) {
+        if (next[3 * t] < 0 || next[3 * t + 1] < 0 || next[3 * t + 2] < 0) {
+            queue.push_back(t);
+            state[t] = Queued;
+        }
+    }
+    int remaining = count;
+    for (size_t head = 0; head < queue.size() && remaining > 1; ++head) {
+        const int t = queue[head];
+        state[t] = Waiting;
+        int open = 0, openSide = -1;
+        for (int k = 0; k < 3; ++k) {
+            if (next[3 * t + k] < 0) {
+                ++open;
+                openSide = k;
+            }
+        }
+        // One boundary side with the opposite corner inside, or two sides: taking the triangle
+        // away leaves the boundary one simple ring.
+        const bool ear = open == 2 || (open == 1 && boundaryEdges[corner[3 * t + (openSide + 2) % 3]] == 0);
+        if (!ear || !outsideLimits(t))
+            continue;
+        state[t] = Removed;
+        --remaining;
+        for (int k = 0; k < 3; ++k) {
+            const int a = corner[3 * t + k], b = corner[3 * t + (k + 1) % 3];
+            const int n = next[3 * t + k];
+            if (n < 0) {
+                --boundaryEdges[a];
+                --boundaryEdges[b];
+                continue;
+            }
+            ++boundaryEdges[a];
+            ++boundaryEdges[b];
+            for (int j = 0; j < 3; ++j)
+                if (next[3 * n + j] == t)
+                    next[3 * n + j] = -1;
+            if (state[n] == Waiting) {
+                state[n] = Queued;
+                queue.push_back(n);
+            }
+        }
+    }
+
+    std::vector<int> place(static_cast<size_t>(count), -1);
+    int kept = 0;
+    for (int t = 0; t < count; ++t)
+        if (state[t] != Removed)
+            place[t] = kept++;
+    for (int t = 0; t < count; ++t) {
+        const int to = place[t];
+        if (to < 0)
+            continue;
+        for (int k = 0; k < 3; ++k) {
+            corner[3 * to + k] = corner[3 * t + k];
+            const int n = next[3 * t + k];
+            next[3 * to + k] = n < 0 ? -1 : place[n];
+        }
+    }
+    corner.resize(3 * static_cast<size_t>(kept));
+    next.resize(3 * static_cast<size_t>(kept));
+}
