@@ -2,11 +2,6 @@
 
 #include "model/pending_entry_points.h"
 
-int CHdm::ManageTin(int model)
-{
-    return pending_entry_points::Called("CHdm::ManageTin", {model}, 0);
-}
-
 void CHdm::DrawTin(int model, int a, int b)
 {
     pending_entry_points::Called("CHdm::DrawTin", {model, a, b});

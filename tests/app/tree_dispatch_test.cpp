@@ -9,6 +9,7 @@
 #include "app/help_view.h"
 #include "app/left_view.h"
 #include "app/process_objects.h"
+#include "crosssection/ui/input_tin_dlg.h"
 #include "datainput/data_view.h"
 #include "graphics/cad/ui/cad_bzh_dlg.h"
 #include "graphics/cad/ui/cad_bzh_dm_dlg.h"
@@ -212,17 +213,21 @@ TEST_F(TreeDispatchTest, EachNodeSwitchesItsViewsSetsItsHelpPageAndCallsItsOwner
 TEST_F(TreeDispatchTest, TerrainModelManagementGoesOnToTheDrawingOrThePointsOfTheModel)
 {
     CTree& tree = *g_pLeftView->GetTree(CLeftView::ModeCrossSection);
+    // Deleting points when there are none answers 1; leaving the dialog answers 0.
     const struct {
-        int answer;
+        int result;
         DWORD_PTR selected;
         const char* calls;
     } cases[] = {
-        {1, 120, "CHdm::ManageTin(1); CHdm::DrawTin(1, 0, 1); ShowCalcTable()"},
-        {0, 110, "CHdm::ManageTin(1); ShowCalcTable()"},
+        {IDOK, 120, "CHdm::DrawTin(1, 0, 1); ShowCalcTable()"},
+        {IDCANCEL, 110, "ShowCalcTable()"},
     };
     for (const auto& c : cases) {
         ShowModeAndMark(CLeftView::ModeCrossSection);
-        pending_entry_points::QueueResult("CHdm::ManageTin", c.answer);
+        Responder().AnswerDialog<CInputTinDlg>(c.result, [&c](CInputTinDlg& dialog) {
+            if (c.result == IDOK)
+                dialog.OnDeletePoints();
+        });
         g_pLeftView->SelectTreeNode(FindNode(tree, {"数模与方格网土石方", "设计地形数模", "数模管理"}));
         EXPECT_EQ(tree.GetItemData(tree.GetSelectedItem()), c.selected);
         EXPECT_EQ(Calls(), c.calls);
