@@ -1,6 +1,7 @@
 #include "graphics/cad_link.h"
 
 #include "graphics/cad_program.h"
+#include "platform/user_interaction.h"
 
 void CCadLink::SetProgram(int program)
 {
@@ -184,6 +185,21 @@ int CCadLink::ReadSpline(IDispatch* entity, CArray<CCadPt>& points)
 int CCadLink::ReadBlockReference(IDispatch* entity, double& x, double& y, double& z)
 {
     return OnSelected([&](auto& c) { c.ReadBlockReference(entity, &x, &y, &z); return 1; }, 0);
+}
+
+CString CadConnectionFailure(const CString& reason)
+{
+    return "未连接到CAD。\r\n" + reason;
+}
+
+BOOL ConnectOrTell(CCadLink& link)
+{
+    CString reason;
+    link.Connect(reason);
+    if (reason.IsEmpty())
+        return TRUE;
+    AfxMessageBox(CadConnectionFailure(reason));
+    return FALSE;
 }
 
 BOOL RunCadCommand(CCadLink& link, const std::function<void()>& command)

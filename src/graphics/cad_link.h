@@ -97,6 +97,11 @@ private:
     CGstarCadConnection m_gstarCad;
 };
 
+// What an import shows when the link could not connect, the reason below.
+CString CadConnectionFailure(const CString& reason);
+// Connects the link; when it cannot, tells the user so with the reason and gives FALSE.
+BOOL ConnectOrTell(CCadLink& link);
+
 // Runs a command that works with the CAD program through the link. An automation error that no
 // operation handled ends the command here: its own message is shown, the CAD window minimised and
 // the link released, and the program goes on. FALSE when the command ended that way.

@@ -45,11 +45,6 @@ int ProjectDecimals(int CTableView::*setting)
     return g_pPmZdView ? g_pPmZdView->*setting : 3;
 }
 
-CString ConnectionFailure(const CString& reason)
-{
-    return "未连接到CAD。\r\n" + reason;
-}
-
 } // namespace
 
 CInportCadPtDlg::CInportCadPtDlg(QWidget* parent) : CDialog(IDD, parent)
@@ -252,12 +247,8 @@ void CInportCadPtDlg::OnPickSample()
     ReadRulesFromGrid();
     try {
         CCadLink link;
-        CString reason;
-        link.Connect(reason);
-        if (!reason.IsEmpty()) {
-            AfxMessageBox(ConnectionFailure(reason));
+        if (!ConnectOrTell(link))
             return;
-        }
         CDispatchList samples;
         if (!link.SelectEntities(samples, "请选择样本：", 1)) {
             AfxMessageBox("选择样本失败");
@@ -285,7 +276,7 @@ void CInportCadPtDlg::OnSelectImport()
     link.Connect(reason);
     if (!reason.IsEmpty()) {
         SetStatus(kNotStarted);
-        AfxMessageBox(ConnectionFailure(reason));
+        AfxMessageBox(CadConnectionFailure(reason));
         return;
     }
     RunCadCommand(link, [&] {
@@ -345,12 +336,8 @@ void CInportCadPtDlg::FinishImport()
 void CInportCadPtDlg::OnImportAll()
 {
     CCadLink link;
-    CString reason;
-    link.Connect(reason);
-    if (!reason.IsEmpty()) {
-        AfxMessageBox(ConnectionFailure(reason));
+    if (!ConnectOrTell(link))
         return;
-    }
     // An automation error would otherwise leave the command with CAD in front and the link held.
     const BOOL completed = RunCadCommand(link, [&] {
         CDispatchList entities;

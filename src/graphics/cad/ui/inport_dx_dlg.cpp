@@ -100,12 +100,8 @@ void CInportDxDlg::OnOK()
 BOOL CInportDxDlg::PickTraverse(CArray<CCadPt>& vertices)
 {
     CCadLink link;
-    CString reason;
-    link.Connect(reason);
-    if (!reason.IsEmpty()) {
-        AfxMessageBox("未连接到CAD。\r\n" + reason);
+    if (!ConnectOrTell(link))
         return FALSE;
-    }
     BOOL picked = FALSE;
     RunCadCommand(link, [&] {
         link.ActivateApp();
