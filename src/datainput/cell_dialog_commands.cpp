@@ -12,6 +12,7 @@
 #include "crosssection/ui/section_cell_dlgs.h"
 #include "datainput/data_view.h"
 #include "designaids/ui/cell_text_dlgs.h"
+#include "designaids/ui/jdf_tsh_qx_dlg.h"
 #include "geometry/number_text.h"
 #include "inspection/ui/jc_view.h"
 #include "inspection/ui/jgw_xch_dlg.h"

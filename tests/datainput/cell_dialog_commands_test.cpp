@@ -10,6 +10,7 @@
 #include "crosssection/ui/hdm_sjx_dlg.h"
 #include "crosssection/ui/section_cell_dlgs.h"
 #include "designaids/ui/cell_text_dlgs.h"
+#include "designaids/ui/jdf_tsh_qx_dlg.h"
 #include "geometry/number_text.h"
 #include "inspection/ui/jgw_xch_dlg.h"
 #include "setout/ui/fz_bzh_dlg.h"
@@ -167,6 +168,7 @@ TEST_F(CellDialogCommands, EachCommandTakesItsRowsAndWritesItsCells)
          Fill<CJdfTshQxDlg>([](CJdfTshQxDlg& d) {
              EXPECT_EQ(d.m_strText, "300");
              d.m_strText = "S300";
+             d.EndDialog(IDOK);
          }),
          {{0, 6, "S300"}}, false, true},
         {"2128 on a design line hands the slope form", "HDM_SJX", 8, {{"100", "", "", "", "1:1.5;2"}}, 0, 5, 2128,
@@ -246,7 +248,10 @@ TEST_F(CellDialogCommands, ADialogsTextTheColumnRefusesIsNamedAndNotWritten)
         m_view.m_List.SetCurCell(1, 6);
         Responder().ClearEvents();
         Responder().AnswerDialog("CJdfTshQxDlg", IDOK,
-                                 Fill<CJdfTshQxDlg>([&c](CJdfTshQxDlg& d) { d.m_strText = c.result; }));
+                                 Fill<CJdfTshQxDlg>([&c](CJdfTshQxDlg& d) {
+                                     d.m_strText = c.result;
+                                     d.EndDialog(IDOK);
+                                 }));
         ASSERT_TRUE(m_view.OnCommand(2038));
         EXPECT_EQ(Cell(1, 6), c.cell);
         EXPECT_EQ(m_line.m_arrJd[1].m_strRadius, c.cell);

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <cmath>
+
 namespace {
 
 using SpiralParameterCommands = PlanGridFixture;
@@ -97,6 +99,15 @@ TEST_F(SpiralParameterCommands, EndRadiusOfAnIntersectionPointSpiral)
     EXPECT_EQ(m_view.m_List.GetCellText(1, 9), "0");
 }
 
+// The curvature of a clothoid changes by L/A² along it; a radius of 0 is a straight end.
+void ExpectClothoid(double r1, double r2, double a, double length)
+{
+    const auto curvature = [](double r) { return r == 0 ? 0.0 : 1 / r; };
+    const double change = length / (a * a);
+    EXPECT_NEAR(std::fabs(curvature(r2) - curvature(r1)), change, change * 1e-12)
+        << "R1 " << r1 << ", R2 " << r2 << ", A " << a << ", L " << length;
+}
+
 TEST(ClothoidDialogs, LengthAndParameter)
 {
     struct Case {
@@ -117,6 +128,7 @@ TEST(ClothoidDialogs, LengthAndParameter)
         dialog.m_dLength = c.length;
         ASSERT_TRUE(dialog.Compute(c.direction));
         EXPECT_NEAR(c.direction == CHxxCshDlg::LengthFromParameter ? dialog.m_dLength : dialog.m_dA, c.expected, 1e-9);
+        ExpectClothoid(c.r1, c.r2, dialog.m_dA, dialog.m_dLength);
     }
     CHxxCshDlg equal;
     equal.m_dStartRadius = equal.m_dEndRadius = 500;
@@ -125,8 +137,10 @@ TEST(ClothoidDialogs, LengthAndParameter)
     EXPECT_FALSE(equal.Compute(CHxxCshDlg::ParameterFromLength));
     equal.m_dA = 0.5;
     EXPECT_FALSE(equal.Compute(CHxxCshDlg::LengthFromParameter));
+    equal.m_dLength = 0;
+    EXPECT_FALSE(equal.Compute(CHxxCshDlg::ParameterFromLength));
     EXPECT_EQ(Responder().Messages(), (std::vector<CString>{"回旋线起终点处半径相差太小", "回旋线起终点处半径相差太小",
-                                                            "回旋参数A设置太小"}));
+                                                            "回旋参数A设置太小", "回旋线长度设置太小"}));
 }
 
 TEST(ClothoidDialogs, SoughtRadius)
@@ -164,6 +178,7 @@ TEST(ClothoidDialogs, SoughtRadius)
         const int result = dialog.DoModal();
         EXPECT_EQ(result, IDOK);
         EXPECT_NEAR(dialog.m_dSoughtRadius, c.expected, 1e-9);
+        ExpectClothoid(c.known, dialog.m_dSoughtRadius, 300, c.length);
         if (c.known == 0) {
             EXPECT_EQ(dialog.m_nChange, CHxxAtoRDlg::Decreasing);
         }

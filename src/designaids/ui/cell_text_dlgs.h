@@ -1,7 +1,6 @@
 #pragma once
 // The design-aid dialogs that edit one cell of the data-input grid: the junction's vertical
-// design and plan, the special curve of an intersection point and the rail superelevation
-// rotation.
+// design and plan and the rail superelevation rotation.
 
 #include "app/cell_text_dlg.h"
 #include "platform/dialog.h"
@@ -14,9 +13,6 @@ public:
 
 // The junction plan: the text of "交叉口数据".
 class CJchkDlg : public CCellTextDlg {};
-
-// A special curve at an intersection point: the text of its circular-radius cell.
-class CJdfTshQxDlg : public CCellTextDlg {};
 
 // How a rail superelevation is rotated: the text of "超高旋转".
 class CRailChgSetDlg : public CCellTextDlg {};

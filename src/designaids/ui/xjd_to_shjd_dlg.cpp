@@ -40,6 +40,20 @@ double SwitchbackTurn(double a1, double a2)
 
 constexpr double kTurnTolerance = 0.0002;
 
+// A main point's coordinate, which the user may leave empty: it is then unset, never (0, 0).
+void DDX_Coordinate(CDataExchange* pDX, QLineEdit* edit, double& value)
+{
+    if (pDX->m_bSaveAndValidate && edit->text().trimmed().isEmpty()) {
+        pDX->m_pLastControl = edit;
+        value = CXjdToShjdDlg::kUnset;
+    } else if (!pDX->m_bSaveAndValidate && IsUnsetPoint(value, 0.0)) {
+        pDX->m_pLastControl = edit;
+        edit->clear();
+    } else {
+        DDX_Text(pDX, edit, value);
+    }
+}
+
 } // namespace
 
 CXjdToShjdDlg::CXjdToShjdDlg() : CDialog(IDD)
@@ -95,8 +109,7 @@ CXjdToShjdDlg::CXjdToShjdDlg() : CDialog(IDD)
     points->addWidget(new QLabel(ToQString("Y:"), this), 2, 2);
     points->addWidget(m_editBy, 2, 3);
 
-    m_btnHelp = new QPushButton(ToQString("帮助"), this);
-    m_btnHelp->setObjectName(QString::number(IDC_HELP));
+    m_btnHelp = MakeIdButton(this, IDC_HELP, "帮助");
     QObject::connect(m_btnHelp, &QPushButton::clicked, this, [this] { OnBnClickedHelp(); });
     QHBoxLayout* buttons = MakeOkCancelRow(this, m_btnOK, m_btnCancel);
     buttons->addWidget(m_btnHelp);
@@ -112,10 +125,10 @@ CXjdToShjdDlg::CXjdToShjdDlg() : CDialog(IDD)
 void CXjdToShjdDlg::DoDataExchange(CDataExchange* pDX)
 {
     DDX_Radio(pDX, {m_rbByPosition, m_rbByMainPoints}, m_nMethod);
-    DDX_Text(pDX, m_editAx, m_dAx);
-    DDX_Text(pDX, m_editBx, m_dBx);
-    DDX_Text(pDX, m_editAy, m_dAy);
-    DDX_Text(pDX, m_editBy, m_dBy);
+    DDX_Coordinate(pDX, m_editAx, m_dAx);
+    DDX_Coordinate(pDX, m_editBx, m_dBx);
+    DDX_Coordinate(pDX, m_editAy, m_dAy);
+    DDX_Coordinate(pDX, m_editBy, m_dBy);
     DDX_CBIndex(pDX, m_cbPosition, m_nPosition);
     DDX_Check(pDX, m_chkCheckTurn, m_bCheckTurn);
     DDX_Text(pDX, m_editDesignTurn, m_dDesignTurn);
@@ -182,6 +195,10 @@ void CXjdToShjdDlg::OnOK()
         PolarPoint(m_dPrevX, m_dPrevY, a1, reach - d1, &m_dJd1X, &m_dJd1Y);
         PolarPoint(m_dNextX, m_dNextY, a2 + kPi, reach - d2, &m_dJd2X, &m_dJd2Y);
     } else {
+        if (IsUnsetPoint(m_dAx, m_dAy) || IsUnsetPoint(m_dBx, m_dBy)) {
+            MessageBox("您选择的是转换方式二，请先输入ZH(或ZY)点与HZ(或YZ)点坐标后再使用本功能");
+            return;
+        }
         const double reach = std::max(30.0, 2 * PointDistance(m_dAx, m_dAy, m_dBx, m_dBy));
         double a1 = AzimuthOf(m_dVirtualX, m_dVirtualY, m_dAx, m_dAy);
         double a2 = AzimuthOf(m_dBx, m_dBy, m_dVirtualX, m_dVirtualY);

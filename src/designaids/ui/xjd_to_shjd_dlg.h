@@ -42,10 +42,10 @@ public:
     void OnBnClickedHelp();
 
     int m_nMethod = ByPosition;
-    double m_dAx = 0.0;             // the ZH (or ZY) point, where the curve begins
-    double m_dBx = 0.0;             // the HZ (or YZ) point, where it ends
-    double m_dAy = 0.0;
-    double m_dBy = 0.0;
+    double m_dAx = kUnset;          // the ZH (or ZY) point, where the curve begins
+    double m_dBx = kUnset;          // the HZ (or YZ) point, where it ends
+    double m_dAy = kUnset;
+    double m_dBy = kUnset;
     double m_dPrevX = kUnset;       // the intersection point before the virtual one
     double m_dNextX = kUnset;       // and the one after it
     double m_dPrevY = kUnset;
