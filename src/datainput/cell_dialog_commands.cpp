@@ -11,8 +11,10 @@
 #include "crosssection/ui/hdm_sjx_dlg.h"
 #include "crosssection/ui/section_cell_dlgs.h"
 #include "datainput/data_view.h"
-#include "designaids/ui/cell_text_dlgs.h"
+#include "designaids/ui/jchk_dlg.h"
+#include "designaids/ui/jchk_shx_dlg.h"
 #include "designaids/ui/jdf_tsh_qx_dlg.h"
+#include "designaids/ui/rail_chg_set_dlg.h"
 #include "geometry/number_text.h"
 #include "inspection/ui/jc_view.h"
 #include "inspection/ui/jgw_xch_dlg.h"
@@ -99,6 +101,8 @@ constexpr ToleranceKind kToleranceKinds[] = {
     {"JGWJC_SHZH", CJgwXchDlg::KindLevelling},      {"JGWJC_SHZH_JL", CJgwXchDlg::KindLevelling},
 };
 
+constexpr int kMaxGroupedSideStakes = 1000;
+
 // A shield's initial attitude: its front and rear centres and at least three markers.
 constexpr int kMinShieldPoints = 5;
 
@@ -106,8 +110,23 @@ constexpr int kMinShieldPoints = 5;
 
 void CDataView::OnJunctionVerticalDlg()
 {
+    CurrentCell cell;
+    if (!TakeCurrentCell(m_List, CellRows::All, cell))
+        return;
     CJchkShxDlg dialog;
-    dialog.DoModal();
+    CString CJchkShxDlg::*const cells[] = {&CJchkShxDlg::m_strCentre, &CJchkShxDlg::m_strRadius,
+                                           &CJchkShxDlg::m_strInterval, &CJchkShxDlg::m_strRoad1,
+                                           &CJchkShxDlg::m_strRoad2};
+    // The junction's centre, radius, contour interval and both riros stand in columns 3 to 7.
+    constexpr int firstCol = 3;
+    for (int k = 0; k < 5; ++k)
+        dialog.*cells[k] = m_List.GetCellText(cell.row, firstCol + k);
+    if (dialog.DoModal() != IDOK)
+        return;
+    CRefusedCells refused;
+    for (int k = 0; k < 5; ++k)
+        m_List.PutCellText(cell.row, firstCol + k, dialog.*cells[k], refused);
+    StoreAndCompute(*this, true, refused);
 }
 
 void CDataView::OnPointListDlg()
@@ -143,8 +162,13 @@ void CDataView::OnSideStakeDlg()
     if (!TakeCurrentCell(m_List, CellRows::Data, cell))
         return;
     const int count = atoi(m_List.GetCellText(cell.row, 2));
-    if (count == 0) {
+    if (count <= 0) {
         AfxMessageBox("请先输入边桩数量");
+        return;
+    }
+    // The dialog makes a grid column for every stake.
+    if (count > kMaxGroupedSideStakes) {
+        AfxMessageBox("边桩数量不应超过1000");
         return;
     }
     CFzBzhDlg dialog;

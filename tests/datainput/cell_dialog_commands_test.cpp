@@ -9,12 +9,16 @@
 #include "crosssection/ui/dmx_input_dlg.h"
 #include "crosssection/ui/hdm_sjx_dlg.h"
 #include "crosssection/ui/section_cell_dlgs.h"
-#include "designaids/ui/cell_text_dlgs.h"
+#include "designaids/ui/jchk_dlg.h"
+#include "designaids/ui/jchk_shx_dlg.h"
 #include "designaids/ui/jdf_tsh_qx_dlg.h"
+#include "designaids/ui/rail_chg_set_dlg.h"
 #include "geometry/number_text.h"
 #include "inspection/ui/jgw_xch_dlg.h"
 #include "setout/ui/fz_bzh_dlg.h"
 #include "tunnel/ui/tunnel_cell_dlgs.h"
+
+#include <QRadioButton>
 
 #include <algorithm>
 #include <functional>
@@ -90,19 +94,20 @@ TEST_F(CellDialogCommands, EachCommandTakesItsRowsAndWritesItsCells)
              d.LoadGrid();
          }),
          {{0, 2, "10;5|20;6"}}, true, true},
-        {"2045 on column 1 edits column 3", "PMZD_JCHK", 4, {{"J1", "", "junction", ""}}, 0, 1, 2045, "CJchkDlg", IDOK,
+        {"2045 on column 1 edits column 3", "PMZD_JCHK", 4, {{"J1", "", "0;60;50", ""}}, 0, 1, 2045, "CJchkDlg", IDOK,
          Fill<CJchkDlg>([](CJchkDlg& d) {
-             EXPECT_EQ(d.m_strText, "junction");
-             d.m_strText = "edited";
+             EXPECT_EQ(d.m_strText, "0;60;50");
+             d.m_editValues[CJchkDlg::Left][CJchkDlg::Length]->setText("80");
          }),
-         {{0, 1, "J1"}, {0, 3, "edited"}}, false, true},
-        {"2089 starts from the filled cell above", "PMZD_DDFY", 8, {{"", "", "", "", "", "", "外轨抬高"}, {}}, 1, 7, 2089,
+         {{0, 1, "J1"}, {0, 3, "0;60;80;;;;;;;;|0;;;;;;;;;;"}}, false, true},
+        {"2089 starts from the filled cell above", "PMZD_DDFY", 8, {{"", "", "", "", "", "", "否"}, {}}, 1, 7, 2089,
          "CRailChgSetDlg", IDOK,
          Fill<CRailChgSetDlg>([](CRailChgSetDlg& d) {
-             EXPECT_EQ(d.m_strText, "外轨抬高");
-             d.m_strText = "内轨降低";
+             EXPECT_EQ(d.m_strText, "否");
+             EXPECT_TRUE(d.m_rbNoRotation->isChecked());
+             d.m_rbRotation->setChecked(true);
          }),
-         {{0, 7, "外轨抬高"}, {1, 7, "内轨降低"}}, true, true},
+         {{0, 7, "否"}, {1, 7, "是"}}, true, true},
         {"2127 writes sizes without trailing zeros", "HDM_HMQK", 9, {{"M1", "等高", "7.50", "1", "", "", "", "", ""}}, 0, 3,
          2127, "CHmqSetDlg", IDOK,
          Fill<CHmqSetDlg>([](CHmqSetDlg& d) {
@@ -138,7 +143,18 @@ TEST_F(CellDialogCommands, EachCommandTakesItsRowsAndWritesItsCells)
         {"2134 writes the row itself", "HDM_DMX", 4, {{"100", "20", "1;2", "3;4"}}, 0, 4, 2134, "CDmxInputDlg", IDOK,
          Fill<CDmxInputDlg>([](CDmxInputDlg& d) { d.m_listRight.SetCellText(0, 2, "5"); }),
          {{0, 3, "1;2"}, {0, 4, "3;5"}}, false, true},
-        {"2324 never stores", "DLFY_JCHK", 5, {{"A", "B", "C"}}, 0, 3, 2324, "CJchkShxDlg", IDOK, {}, {}, false, false},
+        {"2324 edits the junction's five cells", "DLFY_JCHK", 7, {{"A", "B", "1;2;3", "", "", "5;6;1;8;-2"}}, 0, 3, 2324,
+         "CJchkShxDlg", IDOK,
+         Fill<CJchkShxDlg>([](CJchkShxDlg& d) {
+             EXPECT_EQ(d.m_dOh, 3.0);
+             EXPECT_EQ(d.m_dWidth1, 8.0);
+             EXPECT_EQ(d.m_dRadius, 20.0);
+         }),
+         {{0, 1, "A"}, {0, 3, "1;2;3"}, {0, 4, "20"}, {0, 5, "0.02"}, {0, 6, "5;6;1;8;-2"}, {0, 7, "0;0;-2;10;-2"}},
+         true, true},
+        {"2324 cancelled changes nothing", "DLFY_JCHK", 7, {{"A", "B", "1;2;3"}}, 0, 3, 2324, "CJchkShxDlg", IDCANCEL,
+         Fill<CJchkShxDlg>([](CJchkShxDlg& d) { d.m_editOh->setText("9"); }), {{0, 3, "1;2;3"}, {0, 4, ""}}, false,
+         false},
         {"2374 on the plan position hands kind 2", "JGWJC_PM", 3, {{"A", "5", ""}}, 0, 2, 2374, "CJgwXchDlg", IDOK,
          Fill<CJgwXchDlg>([](CJgwXchDlg& d) {
              EXPECT_EQ(d.m_nKind, CJgwXchDlg::KindPlanPosition);
@@ -203,12 +219,13 @@ TEST_F(CellDialogCommands, EachCommandTakesItsRowsAndWritesItsCells)
          Fill<CYpSetDlg>([](CYpSetDlg& d) { d.m_strText = "slope2"; }), {{0, 5, "slope2"}}, false, true},
         {"2224 edits a stage's section", "SD_SHJDMK", 6, {{"D", "s1"}}, 0, 2, 2224, "CSdShjDmDlg", IDCANCEL,
          Fill<CSdShjDmDlg>([](CSdShjDmDlg& d) { d.m_strText = "lost"; }), {{0, 2, "s1"}}, false, false},
-        {"2064 hands the stake count", "PMZD_DZHFY_FZ", 4, {{"A", "3", "x"}}, 0, 3, 2064, "CFzBzhDlg", IDOK,
+        {"2064 hands the stake count", "PMZD_DZHFY_FZ", 4, {{"A", "3", "K0+100|90|1;2;3"}}, 0, 3, 2064, "CFzBzhDlg", IDOK,
          Fill<CFzBzhDlg>([](CFzBzhDlg& d) {
              EXPECT_EQ(d.m_nCount, 3);
-             d.m_strText = "y";
+             EXPECT_EQ(d.m_strText, "K0+100|90|1;2;3");
+             d.m_grid.SetCellText(0, 5, "4");
          }),
-         {{0, 3, "y"}}, false, true},
+         {{0, 3, "K0+100|90|1;2;4"}}, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -294,6 +311,11 @@ TEST_F(CellDialogCommands, ChecksRefuseWithTheirMessages)
     expectRefused(2033, "请先输入限差");
     Prepare("PMZD_DZHFY_FZ", 4, {{"A", "两", ""}}, 0, 3);
     expectRefused(2064, "请先输入边桩数量");
+    Prepare("PMZD_DZHFY_FZ", 4, {{"A", "-2", ""}}, 0, 3);
+    expectRefused(2064, "请先输入边桩数量");
+    // A grid of that many columns is no help to anyone.
+    Prepare("PMZD_DZHFY_FZ", 4, {{"A", "100000", ""}}, 0, 3);
+    expectRefused(2064, "边桩数量不应超过1000");
     Prepare("HDM_SJX", 8, {{"", "1:1.5;2"}}, 0, 2);
     expectRefused(2128, "请先输入桩号");
 

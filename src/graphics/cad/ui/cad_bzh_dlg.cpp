@@ -5,7 +5,7 @@
 #include "alignment/side_point_records.h"
 #include "app/main_frame.h"
 #include "app/process_objects.h"
-#include "designaids/ui/cell_text_dlgs.h"
+#include "designaids/ui/rail_chg_set_dlg.h"
 #include "geometry/angle_text.h"
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
