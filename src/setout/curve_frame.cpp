@@ -59,13 +59,19 @@ int StakeTableRows(CDlFyModel& model, double fixedRows, double length, int rowsP
         return -1;
     }
     const double estimate = (fixedRows + std::trunc(length / interval)) * rowsPerStake;
-    if (!(estimate <= kMaxStakeRows)) {
-        CString text;
-        text.Format("放样表行数过多（%.0f行），请加大桩号间隔。", estimate);
-        model.ShowError(text);
+    if (RefuseOversizedTable(model, estimate, "桩号间隔"))
         return -1;
-    }
     return static_cast<int>(estimate);
+}
+
+bool RefuseOversizedTable(CDlFyModel& model, double estimate, const char* spacing)
+{
+    if (estimate <= kMaxStakeRows)
+        return false;
+    CString text;
+    text.Format("放样表行数过多（%.0f行），请加大%s。", estimate, spacing);
+    model.ShowError(text);
+    return true;
 }
 
 int StakeOutCurve(CDlFyModel& model, const CCurveStakeout& curve, const CCurveStakeoutTexts& texts)

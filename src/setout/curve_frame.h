@@ -62,6 +62,10 @@ struct CCurveStakeoutTexts {
 // rowsPerStake rows a stake: the estimate, or -1 after the interval or the size has been refused.
 int StakeTableRows(CDlFyModel& model, double fixedRows, double length, int rowsPerStake);
 
+// Shows the refusal of a table estimated at more rows than anyone stakes out (or at none that is a
+// number), naming the spacing to enlarge: true when refused.
+bool RefuseOversizedTable(CDlFyModel& model, double estimate, const char* spacing);
+
 // Fills the stake-out table and drawing of the chain the model holds: 1, or 0 after a refusal has
 // been shown (or the table could not be made).
 int StakeOutCurve(CDlFyModel& model, const CCurveStakeout& curve, const CCurveStakeoutTexts& texts);

@@ -1,7 +1,5 @@
 #include "setout/dlfy_model.h"
 
-#include "model/pending_entry_points.h"
-
 #include <algorithm>
 #include <type_traits>
 
@@ -63,25 +61,4 @@ void CDlFyModel::ResetModelData()
     m_dSideAngle = kHalfPi;
     m_arLeftOffsets.RemoveAll();
     m_arRightOffsets.RemoveAll();
-}
-
-// The kinds whose computations are still to come keep their calls.
-int CDlFyModel::CalcStraightStakeout(int row)
-{
-    return pending_entry_points::Called("CDlFyView::CalcStraightStakeout", {row});
-}
-
-int CDlFyModel::CalcArcStakeout(int row)
-{
-    return pending_entry_points::Called("CDlFyView::CalcArcStakeout", {row});
-}
-
-int CDlFyModel::CalcSpiralStakeout(int row)
-{
-    return pending_entry_points::Called("CDlFyView::CalcSpiralStakeout", {row});
-}
-
-int CDlFyModel::CalcConeSlope(int row)
-{
-    return pending_entry_points::Called("CDlFyView::CalcConeSlope", {row});
 }

@@ -93,29 +93,6 @@ BOOL ParseStationText(const CString& text, double* station)
     return TRUE;
 }
 
-// The point a station or backsight text stands for: a main point's, or typed "X;Y". FALSE when
-// the text is neither; byName tells which it was.
-bool ResolvePoint(const CString& text, const std::vector<CNamedPoint>& points, double* x, double* y,
-                  bool* byName)
-{
-    for (const CNamedPoint& point : points) {
-        if (text == point.name) {
-            *x = point.x;
-            *y = point.y;
-            *byName = true;
-            return true;
-        }
-    }
-    *byName = false;
-    CStringArray parts;
-    SplitString(text, parts, ';');
-    if (parts.GetSize() != 2)
-        return false;
-    *x = atof_c(parts[0]);
-    *y = atof_c(parts[1]);
-    return true;
-}
-
 void ReadOffsets(const CString& text, CArray<double>& offsets)
 {
     offsets.RemoveAll();
@@ -130,6 +107,29 @@ void ReadOffsets(const CString& text, CArray<double>& offsets)
 }
 
 } // namespace
+
+bool ResolvePointText(const CString& text, const std::vector<CNamedPoint>& points, double* x, double* y,
+                      bool* byName)
+{
+    for (const CNamedPoint& point : points) {
+        if (text == point.name) {
+            *x = point.x;
+            *y = point.y;
+            if (byName)
+                *byName = true;
+            return true;
+        }
+    }
+    if (byName)
+        *byName = false;
+    CStringArray parts;
+    SplitString(text, parts, ';');
+    if (parts.GetSize() != 2)
+        return false;
+    *x = atof_c(parts[0]);
+    *y = atof_c(parts[1]);
+    return true;
+}
 
 void DefaultStakeoutMethod(CString& method)
 {
@@ -218,7 +218,7 @@ int CDlFyModel::ResolveStationAndBacksight(const CString& station, const CString
     }
     m_strRefText = station + "->" + backsight;
     bool byName = false;
-    if (!ResolvePoint(station, points, &m_dStationX, &m_dStationY, &byName)) {
+    if (!ResolvePointText(station, points, &m_dStationX, &m_dStationY, &byName)) {
         ShowError("测站点坐标输入不正确。如果测站点是交点或曲线主点，可以进行选择，否则请直接输入测站点坐标，"
                   "X、Y中间以半角分号分隔。");
         return 0;
@@ -229,7 +229,7 @@ int CDlFyModel::ResolveStationAndBacksight(const CString& station, const CString
         m_dRefAzimuth = -100.0;
         return 1;
     }
-    if (!ResolvePoint(backsight, points, &m_dBacksightX, &m_dBacksightY, &byName)) {
+    if (!ResolvePointText(backsight, points, &m_dBacksightX, &m_dBacksightY, &byName)) {
         ShowError("后视点坐标输入不正确。如果后视点是交点或曲线主点，可以进行选择，否则请直接输入后视点坐标，"
                   "X、Y中间以半角分号分隔。");
         return 0;

@@ -5,6 +5,8 @@
 
 #include "platform/cstring.h"
 
+#include <vector>
+
 // The polar method, which a row without a method takes.
 inline constexpr const char* kPolarMethod = "极坐标法";
 
@@ -38,6 +40,10 @@ struct CStakeoutRowTexts {
     const CString& startAzimuth;
 };
 
+// The point a station or backsight text stands for: a named point's, or typed "X;Y" (exactly two
+// pieces). FALSE, with x and y untouched, when the text is neither; byName tells which it was.
+bool ResolvePointText(const CString& text, const std::vector<CNamedPoint>& points, double* x, double* y,
+                      bool* byName = nullptr);
 // An empty method is the polar method, written into the row itself.
 void DefaultStakeoutMethod(CString& method);
 // Appends the messages of the station, backsight and intersection-point tests, each ended by

@@ -534,4 +534,40 @@ TEST_F(DlFyProgram, AVerticalCurveTypedInTheGridGivesElevationsAndNoQuery)
     EXPECT_EQ(Responder().Messages(), std::vector<CString>{"只有采用(极)坐标计算且输入了交点的坐标时才能查询。"});
 }
 
+TEST_F(DlFyProgram, AStraightAndAConeSlopeTypedInTheGridAreStakedOut)
+{
+    // Start station, start X and Y, azimuth, length, end X and Y.
+    g_pDataView->ShowDataType("DLFY_ZHXFY");
+    CListEx& grid = g_pDataView->m_List;
+    const char* const straight[] = {"1000", "0", "0", "", "", "0", "100"};
+    for (int c = 1; c <= 7; ++c)
+        if (*straight[c - 1])
+            TypeCell(grid, 0, c, straight[c - 1]);
+    grid.SetCurCell(0, 1);
+    g_pLeftView->m_pPropertyList->SetItemText(1, 1, "起点");
+    ASSERT_TRUE(Frame()->RunCommand(CDataView::IDC_COMPUTE));
+    ASSERT_EQ(m_view->m_strErrorText, "");
+    EXPECT_EQ(m_view->m_strTitle, "直线放样计算表");
+    EXPECT_EQ(m_view->GetCellText(1, 2), "K1+000.000");
+    EXPECT_EQ(m_view->m_arZhxFy[0].m_str[0], "极坐标法");
+    Responder().AnswerDialog("CDlFyInquireDlg", IDCANCEL);
+    m_view->OnCommand(CTableView::IDC_CUSTOM_TABLE);
+    EXPECT_TRUE(Responder().Messages().empty());
+
+    // Centre X and Y, the A axis's azimuth and length, the B axis's angle and length, the spacing.
+    g_pDataView->ShowDataType("DLFY_ZHPFY");
+    const char* const cone[] = {"0", "0", "0", "10", "90", "10", "5"};
+    for (int c = 1; c <= 7; ++c)
+        TypeCell(grid, 0, c, cone[c - 1]);
+    grid.SetCurCell(0, 1);
+    ASSERT_TRUE(Frame()->RunCommand(CDataView::IDC_COMPUTE));
+    ASSERT_EQ(m_view->m_strErrorText, "");
+    EXPECT_EQ(m_view->m_strTitle, "锥坡放样计算表");
+    EXPECT_EQ(m_view->GetRowCount(), 6);
+    EXPECT_EQ(std::vector<int>(m_view->m_nPointColumns, m_view->m_nPointColumns + 4), (std::vector<int>{1, -1, 2, 3}));
+    EXPECT_TRUE(TotalStationEnabled());
+    m_view->OnCommand(CTableView::IDC_CUSTOM_TABLE);
+    EXPECT_EQ(Responder().Messages(), std::vector<CString>{"只有采用(极)坐标计算且输入了交点的坐标时才能查询。"});
+}
+
 } // namespace
