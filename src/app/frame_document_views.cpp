@@ -67,6 +67,22 @@ bool CFrameDocumentViews::WriteDrawingSettings(CCryptFile& file)
     return true;
 }
 
+bool CFrameDocumentViews::ReadLocalSetoutSection(CCryptFile& file, CSectionReadStatus& status)
+{
+    if (!g_pDlFyView)
+        return false;
+    g_pDlFyView->ReadData(file, &status);
+    return true;
+}
+
+bool CFrameDocumentViews::WriteLocalSetoutSection(CCryptFile& file)
+{
+    if (!g_pDlFyView)
+        return false;
+    g_pDlFyView->WriteData(file);
+    return true;
+}
+
 bool CFrameDocumentViews::HasDrawingView()
 {
     return g_pDrawView != nullptr;

@@ -12,6 +12,8 @@ public:
     void RefreshNavigation() override;
     bool ReadDrawingSettings(CCryptFile& file, CSectionReadStatus& status) override;
     bool WriteDrawingSettings(CCryptFile& file) override;
+    bool ReadLocalSetoutSection(CCryptFile& file, CSectionReadStatus& status) override;
+    bool WriteLocalSetoutSection(CCryptFile& file) override;
     bool HasDrawingView() override;
     void StartRouteDrawing() override;
     void AddRouteName(const CString& name, double x, double y, double azimuth,

@@ -455,7 +455,6 @@ int KeptSectionOfStoreKey(const CString& key)
         {"PMZD_QLDTMB", SectionBridges},   {"PMZD_BJMQLJG_", SectionBridges},
         {"PMZD_BRIDGE", SectionBridges},   {"LJFC_", SectionInspection},
         {"JGWJC_", SectionInspection},     {"SD_", SectionTunnel},
-        {"DLFY_", SectionLocalSetout},
     };
     for (const auto& [prefix, section] : owners)
         if (key.Find(prefix) == 0)

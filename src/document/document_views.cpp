@@ -10,6 +10,8 @@ public:
     void RefreshNavigation() override {}
     bool ReadDrawingSettings(CCryptFile&, CSectionReadStatus&) override { return false; }
     bool WriteDrawingSettings(CCryptFile&) override { return false; }
+    bool ReadLocalSetoutSection(CCryptFile&, CSectionReadStatus&) override { return false; }
+    bool WriteLocalSetoutSection(CCryptFile&) override { return false; }
     bool HasDrawingView() override { return false; }
     void StartRouteDrawing() override {}
     void AddRouteName(const CString&, double, double, double, bool) override {}

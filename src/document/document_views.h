@@ -26,6 +26,10 @@ public:
     // no drawing view holds them.
     virtual bool ReadDrawingSettings(CCryptFile& file, CSectionReadStatus& status) = 0;
     virtual bool WriteDrawingSettings(CCryptFile& file) = 0;
+    // The local setting-out section, after its marker line; false where no setting-out view holds
+    // it.
+    virtual bool ReadLocalSetoutSection(CCryptFile& file, CSectionReadStatus& status) = 0;
+    virtual bool WriteLocalSetoutSection(CCryptFile& file) = 0;
 
     // The combined route drawing in the main drawing view: whether there is one to draw in; a
     // new plan drawing for the routes; a route's name at the start or the end of its centre line.

@@ -290,6 +290,8 @@ void CVazaDoc::ReadSection(int section, const CString& markerLine, CCryptFile& f
     }
     if (section == SectionGraphics && DocumentViews().ReadDrawingSettings(file, status))
         return;
+    if (section == SectionLocalSetout && DocumentViews().ReadLocalSetoutSection(file, status))
+        return;
     m_keptSections[section].Read(&file, markerLine, next, nextFound, status);
 }
 
@@ -305,6 +307,8 @@ void CVazaDoc::WriteSection(int section, CCryptFile& file, BOOL silent)
         return;
     }
     if (section == SectionGraphics && DocumentViews().WriteDrawingSettings(file))
+        return;
+    if (section == SectionLocalSetout && DocumentViews().WriteLocalSetoutSection(file))
         return;
     m_keptSections[section].Write(&file);
 }

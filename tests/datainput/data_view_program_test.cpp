@@ -139,9 +139,9 @@ TEST_F(DataViewProgram, DoubleClickTogglesTheMaximisedDataPane)
     EXPECT_LT(cell.top, grid.viewport()->height());
 }
 
-// Setting-out and cross-section rows reach their owners from the running program; the ground
-// rows are saved, while the setting-out section is still kept as read, which the save says once.
-TEST_F(DataViewProgram, SetoutAndGroundRowsAreStoredAndTheKeptSectionNamedAtSave)
+// Setting-out and cross-section rows reach their owners from the running program and are saved
+// with their sections, without a word.
+TEST_F(DataViewProgram, SetoutAndGroundRowsAreStoredAndSaved)
 {
     ASSERT_TRUE(StartAndRefresh());
     QTemporaryDir folder;
@@ -179,15 +179,10 @@ TEST_F(DataViewProgram, SetoutAndGroundRowsAreStoredAndTheKeptSectionNamedAtSave
     Responder().ClearEvents();
     Responder().AnswerFileDialog(path);
     ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE));
-    EXPECT_EQ(Responder().Messages(), std::vector<CString>{CString("以下数据尚不能保存到项目文件：局部测设")});
-    const std::string file = ReadFileBytes(path);
-    EXPECT_NE(file.find(CString("--------局部测设--------").str() + "\r\n" + kSectionEndLine), std::string::npos);
-    EXPECT_NE(file.find(CString("[横断面地面线数据]\r\n100,5;|9;,").str()), std::string::npos);
-
-    // Said once.
-    Responder().ClearEvents();
-    ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE));
     EXPECT_TRUE(Responder().Messages().empty());
+    const std::string file = ReadFileBytes(path);
+    EXPECT_NE(file.find(CString("[圆曲线]\r\n极坐标法,1200,,500,,,100;200,").str()), std::string::npos);
+    EXPECT_NE(file.find(CString("[横断面地面线数据]\r\n100,5;|9;,").str()), std::string::npos);
 }
 
 TEST_F(DataViewProgram, TypedStructureInspectionKeepsItsIdAndIsNamedAtSave)
@@ -268,12 +263,12 @@ TEST_F(DataViewProgram, TypedTransitionLengthOfACompositeCurveKeepsTheRowsSettin
             EXPECT_EQ(grid.GetCellText(r, c), shown[r][c - 1]) << r << " " << c;
 
     Responder().ClearEvents();
-    Responder().AnswerFileDialog(FromQString(folder.filePath("curves.kvf")));
-    ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE));
-    EXPECT_EQ(Responder().Messages(), std::vector<CString>{CString("以下数据尚不能保存到项目文件：局部测设")});
-    Responder().ClearEvents();
+    const CString path = FromQString(folder.filePath("curves.kvf"));
+    Responder().AnswerFileDialog(path);
     ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE));
     EXPECT_TRUE(Responder().Messages().empty());
+    EXPECT_NE(ReadFileBytes(path).find(CString("[综合曲线]\r\n偏角法,1200,-25.3020,,,600,,,,,HY,JD,").str()),
+              std::string::npos);
 }
 
 TEST_F(DataViewProgram, PointTypedIntoAContinuationRowJoinsItsStake)

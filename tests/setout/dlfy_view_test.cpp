@@ -5,6 +5,7 @@
 #include "../app/started_program_fixture.h"
 #include "../datainput/grid_typing.h"
 #include "scripted_interaction.h"
+#include "test_support.h"
 
 #include "alignment/station_text.h"
 #include "app/data_view_font.h"
@@ -15,7 +16,9 @@
 #include "document/document_lock.h"
 #include "geometry/clothoid.h"
 #include "graphics/draw_view.h"
+#include "instrument/ui/port_dlg.h"
 #include "platform/codepage.h"
+#include "platform/local_date.h"
 #include "platform/window_message.h"
 #include "setout/symmetric_curve.h"
 #include "setout/ui/dlfy_set_dlg.h"
@@ -23,9 +26,10 @@
 #include "table/property_list.h"
 #include "table/table_set_dlg.h"
 
-#include <QLineEdit>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -346,6 +350,72 @@ TEST_F(DlFyProgram, WholeStationsWantAWholeInterval)
     EXPECT_DOUBLE_EQ(m_view->m_dStakeInterval, 20.0);
 }
 
+TEST_F(DlFyProgram, TheTableIsDressedOnFirstDisplayAndAnErrorIsBroughtIntoView)
+{
+    SetLocalDateSource([] { return CLocalDate{2024, 3, 5}; });
+    m_view->OnInitialUpdate();
+    SetLocalDateSource(nullptr);
+    const QComboBox& titleTexts = m_view->m_wndInPlaceCombo;
+    ASSERT_EQ(titleTexts.count(), 13);
+    EXPECT_EQ(FromQString(titleTexts.itemText(1)), "　　　公路　　　段");
+    EXPECT_EQ(FromQString(titleTexts.itemText(11)), "日期：");
+    EXPECT_EQ(FromQString(titleTexts.itemText(12)), "日期：2024.03.05");
+    const QPushButton* query = m_view->GetButton(CTableView::IDC_CUSTOM_TABLE);
+    EXPECT_EQ(FromQString(query->text()), "查询");
+    EXPECT_FALSE(query->icon().isNull());
+    ASSERT_NE(g_pPortDlg, nullptr);
+    EXPECT_EQ(g_pPortDlg->m_nPointNameConversion, 1);
+
+    Frame()->SwitchView("DATA");
+    m_view->ShowError("");
+    EXPECT_EQ(Frame()->m_strCurrentView, "DATA");
+    m_view->ShowError("交点转角不能大于180度");
+    EXPECT_EQ(Frame()->m_strCurrentView, "DLFY_DATATABLE");
+    EXPECT_EQ(m_view->m_strErrorText, "交点转角不能大于180度");
+    m_view->ShowError("");
+    EXPECT_EQ(m_view->m_strErrorText, "");
+}
+
+TEST_F(DlFyProgram, TheSchemeDialogChecksWhatWasTyped)
+{
+    const struct {
+        int mode;
+        const char* interval;
+        const char* tolerance;
+        bool accepted;
+    } cases[] = {
+        {0, "5", "2", true},      {0, "5.", "2", true},      {0, "5.0", "2", true},   {0, "5.000", "2", true},
+        {0, "2.5", "2", false},   {0, "0.5", "2", false},    {1, "2.5", "2", true},   {1, "0.5", "2", true},
+        {1, "0.05", "2", false},  {1, "1001", "2", false},   {1, "5", "0", false},    {1, "5", "150", false},
+    };
+    for (const auto& c : cases) {
+        bool closed = false;
+        Responder().ClearEvents();
+        Responder().AnswerDialog<CDlFySetDlg>(IDCANCEL, [&](CDlFySetDlg& dialog) {
+            dialog.m_cbIncrementMode->setCurrentIndex(c.mode);
+            dialog.m_editStakeInterval->setText(c.interval);
+            dialog.m_editStationTolerance->setText(c.tolerance);
+            dialog.OnOK();
+            closed = dialog.IsModalSessionEnded();
+        });
+        m_view->OnSettings();
+        EXPECT_EQ(closed, c.accepted) << c.mode << " " << c.interval << " " << c.tolerance;
+        EXPECT_EQ(Responder().Messages().empty(), c.accepted) << c.interval << " " << c.tolerance;
+    }
+
+    // The precision is the whole project's, in metres.
+    const double spiralLimit = g_dSpiralLimit;
+    Responder().AnswerDialog<CDlFySetDlg>(IDOK, [](CDlFySetDlg& dialog) {
+        EXPECT_EQ(FromQString(dialog.m_editSpiralPrecision->text()), "0.1");
+        dialog.m_editSpiralPrecision->setText("0.5");
+        dialog.m_editStationTolerance->setText("5");
+    });
+    m_view->OnSettings();
+    EXPECT_DOUBLE_EQ(g_dSpiralLimit, 0.0005);
+    EXPECT_DOUBLE_EQ(m_view->m_dStationTolerance, 0.005);
+    g_dSpiralLimit = spiralLimit;
+}
+
 TEST_F(DlFyProgram, TableSettingsComeBeforeTheRecomputation)
 {
     g_pDataView->ShowDataType("DLFY_YQX");
@@ -566,6 +636,45 @@ TEST_F(DlFyProgram, AStraightAndAConeSlopeTypedInTheGridAreStakedOut)
     EXPECT_EQ(m_view->GetRowCount(), 6);
     EXPECT_EQ(std::vector<int>(m_view->m_nPointColumns, m_view->m_nPointColumns + 4), (std::vector<int>{1, -1, 2, 3}));
     EXPECT_TRUE(TotalStationEnabled());
+    m_view->OnCommand(CTableView::IDC_CUSTOM_TABLE);
+    EXPECT_EQ(Responder().Messages(), std::vector<CString>{"只有采用(极)坐标计算且输入了交点的坐标时才能查询。"});
+}
+
+TEST_F(DlFyProgram, AnOldProjectsArcIsShownSavedInTodaysLayoutAndOpenedAgain)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const CString path = FromQString(folder.filePath("old.kvf"));
+    // Arc rows of this version have no end point.
+    WriteFileBytes(path, CString("Tesselin文件\r\n700\r\n12001\r\n--------局部测设--------\r\n[圆曲线放样]\r\n"
+                                 "极坐标法,1000,0,0,0,右,157.08,100,起点,,,,,\r\n[圆曲线放样结束]\r\n"
+                                 "----------------------------\r\n")
+                             .str());
+    ASSERT_TRUE(g_pDoc->OnOpenDocument(path));
+    CListEx& grid = g_pDataView->m_List;
+    const auto cells = [&] {
+        g_pDataView->ShowDataType("DLFY_YQXFY");
+        std::vector<CString> row;
+        for (int c = 1; c < grid.GetColumnCount(); ++c)
+            row.push_back(grid.GetCellText(0, c));
+        return row;
+    };
+    // Start station, start X and Y, end X and Y, start azimuth, length, radius, turn.
+    const std::vector<CString> shown = {"1000", "0", "0", "", "", "0", "157.08", "100", "右"};
+    EXPECT_EQ(cells(), shown);
+
+    const CString saved = FromQString(folder.filePath("saved.kvf"));
+    g_pDoc->m_bLocked = FALSE;
+    Responder().ClearEvents();
+    ASSERT_TRUE(g_pDoc->OnSaveDocument(saved));
+    EXPECT_TRUE(Responder().Messages().empty());
+    EXPECT_NE(ReadFileBytes(saved).find(CString("[圆曲线放样]\r\n极坐标法,1000,0,0,,,0,右,157.08,100,起点,,,,,\r\n").str()),
+              std::string::npos);
+    ASSERT_TRUE(g_pDoc->OnOpenDocument(saved));
+    EXPECT_EQ(cells(), shown);
+
+    // Without a computation in coordinates there is nothing to query.
+    m_view->Calculate("", -1);
     m_view->OnCommand(CTableView::IDC_CUSTOM_TABLE);
     EXPECT_EQ(Responder().Messages(), std::vector<CString>{"只有采用(极)坐标计算且输入了交点的坐标时才能查询。"});
 }

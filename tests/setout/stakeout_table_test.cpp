@@ -320,6 +320,45 @@ TEST_F(StakeoutTable, DeflectionsAreCountedFromTheReference)
     EXPECT_EQ(m_view.GetCellText(2, 3), "0.0000");
 }
 
+TEST_F(StakeoutTable, TheRowWriterFollowsTheMethodAndDrawsEveryStake)
+{
+    const struct {
+        const char* method;
+        std::vector<int> filled;   // columns 3 to 8 of the centre row
+    } cases[] = {
+        {"极坐标法", {3, 4, 5, 6, 7, 8}},
+        {"切线支距法", {3, 4, 5}},
+        {"弦线支距法", {3, 4, 5}},
+        {"任意直线支距法", {3, 4, 5}},
+        {"偏角法", {3, 4, 5, 6}},
+        {"显示图形", {}},
+    };
+    m_view.m_bCoordinates = 1;
+    m_view.m_dRefAzimuth = 0.0;
+    m_view.m_strRefText = "ZY->JD";
+    m_view.SetSideStakes("", "5;10", "5");
+    for (const auto& c : cases) {
+        m_drawing.NewDrawing(14);
+        for (int i = 0; i < 9; ++i)
+            m_drawing.AddPolyLine("线");
+        m_view.CreateTable(4, 8, "t");
+        int row = 1;
+        m_view.WriteStakeRows(c.method, &row, 5, 10.0, 10.0, 0.5);
+        EXPECT_EQ(row, 4) << c.method;
+        for (int col = 3; col <= 8; ++col) {
+            const bool filled = std::find(c.filled.begin(), c.filled.end(), col) != c.filled.end();
+            EXPECT_EQ(m_view.GetCellText(1, col).IsEmpty(), !filled) << c.method << " " << col;
+        }
+        const std::vector<CString> labels = {m_view.GetCellText(2, 2), m_view.GetCellText(3, 2),
+                                             m_view.GetCellText(4, 2)};
+        const std::vector<CString> written = {"左5.000m", "左10.000m", "右5.000m"};
+        EXPECT_EQ(labels, c.filled.empty() ? std::vector<CString>(3) : written) << c.method;
+        // The centre and its three side stakes on polylines 5 to 8, whatever the method.
+        for (int i = 0; i < 9; ++i)
+            EXPECT_EQ(m_drawing.m_arrPolyLines[i].m_arrX.GetSize(), i >= 5 ? 1 : 0) << c.method << " " << i;
+    }
+}
+
 TEST_F(StakeoutTable, TheStationAndBacksightAreDrawn)
 {
     BuildCircularChain(m_view, 0.0, 30.0);

@@ -65,6 +65,8 @@ public:
     void OnRecordCompute();
 
     CTableView* m_pTableView = nullptr;
+    // "点名转换：" 0 "不转换", 1 "使用序号", 2 "桩号仅去K、+", 3 "桩号去K、+、取整".
+    int m_nPointNameConversion = 0;
     // First 1 and last 0: the whole table.
     int m_nFirstRow = 1;
     int m_nLastRow = 0;

@@ -12,11 +12,11 @@ class QPushButton;
 class CDlFySetDlg : public CDialog {
 public:
     enum {
-        IDD = 646,
-        IDC_STAKE_INTERVAL = 1601,
-        IDC_SPIRAL_PRECISION = 1602,
-        IDC_STATION_TOLERANCE = 1603,
-        IDC_INCREMENT_MODE = 1604,
+        IDD = 173,
+        IDC_STAKE_INTERVAL = 1025,
+        IDC_SPIRAL_PRECISION = 1026,
+        IDC_STATION_TOLERANCE = 1028,
+        IDC_INCREMENT_MODE = 1042,
     };
     // The entries of the increment-mode list.
     enum { WholeStations = 0, FromStart = 1 };

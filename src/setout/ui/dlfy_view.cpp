@@ -4,12 +4,18 @@
 #include "app/data_view_font.h"
 #include "app/main_frame.h"
 #include "app/process_objects.h"
+#include "app/toolbar_icons.h"
 #include "datainput/data_view.h"
 #include "document/document_lock.h"
 #include "geometry/random_in_range.h"
 #include "graphics/draw_view.h"
+#include "instrument/ui/port_dlg.h"
+#include "model/model_host.h"
 #include "model/pending_entry_points.h"
+#include "model/section_read_status.h"
 #include "platform/codepage.h"
+#include "platform/cstringarray.h"
+#include "platform/local_date.h"
 #include "platform/user_interaction.h"
 #include "platform/wait_cursor.h"
 #include "setout/ui/dlfy_inquire_dlg.h"
@@ -28,6 +34,7 @@ constexpr const char* kNoRowEntered = "请在数据输入窗口中选择或输�
 
 // The drawing every computation starts in the first drawing view.
 constexpr int kSetoutDrawingKind = 14;
+constexpr int kQueryIconSize = 16;
 
 struct CComputedKind {
     const char* kind;
@@ -82,6 +89,59 @@ void CDlFyView::ResetData()
     m_strCalcKey.Empty();
     SetErrorText("");
     ResetModelData();
+}
+
+BOOL CDlFyView::WriteData(CCryptFile& file)
+{
+    CDlFyTableSettings settings = GetTableSettings();
+    WriteDlFySection(file, *this, settings);
+    // The header texts as they were written.
+    SetTableSettings(settings);
+    return TRUE;
+}
+
+BOOL CDlFyView::ReadData(CCryptFile& file, CSectionReadStatus* status)
+{
+    ResetData();
+    CDlFyTableSettings settings = GetTableSettings();
+    CSectionReadStatus unreported;
+    ReadDlFySection(file, model_host::FileVersion(), *this, settings, status ? *status : unreported);
+    SetTableSettings(settings);
+    return TRUE;
+}
+
+CDlFyTableSettings CDlFyView::GetTableSettings() const
+{
+    CDlFyTableSettings s;
+    s.angleDecimals = m_nAngleDecimals;
+    s.distanceDecimals = m_nDistanceDecimals;
+    s.coordDecimals = m_nCoordDecimals;
+    s.elevationDecimals = m_nElevationDecimals;
+    s.stationDecimals = m_nStationDecimals;
+    s.slopeDecimals = m_nSlopeDecimals;
+    s.fitPaperWidth = m_bFitPaperWidth;
+    s.fitPaperHeight = m_bFitPaperHeight;
+    s.rowsAbove = m_nHeaderLines;
+    s.rowsBelow = m_nFooterLines;
+    for (int i = 0; i < HeaderTextCount; ++i)
+        s.headerTexts[i] = GetHeaderText(i);
+    return s;
+}
+
+void CDlFyView::SetTableSettings(const CDlFyTableSettings& s)
+{
+    m_nAngleDecimals = s.angleDecimals;
+    m_nDistanceDecimals = s.distanceDecimals;
+    m_nCoordDecimals = s.coordDecimals;
+    m_nElevationDecimals = s.elevationDecimals;
+    m_nStationDecimals = s.stationDecimals;
+    m_nSlopeDecimals = s.slopeDecimals;
+    m_bFitPaperWidth = s.fitPaperWidth;
+    m_bFitPaperHeight = s.fitPaperHeight;
+    m_nHeaderLines = s.rowsAbove;
+    m_nFooterLines = s.rowsBelow;
+    for (int i = 0; i < HeaderTextCount; ++i)
+        SetHeaderText(i, s.headerTexts[i]);
 }
 
 int CDlFyView::Calculate(CString kind, int row)
@@ -227,13 +287,26 @@ void CDlFyView::ShowError(CString text)
 void CDlFyView::OnInitialUpdate()
 {
     CTableView::OnInitialUpdate();
+    CStringArray titleTexts;
+    for (const char* text : {"工程名称：", "　　　公路　　　段", "第   页  共   页", "等级：", "测量单位：", "设计单位：",
+                             "设计：", "计算：", "编制：", "复核：", "审核：", "日期："})
+        titleTexts.Add(text);
+    // The day the view was first shown.
+    const CLocalDate today = TodayLocalDate();
+    CString date;
+    date.Format("日期：%04d.%02d.%02d", today.year, today.month, today.day);
+    titleTexts.Add(date);
+    ResetInPlaceCombo(titleTexts);
     QPushButton* query = GetButton(IDC_CUSTOM_TABLE);
     query->setText(ToQString("查询"));
+    query->setIcon(ToolbarIcon("table_query", kQueryIconSize));
     query->setToolTip(ToQString("根据坐标查询桩号或根据桩号查询坐标"));
     GetButton(IDC_COMPUTE)->hide();
     GetButton(IDC_PROJECT)->hide();
     m_nGraphicsButtons = 1;
     GetButton(IDC_GRAPHICS)->show();
+    if (g_pPortDlg)
+        g_pPortDlg->m_nPointNameConversion = 1;
     SetPointColumns(2, -1, 3, 4, 0, 0, 0, 0, 0);
     LayoutTable();
 }

@@ -6,10 +6,14 @@
 
 #include "platform/cstring.h"
 #include "setout/dlfy_model.h"
+#include "setout/file/dlfy_section.h"
 #include "table/table_view.h"
 
 #include <array>
 #include <functional>
+
+class CCryptFile;
+struct CSectionReadStatus;
 
 class CDlFyView : public CTableView, public CDlFyModel {
 public:
@@ -29,6 +33,10 @@ public:
 
     // Empties the model and the table for a new, opened or closed project.
     void ResetData();
+    // The local setting-out section of the project file, after its marker line: the settings,
+    // the table's settings and every kind's rows. The reader resets the view first.
+    BOOL WriteData(CCryptFile& file);
+    BOOL ReadData(CCryptFile& file, CSectionReadStatus* status = nullptr);
     // Prepares the view for a new result, then computes a row of the kind (the data-input key
     // without "DLFY_"): 0 for the empty kind, which only clears, and for a row the kind's list
     // does not hold; else 1.
@@ -59,6 +67,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // What the project file keeps of the table, and back.
+    CDlFyTableSettings GetTableSettings() const;
+    void SetTableSettings(const CDlFyTableSettings& settings);
     // The extra stakes the computation left without a row are listed as not found.
     void MarkUnplacedExtraStakes();
     void EnableTotalStation(bool enabled);

@@ -1,0 +1,382 @@
+#include "setout/file/dlfy_section.h"
+
+#include "alignment/file/whole_line_section_format.h"
+#include "geometry/number_text.h"
+#include "model/crypt_file.h"
+#include "model/section_read_status.h"
+#include "platform/c_locale.h"
+#include "platform/cstringarray.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <type_traits>
+
+namespace {
+
+constexpr const char* kLocalSetoutMarker = "--------局部测设--------";
+constexpr const char* kSettingsOpening = "[设置]";
+constexpr const char* kSettingsClosing = "[设置结束]";
+constexpr const char* kSignOffKey = "签署栏";
+// Files up to this version wrote no end point in the arc and spiral rows.
+constexpr int kNoEndPointVersion = 721;
+// Files before this version wrote two side-stake values where later ones write four.
+constexpr int kTwoSideValuesVersion = 220;
+// Files up to this version kept no spacing of the cone slope's toe points.
+constexpr int kNoConeSpacingVersion = 582;
+// The most values any block's row holds.
+constexpr int kMaxValues = 20;
+
+// The straight line writes its station and backsight after the end point, the cone slope its
+// remark before them.
+const int kStraightFields[] = {0, 9, 3, 4, 5, 6, 7, 8, 1, 2, 10, 11, 12, 13};
+const int kConeFields[] = {0, 1, 2, 3, 4, 5, 6, 9, 7, 8};
+
+// Positions in kDlFyBlocks of the blocks with rules of their own.
+enum BlockIndex { Arc = 1, Spiral = 2, Vertical = 12, Cone = 13, Junction = 15 };
+
+int FieldAt(const CDlFyBlockFormat& block, int position)
+{
+    return block.fields ? block.fields[position] : position;
+}
+
+CString Opening(const CDlFyBlockFormat& block)
+{
+    return CString("[") + block.name + "]";
+}
+
+CString Closing(const CDlFyBlockFormat& block)
+{
+    return CString("[") + block.name + "结束]";
+}
+
+// Calls f with the row list of a block's kind.
+template <class Model, class F>
+void WithBlockRows(Model& model, const CDlFyBlockFormat& block, F&& f)
+{
+    const int kind = CDlFyModel::FindKind(block.key);
+    int i = 0;
+    CDlFyModel::ForEachKindList(model, [&](auto& rows) {
+        if (i++ == kind)
+            f(rows);
+    });
+}
+
+// The numeric settings in their written order: a double is written "%f", an int "%d".
+struct CSetting {
+    const char* key;
+    double* real;
+    int* integer;
+};
+
+std::array<CSetting, 13> NumericSettings(CDlFyModel& model, CDlFyTableSettings& table)
+{
+    return {{
+        {"桩号间隔", &model.m_dStakeInterval, nullptr},
+        {"桩号递增方式", nullptr, &model.m_nIncrementMode},
+        {"桩号允许偏差", &model.m_dStationTolerance, nullptr},
+        {"角度取位", nullptr, &table.angleDecimals},
+        {"距离取位", nullptr, &table.distanceDecimals},
+        {"坐标取位", nullptr, &table.coordDecimals},
+        {"高程取位", nullptr, &table.elevationDecimals},
+        {"桩号取位", nullptr, &table.stationDecimals},
+        {"坡度取位", nullptr, &table.slopeDecimals},
+        {"适应纸宽", nullptr, &table.fitPaperWidth},
+        {"适应纸高", nullptr, &table.fitPaperHeight},
+        {"上方行数", nullptr, &table.rowsAbove},
+        {"下方行数", nullptr, &table.rowsBelow},
+    }};
+}
+
+class CSectionWriter {
+public:
+    explicit CSectionWriter(CCryptFile& file) : m_file(file) {}
+
+    void Line(const CString& text) { m_file.WriteString(text + "\n", TRUE); }
+
+    void Settings(CDlFyModel& model, CDlFyTableSettings& table)
+    {
+        Line(kSettingsOpening);
+        for (const CSetting& setting : NumericSettings(model, table)) {
+            CString line;
+            if (setting.real)
+                line.Format("%s:%f", setting.key, *setting.real);
+            else
+                line.Format("%s:%d", setting.key, *setting.integer);
+            Line(line);
+        }
+        CString signOff = CString(kSignOffKey) + ":";
+        for (int i = 0; i < CDlFyTableSettings::HeaderTextCount; ++i) {
+            if (MakeSectionTextSafe(table.headerTexts[i], SafeComma))
+                m_places.Note(kSignOffKey + CString("第") + FormatInt(i + 1) + "项");
+            if (i > 0)
+                signOff += ",";
+            signOff += table.headerTexts[i];
+        }
+        Line(signOff);
+        Line(kSettingsClosing);
+    }
+
+    template <class Record>
+    void Block(const CDlFyBlockFormat& block, CArray<Record>& rows)
+    {
+        Line(Opening(block));
+        for (int r = 0; r < rows.GetSize(); ++r) {
+            CString* fields = rows[r].m_str;
+            m_line.Empty();
+            bool changed = false;
+            for (int p = 0; p < block.count; ++p) {
+                CString& text = fields[FieldAt(block, p)];
+                changed = MakeSectionTextSafe(text, SafeComma) || changed;
+                if (p > 0)
+                    m_line += ",";
+                m_line += text;
+            }
+            if (changed)
+                m_places.NoteRow(block.name, r + 1);
+            m_line += "\n";
+            m_file.WriteString(m_line, TRUE);
+        }
+        Line(Closing(block));
+    }
+
+    void ReportChangedTexts() const { m_places.Report("局部测设数据"); }
+
+private:
+    CCryptFile& m_file;
+    CString m_line;
+    CChangedTextPlaces m_places;
+};
+
+// A line of 28 hyphens ends the section, whatever follows them.
+bool EndsSection(const CString& line)
+{
+    return line.view().substr(0, 28) == kSectionTerminator;
+}
+
+bool IsOpening(const CString& line)
+{
+    if (line == kSettingsOpening)
+        return true;
+    return std::any_of(std::begin(kDlFyBlocks), std::end(kDlFyBlocks),
+                       [&](const CDlFyBlockFormat& block) { return line == Opening(block); });
+}
+
+class CSectionReader {
+public:
+    CSectionReader(CCryptFile& file, int version, CDlFyModel& model, CDlFyTableSettings& table,
+                   CSectionReadStatus& status)
+        : m_file(file), m_nVersion(version), m_model(model), m_table(table), m_status(status)
+    {
+    }
+
+    void Read()
+    {
+        if (!Next())
+            return;
+        for (;;) {
+            if (m_line.IsEmpty()) {
+                if (!Next())
+                    return;
+                continue;
+            }
+            if (EndsSection(m_line)) {
+                m_status.m_bEnded = true;
+                return;
+            }
+            if (IsSectionMarkerLine(m_line)) {
+                // Another section begins: this one was cut short, and the document reads that one.
+                m_file.PutBack(m_line);
+                return;
+            }
+            ReadEnd end = ReadEnd::Closed;
+            if (m_line == kSettingsOpening) {
+                end = ReadSettings();
+            } else {
+                const auto block = std::find_if(std::begin(kDlFyBlocks), std::end(kDlFyBlocks),
+                                                [&](const CDlFyBlockFormat& b) { return m_line == Opening(b); });
+                if (block != std::end(kDlFyBlocks))
+                    WithBlockRows(m_model, *block, [&](auto& rows) { end = ReadRows(*block, rows); });
+            }
+            if (end == ReadEnd::EndOfFile)
+                return;
+            // The line in hand ended the block: it is read again as the section's own.
+            if (end == ReadEnd::Interrupted) {
+                ++m_status.m_nCutBlocks;
+                continue;
+            }
+            if (!Next())
+                return;
+        }
+    }
+
+private:
+    enum class ReadEnd { Closed, Interrupted, EndOfFile };
+
+    // The next line into m_line; false at the end of the file. A line the cipher refuses comes
+    // back empty and is counted.
+    bool Next()
+    {
+        if (m_file.ReadString(m_line, TRUE))
+            return true;
+        if (!m_file.IsLastLineDamaged())
+            return false;
+        m_line.Empty();
+        ++m_status.m_nRefusedLines;
+        return true;
+    }
+
+    // A line no block can hold: the section's end, a section marker or an opening line. Rows
+    // hold commas, which none of them does.
+    bool Interrupts() const
+    {
+        return IsSectionFrameLine(m_line, IsOpening);
+    }
+
+    ReadEnd ReadSettings()
+    {
+        const std::array<CSetting, 13> settings = NumericSettings(m_model, m_table);
+        for (;;) {
+            if (!Next())
+                return ReadEnd::EndOfFile;
+            if (m_line.IsEmpty())
+                continue;
+            if (m_line == kSettingsClosing)
+                return ReadEnd::Closed;
+            if (Interrupts())
+                return ReadEnd::Interrupted;
+            const int colon = m_line.Find(':');
+            if (colon <= 0)
+                continue;
+            const CString key = m_line.Left(colon);
+            const CString value = m_line.Mid(colon + 1);
+            if (key == kSignOffKey) {
+                ReadSignOff(value);
+                continue;
+            }
+            for (const CSetting& setting : settings) {
+                if (key != setting.key)
+                    continue;
+                if (setting.real)
+                    *setting.real = atof_c(value);
+                else
+                    *setting.integer = atoi_c(value);
+            }
+        }
+    }
+
+    // The header texts by index; those the line does not reach keep theirs.
+    void ReadSignOff(const CString& value)
+    {
+        SplitString(value, m_pieces, ',');
+        const int n = std::min<int>(m_pieces.GetSize(), CDlFyTableSettings::HeaderTextCount);
+        for (int i = 0; i < n; ++i)
+            m_table.headerTexts[i] = m_pieces[i];
+    }
+
+    template <class Record>
+    ReadEnd ReadRows(const CDlFyBlockFormat& block, CArray<Record>& rows)
+    {
+        static_assert(std::extent_v<decltype(Record::m_str)> <= kMaxValues);
+        const CString closing = Closing(block);
+        for (;;) {
+            if (!Next())
+                return ReadEnd::EndOfFile;
+            if (m_line.IsEmpty())
+                continue;
+            if (m_line == closing)
+                return ReadEnd::Closed;
+            if (Interrupts())
+                return ReadEnd::Interrupted;
+            FillRecord(block, rows.ElementAt(rows.Add(Record())).m_str);
+        }
+    }
+
+    // The values of the row in hand into the fields of a new record, by the rules of the file's
+    // version; fields no value reaches stay empty.
+    void FillRecord(const CDlFyBlockFormat& block, CString* fields) const
+    {
+        std::string_view values[kMaxValues];
+        const int found = SplitFields(m_line, ',', values, kMaxValues);
+        const int index = static_cast<int>(&block - kDlFyBlocks);
+        // The position each value of the row fills.
+        int positions[kMaxValues];
+        int count = block.count;
+        for (int i = 0; i < count; ++i)
+            positions[i] = i;
+        if ((index == Arc || index == Spiral) && m_nVersion <= kNoEndPointVersion) {
+            // No end X and Y: the values after the start point fill the fields from the start
+            // azimuth on.
+            count -= 2;
+            for (int i = 4; i < count; ++i)
+                positions[i] = i + 2;
+        }
+        const auto value = [&](int i) { return i < found ? values[i] : std::string_view(); };
+        for (int i = 0; i < count; ++i)
+            fields[FieldAt(block, positions[i])] = CString(value(i));
+        if (index < Vertical && m_nVersion < kTwoSideValuesVersion) {
+            // One side-stake list for both sides, then the extra stations, in the places of the
+            // side-stake angle and the left list; there was no angle.
+            const int n = block.count;
+            const CString sides(value(count - 4));
+            const CString extras(value(count - 3));
+            fields[FieldAt(block, n - 4)].Empty();
+            fields[FieldAt(block, n - 3)] = sides;
+            fields[FieldAt(block, n - 2)] = sides;
+            fields[FieldAt(block, n - 1)] = extras;
+        }
+        if (index == Cone && m_nVersion <= kNoConeSpacingVersion)
+            fields[FieldAt(block, 6)] = "1";
+    }
+
+    CCryptFile& m_file;
+    const int m_nVersion;
+    CDlFyModel& m_model;
+    CDlFyTableSettings& m_table;
+    CSectionReadStatus& m_status;
+    CString m_line;
+    CStringArray m_pieces;
+};
+
+} // namespace
+
+const CDlFyBlockFormat kDlFyBlocks[DlFyBlockCount] = {
+    {"直线放样", "DLFY_ZHXFY", 14, kStraightFields},
+    {"圆曲线放样", "DLFY_YQXFY", 16, nullptr},
+    {"缓和曲线放样", "DLFY_HXXFY", 17, nullptr},
+    {"圆曲线", "DLFY_YQX", 15, nullptr},
+    {"对称基本型", "DLFY_DCHJBX", 16, nullptr},
+    {"综合曲线", "DLFY_ZHQX", 19, nullptr},
+    {"凸形曲线", "DLFY_TXQX", 17, nullptr},
+    {"切基线", "DLFY_QJXQX", 16, nullptr},
+    {"虚交点曲线", "DLFY_XJDQX", 17, nullptr},
+    {"S型曲线", "DLFY_SXQX", 20, nullptr},
+    {"圆外基线复曲线", "DLFY_YWFQX", 18, nullptr},
+    {"圆外基线卵形线", "DLFY_YWLXX", 18, nullptr},
+    {"竖曲线", "DLFY_SHQX", 8, nullptr},
+    {"锥坡放样", "DLFY_ZHPFY", 10, kConeFields},
+    {"平面圆心拟合", "DLFY_YXNH", 5, nullptr},
+    {"交叉口竖向设计", "DLFY_JCHK", 7, nullptr},
+};
+
+void WriteDlFySection(CCryptFile& file, CDlFyModel& model, CDlFyTableSettings& table)
+{
+    CSectionWriter out(file);
+    out.Line(kLocalSetoutMarker);
+    out.Settings(model, table);
+    for (int b = 0; b < DlFyBlockCount; ++b) {
+        WithBlockRows(model, kDlFyBlocks[b], [&](auto& rows) {
+            // Junction rows were never saved before; a project without any is written as before.
+            if (b != Junction || rows.GetSize() > 0)
+                out.Block(kDlFyBlocks[b], rows);
+        });
+    }
+    out.Line(kSectionTerminator);
+    out.ReportChangedTexts();
+}
+
+void ReadDlFySection(CCryptFile& file, int version, CDlFyModel& model, CDlFyTableSettings& table,
+                     CSectionReadStatus& status)
+{
+    CSectionReader(file, version, model, table, status).Read();
+}
