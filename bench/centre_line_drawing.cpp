@@ -3,8 +3,8 @@
 // main-point mark at every junction. The 100 km drawing should take at most 2.5 times the 50 km
 // one: nothing in it may grow with the length already drawn.
 
+#include "bench_drawing.h"
 #include "bench_line.h"
-#include "app/process_objects.h"
 #include "graphics/draw_view.h"
 
 #include <benchmark/benchmark.h>
@@ -23,18 +23,10 @@ CPmZdView& Line(double length)
     return view;
 }
 
-// Bare, as the model side of the view draws into it.
-CDrawView& Drawing()
-{
-    static CDrawView drawing;
-    g_pDrawView = &drawing;
-    return drawing;
-}
-
 void BM_DrawCenterLine(benchmark::State& state)
 {
     CPmZdView& view = Line(static_cast<double>(state.range(0)));
-    CDrawView& drawing = Drawing();
+    CDrawView& drawing = bench_drawing::MainDrawing();
     for (auto _ : state) {
         drawing.NewDrawing(10);
         view.DrawCenterLine(-1, FALSE);

@@ -4,8 +4,8 @@
 // most 2.5 times the 50 km one. The reference walks the same stations in a plain loop, adding a
 // mark and the plates' edge points of each station.
 
+#include "bench_drawing.h"
 #include "bench_line.h"
-#include "app/process_objects.h"
 #include "graphics/draw_view.h"
 
 #include <benchmark/benchmark.h>
@@ -17,18 +17,10 @@ CPmZdView& Line(double length)
     return bench_line::PlanDrawingLine("bench_plan_sheet", length);
 }
 
-// Bare, as the model side of the view draws into it.
-CDrawView& Drawing()
-{
-    static CDrawView drawing;
-    g_pDrawView = &drawing;
-    return drawing;
-}
-
 void BM_DrawPlanSheet(benchmark::State& state)
 {
     CPmZdView& view = Line(static_cast<double>(state.range(0)));
-    CDrawView& drawing = Drawing();
+    CDrawView& drawing = bench_drawing::MainDrawing();
     for (auto _ : state)
         benchmark::DoNotOptimize(view.DrawPlanSheet(0));
     int vertices = 0;
@@ -43,7 +35,7 @@ BENCHMARK(BM_DrawPlanSheet)->Arg(50000)->Arg(100000)->Unit(benchmark::kMilliseco
 void BM_PlainStationLoop(benchmark::State& state)
 {
     CPmZdView& view = Line(static_cast<double>(state.range(0)));
-    CDrawView& drawing = Drawing();
+    CDrawView& drawing = bench_drawing::MainDrawing();
     for (auto _ : state) {
         drawing.NewDrawing(10);
         const int left = drawing.AddPolyLine("左");

@@ -3,9 +3,9 @@
 // 100 km drawing should take at most 2.5 times its 50 km one. The reference walks the same
 // stations in a plain loop, adding a design vertex and a band value per station.
 
+#include "bench_drawing.h"
 #include "bench_line.h"
 #include "alignment/width_crossfall_row.h"
-#include "app/process_objects.h"
 #include "graphics/draw_view.h"
 
 #include <benchmark/benchmark.h>
@@ -38,14 +38,6 @@ CPmZdView& Line(double length)
     return view;
 }
 
-// Bare, as the model side of the view draws into it.
-CDrawView& Drawing()
-{
-    static CDrawView drawing;
-    g_pDrawView = &drawing;
-    return drawing;
-}
-
 void Count(benchmark::State& state, const CPmZdView& view, const CDrawView& drawing)
 {
     int vertices = 0;
@@ -59,7 +51,7 @@ void Count(benchmark::State& state, const CPmZdView& view, const CDrawView& draw
 void BM_DrawProfileSheet(benchmark::State& state)
 {
     CPmZdView& view = Line(static_cast<double>(state.range(0)));
-    CDrawView& drawing = Drawing();
+    CDrawView& drawing = bench_drawing::MainDrawing();
     for (auto _ : state)
         view.DrawProfileSheet();
     Count(state, view, drawing);
@@ -69,7 +61,7 @@ BENCHMARK(BM_DrawProfileSheet)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillis
 void BM_DrawSuperelevation(benchmark::State& state)
 {
     CPmZdView& view = Line(static_cast<double>(state.range(0)));
-    CDrawView& drawing = Drawing();
+    CDrawView& drawing = bench_drawing::MainDrawing();
     for (auto _ : state)
         view.DrawSuperelevation();
     Count(state, view, drawing);
@@ -79,7 +71,7 @@ BENCHMARK(BM_DrawSuperelevation)->Arg(50000)->Arg(100000)->Unit(benchmark::kMill
 void BM_PlainProfileLoop(benchmark::State& state)
 {
     CPmZdView& view = Line(static_cast<double>(state.range(0)));
-    CDrawView& drawing = Drawing();
+    CDrawView& drawing = bench_drawing::MainDrawing();
     for (auto _ : state) {
         drawing.NewDrawing(17);
         const int design = drawing.AddPolyLine("纵断面路面线");

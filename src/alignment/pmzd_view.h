@@ -24,6 +24,7 @@
 class CCryptFile;
 struct CSectionReadStatus;
 class CDlBx;
+class CDrawingBuilder;
 class CSidePoint;
 class CLevelRule;
 class CPlanChainIndex;
@@ -178,6 +179,10 @@ public:
     // line is the one of plate number of the left (left 1) or right side.
     void DrawGroundProfile();
     void DrawProfileLines();
+    // New plan drawings over the centre line. The lane widths: the outer edge of every plate on
+    // its own layer, stretch by stretch between the width table's stations, the carriageway on
+    // its side's change layer where its width changes; nothing when the width check fails. The
+    // edge line: that one edge line, or its rows' fault in place of the drawing.
     void DrawLaneWidthChanges();
     void DrawEdgeLines(int left, int number);
     // The superelevation drawing: the crossfall diagram of both carriageways beside a schematic
@@ -190,6 +195,9 @@ public:
     int DrawSuperelevationDiagram(double startStation, double endStation, double zeroX,
                                   double stationShift, double slopeScale, double tickHalf,
                                   int bandMode);
+    // The bridges and tunnels in a new plan drawing over the centre line: span lines along the
+    // skew, edges, portals and the marks of start, label and end. An empty plan drawing when the
+    // table is empty or fails its check.
     void DrawStructures();
     // A plan drawing of the centre line and every junction; a faulty row is named in place of
     // the drawing. FALSE when the junction check failed.
@@ -204,7 +212,21 @@ public:
     BOOL DrawBenchMarks(double stationOrigin, double baseLevel, double fromStation,
                         double toStation);
     void ShowCulvertBodyTable();
+    // The standard cross-section sketch in a new drawing of kind 18: the nominal section of the
+    // standard plates titled "标准横断面图", then, each 20 text rows below the last, the section
+    // at every station where the width or crossfall table changes, dimensioned plate by plate.
     void DrawStandardCrossSection();
+    // Into a cross-section drawing the caller started (null view: the main drawing), a level z at
+    // offset d lying at (z + xShift, yShift -d on the left, +d on the right). The green belts draw
+    // the raised outlines of the medians and green belts of a complete record on the sides of
+    // the mask (1 left, 2 right). The cross-section draws the record's centre line with its
+    // station and level, the belts, both design lines and their crossfall or, on a track line,
+    // level labels; centreHeight lengthens the centre line down (positive) or up (negative).
+    // Every layout mode draws the same. 0, with nothing drawn, for an incomplete record.
+    void DrawGreenBelt(const CZh& record, int sides, double xShift, double yShift,
+                       CDrawingBuilder* view);
+    int DrawCrossSection(CZh record, double xShift, double yShift, double centreHeight,
+                         int layoutMode, CDrawingBuilder* view);
     // The profile of the whole line on one framed sheet: ground, design and grade lines,
     // structures, ruler and grid, bench marks, vertical curves and the band table under it.
     void DrawProfileSheet();

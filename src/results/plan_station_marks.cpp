@@ -26,8 +26,6 @@ enum {
     KindPier = 0x400,
 };
 
-const char* const kStructureLayer = "构造物";
-
 // A station text without the zeros of its decimals, and without the point when none is left.
 CString ShortForm(CString text)
 {
@@ -103,13 +101,6 @@ StationMark ChooseMark(CPmZdView& plan, const CZh& station, const CString& full)
     if (kind & KindCrossfallChange)
         return {"横坡变化点", full, full, 6};
     return {};
-}
-
-// A width typed for the structure, else the riro's width at the station measured along the
-// structure's skew axis.
-double StructureWidth(const CString& typed, double riroWidth, double crossingAngle)
-{
-    return typed.IsEmpty() ? riroWidth / std::sin(crossingAngle) : atof_c(typed);
 }
 
 // Puts what a station draws into the frame it is drawn in.
@@ -211,4 +202,9 @@ void DrawPlanStationMark(CPmZdView& plan, CDrawingBuilder& drawing, const CZh& s
     for (int index : station.indexList)
         if (index >= 0 && index < plan.m_arrQlSd.GetSize())
             DrawStructure(framed, station, plan.m_arrQlSd[index], full, page != nullptr);
+}
+
+double StructureWidth(const CString& typed, double riroWidth, double crossingAngle)
+{
+    return typed.IsEmpty() ? riroWidth / std::sin(crossingAngle) : atof_c(typed);
 }

@@ -87,3 +87,10 @@ CString PlanElementLabel(const CPmZdView::CPmElement& element, int decimals);
 
 // A control point has a place in plan when it has coordinates or a station.
 bool HasPlanPlace(const CPmZdView::CKzd& point);
+
+// Bridges and tunnels in plan, wherever they are drawn.
+inline constexpr const char* kStructureLayer = "构造物";
+
+// A width typed for a bridge or tunnel, else the riro's width measured along the structure's skew
+// axis.
+double StructureWidth(const CString& typed, double riroWidth, double crossingAngle);

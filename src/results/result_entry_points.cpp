@@ -9,11 +9,6 @@ void CPmZdView::OnProjectSettings()
     pending_entry_points::Called("CPmZdView::OnProjectSettings");
 }
 
-void CPmZdView::DrawStandardCrossSection()
-{
-    pending_entry_points::Called("CPmZdView::DrawStandardCrossSection");
-}
-
 void CPmZdView::DrawProfilePages()
 {
     pending_entry_points::Called("CPmZdView::DrawProfilePages");
@@ -29,22 +24,7 @@ void CPmZdView::DrawProfileLines()
     pending_entry_points::Called("CPmZdView::DrawProfileLines");
 }
 
-void CPmZdView::DrawLaneWidthChanges()
-{
-    pending_entry_points::Called("CPmZdView::DrawLaneWidthChanges");
-}
-
-void CPmZdView::DrawStructures()
-{
-    pending_entry_points::Called("CPmZdView::DrawStructures");
-}
-
 void CPmZdView::ShowCulvertBodyTable()
 {
     pending_entry_points::Called("CPmZdView::ShowCulvertBodyTable");
-}
-
-void CPmZdView::DrawEdgeLines(int left, int number)
-{
-    pending_entry_points::Called("CPmZdView::DrawEdgeLines", {left, number});
 }

@@ -80,8 +80,6 @@ TEST_F(ComputeDispatch, EveryKindReachesItsOwnersRoutine)
     } cases[] = {
         {"PMZD_ZDMDMX", "CPmZdView::DrawGroundProfile()"},
         {"PMZD_ZDMSHJ", "CPmZdView::DrawProfileLines()"},
-        {"PMZD_LK", "CPmZdView::DrawLaneWidthChanges()"},
-        {"PMZD_QLSD", "CPmZdView::DrawStructures()"},
         {"PMZD_ZHCHX", "ShowCalcTable(PMZD_ZHCHX, -1)"},
         {"PMZD_ZBCHX", "ShowCalcTable(PMZD_ZBCHX, -1)"},
         {"PMZD_BKCHX", "ShowCalcTable(PMZD_BKCHX, -1)"},
@@ -189,8 +187,9 @@ TEST_F(ComputeDispatch, EveryKindReachesItsOwnersRoutine)
     };
     for (const auto& c : cases)
         EXPECT_EQ(Compute(c.key), c.calls) << c.key;
-    // The additional stations, the junctions and the control points start a plan drawing.
-    for (const char* key : {"PMZD_JZH", "PMZD_JCHK", "PMZD_KZD"}) {
+    // The additional stations, the junctions, the control points, the lane widths and the
+    // structures start a plan drawing.
+    for (const char* key : {"PMZD_JZH", "PMZD_JCHK", "PMZD_KZD", "PMZD_LK", "PMZD_QLSD"}) {
         m_drawing.NewDrawing(17);
         EXPECT_EQ(Compute(key), CString()) << key;
         EXPECT_EQ(m_drawing.m_nDrawingKind, 10) << key;
