@@ -115,35 +115,35 @@ double FirstTouch(const CHdm& h)
 {
     const size_t bytes = sizeof(CHdm::CTinPt) * static_cast<size_t>(h.m_arTinPt[0].GetSize()) +
                          (sizeof(CHdm::CStrDmx) + 2 * 256) * static_cast<size_t>(h.m_arDmx.GetSize());
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadCpuSeconds();
     std::unique_ptr<char[]> memory(new char[bytes]);
     for (size_t at = 0; at < bytes; at += 4096)
         memory[at] = 1;
     benchmark::DoNotOptimize(memory.get());
-    return Seconds(start);
+    return ThreadCpuSeconds() - start;
 }
 
 double TimedWrite(CHdm& h, const CString& path)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadCpuSeconds();
     CCryptFile file;
     file.Open(path, CFile::modeCreate | CFile::modeWrite);
     h.WriteText(file, FALSE);
     file.Close();
-    return Seconds(start);
+    return ThreadCpuSeconds() - start;
 }
 
 double TimedRead(CHdm& h, const CString& path)
 {
     h.SetDefaults();
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadCpuSeconds();
     CCryptFile file;
     file.Open(path, CFile::modeRead);
     CString marker;
     file.ReadString(marker, TRUE);
     h.ReadText(file);
     file.Close();
-    return Seconds(start);
+    return ThreadCpuSeconds() - start;
 }
 
 struct Times {

@@ -3,7 +3,8 @@
 // smaller (the point-location index is built on the first query and timed apart); and 400 m
 // sections across 0.5 m grids of 40,000 and 4,000,000 triangles, the start found through the index,
 // at most 1.5 times apart per section. Both are set against a plain loop evaluating the plane of
-// one known triangle at the same points.
+// one known triangle at the same points. Times are the thread's processor time, which waiting for a
+// processor on a loaded machine does not swell.
 
 #include "../tests/crosssection/tin_models.h"
 #include "support/process_memory.h"
@@ -28,7 +29,7 @@ double PlainPlanes(const CTin& tin, const std::vector<std::pair<double, double>>
 {
     const CTriangle& t = *tin.GetNode(0)->m_pTriangle;
     const CVertex a = tin.GetPoints()[t.p0], b = tin.GetPoints()[t.p1], c = tin.GetPoints()[t.p2];
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadCpuSeconds();
     double sum = 0;
     for (const auto& [x, y] : points) {
         const double nx = (b.y - a.y) * (c.z - a.z) - (b.z - a.z) * (c.y - a.y);
@@ -37,7 +38,7 @@ double PlainPlanes(const CTin& tin, const std::vector<std::pair<double, double>>
         sum += a.z - (nx * (x - a.x) + ny * (y - a.y)) / nz;
         benchmark::DoNotOptimize(sum);
     }
-    return Seconds(start);
+    return ThreadCpuSeconds() - start;
 }
 
 struct QueryTimes {
@@ -57,15 +58,15 @@ QueryTimes TimeElevations(int squaresPerSide, int queries)
     QueryTimes times;
     double z = 0;
     int node = -1;
-    auto start = std::chrono::steady_clock::now();
+    double start = ThreadCpuSeconds();
     tin.GetElevation(kX0 + 1, kY0 + 1, z, node);
-    times.indexSeconds = Seconds(start);
-    start = std::chrono::steady_clock::now();
+    times.indexSeconds = ThreadCpuSeconds() - start;
+    start = ThreadCpuSeconds();
     for (const auto& [x, y] : points) {
         tin.GetElevation(x, y, z, node);
         benchmark::DoNotOptimize(z);
     }
-    times.querySeconds = Seconds(start);
+    times.querySeconds = ThreadCpuSeconds() - start;
     times.plainSeconds = PlainPlanes(tin, points);
     return times;
 }
@@ -105,13 +106,13 @@ double TimeSections(int squaresAcross, int sections, double& plainSeconds)
     int node = -1;
     tin.GetElevation(kX0 + 1, kY0 + 1, z, node);   // the index, built before the clock runs
     CArray<CVertex> out;
-    const auto begin = std::chrono::steady_clock::now();
+    const double begin = ThreadCpuSeconds();
     for (const auto& [x, y] : starts) {
         tin.GetElevation(x, y, z, node);
         tin.TraceSection(x, y, x + 399.9, y + 0.37, node, out);
         benchmark::DoNotOptimize(out.GetSize());
     }
-    const double seconds = Seconds(begin);
+    const double seconds = ThreadCpuSeconds() - begin;
     plainSeconds = PlainPlanes(tin, starts);
     return seconds;
 }

@@ -41,29 +41,29 @@ double FirstTouch(const CTin& tin)
     const size_t bytes = sizeof(CVertex) * static_cast<size_t>(tin.GetPointCount())
                          + sizeof(CEdge) * static_cast<size_t>(tin.GetEdgeCount())
                          + (sizeof(CTin::CNode) + sizeof(CTin::CNode*)) * static_cast<size_t>(tin.GetNodeCount());
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadCpuSeconds();
     std::unique_ptr<char[]> memory(new char[bytes]);
     for (size_t at = 0; at < bytes; at += 4096)
         memory[at] = 1;
     benchmark::DoNotOptimize(memory.get());
-    return Seconds(start);
+    return ThreadCpuSeconds() - start;
 }
 
 double TimedWrite(const CTin& tin, const CString& path, int mode)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadCpuSeconds();
     CStdioFile file(path, CFile::modeCreate | CFile::modeWrite);
     tin.WriteText(file, mode);
     file.Close();
-    return Seconds(start);
+    return ThreadCpuSeconds() - start;
 }
 
 double TimedRead(CTin& tin, const CString& path, int mode)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadCpuSeconds();
     CStdioFile file(path, CFile::modeRead);
     tin.ReadText(file, mode);
-    return Seconds(start);
+    return ThreadCpuSeconds() - start;
 }
 
 void BM_ModelText(benchmark::State& state)

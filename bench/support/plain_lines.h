@@ -1,6 +1,7 @@
 #pragma once
 // The reference of the file benchmarks: the lines of a file written and read with the plain file
-// class alone, nothing parsed or kept.
+// class alone, nothing parsed or kept; timed, as the benchmarks that use it time their own work, in
+// the thread's processor seconds.
 
 #include "platform/cfile.h"
 #include "process_memory.h"
@@ -27,23 +28,23 @@ inline std::vector<char> LinesOf(const CString& path)
 
 inline double PlainWrite(const std::vector<char>& lines, const CString& path)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadCpuSeconds();
     CStdioFile file(path, CFile::modeCreate | CFile::modeWrite);
     for (size_t at = 0; at < lines.size(); at += std::char_traits<char>::length(&lines[at]) + 1)
         file.WriteString(&lines[at]);
     file.Close();
-    return Seconds(start);
+    return ThreadCpuSeconds() - start;
 }
 
 // The seconds of a plain read; the number of lines in count.
 inline double PlainRead(const CString& path, long& count)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadCpuSeconds();
     CStdioFile file(path, CFile::modeRead);
     CString line;
     count = 0;
     while (file.ReadString(line))
         ++count;
     benchmark::DoNotOptimize(count);
-    return Seconds(start);
+    return ThreadCpuSeconds() - start;
 }

@@ -1,8 +1,9 @@
 #pragma once
-// What a benchmark reads of its own process: resident memory and its peak from /proc, and the
-// seconds since a moment; and the allocator kept from handing freed memory back.
+// What a benchmark reads of its own process: resident memory and its peak from /proc, the
+// seconds since a moment and its thread's processor seconds; and the allocator kept from handing freed memory back.
 
 #include <malloc.h>
+#include <time.h>
 
 #include <chrono>
 #include <fstream>
@@ -28,6 +29,15 @@ inline void ResetPeakMemory()
 inline double Seconds(std::chrono::steady_clock::time_point from)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+}
+
+// Processor seconds this thread has used, user and system: on a loaded machine, steadier than the
+// clock, which also counts the time spent waiting for a processor.
+inline double ThreadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
 }
 
 // Memory fresh from the system costs a page fault on its first touch, which on some virtual
