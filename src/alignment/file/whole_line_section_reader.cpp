@@ -22,6 +22,7 @@
 #include "model/section_read_status.h"
 #include "platform/c_locale.h"
 #include "platform/cstringarray.h"
+#include "platform/huge_pages.h"
 
 #include <sys/mman.h>
 
@@ -157,19 +158,12 @@ class PreparedTable {
 public:
     PreparedTable(const void* data, size_t bytes)
     {
-        constexpr uintptr_t kHugePage = 2 * 1024 * 1024;
-        const auto start = reinterpret_cast<uintptr_t>(data);
-        const uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
-        const uintptr_t end = (start + bytes) & ~(kHugePage - 1);
-        if (end <= first)
+        const auto [interior, length] = AdviseHugePages(data, bytes);
+        if (length == 0)
             return;
-        // Both are advice only: without huge pages or the backing call, the table is mapped as
-        // the rows arrive, and the contents are never touched.
-        void* const interior = reinterpret_cast<void*>(first);
-        madvise(interior, end - first, MADV_HUGEPAGE);
-        m_backing = std::jthread([interior, length = end - first] {
-            madvise(interior, length, MADV_POPULATE_WRITE);
-        });
+        // Advice only, as the huge pages: without the backing call, the table is mapped as the
+        // rows arrive, and the contents are never touched.
+        m_backing = std::jthread([interior, length] { madvise(interior, length, MADV_POPULATE_WRITE); });
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "crosssection/tin/tin_indexes.h"
 
 #include "crosssection/tin/tin.h"
+#include "platform/huge_pages.h"
 
 #include <algorithm>
 
@@ -266,6 +267,14 @@ TriangleBox BoxOf(const CTriangleLocator::Triangle& triangle)
     return box;
 }
 
+// A query on a large model reads its cell at random: huge pages spare it most page-table walks.
+template <class T>
+void ReserveHugePaged(std::vector<T>& table, size_t count)
+{
+    table.reserve(count);
+    AdviseHugePages(table.data(), count * sizeof(T));
+}
+
 bool IsCellable(const TriangleBox& box)
 {
     return std::isfinite(box.minX) && std::isfinite(box.minY) && std::isfinite(box.maxX)
@@ -320,6 +329,7 @@ CTriangleLocator::CTriangleLocator(const CTin& tin)
         }
     }
     const size_t cellCount = static_cast<size_t>(m_nX) * m_nY;
+    ReserveHugePaged(m_cellStart, cellCount + 1);
     m_cellStart.assign(cellCount + 1, 0);
     // Counts, then places; nodes are taken in order, so every cell lists its triangles in order.
     for (const bool place : {false, true}) {
@@ -327,6 +337,7 @@ CTriangleLocator::CTriangleLocator(const CTin& tin)
         if (place) {
             for (size_t c = 0; c < cellCount; ++c)
                 m_cellStart[c + 1] += m_cellStart[c];
+            ReserveHugePaged(m_items, m_cellStart[cellCount]);
             m_items.resize(m_cellStart[cellCount]);
             fill.assign(m_cellStart.begin(), m_cellStart.end() - 1);
         }

@@ -1,0 +1,25 @@
+#pragma once
+// Large tables that are read at random cost a page-table walk per read when mapped 4 KB at a time;
+// on a virtual machine such a walk costs several misses of its own. Asking for 2 MB pages before
+// the table is first touched spares most of them.
+
+#include <sys/mman.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
+// Advises huge pages for the 2 MB pages lying wholly within bytes from data, and returns them as
+// start and length (length 0 when none does). Advice only: without huge pages nothing changes.
+inline std::pair<void*, size_t> AdviseHugePages(const void* data, size_t bytes)
+{
+    constexpr uintptr_t kHugePage = 2 * 1024 * 1024;
+    const auto start = reinterpret_cast<uintptr_t>(data);
+    const uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
+    const uintptr_t end = (start + bytes) & ~(kHugePage - 1);
+    if (end <= first)
+        return {nullptr, 0};
+    void* const interior = reinterpret_cast<void*>(first);
+    madvise(interior, end - first, MADV_HUGEPAGE);
+    return {interior, end - first};
+}
