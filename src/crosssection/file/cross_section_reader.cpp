@@ -357,9 +357,6 @@ ReadEnd CrossSectionReader::ReadBlock(const TableBlock<Record>& block)
             return ReadRows(block.opening, block.closing, block.end, block.plainRows, [](const CString&) {});
         table.RemoveAll();
     }
-    // Measured tables run to hundreds of thousands of rows: the table is sized once, not grown
-    // row by row.
-    table.Reserve(table.GetSize() + m_file.CountLinesBefore(block.closing));
     // Rows laid out as today's are taken straight from the line, field by field.
     const bool asWritten = (block.rule == RowRule::None || block.rule == RowRule::TemplateLibrary) &&
                            !(m_nVersion <= 510 && block.stakeFields);
