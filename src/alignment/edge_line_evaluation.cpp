@@ -41,6 +41,16 @@ void CDlBx::SetSideElementReference(CPmZdView* owner, int side, int plate)
         m_strPlateName = plates[plate].m_strName;
 }
 
+void CPmZdView::BindEdgeLinesToPlates()
+{
+    m_arrDlBxLeft.SetSize(m_BzhHdm.m_nLeftCount);
+    m_arrDlBxRight.SetSize(m_BzhHdm.m_nRightCount);
+    for (int i = 0; i < m_arrDlBxLeft.GetSize(); ++i)
+        m_arrDlBxLeft[i].SetSideElementReference(this, 1, i);
+    for (int i = 0; i < m_arrDlBxRight.GetSize(); ++i)
+        m_arrDlBxRight[i].SetSideElementReference(this, 0, i);
+}
+
 int CDlBx::GetOffsetAt(CZh& zh, double& offset, double& x, double& y)
 {
     offset = 1e10;

@@ -172,9 +172,17 @@ public:
     BOOL ShowSideStakeTable(int oneRowPerStake);
     BOOL ShowStakeOutTable(int row);
 
-    // The other drawings of the whole line, and the project settings command, record their
-    // calls until they are built (model/pending_entry_points.h).
-    void OnProjectSettings();
+    // Command 1124: the project settings dialog on the page that suits the navigation panel;
+    // what the user confirms is applied and every computed result discarded. Whatever the
+    // outcome, the navigation trees are rebuilt and their nodes selected again.
+    void OnSettings();
+    // Command 1125: the table properties, stored without asking about the lock, and the table
+    // shown built again with them.
+    void OnTableSettings() override;
+    BOOL OnCommand(UINT id) override;
+
+    // The other drawings of the whole line record their calls until they are built
+    // (model/pending_entry_points.h).
     // The drawings and tables that the data-input view's compute asks for by data kind; an edge
     // line is the one of plate number of the left (left 1) or right side.
     void DrawGroundProfile();
@@ -366,6 +374,9 @@ public:
     // The riro width table (or the per-plate edge lines) and the crossfall table: their checks,
     // the lookups at a station, and the rows of old project files.
     int CheckWidthData();
+    // While plate edges are given by edge lines: one edge line per standard plate of each side,
+    // each bound to its plate.
+    void BindEdgeLinesToPlates();
     void ConvertLegacyWidthRows();
     int CheckCrossfallChanges();
     // Inserts before a crossfall row the station where the outer carriageway, turning from the

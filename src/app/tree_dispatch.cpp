@@ -104,7 +104,7 @@ constexpr DWORD_PTR One = 1;
 void ProjectSettings(int)
 {
     if (g_pPmZdView)
-        g_pPmZdView->OnProjectSettings();
+        g_pPmZdView->OnSettings();
 }
 
 void ManageTin(int model);

@@ -199,7 +199,7 @@ void CDataView::OnProject()
         if (g_pDlFyView)
             g_pDlFyView->OnSettings();
     } else if (g_pPmZdView) {
-        g_pPmZdView->OnProjectSettings();
+        g_pPmZdView->OnSettings();
     }
 }
 

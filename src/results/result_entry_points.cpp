@@ -1,13 +1,8 @@
-// The whole line's result tables and drawings not built yet, and its project settings command,
-// as the navigation tree, the data-input view and the result-table dispatcher call them.
+// The whole line's result tables and drawings not built yet, as the navigation tree, the
+// data-input view and the result-table dispatcher call them.
 
 #include "alignment/pmzd_view.h"
 #include "model/pending_entry_points.h"
-
-void CPmZdView::OnProjectSettings()
-{
-    pending_entry_points::Called("CPmZdView::OnProjectSettings");
-}
 
 void CPmZdView::DrawProfilePages()
 {

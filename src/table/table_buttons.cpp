@@ -186,6 +186,15 @@ void CTableView::OnTableSettings()
     if (!AskToUnlock(kUnlockToUseQuestion))
         return;
     CTableSetDlg dialog;
+    FillTableSetDlg(dialog);
+    if (dialog.DoModal() != IDOK)
+        return;
+    StoreTableSetDlg(dialog, TRUE);
+    SetDocumentModified();
+}
+
+void CTableView::FillTableSetDlg(CTableSetDlg& dialog) const
+{
     dialog.m_nFontHeight = m_nTextHeight;
     dialog.m_dPrintTextHeight = m_dPrintTextHeight;
     dialog.m_nHeaderLines = m_nHeaderLines;
@@ -205,8 +214,10 @@ void CTableView::OnTableSettings()
     dialog.m_nMarginBottom = m_nMarginBottom;
     dialog.m_nMarginLeft = m_nMarginLeft;
     dialog.m_nMarginRight = m_nMarginRight;
-    if (dialog.DoModal() != IDOK)
-        return;
+}
+
+void CTableView::StoreTableSetDlg(const CTableSetDlg& dialog, BOOL withPrintPage)
+{
     m_nHeaderLines = dialog.m_nHeaderLines;
     m_nFooterLines = dialog.m_nFooterLines;
     m_nAngleDecimals = dialog.m_nAngleDecimals;
@@ -218,14 +229,15 @@ void CTableView::OnTableSettings()
     m_nSlopeDecimals = dialog.m_nSlopeDecimals;
     m_nLatLonDecimals = dialog.m_nLatLonDecimals;
     m_nAngleUnit = dialog.m_nAngleUnit;
-    m_bFitPaperHeight = dialog.m_bFitPaperHeight;
-    m_bFitPaperWidth = dialog.m_bFitPaperWidth;
-    m_nMarginTop = dialog.m_nMarginTop;
-    m_nMarginBottom = dialog.m_nMarginBottom;
-    m_nMarginLeft = dialog.m_nMarginLeft;
-    m_nMarginRight = dialog.m_nMarginRight;
+    if (withPrintPage) {
+        m_bFitPaperHeight = dialog.m_bFitPaperHeight;
+        m_bFitPaperWidth = dialog.m_bFitPaperWidth;
+        m_nMarginTop = dialog.m_nMarginTop;
+        m_nMarginBottom = dialog.m_nMarginBottom;
+        m_nMarginLeft = dialog.m_nMarginLeft;
+        m_nMarginRight = dialog.m_nMarginRight;
+    }
     SetFontHeight(dialog.m_nFontHeight, dialog.m_dPrintTextHeight);
-    SetDocumentModified();
 }
 
 void CTableView::OnExportText()

@@ -28,6 +28,7 @@
 #include <memory>
 
 class CDrawView;
+class CTableSetDlg;
 class QKeyEvent;
 class QPlainTextEdit;
 class QPrinter;
@@ -251,7 +252,11 @@ public:
     void EnableTotalStation(BOOL enable);
 
     // The base view's commands of the button row and the context menu.
-    void OnTableSettings();
+    virtual void OnTableSettings();
+    // The table properties dialog filled from this view's settings, and its fields taken back;
+    // the print fitting and margins only when asked.
+    void FillTableSetDlg(CTableSetDlg& dialog) const;
+    void StoreTableSetDlg(const CTableSetDlg& dialog, BOOL withPrintPage);
     void OnExportText();
     void OnShowPlanDrawing();
     void OnShowSectionDrawing();

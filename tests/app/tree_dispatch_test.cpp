@@ -8,6 +8,7 @@
 #include "alignment/pmzd_view.h"
 #include "app/help_view.h"
 #include "app/left_view.h"
+#include "app/qx_set_dlg.h"
 #include "app/process_objects.h"
 #include "crosssection/ui/input_tin_dlg.h"
 #include "datainput/data_view.h"
@@ -147,7 +148,6 @@ TEST_F(TreeDispatchTest, EachNodeSwitchesItsViewsSetsItsHelpPageAndCallsItsOwner
         {0, 0, 105, "DX", 183, "-", "BuildTables(CUSTABLE5)", -1},
         // A folder clears the result table and the drawing buttons.
         {1, 1, 0, "DATA", 184, "-", "ShowCalcTable()", 0},
-        {1, 1, 1, "DATA", 184, "", "CPmZdView::OnProjectSettings(); ShowCalcTable()", 0},
         {1, 1, 20, "PMZD_DATADRAW", 186, "PMZD_PM", "ShowCalcTable()", 0},
         {1, 1, 90, "PMZD_DATADRAW", 210, "PMZD_JZH", "ShowCalcTable()", 0},
         // The subgrade table computes the whole line, which lays the plan out on a new plan drawing;
@@ -167,7 +167,6 @@ TEST_F(TreeDispatchTest, EachNodeSwitchesItsViewsSetsItsHelpPageAndCallsItsOwner
         {1, 1, 5032, "PMZD_DATATABLE", 229, "PMZD_BJMQLJG_FY", "ShowCalcTable()", 2},
         {1, 1, 5050, "DRAW", 219, "-", "CBridge::DrawBridgePlan(-1, 1, 1); ShowCalcTable()", 1},
         {1, 1, 5100, "PMZD_DATATABLE", 219, "PMZD_BRIDGE0", "ShowCalcTable()", 1},
-        {2, 2, 1, "DATA", 184, "", "CPmZdView::OnProjectSettings(); ShowCalcTable()", 0},
         {2, 2, 120, "DRAW", 218, "", "CHdm::DrawTin(1, 0, 1); ShowCalcTable()", 0},
         {2, 2, 122, "PMZD_TABLE", 218, "-", "", 0},
         {2, 2, 130, "PMZD_DATATABLE", 218, "TIN_CHX_2", "ShowCalcTable()", 1},
@@ -185,7 +184,6 @@ TEST_F(TreeDispatchTest, EachNodeSwitchesItsViewsSetsItsHelpPageAndCallsItsOwner
         // Stage 2, item 99: the common steps only.
         {3, 3, 3299, "DATA", 212, "-", "", 0},
         {3, 3, 4040, "PMZD_DATATABLE", 213, "", "ShowCalcTable()", 1},
-        {4, 4, 1, "JC_DATATABLE", 226, "", "CPmZdView::OnProjectSettings(); ShowCalcTable()", 0},
         {4, 4, 1010, "DRAW", 225, "-", "CJcView::OnLayering()", 0},
         {4, 4, 1011, "JC_DATATABLE", 225, "", "CJcView::CheckReadyForRecords(); ShowCalcTable()", 0},
         {4, 4, 1151, "JC_DATATABLE", 225, "LJFC_KD_JL", "ShowCalcTable()", 2},
@@ -208,6 +206,24 @@ TEST_F(TreeDispatchTest, EachNodeSwitchesItsViewsSetsItsHelpPageAndCallsItsOwner
                                         : static_cast<CTableView*>(g_pPmZdView);
         EXPECT_EQ(buttons->m_nGraphicsButtons, c.buttons);
     }
+}
+
+TEST_F(TreeDispatchTest, TheSettingsNodesOpenTheProjectSettingsThenTheWholeLinePlan)
+{
+    for (int mode : {CLeftView::ModeWholeLine, CLeftView::ModeCrossSection, CLeftView::ModeInspection}) {
+        SCOPED_TRACE("mode " + std::to_string(mode));
+        ShowModeAndMark(mode);
+        Responder().AnswerDialog<CQxSetDlg>(IDCANCEL);
+        Dispatch(mode, 1);
+        Responder().VerifyAllAnswersUsed();
+        const CTree& tree = *g_pLeftView->GetTree(CLeftView::ModeWholeLine);
+        EXPECT_EQ(tree.GetItemText(tree.GetSelectedItem()), CString("平面设计线数据"));
+    }
+    // Shown, the whole-line tree's plan node runs at once.
+    ShowModeAndMark(CLeftView::ModeWholeLine);
+    Responder().AnswerDialog<CQxSetDlg>(IDCANCEL);
+    Dispatch(CLeftView::ModeWholeLine, 1);
+    EXPECT_EQ(g_pDataView->m_strDataType, CString("PMZD_PM"));
 }
 
 TEST_F(TreeDispatchTest, TerrainModelManagementGoesOnToTheDrawingOrThePointsOfTheModel)

@@ -103,9 +103,9 @@ TEST_F(DataViewButtons, ProjectOpensTheSettingsOfTheMode)
     m_view.OnCommand(CDataView::IDC_PROJECT);
     EXPECT_EQ(Responder().EventsOf(CScriptedInteraction::Kind::Dialog).size(), 1u);
     m_view.ShowDataType("HDM_DMX");
+    Responder().AnswerDialog("CQxSetDlg", IDCANCEL);
     m_view.OnCommand(CDataView::IDC_PROJECT);
-    ASSERT_EQ(pending_entry_points::Log().GetSize(), 1);
-    EXPECT_EQ(pending_entry_points::Log()[0], "CPmZdView::OnProjectSettings()");
+    Responder().VerifyAllAnswersUsed();
 }
 
 TEST_F(DataViewButtons, TotalStationReopensTheDialogModally)

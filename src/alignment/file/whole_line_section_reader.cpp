@@ -1389,13 +1389,7 @@ void SectionReader::FinishRead()
     }
 
     if (v.m_BzhHdm.m_nWidthType == 1) {
-        // One edge line per standard plate.
-        v.m_arrDlBxLeft.SetSize(v.m_BzhHdm.m_nLeftCount);
-        v.m_arrDlBxRight.SetSize(v.m_BzhHdm.m_nRightCount);
-        for (int i = 0; i < v.m_arrDlBxLeft.GetSize(); ++i)
-            v.m_arrDlBxLeft[i].SetSideElementReference(&v, 1, i);
-        for (int i = 0; i < v.m_arrDlBxRight.GetSize(); ++i)
-            v.m_arrDlBxRight[i].SetSideElementReference(&v, 0, i);
+        v.BindEdgeLinesToPlates();
         // Old files gave the plates' offsets in the width table.
         v.ConvertLegacyWidthRows();
     } else {

@@ -1,5 +1,6 @@
 #include "inspection/ui/jc_view.h"
 
+#include "alignment/pmzd_view.h"
 #include "app/process_objects.h"
 #include "datainput/data_view.h"
 #include "geometry/number_text.h"
@@ -87,6 +88,15 @@ void CJcView::GenerateStationRows(CString* message, CString, int row, CStringArr
     rows.RemoveAll();
     const CString layer = g_pDataView ? g_pDataView->m_List.GetCellText(row, 1) : CString();
     *message = LayerIndexFromName(layer) == -1 ? "层名不存在。" : "请先选择需计算的一行数据。";
+}
+
+BOOL CJcView::OnCommand(UINT id)
+{
+    if (id != IDC_PROJECT)
+        return CTableView::OnCommand(id);
+    if (g_pPmZdView)
+        g_pPmZdView->OnSettings();
+    return TRUE;
 }
 
 void CJcView::OnDataSettings()

@@ -110,6 +110,8 @@ public:
     void OnDataSettings();
     // The subgrade layering command.
     void OnLayering();
+    // Its project button opens the whole line's project settings, which it shares.
+    BOOL OnCommand(UINT id) override;
     // The inspection sheets of a record row: the layers' station, plan position, levelling,
     // elevation-and-crossfall and width records, and the structures' station, plan and levelling
     // records; supervisor 1 for the supervisor's spot check.
