@@ -143,6 +143,13 @@ void MarkCrossSectionTable(const CString& key, bool faulty, bool selectFault)
         g_pLeftView->SelectTreeNode(node);
 }
 
+void MarkCrossSectionTablePreparing(const CString& key)
+{
+    if (g_pLeftView)
+        g_pLeftView->SetNodeImages(g_pLeftView->GetCrossSectionTableNode(key), CLeftView::ImageLeaf,
+                                   CLeftView::ImageLeafSelectedAlt);
+}
+
 void MarkControlPoints(bool sound)
 {
     if (g_pLeftView)

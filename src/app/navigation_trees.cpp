@@ -158,6 +158,7 @@ HTREEITEM CLeftView::GetCrossSectionTableNode(const CString& key) const
         {"HDM_RCHT", n.hOverfill[1]},          {"HDM_QCHBT", n.hTopsoil},
         {"HDM_TSHFLBL", n.hSoilClasses},       {"HDM_FLKCHQJ", n.hDeductions},
         {"TIN_PT_1", n.hTinPoints[0]},         {"TIN_PT_2", n.hTinPoints[1]},
+        {"HDM_DMX", n.hGroundLine},
     };
     for (const auto& table : tables)
         if (key == table.key)

@@ -134,11 +134,47 @@ public:
     BOOL GetDrainSlopeLevel(double chainage, int side, double& level);
     // The drain-ditch template row in force, -1 before the first row.
     int FindDrainRow(double chainage, int side);
+    // Builds the section records of the ground-line stakes: the whole-line design checked, every
+    // row up to the end of the computation range checked and evaluated, the range found and the
+    // earthwork deductions marked. 1 when prepared, else 0 after showing the first fault in place
+    // of the drawing. Virtual so that a test can play prepared sections.
+    virtual int PrepareSections();
+    // The riro-trough depth table: stations resolved (equal ones allowed) and which sides have a
+    // depth; empty when sound, else the fault.
+    CString CheckTroughDepth();
+    // The trough-depth row in force at a chainage, its depth lists sized to the plates; of rows
+    // on one stake the later. Null before the first row.
+    CLcShd* FindTroughDepthRow(double chainage);
+    // The riro surface and trough lines of section index, or of every section of the computation
+    // range for -1, preparing the sections first; empty on success, else the fault.
+    CString ComputeStakeDesignData(int index);
+    // The slope template in force at a chainage for a side (1 left), cut or fill, on the slope
+    // table or the one beyond the ditch, blended into the next row's over a transition; a vertical
+    // step of 6 m where no template applies. Always TRUE.
+    BOOL GetSlopeSteps(double chainage, int side, BOOL cut, CArray<CDataUnit>& steps, BOOL beyondDitch);
+    // The whole design line of one side of section i: the riro part, then the side line from
+    // where it continues it. TRUE.
+    BOOL GetSideDesignLine(int i, int side, CArray<CDataUnit>& line);
+    // Where the slope of a side starts: beyond the side ditch, else at the riro surface's edge.
+    // FALSE for no such section.
+    BOOL GetSlopeStartPoint(int i, int side, double& offset, double& elevation);
+    // The elevation of a side's clearing line at an offset, its ends not extended; FALSE for a
+    // line of fewer than two points.
+    BOOL GetSideLineElevation(int i, int side, double offset, double& elevation);
+    // The length of a side's slope along its face wall or side line, from the slope start; 0
+    // where there is none.
+    double GetSlopeLength(int i, int side);
+    // Fits the fill slope past a toe wall: from the current point moved to the wall's key point,
+    // the slope then moved back with it. A capping step: the report line, FALSE with the fault.
+    BOOL CapFillSlopeOverToeWall(int i, int side, CDqMb* wall, double& offset, double& elevation);
+    // Fits the side's fill-slope template from the current point down to the clearing line, or to
+    // the drain ditch's level where drainRow is given; FALSE with the fault in the error text.
+    virtual BOOL CapFillSlope(int i, int side, int drainRow, double& offset, double& elevation);
+    // Closes a side's riro trough towards its side line and records from which side-line point
+    // the design line continues the riro part.
+    void ExtendRiroTrough(int i, int side);
     // The section computation's entry points that the data-input commands call. Until the
     // computation is built each fails with its reason; a test overrides them.
-    // Builds the section records of the ground-line stakes and the computation range; non-zero
-    // when they were prepared, else 0 after showing the reason in place of the drawing.
-    virtual int PrepareSections();
     // Every section's design lines from the templates and the edited rows; 1 when made, else 0
     // after showing the reason in place of the drawing.
     virtual int GenerateDesignLines();

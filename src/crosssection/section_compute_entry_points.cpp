@@ -13,11 +13,11 @@ constexpr const char* kSectionComputationMissing = "横断面计算功能暂不�
 
 } // namespace
 
-int CHdm::PrepareSections()
+BOOL CHdm::CapFillSlope(int i, int side, int drainRow, double&, double&)
 {
-    pending_entry_points::Called("CHdm::PrepareSections");
-    model_host::ShowNoDrawingText(kSectionComputationMissing);
-    return 0;
+    pending_entry_points::Called("CHdm::CapFillSlope", {i, side, drainRow});
+    m_arDDmSj[i].m_strCapError += kSectionComputationMissing;
+    return FALSE;
 }
 
 int CHdm::GenerateDesignLines()

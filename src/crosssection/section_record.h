@@ -17,6 +17,17 @@ public:
     // Back to the state before preparation: no lines, no results, no links to other rows.
     void Reset();
 
+    // One side's lines and marks: side 1 the left, 0 the right.
+    CArray<CDataUnit>& Ground(int side) { return side ? m_arGroundL : m_arGroundR; }
+    CArray<CDataUnit>& Clear(int side) { return side ? m_arClearL : m_arClearR; }
+    CArray<CDataUnit>& Surface(int side) { return side ? m_arSurfaceL : m_arSurfaceR; }
+    CArray<CDataUnit>& Riro(int side) { return side ? m_arRiroL : m_arRiroR; }
+    CArray<CDataUnit>& SideLine(int side) { return side ? m_arSideL : m_arSideR; }
+    CArray<CDataUnit>& FaceWall(int side) { return side ? m_arFaceWallL : m_arFaceWallR; }
+    int& JoinIndex(int side) { return side ? m_nJoinL : m_nJoinR; }
+    int SideDitchPoints(int side) const { return side ? m_nSideDitchPtsL : m_nSideDitchPtsR; }
+    int IsCut(int side) const { return side ? m_bCutL : m_bCutR; }
+
     CString m_strCapReport[2];     // what the capping did, per side: 0 right, 1 left
     CZh m_Zh;                      // the stake's station record; station is its chainage
     int m_nEditSjx = -1;           // the edited design-line row used for the section, -1 none

@@ -64,6 +64,8 @@ void MarkWholeLineTable(const CString& id, bool faulty);
 // table's check: sound or faulty; with selectFault, a fault while the cross-section tree is shown
 // also selects it.
 void MarkCrossSectionTable(const CString& key, bool faulty, bool selectFault = true);
+// The same node while its table is being worked through, neither sound nor faulty yet.
+void MarkCrossSectionTablePreparing(const CString& key);
 // The node "控制点数据" after the control-point check.
 void MarkControlPoints(bool sound);
 // While the whole-line tree is shown, selects its current node again.

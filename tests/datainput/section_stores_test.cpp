@@ -278,9 +278,7 @@ TEST_F(SectionStores, ExcavationChecksAndSectionEdits)
     // Sections not prepared are prepared first, which stops the store when it fails.
     m_sections.m_bPrepared = 0;
     EXPECT_EQ(m_view.StoreGridToDoc(TRUE), 0);
-    const CStringArray& calls = pending_entry_points::Log();
-    ASSERT_GT(calls.GetSize(), 0);
-    EXPECT_EQ(calls[calls.GetSize() - 1], "CHdm::PrepareSections()");
+    EXPECT_EQ(m_drawing.m_strNoDrawingText, "请输入横断面地面线数据");
 }
 
 TEST_F(SectionStores, TerrainPointsKeepTheirDerivedNumbers)

@@ -104,6 +104,25 @@ TEST_F(TemplateStores, LibraryNamesAndDrainDepths)
     }
 }
 
+TEST_F(TemplateStores, AnEmptyDrainTableHasNoDepthsAndTablesListTheirOwnKind)
+{
+    m_sections.m_arDrainDepth[1].Add(0.5);
+    LayOut("HDM_RPSG", {"桩号", "设计线", "砌护线"}, {});
+    ASSERT_EQ(m_view.StoreGridToDoc(TRUE), 1);
+    EXPECT_EQ(m_sections.m_arDrainDepth[1].GetSize(), 0);
+
+    LayOutLibrary({{"A", "沟外填边坡", "1;-1"}, {"B", "填方边坡", "1;-1"}, {"C", "沟外填边坡", "1;-2"}});
+    ASSERT_EQ(m_view.StoreGridToDoc(TRUE), 1);
+    CStringArray names;
+    m_sections.ListTemplatesForTable("HDM_RGWTBP", names);
+    ASSERT_EQ(names.GetSize(), 2);
+    EXPECT_EQ(names[0], "[A]");
+    EXPECT_EQ(names[1], "[C]");
+    // A template is named in square brackets only.
+    EXPECT_EQ(m_sections.FindTemplate("B"), nullptr);
+    EXPECT_EQ(m_sections.FindTemplate("[B]"), &m_sections.m_arMbLib[1]);
+}
+
 TEST_F(TemplateStores, SlopeRowsExpandLibraryReferences)
 {
     LayOutLibrary({{"填方A", "填方边坡", "1.5;-8|0%;2"}, {"边沟A", "边沟", "1;-1", "0;-0.3"}});

@@ -1,0 +1,113 @@
+// Preparing the sections of 5,000 and 50,000 ground-line stakes (20 points a side) and building
+// their riro surface and trough lines, with an earthwork deduction and a trough-depth row every
+// 500 m; against evaluating the same stakes on the line alone, whose ratio is
+// reported. Ten times the stakes may cost at most twelve times the time.
+
+#include "bench_line.h"
+
+#include "crosssection/hdm.h"
+#include "geometry/number_text.h"
+#include "support/ground_line_text.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+namespace {
+
+constexpr double kPreparedStakeSpacing = 10.0;
+constexpr double kTableRowSpacing = 500.0;
+
+CPmZdView& PreparedLine()
+{
+    return bench_line::View("bench_section_preparation");
+}
+
+// The model needs the application object first.
+struct PreparationSetup {
+    CPmZdView& line = PreparedLine();
+    CHdm sections;
+    explicit PreparationSetup(int stakes)
+    {
+        const double length =
+            bench_line::BuildCurveLine(line, static_cast<int>(stakes * kPreparedStakeSpacing / 500.0) + 1);
+        line.m_BzhHdm.SetDefaultsForType(1);
+        line.m_BzhHdm.CheckPlates();
+        // One chain of stations along the whole line, so that station texts read as chainages.
+        line.m_arrDlQj.SetSize(1);
+        line.m_arrDlQj[0].m_dStartStation = line.m_arrDlQj[0].m_dStartMileage = bench_line::kStart;
+        line.m_arrDlQj[0].m_dEndStation = line.m_arrDlQj[0].m_dEndMileage = bench_line::kStart + length;
+        line.m_bChainBreaksDone = line.m_bGroundLineDone = line.m_bWidthsDone = line.m_bCrossfallsDone = 1;
+
+        sections.SetDefaults();
+        sections.m_nGroundOffsetType = 0;
+        sections.m_nGroundHeightType = 2;
+        sections.m_arDmx.SetSize(stakes);
+        for (int i = 0; i < stakes; ++i) {
+            CHdm::CStrDmx& row = sections.m_arDmx[i];
+            row.m_strStation = FormatDouble(bench_line::kStart + i * kPreparedStakeSpacing, -3);
+            row.m_strCenterElev = "1234.5";
+            row.m_strGroundL = GroundLineText(2 * i);
+            row.m_strGroundR = GroundLineText(2 * i + 1);
+        }
+        const double covered = stakes * kPreparedStakeSpacing;
+        for (double at = 0.0; at < covered; at += kTableRowSpacing) {
+            CHdm::CFlKchQj deduction;
+            deduction.m_strStartStation = FormatDouble(bench_line::kStart + at + 105.0, -3);
+            deduction.m_strEndStation = FormatDouble(bench_line::kStart + at + 145.0, -3);
+            sections.m_arFlKchQj.Add(deduction);
+            CHdm::CLcShd depth;
+            depth.m_strStation = FormatDouble(bench_line::kStart + at, -3);
+            for (int p = 0; p < line.m_BzhHdm.m_arrLeft.GetSize(); ++p)
+                depth.m_arDepthL.Add(0.5 + 0.1 * p);
+            for (int p = 0; p < line.m_BzhHdm.m_arrRight.GetSize(); ++p)
+                depth.m_arDepthR.Add(0.6);
+            sections.m_arLcShd.Add(depth);
+        }
+    }
+};
+
+// Every stake evaluated on the line, as the preparation evaluates each; milliseconds.
+double EvaluateStakes(PreparationSetup& setup)
+{
+    const auto start = std::chrono::steady_clock::now();
+    CZh station;
+    for (const CHdm::CStrDmx& row : setup.sections.m_arDmx) {
+        station.Reset();
+        station.station = setup.line.ParseStation(row.m_strStation);
+        benchmark::DoNotOptimize(setup.line.EvaluateStation(station, true, false));
+    }
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_PrepareSections(benchmark::State& state)
+{
+    PreparationSetup setup(static_cast<int>(state.range(0)));
+    CString fault;
+    double elapsed = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        setup.sections.m_bPrepared = 0;
+        fault = setup.sections.ComputeStakeDesignData(-1);
+        elapsed += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    if (!fault.IsEmpty() || setup.sections.m_nCalcLast != state.range(0) - 1)
+        state.SkipWithError("not every stake was prepared");
+    const double prepared = elapsed / static_cast<double>(state.iterations());
+    state.counters["evaluation_ms"] = EvaluateStakes(setup);
+    state.counters["ratio_to_evaluation"] = prepared / state.counters["evaluation_ms"];
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_PrepareSections)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// Reference: the same stakes evaluated on the line alone.
+void BM_EvaluateStakes(benchmark::State& state)
+{
+    PreparationSetup setup(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(EvaluateStakes(setup));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_EvaluateStakes)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+} // namespace
