@@ -6,7 +6,9 @@
 #include "bench_line.h"
 
 #include "crosssection/hdm.h"
+#include "document/project_objects.h"
 #include "geometry/number_text.h"
+#include "platform/codepage.h"
 #include "support/ground_line_text.h"
 
 #include <benchmark/benchmark.h>
@@ -29,6 +31,8 @@ struct PreparationSetup {
     CHdm sections;
     explicit PreparationSetup(int stakes)
     {
+        // The cross-section model reaches the line as the process's whole-line model.
+        g_pPmZdView = &line;
         const double length =
             bench_line::BuildCurveLine(line, static_cast<int>(stakes * kPreparedStakeSpacing / 500.0) + 1);
         line.m_BzhHdm.SetDefaultsForType(1);
@@ -91,7 +95,9 @@ void BM_PrepareSections(benchmark::State& state)
         fault = setup.sections.ComputeStakeDesignData(-1);
         elapsed += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
-    if (!fault.IsEmpty() || setup.sections.m_nCalcLast != state.range(0) - 1)
+    if (!fault.IsEmpty())
+        state.SkipWithError(GbkToUtf8(fault.GetString()).c_str());
+    else if (setup.sections.m_nCalcLast != state.range(0) - 1)
         state.SkipWithError("not every stake was prepared");
     const double prepared = elapsed / static_cast<double>(state.iterations());
     state.counters["evaluation_ms"] = EvaluateStakes(setup);
