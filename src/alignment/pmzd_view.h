@@ -185,7 +185,10 @@ public:
     // (model/pending_entry_points.h).
     // The drawings and tables that the data-input view's compute asks for by data kind; an edge
     // line is the one of plate number of the left (left 1) or right side.
-    void DrawGroundProfile();
+    // The working profile drawings in a new profile drawing: the ground line alone (FALSE when
+    // its check failed), or with the design line, its vertical curves, the grade line and their
+    // marks; each framed by a base line and an upright.
+    BOOL DrawGroundProfile();
     void DrawProfileLines();
     // New plan drawings over the centre line. The lane widths: the outer edge of every plate on
     // its own layer, stretch by stretch between the width table's stations, the carriageway on

@@ -9,16 +9,6 @@ void CPmZdView::DrawProfilePages()
     pending_entry_points::Called("CPmZdView::DrawProfilePages");
 }
 
-void CPmZdView::DrawGroundProfile()
-{
-    pending_entry_points::Called("CPmZdView::DrawGroundProfile");
-}
-
-void CPmZdView::DrawProfileLines()
-{
-    pending_entry_points::Called("CPmZdView::DrawProfileLines");
-}
-
 void CPmZdView::ShowCulvertBodyTable()
 {
     pending_entry_points::Called("CPmZdView::ShowCulvertBodyTable");

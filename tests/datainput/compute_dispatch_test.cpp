@@ -78,8 +78,6 @@ TEST_F(ComputeDispatch, EveryKindReachesItsOwnersRoutine)
         const char* key;
         const char* calls;
     } cases[] = {
-        {"PMZD_ZDMDMX", "CPmZdView::DrawGroundProfile()"},
-        {"PMZD_ZDMSHJ", "CPmZdView::DrawProfileLines()"},
         {"PMZD_ZHCHX", "ShowCalcTable(PMZD_ZHCHX, -1)"},
         {"PMZD_ZBCHX", "ShowCalcTable(PMZD_ZBCHX, -1)"},
         {"PMZD_BKCHX", "ShowCalcTable(PMZD_BKCHX, -1)"},
@@ -194,10 +192,15 @@ TEST_F(ComputeDispatch, EveryKindReachesItsOwnersRoutine)
         EXPECT_EQ(Compute(key), CString()) << key;
         EXPECT_EQ(m_drawing.m_nDrawingKind, 10) << key;
     }
-    // The crossfall rows start the superelevation drawing.
+    // The crossfall rows start the superelevation drawing, the profile rows a profile drawing.
     m_drawing.NewDrawing(17);
     EXPECT_EQ(Compute("PMZD_HP"), CString());
     EXPECT_EQ(m_drawing.m_nDrawingKind, 16);
+    for (const char* key : {"PMZD_ZDMDMX", "PMZD_ZDMSHJ"}) {
+        m_drawing.NewDrawing(10);
+        EXPECT_EQ(Compute(key), CString()) << key;
+        EXPECT_EQ(m_drawing.m_nDrawingKind, 17) << key;
+    }
     for (const char* key : {"HDM_LTBP", "HDM_RTBP", "HDM_LWBP", "HDM_RWBP", "HDM_LGWTBP", "HDM_RGWTBP",
                             "HDM_LGWWBP", "HDM_RGWWBP", "HDM_LBG", "HDM_RBG", "HDM_LPSG", "HDM_RPSG",
                             "HDM_LJSG", "HDM_RJSG"})

@@ -60,17 +60,18 @@ TEST_F(GridNotice, LargeGridIsStoredButDrawnOnlyOnRequest)
     for (int r = 0; r < CDataView::MaxDrawnRows; ++r)
         m_view.m_List.SetCellText(r, 1, "1");
     m_drawing.show();
-    pending_entry_points::Clear();
+    m_drawing.NewDrawing(10);
     m_view.OnGridNotify(CListEx::NOTIFY_DATA_CHANGED, 0);
     EXPECT_TRUE(m_doc.IsModified());
     EXPECT_EQ(m_drawing.m_strHintText, "本图数据量较大，如需显示图形，请手工点“计算”命令。");
     EXPECT_EQ(m_drawing.m_strNoticeText, "本数据量较大，不自动绘制，如需刷新图形，请手工点“计算”命令。");
-    EXPECT_EQ(pending_entry_points::Log().GetSize(), 0);
+    EXPECT_EQ(m_drawing.m_nDrawingKind, 10);
 
+    // Hidden, the drawing is made at once.
     m_drawing.hide();
+    m_drawing.NewDrawing(10);
     m_view.OnGridNotify(CListEx::NOTIFY_DATA_CHANGED, 0);
-    ASSERT_EQ(pending_entry_points::Log().GetSize(), 1);
-    EXPECT_EQ(pending_entry_points::Log()[0], "CPmZdView::DrawGroundProfile()");
+    EXPECT_EQ(m_drawing.m_nDrawingKind, 17);
 }
 
 TEST_F(GridNotice, DeletedSetoutRowsTakeTheirRecordsWithThem)
