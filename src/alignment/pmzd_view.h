@@ -241,7 +241,10 @@ public:
     // The profile of the whole line on one framed sheet: ground, design and grade lines,
     // structures, ruler and grid, bench marks, vertical curves and the band table under it.
     void DrawProfileSheet();
-    void DrawProfilePages();
+    // The same profile on paper sheets side by side, a fixed stretch of the line on each with
+    // its own elevation window, band table and page number, then every sheet framed. FALSE when
+    // there was nothing to draw or the paper cannot hold a page (the reason is shown).
+    BOOL DrawProfilePages();
 
     // The CAD annotation dialogs, run modally from the navigation tree. After the plan's, the
     // whole-line node "定点放样" is selected, which shows its table; after the cross-section's,

@@ -16,15 +16,6 @@
 
 namespace {
 
-enum : int {
-    SheetWholeStation = 0x2,
-    SheetCurveMainPoint = 0x8,
-    SheetCulvert = 0x100,
-};
-
-// Vertical-curve codes of a station.
-enum : int { CurveEnd = -1, GradePointWithoutCurve = -2 };
-
 const double kMarkDirection = std::numbers::pi / 2.0;
 
 class CProfileSheet {
@@ -42,20 +33,17 @@ public:
           m_tol(line.m_dStationTolerance),
           m_S0(S0),
           m_S1(S1),
-          m_bands(line, drawing, m_k, m_U, S0, S1)
+          m_bands(line, drawing, CProfileBandTable::OneSheet, m_k, m_U)
     {
+        m_at.ratio = m_r;
+        m_bands.SetStretch(m_at, S0, S1, S1);
     }
 
     void Draw(double margin, int titleRows);
 
 private:
-    double Elevation(double station);
-    CString PointText(double station, double elevation);
     void DrawGroundLine();
-    int CurrentCurve() const;
     void DrawDesignLine();
-    void DrawStructure(const CPmZdView::CQlSdData& record);
-    void DrawJunctions();
     void DrawGradeLine();
     bool DrawRuler();
     void DrawVerticalCurves();
@@ -74,26 +62,10 @@ private:
     const double m_S0;
     const double m_S1;
     CProfileBandTable m_bands;
+    CProfilePlacement m_at;
     double m_top = 0.0;
     double m_bot = 0.0;
 };
-
-// The design elevation at a station; 0 where the grade points do not reach, which the sheet's
-// range never asks for.
-double CProfileSheet::Elevation(double station)
-{
-    CZh point;
-    point.station = station;
-    return m_line.EvaluateElevation(point, false) ? point.elevation : 0.0;
-}
-
-CString CProfileSheet::PointText(double station, double elevation)
-{
-    CString text;
-    text.Format("桩号：%s，高程：%.*f", static_cast<const char*>(m_line.FormatStation(station, 1, -100)),
-                m_line.m_nElevationDecimals, elevation);
-    return text;
-}
 
 void CProfileSheet::DrawGroundLine()
 {
@@ -110,19 +82,6 @@ void CProfileSheet::DrawGroundLine()
     }
     if (m_line.GetGroundElevation(m_S1, ground))
         m_drawing.AddPolyLineVertex(ground * m_r, m_S1, 0.0, polyline);
-}
-
-// The vertical curve the sheet starts inside, -1 when it starts on a straight grade.
-int CProfileSheet::CurrentCurve() const
-{
-    const CArray<CPmZdView::CBpd>& points = m_line.m_arrBpd;
-    for (int i = 0; i < points.GetSize(); ++i) {
-        const CPmZdView::CBpd& point = points[i];
-        if (point.m_dRadius < 0.001 || point.m_dMileage + point.m_dT2 - m_tol < m_S0)
-            continue;
-        return m_S0 < point.m_dMileage - point.m_dT1 - 0.001 ? -1 : i;
-    }
-    return -1;
 }
 
 // Straight grades are drawn through their grade points and the ends alone; inside a vertical
@@ -144,7 +103,7 @@ void CProfileSheet::DrawDesignLine()
             m_drawing.AddPolyLineVertex((elevation - m_t) * m_r, station, 0.0, subgrade);
     };
 
-    int curve = CurrentCurve();
+    int curve = CurrentVerticalCurve(m_line, m_S0, -m_tol);
     const CArray<CZh>& stations = m_line.m_arrZh;
     CArray<CQhBody>& culverts = m_line.m_QhData.m_arrBody;
     const CArray<CPmZdView::CBpd>& points = m_line.m_arrBpd;
@@ -162,113 +121,25 @@ void CProfileSheet::DrawDesignLine()
             taken = std::fabs(zh.station - m_S1) <= m_tol;
         } else if (!taken) {
             const CPmZdView::CBpd& point = points[curve];
-            const double step =
-                std::max(0.2, std::min(point.m_dT1 / 5.0, point.m_dRadius / (100.0 * m_r)));
+            const double step = VerticalCurveStep(point, m_r);
             for (int n = 1; previous->station + n * step < zh.station - 1.0; ++n) {
                 const double station = previous->station + n * step;
-                addVertex(Elevation(station), station);
+                addVertex(ProfileDesignElevation(m_line, station), station);
             }
             taken = true;
         }
         const int code = zh.profileCode;
         if (code >= 0)
             curve = code;
-        else if (code == CurveEnd)
+        else if (code == ProfileCurveEnd)
             curve = -1;
-        if (code >= 0 || code == CurveEnd || code == GradePointWithoutCurve || taken)
+        if (code >= 0 || code == ProfileCurveEnd || code == ProfileGradePointWithoutCurve || taken)
             addVertex(zh.elevation, zh.station);
         previous = &zh;
 
-        if ((zh.kind & SheetCulvert) && (m_line.m_nProfileStations & SheetCulvert) &&
+        if ((zh.kind & ProfileCulvert) && (m_line.m_nProfileStations & ProfileCulvert) &&
             zh.sourceIndex >= 0 && zh.sourceIndex < culverts.GetSize())
             culverts[zh.sourceIndex].DrawInProfile(m_drawing, zh.elevation, 0.0, 0.0, 0.0);
-    }
-}
-
-// A bridge's deck 4 mm of paper under the design line on piers down to the ground; a tunnel's
-// or another structure's roof 5 m over it, sampled every 10 m.
-void CProfileSheet::DrawStructure(const CPmZdView::CQlSdData& record)
-{
-    const bool bridge = record.m_strType == "桥梁";
-    const bool tunnel = record.m_strType == "隧道";
-    const double deck = 4.0 * m_k;
-    auto level = [&](double station) {
-        return bridge ? Elevation(station) * m_r - deck : (Elevation(station) + 5.0) * m_r;
-    };
-    const double start = record.m_dStartStation;
-    const double end = record.m_dEndStation;
-    const double centre = record.m_dCenterStation;
-    if (centre >= m_S0 && centre <= m_S1) {
-        const double x = tunnel ? (Elevation(centre) + 5.0) * m_r + deck : Elevation(centre) * m_r + deck;
-        m_drawing.AddStationMark("构造物", x, centre, record.m_strName,
-                                 m_line.FormatStation(centre, 1, -100), 4, kMarkDirection, 0, 0.0);
-    }
-
-    int polyline = -1;
-    if (start >= m_S0) {
-        polyline = m_drawing.AddPolyLine("构造物");
-        m_drawing.AddPolyLineVertex(Elevation(start) * m_r, start, 0.0, polyline);
-        m_drawing.AddPolyLineVertex(level(start), start, 0.0, polyline);
-    }
-    if (bridge) {
-        double pier = record.m_dFirstSpanStation;
-        bool beyond = false;
-        for (int j = 0; j <= record.m_arrSpans.GetSize(); ++j) {
-            if (j > 0)
-                pier += record.m_arrSpans[j - 1];
-            if (pier < m_S0)
-                continue;
-            if (pier > m_S1) {
-                beyond = true;
-                break;
-            }
-            if (polyline < 0) {
-                polyline = m_drawing.AddPolyLine("构造物");
-                if (j > 0)
-                    m_drawing.AddPolyLineVertex(level(m_S0), m_S0, 0.0, polyline);
-            }
-            const double e = Elevation(pier);
-            const double top = e * m_r - deck;
-            m_drawing.AddPolyLineVertex(top, pier, 0.0, polyline);
-            double ground = 0.0;
-            if (!m_line.GetGroundElevation(pier, ground) || ground > e - 2.0)
-                ground = e - 2.0;
-            for (double y : {pier - 0.5 * m_k, pier + 0.5 * m_k})
-                m_drawing.AddLine("构造物", top, y, ground * m_r, y);
-        }
-        if (beyond && polyline >= 0)
-            m_drawing.AddPolyLineVertex(level(m_S1), m_S1, 0.0, polyline);
-    } else {
-        double s = std::max(start, m_S0);
-        const double stop = std::min(end, m_S1);
-        for (; s < stop; s += 10.0) {
-            if (polyline < 0)
-                polyline = m_drawing.AddPolyLine("构造物");
-            m_drawing.AddPolyLineVertex(level(s), s, 0.0, polyline);
-        }
-        // A roof running on past the sheet reaches its edge.
-        if (end > m_S1 && polyline >= 0)
-            m_drawing.AddPolyLineVertex(level(m_S1), m_S1, 0.0, polyline);
-    }
-    if (end <= m_S1) {
-        if (polyline < 0) {
-            polyline = m_drawing.AddPolyLine("构造物");
-            m_drawing.AddPolyLineVertex(level(m_S0), m_S0, 0.0, polyline);
-        }
-        m_drawing.AddPolyLineVertex(level(end), end, 0.0, polyline);
-        m_drawing.AddPolyLineVertex(Elevation(end) * m_r, end, 0.0, polyline);
-    }
-}
-
-void CProfileSheet::DrawJunctions()
-{
-    for (const CPmZdView::CJchk& junction : m_line.m_arrJchk) {
-        const double station = junction.m_dStation;
-        if (station < m_S0 || station > m_S1)
-            continue;
-        m_drawing.AddStationMark("交叉口", (Elevation(station) + 1.0) * m_r, station,
-                                 junction.m_strName, m_line.FormatStation(station, 1, -100), 4, kMarkDirection,
-                                 0, 0.0);
     }
 }
 
@@ -284,7 +155,7 @@ void CProfileSheet::DrawGradeLine()
             continue;
         const double x = point.m_dElevation * m_r;
         m_drawing.AddPolyLineVertex(x, station, 0.0, polyline);
-        m_drawing.AddStationMark("变坡点", x, station, "", PointText(station, point.m_dElevation), 0,
+        m_drawing.AddStationMark("变坡点", x, station, "", ProfilePointText(m_line, station, point.m_dElevation), 0,
                                  kMarkDirection, 1, 0.0);
     }
     if (m_line.GetGradeLineElevation(m_S1, elevation))
@@ -367,11 +238,11 @@ void CProfileSheet::DrawStations()
         const CZh& zh = stations[i];
         if (!(zh.doneFlags & CZh::DoneElevation))
             continue;
-        if (zh.kind & SheetWholeStation)
+        if (zh.kind & ProfileWholeStation)
             m_drawing.AddLine("网格", m_bot, zh.station, m_top, zh.station);
-        if (zh.kind & SheetCurveMainPoint) {
+        if (zh.kind & ProfileCurveMainPoint) {
             m_drawing.AddStationMark("竖曲主点", zh.elevation * m_r, zh.station, "",
-                                     PointText(zh.station, zh.elevation), 0, kMarkDirection, 1, 0.0);
+                                     ProfilePointText(m_line, zh.station, zh.elevation), 0, kMarkDirection, 1, 0.0);
             m_drawing.AddFindItem(m_line.FormatStation(zh.station, 1, -100));
         }
         m_bands.AddStationValues(zh, i == 0, i == count - 1);
@@ -397,9 +268,11 @@ void CProfileSheet::Draw(double margin, int titleRows)
         if (record.m_dStartStation > m_S1)
             break;
         if (record.m_dEndStation >= m_S0)
-            DrawStructure(record);
+            DrawProfileStructure(m_line, m_drawing, m_at, record, m_S0, m_S1, m_k, 10.0);
     }
-    DrawJunctions();
+    for (const CPmZdView::CJchk& junction : m_line.m_arrJchk)
+        if (junction.m_dStation >= m_S0 && junction.m_dStation <= m_S1)
+            DrawProfileJunction(m_line, m_drawing, m_at, junction);
     DrawGradeLine();
     if (!DrawRuler())
         return;

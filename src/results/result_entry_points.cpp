@@ -4,11 +4,6 @@
 #include "alignment/pmzd_view.h"
 #include "model/pending_entry_points.h"
 
-void CPmZdView::DrawProfilePages()
-{
-    pending_entry_points::Called("CPmZdView::DrawProfilePages");
-}
-
 void CPmZdView::ShowCulvertBodyTable()
 {
     pending_entry_points::Called("CPmZdView::ShowCulvertBodyTable");
