@@ -6,6 +6,7 @@
 #include "alignment/pm_element.h"
 #include "alignment/pmzd_view.h"
 #include "alignment/profile_records.h"
+#include "alignment/width_crossfall_row.h"
 
 #include <QApplication>
 
@@ -142,6 +143,34 @@ inline CPmZdView& PlanDrawingLine(const char* program, double length)
         BuildCurveLine(view, static_cast<int>(length / 500.0));
         view.m_bWholeLineDone = 0;
         view.ComputeWholeLine();
+        built = length;
+    }
+    return view;
+}
+
+// The curve line of the length computed with its ground points and 20 m stations, and a
+// crossfall row every 200 m turning between -2 % and 4 %, for the profile drawings; built again
+// only when another length is asked for.
+inline CPmZdView& ProfileDrawingLine(const char* program, double length)
+{
+    static double built = 0.0;
+    CPmZdView& view = View(program);
+    if (built != length) {
+        view.m_BzhHdm.SetDefaultsForType(1);
+        view.m_BzhHdm.CheckPlates();
+        view.m_dStationInterval = 20.0;
+        view.m_arrHpData.RemoveAll();
+        for (int i = 0; 200.0 * i <= length; ++i) {
+            CPmZdView::CLkHpData row;
+            row.m_strStation = view.FormatStation(kStart + 200.0 * i, 1, -100);
+            CPmZdView::CLkHpData::CBk lane;
+            lane.m_strText = i % 2 ? "4" : "-2";
+            row.m_arrLeft.Add(lane);
+            row.m_arrRight.Add(lane);
+            view.m_arrHpData.Add(row);
+        }
+        view.m_bCrossfallsDone = 0;
+        ComputeStations(view, BuildCurveLine(view, static_cast<int>(length / 500.0)));
         built = length;
     }
     return view;

@@ -5,7 +5,6 @@
 
 #include "bench_drawing.h"
 #include "bench_line.h"
-#include "alignment/width_crossfall_row.h"
 #include "graphics/draw_view.h"
 
 #include <benchmark/benchmark.h>
@@ -14,28 +13,7 @@ namespace {
 
 CPmZdView& Line(double length)
 {
-    static double built = 0.0;
-    CPmZdView& view = bench_line::View("bench_profile_sheet");
-    if (built != length) {
-        view.m_BzhHdm.SetDefaultsForType(1);
-        view.m_BzhHdm.CheckPlates();
-        view.m_dStationInterval = 20.0;
-        view.m_arrHpData.RemoveAll();
-        for (int i = 0; 200.0 * i <= length; ++i) {
-            CPmZdView::CLkHpData row;
-            row.m_strStation = view.FormatStation(bench_line::kStart + 200.0 * i, 1, -100);
-            CPmZdView::CLkHpData::CBk lane;
-            lane.m_strText = i % 2 ? "4" : "-2";
-            row.m_arrLeft.Add(lane);
-            row.m_arrRight.Add(lane);
-            view.m_arrHpData.Add(row);
-        }
-        view.m_bCrossfallsDone = 0;
-        const double computed = bench_line::BuildCurveLine(view, static_cast<int>(length / 500.0));
-        bench_line::ComputeStations(view, computed);
-        built = length;
-    }
-    return view;
+    return bench_line::ProfileDrawingLine("bench_profile_sheet", length);
 }
 
 void Count(benchmark::State& state, const CPmZdView& view, const CDrawView& drawing)
