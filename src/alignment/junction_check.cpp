@@ -256,3 +256,13 @@ BOOL CPmZdView::CheckIntersectionData()
     m_bJunctionsDone = 1;
     return TRUE;
 }
+
+std::vector<int> CPmZdView::CJchk::ByStation(const CArray<CJchk>& rows)
+{
+    std::vector<int> order(rows.GetSize());
+    for (int i = 0; i < rows.GetSize(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return rows[a].m_dStation < rows[b].m_dStation; });
+    return order;
+}

@@ -4,6 +4,8 @@
 
 #include "alignment/pmzd_view.h"
 
+#include <vector>
+
 class CDrawingBuilder;
 
 class CPmZdView::CJchk {
@@ -73,6 +75,10 @@ public:
     BOOL Draw(CPmZdView* view, CDrawingBuilder& drawing) const;
     BOOL DrawInFrame(CPmZdView* view, CDrawingBuilder& drawing, double originX, double originY,
                      double frameAzimuth, double shiftX, double shiftY) const;
+
+    // The rows' indexes in station order, rows of one station in table order: the paged
+    // drawings walk them page by page.
+    static std::vector<int> ByStation(const CArray<CJchk>& rows);
 };
 
 class CPmZdView::CJchkFy {

@@ -68,16 +68,11 @@ using PlanPageStations = std::vector<const CZh*>;
 class CPlanPager {
 public:
     CPlanPager(CPmZdView& plan, CDrawingBuilder& drawing, const PlanPageSheet& sheet)
-        : m_plan(plan), m_drawing(drawing), m_sheet(sheet)
+        : m_plan(plan),
+          m_drawing(drawing),
+          m_sheet(sheet),
+          m_junctionsByStation(CPmZdView::CJchk::ByStation(plan.m_arrJchk))
     {
-        const CArray<CPmZdView::CJchk>& junctions = plan.m_arrJchk;
-        m_junctionsByStation.resize(junctions.GetSize());
-        for (int i = 0; i < junctions.GetSize(); ++i)
-            m_junctionsByStation[i] = i;
-        std::stable_sort(m_junctionsByStation.begin(), m_junctionsByStation.end(),
-                         [&](int a, int b) {
-                             return junctions[a].m_dStation < junctions[b].m_dStation;
-                         });
     }
 
     void DrawPage(const PlanPageStations& stations, int k);

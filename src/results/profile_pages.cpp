@@ -46,16 +46,9 @@ public:
           m_sheet(sheet),
           m_bands(bands),
           m_t(line.m_dPavementThickness),
+          m_junctionsByStation(CPmZdView::CJchk::ByStation(line.m_arrJchk)),
           m_curve(CurrentVerticalCurve(line, S, 0.001))
     {
-        const CArray<CPmZdView::CJchk>& junctions = line.m_arrJchk;
-        m_junctionsByStation.resize(junctions.GetSize());
-        for (int i = 0; i < junctions.GetSize(); ++i)
-            m_junctionsByStation[i] = i;
-        std::stable_sort(m_junctionsByStation.begin(), m_junctionsByStation.end(),
-                         [&](int a, int b) {
-                             return junctions[a].m_dStation < junctions[b].m_dStation;
-                         });
     }
 
     void DrawPage(int page, int pages, double P0, double P1, double Yp);

@@ -60,14 +60,6 @@ protected:
         return texts;
     }
 
-    int CountTexts(const CString& value)
-    {
-        int count = 0;
-        for (int i = 0; i < Drawing().m_nTextCount; ++i)
-            count += Drawing().m_arrTexts[i].m_strText == value;
-        return count;
-    }
-
     // The station ranges of the pages, as their boxes show them.
     std::vector<CString> Ranges()
     {

@@ -9,8 +9,6 @@
 #include "../support/scripted_interaction.h"
 #include "result_reading.h"
 
-#include "alignment/width_crossfall_row.h"
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -81,14 +79,6 @@ protected:
         for (const CDrawView::CText* text : TextsOnLayer(layer))
             texts.push_back(text->m_strText);
         return texts;
-    }
-
-    int CountTexts(const CString& value)
-    {
-        int count = 0;
-        for (int i = 0; i < Drawing().m_nTextCount; ++i)
-            count += Drawing().m_arrTexts[i].m_strText == value;
-        return count;
     }
 
     // The elevation a point of a page stands for, from where the page's grade line starts.
@@ -403,15 +393,7 @@ TEST_F(ProfilePagesTest, StructuresAndJunctionsOnTheirPages)
 TEST_F(ProfilePagesTest, SettingsThatWouldBreakTheDrawing)
 {
     Line(300.0, {"0,100", "300,103"}, {"0,99", "300,99"});
-    CPmZdView::CLkHpData row;
-    row.m_strStation = "150";
-    for (int i = 0; i < 3; ++i) {
-        CPmZdView::CLkHpData::CBk entry;
-        entry.m_strText = "0";
-        row.m_arrLeft.Add(entry);
-        row.m_arrRight.Add(entry);
-    }
-    View().m_arrHpData.Add(row);
+    AddLevelCrossfalls("150");
 
     // A ruler precision of 0 steps by one metre: 15 steps of 10 in the room of 157.
     View().m_nProfileScalePrecision = 0;

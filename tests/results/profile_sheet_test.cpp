@@ -483,15 +483,7 @@ TEST_F(ProfileSheetTest, WhatDrawsNothing)
 TEST_F(ProfileSheetTest, AllZeroCrossfallsLieOnTheZeroLine)
 {
     AddProject();
-    CPmZdView::CLkHpData row;
-    row.m_strStation = "500";
-    for (int i = 0; i < 3; ++i) {
-        CPmZdView::CLkHpData::CBk entry;
-        entry.m_strText = "0";
-        row.m_arrLeft.Add(entry);
-        row.m_arrRight.Add(entry);
-    }
-    View().m_arrHpData.Add(row);
+    AddLevelCrossfalls("500");
     Draw();
     const double centre = Bottom() - (4 * 7 - 2) * U();
     const auto left = PolyLines("超高图左线");

@@ -6,6 +6,7 @@
 #include "../alignment/whole_line_model_fixture.h"
 
 #include "alignment/profile_records.h"
+#include "alignment/width_crossfall_row.h"
 #include "graphics/draw_view.h"
 #include "platform/cdc.h"
 
@@ -50,6 +51,21 @@ protected:
             View().m_arrZdmDmx.Add(point);
         }
         View().m_bGroundLineDone = 0;
+    }
+
+    // A crossfall row at the station with three level plates a side, appended unchecked.
+    void AddLevelCrossfalls(const char* station)
+    {
+        CPmZdView::CLkHpData row;
+        row.m_strStation = station;
+        for (int i = 0; i < 3; ++i) {
+            CPmZdView::CLkHpData::CBk entry;
+            entry.m_strText = "0";
+            row.m_arrLeft.Add(entry);
+            row.m_arrRight.Add(entry);
+        }
+        View().m_arrHpData.Add(row);
+        View().m_bCrossfallsDone = 0;
     }
 
     CString Cell(int row, int column) { return View().GetCellText(row, column); }
@@ -120,6 +136,15 @@ protected:
     std::vector<const CDrawView::CText*> TextsOnLayer(const char* layer)
     {
         return OnLayer(Drawing().m_arrTexts, Drawing().m_nTextCount, layer);
+    }
+
+    // How many texts of the drawing read the value.
+    int CountTexts(const CString& value)
+    {
+        int count = 0;
+        for (int i = 0; i < Drawing().m_nTextCount; ++i)
+            count += Drawing().m_arrTexts[i].m_strText == value;
+        return count;
     }
 
     // Every entity of the drawing, of any kind: what a table or drawing must leave alone.
