@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <numbers>
 
 namespace {
 
@@ -103,7 +102,7 @@ void DrawProfileStructure(CPmZdView& line, CDrawingBuilder& drawing, const CProf
         const double e = ProfileDesignElevation(line, centre);
         drawing.AddStationMark("构造物", at.X(tunnel ? e + 5.0 : e) + deck, at.Y(centre),
                                record.m_strName, line.FormatStation(centre, 1, -100), 4,
-                               std::numbers::pi / 2.0, 0, 0.0);
+                               kProfileMarkDirection, 0, 0.0);
     }
 
     int polyline = -1;
@@ -168,7 +167,7 @@ void DrawProfileJunction(CPmZdView& line, CDrawingBuilder& drawing, const CProfi
     const double station = junction.m_dStation;
     drawing.AddStationMark("交叉口", at.X(ProfileDesignElevation(line, station) + 1.0),
                            at.Y(station), junction.m_strName, line.FormatStation(station, 1, -100),
-                           4, std::numbers::pi / 2.0, 0, 0.0);
+                           4, kProfileMarkDirection, 0, 0.0);
 }
 
 CProfileBandTable::CProfileBandTable(CPmZdView& line, CDrawingBuilder& drawing, Layout layout,
@@ -360,7 +359,7 @@ void CProfileBandTable::DrawGrades()
                 m_drawing.AddStationMark(kGradePointLayer, m_at.X(point.m_dElevation),
                                          m_at.Y(station), "",
                                          ProfilePointText(m_line, station, point.m_dElevation), 0,
-                                         std::numbers::pi / 2.0, 1, 0.0);
+                                         kProfileMarkDirection, 1, 0.0);
             const CString full = m_line.FormatStation(station, 1, -100);
             const int plus = full.Find('+');
             const CString part = plus < 0 ? full : full.Mid(plus);

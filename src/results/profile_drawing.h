@@ -5,6 +5,8 @@
 
 #include "alignment/pmzd_view.h"
 
+#include <numbers>
+
 class CDrawingBuilder;
 
 // Station kinds the profile drawings look at.
@@ -13,6 +15,9 @@ enum : int {
     ProfileCurveMainPoint = 0x8,
     ProfileCulvert = 0x100,
 };
+
+// Station marks and upright texts of a profile run along the stations.
+constexpr double kProfileMarkDirection = std::numbers::pi / 2.0;
 
 // Vertical-curve codes of a station: a curve's grade point index, or one of these.
 enum : int { ProfileCurveEnd = -1, ProfileGradePointWithoutCurve = -2 };

@@ -6,13 +6,11 @@
 #include "geometry/number_text.h"
 #include "model/drawing_builder.h"
 #include "model/model_host.h"
+#include "results/profile_drawing.h"
 
 #include <algorithm>
-#include <numbers>
 
 namespace {
-
-const double kAlongStations = std::numbers::pi / 2.0;
 
 void DrawGroundRows(CPmZdView& line, CDrawingBuilder& drawing)
 {
@@ -40,10 +38,10 @@ void MarkProfilePoint(CPmZdView& line, CDrawingBuilder& drawing, const char* lay
     const CString stationText = line.FormatStation(station, 1, -100);
     CString picked;
     picked.Format("桩号：%s 高程：%.4f", static_cast<const char*>(stationText), elevation);
-    drawing.AddStationMark(layer, x, station, "", picked, 0, kAlongStations, 1, 0.0);
+    drawing.AddStationMark(layer, x, station, "", picked, 0, kProfileMarkDirection, 1, 0.0);
     CString level;
     level.Format("%.4f", elevation);
-    drawing.AddStationMark("变坡点", x, station, level, stationText, 4, kAlongStations, 1, 0.0);
+    drawing.AddStationMark("变坡点", x, station, level, stationText, 4, kProfileMarkDirection, 1, 0.0);
 }
 
 } // namespace
@@ -114,11 +112,11 @@ void CPmZdView::DrawProfileLines()
         drawing->AddText("纵断面要素",
                          "R=" + number(point.m_dRadius) + "  T=" + number(point.m_dT) + "  E=" +
                              number(point.m_dE),
-                         textX - u, s, 12, kAlongStations, 0);
+                         textX - u, s, 12, kProfileMarkDirection, 0);
         drawing->AddText("纵断面要素",
                          "前坡:" + number(100.0 * point.m_dGradeIn) + "% 后坡:" +
                              number(100.0 * point.m_dGradeOut) + "%",
-                         textX - 2.0 * u, s, 12, kAlongStations, 0);
+                         textX - 2.0 * u, s, 12, kProfileMarkDirection, 0);
 
         for (int n = 1; s + n * h < s + point.m_dT2; ++n)
             drawing->AddPolyLineVertex(GetVerticalCurveElevation(i, s + n * h) * r, s + n * h,

@@ -14,13 +14,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <utility>
 #include <vector>
 
 namespace {
-
-const double kMarkDirection = std::numbers::pi / 2.0;
 
 // What every page shares: p one paper millimetre, u the row unit, the sheet's width w, height h
 // and margin m, x0 the plot's bottom over the band table, H the plot's height and W the metres
@@ -322,7 +319,7 @@ void CProfilePager::DrawDesignLine()
         if (zh.kind & ProfileCurveMainPoint) {
             m_drawing.AddStationMark("竖曲主点", m_at.X(zh.elevation), m_at.Y(zh.station), "",
                                      ProfilePointText(m_line, zh.station, zh.elevation), 0,
-                                     kMarkDirection, 1, 0.0);
+                                     kProfileMarkDirection, 1, 0.0);
             m_drawing.AddFindItem(m_line.FormatStation(zh.station, 1, -100));
         }
         if ((zh.kind & mask & ProfileCulvert) && zh.sourceIndex >= 0 &&

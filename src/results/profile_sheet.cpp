@@ -12,11 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace {
-
-const double kMarkDirection = std::numbers::pi / 2.0;
 
 class CProfileSheet {
 public:
@@ -156,7 +153,7 @@ void CProfileSheet::DrawGradeLine()
         const double x = point.m_dElevation * m_r;
         m_drawing.AddPolyLineVertex(x, station, 0.0, polyline);
         m_drawing.AddStationMark("变坡点", x, station, "", ProfilePointText(m_line, station, point.m_dElevation), 0,
-                                 kMarkDirection, 1, 0.0);
+                                 kProfileMarkDirection, 1, 0.0);
     }
     if (m_line.GetGradeLineElevation(m_S1, elevation))
         m_drawing.AddPolyLineVertex(elevation * m_r, m_S1, 0.0, polyline);
@@ -242,7 +239,7 @@ void CProfileSheet::DrawStations()
             m_drawing.AddLine("网格", m_bot, zh.station, m_top, zh.station);
         if (zh.kind & ProfileCurveMainPoint) {
             m_drawing.AddStationMark("竖曲主点", zh.elevation * m_r, zh.station, "",
-                                     ProfilePointText(m_line, zh.station, zh.elevation), 0, kMarkDirection, 1, 0.0);
+                                     ProfilePointText(m_line, zh.station, zh.elevation), 0, kProfileMarkDirection, 1, 0.0);
             m_drawing.AddFindItem(m_line.FormatStation(zh.station, 1, -100));
         }
         m_bands.AddStationValues(zh, i == 0, i == count - 1);

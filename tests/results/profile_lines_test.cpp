@@ -137,6 +137,22 @@ TEST_F(ProfileLinesTest, GradesWrittenWithTheDistanceDecimals)
     EXPECT_EQ(texts[1]->m_strText, CString("前坡:2.5% 后坡:0%"));
 }
 
+TEST_F(ProfileLinesTest, FrameReachesUnderTheElementTexts)
+{
+    // A sag of R 5000 at the lowest grade point (T = 125): its texts stand under the line, at
+    // 1000 - u and 1000 - 2u with u = 1.2 x 2.5 mm at 1:1000.
+    Drawing().m_dOtherScale = 1000.0;
+    Drawing().m_dOtherTextHeight = 25.0;
+    AddGroundRows({"0,120", "400,120"});
+    AddGradeRows({"0,105", "200,100,5000", "400,105"});
+    View().DrawProfileLines();
+    ASSERT_TRUE(Reported().IsEmpty()) << Reported();
+    const auto frame = Lines("纵断面");
+    ASSERT_EQ(frame.size(), 2u);
+    EXPECT_DOUBLE_EQ(frame[0]->m_ptStart.x, 1000.0 - 6.0 - 20.0);
+    EXPECT_DOUBLE_EQ(frame[1]->m_ptEnd.x, 1200.0 + 50.0);
+}
+
 TEST_F(ProfileLinesTest, GroundProfileWithItsFrame)
 {
     AddGroundRows({"0,98", "150,99", "500,103"});

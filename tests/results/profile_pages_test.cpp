@@ -15,11 +15,11 @@
 
 namespace {
 
-constexpr double kU = 3.0;
-constexpr double kX0 = 106.0;
-constexpr double kH = 140.0;
-constexpr double kW = 350.0;
-constexpr double kR = 10.0;
+constexpr double kPageU = 3.0;
+constexpr double kPlotBottom = 106.0;
+constexpr double kPlotHeight = 140.0;
+constexpr double kPageLength = 350.0;
+constexpr double kRatio = 10.0;
 
 class ProfilePagesTest : public ResultReading<StructureLineTest> {
 protected:
@@ -57,7 +57,7 @@ protected:
 
     static double YL(int page) { return (page - 1) * 520.0 + 60.0; }
     // The centre of a band row, counted from 1 under the plot.
-    static double Row(int row) { return kX0 - (4 * row - 2) * kU; }
+    static double Row(int row) { return kPlotBottom - (4 * row - 2) * kPageU; }
 
     const CDrawView::CText* TextAt(const char* layer, double x, double y)
     {
@@ -84,7 +84,7 @@ protected:
     // The elevation a point of a page stands for, from where the page's grade line starts.
     double Elevation(const CDrawView::CPolyLine& gradeLine, double startElevation, double x)
     {
-        return startElevation + (x - gradeLine.m_arrX[0]) / kR;
+        return startElevation + (x - gradeLine.m_arrX[0]) / kRatio;
     }
 };
 
@@ -124,14 +124,14 @@ TEST_F(ProfilePagesTest, PagesOfLinesOfSomeLengths)
         // The box's number in the sheet's top right corner, 24u in from its inner frame.
         ASSERT_EQ(numberAt.size(), c.ranges.size());
         for (int page = 1; page <= n; ++page)
-            EXPECT_DOUBLE_EQ(numberAt[page - 1], YL(page) - 60.0 + 410.0 - 18.0 * kU);
+            EXPECT_DOUBLE_EQ(numberAt[page - 1], YL(page) - 60.0 + 410.0 - 18.0 * kPageU);
         EXPECT_EQ(Drawing().m_nSheetCount, n);
         EXPECT_DOUBLE_EQ(Drawing().m_dSheetWidth, 420.0);
         // The table's lines span the full page width on the last page too.
         const auto frame = Lines("栏目");
         ASSERT_FALSE(frame.empty());
         EXPECT_DOUBLE_EQ(frame.back()->m_ptStart.y, YL(n) - 30.0);
-        EXPECT_DOUBLE_EQ(frame.back()->m_ptEnd.y, YL(n) + kW);
+        EXPECT_DOUBLE_EQ(frame.back()->m_ptEnd.y, YL(n) + kPageLength);
     }
 }
 
@@ -186,14 +186,14 @@ TEST_F(ProfilePagesTest, ElevationWindowIsCutTowardZero)
         Draw();
         const auto ruler = Lines("标尺");
         ASSERT_FALSE(ruler.empty());
-        EXPECT_DOUBLE_EQ(ruler[0]->m_ptStart.x, kX0 - 7 * 4.0 * kU);
-        EXPECT_DOUBLE_EQ(ruler[0]->m_ptEnd.x, kX0 + kH);
+        EXPECT_DOUBLE_EQ(ruler[0]->m_ptStart.x, kPlotBottom - 7 * 4.0 * kPageU);
+        EXPECT_DOUBLE_EQ(ruler[0]->m_ptEnd.x, kPlotBottom + kPlotHeight);
         const std::vector<CString> texts = TextsOf("标尺");
         ASSERT_EQ(texts.size(), 7u);
         EXPECT_EQ(texts[0], CString(c.firstRulerText));
         const auto line = PolyLines("纵断面地面线");
         ASSERT_EQ(line.size(), 1u);
-        EXPECT_NEAR(line[0]->m_arrX[0], kX0 + (std::atof(c.ground) - c.base) * kR, 1e-9);
+        EXPECT_NEAR(line[0]->m_arrX[0], kPlotBottom + (std::atof(c.ground) - c.base) * kRatio, 1e-9);
     }
 }
 
@@ -202,14 +202,14 @@ TEST_F(ProfilePagesTest, CrestCutByThePageBoundary)
     // +2 % and -2 % meet at K0+350, just where page 1 ends, under R 1000: T = 20.
     Line(700.0, {"0,100", "350,107,1000", "700,100"}, {"0,98", "700,98"});
     Draw();
-    const double xT = 297.0 - 10.0 - 7.0 * kU;
+    const double xT = 297.0 - 10.0 - 7.0 * kPageU;
     const auto brackets = PolyLines("竖曲参数");
     ASSERT_EQ(brackets.size(), 2u);
     // Page 1: the start tick points down (a crest), no end tick at the page's edge.
-    const std::vector<double> xs1 = {xT - 0.5 * kU, xT, xT};
-    const std::vector<double> ys1 = {YL(1) + 330.0, YL(1) + 330.0, YL(1) + kW};
+    const std::vector<double> xs1 = {xT - 0.5 * kPageU, xT, xT};
+    const std::vector<double> ys1 = {YL(1) + 330.0, YL(1) + 330.0, YL(1) + kPageLength};
     // Page 2: from the page's edge without a start tick.
-    const std::vector<double> xs2 = {xT, xT, xT - 0.5 * kU};
+    const std::vector<double> xs2 = {xT, xT, xT - 0.5 * kPageU};
     const std::vector<double> ys2 = {YL(2), YL(2) + 20.0, YL(2) + 20.0};
     for (int k = 0; k < 2; ++k) {
         SCOPED_TRACE(k);
@@ -225,11 +225,11 @@ TEST_F(ProfilePagesTest, CrestCutByThePageBoundary)
     ASSERT_EQ(elements.size(), 1u);
     EXPECT_EQ(elements[0]->m_strText, CString("R=1000.000  T=20.000  E=0.200"));
     EXPECT_DOUBLE_EQ(elements[0]->m_pt.y, YL(2));
-    EXPECT_DOUBLE_EQ(elements[0]->m_pt.x, xT - kU);
+    EXPECT_DOUBLE_EQ(elements[0]->m_pt.x, xT - kPageU);
     const auto grades = PolyLines("变坡线");
     ASSERT_EQ(grades.size(), 2u);
     ASSERT_EQ(grades[0]->m_arrX.GetSize(), 3);
-    EXPECT_DOUBLE_EQ(grades[0]->m_arrY[2], YL(1) + kW);
+    EXPECT_DOUBLE_EQ(grades[0]->m_arrY[2], YL(1) + kPageLength);
     EXPECT_EQ(grades[1]->m_arrX.GetSize(), 3);
 
     // On both pages the design line inside the curve lies on the parabola from K0+330 at 106.6.
@@ -240,7 +240,7 @@ TEST_F(ProfilePagesTest, CrestCutByThePageBoundary)
     for (int k = 0; k < 2; ++k) {
         const CDrawView::CPolyLine& design = *designs[k];
         for (int i = 0; i < design.m_arrX.GetSize(); ++i) {
-            const double s = design.m_arrY[i] - YL(k + 1) + k * kW;
+            const double s = design.m_arrY[i] - YL(k + 1) + k * kPageLength;
             if (s < 330.0 - 1e-9 || s > 370.0 + 1e-9)
                 continue;
             ++inside;
@@ -259,27 +259,27 @@ TEST_F(ProfilePagesTest, GradeBandAcrossPages)
     // +2 % from K0+000 to K0+500 crosses the boundary at K0+350; -5 % after it.
     Line(700.0, {"0,100", "500,110", "700,100"}, {"0,98", "700,98"});
     Draw();
-    const double bottom = kX0 - 4.0 * kU;
+    const double bottom = kPlotBottom - 4.0 * kPageU;
     const auto lines = Lines("坡度坡长");
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_DOUBLE_EQ(lines[0]->m_ptStart.x, bottom);
-    EXPECT_DOUBLE_EQ(lines[0]->m_ptEnd.x, bottom + 4.0 * kU * 350.0 / 500.0);
-    EXPECT_DOUBLE_EQ(lines[0]->m_ptEnd.y, YL(1) + kW);
-    EXPECT_DOUBLE_EQ(lines[1]->m_ptStart.x, bottom + 4.0 * kU * 350.0 / 500.0);
+    EXPECT_DOUBLE_EQ(lines[0]->m_ptEnd.x, bottom + 4.0 * kPageU * 350.0 / 500.0);
+    EXPECT_DOUBLE_EQ(lines[0]->m_ptEnd.y, YL(1) + kPageLength);
+    EXPECT_DOUBLE_EQ(lines[1]->m_ptStart.x, bottom + 4.0 * kPageU * 350.0 / 500.0);
     EXPECT_DOUBLE_EQ(lines[1]->m_ptStart.y, YL(2));
-    EXPECT_DOUBLE_EQ(lines[1]->m_ptEnd.x, kX0);
+    EXPECT_DOUBLE_EQ(lines[1]->m_ptEnd.x, kPlotBottom);
     // The first segment's texts only on page 1, which holds its middle.
-    EXPECT_EQ(TextOn("变坡点", kX0 - kU, YL(1) + 250.0), CString("2.000%"));
-    EXPECT_EQ(TextOn("变坡点", kX0 - 3.0 * kU, YL(1) + 250.0), CString("500.000"));
+    EXPECT_EQ(TextOn("变坡点", kPlotBottom - kPageU, YL(1) + 250.0), CString("2.000%"));
+    EXPECT_EQ(TextOn("变坡点", kPlotBottom - 3.0 * kPageU, YL(1) + 250.0), CString("500.000"));
     EXPECT_EQ(CountTexts("2.000%"), 1);
     // The first grade point stands at the page's start: its texts to its right, no separator;
     // K0+500 in the page gets one.
-    EXPECT_EQ(TextOn("变坡点", Row(1), YL(1) + 0.5 * kU), CString("+000.000"));
-    EXPECT_EQ(TextOn("变坡点", Row(1), YL(1) + 1.5 * kU), CString("100.000"));
+    EXPECT_EQ(TextOn("变坡点", Row(1), YL(1) + 0.5 * kPageU), CString("+000.000"));
+    EXPECT_EQ(TextOn("变坡点", Row(1), YL(1) + 1.5 * kPageU), CString("100.000"));
     const auto separators = Lines("变坡点");
     ASSERT_EQ(separators.size(), 1u);
     EXPECT_DOUBLE_EQ(separators[0]->m_ptStart.y, YL(2) + 150.0);
-    EXPECT_EQ(TextOn("变坡点", Row(1), YL(2) + 150.0 - 0.5 * kU), CString("+500.000"));
+    EXPECT_EQ(TextOn("变坡点", Row(1), YL(2) + 150.0 - 0.5 * kPageU), CString("+500.000"));
     // Every grade point is marked with the band.
     const auto marks = Marks("变坡点");
     ASSERT_EQ(marks.size(), 3u);
@@ -311,7 +311,7 @@ TEST_F(ProfilePagesTest, DesignRowsAndStationTexts)
             Line(300.0, {"K3+000,100", "K3+300,103"}, {"K3+000,99", "K3+120.5,99", "K3+300,99"},
                  c.start);
         else
-            Line(300.0, {"K3+120.5,100", "K3+420.5,103"}, {"K3+120.5,99", "K3+420.5,99"},
+            Line(300.0, {"K3+120.5,98.005", "K3+420.5,101.005"}, {"K3+120.5,99", "K3+420.5,99"},
                  c.start);
         Draw();
         EXPECT_EQ(TextsOf("栏目"), c.titles);
@@ -321,20 +321,20 @@ TEST_F(ProfilePagesTest, DesignRowsAndStationTexts)
             EXPECT_TRUE(PolyLines("纵断面路面线").empty());
         }
 
-        const double x0 = kX0 + (c.thickness == 0.0 ? 0.0 : 4.0 * kU);
-        const double stations = x0 - (4 * c.stationRow - 2) * kU;
+        const double x0 = kPlotBottom + (c.thickness == 0.0 ? 0.0 : 4.0 * kPageU);
+        const double stations = x0 - (4 * c.stationRow - 2) * kPageU;
         const double yL = YL(1);
         if (c.thickness == 0.0) {
-            EXPECT_EQ(TextOn("纵断面图", stations, yL + 0.5 * kU), CString("K3+0"));
+            EXPECT_EQ(TextOn("纵断面图", stations, yL + 0.5 * kPageU), CString("K3+0"));
             EXPECT_EQ(TextOn("纵断面图", stations, yL + 120.5), CString("+120.5"));
         } else {
-            EXPECT_EQ(TextOn("纵断面图", stations, yL + 0.5 * kU), CString("K3"));
-            EXPECT_EQ(TextOn("纵断面图", stations, yL + 1.5 * kU), CString("+120.5"));
+            EXPECT_EQ(TextOn("纵断面图", stations, yL + 0.5 * kPageU), CString("K3"));
+            EXPECT_EQ(TextOn("纵断面图", stations, yL + 1.5 * kPageU), CString("+120.5"));
             // The subgrade row under the design row, 0.3 lower, at K3+320.
             const double y = yL + 199.5;
-            EXPECT_EQ(TextOn("设计高程", x0 - 6.0 * kU, y), CString("102.000"));
-            EXPECT_EQ(TextOn("路基高程", x0 - 10.0 * kU, y), CString("101.700"));
-            EXPECT_EQ(TextOn("填挖高度", x0 - 18.0 * kU, y), CString("+2.700"));
+            EXPECT_EQ(TextOn("设计高程", x0 - 6.0 * kPageU, y), CString("100.000"));
+            EXPECT_EQ(TextOn("路基高程", x0 - 10.0 * kPageU, y), CString("99.700"));
+            EXPECT_EQ(TextOn("填挖高度", x0 - 18.0 * kPageU, y), CString("+0.700"));
         }
     }
 }
@@ -349,7 +349,7 @@ TEST_F(ProfilePagesTest, StructuresAndJunctionsOnTheirPages)
     AddJunction("J1", "650");
     Draw();
     // The ground at 90 puts the window's bottom at 90: x(100) = 206.
-    const double design = kX0 + 10.0 * kR;
+    const double design = kPlotBottom + 10.0 * kRatio;
     const double deck = design - 4.0;
     const auto outlines = PolyLines("构造物");
     ASSERT_EQ(outlines.size(), 3u);
@@ -364,27 +364,27 @@ TEST_F(ProfilePagesTest, StructuresAndJunctionsOnTheirPages)
         const CDrawView::CPolyLine& outline = *outlines[k];
         ASSERT_EQ(outline.m_arrX.GetSize(), 5);
         for (int i = 0; i < 5; ++i) {
-            EXPECT_DOUBLE_EQ(outline.m_arrY[i] - YL(k + 1) + k * kW, (k ? ys2 : ys1)[i]) << i;
+            EXPECT_DOUBLE_EQ(outline.m_arrY[i] - YL(k + 1) + k * kPageLength, (k ? ys2 : ys1)[i]) << i;
             EXPECT_DOUBLE_EQ(outline.m_arrX[i], (k ? xs2 : xs1)[i]) << i;
         }
     }
     // Piers at K0+300, +340, +380 and +420 down to the ground.
     EXPECT_EQ(Lines("构造物").size(), 8u);
-    EXPECT_DOUBLE_EQ(Lines("构造物")[0]->m_ptEnd.x, kX0);
+    EXPECT_DOUBLE_EQ(Lines("构造物")[0]->m_ptEnd.x, kPlotBottom);
 
     // The tunnel's crown 5 m over the design line every 20 m, closed down at both ends.
     const CDrawView::CPolyLine& tunnel = *outlines[2];
     const std::vector<double> ys = {500, 500, 500, 520, 540, 560, 580, 600, 600};
     ASSERT_EQ(tunnel.m_arrX.GetSize(), static_cast<int>(ys.size()));
     for (int i = 0; i < tunnel.m_arrX.GetSize(); ++i) {
-        EXPECT_DOUBLE_EQ(tunnel.m_arrY[i] - YL(2) + kW, ys[i]) << i;
+        EXPECT_DOUBLE_EQ(tunnel.m_arrY[i] - YL(2) + kPageLength, ys[i]) << i;
         const bool closing = i == 0 || i + 1 == tunnel.m_arrX.GetSize();
-        EXPECT_DOUBLE_EQ(tunnel.m_arrX[i], closing ? design : design + 5.0 * kR) << i;
+        EXPECT_DOUBLE_EQ(tunnel.m_arrX[i], closing ? design : design + 5.0 * kRatio) << i;
     }
 
     const auto junctions = Marks("交叉口");
     ASSERT_EQ(junctions.size(), 1u);
-    EXPECT_DOUBLE_EQ(junctions[0]->m_pt.x, design + kR);
+    EXPECT_DOUBLE_EQ(junctions[0]->m_pt.x, design + kRatio);
     EXPECT_DOUBLE_EQ(junctions[0]->m_pt.y, YL(2) + 300.0);
     EXPECT_EQ(junctions[0]->m_bSymbol, 0);
     EXPECT_EQ(junctions[0]->m_strText1, CString("J1"));
