@@ -129,6 +129,14 @@ inline void ComputeStations(CPmZdView& view, double length)
         std::abort();
 }
 
+// Three plates a side and a station every 20 m, as the drawings of the line are benchmarked.
+inline void SetDrawingLayout(CPmZdView& view)
+{
+    view.m_BzhHdm.SetDefaultsForType(1);
+    view.m_BzhHdm.CheckPlates();
+    view.m_dStationInterval = 20.0;
+}
+
 // The curve line of the length with three plates a side and its 20 m stations, computed; built
 // again only when another length is asked for.
 inline CPmZdView& PlanDrawingLine(const char* program, double length)
@@ -136,9 +144,7 @@ inline CPmZdView& PlanDrawingLine(const char* program, double length)
     static double built = 0.0;
     CPmZdView& view = View(program);
     if (built != length) {
-        view.m_BzhHdm.SetDefaultsForType(1);
-        view.m_BzhHdm.CheckPlates();
-        view.m_dStationInterval = 20.0;
+        SetDrawingLayout(view);
         view.m_bAutoStep = 1;
         BuildCurveLine(view, static_cast<int>(length / 500.0));
         view.m_bWholeLineDone = 0;
@@ -156,9 +162,7 @@ inline CPmZdView& ProfileDrawingLine(const char* program, double length)
     static double built = 0.0;
     CPmZdView& view = View(program);
     if (built != length) {
-        view.m_BzhHdm.SetDefaultsForType(1);
-        view.m_BzhHdm.CheckPlates();
-        view.m_dStationInterval = 20.0;
+        SetDrawingLayout(view);
         view.m_arrHpData.RemoveAll();
         for (int i = 0; 200.0 * i <= length; ++i) {
             CPmZdView::CLkHpData row;
