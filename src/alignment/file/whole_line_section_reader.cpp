@@ -158,12 +158,13 @@ class PreparedTable {
 public:
     PreparedTable(const void* data, size_t bytes)
     {
-        const auto [interior, length] = AdviseHugePages(data, bytes);
-        if (length == 0)
+        // A plain pair, not a structured binding: the lambda below captures both parts.
+        const std::pair<void*, size_t> pages = AdviseHugePages(data, bytes);
+        if (pages.second == 0)
             return;
         // Advice only, as the huge pages: without the backing call, the table is mapped as the
         // rows arrive, and the contents are never touched.
-        m_backing = std::jthread([interior, length] { madvise(interior, length, MADV_POPULATE_WRITE); });
+        m_backing = std::jthread([pages] { madvise(pages.first, pages.second, MADV_POPULATE_WRITE); });
     }
 
 private:
