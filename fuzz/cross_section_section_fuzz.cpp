@@ -19,7 +19,6 @@
 #include "platform/file_paths.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -39,12 +38,6 @@ struct World {
 };
 
 World* g_world = nullptr;
-
-void Fail(const char* what)
-{
-    std::fprintf(stderr, "%s\n", what);
-    std::abort();
-}
 
 // Reads the section after the file's marker line, as the document does after its reset; true
 // when the next section's marker is found behind it.
@@ -131,10 +124,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string second = WriteFile(g_world->reread, g_world->folder + "/second.kvf");
     CheckReadBack(g_world->read, g_world->folder + "/second.kvf");
     const std::string third = WriteFile(g_world->read, g_world->folder + "/third.kvf");
-    if (second != third) {
-        std::fprintf(stderr, "saving the opened section changed it:\n--- before\n%s\n--- after\n%s\n",
-                     second.c_str(), third.c_str());
-        std::abort();
-    }
+    FailIfSaveChanged("saving the opened section changed it", second, third);
     return 0;
 }

@@ -19,7 +19,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -36,12 +35,6 @@ struct World {
 };
 
 World* g_world = nullptr;
-
-void Fail(const char* what)
-{
-    std::fprintf(stderr, "%s\n", what);
-    std::abort();
-}
 
 QByteArray Bytes(const QString& path)
 {
@@ -135,10 +128,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (ReadSection(*views[(round + 1) % 2], path, CString()) != "(end)")
             Fail("a saved section does not read back whole");
     }
-    if (saved[1] != saved[2]) {
-        std::fprintf(stderr, "saving the opened section changed it:\n--- before\n%s\n--- after\n%s\n",
-                     saved[1].constData(), saved[2].constData());
-        std::abort();
-    }
+    FailIfSaveChanged("saving the opened section changed it", saved[1].toStdString(), saved[2].toStdString());
     return 0;
 }

@@ -10,17 +10,10 @@
 #include "graphics/dxf_writer.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
 namespace {
-
-void Fail(const char* what)
-{
-    std::fprintf(stderr, "%s\n", what);
-    std::abort();
-}
 
 // An offset where the stand-in inserts: -1, or the start of a line of the file.
 void CheckPlace(std::string_view bytes, long long offset)

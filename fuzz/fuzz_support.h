@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -136,6 +137,20 @@ public:
 private:
     CString m_strPassword;
 };
+
+// A finding stops the run at once so that the fuzzer keeps the input that caused it.
+inline void Fail(const char* what, const std::string& detail = std::string())
+{
+    std::fprintf(stderr, "%s\n%s\n", what, detail.c_str());
+    std::abort();
+}
+
+// Saving what was opened again must give the same bytes.
+inline void FailIfSaveChanged(const char* what, const std::string& before, const std::string& after)
+{
+    if (before != after)
+        Fail(what, "--- before\n" + before + "\n--- after\n" + after);
+}
 
 inline std::string FileBytes(const std::string& path)
 {

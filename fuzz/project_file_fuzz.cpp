@@ -17,7 +17,6 @@
 #include "platform/file_paths.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -48,12 +47,6 @@ std::string WithoutFiller(const std::string& bytes)
         return bytes;
     const size_t end = bytes.find('\n', start);
     return bytes.substr(0, start) + (end == std::string::npos ? std::string() : bytes.substr(end));
-}
-
-void Fail(const char* what, const std::string& detail = std::string())
-{
-    std::fprintf(stderr, "%s\n%s\n", what, detail.c_str());
-    std::abort();
 }
 
 std::string Save(const std::string& path)
@@ -104,7 +97,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string second = Save(g_world->folder + "/second.kvf");
     Reopen(g_world->folder + "/second.kvf");
     const std::string third = Save(g_world->folder + "/third.kvf");
-    if (second != third)
-        Fail("saving the opened project changed it", "--- before\n" + second + "\n--- after\n" + third);
+    FailIfSaveChanged("saving the opened project changed it", second, third);
     return 0;
 }

@@ -12,7 +12,6 @@
 #include "platform/file_paths.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -20,12 +19,6 @@ namespace {
 
 SilentInteraction* g_interaction = nullptr;
 std::string g_folder;
-
-void Fail(const char* what, const std::string& detail)
-{
-    std::fprintf(stderr, "%s\n%s\n", what, detail.c_str());
-    std::abort();
-}
 
 void CheckHoldsTogether(const CTin& tin)
 {

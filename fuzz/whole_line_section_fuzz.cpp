@@ -18,7 +18,6 @@
 #include "platform/file_paths.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -70,10 +69,8 @@ std::string WriteFile(CPmZdView& view, const std::string& path)
 
 void CheckReopened(const std::string& path, CPmZdView& view)
 {
-    if (ReadFile(view, path, CString(), CVazaDoc::CurrentFileVersion) != TRUE) {
-        std::fprintf(stderr, "a saved section does not read back whole\n");
-        std::abort();
-    }
+    if (ReadFile(view, path, CString(), CVazaDoc::CurrentFileVersion) != TRUE)
+        Fail("a saved section does not read back whole");
 }
 
 } // namespace
@@ -111,10 +108,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string second = WriteFile(*g_world->reopened, g_world->folder + "/second.kvf");
     CheckReopened(g_world->folder + "/second.kvf", *g_world->view);
     const std::string third = WriteFile(*g_world->view, g_world->folder + "/third.kvf");
-    if (second != third) {
-        std::fprintf(stderr, "saving the opened section changed it:\n--- before\n%s\n--- after\n%s\n",
-                     second.c_str(), third.c_str());
-        std::abort();
-    }
+    FailIfSaveChanged("saving the opened section changed it", second, third);
     return 0;
 }
