@@ -8,6 +8,7 @@
 // lines the cipher refuses or lines that no writer produces, is read as far as it goes; the read
 // status says what was missing.
 
+#include "alignment/file/section_block_loop.h"
 #include "alignment/file/whole_line_section_format.h"
 #include "alignment/file/whole_line_settings.h"
 #include "alignment/pmzd_view.h"
@@ -177,11 +178,7 @@ CString ClosingLineOf(const char* opening)
     return name.Left(name.GetLength() - 1) + "结束]";
 }
 
-enum class Outcome {
-    Closed,       // the block's closing line was read
-    Interrupted,  // the line in hand belongs to the frame: the block was cut short
-    EndOfFile,
-};
+using Outcome = BlockReadEnd;
 
 // How a block treats an empty line: skipped, or a row of its own.
 enum class EmptyLines { Skip, AreRows };
@@ -429,37 +426,14 @@ private:
 void SectionReader::ReadBlocks()
 {
     CString line;
-    if (!Next(line))
-        return;
-    for (;;) {
-        if (line.IsEmpty()) {
-            if (!Next(line))
-                return;
-            continue;
-        }
-        if (line == kSectionTerminator) {
-            m_status.m_bEnded = true;
-            return;
-        }
-        if (IsSectionMarkerLine(line)) {
-            // Another section begins: this one was cut short, and the document reads that one.
-            m_file->PutBack(line);
-            return;
-        }
-        Outcome outcome = Outcome::Closed;
-        if (const BlockOpening* opening = FindOpening(line))
-            outcome = ReadBlock(*opening, line);
-        else
-            ++m_status.m_nUnplacedLines;
-        if (outcome == Outcome::EndOfFile)
-            return;
-        if (outcome == Outcome::Interrupted) {
-            ++m_status.m_nCutBlocks;
-            continue;
-        }
-        if (!Next(line))
-            return;
-    }
+    ReadSectionBlocks(
+        line, *m_file, m_status, [this](CString& text) { return Next(text); },
+        [](const CString& text) { return text == kSectionTerminator; },
+        [this](CString& text) -> std::optional<Outcome> {
+            if (const BlockOpening* opening = FindOpening(text))
+                return ReadBlock(*opening, text);
+            return std::nullopt;
+        });
 }
 
 Outcome SectionReader::ReadBlock(const BlockOpening& opening, CString& line)

@@ -8,6 +8,7 @@
 // refuses or that no writer produces, is read as far as it goes; the read status says what was
 // missing.
 
+#include "alignment/file/section_block_loop.h"
 #include "alignment/file/whole_line_section_format.h"
 #include "alignment/pmzd_view.h"
 #include "crosssection/file/cross_section_blocks.h"
@@ -31,12 +32,7 @@ constexpr int kPlainRowsVersion = 12900;
 // Files before this version had no key for three settings, which then read as off.
 constexpr int kAllSettingsKeyedVersion = 13500;
 
-enum class ReadEnd {
-    Closed,       // the block's end was read
-    Interrupted,  // the line in hand belongs to the section's frame: the block was cut short
-    EndOfFile,
-    Stopped,      // a construction line without its header ends the section's reading
-};
+using ReadEnd = BlockReadEnd;
 
 bool HoldsComma(const CString& line)
 {
@@ -246,47 +242,22 @@ private:
 
 void CrossSectionReader::Read()
 {
-    if (!Next())
-        return;
-    for (;;) {
-        if (m_line.IsEmpty()) {
-            if (!Next())
-                return;
-            continue;
-        }
-        if (m_line == kSectionTerminator) {
-            m_status.m_bEnded = true;
-            return;
-        }
-        if (IsSectionMarkerLine(m_line)) {
-            // Another section begins: this one was cut short, and the document reads that one.
-            m_file.PutBack(m_line);
-            return;
-        }
-        ReadEnd outcome = ReadEnd::Closed;
-        bool known = false;
-        if (m_line == kSettingsOpening) {
-            known = true;
-            outcome = ReadSettings();
-        } else {
-            const CString opening = m_line;
+    ReadSectionBlocks(
+        m_line, m_file, m_status, [this](CString&) { return Next(); },
+        [](const CString& text) { return text == kSectionTerminator; },
+        [this](const CString& text) -> std::optional<ReadEnd> {
+            if (text == kSettingsOpening)
+                return ReadSettings();
+            // Reading a block moves the line in hand on.
+            const CString opening = text;
+            std::optional<ReadEnd> end;
             std::apply(
                 [&](const auto&... block) {
-                    (void)((Opens(block, opening) && (known = true, outcome = ReadBlock(block), true)) || ...);
+                    (void)((Opens(block, opening) && (end = ReadBlock(block), true)) || ...);
                 },
                 Blocks());
-        }
-        if (!known)
-            ++m_status.m_nUnplacedLines;
-        if (outcome == ReadEnd::EndOfFile || outcome == ReadEnd::Stopped)
-            return;
-        if (outcome == ReadEnd::Interrupted) {
-            ++m_status.m_nCutBlocks;
-            continue;
-        }
-        if (!Next())
-            return;
-    }
+            return end;
+        });
 }
 
 ReadEnd CrossSectionReader::ReadSettings()

@@ -1,5 +1,6 @@
 #include "setout/file/dlfy_section.h"
 
+#include "alignment/file/section_block_loop.h"
 #include "alignment/file/whole_line_section_format.h"
 #include "geometry/number_text.h"
 #include "model/crypt_file.h"
@@ -172,46 +173,23 @@ public:
 
     void Read()
     {
-        if (!Next())
-            return;
-        for (;;) {
-            if (m_line.IsEmpty()) {
-                if (!Next())
-                    return;
-                continue;
-            }
-            if (EndsSection(m_line)) {
-                m_status.m_bEnded = true;
-                return;
-            }
-            if (IsSectionMarkerLine(m_line)) {
-                // Another section begins: this one was cut short, and the document reads that one.
-                m_file.PutBack(m_line);
-                return;
-            }
-            ReadEnd end = ReadEnd::Closed;
-            if (m_line == kSettingsOpening) {
-                end = ReadSettings();
-            } else {
+        ReadSectionBlocks(
+            m_line, m_file, m_status, [this](CString&) { return Next(); }, EndsSection,
+            [this](const CString& text) -> std::optional<ReadEnd> {
+                if (text == kSettingsOpening)
+                    return ReadSettings();
                 const auto block = std::find_if(std::begin(kDlFyBlocks), std::end(kDlFyBlocks),
-                                                [&](const CDlFyBlockFormat& b) { return m_line == Opening(b); });
+                                                [&](const CDlFyBlockFormat& b) { return text == Opening(b); });
+                // A line that opens no block of this version is passed over.
+                ReadEnd end = ReadEnd::Closed;
                 if (block != std::end(kDlFyBlocks))
                     WithBlockRows(m_model, *block, [&](auto& rows) { end = ReadRows(*block, rows); });
-            }
-            if (end == ReadEnd::EndOfFile)
-                return;
-            // The line in hand ended the block: it is read again as the section's own.
-            if (end == ReadEnd::Interrupted) {
-                ++m_status.m_nCutBlocks;
-                continue;
-            }
-            if (!Next())
-                return;
-        }
+                return end;
+            });
     }
 
 private:
-    enum class ReadEnd { Closed, Interrupted, EndOfFile };
+    using ReadEnd = BlockReadEnd;
 
     // The next line into m_line; false at the end of the file. A line the cipher refuses comes
     // back empty and is counted.
