@@ -80,6 +80,12 @@ public:
     // off the chain (beyond the station tolerance) or where a clothoid cannot be evaluated.
     int EvaluateStation(double station, double* x, double* y, double* azimuth);
 
+    // The station of a point near the chain and where it lies: a main point ("QD", "ZH"), the
+    // normal through an end ("QD右3.250"), or the side and offset from the element whose offset is
+    // the smallest, the earliest on ties ("直左2.000", "缓右…", "圆左…"). -1e10 and "未找到" when
+    // no element takes the point.
+    double FindStation(double x, double y, CString* position);
+
     // The side-stake angle and the left and right offsets from their typed texts.
     void SetSideStakes(CString angle, CString left, CString right);
     // The extra stakes from their typed text: their number, or -1 after a piece that is no
