@@ -26,3 +26,11 @@ CPmZdView::CLkHpData& CPmZdView::CLkHpData::operator=(const CLkHpData& other)
     }
     return *this;
 }
+
+void CPmZdView::CLkHpData::ClearTexts()
+{
+    for (CArray<CBk>* side : {&m_arrLeft, &m_arrRight}) {
+        for (int j = 0; j < side->GetSize(); ++j)
+            (*side)[j].m_strText.Empty();
+    }
+}

@@ -25,6 +25,9 @@ public:
     CLkHpData& operator=(CLkHpData&& other) noexcept = default;
     ~CLkHpData() = default;
 
+    // Empties every entry's text on both sides; the values stay.
+    void ClearTexts();
+
     double m_dStation = 0.0;            // continuous
     CString m_strStation;
     CString m_strCircleImprovement;     // crossfall rows of a track line only

@@ -241,8 +241,10 @@ void CDataView::ShowCrossfall()
     const bool track = line.IsTrackLine();
     AddAssistCommand("自动加宽超高设计", nullptr, 0, nullptr);
     AddAssistCommand("合并分幅/分板块数据", nullptr, 0, nullptr);
-    if (!track)
+    if (!track) {
         AddAssistCommand("插入车道超高特征桩", nullptr, 0, nullptr);
+        AddAssistCommand("加宽超高辅助输入", nullptr, 0, nullptr);
+    }
 
     const std::pair<int, CString> insertStations{ID_INSERT_SUPERELEVATION_STATIONS, "插入车道超高特征桩"};
     std::vector<CGridColumn> columns(2);
@@ -284,6 +286,8 @@ void CDataView::ShowWidthTable()
     const bool track = line.IsTrackLine();
     AddAssistCommand("自动加宽超高设计", nullptr, 0, nullptr);
     AddAssistCommand("合并分幅/分板块数据", nullptr, 0, nullptr);
+    if (!track)
+        AddAssistCommand("加宽超高辅助输入", nullptr, 0, nullptr);
 
     std::vector<CGridColumn> columns = {
         GridColumn("变化点桩号", 75, 9,

@@ -5,6 +5,7 @@
 #include "datainput/ground_line_types.h"
 
 #include "alignment/pmzd_view.h"
+#include "alignment/ui/whole_line_dialogs.h"
 #include "app/process_objects.h"
 #include "bridge/bridge.h"
 #include "bridge/ui/extract_bjm_dlg.h"
@@ -43,6 +44,12 @@ void AutoWidenAndSuperelevate(CDataView&)
         g_pPmZdView->AutoWidenAndSuperelevate();
 }
 
+void OpenWideningInputAssistant(CDataView&)
+{
+    if (g_pPmZdView)
+        InputWideningAndSuperelevation(*g_pPmZdView);
+}
+
 void MergeRowsOfOneStation(CDataView& view)
 {
     view.SortRows(1, TRUE, TRUE);
@@ -56,6 +63,9 @@ const BuiltInAssist kBuiltInAssists[] = {
     {"HDM_SJX", 0, [](CDataView& view) { view.OnFetchCappingData(); }},
     {"HDM_SJX", 1, [](CDataView& view) { view.ExtendDesignLines(); }},
     {"PMZD_HP", 2, [](CDataView& view) { view.InsertSuperelevationStakes(); }},
+    // Roads only: a track line lists no such item.
+    {"PMZD_LK", 2, OpenWideningInputAssistant},
+    {"PMZD_HP", 3, OpenWideningInputAssistant},
 };
 
 // Two rows of one key that hold different texts in one column, which a merge would lose.

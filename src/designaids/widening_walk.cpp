@@ -22,6 +22,18 @@ constexpr double kFlattestRunoff = 330.0;
 
 } // namespace
 
+const char kCarriagewaysRequired[] =
+    "项目设置的道路板块中左右车道必须设置并输入标准车道宽度与横坡，\n且其宽度、横坡都相等才能进行自动的加宽超高"
+    "设计。\n否则请直接输入路幅宽度与横坡数据进行计算。";
+
+bool HasBothCarriageways(const CPmZdView::CBzhHdm& plates)
+{
+    const int left = plates.m_nLeftCarriageway;
+    const int right = plates.m_nRightCarriageway;
+    return left >= 0 && right >= 0 && left < plates.m_arrLeft.GetSize() &&
+           right < plates.m_arrRight.GetSize();
+}
+
 bool MayReplaceWidthAndCrossfallRows(CPmZdView& view, const char* lineBreak)
 {
     if (view.m_arrLkData.IsEmpty() && view.m_arrHpData.IsEmpty())
@@ -249,7 +261,7 @@ void CWideningWalk::WalkArc(int i)
             const double prevHalf = prev.m_dLength / 2.0;
             if (prev.m_cType == 'Z') {
                 const double s = std::max({prevStart, S - L0, m_dLastEnd});
-                const double e = std::min(s + L0, S + L / 2.0);
+                const double e = std::min(s + L0, S + (m_bShortArcEntry ? std::min(L0, L) : L) / 2.0);
                 Emit(arc.m_nTurn, s, e - s, wT, cT, false);
             } else if (prev.m_cType == 'Y' && prev.m_nTurn != arc.m_nTurn) {
                 // A reverse curve: the section is flat where the two arcs meet.

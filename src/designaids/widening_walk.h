@@ -26,6 +26,11 @@ struct CTransitionRule {
     double RunoffLength(double c0, double c1, double p) const;
 };
 
+// Why a designer cannot run on the standard section's carriageway plates.
+extern const char kCarriagewaysRequired[];
+// Both sides have a carriageway plate.
+bool HasBothCarriageways(const CPmZdView::CBzhHdm& plates);
+
 // Asks, when the line holds width or crossfall rows, whether the designer may replace them; the
 // question breaks its line with lineBreak. False when the user keeps them.
 bool MayReplaceWidthAndCrossfallRows(CPmZdView& view, const char* lineBreak);
@@ -59,6 +64,9 @@ public:
     int m_bWholeSpiral = 1;
     // At the common point of two spirals turning opposite ways the section is flat and unwidened.
     int m_bSCurve = 1;
+    // An arc entered from a straight reaches its values half the shorter of the transition and
+    // the arc past its start, rather than at most half the arc past it.
+    int m_bShortArcEntry = 0;
 
 protected:
     virtual double Widening(double radius) const = 0;

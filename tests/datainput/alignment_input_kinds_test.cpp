@@ -215,7 +215,8 @@ TEST_F(AlignmentInputKinds, CrossfallColumnsFollowThePlates)
     const char* const riroMenu[] = {"变化点桩号", "过渡方式", "L1", "L0", "R0", "R1", "R2"};
     m_view.ShowDataType("PMZD_HP");
     EXPECT_EQ(Headings(), (std::vector<CString>{riroMenu, riroMenu + 7}));
-    EXPECT_EQ(m_view.m_arrAssist.GetSize(), 3);
+    ASSERT_EQ(m_view.m_arrAssist.GetSize(), 4);
+    EXPECT_EQ(m_view.m_arrAssist[3].m_strText, "加宽超高辅助输入");
     for (int c = 1; c <= 7; ++c)
         EXPECT_EQ(Grid().m_arrColAttrib[c].m_arrMenuId.GetSize(), 1) << c;
     EXPECT_EQ(Grid().m_arrColAttrib[3].m_strTip.Find("L1横坡"), 0);

@@ -110,17 +110,18 @@ TEST_F(TableCommands, WidthTableItemsRunByPosition)
 {
     m_line.m_BzhHdm.m_nWidthType = 1;  // refused by the automatic design, which says why
     m_view.ShowDataType("PMZD_LK");
-    ASSERT_EQ(m_view.m_arrAssist.GetSize(), 2);
+    ASSERT_EQ(m_view.m_arrAssist.GetSize(), 3);
+    EXPECT_EQ(m_view.m_arrAssist[2].m_strText, "加宽超高辅助输入");
     m_view.OnCommand(CDataView::ID_ASSIST_FIRST);
     ASSERT_EQ(Responder().Messages().size(), 1u);
     EXPECT_EQ(Responder().Messages()[0].Find("自动加宽超高设计，只适用于"), 0);
 
-    // Merging asks for rows first; a third item does not exist.
+    // Merging asks for rows first; a fourth item does not exist.
     Responder().ClearEvents();
     m_view.OnCommand(CDataView::ID_ASSIST_FIRST + 1);
     EXPECT_EQ(Responder().Messages(), (std::vector<CString>{"数据过少，请先输入数据。"}));
     Responder().ClearEvents();
-    m_view.OnCommand(CDataView::ID_ASSIST_FIRST + 2);
+    m_view.OnCommand(CDataView::ID_ASSIST_FIRST + 3);
     EXPECT_TRUE(Responder().Events().empty());
 }
 

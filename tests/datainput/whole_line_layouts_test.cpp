@@ -90,9 +90,10 @@ TEST_F(WholeLineLayouts, WidthColumnsRunFromTheLeftEdgeToTheRightEdge)
     EXPECT_EQ(Column(2).m_strHint, "同上");
     EXPECT_EQ(Column(3).m_strTip, "L2宽度，只输入过渡段两端，处于过渡段中间可以留空不输。");
     EXPECT_TRUE(Column(1).m_strTip.Find("路宽变化点桩号") >= 0);
-    ASSERT_EQ(m_view.m_arrAssist.GetSize(), 2);
+    ASSERT_EQ(m_view.m_arrAssist.GetSize(), 3);
     EXPECT_EQ(m_view.m_arrAssist[0].m_strText, "自动加宽超高设计");
     EXPECT_EQ(m_view.m_arrAssist[1].m_strText, "合并分幅/分板块数据");
+    EXPECT_EQ(m_view.m_arrAssist[2].m_strText, "加宽超高辅助输入");
     EXPECT_TRUE(m_view.m_btnCadImport.isEnabled());
     EXPECT_TRUE(m_view.m_btnSort.isVisibleTo(&m_view));
     // The record keeps two left entries and gets a second right one.

@@ -1,21 +1,43 @@
 #pragma once
-// Controls the design-aid dialogs build alike: edits and radio buttons found by their control id,
-// and the tips of a dialog's controls.
+// Controls the design-aid dialogs build alike: edits, lists, checks and radio buttons found by
+// their control id, and the tips of a dialog's controls.
 
 #include "platform/codepage.h"
 #include "platform/tool_tip_ctrl.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <initializer_list>
 
 inline QLineEdit* MakeIdEdit(QWidget* parent, int id)
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QString::number(id));
     return edit;
+}
+
+inline QComboBox* MakeIdCombo(QWidget* parent, int id, std::initializer_list<const char*> items,
+                              bool editable = false)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(QString::number(id));
+    combo->setEditable(editable);
+    for (const char* item : items)
+        combo->addItem(ToQString(item));
+    return combo;
+}
+
+inline QCheckBox* MakeIdCheck(QWidget* parent, int id, const char* label)
+{
+    auto* check = new QCheckBox(ToQString(label), parent);
+    check->setObjectName(QString::number(id));
+    return check;
 }
 
 inline QRadioButton* MakeIdRadio(QWidget* parent, int id, const char* label, QButtonGroup* group)

@@ -6,6 +6,8 @@
 #include "app/process_objects.h"
 #include "datainput/grid_rows.h"
 #include "designaids/road_design_tables.h"
+#include "designaids/ui/dialog_controls.h"
+#include "designaids/ui/grade_lists.h"
 #include "geometry/number_text.h"
 #include "platform/c_locale.h"
 #include "platform/codepage.h"
@@ -24,53 +26,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include <initializer_list>
-#include <vector>
-
 namespace {
-
-QComboBox* MakeIdCombo(QWidget* parent, int id, std::initializer_list<const char*> items,
-                       bool editable = false)
-{
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(QString::number(id));
-    combo->setEditable(editable);
-    for (const char* item : items)
-        combo->addItem(ToQString(item));
-    return combo;
-}
-
-QCheckBox* MakeIdCheck(QWidget* parent, int id, const char* label)
-{
-    auto* check = new QCheckBox(ToQString(label), parent);
-    check->setObjectName(QString::number(id));
-    return check;
-}
-
-void SelectText(QComboBox* combo, const CString& text)
-{
-    const int index = combo->findText(ToQString(text));
-    combo->setCurrentIndex(index >= 0 ? index : 0);
-}
-
-// The speeds a grade offers, and the widening class it usually takes.
-struct GradeSpeeds {
-    std::vector<const char*> speeds;
-    int wideningClass;
-};
-
-const GradeSpeeds& SpeedsOfGrade(int grade)
-{
-    static const GradeSpeeds grades[] = {
-        {{"120", "100", "80", "60"}, 0},
-        {{"100", "80", "60"}, 0},
-        {{"80", "60", "40"}, 3},
-        {{"40", "30"}, 3},
-        {{"20"}, 1},
-        {{"120", "110", "100", "90", "80", "70", "60", "50", "40", "30", "20"}, kCustomWidening},
-    };
-    return grades[grade >= 0 && grade < 5 ? grade : 5];
-}
 
 // A grid of three columns: the row number, then the value and the radius of a rule.
 void SetUpRuleGrid(CListEx& grid, const char* valueHeading)
@@ -253,12 +209,11 @@ BOOL CAutoJkChg::OnInitDialog()
 void CAutoJkChg::FillSpeedList(bool setDefaultClass)
 {
     m_nGrade = m_cbGrade->currentIndex();
-    const GradeSpeeds& grade = SpeedsOfGrade(m_nGrade);
-    m_cbSpeed->clear();
-    for (const char* speed : grade.speeds)
-        m_cbSpeed->addItem(ToQString(speed));
+    FillSpeeds(m_cbSpeed, m_nGrade);
     if (setDefaultClass)
-        m_cbWideningClass->setCurrentIndex(grade.wideningClass);
+        m_cbWideningClass->setCurrentIndex(m_nGrade >= 0 && m_nGrade < CustomGrade
+                                               ? UsualWideningClass(m_nGrade)
+                                               : kCustomWidening);
     OnClickedCustomSuperelevation();
     SelectText(m_cbSpeed, m_strSpeed);
     OnSelchangeSpeed();
@@ -272,24 +227,8 @@ void CAutoJkChg::OnSelchangeGrade()
 
 void CAutoJkChg::OnSelchangeSpeed()
 {
-    const int grade = m_cbGrade->currentIndex();
     m_strSpeed = FromQString(m_cbSpeed->currentText());
-    const int speed = atoi_c(m_strSpeed);
-    m_cbMaxSuperelevation->clear();
-    if (grade >= 0 && grade < CustomGrade) {
-        // Only motorways and first-grade roads go to 10 %; slow roads may stop at 4 % or 2 %.
-        if (grade <= 1)
-            m_cbMaxSuperelevation->addItem("10");
-        m_cbMaxSuperelevation->addItem("8");
-        m_cbMaxSuperelevation->addItem("6");
-        if (speed <= 60)
-            m_cbMaxSuperelevation->addItem("4");
-        if (speed <= 40)
-            m_cbMaxSuperelevation->addItem("2");
-    } else {
-        for (int maximum = 10; maximum >= 2; --maximum)
-            m_cbMaxSuperelevation->addItem(QString::number(maximum));
-    }
+    FillMaxSuperelevationList(m_cbMaxSuperelevation, m_cbGrade->currentIndex(), atoi_c(m_strSpeed));
     SelectText(m_cbMaxSuperelevation, m_strMaxSuperelevation);
 }
 
@@ -368,12 +307,10 @@ int CAutoJkChg::CheckInput()
     const CPmZdView::CBzhHdm& plates = g_pPmZdView->m_BzhHdm;
     const int left = plates.m_nLeftCarriageway;
     const int right = plates.m_nRightCarriageway;
-    if (left < 0 || right < 0 || left >= plates.m_arrLeft.GetSize() ||
-        right >= plates.m_arrRight.GetSize() || plates.m_arrLeft[left].m_dWidth < 1e-6 ||
+    if (!HasBothCarriageways(plates) || plates.m_arrLeft[left].m_dWidth < 1e-6 ||
         plates.m_arrRight[right].m_dWidth < 1e-6 ||
         plates.m_arrLeft[left].m_dWidth != plates.m_arrRight[right].m_dWidth) {
-        MessageBox("项目设置的道路板块中左右车道必须设置并输入标准车道宽度与横坡，\n且其宽度、横坡都相等才"
-                   "能进行自动的加宽超高设计。\n否则请直接输入路幅宽度与横坡数据进行计算。");
+        MessageBox(kCarriagewaysRequired);
         return 0;
     }
     const double leftCrossfall = plates.m_arrLeft[left].m_dCrossfall;

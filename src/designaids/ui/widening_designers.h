@@ -1,5 +1,5 @@
 #pragma once
-// The widening and superelevation designers: for roads, for rail track, and a third general one.
+// The automatic widening and superelevation designers: for roads and for rail track.
 // The whole-line design view owns one of each, made with no parent window and destroyed with the
 // view, so that what the user chose lasts from one opening to the next. The settings and the
 // design runs are model code (designaids/); these windows show, check and start them.
@@ -120,11 +120,4 @@ public:
     QLineEdit* m_editMaxSuperelevation;
     QPushButton* m_btnOK;
     QPushButton* m_btnCancel;
-};
-
-class CJkChgDlg {
-public:
-    explicit CJkChgDlg(void* parent = nullptr) : m_pParent(parent) {}
-
-    void* m_pParent;
 };

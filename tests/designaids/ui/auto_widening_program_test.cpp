@@ -1,6 +1,6 @@
-// The automatic widening and superelevation design in the running program: a plan typed into
-// the grid, the design run from the width table's assist item, the tables shown, kept in the
-// document and saved; a rail track runs its own dialog.
+// The automatic widening and superelevation design and the input assistant in the running
+// program: a plan typed into the grid, the design run from the width table's assist item, the
+// tables shown, kept in the document and saved; a rail track runs its own dialog.
 
 #include "../../app/started_program_fixture.h"
 #include "../../datainput/grid_typing.h"
@@ -16,6 +16,7 @@
 #include "app/process_objects.h"
 #include "datainput/data_view.h"
 #include "designaids/ui/widening_designers.h"
+#include "designaids/ui/widening_input_dlg.h"
 #include "platform/window_message.h"
 
 #include <QPushButton>
@@ -119,11 +120,45 @@ TEST_F(AutoWideningProgram, TheWidthTablesAssistItemDesignsBothTablesAndTheyAreS
     EXPECT_EQ(BlockLines(file, "路幅横坡数据"), 7);
 }
 
+TEST_F(AutoWideningProgram, TheInputAssistantOnItsDefaultsWritesBothTables)
+{
+    Plates(1);
+    TypePlan();
+    CDataView& view = *g_pDataView;
+    view.ShowDataType("PMZD_LK");
+    const int item = 2;
+    ASSERT_GT(view.m_arrAssist.GetSize(), item);
+    EXPECT_EQ(view.m_arrAssist[item].m_strText, "加宽超高辅助输入");
+    Doc().SetModifiedFlag(FALSE);
+
+    Responder().AnswerDialog<CJkChgDlg>(IDOK);
+    Responder().AnswerMessageBox(IDYES, "即将自动生成加宽与超高数据。");
+    SendMessage(&view, WM_COMMAND, CDataView::ID_ASSIST_FIRST + item);
+    Responder().VerifyAllAnswersUsed();
+    // Widened by 0.8 m over each spiral; on each, the crown, both sides at 2 % and 8 %.
+    const CPmZdView& line = *g_pPmZdView;
+    ASSERT_EQ(line.m_arrLkData.GetSize(), 5);
+    EXPECT_EQ(line.m_arrLkData[2].m_arrRight[0].m_strText, "4.55");
+    ASSERT_EQ(line.m_arrHpData.GetSize(), 7);
+    EXPECT_EQ(line.m_arrHpData[3].m_arrLeft[1].m_strText, "8") << "the hard shoulder turns too";
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_EQ(view.m_strDataType, CString("PMZD_LK"));
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    Responder().AnswerFileDialog(FromQString(folder.filePath("assisted.kvf")));
+    ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE));
+    const std::string file = ReadFileBytes(FromQString(folder.filePath("assisted.kvf")));
+    EXPECT_EQ(BlockLines(file, "路幅宽度数据"), 5);
+    EXPECT_EQ(BlockLines(file, "路幅横坡数据"), 7);
+}
+
 TEST_F(AutoWideningProgram, ARailTrackRunsItsOwnDesigner)
 {
     Plates(6);
     TypePlan();
     g_pDataView->ShowDataType("PMZD_HP");
+    EXPECT_EQ(g_pDataView->m_arrAssist.GetSize(), 2) << "no input assistant for a track";
     Responder().AnswerDialog<CRailJkChgDlg>(IDOK);
     SendMessage(g_pDataView, WM_COMMAND, CDataView::ID_ASSIST_FIRST);
     Responder().VerifyAllAnswersUsed();

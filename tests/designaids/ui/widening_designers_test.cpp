@@ -2,6 +2,7 @@
 // states, grids, tips and checks, and the rail dialog's ranges.
 
 #include "../../alignment/cross_section_fixture.h"
+#include "control_picks.h"
 #include "scripted_interaction.h"
 
 #include "designaids/ui/widening_designers.h"
@@ -17,37 +18,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<CString> Items(const QComboBox* combo)
-{
-    std::vector<CString> items;
-    for (int i = 0; i < combo->count(); ++i)
-        items.push_back(FromQString(combo->itemText(i)));
-    return items;
-}
-
-CString Current(const QComboBox* combo)
-{
-    return FromQString(combo->currentText());
-}
-
-// The user picks an item, which the list reports as a selection change.
-void Choose(QComboBox* combo, const char* item)
-{
-    const int index = combo->findText(ToQString(item));
-    ASSERT_GE(index, 0) << item;
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-}
-
-// "value/radius" per row of the widening grid, its blank last row included.
-std::vector<CString> WideningRows(const CListEx& grid)
-{
-    std::vector<CString> rows;
-    for (int r = 0; r < grid.GetRowCount(); ++r)
-        rows.push_back(grid.GetCellText(r, 1) + "/" + grid.GetCellText(r, 2));
-    return rows;
-}
 
 const std::vector<CString> kThirdClassRows = {"0/250", "0.8/200", "1/150", "1.5/100",
                                               "2/70",  "2.5/50",  "/"};
@@ -93,7 +63,7 @@ TEST_F(WideningDesigners, TheRoadDialogOpensOnItsDefaults)
     EXPECT_EQ(Items(d.m_cbMaxSuperelevation), (std::vector<CString>{"8", "6"}));
     EXPECT_EQ(Current(d.m_cbMaxSuperelevation), "8");
     EXPECT_EQ(Current(d.m_cbWideningClass), "三类加宽");
-    EXPECT_EQ(WideningRows(d.m_wndWideningGrid), kThirdClassRows);
+    EXPECT_EQ(GridRows(d.m_wndWideningGrid), kThirdClassRows);
     EXPECT_EQ(d.m_wndWideningGrid.GetColumnEditKind(1), 0);
     for (const QLineEdit* edit : {d.m_editNoSuperelevationRadius, d.m_editFriction, d.m_editRunoff})
         EXPECT_TRUE(edit->isReadOnly());
@@ -143,7 +113,7 @@ TEST_F(WideningDesigners, GradesOfferTheirSpeedsAndClasses)
     EXPECT_EQ(Items(d.m_cbSpeed).size(), 11u);
     EXPECT_EQ(Current(d.m_cbSpeed), "80");
     EXPECT_EQ(Current(d.m_cbWideningClass), "自定义加宽");
-    EXPECT_EQ(WideningRows(d.m_wndWideningGrid), kThirdClassRows);
+    EXPECT_EQ(GridRows(d.m_wndWideningGrid), kThirdClassRows);
     EXPECT_EQ(d.m_wndWideningGrid.GetColumnEditKind(1), 1);
     EXPECT_EQ(d.m_wndWideningGrid.GetColumnEditKind(2), 1);
     for (const QLineEdit* edit : {d.m_editNoSuperelevationRadius, d.m_editFriction, d.m_editRunoff})

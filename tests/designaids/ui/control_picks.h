@@ -1,0 +1,44 @@
+#pragma once
+// Controls as the user sees and works them: a drop-down list's items, the item shown, an item
+// picked; a grid's first two value columns.
+
+#include "platform/codepage.h"
+#include "platform/cstring.h"
+#include "table/list_ex.h"
+
+#include <QComboBox>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+inline std::vector<CString> Items(const QComboBox* combo)
+{
+    std::vector<CString> items;
+    for (int i = 0; i < combo->count(); ++i)
+        items.push_back(FromQString(combo->itemText(i)));
+    return items;
+}
+
+inline CString Current(const QComboBox* combo)
+{
+    return FromQString(combo->currentText());
+}
+
+// The user picks an item, which the list reports as a selection change.
+inline void Choose(QComboBox* combo, const char* item)
+{
+    const int index = combo->findText(ToQString(item));
+    ASSERT_GE(index, 0) << item;
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+// "column 1/column 2" per row of a grid, its blank last row included.
+inline std::vector<CString> GridRows(const CListEx& grid)
+{
+    std::vector<CString> rows;
+    for (int r = 0; r < grid.GetRowCount(); ++r)
+        rows.push_back(grid.GetCellText(r, 1) + "/" + grid.GetCellText(r, 2));
+    return rows;
+}
