@@ -125,18 +125,22 @@ CString ParseSlopeSegments(CString text, CArray<CDataUnit>& units)
         const double v = atof_c(fields[1]);
         if (std::fabs(v) < 0.000001)
             return "数据输入有误，“坡度”后的“高度或宽度”不可输0。";
-        const double m = atof_c(fields[0]);
-        CDataUnit unit;
-        if (std::fabs(m) >= 1000.0) {
-            unit.x = v;
-        } else if (std::fabs(m) > 1.0) {
-            unit.x = v;
-            unit.y = std::fabs(v) / m;
-        } else {
-            unit.x = std::fabs(v) * m;
-            unit.y = v;
-        }
-        units.Add(unit);
+        units.Add(SlopeSegmentStep(atof_c(fields[0]), v));
     }
     return CString();
+}
+
+CDataUnit SlopeSegmentStep(double m, double v)
+{
+    CDataUnit unit;
+    if (std::fabs(m) >= 1000.0) {
+        unit.x = v;
+    } else if (std::fabs(m) > 1.0) {
+        unit.x = v;
+        unit.y = std::fabs(v) / m;
+    } else {
+        unit.x = std::fabs(v) * m;
+        unit.y = v;
+    }
+    return unit;
 }

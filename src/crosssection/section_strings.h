@@ -25,3 +25,5 @@ CString ParseGroundLinePoints(CString text, CArray<CDataUnit>& points, int offse
 // group: |m| >= 1000 is horizontal and v its width, 1 < |m| < 1000 gives the width v and the
 // rise |v| / m, |m| <= 1 gives the height v and the run |v| * m. An empty text is an empty chain.
 CString ParseSlopeSegments(CString text, CArray<CDataUnit>& units);
+// The (run, rise) step of one group by those rules.
+CDataUnit SlopeSegmentStep(double m, double v);

@@ -9,6 +9,8 @@
 #include "crosssection/hdm.h"
 #include "crosssection/ui/dmx_input_dlg.h"
 #include "crosssection/ui/hdm_sjx_dlg.h"
+#include "crosssection/ui/dq_set_dlg.h"
+#include "crosssection/ui/hmq_set_dlg.h"
 #include "crosssection/ui/section_cell_dlgs.h"
 #include "datainput/data_view.h"
 #include "designaids/ui/jchk_dlg.h"
@@ -248,7 +250,7 @@ void CDataView::OnRetainingWallDlg()
     CDqSetDlg dialog;
     CString CDqSetDlg::*const fields[] = {&CDqSetDlg::m_strName, &CDqSetDlg::m_strType,
                                           &CDqSetDlg::m_strFillHeight, &CDqSetDlg::m_strExposedHeight,
-                                          &CDqSetDlg::m_strSection};
+                                          &CDqSetDlg::m_strOutline};
     for (int k = 0; k < 5; ++k)
         dialog.*fields[k] = m_List.GetCellText(cell.row, k + 1);
     if (dialog.DoModal() != IDOK)
@@ -264,17 +266,22 @@ void CDataView::OnFaceWallDlg()
     CurrentCell cell;
     TakeCurrentCell(m_List, CellRows::Any, cell);
     CHmqSetDlg dialog;
+    // Columns 3 to 9 of the face-wall library.
+    double CHmqSetDlg::*const sizes[] = {&CHmqSetDlg::m_dWallHeight,    &CHmqSetDlg::m_dFoundationDepth,
+                                         &CHmqSetDlg::m_dBaseSlope,     &CHmqSetDlg::m_dTopWidth,
+                                         &CHmqSetDlg::m_dBaseWidth,     &CHmqSetDlg::m_dEarSpacing,
+                                         &CHmqSetDlg::m_dEarWidth};
     dialog.m_strName = m_List.GetCellText(cell.row, 1);
     dialog.m_strHeightMode = m_List.GetCellText(cell.row, 2);
-    for (int k = 0; k < CHmqSetDlg::SizeCount; ++k)
-        dialog.m_dSizes[k] = atof_c(m_List.GetCellText(cell.row, k + 3));
+    for (int k = 0; k < 7; ++k)
+        dialog.*sizes[k] = atof_c(m_List.GetCellText(cell.row, k + 3));
     if (dialog.DoModal() != IDOK)
         return;
     CRefusedCells refused;
     m_List.PutCellText(cell.row, 1, dialog.m_strName, refused);
     m_List.PutCellText(cell.row, 2, dialog.m_strHeightMode, refused);
-    for (int k = 0; k < CHmqSetDlg::SizeCount; ++k)
-        m_List.PutCellText(cell.row, k + 3, FormatDouble(dialog.m_dSizes[k], -8), refused);
+    for (int k = 0; k < 7; ++k)
+        m_List.PutCellText(cell.row, k + 3, FormatDouble(dialog.*sizes[k], -8), refused);
     StoreAndCompute(*this, false, refused);
 }
 

@@ -135,6 +135,17 @@ void DDX_CBString(CDataExchange* pDX, QComboBox* combo, CString& value)
         combo->setCurrentIndex(combo->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive));
 }
 
+void DDX_CBSelectedString(CDataExchange* pDX, QComboBox* combo, CString& value)
+{
+    pDX->m_pLastControl = combo;
+    if (pDX->m_bSaveAndValidate) {
+        value = combo->currentIndex() < 0 ? CString() : FromQString(combo->itemText(combo->currentIndex()));
+        return;
+    }
+    const QString text = ToQString(value);
+    combo->setCurrentIndex(text.isEmpty() ? -1 : combo->findText(text, Qt::MatchStartsWith | Qt::MatchCaseSensitive));
+}
+
 void DDX_Text(CDataExchange* pDX, QComboBox* combo, double& value)
 {
     pDX->m_pLastControl = combo;

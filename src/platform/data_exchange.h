@@ -24,6 +24,9 @@ void DDX_Text(CDataExchange* pDX, QComboBox* combo, double& value);
 // The text of a combo box: typed or chosen in one that takes typed text, else the chosen item
 // (a text the list does not hold leaves a drop list without a choice).
 void DDX_CBString(CDataExchange* pDX, QComboBox* combo, CString& value);
+// The selected item of a drop list: filled, the first item that begins with the text is selected
+// (none for an empty text or one no item begins with); read, nothing selected gives "".
+void DDX_CBSelectedString(CDataExchange* pDX, QComboBox* combo, CString& value);
 // The index of the checked button of a group, -1 when none is checked.
 void DDX_Radio(CDataExchange* pDX, std::initializer_list<QRadioButton*> group, int& value);
 // The index of a drop list's selected item, -1 when none is.

@@ -7,7 +7,9 @@
 #include "app/input_pt_dlg.h"
 #include "bridge/ui/bridge_cell_dlgs.h"
 #include "crosssection/ui/dmx_input_dlg.h"
+#include "crosssection/ui/dq_set_dlg.h"
 #include "crosssection/ui/hdm_sjx_dlg.h"
+#include "crosssection/ui/hmq_set_dlg.h"
 #include "crosssection/ui/section_cell_dlgs.h"
 #include "designaids/ui/jchk_dlg.h"
 #include "designaids/ui/jchk_shx_dlg.h"
@@ -18,6 +20,8 @@
 #include "setout/ui/fz_bzh_dlg.h"
 #include "tunnel/ui/tunnel_cell_dlgs.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QRadioButton>
 
 #include <algorithm>
@@ -108,15 +112,29 @@ TEST_F(CellDialogCommands, EachCommandTakesItsRowsAndWritesItsCells)
              d.m_rbRotation->setChecked(true);
          }),
          {{0, 7, "否"}, {1, 7, "是"}}, true, true},
-        {"2127 writes sizes without trailing zeros", "HDM_HMQK", 9, {{"M1", "等高", "7.50", "1", "", "", "", "", ""}}, 0, 3,
-         2127, "CHmqSetDlg", IDOK,
+        {"2127 writes sizes without trailing zeros", "HDM_HMQK", 9,
+         {{"M1", "底宽不变", "7.50", "1", "", "0.4", "", "", "2.123456789"}}, 0, 3, 2127, "CHmqSetDlg", IDOK,
          Fill<CHmqSetDlg>([](CHmqSetDlg& d) {
-             EXPECT_EQ(d.m_strHeightMode, "等高");
-             EXPECT_EQ(d.m_dSizes[0], 7.5);
-             EXPECT_EQ(d.m_dSizes[1], 1.0);
-             d.m_dSizes[2] = 0.25;
+             EXPECT_EQ(d.m_cbHeightMode->currentText(), QString::fromUtf8("底宽不变"));
+             EXPECT_EQ(d.m_editWallHeight->text(), "7.5");
+             EXPECT_EQ(d.m_editFoundationDepth->text(), "1");
+             EXPECT_EQ(d.m_editTopWidth->text(), "0.4");
+             d.m_editBaseSlope->setText("0.25");
+             d.m_editEarSpacing->setText("2.5");
          }),
-         {{0, 3, "7.5"}, {0, 4, "1"}, {0, 5, "0.25"}, {0, 9, "0"}}, false, true},
+         {{0, 2, "底宽不变"}, {0, 3, "7.5"}, {0, 4, "1"}, {0, 5, "0.25"}, {0, 6, "0.4"}, {0, 7, "0"}, {0, 8, "2.5"},
+          {0, 9, "2.12345679"}},
+         false, true},
+        {"2127 on an equal-thickness wall writes no base width", "HDM_HMQK", 9,
+         {{"M1", "等厚", "6", "1", "0.5", "0.4", "0.9", "", ""}}, 0, 3, 2127, "CHmqSetDlg", IDOK,
+         Fill<CHmqSetDlg>([](CHmqSetDlg& d) {
+             EXPECT_EQ(d.m_editBaseWidth->text(), "0");
+             EXPECT_TRUE(d.m_editBaseWidth->isReadOnly());
+         }),
+         {{0, 2, "等厚"}, {0, 5, "0.5"}, {0, 7, "0"}}, false, true},
+        {"2127 on an unknown mode writes an empty one", "HDM_HMQK", 9, {{"M1", "等高", "6"}}, 0, 3, 2127, "CHmqSetDlg",
+         IDOK, Fill<CHmqSetDlg>([](CHmqSetDlg& d) { EXPECT_EQ(d.m_cbHeightMode->currentIndex(), -1); }),
+         {{0, 1, "M1"}, {0, 2, ""}, {0, 3, "6"}}, false, true},
         {"2135 over a station range writes nothing", "HDM_FQSHGX0", 4, {{"100", "20", "L", "R"}}, 0, 3, 2135,
          "CShgxInputDlg", IDOK,
          Fill<CShgxInputDlg>([](CShgxInputDlg& d) {
@@ -172,13 +190,26 @@ TEST_F(CellDialogCommands, EachCommandTakesItsRowsAndWritesItsCells)
              d.m_strPositionSizes = "1;0;0;2;3";
          }),
          {{1, 1, "U"}, {1, 2, "承台"}, {1, 3, "四边形"}, {1, 4, "1;0;0;2;3"}}, true, true},
-        {"2126 edits the wall's five cells", "HDM_DQK", 5, {{"W1", "路堤墙", "3", "", "s"}}, 0, 5, 2126, "CDqSetDlg", IDOK,
+        {"2126 edits the wall's five cells", "HDM_DQK", 5, {{"W1", "路堤墙", "3", "", "1000;-1|0;-2|1000;1|0;2"}}, 0, 5,
+         2126, "CDqSetDlg", IDOK,
          Fill<CDqSetDlg>([](CDqSetDlg& d) {
-             EXPECT_EQ(d.m_strType, "路堤墙");
-             d.m_strExposedHeight = "2";
-             d.m_strSection = "t";
+             EXPECT_EQ(d.m_cbType->currentText(), QString::fromUtf8("路堤墙"));
+             EXPECT_EQ(d.m_grid.GetRowCount(), 5);
+             d.m_editExposedHeight->setText("2");
+             d.m_cbName->setEditText("W2");
+             d.m_grid.SetCellText(1, CDqSetDlg::ColLength, "-3");
+             d.m_grid.SetCellText(3, CDqSetDlg::ColLength, "3");
          }),
-         {{0, 1, "W1"}, {0, 4, "2"}, {0, 5, "t"}}, false, true},
+         {{0, 1, "W2"}, {0, 2, "路堤墙"}, {0, 3, "3"}, {0, 4, "2"}, {0, 5, "1000;-1|0;-3|1000;1|0;3"}}, false, true},
+        {"2126 cancelled changes nothing", "HDM_DQK", 5, {{"W1", "路堤墙", "3", "", "1000;-1|0;-2|1000;1|0;2"}}, 0, 5,
+         2126, "CDqSetDlg", IDCANCEL,
+         Fill<CDqSetDlg>([](CDqSetDlg& d) {
+             d.m_cbSample->setCurrentIndex(CDqSetDlg::SampleToeWall);
+             Responder().AnswerMessageBox(IDYES, "选择挡墙样板");
+             d.OnSelchangeSample();
+             d.m_cbName->setEditText("W2");
+         }),
+         {{0, 1, "W1"}, {0, 3, "3"}, {0, 4, ""}, {0, 5, "1000;-1|0;-2|1000;1|0;2"}}, false, false},
         {"2126 only on the wall library", "HDM_DQFY_L", 5, {{"W1"}}, 0, 5, 2126, nullptr, 0, {}, {}, false, false},
         {"2038 edits the radius column", "PMZD_PM", 9, {{"JD1", "", "", "", "", "300"}}, 0, 6, 2038, "CJdfTshQxDlg", IDOK,
          Fill<CJdfTshQxDlg>([](CJdfTshQxDlg& d) {

@@ -2,6 +2,7 @@
 
 #include "alignment/control_point_row.h"
 #include "alignment/pmzd_view.h"
+#include "app/dialog_units.h"
 #include "app/main_frame.h"
 #include "app/process_objects.h"
 #include "datainput/data_view.h"
@@ -12,7 +13,6 @@
 #include "platform/window_styles.h"
 #include "table/cell_input.h"
 
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -34,18 +34,9 @@ CGetZbData::CGetZbData(QWidget* parent) : CCellTextDlg(IDD, parent)
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-    m_font.CreatePointFont(90, "宋体");
-    setFont(m_font.ToQFont());
+    SetTemplateFont(this, m_font);
 
-    // Dialog units: a quarter of the font's average character width, an eighth of its height.
-    const QFontMetrics metrics(font());
-    const int baseX = std::max(1, (metrics.horizontalAdvance(
-                                       QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 26 + 1) / 2);
-    const int baseY = std::max(1, metrics.height());
-    const auto place = [&](QWidget* control, int x, int y, int w, int h) {
-        control->setGeometry(x * baseX / 4, y * baseY / 8, w * baseX / 4, h * baseY / 8);
-    };
-
+    const CDialogUnits units(this);
     m_btnHelp = AddButton(IDC_HELP_BUTTON, "帮助", &CGetZbData::OnHelp);
     m_rowButtons[0] = AddButton(IDC_INSERT_ROW, "插入", &CGetZbData::OnInsertRow);
     m_rowButtons[1] = AddButton(IDC_DELETE_ROW, "删行", &CGetZbData::OnDeleteRow);
@@ -65,22 +56,22 @@ CGetZbData::CGetZbData(QWidget* parent) : CCellTextDlg(IDD, parent)
     m_editHint->setReadOnly(true);
     m_editHint->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    place(m_btnHelp, 7, 7, 30, 17);
+    units.Place(m_btnHelp, 7, 7, 30, 17);
     for (int k = 0; k < 4; ++k)
-        place(m_rowButtons[k], 39 + 32 * k, 7, 30, 17);
-    place(m_btnSettings, 167, 7, 30, 17);
-    place(m_btnDelTurn, 199, 7, 30, 17);
-    place(m_btnGenerate, 237, 7, 53, 17);
-    place(m_btnMeasured, 294, 7, 53, 17);
-    place(m_btnOK, 354, 7, 44, 17);
-    place(m_btnCancel, 402, 7, 44, 17);
-    place(&m_grid, 7, 32, 439, 204);
-    place(m_editHint, 7, 241, 439, 40);
+        units.Place(m_rowButtons[k], 39 + 32 * k, 7, 30, 17);
+    units.Place(m_btnSettings, 167, 7, 30, 17);
+    units.Place(m_btnDelTurn, 199, 7, 30, 17);
+    units.Place(m_btnGenerate, 237, 7, 53, 17);
+    units.Place(m_btnMeasured, 294, 7, 53, 17);
+    units.Place(m_btnOK, 354, 7, 44, 17);
+    units.Place(m_btnCancel, 402, 7, 44, 17);
+    units.Place(&m_grid, 7, 32, 439, 204);
+    units.Place(m_editHint, 7, 241, 439, 40);
     for (QWidget* hidden : {static_cast<QWidget*>(m_btnSettings), static_cast<QWidget*>(m_btnDelTurn),
                             static_cast<QWidget*>(m_btnGenerate), static_cast<QWidget*>(m_btnMeasured),
                             static_cast<QWidget*>(m_editHint)})
         hidden->hide();
-    resize(kZbTemplateWidth * baseX / 4, kZbTemplateHeight * baseY / 8);
+    resize(units.ToPixelsX(kZbTemplateWidth), units.ToPixelsY(kZbTemplateHeight));
 }
 
 CGetZbData::~CGetZbData() = default;

@@ -1,6 +1,6 @@
 #pragma once
-// The cross-section dialogs that edit cells of the data-input grid: measured point lists,
-// construction lines, retaining-wall sections and face walls.
+// The cross-section dialogs that edit cells of the data-input grid: measured point lists and
+// construction lines.
 
 #include "app/cell_text_dlg.h"
 #include "crosssection/ui/get_zb_data_dlg.h"
@@ -21,30 +21,4 @@ public:
     double m_dCenterElevation = 0.0;
     CString m_strLeft;
     CString m_strRight;
-};
-
-// A retaining wall of the wall library.
-class CDqSetDlg : public CDialog {
-public:
-    explicit CDqSetDlg(QWidget* parent = nullptr) : CDialog(0, parent) {}
-
-    CString m_strName;
-    CString m_strType;
-    CString m_strFillHeight;
-    CString m_strExposedHeight;
-    CString m_strSection;       // section dimensions
-};
-
-// A face wall of the face-wall library.
-class CHmqSetDlg : public CDialog {
-public:
-    enum { SizeCount = 7 };
-
-    explicit CHmqSetDlg(QWidget* parent = nullptr) : CDialog(0, parent) {}
-
-    CString m_strName;
-    CString m_strHeightMode;
-    // Wall height, foundation depth, foundation bottom slope, top width, foundation bottom
-    // width, ear-wall spacing, ear-wall bottom width.
-    double m_dSizes[SizeCount] = {};
 };

@@ -16,6 +16,18 @@ CListEx* DataInputGrid()
     return g_pDataView ? &g_pDataView->m_List : nullptr;
 }
 
+CString DataInputKey()
+{
+    return g_pDataView ? g_pDataView->m_strDataType : CString();
+}
+
+CString FlipSign(const CString& text)
+{
+    if (text.IsEmpty())
+        return text;
+    return text[0] == '-' ? text.Mid(1) : "-" + text;
+}
+
 CString CSeparatorsInValues::Take(CString value, const CString& place)
 {
     const int changed = value.Replace(";", "；") + value.Replace("|", "｜");

@@ -10,6 +10,12 @@ class CListEx;
 
 // The data-input view's grid; null without the view.
 CListEx* DataInputGrid();
+// The data kind the data-input view shows ("HDM_DMX", "HDM_LTBP" ...); empty without the view.
+CString DataInputKey();
+
+// A number text of the other sign, without parsing it: "-" taken off or put in front ("0" gives
+// "-0"); an empty text stays empty.
+CString FlipSign(const CString& text);
 
 class CSeparatorsInValues {
 public:
