@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <algorithm>
@@ -37,6 +38,15 @@ QPushButton* CDialogUnits::AddButton(int id, const char* text, int x, int y, int
     button->setAutoDefault(false);
     Place(button, x, y, w, h);
     return button;
+}
+
+QLineEdit* CDialogUnits::AddCentredEdit(int id, int x, int y, int w, int h) const
+{
+    auto* edit = new QLineEdit(m_dialog);
+    edit->setObjectName(QString::number(id));
+    edit->setAlignment(Qt::AlignCenter);
+    Place(edit, x, y, w, h);
+    return edit;
 }
 
 void CDialogUnits::ResizeDialog(int w, int h) const

@@ -5,6 +5,7 @@
 
 class CFont;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QWidget;
 
@@ -19,6 +20,8 @@ public:
     QLabel* AddLabel(const char* text, int x, int y, int w, int h) const;
     // A button found by its control id; it does not take Enter from the default button.
     QPushButton* AddButton(int id, const char* text, int x, int y, int w, int h) const;
+    // An edit field with its text centred, found by its control id.
+    QLineEdit* AddCentredEdit(int id, int x, int y, int w, int h) const;
     void ResizeDialog(int w, int h) const;
 
 private:

@@ -187,7 +187,7 @@ TEST(WallTemplateDialog, SamplesAskBeforeReplacingRowsAndSetTheirHeights)
     dialog.m_strName = "墙A";
     dialog.m_strType = "路堤";
     RunDialog("", [](CDqSetDlg& d) {
-        EXPECT_EQ(d.m_cbType->currentText(), QString::fromUtf8("路堤墙"));
+        EXPECT_EQ(d.m_cbType->currentText(), ToQString("路堤墙"));
         d.m_cbSample->setCurrentIndex(CDqSetDlg::SampleBalanceWeight);
         d.OnSelchangeSample();
         EXPECT_EQ(d.m_grid.GetRowCount() - 1, 8);
@@ -206,7 +206,7 @@ TEST(WallTemplateDialog, SamplesAskBeforeReplacingRowsAndSetTheirHeights)
         d.OnSelchangeSample();
         EXPECT_EQ(d.m_editFillHeight->text(), "");
         EXPECT_EQ(d.m_editExposedHeight->text(), "0.7");
-        EXPECT_EQ(d.m_cbName->currentText(), QString::fromUtf8("墙A"));
+        EXPECT_EQ(d.m_cbName->currentText(), ToQString("墙A"));
         EXPECT_EQ(TypedRows(d).size(), 5u);
     }, IDOK, &dialog);
     EXPECT_EQ(dialog.m_strFillHeight, "");

@@ -16,7 +16,7 @@
 
 namespace {
 
-int Run(CHmqSetDlg& dialog, int answer, const std::function<void(CHmqSetDlg&)>& body)
+int RunFaceWallDialog(CHmqSetDlg& dialog, int answer, const std::function<void(CHmqSetDlg&)>& body)
 {
     Responder().AnswerDialog<CHmqSetDlg>(answer, [&body](CHmqSetDlg& d) { body(d); });
     return dialog.DoModal();
@@ -28,7 +28,7 @@ TEST(FaceWallDialog, EqualThicknessFixesTheBaseWidthAtZero)
     dialog.m_strHeightMode = "等厚";
     dialog.m_dBaseWidth = 1.5;
     dialog.m_dTopWidth = 0.123456789012345;
-    EXPECT_EQ(Run(dialog, IDOK, [](CHmqSetDlg& d) {
+    EXPECT_EQ(RunFaceWallDialog(dialog, IDOK, [](CHmqSetDlg& d) {
                   EXPECT_EQ(d.m_editBaseWidth->text(), "0");
                   EXPECT_TRUE(d.m_editBaseWidth->isReadOnly());
                   EXPECT_EQ(d.m_editTopWidth->text(), "0.123456789012345");
@@ -49,7 +49,7 @@ TEST(FaceWallDialog, EqualThicknessFixesTheBaseWidthAtZero)
 TEST(FaceWallDialog, ANonNumberKeepsTheDialogOpen)
 {
     CHmqSetDlg dialog;
-    Run(dialog, IDCANCEL, [](CHmqSetDlg& d) {
+    RunFaceWallDialog(dialog, IDCANCEL, [](CHmqSetDlg& d) {
         d.m_editEarSpacing->setText("x");
         d.m_btnOK->click();
         EXPECT_FALSE(d.IsModalSessionEnded());
@@ -79,7 +79,7 @@ TEST(FaceWallDialog, HelpShowsTheWallPage)
 {
     auto* frame = new CMainFrame;
     CHmqSetDlg dialog;
-    Run(dialog, IDCANCEL, [](CHmqSetDlg& d) { d.m_btnHelp->click(); });
+    RunFaceWallDialog(dialog, IDCANCEL, [](CHmqSetDlg& d) { d.m_btnHelp->click(); });
     ASSERT_NE(frame->m_dlgHelp, nullptr);
     EXPECT_EQ(frame->m_dlgHelp->m_pBrowser->source(), QUrl("qrc:/help/208"));
     delete frame;

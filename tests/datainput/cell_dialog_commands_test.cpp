@@ -17,6 +17,7 @@
 #include "designaids/ui/rail_chg_set_dlg.h"
 #include "geometry/number_text.h"
 #include "inspection/ui/jgw_xch_dlg.h"
+#include "platform/codepage.h"
 #include "setout/ui/fz_bzh_dlg.h"
 #include "tunnel/ui/tunnel_cell_dlgs.h"
 
@@ -115,7 +116,7 @@ TEST_F(CellDialogCommands, EachCommandTakesItsRowsAndWritesItsCells)
         {"2127 writes sizes without trailing zeros", "HDM_HMQK", 9,
          {{"M1", "底宽不变", "7.50", "1", "", "0.4", "", "", "2.123456789"}}, 0, 3, 2127, "CHmqSetDlg", IDOK,
          Fill<CHmqSetDlg>([](CHmqSetDlg& d) {
-             EXPECT_EQ(d.m_cbHeightMode->currentText(), QString::fromUtf8("底宽不变"));
+             EXPECT_EQ(d.m_cbHeightMode->currentText(), ToQString("底宽不变"));
              EXPECT_EQ(d.m_editWallHeight->text(), "7.5");
              EXPECT_EQ(d.m_editFoundationDepth->text(), "1");
              EXPECT_EQ(d.m_editTopWidth->text(), "0.4");
@@ -193,7 +194,7 @@ TEST_F(CellDialogCommands, EachCommandTakesItsRowsAndWritesItsCells)
         {"2126 edits the wall's five cells", "HDM_DQK", 5, {{"W1", "路堤墙", "3", "", "1000;-1|0;-2|1000;1|0;2"}}, 0, 5,
          2126, "CDqSetDlg", IDOK,
          Fill<CDqSetDlg>([](CDqSetDlg& d) {
-             EXPECT_EQ(d.m_cbType->currentText(), QString::fromUtf8("路堤墙"));
+             EXPECT_EQ(d.m_cbType->currentText(), ToQString("路堤墙"));
              EXPECT_EQ(d.m_grid.GetRowCount(), 5);
              d.m_editExposedHeight->setText("2");
              d.m_cbName->setEditText("W2");

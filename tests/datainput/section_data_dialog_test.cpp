@@ -122,6 +122,8 @@ TEST_F(SectionDataDialog, InsertersStartFromTheKindsSlopes)
         SCOPED_TRACE(c.key);
         EXPECT_EQ(Run(c.key, "", [](CGetHdmDataDlg& d) {
                       d.m_btnAddSlope->click();
+                      // The slope's row is now current: the platform goes to the end.
+                      Responder().AnswerDialog<CSelectDlg>(IDOK);
                       d.m_btnAddPlatform->click();
                   }),
                   c.out);

@@ -7,7 +7,6 @@
 #include "crosssection/ui/section_cell_text.h"
 #include "crosssection/ui/wall_transition_dlg.h"
 #include "geometry/number_text.h"
-#include "graphics/input_cad_dlg.h"
 #include "platform/c_locale.h"
 #include "platform/cdc.h"
 #include "platform/codepage.h"
@@ -82,15 +81,6 @@ QComboBox* AddCombo(QWidget* dialog, const CDialogUnits& units, int id, bool edi
     return combo;
 }
 
-QLineEdit* AddCentredEdit(QWidget* dialog, const CDialogUnits& units, int id, int x, int y, int w, int h)
-{
-    auto* edit = new QLineEdit(dialog);
-    edit->setObjectName(QString::number(id));
-    edit->setAlignment(Qt::AlignCenter);
-    units.Place(edit, x, y, w, h);
-    return edit;
-}
-
 CString RowFault(int row, const char* text)
 {
     return "第" + FormatInt(row + 1) + text;
@@ -117,9 +107,9 @@ CDqSetDlg::CDqSetDlg(QWidget* parent) : CDialog(IDD, parent)
         m_cbType->addItem(ToQString(type));
     }
     units.AddLabel("填土高度:", 7, 43, 37, 12);
-    m_editFillHeight = AddCentredEdit(this, units, IDC_FILL_HEIGHT, 55, 43, 35, 12);
+    m_editFillHeight = units.AddCentredEdit(IDC_FILL_HEIGHT, 55, 43, 35, 12);
     units.AddLabel("外露高度:", 104, 43, 37, 12);
-    m_editExposedHeight = AddCentredEdit(this, units, IDC_EXPOSED_HEIGHT, 146, 43, 33, 12);
+    m_editExposedHeight = units.AddCentredEdit(IDC_EXPOSED_HEIGHT, 146, 43, 33, 12);
     units.AddLabel("样板挡墙:", 196, 43, 37, 12);
     m_cbSample = AddCombo(this, units, IDC_SAMPLE, false, 243, 43, 85);
     for (const SampleWall& sample : kSampleWalls)
@@ -304,12 +294,9 @@ void CDqSetDlg::OnSelchangeSample()
 
 void CDqSetDlg::OnImportFromCad()
 {
-    CInputCadDlg cad;
-    if (cad.DoModal() != IDOK)
-        return;
-    CArray<CCadPt> vertices = cad.m_arrVertices;
-    // Pasted LIST text may hold no vertex line: nothing to convert, and the grid stays.
-    if (vertices.IsEmpty())
+    CArray<CCadPt> vertices;
+    // With no vertex there is nothing to convert, and the grid stays.
+    if (!TakeCadPolyline(vertices))
         return;
     if (m_grid.GetRowCount() > 1 &&
         MessageBox("即将从CAD导入挡墙，将清空已输数据，是否继续？", nullptr, MB_YESNO) != IDYES)

@@ -6,7 +6,6 @@
 #include "crosssection/template_row.h"
 #include "crosssection/ui/section_cell_text.h"
 #include "geometry/number_text.h"
-#include "graphics/input_cad_dlg.h"
 #include "platform/codepage.h"
 #include "platform/data_exchange.h"
 #include "platform/window_styles.h"
@@ -375,12 +374,9 @@ void CGetHdmDataDlg::OnSelchangeRefTemplate()
 
 void CGetHdmDataDlg::OnImportFromCad()
 {
-    CInputCadDlg cad;
-    if (cad.DoModal() != IDOK)
-        return;
-    CArray<CCadPt> vertices = cad.m_arrVertices;
-    // Pasted LIST text may hold no vertex line: nothing to convert, and the grid stays.
-    if (vertices.IsEmpty())
+    CArray<CCadPt> vertices;
+    // With no vertex there is nothing to convert, and the grid stays.
+    if (!TakeCadPolyline(vertices))
         return;
     const bool groundLine = DataInputKey() == "HDM_DMX";
     // A setting the import cannot serve is named before anything is asked or emptied.

@@ -16,15 +16,6 @@ namespace {
 
 const char* const kEqualThickness = "等厚";
 
-QLineEdit* AddEdit(QWidget* dialog, const CDialogUnits& units, int id, int x, int y, int w, int h)
-{
-    auto* edit = new QLineEdit(dialog);
-    edit->setObjectName(QString::number(id));
-    edit->setAlignment(Qt::AlignCenter);
-    units.Place(edit, x, y, w, h);
-    return edit;
-}
-
 } // namespace
 
 CHmqSetDlg::CHmqSetDlg(QWidget* parent) : CDialog(IDD, parent)
@@ -40,7 +31,7 @@ CHmqSetDlg::CHmqSetDlg(QWidget* parent) : CDialog(IDD, parent)
     m_picture->hide();
 
     units.AddLabel("护面墙名", 7, 12, 33, 8);
-    m_editName = AddEdit(this, units, IDC_NAME, 45, 7, 66, 13);
+    m_editName = units.AddCentredEdit(IDC_NAME, 45, 7, 66, 13);
     m_editName->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     units.AddLabel("墙高变化方式", 120, 7, 49, 13);
     m_cbHeightMode = new QComboBox(this);
@@ -48,21 +39,27 @@ CHmqSetDlg::CHmqSetDlg(QWidget* parent) : CDialog(IDD, parent)
     for (const char* mode : {"顶宽不变", "底宽不变", kEqualThickness})
         m_cbHeightMode->addItem(ToQString(mode));
     units.Place(m_cbHeightMode, 179, 7, 73, 13);
-    units.AddLabel("顶宽", 127, 34, 17, 8);
-    m_editTopWidth = AddEdit(this, units, IDC_TOP_WIDTH, 153, 32, 40, 14);
-    units.AddLabel("墙高", 24, 128, 17, 8);
-    m_editWallHeight = AddEdit(this, units, IDC_WALL_HEIGHT, 23, 141, 31, 14);
-    units.AddLabel("耳墙间距", 201, 135, 33, 8);
-    m_editEarSpacing = AddEdit(this, units, IDC_EAR_SPACING, 199, 149, 40, 14);
+    // Each size at its dimension line of the sketch, its label beside it.
+    const struct {
+        QLineEdit* CHmqSetDlg::*edit;
+        int id;
+        const char* label;
+        int labelX, labelY, labelWidth, labelHeight;
+        int x, y, width;
+    } sizes[] = {
+        {&CHmqSetDlg::m_editTopWidth, IDC_TOP_WIDTH, "顶宽", 127, 34, 17, 8, 153, 32, 40},
+        {&CHmqSetDlg::m_editWallHeight, IDC_WALL_HEIGHT, "墙高", 24, 128, 17, 8, 23, 141, 31},
+        {&CHmqSetDlg::m_editEarSpacing, IDC_EAR_SPACING, "耳墙间距", 201, 135, 33, 8, 199, 149, 40},
+        {&CHmqSetDlg::m_editFoundationDepth, IDC_FOUNDATION_DEPTH, "基础埋深", 25, 192, 33, 8, 23, 206, 31},
+        {&CHmqSetDlg::m_editEarWidth, IDC_EAR_WIDTH, "耳墙宽度", 175, 211, 33, 8, 173, 223, 31},
+        {&CHmqSetDlg::m_editBaseSlope, IDC_BASE_SLOPE, "基础底坡1:", 7, 259, 41, 11, 52, 256, 31},
+        {&CHmqSetDlg::m_editBaseWidth, IDC_BASE_WIDTH, "基础底宽", 97, 258, 33, 8, 141, 256, 40},
+    };
+    for (const auto& size : sizes) {
+        units.AddLabel(size.label, size.labelX, size.labelY, size.labelWidth, size.labelHeight);
+        this->*size.edit = units.AddCentredEdit(size.id, size.x, size.y, size.width, 14);
+    }
     units.AddLabel("(不设可输0)", 200, 169, 45, 8);
-    units.AddLabel("基础埋深", 25, 192, 33, 8);
-    m_editFoundationDepth = AddEdit(this, units, IDC_FOUNDATION_DEPTH, 23, 206, 31, 14);
-    units.AddLabel("耳墙宽度", 175, 211, 33, 8);
-    m_editEarWidth = AddEdit(this, units, IDC_EAR_WIDTH, 173, 223, 31, 14);
-    units.AddLabel("基础底坡1:", 7, 259, 41, 11);
-    m_editBaseSlope = AddEdit(this, units, IDC_BASE_SLOPE, 52, 256, 31, 14);
-    units.AddLabel("基础底宽", 97, 258, 33, 8);
-    m_editBaseWidth = AddEdit(this, units, IDC_BASE_WIDTH, 141, 256, 40, 14);
     m_btnHelp = units.AddButton(IDC_HELP, "帮助", 49, 282, 50, 14);
     m_btnOK = units.AddButton(IDOK, "确定", 122, 282, 50, 14);
     m_btnOK->setDefault(true);

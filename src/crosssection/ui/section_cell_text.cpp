@@ -2,6 +2,7 @@
 
 #include "app/process_objects.h"
 #include "datainput/data_view.h"
+#include "graphics/input_cad_dlg.h"
 #include "platform/user_interaction.h"
 
 namespace {
@@ -19,6 +20,15 @@ CListEx* DataInputGrid()
 CString DataInputKey()
 {
     return g_pDataView ? g_pDataView->m_strDataType : CString();
+}
+
+bool TakeCadPolyline(CArray<CCadPt>& vertices)
+{
+    CInputCadDlg cad;
+    if (cad.DoModal() != IDOK || cad.m_arrVertices.IsEmpty())
+        return false;
+    vertices = cad.m_arrVertices;
+    return true;
 }
 
 CString FlipSign(const CString& text)

@@ -4,6 +4,8 @@
 // later value of the cell, so it becomes its full-width twin, and the changed values are named to
 // the user once the cell is written.
 
+#include "model/cad_pt.h"
+#include "platform/carray.h"
 #include "platform/cstring.h"
 
 class CListEx;
@@ -12,6 +14,10 @@ class CListEx;
 CListEx* DataInputGrid();
 // The data kind the data-input view shows ("HDM_DMX", "HDM_LTBP" ...); empty without the view.
 CString DataInputKey();
+
+// The vertices of a polyline the user brings from CAD; false when the CAD dialog is cancelled or
+// brings none (pasted LIST text may hold no vertex line).
+bool TakeCadPolyline(CArray<CCadPt>& vertices);
 
 // A number text of the other sign, without parsing it: "-" taken off or put in front ("0" gives
 // "-0"); an empty text stays empty.
