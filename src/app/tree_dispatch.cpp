@@ -252,6 +252,7 @@ const CNodeRule kNodeRules[] = {
     {2, 820, 820, One, "DRAW", {Call([](int) { if (g_pHdm) g_pHdm->DrawSections(-1); })}},
     {2, 821, 821, One, "DRAW", {Call([](int) { if (g_pHdm) g_pHdm->DrawSectionSheets(0); })}},
     {2, 830, 830, One, "PMZD_TABLE", {Call([](int) { if (g_pHdm) g_pHdm->ShowTopsoilBenchingTable(); })}},
+    {2, 831, 831, One, "PMZD_TABLE", {Call([](int) { if (g_pHdm) g_pHdm->ShowBenchingTable(); })}},
     {2, 840, 840, One, "PMZD_TABLE", {Call([](int) { if (g_pHdm) g_pHdm->ShowClassedEarthworkTable(); })}},
     {2, 841, 842, One, "PMZD_TABLE", {Call([](int i) { if (g_pHdm) g_pHdm->ShowEarthworkTable(i); })}},
     {2, 843, 843, One, "PMZD_TABLE", {Call([](int) { if (g_pHdm) g_pHdm->ShowEarthworkPerKmTable(); })}},

@@ -139,6 +139,11 @@ public:
     // earthwork deductions marked. 1 when prepared, else 0 after showing the first fault in place
     // of the drawing. Virtual so that a test can play prepared sections.
     virtual int PrepareSections();
+    // The centre ground of a ground-line row at its evaluated stake: the elevation (typed, else
+    // the profile ground line's there) and the point that offsets typed as coordinates are
+    // measured from. Null when found, else the fault as a format of the row's number and stake.
+    const char* FindCentreGround(const CStrDmx& row, const CZh& stake, double& elevation, double& x,
+                                 double& y) const;
     // The riro-trough depth table: stations resolved (equal ones allowed) and which sides have a
     // depth; empty when sound, else the fault.
     CString CheckTroughDepth();
@@ -191,6 +196,10 @@ public:
     // on success, else the reason.
     virtual CString PlaceRetainingWall(CZh* station, BOOL left, CDqSet* row, CArray<CDataUnit>& outline,
                                        CArray<CDataUnit>& base, BOOL insertionPointOnly);
+    // Caps section index, or with -1 every section of the computation range prepared anew, which
+    // sets the capped flag; design lines are made first unless keepDesignLines. A stake that
+    // cannot be capped keeps its reason in its error text. 0 after showing a fault of the input.
+    virtual int CapSections(int index, BOOL keepDesignLines);
     // A line of points as the steps of a design-line text, the label after the first; empty for
     // fewer than two points. Also the result.
     static CString FormatDesignLineText(CString& text, const CArray<CDataUnit>& points, CString label);
@@ -222,12 +231,17 @@ public:
     static CString AddTinPointByPick(void* owner, double x, double y, double z, CString text);
     static CString DeleteTinPointsInRect(void* owner, double x, double y, double z, CString text);
 
-    // Result tables, each into the whole-line table view.
+    // Result tables, each into the whole-line table view. The ground-line tables prepare the
+    // sections first, the others cap them; a precondition that fails is shown in place of the
+    // table. The coordinate table lays out 0 side by side, 1 centre, left, right, else across.
     void ShowGroundLineSurveyTable();
     void ShowGroundLineTable();
     void ShowGroundLineXyzTable(int variant);
     void ShowClearingLineTable();
-    void ShowTopsoilBenchingTable();
+    // 1 when the table was completed; 0 when a setting, the capping or a failed stake stopped it.
+    int ShowTopsoilBenchingTable();
+    int ShowTopsoilTable();
+    int ShowBenchingTable();
     void ShowClassedEarthworkTable();
     void ShowEarthworkTable(int variant);
     void ShowEarthworkPerKmTable();
@@ -258,7 +272,6 @@ public:
     void DrawTinPoints(int model, int flag);
     void ShowTinQueryTable();
     void DrawGroundLineSection(int section, double x0, double y0);
-    void CapSections(int section, int keepDesignLines);
     void DrawTemplate(CString key, int row);
     int CheckWallLibrary();
     int CheckFaceWallLibrary();

@@ -17,31 +17,6 @@ void CHdm::GenerateGroundLinesFromTin(int model)
     pending_entry_points::Called("CHdm::GenerateGroundLinesFromTin", {model});
 }
 
-void CHdm::ShowGroundLineSurveyTable()
-{
-    pending_entry_points::Called("CHdm::ShowGroundLineSurveyTable");
-}
-
-void CHdm::ShowGroundLineTable()
-{
-    pending_entry_points::Called("CHdm::ShowGroundLineTable");
-}
-
-void CHdm::ShowGroundLineXyzTable(int variant)
-{
-    pending_entry_points::Called("CHdm::ShowGroundLineXyzTable", {variant});
-}
-
-void CHdm::ShowClearingLineTable()
-{
-    pending_entry_points::Called("CHdm::ShowClearingLineTable");
-}
-
-void CHdm::ShowTopsoilBenchingTable()
-{
-    pending_entry_points::Called("CHdm::ShowTopsoilBenchingTable");
-}
-
 void CHdm::ShowClassedEarthworkTable()
 {
     pending_entry_points::Called("CHdm::ShowClassedEarthworkTable");
@@ -57,24 +32,9 @@ void CHdm::ShowEarthworkPerKmTable()
     pending_entry_points::Called("CHdm::ShowEarthworkPerKmTable");
 }
 
-void CHdm::ShowSlopeEdgeTable()
-{
-    pending_entry_points::Called("CHdm::ShowSlopeEdgeTable");
-}
-
 void CHdm::ShowSlopeAreaTable()
 {
     pending_entry_points::Called("CHdm::ShowSlopeAreaTable");
-}
-
-void CHdm::ShowLandBoundaryTable()
-{
-    pending_entry_points::Called("CHdm::ShowLandBoundaryTable");
-}
-
-void CHdm::ShowLandAreaTable()
-{
-    pending_entry_points::Called("CHdm::ShowLandAreaTable");
 }
 
 void CHdm::ShowStagedEarthworkTable(int variant)

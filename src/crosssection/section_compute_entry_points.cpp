@@ -62,9 +62,9 @@ void CHdm::DrawGroundLineSection(int section, double x0, double y0)
                                  {section, static_cast<int>(x0), static_cast<int>(y0)});
 }
 
-void CHdm::CapSections(int section, int keepDesignLines)
+int CHdm::CapSections(int section, BOOL keepDesignLines)
 {
-    pending_entry_points::Called("CHdm::CapSections", {section, keepDesignLines});
+    return pending_entry_points::Called("CHdm::CapSections", {section, keepDesignLines});
 }
 
 void CHdm::DrawTemplate(CString key, int row)

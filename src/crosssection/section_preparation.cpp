@@ -51,15 +51,15 @@ const CSideFaults kSideFaults[2] = {
      "序号%d桩号%s左老路边缘在地面线中的序号不应大于左地面线点总数。如输入实际宽度时应前加负号。\r\n"},
 };
 
-// The first profile ground-line row from start on within a tenth of the tolerance of the
-// chainage, -1 none. The rows rise, so the search may halve.
-int FindProfileGroundRow(const CArray<CPmZdView::CZdmDmx>& rows, int start, double chainage, double tolerance)
+// The first profile ground-line row within a tenth of the tolerance of the chainage, -1 none.
+// The rows rise, so the search may halve.
+int FindProfileGroundRow(const CArray<CPmZdView::CZdmDmx>& rows, double chainage, double tolerance)
 {
     const CPmZdView::CZdmDmx* first = rows.GetData();
     const CPmZdView::CZdmDmx* end = first + rows.GetSize();
     const double lowest = chainage - tolerance / 10.0;
     const CPmZdView::CZdmDmx* row = std::upper_bound(
-        first + start, end, lowest, [](double c, const CPmZdView::CZdmDmx& r) { return c < r.m_dMileage; });
+        first, end, lowest, [](double c, const CPmZdView::CZdmDmx& r) { return c < r.m_dMileage; });
     // Rows within the tenth lie on or after the first beyond its lower end; one further off ends it.
     while (row != end && row->m_dMileage - chainage <= tolerance) {
         if (std::fabs(row->m_dMileage - chainage) < tolerance / 10.0)
@@ -182,7 +182,6 @@ int CHdm::PrepareSections()
 
     const double tolerance = line->m_dStationTolerance;
     CString message;
-    int groundRow = 0;
     for (int i = 0; i < m_arDmx.GetSize() && message.IsEmpty(); ++i) {
         CStrDmx& row = m_arDmx[i];
         CDDmSj& section = m_arDDmSj[i];
@@ -227,40 +226,9 @@ int CHdm::PrepareSections()
 
         double x = 0.0;
         double y = 0.0;
-        const bool byCoordinates = m_nGroundOffsetType == 2;
-        if (row.m_strCenterElev.IsEmpty()) {
-            const int match = FindProfileGroundRow(line->m_arrZdmDmx, groundRow, c, tolerance);
-            if (match < 0) {
-                message.Format("序号%d桩号%s发现错误：该桩号没有输入中桩地面高程，也没有在“纵断面地面线高程”中输入中桩高程。"
-                               "可尝试点“辅助”下的“获取中桩高程”，从地面线内插计算高程。",
-                               n, stake);
-                break;
-            }
-            groundRow = match;
-            section.m_dGroundElev = line->m_arrZdmDmx[match].m_dElevation;
-        } else if (row.m_strCenterElev.Find(';') >= 0) {
-            if (!byCoordinates) {
-                message.Format("序号%d桩号%s发现错误：只有在项目设置中设置横断面地面线的平距类型为“按坐标反算”，中桩高程处"
-                               "才能输入为三维坐标，否则只能输入高程H",
-                               n, stake);
-                break;
-            }
-            CStringArray parts;
-            SplitString(row.m_strCenterElev, parts, ';');
-            if (parts.GetSize() != 3) {
-                message.Format("序号%d桩号%s发现错误：中桩高程处如输入三维坐标，格式应当为“X;Y;H”。XYH间以分号分隔", n,
-                               stake);
-                break;
-            }
-            x = atof_c(parts[0]);
-            y = atof_c(parts[1]);
-            section.m_dGroundElev = atof_c(parts[2]);
-        } else {
-            section.m_dGroundElev = atof_c(row.m_strCenterElev);
-        }
-        if (byCoordinates && row.m_strCenterElev.Find(';') < 0) {
-            x = section.m_Zh.x;
-            y = section.m_Zh.y;
+        if (const char* fault = FindCentreGround(row, section.m_Zh, section.m_dGroundElev, x, y)) {
+            message.Format(fault, n, stake);
+            break;
         }
 
         if (row.m_strGroundL.IsEmpty() && row.m_strGroundR.IsEmpty()) {
@@ -321,4 +289,38 @@ int CHdm::PrepareSections()
     model_host::MarkCrossSectionTable("HDM_DMX", false);
     m_bPrepared = 1;
     return 1;
+}
+
+const char* CHdm::FindCentreGround(const CStrDmx& row, const CZh& stake, double& elevation, double& x,
+                                   double& y) const
+{
+    const bool byCoordinates = m_nGroundOffsetType == 2;
+    x = byCoordinates ? stake.x : 0.0;
+    y = byCoordinates ? stake.y : 0.0;
+    const CString& text = row.m_strCenterElev;
+    if (text.IsEmpty()) {
+        const CPmZdView* line = model_host::WholeLineModel();
+        const int match =
+            line ? FindProfileGroundRow(line->m_arrZdmDmx, stake.station, line->m_dStationTolerance) : -1;
+        if (match < 0)
+            return "序号%d桩号%s发现错误：该桩号没有输入中桩地面高程，也没有在“纵断面地面线高程”中输入中桩高程。"
+                   "可尝试点“辅助”下的“获取中桩高程”，从地面线内插计算高程。";
+        elevation = line->m_arrZdmDmx[match].m_dElevation;
+        return nullptr;
+    }
+    if (text.Find(';') < 0) {
+        elevation = atof_c(text);
+        return nullptr;
+    }
+    if (!byCoordinates)
+        return "序号%d桩号%s发现错误：只有在项目设置中设置横断面地面线的平距类型为“按坐标反算”，中桩高程处才能输入为三维"
+               "坐标，否则只能输入高程H";
+    CStringArray parts;
+    SplitString(text, parts, ';');
+    if (parts.GetSize() != 3)
+        return "序号%d桩号%s发现错误：中桩高程处如输入三维坐标，格式应当为“X;Y;H”。XYH间以分号分隔";
+    x = atof_c(parts[0]);
+    y = atof_c(parts[1]);
+    elevation = atof_c(parts[2]);
+    return nullptr;
 }

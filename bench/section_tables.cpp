@@ -1,0 +1,98 @@
+// The ground-line coordinate table, laid out across each section, of 1,000 and 10,000 stakes with
+// 20 points a side on the bench line, against setting the same cells of a table of the same size
+// with SetCellText alone; the ratio is reported and should stay at 2 or below, and ten times the
+// stakes may cost at most twelve times the time: no row may lay out or paint the table.
+
+#include "bench_line.h"
+
+#include "crosssection/hdm.h"
+#include "document/project_objects.h"
+#include "geometry/number_text.h"
+#include "support/ground_line_text.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <vector>
+
+namespace {
+
+constexpr double kStakeSpacing = 10.0;
+
+struct TableSetup {
+    CPmZdView& line = bench_line::View("bench_section_tables");
+    CHdm sections;
+    explicit TableSetup(int stakes)
+    {
+        g_pPmZdView = &line;
+        const double length =
+            bench_line::BuildCurveLine(line, static_cast<int>(stakes * kStakeSpacing / 500.0) + 1);
+        line.m_BzhHdm.SetDefaultsForType(1);
+        line.m_BzhHdm.CheckPlates();
+        // One chain of stations along the whole line, so that station texts read as chainages.
+        line.m_arrDlQj.SetSize(1);
+        line.m_arrDlQj[0].m_dStartStation = line.m_arrDlQj[0].m_dStartMileage = bench_line::kStart;
+        line.m_arrDlQj[0].m_dEndStation = line.m_arrDlQj[0].m_dEndMileage = bench_line::kStart + length;
+        line.m_bChainBreaksDone = line.m_bGroundLineDone = line.m_bWidthsDone = line.m_bCrossfallsDone = 1;
+
+        sections.SetDefaults();
+        sections.m_nGroundOffsetType = 0;
+        sections.m_nGroundHeightType = 2;
+        sections.m_arDmx.SetSize(stakes);
+        for (int i = 0; i < stakes; ++i) {
+            CHdm::CStrDmx& row = sections.m_arDmx[i];
+            row.m_strStation = FormatDouble(bench_line::kStart + i * kStakeSpacing, -3);
+            row.m_strCenterElev = "1234.5";
+            row.m_strGroundL = GroundLineText(2 * i);
+            row.m_strGroundR = GroundLineText(2 * i + 1);
+        }
+        // The table lists the stakes the line evaluates; their preparation is not timed here.
+        sections.m_bPrepared = 1;
+    }
+
+    double BuildTable()
+    {
+        const auto start = std::chrono::steady_clock::now();
+        sections.ShowGroundLineXyzTable(2);
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+};
+
+// The built table's cells set again into a table of its size; milliseconds.
+double SetCellsAgain(CPmZdView& view)
+{
+    const int rows = view.GetRowCount();
+    const int cols = view.GetColCount();
+    std::vector<CString> texts;
+    texts.reserve(static_cast<size_t>(rows) * cols);
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= cols; ++c)
+            texts.push_back(view.GetCellText(r, c));
+    const auto start = std::chrono::steady_clock::now();
+    view.CreateTable(rows, cols, "", TRUE);
+    size_t k = 0;
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= cols; ++c, ++k)
+            if (!texts[k].IsEmpty())
+                view.SetCellText(r, c, texts[k]);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_GroundLineCoordinateTable(benchmark::State& state)
+{
+    TableSetup setup(static_cast<int>(state.range(0)));
+    double elapsed = 0.0;
+    for (auto _ : state)
+        elapsed += setup.BuildTable();
+    const int rows = setup.line.GetRowCount();
+    if (rows != static_cast<int>(state.range(0)) * (2 * kGroundLinePointsPerSide + 1))
+        state.SkipWithError("not every stake was listed");
+    const double built = elapsed / static_cast<double>(state.iterations());
+    state.counters["rows"] = rows;
+    state.counters["set_cells_ms"] = SetCellsAgain(setup.line);
+    state.counters["ratio_to_set_cells"] = built / state.counters["set_cells_ms"];
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_GroundLineCoordinateTable)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace

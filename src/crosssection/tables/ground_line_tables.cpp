@@ -1,0 +1,295 @@
+// The ground-line tables: the rows as typed, and their points converted into offsets and
+// elevations or into coordinates on each stake's normal, ready to be pasted back as input.
+
+#include "crosssection/tables/section_tables.h"
+
+#include "crosssection/section_strings.h"
+#include "geometry/number_text.h"
+#include "model/model_host.h"
+#include "platform/wait_cursor.h"
+
+#include <algorithm>
+
+using namespace section_tables;
+
+namespace {
+
+// Rows raised ahead when a stake's first row, or a later one, lies beyond the table.
+constexpr int kFirstRowAhead = 200;
+constexpr int kLaterRowAhead = 100;
+
+// A listed stake of the converted tables: evaluated, its centre ground found, and per side (1
+// the left) its points outward from the centre, the centre itself left out.
+struct CListedStake {
+    CZh zh;
+    double centreElevation = 0.0;
+    CArray<CDataUnit> points[2];
+};
+
+enum class StakeRead { Listed, NotEvaluated, Faulty };
+
+// The view to build a ground-line table into: null when there is no ground line, or when the
+// sections cannot be prepared, which is shown in place of the table.
+CPmZdView* GroundLineTableView(CHdm& model)
+{
+    CPmZdView* view = model_host::WholeLineModel();
+    if (!view)
+        return nullptr;
+    if (!model.m_bPrepared && !model.PrepareSections()) {
+        ShowFault(*view, "地面线数据存在错误，请先检查");
+        return nullptr;
+    }
+    return model.m_arDmx.IsEmpty() ? nullptr : view;
+}
+
+// A stake is listed where its riro is designed whole; its centre ground is found as the section
+// preparation finds it, so that heights typed against the centre count from the real centre.
+// The preparation checks only the rows of its range, so a side the parser rejects is told here.
+StakeRead ReadStake(const CHdm& model, CPmZdView& view, const CHdm::CStrDmx& row, CListedStake& stake)
+{
+    stake.zh.station = view.ParseStation(row.m_strStation);
+    view.EvaluateStation(stake.zh, true, false);
+    double x = 0.0;
+    double y = 0.0;
+    if (!(stake.zh.doneFlags & CZh::DoneLevels) ||
+        model.FindCentreGround(row, stake.zh, stake.centreElevation, x, y))
+        return StakeRead::NotEvaluated;
+    for (int side : {1, 0}) {
+        CArray<CDataUnit>& points = stake.points[side];
+        const CString& text = side ? row.m_strGroundL : row.m_strGroundR;
+        if (!ParseGroundLinePoints(text, points, model.m_nGroundOffsetType, model.m_nGroundHeightType,
+                                   stake.centreElevation, x, y)
+                 .IsEmpty())
+            return StakeRead::Faulty;
+        if (!points.IsEmpty())
+            points.RemoveAt(0);
+    }
+    return StakeRead::Listed;
+}
+
+// Row j of stake i's block. The first row carries the serial, the stake and, where the table has
+// that column, the typed centre elevation; later rows join those cells to the first's.
+int BlockRow(CRowCursor& rows, CPmZdView& view, int j, int i, const CHdm::CStrDmx& row, BOOL centreColumn,
+             int laterAhead = kLaterRowAhead)
+{
+    const int last = centreColumn ? 3 : 2;
+    if (j > 0) {
+        const int r = rows.Next(laterAhead);
+        for (int col = 1; col <= last; ++col)
+            view.SetCellJoined(r, col, TRUE);
+        return r;
+    }
+    const int r = rows.Next(kFirstRowAhead);
+    view.SetCellInt(r, 1, i + 1, 0);
+    view.SetCellText(r, 2, row.m_strStation);
+    if (centreColumn)
+        view.SetCellText(r, 3, row.m_strCenterElev);
+    return r;
+}
+
+// Rows of a block: one per point of the longer side, at least one.
+int BlockRows(const CListedStake& stake)
+{
+    return std::max({stake.points[0].GetSize(), stake.points[1].GetSize(), 1});
+}
+
+// The listed stakes of a converted table, each handed to fill with its row and index; the
+// stakes whose ground line is faulty are named in the title notes instead.
+template <class Fill>
+void ListStakes(const CHdm& model, CPmZdView& view, Fill fill)
+{
+    CListedStake stake;
+    CRowCursor rows(view);
+    CString faulty;
+    for (int i = 0; i < model.m_arDmx.GetSize(); ++i) {
+        const CHdm::CStrDmx& row = model.m_arDmx[i];
+        const StakeRead read = ReadStake(model, view, row, stake);
+        if (read == StakeRead::Faulty)
+            faulty += (faulty.IsEmpty() ? "" : "、") + row.m_strStation;
+        if (read == StakeRead::Listed)
+            fill(rows, i, row, stake);
+    }
+    rows.Finish();
+    if (!faulty.IsEmpty())
+        view.SetTitleNotes(1, "备注", "地面线数据有误未列出：" + faulty, "");
+}
+
+// Offset, X, Y and elevation of a side's point k from column col, the offset signed (left
+// negative) or as a distance.
+void WriteGroundPoint(CPmZdView& view, int r, int col, const CListedStake& stake, int side, int k, BOOL signedOffset)
+{
+    const CDataUnit& point = stake.points[side][k];
+    const double offset = side ? -point.x : point.x;
+    double x = 0.0;
+    double y = 0.0;
+    PointAcross(stake.zh, offset, x, y);
+    view.SetCellDouble(r, col, signedOffset ? offset : point.x, view.m_nDistanceDecimals);
+    view.SetCellDouble(r, col + 1, x, view.m_nCoordDecimals);
+    view.SetCellDouble(r, col + 2, y, view.m_nCoordDecimals);
+    view.SetCellDouble(r, col + 3, point.y, view.m_nElevationDecimals);
+}
+
+// The point-list layouts: one row a point, 1 the centre then the left and the right side outward,
+// else across the section from the left end to the right end.
+void WritePointList(CRowCursor& rows, CPmZdView& view, int i, const CHdm::CStrDmx& row, const CListedStake& stake,
+                    int layout)
+{
+    int j = 0;
+    const auto centre = [&] {
+        const int r = BlockRow(rows, view, j++, i, row, FALSE);
+        view.SetCellText(r, 3, "中桩");
+        view.SetCellText(r, 4, "0");
+        view.SetCellDouble(r, 5, stake.zh.x, view.m_nCoordDecimals);
+        view.SetCellDouble(r, 6, stake.zh.y, view.m_nCoordDecimals);
+        // A centre taken from the profile or typed as X;Y;H has no elevation text to show.
+        const CString& typed = row.m_strCenterElev;
+        if (typed.IsEmpty() || typed.Find(';') >= 0)
+            view.SetCellDouble(r, 7, stake.centreElevation, view.m_nElevationDecimals);
+        else
+            view.SetCellText(r, 7, typed);
+    };
+    const auto point = [&](int side, int k, bool firstOfSide) {
+        const int r = BlockRow(rows, view, j++, i, row, FALSE);
+        if (firstOfSide)
+            view.SetCellText(r, 3, side ? "左" : "右");
+        else
+            view.SetCellJoined(r, 3, TRUE);
+        WriteGroundPoint(view, r, 4, stake, side, k, TRUE);
+    };
+    const int left = stake.points[1].GetSize();
+    if (layout == 1) {
+        centre();
+        for (int k = 0; k < left; ++k)
+            point(1, k, k == 0);
+    } else {
+        for (int k = left - 1; k >= 0; --k)
+            point(1, k, k == left - 1);
+        centre();
+    }
+    for (int k = 0; k < stake.points[0].GetSize(); ++k)
+        point(0, k, k == 0);
+}
+
+} // namespace
+
+void CHdm::ShowGroundLineSurveyTable()
+{
+    CPmZdView* view = GroundLineTableView(*this);
+    if (!view)
+        return;
+    CWaitCursor wait;
+    const char* height = m_nGroundHeightType == 2 ? "高程(m)" : "高差(m)";
+    // Points typed as coordinates show their three values, others offset and height.
+    const bool byCoordinates = m_nGroundOffsetType == 2;
+    const int parts = byCoordinates ? 3 : 2;
+    if (byCoordinates) {
+        const CResultColumn columns[] = {
+            {"序号", "", 1, 4},         {"桩号", "", 1, 4},   {"中桩高程", "", 1, 4},
+            {"左侧地面点", "X(m)", 3, 4}, {"", "Y(m)", 1, 4}, {"", height, 1, 4},
+            {"右侧地面点", "X(m)", 3, 4}, {"", "Y(m)", 1, 4}, {"", height, 1, 4},
+        };
+        StartTable(*view, m_arDmx.GetSize(), "横断面地面线测量数据表", columns);
+    } else {
+        const CResultColumn columns[] = {
+            {"序号", "", 1, 4},           {"桩号", "", 1, 4},     {"中桩高程", "", 1, 4},
+            {"左侧地面点", "平距(m)", 2, 4}, {"", height, 1, 4},
+            {"右侧地面点", "平距(m)", 2, 4}, {"", height, 1, 4},
+        };
+        StartTable(*view, m_arDmx.GetSize(), "横断面地面线数据表", columns);
+    }
+
+    CRowCursor rows(*view);
+    CStringArray fields[2];
+    CStringArray values;
+    for (int i = 0; i < m_arDmx.GetSize(); ++i) {
+        const CStrDmx& row = m_arDmx[i];
+        SplitString(row.m_strGroundL, fields[0], '|');
+        SplitString(row.m_strGroundR, fields[1], '|');
+        const int count = std::max({fields[0].GetSize(), fields[1].GetSize(), 1});
+        for (int j = 0; j < count; ++j) {
+            const int r = BlockRow(rows, *view, j, i, row, TRUE, 0);
+            for (int side = 0; side < 2; ++side) {
+                if (j >= fields[side].GetSize())
+                    continue;
+                SplitString(fields[side][j], values, ';');
+                for (int k = 0; k < parts && k < values.GetSize(); ++k)
+                    view->SetCellText(r, 4 + side * parts + k, values[k]);
+            }
+        }
+    }
+    rows.Finish();
+
+    CString note;
+    if (m_nGroundOffsetType == 0)
+        note += "平距类型：相对中桩  ";
+    else if (m_nGroundOffsetType == 1)
+        note += "平距类型：相对前点  ";
+    if (m_nGroundHeightType == 0)
+        note += "高差类型：相对中桩  ";
+    else if (m_nGroundHeightType == 1)
+        note += "高差类型：相对前点  ";
+    if (!note.IsEmpty())
+        view->SetTitleNotes(1, "备注", note, "");
+}
+
+void CHdm::ShowGroundLineTable()
+{
+    CPmZdView* view = GroundLineTableView(*this);
+    if (!view)
+        return;
+    CWaitCursor wait;
+    const CResultColumn columns[] = {
+        {"序号", "", 1, 4},           {"桩号", "", 1, 4},        {"中桩高程", "", 1, 4},
+        {"左侧地面点", "平距(m)", 2, 4}, {"", "高程(m)", 1, 4},
+        {"右侧地面点", "平距(m)", 2, 4}, {"", "高程(m)", 1, 4},
+    };
+    StartTable(*view, m_arDmx.GetSize(), "横断面地面线数据表(平距高程格式)", columns);
+    ListStakes(*this, *view, [view](CRowCursor& rows, int i, const CStrDmx& row, const CListedStake& stake) {
+        for (int j = 0; j < BlockRows(stake); ++j) {
+            const int r = BlockRow(rows, *view, j, i, row, TRUE);
+            for (int side : {1, 0}) {
+                if (j >= stake.points[side].GetSize())
+                    continue;
+                const int col = side ? 4 : 6;
+                view->SetCellDouble(r, col, stake.points[side][j].x, view->m_nDistanceDecimals);
+                view->SetCellDouble(r, col + 1, stake.points[side][j].y, view->m_nElevationDecimals);
+            }
+        }
+    });
+}
+
+void CHdm::ShowGroundLineXyzTable(int variant)
+{
+    CPmZdView* view = GroundLineTableView(*this);
+    if (!view)
+        return;
+    CWaitCursor wait;
+    const char* title = "横断面地面线数据表(三维坐标格式)";
+    if (variant == 0) {
+        const CResultColumn columns[] = {
+            {"序号", "", 1, 4},        {"桩号", "", 1, 4},   {"中桩高程", "", 1, 4},
+            {"左侧地面点", "平距", 4, 4}, {"", "X(m)", 1, 4}, {"", "Y(m)", 1, 4}, {"", "H(m)", 1, 4},
+            {"右侧地面点", "平距", 4, 4}, {"", "X(m)", 1, 4}, {"", "Y(m)", 1, 4}, {"", "H(m)", 1, 4},
+        };
+        StartTable(*view, m_arDmx.GetSize(), title, columns);
+    } else {
+        const CResultColumn columns[] = {
+            {"序号", "", 1, 4},   {"桩号", "", 1, 4},   {"点位", "", 1, 4}, {"平距", "(m)", 1, 4},
+            {"坐标", "X(m)", 3, 4}, {"", "Y(m)", 1, 4}, {"", "H(m)", 1, 4},
+        };
+        StartTable(*view, m_arDmx.GetSize(), title, columns);
+    }
+    view->SetPointColumns(2, 4, 5, 6, 7, 0, 0, 0, 0);
+    ListStakes(*this, *view, [view, variant](CRowCursor& rows, int i, const CStrDmx& row, const CListedStake& stake) {
+        if (variant != 0) {
+            WritePointList(rows, *view, i, row, stake, variant);
+            return;
+        }
+        for (int j = 0; j < BlockRows(stake); ++j) {
+            const int r = BlockRow(rows, *view, j, i, row, TRUE);
+            for (int side : {1, 0})
+                if (j < stake.points[side].GetSize())
+                    WriteGroundPoint(*view, r, side ? 4 : 8, stake, side, j, FALSE);
+        }
+    });
+}

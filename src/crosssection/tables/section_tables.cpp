@@ -1,0 +1,49 @@
+#include "crosssection/tables/section_tables.h"
+
+#include "geometry/plane_geometry.h"
+
+namespace section_tables {
+
+namespace {
+
+constexpr double kQuarterTurn = 1.570796326794895;
+
+} // namespace
+
+void ShowFault(CPmZdView& view, const char* fault)
+{
+    view.ActivateTable(CString(), fault);
+}
+
+BOOL EnsureCapped(CHdm& model, CPmZdView& view, const char* fault)
+{
+    if (model.m_bCapped || model.CapSections(-1, FALSE))
+        return TRUE;
+    ShowFault(view, fault);
+    return FALSE;
+}
+
+int RangeCount(const CHdm& model)
+{
+    const int first = model.m_nCalcFirst;
+    const int last = model.m_nCalcLast;
+    if (first < 0 || last < first || last >= model.m_arDDmSj.GetSize())
+        return 0;
+    return last - first + 1;
+}
+
+int EndAtFailedStake(CPmZdView& view, CRowCursor& rows, std::initializer_list<int> columns, const char* mark)
+{
+    for (int col : columns)
+        view.SetCellText(rows.Row(), col, mark);
+    // The rows below were started for stakes that are not listed now.
+    rows.Finish();
+    return 0;
+}
+
+void PointAcross(const CZh& stake, double offset, double& x, double& y)
+{
+    PolarPoint(stake.x, stake.y, stake.azimuth + kQuarterTurn, offset, &x, &y);
+}
+
+} // namespace section_tables

@@ -1,0 +1,63 @@
+#pragma once
+// What the cross-section result tables share: the whole-line table they fill, the capping they
+// wait for, the range of sections they list, the rows they take and the points across a stake.
+
+#include "alignment/pmzd_view.h"
+#include "crosssection/hdm.h"
+#include "results/result_columns.h"
+
+#include <cstddef>
+#include <initializer_list>
+
+namespace section_tables {
+
+inline constexpr char kCappingFailed[] = "戴帽不成功。请检查横断面图";
+
+// A precondition's fault, in place of the table and in both drawing views.
+void ShowFault(CPmZdView& view, const char* fault);
+
+// Caps the sections unless they are capped; FALSE after showing fault in place of the table.
+BOOL EnsureCapped(CHdm& model, CPmZdView& view, const char* fault);
+
+// The sections of the computation range; 0 where the range does not lie in the section list.
+int RangeCount(const CHdm& model);
+
+// A new table of rows under its columns, the undo list cleared; the total-station button offers
+// the table's points only when totalStation is set.
+template <std::size_t N>
+void StartTable(CPmZdView& view, int rows, const char* title, const CResultColumn (&columns)[N],
+                BOOL totalStation = FALSE)
+{
+    view.EnableTotalStation(totalStation);
+    view.CreateTable(rows, static_cast<int>(N), title, TRUE);
+    SetResultColumns(view, columns);
+}
+
+// Takes the rows of a table one after the other from row 1. Every change of the row count lays
+// the table out again, so a row beyond the table raises the count ahead by a block.
+class CRowCursor {
+public:
+    explicit CRowCursor(CResultTable& table) : m_table(table) {}
+
+    int Next(int ahead)
+    {
+        if (++m_nRow > m_table.GetRowCount())
+            m_table.SetRowCount(m_nRow + ahead);
+        return m_nRow;
+    }
+    int Row() const { return m_nRow; }
+    // Cuts the table to the rows taken.
+    void Finish() { m_table.SetRowCount(m_nRow); }
+
+private:
+    CResultTable& m_table;
+    int m_nRow = 0;
+};
+
+// A stake whose capping failed ends the table at its row, marked in the given columns; 0.
+int EndAtFailedStake(CPmZdView& view, CRowCursor& rows, std::initializer_list<int> columns, const char* mark);
+
+// The point at a signed offset across the stake, left negative, square to its azimuth.
+void PointAcross(const CZh& stake, double offset, double& x, double& y);
+
+} // namespace section_tables
