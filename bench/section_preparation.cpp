@@ -9,7 +9,7 @@
 #include "document/project_objects.h"
 #include "geometry/number_text.h"
 #include "platform/codepage.h"
-#include "support/ground_line_text.h"
+#include "support/ground_line_stakes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,29 +31,7 @@ struct PreparationSetup {
     CHdm sections;
     explicit PreparationSetup(int stakes)
     {
-        // The cross-section model reaches the line as the process's whole-line model.
-        g_pPmZdView = &line;
-        const double length =
-            bench_line::BuildCurveLine(line, static_cast<int>(stakes * kPreparedStakeSpacing / 500.0) + 1);
-        line.m_BzhHdm.SetDefaultsForType(1);
-        line.m_BzhHdm.CheckPlates();
-        // One chain of stations along the whole line, so that station texts read as chainages.
-        line.m_arrDlQj.SetSize(1);
-        line.m_arrDlQj[0].m_dStartStation = line.m_arrDlQj[0].m_dStartMileage = bench_line::kStart;
-        line.m_arrDlQj[0].m_dEndStation = line.m_arrDlQj[0].m_dEndMileage = bench_line::kStart + length;
-        line.m_bChainBreaksDone = line.m_bGroundLineDone = line.m_bWidthsDone = line.m_bCrossfallsDone = 1;
-
-        sections.SetDefaults();
-        sections.m_nGroundOffsetType = 0;
-        sections.m_nGroundHeightType = 2;
-        sections.m_arDmx.SetSize(stakes);
-        for (int i = 0; i < stakes; ++i) {
-            CHdm::CStrDmx& row = sections.m_arDmx[i];
-            row.m_strStation = FormatDouble(bench_line::kStart + i * kPreparedStakeSpacing, -3);
-            row.m_strCenterElev = "1234.5";
-            row.m_strGroundL = GroundLineText(2 * i);
-            row.m_strGroundR = GroundLineText(2 * i + 1);
-        }
+        LayGroundLineStakes(line, sections, stakes, kPreparedStakeSpacing);
         const double covered = stakes * kPreparedStakeSpacing;
         for (double at = 0.0; at < covered; at += kTableRowSpacing) {
             CHdm::CFlKchQj deduction;

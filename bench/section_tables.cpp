@@ -3,12 +3,7 @@
 // with SetCellText alone; the ratio is reported and should stay at 2 or below, and ten times the
 // stakes may cost at most twelve times the time: no row may lay out or paint the table.
 
-#include "bench_line.h"
-
-#include "crosssection/hdm.h"
-#include "document/project_objects.h"
-#include "geometry/number_text.h"
-#include "support/ground_line_text.h"
+#include "support/ground_line_stakes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,28 +19,7 @@ struct TableSetup {
     CHdm sections;
     explicit TableSetup(int stakes)
     {
-        g_pPmZdView = &line;
-        const double length =
-            bench_line::BuildCurveLine(line, static_cast<int>(stakes * kStakeSpacing / 500.0) + 1);
-        line.m_BzhHdm.SetDefaultsForType(1);
-        line.m_BzhHdm.CheckPlates();
-        // One chain of stations along the whole line, so that station texts read as chainages.
-        line.m_arrDlQj.SetSize(1);
-        line.m_arrDlQj[0].m_dStartStation = line.m_arrDlQj[0].m_dStartMileage = bench_line::kStart;
-        line.m_arrDlQj[0].m_dEndStation = line.m_arrDlQj[0].m_dEndMileage = bench_line::kStart + length;
-        line.m_bChainBreaksDone = line.m_bGroundLineDone = line.m_bWidthsDone = line.m_bCrossfallsDone = 1;
-
-        sections.SetDefaults();
-        sections.m_nGroundOffsetType = 0;
-        sections.m_nGroundHeightType = 2;
-        sections.m_arDmx.SetSize(stakes);
-        for (int i = 0; i < stakes; ++i) {
-            CHdm::CStrDmx& row = sections.m_arDmx[i];
-            row.m_strStation = FormatDouble(bench_line::kStart + i * kStakeSpacing, -3);
-            row.m_strCenterElev = "1234.5";
-            row.m_strGroundL = GroundLineText(2 * i);
-            row.m_strGroundR = GroundLineText(2 * i + 1);
-        }
+        LayGroundLineStakes(line, sections, stakes, kStakeSpacing);
         // The table lists the stakes the line evaluates; their preparation is not timed here.
         sections.m_bPrepared = 1;
     }

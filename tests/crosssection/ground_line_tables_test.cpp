@@ -3,6 +3,7 @@
 // offsets and elevations, and to coordinates in the three layouts, checked against the points
 // laid off here from the line's closed forms.
 
+#include "section_line_fixture.h"
 #include "section_table_fixture.h"
 
 #include <cmath>
@@ -20,12 +21,7 @@ protected:
 
     void AddRow(const char* stake, const char* centre, const char* left, const char* right)
     {
-        CHdm::CStrDmx row;
-        row.m_strStation = stake;
-        row.m_strCenterElev = centre;
-        row.m_strGroundL = left;
-        row.m_strGroundR = right;
-        m_model.m_arDmx.Add(row);
+        AddGroundLineRow(m_model, stake, centre, left, right);
     }
 
     void SetTypes(int offsetType, int heightType)
@@ -71,7 +67,7 @@ TEST_F(GroundLineTableTest, TheRawTableShowsTheFieldsAsTypedByTheInputTypes)
         EXPECT_EQ(View().m_arrColumns[4].m_strHeading, CString("左侧地面点"));
         EXPECT_EQ(View().m_arrColumns[4].m_nSpan, c.columns == 9 ? 3 : 2);
         EXPECT_EQ(View().m_arrColumns[c.columns].m_strLine2, CString(c.heightHeading));
-        EXPECT_EQ(View().m_arrColumns[c.columns - 1].m_strHeading, CString(""));
+        EXPECT_EQ(View().m_arrColumns[c.columns].m_strHeading, CString(""));
         ASSERT_EQ(View().GetRowCount(), 5);
         EXPECT_EQ(Cells(1, 1, 7), c.firstRow);
         EXPECT_EQ(Cells(2, 4, 7), c.secondRow);
@@ -155,7 +151,7 @@ TEST_F(GroundLineTableTest, StakesThatDoNotEvaluateOrAreFaultyAreLeftOutOfTheCon
 
 TEST_F(GroundLineTableTest, AnEmptyCentreElevationIsTheProfileGroundAtTheStake)
 {
-    AddGroundRows({"K0+100,61.5"});
+    AddGroundRows({"K0+050,60", "K0+100,61.5"});
     SetTypes(0, 0);
     AddRow("K0+100", "", "5;1.5", "4;-1");
     m_model.ShowGroundLineTable();

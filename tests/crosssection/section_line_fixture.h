@@ -15,6 +15,17 @@
 #include <initializer_list>
 #include <memory>
 
+// A ground-line row of stake, centre elevation, left and right line.
+inline void AddGroundLineRow(CHdm& model, const char* stake, const char* centre, const char* left, const char* right)
+{
+    CHdm::CStrDmx row;
+    row.m_strStation = stake;
+    row.m_strCenterElev = centre;
+    row.m_strGroundL = left;
+    row.m_strGroundR = right;
+    model.m_arDmx.Add(row);
+}
+
 class SectionLineTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -54,16 +65,10 @@ protected:
         line.m_bPlanDone = line.m_bProfileDesignDone = 0;
     }
 
-    // Ground-line rows of stake, centre elevation, left and right line.
     void AddRow(const char* stake, const char* centre = "50", const char* left = "5;51",
                 const char* right = "5;49")
     {
-        CHdm::CStrDmx row;
-        row.m_strStation = stake;
-        row.m_strCenterElev = centre;
-        row.m_strGroundL = left;
-        row.m_strGroundR = right;
-        m_model.m_arDmx.Add(row);
+        AddGroundLineRow(m_model, stake, centre, left, right);
     }
 
     CPmZdView& Line() { return *m_pLine; }

@@ -43,7 +43,12 @@ int EndAtFailedStake(CPmZdView& view, CRowCursor& rows, std::initializer_list<in
 
 void PointAcross(const CZh& stake, double offset, double& x, double& y)
 {
-    PolarPoint(stake.x, stake.y, stake.azimuth + kQuarterTurn, offset, &x, &y);
+    // Turned to the offset's side, so that a point square to a due-north line keeps an X of
+    // exactly the stake's rather than one a rounding below it.
+    if (offset < 0.0)
+        PolarPoint(stake.x, stake.y, stake.azimuth - kQuarterTurn, -offset, &x, &y);
+    else
+        PolarPoint(stake.x, stake.y, stake.azimuth + kQuarterTurn, offset, &x, &y);
 }
 
 } // namespace section_tables
