@@ -10,6 +10,7 @@
 #include "app/left_view.h"
 #include "app/qx_set_dlg.h"
 #include "app/process_objects.h"
+#include "crosssection/hdm.h"
 #include "crosssection/ui/input_tin_dlg.h"
 #include "datainput/data_view.h"
 #include "graphics/cad/ui/cad_bzh_dlg.h"
@@ -205,6 +206,39 @@ TEST_F(TreeDispatchTest, EachNodeSwitchesItsViewsSetsItsHelpPageAndCallsItsOwner
                                         ? static_cast<CTableView*>(g_pJcView)
                                         : static_cast<CTableView*>(g_pPmZdView);
         EXPECT_EQ(buttons->m_nGraphicsButtons, c.buttons);
+    }
+}
+
+TEST_F(TreeDispatchTest, TheCrossSectionTableNodesBuildIntoTheWholeLineTable)
+{
+    CHdm& sections = *g_pHdm;
+    CHdm::CStrDmx row;
+    row.m_strStation = "K0+100";
+    sections.m_arDmx.Add(row);
+    sections.m_arDDmSj.SetSize(1);
+    sections.m_nCalcFirst = sections.m_nCalcLast = 0;
+    sections.m_bPrepared = sections.m_bCapped = 1;
+    sections.m_bBenching = 0;
+    const struct Case {
+        DWORD_PTR code;
+        const char* title;
+        const char* fault;
+        BOOL totalStation;
+    } cases[] = {
+        {800, "横断面地面线数据表", "", FALSE},
+        {831, "", "项目设置中未选择挖台阶处理", FALSE},
+        {850, "坡口坡脚计算表", "", TRUE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        ShowModeAndMark(CLeftView::ModeCrossSection);
+        g_pPmZdView->CreateTable(1, 1, "", TRUE);
+        Dispatch(CLeftView::ModeCrossSection, c.code);
+        EXPECT_EQ(ShownView(Frame()), "PMZD_TABLE");
+        EXPECT_EQ(Frame()->m_nHelpPage, 207);
+        EXPECT_EQ(g_pPmZdView->m_strTitle, CString(c.title));
+        EXPECT_EQ(g_pPmZdView->m_strErrorText, CString(c.fault));
+        EXPECT_EQ(g_pPmZdView->IsTotalStationEnabled(), c.totalStation);
     }
 }
 

@@ -31,6 +31,23 @@ protected:
     }
 };
 
+TEST_F(GroundLineTableTest, SectionsThatCannotBePreparedAreShownInPlaceOfTheTable)
+{
+    for (const auto build : {&CHdm::ShowGroundLineSurveyTable, &CHdm::ShowGroundLineTable}) {
+        View().CreateTable(1, 1, "上一表", TRUE);
+        m_model.m_bPrepared = 0;
+        (m_model.*build)();
+        EXPECT_EQ(Error(), CString("地面线数据存在错误，请先检查"));
+        EXPECT_EQ(Reported(), CString("地面线数据存在错误，请先检查"));
+        // Counted as prepared, no ground line leaves the view as it was.
+        View().CreateTable(1, 1, "上一表", TRUE);
+        m_model.m_bPrepared = 1;
+        (m_model.*build)();
+        EXPECT_EQ(View().m_strTitle, CString("上一表"));
+        EXPECT_TRUE(Error().IsEmpty());
+    }
+}
+
 TEST_F(GroundLineTableTest, TheRawTableShowsTheFieldsAsTypedByTheInputTypes)
 {
     const struct Case {
