@@ -87,6 +87,24 @@ int BlockRow(CRowCursor& rows, CPmZdView& view, int j, int i, const CHdm::CStrDm
     return r;
 }
 
+// At most the rows the converted tables take: per stake one per field of the longer side, or
+// with a row for the centre one per field of both sides. Started with them, a long table is not
+// grown and laid out again block by block.
+int MostRows(const CHdm& model, bool pointList)
+{
+    const auto fields = [](const CString& text) {
+        const char* start = text.GetString();
+        return text.IsEmpty() ? 0 : 1 + static_cast<int>(std::count(start, start + text.GetLength(), '|'));
+    };
+    int rows = 0;
+    for (const CHdm::CStrDmx& row : model.m_arDmx) {
+        const int left = fields(row.m_strGroundL);
+        const int right = fields(row.m_strGroundR);
+        rows += pointList ? 1 + left + right : std::max({left, right, 1});
+    }
+    return rows;
+}
+
 // Rows of a block: one per point of the longer side, at least one.
 int BlockRows(const CListedStake& stake)
 {
@@ -243,7 +261,7 @@ void CHdm::ShowGroundLineTable()
         {"左侧地面点", "平距(m)", 2, 4}, {"", "高程(m)", 1, 4},
         {"右侧地面点", "平距(m)", 2, 4}, {"", "高程(m)", 1, 4},
     };
-    StartTable(*view, m_arDmx.GetSize(), "横断面地面线数据表(平距高程格式)", columns);
+    StartTable(*view, MostRows(*this, false), "横断面地面线数据表(平距高程格式)", columns);
     ListStakes(*this, *view, [view](CRowCursor& rows, int i, const CStrDmx& row, const CListedStake& stake) {
         for (int j = 0; j < BlockRows(stake); ++j) {
             const int r = BlockRow(rows, *view, j, i, row, TRUE);
@@ -271,13 +289,13 @@ void CHdm::ShowGroundLineXyzTable(int variant)
             {"左侧地面点", "平距", 4, 4}, {"", "X(m)", 1, 4}, {"", "Y(m)", 1, 4}, {"", "H(m)", 1, 4},
             {"右侧地面点", "平距", 4, 4}, {"", "X(m)", 1, 4}, {"", "Y(m)", 1, 4}, {"", "H(m)", 1, 4},
         };
-        StartTable(*view, m_arDmx.GetSize(), title, columns);
+        StartTable(*view, MostRows(*this, false), title, columns);
     } else {
         const CResultColumn columns[] = {
             {"序号", "", 1, 4},   {"桩号", "", 1, 4},   {"点位", "", 1, 4}, {"平距", "(m)", 1, 4},
             {"坐标", "X(m)", 3, 4}, {"", "Y(m)", 1, 4}, {"", "H(m)", 1, 4},
         };
-        StartTable(*view, m_arDmx.GetSize(), title, columns);
+        StartTable(*view, MostRows(*this, true), title, columns);
     }
     view->SetPointColumns(2, 4, 5, 6, 7, 0, 0, 0, 0);
     ListStakes(*this, *view, [view, variant](CRowCursor& rows, int i, const CStrDmx& row, const CListedStake& stake) {

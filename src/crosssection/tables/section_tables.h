@@ -6,6 +6,7 @@
 #include "crosssection/hdm.h"
 #include "results/result_columns.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <initializer_list>
 
@@ -34,7 +35,9 @@ void StartTable(CPmZdView& view, int rows, const char* title, const CResultColum
 }
 
 // Takes the rows of a table one after the other from row 1. Every change of the row count lays
-// the table out again, so a row beyond the table raises the count ahead by a block.
+// the whole table out again, so a row beyond the table raises the count ahead: by the block
+// asked for, or by the rows already taken where they are more, which keeps a long table from
+// being laid out once per block.
 class CRowCursor {
 public:
     explicit CRowCursor(CResultTable& table) : m_table(table) {}
@@ -42,7 +45,7 @@ public:
     int Next(int ahead)
     {
         if (++m_nRow > m_table.GetRowCount())
-            m_table.SetRowCount(m_nRow + ahead);
+            m_table.SetRowCount(m_nRow + (ahead > 0 ? std::max(ahead, m_nRow) : 0));
         return m_nRow;
     }
     int Row() const { return m_nRow; }
