@@ -657,6 +657,45 @@ DWORD ZipWriter::RewriteLocalHeader(const ZipEntry& entry, const Source& source)
     return ZIP_OK;
 }
 
+DWORD ZipWriter::AddCompressed(const CString& name, const void* data, DWORD size, WORD method, DWORD crc,
+                               DWORD uncompressedSize)
+{
+    if (m_error != ZIP_OK)
+        return ZIP_ERROR_EARLIER_WRITE;
+    if (m_closed)
+        return ZIP_ERROR_CLOSED;
+    CString entryName = CutName(name);
+    if (!m_password.empty() || entryName.IsEmpty() || (method != kMethodStored && method != kMethodDeflated) ||
+        (!data && size != 0))
+        return ZIP_ERROR_ARGUMENT;
+    entryName.Replace("\\", "/");
+    if (m_entries.size() >= kLargestEntryCount) {
+        m_error = ZIP_ERROR_WRITE;
+        return m_error;
+    }
+    Source source;
+    source.TakePresentMoment();
+    ZipEntry entry;
+    entry.versionMadeBy = kVersionMadeBy;
+    entry.versionNeeded = kVersionNeeded;
+    entry.flags = method == kMethodDeflated ? kFlagMaximumCompression : 0;
+    entry.method = method;
+    entry.dosTime = source.dosTime;
+    entry.dosDate = source.dosDate;
+    entry.crc = crc;
+    entry.compressedSize = size;
+    entry.uncompressedSize = uncompressedSize;
+    entry.externalAttributes = source.attributes;
+    entry.localHeaderOffset = static_cast<DWORD>(m_start + m_written);
+    entry.name = entryName.str();
+    entry.modificationTime = source.modificationTime;
+    const Record header = LocalHeader(entry, source.accessTime, source.creationTime);
+    if (!WriteLocal(header.data(), header.size()) || (size != 0 && !WriteLocal(data, size)))
+        return m_error != ZIP_OK ? m_error : ZIP_ERROR_WRITE;
+    m_entries.push_back(std::move(entry));
+    return ZIP_OK;
+}
+
 DWORD ZipWriter::Close()
 {
     DWORD result = ZIP_OK;

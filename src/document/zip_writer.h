@@ -73,6 +73,11 @@ public:
     DWORD AddFromFile(const CString& name, const CString& path);
     DWORD AddFromMemory(const CString& name, const void* data, DWORD size);
     DWORD AddFolder(const CString& name);
+    // An entry whose data are stored (method 0) or deflated (method 8) already, given with the
+    // CRC and size of what they hold, written as they are: an archive's unchanged entries are
+    // copied without being inflated and deflated again. Not for an enciphered archive.
+    DWORD AddCompressed(const CString& name, const void* data, DWORD size, WORD method, DWORD crc,
+                        DWORD uncompressedSize);
 
     // Writes the central directory (once) and releases the target.
     DWORD Close();

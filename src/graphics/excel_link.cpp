@@ -30,6 +30,11 @@ int CExcelLink::OpenWorkbook(CString path)
     if ((!m_pApplication || !m_pWorkbooks) && !Attach())
         return 0;
     m_pWorkbook = m_pWorkbooks->Find(path);
+    // A file the user changed in another program since it was read is read again.
+    if (m_pWorkbook && m_pWorkbook->IsSaved() && m_pWorkbook->ChangedOnDisk()) {
+        m_pWorkbooks->Close(m_pWorkbook);
+        m_pWorkbook.reset();
+    }
     if (m_pWorkbook)
         return 1;
     CString reason;
@@ -43,10 +48,10 @@ int CExcelLink::OpenWorkbook(CString path)
 
 void CExcelLink::Release()
 {
-    if (m_pApplication && m_pWorkbook) {
-        if (m_pWorkbook->IsSaved()) {
-            m_pApplication->Close(m_pWorkbook);
-        } else {
+    if (m_pApplication && m_pWorkbook && m_pWorkbook->IsSaved()) {
+        m_pApplication->Quit();
+    } else if (m_pApplication) {
+        if (m_pWorkbook) {
             // The user keeps the unsaved work: saved where they choose, then shown.
             const CString& path = m_pWorkbook->GetPath();
             const int slash = std::max(path.ReverseFind('\\'), path.ReverseFind('/'));
@@ -60,6 +65,9 @@ void CExcelLink::Release()
                     AfxMessageBox(reason);
             }
         }
+        m_pApplication->m_bVisible = TRUE;
+        m_pApplication->m_bScreenUpdating = TRUE;
+        m_pApplication->m_nProperty396 = 1;
     }
     m_pNewTables.reset();
     m_pApplication = nullptr;
@@ -67,6 +75,35 @@ void CExcelLink::Release()
     m_pWorkbook.reset();
     m_pSheets.reset();
     m_sheet = CExcelSheet{};
+}
+
+void CExcelLink::SetAppVisible(BOOL visible)
+{
+    if (m_pApplication)
+        m_pApplication->m_bVisible = visible;
+}
+
+void CExcelLink::SetDisplayAlerts(BOOL alerts)
+{
+    if (m_pApplication)
+        m_pApplication->m_bDisplayAlerts = alerts;
+}
+
+void CExcelLink::SetAppProperty396(long value)
+{
+    if (m_pApplication)
+        m_pApplication->m_nProperty396 = value;
+}
+
+void CExcelLink::QuitApp()
+{
+    if (m_pApplication)
+        m_pApplication->Quit();
+}
+
+void CExcelLink::ReleaseApplication()
+{
+    m_pApplication = nullptr;
 }
 
 CString ExcelCellAddress(int row, int column)

@@ -39,9 +39,20 @@ public:
     // Opens the workbook at path, or takes it again when the host holds it open already; 0 with
     // a message when the file is missing or cannot be read.
     int OpenWorkbook(CString path);
-    // Lets the host go: a saved workbook is closed; an unsaved one is saved where the user
-    // chooses and opened with the desktop's program. Every holder is emptied but the range.
+    // Lets the host go: with a saved workbook the program quits; otherwise it is left shown, and
+    // an unsaved workbook is saved where the user chooses and opened with the desktop's program.
+    // Every holder is emptied but the range.
     void Release();
+
+    // The program's state; without a held program, nothing happens and it reads as unseen.
+    BOOL GetAppVisible() const { return m_pApplication && m_pApplication->m_bVisible; }
+    void SetAppVisible(BOOL visible);
+    void SetDisplayAlerts(BOOL alerts);
+    void SetAppProperty396(long value);
+    void QuitApp();
+    // Lets go of the program without quitting it or showing anything: the link's end then
+    // leaves the program and its workbooks as they are.
+    void ReleaseApplication();
 
     // The export sequence's new workbook, written whole by its Save.
     void NewWorkbook(const CString& path)

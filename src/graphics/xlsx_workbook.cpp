@@ -5,10 +5,13 @@
 #include "platform/file_paths.h"
 #include "platform/safe_file_save.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QString>
 #include <QXmlStreamReader>
 
 #include <minizip/unzip.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <charconv>
@@ -51,8 +54,8 @@ std::string EscapeXml(const std::string& text)
     return out;
 }
 
-// Every entry of the archive with its bytes, in order; the reason when it cannot be read.
-CString ReadArchive(const CString& path, std::vector<std::pair<std::string, std::string>>& parts)
+// Every entry of the archive with its data as stored, in order; the reason when it cannot be read.
+CString ReadArchive(const CString& path, std::vector<XlsxPart>& parts)
 {
     unzFile zip = unzOpen64(ToLinuxPath(path).c_str());
     if (!zip)
@@ -61,25 +64,63 @@ CString ReadArchive(const CString& path, std::vector<std::pair<std::string, std:
     for (int at = unzGoToFirstFile(zip); at == UNZ_OK; at = unzGoToNextFile(zip)) {
         unz_file_info64 info{};
         char name[1024];
+        int method = 0;
+        int level = 0;
+        // Enciphered entries are no part of a workbook the program can open.
         if (unzGetCurrentFileInfo64(zip, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK ||
-            unzOpenCurrentFile(zip) != UNZ_OK) {
+            (info.flag & 1) != 0 || info.uncompressed_size > 0xFFFFFFFEu ||
+            unzOpenCurrentFile2(zip, &method, &level, 1) != UNZ_OK) {
             reason = "工作簿文件已损坏。";
             break;
         }
-        std::string data;
+        XlsxPart part;
+        part.name = name;
+        part.method = static_cast<WORD>(info.compression_method);
+        part.crc = static_cast<DWORD>(info.crc);
+        part.size = static_cast<DWORD>(info.uncompressed_size);
         char buffer[65536];
         int read = 0;
         while ((read = unzReadCurrentFile(zip, buffer, sizeof buffer)) > 0)
-            data.append(buffer, static_cast<std::size_t>(read));
-        // Closing checks the entry's CRC.
+            part.stored.append(buffer, static_cast<std::size_t>(read));
         if (read < 0 || unzCloseCurrentFile(zip) != UNZ_OK) {
             reason = "工作簿文件已损坏。";
             break;
         }
-        parts.emplace_back(name, std::move(data));
+        parts.push_back(std::move(part));
     }
     unzClose(zip);
     return reason;
+}
+
+// The data of a stored or deflated entry, checked against its size and CRC; false when they
+// cannot be had.
+bool Inflate(const XlsxPart& part, std::string& data)
+{
+    data.clear();
+    if (part.method == 0) {
+        data = part.stored;
+    } else if (part.method == 8) {
+        z_stream stream{};
+        if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
+            return false;
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(part.stored.data()));
+        stream.avail_in = static_cast<uInt>(part.stored.size());
+        char buffer[65536];
+        int result = Z_OK;
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(buffer);
+            stream.avail_out = sizeof buffer;
+            result = inflate(&stream, Z_NO_FLUSH);
+            data.append(buffer, sizeof buffer - stream.avail_out);
+        } while (result == Z_OK && data.size() <= part.size);
+        inflateEnd(&stream);
+        if (result != Z_STREAM_END)
+            return false;
+    } else {
+        return false;
+    }
+    return data.size() == part.size &&
+           crc32(0, reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(data.size())) == part.crc;
 }
 
 // The text of every <t> within the current element (rich runs joined, phonetic runs left out),
@@ -133,6 +174,50 @@ std::string PartName(const QString& folder, const QString& target)
     return Utf8(target.startsWith('/') ? target.mid(1) : folder + target);
 }
 
+std::pair<qint64, qint64> DiskStamp(const CString& path)
+{
+    const QFileInfo info(ToQtPath(path));
+    return info.exists() ? std::pair<qint64, qint64>{info.lastModified().toMSecsSinceEpoch(), info.size()}
+                         : std::pair<qint64, qint64>{-1, -1};
+}
+
+// The value of an attribute of the list, "" when it is missing.
+std::string AttributeValue(const std::vector<std::pair<std::string, std::string>>& attributes,
+                           const std::string& name)
+{
+    for (const auto& [key, value] : attributes)
+        if (key == name)
+            return value;
+    return std::string();
+}
+
+// Sets an attribute of the list, added after `after` (or last) when missing; an empty value
+// removes it.
+void SetAttribute(std::vector<std::pair<std::string, std::string>>& attributes, const std::string& name,
+                  const std::string& value, const std::string& after = std::string())
+{
+    const auto found = std::find_if(attributes.begin(), attributes.end(), [&](const auto& a) { return a.first == name; });
+    if (found != attributes.end()) {
+        if (value.empty())
+            attributes.erase(found);
+        else
+            found->second = value;
+        return;
+    }
+    if (value.empty())
+        return;
+    auto at = std::find_if(attributes.begin(), attributes.end(), [&](const auto& a) { return a.first == after; });
+    attributes.insert(at == attributes.end() ? at : at + 1, {name, value});
+}
+
+// Inserts text in front of the part's closing tag, which the caller made sure of.
+void InsertBeforeClosingTag(std::string& part, const std::string& text)
+{
+    part.insert(part.rfind("</"), text);
+}
+
+const char* const kRelationshipsNamespace = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+
 } // namespace
 
 std::string XlsxColumnName(int column)
@@ -146,7 +231,7 @@ std::string XlsxColumnName(int column)
 std::size_t CXlsxWorkbook::FindPart(const std::string& name) const
 {
     for (std::size_t i = 0; i < m_parts.size(); ++i)
-        if (m_parts[i].first == name)
+        if (m_parts[i].name == name)
             return i;
     return m_parts.size();
 }
@@ -166,10 +251,12 @@ CString CXlsxWorkbook::Open(const CString& path)
     const std::size_t relations = FindPart("xl/_rels/workbook.xml.rels");
     if (workbook == m_parts.size() || relations == m_parts.size())
         return "不是有效的Excel工作簿(.xlsx)文件。";
+    if (!PartData(workbook) || !PartData(relations))
+        return "工作簿文件已损坏。";
 
     std::map<QString, QString> targets;
     std::string sharedStrings = "xl/sharedStrings.xml";
-    QXmlStreamReader rels(Decode(m_parts[relations].second));
+    QXmlStreamReader rels(Decode(*PartData(relations)));
     while (rels.readNextStartElement() || !rels.atEnd()) {
         if (!rels.isStartElement() || rels.name() != u"Relationship")
             continue;
@@ -179,34 +266,57 @@ CString CXlsxWorkbook::Open(const CString& path)
             sharedStrings = PartName(QStringLiteral("xl/"), a.value(QLatin1String("Target")).toString());
     }
 
-    QXmlStreamReader book(Decode(m_parts[workbook].second));
+    const QString bookText = Decode(*PartData(workbook));
+    QXmlStreamReader book(bookText);
     while (!book.atEnd()) {
         book.readNext();
         if (!book.isStartElement() || book.name() != u"sheet")
             continue;
         const QXmlStreamAttributes a = book.attributes();
+        Sheet sheet;
         QString id;
-        for (const QXmlStreamAttribute& attribute : a)
+        for (const QXmlStreamNamespaceDeclaration& declaration : book.namespaceDeclarations()) {
+            const QString name = declaration.prefix().isEmpty() ? QStringLiteral("xmlns")
+                                                                : QStringLiteral("xmlns:") + declaration.prefix().toString();
+            sheet.attributes.emplace_back(Utf8(name), Utf8(declaration.namespaceUri().toString()));
+        }
+        for (const QXmlStreamAttribute& attribute : a) {
             if (attribute.name() == u"id")
                 id = attribute.value().toString();
+            sheet.attributes.emplace_back(Utf8(attribute.qualifiedName().toString()), Utf8(attribute.value().toString()));
+        }
         const auto target = targets.find(id);
-        const std::size_t part = target == targets.end() ? m_parts.size()
-                                                         : FindPart(PartName(QStringLiteral("xl/"), target->second));
+        sheet.part = target == targets.end() ? m_parts.size() : FindPart(PartName(QStringLiteral("xl/"), target->second));
         // Chart sheets and sheets whose part is missing hold no cells to reach.
-        if (part < m_parts.size())
-            m_sheets.push_back(Sheet{Utf8(a.value(QLatin1String("name")).toString()), part, false, false, {}, {}, {}});
+        if (sheet.part == m_parts.size())
+            continue;
+        const qsizetype at = book.characterOffset();
+        const qsizetype tagStart = bookText.lastIndexOf(u'<', at - 1);
+        sheet.element = Utf8(bookText.mid(tagStart, at - tagStart));
+        sheet.tag = Utf8(book.qualifiedName().toString());
+        sheet.name = Utf8(a.value(QLatin1String("name")).toString());
+        m_sheets.push_back(std::move(sheet));
     }
 
     const std::size_t strings = FindPart(sharedStrings);
     if (strings < m_parts.size()) {
-        QXmlStreamReader xml(Decode(m_parts[strings].second));
+        const std::string* data = PartData(strings);
+        if (!data)
+            return "工作簿文件已损坏。";
+        QXmlStreamReader xml(Decode(*data));
         while (!xml.atEnd()) {
             xml.readNext();
             if (xml.isStartElement() && xml.name() == u"si")
                 m_sharedStrings.push_back(Utf8(ElementText(xml)));
         }
     }
+    m_diskStamp = DiskStamp(path);
     return CString();
+}
+
+BOOL CXlsxWorkbook::ChangedOnDisk() const
+{
+    return DiskStamp(m_strPath) != m_diskStamp;
 }
 
 CString CXlsxWorkbook::GetSheetName(int sheet) const
@@ -225,12 +335,178 @@ int CXlsxWorkbook::FindSheet(const CString& name) const
     return -1;
 }
 
+const std::string* CXlsxWorkbook::PartData(std::size_t index)
+{
+    XlsxPart& part = m_parts[index];
+    if (!part.inflated && !part.damaged) {
+        part.damaged = !Inflate(part, part.data);
+        part.inflated = !part.damaged;
+    }
+    return part.damaged ? nullptr : &part.data;
+}
+
+std::string* CXlsxWorkbook::EditPart(const std::string& name)
+{
+    const std::size_t index = FindPart(name);
+    if (index == m_parts.size() || !PartData(index))
+        return nullptr;
+    m_parts[index].written = true;
+    return &m_parts[index].data;
+}
+
+void CXlsxWorkbook::RewriteSheetElement(Sheet& sheet)
+{
+    std::string element = "<" + sheet.tag;
+    for (const auto& [name, value] : sheet.attributes)
+        element += " " + name + "=\"" + EscapeXml(value) + "\"";
+    element += sheet.element.ends_with("/>") || sheet.element.empty() ? "/>" : ">";
+    std::string& book = *EditPart("xl/workbook.xml");
+    const std::size_t at = sheet.element.empty() ? std::string::npos : book.find(sheet.element);
+    if (at != std::string::npos) {
+        book.replace(at, sheet.element.size(), element);
+    } else {
+        // A new sheet goes last in the list of sheets, whose end AddSheet found.
+        const std::size_t colon = sheet.tag.find(':');
+        const std::string prefix = colon == std::string::npos ? std::string() : sheet.tag.substr(0, colon + 1);
+        book.insert(book.rfind("</" + prefix + "sheets>"), element);
+    }
+    sheet.element = element;
+    m_bSaved = false;
+}
+
+int CXlsxWorkbook::AddSheet()
+{
+    // Open read the workbook part and its relationships; a package lists its content types.
+    std::string* types = EditPart("[Content_Types].xml");
+    if (m_sheets.empty() || !types)
+        return -1;
+    const Sheet& last = m_sheets.back();
+    Sheet sheet;
+    sheet.tag = last.tag;
+    // The relationship id takes the prefix the other sheets give it.
+    std::string idName = "r:id";
+    int sheetId = 0;
+    for (const Sheet& other : m_sheets)
+        for (const auto& [name, value] : other.attributes) {
+            if (name == "sheetId")
+                sheetId = std::max(sheetId, std::atoi(value.c_str()));
+            else if (name.ends_with(":id"))
+                idName = name;
+        }
+    const std::string prefix = idName.substr(0, idName.size() - 3);
+    // Where the new sheet and its relationship go; a part without them is left alone.
+    const std::size_t colon = last.tag.find(':');
+    const std::string sheetsEnd = "</" + (colon == std::string::npos ? std::string() : last.tag.substr(0, colon + 1)) + "sheets>";
+    std::string* relationsPart = EditPart("xl/_rels/workbook.xml.rels");
+    if (PartData(FindPart("xl/workbook.xml"))->rfind(sheetsEnd) == std::string::npos ||
+        relationsPart->rfind("</") == std::string::npos || types->rfind("</") == std::string::npos)
+        return -1;
+
+    int number = 1;
+    while (FindPart("xl/worksheets/sheet" + std::to_string(number) + ".xml") < m_parts.size())
+        ++number;
+    const std::string target = "worksheets/sheet" + std::to_string(number) + ".xml";
+    std::string& relations = *relationsPart;
+    int relation = static_cast<int>(m_sheets.size()) + 1;
+    while (relations.find("Id=\"rId" + std::to_string(relation) + "\"") != std::string::npos)
+        ++relation;
+    const std::string relationId = "rId" + std::to_string(relation);
+    InsertBeforeClosingTag(relations, "<Relationship Id=\"" + relationId + "\" Type=\"" + kRelationshipsNamespace +
+                                          "/worksheet\" Target=\"" + target + "\"/>");
+    InsertBeforeClosingTag(*types,
+                           "<Override PartName=\"/xl/" + target +
+                               "\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>");
+
+    int free = GetSheetCount() + 1;
+    while (FindSheet(CString(("Sheet" + std::to_string(free)).c_str())) >= 0)
+        ++free;
+    sheet.name = "Sheet" + std::to_string(free);
+    sheet.attributes = {{"name", sheet.name}, {"sheetId", std::to_string(sheetId + 1)}};
+    // The workbook declares the prefix on its root; a sheet that declared it itself is followed.
+    if (AttributeValue(last.attributes, "xmlns:" + prefix) == kRelationshipsNamespace)
+        sheet.attributes.emplace_back("xmlns:" + prefix, kRelationshipsNamespace);
+    sheet.attributes.emplace_back(idName, relationId);
+    RewriteSheetElement(sheet);
+
+    sheet.part = m_parts.size();
+    sheet.read = true;
+    sheet.changed = true;
+    sheet.head = std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                             "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" xmlns:r=\"") +
+                 kRelationshipsNamespace + "\">";
+    sheet.tail = "</worksheet>";
+    XlsxPart part;
+    part.name = "xl/" + target;
+    part.inflated = true;
+    part.written = true;
+    m_parts.push_back(std::move(part));
+    m_sheets.push_back(std::move(sheet));
+    return GetSheetCount() - 1;
+}
+
+BOOL CXlsxWorkbook::SetSheetName(int sheet, const CString& name)
+{
+    if (sheet < 0 || sheet >= GetSheetCount() || name.IsEmpty())
+        return FALSE;
+    const int other = FindSheet(name);
+    if (other >= 0)
+        return other == sheet;
+    Sheet& s = m_sheets[static_cast<std::size_t>(sheet)];
+    s.name = GbkToUtf8(name.str());
+    SetAttribute(s.attributes, "name", s.name);
+    RewriteSheetElement(s);
+    return TRUE;
+}
+
+int CXlsxWorkbook::GetSheetVisibility(int sheet) const
+{
+    if (sheet < 0 || sheet >= GetSheetCount())
+        return SheetVisible;
+    const std::string state = AttributeValue(m_sheets[static_cast<std::size_t>(sheet)].attributes, "state");
+    return state == "hidden" ? SheetHidden : state == "veryHidden" ? SheetVeryHidden : SheetVisible;
+}
+
+BOOL CXlsxWorkbook::SetSheetVisibility(int sheet, int visibility)
+{
+    if (sheet < 0 || sheet >= GetSheetCount())
+        return FALSE;
+    if (GetSheetVisibility(sheet) == visibility)
+        return TRUE;
+    Sheet& s = m_sheets[static_cast<std::size_t>(sheet)];
+    SetAttribute(s.attributes, "state",
+                 visibility == SheetHidden ? "hidden" : visibility == SheetVeryHidden ? "veryHidden" : "", "sheetId");
+    RewriteSheetElement(s);
+    return TRUE;
+}
+
+BOOL CXlsxWorkbook::DeleteUsedRows(int sheet)
+{
+    if (sheet < 0 || sheet >= GetSheetCount())
+        return FALSE;
+    Sheet& s = m_sheets[static_cast<std::size_t>(sheet)];
+    ReadCells(s);
+    if (s.damaged)
+        return FALSE;
+    if (s.rows.empty())
+        return TRUE;
+    s.rows.clear();
+    s.changed = true;
+    m_bSaved = false;
+    return TRUE;
+}
+
 void CXlsxWorkbook::ReadCells(Sheet& sheet)
 {
     if (sheet.read)
         return;
     sheet.read = true;
-    const QString text = Decode(m_parts[sheet.part].second);
+    const std::string* data = PartData(sheet.part);
+    // A damaged sheet reads as empty and is never written over.
+    if (!data) {
+        sheet.damaged = true;
+        return;
+    }
+    const QString text = Decode(*data);
     QXmlStreamReader xml(text);
     qsizetype rowsBegin = -1;
     qsizetype rowsEnd = -1;
@@ -326,6 +602,8 @@ BOOL CXlsxWorkbook::SetCellText(int sheet, int row, int column, const CString& t
         return FALSE;
     Sheet& s = m_sheets[static_cast<std::size_t>(sheet)];
     ReadCells(s);
+    if (s.damaged)
+        return FALSE;
     Cell& cell = s.rows[row].cells[column];
     cell.text = GbkToUtf8(text.str());
     cell.written = true;
@@ -375,8 +653,15 @@ CString CXlsxWorkbook::Save(const CString& path)
         if (zip.CreateOnFile(tempPath) != ZIP_OK)
             return CString("无法写入工作簿文件。");
         for (std::size_t i = 0; i < m_parts.size(); ++i) {
-            const std::string& data = changed[i] ? rewritten[i] : m_parts[i].second;
-            if (zip.AddFromMemory(CString(m_parts[i].first), data.data(), static_cast<DWORD>(data.size())) != ZIP_OK) {
+            const XlsxPart& part = m_parts[i];
+            const CString name(part.name.c_str());
+            const std::string& data = changed[i] ? rewritten[i] : part.data;
+            // What the workbook never changed is copied as the archive held it.
+            const DWORD result = changed[i] || part.written
+                                     ? zip.AddFromMemory(name, data.data(), static_cast<DWORD>(data.size()))
+                                     : zip.AddCompressed(name, part.stored.data(), static_cast<DWORD>(part.stored.size()),
+                                                         part.method, part.crc, part.size);
+            if (result != ZIP_OK) {
                 zip.Close();
                 return CString("无法写入工作簿文件。");
             }
@@ -385,8 +670,10 @@ CString CXlsxWorkbook::Save(const CString& path)
     });
     if (!reason.IsEmpty())
         return reason;
-    if (path.IsEmpty() || path == m_strPath)
+    if (path.IsEmpty() || path == m_strPath) {
         m_bSaved = true;
+        m_diskStamp = DiskStamp(m_strPath);
+    }
     return CString();
 }
 
@@ -422,6 +709,13 @@ std::shared_ptr<CXlsxWorkbook> CWorkbookHost::Open(const CString& path, CString&
         return nullptr;
     m_workbooks.push_back(workbook);
     return workbook;
+}
+
+void CWorkbookHost::Quit()
+{
+    m_workbooks.clear();
+    m_bVisible = FALSE;
+    ++m_nQuitCount;
 }
 
 void CWorkbookHost::Close(const std::shared_ptr<CXlsxWorkbook>& workbook)

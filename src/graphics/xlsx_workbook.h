@@ -1,16 +1,34 @@
 #pragma once
 // An .xlsx workbook held open as the spreadsheet program would hold it: every part of the archive
 // as read, the worksheets' cells read on first use, texts written into cells as inline strings.
-// Saving rewrites only the worksheets that changed and copies every other part unchanged, so a
-// template keeps its styles, other sheets and everything it holds. Texts are GBK at this boundary.
+// Saving rewrites only the worksheets that changed (and, when sheets were added, renamed or
+// hidden, the workbook part, its relationships and the content types) and copies every other part
+// unchanged, so a template keeps its styles, other sheets and everything it holds. Texts are GBK
+// at this boundary.
 
 #include "platform/cstring.h"
 #include "platform/types.h"
+
+#include <QtGlobal>
 
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+// One entry of a workbook's archive: its data as the archive stores them, which an unchanged
+// entry is saved from as it is, and its inflated data once they were needed.
+struct XlsxPart {
+    std::string name;
+    std::string stored;
+    WORD method = 0; // 0 stored, 8 deflated
+    DWORD crc = 0;
+    DWORD size = 0;  // of the inflated data
+    std::string data;
+    bool inflated = false;
+    bool damaged = false; // the data cannot be inflated or fail their size or CRC
+    bool written = false; // data replace what the archive held
+};
 
 class CXlsxWorkbook {
 public:
@@ -22,14 +40,30 @@ public:
     CString GetSheetName(int sheet) const;
     // Index of the named sheet, -1 when the workbook lacks it.
     int FindSheet(const CString& name) const;
+    // Adds an empty worksheet after the last one, named "Sheet" and the first free number; its
+    // index, -1 when the package lacks the lists the sheet must join (its content types, the
+    // workbook's relationships or its list of sheets).
+    int AddSheet();
+    // FALSE for a sheet the workbook lacks, an empty name or one another sheet has.
+    BOOL SetSheetName(int sheet, const CString& name);
+    // The spreadsheet program's values: -1 visible, 0 hidden, 2 hidden from the user's sheet list.
+    enum { SheetVisible = -1, SheetHidden = 0, SheetVeryHidden = 2 };
+    int GetSheetVisibility(int sheet) const;
+    BOOL SetSheetVisibility(int sheet, int visibility);
+    // Deletes every row that holds cells, so that nothing written before remains; FALSE for a
+    // sheet the workbook lacks or cannot read.
+    BOOL DeleteUsedRows(int sheet);
 
-    // Rows and columns count from 1; a cell outside the sheet or the workbook reads "".
+    // Rows and columns count from 1; a cell outside the sheet or the workbook, or of a damaged
+    // sheet, reads "".
     CString GetCellText(int sheet, int row, int column);
-    // FALSE for a sheet the workbook lacks or a row or column below 1.
+    // FALSE for a sheet the workbook lacks or cannot read, or a row or column below 1.
     BOOL SetCellText(int sheet, int row, int column, const CString& text);
 
     // No change since it was opened or last saved.
     BOOL IsSaved() const { return m_bSaved; }
+    // The file changed on disk since this workbook read or saved it.
+    BOOL ChangedOnDisk() const;
     // Writes the workbook to path, its own when empty, through a temporary file; the reason when
     // it failed, "" otherwise. Saving to its own path counts as saved.
     CString Save(const CString& path = CString());
@@ -48,6 +82,13 @@ private:
     struct Sheet {
         std::string name;
         std::size_t part = 0;
+        bool damaged = false;
+        // The sheet's element in the workbook part as it stands there now, and what rebuilds it:
+        // its qualified name and its attributes (qualified name, value) in order, namespace
+        // declarations included.
+        std::string element;
+        std::string tag;
+        std::vector<std::pair<std::string, std::string>> attributes;
         bool read = false;
         bool changed = false;
         std::string head; // the part's text before <sheetData>'s rows
@@ -56,20 +97,30 @@ private:
     };
 
     void ReadCells(Sheet& sheet);
+    // Puts the sheet's rebuilt element in place of the one the workbook part holds.
+    void RewriteSheetElement(Sheet& sheet);
+    // A part's data, inflated on first use; null when damaged.
+    const std::string* PartData(std::size_t index);
+    // The data of the named part for changing them; null when the workbook lacks it or it is
+    // damaged.
+    std::string* EditPart(const std::string& name);
     std::string SheetXml(const Sheet& sheet) const;
     std::size_t FindPart(const std::string& name) const;
 
     CString m_strPath;
-    std::vector<std::pair<std::string, std::string>> m_parts; // name, bytes; in archive order
+    std::vector<XlsxPart> m_parts; // in archive order
     std::vector<Sheet> m_sheets;
     std::vector<std::string> m_sharedStrings;
     bool m_bSaved = true;
+    // Modification time (ms) and size of the file when last read or written here.
+    std::pair<qint64, qint64> m_diskStamp{-1, -1};
 };
 
 // The letters of a column from 1 ("A", "Z", "AA", "ZZ", "AAA").
 std::string XlsxColumnName(int column);
 
-// The workbooks the program holds open, for the whole process.
+// The workbooks the program holds open, for the whole process: the spreadsheet program as the
+// link sees it, with the application state its callers set and read.
 class CWorkbookHost {
 public:
     virtual ~CWorkbookHost() = default;
@@ -81,6 +132,17 @@ public:
     std::shared_ptr<CXlsxWorkbook> Open(const CString& path, CString& reason);
     void Close(const std::shared_ptr<CXlsxWorkbook>& workbook);
     int GetCount() const { return static_cast<int>(m_workbooks.size()); }
+    // Closes every workbook and hides the program, as quitting it does.
+    void Quit();
+
+    // Whether the user sees the program (it starts unseen, as when started for automation),
+    // whether it updates its screen and asks before overwriting or closing, and property 396,
+    // which its callers set to 1 before letting the program go.
+    BOOL m_bVisible = FALSE;
+    BOOL m_bScreenUpdating = TRUE;
+    BOOL m_bDisplayAlerts = TRUE;
+    long m_nProperty396 = 0;
+    int m_nQuitCount = 0;
 
 private:
     std::vector<std::shared_ptr<CXlsxWorkbook>> m_workbooks;

@@ -121,6 +121,7 @@ TEST_F(ExcelLinkTest, CellsReadAndWriteThroughSaveAndReopen)
         link.Release();
     }
     EXPECT_EQ(m_host.GetCount(), 0) << "a saved workbook is closed";
+    EXPECT_EQ(m_host.m_nQuitCount, 1) << "and the program quit";
 
     CExcelLink again;
     ASSERT_EQ(again.OpenWorkbook(path), 1);
@@ -158,6 +159,11 @@ TEST_F(ExcelLinkTest, AnUnsavedWorkbookIsHandedToTheUser)
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].text, copy);
     EXPECT_EQ(link.m_pWorkbook, nullptr);
+    // The program is left running and shown.
+    EXPECT_TRUE(m_host.m_bVisible);
+    EXPECT_TRUE(m_host.m_bScreenUpdating);
+    EXPECT_EQ(m_host.m_nProperty396, 1);
+    EXPECT_EQ(m_host.m_nQuitCount, 0);
 
     CExcelLink check;
     ASSERT_EQ(check.OpenWorkbook(copy), 1);

@@ -1,0 +1,403 @@
+// The Excel template model: its check and cell numbers, and its settings written into and read
+// from the hidden sheet of a template workbook made here, with the program's state around it.
+
+#include "document/base64.h"
+#include "excel_template_fixture.h"
+#include "graphics/excel_link.h"
+#include "scripted_interaction.h"
+
+#include <QXmlStreamReader>
+
+namespace {
+
+const char* const kPrefix = "EXCEL模板设置中第1表(全站仪放样记录表";
+
+// A table whose settings pass the check.
+CExcelMb::CExcelTable PassingTable()
+{
+    CExcelMb::CExcelTable table;
+    table.m_strTableName = "全站仪放样记录表";
+    table.m_strSheetName = "检测表";
+    table.m_nPageRows = 40;
+    table.m_nBodyFirstRow = 6;
+    table.m_nBodyLastRow = 40;
+    table.m_colMap.Add("B", "2");
+    return table;
+}
+
+TEST(ExcelMbCheck, FirstFaultInTableOrder)
+{
+    using Edit = void (*)(CExcelMb::CExcelTable&);
+    const CString rows = CString(kPrefix) + ")设置有误：\n";
+    const char* const skip = "\n如不需导出该表，请将工作表名留空。";
+    const CString column = CString(kPrefix) + ")正文列索引中第1行中的";
+    const struct {
+        const char* what;
+        Edit edit;
+        CString message;
+    } cases[] = {
+        {"passing", [](CExcelMb::CExcelTable&) {}, ""},
+        {"no sheet", [](CExcelMb::CExcelTable& t) { t.m_strSheetName = ""; },
+         "EXCEL模板设置中所有表格均未选择对应的工作表！"},
+        {"no sheet passes whatever else it holds",
+         [](CExcelMb::CExcelTable& t) {
+             t.m_strSheetName = "";
+             t.m_nPageRows = -3;
+             t.m_colMap.RemoveAll();
+         },
+         "EXCEL模板设置中所有表格均未选择对应的工作表！"},
+        {"page rows", [](CExcelMb::CExcelTable& t) { t.m_nPageRows = 0; }, rows + "请输入总行数！" + skip},
+        {"first row", [](CExcelMb::CExcelTable& t) { t.m_nBodyFirstRow = 0; }, rows + "请输入正文起始行！" + skip},
+        {"first beyond page", [](CExcelMb::CExcelTable& t) { t.m_nBodyFirstRow = 41; },
+         rows + "正文起始行不可大于总行数！" + skip},
+        {"last row", [](CExcelMb::CExcelTable& t) { t.m_nBodyLastRow = 0; }, rows + "请输入正文结束行！" + skip},
+        {"6-41 of 40", [](CExcelMb::CExcelTable& t) { t.m_nBodyLastRow = 41; }, rows + "正文结束行不可大于总行数！" + skip},
+        {"7-6",
+         [](CExcelMb::CExcelTable& t) {
+             t.m_nBodyFirstRow = 7;
+             t.m_nBodyLastRow = 6;
+         },
+         rows + "设置有误：正文结束行不可小于起始行！" + skip},
+        {"no columns", [](CExcelMb::CExcelTable& t) { t.m_colMap.RemoveAll(); }, rows + "请输入正文列索引！" + skip},
+        {"empty letters", [](CExcelMb::CExcelTable& t) { t.m_colMap.m_arrFirst[0] = ""; }, column + "单元格列号必须输入。"},
+        {"ABC", [](CExcelMb::CExcelTable& t) { t.m_colMap.m_arrFirst[0] = "ABC"; },
+         column + "单元格列号输入不正确，应为大写字母表示。如“A”、“AC”等，请在EXCEL模板文件中查看。"},
+        {"1", [](CExcelMb::CExcelTable& t) { t.m_colMap.m_arrFirst[0] = "1"; },
+         column + "单元格列号输入不正确，应为大写字母表示。如“A”、“AC”等，请在EXCEL模板文件中查看。"},
+        // The trail bytes of "列" and "号" fall in the letter range; only real letters count.
+        {"double-byte text", [](CExcelMb::CExcelTable& t) { t.m_colMap.m_arrFirst[0] = "列号"; },
+         column + "单元格列号输入不正确，应为大写字母表示。如“A”、“AC”等，请在EXCEL模板文件中查看。"},
+        {"empty table column",
+         [](CExcelMb::CExcelTable& t) {
+             t.m_colMap.m_arrFirst[0] = "ac";
+             t.m_colMap.m_arrSecond[0] = "";
+         },
+         column + "表格列号必须输入，即在模板文件中的列AC，对应本软件中表格中的哪一列。要输入数字 序号如“1”、“3”等。"},
+        {"bad cell",
+         [](CExcelMb::CExcelTable& t) {
+             t.m_arrCells.SetSize(2);
+             t.m_arrCells[0].m_strCellNo = "D5";
+             t.m_arrCells[1].m_strCellNo = "D5:";
+         },
+         CString(kPrefix) +
+             ")入单项数据中第2行中的单元格号输入不正确，由字母（表示列号）加数字（表示行号）如“D5”等，请在EXCEL模板文件中查看。"},
+    };
+    for (const auto& c : cases) {
+        CExcelMb model;
+        model.m_strFileName = "a.xlsx";
+        model.m_arrTables.Add(PassingTable());
+        c.edit(model.m_arrTables[0]);
+        EXPECT_EQ(model.CheckSettings(), c.message) << c.what;
+    }
+
+    CExcelMb unnamed;
+    unnamed.m_arrTables.Add(PassingTable());
+    EXPECT_EQ(unnamed.CheckSettings(), "EXCEL模板文件不可为空！");
+
+    // The second table is numbered 2; a first table without a sheet is not looked at.
+    CExcelMb second;
+    second.m_strFileName = "a.xlsx";
+    second.m_arrTables.SetSize(1);
+    second.m_arrTables[0].m_nPageRows = -1;
+    second.m_arrTables.Add(PassingTable());
+    second.m_arrTables[1].m_nPageRows = 0;
+    EXPECT_EQ(second.CheckSettings(),
+              "EXCEL模板设置中第2表(全站仪放样记录表)设置有误：\n请输入总行数！\n如不需导出该表，请将工作表名留空。");
+}
+
+TEST(ExcelMbCheck, PassingTablesGetUpperCaseLettersAndCellPositions)
+{
+    CExcelMb model;
+    model.m_strFileName = "a.xlsx";
+    model.m_arrTables.Add(PassingTable());
+    CExcelMb::CExcelTable& table = model.m_arrTables[0];
+    table.m_colMap.Add("ac", "3");
+    table.m_colMap.Add("A1", "4");
+    table.m_arrCells.SetSize(1);
+    table.m_arrCells[0].m_strCellNo = "aa10";
+    ASSERT_EQ(model.CheckSettings(), "");
+    EXPECT_EQ(table.m_colMap.m_arrFirst[1], "AC");
+    EXPECT_EQ(table.m_colMap.m_arrFirst[2], "A");
+    EXPECT_EQ(table.m_arrCells[0].m_strCellNo, "aa10");
+    EXPECT_EQ(table.m_arrCells[0].m_nRow, 10);
+    EXPECT_EQ(table.m_arrCells[0].m_nCol, 27);
+}
+
+TEST(ExcelMbCell, CellNumbers)
+{
+    const struct {
+        const char* text;
+        bool usable;
+        int row;
+        int col;
+    } cases[] = {
+        {"D5", true, 5, 4},       {"aa10", true, 10, 27}, {"ZZ10000", true, 10000, 702}, {"A1", true, 1, 1},
+        {"AAA1", false, 1, 703},  {"A10001", false, 10001, 1}, {"D0", false, 0, 4},     {"D", false, 0, 4},
+        {"", false, 0, 0},        {"5D", false, 5, 0},    {"D5:", false, 5, 4},
+        // Long texts are refused, not overflowed.
+        {"D99999999999999999999", false, 1000000, 4}, {"ZZZZZZZZZZZZZZZZZ1", false, 1, 1000000},
+    };
+    for (const auto& c : cases) {
+        CExcelMb::CExcelCell cell;
+        cell.m_strCellNo = c.text;
+        EXPECT_EQ(cell.ParseCellNo() != FALSE, c.usable) << c.text;
+        EXPECT_EQ(cell.m_nRow, c.row) << c.text;
+        EXPECT_EQ(cell.m_nCol, c.col) << c.text;
+    }
+}
+
+TEST(ExcelMbModel, ConstructionAndResetKeepTheOwnersFields)
+{
+    CExcelMb model;
+    EXPECT_EQ(model.m_arrTables.GetSize(), 0);
+    CExcelMb::CExcelTable table = PassingTable();
+    EXPECT_EQ(table.m_nFlag, 1);
+    table.m_nFlag = 0;
+    table.m_arrVariables.Add("[测站X]");
+    table.m_arrCells.SetSize(1);
+    model.m_arrTables.Add(table);
+    model.m_arrSheetNames.Add("检测表");
+    model.m_strFileName = "a.xlsx";
+    model.m_strFolder = "/tmp/t\\";
+    model.ResetSettings();
+    const CExcelMb::CExcelTable& reset = model.m_arrTables[0];
+    EXPECT_EQ(model.m_arrSheetNames.GetSize(), 0);
+    EXPECT_EQ(reset.m_strSheetName, "");
+    EXPECT_EQ(reset.m_nPageRows + reset.m_nBodyFirstRow + reset.m_nBodyLastRow, 0);
+    EXPECT_EQ(reset.m_colMap.GetSize() + reset.m_arrCells.GetSize(), 0);
+    EXPECT_EQ(reset.m_strTableName, "全站仪放样记录表");
+    EXPECT_EQ(reset.m_nFlag, 0);
+    EXPECT_EQ(reset.m_arrVariables.GetSize(), 1);
+    EXPECT_EQ(model.GetFilePath(), "/tmp/t\\a.xlsx");
+}
+
+// Each XML part parses to its end.
+void ExpectWellFormed(const std::map<std::string, std::string>& parts)
+{
+    for (const auto& [name, data] : parts) {
+        if (!name.ends_with(".xml") && !name.ends_with(".rels"))
+            continue;
+        QXmlStreamReader xml(QByteArray::fromStdString(data));
+        while (!xml.atEnd())
+            xml.readNext();
+        EXPECT_FALSE(xml.hasError()) << name << ": " << xml.errorString().toStdString();
+    }
+}
+
+// Every relationship of the workbook names a part, and every worksheet part has its content type.
+void ExpectPackageConsistent(const std::map<std::string, std::string>& parts)
+{
+    QXmlStreamReader rels(QByteArray::fromStdString(parts.at("xl/_rels/workbook.xml.rels")));
+    while (rels.readNextStartElement() || !rels.atEnd()) {
+        if (rels.isStartElement() && rels.name() == u"Relationship") {
+            const std::string target = rels.attributes().value(QLatin1String("Target")).toString().toStdString();
+            EXPECT_TRUE(parts.contains("xl/" + target)) << target;
+        }
+    }
+    const std::string& types = parts.at("[Content_Types].xml");
+    for (const auto& [name, data] : parts) {
+        if (name.starts_with("xl/worksheets/") && name.ends_with(".xml")) {
+            EXPECT_NE(types.find("PartName=\"/" + name + "\""), std::string::npos) << name;
+        }
+    }
+}
+
+TEST_F(ExcelTemplateTest, SettingsRoundTripThroughTheHiddenSheet)
+{
+    const CString path = MakeTemplate("路基.xlsx");
+    const auto before = Parts(path);
+    CExcelMb model;
+    SetUpModel(model, "路基.xlsx");
+    CExcelMb::CExcelTable& second = model.m_arrTables[1];
+    second.m_strSheetName = "检测表";
+    second.m_nPageRows = 40;
+    second.m_nBodyFirstRow = 6;
+    second.m_nBodyLastRow = 40;
+    // Separators typed where no check looks come back as one entry each.
+    second.m_colMap.Add("A", "1,2");
+    second.m_colMap.Add("C", "3");
+    second.m_arrCells.SetSize(2);
+    second.m_arrCells[0].m_strCellNo = "D5;";
+    second.m_arrCells[0].m_strData = "X=[测站X]，Y=[测站Y]";
+    second.m_arrCells[1].m_strCellNo = "E5";
+    second.m_arrCells[1].m_strData = "[测站X]";
+    SetFileReadOnly(path, TRUE);
+    ASSERT_TRUE(model.SaveSettings());
+    EXPECT_FALSE(IsFileReadOnly(path));
+    EXPECT_TRUE(Responder().Messages().empty());
+
+    const auto after = Parts(path);
+    ExpectWellFormed(after);
+    ExpectPackageConsistent(after);
+    for (const auto& [name, data] : before) {
+        if (name != "xl/workbook.xml" && name != "xl/_rels/workbook.xml.rels" && name != "[Content_Types].xml") {
+            EXPECT_EQ(after.at(name), data) << name;
+        }
+    }
+    EXPECT_EQ(after.size(), before.size() + 1);
+    EXPECT_NE(after.at("xl/workbook.xml").find("state=\"hidden\""), std::string::npos);
+
+    CXlsxWorkbook book;
+    ASSERT_EQ(book.Open(path), "");
+    ASSERT_EQ(book.GetSheetCount(), 3);
+    EXPECT_EQ(book.GetSheetName(2), "模板设置");
+    EXPECT_EQ(book.GetSheetVisibility(2), CXlsxWorkbook::SheetHidden);
+    EXPECT_EQ(book.GetSheetVisibility(0), CXlsxWorkbook::SheetVisible);
+    const CBase64 codec;
+    const auto cell = [&](int row, int col) { return codec.Decode(book.GetCellText(2, row, col), 4); };
+    EXPECT_EQ(book.GetCellText(2, 1, 1), "Tesselin模板设置，请勿手工修改或删除！");
+    EXPECT_EQ(cell(2, 1), "Tesselin模板设置");
+    EXPECT_EQ(cell(2, 2), "13500");
+    // A row for the table without a sheet too; its empty column map is an empty text.
+    EXPECT_EQ(cell(3, 1), "全站仪放样记录表");
+    EXPECT_EQ(cell(3, 2), "");
+    EXPECT_EQ(cell(3, 3), "0");
+    EXPECT_EQ(cell(3, 6), "");
+    EXPECT_EQ(cell(4, 1), "平面位置检测表");
+    EXPECT_EQ(cell(4, 6), "A;1，2,C;3");
+    EXPECT_EQ(cell(4, 7), "D5；;X=[测站X]，Y=[测站Y],E5;[测站X]");
+    EXPECT_EQ(book.GetCellText(2, 5, 1), "");
+    EXPECT_EQ(book.GetCellText(0, 6, 2), "12.5");
+
+    CExcelMb loaded;
+    SetUpModel(loaded, "");
+    ASSERT_TRUE(loaded.LoadSettings("路基.xlsx"));
+    EXPECT_EQ(loaded.m_strFileName, "路基.xlsx");
+    ASSERT_EQ(loaded.m_arrSheetNames.GetSize(), 2);
+    EXPECT_EQ(loaded.m_arrSheetNames[0], "检测表");
+    EXPECT_EQ(loaded.m_arrSheetNames[1], "Other");
+    const CExcelMb::CExcelTable& first = loaded.m_arrTables[0];
+    EXPECT_EQ(first.m_strSheetName, "");
+    EXPECT_EQ(first.m_colMap.GetSize() + first.m_arrCells.GetSize(), 0);
+    const CExcelMb::CExcelTable& back = loaded.m_arrTables[1];
+    EXPECT_EQ(back.m_strSheetName, "检测表");
+    EXPECT_EQ(back.m_nPageRows, 40);
+    EXPECT_EQ(back.m_nBodyFirstRow, 6);
+    EXPECT_EQ(back.m_nBodyLastRow, 40);
+    ASSERT_EQ(back.m_colMap.GetSize(), 2);
+    EXPECT_EQ(back.m_colMap.m_arrSecond[0], "1，2");
+    EXPECT_EQ(back.m_colMap.m_arrFirst[1], "C");
+    ASSERT_EQ(back.m_arrCells.GetSize(), 2);
+    EXPECT_EQ(back.m_arrCells[0].m_strCellNo, "D5；");
+    EXPECT_EQ(back.m_arrCells[0].m_strData, "X=[测站X]，Y=[测站Y]");
+    EXPECT_EQ(back.m_arrCells[1].m_strCellNo, "E5");
+    // The owner's fields are the owner's: the flag is never written, the variables never cleared.
+    EXPECT_EQ(back.m_nFlag, 0);
+    EXPECT_EQ(back.m_arrVariables.GetSize(), 1);
+}
+
+TEST_F(ExcelTemplateTest, ASecondSaveRewritesTheOneSettingsSheet)
+{
+    MakeTemplate("t.xlsx");
+    CExcelMb model;
+    SetUpModel(model, "t.xlsx");
+    model.m_arrTables[0].m_strSheetName = "Other";
+    ASSERT_TRUE(model.SaveSettings());
+    {
+        // A row left behind by older settings.
+        CXlsxWorkbook book;
+        ASSERT_EQ(book.Open(model.GetFilePath()), "");
+        book.SetCellText(2, 9, 1, "old");
+        ASSERT_EQ(book.Save(), "");
+    }
+    const auto first = Parts(model.GetFilePath());
+    model.m_arrTables[0].m_strSheetName = "检测表";
+    ASSERT_TRUE(model.SaveSettings());
+    const auto second = Parts(model.GetFilePath());
+    // The workbook's structure is as the first save left it.
+    for (const char* name : {"xl/workbook.xml", "xl/_rels/workbook.xml.rels", "[Content_Types].xml"})
+        EXPECT_EQ(second.at(name), first.at(name)) << name;
+    CXlsxWorkbook book;
+    ASSERT_EQ(book.Open(model.GetFilePath()), "");
+    EXPECT_EQ(book.GetSheetCount(), 3);
+    EXPECT_EQ(book.GetCellText(2, 9, 1), "");
+    EXPECT_EQ(CBase64().Decode(book.GetCellText(2, 3, 2), 4), "检测表");
+}
+
+TEST_F(ExcelTemplateTest, ATemplateWithoutSettingsGathersItsSheetsOnly)
+{
+    MakeTemplate("t.xlsx");
+    CExcelMb model;
+    SetUpModel(model, "t.xlsx");
+    model.m_arrTables[0].m_strSheetName = "stale";
+    EXPECT_FALSE(model.LoadSettings(""));
+    EXPECT_EQ(model.m_arrSheetNames.GetSize(), 2);
+    EXPECT_EQ(model.m_arrTables[0].m_strSheetName, "");
+    EXPECT_EQ(model.m_arrTables[1].m_arrVariables.GetSize(), 1);
+    EXPECT_EQ(model.m_arrTables[1].m_nFlag, 0);
+
+    // A settings sheet whose marker is not ours, and a row naming a table the model lacks.
+    ASSERT_TRUE(model.SaveSettings());
+    CXlsxWorkbook book;
+    ASSERT_EQ(book.Open(model.GetFilePath()), "");
+    const CBase64 codec;
+    book.SetCellText(2, 3, 1, codec.Encode("其他表", 4));
+    book.SetCellText(2, 4, 2, codec.Encode("Other", 4));
+    ASSERT_EQ(book.Save(), "");
+    EXPECT_TRUE(model.LoadSettings(""));
+    EXPECT_EQ(model.m_arrTables[0].m_strSheetName, "");
+    EXPECT_EQ(model.m_arrTables[1].m_strSheetName, "Other");
+
+    book.SetCellText(2, 2, 1, codec.Encode("其他模板设置", 4));
+    ASSERT_EQ(book.Save(), "");
+    EXPECT_FALSE(model.LoadSettings(""));
+    EXPECT_EQ(model.m_arrSheetNames.GetSize(), 2);
+    EXPECT_EQ(model.m_arrTables[1].m_strSheetName, "");
+
+    // No file name or no file: FALSE without a word.
+    EXPECT_FALSE(model.LoadSettings("none.xlsx"));
+    model.m_strFileName = "";
+    EXPECT_FALSE(model.SaveSettings());
+    EXPECT_TRUE(Responder().Messages().empty());
+}
+
+TEST_F(ExcelTemplateTest, TheProgramIsLeftAsTheUserHadIt)
+{
+    MakeTemplate("t.xlsx");
+    CExcelMb model;
+    SetUpModel(model, "t.xlsx");
+    ASSERT_TRUE(model.SaveSettings());
+    // Unseen: the workbook is closed and the program quit after each step.
+    EXPECT_EQ(m_host.m_nQuitCount, 1);
+    EXPECT_EQ(m_host.GetCount(), 0);
+    EXPECT_TRUE(m_host.m_bDisplayAlerts);
+    ASSERT_TRUE(model.LoadSettings(""));
+    EXPECT_EQ(m_host.m_nQuitCount, 2);
+
+    // Shown to the user: the template stays open, the program running.
+    m_host.m_bVisible = TRUE;
+    ASSERT_TRUE(model.LoadSettings(""));
+    ASSERT_TRUE(model.SaveSettings());
+    EXPECT_EQ(m_host.m_nQuitCount, 2);
+    EXPECT_EQ(m_host.GetCount(), 1);
+    EXPECT_TRUE(m_host.m_bVisible);
+    EXPECT_TRUE(m_host.m_bDisplayAlerts);
+
+    // The user saved the template in another program meanwhile: it is read again, not overwritten
+    // with what was held.
+    CXlsxWorkbook other;
+    ASSERT_EQ(other.Open(model.GetFilePath()), "");
+    other.SetCellText(1, 1, 1, "edited");
+    ASSERT_EQ(other.Save(), "");
+    ASSERT_TRUE(model.SaveSettings());
+    CXlsxWorkbook check;
+    ASSERT_EQ(check.Open(model.GetFilePath()), "");
+    EXPECT_EQ(check.GetCellText(1, 1, 1), "edited");
+}
+
+TEST_F(ExcelTemplateTest, AnOlderFormatTemplateIsNeverWritten)
+{
+    const CString path = Folder() + "old.xls";
+    WriteFileBytes(path, std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8));
+    CExcelMb model;
+    SetUpModel(model, "old.xls");
+    EXPECT_FALSE(model.SaveSettings());
+    EXPECT_FALSE(model.LoadSettings(""));
+    const auto messages = Responder().Messages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0], "EXCEL模板需为.xlsx格式才能保存设置，请在EXCEL中另存为.xlsx后重新选择。");
+    EXPECT_EQ(messages[1].Left(10), "Excel文件:");
+    EXPECT_EQ(ReadFileBytes(path).size(), 8u);
+}
+
+} // namespace
