@@ -114,6 +114,19 @@ inline double BuildCurveLine(CPmZdView& view, int curves)
     return length;
 }
 
+// The standard section's plates and one chain of stations along a line built by BuildCurveLine,
+// so that station texts read as their chainages; the whole-line tables the cross-section
+// benchmarks leave empty count as checked.
+inline void PrepareForSections(CPmZdView& view, double length)
+{
+    view.m_BzhHdm.SetDefaultsForType(1);
+    view.m_BzhHdm.CheckPlates();
+    view.m_arrDlQj.SetSize(1);
+    view.m_arrDlQj[0].m_dStartStation = view.m_arrDlQj[0].m_dStartMileage = kStart;
+    view.m_arrDlQj[0].m_dEndStation = view.m_arrDlQj[0].m_dEndMileage = kStart + length;
+    view.m_bChainBreaksDone = view.m_bGroundLineDone = view.m_bWidthsDone = view.m_bCrossfallsDone = 1;
+}
+
 // The station list of a line built by BuildCurveLine, evaluated, with a ground point every 100 m.
 inline void ComputeStations(CPmZdView& view, double length)
 {

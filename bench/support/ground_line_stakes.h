@@ -15,12 +15,7 @@ inline void LayGroundLineStakes(CPmZdView& line, CHdm& sections, int stakes, dou
 {
     g_pPmZdView = &line;
     const double length = bench_line::BuildCurveLine(line, static_cast<int>(stakes * spacing / 500.0) + 1);
-    line.m_BzhHdm.SetDefaultsForType(1);
-    line.m_BzhHdm.CheckPlates();
-    line.m_arrDlQj.SetSize(1);
-    line.m_arrDlQj[0].m_dStartStation = line.m_arrDlQj[0].m_dStartMileage = bench_line::kStart;
-    line.m_arrDlQj[0].m_dEndStation = line.m_arrDlQj[0].m_dEndMileage = bench_line::kStart + length;
-    line.m_bChainBreaksDone = line.m_bGroundLineDone = line.m_bWidthsDone = line.m_bCrossfallsDone = 1;
+    bench_line::PrepareForSections(line, length);
 
     sections.SetDefaults();
     sections.m_nGroundOffsetType = 0;

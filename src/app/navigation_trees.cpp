@@ -158,7 +158,10 @@ HTREEITEM CLeftView::GetCrossSectionTableNode(const CString& key) const
         {"HDM_RCHT", n.hOverfill[1]},          {"HDM_QCHBT", n.hTopsoil},
         {"HDM_TSHFLBL", n.hSoilClasses},       {"HDM_FLKCHQJ", n.hDeductions},
         {"TIN_PT_1", n.hTinPoints[0]},         {"TIN_PT_2", n.hTinPoints[1]},
-        {"HDM_DMX", n.hGroundLine},
+        {"HDM_DMX", n.hGroundLine},            {"HDM_DQK", n.hWallLibrary},
+        {"HDM_HMQK", n.hFaceWallLibrary},      {"HDM_LDQSET", n.hWalls[0]},
+        {"HDM_RDQSET", n.hWalls[1]},           {"HDM_LHMQSET", n.hFaceWalls[0]},
+        {"HDM_RHMQSET", n.hFaceWalls[1]},
     };
     for (const auto& table : tables)
         if (key == table.key)

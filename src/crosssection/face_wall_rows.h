@@ -2,10 +2,16 @@
 // The protective face-wall library ("[护面墙库]") and where face walls stand ("[左护面墙数据]",
 // "[右护面墙数据]").
 
+#include "geometry/data_unit.h"
 #include "crosssection/hdm.h"
 
 class CHdm::CHmqMb {
 public:
+    // The wall's outline on the rising slope segment from its lower end (x1, y1) to its upper end
+    // (x2, y2), offsets outward from the centre line: the lower end, the foundation toe and
+    // heel, the ear walls, the top back corner and the upper end. Always 1.
+    int BuildOutline(double x1, double y1, double x2, double y2, CArray<CDataUnit>& points) const;
+
     CString m_strName;
     double m_dHeight = 0.0;        // wall height
     double m_dBaseDepth = 0.0;     // "基础埋深"

@@ -17,6 +17,8 @@
 #include "crosssection/terrain_model.h"
 #include "crosssection/tin_to_dmx_dlg.h"
 
+#include <memory>
+
 struct CDataUnit;
 class CZh;
 class CCryptFile;
@@ -190,12 +192,23 @@ public:
     // Whether a wall placement row can be built (stations, walls, transition); fills its
     // chainages and wall shapes. Empty when usable, else the reason.
     virtual CString CheckWallTransition(CDqSet* row, BOOL left);
-    // Places the row's wall, interpolated between its start and end walls, at an evaluated
-    // station: outline into outline and base, or with insertionPointOnly only the insertion
-    // point (distance from the centre line, positive on both sides; level) into outline. Empty
-    // on success, else the reason.
+    // Places the row's wall at an evaluated station by its type: at the riro edge, beyond the side
+    // ditch or where the fill slope has fallen by its fill height. The outline starts at the
+    // insertion point (distance from the centre line, positive on both sides; level), or with
+    // insertionPointOnly is that point alone; path gets the points walked from the riro edge to
+    // it. Empty on success, else the reason.
     virtual CString PlaceRetainingWall(CZh* station, BOOL left, CDqSet* row, CArray<CDataUnit>& outline,
-                                       CArray<CDataUnit>& base, BOOL insertionPointOnly);
+                                       CArray<CDataUnit>& path, BOOL insertionPointOnly);
+    // The retaining wall of a side (1 left) at a chainage, of the cutting-wall stretches for cut,
+    // else of the fill-wall stretches: 0 none, 1 one of the row's own shapes, 2 a shape blended
+    // for the chainage, which made owns.
+    int GetWallAt(double chainage, int side, BOOL cut, CDqMb*& wall, std::unique_ptr<CDqMb>& made);
+    // The face-wall placement row of a side (1 left) that holds a station within the station
+    // tolerance, -1 none.
+    int FindFaceWallRow(double station, int side);
+    // Every table that capping reads, checked in a fixed order up to the first fault, which its
+    // own check has shown; 1 when all are sound.
+    int CheckAllTables();
     // Caps section index, or with -1 every section of the computation range prepared anew, which
     // sets the capped flag; design lines are made first unless keepDesignLines. A stake that
     // cannot be capped keeps its reason in its error text. 0 after showing a fault of the input.

@@ -4,6 +4,7 @@
 // reports its first fault.
 
 #include "crosssection/hdm.h"
+#include "crosssection/table_check_report.h"
 
 #include "geometry/number_text.h"
 #include "model/model_host.h"
@@ -15,14 +16,6 @@
 namespace {
 
 constexpr double kUnknownStation = -1e9;
-
-// The verdict of a table's check: the fault in place of the drawing, the table's node marked.
-int ReportRangeCheck(const CString& key, const CString& message, bool selectFault = true)
-{
-    model_host::ShowNoDrawingText(message);
-    model_host::MarkCrossSectionTable(key, !message.IsEmpty(), selectFault);
-    return message.IsEmpty() ? 1 : 0;
-}
 
 // Rows from a station on: the stations must exist and rise row by row; soil and rock rows also
 // add up to 100 percent.
@@ -126,25 +119,25 @@ void ResolveClearingEnd(const CString& text, int& kind, double& width)
 
 int CHdm::CheckLeftOverfill()
 {
-    return ReportRangeCheck("HDM_LCHT", CheckStationRows(m_arChaoTian[0], "左超填数据发现错误：第",
+    return ReportTableCheck("HDM_LCHT", CheckStationRows(m_arChaoTian[0], "左超填数据发现错误：第",
                                                          "行数据的桩号不存在。"));
 }
 
 int CHdm::CheckRightOverfill()
 {
-    return ReportRangeCheck("HDM_RCHT", CheckStationRows(m_arChaoTian[1], "右超填数据发现错误：第",
+    return ReportTableCheck("HDM_RCHT", CheckStationRows(m_arChaoTian[1], "右超填数据发现错误：第",
                                                          "行数据的桩号不存在。"));
 }
 
 int CHdm::CheckLandWidening()
 {
-    return ReportRangeCheck("HDM_ZHDJK", CheckStationRows(m_arZhdJk, "占地加宽数据发现错误：第",
+    return ReportTableCheck("HDM_ZHDJK", CheckStationRows(m_arZhdJk, "占地加宽数据发现错误：第",
                                                           "行数据的桩号不存在。"));
 }
 
 int CHdm::CheckSoilClasses()
 {
-    return ReportRangeCheck("HDM_TSHFLBL", CheckStationRows(m_arTshFlBl, "土石分类数据发现错误：第",
+    return ReportTableCheck("HDM_TSHFLBL", CheckStationRows(m_arTshFlBl, "土石分类数据发现错误：第",
                                                             "行数据的桩号不存在"));
 }
 
@@ -161,7 +154,7 @@ int CHdm::CheckDrainSlope(int bLeft)
     const CString message = CheckStretchRows(
         m_arPsgLp[bLeft ? 0 : 1], kFaults,
         [](CPsgLp& row, const CPsgLp& before) { row.m_dStartElev = before.m_dEndElev; }, sound);
-    return ReportRangeCheck(bLeft ? "HDM_LPSGLP" : "HDM_RPSGLP", message);
+    return ReportTableCheck(bLeft ? "HDM_LPSGLP" : "HDM_RPSGLP", message);
 }
 
 int CHdm::CheckDeductionRanges()
@@ -190,7 +183,7 @@ int CHdm::CheckDeductionRanges()
             break;
         }
     }
-    return ReportRangeCheck("HDM_FLKCHQJ", message, false);
+    return ReportTableCheck("HDM_FLKCHQJ", message, false);
 }
 
 int CHdm::CheckTopsoilRemoval()
@@ -209,5 +202,5 @@ int CHdm::CheckTopsoilRemoval()
         ResolveClearingEnd(row.m_strClearEndL, row.m_nEndKindL, row.m_dEndValueL);
         ResolveClearingEnd(row.m_strClearEndR, row.m_nEndKindR, row.m_dEndValueR);
     }
-    return ReportRangeCheck("HDM_QCHBT", message);
+    return ReportTableCheck("HDM_QCHBT", message);
 }

@@ -1,7 +1,7 @@
 // The cross-section model's drawings, checks and stake-out tables as the data-input view's
-// compute asks for them. Until their builders join, each records its call; a check answers that
-// the rows are sound, and a step that would build sections, design lines or walls fails with its
-// reason, so that no command takes an unbuilt result for a computed one.
+// compute asks for them. Until their builders join, each records its call, and a step that would
+// build sections or design lines fails with its reason, so that no command takes an unbuilt
+// result for a computed one.
 
 #include "crosssection/hdm.h"
 #include "model/model_host.h"
@@ -33,19 +33,6 @@ CString CHdm::FitDesignLineToGround(int row, int left)
     return kSectionComputationMissing;
 }
 
-CString CHdm::CheckWallTransition(CDqSet*, BOOL left)
-{
-    pending_entry_points::Called("CHdm::CheckWallTransition", {left});
-    return kSectionComputationMissing;
-}
-
-CString CHdm::PlaceRetainingWall(CZh*, BOOL left, CDqSet*, CArray<CDataUnit>&, CArray<CDataUnit>&,
-                                 BOOL insertionPointOnly)
-{
-    pending_entry_points::Called("CHdm::PlaceRetainingWall", {left, insertionPointOnly});
-    return kSectionComputationMissing;
-}
-
 void CHdm::DrawTinPoints(int model, int flag)
 {
     pending_entry_points::Called("CHdm::DrawTinPoints", {model, flag});
@@ -72,16 +59,6 @@ void CHdm::DrawTemplate(CString key, int row)
     pending_entry_points::Called("CHdm::DrawTemplate", key, {row});
 }
 
-int CHdm::CheckWallLibrary()
-{
-    return pending_entry_points::Called("CHdm::CheckWallLibrary", {}, 1);
-}
-
-int CHdm::CheckFaceWallLibrary()
-{
-    return pending_entry_points::Called("CHdm::CheckFaceWallLibrary", {}, 1);
-}
-
 void CHdm::DrawWallShape(int row)
 {
     pending_entry_points::Called("CHdm::DrawWallShape", {row});
@@ -92,19 +69,9 @@ void CHdm::DrawFaceWall(int row)
     pending_entry_points::Called("CHdm::DrawFaceWall", {row});
 }
 
-int CHdm::CheckWallPlacement(int left)
-{
-    return pending_entry_points::Called("CHdm::CheckWallPlacement", {left}, 1);
-}
-
 void CHdm::DrawWallPreview(int row, int left)
 {
     pending_entry_points::Called("CHdm::DrawWallPreview", {row, left});
-}
-
-int CHdm::CheckFaceWallPlacement(int left)
-{
-    return pending_entry_points::Called("CHdm::CheckFaceWallPlacement", {left}, 1);
 }
 
 void CHdm::DrawConstructionLines(int set, int section)

@@ -7,6 +7,10 @@
 
 class CHdm::CDqSet {
 public:
+    // The wall at a chainage of the row: 0 none, 1 the start or end shape, 2 a shape blended
+    // between them for the chainage, which made owns.
+    int GetWallAt(double chainage, CDqMb*& wall, std::unique_ptr<CDqMb>& made);
+
     CString m_strStartStation;
     CString m_strEndStation;
     CString m_strStartWall;        // wall names of the library

@@ -1,29 +1,14 @@
 // The retaining-wall record: the derived area and exposed point of its outline, its check rules
 // in order, and its height.
 
-#include "crosssection/hdm.h"
+#include "wall_records.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// A toe wall drawn counter-clockwise: (0, 0), (-0.1, 0), (-0.1, -1.5), (0.775, -1.5), (0.4, 0)
-// and back to (0, 0), the fourth segment a battered outer face.
-const char* const kOutline = "1000; -0.1 | 0; -1.5 | 1000; 0.875 | -0.25; 1.5 | 1000; -0.4";
-// The same points the other way round.
+// The same points as kOutline the other way round.
 const char* const kReversed = "1000; 0.4 | 0.25; -1.5 | 1000; -0.875 | 0; 1.5 | 1000; 0.1";
-
-CHdm::CDqMb Wall(const char* type, const char* outline, const char* exposed = "",
-                 const char* fill = "", const char* name = "墙1")
-{
-    CHdm::CDqMb wall;
-    wall.m_strName = name;
-    wall.m_strType = type;
-    wall.m_strOutline = outline;
-    wall.m_strExposedHeight = exposed;
-    wall.m_strFillHeight = fill;
-    return wall;
-}
 
 } // namespace
 

@@ -106,14 +106,15 @@ TEST_F(ComputeDispatch, EveryKindReachesItsOwnersRoutine)
         {"HDM_FLKCHQJ", ""},
         {"HDM_SJX", "CHdm::GenerateDesignLines()"},
         {"HDM_MBK", "CHdm::DrawTemplate(\"HDM_MBK\", 1)"},
-        {"HDM_DQK", "CHdm::CheckWallLibrary(); CHdm::DrawWallShape(1)"},
-        {"HDM_HMQK", "CHdm::CheckFaceWallLibrary(); CHdm::DrawFaceWall(1)"},
-        {"HDM_LDQSET", "CHdm::CheckWallPlacement(1); CHdm::DrawWallPreview(1, 1)"},
-        {"HDM_RDQSET", "CHdm::CheckWallPlacement(0); CHdm::DrawWallPreview(1, 0)"},
+        // The wall checks are the model's own and leave no call.
+        {"HDM_DQK", "CHdm::DrawWallShape(1)"},
+        {"HDM_HMQK", "CHdm::DrawFaceWall(1)"},
+        {"HDM_LDQSET", "CHdm::DrawWallPreview(1, 1)"},
+        {"HDM_RDQSET", "CHdm::DrawWallPreview(1, 0)"},
         {"HDM_DQFY_L", "CHdm::ComputeWallStakeout(1, 1)"},
         {"HDM_DQFY_R", "CHdm::ComputeWallStakeout(1, 0)"},
-        {"HDM_LHMQSET", "CHdm::CheckFaceWallPlacement(1)"},
-        {"HDM_RHMQSET", "CHdm::CheckFaceWallPlacement(0)"},
+        {"HDM_LHMQSET", ""},
+        {"HDM_RHMQSET", ""},
         {"HDM_DZHFY_D", "CHdm::ComputeSideStakesSingle()"},
         {"HDM_DZHFY_LX", "CHdm::ComputeSideStakesRange(1)"},
         {"HDM_DZHFY", "CHdm::ComputeSectionPointsByOffset(1)"},
@@ -212,8 +213,11 @@ TEST_F(ComputeDispatch, ChecksAndTheBlankRowStopTheirBranch)
     // The blank row draws no template, wall or preview; a failed check draws nothing. A new
     // project's walls would fill the rows below the typed ones.
     m_sections.m_arDqMb.RemoveAll();
-    EXPECT_EQ(Compute("HDM_DQK", 3, 2), "CHdm::CheckWallLibrary()");
-    EXPECT_EQ(Compute("HDM_LDQSET", 3, 2), "CHdm::CheckWallPlacement(1)");
+    EXPECT_EQ(Compute("HDM_DQK", 3, 2), "");
+    EXPECT_EQ(Compute("HDM_LDQSET", 3, 2), "");
+    // A faulty library draws no wall.
+    m_sections.m_arDqMb.SetSize(1);
+    EXPECT_EQ(Compute("HDM_DQK"), "");
     // Checked or split before: not again.
     m_tunnel.m_bStageResult[2][CSuiDao::StagePointsSplit] = 1;
     EXPECT_EQ(Compute("SD_LXCLDM2"), "CSuiDao::ShowContinuousSectionPage(2)");
@@ -307,22 +311,24 @@ TEST_F(ComputeDispatch, MeasuredPointStationsFillTheGridRowsOnly)
 
 TEST_F(ComputeDispatch, WallHintsOnlyWhereTheRowLeavesTheValue)
 {
+    // Two of a new project's walls, with the fill heights 3 and 1 and no exposed height.
     m_sections.m_arDqSet[1].SetSize(1);
     CHdm::CDqSet& wall = m_sections.m_arDqSet[1][0];
-    wall.m_StartWall.m_strFillHeight = "2";
-    wall.m_EndWall.m_strFillHeight = "3";
-    wall.m_StartWall.m_strExposedHeight = "4";
-    wall.m_EndWall.m_strExposedHeight = "5";
+    wall.m_strStartStation = "100";
+    wall.m_strEndStation = "200";
+    wall.m_strStartWall = "路堤墙衡重式36";
+    wall.m_strEndWall = "路堤墙衡重式16";
     wall.m_strEndFillHeight = "9";
     CListEx& grid = m_view.m_List;
     Compute("HDM_RDQSET", 2, 0, [&grid] {
         for (int col = 2; col <= 8; ++col)
             grid.InsertColumn(col, "数据", LVCFMT_LEFT, 80, col);
     });
-    EXPECT_EQ(grid.GetCellHint(0, 5), "2");
+    EXPECT_EQ(grid.GetCellHint(0, 5), "3");
     EXPECT_EQ(grid.GetCellHint(0, 6), "");
-    EXPECT_EQ(grid.GetCellHint(0, 7), "4");
-    EXPECT_EQ(grid.GetCellHint(0, 8), "5");
+    EXPECT_EQ(wall.m_EndWall.m_strFillHeight, "9");
+    EXPECT_EQ(grid.GetCellHint(0, 7), "");
+    EXPECT_EQ(grid.GetCellHint(0, 8), "");
 }
 
 } // namespace

@@ -100,7 +100,7 @@ protected:
         row.m_strStartWall = wall;
         row.m_strEndWall = "W2";
         row.m_strStartFillHeight = "3";
-        m_walls.m_arDqSet[CString(key) == "HDM_LDQSET" ? 0 : 1].Add(row);
+        g_pHdm->m_arDqSet[CString(key) == "HDM_LDQSET" ? 0 : 1].Add(row);
         m_view.ShowDataType("");
         m_view.ShowDataType(key);
         m_view.m_List.SetCurCell(0, 2);
@@ -123,6 +123,7 @@ protected:
     double EndMileage() { return m_line.ParseStation(m_view.m_List.GetCellText(0, 2)); }
 
     PlayedWalls m_walls;
+    CHdm m_realWalls;
 };
 
 TEST_F(WallCommands, ByStationDifferenceTheEndIsStartPlusLength)
@@ -220,6 +221,34 @@ TEST_F(WallCommands, RowChecksComeBeforeTheLength)
     RunWithLength("10");
     EXPECT_EQ(Responder().Messages(), std::vector<CString>{"起点处挡墙没能在挡墙库中找到，请重新选择。"});
     EXPECT_EQ(m_view.m_List.GetCellText(0, 2), "999");
+}
+
+TEST_F(WallCommands, ARealWallAtTheRiroEdgeEndsWhereThePlayedOneDid)
+{
+    // Embankment walls over the default vertical fill face stand at the riro edge, where the
+    // played wall stood at its distance: outside the arc, on the left, and on the straight.
+    g_pHdm = &m_realWalls;
+    for (const char* name : {"W1", "W2"}) {
+        CHdm::CDqMb wall;
+        wall.m_strName = name;
+        wall.m_strType = "路堤墙";
+        wall.m_strOutline = "1000; -0.1 | 0; -1.5 | 1000; 0.875 | -0.25; 1.5 | 1000; -0.4";
+        m_realWalls.m_arDqMb.Add(wall);
+    }
+    ASSERT_EQ(m_realWalls.CheckWallLibrary(), 1);
+    CZh station;
+    station.station = kOrigin + 150;
+    ASSERT_EQ(m_line.EvaluateStation(station, false, false), 1);
+
+    ShowWallRow("HDM_LDQSET", "150");
+    RunWithLength("30");
+    EXPECT_EQ(Responder().Messages(), std::vector<CString>{});
+    EXPECT_NEAR(EndMileage(), kOrigin + 150 + 30 * kRadius / (kRadius + station.leftWidth), 0.001);
+    ShowWallRow("HDM_RDQSET", "20");
+    RunWithLength("12");
+    EXPECT_EQ(Responder().Messages(), std::vector<CString>{});
+    EXPECT_NEAR(EndMileage(), kOrigin + 32, 0.0003);
+    g_pHdm = &m_walls;
 }
 
 TEST_F(WallCommands, LayerChecksOfferTheWallsChangeStationsAsStretchLimits)
