@@ -17,7 +17,7 @@ namespace {
 // A size below this counts as not entered.
 constexpr double kLeastSize = 1e-10;
 
-const char* const kEqualThickness = "等厚";
+const char* const kEqualThicknessMode = "等厚";
 
 bool IsRepeatMark(const CString& element)
 {
@@ -36,7 +36,7 @@ const char* MissingSize(const CHdm::CHmqMb& wall)
         return "基础底坡应大于0";
     if (wall.m_dTopWidth < kLeastSize)
         return "墙顶宽度应大于0";
-    if (wall.m_strHeightMode != kEqualThickness && wall.m_dBaseWidth < kLeastSize)
+    if (wall.m_strHeightMode != kEqualThicknessMode && wall.m_dBaseWidth < kLeastSize)
         return "护面墙高度变化方式不是“等厚”时基础底宽应当输入大于0的值";
     return nullptr;
 }
@@ -104,7 +104,7 @@ int CHdm::CheckFaceWallLibrary()
             message.Format("第%d行护面墙数据发现错误：%s。", n, "请选择护面墙高度变化方式");
             break;
         }
-        if (wall.m_strHeightMode == kEqualThickness)
+        if (wall.m_strHeightMode == kEqualThicknessMode)
             wall.m_dBaseWidth = 0.0;
         // A repeated name is reported unless a later fault replaces it; the scan goes on.
         const int earlier = names.Add(wall.m_strName, i);
@@ -185,7 +185,7 @@ int CHdm::CHmqMb::BuildOutline(double x1, double y1, double x2, double y2, CArra
     const double run2 = std::fabs(x2);
     const double m = m_dBaseSlope;
     const double t = m_dTopWidth;
-    const bool equalThickness = m_strHeightMode == kEqualThickness;
+    const bool equalThickness = m_strHeightMode == kEqualThicknessMode;
     points.RemoveAll();
     points.Add(CDataUnit{x1, y1});
 
