@@ -53,9 +53,10 @@ void BM_ImportTableLines(benchmark::State& state)
         g_view->show();
     }
     CDataInSetDlg settings;
-    settings.m_strPath = path;
+    settings.m_strFile = path;
+    settings.m_aColMap.Add(0);
     for (int c = 1; c <= kFields; ++c)
-        settings.m_arrColumns.Add(c);
+        settings.m_aColMap.Add(c);
     CListEx& grid = g_view->m_List;
     const auto emptyGrid = [&grid] {
         grid.Reset();

@@ -54,11 +54,11 @@ void BM_ImportTerrainPoints(benchmark::State& state)
         g_view->m_strDataType = "TIN_PT_1";
     }
     CDataInSetDlg settings;
-    settings.m_bTerrain = TRUE;
-    settings.m_bBuildDirectly = TRUE;
-    settings.m_nEstimatedLines = kPoints;
-    for (int n : {1, 1, 2, 3})
-        settings.m_arrColumns.Add(n);
+    settings.m_bPointImport = TRUE;
+    settings.m_bDirectTin = TRUE;
+    settings.m_nLineEstimate = kPoints;
+    for (int n : {0, 1, 1, 2, 3})
+        settings.m_aColMap.Add(n);
     double readSeconds = 0.0, importSeconds = 0.0;
     long peakGrowth = 0;
     for (auto _ : state) {

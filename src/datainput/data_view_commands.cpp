@@ -267,8 +267,8 @@ void CDataView::OnExport()
     }
     CDataOutSetDlg dialog;
     dialog.m_strKey = m_strDataType;
-    dialog.m_nChoice = m_nRowChangeCompute == 1 ? CDataOutSetDlg::ChoiceResultTables
-                                                : CDataOutSetDlg::ChoiceInputTable;
+    dialog.m_nMode = m_nRowChangeCompute == 1 ? CDataOutSetDlg::ModeResultTables
+                                              : CDataOutSetDlg::ModeInputTable;
     dialog.DoModal();
 }
 

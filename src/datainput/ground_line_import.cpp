@@ -37,14 +37,16 @@ public:
         return CString();
     }
 
-    // Writes both sides into the row and starts the next section.
-    void Close(CStringArray& row)
+    // Writes both sides into the row, as gathered when keepBars, and starts the next section.
+    void Close(CStringArray& row, bool keepBars = false)
     {
-        row[LeftColumn] = WithoutLastBar(m_left);
-        row[RightColumn] = WithoutLastBar(m_right);
+        row[LeftColumn] = keepBars ? m_left : WithoutLastBar(m_left);
+        row[RightColumn] = keepBars ? m_right : WithoutLastBar(m_right);
         m_left.Empty();
         m_right.Empty();
     }
+
+    bool IsEmpty() const { return m_left.IsEmpty() && m_right.IsEmpty(); }
 
 private:
     static CString WithoutLastBar(const CString& text)
@@ -81,7 +83,7 @@ void ReadThreeLineSections(CImportLineReader& lines, int format, CImportRows& ro
     const int pointSize = format == 3 ? 3 : 2;
     const char* unwhole = format == 3 ? "三维坐标个数不是3的倍数" : kUnpairedReason;
     CStringArray fields;
-    while (lines.NextFields(fields)) {
+    while (!rows.IsFull() && lines.NextFields(fields)) {
         CStringArray& row = rows.AddRow();
         row[StationColumn] = fields[0];
         if (fields.GetSize() > 1)
@@ -104,7 +106,7 @@ void ReadOneLineSections(CImportLineReader& lines, CImportRows& rows, CImportRef
 {
     CStringArray fields;
     SideLines sides;
-    while (lines.NextFields(fields)) {
+    while (!rows.IsFull() && lines.NextFields(fields)) {
         CStringArray& row = rows.AddRow();
         row[StationColumn] = fields[0];
         for (int i = 1; i < fields.GetSize(); i += 2) {
@@ -130,13 +132,21 @@ void ReadCassSections(CImportLineReader& lines, CImportRows& rows, CImportRefusa
     SideLines sides;
     CStringArray* section = nullptr;
     bool takingPoints = false;
+    // The preview shows the sides as they are gathered, their closing "|" included.
+    const bool keepBars = rows.IsPreview();
     while (lines.NextLine(line)) {
         if (line.IsEmpty())
             continue;
         if (line.Find("BEGIN") >= 0) {
-            if (section)
-                sides.Close(*section);
-            section = &rows.AddRow();
+            // A section without any data line leaves no row: the next one takes its place. One
+            // with only its centre keeps its row, so that no elevation read is lost.
+            if (!section || !sides.IsEmpty() || !(*section)[CentreColumn].IsEmpty()) {
+                if (section)
+                    sides.Close(*section, keepBars);
+                if (rows.IsFull())
+                    return;
+                section = &rows.AddRow();
+            }
             CString station = line.Mid(6);
             const int colon = station.Find(':');
             if (colon > 0)
@@ -155,7 +165,7 @@ void ReadCassSections(CImportLineReader& lines, CImportRows& rows, CImportRefusa
         }
     }
     if (section)
-        sides.Close(*section);
+        sides.Close(*section, keepBars);
 }
 
 // A side line of format 8 as its fields: tabs and runs of blanks are one separator.
@@ -176,7 +186,7 @@ CStringArray SplitBlankSeparated(CString line)
 void ReadBlankSeparatedSections(CImportLineReader& lines, CImportRows& rows, CImportRefusal& refusal)
 {
     CString line;
-    while (lines.NextLine(line)) {
+    while (!rows.IsFull() && lines.NextLine(line)) {
         if (line.Find("HINT") >= 0 && line.Find("HDM_SHUJU") >= 0)
             continue;
         line.Replace('\t', ' ');

@@ -13,6 +13,7 @@
 #include "document/document_lock.h"
 #include "geometry/input_text.h"
 #include "geometry/number_text.h"
+#include "geometry/small_utilities.h"
 #include "platform/c_locale.h"
 #include "platform/user_interaction.h"
 #include "platform/wait_cursor.h"
@@ -26,6 +27,7 @@ namespace {
 // The column type of a grid column the import dialog does not list.
 constexpr int kHiddenColumnType = 12;
 constexpr int kWidestListedColumn = 100;
+constexpr int kLongestListedTitle = 256;
 
 // The ground-line types a format's rows are read under; {-1, -1} for a format that keeps the
 // table's types.
@@ -51,23 +53,33 @@ FormatTypes TypesOfFormat(int format)
     }
 }
 
+// Cell c of the row gets the field the map names for column c, when the line has it.
+void MapFields(const CStringArray& fields, const CArray<int>& columnMap, CStringArray& row)
+{
+    const int last = std::min(row.GetSize(), columnMap.GetSize());
+    for (int c = 1; c < last; ++c) {
+        const int n = columnMap[c];
+        if (n >= 1 && n <= fields.GetSize())
+            row[c] = fields[n - 1];
+    }
+}
+
 // Format 0: field n of a line feeds the grid column whose target has column number n, as the
 // column takes it; a field the column refuses refuses the file.
-void ReadTableColumns(CImportLineReader& lines, const CArray<int>& columnNumbers, const CListEx& grid,
+void ReadTableColumns(CImportLineReader& lines, const CArray<int>& columnMap, const CListEx& grid,
                       CImportRows& rows, CImportRefusal& refusal)
 {
-    const int targets = std::min(rows.GetColumnCount() - 1, columnNumbers.GetSize());
     CStringArray fields;
     while (lines.NextFields(fields)) {
         CStringArray& row = rows.AddRow();
-        for (int c = 1; c <= targets; ++c) {
-            const int n = columnNumbers[c - 1];
-            if (n < 1 || n > fields.GetSize())
+        MapFields(fields, columnMap, row);
+        for (int c = 1; c < row.GetSize(); ++c) {
+            if (row[c].IsEmpty())
                 continue;
-            row[c] = fields[n - 1];
+            const CString field = row[c];
             if (!grid.TakeColumnText(c, row[c])) {
                 refusal.Set(lines.GetLineNumber(),
-                            "“" + fields[n - 1] + "”不符合“" + grid.GetColumnTitle(c) + "”列的输入要求");
+                            "“" + field + "”不符合“" + grid.GetColumnTitle(c) + "”列的输入要求");
                 return;
             }
         }
@@ -109,7 +121,10 @@ BOOL CImportLineReader::NextFields(CStringArray& fields)
     while (NextLine(m_strLine)) {
         if (m_nLine < m_nStartLine || m_strLine.IsEmpty())
             continue;
-        SplitString(m_strLine, fields, m_cSeparator);
+        if (m_bQuotedFields)
+            SplitCsvLine(m_strLine, fields);
+        else
+            SplitString(m_strLine, fields, m_cSeparator);
         return TRUE;
     }
     return FALSE;
@@ -163,14 +178,14 @@ void CDataView::OnImport()
         return;
     const CString key = m_strDataType;
     CDataInSetDlg dialog;
-    dialog.m_bTerrain = key.Left(7) == "TIN_PT_";
+    dialog.m_bPointImport = key.Left(7) == "TIN_PT_";
     dialog.m_strKey = key;
     const int columnCount = m_List.GetColumnCount();
     for (int c = 0; c < columnCount; ++c) {
-        dialog.m_arrTitles.Add(m_List.GetColumnTitle(c));
+        dialog.m_aColTitles.Add(m_List.GetColumnTitle(c).Left(kLongestListedTitle));
         const bool hidden = c < m_List.m_arrColAttrib.GetSize()
                             && m_List.m_arrColAttrib[c].m_nType == kHiddenColumnType;
-        dialog.m_arrWidths.Add(hidden ? 0 : std::min(m_List.GetColumnWidth(c), kWidestListedColumn));
+        dialog.m_aColWidths.Add(hidden ? 0 : std::min(m_List.GetColumnWidth(c), kWidestListedColumn));
     }
     if (dialog.DoModal() == IDOK)
         ImportChosenFile(*this, dialog);
@@ -183,13 +198,13 @@ void ImportChosenFile(CDataView& view, const CDataInSetDlg& dialog)
     const int columnCount = grid.GetColumnCount();
     CStdioFile file;
     CFileException error;
-    if (!file.Open(dialog.m_strPath, CFile::modeRead | CFile::shareDenyNone | CFile::typeText,
+    if (!file.Open(dialog.m_strFile, CFile::modeRead | CFile::shareDenyNone | CFile::typeText,
                    &error)) {
         error.ReportError();
         return;
     }
     const char separator = ImportSeparator(dialog.m_nSeparator);
-    if (dialog.m_bTerrain && dialog.m_bBuildDirectly) {
+    if (dialog.m_bPointImport && dialog.m_bDirectTin) {
         view.ImportTerrainPoints(file, dialog, separator);
         return;
     }
@@ -219,14 +234,16 @@ void ImportChosenFile(CDataView& view, const CDataInSetDlg& dialog)
     CWaitCursor wait;
     CImportRows rows(columnCount);
     CImportRefusal refusal;
-    CImportLineReader lines(file, dialog.m_nStartLine, separator);
+    CImportLineReader lines(file, dialog.m_nStartRow, separator);
     CImportDrops drops;
-    if (format == 0)
-        ReadTableColumns(lines, dialog.m_arrColumns, grid, rows, refusal);
-    else if (format == 1 || format == 2 || format == 4)
+    if (format == 0) {
+        lines.TakeQuotedFields();
+        ReadTableColumns(lines, dialog.m_aColMap, grid, rows, refusal);
+    } else if (format == 1 || format == 2 || format == 4) {
         ReadPointListFile(lines, dialog, key, rows, refusal, drops);
-    else
+    } else {
         ReadGroundLineFile(lines, format, rows, refusal);
+    }
     file.Close();
     if (refusal.IsSet()) {
         AfxMessageBox(refusal.GetMessage(), MB_OK);
@@ -254,4 +271,25 @@ void ImportChosenFile(CDataView& view, const CDataInSetDlg& dialog)
     grid.UpdateWindow();
     view.StoreGridToDoc(TRUE);
     view.OnCompute();
+}
+
+CImportRows ReadImportPreview(CStdioFile& file, const CDataInSetDlg& settings, int columns,
+                              int records)
+{
+    CImportRows rows(columns);
+    rows.SetPreview(records);
+    CImportLineReader lines(file, settings.m_nStartRow, ImportSeparator(settings.m_nSeparator));
+    const int format = settings.m_nFormat;
+    if (format == 0 || format == 1 || format == 2 || format == 4) {
+        if (format == 0)
+            lines.TakeQuotedFields();
+        CStringArray fields;
+        while (!rows.IsFull() && lines.NextFields(fields))
+            MapFields(fields, settings.m_aColMap, rows.AddRow());
+        return rows;
+    }
+    // A refused line ends the preview where it stands: the rows before it show what was read.
+    CImportRefusal refusal;
+    ReadGroundLineFile(lines, format, rows, refusal);
+    return rows;
 }

@@ -23,9 +23,15 @@ public:
     CStringArray& AddRow();
     int GetColumnCount() const { return m_nColumns; }
     std::vector<CStringArray>& Rows() { return m_rows; }
+    // A preview takes its first records only, and shows CASS sides as the file builds them.
+    void SetPreview(int records) { m_nPreviewRecords = records; }
+    bool IsPreview() const { return m_nPreviewRecords > 0; }
+    // The readers stop once a preview holds its records.
+    bool IsFull() const { return IsPreview() && static_cast<int>(m_rows.size()) >= m_nPreviewRecords; }
 
 private:
     int m_nColumns;
+    int m_nPreviewRecords = 0;
     std::vector<CStringArray> m_rows;
 };
 
@@ -57,6 +63,9 @@ class CImportLineReader {
 public:
     CImportLineReader(CStdioFile& file, int startLine, char separator)
         : m_file(file), m_nStartLine(startLine), m_cSeparator(separator) {}
+    // Comma-separated fields in double quotes are taken as one field without the quotes, as
+    // spreadsheets write them.
+    void TakeQuotedFields() { m_bQuotedFields = m_cSeparator == ','; }
     BOOL NextFields(CStringArray& fields);
     // The next line of the file as it stands, whatever its number or content.
     BOOL NextLine(CString& line);
@@ -67,10 +76,17 @@ private:
     CStdioFile& m_file;
     int m_nStartLine;
     char m_cSeparator;
+    bool m_bQuotedFields = false;
     int m_nLine = 0;
     // The line being split, kept so that its room serves every line.
     CString m_strLine;
 };
+
+// The adjusted preview of the import dialog: at most records rows as the import reads them,
+// except that formats 0, 1, 2 and 4 give each line its row through the column map, unplaced and
+// ungrouped. Rows are as wide as columns.
+CImportRows ReadImportPreview(CStdioFile& file, const CDataInSetDlg& settings, int columns,
+                              int records);
 
 // The separator character of the dialog's choice; any other index is the comma.
 char ImportSeparator(int index);

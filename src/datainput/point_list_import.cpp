@@ -33,9 +33,9 @@ const char* const kIncompleteCoordinates = "三维坐标不全";
 const char* const kIncompleteOffset = "平距、高程不全";
 const char* const kOffTheLine = "不在路线范围内";
 
-CString TargetText(const CStringArray& fields, const CArray<int>& columns, int target)
+CString TargetText(const CStringArray& fields, const CArray<int>& columnMap, int target)
 {
-    const int n = target <= columns.GetSize() ? columns[target - 1] : 0;
+    const int n = target < columnMap.GetSize() ? columnMap[target] : 0;
     return n >= 1 && n <= fields.GetSize() ? fields[n - 1] : CString();
 }
 
@@ -90,7 +90,7 @@ private:
     // Format 4: station, offset, elevation; a point without a station has the one read last.
     CString TakeOffsetPoint(const CStringArray& fields, CSwPoint& point)
     {
-        const CArray<int>& columns = m_settings.m_arrColumns;
+        const CArray<int>& columns = m_settings.m_aColMap;
         point.m_strText1 = TargetText(fields, columns, 1);
         point.m_strText2 = TargetText(fields, columns, 2);
         point.m_strText3 = TargetText(fields, columns, 3);
@@ -110,12 +110,12 @@ private:
     // Formats 1 and 2: name, X, Y, elevation and, in format 1, the station as attribute.
     CString TakeCoordinatePoint(const CStringArray& fields, CSwPoint& point)
     {
-        const CArray<int>& columns = m_settings.m_arrColumns;
+        const CArray<int>& columns = m_settings.m_aColMap;
         point.m_strName = TargetText(fields, columns, 1);
         point.m_strText1 = TargetText(fields, columns, 2);
         point.m_strText2 = TargetText(fields, columns, 3);
         point.m_strText3 = TargetText(fields, columns, 4);
-        const int attributeField = columns.GetSize() >= 5 ? columns[4] : 0;
+        const int attributeField = columns.GetSize() > 5 ? columns[5] : 0;
         if (attributeField >= 1 && attributeField <= fields.GetSize())
             m_strAttribute = fields[attributeField - 1];
         point.m_strAttribute = m_strAttribute;
@@ -299,7 +299,7 @@ void ReadPointListFile(CImportLineReader& lines, const CDataInSetDlg& settings, 
         return;
     std::stable_sort(points.begin(), points.end(),
                      [](const CSwPoint& a, const CSwPoint& b) { return a.m_dStation < b.m_dStation; });
-    const double tolerance = settings.m_nFormat == 2 ? settings.m_dStationTolerance : 0.2;
+    const double tolerance = settings.m_nFormat == 2 ? settings.m_dStationTol : 0.2;
     if (key == "HDM_CHQWJC")
         WriteCheckGroups(points, tolerance, rows);
     else

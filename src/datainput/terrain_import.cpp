@@ -57,8 +57,9 @@ public:
         : m_separator(separator), m_startLine(startLine), m_spacing(spacing), m_points(points),
           m_refusal(refusal)
     {
+        // X, Y and H are the point table's columns 2 to 4.
         for (int i = 0; i < 3; ++i)
-            m_position[i] = (i + 1 < columns.GetSize() ? columns[i + 1] : 0) - 1;
+            m_position[i] = (i + 2 < columns.GetSize() ? columns[i + 2] : 0) - 1;
     }
 
     // Stops at the first coordinate that is no number.
@@ -188,8 +189,8 @@ void CDataView::ImportTerrainPoints(CFile& file, const CDataInSetDlg& settings, 
 {
     CWaitCursor wait;
     ShowStatus("正在读入坐标...");
-    const bool filter = settings.m_bPointFilter != FALSE;
-    const int spacing = std::max(settings.m_nFilterSpacing, 2);
+    const bool filter = settings.m_bFilter != FALSE;
+    const int spacing = std::max(settings.m_nFilterInterval, 2);
     if (file.GetLength() > kLargestFile) {
         ShowStatus("就绪");
         AfxMessageBox("文件过大，无法读取", MB_OK);
@@ -198,10 +199,10 @@ void CDataView::ImportTerrainPoints(CFile& file, const CDataInSetDlg& settings, 
     std::vector<CVertex> points;
     CImportRefusal refusal;
     try {
-        points.reserve(static_cast<size_t>(std::max(settings.m_nEstimatedLines, 0)) + 100);
+        points.reserve(static_cast<size_t>(std::max(settings.m_nLineEstimate, 0)) + 100);
         const std::string bytes = ReadWholeFile(file);
         file.Close();
-        TerrainScanner(settings.m_arrColumns, separator, settings.m_nStartLine,
+        TerrainScanner(settings.m_aColMap, separator, settings.m_nStartRow,
                        filter ? spacing : 0.0, points, refusal)
             .Scan(bytes);
     } catch (const std::bad_alloc&) {
@@ -236,7 +237,7 @@ void CDataView::ImportTerrainPoints(CFile& file, const CDataInSetDlg& settings, 
             extent.maxY = std::max(extent.maxY, point.y);
         }
         const ThinningGrid grid = PlanThinning(extent, spacing);
-        if (grid.step > static_cast<uint64_t>(settings.m_nFilterSpacing)
+        if (grid.step > static_cast<uint64_t>(settings.m_nFilterInterval)
             && AfxMessageBox(EnlargedStepQuestion(points.size(), extent, grid.step), MB_YESNO) == IDNO) {
             ShowStatus("就绪");
             return;

@@ -25,13 +25,21 @@ void CTableView::StartOfficeExport(int target)
         AfxMessageBox(kNothingToExport, MB_OK);
         return;
     }
+    if (BeginOfficeExport(target))
+        ExportToOffice();
+}
+
+BOOL CTableView::BeginOfficeExport(int target)
+{
+    if (m_nOfficeTarget != OFFICE_NONE)
+        FinishOfficeExport();
     m_nOfficeTarget = target;
     if (!OpenOfficeFile()) {
         m_nOfficeTarget = OFFICE_NONE;
-        return;
+        return FALSE;
     }
     m_dlgProgress.Create(this);
-    ExportToOffice();
+    return TRUE;
 }
 
 BOOL CTableView::OpenOfficeFile()

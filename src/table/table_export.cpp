@@ -1,5 +1,6 @@
 #include "table/table_export.h"
 
+#include "geometry/small_utilities.h"
 #include "platform/codepage.h"
 #include "table/table_view.h"
 
@@ -43,18 +44,7 @@ namespace {
 
 void AppendTextCell(std::string& out, const CString& text, bool csv)
 {
-    const std::string_view bytes(text.GetString(), static_cast<std::size_t>(text.GetLength()));
-    if (!csv || bytes.find_first_of(",\"\r\n") == std::string_view::npos) {
-        out += bytes;
-        return;
-    }
-    out += '"';
-    for (char ch : bytes) {
-        if (ch == '"')
-            out += '"';
-        out += ch;
-    }
-    out += '"';
+    out += csv ? QuoteCsvField(text).view() : text.view();
 }
 
 } // namespace

@@ -271,6 +271,9 @@ public:
     BOOL OutputTableToCad(CCadLink& link);
     // WORD and EXCEL: asks for the file and opens the progress dialog on the table shown.
     void StartOfficeExport(int target);
+    // Opens a sequence to target: ends one still open, asks for the file and shows the progress
+    // dialog. FALSE, with no sequence open, when the file choice is cancelled.
+    BOOL BeginOfficeExport(int target);
     // The progress dialog's buttons: 2025 exports the table shown, 2026 finishes.
     LRESULT OnOfficeExportStep(WPARAM code);
 

@@ -165,14 +165,16 @@ TEST_F(TinManagementProgram, BuildWithoutPointsOffersTheImport)
     const CString fixture = CString(TESSELIN_FIXTURES "/import/terrain_xyz.txt");
     Responder().AnswerMessageBox(IDYES, "是否导入“三维点坐标”数据？");
     Responder().AnswerDialog<CDataInSetDlg>(IDOK, [=](CDataInSetDlg& dialog) {
-        dialog.m_strPath = fixture;
-        dialog.m_nStartLine = 2;
-        dialog.m_bBuildDirectly = TRUE;
-        dialog.m_bPointFilter = FALSE;
-        dialog.m_arrColumns.RemoveAll();
+        dialog.m_strFile = fixture;
+        dialog.m_nStartRow = 2;
+        dialog.m_bDirectTin = TRUE;
+        dialog.m_bFilter = FALSE;
+        dialog.m_aColMap.RemoveAll();
+        dialog.m_aColMap.Add(0);
         for (int n : {1, 1, 2, 3})
-            dialog.m_arrColumns.Add(n);
-        dialog.UpdateData(FALSE);
+            dialog.m_aColMap.Add(n);
+        // Ends as OK would, past the dialog's own checks, which its tests cover.
+        dialog.EndDialog(IDOK);
     });
     EXPECT_EQ(Manage([](CInputTinDlg& dialog) { dialog.OnBuild(); }), DrawingNode());
     EXPECT_EQ(Model().m_bTinBuilt[0], 1);

@@ -7,6 +7,8 @@
 #include "instrument/ui/port_dlg.h"
 #include "model/pending_entry_points.h"
 
+#include <QRadioButton>
+
 namespace {
 
 class DataViewButtons : public DataViewFixture {
@@ -74,14 +76,14 @@ TEST_F(DataViewButtons, ExportStartsOnWhatTheKindComputesPerRow)
 
     struct Opened {
         CString key;
-        int choice = -1;
-        BOOL batch = -1;
+        int mode = -1;
+        bool batch = false;
     };
     auto exportOf = [this](const char* key) {
         Opened opened;
         LayOut(key, {"桩号"}, {{"100"}});
         Responder().AnswerDialog<CDataOutSetDlg>(IDCANCEL, [&](CDataOutSetDlg& dialog) {
-            opened = {dialog.m_strKey, dialog.m_nChoice, dialog.IsBatchExportEnabled()};
+            opened = {dialog.m_strKey, dialog.m_nMode, dialog.m_rbBatch->isEnabled()};
         });
         m_view.OnCommand(CDataView::IDC_EXPORT);
         Responder().VerifyAllAnswersUsed();
@@ -89,10 +91,10 @@ TEST_F(DataViewButtons, ExportStartsOnWhatTheKindComputesPerRow)
     };
     const Opened plan = exportOf("PMZD_PM");
     EXPECT_EQ(plan.key, "PMZD_PM");
-    EXPECT_EQ(plan.choice, CDataOutSetDlg::ChoiceInputTable);
+    EXPECT_EQ(plan.mode, CDataOutSetDlg::ModeInputTable);
     EXPECT_FALSE(plan.batch);
     const Opened polar = exportOf("PMZD_JZBFY");
-    EXPECT_EQ(polar.choice, CDataOutSetDlg::ChoiceResultTables);
+    EXPECT_EQ(polar.mode, CDataOutSetDlg::ModeResultTables);
     EXPECT_TRUE(polar.batch);
 }
 

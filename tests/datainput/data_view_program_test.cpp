@@ -410,14 +410,16 @@ TEST_F(DataViewProgram, ImportedControlPointsAreStoredAndSaved)
     const auto import = [this](int answer) {
         Responder().AnswerMessageBox(answer, "当前表格中已有数据");
         Responder().AnswerDialog<CDataInSetDlg>(IDOK, [](CDataInSetDlg& dialog) {
-            dialog.m_strPath = TESSELIN_FIXTURES "/import/table_kzd.csv";
+            dialog.m_strFile = TESSELIN_FIXTURES "/import/table_kzd.csv";
             dialog.m_nSeparator = CDataInSetDlg::SeparatorComma;
-            dialog.m_nStartLine = 2;
+            dialog.m_nStartRow = 2;
             dialog.m_nFormat = 0;
-            dialog.m_arrColumns.RemoveAll();
+            dialog.m_aColMap.RemoveAll();
+            dialog.m_aColMap.Add(0);
             for (int n = 1; n <= 5; ++n)
-                dialog.m_arrColumns.Add(n);
-            dialog.UpdateData(FALSE);
+                dialog.m_aColMap.Add(n);
+            // Ends as OK would, past the dialog's own checks, which its tests cover.
+            dialog.EndDialog(IDOK);
         });
         ASSERT_TRUE(Frame()->RunCommand(CDataView::IDC_IMPORT));
         Responder().VerifyAllAnswersUsed();

@@ -23,14 +23,16 @@ void AnswerImport(const CString& path, int separator, int startLine, std::vector
                   int format = 0)
 {
     Responder().AnswerDialog<CDataInSetDlg>(IDOK, [=](CDataInSetDlg& dialog) {
-        dialog.m_strPath = path;
+        dialog.m_strFile = path;
         dialog.m_nSeparator = separator;
-        dialog.m_nStartLine = startLine;
+        dialog.m_nStartRow = startLine;
         dialog.m_nFormat = format;
-        dialog.m_arrColumns.RemoveAll();
+        dialog.m_aColMap.RemoveAll();
+        dialog.m_aColMap.Add(0);
         for (int n : columns)
-            dialog.m_arrColumns.Add(n);
-        dialog.UpdateData(FALSE);
+            dialog.m_aColMap.Add(n);
+        // Ends as OK would, past the dialog's own checks, which its tests cover.
+        dialog.EndDialog(IDOK);
     });
 }
 
@@ -350,13 +352,15 @@ TEST_F(GroundLineImport, PointListsFormSections)
         SCOPED_TRACE(c.name);
         LayOutGroundLines();
         Responder().AnswerDialog<CDataInSetDlg>(IDOK, [&](CDataInSetDlg& dialog) {
-            dialog.m_strPath = c.path;
+            dialog.m_strFile = c.path;
             dialog.m_nFormat = c.format;
-            dialog.m_dStationTolerance = 0.5;
-            dialog.m_arrColumns.RemoveAll();
+            dialog.m_dStationTol = 0.5;
+            dialog.m_aColMap.RemoveAll();
+            dialog.m_aColMap.Add(0);
             for (int n : c.columns)
-                dialog.m_arrColumns.Add(n);
-            dialog.UpdateData(FALSE);
+                dialog.m_aColMap.Add(n);
+            // Ends as OK would, past the dialog's own checks, which its tests cover.
+            dialog.EndDialog(IDOK);
         });
         m_view.OnCommand(CDataView::IDC_IMPORT);
         Rows expected = c.rows;
@@ -405,15 +409,17 @@ protected:
     void Import(const CString& path, int startLine, int filterSpacing = 0)
     {
         Responder().AnswerDialog<CDataInSetDlg>(IDOK, [=](CDataInSetDlg& dialog) {
-            dialog.m_strPath = path;
-            dialog.m_nStartLine = startLine;
-            dialog.m_bBuildDirectly = TRUE;
-            dialog.m_bPointFilter = filterSpacing > 0;
-            dialog.m_nFilterSpacing = filterSpacing;
-            dialog.m_arrColumns.RemoveAll();
+            dialog.m_strFile = path;
+            dialog.m_nStartRow = startLine;
+            dialog.m_bDirectTin = TRUE;
+            dialog.m_bFilter = filterSpacing > 0;
+            dialog.m_nFilterInterval = filterSpacing;
+            dialog.m_aColMap.RemoveAll();
+            dialog.m_aColMap.Add(0);
             for (int n : {1, 1, 2, 3})
-                dialog.m_arrColumns.Add(n);
-            dialog.UpdateData(FALSE);
+                dialog.m_aColMap.Add(n);
+            // Ends as OK would, past the dialog's own checks, which its tests cover.
+            dialog.EndDialog(IDOK);
         });
         m_view.OnCommand(CDataView::IDC_IMPORT);
     }

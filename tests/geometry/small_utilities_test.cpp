@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 TEST(AciPalette, FixedColoursHuesAndGreys)
@@ -90,6 +92,43 @@ TEST(SmallUtilities, AnsiToUtf8)
     EXPECT_EQ(AnsiToUtf8("plain").str(), "plain");
     EXPECT_TRUE(AnsiToUtf8("").IsEmpty());
     EXPECT_EQ(AnsiToUtf8("點").str(), "\xE9\xBB\x9E");
+}
+
+} // namespace
+
+namespace {
+
+// A cell written by QuoteCsvField comes back whole from SplitCsvLine: a comma inside a cell must
+// not split it into two columns.
+TEST(CsvFields, QuotedCellsRoundTripAndPlainLinesSplitAsBefore)
+{
+    struct Case {
+        const char* line;
+        std::vector<const char*> fields;
+    } cases[] = {
+        {"a, b ,,c,", {"a", "b", "", "c", ""}},
+        {"\"a,b\",c", {"a,b", "c"}},
+        {"x,\"say \"\"hi\"\"\",\"\"", {"x", "say \"hi\"", ""}},
+        {" \"q\" ,1", {"q", "1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        CStringArray fields;
+        SplitCsvLine(c.line, fields);
+        ASSERT_EQ(fields.GetSize(), static_cast<int>(c.fields.size()));
+        for (int i = 0; i < fields.GetSize(); ++i)
+            EXPECT_EQ(fields[i], c.fields[i]);
+    }
+    for (const char* cell : {"plain", "a,b", "say \"hi\"", "控,一"}) {
+        SCOPED_TRACE(cell);
+        CStringArray fields;
+        SplitCsvLine(QuoteCsvField(cell) + "," + QuoteCsvField(cell), fields);
+        ASSERT_EQ(fields.GetSize(), 2);
+        EXPECT_EQ(fields[0], cell);
+        EXPECT_EQ(fields[1], cell);
+    }
+    EXPECT_EQ(QuoteCsvField("plain"), "plain");
+    EXPECT_EQ(QuoteCsvField("a\"b"), "\"a\"\"b\"");
 }
 
 } // namespace
