@@ -52,7 +52,7 @@ void Click(CDataInSetDlg& dialog, int id)
     ControlOf<QPushButton>(dialog, id)->click();
 }
 
-Texts GridRow(const CListEx& grid, int row)
+Texts GridRow(CListEx& grid, int row)
 {
     Texts texts;
     for (int c = 1; c < grid.GetColumnCount(); ++c)
@@ -61,7 +61,7 @@ Texts GridRow(const CListEx& grid, int row)
 }
 
 // The preview's rows that hold something.
-std::vector<Texts> PreviewRows(const CDataInSetDlg& dialog)
+std::vector<Texts> PreviewRows(CDataInSetDlg& dialog)
 {
     std::vector<Texts> rows;
     for (int r = 0; r < dialog.m_lstPreview.GetRowCount(); ++r) {
@@ -287,8 +287,12 @@ TEST_F(ImportDialog, PointImportAsksWhenTheLineCountAndTheDirectModelDisagree)
 
 TEST_F(ImportDialog, PointImportRefusesASmallSpacingAndANonNumericFirstRow)
 {
-    const CString numbers = WriteFile("numbers.txt", "P1,1,2,3\nP2,4,5,6\n", 20000 * 10);
-    const CString words = WriteFile("words.txt", "P1,x,2,3\nP2,4,5,6\n", 20000 * 10);
+    // Twelve lines of nine bytes before the hole: some 20000 lines estimated, which asks nothing.
+    std::string lines;
+    for (int i = 0; i < 12; ++i)
+        lines += "P1,1,2,3\n";
+    const CString numbers = WriteFile("numbers.txt", lines, 200000);
+    const CString words = WriteFile("words.txt", "P1,x,2,3\n" + lines, 200000);
     Open("TIN_PT_1", kPointHeadings, [&](CDataInSetDlg& dialog) {
         SetText(dialog, CDataInSetDlg::IDC_PATH, numbers.str().c_str());
         dialog.m_chkDirectTin->setChecked(true);

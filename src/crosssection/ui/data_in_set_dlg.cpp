@@ -104,14 +104,12 @@ void AddImportGridColumn(CListEx& grid, const CString& title, int width, int typ
     attrib.m_strHint = hint;
 }
 
-QPushButton* MakeImportButton(QWidget* parent, int id, const char* label)
-{
-    auto* button = new QPushButton(ToQString(label), parent);
-    button->setObjectName(QString::number(id));
-    return button;
-}
-
 } // namespace
+
+bool IsGroundLineRowKind(const CString& key)
+{
+    return key == "HDM_DMX" || (key.Find("HDM_FQSHGX") >= 0 && g_pHdm && g_pHdm->m_nShgXInputMode == 0);
+}
 
 CDataInSetDlg::CDataInSetDlg(QWidget* parent) : CDialog(IDD, parent)
 {
@@ -119,7 +117,7 @@ CDataInSetDlg::CDataInSetDlg(QWidget* parent) : CDialog(IDD, parent)
     auto* layout = new QVBoxLayout(this);
 
     auto* fileRow = new QHBoxLayout;
-    m_btnChooseFile = MakeImportButton(this, IDC_CHOOSE_FILE, "选择原始文件");
+    m_btnChooseFile = MakeIdButton(this, IDC_CHOOSE_FILE, "选择原始文件");
     m_editPath = new QLineEdit(this);
     m_editPath->setObjectName(QString::number(IDC_PATH));
     m_stFormat = new QLabel(ToQString("数据格式："), this);
@@ -151,7 +149,7 @@ CDataInSetDlg::CDataInSetDlg(QWidget* parent) : CDialog(IDD, parent)
 
     auto* rawRow = new QHBoxLayout;
     rawRow->addWidget(new QLabel(ToQString("选择原始文件并进行设置后，可点击 “预览”："), this));
-    m_btnPreviewRaw = MakeImportButton(this, IDC_PREVIEW_RAW, "预览");
+    m_btnPreviewRaw = MakeIdButton(this, IDC_PREVIEW_RAW, "预览");
     rawRow->addWidget(m_btnPreviewRaw);
     layout->addLayout(rawRow);
     layout->addWidget(new QLabel(ToQString("原始数据预览："), this));
@@ -170,7 +168,7 @@ CDataInSetDlg::CDataInSetDlg(QWidget* parent) : CDialog(IDD, parent)
 
     auto* previewRow = new QHBoxLayout;
     previewRow->addWidget(new QLabel(ToQString("调整数据顺序后，可点击 “预览”："), this));
-    m_btnPreview = MakeImportButton(this, IDC_PREVIEW, "预览");
+    m_btnPreview = MakeIdButton(this, IDC_PREVIEW, "预览");
     previewRow->addWidget(m_btnPreview);
     layout->addLayout(previewRow);
     layout->addWidget(new QLabel(ToQString("调整后预览："), this));
@@ -214,8 +212,7 @@ void CDataInSetDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CDataInSetDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    const bool constructionLines = m_strKey.Find("HDM_FQSHGX") >= 0 && g_pHdm && g_pHdm->m_nShgXInputMode == 0;
-    if (m_strKey == "HDM_DMX" || constructionLines) {
+    if (IsGroundLineRowKind(m_strKey)) {
         for (int format = 1; format <= 8; ++format)
             m_cbFormat->addItem(ToQString(kImportFormatLabels[format]));
     } else if (m_strKey == "HDM_CHQWJC") {

@@ -17,6 +17,10 @@ class QLineEdit;
 class QPushButton;
 class CControlTips;
 
+// Kinds of ground-line rows, one row a stake (the construction lines only in that form), which
+// the ground-line file formats read and write.
+bool IsGroundLineRowKind(const CString& key);
+
 class CDataInSetDlg : public CDialog {
 public:
     enum {

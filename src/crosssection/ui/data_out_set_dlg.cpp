@@ -5,7 +5,9 @@
 #include "app/process_objects.h"
 #include "crosssection/exchange/data_export.h"
 #include "crosssection/hdm.h"
+#include "crosssection/ui/data_in_set_dlg.h"
 #include "datainput/data_view.h"
+#include "designaids/ui/dialog_controls.h"
 #include "platform/cfile.h"
 #include "platform/codepage.h"
 #include "platform/data_exchange.h"
@@ -36,26 +38,13 @@ const ExportFileTypeChoice kExportFileTypes[] = {
     {"dat(Cass坐标)", "cass文件(*.dat)|*.dat|", "dat"},
 };
 
-bool ExportsGroundLines(const CString& key)
-{
-    return key == "HDM_DMX" || (key.Find("HDM_FQSHGX") >= 0 && g_pHdm && g_pHdm->m_nShgXInputMode == 0);
-}
-
 QComboBox* AddExportCombo(CDialog* dialog, QGridLayout* grid, int row, int id, const char* label,
-                    std::initializer_list<const char*> entries)
+                          std::initializer_list<const char*> entries)
 {
     auto* combo = AddLabelledField<QComboBox>(dialog, grid, row, id, label);
     for (const char* entry : entries)
         combo->addItem(ToQString(entry));
     return combo;
-}
-
-QRadioButton* AddExportRadio(CDialog* dialog, QButtonGroup* group, int id, const char* label)
-{
-    auto* radio = new QRadioButton(ToQString(label), dialog);
-    radio->setObjectName(QString::number(id));
-    group->addButton(radio);
-    return radio;
 }
 
 } // namespace
@@ -66,7 +55,7 @@ CDataOutSetDlg::CDataOutSetDlg(QWidget* parent) : CDialog(IDD, parent)
     auto* layout = new QGridLayout(this);
     auto* group = new QButtonGroup(this);
 
-    m_rbInputTable = AddExportRadio(this, group, IDC_INPUT_TABLE, "导出数据输入表");
+    m_rbInputTable = MakeIdRadio(this, IDC_INPUT_TABLE, "导出数据输入表", group);
     auto* inputFrame = new QGroupBox(this);
     auto* inputGrid = new QGridLayout(inputFrame);
     m_cbFileType = AddExportCombo(this, inputGrid, 0, IDC_FILE_TYPE, "文件类型：", {"txt(文本文件)", "csv(EXCEL文件)"});
@@ -75,7 +64,7 @@ CDataOutSetDlg::CDataOutSetDlg(QWidget* parent) : CDialog(IDD, parent)
     layout->addWidget(m_rbInputTable, 0, 0);
     layout->addWidget(inputFrame, 1, 0);
 
-    m_rbBatch = AddExportRadio(this, group, IDC_BATCH, "批量导出计算成果表(非批量请在计算成果表的上方导出)");
+    m_rbBatch = MakeIdRadio(this, IDC_BATCH, "批量导出计算成果表(非批量请在计算成果表的上方导出)", group);
     auto* batchFrame = new QGroupBox(this);
     auto* batchGrid = new QGridLayout(batchFrame);
     m_cbTarget = AddExportCombo(this, batchGrid, 0, IDC_TARGET, "导出到：", {"EXCEL", "WORD"});
@@ -111,7 +100,7 @@ BOOL CDataOutSetDlg::OnInitDialog()
         m_cbTarget->setEnabled(false);
         m_cbContent->setEnabled(false);
     }
-    if (ExportsGroundLines(m_strKey)) {
+    if (IsGroundLineRowKind(m_strKey)) {
         for (const char* format : {"横断面地面线三维坐标格式", "横断面地面线平距、高差格式（三行）",
                                    "横断面地面线平距、高差格式（单行）"})
             m_cbFormat->addItem(ToQString(format));
