@@ -134,6 +134,33 @@ TEST_F(DataExchange, GroundLineFormsReadBackAsTheirRows)
     }
 }
 
+// Sections read from the other programs' files, as worked by hand from their line layouts.
+TEST_F(DataExchange, SectionFilesGiveTheirRows)
+{
+    struct Case {
+        const char* name;
+        int format;
+        const char* text;
+        Rows rows;
+    } cases[] = {
+        {"one line", 6, "100,-3,1.2,0,25.5,5,0.8\n", {{"100", "25.5", "3;1.2", "5;0.8"}}},
+        {"three lines stop at an empty field", 3, "K1,10\n1,2,3,4,5,6,,7\n7,8,9\n",
+         {{"K1", "10", "1;2;3|4;5;6", "7;8;9"}}},
+        {"CASS", 7, "BEGIN,K0+100:3\n-5,11\n0,12\n4,11.5\nNEXT\n-9,9\n", {{"K0+100", "12", "5;11", "4;11.5"}}},
+        // A section without data lines leaves no row: the next one takes its place.
+        {"CASS without data", 7, "BEGIN,K0+100\nBEGIN,K0+120\n-2,9\n", {{"K0+120", "", "2;9", ""}}},
+        {"纬地", 8, "K0+100\n3\t5.0  -0.2 \t4   0.1\n1 2 0.5\n", {{"K0+100", "", "5.0;-0.2|4;0.1", "2;0.5"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LayOutGroundLines({{"1"}});
+        const CString path = PathOf("sections.txt");
+        WriteFileBytes(path, c.text);
+        Import(path, c.format, 1);
+        EXPECT_EQ(DataRows(4), Strings(c.rows));
+    }
+}
+
 TEST_F(DataExchange, TableLayoutAndCassCoordinatesReadBackAsTheirRows)
 {
     const Rows points = {{"K1", "3000.5", "500.25", "12.3", "K0+100"}, {"控一", "3001", "501", "13", "基岩"}};
