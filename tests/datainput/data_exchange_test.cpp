@@ -17,7 +17,7 @@
 
 namespace {
 
-using Rows = std::vector<std::vector<const char*>>;
+using ExchangeRows = std::vector<std::vector<const char*>>;
 
 class DataExchange : public DataViewFixture {
 protected:
@@ -37,7 +37,7 @@ protected:
 
     CString PathOf(const char* name) const { return FromQString(m_folder.filePath(name)); }
 
-    void LayOutGroundLines(const Rows& rows)
+    void LayOutGroundLines(const ExchangeRows& rows)
     {
         LayOut("HDM_DMX", {"中桩桩号", "中桩高程", "左侧地面线", "右侧地面线"}, rows);
     }
@@ -86,7 +86,7 @@ protected:
         return rows;
     }
 
-    static std::vector<std::vector<std::string>> Strings(const Rows& rows)
+    static std::vector<std::vector<std::string>> Strings(const ExchangeRows& rows)
     {
         std::vector<std::vector<std::string>> strings;
         for (const auto& row : rows) {
@@ -108,8 +108,8 @@ TEST_F(DataExchange, GroundLineFormsReadBackAsTheirRows)
         int offsetType;
         int exportFormat;
         int importFormat;
-        Rows rows;
-        Rows readBack;
+        ExchangeRows rows;
+        ExchangeRows readBack;
     } cases[] = {
         {"three lines", 0, ExportGroundLineThreeLines, 5,
          {{"100", "25.5", "3;1.2|5;11", "5;0.8"}, {"120", "", "2;0.5", "|4;0.3"}},
@@ -141,7 +141,7 @@ TEST_F(DataExchange, SectionFilesGiveTheirRows)
         const char* name;
         int format;
         const char* text;
-        Rows rows;
+        ExchangeRows rows;
     } cases[] = {
         {"one line", 6, "100,-3,1.2,0,25.5,5,0.8\n", {{"100", "25.5", "3;1.2", "5;0.8"}}},
         {"three lines stop at an empty field", 3, "K1,10\n1,2,3,4,5,6,,7\n7,8,9\n",
@@ -163,13 +163,13 @@ TEST_F(DataExchange, SectionFilesGiveTheirRows)
 
 TEST_F(DataExchange, TableLayoutAndCassCoordinatesReadBackAsTheirRows)
 {
-    const Rows points = {{"K1", "3000.5", "500.25", "12.3", "K0+100"}, {"控一", "3001", "501", "13", "基岩"}};
+    const ExchangeRows points = {{"K1", "3000.5", "500.25", "12.3", "K0+100"}, {"控一", "3001", "501", "13", "基岩"}};
     struct Case {
         const char* name;
         int fileType;
         int startRow;
         std::vector<int> map;
-        Rows rows;
+        ExchangeRows rows;
     } cases[] = {
         {"txt", ExportTxt, 1, {1, 2, 3, 4, 5}, points},
         // The title line is passed over; a cell holding a comma stays one cell, which the

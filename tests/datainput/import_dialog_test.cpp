@@ -20,53 +20,53 @@
 
 namespace {
 
-using Texts = std::vector<std::string>;
+using DialogTexts = std::vector<std::string>;
 
-const std::vector<const char*> kGroundLineHeadings = {"中桩桩号", "中桩高程", "左侧地面线", "右侧地面线"};
-const std::vector<const char*> kPointHeadings = {"点号", "X", "Y", "H", "属性"};
+const std::vector<const char*> kDialogGroundHeadings = {"中桩桩号", "中桩高程", "左侧地面线", "右侧地面线"};
+const std::vector<const char*> kDialogPointHeadings = {"点号", "X", "Y", "H", "属性"};
 
-CString FixturePath(const char* name)
+CString DialogFixturePath(const char* name)
 {
     return CString(TESSELIN_FIXTURES "/import/") + name;
 }
 
 template <class Control>
-Control* ControlOf(CDataInSetDlg& dialog, int id)
+Control* DialogControl(CDataInSetDlg& dialog, int id)
 {
     return dialog.findChild<Control*>(QString::number(id));
 }
 
-void Choose(QComboBox* combo, int index)
+void ChooseEntry(QComboBox* combo, int index)
 {
     combo->setCurrentIndex(index);
     emit combo->activated(index);
 }
 
-void SetText(CDataInSetDlg& dialog, int id, const char* text)
+void SetControlText(CDataInSetDlg& dialog, int id, const char* text)
 {
-    ControlOf<QLineEdit>(dialog, id)->setText(ToQString(text));
+    DialogControl<QLineEdit>(dialog, id)->setText(ToQString(text));
 }
 
-void Click(CDataInSetDlg& dialog, int id)
+void ClickButton(CDataInSetDlg& dialog, int id)
 {
-    ControlOf<QPushButton>(dialog, id)->click();
+    DialogControl<QPushButton>(dialog, id)->click();
 }
 
-Texts GridRow(CListEx& grid, int row)
+DialogTexts MapOrPreviewRow(CListEx& grid, int row)
 {
-    Texts texts;
+    DialogTexts texts;
     for (int c = 1; c < grid.GetColumnCount(); ++c)
         texts.push_back(grid.GetCellText(row, c).str());
     return texts;
 }
 
 // The preview's rows that hold something.
-std::vector<Texts> PreviewRows(CDataInSetDlg& dialog)
+std::vector<DialogTexts> FilledPreviewRows(CDataInSetDlg& dialog)
 {
-    std::vector<Texts> rows;
+    std::vector<DialogTexts> rows;
     for (int r = 0; r < dialog.m_lstPreview.GetRowCount(); ++r) {
-        Texts row = GridRow(dialog.m_lstPreview, r);
-        if (row != Texts(row.size()))
+        DialogTexts row = MapOrPreviewRow(dialog.m_lstPreview, r);
+        if (row != DialogTexts(row.size()))
             rows.push_back(row);
     }
     return rows;
@@ -102,14 +102,14 @@ protected:
 
 TEST_F(ImportDialog, KindsOfferTheirFormats)
 {
-    Open("HDM_DMX", kGroundLineHeadings, [](CDataInSetDlg& dialog) {
+    Open("HDM_DMX", kDialogGroundHeadings, [](CDataInSetDlg& dialog) {
         EXPECT_EQ(dialog.m_cbFormat->count(), 9);
         EXPECT_TRUE(dialog.m_cbFormat->isEnabled());
         // The CASS and 纬地 section files fix their separators and have no start row.
         for (int format : {7, 8, 3}) {
-            Choose(dialog.m_cbFormat, format);
+            ChooseEntry(dialog.m_cbFormat, format);
             EXPECT_EQ(dialog.m_cbSeparator->isEnabled(), format == 3);
-            EXPECT_EQ(ControlOf<QLineEdit>(dialog, CDataInSetDlg::IDC_START_ROW)->isEnabled(), format == 3);
+            EXPECT_EQ(DialogControl<QLineEdit>(dialog, CDataInSetDlg::IDC_START_ROW)->isEnabled(), format == 3);
         }
     });
     Open("HDM_CHQWJC", {"桩号", "实测数据"}, [](CDataInSetDlg& dialog) {
@@ -121,13 +121,13 @@ TEST_F(ImportDialog, KindsOfferTheirFormats)
         EXPECT_FALSE(dialog.m_cbFormat->isEnabled());
         EXPECT_EQ(FromQString(dialog.m_cbFormat->currentText()), "自定义读取各列数据顺序");
         EXPECT_EQ(dialog.m_lstMap.GetCellText(0, 0), "对应列号");
-        EXPECT_EQ(GridRow(dialog.m_lstMap, 0), (Texts{"1", "2", "3", "4", "5"}));
+        EXPECT_EQ(MapOrPreviewRow(dialog.m_lstMap, 0), (DialogTexts{"1", "2", "3", "4", "5"}));
         EXPECT_EQ(dialog.m_lstMap.m_arrColAttrib[2].m_strHint,
                   "填写“X”对应原始文件中的哪一列，不输则该列不从原始文件中读取。");
         // A template before any file fills the map and previews nothing.
-        Choose(dialog.m_cbTemplate, CDataInSetDlg::TemplateCass);
-        EXPECT_EQ(GridRow(dialog.m_lstMap, 0), (Texts{"1", "4", "3", "5", "2"}));
-        EXPECT_TRUE(PreviewRows(dialog).empty());
+        ChooseEntry(dialog.m_cbTemplate, CDataInSetDlg::TemplateCass);
+        EXPECT_EQ(MapOrPreviewRow(dialog.m_lstMap, 0), (DialogTexts{"1", "4", "3", "5", "2"}));
+        EXPECT_TRUE(FilledPreviewRows(dialog).empty());
     });
     EXPECT_TRUE(Responder().Messages().empty());
 }
@@ -136,13 +136,13 @@ TEST_F(ImportDialog, ADatFileChoosesAutomaticStationsAndTheCassTemplate)
 {
     const CString path = WriteFile("X.DAT", "P1,K0+100,500.2,3000.1,12.3\r\nP2,,501,3001,12.5\r\n");
     Responder().AnswerFileDialog(path);
-    Open("HDM_DMX", kGroundLineHeadings, [](CDataInSetDlg& dialog) {
-        Click(dialog, CDataInSetDlg::IDC_CHOOSE_FILE);
+    Open("HDM_DMX", kDialogGroundHeadings, [](CDataInSetDlg& dialog) {
+        ClickButton(dialog, CDataInSetDlg::IDC_CHOOSE_FILE);
         EXPECT_EQ(FromQString(dialog.m_cbFormat->currentText()), "横断面三维坐标格式(自动区分桩号)");
         EXPECT_EQ(FromQString(dialog.m_cbTemplate->currentText()), "CASS坐标");
-        EXPECT_EQ(GridRow(dialog.m_lstMap, 0), (Texts{"1", "4", "3", "5", "2"}));
+        EXPECT_EQ(MapOrPreviewRow(dialog.m_lstMap, 0), (DialogTexts{"1", "4", "3", "5", "2"}));
         // Each line one row through the map, unplaced.
-        EXPECT_EQ(PreviewRows(dialog), (std::vector<Texts>{{"P1", "3000.1", "500.2", "12.3", "K0+100"},
+        EXPECT_EQ(FilledPreviewRows(dialog), (std::vector<DialogTexts>{{"P1", "3000.1", "500.2", "12.3", "K0+100"},
                                                            {"P2", "3001", "501", "12.5", ""}}));
         EXPECT_EQ(dialog.m_lstRaw.GetColumnCount(), 6);
     });
@@ -155,14 +155,14 @@ TEST_F(ImportDialog, PreviewStartsAtTheStartRowAndShowsTenRecords)
         text += std::to_string(line) + ",a\n";
     const CString path = WriteFile("lines.txt", text);
     Open("PMZD_KZD", {"点名", "X", "Y", "H", "备注"}, [&](CDataInSetDlg& dialog) {
-        SetText(dialog, CDataInSetDlg::IDC_PATH, path.str().c_str());
-        SetText(dialog, CDataInSetDlg::IDC_START_ROW, "12");
-        Click(dialog, CDataInSetDlg::IDC_PREVIEW);
-        const std::vector<Texts> rows = PreviewRows(dialog);
+        SetControlText(dialog, CDataInSetDlg::IDC_PATH, path.str().c_str());
+        SetControlText(dialog, CDataInSetDlg::IDC_START_ROW, "12");
+        ClickButton(dialog, CDataInSetDlg::IDC_PREVIEW);
+        const std::vector<DialogTexts> rows = FilledPreviewRows(dialog);
         ASSERT_EQ(rows.size(), 10u);
-        EXPECT_EQ(rows.front(), (Texts{"12", "a", "", "", ""}));
-        EXPECT_EQ(rows.back(), (Texts{"21", "a", "", "", ""}));
-        Click(dialog, CDataInSetDlg::IDC_PREVIEW_RAW);
+        EXPECT_EQ(rows.front(), (DialogTexts{"12", "a", "", "", ""}));
+        EXPECT_EQ(rows.back(), (DialogTexts{"21", "a", "", "", ""}));
+        ClickButton(dialog, CDataInSetDlg::IDC_PREVIEW_RAW);
         EXPECT_EQ(dialog.m_lstRaw.GetRowCount(), 11);
         EXPECT_EQ(dialog.m_lstRaw.GetCellText(10, 1), "22");
     });
@@ -176,7 +176,7 @@ TEST_F(ImportDialog, PreviewShowsWhatTheImportWrites)
     struct Case {
         const char* fixture;
         int format;
-        std::vector<Texts> preview;
+        std::vector<DialogTexts> preview;
     } cases[] = {
         {"dmx_3d.txt", 3, {{"K0+100", "12.5", "3000;5000;12.1|2999;4999;11.8", "3001;5001;12.9"}}},
         {"dmx_dh3.txt", 5, {{"100", "10.5", "3;0.5|4;0.2", "5;-0.3"}, {"120", "", "2;0.1", ""}}},
@@ -189,23 +189,23 @@ TEST_F(ImportDialog, PreviewShowsWhatTheImportWrites)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixture);
-        Open("HDM_DMX", kGroundLineHeadings, [&](CDataInSetDlg& dialog) {
-            Choose(dialog.m_cbFormat, c.format);
-            SetText(dialog, CDataInSetDlg::IDC_PATH, FixturePath(c.fixture).str().c_str());
-            Click(dialog, CDataInSetDlg::IDC_PREVIEW);
-            EXPECT_EQ(PreviewRows(dialog), c.preview);
+        Open("HDM_DMX", kDialogGroundHeadings, [&](CDataInSetDlg& dialog) {
+            ChooseEntry(dialog.m_cbFormat, c.format);
+            SetControlText(dialog, CDataInSetDlg::IDC_PATH, DialogFixturePath(c.fixture).str().c_str());
+            ClickButton(dialog, CDataInSetDlg::IDC_PREVIEW);
+            EXPECT_EQ(FilledPreviewRows(dialog), c.preview);
         });
         if (c.format == 4 || c.format == 7)
             continue;
         // The import writes the same rows.
         Responder().AnswerDialog<CDataInSetDlg>(IDOK, [&](CDataInSetDlg& dialog) {
-            Choose(dialog.m_cbFormat, c.format);
-            SetText(dialog, CDataInSetDlg::IDC_PATH, FixturePath(c.fixture).str().c_str());
+            ChooseEntry(dialog.m_cbFormat, c.format);
+            SetControlText(dialog, CDataInSetDlg::IDC_PATH, DialogFixturePath(c.fixture).str().c_str());
         });
         m_view.OnCommand(CDataView::IDC_IMPORT);
-        std::vector<Texts> imported;
+        std::vector<DialogTexts> imported;
         for (int r = 0; r + 1 < m_view.m_List.GetRowCount(); ++r)
-            imported.push_back(GridRow(m_view.m_List, r));
+            imported.push_back(MapOrPreviewRow(m_view.m_List, r));
         EXPECT_EQ(imported, c.preview);
     }
 }
@@ -229,10 +229,10 @@ TEST_F(ImportDialog, PointFileSizeSetsTheDirectModelFilterAndSpacing)
         SCOPED_TRACE(c.size);
         const CString path = WriteFile("points.txt", lines, c.size);
         Responder().AnswerFileDialog(path);
-        Open("TIN_PT_1", kPointHeadings, [&](CDataInSetDlg& dialog) {
+        Open("TIN_PT_1", kDialogPointHeadings, [&](CDataInSetDlg& dialog) {
             EXPECT_TRUE(dialog.m_cbFormat->isHidden());
             dialog.m_chkDirectTin->setChecked(false);
-            Click(dialog, CDataInSetDlg::IDC_CHOOSE_FILE);
+            ClickButton(dialog, CDataInSetDlg::IDC_CHOOSE_FILE);
             EXPECT_EQ(dialog.m_chkDirectTin->isChecked(), c.direct);
             EXPECT_EQ(dialog.m_chkFilter->isChecked(), c.filter);
             EXPECT_TRUE(dialog.m_chkFilter->isEnabled());
@@ -268,8 +268,8 @@ TEST_F(ImportDialog, PointImportAsksWhenTheLineCountAndTheDirectModelDisagree)
         const CString path = WriteFile("estimate.txt", shortLines, c.size);
         if (c.question)
             Responder().AnswerMessageBox(IDNO, c.question);
-        Open("TIN_PT_1", kPointHeadings, [&](CDataInSetDlg& dialog) {
-            SetText(dialog, CDataInSetDlg::IDC_PATH, path.str().c_str());
+        Open("TIN_PT_1", kDialogPointHeadings, [&](CDataInSetDlg& dialog) {
+            SetControlText(dialog, CDataInSetDlg::IDC_PATH, path.str().c_str());
             dialog.m_chkDirectTin->setChecked(c.direct);
             dialog.OnBnClickedOk();
             EXPECT_EQ(dialog.m_nLineEstimate, c.estimate);
@@ -293,15 +293,15 @@ TEST_F(ImportDialog, PointImportRefusesASmallSpacingAndANonNumericFirstRow)
         lines += "P1,1,2,3\n";
     const CString numbers = WriteFile("numbers.txt", lines, 200000);
     const CString words = WriteFile("words.txt", "P1,x,2,3\n" + lines, 200000);
-    Open("TIN_PT_1", kPointHeadings, [&](CDataInSetDlg& dialog) {
-        SetText(dialog, CDataInSetDlg::IDC_PATH, numbers.str().c_str());
+    Open("TIN_PT_1", kDialogPointHeadings, [&](CDataInSetDlg& dialog) {
+        SetControlText(dialog, CDataInSetDlg::IDC_PATH, numbers.str().c_str());
         dialog.m_chkDirectTin->setChecked(true);
         dialog.m_chkFilter->setChecked(true);
         dialog.m_cbInterval->setEditText("1");
         dialog.OnBnClickedOk();
         EXPECT_FALSE(dialog.IsModalSessionEnded());
         dialog.m_chkFilter->setChecked(false);
-        SetText(dialog, CDataInSetDlg::IDC_PATH, words.str().c_str());
+        SetControlText(dialog, CDataInSetDlg::IDC_PATH, words.str().c_str());
         dialog.OnBnClickedOk();
         EXPECT_FALSE(dialog.IsModalSessionEnded());
     });
