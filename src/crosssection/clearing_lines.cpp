@@ -70,13 +70,10 @@ int CHdm::PrepareClearingLines(int i)
 
     if (m_nTopsoilMode > 0) {
         // Stretches need not follow each other in the table: the first that holds the stake.
-        const double chainage = section.m_Zh.station;
-        for (int k = 0; k < m_arQchBt.GetSize(); ++k) {
-            if (m_arQchBt[k].m_dStartStation <= chainage && chainage <= m_arQchBt[k].m_dEndStation) {
-                section.m_nTopsoil = k;
-                section.m_dTopsoilDepth = m_arQchBt[k].m_dThickness;
-                break;
-            }
+        const int k = m_TopsoilIndex.Find(section.m_Zh.station);
+        if (k >= 0 && k < m_arQchBt.GetSize()) {
+            section.m_nTopsoil = k;
+            section.m_dTopsoilDepth = m_arQchBt[k].m_dThickness;
         }
     }
 
@@ -87,9 +84,11 @@ int CHdm::PrepareClearingLines(int i)
     }
     const CQchBt& topsoil = m_arQchBt[section.m_nTopsoil];
     CPmZdView* line = model_host::WholeLineModel();
-    // Left limits come back negative; a limit on the wrong side strips the whole line.
-    const double left = line ? line->ParseOffsetText(section.m_Zh, topsoil.m_strClearEndL, 1) : 0.0;
-    const double right = line ? line->ParseOffsetText(section.m_Zh, topsoil.m_strClearEndR, 0) : 0.0;
+    // Stripped outward of where clearing starts, so that the slopes meet the stripped ground;
+    // capping steps back up at the clearing's end. Left offsets come back negative; a start on
+    // the wrong side strips the whole line.
+    const double left = line ? line->ParseOffsetText(section.m_Zh, topsoil.m_strClearStartL, 1) : 0.0;
+    const double right = line ? line->ParseOffsetText(section.m_Zh, topsoil.m_strClearStartR, 0) : 0.0;
     StripOutwardOf(section.m_arGroundL, -left, section.m_dTopsoilDepth, section.m_arClearL);
     StripOutwardOf(section.m_arGroundR, right, section.m_dTopsoilDepth, section.m_arClearR);
     return 1;

@@ -4,6 +4,7 @@
 #include "model/model_host.h"
 
 #include <ctime>
+#include <vector>
 
 CHdm::CHdm()
 {
@@ -35,6 +36,14 @@ CHdm::CQchBt* CHdm::GetTopsoilRow(const CDDmSj& section)
 {
     const int row = section.m_nTopsoil;
     return row >= 0 && row < m_arQchBt.GetSize() ? &m_arQchBt[row] : nullptr;
+}
+
+void CHdm::IndexTopsoilRows(int count)
+{
+    std::vector<CStretchIndex::CStretch> stretches;
+    for (int k = 0; k < count; ++k)
+        stretches.push_back({m_arQchBt[k].m_dStartStation, m_arQchBt[k].m_dEndStation});
+    m_TopsoilIndex.Build(stretches);
 }
 
 CHdm::CDDmSj::CDDmSj()

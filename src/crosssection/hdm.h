@@ -14,6 +14,7 @@
 #include "platform/types.h"
 #include "crosssection/grid_earthwork.h"
 #include "crosssection/measured_sections.h"
+#include "crosssection/stretch_index.h"
 #include "crosssection/terrain_model.h"
 #include "crosssection/tin_to_dmx_dlg.h"
 
@@ -87,6 +88,9 @@ public:
     int ReadText(CCryptFile& file, CSectionReadStatus* status = nullptr);
     // The topsoil row that covers a section, null where none does.
     CQchBt* GetTopsoilRow(const CDDmSj& section);
+    // Indexes the first count topsoil rows, whose stations the check has resolved, for the
+    // lookup of the row covering a stake.
+    void IndexTopsoilRows(int count);
     // Makes section i's ground lines ready for capping: extended outward by the extension mode,
     // its topsoil row found, and its clearing lines built from them. A section inside an
     // earthwork deduction is left alone. Returns 1.
@@ -94,8 +98,10 @@ public:
     // The elevation of a section line at an offset, and the point it lies on or the segment it
     // falls in (-1 before the line, the point count beyond it). With extend, the end segments
     // are continued beyond the line's ends. 0 (elevation 0, index -1) for fewer than two points.
+    // On a line whose offsets never fall, from is a point known to lie before the offset, where
+    // the search may start.
     static int GetPolylineElevation(const CArray<CDataUnit>& line, double offset, double* elevation, int* index,
-                                    int extend);
+                                    int extend, int from = 0);
     // Lists the construction lines under the navigation panel's "施工线数据输入" node, each with
     // node code 1000 + its index, and keeps their nodes in the panel's list. Returns 1.
     int FillConstructionLineTree();
@@ -180,6 +186,55 @@ public:
     // Closes a side's riro trough towards its side line and records from which side-line point
     // the design line continues the riro part.
     void ExtendRiroTrough(int i, int side);
+    // Ditches, a capping step each on the current outer point of a side: the side ditch as its
+    // template says, the drain ditch whose outer wall may end on the ground, then the slope beyond
+    // it to the ground, and the intercepting ditch beyond the slope top. 0 when the side failed,
+    // with the fault appended to the error text.
+    int CapSideDitch(int i, int side, double& x, double& y);
+    int CapDrain(int i, int side, int row, double& x, double& y);
+    int CapInterceptingDitch(int i, int side, double& x, double& y);
+    // Fits the cut or fill slope beyond a ditch from the current point to the clearing line.
+    int CapSlopeBeyondDitch(int i, int side, int cut, double& x, double& y);
+    // The side-ditch template row in force, -1 before the first row.
+    int FindSideDitchRow(double chainage, int side);
+    // The first crossing of the segment from (x, y) by (run, rise), a hundred times as long with
+    // extend, with a side's clearing line; 0 and the outputs untouched when there is none.
+    int IntersectGround(int i, int side, double x, double y, double run, double rise, double& outX, double& outY,
+                        int extend);
+    // Topsoil stripping of a side's clearing line at the capping step of limit kind kind (0 width,
+    // 1 slope end, 2 beyond the drain, 3 land boundary, -1 whichever the row names) that ends at
+    // offset x; the stripped width is kept for the areas.
+    int ApplyTopsoilClearing(int i, int side, double x, int kind);
+    // Clearing mode 1: strips only under the fill stretches of the side, up to limit.
+    int ClearTopsoilUnderFill(int i, int side, double limit);
+    // Strips one fill stretch from (x1, y1) to (x2, y2), kept within the start and the limit.
+    int ClearTopsoilStretch(int i, int side, double limit, double x1, double y1, double x2, double y2);
+    // Cuts benches into steep ground under the fill stretches of a side's clearing line; the
+    // area cut out, 0 where nothing was benched.
+    double BenchSide(int i, int side);
+    // Benches one fill stretch from start to end, whose clearing-line segments run from index
+    // first to last, appending to bench; the area cut out.
+    double BenchFillStretch(int first, int last, const CDataUnit& start, const CDataUnit& end,
+                            const CArray<CDataUnit>& ground, CArray<CDataUnit>& bench);
+    // The benches of one run of steep ground, appended to bench; the area between them and the run.
+    double BuildBenchSteps(const CArray<CDataUnit>& run, CArray<CDataUnit>& bench);
+    // Cut and fill areas of section i, or of every section of the computation range for a
+    // negative i. Returns 1.
+    int ComputeAreas(int i);
+    // The areas between a ground and a design line both running outward or both from left to
+    // right: cut where the design lies below. 0 when the ground gives no elevation at an end of
+    // the design line.
+    static int ComputeCutFillArea(const CArray<CDataUnit>& ground, const CArray<CDataUnit>& design, double& fill,
+                                  double& cut);
+    // The whole section's clearing line from its left to its right end, or with swapped as seen
+    // from the other direction (side 1 last). Repeated points are dropped from the section's own
+    // lines first when clearing or benching may have made them. Returns 1.
+    int GetSectionGroundLine(int i, CArray<CDataUnit>& out, int swapped);
+    // The whole section's design line from its left to its right end, a fill side's drain ditch
+    // and slope beyond it included. Returns 1.
+    int GetSectionDesignLine(int i, CArray<CDataUnit>& out);
+    // The over-fill width of a side at the section's chainage, 0 before the first row.
+    double GetOverfillWidth(int i, int side);
     // The section computation's entry points that the data-input commands call. Until the
     // computation is built each fails with its reason; a test overrides them.
     // Every section's design lines from the templates and the edited rows; 1 when made, else 0
@@ -373,6 +428,7 @@ public:
     CArray<CShgX> m_arShgX;         // construction lines of staged construction
     CArray<CXgHdm> m_arXgHdm;       // sections modified by hand
     CArray<CQchBt> m_arQchBt;       // topsoil clearing
+    CStretchIndex m_TopsoilIndex;   // the checked topsoil rows by chainage; not saved
     CArray<CLcShd> m_arLcShd;       // riro-trough depths
     CArray<CChaoTian> m_arChaoTian[2]; // over-fill, left then right
     CArray<CZhdJk> m_arZhdJk;       // land-occupation widening

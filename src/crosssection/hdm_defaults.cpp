@@ -375,6 +375,7 @@ void CHdm::SetDefaults()
         m_arDrainDepth[side].RemoveAll();
     }
     m_arQchBt.RemoveAll();
+    m_TopsoilIndex.Clear();
     m_arXgHdm.RemoveAll();
 
     m_arTshFlBl.SetSize(1);

@@ -3,7 +3,7 @@
 #include <cmath>
 
 int CHdm::GetPolylineElevation(const CArray<CDataUnit>& line, double offset, double* elevation, int* index,
-                               int extend)
+                               int extend, int from)
 {
     *elevation = 0.0;
     *index = -1;
@@ -42,7 +42,7 @@ int CHdm::GetPolylineElevation(const CArray<CDataUnit>& line, double offset, dou
     // the end of the segment it falls in; the last point lies beyond the offset, so the walk
     // stops there at the latest.
     const double low = offset - 0.001;
-    int k = 1;
+    int k = from > 1 && from < n && p[from - 1].x < low ? from : 1;
     while (p[k].x < low)
         ++k;
     if (std::fabs(offset - p[k].x) <= 0.001) {

@@ -202,5 +202,6 @@ int CHdm::CheckTopsoilRemoval()
         ResolveClearingEnd(row.m_strClearEndL, row.m_nEndKindL, row.m_dEndValueL);
         ResolveClearingEnd(row.m_strClearEndR, row.m_nEndKindR, row.m_dEndValueR);
     }
+    IndexTopsoilRows(sound);
     return ReportTableCheck("HDM_QCHBT", message);
 }

@@ -55,3 +55,15 @@ int CHdm::FindDrainRow(double chainage, int side)
 {
     return LastRowStartingBy(m_arMb[TemplateTableIndex(side ? "HDM_LPSG" : "HDM_RPSG")], chainage);
 }
+
+int CHdm::FindSideDitchRow(double chainage, int side)
+{
+    return LastRowStartingBy(m_arMb[TemplateTableIndex(side ? "HDM_LBG" : "HDM_RBG")], chainage);
+}
+
+double CHdm::GetOverfillWidth(int i, int side)
+{
+    const CArray<CChaoTian>& rows = m_arChaoTian[side ? 0 : 1];
+    const int k = LastRowStartingBy(rows, m_arDDmSj[i].m_Zh.station);
+    return k < 0 ? 0.0 : rows[k].m_dWidth;
+}

@@ -27,6 +27,15 @@ public:
     int& JoinIndex(int side) { return side ? m_nJoinL : m_nJoinR; }
     int SideDitchPoints(int side) const { return side ? m_nSideDitchPtsL : m_nSideDitchPtsR; }
     int IsCut(int side) const { return side ? m_bCutL : m_bCutR; }
+    CArray<CDataUnit>& Outer(int side) { return side ? m_arOuterL : m_arOuterR; }
+    CDataUnit& OuterPoint(int side) { return side ? m_OuterL : m_OuterR; }
+    CDataUnit& OldEdge(int side) { return side ? m_OldEdgeL : m_OldEdgeR; }
+    double& ClearWidth(int side) { return side ? m_dClearWidthL : m_dClearWidthR; }
+    int WallKind(int side) const { return side ? m_nWallKindL : m_nWallKindR; }
+
+    // A named line of the section, such as a ditch's lining: from (x0, y0) along the steps. None
+    // for no step.
+    void AddExtraLine(CString name, const CArray<CDataUnit>& steps, int kind, double x0, double y0);
 
     CString m_strCapReport[2];     // what the capping did, per side: 0 right, 1 left
     CZh m_Zh;                      // the stake's station record; station is its chainage

@@ -1,5 +1,5 @@
 // Ground lines made ready for capping: extended outward, the stake's topsoil row found, and the
-// clearing lines stripped outward of the clearing limit.
+// clearing lines stripped outward of where clearing starts.
 
 #include "alignment/pmzd_view.h"
 #include "crosssection/hdm.h"
@@ -59,9 +59,11 @@ protected:
         row.m_dStartStation = start;
         row.m_dEndStation = end;
         row.m_dThickness = depth;
-        row.m_strClearEndL = left;
-        row.m_strClearEndR = right;
+        row.m_strClearStartL = left;
+        row.m_strClearStartR = right;
         m_sections.m_arQchBt.Add(row);
+        // As the topsoil check leaves them.
+        m_sections.IndexTopsoilRows(m_sections.m_arQchBt.GetSize());
     }
 
     CPmZdView m_line;
@@ -97,20 +99,20 @@ TEST_F(ClearingLines, GroundLinesAreExtendedByTheMode)
     EXPECT_EQ(Section().m_arGroundL.GetSize(), 2);
 }
 
-TEST_F(ClearingLines, TopsoilIsStrippedOutwardOfTheLimit)
+TEST_F(ClearingLines, TopsoilIsStrippedOutwardOfWhereClearingStarts)
 {
     AddTopsoil(1400, 1600, 0.3, "12", "0");
     EXPECT_EQ(m_sections.PrepareClearingLines(0), 1);
     EXPECT_EQ(Section().m_nTopsoil, 0);
     EXPECT_EQ(Section().m_dTopsoilDepth, 0.3);
     ExpectNear(Section().m_arClearL, {{0, 100}, {10, 101}, {12, 101.4}, {12, 101.1}, {20, 102.7}});
-    // A limit of 0 strips the whole line, the centre included.
+    // A start of 0 strips the whole line, the centre included.
     ExpectNear(Section().m_arClearR, {{0, 99.7}, {10, 99.7}});
     // The ground lines stay as they were.
     EXPECT_EQ(PointsOf(Section().m_arGroundL), (Points{{0, 100}, {10, 101}, {20, 103}}));
 
-    // A limit beyond the line: the ground itself.
-    m_sections.m_arQchBt[0].m_strClearEndL = "30";
+    // A start beyond the line: the ground itself.
+    m_sections.m_arQchBt[0].m_strClearStartL = "30";
     m_sections.PrepareClearingLines(0);
     EXPECT_EQ(PointsOf(Section().m_arClearL), PointsOf(Section().m_arGroundL));
 }
