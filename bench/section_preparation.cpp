@@ -1,7 +1,7 @@
-// Preparing the sections of 5,000 and 50,000 ground-line stakes (20 points a side) and building
-// their riro surface and trough lines, with an earthwork deduction and a trough-depth row every
-// 500 m; against evaluating the same stakes on the line alone, whose ratio is
-// reported. Ten times the stakes may cost at most twelve times the time.
+// Preparing the sections of 5,000 and 50,000 ground-line stakes (20 points a side), building
+// their riro surface and trough lines and their clearing lines, with an earthwork deduction, a
+// trough-depth row and a topsoil row every 500 m; against evaluating the same stakes on the line
+// alone, whose ratio is reported. Ten times the stakes may cost at most twelve times the time.
 
 #include "bench_line.h"
 
@@ -45,7 +45,17 @@ struct PreparationSetup {
             for (int p = 0; p < line.m_BzhHdm.m_arrRight.GetSize(); ++p)
                 depth.m_arDepthR.Add(0.6);
             sections.m_arLcShd.Add(depth);
+            CHdm::CQchBt topsoil;
+            topsoil.m_strStartStation = FormatDouble(bench_line::kStart + at + 10.0, -3);
+            topsoil.m_strEndStation = FormatDouble(bench_line::kStart + at + 490.0, -3);
+            topsoil.m_strClearStartL = "2";
+            topsoil.m_strClearStartR = "3";
+            topsoil.m_dThickness = 0.3;
+            sections.m_arQchBt.Add(topsoil);
         }
+        // Stripped before capping, so that every stake's clearing lines are built.
+        sections.m_nTopsoilMode = 3;
+        sections.CheckTopsoilRemoval();
     }
 };
 
@@ -71,12 +81,16 @@ void BM_PrepareSections(benchmark::State& state)
         const auto start = std::chrono::steady_clock::now();
         setup.sections.m_bPrepared = 0;
         fault = setup.sections.ComputeStakeDesignData(-1);
+        for (int i = setup.sections.m_nCalcFirst; i <= setup.sections.m_nCalcLast && i >= 0; ++i)
+            setup.sections.PrepareClearingLines(i);
         elapsed += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
     if (!fault.IsEmpty())
         state.SkipWithError(GbkToUtf8(fault.GetString()).c_str());
     else if (setup.sections.m_nCalcLast != state.range(0) - 1)
         state.SkipWithError("not every stake was prepared");
+    else if (setup.sections.m_arDDmSj[state.range(0) / 2 + 3].m_nTopsoil < 0)
+        state.SkipWithError("no topsoil row was found");
     const double prepared = elapsed / static_cast<double>(state.iterations());
     state.counters["evaluation_ms"] = EvaluateStakes(setup);
     state.counters["ratio_to_evaluation"] = prepared / state.counters["evaluation_ms"];

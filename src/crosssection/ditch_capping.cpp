@@ -19,6 +19,21 @@ void AddPoint(CArray<CDataUnit>& line, double x, double y)
     line.Add(CDataUnit{x, y});
 }
 
+// A ditch on the outer ditch line from (x, y): its lining, then every step but the last, its
+// outer wall, which the caller fits to the ground.
+void PlaceDitchUpToItsWall(CHdm::CDDmSj& section, int side, const CHdm::CMbData& ditch, double& x, double& y)
+{
+    CArray<CDataUnit>& outer = section.Outer(side);
+    section.AddExtraLine(kLining, ditch.m_arLiningPts, side, x, y);
+    AddPoint(outer, x, y);
+    const CArray<CDataUnit>& steps = ditch.m_arDesignPts;
+    for (int k = 0; k + 1 < steps.GetSize(); ++k) {
+        x += steps[k].x;
+        y += steps[k].y;
+        AddPoint(outer, x, y);
+    }
+}
+
 } // namespace
 
 void CHdm::CDDmSj::AddExtraLine(CString name, const CArray<CDataUnit>& steps, int kind, double x0, double y0)
@@ -78,13 +93,7 @@ int CHdm::CapDrain(int i, int side, int row, double& x, double& y)
         const CArray<CDataUnit>& steps = ditch.m_arDesignPts;
         if (!steps.IsEmpty()) {
             CArray<CDataUnit>& outer = section.Outer(side);
-            section.AddExtraLine(kLining, ditch.m_arLiningPts, side, x, y);
-            AddPoint(outer, x, y);
-            for (int k = 0; k + 1 < steps.GetSize(); ++k) {
-                x += steps[k].x;
-                y += steps[k].y;
-                AddPoint(outer, x, y);
-            }
+            PlaceDitchUpToItsWall(section, side, ditch, x, y);
             const double run = steps[steps.GetSize() - 1].x;
             const double rise = steps[steps.GetSize() - 1].y;
             // A steep outer wall that meets the ground near its own height, or on its way down,
@@ -141,20 +150,13 @@ int CHdm::CapInterceptingDitch(int i, int side, double& x, double& y)
     }
     x = start;
     y = ground;
-    CArray<CDataUnit>& outer = section.Outer(side);
-    section.AddExtraLine(kLining, ditch.m_arLiningPts, side, x, y);
-    AddPoint(outer, x, y);
-    for (int k = 0; k + 1 < steps.GetSize(); ++k) {
-        x += steps[k].x;
-        y += steps[k].y;
-        AddPoint(outer, x, y);
-    }
+    PlaceDitchUpToItsWall(section, side, ditch, x, y);
     const CDataUnit& last = steps[steps.GetSize() - 1];
     if (!IntersectGround(i, side, x, y, last.x, last.y, x, y, 1)) {
         section.m_strCapError += side ? "左截水沟戴帽失败。" : "右截水沟戴帽失败。";
         return 0;
     }
-    AddPoint(outer, x, y);
+    AddPoint(section.Outer(side), x, y);
     return 1;
 }
 
