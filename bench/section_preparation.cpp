@@ -77,6 +77,9 @@ void BM_PrepareSections(benchmark::State& state)
     PreparationSetup setup(static_cast<int>(state.range(0)));
     CString fault;
     double elapsed = 0.0;
+    // The first run allocates every record and line; timing only the runs after it compares the
+    // same work at both sizes.
+    setup.sections.ComputeStakeDesignData(-1);
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         setup.sections.m_bPrepared = 0;
