@@ -12,9 +12,9 @@ namespace {
 
 constexpr const char* kLining = "砌护线";
 // Ditch walls and ditch ends are carried this many times their length to find the ground.
-constexpr double kReach = 100.0;
+constexpr double kDitchReach = 100.0;
 
-void AddPoint(CArray<CDataUnit>& line, double x, double y)
+void AddLinePoint(CArray<CDataUnit>& line, double x, double y)
 {
     line.Add(CDataUnit{x, y});
 }
@@ -25,12 +25,12 @@ void PlaceDitchUpToItsWall(CHdm::CDDmSj& section, int side, const CHdm::CMbData&
 {
     CArray<CDataUnit>& outer = section.Outer(side);
     section.AddExtraLine(kLining, ditch.m_arLiningPts, side, x, y);
-    AddPoint(outer, x, y);
+    AddLinePoint(outer, x, y);
     const CArray<CDataUnit>& steps = ditch.m_arDesignPts;
     for (int k = 0; k + 1 < steps.GetSize(); ++k) {
         x += steps[k].x;
         y += steps[k].y;
-        AddPoint(outer, x, y);
+        AddLinePoint(outer, x, y);
     }
 }
 
@@ -43,11 +43,11 @@ void CHdm::CDDmSj::AddExtraLine(CString name, const CArray<CDataUnit>& steps, in
     CHdmx line;
     line.m_nKind = kind;
     line.m_strName = name;
-    AddPoint(line.m_arPts, x0, y0);
+    AddLinePoint(line.m_arPts, x0, y0);
     for (const CDataUnit& step : steps) {
         x0 += step.x;
         y0 += step.y;
-        AddPoint(line.m_arPts, x0, y0);
+        AddLinePoint(line.m_arPts, x0, y0);
     }
     m_arExtraLine.Add(line);
 }
@@ -55,7 +55,7 @@ void CHdm::CDDmSj::AddExtraLine(CString name, const CArray<CDataUnit>& steps, in
 int CHdm::IntersectGround(int i, int side, double x, double y, double run, double rise, double& outX, double& outY,
                           int extend)
 {
-    const double k = extend ? kReach : 1.0;
+    const double k = extend ? kDitchReach : 1.0;
     return IntersectPolylineSegment(m_arDDmSj[i].Clear(side), x, y, x + k * run, y + k * rise, outX, outY);
 }
 
@@ -75,7 +75,7 @@ int CHdm::CapSideDitch(int i, int side, double& x, double& y)
     for (const CDataUnit& step : row.m_arDesignPts) {
         x += step.x;
         y += step.y;
-        AddPoint(section.SideLine(side), x, y);
+        AddLinePoint(section.SideLine(side), x, y);
     }
     section.OuterPoint(side).x = x;
     section.OuterPoint(side).y = y;
@@ -105,13 +105,13 @@ int CHdm::CapDrain(int i, int side, int row, double& x, double& y)
                     (rise < 0.0 || std::fabs(std::fabs(cy - y) - rise) <= m_dDrainOutsideDz)) {
                     x = cx;
                     y = cy;
-                    AddPoint(outer, x, y);
+                    AddLinePoint(outer, x, y);
                     return 1;
                 }
             }
             x += run;
             y += rise;
-            AddPoint(outer, x, y);
+            AddLinePoint(outer, x, y);
         }
     }
     double ground = 0.0;
@@ -156,7 +156,7 @@ int CHdm::CapInterceptingDitch(int i, int side, double& x, double& y)
         section.m_strCapError += side ? "左截水沟戴帽失败。" : "右截水沟戴帽失败。";
         return 0;
     }
-    AddPoint(section.Outer(side), x, y);
+    AddLinePoint(section.Outer(side), x, y);
     return 1;
 }
 
@@ -169,7 +169,7 @@ int CHdm::CapSlopeBeyondDitch(int i, int side, int cut, double& x, double& y)
     GetSlopeSteps(section.m_Zh.station, side, cut, steps, TRUE);
     CArray<CDataUnit>& outer = section.Outer(side);
     if (outer.IsEmpty())
-        AddPoint(outer, x, y);
+        AddLinePoint(outer, x, y);
     double sx = x;
     double sy = y;
     const int n = steps.GetSize();
@@ -185,15 +185,15 @@ int CHdm::CapSlopeBeyondDitch(int i, int side, int cut, double& x, double& y)
                 run = step.x * rise / step.y;
             }
             if (IntersectGround(i, side, sx, sy, run, rise, x, y, 0)) {
-                AddPoint(outer, x, y);
+                AddLinePoint(outer, x, y);
                 return 1;
             }
             if (k == n - 1) {
                 if (IntersectGround(i, side, sx, sy, step.x, step.y, x, y, 1)) {
-                    AddPoint(outer, x, y);
+                    AddLinePoint(outer, x, y);
                     return 1;
                 }
-                AddPoint(outer, sx + step.x, sy + step.y);
+                AddLinePoint(outer, sx + step.x, sy + step.y);
                 section.m_strCapError += name + "戴帽失败。";
                 return 0;
             }
@@ -205,7 +205,7 @@ int CHdm::CapSlopeBeyondDitch(int i, int side, int cut, double& x, double& y)
         sy += step.y;
         x = sx;
         y = sy;
-        AddPoint(outer, x, y);
+        AddLinePoint(outer, x, y);
     }
     return 1;
 }

@@ -12,11 +12,11 @@
 
 namespace {
 
-constexpr auto LineOf = &CappingTest::LineOf;
+constexpr auto AreaLine = &CappingTest::LineOf;
 
 TEST(CutFillArea, RegionsBetweenGroundAndDesign)
 {
-    const CArray<CDataUnit> level = LineOf({{-20, 100}, {20, 100}});
+    const CArray<CDataUnit> level = AreaLine({{-20, 100}, {20, 100}});
     const struct {
         const char* what;
         Points design;
@@ -34,7 +34,7 @@ TEST(CutFillArea, RegionsBetweenGroundAndDesign)
     for (const auto& c : cases) {
         double fill = -1.0;
         double cut = -1.0;
-        EXPECT_EQ(CHdm::ComputeCutFillArea(level, LineOf(c.design), fill, cut), 1) << c.what;
+        EXPECT_EQ(CHdm::ComputeCutFillArea(level, AreaLine(c.design), fill, cut), 1) << c.what;
         EXPECT_NEAR(cut, c.cut, 1e-9) << c.what;
         EXPECT_NEAR(fill, c.fill, 1e-9) << c.what;
     }
@@ -42,10 +42,10 @@ TEST(CutFillArea, RegionsBetweenGroundAndDesign)
     // Beyond the ground line its end elevation holds; too short a ground line gives none.
     double fill = -1.0;
     double cut = -1.0;
-    EXPECT_EQ(CHdm::ComputeCutFillArea(LineOf({{-5, 100}, {5, 100}}), LineOf({{-10, 98}, {10, 98}}), fill, cut), 1);
+    EXPECT_EQ(CHdm::ComputeCutFillArea(AreaLine({{-5, 100}, {5, 100}}), AreaLine({{-10, 98}, {10, 98}}), fill, cut), 1);
     EXPECT_NEAR(cut, 40.0, 1e-9);
-    EXPECT_EQ(CHdm::ComputeCutFillArea(LineOf({{0, 100}}), LineOf({{-10, 98}, {10, 98}}), fill, cut), 0);
-    EXPECT_EQ(CHdm::ComputeCutFillArea(CArray<CDataUnit>(), LineOf({{-10, 98}}), fill, cut), 1);
+    EXPECT_EQ(CHdm::ComputeCutFillArea(AreaLine({{0, 100}}), AreaLine({{-10, 98}, {10, 98}}), fill, cut), 0);
+    EXPECT_EQ(CHdm::ComputeCutFillArea(CArray<CDataUnit>(), AreaLine({{-10, 98}}), fill, cut), 1);
     EXPECT_EQ(fill + cut, 0.0);
 }
 
@@ -128,10 +128,10 @@ TEST(CutFillArea, EqualsTheExactIntegralsOverRandomLines)
 TEST(SectionLines, MirrorAndClip)
 {
     CArray<CDataUnit> out;
-    EXPECT_EQ(MirrorPolyline(LineOf({{0, 1}, {2, 3}, {5, 4}}), out), 1);
+    EXPECT_EQ(MirrorPolyline(AreaLine({{0, 1}, {2, 3}, {5, 4}}), out), 1);
     EXPECT_EQ(CappingTest::PointsOf(out), (Points{{-5, 4}, {-2, 3}, {-0.0, 1}}));
 
-    const CArray<CDataUnit> line = LineOf({{0, 100}, {10, 110}, {20, 100}});
+    const CArray<CDataUnit> line = AreaLine({{0, 100}, {10, 110}, {20, 100}});
     EXPECT_EQ(ClipPolylineFrom(line, out, 6), 1);
     EXPECT_EQ(CappingTest::PointsOf(out), (Points{{6, 106}, {10, 110}, {20, 100}}));
     // Within 0.002 the next point stands for the clip.
