@@ -45,15 +45,6 @@ std::unique_ptr<CHdm::CDqMb> BlendWalls(const CHdm::CDqMb& start, const CHdm::CD
     return wall;
 }
 
-// The side-ditch row in force at a chainage: the last that starts at or before it, null none.
-const CHdm::CMbData* FindSideDitchRow(const CArray<CHdm::CMbData>& rows, double chainage)
-{
-    const CHdm::CMbData* first = rows.GetData();
-    const CHdm::CMbData* after = std::upper_bound(
-        first, first + rows.GetSize(), chainage, [](double c, const CHdm::CMbData& row) { return c < row.m_dStation; });
-    return after == first ? nullptr : after - 1;
-}
-
 } // namespace
 
 int CHdm::CDqSet::GetWallAt(double chainage, CDqMb*& wall, std::unique_ptr<CDqMb>& made)
@@ -116,8 +107,9 @@ CString CHdm::PlaceRetainingWall(CZh* station, BOOL left, CDqSet* row, CArray<CD
 
     if (wall->m_strType == "路堑墙") {
         // The wall stands at the outer end of the side ditch, at the riro edge without one.
-        if (const CMbData* ditch = FindSideDitchRow(m_arMb[left ? 4 : 5], station->station)) {
-            for (const CDataUnit& step : ditch->m_arDesignPts) {
+        const int k = FindSideDitchRow(station->station, left ? 1 : 0);
+        if (k >= 0) {
+            for (const CDataUnit& step : m_arMb[left ? 4 : 5][k].m_arDesignPts) {
                 x += step.x;
                 y += step.y;
                 path.Add(CDataUnit{x, y});
