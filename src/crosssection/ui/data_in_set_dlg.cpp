@@ -223,13 +223,13 @@ BOOL CDataInSetDlg::OnInitDialog()
         m_cbFormat->setEnabled(false);
     }
 
-    m_pToolTips = new CControlTips(this);
-    m_pToolTips->Add(m_editPath, "原始文件中路径。");
-    m_pToolTips->Add(m_cbFormat, "原始文件中的数据格式，软件支持的数据格式类型请参考软件帮助。");
-    m_pToolTips->Add(m_cbTemplate, "如果原始文件为坐标数据，选择坐标模板，可以辅助自动填写各项数据所对应的列号");
-    m_pToolTips->Add(m_btnPreview, "根据设置预览导入情况，如有不正确，请根据预览结果调整列号");
-    m_pToolTips->Add(m_chkDirectTin, "从外部文件直接生成数模，不再导入坐标，以节省内存空间。");
-    m_pToolTips->Add(m_chkFilter, "对数量巨大的点云数据进行过滤，减少数据规模。数据量少时不建议使用");
+    m_tips.Create(this);
+    m_tips.Add(m_editPath, "原始文件中路径。");
+    m_tips.Add(m_cbFormat, "原始文件中的数据格式，软件支持的数据格式类型请参考软件帮助。");
+    m_tips.Add(m_cbTemplate, "如果原始文件为坐标数据，选择坐标模板，可以辅助自动填写各项数据所对应的列号");
+    m_tips.Add(m_btnPreview, "根据设置预览导入情况，如有不正确，请根据预览结果调整列号");
+    m_tips.Add(m_chkDirectTin, "从外部文件直接生成数模，不再导入坐标，以节省内存空间。");
+    m_tips.Add(m_chkFilter, "对数量巨大的点云数据进行过滤，减少数据规模。数据量少时不建议使用");
 
     OnSelchangeFormat();
     if (m_bPointImport) {

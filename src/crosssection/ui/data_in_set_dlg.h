@@ -4,6 +4,7 @@
 // column, with a preview of the raw file and of the rows the import would write. The caller
 // fills the kind's key and columns before it is shown and reads the choice after OK.
 
+#include "app/control_tips.h"
 #include "platform/carray.h"
 #include "platform/cstring.h"
 #include "platform/cstringarray.h"
@@ -15,7 +16,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class CControlTips;
 
 // Kinds of ground-line rows, one row a stake (the construction lines only in that form), which
 // the ground-line file formats read and write.
@@ -73,7 +73,7 @@ public:
     // Per target column c the 1-based source field, 0 for none; entry 0 is not read.
     CArray<int> m_aColMap;
     CArray<int> m_aColWidths;         // one per grid column; 0 for one without an in-place editor
-    CControlTips* m_pToolTips = nullptr;
+    CControlTips m_tips;
     // Read by the caller after OK.
     CString m_strFile;
     int m_nSeparator = SeparatorComma;

@@ -1,14 +1,12 @@
 #pragma once
 // Controls the design-aid dialogs build alike: edits, lists, checks and radio buttons found by
-// their control id, and the tips of a dialog's controls.
+// their control id.
 
 #include "platform/codepage.h"
-#include "platform/tool_tip_ctrl.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -54,29 +52,3 @@ inline QPushButton* MakeIdButton(QWidget* parent, int id, const char* label)
     button->setObjectName(QString::number(id));
     return button;
 }
-
-// The program's usual tips over a dialog's controls: each control relays its mouse moves to the
-// one tip control, which shows that control's text.
-class CControlTips : public QObject {
-public:
-    explicit CControlTips(QWidget* dialog) : QObject(dialog) { m_ctrl.CreateStandard(dialog); }
-
-    void Add(QWidget* control, const char* tip)
-    {
-        control->setMouseTracking(true);
-        control->installEventFilter(this);
-        m_ctrl.AddTool(control, tip);
-    }
-    const CToolTipCtrl& Ctrl() const { return m_ctrl; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseMove && watched->isWidgetType())
-            m_ctrl.RelayEvent(static_cast<QWidget*>(watched));
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    CToolTipCtrl m_ctrl;
-};

@@ -156,16 +156,16 @@ CJchkDlg::CJchkDlg(QWidget* parent) : CCellTextDlg(IDD, parent)
 BOOL CJchkDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    m_pTips = new CControlTips(this);
+    m_tips.Create(this);
     for (int side = 0; side < 2; ++side) {
         for (int k = 0; k < ValueCount; ++k) {
             CString tip;
             tip.Format(kValueTips[k], side == Left ? "左侧" : "右侧");
-            m_pTips->Add(m_editValues[side][k], tip);
+            m_tips.Add(m_editValues[side][k], tip);
         }
     }
-    m_pTips->Add(m_btnStraightRight, "输入右侧数据后，按左侧与右侧成直线由软件自动填写左侧交叉口数据");
-    m_pTips->Add(m_btnStraightLeft, "输入左侧数据后，按右侧与左侧成直线由软件自动填写右侧交叉口数据");
+    m_tips.Add(m_btnStraightRight, "输入右侧数据后，按左侧与右侧成直线由软件自动填写左侧交叉口数据");
+    m_tips.Add(m_btnStraightLeft, "输入左侧数据后，按右侧与左侧成直线由软件自动填写右侧交叉口数据");
     ReadText();
     UpdateData(FALSE);
     return TRUE;

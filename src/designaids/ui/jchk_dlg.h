@@ -4,9 +4,9 @@
 // compute flag and ten values: "flag;β;L;R1;R2;R3;R4;W1;W2;W3;W4", left group first, joined by "|".
 
 #include "app/cell_text_dlg.h"
+#include "app/control_tips.h"
 #include "platform/cstring.h"
 
-class CControlTips;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -41,7 +41,7 @@ public:
     void OnBnClickedHelp();
 
     CString m_strValues[2][ValueCount];
-    CControlTips* m_pTips = nullptr;
+    CControlTips m_tips;
     BOOL m_bCompute[2] = {TRUE, TRUE};
 
     QLineEdit* m_editValues[2][ValueCount];

@@ -65,9 +65,9 @@ CJdfTshQxDlg::CJdfTshQxDlg(QWidget* parent) : CCellTextDlg(IDD, parent)
 BOOL CJdfTshQxDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    m_pTips = new CControlTips(this);
-    m_pTips->Add(m_editT1, "第一切线长度，如为双交点，则为曲线起点至第一个交点的长度");
-    m_pTips->Add(m_editT2, "第二切线长度，如为双交点，则为曲线终点至第二个交点的长度");
+    m_tips.Create(this);
+    m_tips.Add(m_editT1, "第一切线长度，如为双交点，则为曲线起点至第一个交点的长度");
+    m_tips.Add(m_editT2, "第二切线长度，如为双交点，则为曲线终点至第二个交点的长度");
     SetUpGrid();
     ReadText();
     UpdateData(FALSE);

@@ -4,9 +4,9 @@
 // two tangent lengths and a grid of elements. The alignment builds the curve from the text.
 
 #include "app/cell_text_dlg.h"
+#include "app/control_tips.h"
 #include "table/list_ex.h"
 
-class CControlTips;
 class QLineEdit;
 class QPushButton;
 
@@ -23,7 +23,7 @@ public:
     void OnOK() override;
     void OnBnClickedHelp();
 
-    CControlTips* m_pTips = nullptr;
+    CControlTips m_tips;
     double m_dT1 = 0.0;
     CListEx m_grid;
     double m_dT2 = 0.0;

@@ -93,15 +93,13 @@ BOOL CDlFyInquireDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     UpdateControls();
-    if (!m_pTips) {
-        m_pTips = new CControlTips(this);
-        m_pTips->Add(m_editStation, "输入待查询的桩号");
-        m_pTips->Add(m_chkSkew, "选择则计算斜支距，不选则如果数据窗口中输入了边距就计算垂直于中线的边桩，否则仅计算中桩坐标");
-        m_pTips->Add(m_editSkewAngle, "输入与中桩切线方位的夹角，相对于前进方向，右边为正，左为负。");
-        m_pTips->Add(m_editSkewDistance, "输入斜支距，即待计算点与所输桩号中桩的距离。");
-        m_pTips->Add(m_editX, "待查询点的X坐标。");
-        m_pTips->Add(m_editY, "待查询点的Y坐标。");
-    }
+    m_tips.Create(this);
+    m_tips.Add(m_editStation, "输入待查询的桩号");
+    m_tips.Add(m_chkSkew, "选择则计算斜支距，不选则如果数据窗口中输入了边距就计算垂直于中线的边桩，否则仅计算中桩坐标");
+    m_tips.Add(m_editSkewAngle, "输入与中桩切线方位的夹角，相对于前进方向，右边为正，左为负。");
+    m_tips.Add(m_editSkewDistance, "输入斜支距，即待计算点与所输桩号中桩的距离。");
+    m_tips.Add(m_editX, "待查询点的X坐标。");
+    m_tips.Add(m_editY, "待查询点的Y坐标。");
     return TRUE;
 }
 

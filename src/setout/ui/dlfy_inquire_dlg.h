@@ -3,10 +3,10 @@
 // setting-out view's last computed curve. Every answer is appended to the result text, so that
 // several can be compared and copied; nothing of the view changes.
 
+#include "app/control_tips.h"
 #include "platform/dialog.h"
 #include "platform/types.h"
 
-class CControlTips;
 class CDlFyModel;
 class QCheckBox;
 class QLineEdit;
@@ -71,7 +71,7 @@ public:
     QPushButton* m_btnCompute;
     QPushButton* m_btnClear;
     QPushButton* m_btnExit;
-    CControlTips* m_pTips = nullptr;
+    CControlTips m_tips;
 
 private:
     // The lines of one direction's answer; false after the message that nothing was found.

@@ -79,7 +79,7 @@ TEST(SpecialCurveDialog, ReadsTheCellTextIntoFieldsAndRows)
     EXPECT_EQ(type.m_arrChoices[1], "圆");
     EXPECT_EQ(type.m_arrChoices[2], "");
     EXPECT_EQ(dialog.m_grid.GetColumnTitle(3), "半径");
-    EXPECT_EQ(dialog.m_pTips->Ctrl().GetToolText(dialog.m_editT2),
+    EXPECT_EQ(dialog.m_tips.TextOf(dialog.m_editT2),
               "第二切线长度，如为双交点，则为曲线终点至第二个交点的长度");
 }
 

@@ -72,7 +72,7 @@ TEST(JunctionPlanDialog, ReadsAndComposesTheJunctionText)
     CJchkDlg dialog;
     dialog.BeginModalSession();
     EXPECT_TRUE(dialog.m_chkCompute[CJchkDlg::Right]->isChecked());
-    EXPECT_EQ(dialog.m_pTips->Ctrl().GetToolText(dialog.m_editValues[CJchkDlg::Right][CJchkDlg::W2]),
+    EXPECT_EQ(dialog.m_tips.TextOf(dialog.m_editValues[CJchkDlg::Right][CJchkDlg::W2]),
               "输入右侧相交路基边线至道路中线距离，不处理请留空不输");
     // The picture keeps its proportions at the width it is given.
     EXPECT_EQ(dialog.m_pSketch->heightForWidth(828), 718);
