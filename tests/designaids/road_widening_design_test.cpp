@@ -4,6 +4,7 @@
 
 #include "../alignment/cross_section_fixture.h"
 #include "scripted_interaction.h"
+#include "width_crossfall_rows.h"
 
 #include "designaids/road_widening_design.h"
 
@@ -52,26 +53,6 @@ protected:
 
     int Design() { return m_design.DesignWidthsAndCrossfalls(View()); }
 
-    // A row as "station|left entries|right entries", the entries joined by commas.
-    static CString RowText(const CLkHpData& row)
-    {
-        CString text = row.m_strStation;
-        for (const CArray<CLkHpData::CBk>* side : {&row.m_arrLeft, &row.m_arrRight}) {
-            text += "|";
-            for (int j = 0; j < side->GetSize(); ++j)
-                text += (j > 0 ? "," : "") + (*side)[j].m_strText;
-        }
-        return text;
-    }
-
-    static std::vector<CString> Rows(const CArray<CLkHpData>& rows)
-    {
-        std::vector<CString> texts;
-        for (int r = 0; r < rows.GetSize(); ++r)
-            texts.push_back(RowText(rows[r]));
-        return texts;
-    }
-
     CString Station(double mileage) { return View().FormatStation(mileage, 0); }
 
     // The outer crossfall and the inner carriageway width at a station, by the line's own
@@ -103,9 +84,9 @@ TEST_F(RoadWideningDesign, StraightsOnlyGiveTheStandardRowAlone)
     AddElement('Z', 500.0, 0.0, 1, 0.3);
     ClosePlan();
     ASSERT_EQ(Design(), 1);
-    EXPECT_EQ(Rows(View().m_arrLkData),
+    EXPECT_EQ(LkHpRows(View().m_arrLkData),
               std::vector<CString>{Station(kOrigin) + "|3.75,1.5,0.75|3.75,1.5,0.75"});
-    EXPECT_EQ(Rows(View().m_arrHpData), std::vector<CString>{Station(kOrigin) + "|-2,-2,-3|-2,-2,-3"});
+    EXPECT_EQ(LkHpRows(View().m_arrHpData), std::vector<CString>{Station(kOrigin) + "|-2,-2,-3|-2,-2,-3"});
     EXPECT_EQ(View().m_bWidthsDone, 0);
     EXPECT_EQ(View().m_bCrossfallsDone, 0);
     EXPECT_EQ(View().m_bWholeLineDone, 0);
@@ -138,7 +119,7 @@ TEST_F(RoadWideningDesign, SpiralTransitionsByLengthOrOverTheWholeSpiral)
             Station(exitStart) + "|2,,|-2,,",
             Station(exitStart + length) + "|-2,,|-2,,",
         };
-        EXPECT_EQ(Rows(View().m_arrHpData), expected);
+        EXPECT_EQ(LkHpRows(View().m_arrHpData), expected);
         EXPECT_EQ(View().m_arrLkData.GetSize(), 1) << "no widening";
     }
 }
@@ -173,7 +154,7 @@ TEST_F(RoadWideningDesign, CrossfallRowsOfOneTransition)
         View().m_arrHpData.RemoveAll();
         AddCrossfallRow(Row("0", "", {"-1.5", "", ""}, {"-2.5", "", ""}));
         run.AddCrossfallTransition(c.turn, s, 40.0, c.c0, c.c1);
-        std::vector<CString> rows = Rows(View().m_arrHpData);
+        std::vector<CString> rows = LkHpRows(View().m_arrHpData);
         rows.erase(rows.begin());
         // The start row copies the carriageway entries of the row before it.
         EXPECT_EQ(rows, c.rows);
@@ -191,7 +172,7 @@ TEST_F(RoadWideningDesign, StartRowsWithinTheToleranceAndShortCrossfallRuns)
     run.AddWidthTransition(-1, s, 50.0, 0.0, 0.8);
     // Within the station tolerance of 0.005 m the last row stands for the start row.
     run.AddWidthTransition(-1, s + 50.004, 20.0, 0.8, 1.0);
-    EXPECT_EQ(Rows(View().m_arrLkData),
+    EXPECT_EQ(LkHpRows(View().m_arrLkData),
               (std::vector<CString>{Station(s) + "|3.75,,|3.75,,", Station(s + 50.0) + "|4.55,,|3.75,,",
                                     Station(s + 70.004) + "|4.75,,|3.75,,"}));
     run.AddWidthTransition(-1, s + 70.01, 20.0, 1.0, 0.0);
@@ -225,7 +206,7 @@ TEST_F(RoadWideningDesign, ArcsWithoutSpirals)
         Station(arc + 200.0) + "|4.55,,|3.75,,",
         Station(arc + 275.0) + "|3.75,,|3.75,,",
     };
-    EXPECT_EQ(Rows(View().m_arrLkData), widths);
+    EXPECT_EQ(LkHpRows(View().m_arrLkData), widths);
     const std::vector<CString> crossfalls = {
         Station(kOrigin) + "|-2,-2,-3|-2,-2,-3",
         Station(arc - 75.0) + "|-2,,|-2,,",
@@ -235,7 +216,7 @@ TEST_F(RoadWideningDesign, ArcsWithoutSpirals)
         Station(arc + 245.0) + "|-2,,|,,",
         Station(arc + 275.0) + "|-2,,|-2,,",
     };
-    EXPECT_EQ(Rows(View().m_arrHpData), crossfalls) << "the last element, an arc, gets no rows";
+    EXPECT_EQ(LkHpRows(View().m_arrHpData), crossfalls) << "the last element, an arc, gets no rows";
 }
 
 TEST_F(RoadWideningDesign, ExistingRowsAreKeptWhenTheUserSaysNo)
@@ -248,7 +229,7 @@ TEST_F(RoadWideningDesign, ExistingRowsAreKeptWhenTheUserSaysNo)
     View().m_bWidthsDone = 1;
     Responder().AnswerMessageBox(IDNO, "将清空已输入的路幅宽度与横坡数据，是否继续？");
     EXPECT_EQ(Design(), 0);
-    EXPECT_EQ(Rows(View().m_arrLkData), std::vector<CString>{"100|4|4"});
+    EXPECT_EQ(LkHpRows(View().m_arrLkData), std::vector<CString>{"100|4|4"});
     EXPECT_TRUE(View().m_arrHpData.IsEmpty());
     ASSERT_EQ(Responder().EventsOf(CScriptedInteraction::Kind::MessageBox).size(), 1u);
     EXPECT_EQ(Responder().EventsOf(CScriptedInteraction::Kind::MessageBox)[0].type,
@@ -276,10 +257,10 @@ TEST_F(RoadWideningDesign, ALineStartingOnAnArcReturnsToTheStandardSection)
     ASSERT_EQ(Design(), 1);
     const double spiral = StartOf(1);
     const double straight = StartOf(2);
-    EXPECT_EQ(Rows(View().m_arrLkData),
+    EXPECT_EQ(LkHpRows(View().m_arrLkData),
               (std::vector<CString>{Station(kOrigin) + "|4.55,1.5,0.75|3.75,1.5,0.75", Station(spiral) + "|4.55,,|3.75,,",
                                     Station(straight) + "|3.75,,|3.75,,"}));
-    EXPECT_EQ(Rows(View().m_arrHpData),
+    EXPECT_EQ(LkHpRows(View().m_arrHpData),
               (std::vector<CString>{Station(kOrigin) + "|-8,-2,-3|8,-2,-3", Station(spiral) + "|-8,,|8,,",
                                     Station(spiral + 48.0) + "|-2,,|,,",
                                     Station(straight) + "|-2,,|-2,,"}));

@@ -4,6 +4,7 @@
 
 #include "../alignment/cross_section_fixture.h"
 #include "scripted_interaction.h"
+#include "width_crossfall_rows.h"
 
 #include "alignment/edge_line.h"
 #include "designaids/widening_assistant.h"
@@ -157,26 +158,6 @@ protected:
         return m_assistant.GenerateData(View(), m_standard.m_arrWidening, m_standard.m_arrSuperelevation);
     }
 
-    // A row as "station|left entries|right entries", the entries joined by commas.
-    static CString RowText(const CLkHpData& row)
-    {
-        CString text = row.m_strStation;
-        for (const CArray<CLkHpData::CBk>* side : {&row.m_arrLeft, &row.m_arrRight}) {
-            text += "|";
-            for (int j = 0; j < side->GetSize(); ++j)
-                text += (j > 0 ? "," : "") + (*side)[j].m_strText;
-        }
-        return text;
-    }
-
-    static std::vector<CString> Rows(const CArray<CLkHpData>& rows)
-    {
-        std::vector<CString> texts;
-        for (int r = 0; r < rows.GetSize(); ++r)
-            texts.push_back(RowText(rows[r]));
-        return texts;
-    }
-
     // The line's own evaluation of the written tables at a station.
     CZh Evaluate(double station)
     {
@@ -238,7 +219,7 @@ TEST_F(WideningAssistant, CrossfallRowsByPlateKind)
         run.Run();
         ASSERT_EQ(crossfalls.GetSize(), 1);
         run.AddCrossfallTransition(-1, kOrigin + 100.0, c.len, c.c0, c.c1);
-        std::vector<CString> rows = Rows(crossfalls);
+        std::vector<CString> rows = LkHpRows(crossfalls);
         rows.erase(rows.begin());
         EXPECT_EQ(rows, c.rows);
     }
@@ -255,7 +236,7 @@ TEST_F(WideningAssistant, PlatesOfOtherKindsAreLeftAlone)
                               m_standard.m_arrSuperelevation, widths, crossfalls);
     run.Run();
     run.AddCrossfallTransition(1, kOrigin + 100.0, 60.0, -0.02, 0.06);
-    EXPECT_EQ(Rows(crossfalls),
+    EXPECT_EQ(LkHpRows(crossfalls),
               (std::vector<CString>{Station(kOrigin) + "|0,-2,-2,-3|0,-2,-2,-3",
                                     Station(kOrigin + 100.0) + "|0,-2,-2,-3|0,-2,-2,-3",
                                     Station(kOrigin + 130.0) + "|,,,|,-2,-2,-2",
@@ -332,12 +313,12 @@ TEST_F(WideningAssistant, ALineStartingOnAnArcLeadsBackFromIt)
     ASSERT_EQ(Generate(), 1);
     const CString start = Station(kOrigin);
     const CString spiralEnd = Station(StartOf(2));
-    EXPECT_EQ(Rows(View().m_arrLkData),
+    EXPECT_EQ(LkHpRows(View().m_arrLkData),
               (std::vector<CString>{start + "|4.55,1.5,0.75|3.75,1.5,0.75", Station(StartOf(1)) + "|4.55,,|3.75,,",
                                     spiralEnd + "|3.75,,|3.75,,"}));
     ASSERT_EQ(View().m_arrHpData.GetSize(), 4);
-    EXPECT_EQ(RowText(View().m_arrHpData[0]), start + "|-8,-2,-3|8,-2,-3");
-    EXPECT_EQ(RowText(View().m_arrHpData[3]), spiralEnd + "|-2,-2,-2|-2,-2,-3");
+    EXPECT_EQ(LkHpRowText(View().m_arrHpData[0]), start + "|-8,-2,-3|8,-2,-3");
+    EXPECT_EQ(LkHpRowText(View().m_arrHpData[3]), spiralEnd + "|-2,-2,-2|-2,-2,-3");
 }
 
 TEST_F(WideningAssistant, AStartWithinTheToleranceWritesOnlyTheEndRow)
@@ -350,7 +331,7 @@ TEST_F(WideningAssistant, AStartWithinTheToleranceWritesOnlyTheEndRow)
     run.Run();
     run.AddWidthTransition(1, kOrigin + 100.0, 40.0, 0.0, 0.8);
     run.AddWidthTransition(1, kOrigin + 140.0 + View().m_dStationTolerance / 2.0, 40.0, 0.8, 0.0);
-    EXPECT_EQ(Rows(widths),
+    EXPECT_EQ(LkHpRows(widths),
               (std::vector<CString>{Station(kOrigin) + "|3.75,1.5,0.75|3.75,1.5,0.75",
                                     Station(kOrigin + 100.0) + "|3.75,,|3.75,,",
                                     Station(kOrigin + 140.0) + "|3.75,,|4.55,,",
