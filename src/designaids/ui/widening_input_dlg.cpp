@@ -43,7 +43,7 @@ double NormalCrossfall()
     return lane >= 0 && lane < plates.m_arrLeft.GetSize() ? plates.m_arrLeft[lane].m_dCrossfall : 0.0;
 }
 
-struct GridColumnSpec {
+struct GridColumn {
     const char* heading;
     int width;
     int type;           // 0 the grid's default
@@ -51,17 +51,17 @@ struct GridColumnSpec {
     std::initializer_list<const char*> choices;
 };
 
-void SetUpGrid(CListEx& grid, std::initializer_list<GridColumnSpec> columns)
+void SetUpGrid(CListEx& grid, std::initializer_list<GridColumn> columns)
 {
     grid.Reset();
     int col = 0;
-    for (const GridColumnSpec& spec : columns) {
-        grid.InsertColumn(col, spec.heading, LVCFMT_LEFT, spec.width, -1);
+    for (const GridColumn& column : columns) {
+        grid.InsertColumn(col, column.heading, LVCFMT_LEFT, column.width, -1);
         CListEx::CColAttrib& attrib = grid.m_arrColAttrib[col];
-        if (spec.type)
-            attrib.m_nType = spec.type;
-        attrib.m_strHint = spec.hint;
-        for (const char* choice : spec.choices)
+        if (column.type)
+            attrib.m_nType = column.type;
+        attrib.m_strHint = column.hint;
+        for (const char* choice : column.choices)
             attrib.m_arrChoices.Add(choice);
         ++col;
     }
