@@ -109,9 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const auto& [version, mode, password, body] = fuzzCase;
     const std::string input = g_world->folder + "/input.kvf";
-    const CString next = CCryptFile::Encipher(ProjectSectionMarker(SectionInspection), CCryptFile::MakeKey(password));
-    PutBytes(input, SectionInput(ProjectSectionMarker(SectionCrossSections), body, mode, password) + "\r\n" +
-                        next.str() + "\r\n");
+    PutBytes(input, SectionInputBefore(ProjectSectionMarker(SectionCrossSections), body, mode, password,
+                                       ProjectSectionMarker(SectionInspection)));
     int result = 0;
     if (!ReadFile(g_world->read, input, password, version, &result))
         Fail("the marker after the section is not found");

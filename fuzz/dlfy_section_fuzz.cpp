@@ -97,9 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const auto& [version, mode, password, body] = fuzzCase;
     const std::string input = g_world->folder + "/input.kvf";
-    const CString next = CCryptFile::Encipher(ProjectSectionMarker(SectionTools), CCryptFile::MakeKey(password));
-    PutBytes(input, SectionInput(ProjectSectionMarker(SectionLocalSetout), body, mode, password) + "\r\n" +
-                        next.str() + "\r\n");
+    PutBytes(input, SectionInputBefore(ProjectSectionMarker(SectionLocalSetout), body, mode, password,
+                                       ProjectSectionMarker(SectionTools)));
     CSectionReadStatus status;
     if (!ReadFile(input, password, version, &status))
         Fail("the marker after the section is not found");

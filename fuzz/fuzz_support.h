@@ -90,6 +90,15 @@ inline std::string SectionInput(const char* marker, const std::string& body, int
 
 // Opens a section file with the password and reads past its marker line, as the document does
 // before it hands the file to the section's reader.
+// The section input followed by the line that opens what comes after it, enciphered alike, so
+// that the reader must stop there.
+inline std::string SectionInputBefore(const char* marker, const std::string& body, int mode,
+                                      const CString& password, const char* nextLine)
+{
+    return SectionInput(marker, body, mode, password) + "\r\n" +
+           CCryptFile::Encipher(nextLine, CCryptFile::MakeKey(password)).str() + "\r\n";
+}
+
 inline void OpenAfterMarker(CCryptFile& file, const std::string& path, const CString& password)
 {
     if (!file.Open(FromLinuxPath(path), CFile::modeRead))

@@ -69,9 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CTin tin;
     BOOL read = FALSE;
     if (how == 1) {
-        const CString key = CCryptFile::MakeKey(password);
-        PutBytes(input, SectionInput("[数模1数据]", body, 0, password) + "\r\n"
-                            + CCryptFile::Encipher("[数模1数据结束]", key).str() + "\r\n");
+        PutBytes(input, SectionInputBefore("[数模1数据]", body, 0, password, "[数模1数据结束]"));
         CCryptFile file;
         OpenAfterMarker(file, input, password);
         read = tin.ReadText(file, 0);

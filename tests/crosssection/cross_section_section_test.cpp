@@ -94,13 +94,7 @@ protected:
     }
 
     // A section of the given lines after the marker, plain, CR LF.
-    static std::string Section(const std::vector<const char*>& lines)
-    {
-        std::string bytes = Gbk(kMarker) + "\r\n";
-        for (const char* line : lines)
-            bytes += Gbk(line) + "\r\n";
-        return bytes;
-    }
+    static std::string Section(const std::vector<const char*>& lines) { return PlainSectionBytes(kMarker, lines); }
 
     void SetPlates(int left, int right)
     {

@@ -86,13 +86,7 @@ protected:
     }
 
     // A section of the given lines after the marker, CR LF.
-    static std::string Section(const std::vector<const char*>& lines)
-    {
-        std::string bytes = Gbk(kMarker) + "\r\n";
-        for (const char* line : lines)
-            bytes += Gbk(line) + "\r\n";
-        return bytes;
-    }
+    static std::string Section(const std::vector<const char*>& lines) { return PlainSectionBytes(kMarker, lines); }
 
     // The fields of every record of a kind's list.
     template <class Record>

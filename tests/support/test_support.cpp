@@ -71,3 +71,11 @@ void WriteFileBytes(const CString& path, const std::string& bytes)
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(bytes.data(), static_cast<qint64>(bytes.size()));
 }
+
+std::string PlainSectionBytes(const char* marker, const std::vector<const char*>& lines)
+{
+    std::string bytes = CString(marker).str() + "\r\n";
+    for (const char* line : lines)
+        bytes += CString(line).str() + "\r\n";
+    return bytes;
+}

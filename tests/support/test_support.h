@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // Switches the process to a locale whose decimal separator is a comma (as a German desktop would)
 // for the scope's lifetime, so tests can prove that number text never follows the user's locale.
@@ -44,3 +45,6 @@ private:
 // file made of exactly the given bytes.
 std::string ReadFileBytes(const CString& path);
 void WriteFileBytes(const CString& path, const std::string& bytes);
+
+// A plain section of the project file as GBK bytes: its marker, then the lines, each ending CR LF.
+std::string PlainSectionBytes(const char* marker, const std::vector<const char*>& lines);

@@ -1,6 +1,6 @@
 #pragma once
 // Controls as the user sees and works them: a drop-down list's items, the item shown, an item
-// picked; a grid's first two value columns.
+// picked; a grid's first two value columns, read and filled.
 
 #include "platform/codepage.h"
 #include "platform/cstring.h"
@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 inline std::vector<CString> Items(const QComboBox* combo)
@@ -41,4 +42,16 @@ inline std::vector<CString> GridRows(const CListEx& grid)
     for (int r = 0; r < grid.GetRowCount(); ++r)
         rows.push_back(grid.GetCellText(r, 1) + "/" + grid.GetCellText(r, 2));
     return rows;
+}
+
+// Replaces a grid's rows by "column 1/column 2" rows, then the blank row.
+inline void FillGridRows(CListEx& grid, const std::vector<std::pair<const char*, const char*>>& rows)
+{
+    grid.DeleteAllRows();
+    for (const auto& [first, second] : rows) {
+        const int r = grid.InsertRow(grid.GetRowCount(), CString());
+        grid.SetCellText(r, 1, first);
+        grid.SetCellText(r, 2, second);
+    }
+    grid.InsertRow(grid.GetRowCount(), CString());
 }

@@ -1,8 +1,8 @@
 // The widening and superelevation designers as the user works them: the road dialog's lists,
 // states, grids, tips and checks, and the rail dialog's ranges.
 
-#include "../../alignment/cross_section_fixture.h"
 #include "control_picks.h"
+#include "one_curve_road.h"
 #include "scripted_interaction.h"
 
 #include "designaids/ui/widening_designers.h"
@@ -22,18 +22,11 @@ namespace {
 const std::vector<CString> kThirdClassRows = {"0/250", "0.8/200", "1/150", "1.5/100",
                                               "2/70",  "2.5/50",  "/"};
 
-class WideningDesigners : public CrossSectionTest {
+class WideningDesigners : public OneCurveRoadTest {
 protected:
     void SetUp() override
     {
-        CrossSectionTest::SetUp();
-        SetPlates(1);
-        AddElement('Z', 200.0);
-        AddElement('H', 60.0, 0.0, 1, 0.0, 200.0);
-        AddElement('Y', 100.0, 200.0, 1);
-        AddElement('H', 60.0, 200.0, 1, 0.0, 0.0);
-        AddElement('Z', 200.0);
-        ClosePlan();
+        OneCurveRoadTest::SetUp();
         m_dialog.BeginModalSession();
     }
 
@@ -41,14 +34,7 @@ protected:
     void CustomWidening(const std::vector<std::pair<const char*, const char*>>& rows)
     {
         Choose(m_dialog.m_cbWideningClass, "自定义加宽");
-        CListEx& grid = m_dialog.m_wndWideningGrid;
-        grid.DeleteAllRows();
-        for (const auto& [value, radius] : rows) {
-            const int r = grid.InsertRow(grid.GetRowCount(), CString());
-            grid.SetCellText(r, 1, value);
-            grid.SetCellText(r, 2, radius);
-        }
-        grid.InsertRow(grid.GetRowCount(), CString());
+        FillGridRows(m_dialog.m_wndWideningGrid, rows);
     }
 
     CAutoJkChg m_dialog;

@@ -1,8 +1,8 @@
 // The widening and superelevation input assistant as the user works it: the standard page's
 // lists, the radius page's grids and checks, its reference data, the runoff-rate edit and OK.
 
-#include "../../alignment/cross_section_fixture.h"
 #include "control_picks.h"
+#include "one_curve_road.h"
 #include "scripted_interaction.h"
 
 #include "designaids/ui/widening_input_dlg.h"
@@ -20,32 +20,13 @@
 
 namespace {
 
-// Replaces a grid's rows by "column 1/column 2" rows, then the blank row.
-void Fill(CListEx& grid, const std::vector<std::pair<const char*, const char*>>& rows)
-{
-    grid.DeleteAllRows();
-    for (const auto& [first, second] : rows) {
-        const int r = grid.InsertRow(grid.GetRowCount(), CString());
-        grid.SetCellText(r, 1, first);
-        grid.SetCellText(r, 2, second);
-    }
-    grid.InsertRow(grid.GetRowCount(), CString());
-}
-
 const char kQuestionStart[] = "即将自动生成加宽与超高数据。";
 
-class WideningInputDialog : public CrossSectionTest {
+class WideningInputDialog : public OneCurveRoadTest {
 protected:
     void SetUp() override
     {
-        CrossSectionTest::SetUp();
-        SetPlates(1);
-        AddElement('Z', 200.0);
-        AddElement('H', 60.0, 0.0, 1, 0.0, 200.0);
-        AddElement('Y', 100.0, 200.0, 1);
-        AddElement('H', 60.0, 200.0, 1, 0.0, 0.0);
-        AddElement('Z', 200.0);
-        ClosePlan();
+        OneCurveRoadTest::SetUp();
         m_dialog.BeginModalSession();
     }
 
@@ -172,8 +153,8 @@ TEST_F(WideningInputDialog, TheRadiusPageChecksItsRows)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        Fill(page.m_wndWideningGrid, c.widening);
-        Fill(page.m_wndSuperelevationGrid, c.superelevation);
+        FillGridRows(page.m_wndWideningGrid, c.widening);
+        FillGridRows(page.m_wndSuperelevationGrid, c.superelevation);
         Responder().ClearEvents();
         EXPECT_EQ(page.BuildTables(), c.message.IsEmpty() ? 1 : 0);
         EXPECT_EQ(Responder().Messages(),
@@ -227,13 +208,13 @@ TEST_F(WideningInputDialog, OkAsksThenGeneratesFromThePageShown)
 
     // A radius page refusing its rows keeps the dialog open.
     ShowTab(1);
-    Fill(m_dialog.m_dlgRadius.m_wndWideningGrid, {});
-    Fill(m_dialog.m_dlgRadius.m_wndSuperelevationGrid, {});
+    FillGridRows(m_dialog.m_dlgRadius.m_wndWideningGrid, {});
+    FillGridRows(m_dialog.m_dlgRadius.m_wndSuperelevationGrid, {});
     ASSERT_EQ(PressOk(IDYES).size(), 1u);
     EXPECT_FALSE(m_dialog.IsModalSessionEnded());
 
     // Widening only, typed per radius: the crown is kept on every curve.
-    Fill(m_dialog.m_dlgRadius.m_wndWideningGrid, {{"250", "0"}, {"100", "1"}});
+    FillGridRows(m_dialog.m_dlgRadius.m_wndWideningGrid, {{"250", "0"}, {"100", "1"}});
     EXPECT_TRUE(PressOk(IDYES).empty());
     EXPECT_TRUE(m_dialog.IsModalSessionEnded());
     EXPECT_EQ(m_dialog.GetModalResult(), IDOK);
