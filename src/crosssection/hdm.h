@@ -282,6 +282,12 @@ public:
     void DrawTin(int model, int a, int b);
     void DrawTinArea(int model);
     void GenerateGroundLinesFromTin(int model);
+    // Cuts the ground line of the stake (its plan position evaluated first where it is not) out
+    // of model along the normal, m_dTinLineWidth each side, thinned by the line filter: the
+    // centre elevation and both sides' point texts of row, in the given distance and height
+    // types. 0 with the three texts empty when the stake has no plan position or no triangle
+    // beside it; a side starting off the model keeps an empty text.
+    int GroundLineFromTin(int model, int distanceType, int heightType, CZh* stake, CStrDmx* row);
     // Triangulates terrain model model (0 natural, 1 design) from its 3-D point rows, or with
     // fromImport from the points an import put into the model; the points merged within 0.0001
     // in plan, the edge triangles filtered by the two edge settings. 1 with the model's built
