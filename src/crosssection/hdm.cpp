@@ -61,7 +61,7 @@ void CHdm::CDDmSj::Reset()
     m_dCutArea = m_dFillArea = 0.0;
     m_dStagedCutArea = m_dStagedFillArea = 0.0;
     m_dLandL = m_dLandR = 0.0;
-    m_dOverfillArea = m_dTopsoilArea = 0.0;
+    m_dOverfillArea = m_dStagedOverfillArea = m_dTopsoilArea = 0.0;
     m_dClearWidthL = m_dClearWidthR = 0.0;
     m_dBenchArea = 0.0;
     m_dLowY = m_dHighY = 0.0;

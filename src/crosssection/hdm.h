@@ -316,14 +316,21 @@ public:
     int ShowTopsoilBenchingTable();
     int ShowTopsoilTable();
     int ShowBenchingTable();
-    void ShowClassedEarthworkTable();
-    void ShowEarthworkTable(int variant);
-    void ShowEarthworkPerKmTable();
+    // The earthwork and slope-area tables: 1 when the table was completed. An interval's distance
+    // and volumes stand on the row of its later stake, or with intervalOnEarlierRow on its earlier
+    // one.
+    int ShowClassedEarthworkTable();
+    int ShowEarthworkTable(bool intervalOnEarlierRow);
+    int ShowEarthworkPerKmTable();
     void ShowSlopeEdgeTable();
-    void ShowSlopeAreaTable();
+    int ShowSlopeAreaTable();
     void ShowLandBoundaryTable();
     void ShowLandAreaTable();
-    void ShowStagedEarthworkTable(int variant);
+    int ShowStagedEarthworkTable(bool intervalOnEarlierRow);
+    // The staged construction's areas and start and end lines of every section of the staged
+    // range, measured from the start line to the end line the settings name; 1 with the staged
+    // flag set, else 0 after showing why. Virtual so that a test can play staged results.
+    virtual int ComputeStagedQuantities();
 
     // Drawings, each into the first drawing view; an index of -1 is every section, -2 the
     // navigation tree's choice.
@@ -408,6 +415,8 @@ public:
     int m_bCutWallAboveGround;      // "挖方挡墙允许高出地面"
     int m_nEarthworkDecimals;       // "土石方取位", kept by the whole-line section
     int m_nAreaDecimals;            // "面积取位", kept by the whole-line section
+    int m_nSlopeAreaDecimals;       // the slope-area table's strips and totals; not saved
+    int m_nSlopeTotalDecimals;
     int m_bGroundAutoCut;           // "地面线自动截断"
     double m_dGroundCutWidth;       // "地面线截断宽度"; 1 m beyond the land boundary is always kept
     int m_bCountOverfill;           // "计入超填" in staged volumes

@@ -17,29 +17,34 @@ void CHdm::GenerateGroundLinesFromTin(int model)
     pending_entry_points::Called("CHdm::GenerateGroundLinesFromTin", {model});
 }
 
-void CHdm::ShowClassedEarthworkTable()
+int CHdm::ShowClassedEarthworkTable()
 {
-    pending_entry_points::Called("CHdm::ShowClassedEarthworkTable");
+    return pending_entry_points::Called("CHdm::ShowClassedEarthworkTable");
 }
 
-void CHdm::ShowEarthworkTable(int variant)
+int CHdm::ShowEarthworkTable(bool intervalOnEarlierRow)
 {
-    pending_entry_points::Called("CHdm::ShowEarthworkTable", {variant});
+    return pending_entry_points::Called("CHdm::ShowEarthworkTable", {intervalOnEarlierRow});
 }
 
-void CHdm::ShowEarthworkPerKmTable()
+int CHdm::ShowEarthworkPerKmTable()
 {
-    pending_entry_points::Called("CHdm::ShowEarthworkPerKmTable");
+    return pending_entry_points::Called("CHdm::ShowEarthworkPerKmTable");
 }
 
-void CHdm::ShowSlopeAreaTable()
+int CHdm::ShowSlopeAreaTable()
 {
-    pending_entry_points::Called("CHdm::ShowSlopeAreaTable");
+    return pending_entry_points::Called("CHdm::ShowSlopeAreaTable");
 }
 
-void CHdm::ShowStagedEarthworkTable(int variant)
+int CHdm::ShowStagedEarthworkTable(bool intervalOnEarlierRow)
 {
-    pending_entry_points::Called("CHdm::ShowStagedEarthworkTable", {variant});
+    return pending_entry_points::Called("CHdm::ShowStagedEarthworkTable", {intervalOnEarlierRow});
+}
+
+int CHdm::ComputeStagedQuantities()
+{
+    return pending_entry_points::Called("CHdm::ComputeStagedQuantities");
 }
 
 void CHdm::DrawGroundLineSection(int index)

@@ -284,6 +284,8 @@ void CHdm::ApplyDefaultSettings()
     m_nTinPointLimit = 200000;
     m_nEarthworkDecimals = 2;
     m_nAreaDecimals = 3;
+    m_nSlopeAreaDecimals = 3;
+    m_nSlopeTotalDecimals = 2;
     m_dMaxSectionWidth = 0.0;
     m_dTinLineWidth = 200.0;
     m_bTinLineFilter = 1;

@@ -53,6 +53,7 @@ public:
     double m_dLandL = 0.0;         // land boundary, offset from the centre
     double m_dLandR = 0.0;
     double m_dOverfillArea = 0.0;
+    double m_dStagedOverfillArea = 0.0; // counted in the staged fill area
     double m_dTopsoilArea = 0.0;
     // The topsoil row covering the stake, by its index in m_arQchBt (-1 none): every stored edit
     // of that table resizes it, so a pointer would not outlive the next edit.

@@ -258,7 +258,8 @@ TEST(CrossSectionRecords, ASectionRecordResetAfterCappingHoldsNothing)
     section.m_nEditSjx = section.m_nXgHdm = 3;
     for (double* number : {&section.m_dGroundElev, &section.m_dDesignElev, &section.m_dCutArea, &section.m_dFillArea,
                            &section.m_dStagedCutArea, &section.m_dStagedFillArea, &section.m_dLandL, &section.m_dLandR,
-                           &section.m_dOverfillArea, &section.m_dTopsoilArea, &section.m_dTopsoilDepth,
+                           &section.m_dOverfillArea, &section.m_dStagedOverfillArea, &section.m_dTopsoilArea,
+                           &section.m_dTopsoilDepth,
                            &section.m_dClearWidthL, &section.m_dClearWidthR, &section.m_dBenchArea, &section.m_dLowY,
                            &section.m_dHighY})
         *number = 4.5;
@@ -295,7 +296,8 @@ TEST(CrossSectionRecords, ASectionRecordResetAfterCappingHoldsNothing)
     EXPECT_EQ(section.m_nJoinR, -1);
     for (double number : {section.m_dGroundElev, section.m_dDesignElev, section.m_dCutArea, section.m_dFillArea,
                           section.m_dStagedCutArea, section.m_dStagedFillArea, section.m_dLandL, section.m_dLandR,
-                          section.m_dOverfillArea, section.m_dTopsoilArea, section.m_dTopsoilDepth,
+                          section.m_dOverfillArea, section.m_dStagedOverfillArea, section.m_dTopsoilArea,
+                          section.m_dTopsoilDepth,
                           section.m_dClearWidthL, section.m_dClearWidthR, section.m_dBenchArea, section.m_dLowY,
                           section.m_dHighY})
         EXPECT_EQ(number, 0.0);
