@@ -317,10 +317,9 @@ public:
     int ReserveStationMarks(int n);
     void TrimStationMarks();
 
-    // The first line whose ends match within 0.0001, given in either direction.
     void MoveLine(double x1, double y1, double x2, double y2, double xn1, double yn1, double xn2,
-                  double yn2);
-    void DeleteLine(double x1, double y1, double x2, double y2);
+                  double yn2) override;
+    void DeleteLine(double x1, double y1, double x2, double y2) override;
 
     // The window side, made once: the reason box, the buttons, the find box and the tips.
     void OnInitialUpdate();

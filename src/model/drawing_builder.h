@@ -25,6 +25,11 @@ public:
                           int bKeepExisting) = 0;
 
     virtual void AddLine(CString strLayer, double x1, double y1, double x2, double y2) = 0;
+    // The first line whose ends match within 0.0001, given in either direction, moved to the new
+    // ends, or removed; nothing when no line matches.
+    virtual void MoveLine(double x1, double y1, double x2, double y2, double xn1, double yn1, double xn2,
+                          double yn2) = 0;
+    virtual void DeleteLine(double x1, double y1, double x2, double y2) = 0;
     // An arc from the first point to the second whose centre lies at the radius a quarter turn
     // right of the start azimuth (turn 0 or more) or left of it (turn below 0).
     virtual void AddArcFromTangent(CString strLayer, double x1, double y1, double x2, double y2,

@@ -329,6 +329,15 @@ void CTin::TrianglesChanged()
 {
     m_locator.reset();
     m_boundaryEdges.reset();
+    m_edgeGrid.Reset();
+}
+
+void CTin::TrianglesEdited()
+{
+    m_locator.reset();
+    m_boundaryEdges.reset();
+    // An edit moves or kills edges, which the edge lookup cannot follow.
+    m_edgeIndex.Reset();
 }
 
 bool CTin::CheckTriangle(const CTriangle& t, CString* fault) const

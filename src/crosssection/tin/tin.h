@@ -112,6 +112,26 @@ public:
                               CArray<CVertex>& out, int& budget) const;
     double TriangleArea(const CTriangle* triangle, BOOL threeD) const;
 
+    // The edits of the model's drawing: handlers of the drawing view's commands, given the model,
+    // the picked point and the pick tolerance in drawing units; each returns "" or why it refused.
+    // The drawn lines of the main drawing follow each edit.
+    static CString CmdFlipEdge(CTin* tin, int argument, double x, double y, double tolerance, CString text);
+    static CString CmdDeleteTriangle(CTin* tin, int argument, double x, double y, double tolerance,
+                                     CString text);
+    static CString CmdUndo(CTin* tin, int argument, double x, double y, double tolerance, CString text);
+    // The first live edge in order whose span the point lies beside, nearer than the tolerance;
+    // -1 for none, or when an edge before it has ends that are no vertices.
+    int FindEdgeNear(double x, double y, double tolerance) const;
+    // Swaps the diagonal of the two triangles beside the edge; "" or why not, nothing changed then.
+    CString FlipEdge(int edge);
+    // Takes away the triangle of the first boundary edge in order that the point lies beside,
+    // within the tolerance; "" or why not, nothing changed then.
+    CString DeleteTriangleNear(double x, double y, double tolerance);
+    // Undoes the last edit; false when there was none to undo.
+    bool Undo();
+    void RecordFlipUndo(int edge);
+    void RecordDeleteUndo(CNode* node);
+
     // The range of the points' values; the minima +1e20 and the maxima -1e20 while it is empty.
     double m_dMinX = 1e20, m_dMaxX = -1e20;
     double m_dMinY = 1e20, m_dMaxY = -1e20;
@@ -145,6 +165,21 @@ private:
     const std::vector<int>& BoundaryEdges() const;
     // Drops what the queries derived from the triangles.
     void TrianglesChanged();
+    // The same after an edit, which keeps the edge grid up to date itself but moves edges the edge
+    // lookup holds.
+    void TrianglesEdited();
+    // 1 when the point lies beside the edge's span within the tolerance (inclusive: or at it),
+    // 0 when not, -1 when the edge's ends are no vertices.
+    int PickTest(int edge, double x, double y, double tolerance, bool inclusive) const;
+    // The first edge in order that PickTest picks, among live edges (with boundaryOnly, those with
+    // no triangle on one side); -1 for none. unreadable tells whether an edge without readable
+    // ends came first.
+    int PickEdge(double x, double y, double tolerance, bool boundaryOnly, bool inclusive,
+                 bool& unreadable) const;
+    // The position of the edge in the node's triangle, -1 when it is none of its edges.
+    static int EdgePosition(const CTriangle& triangle, int edge);
+    // Takes the node off the edge's side that holds it.
+    void DetachSide(int edge, const CNode* node);
     // Empties the nodes, edges and undo list; the vertices stay.
     void DropTriangles();
 
@@ -168,6 +203,7 @@ private:
     mutable CPointIndex m_pointIndex;
     mutable std::unique_ptr<CTriangleLocator> m_locator;
     mutable std::unique_ptr<std::vector<int>> m_boundaryEdges;
+    mutable CEdgeGrid m_edgeGrid;
 };
 
 class CTin::CNode {

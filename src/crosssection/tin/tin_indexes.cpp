@@ -281,21 +281,37 @@ bool IsCellable(const TriangleBox& box)
            && std::isfinite(box.maxY) && box.maxX - box.minX < 1e300 && box.maxY - box.minY < 1e300;
 }
 
-} // namespace
-
-CTriangleLocator::CTriangleLocator(const CTin& tin)
+// How many cells a box meets; more than most for a box that fits no cells.
+long CellSpread(const CPlanCells& cells, const TriangleBox& box, long most)
 {
-    // A triangle meeting more cells than this is tried for every query instead.
-    constexpr long kMostCells = 64;
-    const int nodeCount = tin.GetNodeCount();
-    Triangle triangle;
+    if (!IsCellable(box))
+        return most + 1;
+    return static_cast<long>(cells.CellX(box.maxX) - cells.CellX(box.minX) + 1)
+           * (cells.CellY(box.maxY) - cells.CellY(box.minY) + 1);
+}
+
+template <class Visit>
+void ForEachCell(const CPlanCells& cells, const TriangleBox& box, Visit visit)
+{
+    for (int cy = cells.CellY(box.minY); cy <= cells.CellY(box.maxY); ++cy)
+        for (int cx = cells.CellX(box.minX); cx <= cells.CellX(box.maxX); ++cx)
+            visit(cells.Cell(cx, cy));
+}
+
+// Lays cells over the items' boxes, about perCell items to a cell, and lists every item in the
+// cells its box meets, counting first and then placing, so that each cell lists its items in
+// order. describe(i, item, box) gives item i and its box, or false for an item left out; an item
+// meeting more than mostCells cells, or none, goes to wide.
+template <class Item, class Describe>
+void ListInCells(int count, double perCell, long mostCells, Describe describe, CPlanCells& cells,
+                 std::vector<size_t>& cellStart, std::vector<Item>& items, std::vector<Item>& wide)
+{
+    Item item{};
+    TriangleBox box{};
     double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
     double cellable = 0.0;
-    for (int i = 0; i < nodeCount; ++i) {
-        if (!TriangleOfNode(tin, i, triangle))
-            continue;
-        const TriangleBox box = BoxOf(triangle);
-        if (!IsCellable(box))
+    for (int i = 0; i < count; ++i) {
+        if (!describe(i, item, box) || !IsCellable(box))
             continue;
         cellable += 1.0;
         minX = std::min(minX, box.minX);
@@ -303,72 +319,82 @@ CTriangleLocator::CTriangleLocator(const CTin& tin)
         maxX = std::max(maxX, box.maxX);
         maxY = std::max(maxY, box.maxY);
     }
-    if (cellable > 0.0) {
-        // A cell to a triangle, the cells as square as the extent allows: few bounding boxes meet
-        // one cell, so a query tries few triangles, and each triangle is copied into few cells.
-        const double cells = std::max(1.0, cellable);
-        const double width = maxX - minX, height = maxY - minY;
-        double nx = 1.0, ny = 1.0;
-        if (width > 0.0 && height > 0.0) {
-            nx = std::clamp(std::round(std::sqrt(cells * width / height)), 1.0, cells);
-            ny = std::clamp(std::round(cells / nx), 1.0, cells);
-        } else if (width > 0.0) {
-            nx = cells;
-        } else if (height > 0.0) {
-            ny = cells;
-        }
-        m_nX = static_cast<int>(nx);
-        m_nY = static_cast<int>(ny);
-        m_dX0 = minX;
-        m_dY0 = minY;
-        m_dScaleX = width > 0.0 ? m_nX / width : 0.0;
-        m_dScaleY = height > 0.0 ? m_nY / height : 0.0;
-        if (!std::isfinite(m_dScaleX) || !std::isfinite(m_dScaleY)) {
-            m_nX = m_nY = 1;
-            m_dScaleX = m_dScaleY = 0.0;
-        }
-    }
-    const size_t cellCount = static_cast<size_t>(m_nX) * m_nY;
-    ReserveHugePaged(m_cellStart, cellCount + 1);
-    m_cellStart.assign(cellCount + 1, 0);
-    // Counts, then places; nodes are taken in order, so every cell lists its triangles in order.
+    if (cellable > 0.0)
+        cells.Fit(minX, minY, maxX, maxY, cellable / perCell);
+    const size_t cellCount = cells.Count();
+    ReserveHugePaged(cellStart, cellCount + 1);
+    cellStart.assign(cellCount + 1, 0);
     for (const bool place : {false, true}) {
         std::vector<size_t> fill;
         if (place) {
             for (size_t c = 0; c < cellCount; ++c)
-                m_cellStart[c + 1] += m_cellStart[c];
-            ReserveHugePaged(m_items, m_cellStart[cellCount]);
-            m_items.resize(m_cellStart[cellCount]);
-            fill.assign(m_cellStart.begin(), m_cellStart.end() - 1);
+                cellStart[c + 1] += cellStart[c];
+            ReserveHugePaged(items, cellStart[cellCount]);
+            items.resize(cellStart[cellCount]);
+            fill.assign(cellStart.begin(), cellStart.end() - 1);
         }
-        for (int i = 0; i < nodeCount; ++i) {
-            if (!TriangleOfNode(tin, i, triangle))
+        for (int i = 0; i < count; ++i) {
+            if (!describe(i, item, box))
                 continue;
-            const TriangleBox box = BoxOf(triangle);
-            const long spread = IsCellable(box) ? static_cast<long>(CellX(box.maxX) - CellX(box.minX) + 1)
-                                                      * (CellY(box.maxY) - CellY(box.minY) + 1)
-                                                : kMostCells + 1;
-            if (spread > kMostCells) {
+            if (CellSpread(cells, box, mostCells) > mostCells) {
                 if (place)
-                    m_everywhere.push_back(triangle);
+                    wide.push_back(item);
                 continue;
             }
-            for (int cy = CellY(box.minY); cy <= CellY(box.maxY); ++cy) {
-                for (int cx = CellX(box.minX); cx <= CellX(box.maxX); ++cx) {
-                    const size_t cell = static_cast<size_t>(cy) * m_nX + cx;
-                    if (place)
-                        m_items[fill[cell]++] = triangle;
-                    else
-                        ++m_cellStart[cell + 1];
-                }
-            }
+            ForEachCell(cells, box, [&](size_t cell) {
+                if (place)
+                    items[fill[cell]++] = item;
+                else
+                    ++cellStart[cell + 1];
+            });
         }
     }
 }
 
-// Both cell numbers grow with the coordinate (a difference and a product by a positive number
-// keep order under rounding), so a point inside a triangle lies in one of the cells of its box.
-int CTriangleLocator::CellX(double x) const
+} // namespace
+
+CTriangleLocator::CTriangleLocator(const CTin& tin)
+{
+    // A triangle meeting more cells than this is tried for every query instead. A cell to a
+    // triangle: few bounding boxes meet one cell, so a query tries few triangles, and each triangle
+    // is copied into few cells.
+    constexpr long kMostCells = 64;
+    ListInCells(tin.GetNodeCount(), 1.0, kMostCells,
+                [&tin](int i, Triangle& triangle, TriangleBox& box) {
+                    if (!TriangleOfNode(tin, i, triangle))
+                        return false;
+                    box = BoxOf(triangle);
+                    return true;
+                },
+                m_cells, m_cellStart, m_items, m_everywhere);
+}
+
+void CPlanCells::Fit(double minX, double minY, double maxX, double maxY, double count)
+{
+    const double cells = std::max(1.0, count);
+    const double width = maxX - minX, height = maxY - minY;
+    double nx = 1.0, ny = 1.0;
+    if (width > 0.0 && height > 0.0) {
+        nx = std::clamp(std::round(std::sqrt(cells * width / height)), 1.0, cells);
+        ny = std::clamp(std::round(cells / nx), 1.0, cells);
+    } else if (width > 0.0) {
+        nx = cells;
+    } else if (height > 0.0) {
+        ny = cells;
+    }
+    m_nX = static_cast<int>(nx);
+    m_nY = static_cast<int>(ny);
+    m_dX0 = minX;
+    m_dY0 = minY;
+    m_dScaleX = width > 0.0 ? m_nX / width : 0.0;
+    m_dScaleY = height > 0.0 ? m_nY / height : 0.0;
+    if (!std::isfinite(m_dScaleX) || !std::isfinite(m_dScaleY)) {
+        m_nX = m_nY = 1;
+        m_dScaleX = m_dScaleY = 0.0;
+    }
+}
+
+int CPlanCells::CellX(double x) const
 {
     const double t = (x - m_dX0) * m_dScaleX;
     if (!(t > 0.0))
@@ -376,10 +402,87 @@ int CTriangleLocator::CellX(double x) const
     return t >= m_nX ? m_nX - 1 : static_cast<int>(t);
 }
 
-int CTriangleLocator::CellY(double y) const
+int CPlanCells::CellY(double y) const
 {
     const double t = (y - m_dY0) * m_dScaleY;
     if (!(t > 0.0))
         return 0;
     return t >= m_nY ? m_nY - 1 : static_cast<int>(t);
+}
+
+namespace {
+
+// An edge meeting more cells than this, or one with no finite box, is tried for every pick.
+constexpr long kEdgeMostCells = 16;
+// A pick square meeting more cells than this walks all edges instead.
+constexpr long kPickMostCells = 256;
+
+TriangleBox EdgeBox(const CArray<CVertex>& vertices, const CEdge& edge)
+{
+    const CVertex& a = vertices[edge.a];
+    const CVertex& b = vertices[edge.b];
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+bool IsReadable(const CArray<CVertex>& vertices, const CEdge& edge)
+{
+    return edge.a < vertices.GetSize() && edge.b >= 0 && edge.b < vertices.GetSize();
+}
+
+} // namespace
+
+void CEdgeGrid::Reset()
+{
+    // Called for every triangle a load links: only a built grid has anything to drop.
+    if (m_bBuilt)
+        *this = CEdgeGrid();
+}
+
+void CEdgeGrid::Build(const CArray<CVertex>& vertices, const CArray<CEdge>& edges)
+{
+    Reset();
+    m_bBuilt = true;
+    for (int e = 0; e < edges.GetSize(); ++e)
+        if (!edges[e].IsDead() && !IsReadable(vertices, edges[e]))
+            m_unreadable.push_back(e);
+    // A cell to two edges: a pick tries a handful of edges.
+    ListInCells(edges.GetSize(), 2.0, kEdgeMostCells,
+                [&](int e, int& item, TriangleBox& box) {
+                    if (edges[e].IsDead() || !IsReadable(vertices, edges[e]))
+                        return false;
+                    item = e;
+                    box = EdgeBox(vertices, edges[e]);
+                    return true;
+                },
+                m_cells, m_cellStart, m_items, m_long);
+}
+
+void CEdgeGrid::List(const CArray<CVertex>& vertices, const CArray<CEdge>& edges, int e)
+{
+    const CEdge& edge = edges[e];
+    if (!m_bBuilt || edge.IsDead() || !IsReadable(vertices, edge))
+        return;
+    const TriangleBox box = EdgeBox(vertices, edge);
+    if (CellSpread(m_cells, box, kEdgeMostCells) > kEdgeMostCells)
+        m_long.push_back(e);
+    else
+        ForEachCell(m_cells, box, [&](size_t cell) { m_listedSince[cell].push_back(e); });
+}
+
+bool CEdgeGrid::Near(double x, double y, double reach, std::vector<int>& out) const
+{
+    out.clear();
+    const TriangleBox box = {x - reach, y - reach, x + reach, y + reach};
+    if (CellSpread(m_cells, box, kPickMostCells) > kPickMostCells)
+        return false;
+    ForEachCell(m_cells, box, [&](size_t cell) {
+        out.insert(out.end(), m_items.begin() + m_cellStart[cell], m_items.begin() + m_cellStart[cell + 1]);
+        const auto since = m_listedSince.find(cell);
+        if (since != m_listedSince.end())
+            out.insert(out.end(), since->second.begin(), since->second.end());
+    });
+    out.insert(out.end(), m_long.begin(), m_long.end());
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return true;
 }

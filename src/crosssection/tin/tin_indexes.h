@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 class CEdge;
@@ -58,6 +59,25 @@ private:
     int m_nIndexed = 0;
 };
 
+// A grid of cells over a plan extent, as square as the extent allows. Both cell numbers grow with
+// the coordinate (a difference and a product by a positive number keep order under rounding), so a
+// point inside a box lies in one of the cells of that box; coordinates beyond the extent fall in
+// the border cells.
+class CPlanCells {
+public:
+    // About count cells over the extent.
+    void Fit(double minX, double minY, double maxX, double maxY, double count);
+    int CellX(double x) const;
+    int CellY(double y) const;
+    size_t Cell(int cx, int cy) const { return static_cast<size_t>(cy) * m_nX + cx; }
+    size_t Count() const { return static_cast<size_t>(m_nX) * m_nY; }
+
+private:
+    double m_dX0 = 0.0, m_dY0 = 0.0;
+    double m_dScaleX = 0.0, m_dScaleY = 0.0;
+    int m_nX = 1, m_nY = 1;
+};
+
 // The triangles whose bounding boxes meet each cell of a grid over the model, in node order.
 // Triangles spread over many cells, or with corners no cell can hold, are tried for every query.
 // Each cell keeps copies of its triangles' corners side by side, so that a query on a large model
@@ -77,12 +97,7 @@ public:
     const Triangle* FindFirst(double x, double y, InTriangle inTriangle) const;
 
 private:
-    int CellX(double x) const;
-    int CellY(double y) const;
-
-    double m_dX0 = 0.0, m_dY0 = 0.0;
-    double m_dScaleX = 0.0, m_dScaleY = 0.0;
-    int m_nX = 1, m_nY = 1;
+    CPlanCells m_cells;
     std::vector<size_t> m_cellStart;
     std::vector<Triangle> m_items;
     std::vector<Triangle> m_everywhere;
@@ -94,7 +109,7 @@ const CTriangleLocator::Triangle* CTriangleLocator::FindFirst(double x, double y
     if (!std::isfinite(x) || !std::isfinite(y))
         return nullptr;
     const Triangle* found = nullptr;
-    const size_t cell = static_cast<size_t>(CellY(y)) * m_nX + CellX(x);
+    const size_t cell = m_cells.Cell(m_cells.CellX(x), m_cells.CellY(y));
     const Triangle* const end = m_items.data() + m_cellStart[cell + 1];
     for (const Triangle* t = m_items.data() + m_cellStart[cell]; t != end; ++t) {
         if (inTriangle(*t)) {
@@ -110,3 +125,30 @@ const CTriangleLocator::Triangle* CTriangleLocator::FindFirst(double x, double y
     }
     return found;
 }
+
+// The edges whose bounding boxes meet each cell of a grid over the model, for picking an edge at a
+// plan point. Edits keep it instead of dropping it: an edge listed where it no longer runs is
+// refused by the caller's own test, and a flipped edge is listed again where it now runs.
+class CEdgeGrid {
+public:
+    bool IsBuilt() const { return m_bBuilt; }
+    void Reset();
+    void Build(const CArray<CVertex>& vertices, const CArray<CEdge>& edges);
+    // Lists the edge where it runs now.
+    void List(const CArray<CVertex>& vertices, const CArray<CEdge>& edges, int edge);
+    // The edges listed in the cells that the square of half side reach around (x, y) meets,
+    // ascending and each once; false when the square meets so many cells that a walk over all
+    // edges costs less.
+    bool Near(double x, double y, double reach, std::vector<int>& out) const;
+    // The live edges whose ends are no vertices, ascending.
+    const std::vector<int>& Unreadable() const { return m_unreadable; }
+
+private:
+    CPlanCells m_cells;
+    std::vector<size_t> m_cellStart;
+    std::vector<int> m_items;
+    std::unordered_map<size_t, std::vector<int>> m_listedSince;   // by cell, edges listed after the build
+    std::vector<int> m_long;
+    std::vector<int> m_unreadable;
+    bool m_bBuilt = false;
+};
