@@ -758,6 +758,14 @@ void CListEx::SetRowHeight(int height)
     SetImageList(&m_imgRowHeight, LVSIL_SMALL);
 }
 
+CWindowMessageEvent* CListEx::NoticeIn(QEvent* event)
+{
+    if (event->type() != CWindowMessageEvent::EventType())
+        return nullptr;
+    auto* message = static_cast<CWindowMessageEvent*>(event);
+    return message->m_message == WM_GRID_NOTIFY ? message : nullptr;
+}
+
 LRESULT CListEx::SendNotice(WPARAM code)
 {
     if (code == NOTIFY_ROWS_INSERTED || code == NOTIFY_ROWS_DELETED) {

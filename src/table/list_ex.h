@@ -186,6 +186,8 @@ public:
     // Sends a notice to the parent window: the changed rows with the row notices, the grid with
     // the others.
     LRESULT SendNotice(WPARAM code);
+    // The grid's notice to its parent when the event is one, else null.
+    static CWindowMessageEvent* NoticeIn(QEvent* event);
 
     // The cell under a point in client coordinates: 0 none, 1 a cell, 2 the square at the
     // cell's right end (a data group's drop-down button).

@@ -282,6 +282,7 @@ TEST_F(StagingProgram, ManagerListsTheLinesAndShowsTheFirst)
         dialog.m_nInputMode = 1;
         dialog.m_nMeasureMode = 1;
         dialog.m_nCloseMode = 2;
+        dialog.UpdateData(FALSE);
     });
     SetStateFlags();
     Model().ManageConstructionLines();

@@ -257,12 +257,9 @@ LRESULT CDqSetDlg::OnGridNotify()
 
 bool CDqSetDlg::event(QEvent* event)
 {
-    if (event->type() == CWindowMessageEvent::EventType()) {
-        auto* message = static_cast<CWindowMessageEvent*>(event);
-        if (message->m_message == CListEx::WM_GRID_NOTIFY) {
-            message->m_result = OnGridNotify();
-            return true;
-        }
+    if (CWindowMessageEvent* notice = CListEx::NoticeIn(event)) {
+        notice->m_result = OnGridNotify();
+        return true;
     }
     return CDialog::event(event);
 }

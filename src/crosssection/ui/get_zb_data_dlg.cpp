@@ -332,12 +332,9 @@ LRESULT CGetZbData::OnGridNotify(WPARAM code, LPARAM)
 
 bool CGetZbData::event(QEvent* event)
 {
-    if (event->type() == CWindowMessageEvent::EventType()) {
-        auto* message = static_cast<CWindowMessageEvent*>(event);
-        if (message->m_message == CListEx::WM_GRID_NOTIFY) {
-            message->m_result = OnGridNotify(message->m_wParam, message->m_lParam);
-            return true;
-        }
+    if (CWindowMessageEvent* notice = CListEx::NoticeIn(event)) {
+        notice->m_result = OnGridNotify(notice->m_wParam, notice->m_lParam);
+        return true;
     }
     return CCellTextDlg::event(event);
 }

@@ -12,6 +12,7 @@
 #include "platform/data_exchange.h"
 #include "platform/user_interaction.h"
 #include "platform/window_styles.h"
+#include "table/grid_columns.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,31 +42,6 @@ double NormalCrossfall()
     const CPmZdView::CBzhHdm& plates = g_pPmZdView->m_BzhHdm;
     const int lane = plates.m_nLeftCarriageway;
     return lane >= 0 && lane < plates.m_arrLeft.GetSize() ? plates.m_arrLeft[lane].m_dCrossfall : 0.0;
-}
-
-struct GridColumn {
-    const char* heading;
-    int width;
-    int type;           // 0 the grid's default
-    const char* hint;
-    std::initializer_list<const char*> choices;
-};
-
-void SetUpGrid(CListEx& grid, std::initializer_list<GridColumn> columns)
-{
-    grid.Reset();
-    int col = 0;
-    for (const GridColumn& column : columns) {
-        grid.InsertColumn(col, column.heading, LVCFMT_LEFT, column.width, -1);
-        CListEx::CColAttrib& attrib = grid.m_arrColAttrib[col];
-        if (column.type)
-            attrib.m_nType = column.type;
-        attrib.m_strHint = column.hint;
-        for (const char* choice : column.choices)
-            attrib.m_arrChoices.Add(choice);
-        ++col;
-    }
-    grid.FitColumnWidths();
 }
 
 void CreateGrid(CListEx& grid, QWidget* parent, int id)
