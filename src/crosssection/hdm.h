@@ -464,6 +464,7 @@ public:
     // the current input.
     CArray<CDDmSj> m_arDDmSj;       // section records of the ground-line stakes; not saved
     int m_bWallLibChecked = 0;
+    int m_nWallRowHint[2] = {0, 0}; // placement row GetWallAt found last, left then right; not saved
     int m_bPrepared = 0;
     int m_bDesignLinesMade = 0;
     int m_bStakeDataReady = 0;      // per-stake design data, the sections' base data

@@ -18,6 +18,8 @@ namespace {
 constexpr double kWallAtRowEnd = 0.001;
 // A slope step that falls by less than this no longer reaches down.
 constexpr double kStillFalling = 1e-6;
+// A chainage at a row's end within this still lies in the row.
+constexpr double kRowEndSlack = 1e-10;
 
 CString WallStationText(double chainage)
 {
@@ -73,14 +75,23 @@ int CHdm::CDqSet::GetWallAt(double chainage, CDqMb*& wall, std::unique_ptr<CDqMb
 int CHdm::GetWallAt(double chainage, int side, BOOL cut, CDqMb*& wall, std::unique_ptr<CDqMb>& made)
 {
     wall = nullptr;
-    CArray<CDqSet>& rows = m_arDqSet[side ? 0 : 1];
+    const int index = side ? 0 : 1;
+    CArray<CDqSet>& rows = m_arDqSet[index];
     // The rows rise without overlap: the first that does not end before the chainage is the only
-    // one that can hold it.
+    // one that can hold it. Sections are asked for in rising order, so the row found last or the
+    // next one is that row far more often than not, and a search is needed only otherwise.
     CDqSet* first = rows.GetData();
-    CDqSet* last = first + rows.GetSize();
-    CDqSet* row = std::partition_point(first, last, [chainage](const CDqSet& r) { return chainage >= r.m_dEndStation + 1e-10; });
-    if (row == last || chainage < row->m_dStartStation - model_host::StationTolerance())
+    const int count = rows.GetSize();
+    const auto endsBefore = [chainage](const CDqSet& r) { return chainage >= r.m_dEndStation + kRowEndSlack; };
+    const auto isFirstNotEndingBefore = [&](int i) {
+        return i >= 0 && i <= count && (i == count || !endsBefore(first[i])) && (i == 0 || endsBefore(first[i - 1]));
+    };
+    int& k = m_nWallRowHint[index];
+    if (!isFirstNotEndingBefore(k) && !isFirstNotEndingBefore(++k))
+        k = static_cast<int>(std::partition_point(first, first + count, endsBefore) - first);
+    if (k == count || chainage < first[k].m_dStartStation - model_host::StationTolerance())
         return 0;
+    CDqSet* row = first + k;
     // A stretch holds either cutting walls or fill walls.
     if ((row->m_StartWall.m_strType == "路堑墙") != (cut != FALSE))
         return 0;

@@ -283,6 +283,53 @@ TEST_F(Walls, TheWallAtAChainageIsARowsShapeOrTheirBlend)
     EXPECT_EQ(m_model.GetWallAt(Chainage("150"), 0, FALSE, wall, made), 0);
 }
 
+TEST_F(Walls, TheWallFoundDoesNotHangOnTheOrderOfTheLookups)
+{
+    CArray<CHdm::CDqSet>& rows = m_model.m_arDqSet[0];
+    rows.Add(Resolved(Row("100", "200", "W1", "W2")));
+    rows.Add(Resolved(Row("300", "400", "W1", "W1")));
+    rows.Add(Resolved(Row("500", "600", "C3")));
+    // The wall expected at each chainage: a row's own shape, a blend (null), or none (found 0).
+    struct Lookup {
+        const char* station;
+        BOOL cut;
+        int found;
+        const CHdm::CDqMb* wall;
+    };
+    const Lookup lookups[] = {
+        {"50", FALSE, 0, nullptr},
+        {"100", FALSE, 1, &rows[0].m_StartWall},
+        {"150", FALSE, 2, nullptr},
+        {"200", FALSE, 1, &rows[0].m_EndWall},
+        {"250", FALSE, 0, nullptr},
+        {"350", FALSE, 1, &rows[1].m_StartWall},
+        {"400", FALSE, 1, &rows[1].m_EndWall},
+        {"550", TRUE, 1, &rows[2].m_StartWall},
+        {"650", TRUE, 0, nullptr},
+    };
+    const auto check = [&](const Lookup& l) {
+        CHdm::CDqMb* wall = nullptr;
+        std::unique_ptr<CHdm::CDqMb> made;
+        EXPECT_EQ(m_model.GetWallAt(Chainage(l.station), 1, l.cut, wall, made), l.found) << l.station;
+        EXPECT_EQ(wall, l.found == 2 ? made.get() : l.wall) << l.station;
+    };
+    const std::vector<int> orders[] = {
+        {0, 1, 2, 3, 4, 5, 6, 7, 8},
+        {8, 7, 6, 5, 4, 3, 2, 1, 0},
+        {7, 1, 5, 8, 2, 0, 6, 4, 3},
+    };
+    for (const auto& order : orders)
+        for (int k : order)
+            check(lookups[k]);
+
+    // Rows taken away after a lookup in the last one leave nothing behind.
+    check(lookups[7]);
+    rows.SetSize(1);
+    for (const Lookup& l : {Lookup{"550", TRUE, 0, nullptr}, Lookup{"350", FALSE, 0, nullptr}, lookups[2],
+                            lookups[1], lookups[4]})
+        check(l);
+}
+
 TEST_F(Walls, InsertionPointByTheWallsType)
 {
     CZh station = Evaluated("150");
