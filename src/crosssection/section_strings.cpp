@@ -14,22 +14,22 @@ std::string PreparedLineText(const CString& text)
 {
     const char* data = text.GetString();
     const int length = text.GetLength();
-    std::string kept;
-    kept.reserve(static_cast<size_t>(length));
+    std::string kept(static_cast<size_t>(length), '\0');
+    size_t size = 0;
     size_t end = 0;
     for (int i = 0; i < length; ++i) {
         const unsigned char c = static_cast<unsigned char>(data[i]);
         if (IsGbkLeadByte(c) && i + 1 < length) {
-            kept += data[i];
-            kept += data[++i];
+            kept[size++] = data[i];
+            kept[size++] = data[++i];
         } else if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f') {
             continue;
         } else {
-            kept += data[i];
+            kept[size++] = data[i];
             if (c == '|')
                 continue;
         }
-        end = kept.size();
+        end = size;
     }
     kept.resize(end);
     return kept;
@@ -57,34 +57,45 @@ void SplitLineGroups(CString text, CStringArray& groups)
     SplitString(CString(prepared.data(), static_cast<int>(prepared.size())), groups, '|');
 }
 
+double CLineGroup::Number(int f) const
+{
+    // A field ends at ";", "|" or the text's end, none of which a number reads on into.
+    return atof_c(fields[f].data());
+}
+
+CString ReadLineGroups(const CString& text, const std::function<CString(const CLineGroup&)>& onGroup)
+{
+    const std::string prepared = PreparedLineText(text);
+    const size_t length = prepared.size();
+    const std::string_view all(prepared);
+    for (size_t group = 0; length > 0 && group <= length;) {
+        const size_t groupEnd = PieceEnd(prepared, group, length, '|');
+        CLineGroup fields;
+        for (size_t field = group; field <= groupEnd; ++fields.count) {
+            const size_t fieldEnd = PieceEnd(prepared, field, groupEnd, ';');
+            if (fields.count < CLineGroup::kFieldsRead)
+                fields.fields[fields.count] = all.substr(field, fieldEnd - field);
+            field = fieldEnd + 1;
+        }
+        CString fault = onGroup(fields);
+        if (!fault.IsEmpty())
+            return fault;
+        group = groupEnd + 1;
+    }
+    return CString();
+}
+
 CString ParseGroundLinePoints(CString text, CArray<CDataUnit>& points, int offsetType, int heightType,
                               double centreElev, double centreX, double centreY)
 {
     points.RemoveAll();
-    // Ground lines come by the thousand: the groups and fields are read in place.
-    const std::string prepared = PreparedLineText(text);
-    if (prepared.empty())
-        return CString();
     CDataUnit previous;
     previous.y = centreElev;
-    points.Add(previous);
-    const size_t length = prepared.size();
-    for (size_t group = 0; group <= length;) {
-        const size_t groupEnd = PieceEnd(prepared, group, length, '|');
-        // The first three fields' starts and ends, and how many fields the group has.
-        size_t begins[3] = {};
-        size_t ends[3] = {};
-        int count = 0;
-        for (size_t field = group; field <= groupEnd; ++count) {
-            const size_t fieldEnd = PieceEnd(prepared, field, groupEnd, ';');
-            if (count < 3) {
-                begins[count] = field;
-                ends[count] = fieldEnd;
-            }
-            field = fieldEnd + 1;
-        }
-        const auto empty = [&](int f) { return begins[f] == ends[f]; };
-        const auto number = [&](int f) { return atof_c(prepared.c_str() + begins[f]); };
+    return ReadLineGroups(text, [&](const CLineGroup& group) -> CString {
+        if (points.IsEmpty())
+            points.Add(previous);
+        const int count = group.count;
+        const auto empty = [&](int f) { return group.fields[f].empty(); };
         CDataUnit point;
         if (offsetType == 2) {
             if (count != 3)
@@ -93,23 +104,22 @@ CString ParseGroundLinePoints(CString text, CArray<CDataUnit>& points, int offse
                            : "数据输入格式有误，单行输入方式的格式应为“X;Y;高差|X;Y;高差……”，即坐标X、Y、高差间以分号分隔，各组“X;Y;高差”间以“|”号分隔，或切换到多行输入方式下进行输入。";
             if (empty(0) || empty(1) || empty(2))
                 return "数据输入有误，您选择的是三维坐标格式，测量点的X、Y、H或高差应当输入完整。可在“项目”中设置为其它数据类型。";
-            point.x = PointDistance(centreX, centreY, number(0), number(1));
+            point.x = PointDistance(centreX, centreY, group.Number(0), group.Number(1));
         } else {
             if (count != 2)
                 return "数据输入格式有误，单行输入方式的格式应为“平距;高差|平距;高差”，即平距与高差间以分号分隔，各组“平距;高差”间以“|”号分隔，或切换到多行输入方式下进行输入。";
             if (empty(0) || empty(1))
                 return "数据输入有误，测量点的平距与高差（或高程）应当输入完整。可在“项目”中设置为其它数据类型。";
-            point.x = number(0) + (offsetType == 1 ? previous.x : 0.0);
+            point.x = group.Number(0) + (offsetType == 1 ? previous.x : 0.0);
         }
-        const double height = number(count - 1);
+        const double height = group.Number(count - 1);
         point.y = heightType == 2 ? height : height + (heightType == 0 ? centreElev : previous.y);
         if (!(std::fabs(point.x - previous.x) < 0.0001 && std::fabs(point.y - previous.y) < 0.0001)) {
             points.Add(point);
             previous = point;
         }
-        group = groupEnd + 1;
-    }
-    return CString();
+        return CString();
+    });
 }
 
 CString ParseSlopeSegments(CString text, CArray<CDataUnit>& units)

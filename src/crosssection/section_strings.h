@@ -8,9 +8,25 @@
 #include "platform/cstring.h"
 #include "platform/cstringarray.h"
 
+#include <functional>
+#include <string_view>
+
 // The groups between "|" of a line text, once every blank is removed (a trail byte is never taken
 // for one) and trailing "|" are dropped. An empty text has no group.
 void SplitLineGroups(CString text, CStringArray& groups);
+
+// One of those groups read in place: its first fields between ";" and how many it has.
+struct CLineGroup {
+    static constexpr int kFieldsRead = 3;
+    std::string_view fields[kFieldsRead];
+    int count = 0;
+    // The number field f (below count) starts with, 0 for none.
+    double Number(int f) const;
+};
+
+// Hands each group to onGroup in order, without copying it out; the first fault onGroup returns
+// ends the reading and is returned, else the result is empty.
+CString ReadLineGroups(const CString& text, const std::function<CString(const CLineGroup&)>& onGroup);
 
 // The points of a ground line (or a trough or clearing line) of one side, "平距;高差|..." or, with
 // offset type 2, "X;Y;H|...": the centre point (0, centreElev) first, then one (offset,

@@ -17,4 +17,4 @@ enum SlopeStepControl {
 
 // Fills steps with one (run, rise, limit, control) per step; empty on success, else the first
 // fault, the steps before it kept.
-CString ParseSlopeTemplate(CString text, CArray<CDataUnit>& steps);
+CString ParseSlopeTemplate(const CString& text, CArray<CDataUnit>& steps);
