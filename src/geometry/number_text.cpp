@@ -46,11 +46,17 @@ bool WriteFixedExactly(double value, int decimals, char*& out)
                                                 100000000000000000ULL};
     if (decimals > 17)
         return false;
-    int exponent = 0;
-    const double fraction = std::frexp(std::fabs(value), &exponent);
-    // |value| = mantissa / 2^shift exactly.
-    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-    const int shift = 53 - exponent;
+    // |value| = mantissa / 2^shift exactly, read from the bits rather than through the library.
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const int biasedExponent = static_cast<int>(bits >> 52) & 0x7ff;
+    std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
+    int shift = 0;
+    if (biasedExponent != 0) {
+        mantissa |= std::uint64_t{1} << 52;
+        shift = 1075 - biasedExponent;
+    } else if (mantissa != 0) {
+        return false;
+    }
     if (shift < 0 || shift > 120)
         return false;
     using U128 = unsigned __int128;

@@ -332,7 +332,9 @@ BOOL CTableView::IsCellReadOnly(int row, int col) const
 BOOL CTableView::SetCellJoined(int row, int col, BOOL joined)
 {
     Cell(row, col).m_bJoined = joined;
-    update();
+    // As for a text: while the widths wait to be found again, the repaint that finds them is due.
+    if (m_bWidthsValid)
+        update();
     return TRUE;
 }
 

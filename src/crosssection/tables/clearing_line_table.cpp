@@ -56,6 +56,7 @@ void CHdm::ShowClearingLineTable()
         view->SetCellDouble(r, 5, section.m_Zh.x, view->m_nCoordDecimals);
         view->SetCellDouble(r, 6, section.m_Zh.y, view->m_nCoordDecimals);
         view->SetCellDouble(r, 7, centre.y, view->m_nElevationDecimals);
+        const CAcrossStake across(section.m_Zh);
         for (int side : {1, 0}) {
             const CArray<CDataUnit>& line = side ? section.m_arClearL : section.m_arClearR;
             // The first point lies on the centre line, shown in the centre row.
@@ -70,7 +71,7 @@ void CHdm::ShowClearingLineTable()
                 const double offset = side ? -line[k].x : line[k].x;
                 double x = 0.0;
                 double y = 0.0;
-                PointAcross(section.m_Zh, offset, x, y);
+                across.PointAt(offset, x, y);
                 view->SetCellDouble(p, 4, offset, view->m_nDistanceDecimals);
                 view->SetCellDouble(p, 5, x, view->m_nCoordDecimals);
                 view->SetCellDouble(p, 6, y, view->m_nCoordDecimals);

@@ -134,13 +134,14 @@ void ListStakes(const CHdm& model, CPmZdView& view, Fill fill)
 
 // Offset, X, Y and elevation of a side's point k from column col, the offset signed (left
 // negative) or as a distance.
-void WriteGroundPoint(CPmZdView& view, int r, int col, const CListedStake& stake, int side, int k, BOOL signedOffset)
+void WriteGroundPoint(CPmZdView& view, int r, int col, const CListedStake& stake, const CAcrossStake& across,
+                      int side, int k, BOOL signedOffset)
 {
     const CDataUnit& point = stake.points[side][k];
     const double offset = side ? -point.x : point.x;
     double x = 0.0;
     double y = 0.0;
-    PointAcross(stake.zh, offset, x, y);
+    across.PointAt(offset, x, y);
     view.SetCellDouble(r, col, signedOffset ? offset : point.x, view.m_nDistanceDecimals);
     view.SetCellDouble(r, col + 1, x, view.m_nCoordDecimals);
     view.SetCellDouble(r, col + 2, y, view.m_nCoordDecimals);
@@ -153,6 +154,7 @@ void WritePointList(CRowCursor& rows, CPmZdView& view, int i, const CHdm::CStrDm
                     int layout)
 {
     int j = 0;
+    const CAcrossStake across(stake.zh);
     const auto centre = [&] {
         const int r = BlockRow(rows, view, j++, i, row, FALSE);
         view.SetCellText(r, 3, "中桩");
@@ -172,7 +174,7 @@ void WritePointList(CRowCursor& rows, CPmZdView& view, int i, const CHdm::CStrDm
             view.SetCellText(r, 3, side ? "左" : "右");
         else
             view.SetCellJoined(r, 3, TRUE);
-        WriteGroundPoint(view, r, 4, stake, side, k, TRUE);
+        WriteGroundPoint(view, r, 4, stake, across, side, k, TRUE);
     };
     const int left = stake.points[1].GetSize();
     if (layout == 1) {
@@ -303,11 +305,12 @@ void CHdm::ShowGroundLineXyzTable(int variant)
             WritePointList(rows, *view, i, row, stake, variant);
             return;
         }
+        const CAcrossStake across(stake.zh);
         for (int j = 0; j < BlockRows(stake); ++j) {
             const int r = BlockRow(rows, *view, j, i, row, TRUE);
             for (int side : {1, 0})
                 if (j < stake.points[side].GetSize())
-                    WriteGroundPoint(*view, r, side ? 4 : 8, stake, side, j, FALSE);
+                    WriteGroundPoint(*view, r, side ? 4 : 8, stake, across, side, j, FALSE);
         }
     });
 }

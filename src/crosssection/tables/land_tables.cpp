@@ -98,12 +98,13 @@ void CHdm::ShowLandBoundaryTable()
             left = GetLandWidening(stake.station, 1, FALSE) + stake.leftWidth;
             right = GetLandWidening(stake.station, 0, FALSE) + stake.rightWidth;
         }
+        const CAcrossStake across(stake);
         for (int side : {1, 0}) {
             const double width = side ? left : right;
             const int col = side ? 3 : 6;
             double x = 0.0;
             double y = 0.0;
-            PointAcross(stake, side ? -width : width, x, y);
+            across.PointAt(side ? -width : width, x, y);
             view->SetCellDouble(r, col, width, view->m_nDistanceDecimals);
             view->SetCellDouble(r, col + 1, x, view->m_nCoordDecimals);
             view->SetCellDouble(r, col + 2, y, view->m_nCoordDecimals);

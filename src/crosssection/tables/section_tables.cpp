@@ -1,6 +1,6 @@
 #include "crosssection/tables/section_tables.h"
 
-#include "geometry/plane_geometry.h"
+#include <cmath>
 
 namespace section_tables {
 
@@ -41,14 +41,23 @@ int EndAtFailedStake(CPmZdView& view, CRowCursor& rows, std::initializer_list<in
     return 0;
 }
 
-void PointAcross(const CZh& stake, double offset, double& x, double& y)
+CAcrossStake::CAcrossStake(const CZh& stake)
+    : m_x(stake.x),
+      m_y(stake.y),
+      m_leftCos(std::cos(stake.azimuth - kQuarterTurn)),
+      m_leftSin(std::sin(stake.azimuth - kQuarterTurn)),
+      m_rightCos(std::cos(stake.azimuth + kQuarterTurn)),
+      m_rightSin(std::sin(stake.azimuth + kQuarterTurn))
+{
+}
+
+void CAcrossStake::PointAt(double offset, double& x, double& y) const
 {
     // Turned to the offset's side, so that a point square to a due-north line keeps an X of
     // exactly the stake's rather than one a rounding below it.
-    if (offset < 0.0)
-        PolarPoint(stake.x, stake.y, stake.azimuth - kQuarterTurn, -offset, &x, &y);
-    else
-        PolarPoint(stake.x, stake.y, stake.azimuth + kQuarterTurn, offset, &x, &y);
+    const double distance = std::fabs(offset);
+    x = m_x + distance * (offset < 0.0 ? m_leftCos : m_rightCos);
+    y = m_y + distance * (offset < 0.0 ? m_leftSin : m_rightSin);
 }
 
 } // namespace section_tables

@@ -60,7 +60,20 @@ private:
 // A stake whose capping failed ends the table at its row, marked in the given columns; 0.
 int EndAtFailedStake(CPmZdView& view, CRowCursor& rows, std::initializer_list<int> columns, const char* mark);
 
-// The point at a signed offset across the stake, left negative, square to its azimuth.
-void PointAcross(const CZh& stake, double offset, double& x, double& y);
+// Points at signed offsets across a stake, left negative, square to its azimuth. A section lists
+// dozens of them, so the two directions are found once per stake.
+class CAcrossStake {
+public:
+    explicit CAcrossStake(const CZh& stake);
+    void PointAt(double offset, double& x, double& y) const;
+
+private:
+    double m_x;
+    double m_y;
+    double m_leftCos;
+    double m_leftSin;
+    double m_rightCos;
+    double m_rightSin;
+};
 
 } // namespace section_tables

@@ -34,6 +34,7 @@ void CHdm::ShowSlopeEdgeTable()
         const CDDmSj& section = m_arDDmSj[i];
         if (section.m_nCapKind < 0)
             continue;
+        const CAcrossStake across(section.m_Zh);
         for (int side : {1, 0}) {
             const int r = rows.Next(0);
             if (side) {
@@ -50,7 +51,7 @@ void CHdm::ShowSlopeEdgeTable()
             const CDataUnit& edge = side ? section.m_OuterL : section.m_OuterR;
             double x = 0.0;
             double y = 0.0;
-            PointAcross(section.m_Zh, side ? -edge.x : edge.x, x, y);
+            across.PointAt(side ? -edge.x : edge.x, x, y);
             view->SetCellDouble(r, 4, edge.x, view->m_nDistanceDecimals);
             view->SetCellDouble(r, 5, x, view->m_nCoordDecimals);
             view->SetCellDouble(r, 6, y, view->m_nCoordDecimals);
