@@ -29,6 +29,10 @@ constexpr double kWallLengthTolerance = 0.0003;
 // A step this short makes no progress: the wall line jumps by more than the length still missing.
 constexpr double kShortestWallStep = 1e-6;
 constexpr int kWallEndPasses = 3;
+// An end found this far beyond the row's end no longer meets the row's end wall there.
+constexpr double kBeyondRowEnd = 0.0005;
+// The decimals of a station text that stands for a found end exactly.
+constexpr int kExactStationDecimals = -9;
 // Stretch limits of the layered pours closer than this to the stretch's ends or to each other
 // are one station.
 constexpr double kLayerStationGap = 0.001;
@@ -254,9 +258,22 @@ void CDataView::OnWallEndFromLength()
     }
     // The cell keeps its text until every pass has found its end.
     const WallLine wall(record, left);
-    for (int pass = 0; pass < kWallEndPasses; ++pass)
+    double rowEnd = end;
+    for (int pass = 0; pass < kWallEndPasses; ++pass) {
+        // Inside a curve the wall is shorter than its stretch, so the end found lies beyond the
+        // row: the row is taken up to it, or the next pass would find no wall there.
+        if (end > rowEnd + kBeyondRowEnd) {
+            rowEnd = end;
+            record.m_strEndStation = g_pPmZdView->FormatStation(end, 0, kExactStationDecimals);
+            const CString stretched = g_pHdm->CheckWallTransition(&record, left);
+            if (!stretched.IsEmpty()) {
+                AfxMessageBox(stretched, MB_OK);
+                return;
+            }
+        }
         if (!wall.RefineEnd(start, length, end))
             return;
+    }
     m_List.SetCellText(row, kWallEndColumn, g_pPmZdView->FormatStation(end, 0, -g_pPmZdView->m_nStationDecimals));
     StoreUndoAndCompute();
 }

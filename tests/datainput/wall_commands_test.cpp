@@ -248,6 +248,13 @@ TEST_F(WallCommands, ARealWallAtTheRiroEdgeEndsWhereThePlayedOneDid)
     RunWithLength("12");
     EXPECT_EQ(Responder().Messages(), std::vector<CString>{});
     EXPECT_NEAR(EndMileage(), kOrigin + 32, 0.0003);
+
+    // Inside the arc the wall ends beyond start + length, where the row typed has no wall yet.
+    m_realWalls.m_arDqSet[1].RemoveAll();
+    ShowWallRow("HDM_RDQSET", "150");
+    RunWithLength("30");
+    EXPECT_EQ(Responder().Messages(), std::vector<CString>{});
+    EXPECT_NEAR(EndMileage(), kOrigin + 150 + 30 * kRadius / (kRadius - station.rightWidth), 0.001);
     g_pHdm = &m_walls;
 }
 
