@@ -1,6 +1,7 @@
 #include "crosssection/hdm.h"
 
 #include "alignment/pmzd_view.h"
+#include "crosssection/section_sides.h"
 #include "geometry/plane_geometry.h"
 #include "model/model_host.h"
 
@@ -68,14 +69,9 @@ int CHdm::PrepareClearingLines(int i)
     ExtendGroundLine(section.m_arGroundL, m_nGroundExtendMode);
     ExtendGroundLine(section.m_arGroundR, m_nGroundExtendMode);
 
-    if (m_nTopsoilMode > 0) {
-        // Stretches need not follow each other in the table: the first that holds the stake.
-        const int k = m_TopsoilIndex.Find(section.m_Zh.station);
-        if (k >= 0 && k < m_arQchBt.GetSize()) {
-            section.m_nTopsoil = k;
-            section.m_dTopsoilDepth = m_arQchBt[k].m_dThickness;
-        }
-    }
+    // Stretches need not follow each other in the table: the first that holds the stake.
+    if (m_nTopsoilMode > 0)
+        FindSectionTopsoil(*this, section);
 
     if (section.m_dTopsoilDepth < 0.001 || m_nTopsoilMode < 3) {
         section.m_arClearL.Copy(section.m_arGroundL);

@@ -268,6 +268,9 @@ public:
     // sets the capped flag; design lines are made first unless keepDesignLines. A stake that
     // cannot be capped keeps its reason in its error text. 0 after showing a fault of the input.
     virtual int CapSections(int index, BOOL keepDesignLines);
+    // After capping section i, its ground and clearing lines are cut back near the land
+    // boundary, or lose the point that extended them for capping. Returns 1.
+    int TrimGroundLines(int i);
     // A line of points as the steps of a design-line text, the label after the first; empty for
     // fewer than two points. Also the result.
     static CString FormatDesignLineText(CString& text, const CArray<CDataUnit>& points, CString label);
@@ -275,6 +278,9 @@ public:
     // shows the first fault in the main drawing view in place of the drawing, or clears it; 1
     // when every row is sound.
     int CheckModifiedSections();
+    // The same check without showing anything, writing the rows into their sections only when
+    // every row is sound; the fault, empty on success.
+    CString ApplyModifiedSections();
 
     // Terrain model 0 (natural) or 1 (design): its management, non-zero when the model changed;
     // its drawing and area map; ground lines generated from it.

@@ -1,59 +1,107 @@
-// The check of the sections modified by hand: every row must name a prepared section by a stake
-// that exists, with both areas and the slope ends and land widths that the stake-out and the
-// land use read.
+// The sections modified by hand: every row must name a prepared section by a stake that exists,
+// with both areas and the slope ends and land widths that the stake-out and the land use read.
+// A sound table's values replace what capping computed for those sections.
 
 #include "crosssection/hdm.h"
 
 #include "model/model_host.h"
+#include "platform/c_locale.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The fault of a row's own texts as a format of its number, null when sound.
+const char* ModifiedRowFault(CHdm::CXgHdm& row)
+{
+    if (row.m_strStation.IsEmpty())
+        return "第%d行修改横断面数据发现错误：桩号必须输入";
+    if (row.m_strFillArea.IsEmpty())
+        return "第%d行修改横断面数据发现错误：填方面积必须输入";
+    if (row.m_strCutArea.IsEmpty())
+        return "第%d行修改横断面数据发现错误：挖方面积必须输入";
+    row.m_dStation = model_host::ParseStation(row.m_strStation);
+    if (row.m_dStation < -1e9)
+        return "第%d行修改横断面数据发现错误：桩号不存在";
+    for (const CString* text : {&row.m_strToeOffsetL, &row.m_strToeElevL, &row.m_strToeOffsetR, &row.m_strToeElevR,
+                                &row.m_strLandWidthL, &row.m_strLandWidthR})
+        if (text->IsEmpty())
+            return "第%d行修改横断面数据发现错误：修改横断面后，为更新坡口坡脚放样及道路用地数据请完整填写左右坡口坡脚平"
+                   "距、高程及左右用地宽度数据。";
+    return nullptr;
+}
+
+// The slope end of a side as the only point of its side line, and its outer point.
+void SetModifiedSlopeEnd(CHdm::CDDmSj& section, int side, const CString& offset, const CString& elevation)
+{
+    const CDataUnit end{atof_c(offset), atof_c(elevation)};
+    CArray<CDataUnit>& line = section.SideLine(side);
+    line.SetSize(1);
+    line[0].x = end.x;
+    line[0].y = end.y;
+    section.OuterPoint(side) = end;
+    section.Outer(side).RemoveAll();
+}
+
+} // namespace
+
+CString CHdm::ApplyModifiedSections()
+{
+    const double tolerance = model_host::StationTolerance();
+    const CDDmSj* sections = m_arDDmSj.GetData();
+    const CDDmSj* end = sections + m_arDDmSj.GetSize();
+    CString message;
+    // Rows are written only once every row has passed, so that a faulty table changes nothing.
+    std::vector<std::pair<int, int>> matches;
+    for (int i = 0; i < m_arXgHdm.GetSize(); ++i) {
+        CXgHdm& row = m_arXgHdm[i];
+        if (const char* fault = ModifiedRowFault(row)) {
+            message.Format(fault, i + 1);
+            break;
+        }
+        // The first section not before the row's stake by the tolerance; one inside an earthwork
+        // deduction is passed over, and a row before the next section has none.
+        const CDDmSj* k = std::upper_bound(sections, end, row.m_dStation - tolerance,
+                                           [](double c, const CDDmSj& s) { return c < s.m_Zh.station; });
+        for (; k != end; ++k) {
+            if (std::fabs(k->m_Zh.station - row.m_dStation) < tolerance) {
+                if (k->m_nCapKind >= 0) {
+                    matches.emplace_back(i, static_cast<int>(k - sections));
+                    break;
+                }
+                continue;
+            }
+            message.Format("第%d行横断面不存在，也可能位于桥梁隧道段内。", i + 1);
+            break;
+        }
+    }
+    if (!message.IsEmpty())
+        return message;
+    for (const auto& [r, s] : matches) {
+        const CXgHdm& row = m_arXgHdm[r];
+        CDDmSj& section = m_arDDmSj[s];
+        section.m_nXgHdm = r;
+        section.m_strCapError.Empty();
+        section.m_dCutArea = atof_c(row.m_strCutArea);
+        section.m_dFillArea = atof_c(row.m_strFillArea);
+        SetModifiedSlopeEnd(section, 1, row.m_strToeOffsetL, row.m_strToeElevL);
+        SetModifiedSlopeEnd(section, 0, row.m_strToeOffsetR, row.m_strToeElevR);
+        section.m_dLandL = atof_c(row.m_strLandWidthL);
+        section.m_dLandR = atof_c(row.m_strLandWidthR);
+        section.m_dOverfillArea = section.m_dTopsoilArea = 0.0;
+        section.m_dLowY = section.m_dHighY = 0.0;
+    }
+    return message;
+}
 
 int CHdm::CheckModifiedSections()
 {
     if (!m_bPrepared && !PrepareSections())
         return 0;
-    const double tolerance = model_host::StationTolerance();
-    CString message;
-    for (int i = 0; i < m_arXgHdm.GetSize(); ++i) {
-        CXgHdm& row = m_arXgHdm[i];
-        const char* fault = nullptr;
-        if (row.m_strStation.IsEmpty()) {
-            fault = "第%d行修改横断面数据发现错误：桩号必须输入";
-        } else if (row.m_strFillArea.IsEmpty()) {
-            fault = "第%d行修改横断面数据发现错误：填方面积必须输入";
-        } else if (row.m_strCutArea.IsEmpty()) {
-            fault = "第%d行修改横断面数据发现错误：挖方面积必须输入";
-        } else {
-            row.m_dStation = model_host::ParseStation(row.m_strStation);
-            if (row.m_dStation < -1e9) {
-                fault = "第%d行修改横断面数据发现错误：桩号不存在";
-            } else {
-                for (const CString* text : {&row.m_strToeOffsetL, &row.m_strToeElevL, &row.m_strToeOffsetR,
-                                            &row.m_strToeElevR, &row.m_strLandWidthL, &row.m_strLandWidthR})
-                    if (text->IsEmpty())
-                        fault = "第%d行修改横断面数据发现错误：修改横断面后，为更新坡口坡脚放样及道路用地数据请完整"
-                                "填写左右坡口坡脚平距、高程及左右用地宽度数据。";
-            }
-        }
-        if (fault) {
-            message.Format(fault, i + 1);
-            break;
-        }
-        // A section inside a deduction range is passed over; a row whose stake lies before the
-        // next section has none, and the check goes on with the next row.
-        for (int s = 0; s < m_arDDmSj.GetSize(); ++s) {
-            const CDDmSj& section = m_arDDmSj[s];
-            if (std::fabs(section.m_Zh.station - row.m_dStation) < tolerance) {
-                if (section.m_nCapKind >= 0)
-                    break;
-                continue;
-            }
-            if (section.m_Zh.station > row.m_dStation) {
-                message.Format("第%d行横断面不存在，也可能位于桥梁隧道段内。", i + 1);
-                break;
-            }
-        }
-    }
+    const CString message = ApplyModifiedSections();
     model_host::ShowNoDrawingText(message);
     return message.IsEmpty() ? 1 : 0;
 }

@@ -4,7 +4,6 @@
 // result for a computed one.
 
 #include "crosssection/hdm.h"
-#include "model/model_host.h"
 #include "model/pending_entry_points.h"
 
 namespace {
@@ -18,13 +17,6 @@ BOOL CHdm::CapFillSlope(int i, int side, int drainRow, double&, double&)
     pending_entry_points::Called("CHdm::CapFillSlope", {i, side, drainRow});
     m_arDDmSj[i].m_strCapError += kSectionComputationMissing;
     return FALSE;
-}
-
-int CHdm::GenerateDesignLines()
-{
-    pending_entry_points::Called("CHdm::GenerateDesignLines");
-    model_host::ShowNoDrawingText(kSectionComputationMissing);
-    return 0;
 }
 
 CString CHdm::FitDesignLineToGround(int row, int left)

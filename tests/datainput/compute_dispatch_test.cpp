@@ -104,7 +104,8 @@ TEST_F(ComputeDispatch, EveryKindReachesItsOwnersRoutine)
         {"HDM_DMX", "CHdm::DrawGroundLineSection(1, 0, 0)"},
         // The deduction check is the model's own and leaves no call.
         {"HDM_FLKCHQJ", ""},
-        {"HDM_SJX", "CHdm::GenerateDesignLines()"},
+        // The design lines are the model's own and, without ground lines, stop before any capping.
+        {"HDM_SJX", ""},
         {"HDM_MBK", "CHdm::DrawTemplate(\"HDM_MBK\", 1)"},
         // The wall checks are the model's own and leave no call.
         {"HDM_DQK", "CHdm::DrawWallShape(1)"},
