@@ -341,14 +341,31 @@ public:
     // Drawings, each into the first drawing view; an index of -1 is every section, -2 the
     // navigation tree's choice.
     void DrawGroundLineSection(int index);
-    void FindFailedSections();
-    void DrawSections(int index);
-    void DrawSectionSheets(int mode);
     void DrawSlopeEdgePlan();
     void DrawLandUseMap();
     void DrawConstructionLines(int index);
     void DrawStagedSections();
-    void DrawStagedSectionSheets();
+
+    // Capped sections in the cross-section drawing the caller started: a point (offset h,
+    // elevation v) lands at (v + dX, dY - h) on the left, (v + dX, dY + h) on the right. Section
+    // index with its lines and labels, and under it by mode 0 its heights, areas and notes, 1 only
+    // its centre line and station, 2 its construction lines and staged areas; 1.
+    int DrawCappedSection(int index, double dX, double dY, int mode);
+    // The capping logs of section index beside the section drawn at the same place; 1.
+    int DrawCappingSteps(int index, double dX, double dY);
+    // Section index by its start and end construction lines and staged areas alone; 1.
+    int DrawConstructionLineSection(int index, double dX, double dY);
+    // The sections whose capping failed, one under the other, capping first when needed.
+    void FindFailedSections();
+    // Section index, or for -1 every section of the computation range in kilometre columns, with
+    // the capping logs; 0 when capping fails.
+    int DrawSections(int index);
+    // The sections packed on numbered paper sheets; mode 0 the capped sections, otherwise those of
+    // the construction stage. 0, after saying why, when nothing can be laid out.
+    int DrawSectionSheets(int mode);
+    // The staged sections on paper sheets, computing the stage first when needed; 0 when that
+    // fails.
+    int DrawStagedSectionSheets();
 
     // The staged-construction manager dialog, which rebuilds the construction-line nodes.
     void ManageConstructionLines();

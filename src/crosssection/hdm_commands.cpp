@@ -52,21 +52,6 @@ void CHdm::DrawGroundLineSection(int index)
     pending_entry_points::Called("CHdm::DrawGroundLineSection", {index});
 }
 
-void CHdm::FindFailedSections()
-{
-    pending_entry_points::Called("CHdm::FindFailedSections");
-}
-
-void CHdm::DrawSections(int index)
-{
-    pending_entry_points::Called("CHdm::DrawSections", {index});
-}
-
-void CHdm::DrawSectionSheets(int mode)
-{
-    pending_entry_points::Called("CHdm::DrawSectionSheets", {mode});
-}
-
 void CHdm::DrawSlopeEdgePlan()
 {
     pending_entry_points::Called("CHdm::DrawSlopeEdgePlan");
@@ -85,9 +70,4 @@ void CHdm::DrawConstructionLines(int index)
 void CHdm::DrawStagedSections()
 {
     pending_entry_points::Called("CHdm::DrawStagedSections");
-}
-
-void CHdm::DrawStagedSectionSheets()
-{
-    pending_entry_points::Called("CHdm::DrawStagedSectionSheets");
 }

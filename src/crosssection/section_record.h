@@ -32,6 +32,10 @@ public:
     CDataUnit& OldEdge(int side) { return side ? m_OldEdgeL : m_OldEdgeR; }
     double& ClearWidth(int side) { return side ? m_dClearWidthL : m_dClearWidthR; }
     int WallKind(int side) const { return side ? m_nWallKindL : m_nWallKindR; }
+    double Land(int side) const { return side ? m_dLandL : m_dLandR; }
+    // The surface before and after the construction stage, each from the centre line.
+    CArray<CDataUnit>& StageStart(int side) { return side ? m_arStage1L : m_arStage1R; }
+    CArray<CDataUnit>& StageEnd(int side) { return side ? m_arStage2L : m_arStage2R; }
 
     // A named line of the section, such as a ditch's lining: from (x0, y0) along the steps. None
     // for no step.

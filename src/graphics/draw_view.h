@@ -268,7 +268,8 @@ public:
     // Symbols made of lines, circles and texts, sized by the drawing's text height and scale. In
     // section drawings x is the elevation (up the page) and y the offset.
     // A tick at (x, y), up or down, with two values written beside it.
-    void AddElevationLabel(CString strLayer, double x, double y, double dValue1, double dValue2, int bUp);
+    void AddElevationLabel(CString strLayer, double x, double y, double dValue1, double dValue2,
+                           int bUp) override;
     // The grade (rise of x per unit of y) over the middle of the segment, with a half-arrow downhill.
     void AddSlopeLabel(CString strLayer, double x1, double y1, double x2, double y2,
                        double dGrade) override;

@@ -988,34 +988,41 @@ void EntityPainter::DrawTexts()
         m_dc->SetTextColor(LayerColour(text.m_nLayer));
         const int sizeClass = std::clamp(size, 0, 2);
         const int s = size < 0 ? m_h : sizeClass == 0 ? m_h : sizeClass == 1 ? m_h2 : m_h3;
-        const int n = text.m_strText.GetLength();
+        // A capping log keeps the carriage return that ended each of its lines; it is no glyph.
+        const CString* glyphs = &text.m_strText;
+        CString trimmed;
+        if (glyphs->GetLength() > 0 && (*glyphs)[glyphs->GetLength() - 1] == '\r') {
+            trimmed = glyphs->Left(glyphs->GetLength() - 1);
+            glyphs = &trimmed;
+        }
+        const int n = glyphs->GetLength();
         const int x = SaturateToInt(lx);
         const int y = SaturateToInt(ly);
         const int fontIndex = size < 0 ? 0 : sizeClass;
         switch (align) {
         case 1:
             UseFont(&m_fontUpright[fontIndex]);
-            m_dc->TextOut(x + s / 2, y + s / 2, text.m_strText);
+            m_dc->TextOut(x + s / 2, y + s / 2, *glyphs);
             break;
         case 2:
             UseFont(&m_fontUpright[fontIndex]);
-            m_dc->TextOut(x - static_cast<int>(n * s * 0.5 + s * 0.5), y + s / 2, text.m_strText);
+            m_dc->TextOut(x - static_cast<int>(n * s * 0.5 + s * 0.5), y + s / 2, *glyphs);
             break;
         case 3:
             UseFont(&m_fontUpright[fontIndex]);
-            m_dc->TextOut(x - n * s / 4, y + s / 2, text.m_strText);
+            m_dc->TextOut(x - n * s / 4, y + s / 2, *glyphs);
             break;
         case 4:
         case 5:
             UseFont(size < 0 ? &m_fontUpright[0] : &m_fontTurned[fontIndex]);
-            m_dc->TextOut(x - s / 2, align == 4 ? y + s / 2 : y - n * s / 4, text.m_strText);
+            m_dc->TextOut(x - s / 2, align == 4 ? y + s / 2 : y - n * s / 4, *glyphs);
             break;
         default: {
             const int h = m_h;
             UseRotatedFont(text.m_dAngle, 0.0001, 1);
             const double a = align == 10 ? h / 2 : align == 11 ? -(n + 1) * h / 2 : -n * h / 4;
             const double b = align == 10 || align == 11 ? h / 2 : align == 12 ? -(h / 2) : 1.5 * h;
-            TextAlong(lx, ly, text.m_dAngle, a, b, text.m_strText);
+            TextAlong(lx, ly, text.m_dAngle, a, b, *glyphs);
             break;
         }
         }

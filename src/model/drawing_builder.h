@@ -51,6 +51,10 @@ public:
     // A control point on the view's control-point layers; semi-axes of -1 draw no ellipse.
     virtual void AddControlPoint(CString strName, int nKind, double x, double y, CString strLabel,
                                  double dEllipseA, double dEllipseB, double dEllipseAngle) = 0;
+    // A tick of five text heights up (bUp) or down from the point with the offset and the
+    // elevation written beside it, at the whole line's distance and elevation decimals.
+    virtual void AddElevationLabel(CString strLayer, double x, double y, double dOffset, double dElevation,
+                                   int bUp) = 0;
     // The grade (rise of x per unit of y) written over the segment, with an arrow downhill.
     virtual void AddSlopeLabel(CString strLayer, double x1, double y1, double x2, double y2,
                                double dGrade) = 0;
