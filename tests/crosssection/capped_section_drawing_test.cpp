@@ -371,10 +371,7 @@ TEST_F(CappedSectionDrawing, GridOfTheWorkedExample)
     r.m_dLandR = 21.6;
     m_model.m_bDrawGrid = 5;
     EXPECT_EQ(m_model.DrawCappedSection(0, 0.0, 0.0, 0), 1);
-    std::vector<double> across, along;
-    for (const CDrawView::CLine* line : Lines("网格"))
-        (line->m_ptStart.x == line->m_ptEnd.x ? across : along).push_back(
-            line->m_ptStart.x == line->m_ptEnd.x ? line->m_ptStart.x : line->m_ptStart.y);
+    const auto [across, along] = GridLines();
     EXPECT_EQ(across, (std::vector<double>{10, 15, 20, 25, 30}));
     EXPECT_EQ(along, (std::vector<double>{-25, -20, -15, -10, -5, 0, 5, 10, 15, 20, 25}));
     EXPECT_EQ(TextsOf("网格高程"), (std::vector<CString>{"10", "10", "20", "20", "30", "30"}));
@@ -490,7 +487,7 @@ TEST_F(CappedSectionDrawing, TextsUnderTheSectionByMode)
     r.m_Zh.leftWidth = 12.5;
     r.m_Zh.rightWidth = 12.25;
     Draw();
-    EXPECT_EQ(TextsOf("横断面中桩标高"), std::vector<CString>{"Hw=0.4  Wz=12.50  Wy=12.25"});
+    EXPECT_EQ(TextsOf("横断面中桩标高"), std::vector<CString>{"Ht=2.4  Wz=12.50  Wy=12.25"});
 }
 
 TEST_F(CappedSectionDrawing, FailedAndModifiedSections)

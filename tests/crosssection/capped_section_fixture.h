@@ -98,6 +98,8 @@ protected:
     {
         m_pLine = std::make_unique<CPmZdView>();
         g_pPmZdView = m_pLine.get();
+        // Chainages are stations: K1+000 lies at 1000.
+        m_pLine->m_dMileageOrigin = 0.0;
         g_pHdm = &m_model;
         g_pDrawView = &m_view;
         m_model.SetDefaults();
@@ -163,13 +165,18 @@ protected:
         }
         return found;
     }
+    template <class Entity>
+    std::vector<const Entity*> OnLayer(const CArray<Entity>& list, int count, const char* layer) const
+    {
+        std::vector<const Entity*> found;
+        for (int i = 0; i < count; ++i)
+            if (list[i].m_nLayer == Layer(layer))
+                found.push_back(&list[i]);
+        return found;
+    }
     std::vector<const CDrawView::CText*> Texts(const char* layer) const
     {
-        std::vector<const CDrawView::CText*> found;
-        for (int i = 0; i < m_view.m_nTextCount; ++i)
-            if (m_view.m_arrTexts[i].m_nLayer == Layer(layer))
-                found.push_back(&m_view.m_arrTexts[i]);
-        return found;
+        return OnLayer(m_view.m_arrTexts, m_view.m_nTextCount, layer);
     }
     std::vector<CString> TextsOf(const char* layer) const
     {
@@ -180,11 +187,19 @@ protected:
     }
     std::vector<const CDrawView::CLine*> Lines(const char* layer) const
     {
-        std::vector<const CDrawView::CLine*> found;
-        for (int i = 0; i < m_view.m_nLineCount; ++i)
-            if (m_view.m_arrLines[i].m_nLayer == Layer(layer))
-                found.push_back(&m_view.m_arrLines[i]);
-        return found;
+        return OnLayer(m_view.m_arrLines, m_view.m_nLineCount, layer);
+    }
+    // The grid's lines across the section by elevation, then those along it by offset.
+    std::pair<std::vector<double>, std::vector<double>> GridLines() const
+    {
+        std::pair<std::vector<double>, std::vector<double>> grid;
+        for (const CDrawView::CLine* line : Lines("网格")) {
+            if (line->m_ptStart.x == line->m_ptEnd.x)
+                grid.first.push_back(line->m_ptStart.x);
+            else
+                grid.second.push_back(line->m_ptStart.y);
+        }
+        return grid;
     }
 
     static void ExpectPoints(const SectionPoints& actual, const SectionPoints& expected, const char* what)

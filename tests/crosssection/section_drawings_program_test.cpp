@@ -5,6 +5,8 @@
 #include "../app/navigation_tree_helpers.h"
 #include "../app/started_program_fixture.h"
 #include "../datainput/grid_typing.h"
+#include "drawing_picture.h"
+#include "pdf_pages.h"
 #include "scripted_interaction.h"
 
 #include "alignment/pmzd_view.h"
@@ -14,22 +16,19 @@
 #include "crosssection/hdm.h"
 #include "datainput/data_view.h"
 #include "graphics/draw_view.h"
-#include "platform/cdc.h"
 #include "platform/file_paths.h"
 #include "platform/print_command.h"
 
-#include <QFile>
-#include <QImage>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 class SectionDrawingsProgram : public StartedProgramTest {
 protected:
-    // Each side falls from the riro edge 1:1.5 by 2 m to where the land boundary stands 1 m out.
+    // Each side falls from the riro edge 1:1.5 by 4 m to where the land boundary stands 1 m out.
     static void CapByHand(CHdm& model)
     {
         for (int i = model.m_nCalcFirst; i <= model.m_nCalcLast; ++i) {
@@ -38,7 +37,7 @@ protected:
                 const CArray<CDataUnit>& surface = section.Surface(side);
                 ASSERT_FALSE(surface.IsEmpty());
                 const CDataUnit edge = surface[surface.GetSize() - 1];
-                const CDataUnit toe{edge.x + 3.0, edge.y - 2.0};
+                const CDataUnit toe{edge.x + 6.0, edge.y - 4.0};
                 section.SideLine(side).RemoveAll();
                 section.SideLine(side).Add(toe);
                 section.OuterPoint(side) = toe;
@@ -47,18 +46,6 @@ protected:
             section.m_OldEdgeL.dHeight = section.m_OldEdgeR.dHeight = 1e10;
         }
         model.m_bCapped = 1;
-    }
-
-    static QImage Painted(CDrawView& drawing)
-    {
-        QImage image(drawing.width(), drawing.height(), QImage::Format_RGB32);
-        image.setDotsPerMeterX(3780);
-        image.setDotsPerMeterY(3780);
-        image.fill(Qt::white);
-        CDC dc(&image);
-        drawing.OnDraw(&dc);
-        dc.DeleteDC();
-        return image;
     }
 
     // Red pixels within a few of a drawing point.
@@ -74,15 +61,6 @@ protected:
             }
         return red;
     }
-
-    static int PdfPages(const QString& path)
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return -1;
-        return static_cast<int>(
-            QString::fromLatin1(file.readAll()).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
-    }
 };
 
 TEST_F(SectionDrawingsProgram, RunAndSheetsFromTheTree)
@@ -92,9 +70,13 @@ TEST_F(SectionDrawingsProgram, RunAndSheetsFromTheTree)
     ASSERT_TRUE(Frame()->RunCommand(ID_FILE_OPEN));
     g_pLeftView->SelectMode(CLeftView::ModeCrossSection);
     g_pDataView->ShowDataType("HDM_DMX");
-    TypeCell(g_pDataView->m_List, 2, 3, "6;100.2|15;98");
+    CListEx& grid = g_pDataView->m_List;
+    int row = 0;
+    while (row < grid.GetRowCount() && grid.GetCellText(row, 1) != "K0+140")
+        ++row;
+    TypeCell(grid, row, 2, "100.5");
     CHdm& model = *g_pHdm;
-    ASSERT_EQ(model.m_arDmx[2].m_strGroundR, "6;100.2|15;98");
+    ASSERT_EQ(model.m_arDmx[2].m_strCenterElev, "100.5");
     ASSERT_EQ(model.ComputeStakeDesignData(-1), "");
     ASSERT_EQ(model.m_nCalcLast - model.m_nCalcFirst, 2);
     CapByHand(model);
@@ -122,7 +104,7 @@ TEST_F(SectionDrawingsProgram, RunAndSheetsFromTheTree)
     CPtEx middle;
     middle.x = (left.m_arrX[last] + left.m_arrX[last - 1]) / 2;
     middle.y = (left.m_arrY[last] + left.m_arrY[last - 1]) / 2;
-    const QImage painted = Painted(drawing);
+    const QImage painted = PaintedDrawing(drawing);
     EXPECT_GT(RedNear(painted, drawing.WorldToScreen(middle)), 0);
 
     // Sheets on a small paper, one section a column and a column a sheet.
@@ -139,7 +121,7 @@ TEST_F(SectionDrawingsProgram, RunAndSheetsFromTheTree)
     const QString printed = folder.filePath(QStringLiteral("sheets.pdf"));
     Responder().AnswerPrinter(FromQtPath(printed));
     ASSERT_TRUE(drawing.RunCommand(ID_FILE_PRINT_DIRECT));
-    EXPECT_EQ(PdfPages(printed), 3);
+    EXPECT_EQ(PdfPageCount(printed), 3);
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 
 #include "capped_section_fixture.h"
 
-#include "support/scripted_interaction.h"
+#include "scripted_interaction.h"
 
 #include <cmath>
 
@@ -303,10 +303,7 @@ TEST_F(ConstructionLineSection, GridOfTheWorkedExample)
     r.m_dLandR = 21.0;
     m_model.m_bDrawGrid = 5;
     EXPECT_EQ(m_model.DrawConstructionLineSection(0, 0.0, 0.0), 1);
-    std::vector<double> across, along;
-    for (const CDrawView::CLine* line : Lines("网格"))
-        (line->m_ptStart.x == line->m_ptEnd.x ? across : along).push_back(
-            line->m_ptStart.x == line->m_ptEnd.x ? line->m_ptStart.x : line->m_ptStart.y);
+    const auto [across, along] = GridLines();
     EXPECT_EQ(across, (std::vector<double>{10, 15, 20, 25, 30}));
     EXPECT_EQ(along, (std::vector<double>{-25, -20, -15, -10, -5, 0, 5, 10, 15, 20, 25}));
     EXPECT_EQ(TextsOf("网格"), (std::vector<CString>{"10", "10", "20", "20", "30", "30", "-20", "-10", "0", "10",

@@ -320,6 +320,23 @@ TEST_F(DrawingPainterTest, TextPlacementCodesPutTheTopLeftCorner)
     }
 }
 
+TEST_F(DrawingPainterTest, CarriageReturnEndingATextIsNotPainted)
+{
+    // A capping log's lines keep the carriage return that ended them; a text ending left of its
+    // point would stand a character further left for it.
+    View().m_nDisplayTextHeight = 40;
+    View().m_bFixedTextHeight = 1;
+    View().AddText("注", "AB\r", -10, 20, 2, 0.0, 0);
+    View().AddText("注", "AB", -10, 20, 2, 0.0, 0);
+    EXPECT_EQ(View().m_arrTexts[0].m_strText, "AB\r");
+    CRecordingDC dc(800, 600);
+    Paint(dc);
+    const auto texts = dc.Of(CRecordingDC::Kind::Text);
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(texts[0].text, "AB");
+    EXPECT_EQ(texts[0].points[0], texts[1].points[0]);
+}
+
 TEST_F(DrawingPainterTest, HiddenLayersAndUntrimmedSlotsDrawNothing)
 {
     View().SetLayer("关", 0, 1, 0, 0);

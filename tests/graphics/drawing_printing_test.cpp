@@ -2,14 +2,13 @@
 // paper, and whole jobs written to PDF by the printer and the preview.
 
 #include "drawing_view_fixture.h"
+#include "pdf_pages.h"
 #include "recording_dc.h"
 #include "scripted_interaction.h"
 
 #include "platform/file_paths.h"
 #include "platform/print_info.h"
 
-#include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -35,15 +34,6 @@ public:
         return QPointF();
     }
 };
-
-int PdfPageCount(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    return static_cast<int>(
-        QString::fromLatin1(file.readAll()).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
-}
 
 class DrawingPrintingTest : public DrawingViewTest {
 protected:

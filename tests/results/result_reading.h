@@ -4,6 +4,7 @@
 // view by layer. Station texts are written here on their own, with the project's three decimals.
 
 #include "../alignment/whole_line_model_fixture.h"
+#include "drawing_picture.h"
 
 #include "alignment/profile_records.h"
 #include "alignment/width_crossfall_row.h"
@@ -156,19 +157,8 @@ protected:
                d.m_arrControlPoints.GetSize();
     }
 
-    // The main drawing as the view paints it, on a white picture of its size at 96 dots an inch.
-    QImage Painted()
-    {
-        CDrawView& drawing = Drawing();
-        QImage image(drawing.width(), drawing.height(), QImage::Format_RGB32);
-        image.setDotsPerMeterX(3780);
-        image.setDotsPerMeterY(3780);
-        image.fill(Qt::white);
-        CDC dc(&image);
-        drawing.OnDraw(&dc);
-        dc.DeleteDC();
-        return image;
-    }
+    // The main drawing as the view paints it.
+    QImage Painted() { return PaintedDrawing(Drawing()); }
 
     // The pixels within 40 of a logical point (0.1 mm, y up) of such pictures.
     static PixelsNear CompareNear(const QImage& first, const QImage& second, const CPoint& logical)

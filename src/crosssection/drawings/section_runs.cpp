@@ -15,13 +15,42 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace {
+
+// A new cross-section drawing in the main drawing view; null where there is no view.
+CDrawingBuilder* NewSectionDrawing()
+{
+    CDrawingBuilder* drawing = model_host::MainDrawing();
+    if (drawing)
+        drawing->NewDrawing(18);
+    return drawing;
+}
+
+// The paper sheets' measures at the drawing's scale, in metres.
+struct SheetMeasures {
+    double W = 0.0;   // sheet width and height, margin
+    double H = 0.0;
+    double M = 0.0;
+    int T = 1;        // title rows
+    double s = 0.0;   // metres per paper millimetre
+    double R = 0.0;   // label pitch
+    double AW = 0.0;  // width and height left for sections
+    double AH = 0.0;
+    double G = 0.0;   // gap between sheets
+
+    double Top() const { return H - M; }
+    // The inner right edge of sheet p, counted from 1.
+    double Right(int p) const { return (p - 1) * (W + G) + W - M; }
+};
+
+} // namespace
+
 void CHdm::FindFailedSections()
 {
     CWaitCursor wait;
-    CDrawingBuilder* drawing = model_host::MainDrawing();
+    CDrawingBuilder* drawing = NewSectionDrawing();
     if (!drawing)
         return;
-    drawing->NewDrawing(18);
     if (!m_bCapped && !CapSections(-1, 0))
         return;
     const int first = m_nCalcFirst;
@@ -50,10 +79,9 @@ void CHdm::FindFailedSections()
 int CHdm::DrawSections(int index)
 {
     CWaitCursor wait;
-    CDrawingBuilder* drawing = model_host::MainDrawing();
+    CDrawingBuilder* drawing = NewSectionDrawing();
     if (!drawing)
         return 0;
-    drawing->NewDrawing(18);
     if (!m_bCapped && !CapSections(index, 0))
         return 0;
     const int first = index >= 0 ? index : m_nCalcFirst;
@@ -89,34 +117,12 @@ int CHdm::DrawSections(int index)
     return 1;
 }
 
-namespace {
-
-// The paper sheets' measures at the drawing's scale, in metres.
-struct SheetMeasures {
-    double W = 0.0;   // sheet width and height, margin
-    double H = 0.0;
-    double M = 0.0;
-    int T = 1;        // title rows
-    double s = 0.0;   // metres per paper millimetre
-    double R = 0.0;   // label pitch
-    double AW = 0.0;  // width and height left for sections
-    double AH = 0.0;
-    double G = 0.0;   // gap between sheets
-
-    double Top() const { return H - M; }
-    // The inner right edge of sheet p, counted from 1.
-    double Right(int p) const { return (p - 1) * (W + G) + W - M; }
-};
-
-} // namespace
-
 int CHdm::DrawSectionSheets(int mode)
 {
     CWaitCursor wait;
-    CDrawingBuilder* drawing = model_host::MainDrawing();
+    CDrawingBuilder* drawing = NewSectionDrawing();
     if (!drawing)
         return 0;
-    drawing->NewDrawing(18);
     const bool staged = mode != 0;
     const bool onCapped = !staged || m_nStagedMeasure != 0;
     if (onCapped && !m_bCapped && !CapSections(-1, 0))
@@ -283,10 +289,9 @@ int CHdm::DrawStagedSectionSheets()
     CWaitCursor wait;
     if (!m_bStagedDone && !ComputeStagedQuantities())
         return 0;
-    CDrawingBuilder* drawing = model_host::MainDrawing();
+    CDrawingBuilder* drawing = NewSectionDrawing();
     if (!drawing)
         return 0;
-    drawing->NewDrawing(18);
     drawing->SetLayer("计量开始线", -1, 20, -1, 1);
     drawing->SetLayer("计量结束线", -1, 5, -1, 1);
     DrawSectionSheets(2);
