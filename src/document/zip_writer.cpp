@@ -339,6 +339,45 @@ bool ZipWriter::WriteLocal(const void* data, std::size_t count)
     return done == count;
 }
 
+bool ZipWriter::CopyLocal(int fd, std::uint64_t offset, std::uint64_t count)
+{
+    if (m_start + m_written + count > kLargestOffsetOrSize) {
+        if (m_error == ZIP_OK)
+            m_error = ZIP_ERROR_WRITE;
+        return false;
+    }
+    auto from = static_cast<off_t>(offset);
+    if (m_fd >= 0 && !m_encrypting) {
+        while (count > 0) {
+            const ssize_t n = ::copy_file_range(fd, &from, m_fd, nullptr, count, 0);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            m_written += static_cast<std::uint64_t>(n);
+            count -= static_cast<std::uint64_t>(n);
+        }
+        // Descriptors the kernel cannot copy between (a pipe, another file system on older
+        // kernels) take the rest through the buffer.
+    }
+    while (count > 0) {
+        const ssize_t got = ::pread(fd, m_buffer.get(), std::min<std::uint64_t>(count, kBufferSize), from);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            // The source ended before its announced size or could not be read.
+            if (m_error == ZIP_OK)
+                m_error = ZIP_ERROR_STORED_SIZE;
+            return false;
+        }
+        if (!WriteLocal(m_buffer.get(), static_cast<std::size_t>(got)))
+            return false;
+        from += got;
+        count -= static_cast<std::uint64_t>(got);
+    }
+    return true;
+}
+
 bool ZipWriter::Reposition(std::uint64_t position)
 {
     if (m_block) {
@@ -657,8 +696,8 @@ DWORD ZipWriter::RewriteLocalHeader(const ZipEntry& entry, const Source& source)
     return ZIP_OK;
 }
 
-DWORD ZipWriter::AddCompressed(const CString& name, const void* data, DWORD size, WORD method, DWORD crc,
-                               DWORD uncompressedSize)
+DWORD ZipWriter::AddCompressed(const CString& name, int fd, std::uint64_t offset, DWORD size, WORD method,
+                               DWORD crc, DWORD uncompressedSize)
 {
     if (m_error != ZIP_OK)
         return ZIP_ERROR_EARLIER_WRITE;
@@ -666,7 +705,7 @@ DWORD ZipWriter::AddCompressed(const CString& name, const void* data, DWORD size
         return ZIP_ERROR_CLOSED;
     CString entryName = CutName(name);
     if (!m_password.empty() || entryName.IsEmpty() || (method != kMethodStored && method != kMethodDeflated) ||
-        (!data && size != 0))
+        (fd < 0 && size != 0))
         return ZIP_ERROR_ARGUMENT;
     entryName.Replace("\\", "/");
     if (m_entries.size() >= kLargestEntryCount) {
@@ -690,7 +729,7 @@ DWORD ZipWriter::AddCompressed(const CString& name, const void* data, DWORD size
     entry.name = entryName.str();
     entry.modificationTime = source.modificationTime;
     const Record header = LocalHeader(entry, source.accessTime, source.creationTime);
-    if (!WriteLocal(header.data(), header.size()) || (size != 0 && !WriteLocal(data, size)))
+    if (!WriteLocal(header.data(), header.size()) || !CopyLocal(fd, offset, size))
         return m_error != ZIP_OK ? m_error : ZIP_ERROR_WRITE;
     m_entries.push_back(std::move(entry));
     return ZIP_OK;

@@ -74,9 +74,11 @@ public:
     DWORD AddFromMemory(const CString& name, const void* data, DWORD size);
     DWORD AddFolder(const CString& name);
     // An entry whose data are stored (method 0) or deflated (method 8) already, given with the
-    // CRC and size of what they hold, written as they are: an archive's unchanged entries are
-    // copied without being inflated and deflated again. Not for an enciphered archive.
-    DWORD AddCompressed(const CString& name, const void* data, DWORD size, WORD method, DWORD crc,
+    // CRC and size of what they hold: size bytes of the descriptor fd from offset, written as they
+    // are, so that an archive's unchanged entries are copied without being inflated and deflated
+    // again (into a file target by the kernel, without passing through memory). Not for an
+    // enciphered archive.
+    DWORD AddCompressed(const CString& name, int fd, std::uint64_t offset, DWORD size, WORD method, DWORD crc,
                         DWORD uncompressedSize);
 
     // Writes the central directory (once) and releases the target.
@@ -105,6 +107,8 @@ private:
     // Emit for the bytes of an entry's local part, refusing what would move an offset or size
     // beyond what the format's 32-bit fields hold.
     bool WriteLocal(const void* data, std::size_t count);
+    // WriteLocal for count bytes of the descriptor fd from offset.
+    bool CopyLocal(int fd, std::uint64_t offset, std::uint64_t count);
     bool Reposition(std::uint64_t position);
     std::size_t ReadSource(Source& source, void* buffer, std::size_t count, bool& failed);
     void ReleaseTarget();

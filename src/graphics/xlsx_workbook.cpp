@@ -10,10 +10,14 @@
 #include <QString>
 #include <QXmlStreamReader>
 
+#include <fcntl.h>
 #include <minizip/unzip.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdlib>
 
@@ -54,35 +58,102 @@ std::string EscapeXml(const std::string& text)
     return out;
 }
 
-// Every entry of the archive with its data as stored, in order; the reason when it cannot be read.
-CString ReadArchive(const CString& path, std::vector<XlsxPart>& parts)
+// The archive reader's file access: positioned reads of the descriptor the workbook holds, so
+// that the directory is read from the very file the parts are later read and copied from.
+struct ArchiveStream {
+    int fd;
+    ZPOS64_T position = 0;
+};
+
+voidpf ZCALLBACK OpenStream(voidpf, const void* fd, int)
 {
-    unzFile zip = unzOpen64(ToLinuxPath(path).c_str());
+    return new ArchiveStream{*static_cast<const int*>(fd)};
+}
+
+uLong ZCALLBACK ReadStream(voidpf, voidpf stream, void* buffer, uLong size)
+{
+    auto* s = static_cast<ArchiveStream*>(stream);
+    const ssize_t got = ::pread(s->fd, buffer, size, static_cast<off_t>(s->position));
+    if (got <= 0)
+        return 0;
+    s->position += static_cast<ZPOS64_T>(got);
+    return static_cast<uLong>(got);
+}
+
+uLong ZCALLBACK WriteStream(voidpf, voidpf, const void*, uLong)
+{
+    return 0;
+}
+
+ZPOS64_T ZCALLBACK TellStream(voidpf, voidpf stream)
+{
+    return static_cast<ArchiveStream*>(stream)->position;
+}
+
+long ZCALLBACK SeekStream(voidpf, voidpf stream, ZPOS64_T offset, int origin)
+{
+    auto* s = static_cast<ArchiveStream*>(stream);
+    ZPOS64_T base = 0;
+    if (origin == ZLIB_FILEFUNC_SEEK_CUR) {
+        base = s->position;
+    } else if (origin == ZLIB_FILEFUNC_SEEK_END) {
+        struct stat info {};
+        if (::fstat(s->fd, &info) != 0)
+            return -1;
+        base = static_cast<ZPOS64_T>(info.st_size);
+    }
+    s->position = base + offset;
+    return 0;
+}
+
+int ZCALLBACK CloseStream(voidpf, voidpf stream)
+{
+    delete static_cast<ArchiveStream*>(stream);
+    return 0;
+}
+
+int ZCALLBACK StreamError(voidpf, voidpf)
+{
+    return 0;
+}
+
+// Every entry of the archive open on fd with where its data are stored, in order; the reason when
+// it cannot be read.
+CString ReadArchive(int fd, std::vector<XlsxPart>& parts)
+{
+    zlib_filefunc64_def access{OpenStream, ReadStream, WriteStream, TellStream,
+                               SeekStream, CloseStream, StreamError, nullptr};
+    unzFile zip = unzOpen2_64(&fd, &access);
     if (!zip)
         return "不是有效的Excel工作簿(.xlsx)文件。";
+    struct stat file {};
+    if (::fstat(fd, &file) != 0) {
+        unzClose(zip);
+        return "工作簿文件已损坏。";
+    }
     CString reason;
     for (int at = unzGoToFirstFile(zip); at == UNZ_OK; at = unzGoToNextFile(zip)) {
         unz_file_info64 info{};
         char name[1024];
         int method = 0;
         int level = 0;
-        // Enciphered entries are no part of a workbook the program can open.
+        // Enciphered entries are no part of a workbook the program can open. Opening an entry
+        // raw checks its local header and finds where its data begin, reading none of them.
         if (unzGetCurrentFileInfo64(zip, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK ||
-            (info.flag & 1) != 0 || info.uncompressed_size > 0xFFFFFFFEu ||
+            (info.flag & 1) != 0 || info.uncompressed_size > 0xFFFFFFFEu || info.compressed_size > 0xFFFFFFFEu ||
             unzOpenCurrentFile2(zip, &method, &level, 1) != UNZ_OK) {
             reason = "工作簿文件已损坏。";
             break;
         }
         XlsxPart part;
         part.name = name;
+        part.offset = unzGetCurrentFileZStreamPos64(zip);
+        part.storedSize = static_cast<DWORD>(info.compressed_size);
         part.method = static_cast<WORD>(info.compression_method);
         part.crc = static_cast<DWORD>(info.crc);
         part.size = static_cast<DWORD>(info.uncompressed_size);
-        char buffer[65536];
-        int read = 0;
-        while ((read = unzReadCurrentFile(zip, buffer, sizeof buffer)) > 0)
-            part.stored.append(buffer, static_cast<std::size_t>(read));
-        if (read < 0 || unzCloseCurrentFile(zip) != UNZ_OK) {
+        if (unzCloseCurrentFile(zip) != UNZ_OK ||
+            part.offset + part.storedSize > static_cast<std::uint64_t>(file.st_size)) {
             reason = "工作簿文件已损坏。";
             break;
         }
@@ -92,19 +163,28 @@ CString ReadArchive(const CString& path, std::vector<XlsxPart>& parts)
     return reason;
 }
 
-// The data of a stored or deflated entry, checked against its size and CRC; false when they
-// cannot be had.
-bool Inflate(const XlsxPart& part, std::string& data)
+// The data of a stored or deflated entry of the archive open on fd, checked against their size
+// and CRC; false when they cannot be had.
+bool Inflate(int fd, const XlsxPart& part, std::string& data)
 {
     data.clear();
+    std::string stored(part.storedSize, '\0');
+    for (std::size_t done = 0; done < stored.size();) {
+        const ssize_t got = ::pread(fd, stored.data() + done, stored.size() - done, static_cast<off_t>(part.offset + done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        done += static_cast<std::size_t>(got);
+    }
     if (part.method == 0) {
-        data = part.stored;
+        data = std::move(stored);
     } else if (part.method == 8) {
         z_stream stream{};
         if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
             return false;
-        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(part.stored.data()));
-        stream.avail_in = static_cast<uInt>(part.stored.size());
+        stream.next_in = reinterpret_cast<Bytef*>(stored.data());
+        stream.avail_in = static_cast<uInt>(stored.size());
         char buffer[65536];
         int result = Z_OK;
         do {
@@ -174,6 +254,14 @@ std::string PartName(const QString& folder, const QString& target)
     return Utf8(target.startsWith('/') ? target.mid(1) : folder + target);
 }
 
+std::pair<qint64, qint64> FileStamp(int fd)
+{
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return {-1, -1};
+    return {static_cast<qint64>(info.st_size), static_cast<qint64>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+}
+
 std::pair<qint64, qint64> DiskStamp(const CString& path)
 {
     const QFileInfo info(ToQtPath(path));
@@ -236,6 +324,12 @@ std::size_t CXlsxWorkbook::FindPart(const std::string& name) const
     return m_parts.size();
 }
 
+CXlsxWorkbook::~CXlsxWorkbook()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
 CString CXlsxWorkbook::Open(const CString& path)
 {
     m_strPath = path;
@@ -243,7 +337,13 @@ CString CXlsxWorkbook::Open(const CString& path)
     m_sheets.clear();
     m_sharedStrings.clear();
     m_bSaved = true;
-    const CString reason = ReadArchive(path, m_parts);
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = ::open(ToLinuxPath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (m_fd < 0)
+        return "不是有效的Excel工作簿(.xlsx)文件。";
+    m_openedStamp = FileStamp(m_fd);
+    const CString reason = ReadArchive(m_fd, m_parts);
     if (!reason.IsEmpty())
         return reason;
 
@@ -339,7 +439,7 @@ const std::string* CXlsxWorkbook::PartData(std::size_t index)
 {
     XlsxPart& part = m_parts[index];
     if (!part.inflated && !part.damaged) {
-        part.damaged = !Inflate(part, part.data);
+        part.damaged = !Inflate(m_fd, part, part.data);
         part.inflated = !part.damaged;
     }
     return part.damaged ? nullptr : &part.data;
@@ -648,6 +748,10 @@ CString CXlsxWorkbook::Save(const CString& path)
             rewritten[sheet.part] = SheetXml(sheet);
             changed[sheet.part] = true;
         }
+    // Unchanged parts are copied from the file as opened; written over in place since, it no longer
+    // holds them as listed.
+    if (FileStamp(m_fd) != m_openedStamp)
+        return "工作簿文件已被其他程序修改，无法保存。";
     const CString reason = SaveThroughTempFile(target, [&](const CString& tempPath) {
         ZipWriter zip;
         if (zip.CreateOnFile(tempPath) != ZIP_OK)
@@ -659,8 +763,8 @@ CString CXlsxWorkbook::Save(const CString& path)
             // What the workbook never changed is copied as the archive held it.
             const DWORD result = changed[i] || part.written
                                      ? zip.AddFromMemory(name, data.data(), static_cast<DWORD>(data.size()))
-                                     : zip.AddCompressed(name, part.stored.data(), static_cast<DWORD>(part.stored.size()),
-                                                         part.method, part.crc, part.size);
+                                     : zip.AddCompressed(name, m_fd, part.offset, part.storedSize, part.method,
+                                                         part.crc, part.size);
             if (result != ZIP_OK) {
                 zip.Close();
                 return CString("无法写入工作簿文件。");

@@ -1,26 +1,29 @@
 #pragma once
-// An .xlsx workbook held open as the spreadsheet program would hold it: every part of the archive
-// as read, the worksheets' cells read on first use, texts written into cells as inline strings.
-// Saving rewrites only the worksheets that changed (and, when sheets were added, renamed or
-// hidden, the workbook part, its relationships and the content types) and copies every other part
-// unchanged, so a template keeps its styles, other sheets and everything it holds. Texts are GBK
-// at this boundary.
+// An .xlsx workbook held open as the spreadsheet program would hold it: the archive file kept open,
+// its parts and the worksheets' cells read on first use, texts written into cells as inline
+// strings. Saving rewrites only the worksheets that changed (and, when sheets were added, renamed
+// or hidden, the workbook part, its relationships and the content types) and copies every other
+// part unchanged from the file, so a template keeps its styles, other sheets and everything it
+// holds, and a big sheet nobody reads costs neither memory nor parsing. Texts are GBK at this
+// boundary.
 
 #include "platform/cstring.h"
 #include "platform/types.h"
 
 #include <QtGlobal>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-// One entry of a workbook's archive: its data as the archive stores them, which an unchanged
-// entry is saved from as it is, and its inflated data once they were needed.
+// One entry of a workbook's archive: where the archive stores its data, which an unchanged entry
+// is saved from as they are, and its inflated data once they were needed.
 struct XlsxPart {
     std::string name;
-    std::string stored;
+    std::uint64_t offset = 0; // of the stored data in the archive file
+    DWORD storedSize = 0;
     WORD method = 0; // 0 stored, 8 deflated
     DWORD crc = 0;
     DWORD size = 0;  // of the inflated data
@@ -32,6 +35,11 @@ struct XlsxPart {
 
 class CXlsxWorkbook {
 public:
+    CXlsxWorkbook() = default;
+    ~CXlsxWorkbook();
+    CXlsxWorkbook(const CXlsxWorkbook&) = delete;
+    CXlsxWorkbook& operator=(const CXlsxWorkbook&) = delete;
+
     // Reads the workbook at path; the reason when it cannot be read.
     CString Open(const CString& path);
     const CString& GetPath() const { return m_strPath; }
@@ -108,6 +116,12 @@ private:
     std::size_t FindPart(const std::string& name) const;
 
     CString m_strPath;
+    // The archive file as it was opened, held open so that parts are read from it when first
+    // needed and copied from it on saving, whatever has been saved over its path since.
+    int m_fd = -1;
+    // Its size and modification time (ns) then: a file changed in place no longer holds the
+    // parts as the archive's directory lists them.
+    std::pair<qint64, qint64> m_openedStamp{-1, -1};
     std::vector<XlsxPart> m_parts; // in archive order
     std::vector<Sheet> m_sheets;
     std::vector<std::string> m_sharedStrings;

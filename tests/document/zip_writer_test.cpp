@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utime.h>
+#include <zlib.h>
 
 #include <cstring>
 #include <ctime>
@@ -270,6 +271,76 @@ TEST_F(ZipWriterTest, EveryEntryReadsBackWhateverTheTargetSizeDataMethodAndPassw
             }
         }
     }
+}
+
+TEST_F(ZipWriterTest, CompressedEntriesAreCopiedFromADescriptorAsTheyAre)
+{
+    // Two entries as another archive holds them, behind a header of 123 bytes in the source file:
+    // random bytes stored, and a text deflated raw by zlib.
+    const std::string random = RandomBytes(70000, 7);
+    const std::string text = RepetitiveBytes(50000);
+    std::string deflated(compressBound(static_cast<uLong>(text.size())), '\0');
+    z_stream stream{};
+    ASSERT_EQ(deflateInit2(&stream, 6, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY), Z_OK);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    stream.avail_in = static_cast<uInt>(text.size());
+    stream.next_out = reinterpret_cast<Bytef*>(deflated.data());
+    stream.avail_out = static_cast<uInt>(deflated.size());
+    ASSERT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
+    deflated.resize(stream.total_out);
+    deflateEnd(&stream);
+    constexpr std::uint64_t kHeader = 123;
+    WriteFileBytes(SystemPathOf("source"), std::string(kHeader, 'h') + random + deflated);
+    const int source = ::open(Path("source").toUtf8().constData(), O_RDONLY);
+    ASSERT_GE(source, 0);
+
+    const auto addBoth = [&](ZipWriter& zip) {
+        EXPECT_EQ(zip.AddCompressed("random.bin", source, kHeader, static_cast<DWORD>(random.size()), 0,
+                                    Crc(random), static_cast<DWORD>(random.size())), ZIP_OK);
+        EXPECT_EQ(zip.AddCompressed("text.txt", source, kHeader + random.size(), static_cast<DWORD>(deflated.size()),
+                                    8, Crc(text), static_cast<DWORD>(text.size())), ZIP_OK);
+        EXPECT_EQ(zip.Close(), ZIP_OK);
+    };
+    const auto check = [&](const std::string& archive) {
+        const std::vector<ReadEntry> read = ReadWithLibzip(archive, nullptr);
+        ASSERT_EQ(read.size(), 2u);
+        EXPECT_TRUE(read[0].data == random);
+        EXPECT_EQ(read[0].method, ZIP_CM_STORE);
+        EXPECT_TRUE(read[1].data == text);
+        EXPECT_EQ(read[1].method, ZIP_CM_DEFLATE);
+    };
+    {
+        // A file target, which the kernel copies into.
+        ZipWriter zip;
+        ASSERT_EQ(zip.CreateOnFile(SystemPathOf("file.zip")), ZIP_OK);
+        addBoth(zip);
+        check(ReadFileBytes(SystemPathOf("file.zip")));
+    }
+    {
+        // A pipe, which the kernel does not copy into, and memory take the bytes through the buffer.
+        PipeReader pipe;
+        ZipWriter zip;
+        ASSERT_EQ(zip.CreateOnDescriptor(pipe.WriteEnd()), ZIP_OK);
+        addBoth(zip);
+        check(pipe.Finish());
+    }
+    {
+        std::vector<char> block(1 << 20);
+        ZipWriter zip;
+        ASSERT_EQ(zip.CreateInMemory(block.data(), static_cast<DWORD>(block.size())), ZIP_OK);
+        addBoth(zip);
+        check(std::string(block.data(), zip.BytesWritten()));
+    }
+    {
+        // A source that ends before the announced size is an error, not a shorter entry.
+        ZipWriter zip;
+        ASSERT_EQ(zip.CreateOnFile(SystemPathOf("short.zip")), ZIP_OK);
+        EXPECT_EQ(zip.AddCompressed("cut.bin", source, kHeader + random.size(), static_cast<DWORD>(deflated.size() + 1),
+                                    8, Crc(text), static_cast<DWORD>(text.size())),
+                  ZIP_ERROR_STORED_SIZE);
+        zip.Close();
+    }
+    ::close(source);
 }
 
 TEST_F(ZipWriterTest, HeaderBytesOfEachKindOfEntry)

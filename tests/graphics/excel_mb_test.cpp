@@ -314,6 +314,40 @@ TEST_F(ExcelTemplateTest, ASecondSaveRewritesTheOneSettingsSheet)
     EXPECT_EQ(CBase64().Decode(book.GetCellText(2, 3, 2), 4), "检测表");
 }
 
+TEST_F(ExcelTemplateTest, AWorkbookCopiesItsUntouchedPartsFromTheFileItOpened)
+{
+    const CString path = MakeTemplate("t.xlsx");
+    const auto before = Parts(path);
+    {
+        // Saved over its own path twice: the second save copies from the file the first replaced.
+        CXlsxWorkbook book;
+        ASSERT_EQ(book.Open(path), "");
+        ASSERT_TRUE(book.SetCellText(0, 10, 1, "一"));
+        ASSERT_EQ(book.Save(), "");
+        ASSERT_TRUE(book.SetCellText(0, 11, 1, "二"));
+        ASSERT_EQ(book.Save(), "");
+    }
+    const auto after = Parts(path);
+    ASSERT_EQ(after.size(), before.size());
+    for (const auto& [name, data] : before)
+        if (name != "xl/worksheets/sheet1.xml")
+            EXPECT_EQ(after.at(name), data) << name;
+    CXlsxWorkbook saved;
+    ASSERT_EQ(saved.Open(path), "");
+    EXPECT_EQ(saved.GetCellText(0, 10, 1), "一");
+    EXPECT_EQ(saved.GetCellText(0, 11, 1), "二");
+    EXPECT_EQ(saved.GetCellText(1, 3, 4), "kept");
+
+    // Another program wrote the file over in place: its parts are no longer where the directory
+    // read at opening says, so nothing is saved from it and its bytes stay as that program left them.
+    const std::string bytes = ReadFileBytes(path);
+    const std::string written = bytes.substr(0, bytes.size() / 2);
+    WriteFileBytes(path, written);
+    ASSERT_TRUE(saved.SetCellText(0, 12, 1, "三"));
+    EXPECT_EQ(saved.Save(), "工作簿文件已被其他程序修改，无法保存。");
+    EXPECT_EQ(ReadFileBytes(path), written);
+}
+
 TEST_F(ExcelTemplateTest, ATemplateWithoutSettingsGathersItsSheetsOnly)
 {
     MakeTemplate("t.xlsx");
