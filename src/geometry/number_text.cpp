@@ -148,18 +148,21 @@ void ForEachField(std::string_view s, char separator, OnField onField)
     const size_t length = s.size();
     size_t from = 0;
     size_t i = 0;
-    // Eight single bytes at a time, up to the first word that may hold a double-byte character.
-    for (; i + 8 <= length; i += 8) {
-        const uint64_t word = LoadWord(s.data() + i);
-        if (word & kTopBits)
-            break;
-        for (uint64_t hits = BytesEqualTo(word, separator); hits != 0; hits &= hits - 1) {
-            const size_t at = i + static_cast<size_t>(std::countr_zero(hits)) / 8;
-            onField(from, at);
-            from = at + 1;
-        }
-    }
     while (i < length) {
+        // Eight single bytes at a time wherever no double-byte character may start among them:
+        // names in Chinese lead rows of numbers.
+        if (i + 8 <= length) {
+            const uint64_t word = LoadWord(s.data() + i);
+            if (!(word & kTopBits)) {
+                for (uint64_t hits = BytesEqualTo(word, separator); hits != 0; hits &= hits - 1) {
+                    const size_t at = i + static_cast<size_t>(std::countr_zero(hits)) / 8;
+                    onField(from, at);
+                    from = at + 1;
+                }
+                i += 8;
+                continue;
+            }
+        }
         // The second byte of a double-byte character never separates.
         if (IsGbkLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < length) {
             i += 2;

@@ -114,6 +114,9 @@ TEST(NumberText, SplitStringKeepsEmptyFields)
         {"abcdefghijklmnop, q ,r", ',', {"abcdefghijklmnop", "q", "r"}},
         {"abcdefgh東|質", '|', {"abcdefgh東", "質"}},
         {"abcdefg東|質|", '|', {"abcdefg東", "質", ""}},
+        // Back to eight at a time after a double-byte character, whose second byte still never splits.
+        {"极坐标法,1012.345,1024.690,7", ',', {"极坐标法", "1012.345", "1024.690", "7"}},
+        {"東|abcdefgh|ijklmnop東|質", '|', {"東", "abcdefgh", "ijklmnop東", "質"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -130,6 +133,49 @@ TEST(NumberText, SplitStringKeepsEmptyFields)
     CStringArray fields;
     SplitString("a,b", fields, ',');
     EXPECT_EQ(fields.GetSize(), 2);
+}
+
+TEST(NumberText, SplitFieldsAgreesWithAByteByByteSplitOfAnyBytes)
+{
+    // The plain walk: a lead byte takes the next byte with it, any other separator byte splits.
+    const auto reference = [](const std::string& s, char separator) {
+        std::vector<std::string> fields;
+        std::string field;
+        for (size_t i = 0; i < s.size(); ++i) {
+            const auto c = static_cast<unsigned char>(s[i]);
+            if (c >= 0x81 && c <= 0xFE && i + 1 < s.size()) {
+                field += s.substr(i++, 2);
+            } else if (s[i] == separator) {
+                fields.push_back(field);
+                field.clear();
+            } else {
+                field += s[i];
+            }
+        }
+        if (!s.empty())
+            fields.push_back(field);
+        for (std::string& f : fields) {
+            f.erase(0, f.find_first_not_of(' '));
+            f.erase(f.find_last_not_of(' ') + 1);
+        }
+        return fields;
+    };
+    // Bytes drawn mostly from digits, separators and blanks, with lead and trail bytes among them.
+    const char alphabet[] = {'1', '2', '.', ',', ',', '|', ' ', 'a', '\x81', '\xB6', '\xFE', '\x7C', '\x40', '\x80', '\xFF'};
+    std::mt19937 random(79);
+    for (int round = 0; round < 3000; ++round) {
+        std::string s(random() % 40, '\0');
+        for (char& c : s)
+            c = alphabet[random() % sizeof alphabet];
+        for (const char separator : {',', '|'}) {
+            const std::vector<std::string> expected = reference(s, separator);
+            std::string_view views[64];
+            const CString text(s.data(), static_cast<int>(s.size()));
+            ASSERT_EQ(SplitFields(text, separator, views, 64), static_cast<int>(expected.size())) << s;
+            for (size_t i = 0; i < expected.size(); ++i)
+                ASSERT_EQ(std::string(views[i]), expected[i]) << s;
+        }
+    }
 }
 
 TEST(NumberText, SplitIntoFillsTheTextsGiven)

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string_view>
 #include <type_traits>
 
@@ -124,18 +125,23 @@ public:
         Line(Opening(block));
         for (int r = 0; r < rows.GetSize(); ++r) {
             CString* fields = rows[r].m_str;
-            m_line.Empty();
             bool changed = false;
+            int length = block.count; // the separators and the line end
             for (int p = 0; p < block.count; ++p) {
                 CString& text = fields[FieldAt(block, p)];
                 changed = MakeSectionTextSafe(text, SafeComma) || changed;
-                if (p > 0)
-                    m_line += ",";
-                m_line += text;
+                length += text.GetLength();
             }
             if (changed)
                 m_places.NoteRow(block.name, r + 1);
-            m_line += "\n";
+            // The row is joined in one piece of room: a section holds a hundred thousand rows.
+            char* out = m_line.GetBufferSetLength(length);
+            for (int p = 0; p < block.count; ++p) {
+                const CString& text = fields[FieldAt(block, p)];
+                std::memcpy(out, text.GetString(), static_cast<std::size_t>(text.GetLength()));
+                out += text.GetLength();
+                *out++ = p + 1 < block.count ? ',' : '\n';
+            }
             m_file.WriteString(m_line, TRUE);
         }
         Line(Closing(block));
@@ -266,7 +272,9 @@ private:
                 return ReadEnd::Closed;
             if (Interrupts())
                 return ReadEnd::Interrupted;
-            FillRecord(block, rows.ElementAt(rows.Add(Record())).m_str);
+            // Made in place and filled in place: no record or text is copied.
+            rows.SetSize(rows.GetSize() + 1);
+            FillRecord(block, rows.ElementAt(rows.GetUpperBound()).m_str);
         }
     }
 
@@ -290,8 +298,10 @@ private:
                 positions[i] = i + 2;
         }
         const auto value = [&](int i) { return i < found ? values[i] : std::string_view(); };
-        for (int i = 0; i < count; ++i)
-            fields[FieldAt(block, positions[i])] = CString(value(i));
+        for (int i = 0; i < count; ++i) {
+            const std::string_view text = value(i);
+            fields[FieldAt(block, positions[i])].SetString(text.data(), static_cast<int>(text.size()));
+        }
         if (index < Vertical && m_nVersion < kTwoSideValuesVersion) {
             // One side-stake list for both sides, then the extra stations, in the places of the
             // side-stake angle and the left list; there was no angle.
