@@ -20,6 +20,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -61,23 +62,42 @@ std::string EscapeXml(const std::string& text)
 // The archive reader's file access: positioned reads of the descriptor the workbook holds, so
 // that the directory is read from the very file the parts are later read and copied from.
 struct ArchiveStream {
-    int fd;
+    int fd = -1;
     ZPOS64_T position = 0;
+    // The bytes last read from blockStart on: the reader takes headers a few bytes at a time.
+    std::string block;
+    ZPOS64_T blockStart = 0;
 };
+
+constexpr std::size_t kArchiveBlockSize = 65536;
 
 voidpf ZCALLBACK OpenStream(voidpf, const void* fd, int)
 {
-    return new ArchiveStream{*static_cast<const int*>(fd)};
+    auto* stream = new ArchiveStream;
+    stream->fd = *static_cast<const int*>(fd);
+    return stream;
 }
 
 uLong ZCALLBACK ReadStream(voidpf, voidpf stream, void* buffer, uLong size)
 {
     auto* s = static_cast<ArchiveStream*>(stream);
-    const ssize_t got = ::pread(s->fd, buffer, size, static_cast<off_t>(s->position));
-    if (got <= 0)
-        return 0;
-    s->position += static_cast<ZPOS64_T>(got);
-    return static_cast<uLong>(got);
+    uLong done = 0;
+    while (done < size) {
+        if (s->position < s->blockStart || s->position >= s->blockStart + s->block.size()) {
+            s->block.resize(kArchiveBlockSize);
+            const ssize_t got = ::pread(s->fd, s->block.data(), kArchiveBlockSize, static_cast<off_t>(s->position));
+            s->block.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+            s->blockStart = s->position;
+            if (got <= 0)
+                break;
+        }
+        const std::size_t at = static_cast<std::size_t>(s->position - s->blockStart);
+        const std::size_t n = std::min<std::size_t>(size - done, s->block.size() - at);
+        std::memcpy(static_cast<char*>(buffer) + done, s->block.data() + at, n);
+        done += static_cast<uLong>(n);
+        s->position += n;
+    }
+    return done;
 }
 
 uLong ZCALLBACK WriteStream(voidpf, voidpf, const void*, uLong)
