@@ -285,8 +285,11 @@ public:
     // Terrain model 0 (natural) or 1 (design): its management, non-zero when the model changed;
     // its drawing and area map; ground lines generated from it.
     int ManageTin(int model);
-    void DrawTin(int model, int a, int b);
-    void DrawTinArea(int model);
+    // The model's drawing: its own (overlay 0) over the riro or added to the drawing on show, with
+    // the triangle edit commands where editable; and its triangle areas. 0 when the model cannot
+    // be built (or, for the areas, has no triangles); 1 when drawn or declined.
+    int DrawTin(int model, int overlay, int editable);
+    int DrawTinArea(int model);
     void GenerateGroundLinesFromTin(int model);
     // Cuts the ground line of the stake (its plan position evaluated first where it is not) out
     // of model along the normal, m_dTinLineWidth each side, thinned by the line filter: the
@@ -373,7 +376,7 @@ public:
     // What the data-input view's compute runs by data kind. Checks answer non-zero when the rows
     // are sound; left 1 is the left side. A section's ground line is drawn at an origin, the
     // construction lines of set number set on one section.
-    void DrawTinPoints(int model, int flag);
+    void DrawTinPoints(int model, int modelLayer);
     void ShowTinQueryTable();
     void DrawGroundLineSection(int section, double x0, double y0);
     void DrawTemplate(CString key, int row);

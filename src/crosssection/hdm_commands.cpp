@@ -2,16 +2,6 @@
 
 #include "model/pending_entry_points.h"
 
-void CHdm::DrawTin(int model, int a, int b)
-{
-    pending_entry_points::Called("CHdm::DrawTin", {model, a, b});
-}
-
-void CHdm::DrawTinArea(int model)
-{
-    pending_entry_points::Called("CHdm::DrawTinArea", {model});
-}
-
 void CHdm::GenerateGroundLinesFromTin(int model)
 {
     pending_entry_points::Called("CHdm::GenerateGroundLinesFromTin", {model});
@@ -50,16 +40,6 @@ int CHdm::ComputeStagedQuantities()
 void CHdm::DrawGroundLineSection(int index)
 {
     pending_entry_points::Called("CHdm::DrawGroundLineSection", {index});
-}
-
-void CHdm::DrawSlopeEdgePlan()
-{
-    pending_entry_points::Called("CHdm::DrawSlopeEdgePlan");
-}
-
-void CHdm::DrawLandUseMap()
-{
-    pending_entry_points::Called("CHdm::DrawLandUseMap");
 }
 
 void CHdm::DrawConstructionLines(int index)

@@ -25,16 +25,6 @@ CString CHdm::FitDesignLineToGround(int row, int left)
     return kSectionComputationMissing;
 }
 
-void CHdm::DrawTinPoints(int model, int flag)
-{
-    pending_entry_points::Called("CHdm::DrawTinPoints", {model, flag});
-}
-
-void CHdm::ShowTinQueryTable()
-{
-    pending_entry_points::Called("CHdm::ShowTinQueryTable");
-}
-
 void CHdm::DrawGroundLineSection(int section, double x0, double y0)
 {
     pending_entry_points::Called("CHdm::DrawGroundLineSection",

@@ -168,7 +168,8 @@ TEST_F(TreeDispatchTest, EachNodeSwitchesItsViewsSetsItsHelpPageAndCallsItsOwner
         {1, 1, 5032, "PMZD_DATATABLE", 229, "PMZD_BJMQLJG_FY", "ShowCalcTable()", 2},
         {1, 1, 5050, "DRAW", 219, "-", "CBridge::DrawBridgePlan(-1, 1, 1); ShowCalcTable()", 1},
         {1, 1, 5100, "PMZD_DATATABLE", 219, "PMZD_BRIDGE0", "ShowCalcTable()", 1},
-        {2, 2, 120, "DRAW", 218, "", "CHdm::DrawTin(1, 0, 1); ShowCalcTable()", 0},
+        // A terrain model without points is not drawn.
+        {2, 2, 120, "DRAW", 218, "", "ShowCalcTable()", 0},
         {2, 2, 122, "PMZD_TABLE", 218, "-", "", 0},
         {2, 2, 130, "PMZD_DATATABLE", 218, "TIN_CHX_2", "ShowCalcTable()", 1},
         {2, 2, 140, "DATA", 218, "", "CHdm::GenerateGroundLinesFromTin(1); ShowCalcTable()", 0},
@@ -269,7 +270,7 @@ TEST_F(TreeDispatchTest, TerrainModelManagementGoesOnToTheDrawingOrThePointsOfTh
         DWORD_PTR selected;
         const char* calls;
     } cases[] = {
-        {IDOK, 120, "CHdm::DrawTin(1, 0, 1); ShowCalcTable()"},
+        {IDOK, 120, "ShowCalcTable()"},
         {IDCANCEL, 110, "ShowCalcTable()"},
     };
     for (const auto& c : cases) {

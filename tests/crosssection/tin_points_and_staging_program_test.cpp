@@ -51,8 +51,7 @@ protected:
     }
 
     // Shows model 0's table of points i at (10 i, 0), elevation 100 + i, for i from 1 to 5, points
-    // 2 and 5 raised to Y 50,
-    // and registers the drawing's two commands as the point drawing does.
+    // 2 and 5 raised to Y 50, and draws them with the drawing's two commands.
     void ShowFivePoints(const char* key = "TIN_PT_1", int model = 0)
     {
         for (int i = 1; i <= 5; ++i) {
@@ -66,15 +65,8 @@ protected:
         ASSERT_EQ(Model().CheckTinPoints(model), 1);
         Tree().SelectItem(g_pLeftView->m_crossSectionNodes.hTinPoints[model]);
         ASSERT_EQ(g_pDataView->m_strDataType, key);
+        Model().DrawTinPoints(model, 0);
         CDrawView& view = *g_pDrawView;
-        view.AddModifyCommand("添加坐标点", 0, CDrawView::MODIFY_POINT,
-                              [](int, double x, double y, double z, CString text) {
-                                  return CHdm::AddTinPointByPick(g_pHdm, x, y, z, text);
-                              });
-        view.AddModifyCommand("删除坐标点", 0, CDrawView::MODIFY_WINDOW,
-                              [](int, double x, double y, double z, CString text) {
-                                  return CHdm::DeleteTinPointsInRect(g_pHdm, x, y, z, text);
-                              });
         m_addTool = CDrawView::ID_DRAW_MODIFY_FIRST + view.m_arrModifyCommands.GetSize() - 2;
         m_deleteTool = m_addTool + 1;
         g_pDoc->SetModifiedFlag(FALSE);
@@ -106,13 +98,7 @@ protected:
             names.push_back(point.m_strName);
         return names;
     }
-    int DrawCalls()
-    {
-        int calls = 0;
-        for (const CString& call : pending_entry_points::Log())
-            calls += call.Find("CHdm::DrawTinPoints") == 0;
-        return calls;
-    }
+    int DrawnPoints() { return g_pDrawView->m_arrDetailPoints.GetSize(); }
 
     UINT m_addTool = 0;
     UINT m_deleteTool = 0;
@@ -209,7 +195,7 @@ TEST_F(TinPointsProgram, RectangleDeletesItsPointsBorderIncludedAndKeepsTheTool)
     EXPECT_TRUE(DeleteIn(50, 50, "15,45").IsEmpty());
     EXPECT_EQ(ModelNames(), (std::vector<CString>{"P1", "P3", "P4"}));
     EXPECT_EQ(GridNames(), ModelNames());
-    EXPECT_EQ(DrawCalls(), 1);
+    EXPECT_EQ(DrawnPoints(), 3);
     EXPECT_EQ(g_pDrawView->m_nTool, int(m_deleteTool));
     EXPECT_TRUE(g_pDoc->IsModified());
 
@@ -220,10 +206,11 @@ TEST_F(TinPointsProgram, RectangleDeletesItsPointsBorderIncludedAndKeepsTheTool)
 
     // An empty rectangle changes nothing and computes nothing.
     g_pDoc->SetModifiedFlag(FALSE);
-    pending_entry_points::Clear();
+    g_pDrawView->AddLine("未重画", 0, 0, 1, 1);
+    const int lines = g_pDrawView->m_nLineCount;
     EXPECT_TRUE(DeleteIn(0, 0, "1,1").IsEmpty());
     EXPECT_EQ(ModelNames(), (std::vector<CString>{"P3", "P4"}));
-    EXPECT_EQ(DrawCalls(), 0);
+    EXPECT_EQ(g_pDrawView->m_nLineCount, lines);
     EXPECT_FALSE(g_pDoc->IsModified());
 
     for (const char* corner : {"", "45"})

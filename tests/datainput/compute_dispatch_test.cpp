@@ -95,12 +95,14 @@ TEST_F(ComputeDispatch, EveryKindReachesItsOwnersRoutine)
         {"PMZD_BRIDGE", "CBridge::MakeCoordinateTable(0); CBridge::DrawBridgePlan(0, 1, 1)"},
         {"PMZD_BRIDGE3", "CBridge::MakeCoordinateTable(3); CBridge::DrawBridgePlan(3, 1, 1)"},
         {"PMZD_DDFY", "ShowCalcTable(PMZD_DDFY, 1)"},
-        {"TIN_PT_1", "CHdm::DrawTinPoints(0, 0); CHdm::UpdateTerrainModel(0)"},
+        // The terrain models' point drawings, query table and drawings are the model's own and
+        // leave no call.
+        {"TIN_PT_1", "CHdm::UpdateTerrainModel(0)"},
         {"TIN_CHX_1", "CHdm::QueryTerrainPoints(0)"},
-        {"TIN_PT_2", "CHdm::DrawTinPoints(1, 0); CHdm::UpdateTerrainModel(0)"},
+        {"TIN_PT_2", "CHdm::UpdateTerrainModel(0)"},
         {"TIN_CHX_2", "CHdm::QueryTerrainPoints(1)"},
-        {"TIN_CHX_TWO", "CHdm::ShowTinQueryTable()"},
-        {"HDM_GRIDDEM_BOUNDARY", "CHdm::UpdateTerrainModel(1); CHdm::DrawTin(0, 1, 0); CHdm::DrawTin(1, 1, 0)"},
+        {"TIN_CHX_TWO", ""},
+        {"HDM_GRIDDEM_BOUNDARY", "CHdm::UpdateTerrainModel(1)"},
         {"HDM_DMX", "CHdm::DrawGroundLineSection(1, 0, 0)"},
         // The deduction check is the model's own and leaves no call.
         {"HDM_FLKCHQJ", ""},
