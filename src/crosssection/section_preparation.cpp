@@ -3,6 +3,7 @@
 // and the stakes of the earthwork deductions.
 
 #include "crosssection/hdm.h"
+#include "crosssection/deduction_marks.h"
 
 #include "alignment/pmzd_view.h"
 #include "crosssection/section_strings.h"
@@ -136,6 +137,34 @@ int FirstCandidate(const CArray<CHdm::CDDmSj>& sections, int last, double a)
 
 } // namespace
 
+void MarkDeductionStakes(CHdm& model, double from, double to)
+{
+    CArray<CHdm::CDDmSj>& sections = model.m_arDDmSj;
+    const int last = model.m_nCalcLast;
+    int k0 = 0;
+    for (int d = 0; d < model.m_arFlKchQj.GetSize(); ++d) {
+        const double a = model.m_arFlKchQj[d].m_dStartStation;
+        const double b = model.m_arFlKchQj[d].m_dEndStation;
+        if (a > to)
+            break;
+        if (from > b)
+            continue;
+        // Records before the one ahead of a cannot be marked, nor those past both ends.
+        for (int k = std::max(k0, FirstCandidate(sections, last, a)); k <= last; ++k) {
+            const double c = sections[k].m_Zh.station;
+            if (k < last && c < a + kRangeSlack && sections[k + 1].m_Zh.station > a) {
+                sections[k].m_nCapKind = d + 1;
+                k0 = k;
+            } else if (a < c && c < b) {
+                sections[k].m_nCapKind = -(d + 1);
+                k0 = k;
+            } else if (c >= b && c >= a + kRangeSlack) {
+                break;
+            }
+        }
+    }
+}
+
 int CHdm::PrepareSections()
 {
     CPmZdView* line = model_host::WholeLineModel();
@@ -262,30 +291,8 @@ int CHdm::PrepareSections()
     }
     model_host::ShowNoDrawingText(CString());
 
-    const double from = std::max(start, m_arDDmSj[0].m_Zh.station);
-    const double to = std::min(end, m_arDDmSj[m_arDDmSj.GetSize() - 1].m_Zh.station);
-    int k0 = 0;
-    for (int d = 0; d < m_arFlKchQj.GetSize(); ++d) {
-        const double a = m_arFlKchQj[d].m_dStartStation;
-        const double b = m_arFlKchQj[d].m_dEndStation;
-        if (a > to)
-            break;
-        if (from > b)
-            continue;
-        // Records before the one ahead of a cannot be marked, nor those past both ends.
-        for (int k = std::max(k0, FirstCandidate(m_arDDmSj, m_nCalcLast, a)); k <= m_nCalcLast; ++k) {
-            const double c = m_arDDmSj[k].m_Zh.station;
-            if (k < m_nCalcLast && c < a + kRangeSlack && m_arDDmSj[k + 1].m_Zh.station > a) {
-                m_arDDmSj[k].m_nCapKind = d + 1;
-                k0 = k;
-            } else if (a < c && c < b) {
-                m_arDDmSj[k].m_nCapKind = -(d + 1);
-                k0 = k;
-            } else if (c >= b && c >= a + kRangeSlack) {
-                break;
-            }
-        }
-    }
+    MarkDeductionStakes(*this, std::max(start, m_arDDmSj[0].m_Zh.station),
+                        std::min(end, m_arDDmSj[m_arDDmSj.GetSize() - 1].m_Zh.station));
     model_host::MarkCrossSectionTable("HDM_DMX", false);
     m_bPrepared = 1;
     return 1;

@@ -174,7 +174,7 @@ TEST_F(TreeDispatchTest, EachNodeSwitchesItsViewsSetsItsHelpPageAndCallsItsOwner
         {2, 2, 130, "PMZD_DATATABLE", 218, "TIN_CHX_2", "ShowCalcTable()", 1},
         {2, 2, 140, "DATA", 218, "", "CHdm::GenerateGroundLinesFromTin(1); ShowCalcTable()", 0},
         {2, 2, 610, "PMZD_DATADRAW", 227, "HDM_SJX", "ShowCalcTable()", 0},
-        {2, 2, 842, "PMZD_TABLE", 207, "-", "CHdm::ShowEarthworkTable(1)", 0},
+        {2, 2, 842, "PMZD_TABLE", 207, "-", "CHdm::CapSections(-1, 0)", 0},
         {2, 2, 893, "PMZD_DATATABLE", 208, "HDM_DQFY_R", "ShowCalcTable()", 2},
         {2, 2, 1003, "PMZD_DATADRAW", 214, "HDM_FQSHGX3", "ShowCalcTable()", 0},
         {2, 2, 1515, "DRAW", 214, "-", "CHdm::DrawConstructionLines(-2)", 0},

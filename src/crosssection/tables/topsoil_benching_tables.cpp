@@ -1,7 +1,7 @@
 // The quantity tables of topsoil clearing and benching: the areas capping left on each stake,
 // integrated between stakes outside the earthwork deductions.
 
-#include "crosssection/tables/section_tables.h"
+#include "crosssection/tables/earthwork_steps.h"
 
 #include "geometry/number_text.h"
 #include "model/model_host.h"
@@ -27,13 +27,6 @@ const CResultColumn kBenchingColumns[] = {
     {"桩号", "", 1, 4}, {" 面积", "( ㎡ )", 1, 4}, {"距离", "( m )", 1, 4}, {"体积", "(立方米)", 1, 4}, {"备注", "", 1, 4},
 };
 
-// The interval values stand between two stakes' rows.
-void CarryColumns(CPmZdView& view, int first, int last)
-{
-    for (int col = first; col <= last; ++col)
-        view.SetColumnCarry(col, TRUE);
-}
-
 double ClearingWidth(const CHdm::CDDmSj& section)
 {
     return section.m_dTopsoilDepth != 0.0 ? section.m_dTopsoilArea / section.m_dTopsoilDepth : 0.0;
@@ -50,14 +43,6 @@ bool HasEnteredClearingLine(const CHdm& model, const CHdm::CDDmSj& section)
 bool IsMeasured(const CHdm& model, int i)
 {
     return i < model.m_nCalcLast && model.m_arDDmSj[i].m_nCapKind <= 0 && model.m_arDDmSj[i + 1].m_nCapKind >= 0;
-}
-
-// The volume between two end areas a distance apart: a frustum by "体积计算方式" 1, else their mean.
-double IntervalVolume(const CHdm& model, double a, double b, double distance)
-{
-    if (model.m_nVolumeMethod == 1)
-        return (a + b + std::sqrt(a * b)) / 3.0 * distance;
-    return (a + b) / 2.0 * distance;
 }
 
 } // namespace
