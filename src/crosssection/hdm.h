@@ -180,12 +180,22 @@ public:
     // Fits the fill slope past a toe wall: from the current point moved to the wall's key point,
     // the slope then moved back with it. A capping step: the report line, FALSE with the fault.
     BOOL CapFillSlopeOverToeWall(int i, int side, CDqMb* wall, double& offset, double& elevation);
-    // Fits the side's fill-slope template from the current point down to the clearing line, or to
-    // the drain ditch's level where drainRow is given; FALSE with the fault in the error text.
+    // Capping steps of one side, each from the current outer point (offset, elevation), which
+    // receives the step's end; FALSE with the fault in the error text. Virtual so that a test of
+    // the driver can play them.
+    // The fill-slope template down to the clearing line, or to the drain ditch's level where
+    // drainRow is given.
     virtual BOOL CapFillSlope(int i, int side, int drainRow, double& offset, double& elevation);
-    // Closes a side's riro trough towards its side line and records from which side-line point
+    // The cut-slope template up to the clearing line, with the face walls its placement row asks
+    // for on the steep levels.
+    virtual BOOL CapCutSlope(int i, int side, double& offset, double& elevation);
+    // The retaining wall in force on a fill side (shoulder, embankment or toe wall) or on a cut
+    // side (cutting wall), joined to the ground; TRUE at once without a wall.
+    virtual BOOL CapFillWall(int i, int side, CDqMb* wall, double& offset, double& elevation);
+    virtual BOOL CapCuttingWall(int i, int side, CDqMb* wall, double& offset, double& elevation);
+    // Closes a side's riro trough against its side line and records from which side-line point
     // the design line continues the riro part.
-    void ExtendRiroTrough(int i, int side);
+    virtual void CloseTroughLine(int i, int side);
     // Ditches, a capping step each on the current outer point of a side: the side ditch as its
     // template says, the drain ditch whose outer wall may end on the ground, then the slope beyond
     // it to the ground, and the intercepting ditch beyond the slope top. 0 when the side failed,

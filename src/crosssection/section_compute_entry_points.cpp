@@ -12,13 +12,6 @@ constexpr const char* kSectionComputationMissing = "横断面计算功能暂不�
 
 } // namespace
 
-BOOL CHdm::CapFillSlope(int i, int side, int drainRow, double&, double&)
-{
-    pending_entry_points::Called("CHdm::CapFillSlope", {i, side, drainRow});
-    m_arDDmSj[i].m_strCapError += kSectionComputationMissing;
-    return FALSE;
-}
-
 CString CHdm::FitDesignLineToGround(int row, int left)
 {
     pending_entry_points::Called("CHdm::FitDesignLineToGround", {row, left});

@@ -3,6 +3,8 @@
 
 #include "crosssection/hdm.h"
 
+#include "crosssection/slope_template.h"
+
 int CHdm::CapSlopeBeyondDitch(int i, int side, int cut, double& x, double& y)
 {
     CDDmSj& section = m_arDDmSj[i];
@@ -19,14 +21,9 @@ int CHdm::CapSlopeBeyondDitch(int i, int side, int cut, double& x, double& y)
     for (int k = 0; k < n; ++k) {
         const CDataUnit& step = steps[k];
         if (step.nType != 1) {
-            double run = step.x;
-            double rise = step.y;
-            // A maximum height is tested on the slope carried to that height; a level step has
-            // none to carry.
-            if (step.nType == 3 && rise != 0.0) {
-                rise = rise >= 0.0 ? step.dHeight : -step.dHeight;
-                run = step.x * rise / step.y;
-            }
+            double run = 0.0;
+            double rise = 0.0;
+            GetGroundTestVector(step, run, rise);
             if (IntersectGround(i, side, sx, sy, run, rise, x, y, 0)) {
                 outer.Add(CDataUnit{x, y});
                 return 1;

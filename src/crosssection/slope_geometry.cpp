@@ -87,7 +87,7 @@ BOOL CHdm::GetSideDesignLine(int i, int side, CArray<CDataUnit>& line)
         line.Add(CDataUnit{0.0, section.m_Zh.elevation});
     } else {
         if (section.JoinIndex(side) < 0)
-            ExtendRiroTrough(i, side);
+            CloseTroughLine(i, side);
         line.Append(section.Riro(side));
     }
     const CArray<CDataUnit>& sideLine = section.SideLine(side);
@@ -161,13 +161,4 @@ BOOL CHdm::CapFillSlopeOverToeWall(int i, int side, CDqMb* wall, double& offset,
         point.y -= dy;
     }
     return TRUE;
-}
-
-void CHdm::ExtendRiroTrough(int i, int side)
-{
-    CDDmSj& section = m_arDDmSj[i];
-    const CArray<CDataUnit>& surface = section.Surface(side);
-    if (!surface.IsEmpty())
-        section.Riro(side).Add(surface[surface.GetSize() - 1]);
-    section.JoinIndex(side) = 0;
 }

@@ -66,3 +66,13 @@ CString ParseSlopeTemplate(const CString& text, CArray<CDataUnit>& steps)
         return CString();
     });
 }
+
+void GetGroundTestVector(const CDataUnit& step, double& run, double& rise)
+{
+    run = step.x;
+    rise = step.y;
+    if (step.nType == SlopeStepMaxHeight && std::fabs(step.y) >= 1e-9) {
+        rise = step.y >= 0.0 ? step.dHeight : -step.dHeight;
+        run = step.x * rise / step.y;
+    }
+}

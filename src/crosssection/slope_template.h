@@ -18,3 +18,8 @@ enum SlopeStepControl {
 // Fills steps with one (run, rise, limit, control) per step; empty on success, else the first
 // fault, the steps before it kept.
 CString ParseSlopeTemplate(const CString& text, CArray<CDataUnit>& steps);
+
+// The part of a step that is tested against the ground: the step itself, or a maximum-height step
+// carried along its gradient to its limit. A level step has no gradient to carry its limit on and
+// is tested as it stands.
+void GetGroundTestVector(const CDataUnit& step, double& run, double& rise);

@@ -11,11 +11,24 @@
 #include <utility>
 #include <vector>
 
-using Points = std::vector<std::pair<double, double>>;
+using SectionPoint = std::pair<double, double>;
+using Points = std::vector<SectionPoint>;
+
+// Where the line through a and b meets the line through c and d, neither of them vertical.
+inline SectionPoint LineCrossing(SectionPoint a, SectionPoint b, SectionPoint c, SectionPoint d)
+{
+    const double m1 = (b.second - a.second) / (b.first - a.first);
+    const double m2 = (d.second - c.second) / (d.first - c.first);
+    const double x = (c.second - a.second + m1 * a.first - m2 * c.first) / (m1 - m2);
+    return {x, a.second + m1 * (x - a.first)};
+}
 
 // Sides as the capping steps take them.
 inline constexpr int kRight = 0;
 inline constexpr int kLeft = 1;
+// The right side's slope templates in the model's template tables.
+inline constexpr int kRightFillSlope = 1;
+inline constexpr int kRightCutSlope = 3;
 
 class CappingTest : public ::testing::Test {
 public:
@@ -57,6 +70,12 @@ protected:
     void TearDown() override { g_pPmZdView = nullptr; }
 
     CHdm::CDDmSj& Section() { return m_model.m_arDDmSj[0]; }
+    // The section as before preparation, at its stake again.
+    void ResetSection()
+    {
+        Section().Reset();
+        Section().m_Zh.station = 500.0;
+    }
 
     // Both clearing lines and ground lines of the section alike.
     void SetGround(int side, const Points& points)

@@ -161,7 +161,8 @@ TEST_F(SideGeometry, TheDesignLineIsTheRiroPartThenTheSideLineFromItsJoin)
     ASSERT_TRUE(m_model.GetSideDesignLine(0, 0, line));
     EXPECT_EQ(StepsOf(line), (SlopeSteps{{0.0, 100.0}, {5.0, 99.0}, {6.0, 98.0}}));
 
-    // The trough is closed up to the surface's edge first.
+    // The trough, not extended on a fill side, is closed up to the surface's edge first.
+    m_model.m_bFillTroughExtend = 0;
     SetSteps(Section().m_arSurfaceL, {{0.0, 100.0}, {4.0, 99.9}});
     SetSteps(Section().m_arRiroL, {{0.0, 99.5}, {4.0, 99.4}});
     SetSteps(Section().m_arSideL, {{4.0, 99.9}, {7.0, 97.9}});
