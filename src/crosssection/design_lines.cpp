@@ -199,7 +199,7 @@ private:
                     return Frame(frames.clearingLine, fault);
             }
         }
-        m_model.ExtendRiroTrough(m_k, side);
+        m_model.CloseTroughLine(m_k, side);
         return CString();
     }
 

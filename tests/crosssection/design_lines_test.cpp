@@ -110,11 +110,12 @@ TEST_F(DesignLines, StepsBuildTheSurfaceSideAndOuterLines)
     EXPECT_NEAR(s.m_OuterL.y, c - 8, 1e-9);
     EXPECT_TRUE(s.m_arOuterL.IsEmpty());
     EXPECT_NEAR(s.m_dLandL, 17.5 + m_model.GetSectionLandWidening(0, 1), 1e-9);
-    // The typed trough line, then what closes it towards the side line.
-    CArray<CDataUnit> typed;
-    typed.Copy(s.m_arRiroL);
-    typed.SetSize(2);
-    ExpectLine(typed, {{0, 99.8}, {3, 99.74}});
+    // The typed trough line, carried on along its gradient to the fill slope (from (5.5, c), 1:1.5)
+    // that it meets first.
+    const double slope = (99.74 - 99.8) / 3.0;
+    const double meet = (c + 5.5 * 2.0 / 3.0 - 99.8) / (2.0 / 3.0 + slope);
+    ExpectLine(s.m_arRiroL, {{0, 99.8}, {meet, 99.8 + slope * meet}});
+    EXPECT_EQ(s.m_nJoinL, 3);
 
     // No riro step: from the riro edge; a zero step only makes the ditch current.
     const double x = s.m_Zh.rightWidth;
