@@ -329,9 +329,10 @@ TEST_F(ExcelTemplateTest, AWorkbookCopiesItsUntouchedPartsFromTheFileItOpened)
     }
     const auto after = Parts(path);
     ASSERT_EQ(after.size(), before.size());
-    for (const auto& [name, data] : before)
+    for (const auto& [name, data] : before) {
         if (name != "xl/worksheets/sheet1.xml")
             EXPECT_EQ(after.at(name), data) << name;
+    }
     CXlsxWorkbook saved;
     ASSERT_EQ(saved.Open(path), "");
     EXPECT_EQ(saved.GetCellText(0, 10, 1), "一");
