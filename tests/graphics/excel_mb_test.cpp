@@ -330,8 +330,9 @@ TEST_F(ExcelTemplateTest, AWorkbookCopiesItsUntouchedPartsFromTheFileItOpened)
     const auto after = Parts(path);
     ASSERT_EQ(after.size(), before.size());
     for (const auto& [name, data] : before) {
-        if (name != "xl/worksheets/sheet1.xml")
+        if (name != "xl/worksheets/sheet1.xml") {
             EXPECT_EQ(after.at(name), data) << name;
+        }
     }
     CXlsxWorkbook saved;
     ASSERT_EQ(saved.Open(path), "");
