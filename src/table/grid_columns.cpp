@@ -1,10 +1,10 @@
 #include "table/grid_columns.h"
 
-void SetUpGrid(CListEx& grid, std::initializer_list<CGridColumn> columns)
+void SetUpGrid(CListEx& grid, std::initializer_list<CDialogGridColumn> columns)
 {
     grid.Reset();
     int col = 0;
-    for (const CGridColumn& column : columns) {
+    for (const CDialogGridColumn& column : columns) {
         grid.InsertColumn(col, column.heading, LVCFMT_LEFT, column.width, -1);
         CListEx::CColAttrib& attrib = grid.m_arrColAttrib[col];
         if (column.type)

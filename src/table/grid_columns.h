@@ -6,7 +6,7 @@
 
 #include <initializer_list>
 
-struct CGridColumn {
+struct CDialogGridColumn {
     const char* heading;
     int width;
     int type;           // 0 the grid's default
@@ -15,4 +15,4 @@ struct CGridColumn {
 };
 
 // Replaces the grid's columns by these and fits their widths to the window.
-void SetUpGrid(CListEx& grid, std::initializer_list<CGridColumn> columns);
+void SetUpGrid(CListEx& grid, std::initializer_list<CDialogGridColumn> columns);
