@@ -2,11 +2,6 @@
 
 #include "model/pending_entry_points.h"
 
-void CHdm::GenerateGroundLinesFromTin(int model)
-{
-    pending_entry_points::Called("CHdm::GenerateGroundLinesFromTin", {model});
-}
-
 void CHdm::DrawGroundLineSection(int index)
 {
     pending_entry_points::Called("CHdm::DrawGroundLineSection", {index});

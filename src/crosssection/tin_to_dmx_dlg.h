@@ -4,10 +4,18 @@
 // outlives every window.
 
 #include "platform/cstring.h"
+#include "platform/cstringarray.h"
 #include "platform/types.h"
 
 class CTinToDmxDlg {
 public:
+    // The window of one run (template 397).
+    class CWindow;
+
+    // Shows the choices with the targets "地面线" and the construction lines' names; IDOK after a
+    // confirmed run, which leaves the choices as the user set them.
+    int DoModal(const CStringArray& constructionLines);
+
     int m_nStationSource = 0;        // 0 the stations of the station table, 1 the stations typed
     BOOL m_bLimitRange = FALSE;      // "指定桩号范围从："
     CString m_strRangeStart;
