@@ -172,7 +172,8 @@ TEST_F(TreeDispatchTest, EachNodeSwitchesItsViewsSetsItsHelpPageAndCallsItsOwner
         {2, 2, 120, "DRAW", 218, "", "ShowCalcTable()", 0},
         {2, 2, 122, "PMZD_TABLE", 218, "-", "", 0},
         {2, 2, 130, "PMZD_DATATABLE", 218, "TIN_CHX_2", "ShowCalcTable()", 1},
-        {2, 2, 140, "DATA", 218, "", "CHdm::GenerateGroundLinesFromTin(1); ShowCalcTable()", 0},
+        // Without a plan the ground lines from a model give up on the model's points.
+        {2, 2, 140, "PMZD_DATADRAW", 218, "TIN_PT_2", "ShowCalcTable()", 0},
         {2, 2, 610, "PMZD_DATADRAW", 227, "HDM_SJX", "ShowCalcTable()", 0},
         {2, 2, 842, "PMZD_TABLE", 207, "-", "CHdm::CapSections(-1, 0)", 0},
         {2, 2, 893, "PMZD_DATATABLE", 208, "HDM_DQFY_R", "ShowCalcTable()", 2},

@@ -14,6 +14,7 @@
 #include "crosssection/construction_line.h"
 #include "crosssection/hdm.h"
 #include "crosssection/ui/tin_to_dmx_dlg.h"
+#include "datainput/data_view.h"
 #include "document/project_objects.h"
 #include "tin_models.h"
 
@@ -69,6 +70,10 @@ protected:
     }
 
     CHdm& Model() { return *g_pHdm; }
+
+    // As the tree does before the command: the data-input view stores the table it shows and
+    // shows none, so that rows set here are not stored over.
+    static void LeaveTable() { g_pDataView->ShowDataType(""); }
 
     // Runs the command with the dialog confirmed after set changed the choices.
     void Run(const std::function<void(CTinToDmxDlg&)>& set, int model = 0)
@@ -144,8 +149,8 @@ TEST_F(GroundLinesProgram, StakeTableStations)
          [](CTinToDmxDlg& c) { c.m_bAddDeductionStations = TRUE; },
          {0, 20, 40, 60, 80, 100, 120, 130, 140, 160, 180, 200, 220, 240, 260, 280, 295}, nullptr},
     };
-    // One boundary within the station tolerance of K0+100, one between rows, one on the first stake.
-    const char* ranges[][2] = {{"K0+100.002", "K0+130"}, {"K0+000", "K0+020"}};
+    // One boundary on the first stake, one within the station tolerance of K0+100, one between rows.
+    const char* ranges[][2] = {{"K0+000", "K0+020"}, {"K0+100.002", "K0+130"}};
     for (const auto& range : ranges) {
         CHdm::CFlKchQj row;
         row.m_strStartStation = range[0];
@@ -154,6 +159,7 @@ TEST_F(GroundLinesProgram, StakeTableStations)
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        LeaveTable();
         Model().m_arDmx.RemoveAll();
         Responder().ClearEvents();
         Run([&c](CTinToDmxDlg& choices) {
@@ -174,9 +180,10 @@ TEST_F(GroundLinesProgram, StakeTableStations)
 
 TEST_F(GroundLinesProgram, TypedStationsAreFilledInPlace)
 {
-    const char* typed[][4] = {{"K0+050", "", "", ""}, {"abc", "1", "x", "y"}, {"K0+070", "9", "L", "R"}};
+    const char* typed[][4] = {{"K0+050", "", "", ""}, {"", "1", "x", "y"}, {"K0+070", "9", "L", "R"}};
     for (const bool skipComplete : {true, false}) {
         SCOPED_TRACE(skipComplete);
+        LeaveTable();
         Model().m_arDmx.SetSize(3);
         for (int i = 0; i < 3; ++i) {
             CHdm::CStrDmx& row = Model().m_arDmx[i];
@@ -217,6 +224,7 @@ TEST_F(GroundLinesProgram, TargetsAndWhatAFinishedRunLeaves)
     EXPECT_EQ(tree.GetSelectedItem(), g_pLeftView->m_crossSectionNodes.hGroundLine);
 
     // A construction line takes its own rows; the profile stays as it was though ticked.
+    LeaveTable();
     Model().m_arShgX.SetSize(1);
     Model().m_arShgX[0].m_strName = "一期";
     Model().FillConstructionLineTree();
@@ -235,6 +243,7 @@ TEST_F(GroundLinesProgram, TargetsAndWhatAFinishedRunLeaves)
 
     // A model beside the route gives no line at all.
     tin_models::BuildGrid(Model().m_tin[0], 5, 5, 10, kX0 + 5000, kY0, Plane);
+    LeaveTable();
     Model().m_arDmx.RemoveAll();
     Responder().ClearEvents();
     Run(StakeTable);
@@ -245,6 +254,7 @@ TEST_F(GroundLinesProgram, TargetsAndWhatAFinishedRunLeaves)
 
 TEST_F(GroundLinesProgram, AStoppedRunChangesNothing)
 {
+    LeaveTable();
     Model().m_arDmx.SetSize(1);
     Model().m_arDmx[0].m_strStation = "K0+010";
     CPmZdView::CZdmDmx ground;

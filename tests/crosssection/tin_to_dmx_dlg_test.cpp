@@ -89,6 +89,8 @@ TEST_F(TinToDmxDlg, OkRefusesValuesOutOfRange)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
+        // A refused value stays in the choices, as the exchange leaves it.
+        m_choices = CTinToDmxDlg();
         CTinToDmxDlg::CWindow& window = Open(0);
         (window.*c.field)->setText(c.text);
         Responder().ClearEvents();
