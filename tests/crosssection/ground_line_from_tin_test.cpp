@@ -14,28 +14,12 @@
 
 namespace {
 
+using tin_models::GroundGroup;
+using tin_models::GroundGroups;
+
 double SectionPlane(double x, double y)
 {
     return 100.0 + 0.02 * x - 0.01 * y;
-}
-
-// One group of a point text, its fields read as numbers.
-using GroundGroup = std::vector<double>;
-
-std::vector<GroundGroup> GroundGroups(const CString& text)
-{
-    std::vector<GroundGroup> groups;
-    CStringArray parts;
-    SplitString(text, parts, '|');
-    for (int i = 0; i < parts.GetSize() && !text.IsEmpty(); ++i) {
-        CStringArray fields;
-        SplitString(parts[i], fields, ';');
-        GroundGroup group;
-        for (int k = 0; k < fields.GetSize(); ++k)
-            group.push_back(atof_c(fields[k]));
-        groups.push_back(group);
-    }
-    return groups;
 }
 
 class GroundLineFromTin : public CrossSectionTest {

@@ -16,6 +16,7 @@
 #include "crosssection/ui/tin_to_dmx_dlg.h"
 #include "datainput/data_view.h"
 #include "document/project_objects.h"
+#include "geometry/plane_geometry.h"
 #include "tin_models.h"
 
 #include <QCheckBox>
@@ -200,6 +201,77 @@ TEST_F(GroundLinesProgram, TypedStationsAreFilledInPlace)
         EXPECT_NEAR(atof(Model().m_arDmx[0].m_strCenterElev), Plane(kX0 + 50, kY0), 0.001);
         EXPECT_EQ(Model().m_arDmx[1].m_strGroundL, "x");
         EXPECT_EQ(Model().m_arDmx[2].m_strGroundL == "L", skipComplete);
+    }
+}
+
+// A typed station 0.3 m past a grid column, so that each side crosses every grid row and, 0.3 m
+// from it, a diagonal. In the ground line's types each group is a point of the normal through
+// the stake at the plane's height; the filter leaves out the crossings 0.3 m from the last kept.
+TEST_F(GroundLinesProgram, GroupsLieOnTheNormalAtThePlanesHeight)
+{
+    CPmZdView& plan = *g_pPmZdView;
+    plan.m_nDistanceDecimals = plan.m_nCoordDecimals = plan.m_nElevationDecimals = 8;
+    constexpr double kAzimuth = 0.0;   // the route runs due north
+    double sx = 0.0, sy = 0.0;
+    PolarPoint(kX0, kY0, kAzimuth, 50.3, &sx, &sy);
+    const double centre = Plane(sx, sy);
+    struct Types {
+        int distance;
+        int height;
+    };
+    for (const bool filter : {false, true}) {
+        // Left falls west from the stake's grid row, right rises east, the half width 45 m.
+        const std::vector<double> left =
+            filter ? std::vector<double>{10, 20, 30, 40} : std::vector<double>{0.3, 10, 10.3, 20, 20.3, 30, 30.3, 40, 40.3};
+        const std::vector<double> right =
+            filter ? std::vector<double>{9.7, 19.7, 29.7, 39.7} : std::vector<double>{9.7, 10, 19.7, 20, 29.7, 30, 39.7, 40};
+        for (const Types types : {Types{0, 2}, Types{1, 1}, Types{2, 2}}) {
+            SCOPED_TRACE(testing::Message() << "filter " << filter << " distance " << types.distance << " height "
+                                            << types.height);
+            LeaveTable();
+            Model().m_nGroundOffsetType = types.distance;
+            Model().m_nGroundHeightType = types.height;
+            Model().m_arDmx.SetSize(1);
+            Model().m_arDmx[0] = CHdm::CStrDmx();
+            Model().m_arDmx[0].m_strStation = "K0+050.3";
+            Run([filter](CTinToDmxDlg& c) {
+                StakeTable(c);
+                c.m_nStationSource = 1;
+                c.m_dWidth = 45.0;
+                c.m_bFilter = filter;
+                c.m_dFilterDistance = 0.5;
+                c.m_dFilterHeight = 0.2;
+            });
+            const CHdm::CStrDmx& row = Model().m_arDmx[0];
+            EXPECT_NEAR(atof(row.m_strCenterElev), centre, 1e-6);
+            for (const bool onLeft : {true, false}) {
+                SCOPED_TRACE(onLeft ? "left" : "right");
+                const double azimuth = kAzimuth + (onLeft ? -M_PI / 2 : M_PI / 2);
+                std::vector<double> offsets;
+                double offset = 0.0, z = centre;
+                for (const tin_models::GroundGroup& group :
+                     tin_models::GroundGroups(onLeft ? row.m_strGroundL : row.m_strGroundR)) {
+                    ASSERT_EQ(group.size(), types.distance == 2 ? 3u : 2u);
+                    double x = 0.0, y = 0.0;
+                    if (types.distance == 2) {
+                        offset = std::hypot(group[0] - sx, group[1] - sy);
+                        PolarPoint(sx, sy, azimuth, offset, &x, &y);
+                        EXPECT_NEAR(group[0], x, 1e-6);
+                        EXPECT_NEAR(group[1], y, 1e-6);
+                    } else {
+                        offset = types.distance == 0 ? group[0] : offset + group[0];
+                        PolarPoint(sx, sy, azimuth, offset, &x, &y);
+                    }
+                    z = types.height == 1 ? z + group.back() : group.back();
+                    EXPECT_NEAR(z, Plane(x, y), 1e-6);
+                    offsets.push_back(offset);
+                }
+                const std::vector<double>& expected = onLeft ? left : right;
+                ASSERT_EQ(offsets.size(), expected.size());
+                for (std::size_t i = 0; i < offsets.size(); ++i)
+                    EXPECT_NEAR(offsets[i], expected[i], 1e-6);
+            }
+        }
     }
 }
 

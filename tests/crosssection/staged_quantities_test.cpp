@@ -227,23 +227,25 @@ TEST_F(StagedQuantitiesTest, EachRefusalIsShownAndComputesNothing)
         int start;
         int end;
         const char* station;
+        const char* centre;
         const char* left;
         CString message;
     } cases[] = {
-        {"end not after start", 1, 1, 1, "K0+000", "4;101", "计量结束线应在计量开始线的期数之后。"},
-        {"a line that is not there", 1, 0, 3, "K0+000", "4;101", "计量开始线或计量结束线不存在。"},
-        {"apart from the ground", 0, -1, 1, "K0+000", "4;101",
+        {"end not after start", 1, 1, 1, "K0+000", "101", "4;101", "计量结束线应在计量开始线的期数之后。"},
+        {"a line that is not there", 1, 0, 3, "K0+000", "101", "4;101", "计量开始线或计量结束线不存在。"},
+        {"apart from the ground", 0, -1, 1, "K0+000", "101", "4;101",
          "您选择的是两期断面独立工计量，计量开始线不可选择地面线，如实际计算的是地面线，您可以用某期施工线来输入地面线。"},
-        {"apart to the design", 0, 0, 2, "K0+000", "4;101",
+        {"apart to the design", 0, 0, 2, "K0+000", "101", "4;101",
          "您选择的是独立进行施工计量，计量结束线不可选择设计线，如实际计算的是设计线，您可以用某期施工线来输入设计线。"},
-        {"no such stake", 1, -1, 1, "K0+150", "4;101", "二期第1行：桩号不存在。"},
-        {"a line that does not parse", 1, -1, 1, "K0+000", "4;", "二期第1行：左施工线" + parseFault},
+        {"no such stake", 1, -1, 1, "K0+150", "101", "4;101", "二期第1行：桩号不存在。"},
+        {"no centre elevation", 1, -1, 1, "K0+000", "", "4;101", "二期第1行：中桩高程未输入。"},
+        {"a line that does not parse", 1, -1, 1, "K0+000", "101", "4;", "二期第1行：左施工线" + parseFault},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         m_model.m_arShgX.RemoveAll();
         AddLine("一期", {{"K0+000", "100.5", "4;100.5", ""}});
-        AddLine("二期", {{c.station, "101", c.left, ""}});
+        AddLine("二期", {{c.station, c.centre, c.left, ""}});
         Measure(c.mode, c.start, c.end);
         m_model.m_nStagedFirst = m_model.m_nStagedLast = -1;
         Responder().ClearEvents();

@@ -1,10 +1,13 @@
 #pragma once
-// Small terrain models the tests build through the model's own linking, and the plain scans the
-// indexed lookups must agree with.
+// Small terrain models the tests build through the model's own linking, the plain scans the
+// indexed lookups must agree with, and the groups of a ground line cut from a model.
 
 #include "crosssection/tin/tin.h"
+#include "geometry/number_text.h"
+#include "platform/c_locale.h"
 
 #include <functional>
+#include <vector>
 
 namespace tin_models {
 
@@ -64,6 +67,25 @@ inline int ScanLocate(const CTin& tin, double x, double y)
             return i;
     }
     return -1;
+}
+
+// One group of a ground line's point text, its fields read as numbers.
+using GroundGroup = std::vector<double>;
+
+inline std::vector<GroundGroup> GroundGroups(const CString& text)
+{
+    std::vector<GroundGroup> groups;
+    CStringArray parts;
+    SplitString(text, parts, '|');
+    for (int i = 0; i < parts.GetSize() && !text.IsEmpty(); ++i) {
+        CStringArray fields;
+        SplitString(parts[i], fields, ';');
+        GroundGroup group;
+        for (int k = 0; k < fields.GetSize(); ++k)
+            group.push_back(atof_c(fields[k]));
+        groups.push_back(group);
+    }
+    return groups;
 }
 
 } // namespace tin_models
