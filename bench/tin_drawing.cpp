@@ -1,8 +1,10 @@
 // A terrain model drawn in a drawing of its own at 19,999 and 199,999 points (about 60,000 and
 // 600,000 edges, every point labelled): each against the same texts and lines added straight from
 // the model's arrays after one reservation, which the drawing should stay within 1.5 times of; the
-// larger should cost at most 12 times the smaller. Then ground lines cut from the larger model at
-// 1,000 stakes across it. Times are the thread's processor time.
+// larger should cost at most 12 times the smaller. Both sides start from the same view: one that
+// held a drawing of the model, and (the cold figures) a new one, whose slots are memory touched
+// for the first time. Then ground lines cut from the larger model at 1,000 stakes across it.
+// Times are the thread's processor time.
 
 #include "bench_drawing.h"
 #include "bench_line.h"
@@ -13,8 +15,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -62,8 +66,22 @@ double PlainDrawing(const CTin& tin, CDrawView& drawing, int decimals)
     return ThreadCpuSeconds() - start;
 }
 
+double Median(std::vector<double> values)
+{
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+double DrawingSeconds(CHdm& model)
+{
+    const double start = ThreadCpuSeconds();
+    model.DrawTin(0, 0, 1);
+    return ThreadCpuSeconds() - start;
+}
+
 struct DrawingTimes {
     double drawSeconds = 0, plainSeconds = 0;
+    double coldDrawSeconds = 0, coldPlainSeconds = 0;
     int lines = 0, texts = 0;
 };
 
@@ -71,15 +89,33 @@ DrawingTimes TimeDrawing(int points)
 {
     CPmZdView& line = bench_line::View("bench_tin_drawing");
     g_pPmZdView = &line;
-    CDrawView& drawing = bench_drawing::MainDrawing();
     CHdm& model = Model(points);
+    const CTin& tin = model.m_tin[0];
     DrawingTimes times;
-    const double start = ThreadCpuSeconds();
+    {
+        CDrawView fresh;
+        g_pDrawView = &fresh;
+        times.coldDrawSeconds = DrawingSeconds(model);
+    }
+    {
+        CDrawView fresh;
+        g_pDrawView = &fresh;
+        times.coldPlainSeconds = PlainDrawing(tin, fresh, line.m_nElevationDecimals);
+    }
+    // Each timed side clears a drawing of this model first, into the room it leaves; the median
+    // of a few runs, as the machine is shared.
+    CDrawView& drawing = bench_drawing::MainDrawing();
     model.DrawTin(0, 0, 1);
-    times.drawSeconds = ThreadCpuSeconds() - start;
-    times.lines = drawing.m_nLineCount;
-    times.texts = drawing.m_nTextCount;
-    times.plainSeconds = PlainDrawing(model.m_tin[0], drawing, line.m_nElevationDecimals);
+    constexpr int kRuns = 5;
+    std::vector<double> draw, plain;
+    for (int run = 0; run < kRuns; ++run) {
+        draw.push_back(DrawingSeconds(model));
+        times.lines = drawing.m_nLineCount;
+        times.texts = drawing.m_nTextCount;
+        plain.push_back(PlainDrawing(tin, drawing, line.m_nElevationDecimals));
+    }
+    times.drawSeconds = Median(draw);
+    times.plainSeconds = Median(plain);
     return times;
 }
 
@@ -98,6 +134,10 @@ void BM_DrawTin(benchmark::State& state)
     state.counters["plain_limit"] = 1.5;
     state.counters["200k_vs_20k"] = large.drawSeconds / small.drawSeconds;
     state.counters["size_limit"] = 12.0;
+    state.counters["cold_ms_200k"] = 1e3 * large.coldDrawSeconds;
+    state.counters["cold_vs_plain_20k"] = small.coldDrawSeconds / small.coldPlainSeconds;
+    state.counters["cold_vs_plain_200k"] = large.coldDrawSeconds / large.coldPlainSeconds;
+    state.counters["cold_200k_vs_20k"] = large.coldDrawSeconds / small.coldDrawSeconds;
     state.counters["lines_200k"] = large.lines;
     state.counters["texts_200k"] = large.texts;
 }

@@ -618,6 +618,8 @@ private:
 
     // Layer name to index, rebuilt when the table changed behind its back.
     std::unordered_map<std::string, int> m_layerIndex;
+    // The layer found last: generators add runs of entities on one layer.
+    int m_nLastLayer = -1;
     bool m_bRedrawPending = false;
     // The off-screen picture a paint draws into, kept so that a paint need not make one.
     CBitmap m_bmpPaint;

@@ -162,18 +162,22 @@ int CDrawView::FindOrAddLayer(CString strName, int nMarkUsed)
 
 int CDrawView::LayerIndexOf(const CString& name)
 {
+    const int layers = m_arrLayers.GetSize();
+    const bool mapInStep = static_cast<int>(m_layerIndex.size()) == layers;
+    if (mapInStep && m_nLastLayer >= 0 && m_nLastLayer < layers && m_arrLayers[m_nLastLayer].m_strName == name)
+        return m_nLastLayer;
     auto at = m_layerIndex.find(name.str());
-    const bool inStep = static_cast<int>(m_layerIndex.size()) == m_arrLayers.GetSize() &&
-                        (at == m_layerIndex.end() || (at->second < m_arrLayers.GetSize() &&
-                                                      m_arrLayers[at->second].m_strName == name));
+    const bool inStep = mapInStep && (at == m_layerIndex.end() ||
+                                      (at->second < layers && m_arrLayers[at->second].m_strName == name));
     if (!inStep) {
         // The table was changed directly: the first layer of a name counts, as a search would.
         m_layerIndex.clear();
-        for (int i = 0; i < m_arrLayers.GetSize(); ++i)
+        for (int i = 0; i < layers; ++i)
             m_layerIndex.emplace(m_arrLayers[i].m_strName.str(), i);
         at = m_layerIndex.find(name.str());
     }
-    return at == m_layerIndex.end() ? -1 : at->second;
+    m_nLastLayer = at == m_layerIndex.end() ? -1 : at->second;
+    return m_nLastLayer;
 }
 
 void CDrawView::SetLayer(CString strName, int nOn, int nColor, int nLineStyle, int bKeepExisting)

@@ -23,35 +23,38 @@ constexpr double kCrossLineHalf = 30.0;
 void DrawTinNetwork(CDrawView& view, const CTin& tin, const CString& triangleLayer, const CString& pointLayer,
                     BOOL labels, int elevationDecimals)
 {
-    const int n = tin.GetPointCount();
+    const CArray<CVertex>& points = tin.GetPoints();
+    const int n = points.GetSize();
     const bool joined = n == 2 || n == 3;
     const int polyLine = joined ? view.AddPolyLine(triangleLayer) : -1;
     if (labels) {
         view.ReserveTexts(n);
-        double x = 0.0, y = 0.0, z = 0.0;
-        for (int j = 0; j < n; ++j) {
-            tin.GetPoint(j, x, y, z);
-            view.AddText(pointLayer, FormatDouble(z, elevationDecimals), x, y, 1, 0.0, 0);
+        for (const CVertex& p : points) {
+            view.AddText(pointLayer, FormatDouble(p.z, elevationDecimals), p.x, p.y, 1, 0.0, 0);
             if (joined)
-                view.AddPolyLineVertex(x, y, 0.0, polyLine);
+                view.AddPolyLineVertex(p.x, p.y, 0.0, polyLine);
         }
         view.TrimTexts();
-        if (n == 3) {
-            tin.GetPoint(0, x, y, z);
-            view.AddPolyLineVertex(x, y, 0.0, polyLine);
-        }
+        if (n == 3)
+            view.AddPolyLineVertex(points[0].x, points[0].y, 0.0, polyLine);
     }
     const int m = tin.GetEdgeCount();
     view.ReserveLines(m);
+    // Edges come in the order their triangles were made while their ends lie anywhere in the
+    // point list: on a large model the ends of an edge some way ahead are fetched meanwhile.
+    constexpr int kFetchAhead = 16;
+    const CVertex* vertex = points.GetData();
     for (int e = 0; e < m; ++e) {
-        int a = -1, b = -1;
-        tin.GetEdge(e, a, b);
-        if (a < 0)
-            continue;
-        double xa = 0.0, ya = 0.0, xb = 0.0, yb = 0.0, z = 0.0;
-        tin.GetPoint(a, xa, ya, z);
-        tin.GetPoint(b, xb, yb, z);
-        view.AddLine(triangleLayer, xa, ya, xb, yb);
+        if (e + kFetchAhead < m) {
+            const CEdge& ahead = tin.EdgeAt(e + kFetchAhead);
+            if (!ahead.IsDead()) {
+                __builtin_prefetch(vertex + ahead.a);
+                __builtin_prefetch(vertex + ahead.b);
+            }
+        }
+        const CEdge& edge = tin.EdgeAt(e);
+        if (!edge.IsDead())
+            view.AddLine(triangleLayer, vertex[edge.a].x, vertex[edge.a].y, vertex[edge.b].x, vertex[edge.b].y);
     }
     view.TrimLines();
 }
