@@ -23,6 +23,7 @@
 struct CDataUnit;
 class CZh;
 class CCryptFile;
+class CDrawingBuilder;
 struct CSectionReadStatus;
 
 class CHdm {
@@ -383,19 +384,34 @@ public:
     // The staged-construction manager dialog, which rebuilds the construction-line nodes.
     void ManageConstructionLines();
 
+    // Reference sketches beside the template and wall tables, each in a new template drawing of
+    // the main drawing view. A row outside its table draws nothing and asks for a row to be chosen.
+    // The sketch of row row of a slope or ditch table, or of the template library ("HDM_MBK"),
+    // mirrored for a left table.
+    void DrawTemplate(CString key, int row);
+    // Library wall index with numbered corners, ratios, dimensions, area and connection lines; 1
+    // when drawn.
+    int DrawWallShape(int index);
+    // Placement row row of the left (left non-zero) or right table: its start and end walls, and
+    // under each the section at the row's start or end with the wall placed on it; 1 when drawn.
+    int DrawWallPreview(int row, int left);
+    // Face wall index on a slope of 1:0.5 as high as the wall, with its connection line; 1 when
+    // drawn.
+    int DrawFaceWall(int index);
+    // A wall outline of increments from the corner (vStart up, hStart across), mirrored across
+    // for a left wall, with its corner numbers, steep-step ratios and dimensions outside the wall.
+    static void DrawWallOutline(const CArray<CDataUnit>& outline, BOOL mirror, CDrawingBuilder* view, double hStart,
+                                double vStart);
+
     // What the data-input view's compute runs by data kind. Checks answer non-zero when the rows
     // are sound; left 1 is the left side. A section's ground line is drawn at an origin, the
     // construction lines of set number set on one section.
     void DrawTinPoints(int model, int modelLayer);
     void ShowTinQueryTable();
     void DrawGroundLineSection(int section, double x0, double y0);
-    void DrawTemplate(CString key, int row);
     int CheckWallLibrary();
     int CheckFaceWallLibrary();
-    void DrawWallShape(int row);
-    void DrawFaceWall(int row);
     int CheckWallPlacement(int left);
-    void DrawWallPreview(int row, int left);
     int CheckFaceWallPlacement(int left);
     void DrawConstructionLines(int set, int section);
     // The terrain model's step after its points are drawn (what 0) or before both models are

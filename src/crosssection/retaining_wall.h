@@ -20,6 +20,10 @@ public:
     CString Check();
     // The vertical extent of the outline's segment ends; FALSE for an outline without segments.
     BOOL GetWallHeight(double& height) const;
+    // How the wall joins the riro from its insertion point at (originV up, originH across) and
+    // the ground beyond its exposed point, by its type; side non-zero for a left wall, whose riro
+    // lies towards +across. Adds to the drawing on show.
+    void DrawConnectionLines(CDrawingBuilder* view, int side, double originH, double originV) const;
 
     CString m_strName;          // "挡墙名称"
     CString m_strType;          // "挡墙类型": "路堑墙", "路肩墙", "路堤墙" or "护脚墙"

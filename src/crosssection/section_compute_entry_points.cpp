@@ -29,26 +29,6 @@ int CHdm::CapSections(int section, BOOL keepDesignLines)
     return pending_entry_points::Called("CHdm::CapSections", {section, keepDesignLines});
 }
 
-void CHdm::DrawTemplate(CString key, int row)
-{
-    pending_entry_points::Called("CHdm::DrawTemplate", key, {row});
-}
-
-void CHdm::DrawWallShape(int row)
-{
-    pending_entry_points::Called("CHdm::DrawWallShape", {row});
-}
-
-void CHdm::DrawFaceWall(int row)
-{
-    pending_entry_points::Called("CHdm::DrawFaceWall", {row});
-}
-
-void CHdm::DrawWallPreview(int row, int left)
-{
-    pending_entry_points::Called("CHdm::DrawWallPreview", {row, left});
-}
-
 void CHdm::DrawConstructionLines(int set, int section)
 {
     pending_entry_points::Called("CHdm::DrawConstructionLines", {set, section});

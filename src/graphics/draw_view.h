@@ -231,7 +231,7 @@ public:
     // While not empty the view shows "当前图形无法显示：" and the text instead of the drawing.
     void SetNoDrawingText(CString strText) override;
     CString GetShownText() const;
-    void SetHintText(CString strText);
+    void SetHintText(CString strText) override;
     void SetNoticeText(CString strText) override;
     void AddFindItem(CString strText) override;
     int FindItemCount() const;
@@ -263,7 +263,7 @@ public:
     void AddArcFromTangent(CString strLayer, double x1, double y1, double x2, double y2,
                            double dRadius, double dStartAzimuth, int nTurn) override;
     void AddDimension(CString strLayer, double x1, double y1, double x2, double y2, CString strText,
-                      int nStyle, int nFlag, double dOffset);
+                      int nStyle, int nFlag, double dOffset) override;
 
     // Symbols made of lines, circles and texts, sized by the drawing's text height and scale. In
     // section drawings x is the elevation (up the page) and y the offset.

@@ -16,6 +16,8 @@ public:
     virtual void SetNoDrawingText(CString strText) = 0;
     // A line of text shown over the drawing.
     virtual void SetNoticeText(CString strText) = 0;
+    // A hint shown with the drawing.
+    virtual void SetHintText(CString strText) = 0;
     // Offers the text in the view's find box.
     virtual void AddFindItem(CString strText) = 0;
 
@@ -58,6 +60,10 @@ public:
     // The grade (rise of x per unit of y) written over the segment, with an arrow downhill.
     virtual void AddSlopeLabel(CString strLayer, double x1, double y1, double x2, double y2,
                                double dGrade) = 0;
+    // A dimension between two points, on the right of the direction from the first to the second
+    // for flag 1, else on its left, moved out by the offset; an empty text is the measured length.
+    virtual void AddDimension(CString strLayer, double x1, double y1, double x2, double y2, CString strText,
+                              int nStyle, int nFlag, double dOffset) = 0;
     // A text in a frame placed by the mode; a size below 0 is the default, 0 small.
     virtual void AddFramedText(CString strLayer, double x, double y, CString strText, double dSize,
                                int nMode, double dLeader) = 0;

@@ -108,12 +108,13 @@ TEST_F(ComputeDispatch, EveryKindReachesItsOwnersRoutine)
         {"HDM_FLKCHQJ", ""},
         // The design lines are the model's own and, without ground lines, stop before any capping.
         {"HDM_SJX", ""},
-        {"HDM_MBK", "CHdm::DrawTemplate(\"HDM_MBK\", 1)"},
-        // The wall checks are the model's own and leave no call.
-        {"HDM_DQK", "CHdm::DrawWallShape(1)"},
-        {"HDM_HMQK", "CHdm::DrawFaceWall(1)"},
-        {"HDM_LDQSET", "CHdm::DrawWallPreview(1, 1)"},
-        {"HDM_RDQSET", "CHdm::DrawWallPreview(1, 0)"},
+        // The template and wall sketches and the wall checks are the model's own and leave no
+        // call.
+        {"HDM_MBK", ""},
+        {"HDM_DQK", ""},
+        {"HDM_HMQK", ""},
+        {"HDM_LDQSET", ""},
+        {"HDM_RDQSET", ""},
         {"HDM_DQFY_L", "CHdm::ComputeWallStakeout(1, 1)"},
         {"HDM_DQFY_R", "CHdm::ComputeWallStakeout(1, 0)"},
         {"HDM_LHMQSET", ""},
@@ -205,10 +206,14 @@ TEST_F(ComputeDispatch, EveryKindReachesItsOwnersRoutine)
         EXPECT_EQ(Compute(key), CString()) << key;
         EXPECT_EQ(m_drawing.m_nDrawingKind, 17) << key;
     }
-    for (const char* key : {"HDM_LTBP", "HDM_RTBP", "HDM_LWBP", "HDM_RWBP", "HDM_LGWTBP", "HDM_RGWTBP",
-                            "HDM_LGWWBP", "HDM_RGWWBP", "HDM_LBG", "HDM_RBG", "HDM_LPSG", "HDM_RPSG",
-                            "HDM_LJSG", "HDM_RJSG"})
-        EXPECT_EQ(Compute(key), CString("CHdm::DrawTemplate(\"") + key + "\", 1)") << key;
+    // The template tables and the template library start a template sketch.
+    for (const char* key : {"HDM_MBK", "HDM_LTBP", "HDM_RTBP", "HDM_LWBP", "HDM_RWBP", "HDM_LGWTBP", "HDM_RGWTBP",
+                            "HDM_LGWWBP", "HDM_RGWWBP", "HDM_LBG", "HDM_RBG", "HDM_LPSG", "HDM_RPSG", "HDM_LJSG",
+                            "HDM_RJSG"}) {
+        m_drawing.NewDrawing(10);
+        EXPECT_EQ(Compute(key), CString()) << key;
+        EXPECT_EQ(m_drawing.m_nDrawingKind, 19) << key;
+    }
 }
 
 TEST_F(ComputeDispatch, ChecksAndTheBlankRowStopTheirBranch)
@@ -216,11 +221,14 @@ TEST_F(ComputeDispatch, ChecksAndTheBlankRowStopTheirBranch)
     // The blank row draws no template, wall or preview; a failed check draws nothing. A new
     // project's walls would fill the rows below the typed ones.
     m_sections.m_arDqMb.RemoveAll();
+    m_drawing.NewDrawing(10);
     EXPECT_EQ(Compute("HDM_DQK", 3, 2), "");
     EXPECT_EQ(Compute("HDM_LDQSET", 3, 2), "");
+    EXPECT_EQ(m_drawing.m_nDrawingKind, 10);
     // A faulty library draws no wall.
     m_sections.m_arDqMb.SetSize(1);
     EXPECT_EQ(Compute("HDM_DQK"), "");
+    EXPECT_EQ(m_drawing.m_nDrawingKind, 10);
     // Checked or split before: not again.
     m_tunnel.m_bStageResult[2][CSuiDao::StagePointsSplit] = 1;
     EXPECT_EQ(Compute("SD_LXCLDM2"), "CSuiDao::ShowContinuousSectionPage(2)");

@@ -63,6 +63,11 @@ CString StagedCentreHeights(CHdm::CDDmSj& section, int decimals, double* lower)
     return CString();
 }
 
+void AskForATableRow(CDrawingBuilder& drawing)
+{
+    drawing.SetNoDrawingText("请在数据窗口选择一行数据，以便绘制其图形。");
+}
+
 WholeLineTexts::WholeLineTexts() : line(model_host::WholeLineModel())
 {
     if (line) {

@@ -32,6 +32,9 @@ void DrawSectionGrid(CDrawingBuilder& drawing, int g, double lo, double hi, doub
 // gets the smaller of the two heights.
 CString StagedCentreHeights(CHdm::CDDmSj& section, int decimals, double* lower);
 
+// In place of a sketch of a table row: asks for a row of the table to be chosen.
+void AskForATableRow(CDrawingBuilder& drawing);
+
 // The whole line's decimals and station texts, a new project's where there is no line.
 struct WholeLineTexts {
     WholeLineTexts();
