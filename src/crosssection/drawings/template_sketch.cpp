@@ -14,19 +14,18 @@
 
 namespace {
 
-// The per-side tables by key, with the label written where their template joins the section.
-struct SketchedTable {
+// The label written where the template of a per-side table joins the section; the intercepting
+// ditches have none.
+struct JoiningLabel {
     const char* key;
-    int table;      // in m_arMb; -1 the intercepting ditches of m_arJsg
-    const char* joiningLabel;
+    const char* label;
 };
 
-constexpr SketchedTable kSketchedTables[] = {
-    {"HDM_LTBP", 0, "接左路基边缘"}, {"HDM_RTBP", 1, "接右路基边缘"}, {"HDM_LWBP", 2, "接左边沟"},
-    {"HDM_RWBP", 3, "接右边沟"},     {"HDM_LGWTBP", 8, "接左排水沟"},  {"HDM_RGWTBP", 9, "接右排水沟"},
-    {"HDM_LGWWBP", 10, "接排水沟"},  {"HDM_RGWWBP", 11, "接排水沟"},  {"HDM_LBG", 4, "接左路基边缘"},
-    {"HDM_RBG", 5, "接右路基边缘"},  {"HDM_LPSG", 6, "接左边坡"},     {"HDM_RPSG", 7, "接右边坡"},
-    {"HDM_LJSG", -1, ""},            {"HDM_RJSG", -1, ""},
+constexpr JoiningLabel kJoiningLabels[] = {
+    {"HDM_LTBP", "接左路基边缘"}, {"HDM_RTBP", "接右路基边缘"}, {"HDM_LWBP", "接左边沟"},
+    {"HDM_RWBP", "接右边沟"},     {"HDM_LGWTBP", "接左排水沟"},  {"HDM_RGWTBP", "接右排水沟"},
+    {"HDM_LGWWBP", "接排水沟"},   {"HDM_RGWWBP", "接排水沟"},   {"HDM_LBG", "接左路基边缘"},
+    {"HDM_RBG", "接右路基边缘"},  {"HDM_LPSG", "接左边坡"},     {"HDM_RPSG", "接右边坡"},
 };
 
 // A step this high or lower is too short to carry labels.
@@ -81,22 +80,21 @@ void CHdm::DrawTemplate(CString key, int row)
         templateRow = &m_arMbLib[row];
         hintKey = templateRow->m_strType;
     } else {
-        const SketchedTable* found = nullptr;
-        for (const SketchedTable& table : kSketchedTables)
-            if (key == table.key)
-                found = &table;
-        if (!found) {
+        const int table = TemplateTableIndex(key);
+        if (table < 0 && key != "HDM_LJSG" && key != "HDM_RJSG") {
             AfxMessageBox("未知的数据类型：" + key);
             return;
         }
         // The data view's blank last row lies past the table's end.
-        const int count = found->table >= 0 ? m_arMb[found->table].GetSize() : m_arJsg[left ? 0 : 1].GetSize();
+        const int count = table >= 0 ? m_arMb[table].GetSize() : m_arJsg[left ? 0 : 1].GetSize();
         if (row >= count) {
             AskForATableRow(*drawing);
             return;
         }
-        templateRow = found->table >= 0 ? &m_arMb[found->table][row] : &m_arJsg[left ? 0 : 1][row];
-        joiningLabel = found->joiningLabel;
+        templateRow = table >= 0 ? &m_arMb[table][row] : &m_arJsg[left ? 0 : 1][row];
+        for (const JoiningLabel& label : kJoiningLabels)
+            if (key == label.key)
+                joiningLabel = label.label;
     }
 
     const CArray<CDataUnit>& design = templateRow->m_arDesignPts;

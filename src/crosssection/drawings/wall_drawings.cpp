@@ -31,6 +31,24 @@ void AddWallMark(CDrawingBuilder& drawing, const char* layer, double x, double y
     drawing.AddStationMark(layer, x, y, "", "", 3, kWallMarkDirection, 1, 0.0);
 }
 
+// A new template drawing of the main view for row index of a table of count rows; null, with
+// nothing more drawn, without a view or for a row outside the table, where the grid's blank row
+// past the end asks for a row to be chosen.
+CDrawingBuilder* StartWallSketch(int index, int count)
+{
+    CDrawingBuilder* drawing = model_host::MainDrawing();
+    if (!drawing)
+        return nullptr;
+    drawing->NewDrawing(19);
+    if (index < 0)
+        return nullptr;
+    if (index >= count) {
+        AskForATableRow(*drawing);
+        return nullptr;
+    }
+    return drawing;
+}
+
 // The preview panels: the walls above the level separator, their sections below it, the start
 // left and the end right of the upright one.
 constexpr double kPreviewCentreLevel = -40.0;
@@ -142,16 +160,9 @@ void CHdm::DrawWallOutline(const CArray<CDataUnit>& outline, BOOL mirror, CDrawi
 
 int CHdm::DrawWallShape(int index)
 {
-    CDrawingBuilder* drawing = model_host::MainDrawing();
+    CDrawingBuilder* drawing = StartWallSketch(index, m_arDqMb.GetSize());
     if (!drawing)
         return 0;
-    drawing->NewDrawing(19);
-    if (index < 0)
-        return 0;
-    if (index >= m_arDqMb.GetSize()) {
-        AskForATableRow(*drawing);
-        return 0;
-    }
     const CDqMb& wall = m_arDqMb[index];
     if (wall.m_arrOutline.IsEmpty()) {
         drawing->SetNoDrawingText("尚未输入挡墙数据。");
@@ -174,17 +185,10 @@ int CHdm::DrawWallShape(int index)
 
 int CHdm::DrawWallPreview(int row, int left)
 {
-    CDrawingBuilder* drawing = model_host::MainDrawing();
+    CArray<CDqSet>& rows = m_arDqSet[left ? 0 : 1];
+    CDrawingBuilder* drawing = StartWallSketch(row, rows.GetSize());
     if (!drawing)
         return 0;
-    drawing->NewDrawing(19);
-    if (row < 0)
-        return 0;
-    CArray<CDqSet>& rows = m_arDqSet[left ? 0 : 1];
-    if (row >= rows.GetSize()) {
-        AskForATableRow(*drawing);
-        return 0;
-    }
     CDqSet& placement = rows[row];
     const double unit = WallLabelUnit(*drawing);
     const WholeLineTexts texts;
@@ -229,16 +233,9 @@ int CHdm::DrawWallPreview(int row, int left)
 
 int CHdm::DrawFaceWall(int index)
 {
-    CDrawingBuilder* drawing = model_host::MainDrawing();
+    CDrawingBuilder* drawing = StartWallSketch(index, m_arHmqMb.GetSize());
     if (!drawing)
         return 0;
-    drawing->NewDrawing(19);
-    if (index < 0)
-        return 0;
-    if (index >= m_arHmqMb.GetSize()) {
-        AskForATableRow(*drawing);
-        return 0;
-    }
     const CHmqMb& wall = m_arHmqMb[index];
     drawing->SetLayer("护面墙", 1, 1, 16, 1);
     const int polyline = drawing->AddPolyLine("护面墙");
