@@ -279,7 +279,7 @@ const CNodeRule kNodeRules[] = {
     // The construction lines' raw and 3-D coordinate tables have no builder yet.
     {2, 1500, 1503, One, "PMZD_TABLE", {}},
     {2, 1510, 1513, One, "PMZD_TABLE", {}},
-    {2, 1505, 1515, 10, "DRAW", {Call([](int) { if (g_pHdm) g_pHdm->DrawConstructionLines(-2); })}},
+    {2, 1505, 1515, 10, "DRAW", {Call([](int i) { if (g_pHdm) g_pHdm->DrawConstructionLines(i); })}},
     {2, 1520, 1520, One, "DRAW", {Call([](int) { if (g_pHdm) g_pHdm->DrawStagedSections(); })}},
     {2, 1521, 1521, One, "DRAW", {Call([](int) { if (g_pHdm) g_pHdm->DrawStagedSectionSheets(); })}},
     {2, 1530, 1531, One, "PMZD_TABLE", {Call([](int i) { if (g_pHdm) g_pHdm->ShowStagedEarthworkTable(i); })}},

@@ -357,8 +357,13 @@ public:
     void DrawGroundLineSection(int index);
     void DrawSlopeEdgePlan();
     void DrawLandUseMap();
-    void DrawConstructionLines(int index);
-    void DrawStagedSections();
+    // Every row of the measurement start line (end 0) or end line (end 1), the tree's sketches.
+    void DrawConstructionLines(int end);
+    // The sections of the staged range that carry staged areas, one under the other, computing
+    // the stage first when needed: capped sections with their measurement lines in kilometre
+    // columns, or on construction lines alone one column of construction-line sections. 0 when
+    // the computation or a section fails.
+    int DrawStagedSections();
 
     // Capped sections in the cross-section drawing the caller started: a point (offset h,
     // elevation v) lands at (v + dX, dY - h) on the left, (v + dX, dY + h) on the right. Section
@@ -404,8 +409,7 @@ public:
                                 double vStart);
 
     // What the data-input view's compute runs by data kind. Checks answer non-zero when the rows
-    // are sound; left 1 is the left side. A section's ground line is drawn at an origin, the
-    // construction lines of set number set on one section.
+    // are sound; left 1 is the left side. A section's ground line is drawn at an origin.
     void DrawTinPoints(int model, int modelLayer);
     void ShowTinQueryTable();
     void DrawGroundLineSection(int section, double x0, double y0);
@@ -413,7 +417,11 @@ public:
     int CheckFaceWallLibrary();
     int CheckWallPlacement(int left);
     int CheckFaceWallPlacement(int left);
-    void DrawConstructionLines(int set, int section);
+    // The sketch of row row of construction line line, or of all its rows for a row below -1:
+    // over the matching capped section when measuring on capped sections, else alone with its
+    // centre line, station and centre elevation. A row that cannot be drawn is named in place of
+    // the drawing.
+    void DrawConstructionLines(int line, int row);
     // The terrain model's step after its points are drawn (what 0) or before both models are
     // drawn for the grid earthwork boundary (what 1), and the query of the typed points on model
     // 0 or 1.

@@ -6,13 +6,3 @@ void CHdm::DrawGroundLineSection(int index)
 {
     pending_entry_points::Called("CHdm::DrawGroundLineSection", {index});
 }
-
-void CHdm::DrawConstructionLines(int index)
-{
-    pending_entry_points::Called("CHdm::DrawConstructionLines", {index});
-}
-
-void CHdm::DrawStagedSections()
-{
-    pending_entry_points::Called("CHdm::DrawStagedSections");
-}

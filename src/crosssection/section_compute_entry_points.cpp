@@ -29,11 +29,6 @@ int CHdm::CapSections(int section, BOOL keepDesignLines)
     return pending_entry_points::Called("CHdm::CapSections", {section, keepDesignLines});
 }
 
-void CHdm::DrawConstructionLines(int set, int section)
-{
-    pending_entry_points::Called("CHdm::DrawConstructionLines", {set, section});
-}
-
 void CHdm::UpdateTerrainModel(int what)
 {
     pending_entry_points::Called("CHdm::UpdateTerrainModel", {what});

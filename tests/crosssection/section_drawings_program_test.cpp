@@ -6,6 +6,7 @@
 #include "../app/started_program_fixture.h"
 #include "../datainput/grid_typing.h"
 #include "drawing_picture.h"
+#include "hand_capping.h"
 #include "pdf_pages.h"
 #include "scripted_interaction.h"
 
@@ -28,26 +29,6 @@ namespace {
 
 class SectionDrawingsProgram : public StartedProgramTest {
 protected:
-    // Each side falls from the riro edge 1:1.5 by 4 m to where the land boundary stands 1 m out.
-    static void CapByHand(CHdm& model)
-    {
-        for (int i = model.m_nCalcFirst; i <= model.m_nCalcLast; ++i) {
-            CHdm::CDDmSj& section = model.m_arDDmSj[i];
-            for (int side : {0, 1}) {
-                const CArray<CDataUnit>& surface = section.Surface(side);
-                ASSERT_FALSE(surface.IsEmpty());
-                const CDataUnit edge = surface[surface.GetSize() - 1];
-                const CDataUnit toe{edge.x + 6.0, edge.y - 4.0};
-                section.SideLine(side).RemoveAll();
-                section.SideLine(side).Add(toe);
-                section.OuterPoint(side) = toe;
-                (side ? section.m_dLandL : section.m_dLandR) = toe.x + 1.0;
-            }
-            section.m_OldEdgeL.dHeight = section.m_OldEdgeR.dHeight = 1e10;
-        }
-        model.m_bCapped = 1;
-    }
-
     // Red pixels within a few of a drawing point.
     static int RedNear(const QImage& image, const CPoint& logical)
     {

@@ -6,6 +6,7 @@
 
 #include "../alignment/cross_section_fixture.h"
 #include "../results/result_reading.h"
+#include "shoelace_area.h"
 
 #include "crosssection/hdm.h"
 #include "platform/c_locale.h"
@@ -14,18 +15,6 @@
 #include <cstddef>
 #include <utility>
 #include <vector>
-
-// The area of a polygon given by its vertices in order, by the shoelace formula.
-inline double ShoelaceArea(const std::vector<std::pair<double, double>>& polygon)
-{
-    double twice = 0.0;
-    for (std::size_t k = 0; k < polygon.size(); ++k) {
-        const auto& a = polygon[k];
-        const auto& b = polygon[(k + 1) % polygon.size()];
-        twice += a.first * b.second - b.first * a.second;
-    }
-    return std::fabs(twice) / 2.0;
-}
 
 class CPlayedCapping : public CHdm {
 public:

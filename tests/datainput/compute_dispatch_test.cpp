@@ -140,7 +140,8 @@ TEST_F(ComputeDispatch, EveryKindReachesItsOwnersRoutine)
         {"JGWJC_QZHY_JL", "CJcView::MakeStructureStakeoutTable(1, 1)"},
         {"JGWJC_PM_JL", "CJcView::MakeStructurePlanTable(1, 1)"},
         {"JGWJC_SHZH_JL", "CJcView::MakeStructureLevellingTable(1, 1)"},
-        {"HDM_FQSHGX1", "CHdm::DrawConstructionLines(1, 1)"},
+        // The construction-line sketch is the model's own and leaves no call.
+        {"HDM_FQSHGX1", ""},
         {"SD_FSDSH", "CSuiDao::ComputeSideChambers(1)"},
         {"SD_YP", "CSuiDao::ShowSlopeAndFitPage(1)"},
         {"SD_FIT", "CSuiDao::ShowSlopeAndFitPage(1)"},
@@ -275,18 +276,18 @@ TEST_F(ComputeDispatch, SectionOfARowIsTheNumberAboveIt)
     m_view.OnCompute();
     EXPECT_EQ(Calls(), "");
 
-    // Construction lines in several rows per section search the same way.
+    // Construction lines in several rows per section search the same way; the sketch names the
+    // row it was given, as none of the line's rows has a stake.
     m_sections.m_nShgXInputMode = 1;
+    m_sections.m_arShgX[1].m_arDmx.SetSize(8);
     Compute("HDM_FQSHGX1", 8, 4);
     for (int r = 0; r < 8; ++r)
         grid.SetCellText(r, 0, r == 2 ? "4" : "");
-    pending_entry_points::Clear();
     m_view.OnCompute();
-    EXPECT_EQ(Calls(), "CHdm::DrawConstructionLines(1, 3)");
+    EXPECT_EQ(m_drawing.m_strNoDrawingText, "第4条施工线数据存在错误或尚未输入完整：桩号必须输入");
     grid.m_nCurRow = 1;
-    pending_entry_points::Clear();
     m_view.OnCompute();
-    EXPECT_EQ(Calls(), "CHdm::DrawConstructionLines(1, 1)");
+    EXPECT_EQ(m_drawing.m_strNoDrawingText, "第2条施工线数据存在错误或尚未输入完整：桩号必须输入");
 }
 
 TEST_F(ComputeDispatch, DesignLineRowWithoutASectionSaysWhy)

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 SectionUnits::SectionUnits(const CDrawingBuilder& drawing)
     : scale(drawing.GetScale()), textHeight(drawing.GetTextHeight()),
@@ -17,6 +18,14 @@ SectionUnits::SectionUnits(const CDrawingBuilder& drawing)
 double SectionUnits::FramedWidth(const CString& text) const
 {
     return (text.GetLength() + 2) * 0.5 * textHeight * scale / 10000.0;
+}
+
+CDrawingBuilder* NewSectionDrawing()
+{
+    CDrawingBuilder* drawing = model_host::MainDrawing();
+    if (drawing)
+        drawing->NewDrawing(18);
+    return drawing;
 }
 
 void DrawSectionGrid(CDrawingBuilder& drawing, int g, double lo, double hi, double left, double right, double dX,
@@ -79,4 +88,26 @@ WholeLineTexts::WholeLineTexts() : line(model_host::WholeLineModel())
 CString WholeLineTexts::Station(double chainage, int kForm) const
 {
     return line ? line->FormatStation(chainage, kForm, -100) : CString();
+}
+
+SectionColumns::SectionColumns(const CHdm& model, bool byKilometre) : m_model(model), m_bByKilometre(byKilometre)
+{
+}
+
+void SectionColumns::Next(double chainage)
+{
+    if (m_bByKilometre) {
+        // The kilometre of the station as the chain-break segment counts it, so a column holds
+        // one labelled kilometre.
+        CString plain = m_texts.Station(chainage, 0);
+        plain.TrimLeft('*');
+        const int k = static_cast<int>(std::trunc(std::atof(plain) / 1000.0 + 1e-10));
+        if (k != m_nKilometre) {
+            y += m_model.m_dDrawKmSpacing;
+            v = 0.0;
+            m_nKilometre = k;
+            return;
+        }
+    }
+    v -= m_model.m_dDrawSpacing;
 }

@@ -21,6 +21,9 @@ struct SectionUnits {
     double S;
 };
 
+// A new cross-section drawing in the main drawing view; null where there is no view.
+CDrawingBuilder* NewSectionDrawing();
+
 // A grid of spacing g around a section: lo and hi the whole elevations, left and right the whole
 // offsets it must hold (left negative), each widened to the spacing and a margin; every line
 // numbered at its even values.
@@ -45,4 +48,22 @@ struct WholeLineTexts {
     CPmZdView* line;
     int distanceDecimals = 3;
     int elevationDecimals = 3;
+};
+
+// The places of sections hung one under the other at the drawing spacing; with kilometre paging
+// each kilometre of the station texts starts a column one column spacing further right.
+class SectionColumns {
+public:
+    SectionColumns(const CHdm& model, bool byKilometre);
+    // Moves on to the section at the chainage.
+    void Next(double chainage);
+
+    double v = 0.0;   // where the section's centre design elevation goes
+    double y = 0.0;   // its column
+
+private:
+    const CHdm& m_model;
+    const bool m_bByKilometre;
+    const WholeLineTexts m_texts;
+    int m_nKilometre = -10000000;
 };

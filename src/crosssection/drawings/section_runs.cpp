@@ -13,18 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace {
-
-// A new cross-section drawing in the main drawing view; null where there is no view.
-CDrawingBuilder* NewSectionDrawing()
-{
-    CDrawingBuilder* drawing = model_host::MainDrawing();
-    if (drawing)
-        drawing->NewDrawing(18);
-    return drawing;
-}
 
 // The paper sheets' measures at the drawing's scale, in metres.
 struct SheetMeasures {
@@ -86,32 +76,14 @@ int CHdm::DrawSections(int index)
         return 0;
     const int first = index >= 0 ? index : m_nCalcFirst;
     const int last = index >= 0 ? index : first < 0 ? first - 1 : m_nCalcLast;
-    const WholeLineTexts texts;
-    double v = 0.0;
-    double y = 0.0;
-    int kilometre = -10000000;
+    SectionColumns place(*this, m_bDrawPageByKm && index < 0);
     for (int i = first; i <= last; ++i) {
         const CDDmSj& section = m_arDDmSj[i];
         if (section.m_nCapKind < 0)
             continue;
-        if (m_bDrawPageByKm && index < 0) {
-            // The kilometre of the station as the chain-break segment counts it, so a column
-            // holds one labelled kilometre.
-            CString plain = texts.Station(section.m_Zh.station, 0);
-            plain.TrimLeft('*');
-            const int k = static_cast<int>(std::trunc(std::atof(plain) / 1000.0 + 1e-10));
-            if (k != kilometre) {
-                y += m_dDrawKmSpacing;
-                v = 0.0;
-                kilometre = k;
-            } else {
-                v -= m_dDrawSpacing;
-            }
-        } else {
-            v -= m_dDrawSpacing;
-        }
-        const double dX = v - section.m_dDesignElev;
-        if (!DrawCappedSection(i, dX, y, 0) || !DrawCappingSteps(i, dX, y))
+        place.Next(section.m_Zh.station);
+        const double dX = place.v - section.m_dDesignElev;
+        if (!DrawCappedSection(i, dX, place.y, 0) || !DrawCappingSteps(i, dX, place.y))
             return 0;
     }
     return 1;

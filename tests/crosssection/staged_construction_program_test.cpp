@@ -1,0 +1,184 @@
+// Staged construction in the running program: a project opened, its sections capped, the start
+// and end construction lines typed into their tables, then the tree's staged sections, sheets,
+// table and construction-line sketches. The staged areas are checked against the shoelace areas
+// of the polygons between the two lines.
+
+#include "../app/navigation_tree_helpers.h"
+#include "../app/started_program_fixture.h"
+#include "../datainput/grid_typing.h"
+#include "hand_capping.h"
+#include "scripted_interaction.h"
+#include "shoelace_area.h"
+
+#include "alignment/pmzd_view.h"
+#include "app/command_ids.h"
+#include "app/left_view.h"
+#include "app/process_objects.h"
+#include "crosssection/hdm.h"
+#include "datainput/data_view.h"
+#include "geometry/number_text.h"
+#include "graphics/draw_view.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+namespace {
+
+CString Exact(double value)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+
+class StagedConstructionProgram : public StartedProgramTest {
+protected:
+    // Where the level h meets a side's design line, walked outward.
+    static double Crossing(const CArray<CDataUnit>& design, double h)
+    {
+        for (int k = 0; k + 1 < design.GetSize(); ++k) {
+            const CDataUnit& p = design[k];
+            const CDataUnit& q = design[k + 1];
+            if ((p.y - h) * (q.y - h) <= 0.0 && p.y != q.y)
+                return p.x + (q.x - p.x) * (p.y - h) / (p.y - q.y);
+        }
+        ADD_FAILURE() << "no crossing at " << h;
+        return 0.0;
+    }
+
+    void TypeRow(const char* key, int row, const CString& stake, const CString& centre, const CString& left,
+                 const CString& right)
+    {
+        g_pDataView->ShowDataType(key);
+        CListEx& grid = g_pDataView->m_List;
+        TypeCell(grid, row, 1, stake);
+        TypeCell(grid, row, 2, centre);
+        TypeCell(grid, row, 3, left);
+        TypeCell(grid, row, 4, right);
+    }
+};
+
+TEST_F(StagedConstructionProgram, StagedAreasBetweenTwoLinesReachTheDrawingsSheetsAndTable)
+{
+    ASSERT_TRUE(StartAndRefresh());
+    Responder().AnswerFileDialog(TESSELIN_FIXTURES "/cross_section/prepared_line.kvf");
+    ASSERT_TRUE(Frame()->RunCommand(ID_FILE_OPEN));
+    g_pLeftView->SelectMode(CLeftView::ModeCrossSection);
+    g_pDataView->ShowDataType("HDM_DMX");
+    CListEx& grid = g_pDataView->m_List;
+    int row = 0;
+    while (row < grid.GetRowCount() && grid.GetCellText(row, 1) != "K0+140")
+        ++row;
+    TypeCell(grid, row, 2, "100.5");
+    CHdm& model = *g_pHdm;
+    ASSERT_EQ(model.ComputeStakeDesignData(-1), "");
+    ASSERT_EQ(model.m_nCalcLast - model.m_nCalcFirst, 2);
+    CapByHand(model, true);
+
+    // Per stake: the start line level at h1 out to the slope, the end line level at h2 out to the
+    // slope and down it to the start line's end.
+    struct Stake {
+        CString station;
+        double expectedFill = 0.0;
+    };
+    std::vector<Stake> stakes;
+    int line = 0;
+    for (int i = model.m_nCalcFirst; i <= model.m_nCalcLast; ++i, ++line) {
+        CHdm::CDDmSj& section = model.m_arDDmSj[i];
+        CArray<CDataUnit> design[2];
+        double top = 1e10;
+        double toe = -1e10;
+        for (int side : {0, 1}) {
+            model.GetSideDesignLine(i, side, design[side]);
+            const int n = design[side].GetSize();
+            ASSERT_GE(n, 2);
+            for (int k = 0; k + 1 < n; ++k)
+                top = std::min(top, design[side][k].y);
+            toe = std::max(toe, design[side][n - 1].y);
+        }
+        const double h1 = toe + 1.0;
+        const double h2 = top - 0.5;
+        ASSERT_LT(h1 + 0.5, h2);
+        CString start[2];
+        CString end[2];
+        Stake stake{g_pPmZdView->FormatStation(section.m_Zh.station, 1, -100)};
+        for (int side : {0, 1}) {
+            const double xs = Crossing(design[side], h1);
+            const double xe = Crossing(design[side], h2);
+            start[side] = Exact(xs) + ";" + Exact(h1);
+            end[side] = Exact(xe) + ";" + Exact(h2) + "|" + start[side];
+            stake.expectedFill += ShoelaceArea({{0.0, h1}, {xs, h1}, {xe, h2}, {0.0, h2}});
+        }
+        TypeRow("HDM_FQSHGX0", line, stake.station, Exact(h1), start[1], start[0]);
+        TypeRow("HDM_FQSHGX1", line, stake.station, Exact(h2), end[1], end[0]);
+        stakes.push_back(stake);
+    }
+    ASSERT_EQ(model.m_arShgX[0].m_arDmx.GetSize(), 3);
+    ASSERT_EQ(model.m_arShgX[1].m_arDmx.GetSize(), 3);
+    model.m_nMeasureStartLine = 0;
+    model.m_nMeasureEndLine = 1;
+    model.m_nStagedMeasure = 1;
+    if (!model.m_bCapped)
+        CapByHand(model, true);
+
+    CTree& tree = *g_pLeftView->GetTree(CLeftView::ModeCrossSection);
+    CDrawView& drawing = *g_pDrawView;
+    const auto areaTexts = [&] {
+        std::vector<CString> texts;
+        for (int k = 0; k < drawing.m_nTextCount; ++k)
+            if (drawing.m_arrTexts[k].m_strText.Find("At=") == 0)
+                texts.push_back(drawing.m_arrTexts[k].m_strText);
+        return texts;
+    };
+    std::vector<CString> expectedTexts;
+    for (const Stake& stake : stakes)
+        expectedTexts.push_back("At=" + FormatDouble(stake.expectedFill, model.m_nAreaDecimals) + "  Aw=" +
+                                FormatDouble(0.0, model.m_nAreaDecimals));
+
+    g_pLeftView->SelectTreeNode(FindNode(tree, {"横断面分期施工工程量", "分期施工计算成果", "施工线图形"}));
+    ASSERT_TRUE(drawing.m_strNoDrawingText.IsEmpty()) << drawing.m_strNoDrawingText;
+    ASSERT_EQ(model.m_bStagedDone, 1);
+    for (int i = model.m_nStagedFirst, k = 0; i <= model.m_nStagedLast; ++i, ++k) {
+        SCOPED_TRACE(i);
+        const double fill = stakes[static_cast<std::size_t>(k)].expectedFill;
+        EXPECT_NEAR(model.m_arDDmSj[i].m_dStagedFillArea, fill, 1e-9 * fill);
+        EXPECT_EQ(model.m_arDDmSj[i].m_dStagedCutArea, 0.0);
+    }
+    EXPECT_EQ(areaTexts(), expectedTexts);
+
+    g_pLeftView->SelectTreeNode(FindNode(tree, {"横断面分期施工工程量", "分期施工计算成果", "施工线图形分页"}));
+    ASSERT_TRUE(drawing.m_strNoDrawingText.IsEmpty()) << drawing.m_strNoDrawingText;
+    EXPECT_EQ(areaTexts(), expectedTexts);
+
+    g_pLeftView->SelectTreeNode(FindNode(tree, {"横断面分期施工工程量", "分期施工计算成果", "土石方量（表1）"}));
+    int found = 0;
+    for (int r = 0; r < g_pPmZdView->GetRowCount(); ++r) {
+        for (const Stake& stake : stakes) {
+            if (g_pPmZdView->GetCellText(r, 1) != stake.station)
+                continue;
+            ++found;
+            EXPECT_EQ(g_pPmZdView->GetCellText(r, 3), FormatDouble(stake.expectedFill, model.m_nAreaDecimals));
+        }
+    }
+    EXPECT_EQ(found, 3);
+
+    // The sketches of the start and end lines: every row over its capped section.
+    for (const char* node : {"开始施工线图形", "结束施工线图形"}) {
+        SCOPED_TRACE(node);
+        g_pLeftView->SelectTreeNode(FindNode(tree, {"横断面分期施工工程量", "分期施工计算成果", "施工线图表", node}));
+        ASSERT_TRUE(drawing.m_strNoDrawingText.IsEmpty()) << drawing.m_strNoDrawingText;
+        int layer = -1;
+        for (int k = 0; k < drawing.m_arrLayers.GetSize(); ++k)
+            if (drawing.m_arrLayers[k].m_strName == "施工线")
+                layer = k;
+        const auto sketched = std::count_if(drawing.m_arrPolyLines.GetData(),
+                                            drawing.m_arrPolyLines.GetData() + drawing.m_arrPolyLines.GetSize(),
+                                            [&](const CDrawView::CPolyLine& p) { return p.m_nLayer == layer; });
+        EXPECT_EQ(sketched, 6);
+    }
+}
+
+} // namespace
