@@ -178,7 +178,8 @@ TEST_F(TreeDispatchTest, EachNodeSwitchesItsViewsSetsItsHelpPageAndCallsItsOwner
         {2, 2, 842, "PMZD_TABLE", 207, "-", "CHdm::CapSections(-1, 0)", 0},
         {2, 2, 893, "PMZD_DATATABLE", 208, "HDM_DQFY_R", "ShowCalcTable()", 2},
         {2, 2, 1003, "PMZD_DATADRAW", 214, "HDM_FQSHGX3", "ShowCalcTable()", 0},
-        {2, 2, 1515, "DRAW", 214, "-", "CHdm::DrawConstructionLines(-2)", 0},
+        // A new project's end line has no rows: an empty sketch.
+        {2, 2, 1515, "DRAW", 214, "-", "NewDrawing(18)", 0},
         // The tunnel's tables are not offered while no writer saves the tunnel's section.
         {3, 3, 2000, "PMZD_DATADRAW", 211, "", "ShowCalcTable()", 0},
         {3, 3, 2151, "PMZD_DATATABLE", 222, "", "ShowCalcTable()", 1},

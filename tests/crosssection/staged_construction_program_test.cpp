@@ -155,7 +155,7 @@ TEST_F(StagedConstructionProgram, StagedAreasBetweenTwoLinesReachTheDrawingsShee
 
     g_pLeftView->SelectTreeNode(FindNode(tree, {"横断面分期施工工程量", "分期施工计算成果", "土石方量（表1）"}));
     int found = 0;
-    for (int r = 0; r < g_pPmZdView->GetRowCount(); ++r) {
+    for (int r = 1; r <= g_pPmZdView->GetRowCount(); ++r) {
         for (const Stake& stake : stakes) {
             if (g_pPmZdView->GetCellText(r, 1) != stake.station)
                 continue;

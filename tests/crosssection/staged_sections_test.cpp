@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr double kR = 0.48;
+constexpr double kSketchPitch = 0.48;
 
 class ConstructionLineSketch : public CappedSectionTest {
 protected:
@@ -92,7 +92,7 @@ TEST_F(ConstructionLineSketch, RowsThatCannotBeDrawnAreNamedInPlaceOfTheDrawing)
         {{{"K1+000", "", "2;-1", ""}}, 0, 0, 0, "第1条施工线数据存在错误或尚未输入完整：施工中桩高程必须输入", 0},
         {{{"K1+000", "100", "2;-1", ""}, {"K1+000", "100", "2;-1", "3;1"}, {"K1+020", "100", "", ""}}, 0, 0, -5,
          "第3条施工线数据存在错误或尚未输入完整：左侧与右侧施工线至少输入一项", 3},
-        {{{"K1+0x0", "100", "2;-1", ""}}, 0, 0, 0, "第1条施工线数据存在错误：桩号不存在，请检查桩号及断链数据", 0},
+        {{{"*K1+000", "100", "2;-1", ""}}, 0, 0, 0, "第1条施工线数据存在错误：桩号不存在，请检查桩号及断链数据", 0},
         {{{"K1+000", "100", "2", ""}}, 0, 0, 0,
          "第1条施工线左侧数据存在错误：数据输入格式有误，单行输入方式的格式应为“平距;高差|平距;高差”，即平距与高差间以分号"
          "分隔，各组“平距;高差”间以“|”号分隔，或切换到多行输入方式下进行输入。",
@@ -140,9 +140,9 @@ TEST_F(ConstructionLineSketch, AllRowsStackEachCentreElevationAtItsRowsSpacing)
         EXPECT_NEAR(centres[r]->m_ptEnd.x, 50.0 * r + 4, 1e-9);
         EXPECT_EQ(centres[r]->m_ptStart.y, 0.0);
         EXPECT_EQ(stations[r]->m_strText, Station(1000.0 + 20 * r));
-        EXPECT_NEAR(stations[r]->m_pt.x, 50.0 * r - 4 * kR - 4, 1e-9);
+        EXPECT_NEAR(stations[r]->m_pt.x, 50.0 * r - 4 * kSketchPitch - 4, 1e-9);
         EXPECT_EQ(heights[r]->m_strText, elevations[r]);
-        EXPECT_NEAR(heights[r]->m_pt.x, 50.0 * r - 6 * kR - 4, 1e-9);
+        EXPECT_NEAR(heights[r]->m_pt.x, 50.0 * r - 6 * kSketchPitch - 4, 1e-9);
         EXPECT_EQ(heights[r]->m_pt.y, 0.0);
     }
     // Left to the left and right to the right of each centre, left first.
