@@ -4,10 +4,9 @@
 
 #include "../app/navigation_tree_helpers.h"
 #include "../app/started_program_fixture.h"
-#include "../datainput/grid_typing.h"
 #include "drawing_picture.h"
-#include "hand_capping.h"
 #include "pdf_pages.h"
+#include "prepared_line_capped.h"
 #include "scripted_interaction.h"
 
 #include "alignment/pmzd_view.h"
@@ -47,20 +46,10 @@ protected:
 TEST_F(SectionDrawingsProgram, RunAndSheetsFromTheTree)
 {
     ASSERT_TRUE(StartAndRefresh());
-    Responder().AnswerFileDialog(TESSELIN_FIXTURES "/cross_section/prepared_line.kvf");
-    ASSERT_TRUE(Frame()->RunCommand(ID_FILE_OPEN));
-    g_pLeftView->SelectMode(CLeftView::ModeCrossSection);
-    g_pDataView->ShowDataType("HDM_DMX");
-    CListEx& grid = g_pDataView->m_List;
-    int row = 0;
-    while (row < grid.GetRowCount() && grid.GetCellText(row, 1) != "K0+140")
-        ++row;
-    TypeCell(grid, row, 2, "100.5");
+    OpenPreparedLineCapped(*Frame());
+    if (HasFatalFailure())
+        return;
     CHdm& model = *g_pHdm;
-    ASSERT_EQ(model.m_arDmx[2].m_strCenterElev, "100.5");
-    ASSERT_EQ(model.ComputeStakeDesignData(-1), "");
-    ASSERT_EQ(model.m_nCalcLast - model.m_nCalcFirst, 2);
-    CapByHand(model);
 
     CTree& tree = *g_pLeftView->GetTree(CLeftView::ModeCrossSection);
     CDrawView& drawing = *g_pDrawView;

@@ -6,12 +6,11 @@
 #include "../app/navigation_tree_helpers.h"
 #include "../app/started_program_fixture.h"
 #include "../datainput/grid_typing.h"
-#include "hand_capping.h"
+#include "prepared_line_capped.h"
 #include "scripted_interaction.h"
 #include "shoelace_area.h"
 
 #include "alignment/pmzd_view.h"
-#include "app/command_ids.h"
 #include "app/left_view.h"
 #include "app/process_objects.h"
 #include "crosssection/hdm.h"
@@ -64,19 +63,10 @@ protected:
 TEST_F(StagedConstructionProgram, StagedAreasBetweenTwoLinesReachTheDrawingsSheetsAndTable)
 {
     ASSERT_TRUE(StartAndRefresh());
-    Responder().AnswerFileDialog(TESSELIN_FIXTURES "/cross_section/prepared_line.kvf");
-    ASSERT_TRUE(Frame()->RunCommand(ID_FILE_OPEN));
-    g_pLeftView->SelectMode(CLeftView::ModeCrossSection);
-    g_pDataView->ShowDataType("HDM_DMX");
-    CListEx& grid = g_pDataView->m_List;
-    int row = 0;
-    while (row < grid.GetRowCount() && grid.GetCellText(row, 1) != "K0+140")
-        ++row;
-    TypeCell(grid, row, 2, "100.5");
+    OpenPreparedLineCapped(*Frame(), true);
+    if (HasFatalFailure())
+        return;
     CHdm& model = *g_pHdm;
-    ASSERT_EQ(model.ComputeStakeDesignData(-1), "");
-    ASSERT_EQ(model.m_nCalcLast - model.m_nCalcFirst, 2);
-    CapByHand(model, true);
 
     // Per stake: the start line level at h1 out to the slope, the end line level at h2 out to the
     // slope and down it to the start line's end.
