@@ -1,12 +1,15 @@
 #include "geometry/number_text.h"
 #include "platform/byte_words.h"
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <system_error>
+#include <utility>
 #include <string_view>
 
 void StripTrailingZeros(CString& text)
@@ -21,29 +24,66 @@ void StripTrailingZeros(CString& text)
 
 namespace {
 
-// Writes |value| rounded to decimals places as printf does (to nearest, ties to even, on the exact
-// binary value), from the integer |value| * 10^decimals computed exactly in 128 bits. Stations
-// and coordinates all fit; false for what does not (huge or tiny values, many decimals).
-bool WriteFixedExactly(double value, int decimals, char*& out)
+constexpr std::uint64_t kPowersOf10[] = {1ULL,
+                                         10ULL,
+                                         100ULL,
+                                         1000ULL,
+                                         10000ULL,
+                                         100000ULL,
+                                         1000000ULL,
+                                         10000000ULL,
+                                         100000000ULL,
+                                         1000000000ULL,
+                                         10000000000ULL,
+                                         100000000000ULL,
+                                         1000000000000ULL,
+                                         10000000000000ULL,
+                                         100000000000000ULL,
+                                         1000000000000000ULL,
+                                         10000000000000000ULL,
+                                         100000000000000000ULL,
+                                         1000000000000000000ULL,
+                                         10000000000000000000ULL};
+
+// Decimal digits of n, one for 0.
+int DigitCount(std::uint64_t n)
 {
-    static const std::uint64_t kPowersOf10[] = {1ULL,
-                                                10ULL,
-                                                100ULL,
-                                                1000ULL,
-                                                10000ULL,
-                                                100000ULL,
-                                                1000000ULL,
-                                                10000000ULL,
-                                                100000000ULL,
-                                                1000000000ULL,
-                                                10000000000ULL,
-                                                100000000000ULL,
-                                                1000000000000ULL,
-                                                10000000000000ULL,
-                                                100000000000000ULL,
-                                                1000000000000000ULL,
-                                                10000000000000000ULL,
-                                                100000000000000000ULL};
+    n |= 1;
+    const int guess = (64 - std::countl_zero(n)) * 1233 >> 12;
+    return guess + 1 - (n < kPowersOf10[guess] ? 1 : 0);
+}
+
+// n / 10^d for every d a fraction may have: divided by a constant it is a multiplication, by a
+// power looked up the processor's far slower divide.
+template <std::size_t... D>
+constexpr auto PowerOf10Divisions(std::index_sequence<D...>)
+{
+    return std::array<std::uint64_t (*)(std::uint64_t), sizeof...(D)>{
+        [](std::uint64_t n) { return n / kPowersOf10[D]; }...};
+}
+constexpr auto kDivideByPowerOf10 = PowerOf10Divisions(std::make_index_sequence<18>());
+
+// The eight decimal digits of n < 10^8, leading zeros included, as ASCII bytes in memory order.
+// The halves, their hundreds and their tens are split side by side in lanes of one word rather
+// than digit after digit, each of which would wait on the division before it.
+[[gnu::always_inline]] inline std::uint64_t EightDigits(std::uint64_t n)
+{
+    static_assert(std::endian::native == std::endian::little);
+    const std::uint64_t high = n / 10000;
+    std::uint64_t lanes = high | ((n - high * 10000) << 32);
+    // x * 10486 >> 20 is x / 100 for x < 10000, and x * 103 >> 10 is x / 10 for x < 100.
+    const std::uint64_t hundreds = ((lanes * 10486) >> 20) & 0x0000007F0000007FULL;
+    lanes = hundreds | ((lanes - hundreds * 100) << 16);
+    const std::uint64_t tens = ((lanes * 103) >> 10) & 0x000F000F000F000FULL;
+    lanes = tens | ((lanes - tens * 10) << 8);
+    return lanes + 0x3030303030303030ULL;
+}
+
+// |value| * 10^decimals rounded to a whole number as printf rounds it (to nearest, ties to even,
+// on the exact binary value), computed exactly in 128 bits. Stations and coordinates all fit;
+// false for what does not fit 64 bits (huge or tiny values, many decimals).
+bool ScaleExactly(double value, int decimals, std::uint64_t& whole)
+{
     if (decimals > 17)
         return false;
     // |value| = mantissa / 2^shift exactly, read from the bits rather than through the library.
@@ -68,28 +108,19 @@ bool WriteFixedExactly(double value, int decimals, char*& out)
         if (remainder > half || (remainder == half && (rounded & 1) != 0))
             ++rounded;
     }
-    char digits[48];
-    int count = 0;
-    // Nearly always within 64 bits, whose division by 10 is a multiplication.
-    while (rounded >> 64 != 0) {
-        digits[count++] = static_cast<char>('0' + static_cast<int>(rounded % 10));
-        rounded /= 10;
-    }
-    auto low = static_cast<std::uint64_t>(rounded);
-    do {
-        digits[count++] = static_cast<char>('0' + static_cast<int>(low % 10));
-        low /= 10;
-    } while (low != 0);
-    while (count <= decimals)
-        digits[count++] = '0';
-    if (std::signbit(value))
-        *out++ = '-';
-    while (count > 0) {
-        if (count == decimals)
-            *out++ = '.';
-        *out++ = digits[--count];
-    }
+    if (rounded >> 64 != 0)
+        return false;
+    whole = static_cast<std::uint64_t>(rounded);
     return true;
+}
+
+// Where a number with a point, ending at stop, ends without the zeros that close its fraction,
+// and without the point when nothing is left after it.
+char* WithoutTrailingZeros(char* stop)
+{
+    while (stop[-1] == '0')
+        --stop;
+    return stop[-1] == '.' ? stop - 1 : stop;
 }
 
 } // namespace
@@ -98,32 +129,53 @@ CString FormatDouble(double value, int precision, BOOL showPlus)
 {
     const int decimals = precision >= 0 ? precision : -precision;
     // Result tables write millions of numbers: they are spelt here with exactly printf's digits,
-    // several times faster; printf stays for what only it spells (infinity, NaN, huge precision).
+    // several times faster.
+    std::uint64_t scaled = 0;
+    if (std::isfinite(value) && ScaleExactly(value, decimals, scaled)) {
+        // Eight digits at a time from the last one back: the fraction's first, whose leading
+        // zeros the whole part's then cover, then the point.
+        char text[64];
+        char* const end = std::end(text);
+        const std::uint64_t whole = kDivideByPowerOf10[decimals](scaled);
+        std::uint64_t fraction = scaled - whole * kPowersOf10[decimals];
+        for (char* p = end; p > end - decimals; p -= 8, fraction /= 100000000) {
+            const std::uint64_t digits = EightDigits(fraction % 100000000);
+            std::memcpy(p - 8, &digits, 8);
+        }
+        char* const point = end - decimals - (decimals > 0 ? 1 : 0);
+        std::uint64_t rest = whole;
+        for (char* p = point; p == point || rest != 0; p -= 8, rest /= 100000000) {
+            const std::uint64_t digits = EightDigits(rest % 100000000);
+            std::memcpy(p - 8, &digits, 8);
+        }
+        if (decimals > 0)
+            *point = '.';
+        char* start = point - DigitCount(whole);
+        char* const stop = precision < 0 && decimals > 0 ? WithoutTrailingZeros(end) : end;
+        if (std::signbit(value))
+            *--start = '-';
+        else if (showPlus)
+            *--start = '+';
+        return CString(start, static_cast<int>(stop - start));
+    }
+    // The library for the rest: to_chars for big values and many decimals, printf for what only it
+    // spells (infinity, NaN, huge precision).
     char buffer[400];
-    char* end = buffer;
+    char* stop = buffer;
     if (showPlus && !std::signbit(value))
-        *end++ = '+';
-    bool written = std::isfinite(value) && WriteFixedExactly(value, decimals, end);
-    if (!written && std::isfinite(value)) {
-        const auto [stop, error] =
-            std::to_chars(end, std::end(buffer), value, std::chars_format::fixed, decimals);
-        written = error == std::errc();
-        end = stop;
+        *stop++ = '+';
+    if (std::isfinite(value)) {
+        const auto [last, error] = std::to_chars(stop, std::end(buffer), value, std::chars_format::fixed, decimals);
+        if (error == std::errc()) {
+            stop = precision < 0 && decimals > 0 ? WithoutTrailingZeros(last) : last;
+            return CString(std::string_view(buffer, static_cast<size_t>(stop - buffer)));
+        }
     }
-    if (!written) {
-        CString text;
-        text.Format(showPlus ? "%+.*f" : "%.*f", decimals, value);
-        if (precision < 0)
-            StripTrailingZeros(text);
-        return text;
-    }
-    if (precision < 0 && decimals > 0) {
-        while (end[-1] == '0')
-            --end;
-        if (end[-1] == '.')
-            --end;
-    }
-    return CString(std::string_view(buffer, static_cast<size_t>(end - buffer)));
+    CString text;
+    text.Format(showPlus ? "%+.*f" : "%.*f", decimals, value);
+    if (precision < 0)
+        StripTrailingZeros(text);
+    return text;
 }
 
 CString FormatInt(int value)

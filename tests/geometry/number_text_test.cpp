@@ -45,7 +45,10 @@ TEST(NumberText, FormatDoubleSpellsWhatPrintfSpells)
                                   1e300,   5e-324,  0.1 + 0.2, std::numeric_limits<double>::max(),
                                   std::numeric_limits<double>::infinity(),
                                   -std::numeric_limits<double>::infinity(),
-                                  std::numeric_limits<double>::quiet_NaN()};
+                                  std::numeric_limits<double>::quiet_NaN(),
+                                  // Where the scaled value leaves 64 bits, at 0 and 3 decimals.
+                                  18446744073709551616.0, 18446744073709549568.0, 18446744073709551.616,
+                                  18446744073709550.0, 99999999999999999999.0};
     std::mt19937_64 random(7);
     std::uniform_real_distribution<double> station(-1e6, 1e7);
     std::uniform_real_distribution<double> magnitude(-30.0, 20.0);
