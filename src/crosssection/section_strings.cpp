@@ -2,6 +2,7 @@
 
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
+#include "platform/byte_words.h"
 #include "platform/c_locale.h"
 
 #include <cmath>
@@ -35,9 +36,23 @@ std::string PreparedLineText(const CString& text)
     return kept;
 }
 
+// Whether the text holds only printable single bytes and does not end with "|": then it is its own
+// prepared text. Ground lines of thousands of stakes are mostly so, and are read without a copy.
+bool IsPrepared(std::string_view text)
+{
+    size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8)
+        if (HoldsByteOutside(LoadWord(text.data() + i), '!', '~'))
+            return false;
+    for (; i < text.size(); ++i)
+        if (text[i] < '!' || text[i] > '~')
+            return false;
+    return text.empty() || text.back() != '|';
+}
+
 // Where the single-byte separator sep ends the piece that starts at begin: its index, or the
 // text's end.
-size_t PieceEnd(const std::string& text, size_t begin, size_t end, char sep)
+size_t PieceEnd(std::string_view text, size_t begin, size_t end, char sep)
 {
     for (size_t i = begin; i < end; ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
@@ -65,14 +80,18 @@ double CLineGroup::Number(int f) const
 
 CString ReadLineGroups(const CString& text, const std::function<CString(const CLineGroup&)>& onGroup)
 {
-    const std::string prepared = PreparedLineText(text);
-    const size_t length = prepared.size();
-    const std::string_view all(prepared);
+    std::string copy;
+    std::string_view all = text.view();
+    if (!IsPrepared(all)) {
+        copy = PreparedLineText(text);
+        all = copy;
+    }
+    const size_t length = all.size();
     for (size_t group = 0; length > 0 && group <= length;) {
-        const size_t groupEnd = PieceEnd(prepared, group, length, '|');
+        const size_t groupEnd = PieceEnd(all, group, length, '|');
         CLineGroup fields;
         for (size_t field = group; field <= groupEnd; ++fields.count) {
-            const size_t fieldEnd = PieceEnd(prepared, field, groupEnd, ';');
+            const size_t fieldEnd = PieceEnd(all, field, groupEnd, ';');
             if (fields.count < CLineGroup::kFieldsRead)
                 fields.fields[fields.count] = all.substr(field, fieldEnd - field);
             field = fieldEnd + 1;
@@ -85,7 +104,7 @@ CString ReadLineGroups(const CString& text, const std::function<CString(const CL
     return CString();
 }
 
-CString ParseGroundLinePoints(CString text, CArray<CDataUnit>& points, int offsetType, int heightType,
+CString ParseGroundLinePoints(const CString& text, CArray<CDataUnit>& points, int offsetType, int heightType,
                               double centreElev, double centreX, double centreY)
 {
     points.RemoveAll();

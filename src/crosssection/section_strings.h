@@ -34,7 +34,7 @@ CString ReadLineGroups(const CString& text, const std::function<CString(const CL
 // distance from (centreX, centreY); heights 0 against the centre, 1 against the previous point,
 // 2 as elevation. A point within 0.0001 of the one before is dropped. An empty text gives no
 // point at all, not even the centre.
-CString ParseGroundLinePoints(CString text, CArray<CDataUnit>& points, int offsetType, int heightType,
+CString ParseGroundLinePoints(const CString& text, CArray<CDataUnit>& points, int offsetType, int heightType,
                               double centreElev, double centreX, double centreY);
 
 // A chain of steps "坡度;高度或宽度|...", the slope as m of 1:m, into one (run, rise) step per

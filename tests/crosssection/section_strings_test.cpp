@@ -114,6 +114,10 @@ TEST(ParseGroundLinePoints, OffsetAndHeightTypesAndTheirFaults)
         {" 3 ; 0.5 | 3;0.50005 |", 0, 0, "", {{0, c}, {3, c + 0.5}}},
         {"2;-0.5|3;-1", 1, 1, "", {{0, c}, {2, c - 0.5}, {5, c - 1.5}}},
         {"2;99|-1;98.5", 0, 2, "", {{0, c}, {2, 99}, {-1, 98.5}}},
+        // A blank or a closing "|" anywhere, in the first eight bytes or after them.
+        {"2;99|-1\t;98.5", 0, 2, "", {{0, c}, {2, 99}, {-1, 98.5}}},
+        {"2;99|-1;98.5|", 0, 2, "", {{0, c}, {2, 99}, {-1, 98.5}}},
+        {"2;99|-1;98.5 ", 0, 2, "", {{0, c}, {2, 99}, {-1, 98.5}}},
         // A repeated point is dropped, so the next one counts from the point before it.
         {"2;1|0;0|1;1", 1, 1, "", {{0, c}, {2, c + 1}, {3, c + 2}}},
         {"0;0|1;0", 0, 0, "", {{0, c}, {1, c}}},
