@@ -432,6 +432,11 @@ void CDataView::OnPortalSlopeDlg()
 
 void CDataView::OnConstructionLineDlg()
 {
+    // The dialog reads the shown line's offset and height types throughout its run.
+    if (!g_pHdm || g_pHdm->m_nShgXShown < 0 || g_pHdm->m_nShgXShown >= g_pHdm->m_arShgX.GetSize()) {
+        MessageBeep(static_cast<UINT>(-1));
+        return;
+    }
     CurrentCell cell;
     TakeCurrentCell(m_List, CellRows::Any, cell);
     CShgxInputDlg dialog;

@@ -71,6 +71,8 @@ std::function<void(CDialog&)> Fill(std::function<void(D&)> fill)
 
 TEST_F(CellDialogCommands, EachCommandTakesItsRowsAndWritesItsCells)
 {
+    // The construction-line dialog needs the line its table shows.
+    m_sections.m_arShgX.SetSize(1);
     struct Case {
         const char* name;
         const char* key;
@@ -136,21 +138,21 @@ TEST_F(CellDialogCommands, EachCommandTakesItsRowsAndWritesItsCells)
         {"2127 on an unknown mode writes an empty one", "HDM_HMQK", 9, {{"M1", "等高", "6"}}, 0, 3, 2127, "CHmqSetDlg",
          IDOK, Fill<CHmqSetDlg>([](CHmqSetDlg& d) { EXPECT_EQ(d.m_cbHeightMode->currentIndex(), -1); }),
          {{0, 1, "M1"}, {0, 2, ""}, {0, 3, "6"}}, false, true},
-        {"2135 over a station range writes nothing", "HDM_FQSHGX0", 4, {{"100", "20", "L", "R"}}, 0, 3, 2135,
+        {"2135 over a station range writes nothing", "HDM_FQSHGX0", 4, {{"100", "20", "1;2", "3;4"}}, 0, 3, 2135,
          "CShgxInputDlg", IDOK,
          Fill<CShgxInputDlg>([](CShgxInputDlg& d) {
-             EXPECT_EQ(d.m_dCenterElevation, 20.0);
-             d.m_nMode = CShgxInputDlg::ModeStationRange;
-             d.m_strLeft = "changed";
+             EXPECT_EQ(d.m_edCenterElevation->text(), "20");
+             d.m_rbModes[CShgxInputDlg::ModeStationRange]->click();
+             d.m_listLeft.SetCellText(0, 1, "changed");
          }),
-         {{0, 3, "L"}}, false, false},
-        {"2135 at one station writes the four cells", "HDM_FQSHGX0", 4, {{"100", "20", "L", "R"}}, 0, 3, 2135,
+         {{0, 3, "1;2"}}, false, false},
+        {"2135 at one station writes the four cells", "HDM_FQSHGX0", 4, {{"100", "20", "1;2", "3;4"}}, 0, 3, 2135,
          "CShgxInputDlg", IDOK,
          Fill<CShgxInputDlg>([](CShgxInputDlg& d) {
-             d.m_dCenterElevation = 20.125;
-             d.m_strLeft = "L2";
+             d.m_edCenterElevation->setText("20.125");
+             d.m_listLeft.SetCellText(0, 2, "5");
          }),
-         {{0, 1, "100"}, {0, 2, "20.125"}, {0, 3, "L2"}, {0, 4, "R"}}, false, true},
+         {{0, 1, "100"}, {0, 2, "20.125"}, {0, 3, "1;5"}, {0, 4, "3;4"}}, false, true},
         {"2134 cancelled still stores", "HDM_DMX", 4, {{"100", "20", "1;2", "3;4"}}, 0, 3, 2134, "CDmxInputDlg", IDCANCEL,
          Fill<CDmxInputDlg>([](CDmxInputDlg& d) {
              EXPECT_EQ(d.m_nSection, -1);
