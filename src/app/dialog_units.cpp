@@ -3,10 +3,12 @@
 #include "platform/cfont.h"
 #include "platform/codepage.h"
 
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <algorithm>
 
@@ -47,6 +49,25 @@ QLineEdit* CDialogUnits::AddCentredEdit(int id, int x, int y, int w, int h) cons
     edit->setAlignment(Qt::AlignCenter);
     Place(edit, x, y, w, h);
     return edit;
+}
+
+QComboBox* CDialogUnits::AddCombo(int id, bool editable, int x, int y, int w, int h) const
+{
+    auto* combo = new QComboBox(m_dialog);
+    combo->setObjectName(QString::number(id));
+    combo->setEditable(editable);
+    if (editable)
+        combo->setInsertPolicy(QComboBox::NoInsert);
+    Place(combo, x, y, w, h);
+    return combo;
+}
+
+QRadioButton* CDialogUnits::AddRadio(int id, const char* text, int x, int y, int w) const
+{
+    auto* radio = new QRadioButton(ToQString(text), m_dialog);
+    radio->setObjectName(QString::number(id));
+    Place(radio, x, y, w, 10);
+    return radio;
 }
 
 void CDialogUnits::ResizeDialog(int w, int h) const

@@ -4,9 +4,11 @@
 // them keeps its controls where the template puts them, whatever size the font has.
 
 class CFont;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QWidget;
 
 class CDialogUnits {
@@ -22,6 +24,11 @@ public:
     QPushButton* AddButton(int id, const char* text, int x, int y, int w, int h) const;
     // An edit field with its text centred, found by its control id.
     QLineEdit* AddCentredEdit(int id, int x, int y, int w, int h) const;
+    // A combo box found by its control id; an editable one keeps typed text out of its list.
+    // A template's drop-down rectangle holds the open list: h is the closed box.
+    QComboBox* AddCombo(int id, bool editable, int x, int y, int w, int h) const;
+    // A radio button of one line, found by its control id.
+    QRadioButton* AddRadio(int id, const char* text, int x, int y, int w) const;
     void ResizeDialog(int w, int h) const;
 
 private:

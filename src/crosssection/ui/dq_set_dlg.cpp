@@ -70,17 +70,6 @@ const OutlineColumn kOutlineColumns[CDqSetDlg::ColCount] = {
     {"坐标h", 60, 12, "该线段终点相对于挡墙插入点的垂直高度，用于参考，软件自动计算，不需输入"},
 };
 
-QComboBox* AddCombo(QWidget* dialog, const CDialogUnits& units, int id, bool editable, int x, int y, int w)
-{
-    auto* combo = new QComboBox(dialog);
-    combo->setObjectName(QString::number(id));
-    combo->setEditable(editable);
-    if (editable)
-        combo->setInsertPolicy(QComboBox::NoInsert);
-    units.Place(combo, x, y, w, 13);
-    return combo;
-}
-
 CString RowFault(int row, const char* text)
 {
     return "第" + FormatInt(row + 1) + text;
@@ -99,9 +88,9 @@ CDqSetDlg::CDqSetDlg(QWidget* parent) : CDialog(IDD, parent)
     units.AddLabel("由两个同类型断面渐变生成:", 157, 7, 103, 12);
     m_btnGenerate = units.AddButton(IDC_GENERATE, "渐变生成", 270, 7, 58, 14);
     units.AddLabel("挡墙名称:", 7, 26, 37, 12);
-    m_cbName = AddCombo(this, units, IDC_NAME, true, 55, 26, 122);
+    m_cbName = units.AddCombo(IDC_NAME, true, 55, 26, 122, 13);
     units.AddLabel("挡墙类型:", 195, 27, 37, 12);
-    m_cbType = AddCombo(this, units, IDC_TYPE, false, 243, 26, 85);
+    m_cbType = units.AddCombo(IDC_TYPE, false, 243, 26, 85, 13);
     for (const char* type : kWallTypes) {
         m_cbName->addItem(ToQString(type));
         m_cbType->addItem(ToQString(type));
@@ -111,7 +100,7 @@ CDqSetDlg::CDqSetDlg(QWidget* parent) : CDialog(IDD, parent)
     units.AddLabel("外露高度:", 104, 43, 37, 12);
     m_editExposedHeight = units.AddCentredEdit(IDC_EXPOSED_HEIGHT, 146, 43, 33, 12);
     units.AddLabel("样板挡墙:", 196, 43, 37, 12);
-    m_cbSample = AddCombo(this, units, IDC_SAMPLE, false, 243, 43, 85);
+    m_cbSample = units.AddCombo(IDC_SAMPLE, false, 243, 43, 85, 13);
     for (const SampleWall& sample : kSampleWalls)
         m_cbSample->addItem(ToQString(sample.name));
 

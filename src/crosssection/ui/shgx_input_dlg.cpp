@@ -184,26 +184,6 @@ private:
     std::vector<std::vector<Row>> m_lines;
 };
 
-QRadioButton* AddShgxRadio(QWidget* dialog, const CDialogUnits& units, int id, const char* text, int x, int y, int w)
-{
-    auto* radio = new QRadioButton(ToQString(text), dialog);
-    radio->setObjectName(QString::number(id));
-    units.Place(radio, x, y, w, 10);
-    return radio;
-}
-
-QComboBox* AddShgxCombo(QWidget* dialog, const CDialogUnits& units, int id, bool editable, int x, int y, int w)
-{
-    auto* combo = new QComboBox(dialog);
-    combo->setObjectName(QString::number(id));
-    combo->setEditable(editable);
-    if (editable)
-        combo->setInsertPolicy(QComboBox::NoInsert);
-    // A drop-down's rectangle holds its open list; the closed box is one line high.
-    units.Place(combo, x, y, w, 12);
-    return combo;
-}
-
 } // namespace
 
 CShgxInputDlg::CShgxInputDlg(QWidget* parent) : CDialog(IDD, parent)
@@ -215,19 +195,19 @@ CShgxInputDlg::CShgxInputDlg(QWidget* parent) : CDialog(IDD, parent)
     units.Place(new QGroupBox(this), 7, 0, 338, 130);
     units.Place(new QGroupBox(this), 7, 135, 338, 29);
     units.Place(new QGroupBox(ToQString("施工线生成方式(需辅助生成时使用）"), this), 7, 168, 338, 70);
-    m_rbModes[0] = AddShgxRadio(this, units, IDC_SINGLE_STATION, "单桩号施工线输入", 11, 0, 80);
-    m_rbModes[1] = AddShgxRadio(this, units, IDC_STATION_RANGE, "连续桩号施工线生成", 11, 134, 88);
+    m_rbModes[0] = units.AddRadio(IDC_SINGLE_STATION, "单桩号施工线输入", 11, 0, 80);
+    m_rbModes[1] = units.AddRadio(IDC_STATION_RANGE, "连续桩号施工线生成", 11, 134, 88);
     m_edStation = units.AddCentredEdit(IDC_STATION, 55, 15, 75, 12);
     m_edCenterElevation = units.AddCentredEdit(IDC_CENTRE_ELEVATION, 213, 15, 53, 12);
-    m_cbReference = AddShgxCombo(this, units, IDC_REFERENCE, false, 225, 146, 59);
+    m_cbReference = units.AddCombo(IDC_REFERENCE, false, 225, 146, 59, 12);
     m_edElevationConstant = units.AddCentredEdit(IDC_ELEVATION_CONSTANT, 299, 143, 28, 14);
-    m_rbMethods[0] = AddShgxRadio(this, units, IDC_BY_CROSSFALL, "按横坡生成", 16, 181, 56);
-    m_rbMethods[1] = AddShgxRadio(this, units, IDC_BY_EDGE_ELEVATION, "按施工线边桩高程：左", 15, 202, 96);
-    m_rbMethods[2] = AddShgxRadio(this, units, IDC_TO_DESIGN_LINE, "按已输数据交至设计线", 15, 221, 96);
-    m_rbMethods[3] = AddShgxRadio(this, units, IDC_AS_TROUGH, "同路槽线", 138, 221, 48);
-    m_rbMethods[4] = AddShgxRadio(this, units, IDC_AS_CLEARING, "同清表线", 196, 221, 48);
-    m_rbMethods[5] = AddShgxRadio(this, units, IDC_FROM_CAD, "从CAD导入", 265, 219, 52);
-    m_cbCrossfallMode = AddShgxCombo(this, units, IDC_CROSSFALL_MODE, false, 76, 179, 96);
+    m_rbMethods[0] = units.AddRadio(IDC_BY_CROSSFALL, "按横坡生成", 16, 181, 56);
+    m_rbMethods[1] = units.AddRadio(IDC_BY_EDGE_ELEVATION, "按施工线边桩高程：左", 15, 202, 96);
+    m_rbMethods[2] = units.AddRadio(IDC_TO_DESIGN_LINE, "按已输数据交至设计线", 15, 221, 96);
+    m_rbMethods[3] = units.AddRadio(IDC_AS_TROUGH, "同路槽线", 138, 221, 48);
+    m_rbMethods[4] = units.AddRadio(IDC_AS_CLEARING, "同清表线", 196, 221, 48);
+    m_rbMethods[5] = units.AddRadio(IDC_FROM_CAD, "从CAD导入", 265, 219, 52);
+    m_cbCrossfallMode = units.AddCombo(IDC_CROSSFALL_MODE, false, 76, 179, 96, 12);
     m_edCrossfallLeft = units.AddCentredEdit(IDC_CROSSFALL_LEFT, 205, 179, 35, 14);
     m_edCrossfallRight = units.AddCentredEdit(IDC_CROSSFALL_RIGHT, 282, 179, 37, 14);
     m_edEdgeElevationLeft = units.AddCentredEdit(IDC_EDGE_ELEVATION_LEFT, 119, 199, 51, 14);
@@ -257,8 +237,8 @@ CShgxInputDlg::CShgxInputDlg(QWidget* parent) : CDialog(IDD, parent)
     units.AddLabel("米", 331, 146, 14, 12);
     units.AddLabel("左侧", 178, 183, 26, 8);
     units.AddLabel("%", 326, 182, 9, 8);
-    m_cbStartStation = AddShgxCombo(this, units, IDC_START_STATION, true, 51, 146, 45);
-    m_cbEndStation = AddShgxCombo(this, units, IDC_END_STATION, true, 115, 146, 45);
+    m_cbStartStation = units.AddCombo(IDC_START_STATION, true, 51, 146, 45, 12);
+    m_cbEndStation = units.AddCombo(IDC_END_STATION, true, 115, 146, 45, 12);
     QPushButton* help = units.AddButton(IDC_HELP, "帮助", 193, 241, 48, 14);
     units.ResizeDialog(352, 262);
 
