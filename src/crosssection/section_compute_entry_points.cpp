@@ -24,11 +24,6 @@ void CHdm::DrawGroundLineSection(int section, double x0, double y0)
                                  {section, static_cast<int>(x0), static_cast<int>(y0)});
 }
 
-int CHdm::CapSections(int section, BOOL keepDesignLines)
-{
-    return pending_entry_points::Called("CHdm::CapSections", {section, keepDesignLines});
-}
-
 void CHdm::UpdateTerrainModel(int what)
 {
     pending_entry_points::Called("CHdm::UpdateTerrainModel", {what});

@@ -175,7 +175,8 @@ TEST_F(TreeDispatchTest, EachNodeSwitchesItsViewsSetsItsHelpPageAndCallsItsOwner
         // Without a plan the ground lines from a model give up on the model's points.
         {2, 2, 140, "PMZD_DATADRAW", 218, "TIN_PT_2", "ShowCalcTable()", 0},
         {2, 2, 610, "PMZD_DATADRAW", 227, "HDM_SJX", "ShowCalcTable()", 0},
-        {2, 2, 842, "PMZD_TABLE", 207, "-", "CHdm::CapSections(-1, 0)", 0},
+        // A table of capped sections caps first, which stops without ground-line rows.
+        {2, 2, 842, "PMZD_TABLE", 207, "-", "", 0},
         {2, 2, 893, "PMZD_DATATABLE", 208, "HDM_DQFY_R", "ShowCalcTable()", 2},
         {2, 2, 1003, "PMZD_DATADRAW", 214, "HDM_FQSHGX3", "ShowCalcTable()", 0},
         // A new project's end line has no rows: an empty sketch.

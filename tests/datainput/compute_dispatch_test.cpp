@@ -296,8 +296,11 @@ TEST_F(ComputeDispatch, DesignLineRowWithoutASectionSaysWhy)
     m_sections.m_arEditSjx.SetSize(7);
     m_sections.m_arEditSjx[2].m_nSection = 9;
     m_drawing.SetNoDrawingText("");
-    // The run caps the one section again: capping one section leaves the capped flag clear.
-    EXPECT_EQ(Compute("HDM_SJX", 8, 2), "CHdm::CapSections(9, 0); CHdm::CapSections(9, 0)");
+    // The row's section is capped, which stops at the preparation: the model holds no ground-line
+    // rows.
+    EXPECT_EQ(Compute("HDM_SJX", 8, 2), "");
+    EXPECT_EQ(m_drawing.m_strNoDrawingText, "请输入横断面地面线数据");
+    m_drawing.SetNoDrawingText("");
     EXPECT_EQ(Compute("HDM_SJX", 8, 5), "");
     EXPECT_EQ(m_drawing.m_strNoDrawingText,
               "第6行横断面没有在“横断面地面线”中输入地面线数据，或者位于桥梁隧道段内，或者不位于在项目设置中指定的计算区间内。");

@@ -14,10 +14,14 @@
 namespace {
 
 // A preparation that lays out the sections and range the test gave (a store of the grid drops
-// them), and design lines fitted by appending a mark to the side's text unless a failure is
-// queued for that row and side.
+// them), a capping that only logs which section it was asked for, and design lines fitted by
+// appending a mark to the side's text unless a failure is queued for that row and side.
 class PlayedSections : public CHdm {
 public:
+    int CapSections(int index, BOOL keepDesignLines) override
+    {
+        return pending_entry_points::Called("CHdm::CapSections", {index, keepDesignLines});
+    }
     int PrepareSections() override
     {
         ++m_nPrepareCalls;
