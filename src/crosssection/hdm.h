@@ -354,7 +354,6 @@ public:
 
     // Drawings, each into the first drawing view; an index of -1 is every section, -2 the
     // navigation tree's choice.
-    void DrawGroundLineSection(int index);
     void DrawSlopeEdgePlan();
     void DrawLandUseMap();
     // Every row of the measurement start line (end 0) or end line (end 1), the tree's sketches.
@@ -364,6 +363,13 @@ public:
     // columns, or on construction lines alone one column of construction-line sections. 0 when
     // the computation or a section fails.
     int DrawStagedSections();
+
+    // The ground lines of stake index as typed, before any design, with a section's point (offset
+    // h, elevation v) at (v + dX, dY - h) on the left and (v + dX, dY + h) on the right; -1 asks
+    // for a row, -2 or below draws every stake of the computation range, centre grounds stacked
+    // one spacing apart from dX down. Sections are prepared first where they are not.
+    void DrawGroundLineSection(int index, double dX, double dY);
+    void DrawGroundLineSection(int index);
 
     // Capped sections in the cross-section drawing the caller started: a point (offset h,
     // elevation v) lands at (v + dX, dY - h) on the left, (v + dX, dY + h) on the right. Section
@@ -409,10 +415,9 @@ public:
                                 double vStart);
 
     // What the data-input view's compute runs by data kind. Checks answer non-zero when the rows
-    // are sound; left 1 is the left side. A section's ground line is drawn at an origin.
+    // are sound; left 1 is the left side.
     void DrawTinPoints(int model, int modelLayer);
     void ShowTinQueryTable();
-    void DrawGroundLineSection(int section, double x0, double y0);
     int CheckWallLibrary();
     int CheckFaceWallLibrary();
     int CheckWallPlacement(int left);

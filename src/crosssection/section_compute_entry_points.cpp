@@ -1,28 +1,9 @@
 // The cross-section model's drawings, checks and stake-out tables as the data-input view's
-// compute asks for them. Until their builders join, each records its call, and a step that would
-// build sections or design lines fails with its reason, so that no command takes an unbuilt
-// result for a computed one.
+// compute asks for them. Until their builders join, each records its call, so that no command
+// takes an unbuilt result for a computed one.
 
 #include "crosssection/hdm.h"
 #include "model/pending_entry_points.h"
-
-namespace {
-
-constexpr const char* kSectionComputationMissing = "横断面计算功能暂不可用。";
-
-} // namespace
-
-CString CHdm::FitDesignLineToGround(int row, int left)
-{
-    pending_entry_points::Called("CHdm::FitDesignLineToGround", {row, left});
-    return kSectionComputationMissing;
-}
-
-void CHdm::DrawGroundLineSection(int section, double x0, double y0)
-{
-    pending_entry_points::Called("CHdm::DrawGroundLineSection",
-                                 {section, static_cast<int>(x0), static_cast<int>(y0)});
-}
 
 void CHdm::UpdateTerrainModel(int what)
 {

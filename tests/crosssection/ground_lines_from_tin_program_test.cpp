@@ -290,7 +290,9 @@ TEST_F(GroundLinesProgram, TargetsAndWhatAFinishedRunLeaves)
         EXPECT_EQ(g_pPmZdView->m_arrZdmDmx[i].m_strStation, Model().m_arDmx[i].m_strStation);
         EXPECT_EQ(g_pPmZdView->m_arrZdmDmx[i].m_strElevation, Model().m_arDmx[i].m_strCenterElev);
     }
-    EXPECT_EQ(g_pPmZdView->m_bGroundLineDone, 0);
+    // The compute that follows draws the current stake's ground lines, preparing the sections,
+    // which computes the profile's ground line again from the new rows.
+    EXPECT_EQ(g_pPmZdView->m_bGroundLineDone, 1);
     EXPECT_TRUE(g_pDoc->IsModified());
     CTree& tree = *g_pLeftView->GetTree(CLeftView::ModeCrossSection);
     EXPECT_EQ(tree.GetSelectedItem(), g_pLeftView->m_crossSectionNodes.hGroundLine);

@@ -103,7 +103,8 @@ TEST_F(ComputeDispatch, EveryKindReachesItsOwnersRoutine)
         {"TIN_CHX_2", "CHdm::QueryTerrainPoints(1)"},
         {"TIN_CHX_TWO", ""},
         {"HDM_GRIDDEM_BOUNDARY", "CHdm::UpdateTerrainModel(1)"},
-        {"HDM_DMX", "CHdm::DrawGroundLineSection(1, 0, 0)"},
+        // The ground-line drawing is the model's own and leaves no call.
+        {"HDM_DMX", ""},
         // The deduction check is the model's own and leaves no call.
         {"HDM_FLKCHQJ", ""},
         // The design lines are the model's own and, without ground lines, stop before any capping.
@@ -262,19 +263,35 @@ TEST_F(ComputeDispatch, SelectsTheItemRowOnlyAfterAStoredKind)
 
 TEST_F(ComputeDispatch, SectionOfARowIsTheNumberAboveIt)
 {
+    // Five prepared stakes, stake i with its centre ground at 10 i, where its drawn centre line
+    // stands.
+    const auto prepare = [this] {
+        m_sections.m_arDmx.SetSize(5);
+        m_sections.m_arDDmSj.SetSize(5);
+        for (int i = 0; i < 5; ++i)
+            m_sections.m_arDDmSj[i].m_dGroundElev = 10.0 * i;
+        m_sections.m_nCalcFirst = 0;
+        m_sections.m_nCalcLast = 4;
+        m_sections.m_bPrepared = 1;
+    };
+    const auto drawnCentre = [this] {
+        return m_drawing.m_nLineCount == 1 ? (m_drawing.m_arrLines[0].m_ptStart.x + m_drawing.m_arrLines[0].m_ptEnd.x) / 2
+                                           : -1.0;
+    };
     // Section 4 begins at row 2; row 4 is its third row.
     Compute("HDM_DMX2", 8, 4);
     CListEx& grid = m_view.m_List;
     for (int r = 0; r < 8; ++r)
         grid.SetCellText(r, 0, r == 0 ? "3" : r == 2 ? "4" : " ");
-    pending_entry_points::Clear();
+    prepare();
     m_view.OnCompute();
-    EXPECT_EQ(Calls(), "CHdm::DrawGroundLineSection(3, 0, 0)");
+    EXPECT_EQ(drawnCentre(), 30.0);
     grid.SetCellText(0, 0, "");
     grid.m_nCurRow = 1;
-    pending_entry_points::Clear();
+    m_drawing.NewDrawing(18);
+    prepare();
     m_view.OnCompute();
-    EXPECT_EQ(Calls(), "");
+    EXPECT_EQ(m_drawing.m_nLineCount, 0);
 
     // Construction lines in several rows per section search the same way; the sketch names the
     // row it was given, as none of the line's rows has a stake.

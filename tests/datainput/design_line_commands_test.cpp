@@ -41,6 +41,8 @@ public:
     CString FitDesignLineToGround(int row, int left) override
     {
         m_fitCalls.push_back({row, left});
+        if (m_bRealFit)
+            return CHdm::FitDesignLineToGround(row, left);
         const auto failure = m_failures.find({row, left});
         if (failure != m_failures.end())
             return failure->second;
@@ -55,6 +57,7 @@ public:
     int m_nPrepareCalls = 0;
     std::map<std::pair<int, int>, CString> m_failures;
     std::vector<std::pair<int, int>> m_fitCalls;
+    bool m_bRealFit = false;
 };
 
 class DesignLineCommands : public DataViewFixture {
@@ -293,6 +296,42 @@ TEST_F(DesignLineCommands, AllOrSelectedRowsFitBothSidesAndReportFailuresTogethe
     ShowDesignLines({});
     m_view.ExtendDesignLines();
     EXPECT_EQ(Responder().Messages().back(), "无设计线数据需要延伸与截断。");
+    Responder().VerifyAllAnswersUsed();
+}
+
+TEST_F(DesignLineCommands, AllRowsFitToTheirSectionsGround)
+{
+    // Two capped sections whose slopes fall 1:1 from (8, 99) to (10, 97) onto level ground at
+    // 96; the second has no ground on its right.
+    ShowDesignLines({{"100", "-2%;8|1;-2", "", "", "-2%;8|1;-2"}, {"120", "1;-2", "", "", "1;-2"}});
+    m_model.m_bRealFit = true;
+    m_model.m_nGroundExtendMode = 0;
+    m_model.m_nTopsoilMode = 0;
+    m_model.m_arDDmSj.SetSize(2);
+    for (int i = 0; i < 2; ++i) {
+        CHdm::CDDmSj& section = m_model.m_arDDmSj[i];
+        for (int side : {0, 1}) {
+            if (i == 0 || side == 1) {
+                section.Ground(side).Add(CDataUnit{0.0, 96.0});
+                section.Ground(side).Add(CDataUnit{30.0, 96.0});
+            }
+            section.SideLine(side).Add(CDataUnit{8.0, 99.0});
+            section.SideLine(side).Add(CDataUnit{10.0, 97.0});
+        }
+    }
+    for (int row = 0; row < 2; ++row)
+        m_model.m_arEditSjx[row].m_nSection = row;
+    Responder().AnswerMessageDlg(2, "导入横断设计线后");
+    m_view.ExtendDesignLines();
+    const std::vector<CScriptedInteraction::Event> dialogs =
+        Responder().EventsOf(CScriptedInteraction::Kind::MessageDlg);
+    ASSERT_EQ(dialogs.size(), 2u);
+    EXPECT_EQ(dialogs[1].text, "桩号(120)右侧设计线截断/延伸失败: 当前断面无右侧地面线，不需输入右设计线\r\n");
+    // The edges run on down to 96, one more metre out.
+    EXPECT_EQ(RowTexts(0)[1], "-2%;8|1;-3");
+    EXPECT_EQ(RowTexts(0)[4], "-2%;8|1;-3");
+    EXPECT_EQ(RowTexts(1)[1], "1;-3");
+    EXPECT_EQ(RowTexts(1)[4], "1;-2");
     Responder().VerifyAllAnswersUsed();
 }
 

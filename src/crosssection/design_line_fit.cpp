@@ -1,0 +1,83 @@
+// A typed design line refitted to a ground line that changed after it was typed or imported: only
+// its outermost edge moves, prolonged or cut back to where it meets the ground.
+
+#include "crosssection/hdm.h"
+
+#include "crosssection/section_lines.h"
+#include "crosssection/section_sides.h"
+
+namespace {
+
+// How far an edge or the ground's last segment is prolonged to find a crossing beyond its end.
+constexpr double kReach = 1000.0;
+
+// The ground as far as the extension mode carries it beyond its last point: 1 prolongs the last
+// segment, 2 runs on level. A copy, so that refitting leaves the section's own line as it was.
+CArray<CDataUnit> ExtendedGround(const CArray<CDataUnit>& line, int mode)
+{
+    CArray<CDataUnit> ground;
+    ground.Copy(line);
+    const int n = ground.GetSize();
+    const CDataUnit before = ground[n - 2];
+    const CDataUnit last = ground[n - 1];
+    if (mode == 1)
+        ground[n - 1] = CDataUnit{before.x + kReach * (last.x - before.x), before.y + kReach * (last.y - before.y)};
+    else if (mode == 2)
+        ground.Add(CDataUnit{last.x + kReach, last.y});
+    return ground;
+}
+
+} // namespace
+
+CString CHdm::FitDesignLineToGround(int row, int left)
+{
+    const int side = left ? 1 : 0;
+    CStrSjx* record = row >= 0 && row < m_arEditSjx.GetSize() ? &m_arEditSjx[row] : nullptr;
+    const int s = record ? record->m_nSection : -1;
+    if (s < 0 || s >= m_arDDmSj.GetSize() || !m_arDDmSj[s].m_strCapError.IsEmpty())
+        return "当前断面存在错误";
+    if (m_arDDmSj[s].m_nCapKind < 0)
+        return "当前断面位于扣除路段";
+    CString& text = side ? record->m_strDesignL : record->m_strDesignR;
+    if (text.IsEmpty())
+        return CString();
+    if (m_arDDmSj[s].Ground(side).IsEmpty())
+        return side ? "当前断面无左侧地面线，不需输入左设计线" : "当前断面无右侧地面线，不需输入右设计线";
+    // The clearing lines are capping's work; a section not capped yet may not have them.
+    if (m_nTopsoilMode == 3 && !m_bCapped && m_arDDmSj[s].Clear(side).IsEmpty())
+        CapSections(s, 0);
+    CDDmSj& section = m_arDDmSj[s];
+    const CArray<CDataUnit>& fitTo = m_nTopsoilMode == 3 ? section.Clear(side) : section.Ground(side);
+    if (fitTo.GetSize() < 2)
+        return side ? "当前断面左侧地面线无效" : "当前断面右侧地面线无效";
+
+    CDataUnit a;
+    CDataUnit b;
+    const CArray<CDataUnit>& outer = section.Outer(side);
+    const CArray<CDataUnit>& capped = section.SideLine(side);
+    if (outer.GetSize() >= 2) {
+        a = outer[outer.GetSize() - 2];
+        b = outer[outer.GetSize() - 1];
+    } else if (capped.GetSize() >= 2) {
+        a = capped[capped.GetSize() - 2];
+        b = capped[capped.GetSize() - 1];
+    } else if (capped.GetSize() == 1) {
+        const CArray<CDataUnit>& surface = section.Surface(side);
+        a = surface.IsEmpty() ? RiroEdgePoint(section.m_Zh, side) : surface[surface.GetSize() - 1];
+        b = capped[0];
+    } else {
+        return "设计线中未输入有边坡";
+    }
+
+    const CArray<CDataUnit> ground = ExtendedGround(fitTo, m_nGroundExtendMode);
+    CArray<CDataUnit> edge;
+    edge.Add(CDataUnit{a.x, a.y});
+    edge.Add(CDataUnit{});
+    if (!IntersectPolylineSegment(ground, a.x, a.y, a.x + kReach * (b.x - a.x), a.y + kReach * (b.y - a.y), edge[1].x,
+                                  edge[1].y))
+        return "设计线的最外一条边无法与地面线相交，软件只延伸或截断最外一条边。";
+    CString group;
+    FormatDesignLineText(group, edge, CString());
+    text = text.Left(text.ReverseFind('|') + 1) + group;
+    return CString();
+}
