@@ -2,6 +2,8 @@
 #include "platform/byte_words.h"
 #include "platform/user_interaction.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 #include <string>
 
@@ -56,31 +58,30 @@ bool NeedsNoChange(std::string_view in, int flags)
         return true;
     if (!(flags & SafeKeepSpaces) && (in.front() == ' ' || in.back() == ' '))
         return false;
-    // Numbers and plain names first, a test per byte: stores check every cell of large tables.
+    // Eight plain bytes at a time, a test per byte only around other ones: stores check every
+    // cell of large tables, and writers every row, names in Chinese among numbers.
     const bool commaCounts = flags & SafeComma;
     const bool barCounts = flags & SafeBar;
-    size_t i = 0;
-    for (; i + 8 <= in.size(); i += 8) {
-        const uint64_t word = LoadWord(in.data() + i);
-        if (HoldsByteOutside(word, 0x20, 0x7E) || (commaCounts && BytesEqualTo(word, ',')) ||
-            (barCounts && BytesEqualTo(word, '|')))
-            break;
-    }
-    for (; i < in.size(); ++i) {
-        const char c = in[i];
-        if (c < 0x20 || c >= 0x7F || (c == ',' && commaCounts) || (c == '|' && barCounts))
-            break;
-    }
-    for (; i < in.size(); ++i) {
-        const auto c = static_cast<unsigned char>(in[i]);
-        if (IsGbkLeadByte(c)) {
-            if (i + 1 >= in.size() || !IsGbkTrailByte(static_cast<unsigned char>(in[i + 1])))
-                return false;
-            ++i;
-            continue;
+    for (size_t i = 0; i < in.size();) {
+        if (i + 8 <= in.size()) {
+            const uint64_t word = LoadWord(in.data() + i);
+            if (!HoldsByteOutside(word, 0x20, 0x7E) && !(commaCounts && BytesEqualTo(word, ',')) &&
+                !(barCounts && BytesEqualTo(word, '|'))) {
+                i += 8;
+                continue;
+            }
         }
-        if (IsStrayByte(c) || (c == ',' && (flags & SafeComma)) || (c == '|' && (flags & SafeBar)))
-            return false;
+        for (const size_t end = std::min(i + 8, in.size()); i < end; ++i) {
+            const auto c = static_cast<unsigned char>(in[i]);
+            if (IsGbkLeadByte(c)) {
+                if (i + 1 >= in.size() || !IsGbkTrailByte(static_cast<unsigned char>(in[i + 1])))
+                    return false;
+                ++i;
+                continue;
+            }
+            if (IsStrayByte(c) || (c == ',' && commaCounts) || (c == '|' && barCounts))
+                return false;
+        }
     }
     return !(flags & SafeClosingMark) || in.find("]") == std::string::npos;
 }
@@ -161,6 +162,32 @@ bool MakeSectionTextSafe(CString& text, int flags)
 }
 
 bool IsSectionTextSafe(const CString& text, int flags) { return NeedsNoChange(text.view(), flags); }
+
+bool IsSectionRowSafe(std::string_view row, int count)
+{
+    // Separators in a double-byte character or beside a broken one are no separators: the row
+    // is first taken as one text.
+    if (!NeedsNoChange(row, SafeKeepSpaces))
+        return false;
+    const auto blankAt = [&](size_t at) { return at < row.size() && row[at] == ' '; };
+    if (blankAt(0) || (!row.empty() && row.back() == ' '))
+        return false;
+    int separators = 0;
+    const auto separator = [&](size_t at) {
+        ++separators;
+        return !(at > 0 && blankAt(at - 1)) && !blankAt(at + 1);
+    };
+    size_t i = 0;
+    for (; i + 8 <= row.size(); i += 8) {
+        for (uint64_t hits = BytesEqualTo(LoadWord(row.data() + i), ','); hits != 0; hits &= hits - 1)
+            if (!separator(i + static_cast<size_t>(std::countr_zero(hits)) / 8))
+                return false;
+    }
+    for (; i < row.size(); ++i)
+        if (row[i] == ',' && !separator(i))
+            return false;
+    return separators == count - 1;
+}
 
 bool IsWrittenSectionText(const CString& line)
 {

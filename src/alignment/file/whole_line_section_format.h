@@ -4,6 +4,8 @@
 
 #include "platform/cstring.h"
 
+#include <string_view>
+
 inline constexpr const char* kWholeLineSectionMarker = "--------全线测设--------";
 // Every section of the project file ends with this line.
 inline constexpr const char* kSectionTerminator = "----------------------------";
@@ -58,6 +60,10 @@ bool MakeSectionTextSafe(CString& text, int flags);
 
 // True when MakeSectionTextSafe would leave the text as it is.
 bool IsSectionTextSafe(const CString& text, int flags);
+
+// True when a row of count texts joined by "," holds them as they are written: each text is as
+// MakeSectionTextSafe(text, SafeComma) leaves it. Writers test a joined row at once.
+bool IsSectionRowSafe(std::string_view row, int count);
 
 // A line the section's writer can have written: GBK characters whole, no control byte but the
 // tab. Anything else (random bytes, a line cut inside a character) is refused by the reader.

@@ -125,22 +125,15 @@ public:
         Line(Opening(block));
         for (int r = 0; r < rows.GetSize(); ++r) {
             CString* fields = rows[r].m_str;
-            bool changed = false;
-            int length = block.count; // the separators and the line end
-            for (int p = 0; p < block.count; ++p) {
-                CString& text = fields[FieldAt(block, p)];
-                changed = MakeSectionTextSafe(text, SafeComma) || changed;
-                length += text.GetLength();
-            }
-            if (changed)
-                m_places.NoteRow(block.name, r + 1);
-            // The row is joined in one piece of room: a section holds a hundred thousand rows.
-            char* out = m_line.GetBufferSetLength(length);
-            for (int p = 0; p < block.count; ++p) {
-                const CString& text = fields[FieldAt(block, p)];
-                std::memcpy(out, text.GetString(), static_cast<std::size_t>(text.GetLength()));
-                out += text.GetLength();
-                *out++ = p + 1 < block.count ? ',' : '\n';
+            Join(block, fields);
+            // The texts are looked at one by one only when the row as a whole is not safe.
+            if (!IsSectionRowSafe(m_line.view().substr(0, m_line.GetLength() - 1), block.count)) {
+                bool changed = false;
+                for (int p = 0; p < block.count; ++p)
+                    changed = MakeSectionTextSafe(fields[FieldAt(block, p)], SafeComma) || changed;
+                if (changed)
+                    m_places.NoteRow(block.name, r + 1);
+                Join(block, fields);
             }
             m_file.WriteString(m_line, TRUE);
         }
@@ -150,6 +143,22 @@ public:
     void ReportChangedTexts() const { m_places.Report("局部测设数据"); }
 
 private:
+    // The row's texts in file order, joined by "," and ended, into m_line; a section holds a
+    // hundred thousand rows, each joined in the same room.
+    void Join(const CDlFyBlockFormat& block, const CString* fields)
+    {
+        int length = block.count;   // the separators and the line end
+        for (int p = 0; p < block.count; ++p)
+            length += fields[FieldAt(block, p)].GetLength();
+        char* out = m_line.GetBufferSetLength(length);
+        for (int p = 0; p < block.count; ++p) {
+            const CString& text = fields[FieldAt(block, p)];
+            std::memcpy(out, text.GetString(), static_cast<std::size_t>(text.GetLength()));
+            out += text.GetLength();
+            *out++ = p + 1 < block.count ? ',' : '\n';
+        }
+    }
+
     CCryptFile& m_file;
     CString m_line;
     CChangedTextPlaces m_places;

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <ctime>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -833,10 +835,49 @@ TEST(WholeLineSectionText, SafeFormOfTextsWrittenIntoRows)
         {"abcdefghijklmno\nq", SafeKeepSpaces, "abcdefghijklmno q", true, "a line break late"},
         {"abcdefgh東億塊終|", SafeBar, "abcdefgh東億塊終｜", true, "characters after a word"},
         {"abcdefg\x81", SafeComma, "abcdefg?", true, "a lead byte ending a word"},
+        // After a character, eight bytes at a time again.
+        {"東abcdefghijklmnop,q", SafeComma, "東abcdefghijklmnop，q", true, "a comma words after a character"},
+        {"東億abcdefghijklmnopq\x81", SafeComma, "東億abcdefghijklmnopq?", true, "a lead byte words after"},
+        {"塊abcdefghijklmno\nq", SafeKeepSpaces, "塊abcdefghijklmno q", true, "a line break words after"},
     };
     for (const Case& c : cases) {
         CString text(c.text);
         EXPECT_EQ(MakeSectionTextSafe(text, c.flags), c.reported) << c.why;
         EXPECT_EQ(text, c.safe) << c.why;
     }
+}
+
+// A row joined by commas is safe exactly when each of its texts is: tested against the texts one
+// by one.
+TEST(WholeLineSectionText, JoinedRowIsSafeWhenEachTextIs)
+{
+    const std::vector<std::vector<std::string>> rows = {
+        {"极坐标法", "1012.345", "", "abcdefghijklmnopq", "東億塊終"},
+        {"1", "2", "3"},
+        {""},
+        {"", ""},
+        {"a b", "c"},
+        {"a ", "b"},
+        {"a", " b"},
+        {" a"},
+        {"a", "b "},
+        {"12345678", "1,2"},
+        {"東億", "ab\x81"},
+        {"\x81", "ab"},
+        {"abcdefghij\nk", "l"},
+        {"abcdefgh", "ij", std::string("k\0", 2)},
+        {"查询数据结束]", "1"},
+        {"東abcdefghijklmnop", "q\x80"},
+    };
+    for (const auto& fields : rows) {
+        std::string row;
+        bool eachSafe = true;
+        for (size_t i = 0; i < fields.size(); ++i) {
+            row += (i > 0 ? "," : "") + fields[i];
+            eachSafe = eachSafe && IsSectionTextSafe(CString(fields[i]), SafeComma);
+        }
+        EXPECT_EQ(IsSectionRowSafe(row, static_cast<int>(fields.size())), eachSafe) << row;
+    }
+    EXPECT_FALSE(IsSectionRowSafe("1,2,3", 2)) << "a comma more than the separators";
+    EXPECT_FALSE(IsSectionRowSafe("1,2", 3)) << "fewer texts than the row holds";
 }
