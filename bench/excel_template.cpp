@@ -2,12 +2,15 @@
 // sheet XML (and 40 MB, for the growth), next to copying the template file in the same run.
 // Saving should cost at most 2 times the copy ("x_copy"), loading at most once the copy: the big
 // sheet is copied as the archive holds it and never parsed, so "x_half", the load time of the
-// doubled template over the plain one, should stay within 1.2.
+// doubled template over the plain one, should stay within 1.2. A save puts the new file and its
+// name on the disk before it replaces the old one, which a plain copy does not: "x_copy_flush"
+// sets the save against the same copy followed by the same flush.
 
 #include "graphics/excel/excel_mb.h"
 #include "graphics/xlsx_workbook.h"
 #include "platform/codepage.h"
 #include "platform/file_paths.h"
+#include "platform/safe_file_save.h"
 #include "support/widget_benchmarks.h"
 
 #include <QTemporaryDir>
@@ -81,6 +84,15 @@ double CopySeconds(const CString& path)
     return SecondsOf([&] { CopyFile(path, copy, FALSE); });
 }
 
+double CopyAndFlushSeconds(const CString& path)
+{
+    const CString copy = path + ".copy";
+    return SecondsOf([&] {
+        CopyFile(path, copy, FALSE);
+        FlushToDisk(copy);
+    });
+}
+
 void BM_SaveSettings(benchmark::State& state)
 {
     const CString path = Template(static_cast<int>(state.range(0)));
@@ -88,15 +100,18 @@ void BM_SaveSettings(benchmark::State& state)
     SetUpModel(model, path);
     double save = 0.0;
     double copy = 0.0;
+    double copyAndFlush = 0.0;
     for (auto _ : state) {
         save += SecondsOf([&] {
             if (!model.SaveSettings())
                 state.SkipWithError("the settings were not saved");
         });
         copy += CopySeconds(path);
+        copyAndFlush += CopyAndFlushSeconds(path);
     }
     state.counters["seconds"] = save / static_cast<double>(state.iterations());
     state.counters["x_copy"] = save / copy;
+    state.counters["x_copy_flush"] = save / copyAndFlush;
 }
 BENCHMARK(BM_SaveSettings)->Arg(kTwentyMegabyteRows)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -33,6 +33,28 @@ std::string RandomSuffix()
     return suffix;
 }
 
+// Puts what was written to the file on the disk: 0, or the system's error.
+int SyncFile(const std::string& nativePath)
+{
+    const int fd = ::open(nativePath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    const int osError = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    return osError;
+}
+
+// Puts the names in the file's folder on the disk, so that a new or moved name survives a crash.
+void SyncFolderOf(const std::string& nativePath)
+{
+    const std::string folder = fs::path(nativePath).parent_path().string();
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0) {
+        ::fsync(folderFd);
+        ::close(folderFd);
+    }
+}
+
 } // namespace
 
 CSafeFileSave::~CSafeFileSave()
@@ -128,16 +150,11 @@ BOOL CSafeFileSave::Commit(CFile& file, CFileException* error)
         return FALSE;
     }
 
-    const int fd = ::open(m_nativeTemp.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 || ::fsync(fd) != 0) {
-        const int osError = errno;
-        if (fd >= 0)
-            ::close(fd);
+    if (const int osError = SyncFile(m_nativeTemp)) {
         Fill(error, osError, m_target);
         RemoveTemp();
         return FALSE;
     }
-    ::close(fd);
     if (m_targetExisted)
         ::chmod(m_nativeTemp.c_str(), m_targetMode);
     if (::rename(m_nativeTemp.c_str(), m_nativeTarget.c_str()) != 0) {
@@ -148,13 +165,7 @@ BOOL CSafeFileSave::Commit(CFile& file, CFileException* error)
     m_nativeTemp.clear();
     m_tempSystemPath.Empty();
 
-    // The new name itself must survive a crash as well.
-    const std::string folder = fs::path(m_nativeTarget).parent_path().string();
-    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd >= 0) {
-        ::fsync(folderFd);
-        ::close(folderFd);
-    }
+    SyncFolderOf(m_nativeTarget);
     return TRUE;
 }
 
@@ -197,4 +208,13 @@ CString SaveFileBytes(const CString& path, const std::string& bytes)
         file.Close();
         return CString();
     });
+}
+
+BOOL FlushToDisk(const CString& path)
+{
+    const std::string native = ToLinuxPath(FullPath(path));
+    if (SyncFile(native) != 0)
+        return FALSE;
+    SyncFolderOf(native);
+    return TRUE;
 }

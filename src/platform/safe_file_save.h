@@ -50,3 +50,6 @@ CString SaveThroughTempFile(const CString& path,
                             const std::function<CString(const CString& tempPath)>& writeTemp);
 // The bytes as the whole file, in the same way.
 CString SaveFileBytes(const CString& path, const std::string& bytes);
+// Puts a written file and its name in its folder on the disk, as a save's commit does to its
+// file; FALSE when the file cannot be flushed.
+BOOL FlushToDisk(const CString& path);
