@@ -84,11 +84,17 @@ uLong ZCALLBACK ReadStream(voidpf, voidpf stream, void* buffer, uLong size)
     uLong done = 0;
     while (done < size) {
         if (s->position < s->blockStart || s->position >= s->blockStart + s->block.size()) {
+            // The directory's end is looked for backwards from the file's end, a kilobyte a step:
+            // a read before the block in hand takes the block that ends where the read does.
+            const ZPOS64_T end = s->position + (size - done);
+            const ZPOS64_T start = s->position < s->blockStart
+                                       ? std::min(s->position, end > kArchiveBlockSize ? end - kArchiveBlockSize : 0)
+                                       : s->position;
             s->block.resize(kArchiveBlockSize);
-            const ssize_t got = ::pread(s->fd, s->block.data(), kArchiveBlockSize, static_cast<off_t>(s->position));
+            const ssize_t got = ::pread(s->fd, s->block.data(), kArchiveBlockSize, static_cast<off_t>(start));
             s->block.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
-            s->blockStart = s->position;
-            if (got <= 0)
+            s->blockStart = start;
+            if (got <= 0 || s->position >= s->blockStart + s->block.size())
                 break;
         }
         const std::size_t at = static_cast<std::size_t>(s->position - s->blockStart);
