@@ -317,6 +317,51 @@ TEST_F(CappingRun, OnlyAShoulderWallIsFollowedByTheFillSlope)
     EXPECT_EQ(Section(0).m_nWallKindR, 2);
 }
 
+TEST_F(CappingRun, TheSlopeOverAToeWallIsFittedThroughItsExposedPointAndMovedBackOntoTheWall)
+{
+    AddStake("K0+100");
+    m_run.m_arDqMb.Add(Wall("护脚墙", kOutline, "0.7", "", "T"));
+    CHdm::CDqSet row;
+    row.m_strStartStation = "K0+050";
+    row.m_strEndStation = "K0+150";
+    row.m_strStartWall = "T";
+    m_run.m_arDqSet[1].Add(row);
+    ASSERT_EQ(m_run.CapSections(-1, FALSE), 1) << Reported();
+    const CHdm::CDDmSj& s = Section(0);
+    ASSERT_TRUE(s.m_strCapError.IsEmpty()) << s.m_strCapError.GetString();
+
+    // The battered face runs from (0.775, -1.5) up to (0.4, 0); 0.7 below the top it lies 0.8
+    // above its foot.
+    const double dx = 0.775 - 0.375 * 0.8 / 1.5;
+    const double dy = -0.7;
+    // Only the slope through the wall: from the riro edge moved by the exposed point, 1:1.5 down
+    // to the level ground 3 m below the riro.
+    EXPECT_EQ(StepsOf(kRight), (std::vector<std::string>{"fill wall", "fill slope"}));
+    const CLoggedSteps::Step* slope = FindStep("fill slope");
+    ASSERT_NE(slope, nullptr);
+    EXPECT_NEAR(slope->x, kEdge + dx, 1e-9);
+    EXPECT_NEAR(slope->y, kDesign + dy, 1e-9);
+    const double toeX = kEdge + dx + 1.5 * (3.0 + dy);
+    const double toeY = kDesign - 3.0;
+
+    // The wall stands where the slope ends once moved back by the exposed point, and the side
+    // line leaves the riro edge for that point first.
+    const CDataUnit insertion{toeX - dx, toeY - dy};
+    ASSERT_GT(s.m_arWallR.GetSize(), 0);
+    EXPECT_NEAR(s.m_arWallR[0].x, insertion.x, 1e-9);
+    EXPECT_NEAR(s.m_arWallR[0].y, insertion.y, 1e-9);
+    ASSERT_GT(s.m_arSideR.GetSize(), 0);
+    EXPECT_NEAR(s.m_arSideR[0].x, insertion.x, 1e-9);
+    EXPECT_NEAR(s.m_arSideR[0].y, insertion.y, 1e-9);
+    // The exposed point of the wall so placed is where the slope met the ground.
+    EXPECT_NEAR(s.m_OuterR.x, toeX, 1e-9);
+    EXPECT_NEAR(s.m_OuterR.y, toeY, 1e-9);
+    EXPECT_EQ(s.m_nWallKindR, 4);
+    EXPECT_EQ(ReportOf(0, kRight).Find("填边坡戴帽至护脚墙\r\n"), CString("右填挖类型:填\r\n").GetLength());
+    // The left side has no wall: its slope starts at the riro edge.
+    CappingTest::ExpectLine(s.m_arSideL, {{12.0, 97.0}});
+}
+
 TEST_F(CappingRun, TypedDesignLinesAreKeptAndOnlyAnUntypedSideIsClearedAndBenched)
 {
     m_run.m_nTopsoilMode = 1;
