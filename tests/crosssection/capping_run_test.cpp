@@ -1,12 +1,13 @@
 // Capping runs on a level line at 100 with a level riro 7.5 m each side: the range a run caps,
 // how each side is decided fill or cut, which steps follow the walls and the side ditch, typed
-// design lines, and a whole fill section against its closed form.
+// design lines, and a whole fill section and the earthwork table of two against their closed forms.
 
 #include "capping_fixture.h"
 #include "section_line_fixture.h"
 #include "wall_records.h"
 
 #include "geometry/number_text.h"
+#include "platform/c_locale.h"
 
 #include <string>
 #include <vector>
@@ -140,6 +141,35 @@ TEST_F(CappingRun, AWholeFillSectionMatchesItsClosedForm)
     EXPECT_NEAR(s.m_dFillArea, closedForm, 1e-9);
     EXPECT_NEAR(s.m_dCutArea, 0.0, 1e-9);
     EXPECT_NEAR(Section(1).m_dFillArea, closedForm, 1e-9);
+}
+
+// Two fills of different height h on level ground, riro half width b and fill slope 1:m: the
+// earthwork table after a real run lists each area as h(2b + m·h) and the interval's volume as
+// their mean times the distance; nine decimals let the cells be read to 1e-9 relative.
+TEST_F(CappingRun, TheEarthworkTableOfARunHoldsTheClosedFormAreasAndVolume)
+{
+    const double m = 1.5;
+    const double heights[] = {3.0, 1.8};
+    AddStake("K0+100", kDesign - heights[0]);
+    AddStake("K0+120", kDesign - heights[1]);
+    ASSERT_EQ(m_run.CapSections(-1, FALSE), 1) << Reported();
+    m_run.m_nAreaDecimals = 9;
+    m_run.m_nEarthworkDecimals = 9;
+    Line().OnInitialUpdate();
+    ASSERT_EQ(m_run.ShowEarthworkTable(false), 1);
+
+    const auto area = [&](double h) { return h * (2.0 * kEdge + m * h); };
+    const auto number = [&](int row, int col) { return atof_c(Line().GetCellText(row, col)); };
+    for (int k : {0, 1}) {
+        SCOPED_TRACE(k);
+        const double expected = area(heights[k]);
+        EXPECT_NEAR(number(k + 1, 3), expected, 1e-9 * expected);
+        EXPECT_EQ(number(k + 1, 2), 0.0);
+    }
+    const double volume = (area(heights[0]) + area(heights[1])) / 2.0 * 20.0;
+    EXPECT_NEAR(number(2, 4), 20.0, 1e-9);
+    EXPECT_NEAR(number(2, 6), volume, 1e-9 * volume);
+    EXPECT_EQ(number(2, 5), 0.0);
 }
 
 TEST_F(CappingRun, ARunCapsOnlySectionsOfTheRange)
