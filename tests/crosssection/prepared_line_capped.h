@@ -3,7 +3,8 @@
 // hand, for program tests that need capped sections but not the capping driver: its stake K0+140
 // given the centre elevation it lacks, the sections prepared, and each side falling from its riro
 // edge 1:1.5 by 4 m, the land boundary 1 m beyond the toe. With levelGround the ground and
-// clearing lines lie level at the toe, so that the slope ends on the ground.
+// clearing lines lie level at the toe, so that the slope ends on the ground. Or the same project
+// on level ground typed into its ground-line table, for the capping run.
 
 #include "../datainput/grid_typing.h"
 #include "scripted_interaction.h"
@@ -14,8 +15,11 @@
 #include "app/process_objects.h"
 #include "crosssection/hdm.h"
 #include "datainput/data_view.h"
+#include "geometry/number_text.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 inline void CapByHand(CHdm& model, bool levelGround)
 {
@@ -43,7 +47,9 @@ inline void CapByHand(CHdm& model, bool levelGround)
     model.m_bCapped = 1;
 }
 
-inline void OpenPreparedLineCapped(CMainFrame& frame, bool levelGround = false)
+// The fixture opened, its stake K0+140 given the centre elevation it lacks and the sections
+// prepared.
+inline void OpenPreparedLine(CMainFrame& frame)
 {
     Responder().AnswerFileDialog(TESSELIN_FIXTURES "/cross_section/prepared_line.kvf");
     ASSERT_TRUE(frame.RunCommand(ID_FILE_OPEN));
@@ -58,5 +64,31 @@ inline void OpenPreparedLineCapped(CMainFrame& frame, bool levelGround = false)
     ASSERT_EQ(model.m_arDmx[2].m_strCenterElev, "100.5");
     ASSERT_EQ(model.ComputeStakeDesignData(-1), "");
     ASSERT_EQ(model.m_nCalcLast - model.m_nCalcFirst, 2);
-    CapByHand(model, levelGround);
+}
+
+inline void OpenPreparedLineCapped(CMainFrame& frame, bool levelGround = false)
+{
+    OpenPreparedLine(frame);
+    if (!::testing::Test::HasFatalFailure())
+        CapByHand(*g_pHdm, levelGround);
+}
+
+// The fixture with each stake's ground typed level, depth below its design elevation, across
+// both ground lines, left for the capping run.
+inline void OpenPreparedLineOnLevelGround(CMainFrame& frame, double depth)
+{
+    OpenPreparedLine(frame);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    CHdm& model = *g_pHdm;
+    std::vector<CString> levels;
+    for (int i = model.m_nCalcFirst; i <= model.m_nCalcLast; ++i)
+        levels.push_back(FormatDouble(model.m_arDDmSj[i].m_dDesignElev - depth, 3));
+    CListEx& grid = g_pDataView->m_List;
+    for (int row = 0; row < static_cast<int>(levels.size()); ++row) {
+        TypeCell(grid, row, 2, levels[row]);
+        TypeCell(grid, row, 3, "40;" + levels[row]);
+        TypeCell(grid, row, 4, "40;" + levels[row]);
+    }
+    ASSERT_EQ(model.ComputeStakeDesignData(-1), "");
 }
