@@ -177,7 +177,7 @@ int ExactInCircleSign(double ax, double ay, double bx, double by, double cx, dou
 
 } // namespace
 
-int OrientSign(double ax, double ay, double bx, double by, double cx, double cy)
+int OrientSignCarefully(double ax, double ay, double bx, double by, double cx, double cy)
 {
     const double left = (bx - ax) * (cy - ay);
     const double right = (by - ay) * (cx - ax);

@@ -355,18 +355,37 @@ void ListInCells(int count, double perCell, long mostCells, Describe describe, C
 
 CTriangleLocator::CTriangleLocator(const CTin& tin)
 {
+    Triangle triangle;
+    ReserveHugePaged(m_triangles, static_cast<size_t>(tin.GetNodeCount()));
+    for (int node = 0; node < tin.GetNodeCount(); ++node)
+        if (TriangleOfNode(tin, node, triangle))
+            m_triangles.push_back(triangle);
     // A triangle meeting more cells than this is tried for every query instead. A cell to a
     // triangle: few bounding boxes meet one cell, so a query tries few triangles, and each triangle
-    // is copied into few cells.
+    // is listed in few cells.
     constexpr long kMostCells = 64;
-    ListInCells(tin.GetNodeCount(), 1.0, kMostCells,
-                [&tin](int i, Triangle& triangle, TriangleBox& box) {
-                    if (!TriangleOfNode(tin, i, triangle))
-                        return false;
-                    box = BoxOf(triangle);
+    std::vector<size_t> cellStart;
+    std::vector<int> listed;
+    ListInCells(static_cast<int>(m_triangles.size()), 1.0, kMostCells,
+                [this](int i, int& item, TriangleBox& box) {
+                    item = i;
+                    box = BoxOf(m_triangles[i]);
                     return true;
                 },
-                m_cells, m_cellStart, m_items, m_everywhere);
+                m_cells, cellStart, listed, m_everywhere);
+    ReserveHugePaged(m_cellTable, m_cells.Count());
+    m_cellTable.resize(m_cells.Count());
+    for (size_t c = 0; c < m_cellTable.size(); ++c) {
+        Cell& cell = m_cellTable[c];
+        cell.count = static_cast<int>(cellStart[c + 1] - cellStart[c]);
+        const auto first = listed.begin() + static_cast<ptrdiff_t>(cellStart[c]);
+        if (cell.count > kHeld) {
+            cell.held[0] = static_cast<int>(m_overflow.size());
+            m_overflow.insert(m_overflow.end(), first, first + cell.count);
+        } else {
+            std::copy(first, first + cell.count, cell.held);
+        }
+    }
 }
 
 void CPlanCells::Fit(double minX, double minY, double maxX, double maxY, double count)

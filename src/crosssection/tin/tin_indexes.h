@@ -80,8 +80,9 @@ private:
 
 // The triangles whose bounding boxes meet each cell of a grid over the model, in node order.
 // Triangles spread over many cells, or with corners no cell can hold, are tried for every query.
-// Each cell keeps copies of its triangles' corners side by side, so that a query on a large model
-// reads one run of memory instead of chasing nodes and vertices all over it.
+// A cell is one cache line at a place its plan position gives, listing its triangles, whose
+// corners lie in one table: a query on a large model reads the cell and then its triangles all at
+// once, instead of one read waiting for another.
 class CTriangleLocator {
 public:
     struct Triangle {
@@ -97,10 +98,18 @@ public:
     const Triangle* FindFirst(double x, double y, InTriangle inTriangle) const;
 
 private:
+    static constexpr int kHeld = 15;
+    // More than kHeld triangles are listed in m_overflow from held[0] on.
+    struct alignas(64) Cell {
+        int count = 0;
+        int held[kHeld] = {};
+    };
+
     CPlanCells m_cells;
-    std::vector<size_t> m_cellStart;
-    std::vector<Triangle> m_items;
-    std::vector<Triangle> m_everywhere;
+    std::vector<Cell> m_cellTable;
+    std::vector<int> m_overflow;
+    std::vector<Triangle> m_triangles;   // in node order, so a lower index is a lower node
+    std::vector<int> m_everywhere;
 };
 
 template <class InTriangle>
@@ -109,19 +118,25 @@ const CTriangleLocator::Triangle* CTriangleLocator::FindFirst(double x, double y
     if (!std::isfinite(x) || !std::isfinite(y))
         return nullptr;
     const Triangle* found = nullptr;
-    const size_t cell = m_cells.Cell(m_cells.CellX(x), m_cells.CellY(y));
-    const Triangle* const end = m_items.data() + m_cellStart[cell + 1];
-    for (const Triangle* t = m_items.data() + m_cellStart[cell]; t != end; ++t) {
-        if (inTriangle(*t)) {
-            found = t;
+    const Cell& cell = m_cellTable[m_cells.Cell(m_cells.CellX(x), m_cells.CellY(y))];
+    const int* const held = cell.count <= kHeld ? cell.held : m_overflow.data() + cell.held[0];
+    // The reads start together, before the first test waits on any of them.
+    for (int i = 0; i < cell.count; ++i) {
+        const char* const at = reinterpret_cast<const char*>(&m_triangles[held[i]]);
+        __builtin_prefetch(at);
+        __builtin_prefetch(at + sizeof(Triangle) - 1);
+    }
+    for (int i = 0; i < cell.count; ++i) {
+        if (inTriangle(m_triangles[held[i]])) {
+            found = &m_triangles[held[i]];
             break;
         }
     }
-    for (const Triangle& t : m_everywhere) {
-        if (found && t.node > found->node)
+    for (const int i : m_everywhere) {
+        if (found && m_triangles[i].node > found->node)
             break;
-        if (inTriangle(t))
-            return &t;
+        if (inTriangle(m_triangles[i]))
+            return &m_triangles[i];
     }
     return found;
 }
