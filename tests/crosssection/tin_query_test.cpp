@@ -396,4 +396,47 @@ TEST(TinQuery, IndexAnswersAsTheScanAtSurveyCoordinates)
     }
 }
 
+
+TEST(TinQuery, IndexAnswersAsTheScanWhereManyTrianglesMeetOneCell)
+{
+    // A wheel of 60 thin triangles round a hub: every one's box holds the hub's cell, more than
+    // a cell holds in its own line.
+    const double x0 = 3512345.0, y0 = 498765.0;
+    constexpr int kSpokes = 60;
+    CTin wheel;
+    wheel.AddPoint(x0, y0, 100);
+    for (int i = 0; i < kSpokes; ++i) {
+        const double angle = 2 * M_PI * i / kSpokes;
+        wheel.AddPoint(x0 + 50 * std::cos(angle), y0 + 50 * std::sin(angle), 100 + 0.1 * i);
+    }
+    for (int i = 0; i < kSpokes; ++i)
+        Link(wheel, 0, 1 + (i + 1) % kSpokes, 1 + i);
+    CString fault;
+    ASSERT_TRUE(wheel.CheckInvariants(&fault)) << fault;
+
+    std::mt19937_64 random(60);
+    std::uniform_real_distribution<double> near(-3.0, 3.0), anywhere(-55.0, 55.0);
+    std::vector<std::pair<double, double>> queries = {{x0, y0}};
+    for (int n = 0; n < 4000; ++n) {
+        const CVertex& rim = wheel.GetPoints()[1 + n % kSpokes];
+        const double t = near(random) / 3.0;
+        if (n % 3 == 0)
+            queries.emplace_back(x0 + t * (rim.x - x0), y0 + t * (rim.y - y0));   // on a spoke
+        else if (n % 3 == 1)
+            queries.emplace_back(x0 + near(random), y0 + near(random));
+        else
+            queries.emplace_back(x0 + anywhere(random), y0 + anywhere(random));
+    }
+    for (const auto& [x, y] : queries) {
+        double z = 0;
+        int node = -1;
+        const int expected = ScanLocate(wheel, x, y);
+        ASSERT_EQ(wheel.GetElevation(x, y, z, node), expected >= 0 ? TRUE : FALSE) << x << "," << y;
+        ASSERT_EQ(node, expected) << x << "," << y;
+        if (expected >= 0) {
+            EXPECT_NEAR(z, NodePlane(wheel, expected, x, y), 1e-6);
+        }
+    }
+}
+
 } // namespace
