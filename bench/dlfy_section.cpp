@@ -76,8 +76,55 @@ Setup& TheSetup()
     return *setup;
 }
 
+void WriteSection(CDlFyView& view, const CString& path, const char* password)
+{
+    CCryptFile out;
+    out.Open(path, CFile::modeCreate | CFile::modeWrite);
+    out.SetKey(password);
+    view.WriteData(out);
+    out.Close();
+}
+
+void ReadSection(CDlFyView& view, const CString& path, const char* password)
+{
+    CCryptFile in;
+    in.Open(path, CFile::modeRead);
+    in.SetKey(password);
+    CString marker;
+    in.ReadString(marker, TRUE);
+    view.ReadData(in);
+    in.Close();
+}
+
+void WriteLines(const std::vector<CString>& lines, const CString& path, const char* password)
+{
+    CCryptFile out;
+    out.Open(path, CFile::modeCreate | CFile::modeWrite);
+    out.SetKey(password);
+    for (const CString& line : lines)
+        out.WriteString(line + "\n", TRUE);
+    out.Close();
+}
+
+int ReadLines(const CString& path, const char* password)
+{
+    CCryptFile in;
+    in.Open(path, CFile::modeRead);
+    in.SetKey(password);
+    CString line;
+    int read = 0;
+    while (in.ReadString(line, TRUE))
+        ++read;
+    in.Close();
+    return read;
+}
+
+// What a run times: the section or its lines, written, read or both.
+enum Steps { WrittenAndRead, Written, Read };
+
 // Arguments: the rows per block (1,000, 10,000) and the cipher (plain, enciphered).
-void BM_SectionWrittenAndRead(benchmark::State& state)
+template <Steps steps>
+void BM_Section(benchmark::State& state)
 {
     Setup& s = TheSetup();
     const int k = static_cast<int>(state.range(0));
@@ -85,54 +132,51 @@ void BM_SectionWrittenAndRead(benchmark::State& state)
     CDlFyView& view = *s.view;
     Fill(view, kRowCounts[k]);
     const CString path = PathOf(s, "section.kvf");
+    WriteSection(view, path, password);
     for (auto _ : state) {
-        CCryptFile out;
-        out.Open(path, CFile::modeCreate | CFile::modeWrite);
-        out.SetKey(password);
-        view.WriteData(out);
-        out.Close();
-        CCryptFile in;
-        in.Open(path, CFile::modeRead);
-        in.SetKey(password);
-        CString marker;
-        in.ReadString(marker, TRUE);
-        view.ReadData(in);
-        in.Close();
+        if (steps != Read)
+            WriteSection(view, path, password);
+        if (steps != Written)
+            ReadSection(view, path, password);
         if (view.m_arYxNh.GetSize() != kRowCounts[k])
             state.SkipWithError("the section did not read back");
     }
     state.SetItemsProcessed(state.iterations() * 15 * kRowCounts[k]);
 }
-BENCHMARK(BM_SectionWrittenAndRead)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 
-void BM_SameLinesThroughTheFile(benchmark::State& state)
+template <Steps steps>
+void BM_SameLines(benchmark::State& state)
 {
     Setup& s = TheSetup();
     const int k = static_cast<int>(state.range(0));
     const char* password = kPasswords[state.range(1)];
     const std::vector<CString>& lines = s.lines[k];
     const CString path = PathOf(s, "lines.kvf");
+    WriteLines(lines, path, password);
     for (auto _ : state) {
-        CCryptFile out;
-        out.Open(path, CFile::modeCreate | CFile::modeWrite);
-        out.SetKey(password);
-        for (const CString& line : lines)
-            out.WriteString(line + "\n", TRUE);
-        out.Close();
-        CCryptFile in;
-        in.Open(path, CFile::modeRead);
-        in.SetKey(password);
-        CString line;
-        int read = 0;
-        while (in.ReadString(line, TRUE))
-            ++read;
-        in.Close();
-        if (read != static_cast<int>(lines.size()))
+        if (steps != Read)
+            WriteLines(lines, path, password);
+        if (steps != Written && ReadLines(path, password) != static_cast<int>(lines.size()))
             state.SkipWithError("the lines did not read back");
     }
     state.SetItemsProcessed(state.iterations() * 15 * kRowCounts[k]);
 }
-BENCHMARK(BM_SameLinesThroughTheFile)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+void Register(const char* name, void (*bench)(benchmark::State&))
+{
+    benchmark::RegisterBenchmark(name, bench)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
+}
+
+// Each step beside its lines, so that a ratio is read from neighbouring runs.
+const bool kRegistered = [] {
+    Register("BM_SectionWrittenAndRead", BM_Section<WrittenAndRead>);
+    Register("BM_SameLinesThroughTheFile", BM_SameLines<WrittenAndRead>);
+    Register("BM_SectionWritten", BM_Section<Written>);
+    Register("BM_SameLinesWritten", BM_SameLines<Written>);
+    Register("BM_SectionRead", BM_Section<Read>);
+    Register("BM_SameLinesRead", BM_SameLines<Read>);
+    return true;
+}();
 
 } // namespace
 

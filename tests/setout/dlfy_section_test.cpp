@@ -216,6 +216,14 @@ TEST_F(DlFySection, RowsAreCompletedCutAndReadByTheirVersionsRules)
     EXPECT_EQ(Fields(m_view.m_arYqxFy)[0], (std::vector<CString>{"m", "k0", "x0", "y0", "a0", "右", "l", "r", "st", "bs",
                                                                   "ang", "L", "R", "E", "", ""}));
 
+    // Both rules at once: no end point, one side-stake list; values past the row's count go.
+    Read(Section({"[圆曲线放样]", "m,k0,x0,y0,a0,右,l,r,st,bs,5;10,K0+50,X,Y", "[圆曲线放样结束]"}), 200);
+    EXPECT_EQ(Fields(m_view.m_arYqxFy)[0], (std::vector<CString>{"m", "k0", "x0", "y0", "", "", "a0", "右", "l", "r",
+                                                                  "st", "bs", "", "5;10", "5;10", "K0+50"}));
+    Read(Section({"[圆曲线放样]", "m,k0,x0,y0,a0,右,l,r,st,bs,5;10", "[圆曲线放样结束]"}), 200);
+    EXPECT_EQ(Fields(m_view.m_arYqxFy)[0], (std::vector<CString>{"m", "k0", "x0", "y0", "", "", "a0", "右", "l", "r",
+                                                                  "st", "bs", "", "5;10", "5;10", ""}));
+
     // Cone slopes of old files had no spacing.
     Read(Section({"[锥坡放样]", "1,2,3,4,5,6,7,备注,O,A", "[锥坡放样结束]"}), 500);
     EXPECT_EQ(Fields(m_view.m_arZhpFy)[0],

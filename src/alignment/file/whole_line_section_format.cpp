@@ -165,27 +165,53 @@ bool IsSectionTextSafe(const CString& text, int flags) { return NeedsNoChange(te
 
 bool IsSectionRowSafe(std::string_view row, int count)
 {
-    // Separators in a double-byte character or beside a broken one are no separators: the row
-    // is first taken as one text.
-    if (!NeedsNoChange(row, SafeKeepSpaces))
+    // One pass over the row taken as one text, as writers test every row of large sections: GBK
+    // characters whole and no stray byte (then no "," lies inside a character), and no blank
+    // beside a separator or at either end.
+    const size_t n = row.size();
+    if (n > 0 && (row.front() == ' ' || row.back() == ' '))
         return false;
-    const auto blankAt = [&](size_t at) { return at < row.size() && row[at] == ' '; };
-    if (blankAt(0) || (!row.empty() && row.back() == ' '))
-        return false;
-    int separators = 0;
-    const auto separator = [&](size_t at) {
-        ++separators;
-        return !(at > 0 && blankAt(at - 1)) && !blankAt(at + 1);
+    const auto clear = [&](size_t at) {
+        return !(at > 0 && row[at - 1] == ' ') && !(at + 1 < n && row[at + 1] == ' ');
     };
-    size_t i = 0;
-    for (; i + 8 <= row.size(); i += 8) {
-        for (uint64_t hits = BytesEqualTo(LoadWord(row.data() + i), ','); hits != 0; hits &= hits - 1)
-            if (!separator(i + static_cast<size_t>(std::countr_zero(hits)) / 8))
+    // The first and the last byte of a word: a blank beside a separator there may lie in the
+    // next or the previous word.
+    constexpr uint64_t kEndBytes = 0x8000000000000080;
+    int separators = 0;
+    for (size_t i = 0; i < n;) {
+        if (i + 8 <= n) {
+            const uint64_t word = LoadWord(row.data() + i);
+            if (!HoldsByteOutside(word, 0x20, 0x7E)) {
+                const uint64_t commas = BytesEqualTo(word, ',');
+                // One bit a byte summed into the top byte: the build targets no popcount
+                // instruction.
+                separators += static_cast<int>(((commas >> 7) * kEachByte) >> 56);
+                if (commas && (BytesEqualTo(word, ' ') || (commas & kEndBytes))) {
+                    for (uint64_t hits = commas; hits != 0; hits &= hits - 1)
+                        if (!clear(i + static_cast<size_t>(std::countr_zero(hits)) / 8))
+                            return false;
+                }
+                i += 8;
+                continue;
+            }
+        }
+        for (const size_t end = std::min(i + 8, n); i < end; ++i) {
+            const auto c = static_cast<unsigned char>(row[i]);
+            if (IsGbkLeadByte(c)) {
+                if (i + 1 >= n || !IsGbkTrailByte(static_cast<unsigned char>(row[i + 1])))
+                    return false;
+                ++i;
+                continue;
+            }
+            if (IsStrayByte(c))
                 return false;
+            if (c == ',') {
+                ++separators;
+                if (!clear(i))
+                    return false;
+            }
+        }
     }
-    for (; i < row.size(); ++i)
-        if (row[i] == ',' && !separator(i))
-            return false;
     return separators == count - 1;
 }
 

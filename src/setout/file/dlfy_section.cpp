@@ -267,11 +267,56 @@ private:
             m_table.headerTexts[i] = m_pieces[i];
     }
 
+    // Where the values of a row go, by the rules of the file's version: worked out once a block,
+    // as a block holds up to a hundred thousand rows.
+    struct CRowLayout {
+        int count = 0;               // the values read; those after them are passed over
+        int fields[kMaxValues] = {}; // the field of each value, -1 for none
+        int sharedSides = -1;        // older files' one side-stake list, copied to the left's field
+        int leftSides = -1;
+        int coneSpacing = -1;        // a field older files lack, set to "1"
+    };
+
+    CRowLayout LayoutOf(const CDlFyBlockFormat& block) const
+    {
+        const int index = static_cast<int>(&block - kDlFyBlocks);
+        const int n = block.count;
+        CRowLayout layout;
+        layout.count = n;
+        int positions[kMaxValues];
+        for (int i = 0; i < n; ++i)
+            positions[i] = i;
+        if ((index == Arc || index == Spiral) && m_nVersion <= kNoEndPointVersion) {
+            // No end X and Y: the values after the start point fill the fields from the start
+            // azimuth on.
+            layout.count -= 2;
+            for (int i = 4; i < layout.count; ++i)
+                positions[i] = i + 2;
+        }
+        const int count = layout.count;
+        for (int i = 0; i < count; ++i)
+            layout.fields[i] = FieldAt(block, positions[i]);
+        if (index < Vertical && m_nVersion < kTwoSideValuesVersion) {
+            // One side-stake list for both sides, then the extra stations, in the places of the
+            // side-stake angle and the left list; there was no angle.
+            layout.fields[count - 4] = FieldAt(block, n - 3);
+            layout.fields[count - 3] = FieldAt(block, n - 1);
+            layout.fields[count - 2] = -1;
+            layout.fields[count - 1] = -1;
+            layout.sharedSides = FieldAt(block, n - 3);
+            layout.leftSides = FieldAt(block, n - 2);
+        }
+        if (index == Cone && m_nVersion <= kNoConeSpacingVersion)
+            layout.coneSpacing = FieldAt(block, 6);
+        return layout;
+    }
+
     template <class Record>
     ReadEnd ReadRows(const CDlFyBlockFormat& block, CArray<Record>& rows)
     {
         static_assert(std::extent_v<decltype(Record::m_str)> <= kMaxValues);
         const CString closing = Closing(block);
+        const CRowLayout layout = LayoutOf(block);
         for (;;) {
             if (!Next())
                 return ReadEnd::EndOfFile;
@@ -283,47 +328,24 @@ private:
                 return ReadEnd::Interrupted;
             // Made in place and filled in place: no record or text is copied.
             rows.SetSize(rows.GetSize() + 1);
-            FillRecord(block, rows.ElementAt(rows.GetUpperBound()).m_str);
+            FillRecord(layout, rows.ElementAt(rows.GetUpperBound()).m_str);
         }
     }
 
-    // The values of the row in hand into the fields of a new record, by the rules of the file's
-    // version; fields no value reaches stay empty.
-    void FillRecord(const CDlFyBlockFormat& block, CString* fields) const
+    // The values of the row in hand into the fields of a new record; fields no value reaches
+    // stay empty.
+    void FillRecord(const CRowLayout& layout, CString* fields) const
     {
         std::string_view values[kMaxValues];
-        const int found = SplitFields(m_line, ',', values, kMaxValues);
-        const int index = static_cast<int>(&block - kDlFyBlocks);
-        // The position each value of the row fills.
-        int positions[kMaxValues];
-        int count = block.count;
-        for (int i = 0; i < count; ++i)
-            positions[i] = i;
-        if ((index == Arc || index == Spiral) && m_nVersion <= kNoEndPointVersion) {
-            // No end X and Y: the values after the start point fill the fields from the start
-            // azimuth on.
-            count -= 2;
-            for (int i = 4; i < count; ++i)
-                positions[i] = i + 2;
+        const int found = std::min(SplitFields(m_line, ',', values, layout.count), layout.count);
+        for (int i = 0; i < found; ++i) {
+            if (layout.fields[i] >= 0)
+                fields[layout.fields[i]].SetString(values[i].data(), static_cast<int>(values[i].size()));
         }
-        const auto value = [&](int i) { return i < found ? values[i] : std::string_view(); };
-        for (int i = 0; i < count; ++i) {
-            const std::string_view text = value(i);
-            fields[FieldAt(block, positions[i])].SetString(text.data(), static_cast<int>(text.size()));
-        }
-        if (index < Vertical && m_nVersion < kTwoSideValuesVersion) {
-            // One side-stake list for both sides, then the extra stations, in the places of the
-            // side-stake angle and the left list; there was no angle.
-            const int n = block.count;
-            const CString sides(value(count - 4));
-            const CString extras(value(count - 3));
-            fields[FieldAt(block, n - 4)].Empty();
-            fields[FieldAt(block, n - 3)] = sides;
-            fields[FieldAt(block, n - 2)] = sides;
-            fields[FieldAt(block, n - 1)] = extras;
-        }
-        if (index == Cone && m_nVersion <= kNoConeSpacingVersion)
-            fields[FieldAt(block, 6)] = "1";
+        if (layout.sharedSides >= 0)
+            fields[layout.leftSides] = fields[layout.sharedSides];
+        if (layout.coneSpacing >= 0)
+            fields[layout.coneSpacing] = "1";
     }
 
     CCryptFile& m_file;

@@ -868,6 +868,11 @@ TEST(WholeLineSectionText, JoinedRowIsSafeWhenEachTextIs)
         {"abcdefgh", "ij", std::string("k\0", 2)},
         {"查询数据结束]", "1"},
         {"東abcdefghijklmnop", "q\x80"},
+        // Separators at the ends of eight-byte words, a blank beside them in the next word.
+        {"abcdefg", " b"},
+        {"abcdefg ", "b"},
+        {"abcdefg", "b", "cdefghi", "jklmnop"},
+        {"1", "2", "3", "4", "5", "6", "7", "8", "9"},
     };
     for (const auto& fields : rows) {
         std::string row;
