@@ -78,30 +78,29 @@ double CLineGroup::Number(int f) const
     return atof_c(fields[f].data());
 }
 
-CString ReadLineGroups(const CString& text, const std::function<CString(const CLineGroup&)>& onGroup)
+CLineGroupReader::CLineGroupReader(const CString& text) : m_text(text.view())
 {
-    std::string copy;
-    std::string_view all = text.view();
-    if (!IsPrepared(all)) {
-        copy = PreparedLineText(text);
-        all = copy;
+    if (!IsPrepared(m_text)) {
+        m_prepared = PreparedLineText(text);
+        m_text = m_prepared;
     }
-    const size_t length = all.size();
-    for (size_t group = 0; length > 0 && group <= length;) {
-        const size_t groupEnd = PieceEnd(all, group, length, '|');
-        CLineGroup fields;
-        for (size_t field = group; field <= groupEnd; ++fields.count) {
-            const size_t fieldEnd = PieceEnd(all, field, groupEnd, ';');
-            if (fields.count < CLineGroup::kFieldsRead)
-                fields.fields[fields.count] = all.substr(field, fieldEnd - field);
-            field = fieldEnd + 1;
-        }
-        CString fault = onGroup(fields);
-        if (!fault.IsEmpty())
-            return fault;
-        group = groupEnd + 1;
+}
+
+bool CLineGroupReader::Next(CLineGroup& group)
+{
+    const size_t length = m_text.size();
+    if (length == 0 || m_next > length)
+        return false;
+    const size_t groupEnd = PieceEnd(m_text, m_next, length, '|');
+    group = CLineGroup();
+    for (size_t field = m_next; field <= groupEnd; ++group.count) {
+        const size_t fieldEnd = PieceEnd(m_text, field, groupEnd, ';');
+        if (group.count < CLineGroup::kFieldsRead)
+            group.fields[group.count] = m_text.substr(field, fieldEnd - field);
+        field = fieldEnd + 1;
     }
-    return CString();
+    m_next = groupEnd + 1;
+    return true;
 }
 
 CString ParseGroundLinePoints(const CString& text, CArray<CDataUnit>& points, int offsetType, int heightType,

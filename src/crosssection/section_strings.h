@@ -8,7 +8,7 @@
 #include "platform/cstring.h"
 #include "platform/cstringarray.h"
 
-#include <functional>
+#include <string>
 #include <string_view>
 
 // The groups between "|" of a line text, once every blank is removed (a trail byte is never taken
@@ -24,9 +24,36 @@ struct CLineGroup {
     double Number(int f) const;
 };
 
+// The groups of a line text one after the other, read in place unless the text has blanks to
+// remove first.
+class CLineGroupReader {
+public:
+    explicit CLineGroupReader(const CString& text);
+    CLineGroupReader(const CLineGroupReader&) = delete;
+    CLineGroupReader& operator=(const CLineGroupReader&) = delete;
+    // The next group; false after the last.
+    bool Next(CLineGroup& group);
+
+private:
+    std::string m_prepared;
+    std::string_view m_text;
+    size_t m_next = 0;
+};
+
 // Hands each group to onGroup in order, without copying it out; the first fault onGroup returns
-// ends the reading and is returned, else the result is empty.
-CString ReadLineGroups(const CString& text, const std::function<CString(const CLineGroup&)>& onGroup);
+// ends the reading and is returned, else the result is empty. A template, as ground lines of
+// thousands of stakes are read group by group.
+template <class OnGroup>
+CString ReadLineGroups(const CString& text, OnGroup&& onGroup)
+{
+    CLineGroupReader reader(text);
+    for (CLineGroup group; reader.Next(group);) {
+        CString fault = onGroup(group);
+        if (!fault.IsEmpty())
+            return fault;
+    }
+    return CString();
+}
 
 // The points of a ground line (or a trough or clearing line) of one side, "平距;高差|..." or, with
 // offset type 2, "X;Y;H|...": the centre point (0, centreElev) first, then one (offset,

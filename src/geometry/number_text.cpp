@@ -1,7 +1,7 @@
 #include "geometry/number_text.h"
 #include "platform/byte_words.h"
 
-#include <array>
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -9,7 +9,6 @@
 #include <cstring>
 #include <iterator>
 #include <system_error>
-#include <utility>
 #include <string_view>
 
 void StripTrailingZeros(CString& text)
@@ -53,16 +52,6 @@ int DigitCount(std::uint64_t n)
     return guess + 1 - (n < kPowersOf10[guess] ? 1 : 0);
 }
 
-// n / 10^d for every d a fraction may have: divided by a constant it is a multiplication, by a
-// power looked up the processor's far slower divide.
-template <std::size_t... D>
-constexpr auto PowerOf10Divisions(std::index_sequence<D...>)
-{
-    return std::array<std::uint64_t (*)(std::uint64_t), sizeof...(D)>{
-        [](std::uint64_t n) { return n / kPowersOf10[D]; }...};
-}
-constexpr auto kDivideByPowerOf10 = PowerOf10Divisions(std::make_index_sequence<18>());
-
 // The eight decimal digits of n < 10^8, leading zeros included, as ASCII bytes in memory order.
 // The halves, their hundreds and their tens are split side by side in lanes of one word rather
 // than digit after digit, each of which would wait on the division before it.
@@ -79,8 +68,22 @@ constexpr auto kDivideByPowerOf10 = PowerOf10Divisions(std::make_index_sequence<
     return lanes + 0x3030303030303030ULL;
 }
 
+// scaled / 2^shift rounded to the nearest whole number, ties to even.
+template <class Unsigned>
+Unsigned ShiftRounded(Unsigned scaled, int shift)
+{
+    Unsigned rounded = scaled >> shift;
+    if (shift > 0) {
+        const Unsigned remainder = scaled - (rounded << shift);
+        const Unsigned half = Unsigned{1} << (shift - 1);
+        if (remainder > half || (remainder == half && (rounded & 1) != 0))
+            ++rounded;
+    }
+    return rounded;
+}
+
 // |value| * 10^decimals rounded to a whole number as printf rounds it (to nearest, ties to even,
-// on the exact binary value), computed exactly in 128 bits. Stations and coordinates all fit;
+// on the exact binary value), computed exactly in one word or two. Stations and coordinates fit;
 // false for what does not fit 64 bits (huge or tiny values, many decimals).
 bool ScaleExactly(double value, int decimals, std::uint64_t& whole)
 {
@@ -99,15 +102,13 @@ bool ScaleExactly(double value, int decimals, std::uint64_t& whole)
     }
     if (shift < 0 || shift > 120)
         return false;
-    using U128 = unsigned __int128;
-    const U128 scaled = static_cast<U128>(mantissa) * kPowersOf10[decimals];
-    U128 rounded = scaled >> shift;
-    if (shift > 0) {
-        const U128 remainder = scaled - (rounded << shift);
-        const U128 half = static_cast<U128>(1) << (shift - 1);
-        if (remainder > half || (remainder == half && (rounded & 1) != 0))
-            ++rounded;
+    // Below 2^53 times at most 1000, the product of three decimals or fewer fits one word.
+    if (decimals <= 3 && shift < 64) {
+        whole = ShiftRounded(mantissa * kPowersOf10[decimals], shift);
+        return true;
     }
+    using U128 = unsigned __int128;
+    const U128 rounded = ShiftRounded(static_cast<U128>(mantissa) * kPowersOf10[decimals], shift);
     if (rounded >> 64 != 0)
         return false;
     whole = static_cast<std::uint64_t>(rounded);
@@ -125,38 +126,39 @@ char* WithoutTrailingZeros(char* stop)
 
 } // namespace
 
-CString FormatDouble(double value, int precision, BOOL showPlus)
+void FormatDoubleInto(CString& text, double value, int precision, BOOL showPlus)
 {
     const int decimals = precision >= 0 ? precision : -precision;
     // Result tables write millions of numbers: they are spelt here with exactly printf's digits,
-    // several times faster.
+    // several times faster, up to sixteen digits (every station, coordinate and level).
     std::uint64_t scaled = 0;
-    if (std::isfinite(value) && ScaleExactly(value, decimals, scaled)) {
-        // Eight digits at a time from the last one back: the fraction's first, whose leading
-        // zeros the whole part's then cover, then the point.
-        char text[64];
-        char* const end = std::end(text);
-        const std::uint64_t whole = kDivideByPowerOf10[decimals](scaled);
-        std::uint64_t fraction = scaled - whole * kPowersOf10[decimals];
-        for (char* p = end; p > end - decimals; p -= 8, fraction /= 100000000) {
-            const std::uint64_t digits = EightDigits(fraction % 100000000);
-            std::memcpy(p - 8, &digits, 8);
+    if (decimals <= 8 && std::isfinite(value) && ScaleExactly(value, decimals, scaled) &&
+        scaled < kPowersOf10[16]) {
+        // Both halves' eight digits side by side, then the fraction's last digits stored again one
+        // place on, which opens the point's place: no digit is moved one by one.
+        char buffer[40];
+        char* const digits = buffer + 8;
+        const std::uint64_t high = scaled / 100000000;
+        const std::uint64_t highDigits = EightDigits(high);
+        const std::uint64_t lowDigits = EightDigits(scaled - high * 100000000);
+        std::memcpy(digits, &highDigits, 8);
+        std::memcpy(digits + 8, &lowDigits, 8);
+        char* stop = digits + 16;
+        if (decimals > 0) {
+            const std::uint64_t fraction = lowDigits >> (8 * (8 - decimals));
+            std::memcpy(stop - decimals + 1, &fraction, 8);
+            stop[-decimals] = '.';
+            ++stop;
+            if (precision < 0)
+                stop = WithoutTrailingZeros(stop);
         }
-        char* const point = end - decimals - (decimals > 0 ? 1 : 0);
-        std::uint64_t rest = whole;
-        for (char* p = point; p == point || rest != 0; p -= 8, rest /= 100000000) {
-            const std::uint64_t digits = EightDigits(rest % 100000000);
-            std::memcpy(p - 8, &digits, 8);
-        }
-        if (decimals > 0)
-            *point = '.';
-        char* start = point - DigitCount(whole);
-        char* const stop = precision < 0 && decimals > 0 ? WithoutTrailingZeros(end) : end;
+        char* start = digits + 16 - std::max(DigitCount(scaled), decimals + 1);
         if (std::signbit(value))
             *--start = '-';
         else if (showPlus)
             *--start = '+';
-        return CString(start, static_cast<int>(stop - start));
+        text.SetString(start, static_cast<int>(stop - start));
+        return;
     }
     // The library for the rest: to_chars for big values and many decimals, printf for what only it
     // spells (infinity, NaN, huge precision).
@@ -168,13 +170,19 @@ CString FormatDouble(double value, int precision, BOOL showPlus)
         const auto [last, error] = std::to_chars(stop, std::end(buffer), value, std::chars_format::fixed, decimals);
         if (error == std::errc()) {
             stop = precision < 0 && decimals > 0 ? WithoutTrailingZeros(last) : last;
-            return CString(std::string_view(buffer, static_cast<size_t>(stop - buffer)));
+            text.SetString(buffer, static_cast<int>(stop - buffer));
+            return;
         }
     }
-    CString text;
     text.Format(showPlus ? "%+.*f" : "%.*f", decimals, value);
     if (precision < 0)
         StripTrailingZeros(text);
+}
+
+CString FormatDouble(double value, int precision, BOOL showPlus)
+{
+    CString text;
+    FormatDoubleInto(text, value, precision, showPlus);
     return text;
 }
 

@@ -11,6 +11,8 @@
 
 // A negative precision prints -precision decimals and strips trailing zeros and point.
 CString FormatDouble(double value, int precision, BOOL showPlus = FALSE);
+// The same text written over text, in the room it already has.
+void FormatDoubleInto(CString& text, double value, int precision, BOOL showPlus = FALSE);
 // "12.500" -> "12.5", "3.000" -> "3"; a text without a point is left alone.
 void StripTrailingZeros(CString& text);
 CString FormatInt(int value);

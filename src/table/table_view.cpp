@@ -303,7 +303,9 @@ int CTableView::GetDecimals(Quantity quantity) const
 
 void CTableView::SetCellDouble(int row, int col, double value, int decimals, BOOL showPlus)
 {
-    SetCellText(row, col, FormatDouble(value, decimals, showPlus));
+    // Spelt straight into the cell: result tables set millions of numbers.
+    FormatDoubleInto(Cell(row, col).m_strText, value, decimals, showPlus);
+    OnCellTextChanged();
 }
 
 void CTableView::SetCellAngle(int row, int col, double radians, int decimals, BOOL keepSign)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <vector>
@@ -48,7 +49,9 @@ TEST(NumberText, FormatDoubleSpellsWhatPrintfSpells)
                                   std::numeric_limits<double>::quiet_NaN(),
                                   // Where the scaled value leaves 64 bits, at 0 and 3 decimals.
                                   18446744073709551616.0, 18446744073709549568.0, 18446744073709551.616,
-                                  18446744073709550.0, 99999999999999999999.0};
+                                  18446744073709550.0, 99999999999999999999.0,
+                                  // Sixteen digits and one more, with the point, a sign or both.
+                                  9999999999999999.0, 99999999.99999999, 999999999999.9995, -99999999.999999994};
     std::mt19937_64 random(7);
     std::uniform_real_distribution<double> station(-1e6, 1e7);
     std::uniform_real_distribution<double> magnitude(-30.0, 20.0);
@@ -67,6 +70,22 @@ TEST(NumberText, FormatDoubleSpellsWhatPrintfSpells)
                 StripTrailingZeros(expected);
                 ASSERT_EQ(FormatDouble(value, -precision, plus), expected) << value << " " << precision;
             }
+}
+
+TEST(NumberText, FormatDoubleIntoOverwritesWhatTheTextHeld)
+{
+    // A cell's old text, long on the heap or short inline, leaves nothing behind, and a text as long
+    // as the inline room (15 bytes) or one byte longer is whole.
+    const double values[] = {3456789.12345, -0.0004, 9999999.9995, 12345678.5, -1234567890.125, 7.0};
+    for (const char* old : {"", "1", "a text far longer than the inline room of a cell"})
+        for (const double value : values)
+            for (const int precision : {0, 3, -3, 5, 8})
+                for (const BOOL plus : {FALSE, TRUE}) {
+                    CString text(old);
+                    FormatDoubleInto(text, value, precision, plus);
+                    EXPECT_EQ(text, FormatDouble(value, precision, plus)) << old << " " << value << " " << precision;
+                    EXPECT_EQ(text.GetLength(), static_cast<int>(std::strlen(text.GetString())));
+                }
 }
 
 TEST(NumberText, RoundToDecimalsRoundsHalvesAwayFromZero)
