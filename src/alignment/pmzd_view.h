@@ -222,7 +222,9 @@ public:
     // elevation beside it, a bar on top and the name above. FALSE when the check failed.
     BOOL DrawBenchMarks(double stationOrigin, double baseLevel, double fromStation,
                         double toStation);
-    void ShowCulvertBodyTable();
+    // The setting-out points of every culvert body and a large-scale plan of them; 0 when there
+    // is no plan or no body, or a body cannot be placed (its fault shown instead).
+    int ShowCulvertBodyTable();
     // The standard cross-section sketch in a new drawing of kind 18: the nominal section of the
     // standard plates titled "标准横断面图", then, each 20 text rows below the last, the section
     // at every station where the width or crossfall table changes, dimensioned plate by plate.

@@ -32,6 +32,7 @@ enum {
     KindCrossfallChange = 0x20,
     KindGroundPoint = 0x40,
     KindJunctionCentre = 0x80,
+    KindCulvert = 0x100,
     KindStructure = 0x200,
     KindPier = 0x400,
     KindKink = 0x1000,
@@ -321,6 +322,22 @@ int CPmZdView::BuildStationList()
             const bool close = r > 0 && std::fabs(station - rows[r - 1].m_dStation) < tol + 0.002;
             zh.station = station;
             InsertStation(zh, last, close ? 0 : 1);
+        }
+    }
+
+    // A culvert that cannot be placed has no station; its own table names the fault.
+    for (int b = 0; b < m_QhData.m_arrBody.GetSize(); ++b) {
+        CQhBody& body = m_QhData.m_arrBody[b];
+        if (!body.m_bComputed && !body.ComputePlacement().IsEmpty())
+            continue;
+        const double station = body.m_zhStation.station;
+        if (start <= station && station <= end) {
+            zh.Reset();
+            zh.station = station;
+            zh.kind = KindCulvert;
+            zh.sourceIndex = b;
+            zh.text = body.Label();
+            InsertStation(zh, last, 1);
         }
     }
 

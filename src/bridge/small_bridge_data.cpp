@@ -13,20 +13,31 @@ void CQhData::ClearComputed()
     for (CQhBody& body : m_arrBody)
         body.m_bComputed = 0;
     for (CQhBzq& wall : m_arrBzq)
-        wall.m_bComputed = 0;
+        wall.m_bComputed = wall.m_nState = 0;
     for (CQhZhp& cone : m_arrZhp)
-        cone.m_bComputed = 0;
+        cone.m_bComputed = cone.m_nState = 0;
 }
 
-// Nothing places bodies on the line yet: an unplaced body draws nothing, and the drawings that
-// ask one to draw go on without it.
-BOOL CQhBody::DrawPlan(CDrawingBuilder& /*drawing*/, int /*withPointNames*/)
+void CQhBzq::Reset()
 {
-    return 0;
-}
-
-BOOL CQhBody::DrawInProfile(CDrawingBuilder& /*drawing*/, double /*designElevation*/,
-                            double /*stationShift*/, double /*baseElevation*/, double /*offsetX*/)
-{
-    return 0;
+    m_nState = 0;
+    m_strCenterStation.Empty();
+    m_strWingWallPosition.Empty();
+    m_strFlareAngle.Empty();
+    m_strWingWallLength.Empty();
+    m_strOpeningHeightDiff.Empty();
+    m_dRearWallHeight = 0.0;
+    m_dFrontWallHeight = 0.0;
+    m_dWallBackSlope = 0.0;
+    m_dWallTopWidth = 0.0;
+    m_dFoundationThickness = 0.0;
+    m_dFrontApronWidth = 0.0;
+    m_dBackApronWidth = 0.0;
+    m_strFlowGrade.Empty();
+    m_dWallValue = 0.0;
+    for (auto& group : m_ptGroups)
+        for (CPtEx& point : group)
+            point = CPtEx();
+    m_bComputed = 0;
+    m_strDisplay.Empty();
 }

@@ -36,6 +36,8 @@ public:
     // right of the start azimuth (turn 0 or more) or left of it (turn below 0).
     virtual void AddArcFromTangent(CString strLayer, double x1, double y1, double x2, double y2,
                                    double dRadius, double dStartAzimuth, int nTurn) = 0;
+    // A radius of 0 adds nothing.
+    virtual void AddCircle(CString strLayer, double x, double y, double dRadius) = 0;
     // A new empty polyline on the named layer; its index.
     virtual int AddPolyLine(CString strLayer) = 0;
     // Appends a vertex to polyline n (negative: the last one); the bulge is that of the segment

@@ -163,13 +163,11 @@ void DrawPagedCulvert(CFramedDrawing& drawing, const CQhBody& body, const CZh& s
 {
     if (!body.m_bComputed)
         return;
-    const CString text = body.m_strRemark.IsEmpty() ? body.m_strStructureForm : body.m_strRemark;
-    drawing.Mark("小桥涵标注", body.m_zhCenter.x, body.m_zhCenter.y, text, full, 4,
+    drawing.Mark("小桥涵标注", body.m_zhStation.x, body.m_zhStation.y, body.Label(), full, 4,
                  station.azimuth, 0.0);
-    drawing.Line("小桥涵", body.m_dCornerX[0], body.m_dCornerY[0], body.m_dCornerX[1],
-                 body.m_dCornerY[1]);
-    drawing.Line("小桥涵", body.m_dCornerX[2], body.m_dCornerY[2], body.m_dCornerX[3],
-                 body.m_dCornerY[3]);
+    const CPtEx* corners = body.m_ptCorners;
+    drawing.Line("小桥涵", corners[0].x, corners[0].y, corners[1].x, corners[1].y);
+    drawing.Line("小桥涵", corners[2].x, corners[2].y, corners[3].x, corners[3].y);
 }
 
 } // namespace

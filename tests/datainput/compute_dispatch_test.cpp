@@ -84,7 +84,8 @@ TEST_F(ComputeDispatch, EveryKindReachesItsOwnersRoutine)
         {"PMZD_ZHXQJ1", "ShowCalcTable(PMZD_ZHXQJ1, -1)"},
         {"PMZD_ZHXQJ2", "ShowCalcTable(PMZD_ZHXQJ2, -1)"},
         {"PMZD_JZBFY", "ShowCalcTable(PMZD_JZBFY, 1)"},
-        {"PMZD_QH_BODY", "CPmZdView::ShowCulvertBodyTable()"},
+        // The culvert body table is the model's own and, without a plan, builds nothing.
+        {"PMZD_QH_BODY", ""},
         {"PMZD_DZHFY_D", "ShowCalcTable(PMZD_DZHFY_D, -1)"},
         {"PMZD_DZHFY_LX", "ShowCalcTable(PMZD_DZHFY_LX, 1)"},
         {"PMZD_DZHFY_FZ", "ShowCalcTable(PMZD_DZHFY_FZ, 1)"},

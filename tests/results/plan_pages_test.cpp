@@ -412,10 +412,10 @@ TEST_F(PlanPagesJdTest, StructuresCulvertsAndJunctionsOnTheirPages)
         station.kind |= 0x100;
         station.sourceIndex = i;
         bodies[i].m_strStructureForm = "盖板涵";
-        bodies[i].m_zhCenter = station;
+        bodies[i].m_zhStation = station;
         for (int c = 0; c < 4; ++c) {
-            bodies[i].m_dCornerX[c] = station.x + (c < 2 ? -2.0 : 2.0);
-            bodies[i].m_dCornerY[c] = c % 2 == 0 ? -8.0 : 8.0;
+            bodies[i].m_ptCorners[c].x = station.x + (c < 2 ? -2.0 : 2.0);
+            bodies[i].m_ptCorners[c].y = c % 2 == 0 ? -8.0 : 8.0;
         }
     }
     bodies[0].m_bComputed = 1;
