@@ -35,19 +35,9 @@ constexpr int kGroundPoints = 20;
 constexpr double kWallStretch = 100.0;
 
 // A frame for the backup to be written under, and no views.
-class CBackupOnlyViews : public CDocumentViews {
+class CBackupOnlyViews : public CNoDocumentViews {
 public:
     QWidget* MainWindow() override { return &m_frame; }
-    void ResetViewRecords() override {}
-    void ShowNewProject() override {}
-    void RefreshNavigation() override {}
-    bool ReadDrawingSettings(CCryptFile&, CSectionReadStatus&) override { return false; }
-    bool WriteDrawingSettings(CCryptFile&) override { return false; }
-    bool ReadLocalSetoutSection(CCryptFile&, CSectionReadStatus&) override { return false; }
-    bool WriteLocalSetoutSection(CCryptFile&) override { return false; }
-    bool HasDrawingView() override { return false; }
-    void StartRouteDrawing() override {}
-    void AddRouteName(const CString&, double, double, double, bool) override {}
 
 private:
     QWidget m_frame;

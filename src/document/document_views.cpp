@@ -2,22 +2,7 @@
 
 namespace {
 
-class CNoViews : public CDocumentViews {
-public:
-    QWidget* MainWindow() override { return nullptr; }
-    void ResetViewRecords() override {}
-    void ShowNewProject() override {}
-    void RefreshNavigation() override {}
-    bool ReadDrawingSettings(CCryptFile&, CSectionReadStatus&) override { return false; }
-    bool WriteDrawingSettings(CCryptFile&) override { return false; }
-    bool ReadLocalSetoutSection(CCryptFile&, CSectionReadStatus&) override { return false; }
-    bool WriteLocalSetoutSection(CCryptFile&) override { return false; }
-    bool HasDrawingView() override { return false; }
-    void StartRouteDrawing() override {}
-    void AddRouteName(const CString&, double, double, double, bool) override {}
-};
-
-CNoViews g_noViews;
+CNoDocumentViews g_noViews;
 CDocumentViews* g_pDocumentViews = &g_noViews;
 
 } // namespace

@@ -45,6 +45,22 @@ protected:
     ~CDocumentViews() = default;
 };
 
+// No frame and no views: what the document talks to while the application has registered none.
+class CNoDocumentViews : public CDocumentViews {
+public:
+    QWidget* MainWindow() override { return nullptr; }
+    void ResetViewRecords() override {}
+    void ShowNewProject() override {}
+    void RefreshNavigation() override {}
+    bool ReadDrawingSettings(CCryptFile&, CSectionReadStatus&) override { return false; }
+    bool WriteDrawingSettings(CCryptFile&) override { return false; }
+    bool ReadLocalSetoutSection(CCryptFile&, CSectionReadStatus&) override { return false; }
+    bool WriteLocalSetoutSection(CCryptFile&) override { return false; }
+    bool HasDrawingView() override { return false; }
+    void StartRouteDrawing() override {}
+    void AddRouteName(const CString&, double, double, double, bool) override {}
+};
+
 // The registered answer; while none is registered, one with no frame and no views.
 CDocumentViews& DocumentViews();
 // Registers views, or none with null; the views registered before, null for none.
