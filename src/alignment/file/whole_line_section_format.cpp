@@ -51,22 +51,19 @@ bool IsStrayByte(unsigned char c)
     return (c < 0x20 && c != '\t') || c == 0x80 || c == 0xFF;
 }
 
-// Most texts hold nothing to change; they are left as they are without a copy.
-bool NeedsNoChange(std::string_view in, int flags)
+// Walks GBK text eight plain bytes at a time, byte by byte only around other ones, as stores
+// check every cell of large tables and writers every row, names in Chinese among numbers. Each
+// word of printable bytes goes to onPlainWord, each other single-byte character to onByte; false
+// at a broken double-byte character, a stray byte or where a handler answers false.
+template <class OnPlainWord, class OnByte>
+bool ScanText(std::string_view in, OnPlainWord onPlainWord, OnByte onByte)
 {
-    if (in.empty())
-        return true;
-    if (!(flags & SafeKeepSpaces) && (in.front() == ' ' || in.back() == ' '))
-        return false;
-    // Eight plain bytes at a time, a test per byte only around other ones: stores check every
-    // cell of large tables, and writers every row, names in Chinese among numbers.
-    const bool commaCounts = flags & SafeComma;
-    const bool barCounts = flags & SafeBar;
     for (size_t i = 0; i < in.size();) {
         if (i + 8 <= in.size()) {
             const uint64_t word = LoadWord(in.data() + i);
-            if (!HoldsByteOutside(word, 0x20, 0x7E) && !(commaCounts && BytesEqualTo(word, ',')) &&
-                !(barCounts && BytesEqualTo(word, '|'))) {
+            if (!HoldsByteOutside(word, 0x20, 0x7E)) {
+                if (!onPlainWord(word, i))
+                    return false;
                 i += 8;
                 continue;
             }
@@ -79,11 +76,29 @@ bool NeedsNoChange(std::string_view in, int flags)
                 ++i;
                 continue;
             }
-            if (IsStrayByte(c) || (c == ',' && commaCounts) || (c == '|' && barCounts))
+            if (IsStrayByte(c) || !onByte(c, i))
                 return false;
         }
     }
-    return !(flags & SafeClosingMark) || in.find("]") == std::string::npos;
+    return true;
+}
+
+// Most texts hold nothing to change; they are left as they are without a copy.
+bool NeedsNoChange(std::string_view in, int flags)
+{
+    if (in.empty())
+        return true;
+    if (!(flags & SafeKeepSpaces) && (in.front() == ' ' || in.back() == ' '))
+        return false;
+    const bool commaCounts = flags & SafeComma;
+    const bool barCounts = flags & SafeBar;
+    const bool plain = ScanText(
+        in,
+        [&](uint64_t word, size_t) {
+            return !(commaCounts && BytesEqualTo(word, ',')) && !(barCounts && BytesEqualTo(word, '|'));
+        },
+        [&](unsigned char c, size_t) { return !(c == ',' && commaCounts) && !(c == '|' && barCounts); });
+    return plain && (!(flags & SafeClosingMark) || in.find("]") == std::string::npos);
 }
 
 } // namespace
@@ -178,41 +193,26 @@ bool IsSectionRowSafe(std::string_view row, int count)
     // next or the previous word.
     constexpr uint64_t kEndBytes = 0x8000000000000080;
     int separators = 0;
-    for (size_t i = 0; i < n;) {
-        if (i + 8 <= n) {
-            const uint64_t word = LoadWord(row.data() + i);
-            if (!HoldsByteOutside(word, 0x20, 0x7E)) {
-                const uint64_t commas = BytesEqualTo(word, ',');
-                // One bit a byte summed into the top byte: the build targets no popcount
-                // instruction.
-                separators += static_cast<int>(((commas >> 7) * kEachByte) >> 56);
-                if (commas && (BytesEqualTo(word, ' ') || (commas & kEndBytes))) {
-                    for (uint64_t hits = commas; hits != 0; hits &= hits - 1)
-                        if (!clear(i + static_cast<size_t>(std::countr_zero(hits)) / 8))
-                            return false;
-                }
-                i += 8;
-                continue;
+    const bool safe = ScanText(
+        row,
+        [&](uint64_t word, size_t i) {
+            const uint64_t commas = BytesEqualTo(word, ',');
+            // One bit a byte summed into the top byte: the build targets no popcount instruction.
+            separators += static_cast<int>(((commas >> 7) * kEachByte) >> 56);
+            if (commas && (BytesEqualTo(word, ' ') || (commas & kEndBytes))) {
+                for (uint64_t hits = commas; hits != 0; hits &= hits - 1)
+                    if (!clear(i + static_cast<size_t>(std::countr_zero(hits)) / 8))
+                        return false;
             }
-        }
-        for (const size_t end = std::min(i + 8, n); i < end; ++i) {
-            const auto c = static_cast<unsigned char>(row[i]);
-            if (IsGbkLeadByte(c)) {
-                if (i + 1 >= n || !IsGbkTrailByte(static_cast<unsigned char>(row[i + 1])))
-                    return false;
-                ++i;
-                continue;
-            }
-            if (IsStrayByte(c))
-                return false;
-            if (c == ',') {
-                ++separators;
-                if (!clear(i))
-                    return false;
-            }
-        }
-    }
-    return separators == count - 1;
+            return true;
+        },
+        [&](unsigned char c, size_t i) {
+            if (c != ',')
+                return true;
+            ++separators;
+            return clear(i);
+        });
+    return safe && separators == count - 1;
 }
 
 bool IsWrittenSectionText(const CString& line)
