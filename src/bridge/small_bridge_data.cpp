@@ -18,6 +18,34 @@ void CQhData::ClearComputed()
         cone.m_bComputed = cone.m_nState = 0;
 }
 
+void CQhBody::Reset()
+{
+    m_strCenterStation.Empty();
+    m_strCenterOffset.Empty();
+    m_strAngle.Empty();
+    m_strWidth.Empty();
+    m_strEdgeLines.Empty();
+    m_strLeftLength.Empty();
+    m_strRightLength.Empty();
+    m_strRemark.Empty();
+    m_strOpeningDirection.Empty();
+    m_strLeftElevation.Empty();
+    m_strRightElevation.Empty();
+    m_strStructureForm.Empty();
+    m_zhStation.Reset();
+    m_dAxisAzimuth = 0.0;
+    m_dLeftOpening = 0.0;
+    m_dRightOpening = 0.0;
+    for (CPtEx& corner : m_ptCorners)
+        corner = CPtEx();
+    for (CPtEx& end : m_ptAxisEnds)
+        end = CPtEx();
+    m_arrStructurePoints.RemoveAll();
+    m_dAxisGrade = 0.0;
+    m_bComputed = 0;
+    m_strDisplay.Empty();
+}
+
 void CQhBzq::Reset()
 {
     m_nState = 0;
