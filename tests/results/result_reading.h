@@ -5,6 +5,7 @@
 
 #include "../alignment/whole_line_model_fixture.h"
 #include "drawing_picture.h"
+#include "drawn_entities.h"
 
 #include "alignment/profile_records.h"
 #include "alignment/width_crossfall_row.h"
@@ -101,14 +102,7 @@ protected:
 
     CDrawView& Drawing() { return this->m_draw1; }
 
-    int LayerIndex(const char* name)
-    {
-        const CArray<CDrawView::CLayer>& layers = Drawing().m_arrLayers;
-        for (int i = 0; i < layers.GetSize(); ++i)
-            if (layers[i].m_strName == name)
-                return i;
-        return -1;
-    }
+    int LayerIndex(const char* name) { return DrawnEntities(Drawing()).LayerIndex(name); }
 
     const CDrawView::CLayer& Layer(const char* name)
     {
@@ -179,11 +173,6 @@ private:
     template <class Entity>
     std::vector<const Entity*> OnLayer(const CArray<Entity>& list, int count, const char* layer)
     {
-        const int index = LayerIndex(layer);
-        std::vector<const Entity*> found;
-        for (int i = 0; i < count; ++i)
-            if (index >= 0 && list[i].m_nLayer == index)
-                found.push_back(&list[i]);
-        return found;
+        return DrawnEntities(Drawing()).OnLayer(list, count, layer);
     }
 };

@@ -1,6 +1,6 @@
 #pragma once
 // What a drawing view holds, layer by layer: polylines as their vertices, texts, lines,
-// dimensions and marks, for the tests of the sketches drawn into it.
+// dimensions and marks, for the tests of whatever is drawn into it.
 
 #include "graphics/draw_view.h"
 
@@ -66,7 +66,7 @@ public:
                m_view.m_arrCircles.GetSize();
     }
 
-private:
+    // The layer's place in the view's list, -1 when there is none.
     int LayerIndex(const char* name) const
     {
         for (int i = 0; i < m_view.m_arrLayers.GetSize(); ++i)
@@ -74,6 +74,7 @@ private:
                 return i;
         return -1;
     }
+    // The first count entities of a list that lie on the layer.
     template <class Entity>
     std::vector<const Entity*> OnLayer(const CArray<Entity>& list, int count, const char* layer) const
     {
@@ -85,5 +86,6 @@ private:
         return found;
     }
 
+private:
     const CDrawView& m_view;
 };
