@@ -1,5 +1,5 @@
 #include "geometry/number_text.h"
-#include "platform/byte_words.h"
+#include "geometry/field_scan.h"
 
 #include <algorithm>
 #include <bit>
@@ -201,44 +201,6 @@ double RoundToDecimals(double value, int decimals)
 
 namespace {
 
-// Calls onField(from, to) for each field of s, in order.
-template <class OnField>
-void ForEachField(std::string_view s, char separator, OnField onField)
-{
-    const size_t length = s.size();
-    size_t from = 0;
-    size_t i = 0;
-    while (i < length) {
-        // Eight single bytes at a time wherever no double-byte character may start among them:
-        // names in Chinese lead rows of numbers.
-        if (i + 8 <= length) {
-            const uint64_t word = LoadWord(s.data() + i);
-            if (!(word & kTopBits)) {
-                for (uint64_t hits = BytesEqualTo(word, separator); hits != 0; hits &= hits - 1) {
-                    const size_t at = i + static_cast<size_t>(std::countr_zero(hits)) / 8;
-                    onField(from, at);
-                    from = at + 1;
-                }
-                i += 8;
-                continue;
-            }
-        }
-        // The second byte of a double-byte character never separates.
-        if (IsGbkLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < length) {
-            i += 2;
-            continue;
-        }
-        if (s[i] == separator) {
-            onField(from, i);
-            from = i + 1;
-        }
-        ++i;
-    }
-    // What follows the last separator, empty when the text ends with one.
-    if (length > 0)
-        onField(from, length);
-}
-
 // Assigned in the field's own room: readers split millions of rows through the same texts.
 void AssignField(CString& field, std::string_view s, size_t from, size_t to)
 {
@@ -266,13 +228,8 @@ int SplitFields(const CString& text, char separator, std::string_view* fields, i
     const std::string_view s = text.view();
     int count = 0;
     ForEachField(s, separator, [&](size_t from, size_t to) {
-        if (count < room) {
-            while (from < to && s[from] == ' ')
-                ++from;
-            while (to > from && s[to - 1] == ' ')
-                --to;
-            fields[count] = s.substr(from, to - from);
-        }
+        if (count < room)
+            fields[count] = TrimmedField(s, from, to);
         ++count;
     });
     return count;

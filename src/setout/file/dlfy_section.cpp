@@ -2,6 +2,7 @@
 
 #include "alignment/file/section_block_loop.h"
 #include "alignment/file/whole_line_section_format.h"
+#include "geometry/field_scan.h"
 #include "geometry/number_text.h"
 #include "model/crypt_file.h"
 #include "model/section_read_status.h"
@@ -332,16 +333,19 @@ private:
         }
     }
 
-    // The values of the row in hand into the fields of a new record; fields no value reaches
-    // stay empty.
+    // The values of the row in hand into the fields of a new record, each straight from the
+    // line; fields no value reaches stay empty.
     void FillRecord(const CRowLayout& layout, CString* fields) const
     {
-        std::string_view values[kMaxValues];
-        const int found = std::min(SplitFields(m_line, ',', values, layout.count), layout.count);
-        for (int i = 0; i < found; ++i) {
-            if (layout.fields[i] >= 0)
-                fields[layout.fields[i]].SetString(values[i].data(), static_cast<int>(values[i].size()));
-        }
+        const std::string_view line = m_line.view();
+        int value = 0;
+        ForEachField(line, ',', [&](size_t from, size_t to) {
+            if (value < layout.count && layout.fields[value] >= 0) {
+                const std::string_view text = TrimmedField(line, from, to);
+                fields[layout.fields[value]].SetString(text.data(), static_cast<int>(text.size()));
+            }
+            ++value;
+        });
         if (layout.sharedSides >= 0)
             fields[layout.leftSides] = fields[layout.sharedSides];
         if (layout.coneSpacing >= 0)
