@@ -5,8 +5,6 @@
 #include "platform/file_paths.h"
 #include "platform/safe_file_save.h"
 
-#include <QDateTime>
-#include <QFileInfo>
 #include <QString>
 #include <QXmlStreamReader>
 
@@ -288,11 +286,14 @@ std::pair<qint64, qint64> FileStamp(int fd)
     return {static_cast<qint64>(info.st_size), static_cast<qint64>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
 }
 
+// Taken straight from the file system, as every open and save takes it.
 std::pair<qint64, qint64> DiskStamp(const CString& path)
 {
-    const QFileInfo info(ToQtPath(path));
-    return info.exists() ? std::pair<qint64, qint64>{info.lastModified().toMSecsSinceEpoch(), info.size()}
-                         : std::pair<qint64, qint64>{-1, -1};
+    struct stat info {};
+    if (::stat(ToLinuxPath(path).c_str(), &info) != 0)
+        return {-1, -1};
+    return {static_cast<qint64>(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000,
+            static_cast<qint64>(info.st_size)};
 }
 
 // The value of an attribute of the list, "" when it is missing.
