@@ -4,7 +4,8 @@
 // sheet is copied as the archive holds it and never parsed, so "x_half", the load time of the
 // doubled template over the plain one, should stay within 1.2. A save puts the new file and its
 // name on the disk before it replaces the old one, which a plain copy does not: "x_copy_flush"
-// sets the save against the same copy followed by the same flush.
+// sets the save against the same copy renamed over the old one and flushed as a save does. The
+// "cpu_" figures set processor times against each other in the same way.
 
 #include "graphics/excel/excel_mb.h"
 #include "graphics/xlsx_workbook.h"
@@ -18,6 +19,8 @@
 #include <xlsxwriter.h>
 
 #include <chrono>
+#include <ctime>
+#include <cstdio>
 #include <map>
 
 namespace {
@@ -26,11 +29,33 @@ constexpr int kColumns = 10;
 // Rows whose numbers make about 20 MB of sheet XML.
 constexpr int kTwentyMegabyteRows = 80000;
 
-double SecondsOf(auto&& work)
+// Real and processor seconds: a loaded machine stretches the first, waits on the disk only
+// count in it.
+struct Seconds {
+    double real = 0.0;
+    double processor = 0.0;
+    Seconds& operator+=(const Seconds& other)
+    {
+        real += other.real;
+        processor += other.processor;
+        return *this;
+    }
+};
+
+double ProcessorNow()
+{
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+Seconds SecondsOf(auto&& work)
 {
     const auto start = std::chrono::steady_clock::now();
+    const double processorStart = ProcessorNow();
     work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+            ProcessorNow() - processorStart};
 }
 
 QTemporaryDir& Folder()
@@ -78,17 +103,20 @@ void SetUpModel(CExcelMb& model, const CString& path)
     }
 }
 
-double CopySeconds(const CString& path)
+Seconds CopySeconds(const CString& path)
 {
     const CString copy = path + ".copy";
     return SecondsOf([&] { CopyFile(path, copy, FALSE); });
 }
 
-double CopyAndFlushSeconds(const CString& path)
+// The copy made beside its target and renamed over it, then put on the disk with its name.
+Seconds CopyAndFlushSeconds(const CString& path)
 {
     const CString copy = path + ".copy";
+    const CString beside = path + ".copy.new";
     return SecondsOf([&] {
-        CopyFile(path, copy, FALSE);
+        CopyFile(path, beside, FALSE);
+        std::rename(ToLinuxPath(beside).c_str(), ToLinuxPath(copy).c_str());
         FlushToDisk(copy);
     });
 }
@@ -98,9 +126,9 @@ void BM_SaveSettings(benchmark::State& state)
     const CString path = Template(static_cast<int>(state.range(0)));
     CExcelMb model;
     SetUpModel(model, path);
-    double save = 0.0;
-    double copy = 0.0;
-    double copyAndFlush = 0.0;
+    Seconds save;
+    Seconds copy;
+    Seconds copyAndFlush;
     for (auto _ : state) {
         save += SecondsOf([&] {
             if (!model.SaveSettings())
@@ -109,9 +137,11 @@ void BM_SaveSettings(benchmark::State& state)
         copy += CopySeconds(path);
         copyAndFlush += CopyAndFlushSeconds(path);
     }
-    state.counters["seconds"] = save / static_cast<double>(state.iterations());
-    state.counters["x_copy"] = save / copy;
-    state.counters["x_copy_flush"] = save / copyAndFlush;
+    state.counters["seconds"] = save.real / static_cast<double>(state.iterations());
+    state.counters["x_copy"] = save.real / copy.real;
+    state.counters["x_copy_flush"] = save.real / copyAndFlush.real;
+    state.counters["cpu_x_copy"] = save.processor / copy.processor;
+    state.counters["cpu_x_copy_flush"] = save.processor / copyAndFlush.processor;
 }
 BENCHMARK(BM_SaveSettings)->Arg(kTwentyMegabyteRows)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -127,9 +157,9 @@ void BM_LoadSettings(benchmark::State& state)
         state.SkipWithError("the settings were not saved");
         return;
     }
-    double load = 0.0;
-    double loadDoubled = 0.0;
-    double copy = 0.0;
+    Seconds load;
+    Seconds loadDoubled;
+    Seconds copy;
     for (auto _ : state) {
         load += SecondsOf([&] {
             if (!plainModel.LoadSettings(CString()))
@@ -138,9 +168,11 @@ void BM_LoadSettings(benchmark::State& state)
         loadDoubled += SecondsOf([&] { doubledModel.LoadSettings(CString()); });
         copy += CopySeconds(plain);
     }
-    state.counters["seconds"] = load / static_cast<double>(state.iterations());
-    state.counters["x_copy"] = load / copy;
-    state.counters["x_half"] = loadDoubled / load;
+    state.counters["seconds"] = load.real / static_cast<double>(state.iterations());
+    state.counters["x_copy"] = load.real / copy.real;
+    state.counters["x_half"] = loadDoubled.real / load.real;
+    state.counters["cpu_x_copy"] = load.processor / copy.processor;
+    state.counters["cpu_x_half"] = loadDoubled.processor / load.processor;
 }
 BENCHMARK(BM_LoadSettings)->Unit(benchmark::kMillisecond)->Iterations(3);
 
