@@ -3,6 +3,7 @@
 #include "crosssection/hdm.h"
 #include "crosssection/tin/delaunay.h"
 #include "model/model_host.h"
+#include "platform/huge_pages.h"
 #include "platform/user_interaction.h"
 #include "platform/wait_cursor.h"
 
@@ -15,10 +16,11 @@ namespace {
 std::vector<CPlanPoint> MergePoints(CTin& tin, const std::vector<CVertex>& points)
 {
     tin.Clear(static_cast<int>(points.size()));
-    for (const CVertex& point : points)
-        tin.AddPointUnique(point.x, point.y, point.z);
+    tin.AddPointsUnique(points);
     const CArray<CVertex>& vertices = tin.GetPoints();
-    std::vector<CPlanPoint> plan(static_cast<size_t>(vertices.GetSize()));
+    std::vector<CPlanPoint> plan;
+    ReserveHugePaged(plan, static_cast<size_t>(vertices.GetSize()));
+    plan.resize(static_cast<size_t>(vertices.GetSize()));
     for (int i = 0; i < vertices.GetSize(); ++i)
         plan[i] = {vertices[i].x, vertices[i].y};
     return plan;
@@ -37,6 +39,7 @@ int CHdm::BuildTerrainModel(int model, int fromImport)
     std::vector<CVertex> points;
     if (fromImport) {
         const CArray<CVertex>& imported = tin.GetPoints();
+        ReserveHugePaged(points, static_cast<size_t>(imported.GetSize()));
         points.assign(imported.GetData(), imported.GetData() + imported.GetSize());
     } else {
         if (!m_bTinPtChecked[model] && !CheckTinPoints(model)) {
@@ -45,7 +48,7 @@ int CHdm::BuildTerrainModel(int model, int fromImport)
             return 0;
         }
         const CArray<CTinPt>& rows = m_arTinPt[model];
-        points.reserve(static_cast<size_t>(rows.GetSize()));
+        ReserveHugePaged(points, static_cast<size_t>(rows.GetSize()));
         for (int i = 0; i < rows.GetSize(); ++i)
             points.emplace_back(rows[i].m_dX, rows[i].m_dY, rows[i].m_dH);
     }

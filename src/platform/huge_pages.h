@@ -3,11 +3,15 @@
 // on a virtual machine such a walk costs several misses of its own. Asking for 2 MB pages before
 // the table is first touched spares most of them.
 
+#include "platform/carray.h"
+
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 // Advises huge pages for the 2 MB pages lying wholly within bytes from data, and returns them as
 // start and length (length 0 when none does). Advice only: without huge pages nothing changes.
@@ -22,4 +26,19 @@ inline std::pair<void*, size_t> AdviseHugePages(const void* data, size_t bytes)
     void* const interior = reinterpret_cast<void*>(first);
     madvise(interior, end - first, MADV_HUGEPAGE);
     return {interior, end - first};
+}
+
+// Room for count elements, advised huge pages before anything is written to it.
+template <class T>
+void ReserveHugePaged(std::vector<T>& table, size_t count)
+{
+    table.reserve(count);
+    AdviseHugePages(table.data(), count * sizeof(T));
+}
+
+template <class T>
+void ReserveHugePaged(CArray<T>& table, int count)
+{
+    table.Reserve(count);
+    AdviseHugePages(table.GetData(), static_cast<size_t>(std::max(count, 0)) * sizeof(T));
 }

@@ -1,6 +1,7 @@
 #include "crosssection/tin/delaunay.h"
 
 #include "crosssection/tin/predicates.h"
+#include "platform/huge_pages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,7 +54,9 @@ std::vector<uint64_t> InsertionOrder(const std::vector<CPlanPoint>& points)
     const double span = std::max(maxX - minX, maxY - minY);
     const double scale = span > 0.0 ? 65535.0 / span : 0.0;
     // The curve's index above, the point's own below: sorting the numbers sorts along the curve.
-    std::vector<uint64_t> order(points.size());
+    std::vector<uint64_t> order;
+    ReserveHugePaged(order, points.size());
+    order.resize(points.size());
     for (size_t i = 0; i < points.size(); ++i) {
         const auto cellX = static_cast<uint32_t>((points[i].x - minX) * scale);
         const auto cellY = static_cast<uint32_t>((points[i].y - minY) * scale);
@@ -286,6 +289,8 @@ void Triangulator::Export(CTriangleMesh& mesh)
     for (int t = 0; t < m_nSlots; ++t)
         m_mark[t] = IsGhost(t) ? UINT32_MAX : static_cast<uint32_t>(count++);
     const auto place = [this](int t) { return m_mark[t] == UINT32_MAX ? -1 : static_cast<int>(m_mark[t]); };
+    ReserveHugePaged(mesh.corners, 3 * static_cast<size_t>(count));
+    ReserveHugePaged(mesh.neighbours, 3 * static_cast<size_t>(count));
     mesh.corners.resize(3 * static_cast<size_t>(count));
     mesh.neighbours.resize(3 * static_cast<size_t>(count));
     for (int t = 0; t < m_nSlots; ++t) {
@@ -307,6 +312,8 @@ bool Triangulator::Run(CTriangleMesh& mesh)
         return false;
     {
         const std::vector<uint64_t> order = InsertionOrder(m_input);
+        ReserveHugePaged(m_points, order.size());
+        ReserveHugePaged(m_inputIndex, order.size());
         m_points.resize(order.size());
         m_inputIndex.resize(order.size());
         for (size_t i = 0; i < order.size(); ++i) {
@@ -314,7 +321,11 @@ bool Triangulator::Run(CTriangleMesh& mesh)
             m_points[i] = m_input[m_inputIndex[i]];
         }
     }
+    // Walks and cavities reach all over these arrays; huge pages spare most page-table walks and
+    // first-touch faults, which otherwise grow faster than the points.
     const size_t slotCount = 2 * m_points.size();
+    ReserveHugePaged(m_slot, slotCount);
+    ReserveHugePaged(m_mark, slotCount);
     m_slot.assign(slotCount, Slot{{kInfinite, kInfinite, kInfinite}, {-1, -1, -1}});
     m_mark.assign(slotCount, 0);
     size_t second = 0, third = 0;

@@ -3,6 +3,7 @@
 #include "crosssection/tin/delaunay.h"
 #include "crosssection/tin/predicates.h"
 #include "geometry/number_text.h"
+#include "platform/huge_pages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,7 +78,7 @@ void CTin::Clear(int reserve)
 {
     DropTriangles();
     m_arVertex = CArray<CVertex>();
-    m_arVertex.Reserve(reserve);
+    ReserveHugePaged(m_arVertex, reserve);
     m_dMinX = m_dMinY = m_dMinZ = 1e20;
     m_dMaxX = m_dMaxY = m_dMaxZ = -1e20;
     m_nMergesWithOtherZ = 0;
@@ -105,6 +106,19 @@ int CTin::AddPointUnique(double x, double y, double z)
     }
     AddPoint(x, y, z);
     return m_arVertex.GetSize() - 1;
+}
+
+void CTin::AddPointsUnique(const std::vector<CVertex>& points)
+{
+    m_pointIndex.Reserve(m_arVertex, m_arVertex.GetSize() + static_cast<int>(points.size()));
+    // Each lookup reads buckets at random; asking for those of a point some points ahead lets the
+    // reads overlap instead of waiting one after another.
+    constexpr size_t kAhead = 16;
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (i + kAhead < points.size())
+            m_pointIndex.Prefetch(points[i + kAhead].x, points[i + kAhead].y);
+        AddPointUnique(points[i].x, points[i].y, points[i].z);
+    }
 }
 
 BOOL CTin::GetPoint(int i, double& x, double& y, double& z) const
@@ -159,15 +173,31 @@ CTin::CNode* CTin::NewNode()
         m_freeNodes.pop_back();
         *node = CNode();
     } else {
-        if (m_nodeBlocks.empty() || m_nBlockUsed == kNodeBlock) {
-            m_nodeBlocks.push_back(std::make_unique<CNode[]>(kNodeBlock));
-            m_nBlockUsed = 0;
-        }
+        if (m_nodeBlocks.empty() || m_nBlockUsed == static_cast<int>(m_nodeBlocks.back().size()))
+            StartNodeBlock(kNodeBlock);
         node = &m_nodeBlocks.back()[m_nBlockUsed++];
     }
     node->m_bFree = false;
     node->CreateTriangle();
     return node;
+}
+
+void CTin::ReserveNodes(int count)
+{
+    const int room = static_cast<int>(m_freeNodes.size())
+                     + (m_nodeBlocks.empty() ? 0 : static_cast<int>(m_nodeBlocks.back().size()) - m_nBlockUsed);
+    if (room < count)
+        StartNodeBlock(std::max(count - room, kNodeBlock));
+}
+
+void CTin::StartNodeBlock(int size)
+{
+    // A large model's nodes fill hundreds of megabytes; huge pages spare most first-touch faults.
+    std::vector<CNode> block;
+    ReserveHugePaged(block, static_cast<size_t>(size));
+    block.resize(static_cast<size_t>(size));
+    m_nodeBlocks.push_back(std::move(block));
+    m_nBlockUsed = 0;
 }
 
 int CTin::AddNode(CNode* node)
@@ -250,7 +280,9 @@ void CTin::FreeNodes()
     if (m_pChainHead) {
         // Taken in full first: freeing a node's children can reach nodes further down the chain.
         // A chain that closes on itself ends after as many nodes as were ever made.
-        const size_t made = m_nodeBlocks.size() * kNodeBlock;
+        size_t made = 0;
+        for (const std::vector<CNode>& block : m_nodeBlocks)
+            made += block.size();
         std::vector<CNode*> chain;
         for (CNode* node = m_pChainHead; node && chain.size() < made; node = node->m_pChain)
             chain.push_back(node);
@@ -274,8 +306,9 @@ void CTin::SetTriangles(const CTriangleMesh& mesh)
     int boundary = 0;
     for (const int n : mesh.neighbours)
         boundary += n < 0;
-    m_arNode.Reserve(count);
-    m_arEdge.Reserve((3 * count + boundary) / 2);
+    ReserveNodes(count);
+    ReserveHugePaged(m_arNode, count);
+    ReserveHugePaged(m_arEdge, (3 * count + boundary) / 2);
     for (int t = 0; t < count; ++t) {
         CNode* node = NewNode();
         node->m_bAlive = 1;

@@ -55,6 +55,8 @@ public:
     // The last vertex within 0.0001 of (x, y) in x and in y, keeping its own elevation; else the
     // point appended. Merges whose elevations differ by more than 0.0001 are counted.
     int AddPointUnique(double x, double y, double z);
+    // Each point in order as AddPointUnique adds it.
+    void AddPointsUnique(const std::vector<CVertex>& points);
     int GetMergesWithOtherElevation() const { return m_nMergesWithOtherZ; }
 
     int GetPointCount() const { return m_arVertex.GetSize(); }
@@ -182,6 +184,9 @@ private:
     void DetachSide(int edge, const CNode* node);
     // Empties the nodes, edges and undo list; the vertices stay.
     void DropTriangles();
+    // Room for count more nodes in the blocks, so that a model of known size takes one block.
+    void ReserveNodes(int count);
+    void StartNodeBlock(int size);
 
     CArray<CUndo> m_arUndo;
     CArray<CNode*> m_arNode;
@@ -195,7 +200,7 @@ private:
     CString m_strReadFault;
 
     // Nodes are made in blocks and never move; freed ones are made again first.
-    std::vector<std::unique_ptr<CNode[]>> m_nodeBlocks;
+    std::vector<std::vector<CNode>> m_nodeBlocks;
     int m_nBlockUsed = 0;
     std::vector<CNode*> m_freeNodes;
 

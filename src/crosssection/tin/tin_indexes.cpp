@@ -172,6 +172,9 @@ void CPointIndex::Insert(const CArray<CVertex>& vertices, int vertex)
 
 void CPointIndex::Rehash(const CArray<CVertex>& vertices, size_t buckets)
 {
+    // Every lookup reads buckets at random.
+    m_head.clear();
+    ReserveHugePaged(m_head, buckets);
     m_head.assign(buckets, -1);
     m_far.clear();
     for (int i = 0; i < m_nIndexed; ++i)
@@ -181,7 +184,12 @@ void CPointIndex::Rehash(const CArray<CVertex>& vertices, size_t buckets)
 void CPointIndex::Reserve(const CArray<CVertex>& vertices, int count)
 {
     const size_t room = static_cast<size_t>(std::max(count, 0));
-    m_next.reserve(room);
+    if (m_next.capacity() < room) {
+        std::vector<int> next;
+        ReserveHugePaged(next, room);
+        next.assign(m_next.begin(), m_next.end());
+        m_next.swap(next);
+    }
     if (m_head.size() < room)
         Rehash(vertices, SlotsFor(room));
 }
@@ -195,6 +203,15 @@ void CPointIndex::Follow(const CArray<CVertex>& vertices)
     Reserve(vertices, count);
     for (; m_nIndexed < count; ++m_nIndexed)
         Insert(vertices, m_nIndexed);
+}
+
+void CPointIndex::Prefetch(double x, double y) const
+{
+    if (m_head.empty() || !InCellRange(x) || !InCellRange(y))
+        return;
+    for (const double cx : {x - kMergeReach, x + kMergeReach})
+        for (const double cy : {y - kMergeReach, y + kMergeReach})
+            __builtin_prefetch(&m_head[Bucket(CellOf(cx), CellOf(cy))]);
 }
 
 int CPointIndex::FindLast(const CArray<CVertex>& vertices, double x, double y)
@@ -265,14 +282,6 @@ TriangleBox BoxOf(const CTriangleLocator::Triangle& triangle)
         box.maxY = std::max(box.maxY, v.y);
     }
     return box;
-}
-
-// A query on a large model reads its cell at random: huge pages spare it most page-table walks.
-template <class T>
-void ReserveHugePaged(std::vector<T>& table, size_t count)
-{
-    table.reserve(count);
-    AdviseHugePages(table.data(), count * sizeof(T));
 }
 
 bool IsCellable(const TriangleBox& box)
@@ -356,6 +365,7 @@ void ListInCells(int count, double perCell, long mostCells, Describe describe, C
 CTriangleLocator::CTriangleLocator(const CTin& tin)
 {
     Triangle triangle;
+    // Queries read these tables at random: huge pages spare them most page-table walks.
     ReserveHugePaged(m_triangles, static_cast<size_t>(tin.GetNodeCount()));
     for (int node = 0; node < tin.GetNodeCount(); ++node)
         if (TriangleOfNode(tin, node, triangle))

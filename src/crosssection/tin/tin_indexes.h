@@ -46,6 +46,8 @@ public:
     // Room for count vertices at once, as for the edges.
     void Reserve(const CArray<CVertex>& vertices, int count);
     int FindLast(const CArray<CVertex>& vertices, double x, double y);
+    // Starts reading the buckets FindLast will read for (x, y).
+    void Prefetch(double x, double y) const;
 
 private:
     void Follow(const CArray<CVertex>& vertices);
