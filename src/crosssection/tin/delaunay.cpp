@@ -28,15 +28,46 @@ uint64_t HilbertIndex(uint32_t x, uint32_t y)
         const uint32_t rx = (x & s) ? 1 : 0;
         const uint32_t ry = (y & s) ? 1 : 0;
         index += static_cast<uint64_t>(s) * s * ((3 * rx) ^ ry);
-        if (ry == 0) {
-            if (rx == 1) {
-                x = side - 1 - x;
-                y = side - 1 - y;
-            }
-            std::swap(x, y);
-        }
+        // In the lower half, turned over (side - 1 - v, by a mask as v < side) on the right and
+        // mirrored; by masks, as the halves come at random and a branch would guess wrong.
+        const uint32_t turn = (0u - (rx & (ry ^ 1u))) & (side - 1);
+        x ^= turn;
+        y ^= turn;
+        const uint32_t mirror = (0u - (ry ^ 1u)) & (x ^ y);
+        x ^= mirror;
+        y ^= mirror;
     }
     return index;
+}
+
+// Sorts distinct keys whose bits lie below lowBits and from bit 32 up, a digit at a time from the
+// lowest: the work grows as the keys do, where a comparison sort's grows faster.
+void RadixSort(uint64_t* keys, size_t count, int lowBits, std::vector<uint64_t>& scratch)
+{
+    constexpr int kDigit = 11;
+    std::vector<std::pair<int, int>> digits;   // shift and width
+    for (int shift = 0; shift < lowBits; shift += kDigit)
+        digits.emplace_back(shift, std::min(kDigit, lowBits - shift));
+    for (int shift = 32; shift < 64; shift += kDigit)
+        digits.emplace_back(shift, std::min(kDigit, 64 - shift));
+    scratch.resize(count);
+    uint64_t* from = keys;
+    uint64_t* to = scratch.data();
+    std::vector<size_t> start(size_t{1} << kDigit);
+    for (const auto& [shift, width] : digits) {
+        const uint64_t mask = (uint64_t{1} << width) - 1;
+        std::fill(start.begin(), start.end(), 0);
+        for (size_t i = 0; i < count; ++i)
+            ++start[(from[i] >> shift) & mask];
+        size_t sum = 0;
+        for (size_t& s : start)
+            sum += std::exchange(s, sum);
+        for (size_t i = 0; i < count; ++i)
+            to[start[(from[i] >> shift) & mask]++] = from[i];
+        std::swap(from, to);
+    }
+    if (from != keys)
+        std::copy(from, from + count, keys);
 }
 
 // Random rounds, each half the size of the next and sorted along a Hilbert curve: neighbours in
@@ -62,12 +93,37 @@ std::vector<uint64_t> InsertionOrder(const std::vector<CPlanPoint>& points)
         const auto cellY = static_cast<uint32_t>((points[i].y - minY) * scale);
         order[i] = HilbertIndex(cellX, cellY) << 32 | i;
     }
+    // The swaps reach all over the keys: each partner is drawn some swaps ahead and asked for then,
+    // so that the reads overlap. The draws come in the same sequence either way.
     std::mt19937_64 random(kOrderSeed);
-    for (size_t i = order.size() - 1; i > 0; --i)
-        std::swap(order[i], order[random() % (i + 1)]);
+    constexpr size_t kAhead = 8;
+    size_t partner[kAhead] = {};
+    size_t drawn = order.size() - 1;
+    const auto draw = [&] {
+        const size_t j = random() % (drawn + 1);
+        partner[drawn % kAhead] = j;
+        __builtin_prefetch(&order[j]);
+        --drawn;
+    };
+    for (size_t k = 0; k < kAhead && drawn > 0; ++k)
+        draw();
+    for (size_t i = order.size() - 1; i > 0; --i) {
+        const size_t j = partner[i % kAhead];
+        if (drawn > 0)
+            draw();
+        std::swap(order[i], order[j]);
+    }
+    int indexBits = 1;
+    while ((size_t{1} << indexBits) < order.size())
+        ++indexBits;
+    constexpr size_t kRadixRound = 1 << 14;
+    std::vector<uint64_t> scratch;
     for (size_t end = order.size(); end > 0;) {
         const size_t begin = end > kSmallestRound ? end / 2 : 0;
-        std::sort(order.begin() + static_cast<ptrdiff_t>(begin), order.begin() + static_cast<ptrdiff_t>(end));
+        if (end - begin >= kRadixRound)
+            RadixSort(order.data() + begin, end - begin, indexBits, scratch);
+        else
+            std::sort(order.begin() + static_cast<ptrdiff_t>(begin), order.begin() + static_cast<ptrdiff_t>(end));
         end = begin;
     }
     return order;
@@ -293,7 +349,18 @@ void Triangulator::Export(CTriangleMesh& mesh)
     ReserveHugePaged(mesh.neighbours, 3 * static_cast<size_t>(count));
     mesh.corners.resize(3 * static_cast<size_t>(count));
     mesh.neighbours.resize(3 * static_cast<size_t>(count));
+    // A triangle's neighbours and corners lie anywhere in their arrays: those of a triangle some
+    // slots ahead are asked for early, so that the reads overlap.
+    constexpr int kAhead = 16;
     for (int t = 0; t < m_nSlots; ++t) {
+        if (t + kAhead < m_nSlots) {
+            const Slot& ahead = m_slot[t + kAhead];
+            for (int k = 0; k < 3; ++k) {
+                __builtin_prefetch(&m_mark[ahead.next[k]]);
+                if (ahead.corner[k] != kInfinite)
+                    __builtin_prefetch(&m_inputIndex[ahead.corner[k]]);
+            }
+        }
         const int to = place(t);
         if (to < 0)
             continue;
