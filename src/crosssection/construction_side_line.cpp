@@ -216,6 +216,28 @@ CString GenerateConstructionSide(CHdm& model, int i, int side, const CSideLineCh
     return CString();
 }
 
+void LoadSectionsAhead(CHdm& model, int i, int side)
+{
+    CArray<CHdm::CDDmSj>& sections = model.m_arDDmSj;
+    if (i + 2 < sections.GetSize()) {
+        CHdm::CDDmSj& record = sections[i + 2];
+        const void* fields[] = {&record.m_Zh.station, &record.m_Zh.leftPlates, &record.m_dDesignElev,
+                                &record.m_nWallKindL, &record.Surface(side), &record.SideLine(side),
+                                &record.Outer(side), &record.m_nCapKind};
+        for (const void* field : fields)
+            __builtin_prefetch(field);
+    }
+    if (i + 1 < sections.GetSize()) {
+        CHdm::CDDmSj& record = sections[i + 1];
+        const CArray<CDataUnit>& surface = record.Surface(side);
+        if (!surface.IsEmpty())
+            __builtin_prefetch(&surface[surface.GetSize() - 1]);
+        __builtin_prefetch(record.SideLine(side).GetData());
+        __builtin_prefetch(record.Outer(side).GetData());
+        __builtin_prefetch((side ? record.m_Zh.leftPlates : record.m_Zh.rightPlates).GetData());
+    }
+}
+
 void ConstructionSideFromPolyline(CArray<CCadPt>& vertices, int side, double centre, CArray<CDataUnit>& points)
 {
     points.RemoveAll();

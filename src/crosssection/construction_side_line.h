@@ -30,6 +30,11 @@ struct CSideLineChoice {
 CString GenerateConstructionSide(CHdm& model, int i, int side, const CSideLineChoice& choice, double& centre,
                                  CArray<CDataUnit>& points, const CString& entered);
 
+// Starts loading what generating side lines reads of the sections after section i: the records two
+// on, the lines of the next. A run over thousands of capped sections, more than any cache holds,
+// then does not wait on each section's memory in turn.
+void LoadSectionsAhead(CHdm& model, int i, int side);
+
 // A CAD polyline as one side's points from the centre outward: its first vertex (after the
 // polyline is turned to run outward) stands for the centre at elevation centre.
 void ConstructionSideFromPolyline(CArray<CCadPt>& vertices, int side, double centre, CArray<CDataUnit>& points);

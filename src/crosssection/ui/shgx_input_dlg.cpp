@@ -539,6 +539,7 @@ void CShgxInputDlg::GenerateOverEnteredRows(int side)
         const int i = SectionAt(*g_pHdm, StationOfText(stake));
         if (i < 0)
             continue;
+        LoadSectionsAhead(*g_pHdm, i, side);
         double centre = atof_c(elevation);
         CArray<CDataUnit> points;
         if (!GenerateSideLine(i, side, &centre, &points, table.GetCellText(r, column)).IsEmpty())
@@ -578,6 +579,7 @@ void CShgxInputDlg::GenerateOverRange(int side)
         const double s = section.m_Zh.station;
         if (s > end + tolerance)
             break;
+        LoadSectionsAhead(model, i, side);
         if (s < start - tolerance || section.m_nCapKind < 0)
             continue;
         double centre = 0.0;
