@@ -192,6 +192,10 @@ TEST_F(TinText, VertexFieldsReadAsWrittenWhateverTheirSpelling)
         {"10,10,10.5", 10, 10, 10.5, "10,10,10.5"},
         {"10,10,-0", 10, 10, -0.0, "10,10,-0"},
         {"10,10,-0.000000001", 10, 10, -0.0, "10,10,-0"},   // more decimals than written: as written
+        {"10.,10.00,-.25", 10, 10, -0.25, "10,10,-0.25"},
+        {"10,10,-0.0", 10, 10, -0.0, "10,10,-0"},
+        {"10,10,1234567.12345678", 10, 10, 1234567.12345678, "10,10,1234567.12345678"},
+        {"10,10,12345678.12345678", 10, 10, 12345678.12345678, "10,10,12345678.12345678"},
         {" 10 ,+10, 0012", 10, 10, 12, "10,10,12"},
         {"10,10,123456789012345678", 10, 10, 123456789012345678.0, "10,10,123456789012345680"},
         {"10,10,1234567890123456789", 10, 10, 1234567890123456789.0, "10,10,1234567890123456768"},
@@ -290,6 +294,26 @@ TEST_F(TinText, HeaderCountsReserveNoMoreThanTheFileCanHold)
     ASSERT_TRUE(Read(tin, text, 0));
     EXPECT_LT(VirtualKilobytes() - before, 64 * 1024);
     EXPECT_EQ(tin.GetNodeCount(), 1);
+}
+
+TEST_F(TinText, CassValuesReadAsWrittenWhateverTheirSpelling)
+{
+    // Each corner is y, x, elevation.
+    const std::string text = "0\n0\n10.5 m\n"
+                             "10.\n 0\n-.25\n"
+                             "0.000000001\n1e1\n12345678.12345678\n"   // 1e-9 kept as eight decimals write it
+                             "nil\n";
+    CTin tin;
+    ASSERT_TRUE(Read(tin, text, 1));
+    ASSERT_EQ(tin.GetPointCount(), 3);
+    const CVertex expected[] = {{0, 0, 10.5}, {0, 10, -0.25}, {10, 0, 12345678.12345678}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const CVertex& v = tin.GetPoints()[i];
+        EXPECT_EQ(v.x, expected[i].x);
+        EXPECT_EQ(v.y, expected[i].y);
+        EXPECT_EQ(v.z, expected[i].z);
+    }
 }
 
 TEST_F(TinText, CassFilesReadWithTheirMessages)

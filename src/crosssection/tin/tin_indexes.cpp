@@ -115,6 +115,12 @@ int CEdgeIndex::Find(const CArray<CEdge>& edges, int a, int b)
     }
 }
 
+void CEdgeIndex::Prefetch(int a, int b) const
+{
+    if (!m_slots.empty())
+        __builtin_prefetch(&m_slots[Home(a, b)]);
+}
+
 void CEdgeIndex::Forget(const CArray<CEdge>& edges, int edge)
 {
     Follow(edges);

@@ -22,6 +22,9 @@ public:
     // Room for count edges at once, so that a load of known size is not rehashed as it grows.
     void Reserve(int count);
     int Find(const CArray<CEdge>& edges, int a, int b);
+    // Starts the read of the slot where a search for a and b begins, so that a load can look
+    // ahead instead of waiting on each search in turn.
+    void Prefetch(int a, int b) const;
     // Forgets an edge about to die, which no earlier live edge joins the same vertices as.
     void Forget(const CArray<CEdge>& edges, int edge);
 

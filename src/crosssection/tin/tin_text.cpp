@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <iterator>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -43,12 +44,59 @@ double AsWritten(std::string_view text, double value)
     return atof_c(FormatDouble(value, -kModelDecimals).GetString());
 }
 
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// A number as the writers spell it, [-]digits[.digits], read from p on; p is left where it ends.
+// Up to 15 digits with no more decimals than the model text writes: the digits and the power of
+// ten are exact doubles, so one division gives the value the C library reads and the model keeps.
+// whole is the part before the point, as the C library reads an integer from the same text.
+// False for any other spelling, which is left to the C library.
+bool ReadPlainNumber(const char*& p, const char* end, long& whole, double& value)
+{
+    static constexpr long kScales[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+    static_assert(std::size(kScales) == kModelDecimals + 1);
+    constexpr int kMostDigits = 15;
+    const bool negative = p < end && *p == '-';
+    if (negative)
+        ++p;
+    const char* const digits = p;
+    whole = 0;
+    for (; p < end && IsDigit(*p) && p - digits < 18; ++p)
+        whole = whole * 10 + (*p - '0');
+    value = static_cast<double>(whole);
+    if (p < end && *p == '.') {
+        const char* const point = p++;
+        long fraction = 0;
+        for (; p < end && IsDigit(*p) && p - point <= kModelDecimals; ++p)
+            fraction = fraction * 10 + (*p - '0');
+        const long decimals = p - point - 1;
+        if ((point - digits) + decimals > kMostDigits || (point == digits && decimals == 0))
+            return false;
+        value = static_cast<double>(whole * kScales[decimals] + fraction) / static_cast<double>(kScales[decimals]);
+    } else if (p == digits) {
+        return false;
+    }
+    if (negative) {
+        whole = -whole;
+        value = -value;   // "-0" is a coordinate of its own
+    }
+    return true;
+}
+
 // A CASS value: a line that starts with a finite number, read up to where the number ends.
 bool ReadCassValue(const CString& line, double& value)
 {
-    char* end = nullptr;
-    value = strtod_c(line.GetString(), &end);
-    if (end == line.GetString() || !std::isfinite(value))
+    const char* p = line.GetString();
+    const char* const end = p + line.GetLength();
+    long whole = 0;
+    if (ReadPlainNumber(p, end, whole, value) && p == end)
+        return true;
+    char* stop = nullptr;
+    value = strtod_c(line.GetString(), &stop);
+    if (stop == line.GetString() || !std::isfinite(value))
         return false;
     value = AsWritten(line.view(), value);
     return true;
@@ -62,54 +110,45 @@ int ReservedCount(long count, ULONGLONG bytesLeft, int shortestLine)
     return static_cast<int>(std::clamp(count, 0L, most));
 }
 
-// The fields of a model text line. Edge and triangle lines, as the writer spells them, hold
-// nothing but integers and commas and are read in one pass; any other line is split and its
-// fields read as the C library reads numbers.
+// The fields of a model text line. Lines as the writer spells them are read in one pass; any
+// other line is split and its fields read as the C library reads numbers.
 class ModelLine {
 public:
     static constexpr int kRoom = 6;   // more fields only count
 
     int Read(const CString& line)
     {
-        m_bIntegers = ReadIntegers(line);
-        if (!m_bIntegers)
+        m_bPlain = ReadPlain(line);
+        if (!m_bPlain)
             m_nCount = SplitFields(line, ',', m_fields, kRoom);
         return m_nCount;
     }
     int Index(int i) const
     {
-        const long value = m_bIntegers ? m_integers[i] : atol_c(m_fields[i].data());
+        const long value = Count(i);
         return value < INT_MIN || value > INT_MAX ? INT_MIN : static_cast<int>(value);
     }
     bool Coordinate(int i, double& value) const
     {
-        if (m_bIntegers)
-            value = m_bNegative[i] ? -static_cast<double>(-m_integers[i]) : static_cast<double>(m_integers[i]);
-        else
-            value = AsWritten(m_fields[i], atof_c(m_fields[i].data()));
+        value = m_bPlain ? m_values[i] : AsWritten(m_fields[i], atof_c(m_fields[i].data()));
         return std::isfinite(value);
     }
-    long Count(int i) const { return m_bIntegers ? m_integers[i] : atol_c(m_fields[i].data()); }
+    long Count(int i) const { return m_bPlain ? m_wholes[i] : atol_c(m_fields[i].data()); }
 
 private:
-    bool ReadIntegers(const CString& line)
+    bool ReadPlain(const CString& line)
     {
         const char* p = line.GetString();
         const char* const end = p + line.GetLength();
         m_nCount = 0;
         while (true) {
-            const bool negative = p < end && *p == '-';
-            if (negative)
-                ++p;
-            const char* const digits = p;
-            long value = 0;
-            for (; p < end && *p >= '0' && *p <= '9' && p - digits < 18; ++p)
-                value = value * 10 + (*p - '0');
-            if (p == digits)
+            long whole = 0;
+            double value = 0.0;
+            if (!ReadPlainNumber(p, end, whole, value))
                 return false;
             if (m_nCount < kRoom) {
-                m_integers[m_nCount] = negative ? -value : value;
-                m_bNegative[m_nCount] = negative;   // "-0" is a coordinate of its own
+                m_wholes[m_nCount] = whole;
+                m_values[m_nCount] = value;
             }
             ++m_nCount;
             if (p == end)
@@ -119,10 +158,10 @@ private:
         }
     }
 
-    bool m_bIntegers = false;
+    bool m_bPlain = false;
     int m_nCount = 0;
-    long m_integers[kRoom] = {};
-    bool m_bNegative[kRoom] = {};
+    long m_wholes[kRoom] = {};
+    double m_values[kRoom] = {};
     std::string_view m_fields[kRoom];
 };
 
@@ -375,13 +414,25 @@ BOOL CTin::ReadCassText(CStdioFile& file)
     m_pointIndex.Reserve(m_arVertex, std::max(triangles, 1000));
     m_edgeIndex.Reserve(std::max(2 * std::min(triangles, INT_MAX / 2), 1000));
     m_arNode.Reserve(triangles);
+    // The lookups of a large file miss the cache nearly every time: each is started some way
+    // ahead of its use, the corners' all before the first triangle's sides.
+    constexpr size_t kAhead = 16;
+    std::vector<int> corners(static_cast<size_t>(n));
+    for (size_t i = 0; i < corners.size(); ++i) {
+        if (i + kAhead < corners.size())
+            m_pointIndex.Prefetch(points[i + kAhead].x, points[i + kAhead].y);
+        corners[i] = AddPointUnique(points[i].x, points[i].y, points[i].z);
+    }
     int errors = 0;
     for (int i = 0; i < triangles; ++i) {
-        int p[3];
-        for (int k = 0; k < 3; ++k) {
-            const CVertex& v = points[static_cast<size_t>(3 * i + k)];
-            p[k] = AddPointUnique(v.x, v.y, v.z);
+        if (static_cast<size_t>(i) + kAhead < static_cast<size_t>(triangles)) {
+            const int* const ahead = &corners[3 * (static_cast<size_t>(i) + kAhead)];
+            for (int k = 0; k < 3; ++k)
+                m_edgeIndex.Prefetch(ahead[k], ahead[(k + 1) % 3]);
         }
+        int p[3];
+        for (int k = 0; k < 3; ++k)
+            p[k] = corners[static_cast<size_t>(3 * i + k)];
         const CVertex& v0 = m_arVertex[p[0]];
         const CVertex& v1 = m_arVertex[p[1]];
         const CVertex& v2 = m_arVertex[p[2]];
