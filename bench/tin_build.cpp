@@ -3,12 +3,14 @@
 // 100,000; clustered points and a grid at most 2 times uniform points of the same count; the whole
 // build (merging, triangulation, filter, records) at most 2.5 times its triangulation step, with
 // at most 600 bytes of memory growth per point; and 300,000 elevations on the model of 1,000,000
-// points at most 1.5 times the same queries on a model of 10,000. When CGAL is installed, the
+// points at most 1.5 times the same queries on a model of 10,000, each set against the memory
+// floor of its model (a chain of dependent random reads over its bytes). When CGAL is installed, the
 // triangulation is also set against CGAL's Delaunay triangulation of the same points.
 // Times are the process's processor time, so that other work on a shared machine weighs less.
 
 #include "crosssection/hdm.h"
 #include "crosssection/tin/delaunay.h"
+#include "support/memory_floor.h"
 #include "support/process_memory.h"
 #include "support/widget_benchmarks.h"
 
@@ -125,17 +127,24 @@ void FillModel(CHdm& hdm, const std::vector<CVertex>& points)
         tin.AddPoint(p.x, p.y, p.z);
 }
 
-double ElevationSeconds(const CTin& tin, const std::vector<std::pair<double, double>>& queries)
+// The seconds of the queries, and in floorNanoseconds a read of the memory floor under them.
+double ElevationSeconds(const CTin& tin, const std::vector<std::pair<double, double>>& queries,
+                        double& floorNanoseconds)
 {
     double z = 0;
     int node = -1;
+    const long before = StatusKilobytes("VmRSS:");
     tin.GetElevation(queries[0].first, queries[0].second, z, node);   // the index, built untimed
+    const long indexKilobytes = StatusKilobytes("VmRSS:") - before;
     const double start = ProcessorSeconds();
     for (const auto& [x, y] : queries) {
         tin.GetElevation(x, y, z, node);
         benchmark::DoNotOptimize(z);
     }
-    return ProcessorSeconds() - start;
+    const double seconds = ProcessorSeconds() - start;
+    floorNanoseconds =
+        ChainedReadNanoseconds(QueriedBytes(tin, indexKilobytes), static_cast<int>(queries.size()));
+    return seconds;
 }
 
 std::vector<std::pair<double, double>> Queries(const std::vector<CVertex>& points, int count)
@@ -165,6 +174,7 @@ void BM_WholeBuild(benchmark::State& state)
     auto hdm = std::make_unique<CHdm>();
     hdm->SetDefaults();
     double buildSeconds = 0, triangulationSeconds = 0, bytesPerPoint = 0, largeQueries = 0, smallQueries = 0;
+    double largeFloor = 0, smallFloor = 0;
     for (auto _ : state) {
         FillModel(*hdm, points);
         const long before = StatusKilobytes("VmRSS:");
@@ -174,10 +184,10 @@ void BM_WholeBuild(benchmark::State& state)
         buildSeconds = ProcessorSeconds() - start;
         bytesPerPoint = 1024.0 * static_cast<double>(StatusKilobytes("VmHWM:") - before) / kPoints;
         triangulationSeconds = TriangulationSeconds(plan);
-        largeQueries = ElevationSeconds(hdm->m_tin[0], Queries(points, kQueries));
+        largeQueries = ElevationSeconds(hdm->m_tin[0], Queries(points, kQueries), largeFloor);
         FillModel(*hdm, fewPoints);
         hdm->BuildTerrainModel(0, 1);
-        smallQueries = ElevationSeconds(hdm->m_tin[0], Queries(fewPoints, kQueries));
+        smallQueries = ElevationSeconds(hdm->m_tin[0], Queries(fewPoints, kQueries), smallFloor);
         state.SetIterationTime(buildSeconds);
     }
     state.counters["build_ms_1M"] = 1e3 * buildSeconds;
@@ -188,6 +198,10 @@ void BM_WholeBuild(benchmark::State& state)
     state.counters["elevation_1M_vs_10k"] = largeQueries / smallQueries;
     state.counters["elevation_limit"] = 1.5;
     state.counters["ns_per_elevation_1M"] = 1e9 * largeQueries / kQueries;
+    state.counters["ns_per_elevation_10k"] = 1e9 * smallQueries / kQueries;
+    state.counters["floor_ns_per_read_1M"] = largeFloor;
+    state.counters["floor_ns_per_read_10k"] = smallFloor;
+    state.counters["floor_1M_vs_10k"] = largeFloor / smallFloor;
 }
 BENCHMARK(BM_WholeBuild)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -3,10 +3,12 @@
 // smaller (the point-location index is built on the first query and timed apart); and 400 m
 // sections across 0.5 m grids of 40,000 and 4,000,000 triangles, the start found through the index,
 // at most 1.5 times apart per section. Both are set against a plain loop evaluating the plane of
-// one known triangle at the same points. Times are the thread's processor time, which waiting for a
-// processor on a loaded machine does not swell.
+// one known triangle at the same points, and the elevations against the memory floor: a chain of
+// dependent reads at random over as many bytes as each model and its index hold. Times are the
+// thread's processor time, which waiting for a processor on a loaded machine does not swell.
 
 #include "../tests/crosssection/tin_models.h"
+#include "support/memory_floor.h"
 #include "support/process_memory.h"
 
 #include <benchmark/benchmark.h>
@@ -42,7 +44,7 @@ double PlainPlanes(const CTin& tin, const std::vector<std::pair<double, double>>
 }
 
 struct QueryTimes {
-    double indexSeconds = 0, querySeconds = 0, plainSeconds = 0;
+    double indexSeconds = 0, querySeconds = 0, plainSeconds = 0, floorNanoseconds = 0;
 };
 
 QueryTimes TimeElevations(int squaresPerSide, int queries)
@@ -58,9 +60,11 @@ QueryTimes TimeElevations(int squaresPerSide, int queries)
     QueryTimes times;
     double z = 0;
     int node = -1;
+    const long before = StatusKilobytes("VmRSS:");
     double start = ThreadCpuSeconds();
     tin.GetElevation(kX0 + 1, kY0 + 1, z, node);
     times.indexSeconds = ThreadCpuSeconds() - start;
+    const long indexKilobytes = StatusKilobytes("VmRSS:") - before;
     start = ThreadCpuSeconds();
     for (const auto& [x, y] : points) {
         tin.GetElevation(x, y, z, node);
@@ -68,6 +72,7 @@ QueryTimes TimeElevations(int squaresPerSide, int queries)
     }
     times.querySeconds = ThreadCpuSeconds() - start;
     times.plainSeconds = PlainPlanes(tin, points);
+    times.floorNanoseconds = ChainedReadNanoseconds(QueriedBytes(tin, indexKilobytes), queries);
     return times;
 }
 
@@ -87,6 +92,10 @@ void BM_Elevation(benchmark::State& state)
     state.counters["index_ms_20k"] = 1e3 * small.indexSeconds;
     state.counters["index_ms_2M"] = 1e3 * large.indexSeconds;
     state.counters["query_vs_plain_plane_2M"] = large.querySeconds / large.plainSeconds;
+    state.counters["floor_ns_per_read_20k"] = small.floorNanoseconds;
+    state.counters["floor_ns_per_read_2M"] = large.floorNanoseconds;
+    state.counters["floor_2M_vs_20k"] = large.floorNanoseconds / small.floorNanoseconds;
+    state.counters["query_vs_floor_2M"] = 1e9 * large.querySeconds / kQueries / large.floorNanoseconds;
 }
 BENCHMARK(BM_Elevation)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
