@@ -132,6 +132,15 @@ TEST(TinRecords, DefaultsCopiesAndRelease)
     EXPECT_NE(again[0]->m_pTriangle, nullptr);
     EXPECT_EQ(again[0]->m_pTriangle->p0, -1);
 
+    // Releasing every node empties the node list and frees the children they hold.
+    again[0]->m_pChild[0] = again[2];
+    tin.AddNode(again[0]);
+    tin.AddNode(again[1]);
+    tin.FreeNodes();
+    EXPECT_EQ(tin.GetNodeCount(), 0);
+    for (const CTin::CNode* node : again)
+        EXPECT_EQ(node->m_pTriangle, nullptr);
+
     double lo = 5, hi = 2;
     OrderPair(lo, hi);
     EXPECT_EQ(lo, 2);

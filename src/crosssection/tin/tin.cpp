@@ -64,6 +64,8 @@ void CTin::DropTriangles()
     // blocks, not one by one.
     m_arEdge = CArray<CEdge>();
     m_arNode = CArray<CNode*>();
+    m_pChainHead = nullptr;
+    m_nChainCount = 0;
     m_nodeBlocks.clear();
     m_nBlockUsed = 0;
     m_freeNodes.clear();
@@ -270,6 +272,29 @@ void CTin::FreeNode(CNode*& node)
         m_freeNodes.push_back(current);
     }
     node = nullptr;
+    TrianglesChanged();
+}
+
+void CTin::FreeNodes()
+{
+    if (m_pChainHead) {
+        // Taken in full first: freeing a node's children can reach nodes further down the chain.
+        // A chain that closes on itself ends after as many nodes as were ever made.
+        size_t made = 0;
+        for (const std::vector<CNode>& block : m_nodeBlocks)
+            made += block.size();
+        std::vector<CNode*> chain;
+        for (CNode* node = m_pChainHead; node && chain.size() < made; node = node->m_pChain)
+            chain.push_back(node);
+        for (CNode* node : chain)
+            FreeNode(node);
+        m_pChainHead = nullptr;
+        m_nChainCount = 0;
+    } else {
+        for (CNode*& node : m_arNode)
+            FreeNode(node);
+    }
+    m_arNode.RemoveAll();
     TrianglesChanged();
 }
 

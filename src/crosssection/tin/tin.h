@@ -81,6 +81,7 @@ public:
     // of sides that another triangle held with another apex.
     int LinkTriangle(CNode* node);
     void FreeNode(CNode*& node);
+    void FreeNodes();
     // Replaces the triangles and edges by the mesh's, over the vertices the model holds: a node
     // for each triangle in mesh order, edges made as the triangles reach them.
     void SetTriangles(const CTriangleMesh& mesh);
@@ -191,6 +192,8 @@ private:
     CArray<CNode*> m_arNode;
     CArray<CVertex> m_arVertex;
     CArray<CEdge> m_arEdge;
+    CNode* m_pChainHead = nullptr;
+    int m_nChainCount = 0;
 
     int m_nMergesWithOtherZ = 0;
     int m_nReadFaultLine = 0;
