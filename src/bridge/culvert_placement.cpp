@@ -150,23 +150,22 @@ CString CQhBody::ComputePlacement()
     } else {
         CStringArray angles;
         SplitString(m_strOpeningDirection, angles, ';');
-        double leftAngle = kHalfPi;
-        if (!angles[0].IsEmpty()) {
-            leftAngle = ReducedAngle(angles[0]);
-            if (leftAngle <= kAngleZero)
-                return "斜交布置方式中所输入的左侧夹角不可为0。";
-        }
+        // A side left empty opens square to the axis; a zero angle is refused.
+        const auto openingAngle = [](const CString& text, double& angle) {
+            angle = text.IsEmpty() ? kHalfPi : ReducedAngle(text);
+            return angle > kAngleZero;
+        };
+        double leftAngle = 0.0;
+        if (!openingAngle(angles[0], leftAngle))
+            return "斜交布置方式中所输入的左侧夹角不可为0。";
         m_dLeftOpening = NormalizedAngle(axis - leftAngle);
         leftFactor = 1.0 / std::sin(leftAngle);
         m_dRightOpening = m_dLeftOpening;
         rightFactor = leftFactor;
         if (angles.GetSize() >= 2) {
-            double rightAngle = kHalfPi;
-            if (!angles[1].IsEmpty()) {
-                rightAngle = ReducedAngle(angles[1]);
-                if (rightAngle <= kAngleZero)
-                    return "斜交布置方式中所输入的右侧夹角不可为0。";
-            }
+            double rightAngle = 0.0;
+            if (!openingAngle(angles[1], rightAngle))
+                return "斜交布置方式中所输入的右侧夹角不可为0。";
             m_dRightOpening = NormalizedAngle(axis - rightAngle);
             rightFactor = 1.0 / std::sin(rightAngle);
         }
