@@ -32,8 +32,7 @@ inline double ChainedReadNanoseconds(size_t bytes, int reads)
     constexpr size_t kLine = 64 / sizeof(uint64_t);
     const size_t lines = std::max<size_t>(bytes / 64, 2);
     std::vector<uint64_t> words;
-    words.reserve(lines * kLine);
-    AdviseHugePages(words.data(), lines * kLine * sizeof(uint64_t));
+    ReserveHugePaged(words, lines * kLine);
     words.resize(lines * kLine);
     // One cycle through every line in random order.
     std::vector<uint64_t> order(lines);

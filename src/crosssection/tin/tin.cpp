@@ -111,13 +111,20 @@ int CTin::AddPointUnique(double x, double y, double z)
 void CTin::AddPointsUnique(const std::vector<CVertex>& points)
 {
     m_pointIndex.Reserve(m_arVertex, m_arVertex.GetSize() + static_cast<int>(points.size()));
+    AddEachPointUnique(points.data(), points.size(), nullptr);
+}
+
+void CTin::AddEachPointUnique(const CVertex* points, size_t count, int* indices)
+{
     // Each lookup reads buckets at random; asking for those of a point some points ahead lets the
     // reads overlap instead of waiting one after another.
     constexpr size_t kAhead = 16;
-    for (size_t i = 0; i < points.size(); ++i) {
-        if (i + kAhead < points.size())
+    for (size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count)
             m_pointIndex.Prefetch(points[i + kAhead].x, points[i + kAhead].y);
-        AddPointUnique(points[i].x, points[i].y, points[i].z);
+        const int index = AddPointUnique(points[i].x, points[i].y, points[i].z);
+        if (indices)
+            indices[i] = index;
     }
 }
 

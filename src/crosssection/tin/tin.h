@@ -55,7 +55,7 @@ public:
     // The last vertex within 0.0001 of (x, y) in x and in y, keeping its own elevation; else the
     // point appended. Merges whose elevations differ by more than 0.0001 are counted.
     int AddPointUnique(double x, double y, double z);
-    // Each point in order as AddPointUnique adds it.
+    // Each point in order as AddPointUnique adds it, with room made for them all first.
     void AddPointsUnique(const std::vector<CVertex>& points);
     int GetMergesWithOtherElevation() const { return m_nMergesWithOtherZ; }
 
@@ -184,6 +184,9 @@ private:
     void DetachSide(int edge, const CNode* node);
     // Empties the nodes, edges and undo list; the vertices stay.
     void DropTriangles();
+    // Each of count points in order as AddPointUnique adds it; indices, when given, gets the index
+    // each point ends at.
+    void AddEachPointUnique(const CVertex* points, size_t count, int* indices);
     // Room for count more nodes in the blocks, so that a model of known size takes one block.
     void ReserveNodes(int count);
     void StartNodeBlock(int size);

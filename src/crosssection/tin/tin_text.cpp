@@ -418,11 +418,7 @@ BOOL CTin::ReadCassText(CStdioFile& file)
     // ahead of its use, the corners' all before the first triangle's sides.
     constexpr size_t kAhead = 16;
     std::vector<int> corners(static_cast<size_t>(n));
-    for (size_t i = 0; i < corners.size(); ++i) {
-        if (i + kAhead < corners.size())
-            m_pointIndex.Prefetch(points[i + kAhead].x, points[i + kAhead].y);
-        corners[i] = AddPointUnique(points[i].x, points[i].y, points[i].z);
-    }
+    AddEachPointUnique(points.data(), corners.size(), corners.data());
     int errors = 0;
     for (int i = 0; i < triangles; ++i) {
         if (static_cast<size_t>(i) + kAhead < static_cast<size_t>(triangles)) {
