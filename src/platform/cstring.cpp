@@ -36,35 +36,6 @@ bool CharInSet(std::string_view s, size_t i, int len, const char* set)
 
 int Sign(int value) { return (value > 0) - (value < 0); }
 
-// Copies length bytes, at most 15, as two overlapping pieces read before either is written, so
-// that a text may move within its own bytes. Table cells are mostly this short, and the library's
-// memmove would cost more than the copy.
-void CopyShort(char* to, const char* from, size_t length)
-{
-    if (length >= 8) {
-        uint64_t head = 0;
-        uint64_t tail = 0;
-        std::memcpy(&head, from, 8);
-        std::memcpy(&tail, from + length - 8, 8);
-        std::memcpy(to, &head, 8);
-        std::memcpy(to + length - 8, &tail, 8);
-    } else if (length >= 4) {
-        uint32_t head = 0;
-        uint32_t tail = 0;
-        std::memcpy(&head, from, 4);
-        std::memcpy(&tail, from + length - 4, 4);
-        std::memcpy(to, &head, 4);
-        std::memcpy(to + length - 4, &tail, 4);
-    } else if (length > 0) {
-        const char first = from[0];
-        const char middle = from[length / 2];
-        const char last = from[length - 1];
-        to[0] = first;
-        to[length / 2] = middle;
-        to[length - 1] = last;
-    }
-}
-
 } // namespace
 
 char* CString::Room(size_t size, size_t keep)
@@ -86,17 +57,10 @@ char* CString::Room(size_t size, size_t keep)
     return data;
 }
 
-void CString::Assign(const char* text, size_t length)
+void CString::AssignLong(const char* text, size_t length)
 {
     if (length == 0) {
         SetLength(0);
-        return;
-    }
-    // Short texts into inline room, as most fields of a file's rows go; moved, as the text may
-    // lie inside this one's own bytes.
-    if (!IsHeap() && length <= kInline) {
-        CopyShort(m_bytes, text, length);
-        SetInline(length);
         return;
     }
     // The text may lie inside this one's own bytes.

@@ -37,7 +37,16 @@ public:
         SetLength(static_cast<size_t>(std::max(repeat, 0)));
     }
     explicit CString(std::string_view text) : CString() { Assign(text.data(), text.size()); }
-    CString(const CString& other) : CString() { Assign(other.Data(), other.Size()); }
+    // A short text is its sixteen bytes: copied whole, without looking at its length.
+    CString(const CString& other)
+    {
+        if (other.IsHeap()) {
+            SetInline(0);
+            Assign(other.Data(), other.Size());
+        } else {
+            std::memcpy(m_bytes, other.m_bytes, sizeof m_bytes);
+        }
+    }
     CString(CString&& other) noexcept
     {
         std::memcpy(m_bytes, other.m_bytes, sizeof m_bytes);
@@ -45,7 +54,11 @@ public:
     }
     CString& operator=(const CString& other)
     {
-        if (this != &other)
+        if (this == &other)
+            return *this;
+        if (!IsHeap() && !other.IsHeap())
+            std::memcpy(m_bytes, other.m_bytes, sizeof m_bytes);
+        else
             Assign(other.Data(), other.Size());
         return *this;
     }
@@ -190,7 +203,45 @@ private:
     // Room for size bytes and the zero byte after them, keeping the first keep bytes; growing on
     // the heap at least doubles the room, so that appending costs constant time per byte.
     char* Room(size_t size, size_t keep);
-    void Assign(const char* text, size_t length);
+    // Short texts go into inline room, as most cells and fields do, without a call; moved, as the
+    // text may lie inside this one's own bytes.
+    void Assign(const char* text, size_t length)
+    {
+        if (!IsHeap() && length - 1 < kInline) {
+            CopyShort(m_bytes, text, length);
+            SetInline(length);
+        } else {
+            AssignLong(text, length);
+        }
+    }
+    void AssignLong(const char* text, size_t length);
+    // Copies 1 to 15 bytes as two overlapping pieces read before either is written, so that a
+    // text may move within its own bytes; the library's memmove would cost more than the copy.
+    static void CopyShort(char* to, const char* from, size_t length)
+    {
+        if (length >= 8) {
+            uint64_t head = 0;
+            uint64_t tail = 0;
+            std::memcpy(&head, from, 8);
+            std::memcpy(&tail, from + length - 8, 8);
+            std::memcpy(to, &head, 8);
+            std::memcpy(to + length - 8, &tail, 8);
+        } else if (length >= 4) {
+            uint32_t head = 0;
+            uint32_t tail = 0;
+            std::memcpy(&head, from, 4);
+            std::memcpy(&tail, from + length - 4, 4);
+            std::memcpy(to, &head, 4);
+            std::memcpy(to + length - 4, &tail, 4);
+        } else {
+            const char first = from[0];
+            const char middle = from[length / 2];
+            const char last = from[length - 1];
+            to[0] = first;
+            to[length / 2] = middle;
+            to[length - 1] = last;
+        }
+    }
     void Append(const char* text, size_t length);
     // Keeps the bytes [from, to) as the whole text.
     void KeepRange(size_t from, size_t to);
