@@ -44,28 +44,72 @@ constexpr std::uint64_t kPowersOf10[] = {1ULL,
                                          1000000000000000000ULL,
                                          10000000000000000000ULL};
 
-// Decimal digits of n, one for 0.
-int DigitCount(std::uint64_t n)
+// "00" to "99", the two digits of each number below 100.
+constexpr char kDigitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                               "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                               "8081828384858687888990919293949596979899";
+
+// scaled / 10^decimals for up to 8 decimals, each by a constant divisor, which the compiler turns
+// into a multiplication where a division by a variable would wait many times as long.
+std::uint64_t WholePart(std::uint64_t scaled, int decimals)
 {
-    n |= 1;
-    const int guess = (64 - std::countl_zero(n)) * 1233 >> 12;
-    return guess + 1 - (n < kPowersOf10[guess] ? 1 : 0);
+    switch (decimals) {
+    case 0:
+        return scaled;
+    case 1:
+        return scaled / 10;
+    case 2:
+        return scaled / 100;
+    case 3:
+        return scaled / 1000;
+    case 4:
+        return scaled / 10000;
+    case 5:
+        return scaled / 100000;
+    case 6:
+        return scaled / 1000000;
+    case 7:
+        return scaled / 10000000;
+    default:
+        return scaled / 100000000;
+    }
 }
 
-// The eight decimal digits of n < 10^8, leading zeros included, as ASCII bytes in memory order.
-// The halves, their hundreds and their tens are split side by side in lanes of one word rather
-// than digit after digit, each of which would wait on the division before it.
-[[gnu::always_inline]] inline std::uint64_t EightDigits(std::uint64_t n)
+// Digits are written backwards, each function returning where its digits start.
+
+// The two digits of n < 100, to end at p.
+char* TwoDigitsEndingAt(char* p, std::uint64_t n)
 {
-    static_assert(std::endian::native == std::endian::little);
-    const std::uint64_t high = n / 10000;
-    std::uint64_t lanes = high | ((n - high * 10000) << 32);
-    // x * 10486 >> 20 is x / 100 for x < 10000, and x * 103 >> 10 is x / 10 for x < 100.
-    const std::uint64_t hundreds = ((lanes * 10486) >> 20) & 0x0000007F0000007FULL;
-    lanes = hundreds | ((lanes - hundreds * 100) << 16);
-    const std::uint64_t tens = ((lanes * 103) >> 10) & 0x000F000F000F000FULL;
-    lanes = tens | ((lanes - tens * 10) << 8);
-    return lanes + 0x3030303030303030ULL;
+    p -= 2;
+    std::memcpy(p, kDigitPairs + 2 * n, 2);
+    return p;
+}
+
+// The count lowest digits of n, leading zeros included, to end at p.
+char* DigitsEndingAt(char* p, std::uint64_t n, int count)
+{
+    for (; count >= 2; count -= 2) {
+        const std::uint64_t rest = n / 100;
+        p = TwoDigitsEndingAt(p, n - rest * 100);
+        n = rest;
+    }
+    if (count == 1)
+        *--p = static_cast<char>('0' + n);
+    return p;
+}
+
+// The digits of n without leading zeros, one for 0, to end at p.
+char* WholeDigitsEndingAt(char* p, std::uint64_t n)
+{
+    while (n >= 100) {
+        const std::uint64_t rest = n / 100;
+        p = TwoDigitsEndingAt(p, n - rest * 100);
+        n = rest;
+    }
+    if (n >= 10)
+        return TwoDigitsEndingAt(p, n);
+    *--p = static_cast<char>('0' + n);
+    return p;
 }
 
 // scaled / 2^shift rounded to the nearest whole number, ties to even.
@@ -134,30 +178,22 @@ void FormatDoubleInto(CString& text, double value, int precision, BOOL showPlus)
     std::uint64_t scaled = 0;
     if (decimals <= 8 && std::isfinite(value) && ScaleExactly(value, decimals, scaled) &&
         scaled < kPowersOf10[16]) {
-        // Both halves' eight digits side by side, then the fraction's last digits stored again one
-        // place on, which opens the point's place: no digit is moved one by one.
-        char buffer[40];
-        char* const digits = buffer + 8;
-        const std::uint64_t high = scaled / 100000000;
-        const std::uint64_t highDigits = EightDigits(high);
-        const std::uint64_t lowDigits = EightDigits(scaled - high * 100000000);
-        std::memcpy(digits, &highDigits, 8);
-        std::memcpy(digits + 8, &lowDigits, 8);
-        char* stop = digits + 16;
+        // Written backwards from the last decimal: the fraction, the point, the whole part.
+        char buffer[32];
+        char* const stop = std::end(buffer);
+        const std::uint64_t whole = WholePart(scaled, decimals);
+        char* start = stop;
         if (decimals > 0) {
-            const std::uint64_t fraction = lowDigits >> (8 * (8 - decimals));
-            std::memcpy(stop - decimals + 1, &fraction, 8);
-            stop[-decimals] = '.';
-            ++stop;
-            if (precision < 0)
-                stop = WithoutTrailingZeros(stop);
+            start = DigitsEndingAt(start, scaled - whole * kPowersOf10[decimals], decimals);
+            *--start = '.';
         }
-        char* start = digits + 16 - std::max(DigitCount(scaled), decimals + 1);
+        start = WholeDigitsEndingAt(start, whole);
         if (std::signbit(value))
             *--start = '-';
         else if (showPlus)
             *--start = '+';
-        text.SetString(start, static_cast<int>(stop - start));
+        const char* const end = precision < 0 && decimals > 0 ? WithoutTrailingZeros(stop) : stop;
+        text.SetString(start, static_cast<int>(end - start));
         return;
     }
     // The library for the rest: to_chars for big values and many decimals, printf for what only it

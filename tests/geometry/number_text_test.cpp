@@ -62,7 +62,7 @@ TEST(NumberText, FormatDoubleSpellsWhatPrintfSpells)
         values.push_back(static_cast<double>(random() % 100000) / 1024.0);
     }
     for (const double value : values)
-        for (const int precision : {0, 1, 2, 3, 4, 6, 8, 12, 17, 18, 90, 400})
+        for (const int precision : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 17, 18, 90, 400})
             for (const BOOL plus : {FALSE, TRUE}) {
                 CString expected;
                 expected.Format(plus ? "%+.*f" : "%.*f", precision, value);
