@@ -1,6 +1,7 @@
 #include "crosssection/section_strings.h"
 
 #include "geometry/number_text.h"
+#include "geometry/plain_number.h"
 #include "geometry/plane_geometry.h"
 #include "platform/byte_words.h"
 #include "platform/c_locale.h"
@@ -75,7 +76,7 @@ void SplitLineGroups(CString text, CStringArray& groups)
 double CLineGroup::Number(int f) const
 {
     // A field ends at ";", "|" or the text's end, none of which a number reads on into.
-    return atof_c(fields[f].data());
+    return (plainFields >> f & 1) ? values[f] : atof_c(fields[f].data());
 }
 
 CLineGroupReader::CLineGroupReader(const CString& text) : m_text(text.view())
@@ -91,16 +92,39 @@ bool CLineGroupReader::Next(CLineGroup& group)
     const size_t length = m_text.size();
     if (length == 0 || m_next > length)
         return false;
-    const size_t groupEnd = PieceEnd(m_text, m_next, length, '|');
     group = CLineGroup();
-    for (size_t field = m_next; field <= groupEnd; ++group.count) {
-        const size_t fieldEnd = PieceEnd(m_text, field, groupEnd, ';');
-        if (group.count < CLineGroup::kFieldsRead)
+    const char* const text = m_text.data();
+    // Ground lines of thousands of stakes are plain numbers: each is read where it stands, and
+    // the byte it stops at ends its field. Only another spelling has its group and field found
+    // by the separators, double-byte characters stepped over.
+    size_t groupEnd = 0;
+    bool groupEndFound = false;
+    for (size_t field = m_next;; ++group.count) {
+        const char* stop = text + field;
+        long whole = 0;
+        double value = 0.0;
+        const bool plain = ReadPlainNumber(stop, text + length, whole, value) &&
+                           (stop == text + length || *stop == ';' || *stop == '|');
+        size_t fieldEnd = static_cast<size_t>(stop - text);
+        if (!plain) {
+            if (!groupEndFound) {
+                groupEnd = PieceEnd(m_text, field, length, '|');
+                groupEndFound = true;
+            }
+            fieldEnd = PieceEnd(m_text, field, groupEnd, ';');
+        }
+        if (group.count < CLineGroup::kFieldsRead) {
             group.fields[group.count] = m_text.substr(field, fieldEnd - field);
+            group.values[group.count] = value;
+            group.plainFields |= (plain ? 1u : 0u) << group.count;
+        }
+        if (fieldEnd == length || text[fieldEnd] == '|') {
+            ++group.count;
+            m_next = fieldEnd + 1;
+            return true;
+        }
         field = fieldEnd + 1;
     }
-    m_next = groupEnd + 1;
-    return true;
 }
 
 CString ParseGroundLinePoints(const CString& text, CArray<CDataUnit>& points, int offsetType, int heightType,

@@ -15,11 +15,14 @@
 // for one) and trailing "|" are dropped. An empty text has no group.
 void SplitLineGroups(CString text, CStringArray& groups);
 
-// One of those groups read in place: its first fields between ";" and how many it has.
+// One of those groups read in place: its first fields between ";" and how many it has, and the
+// values of those that are plain numbers, read on the way.
 struct CLineGroup {
     static constexpr int kFieldsRead = 3;
     std::string_view fields[kFieldsRead];
     int count = 0;
+    double values[kFieldsRead] = {};
+    unsigned plainFields = 0;   // bit f: field f is a plain number, its value in values[f]
     // The number field f (below count) starts with, 0 for none.
     double Number(int f) const;
 };

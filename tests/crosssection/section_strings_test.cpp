@@ -3,9 +3,14 @@
 
 #include "crosssection/section_strings.h"
 #include "crosssection/slope_template.h"
+#include "geometry/number_text.h"
+#include "platform/c_locale.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 namespace {
@@ -83,6 +88,41 @@ TEST(SplitLineGroups, BlanksGoAndOnlySingleByteBarsEndAGroup)
         ASSERT_EQ(groups.GetSize(), static_cast<int>(c.groups.size())) << c.text;
         for (int i = 0; i < groups.GetSize(); ++i)
             EXPECT_EQ(groups[i], CString(c.groups[i])) << c.text;
+    }
+}
+
+TEST(CLineGroupReader, ReadsTheFieldsASplitGivesAndTheirNumbersAsTheCLibrary)
+{
+    // Plain numbers in every spelling the fast reading takes, and what it leaves to the C library:
+    // exponents, signs, hexadecimal, trailing letters, too many digits or decimals, double-byte
+    // characters, blanks.
+    const char* const texts[] = {
+        "1.75;1234.5|3.5;-0.25|-0;.5|5.;007.125|-.5;12",
+        "1e3;+2|0x1A;3abc|1.123456789;12345678901234567|1234567890.1234567;-1234567890.12345",
+        "9007199254740993;-99999999999999999999|0.00000001;-;.",
+        "1;東|2;東;3|;|4",
+        " 1 ; 2 |3;4\t|",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        const CString line(text);
+        CStringArray groups;
+        SplitLineGroups(line, groups);
+        CLineGroupReader reader(line);
+        int g = 0;
+        for (CLineGroup group; reader.Next(group); ++g) {
+            ASSERT_LT(g, groups.GetSize());
+            CStringArray fields;
+            SplitString(groups[g], fields, ';');
+            ASSERT_EQ(group.count, fields.GetSize()) << groups[g];
+            for (int f = 0; f < group.count && f < CLineGroup::kFieldsRead; ++f) {
+                EXPECT_EQ(CString(std::string(group.fields[f])), fields[f]);
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(group.Number(f)),
+                          std::bit_cast<std::uint64_t>(atof_c(fields[f].GetString())))
+                    << fields[f];
+            }
+        }
+        EXPECT_EQ(g, groups.GetSize());
     }
 }
 

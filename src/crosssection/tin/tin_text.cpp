@@ -2,6 +2,7 @@
 
 #include "crosssection/tin/predicates.h"
 #include "geometry/number_text.h"
+#include "geometry/plain_number.h"
 #include "platform/c_locale.h"
 #include "platform/cfile.h"
 #include "platform/user_interaction.h"
@@ -18,6 +19,8 @@
 namespace {
 
 constexpr int kModelDecimals = 8;
+// A plain number has no more decimals than the model text writes: it is read as written.
+static_assert(kPlainNumberDecimals <= kModelDecimals);
 constexpr int kCassDecimals = 4;
 
 // A model holds each coordinate as its model text writes it, so that a saved model reads back
@@ -42,48 +45,6 @@ double AsWritten(std::string_view text, double value)
     if (!exponent && decimals <= kModelDecimals)
         return value;
     return atof_c(FormatDouble(value, -kModelDecimals).GetString());
-}
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// A number as the writers spell it, [-]digits[.digits], read from p on; p is left where it ends.
-// Up to 15 digits with no more decimals than the model text writes: the digits and the power of
-// ten are exact doubles, so one division gives the value the C library reads and the model keeps.
-// whole is the part before the point, as the C library reads an integer from the same text.
-// False for any other spelling, which is left to the C library.
-bool ReadPlainNumber(const char*& p, const char* end, long& whole, double& value)
-{
-    static constexpr long kScales[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
-    static_assert(std::size(kScales) == kModelDecimals + 1);
-    constexpr int kMostDigits = 15;
-    const bool negative = p < end && *p == '-';
-    if (negative)
-        ++p;
-    const char* const digits = p;
-    whole = 0;
-    for (; p < end && IsDigit(*p) && p - digits < 18; ++p)
-        whole = whole * 10 + (*p - '0');
-    value = static_cast<double>(whole);
-    if (p < end && *p == '.') {
-        const char* const point = p++;
-        long fraction = 0;
-        for (; p < end && IsDigit(*p) && p - point <= kModelDecimals; ++p)
-            fraction = fraction * 10 + (*p - '0');
-        const long decimals = p - point - 1;
-        if ((point - digits) + decimals > kMostDigits || (point == digits && decimals == 0))
-            return false;
-        value = static_cast<double>(whole * kScales[decimals] + fraction) / static_cast<double>(kScales[decimals]);
-    } else if (p == digits) {
-        return false;
-    }
-    if (negative) {
-        whole = -whole;
-        value = -value;   // "-0" is a coordinate of its own
-    }
-    return true;
 }
 
 // A CASS value: a line that starts with a finite number, read up to where the number ends.
