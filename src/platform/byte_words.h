@@ -23,6 +23,13 @@ inline uint64_t BytesEqualTo(uint64_t word, char byte)
     return ~((((x & ~kTopBits) + ~kTopBits) | x) | ~kTopBits);
 }
 
+// How many bytes have their top bit set in bits, as the tests here leave them. One bit a byte is
+// summed into the top byte: the build targets no popcount instruction.
+inline int CountTopBits(uint64_t bits)
+{
+    return static_cast<int>(((bits >> 7) * kEachByte) >> 56);
+}
+
 // Whether a byte lies below low or above high (ASCII bounds).
 inline bool HoldsByteOutside(uint64_t word, unsigned char low, unsigned char high)
 {

@@ -197,8 +197,7 @@ bool IsSectionRowSafe(std::string_view row, int count)
         row,
         [&](uint64_t word, size_t i) {
             const uint64_t commas = BytesEqualTo(word, ',');
-            // One bit a byte summed into the top byte: the build targets no popcount instruction.
-            separators += static_cast<int>(((commas >> 7) * kEachByte) >> 56);
+            separators += CountTopBits(commas);
             if (commas && (BytesEqualTo(word, ' ') || (commas & kEndBytes))) {
                 for (uint64_t hits = commas; hits != 0; hits &= hits - 1)
                     if (!clear(i + static_cast<size_t>(std::countr_zero(hits)) / 8))

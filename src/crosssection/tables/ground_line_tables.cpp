@@ -6,6 +6,7 @@
 #include "crosssection/section_strings.h"
 #include "geometry/number_text.h"
 #include "model/model_host.h"
+#include "platform/byte_words.h"
 #include "platform/wait_cursor.h"
 
 #include <algorithm>
@@ -92,9 +93,17 @@ int BlockRow(CRowCursor& rows, CPmZdView& view, int j, int i, const CHdm::CStrDm
 // grown and laid out again block by block.
 int MostRows(const CHdm& model, bool pointList)
 {
+    // The bars of ground lines of thousands of stakes are counted eight bytes at a time.
     const auto fields = [](const CString& text) {
-        const char* start = text.GetString();
-        return text.IsEmpty() ? 0 : 1 + static_cast<int>(std::count(start, start + text.GetLength(), '|'));
+        const char* const start = text.GetString();
+        const size_t length = static_cast<size_t>(text.GetLength());
+        if (length == 0)
+            return 0;
+        size_t i = 0;
+        int bars = 0;
+        for (; i + 8 <= length; i += 8)
+            bars += CountTopBits(BytesEqualTo(LoadWord(start + i), '|'));
+        return 1 + bars + static_cast<int>(std::count(start + i, start + length, '|'));
     };
     int rows = 0;
     for (const CHdm::CStrDmx& row : model.m_arDmx) {
