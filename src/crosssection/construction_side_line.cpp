@@ -1,7 +1,6 @@
 #include "crosssection/construction_side_line.h"
 
 #include "alignment/pmzd_view.h"
-#include "crosssection/section_lines.h"
 #include "crosssection/section_strings.h"
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
@@ -21,17 +20,55 @@ CString ConstructionSideWord(int side)
 }
 
 // Where capping began, then what it added: the riro surface and the template's fixed parts are
-// never met. A fill side without a wall also ends in its outer ditch.
-CArray<CDataUnit> DesignPolyline(CHdm::CDDmSj& section, int side)
-{
-    CArray<CDataUnit> line;
-    const CArray<CDataUnit>& surface = section.Surface(side);
-    line.Add(surface.IsEmpty() ? CDataUnit{0.0, section.m_dDesignElev} : surface[surface.GetSize() - 1]);
-    line.Append(section.SideLine(side));
-    if (!section.IsCut(side) && section.WallKind(side) == 0)
-        line.Append(section.Outer(side));
-    return line;
-}
+// never met. A fill side without a wall also ends in its outer ditch. Read in place from the
+// section's parts: a copy per section would pass twice over memory a long run does not keep.
+class CDesignLine {
+public:
+    CDesignLine(CHdm::CDDmSj& section, int side)
+    {
+        const CArray<CDataUnit>& surface = section.Surface(side);
+        m_start = surface.IsEmpty() ? CDataUnit{0.0, section.m_dDesignElev} : surface[surface.GetSize() - 1];
+        m_parts[0] = &section.SideLine(side);
+        if (!section.IsCut(side) && section.WallKind(side) == 0)
+            m_parts[1] = &section.Outer(side);
+    }
+
+    // Offers the segments from the first on to stop(a, b) until it holds; whether one did.
+    template <class Stop>
+    bool FindSegment(Stop&& stop) const
+    {
+        const CDataUnit* before = &m_start;
+        for (const CArray<CDataUnit>* part : m_parts) {
+            if (!part)
+                continue;
+            for (const CDataUnit& p : *part) {
+                if (stop(*before, p))
+                    return true;
+                before = &p;
+            }
+        }
+        return false;
+    }
+
+    // The first crossing of the segment from (x1, y1) to (x2, y2); false and the outputs untouched
+    // when there is none.
+    bool FirstCrossing(double x1, double y1, double x2, double y2, double& outX, double& outY) const
+    {
+        return FindSegment([&](const CDataUnit& a, const CDataUnit& b) {
+            double x = 0.0;
+            double y = 0.0;
+            if (!IntersectSegments(x1, y1, x2, y2, a.x, a.y, b.x, b.y, &x, &y))
+                return false;
+            outX = x;
+            outY = y;
+            return true;
+        });
+    }
+
+private:
+    CDataUnit m_start;
+    const CArray<CDataUnit>* m_parts[2] = {nullptr, nullptr};
+};
 
 class CCrossfallWalk {
 public:
@@ -95,7 +132,7 @@ CString NoCarriageway(const char* modeName, int side)
 }
 
 CString ByCrossfall(CHdm::CDDmSj& section, int side, const CSideLineChoice& choice, double centre,
-                    CArray<CDataUnit>& points, const CArray<CDataUnit>& design)
+                    CArray<CDataUnit>& points, const CDesignLine& design)
 {
     CCrossfallWalk walk(section, side, centre, points);
     const double edge = side ? section.m_Zh.leftWidth : section.m_Zh.rightWidth;
@@ -126,28 +163,30 @@ CString ByCrossfall(CHdm::CDDmSj& section, int side, const CSideLineChoice& choi
     CDataUnit& last = points[n - 1];
     const double ex = last.x + 100.0 * (last.x - p.x);
     const double ey = last.y + 100.0 * (last.y - p.y);
-    if (!IntersectPolylineSegment(design, p.x, p.y, ex, ey, last.x, last.y))
+    if (!design.FirstCrossing(p.x, p.y, ex, ey, last.x, last.y))
         return ConstructionSideWord(side) + "侧施工线无法生成，请检查所输中桩施工高程及横坡值。";
     return CString();
 }
 
-CString ByEdgeElevation(int side, double h, CArray<CDataUnit>& points, const CArray<CDataUnit>& design)
+CString ByEdgeElevation(int side, double h, CArray<CDataUnit>& points, const CDesignLine& design)
 {
-    for (int k = 0; k + 1 < design.GetSize(); ++k) {
-        const CDataUnit& a = design[k];
-        const CDataUnit& b = design[k + 1];
-        if (!((a.y <= h && h <= b.y) || (b.y <= h && h <= a.y)))
-            continue;
-        if (std::fabs(b.y - a.y) < 0.001 || std::fabs(b.x - a.x) < 0.001)
-            return kUnsuitedSection;
-        points.Add(CDataUnit{a.x + (h - a.y) / (b.y - a.y) * (b.x - a.x), h});
-        return CString();
-    }
-    return ConstructionSideWord(side) + "侧施工线无法生成，请检查所输高程或尝试使用其它方式。";
+    CDataUnit a;
+    CDataUnit b;
+    const bool found = design.FindSegment([&](const CDataUnit& from, const CDataUnit& to) {
+        a = from;
+        b = to;
+        return (a.y <= h && h <= b.y) || (b.y <= h && h <= a.y);
+    });
+    if (!found)
+        return ConstructionSideWord(side) + "侧施工线无法生成，请检查所输高程或尝试使用其它方式。";
+    if (std::fabs(b.y - a.y) < 0.001 || std::fabs(b.x - a.x) < 0.001)
+        return kUnsuitedSection;
+    points.Add(CDataUnit{a.x + (h - a.y) / (b.y - a.y) * (b.x - a.x), h});
+    return CString();
 }
 
 CString ByEnteredLine(const CZh& stake, int side, const CSideLineChoice& choice, double centre,
-                      CArray<CDataUnit>& points, const CArray<CDataUnit>& design, const CString& entered)
+                      CArray<CDataUnit>& points, const CDesignLine& design, const CString& entered)
 {
     if (entered.IsEmpty())
         return ConstructionSideWord(side) + "侧施工线尚未输入。";
@@ -161,8 +200,7 @@ CString ByEnteredLine(const CZh& stake, int side, const CSideLineChoice& choice,
     points[n - 1].y = before.y + 100.0 * (points[n - 1].y - before.y);
     for (int k = 0; k + 1 < n; ++k) {
         CDataUnit crossing;
-        if (IntersectPolylineSegment(design, points[k].x, points[k].y, points[k + 1].x, points[k + 1].y, crossing.x,
-                                     crossing.y)) {
+        if (design.FirstCrossing(points[k].x, points[k].y, points[k + 1].x, points[k + 1].y, crossing.x, crossing.y)) {
             points.SetSize(k + 1);
             points.Add(crossing);
             return CString();
@@ -196,7 +234,7 @@ CString GenerateConstructionSide(CHdm& model, int i, int side, const CSideLineCh
     CHdm::CDDmSj& section = model.m_arDDmSj[i];
     points.RemoveAll();
     points.Add(CDataUnit{0.0, centre});
-    const CArray<CDataUnit> design = DesignPolyline(section, side);
+    const CDesignLine design(section, side);
     switch (choice.method) {
     case 0:
         return ByCrossfall(section, side, choice, centre, points, design);
