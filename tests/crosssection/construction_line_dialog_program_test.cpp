@@ -445,8 +445,9 @@ TEST_F(ConstructionLineDialogProgram, AnEarlierLinesElevationStartsTheLine)
 TEST_F(ConstructionLineDialogProgram, EnteredLinesOfTheTableAreCarriedToTheDesignLine)
 {
     CapByHand({1000.0, 1050.0});
+    // The last row goes back in chainage, behind a stake with no section.
     ShowTable({{"1000", "100", "20;-2", "R"}, {"1050", "100", "", "R"}, {"1075", "100", "20;-2", ""},
-               {"1050", "", "20;-2", ""}},
+               {"1050", "", "20;-2", ""}, {"1000", "100", "20;-2", ""}},
               0, 0);
     RunDialog(0, IDOK, [](CShgxInputDlg& d) {
         ChooseMethod(d, 2);
@@ -459,6 +460,7 @@ TEST_F(ConstructionLineDialogProgram, EnteredLinesOfTheTableAreCarriedToTheDesig
                                    {"1050", "100", "", "R"},
                                    {"1075", "100", "20;-2", ""},
                                    {"1050", "", "20;-2", ""},
+                                   {"1000", "100", FormatDouble(end.first, 3) + ";" + FormatDouble(end.second - 100.0, 3), ""},
                                    {"", "", "", ""}}));
 }
 

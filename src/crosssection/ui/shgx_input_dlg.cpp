@@ -61,30 +61,64 @@ std::pair<int, int> CurrentTypes()
     return line ? std::pair{line->m_nOffsetType, line->m_nHeightType} : std::pair{0, 2};
 }
 
+// Starts loading the cells of row r. A run over a table larger than any cache then does not wait
+// on each row's cells in turn.
+void LoadRowAhead(const CListEx& table, int r)
+{
+    if (r >= table.GetRowCount())
+        return;
+    __builtin_prefetch(&table.GetCellText(r, 0));
+    __builtin_prefetch(&table.GetCellText(r, kShgxRightColumn));
+}
+
 double StationOfText(const CString& text)
 {
     return g_pPmZdView ? g_pPmZdView->ParseStation(text) : -1e10;
 }
 
-// The first section of the computation range within kSameSection of s, -1 none; the sections
-// are in chainage order.
-int SectionAt(const CHdm& model, double s)
-{
-    const int first = model.m_nCalcFirst;
-    const int last = model.m_nCalcLast;
-    if (first < 0 || last < first)
-        return -1;
-    int lo = first;
-    int hi = last + 1;
-    while (lo < hi) {
-        const int mid = lo + (hi - lo) / 2;
-        if (model.m_arDDmSj[mid].m_Zh.station <= s - kSameSection)
-            lo = mid + 1;
-        else
-            hi = mid;
+// The first section of the computation range within kSameSection of a stake, -1 none; the
+// sections are in chainage order. A search for a stake beyond the last one's starts at its place
+// and steps out from there, so the rows of a table in chainage order probe only the records next
+// to each other instead of halving the whole range each time.
+class CSectionFinder {
+public:
+    explicit CSectionFinder(const CHdm& model) : m_model(model), m_from(model.m_nCalcFirst) {}
+
+    int Find(double s)
+    {
+        const int first = m_model.m_nCalcFirst;
+        const int last = m_model.m_nCalcLast;
+        if (first < 0 || last < first)
+            return -1;
+        const double below = s - kSameSection;
+        const auto before = [&](int i) { return m_model.m_arDDmSj[i].m_Zh.station <= below; };
+        // Every section before lo lies below the stake, none from hi on.
+        int lo = first;
+        int hi = last + 1;
+        if (m_from > first && m_from <= hi && before(m_from - 1)) {
+            lo = m_from;
+            int step = 1;
+            while (lo + step - 1 <= last && before(lo + step - 1)) {
+                lo += step;
+                step *= 2;
+            }
+            hi = std::min(lo + step - 1, hi);
+        }
+        while (lo < hi) {
+            const int mid = lo + (hi - lo) / 2;
+            if (before(mid))
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        m_from = lo;
+        return lo <= last && std::fabs(m_model.m_arDDmSj[lo].m_Zh.station - s) < kSameSection ? lo : -1;
     }
-    return lo <= last && std::fabs(model.m_arDDmSj[lo].m_Zh.station - s) < kSameSection ? lo : -1;
-}
+
+private:
+    const CHdm& m_model;
+    int m_from;
+};
 
 // The stake written into the table: a plain station without trailing zeros.
 CString StationCellText(double s)
@@ -102,6 +136,9 @@ CString StationCellText(double s)
 class CStakeRowCursor {
 public:
     CStakeRowCursor(CListEx& table, double tolerance) : m_table(table), m_tolerance(tolerance) {}
+
+    // The rows the next stakes are likely placed in.
+    void LoadRowsAhead() const { LoadRowAhead(m_table, m_r + 2); }
 
     int Place(double s)
     {
@@ -510,7 +547,7 @@ void CShgxInputDlg::GenerateAtStation(int side)
         AfxMessageBox("您选择的是单桩号施工线输入，请先输入当前桩号");
         return;
     }
-    const int i = SectionAt(*g_pHdm, StationOfText(m_strStation));
+    const int i = CSectionFinder(*g_pHdm).Find(StationOfText(m_strStation));
     if (i < 0) {
         AfxMessageBox("你所输入的桩号在已戴帽成功的横断面中没有找到，\r\n请检查该桩号是否位于指定的计算区间内，\r\n以及是否输入有该断面的横断面地面线。");
         return;
@@ -531,12 +568,14 @@ void CShgxInputDlg::GenerateOverEnteredRows(int side)
 {
     CListEx& table = g_pDataView->m_List;
     const int column = side ? kShgxLeftColumn : kShgxRightColumn;
+    CSectionFinder sections(*g_pHdm);
     for (int r = 0; r + 1 < table.GetRowCount(); ++r) {
+        LoadRowAhead(table, r + 2);
         const CString& stake = table.GetCellText(r, kShgxStationColumn);
         const CString& elevation = table.GetCellText(r, kShgxElevationColumn);
         if (stake.IsEmpty() || elevation.IsEmpty() || table.GetCellText(r, column).IsEmpty())
             continue;
-        const int i = SectionAt(*g_pHdm, StationOfText(stake));
+        const int i = sections.Find(StationOfText(stake));
         if (i < 0)
             continue;
         LoadSectionsAhead(*g_pHdm, i, side);
@@ -580,6 +619,7 @@ void CShgxInputDlg::GenerateOverRange(int side)
         if (s > end + tolerance)
             break;
         LoadSectionsAhead(model, i, side);
+        cursor.LoadRowsAhead();
         if (s < start - tolerance || section.m_nCapKind < 0)
             continue;
         double centre = 0.0;
