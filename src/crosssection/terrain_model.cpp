@@ -7,16 +7,16 @@
 #include "platform/user_interaction.h"
 #include "platform/wait_cursor.h"
 
+#include <utility>
 #include <vector>
 
 namespace {
 
-// Fills the model's vertex list with the points, those within 0.0001 of an earlier one in x and
-// in y merged into it; the plan positions of the vertices.
-std::vector<CPlanPoint> MergePoints(CTin& tin, const std::vector<CVertex>& points)
+// Merges the model's vertices, those within 0.0001 of an earlier one in x and in y into it; the
+// plan positions of the vertices kept.
+std::vector<CPlanPoint> MergePoints(CTin& tin)
 {
-    tin.Clear(static_cast<int>(points.size()));
-    tin.AddPointsUnique(points);
+    tin.KeepUniquePoints();
     const CArray<CVertex>& vertices = tin.GetPoints();
     std::vector<CPlanPoint> plan;
     ReserveHugePaged(plan, static_cast<size_t>(vertices.GetSize()));
@@ -36,24 +36,18 @@ int CHdm::BuildTerrainModel(int model, int fromImport)
     model_host::ShowStatusText("正在生成数模...");
     CTin& tin = m_tin[model];
     m_bTinBuilt[model] = 0;
-    std::vector<CVertex> points;
-    if (fromImport) {
-        const CArray<CVertex>& imported = tin.GetPoints();
-        ReserveHugePaged(points, static_cast<size_t>(imported.GetSize()));
-        points.assign(imported.GetData(), imported.GetData() + imported.GetSize());
-    } else {
+    if (!fromImport) {
         if (!m_bTinPtChecked[model] && !CheckTinPoints(model)) {
             tin.Clear(0);
             model_host::ShowStatusText("就绪");
             return 0;
         }
         const CArray<CTinPt>& rows = m_arTinPt[model];
-        ReserveHugePaged(points, static_cast<size_t>(rows.GetSize()));
+        tin.Clear(rows.GetSize());
         for (int i = 0; i < rows.GetSize(); ++i)
-            points.emplace_back(rows[i].m_dX, rows[i].m_dY, rows[i].m_dH);
+            tin.AddPoint(rows[i].m_dX, rows[i].m_dY, rows[i].m_dH);
     }
-    const std::vector<CPlanPoint> plan = MergePoints(tin, points);
-    std::vector<CVertex>().swap(points);
+    const std::vector<CPlanPoint> plan = MergePoints(tin);
     CTriangleMesh mesh;
     if (!TriangulateDelaunay(plan, mesh)) {
         model_host::ShowStatusText("就绪");
@@ -61,7 +55,7 @@ int CHdm::BuildTerrainModel(int model, int fromImport)
         return 0;
     }
     FilterEdgeTriangles(plan, m_nTinEdgeFactor, m_nTinEdgeAngle, mesh);
-    tin.SetTriangles(mesh);
+    tin.SetTriangles(std::move(mesh));
     m_bTinBuilt[model] = 1;
     model_host::ShowStatusText("就绪");
     if (const int differing = tin.GetMergesWithOtherElevation()) {

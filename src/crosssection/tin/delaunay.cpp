@@ -440,7 +440,13 @@ void FilterEdgeTriangles(const std::vector<CPlanPoint>& points, double maxEdgeFa
     long long edges = 0;
     // Boundary edges at each vertex: two for a vertex on a simple boundary, none inside.
     std::vector<unsigned char> boundaryEdges(points.size(), 0);
+    // The corners of a triangle lie anywhere among the points: those of a triangle some triangles
+    // ahead are asked for early, so that the reads overlap.
+    constexpr int kAhead = 16;
     for (int t = 0; t < count; ++t) {
+        if (t + kAhead < count)
+            for (int k = 0; k < 3; ++k)
+                __builtin_prefetch(&points[corner[3 * (t + kAhead) + k]]);
         for (int k = 0; k < 3; ++k) {
             const int n = next[3 * t + k];
             if (n < 0) {
@@ -516,7 +522,12 @@ void FilterEdgeTriangles(const std::vector<CPlanPoint>& points, double maxEdgeFa
     for (int t = 0; t < count; ++t)
         if (state[t] != Removed)
             place[t] = kept++;
+    if (kept == count)
+        return;
     for (int t = 0; t < count; ++t) {
+        if (t + kAhead < count)
+            for (int k = 0; k < 3; ++k)
+                __builtin_prefetch(&place[std::max(next[3 * (t + kAhead) + k], 0)]);
         const int to = place[t];
         if (to < 0)
             continue;

@@ -67,7 +67,6 @@ void CTin::DropTriangles()
     m_pChainHead = nullptr;
     m_nChainCount = 0;
     m_nodeBlocks.clear();
-    m_nBlockUsed = 0;
     m_freeNodes.clear();
     m_arUndo.RemoveAll();
     m_edgeIndex.Reset();
@@ -108,20 +107,26 @@ int CTin::AddPointUnique(double x, double y, double z)
     return m_arVertex.GetSize() - 1;
 }
 
-void CTin::AddPointsUnique(const std::vector<CVertex>& points)
+void CTin::KeepUniquePoints()
 {
-    m_pointIndex.Reserve(m_arVertex, m_arVertex.GetSize() + static_cast<int>(points.size()));
-    AddEachPointUnique(points.data(), points.size(), nullptr);
+    // Moved out rather than copied: a large model's vertices fill many megabytes.
+    const CArray<CVertex> points = std::move(m_arVertex);
+    Clear(points.GetSize());
+    m_pointIndex.Reserve(m_arVertex, points.GetSize());
+    AddEachPointUnique(points.GetData(), static_cast<size_t>(points.GetSize()), nullptr);
 }
 
 void CTin::AddEachPointUnique(const CVertex* points, size_t count, int* indices)
 {
-    // Each lookup reads buckets at random; asking for those of a point some points ahead lets the
-    // reads overlap instead of waiting one after another.
+    // Each lookup reads buckets at random and then the vertices they name; asking for the buckets
+    // of a point some points ahead, and for their vertices half as far ahead, lets the reads
+    // overlap instead of waiting one after another.
     constexpr size_t kAhead = 16;
     for (size_t i = 0; i < count; ++i) {
         if (i + kAhead < count)
             m_pointIndex.Prefetch(points[i + kAhead].x, points[i + kAhead].y);
+        if (i + kAhead / 2 < count)
+            m_pointIndex.PrefetchVertices(m_arVertex, points[i + kAhead / 2].x, points[i + kAhead / 2].y);
         const int index = AddPointUnique(points[i].x, points[i].y, points[i].z);
         if (indices)
             indices[i] = index;
@@ -180,9 +185,10 @@ CTin::CNode* CTin::NewNode()
         m_freeNodes.pop_back();
         *node = CNode();
     } else {
-        if (m_nodeBlocks.empty() || m_nBlockUsed == static_cast<int>(m_nodeBlocks.back().size()))
+        if (m_nodeBlocks.empty() || m_nodeBlocks.back().size() == m_nodeBlocks.back().capacity())
             StartNodeBlock(kNodeBlock);
-        node = &m_nodeBlocks.back()[m_nBlockUsed++];
+        // Made where it is first needed: within the block's room no node moves.
+        node = &m_nodeBlocks.back().emplace_back();
     }
     node->m_bFree = false;
     node->CreateTriangle();
@@ -191,8 +197,9 @@ CTin::CNode* CTin::NewNode()
 
 void CTin::ReserveNodes(int count)
 {
-    const int room = static_cast<int>(m_freeNodes.size())
-                     + (m_nodeBlocks.empty() ? 0 : static_cast<int>(m_nodeBlocks.back().size()) - m_nBlockUsed);
+    const int room =
+        static_cast<int>(m_freeNodes.size())
+        + (m_nodeBlocks.empty() ? 0 : static_cast<int>(m_nodeBlocks.back().capacity() - m_nodeBlocks.back().size()));
     if (room < count)
         StartNodeBlock(std::max(count - room, kNodeBlock));
 }
@@ -202,9 +209,7 @@ void CTin::StartNodeBlock(int size)
     // A large model's nodes fill hundreds of megabytes; huge pages spare most first-touch faults.
     std::vector<CNode> block;
     ReserveHugePaged(block, static_cast<size_t>(size));
-    block.resize(static_cast<size_t>(size));
     m_nodeBlocks.push_back(std::move(block));
-    m_nBlockUsed = 0;
 }
 
 int CTin::AddNode(CNode* node)
@@ -305,45 +310,61 @@ void CTin::FreeNodes()
     TrianglesChanged();
 }
 
-void CTin::SetTriangles(const CTriangleMesh& mesh)
+void CTin::SetTriangles(CTriangleMesh mesh)
 {
     DropTriangles();
 
     const int count = mesh.TriangleCount();
+    // A side whose edge the neighbour across it made already holds -2 - that edge instead of the
+    // neighbour, so that no record is read back to find the edge.
+    std::vector<int>& across = mesh.neighbours;
     int boundary = 0;
-    for (const int n : mesh.neighbours)
+    for (const int n : across)
         boundary += n < 0;
     ReserveNodes(count);
     ReserveHugePaged(m_arNode, count);
     ReserveHugePaged(m_arEdge, (3 * count + boundary) / 2);
+    // The neighbours of a triangle and their edges lie anywhere: those of a triangle some
+    // triangles ahead are asked for early, so that the reads overlap.
+    constexpr int kAhead = 16;
     for (int t = 0; t < count; ++t) {
+        if (t + kAhead < count) {
+            for (int k = 0; k < 3; ++k) {
+                const int n = across[3 * (t + kAhead) + k];
+                if (n > t)
+                    __builtin_prefetch(&across[3 * static_cast<size_t>(n)], 1);
+                else if (n <= -2)
+                    __builtin_prefetch(m_arEdge.GetData() + (-2 - n), 1);
+            }
+        }
         CNode* node = NewNode();
         node->m_bAlive = 1;
         CTriangle& triangle = *node->m_pTriangle;
         for (int k = 0; k < 3; ++k)
             triangle.SetPoint(k, mesh.corners[3 * t + k]);
         for (int k = 0; k < 3; ++k) {
-            const int n = mesh.neighbours[3 * t + k];
+            const int n = across[3 * t + k];
             const int a = triangle.Point(k), b = triangle.Point((k + 1) % 3), apex = triangle.Point((k + 2) % 3);
-            if (n < 0 || n > t) {
-                CEdge edge;
-                edge.a = a;
-                edge.b = b;
-                edge.node1 = node;
-                edge.apex1 = apex;
-                triangle.SetEdge(k, m_arEdge.Add(edge));
+            if (n <= -2) {
+                // The neighbour came first and made the edge running b->a.
+                CEdge& edge = m_arEdge[-2 - n];
+                edge.node2 = node;
+                edge.apex2 = apex;
+                triangle.SetEdge(k, -2 - n);
                 continue;
             }
-            // The neighbour came first and made the edge running b->a.
-            const CTriangle& other = *m_arNode[n]->m_pTriangle;
-            for (int j = 0; j < 3; ++j) {
-                if (other.Point(j) == b && other.Point((j + 1) % 3) == a) {
-                    CEdge& edge = m_arEdge[other.Edge(j)];
-                    edge.node2 = node;
-                    edge.apex2 = apex;
-                    triangle.SetEdge(k, other.Edge(j));
-                }
-            }
+            CEdge edge;
+            edge.a = a;
+            edge.b = b;
+            edge.node1 = node;
+            edge.apex1 = apex;
+            const int made = m_arEdge.Add(edge);
+            triangle.SetEdge(k, made);
+            if (n < 0)
+                continue;
+            for (int j = 0; j < 3; ++j)
+                if (across[3 * n + j] == t)
+                    across[3 * n + j] = -2 - made;
         }
         m_arNode.Add(node);
     }

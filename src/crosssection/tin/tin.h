@@ -55,8 +55,8 @@ public:
     // The last vertex within 0.0001 of (x, y) in x and in y, keeping its own elevation; else the
     // point appended. Merges whose elevations differ by more than 0.0001 are counted.
     int AddPointUnique(double x, double y, double z);
-    // Each point in order as AddPointUnique adds it, with room made for them all first.
-    void AddPointsUnique(const std::vector<CVertex>& points);
+    // Empties the model and adds its vertices again in order as AddPointUnique adds them.
+    void KeepUniquePoints();
     int GetMergesWithOtherElevation() const { return m_nMergesWithOtherZ; }
 
     int GetPointCount() const { return m_arVertex.GetSize(); }
@@ -84,7 +84,7 @@ public:
     void FreeNodes();
     // Replaces the triangles and edges by the mesh's, over the vertices the model holds: a node
     // for each triangle in mesh order, edges made as the triangles reach them.
-    void SetTriangles(const CTriangleMesh& mesh);
+    void SetTriangles(CTriangleMesh mesh);
     int PushUndo(const CUndo& undo);
     int GetUndoCount() const;
 
@@ -202,9 +202,8 @@ private:
     int m_nReadFaultLine = 0;
     CString m_strReadFault;
 
-    // Nodes are made in blocks and never move; freed ones are made again first.
+    // Nodes are made in blocks, each reserved whole, and never move; freed ones are made again first.
     std::vector<std::vector<CNode>> m_nodeBlocks;
-    int m_nBlockUsed = 0;
     std::vector<CNode*> m_freeNodes;
 
     mutable CEdgeIndex m_edgeIndex;

@@ -220,6 +220,20 @@ void CPointIndex::Prefetch(double x, double y) const
             __builtin_prefetch(&m_head[Bucket(CellOf(cx), CellOf(cy))]);
 }
 
+void CPointIndex::PrefetchVertices(const CArray<CVertex>& vertices, double x, double y) const
+{
+    if (m_head.empty() || !InCellRange(x) || !InCellRange(y))
+        return;
+    for (const double cx : {x - kMergeReach, x + kMergeReach}) {
+        for (const double cy : {y - kMergeReach, y + kMergeReach}) {
+            // Only indexed vertices are listed, and those lie within the array.
+            const int head = m_head[Bucket(CellOf(cx), CellOf(cy))];
+            if (head >= 0)
+                __builtin_prefetch(vertices.GetData() + head);
+        }
+    }
+}
+
 int CPointIndex::FindLast(const CArray<CVertex>& vertices, double x, double y)
 {
     Follow(vertices);

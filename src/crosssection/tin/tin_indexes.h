@@ -51,6 +51,8 @@ public:
     int FindLast(const CArray<CVertex>& vertices, double x, double y);
     // Starts reading the buckets FindLast will read for (x, y).
     void Prefetch(double x, double y) const;
+    // Starts reading the first vertex of each of those buckets, once they have been read.
+    void PrefetchVertices(const CArray<CVertex>& vertices, double x, double y) const;
 
 private:
     void Follow(const CArray<CVertex>& vertices);
