@@ -23,6 +23,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -203,5 +204,13 @@ BENCHMARK(BM_EnteredLinesToTheDesignLine)->Arg(1000)->Arg(10000)->Unit(benchmark
 
 int main(int argc, char** argv)
 {
-    return RunDataViewBenchmarks(argc, argv);
+    // A thousand sections take well under a millisecond: over two seconds instead of the default
+    // half, a burst of other load on the machine moves the small run's figure less. A minimum
+    // time given on the command line still wins, coming later.
+    char minTime[] = "--benchmark_min_time=2";
+    std::vector<char*> args(argv, argv + argc);
+    args.insert(args.begin() + 1, minTime);
+    const int count = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    return RunDataViewBenchmarks(count, args.data());
 }
