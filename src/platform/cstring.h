@@ -220,19 +220,9 @@ private:
     static void CopyShort(char* to, const char* from, size_t length)
     {
         if (length >= 8) {
-            uint64_t head = 0;
-            uint64_t tail = 0;
-            std::memcpy(&head, from, 8);
-            std::memcpy(&tail, from + length - 8, 8);
-            std::memcpy(to, &head, 8);
-            std::memcpy(to + length - 8, &tail, 8);
+            CopyHeadAndTail<uint64_t>(to, from, length);
         } else if (length >= 4) {
-            uint32_t head = 0;
-            uint32_t tail = 0;
-            std::memcpy(&head, from, 4);
-            std::memcpy(&tail, from + length - 4, 4);
-            std::memcpy(to, &head, 4);
-            std::memcpy(to + length - 4, &tail, 4);
+            CopyHeadAndTail<uint32_t>(to, from, length);
         } else {
             const char first = from[0];
             const char middle = from[length / 2];
@@ -241,6 +231,17 @@ private:
             to[length / 2] = middle;
             to[length - 1] = last;
         }
+    }
+    // The first and the last word of sizeof(Word) to 2 * sizeof(Word) bytes.
+    template <class Word>
+    static void CopyHeadAndTail(char* to, const char* from, size_t length)
+    {
+        Word head = 0;
+        Word tail = 0;
+        std::memcpy(&head, from, sizeof head);
+        std::memcpy(&tail, from + length - sizeof tail, sizeof tail);
+        std::memcpy(to, &head, sizeof head);
+        std::memcpy(to + length - sizeof tail, &tail, sizeof tail);
     }
     void Append(const char* text, size_t length);
     // Keeps the bytes [from, to) as the whole text.
