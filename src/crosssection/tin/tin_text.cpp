@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
-#include <iterator>
 #include <cmath>
 #include <string>
 #include <string_view>
