@@ -116,14 +116,14 @@ char* WholeDigitsEndingAt(char* p, std::uint64_t n)
 template <class Unsigned>
 Unsigned ShiftRounded(Unsigned scaled, int shift)
 {
-    Unsigned rounded = scaled >> shift;
-    if (shift > 0) {
-        const Unsigned remainder = scaled - (rounded << shift);
-        const Unsigned half = Unsigned{1} << (shift - 1);
-        if (remainder > half || (remainder == half && (rounded & 1) != 0))
-            ++rounded;
-    }
-    return rounded;
+    if (shift == 0)
+        return scaled;
+    const Unsigned rounded = scaled >> shift;
+    const Unsigned remainder = scaled - (rounded << shift);
+    const Unsigned half = Unsigned{1} << (shift - 1);
+    // Without a branch: whether a measured value rounds up cannot be foretold.
+    const bool up = (remainder > half) | ((remainder == half) & ((rounded & 1) != 0));
+    return rounded + (up ? 1 : 0);
 }
 
 // |value| * 10^decimals rounded to a whole number as printf rounds it (to nearest, ties to even,

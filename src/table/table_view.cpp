@@ -331,6 +331,13 @@ BOOL CTableView::IsCellReadOnly(int row, int col) const
     return Cell(row, col).m_bProtected;
 }
 
+CTableView::CCol* CTableView::RowCells(int row)
+{
+    CCol* const cells = m_arrRows[row].m_arrCols.GetData();
+    OnCellTextChanged();
+    return cells;
+}
+
 BOOL CTableView::SetCellJoined(int row, int col, BOOL joined)
 {
     Cell(row, col).m_bJoined = joined;

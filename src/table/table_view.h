@@ -152,6 +152,10 @@ public:
     void SetCellReadOnly(int row, int col, BOOL protect);
     BOOL IsCellReadOnly(int row, int col) const;
     BOOL SetCellJoined(int row, int col, BOOL joined);
+    // The cells of a row, cell c at [c], for a builder to set directly: a table of hundreds of
+    // thousands of rows is filled without a lookup per cell. As after SetCellText, the widths are
+    // found again.
+    CCol* RowCells(int row);
 
     // Texts of the view.
     // Title-block text 0..11: three per line, lines 0-2 above the table, line 3 below it.

@@ -68,24 +68,27 @@ StakeRead ReadStake(const CHdm& model, CPmZdView& view, const CHdm::CStrDmx& row
     return StakeRead::Listed;
 }
 
-// Row j of stake i's block. The first row carries the serial, the stake and, where the table has
-// that column, the typed centre elevation; later rows join those cells to the first's.
-int BlockRow(CRowCursor& rows, CPmZdView& view, int j, int i, const CHdm::CStrDmx& row, BOOL centreColumn,
-             int laterAhead = kLaterRowAhead)
+using CCells = CTableView::CCol*;
+
+// The cells of row j of stake i's block. The first row carries the serial, the stake and, where
+// the table has that column, the typed centre elevation; later rows join those cells to the
+// first's.
+CCells BlockRow(CRowCursor& rows, CPmZdView& view, int j, int i, const CHdm::CStrDmx& row, BOOL centreColumn,
+                int laterAhead = kLaterRowAhead)
 {
     const int last = centreColumn ? 3 : 2;
     if (j > 0) {
-        const int r = rows.Next(laterAhead);
+        const CCells cells = view.RowCells(rows.Next(laterAhead));
         for (int col = 1; col <= last; ++col)
-            view.SetCellJoined(r, col, TRUE);
-        return r;
+            cells[col].m_bJoined = TRUE;
+        return cells;
     }
-    const int r = rows.Next(kFirstRowAhead);
-    view.SetCellInt(r, 1, i + 1, 0);
-    view.SetCellText(r, 2, row.m_strStation);
+    const CCells cells = view.RowCells(rows.Next(kFirstRowAhead));
+    cells[1].m_strText = FormatInt(i + 1);
+    cells[2].m_strText = row.m_strStation;
     if (centreColumn)
-        view.SetCellText(r, 3, row.m_strCenterElev);
-    return r;
+        cells[3].m_strText = row.m_strCenterElev;
+    return cells;
 }
 
 // At most the rows the converted tables take: per stake one per field of the longer side, or
@@ -143,18 +146,18 @@ void ListStakes(const CHdm& model, CPmZdView& view, Fill fill)
 
 // Offset, X, Y and elevation of a side's point k from column col, the offset signed (left
 // negative) or as a distance.
-void WriteGroundPoint(CPmZdView& view, int r, int col, const CListedStake& stake, const CAcrossStake& across,
-                      int side, int k, BOOL signedOffset)
+void WriteGroundPoint(const CPmZdView& view, CCells cells, int col, const CListedStake& stake,
+                      const CAcrossStake& across, int side, int k, BOOL signedOffset)
 {
     const CDataUnit& point = stake.points[side][k];
     const double offset = side ? -point.x : point.x;
     double x = 0.0;
     double y = 0.0;
     across.PointAt(offset, x, y);
-    view.SetCellDouble(r, col, signedOffset ? offset : point.x, view.m_nDistanceDecimals);
-    view.SetCellDouble(r, col + 1, x, view.m_nCoordDecimals);
-    view.SetCellDouble(r, col + 2, y, view.m_nCoordDecimals);
-    view.SetCellDouble(r, col + 3, point.y, view.m_nElevationDecimals);
+    FormatDoubleInto(cells[col].m_strText, signedOffset ? offset : point.x, view.m_nDistanceDecimals);
+    FormatDoubleInto(cells[col + 1].m_strText, x, view.m_nCoordDecimals);
+    FormatDoubleInto(cells[col + 2].m_strText, y, view.m_nCoordDecimals);
+    FormatDoubleInto(cells[col + 3].m_strText, point.y, view.m_nElevationDecimals);
 }
 
 // The point-list layouts: one row a point, 1 the centre then the left and the right side outward,
@@ -165,25 +168,25 @@ void WritePointList(CRowCursor& rows, CPmZdView& view, int i, const CHdm::CStrDm
     int j = 0;
     const CAcrossStake across(stake.zh);
     const auto centre = [&] {
-        const int r = BlockRow(rows, view, j++, i, row, FALSE);
-        view.SetCellText(r, 3, "中桩");
-        view.SetCellText(r, 4, "0");
-        view.SetCellDouble(r, 5, stake.zh.x, view.m_nCoordDecimals);
-        view.SetCellDouble(r, 6, stake.zh.y, view.m_nCoordDecimals);
+        const CCells cells = BlockRow(rows, view, j++, i, row, FALSE);
+        cells[3].m_strText = "中桩";
+        cells[4].m_strText = "0";
+        FormatDoubleInto(cells[5].m_strText, stake.zh.x, view.m_nCoordDecimals);
+        FormatDoubleInto(cells[6].m_strText, stake.zh.y, view.m_nCoordDecimals);
         // A centre taken from the profile or typed as X;Y;H has no elevation text to show.
         const CString& typed = row.m_strCenterElev;
         if (typed.IsEmpty() || typed.Find(';') >= 0)
-            view.SetCellDouble(r, 7, stake.centreElevation, view.m_nElevationDecimals);
+            FormatDoubleInto(cells[7].m_strText, stake.centreElevation, view.m_nElevationDecimals);
         else
-            view.SetCellText(r, 7, typed);
+            cells[7].m_strText = typed;
     };
     const auto point = [&](int side, int k, bool firstOfSide) {
-        const int r = BlockRow(rows, view, j++, i, row, FALSE);
+        const CCells cells = BlockRow(rows, view, j++, i, row, FALSE);
         if (firstOfSide)
-            view.SetCellText(r, 3, side ? "左" : "右");
+            cells[3].m_strText = side ? "左" : "右";
         else
-            view.SetCellJoined(r, 3, TRUE);
-        WriteGroundPoint(view, r, 4, stake, across, side, k, TRUE);
+            cells[3].m_bJoined = TRUE;
+        WriteGroundPoint(view, cells, 4, stake, across, side, k, TRUE);
     };
     const int left = stake.points[1].GetSize();
     if (layout == 1) {
@@ -236,13 +239,13 @@ void CHdm::ShowGroundLineSurveyTable()
         SplitString(row.m_strGroundR, fields[1], '|');
         const int count = std::max({fields[0].GetSize(), fields[1].GetSize(), 1});
         for (int j = 0; j < count; ++j) {
-            const int r = BlockRow(rows, *view, j, i, row, TRUE, 0);
+            const CCells cells = BlockRow(rows, *view, j, i, row, TRUE, 0);
             for (int side = 0; side < 2; ++side) {
                 if (j >= fields[side].GetSize())
                     continue;
                 SplitString(fields[side][j], values, ';');
                 for (int k = 0; k < parts && k < values.GetSize(); ++k)
-                    view->SetCellText(r, 4 + side * parts + k, values[k]);
+                    cells[4 + side * parts + k].m_strText = values[k];
             }
         }
     }
@@ -275,13 +278,13 @@ void CHdm::ShowGroundLineTable()
     StartTable(*view, MostRows(*this, false), "横断面地面线数据表(平距高程格式)", columns);
     ListStakes(*this, *view, [view](CRowCursor& rows, int i, const CStrDmx& row, const CListedStake& stake) {
         for (int j = 0; j < BlockRows(stake); ++j) {
-            const int r = BlockRow(rows, *view, j, i, row, TRUE);
+            const CCells cells = BlockRow(rows, *view, j, i, row, TRUE);
             for (int side : {1, 0}) {
                 if (j >= stake.points[side].GetSize())
                     continue;
                 const int col = side ? 4 : 6;
-                view->SetCellDouble(r, col, stake.points[side][j].x, view->m_nDistanceDecimals);
-                view->SetCellDouble(r, col + 1, stake.points[side][j].y, view->m_nElevationDecimals);
+                FormatDoubleInto(cells[col].m_strText, stake.points[side][j].x, view->m_nDistanceDecimals);
+                FormatDoubleInto(cells[col + 1].m_strText, stake.points[side][j].y, view->m_nElevationDecimals);
             }
         }
     });
@@ -316,10 +319,10 @@ void CHdm::ShowGroundLineXyzTable(int variant)
         }
         const CAcrossStake across(stake.zh);
         for (int j = 0; j < BlockRows(stake); ++j) {
-            const int r = BlockRow(rows, *view, j, i, row, TRUE);
+            const CCells cells = BlockRow(rows, *view, j, i, row, TRUE);
             for (int side : {1, 0})
                 if (j < stake.points[side].GetSize())
-                    WriteGroundPoint(*view, r, side ? 4 : 8, stake, across, side, j, FALSE);
+                    WriteGroundPoint(*view, cells, side ? 4 : 8, stake, across, side, j, FALSE);
         }
     });
 }
