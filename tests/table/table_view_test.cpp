@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -195,6 +196,14 @@ TEST(TableViewModel, CellSettersClearTheCachesOnlyWhenWidthsWereCached)
     view.InsertRow(-1);
     EXPECT_TRUE(view.m_bWidthsValid);
     EXPECT_FALSE(view.m_bLayoutValid);
+    // A row filled through its cells counts as set cell by cell.
+    CTableView::CCol* const cells = view.RowCells(3);
+    EXPECT_FALSE(view.m_bWidthsValid);
+    cells[2].m_strText = "一段更长一点的文字";
+    view.CalcColumnWidths(-1, -1, FALSE);
+    EXPECT_EQ(view.GetCellText(3, 2), "一段更长一点的文字");
+    EXPECT_EQ(view.m_arrColumns[2].m_nChars, 18);
+    EXPECT_THROW(view.RowCells(4), std::invalid_argument);
 }
 
 TEST(TableViewModel, EveryViewRegistersWithThePortDialog)
