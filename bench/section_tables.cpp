@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -36,7 +38,8 @@ struct TableSetup {
     }
 };
 
-// The built table's cells set again into a table of its size; processor milliseconds.
+// The built table's cells set again into a table of its size; processor milliseconds, the median
+// of five runs, as one run alone moves with the machine's state far more than the build's mean.
 double SetCellsAgain(CPmZdView& view)
 {
     const int rows = view.GetRowCount();
@@ -46,14 +49,19 @@ double SetCellsAgain(CPmZdView& view)
     for (int r = 1; r <= rows; ++r)
         for (int c = 1; c <= cols; ++c)
             texts.push_back(view.GetCellText(r, c));
-    const double start = ThreadCpuSeconds();
-    view.CreateTable(rows, cols, "", TRUE);
-    size_t k = 0;
-    for (int r = 1; r <= rows; ++r)
-        for (int c = 1; c <= cols; ++c, ++k)
-            if (!texts[k].IsEmpty())
-                view.SetCellText(r, c, texts[k]);
-    return 1000.0 * (ThreadCpuSeconds() - start);
+    std::array<double, 5> runs{};
+    for (double& run : runs) {
+        const double start = ThreadCpuSeconds();
+        view.CreateTable(rows, cols, "", TRUE);
+        size_t k = 0;
+        for (int r = 1; r <= rows; ++r)
+            for (int c = 1; c <= cols; ++c, ++k)
+                if (!texts[k].IsEmpty())
+                    view.SetCellText(r, c, texts[k]);
+        run = 1000.0 * (ThreadCpuSeconds() - start);
+    }
+    std::nth_element(runs.begin(), runs.begin() + 2, runs.end());
+    return runs[2];
 }
 
 void BM_GroundLineCoordinateTable(benchmark::State& state)
