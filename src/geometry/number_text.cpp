@@ -85,14 +85,20 @@ char* TwoDigitsEndingAt(char* p, std::uint64_t n)
     return p;
 }
 
+// The last two digits of n, to end at p; n keeps the digits before them.
+char* LastTwoDigitsEndingAt(char* p, std::uint64_t& n)
+{
+    const std::uint64_t rest = n / 100;
+    p = TwoDigitsEndingAt(p, n - rest * 100);
+    n = rest;
+    return p;
+}
+
 // The count lowest digits of n, leading zeros included, to end at p.
 char* DigitsEndingAt(char* p, std::uint64_t n, int count)
 {
-    for (; count >= 2; count -= 2) {
-        const std::uint64_t rest = n / 100;
-        p = TwoDigitsEndingAt(p, n - rest * 100);
-        n = rest;
-    }
+    for (; count >= 2; count -= 2)
+        p = LastTwoDigitsEndingAt(p, n);
     if (count == 1)
         *--p = static_cast<char>('0' + n);
     return p;
@@ -101,11 +107,8 @@ char* DigitsEndingAt(char* p, std::uint64_t n, int count)
 // The digits of n without leading zeros, one for 0, to end at p.
 char* WholeDigitsEndingAt(char* p, std::uint64_t n)
 {
-    while (n >= 100) {
-        const std::uint64_t rest = n / 100;
-        p = TwoDigitsEndingAt(p, n - rest * 100);
-        n = rest;
-    }
+    while (n >= 100)
+        p = LastTwoDigitsEndingAt(p, n);
     if (n >= 10)
         return TwoDigitsEndingAt(p, n);
     *--p = static_cast<char>('0' + n);
