@@ -25,7 +25,7 @@ std::vector<ZonePoint> ZonePoints()
 {
     std::vector<ZonePoint> points(kZonePoints);
     // A fixed scatter over latitudes 0-60 and the zone's width, no two points alike.
-    for (int i = 0; i < kZonePoints; ++i)
+    for (long long i = 0; i < kZonePoints; ++i)
         points[i] = {60.0 * ((i * 7919) % kZonePoints) / kZonePoints,
                      kCentralDeg - 3.0 + 6.0 * ((i * 104729) % kZonePoints) / kZonePoints};
     return points;

@@ -74,14 +74,16 @@ void BM_InverseAgainstPlainGaussJordan(benchmark::State& state)
         auto start = std::chrono::steady_clock::now();
         for (const CMatrix& m : matrices)
             benchmark::DoNotOptimize(CMatrix::Inverse(m).ElementAt(0, 0));
-        ours = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double oursNow =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         start = std::chrono::steady_clock::now();
         for (const std::vector<double>& a : samples)
             benchmark::DoNotOptimize(PlainInverse(a, n)[0]);
-        plain = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(ours);
+        plain += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ours += oursNow;
+        state.SetIterationTime(oursNow);
     }
-    state.counters["us_per_inverse"] = ours * 1e6 / kMatrixSamples;
+    state.counters["us_per_inverse"] = ours * 1e6 / (kMatrixSamples * state.iterations());
     state.counters["x_plain"] = ours / plain;
 }
 BENCHMARK(BM_InverseAgainstPlainGaussJordan)
