@@ -316,8 +316,8 @@ const CNodeRule kNodeRules[] = {
     {3, 4020, 4030, 10, "DRAW", {}},
     {3, 4040, 4040, One, "PMZD_DATATABLE", {Buttons(1), Show("SD_DDMPYZB")}},
 
-    // Inspection records; the batch commands, template settings, layer drawing and ledger
-    // tables have no work of their own yet.
+    // Inspection records; the batch commands, template settings and ledger tables have no work
+    // of their own yet.
     {4, 1, 1, One, "JC_DATATABLE", {ShowNone(), Call(ProjectSettings)}},
     {4, 2, 2, One, "JC_DATATABLE", {ShowNone(), Call([](int) { if (g_pJcView) g_pJcView->OnDataSettings(); })}},
     {4, 10, 10, One, "JC_DATATABLE", {ShowNone()}},
@@ -336,7 +336,7 @@ const CNodeRule kNodeRules[] = {
     {4, 40, 40, One, "JC_DATATABLE", {Show("JGWJC_SHZH")}},
     {4, 41, 41, One, "JC_DATATABLE", {Show("JGWJC_SHZH_JL")}},
     {4, 1010, 1010, One, "DRAW", {Call([](int) { if (g_pJcView) g_pJcView->OnLayering(); })}},
-    {4, 1020, 1020, One, "DRAW", {}},
+    {4, 1020, 1020, One, "DRAW", {Call([](int) { if (g_pJcView) g_pJcView->DrawLayering(); })}},
     {4, 1030, 1060, 10, "JC_TABLE", {}},
     {4, 1110, 1110, One, "JC_DATATABLE", {Show("LJFC_QZHY"), Buttons(2)}},
     {4, 1111, 1111, One, "JC_DATATABLE", {Show("LJFC_QZHY_JL"), Buttons(2)}},

@@ -32,18 +32,19 @@ public:
     CString m_str[5];
 };
 
+class CDrawingBuilder;
+
 // A named line of a section, such as a lining line; its name is the drawing layer.
 class CHdm::CHdmx {
 public:
-    // Adds the line to the first drawing view as a polyline on the layer of its name, placed by
-    // the horizontal shift h and the vertical shift e; numbered marks every point with its number.
-    void AddToDrawing(double h, double e, BOOL numbered) const;
+    // Adds the line to a drawing (null: the first drawing view's) as a polyline on the layer of
+    // its name, placed by the horizontal shift h and the vertical shift e; numbered marks every
+    // point with its number.
+    void AddToDrawing(double h, double e, BOOL numbered, CDrawingBuilder* view = nullptr) const;
     int m_nKind = 0;               // non-zero: a line of the left side
     CString m_strName;
     CArray<CDataUnit> m_arPts;
 };
-
-class CDrawingBuilder;
 
 // The slope ratio "1:m" of the segment from (h1, e1) to (h2, e2) (drawn offset, elevation) beside
 // its middle, shifted by se up and sh across, along the segment; into the first drawing view

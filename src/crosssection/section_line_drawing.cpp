@@ -7,9 +7,9 @@
 
 #include <cmath>
 
-void CHdm::CHdmx::AddToDrawing(double h, double e, BOOL numbered) const
+void CHdm::CHdmx::AddToDrawing(double h, double e, BOOL numbered, CDrawingBuilder* view) const
 {
-    CDrawingBuilder* drawing = model_host::MainDrawing();
+    CDrawingBuilder* drawing = view ? view : model_host::MainDrawing();
     if (!drawing)
         return;
     drawing->AddPolyLine(m_strName);

@@ -323,6 +323,7 @@ TEST_F(CellDialogCommands, ChecksRefuseWithTheirMessages)
 
     // A layered table needs a layer its layering knows.
     m_inspection.m_layerTotal = 12;
+    m_inspection.m_builtLayerCount = 12;
     CJcView::CFqUnit zone;
     zone.m_label = 96;
     zone.m_firstLayer = 0;

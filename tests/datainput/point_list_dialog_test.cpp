@@ -28,6 +28,7 @@ protected:
         g_pDataView = &m_view;
         // "96区第1层" is a layer of this layering.
         m_inspection.m_layerTotal = 12;
+        m_inspection.m_builtLayerCount = 12;
         CJcView::CFqUnit zone;
         zone.m_label = 96;
         zone.m_zoneLayerCount = 3;

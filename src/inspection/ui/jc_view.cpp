@@ -3,79 +3,93 @@
 #include "alignment/pmzd_view.h"
 #include "app/process_objects.h"
 #include "datainput/data_view.h"
-#include "geometry/number_text.h"
+#include "graphics/draw_view.h"
 #include "model/pending_entry_points.h"
 
-#include <cstdlib>
+#include <QPushButton>
 
-CString CJcView::LayerNameFromIndex(int layer) const
-{
-    for (int k = m_zones.GetSize() - 1; k >= 0; --k) {
-        const CFqUnit& zone = m_zones[k];
-        if (zone.m_firstLayer <= layer)
-            return FormatInt(zone.m_label) + "区第" + FormatInt(zone.m_firstLayer + zone.m_zoneLayerCount - layer) +
-                   "层";
-    }
-    return CString();
-}
+#include <algorithm>
 
-int CJcView::LayerIndexFromName(CString name) const
-{
-    const int zoneEnd = name.Find("区");
-    if (zoneEnd < 0) {
-        name.Replace("第", "");
-        name.Replace("层", "");
-        return m_layerTotal - atoi(name);
-    }
-    const int zone = atoi(name.Left(zoneEnd));
-    if (zone <= 0)
-        return -1;
-    name.Delete(0, zoneEnd + 2);
-    name.Replace("第", "");
-    name.Replace("层", "");
-    const int n = atoi(name);
-    const int last = m_zones.GetSize() - 1;
-    for (int k = 0; k <= last; ++k) {
-        const CFqUnit& unit = m_zones[k];
-        // Zones are listed from the highest compaction label down.
-        if (unit.m_label < zone)
-            return -1;
-        if (unit.m_label == zone && (n <= unit.m_zoneLayerCount || k == last))
-            return unit.m_firstLayer + unit.m_zoneLayerCount - n;
-    }
-    return -1;
-}
+namespace {
 
-void CJcView::ResetData()
+// The sign-off texts of a new project's sheets, by index.
+const char* const kSignOffTexts[CTableView::HeaderTextCount] = {
+    "承包单位：", "", "合同号：", "监理单位：", "", "编　号：", "工程名称：", "部位：", "日　期：", "测量：", "复核：", "监理：",
+};
+
+// The buttons of the view's row, in their order.
+const UINT kPlacedButtons[] = {CTableView::IDC_PROJECT,     CTableView::IDC_TABLE_SETTINGS, CTableView::IDC_EXPORT_TEXT,
+                               CTableView::IDC_EXPORT_WORD, CTableView::IDC_EXPORT_EXCEL,   CTableView::IDC_EXPORT_CAD,
+                               CTableView::IDC_TOTAL_STATION, CTableView::IDC_GRAPHICS,     CTableView::IDC_SECTION_GRAPHICS};
+
+} // namespace
+
+CJcView::CJcView(QWidget* parent) : CTableView(parent)
 {
-    m_layeringReady = 0;
-    m_layerTotal = 0;
-    m_layerUnits.RemoveAll();
-    m_zones.RemoveAll();
-    m_sections.RemoveAll();
+    CJcView::SetDefaults();
 }
 
 void CJcView::SetDefaults()
 {
-    ResetData();
-    m_showAllPoints = 0;
-    // The plan and levelling IDs keep counting across the projects of one run.
-    m_nextIdStakeout = 0;
-    for (auto& spot : m_layerRows)
-        for (CArray<CFcJc>& rows : spot)
-            rows.RemoveAll();
-    for (auto& kind : m_structureRows)
-        for (CArray<CJgwJc>& rows : kind)
-            rows.RemoveAll();
+    m_bFitPaperWidth = 0;
+    m_bFitPaperHeight = 1;
+    CJcModel::SetDefaults();
+    m_nHeaderLines = 3;
+    m_nFooterLines = 1;
+    m_nHeaderRows = 2;
+    for (int i = 0; i < HeaderTextCount; ++i)
+        SetHeaderText(i, kSignOffTexts[i]);
+    const CPmZdView* line = g_pPmZdView;
+    const CString project = line ? line->m_strProjectName : CString();
+    const CString contractor = line ? line->m_strContractor : CString();
+    CStringArray choices;
+    for (const CString& text : {"工程名称：" + project, CString("　　　公路　　　段"), CString(kBlankPageText),
+                                "承包单位：" + contractor, "施工单位：" + contractor, CString("监理单位："),
+                                CString("部位："), CString("工程部位："), CString("合同号："), CString("编　号："),
+                                CString("测量："), CString("监理："), CString("复核："), CString("审核："),
+                                CString("日期：")})
+        choices.Add(text);
+    ResetInPlaceCombo(choices);
 }
 
-int& CJcView::LastStructureId(StructureKind kind)
+void CJcView::ShowError(const CString& text)
 {
-    switch (kind) {
-    case StructurePlan: return m_nextIdPlan;
-    case StructureLevelling: return m_nextIdLevel;
-    default: return m_nextIdStakeout;
+    SetErrorText(text);
+    for (CDrawView* view : {g_pDrawView, g_pDrawView2})
+        if (view)
+            view->SetNoDrawingText(text);
+    InvalidateGrid();
+}
+
+void CJcView::LayoutButtons()
+{
+    QPushButton* first = GetButton(IDC_PROJECT);
+    if (!first)
+        return;
+    int w = m_nRowHeight + 4 * (m_nTextHeight + 3);
+    w = std::max(std::min(w, (width() - 10) / 8), 20);
+    int x = 2;
+    for (UINT id : kPlacedButtons) {
+        if (QPushButton* button = GetButton(id))
+            button->setGeometry(x, 2, w - 2, m_nRowHeight - 2);
+        x += w;
     }
+}
+
+void CJcView::OnSize()
+{
+    CTableView::OnSize();
+    LayoutButtons();
+}
+
+void CJcView::resizeEvent(QResizeEvent*)
+{
+    OnSize();
+}
+
+void CJcView::DrawLayering()
+{
+    CJcModel::DrawLayering(g_pDrawView2);
 }
 
 BOOL CJcView::CheckReadyForRecords()
