@@ -572,12 +572,14 @@ BOOL CJcModel::BuildLayering()
         return FALSE;
     }
 
+    // An empty station text leaves that end open; one that is no station admits no section.
     const double from = m_layerStartStation.IsEmpty() ? -1e300 : model_host::ParseStation(m_layerStartStation);
     const double to = m_layerEndStation.IsEmpty() ? 1e300 : model_host::ParseStation(m_layerEndStation);
+    const bool readable = (m_layerStartStation.IsEmpty() || from > -1e9) && (m_layerEndStation.IsEmpty() || to > -1e9);
     std::vector<int> chosen;
     const int first = std::max(hdm->m_nCalcFirst, 0);
     const int last = std::min(hdm->m_nCalcLast, hdm->m_arDDmSj.GetSize() - 1);
-    if (from > -1e9 && to > -1e9)
+    if (readable)
         for (int i = first; i <= last; ++i) {
             const CHdm::CDDmSj& section = hdm->m_arDDmSj[i];
             const double station = section.m_Zh.station;

@@ -190,11 +190,12 @@ TEST_F(LayeringTest, AFixedCountAndTheMinimumThickness)
     EXPECT_EQ(m_jc.m_builtLayerCount, 5);
     EXPECT_EQ(m_jc.m_sections[0].m_leftLayers.GetSize(), 5);
 
-    // A minimum above the bottom layer's 0.3 m drops it.
+    // A minimum below the 0.04 m left above the ground keeps that layer.
     m_jc.m_layerCount = 0;
-    m_jc.m_minLayerThickness = 0.31;
+    m_jc.m_minLayerThickness = 0.03;
     ASSERT_TRUE(m_jc.BuildLayering());
-    EXPECT_EQ(m_jc.m_layerTotal, 32);
+    EXPECT_EQ(m_jc.m_layerTotal, 34);
+    EXPECT_NEAR(m_jc.m_sections[0].m_leftLayers[33].m_thickness, 0.04, 1e-9);
 }
 
 TEST_F(LayeringTest, RefusalsLeaveTheLayeringUnbuilt)
