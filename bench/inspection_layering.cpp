@@ -10,8 +10,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -109,9 +111,15 @@ void BM_BuildLayering(benchmark::State& state)
     }
     if (setup.records.m_builtLayerCount != kLayers)
         state.SkipWithError("not every layer was built");
-    const auto start = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(CopiedPoints(setup));
-    const double copies = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    // The copies' median of five runs: one run alone moves with the machine's state.
+    std::vector<double> runs;
+    for (int run = 0; run < 5; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(CopiedPoints(setup));
+        runs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::nth_element(runs.begin(), runs.begin() + 2, runs.end());
+    const double copies = runs[2];
     state.counters["copies_ms"] = copies;
     state.counters["ratio_to_copies"] = elapsed / static_cast<double>(state.iterations()) / copies;
     state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -64,6 +64,35 @@ double At(const Line& line, double d)
     return run < 1e-12 ? a.z : a.z + (b.z - a.z) * (d - a.d) / run;
 }
 
+// At() for distances asked in ascending order, each found from where the last one was.
+class Walker {
+public:
+    explicit Walker(const Line& line) : m_line(line) {}
+
+    double At(double d)
+    {
+        const Line& line = m_line;
+        if (line.empty())
+            return 0.0;
+        if (d <= line.front().d)
+            return line.front().z;
+        if (d >= line.back().d)
+            return line.back().z;
+        if (m_k >= line.size() || line[m_k].d > d)
+            m_k = 0;
+        while (m_k + 1 < line.size() && line[m_k + 1].d < d)
+            ++m_k;
+        const Vtx& a = line[m_k];
+        const Vtx& b = line[m_k + 1];
+        const double run = b.d - a.d;
+        return run < 1e-12 ? a.z : a.z + (b.z - a.z) * (d - a.d) / run;
+    }
+
+private:
+    const Line& m_line;
+    std::size_t m_k = 0;
+};
+
 void Push(Line& line, double d, double z)
 {
     if (!line.empty() && std::fabs(line.back().d - d) < kEps) {
@@ -120,20 +149,24 @@ void LowerOf(const Line& a, const Line& b, Line& out)
     }
 }
 
-// Where the line first drops below the layer going outward: the design line's vertices and the
-// layer's between them, crossings found linearly between successive ones. False when it never does.
-bool FirstDropBelow(const Line& design, const Line& layer, Vtx& crossing)
+// Where the design line first drops below a layer going outward, from its vertex `from` on: the
+// design line's vertices and the layer's between them, crossings found linearly between successive
+// ones. A deeper layer drops below it nowhere before a higher one did, so the search for the next
+// layer starts where this one ended: `from` is left at the segment of the crossing. False when
+// the design line never drops below the layer.
+bool FirstDropBelow(const Line& design, const Line& layer, Vtx& crossing, std::size_t& from)
 {
-    if (design.empty() || layer.empty())
+    if (design.empty() || layer.empty() || from >= design.size())
         return false;
-    double lastD = design.front().d;
-    double lastF = design.front().z - At(layer, lastD);
+    Walker onLayer(layer);
+    double lastD = design[from].d;
+    double lastF = design[from].z - onLayer.At(lastD);
     if (lastF < -kEps) {
         crossing = {lastD, At(layer, lastD)};
         return true;
     }
     std::size_t j = 0;
-    for (std::size_t k = 1; k < design.size(); ++k) {
+    for (std::size_t k = from + 1; k < design.size(); ++k) {
         const Vtx& p = design[k];
         // Layer vertices inside the design segment first.
         while (j < layer.size() && layer[j].d <= lastD + kEps)
@@ -143,6 +176,7 @@ bool FirstDropBelow(const Line& design, const Line& layer, Vtx& crossing)
                 const double t = d - lastD < 1e-12 ? 0.0 : lastF / (lastF - f);
                 const double dc = lastD + t * (d - lastD);
                 crossing = {dc, At(layer, dc)};
+                from = k - 1;
                 return true;
             }
             lastD = d;
@@ -155,9 +189,10 @@ bool FirstDropBelow(const Line& design, const Line& layer, Vtx& crossing)
             if (step(d, zd - layer[j - 1].z))
                 return true;
         }
-        if (step(p.d, p.z - At(layer, p.d)))
+        if (step(p.d, p.z - onLayer.At(p.d)))
             return true;
     }
+    from = design.size();
     return false;
 }
 
@@ -194,52 +229,77 @@ void CutAt(const Line& line, double end, Line& out)
     Push(out, end, At(line, end));
 }
 
+// The elevation at d on the segment of a line that ends at vertex `end` (level beyond its ends).
+double OnSegment(const Line& line, std::size_t end, double d)
+{
+    if (end == 0)
+        return line.front().z;
+    if (end >= line.size())
+        return line.back().z;
+    const Vtx& a = line[end - 1];
+    const Vtx& b = line[end];
+    const double run = b.d - a.d;
+    return run < 1e-12 ? b.z : a.z + (b.z - a.z) * (d - a.d) / run;
+}
+
 // The pieces of a line above the foundation, as section points with pen codes marking the gaps.
+// Both lines are walked together; the foundation's own vertices only find where it rises through
+// the line.
 void KeepAbove(const Line& line, const Line& foundation, CArray<CDataUnit>& points)
 {
     points.RemoveAll();
     // A line cut back to its first point has no length to keep.
     if (line.size() < 2)
         return;
+    points.Reserve(int(line.size()) + 8);
     bool inside = false;
     bool gap = false;
-    double lastD = 0.0, lastDiff = 0.0;
+    double lastD = 0.0, lastZ = 0.0, lastDiff = 0.0;
     auto keepPoint = [&](double d, double z, int pen) {
         if (points.GetSize() > 0 && pen == 0 && std::fabs(points[points.GetSize() - 1].x - d) < kEps)
             return;
         points.Add(CDataUnit{d, z, 0.0, pen});
     };
-    auto visit = [&](double d, bool first) {
-        const double z = At(line, d);
-        const double diff = z - At(foundation, d);
+    auto visit = [&](double d, double z, double base, bool first, bool vertex) {
+        const double diff = z - base;
         const bool above = diff > kEps;
         if (!first && above != inside) {
+            // Both lines run straight between two visits: the crossing lies on that stretch.
             const double t = lastDiff / (lastDiff - diff);
             const double dc = lastD + t * (d - lastD);
+            const double zc = lastZ + t * (z - lastZ);
             if (inside) {
-                keepPoint(dc, At(line, dc), 0);
+                keepPoint(dc, zc, 0);
                 points[points.GetSize() - 1].nType = 2;
                 gap = true;
             } else {
-                keepPoint(dc, At(line, dc), gap ? 1 : 0);
+                keepPoint(dc, zc, gap ? 1 : 0);
             }
         }
-        if (above)
+        if (above && vertex)
             keepPoint(d, z, 0);
         inside = above;
         lastD = d;
+        lastZ = z;
         lastDiff = diff;
     };
     const double end = line.back().d;
+    // j: the first foundation vertex beyond the distance last visited.
     std::size_t j = 0;
-    visit(line.front().d, true);
+    while (j < foundation.size() && foundation[j].d <= line.front().d + kEps)
+        ++j;
+    visit(line.front().d, line.front().z, OnSegment(foundation, j, line.front().d), true, true);
     for (std::size_t i = 1; i < line.size();) {
-        while (j < foundation.size() && foundation[j].d <= lastD + kEps)
-            ++j;
         if (j < foundation.size() && foundation[j].d < line[i].d - kEps && foundation[j].d < end) {
-            visit(foundation[j++].d, false);
+            const double d = foundation[j].d;
+            visit(d, OnSegment(line, i, d), foundation[j].z, false, false);
+            ++j;
         } else {
-            visit(line[i++].d, false);
+            const double d = line[i].d;
+            while (j < foundation.size() && foundation[j].d <= d + kEps && std::fabs(foundation[j].d - d) <= kEps)
+                ++j;
+            visit(d, line[i].z, OnSegment(foundation, j, d), false, true);
+            ++i;
         }
     }
     if (points.GetSize() > 0 && points[points.GetSize() - 1].nType == 2)
@@ -248,11 +308,13 @@ void KeepAbove(const Line& line, const Line& foundation, CArray<CDataUnit>& poin
 
 bool AnyAbove(const Line& line, const Line& foundation)
 {
+    Walker onFoundation(foundation);
     for (const Vtx& p : line)
-        if (p.z - At(foundation, p.d) > kEps)
+        if (p.z - onFoundation.At(p.d) > kEps)
             return true;
+    Walker onLine(line);
     for (const Vtx& p : foundation)
-        if (p.d >= line.front().d && p.d <= line.back().d && At(line, p.d) - p.z > kEps)
+        if (p.d >= line.front().d && p.d <= line.back().d && onLine.At(p.d) - p.z > kEps)
             return true;
     return false;
 }
@@ -478,25 +540,28 @@ void TopLine(const SideFrame& frame, double centre, double depth, double slope, 
         Push(out, frame.reach, z0 + slope * (frame.reach - d0));
 }
 
-// The greatest thickness of a kept layer between its top, the next top and the foundation.
+// The greatest thickness of a kept layer between its top, the next top and the foundation; the
+// deepest layer of a side is dropped by it.
 double Thickness(const CArray<CDataUnit>& points, const Line& top, const Line& next, const Line& foundation)
 {
     if (points.IsEmpty())
         return 0.0;
     const double from = points[0].x, to = points[points.GetSize() - 1].x;
     double most = -1e300;
-    auto sample = [&](double d) {
-        if (d < from - kEps || d > to + kEps)
-            return;
-        const double below = next.empty() ? At(foundation, d) : std::max(At(foundation, d), At(next, d));
-        most = std::max(most, At(top, d) - below);
+    // Each list of distances ascends, so each is walked with walkers of its own.
+    auto sampleAll = [&](auto distanceOf, int count) {
+        Walker onTop(top), onNext(next), onFoundation(foundation);
+        for (int k = 0; k < count; ++k) {
+            const double d = distanceOf(k);
+            if (d < from - kEps || d > to + kEps)
+                continue;
+            const double below = next.empty() ? onFoundation.At(d) : std::max(onFoundation.At(d), onNext.At(d));
+            most = std::max(most, onTop.At(d) - below);
+        }
     };
-    for (int k = 0; k < points.GetSize(); ++k)
-        sample(points[k].x);
-    for (const Vtx& p : next)
-        sample(p.d);
-    for (const Vtx& p : foundation)
-        sample(p.d);
+    sampleAll([&](int k) { return points[k].x; }, points.GetSize());
+    sampleAll([&](int k) { return next[k].d; }, int(next.size()));
+    sampleAll([&](int k) { return foundation[k].d; }, int(foundation.size()));
     return std::max(most, 0.0);
 }
 
@@ -599,7 +664,7 @@ BOOL CJcModel::BuildLayering()
     CArray<CFcDm> sections;
     sections.SetSize(int(chosen.size()));
     int deepest = -1;
-    Line top, next, cut, foundation, shifted;
+    Line top, next, cut, foundation, shifted, deepestTop, deepestNext;
     for (std::size_t s = 0; s < chosen.size(); ++s) {
         const int index = chosen[s];
         CFcDm& layered = sections[int(s)];
@@ -631,10 +696,13 @@ BOOL CJcModel::BuildLayering()
                 }
             };
 
+            layers.Reserve(fixed ? fixed : 64);
             topOf(0, nullptr, top);
             const Line topLayer = top;
             Vtx e{frame.reach, At(topLayer, frame.reach)};
-            FirstDropBelow(frame.design, topLayer, e);
+            std::size_t dropFrom = 0;
+            FirstDropBelow(frame.design, topLayer, e, dropFrom);
+            dropFrom = 0;
             const bool cutSide = !frame.clearing.empty() && At(frame.clearing, e.d) > e.z + kEps;
             shifted = topLayer;
             for (Vtx& p : shifted)
@@ -645,6 +713,7 @@ BOOL CJcModel::BuildLayering()
                 BackCutOutline(foundation, frame.clearing, e, m_backCutSlope, outline);
             CArray<CDataUnit>& base = left ? layered.m_leftFoundation : layered.m_rightFoundation;
             base.RemoveAll();
+            base.Reserve(int(foundation.size()));
             for (const Vtx& p : foundation)
                 base.Add(CDataUnit{p.d, p.z});
 
@@ -660,15 +729,20 @@ BOOL CJcModel::BuildLayering()
                 const double end = cutSide ? BackCutEnd(top, e, m_backCutSlope)
                                            : [&] {
                                                  Vtx c;
-                                                 return FirstDropBelow(frame.design, top, c) ? c.d : frame.reach;
+                                                 return FirstDropBelow(frame.design, top, c, dropFrom) ? c.d
+                                                                                                       : frame.reach;
                                              }();
                 CutAt(top, end, cut);
                 layers.SetSize(i + 1);
                 CFcx& layer = layers[i];
                 layer.m_depth = sequence.Depth(i);
+                layer.m_thickness = sequence.Row(i).thickness;
                 KeepAbove(cut, foundation, layer.m_points);
                 topOf(i + 1, &top, next);
-                layer.m_thickness = Thickness(layer.m_points, top, next, foundation);
+                if (!layer.m_points.IsEmpty()) {
+                    deepestTop = top;
+                    deepestNext = next;
+                }
                 top.swap(next);
             }
             // Only layers with points count; the deepest one too thin to build is dropped.
@@ -677,9 +751,13 @@ BOOL CJcModel::BuildLayering()
                     layers.SetSize(layers.GetSize() - 1);
             };
             trim();
-            if (layers.GetSize() > 0 && layers[layers.GetSize() - 1].m_thickness < m_minLayerThickness - kEps) {
-                layers.SetSize(layers.GetSize() - 1);
-                trim();
+            if (layers.GetSize() > 0) {
+                CFcx& deepest = layers[layers.GetSize() - 1];
+                deepest.m_thickness = Thickness(deepest.m_points, deepestTop, deepestNext, foundation);
+                if (deepest.m_thickness < m_minLayerThickness - kEps) {
+                    layers.SetSize(layers.GetSize() - 1);
+                    trim();
+                }
             }
             for (int i = 0; i < layers.GetSize(); ++i) {
                 CFcx& layer = layers[i];
@@ -697,7 +775,7 @@ BOOL CJcModel::BuildLayering()
     }
 
     ClearLayering();
-    m_sections.Copy(sections);
+    m_sections = std::move(sections);
     m_layerTotal = deepest + 1;
     m_builtLayerCount = fixed ? fixed : m_layerTotal;
     for (int i = 0; i < m_builtLayerCount; ++i) {

@@ -107,7 +107,7 @@ public:
         // The elevation at a distance, interpolated inside a piece; false off the line.
         bool ElevationAt(double distance, double& elevation) const;
 
-        double m_thickness = 0.0;  // greatest thickness of the layer on this side
+        double m_thickness = 0.0;  // its row's; the deepest of a side: the greatest left above the ground
         double m_depth = 0.0;      // depth of the layer's top below the centre design elevation
         double m_width = 0.0;      // distance of the line's last point
         CArray<CDataUnit> m_points;

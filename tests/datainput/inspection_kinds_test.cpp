@@ -39,8 +39,11 @@ protected:
         // Continuous mileage counts from 1e6 at K0 while there is no chain break.
         m_sections.m_arDDmSj[0].m_Zh.station = 1e6 + 1200;
         m_sections.m_arDDmSj[1].m_Zh.station = 1e6 + 1250.5;
-        for (const CHdm::CDDmSj& section : m_sections.m_arDDmSj)
-            m_inspection.m_sections.Add(CJcView::CFcDm{&section});
+        for (const CHdm::CDDmSj& section : m_sections.m_arDDmSj) {
+            CJcView::CFcDm layered;
+            layered.m_section = &section;
+            m_inspection.m_sections.Add(layered);
+        }
     }
 
     void AddControlPoint(const char* name, const char* x, const char* y)
