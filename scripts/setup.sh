@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   zlib1g-dev libzip-dev libxlsxwriter-dev libminizip-dev
-  libgtest-dev libbenchmark-dev libgeographiclib-dev libgmp-dev libssl-dev python3-ezdxf python3-openpyxl
+  libgtest-dev libbenchmark-dev libgeographiclib-dev libeigen3-dev libgmp-dev libssl-dev python3-ezdxf python3-openpyxl
   fonts-noto-cjk locales qt6-translations-l10n
 )
 # With --fuzz also what the fuzz targets build with: clang with libFuzzer, llvm-symbolizer for

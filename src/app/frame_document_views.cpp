@@ -7,6 +7,7 @@
 #include "graphics/draw_view.h"
 #include "inspection/ui/jc_view.h"
 #include "setout/ui/dlfy_view.h"
+#include "traverse/ui/dx_view.h"
 
 namespace {
 
@@ -25,6 +26,8 @@ void CFrameDocumentViews::ResetViewRecords()
         g_pDlFyView->ResetData();
     if (g_pJcView)
         g_pJcView->SetDefaults();
+    if (g_pDxView)
+        g_pDxView->ResetData();
 }
 
 void CFrameDocumentViews::ShowNewProject()

@@ -2,6 +2,18 @@
 
 #include "model/pending_entry_points.h"
 
+void CDxView::ResetData()
+{
+    CDxModel::ResetData();
+    m_bFitPaperWidth = 1;
+    m_bFitPaperHeight = 0;
+    m_nAngleDecimals = 0;
+    m_nDistanceDecimals = 3;
+    m_nHeightDiffDecimals = 3;
+    m_nCoordDecimals = 3;
+    m_nElevationDecimals = 3;
+}
+
 void CDxView::OnSchemeSettings()
 {
     pending_entry_points::Called("CDxView::OnSchemeSettings");

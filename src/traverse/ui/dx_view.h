@@ -1,31 +1,17 @@
 #pragma once
-// The traverse and levelling adjustment view, a table view of the main frame (window 1002). So far
-// it holds what the navigation trees read of it: the traverse type, the ten custom result tables
-// and the rows of its input table, and the key of the table it was last asked to show. The scheme,
-// the adjustment, its tables, sketches and exports and the project-file section join it later;
+// The traverse and levelling adjustment view, a table view of the main frame (window 1002), over
+// the adjustment's model. Its tables, sketches, exports and the scheme dialog join it later;
 // until then their commands record their calls (model/pending_entry_points.h).
 
-#include "platform/carray.h"
-#include "platform/cstring.h"
-#include "platform/cstringarray.h"
 #include "table/table_view.h"
+#include "traverse/dx_model.h"
 
-class CDxView : public CTableView {
+class CDxView : public CTableView, public CDxModel {
 public:
-    enum { CustomTableCount = 10 };
-
-    // A result table whose columns the user chooses; an empty name means not yet defined.
-    class CCusTable {
-    public:
-        CString name;
-        CStringArray keys;
-    };
-
-    // One row of the input table; its fields join with the input table.
-    class CUnit {
-    };
-
     explicit CDxView(QWidget* parent = nullptr) : CTableView(parent) {}
+
+    // The model's reset, and the view's own table settings with it.
+    void ResetData();
 
     // The scheme dialog, then the tables built again.
     void OnSchemeSettings();
@@ -38,10 +24,5 @@ public:
     void DrawTraverseSketch();
     void DrawHeightSketch();
 
-    CCusTable customTables[CustomTableCount];
-    // "导线类型": 0 closed or connecting traverse, 1 non-oriented, 2 open, 3 special or network,
-    // 4 coordinate traverse, 5 single-run levelling.
-    int m_nTraverseType = 0;
-    CArray<CUnit> rows;
     CString m_strTableKey;   // of the table shown, empty for none
 };
