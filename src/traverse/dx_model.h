@@ -18,6 +18,7 @@
 #include "platform/carray.h"
 #include "platform/cstring.h"
 #include "platform/cstringarray.h"
+#include "tools/geodesy.h"
 #include "traverse/least_squares_engine.h"
 
 #include <string>
@@ -176,6 +177,7 @@ public:
     int m_nHeightType;               // "高程类型": 0 levelling, 1 trigonometric
     int m_nLevellingWeight;          // "水准定权": 0 lengths, 1 stations
     int m_nHeightDistanceUnit;       // "高程距离单位": 0 m, 1 km
+    CGeodesy geodesy;                // set up from the coordinate system and reference height
     int m_nPreliminaryReduction;     // "概算"
     int m_nCoordinateSystem;         // "坐标系"
     int m_nYIncludes500;             // "Y含500"
