@@ -879,11 +879,6 @@ int CDxModel::AdjustCoordTraverse()
     return PendingComputation("CDxView::AdjustCoordTraverse");
 }
 
-int CDxModel::CheckLevellingRecord()
-{
-    return PendingComputation("CDxView::CheckLevellingRecord");
-}
-
 int CDxModel::ReduceObservations()
 {
     return PendingComputation("CDxView::ReduceObservations");

@@ -24,6 +24,8 @@
 #include <string>
 #include <unordered_map>
 
+class CResultTable;
+
 class CDxModel {
 public:
     enum { CustomTableCount = 10 };
@@ -154,6 +156,33 @@ public:
 
     // The compute driver: check, the computation of the traverse type, results valid.
     int RunAdjustment();
+
+    // Decimals of the result tables: "角度取位", "距离取位", "坐标取位", "高差取位", "高程取位".
+    struct CDecimals {
+        int angle = 0;
+        int distance = 3;
+        int coordinate = 3;
+        int heightDiff = 3;
+        int height = 3;
+    };
+    // The cell of a result table in a column of that key (row counting from 1) in the table of
+    // that code; a key without a rule, or whose condition fails, leaves the cell empty.
+    void FillResultCell(CResultTable& table, int row, int col, const CString& key, const CString& code,
+                        const CDecimals& decimals) const;
+    // "1/ 13万" or "1/62500" of a side and its error (mm); empty for an error below 1e-8.
+    static CString RelativeSideErrorText(double side, double sideError);
+    // The plane unit-weight error as the notes write it: "2.47\"".
+    CString PlaneSigmaText() const;
+    // The notes under the plane and height computation tables of types 0 and 1, and the line
+    // under the accuracy table (empty when there is nothing to say).
+    void PlaneTableNotes(CString* line1, CString* line2) const;
+    void HeightTableNotes(CString* line1, CString* line2) const;
+    CString AccuracyNote() const;
+    // The levelling record of type 5: the heights carried along its sections and stored in the
+    // rows, with each section's misclosure noted.
+    int MakeLevellingRecordTable(CResultTable& table, int heightDecimals, int heightDiffDecimals);
+    // The coordinate traverse's table: observed and adjusted values, corrections and closures.
+    int MakeCoordTraverseTable(CResultTable& table, const CDecimals& decimals) const;
 
     // ---- scheme (keys of the "[计算方案]" block) and the rest of the model, in this order ----
     double m_dHeightClosureLimit;    // "高程闭合差限差", mm per √km or √station

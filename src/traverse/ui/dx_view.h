@@ -1,28 +1,76 @@
 #pragma once
 // The traverse and levelling adjustment view, a table view of the main frame (window 1002), over
-// the adjustment's model. Its tables, sketches, exports and the scheme dialog join it later;
-// until then their commands record their calls (model/pending_entry_points.h).
+// the adjustment's model: its button row, the input table of each traverse type, and the result
+// tables built from the model by their codes. The scheme dialog, the custom table dialog, the
+// sketches and the exports join it later; until then their commands record their calls
+// (model/pending_entry_points.h).
 
 #include "table/table_view.h"
 #include "traverse/dx_model.h"
 
+class QResizeEvent;
+
 class CDxView : public CTableView, public CDxModel {
 public:
-    explicit CDxView(QWidget* parent = nullptr) : CTableView(parent) {}
+    // The code of the input table.
+    static constexpr const char* kInputTable = "SHUJUSHURU";
+
+    explicit CDxView(QWidget* parent = nullptr);
+    // The view as the frame creates it, every member value-initialised; null without memory.
+    static CDxView* CreateObject(QWidget* parent = nullptr);
+
+    using CTableView::GetRowCount;
 
     // The model's reset, and the view's own table settings with it.
     void ResetData();
 
+    void OnInitialUpdate() override;
+    // The base's size handling, then the buttons placed again.
+    void OnSize();
+    // The ten visible buttons side by side, one pitch apart; nothing before they exist.
+    void LayoutButtons();
+    BOOL OnCommand(UINT id) override;
+
     // The scheme dialog, then the tables built again.
     void OnSchemeSettings();
-    // Builds the tables and shows the one of the key: "SHUJUSHURU", "PMJSH", "GCHJSH", "KZD",
-    // "CHENGGUO", "JINGDU", "SEEKERR", or "CUSTABLE" and 0 to 9.
-    void BuildTables(CString key);
+    // The custom table dialog on the custom table shown.
+    void OnCustomTable();
+    // The base's table settings, then the table built again.
+    void OnTableSettings() override;
+    // "CAD": on the input table a traverse imported from CAD, on any other table the table to CAD.
+    void OnCadButton();
+    // The input table stored, then the adjustment run.
+    int Compute();
+
+    // Builds and shows the table of the code: "SHUJUSHURU", "PMJSH", "GCHJSH", "KZD",
+    // "CHENGGUO", "JINGDU", "SEEKERR", or "CUSTABLE" and 0 to 9. 1 when a result table was
+    // built; for the input table the layout's result.
+    int BuildTables(CString code);
+    // A result column's key with its headings, span and width; an unknown key is told.
+    void SetColumnByKey(int col, const CString& key);
+
+    // The input table of types 0 to 3, 4 and 5, from the rows; 0 (with the scheme dialog
+    // opened) when there is no row to show.
+    int LayoutTraverseTable();
+    int LayoutCoordinateTraverseTable();
+    int LayoutLevellingTable();
+    // The input table's texts into the rows; nothing unless the input table is shown.
+    void StoreInputTable();
+
     // Every table to Word (1) or Excel (0).
     void ExportTables(int toWord);
     void SeekTraverseError();
     void DrawTraverseSketch();
     void DrawHeightSketch();
 
-    CString m_strTableKey;   // of the table shown, empty for none
+    CString m_strTableKey;   // the code of the table shown, empty for none
+
+protected:
+    void ShowComputedResult() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void ApplyTraverseCellRules();
+    CDecimals Decimals() const;
+    void TrimEndRows(const CString& code);
 };

@@ -1,0 +1,246 @@
+// The result tables' contents: each column key's cell rule, and the closure and accuracy notes
+// written under the tables.
+
+#include "traverse/dx_model.h"
+
+#include "geometry/number_text.h"
+#include "model/result_table.h"
+
+#include <cmath>
+
+namespace {
+
+// Blanks appended until the text holds at least width characters (a double-byte character is one).
+CString PaddedToCharacters(CString text, int width)
+{
+    int characters = 0;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        if (static_cast<unsigned char>(text[i]) >= 0x81 && i + 1 < text.GetLength())
+            ++i;
+        ++characters;
+    }
+    while (characters++ < width)
+        text += ' ';
+    return text;
+}
+
+CString Formatted(const char* format, double value)
+{
+    CString text;
+    text.Format(format, value);
+    return text;
+}
+
+// "1/T = 1/10000 > 1/15000": a closure of 0 has no finite ratio and stands below any limit.
+CString RelativeClosureText(const char* symbol, int denominator, double closure, int limit)
+{
+    CString text;
+    if (closure == 0.0) {
+        text.Format("%s = 1/∞ < 1/%d", symbol, limit);
+        return text;
+    }
+    const char* comparison = denominator > limit ? " < " : (denominator == limit ? " = " : " > ");
+    text.Format("%s = 1/%d%s1/%d", symbol, denominator, comparison, limit);
+    return text;
+}
+
+} // namespace
+
+CString CDxModel::RelativeSideErrorText(double side, double sideError)
+{
+    if (sideError < 1e-8)
+        return CString();
+    const double k = side * 1000.0 / sideError;
+    CString text;
+    // The form follows the rounded value, so that no ratio reads 1/100000 beside 1/ 10万.
+    if (std::trunc(k + 0.5) >= 100000.0)
+        text.Format("1/%3d万", static_cast<int>(k / 10000.0 + 0.5));
+    else
+        text.Format("1/%5d", static_cast<int>(k + 0.5));
+    return text;
+}
+
+CString CDxModel::PlaneSigmaText() const
+{
+    return Formatted("%.2f\"", planeSigma0);
+}
+
+void CDxModel::FillResultCell(CResultTable& table, int row, int col, const CString& key,
+                              const CString& code, const CDecimals& decimals) const
+{
+    const int n = rows.GetSize();
+    const CUnit& unit = rows[row - 1];
+    const CUnit* next = row < n ? &rows[row] : nullptr;
+    const int t = m_nTraverseType;
+    const bool angleEntered = !unit.textAngle.IsEmpty();
+    const bool sideEntered = !unit.textSide.IsEmpty();
+    const bool heightEntered = !unit.textHeightDiff.IsEmpty();
+    const bool adjusted = m_nRigorous || m_nRecomputeFromCoords;
+    const bool planePoint = unit.planeIndex >= 0;
+    const bool heightPoint = unit.heightIndex >= 0;
+    const bool planeAccuracy = planeSigma0 >= 0.0;
+    const bool legOfPoints = next && planePoint && next->planeIndex >= 0;
+    const bool bothKnown = next && unit.planeKnown == 1 && next->planeKnown == 1;
+    const bool unknownPlanePoint = planeAccuracy && planePoint && unit.planeKnown != 1;
+    const CPd* point = unknownPlanePoint ? &unknownPoints[unit.planeIndex] : nullptr;
+
+    if (key == "DM")
+        table.SetCellText(row, col, unit.name);
+    else if (key == "ZDM") {
+        if (next)
+            table.SetCellText(row, col, next->name);
+    } else if (key == "QJD") {
+        if (angleEntered)
+            table.SetCellAngle(row, col, unit.observedAngle, decimals.angle);
+    } else if (key == "VJD") {
+        if (angleEntered && t != OpenTraverse && (t != NonOrientedTraverse || adjusted))
+            table.SetCellDouble(row, col, unit.angleCorrection, 2);
+    } else if (key == "HJD") {
+        if (angleEntered && adjusted)
+            table.SetCellAngle(row, col, unit.angle, decimals.angle);
+    } else if (key == "FW") {
+        if (hasPlaneData && legOfPoints && !(t == ClosedTraverse && !adjusted && code != "PMJSH"))
+            table.SetCellAngle(row, col, unit.azimuth, decimals.angle);
+    } else if (key == "MFW") {
+        if (planeAccuracy && legOfPoints && !bothKnown)
+            table.SetCellDouble(row, col, unit.azimuthError, 2);
+    } else if (key == "QBCH") {
+        if (sideEntered)
+            table.SetCellDouble(row, col, unit.observedSide, decimals.distance);
+    } else if (key == "VBCH") {
+        if (sideEntered && t != OpenTraverse && adjusted)
+            table.SetCellDouble(row, col, unit.sideCorrection, 2);
+    } else if (key == "HBCH") {
+        if (sideEntered && adjusted)
+            table.SetCellDouble(row, col, unit.side, decimals.distance);
+    } else if (key == "MBCH") {
+        if (sideEntered && planeAccuracy)
+            table.SetCellDouble(row, col, unit.sideError, 2);
+    } else if (key == "FBCH") {
+        if (sideEntered && planeAccuracy)
+            table.SetCellText(row, col, RelativeSideErrorText(unit.side, unit.sideError));
+    } else if (key == "GCZH" || key == "GJ") {
+        if (!unit.textWeight.IsEmpty())
+            table.SetCellText(row, col, unit.textWeight);
+    } else if (key == "QGCH") {
+        if (heightEntered)
+            table.SetCellText(row, col, unit.textHeightDiff);
+    } else if (key == "VGCH") {
+        if (heightEntered && t != OpenTraverse)
+            table.SetCellDouble(row, col, unit.heightDiffCorrection, 2, TRUE);
+    } else if (key == "HGCH") {
+        if (heightEntered && t != OpenTraverse)
+            table.SetCellDouble(row, col, unit.heightDiff, decimals.heightDiff, TRUE);
+    } else if (key == "DX" || key == "QDX") {
+        if (sideEntered && !m_nRigorous)
+            table.SetCellDouble(row, col, unit.dx, decimals.coordinate, TRUE);
+    } else if (key == "DY" || key == "QDY") {
+        if (sideEntered && !m_nRigorous)
+            table.SetCellDouble(row, col, unit.dy, decimals.coordinate, TRUE);
+    } else if (key == "VDX") {
+        if (sideEntered && t != OpenTraverse && !adjusted)
+            table.SetCellDouble(row, col, unit.dxCorrection, 2, TRUE);
+    } else if (key == "VDY") {
+        if (sideEntered && t != OpenTraverse && !adjusted)
+            table.SetCellDouble(row, col, unit.dyCorrection, 2, TRUE);
+    } else if (key == "HDX") {
+        if (sideEntered && t != OpenTraverse && !adjusted)
+            table.SetCellDouble(row, col, unit.dx + unit.dxCorrection / 1000.0, decimals.coordinate, TRUE);
+    } else if (key == "HDY") {
+        if (sideEntered && t != OpenTraverse && !adjusted)
+            table.SetCellDouble(row, col, unit.dy + unit.dyCorrection / 1000.0, decimals.coordinate, TRUE);
+    } else if (key == "X") {
+        if (planePoint)
+            table.SetCellDouble(row, col, unit.x, decimals.coordinate);
+    } else if (key == "Y") {
+        if (planePoint)
+            table.SetCellDouble(row, col, unit.y, decimals.coordinate);
+    } else if (key == "H") {
+        if (heightPoint)
+            table.SetCellDouble(row, col, unit.h, decimals.height);
+    } else if (key == "BZH")
+        table.SetCellText(row, col, unit.remark);
+    else if (key == "MX" || key == "MY" || key == "M" || key == "MA" || key == "MB") {
+        if (point) {
+            const double value = key == "MX" ? point->mx
+                                 : key == "MY" ? point->my
+                                 : key == "M" ? point->mp
+                                 : key == "MA" ? point->errE
+                                               : point->errF;
+            table.SetCellDouble(row, col, value, 2);
+        }
+    } else if (key == "MF") {
+        if (point)
+            table.SetCellAngle(row, col, point->errPhi, -100);
+    } else if (key == "MDJ") {
+        if (planeAccuracy && legOfPoints && !bothKnown)
+            table.SetCellDouble(row, col, unit.relativeError, 2);
+    } else if (key == "MH") {
+        if (heightSigma0 >= 0.0 && heightPoint && unit.heightKnown != 1)
+            table.SetCellDouble(row, col, unknownHeights[unit.heightIndex].m, 2);
+    }
+}
+
+void CDxModel::PlaneTableNotes(CString* line1, CString* line2) const
+{
+    const int t = m_nTraverseType;
+    const bool afterCorrection = t == ClosedTraverse && !m_nClosureBeforeAngleCorrection;
+    const char* symbol = afterCorrection ? "fβ" : "Wa";
+    const int width = t == ClosedTraverse ? 20 : 25;
+    *line1 = CString();
+    *line2 = CString();
+    if (t == ClosedTraverse)
+        *line1 = PaddedToCharacters(CString(symbol) + Formatted(" = %.2f\"   ", angularClosure), width);
+    if (afterCorrection)
+        *line1 += PaddedToCharacters(Formatted("fx = %.2fmm   ", fx), width) +
+                  PaddedToCharacters(Formatted("fy = %.2fmm   ", fy), width) + Formatted("fs = %.2fmm", fs);
+    else
+        *line1 += PaddedToCharacters(Formatted("Wx = %.2fmm   ", wx), width) +
+                  PaddedToCharacters(Formatted("Wy = %.2fmm   ", wy), width) + Formatted("Ws = %.2fmm", ws);
+
+    if (t == ClosedTraverse) {
+        const int n = rows.GetSize();
+        // A closed traverse repeats its first new point at the end: one angle fewer counts.
+        const int angles = angleCount - (n >= 3 && rows[2].name == rows[n - 1].name ? 1 : 0);
+        const double allowed = m_dAzimuthClosureLimit * std::sqrt(static_cast<double>(angles > 0 ? angles : 0));
+        *line2 = PaddedToCharacters(CString(symbol) + Formatted("允 = %.2f\"   ", allowed), width);
+    }
+    *line2 += PaddedToCharacters(Formatted("ΣD = %.3fm   ", totalLength), width);
+    *line2 += afterCorrection ? RelativeClosureText("1/F", relF, fs, m_nRelativeClosureLimit)
+                              : RelativeClosureText("1/T", relT, ws, m_nRelativeClosureLimit);
+}
+
+void CDxModel::HeightTableNotes(CString* line1, CString* line2) const
+{
+    double allowed = 0.0;
+    if (m_nLevellingWeight == 1) {
+        *line1 = Formatted("Wh = %.2fmm       ", wh) + Formatted("总测站数 = %.0f", heightLength);
+        allowed = m_dHeightClosureLimit * std::sqrt(heightLength);
+    } else if (m_nHeightDistanceUnit == 1) {
+        *line1 = Formatted("Wh = %.2fmm       ", wh) + Formatted("ΣD = %.3fkm", heightLength);
+        allowed = m_dHeightClosureLimit * std::sqrt(heightLength);
+    } else {
+        *line1 = Formatted("Wh = %.2fmm       ", wh) + Formatted("ΣD = %.1fm", heightLength);
+        allowed = m_dHeightClosureLimit * std::sqrt(heightLength / 1000.0);
+    }
+    *line2 = CString("Wh允 = ") + FormatDouble(allowed, 2) + "mm";
+}
+
+CString CDxModel::AccuracyNote() const
+{
+    CString note;
+    if (hasPlaneData && m_nRigorous)
+        note = "平面：测角中误差 = " + PlaneSigmaText() + "      ";
+    if (hasHeightData) {
+        double value = heightSigma0;
+        if (m_nLevellingWeight == 1)
+            note += "  高程：单位权中误差(每测站) = ";
+        else {
+            note += "  高程：单位权中误差(每公里) = ";
+            if (m_nHeightDistanceUnit == 0)
+                value *= m_nHeightType == 0 ? std::sqrt(1000.0) : 1000.0;
+        }
+        note += FormatDouble(value, 2) + "mm";
+    }
+    return note;
+}

@@ -1,0 +1,80 @@
+// The adjustment view in the started program: a levelling net typed into the input table,
+// computed by the "计算" button, and its tables reached through the navigation tree.
+
+#include "../../app/started_program_fixture.h"
+#include "scripted_interaction.h"
+
+#include "app/left_view.h"
+#include "app/main_frame.h"
+#include "app/process_objects.h"
+#include "app/tree.h"
+#include "platform/file_paths.h"
+#include "traverse/ui/dx_view.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class AdjustmentProgramTest : public StartedProgramTest {};
+
+} // namespace
+
+TEST_F(AdjustmentProgramTest, ALevellingNetTypedComputedAndShown)
+{
+    ASSERT_TRUE(StartAndRefresh());
+    CDxView& view = *g_pDxView;
+    view.m_nTraverseType = CDxModel::Network;
+    view.rows.SetSize(3);
+    g_pLeftView->BuildTrees(CLeftView::ModeTraverse);
+    g_pLeftView->SelectMode(CLeftView::ModeTraverse);
+    CTree& tree = *g_pLeftView->GetTree(CLeftView::ModeTraverse);
+    const CLeftView::CTraverseNodes& nodes = g_pLeftView->m_traverseNodes;
+    tree.SelectItem(nodes.hInput);
+    ASSERT_EQ(view.m_strTableKey, CString(CDxView::kInputTable));
+    ASSERT_EQ(view.GetRowCount(), 3);
+
+    const char* typed[3][9] = {{"A", "", "", "0.6", "1", "", "", "0", ""},
+                               {"P", "", "", "0.42", "1", "", "", "", ""},
+                               {"B", "", "", "", "", "", "", "1", ""}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 9; ++c)
+            if (*typed[r][c])
+                view.SetCellText(r + 1, c + 1, typed[r][c]);
+    view.OnCommand(CTableView::IDC_COMPUTE);
+    EXPECT_TRUE(Responder().Messages().empty());
+    EXPECT_EQ(tree.GetSelectedItem(), nodes.hHeightTable);
+    EXPECT_EQ(view.m_strTitle, CString("水准路线平差计算表"));
+    ASSERT_EQ(view.GetRowCount(), 3);
+    EXPECT_EQ(view.GetCellText(1, 1), CString("A"));
+    EXPECT_EQ(view.GetCellText(3, 1), CString("B"));
+    EXPECT_EQ(view.GetCellText(1, 5), CString("+0.590"));
+    EXPECT_EQ(view.GetCellText(2, 5), CString("+0.410"));
+    EXPECT_EQ(view.GetCellText(1, 4), CString("-10.00"));
+    EXPECT_EQ(view.GetCellText(2, 4), CString("-10.00"));
+    EXPECT_EQ(view.GetCellText(2, 6), CString("0.590"));
+    EXPECT_EQ(view.GetCellText(3, 6), CString("1.000"));
+
+    view.BuildTables("JINGDU");
+    EXPECT_EQ(view.GetCellText(2, 8), CString("10.00"));
+    EXPECT_EQ(view.m_strNotes[1], CString("  高程：单位权中误差(每公里) = 447.21mm"));
+
+    // Back on the input table the typed texts are there.
+    tree.SelectItem(nodes.hInput);
+    EXPECT_EQ(view.GetCellText(2, 4), CString("0.42"));
+    EXPECT_EQ(view.GetCellText(1, 8), CString("0"));
+
+    // The section is not written yet: saving says so, once.
+    QTemporaryDir folder;
+    Responder().ClearEvents();
+    Responder().AnswerFileDialog(FromQtPath(folder.filePath("net.kvf")));
+    Frame()->RunCommand(ID_FILE_SAVE);
+    int notices = 0;
+    for (const CString& message : Responder().Messages())
+        if (message.Find("以下数据尚不能保存到项目文件：") == 0) {
+            ++notices;
+            EXPECT_NE(message.Find("导线平差"), -1);
+        }
+    EXPECT_EQ(notices, 1);
+}
