@@ -5,6 +5,7 @@
 #include "scripted_interaction.h"
 
 #include "app/left_view.h"
+#include "app/command_ids.h"
 #include "app/main_frame.h"
 #include "app/process_objects.h"
 #include "app/tree.h"
