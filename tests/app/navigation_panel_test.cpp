@@ -372,9 +372,11 @@ TEST_F(NavigationPanelTest, SelectModeShowsTheTreeAndRunsItsNodeAgain)
     m_panel->SelectMode(CLeftView::ModeWholeLine);
     EXPECT_EQ(Dispatched(), std::make_pair(1, DWORD_PTR(31)));
 
-    // A folder selected (code 0): the mode's default node.
+    // A folder selected (code 0): the mode's default node. The input table has no rows, so it
+    // opens the scheme and moves the selection on to the custom tables' folder.
     m_panel->SelectMode(CLeftView::ModeTraverse);
-    EXPECT_EQ(Dispatched(), std::make_pair(0, DWORD_PTR(10)));
+    EXPECT_EQ(Dispatched(), std::make_pair(0, DWORD_PTR(0)));
+    EXPECT_EQ(Tree(CLeftView::ModeTraverse).GetSelectedItem(), m_panel->m_traverseNodes.hCustomTables);
 
     // The inspection tree takes only codes above 10.
     m_panel->SelectMode(CLeftView::ModeInspection);

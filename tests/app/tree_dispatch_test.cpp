@@ -142,7 +142,8 @@ TEST_F(TreeDispatchTest, EachNodeSwitchesItsViewsSetsItsHelpPageAndCallsItsOwner
         {1, 2, 300, "DATA", 1, "-", "", -1},
         {0, 0, 0, "DATA", 181, "-", "", -1},
         {0, 0, 1, "DX", 181, "-", "CDxView::OnSchemeSettings()", -1},
-        {0, 0, 10, "DX", 182, "-", "BuildTables(SHUJUSHURU)", -1},
+        // Without rows the input table opens the scheme instead.
+        {0, 0, 10, "DX", 182, "-", "CDxView::OnSchemeSettings(); BuildTables(SHUJUSHURU)", -1},
         {0, 0, 41, "DX", 183, "-", "CDxView::ExportTables(0)", -1},
         {0, 0, 92, "DRAW", 183, "-", "CDxView::DrawHeightSketch()", -1},
         {0, 0, 95, "DRAW", 183, "-", "", -1},
