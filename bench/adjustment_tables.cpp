@@ -4,6 +4,7 @@
 // at most fifteen times the time.
 
 #include "geometry/number_text.h"
+#include "support/widget_benchmarks.h"
 #include "traverse/ui/dx_view.h"
 
 #include <benchmark/benchmark.h>
@@ -105,3 +106,8 @@ void BM_AdjustmentTables(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_AdjustmentTables)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    return RunWidgetBenchmarks(argc, argv);
+}
