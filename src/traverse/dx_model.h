@@ -24,6 +24,7 @@
 #include <string>
 #include <unordered_map>
 
+class CDrawingBuilder;
 class CResultTable;
 
 class CDxModel {
@@ -183,6 +184,12 @@ public:
     int MakeLevellingRecordTable(CResultTable& table, int heightDecimals, int heightDiffDecimals);
     // The coordinate traverse's table: observed and adjusted values, corrections and closures.
     int MakeCoordTraverseTable(CResultTable& table, const CDecimals& decimals) const;
+
+    // The traverse sketch: legs with observed angles on "角度" (halves towards a point without
+    // one), observed sides on "边长", the points with their error ellipses after a rigorous
+    // adjustment. The point plot: every plane point labelled with its height.
+    void DrawNetworkSketch(CDrawingBuilder& drawing) const;
+    void DrawPointPlot(CDrawingBuilder& drawing, int heightDecimals) const;
 
     // ---- scheme (keys of the "[计算方案]" block) and the rest of the model, in this order ----
     double m_dHeightClosureLimit;    // "高程闭合差限差", mm per √km or √station

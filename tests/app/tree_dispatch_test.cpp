@@ -145,7 +145,8 @@ TEST_F(TreeDispatchTest, EachNodeSwitchesItsViewsSetsItsHelpPageAndCallsItsOwner
         // Without rows the input table opens the scheme instead.
         {0, 0, 10, "DX", 182, "-", "CDxView::OnSchemeSettings(); BuildTables(SHUJUSHURU)", -1},
         {0, 0, 41, "DX", 183, "-", "CDxView::ExportTables(0)", -1},
-        {0, 0, 92, "DRAW", 183, "-", "CDxView::DrawHeightSketch()", -1},
+        // The point plot starts its drawing (kind 1, as a cleared drawing), then computes first.
+        {0, 0, 92, "DRAW", 183, "-", "", -1},
         {0, 0, 95, "DRAW", 183, "-", "", -1},
         {0, 0, 105, "DX", 183, "-", "BuildTables(CUSTABLE5)", -1},
         // A folder clears the result table and the drawing buttons.

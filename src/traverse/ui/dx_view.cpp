@@ -7,9 +7,11 @@
 #include "document/project_file_format.h"
 #include "document/vaza_doc.h"
 #include "geometry/number_text.h"
+#include "graphics/draw_view.h"
 #include "model/pending_entry_points.h"
 #include "platform/c_locale.h"
 #include "platform/user_interaction.h"
+#include "platform/wait_cursor.h"
 
 #include <QPushButton>
 #include <QResizeEvent>
@@ -760,10 +762,29 @@ void CDxView::SeekTraverseError()
 
 void CDxView::DrawTraverseSketch()
 {
-    pending_entry_points::Called("CDxView::DrawTraverseSketch");
+    DrawSketch(0);
 }
 
 void CDxView::DrawHeightSketch()
 {
-    pending_entry_points::Called("CDxView::DrawHeightSketch");
+    DrawSketch(1);
+}
+
+// A drawing of results not computed yet computes first; the run's tree re-selection then asks for
+// the drawing again.
+void CDxView::DrawSketch(int kind)
+{
+    if (!g_pDrawView)
+        return;
+    g_pDrawView->NewDrawing(kind);
+    if (!isComputed) {
+        Compute();
+        return;
+    }
+    CWaitCursor wait;
+    if (kind == 0)
+        DrawNetworkSketch(*g_pDrawView);
+    else
+        DrawPointPlot(*g_pDrawView, m_nElevationDecimals);
+    g_pDrawView->Redraw();
 }

@@ -60,6 +60,7 @@ public:
     // Every table to Word (1) or Excel (0).
     void ExportTables(int toWord);
     void SeekTraverseError();
+    // The traverse sketch and the point plot of the computed network.
     void DrawTraverseSketch();
     void DrawHeightSketch();
 
@@ -70,6 +71,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The traverse sketch (kind 0) or the point plot (kind 1) in the main drawing view.
+    void DrawSketch(int kind);
     void ApplyTraverseCellRules();
     CDecimals Decimals() const;
     void TrimEndRows(const CString& code);
