@@ -7,6 +7,7 @@
 #include "graphics/draw_view.h"
 #include "inspection/ui/jc_view.h"
 #include "setout/ui/dlfy_view.h"
+#include "tools/ui/aux_view.h"
 #include "traverse/ui/dx_view.h"
 
 namespace {
@@ -28,6 +29,8 @@ void CFrameDocumentViews::ResetViewRecords()
         g_pJcView->SetDefaults();
     if (g_pDxView)
         g_pDxView->ResetData();
+    if (g_pAuxView)
+        g_pAuxView->ResetData();
 }
 
 void CFrameDocumentViews::ShowNewProject()

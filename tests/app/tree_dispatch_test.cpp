@@ -195,7 +195,7 @@ TEST_F(TreeDispatchTest, EachNodeSwitchesItsViewsSetsItsHelpPageAndCallsItsOwner
         {4, 4, 1011, "JC_DATATABLE", 225, "", "CJcView::CheckReadyForRecords(); ShowCalcTable()", 0},
         {4, 4, 1151, "JC_DATATABLE", 225, "LJFC_KD_JL", "ShowCalcTable()", 2},
         {5, 5, 410, "DLFY_DATATABLE", 193, "DLFY_ZHPFY", "ShowCalcTable(); Calculate()", -1},
-        {6, 6, 37, "DATA", 194, "-", "SelectTool(ZBZHH7CSH)", -1},
+        {6, 6, 37, "AUX", 194, "-", "SelectTool(ZBZHH7CSH); NewDrawing(14)", -1},
         {7, 7, 0, "DATA", 179, "-", "", -1},
         {7, 7, 216, "DATA", 179, "-", "LoadFromResource(qrc:/help/216)", -1},
         {7, 7, 500, "DATA", 179, "-", "OpenUrl(https://www.orvane.example/tesselin)", -1},

@@ -1,27 +1,269 @@
 #include "tools/ui/aux_view.h"
 
-const char* const CAuxView::kToolKeys[ToolCount] = {
-    "XYZTOBLH",  "BLHTOXYZ",     "GSZHSH",    "GSFSH", "ZBHD1", "ZBHD2",  "FXBCHGH",
-    "PMZBZHSH",  "PMZBFSH",      "JZB",       "ZBZHH4CSH", "ZBZHH4CSHFSH", "ZBZHH7CSH",
-    "ZBXZH",     "JJZHJ",        "SJGCH",     "MJJSH", "ZHDX",  "JDZHH",  "QFJH",
-    "CFJH",      "FWJH",         "BCHJH",     "HFJH",  "BJHFJH", "SBCLDATA",
-};
+#include "app/data_view_font.h"
+#include "app/main_frame.h"
+#include "app/process_objects.h"
+#include "document/document_lock.h"
+#include "geometry/number_text.h"
+#include "geometry/random_in_range.h"
+#include "graphics/draw_view.h"
+#include "tools/tool_layouts.h"
+#include "tools/ui/aux_set_dlg.h"
+#include "tools/ui/sb_cl_set_dlg.h"
 
-int CAuxView::FindTool(const CString& key)
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <ctime>
+#include <initializer_list>
+
+CAuxView::CAuxView(QWidget* parent) : CTableView(parent)
 {
-    for (int i = 0; i < ToolCount; ++i)
-        if (key == kToolKeys[i])
-            return i;
-    return -1;
+    SeedRandom(static_cast<unsigned int>(std::time(nullptr)));
 }
 
-int CAuxView::GetRowCount(const CString& key) const
+CAuxView::~CAuxView()
 {
-    const int tool = FindTool(key);
-    return tool >= 0 ? m_arrToolRows[tool].GetSize() : 0;
+    if (g_pAuxView == this)
+        g_pAuxView = nullptr;
 }
 
-void CAuxView::SelectTool(CString key)
+int CAuxView::GetToolDecimals(Decimals kind) const
 {
+    switch (kind) {
+    case Decimals::Angle: return m_nAngleDecimals;
+    case Decimals::Distance: return m_nDistanceDecimals;
+    case Decimals::HeightDifference: return m_nHeightDiffDecimals;
+    case Decimals::Coordinate: return m_nCoordDecimals;
+    case Decimals::Elevation: return m_nElevationDecimals;
+    case Decimals::Station: return m_nStationDecimals;
+    case Decimals::Slope: return m_nSlopeDecimals;
+    case Decimals::LatitudeLongitude: return m_nLatLonDecimals;
+    }
+    return 4;
+}
+
+void CAuxView::DrawDetailPoint(CString layer, CString name, CString elevation, double x, double y,
+                               int labelChoice)
+{
+    if (g_pDrawView)
+        g_pDrawView->AddDetailPoint(layer, name, elevation, x, y, labelChoice);
+}
+
+int CAuxView::SelectTool(CString key)
+{
+    m_bAutoAppend = 1;
+    StoreToolRows();
+    m_bDrawn = 0;
+    if (!key.IsEmpty() && g_pMainFrame)
+        g_pMainFrame->SwitchView("AUX");
+    if (g_pDrawView) {
+        g_pDrawView->NewDrawing(14);
+        g_pDrawView->ShowSwitchButtons(1);
+    }
+    // The same tool again keeps where the user had scrolled to.
+    const bool sameTool = key == m_strToolKey;
+    const int verticalPosition = m_pVScrollBar->value();
+    const int horizontalPosition = m_pHScrollBar->value();
     m_strToolKey = key;
+    CreateTable(0, 0, "", TRUE);
+    m_nInputCols = 0;
+    if (QPushButton* graphics = GetButton(IDC_GRAPHICS))
+        graphics->setEnabled(true);
+    if (m_strToolKey.IsEmpty())
+        return 0;
+
+    const int tool = FindTool(m_strToolKey);
+    if (tool < 0) {
+        AfxMessageBox("未知的数据类型", MB_OK);
+        return 0;
+    }
+    CToolLayout layout;
+    GetToolLayout(m_strToolKey, m_set.nDistanceType, m_set.nDetailMode, &layout);
+    if (!layout.hasDrawing)
+        if (QPushButton* graphics = GetButton(IDC_GRAPHICS))
+            graphics->setEnabled(false);
+    if (m_strToolKey == "SBCLDATA" && m_set.strStationName.IsEmpty()) {
+        OnSettings();
+        // The observation mode may have changed the columns.
+        GetToolLayout(m_strToolKey, m_set.nDistanceType, m_set.nDetailMode, &layout);
+    }
+
+    CStringArray& rows = m_arrToolRows[tool];
+    const bool traverse = m_strToolKey == "ZHDX";
+    if (traverse && rows.GetSize() == 0)
+        rows.Add("");
+    const int cols = static_cast<int>(layout.columns.size());
+    CreateTable(rows.GetSize() + 1, cols, layout.title, TRUE);
+    for (int c = 1; c <= cols; ++c) {
+        const CToolColumn& column = layout.columns[c - 1];
+        SetColumn(c, column.line1, column.line2, column.span, column.width);
+        SetColumnInputType(c, column.inputType);
+        SetColumnCarry(c, column.carry);
+        SetColumnHint(c, column.hint);
+    }
+    if (layout.clearsNotes)
+        SetTitleNotes(0, "", "", "");
+    m_nInputCols = layout.inputCount;
+
+    CStringArray fields;
+    for (int i = 1; i <= rows.GetSize(); ++i) {
+        SplitString(rows[i - 1], fields, ',');
+        // The stake-out point's name came later, between the back sight and its coordinates.
+        if (m_strToolKey == "JZB" && fields.GetSize() == 6)
+            fields.InsertAt(4, CString());
+        // A row written with fewer fields than the tool has inputs leaves the rest empty.
+        const int filled = traverse && i > 1 ? 3 : m_nInputCols;
+        for (int c = 1; c <= filled; ++c)
+            SetCellText(i, c, c <= fields.GetSize() ? fields[c - 1] : CString());
+    }
+    if (sameTool) {
+        UpdateScrollBars();
+        OnVScroll(SB_THUMBPOSITION, verticalPosition);
+        OnHScroll(SB_THUMBPOSITION, horizontalPosition);
+    }
+    UnlockInputCells();
+    return 1;
+}
+
+void CAuxView::ResetData()
+{
+    m_strToolKey.Empty();
+    SelectTool("");
+    ResetSettings();
+    m_bFitPaperWidth = 1;
+    m_bFitPaperHeight = 1;
+    m_nAngleDecimals = 2;
+    m_nDistanceDecimals = 4;
+    m_nHeightDiffDecimals = 4;
+    m_nCoordDecimals = 4;
+    m_nElevationDecimals = 4;
+    m_nStationDecimals = 3;
+    m_nSlopeDecimals = 3;
+    m_nLatLonDecimals = 4;
+}
+
+void CAuxView::LayoutButtons()
+{
+    if (!GetButton(IDC_PROJECT))
+        return;
+    const int step = std::max(20, std::min(g_nRowHeight + 4 * (g_nTextHeight + 3), (width() - 10) / 10));
+    int left = 2;
+    for (const UINT id : std::initializer_list<UINT>{IDC_PROJECT, IDC_TABLE_SETTINGS, IDC_COMPUTE,
+                                                     IDC_EXPORT_TEXT, IDC_EXPORT_WORD,
+                                                     IDC_EXPORT_EXCEL, IDC_EXPORT_CAD, IDC_GRAPHICS,
+                                                     ID_UNDO, ID_REDO}) {
+        if (QPushButton* button = GetButton(id))
+            button->setGeometry(left, 2, step - 2, g_nRowHeight - 2);
+        left += step;
+    }
+}
+
+void CAuxView::ClearResults()
+{
+    for (int r = GetRowCount(); r >= 1; --r) {
+        bool blank = true;
+        for (int c = 1; c <= m_nInputCols && blank; ++c)
+            blank = GetCellText(r, c).IsEmpty();
+        if (blank) {
+            DeleteRow(r);
+            continue;
+        }
+        for (int c = m_nInputCols + 1; c <= GetColCount(); ++c)
+            SetCellText(r, c, "");
+    }
+}
+
+void CAuxView::OnSettings()
+{
+    if (!AskToUnlock("文件已锁定，请解除锁定后设置。\n是否解锁?"))
+        return;
+    if (m_strToolKey == "SBCLDATA") {
+        CSbClSetDlg dialog;
+        dialog.m_settings = m_set;
+        if (dialog.DoModal() != IDOK)
+            return;
+        m_set = dialog.m_settings;
+    } else {
+        static const struct {
+            const char* key;
+            int group;
+        } groups[] = {{"XYZTOBLH", 10}, {"BLHTOXYZ", 10}, {"GSZHSH", 11}, {"GSFSH", 11},
+                      {"ZBHD1", 12},    {"ZBHD2", 12},    {"FXBCHGH", 13}, {"SJGCH", 14},
+                      {"ZBZHH4CSH", 15}, {"ZBZHH4CSHFSH", 15}, {"ZBZHH7CSH", 16}};
+        CAuxSetDlg dialog;
+        dialog.m_settings = m_set;
+        for (const auto& g : groups)
+            if (m_strToolKey == g.key)
+                dialog.m_nToolGroup = g.group;
+        if (dialog.DoModal() != IDOK)
+            return;
+        m_set = dialog.m_settings;
+    }
+    SetDocumentModified();
+    SelectTool(m_strToolKey);
+    OnCalculate();
+}
+
+void CAuxView::OnShowDrawing()
+{
+    OnCalculate();
+    if (m_bDrawn)
+        OnShowPlanDrawing();
+}
+
+void CAuxView::OnCalculate()
+{
+    if (m_strToolKey.IsEmpty())
+        return;
+    StoreToolRows();
+    ClearResults();
+    if (m_strToolKey == "SBCLDATA")
+        m_bDrawn = ComputeDetailSurvey() ? 1 : 0;
+}
+
+void CAuxView::UnlockInputCells()
+{
+    const bool traverse = m_strToolKey == "ZHDX";
+    for (int r = 1; r <= GetRowCount(); ++r) {
+        // The open traverse's coordinates are typed for its known first point only.
+        const int editable = traverse && r > 1 ? 3 : m_nInputCols;
+        for (int c = 1; c <= editable; ++c)
+            SetCellReadOnly(r, c, FALSE);
+    }
+}
+
+BOOL CAuxView::OnCommand(UINT id)
+{
+    switch (id) {
+    case IDC_PROJECT:
+        OnSettings();
+        return TRUE;
+    case IDC_COMPUTE:
+        OnCalculate();
+        return TRUE;
+    case IDC_GRAPHICS:
+        OnShowDrawing();
+        return TRUE;
+    default:
+        return CTableView::OnCommand(id);
+    }
+}
+
+void CAuxView::OnDataChanged()
+{
+    CTableView::OnDataChanged();
+    UnlockInputCells();
+}
+
+void CAuxView::OnSize()
+{
+    CTableView::OnSize();
+    LayoutButtons();
+}
+
+void CAuxView::resizeEvent(QResizeEvent*)
+{
+    OnSize();
 }

@@ -1,29 +1,51 @@
 #pragma once
-// The survey calculation tools view, a table view of the main frame (window 1008). So far it holds
-// the row store of every tool, what the user typed into its table, and the tool it was last set up
-// for; the tools, their tables and the project-file section join it later.
+// The survey calculation tools view (window 1008): a table view showing one tool at a time over
+// the tools' data and computations (CAuxModel). It builds the chosen tool's table from its layout
+// and fills it from the tool's row store, and runs the settings and drawing commands.
 
-#include "platform/cstring.h"
-#include "platform/cstringarray.h"
 #include "table/table_view.h"
+#include "tools/aux_model.h"
 
-class CAuxView : public CTableView {
+class QResizeEvent;
+
+class CAuxView : public CTableView, public CAuxModel {
 public:
-    enum { ToolCount = 26 };
+    explicit CAuxView(QWidget* parent = nullptr);
+    ~CAuxView() override;
 
-    explicit CAuxView(QWidget* parent = nullptr) : CTableView(parent) {}
+    using CAuxModel::GetRowCount;
+    using CTableView::GetRowCount;
 
-    // The tool keys in the order of their row stores.
-    static const char* const kToolKeys[ToolCount];
-    // The position of a key among them, -1 for another key.
-    static int FindTool(const CString& key);
-    // Rows stored for a tool; 0 for a key that is no tool.
-    int GetRowCount(const CString& key) const;
-    // Sets the view up for one tool; so far it keeps the tool's key.
-    void SelectTool(CString key);
+    CResultTable& ToolTable() override { return *this; }
+    const CResultTable& ToolTable() const override { return *this; }
+    int GetToolDecimals(Decimals kind) const override;
+    void DrawDetailPoint(CString layer, CString name, CString elevation, double x, double y,
+                         int labelChoice) override;
 
-    // One array per tool key: element i holds the text of table row i + 1, its input cells
-    // joined by ",".
-    CStringArray m_arrToolRows[ToolCount];
-    CString m_strToolKey;    // the tool set up, empty for none
+    // Stores the table shown, then builds the tool's table and fills it from its store: 1, or 0
+    // for an empty key or one that is no tool ("未知的数据类型").
+    int SelectTool(CString key);
+    // A new project's tools: no table, the settings' and decimals' first values, empty stores.
+    // The rows on screen are dropped, not stored.
+    void ResetData();
+    // The ten buttons of the button row side by side.
+    void LayoutButtons();
+    // Before a calculation: rows without input go, the others lose their results.
+    void ClearResults();
+    // "项目" (1124): the settings of the tool shown; after OK the tool is built and calculated
+    // again under them.
+    void OnSettings();
+    // "图形" (1133): calculates, then shows the drawing when the calculation made one.
+    void OnShowDrawing();
+    // "计算" (1126): stores the rows, clears old results and calculates the tool shown.
+    void OnCalculate();
+    // Makes the tool's input cells editable; every new cell is protected.
+    void UnlockInputCells();
+
+    BOOL OnCommand(UINT id) override;
+    void OnDataChanged() override;
+    void OnSize();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 };

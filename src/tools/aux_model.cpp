@@ -1,0 +1,149 @@
+#include "tools/aux_model.h"
+
+#include "geometry/angle_text.h"
+#include "geometry/number_text.h"
+#include "geometry/plane_geometry.h"
+#include "model/drawing_builder.h"
+#include "model/model_host.h"
+#include "platform/c_locale.h"
+#include "platform/user_interaction.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kSecondsPerRadian = 206264.806247096;
+constexpr double kAuxHalfPi = 1.570796326794895;
+
+} // namespace
+
+const char* const CAuxModel::kToolKeys[ToolCount] = {
+    "XYZTOBLH",  "BLHTOXYZ",     "GSZHSH",    "GSFSH", "ZBHD1", "ZBHD2",  "FXBCHGH",
+    "PMZBZHSH",  "PMZBFSH",      "JZB",       "ZBZHH4CSH", "ZBZHH4CSHFSH", "ZBZHH7CSH",
+    "ZBXZH",     "JJZHJ",        "SJGCH",     "MJJSH", "ZHDX",  "JDZHH",  "QFJH",
+    "CFJH",      "FWJH",         "BCHJH",     "HFJH",  "BJHFJH", "SBCLDATA",
+};
+
+int CAuxModel::FindTool(const CString& key)
+{
+    for (int i = 0; i < ToolCount; ++i)
+        if (key == kToolKeys[i])
+            return i;
+    return -1;
+}
+
+int CAuxModel::GetRowCount(const CString& key) const
+{
+    const int tool = FindTool(key);
+    return tool >= 0 ? m_arrToolRows[tool].GetSize() : 0;
+}
+
+void CAuxModel::ResetSettings()
+{
+    m_set = CSettings();
+    for (CStringArray& rows : m_arrToolRows)
+        rows.RemoveAll();
+    m_arrFourParamPoints.RemoveAll();
+    m_arrSevenParamPoints.RemoveAll();
+}
+
+CString CAuxModel::GetRowText(int row) const
+{
+    const CResultTable& table = ToolTable();
+    CString text;
+    for (int c = 1; c <= m_nInputCols; ++c) {
+        text += table.GetCellText(row, c);
+        if (c < m_nInputCols)
+            text += ",";
+    }
+    return text;
+}
+
+int CAuxModel::StoreToolRows()
+{
+    const CResultTable& table = ToolTable();
+    int n = table.GetRowCount();
+    if (n == 0)
+        return 0;
+    bool lastRowBlank = true;
+    for (int c = 1; c <= m_nInputCols && lastRowBlank; ++c)
+        lastRowBlank = table.GetCellText(n, c).IsEmpty();
+    if (lastRowBlank)
+        --n;
+    if (m_strToolKey.IsEmpty())
+        return 0;
+    m_bDrawn = 0;
+    const int tool = FindTool(m_strToolKey);
+    if (tool >= 0) {
+        CStringArray& rows = m_arrToolRows[tool];
+        rows.SetSize(n);
+        for (int i = 1; i <= n; ++i)
+            rows[i - 1] = GetRowText(i);
+    }
+    return 1;
+}
+
+int CAuxModel::ComputeDetailSurvey()
+{
+    const CSettings& s = m_set;
+    if (s.strStationName.IsEmpty()) {
+        AfxMessageBox("请先在“项目设置”中设定测站数据。", MB_OK);
+        return 0;
+    }
+    CResultTable& table = ToolTable();
+    const int coordDecimals = GetToolDecimals(Decimals::Coordinate);
+    const int elevationDecimals = GetToolDecimals(Decimals::Elevation);
+    const int distanceDecimals = GetToolDecimals(Decimals::Distance);
+    const int heightDiffDecimals = GetToolDecimals(Decimals::HeightDifference);
+
+    const double indexError = s.dIndexError / kSecondsPerRadian;
+    const double orientation = AzimuthOf(s.dStationX, s.dStationY, s.dBacksightX, s.dBacksightY);
+    CDrawingBuilder* drawing = model_host::MainDrawing();
+    if (drawing) {
+        drawing->NewDrawing(1);
+        drawing->AddControlPoint(s.strStationName, 1, s.dStationX, s.dStationY,
+                                 FormatDouble(s.dStationH, elevationDecimals), -1, -1, -1);
+        drawing->AddControlPoint(s.strBacksightName, 1, s.dBacksightX, s.dBacksightY,
+                                 FormatDouble(s.dBacksightH, elevationDecimals), -1, -1, -1);
+    }
+    const double zenithOfLevel = kAuxHalfPi + indexError;
+    const bool horizontal = s.nDetailMode == 1;
+    for (int r = 1; r <= table.GetRowCount(); ++r) {
+        if (table.GetCellText(r, 2).IsEmpty() || table.GetCellText(r, 3).IsEmpty())
+            continue;
+        const double D = atof_c(table.GetCellText(r, 3));
+        const double beta = ParseAngleText(table.GetCellText(r, 2));
+        double x = 0.0, y = 0.0;
+        if (horizontal) {
+            PolarPoint(s.dStationX, s.dStationY, orientation + beta, D, &x, &y);
+            table.SetCellDouble(r, 6, x, coordDecimals);
+            table.SetCellDouble(r, 7, y, coordDecimals);
+            if (!table.GetCellText(r, 5).IsEmpty() && !table.GetCellText(r, 4).IsEmpty()) {
+                const double H = s.dStationH + s.dInstrumentHeight
+                    + atof_c(table.GetCellText(r, 4)) - atof_c(table.GetCellText(r, 5));
+                table.SetCellDouble(r, 8, H, elevationDecimals);
+            }
+        } else {
+            if (table.GetCellText(r, 4).IsEmpty())
+                continue;
+            const double reading = ParseAngleText(table.GetCellText(r, 4));
+            const double vertical = s.bClockwiseCircle ? zenithOfLevel - reading
+                                                       : reading - zenithOfLevel;
+            const double S = s.nDetailMode == 2 ? D * std::cos(vertical) * std::cos(vertical)
+                                                : D * std::cos(vertical);
+            table.SetCellDouble(r, 6, S, distanceDecimals);
+            PolarPoint(s.dStationX, s.dStationY, orientation + beta, S, &x, &y);
+            table.SetCellDouble(r, 8, x, coordDecimals);
+            table.SetCellDouble(r, 9, y, coordDecimals);
+            if (!table.GetCellText(r, 5).IsEmpty()) {
+                const double dh = S * std::tan(vertical) + s.dInstrumentHeight
+                    - atof_c(table.GetCellText(r, 5));
+                table.SetCellDouble(r, 7, dh, heightDiffDecimals);
+                table.SetCellDouble(r, 10, s.dStationH + dh, elevationDecimals);
+            }
+        }
+        DrawDetailPoint("碎部点", table.GetCellText(r, 1), table.GetCellText(r, horizontal ? 8 : 10),
+                        x, y, s.nDetailLabel);
+    }
+    return 1;
+}
