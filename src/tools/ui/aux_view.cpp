@@ -229,9 +229,11 @@ void CAuxView::UnlockInputCells()
     for (int r = 1; r <= GetRowCount(); ++r) {
         // The open traverse's coordinates are typed for its known first point only.
         const int editable = traverse && r > 1 ? 3 : m_nInputCols;
+        CCol* cells = RowCells(r);
         for (int c = 1; c <= editable; ++c)
-            SetCellReadOnly(r, c, FALSE);
+            cells[c].m_bProtected = 0;
     }
+    update();
 }
 
 BOOL CAuxView::OnCommand(UINT id)
