@@ -7,6 +7,7 @@
 #include "geometry/number_text.h"
 #include "geometry/random_in_range.h"
 #include "graphics/draw_view.h"
+#include "model/model_host.h"
 #include "tools/tool_layouts.h"
 #include "tools/ui/aux_set_dlg.h"
 #include "tools/ui/sb_cl_set_dlg.h"
@@ -58,7 +59,8 @@ int CAuxView::SelectTool(CString key)
     m_bDrawn = 0;
     if (!key.IsEmpty() && g_pMainFrame)
         g_pMainFrame->SwitchView("AUX");
-    if (g_pDrawView) {
+    // A project read only for the combined route drawings leaves their drawing alone.
+    if (g_pDrawView && !model_host::IsQuietLoad()) {
         g_pDrawView->NewDrawing(14);
         g_pDrawView->ShowSwitchButtons(1);
     }
