@@ -62,8 +62,7 @@ BOOL CInPlaceCombo::Create(DWORD style, const CRect& rect, QWidget* parent, UINT
     m_pParent = parent;
     setParent(ClientAreaOf(parent));
     SetDlgCtrlID(this, static_cast<int>(id));
-    setEditable((style & CBS_DROPDOWNLIST) == CBS_DROPDOWN);
-    WatchEditPart();
+    SetTyping((style & CBS_DROPDOWNLIST) == CBS_DROPDOWN);
     MoveWindow(rect);
     setVisible((style & WS_VISIBLE) != 0);
     m_bHasWindow = true;
@@ -76,18 +75,27 @@ BOOL CInPlaceCombo::DestroyWindow()
         return FALSE;
     hide();
     clear();
-    setEditable(false);
     m_nFieldHeight = 0;
     m_nListItemHeight = 0;
     m_bHasWindow = false;
     return TRUE;
 }
 
-void CInPlaceCombo::WatchEditPart()
+void CInPlaceCombo::SetTyping(bool typing)
 {
-    QLineEdit* edit = lineEdit();
-    if (!edit)
+    if (isEditable() == typing)
         return;
+    QLineEdit* old = lineEdit();
+    setEditable(typing);
+    // Qt would delete the old edit part later, in the middle of the next edit, and its deletion
+    // takes the focus from the combo, which then ends that edit after its first key.
+    delete old;
+    if (QLineEdit* edit = lineEdit())
+        WatchEditPart(edit);
+}
+
+void CInPlaceCombo::WatchEditPart(QLineEdit* edit)
+{
     edit->installEventFilter(this);
     connect(edit, &QLineEdit::textEdited, this, [this] { OnCbnEditChange(); });
 }

@@ -12,6 +12,8 @@
 
 #include <QComboBox>
 
+class QLineEdit;
+
 // To the owner: wParam the owner's control id, lParam the NMLVDISPINFO record of the edit.
 inline constexpr UINT WM_INPLACE_COMBO_END = WM_USER + 101;
 
@@ -58,7 +60,10 @@ private:
     void StartEdit(int nRow, int nCol, CString strText);
     // The selection field's height and the dropped list's rows follow the window rectangle.
     void ApplyGeometry();
-    void WatchEditPart();
+    // Gives the combo its edit part (typing allowed) or takes it away; a combo that already
+    // has the form keeps its edit part, so that keys typed meanwhile stay with it.
+    void SetTyping(bool typing);
+    void WatchEditPart(QLineEdit* edit);
     // True when the focus went somewhere outside the combo, its edit part and its list.
     bool FocusLeftCombo() const;
 

@@ -134,6 +134,70 @@ TEST_F(GridViewTest, TypingIntoADropDownKeepsEveryKey)
     EXPECT_EQ(m_grid.GetCellText(0, 1), CString("7.25")) << "Escape keeps the cell";
 }
 
+// Keys typed one by one with the events run between them, as a user types, on every way into a
+// cell: the combo rebuilt for each drop-down edit used to lose its focus a moment after the first
+// key (when Qt deleted its old edit part), so the cell kept only the last key.
+TEST_F(GridViewTest, EveryTypedKeyReachesTheCellOnEveryWayIn)
+{
+    enum Way { MadeCurrent, Tab, FirstClick, ClickOnCurrent, SelectAllThenType };
+    struct Case {
+        const char* what;
+        Way way;
+        int col;  // 1 a drop-down, 2 an edit box
+    };
+    const Case cases[] = {
+        {"drop-down made current", MadeCurrent, 1},  {"edit box made current", MadeCurrent, 2},
+        {"drop-down reached by Tab", Tab, 1},         {"edit box reached by Tab", Tab, 2},
+        {"drop-down first click", FirstClick, 1},    {"edit box first click", FirstClick, 2},
+        {"drop-down clicked again", ClickOnCurrent, 1}, {"edit box clicked again", ClickOnCurrent, 2},
+        {"drop-down after Ctrl+A", SelectAllThenType, 1},
+    };
+    m_grid.m_arrColAttrib[1].m_nType = 9;
+    m_grid.m_arrColAttrib[1].m_arrChoices.Add("1000;1000");
+    m_grid.m_arrColAttrib[1].m_arrChoices.Add("5");
+    Fill({{"a", "b", "c"}, {"d", "e", "f"}});
+    m_grid.setFocus();
+    int typed = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        switch (c.way) {
+        case MadeCurrent:
+            m_grid.SelectCells(1, c.col, 0);
+            break;
+        case Tab:
+            // From the cell before it: the previous row's last cell for column 1.
+            m_grid.SelectCells(c.col == 1 ? 0 : 1, c.col == 1 ? 3 : c.col - 1, 0);
+            Key(Qt::Key_Tab);
+            break;
+        case FirstClick:
+            m_grid.SelectCells(0, 3, 0);
+            Click(1, c.col);
+            break;
+        case ClickOnCurrent:
+            m_grid.SelectCells(1, c.col, 0);
+            Click(1, c.col);
+            break;
+        case SelectAllThenType:
+            m_grid.SelectCells(1, c.col, 0);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            break;
+        }
+        QTest::qWait(1);
+        // Ctrl+A selects the whole grid and leaves the first cell current: typing goes there.
+        const int row = c.way == SelectAllThenType ? 0 : 1;
+        ASSERT_EQ(m_grid.GetCurRow(), row);
+        ASSERT_EQ(m_grid.GetCurCol(), c.col);
+        const std::string text = std::to_string(++typed) + "00;1000";
+        for (const char key : text) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QTest::qWait(1);
+        }
+        Key(Qt::Key_Return);
+        QTest::qWait(1);
+        EXPECT_EQ(m_grid.GetCellText(row, c.col), CString(text.c_str()));
+    }
+}
+
 // Ctrl+Home and Ctrl+End go to the first and the last row, keeping the column.
 TEST_F(GridViewTest, ControlHomeAndEndGoToTheFirstAndLastRow)
 {
