@@ -362,7 +362,7 @@ BOOL CQtUserInteraction::StartProgram(const CString& program, const CStringArray
     return QProcess::startDetached(ToQtPath(program), list) ? TRUE : FALSE;
 }
 
-void CQtUserInteraction::OpenWithDefaultProgram(const CString& path)
+BOOL CQtUserInteraction::OpenWithDefaultProgram(const CString& path)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(ToQtPath(path)));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQtPath(path))) ? TRUE : FALSE;
 }

@@ -27,5 +27,5 @@ public:
     BOOL SetUpPage(QWidget* owner, QPrinter& printer) override;
     void OpenUrl(const CString& url) override;
     BOOL StartProgram(const CString& program, const CStringArray& arguments) override;
-    void OpenWithDefaultProgram(const CString& path) override;
+    BOOL OpenWithDefaultProgram(const CString& path) override;
 };

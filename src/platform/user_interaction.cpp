@@ -1,5 +1,6 @@
 #include "platform/user_interaction.h"
 
+#include "platform/file_paths.h"
 #include "platform/qt_user_interaction.h"
 
 #include <atomic>
@@ -136,5 +137,7 @@ BOOL StartProgram(const CString& program, const CStringArray& arguments)
 
 void OpenWithDefaultProgram(const CString& path)
 {
-    GetUserInteraction().OpenWithDefaultProgram(path);
+    // Without a program for the type the file is still there: say where.
+    if (!GetUserInteraction().OpenWithDefaultProgram(path))
+        AfxMessageBox("没有可以打开此类文件的程序，文件已保存在：\n" + DisplayPath(path), MB_OK | MB_ICONINFORMATION);
 }

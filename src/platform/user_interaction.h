@@ -116,8 +116,8 @@ public:
     // Starts a program detached from this one, its arguments passed as they are (no shell);
     // FALSE when it could not be started.
     virtual BOOL StartProgram(const CString& program, const CStringArray& arguments) = 0;
-    // Opens a file with the program the desktop associates with its type.
-    virtual void OpenWithDefaultProgram(const CString& path) = 0;
+    // Opens a file with the program the desktop associates with its type; FALSE when none could.
+    virtual BOOL OpenWithDefaultProgram(const CString& path) = 0;
 };
 
 // The installed implementation; with none installed, a Qt one. Returns the previous one.
@@ -162,4 +162,5 @@ BOOL SetClipboardFile(const CString& path, BOOL copy);
 void ShowFileInFolder(const CString& path);
 void OpenUrl(const CString& url);
 BOOL StartProgram(const CString& program, const CStringArray& arguments);
+// Opens the file with its program, or tells the user where it is when no program opens it.
 void OpenWithDefaultProgram(const CString& path);

@@ -97,10 +97,15 @@ BOOL CTableView::WriteOfficeTable()
     if (m_nOfficeTarget == OFFICE_WORD && m_pWordDocument)
         m_strOfficeProblem = m_pWordDocument->AddTable(*this);
     else if (m_nOfficeTarget == OFFICE_EXCEL && m_ExcelLink.GetNewWorkbook())
-        m_strOfficeProblem = m_ExcelLink.GetNewWorkbook()->AddTable(*this);
+        m_strOfficeProblem = m_ExcelLink.GetNewWorkbook()->AddTable(*this, [this](int percent) {
+            m_dlgProgress.SetPos(percent);
+        });
     else
         return FALSE;
-    return m_strOfficeProblem.IsEmpty();
+    if (!m_strOfficeProblem.IsEmpty())
+        return FALSE;
+    m_dlgProgress.SetPos(100);
+    return TRUE;
 }
 
 void CTableView::FinishOfficeExport()

@@ -1,6 +1,7 @@
 #include "table/office_tables.h"
 
 #include "document/zip_writer.h"
+#include "platform/c_locale.h"
 #include "platform/codepage.h"
 #include "platform/file_paths.h"
 #include "platform/safe_file_save.h"
@@ -69,6 +70,18 @@ CXlsxTables::~CXlsxTables()
     }
 }
 
+lxw_format* CXlsxTables::NumberFormat(int decimals)
+{
+    lxw_format*& format = m_numberFormats[decimals];
+    if (!format) {
+        format = workbook_add_format(m_pWorkbook);
+        format_set_border(format, LXW_BORDER_THIN);
+        const std::string pattern = decimals > 0 ? "0." + std::string(static_cast<std::size_t>(decimals), '0') : "0";
+        format_set_num_format(format, pattern.c_str());
+    }
+    return format;
+}
+
 std::string CXlsxTables::SheetName(const CString& title, const std::set<std::string>& taken)
 {
     QString base = ToQString(title);
@@ -94,7 +107,7 @@ std::string CXlsxTables::SheetName(const CString& title, const std::set<std::str
     return name.toStdString();
 }
 
-CString CXlsxTables::AddTable(const CTableView& view)
+CString CXlsxTables::AddTable(const CTableView& view, const std::function<void(int)>& progress)
 {
     if (!m_pWorkbook)
         return "无法建立Excel工作簿的临时文件。";
@@ -149,12 +162,27 @@ CString CXlsxTables::AddTable(const CTableView& view)
                 write(1 + k, c, k + cell.rowSpan, c + cell.colSpan - 1, cell.text, headingFormat);
         }
     const int first = 1 + static_cast<int>(headings.size());
-    for (int r = 1; r <= n; ++r)
-        for (int c = 1; c <= m; ++c)
-            keep(worksheet_write_string(sheet, static_cast<lxw_row_t>(first + r - 1),
-                                        static_cast<lxw_col_t>(c - 1),
-                                        OfficeUtf8(view.m_arrRows[r].m_arrCols[c].m_strText).c_str(),
-                                        cellFormat));
+    for (int r = 1; r <= n; ++r) {
+        for (int c = 1; c <= m; ++c) {
+            const CString& text = view.m_arrRows[r].m_arrCols[c].m_strText;
+            const lxw_row_t row = static_cast<lxw_row_t>(first + r - 1);
+            const lxw_col_t col = static_cast<lxw_col_t>(c - 1);
+            // Numbers go in as numbers, so that sums and sorting work, shown with their decimals.
+            const int decimals = PlainNumberDecimals(text);
+            if (decimals >= 0)
+                keep(worksheet_write_number(sheet, row, col, atof_c(text), NumberFormat(decimals)));
+            else
+                keep(worksheet_write_string(sheet, row, col, OfficeUtf8(text).c_str(), cellFormat));
+        }
+        if (progress && (r == n || r % 200 == 0))
+            progress(r * 100 / n);
+    }
+    // Notes (a total) run across the table under its rows.
+    int noteRow = first + n;
+    for (const CString& note : BuildNoteLines(view)) {
+        write(noteRow, 0, noteRow, std::max(m - 1, 0), note, nullptr);
+        ++noteRow;
+    }
     return error == LXW_NO_ERROR ? CString() : WorkbookProblem(m_strPath, error);
 }
 
@@ -282,6 +310,8 @@ CString CDocxTables::AddTable(const CTableView& view)
         m_body += "</w:tr>";
     }
     m_body += "</w:tbl>";
+    for (const CString& note : BuildNoteLines(view))
+        m_body += WordParagraph(note, false, false);
     ++m_nTables;
     return CString();
 }

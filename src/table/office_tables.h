@@ -6,12 +6,15 @@
 
 #include "platform/cstring.h"
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
 
 class CTableView;
 struct lxw_workbook;
+struct lxw_format;
 
 class CXlsxTables {
 public:
@@ -20,8 +23,9 @@ public:
     CXlsxTables(const CXlsxTables&) = delete;
     CXlsxTables& operator=(const CXlsxTables&) = delete;
 
-    // Adds the table as a new worksheet; the reason when it could not, empty otherwise.
-    CString AddTable(const CTableView& view);
+    // Adds the table as a new worksheet, telling progress the percentage of its rows written;
+    // the reason when it could not, empty otherwise.
+    CString AddTable(const CTableView& view, const std::function<void(int)>& progress = {});
     // Writes the workbook to the target; the reason when it failed, empty otherwise. The tables
     // are gone afterwards either way.
     CString Save();
@@ -33,11 +37,15 @@ public:
     static std::string SheetName(const CString& title, const std::set<std::string>& taken);
 
 private:
+    // The cell format of numbers shown with the decimals, one for each count in the book.
+    lxw_format* NumberFormat(int decimals);
+
     CString m_strPath;
     std::string m_tempFolder;
     std::string m_workbookPath;
     lxw_workbook* m_pWorkbook = nullptr;
     std::set<std::string> m_sheetNames;  // folded to lower case
+    std::map<int, lxw_format*> m_numberFormats;
     int m_nTables = 0;
 };
 

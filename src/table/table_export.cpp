@@ -1,5 +1,6 @@
 #include "table/table_export.h"
 
+#include "geometry/input_text.h"
 #include "geometry/small_utilities.h"
 #include "platform/codepage.h"
 #include "table/table_view.h"
@@ -40,6 +41,32 @@ std::vector<std::vector<CHeadingCell>> BuildHeadingGrid(const CTableView& view)
     return grid;
 }
 
+std::vector<CString> BuildNoteLines(const CTableView& view)
+{
+    std::vector<CString> lines;
+    for (int k = 1; k <= view.m_nNoteLines; ++k) {
+        CString line = k == 1 ? view.m_strNotes[0] : CString();
+        if (!line.IsEmpty() && !view.m_strNotes[k].IsEmpty())
+            line += " ";
+        lines.push_back(line + view.m_strNotes[k]);
+    }
+    return lines;
+}
+
+int PlainNumberDecimals(const CString& text)
+{
+    if (!IsInputNumber(text, InputSign::Minus, true, kInputLimit))
+        return -1;
+    const std::string_view s = text.view();
+    const std::string_view digits = s.substr(s[0] == '-' ? 1 : 0);
+    const std::size_t point = digits.find('.');
+    const std::size_t whole = point == std::string_view::npos ? digits.size() : point;
+    // "007" is a name, not seven; beyond fifteen digits a double would change the number.
+    if (whole == 0 || (whole > 1 && digits[0] == '0') || digits.size() - (point == std::string_view::npos ? 0 : 1) > 15)
+        return -1;
+    return point == std::string_view::npos ? 0 : static_cast<int>(digits.size() - point - 1);
+}
+
 namespace {
 
 void AppendTextCell(std::string& out, const CString& text, bool csv)
@@ -74,6 +101,10 @@ std::string TableTextBytes(const CTableView& view, bool csv)
                 out += separator;
             AppendTextCell(out, row.m_arrCols[c].m_strText, csv);
         }
+        out += "\r\n";
+    }
+    for (const CString& note : BuildNoteLines(view)) {
+        AppendTextCell(out, note, csv);
         out += "\r\n";
     }
     return out;

@@ -22,8 +22,17 @@ struct CHeadingCell {
 // the view paints them.
 std::vector<std::vector<CHeadingCell>> BuildHeadingGrid(const CTableView& view);
 
-// The whole table as GBK text: the title, the heading lines and the rows, TAB between cells, or
-// commas with quotes as RFC 4180 asks for csv; CR LF after every line.
+// The notes under the rows (a total, a remark), one text a line: the label and the first note on
+// the first line, the second note on the second; none when the table has no notes.
+std::vector<CString> BuildNoteLines(const CTableView& view);
+
+// The decimals of a cell text that is a plain decimal number ("-12.50" has 2), so that a
+// spreadsheet gets it as a number shown alike; -1 for any other text (stations, angles, names,
+// numbers with leading zeros or more digits than a double holds).
+int PlainNumberDecimals(const CString& text);
+
+// The whole table as GBK text: the title, the heading lines, the rows and the note lines, TAB
+// between cells, or commas with quotes as RFC 4180 asks for csv; CR LF after every line.
 std::string TableTextBytes(const CTableView& view, bool csv);
 // Collected "name,X,Y,H,code" lines as GBK text; the coordinate data file takes
 // "name,code,Y,X,H". CR LF after every line.

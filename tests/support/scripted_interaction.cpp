@@ -449,9 +449,11 @@ BOOL CScriptedInteraction::StartProgram(const CString& program, const CStringArr
     return TRUE;
 }
 
-void CScriptedInteraction::OpenWithDefaultProgram(const CString& path)
+BOOL CScriptedInteraction::OpenWithDefaultProgram(const CString& path)
 {
-    Record({Kind::OpenedFile, path, CString(), 0, {}, {}, 0, {}});
+    const BOOL opened = m_fileOpenable ? TRUE : FALSE;
+    Record({Kind::OpenedFile, path, CString(), 0, {}, {}, opened, {}});
+    return opened;
 }
 
 namespace {

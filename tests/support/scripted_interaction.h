@@ -30,7 +30,7 @@ public:
     // flag. Shown file: text the path. Menu: its items, answer the chosen id (0 none). Page
     // set-up: answer IDCANCEL, the user leaving the page as it was. Opened web address: text.
     // Started program: text the program, labels its arguments, answer TRUE (started).
-    // File opened with its program: text the path.
+    // File opened with its program: text the path, answer whether a program opened it.
     struct Event {
         Kind kind;
         CString text;
@@ -86,6 +86,8 @@ public:
 
     // The clipboard is this object's own; SetClipboardOpenable(false) makes it refuse access.
     void SetClipboardOpenable(bool openable) { m_clipboardOpenable = openable; }
+    // SetFileOpenable(false): the desktop has no program for the files opened.
+    void SetFileOpenable(bool openable) { m_fileOpenable = openable; }
     CString ClipboardText() const { return m_clipboard; }
     bool ClipboardHasText() const { return m_clipboardHasText; }
     // The file last put on the clipboard; empty while the clipboard holds text or nothing.
@@ -114,7 +116,7 @@ public:
     BOOL SetUpPage(QWidget* owner, QPrinter& printer) override;
     void OpenUrl(const CString& url) override;
     BOOL StartProgram(const CString& program, const CStringArray& arguments) override;
-    void OpenWithDefaultProgram(const CString& path) override;
+    BOOL OpenWithDefaultProgram(const CString& path) override;
 
 private:
     struct Answer {
@@ -143,6 +145,7 @@ private:
     bool m_clipboardHasText = false;
     CString m_clipboardFile;
     bool m_clipboardOpenable = true;
+    bool m_fileOpenable = true;
 };
 
 template <class D>

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -193,27 +194,32 @@ TEST_F(TableExportTest, EmptyTableIsNotExportedToOffice)
     }
 }
 
-// The cell values of every worksheet as openpyxl reads them: "title|v|v|..." per sheet, empty
-// cells left out.
-std::vector<std::string> ReadBackWithOpenpyxl(const CString& path)
+// Runs a Python script with openpyxl on the workbook; its output lines.
+std::vector<std::string> RunOpenpyxl(const CString& path, const char* script)
 {
     QProcess python;
     // The interpreter of the Debian package, whatever python3 the PATH finds first.
-    python.start("/usr/bin/python3", {"-c",
-                             "import openpyxl, sys\n"
-                             "book = openpyxl.load_workbook(sys.argv[1])\n"
-                             "for sheet in book:\n"
-                             "    values = [str(v) for row in sheet.iter_rows(values_only=True) for v in row"
-                             " if v is not None]\n"
-                             "    print('|'.join([sheet.title] + values))\n",
-                             ToQtPath(path)});
+    python.start("/usr/bin/python3", {"-c", QString("import openpyxl, sys\n"
+                                                    "book = openpyxl.load_workbook(sys.argv[1])\n")
+                                                + script,
+                                      ToQtPath(path)});
     EXPECT_TRUE(python.waitForFinished(60000));
     EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
-    std::vector<std::string> sheets;
+    std::vector<std::string> lines;
     for (const QByteArray& line : python.readAllStandardOutput().split('\n'))
         if (!line.isEmpty())
-            sheets.push_back(line.toStdString());
-    return sheets;
+            lines.push_back(line.toStdString());
+    return lines;
+}
+
+// The cell values of every worksheet as openpyxl reads them: "title|v|v|..." per sheet, empty
+// cells left out, a number marked with "#".
+std::vector<std::string> ReadBackWithOpenpyxl(const CString& path)
+{
+    return RunOpenpyxl(path, "for sheet in book:\n"
+                             "    values = [('#%s' % v if isinstance(v, (int, float)) else str(v))"
+                             " for row in sheet.iter_rows(values_only=True) for v in row if v is not None]\n"
+                             "    print('|'.join([sheet.title] + values))\n");
 }
 
 TEST_F(TableExportTest, ExcelSequenceWritesOneWorksheetPerTable)
@@ -248,13 +254,79 @@ TEST_F(TableExportTest, ExcelSequenceWritesOneWorksheetPerTable)
     for (const char* text : {"坐标表", "点名", "坐标", "X(m)", "点2", "a,b"})
         EXPECT_NE(allXml.find(GbkToUtf8(text)), std::string::npos) << GbkToUtf8(text);
 
-    const std::string values = "点名|坐标|高程|备注|X(m)|Y(m)|H(m)|P1|100.000|200.000|10.000|a,b|"
-                               "点2|101.5|201.5|11|说\"明\"";
+    const std::string values = "点名|坐标|高程|备注|X(m)|Y(m)|H(m)|P1|#100|#200|#10|a,b|"
+                               "点2|#101.5|#201.5|#11|说\"明\"";
     EXPECT_EQ(ReadBackWithOpenpyxl(path),
               (std::vector<std::string>{GbkToUtf8("坐标表|坐标表|" + values),
                                         GbkToUtf8("第二表坐标高程成果一览表ABCDEFGHIJKLMNOPQRS|"
                                                   "第二[表]:坐标/高程*成果?一览表ABCDEFGHIJKLMNOPQRSTUVWXYZ|"
                                                   + values)}));
+}
+
+// A sum in the spreadsheet needs numbers: a cell that is a plain decimal number goes in as one,
+// shown with its decimals; stations, angles, names with leading zeros and the like stay text.
+// The notes under the rows (the earthwork total) come after the rows in every export.
+TEST_F(TableExportTest, ExportsCarryNumbersAsNumbersAndTheNotesAfterTheRows)
+{
+    m_view.CreateTable(2, 4, "土石方数量表");
+    m_view.SetColumn(1, "桩号", "");
+    m_view.SetColumn(2, "挖方", "");
+    m_view.SetColumn(3, "角度", "");
+    m_view.SetColumn(4, "编号", "");
+    const char* rows[2][4] = {{"K0+100.000", "12.50", "50 19 31.0", "007"},
+                              {"K0+120.000", "-3", "0.5", "1234567890123456"}};
+    for (int r = 1; r <= 2; ++r)
+        for (int c = 1; c <= 4; ++c)
+            m_view.SetCellText(r, c, rows[r - 1][c - 1]);
+    m_view.SetTitleNotes(2, "合计", "总挖方=9.50立方米", "说明");
+
+    const CString book = Path("土方.xlsx");
+    Responder().AnswerFileDialog(book);
+    m_view.OnCommand(CTableView::IDC_EXPORT_EXCEL);
+    EXPECT_EQ(m_view.m_dlgProgress.m_progress->value(), 100) << "the bar ends full";
+    m_view.m_dlgProgress.m_btnFinish->click();
+    // Row by row: a number as "#value@format", a text as it stands; then the merged ranges.
+    EXPECT_EQ(RunOpenpyxl(book, "sheet = book.worksheets[0]\n"
+                                "for row in sheet.iter_rows(min_row=4):\n"
+                                "    print('|'.join(('#%s@%s' % (c.value, c.number_format)"
+                                " if c.data_type == 'n' else str(c.value)) for c in row if c.value is not None))\n"
+                                "print(' '.join(sorted(str(r) for r in sheet.merged_cells.ranges)))\n"),
+              (std::vector<std::string>{GbkToUtf8("K0+100.000|#12.5@0.00|50 19 31.0|007"),
+                                        GbkToUtf8("K0+120.000|#-3@0|#0.5@0.0|1234567890123456"),
+                                        GbkToUtf8("合计 总挖方=9.50立方米"), GbkToUtf8("说明"),
+                                        "A1:D1 A2:A3 A6:D6 A7:D7 B2:B3 C2:C3 D2:D3"}));
+
+    const CString text = Path("土方.txt");
+    Responder().AnswerDialog<CExportTextSetDlg>(IDOK, [](CExportTextSetDlg& dialog) {
+        dialog.m_cbContent->setCurrentIndex(0);
+        dialog.OnCbnSelchangeContent();
+        dialog.m_cbFormat->setCurrentIndex(1);
+        dialog.m_cbEncoding->setCurrentIndex(0);
+    });
+    Responder().AnswerFileDialog(text);
+    m_view.OnCommand(CTableView::IDC_EXPORT_TEXT);
+    const std::string csv = ReadFileBytes(text);
+    EXPECT_NE(csv.find("K0+120.000,-3,0.5,1234567890123456\r\n合计 总挖方=9.50立方米\r\n说明\r\n"),
+              std::string::npos)
+        << csv;
+
+    // With no program for .docx on the desktop the user is told where the file is.
+    const CString document = Path("土方.docx");
+    Responder().AnswerFileDialog(document);
+    Responder().SetFileOpenable(false);
+    Responder().ClearEvents();
+    m_view.OnCommand(CTableView::IDC_EXPORT_WORD);
+    m_view.m_dlgProgress.m_btnFinish->click();
+    ASSERT_EQ(Responder().Messages().size(), 1u);
+    EXPECT_GE(Responder().Messages()[0].Find(DisplayPath(document)), 0) << Responder().Messages()[0];
+    std::string xml;
+    for (const ReadEntry& entry : ReadWithLibzip(ReadFileBytes(document), nullptr))
+        if (entry.name == "word/document.xml")
+            xml = entry.data;
+    const std::size_t tableEnd = xml.find("</w:tbl>");
+    ASSERT_NE(tableEnd, std::string::npos);
+    EXPECT_GT(xml.find(GbkToUtf8("合计 总挖方=9.50立方米")), tableEnd);
+    EXPECT_GT(xml.find(GbkToUtf8("说明")), tableEnd);
 }
 
 TEST_F(TableExportTest, WordSequenceWritesEveryTableWithAPageBreakBetween)
