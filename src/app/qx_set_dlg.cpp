@@ -8,13 +8,35 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
 class CQxSetTree : public CTreeCtrl {
 public:
-    CQxSetTree(CQxSetDlg* dialog) : CTreeCtrl(dialog), m_pDialog(dialog) {}
+    CQxSetTree(CQxSetDlg* dialog) : CTreeCtrl(dialog), m_pDialog(dialog)
+    {
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    }
+
+    // Wide enough for every caption at the tree's font, indents and scroll bar included.
+    QSize sizeHint() const override
+    {
+        int widest = 0;
+        for (QTreeWidgetItemIterator it(const_cast<CQxSetTree*>(this)); *it; ++it) {
+            int depth = 1;
+            for (const QTreeWidgetItem* parent = (*it)->parent(); parent; parent = parent->parent())
+                ++depth;
+            widest = std::max(widest, fontMetrics().horizontalAdvance((*it)->text(0)) + depth * indentation());
+        }
+        const int chrome = 2 * frameWidth() + iconSize().width() + fontMetrics().averageCharWidth() * 2
+                           + verticalScrollBar()->sizeHint().width();
+        return QSize(std::max(150, widest + chrome), CTreeCtrl::sizeHint().height());
+    }
 
 protected:
     void OnSelChanged() override { m_pDialog->OnSelChangedTree(); }
@@ -35,11 +57,13 @@ CQxSetDlg::CQxSetDlg() : CDialog(IDD)
     SetWindowText("项目设置");
     m_pTree = new CQxSetTree(this);
     m_pTree->setObjectName(QString::number(IDC_TREE));
-    m_pTree->setFixedWidth(150);
     m_pPageFrame = new QWidget(this);
     m_pPageFrame->setObjectName(QString::number(IDC_PAGE_FRAME));
-    m_pPageFrame->setMinimumSize(560, 470);
-    new QGridLayout(m_pPageFrame);
+    // The frame is at least this large and grows with its pages: a fixed minimum on the frame
+    // itself would squeeze a longer page (or a larger font) into it.
+    auto* stack = new QGridLayout(m_pPageFrame);
+    stack->setColumnMinimumWidth(0, 560);
+    stack->setRowMinimumHeight(0, 470);
     m_btnHelp = new QPushButton(ToQString("帮助"), this);
     m_btnHelp->setObjectName(QString::number(IDC_HELP));
     m_btnOK = new QPushButton(ToQString("确定"), this);

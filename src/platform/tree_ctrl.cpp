@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 
 namespace {
 
@@ -62,7 +64,7 @@ CTreeItemDelegate::CTreeItemDelegate(CTreeCtrl* tree) : QStyledItemDelegate(tree
 QSize CTreeItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
-    if (m_pTree->GetItemHeight() > 0)
+    if (m_pTree->HasItemHeight())
         size.setHeight(m_pTree->GetItemHeight());
     return size;
 }
@@ -323,6 +325,22 @@ COLORREF CTreeCtrl::SetBkColor(COLORREF colour)
     }
     setPalette(colours);
     return previous;
+}
+
+int CTreeCtrl::GetItemHeight() const
+{
+    if (HasItemHeight())
+        return m_nItemHeight;
+    // What the delegate gives a row of text and icon, as a caller adding to it expects.
+    QStyleOptionViewItem option;
+    option.initFrom(this);
+    option.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+    option.text = QStringLiteral("Hg");
+    option.decorationSize = iconSize().isValid() ? iconSize() : QSize(0, 0);
+    option.font = font();
+    option.fontMetrics = fontMetrics();
+    option.widget = this;
+    return style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height();
 }
 
 int CTreeCtrl::SetItemHeight(int height)

@@ -86,9 +86,11 @@ public:
     COLORREF GetBkColor() const { return m_crBackground; }
     // Returns the previous colour; CLR_DEFAULT_BK gives the control its own colour back.
     COLORREF SetBkColor(COLORREF colour);
-    int GetItemHeight() const { return m_nItemHeight; }
+    // The rows' height in pixels: the one set, or else the natural height of a row.
+    int GetItemHeight() const;
     // Returns the previous height; 0 or less gives the rows their natural height.
     int SetItemHeight(int height);
+    bool HasItemHeight() const { return m_nItemHeight > 0; }
     DWORD GetStyle() const { return m_dwStyle; }
     // Of the tree styles: TVS_HASBUTTONS, TVS_HASLINES and TVS_LINESATROOT.
     BOOL ModifyStyle(DWORD remove, DWORD add);

@@ -10,12 +10,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 #include <memory>
 
 namespace {
@@ -107,6 +109,68 @@ TEST_F(ProjectSettingsTest, TreeHoldsSixteenTopicsAndTheGroupShowsNoPage)
                 EXPECT_TRUE(page->isHidden()) << t;
             }
     }, false);
+}
+
+// Every topic's caption and every control of every page readable: tree rows one under another,
+// wide enough for their captions, and on each page no two controls overlapping, none cut short
+// of its own minimum and none reaching out of its page, at the usual font and at the largest
+// the program offers (18 points).
+TEST_F(ProjectSettingsTest, EveryCaptionAndControlIsLaidOutReadably)
+{
+    for (const int points : {0, 18}) {
+        SCOPED_TRACE(points);
+        NewDialog();
+        if (points > 0) {
+            QFont font = m_pDialog->font();
+            font.setPointSize(points);
+            m_pDialog->setFont(font);
+        }
+        Run([](CQxSetDlg& dialog) {
+            ShowWithFocus(dialog);
+            CTreeCtrl& tree = *dialog.m_pTree;
+            QRect previous;
+            for (int t = 0; t < CQxSetDlg::TOPIC_COUNT; ++t) {
+                const QRect row = tree.visualItemRect(dialog.m_hItems[t]);
+                EXPECT_GE(row.top(), previous.bottom()) << t;
+                EXPECT_GE(row.height(), tree.fontMetrics().height()) << t;
+                const int captionRight = row.left() + tree.fontMetrics().horizontalAdvance(
+                                                          ToQString(tree.GetItemText(dialog.m_hItems[t])));
+                EXPECT_LE(captionRight, tree.viewport()->width()) << t;
+                previous = row;
+            }
+            for (int t = 0; t < CQxSetDlg::TOPIC_COUNT; ++t) {
+                CQxSetPage* page = dialog.PageOf(static_cast<CQxSetDlg::Topic>(t));
+                if (!page)
+                    continue;
+                dialog.SelectTopic(static_cast<CQxSetDlg::Topic>(t));
+                QApplication::processEvents();
+                ASSERT_TRUE(page->isVisible()) << t;
+                const QRect pageRect = page->rect();
+                std::vector<QWidget*> controls;
+                for (QWidget* control : page->findChildren<QWidget*>())
+                    if (control->isVisible() && control->parentWidget()
+                        && (control->parentWidget() == page || control->parentWidget()->inherits("QGroupBox")))
+                        controls.push_back(control);
+                for (QWidget* control : controls) {
+                    const QRect r(control->mapTo(page, QPoint(0, 0)), control->size());
+                    const QString name = control->objectName() + " " + control->metaObject()->className();
+                    EXPECT_TRUE(pageRect.contains(r)) << t << " " << name.toStdString();
+                    const QSize least = control->minimumSizeHint();
+                    if (!control->inherits("QLabel") || !static_cast<QLabel*>(control)->wordWrap()) {
+                        EXPECT_GE(r.width(), least.width()) << t << " " << name.toStdString();
+                    }
+                    EXPECT_GE(r.height(), least.height()) << t << " " << name.toStdString();
+                    for (QWidget* other : controls) {
+                        if (other == control || other->isAncestorOf(control) || control->isAncestorOf(other))
+                            continue;
+                        const QRect o(other->mapTo(page, QPoint(0, 0)), other->size());
+                        EXPECT_FALSE(r.intersects(o))
+                            << t << " " << name.toStdString() << " over " << other->objectName().toStdString();
+                    }
+                }
+            }
+        }, false);
+    }
 }
 
 TEST_F(ProjectSettingsTest, WholeStationNumberingRefusesAnIntervalWithDecimals)
