@@ -395,6 +395,12 @@ public:
     void Find(CString text, BOOL next);
     // Fits the drawing's extents into the view below the button row.
     void ZoomAll() override;
+    // Once the command that started a new drawing has run: the drawing shown whole, unless the
+    // command placed the view itself, or the user's own view of a drawing of the same kind
+    // still shows part of it.
+    void FitNewDrawing();
+    // Whether any part of the drawing's extents lies in the window.
+    bool ExtentsInView();
     // The fit into a rectangle of logical units already shrunk by the margin.
     void ZoomAllInto(CRect rcFit);
     // Marks the point and scrolls it into the middle of the window, with bZoom keeping the zoom
@@ -478,6 +484,14 @@ public:
     int m_bHasExtents = 0;
     int m_nOriginX = 0; // logical 0.1 mm, y up, of the corner north m_dMaxX, east m_dMinY
     int m_nOriginY = 0;
+    // The fit of a new drawing waits for the command to finish; the view as the drawing began.
+    bool m_bFitQueued = false;
+    int m_nNewDrawingOriginX = 0;
+    int m_nNewDrawingOriginY = 0;
+    double m_dNewDrawingViewScale = 0.0;
+    // The kind of drawing last fitted, and whether the user zoomed or panned since.
+    int m_nFittedKind = 0;
+    bool m_bUserMovedView = false;
     CArray<CLayer> m_arrLayers;
     CArray<CLine> m_arrLines;
     CArray<CText> m_arrTexts;
@@ -594,6 +608,8 @@ private:
     void PanTo(CPoint point);
     void ZoomToWindow();
     void ShowQueryOverlay(CPoint point);
+    // The drawing coordinates under the pointer in the status bar's "坐标X"/"坐标Y" panes.
+    void ShowCursorCoordinates(CPoint logical) const;
     // An edit command of a mouse kind as the tool gets the point where the left button went up.
     void RunMouseCommand(const CModifyCommand& command, CPoint point);
     void ShowCommandError(const CModifyCommand& command, const CString& result, const char* head);

@@ -6,11 +6,14 @@
 #include "graphics/draw_view.h"
 
 #include "app/add_point_dlg.h"
+#include "app/main_frame.h"
+#include "app/process_objects.h"
 #include "document/document_lock.h"
 #include "geometry/number_text.h"
 #include "platform/c_locale.h"
 #include "platform/cdc.h"
 #include "platform/menu.h"
+#include "platform/status_bar.h"
 #include "platform/user_interaction.h"
 #include "platform/window_message.h"
 
@@ -202,6 +205,7 @@ void CDrawView::OnMouseMove(UINT nFlags, CPoint point)
     if (m_nTool < static_cast<int>(ID_DRAW_QUERY_POINT))
         SetViewTipText(CString());
     const CPoint p = ClientToLogical(point);
+    ShowCursorCoordinates(p);
     if ((nFlags & MK_MBUTTON) && m_bCaptured) {
         PanTo(p);
         m_bOverlayGone = 1;
@@ -224,6 +228,16 @@ void CDrawView::OnMouseMove(UINT nFlags, CPoint point)
     } else if (left && m_bCaptured) {
         PanTo(p);
     }
+}
+
+void CDrawView::ShowCursorCoordinates(CPoint logical) const
+{
+    if (!g_pMainFrame || !g_pMainFrame->m_wndStatusBar || !m_bHasExtents)
+        return;
+    CPtEx world;
+    ScreenToWorld(logical, world);
+    g_pMainFrame->m_wndStatusBar->SetPaneText(1, "坐标X：" + FormatDouble(world.x, 3), TRUE);
+    g_pMainFrame->m_wndStatusBar->SetPaneText(2, "坐标Y：" + FormatDouble(world.y, 3), TRUE);
 }
 
 BOOL CDrawView::OnMouseWheel(UINT /*nFlags*/, short zDelta, CPoint screenPoint)
@@ -281,6 +295,7 @@ BOOL CDrawView::MoveOriginTo(double x, double y)
         return FALSE;
     m_nOriginX = static_cast<int>(x);
     m_nOriginY = static_cast<int>(y);
+    m_bUserMovedView = true;
     return TRUE;
 }
 

@@ -6,6 +6,8 @@
 #include "graphics/draw_view.h"
 #include "model/model_host.h"
 
+#include <QTimer>
+
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -86,6 +88,13 @@ void CDrawView::NewDrawing(int nKind)
         break;
     }
     Redraw();
+    m_nNewDrawingOriginX = m_nOriginX;
+    m_nNewDrawingOriginY = m_nOriginY;
+    m_dNewDrawingViewScale = m_dViewScale;
+    if (!m_bFitQueued) {
+        m_bFitQueued = true;
+        QTimer::singleShot(0, this, [this] { FitNewDrawing(); });
+    }
 }
 
 void CDrawView::CPolyLine::Clear()

@@ -43,6 +43,8 @@ void CDrawView::ZoomAllInto(CRect rcFit)
     m_nOriginX = 200;
     m_nOriginY = -200;
     m_nTool = ID_DRAW_ZOOM_ALL;
+    m_nFittedKind = m_nDrawingKind;
+    m_bUserMovedView = false;
     const double dx = m_dMaxX - m_dMinX;
     const double dy = m_dMaxY - m_dMinY;
     if (dx < 1e-10 && dy < 1e-10) {
@@ -64,6 +66,37 @@ void CDrawView::ZoomAllInto(CRect rcFit)
     m_dViewFactor = 10000 / m_dViewScale;
     m_nOriginX = HoldInIntRange((rcFit.left + rcFit.right) / 2 - std::trunc(dy / 2 * m_dViewFactor));
     m_nOriginY = HoldInIntRange((rcFit.top + rcFit.bottom) / 2 + std::trunc(dx / 2 * m_dViewFactor));
+}
+
+void CDrawView::FitNewDrawing()
+{
+    m_bFitQueued = false;
+    if (!isVisible() || !m_bHasExtents)
+        return;
+    const bool placedByCommand = m_nOriginX != m_nNewDrawingOriginX || m_nOriginY != m_nNewDrawingOriginY
+                                 || m_dViewScale != m_dNewDrawingViewScale;
+    if (placedByCommand)
+        return;
+    if (m_nDrawingKind == m_nFittedKind && m_bUserMovedView && ExtentsInView())
+        return;
+    ZoomAll();
+}
+
+bool CDrawView::ExtentsInView()
+{
+    CRect window = ClientRect();
+    {
+        CDC dc(this);
+        SetMetricMapMode(&dc);
+        dc.DPtoLP(&window);
+    }
+    window.NormalizeRect();
+    // The extents in logical units: north is up, from the origin at the north-west corner.
+    const double left = m_nOriginX;
+    const double right = m_nOriginX + (m_dMaxY - m_dMinY) * m_dViewFactor;
+    const double top = m_nOriginY;
+    const double bottom = m_nOriginY - (m_dMaxX - m_dMinX) * m_dViewFactor;
+    return right >= window.left && left <= window.right && top >= window.top && bottom <= window.bottom;
 }
 
 BOOL CDrawView::CenterOn(double x, double y, BOOL bZoom)
