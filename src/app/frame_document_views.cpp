@@ -6,6 +6,7 @@
 #include "datainput/data_view.h"
 #include "graphics/draw_view.h"
 #include "inspection/ui/jc_view.h"
+#include "platform/status_bar.h"
 #include "setout/ui/dlfy_view.h"
 #include "tools/ui/aux_view.h"
 #include "traverse/ui/dx_view.h"
@@ -49,6 +50,10 @@ void CFrameDocumentViews::ShowNewProject()
     // project that is closed.
     if (g_pDrawView2)
         g_pDrawView2->ClearDrawing();
+    // The row and column, or the coordinates, shown belong to the project that is closed.
+    if (g_pMainFrame && g_pMainFrame->m_wndStatusBar)
+        for (int pane : {1, 2})
+            g_pMainFrame->m_wndStatusBar->RestorePaneText(pane);
 }
 
 void CFrameDocumentViews::RefreshNavigation()

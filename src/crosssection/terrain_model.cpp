@@ -51,7 +51,9 @@ int CHdm::BuildTerrainModel(int model, int fromImport)
     CTriangleMesh mesh;
     if (!TriangulateDelaunay(plan, mesh)) {
         model_host::ShowStatusText("就绪");
-        AfxMessageBox("三维点少于3个或全部位于一条直线上，无法生成数模。");
+        // Two models are built for one query: say which one failed.
+        const char* const names[2] = {"自然地形数模", "设计地形数模"};
+        AfxMessageBox(CString(names[model]) + "：三维点少于3个或全部位于一条直线上，无法生成数模。");
         return 0;
     }
     FilterEdgeTriangles(plan, m_nTinEdgeFactor, m_nTinEdgeAngle, mesh);

@@ -171,6 +171,18 @@ char* WithoutTrailingZeros(char* stop)
     return stop[-1] == '.' ? stop - 1 : stop;
 }
 
+// "-0.000" becomes "0.000" (or "+0.000"): a value that rounds to zero is shown as zero.
+void DropSignOfZero(CString& text, BOOL showPlus)
+{
+    const std::string_view s = text.view();
+    if (s.empty() || s[0] != '-' || s.find_first_not_of("0.", 1) != std::string_view::npos)
+        return;
+    if (showPlus)
+        text.SetAt(0, '+');
+    else
+        text.Delete(0);
+}
+
 } // namespace
 
 void FormatDoubleInto(CString& text, double value, int precision, BOOL showPlus)
@@ -191,7 +203,8 @@ void FormatDoubleInto(CString& text, double value, int precision, BOOL showPlus)
             *--start = '.';
         }
         start = WholeDigitsEndingAt(start, whole);
-        if (std::signbit(value))
+        // A value that rounds to zero is shown as zero, never as "-0.000".
+        if (std::signbit(value) && scaled != 0)
             *--start = '-';
         else if (showPlus)
             *--start = '+';
@@ -210,12 +223,14 @@ void FormatDoubleInto(CString& text, double value, int precision, BOOL showPlus)
         if (error == std::errc()) {
             stop = precision < 0 && decimals > 0 ? WithoutTrailingZeros(last) : last;
             text.SetString(buffer, static_cast<int>(stop - buffer));
+            DropSignOfZero(text, showPlus);
             return;
         }
     }
     text.Format(showPlus ? "%+.*f" : "%.*f", decimals, value);
     if (precision < 0)
         StripTrailingZeros(text);
+    DropSignOfZero(text, showPlus);
 }
 
 CString FormatDouble(double value, int precision, BOOL showPlus)

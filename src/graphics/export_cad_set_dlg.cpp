@@ -292,14 +292,14 @@ void CExportCadSetDlg::OnOutputNew()
                                       : m_pDrawView && m_pDrawView->ExportToFile(m_strPath, &reason);
     if (!written) {
         SetProgressText(CString());
-        AfxMessageBox(CString("输出到dxf文件失败：") + reason);
+        AfxMessageBox(CString("输出到dxf文件失败：") + reason, MB_OK | MB_ICONERROR);
         return;
     }
     if (m_bOpenAfterOutput) {
         SetProgressText("输出完成,正在启动CAD打开");
         OpenWithDefaultProgram(m_strPath);
     } else {
-        AfxMessageBox(CString("输出到dxf文件完成。文件位置:\n") + m_strPath);
+        AfxMessageBox(CString("输出到dxf文件完成。文件位置:\n") + m_strPath, MB_OK | MB_ICONINFORMATION);
     }
     SetProgressText(CString());
     m_pTableView = nullptr;

@@ -15,6 +15,7 @@ BOOL CStatusBar::SetIndicators(const std::vector<CString>& texts)
     for (QLabel* pane : m_panes)
         delete pane;
     m_panes.clear();
+    m_initialTexts = texts;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         auto* pane = new QLabel(ToQString(texts[i]), this);
         pane->setFrameShape(QFrame::Panel);
@@ -39,6 +40,11 @@ BOOL CStatusBar::SetPaneText(int index, LPCTSTR text, BOOL update)
     if (update)
         m_panes[index]->repaint();
     return TRUE;
+}
+
+BOOL CStatusBar::RestorePaneText(int index)
+{
+    return index >= 0 && index < GetCount() && SetPaneText(index, m_initialTexts[static_cast<std::size_t>(index)]);
 }
 
 CString CStatusBar::GetPaneText(int index) const

@@ -19,7 +19,10 @@ public:
     int GetCount() const { return static_cast<int>(m_panes.size()); }
     BOOL SetPaneText(int index, LPCTSTR text, BOOL update = TRUE);
     CString GetPaneText(int index) const;
+    // Gives the pane back the text it was made with.
+    BOOL RestorePaneText(int index);
 
 private:
     std::vector<QLabel*> m_panes;
+    std::vector<CString> m_initialTexts;
 };

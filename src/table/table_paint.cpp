@@ -150,8 +150,11 @@ void CTableView::DrawHeaderTexts(CDC* dc, int first, int last, BOOL printing)
         if (box.IsRectEmpty())
             continue;
         CString text = m_strHeaderTexts[i];
+        // The page numbers exist only on paper; the screen leaves the empty words out.
         if (printing && i < 9 && text == kBlankPageText)
             text.Format(kPrintedPageFormat, m_nCurPage, m_nPageCount);
+        else if (!printing && text == kBlankPageText)
+            text.Empty();
         if (!m_bHeaderFooterFixed)
             dc->FillSolidRect(box, kWhite);
         dc->SetBkMode(TRANSPARENT);

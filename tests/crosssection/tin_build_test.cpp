@@ -311,7 +311,8 @@ TEST_F(TinBuild, RefusesTooFewOrCollinearPointsAndMergesRepeats)
         EXPECT_EQ(Build(points), 0);
         EXPECT_EQ(m_hdm.m_bTinBuilt[0], 0);
         EXPECT_EQ(Tin().GetNodeCount(), 0);
-        EXPECT_EQ(Responder().Messages(), std::vector<CString>{"三维点少于3个或全部位于一条直线上，无法生成数模。"});
+        EXPECT_EQ(Responder().Messages(),
+                  std::vector<CString>{"自然地形数模：三维点少于3个或全部位于一条直线上，无法生成数模。"});
     }
 
     Points offLine = line;

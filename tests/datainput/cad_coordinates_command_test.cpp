@@ -100,8 +100,9 @@ TEST_F(CadCoordinates, AnEmptyBoundaryTableIsFilledWithoutAQuestion)
     EXPECT_EQ(Cell(1, 2), "7.5000");
     EXPECT_EQ(Cell(1, 3), "5.2500");
     // No question; the terrain models drawn over the boundary have no points to be built from.
-    const CString noModel = "三维点少于3个或全部位于一条直线上，无法生成数模。";
-    EXPECT_EQ(Responder().Messages(), (std::vector<CString>{noModel, noModel}));
+    const CString noModel = "：三维点少于3个或全部位于一条直线上，无法生成数模。";
+    EXPECT_EQ(Responder().Messages(),
+              (std::vector<CString>{"自然地形数模" + noModel, "设计地形数模" + noModel}));
 }
 
 TEST_F(CadCoordinates, ADialogEndedWithoutVerticesChangesNothing)

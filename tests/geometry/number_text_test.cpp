@@ -29,6 +29,11 @@ TEST(NumberText, FormatDouble)
         {-1.6, 0, TRUE, "-2"},
         {2.0, -2, TRUE, "+2"},
         {1e20, -1, FALSE, "100000000000000000000"},
+        // A value that rounds to zero carries no minus sign.
+        {-0.0000004, 6, FALSE, "0.000000"},
+        {-0.0004, -3, FALSE, "0"},
+        {-0.0, 3, TRUE, "+0.000"},
+        {-1e-12, 10, FALSE, "0.0000000000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
@@ -41,7 +46,7 @@ TEST(NumberText, FormatDouble)
 
 TEST(NumberText, FormatDoubleSpellsWhatPrintfSpells)
 {
-    // Exact ties, negative zero, values beyond 2^53, and what only printf can spell.
+    // Exact ties, negative zero (shown without its sign), values beyond 2^53, and what only printf can spell.
     std::vector<double> values = {0.125,   -0.125,  2.675,   -0.0,   1e15 + 0.5, 9007199254740993.0,
                                   1e300,   5e-324,  0.1 + 0.2, std::numeric_limits<double>::max(),
                                   std::numeric_limits<double>::infinity(),
@@ -66,6 +71,9 @@ TEST(NumberText, FormatDoubleSpellsWhatPrintfSpells)
             for (const BOOL plus : {FALSE, TRUE}) {
                 CString expected;
                 expected.Format(plus ? "%+.*f" : "%.*f", precision, value);
+                // printf keeps the sign of a value that rounds to zero; the program does not.
+                if (expected.Left(1) == "-" && expected.Mid(1).SpanIncluding("0.") == expected.Mid(1))
+                    expected = (plus ? "+" : "") + expected.Mid(1);
                 ASSERT_EQ(FormatDouble(value, precision, plus), expected) << value << " " << precision;
                 StripTrailingZeros(expected);
                 ASSERT_EQ(FormatDouble(value, -precision, plus), expected) << value << " " << precision;

@@ -85,8 +85,8 @@ TEST(TableViewModel, SettersFormatTheirValues)
         const char* text;
     };
     const Case cases[] = {
-        {"negative zero keeps its sign", [](CTableView& v) { v.SetCellDouble(1, 1, -0.0001, 3); },
-         "-0.000"},
+        {"a value rounding to zero has no sign", [](CTableView& v) { v.SetCellDouble(1, 1, -0.0001, 3); },
+         "0.000"},
         {"negative decimals strip zeros", [](CTableView& v) { v.SetCellDouble(1, 1, 12.5, -3); },
          "12.5"},
         {"and the point", [](CTableView& v) { v.SetCellDouble(1, 1, 3, -2); }, "3"},
