@@ -34,14 +34,17 @@ CPtEx PolarFrom(const CPtEx& from, double azimuth, double distance)
     return point;
 }
 
-// An angle between the riro or the axis and a line across it, brought into (0, π].
-double ReducedAngle(const CString& text)
+double NormalizedAngleOf(const CString& text)
 {
     double angle = ParseAngleText(text);
     NormalizeAngle(&angle);
-    if (angle > kPi)
-        angle -= kPi;
     return angle;
+}
+
+// An angle between the riro or the axis and a line across it, brought into (0, π].
+double ReducedAngle(double angle)
+{
+    return angle > kPi ? angle - kPi : angle;
 }
 
 // The elevation of an end: "*" first makes its opening level.
@@ -112,7 +115,7 @@ CString CQhBody::ComputePlacement()
 
     double skew = kHalfPi;
     if (!m_strAngle.IsEmpty()) {
-        skew = ReducedAngle(m_strAngle);
+        skew = ReducedAngle(NormalizedAngleOf(m_strAngle));
         if (skew <= kAngleZero || std::fabs(skew - kPi) <= kAngleZero)
             return "所输入的夹角不可为0或180度。";
     }
@@ -150,22 +153,34 @@ CString CQhBody::ComputePlacement()
     } else {
         CStringArray angles;
         SplitString(m_strOpeningDirection, angles, ';');
-        // A side left empty opens square to the axis; a zero angle is refused.
+        // A side left empty opens square to the axis. An angle of 0 or 180 degrees lays the cap
+        // line along the axis: its skew factor 1/sin would put the corners out of reach.
+        enum OpeningFault { None, Zero, Straight };
         const auto openingAngle = [](const CString& text, double& angle) {
-            angle = text.IsEmpty() ? kHalfPi : ReducedAngle(text);
-            return angle > kAngleZero;
+            const double typed = text.IsEmpty() ? kHalfPi : NormalizedAngleOf(text);
+            angle = ReducedAngle(typed);
+            if (std::fabs(typed - kPi) <= kAngleZero)
+                return Straight;
+            // 360 degrees and just below reduce to about 180: they are a zero angle.
+            return angle <= kAngleZero || kPi - angle <= kAngleZero ? Zero : None;
         };
         double leftAngle = 0.0;
-        if (!openingAngle(angles[0], leftAngle))
-            return "斜交布置方式中所输入的左侧夹角不可为0。";
+        switch (openingAngle(angles[0], leftAngle)) {
+        case Zero: return "斜交布置方式中所输入的左侧夹角不可为0。";
+        case Straight: return "斜交布置方式中所输入的左侧夹角不可为0或180度。";
+        case None: break;
+        }
         m_dLeftOpening = NormalizedAngle(axis - leftAngle);
         leftFactor = 1.0 / std::sin(leftAngle);
         m_dRightOpening = m_dLeftOpening;
         rightFactor = leftFactor;
         if (angles.GetSize() >= 2) {
             double rightAngle = 0.0;
-            if (!openingAngle(angles[1], rightAngle))
-                return "斜交布置方式中所输入的右侧夹角不可为0。";
+            switch (openingAngle(angles[1], rightAngle)) {
+            case Zero: return "斜交布置方式中所输入的右侧夹角不可为0。";
+            case Straight: return "斜交布置方式中所输入的右侧夹角不可为0或180度。";
+            case None: break;
+            }
             m_dRightOpening = NormalizedAngle(axis - rightAngle);
             rightFactor = 1.0 / std::sin(rightAngle);
         }
@@ -232,16 +247,23 @@ CString CQhBody::ComputePlacement()
     return "";
 }
 
+CString CQhData::PlaceBody(int row)
+{
+    CQhBody& body = m_arrBody[row];
+    if (body.m_bComputed)
+        return "";
+    const CString fault = body.ComputePlacement();
+    if (fault.IsEmpty())
+        return "";
+    return "小桥涵主体数据第" + FormatInt(row + 1) + "行，桩号:" + body.m_strCenterStation + "，发现错误:" + fault;
+}
+
 CString CQhData::CheckBodies()
 {
     for (int i = 0; i < m_arrBody.GetSize(); ++i) {
-        CQhBody& body = m_arrBody[i];
-        if (body.m_bComputed)
-            continue;
-        const CString fault = body.ComputePlacement();
+        const CString fault = PlaceBody(i);
         if (!fault.IsEmpty())
-            return "小桥涵主体数据第" + FormatInt(i + 1) + "行，桩号:" + body.m_strCenterStation +
-                   "，发现错误:" + fault;
+            return fault;
     }
     return "";
 }

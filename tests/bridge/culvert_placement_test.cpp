@@ -3,6 +3,8 @@
 
 #include "culvert_line_fixture.h"
 
+#include "geometry/plane_geometry.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -166,6 +168,49 @@ TEST_F(CulvertPlacementTest, OffsetsLevelsAndStructureLines)
     ExpectAt(body.m_ptAxisEnds[0], 500, 0);
     ExpectAt(body.m_ptCorners[2], 502, 0);
     ExpectAt(body.m_ptCorners[0], 497, 0);
+}
+
+// The opening angles of a custom layout: each side's cap line at its angle from the axis, a
+// corner 1/sin(angle) times its distance from the axis along it; an angle at 0 or within 1e-5
+// rad of 180 degrees lays the cap along the axis and is refused (1/sin 180° put corners 1e16 m
+// away).
+TEST_F(CulvertPlacementTest, OpeningAnglesAlongTheAxisAreRefused)
+{
+    const struct {
+        const char* opening;
+        const char* fault;
+        double leftDeg;  // the accepted angles, from the axis
+        double rightDeg;
+    } cases[] = {
+        {"60;110", "", 60, 110},
+        {"179.59", "", 179 + 59.0 / 60, 179 + 59.0 / 60},
+        {"180", "斜交布置方式中所输入的左侧夹角不可为0或180度。", 0, 0},
+        {"180;90", "斜交布置方式中所输入的左侧夹角不可为0或180度。", 0, 0},
+        {"90;180", "斜交布置方式中所输入的右侧夹角不可为0或180度。", 0, 0},
+        {"179.5959", "斜交布置方式中所输入的左侧夹角不可为0或180度。", 0, 0},
+        {"0", "斜交布置方式中所输入的左侧夹角不可为0。", 0, 0},
+        {";0", "斜交布置方式中所输入的右侧夹角不可为0。", 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opening);
+        CQhBody body = Body();
+        body.m_strOpeningDirection = c.opening;
+        body.m_strWidth = "2;3";
+        ASSERT_EQ(body.ComputePlacement(), CString(c.fault));
+        if (*c.fault)
+            continue;
+        const double axis = body.m_dAxisAzimuth;
+        EXPECT_NEAR(body.m_dLeftOpening, NormalizedAngle(axis - c.leftDeg * kDeg), kTol);
+        EXPECT_NEAR(body.m_dRightOpening, NormalizedAngle(axis - c.rightDeg * kDeg), kTol);
+        // The front corners, 2 m ahead of the axis, lie 2/sin(angle) from their ends.
+        const double sides[2] = {c.leftDeg, c.rightDeg};
+        for (int side = 0; side < 2; ++side) {
+            const CPtEx& corner = body.m_ptCorners[2 + side];
+            const CPtEx& end = body.m_ptAxisEnds[side];
+            const double expected = 2.0 / std::sin(sides[side] * kDeg);
+            EXPECT_NEAR(std::hypot(corner.x - end.x, corner.y - end.y), expected, expected * 1e-9) << corner.name;
+        }
+    }
 }
 
 TEST_F(CulvertPlacementTest, FaultsInCheckOrder)
