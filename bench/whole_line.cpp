@@ -2,7 +2,9 @@
 // arc, spiral, turning right and left in turn), a grade point every 500 m with its vertical
 // curve, a bridge of six spans every kilometre, a tunnel every fifth kilometre and a junction on
 // every fifth straight. The station list alone and the list with the full evaluation of every
-// station; the counters give the list's size and the peak memory of the process.
+// station; the counters give the list's size and the peak memory of the process. Then the same
+// computation with 500 culvert bodies on the line, one in a hundred of them faulty, against the
+// line without them in the same run: x_culverts should stay within 1.5.
 
 #include "bench_line.h"
 
@@ -10,6 +12,8 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -113,5 +117,52 @@ void BM_ComputeWholeLine(benchmark::State& state)
     ReportCounters(state, result);
 }
 BENCHMARK(BM_ComputeWholeLine)->Unit(benchmark::kMillisecond);
+
+// A body every 200 m, placed anew in each computation as after an edit; every hundredth has no
+// width, so that the station list leaves it out and names it.
+void AddCulverts(CPmZdView& view)
+{
+    view.m_QhData.RemoveAll();
+    for (int k = 0; k < 500; ++k) {
+        CQhBody body;
+        body.m_strCenterStation = Station(k * 200.0 + 110.0);
+        body.m_strWidth = k % 100 == 50 ? "" : "6";
+        body.m_strLeftLength = "5";
+        body.m_strRightLength = "7";
+        body.m_strRemark = "盖板涵";
+        view.m_QhData.m_arrBody.Add(body);
+    }
+}
+
+double SecondsOfComputation(CPmZdView& view)
+{
+    view.m_QhData.ClearComputed();
+    const auto start = std::chrono::steady_clock::now();
+    view.ComputeWholeLine();
+    benchmark::DoNotOptimize(view.m_arrZh.GetData());
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_ComputeWholeLineWithCulverts(benchmark::State& state)
+{
+    CPmZdView& view = Line();
+    // The fastest of the runs, so that a pause of the machine is not taken for the work's cost.
+    double without = 1e9;
+    double with = 1e9;
+    int leftOut = 0;
+    for (auto _ : state) {
+        view.m_QhData.RemoveAll();
+        without = std::min(without, SecondsOfComputation(view));
+        AddCulverts(view);
+        with = std::min(with, SecondsOfComputation(view));
+        leftOut = view.m_QhData.m_arrLeftOut.GetSize();
+    }
+    view.m_QhData.RemoveAll();
+    state.counters["without_ms"] = without * 1e3;
+    state.counters["with_ms"] = with * 1e3;
+    state.counters["x_culverts"] = with / without;
+    state.counters["left_out"] = leftOut;
+}
+BENCHMARK(BM_ComputeWholeLineWithCulverts)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

@@ -325,11 +325,15 @@ int CPmZdView::BuildStationList()
         }
     }
 
-    // A culvert that cannot be placed has no station; its own table names the fault.
+    // A culvert that cannot be placed has no station; the drawings built from the list name it.
+    m_QhData.m_arrLeftOut.RemoveAll();
     for (int b = 0; b < m_QhData.m_arrBody.GetSize(); ++b) {
-        CQhBody& body = m_QhData.m_arrBody[b];
-        if (!body.m_bComputed && !body.ComputePlacement().IsEmpty())
+        const CString fault = m_QhData.PlaceBody(b);
+        if (!fault.IsEmpty()) {
+            m_QhData.m_arrLeftOut.Add(fault);
             continue;
+        }
+        const CQhBody& body = m_QhData.m_arrBody[b];
         const double station = body.m_zhStation.station;
         if (start <= station && station <= end) {
             zh.Reset();

@@ -178,12 +178,17 @@ const CNodeRule kNodeRules[] = {
     {1, 2100, 2100, One, "PMZD_DATATABLE", {Show("PMZD_SBXJGW")}},
     {1, 2101, 2101, One, "PMZD_DATATABLE", {Show("PMZD_JGWZB")}},
     {1, 2200, 2200, One, "PMZD_DATATABLE", {Show("PMZD_QH_BODY"), Help(210)}},
-    {1, 2201, 2201, One, "PMZD_DATATABLE", {Show("PMZD_QH_BZQ"), Help(210)}},
-    {1, 2202, 2202, One, "PMZD_DATATABLE", {Show("PMZD_QH_ZHP"), Help(210)}},
-    // The general drawing of the small structures joins the centre line later.
+    // Wing walls and cone slopes are only kept: their computation has a notice to show, no table.
+    {1, 2201, 2201, One, "PMZD_DATADRAW", {Show("PMZD_QH_BZQ"), Help(210)}},
+    {1, 2202, 2202, One, "PMZD_DATADRAW", {Show("PMZD_QH_ZHP"), Help(210)}},
+    // The general drawing of the small structures: the centre line and every culvert body.
     {1, 2210, 2210, One, "DRAW",
      {Call([](int) { if (g_pDrawView) g_pDrawView->NewDrawing(12); }), Help(210),
-      Call([](int) { if (g_pPmZdView) g_pPmZdView->DrawCenterLine(-1, 0); })}},
+      Call([](int) { if (g_pPmZdView) g_pPmZdView->DrawCenterLine(-1, 0); }),
+      Call([](int) {
+          if (g_pPmZdView && g_pDrawView)
+              g_pPmZdView->m_QhData.DrawBodiesInPlan(*g_pDrawView);
+      })}},
     {1, 5000, 5000, One, nullptr, {ShowNone(), Call([](int) { if (g_pBridge) g_pBridge->OnBridgeManager(); })}},
     {1, 5010, 5010, One, nullptr, {ShowNone(), Call([](int) { if (g_pBridge) g_pBridge->OnDisplaySettings(); })}},
     {1, 5020, 5020, One, "PMZD_DATADRAW", {Show("PMZD_QLDTMB")}},

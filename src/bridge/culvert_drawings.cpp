@@ -145,3 +145,30 @@ BOOL CQhBody::DrawInProfile(CDrawingBuilder& drawing, double designElevation, do
     }
     return TRUE;
 }
+
+void CQhData::DrawBodiesInPlan(CDrawingBuilder& drawing)
+{
+    CStringArray faults;
+    for (int i = 0; i < m_arrBody.GetSize(); ++i) {
+        const CString fault = PlaceBody(i);
+        if (fault.IsEmpty())
+            m_arrBody[i].DrawPlan(drawing, TRUE);
+        else
+            faults.Add(fault);
+    }
+    SetLeftOutNotice(drawing, faults);
+}
+
+void CQhData::SetLeftOutNotice(CDrawingBuilder& drawing, const CStringArray& faults, const CString& otherNotice)
+{
+    CString notice = otherNotice;
+    if (!faults.IsEmpty()) {
+        if (!notice.IsEmpty())
+            notice += "；";
+        notice += "以下小桥涵数据有误，未绘入本图：";
+        for (int i = 0; i < faults.GetSize(); ++i)
+            notice += (i > 0 ? "；" : "") + faults[i];
+    }
+    if (!notice.IsEmpty())
+        drawing.SetNoticeText(notice);
+}

@@ -6,6 +6,7 @@ void CQhData::RemoveAll()
     m_arrBzq.RemoveAll();
     m_arrZhp.RemoveAll();
     m_nCount = 0;
+    m_arrLeftOut.RemoveAll();
 }
 
 void CQhData::ClearComputed()
@@ -16,6 +17,7 @@ void CQhData::ClearComputed()
         wall.m_bComputed = wall.m_nState = 0;
     for (CQhZhp& cone : m_arrZhp)
         cone.m_bComputed = cone.m_nState = 0;
+    m_arrLeftOut.RemoveAll();
 }
 
 void CQhBody::Reset()

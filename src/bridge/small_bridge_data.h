@@ -3,8 +3,11 @@
 // typed, each with the flag that says whether it has been placed on the alignment. Only bodies
 // are placed and drawn; wing walls and cone slopes are kept, saved and read back.
 
+inline constexpr const char* kWingWallsKeptOnly = "八字墙和锥坡数据仅作保存，不参与计算与绘图。";
+
 #include "alignment/station_records.h"
 #include "platform/carray.h"
+#include "platform/cstringarray.h"
 #include "platform/cstring.h"
 #include "platform/types.h"
 
@@ -128,9 +131,21 @@ public:
     // Places every body not placed yet; "" when all are, else the first fault with its row and
     // station.
     CString CheckBodies();
+    // Places the body of the row unless it is placed; "" on success, else the fault named with
+    // its row and station, as CheckBodies names it.
+    CString PlaceBody(int row);
+    // The general drawing's part: every body that can be placed drawn in plan with its point
+    // names; the others named in the drawing's notice.
+    void DrawBodiesInPlan(CDrawingBuilder& drawing);
+    // The notice of a drawing that leaves out the bodies of the faults: the drawing's other
+    // notice and the faults, joined; none when both are empty.
+    static void SetLeftOutNotice(CDrawingBuilder& drawing, const CStringArray& faults,
+                                 const CString& otherNotice = CString());
 
     CArray<CQhBody> m_arrBody;
     CArray<CQhBzq> m_arrBzq;
     CArray<CQhZhp> m_arrZhp;
     int m_nCount = 0;
+    // The faults of the bodies the last station list could not place, in row order.
+    CStringArray m_arrLeftOut;
 };

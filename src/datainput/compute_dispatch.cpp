@@ -12,6 +12,7 @@
 #include "geometry/number_text.h"
 #include "graphics/draw_view.h"
 #include "inspection/ui/jc_view.h"
+#include "model/model_host.h"
 #include "platform/user_interaction.h"
 #include "platform/wait_cursor.h"
 #include "setout/ui/dlfy_view.h"
@@ -146,6 +147,16 @@ void DrawDesignLineSection(const ComputeCall& call)
     }
 }
 
+// Wing walls and cone slopes have no geometry to compute or draw: the drawing views say so rather
+// than showing an empty table.
+void ShowWingWallsKeptOnly(const ComputeCall&)
+{
+    model_host::ShowViews("PMZD_DATADRAW");
+    for (CDrawView* view : {g_pDrawView, g_pDrawView2})
+        if (view)
+            view->SetNoDrawingText(kWingWallsKeptOnly);
+}
+
 void ComputeContinuousSections(const ComputeCall& call)
 {
     CSuiDao& tunnel = Tunnel();
@@ -242,8 +253,8 @@ const ComputeRow kComputeRows[] = {
     {"PMZD_JZBFY", Exact, ShowCalcTableOfRow},
     {"PMZD_SBXJGW", Exact, [](const ComputeCall&) { Line().ActivateCodedStructureTable(); }},
     {"PMZD_QH_BODY", Exact, [](const ComputeCall&) { Line().ShowCulvertBodyTable(); }},
-    {"PMZD_QH_BZQ", Exact, [](const ComputeCall&) { Line().ActivateCodedTable1(); }},
-    {"PMZD_QH_ZHP", Exact, [](const ComputeCall&) { Line().ActivateCodedTable1(); }},
+    {"PMZD_QH_BZQ", Exact, ShowWingWallsKeptOnly},
+    {"PMZD_QH_ZHP", Exact, ShowWingWallsKeptOnly},
     {"PMZD_DZHFY_D", Exact, ShowCalcTableOfKey},
     {"PMZD_DZHFY_LX", Exact, ShowCalcTableOfRow},
     {"PMZD_DZHFY_FZ", Exact, ShowCalcTableOfRow},

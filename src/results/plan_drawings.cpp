@@ -127,8 +127,8 @@ void DrawSheetControlPoints(CPmZdView& plan, CDrawingBuilder& drawing)
     }
 }
 
-// A faulty junction row is left out; the notice over the drawing names each one, so that the
-// sheet does not pass for complete.
+// A faulty junction row is left out; the notice over the drawing names each one, and each culvert
+// the station list left out, so that the sheet does not pass for complete.
 void DrawSheetJunctions(CPmZdView& plan, CDrawingBuilder& drawing)
 {
     CString skipped;
@@ -140,8 +140,7 @@ void DrawSheetJunctions(CPmZdView& plan, CDrawingBuilder& drawing)
             skipped += "；";
         skipped += "第" + FormatInt(i + 1) + "行交叉口数据有误：" + junction.m_strError;
     }
-    if (!skipped.IsEmpty())
-        drawing.SetNoticeText(skipped);
+    CQhData::SetLeftOutNotice(drawing, plan.m_QhData.m_arrLeftOut, skipped);
 }
 
 } // namespace

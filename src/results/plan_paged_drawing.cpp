@@ -468,8 +468,7 @@ BOOL CPmZdView::DrawPlanPages()
                            m_strProjectName, m_strPlanTitle, m_strClient,
                            m_strContractor.IsEmpty() ? m_strDesignUnit : m_strContractor,
                            m_strPlanNumber, m_strDesignDate);
-    if (!skipped.IsEmpty())
-        drawing->SetNoticeText(skipped);
+    CQhData::SetLeftOutNotice(*drawing, m_QhData.m_arrLeftOut, skipped);
     drawing->ZoomAll();
     return TRUE;
 }

@@ -456,5 +456,6 @@ BOOL CPmZdView::DrawProfilePages()
     drawing->AddSheetFrame(m_nFrameType, 0.0, 0.0, sheet.w, sheet.h, sheet.m, pages,
                            m_strProjectName, m_strProfileTitle, m_strClient, SheetUnitName(),
                            m_strProfileNumber, m_strDesignDate);
+    CQhData::SetLeftOutNotice(*drawing, m_QhData.m_arrLeftOut);
     return TRUE;
 }

@@ -318,4 +318,5 @@ void CPmZdView::DrawProfileSheet()
         !CheckCrossfallChanges())
         return;
     CProfileSheet(*this, *drawing, scale, S0, S1).Draw(margin, titleRows);
+    CQhData::SetLeftOutNotice(*drawing, m_QhData.m_arrLeftOut);
 }

@@ -10,6 +10,7 @@
 #include "app/command_ids.h"
 #include "app/process_objects.h"
 #include "datainput/data_view.h"
+#include "graphics/draw_view.h"
 #include "platform/codepage.h"
 
 #include <QTemporaryDir>
@@ -71,6 +72,71 @@ TEST_F(CulvertProgram, TypedBodiesAreSavedAndNameTheirWingWalls)
     EXPECT_EQ(grid.GetCellText(0, 8), "-3.75");
     EXPECT_EQ(grid.GetCellText(0, 7), "0");
     EXPECT_TRUE(Responder().Messages().empty());
+}
+
+// Wing walls and cone slopes have no geometry to compute: every field is kept through the store,
+// the save and the reopening, and computing them says they are only kept.
+TEST_F(CulvertProgram, WingWallsAndConeSlopesAreKeptWholeAndSaySo)
+{
+    ASSERT_TRUE(StartAndRefresh());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const CString path = FromQString(folder.filePath("walls.kvf"));
+    CDataView& view = *g_pDataView;
+    CListEx& grid = view.m_List;
+    view.ShowDataType("PMZD_QH_BODY");
+    TypeCell(grid, 0, 1, "1500");
+    TypeCell(grid, 0, 10, "箱涵");
+
+    const char* const walls[2][14] = {
+        {"1500，箱涵", "左前", "15", "4.5", "-0.4", "2.5", "3.25", "-3.75", "0.4", "0.5", "0.2", "0.8", "水平", "墙身"},
+        {"", "右后", "30", "6", "0.2", "1.5", "2", "4", "-0.46", "-0.23", "0.4", "1.2", "-1", "全部"},
+    };
+    const char* const cones[2][6] = {
+        {"1500，箱涵", "左前", "3.5", "6", "4", "0.5"},
+        {"", "右后", "2", "5.5", "3", "1.5"},
+    };
+    // The body is picked as the list offers it, with a plain comma; the file keeps a full-width one.
+    view.ShowDataType("PMZD_QH_BZQ");
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 14; ++c)
+            TypeCell(grid, r, c + 1, c == 0 && r == 0 ? "1500,箱涵" : walls[r][c]);
+    view.ShowDataType("PMZD_QH_ZHP");
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 6; ++c)
+            TypeCell(grid, r, c + 1, c == 0 && r == 0 ? "1500,箱涵" : cones[r][c]);
+    ASSERT_TRUE(Responder().Messages().empty()) << GbkToUtf8(Responder().Messages().front().str());
+
+    Responder().AnswerFileDialog(path);
+    ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE));
+    ASSERT_TRUE(Frame()->RunCommand(ID_FILE_NEW));
+    ASSERT_EQ(g_pPmZdView->m_QhData.m_arrBzq.GetSize(), 0);
+    ASSERT_TRUE(App().OpenDocumentFile(path));
+    ASSERT_EQ(g_pPmZdView->m_QhData.m_arrBzq.GetSize(), 2);
+    ASSERT_EQ(g_pPmZdView->m_QhData.m_arrZhp.GetSize(), 2);
+
+    // Read back through the grids, as the user sees them; the station is carried down.
+    view.ShowDataType("PMZD_QH_BZQ");
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 14; ++c)
+            EXPECT_EQ(grid.GetCellText(r, c + 1), CString(walls[r][c])) << r << " " << c;
+    EXPECT_EQ(g_pPmZdView->m_QhData.m_arrBzq[1].m_strCenterStation, g_pPmZdView->m_QhData.m_arrBzq[0].m_strCenterStation);
+    view.ShowDataType("PMZD_QH_ZHP");
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 6; ++c)
+            EXPECT_EQ(grid.GetCellText(r, c + 1), CString(cones[r][c])) << r << " " << c;
+    EXPECT_EQ(g_pPmZdView->m_QhData.m_arrZhp[1].m_strCenterStation, g_pPmZdView->m_QhData.m_arrZhp[0].m_strCenterStation);
+
+    for (const char* kind : {"PMZD_QH_BZQ", "PMZD_QH_ZHP"}) {
+        SCOPED_TRACE(kind);
+        view.ShowDataType(kind);
+        for (CDrawView* drawing : {g_pDrawView, g_pDrawView2})
+            drawing->SetNoDrawingText("");
+        SendMessage(&view, WM_COMMAND, CDataView::IDC_COMPUTE, 0);
+        for (CDrawView* drawing : {g_pDrawView, g_pDrawView2})
+            EXPECT_EQ(drawing->m_strNoDrawingText, CString("八字墙和锥坡数据仅作保存，不参与计算与绘图。"));
+        EXPECT_TRUE(g_pDrawView->isVisible());
+    }
 }
 
 } // namespace
