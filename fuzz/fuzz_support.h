@@ -141,7 +141,7 @@ public:
     BOOL SetUpPage(QWidget*, QPrinter&) override { return FALSE; }
     void OpenUrl(const CString&) override {}
     BOOL StartProgram(const CString&, const CStringArray&) override { return FALSE; }
-    void OpenWithDefaultProgram(const CString&) override {}
+    BOOL OpenWithDefaultProgram(const CString&) override { return TRUE; }
 
 private:
     CString m_strPassword;
