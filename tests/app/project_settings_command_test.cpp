@@ -12,6 +12,7 @@
 #include "crosssection/hdm.h"
 #include "datainput/data_view.h"
 #include "document/document_lock.h"
+#include "document/vaza_doc.h"
 #include "inspection/ui/jc_view.h"
 #include "platform/cwinapp.h"
 #include "scripted_interaction.h"
@@ -190,7 +191,9 @@ TEST_F(ProjectSettingsCommandTest, CancelAndARefusedUnlockChangeNothingButResele
     SelectInTree(CLeftView::ModeWholeLine, "路基设计表");
     SelectInTree(CLeftView::ModeCrossSection, "模板库");
     SelectInTree(CLeftView::ModeTunnel, "项目设置");
+    g_pDoc->SetModifiedFlag(FALSE);
     RunCommand(IDCANCEL, typeTolerance);
+    EXPECT_FALSE(g_pDoc->IsModified()) << "a cancelled dialog changes nothing";
     EXPECT_DOUBLE_EQ(View().m_dStationTolerance, 0.005);
     EXPECT_EQ(SelectedText(CLeftView::ModeWholeLine), CString("平面设计线数据"));
     EXPECT_EQ(SelectedText(CLeftView::ModeCrossSection), CString("模板库"));
