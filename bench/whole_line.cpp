@@ -8,6 +8,8 @@
 
 #include "bench_line.h"
 
+#include "app/process_objects.h"
+
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -146,6 +148,8 @@ double SecondsOfComputation(CPmZdView& view)
 void BM_ComputeWholeLineWithCulverts(benchmark::State& state)
 {
     CPmZdView& view = Line();
+    // Bodies are placed on the registered whole-line model.
+    g_pPmZdView = &view;
     // The fastest of the runs, so that a pause of the machine is not taken for the work's cost.
     double without = 1e9;
     double with = 1e9;
@@ -158,11 +162,12 @@ void BM_ComputeWholeLineWithCulverts(benchmark::State& state)
         leftOut = view.m_QhData.m_arrLeftOut.GetSize();
     }
     view.m_QhData.RemoveAll();
+    g_pPmZdView = nullptr;
     state.counters["without_ms"] = without * 1e3;
     state.counters["with_ms"] = with * 1e3;
     state.counters["x_culverts"] = with / without;
     state.counters["left_out"] = leftOut;
 }
-BENCHMARK(BM_ComputeWholeLineWithCulverts)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ComputeWholeLineWithCulverts)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 } // namespace

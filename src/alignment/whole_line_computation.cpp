@@ -5,6 +5,7 @@
 #include "alignment/profile_records.h"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 namespace {
@@ -181,10 +182,12 @@ int CPmZdView::InsertStation(CZh station, int& last, int useTolerance)
             return k;
         }
         if (entry.station > m) {
+            // Moved, not copied: structures and culverts are inserted one by one into a list of
+            // thousands of stations.
             ++last;
-            for (int i = last; i > k; --i)
-                m_arrZh[i] = m_arrZh[i - 1];
-            m_arrZh[k] = station;
+            CZh* const stations = m_arrZh.GetData();
+            std::move_backward(stations + k, stations + last, stations + last + 1);
+            m_arrZh[k] = std::move(station);
             return k;
         }
     }
