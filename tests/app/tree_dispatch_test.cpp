@@ -144,7 +144,9 @@ TEST_F(TreeDispatchTest, EachNodeSwitchesItsViewsSetsItsHelpPageAndCallsItsOwner
         {0, 0, 1, "DX", 181, "-", "CDxView::OnSchemeSettings()", -1},
         // Without rows the input table opens the scheme instead.
         {0, 0, 10, "DX", 182, "-", "CDxView::OnSchemeSettings(); BuildTables(SHUJUSHURU)", -1},
-        {0, 0, 41, "DX", 183, "-", "CDxView::ExportTables(0)", -1},
+        // The export selects the results' group first (its folder's help page) and, with nothing
+        // entered, refuses.
+        {0, 0, 41, "DX", 181, "-", "", -1},
         // The point plot starts its drawing (kind 1, as a cleared drawing), then computes first.
         {0, 0, 92, "DRAW", 183, "-", "", -1},
         {0, 0, 95, "DRAW", 183, "-", "", -1},

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <new>
+#include <vector>
 
 namespace {
 
@@ -750,9 +751,38 @@ void CDxView::TrimEndRows(const CString& code)
         DeleteRow(GetRowCount());
 }
 
-void CDxView::ExportTables(int toWord)
+// Every table under "计算成果表", built by selecting its node in turn, into one Word document or
+// Excel workbook; the file is asked for once, before the first table.
+int CDxView::ExportTables(int toWord)
 {
-    pending_entry_points::Called("CDxView::ExportTables", {toWord});
+    CTree* tree = TraverseTree();
+    const HTREEITEM group = g_pLeftView ? g_pLeftView->m_traverseNodes.hResults : nullptr;
+    if (tree && group)
+        tree->SelectItem(group);
+    const char* const refusal = "请先输入数据并计算成功后再输出";
+    if (rows.GetSize() == 0 || (!isComputed && !RunAdjustment())) {
+        AfxMessageBox(refusal);
+        return 0;
+    }
+    if (!BeginOfficeExport(toWord ? OFFICE_WORD : OFFICE_EXCEL))
+        return 0;
+    CWaitCursor wait;
+    std::vector<HTREEITEM> children;
+    if (tree && group)
+        for (HTREEITEM child = tree->GetChildItem(group); child; child = tree->GetNextSiblingItem(child))
+            children.push_back(child);
+    const int n = static_cast<int>(children.size());
+    for (int i = 1; i <= n; ++i) {
+        tree->SelectItem(children[static_cast<size_t>(i) - 1]);
+        if (GetRowCount() < 1)
+            continue;
+        CString progress;
+        progress.Format("正在导出表：%d/%d\r\n\r\n当前表格：\r\n", i, n);
+        SetProgressText(progress + m_strTitle);
+        ExportToOffice();
+    }
+    FinishOfficeExport();
+    return 1;
 }
 
 void CDxView::SeekTraverseError()

@@ -57,8 +57,9 @@ public:
     // The input table's texts into the rows; nothing unless the input table is shown.
     void StoreInputTable();
 
-    // Every table to Word (1) or Excel (0).
-    void ExportTables(int toWord);
+    // Every result table to Word (1) or Excel (0) in one run: 1 when it ran, 0 when refused or
+    // cancelled.
+    int ExportTables(int toWord);
     void SeekTraverseError();
     // The traverse sketch and the point plot of the computed network.
     void DrawTraverseSketch();

@@ -12,6 +12,7 @@
 #include "platform/file_paths.h"
 #include "traverse/ui/dx_view.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -78,4 +79,46 @@ TEST_F(AdjustmentProgramTest, ALevellingNetTypedComputedAndShown)
             EXPECT_NE(message.Find("导线平差"), -1);
         }
     EXPECT_EQ(notices, 1);
+}
+
+TEST_F(AdjustmentProgramTest, EveryResultTableIntoOneWorkbook)
+{
+    ASSERT_TRUE(StartAndRefresh());
+    CDxView& view = *g_pDxView;
+    g_pLeftView->SelectMode(CLeftView::ModeTraverse);
+    CTree& tree = *g_pLeftView->GetTree(CLeftView::ModeTraverse);
+    const CLeftView::CTraverseNodes& nodes = g_pLeftView->m_traverseNodes;
+
+    // Nothing typed: refused before any file is asked for, the group item selected.
+    Responder().ClearEvents();
+    EXPECT_EQ(view.ExportTables(0), 0);
+    EXPECT_EQ(Responder().Messages(), std::vector<CString>{"请先输入数据并计算成功后再输出"});
+    EXPECT_TRUE(Responder().EventsOf(CScriptedInteraction::Kind::FileDialog).empty());
+    EXPECT_EQ(tree.GetSelectedItem(), nodes.hResults);
+
+    // A levelling net not computed yet: computed, then its tables written.
+    view.m_nTraverseType = CDxModel::Network;
+    const char* typed[3][3] = {{"A", "0.6", "0"}, {"P", "0.42", ""}, {"B", "", "1"}};
+    view.rows.SetSize(3);
+    for (int r = 0; r < 3; ++r) {
+        view.rows[r].name = typed[r][0];
+        view.rows[r].textHeightDiff = typed[r][1];
+        view.rows[r].textWeight = *typed[r][1] ? "1" : "";
+        view.rows[r].textH = typed[r][2];
+    }
+    QTemporaryDir folder;
+    const CString path = FromQtPath(folder.filePath("net.xlsx"));
+    Responder().ClearEvents();
+    Responder().AnswerFileDialog(path);
+    EXPECT_EQ(view.ExportTables(0), 1);
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath("net.xlsx")));
+    HTREEITEM last = tree.GetChildItem(nodes.hResults);
+    while (tree.GetNextSiblingItem(last))
+        last = tree.GetNextSiblingItem(last);
+    EXPECT_EQ(tree.GetSelectedItem(), last);
+
+    // Cancel in the save dialog: nothing written.
+    Responder().ClearEvents();
+    Responder().CancelFileDialog();
+    EXPECT_EQ(view.ExportTables(1), 0);
 }
