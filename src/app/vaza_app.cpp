@@ -10,6 +10,7 @@
 #include "document/vaza_doc.h"
 #include "graphics/draw_view.h"
 #include "inspection/ui/jc_view.h"
+#include "instrument/ui/port_dlg.h"
 #include "platform/file_dialog.h"
 #include "platform/file_paths.h"
 #include "platform/named_mutex.h"
@@ -45,6 +46,8 @@ BOOL CVazaApp::InitInstance()
     CWinApp::InitInstance();
     SetRegistryKey("Orvane");
     LoadStdProfileSettings(6);
+    if (g_pPortDlg)
+        g_pPortDlg->LoadSettings();
 
     // The ".kvf" file type is registered by the desktop entry and MIME type that the
     // installation puts in place; the program itself writes nothing into the system.
@@ -206,6 +209,9 @@ void CVazaApp::InitialUpdateViews()
                                                                g_pAuxView, g_pJcView})
         if (view)
             view->OnInitialUpdate();
+    // Every project starts naming uploaded points by their sequence, which any instrument takes.
+    if (g_pPmZdView && g_pPortDlg)
+        g_pPortDlg->m_nPointNameConversion = 1;
 }
 
 void CVazaApp::OnFileNew()

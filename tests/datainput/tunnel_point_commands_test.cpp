@@ -53,15 +53,18 @@ protected:
         return names;
     }
 
-    CPortDlg::CReceivedPoint Point(const char* name, const char* code)
+    // The points as a measurement leaves them in the dialog's grid, before its empty last row.
+    void Receive(const std::vector<std::pair<const char*, const char*>>& points)
     {
-        CPortDlg::CReceivedPoint point;
-        point.m_strName = name;
-        point.m_strX = "100.5";
-        point.m_strY = "2";
-        point.m_strH = "50";
-        point.m_strCode = code;
-        return point;
+        if (!m_port.GetWindow())
+            m_port.Create(CPortDlg::IDD, &m_view);
+        CListEx& grid = m_port.GetWindow()->m_grid;
+        grid.SetRows(static_cast<int>(points.size()), [&](int row, CStringArray& cells) {
+            const char* const values[] = {points[row].first, "100.5", "2", "50", points[row].second};
+            for (int f = 0; f < 5; ++f)
+                cells[CPortDlg::ColName + f] = values[f];
+        });
+        m_port.m_nTransferState = CPortDlg::TransferMeasuring;
     }
 
     CPortDlg m_port;
@@ -142,13 +145,12 @@ TEST_F(TunnelPointCommands, LiveMeasuringRecordsPointsUnderTheRightHeadings)
     EXPECT_FALSE(first);
 
     // No point came back from the measurement.
-    m_port.MeasureOnePoint();
+    m_port.m_nTransferState = CPortDlg::TransferMeasuring;
     m_port.OnRecordCompute();
     EXPECT_EQ(Responder().Messages(), (Cells{"未接受到数据"}));
     EXPECT_TRUE(m_port.GetWindow());
 
-    m_port.ReceivePoint(Point("p1", "1510"));
-    m_port.ReceivePoint(Point("p2", ""));
+    Receive({{"p1", "1510"}, {"p2", ""}});
     m_port.OnRecordCompute();
     EXPECT_EQ(Names(), (Cells{"a", "p1", "p2", ""}));
     EXPECT_EQ(Grid().GetCellText(1, 4), CString("50"));
@@ -156,7 +158,7 @@ TEST_F(TunnelPointCommands, LiveMeasuringRecordsPointsUnderTheRightHeadings)
     ASSERT_EQ(m_tunnel.m_arLxClPt[0].GetSize(), 3);
     EXPECT_EQ(m_tunnel.m_arLxClPt[0][1].m_strCode, CString("1510"));
     EXPECT_FALSE(m_port.GetWindow());
-    EXPECT_EQ(m_port.GetTransferState(), int(CPortDlg::TransferIdle));
+    EXPECT_EQ(m_port.m_nTransferState, int(CPortDlg::TransferIdle));
 
     // Nothing under way: the button does nothing.
     Responder().ClearEvents();
@@ -180,7 +182,7 @@ TEST_F(TunnelPointCommands, RecordedHeightAndCodeFollowTheHeadings)
     for (const auto& c : cases) {
         AcceptAnyStore("SD_LXDDCHX1");
         LayOutHeadings("SD_LXDDCHX1", c.headings, {});
-        m_port.ReceivePoint(Point("p", "K"));
+        Receive({{"p", "K"}});
         m_port.OnRecordCompute();
         EXPECT_EQ(Grid().GetCellText(0, 4), CString(c.h)) << c.headings[4];
         EXPECT_EQ(Grid().GetCellText(0, 5), CString(c.code)) << c.headings[4];

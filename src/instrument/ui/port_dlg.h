@@ -1,79 +1,213 @@
 #pragma once
-// The total-station communication dialog, one process-wide object. It has no window until it is
-// shown; its serial port, point lists and commands join it later. Every table view registers
-// itself here when it is made, so the dialog knows the last table view built.
+// The total-station communication dialog: one process-wide object holding the serial port, the
+// port and instrument settings and the transfer log for the whole run, and a window (template
+// 315) made anew for every opening, modal or modeless and unshown. Every table view registers
+// itself here when it is made, so the dialog knows the last table view built; the openers then
+// name the table and the rows it works on.
 
-#include "platform/carray.h"
+#include "app/control_tips.h"
+#include "instrument/serial_port.h"
+#include "platform/cfont.h"
 #include "platform/cstring.h"
 #include "platform/dialog.h"
+#include "table/list_ex.h"
 
 #include <QPointer>
 
+#include <memory>
+#include <string>
+
 class CTableView;
+class CTextProgressCtrl;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
 class QWidget;
 
-class CPortDlg {
+class CPortDlg : public CSerialPortOwner {
 public:
     enum { IDD = 315 };
     // Start modes: 11 uploads the rows as a batch, 12 stakes out the current row, 20 downloads
     // into the data-input grid, 22 measures into the data-input grid as the points come.
     enum { StartBatchUpload = 11, StartStakeOut = 12, StartDataView = 20, StartRealTimeMeasure = 22 };
+    // Where a transfer stands: nothing under way, records received, a stake-out under way, a
+    // measurement asked for.
+    enum { TransferIdle = 0, TransferReceived = 2, TransferStakeOut = 3, TransferMeasuring = 4 };
+    enum {
+        IDC_UPLOAD = 3,
+        IDC_DOWNLOAD = 53,
+        IDC_SAVE_AS = 54,
+        IDC_STOP = 55,
+        IDC_MEASURE = 56,
+        IDC_PORT_SETTINGS = 57,
+        IDC_INSTRUMENT_SETTINGS = 58,
+        IDC_STAKE_OUT = 59,
+        IDC_MAKE_UPLOAD_DATA = 60,
+        IDC_NAME_RULE = 1007,
+        IDC_PROGRESS = 1010,
+        IDC_GRID = 1011,
+        IDC_FIRST_ROW = 1120,
+        IDC_LAST_ROW = 1121,
+        IDC_RESULT_TEXT = 1208,
+        IDC_RECORD_COMPUTE = 1209,
+        IDC_STATUS = 1316,
+    };
+    // The timers of the window: the port's state every second, and the start action.
+    enum { TimerStatus = 2433, TimerStartAction = 2429 };
+    // Grid columns of a point.
+    enum { ColName = 1, ColX = 2, ColY = 3, ColH = 4, ColAttribute = 5, GridColumns = 7 };
 
-    // Where a transfer stands: nothing under way, records received, a measurement asked for.
-    enum { TransferIdle = 0, TransferReceived = 2, TransferMeasuring = 4 };
-
-    // The dialog's window; made only when it is shown, since the object outlives every window.
+    // The dialog's window: the controls, their tips and the timers; the commands are the
+    // object's, so that what the window shows outlives it.
     class CWindow : public CDialog {
     public:
-        explicit CWindow(QWidget* parent) : CDialog(IDD, parent) {}
-    };
+        CWindow(CPortDlg& owner, QWidget* parent);
+        BOOL OnInitDialog() override;
+        void DoDataExchange(CDataExchange* pDX) override;
+        // Escape, the close box and "退出" all ask the object to exit.
+        void OnCancel() override;
+        void OnOK() override {}
+        void ShowResultText(bool show);
+        void StopTimers();
 
-    // A point as the instrument sent it: name, coordinates and its code or remark.
-    class CReceivedPoint {
-    public:
-        CString m_strName;
-        CString m_strX;
-        CString m_strY;
-        CString m_strH;
-        CString m_strCode;
+        CPortDlg& m_owner;
+        CControlTips m_tooltip;
+        QPushButton* m_btnInstrument;
+        QPushButton* m_btnPortSettings;
+        QLabel* m_status;
+        CTextProgressCtrl* m_progress;
+        QComboBox* m_cbNameRule;
+        QLineEdit* m_editFirstRow;
+        QLineEdit* m_editLastRow;
+        QPushButton* m_btnMakeUploadData;
+        CListEx m_grid;
+        QPlainTextEdit* m_editResult;
+        QPushButton* m_btnUpload;
+        QPushButton* m_btnStakeOut;
+        QPushButton* m_btnStop;
+        QPushButton* m_btnSaveAs;
+        QPushButton* m_btnDownload;
+        QPushButton* m_btnMeasure;
+        QPushButton* m_btnRecordCompute;
+        QPushButton* m_btnExit;
+        QTimer* m_statusTimer;
+        QTimer* m_startTimer;
+        // The next record of a batch upload, the second text of a measurement, the wait for a
+        // reply.
+        QTimer* m_uploadTimer;
+        QTimer* m_secondTextTimer;
+        QTimer* m_replyTimer;
+
+    private:
+        CFont m_font;
     };
 
     CPortDlg() = default;
-    ~CPortDlg();
+    ~CPortDlg() override;
     CPortDlg(const CPortDlg&) = delete;
     CPortDlg& operator=(const CPortDlg&) = delete;
 
     void SetStartMode(int mode) { m_nStartMode = mode; }
     int GetStartMode() const { return m_nStartMode; }
 
-    // Runs the window modally, owned by parent.
+    // Runs the window modally and shown, owned by parent.
     int DoModal(QWidget* parent);
-    // Makes the window modeless from the template, a child of parent, and shows it.
+    // Makes the window modeless, a child of parent, without showing it: its start action runs by
+    // itself.
     BOOL Create(UINT templateId, QWidget* parent);
     BOOL DestroyWindow();
-    // The modeless window, null while there is none.
+    // The window, null while there is none.
     CWindow* GetWindow() const { return m_pWindow; }
 
-    // Asks the instrument for one point; what it sends back is received as a measured point.
-    void MeasureOnePoint();
-    // A point from the instrument: the answer to a measurement, or a record of a download.
-    void ReceivePoint(const CReceivedPoint& point);
-    int GetTransferState() const { return m_nTransferState; }
-    // "记录计算": the received points become rows of the data-input grid before its blank row,
-    // which is stored and computed; a measurement for the grid, or a download, then ends the
-    // dialog.
+    // The port and instrument settings kept in the profile between runs; out-of-range values
+    // read as the defaults.
+    void LoadSettings();
+    void SaveSettings() const;
+
+    // The commands of the window's buttons.
+    void OnPortSettings();
+    void OnInstrumentSettings();
+    void OnMakeUploadData();
+    void OnBatchUpload();
+    void OnBatchDownload();
+    void OnSaveAs();
+    void OnMeasure();
+    void OnStakeOut();
+    void LeicaStakeOutStep();
     void OnRecordCompute();
+    void OnStopTransfer();
+    void OnExit();
+    // F1: the transfer log into a file for the support, as digits.
+    void OnSaveLogForSupport();
+
+    // Writes the text to the instrument and enters it in the transfer log.
+    void SendCommand(const CString& text);
+    // The port's state as the status shows it.
+    CString StatusText() const;
+    // The last row of the table after a real-time measurement, as text.
+    CString ResultText() const;
+    // The digit form of the log: byte b, taken signed, becomes the three digits of 100 + 3(b + 128).
+    static CString EncodeLog(const CString& text);
+
+    void OnPortReceive(const char* data, int length) override;
+    void OnPortClosed() override;
+
+    CSerialPort* GetPort() const { return m_pPort.get(); }
+    BOOL IsPortOpen() const { return m_pPort && m_pPort->IsOpen(); }
 
     CTableView* m_pTableView = nullptr;
     // "点名转换：" 0 "不转换", 1 "使用序号", 2 "桩号仅去K、+", 3 "桩号去K、+、取整".
-    int m_nPointNameConversion = 0;
+    int m_nPointNameConversion = 1;
     // First 1 and last 0: the whole table.
     int m_nFirstRow = 1;
     int m_nLastRow = 0;
+    int m_nStakeOutRow = 0;
+    int m_nRecordCount = 0;
+    int m_nLineDelay = 500;
+    // The instrument's latest reply, its line end included.
+    CString m_strReply;
+    // The port: "1" to "100" for COM1 to COM100, or a device path.
+    CString m_strPort = "1";
+    int m_nBaud = 9600;
+    int m_nDataBits = 8;
+    int m_nStopBits = 0;
+    int m_nParity = 0;
+    int m_nFlowControl = 1;
+    int m_nSeries = 0;
+    CString m_strBrand = "徕卡";
+    int m_nTransferState = TransferIdle;
+    int m_nStakeOutStep = 0;
+    CString m_strLog;
+    // How long a measurement or a stake-out step waits for the instrument.
+    int m_nReplyTimeoutMs = 10000;
 
 private:
-    int m_nStartMode = StartBatchUpload;
-    int m_nTransferState = TransferIdle;
-    CArray<CReceivedPoint> m_arReceived;
+    CWindow* MakeWindow(QWidget* parent);
+    // Ends the window as Cancel: a modal run returns, a modeless window goes.
+    void EndWindow();
+    void UpdateStatus();
+    void OnStartAction();
+    void SendNextUploadRecord();
+    void SendSecondMeasureText();
+    // Sends a text the instrument answers, and waits for that answer.
+    void SendAwaited(const CString& text);
+    void OnReplyTimeout();
+    void OnReplyLine(const CString& line);
+    void TakeMeasuredPoint(const CString& line);
+    // The grid's points as "name,X,Y,H,code" lines.
+    CStringArray GridPointLines() const;
+    // Opens the port through its settings when it is closed; FALSE when it stays closed.
+    BOOL EnsurePortOpen();
+
+    int m_nStartMode = 0;
+    std::unique_ptr<CSerialPort> m_pPort;
     QPointer<CWindow> m_pWindow;
+    bool m_bModal = false;
+    // The received bytes after the last line end.
+    std::string m_received;
+    int m_nUploadNext = 0;
+    CString m_strSecondText;
 };

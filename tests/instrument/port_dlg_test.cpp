@@ -1,0 +1,328 @@
+// The communication dialog's frame: its layout by start mode and the start action, the status,
+// stop and exit, the transfer log kept for the support, and the port and instrument settings.
+
+#include "port_dlg_fixture.h"
+
+#include "alignment/control_point_row.h"
+#include "instrument/ui/czh_set_dlg.h"
+#include "platform/cwinapp.h"
+#include "platform/file_paths.h"
+#include "platform/program_paths.h"
+#include "platform/text_progress_ctrl.h"
+#include "test_support.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <cstring>
+
+namespace {
+
+struct Layout {
+    QString caption;
+    bool uploadControls;
+    bool downloadControls;
+    bool startAction;
+};
+
+Layout LayoutOf(CPortDlg::CWindow& w)
+{
+    const bool upload = w.m_cbNameRule->isEnabled() && w.m_editFirstRow->isEnabled() && w.m_editLastRow->isEnabled() &&
+                        w.m_btnUpload->isEnabled() && w.m_btnStakeOut->isEnabled() && w.m_btnMakeUploadData->isEnabled();
+    const bool download = w.m_btnDownload->isEnabled() && w.m_btnMeasure->isEnabled() && w.m_btnRecordCompute->isEnabled();
+    return {w.windowTitle(), upload, download, w.m_startTimer->isActive()};
+}
+
+TEST_F(PortDialogTest, EachStartModeLaysOutTheWindowAndRunsItsStartAction)
+{
+    OpenPort();
+    const struct {
+        int mode;
+        bool modal;
+        const char* caption;
+        bool upload;
+        const char* sent;   // by the start action, 100 ms after the opening
+    } cases[] = {
+        {CPortDlg::StartBatchUpload, true, "全站仪通讯--数据上传", true, "*11....+0000000000000001 "},
+        {CPortDlg::StartStakeOut, false, "全站仪通讯--数据上传", true, "setout\r\n"},
+        {CPortDlg::StartDataView, true, "全站仪通讯--数据下载", false, ""},
+        {CPortDlg::StartRealTimeMeasure, false, "全站仪通讯--数据下载", false, "GET/M/WI81/WI82/WI83\r\n"},
+    };
+    QWidget parent;
+    for (const auto& c : cases) {
+        const size_t before = m_instrument.Received().size();
+        m_port.SetStartMode(c.mode);
+        Layout layout;
+        const size_t dialogsBefore = Responder().EventsOf(CScriptedInteraction::Kind::Dialog).size();
+        const auto waitForStart = [&] {
+            m_instrument.Pump(50);
+            EXPECT_EQ(m_instrument.Received().size(), before) << c.mode << ": the start action waits 100 ms";
+            m_instrument.Pump(400, [&] { return m_instrument.Received().size() > before; });
+        };
+        if (c.modal) {
+            Responder().AnswerDialog<CPortDlg::CWindow>(IDCANCEL, [&](CPortDlg::CWindow& w) {
+                layout = LayoutOf(w);
+                EXPECT_EQ(m_port.GetWindow(), &w);
+                waitForStart();
+            });
+            m_port.DoModal(&parent);
+            EXPECT_FALSE(m_port.GetWindow());
+        } else {
+            ASSERT_TRUE(m_port.Create(CPortDlg::IDD, &parent));
+            layout = LayoutOf(Window());
+            EXPECT_FALSE(Window().isVisible());
+            EXPECT_FALSE(Window().isModal());
+            EXPECT_EQ(Window().parentWidget(), &parent);
+            waitForStart();
+        }
+        EXPECT_EQ(layout.caption, ToQString(c.caption)) << c.mode;
+        EXPECT_EQ(layout.uploadControls, c.upload) << c.mode;
+        EXPECT_EQ(layout.downloadControls, !c.upload) << c.mode;
+        // A modal window runs through the dialog seam, where the user sees it.
+        EXPECT_EQ(Responder().EventsOf(CScriptedInteraction::Kind::Dialog).size() - dialogsBefore, c.modal ? 1u : 0u);
+        EXPECT_EQ(m_instrument.Received().substr(before, strlen(c.sent)), c.sent) << c.mode;
+        m_port.OnStopTransfer();
+        m_port.DestroyWindow();
+        m_instrument.Pump(50);
+    }
+    // The port, the settings and the log outlive every window.
+    EXPECT_TRUE(m_port.IsPortOpen());
+    EXPECT_EQ(m_port.m_strLog.Find("串口设置："), 0);
+}
+
+TEST_F(PortDialogTest, StatusFollowsThePortAndTheRuleShowsInItsList)
+{
+    CPortDlg fresh;
+    EXPECT_EQ(fresh.m_nPointNameConversion, 1);
+    ASSERT_TRUE(m_port.Create(CPortDlg::IDD, nullptr));
+    EXPECT_EQ(Window().m_status->text(), ToQString("串口未设置"));
+    EXPECT_EQ(Window().m_cbNameRule->currentIndex(), 1);
+    Window().m_cbNameRule->setCurrentIndex(3);
+    Window().UpdateData(TRUE);
+    EXPECT_EQ(m_port.m_nPointNameConversion, 3);
+
+    OpenPort();
+    EXPECT_EQ(Window().m_status->text(), ToQString("已打开：" + m_instrument.Path()));
+    // A device that cannot be opened: the port is closed, and the status says so within a second.
+    Responder().AnswerDialog<CPortSetDlg>(IDOK, [](CPortSetDlg& d) { d.m_cbPort->setEditText("/dev/tesselin-none"); });
+    m_port.OnPortSettings();
+    EXPECT_FALSE(m_port.IsPortOpen());
+    EXPECT_EQ(Window().m_status->text(), ToQString("串口未设置"));
+    EXPECT_EQ(Responder().Messages().back().Find("打开串口失败，该串口不存在"), 0);
+}
+
+TEST_F(PortDialogTest, StopEndsTheLeicaStakeOutOnTheInstrument)
+{
+    OpenPort();
+    ASSERT_TRUE(m_port.Create(CPortDlg::IDD, nullptr));
+    for (const char* brand : {"中纬/三鼎", "徕卡"}) {
+        m_port.m_strBrand = brand;
+        m_port.m_nTransferState = CPortDlg::TransferStakeOut;
+        Window().m_btnStop->setEnabled(true);
+        Window().ShowResultText(true);
+        m_port.OnStopTransfer();
+        EXPECT_EQ(m_port.m_nTransferState, int(CPortDlg::TransferIdle));
+        EXPECT_FALSE(Window().m_btnStop->isEnabled());
+        EXPECT_TRUE(Window().m_editResult->isHidden());
+    }
+    m_instrument.WaitForBytes(3, 500);
+    EXPECT_EQ(m_instrument.Received(), "X\r\n");
+}
+
+TEST_F(PortDialogTest, ExitAsksOnlyWhenReceivedPointsWouldBeLost)
+{
+    ASSERT_TRUE(m_port.Create(CPortDlg::IDD, nullptr));
+    m_port.m_nTransferState = CPortDlg::TransferMeasuring;
+    FillGrid({{"M1", "1", "2", "3", ""}});
+    Responder().AnswerMessageBox(IDCANCEL, "从仪器接受有数据尚未记录，是否进行记录？");
+    m_port.OnExit();
+    ASSERT_TRUE(m_port.GetWindow());
+    EXPECT_EQ(Grid().GetRowCount(), 2);
+    EXPECT_EQ(m_port.m_nTransferState, int(CPortDlg::TransferMeasuring));
+    Responder().AnswerMessageBox(IDNO, "从仪器接受有数据尚未记录");
+    m_port.OnExit();
+    EXPECT_FALSE(m_port.GetWindow());
+    Responder().VerifyAllAnswersUsed();
+
+    // Only the empty row: nothing to lose.
+    ASSERT_TRUE(m_port.Create(CPortDlg::IDD, nullptr));
+    m_port.m_nTransferState = CPortDlg::TransferMeasuring;
+    Responder().ClearEvents();
+    m_port.OnExit();
+    EXPECT_FALSE(m_port.GetWindow());
+    EXPECT_TRUE(Responder().Messages().empty());
+}
+
+TEST_F(PortDialogTest, F1KeepsTheLogAsDigitsForTheSupport)
+{
+    DataHomeScope home;
+    m_port.OnSaveLogForSupport();
+    EXPECT_EQ(Responder().Messages(), (std::vector<CString>{"请先进行传输操作，确实出现无法解决的问题，再按F1键联系帮助。"}));
+
+    OpenPort();
+    m_port.SendCommand("Ed\r\n");
+    Responder().ClearEvents();
+    m_port.OnSaveLogForSupport();
+    const CString path = CProgramPaths::UserDataFolder() + "vorncomm.tog";
+    const std::string digits = ReadFileBytes(path);
+    ASSERT_EQ(digits.size(), size_t(m_port.m_strLog.GetLength()) * 3);
+    std::string decoded;
+    for (size_t i = 0; i < digits.size(); i += 3) {
+        ASSERT_TRUE(isdigit(digits[i]) && isdigit(digits[i + 1]) && isdigit(digits[i + 2]));
+        const int code = std::stoi(digits.substr(i, 3));
+        ASSERT_EQ((code - 100) % 3, 0);
+        decoded += static_cast<char>(static_cast<signed char>((code - 100) / 3 - 128));
+    }
+    EXPECT_EQ(decoded, std::string(m_port.m_strLog.GetString()));
+    EXPECT_EQ(CPortDlg::EncodeLog(CString("\x80\x7f" "0", 3)), CString("100865628"));
+    ASSERT_EQ(Responder().Messages().size(), 1u);
+    EXPECT_GE(Responder().Messages()[0].Find("vorncomm.tog"), 0);
+    EXPECT_GE(Responder().Messages()[0].Find("联系技术支持"), 0);
+
+    // A folder where the file should be: the reason is named.
+    QDir().remove(ToQtPath(path));
+    QDir().mkpath(ToQtPath(path));
+    Responder().ClearEvents();
+    m_port.OnSaveLogForSupport();
+    ASSERT_EQ(Responder().Messages().size(), 1u);
+    EXPECT_EQ(Responder().Messages()[0].Find("传输记录未能保存："), 0);
+}
+
+TEST_F(PortDialogTest, PortSettingsCheckTheBaudAndThePortAndAreKeptForTheNextRun)
+{
+    CWinApp app;
+    app.SetRegistryKey("Orvane");
+    app.WriteProfileString("全站仪通讯", nullptr, nullptr);
+    const CString path = m_instrument.Path();
+    const struct {
+        const char* baud;
+        const char* message;
+        speed_t speed;
+    } bauds[] = {{"abc", "波特率设置错误。已更改为默认值9600", B9600}, {"115200", nullptr, B115200}};
+    for (const auto& b : bauds) {
+        Responder().ClearEvents();
+        Responder().AnswerDialog<CPortSetDlg>(IDOK, [&](CPortSetDlg& d) {
+            d.m_cbPort->setEditText(ToQString(path));
+            d.m_cbBaud->setEditText(b.baud);
+        });
+        m_port.OnPortSettings();
+        EXPECT_EQ(Responder().Messages(), b.message ? std::vector<CString>{b.message} : std::vector<CString>{});
+        const termios tio = m_instrument.LineSettings();
+        EXPECT_EQ(cfgetospeed(&tio), b.speed) << b.baud;
+    }
+    for (const char* refused : {"0", "101", "com1"}) {
+        Responder().ClearEvents();
+        Responder().AnswerDialog<CPortSetDlg>(IDOK, [&](CPortSetDlg& d) {
+            d.m_cbPort->setEditText(refused);
+            d.OnOK();
+            EXPECT_FALSE(d.IsModalSessionEnded()) << refused;
+            d.EndDialog(IDCANCEL);
+        });
+        m_port.OnPortSettings();
+        EXPECT_EQ(Responder().Messages().size(), 1u) << refused;
+        EXPECT_TRUE(m_port.IsPortOpen()) << refused;
+    }
+    // Cancel changes nothing.
+    Responder().AnswerDialog<CPortSetDlg>(IDCANCEL, [](CPortSetDlg& d) { d.m_cbBaud->setEditText("1200"); });
+    m_port.OnPortSettings();
+    EXPECT_EQ(m_port.m_nBaud, 115200);
+
+    // The log line, and the settings back after a restart.
+    m_port.m_strLog.Empty();
+    Responder().AnswerDialog<CPortSetDlg>(IDOK, [&](CPortSetDlg& d) {
+        d.m_cbPort->setEditText(ToQString(path));
+        d.m_cbBaud->setEditText("9600");
+    });
+    m_port.m_nSeries = 0;
+    m_port.m_nLineDelay = 500;
+    m_port.OnPortSettings();
+    EXPECT_EQ(m_port.m_strLog, "串口设置：仪器：徕卡, 0，延时：500,串口" + path +
+                                   "，波特率：9600，数据位：8，停止位0，校验位0，流控制1\r\n");
+    Responder().AnswerDialog<CPortSetDlg>(IDOK, [&](CPortSetDlg& d) {
+        d.m_cbPort->setEditText(ToQString(path));
+        d.m_cbBaud->setEditText("19200");
+        d.m_cbParity->setCurrentIndex(2);
+        d.m_cbFlowControl->setCurrentIndex(2);
+    });
+    m_port.OnPortSettings();
+    CPortDlg restarted;
+    restarted.LoadSettings();
+    EXPECT_EQ(restarted.m_strPort, path);
+    EXPECT_EQ(restarted.m_nBaud, 19200);
+    EXPECT_EQ(restarted.m_nParity, 2);
+    EXPECT_EQ(restarted.m_nFlowControl, 2);
+    // Values no dialog gives read as the defaults.
+    app.WriteProfileInt("全站仪通讯", "DataBits", 9);
+    app.WriteProfileString("全站仪通讯", "Port", "com9");
+    app.WriteProfileInt("全站仪通讯", "Series", 7);
+    restarted.LoadSettings();
+    EXPECT_EQ(restarted.m_nDataBits, 8);
+    EXPECT_EQ(restarted.m_strPort, CString("1"));
+    EXPECT_EQ(restarted.m_nSeries, 0);
+    app.WriteProfileString("全站仪通讯", nullptr, nullptr);
+}
+
+TEST_F(PortDialogTest, InstrumentSettingsOfferEachBrandsSeriesAndTheStations)
+{
+    const struct {
+        const char* brand;
+        std::vector<CString> series;
+    } brands[] = {
+        {"徕卡", {"GSI-16", "GeoCOM (TPS1200+/TS15+/TM30)"}},
+        {"中纬/三鼎", {"GSI-16"}},
+        {"南方/科力达", {"300系列", "400/500系列", "360/600系列"}},
+        {"北光博飞", {"BTS22", "BZQ22-HC/BTS3000/5000/6000"}},
+        {"尼康", {"DTM330/350/352/500/800系列", "DTM300/400/700系列"}},
+        {"拓普康", {"GTS-200/310/GPT-1000/3000系列", "GTS-700/710/600/800/GPT-6000系列"}},
+        {"索佳", {"各种格式"}},
+        {"宾得", {"型号1", "型号2"}},
+        {"蔡司", {"R5格式", "M5格式"}},
+        {"苏一光", {"200/500/600系列", "其他"}},
+        {"瑞得", {"各种格式"}},
+        {"科维", {"型号1", "型号2"}},
+    };
+    for (const auto& b : brands) {
+        const CStringArray series = CCzhSetDlg::SeriesOf(b.brand);
+        EXPECT_EQ(std::vector<CString>(series.GetData(), series.GetData() + series.GetSize()), b.series) << b.brand;
+    }
+
+    m_line.m_arrKzd.SetSize(2);
+    m_line.m_arrKzd[1].m_strName = "D2";
+    m_line.m_arrKzd[1].m_strX = "3000.5";
+    m_line.m_arrKzd[1].m_strY = "500.25x";
+    m_line.m_arrKzd[1].m_strH = "";
+    m_port.m_strBrand = "南方/科力达";
+    m_port.m_nSeries = 2;
+    Responder().AnswerDialog<CCzhSetDlg>(IDOK, [](CCzhSetDlg& d) {
+        EXPECT_EQ(d.m_cbSeries->currentIndex(), 2);
+        d.m_cbBrand->setCurrentIndex(0);
+        d.OnSelchangeBrand();
+        EXPECT_EQ(d.m_cbSeries->currentIndex(), -1);
+        d.m_cbStation->setCurrentIndex(1);
+        d.OnSelchangeStation();
+        EXPECT_EQ(d.m_editStationX->text(), "3000.5");
+        d.m_editInstrumentHeight->setText("1.55");
+        d.m_editPrismHeight->setText("2");
+    });
+    m_port.OnInstrumentSettings();
+    EXPECT_EQ(m_port.m_strBrand, CString("徕卡"));
+    EXPECT_EQ(m_port.m_nSeries, -1);
+    EXPECT_EQ(m_line.m_strSetupStationName, CString("D2"));
+    EXPECT_EQ(m_line.m_dSetupStationX, 3000.5);
+    EXPECT_EQ(m_line.m_dSetupStationY, 500.25);
+    EXPECT_EQ(m_line.m_dSetupStationElevation, 0.0);
+    EXPECT_EQ(m_line.m_strInstrumentHeight, CString("1.55"));
+    EXPECT_EQ(m_line.m_dPrismHeight, 2.0);
+
+    // Cancel keeps everything, also a brand changed in the dialog.
+    Responder().AnswerDialog<CCzhSetDlg>(IDCANCEL, [](CCzhSetDlg& d) { d.m_cbBrand->setCurrentIndex(8); });
+    m_port.OnInstrumentSettings();
+    EXPECT_EQ(m_port.m_strBrand, CString("徕卡"));
+    m_line.SetDefaultSettings();
+    EXPECT_EQ(m_line.m_strSetupStationName, CString());
+    EXPECT_EQ(m_line.m_dPrismHeight, 1.68);
+}
+
+} // namespace
