@@ -122,10 +122,11 @@ void BM_SerialReceivePath(benchmark::State& state)
         state.SetIterationTime(large);
         state.counters["mb10_vs_mb1"] = large / small;
         state.counters["path_vs_plain_reads"] = large / plain;
+        const std::string ratios = " (" + std::to_string(large / small) + ", " + std::to_string(large / plain) + ")";
         if (large > 15.0 * small)
-            state.SkipWithError("10 MB took more than fifteen times 1 MB");
+            state.SkipWithError(("10 MB took more than fifteen times 1 MB" + ratios).c_str());
         if (large > 3.0 * plain)
-            state.SkipWithError("the receive path took more than three times the plain reads");
+            state.SkipWithError(("the receive path took more than three times the plain reads" + ratios).c_str());
     }
 }
 BENCHMARK(BM_SerialReceivePath)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

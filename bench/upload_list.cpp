@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -74,10 +75,11 @@ void BM_UploadListFromStationTable(benchmark::State& state)
         state.SetIterationTime(large);
         state.counters["rows_100k_vs_10k"] = large / small;
         state.counters["list_vs_collect"] = large / collect;
+        const std::string ratios = " (" + std::to_string(large / small) + ", " + std::to_string(large / collect) + ")";
         if (large > 15.0 * small)
-            state.SkipWithError("100,000 rows took more than fifteen times 10,000");
+            state.SkipWithError(("100,000 rows took more than fifteen times 10,000" + ratios).c_str());
         if (large > 3.0 * collect)
-            state.SkipWithError("the list took more than three times collecting the points");
+            state.SkipWithError(("the list took more than three times collecting the points" + ratios).c_str());
     }
 }
 BENCHMARK(BM_UploadListFromStationTable)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

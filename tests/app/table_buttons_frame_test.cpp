@@ -9,6 +9,8 @@
 #include "started_program_fixture.h"
 #include "table/flat_splitter_wnd.h"
 
+#include <QLineEdit>
+
 namespace {
 
 class TableButtonsFrameTest : public StartedProgramTest {
@@ -84,11 +86,16 @@ TEST_F(TableButtonsFrameTest, TotalStationCommandsGiveTheDialogTheRows)
     // The button does the same; without a selection the whole table goes.
     m_view->m_nAnchorRow = m_view->m_nCurRow = 0;
     port.m_pTableView = nullptr;
-    Responder().AnswerDialog("CPortDlg::CWindow", IDCANCEL);
+    // The dialog shows the rows it was given; building its list then takes 0 as the last row.
+    QString firstRow, lastRow;
+    Responder().AnswerDialog<CPortDlg::CWindow>(IDCANCEL, [&](CPortDlg::CWindow& window) {
+        firstRow = window.m_editFirstRow->text();
+        lastRow = window.m_editLastRow->text();
+    });
     m_view->OnCommand(CTableView::IDC_TOTAL_STATION);
     EXPECT_EQ(port.m_pTableView, m_view);
-    EXPECT_EQ(port.m_nFirstRow, 1);
-    EXPECT_EQ(port.m_nLastRow, 0);
+    EXPECT_EQ(firstRow, "1");
+    EXPECT_EQ(lastRow, "0");
     Responder().VerifyAllAnswersUsed();
 
     // Stake-out opens modeless on the anchor row, replacing an open window.

@@ -7,6 +7,7 @@
 #include "instrument/ui/port_dlg.h"
 #include "model/pending_entry_points.h"
 
+#include <QPointer>
 #include <QRadioButton>
 
 namespace {
@@ -113,11 +114,13 @@ TEST_F(DataViewButtons, ProjectOpensTheSettingsOfTheMode)
 TEST_F(DataViewButtons, TotalStationReopensTheDialogModally)
 {
     ASSERT_TRUE(m_port.Create(CPortDlg::IDD, &m_view));
+    const QPointer<CPortDlg::CWindow> modeless = m_port.GetWindow();
     int modeWhenRun = -1;
     bool windowWhenRun = true;
-    Responder().AnswerDialog<CPortDlg::CWindow>(IDCANCEL, [&](CPortDlg::CWindow&) {
+    Responder().AnswerDialog<CPortDlg::CWindow>(IDCANCEL, [&](CPortDlg::CWindow& window) {
         modeWhenRun = m_port.GetStartMode();
-        windowWhenRun = m_port.GetWindow() != nullptr;
+        windowWhenRun = modeless != nullptr;
+        EXPECT_EQ(m_port.GetWindow(), &window);
     });
     EXPECT_TRUE(m_view.OnCommand(CDataView::IDC_TOTAL_STATION));
     Responder().VerifyAllAnswersUsed();

@@ -32,7 +32,8 @@ Layout LayoutOf(CPortDlg::CWindow& w)
     const bool upload = w.m_cbNameRule->isEnabled() && w.m_editFirstRow->isEnabled() && w.m_editLastRow->isEnabled() &&
                         w.m_btnUpload->isEnabled() && w.m_btnStakeOut->isEnabled() && w.m_btnMakeUploadData->isEnabled();
     const bool download = w.m_btnDownload->isEnabled() && w.m_btnMeasure->isEnabled() && w.m_btnRecordCompute->isEnabled();
-    return {w.windowTitle(), upload, download, w.m_startTimer->isActive()};
+    return {w.windowTitle(), upload, download,
+            w.m_startTimer->isActive() && w.m_startTimer->isSingleShot() && w.m_startTimer->interval() == 100};
 }
 
 TEST_F(PortDialogTest, EachStartModeLaysOutTheWindowAndRunsItsStartAction)
@@ -57,8 +58,6 @@ TEST_F(PortDialogTest, EachStartModeLaysOutTheWindowAndRunsItsStartAction)
         Layout layout;
         const size_t dialogsBefore = Responder().EventsOf(CScriptedInteraction::Kind::Dialog).size();
         const auto waitForStart = [&] {
-            m_instrument.Pump(50);
-            EXPECT_EQ(m_instrument.Received().size(), before) << c.mode << ": the start action waits 100 ms";
             m_instrument.Pump(400, [&] { return m_instrument.Received().size() > before; });
         };
         if (c.modal) {
@@ -80,6 +79,7 @@ TEST_F(PortDialogTest, EachStartModeLaysOutTheWindowAndRunsItsStartAction)
         EXPECT_EQ(layout.caption, ToQString(c.caption)) << c.mode;
         EXPECT_EQ(layout.uploadControls, c.upload) << c.mode;
         EXPECT_EQ(layout.downloadControls, !c.upload) << c.mode;
+        EXPECT_EQ(layout.startAction, c.mode != CPortDlg::StartDataView) << c.mode;
         // A modal window runs through the dialog seam, where the user sees it.
         EXPECT_EQ(Responder().EventsOf(CScriptedInteraction::Kind::Dialog).size() - dialogsBefore, c.modal ? 1u : 0u);
         EXPECT_EQ(m_instrument.Received().substr(before, strlen(c.sent)), c.sent) << c.mode;

@@ -38,8 +38,7 @@ TEST_F(StartedInstrumentTest, LiveMeasurementRecordsTheReplyIntoTheDataGrid)
     ASSERT_TRUE(port.GetWindow());
     EXPECT_FALSE(port.GetWindow()->isVisible());
     EXPECT_EQ(port.GetStartMode(), CPortDlg::StartRealTimeMeasure);
-    instrument.Pump(60);
-    EXPECT_EQ(instrument.Received(), "");
+    EXPECT_EQ(port.GetWindow()->m_startTimer->interval(), 100);
     instrument.Pump(2000, [&] { return !port.GetWindow(); });
     EXPECT_EQ(instrument.Received(), "GET/M/WI81/WI82/WI83\r\n");
     EXPECT_FALSE(port.GetWindow());

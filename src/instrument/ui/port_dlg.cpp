@@ -793,7 +793,10 @@ void CPortDlg::OnPortReceive(const char* data, int length)
     for (size_t end = m_received.find('\n'); end != std::string::npos; end = m_received.find('\n', start)) {
         const CString line(m_received.data() + start, static_cast<int>(end + 1 - start));
         start = end + 1;
-        m_strLog += "接收：------------\r\n" + line + "\r\n------------\r\n";
+        // Appended piece by piece: a stream of lines makes no temporary texts.
+        m_strLog += "接收：------------\r\n";
+        m_strLog += line;
+        m_strLog += "\r\n------------\r\n";
         OnReplyLine(line);
     }
     m_received.erase(0, start);
