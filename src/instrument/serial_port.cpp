@@ -269,7 +269,9 @@ void CSerialPort::ClosePort()
 
 void CSerialPort::ReadLoop(QObject* context, int fd, int wakeFd, unsigned generation)
 {
-    char buffer[ReadChunkSize];
+    // What is queued is read 1024 bytes at a time and handed over in one call, so that a busy
+    // line wakes the GUI thread once per burst instead of once per chunk.
+    constexpr qsizetype burstLimit = 64 * ReadChunkSize;
     pollfd waits[2] = {{wakeFd, POLLIN, 0}, {fd, POLLIN, 0}};
     for (;;) {
         if (::poll(waits, 2, -1) < 0) {
@@ -281,28 +283,38 @@ void CSerialPort::ReadLoop(QObject* context, int fd, int wakeFd, unsigned genera
             return;
         if (waits[1].revents == 0)
             continue;
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n > 0) {
-            QByteArray chunk(buffer, static_cast<qsizetype>(n));
-            QMetaObject::invokeMethod(
-                context, [this, generation, chunk = std::move(chunk)] { DeliverChunk(generation, chunk); },
-                Qt::QueuedConnection);
-            continue;
+        QByteArray burst;
+        burst.reserve(burstLimit);
+        int error = 0;
+        while (burst.size() < burstLimit) {
+            const qsizetype size = burst.size();
+            burst.resize(size + ReadChunkSize);
+            const ssize_t n = ::read(fd, burst.data() + size, ReadChunkSize);
+            burst.resize(size + std::max<qsizetype>(n, 0));
+            if (n > 0)
+                continue;
+            // A device that went away answers every wait at once: end here instead of spinning.
+            if (n == 0 || (errno != EINTR && errno != EAGAIN))
+                error = n == 0 ? EIO : errno;
+            break;
         }
-        if (n < 0 && (errno == EINTR || errno == EAGAIN))
-            continue;
-        // A device that went away answers every wait at once: end here instead of spinning.
-        const int error = n == 0 ? EIO : errno;
-        QMetaObject::invokeMethod(
-            context, [this, generation, error] { OnReadFailure(generation, error); }, Qt::QueuedConnection);
-        return;
+        if (!burst.isEmpty())
+            QMetaObject::invokeMethod(
+                context, [this, generation, burst = std::move(burst)] { DeliverChunks(generation, burst); },
+                Qt::QueuedConnection);
+        if (error != 0) {
+            QMetaObject::invokeMethod(
+                context, [this, generation, error] { OnReadFailure(generation, error); }, Qt::QueuedConnection);
+            return;
+        }
     }
 }
 
-void CSerialPort::DeliverChunk(unsigned generation, const QByteArray& chunk)
+void CSerialPort::DeliverChunks(unsigned generation, const QByteArray& burst)
 {
-    if (generation == m_generation && m_pOwner)
-        m_pOwner->OnPortReceive(chunk.constData(), static_cast<int>(chunk.size()));
+    // The owner may close the port while it handles a chunk: the rest is then no longer its.
+    for (qsizetype at = 0; at < burst.size() && generation == m_generation && m_pOwner; at += ReadChunkSize)
+        m_pOwner->OnPortReceive(burst.constData() + at, static_cast<int>(std::min<qsizetype>(ReadChunkSize, burst.size() - at)));
 }
 
 void CSerialPort::OnReadFailure(unsigned generation, int error)

@@ -82,7 +82,8 @@ public:
 private:
     // The reader thread: touches nothing of the port but its arguments.
     void ReadLoop(QObject* context, int fd, int wakeFd, unsigned generation);
-    void DeliverChunk(unsigned generation, const QByteArray& chunk);
+    // Hands a burst read in one go to the owner, 1024 bytes at a time.
+    void DeliverChunks(unsigned generation, const QByteArray& burst);
     void OnReadFailure(unsigned generation, int error);
     void WritePending();
     void StartWriteClock();
