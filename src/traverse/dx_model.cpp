@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr double kSecondsPerRadian = 206264.806247096;
+constexpr double kAdjustmentSecondsPerRadian = 206264.806247096;
 
 double NumberOf(const CString& text)
 {
@@ -678,7 +678,7 @@ BOOL CDxModel::ComputePlaneResiduals()
         if (i > 0) {
             unit.angle = unit.azimuth - rows[i - 1].azimuth + kPi;
             NormalizeAngle(&unit.angle);
-            unit.angleCorrection = (unit.angle - unit.observedAngle) * kSecondsPerRadian;
+            unit.angleCorrection = (unit.angle - unit.observedAngle) * kAdjustmentSecondsPerRadian;
             if (unit.angleCorrection > 648000.0)
                 unit.angleCorrection -= 1296000.0;
             else if (unit.angleCorrection < -648000.0)
