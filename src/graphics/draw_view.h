@@ -255,7 +255,7 @@ public:
     void AddControlPoint(CString strName, int nKind, double x, double y, CString strLabel,
                          double dEllipseA, double dEllipseB, double dEllipseAngle) override;
     void AddDetailPoint(CString strLayer, CString strText1, CString strText2, double x, double y,
-                        int nFlag);
+                        int nFlag) override;
     void AddCircle(CString strLayer, double x, double y, double dRadius) override;
     // A turn below 0 runs left from the first point to the second, 0 or more right.
     void AddArc(CString strLayer, double xc, double yc, double x1, double y1, double x2, double y2,

@@ -55,6 +55,10 @@ public:
     // A control point on the view's control-point layers; semi-axes of -1 draw no ellipse.
     virtual void AddControlPoint(CString strName, int nKind, double x, double y, CString strLabel,
                                  double dEllipseA, double dEllipseB, double dEllipseAngle) = 0;
+    // A surveyed detail point: a small circle labelled with the second text (flag 0) or the
+    // first (flag 1); other flags write both texts over a leader.
+    virtual void AddDetailPoint(CString strLayer, CString strText1, CString strText2, double x,
+                                double y, int nFlag) = 0;
     // A tick of five text heights up (bUp) or down from the point with the offset and the
     // elevation written beside it, at the whole line's distance and elevation decimals.
     virtual void AddElevationLabel(CString strLayer, double x, double y, double dOffset, double dElevation,

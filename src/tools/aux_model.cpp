@@ -142,8 +142,9 @@ int CAuxModel::ComputeDetailSurvey()
                 table.SetCellDouble(r, 10, s.dStationH + dh, elevationDecimals);
             }
         }
-        DrawDetailPoint("碎部点", table.GetCellText(r, 1), table.GetCellText(r, horizontal ? 8 : 10),
-                        x, y, s.nDetailLabel);
+        if (drawing)
+            drawing->AddDetailPoint("碎部点", table.GetCellText(r, 1),
+                                    table.GetCellText(r, horizontal ? 8 : 10), x, y, s.nDetailLabel);
     }
     return 1;
 }

@@ -2,7 +2,7 @@
 // The data of the survey calculation tools and their computations: the settings the tools share,
 // what was typed into every tool's table, the common points of the two transformations and the
 // detail-survey station. The tools view holds it and answers what it needs of a window: the table
-// shown and its decimals.
+// shown and its decimals; drawings go to the main drawing.
 //
 // The row stores of the tools, m_arrToolRows[i], are indexed by kToolKeys. In the project file
 // the ten stores "XYZTOBLH" .. "JZB" come first, then the two common-point lists
@@ -46,9 +46,6 @@ public:
     virtual CResultTable& ToolTable() = 0;
     virtual const CResultTable& ToolTable() const = 0;
     virtual int GetToolDecimals(Decimals kind) const = 0;
-    // A detail point on the main drawing, labelled by its elevation (choice 0) or its name (1).
-    virtual void DrawDetailPoint(CString layer, CString name, CString elevation, double x,
-                                 double y, int labelChoice) = 0;
 
     // The settings of the tools and the detail-survey station, with a new project's values.
     struct CSettings {

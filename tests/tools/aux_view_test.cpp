@@ -11,11 +11,13 @@
 #include "document/project_objects.h"
 #include "graphics/draw_view.h"
 #include "geometry/angle_text.h"
+#include "platform/codepage.h"
 #include "scripted_interaction.h"
 #include "tools/ui/aux_set_dlg.h"
 #include "tools/ui/aux_view.h"
 #include "tools/ui/sb_cl_set_dlg.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include <algorithm>
@@ -263,6 +265,56 @@ TEST_F(AuxViewTest, ToolTablesFromTheirTreeNodes)
         ClickToolNode(300);
         EXPECT_EQ(m_view->GetColCount(), mode == 1 ? 8 : 10);
         EXPECT_EQ(m_view->m_arrColumns[3].m_strHeading, mode == 0 ? "斜距" : mode == 1 ? "平距" : "视距");
+    }
+}
+
+// Each input cell of each tool typed into as the user does: the keys go to the table, which opens
+// the cell's editor; what the editor keeps shows the column's filter.
+TEST_F(AuxViewTest, InputCellsTakeOnlyWhatTheirColumnAllows)
+{
+    struct Case {
+        DWORD_PTR code;
+        const char* types;    // the filter of input columns 1..n: 3 number, 4 signed, 7 angle, 8 text
+    };
+    const Case cases[] = {
+        {10, "877"},     {11, "844"},     {20, "8444"},    {21, "8774"},     {30, "844"},
+        {31, "8444"},    {35, "844"},     {36, "844"},     {37, "8444"},     {40, "4444443"},
+        {50, "844738"},  {60, "844844"},  {70, "4444844"}, {73, "447844"},   {80, "444444"},
+        {90, "887444"},  {100, "844"},    {110, "87344"},  {120, "474"},     {200, "447447"},
+        {210, "4474477"}, {220, "447447"}, {230, "443443"}, {240, "44444477"}, {250, "4434437"},
+        {300, "87344"},
+    };
+    // A letter, a sign after the first character, a space and a second sign.
+    const char* const typed = "-1a 2-.5";
+    const auto keptBy = [typed](char type) -> CString {
+        switch (type) {
+        case '3': return "12.5";
+        case '4': return "-12.5";
+        case '7': return "-1 2.5";
+        default: return typed;
+        }
+    };
+    m_view->m_set.strStationName = "S";
+    m_view->SetEditMode(FALSE, TRUE, FALSE);
+    for (const Case& c : cases) {
+        ClickToolNode(c.code);
+        SCOPED_TRACE(m_view->m_strToolKey);
+        ASSERT_EQ(static_cast<int>(strlen(c.types)), m_view->m_nInputCols);
+        for (int col = 1; col <= m_view->m_nInputCols; ++col) {
+            m_view->SelectCell(1, col, 0);
+            QWidget* target = m_view;
+            for (const char* ch = typed; *ch; ++ch) {
+                QKeyEvent press(QEvent::KeyPress, QChar(*ch).toUpper().unicode(), Qt::NoModifier,
+                                QString(QChar(*ch)));
+                QCoreApplication::sendEvent(target, &press);
+                target = &m_view->m_wndInPlaceEdit;    // the first key opened the editor
+            }
+            ASSERT_TRUE(m_view->m_wndInPlaceEdit.isVisible()) << "column " << col;
+            EXPECT_EQ(FromQString(m_view->m_wndInPlaceEdit.text()), keptBy(c.types[col - 1]))
+                << "column " << col;
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+            QCoreApplication::sendEvent(&m_view->m_wndInPlaceEdit, &escape);
+        }
     }
 }
 

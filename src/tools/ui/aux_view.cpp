@@ -45,13 +45,6 @@ int CAuxView::GetToolDecimals(Decimals kind) const
     return 4;
 }
 
-void CAuxView::DrawDetailPoint(CString layer, CString name, CString elevation, double x, double y,
-                               int labelChoice)
-{
-    if (g_pDrawView)
-        g_pDrawView->AddDetailPoint(layer, name, elevation, x, y, labelChoice);
-}
-
 int CAuxView::SelectTool(CString key)
 {
     m_bAutoAppend = 1;

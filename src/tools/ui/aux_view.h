@@ -19,8 +19,6 @@ public:
     CResultTable& ToolTable() override { return *this; }
     const CResultTable& ToolTable() const override { return *this; }
     int GetToolDecimals(Decimals kind) const override;
-    void DrawDetailPoint(CString layer, CString name, CString elevation, double x, double y,
-                         int labelChoice) override;
 
     // Stores the table shown, then builds the tool's table and fills it from its store: 1, or 0
     // for an empty key or one that is no tool ("未知的数据类型").
