@@ -12,6 +12,10 @@
 #include "model/result_table.h"
 #include "platform/cstring.h"
 #include "platform/cstringarray.h"
+#include "tools/geodesy.h"
+
+#include <functional>
+#include <initializer_list>
 
 class CAuxModel {
 public:
@@ -41,6 +45,14 @@ public:
     // polar observations of the table, drawn on the main drawing: 1, or 0 after telling the user
     // that no station is set.
     int ComputeDetailSurvey();
+    // Calculates the tool shown from its rows, which the view has stored and cleared of old
+    // results: a new drawing, the tool's outputs, then the tool's messages in one box. The
+    // drawing flag is set when the tool ended without a message.
+    void CalculateTool();
+    // "坐标系：" and the name of the coordinate system; the central meridian before the zone
+    // change as degrees, minutes and seconds without trailing zeros.
+    CString CoordSystemText() const;
+    CString MeridianText() const;
 
     // The table the current tool is shown in.
     virtual CResultTable& ToolTable() = 0;
@@ -79,6 +91,62 @@ public:
         int nDetailLabel = 1;         // 0 elevation, 1 point name
     };
 
+protected:
+    // What one calculation of a tool shares with its helpers; made anew for every calculation.
+    struct CRun {
+        CString strMessage;        // the row messages, shown together at the end
+        CGeodesy geodesy;          // set up by the geodetic tools
+        CString strCoordSystem;    // "坐标系：" and the system's name
+        CString strMeridian;       // the central meridian before the zone change
+    };
+    // A tool's computation: 1 to end with the tool's messages, 0 when it has ended the
+    // calculation itself with a message of its own.
+    using Computation = int (CAuxModel::*)();
+
+    // Cells of the table shown; an empty text is an empty cell.
+    CString CellText(int row, int col) const;
+    bool CellsFilled(int row, std::initializer_list<int> cols) const;
+    double CellNumber(int row, int col) const;
+    double CellAngle(int row, int col) const;
+    // Results with the decimals the user set; latitudes and longitudes keep their sign.
+    void WriteCoordinate(int row, int col, double value);
+    void WriteElevation(int row, int col, double value);
+    void WriteDistance(int row, int col, double value);
+    void WriteAngle(int row, int col, double radians);
+    void WriteLatLon(int row, int col, double radians);
+    // The text of the name cell, or the row number written by the format when it is empty.
+    CString PointName(int row, int col, const char* format = "%d") const;
+    // Points and lines on the main drawing, when there is one.
+    void DrawPoint(const CString& name, int kind, double x, double y);
+    void DrawLine(const CString& layer, double x1, double y1, double x2, double y2);
+    // The ellipsoid of the settings, enlarged to the projection surface of the given height.
+    void SetUpGeodesy(CGeodesy* geodesy, double projectionHeight) const;
+
+    // Tools whose rows share a leading group of input cells (a start point, a station, a
+    // rotation centre): a row that leaves the whole group empty takes the last one read.
+    struct CLeadingGroup {
+        int firstCol;
+        int count;
+        const char* firstRowMessage;
+        const char* rowMessage;    // with the row number
+    };
+    // Runs the rows: the group of each row is read by readGroup when the row supplies it whole;
+    // rows lacking a required cell get nothing; the other rows are computed. The required cells
+    // are checked before the group when requiredFirst is set. Stops with the group's message
+    // at a row whose group is incomplete, or that leaves it empty before any row supplied it.
+    void RunGroupedRows(const CLeadingGroup& group, std::initializer_list<int> required,
+                        bool requiredFirst, const std::function<void(int)>& readGroup,
+                        const std::function<void(int)>& computeRow);
+
+    int ComputePlaneForward();
+    int ComputePlaneInverse();
+    int ComputePolarStakeOut();
+    int ComputeRotation();
+    int ComputeDetailSurveyTool();
+
+    CRun m_run;
+
+public:
     CString m_strToolKey;          // the tool shown, empty for none
     int m_nInputCols = 0;          // columns 1..n of its table are typed
     int m_bDrawn = 0;              // the last calculation of the tool drew something

@@ -18,6 +18,7 @@
 #include "tools/ui/sb_cl_set_dlg.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <algorithm>
@@ -359,10 +360,10 @@ TEST_F(AuxViewTest, SettingsCommandOpensTheToolsDialogOfTheTool)
     EXPECT_EQ(m_view->m_set.nDetailMode, 1);
     // The dialog does not end on OK without a station name.
     Responder().AnswerDialog<CSbClSetDlg>(IDOK, [](CSbClSetDlg& d) {
-        d.m_settings.strStationName.Empty();
+        d.m_edStationName->clear();
         d.OnOK();
         EXPECT_FALSE(d.IsModalSessionEnded());
-        d.m_settings.strStationName = "S1";
+        d.m_edStationName->setText(QStringLiteral("S1"));
     });
     m_view->OnCommand(CTableView::IDC_PROJECT);
     EXPECT_EQ(m_view->m_set.strStationName, "S1");

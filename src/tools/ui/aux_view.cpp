@@ -8,6 +8,8 @@
 #include "geometry/random_in_range.h"
 #include "graphics/draw_view.h"
 #include "model/model_host.h"
+#include "platform/codepage.h"
+#include "platform/local_date.h"
 #include "tools/tool_layouts.h"
 #include "tools/ui/aux_set_dlg.h"
 #include "tools/ui/sb_cl_set_dlg.h"
@@ -212,16 +214,21 @@ void CAuxView::OnCalculate()
 {
     if (m_strToolKey.IsEmpty())
         return;
-    StoreToolRows();
     ClearResults();
-    if (m_strToolKey == "SBCLDATA")
-        m_bDrawn = ComputeDetailSurvey() ? 1 : 0;
+    StoreToolRows();
+    if (GetRowCount() == 0) {
+        SetRowCount(m_strToolKey == "ZHDX" ? 2 : 1);
+        UnlockInputCells();
+        return;
+    }
+    CalculateTool();
 }
 
 void CAuxView::UnlockInputCells()
 {
     const bool traverse = m_strToolKey == "ZHDX";
-    for (int r = 1; r <= GetRowCount(); ++r) {
+    const int rows = GetRowCount();
+    for (int r = 1; r <= rows; ++r) {
         // The open traverse's coordinates are typed for its known first point only.
         const int editable = traverse && r > 1 ? 3 : m_nInputCols;
         CCol* cells = RowCells(r);
@@ -229,6 +236,51 @@ void CAuxView::UnlockInputCells()
             cells[c].m_bProtected = 0;
     }
     update();
+    const int current = m_nAnchorRow;
+    if (traverse || current <= 1 || current < rows - 1 || current > rows)
+        return;
+    for (int c = 1; c <= m_nInputCols; ++c) {
+        const bool carriedDown = (m_strToolKey == "SJGCH" && (c == 1 || c == 5 || c == 6))
+                                 || (m_strToolKey == "SBCLDATA" && c == 5);
+        if (carriedDown && GetCellText(current, c).IsEmpty())
+            SetCellText(current, c, GetCellText(current - 1, c));
+    }
+}
+
+void CAuxView::OnInitialUpdate()
+{
+    CTableView::OnInitialUpdate();
+    SetEditMode(0, 1, 0);
+    GetButton(IDC_TOTAL_STATION)->hide();
+    GetButton(IDC_CUSTOM_TABLE)->hide();
+    QPushButton* project = GetButton(IDC_PROJECT);
+    project->setText(ToQString("方案"));
+    project->setToolTip(ToQString("计算方案"));
+    m_nGraphicsButtons = 1;
+    for (const UINT id : {static_cast<UINT>(IDC_GRAPHICS), static_cast<UINT>(ID_UNDO),
+                          static_cast<UINT>(ID_REDO)})
+        GetButton(id)->show();
+
+    CStringArray texts;
+    for (const char* text : {"工程名称：", "　　　公路　　　段", "第   页  共   页", "等级：", "测量单位：",
+                             "设计单位：", "监理单位：", "设计：", "计算：", "编制：", "复核：", "审核：",
+                             "监理：", "测站：", "后视：", "测站高程：", "仪高：", "指标差：", "观测：",
+                             "记录：", "日期："})
+        texts.Add(text);
+    // The day the view was set up, with the century's first digits written out.
+    const CLocalDate today = TodayLocalDate();
+    CString date;
+    date.Format("日期：20%02d.%02d.%02d", today.year % 100, today.month, today.day);
+    texts.Add(date);
+    ResetInPlaceCombo(texts);
+    LayoutButtons();
+}
+
+void CAuxView::OnTableSettings()
+{
+    CTableView::OnTableSettings();
+    SelectTool(m_strToolKey);
+    OnCalculate();
 }
 
 BOOL CAuxView::OnCommand(UINT id)
@@ -251,6 +303,7 @@ BOOL CAuxView::OnCommand(UINT id)
 void CAuxView::OnDataChanged()
 {
     CTableView::OnDataChanged();
+    SetDocumentModified();
     UnlockInputCells();
 }
 

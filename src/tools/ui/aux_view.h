@@ -35,11 +35,18 @@ public:
     void OnSettings();
     // "图形" (1133): calculates, then shows the drawing when the calculation made one.
     void OnShowDrawing();
-    // "计算" (1126): stores the rows, clears old results and calculates the tool shown.
+    // "计算" (1126): clears old results, stores the rows and calculates the tool shown; a table
+    // left without rows gets its empty rows back and nothing is computed.
     void OnCalculate();
-    // Makes the tool's input cells editable; every new cell is protected.
+    // Makes the tool's input cells editable (every new cell is protected); a row being added at
+    // the end of the trigonometric heights or the detail survey takes the station's values of
+    // the row above into its empty cells.
     void UnlockInputCells();
 
+    void OnInitialUpdate() override;
+    // "表格" (1125): the table settings, then the tool laid out and calculated again under them,
+    // whether the dialog was confirmed or not.
+    void OnTableSettings() override;
     BOOL OnCommand(UINT id) override;
     void OnDataChanged() override;
     void OnSize();

@@ -1,0 +1,199 @@
+#include "tools/aux_model.h"
+
+#include "geometry/angle_text.h"
+#include "model/drawing_builder.h"
+#include "model/model_host.h"
+#include "platform/c_locale.h"
+#include "platform/user_interaction.h"
+
+void CAuxModel::CalculateTool()
+{
+    // The tools' computations in the order their keys are looked up; a null computation (a tool
+    // whose calculation is not there yet) computes nothing.
+    struct ToolComputationEntry {
+        const char* keys[2];
+        Computation compute;
+    };
+    static const ToolComputationEntry computations[] = {
+        {{"XYZTOBLH", nullptr}, nullptr},
+        {{"BLHTOXYZ", nullptr}, nullptr},
+        {{"GSZHSH", nullptr}, nullptr},
+        {{"GSFSH", nullptr}, nullptr},
+        {{"ZBHD1", nullptr}, nullptr},
+        {{"ZBHD2", nullptr}, nullptr},
+        {{"FXBCHGH", nullptr}, nullptr},
+        {{"PMZBZHSH", nullptr}, &CAuxModel::ComputePlaneForward},
+        {{"PMZBFSH", nullptr}, &CAuxModel::ComputePlaneInverse},
+        {{"JZB", nullptr}, &CAuxModel::ComputePolarStakeOut},
+        {{"ZBZHH4CSH", "ZBZHH4CSHFSH"}, nullptr},
+        {{"ZBZHH7CSH", nullptr}, nullptr},
+        {{"ZBXZH", nullptr}, &CAuxModel::ComputeRotation},
+        {{"JJZHJ", nullptr}, nullptr},
+        {{"SJGCH", nullptr}, nullptr},
+        {{"MJJSH", nullptr}, nullptr},
+        {{"ZHDX", nullptr}, nullptr},
+        {{"JDZHH", nullptr}, nullptr},
+        {{"QFJH", nullptr}, nullptr},
+        {{"CFJH", nullptr}, nullptr},
+        {{"FWJH", nullptr}, nullptr},
+        {{"BCHJH", nullptr}, nullptr},
+        {{"HFJH", nullptr}, nullptr},
+        {{"BJHFJH", nullptr}, nullptr},
+        {{"SBCLDATA", nullptr}, &CAuxModel::ComputeDetailSurveyTool},
+    };
+
+    m_run = CRun();
+    if (CDrawingBuilder* drawing = model_host::MainDrawing()) {
+        drawing->NewDrawing(14);
+        drawing->SetFixedTextHeight(1);
+    }
+    m_run.strCoordSystem = CoordSystemText();
+    m_run.strMeridian = MeridianText();
+
+    for (const ToolComputationEntry& entry : computations) {
+        const bool matches = m_strToolKey == entry.keys[0]
+                             || (entry.keys[1] && m_strToolKey == entry.keys[1]);
+        if (!matches)
+            continue;
+        if (entry.compute && !(this->*entry.compute)())
+            return;
+        break;
+    }
+    if (!m_run.strMessage.IsEmpty())
+        AfxMessageBox(m_run.strMessage, MB_OK);
+    else
+        m_bDrawn = 1;
+}
+
+int CAuxModel::ComputeDetailSurveyTool()
+{
+    if (ComputeDetailSurvey())
+        return 1;
+    m_bDrawn = 0;
+    return 0;
+}
+
+CString CAuxModel::CellText(int row, int col) const
+{
+    return ToolTable().GetCellText(row, col);
+}
+
+bool CAuxModel::CellsFilled(int row, std::initializer_list<int> cols) const
+{
+    for (const int col : cols)
+        if (CellText(row, col).IsEmpty())
+            return false;
+    return true;
+}
+
+double CAuxModel::CellNumber(int row, int col) const
+{
+    return atof_c(CellText(row, col));
+}
+
+double CAuxModel::CellAngle(int row, int col) const
+{
+    return ParseAngleText(CellText(row, col));
+}
+
+void CAuxModel::WriteCoordinate(int row, int col, double value)
+{
+    ToolTable().SetCellDouble(row, col, value, GetToolDecimals(Decimals::Coordinate));
+}
+
+void CAuxModel::WriteElevation(int row, int col, double value)
+{
+    ToolTable().SetCellDouble(row, col, value, GetToolDecimals(Decimals::Elevation));
+}
+
+void CAuxModel::WriteDistance(int row, int col, double value)
+{
+    ToolTable().SetCellDouble(row, col, value, GetToolDecimals(Decimals::Distance));
+}
+
+void CAuxModel::WriteAngle(int row, int col, double radians)
+{
+    ToolTable().SetCellAngle(row, col, radians, GetToolDecimals(Decimals::Angle));
+}
+
+void CAuxModel::WriteLatLon(int row, int col, double radians)
+{
+    ToolTable().SetCellAngle(row, col, radians, GetToolDecimals(Decimals::LatitudeLongitude), TRUE);
+}
+
+CString CAuxModel::PointName(int row, int col, const char* format) const
+{
+    CString name = CellText(row, col);
+    if (name.IsEmpty())
+        name.Format(format, row);
+    return name;
+}
+
+void CAuxModel::DrawPoint(const CString& name, int kind, double x, double y)
+{
+    if (CDrawingBuilder* drawing = model_host::MainDrawing())
+        drawing->AddControlPoint(name, kind, x, y, "", -1.0, -1.0, -1.0);
+}
+
+void CAuxModel::DrawLine(const CString& layer, double x1, double y1, double x2, double y2)
+{
+    if (CDrawingBuilder* drawing = model_host::MainDrawing())
+        drawing->AddLine(layer, x1, y1, x2, y2);
+}
+
+void CAuxModel::SetUpGeodesy(CGeodesy* geodesy, double projectionHeight) const
+{
+    geodesy->SetEllipsoid(m_set.nCoordSystem, m_set.bY500km, m_set.dCustomA, m_set.dCustomInvF,
+                          projectionHeight, DmsToRadian(m_set.dAreaLatitude),
+                          m_set.nExpansionMethod);
+}
+
+CString CAuxModel::CoordSystemText() const
+{
+    static const char* const names[] = {"自定义", "北京54", "西安80", "WGS_84", "国家2000"};
+    CString text = "坐标系：";
+    if (m_set.nCoordSystem >= 0 && m_set.nCoordSystem <= 4)
+        text += names[m_set.nCoordSystem];
+    return text;
+}
+
+CString CAuxModel::MeridianText() const
+{
+    CString text = FormatDmsValue(m_set.dMeridianBefore, GetToolDecimals(Decimals::LatitudeLongitude));
+    if (text.Find('.') >= 0) {
+        text.TrimRight('0');
+        text.TrimRight('.');
+    }
+    return text;
+}
+
+void CAuxModel::RunGroupedRows(const CLeadingGroup& group, std::initializer_list<int> required,
+                               bool requiredFirst, const std::function<void(int)>& readGroup,
+                               const std::function<void(int)>& computeRow)
+{
+    bool groupRead = false;
+    for (int r = 1; r <= ToolTable().GetRowCount(); ++r) {
+        if (requiredFirst && !CellsFilled(r, required))
+            continue;
+        int present = 0;
+        for (int c = group.firstCol; c < group.firstCol + group.count; ++c)
+            if (!CellText(r, c).IsEmpty())
+                ++present;
+        if (present == group.count) {
+            readGroup(r);
+            groupRead = true;
+        } else if (present > 0 && r > 1) {
+            CString message;
+            message.Format(group.rowMessage, r);
+            m_run.strMessage += message;
+            return;
+        } else if (!groupRead) {
+            // Also a later row before any computed row supplied the group: there is none to take.
+            m_run.strMessage = group.firstRowMessage;
+            return;
+        }
+        if (!requiredFirst && !CellsFilled(r, required))
+            continue;
+        computeRow(r);
+    }
+}
