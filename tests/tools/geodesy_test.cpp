@@ -284,10 +284,11 @@ TEST(Geodesy, EdgeCases)
     flagged.GaussForward(0.6, L0 + 0.02, L0, &x1, &y1);
     EXPECT_EQ(x1, x0);
     EXPECT_EQ(y1, y0 + 500000.0);
-    double B0, L0out, B1, L1out;
-    plain.GaussInverse(3500000.0, 12345.5, L0, &B0, &L0out);
-    flagged.GaussInverse(3500000.0, 512345.5, L0, &B1, &L1out);
-    EXPECT_EQ(B1, B0);
+    // (B0 and B1 are baud-rate macros of the serial port's header in the same unity batch.)
+    double lat0, L0out, lat1, L1out;
+    plain.GaussInverse(3500000.0, 12345.5, L0, &lat0, &L0out);
+    flagged.GaussInverse(3500000.0, 512345.5, L0, &lat1, &L1out);
+    EXPECT_EQ(lat1, lat0);
     EXPECT_EQ(L1out, L0out);
 
     // On the central meridian y is zero and x the meridian arc, which the five-term series gives
