@@ -49,15 +49,17 @@ public:
     // results: a new drawing, the tool's outputs, then the tool's messages in one box. The
     // drawing flag is set when the tool ended without a message.
     void CalculateTool();
-    // "坐标系：" and the name of the coordinate system; the central meridian before the zone
-    // change as degrees, minutes and seconds without trailing zeros.
+    // "坐标系：" and the name of the coordinate system; a central meridian (ddd.mmss) as
+    // degrees, minutes and seconds without trailing zeros.
     CString CoordSystemText() const;
-    CString MeridianText() const;
+    CString MeridianText(double dms) const;
 
     // The table the current tool is shown in.
     virtual CResultTable& ToolTable() = 0;
     virtual const CResultTable& ToolTable() const = 0;
     virtual int GetToolDecimals(Decimals kind) const = 0;
+    // The settings of the tool shown; after OK the tool is laid out and calculated again.
+    virtual void OnSettings() = 0;
 
     // The settings of the tools and the detail-survey station, with a new project's values.
     struct CSettings {
@@ -138,6 +140,21 @@ protected:
                         bool requiredFirst, const std::function<void(int)>& readGroup,
                         const std::function<void(int)>& computeRow);
 
+    // Cells whose text the C conversion reads as not finite, and results that overflow, leave
+    // their row without output, as an incomplete row.
+    static bool AllFinite(std::initializer_list<double> values);
+    void SetProjectionNotes();
+
+    int ComputeSpaceToGeodetic();
+    int ComputeGeodeticToSpace();
+    int ComputeGaussForward();
+    int ComputeGaussInverse();
+    int ComputeZoneChange(bool withHeight);
+    int ComputeZoneChangePlane();
+    int ComputeZoneChangeWithHeight();
+    int ComputeLineReduction();
+    int ComputeFourParameters();
+    int ComputeSevenParameters();
     int ComputePlaneForward();
     int ComputePlaneInverse();
     int ComputePolarStakeOut();

@@ -15,18 +15,18 @@ void CAuxModel::CalculateTool()
         Computation compute;
     };
     static const ToolComputationEntry computations[] = {
-        {{"XYZTOBLH", nullptr}, nullptr},
-        {{"BLHTOXYZ", nullptr}, nullptr},
-        {{"GSZHSH", nullptr}, nullptr},
-        {{"GSFSH", nullptr}, nullptr},
-        {{"ZBHD1", nullptr}, nullptr},
-        {{"ZBHD2", nullptr}, nullptr},
-        {{"FXBCHGH", nullptr}, nullptr},
+        {{"XYZTOBLH", nullptr}, &CAuxModel::ComputeSpaceToGeodetic},
+        {{"BLHTOXYZ", nullptr}, &CAuxModel::ComputeGeodeticToSpace},
+        {{"GSZHSH", nullptr}, &CAuxModel::ComputeGaussForward},
+        {{"GSFSH", nullptr}, &CAuxModel::ComputeGaussInverse},
+        {{"ZBHD1", nullptr}, &CAuxModel::ComputeZoneChangePlane},
+        {{"ZBHD2", nullptr}, &CAuxModel::ComputeZoneChangeWithHeight},
+        {{"FXBCHGH", nullptr}, &CAuxModel::ComputeLineReduction},
         {{"PMZBZHSH", nullptr}, &CAuxModel::ComputePlaneForward},
         {{"PMZBFSH", nullptr}, &CAuxModel::ComputePlaneInverse},
         {{"JZB", nullptr}, &CAuxModel::ComputePolarStakeOut},
-        {{"ZBZHH4CSH", "ZBZHH4CSHFSH"}, nullptr},
-        {{"ZBZHH7CSH", nullptr}, nullptr},
+        {{"ZBZHH4CSH", "ZBZHH4CSHFSH"}, &CAuxModel::ComputeFourParameters},
+        {{"ZBZHH7CSH", nullptr}, &CAuxModel::ComputeSevenParameters},
         {{"ZBXZH", nullptr}, &CAuxModel::ComputeRotation},
         {{"JJZHJ", nullptr}, nullptr},
         {{"SJGCH", nullptr}, nullptr},
@@ -48,7 +48,7 @@ void CAuxModel::CalculateTool()
         drawing->SetFixedTextHeight(1);
     }
     m_run.strCoordSystem = CoordSystemText();
-    m_run.strMeridian = MeridianText();
+    m_run.strMeridian = MeridianText(m_set.dMeridianBefore);
 
     for (const ToolComputationEntry& entry : computations) {
         const bool matches = m_strToolKey == entry.keys[0]
@@ -157,9 +157,9 @@ CString CAuxModel::CoordSystemText() const
     return text;
 }
 
-CString CAuxModel::MeridianText() const
+CString CAuxModel::MeridianText(double dms) const
 {
-    CString text = FormatDmsValue(m_set.dMeridianBefore, GetToolDecimals(Decimals::LatitudeLongitude));
+    CString text = FormatDmsValue(dms, GetToolDecimals(Decimals::LatitudeLongitude));
     if (text.Find('.') >= 0) {
         text.TrimRight('0');
         text.TrimRight('.');

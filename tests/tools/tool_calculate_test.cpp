@@ -110,10 +110,8 @@ TEST_F(ToolCalculateTest, FrameCompactsTheRowsStoresThemAndCollectsMessages)
     EXPECT_EQ(m_view->CoordSystemText(), "坐标系：");
     m_view->m_set.nCoordSystem = 4;
     EXPECT_EQ(m_view->CoordSystemText(), "坐标系：国家2000");
-    m_view->m_set.dMeridianBefore = 117.3;
-    EXPECT_EQ(m_view->MeridianText(), "117 30 00");
-    m_view->m_set.dMeridianBefore = 114.0;
-    EXPECT_EQ(m_view->MeridianText(), "114 00 00");
+    EXPECT_EQ(m_view->MeridianText(117.3), "117 30 00");
+    EXPECT_EQ(m_view->MeridianText(114.0), "114 00 00");
 }
 
 TEST_F(ToolCalculateTest, NumbersReadAlikeUnderACommaDecimalLocale)

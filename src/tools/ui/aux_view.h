@@ -32,7 +32,7 @@ public:
     void ClearResults();
     // "项目" (1124): the settings of the tool shown; after OK the tool is built and calculated
     // again under them.
-    void OnSettings();
+    void OnSettings() override;
     // "图形" (1133): calculates, then shows the drawing when the calculation made one.
     void OnShowDrawing();
     // "计算" (1126): clears old results, stores the rows and calculates the tool shown; a table
