@@ -155,6 +155,21 @@ protected:
     int ComputeLineReduction();
     int ComputeFourParameters();
     int ComputeSevenParameters();
+    // A row's message, formatted with its number, added to the calculation's messages.
+    void AddRowMessage(const char* format, int row);
+    // The known points "A%d", "B%d" (and "C%d") and the fixed point "P%d" of a row, the lines
+    // from the known points to P, and with linkKnown first the line from A to B.
+    void DrawFixedPoint(int row, const char* layer, std::initializer_list<const double*> known,
+                        double xP, double yP, bool linkKnown);
+    int ComputeIntersection();
+    int ComputeSideIntersection();
+    int ComputeResection();
+    int ComputeDistanceResection();
+    int ComputeOpenTraverse();
+    int ComputeAngleConversion();
+    int ComputeIncludedAngles();
+    int ComputeTrigLevelling();
+    int ComputeArea();
     int ComputePlaneForward();
     int ComputePlaneInverse();
     int ComputePolarStakeOut();

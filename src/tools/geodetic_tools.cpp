@@ -173,11 +173,9 @@ int CAuxModel::ComputeLineReduction()
     CGeodesy& g = m_run.geodesy;
     SetUpGeodesy(&g, m_set.dProjectionHeight);
     g.SetReferenceHeight(m_set.dReductionHeight);
-    CString message;
     for (int r = 1; r <= ToolTable().GetRowCount(); ++r) {
         if (!CellsFilled(r, {1, 2, 4, 5})) {
-            message.Format("第%d行起、终点坐标应输入完整\n", r);
-            m_run.strMessage += message;
+            AddRowMessage("第%d行起、终点坐标应输入完整\n", r);
             continue;
         }
         const double x1 = CellNumber(r, 1), y1 = CellNumber(r, 2), h1 = CellNumber(r, 3);
@@ -189,8 +187,7 @@ int CAuxModel::ComputeLineReduction()
         double delta12 = 0.0, delta21 = 0.0;
         if (observed) {
             if (!CellsFilled(r, {3, 6})) {
-                message.Format("第%d行输入了观测边长，要求边长改化时应该输入两点的高程", r);
-                m_run.strMessage += message;
+                AddRowMessage("第%d行输入了观测边长，要求边长改化时应该输入两点的高程", r);
                 continue;
             }
             g.ReduceLine(x1, y1, h1, x2, y2, h2, &delta12, &delta21, &distance);

@@ -8,8 +8,7 @@
 
 void CAuxModel::CalculateTool()
 {
-    // The tools' computations in the order their keys are looked up; a null computation (a tool
-    // whose calculation is not there yet) computes nothing.
+    // The tools' computations in the order their keys are looked up.
     struct ToolComputationEntry {
         const char* keys[2];
         Computation compute;
@@ -28,17 +27,17 @@ void CAuxModel::CalculateTool()
         {{"ZBZHH4CSH", "ZBZHH4CSHFSH"}, &CAuxModel::ComputeFourParameters},
         {{"ZBZHH7CSH", nullptr}, &CAuxModel::ComputeSevenParameters},
         {{"ZBXZH", nullptr}, &CAuxModel::ComputeRotation},
-        {{"JJZHJ", nullptr}, nullptr},
-        {{"SJGCH", nullptr}, nullptr},
-        {{"MJJSH", nullptr}, nullptr},
-        {{"ZHDX", nullptr}, nullptr},
-        {{"JDZHH", nullptr}, nullptr},
-        {{"QFJH", nullptr}, nullptr},
-        {{"CFJH", nullptr}, nullptr},
-        {{"FWJH", nullptr}, nullptr},
-        {{"BCHJH", nullptr}, nullptr},
-        {{"HFJH", nullptr}, nullptr},
-        {{"BJHFJH", nullptr}, nullptr},
+        {{"JJZHJ", nullptr}, &CAuxModel::ComputeIncludedAngles},
+        {{"SJGCH", nullptr}, &CAuxModel::ComputeTrigLevelling},
+        {{"MJJSH", nullptr}, &CAuxModel::ComputeArea},
+        {{"ZHDX", nullptr}, &CAuxModel::ComputeOpenTraverse},
+        {{"JDZHH", nullptr}, &CAuxModel::ComputeAngleConversion},
+        {{"QFJH", nullptr}, &CAuxModel::ComputeIntersection},
+        {{"CFJH", nullptr}, &CAuxModel::ComputeSideIntersection},
+        {{"FWJH", nullptr}, &CAuxModel::ComputeIntersection},
+        {{"BCHJH", nullptr}, &CAuxModel::ComputeIntersection},
+        {{"HFJH", nullptr}, &CAuxModel::ComputeResection},
+        {{"BJHFJH", nullptr}, &CAuxModel::ComputeDistanceResection},
         {{"SBCLDATA", nullptr}, &CAuxModel::ComputeDetailSurveyTool},
     };
 
@@ -55,7 +54,7 @@ void CAuxModel::CalculateTool()
                              || (entry.keys[1] && m_strToolKey == entry.keys[1]);
         if (!matches)
             continue;
-        if (entry.compute && !(this->*entry.compute)())
+        if (!(this->*entry.compute)())
             return;
         break;
     }
@@ -71,6 +70,13 @@ int CAuxModel::ComputeDetailSurveyTool()
         return 1;
     m_bDrawn = 0;
     return 0;
+}
+
+void CAuxModel::AddRowMessage(const char* format, int row)
+{
+    CString message;
+    message.Format(format, row);
+    m_run.strMessage += message;
 }
 
 CString CAuxModel::CellText(int row, int col) const
@@ -183,9 +189,7 @@ void CAuxModel::RunGroupedRows(const CLeadingGroup& group, std::initializer_list
             readGroup(r);
             groupRead = true;
         } else if (present > 0 && r > 1) {
-            CString message;
-            message.Format(group.rowMessage, r);
-            m_run.strMessage += message;
+            AddRowMessage(group.rowMessage, r);
             return;
         } else if (!groupRead) {
             // Also a later row before any computed row supplied the group: there is none to take.
