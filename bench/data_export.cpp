@@ -114,7 +114,8 @@ CString PointFile(QTemporaryDir& folder, const char* name, qint64 size)
 {
     std::string lines;
     for (int i = 0; i < 20; ++i)
-        lines += "P" + std::to_string(i) + "," + std::to_string(3000 + i) + ",500.5,12.25\n";
+        // Appended piece by piece: GCC 12 warns falsely on "..." + a temporary string at -O3.
+        lines.append("P").append(std::to_string(i)).append(",").append(std::to_string(3000 + i)).append(",500.5,12.25\n");
     const QString path = folder.filePath(name);
     QFile file(path);
     file.open(QIODevice::WriteOnly);

@@ -107,7 +107,7 @@ void BM_ConfirmEdit(benchmark::State& state)
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state)
         ConfirmEdit(grid, row, radii[++k % 2]);
-    Record(state, "edit/" + std::to_string(points),
+    Record(state, std::string("edit/").append(std::to_string(points)),
            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
 BENCHMARK(BM_ConfirmEdit)->Arg(50)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -122,7 +122,7 @@ void BM_ClickRow(benchmark::State& state)
         grid.SelectCells(points / 2 + k++ % 2, 2, 0);
         QApplication::processEvents();
     }
-    Record(state, "click/" + std::to_string(points),
+    Record(state, std::string("click/").append(std::to_string(points)),
            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
 BENCHMARK(BM_ClickRow)->Arg(50)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -109,8 +109,11 @@ TEST_F(DlFySection, ANewProjectWritesItsSettingsAndFifteenEmptyBlocks)
     std::string expected = Gbk(kMarker) + "\r\n";
     for (const char* line : kNewSettings)
         expected += Gbk(line) + "\r\n";
-    for (int b = 0; b < 15; ++b)
-        expected += "[" + Gbk(kDlFyBlocks[b].name) + "]\r\n[" + Gbk(kDlFyBlocks[b].name) + Gbk("结束]") + "\r\n";
+    for (int b = 0; b < 15; ++b) {
+        // Appended piece by piece: GCC 12 warns falsely on "..." + a temporary string at -O3.
+        const std::string name = Gbk(kDlFyBlocks[b].name);
+        expected.append("[").append(name).append("]\r\n[").append(name).append(Gbk("结束]")).append("\r\n");
+    }
     expected += kEnd + "\r\n";
     EXPECT_EQ(Write(), expected);
 

@@ -148,7 +148,7 @@ private:
 
     bool IsGhost(int t) const { return m_slot[t].corner[2] == kInfinite; }
     int Corner(int t, int k) const { return m_slot[t].corner[k]; }
-    // The side of t running from a to b.
+    // The side of t running from a to b, which t has.
     int SideOf(int t, int a, int b) const;
     int OrientOf(int a, int b, const CPlanPoint& p) const;
     bool InConflict(int t, const CPlanPoint& p) const;
@@ -180,10 +180,12 @@ private:
 
 int Triangulator::SideOf(int t, int a, int b) const
 {
-    for (int k = 0; k < 3; ++k)
-        if (Corner(t, k) == a && Corner(t, (k + 1) % 3) == b)
+    // Only sides of t are asked for: when the first two are not it, the third is, and no index
+    // falls outside the triangle's three.
+    for (int k = 0; k < 2; ++k)
+        if (Corner(t, k) == a && Corner(t, k + 1) == b)
             return k;
-    return -1;
+    return 2;
 }
 
 int Triangulator::OrientOf(int a, int b, const CPlanPoint& p) const
