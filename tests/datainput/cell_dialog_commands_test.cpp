@@ -19,7 +19,8 @@
 #include "inspection/ui/jgw_xch_dlg.h"
 #include "platform/codepage.h"
 #include "setout/ui/fz_bzh_dlg.h"
-#include "tunnel/ui/tunnel_cell_dlgs.h"
+#include "tunnel/ui/sd_shj_dm_dlg.h"
+#include "tunnel/ui/yp_set_dlg.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -168,3 +168,27 @@ TEST_F(KeptSectionTest, CrossSectionKeptByAnOlderBuildIsReadWhole)
                             "一期,,0,2,1.5,1", "K0+020,101.2,3 -0.5,3 -0.5"})
         EXPECT_NE(saved.find("\r\n" + CString(row).str() + "\r\n"), std::string::npos) << row;
 }
+
+// A project last saved while the tunnel section was kept as read holds that section as its owner
+// reads it: it opens whole, and its measured rows stay plain text through the next save.
+TEST_F(KeptSectionTest, TunnelKeptByAnOlderBuildIsReadWhole)
+{
+    QFile file(QStringLiteral(TESSELIN_FIXTURES "/tunnel/kept_by_older_build.kvf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    Open(PutFixture("older.kvf", file.readAll().toStdString()), kFixturePassword);
+    EXPECT_TRUE(Responder().Messages().empty());
+    const CSuiDao& tunnel = *g_pSuiDao;
+    ASSERT_EQ(tunnel.m_arShjDmK.GetSize(), 1);
+    EXPECT_EQ(tunnel.m_arShjDmK[0].m_strName, "单线");
+    EXPECT_EQ(tunnel.m_arShjDmK[0].m_strStage[0], "0;5.5|;;5.5;180;;");
+    ASSERT_EQ(tunnel.m_arLxClPt[0].GetSize(), 2);
+    EXPECT_EQ(tunnel.m_arLxClPt[0][0].m_strCode, "K0+100");
+    ASSERT_EQ(tunnel.m_arLxDdChx[0].GetSize(), 1);
+    EXPECT_EQ(tunnel.m_arLxDdChx[0][0].m_strFacing, "大里程");
+    ASSERT_EQ(tunnel.m_arLxDmPy[0].GetSize(), 1);
+    EXPECT_EQ(tunnel.m_arLxDmPy[0][0].m_dHoleSpacing, 0.5);
+
+    const std::string saved = Save("saved.kvf");
+    for (const char* row : {"1,500010.5,3000020.25,98.765,K0+100", "Q1,500011,3000021,99.1,自动匹配,0,0,0,1,不校正,大里程"})
+        EXPECT_NE(saved.find("\r\n" + CString(row).str() + "\r\n"), std::string::npos) << row;
+}

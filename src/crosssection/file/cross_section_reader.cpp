@@ -351,7 +351,7 @@ ReadEnd CrossSectionReader::ReadBlock(const TableBlock<Record>& block)
         }
         // The record is made in its place in the table.
         table.SetSize(table.GetSize() + 1);
-        RowFields fields(m_views);
+        SectionRowFields fields(m_views);
         block.fields(fields, table[table.GetSize() - 1]);
     });
 }
