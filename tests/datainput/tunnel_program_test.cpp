@@ -116,9 +116,12 @@ TEST_F(TunnelProgram, StagePointsAreSavedWithThePasswordAndOpenedAgain)
     ASSERT_TRUE(StartAndRefresh());
     QTemporaryDir folder;
     const CString path = FromQtPath(folder.filePath("tunnel.kvf"));
-    g_pLeftView->SelectMode(CLeftView::ModeTunnel);
-    CTree& tree = *g_pLeftView->GetTree(CLeftView::ModeTunnel);
-    tree.SelectItem(g_pLeftView->m_tunnelNodes.hStageMeasured[1]);
+    // Opening a project shows the whole-line tree again.
+    const auto showStage = [] {
+        g_pLeftView->SelectMode(CLeftView::ModeTunnel);
+        SendMessage(g_pLeftView, WM_TREEITEM, static_cast<WPARAM>(CLeftView::ModeTunnel), static_cast<LPARAM>(3100));
+    };
+    showStage();
     CDataView& view = *g_pDataView;
     ASSERT_EQ(view.m_strDataType, "SD_LXCLDM1");
     const char* const rows[][5] = {{"P1", "3000100.125", "500020.5", "101.3", "K0+120"},
@@ -140,8 +143,8 @@ TEST_F(TunnelProgram, StagePointsAreSavedWithThePasswordAndOpenedAgain)
     EXPECT_EQ(g_pSuiDao->m_arLxClPt[1].GetSize(), 0);
     AnswerPassword("Tun9");
     ASSERT_TRUE(App().OpenDocumentFile(path));
-    tree.SelectItem(g_pLeftView->m_tunnelNodes.hStageMeasured[0]);
-    tree.SelectItem(g_pLeftView->m_tunnelNodes.hStageMeasured[1]);
+    view.ShowDataType("");
+    showStage();
     ASSERT_EQ(view.m_strDataType, "SD_LXCLDM1");
     ASSERT_EQ(view.m_List.GetRowCount(), 3);
     for (int r = 0; r < 2; ++r)
