@@ -116,6 +116,17 @@ std::vector<std::pair<double, Vector3>> Eigenvectors(const Matrix3& m)
     return vectors;
 }
 
+void Centroid(std::span<const double> x, std::span<const double> y, size_t n, double& mx, double& my)
+{
+    mx = my = 0.0;
+    for (size_t i = 0; i < n; ++i) {
+        mx += x[i];
+        my += y[i];
+    }
+    mx /= n;
+    my /= n;
+}
+
 } // namespace
 
 bool FitCircle(std::span<const double> x, std::span<const double> y, CFittedCircle& circle)
@@ -124,12 +135,7 @@ bool FitCircle(std::span<const double> x, std::span<const double> y, CFittedCirc
     if (n < 3)
         return false;
     double mx = 0.0, my = 0.0;
-    for (size_t i = 0; i < n; ++i) {
-        mx += x[i];
-        my += y[i];
-    }
-    mx /= n;
-    my /= n;
+    Centroid(x, y, n, mx, my);
     // The algebraic fit about the centroid: u^2 + v^2 + D u + E v + F = 0.
     double suu = 0.0, suv = 0.0, svv = 0.0, suz = 0.0, svz = 0.0, sz = 0.0;
     for (size_t i = 0; i < n; ++i) {
@@ -192,12 +198,7 @@ bool FitEllipse(std::span<const double> x, std::span<const double> y, CFittedEll
         return false;
     // Centred and scaled, for a well-conditioned scatter.
     double mx = 0.0, my = 0.0;
-    for (size_t i = 0; i < n; ++i) {
-        mx += x[i];
-        my += y[i];
-    }
-    mx /= n;
-    my /= n;
+    Centroid(x, y, n, mx, my);
     double spread = 0.0;
     for (size_t i = 0; i < n; ++i)
         spread += (x[i] - mx) * (x[i] - mx) + (y[i] - my) * (y[i] - my);

@@ -214,6 +214,16 @@ std::vector<NamedPoint> ReadPointList(const CString& text)
     return points;
 }
 
+// A page starts from cleared panes and a new drawing of its kind; the drawing, null without a view.
+CDrawingBuilder* StartResultPage(CPmZdView& line, int kind)
+{
+    line.ActivateTable("", "");
+    CDrawingBuilder* drawing = model_host::MainDrawing();
+    if (drawing)
+        drawing->NewDrawing(kind);
+    return drawing;
+}
+
 } // namespace
 
 void CSuiDao::ShowSlopeAndFitPage(int)
@@ -221,10 +231,7 @@ void CSuiDao::ShowSlopeAndFitPage(int)
     CPmZdView* line = model_host::WholeLineModel();
     if (!line)
         return;
-    line->ActivateTable("", "");
-    CDrawingBuilder* drawing = model_host::MainDrawing();
-    if (drawing)
-        drawing->NewDrawing(10);
+    CDrawingBuilder* drawing = StartResultPage(*line, 10);
     if (!line->CheckAllData() || (!m_bOffsetTableChecked && !CheckOffsetTable()) ||
         (!m_bLiftTableChecked && !CheckLiftTable())) {
         line->ActivateTable("", "全线测设或隧道中线偏移、升降数据有误，无法计算。");
@@ -342,10 +349,7 @@ void CSuiDao::ShowShieldAttitudePage(int row)
     CPmZdView* line = model_host::WholeLineModel();
     if (!line)
         return;
-    line->ActivateTable("", "");
-    CDrawingBuilder* drawing = model_host::MainDrawing();
-    if (drawing)
-        drawing->NewDrawing(12);
+    CDrawingBuilder* drawing = StartResultPage(*line, 12);
     if (row < 0 || row >= m_arDgZtKzh.GetSize()) {
         line->ActivateTable("", "请在数据窗口选中需计算的一行数据");
         return;
@@ -432,10 +436,7 @@ void CSuiDao::ShowSegmentAttitudePage()
     CPmZdView* line = model_host::WholeLineModel();
     if (!line)
         return;
-    line->ActivateTable("", "");
-    CDrawingBuilder* drawing = model_host::MainDrawing();
-    if (drawing)
-        drawing->NewDrawing(10);
+    CDrawingBuilder* drawing = StartResultPage(*line, 10);
     if (m_arGpZtKzh.IsEmpty())
         return;
     if (!line->CreateTable(m_arGpZtKzh.GetSize(), 7, "管片姿态计算表", TRUE))

@@ -1,5 +1,6 @@
 #include "tunnel/file/tunnel_section_blocks.h"
 
+#include "alignment/file/section_line_reader.h"
 #include "alignment/file/whole_line_section_format.h"
 
 #include <type_traits>
@@ -195,11 +196,6 @@ const TunnelBlock kBlocks[] = {
     OldBlock<&S::m_arLxSdJgwFy, OldRangeStakeoutFields>("隧道中线放样数据", 8),
     OldBlock<&S::m_arDzhSdJgwFy, OldStationStakeoutFields>("隧道中线坐标查询数据", 3),
 };
-
-bool HoldsComma(const CString& line)
-{
-    return line.Find(',') >= 0;
-}
 
 } // namespace
 

@@ -8,6 +8,7 @@
 // missing.
 
 #include "alignment/file/section_block_loop.h"
+#include "alignment/file/section_line_reader.h"
 #include "alignment/file/whole_line_section_format.h"
 #include "geometry/number_text.h"
 #include "model/crypt_file.h"
@@ -40,7 +41,6 @@ constexpr int kElevenFieldQueryVersion = 1005;  // from here on
 constexpr int kSlopeCodeVersion = 1010;         // and lower
 constexpr int kCentimetreUnitVersion = 1183;    // below: unit 1 stood for millimetres
 constexpr int kCircleFitLiftVersion = 982;      // from here on
-constexpr int kPlainRowsVersion = 12900;        // from here on plain rows stand plain
 
 // Up to the version with the runaway guard, rows of stages 3 and 4 could repeat the block from its
 // first row on; this many were taken before a repeat of the first one ended the block.
@@ -61,16 +61,10 @@ const char* const kOldBuiltInSections[][2] = {
 
 constexpr const char* kHoleBlockClosingName = "连续断面炮眼数据结束]";
 
-bool HoldsComma(const CString& line)
-{
-    // A comma is never the second byte of a double-byte character.
-    return line.view().find(',') != std::string_view::npos;
-}
-
 class TunnelSectionReader {
 public:
     TunnelSectionReader(CSuiDao& tunnel, CCryptFile& file, int version, CSectionReadStatus& status)
-        : m_tunnel(tunnel), m_file(file), m_nVersion(version), m_status(status)
+        : m_tunnel(tunnel), m_file(file), m_nVersion(version), m_status(status), m_lines(file, version, status)
     {
     }
 
@@ -79,43 +73,15 @@ public:
     void RemoveRepeatedRows();
 
 private:
-    bool Keyless() const { return m_file.GetKey().IsEmpty(); }
-
-    // The next line into m_line; false at the end of the file. A plain row of a recent file
-    // stands as it is; every other line, and a line without a comma (the end of a plain-row block
-    // stands enciphered like the frame), is deciphered. A line the cipher refuses comes back
-    // empty and is counted.
-    bool Next(bool plainRow = false)
-    {
-        if (Keyless())
-            return m_file.ReadString(m_line, FALSE);
-        if (!m_file.ReadString(m_raw, FALSE))
-            return false;
-        if (plainRow && m_nVersion >= kPlainRowsVersion && HoldsComma(m_raw)) {
-            m_line = m_raw;
-            return true;
-        }
-        if (!CCryptFile::Decipher(m_raw, m_file.GetKey(), m_line)) {
-            m_line.Empty();
-            ++m_status.m_nRefusedLines;
-        }
-        return true;
-    }
+    // The next line into m_line; false at the end of the file.
+    bool Next(bool plainRow = false) { return m_lines.Next(m_line, plainRow); }
 
     static bool EndsUnfinishedBlock(const CString& line)
     {
         return IsSectionFrameLine(line, IsTunnelBlockOpening);
     }
 
-    // The file ends inside the line in hand: what is there of it is no row.
-    bool CutOffRow(const CString& block, int rowsRead)
-    {
-        if (!m_file.IsLastLineUnended())
-            return false;
-        if (m_status.m_nCutRows++ == 0)
-            m_status.m_strCutRow = block + "第" + FormatInt(rowsRead + 1) + "行";
-        return true;
-    }
+    bool CutOffRow(const CString& block, int rowsRead) { return m_lines.CutOffRow(block, rowsRead); }
 
     ReadEnd ReadSettings();
     ReadEnd ReadBlock(const TunnelBlock& block, int stage, const CString& opening);
@@ -129,8 +95,8 @@ private:
     const int m_nVersion;
     CSectionReadStatus& m_status;
 
+    CSectionLineReader m_lines;
     CString m_line;
-    CString m_raw;   // the line as it stands in a file with a key
     CStringArray m_fields;
     std::vector<std::string_view> m_views;   // the fields of the row in hand
 };
