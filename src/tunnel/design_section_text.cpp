@@ -11,13 +11,6 @@
 
 namespace {
 
-// Segment lengths and radii of an imported polyline, in the cells' four decimals.
-CString SegmentNumber(double value)
-{
-    // A value that rounds to nothing is written "0", not "-0".
-    return FormatDouble(RoundToDecimals(value, 4) + 0.0, -4);
-}
-
 // The vertices from the higher end, each segment's bulge turning the other way when reversed.
 CArray<CCadPt> FromCrown(const CArray<CCadPt>& vertices)
 {
@@ -161,15 +154,15 @@ CArray<CSdSegmentText> SegmentsOfPolyline(const CArray<CCadPt>& vertices, bool l
         const CCadPt& from = walk[k];
         const CCadPt& to = walk[k + 1];
         CSdSegmentText row;
-        row.d = SegmentNumber(to.x - from.x);
-        row.h = SegmentNumber(to.y - from.y);
+        row.d = FormatDouble(to.x - from.x, -4);
+        row.h = FormatDouble(to.y - from.y, -4);
         if (from.bulge != 0.0) {
             const double chord = std::hypot(to.x - from.x, to.y - from.y);
             const double included = 4.0 * std::atan(std::fabs(from.bulge));
             const double radius = chord / (2.0 * std::sin(included / 2.0));
             // Counter-clockwise bulges away from the tunnel on the left side, clockwise on the right.
             const bool outward = left ? from.bulge > 0.0 : from.bulge < 0.0;
-            row.r = SegmentNumber(outward ? radius : -radius);
+            row.r = FormatDouble(outward ? radius : -radius, -4);
         }
         rows.Add(row);
     }

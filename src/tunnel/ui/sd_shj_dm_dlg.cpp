@@ -49,13 +49,6 @@ const char* const kSampleTexts[] = {
 constexpr const char* kHelpText =
     "简要帮助：\r\n　　一、可以先选择一个样板断面以作参考或在其基础上修改。\r\n　　二、填写拱顶与隧道中心的水平距离，拱顶如在隧道中心左边则水平距离为负，否则为正。再填写拱顶相对于隧道中心的高差，为正值。\r\n　　三、左右侧数据均从拱顶开始输入，如对称则可只输入一侧然后单击“左=>或”或“右=>左”自动填写对称数据。\r\n  　四、水平距离d与高差h，表示该线段的终点相对于该线段的起点的平距与高差，平距左负右正，高差低负高正，通常为负。\r\n  　五、直线只需输入d与h。\r\n  　六、圆曲线可以有两种方式，一是输入d、h及半径R三个数据，二是输入半径R与圆心角a两个数据，后一种方式只有在该圆曲线起点处与前一线段相切时才可以使用。\r\n  　七、按确定返回主窗口后生成图形用于对照。如果软件提示设计线没有闭合，则应检查数据的正确性，如果因为设计数据的小数位不足导致的误差，且误差大小在可以忽略的范围内，可以尝试使用“闭合设计线”功能进行辅助闭合";
 
-// The new d and h of the assisted closure; a value that rounds to nothing is "0.0000", not
-// "-0.0000".
-CString ClosureNumber(double value)
-{
-    return FormatDouble(RoundToDecimals(value, 4) + 0.0, 4);
-}
-
 void SetUpSideGrid(CListEx& grid)
 {
     SetUpGrid(grid, {
@@ -262,8 +255,8 @@ void CSdShjDmDlg::CloseEnds(const CArray<CSdWalkStep> (&steps)[2], double gap)
             const CSdWalkStep& end = side == 0 ? left : right;
             CListEx& grid = *grids[side];
             const int row = grid.InsertRow(grid.GetRowCount() - 1, CString());
-            grid.SetCellText(row, 1, ClosureNumber(-end.x));
-            grid.SetCellText(row, 2, ClosureNumber(ym - end.y));
+            grid.SetCellText(row, 1, FormatDouble(-end.x, 4));
+            grid.SetCellText(row, 2, FormatDouble(ym - end.y, 4));
         }
     } else {
         const double xm = std::fabs(left.x) < kOnCentreLine ? 0.0 : (left.x + right.x) / 2.0;
@@ -272,8 +265,8 @@ void CSdShjDmDlg::CloseEnds(const CArray<CSdWalkStep> (&steps)[2], double gap)
             const int row = grid.GetRowCount() - 2;
             const CSdWalkStep& last = steps[side][row];
             if (!grid.GetCellText(row, 1).IsEmpty()) {
-                grid.SetCellText(row, 1, ClosureNumber(xm - last.x0));
-                grid.SetCellText(row, 2, ClosureNumber(ym - last.y0));
+                grid.SetCellText(row, 1, FormatDouble(xm - last.x0, 4));
+                grid.SetCellText(row, 2, FormatDouble(ym - last.y0, 4));
                 continue;
             }
             // A tangent arc keeps its start and radius and takes the angle whose chord reaches
