@@ -11,6 +11,7 @@
 #include "graphics/draw_view.h"
 #include "inspection/ui/jc_view.h"
 #include "platform/status_bar.h"
+#include "tunnel/sui_dao.h"
 
 namespace model_host {
 
@@ -183,16 +184,28 @@ void MarkTunnelCurrentNode(bool sound)
                                    CLeftView::ImageLeafSelectedAlt);
 }
 
-void MarkTunnelTable(TunnelTable table, bool sound)
+void MarkTunnelTable(TunnelTable table, bool sound, int stage)
 {
     if (!g_pLeftView)
         return;
     const CLeftView::CTunnelNodes& nodes = g_pLeftView->m_tunnelNodes;
-    HTREEITEM node = table == TunnelTable::Layout         ? nodes.hLayout
-                     : table == TunnelTable::CentreOffset ? nodes.hCentreOffset
-                                                          : nodes.hLift;
+    HTREEITEM node = nullptr;
+    switch (table) {
+    case TunnelTable::Library: node = nodes.hDesignLibrary; break;
+    case TunnelTable::Layout: node = nodes.hLayout; break;
+    case TunnelTable::CentreOffset: node = nodes.hCentreOffset; break;
+    case TunnelTable::Lift: node = nodes.hLift; break;
+    case TunnelTable::StagePoints:
+        if (stage < 0 || stage >= CSuiDao::StageCount)
+            return;
+        node = nodes.hStageMeasured[stage];
+        break;
+    }
     g_pLeftView->SetNodeImages(node, sound ? CLeftView::ImageLeafSelected : CLeftView::ImageFault,
                                CLeftView::ImageLeafSelectedAlt);
+    // A stage whose points cannot be split brings its points up, so that the rows at fault are seen.
+    if (table == TunnelTable::StagePoints && !sound && g_pLeftView->GetMode() == CLeftView::ModeTunnel)
+        g_pLeftView->SelectTreeNode(node);
 }
 
 void StartPlanDrawing()
@@ -211,6 +224,12 @@ void RenewMainDrawing()
 CDrawingBuilder* MainDrawing()
 {
     return g_pDrawView;
+}
+
+void ShowDrawingSwitchButtons(int mode)
+{
+    if (g_pDrawView)
+        g_pDrawView->ShowSwitchButtons(mode);
 }
 
 bool IsTrackLine()

@@ -362,7 +362,8 @@ void CLeftView::BuildCrossSectionTree(CTree& tree)
         nodes.hTinNet[model] = AddLeaf(tree, folder, "数模三角网图形", base + 20);
         AddLeaves(tree, folder,
                   {{"面积计算表1", base + 21}, {"面积计算表2", base + 22}, {"面积计算图", base + 26},
-                   {"查询数模高程", base + 30}, {"生成地面线或施工线", base + 40}});
+                   {"查询数模高程", base + 30}, {"生成地面线或施工线", base + 40},
+                   {"从点云生成隧道数据", base + 50}});
     }
     HTREEITEM grid = AddFolder(tree, terrain, "方格网土石方");
     nodes.hGridBoundary = AddLeaf(tree, grid, "土石方场区范围", 210);
@@ -484,10 +485,11 @@ void CLeftView::BuildTunnelTree(CTree& tree)
                {"隧道圆心与椭圆度检测", 2140}});
     tree.Expand(shield, TVE_EXPAND);
     const std::pair<const char*, DWORD_PTR> stageLeaves[] = {
-        {"连续断面实测坐标", 0},        {"断面分析数据表", 1},         {"断面分析图", 2},
-        {"断面分析分页图", 3},          {"圆心与椭圆度检测数据表", 11}, {"圆心与椭圆度检测图", 12},
-        {"圆心与椭圆度检测分页图", 13}, {"断面测量放样计算表", 20},     {"设计断面面积与方量统计表", 30},
-        {"隧道超欠挖方量统计表", 31},   {"超欠挖放样", 40},            {"周边炮眼坐标计算", 50},
+        {"连续断面实测坐标", 0},        {"断面分析数据表", 1},          {"断面分析图", 2},
+        {"断面分析分页图", 3},          {"圆心拟合数据表", 10},         {"圆心与椭圆度检测数据表", 11},
+        {"圆心与椭圆度检测图", 12},     {"圆心与椭圆度检测分页图", 13}, {"断面测量放样计算表", 20},
+        {"设计断面面积与方量统计表", 30}, {"隧道超欠挖方量统计表", 31}, {"超欠挖放样", 40},
+        {"周边炮眼坐标计算", 50},
     };
     for (int stage = 0; stage < CSuiDao::StageCount; ++stage) {
         HTREEITEM folder = AddFolder(tree, continuous, GetTunnelStageName(stage) + "断面分析");

@@ -1,6 +1,7 @@
 #include "app/qx_set_section_pages.h"
 
 #include "platform/data_exchange.h"
+#include "tunnel/tunnel_settings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -202,17 +203,20 @@ void CQxSetSdDlg::DoDataExchange(CDataExchange* pDX)
 {
     DDX_Radio(pDX, {Item<QRadioButton>(IDC_SPLIT_AUTO), Item<QRadioButton>(IDC_SPLIT_CODE),
                     Item<QRadioButton>(IDC_SPLIT_STATION)}, m_nSplitMode);
+    // The ranges are those the tunnel section's reader holds a file's values to.
+    const auto range = [](const char* key) { return *FindTunnelSetting(key); };
     DDX_Text(pDX, Item<QLineEdit>(IDC_TOLERANCE), m_dTolerance);
-    DDV_MinMaxDouble(pDX, m_dTolerance, 0.01, 3);
+    DDV_MinMaxDouble(pDX, m_dTolerance, range("连续断面分解偏差").min, range("连续断面分解偏差").max);
     DDX_Text(pDX, Item<QLineEdit>(IDC_CODE), m_strCode);
     DDX_Check(pDX, Item<QCheckBox>(IDC_CLOCKWISE), m_bClockwise);
     DDX_Text(pDX, Item<QLineEdit>(IDC_SPACING), m_dSpacing);
-    DDV_MinMaxDouble(pDX, m_dSpacing, 10, 200);
+    DDV_MinMaxDouble(pDX, m_dSpacing, range("隧道图形间距").min, range("隧道图形间距").max);
     DDX_Check(pDX, Item<QCheckBox>(IDC_POINT_NAMES), m_bPointNames);
     DDX_Check(pDX, Item<QCheckBox>(IDC_REMOVE_DIFFERENCE), m_bRemoveDifference);
     DDX_Text(pDX, Item<QLineEdit>(IDC_VERTICAL_ADJUST), m_nVerticalAdjust);
     DDX_Text(pDX, Item<QLineEdit>(IDC_COLUMNS), m_nColumns);
-    DDV_MinMaxInt(pDX, m_nColumns, 0, 100);
+    DDV_MinMaxInt(pDX, m_nColumns, static_cast<int>(range("分页图页数").min),
+                  static_cast<int>(range("分页图页数").max));
     DDX_CBIndex(pDX, Item<QComboBox>(IDC_DATUM), m_nDatum);
     DDX_CBIndex(pDX, Item<QComboBox>(IDC_SIGN), m_nSign);
     DDX_CBIndex(pDX, Item<QComboBox>(IDC_UNIT), m_nUnit);

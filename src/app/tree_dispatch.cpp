@@ -210,6 +210,8 @@ const CNodeRule kNodeRules[] = {
     {2, 30, 30, One, "PMZD_DATATABLE", {Buttons(1), Show("TIN_CHX_1")}},
     {2, 130, 130, One, "PMZD_DATATABLE", {Buttons(1), Show("TIN_CHX_2")}},
     {2, 40, 140, 100, nullptr, {ShowNone(), Call([](int k) { if (g_pHdm) g_pHdm->GenerateGroundLinesFromTin(k); })}},
+    // A scanned tunnel loaded as a terrain model gives a lining stage its measured points.
+    {2, 50, 150, 100, nullptr, {ShowNone(), Call([](int k) { if (g_pSuiDao) g_pSuiDao->GenerateSectionsFromTin(k); })}},
     {2, 210, 210, One, "PMZD_DATADRAW", {Show("HDM_GRIDDEM_BOUNDARY")}},
     {2, 220, 220, One, "PMZD_DATATABLE", {Buttons(1), Show("TIN_CHX_TWO")}},
     // The grid earthwork table and drawing have no builder yet.
@@ -305,11 +307,13 @@ const CNodeRule kNodeRules[] = {
     {3, 2151, 2151, One, "PMZD_DATATABLE", {Buttons(1), Show("SD_DGZT_KZH")}},
     {3, 2152, 2152, One, "PMZD_DATATABLE", {Buttons(1), Show("SD_GPZT_KZH")}},
     {3, 3000, 3999, 100, "PMZD_DATATABLE", {ShowIndexed("SD_LXCLDM")}},
-    // A stage's analysis tables and drawings and its stake-out table have no builder yet.
-    {3, 3001, 3999, 100, "PMZD_TABLE", {}},
-    {3, 3002, 3999, 100, "DRAW", {}},
+    // A stage's section table and drawing, split first; its paged drawings, fit drawings and
+    // stake-out table have no builder yet.
+    {3, 3001, 3999, 100, "PMZD_TABLE", {Call([](int s) { if (g_pSuiDao) g_pSuiDao->ShowStageSectionResults(s); })}},
+    {3, 3002, 3999, 100, "DRAW", {Call([](int s) { if (g_pSuiDao) g_pSuiDao->ShowStageSectionResults(s); })}},
     {3, 3003, 3999, 100, "DRAW", {}},
-    {3, 3011, 3999, 100, "PMZD_TABLE", {Call([](int) { if (g_pSuiDao) g_pSuiDao->MakeCentreEllipseTable(); })}},
+    {3, 3010, 3999, 100, "PMZD_TABLE", {Call([](int s) { if (g_pSuiDao) g_pSuiDao->MakeCircleFitTable(s); })}},
+    {3, 3011, 3999, 100, "PMZD_TABLE", {Call([](int s) { if (g_pSuiDao) g_pSuiDao->MakeCentreEllipseTable(s); })}},
     {3, 3012, 3999, 100, "DRAW", {}},
     {3, 3013, 3999, 100, "DRAW", {}},
     {3, 3020, 3999, 100, "PMZD_TABLE", {}},

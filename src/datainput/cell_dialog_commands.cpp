@@ -25,7 +25,8 @@
 #include "setout/ui/fz_bzh_dlg.h"
 #include "table/cell_input.h"
 #include "tunnel/sui_dao.h"
-#include "tunnel/ui/tunnel_cell_dlgs.h"
+#include "tunnel/ui/sd_shj_dm_dlg.h"
+#include "tunnel/ui/yp_set_dlg.h"
 
 #include <cstdlib>
 

@@ -163,8 +163,13 @@ void ComputeContinuousSections(const ComputeCall& call)
     const int stage = call.n;
     if (stage < 0 || stage >= CSuiDao::StageCount)
         return;
-    if (tunnel.m_bStageResult[stage][CSuiDao::StagePointsSplit] ||
-        tunnel.SplitContinuousSections(stage))
+    bool split = tunnel.m_bStageResult[stage][CSuiDao::StagePointsSplit] != 0;
+    // The fits follow every new split, so that the fit tables show the sections split last.
+    if (!split && tunnel.SplitContinuousSections(stage)) {
+        tunnel.ComputeStageFits(stage);
+        split = true;
+    }
+    if (split)
         tunnel.ShowContinuousSectionPage(stage);
     CPmZdView& line = Line();
     const CArray<CSuiDao::CSdLxClPt>& points = tunnel.m_arLxClPt[stage];

@@ -454,7 +454,7 @@ int KeptSectionOfStoreKey(const CString& key)
     static const std::pair<const char*, int> owners[] = {
         {"PMZD_QLDTMB", SectionBridges},   {"PMZD_BJMQLJG_", SectionBridges},
         {"PMZD_BRIDGE", SectionBridges},   {"LJFC_", SectionInspection},
-        {"JGWJC_", SectionInspection},     {"SD_", SectionTunnel},
+        {"JGWJC_", SectionInspection},
     };
     for (const auto& [prefix, section] : owners)
         if (key.Find(prefix) == 0)
@@ -469,10 +469,9 @@ constexpr int kMaxListedSafeCells = 20;
 
 BOOL CDataView::IsOfferedForInput(const CString& key)
 {
-    // Tunnel tables and pier templates are edited as whole sets, which a save of the section as
-    // read would silently drop; the other owners in the kept list say at the next save which
-    // edits it could not write.
-    static const char* const withheld[] = {"SD_", "PMZD_QLDTMB"};
+    // Pier templates are edited as whole sets, which a save of the section as read would silently
+    // drop; the other owners in the kept list say at the next save which edits it could not write.
+    static const char* const withheld[] = {"PMZD_QLDTMB"};
     for (const char* prefix : withheld)
         if (key.Find(prefix) == 0 && KeptSectionOfStoreKey(key) >= 0)
             return FALSE;

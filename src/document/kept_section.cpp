@@ -10,13 +10,7 @@ namespace {
 
 // The blocks whose rows their owners write with the cipher off, so that the bulky measured data
 // stand plain in every file. A line opens such a block when it starts with "[" and ends with one of
-// these texts: the per-stage tunnel blocks carry the stage's name in front.
-const char* const kTunnelPlainRowBlocks[] = {
-    "连续断面实测数据]",
-    "连续断面单点查询数据]",
-    "[隧道圆心拟合数据]",
-    "[单断面实测数据]",
-};
+// these texts.
 const char* const kInspectionPlainRowBlocks[] = {
     "[分层全站仪放样数据]",
     "[分层平面位置检测数据]",
@@ -39,8 +33,6 @@ const char* const kInspectionPlainRowBlocks[] = {
 std::span<const char* const> PlainRowBlocksOf(int section)
 {
     switch (section) {
-    case SectionTunnel:
-        return kTunnelPlainRowBlocks;
     case SectionInspection:
         return kInspectionPlainRowBlocks;
     default:

@@ -288,6 +288,10 @@ void CVazaDoc::ReadSection(int section, const CString& markerLine, CCryptFile& f
         g_pHdm->ReadText(file, &status);
         return;
     }
+    if (section == SectionTunnel && g_pSuiDao) {
+        g_pSuiDao->ReadSection(file, &status);
+        return;
+    }
     if (section == SectionGraphics && DocumentViews().ReadDrawingSettings(file, status))
         return;
     if (section == SectionLocalSetout && DocumentViews().ReadLocalSetoutSection(file, status))
@@ -304,6 +308,10 @@ void CVazaDoc::WriteSection(int section, CCryptFile& file, BOOL silent)
     // Silent writes are the automatic backups.
     if (section == SectionCrossSections && g_pHdm) {
         g_pHdm->WriteText(file, silent);
+        return;
+    }
+    if (section == SectionTunnel && g_pSuiDao) {
+        g_pSuiDao->WriteSection(file);
         return;
     }
     if (section == SectionGraphics && DocumentViews().WriteDrawingSettings(file))

@@ -74,9 +74,11 @@ void ReselectWholeLineNode();
 void ShowConstructionLines(const CStringArray& names);
 // The current node of the tunnel tree after a check: sound or faulty.
 void MarkTunnelCurrentNode(bool sound);
-// A table's node of the tunnel tree after its check, whichever node is current.
-enum class TunnelTable { Layout, CentreOffset, Lift };
-void MarkTunnelTable(TunnelTable table, bool sound);
+// A table's node of the tunnel tree after its check, whichever node is current: the design
+// section library, the layout, the offset and lift tables, and the continuous measured points of
+// a lining stage, whose node a fault also selects.
+enum class TunnelTable { Library, Layout, CentreOffset, Lift, StagePoints };
+void MarkTunnelTable(TunnelTable table, bool sound, int stage = 0);
 
 // The main drawing view starts a new plan drawing, as the plan's computation does before it
 // builds the element chain; nothing where there is no view.
@@ -85,6 +87,8 @@ void StartPlanDrawing();
 void RenewMainDrawing();
 // The drawing of the main drawing view, which the plan drawings add to; null without a view.
 CDrawingBuilder* MainDrawing();
+// The main drawing view's switch buttons: 1 shows the first, "断面图", 0 none.
+void ShowDrawingSwitchButtons(int mode);
 
 // The whole-line project settings that drawings follow: a track line takes the track's
 // cross-section scale, and "平面图桩号朝向" 1 turns the station labels of plan drawings.

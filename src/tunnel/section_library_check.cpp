@@ -35,6 +35,8 @@ CString SectionNameFault(const CString& name, int index,
 int CSuiDao::CheckSectionLibrary()
 {
     m_bLibraryChecked = 0;
+    // An earlier fault's text goes, whatever this check finds.
+    model_host::ShowNoDrawingText(CString());
     if (m_arShjDmK.IsEmpty())
         return 0;
     std::unordered_map<std::string, int> firstOfName;
@@ -55,9 +57,11 @@ int CSuiDao::CheckSectionLibrary()
         }
         if (!fault.IsEmpty()) {
             model_host::ShowNoDrawingText("隧道设计断面库数据有误或尚未输入完整：第" + FormatInt(i + 1) + fault);
+            model_host::MarkTunnelTable(model_host::TunnelTable::Library, false);
             return 0;
         }
     }
+    model_host::MarkTunnelTable(model_host::TunnelTable::Library, true);
     m_bLibraryChecked = 1;
     return 1;
 }

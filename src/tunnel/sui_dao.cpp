@@ -1,7 +1,6 @@
 #include "tunnel/sui_dao.h"
 
 #include "geometry/random_in_range.h"
-#include "model/pending_entry_points.h"
 #include "tunnel/tunnel_settings.h"
 
 #include <ctime>
@@ -29,11 +28,6 @@ CSuiDao::CSuiDao()
 }
 
 CSuiDao::~CSuiDao() = default;
-
-void CSuiDao::MakeCentreEllipseTable()
-{
-    pending_entry_points::Called("CSuiDao::MakeCentreEllipseTable");
-}
 
 void CSuiDao::Reset()
 {

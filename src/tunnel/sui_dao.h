@@ -6,7 +6,12 @@
 
 #include "platform/carray.h"
 #include "platform/cstring.h"
+#include "platform/types.h"
 #include "tunnel/gen_sd_cl_data_values.h"
+
+class CCryptFile;
+class CVertex;
+struct CSectionReadStatus;
 
 class CSuiDao {
 public:
@@ -345,15 +350,37 @@ public:
         void ReleaseOutline();
     };
 
-    // A circle fitted to a continuous section (not saved).
+    // The circle and ellipse fitted to a continuous section's points on its design circle (not
+    // saved). The design circle is the arc leaving the crown; section-plane values, offsets to the
+    // right and heights up from the tunnel centre.
     class CLxDmFit {
     public:
-        int m_bFitted = 0;
-        int m_bRadiusFitted = 0;
-        double m_dMaxLength = 0.0;
-        double m_dMinLength = 0.0;
-        double m_dRadius = 0.0;
-        CArray<CSdClPt> m_arPoint[2];
+        // Clears both fits' flags, the points and the ellipse's centre; the rest stays.
+        void Reset();
+        // (long - short axis) over the reference diameter: twice the design radius, else twice the
+        // fitted radius, else the mean axis; 0 without an ellipse or any reference.
+        double GetEllipticity(double designRadius) const;
+
+        const CSdDmFx* m_pSection = nullptr;
+        int m_bEllipseFitted = 0;
+        int m_bCircleFitted = 0;
+        // How far the points lie from the fitted circle and ellipse (root mean square).
+        double m_dCircleRms = 0.0;
+        double m_dEllipseRms = 0.0;
+        double m_dLongAxis = 0.0;           // full lengths
+        double m_dShortAxis = 0.0;
+        double m_dRotation = 0.0;           // of the long axis from the offset axis upwards, [0, pi)
+        double m_dFittedCentreHeight = 0.0;
+        double m_dFittedCentreOffset = 0.0;
+        double m_dFittedRadius = 0.0;
+        // The offsets and heights of the points the fits took.
+        CArray<double> m_arOffset;
+        CArray<double> m_arHeight;
+        double m_dEllipseCentreOffset = 0.0;
+        double m_dEllipseCentreHeight = 0.0;
+        double m_dDesignCentreOffset = 0.0;
+        double m_dDesignCentreHeight = 0.0;
+        double m_dDesignRadius = 0.0;
     };
 
     // A change point of the lift or centre-line offset table.
@@ -380,8 +407,16 @@ public:
     enum { StagePointsSplit = 0, StageSecondResult = 1, StageFitted = 2 };
     enum { SingleSectionsChecked = 0, SingleSectionsSecondResult = 1 };
 
-    // The centre and ellipticity check table of the current stage, in the whole-line table view.
-    void MakeCentreEllipseTable();
+    // The circle and ellipse fits of every section of a stage, each linked to its section once
+    // all are made; the stage's fit flag set. 1, or 0 for a stage without sections.
+    int ComputeStageFits(int stage);
+    // The fits of a stage for its tables: split first while the split flag is 0, fitted while the
+    // fit flag is 0. 0 when the split failed (its page stays).
+    int PrepareStageFits(int stage);
+    // The stage's circle-fit table and its centre and ellipticity table in the whole line's result
+    // table; without fits, why not. TRUE when the table was built.
+    BOOL MakeCircleFitTable(int stage);
+    BOOL MakeCentreEllipseTable(int stage);
 
     // What the data-input view's compute runs by data kind; checks and the split answer non-zero
     // when the rows are sound. Section indices first and second of the design-section library
@@ -439,16 +474,23 @@ public:
     // The embedded parts listed in the whole line's result table: 1, or 0 with the faulty rows
     // shown in its place.
     int MakeEmbeddedPartsTable();
+    // The result pages of the compute command, each a table in the whole line's result pane and a
+    // drawing in the main drawing view, or the text saying why not: the portal slopes and circle
+    // fits, a shield attitude row, the segment rings, a stage's sections (once split), its point
+    // queries and its blast holes.
     void ShowSlopeAndFitPage(int row);
     void ShowShieldAttitudePage(int row);
     void ShowSegmentAttitudePage();
     void ShowContinuousSectionPage(int stage);
     void ShowPointQueryPage(int stage, int row);
     void ShowContinuousOffsetPage(int stage, int row);
+    // A stage's section table and drawing from the navigation tree: split first while not split.
+    void ShowStageSectionResults(int stage);
     // The single measured section pages show the stored notice in place of a drawing; 0.
     static int ShowSingleSectionPage(int row);
     static int ShowSingleOffsetPage();
-    void ShowSingleOffsetTablePage(int row);
+    // The blast holes of the single sections, by their stations; 0.
+    int ShowSingleOffsetTablePage(int row);
     // Checks every initial attitude of the shield, the first fault shown in place of the drawing;
     // with draw set, the current row's markers and axis are drawn. 1 when all rows are sound.
     int CheckShieldMarkers(int row, int draw);
@@ -457,7 +499,23 @@ public:
     static CString ParseShieldAttitude(const CString& text, CArray<CDgZtPt>& points);
     // The points of the initial attitude of that name; "" or why there are none.
     CString FindShieldInitialAttitude(const CString& name, CArray<CDgZtPt>& points) const;
+    // Gives each measured point of a stage its station, groups the points into sections by the
+    // split mode and prepares each section; the first fault shown in the result panes and on the
+    // stage's node. 1 when every section was prepared.
     int SplitContinuousSections(int stage);
+    // The stations at which sections are taken from a scan: a custom list of station texts
+    // separated by line breaks or commas, or a stretch kept within the layout at an interval of
+    // at least 0.2 m. "" or why none can be taken.
+    CString CloudSectionStations(BOOL custom, CString list, const CString& start, const CString& end, double interval,
+                                 CArray<double>& stations);
+    // The measured points of a stage at each station from a scan's points, named "<section>-<n>",
+    // the station as their code; the stations without a design outline are named in
+    // withoutOutline.
+    void MeasuredPointsFromCloud(const CArray<CVertex>& cloud, const CArray<double>& stations, int stage,
+                                 CArray<CSdLxClPt>& points, CString& withoutOutline);
+    // "从点云生成隧道数据" of terrain model 0 or 1: the stations asked for, the stage's points made
+    // from the model's scan.
+    void GenerateSectionsFromTin(int model);
     // The auxiliary chambers of a row, the structure points along a station range of a row, and
     // the points by station.
     void ComputeSideChambers(int row);
@@ -473,6 +531,13 @@ public:
     // A new project's tunnel: nothing computed, the settings' defaults, every input table empty
     // but for the sample section "示例隧道" in the library.
     void SetSampleData();
+
+    // The tunnel section of the project file, after its marker line. Writing brings texts that
+    // could not be read back as written into their safe form, in the model too, and names them.
+    BOOL WriteSection(CCryptFile& file);
+    // Replaces the input with the section's, converting older files by the file's version;
+    // whether the section was whole goes to status. Answers 1.
+    int ReadSection(CCryptFile& file, CSectionReadStatus* status = nullptr);
 
     // Settings of the project, saved with the tunnel section; their defaults are those of
     // tunnel_settings.cpp, which the constructor sets.
@@ -536,3 +601,6 @@ private:
 CString GetTunnelStageName(int stage);
 // The stage a name stands for: "初支"/"支护" 1, "二衬"/"衬砌" 2, "附一" 3, "附二" 4, else 0.
 int GetTunnelStageIndex(const CString& name);
+// The text of an older files' slope-correction code: 1 "自动校正", 2 "前坡校正", 3 "后坡校正",
+// else "不校正".
+CString GetSlopeCorrectionText(int code);

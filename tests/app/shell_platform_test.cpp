@@ -16,6 +16,8 @@
 #include <QSettings>
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -78,7 +80,10 @@ TEST(RecentFileList, NewestFirstWithoutRepeatsAndKeptInTheProfile)
 
 TEST(NamedMutex, LivesWithTheProcessAndASecondClaimDoesNotStopAnything)
 {
-    const char* name = "Orvane.Tesselin.test-mutex";
+    // The name is machine-wide: a fixed one would collide with a run of this test in another
+    // process at the same time.
+    const std::string owned = "Orvane.Tesselin.test-mutex." + std::to_string(getpid());
+    const char* name = owned.c_str();
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0)

@@ -185,14 +185,14 @@ TEST_F(TreeDispatchTest, EachNodeSwitchesItsViewsSetsItsHelpPageAndCallsItsOwner
         {2, 2, 1003, "PMZD_DATADRAW", 214, "HDM_FQSHGX3", "ShowCalcTable()", 0},
         // A new project's end line has no rows: an empty sketch.
         {2, 2, 1515, "DRAW", 214, "-", "NewDrawing(18)", 0},
-        // The tunnel's tables are not offered while no writer saves the tunnel's section.
-        {3, 3, 2000, "PMZD_DATADRAW", 211, "", "ShowCalcTable()", 0},
-        {3, 3, 2151, "PMZD_DATATABLE", 222, "", "ShowCalcTable()", 1},
-        {3, 3, 3111, "PMZD_TABLE", 212, "-", "CSuiDao::MakeCentreEllipseTable()", 0},
-        {3, 3, 3240, "PMZD_DATATABLE", 212, "", "ShowCalcTable()", 1},
+        {3, 3, 2000, "PMZD_DATADRAW", 211, "SD_SHJDMK", "ShowCalcTable(); NewDrawing(20)", 0},
+        {3, 3, 2151, "PMZD_DATATABLE", 222, "SD_DGZT_KZH", "ShowCalcTable()", 1},
+        // A stage without points has no fits to table.
+        {3, 3, 3111, "PMZD_TABLE", 212, "-", "", 0},
+        {3, 3, 3240, "PMZD_DATATABLE", 212, "SD_LXDDCHX2", "ShowCalcTable()", 1},
         // Stage 2, item 99: the common steps only.
         {3, 3, 3299, "DATA", 212, "-", "", 0},
-        {3, 3, 4040, "PMZD_DATATABLE", 213, "", "ShowCalcTable()", 1},
+        {3, 3, 4040, "PMZD_DATATABLE", 213, "SD_DDMPYZB", "ShowCalcTable()", 1},
         {4, 4, 1010, "DRAW", 225, "-", "CJcView::OnLayering()", 0},
         {4, 4, 1011, "JC_DATATABLE", 225, "", "CJcView::CheckReadyForRecords(); ShowCalcTable()", 0},
         {4, 4, 1151, "JC_DATATABLE", 225, "LJFC_KD_JL", "ShowCalcTable()", 2},

@@ -19,7 +19,8 @@
 #include "inspection/ui/jgw_xch_dlg.h"
 #include "platform/codepage.h"
 #include "setout/ui/fz_bzh_dlg.h"
-#include "tunnel/ui/tunnel_cell_dlgs.h"
+#include "tunnel/ui/sd_shj_dm_dlg.h"
+#include "tunnel/ui/yp_set_dlg.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -249,8 +250,12 @@ TEST_F(CellDialogCommands, EachCommandTakesItsRowsAndWritesItsCells)
              d.m_strVarSectionTemplate = "Z";
          }),
          {{0, 3, ""}, {0, 4, "A;5"}, {0, 5, "Z"}}, false, true},
-        {"2227 edits the portal slope", "SD_YP", 5, {{"P", "", "", "", "slope"}}, 0, 5, 2227, "CYpSetDlg", IDOK,
-         Fill<CYpSetDlg>([](CYpSetDlg& d) { d.m_strText = "slope2"; }), {{0, 5, "slope2"}}, false, true},
+        {"2227 edits the portal slope", "SD_YP", 5, {{"P", "", "", "", "K1;350"}}, 0, 5, 2227, "CYpSetDlg", IDOK,
+         Fill<CYpSetDlg>([](CYpSetDlg& d) {
+             EXPECT_EQ(d.m_edit[1]->text(), QStringLiteral("350"));
+             d.m_edit[2]->setText(QStringLiteral("1.5"));
+         }),
+         {{0, 5, "K1;350;1.5;;;;;;"}}, false, true},
         {"2224 edits a stage's section", "SD_SHJDMK", 6, {{"D", "s1"}}, 0, 2, 2224, "CSdShjDmDlg", IDCANCEL,
          Fill<CSdShjDmDlg>([](CSdShjDmDlg& d) { d.m_strText = "lost"; }), {{0, 2, "s1"}}, false, false},
         {"2064 hands the stake count", "PMZD_DZHFY_FZ", 4, {{"A", "3", "K0+100|90|1;2;3"}}, 0, 3, 2064, "CFzBzhDlg", IDOK,

@@ -145,16 +145,8 @@ TEST_F(ComputeDispatch, EveryKindReachesItsOwnersRoutine)
         // The construction-line sketch is the model's own and leaves no call.
         {"HDM_FQSHGX1", ""},
         {"SD_FSDSH", "CSuiDao::ComputeSideChambers(1)"},
-        {"SD_YP", "CSuiDao::ShowSlopeAndFitPage(1)"},
-        {"SD_FIT", "CSuiDao::ShowSlopeAndFitPage(1)"},
-        {"SD_DGZT_KZH", "CSuiDao::ShowShieldAttitudePage(1)"},
-        {"SD_GPZT_KZH", "CSuiDao::ShowSegmentAttitudePage()"},
-        {"SD_LXCLDM3", "CSuiDao::SplitContinuousSections(3); CSuiDao::ShowContinuousSectionPage(3)"},
-        {"SD_LXDDCHX2", "CSuiDao::ShowPointQueryPage(2, 1)"},
-        {"SD_LXDMPYZB4", "CSuiDao::ShowContinuousOffsetPage(4, 1)"},
         {"SD_LXJGWFY", "CSuiDao::ComputeStructurePointsAlongRange(1)"},
         {"SD_ZHXZBCHX", "CSuiDao::ComputePointsByStation()"},
-        {"SD_DDMPYZB", "CSuiDao::ShowSingleOffsetTablePage(1)"},
         {"DLFY_ZHXFY", "Calculate(ZHXFY, 1)"},
         {"DLFY_YQXFY", "Calculate(YQXFY, 1)"},
         {"DLFY_HXXFY", "Calculate(HXXFY, 1)"},
@@ -170,10 +162,18 @@ TEST_F(ComputeDispatch, EveryKindReachesItsOwnersRoutine)
         {"DLFY_SHQX", "Calculate(SHQX, 1)"},
         {"DLFY_ZHPFY", "Calculate(ZHPFY, 1)"},
         {"DLFY_YXNH", "CDlFyView::FitCircleCentre(1)"},
-        // Stored, nothing computed (the single sections, the design sections, the centre line
-        // and the embedded parts: checked, drawn and tabulated by the tunnel model, which records
-        // nothing).
+        // Stored, nothing computed (the single sections, the design sections, the centre line,
+        // the embedded parts and the tunnel's result pages: checked, drawn and tabulated by the
+        // tunnel model, which records nothing).
         {"PMZD_DUANLIAN", ""},
+        {"SD_YP", ""},
+        {"SD_FIT", ""},
+        {"SD_DGZT_KZH", ""},
+        {"SD_GPZT_KZH", ""},
+        {"SD_LXCLDM3", ""},
+        {"SD_LXDDCHX2", ""},
+        {"SD_LXDMPYZB4", ""},
+        {"SD_DDMPYZB", ""},
         {"SD_DCLDM", ""},
         {"SD_SHJDMK", ""},
         {"SD_SHJDMSET", ""},
@@ -234,7 +234,9 @@ TEST_F(ComputeDispatch, ChecksAndTheBlankRowStopTheirBranch)
     EXPECT_NE(m_drawing.m_nDrawingKind, 19);
     // Checked or split before: not again.
     m_tunnel.m_bStageResult[2][CSuiDao::StagePointsSplit] = 1;
-    EXPECT_EQ(Compute("SD_LXCLDM2"), "CSuiDao::ShowContinuousSectionPage(2)");
+    m_tunnel.m_arLxDmFx[2].SetSize(1);
+    EXPECT_EQ(Compute("SD_LXCLDM2"), "");
+    EXPECT_EQ(m_tunnel.m_bStageResult[2][CSuiDao::StagePointsSplit], 1);
     m_sections.m_bDesignLinesMade = 1;
     EXPECT_EQ(Compute("HDM_SJX"), "");
 }

@@ -241,9 +241,9 @@ TEST_F(GridStore, EditsIntoKeptSectionsAreNamedAtTheNextSave)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const CString opened = FromQtPath(folder.filePath("kept.kvf"));
-    const std::string tunnel = CString("--------隧道--------\r\n[隧道]\r\nA,1\r\n"
-                                       "----------------------------\r\n").str();
-    WriteFileBytes(opened, CString("Tesselin文件\r\n13500\r\n12001\r\n").str() + tunnel);
+    const std::string tools = CString("--------常用工具--------\r\n[工具]\r\nA,1\r\n"
+                                      "----------------------------\r\n").str();
+    WriteFileBytes(opened, CString("Tesselin文件\r\n13500\r\n12001\r\n").str() + tools);
     ASSERT_TRUE(m_doc.OnOpenDocument(opened));
     m_doc.m_bLocked = FALSE;
     m_bridges.m_arrQl.SetSize(3);   // the open started from a new project's bridges
@@ -255,17 +255,17 @@ TEST_F(GridStore, EditsIntoKeptSectionsAreNamedAtTheNextSave)
         LayOut(key, {"a"}, {{"1"}});
         m_view.StoreGridToDoc(modified);
     };
-    store("SD_ALERT", TRUE);
+    store("SD_ALERT", TRUE);      // the tunnel section is written by its owner
     store("PMZD_BRIDGE1", TRUE);
-    store("SD_ALERT", TRUE);
+    store("PMZD_BRIDGE1", TRUE);
     store("LJFC_PM", FALSE);      // stored without an edit: nothing new to lose
     store("PMZD_ZHXQJ1", TRUE);   // the whole-line section is written by its owner
     Responder().ClearEvents();
     const CString saved = FromQtPath(folder.filePath("saved.kvf"));
     ASSERT_TRUE(m_doc.OnSaveDocument(saved));
     EXPECT_EQ(Responder().Messages(),
-              std::vector<CString>{CString("以下数据尚不能保存到项目文件：桥梁、隧道")});
-    EXPECT_NE(ReadFileBytes(saved).find(tunnel), std::string::npos);   // written as read
+              std::vector<CString>{CString("以下数据尚不能保存到项目文件：桥梁")});
+    EXPECT_NE(ReadFileBytes(saved).find(tools), std::string::npos);   // written as read
 
     // Said once; a new project forgets the edits of the one closed.
     Responder().ClearEvents();

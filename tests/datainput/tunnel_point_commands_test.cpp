@@ -4,7 +4,6 @@
 #include "data_view_fixture.h"
 
 #include "instrument/ui/port_dlg.h"
-#include "model/pending_entry_points.h"
 
 #include <QPointer>
 
@@ -122,14 +121,14 @@ TEST_F(TunnelPointCommands, SortButtonAsksTheLockThenStoresAndComputes)
     ShowPoints({{"a", "20"}, {"b", "10"}});
     m_doc.m_bLocked = TRUE;
     m_doc.SetModifiedFlag(FALSE);
-    pending_entry_points::Clear();
     Responder().AnswerMessageBox(IDYES, "文件已锁定");
     ASSERT_TRUE(m_view.OnCommand(CDataView::IDC_SORT));
     EXPECT_FALSE(m_doc.m_bLocked);
     EXPECT_EQ(Names(), (Cells{"b", "a", ""}));
     EXPECT_EQ(m_tunnel.m_arLxClPt[0][0].m_strName, CString("b"));
     EXPECT_TRUE(m_doc.IsModified());
-    EXPECT_EQ(pending_entry_points::Log()[0], "CSuiDao::SplitContinuousSections(0)");
+    // The split ran on the sorted points: the layout it needs is missing.
+    EXPECT_NE(m_line.m_strErrorText.Find("必须先输入隧道设计断面布置数据"), -1) << m_line.m_strErrorText;
 }
 
 TEST_F(TunnelPointCommands, LiveMeasuringRecordsPointsUnderTheRightHeadings)

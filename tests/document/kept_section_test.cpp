@@ -1,9 +1,8 @@
 // Sections kept for owners not built yet, in a password-protected project whose cross-section and
-// tunnel sections hold plain rows between enciphered lines (the cross-section section read and
-// written by its owner, the tunnel section kept). The faults guarded against: a save that read
-// every kept line deciphered and wrote it enciphered, turning each plain row (and each damaged
-// line) into an empty line; a password change that left kept lines under the old key or
-// enciphered rows that their owners read plain.
+// tunnel sections hold plain rows between enciphered lines, both read and written by their owners.
+// The faults guarded against: a save that read every kept line deciphered and wrote it enciphered,
+// turning each plain row (and each damaged line) into an empty line; a password change that left
+// kept lines under the old key or enciphered rows that their owners read plain.
 
 #include "password_answer.h"
 #include "project_document_fixture.h"
@@ -66,7 +65,8 @@ TEST_F(KeptSectionTest, SavedWithItsPasswordTheFileIsByteIdentical)
     Open(PutFixture("fixture.kvf", original), kFixturePassword);
     EXPECT_EQ(View().m_strProjectName, "隧道口改线");
     EXPECT_EQ(g_pHdm->m_arDmx.GetSize(), 2);
-    EXPECT_EQ(Doc().GetKeptSection(SectionTunnel).GetLineCount(), 17);
+    EXPECT_TRUE(Doc().GetKeptSection(SectionTunnel).IsEmpty());
+    EXPECT_EQ(g_pSuiDao->m_arLxClPt[0].GetSize(), 2);
     EXPECT_TRUE(Responder().Messages().empty());
 
     EXPECT_EQ(Save("saved.kvf"), original);
@@ -117,18 +117,18 @@ TEST_F(KeptSectionTest, DamagedKeptLinesAreWrittenBackAsTheyStood)
     // byte, which must not cut the line and join the next one to it.
     const std::vector<std::string> damaged = {"7M9", "~~7M9N", std::string("7M\0\x01" "9N", 6)};
     const CString key = CCryptFile::MakeKey(kFixturePassword);
-    const std::string closing = CCryptFile::Encipher("[设计断面库数据结束]", key).str() + "\r\n";
+    const std::string marker = CCryptFile::Encipher("--------常用工具--------", key).str() + "\r\n";
     std::string bytes = FixtureBytes();
-    const size_t at = bytes.find(closing);
+    const size_t at = bytes.find(marker);
     ASSERT_NE(at, std::string::npos);
     for (const std::string& line : damaged)
-        bytes.insert(at, line + "\r\n");
+        bytes.insert(at + marker.size(), line + "\r\n");
     const CString path = PutFixture("damaged.kvf", bytes);
 
     Open(path, kFixturePassword);
     EXPECT_TRUE(Responder().Messages().empty());
     EXPECT_EQ(View().m_strProjectName, "隧道口改线");
-    EXPECT_EQ(Doc().GetKeptSection(SectionTunnel).GetLineCount(), 20);
+    EXPECT_EQ(Doc().GetKeptSection(SectionTools).GetLineCount(), 3);
     EXPECT_EQ(Save("same.kvf"), bytes);
 
     Doc().m_strPassword = "New2026";
@@ -166,5 +166,29 @@ TEST_F(KeptSectionTest, CrossSectionKeptByAnOlderBuildIsReadWhole)
     const std::string saved = Save("saved.kvf");
     for (const char* row : {"P1,500100.125,3000200.5,101.25,地面", "K0+020,3.5 -0.2 8 -0.6,4 0.3 9 1.1,101.5,0,0,,",
                             "一期,,0,2,1.5,1", "K0+020,101.2,3 -0.5,3 -0.5"})
+        EXPECT_NE(saved.find("\r\n" + CString(row).str() + "\r\n"), std::string::npos) << row;
+}
+
+// A project last saved while the tunnel section was kept as read holds that section as its owner
+// reads it: it opens whole, and its measured rows stay plain text through the next save.
+TEST_F(KeptSectionTest, TunnelKeptByAnOlderBuildIsReadWhole)
+{
+    QFile file(QStringLiteral(TESSELIN_FIXTURES "/tunnel/kept_by_older_build.kvf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    Open(PutFixture("older.kvf", file.readAll().toStdString()), kFixturePassword);
+    EXPECT_TRUE(Responder().Messages().empty());
+    const CSuiDao& tunnel = *g_pSuiDao;
+    ASSERT_EQ(tunnel.m_arShjDmK.GetSize(), 1);
+    EXPECT_EQ(tunnel.m_arShjDmK[0].m_strName, "单线");
+    EXPECT_EQ(tunnel.m_arShjDmK[0].m_strStage[0], "0;5.5|;;5.5;180;;");
+    ASSERT_EQ(tunnel.m_arLxClPt[0].GetSize(), 2);
+    EXPECT_EQ(tunnel.m_arLxClPt[0][0].m_strCode, "K0+100");
+    ASSERT_EQ(tunnel.m_arLxDdChx[0].GetSize(), 1);
+    EXPECT_EQ(tunnel.m_arLxDdChx[0][0].m_strFacing, "大里程");
+    ASSERT_EQ(tunnel.m_arLxDmPy[0].GetSize(), 1);
+    EXPECT_EQ(tunnel.m_arLxDmPy[0][0].m_dHoleSpacing, 0.5);
+
+    const std::string saved = Save("saved.kvf");
+    for (const char* row : {"1,500010.5,3000020.25,98.765,K0+100", "Q1,500011,3000021,99.1,自动匹配,0,0,0,1,不校正,大里程"})
         EXPECT_NE(saved.find("\r\n" + CString(row).str() + "\r\n"), std::string::npos) << row;
 }

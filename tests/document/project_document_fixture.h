@@ -10,6 +10,7 @@
 #include "document/vaza_doc.h"
 #include "model/crypt_file.h"
 #include "platform/file_paths.h"
+#include "tunnel/sui_dao.h"
 #include "scripted_interaction.h"
 #include "test_support.h"
 
@@ -28,6 +29,7 @@ protected:
     {
         g_pBridge = &m_bridge;
         g_pHdm = &m_hdm;
+        g_pSuiDao = &m_tunnel;
         m_pView = std::make_unique<CPmZdView>();
         g_pPmZdView = m_pView.get();
         m_pDoc = std::make_unique<CVazaDoc>();
@@ -40,6 +42,7 @@ protected:
         g_pPmZdView = nullptr;
         g_pBridge = nullptr;
         g_pHdm = nullptr;
+        g_pSuiDao = nullptr;
         m_pView.reset();
     }
 
@@ -119,6 +122,7 @@ protected:
     QTemporaryDir m_dir;
     CBridge m_bridge;
     CHdm m_hdm;
+    CSuiDao m_tunnel;
     std::unique_ptr<CPmZdView> m_pView;
     std::unique_ptr<CVazaDoc> m_pDoc;
 };

@@ -270,7 +270,7 @@ TEST_F(ProjectDocumentTest, SectionsOfOwnersNotBuiltYetSurviveOpenAndSave)
     const auto before = Lines(original);
     const auto after = Lines(Bytes(saved));
     for (const char* marker : {"--------导线平差--------", "--------桥梁--------", "--------横断面分层--------",
-                               "--------隧道--------", "--------图形--------"})
+                               "--------图形--------"})
         EXPECT_EQ(BlockOf(after, marker), BlockOf(before, marker)) << Gbk(marker);
     // Sections the file did not hold are written empty, so every marker is there.
     EXPECT_EQ(BlockOf(after, "--------常用工具--------"),

@@ -112,6 +112,10 @@ int WholeLineRowSafeFlags(const CString& key)
     for (const char* block : kClosingBlocks)
         if (key == block)
             return SafeComma | SafeClosingMark;
+    // The tunnel's blast-hole blocks of the lining stages end at any line holding their closing
+    // name.
+    if (key.Find("SD_LXDMPYZB") == 0)
+        return SafeComma | SafeClosingMark;
     return SafeComma;
 }
 

@@ -5,11 +5,10 @@
 // fields of a row in the file's order. The writer walks the description in order, the reader
 // finds a block by its opening line.
 
+#include "alignment/file/section_row_fields.h"
 #include "crosssection/hdm.h"
 #include "platform/cstringarray.h"
 
-#include <span>
-#include <string_view>
 #include <tuple>
 
 namespace cross_section_file {
@@ -37,44 +36,12 @@ enum class RowRule {
     FixedPointStakeout,
 };
 
-// The fields of one row, read or written through one description of the row. Writing appends
-// each field in its form, texts brought into their safe form in the record itself; reading takes
-// the fields of a split row in turn. Fields beyond the block's count are neither written nor read.
-class RowFields {
-public:
-    // Writing a row of at most count fields into line, texts kept free of what flags name.
-    RowFields(CString& line, int count, int safeFlags);
-    // Reading the fields of a row, already cut or padded to the block's count. A field need not
-    // end in a zero: its number is read up to the separator, which no number reads through.
-    explicit RowFields(std::span<const std::string_view> fields);
-
-    RowFields& Text(CString& member);
-    RowFields& Trimmed(double& member);   // eight decimals, trailing zeros dropped
-    RowFields& Fixed3(double& member);    // three decimals
-    RowFields& Int(int& member);
-
-    bool Changed() const { return m_bChanged; }
-
-private:
-    // The next field to read, or null when it is not to be read or written.
-    const std::string_view* NextRead();
-    bool NextWrite();
-    void Append(const CString& field);
-
-    const std::string_view* m_pRead = nullptr;
-    CString* m_pLine = nullptr;
-    int m_nCount;
-    int m_nSafeFlags = 0;
-    int m_nNext = 0;
-    bool m_bChanged = false;
-};
-
 template <class Record>
 struct TableBlock {
     const char* opening;
     const char* closing;
     CArray<Record>& (*table)(CHdm& model);
-    void (*fields)(RowFields& row, Record& record);
+    void (*fields)(SectionRowFields& row, Record& record);
     int fieldCount;
     BlockEnd end;
     bool plainRows;
@@ -115,10 +82,10 @@ struct ConstructionLineBlocks {
 };
 
 // The terrain-model point tables' rows: name, X, Y, H and code, as many as the block has fields.
-void TinPointFields(RowFields& row, CHdm::CTinPt& r);
-void GroundLineFields(RowFields& row, CHdm::CStrDmx& r);
-void SlopeFields(RowFields& row, CHdm::CMbData& r);
-void DitchFields(RowFields& row, CHdm::CMbData& r);
+void TinPointFields(SectionRowFields& row, CHdm::CTinPt& r);
+void GroundLineFields(SectionRowFields& row, CHdm::CStrDmx& r);
+void SlopeFields(SectionRowFields& row, CHdm::CMbData& r);
+void DitchFields(SectionRowFields& row, CHdm::CMbData& r);
 
 // The table of a member of the model, and the table of index I of a member that holds several.
 template <auto Table>
@@ -133,12 +100,12 @@ auto& TableAt(CHdm& h)
     return (h.*Tables)[I];
 }
 
-void DrainSlopeFields(RowFields& row, CHdm::CPsgLp& r);
-void InterceptingDitchFields(RowFields& row, CHdm::CMbJsg& r);
-void WallPlacementFields(RowFields& row, CHdm::CDqSet& r);
-void WallStakeoutFields(RowFields& row, CHdm::CDqFyData& r);
-void FaceWallPlacementFields(RowFields& row, CHdm::CHmqSet& r);
-void OverfillFields(RowFields& row, CHdm::CChaoTian& r);
+void DrainSlopeFields(SectionRowFields& row, CHdm::CPsgLp& r);
+void InterceptingDitchFields(SectionRowFields& row, CHdm::CMbJsg& r);
+void WallPlacementFields(SectionRowFields& row, CHdm::CDqSet& r);
+void WallStakeoutFields(SectionRowFields& row, CHdm::CDqFyData& r);
+void FaceWallPlacementFields(SectionRowFields& row, CHdm::CHmqSet& r);
+void OverfillFields(SectionRowFields& row, CHdm::CChaoTian& r);
 
 // Every block after the settings, in the order written.
 inline const auto& Blocks()
@@ -166,13 +133,13 @@ inline const auto& Blocks()
                                BlockEnd::NoComma, true, 1},
         TableBlock<H::CFlKchQj>{"[横断面方量扣除数据]", "[横断面方量扣除数据结束]",
                                 TableOf<&H::m_arFlKchQj>,
-                                [](RowFields& row, H::CFlKchQj& r) {
+                                [](SectionRowFields& row, H::CFlKchQj& r) {
                                     row.Text(r.m_strStartStation).Text(r.m_strEndStation).Text(r.m_strName);
                                 },
                                 3, BlockEnd::Closing, false},
         TableBlock<H::CMbData>{"[横断面模板数据]", "[横断面模板数据结束]",
                                TableOf<&H::m_arMbLib>,
-                               [](RowFields& row, H::CMbData& r) {
+                               [](SectionRowFields& row, H::CMbData& r) {
                                    row.Text(r.m_strName).Text(r.m_strType).Text(r.m_strDesignLine);
                                    row.Text(r.m_strLiningLine);
                                },
@@ -210,14 +177,14 @@ inline const auto& Blocks()
         TableBlock<H::CMbJsg>{"[右截水沟数据]", "[右截水沟数据结束]", TableAt<&H::m_arJsg, 1>,
                               InterceptingDitchFields, 5, BlockEnd::Closing, false, 3},
         TableBlock<H::CDqMb>{"[挡墙库]", "[挡墙库数据结束]", TableOf<&H::m_arDqMb>,
-                             [](RowFields& row, H::CDqMb& r) {
+                             [](SectionRowFields& row, H::CDqMb& r) {
                                  row.Text(r.m_strName).Text(r.m_strType).Text(r.m_strFillHeight);
                                  row.Text(r.m_strExposedHeight).Text(r.m_strOutline);
                              },
                              5, BlockEnd::Closing, false, 0, RowRule::WallLibrary},
         TableBlock<H::CHmqMb>{"[护面墙库]", "[护面墙库数据结束]",
                               TableOf<&H::m_arHmqMb>,
-                              [](RowFields& row, H::CHmqMb& r) {
+                              [](SectionRowFields& row, H::CHmqMb& r) {
                                   row.Text(r.m_strName).Trimmed(r.m_dHeight).Trimmed(r.m_dBaseDepth);
                                   row.Trimmed(r.m_dBaseSlope).Trimmed(r.m_dTopWidth).Trimmed(r.m_dBaseWidth);
                                   row.Text(r.m_strHeightMode).Trimmed(r.m_dEarSpacing).Trimmed(r.m_dEarBaseWidth);
@@ -237,7 +204,7 @@ inline const auto& Blocks()
                                FaceWallPlacementFields, 3, BlockEnd::Closing, false, 3},
         TableBlock<H::CZhdJk>{"[占地加宽数据]", "[占地加宽数据结束]",
                               TableOf<&H::m_arZhdJk>,
-                              [](RowFields& row, H::CZhdJk& r) {
+                              [](SectionRowFields& row, H::CZhdJk& r) {
                                   row.Text(r.m_strStation).Trimmed(r.m_dFillWidenL).Trimmed(r.m_dCutWidenL);
                                   row.Trimmed(r.m_dFillWidenR).Trimmed(r.m_dCutWidenR);
                               },
@@ -250,7 +217,7 @@ inline const auto& Blocks()
                                  BlockEnd::Closing, false, 1},
         TableBlock<H::CQchBt>{"[清除表土数据]", "[清除表土数据结束]",
                               TableOf<&H::m_arQchBt>,
-                              [](RowFields& row, H::CQchBt& r) {
+                              [](SectionRowFields& row, H::CQchBt& r) {
                                   row.Text(r.m_strStartStation).Text(r.m_strEndStation).Trimmed(r.m_dThickness);
                                   row.Text(r.m_strClearStartL).Text(r.m_strClearEndL);
                                   row.Text(r.m_strClearStartR).Text(r.m_strClearEndR);
@@ -258,7 +225,7 @@ inline const auto& Blocks()
                               7, BlockEnd::Closing, false, 3},
         TableBlock<H::CTshFlBl>{"[土石分类数据]", "[土石分类数据结束]",
                                 TableOf<&H::m_arTshFlBl>,
-                                [](RowFields& row, H::CTshFlBl& r) {
+                                [](SectionRowFields& row, H::CTshFlBl& r) {
                                     row.Text(r.m_strStation);
                                     for (double& percent : r.m_dPercent)
                                         row.Trimmed(percent);
@@ -266,7 +233,7 @@ inline const auto& Blocks()
                                 7, BlockEnd::Closing, false, 1},
         TableBlock<H::CStrSjx>{"[编辑单断面设计线数据]", "[编辑单断面设计线数据结束]",
                                TableOf<&H::m_arEditSjx>,
-                               [](RowFields& row, H::CStrSjx& r) {
+                               [](SectionRowFields& row, H::CStrSjx& r) {
                                    row.Text(r.m_strStation).Text(r.m_strDesignL).Text(r.m_strTroughL);
                                    row.Text(r.m_strClearL).Text(r.m_strDesignR).Text(r.m_strTroughR);
                                    row.Text(r.m_strClearR).Text(r.m_strOtherLines);
@@ -274,7 +241,7 @@ inline const auto& Blocks()
                                8, BlockEnd::NoComma, true, 1, RowRule::EditedDesignLines},
         TableBlock<H::CXgHdm>{"[修改横断面数据]", "[修改横断面数据结束]",
                               TableOf<&H::m_arXgHdm>,
-                              [](RowFields& row, H::CXgHdm& r) {
+                              [](SectionRowFields& row, H::CXgHdm& r) {
                                   row.Text(r.m_strStation).Text(r.m_strFillArea).Text(r.m_strCutArea);
                                   row.Text(r.m_strToeOffsetL).Text(r.m_strToeElevL).Text(r.m_strToeOffsetR);
                                   row.Text(r.m_strToeElevR).Text(r.m_strLandWidthL).Text(r.m_strLandWidthR);
@@ -283,7 +250,7 @@ inline const auto& Blocks()
                               10, BlockEnd::Closing, false},
         TableBlock<H::CDzhFyD>{"[单桩号定桩横断放样数据]", "[单桩号定桩横断放样数据结束]",
                                TableOf<&H::m_arDzhFyD>,
-                               [](RowFields& row, H::CDzhFyD& r) {
+                               [](SectionRowFields& row, H::CDzhFyD& r) {
                                    row.Text(r.m_strStation).Text(r.m_strOffsets).Text(r.m_strConstructionDz);
                                    row.Text(r.m_strCrossfallMode).Text(r.m_strMedianCrossfall);
                                    row.Text(r.m_strRemark).Text(r.m_strMeasuredElev);
@@ -291,7 +258,7 @@ inline const auto& Blocks()
                                7, BlockEnd::DataEnd, false},
         TableBlock<H::CDzhFyLx>{"[连续定桩横断放样数据]", "[连续定桩横断放样数据结束]",
                                 TableOf<&H::m_arDzhFyLx>,
-                                [](RowFields& row, H::CDzhFyLx& r) {
+                                [](SectionRowFields& row, H::CDzhFyLx& r) {
                                     row.Text(r.m_strStartStation).Text(r.m_strEndStation).Text(r.m_strIncrement);
                                     row.Text(r.m_strOffsets).Text(r.m_strConstructionDz);
                                     row.Text(r.m_strCrossfallMode).Text(r.m_strMedianCrossfall);
@@ -300,7 +267,7 @@ inline const auto& Blocks()
                                 9, BlockEnd::DataEnd, false, 0, RowRule::ContinuousStakeout},
         TableBlock<H::CHdmDzhFy>{"[定桩横断放样数据]", "[定桩横断放样数据结束]",
                                  TableOf<&H::m_arHdmDzhFy>,
-                                 [](RowFields& row, H::CHdmDzhFy& r) {
+                                 [](SectionRowFields& row, H::CHdmDzhFy& r) {
                                      row.Text(r.m_strPointName).Text(r.m_strStation).Text(r.m_strOffset);
                                      row.Text(r.m_strH).Text(r.m_strWidenOrDitch).Text(r.m_strSlopeTemplate);
                                      row.Text(r.m_strConstructionDz).Text(r.m_strCrossfallMode);
@@ -309,7 +276,7 @@ inline const auto& Blocks()
                                  11, BlockEnd::DataEnd, false, 0, RowRule::FixedStakeStakeout},
         TableBlock<H::CHdmDdFy>{"[定点横断放样数据]", "[定点横断放样数据结束]",
                                 TableOf<&H::m_arHdmDdFy>,
-                                [](RowFields& row, H::CHdmDdFy& r) {
+                                [](SectionRowFields& row, H::CHdmDdFy& r) {
                                     row.Text(r.m_strPointName).Text(r.m_strX).Text(r.m_strY).Text(r.m_strH);
                                     row.Text(r.m_strWidenOrDitch).Text(r.m_strSlopeTemplate);
                                     row.Text(r.m_strConstructionDz).Text(r.m_strCrossfallMode);
@@ -320,7 +287,7 @@ inline const auto& Blocks()
                                 "[边坡放样与检查数据]"},
         TableBlock<H::CHdmChqwJc>{"[横断面超欠挖检测数据]", "[横断面超欠挖检测数据结束]",
                                   TableOf<&H::m_arChqwJc>,
-                                  [](RowFields& row, H::CHdmChqwJc& r) {
+                                  [](SectionRowFields& row, H::CHdmChqwJc& r) {
                                       row.Text(r.m_strStation).Text(r.m_strCheckDz).Text(r.m_strCrossfallMode);
                                       row.Text(r.m_strMedianCrossfall).Text(r.m_strSlopeL).Text(r.m_strSlopeR);
                                       row.Text(r.m_strMeasured);

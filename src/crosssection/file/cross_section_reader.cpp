@@ -9,6 +9,7 @@
 // missing.
 
 #include "alignment/file/section_block_loop.h"
+#include "alignment/file/section_line_reader.h"
 #include "alignment/file/whole_line_section_format.h"
 #include "alignment/pmzd_view.h"
 #include "crosssection/file/cross_section_blocks.h"
@@ -27,18 +28,10 @@ namespace {
 
 using namespace cross_section_file;
 
-// Plain rows of files from this version on stand plain in an enciphered file.
-constexpr int kPlainRowsVersion = 12900;
 // Files before this version had no key for three settings, which then read as off.
 constexpr int kAllSettingsKeyedVersion = 13500;
 
 using ReadEnd = BlockReadEnd;
-
-bool HoldsComma(const CString& line)
-{
-    // A comma is never the second byte of a double-byte character.
-    return line.view().find(',') != std::string_view::npos;
-}
 
 template <class Block>
 bool Opens(const Block& block, const CString& line)
@@ -105,7 +98,7 @@ CString OldOutsideDitchLine(double width, double slope, const char* height)
 class CrossSectionReader {
 public:
     CrossSectionReader(CHdm& hdm, CCryptFile& file, int version, CSectionReadStatus& status)
-        : m_hdm(hdm), m_file(file), m_nVersion(version), m_status(status)
+        : m_hdm(hdm), m_file(file), m_nVersion(version), m_status(status), m_lines(file, version, status)
     {
         if (CPmZdView* view = model_host::WholeLineModel()) {
             m_pStandard = &view->m_BzhHdm;
@@ -118,28 +111,8 @@ public:
     void Finish();
 
 private:
-    bool Keyless() const { return m_file.GetKey().IsEmpty(); }
-
-    // The next line into m_line; false at the end of the file. A plain row of a recent file
-    // stands as it is; every other line, and a line without a comma (the end of a plain-row block
-    // stands enciphered like the frame), is deciphered. A line the cipher refuses comes back
-    // empty and is counted.
-    bool Next(bool plainRow = false)
-    {
-        if (Keyless())
-            return m_file.ReadString(m_line, FALSE);
-        if (!m_file.ReadString(m_raw, FALSE))
-            return false;
-        if (plainRow && m_nVersion >= kPlainRowsVersion && HoldsComma(m_raw)) {
-            m_line = m_raw;
-            return true;
-        }
-        if (!CCryptFile::Decipher(m_raw, m_file.GetKey(), m_line)) {
-            m_line.Empty();
-            ++m_status.m_nRefusedLines;
-        }
-        return true;
-    }
+    // The next line into m_line; false at the end of the file.
+    bool Next(bool plainRow = false) { return m_lines.Next(m_line, plainRow); }
 
     // A line that no row of this section can be: the block in hand was cut short.
     static bool EndsUnfinishedBlock(const CString& line) { return IsSectionFrameLine(line, IsOpening); }
@@ -147,14 +120,9 @@ private:
     // The file ends inside the line in hand: what is there of it is no row.
     bool CutOffRow(const char* opening, int rowsRead)
     {
-        if (!m_file.IsLastLineUnended())
-            return false;
-        if (m_status.m_nCutRows++ == 0) {
-            CString block(opening);
-            block.Trim("[]");
-            m_status.m_strCutRow = block + "第" + FormatInt(rowsRead + 1) + "行";
-        }
-        return true;
+        CString block(opening);
+        block.Trim("[]");
+        return m_lines.CutOffRow(block, rowsRead);
     }
 
     // Rows up to the block's end, each handed to onRow.
@@ -225,8 +193,8 @@ private:
     int m_nLeftPlates = 0;
     int m_nRightPlates = 0;
 
+    CSectionLineReader m_lines;
     CString m_line;
-    CString m_raw;   // the line as it stands in a file with a key
     CStringArray m_fields;
     std::vector<std::string_view> m_views;   // the fields of the row in hand
     CStringArray m_parts;
@@ -351,7 +319,7 @@ ReadEnd CrossSectionReader::ReadBlock(const TableBlock<Record>& block)
         }
         // The record is made in its place in the table.
         table.SetSize(table.GetSize() + 1);
-        RowFields fields(m_views);
+        SectionRowFields fields(m_views);
         block.fields(fields, table[table.GetSize() - 1]);
     });
 }

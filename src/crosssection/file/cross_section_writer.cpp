@@ -74,7 +74,7 @@ private:
         Line(block.opening);
         CArray<Record>& table = block.table(m_hdm);
         for (int i = 0; i < table.GetSize(); ++i) {
-            RowFields row(m_row, block.fieldCount, flags);
+            SectionRowFields row(m_row, block.fieldCount, flags);
             block.fields(row, table[i]);
             if (row.Changed())
                 NoteRow(block.opening, i + 1);
@@ -117,7 +117,7 @@ private:
             CHdm::CShgX& line = m_hdm.m_arShgX[i];
             Line(block.opening);
             // The header always holds commas: a reader tells it from the end of the section by them.
-            RowFields header(m_row, 6, SafeComma);
+            SectionRowFields header(m_row, 6, SafeComma);
             header.Text(line.m_strName).Text(line.m_strText2).Int(line.m_nOffsetType).Int(line.m_nHeightType);
             header.Trimmed(line.m_dSetting1).Trimmed(line.m_dSetting2);
             const CString place = "施工线“" + line.m_strName + "”";
@@ -126,7 +126,7 @@ private:
             WriteRow(true);
             for (int j = 0; j < line.m_arDmx.GetSize(); ++j) {
                 CHdm::CStrDmx& stake = line.m_arDmx[j];
-                RowFields row(m_row, 4, SafeComma);
+                SectionRowFields row(m_row, 4, SafeComma);
                 row.Text(stake.m_strStation).Text(stake.m_strCenterElev).Text(stake.m_strGroundL);
                 row.Text(stake.m_strGroundR);
                 if (row.Changed())

@@ -1,0 +1,37 @@
+#pragma once
+// The lines of a section as its reader takes them: plain rows of recent files stand as written
+// in an enciphered file, every other line is deciphered, and a line the cipher refuses, or one the
+// file ends inside, is counted in the read status.
+
+#include "model/crypt_file.h"
+#include "model/section_read_status.h"
+#include "platform/cstring.h"
+
+// Rows written plain stand plain in the enciphered files of this version on.
+inline constexpr int kPlainRowsVersion = 12900;
+
+// A comma is never the second byte of a double-byte character.
+bool HoldsComma(const CString& line);
+
+class CSectionLineReader {
+public:
+    CSectionLineReader(CCryptFile& file, int version, CSectionReadStatus& status)
+        : m_file(file), m_nVersion(version), m_status(status)
+    {
+    }
+
+    // The next line; false at the end of the file. In a block of plain rows a line with a comma
+    // is a row as written (from kPlainRowsVersion on); a line without one (the block's end stands
+    // enciphered like the frame) and every other line are deciphered. A refused line comes back
+    // empty and is counted.
+    bool Next(CString& line, bool plainRow = false);
+    // The file ends inside the line just read: what is there of it is no row. The first such
+    // place is named by the block ("交点数据") and the row's number.
+    bool CutOffRow(const CString& block, int rowsRead);
+
+private:
+    CCryptFile& m_file;
+    const int m_nVersion;
+    CSectionReadStatus& m_status;
+    CString m_raw;   // the line as it stands in a file with a key
+};

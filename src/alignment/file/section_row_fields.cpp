@@ -1,0 +1,83 @@
+#include "alignment/file/section_row_fields.h"
+
+#include "alignment/file/whole_line_section_format.h"
+#include "geometry/number_text.h"
+#include "platform/c_locale.h"
+
+SectionRowFields::SectionRowFields(CString& line, int count, int safeFlags)
+    : m_pLine(&line), m_nCount(count), m_nSafeFlags(safeFlags)
+{
+    line.Empty();
+}
+
+SectionRowFields::SectionRowFields(std::span<const std::string_view> fields)
+    : m_pRead(fields.data()), m_nCount(static_cast<int>(fields.size()))
+{
+}
+
+const std::string_view* SectionRowFields::NextRead()
+{
+    if (m_nNext >= m_nCount)
+        return nullptr;
+    return &m_pRead[m_nNext++];
+}
+
+bool SectionRowFields::NextWrite()
+{
+    if (m_nNext >= m_nCount)
+        return false;
+    if (m_nNext++ > 0)
+        *m_pLine += ',';
+    return true;
+}
+
+void SectionRowFields::Append(const CString& field)
+{
+    *m_pLine += field;
+}
+
+SectionRowFields& SectionRowFields::Text(CString& member)
+{
+    if (m_pRead) {
+        if (const std::string_view* field = NextRead())
+            member.SetString(field->data(), static_cast<int>(field->size()));
+    } else if (NextWrite()) {
+        if (MakeSectionTextSafe(member, m_nSafeFlags))
+            m_bChanged = true;
+        Append(member);
+    }
+    return *this;
+}
+
+SectionRowFields& SectionRowFields::Trimmed(double& member)
+{
+    if (m_pRead) {
+        if (const std::string_view* field = NextRead())
+            member = atof_c(field->data());
+    } else if (NextWrite()) {
+        Append(FormatDouble(member, -8));
+    }
+    return *this;
+}
+
+SectionRowFields& SectionRowFields::Fixed3(double& member)
+{
+    if (m_pRead) {
+        if (const std::string_view* field = NextRead())
+            member = atof_c(field->data());
+    } else if (NextWrite()) {
+        Append(FormatDouble(member, 3));
+    }
+    return *this;
+}
+
+SectionRowFields& SectionRowFields::Int(int& member)
+{
+    if (m_pRead) {
+        if (const std::string_view* field = NextRead())
+            member = atoi_c(field->data());
+    } else if (NextWrite()) {
+        Append(FormatInt(member));
+    }
+    return *this;
+}

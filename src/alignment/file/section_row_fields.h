@@ -1,0 +1,40 @@
+#pragma once
+// The fields of a row of a project-file block, shared by the section readers and writers that
+// describe their rows once.
+
+#include "platform/cstring.h"
+
+#include <span>
+#include <string_view>
+
+// The fields of one row, read or written through one description of the row. Writing appends
+// each field in its form, texts brought into their safe form in the record itself; reading takes
+// the fields of a split row in turn. Fields beyond the block's count are neither written nor read.
+class SectionRowFields {
+public:
+    // Writing a row of at most count fields into line, texts kept free of what flags name.
+    SectionRowFields(CString& line, int count, int safeFlags);
+    // Reading the fields of a row, already cut or padded to the block's count. A field need not
+    // end in a zero: its number is read up to the separator, which no number reads through.
+    explicit SectionRowFields(std::span<const std::string_view> fields);
+
+    SectionRowFields& Text(CString& member);
+    SectionRowFields& Trimmed(double& member);   // eight decimals, trailing zeros dropped
+    SectionRowFields& Fixed3(double& member);    // three decimals
+    SectionRowFields& Int(int& member);
+
+    bool Changed() const { return m_bChanged; }
+
+private:
+    // The next field to read, or null when it is not to be read or written.
+    const std::string_view* NextRead();
+    bool NextWrite();
+    void Append(const CString& field);
+
+    const std::string_view* m_pRead = nullptr;
+    CString* m_pLine = nullptr;
+    int m_nCount;
+    int m_nSafeFlags = 0;
+    int m_nNext = 0;
+    bool m_bChanged = false;
+};
