@@ -211,7 +211,8 @@ TEST_F(DataViewProgram, TypedStructureInspectionKeepsItsIdThroughSaveAndOpen)
     const std::string file = ReadFileBytes(path);
     EXPECT_NE(file.find(CString("[结构物平面位置检测数据]\r\n桥1#墩,").str()), std::string::npos);
 
-    g_pJcView->SetDefaults();
+    ASSERT_TRUE(Frame()->RunCommand(ID_FILE_NEW));
+    ASSERT_EQ(rows.GetSize(), 0);
     Responder().AnswerFileDialog(path);
     ASSERT_TRUE(Frame()->RunCommand(ID_FILE_OPEN));
     EXPECT_TRUE(Responder().Messages().empty());
