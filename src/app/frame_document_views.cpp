@@ -94,6 +94,22 @@ bool CFrameDocumentViews::WriteLocalSetoutSection(CCryptFile& file)
     return true;
 }
 
+bool CFrameDocumentViews::ReadInspectionSection(CCryptFile& file, CSectionReadStatus& status)
+{
+    if (!g_pJcView)
+        return false;
+    g_pJcView->ReadSection(file, status);
+    return true;
+}
+
+bool CFrameDocumentViews::WriteInspectionSection(CCryptFile& file)
+{
+    if (!g_pJcView)
+        return false;
+    g_pJcView->WriteSection(file);
+    return true;
+}
+
 bool CFrameDocumentViews::HasDrawingView()
 {
     return g_pDrawView != nullptr;

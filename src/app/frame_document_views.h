@@ -14,6 +14,8 @@ public:
     bool WriteDrawingSettings(CCryptFile& file) override;
     bool ReadLocalSetoutSection(CCryptFile& file, CSectionReadStatus& status) override;
     bool WriteLocalSetoutSection(CCryptFile& file) override;
+    bool ReadInspectionSection(CCryptFile& file, CSectionReadStatus& status) override;
+    bool WriteInspectionSection(CCryptFile& file) override;
     bool HasDrawingView() override;
     void StartRouteDrawing() override;
     void AddRouteName(const CString& name, double x, double y, double azimuth,

@@ -453,8 +453,7 @@ int KeptSectionOfStoreKey(const CString& key)
 {
     static const std::pair<const char*, int> owners[] = {
         {"PMZD_QLDTMB", SectionBridges},   {"PMZD_BJMQLJG_", SectionBridges},
-        {"PMZD_BRIDGE", SectionBridges},   {"LJFC_", SectionInspection},
-        {"JGWJC_", SectionInspection},
+        {"PMZD_BRIDGE", SectionBridges},
     };
     for (const auto& [prefix, section] : owners)
         if (key.Find(prefix) == 0)

@@ -30,6 +30,10 @@ public:
     // it.
     virtual bool ReadLocalSetoutSection(CCryptFile& file, CSectionReadStatus& status) = 0;
     virtual bool WriteLocalSetoutSection(CCryptFile& file) = 0;
+    // The inspection records' section, after its marker line (current or old); false where no
+    // inspection view holds it.
+    virtual bool ReadInspectionSection(CCryptFile& file, CSectionReadStatus& status) = 0;
+    virtual bool WriteInspectionSection(CCryptFile& file) = 0;
 
     // The combined route drawing in the main drawing view: whether there is one to draw in; a
     // new plan drawing for the routes; a route's name at the start or the end of its centre line.
@@ -56,6 +60,8 @@ public:
     bool WriteDrawingSettings(CCryptFile&) override { return false; }
     bool ReadLocalSetoutSection(CCryptFile&, CSectionReadStatus&) override { return false; }
     bool WriteLocalSetoutSection(CCryptFile&) override { return false; }
+    bool ReadInspectionSection(CCryptFile&, CSectionReadStatus&) override { return false; }
+    bool WriteInspectionSection(CCryptFile&) override { return false; }
     bool HasDrawingView() override { return false; }
     void StartRouteDrawing() override {}
     void AddRouteName(const CString&, double, double, double, bool) override {}

@@ -296,6 +296,8 @@ void CVazaDoc::ReadSection(int section, const CString& markerLine, CCryptFile& f
         return;
     if (section == SectionLocalSetout && DocumentViews().ReadLocalSetoutSection(file, status))
         return;
+    if (section == SectionInspection && DocumentViews().ReadInspectionSection(file, status))
+        return;
     m_keptSections[section].Read(&file, markerLine, next, nextFound, status);
 }
 
@@ -317,6 +319,8 @@ void CVazaDoc::WriteSection(int section, CCryptFile& file, BOOL silent)
     if (section == SectionGraphics && DocumentViews().WriteDrawingSettings(file))
         return;
     if (section == SectionLocalSetout && DocumentViews().WriteLocalSetoutSection(file))
+        return;
+    if (section == SectionInspection && DocumentViews().WriteInspectionSection(file))
         return;
     m_keptSections[section].Write(&file);
 }

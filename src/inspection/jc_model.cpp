@@ -1,9 +1,15 @@
 #include "inspection/jc_model.h"
 
+#include "alignment/pmzd_view.h"
 #include "geometry/number_text.h"
 #include "geometry/random_in_range.h"
 #include "inspection/jc_settings.h"
+#include "model/model_host.h"
 
+#include "platform/c_locale.h"
+#include "platform/cstringarray.h"
+
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -74,6 +80,32 @@ void CJcPt::Reset()
 bool CJcPt::HasElevation() const
 {
     return !std::isnan(z) && std::fabs(z) < 1e9;
+}
+
+bool CJcPt::FromRowText(const CString& row)
+{
+    Reset();
+    if (row.IsEmpty())
+        return false;
+    CStringArray cells;
+    SplitString(row, cells, ';');
+    cells.SetSize(7);
+    name = cells[0];
+    m_levelPosition = cells[1];
+    m_backsightText = cells[2];
+    m_intermediateText = cells[3];
+    m_foresightText = cells[4];
+    m_knownElevText = cells[5];
+    m_inverted = cells[6] == "是";
+    return true;
+}
+
+CString CJcPt::ToRowText()
+{
+    if (name.IsEmpty() && m_levelPosition.IsEmpty() && m_knownElevText.IsEmpty())
+        name = "ZD";
+    return name + ";" + m_levelPosition + ";" + m_backsightText + ";" + m_intermediateText + ";" + m_foresightText +
+           ";" + m_knownElevText + (m_inverted ? ";是" : ";");
 }
 
 bool CJcPt::IsSamePoint(const CJcPt& other) const
@@ -183,6 +215,68 @@ int& CJcModel::LastStructureId(StructureKind kind)
     case StructureLevelling: return m_nextIdLevel;
     default: return m_nextIdStakeout;
     }
+}
+
+void CJcModel::RefreshStructureTableLinks()
+{
+    for (int kind = 0; kind < StructureKindCount; ++kind) {
+        const CArray<CJgwJc>& own = StructureRows(StructureKind(kind), false);
+        int& counter = LastStructureId(StructureKind(kind));
+        counter = 0;
+        for (int r = 0; r < own.GetSize(); ++r)
+            counter = std::max(counter, own[r].m_id);
+        CArray<CJgwJc>& spot = StructureRows(StructureKind(kind), true);
+        for (int r = 0; r < spot.GetSize(); ++r)
+            if (FindStructureRowById(&own, spot[r].m_id) < 0)
+                spot[r].m_id = 0;
+    }
+}
+
+CString CJcModel::ValidateLevellingData(int layer, const CString& text, CArray<CJcPt>& points) const
+{
+    const CPmZdView* line = model_host::WholeLineModel();
+    const int precision = std::max(3, line ? line->m_nElevationDecimals : 3);
+    CStringArray rows;
+    SplitString(text, rows, '|');
+    if (rows.IsEmpty())
+        return "水准数据至少两行。";
+    points.SetSize(rows.GetSize());
+    for (int i = 0; i < rows.GetSize(); ++i)
+        points[i].FromRowText(rows[i]);
+    for (int i = 0; i < points.GetSize(); ++i) {
+        CJcPt& point = points[i];
+        if (i == 0 && !point.IsKnownPoint())
+            return point.m_levelPosition.IsEmpty() ? "第一行必须为已知点，请输入或选择已知点，并输入其高程"
+                                                   : "第一行必须为已知点，请按右键插入一行，输入或选择已知点，并输入其高程";
+        if (point.IsKnownPoint()) {
+            point.m_levelPosition.Empty();
+            if (i > 0 && points[i - 1].IsKnownPoint())
+                return "第" + FormatInt(i) + "行为已知点，第" + FormatInt(i + 1) + "行不应为已知点。";
+            double known = atof_c(point.m_knownElevText);
+            // Rounded half away from zero, so that negative elevations keep their millimetre.
+            if (precision == 3)
+                known = RoundToDecimals(known, 3);
+            point.z = point.m_measZ = known;
+            continue;
+        }
+        if (point.IsTurningPoint())
+            continue;
+        if (layer < 0) {
+            point.z = atof_c(point.m_levelPosition);
+        } else {
+            const CString row = "检测数据中第" + FormatInt(i + 1) + "行(桩号" + point.name;
+            point.m_station = model_host::ParseStation(point.name);
+            const int section = point.m_station < -1e9 ? -1 : SectionFromStation(point.m_station);
+            if (section < 0)
+                return row + ")不存在";
+            if (!PointOnLayer(section, layer, point.m_levelPosition, point))
+                return row + ")的横向位置不位于分层线上。";
+        }
+        point.m_measZ = point.z;
+    }
+    while (points.GetSize() > 0 && points[points.GetSize() - 1].IsTurningPoint())
+        points.SetSize(points.GetSize() - 1);
+    return CString();
 }
 
 CString CJcModel::LayerNameFromIndex(int layer) const

@@ -23,6 +23,16 @@ public:
     void Reset();
     // z is a number of magnitude below 1e9.
     bool HasElevation() const;
+    // A levelling row: name (station or point name); position, or a structure's design
+    // elevation; backsight, intermediate and foresight readings; known elevation; "是" for an
+    // inverted staff, cells joined by ";". Reading one resets the point first; an empty row
+    // reads as a turning point and gives false.
+    bool FromRowText(const CString& row);
+    // The row of the point, a turning point named "ZD".
+    CString ToRowText();
+    // A known point carries its elevation; a turning point neither that nor a position.
+    bool IsKnownPoint() const { return !m_knownElevText.IsEmpty(); }
+    bool IsTurningPoint() const { return m_knownElevText.IsEmpty() && m_levelPosition.IsEmpty(); }
     // The same station and offset where this point has a station; else the same name and
     // coordinates (and elevation, when this point has one).
     bool IsSamePoint(const CJcPt& other) const;
@@ -179,6 +189,15 @@ public:
     static int FindStructureRowById(const CArray<CJgwJc>* rows, int id);
     // The last ID given to a contractor row of a structure kind.
     int& LastStructureId(StructureKind kind);
+    // Each structure kind's counter set to the largest ID of its contractor rows, and the spot
+    // checks of rows that no longer exist unlinked (0).
+    void RefreshStructureTableLinks();
+
+    // Checks a levelling line typed for a layer (-1: a structure's, whose design elevations are
+    // typed) and reads it into points: the first row a known point, no two known points in a
+    // row, every check point's station and position on the layer. Trailing turning points are
+    // dropped. The first fault's text, empty when none.
+    CString ValidateLevellingData(int layer, const CString& text, CArray<CJcPt>& points) const;
 
     // Layer names: "96区第2层" counted from the zone's bottom layer, empty when no zone holds the
     // index; and back, a plain number N giving the built count - N, -1 for a name no zone holds.

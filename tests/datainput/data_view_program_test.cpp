@@ -185,7 +185,7 @@ TEST_F(DataViewProgram, SetoutAndGroundRowsAreStoredAndSaved)
     EXPECT_NE(file.find(CString("[横断面地面线数据]\r\n100,5;|9;,").str()), std::string::npos);
 }
 
-TEST_F(DataViewProgram, TypedStructureInspectionKeepsItsIdAndIsNamedAtSave)
+TEST_F(DataViewProgram, TypedStructureInspectionKeepsItsIdThroughSaveAndOpen)
 {
     ASSERT_TRUE(StartAndRefresh());
     QTemporaryDir folder;
@@ -207,12 +207,18 @@ TEST_F(DataViewProgram, TypedStructureInspectionKeepsItsIdAndIsNamedAtSave)
     Responder().ClearEvents();
     Responder().AnswerFileDialog(path);
     ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE));
-    EXPECT_EQ(Responder().Messages(), std::vector<CString>{CString("以下数据尚不能保存到项目文件：检测资料")});
+    EXPECT_TRUE(Responder().Messages().empty()) << "the inspection records are saved";
     const std::string file = ReadFileBytes(path);
-    EXPECT_NE(file.find(CString("--------检测资料--------").str() + "\r\n" + kSectionEndLine), std::string::npos);
-    Responder().ClearEvents();
-    ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE));
+    EXPECT_NE(file.find(CString("[结构物平面位置检测数据]\r\n桥1#墩,").str()), std::string::npos);
+
+    ASSERT_TRUE(Frame()->RunCommand(ID_FILE_NEW));
+    ASSERT_EQ(rows.GetSize(), 0);
+    Responder().AnswerFileDialog(path);
+    ASSERT_TRUE(Frame()->RunCommand(ID_FILE_OPEN));
     EXPECT_TRUE(Responder().Messages().empty());
+    ASSERT_EQ(rows.GetSize(), 1);
+    EXPECT_EQ(rows[0].m_workElement, "桥1#墩");
+    EXPECT_EQ(rows[0].m_id, 1);
 }
 
 TEST_F(DataViewProgram, TypedTransitionLengthOfACompositeCurveKeepsTheRowsSettingOutValues)

@@ -79,10 +79,13 @@ TEST(CJcPtIsSamePoint, ByStationWhereThereIsOneElseByNameAndCoordinates)
 TEST(CJcModelDefaults, ANewProjectsRecords)
 {
     CJcModel model;
+    CJcTableSettings table;
     for (const CJcSetting& setting : JcSettings()) {
-        ASSERT_NE(FindJcSetting(setting.key), nullptr);
-        setting.Set(model, "7");
+        ASSERT_EQ(FindJcSetting(setting.key), &setting);
+        setting.Set(model, table, "1");
     }
+    EXPECT_EQ(model.m_layerStartStation, "1");
+    EXPECT_EQ(model.m_crossSlopeStyle, 1);
     model.m_layerPresets.RemoveAll();
     model.LayerRows(CJcModel::LayerWidth, true).SetSize(3);
     model.StructureRows(CJcModel::StructurePlan, false).SetSize(3);
@@ -106,7 +109,7 @@ TEST(CJcModelDefaults, ANewProjectsRecords)
     EXPECT_EQ(model.m_nextIdLevel, 9);
     EXPECT_EQ(model.m_layeringReady, 0);
     EXPECT_EQ(model.m_sectionBatches, "");
-    EXPECT_EQ(JcSettings().size(), 30u);
+    EXPECT_EQ(JcSettings().size(), 35u);
 }
 
 } // namespace

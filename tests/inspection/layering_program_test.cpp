@@ -29,6 +29,10 @@ TEST_F(LayeringProgram, TheTreesLayeredSectionsDrawEveryLayerOfEverySection)
     OpenPreparedLineCapped(*Frame(), true);
     if (HasFatalFailure())
         return;
+    // The fixture's inspection section is empty, which leaves no layering rows: a new project's.
+    ASSERT_EQ(g_pJcView->m_layerPresets.GetSize(), 0);
+    for (const char* row : {"4,0.2,96,按车道,不变", "1,0.2,94,按车道,不变", "2,0.25,94,按车道,不变", "1,0.3,93,按车道,不变"})
+        g_pJcView->m_layerPresets.Add(row);
     CHdm::CDDmSj& first = g_pHdm->m_arDDmSj[g_pHdm->m_nCalcFirst];
     CHdm::CHdmx named;
     named.m_strName = "边沟沟底线";

@@ -3,7 +3,11 @@
 #include "alignment/pmzd_view.h"
 #include "app/process_objects.h"
 #include "datainput/data_view.h"
+#include "geometry/number_text.h"
 #include "graphics/draw_view.h"
+#include "inspection/file/jc_section.h"
+#include "inspection/jc_settings.h"
+#include "model/model_host.h"
 #include "model/pending_entry_points.h"
 
 #include <QPushButton>
@@ -12,10 +16,15 @@
 
 namespace {
 
-// The sign-off texts of a new project's sheets, by index.
-const char* const kSignOffTexts[CTableView::HeaderTextCount] = {
-    "承包单位：", "", "合同号：", "监理单位：", "", "编　号：", "工程名称：", "部位：", "日　期：", "测量：", "复核：", "监理：",
-};
+// A station text without its trailing zeros, and without its point when nothing follows it.
+CString ShortStationText(CString text)
+{
+    if (text.Find('.') > 0) {
+        text.TrimRight('0');
+        text.TrimRight('.');
+    }
+    return text;
+}
 
 // The buttons of the view's row, in their order.
 const UINT kPlacedButtons[] = {CTableView::IDC_PROJECT,     CTableView::IDC_TABLE_SETTINGS, CTableView::IDC_EXPORT_TEXT,
@@ -34,11 +43,12 @@ void CJcView::SetDefaults()
     m_bFitPaperWidth = 0;
     m_bFitPaperHeight = 1;
     CJcModel::SetDefaults();
-    m_nHeaderLines = 3;
-    m_nFooterLines = 1;
     m_nHeaderRows = 2;
-    for (int i = 0; i < HeaderTextCount; ++i)
-        SetHeaderText(i, kSignOffTexts[i]);
+    // The template files are the program's, not the project's: a new project keeps them.
+    CJcTableSettings table;
+    table.layerTemplate = m_layerTemplates.m_strFileName;
+    table.structureTemplate = m_structureTemplates.m_strFileName;
+    ApplyTableSettings(table);
     const CPmZdView* line = g_pPmZdView;
     const CString project = line ? line->m_strProjectName : CString();
     const CString contractor = line ? line->m_strContractor : CString();
@@ -50,6 +60,75 @@ void CJcView::SetDefaults()
                                 CString("日期：")})
         choices.Add(text);
     ResetInPlaceCombo(choices);
+}
+
+void CJcView::ResetData()
+{
+    CJcModel::ResetData();
+    m_pageTexts.RemoveAll();
+}
+
+CJcTableSettings CJcView::TableSettings() const
+{
+    CJcTableSettings table;
+    table.rowsAbove = m_nHeaderLines;
+    table.rowsBelow = m_nFooterLines;
+    for (int i = 0; i < HeaderTextCount; ++i)
+        table.headerTexts[i] = GetHeaderText(i);
+    table.layerTemplate = m_layerTemplates.m_strFileName;
+    table.structureTemplate = m_structureTemplates.m_strFileName;
+    return table;
+}
+
+void CJcView::ApplyTableSettings(const CJcTableSettings& table)
+{
+    m_nHeaderLines = table.rowsAbove;
+    m_nFooterLines = table.rowsBelow;
+    for (int i = 0; i < HeaderTextCount; ++i)
+        SetHeaderText(i, table.headerTexts[i]);
+    m_layerTemplates.m_strFileName = table.layerTemplate;
+    m_structureTemplates.m_strFileName = table.structureTemplate;
+}
+
+void CJcView::ReadSection(CCryptFile& file, CSectionReadStatus& status)
+{
+    SetDefaults();
+    CJcTableSettings table = TableSettings();
+    ReadJcSection(file, model_host::FileVersion(), *this, table, status);
+    ApplyTableSettings(table);
+    if (g_pPmZdView)
+        m_nAngleUnit = g_pPmZdView->m_nAngleUnit;
+}
+
+void CJcView::WriteSection(CCryptFile& file)
+{
+    CJcTableSettings table = TableSettings();
+    WriteJcSection(file, *this, table);
+    // Texts made safe for the file are the view's from now on.
+    ApplyTableSettings(table);
+}
+
+void CJcView::SetHeaderPartAndDate(const CString& part, const CString& date)
+{
+    for (const char* label : {"工程部位", "部　位", "部位"})
+        ReplaceHeaderTextByPrefix(label, label + CString("：") + part);
+    for (const char* label : {"检测日期", "日　期", "日期"})
+        ReplaceHeaderTextByPrefix(label, label + CString("：") + date);
+    m_pageTexts.Add("[工程部位]", part);
+    m_pageTexts.Add("[日期]", date);
+}
+
+void CJcView::SetLayerReportFields(int layer, int first, int last, const CString& date)
+{
+    auto stationText = [&](int section) {
+        const double station = m_sections[section].m_section->m_Zh.station;
+        return ShortStationText(g_pPmZdView ? g_pPmZdView->FormatStation(station, 1, -100) : FormatDouble(station, 3));
+    };
+    const CString range = stationText(first) + "-" + stationText(last);
+    const CString name = LayerNameFromIndex(layer);
+    m_pageTexts.Add("[桩号范围]", range);
+    m_pageTexts.Add("[层名]", name);
+    SetHeaderPartAndDate(range + " " + name, date);
 }
 
 void CJcView::ShowError(const CString& text)

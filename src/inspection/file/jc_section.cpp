@@ -1,0 +1,389 @@
+#include "inspection/file/jc_section.h"
+
+#include "alignment/file/section_block_loop.h"
+#include "alignment/file/whole_line_section_format.h"
+#include "geometry/number_text.h"
+#include "model/crypt_file.h"
+#include "model/section_read_status.h"
+#include "platform/c_locale.h"
+#include "platform/cstringarray.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+constexpr const char* kInspectionMarker = "--------检测资料--------";
+constexpr const char* kJcSettingsOpening = "[项目设置]";
+constexpr const char* kJcSettingsClosing = "[项目设置结束]";
+constexpr const char* kPresetsOpening = "[分层设置数据]";
+constexpr const char* kBatchesOpening = "[断面分批数据]";
+// Record rows were enciphered with the rest before this version.
+constexpr int kPlainRowsVersion = 12900;
+
+// The fields of a record row, in file order.
+using LayerField = CString CJcModel::CFcJc::*;
+using StructureField = CString CJcModel::CJgwJc::*;
+const LayerField kNineFields[] = {&CJcModel::CFcJc::m_layerName,    &CJcModel::CFcJc::m_startStation,
+                                  &CJcModel::CFcJc::m_endStation,   &CJcModel::CFcJc::m_positions,
+                                  &CJcModel::CFcJc::m_data,         &CJcModel::CFcJc::m_stationPoint,
+                                  &CJcModel::CFcJc::m_backsightPoint, &CJcModel::CFcJc::m_tableName,
+                                  &CJcModel::CFcJc::m_date};
+const LayerField kSevenFields[] = {&CJcModel::CFcJc::m_layerName, &CJcModel::CFcJc::m_startStation,
+                                   &CJcModel::CFcJc::m_endStation, &CJcModel::CFcJc::m_positions,
+                                   &CJcModel::CFcJc::m_data,      &CJcModel::CFcJc::m_tableName,
+                                   &CJcModel::CFcJc::m_date};
+const LayerField kSixFields[] = {&CJcModel::CFcJc::m_layerName, &CJcModel::CFcJc::m_startStation,
+                                 &CJcModel::CFcJc::m_endStation, &CJcModel::CFcJc::m_data,
+                                 &CJcModel::CFcJc::m_tableName, &CJcModel::CFcJc::m_date};
+// The texts of a structure row; the ID follows them.
+const StructureField kStructureSeven[] = {&CJcModel::CJgwJc::m_workElement,   &CJcModel::CJgwJc::m_tolerance,
+                                          &CJcModel::CJgwJc::m_data,          &CJcModel::CJgwJc::m_stationPoint,
+                                          &CJcModel::CJgwJc::m_backsightPoint, &CJcModel::CJgwJc::m_tableName,
+                                          &CJcModel::CJgwJc::m_date};
+const StructureField kStructureFive[] = {&CJcModel::CJgwJc::m_workElement, &CJcModel::CJgwJc::m_tolerance,
+                                         &CJcModel::CJgwJc::m_data, &CJcModel::CJgwJc::m_tableName,
+                                         &CJcModel::CJgwJc::m_date};
+
+// One block of record rows.
+struct CJcBlock {
+    const char* opening;
+    const char* closing;
+    int kind;              // LayerKind or StructureKind
+    bool structure;
+    bool spotCheck;
+    const void* fields;    // LayerField[] or StructureField[]
+    int texts;             // the texts of a row; a structure row's ID follows them
+};
+
+const CJcBlock kJcBlocks[] = {
+    {"[分层全站仪放样数据]", "[分层全站仪放样数据结束]", CJcModel::LayerStakeout, false, false, kNineFields, 9},
+    {"[分层平面位置检测数据]", "[分层平面位置检测数据结束]", CJcModel::LayerPlan, false, false, kNineFields, 9},
+    {"[分层水准检测数据]", "[分层水准检测数据结束]", CJcModel::LayerLevelling, false, false, kSevenFields, 7},
+    {"[分层横坡检测数据]", "[分层横坡检测数据结束]", CJcModel::LayerCrossSlope, false, false, kSevenFields, 7},
+    {"[分层宽度检测数据]", "[分层宽度检测数据结束]", CJcModel::LayerWidth, false, false, kSixFields, 6},
+    {"[分层全站仪放样抽检数据]", "[分层全站仪放样抽检数据结束]", CJcModel::LayerStakeout, false, true, kNineFields, 9},
+    {"[分层平面位置抽检数据]", "[分层平面位置抽检数据结束]", CJcModel::LayerPlan, false, true, kNineFields, 9},
+    {"[分层水准抽检数据]", "[分层水准抽检数据结束]", CJcModel::LayerLevelling, false, true, kSevenFields, 7},
+    {"[分层横坡抽检数据]", "[分层横坡抽检数据结束]", CJcModel::LayerCrossSlope, false, true, kSevenFields, 7},
+    {"[分层宽度抽检数据]", "[分层宽度抽检数据结束]", CJcModel::LayerWidth, false, true, kSixFields, 6},
+    {"[结构物全站仪放样数据]", "[结构物全站仪放样数据结束]", CJcModel::StructureStakeout, true, false, kStructureSeven, 7},
+    {"[结构物平面位置检测数据]", "[结构物平面位置检测数据结束]", CJcModel::StructurePlan, true, false, kStructureSeven, 7},
+    {"[结构物水准检测数据]", "[结构物水准检测数据结束]", CJcModel::StructureLevelling, true, false, kStructureFive, 5},
+    {"[结构物全站仪放样抽检数据]", "[结构物全站仪放样抽检数据结束]", CJcModel::StructureStakeout, true, true, kStructureSeven, 7},
+    {"[结构物平面位置检测抽检数据]", "[结构物平面位置检测抽检数据结束]", CJcModel::StructurePlan, true, true, kStructureSeven, 7},
+    {"[结构物水准检测抽检数据]", "[结构物水准检测抽检数据结束]", CJcModel::StructureLevelling, true, true, kStructureFive, 5},
+};
+
+const LayerField* LayerFields(const CJcBlock& block)
+{
+    return static_cast<const LayerField*>(block.fields);
+}
+
+const StructureField* StructureFields(const CJcBlock& block)
+{
+    return static_cast<const StructureField*>(block.fields);
+}
+
+// The number of values of a row, a structure row's ID included.
+int ValueCount(const CJcBlock& block)
+{
+    return block.texts + (block.structure ? 1 : 0);
+}
+
+CString PresetsClosing()
+{
+    return "[分层设置数据结束]";
+}
+
+CString BatchesClosing()
+{
+    return "[断面分批数据结束]";
+}
+
+bool IsJcOpening(const CString& line)
+{
+    if (line == kJcSettingsOpening || line == kPresetsOpening || line == kBatchesOpening)
+        return true;
+    return std::any_of(std::begin(kJcBlocks), std::end(kJcBlocks),
+                       [&](const CJcBlock& block) { return line == block.opening; });
+}
+
+class CJcSectionWriter {
+public:
+    CJcSectionWriter(CCryptFile& file, CJcModel& model, CJcTableSettings& table)
+        : m_file(file), m_model(model), m_table(table)
+    {
+    }
+
+    void Write()
+    {
+        Line(kInspectionMarker);
+        Line(kJcSettingsOpening);
+        for (const CJcSetting& setting : JcSettings()) {
+            MakeSafe(setting);
+            Line(CString(setting.key) + ":" + setting.Value(m_model, m_table));
+        }
+        Line(kJcSettingsClosing);
+
+        Line(kPresetsOpening);
+        for (int r = 0; r < m_model.m_layerPresets.GetSize(); ++r) {
+            if (MakeSectionTextSafe(m_model.m_layerPresets[r], SafeClosingMark))
+                m_places.NoteRow("分层设置数据", r + 1);
+            Line(m_model.m_layerPresets[r]);
+        }
+        Line(PresetsClosing());
+
+        Line(kBatchesOpening);
+        // One write keeps the text whole: an enciphered file holds it as one line.
+        CString batches = m_model.m_sectionBatches;
+        if (!batches.IsEmpty()) {
+            if (batches[batches.GetLength() - 1] != '\n')
+                batches += "\n";
+            m_file.WriteString(batches, TRUE);
+        }
+        Line(BatchesClosing());
+
+        for (const CJcBlock& block : kJcBlocks) {
+            Line(block.opening);
+            if (block.structure)
+                Rows(block, m_model.StructureRows(CJcModel::StructureKind(block.kind), block.spotCheck));
+            else
+                Rows(block, m_model.LayerRows(CJcModel::LayerKind(block.kind), block.spotCheck));
+            Line(block.closing);
+        }
+        Line(kSectionTerminator);
+        m_places.Report("检测资料");
+    }
+
+private:
+    void Line(const CString& text) { m_file.WriteString(text + "\n", TRUE); }
+
+    // Texts of the settings block: the header texts are joined by ",", the others stand alone
+    // on their line.
+    void MakeSafe(const CJcSetting& setting)
+    {
+        if (setting.form == CJcSetting::SignOff) {
+            for (int i = 0; i < CJcTableSettings::HeaderTextCount; ++i)
+                if (MakeSectionTextSafe(m_table.headerTexts[i], SafeComma))
+                    m_places.Note(CString(setting.key) + "第" + FormatInt(i + 1) + "项");
+            return;
+        }
+        CString* text = nullptr;
+        if (auto member = std::get_if<CString CJcModel::*>(&setting.member))
+            text = &(m_model.*(*member));
+        else if (auto tableMember = std::get_if<CString CJcTableSettings::*>(&setting.member))
+            text = &(m_table.*(*tableMember));
+        if (text && MakeSectionTextSafe(*text, 0))
+            m_places.Note(setting.key);
+    }
+
+    template <class Record>
+    void Rows(const CJcBlock& block, CArray<Record>& rows)
+    {
+        for (int r = 0; r < rows.GetSize(); ++r) {
+            Record& record = rows[r];
+            bool changed = false;
+            for (int p = 0; p < block.texts; ++p)
+                changed = MakeSectionTextSafe(Field(block, record, p), SafeComma) || changed;
+            if (changed)
+                m_places.NoteRow(block.opening, r + 1);
+            m_line.Empty();
+            for (int p = 0; p < block.texts; ++p) {
+                if (p)
+                    m_line += ",";
+                m_line += Field(block, record, p);
+            }
+            if constexpr (std::is_same_v<Record, CJcModel::CJgwJc>)
+                m_line += "," + FormatInt(record.m_id);
+            m_line += "\n";
+            m_file.WriteString(m_line, FALSE);
+        }
+    }
+
+    static CString& Field(const CJcBlock& block, CJcModel::CFcJc& record, int p) { return record.*LayerFields(block)[p]; }
+    static CString& Field(const CJcBlock& block, CJcModel::CJgwJc& record, int p)
+    {
+        return record.*StructureFields(block)[p];
+    }
+
+    CCryptFile& m_file;
+    CJcModel& m_model;
+    CJcTableSettings& m_table;
+    CString m_line;
+    CChangedTextPlaces m_places;
+};
+
+class CJcSectionReader {
+public:
+    CJcSectionReader(CCryptFile& file, int version, CJcModel& model, CJcTableSettings& table,
+                     CSectionReadStatus& status)
+        : m_file(file), m_nVersion(version), m_model(model), m_table(table), m_status(status)
+    {
+    }
+
+    void Read()
+    {
+        if (m_nVersion <= 13200)
+            m_model.m_showAllPoints = 1;
+        m_model.m_layerPresets.RemoveAll();
+        ReadSectionBlocks(
+            m_line, m_file, m_status, [this](CString&) { return Next(TRUE); }, [](const CString& line) {
+                return line == kSectionTerminator;
+            },
+            [this](const CString& text) -> std::optional<BlockReadEnd> {
+                if (text == kJcSettingsOpening)
+                    return ReadSettings();
+                if (text == kPresetsOpening)
+                    return ReadLines([this](const CString& line) {
+                        if (!line.IsEmpty())
+                            m_model.m_layerPresets.Add(line);
+                    });
+                if (text == kBatchesOpening)
+                    return ReadLines([this](const CString& line) { m_model.m_sectionBatches += line + "\n"; });
+                for (const CJcBlock& block : kJcBlocks)
+                    if (text == block.opening)
+                        return block.structure ? ReadStructureRows(block) : ReadLayerRows(block);
+                return std::nullopt;
+            });
+        for (const CJcBlock& block : kJcBlocks)
+            if (block.structure && !block.spotCheck)
+                NumberUnnumbered(m_model.StructureRows(CJcModel::StructureKind(block.kind), false));
+    }
+
+private:
+    // The next line into m_line; false at the end of the file. A line the cipher refuses comes
+    // back empty and is counted.
+    bool Next(BOOL decipher)
+    {
+        if (m_file.ReadString(m_line, decipher))
+            return true;
+        if (!m_file.IsLastLineDamaged())
+            return false;
+        m_line.Empty();
+        ++m_status.m_nRefusedLines;
+        return true;
+    }
+
+    bool Interrupts() const { return IsSectionFrameLine(m_line, IsJcOpening); }
+
+    BlockReadEnd ReadSettings()
+    {
+        for (;;) {
+            if (!Next(TRUE))
+                return BlockReadEnd::EndOfFile;
+            if (m_line == kJcSettingsClosing)
+                return BlockReadEnd::Closed;
+            if (Interrupts())
+                return BlockReadEnd::Interrupted;
+            const int colon = m_line.Find(':');
+            if (colon <= 0)
+                continue;
+            const CJcSetting* setting = FindJcSetting(m_line.Left(colon));
+            if (!setting)
+                continue;
+            setting->Set(m_model, m_table, m_line.Mid(colon + 1));
+            if (setting->oldRule == CJcSetting::StylePlusOne12601To12610 && m_nVersion >= 12601 &&
+                m_nVersion <= 12610)
+                setting->Set(m_model, m_table, FormatInt(m_model.m_crossSlopeStyle + 1));
+        }
+    }
+
+    // The lines of a block that ends at any line holding "结束]" after its first character.
+    template <class Take>
+    BlockReadEnd ReadLines(Take take)
+    {
+        for (;;) {
+            if (!Next(TRUE))
+                return BlockReadEnd::EndOfFile;
+            if (HoldsAfterFirst(m_line, "结束]"))
+                return BlockReadEnd::Closed;
+            if (Interrupts())
+                return BlockReadEnd::Interrupted;
+            take(m_line);
+        }
+    }
+
+    // The rows of a record block, each split into the values the block holds; a line without a
+    // comma, normally its closing line, ends it.
+    template <class Fill>
+    BlockReadEnd ReadRows(const CJcBlock& block, Fill fill)
+    {
+        const BOOL decipher = m_nVersion < kPlainRowsVersion;
+        for (;;) {
+            if (!Next(decipher))
+                return BlockReadEnd::EndOfFile;
+            if (m_line.IsEmpty())
+                continue;
+            if (m_line.Find(',') < 0) {
+                // Rows stand plain, the lines around them enciphered: a line that is no row is
+                // read as the others are.
+                CString plain;
+                if (!decipher && !m_file.GetKey().IsEmpty() && CCryptFile::Decipher(m_line, m_file.GetKey(), plain))
+                    m_line = plain;
+                return m_line == block.closing ? BlockReadEnd::Closed : BlockReadEnd::Interrupted;
+            }
+            if (Interrupts())
+                return BlockReadEnd::Interrupted;
+            SplitString(m_line, m_values, ',');
+            m_values.SetSize(ValueCount(block));
+            fill();
+        }
+    }
+
+    BlockReadEnd ReadLayerRows(const CJcBlock& block)
+    {
+        CArray<CJcModel::CFcJc>& rows = m_model.LayerRows(CJcModel::LayerKind(block.kind), block.spotCheck);
+        return ReadRows(block, [&] {
+            CJcModel::CFcJc& record = rows.ElementAt(rows.Add(CJcModel::CFcJc()));
+            for (int p = 0; p < block.texts; ++p)
+                record.*LayerFields(block)[p] = m_values[p];
+        });
+    }
+
+    BlockReadEnd ReadStructureRows(const CJcBlock& block)
+    {
+        CArray<CJcModel::CJgwJc>& rows =
+            m_model.StructureRows(CJcModel::StructureKind(block.kind), block.spotCheck);
+        return ReadRows(block, [&] {
+            CJcModel::CJgwJc& record = rows.ElementAt(rows.Add(CJcModel::CJgwJc()));
+            for (int p = 0; p < block.texts; ++p)
+                record.*StructureFields(block)[p] = m_values[p];
+            record.m_id = atoi_c(m_values[block.texts]);
+        });
+    }
+
+    // Self-check tables read without an ID are numbered above the largest ID of their list, once
+    // the whole list is read, so that no later row's ID is given twice.
+    static void NumberUnnumbered(CArray<CJcModel::CJgwJc>& rows)
+    {
+        int largest = 0;
+        for (int r = 0; r < rows.GetSize(); ++r)
+            largest = std::max(largest, rows[r].m_id);
+        for (int r = 0; r < rows.GetSize(); ++r)
+            if (rows[r].m_id <= 0)
+                rows[r].m_id = ++largest;
+    }
+
+    CCryptFile& m_file;
+    const int m_nVersion;
+    CJcModel& m_model;
+    CJcTableSettings& m_table;
+    CSectionReadStatus& m_status;
+    CString m_line;
+    CStringArray m_values;
+};
+
+} // namespace
+
+void WriteJcSection(CCryptFile& file, CJcModel& model, CJcTableSettings& table)
+{
+    CJcSectionWriter(file, model, table).Write();
+}
+
+void ReadJcSection(CCryptFile& file, int version, CJcModel& model, CJcTableSettings& table,
+                   CSectionReadStatus& status)
+{
+    CJcSectionReader(file, version, model, table, status).Read();
+    model.RefreshStructureTableLinks();
+}
