@@ -32,9 +32,9 @@ struct Navigation {
             wholeLine.m_arrDlBxLeft[i].m_strPlateName = "左板块" + FormatInt(i + 1);
             wholeLine.m_arrDlBxRight[i].m_strPlateName = "右板块" + FormatInt(i + 1);
         }
-        bridges.m_arrQl.SetSize(kBridges);
+        bridges.m_aQl.SetSize(kBridges);
         for (int i = 0; i < kBridges; ++i)
-            bridges.m_arrQl[i].m_strName = "K" + FormatInt(i) + "+500大桥";
+            bridges.m_aQl[i].m_strName = "K" + FormatInt(i) + "+500大桥";
         g_pPmZdView = &wholeLine;
         g_pBridge = &bridges;
         panel = std::make_unique<CLeftView>();

@@ -183,6 +183,9 @@ public:
     // The construction lines' nodes under "施工线数据输入", code 1000 + index, in place of the
     // ones listed before.
     void ShowConstructionLines(const CStringArray& names);
+    // The bridges' nodes under "桥梁", "i、name" with code 5100 + index, in place of the ones
+    // listed before.
+    void ShowBridges();
     // The whole-line node that an input table's id marks ("PM", "ZDMSHJ", ...), null for none.
     HTREEITEM GetTableNode(const CString& id) const;
     // The cross-section node of an input table by its data-kind key ("HDM_MBK", ...), null for none.

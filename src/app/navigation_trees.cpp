@@ -182,6 +182,21 @@ void CLeftView::ShowConstructionLines(const CStringArray& names)
                                                 names[i], 1000 + i, ImageLeafSelectedAlt);
 }
 
+void CLeftView::ShowBridges()
+{
+    CTree* tree = GetTree(ModeWholeLine);
+    if (!tree || !m_wholeLineNodes.hBridges)
+        return;
+    for (int i = m_arrBridgeNodes.GetSize() - 1; i >= 0; --i)
+        tree->DeleteItem(m_arrBridgeNodes[i]);
+    const int count = g_pBridge ? g_pBridge->m_aQl.GetSize() : 0;
+    m_arrBridgeNodes.SetSize(count);
+    for (int i = 0; i < count; ++i)
+        m_arrBridgeNodes[i] = AddLeaf(*tree, m_wholeLineNodes.hBridges,
+                                      FormatInt(i + 1) + "、" + g_pBridge->m_aQl[i].m_strName,
+                                      5100 + i, ImageLeafSelectedAlt);
+}
+
 void CLeftView::BuildTrees(int tree)
 {
     if (!m_pTree[0])
@@ -335,10 +350,7 @@ void CLeftView::BuildWholeLineTree(CTree& tree)
     AddLeaf(tree, nodes.hBridges, "变截面桥梁结构模板", 5030);
     nodes.hVarSectionStakeout = AddLeaf(tree, nodes.hBridges, "变截面桥梁结构放样", 5032);
     AddLeaf(tree, nodes.hBridges, "桥梁总图", 5050);
-    for (int i = 0; g_pBridge && i < g_pBridge->m_arrQl.GetSize(); ++i)
-        m_arrBridgeNodes.Add(AddLeaf(tree, nodes.hBridges,
-                                     FormatInt(i + 1) + "、" + g_pBridge->m_arrQl[i].m_strName,
-                                     5100 + i, ImageLeafSelectedAlt));
+    ShowBridges();
 
     tree.Expand(query, TVE_EXPAND);
     tree.Expand(nodes.hBridges, TVE_EXPAND);

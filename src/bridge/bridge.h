@@ -1,103 +1,195 @@
 #pragma once
-// The process-wide bridge model. So far it holds the bridges with their piers and abutments, the
-// pier templates and the variable-section tables as typed, and the flags that say what has been
-// computed from them; its manager, settings and
-// drawings record their calls (model/pending_entry_points.h) until they are built.
+// The process-wide bridge model: the bridges with their piers and abutments, the structure
+// templates piers are assembled from, the variable-section templates and stake-out rows, and one
+// display setting per structure part. Records hold the texts as typed; their working values are
+// derived by the checks and the placement before any use, and the flags say which derived values
+// are current.
 
+#include "alignment/station_records.h"
+#include "geometry/plane_geometry.h"
+#include "model/cad_pt.h"
 #include "platform/carray.h"
 #include "platform/cstring.h"
 #include "platform/cstringarray.h"
+#include "platform/types.h"
 
 class CListEx;
 
 class CBridge {
 public:
-    // One pier or abutment of a bridge, as typed.
-    class CQlDt {
+    // One member of a structure component: a pile circle, an outline or a polygon.
+    class CQlJgUnit {
     public:
-        CString m_strName;
-        CString m_strStation;
-        CString m_strCenterAxis;   // centre and axis
-        CString m_strStructure;    // structure template or data
-        CString m_strElevation;
-        CString m_strRemark;
+        CQlJgUnit() { Reset(); }
+        // A copy carries no label of its own: the label lives on as the name of its centre.
+        CQlJgUnit(const CQlJgUnit& other) { *this = other; }
+        CQlJgUnit& operator=(const CQlJgUnit& other);
+        // Moving keeps everything, so that a growing unit list never loses its labels.
+        CQlJgUnit(CQlJgUnit&&) noexcept = default;
+        CQlJgUnit& operator=(CQlJgUnit&&) noexcept = default;
+
+        // Back to a new unit's values, the label excepted.
+        void Reset();
+
+        CString m_strName;          // label from the serial text
+        double m_dSizeA;            // transverse length; a circle's diameter
+        double m_dSizeB;            // longitudinal length
+        double m_dRadius;
+        CString m_strSizeText;      // as tables show it: A "×" B, a minus shown as "⊥"
+        CString m_strPrefix;        // of the serial text ("*Z" of "*Z1")
+        int m_nSerial;
+        int m_nSerialKind;          // 0 digits, 1 upper-case letter, 2 lower-case letter
+        double m_dHzAzimuth;
+        double m_dZzAzimuth;
+        CPtEx m_ptCenter;           // local (longitudinal, transverse) until placed
+        CArray<CCadPt> m_aCross;    // ends of the unit's two axes
+        CArray<CCadPt> m_aCorner;   // outline corners; the bulge field holds the arc radius
     };
 
-    class CQl {
-    public:
-        int m_bComputed = 0;
-        CString m_strName;
-        CString m_strRemark;
-        CArray<CQlDt> m_arrDt;
-    };
-
-    // One structure (pile, cap, column ...) of a pier template; consecutive rows of one name
-    // make the template.
+    // One structure component; as a row of the template list, one row of a template.
     class CQlJg {
     public:
-        CString m_strTemplateName;
-        CString m_strPart;
-        CString m_strForm;
-        CString m_strPositionSizes;
-        CString m_strAxisAngle;     // longitudinal axis angle
+        CString m_strMbName;        // template name
+        CString m_strPart;          // structure part, key of the display settings
+        CString m_strForm;          // "圆形", "四边形", "圆端形", "圆角形", "其他"
+        CString m_strSize;          // positions and sizes: items by '|', fields by ';'
+        CString m_strZzAngle;       // longitudinal axis angle of the template drawing
+        CArray<CQlJgUnit> m_aUnit;
 
+        // Rebuilds the units from the sizes; "" on success, else why they cannot be built.
+        CString BuildUnits();
         // Checks the positions and sizes against the form; "" when they make a structure, else
         // why not.
         CString CheckSizes() const;
     };
 
-    // A variable-section template: its cross-sections change from the start template to the
-    // end template, or by the slope ratios, over the transition height.
+    // One pier or abutment of a bridge: six texts as typed, then what the placement derives.
+    class CQlDt {
+    public:
+        // Rebuilds the centre-and-axes text from an older file's centre text.
+        void ConvertOldCenterText(const CString& oldText);
+
+        CString m_strName;
+        CString m_strStation;
+        CString m_strCenter;        // centre and axes: six fields by ';'
+        CString m_strJg;            // structure template reference or data
+        CString m_strElev;
+        CString m_strRemark;
+        CString m_strDtNo;          // short name, in place of '*' in point names
+        CZh m_zh;
+        CString m_strOffsetMode = "斜向偏移";
+        double m_dOffset = 0.0;
+        CString m_strHzMode = "线路夹角";
+        double m_dHzAngle = kHalfPi;
+        CString m_strZzMode = "横轴夹角";
+        double m_dZzAngle = kHalfPi;
+        double m_dCenterX = 0.0;
+        double m_dCenterY = 0.0;
+        double m_dHzAzimuth = kHalfPi;
+        double m_dZzAzimuth = 0.0;
+        CArray<CQlJg> m_aJg;
+    };
+
+    // A bridge; its computed flag says that every pier was checked and placed.
+    class CQl {
+    public:
+        int m_bComputed = 0;
+        CString m_strName;
+        CString m_strRemark;
+        CArray<CQlDt> m_aDt;
+    };
+
+    // How one structure part is shown, placed and listed.
+    class CQlJgShow {
+    public:
+        CString m_strPart;
+        int m_bShow = 1;
+        int m_bCenter = 1;
+        int m_nCorner = 1;          // 0 none, 1 all corners, 2 the four rectangle corners
+        int m_bCross = 0;
+    };
+
+    // A variable-section template: its sections change from the start template to the end
+    // template, or by the slope ratios, over the transition height.
     class CBjmQlJgMb {
     public:
         CString m_strName;
-        CString m_strStartTemplate;
-        CString m_strEndTemplate;
+        CString m_strStartMb;
+        CString m_strEndMb;
         CString m_strHeight;
-        CString m_strTransverseRatio;
-        CString m_strLongitudinalRatio;
+        CString m_strSlopeH;        // transverse ratio n of n:1
+        CString m_strSlopeZ;        // longitudinal ratio
+        double m_dHeight = 0.0;
+        double m_dSlopeH = 0.0;
+        double m_dSlopeZ = 0.0;
+        CArray<CQlJg> m_aStartJg;
+        CArray<CQlJg> m_aEndJg;
     };
 
     // A variable-section structure placed at a pier.
     class CBjmQlJgFy {
     public:
-        CString m_strBridgeName;
-        CString m_strPierName;
+        CString m_strQlName;
+        CString m_strDtName;
         CString m_strStation;
-        CString m_strCenterAxis;
-        CString m_strTemplate;
-        CString m_strStartElevation;
-        CString m_strElevations;    // construction elevations
+        CString m_strCenter;
+        CString m_strBjmMb;
+        CString m_strStartElev;
+        CString m_strSgElev;        // construction elevations by ';'
         CString m_strRemark;
     };
 
-    // A new project's bridge model: no bridges, nothing computed.
+    // A new project's bridge model.
+    CBridge() { Reset(); }
+
+    // No bridges, no settings, no variable sections, the sample templates, nothing computed.
     void Reset();
-    // Every bridge and both template lists must be computed again before use.
+    // Every bridge and both template lists must be checked and computed again before use.
     void ClearComputed();
+    // Appends the two sample pier templates.
+    void AddSampleTemplates();
 
-    // The components a pier's structure text stands for: a whole template by name, one part of
-    // it ("name-part"), or one component given directly ("part;form|positions and sizes").
-    // Their number; 0 for an empty or invalid text or one that names nothing.
+    // The components a structure text stands for: a whole template by name, one part of it
+    // ("name-part"), or one component given directly ("part;form|positions and sizes"). Their
+    // number; 0 for an empty or invalid text or one that names nothing.
     int ParseStructureText(const CString& text, CArray<CQlJg>& out) const;
-    // The rows of the first run of that template's rows, of one part or (empty part) all; their
-    // number.
+    // Copies of the rows of the first run of a template's rows, of one part or (empty part) all;
+    // their number.
     int ExpandTemplateRef(const CString& templateName, const CString& part, CArray<CQlJg>& out) const;
+    int GetTemplateStructures(const CString& templateName, const CString& part, CArray<CQlJg>& out) const
+    {
+        return ExpandTemplateRef(templateName, part, out);
+    }
 
-    // The names of the pier templates, one per group of consecutive structure rows, in order.
-    void GetTemplateNames(CStringArray& out) const;
-    // Where the pier template structure (name, part) is used: "bridge:pier;pier" for each bridge
-    // whose piers name the template (or "name-part"), "变截面:template" for each variable-section
-    // template starting or ending with it, joined by blanks; empty for an empty name.
+    // The names of the templates, one per run of rows; with parts, also "name-part" for each part
+    // of a template of more than one part. Their number.
+    int GetTemplateNames(CStringArray& names, BOOL withParts = FALSE) const;
+    // Where the template (name, part) is used: "bridge:pier;pier" for each bridge whose piers
+    // name it, "变截面:template" for each variable-section template starting or ending with it,
+    // joined by blanks; empty for an empty name.
     CString DescribeTemplateUse(const CString& name, const CString& part) const;
-    // What a pier's centre-and-axis text says: each mode and value on a line of its own, an
+    // The display setting of a structure part, added with the defaults on first use. A copy: a
+    // later lookup may grow the list.
+    CQlJgShow GetShowSetting(const CString& part);
+
+    // Checks every template row, completes empty names, builds the units and reports the first
+    // fault on the template table; the result is also kept in m_bJgMbChecked.
+    int CheckStructureTemplates();
+
+    // The direct structure text of one component of an older file's pile rows.
+    static CString ConvertOldStructure(const CString& part, const CString& longitudinal,
+                                       const CString& transverse, const CString& sizes,
+                                       const CString& firstSerial);
+
+    // What a pier's centre-and-axes text says: each mode and value on a line of its own, an
     // empty mode read as its default; empty for an empty text.
     static CString DescribeCenterAxis(const CString& text);
     // The same as the hover text of a grid cell; empty for a cell outside the grid.
     static CString DescribeCenterAxisCell(CListEx* grid, int row, int col);
 
-    // The bridge manager dialog, which rebuilds the bridge nodes of the navigation tree.
-    void OnBridgeManager();
+    // The bridge manager: asks to unlock a locked project, runs the manager dialog and lists the
+    // bridges in the navigation tree. 0 when the project stays locked.
+    int OnBridgeManager();
     // The structure display settings dialog.
     void OnDisplaySettings();
     // The bridge plan; the navigation tree asks for (-1, 1, 1).
@@ -109,12 +201,13 @@ public:
     void MakeVariableSectionTable(int row);
     void MakeCoordinateTable(int bridge);
 
-    int m_bTemplatesChecked = 0;            // pier and abutment templates
-    int m_bVarSectionTemplatesChecked = 0;  // variable-section templates
-    CArray<CQl> m_arrQl;
-    CArray<CQlJg> m_arrQlJg;           // pier template structures
-    CArray<CBjmQlJgMb> m_arrBjmMb;     // variable-section templates
-    CArray<CBjmQlJgFy> m_arrBjmFy;     // variable-section stake-out
+    CArray<CQlJgShow> m_aJgShow;
+    CArray<CBjmQlJgMb> m_aBjmMb;    // variable-section templates
+    CArray<CBjmQlJgFy> m_aBjmFy;    // variable-section stake-out
+    CArray<CQlJg> m_aJgMb;          // structure template rows
+    CArray<CQl> m_aQl;
+    int m_bJgMbChecked = 0;
+    int m_bBjmMbChecked = 0;
 };
 
 // The hover text of a pier template's position-and-sizes cell: a title line for the structure

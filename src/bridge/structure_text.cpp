@@ -3,9 +3,11 @@
 
 #include "bridge/bridge.h"
 #include "geometry/number_text.h"
+#include "geometry/serial_names.h"
 #include "platform/c_locale.h"
 #include "platform/cstringarray.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -19,7 +21,7 @@ bool FormStartsWith(const CString& text, const char* prefix)
 
 CString CBridge::CQlJg::CheckSizes() const
 {
-    CString sizes = m_strPositionSizes;
+    CString sizes = m_strSize;
     sizes.TrimRight('|');
     if (sizes.IsEmpty())
         return "桥梁结构尺寸数据未输入";
@@ -48,6 +50,31 @@ CString CBridge::CQlJg::CheckSizes() const
     return CString();
 }
 
+CString CBridge::CQlJg::BuildUnits()
+{
+    m_aUnit.RemoveAll();
+    const CString fault = CheckSizes();
+    if (!fault.IsEmpty())
+        return fault;
+    CString sizes = m_strSize;
+    sizes.TrimRight('|');
+    CStringArray items;
+    SplitString(sizes, items, '|');
+    for (const CString& item : items) {
+        CStringArray fields;
+        SplitString(item, fields, ';');
+        fields.SetSize(std::max(fields.GetSize(), 3));
+        CQlJgUnit unit;
+        SplitSerialName(fields[0], unit.m_strPrefix, unit.m_nSerial, unit.m_nSerialKind);
+        unit.m_strName = MakeSerialName(unit.m_strPrefix, unit.m_nSerial, unit.m_nSerialKind, 0);
+        unit.m_ptCenter.name = unit.m_strName;
+        unit.m_ptCenter.x = atof_c(fields[1]);
+        unit.m_ptCenter.y = atof_c(fields[2]);
+        m_aUnit.Add(std::move(unit));
+    }
+    return CString();
+}
+
 int CBridge::ParseStructureText(const CString& text, CArray<CQlJg>& out) const
 {
     out.RemoveAll();
@@ -62,8 +89,8 @@ int CBridge::ParseStructureText(const CString& text, CArray<CQlJg>& out) const
         component.m_strPart = text.Left(semicolon);
         component.m_strPart.Remove('-');
         component.m_strForm = text.Mid(semicolon + 1, bar - semicolon - 1);
-        component.m_strPositionSizes = text.Mid(bar + 1);
-        if (!component.CheckSizes().IsEmpty())
+        component.m_strSize = text.Mid(bar + 1);
+        if (!component.BuildUnits().IsEmpty())
             return 0;
         out.Add(component);
         return out.GetSize();
@@ -78,8 +105,8 @@ int CBridge::ExpandTemplateRef(const CString& templateName, const CString& part,
 {
     out.RemoveAll();
     bool seen = false;
-    for (const CQlJg& row : m_arrQlJg) {
-        if (row.m_strTemplateName != templateName) {
+    for (const CQlJg& row : m_aJgMb) {
+        if (row.m_strMbName != templateName) {
             if (seen)
                 break;
             continue;

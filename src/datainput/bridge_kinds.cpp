@@ -19,22 +19,22 @@ using VarSectionStructure = CBridge::CBjmQlJgFy;
 constexpr const char* kAsAbove = "同上";
 
 CString VarSectionTemplate::*const kVarSectionTemplateFields[] = {
-    &VarSectionTemplate::m_strName,   &VarSectionTemplate::m_strStartTemplate,
-    &VarSectionTemplate::m_strEndTemplate, &VarSectionTemplate::m_strHeight,
-    &VarSectionTemplate::m_strTransverseRatio, &VarSectionTemplate::m_strLongitudinalRatio,
+    &VarSectionTemplate::m_strName,   &VarSectionTemplate::m_strStartMb,
+    &VarSectionTemplate::m_strEndMb, &VarSectionTemplate::m_strHeight,
+    &VarSectionTemplate::m_strSlopeH, &VarSectionTemplate::m_strSlopeZ,
 };
 CString VarSectionStructure::*const kVarSectionStructureFields[] = {
-    &VarSectionStructure::m_strBridgeName, &VarSectionStructure::m_strPierName,
-    &VarSectionStructure::m_strStation,    &VarSectionStructure::m_strCenterAxis,
-    &VarSectionStructure::m_strTemplate,   &VarSectionStructure::m_strStartElevation,
-    &VarSectionStructure::m_strElevations, &VarSectionStructure::m_strRemark,
+    &VarSectionStructure::m_strQlName, &VarSectionStructure::m_strDtName,
+    &VarSectionStructure::m_strStation,    &VarSectionStructure::m_strCenter,
+    &VarSectionStructure::m_strBjmMb,   &VarSectionStructure::m_strStartElev,
+    &VarSectionStructure::m_strSgElev, &VarSectionStructure::m_strRemark,
 };
 // The variable-section structure's columns whose empty cell repeats the row above.
 constexpr int kCarriedStructureColumns[] = {1, 4, 5};
 
 CBridge::CQl* BridgeNumber(int n)
 {
-    return g_pBridge && n >= 0 && n < g_pBridge->m_arrQl.GetSize() ? &g_pBridge->m_arrQl[n] : nullptr;
+    return g_pBridge && n >= 0 && n < g_pBridge->m_aQl.GetSize() ? &g_pBridge->m_aQl[n] : nullptr;
 }
 
 std::vector<CString> ChoiceList(const CStringArray& texts)
@@ -80,13 +80,13 @@ void CDataView::ShowBridgeData(int n)
         SizeGridRows(m_List, 0);
         return;
     }
-    const CArray<Pier>& piers = bridge->m_arrDt;
+    const CArray<Pier>& piers = bridge->m_aDt;
     m_List.SetRows(piers.GetSize(), [&](int r, CStringArray& texts) {
         texts[1] = UnlessAsAbove(piers, r, &Pier::m_strName);
         texts[2] = UnlessAsAbove(piers, r, &Pier::m_strStation);
-        texts[3] = UnlessAsAbove(piers, r, &Pier::m_strCenterAxis);
-        texts[4] = piers[r].m_strStructure;
-        texts[5] = piers[r].m_strElevation;
+        texts[3] = UnlessAsAbove(piers, r, &Pier::m_strCenter);
+        texts[4] = piers[r].m_strJg;
+        texts[5] = piers[r].m_strElev;
         texts[6] = piers[r].m_strRemark;
     });
 }
@@ -96,16 +96,16 @@ int CDataView::StoreBridgeData(int n)
     CBridge::CQl* bridge = BridgeNumber(n);
     if (!bridge)
         return 0;
-    CArray<Pier>& piers = bridge->m_arrDt;
+    CArray<Pier>& piers = bridge->m_aDt;
     const int count = SizeToDataRows(piers, m_List);
     CarriedColumn name(1), station(2), centerAxis(3);
     for (int r = 0; r < count; ++r) {
         Pier& pier = piers[r];
         pier.m_strName = name.Read(m_List, r);
         pier.m_strStation = station.Read(m_List, r);
-        pier.m_strCenterAxis = centerAxis.Read(m_List, r);
-        pier.m_strStructure = m_List.GetCellText(r, 4);
-        pier.m_strElevation = m_List.GetCellText(r, 5);
+        pier.m_strCenter = centerAxis.Read(m_List, r);
+        pier.m_strJg = m_List.GetCellText(r, 4);
+        pier.m_strElev = m_List.GetCellText(r, 5);
         pier.m_strRemark = m_List.GetCellText(r, 6);
     }
     return 1;
@@ -125,7 +125,7 @@ void CDataView::ShowPierTemplates()
         GridColumn("调用统计", 150, 13, "自动统计该模板在桥梁墩台数据中的调用情况"),
     };
     columns[0].choices = {"XX桥0#台", "XX桥1#墩", "XX桥1~8墩", "XX桥通用墩"};
-    for (const CBridge::CQl& bridge : g_pBridge->m_arrQl)
+    for (const CBridge::CQl& bridge : g_pBridge->m_aQl)
         columns[0].choices.push_back(bridge.m_strName + "1#墩");
     columns[0].defaultHint = kAsAbove;
     columns[0].menu = {{ID_PIER_TEMPLATE_DIALOG, "对话框输入（支持同步更名）"}};
@@ -140,30 +140,30 @@ void CDataView::ShowPierTemplates()
         columns[k].menu.emplace_back(ID_CONTEXT_CAD_IMPORT, "从CAD导入");
     AddGridColumns(m_List, columns);
 
-    const CArray<CBridge::CQlJg>& structures = g_pBridge->m_arrQlJg;
+    const CArray<CBridge::CQlJg>& structures = g_pBridge->m_aJgMb;
     m_List.SetRows(structures.GetSize(), [&](int r, CStringArray& texts) {
         const CBridge::CQlJg& structure = structures[r];
-        texts[1] = UnlessAsAbove(structures, r, &CBridge::CQlJg::m_strTemplateName);
+        texts[1] = UnlessAsAbove(structures, r, &CBridge::CQlJg::m_strMbName);
         texts[2] = structure.m_strPart;
         texts[3] = structure.m_strForm;
-        texts[4] = structure.m_strPositionSizes;
-        texts[5] = structure.m_strAxisAngle;
-        texts[6] = g_pBridge->DescribeTemplateUse(structure.m_strTemplateName, structure.m_strPart);
+        texts[4] = structure.m_strSize;
+        texts[5] = structure.m_strZzAngle;
+        texts[6] = g_pBridge->DescribeTemplateUse(structure.m_strMbName, structure.m_strPart);
     });
 }
 
 int CDataView::StorePierTemplates()
 {
-    CArray<CBridge::CQlJg>& structures = g_pBridge->m_arrQlJg;
+    CArray<CBridge::CQlJg>& structures = g_pBridge->m_aJgMb;
     const int count = SizeToDataRows(structures, m_List);
     CarriedColumn name(1);
     for (int r = 0; r < count; ++r) {
         CBridge::CQlJg& structure = structures[r];
-        structure.m_strTemplateName = name.Read(m_List, r);
+        structure.m_strMbName = name.Read(m_List, r);
         structure.m_strPart = m_List.GetCellText(r, 2);
         structure.m_strForm = m_List.GetCellText(r, 3);
-        structure.m_strPositionSizes = m_List.GetCellText(r, 4);
-        structure.m_strAxisAngle = m_List.GetCellText(r, 5);
+        structure.m_strSize = m_List.GetCellText(r, 4);
+        structure.m_strZzAngle = m_List.GetCellText(r, 5);
     }
     return 1;
 }
@@ -194,12 +194,12 @@ void CDataView::ShowVarSectionTemplates()
         columns[k].choices = {"40", "45", "70", "80", "0"};
     }
     AddGridColumns(m_List, columns);
-    ShowRows(m_List, g_pBridge->m_arrBjmMb, kVarSectionTemplateFields);
+    ShowRows(m_List, g_pBridge->m_aBjmMb, kVarSectionTemplateFields);
 }
 
 int CDataView::StoreVarSectionTemplates()
 {
-    CopyRows(g_pBridge->m_arrBjmMb, m_List, kVarSectionTemplateFields);
+    CopyRows(g_pBridge->m_aBjmMb, m_List, kVarSectionTemplateFields);
     return 1;
 }
 
@@ -221,7 +221,7 @@ void CDataView::ShowVarSectionStakeout(bool refresh)
         };
         for (int column : kCarriedStructureColumns)
             columns[column - 1].defaultHint = kAsAbove;
-        for (const CBridge::CQl& bridge : g_pBridge->m_arrQl)
+        for (const CBridge::CQl& bridge : g_pBridge->m_aQl)
             columns[0].choices.push_back(bridge.m_strName);
         columns[1].choices = {"0#台", "1#墩"};
         columns[3].menu = {{ID_PIER_CENTER_DIALOG, "由对话框输入"}};
@@ -234,10 +234,10 @@ void CDataView::ShowVarSectionStakeout(bool refresh)
     // An extraction may have added templates since the columns were made.
     CArray<CString>& templates = m_List.m_arrColAttrib[5].m_arrChoices;
     templates.RemoveAll();
-    for (const VarSectionTemplate& varTemplate : g_pBridge->m_arrBjmMb)
+    for (const VarSectionTemplate& varTemplate : g_pBridge->m_aBjmMb)
         templates.Add(varTemplate.m_strName);
 
-    const CArray<VarSectionStructure>& structures = g_pBridge->m_arrBjmFy;
+    const CArray<VarSectionStructure>& structures = g_pBridge->m_aBjmFy;
     m_List.SetRows(structures.GetSize(), [&](int r, CStringArray& texts) {
         for (int c = 0; c < 8; ++c)
             texts[c + 1] = structures[r].*kVarSectionStructureFields[c];
@@ -248,14 +248,14 @@ void CDataView::ShowVarSectionStakeout(bool refresh)
 
 int CDataView::StoreVarSectionStakeout()
 {
-    CArray<VarSectionStructure>& structures = g_pBridge->m_arrBjmFy;
+    CArray<VarSectionStructure>& structures = g_pBridge->m_aBjmFy;
     const int count = SizeToDataRows(structures, m_List);
     CarriedColumn bridge(1), centerAxis(4), varTemplate(5);
     for (int r = 0; r < count; ++r) {
         CopyRow(m_List, r, structures[r], kVarSectionStructureFields);
-        structures[r].m_strBridgeName = bridge.Read(m_List, r);
-        structures[r].m_strCenterAxis = centerAxis.Read(m_List, r);
-        structures[r].m_strTemplate = varTemplate.Read(m_List, r);
+        structures[r].m_strQlName = bridge.Read(m_List, r);
+        structures[r].m_strCenter = centerAxis.Read(m_List, r);
+        structures[r].m_strBjmMb = varTemplate.Read(m_List, r);
     }
     return 1;
 }

@@ -51,12 +51,12 @@ void CDataView::OnBridgeTemplateSelect()
                 dialog.m_strText = above;
         }
         const int bridge = atoi(m_strDataType.Mid(CString(kBridgeKeyPrefix).GetLength()));
-        if (g_pBridge && bridge >= 0 && bridge < g_pBridge->m_arrQl.GetSize()) {
-            const CBridge::CQl& record = g_pBridge->m_arrQl[bridge];
-            const bool known = row < record.m_arrDt.GetSize();
-            dialog.m_strLabel = record.m_strName + (known ? record.m_arrDt[row].m_strName : CString("XX墩"));
+        if (g_pBridge && bridge >= 0 && bridge < g_pBridge->m_aQl.GetSize()) {
+            const CBridge::CQl& record = g_pBridge->m_aQl[bridge];
+            const bool known = row < record.m_aDt.GetSize();
+            dialog.m_strLabel = record.m_strName + (known ? record.m_aDt[row].m_strName : CString("XX墩"));
             if (known)
-                piers = &record.m_arrDt;
+                piers = &record.m_aDt;
         }
     }
     if (dialog.DoModal() != IDOK)
@@ -73,7 +73,7 @@ void CDataView::OnBridgeTemplateSelect()
             --first;
         for (int k = first; k < piers->GetSize() && SamePier((*piers)[k], (*piers)[row]); ++k) {
             for (int i = 0; i < results.GetSize(); ++i) {
-                if (results[i] == (*piers)[k].m_strStructure) {
+                if (results[i] == (*piers)[k].m_strJg) {
                     results.RemoveAt(i);
                     if (k == row)
                         rowHoldsChoice = true;

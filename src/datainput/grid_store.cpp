@@ -394,7 +394,7 @@ int KeyNumber(const StoreEntry& entry, const CString& key)
     else if (std::string_view(entry.key) == "PMZD_DLBXR")
         count = g_pPmZdView ? g_pPmZdView->m_arrDlBxRight.GetSize() : 0;
     else if (std::string_view(entry.key) == "PMZD_BRIDGE")
-        count = g_pBridge ? g_pBridge->m_arrQl.GetSize() : 0;
+        count = g_pBridge ? g_pBridge->m_aQl.GetSize() : 0;
     return n < count ? n : -1;
 }
 
@@ -423,8 +423,8 @@ void RunClear(StoreClear step, const StoreEntry& entry, int number)
             edge.m_arrElements.RemoveAll();
         }
         break;
-    case StoreClear::VarSectionTemplatesChecked: if (g_pBridge) g_pBridge->m_bVarSectionTemplatesChecked = 0; break;
-    case StoreClear::BridgeComputed: if (g_pBridge) g_pBridge->m_arrQl[number].m_bComputed = 0; break;
+    case StoreClear::VarSectionTemplatesChecked: if (g_pBridge) g_pBridge->m_bBjmMbChecked = 0; break;
+    case StoreClear::BridgeComputed: if (g_pBridge) g_pBridge->m_aQl[number].m_bComputed = 0; break;
     case StoreClear::TinPoints1Checked: if (sections) sections->m_bTinPtChecked[0] = 0; break;
     case StoreClear::TinPoints2Checked: if (sections) sections->m_bTinPtChecked[1] = 0; break;
     case StoreClear::GridEarthworkDone: if (sections) sections->m_bGridEarthworkDone = 0; break;

@@ -129,7 +129,7 @@ void CDataView::ShowSectionExcavationCheck()
 void CDataView::ShowQuantityDeductions()
 {
     std::vector<CString> notes = {"桥梁", "隧道", "交叉口"};
-    for (const CBridge::CQl& bridge : g_pBridge->m_arrQl)
+    for (const CBridge::CQl& bridge : g_pBridge->m_aQl)
         notes.push_back(bridge.m_strName);
     AddGridColumns(m_List, {
         SectionColumn("起点桩号", 90, 5),

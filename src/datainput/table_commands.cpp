@@ -174,7 +174,7 @@ void CDataView::OnConvert()
         *types.height = dialog.m_nDstHeightType;
         PushUndoAndUpdateButtons();
     } else if (key == "PMZD_BJMQLJG_FY") {
-        if (!g_pBridge || g_pBridge->m_arrQl.GetSize() == 0) {
+        if (!g_pBridge || g_pBridge->m_aQl.GetSize() == 0) {
             AfxMessageBox("未输入桥梁数据，无法提取变截面结构数据。", MB_OK);
             return;
         }

@@ -118,10 +118,10 @@ TEST_F(WholeLineModel, ClearResultsDropsEveryResultButKeepsTheInput)
 {
     CPmZdView& v = View();
     CBridge bridge;
-    bridge.m_arrQl.SetSize(2);
-    bridge.m_arrQl[0].m_bComputed = 1;
-    bridge.m_arrQl[1].m_bComputed = 1;
-    bridge.m_bTemplatesChecked = 1;
+    bridge.m_aQl.SetSize(2);
+    bridge.m_aQl[0].m_bComputed = 1;
+    bridge.m_aQl[1].m_bComputed = 1;
+    bridge.m_bJgMbChecked = 1;
     g_pBridge = &bridge;
 
     v.m_arrDuanLian.SetSize(1);
@@ -155,8 +155,8 @@ TEST_F(WholeLineModel, ClearResultsDropsEveryResultButKeepsTheInput)
     EXPECT_EQ(v.m_Clothoid.m_bParamsSet, 0);
     EXPECT_EQ(v.m_QhData.m_arrBody[0].m_bComputed, 0);
     EXPECT_EQ(v.m_QhData.m_arrZhp[0].m_bComputed, 0);
-    EXPECT_EQ(bridge.m_arrQl[0].m_bComputed + bridge.m_arrQl[1].m_bComputed, 0);
-    EXPECT_EQ(bridge.m_bTemplatesChecked, 0);
+    EXPECT_EQ(bridge.m_aQl[0].m_bComputed + bridge.m_aQl[1].m_bComputed, 0);
+    EXPECT_EQ(bridge.m_bJgMbChecked, 0);
     // Input stays.
     EXPECT_EQ(v.m_arrDuanLian.GetSize(), 1);
     EXPECT_EQ(v.m_QhData.m_arrBody.GetSize(), 1);

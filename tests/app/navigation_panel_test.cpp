@@ -256,9 +256,9 @@ TEST_F(NavigationPanelTest, BridgeNodesFollowTheBridgeModel)
     EXPECT_EQ(ChildTexts(tree, m_panel->m_wholeLineNodes.hBridges), fixed);
     EXPECT_EQ(m_panel->m_arrBridgeNodes.GetSize(), 0);
 
-    m_bridge.m_arrQl.SetSize(2);
-    m_bridge.m_arrQl[0].m_strName = "沙河大桥";
-    m_bridge.m_arrQl[1].m_strName = "K3跨线桥";
+    m_bridge.m_aQl.SetSize(2);
+    m_bridge.m_aQl[0].m_strName = "沙河大桥";
+    m_bridge.m_aQl[1].m_strName = "K3跨线桥";
     m_panel->BuildTrees(CLeftView::ModeWholeLine);
     Texts withBridges = fixed;
     withBridges.push_back("1、沙河大桥");

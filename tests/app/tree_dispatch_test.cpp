@@ -10,6 +10,7 @@
 #include "app/left_view.h"
 #include "app/qx_set_dlg.h"
 #include "app/process_objects.h"
+#include "bridge/ui/ql_mng_dlg.h"
 #include "crosssection/hdm.h"
 #include "crosssection/ui/input_tin_dlg.h"
 #include "datainput/data_view.h"
@@ -168,7 +169,8 @@ TEST_F(TreeDispatchTest, EachNodeSwitchesItsViewsSetsItsHelpPageAndCallsItsOwner
         {1, 1, 3000, "PMZD_DATADRAW", 191, "PMZD_DLBXL0", "ShowCalcTable()", 1},
         {1, 1, 3001, "PMZD_DATADRAW", 191, "PMZD_DLBXL1", "ShowCalcTable()", 1},
         {1, 1, 3102, "PMZD_DATADRAW", 191, "PMZD_DLBXR2", "ShowCalcTable()", 1},
-        {1, 1, 5000, "DATA", 219, "", "CBridge::OnBridgeManager(); ShowCalcTable()", 1},
+        // The manager, closed at once, selects the bridge folder: its help page and no buttons.
+        {1, 1, 5000, "DATA", 184, "", "ShowCalcTable()", 0},
         {1, 1, 5032, "PMZD_DATATABLE", 229, "PMZD_BJMQLJG_FY", "ShowCalcTable()", 2},
         {1, 1, 5050, "DRAW", 219, "-", "CBridge::DrawBridgePlan(-1, 1, 1); ShowCalcTable()", 1},
         {1, 1, 5100, "PMZD_DATATABLE", 219, "PMZD_BRIDGE0", "ShowCalcTable()", 1},
@@ -205,6 +207,8 @@ TEST_F(TreeDispatchTest, EachNodeSwitchesItsViewsSetsItsHelpPageAndCallsItsOwner
     for (const Case& c : cases) {
         SCOPED_TRACE("mode " + std::to_string(c.mode) + " code " + std::to_string(c.code));
         ShowModeAndMark(c.shownMode);
+        if (c.code == 5000)
+            Responder().AnswerDialog<CQlMngDlg>(IDCANCEL);
         Dispatch(c.mode, c.code);
         EXPECT_EQ(ShownView(Frame()), c.view);
         EXPECT_EQ(Frame()->m_nHelpPage, c.help);

@@ -20,11 +20,11 @@ TEST(CBridgeParseStructureText, TemplatesPartsAndDirectData)
     };
     for (const auto& [name, part, form, sizes] : rows) {
         CBridge::CQlJg row;
-        row.m_strTemplateName = name;
+        row.m_strMbName = name;
         row.m_strPart = part;
         row.m_strForm = form;
-        row.m_strPositionSizes = sizes;
-        bridges.m_arrQlJg.Add(row);
+        row.m_strSize = sizes;
+        bridges.m_aJgMb.Add(row);
     }
     struct Case {
         const char* text;
@@ -58,8 +58,53 @@ TEST(CBridgeParseStructureText, TemplatesPartsAndDirectData)
     CArray<CBridge::CQlJg> direct;
     ASSERT_EQ(bridges.ParseStructureText("桩基;圆形|1;0;0;1|2;0;3;1", direct), 1);
     EXPECT_EQ(direct[0].m_strForm, "圆形");
-    EXPECT_EQ(direct[0].m_strPositionSizes, "1;0;0;1|2;0;3;1");
-    EXPECT_TRUE(direct[0].m_strTemplateName.IsEmpty());
+    EXPECT_EQ(direct[0].m_strSize, "1;0;0;1|2;0;3;1");
+    EXPECT_TRUE(direct[0].m_strMbName.IsEmpty());
 }
 
 } // namespace
+
+TEST(CBridgeParseStructureText, ReferencesCarryTheUnitsOfCheckedTemplates)
+{
+    CBridge bridges;
+    for (const char* name : {"|abc", "1-8墩", "A;红磡"})
+        bridges.m_aJgMb.Add([name] {
+            CBridge::CQlJg row;
+            row.m_strMbName = name;
+            row.m_strPart = "墩柱";
+            row.m_strForm = "圆形";
+            row.m_strSize = "1;0;0;1";
+            return row;
+        }());
+    ASSERT_EQ(bridges.CheckStructureTemplates(), 0);  // "1-8墩" is refused, the rows before are built
+    bridges.m_aJgMb[9].m_aUnit.SetSize(1);
+    bridges.m_aJgMb[11].m_aUnit.SetSize(1);
+
+    struct Case {
+        const char* text;
+        std::vector<int> units;  // per component
+    };
+    const Case cases[] = {
+        {"示例公路桥墩", {2, 2, 1, 2, 1, 8}},
+        {"示例公路桥墩-墩柱", {2}},
+        {"示例公路桥墩-顶帽", {}},
+        {"桩基;圆形|1;0;0;1.5", {1}},
+        {"桩基;圆形|1;0;0;1.5|", {1}},
+        {"桩基;圆形|1;0;0;1.5|||", {1}},
+        {"桩基;圆角形|1;0;0;2;2", {}},   // the unit builder refuses it
+        {"|abc", {1}},                   // '|' first: a template's name
+        {"1-8墩", {}},                   // split at its '-': template "1", part "8墩"
+        {"A;红磡", {1}},                 // the trail byte of 磡 is '|': no direct data
+    };
+    for (const Case& c : cases) {
+        CArray<CBridge::CQlJg> components;
+        EXPECT_EQ(bridges.ParseStructureText(c.text, components), static_cast<int>(c.units.size())) << c.text;
+        std::vector<int> units;
+        for (const CBridge::CQlJg& component : components) {
+            units.push_back(component.m_aUnit.GetSize());
+            for (const CBridge::CQlJgUnit& unit : component.m_aUnit)
+                EXPECT_TRUE(unit.m_strName.IsEmpty()) << c.text;  // copies keep no label
+        }
+        EXPECT_EQ(units, c.units) << c.text;
+    }
+}

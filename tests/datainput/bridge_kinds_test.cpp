@@ -19,8 +19,8 @@ protected:
     {
         CBridge::CQl bridge;
         bridge.m_strName = name;
-        m_bridges.m_arrQl.Add(bridge);
-        return m_bridges.m_arrQl[m_bridges.m_arrQl.GetSize() - 1];
+        m_bridges.m_aQl.Add(bridge);
+        return m_bridges.m_aQl[m_bridges.m_aQl.GetSize() - 1];
     }
 
     static Pier MakePier(const char* name, const char* station, const char* axis, const char* structure)
@@ -28,8 +28,8 @@ protected:
         Pier pier;
         pier.m_strName = name;
         pier.m_strStation = station;
-        pier.m_strCenterAxis = axis;
-        pier.m_strStructure = structure;
+        pier.m_strCenter = axis;
+        pier.m_strJg = structure;
         return pier;
     }
 
@@ -47,7 +47,7 @@ TEST_F(BridgeKinds, RepeatedPierTextsShowAsAboveAndStoreCarriedDown)
     AddBridge("甲桥");
     CBridge::CQl& bridge = AddBridge("乙桥");
     for (const char* structure : {"A", "B", "C"})
-        bridge.m_arrDt.Add(MakePier("1#墩", "1200", ";5;;90;;", structure));
+        bridge.m_aDt.Add(MakePier("1#墩", "1200", ";5;;90;;", structure));
     m_view.ShowDataType("PMZD_BRIDGE1");
 
     CListEx& grid = m_view.m_List;
@@ -75,10 +75,10 @@ TEST_F(BridgeKinds, RepeatedPierTextsShowAsAboveAndStoreCarriedDown)
     EXPECT_EQ(Cell(2, 4), "C");
 
     ASSERT_EQ(m_view.StoreGridToDoc(TRUE), 1);
-    for (const Pier& pier : bridge.m_arrDt) {
+    for (const Pier& pier : bridge.m_aDt) {
         EXPECT_EQ(pier.m_strName, "1#墩");
         EXPECT_EQ(pier.m_strStation, "1200");
-        EXPECT_EQ(pier.m_strCenterAxis, ";5;;90;;");
+        EXPECT_EQ(pier.m_strCenter, ";5;;90;;");
     }
 
     // A name typed in row 0 names every pier; one typed in row 3 names them from there on.
@@ -87,28 +87,28 @@ TEST_F(BridgeKinds, RepeatedPierTextsShowAsAboveAndStoreCarriedDown)
     grid.SetCellText(4, 4, "D");
     ASSERT_EQ(m_view.StoreGridToDoc(TRUE), 1);
     const char* const names[] = {"1#墩", "1#墩", "1#墩", "2#墩", "2#墩"};
-    ASSERT_EQ(bridge.m_arrDt.GetSize(), 5);
+    ASSERT_EQ(bridge.m_aDt.GetSize(), 5);
     for (int r = 0; r < 5; ++r)
-        EXPECT_EQ(bridge.m_arrDt[r].m_strName, names[r]) << r;
-    EXPECT_EQ(m_bridges.m_arrQl[0].m_arrDt.GetSize(), 0);
+        EXPECT_EQ(bridge.m_aDt[r].m_strName, names[r]) << r;
+    EXPECT_EQ(m_bridges.m_aQl[0].m_aDt.GetSize(), 0);
 
     // Only the blank row: this bridge's piers go, the bridge stays.
     grid.SetRowCount(0);
     ASSERT_EQ(m_view.StoreGridToDoc(TRUE), 1);
-    ASSERT_EQ(m_bridges.m_arrQl.GetSize(), 2);
-    EXPECT_EQ(bridge.m_arrDt.GetSize(), 0);
+    ASSERT_EQ(m_bridges.m_aQl.GetSize(), 2);
+    EXPECT_EQ(bridge.m_aDt.GetSize(), 0);
 }
 
 TEST_F(BridgeKinds, ABridgeThatDoesNotExistShowsNoRowAndStoresNothing)
 {
-    AddBridge("甲桥").m_arrDt.Add(MakePier("0#台", "100", "", ""));
+    AddBridge("甲桥").m_aDt.Add(MakePier("0#台", "100", "", ""));
     m_view.ShowDataType("PMZD_BRIDGE4");
     EXPECT_EQ(m_view.m_List.GetColumnCount(), 7);
     EXPECT_EQ(m_view.m_List.GetRowCount(), 1);
     m_view.m_List.SetCellText(0, 1, "1#墩");
     EXPECT_EQ(m_view.StoreGridToDoc(TRUE), 0);
     EXPECT_EQ(m_view.StoreBridgeData(4), 0);
-    EXPECT_EQ(m_bridges.m_arrQl[0].m_arrDt[0].m_strName, "0#台");
+    EXPECT_EQ(m_bridges.m_aQl[0].m_aDt[0].m_strName, "0#台");
 }
 
 TEST_F(BridgeKinds, TemplateNamesAreCarriedAndListedOncePerGroup)
@@ -116,11 +116,11 @@ TEST_F(BridgeKinds, TemplateNamesAreCarriedAndListedOncePerGroup)
     LayOut("PMZD_QLDTMB", {"模板名称", "结构部位", "结构形式", "结构定位与尺寸", "纵轴夹角", "图形"},
            {{"圆墩", "桩基", "圆形", "0;0;1.5", "0"}, {"", "承台"}, {"", "墩身"}, {"方墩", "墩身"}, {"圆墩", "盖梁"}});
     ASSERT_EQ(m_view.StoreGridToDoc(TRUE), 1);
-    const CArray<CBridge::CQlJg>& structures = m_bridges.m_arrQlJg;
+    const CArray<CBridge::CQlJg>& structures = m_bridges.m_aJgMb;
     ASSERT_EQ(structures.GetSize(), 5);
-    EXPECT_EQ(structures[2].m_strTemplateName, "圆墩");
+    EXPECT_EQ(structures[2].m_strMbName, "圆墩");
     EXPECT_EQ(structures[2].m_strPart, "墩身");
-    EXPECT_EQ(structures[0].m_strPositionSizes, "0;0;1.5");
+    EXPECT_EQ(structures[0].m_strSize, "0;0;1.5");
 
     AddBridge("甲桥");
     m_view.ShowDataType("PMZD_BRIDGE0");
@@ -130,29 +130,30 @@ TEST_F(BridgeKinds, TemplateNamesAreCarriedAndListedOncePerGroup)
 static CBridge::CQlJg MakeStructure(const char* name, const char* part, const char* form, const char* sizes)
 {
     CBridge::CQlJg structure;
-    structure.m_strTemplateName = name;
+    structure.m_strMbName = name;
     structure.m_strPart = part;
     structure.m_strForm = form;
-    structure.m_strPositionSizes = sizes;
+    structure.m_strSize = sizes;
     return structure;
 }
 
 TEST_F(BridgeKinds, PierTemplatesShowTheirNameOnceAndWhereTheyAreUsed)
 {
-    m_bridges.m_arrQlJg.Add(MakeStructure("圆墩", "桩基", "圆形", "1;0;0;1.5|2;0;3;1.5"));
-    m_bridges.m_arrQlJg.Add(MakeStructure("圆墩", "承台", "", "0;0;6;3"));
-    m_bridges.m_arrQlJg.Add(MakeStructure("圆墩", "墩身", "圆角矩形", ""));
-    m_bridges.m_arrQlJg.Add(MakeStructure("方墩", "墩身", "矩形", "0;0;2;2"));
+    m_bridges.m_aJgMb.RemoveAll();  // the sample templates aside
+    m_bridges.m_aJgMb.Add(MakeStructure("圆墩", "桩基", "圆形", "1;0;0;1.5|2;0;3;1.5"));
+    m_bridges.m_aJgMb.Add(MakeStructure("圆墩", "承台", "", "0;0;6;3"));
+    m_bridges.m_aJgMb.Add(MakeStructure("圆墩", "墩身", "圆角矩形", ""));
+    m_bridges.m_aJgMb.Add(MakeStructure("方墩", "墩身", "矩形", "0;0;2;2"));
     CBridge::CQl& river = AddBridge("沙河大桥");
-    river.m_arrDt.Add(MakePier("1#墩", "1200", "", "圆墩"));
-    river.m_arrDt.Add(MakePier("1#墩", "1200", "", "圆墩-承台"));
-    river.m_arrDt.Add(MakePier("2#墩", "1230", "", "圆墩-承台"));
-    river.m_arrDt.Add(MakePier("3#墩", "1260", "", "方墩"));
-    AddBridge("K3跨线桥").m_arrDt.Add(MakePier("0#台", "3000", "", "圆墩"));
+    river.m_aDt.Add(MakePier("1#墩", "1200", "", "圆墩"));
+    river.m_aDt.Add(MakePier("1#墩", "1200", "", "圆墩-承台"));
+    river.m_aDt.Add(MakePier("2#墩", "1230", "", "圆墩-承台"));
+    river.m_aDt.Add(MakePier("3#墩", "1260", "", "方墩"));
+    AddBridge("K3跨线桥").m_aDt.Add(MakePier("0#台", "3000", "", "圆墩"));
     CBridge::CBjmQlJgMb varSection;
     varSection.m_strName = "渐变墩";
-    varSection.m_strEndTemplate = "圆墩-墩身";
-    m_bridges.m_arrBjmMb.Add(varSection);
+    varSection.m_strEndMb = "圆墩-墩身";
+    m_bridges.m_aBjmMb.Add(varSection);
     m_view.ShowDataType("PMZD_QLDTMB");
 
     CListEx& grid = m_view.m_List;
@@ -221,13 +222,13 @@ TEST_F(BridgeKinds, VarSectionStructuresCarryAndTakeNewTemplatesOnRefresh)
     AddBridge("甲桥");
     CBridge::CBjmQlJgMb first;
     first.m_strName = "圆端墩";
-    m_bridges.m_arrBjmMb.Add(first);
+    m_bridges.m_aBjmMb.Add(first);
     CBridge::CBjmQlJgFy structure;
-    structure.m_strBridgeName = "甲桥";
-    structure.m_strCenterAxis = ";1";
+    structure.m_strQlName = "甲桥";
+    structure.m_strCenter = ";1";
     for (const char* pier : {"1#墩", "2#墩"}) {
-        structure.m_strPierName = pier;
-        m_bridges.m_arrBjmFy.Add(structure);
+        structure.m_strDtName = pier;
+        m_bridges.m_aBjmFy.Add(structure);
     }
     m_view.ShowDataType("PMZD_BJMQLJG_FY");
     CListEx& grid = m_view.m_List;
@@ -246,16 +247,16 @@ TEST_F(BridgeKinds, VarSectionStructuresCarryAndTakeNewTemplatesOnRefresh)
     // Rows typed: the carried columns repeat, an empty template in row 0 stays empty.
     grid.SetCellText(1, 5, "圆端墩");
     ASSERT_EQ(m_view.StoreGridToDoc(TRUE), 1);
-    const CArray<CBridge::CBjmQlJgFy>& rows = m_bridges.m_arrBjmFy;
-    EXPECT_EQ(rows[1].m_strBridgeName, "甲桥");
-    EXPECT_EQ(rows[1].m_strCenterAxis, ";1");
-    EXPECT_EQ(rows[0].m_strTemplate, "");
-    EXPECT_EQ(rows[1].m_strTemplate, "圆端墩");
+    const CArray<CBridge::CBjmQlJgFy>& rows = m_bridges.m_aBjmFy;
+    EXPECT_EQ(rows[1].m_strQlName, "甲桥");
+    EXPECT_EQ(rows[1].m_strCenter, ";1");
+    EXPECT_EQ(rows[0].m_strBjmMb, "");
+    EXPECT_EQ(rows[1].m_strBjmMb, "圆端墩");
 
     // An extraction added a template: the choices follow, the columns stay.
     CBridge::CBjmQlJgMb second;
     second.m_strName = "圆角墩";
-    m_bridges.m_arrBjmMb.Add(second);
+    m_bridges.m_aBjmMb.Add(second);
     grid.m_arrColAttrib[3].m_strTip = "mark";
     m_view.ShowVarSectionStakeout(true);
     EXPECT_EQ(grid.GetColumnCount(), 9);
@@ -267,9 +268,9 @@ TEST_F(BridgeKinds, VarSectionTemplatesRoundTrip)
 {
     LayOut("PMZD_BJMQLJG_MB", {"名称", "渐变开始模板", "渐变结束模板", "渐变高度", "横向坡比", "纵向坡比"},
            {{"圆端墩", "A", "", "-20", "45", "0"}});
-    m_bridges.m_bVarSectionTemplatesChecked = 1;
+    m_bridges.m_bBjmMbChecked = 1;
     ASSERT_EQ(m_view.StoreGridToDoc(TRUE), 1);
-    EXPECT_EQ(m_bridges.m_bVarSectionTemplatesChecked, 0);
+    EXPECT_EQ(m_bridges.m_bBjmMbChecked, 0);
     m_view.ShowDataType("");
     m_view.ShowDataType("PMZD_BJMQLJG_MB");
     EXPECT_EQ(m_view.m_List.GetRowCount(), 2);

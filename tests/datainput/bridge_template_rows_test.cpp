@@ -19,7 +19,7 @@ protected:
     // pier 2#墩 on row 4.
     void ShowBridge()
     {
-        m_bridges.m_arrQl.RemoveAll();
+        m_bridges.m_aQl.RemoveAll();
         CBridge::CQl bridge;
         bridge.m_strName = "甲桥";
         const char* const piers[][3] = {{"0#台", "100", "T0"}, {"0#台", "100", "T1"}, {"1#墩", "130", "A"},
@@ -28,10 +28,10 @@ protected:
             Pier pier;
             pier.m_strName = name;
             pier.m_strStation = station;
-            pier.m_strStructure = structure;
-            bridge.m_arrDt.Add(pier);
+            pier.m_strJg = structure;
+            bridge.m_aDt.Add(pier);
         }
-        m_bridges.m_arrQl.Add(bridge);
+        m_bridges.m_aQl.Add(bridge);
         m_view.ShowDataType("");
         m_view.ShowDataType("PMZD_BRIDGE0");
         Responder().ClearEvents();
@@ -88,7 +88,7 @@ TEST_F(BridgeTemplateRows, ChosenTemplatesFillThePierWithoutRepeats)
         EXPECT_GT(m_view.m_List.m_arrUndo.GetSize(), undoSteps);
         EXPECT_TRUE(m_doc.IsModified());
     }
-    EXPECT_EQ(m_bridges.m_arrQl[0].m_arrDt.GetSize(), 5) << "the last case stored its rows";
+    EXPECT_EQ(m_bridges.m_aQl[0].m_aDt.GetSize(), 5) << "the last case stored its rows";
 }
 
 TEST_F(BridgeTemplateRows, EmptyCellStartsFromTheTemplateAboveOnTheSameStation)
@@ -140,8 +140,8 @@ TEST_F(BridgeTemplateRows, VariableSectionTemplatesGetOneRowPerChoice)
     ASSERT_EQ(grid.GetRowCount(), 3);
     EXPECT_EQ(grid.GetCellText(0, 2), "A");
     EXPECT_EQ(grid.GetCellText(1, 2), "B");
-    ASSERT_EQ(m_bridges.m_arrBjmMb.GetSize(), 2);
-    EXPECT_EQ(m_bridges.m_arrBjmMb[1].m_strStartTemplate, "B");
+    ASSERT_EQ(m_bridges.m_aBjmMb.GetSize(), 2);
+    EXPECT_EQ(m_bridges.m_aBjmMb[1].m_strStartMb, "B");
 }
 
 } // namespace

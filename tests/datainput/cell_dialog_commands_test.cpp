@@ -361,11 +361,11 @@ TEST_F(CellDialogCommands, ChecksRefuseWithTheirMessages)
 
     // The elevations need a structure text that stands for components.
     CBridge::CQlJg pile;
-    pile.m_strTemplateName = "示例桥墩";
+    pile.m_strMbName = "示例桥墩";
     pile.m_strPart = "桩基";
     pile.m_strForm = "圆形";
-    pile.m_strPositionSizes = "1;0;0;1.5";
-    m_bridges.m_arrQlJg.Add(pile);
+    pile.m_strSize = "1;0;0;1.5";
+    m_bridges.m_aJgMb.Add(pile);
     Prepare("PMZD_BRIDGE0", 6, {{"1#墩", "100", "", "", "300"}}, 0, 5);
     expectRefused(2085, "请先选择桥梁结构模板或输入桥梁结构数据。");
     Prepare("PMZD_BRIDGE0", 6, {{"1#墩", "100", "", "无此模板", "300"}}, 0, 5);

@@ -19,7 +19,7 @@ protected:
     {
         DataViewFixture::SetUp();
         m_sections.SetDefaults();
-        m_bridges.m_arrQl.SetSize(4);
+        m_bridges.m_aQl.SetSize(4);
         pending_entry_points::Clear();
     }
 

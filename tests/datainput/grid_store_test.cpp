@@ -24,8 +24,8 @@ std::map<std::string, int*> Flags(CPmZdView& line, CHdm& sections, CSuiDao& tunn
         {"widths", &line.m_bWidthsDone},            {"crossfalls", &line.m_bCrossfallsDone},
         {"control-points", &line.m_bControlPointsDone},
         {"junctions", &line.m_bJunctionsDone},
-        {"bridge-templates", &bridges.m_bTemplatesChecked},
-        {"var-section", &bridges.m_bVarSectionTemplatesChecked},
+        {"bridge-templates", &bridges.m_bJgMbChecked},
+        {"var-section", &bridges.m_bBjmMbChecked},
         {"tin1", &sections.m_bTinPtChecked[0]},     {"tin2", &sections.m_bTinPtChecked[1]},
         {"hdm-prepared", &sections.m_bPrepared},    {"design-lines", &sections.m_bDesignLinesMade},
         {"base-data", &sections.m_bStakeDataReady}, {"capped", &sections.m_bCapped},
@@ -35,8 +35,8 @@ std::map<std::string, int*> Flags(CPmZdView& line, CHdm& sections, CSuiDao& tunn
     };
     for (int stage = 0; stage < CSuiDao::StageCount; ++stage)
         flags["tunnel-stage" + std::to_string(stage)] = &tunnel.m_bStageResult[stage][2];
-    for (int i = 0; i < bridges.m_arrQl.GetSize(); ++i)
-        flags["bridge" + std::to_string(i)] = &bridges.m_arrQl[i].m_bComputed;
+    for (int i = 0; i < bridges.m_aQl.GetSize(); ++i)
+        flags["bridge" + std::to_string(i)] = &bridges.m_aQl[i].m_bComputed;
     for (int i = 0; i < line.m_arrDlBxRight.GetSize(); ++i) {
         flags["right-edge" + std::to_string(i)] = &line.m_arrDlBxRight[i].m_bBuilt;
         flags["left-edge" + std::to_string(i)] = &line.m_arrDlBxLeft[i].m_bBuilt;
@@ -49,7 +49,7 @@ protected:
     void SetUp() override
     {
         DataViewFixture::SetUp();
-        m_bridges.m_arrQl.SetSize(3);
+        m_bridges.m_aQl.SetSize(3);
         m_line.m_arrDlBxLeft.SetSize(4);
         m_line.m_arrDlBxRight.SetSize(4);
         m_flags = Flags(m_line, m_sections, m_tunnel, m_bridges);
@@ -246,7 +246,7 @@ TEST_F(GridStore, EditsIntoKeptSectionsAreNamedAtTheNextSave)
     WriteFileBytes(opened, CString("Tesselin文件\r\n13500\r\n12001\r\n").str() + tools);
     ASSERT_TRUE(m_doc.OnOpenDocument(opened));
     m_doc.m_bLocked = FALSE;
-    m_bridges.m_arrQl.SetSize(3);   // the open started from a new project's bridges
+    m_bridges.m_aQl.SetSize(3);   // the open started from a new project's bridges
     m_inspection.m_layeringReady = 1;   // the layer inspection lays out without a message
 
     for (const char* key : {"SD_ALERT", "LJFC_PM", "PMZD_BRIDGE"})

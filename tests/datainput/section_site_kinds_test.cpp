@@ -324,9 +324,9 @@ TEST_F(SectionSiteKinds, DeductionNotesListTheBridgesAfterTheFixedNotes)
     Show("HDM_FLKCHQJ");
     EXPECT_EQ(Headings(), (Cells{"起点桩号", "终点桩号", "扣除说明"}));
     EXPECT_EQ(Choices(3), (Cells{"桥梁", "隧道", "交叉口"}));
-    m_bridges.m_arrQl.SetSize(2);
-    m_bridges.m_arrQl[0].m_strName = "A";
-    m_bridges.m_arrQl[1].m_strName = "大桥";
+    m_bridges.m_aQl.SetSize(2);
+    m_bridges.m_aQl[0].m_strName = "A";
+    m_bridges.m_aQl[1].m_strName = "大桥";
     Show("HDM_FLKCHQJ");
     EXPECT_EQ(Choices(3), (Cells{"桥梁", "隧道", "交叉口", "A", "大桥"}));
 }

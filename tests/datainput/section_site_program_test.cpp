@@ -43,7 +43,7 @@ TEST_F(SectionSiteProgram, TypedMeasuredPointOutlivesSwitchesComputeAndSave)
 
     CBridge::CQl bridge;
     bridge.m_strName = "A";
-    g_pBridge->m_arrQl.Add(bridge);
+    g_pBridge->m_aQl.Add(bridge);
     view.ShowDataType("HDM_FLKCHQJ");
     const CStringArray& notes = grid.m_arrColAttrib[3].m_arrChoices;
     EXPECT_EQ(std::vector<CString>(notes.begin(), notes.end()), (std::vector<CString>{"桥梁", "隧道", "交叉口", "A"}));

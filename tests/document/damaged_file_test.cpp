@@ -162,7 +162,7 @@ TEST_F(ProjectDocumentTest, NothingOfTheProjectBeforeIsLeftForTheNextButTheTable
     for (int open = 0; open < 3; ++open) {
         ASSERT_TRUE(Doc().OnOpenDocument(path));
         EXPECT_EQ(m_hdm.m_arFlKchQj.GetSize(), 1) << "open " << open;
-        EXPECT_EQ(m_bridge.m_arrQl.GetSize(), 1) << "open " << open;
+        EXPECT_EQ(m_bridge.m_aQl.GetSize(), 1) << "open " << open;
     }
     EXPECT_EQ(View().m_nDistanceDecimals, 5);
     EXPECT_EQ(g_dSpiralLimit, 0.001);
@@ -176,6 +176,6 @@ TEST_F(ProjectDocumentTest, NothingOfTheProjectBeforeIsLeftForTheNextButTheTable
     EXPECT_EQ(m_hdm.m_nEarthworkDecimals, 2);
     EXPECT_EQ(g_dSpiralLimit, 0.0001);
     EXPECT_TRUE(m_hdm.m_arFlKchQj.IsEmpty());
-    EXPECT_TRUE(m_bridge.m_arrQl.IsEmpty());
+    EXPECT_TRUE(m_bridge.m_aQl.IsEmpty());
     EXPECT_TRUE(Responder().Messages().empty());
 }

@@ -1128,7 +1128,7 @@ Outcome SectionReader::ReadOldBridges(CString& line)
         CBridge* bridgeModel = model_host::BridgeModel();
         if (!bridgeModel)
             continue;
-        CArray<CBridge::CQl>& bridges = bridgeModel->m_arrQl;
+        CArray<CBridge::CQl>& bridges = bridgeModel->m_aQl;
         if (f.GetSize() <= 2) {
             CBridge::CQl bridge;
             bridge.m_strName = f.GetSize() == 0 ? CString("大桥") : f[0];
@@ -1147,15 +1147,15 @@ Outcome SectionReader::ReadOldBridges(CString& line)
         CBridge::CQlDt pier;
         pier.m_strName = carried[0];
         pier.m_strStation = carried[1];
-        pier.m_strCenterAxis = carried[2];
-        pier.m_strStructure = f[3];
-        pier.m_strElevation = f[4];
+        pier.m_strCenter = carried[2];
+        pier.m_strJg = f[3];
+        pier.m_strElev = f[4];
         if (bridges.IsEmpty()) {
             CBridge::CQl bridge;
             bridge.m_strName = "大桥";
             bridges.Add(bridge);
         }
-        bridges[bridges.GetSize() - 1].m_arrDt.Add(pier);
+        bridges[bridges.GetSize() - 1].m_aDt.Add(pier);
     }
 }
 
@@ -1386,8 +1386,8 @@ int CPmZdView::ReadProjectSection(CCryptFile* file, CSectionReadStatus* status)
     m_BzhHdm.Reset();
     // A read starts with none of the previous project's pier or variable-section templates.
     if (CBridge* bridges = model_host::BridgeModel()) {
-        bridges->m_arrQlJg.RemoveAll();
-        bridges->m_arrBjmMb.RemoveAll();
+        bridges->m_aJgMb.RemoveAll();
+        bridges->m_aBjmMb.RemoveAll();
     }
     m_keptBridgeBlocks.Reset(file->GetKey());
 

@@ -103,8 +103,11 @@ protected:
     int ReadSection(const CString& body, int version = CVazaDoc::CurrentFileVersion,
                     CString* next = nullptr, CSectionReadStatus* status = nullptr)
     {
-        return ReadBytes(View(), std::string(kWholeLineSectionMarker) + "\n" + body.str(), version,
-                         CString(), next, status);
+        // Appended piece by piece: GCC 12 takes the concatenation of temporaries for an overflow.
+        std::string bytes = kWholeLineSectionMarker;
+        bytes += '\n';
+        bytes += body.str();
+        return ReadBytes(View(), bytes, version, CString(), next, status);
     }
 
     std::unique_ptr<CPmZdView> m_pView;

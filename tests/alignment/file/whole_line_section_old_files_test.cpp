@@ -291,15 +291,15 @@ TEST_F(WholeLineSectionTest, OldBlocksOfStructures)
                     "[桥梁数据结束]\n" + kEnd,
                 13000);
     ASSERT_EQ(View().m_arrQlSd.GetSize(), 2);
-    ASSERT_EQ(m_bridge.m_arrQl.GetSize(), 2);
-    const CBridge::CQl& first = m_bridge.m_arrQl[0];
+    ASSERT_EQ(m_bridge.m_aQl.GetSize(), 2);
+    const CBridge::CQl& first = m_bridge.m_aQl[0];
     EXPECT_EQ(first.m_strName, "一号桥");
-    ASSERT_EQ(first.m_arrDt.GetSize(), 2);
-    EXPECT_EQ(first.m_arrDt[1].m_strName, "0#台");
-    EXPECT_EQ(first.m_arrDt[1].m_strStation, "K1+200");
-    EXPECT_EQ(first.m_arrDt[1].m_strStructure, "承台");
-    EXPECT_EQ(m_bridge.m_arrQl[1].m_strName, "大桥") << "an empty line starts a bridge";
-    EXPECT_EQ(m_bridge.m_arrQl[1].m_arrDt[0].m_strElevation, "5");
+    ASSERT_EQ(first.m_aDt.GetSize(), 2);
+    EXPECT_EQ(first.m_aDt[1].m_strName, "0#台");
+    EXPECT_EQ(first.m_aDt[1].m_strStation, "K1+200");
+    EXPECT_EQ(first.m_aDt[1].m_strJg, "承台");
+    EXPECT_EQ(m_bridge.m_aQl[1].m_strName, "大桥") << "an empty line starts a bridge";
+    EXPECT_EQ(m_bridge.m_aQl[1].m_aDt[0].m_strElev, "5");
     // Versions before 13100 took bridges and tunnels out of the earthwork.
     ASSERT_EQ(m_hdm.m_arFlKchQj.GetSize(), 2);
     EXPECT_EQ(m_hdm.m_arFlKchQj[0].m_strStartStation, "1200");
@@ -314,13 +314,13 @@ TEST_F(WholeLineSectionTest, OldBlocksOfStructures)
 
 TEST_F(WholeLineSectionTest, AReadStartsWithoutThePreviousProjectsBridgeTemplates)
 {
-    m_bridge.m_arrQlJg.SetSize(2);
-    m_bridge.m_arrBjmMb.SetSize(1);
-    m_bridge.m_arrBjmFy.SetSize(1);
+    m_bridge.m_aJgMb.SetSize(2);
+    m_bridge.m_aBjmMb.SetSize(1);
+    m_bridge.m_aBjmFy.SetSize(1);
     ReadSection(CString("[桥梁结构模板数据]\n圆墩,桩基\n[桥梁结构模板数据结束]\n") + kEnd, 13000);
-    EXPECT_TRUE(m_bridge.m_arrQlJg.IsEmpty());
-    EXPECT_TRUE(m_bridge.m_arrBjmMb.IsEmpty());
-    EXPECT_EQ(m_bridge.m_arrBjmFy.GetSize(), 1);   // the bridge section's own
+    EXPECT_TRUE(m_bridge.m_aJgMb.IsEmpty());
+    EXPECT_TRUE(m_bridge.m_aBjmMb.IsEmpty());
+    EXPECT_EQ(m_bridge.m_aBjmFy.GetSize(), 1);   // the bridge section's own
 }
 
 // The bridge model cannot write its old blocks into its own section yet: they come back at the
@@ -344,8 +344,8 @@ TEST_F(WholeLineSectionTest, OldBridgeBlocksComeBackAsTheyStood)
         bytes += line + "\n";
     bytes += CCryptFile::Encipher(kSectionTerminator, key).str() + "\n";
     ReadBytes(View(), bytes, CVazaDoc::CurrentFileVersion, "abc");
-    ASSERT_EQ(m_bridge.m_arrQl.GetSize(), 2);
-    EXPECT_EQ(m_bridge.m_arrQl[0].m_arrDt[0].m_strStation, "K1+200");
+    ASSERT_EQ(m_bridge.m_aQl.GetSize(), 2);
+    EXPECT_EQ(m_bridge.m_aQl[0].m_aDt[0].m_strStation, "K1+200");
 
     // The kept lines stand just before the terminator.
     const auto linesOf = [](const std::string& text) {
@@ -365,9 +365,9 @@ TEST_F(WholeLineSectionTest, OldBridgeBlocksComeBackAsTheyStood)
     const std::string plainSection = Write(View());
     EXPECT_EQ(keptIn(linesOf(plainSection)), plain);
 
-    m_bridge.m_arrQl.RemoveAll();
+    m_bridge.m_aQl.RemoveAll();
     ReadBytes(View(), plainSection, CVazaDoc::CurrentFileVersion);
-    EXPECT_EQ(m_bridge.m_arrQl.GetSize(), 2);
+    EXPECT_EQ(m_bridge.m_aQl.GetSize(), 2);
     EXPECT_EQ(View().m_keptBridgeBlocks.GetCount(), static_cast<int>(plain.size()));
 
     // A block cut short keeps its lines, not the opening line of the block behind it.

@@ -1,0 +1,108 @@
+// Pier rows of older project files: their centre texts and pile descriptions in today's forms.
+
+#include "bridge/bridge.h"
+#include "geometry/number_text.h"
+#include "geometry/serial_names.h"
+#include "platform/c_locale.h"
+
+#include <cmath>
+
+namespace {
+
+// The fields of an older text by ';', always as many as asked (missing ones empty).
+CStringArray OldFields(const CString& text, int count)
+{
+    CStringArray fields;
+    SplitString(text, fields, ';');
+    fields.SetSize(std::max(fields.GetSize(), count));
+    return fields;
+}
+
+// A list of positions; an empty text is the single position 0.
+CStringArray OldPositions(const CString& text)
+{
+    CStringArray positions;
+    SplitString(text, positions, ';');
+    if (positions.IsEmpty())
+        positions.Add("0");
+    return positions;
+}
+
+} // namespace
+
+void CBridge::CQlDt::ConvertOldCenterText(const CString& oldText)
+{
+    const CStringArray fields = OldFields(oldText, 6);
+    m_strOffsetMode = fields[0].IsEmpty() || fields[0] == "相交中线" ? "斜向偏移" : "垂直偏移";
+    m_strCenter = m_strOffsetMode + ";" + (fields[1].IsEmpty() ? CString("0") : fields[1]);
+    if (!fields[3].IsEmpty())
+        m_strCenter += ";方位角;" + fields[3];
+    else
+        m_strCenter += ";夹角;" + (fields[2].IsEmpty() ? CString("90") : fields[2]);
+    if (fields[4].IsEmpty() || fields[4] == "垂直横轴")
+        m_strCenter += ";夹角;90";
+    else if (fields[4] == "平行中线")
+        m_strCenter += ";平行中线;90";
+    else
+        m_strCenter += ";方位角;" + fields[4];
+}
+
+CString CBridge::ConvertOldStructure(const CString& part, const CString& longitudinal,
+                                     const CString& transverse, const CString& sizes,
+                                     const CString& firstSerial)
+{
+    const CString partName = part.IsEmpty() ? CString("未定") : part;
+    CString prefix;
+    int serial = 1;
+    int kind = 0;
+    SplitSerialName(firstSerial, prefix, serial, kind);
+    CStringArray along = OldPositions(longitudinal);
+    CStringArray across = OldPositions(transverse);
+
+    CString form = "圆形";
+    CString sizeFields = sizes;
+    if (sizes.Find('*') >= 0) {
+        CStringArray pieces;
+        SplitString(sizes, pieces, '*');
+        if (pieces.GetSize() > 1 && !pieces[1].IsEmpty()) {
+            form = "四边形";
+            sizeFields = pieces[0] + ";" + pieces[1];
+        } else {
+            sizeFields = pieces[0];
+        }
+    } else if (const int semicolon = sizes.Find(';'); semicolon >= 0) {
+        form = sizes.Left(semicolon);
+        form.Trim();
+        if (form.Find("形") < 0)
+            form += "形";
+        sizeFields = sizes.Mid(semicolon + 1);
+    }
+
+    // Older files gave a cap, a shaft or a cap beam by its two extents each way.
+    if (along.GetSize() == 2 && across.GetSize() == 2 && form == "圆形" &&
+        (partName.Find("承台") >= 0 || partName.Find("墩身") >= 0 || partName.Find("盖梁") >= 0)) {
+        const double l1 = atof_c(along[0]), l2 = atof_c(along[1]);
+        const double t1 = atof_c(across[0]), t2 = atof_c(across[1]);
+        form = "四边形";
+        sizeFields = FormatDouble(std::fabs(t1 - t2), -4) + ";" + FormatDouble(std::fabs(l1 - l2), -4);
+        along.RemoveAll();
+        along.Add(FormatDouble((l1 + l2) / 2, -4));
+        across.RemoveAll();
+        across.Add(FormatDouble((t1 + t2) / 2, -4));
+    }
+
+    int step = 1;
+    if (form.Find("四边") == 0)
+        step = 4;
+    else if (form.Find("圆端") == 0)
+        step = 6;
+    else if (form.Find("圆角") == 0)
+        step = 8;
+    CString text = partName + ";" + form;
+    int k = 0;
+    for (const CString& l : along)
+        for (const CString& t : across)
+            text += "|" + MakeSerialName(prefix, serial, kind, k++ * step) + ";" + l + ";" + t + ";" +
+                    sizeFields;
+    return text;
+}
