@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -66,7 +67,7 @@ std::vector<DialogTexts> FilledPreviewRows(CDataInSetDlg& dialog)
     std::vector<DialogTexts> rows;
     for (int r = 0; r < dialog.m_lstPreview.GetRowCount(); ++r) {
         DialogTexts row = MapOrPreviewRow(dialog.m_lstPreview, r);
-        if (row != DialogTexts(row.size()))
+        if (std::any_of(row.begin(), row.end(), [](const std::string& t) { return !t.empty(); }))
             rows.push_back(row);
     }
     return rows;
