@@ -190,6 +190,10 @@ public:
     // adjustment. The point plot: every plane point labelled with its height.
     void DrawNetworkSketch(CDrawingBuilder& drawing) const;
     void DrawPointPlot(CDrawingBuilder& drawing, int heightDecimals) const;
+    // The error search of a closed or connecting traverse: a new drawing with the traverse traced
+    // from the typed observations forward on "往测" (marks named with "'") and backward on "返测"
+    // (marks named with '"'). 0 when refused, the reason shown as the drawing's no-drawing text.
+    int DrawErrorSearch(CDrawingBuilder& drawing) const;
 
     // ---- scheme (keys of the "[计算方案]" block) and the rest of the model, in this order ----
     double m_dHeightClosureLimit;    // "高程闭合差限差", mm per √km or √station

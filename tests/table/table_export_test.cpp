@@ -5,6 +5,7 @@
 #include "app/process_objects.h"
 #include "platform/codepage.h"
 #include "platform/file_paths.h"
+#include "openpyxl_reading.h"
 #include "scripted_interaction.h"
 #include "table/export_text_set_dlg.h"
 #include "table/table_view.h"
@@ -14,7 +15,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -192,34 +192,6 @@ TEST_F(TableExportTest, EmptyTableIsNotExportedToOffice)
         EXPECT_EQ(Responder().Messages(), std::vector<CString>{"当前表格无内容，不需导出。"});
         EXPECT_TRUE(Responder().EventsOf(Kind::FileDialog).empty());
     }
-}
-
-// Runs a Python script with openpyxl on the workbook; its output lines.
-std::vector<std::string> RunOpenpyxl(const CString& path, const char* script)
-{
-    QProcess python;
-    // The interpreter of the Debian package, whatever python3 the PATH finds first.
-    python.start("/usr/bin/python3", {"-c", QString("import openpyxl, sys\n"
-                                                    "book = openpyxl.load_workbook(sys.argv[1])\n")
-                                                + script,
-                                      ToQtPath(path)});
-    EXPECT_TRUE(python.waitForFinished(60000));
-    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
-    std::vector<std::string> lines;
-    for (const QByteArray& line : python.readAllStandardOutput().split('\n'))
-        if (!line.isEmpty())
-            lines.push_back(line.toStdString());
-    return lines;
-}
-
-// The cell values of every worksheet as openpyxl reads them: "title|v|v|..." per sheet, empty
-// cells left out, a number marked with "#".
-std::vector<std::string> ReadBackWithOpenpyxl(const CString& path)
-{
-    return RunOpenpyxl(path, "for sheet in book:\n"
-                             "    values = [('#%s' % v if isinstance(v, (int, float)) else str(v))"
-                             " for row in sheet.iter_rows(values_only=True) for v in row if v is not None]\n"
-                             "    print('|'.join([sheet.title] + values))\n");
 }
 
 TEST_F(TableExportTest, ExcelSequenceWritesOneWorksheetPerTable)

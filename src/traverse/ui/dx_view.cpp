@@ -787,7 +787,14 @@ int CDxView::ExportTables(int toWord)
 
 void CDxView::SeekTraverseError()
 {
-    pending_entry_points::Called("CDxView::SeekTraverseError");
+    if (!g_pDrawView)
+        return;
+    // The search reads the texts as typed, so an input table still being edited is taken as it stands.
+    if (m_strTableKey == kInputTable && GetRowCount() >= 1)
+        StoreInputTable();
+    CWaitCursor wait;
+    if (DrawErrorSearch(*g_pDrawView))
+        g_pDrawView->Redraw();
 }
 
 void CDxView::DrawTraverseSketch()

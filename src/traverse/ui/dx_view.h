@@ -1,8 +1,8 @@
 #pragma once
 // The traverse and levelling adjustment view, a table view of the main frame (window 1002), over
 // the adjustment's model: its button row, the input table of each traverse type, and the result
-// tables built from the model by their codes. The scheme dialog, the custom table dialog, the
-// sketches and the exports join it later; until then their commands record their calls
+// tables built from the model by their codes, its drawings and exports. The scheme dialog and the
+// custom table dialog join it later; until then their commands record their calls
 // (model/pending_entry_points.h).
 
 #include "table/table_view.h"
@@ -60,6 +60,7 @@ public:
     // Every result table to Word (1) or Excel (0) in one run: 1 when it ran, 0 when refused or
     // cancelled.
     int ExportTables(int toWord);
+    // The error search drawn in the main drawing view.
     void SeekTraverseError();
     // The traverse sketch and the point plot of the computed network.
     void DrawTraverseSketch();

@@ -2,17 +2,21 @@
 // computed by the "计算" button, and its tables reached through the navigation tree.
 
 #include "../../app/started_program_fixture.h"
+#include "openpyxl_reading.h"
 #include "scripted_interaction.h"
+#include "test_support.h"
+#include "zip_reading.h"
 
 #include "app/left_view.h"
 #include "app/command_ids.h"
 #include "app/main_frame.h"
 #include "app/process_objects.h"
 #include "app/tree.h"
+#include "platform/codepage.h"
 #include "platform/file_paths.h"
 #include "traverse/ui/dx_view.h"
 
-#include <QFileInfo>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -81,44 +85,88 @@ TEST_F(AdjustmentProgramTest, ALevellingNetTypedComputedAndShown)
     EXPECT_EQ(notices, 1);
 }
 
-TEST_F(AdjustmentProgramTest, EveryResultTableIntoOneWorkbook)
+TEST_F(AdjustmentProgramTest, EveryResultTableIntoOneWorkbookOrDocument)
 {
     ASSERT_TRUE(StartAndRefresh());
     CDxView& view = *g_pDxView;
     g_pLeftView->SelectMode(CLeftView::ModeTraverse);
     CTree& tree = *g_pLeftView->GetTree(CLeftView::ModeTraverse);
     const CLeftView::CTraverseNodes& nodes = g_pLeftView->m_traverseNodes;
+    const char* const refusal = "请先输入数据并计算成功后再输出";
 
     // Nothing typed: refused before any file is asked for, the group item selected.
     Responder().ClearEvents();
     EXPECT_EQ(view.ExportTables(0), 0);
-    EXPECT_EQ(Responder().Messages(), std::vector<CString>{"请先输入数据并计算成功后再输出"});
+    EXPECT_EQ(Responder().Messages(), std::vector<CString>{refusal});
     EXPECT_TRUE(Responder().EventsOf(CScriptedInteraction::Kind::FileDialog).empty());
     EXPECT_EQ(tree.GetSelectedItem(), nodes.hResults);
 
-    // A levelling net not computed yet: computed, then its tables written.
+    // A levelling net without a known height fails the input check: its message, then the refusal.
     view.m_nTraverseType = CDxModel::Network;
-    const char* typed[3][3] = {{"A", "0.6", "0"}, {"P", "0.42", ""}, {"B", "", "1"}};
+    const char* typed[3][3] = {{"A", "0.6", ""}, {"P", "0.42", ""}, {"B", "", ""}};
     view.rows.SetSize(3);
     for (int r = 0; r < 3; ++r) {
         view.rows[r].name = typed[r][0];
         view.rows[r].textHeightDiff = typed[r][1];
         view.rows[r].textWeight = *typed[r][1] ? "1" : "";
-        view.rows[r].textH = typed[r][2];
     }
-    QTemporaryDir folder;
-    const CString path = FromQtPath(folder.filePath("net.xlsx"));
     Responder().ClearEvents();
-    Responder().AnswerFileDialog(path);
+    EXPECT_EQ(view.ExportTables(0), 0);
+    EXPECT_EQ(Responder().Messages(),
+              (std::vector<CString>{"您输入了高差，程序将进行高程计算，此时应至少输入一个高程已知点！", refusal}));
+    EXPECT_TRUE(Responder().EventsOf(CScriptedInteraction::Kind::FileDialog).empty());
+
+    // With its known heights it is computed first, then every table with rows is written: the plane
+    // table is empty and skipped, but keeps its number in the progress texts.
+    view.rows[0].textH = "0";
+    view.rows[2].textH = "1";
+    QStringList progress;
+    QObject recording;
+    QObject::connect(view.m_dlgProgress.m_editStatus, &QPlainTextEdit::textChanged, &recording,
+                     [&] { progress << view.m_dlgProgress.m_editStatus->toPlainText(); });
+    QTemporaryDir folder;
+    const CString book = FromQtPath(folder.filePath("net.xlsx"));
+    Responder().ClearEvents();
+    Responder().AnswerFileDialog(book);
     EXPECT_EQ(view.ExportTables(0), 1);
-    EXPECT_TRUE(QFileInfo::exists(folder.filePath("net.xlsx")));
+    EXPECT_TRUE(Responder().Messages().empty());
+    EXPECT_EQ(Responder().EventsOf(CScriptedInteraction::Kind::OpenedFile).size(), 1u);
+    std::vector<std::string> titles;
+    for (const std::string& sheet : ReadBackWithOpenpyxl(book))
+        titles.push_back(sheet.substr(0, sheet.find('|')));
+    EXPECT_EQ(titles, (std::vector<std::string>{GbkToUtf8("水准路线平差计算表"), GbkToUtf8("控制点成果表"),
+                                                 GbkToUtf8("平差计算成果表"), GbkToUtf8("精度评定表")}));
+    QStringList started;
+    for (const QString& text : progress)
+        if (text.startsWith(QString::fromUtf16(u"正在导出表：")))
+            started << text;
+    EXPECT_EQ(started, (QStringList{QString::fromUtf16(u"正在导出表：2/5\n\n当前表格：\n水准路线平差计算表"),
+                                    QString::fromUtf16(u"正在导出表：3/5\n\n当前表格：\n控制点成果表"),
+                                    QString::fromUtf16(u"正在导出表：4/5\n\n当前表格：\n平差计算成果表"),
+                                    QString::fromUtf16(u"正在导出表：5/5\n\n当前表格：\n精度评定表")}));
     HTREEITEM last = tree.GetChildItem(nodes.hResults);
     while (tree.GetNextSiblingItem(last))
         last = tree.GetNextSiblingItem(last);
     EXPECT_EQ(tree.GetSelectedItem(), last);
 
-    // Cancel in the save dialog: nothing written.
+    // The same tables into one Word document, one table each.
+    const CString document = FromQtPath(folder.filePath("net.docx"));
+    Responder().AnswerFileDialog(document);
+    EXPECT_EQ(view.ExportTables(1), 1);
+    std::string xml;
+    for (const ReadEntry& entry : ReadWithLibzip(ReadFileBytes(document), nullptr))
+        if (entry.name == "word/document.xml")
+            xml = entry.data;
+    std::size_t tables = 0;
+    for (std::size_t at = xml.find("<w:tbl>"); at != std::string::npos; at = xml.find("<w:tbl>", at + 1))
+        ++tables;
+    EXPECT_EQ(tables, 4u);
+    EXPECT_NE(xml.find(GbkToUtf8("精度评定表")), std::string::npos);
+
+    // Cancel in the save dialog: nothing written, the group item still selected.
     Responder().ClearEvents();
     Responder().CancelFileDialog();
     EXPECT_EQ(view.ExportTables(1), 0);
+    EXPECT_EQ(tree.GetSelectedItem(), nodes.hResults);
+    EXPECT_TRUE(Responder().EventsOf(CScriptedInteraction::Kind::OpenedFile).empty());
 }
