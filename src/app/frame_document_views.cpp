@@ -110,6 +110,22 @@ bool CFrameDocumentViews::WriteInspectionSection(CCryptFile& file)
     return true;
 }
 
+bool CFrameDocumentViews::ReadTraverseSection(CCryptFile& file, CSectionReadStatus& status)
+{
+    if (!g_pDxView)
+        return false;
+    g_pDxView->ReadData(file, &status);
+    return true;
+}
+
+bool CFrameDocumentViews::WriteTraverseSection(CCryptFile& file)
+{
+    if (!g_pDxView)
+        return false;
+    g_pDxView->WriteData(file);
+    return true;
+}
+
 bool CFrameDocumentViews::HasDrawingView()
 {
     return g_pDrawView != nullptr;

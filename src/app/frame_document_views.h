@@ -16,6 +16,8 @@ public:
     bool WriteLocalSetoutSection(CCryptFile& file) override;
     bool ReadInspectionSection(CCryptFile& file, CSectionReadStatus& status) override;
     bool WriteInspectionSection(CCryptFile& file) override;
+    bool ReadTraverseSection(CCryptFile& file, CSectionReadStatus& status) override;
+    bool WriteTraverseSection(CCryptFile& file) override;
     bool HasDrawingView() override;
     void StartRouteDrawing() override;
     void AddRouteName(const CString& name, double x, double y, double azimuth,

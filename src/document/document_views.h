@@ -34,6 +34,9 @@ public:
     // inspection view holds it.
     virtual bool ReadInspectionSection(CCryptFile& file, CSectionReadStatus& status) = 0;
     virtual bool WriteInspectionSection(CCryptFile& file) = 0;
+    // The traverse section, after its marker line; false where no adjustment view holds it.
+    virtual bool ReadTraverseSection(CCryptFile& file, CSectionReadStatus& status) = 0;
+    virtual bool WriteTraverseSection(CCryptFile& file) = 0;
 
     // The combined route drawing in the main drawing view: whether there is one to draw in; a
     // new plan drawing for the routes; a route's name at the start or the end of its centre line.
@@ -62,6 +65,8 @@ public:
     bool WriteLocalSetoutSection(CCryptFile&) override { return false; }
     bool ReadInspectionSection(CCryptFile&, CSectionReadStatus&) override { return false; }
     bool WriteInspectionSection(CCryptFile&) override { return false; }
+    bool ReadTraverseSection(CCryptFile&, CSectionReadStatus&) override { return false; }
+    bool WriteTraverseSection(CCryptFile&) override { return false; }
     bool HasDrawingView() override { return false; }
     void StartRouteDrawing() override {}
     void AddRouteName(const CString&, double, double, double, bool) override {}

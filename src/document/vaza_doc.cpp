@@ -298,6 +298,8 @@ void CVazaDoc::ReadSection(int section, const CString& markerLine, CCryptFile& f
         return;
     if (section == SectionInspection && DocumentViews().ReadInspectionSection(file, status))
         return;
+    if (section == SectionTraverse && DocumentViews().ReadTraverseSection(file, status))
+        return;
     m_keptSections[section].Read(&file, markerLine, next, nextFound, status);
 }
 
@@ -321,6 +323,8 @@ void CVazaDoc::WriteSection(int section, CCryptFile& file, BOOL silent)
     if (section == SectionLocalSetout && DocumentViews().WriteLocalSetoutSection(file))
         return;
     if (section == SectionInspection && DocumentViews().WriteInspectionSection(file))
+        return;
+    if (section == SectionTraverse && DocumentViews().WriteTraverseSection(file))
         return;
     m_keptSections[section].Write(&file);
 }

@@ -49,33 +49,7 @@ CDxModel::CDxModel()
 
 void CDxModel::ResetData()
 {
-    m_nTraverseType = ClosedTraverse;
-    m_nRigorous = 1;
-    m_nRecomputeFromCoords = 0;
-    m_nClosureBeforeAngleCorrection = 0;
-    m_nDistanceErrorFormula = 0;
-    m_nShowCorrectedIncrements = 1;
-    m_dAngleError = 2.5;
-    m_dDistanceErrorA = 2.0;
-    m_dDistanceErrorB = 2.0;
-    m_nHeightType = 0;
-    m_nLevellingWeight = 0;
-    m_nHeightDistanceUnit = 0;
-    m_nPreliminaryReduction = 0;
-    m_nCoordinateSystem = 2;
-    m_nYIncludes500 = 0;
-    m_nReduceSidesToHeight = 1;
-    m_dReferenceHeight = 0.0;
-    m_dCustomAxis = 6378137.0;
-    m_dCustomFlattening = 298.257222101;
-    m_nProjectionCorrections = 1;
-    m_nCoordTraverseDistribution = 1;
-    m_nHelmert = 0;
-    m_dHeightClosureLimit = 20.0;
-    m_dAzimuthClosureLimit = 10.0;
-    m_nRelativeClosureLimit = 15000;
-    m_nPlaneGrade = 1;
-    m_nHeightGrade = 2;
+    ResetScheme();
     planeSigma0 = -1.0;
     heightSigma0 = -1.0;
     hasIntermediateSights = 0;
@@ -92,6 +66,9 @@ void CDxModel::ResetData()
     ws = 0.0;
     wh = 0.0;
     angularClosure = 0.0;
+    fx = 0.0;
+    fy = 0.0;
+    fs = 0.0;
     knownPoints.RemoveAll();
     unknownPoints.RemoveAll();
     knownHeights.RemoveAll();

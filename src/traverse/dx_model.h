@@ -128,6 +128,24 @@ public:
 
     // The scheme's defaults and an empty model.
     void ResetData();
+    // Every scheme value to its default (traverse/dx_scheme.h holds the table).
+    void ResetScheme();
+    // The grade presets the scheme dialog applies: the plane grade's closure limits, angle error
+    // and method; the height grade's closure limit by the levelling weighting (二等 is weighted by
+    // section length only).
+    void ApplyPlanePreset();
+    void ApplyHeightPreset();
+    // The a-priori error of a distance in mm by "测距类型", and whether the constants give one.
+    double DistanceError(double metres) const;
+    bool HasDistanceError() const;
+    // The closure limits: seconds for n stations; the relative 1/N; mm for a route of that length
+    // or that many stations, as "水准定权" chooses.
+    double AzimuthClosureLimit(int stations) const;
+    double RelativeClosureLimit() const;
+    double HeightClosureLimit(double routeKm, double stations) const;
+    // The geodesy of the preliminary reduction set up from "坐标系", "Y含500", the custom
+    // ellipsoid and "边长归算高程面", without enlarging the ellipsoid.
+    void SetUpGeodesy();
 
     // Ties a row's point to the point lists by its name: 1 a known point found, 2 a known point
     // added, 0 nothing (no known point of the name and none to add), 3 an unknown point found,

@@ -202,7 +202,7 @@ void CDxModel::PlaneTableNotes(CString* line1, CString* line2) const
         const int n = rows.GetSize();
         // A closed traverse repeats its first new point at the end: one angle fewer counts.
         const int angles = angleCount - (n >= 3 && rows[2].name == rows[n - 1].name ? 1 : 0);
-        const double allowed = m_dAzimuthClosureLimit * std::sqrt(static_cast<double>(angles > 0 ? angles : 0));
+        const double allowed = AzimuthClosureLimit(angles);
         *line2 = PaddedToCharacters(CString(symbol) + Formatted("允 = %.2f\"   ", allowed), width);
     }
     *line2 += PaddedToCharacters(Formatted("ΣD = %.3fm   ", totalLength), width);
@@ -212,17 +212,14 @@ void CDxModel::PlaneTableNotes(CString* line1, CString* line2) const
 
 void CDxModel::HeightTableNotes(CString* line1, CString* line2) const
 {
-    double allowed = 0.0;
-    if (m_nLevellingWeight == 1) {
+    if (m_nLevellingWeight == 1)
         *line1 = Formatted("Wh = %.2fmm       ", wh) + Formatted("总测站数 = %.0f", heightLength);
-        allowed = m_dHeightClosureLimit * std::sqrt(heightLength);
-    } else if (m_nHeightDistanceUnit == 1) {
+    else if (m_nHeightDistanceUnit == 1)
         *line1 = Formatted("Wh = %.2fmm       ", wh) + Formatted("ΣD = %.3fkm", heightLength);
-        allowed = m_dHeightClosureLimit * std::sqrt(heightLength);
-    } else {
+    else
         *line1 = Formatted("Wh = %.2fmm       ", wh) + Formatted("ΣD = %.1fm", heightLength);
-        allowed = m_dHeightClosureLimit * std::sqrt(heightLength / 1000.0);
-    }
+    const double allowed =
+        HeightClosureLimit(m_nHeightDistanceUnit == 1 ? heightLength : heightLength / 1000.0, heightLength);
     *line2 = CString("Wh允 = ") + FormatDouble(allowed, 2) + "mm";
 }
 

@@ -4,14 +4,16 @@
 #include "app/left_view.h"
 #include "app/process_objects.h"
 #include "app/tree.h"
-#include "document/project_file_format.h"
 #include "document/vaza_doc.h"
 #include "geometry/number_text.h"
 #include "graphics/draw_view.h"
+#include "model/model_host.h"
+#include "model/section_read_status.h"
 #include "model/pending_entry_points.h"
 #include "platform/c_locale.h"
 #include "platform/user_interaction.h"
 #include "platform/wait_cursor.h"
+#include "traverse/file/traverse_section.h"
 
 #include <QPushButton>
 #include <QResizeEvent>
@@ -115,13 +117,89 @@ CDxView* CDxView::CreateObject(QWidget* parent)
 void CDxView::ResetData()
 {
     CDxModel::ResetData();
-    m_bFitPaperWidth = 1;
-    m_bFitPaperHeight = 0;
-    m_nAngleDecimals = 0;
-    m_nDistanceDecimals = 3;
-    m_nHeightDiffDecimals = 3;
-    m_nCoordDecimals = 3;
-    m_nElevationDecimals = 3;
+    m_strTableKey.Empty();
+    SetErrorText("");
+    // The record's defaults, but what the user chose for every table.
+    CDxTableSettings settings;
+    settings.angleUnit = m_nAngleUnit;
+    settings.rowsAbove = m_nHeaderLines;
+    settings.rowsBelow = m_nFooterLines;
+    if (g_pDrawView) {
+        settings.knownPointType = g_pDrawView->m_nKnownPointType;
+        settings.otherPointType = g_pDrawView->m_nOtherPointType;
+        settings.ellipseScale = g_pDrawView->m_dEllipseScale;
+    }
+    const char* const signOff[HeaderTextCount] = {"工程名称：", "", "等级：", "", "", "", "",
+                                                   "",           "", "计算：", "校核：", "日期："};
+    for (int i = 0; i < HeaderTextCount; ++i)
+        settings.headerTexts[i] = signOff[i];
+    SetTableSettings(settings);
+    CreateTable(0, 0, "", TRUE);
+}
+
+BOOL CDxView::WriteData(CCryptFile& file)
+{
+    StoreInputTable();
+    CDxTableSettings settings = GetTableSettings();
+    WriteTraverseSection(file, *this, settings);
+    // The texts as they were written.
+    SetTableSettings(settings);
+    return TRUE;
+}
+
+BOOL CDxView::ReadData(CCryptFile& file, CSectionReadStatus* status)
+{
+    ResetData();
+    CDxTableSettings settings = GetTableSettings();
+    CSectionReadStatus unreported;
+    ReadTraverseSection(file, model_host::FileVersion(), *this, settings, status ? *status : unreported);
+    SetTableSettings(settings);
+    return TRUE;
+}
+
+// The drawing's values are kept with the section where the main drawing view holds them.
+CDxTableSettings CDxView::GetTableSettings() const
+{
+    CDxTableSettings s;
+    if (g_pDrawView) {
+        s.knownPointType = g_pDrawView->m_nKnownPointType;
+        s.otherPointType = g_pDrawView->m_nOtherPointType;
+        s.ellipseScale = g_pDrawView->m_dEllipseScale;
+    }
+    s.angleUnit = m_nAngleUnit;
+    s.angleDecimals = m_nAngleDecimals;
+    s.distanceDecimals = m_nDistanceDecimals;
+    s.coordDecimals = m_nCoordDecimals;
+    s.heightDiffDecimals = m_nHeightDiffDecimals;
+    s.elevationDecimals = m_nElevationDecimals;
+    s.fitPaperWidth = m_bFitPaperWidth;
+    s.fitPaperHeight = m_bFitPaperHeight;
+    s.rowsAbove = m_nHeaderLines;
+    s.rowsBelow = m_nFooterLines;
+    for (int i = 0; i < HeaderTextCount; ++i)
+        s.headerTexts[i] = GetHeaderText(i);
+    return s;
+}
+
+void CDxView::SetTableSettings(const CDxTableSettings& s)
+{
+    if (g_pDrawView) {
+        g_pDrawView->m_nKnownPointType = s.knownPointType;
+        g_pDrawView->m_nOtherPointType = s.otherPointType;
+        g_pDrawView->m_dEllipseScale = s.ellipseScale;
+    }
+    m_nAngleUnit = s.angleUnit;
+    m_nAngleDecimals = s.angleDecimals;
+    m_nDistanceDecimals = s.distanceDecimals;
+    m_nCoordDecimals = s.coordDecimals;
+    m_nHeightDiffDecimals = s.heightDiffDecimals;
+    m_nElevationDecimals = s.elevationDecimals;
+    m_bFitPaperWidth = s.fitPaperWidth;
+    m_bFitPaperHeight = s.fitPaperHeight;
+    m_nHeaderLines = s.rowsAbove;
+    m_nFooterLines = s.rowsBelow;
+    for (int i = 0; i < HeaderTextCount; ++i)
+        SetHeaderText(i, s.headerTexts[i]);
 }
 
 void CDxView::OnInitialUpdate()
@@ -501,7 +579,6 @@ void CDxView::StoreInputTable()
         for (int c = 2; c <= 4; ++c)
             SetCellText(1, c, "");
     }
-    bool changed = false;
     for (int r = 1; r <= n; ++r) {
         CUnit& unit = rows[r - 1];
         std::vector<CString*> fields;
@@ -514,17 +591,9 @@ void CDxView::StoreInputTable()
         else
             fields = {&unit.name, &unit.textBacksight, &unit.textIntermediate, &unit.textForesight,
                       &unit.textH, &unit.remark};
-        for (size_t c = 0; c < fields.size(); ++c) {
-            const CString text = GetCellText(r, static_cast<int>(c) + 1);
-            if (*fields[c] != text) {
-                *fields[c] = text;
-                changed = true;
-            }
-        }
+        for (size_t c = 0; c < fields.size(); ++c)
+            *fields[c] = GetCellText(r, static_cast<int>(c) + 1);
     }
-    // Until the traverse section is written, the notice at saving names it.
-    if (changed && g_pDoc)
-        g_pDoc->MarkKeptSectionEdited(SectionTraverse);
 }
 
 int CDxView::BuildTables(CString code)

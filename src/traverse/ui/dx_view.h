@@ -1,14 +1,17 @@
 #pragma once
 // The traverse and levelling adjustment view, a table view of the main frame (window 1002), over
 // the adjustment's model: its button row, the input table of each traverse type, and the result
-// tables built from the model by their codes, its drawings and exports. The scheme dialog and the
-// custom table dialog join it later; until then their commands record their calls
-// (model/pending_entry_points.h).
+// tables built from the model by their codes, its drawings and exports, and the traverse section
+// of the project file. The scheme dialog and the custom table dialog join it later; until then
+// their commands record their calls (model/pending_entry_points.h).
 
 #include "table/table_view.h"
 #include "traverse/dx_model.h"
 
+class CCryptFile;
 class QResizeEvent;
+struct CDxTableSettings;
+struct CSectionReadStatus;
 
 class CDxView : public CTableView, public CDxModel {
 public:
@@ -21,8 +24,14 @@ public:
 
     using CTableView::GetRowCount;
 
-    // The model's reset, and the view's own table settings with it.
+    // The model's reset, the view's table settings but the angle unit and the line counts, its
+    // sign-off texts, and an empty table.
     void ResetData();
+
+    // The traverse section of the project file, with the network drawing's settings it keeps; the
+    // input table shown is stored first. Reading resets the view first.
+    BOOL WriteData(CCryptFile& file);
+    BOOL ReadData(CCryptFile& file, CSectionReadStatus* status = nullptr);
 
     void OnInitialUpdate() override;
     // The base's size handling, then the buttons placed again.
@@ -75,6 +84,8 @@ protected:
 private:
     // The traverse sketch (kind 0) or the point plot (kind 1) in the main drawing view.
     void DrawSketch(int kind);
+    CDxTableSettings GetTableSettings() const;
+    void SetTableSettings(const CDxTableSettings& settings);
     void ApplyTraverseCellRules();
     CDecimals Decimals() const;
     void TrimEndRows(const CString& code);

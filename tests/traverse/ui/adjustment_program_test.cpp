@@ -71,18 +71,23 @@ TEST_F(AdjustmentProgramTest, ALevellingNetTypedComputedAndShown)
     EXPECT_EQ(view.GetCellText(2, 4), CString("0.42"));
     EXPECT_EQ(view.GetCellText(1, 8), CString("0"));
 
-    // The section is not written yet: saving says so, once.
+    // Saved with the project, without a word, and opened again: the rows and the scheme are
+    // there, the results to be computed.
     QTemporaryDir folder;
+    const CString path = FromQtPath(folder.filePath("net.kvf"));
     Responder().ClearEvents();
-    Responder().AnswerFileDialog(FromQtPath(folder.filePath("net.kvf")));
+    Responder().AnswerFileDialog(path);
     Frame()->RunCommand(ID_FILE_SAVE);
-    int notices = 0;
     for (const CString& message : Responder().Messages())
-        if (message.Find("以下数据尚不能保存到项目文件：") == 0) {
-            ++notices;
-            EXPECT_NE(message.Find("导线平差"), -1);
-        }
-    EXPECT_EQ(notices, 1);
+        EXPECT_NE(message.Find("以下数据尚不能保存到项目文件："), 0) << message.str();
+    view.ResetData();
+    Responder().AnswerFileDialog(path);
+    ASSERT_TRUE(Frame()->RunCommand(ID_FILE_OPEN));
+    EXPECT_EQ(view.m_nTraverseType, CDxModel::Network);
+    EXPECT_EQ(view.isComputed, 0);
+    ASSERT_EQ(view.rows.GetSize(), 3);
+    EXPECT_EQ(view.rows[1].textHeightDiff, CString("0.42"));
+    EXPECT_EQ(view.rows[2].textH, CString("1"));
 }
 
 TEST_F(AdjustmentProgramTest, EveryResultTableIntoOneWorkbookOrDocument)
