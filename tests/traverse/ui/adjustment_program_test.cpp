@@ -12,6 +12,7 @@
 #include "app/main_frame.h"
 #include "app/process_objects.h"
 #include "app/tree.h"
+#include "document/vaza_doc.h"
 #include "platform/codepage.h"
 #include "platform/file_paths.h"
 #include "traverse/ui/dx_view.h"
@@ -81,8 +82,7 @@ TEST_F(AdjustmentProgramTest, ALevellingNetTypedComputedAndShown)
     for (const CString& message : Responder().Messages())
         EXPECT_NE(message.Find("以下数据尚不能保存到项目文件："), 0) << message.str();
     view.ResetData();
-    Responder().AnswerFileDialog(path);
-    ASSERT_TRUE(Frame()->RunCommand(ID_FILE_OPEN));
+    ASSERT_TRUE(static_cast<CVazaDoc*>(g_pDoc)->OnOpenDocument(path));
     EXPECT_EQ(view.m_nTraverseType, CDxModel::Network);
     EXPECT_EQ(view.isComputed, 0);
     ASSERT_EQ(view.rows.GetSize(), 3);
