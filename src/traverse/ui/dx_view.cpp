@@ -119,16 +119,11 @@ void CDxView::ResetData()
     CDxModel::ResetData();
     m_strTableKey.Empty();
     SetErrorText("");
-    // The record's defaults, but what the user chose for every table.
+    // The record's defaults, but what the user chose for every table; the drawing resets its own.
     CDxTableSettings settings;
     settings.angleUnit = m_nAngleUnit;
     settings.rowsAbove = m_nHeaderLines;
     settings.rowsBelow = m_nFooterLines;
-    if (g_pDrawView) {
-        settings.knownPointType = g_pDrawView->m_nKnownPointType;
-        settings.otherPointType = g_pDrawView->m_nOtherPointType;
-        settings.ellipseScale = g_pDrawView->m_dEllipseScale;
-    }
     const char* const signOff[HeaderTextCount] = {"工程名称：", "", "等级：", "", "", "", "",
                                                    "",           "", "计算：", "校核：", "日期："};
     for (int i = 0; i < HeaderTextCount; ++i)
@@ -154,6 +149,11 @@ BOOL CDxView::ReadData(CCryptFile& file, CSectionReadStatus* status)
     CSectionReadStatus unreported;
     ReadTraverseSection(file, model_host::FileVersion(), *this, settings, status ? *status : unreported);
     SetTableSettings(settings);
+    if (g_pDrawView) {
+        g_pDrawView->m_nKnownPointType = settings.knownPointType;
+        g_pDrawView->m_nOtherPointType = settings.otherPointType;
+        g_pDrawView->m_dEllipseScale = settings.ellipseScale;
+    }
     return TRUE;
 }
 
@@ -183,11 +183,6 @@ CDxTableSettings CDxView::GetTableSettings() const
 
 void CDxView::SetTableSettings(const CDxTableSettings& s)
 {
-    if (g_pDrawView) {
-        g_pDrawView->m_nKnownPointType = s.knownPointType;
-        g_pDrawView->m_nOtherPointType = s.otherPointType;
-        g_pDrawView->m_dEllipseScale = s.ellipseScale;
-    }
     m_nAngleUnit = s.angleUnit;
     m_nAngleDecimals = s.angleDecimals;
     m_nDistanceDecimals = s.distanceDecimals;

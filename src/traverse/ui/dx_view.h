@@ -84,6 +84,7 @@ protected:
 private:
     // The traverse sketch (kind 0) or the point plot (kind 1) in the main drawing view.
     void DrawSketch(int kind);
+    // The section's record from the view and the main drawing view; back into the view only.
     CDxTableSettings GetTableSettings() const;
     void SetTableSettings(const CDxTableSettings& settings);
     void ApplyTraverseCellRules();
