@@ -8,6 +8,8 @@
 inline constexpr const char* kUnlockToEditQuestion = "文件已锁定，解除锁定后才能进行本操作。\n是否解锁?";
 // Asked before a command or a setting.
 inline constexpr const char* kUnlockToUseQuestion = "文件已锁定，请解锁后再使用本功能。\n是否解锁?";
+// Asked when a settings dialog was accepted.
+inline constexpr const char* kUnlockToApplyQuestion = "文件已锁定，是否解除锁定，使改动生效？";
 // Shown where no question can be asked (typing into a cell, hovering).
 inline constexpr const char* kLockedTip = "文件已锁定，请在工具条或菜单“文件”下解锁";
 

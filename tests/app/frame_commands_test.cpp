@@ -17,6 +17,7 @@
 #include "platform/file_paths.h"
 #include "platform/status_bar.h"
 #include "scripted_interaction.h"
+#include "traverse/ui/fan_set_dlg.h"
 #include "table/flat_splitter_wnd.h"
 
 #include <QContextMenuEvent>
@@ -99,6 +100,8 @@ TEST_F(FrameCommandsTest, ModeCommandsShowTheirTreeAndAreCheckedWhileItIsShown)
     } commands[] = {{ID_MODE_TRAVERSE, 0},      {ID_MODE_WHOLE_LINE, 1}, {ID_MODE_CROSS_SECTION, 2},
                     {ID_MODE_TUNNEL, 3},        {ID_MODE_INSPECTION, 4}, {ID_MODE_LOCAL_CURVE, 5},
                     {ID_MODE_TOOLS, 6}};
+    // The traverse tree runs its input node, which without rows opens the scheme.
+    Responder().AnswerDialog<CFAnSetDlg>(IDCANCEL);
     for (const auto& command : commands) {
         ASSERT_TRUE(Frame()->RunCommand(command.id));
         EXPECT_EQ(g_pLeftView->GetMode(), command.mode);

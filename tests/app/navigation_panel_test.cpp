@@ -3,6 +3,7 @@
 // whole-line checks.
 
 #include "navigation_tree_helpers.h"
+#include "scripted_interaction.h"
 
 #include "alignment/control_point_row.h"
 #include "alignment/edge_line.h"
@@ -20,6 +21,7 @@
 #include "table/property_list.h"
 #include "tools/ui/aux_view.h"
 #include "traverse/ui/dx_view.h"
+#include "traverse/ui/fan_set_dlg.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -373,7 +375,8 @@ TEST_F(NavigationPanelTest, SelectModeShowsTheTreeAndRunsItsNodeAgain)
     EXPECT_EQ(Dispatched(), std::make_pair(1, DWORD_PTR(31)));
 
     // A folder selected (code 0): the mode's default node. The input table has no rows, so it
-    // opens the scheme and moves the selection on to the custom tables' folder.
+    // opens the scheme (cancelled) and moves the selection on to the custom tables' folder.
+    Responder().AnswerDialog<CFAnSetDlg>(IDCANCEL);
     m_panel->SelectMode(CLeftView::ModeTraverse);
     EXPECT_EQ(Dispatched(), std::make_pair(0, DWORD_PTR(0)));
     EXPECT_EQ(Tree(CLeftView::ModeTraverse).GetSelectedItem(), m_panel->m_traverseNodes.hCustomTables);

@@ -25,6 +25,7 @@
 #include "table/flat_splitter_wnd.h"
 #include "tools/ui/aux_view.h"
 #include "traverse/ui/dx_view.h"
+#include "traverse/ui/fan_set_dlg.h"
 
 #include <string>
 
@@ -141,10 +142,11 @@ TEST_F(TreeDispatchTest, EachNodeSwitchesItsViewsSetsItsHelpPageAndCallsItsOwner
     } cases[] = {
         // Another mode's node (a rebuilt tree's start node) does nothing at all.
         {1, 2, 300, "DATA", 1, "-", "", -1},
+        // The scheme, cancelled here: without rows it shows the empty table.
         {0, 0, 0, "DATA", 181, "-", "", -1},
-        {0, 0, 1, "DX", 181, "-", "CDxView::OnSchemeSettings()", -1},
+        {0, 0, 1, "DX", 181, "-", "BuildTables()", -1},
         // Without rows the input table opens the scheme instead.
-        {0, 0, 10, "DX", 182, "-", "CDxView::OnSchemeSettings(); BuildTables(SHUJUSHURU)", -1},
+        {0, 0, 10, "DX", 182, "-", "BuildTables()", -1},
         // The export selects the results' group first (its folder's help page) and, with nothing
         // entered, refuses.
         {0, 0, 41, "DX", 181, "-", "", -1},
@@ -206,6 +208,10 @@ TEST_F(TreeDispatchTest, EachNodeSwitchesItsViewsSetsItsHelpPageAndCallsItsOwner
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("mode " + std::to_string(c.mode) + " code " + std::to_string(c.code));
+        // Showing the traverse tree the first time runs its input node, which without rows opens
+        // the scheme; so do the scheme's own node and the input node.
+        if (c.mode == CLeftView::ModeTraverse && (c.code == 0 || c.code == 1 || c.code == 10))
+            Responder().AnswerDialog<CFAnSetDlg>(IDCANCEL);
         ShowModeAndMark(c.shownMode);
         if (c.code == 5000)
             Responder().AnswerDialog<CQlMngDlg>(IDCANCEL);

@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr const char* kUnlockToApplyQuestion = "文件已锁定，是否解除锁定，使改动生效？";
 constexpr const char* kMedianCrossfallMessage =
     "高程设计线位置选择的是中分带两侧，此时中分带横坡应为0。\n"
     "否则高程设计线位置请采用“道路中线”、“平面设计线左侧”或“平面设计线右侧”等选项。";

@@ -4,6 +4,7 @@
 #include "app/left_view.h"
 #include "app/process_objects.h"
 #include "app/tree.h"
+#include "document/document_lock.h"
 #include "document/vaza_doc.h"
 #include "geometry/number_text.h"
 #include "graphics/draw_view.h"
@@ -14,6 +15,7 @@
 #include "platform/user_interaction.h"
 #include "platform/wait_cursor.h"
 #include "traverse/file/traverse_section.h"
+#include "traverse/ui/fan_set_dlg.h"
 
 #include <QPushButton>
 #include <QResizeEvent>
@@ -265,7 +267,51 @@ BOOL CDxView::OnCommand(UINT id)
 
 void CDxView::OnSchemeSettings()
 {
-    pending_entry_points::Called("CDxView::OnSchemeSettings");
+    if (m_strTableKey == kInputTable)
+        StoreInputTable();
+    CFAnSetDlg dialog(this);
+    dialog.CopyFrom(*this);
+    // The rows beside the unknown points: the orientation and end rows of the type.
+    const int endRows = m_nTraverseType == ClosedTraverse ? 4 : 2;
+    dialog.m_nUnknownPoints = std::max(rows.GetSize() - endRows, 0);
+    CTree* tree = TraverseTree();
+    const CLeftView::CTraverseNodes* nodes = g_pLeftView ? &g_pLeftView->m_traverseNodes : nullptr;
+    if (dialog.DoModal() != IDOK) {
+        // Without rows the input table would open this dialog again.
+        if (rows.GetSize() > 0) {
+            if (tree && nodes)
+                tree->SelectItem(nodes->hInput);
+        } else {
+            if (tree && nodes)
+                tree->SelectItem(nodes->hCustomTables);
+            BuildTables("");
+        }
+        return;
+    }
+    if (!AskToUnlock(kUnlockToApplyQuestion))
+        return;
+    m_strTableKey.Empty();
+    const int type = dialog.m_nTraverseType;
+    int count = dialog.m_nUnknownPoints + 2;
+    if (type == ClosedTraverse)
+        count = dialog.m_nUnknownPoints + 4;
+    else if (type == Network)
+        count = std::max(rows.GetSize(), 3);
+    rows.SetSize(count);
+    SetRowCount(count);
+    if (type != m_nTraverseType)
+        ClearUndo();
+    dialog.CopyTo(*this);
+    SetUpGeodesy();
+    // The tree's result nodes follow the traverse type.
+    if (tree && g_pLeftView) {
+        tree->SelectItem(nullptr);
+        g_pLeftView->BuildTrees(CLeftView::ModeTraverse);
+        tree->SelectItem(g_pLeftView->m_traverseNodes.hInput);
+    }
+    BuildTables(m_strTableKey);
+    isComputed = 0;
+    SetDocumentModified();
 }
 
 void CDxView::OnCustomTable()

@@ -1,9 +1,9 @@
 #pragma once
 // The traverse and levelling adjustment view, a table view of the main frame (window 1002), over
 // the adjustment's model: its button row, the input table of each traverse type, and the result
-// tables built from the model by their codes, its drawings and exports, and the traverse section
-// of the project file. The scheme dialog and the custom table dialog join it later; until then
-// their commands record their calls (model/pending_entry_points.h).
+// tables built from the model by their codes, its drawings and exports, the scheme dialog and
+// the traverse section of the project file. The custom table dialog joins it later; until then
+// its command records its calls (model/pending_entry_points.h).
 
 #include "table/table_view.h"
 #include "traverse/dx_model.h"
@@ -40,7 +40,8 @@ public:
     void LayoutButtons();
     BOOL OnCommand(UINT id) override;
 
-    // The scheme dialog, then the tables built again.
+    // The scheme dialog; once accepted (and the project unlocked), the rows sized to the unknown
+    // points of the new type, the geodesy set up, the tree rebuilt and the input table shown.
     void OnSchemeSettings();
     // The custom table dialog on the custom table shown.
     void OnCustomTable();

@@ -12,11 +12,15 @@
 #include "app/main_frame.h"
 #include "app/process_objects.h"
 #include "app/tree.h"
+#include "document/document_lock.h"
 #include "document/vaza_doc.h"
 #include "platform/codepage.h"
 #include "platform/file_paths.h"
 #include "traverse/ui/dx_view.h"
+#include "traverse/ui/fan_set_dlg.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
@@ -94,6 +98,8 @@ TEST_F(AdjustmentProgramTest, EveryResultTableIntoOneWorkbookOrDocument)
 {
     ASSERT_TRUE(StartAndRefresh());
     CDxView& view = *g_pDxView;
+    // Nothing typed: the input table opens the scheme first, which is cancelled.
+    Responder().AnswerDialog<CFAnSetDlg>(IDCANCEL);
     g_pLeftView->SelectMode(CLeftView::ModeTraverse);
     CTree& tree = *g_pLeftView->GetTree(CLeftView::ModeTraverse);
     const CLeftView::CTraverseNodes& nodes = g_pLeftView->m_traverseNodes;
@@ -174,4 +180,64 @@ TEST_F(AdjustmentProgramTest, EveryResultTableIntoOneWorkbookOrDocument)
     EXPECT_EQ(view.ExportTables(1), 0);
     EXPECT_EQ(tree.GetSelectedItem(), nodes.hResults);
     EXPECT_TRUE(Responder().EventsOf(CScriptedInteraction::Kind::OpenedFile).empty());
+}
+
+TEST_F(AdjustmentProgramTest, TheSchemeCommandSizesTheRowsByTheNewTypeAndSetsUpTheGeodesy)
+{
+    ASSERT_TRUE(StartAndRefresh());
+    CDxView& view = *g_pDxView;
+    CTree& tree = *g_pLeftView->GetTree(CLeftView::ModeTraverse);
+    const CLeftView::CTraverseNodes& nodes = g_pLeftView->m_traverseNodes;
+
+    // Without rows, Cancel moves on to the custom tables' folder and shows the empty table, once.
+    Responder().AnswerDialog<CFAnSetDlg>(IDCANCEL);
+    g_pLeftView->SelectMode(CLeftView::ModeTraverse);
+    Responder().VerifyAllAnswersUsed();
+    EXPECT_EQ(tree.GetSelectedItem(), nodes.hCustomTables);
+    EXPECT_EQ(view.m_strTableKey, CString());
+    EXPECT_EQ(view.rows.GetSize(), 0);
+
+    // Ten rows of type 0 hold six unknown points; as an open traverse they are eight rows.
+    const char* const names[] = {"A", "B", "P1", "P2", "P3", "P4", "P5", "P6", "C", "D"};
+    view.rows.SetSize(10);
+    for (int r = 0; r < 10; ++r)
+        view.rows[r].name = names[r];
+    Responder().AnswerDialog<CFAnSetDlg>(IDOK, [](CFAnSetDlg& dialog) {
+        EXPECT_EQ(dialog.m_editUnknownCount->text(), QString("6"));
+        dialog.m_cbType->setCurrentIndex(CDxModel::OpenTraverse);
+        dialog.OnTypeChanged();
+        dialog.m_cbCoordSystem->setCurrentIndex(1);
+    });
+    static_cast<CVazaDoc*>(g_pDoc)->SetModifiedFlag(FALSE);
+    tree.SelectItem(nodes.hScheme);
+    Responder().VerifyAllAnswersUsed();
+    EXPECT_EQ(view.m_nTraverseType, CDxModel::OpenTraverse);
+    ASSERT_EQ(view.rows.GetSize(), 8);
+    EXPECT_EQ(view.rows[0].name, CString("A"));
+    EXPECT_EQ(view.rows[7].name, CString("P6"));
+    EXPECT_EQ(tree.GetSelectedItem(), g_pLeftView->m_traverseNodes.hInput);
+    EXPECT_EQ(view.m_strTableKey, CString(CDxView::kInputTable));
+    EXPECT_EQ(view.GetRowCount(), 8);
+    EXPECT_TRUE(g_pDoc->IsModified());
+    CGeodesy beijing;
+    beijing.SetEllipsoid(1, 0, 0.0, 0.0, 0.0, 0.0, 0);
+    double x = 0.0;
+    double y = 0.0;
+    double expectedX = 0.0;
+    double expectedY = 0.0;
+    view.geodesy.GaussForward(0.6, 2.0, 2.01, &x, &y);
+    beijing.GaussForward(0.6, 2.0, 2.01, &expectedX, &expectedY);
+    EXPECT_EQ(x, expectedX);
+
+    // A locked project answered No keeps its scheme and rows.
+    SetDocumentLocked(true);
+    Responder().AnswerDialog<CFAnSetDlg>(IDOK, [](CFAnSetDlg& dialog) {
+        dialog.m_cbType->setCurrentIndex(CDxModel::Network);
+        dialog.OnTypeChanged();
+    });
+    Responder().AnswerMessageBox(IDNO, "文件已锁定，是否解除锁定，使改动生效？");
+    view.OnSchemeSettings();
+    Responder().VerifyAllAnswersUsed();
+    EXPECT_EQ(view.m_nTraverseType, CDxModel::OpenTraverse);
+    EXPECT_EQ(view.rows.GetSize(), 8);
 }
