@@ -202,42 +202,32 @@ void CJcView::OnLayering()
     pending_entry_points::Called("CJcView::OnLayering");
 }
 
-void CJcView::MakeStakeoutRecordTable(int supervisor, int row)
+int CJcView::MakeStakeoutRecordTable(bool spotCheck, int row)
 {
-    pending_entry_points::Called("CJcView::MakeStakeoutRecordTable", {supervisor, row});
+    return pending_entry_points::Called("CJcView::MakeStakeoutRecordTable", {spotCheck, row});
 }
 
-void CJcView::MakePlanPositionTable(int supervisor, int row)
+int CJcView::MakePlanPositionTable(bool spotCheck, int row)
 {
-    pending_entry_points::Called("CJcView::MakePlanPositionTable", {supervisor, row});
+    return pending_entry_points::Called("CJcView::MakePlanPositionTable", {spotCheck, row});
 }
 
-void CJcView::MakeLevellingRecordTable(int supervisor, int row)
+int CJcView::MakeLevellingRecordTable(bool spotCheck, int row)
 {
-    pending_entry_points::Called("CJcView::MakeLevellingRecordTable", {supervisor, row});
+    return pending_entry_points::Called("CJcView::MakeLevellingRecordTable", {spotCheck, row});
 }
 
-void CJcView::MakeElevationSlopeTable(int supervisor, int row)
+int CJcView::MakeStructureStakeoutTable(bool spotCheck, int row)
 {
-    pending_entry_points::Called("CJcView::MakeElevationSlopeTable", {supervisor, row});
+    return pending_entry_points::Called("CJcView::MakeStructureStakeoutTable", {spotCheck, row});
 }
 
-void CJcView::MakeWidthTable(int supervisor, int row)
+int CJcView::MakeStructurePlanTable(bool spotCheck, int row)
 {
-    pending_entry_points::Called("CJcView::MakeWidthTable", {supervisor, row});
+    return pending_entry_points::Called("CJcView::MakeStructurePlanTable", {spotCheck, row});
 }
 
-void CJcView::MakeStructureStakeoutTable(int supervisor, int row)
+int CJcView::MakeStructureLevellingTable(bool spotCheck, int row)
 {
-    pending_entry_points::Called("CJcView::MakeStructureStakeoutTable", {supervisor, row});
-}
-
-void CJcView::MakeStructurePlanTable(int supervisor, int row)
-{
-    pending_entry_points::Called("CJcView::MakeStructurePlanTable", {supervisor, row});
-}
-
-void CJcView::MakeStructureLevellingTable(int supervisor, int row)
-{
-    pending_entry_points::Called("CJcView::MakeStructureLevellingTable", {supervisor, row});
+    return pending_entry_points::Called("CJcView::MakeStructureLevellingTable", {spotCheck, row});
 }
