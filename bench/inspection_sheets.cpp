@@ -24,6 +24,8 @@ constexpr int kSections = 2000;
 constexpr int kLayers = 5;
 
 struct SheetSetup {
+    // First: the application object the widgets below need comes with the line model.
+    CPmZdView& line = bench_line::View("bench_inspection_sheets");
     CHdm sections;
     CDrawView plan, crossSections;
     CJcView records;
@@ -33,7 +35,6 @@ struct SheetSetup {
 
     SheetSetup()
     {
-        CPmZdView& line = bench_line::View("bench_inspection_sheets");
         line.m_dMileageOrigin = 0.0;
         g_pPmZdView = &line;
         layered_sections::Lay(sections, kSections);
