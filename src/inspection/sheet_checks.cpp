@@ -1,8 +1,12 @@
 #include "inspection/sheet_checks.h"
 
+#include "alignment/pmzd_view.h"
 #include "geometry/number_text.h"
+#include "model/model_host.h"
 #include "platform/c_locale.h"
+#include "platform/cstringarray.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -128,4 +132,41 @@ void CSectionCheckPositions::ComputeSlopes()
         if (designed(RightOuter) && designed(RightInner))
             designRight = CrossSlope(point[RightOuter].m_designZ, point[RightInner].m_designZ, widthRight);
     }
+}
+
+CPlanDeviation::CPlanDeviation(double designX, double designY, double x, double y)
+    : measuredX(x), measuredY(y), dx((x - designX) * 1000.0), dy((y - designY) * 1000.0), offset(std::hypot(dx, dy))
+{
+}
+
+CStakeoutTolerance::CStakeoutTolerance(const CString& text)
+{
+    CStringArray parts;
+    SplitString(text, parts, ';');
+    const auto given = [&](int i) { return i < parts.GetSize() && !parts[i].IsEmpty(); };
+    plan = given(0) ? atof_c(parts[0]) : 0.0;
+    low = given(1) ? atof_c(parts[1]) : -15.0;
+    high = given(2) ? atof_c(parts[2]) : given(1) ? std::fabs(low) : 10.0;
+}
+
+CSheetDecimals::CSheetDecimals()
+{
+    if (const CPmZdView* line = model_host::WholeLineModel()) {
+        distance = line->m_nDistanceDecimals;
+        elevation = line->m_nElevationDecimals;
+        slope = line->m_nSlopeDecimals;
+        coordinate = line->m_nCoordDecimals;
+        angle = line->m_nAngleDecimals;
+        angleUnit = line->m_nAngleUnit;
+    }
+    deviation = std::max(0, elevation - 3);
+}
+
+CString StationAndOffsetText(const CString& station, double offset, int decimals)
+{
+    if (offset > 1e-10)
+        return station + "右" + FormatDouble(offset, -decimals) + "m";
+    if (offset < -1e-10)
+        return station + "左" + FormatDouble(-offset, -decimals) + "m";
+    return station + "中";
 }

@@ -25,6 +25,30 @@ CString FormatDeviation(double value, int decimals, bool withSign, double low, d
 // "66.7": passed out of measured, in percent with one decimal.
 CString FormatPassRate(int passed, int measured);
 
+// A measured point against its design point: ΔX, ΔY and the plan offset in millimetres.
+struct CPlanDeviation {
+    CPlanDeviation(double designX, double designY, double x, double y);
+    double measuredX, measuredY;
+    double dx, dy, offset;
+};
+
+// A stake-out tolerance "plan;low;high" in millimetres: the elevation bounds -15 and +10 where
+// none is given, ±|low| where only the low one is.
+struct CStakeoutTolerance {
+    explicit CStakeoutTolerance(const CString& text);
+    double plan, low, high;
+};
+
+// The whole line's decimals and angle unit, which the sheets write their values with.
+struct CSheetDecimals {
+    CSheetDecimals();
+    int distance = 3, elevation = 3, slope = 3, coordinate = 3, angle = 1, angleUnit = 1;
+    int deviation = 0;   // of a millimetre deviation of elevations
+};
+
+// "K0+100右2.5m", "K0+100左2.5m" or "K0+100中".
+CString StationAndOffsetText(const CString& station, double offset, int decimals);
+
 // The pair two neighbouring check points of a section form, listed left to right: on the left
 // half the earlier point is the outer one, on the right half the later one; a pair across the
 // centre line, or of points no more than 0.5 m apart, gives no slope.

@@ -202,29 +202,9 @@ void CJcView::OnLayering()
     pending_entry_points::Called("CJcView::OnLayering");
 }
 
-int CJcView::MakeStakeoutRecordTable(bool spotCheck, int row)
-{
-    return pending_entry_points::Called("CJcView::MakeStakeoutRecordTable", {spotCheck, row});
-}
-
-int CJcView::MakePlanPositionTable(bool spotCheck, int row)
-{
-    return pending_entry_points::Called("CJcView::MakePlanPositionTable", {spotCheck, row});
-}
-
 int CJcView::MakeLevellingRecordTable(bool spotCheck, int row)
 {
     return pending_entry_points::Called("CJcView::MakeLevellingRecordTable", {spotCheck, row});
-}
-
-int CJcView::MakeStructureStakeoutTable(bool spotCheck, int row)
-{
-    return pending_entry_points::Called("CJcView::MakeStructureStakeoutTable", {spotCheck, row});
-}
-
-int CJcView::MakeStructurePlanTable(bool spotCheck, int row)
-{
-    return pending_entry_points::Called("CJcView::MakeStructurePlanTable", {spotCheck, row});
 }
 
 int CJcView::MakeStructureLevellingTable(bool spotCheck, int row)

@@ -4,6 +4,7 @@
 // errors and sheets in, its buttons and the standard sign-off texts. Its commands not built yet
 // record their calls (model/pending_entry_points.h).
 
+#include "alignment/control_point_row.h"
 #include "app/string_pair_array.h"
 #include "graphics/excel/excel_mb.h"
 #include "inspection/jc_model.h"
@@ -12,9 +13,13 @@
 #include "platform/types.h"
 #include "table/table_view.h"
 
+#include <functional>
+
 class CCryptFile;
 struct CJcTableSettings;
 struct CSectionReadStatus;
+struct CPlanDeviation;
+struct CSheetDecimals;
 
 class CJcView : public CTableView, public CJcModel {
 public:
@@ -72,6 +77,10 @@ public:
     int MakeStructureStakeoutTable(bool spotCheck, int row);
     int MakeStructurePlanTable(bool spotCheck, int row);
     int MakeStructureLevellingTable(bool spotCheck, int row);
+    // The two remark lines of a coordinate sheet: the set-up as resolved, the counts and, with a
+    // backsight, its azimuth and distance; the set-up and count placeholders.
+    void WriteSheetRemarks(const CPmZdView::CKzd& station, const CPmZdView::CKzd& backsight, int measuredCount,
+                           int passCount, int noteAngleStyle);
 
     CStringPairArray m_pageTexts;      // placeholders of the sheet last built and their values
     CExcelMb m_layerTemplates;         // the Excel templates of the layered and structure sheets
@@ -86,7 +95,8 @@ private:
         LayerKind kind;
         const char* title;
         int collection;              // the planned rows' kind: 0 the positions, 3 the stations only
-        bool positions;              // typed check positions, else the four standard ones
+        bool positions;              // check positions are used
+        bool defaultPositions;       // the four standard ones where none are typed
     };
     // One run of the frame: the input row and what was found for it.
     struct CLayeredSheetRun {
@@ -112,6 +122,50 @@ private:
     void MarkSectionPoint(double x, double y, const CString& text);
     // The text shown for a sheet's item that names no station or no section.
     static CString MissingStationText(const char* prefix, int item, const CString& station);
+
+    // One resolved item of a coordinate sheet: its fields, section and station text, and its design
+    // point with the offset, the design elevation in z and the plan position.
+    struct CCoordinateItem {
+        int n = 0;                   // counted from 1, unresolved items too
+        int row = 0;
+        CStringArray fields;
+        int section = -1;
+        double x0 = 0.0;             // the section's vertical offset in the section drawing
+        CString stationText;
+        CCheckPt design;
+    };
+    // The frame with the instrument set-up checked and the drawings started with the control points.
+    BOOL StartCoordinateSheet(const CLayeredSheetKind& sheet, bool spotCheck, int row, CLayeredSheetRun& run,
+                              CPmZdView::CKzd& station, CPmZdView::CKzd& backsight);
+    // Walks the items: a section opened at a station more than 1 mm from the one that opened the
+    // last, and drawn; positions resolved, unresolved ones skipped. FALSE when it stopped, having
+    // shown why.
+    BOOL WalkCoordinateItems(CLayeredSheetRun& run, int fieldCount, const char* prefix,
+                             const std::function<BOOL(CCoordinateItem&)>& writeRow);
+    void SetStationColumns(int s, bool oneColumn);
+    void WriteStationColumns(int row, int s, bool oneColumn, const CCoordinateItem& item, int distanceDecimals);
+    void MarkCoordinateItem(const CCoordinateItem& item, const CString& label, const CSheetDecimals& decimals);
+
+    // What a structure sheet reads before its table: the row, its points and the set-up.
+    struct CStructureSheetRun {
+        CJgwJc* input = nullptr;
+        CArray<CJcPt> points;
+        CPmZdView::CKzd station, backsight;
+        CString title;
+    };
+    BOOL StartStructureSheet(const char* key, const char* title, const char* noData, bool spotCheck, int row,
+                             CStructureSheetRun& run);
+    void MarkStructurePoint(const CJcPt& point);
+    // Where the groups of a stake-out record begin.
+    struct CStakeoutColumns {
+        int design = 0, measured = 0, angles = 0, deviations = 0;
+    };
+    CStakeoutColumns SetStakeoutColumns(int first, int h, int a, int p);
+    void WriteDeviations(int row, int col, const CPlanDeviation& deviation, int decimals);
+    // The azimuth from the station into the column and the distance, rounded to the view's own
+    // distance decimals, two columns on; the rounded distance.
+    double WriteAzimuthDistance(int row, int col, const CPmZdView::CKzd& station, double x, double y,
+                                int angleDecimals, int distanceDecimals);
 
     // The elevation and cross-slope sheet's layouts: point by point (0, 1) and per section (2-4).
     int MakeElevationSlopeByPoint(CLayeredSheetRun& run, int layout);

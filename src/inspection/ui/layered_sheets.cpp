@@ -23,24 +23,6 @@ const char* const kItemPrefix = "检测数据中第";
 const char* const kStandardPositions = "左路基;左内侧;右内侧;右路基";
 const char* const kFirstStationMissing = "首行桩号必须输入，其他行不输则默认同上一行桩号。";
 
-// The whole line's decimals, which every sheet writes its values with.
-struct CSheetDecimals {
-    int distance = 3;
-    int elevation = 3;
-    int slope = 3;
-    int deviation = 0;   // of a millimetre deviation
-
-    CSheetDecimals()
-    {
-        if (const CPmZdView* line = g_pPmZdView) {
-            distance = line->m_nDistanceDecimals;
-            elevation = line->m_nElevationDecimals;
-            slope = line->m_nSlopeDecimals;
-        }
-        deviation = std::max(0, elevation - 3);
-    }
-};
-
 CString SheetStationText(double station)
 {
     return g_pPmZdView ? g_pPmZdView->FormatStation(station, 1, -100) : FormatDouble(station, 3);
@@ -59,16 +41,6 @@ CStringArray ItemFields(const CString& item, int count)
     if (fields.GetSize() < count)
         fields.SetSize(count);
     return fields;
-}
-
-// "K0+100右2.5m", "K0+100左2.5m" or "K0+100中".
-CString StationAndOffsetText(const CString& station, double offset, int decimals)
-{
-    if (offset > 1e-10)
-        return station + "右" + FormatDouble(offset, -decimals) + "m";
-    if (offset < -1e-10)
-        return station + "左" + FormatDouble(-offset, -decimals) + "m";
-    return station + "中";
 }
 
 // The remark of a count: "检测数:3  合格数:2  合格率:66.7%", or its labels alone.
@@ -126,8 +98,10 @@ BOOL CJcView::StartLayeredSheet(const CLayeredSheetKind& sheet, bool spotCheck, 
         return FALSE;
     }
     SetLayerReportFields(run.layer, run.first, run.last, input.m_date);
-    if (sheet.positions)
-        SplitString(input.m_positions.IsEmpty() ? CString(kStandardPositions) : input.m_positions, run.positions, ';');
+    const CString positions =
+        input.m_positions.IsEmpty() && sheet.defaultPositions ? CString(kStandardPositions) : input.m_positions;
+    if (sheet.positions && !positions.IsEmpty())
+        SplitString(positions, run.positions, ';');
     run.title = input.m_tableName;
     if (run.title.IsEmpty())
         run.title = spotCheck ? CString(sheet.title) + "(监理抽检)" : CString(sheet.title);
@@ -191,7 +165,7 @@ void CJcView::MarkSectionPoint(double x, double y, const CString& text)
 
 int CJcView::MakeWidthTable(bool spotCheck, int row)
 {
-    static const CLayeredSheetKind kWidth = {LayerWidth, "路基宽度检测表", 3, false};
+    static const CLayeredSheetKind kWidth = {LayerWidth, "路基宽度检测表", 3, false, false};
     CLayeredSheetRun run;
     if (!StartLayeredSheet(kWidth, spotCheck, row, run))
         return 0;
@@ -252,7 +226,7 @@ int CJcView::MakeWidthTable(bool spotCheck, int row)
 
 int CJcView::MakeElevationSlopeTable(bool spotCheck, int row)
 {
-    static const CLayeredSheetKind kElevationSlope = {LayerCrossSlope, "纵断高程与横坡检测表", 0, true};
+    static const CLayeredSheetKind kElevationSlope = {LayerCrossSlope, "纵断高程与横坡检测表", 0, true, true};
     CLayeredSheetRun run;
     if (!StartLayeredSheet(kElevationSlope, spotCheck, row, run))
         return 0;
