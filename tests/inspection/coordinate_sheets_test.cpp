@@ -120,6 +120,11 @@ TEST_F(CoordinateSheets, AStructuresPlanPositions)
     EXPECT_EQ(m_records.GetCellText(1, 9), "50");
     EXPECT_EQ(m_records.GetCellText(2, 9), "50.0002");
     EXPECT_EQ(m_records.m_strNotes[2], "放样点数:2  合格点数:1  合格率:50.0%");
+    // The total station is sent the names and design coordinates, past the sequence column.
+    CStringArray upload;
+    ASSERT_TRUE(m_records.CollectPoints(TRUE, FALSE, FALSE, &upload));
+    ASSERT_EQ(upload.GetSize(), 2);
+    EXPECT_EQ(upload[0], "P1,3456789.002,512345.000,,");
 
     const struct {
         const char* tolerance;
@@ -207,6 +212,10 @@ TEST_F(CoordinateSheets, TheLayersPlanPositions)
     EXPECT_EQ(RowCells(2)[0], "K0+100中");
     EXPECT_EQ(RowCells(2)[7], "51") << "50.6 mm fails the 50 mm bound";
     EXPECT_EQ(m_records.m_strNotes[2], "放样点数:3  合格点数:2  合格率:66.7%");
+    CStringArray upload;
+    ASSERT_TRUE(m_records.CollectPoints(TRUE, FALSE, FALSE, &upload));
+    ASSERT_EQ(upload.GetSize(), 3);
+    EXPECT_EQ(upload[0], "K0+100左3.5m,100.000,-3.500,,");
 
     m_records.LayerRows(CJcModel::LayerPlan, false)[0].m_data = "K0+100;-3.5;100.001;";
     EXPECT_EQ(m_records.MakePlanPositionTable(false, 0), 0);

@@ -1,9 +1,10 @@
-// The width and the elevation and cross-slope sheets in the running program: a project's sections
-// capped by hand and layered, a record row typed into the data-input grid, and 计算 run by its id.
+// Inspection sheets in the running program: a project's sections capped by hand and layered, a
+// record row typed into the data-input grid, and 计算 run by its id.
 
 #include "../app/started_program_fixture.h"
 #include "../crosssection/prepared_line_capped.h"
 
+#include "alignment/control_point_row.h"
 #include "alignment/pmzd_view.h"
 #include "app/left_view.h"
 #include "app/process_objects.h"
@@ -102,6 +103,62 @@ TEST_F(LayeredSheetsProgram, ASpotCheckOfElevationsAndSlopesOneRowASlope)
     EXPECT_TRUE(right[12].IsEmpty());
     EXPECT_EQ(g_pJcView->m_strNotes[1], "高程检测数:2  合格数:2  合格率:100.0%  ");
     EXPECT_EQ(g_pJcView->m_strNotes[2], "横坡检测数:1  合格数:1  合格率:100.0%");
+}
+
+TEST_F(LayeredSheetsProgram, AStructuresPlanPositionsTypedAndComputed)
+{
+    ASSERT_TRUE(StartAndRefresh());
+    CDataView& view = *g_pDataView;
+    view.ShowDataType("JGWJC_PM");
+    CListEx& grid = view.m_List;
+    TypeCell(grid, 0, 1, "桥1#墩");
+    TypeCell(grid, 0, 2, "10");
+    TypeCell(grid, 0, 3, "P1;1000.000;2000.000;1000.004;2000.003");
+    EXPECT_EQ(grid.GetCellText(0, 8), "1");
+    ASSERT_TRUE(Frame()->RunCommand(CDataView::IDC_COMPUTE));
+    EXPECT_TRUE(g_pJcView->m_strErrorText.IsEmpty()) << g_pJcView->m_strErrorText;
+    EXPECT_EQ(RowCells(1), (std::vector<CString>{"P1", "1000.000", "2000.000", "1000.004", "2000.003", "+4", "+3", "5", ""}));
+    EXPECT_EQ(g_pJcView->m_strNotes[2], "放样点数:1  合格点数:1  合格率:100.0%");
+}
+
+TEST_F(LayeredSheetsProgram, ALayersStakeoutFromAStationOfTheControlTable)
+{
+    OpenLayeredProject();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(g_pJcView->BuildLayering());
+    CPmZdView& line = *g_pPmZdView;
+    const CZh& zh = g_pJcView->m_sections[0].m_section->m_Zh;
+    for (const auto& [name, dx] : {std::pair<const char*, double>{"A", 30.0}, {"B", 80.0}}) {
+        CPmZdView::CKzd point;
+        point.m_strName = name;
+        point.m_strX = FormatDouble(zh.x + dx, 3);
+        point.m_strY = FormatDouble(zh.y + 20.0, 3);
+        point.m_dX = zh.x + dx;
+        point.m_dY = zh.y + 20.0;
+        line.m_arrKzd.Add(point);
+    }
+    line.m_bControlPointsDone = 1;
+    g_pJcView->m_showAngleDistance = 1;
+    CDataView& view = *g_pDataView;
+    view.ShowDataType("LJFC_QZHY");
+    CListEx& grid = view.m_List;
+    TypeCell(grid, 0, 1, g_pJcView->LayerNameFromIndex(0));
+    TypeCell(grid, 0, 5, Station(0) + ";中桩");
+    TypeCell(grid, 0, 6, "A");
+    TypeCell(grid, 0, 7, "B");
+    ASSERT_TRUE(Frame()->RunCommand(CDataView::IDC_COMPUTE));
+
+    EXPECT_TRUE(g_pJcView->m_strErrorText.IsEmpty()) << g_pJcView->m_strErrorText;
+    EXPECT_EQ(g_pJcView->m_strNotes[1], "测站:A  X=" + FormatDouble(zh.x + 30.0, 3) + "  Y=" + FormatDouble(zh.y + 20.0, 3) +
+                                            "  后视:B  X=" + FormatDouble(zh.x + 80.0, 3) + "  Y=" +
+                                            FormatDouble(zh.y + 20.0, 3));
+    int azimuth = 0;
+    for (int c = 1; c <= g_pJcView->GetColCount(); ++c)
+        if (g_pJcView->m_arrColumns[c].m_strHeading == "计算方位角")
+            azimuth = c;
+    ASSERT_GT(azimuth, 0);
+    EXPECT_FALSE(g_pJcView->GetCellText(1, azimuth).IsEmpty());
 }
 
 } // namespace
