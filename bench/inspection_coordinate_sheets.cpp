@@ -2,7 +2,9 @@
 // layering of 1,250 sections, with its drawings) and the stake-out record of a structure, each with
 // 500 and 5,000 measured points. Ten times the points may cost at most fifteen times the time. The
 // reference writes the 5,000-point sheet's cells, already formatted, through SetCellText into a
-// fresh table; the sheet may take at most four times as long.
+// fresh table; the sheet may take at most four times as long. Beside it, the time to format as many
+// numbers as the sheet has non-empty cells with FormatDouble, the floor of any sheet that computes
+// its values.
 
 #include "bench_line.h"
 #include "app/process_objects.h"
@@ -120,6 +122,21 @@ double ReferenceMilliseconds(CoordinateSetup& setup)
     return runs[2];
 }
 
+// As many numbers as the sheet has non-empty cells, formatted at three decimals.
+double FormattingMilliseconds(const CoordinateSetup& setup)
+{
+    int cells = 0;
+    for (int r = 1; r <= setup.records.GetRowCount(); ++r)
+        for (int c = 1; c <= setup.records.GetColCount(); ++c)
+            cells += !setup.records.GetCellText(r, c).IsEmpty();
+    const auto start = std::chrono::steady_clock::now();
+    std::size_t length = 0;
+    for (int i = 0; i < cells; ++i)
+        length += FormatDouble(3456000.0 + i * 0.001, 3).GetLength();
+    benchmark::DoNotOptimize(length);
+    return Milliseconds(start);
+}
+
 void RunSheet(benchmark::State& state, bool ofStructure)
 {
     CoordinateSetup& setup = Setup();
@@ -135,6 +152,7 @@ void RunSheet(benchmark::State& state, bool ofStructure)
         state.SkipWithError("not one row a point");
     const double reference = ReferenceMilliseconds(setup);
     state.counters["reference_ms"] = reference;
+    state.counters["formatting_ms"] = FormattingMilliseconds(setup);
     state.counters["ratio_to_reference"] = elapsed / static_cast<double>(state.iterations()) / reference;
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
