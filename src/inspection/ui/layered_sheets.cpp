@@ -355,8 +355,9 @@ int CJcView::MakeElevationSlopeByPoint(CLayeredSheetRun& run, int layout)
             ++counts.slopes;
             counts.slopesPassed += PassesTolerance(slopeDeviation, -m_tolCrossSlope, m_tolCrossSlope);
         }
-        const CString slopeDeviationText =
-            FormatDeviation(slopeDeviation, decimals.slope, layout == 0, -m_tolCrossSlope, m_tolCrossSlope);
+        auto slopeDeviationText = [&] {
+            return FormatDeviation(slopeDeviation, decimals.slope, layout == 0, -m_tolCrossSlope, m_tolCrossSlope);
+        };
 
         if (layout == 0) {
             const int r = ++run.rows;
@@ -379,7 +380,7 @@ int CJcView::MakeElevationSlopeByPoint(CLayeredSheetRun& run, int layout)
             }
             if (measuredSlope) {
                 SetCellDouble(outerRow, b + 5, slopeMeasured, decimals.slope, TRUE);
-                SetCellText(outerRow, b + 6, slopeDeviationText);
+                SetCellText(outerRow, b + 6, slopeDeviationText());
             }
             previousRow = r;
         } else {
@@ -406,7 +407,7 @@ int CJcView::MakeElevationSlopeByPoint(CLayeredSheetRun& run, int layout)
                 SetCellDouble(r, 12, designSlope, decimals.slope);
                 if (measuredSlope) {
                     SetCellDouble(r, 13, slopeMeasured, decimals.slope);
-                    SetCellText(r, 14, slopeDeviationText);
+                    SetCellText(r, 14, slopeDeviationText());
                 }
             }
         }
