@@ -13,6 +13,7 @@
 #include "platform/cstringarray.h"
 
 #include <limits>
+#include <vector>
 
 class CDrawingBuilder;
 
@@ -199,6 +200,18 @@ public:
     // row, every check point's station and position on the layer. Trailing turning points are
     // dropped. The first fault's text, empty when none.
     CString ValidateLevellingData(int layer, const CString& text, CArray<CJcPt>& points) const;
+    // A stretch of a levelling line closed on a known point: the point, the set-ups since the known
+    // point before it, and the closure, reduced less known elevation, in millimetres.
+    struct CLevellingClosure {
+        int point;
+        int setups;
+        double closureMm;
+    };
+    // Reduces the staff readings of checked points (known points carry their elevation in z) by
+    // the height of instrument into m_measZ, the readings into m_backsightValue and
+    // m_foresightValue (-1e10 where none), and lists the closures. The first fault's text, empty
+    // when none.
+    static CString ReduceLevelling(CArray<CJcPt>& points, std::vector<CLevellingClosure>& closures);
     // The check points of a structure row of a plan ("JGWJC_PM..") or stake-out ("JGWJC_QZHY..")
     // kind, one a line of its data: name, design X and Y (and H) as typed and as numbers, the
     // measured values where given. The first fault's text, empty when none.
