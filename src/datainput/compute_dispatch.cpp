@@ -228,7 +228,7 @@ void ComputeSetout(const ComputeCall& call)
     g_pDlFyView->Calculate(call.key.Mid(static_cast<int>(std::strlen("DLFY_"))), call.row);
 }
 
-template <void (CJcView::*Make)(int, int), int Supervisor>
+template <int (CJcView::*Make)(bool, int), bool Supervisor>
 void MakeInspectionSheet(const ComputeCall& call)
 {
     (g_pJcView->*Make)(Supervisor, call.row);
@@ -334,22 +334,22 @@ const ComputeRow kComputeRows[] = {
     {"HDM_DZHFY", Exact, [](const ComputeCall& c) { Sections().ComputeSectionPointsByOffset(c.row); }},
     {"HDM_DDFY", Exact, [](const ComputeCall& c) { Sections().ComputeSectionPointsByCoordinates(c.row); }},
     {"HDM_CHQWJC", Exact, [](const ComputeCall&) { Sections().CheckExcavation(); }},
-    {"LJFC_QZHY", Exact, MakeInspectionSheet<&CJcView::MakeStakeoutRecordTable, 0>},
-    {"LJFC_PM", Exact, MakeInspectionSheet<&CJcView::MakePlanPositionTable, 0>},
-    {"LJFC_SHZH", Exact, MakeInspectionSheet<&CJcView::MakeLevellingRecordTable, 0>},
-    {"LJFC_HP", Exact, MakeInspectionSheet<&CJcView::MakeElevationSlopeTable, 0>},
-    {"LJFC_KD", Exact, MakeInspectionSheet<&CJcView::MakeWidthTable, 0>},
-    {"LJFC_QZHY_JL", Exact, MakeInspectionSheet<&CJcView::MakeStakeoutRecordTable, 1>},
-    {"LJFC_PM_JL", Exact, MakeInspectionSheet<&CJcView::MakePlanPositionTable, 1>},
-    {"LJFC_SHZH_JL", Exact, MakeInspectionSheet<&CJcView::MakeLevellingRecordTable, 1>},
-    {"LJFC_HP_JL", Exact, MakeInspectionSheet<&CJcView::MakeElevationSlopeTable, 1>},
-    {"LJFC_KD_JL", Exact, MakeInspectionSheet<&CJcView::MakeWidthTable, 1>},
-    {"JGWJC_QZHY", Exact, MakeInspectionSheet<&CJcView::MakeStructureStakeoutTable, 0>},
-    {"JGWJC_PM", Exact, MakeInspectionSheet<&CJcView::MakeStructurePlanTable, 0>},
-    {"JGWJC_SHZH", Exact, MakeInspectionSheet<&CJcView::MakeStructureLevellingTable, 0>},
-    {"JGWJC_QZHY_JL", Exact, MakeInspectionSheet<&CJcView::MakeStructureStakeoutTable, 1>},
-    {"JGWJC_PM_JL", Exact, MakeInspectionSheet<&CJcView::MakeStructurePlanTable, 1>},
-    {"JGWJC_SHZH_JL", Exact, MakeInspectionSheet<&CJcView::MakeStructureLevellingTable, 1>},
+    {"LJFC_QZHY", Exact, MakeInspectionSheet<&CJcView::MakeStakeoutRecordTable, false>},
+    {"LJFC_PM", Exact, MakeInspectionSheet<&CJcView::MakePlanPositionTable, false>},
+    {"LJFC_SHZH", Exact, MakeInspectionSheet<&CJcView::MakeLevellingRecordTable, false>},
+    {"LJFC_HP", Exact, MakeInspectionSheet<&CJcView::MakeElevationSlopeTable, false>},
+    {"LJFC_KD", Exact, MakeInspectionSheet<&CJcView::MakeWidthTable, false>},
+    {"LJFC_QZHY_JL", Exact, MakeInspectionSheet<&CJcView::MakeStakeoutRecordTable, true>},
+    {"LJFC_PM_JL", Exact, MakeInspectionSheet<&CJcView::MakePlanPositionTable, true>},
+    {"LJFC_SHZH_JL", Exact, MakeInspectionSheet<&CJcView::MakeLevellingRecordTable, true>},
+    {"LJFC_HP_JL", Exact, MakeInspectionSheet<&CJcView::MakeElevationSlopeTable, true>},
+    {"LJFC_KD_JL", Exact, MakeInspectionSheet<&CJcView::MakeWidthTable, true>},
+    {"JGWJC_QZHY", Exact, MakeInspectionSheet<&CJcView::MakeStructureStakeoutTable, false>},
+    {"JGWJC_PM", Exact, MakeInspectionSheet<&CJcView::MakeStructurePlanTable, false>},
+    {"JGWJC_SHZH", Exact, MakeInspectionSheet<&CJcView::MakeStructureLevellingTable, false>},
+    {"JGWJC_QZHY_JL", Exact, MakeInspectionSheet<&CJcView::MakeStructureStakeoutTable, true>},
+    {"JGWJC_PM_JL", Exact, MakeInspectionSheet<&CJcView::MakeStructurePlanTable, true>},
+    {"JGWJC_SHZH_JL", Exact, MakeInspectionSheet<&CJcView::MakeStructureLevellingTable, true>},
     {"HDM_FQSHGX", Prefix, [](const ComputeCall& c) {
          int section = c.row;
          if (Sections().m_nShgXInputMode != 0 && c.row >= 0) {

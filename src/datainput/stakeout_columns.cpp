@@ -111,11 +111,7 @@ std::vector<CString> SideStakeOffsetChoices(const CPmZdView::CBzhHdm& plates, bo
     const CString lout = JoinPlateNames(plates.m_arrLeft, true);
     const CString lin = JoinPlateNames(plates.m_arrLeft, false);
     const CString r = JoinPlateNames(plates.m_arrRight, true);
-    std::vector<CString> choices = {"中桩"};
-    if (!track) {
-        choices.push_back("中左");
-        choices.push_back("中右");
-    }
+    std::vector<CString> choices = track ? std::vector<CString>{"中桩"} : std::vector<CString>{"中桩", "中左", "中右"};
     AddPlateNames(choices, plates);
     if (track) {
         choices.push_back(lin + ";" + r);

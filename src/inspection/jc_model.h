@@ -4,6 +4,7 @@
 // drawings built on it. The inspection view holds it and answers what needs a window: the error
 // display of its table and drawing views.
 
+#include "alignment/control_point_row.h"
 #include "alignment/station_records.h"
 #include "crosssection/hdm.h"
 #include "geometry/data_unit.h"
@@ -12,6 +13,7 @@
 #include "platform/cstringarray.h"
 
 #include <limits>
+#include <vector>
 
 class CDrawingBuilder;
 
@@ -198,6 +200,27 @@ public:
     // row, every check point's station and position on the layer. Trailing turning points are
     // dropped. The first fault's text, empty when none.
     CString ValidateLevellingData(int layer, const CString& text, CArray<CJcPt>& points) const;
+    // A stretch of a levelling line closed on a known point: the point, the set-ups since the known
+    // point before it, and the closure, reduced less known elevation, in millimetres.
+    struct CLevellingClosure {
+        int point;
+        int setups;
+        double closureMm;
+    };
+    // Reduces the staff readings of checked points (known points carry their elevation in z) by
+    // the height of instrument into m_measZ, the readings into m_backsightValue and
+    // m_foresightValue (-1e10 where none), and lists the closures. The first fault's text, empty
+    // when none.
+    static CString ReduceLevelling(CArray<CJcPt>& points, std::vector<CLevellingClosure>& closures);
+    // The check points of a structure row of a plan ("JGWJC_PM..") or stake-out ("JGWJC_QZHY..")
+    // kind, one a line of its data: name, design X and Y (and H) as typed and as numbers, the
+    // measured values where given. The first fault's text, empty when none.
+    CString ParseStructureData(const CString& key, int row, CArray<CJcPt>& points);
+    // The instrument station and backsight of a row resolved from the control points or typed
+    // ("X;Y", "名;X;Y[;H]"), and checked for a usable set-up: the first fault's text, empty when
+    // none. Both texts empty is no fault.
+    static CString CheckStationBacksight(const CString& stationText, const CString& backsightText,
+                                         CPmZdView::CKzd& station, CPmZdView::CKzd& backsight);
 
     // Layer names: "96区第2层" counted from the zone's bottom layer, empty when no zone holds the
     // index; and back, a plain number N giving the built count - N, -1 for a name no zone holds.

@@ -202,42 +202,12 @@ void CJcView::OnLayering()
     pending_entry_points::Called("CJcView::OnLayering");
 }
 
-void CJcView::MakeStakeoutRecordTable(int supervisor, int row)
+int CJcView::MakeLevellingRecordTable(bool spotCheck, int row)
 {
-    pending_entry_points::Called("CJcView::MakeStakeoutRecordTable", {supervisor, row});
+    return pending_entry_points::Called("CJcView::MakeLevellingRecordTable", {spotCheck, row});
 }
 
-void CJcView::MakePlanPositionTable(int supervisor, int row)
+int CJcView::MakeStructureLevellingTable(bool spotCheck, int row)
 {
-    pending_entry_points::Called("CJcView::MakePlanPositionTable", {supervisor, row});
-}
-
-void CJcView::MakeLevellingRecordTable(int supervisor, int row)
-{
-    pending_entry_points::Called("CJcView::MakeLevellingRecordTable", {supervisor, row});
-}
-
-void CJcView::MakeElevationSlopeTable(int supervisor, int row)
-{
-    pending_entry_points::Called("CJcView::MakeElevationSlopeTable", {supervisor, row});
-}
-
-void CJcView::MakeWidthTable(int supervisor, int row)
-{
-    pending_entry_points::Called("CJcView::MakeWidthTable", {supervisor, row});
-}
-
-void CJcView::MakeStructureStakeoutTable(int supervisor, int row)
-{
-    pending_entry_points::Called("CJcView::MakeStructureStakeoutTable", {supervisor, row});
-}
-
-void CJcView::MakeStructurePlanTable(int supervisor, int row)
-{
-    pending_entry_points::Called("CJcView::MakeStructurePlanTable", {supervisor, row});
-}
-
-void CJcView::MakeStructureLevellingTable(int supervisor, int row)
-{
-    pending_entry_points::Called("CJcView::MakeStructureLevellingTable", {supervisor, row});
+    return pending_entry_points::Called("CJcView::MakeStructureLevellingTable", {spotCheck, row});
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The construction inspection records view, a table view of the main frame (IDW_JC_VIEW). It
 // holds the records' model and answers what needs a window: the table and drawing views it shows
-// errors in, its buttons and the standard sign-off texts. Its sheets and remaining commands are
-// not built yet: they record their calls (model/pending_entry_points.h).
+// errors and sheets in, its buttons and the standard sign-off texts. Its commands not built yet
+// record their calls (model/pending_entry_points.h).
 
+#include "alignment/control_point_row.h"
 #include "app/string_pair_array.h"
 #include "graphics/excel/excel_mb.h"
 #include "inspection/jc_model.h"
@@ -12,9 +13,13 @@
 #include "platform/types.h"
 #include "table/table_view.h"
 
+#include <functional>
+
 class CCryptFile;
 struct CJcTableSettings;
 struct CSectionReadStatus;
+struct CPlanDeviation;
+struct CSheetDecimals;
 
 class CJcView : public CTableView, public CJcModel {
 public:
@@ -61,17 +66,21 @@ public:
     void OnLayering();
     // Its project button opens the whole line's project settings, which it shares.
     BOOL OnCommand(UINT id) override;
-    // The inspection sheets of a record row: the layers' station, plan position, levelling,
-    // elevation-and-crossfall and width records, and the structures' station, plan and levelling
-    // records; supervisor 1 for the supervisor's spot check.
-    void MakeStakeoutRecordTable(int supervisor, int row);
-    void MakePlanPositionTable(int supervisor, int row);
-    void MakeLevellingRecordTable(int supervisor, int row);
-    void MakeElevationSlopeTable(int supervisor, int row);
-    void MakeWidthTable(int supervisor, int row);
-    void MakeStructureStakeoutTable(int supervisor, int row);
-    void MakeStructurePlanTable(int supervisor, int row);
-    void MakeStructureLevellingTable(int supervisor, int row);
+    // The inspection sheets of a record row of the shown kind, the supervisor's spot check or the
+    // contractor's own: 1 when the sheet was built, 0 when it stopped, having shown why unless the
+    // layering could not be built.
+    int MakeStakeoutRecordTable(bool spotCheck, int row);
+    int MakePlanPositionTable(bool spotCheck, int row);
+    int MakeLevellingRecordTable(bool spotCheck, int row);
+    int MakeElevationSlopeTable(bool spotCheck, int row);
+    int MakeWidthTable(bool spotCheck, int row);
+    int MakeStructureStakeoutTable(bool spotCheck, int row);
+    int MakeStructurePlanTable(bool spotCheck, int row);
+    int MakeStructureLevellingTable(bool spotCheck, int row);
+    // The two remark lines of a coordinate sheet: the set-up as resolved, the counts and, with a
+    // backsight, its azimuth and distance; the set-up and count placeholders.
+    void WriteSheetRemarks(const CPmZdView::CKzd& station, const CPmZdView::CKzd& backsight, int measuredCount,
+                           int passCount, int noteAngleStyle);
 
     CStringPairArray m_pageTexts;      // placeholders of the sheet last built and their values
     CExcelMb m_layerTemplates;         // the Excel templates of the layered and structure sheets
@@ -79,4 +88,86 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // What one kind of layered-fill sheet gives the frame all of them run.
+    struct CLayeredSheetKind {
+        LayerKind kind;
+        const char* title;
+        int collection;              // the planned rows' kind: 0 the positions, 3 the stations only
+        bool positions;              // check positions are used
+        bool defaultPositions;       // the four standard ones where none are typed
+    };
+    // One run of the frame: the input row and what was found for it.
+    struct CLayeredSheetRun {
+        CFcJc* input = nullptr;
+        int layer = -1;
+        int first = 0, last = -1;    // the sections of the range
+        CStringArray positions;
+        CStringArray items;          // the check data's lines, or the planned ones
+        CString title;
+        double drawingOffset = 0.0;  // lowered for every section drawn
+        int rows = 0;                // written
+    };
+    // The frame up to the items: the layering, the row, its layer, range and placeholders, the
+    // positions, the title and the items. FALSE when it stopped, having shown why.
+    BOOL StartLayeredSheet(const CLayeredSheetKind& sheet, bool spotCheck, int row, CLayeredSheetRun& run);
+    // New plan and section drawings with the centre line, the control points where asked.
+    void StartSheetDrawings(bool withControlPoints);
+    // A section of the sheet one drawing spacing below the last, with the layer's line and the line
+    // below it; the vertical offset it was drawn at.
+    double DrawSheetSection(CLayeredSheetRun& run, int section);
+    // A check point in plan, and in its section drawn at the vertical offset.
+    void MarkCheckPoint(int section, double offset, const CString& text1, const CString& text2);
+    void MarkSectionPoint(double x, double y, const CString& text);
+    // The text shown for a sheet's item that names no station or no section.
+    static CString MissingStationText(const char* prefix, int item, const CString& station);
+
+    // One resolved item of a coordinate sheet: its fields, section and station text, and its design
+    // point with the offset, the design elevation in z and the plan position.
+    struct CCoordinateItem {
+        int n = 0;                   // counted from 1, unresolved items too
+        int row = 0;
+        CStringArray fields;
+        int section = -1;
+        double x0 = 0.0;             // the section's vertical offset in the section drawing
+        CString stationText;
+        CCheckPt design;
+    };
+    // The frame with the instrument set-up checked and the drawings started with the control points.
+    BOOL StartCoordinateSheet(const CLayeredSheetKind& sheet, bool spotCheck, int row, CLayeredSheetRun& run,
+                              CPmZdView::CKzd& station, CPmZdView::CKzd& backsight);
+    // Walks the items: a section opened at a station more than 1 mm from the one that opened the
+    // last, and drawn; positions resolved, unresolved ones skipped. FALSE when it stopped, having
+    // shown why.
+    BOOL WalkCoordinateItems(CLayeredSheetRun& run, int fieldCount, const char* prefix,
+                             const std::function<BOOL(CCoordinateItem&)>& writeRow);
+    void SetStationColumns(int s, bool oneColumn);
+    void WriteStationColumns(int row, int s, bool oneColumn, const CCoordinateItem& item, int distanceDecimals);
+    void MarkCoordinateItem(const CCoordinateItem& item, const CString& label, const CSheetDecimals& decimals);
+
+    // What a structure sheet reads before its table: the row, its points and the set-up.
+    struct CStructureSheetRun {
+        CJgwJc* input = nullptr;
+        CArray<CJcPt> points;
+        CPmZdView::CKzd station, backsight;
+        CString title;
+    };
+    BOOL StartStructureSheet(const char* key, const char* title, const char* noData, bool spotCheck, int row,
+                             CStructureSheetRun& run);
+    void MarkStructurePoint(const CJcPt& point);
+    // Where the groups of a stake-out record begin.
+    struct CStakeoutColumns {
+        int design = 0, measured = 0, angles = 0, deviations = 0;
+    };
+    CStakeoutColumns SetStakeoutColumns(int first, int h, int a, int p);
+    void WriteDeviations(int row, int col, const CPlanDeviation& deviation, int decimals);
+    // The azimuth from the station into the column and the distance, rounded to the view's own
+    // distance decimals, two columns on; the rounded distance.
+    double WriteAzimuthDistance(int row, int col, const CPmZdView::CKzd& station, double x, double y,
+                                int angleDecimals, int distanceDecimals);
+
+    // The elevation and cross-slope sheet's layouts: point by point (0, 1) and per section (2-4).
+    int MakeElevationSlopeByPoint(CLayeredSheetRun& run, int layout);
+    int MakeElevationSlopeBySection(CLayeredSheetRun& run, int layout);
 };
