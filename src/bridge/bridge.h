@@ -43,7 +43,7 @@ public:
         double m_dZzAzimuth;
         CPtEx m_ptCenter;           // local (longitudinal, transverse) until placed
         CArray<CCadPt> m_aCross;    // ends of the unit's two axes
-        CArray<CCadPt> m_aCorner;   // outline corners; the bulge field holds the arc radius
+        CArray<CCadPt> m_aCorner;   // closed outline; each bulge is of the side to the next vertex
     };
 
     // One structure component; as a row of the template list, one row of a template.
@@ -56,10 +56,12 @@ public:
         CString m_strZzAngle;       // longitudinal axis angle of the template drawing
         CArray<CQlJgUnit> m_aUnit;
 
-        // Rebuilds the units from the sizes; "" on success, else why they cannot be built.
-        CString BuildUnits();
-        // Checks the positions and sizes against the form; "" when they make a structure, else
-        // why not.
+        // Rebuilds the units from the shape and the sizes, dropping a trailing run of "|" from
+        // the stored sizes; "" on success, else why the next unit cannot be built (the units
+        // before it stay).
+        CString ComputeUnits();
+        CString BuildUnits() { return ComputeUnits(); }
+        // Why the sizes make no structure of the shape, "" when they do; nothing changes.
         CString CheckSizes() const;
     };
 
@@ -68,6 +70,11 @@ public:
     public:
         // Rebuilds the centre-and-axes text from an older file's centre text.
         void ConvertOldCenterText(const CString& oldText);
+        // Places the pier on the riro from its texts: station, short name, centre, both axes and
+        // the components of its structure text with their units. "" on success, else the fault;
+        // what the steps before it worked out stays.
+        CString ComputePlacement();
+        CString PrepareComponents() { return ComputePlacement(); }
 
         CString m_strName;
         CString m_strStation;
@@ -170,7 +177,8 @@ public:
     CString DescribeTemplateUse(const CString& name, const CString& part) const;
     // The display setting of a structure part, added with the defaults on first use. A copy: a
     // later lookup may grow the list.
-    CQlJgShow GetShowSetting(const CString& part);
+    CQlJgShow FindShowSetting(const CString& part);
+    CQlJgShow GetShowSetting(const CString& part) { return FindShowSetting(part); }
 
     // Checks every template row, completes empty names, builds the units and reports the first
     // fault on the template table; the result is also kept in m_bJgMbChecked.
@@ -184,8 +192,22 @@ public:
     // What a pier's centre-and-axes text says: each mode and value on a line of its own, an
     // empty mode read as its default; empty for an empty text.
     static CString DescribeCenterAxis(const CString& text);
-    // The same as the hover text of a grid cell; empty for a cell outside the grid.
-    static CString DescribeCenterAxisCell(CListEx* grid, int row, int col);
+
+    // Hover tips of the bridge tables' coded cells, read from the grid; "" leaves the column's
+    // hint. The centre-and-axes cell of a pier row:
+    static CString FormatPierCenterTip(CListEx* grid, int row, int col);
+    static CString DescribeCenterAxisCell(CListEx* grid, int row, int col)
+    {
+        return FormatPierCenterTip(grid, row, col);
+    }
+    // A template row's positions and sizes under the headings of the shape in the cell to the
+    // left.
+    static CString FormatTemplateStructureTip(CListEx* grid, int row, int col);
+    // Each structure a pier row's structure text stands for: part and shape, headings, sizes.
+    static CString FormatStructureTip(CListEx* grid, int row, int col);
+    // The elevation of each structure of the structure text to the left, or of each unit of a
+    // single structure given one value per unit.
+    static CString FormatStructureElevationTip(CListEx* grid, int row, int col);
 
     // The bridge manager: asks to unlock a locked project, runs the manager dialog and lists the
     // bridges in the navigation tree. 0 when the project stays locked.
@@ -210,7 +232,7 @@ public:
     int m_bBjmMbChecked = 0;
 };
 
-// The hover text of a pier template's position-and-sizes cell: a title line for the structure
-// form in the cell to its left, then one line per unit with its fields tab-separated; empty
-// without a form or a text.
-CString GetStructureSizeHint(CListEx* grid, int row, int col);
+inline CString GetStructureSizeHint(CListEx* grid, int row, int col)
+{
+    return CBridge::FormatTemplateStructureTip(grid, row, col);
+}
