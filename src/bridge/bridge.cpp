@@ -205,8 +205,3 @@ void CBridge::MakeVariableSectionTable(int row)
 {
     pending_entry_points::Called("CBridge::MakeVariableSectionTable", {row});
 }
-
-void CBridge::MakeCoordinateTable(int bridge)
-{
-    pending_entry_points::Called("CBridge::MakeCoordinateTable", {bridge});
-}

@@ -75,6 +75,10 @@ public:
         // what the steps before it worked out stays.
         CString ComputePlacement();
         CString PrepareComponents() { return ComputePlacement(); }
+        // Places the pier, then moves every unit of its shown components onto the riro with the
+        // elevations its elevation text gives them. Not repeatable: the points are moved in place.
+        CString PlaceComponents();
+        CString ComputeStructurePoints() { return PlaceComponents(); }
 
         CString m_strName;
         CString m_strStation;
@@ -100,6 +104,11 @@ public:
     // A bridge; its computed flag says that every pier was checked and placed.
     class CQl {
     public:
+        // Checks and places every pier row in turn: "" and the computed flag set, else the fault of
+        // the first row that fails, naming it.
+        CString CheckAndCompute();
+        CString ComputePiers() { return CheckAndCompute(); }
+
         int m_bComputed = 0;
         CString m_strName;
         CString m_strRemark;
@@ -221,7 +230,8 @@ public:
     void DrawPierTemplate(int row);
     void DrawVariableSectionTemplate(int row);
     void MakeVariableSectionTable(int row);
-    void MakeCoordinateTable(int bridge);
+    // 1 when the table was built.
+    int MakeCoordinateTable(int bridge);
 
     CArray<CQlJgShow> m_aJgShow;
     CArray<CBjmQlJgMb> m_aBjmMb;    // variable-section templates

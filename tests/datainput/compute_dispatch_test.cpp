@@ -93,8 +93,9 @@ TEST_F(ComputeDispatch, EveryKindReachesItsOwnersRoutine)
         {"PMZD_QLDTMB", "CBridge::DrawPierTemplate(1)"},
         {"PMZD_BJMQLJG_MB", "CBridge::DrawVariableSectionTemplate(1)"},
         {"PMZD_BJMQLJG_FY", "CBridge::MakeVariableSectionTable(1)"},
-        {"PMZD_BRIDGE", "CBridge::MakeCoordinateTable(0); CBridge::DrawBridgePlan(0, 1, 1)"},
-        {"PMZD_BRIDGE3", "CBridge::MakeCoordinateTable(3); CBridge::DrawBridgePlan(3, 1, 1)"},
+        // The bridge's coordinate table is the model's own and leaves no call.
+        {"PMZD_BRIDGE", "CBridge::DrawBridgePlan(0, 1, 1)"},
+        {"PMZD_BRIDGE3", "CBridge::DrawBridgePlan(3, 1, 1)"},
         {"PMZD_DDFY", "ShowCalcTable(PMZD_DDFY, 1)"},
         // The terrain models' point drawings, query table and drawings are the model's own and
         // leave no call.
