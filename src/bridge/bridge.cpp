@@ -186,16 +186,6 @@ void CBridge::OnDisplaySettings()
     pending_entry_points::Called("CBridge::OnDisplaySettings");
 }
 
-void CBridge::DrawBridgePlan(int bridge, int a, int b)
-{
-    pending_entry_points::Called("CBridge::DrawBridgePlan", {bridge, a, b});
-}
-
-void CBridge::DrawPierTemplate(int row)
-{
-    pending_entry_points::Called("CBridge::DrawPierTemplate", {row});
-}
-
 void CBridge::DrawVariableSectionTemplate(int row)
 {
     pending_entry_points::Called("CBridge::DrawVariableSectionTemplate", {row});

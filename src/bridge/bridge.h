@@ -79,6 +79,10 @@ public:
         // elevations its elevation text gives them. Not repeatable: the points are moved in place.
         CString PlaceComponents();
         CString ComputeStructurePoints() { return PlaceComponents(); }
+        // Draws the shown components into the main drawing view: outlines, circles, cross lines
+        // and, for a labelMode above 0, centre marks and point numbers (along the transverse axis
+        // for 2). Always 1.
+        int DrawComponents(int labelMode) const;
 
         CString m_strName;
         CString m_strStation;
@@ -223,11 +227,14 @@ public:
     int OnBridgeManager();
     // The structure display settings dialog.
     void OnDisplaySettings();
-    // The bridge plan; the navigation tree asks for (-1, 1, 1).
-    void DrawBridgePlan(int bridge, int a, int b);
-    // The pier template and variable-section template of a table row, the variable-section
-    // stake-out table of a row and the coordinate table of bridge number bridge.
-    void DrawPierTemplate(int row);
+    // The piers of one bridge, or of all for an index outside the list, over the centre line of a
+    // new plan drawing (newDrawing) or of the current one; labelMode 0 draws no numbers. 1 when
+    // drawn.
+    int DrawBridgePlan(int bridgeIndex, int labelMode, int newDrawing);
+    // The template of a template row about a model pier centre with its axes; 1 when drawn.
+    int DrawPierTemplate(int row);
+    // The variable-section template of a table row, the variable-section stake-out table of a
+    // row and the coordinate table of bridge number bridge.
     void DrawVariableSectionTemplate(int row);
     void MakeVariableSectionTable(int row);
     // 1 when the table was built.

@@ -220,6 +220,11 @@ CString UnitBuilder::Outlines(const CStringArray& unitTexts)
 
         const double q = m_q;
         if (ShapeStartsWith(shape, "四边") || m_cornerMode == 2) {
+            // The drawing lays the true ends or corners over the rectangle: it needs their radius.
+            if (ShapeStartsWith(shape, "圆端"))
+                unit.m_dRadius = b;
+            else if (ShapeStartsWith(shape, "圆角"))
+                unit.m_dRadius = SizeField(fields, 5);
             SetOutline(unit, {{-b, -a}, {b, -a}, {b, a}, {-b, a}}, {{0, -a}, {0, a}, {-b, 0}, {b, 0}});
         } else if (ShapeStartsWith(shape, "圆端")) {
             unit.m_dRadius = b;
