@@ -20,7 +20,7 @@ constexpr int kPointNumberPlacement = 12;
 constexpr int kPlanDrawingKind = 12;
 constexpr const char* kPierAxisLayer = "墩台轴线方向";
 // The template's axes reach this far beyond the outermost cross-line ends.
-constexpr double kAxisOverhang = 3.0;
+constexpr double kPierAxisOverhang = 3.0;
 
 class ComponentPainter {
 public:
@@ -255,14 +255,14 @@ int CBridge::DrawPierTemplate(int row)
             b2 = std::max({b2, ends[0].y, ends[1].y});
         }
     const double zz = pier.m_dZzAzimuth;
-    drawing->AddLine(kPierAxisLayer, 0.0, b1 - kAxisOverhang, 0.0, b2 + kAxisOverhang);
+    drawing->AddLine(kPierAxisLayer, 0.0, b1 - kPierAxisOverhang, 0.0, b2 + kPierAxisOverhang);
     double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
-    PolarPoint(0.0, 0.0, zz, a1 - kAxisOverhang, &x1, &y1);
-    PolarPoint(0.0, 0.0, zz, a2 + kAxisOverhang, &x2, &y2);
+    PolarPoint(0.0, 0.0, zz, a1 - kPierAxisOverhang, &x1, &y1);
+    PolarPoint(0.0, 0.0, zz, a2 + kPierAxisOverhang, &x2, &y2);
     drawing->AddLine(kPierAxisLayer, 0.0, 0.0, x1, y1);
     drawing->AddLine(kPierAxisLayer, 0.0, 0.0, x2, y2);
-    drawing->AddText(kPierAxisLayer, "横轴方向", 0.0, b2 + kAxisOverhang, 1, 0.0, 0);
+    drawing->AddText(kPierAxisLayer, "横轴方向", 0.0, b2 + kPierAxisOverhang, 1, 0.0, 0);
     drawing->AddText(kPierAxisLayer, "纵轴方向", x2, y2, 13, zz + kHalfPi, 0);
-    drawing->AddText(kPierAxisLayer, name, a1 - kAxisOverhang - 1.0, 0.0, 3, kHalfPi, 2);
+    drawing->AddText(kPierAxisLayer, name, a1 - kPierAxisOverhang - 1.0, 0.0, 3, kHalfPi, 2);
     return 1;
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr double kDeg = std::numbers::pi / 180.0;
+constexpr double kPlacementDegree = std::numbers::pi / 180.0;
 
 class ComponentPlacementTest : public CulvertLineTest {
 protected:
@@ -176,7 +176,7 @@ TEST_F(ComponentPlacementTest, SkewPierPointsFollowBothAxes)
     const char* skew = "斜向偏移;0;方位角;100;方位角;20";
     CBridge::CQlDt pier = Pier("1#墩", "300", skew, "承台;四边形|*C1;1;2;2;4", "");
     ASSERT_EQ(pier.PlaceComponents(), "");
-    const double h = 100 * kDeg, z = 20 * kDeg;
+    const double h = 100 * kPlacementDegree, z = 20 * kPlacementDegree;
     const auto at = [&](double x0, double y0, double x, double y) {
         return std::pair(x0 + y * std::cos(h) + x * std::cos(z), y0 + y * std::sin(h) + x * std::sin(z));
     };

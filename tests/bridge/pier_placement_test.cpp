@@ -13,10 +13,10 @@
 
 namespace {
 
-constexpr double kTol = 1e-7;
-constexpr double kDeg = std::numbers::pi / 180.0;
+constexpr double kPierTol = 1e-7;
+constexpr double kPierDegree = std::numbers::pi / 180.0;
 // The arc of radius 500 turning 60 degrees starts 500·tan 30° before JD1 at K0+1000.
-const double kArcStart = 1000.0 - 500.0 * std::tan(30 * kDeg);
+const double kArcStart = 1000.0 - 500.0 * std::tan(30 * kPierDegree);
 
 class PierPlacementTest : public CulvertLineTest {
 protected:
@@ -94,12 +94,12 @@ TEST_F(PierPlacementTest, CentreAndAxesOnTheStraightAndOnTheArc)
             CBridge::CQlDt pier = Pier(line.station, c.centre);
             ASSERT_EQ(pier.ComputePlacement(), "") << c.centre;
             const double alpha = pier.m_zh.azimuth;
-            EXPECT_NEAR(alpha, line.azimuth, kTol);
+            EXPECT_NEAR(alpha, line.azimuth, kPierTol);
             EXPECT_NEAR(pier.m_zh.x, line.x, 1e-6);
             EXPECT_NEAR(pier.m_zh.y, line.y, 1e-6);
-            EXPECT_NEAR(pier.m_dHzAzimuth - alpha, c.transverse * kDeg, kTol) << c.centre;
-            EXPECT_NEAR(Turn(alpha, pier.m_dZzAzimuth), c.longitudinal * kDeg, kTol) << c.centre;
-            const double direction = alpha + c.offsetTurn * kDeg;
+            EXPECT_NEAR(pier.m_dHzAzimuth - alpha, c.transverse * kPierDegree, kPierTol) << c.centre;
+            EXPECT_NEAR(Turn(alpha, pier.m_dZzAzimuth), c.longitudinal * kPierDegree, kPierTol) << c.centre;
+            const double direction = alpha + c.offsetTurn * kPierDegree;
             EXPECT_NEAR(pier.m_dCenterX, line.x + c.offset * std::cos(direction), 1e-6) << c.centre;
             EXPECT_NEAR(pier.m_dCenterY, line.y + c.offset * std::sin(direction), 1e-6) << c.centre;
         }
@@ -128,8 +128,8 @@ TEST_F(PierPlacementTest, AzimuthsPointTheAxesRightAndForward)
     for (const Case& c : cases) {
         CBridge::CQlDt pier = Pier("300", c.centre);
         ASSERT_EQ(pier.ComputePlacement(), "") << c.centre;
-        EXPECT_NEAR(pier.m_dHzAzimuth, c.transverse * kDeg, kTol) << c.centre;
-        EXPECT_NEAR(NormalizedAngle(pier.m_dZzAzimuth), c.longitudinal * kDeg, kTol) << c.centre;
+        EXPECT_NEAR(pier.m_dHzAzimuth, c.transverse * kPierDegree, kPierTol) << c.centre;
+        EXPECT_NEAR(NormalizedAngle(pier.m_dZzAzimuth), c.longitudinal * kPierDegree, kPierTol) << c.centre;
     }
 }
 
@@ -186,7 +186,7 @@ TEST_F(PierPlacementTest, FaultsInTheOrderOfTheSteps)
     EXPECT_EQ(pier.ComputePlacement(), "墩台纵轴夹角不可太小");
     EXPECT_EQ(pier.m_strDtNo, "7");
     EXPECT_EQ(pier.m_strOffsetMode, "垂直偏移");
-    EXPECT_NEAR(pier.m_dHzAzimuth, 90 * kDeg, kTol);
+    EXPECT_NEAR(pier.m_dHzAzimuth, 90 * kPierDegree, kPierTol);
     EXPECT_NEAR(pier.m_zh.x, 300, 1e-6);
 }
 
@@ -220,15 +220,15 @@ TEST_F(PierPlacementTest, StationsJustPastTheEndLieOnTheEndTangent)
 {
     const double end = LineEnd() - kOrigin;
     // The line ends at JD2 = JD1 + 1000 m at azimuth 60 degrees, JD1 being (1000, 0).
-    const double endX = 1000.0 + 1000.0 * std::cos(60 * kDeg);
-    const double endY = 1000.0 * std::sin(60 * kDeg);
+    const double endX = 1000.0 + 1000.0 * std::cos(60 * kPierDegree);
+    const double endY = 1000.0 * std::sin(60 * kPierDegree);
     const double reach = View().m_dBackCalcExtension - 1.0;
     CBridge::CQlDt pier = Pier(FormatDouble(end + reach, 6), "垂直偏移;3");
     ASSERT_EQ(pier.ComputePlacement(), "");
-    EXPECT_NEAR(pier.m_zh.x, endX + reach * std::cos(60 * kDeg), 1e-6);
-    EXPECT_NEAR(pier.m_zh.y, endY + reach * std::sin(60 * kDeg), 1e-6);
-    EXPECT_NEAR(pier.m_dCenterX, pier.m_zh.x + 3 * std::cos(150 * kDeg), 1e-6);
-    EXPECT_NEAR(pier.m_dCenterY, pier.m_zh.y + 3 * std::sin(150 * kDeg), 1e-6);
+    EXPECT_NEAR(pier.m_zh.x, endX + reach * std::cos(60 * kPierDegree), 1e-6);
+    EXPECT_NEAR(pier.m_zh.y, endY + reach * std::sin(60 * kPierDegree), 1e-6);
+    EXPECT_NEAR(pier.m_dCenterX, pier.m_zh.x + 3 * std::cos(150 * kPierDegree), 1e-6);
+    EXPECT_NEAR(pier.m_dCenterY, pier.m_zh.y + 3 * std::sin(150 * kPierDegree), 1e-6);
 
     pier.m_strStation = FormatDouble(end + View().m_dBackCalcExtension + 0.01, 6);
     EXPECT_EQ(pier.ComputePlacement(), "墩台桩号超出线路范围");
