@@ -196,6 +196,14 @@ public:
     // Checks every template row, completes empty names, builds the units and reports the first
     // fault on the template table; the result is also kept in m_bJgMbChecked.
     int CheckStructureTemplates();
+    // Checks the structure templates first, then every variable-section template row, expanding
+    // its start and end templates and reading its numbers; reports the first fault on the result
+    // table. The result is also kept in m_bBjmMbChecked.
+    int CheckVariableSectionTemplates();
+    // The components of a checked variable-section template at height h above its start section
+    // (below for a negative h), in the pier's local frame: interpolated toward the end template,
+    // or tapered by the slope ratios. "" on success, else why there is no such section.
+    CString InterpolateVariableSection(const CBjmQlJgMb& varTemplate, double h, CArray<CQlJg>& out) const;
 
     // The direct structure text of one component of an older file's pile rows.
     static CString ConvertOldStructure(const CString& part, const CString& longitudinal,
