@@ -1,6 +1,5 @@
 #include "bridge/bridge.h"
 
-#include "geometry/number_text.h"
 #include "model/pending_entry_points.h"
 
 #include <limits>
@@ -171,7 +170,7 @@ CString CBridge::DescribeTemplateUse(const CString& name, const CString& part) c
     return use;
 }
 
-CBridge::CQlJgShow CBridge::GetShowSetting(const CString& part)
+CBridge::CQlJgShow CBridge::FindShowSetting(const CString& part)
 {
     for (const CQlJgShow& setting : m_aJgShow)
         if (setting.m_strPart == part)
@@ -182,40 +181,9 @@ CBridge::CQlJgShow CBridge::GetShowSetting(const CString& part)
     return setting;
 }
 
-CString CBridge::DescribeCenterAxis(const CString& text)
-{
-    if (text.IsEmpty())
-        return CString();
-    CStringArray fields;
-    SplitString(text, fields, ';');
-    const auto field = [&](int i, const char* whenEmpty) {
-        const CString value = i < fields.GetSize() ? fields[i] : CString();
-        return value.IsEmpty() ? CString(whenEmpty) : value;
-    };
-    const CString offsetMode = field(0, "斜向偏移");
-    const CString transverseMode = field(2, "夹角");
-    const CString longitudinalMode = field(4, "夹角");
-    CString tip = "墩中心偏移方式:\t" + offsetMode + "\n墩中心偏距:\t" + field(1, "") +
-                  "\n横轴定向方式:\t" + transverseMode + "\n横轴" + transverseMode + ":\t" +
-                  field(3, "") + "\n纵轴定向方式:\t" + longitudinalMode;
-    if (longitudinalMode != "平行中线")
-        tip += "\n纵轴" + longitudinalMode + ":\t" + field(5, "");
-    return tip;
-}
-
 void CBridge::OnDisplaySettings()
 {
     pending_entry_points::Called("CBridge::OnDisplaySettings");
-}
-
-void CBridge::DrawBridgePlan(int bridge, int a, int b)
-{
-    pending_entry_points::Called("CBridge::DrawBridgePlan", {bridge, a, b});
-}
-
-void CBridge::DrawPierTemplate(int row)
-{
-    pending_entry_points::Called("CBridge::DrawPierTemplate", {row});
 }
 
 void CBridge::DrawVariableSectionTemplate(int row)
@@ -226,9 +194,4 @@ void CBridge::DrawVariableSectionTemplate(int row)
 void CBridge::MakeVariableSectionTable(int row)
 {
     pending_entry_points::Called("CBridge::MakeVariableSectionTable", {row});
-}
-
-void CBridge::MakeCoordinateTable(int bridge)
-{
-    pending_entry_points::Called("CBridge::MakeCoordinateTable", {bridge});
 }

@@ -43,7 +43,7 @@ public:
         double m_dZzAzimuth;
         CPtEx m_ptCenter;           // local (longitudinal, transverse) until placed
         CArray<CCadPt> m_aCross;    // ends of the unit's two axes
-        CArray<CCadPt> m_aCorner;   // outline corners; the bulge field holds the arc radius
+        CArray<CCadPt> m_aCorner;   // closed outline; each bulge is of the side to the next vertex
     };
 
     // One structure component; as a row of the template list, one row of a template.
@@ -56,10 +56,12 @@ public:
         CString m_strZzAngle;       // longitudinal axis angle of the template drawing
         CArray<CQlJgUnit> m_aUnit;
 
-        // Rebuilds the units from the sizes; "" on success, else why they cannot be built.
-        CString BuildUnits();
-        // Checks the positions and sizes against the form; "" when they make a structure, else
-        // why not.
+        // Rebuilds the units from the shape and the sizes, dropping a trailing run of "|" from
+        // the stored sizes; "" on success, else why the next unit cannot be built (the units
+        // before it stay).
+        CString ComputeUnits();
+        CString BuildUnits() { return ComputeUnits(); }
+        // Why the sizes make no structure of the shape, "" when they do; nothing changes.
         CString CheckSizes() const;
     };
 
@@ -68,6 +70,19 @@ public:
     public:
         // Rebuilds the centre-and-axes text from an older file's centre text.
         void ConvertOldCenterText(const CString& oldText);
+        // Places the pier on the riro from its texts: station, short name, centre, both axes and
+        // the components of its structure text with their units. "" on success, else the fault;
+        // what the steps before it worked out stays.
+        CString ComputePlacement();
+        CString PrepareComponents() { return ComputePlacement(); }
+        // Places the pier, then moves every unit of its shown components onto the riro with the
+        // elevations its elevation text gives them. Not repeatable: the points are moved in place.
+        CString PlaceComponents();
+        CString ComputeStructurePoints() { return PlaceComponents(); }
+        // Draws the shown components into the main drawing view: outlines, circles, cross lines
+        // and, for a labelMode above 0, centre marks and point numbers (along the transverse axis
+        // for 2). Always 1.
+        int DrawComponents(int labelMode) const;
 
         CString m_strName;
         CString m_strStation;
@@ -93,6 +108,11 @@ public:
     // A bridge; its computed flag says that every pier was checked and placed.
     class CQl {
     public:
+        // Checks and places every pier row in turn: "" and the computed flag set, else the fault of
+        // the first row that fails, naming it.
+        CString CheckAndCompute();
+        CString ComputePiers() { return CheckAndCompute(); }
+
         int m_bComputed = 0;
         CString m_strName;
         CString m_strRemark;
@@ -170,11 +190,20 @@ public:
     CString DescribeTemplateUse(const CString& name, const CString& part) const;
     // The display setting of a structure part, added with the defaults on first use. A copy: a
     // later lookup may grow the list.
-    CQlJgShow GetShowSetting(const CString& part);
+    CQlJgShow FindShowSetting(const CString& part);
+    CQlJgShow GetShowSetting(const CString& part) { return FindShowSetting(part); }
 
     // Checks every template row, completes empty names, builds the units and reports the first
     // fault on the template table; the result is also kept in m_bJgMbChecked.
     int CheckStructureTemplates();
+    // Checks the structure templates first, then every variable-section template row, expanding
+    // its start and end templates and reading its numbers; reports the first fault on the result
+    // table. The result is also kept in m_bBjmMbChecked.
+    int CheckVariableSectionTemplates();
+    // The components of a checked variable-section template at height h above its start section
+    // (below for a negative h), in the pier's local frame: interpolated toward the end template,
+    // or tapered by the slope ratios. "" on success, else why there is no such section.
+    CString InterpolateVariableSection(const CBjmQlJgMb& varTemplate, double h, CArray<CQlJg>& out) const;
 
     // The direct structure text of one component of an older file's pile rows.
     static CString ConvertOldStructure(const CString& part, const CString& longitudinal,
@@ -184,22 +213,40 @@ public:
     // What a pier's centre-and-axes text says: each mode and value on a line of its own, an
     // empty mode read as its default; empty for an empty text.
     static CString DescribeCenterAxis(const CString& text);
-    // The same as the hover text of a grid cell; empty for a cell outside the grid.
-    static CString DescribeCenterAxisCell(CListEx* grid, int row, int col);
+
+    // Hover tips of the bridge tables' coded cells, read from the grid; "" leaves the column's
+    // hint. The centre-and-axes cell of a pier row:
+    static CString FormatPierCenterTip(CListEx* grid, int row, int col);
+    static CString DescribeCenterAxisCell(CListEx* grid, int row, int col)
+    {
+        return FormatPierCenterTip(grid, row, col);
+    }
+    // A template row's positions and sizes under the headings of the shape in the cell to the
+    // left.
+    static CString FormatTemplateStructureTip(CListEx* grid, int row, int col);
+    // Each structure a pier row's structure text stands for: part and shape, headings, sizes.
+    static CString FormatStructureTip(CListEx* grid, int row, int col);
+    // The elevation of each structure of the structure text to the left, or of each unit of a
+    // single structure given one value per unit.
+    static CString FormatStructureElevationTip(CListEx* grid, int row, int col);
 
     // The bridge manager: asks to unlock a locked project, runs the manager dialog and lists the
     // bridges in the navigation tree. 0 when the project stays locked.
     int OnBridgeManager();
     // The structure display settings dialog.
     void OnDisplaySettings();
-    // The bridge plan; the navigation tree asks for (-1, 1, 1).
-    void DrawBridgePlan(int bridge, int a, int b);
-    // The pier template and variable-section template of a table row, the variable-section
-    // stake-out table of a row and the coordinate table of bridge number bridge.
-    void DrawPierTemplate(int row);
+    // The piers of one bridge, or of all for an index outside the list, over the centre line of a
+    // new plan drawing (newDrawing) or of the current one; labelMode 0 draws no numbers. 1 when
+    // drawn.
+    int DrawBridgePlan(int bridgeIndex, int labelMode, int newDrawing);
+    // The template of a template row about a model pier centre with its axes; 1 when drawn.
+    int DrawPierTemplate(int row);
+    // The variable-section template of a table row, the variable-section stake-out table of a
+    // row and the coordinate table of bridge number bridge.
     void DrawVariableSectionTemplate(int row);
     void MakeVariableSectionTable(int row);
-    void MakeCoordinateTable(int bridge);
+    // 1 when the table was built.
+    int MakeCoordinateTable(int bridge);
 
     CArray<CQlJgShow> m_aJgShow;
     CArray<CBjmQlJgMb> m_aBjmMb;    // variable-section templates
@@ -210,7 +257,7 @@ public:
     int m_bBjmMbChecked = 0;
 };
 
-// The hover text of a pier template's position-and-sizes cell: a title line for the structure
-// form in the cell to its left, then one line per unit with its fields tab-separated; empty
-// without a form or a text.
-CString GetStructureSizeHint(CListEx* grid, int row, int col);
+inline CString GetStructureSizeHint(CListEx* grid, int row, int col)
+{
+    return CBridge::FormatTemplateStructureTip(grid, row, col);
+}

@@ -68,7 +68,7 @@ CString CheckTemplateRow(CArray<CBridge::CQlJg>& rows, int i, TemplateRun& run)
                !(std::fabs(ParseAngleText(row.m_strZzAngle) - run.angle) <= kSameAxisAngle)) {
         return head + "该行与上一行属于同一模板，但纵轴夹角输入不同。如确认夹角不同，请在该行输入不同的模板名称。";
     }
-    const CString fault = row.BuildUnits();
+    const CString fault = row.ComputeUnits();
     if (!fault.IsEmpty())
         return head + fault;
     return CString();

@@ -64,14 +64,16 @@ void CDataView::ShowBridgeData(int n)
     columns[0].choices = {"0#台", "1#墩", "1#墩Z", "1#墩Y", "2#墩"};
     columns[1].menu = {{ID_PIER_CENTER_DIALOG, "从CAD导入"}};
     columns[2].menu = {{ID_PIER_CENTER_DIALOG, "由对话框输入"}, {ID_PIER_CENTER_DIALOG, "从CAD导入"}};
-    columns[2].hover = &CBridge::DescribeCenterAxisCell;
+    columns[2].hover = &CBridge::FormatPierCenterTip;
     if (g_pBridge) {
         CStringArray names;
         g_pBridge->GetTemplateNames(names);
         columns[3].choices = ChoiceList(names);
     }
     columns[3].menu = {{ID_STRUCTURE_TEMPLATE_DIALOG, "由对话框输入"}, {ID_PIER_CENTER_DIALOG, "从CAD导入"}};
+    columns[3].hover = &CBridge::FormatStructureTip;
     columns[4].choices = {"300", "D-2", "G-2", "C-2", "300;300.1", "D-2;D-2.1"};
+    columns[4].hover = &CBridge::FormatStructureElevationTip;
     columns[4].menu = {{ID_PIER_ELEVATION_DIALOG, "由对话框输入"}};
     AddGridColumns(m_List, columns);
 
@@ -134,7 +136,7 @@ void CDataView::ShowPierTemplates()
     columns[1].defaultHint = "勿用特殊字符";
     columns[2].menu = {{ID_PIER_TEMPLATE_DIALOG, "由对话框输入"}};
     columns[3].menu = {{ID_PIER_TEMPLATE_DIALOG, "由对话框输入"}};
-    columns[3].hover = &GetStructureSizeHint;
+    columns[3].hover = &CBridge::FormatTemplateStructureTip;
     columns[4].defaultHint = "90";
     for (int k = 0; k < 4; ++k)
         columns[k].menu.emplace_back(ID_CONTEXT_CAD_IMPORT, "从CAD导入");

@@ -174,7 +174,7 @@ TEST_F(TreeDispatchTest, EachNodeSwitchesItsViewsSetsItsHelpPageAndCallsItsOwner
         // The manager, closed at once, selects the bridge folder: its help page and no buttons.
         {1, 1, 5000, "DATA", 184, "", "ShowCalcTable()", 0},
         {1, 1, 5032, "PMZD_DATATABLE", 229, "PMZD_BJMQLJG_FY", "ShowCalcTable()", 2},
-        {1, 1, 5050, "DRAW", 219, "-", "CBridge::DrawBridgePlan(-1, 1, 1); ShowCalcTable()", 1},
+        {1, 1, 5050, "DRAW", 219, "-", "ShowCalcTable()", 1},
         {1, 1, 5100, "PMZD_DATATABLE", 219, "PMZD_BRIDGE0", "ShowCalcTable()", 1},
         // A terrain model without points is not drawn.
         {2, 2, 120, "DRAW", 218, "", "ShowCalcTable()", 0},

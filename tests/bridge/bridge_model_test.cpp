@@ -103,7 +103,7 @@ TEST(CBridgeModel, NewRecordsAndCopies)
     ASSERT_TRUE(component.BuildUnits().IsEmpty());
     ASSERT_EQ(component.m_aUnit.GetSize(), 2);
     component.m_aUnit[0].m_dSizeA = 9.5;
-    AddCadPt(component.m_aUnit[0].m_aCorner, 1, 2, CCadPt::kUnsetZ, 0.5, "*C1");
+    component.m_aUnit[0].m_aCorner[0].bulge = 0.5;
     const CBridge::CQlJg copy = component;
     const CBridge::CQlJgUnit& copied = copy.m_aUnit[0];
     EXPECT_TRUE(copied.m_strName.IsEmpty());
@@ -111,7 +111,7 @@ TEST(CBridgeModel, NewRecordsAndCopies)
     EXPECT_FALSE(copied.m_ptCenter.name.IsEmpty());
     EXPECT_EQ(copied.m_ptCenter.x, 1.0);
     EXPECT_EQ(copied.m_dSizeA, 9.5);
-    ASSERT_EQ(copied.m_aCorner.GetSize(), 1);
+    ASSERT_EQ(copied.m_aCorner.GetSize(), 4);
     EXPECT_EQ(copied.m_aCorner[0].bulge, 0.5);
     EXPECT_EQ(copied.m_aCorner[0].name, "*C1");
 

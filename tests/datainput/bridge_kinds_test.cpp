@@ -59,7 +59,9 @@ TEST_F(BridgeKinds, RepeatedPierTextsShowAsAboveAndStoreCarriedDown)
     EXPECT_EQ(axis.m_strHint, "同上");
     EXPECT_EQ((std::vector<int>(axis.m_arrMenuId.begin(), axis.m_arrMenuId.end())), (std::vector<int>{2084, 2084}));
     EXPECT_EQ(axis.m_arrMenuText[0], "由对话框输入");
-    EXPECT_EQ(axis.m_pfnTip, &CBridge::DescribeCenterAxisCell);
+    EXPECT_EQ(axis.m_pfnTip, &CBridge::FormatPierCenterTip);
+    EXPECT_EQ(grid.m_arrColAttrib[4].m_pfnTip, &CBridge::FormatStructureTip);
+    EXPECT_EQ(grid.m_arrColAttrib[5].m_pfnTip, &CBridge::FormatStructureElevationTip);
     EXPECT_EQ(grid.m_arrColAttrib[4].m_arrMenuId[0], 2088);
     EXPECT_EQ(grid.m_arrColAttrib[5].m_arrMenuId[0], 2085);
     CStringArray elevationHint;
@@ -184,7 +186,7 @@ TEST_F(BridgeKinds, PierTemplatesShowTheirNameOnceAndWhereTheyAreUsed)
     // The sizes as a small table under the titles the form calls for; nothing without a form or
     // sizes, so that the column's hint shows.
     const CListEx::TipProvider sizes = grid.m_arrColAttrib[4].m_pfnTip;
-    ASSERT_EQ(sizes, &GetStructureSizeHint);
+    ASSERT_EQ(sizes, &CBridge::FormatTemplateStructureTip);
     EXPECT_EQ(sizes(&grid, 0, 4), "编号\t纵距\t横距\t直径\n1\t0\t0\t1.5\n2\t0\t3\t1.5\n\n");
     EXPECT_EQ(sizes(&grid, 3, 4), "编号\t纵距\t横距\t横长\t纵长\n0\t0\t2\t2\n\n");
     grid.SetCellText(3, 3, "圆角矩形");

@@ -90,11 +90,12 @@ TEST_F(ComputeDispatch, EveryKindReachesItsOwnersRoutine)
         {"PMZD_DZHFY_LX", "ShowCalcTable(PMZD_DZHFY_LX, 1)"},
         {"PMZD_DZHFY_FZ", "ShowCalcTable(PMZD_DZHFY_FZ, 1)"},
         {"PMZD_JGWZB", "ShowCalcTable(PMZD_JGWZB, -1)"},
-        {"PMZD_QLDTMB", "CBridge::DrawPierTemplate(1)"},
+        // The bridge drawings and the coordinate table are the model's own and leave no call.
+        {"PMZD_QLDTMB", ""},
         {"PMZD_BJMQLJG_MB", "CBridge::DrawVariableSectionTemplate(1)"},
         {"PMZD_BJMQLJG_FY", "CBridge::MakeVariableSectionTable(1)"},
-        {"PMZD_BRIDGE", "CBridge::MakeCoordinateTable(0); CBridge::DrawBridgePlan(0, 1, 1)"},
-        {"PMZD_BRIDGE3", "CBridge::MakeCoordinateTable(3); CBridge::DrawBridgePlan(3, 1, 1)"},
+        {"PMZD_BRIDGE", ""},
+        {"PMZD_BRIDGE3", ""},
         {"PMZD_DDFY", "ShowCalcTable(PMZD_DDFY, 1)"},
         // The terrain models' point drawings, query table and drawings are the model's own and
         // leave no call.

@@ -1,0 +1,147 @@
+// The coordinate table of one bridge in the whole-line result pane: every listed point of every
+// pier for stake-out, the instrument upload reading its point columns.
+
+#include "alignment/pmzd_view.h"
+#include "bridge/bridge.h"
+#include "geometry/number_text.h"
+#include "model/model_host.h"
+
+#include <cmath>
+
+namespace {
+
+struct CoordinateColumn {
+    const char* heading;
+    const char* line2;
+    int span;
+};
+
+constexpr CoordinateColumn kCoordinateColumns[] = {
+    {"桩号", "", 1}, {"墩台号", "", 1}, {"结构", "部位", 1}, {"结构", "尺寸", 1}, {"编号", "", 1},
+    {"坐标", "X(m)", 3}, {"", "Y(m)", 1}, {"", "H(m)", 1}, {"备注", "", 1},
+};
+
+// Rows are added a thousand at a time, a hundred before they run out.
+constexpr int kCoordinateRowsStep = 1000;
+constexpr int kCoordinateRowsSlack = 100;
+// Stations closer than this belong to one pier.
+constexpr double kSamePierStation = 0.0001;
+
+class CoordinateRows {
+public:
+    explicit CoordinateRows(CPmZdView& table) : m_table(table) {}
+
+    int Row() const { return m_row; }
+
+    int NextRow()
+    {
+        ++m_row;
+        if (m_row > m_table.GetRowCount() - kCoordinateRowsSlack)
+            m_table.SetRowCount(m_table.GetRowCount() + kCoordinateRowsStep);
+        return m_row;
+    }
+
+    void WritePoint(const CString& name, double x, double y, double z)
+    {
+        m_table.SetCellText(m_row, 5, name);
+        m_table.SetCellDouble(m_row, 6, x, m_table.m_nCoordDecimals);
+        m_table.SetCellDouble(m_row, 7, y, m_table.m_nCoordDecimals);
+        // Unset, NaN and the lookup's 1e10 stand for no elevation.
+        if (std::fabs(z) < 1e9)
+            m_table.SetCellDouble(m_row, 8, z, m_table.m_nElevationDecimals);
+    }
+
+    // The points of a list, each on a row of its own after the row in use.
+    void WritePoints(const CArray<CCadPt>& points, bool& rowUsed)
+    {
+        for (const CCadPt& point : points) {
+            if (rowUsed)
+                NextRow();
+            rowUsed = true;
+            WritePoint(point.name, point.x, point.y, point.z);
+        }
+    }
+
+private:
+    CPmZdView& m_table;
+    int m_row = 0;
+};
+
+} // namespace
+
+int CBridge::MakeCoordinateTable(int bridgeIndex)
+{
+    CPmZdView* line = model_host::WholeLineModel();
+    if (!line)
+        return 0;
+    if (bridgeIndex < 0 || bridgeIndex >= m_aQl.GetSize()) {
+        // The grid may still show a bridge the manager has since removed.
+        line->ActivateTable("", "未找到第" + FormatInt(bridgeIndex + 1) + "座桥梁，请在“桥梁管理”中添加或选择桥梁。");
+        return 0;
+    }
+    if (!line->CheckAllData() || line->GetPlanElementCount() == 0)
+        return 0;
+    if (!m_bJgMbChecked && !CheckStructureTemplates())
+        return 0;
+    CQl& bridge = m_aQl[bridgeIndex];
+    if (!bridge.m_bComputed) {
+        const CString fault = bridge.CheckAndCompute();
+        if (!fault.IsEmpty()) {
+            line->ActivateTable("", bridge.m_strName + "计算有误：" + fault);
+            return 0;
+        }
+    }
+
+    if (!line->CreateTable(kCoordinateRowsStep, 9, bridge.m_strName + "计算表", TRUE))
+        return 0;
+    line->ActivateTable("", CString());
+    line->SetPointColumns(5, -1, 6, 7, 8, -1, 2, 3, 0);
+    line->EnableTotalStation(TRUE);
+    for (int c = 0; c < 9; ++c)
+        line->SetColumn(c + 1, kCoordinateColumns[c].heading, kCoordinateColumns[c].line2, kCoordinateColumns[c].span, 4);
+
+    CoordinateRows rows(*line);
+    CString lastName;
+    double lastStation = 0.0;
+    for (int p = 0; p < bridge.m_aDt.GetSize(); ++p) {
+        const CQlDt& pier = bridge.m_aDt[p];
+        bool pierListed = false;
+        for (const CQlJg& component : pier.m_aJg) {
+            const CQlJgShow show = FindShowSetting(component.m_strPart);
+            if (!show.m_bShow)
+                continue;
+            const int row = rows.NextRow();
+            if (!pierListed) {
+                line->SetItemRow(p, row);
+                line->SetCellText(row, 9, pier.m_strRemark);
+                pierListed = true;
+            }
+            // The rows of one pier name it and its station once.
+            const double station = pier.m_zh.station;
+            if (row == 1 || std::fabs(lastStation - station) > kSamePierStation || pier.m_strName != lastName) {
+                lastName = pier.m_strName;
+                lastStation = station;
+                line->SetCellText(row, 1, line->FormatStation(station, 1, -100));
+                line->SetCellText(row, 2, pier.m_strName);
+            }
+            line->SetCellText(row, 3, component.m_strPart);
+            bool rowUsed = false;
+            for (const CQlJgUnit& unit : component.m_aUnit) {
+                if (rowUsed)
+                    rows.NextRow();
+                rowUsed = false;
+                line->SetCellText(rows.Row(), 4, unit.m_strSizeText);
+                if (show.m_bCenter) {
+                    rows.WritePoint(unit.m_ptCenter.name, unit.m_ptCenter.x, unit.m_ptCenter.y, unit.m_ptCenter.z);
+                    rowUsed = true;
+                }
+                if (show.m_nCorner != 0)
+                    rows.WritePoints(unit.m_aCorner, rowUsed);
+                if (show.m_bCross)
+                    rows.WritePoints(unit.m_aCross, rowUsed);
+            }
+        }
+    }
+    line->SetRowCount(rows.Row());
+    return 1;
+}

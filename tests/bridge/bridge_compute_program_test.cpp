@@ -1,0 +1,74 @@
+// A bridge typed into the running program and computed: its coordinate table and its plan.
+
+#include "../app/started_program_fixture.h"
+#include "../datainput/grid_typing.h"
+#include "drawn_entities.h"
+
+#include "alignment/pmzd_view.h"
+#include "app/process_objects.h"
+#include "bridge/bridge.h"
+#include "datainput/data_view.h"
+#include "geometry/number_text.h"
+#include "graphics/draw_view.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using BridgeComputeProgram = StartedProgramTest;
+
+TEST_F(BridgeComputeProgram, TypedPierIsTabulatedAndDrawn)
+{
+    ASSERT_TRUE(StartAndRefresh());
+    Frame()->SwitchView("DATA");
+    // A straight line of 1 km northward from (0, 0), level at 100.
+    CPmZdView& line = *g_pPmZdView;
+    line.m_arrJd.SetSize(2);
+    line.m_arrJd[0].m_strName = "QD";
+    line.m_arrJd[0].m_strStation = "0";
+    line.m_arrJd[0].m_strX = line.m_arrJd[0].m_strY = "0";
+    line.m_arrJd[1].m_strName = "ZD";
+    line.m_arrJd[1].m_strX = "1000";
+    line.m_arrJd[1].m_strY = "0";
+    line.m_arrZdmShj.SetSize(2);
+    line.m_arrZdmShj[0].m_strStation = "0";
+    line.m_arrZdmShj[1].m_strStation = "1000";
+    line.m_arrZdmShj[0].m_strElevation = line.m_arrZdmShj[1].m_strElevation = "100";
+    line.m_bPlanDone = line.m_bProfileDesignDone = 0;
+
+    CBridge::CQl bridge;
+    bridge.m_strName = "沙河大桥";
+    g_pBridge->m_aQl.Add(bridge);
+    CDataView& view = *g_pDataView;
+    view.ShowDataType("PMZD_BRIDGE0");
+    TypeCell(view.m_List, 0, 1, "1#墩");
+    TypeCell(view.m_List, 0, 2, "K0+100");
+    TypeCell(view.m_List, 0, 4, "示例公路桥墩");
+    TypeCell(view.m_List, 0, 5, "D-2");
+    ASSERT_TRUE(Frame()->RunCommand(CDataView::IDC_COMPUTE));
+
+    ASSERT_EQ(line.m_strErrorText, "");
+    EXPECT_EQ(line.GetCellText(1, 5), "1Z1");
+    EXPECT_EQ(line.GetCellText(2, 5), "1Z2");
+    for (int row : {1, 2}) {
+        const double y = row == 1 ? -3.55 : 3.55;
+        double level = 0.0;
+        ASSERT_EQ(line.GetDesignLevelAtPoint(100, y, -1e10, &level, "按车道", 3), 1);
+        EXPECT_EQ(line.GetCellText(row, 6), "100.000");
+        EXPECT_EQ(line.GetCellText(row, 7), FormatDouble(y, 3));
+        EXPECT_EQ(line.GetCellText(row, 8), FormatDouble(level - 2, 3));
+    }
+
+    const DrawnEntities drawn(*g_pDrawView);
+    int piles = 0;
+    for (const CDrawView::CCircle& circle : g_pDrawView->m_arrCircles)
+        if (circle.m_nLayer == drawn.LayerIndex("桩基") && std::abs(circle.m_dRadius - 0.8) < 1e-12)
+            ++piles;
+    EXPECT_EQ(piles, 2);
+    ASSERT_EQ(drawn.Marks("墩台标注").size(), 1u);
+    EXPECT_EQ(drawn.Marks("墩台标注")[0]->m_strText1, "沙河大桥1#墩 偏距0");
+}
+
+} // namespace
