@@ -2,7 +2,8 @@
 // tenth of it (texts shown) and fitted whole (texts hidden by their size), by one painter and by
 // the view's bands at once. The reference draws only the lines and polyline segments, all of
 // them, straight through QPainter. Dragging a zoom window over the shown drawing repaints from
-// the kept picture; its reference copies the whole picture once.
+// the kept picture; its reference copies the whole picture once. A frame at a new place after a
+// pan costs at most half as much again as a repaint of one place.
 
 #include "graphics/draw_view.h"
 #include "platform/cdc.h"
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <random>
@@ -145,6 +147,43 @@ void PaintWhole(benchmark::State& state)
     PaintFrame(state, false);
 }
 BENCHMARK(PaintWhole)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
+// Frames of the drawing zoomed to a tenth, each a drag of about 40 pixels further than the one
+// before (right, then down, never back), against as many repaints of the last place, in one run.
+void PanFrame(benchmark::State& state)
+{
+    constexpr int kFrames = 30;
+    constexpr int kDrag = 106; // logical units: 40 pixels and a little, as a mouse drags
+    CDrawView& view = Drawing();
+    QImage image = MakeImage();
+    const auto paint = [&] {
+        CDC dc(&image);
+        view.OnDraw(&dc);
+        benchmark::DoNotOptimize(image.constBits());
+    };
+    const auto seconds = [](auto start) {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    for (auto _ : state) {
+        SetZoom(view, true);
+        paint();
+        auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kFrames; ++i) {
+            (i < kFrames / 2 ? view.m_nOriginX : view.m_nOriginY) += kDrag;
+            paint();
+        }
+        const double pan = seconds(start) / kFrames;
+        start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kFrames; ++i)
+            paint();
+        const double repaint = seconds(start) / kFrames;
+        state.SetIterationTime(pan);
+        state.counters["pan_vs_repaint"] = pan / repaint;
+        if (pan > 1.5 * repaint)
+            state.SkipWithError("a frame at a new place took more than 1.5 times a repaint");
+    }
+}
+BENCHMARK(PanFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A mouse move with the zoom window's rubber band, and the repaint it asks for.
 void RubberBandMove(benchmark::State& state)
