@@ -2,7 +2,8 @@
 // tenth of it (texts shown) and fitted whole (texts hidden by their size), by one painter and by
 // the view's bands at once. The reference draws only the lines and polyline segments, all of
 // them, straight through QPainter. Dragging a zoom window over the shown drawing repaints from
-// the kept picture; its reference copies the whole picture once.
+// the kept picture; its reference copies the whole picture once. A frame at a new place after a
+// pan costs at most half as much again as a repaint of one place.
 
 #include "graphics/draw_view.h"
 #include "platform/cdc.h"
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <random>
@@ -27,13 +29,16 @@ constexpr double kEast = 10000.0;
 
 // The view ends in main, before the application object.
 std::unique_ptr<CDrawView> g_view;
+int g_viewTimes = 0;
 
 // 70,000 lines, 5,000 polylines of 20 vertices, 15,000 texts, 5,000 station marks, 2,500
-// circles and 2,500 arcs on five layers, spread evenly.
-CDrawView& Drawing()
+// circles and 2,500 arcs on five layers, spread evenly; `times` as many of each on the same
+// ground.
+CDrawView& Drawing(int times = 1)
 {
-    if (!g_view) {
+    if (!g_view || g_viewTimes != times) {
         g_view = std::make_unique<CDrawView>();
+        g_viewTimes = times;
         CDrawView* v = g_view.get();
         v->resize(kWidth, kHeight);
         v->NewDrawing(1);
@@ -48,14 +53,14 @@ CDrawView& Drawing()
         const char* layers[] = {"道路", "建筑", "水系", "植被", "管线"};
         for (int i = 0; i < 5; ++i)
             v->SetLayer(layers[i], 1, i + 1, i % 3 == 0 ? 0 : 10 + i, 0);
-        v->ReserveLines(70000);
-        for (int i = 0; i < 70000; ++i) {
+        v->ReserveLines(70000 * times);
+        for (int i = 0; i < 70000 * times; ++i) {
             const double x = north(random);
             const double y = east(random);
             v->AddLine(layers[i % 5], x, y, x + step(random), y + step(random));
         }
         v->TrimLines();
-        for (int i = 0; i < 5000; ++i) {
+        for (int i = 0; i < 5000 * times; ++i) {
             const int n = v->AddPolyLine(layers[i % 5]);
             double x = north(random);
             double y = east(random);
@@ -65,22 +70,22 @@ CDrawView& Drawing()
                 y += step(random);
             }
         }
-        v->ReserveTexts(15000);
-        for (int i = 0; i < 15000; ++i) {
+        v->ReserveTexts(15000 * times);
+        for (int i = 0; i < 15000 * times; ++i) {
             CString text;
             text.Format("K%d+%03d", i / 1000, i % 1000);
             v->AddText(layers[i % 5], text, north(random), east(random), 1 + i % 3, 0.0, 0);
         }
         v->TrimTexts();
-        v->ReserveStationMarks(5000);
-        for (int i = 0; i < 5000; ++i) {
+        v->ReserveStationMarks(5000 * times);
+        for (int i = 0; i < 5000 * times; ++i) {
             CString text;
             text.Format("K%d+%03d", i / 100, i % 100 * 10);
             v->AddStationMark(layers[i % 5], north(random), east(random), text, "", 1 + i % 7,
                               i * 0.01, 1, 0.0);
         }
         v->TrimStationMarks();
-        for (int i = 0; i < 2500; ++i) {
+        for (int i = 0; i < 2500 * times; ++i) {
             const double x = north(random);
             const double y = east(random);
             v->AddCircle(layers[i % 5], x, y, 5 + i % 15);
@@ -145,6 +150,44 @@ void PaintWhole(benchmark::State& state)
     PaintFrame(state, false);
 }
 BENCHMARK(PaintWhole)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
+// Frames of the drawing of 100,000 or 200,000 entities zoomed to a tenth, each a drag of about
+// 40 pixels further than the one before (right, then down, never back), against as many repaints
+// of the last place, in one run.
+void PanFrame(benchmark::State& state)
+{
+    constexpr int kFrames = 30;
+    constexpr int kDrag = 106; // logical units: 40 pixels and a little, as a mouse drags
+    CDrawView& view = Drawing(static_cast<int>(state.range(0)));
+    QImage image = MakeImage();
+    const auto paint = [&] {
+        CDC dc(&image);
+        view.OnDraw(&dc);
+        benchmark::DoNotOptimize(image.constBits());
+    };
+    const auto seconds = [](auto start) {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    for (auto _ : state) {
+        SetZoom(view, true);
+        paint();
+        auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kFrames; ++i) {
+            (i < kFrames / 2 ? view.m_nOriginX : view.m_nOriginY) += kDrag;
+            paint();
+        }
+        const double pan = seconds(start) / kFrames;
+        start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kFrames; ++i)
+            paint();
+        const double repaint = seconds(start) / kFrames;
+        state.SetIterationTime(pan);
+        state.counters["pan_vs_repaint"] = pan / repaint;
+        if (pan > 1.5 * repaint)
+            state.SkipWithError("a frame at a new place took more than 1.5 times a repaint");
+    }
+}
+BENCHMARK(PanFrame)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A mouse move with the zoom window's rubber band, and the repaint it asks for.
 void RubberBandMove(benchmark::State& state)

@@ -1,10 +1,11 @@
-// The whole-line computation of a 100 km line at a 20 m station interval: 200 curves (spiral,
-// arc, spiral, turning right and left in turn), a grade point every 500 m with its vertical
-// curve, a bridge of six spans every kilometre, a tunnel every fifth kilometre and a junction on
-// every fifth straight. The station list alone and the list with the full evaluation of every
-// station; the counters give the list's size and the peak memory of the process. Then the same
-// computation with 500 culvert bodies on the line, one in a hundred of them faulty, against the
-// line without them in the same run: x_culverts should stay within 1.5.
+// The whole-line computation of a 100 km and a 1,000 km line at a 20 m station interval: a curve
+// every 500 m (spiral, arc, spiral, turning right and left in turn), a grade point every 500 m
+// with its vertical curve, a bridge of six spans every kilometre, a tunnel every fifth kilometre
+// and a junction on every fifth straight. The station list alone and the list with the full
+// evaluation of every station; the counters give the list's size and the peak memory of the
+// process. The computation grows with the line: 1,000 km take at most 15 times 100 km. Then the
+// 100 km computation with 500 culvert bodies on the line, one in a hundred of them faulty, against
+// the line without them in the same run: x_culverts should stay within 1.5.
 
 #include "bench_line.h"
 
@@ -19,8 +20,6 @@
 #include <cstdio>
 
 namespace {
-
-constexpr double kLength = 100000.0;
 
 CPmZdView& View()
 {
@@ -37,11 +36,11 @@ CString Station(double metres)
 
 // A bridge 20+4*25+20 m every kilometre, a 300 m tunnel every fifth kilometre, and a junction in
 // the middle of every fifth straight, with crossing riros on both sides.
-void BuildStructures(CPmZdView& view)
+void BuildStructures(CPmZdView& view, int kilometres)
 {
     view.m_arrQlSd.RemoveAll();
     view.m_arrJchk.RemoveAll();
-    for (int km = 0; km < 100; ++km) {
+    for (int km = 0; km < kilometres; ++km) {
         CPmZdView::CQlSdData bridge;
         bridge.m_strStartStation = Station(km * 1000.0 + 200.0);
         bridge.m_strEndStation = Station(km * 1000.0 + 340.0);
@@ -58,7 +57,7 @@ void BuildStructures(CPmZdView& view)
         }
     }
     const char* side = "1;90;50;15;-10;15;-10;3.5;5;3.5;5";
-    for (int k = 0; k < 200; k += 5) {
+    for (int k = 0; k < 2 * kilometres; k += 5) {
         CPmZdView::CJchk junction;
         junction.m_strName.Format("J%d", k / 5 + 1);
         junction.m_strStation = Station(k * 500.0 + 95.0);
@@ -68,16 +67,17 @@ void BuildStructures(CPmZdView& view)
     view.m_bJunctionsDone = 0;
 }
 
-CPmZdView& Line()
+// The view holding the line of that many kilometres, built when another was held.
+CPmZdView& Line(int kilometres)
 {
-    static bool built = false;
+    static int built = 0;
     CPmZdView& view = View();
-    if (!built) {
+    if (built != kilometres) {
         view.m_BzhHdm.SetDefaultsForType(1);
         view.m_dStationInterval = 20.0;
-        bench_line::BuildCurveLine(view, static_cast<int>(kLength / 500.0));
-        BuildStructures(view);
-        built = true;
+        bench_line::BuildCurveLine(view, 2 * kilometres);
+        BuildStructures(view, kilometres);
+        built = kilometres;
     }
     return view;
 }
@@ -86,7 +86,7 @@ void ReportCounters(benchmark::State& state, int result)
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    CPmZdView& view = Line();
+    CPmZdView& view = View();
     state.SetItemsProcessed(state.iterations() * view.m_arrZh.GetSize());
     state.counters["result"] = result;
     state.counters["stations"] = view.m_arrZh.GetSize();
@@ -98,7 +98,7 @@ void ReportCounters(benchmark::State& state, int result)
 
 void BM_BuildStationList(benchmark::State& state)
 {
-    CPmZdView& view = Line();
+    CPmZdView& view = Line(static_cast<int>(state.range(0)));
     int result = 0;
     for (auto _ : state) {
         result = view.BuildStationList();
@@ -106,11 +106,11 @@ void BM_BuildStationList(benchmark::State& state)
     }
     ReportCounters(state, result);
 }
-BENCHMARK(BM_BuildStationList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildStationList)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void BM_ComputeWholeLine(benchmark::State& state)
 {
-    CPmZdView& view = Line();
+    CPmZdView& view = Line(static_cast<int>(state.range(0)));
     int result = 0;
     for (auto _ : state) {
         result = view.ComputeWholeLine();
@@ -118,7 +118,7 @@ void BM_ComputeWholeLine(benchmark::State& state)
     }
     ReportCounters(state, result);
 }
-BENCHMARK(BM_ComputeWholeLine)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComputeWholeLine)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // A body every 200 m, placed anew in each computation as after an edit; every hundredth has no
 // width, so that the station list leaves it out and names it.
@@ -145,9 +145,34 @@ double SecondsOfComputation(CPmZdView& view)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The fastest of three computations of a line of that many kilometres, so that a pause of the
+// machine is not taken for the work's cost.
+double BestSecondsOfComputation(int kilometres)
+{
+    CPmZdView& view = Line(kilometres);
+    double best = 1e30;
+    for (int i = 0; i < 3; ++i)
+        best = std::min(best, SecondsOfComputation(view));
+    return best;
+}
+
+// Ten times the line in one run: the time it takes, against the 100 km line's as reference.
+void BM_ComputeWholeLineGrowth(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const double reference = BestSecondsOfComputation(100);
+        const double large = BestSecondsOfComputation(1000);
+        state.SetIterationTime(large);
+        state.counters["x_1000km"] = large / reference;
+        if (large > 15.0 * reference)
+            state.SkipWithError("1,000 km took more than fifteen times 100 km");
+    }
+}
+BENCHMARK(BM_ComputeWholeLineGrowth)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_ComputeWholeLineWithCulverts(benchmark::State& state)
 {
-    CPmZdView& view = Line();
+    CPmZdView& view = Line(100);
     // Bodies are placed on the registered whole-line model.
     g_pPmZdView = &view;
     // The fastest of the runs, so that a pause of the machine is not taken for the work's cost.

@@ -44,7 +44,130 @@ bool HasCorner(const CPmZdView::CJchk::CCorner& corner)
     return !(corner.m_dTangent[0] < 0.0 && corner.m_dTangent[1] < 0.0);
 }
 
+// How near a station must lie to a listed one to be merged into it.
+double MergeTolerance(const CPmZdView& view, int useTolerance)
+{
+    return useTolerance ? view.m_dStationTolerance : 0.000001;
+}
+
+// A station merged into a listed one: its kind bits, codes, structures and label join the entry's.
+void MergeStation(CZh& entry, const CZh& station)
+{
+    entry.kind |= station.kind;
+    if (station.sourceIndex >= 0)
+        entry.sourceIndex = station.sourceIndex;
+    if (station.profileCode > -3)
+        entry.profileCode = station.profileCode;
+    // A station shared by several structures lists each of them once.
+    for (int index : station.indexList) {
+        if (std::find(entry.indexList.begin(), entry.indexList.end(), index) == entry.indexList.end())
+            entry.indexList.Add(index);
+    }
+    if (!station.text.IsEmpty()) {
+        if (entry.text.IsEmpty())
+            entry.text = station.text;
+        else if (entry.text[0] != '=')
+            entry.text += " " + station.text;
+    }
+}
+
+// The station list while stations are put into it in order: its spare entries are kept as a gap
+// at the place of the latest insertion. Each table's stations come in rising order, so the gap
+// travels the list about once per table, where shifting the later entries at every insertion
+// made the list's building grow with stations times insertions.
+class CStationGapList {
+public:
+    // Entries 0 .. last of list are in use, the rest are spare.
+    CStationGapList(CArray<CZh>& list, int last)
+        : m_list(list), m_count(last + 1), m_gapStart(m_count), m_gapEnd(list.GetSize())
+    {
+    }
+
+    int Count() const { return m_count; }
+    CZh& operator[](int i) { return m_list[i < m_gapStart ? i : i + (m_gapEnd - m_gapStart)]; }
+
+    // The station merged into the first entry within the tolerance of it, or else put before the
+    // first entry past it; its index.
+    int Insert(CZh station, double tolerance)
+    {
+        const double m = station.station;
+        // Every entry before the first that can match lies at least the tolerance below.
+        int k = 0;
+        int past = m_count;
+        while (k < past) {
+            const int middle = k + (past - k) / 2;
+            if ((*this)[middle].station > m - tolerance)
+                past = middle;
+            else
+                k = middle + 1;
+        }
+        for (; k < m_count; ++k) {
+            CZh& entry = (*this)[k];
+            if (std::fabs(m - entry.station) < tolerance) {
+                MergeStation(entry, station);
+                return k;
+            }
+            if (entry.station > m)
+                break;
+        }
+        Place(k, std::move(station));
+        return k;
+    }
+
+    void Append(const CZh& station) { Place(m_count, CZh(station)); }
+
+    // The gap back at the end, its entries blank as spare ones are; the count of entries in use.
+    int Close()
+    {
+        MoveGapTo(m_count);
+        for (int i = m_gapStart; i < m_gapEnd; ++i)
+            m_list[i].Reset();
+        return m_count;
+    }
+
+private:
+    void Place(int k, CZh&& station)
+    {
+        if (m_gapStart == m_gapEnd) {
+            // No spare entry left: an empty gap may stand anywhere, so it goes to the end and grows.
+            const int size = m_list.GetSize();
+            m_list.SetSize(std::max(size + 100, 2 * size));
+            m_gapStart = size;
+            m_gapEnd = m_list.GetSize();
+        }
+        MoveGapTo(k);
+        m_list[m_gapStart++] = std::move(station);
+        ++m_count;
+    }
+
+    void MoveGapTo(int k)
+    {
+        CZh* entries = m_list.GetData();
+        const int gap = m_gapEnd - m_gapStart;
+        // Without a gap every entry stands where it belongs; one moved onto itself loses its arrays.
+        if (gap > 0 && k < m_gapStart)
+            std::move_backward(entries + k, entries + m_gapStart, entries + m_gapEnd);
+        else if (gap > 0 && k > m_gapStart)
+            std::move(entries + m_gapEnd, entries + k + gap, entries + m_gapStart);
+        m_gapStart = k;
+        m_gapEnd = k + gap;
+    }
+
+    CArray<CZh>& m_list;
+    int m_count;
+    int m_gapStart;
+    int m_gapEnd;
+};
+
 } // namespace
+
+int CPmZdView::InsertStation(CZh station, int& last, int useTolerance)
+{
+    CStationGapList list(m_arrZh, last);
+    const int k = list.Insert(std::move(station), MergeTolerance(*this, useTolerance));
+    last = list.Close() - 1;
+    return k;
+}
 
 int CPmZdView::BuildStationList()
 {
@@ -122,18 +245,16 @@ int CPmZdView::BuildStationList()
         ActivateTable("", kOutOfMemory);
         return 0;
     }
-    int last = -1;
+    CStationGapList list(m_arrZh, -1);
     end += 1e-8;
 
     CZh zh;
     auto append = [&](double station, int kind) {
         zh.station = station;
         zh.kind = kind;
-        ++last;
-        if (last >= m_arrZh.GetSize())
-            m_arrZh.SetSize(last + 100);
-        m_arrZh[last] = zh;
+        list.Append(zh);
     };
+    auto insert = [&](int useTolerance) { return list.Insert(zh, MergeTolerance(*this, useTolerance)); };
 
     // Whole stations are multiples of the interval in each segment's own numbering; counting
     // them keeps the rounding of a long run of additions out of the stations.
@@ -177,11 +298,11 @@ int CPmZdView::BuildStationList()
         zh.kind = KindRangeEnd;
         if (start > m_arrPmElement[0].m_dStartMileage - 1e-5) {
             zh.station = start;
-            InsertStation(zh, last, 1);
+            insert(1);
         }
         if (m_arrPmElement[elementCount - 1].m_dStartMileage + 1e-5 > end) {
             zh.station = end;
-            InsertStation(zh, last, 1);
+            insert(1);
         }
     }
 
@@ -200,7 +321,7 @@ int CPmZdView::BuildStationList()
                 zh.station = mid;
                 zh.kind = KindMainPoint;
                 zh.text = "QZ";
-                InsertStation(zh, last, 1);
+                insert(1);
             }
             continue;
         }
@@ -217,7 +338,7 @@ int CPmZdView::BuildStationList()
                 const double beforeEnd = before.m_dStartMileage + before.m_dLength;
                 zh.station = beforeEnd - 1e-5;
                 zh.kind = KindKink;
-                InsertStation(zh, last, 0);
+                insert(0);
                 at = std::max(beforeEnd + 1e-5, element.m_dStartMileage);
             }
         }
@@ -232,14 +353,14 @@ int CPmZdView::BuildStationList()
         previousType = element.m_cType;
         zh.station = at;
         zh.kind = KindMainPoint;
-        InsertStation(zh, last, 0);
+        insert(0);
         if (element.m_cType == 'Y') {
             const double mid = element.m_dStartMileage + element.m_dLength * 0.5;
             if (mid > end)
                 break;
             zh.station = mid;
             zh.text = "QZ";
-            InsertStation(zh, last, 1);
+            insert(1);
         }
     }
 
@@ -262,7 +383,7 @@ int CPmZdView::BuildStationList()
                     zh.kind = KindVerticalCurve;
                     zh.profileCode = k;
                     zh.text = "SZY";
-                    InsertStation(zh, last, 1);
+                    insert(1);
                 }
             }
             const double e = point.m_dMileage + point.m_dT2;
@@ -283,7 +404,7 @@ int CPmZdView::BuildStationList()
                         zh.profileCode = k + 1;
                     }
                 }
-                InsertStation(zh, last, 1);
+                insert(1);
             }
         }
         if (start <= point.m_dMileage && point.m_dMileage <= end) {
@@ -294,7 +415,7 @@ int CPmZdView::BuildStationList()
             if (k > 0 && k < pointCount - 1)
                 zh.text = "SJD";
             const bool close = k > 0 && point.m_dMileage - m_arrBpd[k - 1].m_dMileage < tol + 0.001;
-            InsertStation(zh, last, close ? 0 : 1);
+            insert(close ? 0 : 1);
         }
     }
 
@@ -306,7 +427,7 @@ int CPmZdView::BuildStationList()
         if (row.m_dMileage > end)
             break;
         zh.station = row.m_dMileage;
-        InsertStation(zh, last, 1);
+        insert(1);
     }
 
     for (int table = 0; table < 2; ++table) {
@@ -321,7 +442,7 @@ int CPmZdView::BuildStationList()
                 break;
             const bool close = r > 0 && std::fabs(station - rows[r - 1].m_dStation) < tol + 0.002;
             zh.station = station;
-            InsertStation(zh, last, close ? 0 : 1);
+            insert(close ? 0 : 1);
         }
     }
 
@@ -341,7 +462,7 @@ int CPmZdView::BuildStationList()
             zh.kind = KindCulvert;
             zh.sourceIndex = b;
             zh.text = body.Label();
-            InsertStation(zh, last, 1);
+            insert(1);
         }
     }
 
@@ -360,7 +481,7 @@ int CPmZdView::BuildStationList()
             if (start <= mark.station && mark.station <= end) {
                 zh.station = mark.station;
                 zh.text = mark.label;
-                InsertStation(zh, last, 1);
+                insert(1);
             }
         }
         if (structure.m_strType == "桥梁") {
@@ -372,7 +493,7 @@ int CPmZdView::BuildStationList()
                     pier += structure.m_arrSpans[p - 1];
                 if (start <= pier && pier <= end) {
                     zh.station = pier;
-                    InsertStation(zh, last, 1);
+                    insert(1);
                 }
             }
         }
@@ -390,17 +511,17 @@ int CPmZdView::BuildStationList()
         int iB = -1;
         if (a > start) {
             zh.station = a;
-            iA = InsertStation(zh, last, 1);
+            iA = insert(1);
         }
         if (start < c && c < end) {
             zh.station = c;
             zh.kind = KindJunctionCentre;
-            iC = InsertStation(zh, last, 1);
+            iC = insert(1);
         }
         zh.kind = 0;
         if (b < end) {
             zh.station = b;
-            iB = InsertStation(zh, last, 1);
+            iB = insert(1);
         }
 
         using CJchk = CPmZdView::CJchk;
@@ -411,10 +532,10 @@ int CPmZdView::BuildStationList()
                 sides = 2;
             if (HasCorner(junction.m_Corners[CJchk::RightBehind]))
                 sides ^= 2;
-            const int to = iC == -1 ? last : iC;
+            const int to = iC == -1 ? list.Count() - 1 : iC;
             for (int i = std::max(iA, 0) + 1; i <= to; ++i) {
-                m_arrZh[i].sideMask = sides;
-                m_arrZh[i].text += junction.m_strName;
+                list[i].sideMask = sides;
+                list[i].text += junction.m_strName;
             }
         }
         if (!(iC == -1 && iB <= 0)) {
@@ -423,17 +544,17 @@ int CPmZdView::BuildStationList()
                 sides = 2;
             if (HasCorner(junction.m_Corners[CJchk::RightAhead]))
                 sides ^= 2;
-            const int to = iB == -1 ? last : iB;
+            const int to = iB == -1 ? list.Count() - 1 : iB;
             for (int i = std::max(iC, 0) + 1; i < to; ++i) {
-                m_arrZh[i].sideMask = sides;
-                m_arrZh[i].text += junction.m_strName;
+                list[i].sideMask = sides;
+                list[i].text += junction.m_strName;
             }
         }
-        CZh& centre = m_arrZh[std::max(iC, 0)];
+        CZh& centre = list[std::max(iC, 0)];
         if (centre.text.Find(junction.m_strName) < 0)
             centre.text += junction.m_strName;
     }
 
-    m_arrZh.SetSize(last + 1);
+    m_arrZh.SetSize(list.Close());
     return 1;
 }

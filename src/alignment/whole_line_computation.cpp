@@ -1,12 +1,8 @@
 // All results of the whole line at once: every input table checked again in a fixed order, the
-// station list evaluated in full or only in elevation, and the sorted insertion into that list.
+// station list evaluated in full or only in elevation.
 
 #include "alignment/pm_element.h"
 #include "alignment/profile_records.h"
-
-#include <algorithm>
-#include <utility>
-#include <cmath>
 
 namespace {
 
@@ -137,61 +133,4 @@ int CPmZdView::ComputeProfileElevations()
 
     m_bProfileStationsDone = 1;
     return 1;
-}
-
-int CPmZdView::InsertStation(CZh station, int& last, int useTolerance)
-{
-    if (last >= m_arrZh.GetSize() - 1)
-        m_arrZh.SetSize(last + 100);
-
-    const double m = station.station;
-    const double tolerance = useTolerance ? m_dStationTolerance : 0.000001;
-
-    // The estimate only shortens the search. Where the list holds entries farther apart than the
-    // estimate assumes, it lies past the right place: step back to the first entry that can
-    // match, so that the station is never stored out of order.
-    int s = 0;
-    if (last >= 0) {
-        const double estimate = (m - m_arrZh[0].station) / 25.0;
-        if (estimate > 0.0)
-            s = static_cast<int>(std::min(estimate, static_cast<double>(last + 1)));
-        while (s > 0 && m_arrZh[s - 1].station > m - tolerance)
-            --s;
-    }
-
-    for (int k = s; k <= last; ++k) {
-        CZh& entry = m_arrZh[k];
-        if (std::fabs(m - entry.station) < tolerance) {
-            entry.kind |= station.kind;
-            if (station.sourceIndex >= 0)
-                entry.sourceIndex = station.sourceIndex;
-            if (station.profileCode > -3)
-                entry.profileCode = station.profileCode;
-            // A station shared by several structures lists each of them once.
-            for (int index : station.indexList) {
-                if (std::find(entry.indexList.begin(), entry.indexList.end(), index) ==
-                    entry.indexList.end())
-                    entry.indexList.Add(index);
-            }
-            if (!station.text.IsEmpty()) {
-                if (entry.text.IsEmpty())
-                    entry.text = station.text;
-                else if (entry.text[0] != '=')
-                    entry.text += " " + station.text;
-            }
-            return k;
-        }
-        if (entry.station > m) {
-            // Moved, not copied: structures and culverts are inserted one by one into a list of
-            // thousands of stations.
-            ++last;
-            CZh* const stations = m_arrZh.GetData();
-            std::move_backward(stations + k, stations + last, stations + last + 1);
-            m_arrZh[k] = std::move(station);
-            return k;
-        }
-    }
-    ++last;
-    m_arrZh[last] = station;
-    return last;
 }

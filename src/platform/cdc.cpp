@@ -141,80 +141,97 @@ int RegionKind(const QRegion& region)
 
 // Turned text costs the toolkit a FreeType rendering at every new turn, as it keeps glyphs for
 // only a few turns of a font. So each turned text drawn on an image is remembered with the pixels
-// under its footprint within the clipping before and after: drawn again at the same place over the
-// same pixels, it writes the same result back. Text is blended pixel by pixel, and clipping only
-// leaves pixels out, so equal pixels under the footprint give exactly the toolkit's own result.
+// under its footprint within the clipping before and after: drawn again over the same pixels, it
+// writes the same result back. Text is blended pixel by pixel, and clipping only leaves pixels out,
+// so equal pixels under the footprint give exactly the toolkit's own result. Its corner stands on
+// a whole device pixel, where the toolkit's glyphs come out the same at every place: a text moved
+// by a pan is found again, its pixels kept relative to the corner.
 struct TurnedTextKey {
     QString text;
     QFont font;
     int escapement = 0;
     QRgb colour = 0;
-    // The corner in device pixels, fractions included: glyphs are placed by them.
-    double x = 0.0;
-    double y = 0.0;
     QImage::Format format = QImage::Format_Invalid;
-    QSize size;
-    // The clipping, a rectangle.
-    QRect clip;
 
     bool operator==(const TurnedTextKey& other) const
     {
-        return x == other.x && y == other.y && escapement == other.escapement && colour == other.colour &&
-               format == other.format && size == other.size && clip == other.clip && text == other.text &&
-               font == other.font;
+        return escapement == other.escapement && colour == other.colour && format == other.format &&
+               text == other.text && font == other.font;
     }
 };
 
 struct TurnedTextKeyHash {
     size_t operator()(const TurnedTextKey& key) const
     {
-        return qHashMulti(0, key.text, key.x, key.y, key.escapement, key.colour);
+        return qHashMulti(0, key.text, key.escapement, key.colour);
     }
 };
 
+// Where a turned text is drawn: its corner in device pixels, and the part of the device it may
+// draw on (the clipping within the device).
+struct TurnedTextPlace {
+    QPoint corner;
+    QRect area;
+};
+
 struct TurnedTextPixels {
-    // Device pixels under the text's footprint, as positions in the image's 32-bit pixels.
-    std::vector<qsizetype> offsets;
+    // Everything the glyphs may touch, from the corner.
+    QRect patch;
+    // The area the text was drawn within, from the corner; empty when the patch lay wholly inside
+    // it, and the pixels then hold wherever the patch lies inside the area again.
+    QRect clippedTo;
+    // Pixels under the text's footprint, from the corner.
+    std::vector<QPoint> offsets;
     std::vector<QRgb> before;
     std::vector<QRgb> after;
 };
 
 class TurnedTextMemo {
 public:
-    // Writes the remembered result when every pixel under the footprint is as it was before.
-    bool Replay(const TurnedTextKey& key, QImage& image) const
+    // Writes the remembered result when it holds at this place and every pixel under the
+    // footprint is as it was before.
+    bool Replay(const TurnedTextKey& key, const TurnedTextPlace& place, QImage& image) const
     {
         const auto found = m_entries.find(key);
         if (found == m_entries.end())
             return false;
         const TurnedTextPixels& pixels = found->second;
+        const QRect area = place.area.translated(-place.corner);
+        if (pixels.clippedTo.isEmpty() ? !area.contains(pixels.patch) : pixels.clippedTo != area)
+            return false;
         auto* bits = reinterpret_cast<QRgb*>(image.bits());
+        const qsizetype stride = image.bytesPerLine() / 4;
+        const auto at = [&](const QPoint& offset) {
+            return (place.corner.y() + offset.y()) * stride + place.corner.x() + offset.x();
+        };
         for (size_t i = 0; i < pixels.offsets.size(); ++i)
-            if (bits[pixels.offsets[i]] != pixels.before[i])
+            if (bits[at(pixels.offsets[i])] != pixels.before[i])
                 return false;
         for (size_t i = 0; i < pixels.offsets.size(); ++i)
-            bits[pixels.offsets[i]] = pixels.after[i];
+            bits[at(pixels.offsets[i])] = pixels.after[i];
         return true;
     }
 
-    // before is the patch of the image under the text before drawing it; footprint, the same patch
-    // with the text drawn in white on black.
-    void Remember(const TurnedTextKey& key, const QImage& image, const QRect& patch, const QImage& before,
-                  const QImage& footprint)
+    // shown is the part of patch drawn on; before is the image under it before drawing the text,
+    // footprint the same part with the text drawn in white on black.
+    void Remember(const TurnedTextKey& key, const TurnedTextPlace& place, const QImage& image, const QRect& patch,
+                  const QRect& shown, const QImage& before, const QImage& footprint)
     {
-        // Bounded: a drawing panned about for long would otherwise keep every place it showed.
+        // Bounded: a drawing panned about for long would otherwise keep every text it showed.
         if (m_entries.size() >= kMaxEntries)
             m_entries.clear();
         TurnedTextPixels pixels;
-        const qsizetype stride = image.bytesPerLine() / 4;
-        for (int y = 0; y < patch.height(); ++y) {
+        pixels.patch = patch.translated(-place.corner);
+        if (!place.area.contains(patch))
+            pixels.clippedTo = place.area.translated(-place.corner);
+        for (int y = 0; y < shown.height(); ++y) {
             const auto* was = reinterpret_cast<const QRgb*>(before.constScanLine(y));
-            const auto* now = reinterpret_cast<const QRgb*>(image.constScanLine(patch.top() + y)) + patch.left();
+            const auto* now = reinterpret_cast<const QRgb*>(image.constScanLine(shown.top() + y)) + shown.left();
             const auto* ink = reinterpret_cast<const QRgb*>(footprint.constScanLine(y));
-            for (int x = 0; x < patch.width(); ++x) {
+            for (int x = 0; x < shown.width(); ++x) {
                 if (qRed(ink[x]) == 0 && qGreen(ink[x]) == 0 && qBlue(ink[x]) == 0 && was[x] == now[x])
                     continue;
-                pixels.offsets.push_back((patch.top() + y) * stride + patch.left() + x);
+                pixels.offsets.push_back(QPoint(shown.left() + x, shown.top() + y) - place.corner);
                 pixels.before.push_back(was[x]);
                 pixels.after.push_back(now[x]);
             }
@@ -992,33 +1009,38 @@ void CDC::DrawTurnedText(QPainter* painter, const QTransform& place, const QStri
 {
     const QPoint baseline(0, metrics.ascent());
     auto* image = dynamic_cast<QImage*>(m_pState->device);
-    const QRegion area = m_pState->ClipRegion();
+    const QRegion clip = m_pState->ClipRegion();
     const bool remembered = image && image->devicePixelRatio() == 1.0 &&
                             (image->format() == QImage::Format_RGB32 ||
                              image->format() == QImage::Format_ARGB32_Premultiplied) &&
-                            area.rectCount() == 1;
-    TurnedTextMemo& memo = TurnedTexts();
-    TurnedTextKey key;
-    if (remembered) {
-        key = TurnedTextKey{line,          painter->font(),    m_pState->attributes.escapement,
-                            ToQColor(m_pState->attributes.textColour).rgb(),
-                            place.dx(),    place.dy(),         image->format(),
-                            image->size(), area.boundingRect()};
-        const std::shared_lock<std::shared_mutex> hold(TurnedTextsLock());
-        if (memo.Replay(key, *image))
-            return;
-    }
+                            clip.rectCount() == 1;
     // Everything the glyphs may touch, with a margin for their smoothing.
-    const QRect patch = place.mapRect(QRectF(metrics.boundingRect(line)).translated(baseline)
-                                          .united(QRectF(0, 0, metrics.horizontalAdvance(line), metrics.height())))
-                            .toAlignedRect()
-                            .adjusted(-2, -2, 2, 2);
-    const QRect shown = patch & area.boundingRect() & m_pState->DeviceRect();
+    const auto patchAt = [&](const QTransform& at) {
+        return at.mapRect(QRectF(metrics.boundingRect(line)).translated(baseline)
+                              .united(QRectF(0, 0, metrics.horizontalAdvance(line), metrics.height())))
+            .toAlignedRect()
+            .adjusted(-2, -2, 2, 2);
+    };
     if (!remembered) {
-        if (!shown.isEmpty())
+        if (!(patchAt(place) & clip.boundingRect() & m_pState->DeviceRect()).isEmpty())
             painter->drawText(baseline, line);
         return;
     }
+    // Half a pixel at most from where it was asked for, which no reader of the screen can see.
+    const QPoint corner(qRound(place.dx()), qRound(place.dy()));
+    const QTransform placed(place.m11(), place.m12(), place.m21(), place.m22(), corner.x(), corner.y());
+    painter->setWorldTransform(placed);
+    const TurnedTextPlace where{corner, clip.boundingRect() & m_pState->DeviceRect()};
+    const TurnedTextKey key{line, painter->font(), m_pState->attributes.escapement,
+                            ToQColor(m_pState->attributes.textColour).rgb(), image->format()};
+    TurnedTextMemo& memo = TurnedTexts();
+    {
+        const std::shared_lock<std::shared_mutex> hold(TurnedTextsLock());
+        if (memo.Replay(key, where, *image))
+            return;
+    }
+    const QRect patch = patchAt(placed);
+    const QRect shown = patch & where.area;
     // A text wholly outside the clipping is remembered too, as drawing nothing.
     const QImage before = image->copy(shown);
     if (!shown.isEmpty())
@@ -1027,13 +1049,13 @@ void CDC::DrawTurnedText(QPainter* painter, const QTransform& place, const QStri
     footprint.fill(Qt::black);
     if (!shown.isEmpty()) {
         QPainter ink(&footprint);
-        ink.setWorldTransform(place * QTransform::fromTranslate(-shown.left(), -shown.top()));
+        ink.setWorldTransform(placed * QTransform::fromTranslate(-shown.left(), -shown.top()));
         ink.setFont(painter->font());
         ink.setPen(Qt::white);
         ink.drawText(baseline, line);
     }
     const std::lock_guard<std::shared_mutex> hold(TurnedTextsLock());
-    memo.Remember(key, *image, shown, before, footprint);
+    memo.Remember(key, where, *image, patch, shown, before, footprint);
 }
 
 CSize CDC::GetTextExtent(const CString& text) const

@@ -360,6 +360,28 @@ TEST_F(InsertStationTest, MergesWithinTheTolerance)
     EXPECT_NEAR(metres[2], 200.0, 1e-9);
 }
 
+TEST_F(InsertStationTest, KeepsEveryEntryWhenAStationTakesTheLastSpareOne)
+{
+    // 99 entries in the first 100 the list makes room for: the station put in at the front takes
+    // the last spare entry, and the entries behind it must keep their structures.
+    View().m_arrZh.RemoveAll();
+    int last = -1;
+    for (int k = 1; k <= 99; ++k) {
+        CZh zh = Station(10.0 * k, 2, "");
+        zh.indexList.Add(k);
+        View().InsertStation(zh, last, 1);
+    }
+    ASSERT_EQ(View().m_arrZh.GetSize(), 100);
+    EXPECT_EQ(View().InsertStation(Station(0, 4, "QD"), last, 1), 0);
+    ASSERT_EQ(last, 99);
+    for (int k = 1; k <= 99; ++k) {
+        const CZh& entry = View().m_arrZh[k];
+        EXPECT_NEAR(entry.station, 1000000.0 + 10.0 * k, 1e-9) << k;
+        ASSERT_EQ(entry.indexList.GetSize(), 1) << k;
+        EXPECT_EQ(entry.indexList[0], k);
+    }
+}
+
 TEST_F(InsertStationTest, StaysInOrderWhereStationsLieFarApart)
 {
     // Entries 100 m apart: the index estimate, made for 25 m, lies well past the right place.

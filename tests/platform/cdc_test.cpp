@@ -279,6 +279,23 @@ TEST(CDC, TurnedTextDrawnAgainGivesTheToolkitsOwnPixels)
     }
 }
 
+TEST(CDC, TurnedTextMovedByAPanIsWrittenBackAtItsNewPlace)
+{
+    CFont font;
+    font.CreateFont(-16, 0, 450, 450, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, "宋体");
+    QImage white(200, 160, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    const QImage first = TurnedTextThroughDC(white, font, kBlue, QPoint(60, 90), "K7+125.5");
+    ASSERT_NE(first, white);
+    // Over the same background at every place the pan takes it to, the one remembered drawing
+    // gives the toolkit's pixels there, reaching out of the image or not.
+    for (const QPoint moved : {QPoint(97, 61), QPoint(13, 144), QPoint(180, 20)}) {
+        EXPECT_EQ(TurnedTextThroughDC(white, font, kBlue, moved, "K7+125.5"),
+                  ToolkitTurnedText(white, font, 450, qRgb(0, 0, 255), moved, "K7+125.5"))
+            << moved.x() << "," << moved.y();
+    }
+}
+
 TEST(CDC, TurnedTextWithItsCornerOutsideIsDrawnWhereItReachesIn)
 {
     DrawingSurface surface(120, 80);
