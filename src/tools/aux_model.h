@@ -49,6 +49,12 @@ public:
     // results: a new drawing, the tool's outputs, then the tool's messages in one box. The
     // drawing flag is set when the tool ended without a message.
     void CalculateTool();
+    // The transformation parameters from the common points, least squares over them all. Four:
+    // X and Y shift, rotation (ddd.mmss, signed) and scale factor; seven: X, Y, Z shift, scale
+    // (ppm) and the rotations about X, Y and Z (seconds); one seven-parameter point gives its
+    // shifts alone. 1 with out filled, or 0 after telling the user why, out untouched.
+    int SolveFourParameters(double* out) const;
+    int SolveSevenParameters(double* out) const;
     // "坐标系：" and the name of the coordinate system; a central meridian (ddd.mmss) as
     // degrees, minutes and seconds without trailing zeros.
     CString CoordSystemText() const;
