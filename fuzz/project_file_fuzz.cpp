@@ -1,5 +1,6 @@
 // libFuzzer target: the whole document open on arbitrary file bytes: the header and version lines,
-// every section (the whole-line and graphics readers, the kept sections of owners not built yet),
+// every section (the whole-line, graphics and survey tools' readers, the kept sections of owners
+// not built yet),
 // plain or enciphered (the password prompt is answered with "abc").
 //
 // Beyond memory errors and hangs the target checks what the document promises: a file it saved
@@ -12,15 +13,37 @@
 #include "app/process_objects.h"
 #include "bridge/bridge.h"
 #include "crosssection/hdm.h"
+#include "document/document_views.h"
 #include "document/vaza_doc.h"
 #include "graphics/draw_view.h"
 #include "platform/file_paths.h"
+#include "tools/ui/aux_view.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 namespace {
+
+// The survey tools' view reads and writes its section; the other views' sections are kept.
+class ToolsSectionViews : public CNoDocumentViews {
+public:
+    explicit ToolsSectionViews(CAuxView& tools) : m_tools(tools) {}
+    void ResetViewRecords() override { m_tools.ResetData(); }
+    bool ReadToolsSection(CCryptFile& file, CSectionReadStatus& status) override
+    {
+        m_tools.ReadData(file, &status);
+        return true;
+    }
+    bool WriteToolsSection(CCryptFile& file) override
+    {
+        m_tools.WriteData(file);
+        return true;
+    }
+
+private:
+    CAuxView& m_tools;
+};
 
 struct World {
     CBridge bridge;
@@ -79,6 +102,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     g_pPmZdView = g_world->view;
     g_world->drawing = new CDrawView;
     g_pDrawView = g_world->drawing;
+    g_pAuxView = new CAuxView;
+    SetDocumentViews(new ToolsSectionViews(*g_pAuxView));
     g_world->doc = new CVazaDoc;
     return 0;
 }

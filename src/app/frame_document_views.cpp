@@ -126,6 +126,22 @@ bool CFrameDocumentViews::WriteTraverseSection(CCryptFile& file)
     return true;
 }
 
+bool CFrameDocumentViews::ReadToolsSection(CCryptFile& file, CSectionReadStatus& status)
+{
+    if (!g_pAuxView)
+        return false;
+    g_pAuxView->ReadData(file, &status);
+    return true;
+}
+
+bool CFrameDocumentViews::WriteToolsSection(CCryptFile& file)
+{
+    if (!g_pAuxView)
+        return false;
+    g_pAuxView->WriteData(file);
+    return true;
+}
+
 bool CFrameDocumentViews::HasDrawingView()
 {
     return g_pDrawView != nullptr;

@@ -18,6 +18,8 @@ public:
     bool WriteInspectionSection(CCryptFile& file) override;
     bool ReadTraverseSection(CCryptFile& file, CSectionReadStatus& status) override;
     bool WriteTraverseSection(CCryptFile& file) override;
+    bool ReadToolsSection(CCryptFile& file, CSectionReadStatus& status) override;
+    bool WriteToolsSection(CCryptFile& file) override;
     bool HasDrawingView() override;
     void StartRouteDrawing() override;
     void AddRouteName(const CString& name, double x, double y, double azimuth,

@@ -37,6 +37,9 @@ public:
     // The traverse section, after its marker line; false where no adjustment view holds it.
     virtual bool ReadTraverseSection(CCryptFile& file, CSectionReadStatus& status) = 0;
     virtual bool WriteTraverseSection(CCryptFile& file) = 0;
+    // The survey tools' section, after its marker line; false where no tools view holds it.
+    virtual bool ReadToolsSection(CCryptFile& file, CSectionReadStatus& status) = 0;
+    virtual bool WriteToolsSection(CCryptFile& file) = 0;
 
     // The combined route drawing in the main drawing view: whether there is one to draw in; a
     // new plan drawing for the routes; a route's name at the start or the end of its centre line.
@@ -67,6 +70,8 @@ public:
     bool WriteInspectionSection(CCryptFile&) override { return false; }
     bool ReadTraverseSection(CCryptFile&, CSectionReadStatus&) override { return false; }
     bool WriteTraverseSection(CCryptFile&) override { return false; }
+    bool ReadToolsSection(CCryptFile&, CSectionReadStatus&) override { return false; }
+    bool WriteToolsSection(CCryptFile&) override { return false; }
     bool HasDrawingView() override { return false; }
     void StartRouteDrawing() override {}
     void AddRouteName(const CString&, double, double, double, bool) override {}

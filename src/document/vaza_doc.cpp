@@ -300,6 +300,8 @@ void CVazaDoc::ReadSection(int section, const CString& markerLine, CCryptFile& f
         return;
     if (section == SectionTraverse && DocumentViews().ReadTraverseSection(file, status))
         return;
+    if (section == SectionTools && DocumentViews().ReadToolsSection(file, status))
+        return;
     m_keptSections[section].Read(&file, markerLine, next, nextFound, status);
 }
 
@@ -325,6 +327,8 @@ void CVazaDoc::WriteSection(int section, CCryptFile& file, BOOL silent)
     if (section == SectionInspection && DocumentViews().WriteInspectionSection(file))
         return;
     if (section == SectionTraverse && DocumentViews().WriteTraverseSection(file))
+        return;
+    if (section == SectionTools && DocumentViews().WriteToolsSection(file))
         return;
     m_keptSections[section].Write(&file);
 }

@@ -6,6 +6,7 @@
 #include "geometry/number_text.h"
 #include "graphics/draw_view.h"
 #include "instrument/ui/port_dlg.h"
+#include "model/fresh_header_texts.h"
 #include "platform/window_message.h"
 
 #include <QPlainTextEdit>
@@ -40,11 +41,8 @@ CTableView::CTableView(QWidget* parent)
       m_pHScrollBar(new QScrollBar(Qt::Horizontal, this)),
       m_pDragTimer(new QTimer(this))
 {
-    m_strHeaderTexts[0] = "工程名称：";
-    m_strHeaderTexts[2] = "第   页  共   页";
-    m_strHeaderTexts[9] = "计算：";
-    m_strHeaderTexts[10] = "复核：";
-    m_strHeaderTexts[11] = "日期：";
+    for (int i = 0; i < HeaderTextCount; ++i)
+        m_strHeaderTexts[i] = kFreshHeaderTexts[i];
 
     m_pErrorWindow->setReadOnly(true);
     m_pErrorWindow->hide();

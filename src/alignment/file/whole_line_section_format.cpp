@@ -92,12 +92,16 @@ bool NeedsNoChange(std::string_view in, int flags)
         return false;
     const bool commaCounts = flags & SafeComma;
     const bool barCounts = flags & SafeBar;
+    const bool semicolonCounts = flags & SafeSemicolon;
     const bool plain = ScanText(
         in,
         [&](uint64_t word, size_t) {
-            return !(commaCounts && BytesEqualTo(word, ',')) && !(barCounts && BytesEqualTo(word, '|'));
+            return !(commaCounts && BytesEqualTo(word, ',')) && !(barCounts && BytesEqualTo(word, '|')) &&
+                   !(semicolonCounts && BytesEqualTo(word, ';'));
         },
-        [&](unsigned char c, size_t) { return !(c == ',' && commaCounts) && !(c == '|' && barCounts); });
+        [&](unsigned char c, size_t) {
+            return !(c == ',' && commaCounts) && !(c == '|' && barCounts) && !(c == ';' && semicolonCounts);
+        });
     return plain && (!(flags & SafeClosingMark) || in.find("]") == std::string::npos);
 }
 
@@ -163,6 +167,9 @@ bool MakeSectionTextSafe(CString& text, int flags)
             changed = true;
         } else if (c == '|' && (flags & SafeBar)) {
             out += "｜";
+            changed = true;
+        } else if (c == ';' && (flags & SafeSemicolon)) {
+            out += "；";
             changed = true;
         } else {
             out += static_cast<char>(c);
@@ -246,11 +253,11 @@ void CChangedTextPlaces::NoteRow(const char* block, int row)
     Note(place);
 }
 
-void CChangedTextPlaces::Report(const char* what) const
+void CChangedTextPlaces::Report(const char* what, const char* separators, const char* twins) const
 {
     if (m_nPlaces == 0)
         return;
-    AfxMessageBox(CString("以下位置的文字含有数据分隔符（逗号、竖线）或换行，保存") + what +
-                      "时已分别替换为全角“，”“｜”或空格：\r\n" + m_strPlaces,
+    AfxMessageBox(CString("以下位置的文字含有数据分隔符（") + separators + "）或换行，保存" + what +
+                      "时已分别替换为全角" + twins + "或空格：\r\n" + m_strPlaces,
                   MB_OK | MB_ICONINFORMATION);
 }

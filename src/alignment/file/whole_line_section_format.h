@@ -31,6 +31,7 @@ enum SafeFieldFlags {
     SafeBar = 2,            // fields joined by "|"
     SafeClosingMark = 4,    // the block ends at any line holding "结束]"
     SafeKeepSpaces = 8,     // the whole line is read as it stands, blanks included
+    SafeSemicolon = 16,     // texts joined by ";"
 };
 
 // What the texts of an input table's rows must not hold, by the data-kind key that shows the table
@@ -51,7 +52,7 @@ inline constexpr int kEdgeLineCellFlags = SafeComma | SafeBar;
 int WholeLineCellSafeFlags(const CString& key, int column, int plates);
 
 // Brings a text into the form in which it reads back as it is written: a separator becomes its
-// full-width twin ("，", "｜"), a line break or another control byte but the tab a blank, "结束]"
+// full-width twin ("，", "｜", "；"), a line break or another control byte but the tab a blank, "结束]"
 // becomes "结束］"; a lead byte without its second byte (it would swallow the separator or line end
 // after it) and a byte that starts no GBK character become "?"; blanks at both ends, which the
 // reader trims, are dropped. Returns true when anything other
@@ -76,7 +77,9 @@ public:
     void Note(const CString& place);
     void NoteRow(const char* block, int row);
     // The message naming the places, saving what (e.g. "全线测设数据"); nothing when none was noted.
-    void Report(const char* what) const;
+    // The separators a section's texts may hold and their full-width twins are named as given.
+    void Report(const char* what, const char* separators = "逗号、竖线",
+                const char* twins = "“，”“｜”") const;
 
 private:
     CString m_strPlaces;

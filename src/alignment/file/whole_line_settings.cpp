@@ -357,13 +357,13 @@ CString WholeLineSettingText(CPmZdView& view, const WholeLineSetting& setting, b
     return text;
 }
 
-CString FormatSettingReal(double value)
+CString FormatSettingReal(double value, int decimals)
 {
     CString text;
-    text.Format("%f", value);
+    text.Format("%.*f", decimals, value);
     if (!std::isfinite(value) || atof_c(text) == value)
         return text;
-    for (int decimals = 7; decimals <= 17; ++decimals) {
+    for (++decimals; decimals <= 17; ++decimals) {
         text.Format("%.*f", decimals, value);
         if (atof_c(text) == value)
             return text;

@@ -66,6 +66,6 @@ void ReadWholeLineSetting(CPmZdView& view, const WholeLineSetting& setting, cons
 // well; changed is then set.
 CString WholeLineSettingText(CPmZdView& view, const WholeLineSetting& setting, bool& changed);
 
-// "%f", unless that would change the value (a non-zero magnitude below 1e-6, more than six
-// decimals that matter): then the fewest further decimals that read back equal.
-CString FormatSettingReal(double value);
+// "%f" (or that many decimals), unless that would change the value (a non-zero magnitude below
+// 1e-6, more than six decimals that matter): then the fewest further decimals that read back equal.
+CString FormatSettingReal(double value, int decimals = 6);

@@ -8,6 +8,7 @@
 #include "geometry/random_in_range.h"
 #include "graphics/draw_view.h"
 #include "model/model_host.h"
+#include "model/section_read_status.h"
 #include "platform/codepage.h"
 #include "platform/local_date.h"
 #include "tools/tool_layouts.h"
@@ -129,16 +130,67 @@ void CAuxView::ResetData()
     m_strToolKey.Empty();
     SelectTool("");
     ResetSettings();
-    m_bFitPaperWidth = 1;
-    m_bFitPaperHeight = 1;
-    m_nAngleDecimals = 2;
-    m_nDistanceDecimals = 4;
+    SetTableSettings(CAuxTableSettings());
+    // Not kept in the file: always its first value.
     m_nHeightDiffDecimals = 4;
-    m_nCoordDecimals = 4;
-    m_nElevationDecimals = 4;
-    m_nStationDecimals = 3;
-    m_nSlopeDecimals = 3;
-    m_nLatLonDecimals = 4;
+}
+
+BOOL CAuxView::WriteData(CCryptFile& file)
+{
+    StoreToolRows();
+    CAuxTableSettings settings = GetTableSettings();
+    WriteToolsSection(file, *this, settings);
+    // The sign-off texts as they were written.
+    SetTableSettings(settings);
+    return TRUE;
+}
+
+BOOL CAuxView::ReadData(CCryptFile& file, CSectionReadStatus* status)
+{
+    ResetData();
+    CAuxTableSettings settings = GetTableSettings();
+    CSectionReadStatus unreported;
+    ReadToolsSection(file, model_host::FileVersion(), *this, settings, status ? *status : unreported);
+    SetTableSettings(settings);
+    return TRUE;
+}
+
+CAuxTableSettings CAuxView::GetTableSettings() const
+{
+    CAuxTableSettings s;
+    s.angleUnit = m_nAngleUnit;
+    s.angleDecimals = m_nAngleDecimals;
+    s.distanceDecimals = m_nDistanceDecimals;
+    s.coordDecimals = m_nCoordDecimals;
+    s.elevationDecimals = m_nElevationDecimals;
+    s.stationDecimals = m_nStationDecimals;
+    s.slopeDecimals = m_nSlopeDecimals;
+    s.latLonDecimals = m_nLatLonDecimals;
+    s.fitPaperWidth = m_bFitPaperWidth;
+    s.fitPaperHeight = m_bFitPaperHeight;
+    s.rowsAbove = m_nHeaderLines;
+    s.rowsBelow = m_nFooterLines;
+    for (int i = 0; i < HeaderTextCount; ++i)
+        s.headerTexts[i] = GetHeaderText(i);
+    return s;
+}
+
+void CAuxView::SetTableSettings(const CAuxTableSettings& s)
+{
+    m_nAngleUnit = s.angleUnit;
+    m_nAngleDecimals = s.angleDecimals;
+    m_nDistanceDecimals = s.distanceDecimals;
+    m_nCoordDecimals = s.coordDecimals;
+    m_nElevationDecimals = s.elevationDecimals;
+    m_nStationDecimals = s.stationDecimals;
+    m_nSlopeDecimals = s.slopeDecimals;
+    m_nLatLonDecimals = s.latLonDecimals;
+    m_bFitPaperWidth = s.fitPaperWidth;
+    m_bFitPaperHeight = s.fitPaperHeight;
+    m_nHeaderLines = s.rowsAbove;
+    m_nFooterLines = s.rowsBelow;
+    for (int i = 0; i < HeaderTextCount; ++i)
+        SetHeaderText(i, s.headerTexts[i]);
 }
 
 void CAuxView::LayoutButtons()

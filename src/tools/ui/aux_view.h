@@ -5,6 +5,7 @@
 
 #include "table/table_view.h"
 #include "tools/aux_model.h"
+#include "tools/file/tools_section.h"
 
 class QResizeEvent;
 
@@ -23,9 +24,16 @@ public:
     // Stores the table shown, then builds the tool's table and fills it from its store: 1, or 0
     // for an empty key or one that is no tool ("未知的数据类型").
     int SelectTool(CString key);
-    // A new project's tools: no table, the settings' and decimals' first values, empty stores.
-    // The rows on screen are dropped, not stored.
+    // A new project's tools: no table, the settings', decimals' and sign-off texts' first
+    // values, empty stores. The rows on screen are dropped, not stored.
     void ResetData();
+    // The tools' section of the project file: the table shown is stored first; reading starts
+    // from a new project's tools.
+    BOOL WriteData(CCryptFile& file);
+    BOOL ReadData(CCryptFile& file, CSectionReadStatus* status);
+    // What the section keeps of the table.
+    CAuxTableSettings GetTableSettings() const;
+    void SetTableSettings(const CAuxTableSettings& settings);
     // The ten buttons of the button row side by side.
     void LayoutButtons();
     // Before a calculation: rows without input go, the others lose their results.
