@@ -18,6 +18,7 @@
 #include "tools/ui/sb_cl_set_dlg.h"
 
 #include <QKeyEvent>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -344,7 +345,7 @@ TEST_F(AuxViewTest, SettingsCommandOpensTheToolsDialogOfTheTool)
     m_view->OnCommand(CTableView::IDC_PROJECT);
     EXPECT_TRUE(g_pDoc->m_bLocked);
     Responder().AnswerMessageBox(IDYES, "文件已锁定");
-    Responder().AnswerDialog<CAuxSetDlg>(IDOK, [](CAuxSetDlg& d) { d.m_settings.nCoordSystem = 4; });
+    Responder().AnswerDialog<CAuxSetDlg>(IDOK, [](CAuxSetDlg& d) { d.m_cbCoordSystem->setCurrentIndex(4); });
     m_view->OnCommand(CTableView::IDC_PROJECT);
     EXPECT_FALSE(g_pDoc->m_bLocked);
     EXPECT_TRUE(g_pDoc->IsModified());

@@ -6,11 +6,14 @@
 
 #include "app/process_objects.h"
 #include "geometry/angle_text.h"
+#include "graphics/draw_view.h"
 #include "platform/c_locale.h"
 #include "scripted_interaction.h"
 #include "tools/ui/aux_set_dlg.h"
 #include "tools/ui/aux_view.h"
 #include "watchdog.h"
+
+#include <QLineEdit>
 
 #include <GeographicLib/Geocentric.hpp>
 #include <GeographicLib/Geodesic.hpp>
@@ -380,7 +383,7 @@ TEST_F(GeodeticToolsTest, SevenParametersAgainstTheSimilarityTransformation)
     Show("ZBZHH7CSH", rows);
     EXPECT_EQ(Calculate(), std::vector<CString>{"未在项目设置中正确输入坐标转换参数。\n也可以项目设置中由公共点解算。"});
     EXPECT_EQ(Cell(1, 5), "");
-    Responder().AnswerDialog<CAuxSetDlg>(IDOK, [](CAuxSetDlg& d) { d.m_settings.dSevenParams[2] = 0.5; });
+    Responder().AnswerDialog<CAuxSetDlg>(IDOK, [](CAuxSetDlg& d) { d.m_edSevenParams[2]->setText("0.5"); });
     Calculate();
     EXPECT_EQ(Cell(1, 5), "-2148744.1230");
     EXPECT_EQ(Cell(1, 7), "4044656.2890");

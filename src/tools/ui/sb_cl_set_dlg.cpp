@@ -1,5 +1,6 @@
 #include "tools/ui/sb_cl_set_dlg.h"
 
+#include "alignment/file/whole_line_section_format.h"
 #include "app/dialog_rows.h"
 #include "platform/data_exchange.h"
 
@@ -106,6 +107,9 @@ void CSbClSetDlg::OnOK()
 {
     if (!UpdateData(TRUE))
         return;
+    // The names as the project file keeps them, where a comma separates the values.
+    MakeSectionTextSafe(m_settings.strStationName, SafeComma);
+    MakeSectionTextSafe(m_settings.strBacksightName, SafeComma);
     if (m_settings.strStationName.IsEmpty()) {
         MessageBox("测站点名称必须输入");
         return;
