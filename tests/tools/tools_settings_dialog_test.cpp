@@ -67,7 +67,7 @@ protected:
         for (QWidget* w : d.findChildren<QWidget*>()) {
             const bool input = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
                                qobject_cast<QCheckBox*>(w) || w == d.m_btnSolveFour || w == d.m_btnSolveSeven;
-            if (input && w->isEnabled() && !w->objectName().isEmpty() && w->parent() == &d)
+            if (input && w->isEnabled() && !w->objectName().isEmpty())
                 ids.insert(w->objectName().toInt());
         }
         return ids;
@@ -305,6 +305,7 @@ TEST_F(ToolsSettingsDialogTest, TheSectionGoesThroughTheDocument)
     EXPECT_EQ(m_view->GetRowCount(), 2);
     EXPECT_EQ(m_view->GetCellText(1, 1), "P1");
     const CString again = FromQString(folder.filePath("again.kvf"));
+    g_pDoc->m_bLocked = FALSE;
     ASSERT_TRUE(g_pDoc->OnSaveDocument(again));
     // All but the filler line after the version, drawn anew at every save.
     const auto withoutFiller = [](std::string bytes) {
@@ -319,9 +320,10 @@ TEST_F(ToolsSettingsDialogTest, TheSectionGoesThroughTheDocument)
     const size_t at = cut.find(end);
     ASSERT_NE(at, std::string::npos);
     cut.replace(at, end.size(), CString("[碎部测量结束]\r\n").str());
-    const std::string scale = CString("打印比例:1000").str();
-    ASSERT_NE(cut.find(scale), std::string::npos);
-    cut.replace(cut.find(scale), scale.size(), CString("打印比例:2500").str());
+    const std::string scale = CString("横断面图比例:200\r\n").str();
+    // The graphics section is the last.
+    ASSERT_NE(cut.rfind(scale), std::string::npos);
+    cut.replace(cut.rfind(scale), scale.size(), CString("横断面图比例:250\r\n").str());
     const CString cutPath = FromQString(folder.filePath("cut.kvf"));
     WriteFileBytes(cutPath, cut);
     Responder().ClearEvents();
@@ -329,6 +331,6 @@ TEST_F(ToolsSettingsDialogTest, TheSectionGoesThroughTheDocument)
     EXPECT_TRUE(g_pDoc->IsReadDamaged());
     ASSERT_EQ(Responder().Messages().size(), 1u);
     EXPECT_NE(Responder().Messages()[0].Find("常用工具（缺少结束行）"), -1);
-    EXPECT_EQ(g_pDrawView->m_dScale, 2500);
+    EXPECT_EQ(g_pDrawView->m_dSectionScale, 250);
     EXPECT_EQ(m_view->m_set.strStationName, "A，1");
 }

@@ -17,6 +17,19 @@ enum class BlockReadEnd {
     Stopped,      // nothing more of the section can be read
 };
 
+// The next line of a section into line; false at the end of the file. A line the cipher refuses
+// comes back empty and is counted.
+inline bool ReadSectionLine(CCryptFile& file, CString& line, CSectionReadStatus& status)
+{
+    if (file.ReadString(line, TRUE))
+        return true;
+    if (!file.IsLastLineDamaged())
+        return false;
+    line.Empty();
+    ++status.m_nRefusedLines;
+    return true;
+}
+
 // next(line) reads the next line into line, false at the end of the file; endsSection(line) knows
 // the section's end line; readBlock(line) reads the block that line opens, leaving in line the
 // line it stopped at, and says how it ended, or gives no value when no block opens with it.

@@ -207,18 +207,7 @@ public:
 private:
     using ReadEnd = BlockReadEnd;
 
-    // The next line into m_line; false at the end of the file. A line the cipher refuses comes
-    // back empty and is counted.
-    bool Next()
-    {
-        if (m_file.ReadString(m_line, TRUE))
-            return true;
-        if (!m_file.IsLastLineDamaged())
-            return false;
-        m_line.Empty();
-        ++m_status.m_nRefusedLines;
-        return true;
-    }
+    bool Next() { return ReadSectionLine(m_file, m_line, m_status); }
 
     // A line no block can hold: the section's end, a section marker or an opening line. Rows
     // hold commas, which none of them does.

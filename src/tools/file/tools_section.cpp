@@ -265,18 +265,7 @@ public:
     }
 
 private:
-    // The next line into m_line; false at the end of the file. A line the cipher refuses comes
-    // back empty and is counted.
-    bool Next()
-    {
-        if (m_file.ReadString(m_line, TRUE))
-            return true;
-        if (!m_file.IsLastLineDamaged())
-            return false;
-        m_line.Empty();
-        ++m_status.m_nRefusedLines;
-        return true;
-    }
+    bool Next() { return ReadSectionLine(m_file, m_line, m_status); }
 
     bool Interrupts() const { return IsSectionFrameLine(m_line, IsToolsOpening); }
 
