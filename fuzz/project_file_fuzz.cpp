@@ -13,7 +13,6 @@
 #include "app/process_objects.h"
 #include "bridge/bridge.h"
 #include "crosssection/hdm.h"
-#include "document/document_views.h"
 #include "document/vaza_doc.h"
 #include "graphics/draw_view.h"
 #include "platform/file_paths.h"
@@ -24,26 +23,6 @@
 #include <string>
 
 namespace {
-
-// The survey tools' view reads and writes its section; the other views' sections are kept.
-class ToolsSectionViews : public CNoDocumentViews {
-public:
-    explicit ToolsSectionViews(CAuxView& tools) : m_tools(tools) {}
-    void ResetViewRecords() override { m_tools.ResetData(); }
-    bool ReadToolsSection(CCryptFile& file, CSectionReadStatus& status) override
-    {
-        m_tools.ReadData(file, &status);
-        return true;
-    }
-    bool WriteToolsSection(CCryptFile& file) override
-    {
-        m_tools.WriteData(file);
-        return true;
-    }
-
-private:
-    CAuxView& m_tools;
-};
 
 struct World {
     CBridge bridge;
@@ -102,8 +81,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     g_pPmZdView = g_world->view;
     g_world->drawing = new CDrawView;
     g_pDrawView = g_world->drawing;
+    // The survey tools' view reads and writes its section through the frame's answer.
     g_pAuxView = new CAuxView;
-    SetDocumentViews(new ToolsSectionViews(*g_pAuxView));
     g_world->doc = new CVazaDoc;
     return 0;
 }
