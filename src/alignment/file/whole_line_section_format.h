@@ -52,11 +52,10 @@ inline constexpr int kEdgeLineCellFlags = SafeComma | SafeBar;
 int WholeLineCellSafeFlags(const CString& key, int column, int plates);
 
 // Brings a text into the form in which it reads back as it is written: a separator becomes its
-// full-width twin ("，", "｜", "；"), a line break or another control byte but the tab a blank, "结束]"
-// becomes "结束］"; a lead byte without its second byte (it would swallow the separator or line end
-// after it) and a byte that starts no GBK character become "?"; blanks at both ends, which the
-// reader trims, are dropped. Returns true when anything other
-// than blanks changed.
+// full-width twin ("，", "｜", "；"), a line break or another control byte but the tab a blank,
+// "结束]" becomes "结束］"; a lead byte without its second byte (it would swallow the separator or
+// line end after it) and a byte that starts no GBK character become "?"; blanks at both ends,
+// which the reader trims, are dropped. Returns true when anything other than blanks changed.
 bool MakeSectionTextSafe(CString& text, int flags);
 
 // True when MakeSectionTextSafe would leave the text as it is.
