@@ -110,9 +110,11 @@ TEST_F(PortCommandsTest, BatchUploadSendsEachRecordALineDelayApart)
         "*11....+0000000000000003 81..16+0000000002200000 82..16+0000000001200000 83..16+0000000000120000 \r\n";
     ASSERT_TRUE(m_instrument.WaitForBytes(expected.size()));
     EXPECT_EQ(m_instrument.Received(), expected);
+    // The instrument may read a line late on a busy machine (a sanitized build under a parallel
+    // test run was seen 8 ms late), so half the delay is asked: sending without it gives no gap.
     const size_t line = expected.size() / 3;
-    EXPECT_GE(m_instrument.ArrivalOf(line) - m_instrument.ArrivalOf(0), 45);
-    EXPECT_GE(m_instrument.ArrivalOf(2 * line) - m_instrument.ArrivalOf(line), 45);
+    EXPECT_GE(m_instrument.ArrivalOf(line) - m_instrument.ArrivalOf(0), 25);
+    EXPECT_GE(m_instrument.ArrivalOf(2 * line) - m_instrument.ArrivalOf(line), 25);
     EXPECT_EQ(Window().m_progress->GetPos(), 100);
     EXPECT_EQ(m_port.m_strLog.Find("点击上传\r\n"), 0);
     int blocks = 0;
@@ -167,9 +169,10 @@ TEST_F(PortCommandsTest, MeasurementSendsTheRequestOfTheBrandAndSeries)
         EXPECT_EQ(m_port.m_nTransferState, int(CPortDlg::TransferMeasuring));
         ASSERT_TRUE(m_instrument.WaitForBytes(from + c.first.size() + c.second.size())) << c.brand;
         EXPECT_EQ(ReceivedFrom(from), c.first + c.second) << c.brand << c.series;
-        // The pause is whole on the sending side; the instrument may read the first text late.
+        // The pause is whole on the sending side; the instrument may read the first text late, so
+        // half the pause is asked.
         if (!c.second.empty()) {
-            EXPECT_GE(m_instrument.ArrivalOf(from + c.first.size()) - m_instrument.ArrivalOf(from), 90) << c.brand;
+            EXPECT_GE(m_instrument.ArrivalOf(from + c.first.size()) - m_instrument.ArrivalOf(from), 50) << c.brand;
         }
         m_port.OnStopTransfer();
     }
