@@ -355,4 +355,20 @@ TEST_F(JcSection, ACommaInATextIsWrittenFullWidthAndReadsBackAsOneText)
     EXPECT_EQ(back.m_date, "");
 }
 
+TEST_F(JcSection, APresetLineThatReadsAsABlockOpeningIsWrittenFullWidthAndEndsNothing)
+{
+    Responder().ClearEvents();
+    m_view.m_layerPresets.Add("[项目设置]");
+    m_view.m_layerPresets.Add("[结构物水准检测数据]");
+    m_view.m_layerPresets.Add("4,0.2,96,按车道,不变");
+    const std::string bytes = Write();
+    ASSERT_EQ(Responder().Messages().size(), 1u);
+    Read(bytes);
+    EXPECT_TRUE(m_status.IsWhole());
+    ASSERT_EQ(m_view.m_layerPresets.GetSize(), 3);
+    EXPECT_EQ(m_view.m_layerPresets[0], "［项目设置]");
+    EXPECT_EQ(m_view.m_layerPresets[1], "［结构物水准检测数据]");
+    EXPECT_EQ(m_view.m_layerPresets[2], "4,0.2,96,按车道,不变");
+}
+
 } // namespace

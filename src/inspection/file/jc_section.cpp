@@ -109,6 +109,16 @@ bool IsJcOpening(const CString& line)
                        [&](const CJcBlock& block) { return line == block.opening; });
 }
 
+// A preset line that reads as an opening, a marker or the terminator would end its block when the
+// file is opened again: its first character is written in its full-width form.
+bool MakeFrameLineSafe(CString& line)
+{
+    if (!IsSectionFrameLine(line, IsJcOpening))
+        return false;
+    line = CString(line[0] == '[' ? "［" : "－") + line.Mid(1);
+    return true;
+}
+
 class CJcSectionWriter {
 public:
     CJcSectionWriter(CCryptFile& file, CJcModel& model, CJcTableSettings& table)
@@ -128,7 +138,9 @@ public:
 
         Line(kPresetsOpening);
         for (int r = 0; r < m_model.m_layerPresets.GetSize(); ++r) {
-            if (MakeSectionTextSafe(m_model.m_layerPresets[r], SafeClosingMark))
+            const bool closes = MakeSectionTextSafe(m_model.m_layerPresets[r], SafeClosingMark);
+            const bool frames = MakeFrameLineSafe(m_model.m_layerPresets[r]);
+            if (closes || frames)
                 m_places.NoteRow("分层设置数据", r + 1);
             Line(m_model.m_layerPresets[r]);
         }
