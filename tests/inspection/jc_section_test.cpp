@@ -358,6 +358,7 @@ TEST_F(JcSection, ACommaInATextIsWrittenFullWidthAndReadsBackAsOneText)
 TEST_F(JcSection, APresetLineThatReadsAsABlockOpeningIsWrittenFullWidthAndEndsNothing)
 {
     Responder().ClearEvents();
+    m_view.m_layerPresets.RemoveAll();
     m_view.m_layerPresets.Add("[项目设置]");
     m_view.m_layerPresets.Add("[结构物水准检测数据]");
     m_view.m_layerPresets.Add("4,0.2,96,按车道,不变");
