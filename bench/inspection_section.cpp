@@ -8,6 +8,7 @@
 #include "model/section_read_status.h"
 #include "platform/file_paths.h"
 #include "inspection/ui/jc_view.h"
+#include "support/crypt_lines.h"
 #include "support/widget_benchmarks.h"
 
 #include <QTemporaryDir>
@@ -72,17 +73,6 @@ CString PathOf(const Setup& s, const char* name)
     return FromQtPath(s.folder.path()) + "\\" + name;
 }
 
-std::vector<CString> LinesOf(const CString& path)
-{
-    CCryptFile file;
-    file.Open(path, CFile::modeRead);
-    std::vector<CString> lines;
-    CString line;
-    while (file.ReadString(line, TRUE))
-        lines.push_back(line);
-    return lines;
-}
-
 Setup& TheSetup()
 {
     static Setup* setup = [] {
@@ -120,29 +110,6 @@ void ReadSection(CJcView& view, const CString& path, const char* password)
     CSectionReadStatus status;
     view.ReadSection(in, status);
     in.Close();
-}
-
-void WriteLines(const std::vector<CString>& lines, const CString& path, const char* password)
-{
-    CCryptFile out;
-    out.Open(path, CFile::modeCreate | CFile::modeWrite);
-    out.SetKey(password);
-    for (const CString& line : lines)
-        out.WriteString(line + "\n", TRUE);
-    out.Close();
-}
-
-int ReadLines(const CString& path, const char* password)
-{
-    CCryptFile in;
-    in.Open(path, CFile::modeRead);
-    in.SetKey(password);
-    CString line;
-    int read = 0;
-    while (in.ReadString(line, TRUE))
-        ++read;
-    in.Close();
-    return read;
 }
 
 // What a run times: the section or its lines, written, read or both.

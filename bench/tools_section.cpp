@@ -7,6 +7,7 @@
 #include "model/crypt_file.h"
 #include "platform/file_paths.h"
 #include "tools/ui/aux_view.h"
+#include "support/crypt_lines.h"
 #include "support/widget_benchmarks.h"
 
 #include <QTemporaryDir>
@@ -46,17 +47,6 @@ CString PathOf(const Setup& s, const char* name)
     return FromQtPath(s.folder.path()) + "\\" + name;
 }
 
-std::vector<CString> LinesOf(const CString& path)
-{
-    CCryptFile file;
-    file.Open(path, CFile::modeRead);
-    std::vector<CString> lines;
-    CString line;
-    while (file.ReadString(line, TRUE))
-        lines.push_back(line);
-    return lines;
-}
-
 Setup& TheSetup()
 {
     static Setup* setup = [] {
@@ -93,29 +83,6 @@ void ReadSection(CAuxView& view, const CString& path, const char* password)
     in.ReadString(marker, TRUE);
     view.ReadData(in, nullptr);
     in.Close();
-}
-
-void WriteLines(const std::vector<CString>& lines, const CString& path, const char* password)
-{
-    CCryptFile out;
-    out.Open(path, CFile::modeCreate | CFile::modeWrite);
-    out.SetKey(password);
-    for (const CString& line : lines)
-        out.WriteString(line + "\n", TRUE);
-    out.Close();
-}
-
-int ReadLines(const CString& path, const char* password)
-{
-    CCryptFile in;
-    in.Open(path, CFile::modeRead);
-    in.SetKey(password);
-    CString line;
-    int read = 0;
-    while (in.ReadString(line, TRUE))
-        ++read;
-    in.Close();
-    return read;
 }
 
 // What a run times: the section or its lines, written, read or both.
