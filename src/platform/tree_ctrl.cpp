@@ -160,6 +160,14 @@ CString CTreeCtrl::GetItemText(HTREEITEM item) const
     return item ? FromQString(item->text(0)) : CString();
 }
 
+BOOL CTreeCtrl::SetItemText(HTREEITEM item, LPCTSTR text)
+{
+    if (!item)
+        return FALSE;
+    item->setText(0, ToQString(CString(text)));
+    return TRUE;
+}
+
 BOOL CTreeCtrl::SetItemData(HTREEITEM item, DWORD_PTR data)
 {
     CTreeItem* node = ItemOf(item);

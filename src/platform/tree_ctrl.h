@@ -61,6 +61,7 @@ public:
     BOOL DeleteAllItems();
 
     CString GetItemText(HTREEITEM item) const;
+    BOOL SetItemText(HTREEITEM item, LPCTSTR text);
     BOOL SetItemData(HTREEITEM item, DWORD_PTR data);
     DWORD_PTR GetItemData(HTREEITEM item) const;
     BOOL SetItemImage(HTREEITEM item, int image, int selectedImage);

@@ -19,11 +19,12 @@ int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    // No test may read or write the user's real profile or cache.
+    // No test may read or write the user's real profile, data or cache.
     QTemporaryDir profileFolder;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, profileFolder.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, profileFolder.path());
     qputenv("XDG_CACHE_HOME", QFile::encodeName(profileFolder.filePath(QStringLiteral("cache"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(profileFolder.filePath(QStringLiteral("data"))));
     ::testing::InitGoogleTest(&argc, argv);
     InstallResponders();
     // Nor any CAD viewer window: a test that reaches CAD without its own script fails at once.

@@ -12,8 +12,13 @@
 #include "model/section_read_status.h"
 #include "model/pending_entry_points.h"
 #include "platform/c_locale.h"
+#include "platform/cfile.h"
+#include "platform/file_paths.h"
+#include "platform/program_paths.h"
+#include "platform/safe_file_save.h"
 #include "platform/user_interaction.h"
 #include "platform/wait_cursor.h"
+#include "table/cus_table_set_dlg.h"
 #include "traverse/file/traverse_section.h"
 #include "traverse/ui/fan_set_dlg.h"
 
@@ -36,6 +41,19 @@ const char* const kSchemeHint =
     "　　五、如果不需进行平面的平差，仅计算闭、附合高程路线，可以选择类型为“无定向导线”，或者选择类型为“闭附合导线”但表格中第一行及最后一行数据（均为定向点）不必输入，因为高程路线不需定向点。";
 
 const char* const kAngleUnitLine = "(°' \")";
+
+// The user's custom table definitions, in the user's data folder.
+const char* const kCustomTablesFile = "table.cus";
+
+// The column groups of the custom table dialog, in its order, with the keys each adds; the first
+// is the group's tag, by which a stored list ticks it again.
+const char* const kCustomTableGroups[][3] = {
+    {"X", "Y", nullptr}, {"MX", "MY", "M"}, {"MA", "MB", "MF"}, {"H"},    {"MH"},   {"BZH"},  {"QJD"},
+    {"VJD"},             {"HJD"},           {"ZDM"},            {"MDJ"},  {"FW"},   {"MFW"},  {"QBCH"},
+    {"VBCH"},            {"HBCH"},          {"MBCH"},           {"FBCH"}, {"QGCH"}, {"VGCH"}, {"HGCH"},
+};
+// "至点": the groups after it stagger their columns when it is not ticked.
+constexpr int kToPointGroup = 9;
 
 struct ResultColumn {
     const char* key;
@@ -109,6 +127,7 @@ CTree* TraverseTree()
 
 CDxView::CDxView(QWidget* parent) : CTableView(parent)
 {
+    ReadCustomTables();
 }
 
 CDxView* CDxView::CreateObject(QWidget* parent)
@@ -316,7 +335,100 @@ void CDxView::OnSchemeSettings()
 
 void CDxView::OnCustomTable()
 {
-    pending_entry_points::Called("CDxView::OnCustomTable");
+    const char* const refusal = "本表格不能自定义";
+    if (m_strTableKey.Find("CUSTABLE") < 0) {
+        AfxMessageBox(refusal);
+        return;
+    }
+    CString number = m_strTableKey;
+    number.TrimLeft("CUSTABLE");
+    const int index = atoi_c(number);
+    // Only the ten tables the tree lists have a definition.
+    if (index < 0 || index >= CustomTableCount) {
+        AfxMessageBox(refusal);
+        return;
+    }
+    CCusTable& table = customTables[index];
+    CCusTableSetDlg dialog;
+    dialog.m_strName = table.name;
+    for (int k = 0; k < table.keys.GetSize(); ++k) {
+        CString key = table.keys[k];
+        if (key.Find("LOW") >= 0)
+            key = key.Left(key.GetLength() - 3);
+        for (int g = 0; g < CCusTableSetDlg::ContentCount; ++g)
+            if (key == kCustomTableGroups[g][0])
+                dialog.m_bContents[g] = TRUE;
+    }
+    if (dialog.DoModal() != IDOK)
+        return;
+    table.name = dialog.m_strName;
+    table.keys.RemoveAll();
+    // Without the to-point column the side's values stand between the rows of its two points.
+    const char* const staggered = dialog.m_bContents[kToPointGroup] ? "" : "LOW";
+    for (int g = 0; g < CCusTableSetDlg::ContentCount; ++g) {
+        if (!dialog.m_bContents[g])
+            continue;
+        for (const char* key : kCustomTableGroups[g])
+            if (key)
+                table.keys.Add(CString(key) + (g > kToPointGroup ? staggered : ""));
+    }
+    BuildTables(m_strTableKey);
+    CTree* tree = TraverseTree();
+    if (tree && index < g_pLeftView->m_arrCustomTableNodes.GetSize())
+        tree->SetItemText(g_pLeftView->m_arrCustomTableNodes[index], table.name);
+    WriteCustomTables();
+}
+
+int CDxView::ReadCustomTables()
+{
+    CString path = CProgramPaths::UserDataFolder() + kCustomTablesFile;
+    if (!PathFileExists(path))
+        path = CProgramPaths::DataFolder() + kCustomTablesFile;
+    if (!PathFileExists(path))
+        return 0;
+    CStdioFile file;
+    CFileException error;
+    if (!file.Open(path, CFile::modeRead | CFile::typeText, &error)) {
+        AfxMessageBox("自定义表格文件无法读取：" + DisplayPath(path) + "\n" + error.GetErrorMessage());
+        return 0;
+    }
+    CString line;
+    for (int t = 0; t < CustomTableCount && file.ReadString(line); ++t) {
+        CCusTable& table = customTables[t];
+        table.name = line;
+        table.keys.RemoveAll();
+        CString keys;
+        file.ReadString(keys);
+        // Every key ends with a comma; empty keys are kept as they stand.
+        while (!keys.IsEmpty()) {
+            const int comma = keys.Find(',');
+            if (comma < 0) {
+                table.keys.Add(keys);
+                break;
+            }
+            table.keys.Add(keys.Left(comma));
+            keys = keys.Mid(comma + 1);
+        }
+    }
+    return 1;
+}
+
+int CDxView::WriteCustomTables()
+{
+    std::string bytes;
+    for (const CCusTable& table : customTables) {
+        bytes += table.name.str() + "\r\n";
+        for (int k = 0; k < table.keys.GetSize(); ++k)
+            bytes += table.keys[k].str() + ",";
+        bytes += "\r\n";
+    }
+    const CString path = CProgramPaths::UserDataFolder() + kCustomTablesFile;
+    const CString failure = SaveFileBytes(path, bytes);
+    if (!failure.IsEmpty()) {
+        AfxMessageBox("自定义表格未能保存到" + DisplayPath(path) + "：\n" + failure);
+        return 0;
+    }
+    return 1;
 }
 
 void CDxView::OnTableSettings()

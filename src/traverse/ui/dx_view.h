@@ -2,8 +2,7 @@
 // The traverse and levelling adjustment view, a table view of the main frame (window 1002), over
 // the adjustment's model: its button row, the input table of each traverse type, and the result
 // tables built from the model by their codes, its drawings and exports, the scheme dialog and
-// the traverse section of the project file. The custom table dialog joins it later; until then
-// its command records its calls (model/pending_entry_points.h).
+// the traverse section of the project file, and the user's custom tables.
 
 #include "table/table_view.h"
 #include "traverse/dx_model.h"
@@ -43,8 +42,14 @@ public:
     // The scheme dialog; once accepted (and the project unlocked), the rows sized to the unknown
     // points of the new type, the geodesy set up, the tree rebuilt and the input table shown.
     void OnSchemeSettings();
-    // The custom table dialog on the custom table shown.
+    // The custom table shown, customised in the custom table dialog: its name and column groups,
+    // then the table built again, its tree node renamed and the definitions written.
     void OnCustomTable();
+    // The ten definitions of "table.cus": the user's copy, else the one installed with the program.
+    // 1 when one was read; 0 when there is none (ten empty tables) or it cannot be read (named).
+    int ReadCustomTables();
+    // The user's copy written whole; 0 after naming the file and the reason when that failed.
+    int WriteCustomTables();
     // The base's table settings, then the table built again.
     void OnTableSettings() override;
     // "CAD": on the input table a traverse imported from CAD, on any other table the table to CAD.
