@@ -5,8 +5,8 @@
 
 #include "../traverse_rows.h"
 #include "app/data_view_font.h"
-#include "model/pending_entry_points.h"
 #include "scripted_interaction.h"
+#include "table/cus_table_set_dlg.h"
 
 #include <QPushButton>
 
@@ -241,9 +241,10 @@ TEST(DxView, TrimmingAndCustomTablesByType)
     auto view = ShownView();
     SevenRows(*view, 3);
     view->isComputed = 1;
-    pending_entry_points::Clear();
+    // A table not defined yet opens its dialog instead.
+    Responder().AnswerDialog<CCusTableSetDlg>(IDCANCEL);
     EXPECT_EQ(view->BuildTables("CUSTABLE2"), 0);
-    EXPECT_EQ(pending_entry_points::Log().GetSize(), 1);
+    Responder().VerifyAllAnswersUsed();
     view->customTables[2].name = "边长表";
     view->customTables[2].keys.Add("HBCHLOW");
     ASSERT_EQ(view->BuildTables("CUSTABLE2"), 1);
