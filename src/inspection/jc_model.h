@@ -212,6 +212,12 @@ public:
     // m_foresightValue (-1e10 where none), and lists the closures. The first fault's text, empty
     // when none.
     static CString ReduceLevelling(CArray<CJcPt>& points, std::vector<CLevellingClosure>& closures);
+    // The staff readings a surveyor would have booked for checked points whose known and check
+    // points carry their measured elevations in m_measZ: a backsight on every set-up, an
+    // intermediate sight on every check point, a foresight on every turning point and closing known
+    // point, turning points ("ZD") inserted where the staff's range or a sight over 140 m needs a new
+    // set-up. One levelling row a point; the first fault's text, empty when none, rows untouched then.
+    CString GenerateLevellingReadings(const CArray<CJcPt>& points, CStringArray& rows) const;
     // The check points of a structure row of a plan ("JGWJC_PM..") or stake-out ("JGWJC_QZHY..")
     // kind, one a line of its data: name, design X and Y (and H) as typed and as numbers, the
     // measured values where given. The first fault's text, empty when none.
@@ -305,6 +311,11 @@ public:
     CArray<CJgwJc> m_structureRows[StructureKindCount][2]; // [kind][spot check]
 
 private:
+    class CLevellingWorkList;
+    // Plans the set-up whose backsight is read on working point index: that point with its
+    // backsight, and the turning points needed to reach the next point, into output. 0 when the
+    // rise to the next point cannot be planned.
+    int AddLevellingSetup(CLevellingWorkList& working, int index, int dec, CArray<CJcPt>& output) const;
     // The layering alone, what was made from it kept.
     void ClearLayering();
     bool PointOnLayer(int section, int layer, const CString& position, double& offset, double& z) const;

@@ -42,28 +42,28 @@ CString CJcModel::ReduceLevelling(CArray<CJcPt>& points, std::vector<CLevellingC
     int setups = 0;
     for (int i = 0; i < points.GetSize(); ++i) {
         CJcPt& point = points[i];
-        const CString line = "检测数据中第" + FormatInt(i + 1) + "行";
+        auto refuse = [i](const CString& reason) { return "检测数据中第" + FormatInt(i + 1) + "行" + reason; };
         double bs = 0.0, is = 0.0, fs = 0.0;
         for (const auto& [cell, value] : {std::pair<const CString*, double*>{&point.m_backsightText, &bs},
                                           {&point.m_intermediateText, &is}, {&point.m_foresightText, &fs}})
             if (!ReadingOf(*cell, *value))
-                return line + "读数“" + *cell + "”不是数字。";
+                return refuse("读数“" + *cell + "”不是数字。");
         const bool hasBs = !point.m_backsightText.IsEmpty();
         const bool hasIs = !point.m_intermediateText.IsEmpty();
         const bool hasFs = !point.m_foresightText.IsEmpty();
         if (i == 0 && !hasBs)
-            return line + "为起点，必须有后视读数。";
+            return refuse("为起点，必须有后视读数。");
         if (std::isnan(hi) && (hasIs || hasFs))
-            return line + "的读数之前没有后视读数。";
+            return refuse("的读数之前没有后视读数。");
         if (i > 0 && !hasBs && !hasIs && !hasFs)
-            return line + "没有读数。";
+            return refuse("没有读数。");
         if (hasIs && hasFs)
-            return line + "不应同时有中视和前视读数。";
+            return refuse("不应同时有中视和前视读数。");
         if (point.IsTurningPoint() && !(hasFs && hasBs))
-            return line + "为转点，必须有前视和后视读数。";
+            return refuse("为转点，必须有前视和后视读数。");
         const bool closing = i > 0 && point.IsKnownPoint();
         if (closing && !hasFs)
-            return line + "为闭合已知点，必须有前视读数。";
+            return refuse("为闭合已知点，必须有前视读数。");
 
         point.m_foresightValue = hasFs ? fs : -1e10;
         if (i > 0 && (hasIs || hasFs))

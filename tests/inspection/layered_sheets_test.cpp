@@ -28,14 +28,7 @@ protected:
         Line().m_bStripStationZeros = 1;
         g_pDrawView2 = &m_sections;
         m_sections.NewDrawing(18);
-        // Three deep fills and a shallow one, in which the third layer lies below the ground.
-        LayeredSection(0, 100.0, 100.0);
-        LayeredSection(1, 120.0, 100.0);
-        LayeredSection(2, 140.0, 100.0);
-        LayeredSection(3, 160.0, 109.0);
-        // No back cut: the shallow section's foundation is its ground.
-        m_records.m_backCutDepth = 0.0;
-        ASSERT_TRUE(m_records.BuildLayering());
+        LayFourFills(m_records);
     }
     void TearDown() override
     {

@@ -119,6 +119,19 @@ protected:
         return section;
     }
 
+    // Three deep fills at K0+100, K0+120 and K0+140 and a shallow one at K0+160, in which the
+    // third layer lies below the ground, layered without a back cut (the shallow section's
+    // foundation is its ground).
+    void LayFourFills(CJcModel& records)
+    {
+        LayeredSection(0, 100.0, 100.0);
+        LayeredSection(1, 120.0, 100.0);
+        LayeredSection(2, 140.0, 100.0);
+        LayeredSection(3, 160.0, 109.0);
+        records.m_backCutDepth = 0.0;
+        ASSERT_TRUE(records.BuildLayering());
+    }
+
     // Every line at or below the one above it, every point above the foundation, the width the
     // last distance, and a piece's end (pen code 2) always followed by a piece's start (1).
     void ExpectSoundLayering() const

@@ -201,13 +201,3 @@ void CJcView::OnLayering()
 {
     pending_entry_points::Called("CJcView::OnLayering");
 }
-
-int CJcView::MakeLevellingRecordTable(bool spotCheck, int row)
-{
-    return pending_entry_points::Called("CJcView::MakeLevellingRecordTable", {spotCheck, row});
-}
-
-int CJcView::MakeStructureLevellingTable(bool spotCheck, int row)
-{
-    return pending_entry_points::Called("CJcView::MakeStructureLevellingTable", {spotCheck, row});
-}

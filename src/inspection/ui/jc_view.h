@@ -94,7 +94,7 @@ private:
     struct CLayeredSheetKind {
         LayerKind kind;
         const char* title;
-        int collection;              // the planned rows' kind: 0 the positions, 3 the stations only
+        int collection;              // the planned rows' kind: 0 the positions, 3 the stations only, -1 the sheet's own
         bool positions;              // check positions are used
         bool defaultPositions;       // the four standard ones where none are typed
     };
@@ -117,6 +117,8 @@ private:
     // A section of the sheet one drawing spacing below the last, with the layer's line and the line
     // below it; the vertical offset it was drawn at.
     double DrawSheetSection(CLayeredSheetRun& run, int section);
+    // The section's layered drawing, its layer's line and the line below it, at the vertical offset.
+    void DrawSectionLayers(const CLayeredSheetRun& run, int section, double x0);
     // A check point in plan, and in its section drawn at the vertical offset.
     void MarkCheckPoint(int section, double offset, const CString& text1, const CString& text2);
     void MarkSectionPoint(double x, double y, const CString& text);
@@ -166,6 +168,21 @@ private:
     // distance decimals, two columns on; the rounded distance.
     double WriteAzimuthDistance(int row, int col, const CPmZdView::CKzd& station, double x, double y,
                                 int angleDecimals, int distanceDecimals);
+
+    // What the two levelling sheets share: the columns, the bounds, the sections of a layer's sheet.
+    struct CLevellingSheet {
+        CLayeredSheetRun* layered = nullptr;   // null for a structure's sheet
+        int backsight = 2, intermediate = 3, foresight = 4, sightHeight = 5;
+        double low = 0.0, high = 0.0, closureFactor = 0.0;
+        bool IsStructure() const { return layered == nullptr; }
+    };
+    // The reading columns from the backsight's on, the intermediate sights in the foresight column
+    // where they have none of their own, and the columns after them.
+    void SetLevellingColumns(CLevellingSheet& sheet);
+    // A layer's planned check points with their design elevations, where nothing is measured yet.
+    int WriteLevellingPlan(CLevellingSheet& sheet);
+    // The reduced readings of a checked line, one row a point, the closure and the counts below.
+    int WriteLevellingReadings(CLevellingSheet& sheet, CArray<CJcPt>& points);
 
     // The elevation and cross-slope sheet's layouts: point by point (0, 1) and per section (2-4).
     int MakeElevationSlopeByPoint(CLayeredSheetRun& run, int layout);

@@ -109,6 +109,8 @@ BOOL CJcView::StartLayeredSheet(const CLayeredSheetKind& sheet, bool spotCheck, 
         SplitString(input.m_data, run.items, '|');
         return TRUE;
     }
+    if (sheet.collection < 0)
+        return TRUE;
     const CString collected = CollectLayerRows(run.layer, sheet.collection, run.first, run.last,
                                                sheet.positions ? &run.positions : nullptr, run.items);
     if (!collected.IsEmpty()) {
@@ -139,11 +141,16 @@ double CJcView::DrawSheetSection(CLayeredSheetRun& run, int section)
 {
     run.drawingOffset -= g_pHdm ? g_pHdm->m_dDrawSpacing : 50.0;
     const double x0 = run.drawingOffset - m_sections[section].m_section->m_dDesignElev;
+    DrawSectionLayers(run, section, x0);
+    return x0;
+}
+
+void CJcView::DrawSectionLayers(const CLayeredSheetRun& run, int section, double x0)
+{
     DrawPlanLayerLines(section, run.layer, g_pDrawView);
     DrawLayeredSection(section, x0, 0.0, g_pDrawView2);
     DrawSectionLayerLine(section, run.layer, x0, 0.0, g_pDrawView2);
     DrawSectionLayerLine(section, run.layer + 1, x0, 0.0, g_pDrawView2);
-    return x0;
 }
 
 void CJcView::MarkCheckPoint(int section, double offset, const CString& text1, const CString& text2)
