@@ -16,6 +16,7 @@
 #include "setout/ui/dlfy_view.h"
 #include "setout/ui/fz_bzh_dlg.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
 

@@ -7,7 +7,6 @@
 #include "alignment/control_point_row.h"
 #include "crosssection/section_record.h"
 #include "crosssection/ui/get_zb_data_dlg.h"
-#include "model/pending_entry_points.h"
 #include "platform/codepage.h"
 
 #include <QApplication>
@@ -317,10 +316,9 @@ TEST_F(PointListDialog, InspectionButtonsOpenTheSettingsAndShowTheirNotices)
 {
     CGetZbData structure;
     Open(structure, "JGWJC_QZHY");
-    pending_entry_points::Clear();
+    Responder().AnswerDialog("CJcDataSetDlg", IDCANCEL);
     Button(structure, CGetZbData::IDC_SETTINGS)->click();
-    ASSERT_EQ(pending_entry_points::Log().GetSize(), 1);
-    EXPECT_GE(pending_entry_points::Log()[0].Find("CJcView::OnDataSettings"), 0);
+    Responder().VerifyAllAnswersUsed();
 
     Button(structure, CGetZbData::IDC_GENERATE)->click();
     Button(structure, CGetZbData::IDC_MEASURED)->click();

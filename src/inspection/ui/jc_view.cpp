@@ -5,8 +5,10 @@
 #include "datainput/data_view.h"
 #include "geometry/number_text.h"
 #include "graphics/draw_view.h"
+#include "document/document_lock.h"
 #include "inspection/file/jc_section.h"
 #include "inspection/jc_settings.h"
+#include "inspection/ui/jc_data_set_dlg.h"
 #include "model/model_host.h"
 #include "model/pending_entry_points.h"
 
@@ -185,6 +187,12 @@ void CJcView::GenerateStationRows(CString* message, CString, int row, CStringArr
 
 BOOL CJcView::OnCommand(UINT id)
 {
+    // Its table button opens the records' own settings, the rows above and below the table
+    // among them.
+    if (id == IDC_TABLE_SETTINGS) {
+        OnDataSettings();
+        return TRUE;
+    }
     if (id != IDC_PROJECT)
         return CTableView::OnCommand(id);
     if (g_pPmZdView)
@@ -194,7 +202,12 @@ BOOL CJcView::OnCommand(UINT id)
 
 void CJcView::OnDataSettings()
 {
-    pending_entry_points::Called("CJcView::OnDataSettings");
+    CJcDataSetDlg dialog;
+    dialog.Load(*this, m_nHeaderLines, m_nFooterLines);
+    if (dialog.DoModal() != IDOK)
+        return;
+    dialog.Store(*this, m_nHeaderLines, m_nFooterLines);
+    SetDocumentModified();
 }
 
 void CJcView::OnLayering()

@@ -64,7 +64,8 @@ public:
     void OnDataSettings();
     // The subgrade layering command.
     void OnLayering();
-    // Its project button opens the whole line's project settings, which it shares.
+    // Its project button opens the whole line's project settings, which it shares; its table button
+    // the records' data settings.
     BOOL OnCommand(UINT id) override;
     // The inspection sheets of a record row of the shown kind, the supervisor's spot check or the
     // contractor's own: 1 when the sheet was built, 0 when it stopped, having shown why unless the
