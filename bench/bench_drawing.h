@@ -1,6 +1,6 @@
 #pragma once
 
-// The main drawing view of a benchmark: bare, as the model side of the view draws into it.
+// The drawing views of a benchmark: bare, as the model side of the views draws into them.
 
 #include "app/process_objects.h"
 #include "graphics/draw_view.h"
@@ -11,6 +11,13 @@ inline CDrawView& MainDrawing()
 {
     static CDrawView drawing;
     g_pDrawView = &drawing;
+    return drawing;
+}
+
+inline CDrawView& SecondDrawing()
+{
+    static CDrawView drawing;
+    g_pDrawView2 = &drawing;
     return drawing;
 }
 

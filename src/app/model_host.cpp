@@ -226,6 +226,11 @@ CDrawingBuilder* MainDrawing()
     return g_pDrawView;
 }
 
+CDrawingBuilder* SecondDrawing()
+{
+    return g_pDrawView2;
+}
+
 void ShowDrawingSwitchButtons(int mode)
 {
     if (g_pDrawView)

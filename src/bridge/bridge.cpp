@@ -185,13 +185,3 @@ void CBridge::OnDisplaySettings()
 {
     pending_entry_points::Called("CBridge::OnDisplaySettings");
 }
-
-void CBridge::DrawVariableSectionTemplate(int row)
-{
-    pending_entry_points::Called("CBridge::DrawVariableSectionTemplate", {row});
-}
-
-void CBridge::MakeVariableSectionTable(int row)
-{
-    pending_entry_points::Called("CBridge::MakeVariableSectionTable", {row});
-}

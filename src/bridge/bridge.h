@@ -241,11 +241,15 @@ public:
     int DrawBridgePlan(int bridgeIndex, int labelMode, int newDrawing);
     // The template of a template row about a model pier centre with its axes; 1 when drawn.
     int DrawPierTemplate(int row);
-    // The variable-section template of a table row, the variable-section stake-out table of a
-    // row and the coordinate table of bridge number bridge.
-    void DrawVariableSectionTemplate(int row);
-    void MakeVariableSectionTable(int row);
-    // 1 when the table was built.
+    // The variable-section template of a table row: plans of its start and end sections and the
+    // front and side views of the transition between them. 1 when drawn.
+    int DrawVariableSectionTemplate(int row);
+    // The stake-out table of a variable-section row at each of its construction elevations, with
+    // their plan and the front and side views of the tapering structure in the second drawing
+    // view. 1 when the table was built, though a section that could not be interpolated may be
+    // reported over it.
+    int MakeVariableSectionTable(int row);
+    // The coordinate table of bridge number bridge; 1 when the table was built.
     int MakeCoordinateTable(int bridge);
 
     CArray<CQlJgShow> m_aJgShow;

@@ -4,7 +4,8 @@
 
 #include "alignment/pmzd_view.h"
 #include "bridge/bridge.h"
-#include "geometry/angle_text.h"
+#include "bridge/bridge_geometry.h"
+#include "bridge/bridge_output.h"
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
 #include "model/drawing_builder.h"
@@ -134,12 +135,20 @@ CDrawingBuilder* StartBridgeDrawing()
     return drawing;
 }
 
-// The mark of a pier: bridge and pier name with the offset, the station, pointing out to 1 m
-// beyond the formation edge on the pier's side.
-void DrawPierLabel(CDrawingBuilder& drawing, CPmZdView& line, const CString& bridgeName, const CBridge::CQlDt& pier)
+// A further row of the pier of the row before: the same name, centre text and remark.
+bool ContinuesPier(const CArray<CBridge::CQlDt>& piers, int i)
+{
+    return i > 0 && piers[i].m_strRemark == piers[i - 1].m_strRemark && piers[i].m_strName == piers[i - 1].m_strName &&
+           piers[i].m_strCenter == piers[i - 1].m_strCenter;
+}
+
+} // namespace
+
+void DrawPierMark(CDrawingBuilder& drawing, const CString& text1, const CString& text2, const CBridge::CQlDt& pier,
+                  bool zeroOnRight)
 {
     const bool perpendicular = pier.m_strOffsetMode.Find("垂直") == 0;
-    const bool right = pier.m_dOffset > 0.0;
+    const bool right = pier.m_dOffset > 0.0 || (zeroOnRight && pier.m_dOffset == 0.0);
     const double lineAzimuth = pier.m_zh.azimuth;
     double direction = 0.0;
     if (perpendicular)
@@ -149,19 +158,8 @@ void DrawPierLabel(CDrawingBuilder& drawing, CPmZdView& line, const CString& bri
     const double reach = right ? pier.m_zh.rightWidth - pier.m_dOffset + 1.0 : pier.m_dOffset + pier.m_zh.leftWidth + 1.0;
     if (perpendicular)
         drawing.AddLine("墩台标注", pier.m_dCenterX, pier.m_dCenterY, pier.m_zh.x, pier.m_zh.y);
-    drawing.AddStationMark("墩台标注", pier.m_dCenterX, pier.m_dCenterY,
-                           bridgeName + pier.m_strName + " 偏距" + FormatDouble(pier.m_dOffset, -8, 0),
-                           line.FormatStation(pier.m_zh.station, 1, -100), 4, direction, 0, reach);
+    drawing.AddStationMark("墩台标注", pier.m_dCenterX, pier.m_dCenterY, text1, text2, 4, direction, 0, reach);
 }
-
-// A further row of the pier of the row before: the same name, centre text and remark.
-bool ContinuesPier(const CArray<CBridge::CQlDt>& piers, int i)
-{
-    return i > 0 && piers[i].m_strRemark == piers[i - 1].m_strRemark && piers[i].m_strName == piers[i - 1].m_strName &&
-           piers[i].m_strCenter == piers[i - 1].m_strCenter;
-}
-
-} // namespace
 
 int CBridge::CQlDt::DrawComponents(int labelMode) const
 {
@@ -205,8 +203,10 @@ int CBridge::DrawBridgePlan(int bridgeIndex, int labelMode, int newDrawing)
             }
         }
         for (int i = 0; i < bridge.m_aDt.GetSize(); ++i) {
+            const CQlDt& pier = bridge.m_aDt[i];
             if (!ContinuesPier(bridge.m_aDt, i))
-                DrawPierLabel(*drawing, *line, bridge.m_strName, bridge.m_aDt[i]);
+                DrawPierMark(*drawing, bridge.m_strName + pier.m_strName + " 偏距" + FormatDouble(pier.m_dOffset, -8, 0),
+                             line->FormatStation(pier.m_zh.station, 1, -100), pier, false);
             bridge.m_aDt[i].DrawComponents(labelMode);
         }
     }
@@ -232,8 +232,7 @@ int CBridge::DrawPierTemplate(int row)
     const CString& name = m_aJgMb[row].m_strMbName;
     if (ParseStructureText(name, pier.m_aJg) == 0)
         return 0;
-    const CString& angle = pier.m_aJg[0].m_strZzAngle;
-    pier.m_dZzAzimuth = angle.IsEmpty() ? 0.0 : kHalfPi - ParseAngleText(angle);
+    pier.m_dZzAzimuth = TemplateLongitudinalAzimuth(pier.m_aJg[0].m_strZzAngle);
     const CString fault = pier.PlaceComponents();
     if (!fault.IsEmpty()) {
         if (line)

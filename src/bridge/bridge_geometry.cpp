@@ -1,5 +1,6 @@
 #include "bridge/bridge_geometry.h"
 
+#include "geometry/angle_text.h"
 #include "geometry/plane_geometry.h"
 
 #include <cmath>
@@ -19,4 +20,9 @@ double ApplySlopeRatio(double size, double height, double ratio)
     if (std::fabs(ratio) < 1e-10)
         return size;
     return size - height / ratio;
+}
+
+double TemplateLongitudinalAzimuth(const CString& angleText)
+{
+    return angleText.IsEmpty() ? 0.0 : kHalfPi - ParseAngleText(angleText);
 }

@@ -3,6 +3,7 @@
 
 #include "alignment/pmzd_view.h"
 #include "bridge/bridge.h"
+#include "bridge/bridge_output.h"
 #include "geometry/number_text.h"
 #include "model/model_host.h"
 
@@ -21,53 +22,56 @@ constexpr CoordinateColumn kCoordinateColumns[] = {
     {"坐标", "X(m)", 3}, {"", "Y(m)", 1}, {"", "H(m)", 1}, {"备注", "", 1},
 };
 
-// Rows are added a thousand at a time, a hundred before they run out.
-constexpr int kCoordinateRowsStep = 1000;
-constexpr int kCoordinateRowsSlack = 100;
 // Stations closer than this belong to one pier.
 constexpr double kSamePierStation = 0.0001;
-
-class CoordinateRows {
-public:
-    explicit CoordinateRows(CPmZdView& table) : m_table(table) {}
-
-    int Row() const { return m_row; }
-
-    int NextRow()
-    {
-        ++m_row;
-        if (m_row > m_table.GetRowCount() - kCoordinateRowsSlack)
-            m_table.SetRowCount(m_table.GetRowCount() + kCoordinateRowsStep);
-        return m_row;
-    }
-
-    void WritePoint(const CString& name, double x, double y, double z)
-    {
-        m_table.SetCellText(m_row, 5, name);
-        m_table.SetCellDouble(m_row, 6, x, m_table.m_nCoordDecimals);
-        m_table.SetCellDouble(m_row, 7, y, m_table.m_nCoordDecimals);
-        // Unset, NaN and the lookup's 1e10 stand for no elevation.
-        if (std::fabs(z) < 1e9)
-            m_table.SetCellDouble(m_row, 8, z, m_table.m_nElevationDecimals);
-    }
-
-    // The points of a list, each on a row of its own after the row in use.
-    void WritePoints(const CArray<CCadPt>& points, bool& rowUsed)
-    {
-        for (const CCadPt& point : points) {
-            if (rowUsed)
-                NextRow();
-            rowUsed = true;
-            WritePoint(point.name, point.x, point.y, point.z);
-        }
-    }
-
-private:
-    CPmZdView& m_table;
-    int m_row = 0;
-};
-
 } // namespace
+
+int BridgePointRows::NextRow()
+{
+    ++m_row;
+    if (m_row > m_table.GetRowCount() - kRowsSlack)
+        m_table.SetRowCount(m_table.GetRowCount() + kRowsStep);
+    return m_row;
+}
+
+void BridgePointRows::WritePoint(const CString& name, double x, double y, double z)
+{
+    m_table.SetCellText(m_row, 5, name);
+    m_table.SetCellDouble(m_row, 6, x, m_table.m_nCoordDecimals);
+    m_table.SetCellDouble(m_row, 7, y, m_table.m_nCoordDecimals);
+    // Unset, NaN and the lookup's 1e10 stand for no elevation.
+    if (std::fabs(z) < 1e9)
+        m_table.SetCellDouble(m_row, 8, z, m_table.m_nElevationDecimals);
+}
+
+void BridgePointRows::WritePoints(const CArray<CCadPt>& points, bool& rowUsed)
+{
+    for (const CCadPt& point : points) {
+        if (rowUsed)
+            NextRow();
+        rowUsed = true;
+        WritePoint(point.name, point.x, point.y, point.z);
+    }
+}
+
+void BridgePointRows::WriteUnits(const CBridge::CQlJg& component, const CBridge::CQlJgShow& show)
+{
+    bool rowUsed = false;
+    for (const CBridge::CQlJgUnit& unit : component.m_aUnit) {
+        if (rowUsed)
+            NextRow();
+        rowUsed = false;
+        m_table.SetCellText(m_row, 4, unit.m_strSizeText);
+        if (show.m_bCenter) {
+            WritePoint(unit.m_ptCenter.name, unit.m_ptCenter.x, unit.m_ptCenter.y, unit.m_ptCenter.z);
+            rowUsed = true;
+        }
+        if (show.m_nCorner != 0)
+            WritePoints(unit.m_aCorner, rowUsed);
+        if (show.m_bCross)
+            WritePoints(unit.m_aCross, rowUsed);
+    }
+}
 
 int CBridge::MakeCoordinateTable(int bridgeIndex)
 {
@@ -92,7 +96,7 @@ int CBridge::MakeCoordinateTable(int bridgeIndex)
         }
     }
 
-    if (!line->CreateTable(kCoordinateRowsStep, 9, bridge.m_strName + "计算表", TRUE))
+    if (!line->CreateTable(BridgePointRows::kRowsStep, 9, bridge.m_strName + "计算表", TRUE))
         return 0;
     line->ActivateTable("", CString());
     line->SetPointColumns(5, -1, 6, 7, 8, -1, 2, 3, 0);
@@ -100,7 +104,7 @@ int CBridge::MakeCoordinateTable(int bridgeIndex)
     for (int c = 0; c < 9; ++c)
         line->SetColumn(c + 1, kCoordinateColumns[c].heading, kCoordinateColumns[c].line2, kCoordinateColumns[c].span, 4);
 
-    CoordinateRows rows(*line);
+    BridgePointRows rows(*line);
     CString lastName;
     double lastStation = 0.0;
     for (int p = 0; p < bridge.m_aDt.GetSize(); ++p) {
@@ -125,21 +129,7 @@ int CBridge::MakeCoordinateTable(int bridgeIndex)
                 line->SetCellText(row, 2, pier.m_strName);
             }
             line->SetCellText(row, 3, component.m_strPart);
-            bool rowUsed = false;
-            for (const CQlJgUnit& unit : component.m_aUnit) {
-                if (rowUsed)
-                    rows.NextRow();
-                rowUsed = false;
-                line->SetCellText(rows.Row(), 4, unit.m_strSizeText);
-                if (show.m_bCenter) {
-                    rows.WritePoint(unit.m_ptCenter.name, unit.m_ptCenter.x, unit.m_ptCenter.y, unit.m_ptCenter.z);
-                    rowUsed = true;
-                }
-                if (show.m_nCorner != 0)
-                    rows.WritePoints(unit.m_aCorner, rowUsed);
-                if (show.m_bCross)
-                    rows.WritePoints(unit.m_aCross, rowUsed);
-            }
+            rows.WriteUnits(component, show);
         }
     }
     line->SetRowCount(rows.Row());

@@ -87,6 +87,8 @@ void StartPlanDrawing();
 void RenewMainDrawing();
 // The drawing of the main drawing view, which the plan drawings add to; null without a view.
 CDrawingBuilder* MainDrawing();
+// The drawing of the second drawing view, beside the main one; null without a view.
+CDrawingBuilder* SecondDrawing();
 // The main drawing view's switch buttons: 1 shows the first, "断面图", 0 none.
 void ShowDrawingSwitchButtons(int mode);
 

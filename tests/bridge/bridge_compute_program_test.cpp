@@ -19,11 +19,10 @@ namespace {
 
 using BridgeComputeProgram = StartedProgramTest;
 
-TEST_F(BridgeComputeProgram, TypedPierIsTabulatedAndDrawn)
+// A straight line of 1 km northward from (0, 0), level at 100, and the bridge 沙河大桥 without
+// piers.
+CPmZdView& LayLineWithBridge()
 {
-    ASSERT_TRUE(StartAndRefresh());
-    Frame()->SwitchView("DATA");
-    // A straight line of 1 km northward from (0, 0), level at 100.
     CPmZdView& line = *g_pPmZdView;
     line.m_arrJd.SetSize(2);
     line.m_arrJd[0].m_strName = "QD";
@@ -37,10 +36,17 @@ TEST_F(BridgeComputeProgram, TypedPierIsTabulatedAndDrawn)
     line.m_arrZdmShj[1].m_strStation = "1000";
     line.m_arrZdmShj[0].m_strElevation = line.m_arrZdmShj[1].m_strElevation = "100";
     line.m_bPlanDone = line.m_bProfileDesignDone = 0;
-
     CBridge::CQl bridge;
     bridge.m_strName = "沙河大桥";
     g_pBridge->m_aQl.Add(bridge);
+    return line;
+}
+
+TEST_F(BridgeComputeProgram, TypedPierIsTabulatedAndDrawn)
+{
+    ASSERT_TRUE(StartAndRefresh());
+    Frame()->SwitchView("DATA");
+    CPmZdView& line = LayLineWithBridge();
     CDataView& view = *g_pDataView;
     view.ShowDataType("PMZD_BRIDGE0");
     TypeCell(view.m_List, 0, 1, "1#墩");
@@ -69,6 +75,49 @@ TEST_F(BridgeComputeProgram, TypedPierIsTabulatedAndDrawn)
     EXPECT_EQ(piles, 2);
     ASSERT_EQ(drawn.Marks("墩台标注").size(), 1u);
     EXPECT_EQ(drawn.Marks("墩台标注")[0]->m_strText1, "沙河大桥1#墩 偏距0");
+}
+
+TEST_F(BridgeComputeProgram, VariableSectionIsStakedOutPerConstructionElevation)
+{
+    ASSERT_TRUE(StartAndRefresh());
+    Frame()->SwitchView("DATA");
+    CPmZdView& line = LayLineWithBridge();
+    CDataView& view = *g_pDataView;
+    // The sample railway pier tapering by 100:1 over 20 m.
+    view.ShowDataType("PMZD_BJMQLJG_MB");
+    TypeCell(view.m_List, 0, 1, "铁路墩渐变");
+    TypeCell(view.m_List, 0, 2, "示例铁路桥墩");
+    TypeCell(view.m_List, 0, 4, "20");
+    TypeCell(view.m_List, 0, 5, "100");
+    TypeCell(view.m_List, 0, 6, "100");
+    view.ShowDataType("PMZD_BJMQLJG_FY");
+    TypeCell(view.m_List, 0, 1, "沙河大桥");
+    TypeCell(view.m_List, 0, 2, "1#墩");
+    TypeCell(view.m_List, 0, 3, "K0+100");
+    TypeCell(view.m_List, 0, 5, "铁路墩渐变");
+    TypeCell(view.m_List, 0, 6, "300");
+    TypeCell(view.m_List, 0, 7, "305;310");
+    ASSERT_TRUE(Frame()->RunCommand(CDataView::IDC_COMPUTE));
+
+    ASSERT_EQ(line.m_strErrorText, "");
+    EXPECT_EQ(line.m_strTitle, "沙河大桥1#墩计算表");
+    EXPECT_EQ(line.GetCellText(1, 1), "1");
+    EXPECT_EQ(line.GetCellText(1, 2), "305");
+    EXPECT_EQ(line.GetCellText(1, 3), "桩基");
+    EXPECT_EQ(line.GetCellText(1, 4), "D0.9");
+    int second = 0;
+    for (int r = 1; r <= line.GetRowCount() && !second; ++r)
+        if (line.GetCellText(r, 1) == "2")
+            second = r;
+    ASSERT_GT(second, 1);
+    EXPECT_EQ(line.GetCellText(second, 2), "310");
+    EXPECT_EQ(line.GetCellText(second, 4), "D0.8");
+    EXPECT_EQ(line.GetRowCount(), 2 * (second - 1));
+
+    const DrawnEntities views(*g_pDrawView2);
+    for (const char* layer : {"渐变开始模板", "变截面放样", "当前变截面结构"})
+        EXPECT_GE(views.LayerIndex(layer), 0) << layer;
+    EXPECT_FALSE(views.Polylines("当前变截面结构").empty());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // order with their messages, the numbers read and the components expanded, the report and the flag.
 
 #include "../alignment/whole_line_model_fixture.h"
+#include "bridge_template_rows.h"
 
 #include "app/process_objects.h"
 #include "bridge/bridge.h"
@@ -12,15 +13,6 @@
 #include <vector>
 
 namespace {
-
-struct VarSectionRow {
-    const char* name;
-    const char* start = "圆端墩";
-    const char* end = "";
-    const char* height = "20";
-    const char* slopeH = "45";
-    const char* slopeZ = "0";
-};
 
 class VariableSectionCheckTest : public WholeLineModelTest {
 protected:
@@ -45,27 +37,14 @@ protected:
 
     void AddTemplateRow(const char* name, const char* part, const char* form, const char* sizes)
     {
-        CBridge::CQlJg row;
-        row.m_strMbName = name;
-        row.m_strPart = part;
-        row.m_strForm = form;
-        row.m_strSize = sizes;
-        m_bridges.m_aJgMb.Add(row);
+        ::AddTemplateRow(m_bridges, name, part, form, sizes);
     }
 
     void SetRows(const std::vector<VarSectionRow>& rows)
     {
         m_bridges.m_aBjmMb.RemoveAll();
-        for (const VarSectionRow& r : rows) {
-            CBridge::CBjmQlJgMb row;
-            row.m_strName = r.name;
-            row.m_strStartMb = r.start;
-            row.m_strEndMb = r.end;
-            row.m_strHeight = r.height;
-            row.m_strSlopeH = r.slopeH;
-            row.m_strSlopeZ = r.slopeZ;
-            m_bridges.m_aBjmMb.Add(row);
-        }
+        for (const VarSectionRow& r : rows)
+            AddVarSectionTemplate(m_bridges, r);
     }
 
     CBridge m_bridges;

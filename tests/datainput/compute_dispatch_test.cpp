@@ -90,10 +90,10 @@ TEST_F(ComputeDispatch, EveryKindReachesItsOwnersRoutine)
         {"PMZD_DZHFY_LX", "ShowCalcTable(PMZD_DZHFY_LX, 1)"},
         {"PMZD_DZHFY_FZ", "ShowCalcTable(PMZD_DZHFY_FZ, 1)"},
         {"PMZD_JGWZB", "ShowCalcTable(PMZD_JGWZB, -1)"},
-        // The bridge drawings and the coordinate table are the model's own and leave no call.
+        // The bridge drawings and tables are the model's own and leave no call.
         {"PMZD_QLDTMB", ""},
-        {"PMZD_BJMQLJG_MB", "CBridge::DrawVariableSectionTemplate(1)"},
-        {"PMZD_BJMQLJG_FY", "CBridge::MakeVariableSectionTable(1)"},
+        {"PMZD_BJMQLJG_MB", ""},
+        {"PMZD_BJMQLJG_FY", ""},
         {"PMZD_BRIDGE", ""},
         {"PMZD_BRIDGE3", ""},
         {"PMZD_DDFY", "ShowCalcTable(PMZD_DDFY, 1)"},
