@@ -423,10 +423,9 @@ public:
     // could, when the section was not read whole; status then says what was missing.
     int WriteProjectSection(CCryptFile* file);
     int ReadProjectSection(CCryptFile* file, CSectionReadStatus* status = nullptr);
-    // Old blocks of the section whose rows belong to the bridge model ("[桥桩坐标数据]",
-    // "[桥梁数据]"), as they stand in the file. The bridge model cannot write them into its own
-    // section yet, so the section writes them back at its end and the next open hands them over
-    // again.
+    // The old pile-coordinate blocks of the section ("[桥桩坐标数据]"), whose rows belong to the
+    // bridge model, as they stand in the file. The bridge model cannot convert them yet, so the
+    // section writes them back at its end and the next open hands them over again.
     CKeptLines m_keptBridgeBlocks;
 
     // --- model, in the order the project keeps it ---

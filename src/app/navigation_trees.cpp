@@ -8,7 +8,6 @@
 #include "app/process_objects.h"
 #include "bridge/bridge.h"
 #include "crosssection/hdm.h"
-#include "datainput/data_view.h"
 #include "document/vaza_doc.h"
 #include "geometry/number_text.h"
 #include "traverse/ui/dx_view.h"
@@ -344,9 +343,7 @@ void CLeftView::BuildWholeLineTree(CTree& tree)
 
     nodes.hBridges = AddFolder(tree, TVI_ROOT, "桥梁");
     AddLeaves(tree, nodes.hBridges, {{"桥梁管理", 5000}, {"桥梁结构显示设置", 5010}});
-    // Templates typed while the bridge section is kept as read would be lost at the next save.
-    if (CDataView::IsOfferedForInput("PMZD_QLDTMB"))
-        nodes.hBridgeTemplates = AddLeaf(tree, nodes.hBridges, "桥梁结构模板", 5020);
+    nodes.hBridgeTemplates = AddLeaf(tree, nodes.hBridges, "桥梁结构模板", 5020);
     AddLeaf(tree, nodes.hBridges, "变截面桥梁结构模板", 5030);
     nodes.hVarSectionStakeout = AddLeaf(tree, nodes.hBridges, "变截面桥梁结构放样", 5032);
     AddLeaf(tree, nodes.hBridges, "桥梁总图", 5050);

@@ -475,7 +475,7 @@ void RunRule(const CNodeRule& rule, int index)
         case Do::End:
             return;
         case Do::Show:
-            ShowDataType(CDataView::IsOfferedForInput(key()) ? key() : CString());
+            ShowDataType(key());
             break;
         case Do::Buttons:
             ShowGraphicsButtons(rule.mode, step.value);

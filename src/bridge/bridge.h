@@ -13,7 +13,9 @@
 #include "platform/cstringarray.h"
 #include "platform/types.h"
 
+class CCryptFile;
 class CListEx;
+struct CSectionReadStatus;
 
 class CBridge {
 public:
@@ -168,6 +170,15 @@ public:
     void ClearComputed();
     // Appends the two sample pier templates.
     void AddSampleTemplates();
+
+    // The bridge section of the project file: every record as typed, each line through the
+    // file's cipher. Texts that would split a row are written in their safe form, and the places
+    // are named to the user. Always TRUE.
+    BOOL WriteSection(CCryptFile& file);
+    // Replaces the model with the section after its marker line, up to its end line; another
+    // section's marker is left in the file for the document. TRUE when the section was read
+    // whole; status, when given, says what was missing.
+    BOOL ReadSection(CCryptFile& file, CSectionReadStatus* status = nullptr);
 
     // The components a structure text stands for: a whole template by name, one part of it
     // ("name-part"), or one component given directly ("part;form|positions and sizes"). Their

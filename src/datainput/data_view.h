@@ -174,9 +174,6 @@ public:
     // Hooks the store function of a data-kind key; the issues that build a kind call it. FALSE
     // for a key that no entry of the store table takes.
     static BOOL SetStoreFunction(const CString& key, StoreFunction store);
-    // Whether the navigation offers a kind for input: not while rows typed into it would be lost,
-    // its owner's section of the project file being kept as read with no writer to save them.
-    static BOOL IsOfferedForInput(const CString& key);
     // The store hooked for an entry's key; empty when none is.
     static StoreFunction GetStoreFunction(const CString& key);
 

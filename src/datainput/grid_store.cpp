@@ -446,36 +446,10 @@ void RunClear(StoreClear step, const StoreEntry& entry, int number)
     }
 }
 
-// The owners whose project-file section the document still keeps as read, by the key's prefix:
-// rows stored into them do not reach the file yet, which the next save says. An owner leaves
-// this list when its section gets a writer.
-int KeptSectionOfStoreKey(const CString& key)
-{
-    static const std::pair<const char*, int> owners[] = {
-        {"PMZD_QLDTMB", SectionBridges},   {"PMZD_BJMQLJG_", SectionBridges},
-        {"PMZD_BRIDGE", SectionBridges},
-    };
-    for (const auto& [prefix, section] : owners)
-        if (key.Find(prefix) == 0)
-            return section;
-    return -1;
-}
-
 // At most this many cells are named in the message about changed cells.
 constexpr int kMaxListedSafeCells = 20;
 
 } // namespace
-
-BOOL CDataView::IsOfferedForInput(const CString& key)
-{
-    // Pier templates are edited as whole sets, which a save of the section as read would silently
-    // drop; the other owners in the kept list say at the next save which edits it could not write.
-    static const char* const withheld[] = {"PMZD_QLDTMB"};
-    for (const char* prefix : withheld)
-        if (key.Find(prefix) == 0 && KeptSectionOfStoreKey(key) >= 0)
-            return FALSE;
-    return TRUE;
-}
 
 BOOL CDataView::SetStoreFunction(const CString& key, StoreFunction store)
 {
@@ -564,9 +538,6 @@ int CDataView::StoreGridToDoc(BOOL bModified)
     if (bModified) {
         for (const StoreClear step : entry->clears)
             RunClear(step, *entry, number);
-        const int kept = KeptSectionOfStoreKey(key);
-        if (kept >= 0 && g_pDoc)
-            g_pDoc->MarkKeptSectionEdited(kept);
     }
     MakeStoredCellsSafe(key);
     return hooked->second(*this, number);

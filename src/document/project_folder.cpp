@@ -5,6 +5,7 @@
 
 #include "alignment/pm_element.h"
 #include "alignment/pmzd_view.h"
+#include "bridge/bridge.h"
 #include "document/document_views.h"
 #include "document/project_objects.h"
 #include "document/project_read_status.h"
@@ -106,15 +107,23 @@ void CVazaDoc::ReadRoutes(const std::function<void(const CString& label)>& drawR
                         continue;
                     break;
                 }
-                if (FindSectionMarker(line, false) == SectionWholeLine) {
+                const int section = FindSectionMarker(line, false);
+                CSectionReadStatus status;
+                if (section == SectionWholeLine) {
                     found = g_pPmZdView != nullptr;
-                    CSectionReadStatus status;
                     if (found && !g_pPmZdView->ReadProjectSection(&file, &status))
                         damaged += "\n" + RouteLabelOf(files[i]) + "：" +
                                    ProjectSectionName(SectionWholeLine) + "（" +
                                    DescribeSectionDamage(status) + "）";
-                    break;
+                    // The route's bridges follow in their own section.
+                    continue;
                 }
+                if (section == SectionBridges && found && g_pBridge &&
+                    !g_pBridge->ReadSection(file, &status))
+                    damaged += "\n" + RouteLabelOf(files[i]) + "：" + ProjectSectionName(SectionBridges) +
+                               "（" + DescribeSectionDamage(status) + "）";
+                if (section >= 0 && found)
+                    break;
             }
             file.Close();
         } catch (const CFileException&) {

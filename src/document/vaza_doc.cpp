@@ -21,9 +21,6 @@
 
 #include <QWidget>
 
-#include <algorithm>
-#include <iterator>
-
 namespace {
 
 const char* const kBackupFolderName = "自动备份";
@@ -82,7 +79,6 @@ void CVazaDoc::DeleteContents()
     for (int section = 0; section < ProjectSectionCount; ++section)
         if (section != SectionGraphics)
             m_keptSections[section].Reset();
-    std::fill(std::begin(m_bKeptEdited), std::end(m_bKeptEdited), false);
     // The whole-line settings include process-wide ones (the spiral precision); the whole-line
     // reader also fills the bridges and the cross-sections' deduction ranges of old files.
     if (g_pPmZdView)
@@ -284,6 +280,10 @@ void CVazaDoc::ReadSection(int section, const CString& markerLine, CCryptFile& f
         g_pPmZdView->ReadProjectSection(&file, &status);
         return;
     }
+    if (section == SectionBridges && g_pBridge) {
+        g_pBridge->ReadSection(file, &status);
+        return;
+    }
     if (section == SectionCrossSections && g_pHdm) {
         g_pHdm->ReadText(file, &status);
         return;
@@ -309,6 +309,10 @@ void CVazaDoc::WriteSection(int section, CCryptFile& file, BOOL silent)
 {
     if (section == SectionWholeLine && g_pPmZdView) {
         g_pPmZdView->WriteProjectSection(&file);
+        return;
+    }
+    if (section == SectionBridges && g_pBridge) {
+        g_pBridge->WriteSection(file);
         return;
     }
     // Silent writes are the automatic backups.
@@ -385,36 +389,11 @@ BOOL CVazaDoc::OnSaveDocument(LPCTSTR path)
         m_bLocked = FALSE;
     }
     const BOOL saved = SaveToFile(path, FALSE);
-    if (saved) {
+    if (saved)
         SetModifiedFlag(FALSE);
-        ReportUnsavedEdits();
-    }
     AutoBackup(1);
     // A failed save must not count as done: closing the program would then lose the project.
     return saved;
-}
-
-void CVazaDoc::MarkKeptSectionEdited(int section)
-{
-    if (section >= 0 && section < ProjectSectionCount)
-        m_bKeptEdited[section] = true;
-}
-
-void CVazaDoc::ReportUnsavedEdits()
-{
-    CString names;
-    for (int section = 0; section < ProjectSectionCount; ++section) {
-        if (!m_bKeptEdited[section])
-            continue;
-        m_bKeptEdited[section] = false;
-        CString name = ProjectSectionMarker(section);
-        name.Remove('-');
-        if (!names.IsEmpty())
-            names += "、";
-        names += name;
-    }
-    if (!names.IsEmpty())
-        AfxMessageBox("以下数据尚不能保存到项目文件：" + names, MB_OK | MB_ICONWARNING);
 }
 
 BOOL CVazaDoc::DoSave(LPCTSTR path, BOOL replace)

@@ -87,9 +87,6 @@ public:
 
     // What is kept of a section whose owner cannot read it yet.
     const CKeptSection& GetKeptSection(int section) const { return m_keptSections[section]; }
-    // Edited rows were stored into the owner of a section that is still kept as read: the next
-    // save by the user writes the section as read and names it once.
-    void MarkKeptSectionEdited(int section);
 
     int m_nFileVersion = CurrentFileVersion; // of the file being read; readers convert older rows by it
     BOOL m_bLocked = FALSE;                  // the user's lock
@@ -111,10 +108,7 @@ private:
     // The combined drawings: a new plan drawing with the layer of the route names, each route
     // drawn by draw and labelled.
     void DrawRoutes(const std::function<void()>& draw);
-    // Names the kept sections whose owners took edits that the save could not write, once.
-    void ReportUnsavedEdits();
 
     std::vector<CKeptSection> m_keptSections;
-    bool m_bKeptEdited[ProjectSectionCount] = {};
     BOOL m_bReadDamaged = FALSE;
 };

@@ -253,8 +253,8 @@ TEST_F(NavigationPanelTest, WholeLineInputNodesFollowTheRiroTypeAndTheWidthMetho
 TEST_F(NavigationPanelTest, BridgeNodesFollowTheBridgeModel)
 {
     const CTree& tree = Tree(CLeftView::ModeWholeLine);
-    // The pier templates are not offered while the bridge section is kept as read.
-    const Texts fixed{"桥梁管理", "桥梁结构显示设置", "变截面桥梁结构模板", "变截面桥梁结构放样", "桥梁总图"};
+    const Texts fixed{"桥梁管理", "桥梁结构显示设置", "桥梁结构模板", "变截面桥梁结构模板", "变截面桥梁结构放样",
+                      "桥梁总图"};
     EXPECT_EQ(ChildTexts(tree, m_panel->m_wholeLineNodes.hBridges), fixed);
     EXPECT_EQ(m_panel->m_arrBridgeNodes.GetSize(), 0);
 

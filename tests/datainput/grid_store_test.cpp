@@ -234,9 +234,9 @@ TEST_F(GridStore, CellsTakeTheirFileRowsSafeForm)
     EXPECT_EQ(Responder().Messages().size(), 1u);
 }
 
-// Rows typed into an owner whose project-file section is still kept as read cannot reach the
-// file: the next save must say so once instead of dropping them without a word.
-TEST_F(GridStore, EditsIntoKeptSectionsAreNamedAtTheNextSave)
+// Rows stored into any owner reach the file in its section, so the save has nothing to name; a
+// section whose owner does not read it here is written as read.
+TEST_F(GridStore, StoredRowsAreSavedWithoutANotice)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -255,25 +255,17 @@ TEST_F(GridStore, EditsIntoKeptSectionsAreNamedAtTheNextSave)
         LayOut(key, {"a"}, {{"1"}});
         m_view.StoreGridToDoc(modified);
     };
-    store("SD_ALERT", TRUE);      // the tunnel section is written by its owner
+    store("SD_ALERT", TRUE);
     store("PMZD_BRIDGE1", TRUE);
-    store("PMZD_BRIDGE1", TRUE);
-    store("LJFC_PM", FALSE);      // stored without an edit: nothing new to lose
-    store("PMZD_ZHXQJ1", TRUE);   // the whole-line section is written by its owner
+    store("LJFC_PM", FALSE);
+    store("PMZD_ZHXQJ1", TRUE);
     Responder().ClearEvents();
     const CString saved = FromQtPath(folder.filePath("saved.kvf"));
     ASSERT_TRUE(m_doc.OnSaveDocument(saved));
-    EXPECT_EQ(Responder().Messages(),
-              std::vector<CString>{CString("以下数据尚不能保存到项目文件：桥梁")});
-    EXPECT_NE(ReadFileBytes(saved).find(tools), std::string::npos);   // written as read
-
-    // Said once; a new project forgets the edits of the one closed.
-    Responder().ClearEvents();
-    ASSERT_TRUE(m_doc.OnSaveDocument(saved));
-    store("LJFC_PM", TRUE);
-    ASSERT_TRUE(m_doc.OnNewDocument());
-    ASSERT_TRUE(m_doc.OnSaveDocument(saved));
     EXPECT_TRUE(Responder().Messages().empty());
+    const std::string bytes = ReadFileBytes(saved);
+    EXPECT_NE(bytes.find(tools), std::string::npos);   // written as read
+    EXPECT_NE(bytes.find(CString("--------桥梁--------\r\n").str()), std::string::npos);
 }
 
 TEST_F(GridStore, ListedCellsStopAtTwenty)

@@ -55,8 +55,6 @@ std::string ForeignSections()
     return Gbk("Tesselin文件\r\n13500\r\n12001\r\n"
                "--------导线平差--------\r\n[导线]\r\nA,100.5,200.25\r\n[导线结束]\r\n"
                "----------------------------\r\n"
-               "--------桥梁--------\r\n[桥梁]\r\n東桥,K1+000\r\n\r\n  缩进的行  \r\n"
-               "----------------------------\r\n"
                "--------横断面分层--------\r\n分层1,0.3\r\n----------------------------\r\n"
                "--------隧道--------\r\n[隧道]\r\n----------------------------\r\n"
                "--------图形--------\r\n[图层]\r\n0,7,CONTINUOUS\r\n----------------------------\r\n");
@@ -269,8 +267,7 @@ TEST_F(ProjectDocumentTest, SectionsOfOwnersNotBuiltYetSurviveOpenAndSave)
 
     const auto before = Lines(original);
     const auto after = Lines(Bytes(saved));
-    for (const char* marker : {"--------导线平差--------", "--------桥梁--------", "--------横断面分层--------",
-                               "--------图形--------"})
+    for (const char* marker : {"--------导线平差--------", "--------横断面分层--------", "--------图形--------"})
         EXPECT_EQ(BlockOf(after, marker), BlockOf(before, marker)) << Gbk(marker);
     // Sections the file did not hold are written empty, so every marker is there.
     EXPECT_EQ(BlockOf(after, "--------常用工具--------"),
@@ -298,7 +295,6 @@ TEST_F(ProjectDocumentTest, SectionCutShortEndsAtTheNextMarker)
                   "--------局部测设--------\r\n曲线1\r\n"));
     ASSERT_TRUE(Doc().OnOpenDocument(path));
     EXPECT_EQ(Doc().GetKeptSection(SectionTraverse).GetLineCount(), 2);
-    EXPECT_EQ(Doc().GetKeptSection(SectionBridges).GetLineCount(), 1);
     EXPECT_EQ(Doc().GetKeptSection(SectionLocalSetout).GetLineCount(), 1);
 
     const CString saved = PathOf("saved.kvf");

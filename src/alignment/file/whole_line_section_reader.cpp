@@ -764,7 +764,8 @@ Outcome SectionReader::ReadBlock(const BlockOpening& opening, CString& line)
         // The bridge model converts these rows once it can read them; until then they are kept.
         return ReadKept(line, name, [&] { return ReadExact(line, name, [](const CString&) {}); });
     case Block::OldBridges:
-        return ReadKept(line, name, [&] { return ReadOldBridges(line); });
+        // Read into the bridge model, which writes them in its own section.
+        return ReadOldBridges(line);
     case Block::OldSubgradeElevations:
         return ReadExact(line, name, [&](const CString& row) { AddOldSubgradeElevation(row); });
     case Block::PointStakeout:

@@ -323,15 +323,15 @@ TEST_F(WholeLineSectionTest, AReadStartsWithoutThePreviousProjectsBridgeTemplate
     EXPECT_EQ(m_bridge.m_aBjmFy.GetSize(), 1);   // the bridge section's own
 }
 
-// The bridge model cannot write its old blocks into its own section yet: they come back at the
-// end of this section as they stood, damaged lines included, re-keyed when the password changes,
-// and the next read hands them over again.
-TEST_F(WholeLineSectionTest, OldBridgeBlocksComeBackAsTheyStood)
+// The bridge model cannot convert the old pile coordinates yet: they come back at the end of this
+// section as they stood, damaged lines included, re-keyed when the password changes, and the next
+// read hands them over again. The old bridges are read into the bridge model, which saves them in
+// its own section.
+TEST_F(WholeLineSectionTest, OldPileCoordinatesComeBackAsTheyStood)
 {
     const CString key = CCryptFile::MakeKey("abc");
-    const char* const kept[] = {"[桥桩坐标数据]", "1#墩,K1+200,100.5,200.25", "[桥桩坐标数据结束]",
-                                "[桥梁数据]",     "一号桥",                   "0#台,K1+200,,桩基,100",
-                                "",               "[桥梁数据结束]"};
+    const char* const kept[] = {"[桥桩坐标数据]", "1#墩,K1+200,100.5,200.25", "[桥桩坐标数据结束]"};
+    const char* const bridges[] = {"[桥梁数据]", "一号桥", "0#台,K1+200,,桩基,100", "", "[桥梁数据结束]"};
     const std::string damaged = "7M9";
     std::string bytes = CCryptFile::Encipher(kWholeLineSectionMarker, key).str() + "\n";
     std::vector<std::string> keptLines;
@@ -342,6 +342,8 @@ TEST_F(WholeLineSectionTest, OldBridgeBlocksComeBackAsTheyStood)
     }
     for (const std::string& line : keptLines)
         bytes += line + "\n";
+    for (const char* line : bridges)
+        bytes += CCryptFile::Encipher(line, key).str() + "\n";
     bytes += CCryptFile::Encipher(kSectionTerminator, key).str() + "\n";
     ReadBytes(View(), bytes, CVazaDoc::CurrentFileVersion, "abc");
     ASSERT_EQ(m_bridge.m_aQl.GetSize(), 2);
@@ -364,10 +366,11 @@ TEST_F(WholeLineSectionTest, OldBridgeBlocksComeBackAsTheyStood)
     plain.insert(plain.begin() + 2, damaged);
     const std::string plainSection = Write(View());
     EXPECT_EQ(keptIn(linesOf(plainSection)), plain);
+    EXPECT_EQ(plainSection.find(CString("[桥梁数据]").str()), std::string::npos);
 
     m_bridge.m_aQl.RemoveAll();
     ReadBytes(View(), plainSection, CVazaDoc::CurrentFileVersion);
-    EXPECT_EQ(m_bridge.m_aQl.GetSize(), 2);
+    EXPECT_TRUE(m_bridge.m_aQl.IsEmpty());
     EXPECT_EQ(View().m_keptBridgeBlocks.GetCount(), static_cast<int>(plain.size()));
 
     // A block cut short keeps its lines, not the opening line of the block behind it.
@@ -391,8 +394,8 @@ TEST_F(WholeLineSectionTest, KeptBlockCutShortIsSavedClosed)
          {"[桥桩坐标数据]", "P1,1,2", "[加桩数据]", "100,涵洞", "[加桩数据结束]", kSectionTerminator},
          {"[桥桩坐标数据]", "P1,1,2", "[桥桩坐标数据结束]"}},
         {"cut by the terminator",
-         {"[桥梁数据]", "一号桥", kSectionTerminator},
-         {"[桥梁数据]", "一号桥", "[桥梁数据结束]"}},
+         {"[桥桩坐标数据]", "P1,1,2", kSectionTerminator},
+         {"[桥桩坐标数据]", "P1,1,2", "[桥桩坐标数据结束]"}},
         {"cut by the end of the file",
          {"[桥桩坐标数据]", "P1,1,2"},
          {"[桥桩坐标数据]", "P1,1,2", "[桥桩坐标数据结束]"}},
