@@ -1,7 +1,5 @@
 #include "bridge/bridge.h"
 
-#include "model/pending_entry_points.h"
-
 #include <limits>
 
 namespace {
@@ -179,9 +177,4 @@ CBridge::CQlJgShow CBridge::FindShowSetting(const CString& part)
     setting.m_strPart = part;
     m_aJgShow.Add(setting);
     return setting;
-}
-
-void CBridge::OnDisplaySettings()
-{
-    pending_entry_points::Called("CBridge::OnDisplaySettings");
 }
