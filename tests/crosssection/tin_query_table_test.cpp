@@ -94,9 +94,8 @@ TEST_F(TinQueryTableTest, NoTableWithoutRowsOrWithoutAModel)
         m_model.m_arTinPt[c.model].RemoveAll();
         m_model.ShowTinQueryTable();
         EXPECT_EQ(Error(), CString(c.message));
-        EXPECT_EQ(Reported(), CString(c.message));
+        EXPECT_EQ(Reported(), CString(c.reason));
         EXPECT_EQ(View().m_strTitle, CString("上一表"));
-        EXPECT_EQ(m_draw1.m_strNoDrawingText, CString(c.reason));
     }
     EXPECT_TRUE(Responder().Messages().empty());
 }

@@ -31,9 +31,9 @@ void CHdm::ShowTinQueryTable()
         // typed next, so the reason is shown in place of the drawing.
         CString failure;
         if (!m_bTinBuilt[model] && !BuildTerrainModel(model, 0, &failure)) {
+            ShowFault(*view, missing[model]);
             if (!failure.IsEmpty())
                 model_host::ShowNoDrawingText(failure);
-            ShowFault(*view, missing[model]);
             return;
         }
     }
