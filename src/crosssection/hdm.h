@@ -311,8 +311,9 @@ public:
     // Triangulates terrain model model (0 natural, 1 design) from its 3-D point rows, or with
     // fromImport from the points an import put into the model; the points merged within 0.0001
     // in plan, the edge triangles filtered by the two edge settings. 1 with the model's built
-    // flag set, else 0 with it clear, after a message.
-    int BuildTerrainModel(int model, int fromImport);
+    // flag set, else 0 with it clear, after a message naming the model; with failure given, the
+    // message is left there instead of being shown.
+    int BuildTerrainModel(int model, int fromImport, CString* failure = nullptr);
     // The 3-D point table of model 0 or 1: numbers taken from the texts, the first fault shown in
     // place of the drawing and on the table's node; 1 when sound, 0 otherwise or for another model.
     int CheckTinPoints(int model);

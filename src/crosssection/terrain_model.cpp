@@ -28,7 +28,7 @@ std::vector<CPlanPoint> MergePoints(CTin& tin)
 
 } // namespace
 
-int CHdm::BuildTerrainModel(int model, int fromImport)
+int CHdm::BuildTerrainModel(int model, int fromImport, CString* failure)
 {
     if (model < 0 || model > 1)
         return 0;
@@ -53,7 +53,11 @@ int CHdm::BuildTerrainModel(int model, int fromImport)
         model_host::ShowStatusText("就绪");
         // Two models are built for one query: say which one failed.
         const char* const names[2] = {"自然地形数模", "设计地形数模"};
-        AfxMessageBox(CString(names[model]) + "：三维点少于3个或全部位于一条直线上，无法生成数模。");
+        const CString message = CString(names[model]) + "：三维点少于3个或全部位于一条直线上，无法生成数模。";
+        if (failure)
+            *failure = message;
+        else
+            AfxMessageBox(message);
         return 0;
     }
     FilterEdgeTriangles(plan, m_nTinEdgeFactor, m_nTinEdgeAngle, mesh);

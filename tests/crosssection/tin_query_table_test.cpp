@@ -80,20 +80,24 @@ TEST_F(TinQueryTableTest, NoTableWithoutRowsOrWithoutAModel)
     EXPECT_TRUE(Error().IsEmpty());
 
     // A model without points cannot be built: its message stands in place of the table, the
-    // natural model's first.
+    // natural model's first, and the reason, naming the model, in place of the drawing. The
+    // table is recomputed after every cell typed, so no message box may take the next keys.
     AddQuery("A", "12.5", "33");
     const struct {
         int model;
         const char* message;
-    } cases[] = {{1, "尚未生成设计地形数模"}, {0, "尚未生成自然地形数模"}};
+        const char* reason;
+    } cases[] = {{1, "尚未生成设计地形数模", "设计地形数模：三维点少于3个或全部位于一条直线上，无法生成数模。"},
+                 {0, "尚未生成自然地形数模", "自然地形数模：三维点少于3个或全部位于一条直线上，无法生成数模。"}};
     for (const auto& c : cases) {
         m_model.m_bTinBuilt[c.model] = 0;
         m_model.m_arTinPt[c.model].RemoveAll();
         m_model.ShowTinQueryTable();
         EXPECT_EQ(Error(), CString(c.message));
-        EXPECT_EQ(Reported(), CString(c.message));
+        EXPECT_EQ(Reported(), CString(c.reason));
         EXPECT_EQ(View().m_strTitle, CString("上一表"));
     }
+    EXPECT_TRUE(Responder().Messages().empty());
 }
 
 } // namespace

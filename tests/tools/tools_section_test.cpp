@@ -137,8 +137,11 @@ TEST_F(ToolsSectionTest, ANewProjectWritesItsSettingsAndEmptyBlocksAndReadsThemB
     std::string expected = GbkBytes(kToolsSectionMarker) + "\r\n";
     for (const char* line : kNewToolsSettings)
         expected += GbkBytes(line) + "\r\n";
-    for (const char* name : kBlockNames)
-        expected += "[" + GbkBytes(name) + "]\r\n[" + GbkBytes(name) + GbkBytes("结束]") + "\r\n";
+    for (const char* name : kBlockNames) {
+        // Appended piece by piece: GCC 12 warns falsely on "..." + a temporary string at -O3.
+        const std::string block = GbkBytes(name);
+        expected.append("[").append(block).append("]\r\n[").append(block).append(GbkBytes("结束]")).append("\r\n");
+    }
     expected += kToolsSectionEnd + "\r\n";
     const std::string written = Write();
     EXPECT_EQ(written, expected);

@@ -456,8 +456,11 @@ TEST_F(TunnelSectionFile, ReaderRules)
 TEST_F(TunnelSectionFile, RepeatedRowsOfOlderFilesStopAtTheFirstRowAgain)
 {
     std::vector<std::string> rows;
-    for (int i = 0; i < 20001; ++i)
-        rows.push_back("P" + std::to_string(i) + "," + std::to_string(i) + ",0,0,");
+    for (int i = 0; i < 20001; ++i) {
+        // Appended piece by piece: GCC 12 warns falsely on "..." + a temporary string at -O3.
+        const std::string number = std::to_string(i);
+        rows.push_back(std::string("P").append(number).append(",").append(number).append(",0,0,"));
+    }
     std::vector<const char*> lines = {"[附二连续断面实测数据]"};
     for (const std::string& row : rows)
         lines.push_back(row.c_str());

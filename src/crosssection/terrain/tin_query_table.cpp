@@ -27,8 +27,13 @@ void CHdm::ShowTinQueryTable()
         return;
     const char* const missing[2] = {"尚未生成自然地形数模", "尚未生成设计地形数模"};
     for (int model : {0, 1}) {
-        if (!m_bTinBuilt[model] && !BuildTerrainModel(model, 0)) {
+        // The table is recomputed after every cell typed: a message box here would take the keys
+        // typed next, so the reason is shown in place of the drawing.
+        CString failure;
+        if (!m_bTinBuilt[model] && !BuildTerrainModel(model, 0, &failure)) {
             ShowFault(*view, missing[model]);
+            if (!failure.IsEmpty())
+                model_host::ShowNoDrawingText(failure);
             return;
         }
     }
