@@ -8,12 +8,13 @@
 #include "document/vaza_doc.h"
 #include "geometry/number_text.h"
 #include "graphics/draw_view.h"
+#include "instrument/ui/port_dlg.h"
 #include "model/model_host.h"
 #include "model/section_read_status.h"
-#include "model/pending_entry_points.h"
 #include "platform/c_locale.h"
 #include "platform/cfile.h"
 #include "platform/file_paths.h"
+#include "platform/local_date.h"
 #include "platform/program_paths.h"
 #include "platform/safe_file_save.h"
 #include "platform/user_interaction.h"
@@ -34,10 +35,10 @@ namespace {
 
 // Shown while the view has no rows.
 const char* const kSchemeHint =
-    "　　一、请先设置计算方案。不同的计算方案将导致不同的计算结果及不同的表格样式，详见帮助。\r\n\r\n"
-    "　　二、平面与高程可以同时平差也可以分开平差。输入了角度、边长等平面数据则进行平面平差，输入高差等数据则进行高程的平差。\r\n\r\n"
-    "　　三、平面平差的先验误差如不能准确设置，建议尝试Helmert验后方差定权。\r\n\r\n"
-    "　　四、导线的角度均为前进方向的左角，如为右角，请前加负号以便转换为左角进行平差。\r\n\r\n"
+    "　　一、请先设置计算方案。不同的计算方案将导致不同的计算结果及不同的表格样式，详见帮助。\n\n"
+    "　　二、平面与高程可以同时平差也可以分开平差。输入了角度、边长等平面数据则进行平面平差，输入高差等数据则进行高程的平差。\n\n"
+    "　　三、平面平差的先验误差如不能准确设置，建议尝试Helmert验后方差定权。\n\n"
+    "　　四、导线的角度均为前进方向的左角，如为右角，请前加负号以便转换为左角进行平差。\n\n"
     "　　五、如果不需进行平面的平差，仅计算闭、附合高程路线，可以选择类型为“无定向导线”，或者选择类型为“闭附合导线”但表格中第一行及最后一行数据（均为定向点）不必输入，因为高程路线不需定向点。";
 
 const char* const kAngleUnitLine = "(°' \")";
@@ -221,6 +222,19 @@ void CDxView::SetTableSettings(const CDxTableSettings& s)
 void CDxView::OnInitialUpdate()
 {
     CTableView::OnInitialUpdate();
+    CStringArray labels;
+    for (const char* label : {"工程名称：", "测量单位：", "监理单位：", "等级：", "等级：　等", "等级：　级",
+                              "等级：图根导线", "测线：", "天气：", "仪器：", "地点：", "观测：", "记录：",
+                              "计算：", "校核：", "监理：", "日期："})
+        labels.Add(label);
+    // The day the view was first shown.
+    const CLocalDate today = TodayLocalDate();
+    CString date;
+    date.Format("日期：%04d.%02d.%02d", today.year, today.month, today.day);
+    labels.Add(date);
+    ResetInPlaceCombo(labels);
+    if (g_pPortDlg)
+        g_pPortDlg->m_nPointNameConversion = 1;
     if (QPushButton* project = GetButton(IDC_PROJECT))
         project->setVisible(false);
     for (UINT id : {static_cast<UINT>(ID_UNDO), static_cast<UINT>(ID_REDO)})
@@ -277,7 +291,7 @@ BOOL CDxView::OnCommand(UINT id)
         OnCustomTable();
         return TRUE;
     case IDC_EXPORT_CAD:
-        OnCadButton();
+        OnImportFromCad();
         return TRUE;
     default:
         return CTableView::OnCommand(id);
@@ -437,9 +451,12 @@ void CDxView::OnTableSettings()
     BuildTables(m_strTableKey);
 }
 
-void CDxView::OnCadButton()
+void CDxView::OnDataChanged()
 {
-    OnExportCad();
+    CTableView::OnDataChanged();
+    SetDocumentModified();
+    if (m_strTableKey == kInputTable)
+        UpdateInputCells();
 }
 
 int CDxView::Compute()
@@ -539,20 +556,30 @@ int CDxView::LayoutTraverseTable()
         for (int c = 1; c <= 9; ++c)
             SetCellText(r, c, *texts[c - 1]);
     }
-    ApplyTraverseCellRules();
+    UpdateInputCells();
     return 1;
 }
 
-// Which cells of the traverse table may be typed into, and the hints that say what goes where.
-void CDxView::ApplyTraverseCellRules()
+// Which cells of the input table may be typed into, and the hints that say what goes where. Rows
+// are addressed from the top and from the bottom, so a row inserted or deleted moves the rules.
+void CDxView::UpdateInputCells()
 {
     const int t = m_nTraverseType;
     const int minimum = t == ClosedTraverse ? 5 : 3;
     if (GetRowCount() < minimum)
         SetRowCount(minimum);
     const int n = GetRowCount();
+    const int m = GetColCount();
+    const bool modified = IsDocumentModified();
+    if (t == Levelling) {
+        if (modified)
+            for (int r = 1; r <= n; ++r)
+                for (int c = 1; c <= m; ++c)
+                    SetCellReadOnly(r, c, FALSE);
+        return;
+    }
     auto protect = [&](int r, int c, bool on) {
-        if (r >= 1 && r <= n)
+        if (r >= 1 && r <= n && c <= m)
             SetCellReadOnly(r, c, on ? TRUE : FALSE);
     };
     for (int r = 1; r <= n; ++r) {
@@ -561,10 +588,12 @@ void CDxView::ApplyTraverseCellRules()
         for (int c : {6, 7, 8})
             protect(r, c, t != Network);
     }
-    SetColumnHint(5, m_nLevellingWeight == 0
-                         ? "如果观测了高差则输入两点间高程路线长度，采用三角高程时如果输入了边长则这里不输，此时高程测段长度按边长计。"
-                         : "输入水准观测站数");
-    SetColumnHint(2, "输入前进方向的左角。如为右角，请在前加负号，将自动转换为左角。");
+    if (t <= Network) {
+        SetColumnHint(5, m_nLevellingWeight == 0
+                             ? "如果观测了高差则输入两点间高程路线长度，采用三角高程时如果输入了边长则这里不输，此时高程测段长度按边长计。"
+                             : "输入水准观测站数");
+        SetColumnHint(2, "输入前进方向的左角。如为右角，请在前加负号，将自动转换为左角。");
+    }
     if (t == ClosedTraverse) {
         for (int r : {1, n - 1, n})
             for (int c : {3, 4, 5})
@@ -590,42 +619,52 @@ void CDxView::ApplyTraverseCellRules()
         for (int r : {1, n})
             for (int c : {6, 7, 8})
                 protect(r, c, false);
-        for (int c : {3, 4, 5})
-            protect(n, c, true);
     } else if (t == OpenTraverse) {
-        for (int r : {1, n})
-            for (int c : {3, 4, 5})
-                protect(r, c, true);
+        for (int c : {3, 4, 5})
+            protect(1, c, true);
         for (int r : {1, 2})
             for (int c : {6, 7, 8})
                 protect(r, c, false);
-    } else {
-        for (int c : {3, 4, 5})
-            protect(n, c, true);
+    } else if (t == Network) {
         SetColumnHint(6, "如为平面已知点则输入，否则请留空。|1|第一点应为已知点，必须输入坐标。");
         SetColumnHint(7, "如为平面已知点则输入，否则请留空。|1|第一点应为已知点，必须输入坐标。");
         SetColumnHint(8, "如为高程已知点则输入，否则请留空。");
     }
-    protect(1, 2, true);
-    protect(n, 2, true);
-    if (IsDocumentModified())
-        for (int r = 1; r <= n; ++r)
-            for (int c = 2; c <= 9; ++c)
+    if (t >= NonOrientedTraverse && t <= Network)
+        for (int c : {3, 4, 5})
+            protect(n, c, true);
+    if (t <= Network) {
+        protect(1, 2, true);
+        protect(n, 2, true);
+    } else {
+        for (int r : {1, n})
+            for (int c : {6, 7, 8})
+                protect(r, c, false);
+        // The first point is where the observed coordinates start from, so it has none.
+        for (int c : {2, 3, 4}) {
+            protect(1, c, true);
+            SetCellText(1, c, "");
+        }
+    }
+    const bool sectionFromSide = t <= OpenTraverse && m_nHeightType == 1;
+    for (int r = 1; r <= n; ++r) {
+        if (modified)
+            for (int c = 2; c <= m; ++c)
                 if (IsCellReadOnly(r, c))
                     SetCellText(r, c, "");
-    if (t <= OpenTraverse && m_nHeightType == 1)
-        for (int r = 1; r <= n; ++r) {
-            const CString side = GetCellText(r, 3);
-            if (side.IsEmpty())
-                continue;
-            protect(r, 5, true);
-            if (GetCellText(r, 4).IsEmpty())
-                SetCellText(r, 5, "");
-            else if (m_nHeightDistanceUnit == 0)
-                SetCellText(r, 5, side);
-            else
-                SetCellText(r, 5, FormatDouble(atof_c(side) / 1000.0, 3));
-        }
+        if (!sectionFromSide)
+            continue;
+        const CString side = GetCellText(r, 3);
+        if (side.IsEmpty())
+            continue;
+        protect(r, 5, true);
+        if (GetCellText(r, 4).IsEmpty())
+            SetCellText(r, 5, "");
+        else if (m_nHeightDistanceUnit == 0)
+            SetCellText(r, 5, side);
+        else
+            SetCellText(r, 5, FormatDouble(atof_c(side) / 1000.0, 3));
+    }
 }
 
 int CDxView::LayoutCoordinateTraverseTable()
@@ -660,17 +699,12 @@ int CDxView::LayoutCoordinateTraverseTable()
         const CString* texts[] = {&unit.name, &unit.textObservedX, &unit.textObservedY, &unit.textObservedH,
                                   &unit.textWeight, &unit.textX, &unit.textY, &unit.textH, &unit.remark};
         for (int c = 1; c <= 9; ++c) {
-            SetCellText(r, c, *texts[c - 1]);
+            // Known coordinates belong to the end points only, even in a file just opened.
             const bool known = c >= 6 && c <= 8 && r != 1 && r != n;
-            SetCellReadOnly(r, c, known ? TRUE : FALSE);
-            if (known)
-                SetCellText(r, c, "");
+            SetCellText(r, c, known ? CString() : *texts[c - 1]);
         }
     }
-    for (int c = 2; c <= 4; ++c) {
-        SetCellReadOnly(1, c, TRUE);
-        SetCellText(1, c, "");
-    }
+    UpdateInputCells();
     return 1;
 }
 

@@ -53,7 +53,9 @@ public:
     // The base's table settings, then the table built again.
     void OnTableSettings() override;
     // "CAD": on the input table a traverse imported from CAD, on any other table the table to CAD.
-    void OnCadButton();
+    void OnImportFromCad();
+    // After every edit: the document marked modified and, on the input table, its cell rules.
+    void OnDataChanged() override;
     // The input table stored, then the adjustment run.
     int Compute();
 
@@ -71,6 +73,9 @@ public:
     int LayoutLevellingTable();
     // The input table's texts into the rows; nothing unless the input table is shown.
     void StoreInputTable();
+    // The input table's minimum rows, editable cells, hints, emptied protected cells and the
+    // section length taken from the side; run after each layout of types 0 to 3 and each edit.
+    void UpdateInputCells();
 
     // Every result table to Word (1) or Excel (0) in one run: 1 when it ran, 0 when refused or
     // cancelled.
@@ -93,7 +98,6 @@ private:
     // The section's record from the view and the main drawing view; back into the view only.
     CDxTableSettings GetTableSettings() const;
     void SetTableSettings(const CDxTableSettings& settings);
-    void ApplyTraverseCellRules();
     CDecimals Decimals() const;
     void TrimEndRows(const CString& code);
 };

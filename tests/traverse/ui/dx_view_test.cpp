@@ -254,3 +254,58 @@ TEST(DxView, TrimmingAndCustomTablesByType)
     EXPECT_EQ(view->BuildTables("CUSTABLE12"), 1);
     EXPECT_EQ(view->GetColCount(), 0);
 }
+
+TEST(DxView, ResultColumnCatalogue)
+{
+    struct Entry { const char* key; const char* line1; const char* line2; int span; };
+    const Entry catalogue[] = {
+        {"DM", "点名", "", 1},              {"ZDM", "至点", "", 1},
+        {"X", "坐标", "X( m )", 2},         {"Y", "", "Y( m )", 1},
+        {"H", "高程", "( m )", 1},          {"BZH", "备注", "", 1},
+        {"MX", "点位中误差", "Mx(mm)", 3},  {"MY", "", "My(mm)", 1},
+        {"M", "", "M(mm)", 1},              {"MA", "误差椭圆参数", "A(mm)", 3},
+        {"MB", "", "B(mm)", 1},             {"MF", "", "F(°')", 1},
+        {"MH", "高程中误", "差(mm)", 1},    {"QJD", "观测角度", "(°' \")", 1},
+        {"VJD", "角度改正", "( \" )", 1},   {"HJD", "角度平差", "值(°' \")", 1},
+        {"FW", "方位角", "(°' \")", 1},     {"MFW", "方位角中", "误差(\")", 1},
+        {"QBCH", "边长观测", "值(m)", 1},   {"VBCH", "边长改正", "数(mm)", 1},
+        {"HBCH", "边长平差", "值(m)", 1},   {"MBCH", "边长中误", "差(mm)", 1},
+        {"FBCH", "边长相对", "中误差", 1},  {"DX", "坐标增量", "Δx(m)", 4},
+        {"QDX", "改正前坐标增量", "Δx(m)", 2}, {"HDX", "改正后坐标增量", "Δx(m)", 2},
+        {"VDX", "", "改正(mm)", 1},         {"DY", "", "Δy(m)", 1},
+        {"QDY", "", "Δy(m)", 1},            {"HDY", "", "Δy(m)", 1},
+        {"VDY", "", "改正(mm)", 1},         {"GJ", "距离", "( m )", 1},
+        {"GCZH", "测站数", "", 1},          {"QGCH", "高差观测", "值(m)", 1},
+        {"VGCH", "高差改正", "数(mm)", 1},  {"HGCH", "高差平差", "值(m)", 1},
+        {"MDJ", "相邻点位", "误差(mm)", 1}, {"DJMG", "高程点间", "误差(mm)", 1},
+    };
+    auto view = ShownView();
+    view->CreateTable(1, 3, "", FALSE);
+    Responder().ClearEvents();
+    for (const Entry& e : catalogue) {
+        // "DX" spans four columns whatever follows it; "Y" alone has no group heading.
+        view->SetColumnByKey(2, e.key);
+        const CTableView::CColumn& column = view->m_arrColumns[2];
+        EXPECT_EQ(column.m_strKey, CString(e.key));
+        EXPECT_EQ(column.m_strHeading, CString(e.line1)) << e.key;
+        EXPECT_EQ(column.m_strLine2, CString(e.line2)) << e.key;
+        EXPECT_EQ(column.m_nSpan, e.span) << e.key;
+        EXPECT_EQ(column.m_nMinChars, CString(e.key) == "BZH" ? 8 : 4) << e.key;
+    }
+    EXPECT_TRUE(Responder().Messages().empty());
+
+    // The scheme is read at the call.
+    view->m_nTraverseType = CDxModel::OpenTraverse;
+    view->m_nHeightDistanceUnit = 1;
+    view->SetColumnByKey(1, "QDX");
+    view->SetColumnByKey(2, "GJ");
+    EXPECT_EQ(view->m_arrColumns[1].m_strHeading, CString("坐标增量"));
+    EXPECT_EQ(view->m_arrColumns[2].m_strLine2, CString("( km )"));
+
+    // A key compared exactly: lower case is unknown, kept with reset headings.
+    view->SetColumnByKey(3, "dm");
+    EXPECT_EQ(Responder().Messages(), std::vector<CString>{"指定的数据类型不存在!"});
+    EXPECT_EQ(view->m_arrColumns[3].m_strKey, CString("dm"));
+    EXPECT_EQ(view->m_arrColumns[3].m_strHeading, CString());
+    EXPECT_EQ(view->m_arrColumns[3].m_nSpan, 0);
+}

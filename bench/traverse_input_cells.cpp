@@ -1,0 +1,80 @@
+// The cell rules of the traverse input table after one edit, on networks of 1,000 and 10,000 rows,
+// next to a plain loop that sets every cell's protection and text once. Ten times the rows should
+// cost at most fifteen times the time, and the 10,000-row pass at most three times the plain loop.
+
+#include "support/widget_benchmarks.h"
+#include "traverse/ui/dx_view.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+namespace {
+
+double SecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Seconds of the rules after one typed side, and of the plain loop over the same table.
+void TimeCells(int rows, double* rules, double* plain)
+{
+    auto view = std::make_unique<CDxView>();
+    view->resize(1200, 800);
+    view->ResetData();
+    view->m_nTraverseType = CDxModel::Network;
+    view->rows.SetSize(rows);
+    CString name;
+    for (int i = 0; i < rows; ++i) {
+        CDxModel::CUnit& unit = view->rows[i];
+        name.Format("P%d", i);
+        unit.name = name;
+        unit.textAngle = "90 00 00";
+        unit.textSide = "120.345";
+        unit.textHeightDiff = "0.021";
+    }
+    view->BuildTables(CDxView::kInputTable);
+    view->SetCellText(rows / 2, 3, "98.765");
+    auto start = std::chrono::steady_clock::now();
+    view->UpdateInputCells();
+    *rules = SecondsSince(start);
+
+    const int columns = view->GetColCount();
+    start = std::chrono::steady_clock::now();
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= columns; ++c) {
+            view->SetCellReadOnly(r, c, FALSE);
+            view->SetCellText(r, c, "1");
+        }
+    *plain = SecondsSince(start);
+    benchmark::DoNotOptimize(view->GetCellText(rows, columns));
+}
+
+void BM_TraverseInputCells(benchmark::State& state)
+{
+    double small = 0.0;
+    double large = 0.0;
+    double plainSmall = 0.0;
+    double plainLarge = 0.0;
+    for (auto _ : state) {
+        TimeCells(1000, &small, &plainSmall);
+        TimeCells(10000, &large, &plainLarge);
+        state.SetIterationTime(small + large);
+    }
+    state.counters["ms_1k"] = 1e3 * small;
+    state.counters["ms_10k"] = 1e3 * large;
+    state.counters["10k_vs_1k"] = large / small;
+    state.counters["10k_vs_1k_limit"] = 15;
+    state.counters["10k_vs_plain"] = large / plainLarge;
+    state.counters["10k_vs_plain_limit"] = 3;
+}
+
+} // namespace
+
+BENCHMARK(BM_TraverseInputCells)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    return RunWidgetBenchmarks(argc, argv);
+}
