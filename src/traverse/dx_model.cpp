@@ -795,10 +795,10 @@ int CDxModel::RunAdjustment()
         return 0;
     if (!ComputeByType())
         return 0;
-    if (m_nPreliminaryReduction) {
-        if (!ReduceObservations())
-            return 0;
-        if (m_nTraverseType <= Network && !ComputeByType())
+    // The reduction needs the first pass's approximate coordinates and the second pass adjusts
+    // what it reduced; the results of a coordinate traverse or a levelling record are final.
+    if (m_nPreliminaryReduction && m_nTraverseType <= Network) {
+        if (!ReduceObservations() || !ComputeByType())
             return 0;
     }
     isComputed = 1;
@@ -844,11 +844,6 @@ int CDxModel::AdjustNonOrientedTraverse()
 int CDxModel::ComputeOpenTraverse()
 {
     return PendingComputation("CDxView::ComputeOpenTraverse");
-}
-
-int CDxModel::AdjustPlaneNetwork()
-{
-    return PendingComputation("CDxView::AdjustPlaneNetwork");
 }
 
 int CDxModel::AdjustCoordTraverse()

@@ -168,6 +168,16 @@ public:
     // Azimuths, adjusted sides and angles and their residuals from the rows' coordinates.
     BOOL ComputePlaneResiduals();
 
+    // Approximate coordinates of every unknown plane point from the typed angles and sides:
+    // chains along the rows, then single steps; 0 after naming the first row left without.
+    int ComputeApproxCoordinates();
+    // The plane error equations of one round at the current coordinates (angles in group 1,
+    // seconds; distances in group 2, mm), with the a-priori weights only when asked; 0 after the
+    // message when two points of an observation coincide.
+    int BuildPlaneEquations(int setWeights);
+    // Point errors, error ellipses and the accuracy of the legs from the last solution.
+    int EvaluatePlaneAccuracy();
+
     // The levelling network: approximate heights, error equations, the adjustment.
     BOOL ComputeApproxHeights();
     void FormLevellingEquations();

@@ -29,6 +29,16 @@ double WeightedSquareSum(const CArray<CWchFch::CWchFchCol>& rows, const CArray<d
     return sum;
 }
 
+// Each round forms the same equations again: emptied, they keep their room.
+void EmptyEquations(CArray<CWchFch::CWchFchCol>& rows, int count)
+{
+    rows.SetSize(count);
+    for (CWchFch::CWchFchCol& row : rows) {
+        row.columns.RemoveAll();
+        row.coefficients.RemoveAll();
+    }
+}
+
 void Scale(CArray<double>& values, double factor)
 {
     for (double& value : values)
@@ -47,10 +57,8 @@ void CWchFch::Init(int unknowns, int count1, int count2)
     sigma0 = 0.0;
     normal1.Resize(unknowns);
     normal2.Resize(unknowns);
-    rows1.RemoveAll();
-    rows1.SetSize(count1);
-    rows2.RemoveAll();
-    rows2.SetSize(count2);
+    EmptyEquations(rows1, count1);
+    EmptyEquations(rows2, count2);
     SetZeros(solution, unknowns);
     SetZeros(rhs1, unknowns);
     SetZeros(rhs2, unknowns);
@@ -117,6 +125,7 @@ BOOL CWchFch::FormNormalEquations()
 
 double CWchFch::Adjust()
 {
+    ++adjustCount;
     if (!FormNormalEquations())
         return -1e10;
     cofactor.Multiply(rhs, solution);

@@ -27,6 +27,7 @@ public:
     int rowCount1 = 0;
     int rowCount2 = 0;
     int unknownCount = 0;
+    int adjustCount = 0;        // solutions since construction, for profiling
     CArray<CWchFchCol> rows1;
     CArray<CWchFchCol> rows2;
     CSparseSymMatrix normal1;   // AᵀPA of group 1
