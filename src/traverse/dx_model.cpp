@@ -2,7 +2,6 @@
 
 #include "geometry/angle_text.h"
 #include "geometry/plane_geometry.h"
-#include "model/pending_entry_points.h"
 #include "platform/c_locale.h"
 #include "platform/user_interaction.h"
 
@@ -23,14 +22,6 @@ void ShowRowMessage(const char* format, const CDxModel::CUnit& unit, int row)
     CString text;
     text.Format(format, row + 1, unit.name.GetString());
     AfxMessageBox(text);
-}
-
-// The computations that are not there yet: the call is kept and the run stops with a word.
-int PendingComputation(const char* name)
-{
-    pending_entry_points::Called(name);
-    AfxMessageBox("该计算尚未实现。");
-    return 0;
 }
 
 void ShowLegMessage(const char* format, const CArray<CDxModel::CUnit>& rows, int row)
@@ -829,29 +820,4 @@ int CDxModel::ComputeByType()
     default:
         return 1;
     }
-}
-
-int CDxModel::AdjustClosedTraverse()
-{
-    return PendingComputation("CDxView::AdjustClosedTraverse");
-}
-
-int CDxModel::AdjustNonOrientedTraverse()
-{
-    return PendingComputation("CDxView::AdjustNonOrientedTraverse");
-}
-
-int CDxModel::ComputeOpenTraverse()
-{
-    return PendingComputation("CDxView::ComputeOpenTraverse");
-}
-
-int CDxModel::AdjustCoordTraverse()
-{
-    return PendingComputation("CDxView::AdjustCoordTraverse");
-}
-
-int CDxModel::ReduceObservations()
-{
-    return PendingComputation("CDxView::ReduceObservations");
 }

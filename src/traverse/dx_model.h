@@ -177,6 +177,13 @@ public:
     int BuildPlaneEquations(int setWeights);
     // Point errors, error ellipses and the accuracy of the legs from the last solution.
     int EvaluatePlaneAccuracy();
+    // Where a single blunder of a closed or connecting traverse would lie: the typed traverse
+    // run forward from its start and backward from its end, each angle and side given a share in
+    // percent in errorSearchRows (angle, side). 0 unless plane data of that type.
+    int LocateTraverseBlunder(int closedLoop);
+    // T of the relative closure 1/T: ΣD (m) over the closure (mm), truncated; 2147483647 for a
+    // perfect closure or one too small to count.
+    static int ClosureRatio(double totalMetres, double closureMm);
 
     // The levelling network: approximate heights, error equations, the adjustment.
     BOOL ComputeApproxHeights();
@@ -194,6 +201,9 @@ public:
         int heightDiff = 3;
         int height = 3;
     };
+    // The decimals the computations write their texts with: the view's table settings (the view's
+    // own Decimals overrides this), the defaults without a view.
+    virtual CDecimals Decimals() const { return CDecimals(); }
     // The cell of a result table in a column of that key (row counting from 1) in the table of
     // that code; a key without a rule, or whose condition fails, leaves the cell empty.
     void FillResultCell(CResultTable& table, int row, int col, const CString& key, const CString& code,
@@ -305,6 +315,11 @@ protected:
 
 private:
     int ComputeByType();
+    // The height route of a single traverse from row first to row last, both known: heights
+    // carried, the closure spread by length (or its square) or handed to the rigorous adjustment.
+    int AdjustHeightRoute(int first, int last);
+    // The coordinates carried along the rows as approximations for the rigorous adjustment.
+    void HandOverPlaneCoordinates(int lastRow);
     bool RowHasHeight(int row) const;
     // Point lookups by name: the first point registered under it, -1 for none.
     using CNameIndex = std::unordered_map<std::string, int>;

@@ -24,39 +24,69 @@ int CDxModel::CheckLevellingRecord()
 {
     sections.RemoveAll();
     const int n = rows.GetSize();
-    if (n == 0)
-        return 1;
-    CDmShzhD section;
-    section.startRow = 0;
-    double carried = rows[0].h + Reading(rows[0].textBacksight);
-    int foresights = 0;
-    int lastClosing = 0;
-    for (int j = 1; j < n; ++j) {
-        const CUnit& unit = rows[j];
-        if (!unit.textForesight.IsEmpty()) {
-            carried -= Reading(unit.textForesight);
-            ++foresights;
+    auto refuse = [&](const char* format, int row) {
+        CString text;
+        text.Format(format, row + 1, rows[row].name.GetString());
+        AfxMessageBox(text);
+        return 0;
+    };
+    const CUnit& first = rows[0];
+    if (first.heightKnown != 1) {
+        AfxMessageBox("第一点必须输入高程。");
+        return 0;
+    }
+    if (first.textBacksight.IsEmpty() || !first.textForesight.IsEmpty() || !first.textIntermediate.IsEmpty()) {
+        AfxMessageBox("第一点必须输入后视读数且不应输入前视和中视。");
+        return 0;
+    }
+    if (!rows[n - 1].textBacksight.IsEmpty()) {
+        AfxMessageBox("最后一点不应观测后视。");
+        return 0;
+    }
+    // The height of the line of sight, carried from station to station and started again at
+    // every known height.
+    double sight = first.h + Reading(first.textBacksight);
+    int start = 0;
+    int stations = 0;
+    for (int i = 1; i < n; ++i) {
+        const CUnit& unit = rows[i];
+        if (!unit.textIntermediate.IsEmpty()) {
+            if (!unit.textForesight.IsEmpty() || !unit.textBacksight.IsEmpty())
+                return refuse("第%d点(%s)输入了中视，不应输入前视或后视。", i);
+            if (unit.heightKnown == 1)
+                return refuse("第%d点(%s)是已知点且不是起点，必须输入前视。", i);
+            continue;
         }
-        if (unit.heightKnown == 1) {
-            section.endRow = j;
-            section.stations = foresights;
-            section.closure = carried - unit.h;
-            section.corrPerStation = foresights > 0 ? -section.closure / foresights : 0.0;
-            sections.Add(section);
-            section = CDmShzhD();
-            section.startRow = j;
-            carried = unit.h + Reading(unit.textBacksight);
-            foresights = 0;
-            lastClosing = j;
-        } else if (!unit.textBacksight.IsEmpty()) {
-            carried += Reading(unit.textBacksight);
+        if (unit.textForesight.IsEmpty())
+            return refuse("第%d点(%s)应输入中视或前视。除第一点外必须输入中视或前视。", i);
+        if (unit.textBacksight.IsEmpty() && i != n - 1)
+            return refuse("第%d点(%s)应输入后视。除终点外凡输入了前视的都应输入后视。", i);
+        const double height = sight - Reading(unit.textForesight);
+        if (unit.heightKnown != 1) {
+            ++stations;
+            if (!unit.textBacksight.IsEmpty())
+                sight = height + Reading(unit.textBacksight);
+            continue;
+        }
+        CDmShzhD section;
+        section.startRow = start;
+        section.endRow = i;
+        section.stations = stations + 1;
+        section.closure = height - unit.h;
+        section.corrPerStation = -section.closure / section.stations;
+        sections.Add(section);
+        stations = 0;
+        start = -1;
+        if (i != n - 1) {
+            start = i;
+            sight = unit.h + Reading(unit.textBacksight);
         }
     }
     if (rows[n - 1].heightKnown != 1) {
-        CDmShzhD tail;
-        tail.startRow = lastClosing;
-        tail.endRow = n - 1;
-        sections.Add(tail);
+        CDmShzhD open;
+        open.startRow = start;
+        open.endRow = n - 1;
+        sections.Add(open);
     }
     return 1;
 }

@@ -38,7 +38,7 @@ struct NetRow {
     double sideShift = 0.0;
 };
 
-struct Network {
+struct PlaneNetCase {
     const char* label;
     std::vector<NetPoint> points;
     std::vector<NetRow> rows;
@@ -59,7 +59,7 @@ double WrapSeconds(double s)
     return s;
 }
 
-const NetPoint& Named(const Network& net, const char* name)
+const NetPoint& NetPointNamed(const PlaneNetCase& net, const char* name)
 {
     for (const NetPoint& p : net.points)
         if (std::string(p.name) == name)
@@ -68,14 +68,14 @@ const NetPoint& Named(const Network& net, const char* name)
 }
 
 // The rows typed: known coordinates, angles as ddd.mmss texts, sides in metres.
-void TypeNetwork(CDxModel& model, const Network& net)
+void TypeNetwork(CDxModel& model, const PlaneNetCase& net)
 {
     model.m_nTraverseType = CDxModel::Network;
     model.rows.RemoveAll();
     const int n = static_cast<int>(net.rows.size());
     for (int i = 0; i < n; ++i) {
         const NetRow& r = net.rows[i];
-        const NetPoint& p = Named(net, r.name);
+        const NetPoint& p = NetPointNamed(net, r.name);
         CDxModel::CUnit unit;
         unit.name = r.name;
         if (p.known) {
@@ -83,14 +83,14 @@ void TypeNetwork(CDxModel& model, const Network& net)
             unit.textY.Format("%.4f", p.y);
         }
         if (r.angle) {
-            const NetPoint& b = Named(net, net.rows[i - 1].name);
-            const NetPoint& f = Named(net, net.rows[i + 1].name);
+            const NetPoint& b = NetPointNamed(net, net.rows[i - 1].name);
+            const NetPoint& f = NetPointNamed(net, net.rows[i + 1].name);
             double angle = AzimuthRad(p.x, p.y, f.x, f.y) - AzimuthRad(p.x, p.y, b.x, b.y) + r.angleShift / kRhoSec;
             angle = std::fmod(angle + 4 * M_PI, 2 * M_PI);
             unit.textAngle = FormatAngle(angle, AngleStyleCompact, 5, 0);
         }
         if (r.side) {
-            const NetPoint& f = Named(net, net.rows[i + 1].name);
+            const NetPoint& f = NetPointNamed(net, net.rows[i + 1].name);
             unit.textSide.Format("%.9f", std::hypot(f.x - p.x, f.y - p.y) + r.sideShift / 1000.0);
         }
         model.rows.Add(unit);
@@ -107,7 +107,7 @@ public:
         double weight;
     };
 
-    ReferenceSolve(const Network& net, const CDxModel& model)
+    ReferenceSolve(const PlaneNetCase& net, const CDxModel& model)
     {
         for (const NetPoint& p : net.points) {
             m_index[p.name] = static_cast<int>(m_x.size() / 2);
@@ -345,7 +345,7 @@ void SetScheme(CDxModel& model)
 }
 
 // A braced quadrilateral: A, B known, C, D new, four sides, both diagonals and six angles.
-Network BracedQuadrilateral()
+PlaneNetCase BracedQuadrilateral()
 {
     return {"braced quadrilateral",
             {{"A", 1000.0, 1000.0, true}, {"B", 1000.0, 1600.0, true}, {"C", 1520.0, 1655.0, false},
@@ -361,7 +361,7 @@ Network BracedQuadrilateral()
 }
 
 // A loop from B through P1, P2, P3 back to B, oriented on A, with the diagonal P1-P3.
-Network LoopWithDiagonal()
+PlaneNetCase LoopWithDiagonal()
 {
     return {"closed loop with a diagonal",
             {{"A", 0.0, 0.0, true}, {"B", 400.0, 300.0, true}, {"P1", 700.0, 520.0, false},
@@ -377,7 +377,7 @@ Network LoopWithDiagonal()
 }
 
 // A connecting traverse A, B, P1, P2, P3, C, D typed as a network.
-Network ConnectingAsNetwork()
+PlaneNetCase ConnectingAsNetwork()
 {
     return {"connecting traverse as a network",
             {{"A", 5000.0, 5000.0, true}, {"B", 5300.0, 5400.0, true}, {"P1", 5550.0, 5750.0, false},
@@ -398,7 +398,7 @@ using namespace plane_network_test;
 
 TEST(PlaneNetworkAdjustment, NetworksAgreeWithAnIndependentSolve)
 {
-    for (const Network& net : {BracedQuadrilateral(), LoopWithDiagonal(), ConnectingAsNetwork()}) {
+    for (const PlaneNetCase& net : {BracedQuadrilateral(), LoopWithDiagonal(), ConnectingAsNetwork()}) {
         SCOPED_TRACE(net.label);
         CDxModel model;
         SetScheme(model);
@@ -475,12 +475,12 @@ TEST(PlaneNetworkAdjustment, NetworksAgreeWithAnIndependentSolve)
 // test's own rounds under the same stopping rule, and σ0 to 1.
 TEST(PlaneNetworkAdjustment, HelmertWeightsAgreeWithTheTestsOwnRounds)
 {
-    const Network net = BracedQuadrilateral();
+    const PlaneNetCase net = BracedQuadrilateral();
     CDxModel model;
     SetScheme(model);
     model.m_dAngleError = 1.5;
     model.m_nHelmert = 1;
-    Network moved = net;
+    PlaneNetCase moved = net;
     const double angleShifts[6] = {3.1, -2.7, 3.4, -3.0, 2.6, -3.3};
     const double sideShifts[5] = {3.0, -3.2, 2.9, -3.1, 3.3};
     int a = 0;
@@ -517,7 +517,7 @@ TEST(PlaneNetworkAdjustment, HelmertWeightsAgreeWithTheTestsOwnRounds)
 // rounds run out.
 TEST(PlaneNetworkAdjustment, HelmertWithAnglesAlone)
 {
-    const Network net = {"intersection",
+    const PlaneNetCase net = {"intersection",
                          {{"A", 0.0, 0.0, true}, {"B", 0.0, 800.0, true}, {"C", 700.0, 900.0, true},
                           {"P", 600.0, 350.0, false}},
                          {{"B"}, {"A", true, false, 4.0}, {"P", true, false, -3.0}, {"C", true, false, 5.0}, {"B"}}};
@@ -554,7 +554,7 @@ TEST(PlaneNetworkAdjustment, HelmertWithAnglesAlone)
 // direction to the point and share the redundancy, its one side alone fixes the distance.
 TEST(PlaneNetworkAdjustment, HelmertRefusesAGroupWithoutRedundancy)
 {
-    const Network net = {"a polar point seen twice from its station",
+    const PlaneNetCase net = {"a polar point seen twice from its station",
                          {{"A", 0.0, 0.0, true}, {"B", 0.0, 800.0, true}, {"C", -500.0, 300.0, true},
                           {"Q", 600.0, 350.0, false}},
                          {{"B"}, {"A", true, true, 4.0, 3.0}, {"Q"}, {"A", true, false, -3.0}, {"C"}}};
@@ -574,7 +574,7 @@ TEST(PlaneNetworkAdjustment, EdgeCases)
 {
     // Exact observations: the approximate coordinates are the adjusted ones, σ0 is computed.
     {
-        Network net = ConnectingAsNetwork();
+        PlaneNetCase net = ConnectingAsNetwork();
         for (NetRow& row : net.rows)
             row.angleShift = row.sideShift = 0.0;
         CDxModel model;
@@ -584,13 +584,13 @@ TEST(PlaneNetworkAdjustment, EdgeCases)
         EXPECT_GE(model.planeSigma0, 0.0);
         EXPECT_LT(model.planeSigma0, 1e-3);
         for (const CDxModel::CPd& p : model.unknownPoints) {
-            EXPECT_NEAR(p.x, Named(net, p.name.GetString()).x, 1e-6);
-            EXPECT_NEAR(p.y, Named(net, p.name.GetString()).y, 1e-6);
+            EXPECT_NEAR(p.x, NetPointNamed(net, p.name.GetString()).x, 1e-6);
+            EXPECT_NEAR(p.y, NetPointNamed(net, p.name.GetString()).y, 1e-6);
         }
     }
     // No redundancy: adjusted, σ0 -1, the accuracy left as it was.
     {
-        const Network net = {"polar point",
+        const PlaneNetCase net = {"polar point",
                              {{"A", 0.0, 0.0, true}, {"B", 0.0, 500.0, true}, {"P", 300.0, 700.0, false}},
                              {{"A"}, {"B", true, true, 3.0, 4.0}, {"P"}}};
         CDxModel model;
@@ -607,7 +607,7 @@ TEST(PlaneNetworkAdjustment, EdgeCases)
     }
     // Sides of 1e-7 mm fix the point so well that its cofactors fall below 1e-10: shown as 0.
     {
-        const Network net = {"sharp sides",
+        const PlaneNetCase net = {"sharp sides",
                              {{"A", 0.0, 0.0, true}, {"P", 500.0, 0.0, false}, {"B", 500.0, 600.0, true}},
                              {{"A", false, true, 0, 0.0}, {"P", true, true, 2.0, 0.0}, {"B"}}};
         CDxModel model;
@@ -673,7 +673,7 @@ TEST(PlaneNetworkAdjustment, CoincidentApproximatePointsAreRefused)
 {
     PlaneModel model;
     SetScheme(model);
-    const Network net = {"coincident",
+    const PlaneNetCase net = {"coincident",
                          {{"A", 0.0, 0.0, true}, {"B", 0.0, 500.0, true}, {"P", 300.0, 700.0, false},
                           {"Q", 500.0, 900.0, false}},
                          {{"A"}, {"B", true, true}, {"P", true, true}, {"Q", false, true}, {"B"}}};
@@ -693,9 +693,9 @@ TEST(PlaneNetworkAdjustment, CoincidentApproximatePointsAreRefused)
 namespace plane_network_test {
 
 // The connecting traverse with exact observations, without its back orientation when asked.
-Network ExactConnecting(bool backOrientation)
+PlaneNetCase ExactConnecting(bool backOrientation)
 {
-    Network net = ConnectingAsNetwork();
+    PlaneNetCase net = ConnectingAsNetwork();
     for (NetRow& row : net.rows)
         row.angleShift = row.sideShift = 0.0;
     if (!backOrientation) {
@@ -711,13 +711,13 @@ TEST(ApproximateCoordinates, ChainsStepsAndMessages)
 {
     struct Case {
         const char* what;
-        Network net;
+        PlaneNetCase net;
         double scale;            // of every typed side; the figure is then scaled about row 1
         const char* message;     // empty: every point computed
         int withoutPlanePoint = -1;   // a row whose plane point is dropped after the check
     };
-    const Network quadrilateral = [] {
-        Network net = BracedQuadrilateral();
+    const PlaneNetCase quadrilateral = [] {
+        PlaneNetCase net = BracedQuadrilateral();
         for (NetRow& row : net.rows)
             row.angleShift = row.sideShift = 0.0;
         return net;
@@ -769,10 +769,10 @@ TEST(ApproximateCoordinates, ChainsStepsAndMessages)
         }
         EXPECT_EQ(result, 1);
         EXPECT_TRUE(Responder().Messages().empty());
-        const NetPoint& start = Named(c.net, c.net.rows[0].name);
+        const NetPoint& start = NetPointNamed(c.net, c.net.rows[0].name);
         for (const CDxModel::CPd& p : model.unknownPoints) {
             SCOPED_TRACE(p.name.GetString());
-            const NetPoint& truth = Named(c.net, p.name.GetString());
+            const NetPoint& truth = NetPointNamed(c.net, p.name.GetString());
             EXPECT_EQ(p.hasCoords, 1);
             EXPECT_NEAR(p.x, start.x + c.scale * (truth.x - start.x), 1e-6);
             EXPECT_NEAR(p.y, start.y + c.scale * (truth.y - start.y), 1e-6);
