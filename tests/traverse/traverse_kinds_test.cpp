@@ -675,3 +675,47 @@ TEST(PreliminaryReduction, MatchesTheGeodesyCalls)
     EXPECT_EQ(model.ReduceObservations(), 0);
     EXPECT_EQ(Responder().Messages(), std::vector<CString>{"B 点无高程，A\xA3\xAD" "B边无法进行高程归化改正！"});
 }
+
+// With "概算" the second pass adjusts the reduced typed observations, not the first pass's
+// corrected ones.
+TEST(PreliminaryReduction, TheSecondPassStartsFromTheReducedTypedValues)
+{
+    std::vector<TraverseSpot> far = kConnecting;
+    for (TraverseSpot& s : far) {
+        s.x += 3500000.0;
+        s.y += 150000.0;
+        s.knownHeight = false;
+    }
+    std::vector<TraverseLeg> legs = ConnectingLegs();
+    for (TraverseLeg& leg : legs)
+        leg.heightDiff = false;
+    CDxModel model;
+    TypeTraverse(model, CDxModel::ClosedTraverse, far, legs);
+    model.m_nPreliminaryReduction = 1;
+    model.m_nProjectionCorrections = 1;
+    model.m_nReduceSidesToHeight = 0;
+    model.SetUpGeodesy();
+    Responder().ClearEvents();
+    ASSERT_EQ(model.RunAdjustment(), 1);
+    EXPECT_TRUE(Responder().Messages().empty());
+    double total = 0.0;
+    for (int i = 1; i <= 4; ++i) {
+        const CDxModel::CUnit& u = model.rows[i];
+        const CDxModel::CUnit& back = model.rows[i - 1];
+        const CDxModel::CUnit& next = model.rows[i + 1];
+        double toBack = 0.0;
+        double toNext = 0.0;
+        model.geodesy.ArcToChordCorrection(u.x, u.y, back.x, back.y, &toBack);
+        model.geodesy.ArcToChordCorrection(u.x, u.y, next.x, next.y, &toNext);
+        double typed = ParseAngleText(u.textAngle);
+        EXPECT_NEAR(u.observedAngle, typed + toNext - toBack, 1e-10) << i;
+        EXPECT_NEAR(u.angle, u.observedAngle + u.angleCorrection / kRhoKinds, 1e-12) << i;
+        if (i <= 3) {
+            double d = atof_c(u.textSide);
+            model.geodesy.ReduceToGaussPlane(u.x, u.y, next.x, next.y, &d);
+            EXPECT_NEAR(u.observedSide, d, 1e-6) << i;
+            total += d;
+        }
+    }
+    EXPECT_NEAR(model.totalLength, total, 1e-6);
+}
