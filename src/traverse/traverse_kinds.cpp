@@ -35,6 +35,19 @@ double ShareOf(double closure, double part, double sum)
     return closure == 0.0 ? 0.0 : -closure * part / sum;
 }
 
+// The next point from row i's increments and its share of the closure (m) by side length; the
+// corrections kept in mm.
+void CorrectLeg(CArray<CDxModel::CUnit>& rows, int i, double closureX, double closureY, double total)
+{
+    CDxModel::CUnit& unit = rows[i];
+    unit.dxCorrection = ShareOf(closureX, unit.side, total);
+    unit.dyCorrection = ShareOf(closureY, unit.side, total);
+    rows[i + 1].x = unit.x + unit.dx + unit.dxCorrection;
+    rows[i + 1].y = unit.y + unit.dy + unit.dyCorrection;
+    unit.dxCorrection *= 1000.0;
+    unit.dyCorrection *= 1000.0;
+}
+
 // Within the tolerance; a NaN never is.
 bool WithinTolerance(double difference, double tolerance)
 {
@@ -185,15 +198,8 @@ int CDxModel::AdjustClosedTraverse()
             const auto [closureX, closureY] = closeWithCorrectedAngles(true);
             if (!CanDistribute(totalLength, closureX, closureY, kNoSidesToDistribute))
                 return 0;
-            for (int i = 1; i <= n - 3; ++i) {
-                CUnit& unit = rows[i];
-                unit.dxCorrection = ShareOf(closureX, unit.side, totalLength);
-                unit.dyCorrection = ShareOf(closureY, unit.side, totalLength);
-                rows[i + 1].x = unit.x + unit.dx + unit.dxCorrection;
-                rows[i + 1].y = unit.y + unit.dy + unit.dyCorrection;
-                unit.dxCorrection *= 1000.0;
-                unit.dyCorrection *= 1000.0;
-            }
+            for (int i = 1; i <= n - 3; ++i)
+                CorrectLeg(rows, i, closureX, closureY, totalLength);
             if (!WithinTolerance(rows[k].x - end.x, 1e-4) || !WithinTolerance(rows[k].y - end.y, 1e-4))
                 AfxMessageBox("坐标计算出错，或计算精度不足！");
             CUnit& last = rows[n - 1];
@@ -260,12 +266,7 @@ int CDxModel::AdjustNonOrientedTraverse()
                 CUnit& unit = rows[i];
                 unit.dx = std::cos(unit.azimuth) * unit.side;
                 unit.dy = std::sin(unit.azimuth) * unit.side;
-                unit.dxCorrection = ShareOf(closureX, unit.side, totalLength);
-                unit.dyCorrection = ShareOf(closureY, unit.side, totalLength);
-                rows[i + 1].x = unit.x + unit.dx + unit.dxCorrection;
-                rows[i + 1].y = unit.y + unit.dy + unit.dyCorrection;
-                unit.dxCorrection *= 1000.0;
-                unit.dyCorrection *= 1000.0;
+                CorrectLeg(rows, i, closureX, closureY, totalLength);
             }
             if (!WithinTolerance(rows[n - 1].x - end.x, 1e-4) || !WithinTolerance(rows[n - 1].y - end.y, 1e-4))
                 AfxMessageBox("坐标计算出错，或计算精度不足！");
