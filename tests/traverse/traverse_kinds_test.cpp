@@ -92,7 +92,7 @@ void TypeTraverse(CDxModel& model, int type, const std::vector<TraverseSpot>& sp
     }
 }
 
-const std::vector<TraverseSpot> kConnecting = {
+const std::vector<TraverseSpot> kConnectingSpots = {
     {"A", 1000.0, 1000.0, 0.0, true, false},    {"B", 1200.0, 1150.0, 50.0, true, true},
     {"P1", 1420.0, 1230.0, 52.3, false, false}, {"P2", 1610.0, 1400.0, 55.1, false, false},
     {"C", 1800.0, 1470.0, 54.0, true, true},    {"D", 2100.0, 1520.0, 0.0, true, false},
@@ -116,15 +116,15 @@ using namespace traverse_kinds_test;
 TEST(ClosedTraverse, ConnectingTraverseSpreadsItsClosures)
 {
     CDxModel model;
-    TypeTraverse(model, CDxModel::ClosedTraverse, kConnecting, ConnectingLegs());
+    TypeTraverse(model, CDxModel::ClosedTraverse, kConnectingSpots, ConnectingLegs());
     Responder().ClearEvents();
     ASSERT_EQ(model.RunAdjustment(), 1);
     EXPECT_TRUE(Responder().Messages().empty());
     EXPECT_NEAR(model.angularClosure, 12.0, 1e-4);
     for (int i = 1; i <= 4; ++i)
         EXPECT_NEAR(model.rows[i].angleCorrection, -model.angularClosure / 4, 1e-9) << i;
-    const TraverseSpot& c = SpotNamed(kConnecting, "C");
-    const TraverseSpot& d = SpotNamed(kConnecting, "D");
+    const TraverseSpot& c = SpotNamed(kConnectingSpots, "C");
+    const TraverseSpot& d = SpotNamed(kConnectingSpots, "D");
     EXPECT_NEAR(model.rows[4].azimuth, AzimuthOfSpots(c, d), 1e-9);
     // The closure after the angle correction, worked from the sides the test typed.
     double sumVx = 0.0;
@@ -209,11 +209,11 @@ TEST(ClosedTraverse, RolesAndWrapsAsATable)
 TEST(ClosedTraverse, RigorousAdjustmentEqualsTheNetworkAdjustment)
 {
     CDxModel rigorous;
-    TypeTraverse(rigorous, CDxModel::ClosedTraverse, kConnecting, ConnectingLegs());
+    TypeTraverse(rigorous, CDxModel::ClosedTraverse, kConnectingSpots, ConnectingLegs());
     rigorous.m_nRigorous = 1;
     ASSERT_EQ(rigorous.RunAdjustment(), 1);
     CDxModel network;
-    TypeTraverse(network, CDxModel::Network, kConnecting, ConnectingLegs());
+    TypeTraverse(network, CDxModel::Network, kConnectingSpots, ConnectingLegs());
     ASSERT_EQ(network.RunAdjustment(), 1);
     EXPECT_NEAR(rigorous.angularClosure, 12.0, 1e-4);
     for (int i = 0; i < 6; ++i) {
@@ -268,7 +268,7 @@ TEST(HeightRoutes, LengthsInAnyUnitAndSquaredForTrigonometricHeights)
     for (const Case& c : cases) {
         CDxModel model;
         model.m_nHeightType = c.heightType;
-        TypeTraverse(model, CDxModel::NonOrientedTraverse, kConnecting,
+        TypeTraverse(model, CDxModel::NonOrientedTraverse, kConnectingSpots,
                      {{"B", false, false, 0, 0, true, 4.0, c.lengths[0]},
                       {"P1", false, false, 0, 0, true, 0.0, c.lengths[1]},
                       {"P2", false, false, 0, 0, true, 6.0, c.lengths[2]},
@@ -284,7 +284,7 @@ TEST(HeightRoutes, LengthsInAnyUnitAndSquaredForTrigonometricHeights)
 TEST(OpenTraverse, CarriesFromTheStartPointOn)
 {
     CDxModel model;
-    TypeTraverse(model, CDxModel::OpenTraverse, kConnecting,
+    TypeTraverse(model, CDxModel::OpenTraverse, kConnectingSpots,
                  {{"A"}, {"B", true, true, 0, 0, true, 0, "1"}, {"P1", true, true, 0, 0, true, 0, "1"}, {"P2"}});
     model.rows[0].textH = "999";
     ASSERT_EQ(model.RunAdjustment(), 1);
@@ -680,7 +680,7 @@ TEST(PreliminaryReduction, MatchesTheGeodesyCalls)
 // corrected ones.
 TEST(PreliminaryReduction, TheSecondPassStartsFromTheReducedTypedValues)
 {
-    std::vector<TraverseSpot> far = kConnecting;
+    std::vector<TraverseSpot> far = kConnectingSpots;
     for (TraverseSpot& s : far) {
         s.x += 3500000.0;
         s.y += 150000.0;
