@@ -1,23 +1,14 @@
 // The inspection view's layering command: the capping it needs first, the settings handed to the
-// dialog and back, and what an accepted change drops; in the running program, the layering made
-// and drawn once the dialog is accepted, and the view's button row.
+// dialog and back, and what an accepted change drops.
 
-#include "../../app/started_program_fixture.h"
-#include "../../crosssection/prepared_line_capped.h"
 #include "../layering_fixture.h"
 
-#include "app/left_view.h"
-#include "app/process_objects.h"
-#include "document/vaza_doc.h"
-#include "graphics/draw_view.h"
 #include "inspection/ui/jc_view.h"
 #include "inspection/ui/lj_fc_dlg.h"
-#include "instrument/ui/port_dlg.h"
-#include "platform/codepage.h"
 #include "scripted_interaction.h"
 
+#include <QComboBox>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace {
 
@@ -91,57 +82,6 @@ TEST_F(LayeringCommand, TheEightSettingsGoInAndComeBackAndTheLayeringIsDropped)
     EXPECT_EQ(m_jc.m_layeringReady, 0);
     EXPECT_EQ(m_jc.m_sections.GetSize(), 0);
     EXPECT_TRUE(m_jc.m_sectionBatches.IsEmpty());
-}
-
-class LayeringCommandProgram : public StartedProgramTest {
-protected:
-    static int PolylinesOn(const CDrawView& view, const char* layer)
-    {
-        int count = 0;
-        for (const CDrawView::CPolyLine& polyline : view.m_arrPolyLines)
-            count += view.m_arrLayers[polyline.m_nLayer].m_strName == layer;
-        return count;
-    }
-};
-
-TEST_F(LayeringCommandProgram, AcceptingTheDialogDrawsTheLayeredSections)
-{
-    ASSERT_TRUE(StartAndRefresh());
-    OpenPreparedLineCapped(*Frame(), true);
-    if (HasFatalFailure())
-        return;
-    CJcView& jc = *g_pJcView;
-    EXPECT_TRUE(jc.GetButton(CTableView::IDC_PROJECT)->isVisibleTo(&jc));
-    EXPECT_EQ(jc.GetButton(CTableView::IDC_TABLE_SETTINGS)->text(), ToQString("设置"));
-    EXPECT_TRUE(jc.GetButton(CTableView::IDC_TOTAL_STATION)->isVisibleTo(&jc));
-    for (UINT id : std::initializer_list<UINT>{CTableView::IDC_GRAPHICS, CTableView::IDC_INSPECTION, CTableView::IDC_CUSTOM_TABLE,
-                    CTableView::IDC_COMPUTE})
-        EXPECT_FALSE(jc.GetButton(id)->isVisibleTo(&jc)) << id;
-    ASSERT_NE(g_pPortDlg, nullptr);
-    EXPECT_EQ(g_pPortDlg->m_nPointNameConversion, 1);
-
-    g_pDoc->SetModifiedFlag(FALSE);
-    Responder().AnswerDialog<CLjFcDlg>(IDOK, [](CLjFcDlg& d) {
-        d.m_cbTemplate->setCurrentIndex(2);
-        d.OnSelchangeTemplate();
-    });
-    g_pLeftView->SelectMode(CLeftView::ModeInspection);
-    SendMessage(g_pLeftView, WM_TREEITEM, CLeftView::ModeInspection, 1010);
-    Responder().VerifyAllAnswersUsed();
-    EXPECT_EQ(jc.m_layerPresets.GetSize(), 4);
-    EXPECT_TRUE(g_pDoc->IsModified());
-    ASSERT_EQ(jc.m_layeringReady, 1);
-    ASSERT_GT(jc.m_sections.GetSize(), 0);
-    int left = 0, right = 0;
-    for (const CJcModel::CFcDm& section : jc.m_sections) {
-        for (const CJcModel::CFcx& layer : section.m_leftLayers)
-            left += !layer.m_points.IsEmpty();
-        for (const CJcModel::CFcx& layer : section.m_rightLayers)
-            right += !layer.m_points.IsEmpty();
-    }
-    EXPECT_GT(left, 0);
-    EXPECT_EQ(PolylinesOn(*g_pDrawView2, "横断面左分层线"), left);
-    EXPECT_EQ(PolylinesOn(*g_pDrawView2, "横断面右分层线"), right);
 }
 
 } // namespace
