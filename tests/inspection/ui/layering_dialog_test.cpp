@@ -16,9 +16,9 @@
 
 namespace {
 
-using Rows = std::vector<CString>;
+using LayeringRows = std::vector<CString>;
 
-std::unique_ptr<CLjFcDlg> OpenLayering(const Rows& rows)
+std::unique_ptr<CLjFcDlg> OpenLayering(const LayeringRows& rows)
 {
     auto dialog = std::make_unique<CLjFcDlg>();
     for (const CString& row : rows)
@@ -28,9 +28,9 @@ std::unique_ptr<CLjFcDlg> OpenLayering(const Rows& rows)
 }
 
 // Every grid row, cells 1 to 5 joined by "|".
-Rows LayeringGridRows(const CListEx& grid)
+LayeringRows LayeringGridRows(const CListEx& grid)
 {
-    Rows rows;
+    LayeringRows rows;
     for (int r = 0; r < grid.GetRowCount(); ++r) {
         CString row = grid.GetCellText(r, 1);
         for (int c = 2; c <= 5; ++c)
@@ -40,9 +40,9 @@ Rows LayeringGridRows(const CListEx& grid)
     return rows;
 }
 
-Rows StoredLayerRows(const CLjFcDlg& d)
+LayeringRows StoredLayerRows(const CLjFcDlg& d)
 {
-    Rows rows;
+    LayeringRows rows;
     for (int i = 0; i < d.m_layerRows.GetSize(); ++i)
         rows.push_back(d.m_layerRows[i]);
     return rows;
@@ -52,9 +52,9 @@ TEST(LayeringDialog, OkChecksEveryRowAndStoresItAsTyped)
 {
     struct Case {
         const char* name;
-        Rows in;
+        LayeringRows in;
         const char* refusal;   // null: OK closes with the rows out
-        Rows out;
+        LayeringRows out;
     };
     const Case cases[] = {
         {"only the input row", {}, "请输入分层序列", {}},
@@ -106,7 +106,7 @@ TEST(LayeringDialog, ACommaTypedInACellIsRefused)
 TEST(LayeringDialog, LoadingPadsShortRowsAndIgnoresExtraFields)
 {
     auto d = OpenLayering({"4,0.2,96,按车道,不变,x", "1,0.3"});
-    EXPECT_EQ(LayeringGridRows(d->m_grid), (Rows{"4|0.2|96|按车道|不变", "1|0.3|||", "||||"}));
+    EXPECT_EQ(LayeringGridRows(d->m_grid), (LayeringRows{"4|0.2|96|按车道|不变", "1|0.3|||", "||||"}));
 }
 
 TEST(LayeringDialog, TemplatesReplaceTheSequence)
@@ -114,7 +114,7 @@ TEST(LayeringDialog, TemplatesReplaceTheSequence)
     auto d = OpenLayering({"4,0.2,96,按车道,不变"});
     d->m_cbTemplate->setCurrentIndex(5);
     d->OnSelchangeTemplate();
-    const Rows transition{"4|0.2|96|按车道|不变",          "1|0.2|94|按车道|不变",
+    const LayeringRows transition{"4|0.2|96|按车道|不变",          "1|0.2|94|按车道|不变",
                           "2|0.25|94|按车道|从中线起算",   "1|0.25|93|按车道|从中线起算",
                           "9|0.25|93||从中线起算",         "1|0.3|93|-2|从中线起算",
                           "||||"};
@@ -124,7 +124,7 @@ TEST(LayeringDialog, TemplatesReplaceTheSequence)
     EXPECT_EQ(LayeringGridRows(d->m_grid), transition);
     d->m_cbTemplate->setCurrentIndex(1);
     d->OnSelchangeTemplate();
-    EXPECT_EQ(LayeringGridRows(d->m_grid), (Rows{"4|0.2|96|按车道|不变", "1|0.2|94|按车道|不变", "2|0.25|94|按车道|从中线起算",
+    EXPECT_EQ(LayeringGridRows(d->m_grid), (LayeringRows{"4|0.2|96|按车道|不变", "1|0.2|94|按车道|不变", "2|0.25|94|按车道|从中线起算",
                                          "1|0.3|93|按车道|从中线起算", "||||"}));
     d->OnOK();
     EXPECT_TRUE(d->IsModalSessionEnded());
