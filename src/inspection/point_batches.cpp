@@ -5,6 +5,7 @@
 #include "geometry/number_text.h"
 #include "platform/c_locale.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -28,6 +29,27 @@ bool IsBatchBreak(const CPointTableCells& table, int row)
     return true;
 }
 
+namespace {
+
+// Run on every change of the grid: a cell already right is left alone.
+void PutCell(CPointTableCells& table, int row, int col, const char* text)
+{
+    if (table.Cell(row, col) != text)
+        table.SetCell(row, col, text);
+}
+
+// "batch-point", formatted without the C library: the labels are written on every notice.
+std::array<char, 24> BatchLabel(int batch, int point)
+{
+    std::array<char, 24> text{};
+    char* end = std::to_chars(text.data(), text.data() + 11, batch).ptr;
+    *end++ = '-';
+    std::to_chars(end, text.data() + text.size() - 1, point);
+    return text;
+}
+
+} // namespace
+
 CString UpdateBatchStatistics(CPointTableCells& table)
 {
     const int last = table.RowCount() - 1;
@@ -39,15 +61,15 @@ CString UpdateBatchStatistics(CPointTableCells& table)
         if (IsBatchBreak(table, row)) {
             if (previousIsPoint)
                 ++batches;
-            table.SetCell(row, CPointTableCells::ColLabel, " ");
-            table.SetCell(row, CPointTableCells::ColSpotCheck, "否");
+            PutCell(table, row, CPointTableCells::ColLabel, " ");
+            PutCell(table, row, CPointTableCells::ColSpotCheck, "否");
             inBatch = 0;
             previousIsPoint = false;
             continue;
         }
         ++points;
         ++inBatch;
-        table.SetCell(row, CPointTableCells::ColLabel, FormatInt(batches + 1) + "-" + FormatInt(inBatch));
+        PutCell(table, row, CPointTableCells::ColLabel, BatchLabel(batches + 1, inBatch).data());
         if (table.Cell(row, CPointTableCells::ColSpotCheck) == "是")
             ++marked;
         previousIsPoint = true;
@@ -175,20 +197,19 @@ bool ReadMeasuredLine(MeasuredFileKind kind, const CString& line, CStringArray& 
 {
     if (line.IsEmpty())
         return false;
-    CStringArray fields;
-    SplitString(line, fields, ',');
-    cells.RemoveAll();
-    cells.SetSize(CPointTableCells::ColCount - 1);
+    SplitString(line, cells, ',');
     if (kind == MeasuredFileKind::Cass) {
-        if (fields.GetSize() < 5)
+        if (cells.GetSize() < 5)
             return false;
-        cells[0] = fields[0];
-        cells[1] = fields[3];
-        cells[2] = fields[2];
-        cells[3] = fields[4];
-        return true;
+        // name, code, Y, X, H → name, X, Y, H
+        CString y = std::move(cells[2]);
+        cells[1] = std::move(cells[3]);
+        cells[2] = std::move(y);
+        cells[3] = std::move(cells[4]);
+        cells[4] = CString();
+        for (int k = 5; k < cells.GetSize(); ++k)
+            cells[k] = CString();
     }
-    for (int k = 0; k < fields.GetSize() && k < cells.GetSize(); ++k)
-        cells[k] = fields[k];
+    cells.SetSize(CPointTableCells::ColCount - 1);
     return true;
 }
