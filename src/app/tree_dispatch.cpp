@@ -109,6 +109,15 @@ void ProjectSettings(int)
 
 void ManageTin(int model);
 
+// The structure records are made from points typed, pasted or imported: no table owns them.
+void StructureRecordsDialog(int)
+{
+    if (!g_pJcView)
+        return;
+    g_pJcView->m_dlgFyJc.m_ownerView = nullptr;
+    g_pJcView->m_dlgFyJc.DoModal();
+}
+
 const CNodeRule kNodeRules[] = {
     // Traverse and levelling adjustment; the view and the help page come first.
     {0, 1, 1, One, nullptr, {Call([](int) { if (g_pDxView) g_pDxView->OnSchemeSettings(); })}},
@@ -329,7 +338,7 @@ const CNodeRule kNodeRules[] = {
     // of their own yet.
     {4, 1, 1, One, "JC_DATATABLE", {ShowNone(), Call(ProjectSettings)}},
     {4, 2, 2, One, "JC_DATATABLE", {ShowNone(), Call([](int) { if (g_pJcView) g_pJcView->OnDataSettings(); })}},
-    {4, 10, 10, One, "JC_DATATABLE", {ShowNone()}},
+    {4, 10, 10, One, "JC_DATATABLE", {ShowNone(), Call(StructureRecordsDialog)}},
     {4, 1011, 1011, One, "JC_DATATABLE",
      {ShowNone(), Gate([] { return g_pJcView ? int(g_pJcView->CheckReadyForRecords()) : 0; })}},
     {4, 11, 11, One, "JC_DATATABLE", {ShowNone()}},

@@ -174,6 +174,7 @@ BOOL CTableView::OnButtonCommand(UINT id)
         OnRealTimeStakeout();
         return TRUE;
     case IDC_INSPECTION:
+        m_dlgFyJc.m_ownerView = this;
         m_dlgFyJc.DoModal();
         return TRUE;
     default:

@@ -197,7 +197,8 @@ TEST_F(TreeDispatchTest, EachNodeSwitchesItsViewsSetsItsHelpPageAndCallsItsOwner
         // Stage 2, item 99: the common steps only.
         {3, 3, 3299, "DATA", 212, "-", "", 0},
         {3, 3, 4040, "PMZD_DATATABLE", 213, "SD_DDMPYZB", "ShowCalcTable()", 1},
-        {4, 4, 1010, "DRAW", 225, "-", "CJcView::OnLayering()", 0},
+        // The layering needs capped sections, which a new project without ground lines cannot give.
+        {4, 4, 1010, "DRAW", 225, "-", "", 0},
         {4, 4, 1011, "JC_DATATABLE", 225, "", "CJcView::CheckReadyForRecords(); ShowCalcTable()", 0},
         {4, 4, 1151, "JC_DATATABLE", 225, "LJFC_KD_JL", "ShowCalcTable()", 2},
         {5, 5, 410, "DLFY_DATATABLE", 193, "DLFY_ZHPFY", "ShowCalcTable(); Calculate()", -1},

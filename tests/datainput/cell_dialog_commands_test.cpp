@@ -181,7 +181,7 @@ TEST_F(CellDialogCommands, EachCommandTakesItsRowsAndWritesItsCells)
          Fill<CJgwXchDlg>([](CJgwXchDlg& d) {
              EXPECT_EQ(d.m_nKind, CJgwXchDlg::KindPlanPosition);
              EXPECT_EQ(d.m_strTolerance, "5");
-             d.m_strTolerance = "8";
+             d.m_cbPlan->setEditText("8");
          }),
          {{0, 2, "8"}}, true, true},
         {"2374 on another key does nothing", "JGWJC_OTHER", 3, {{"A", "5", ""}}, 0, 2, 2374, nullptr, 0, {}, {}, false, false},

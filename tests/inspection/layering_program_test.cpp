@@ -1,5 +1,6 @@
 // "分层断面图" from the navigation tree in the running program: a project's sections capped by
-// hand, the layering built on demand and drawn into the second drawing view.
+// hand, the layering built on demand and drawn into the second drawing view, also once its
+// settings dialog is accepted.
 
 #include "../app/started_program_fixture.h"
 #include "../crosssection/prepared_line_capped.h"
@@ -8,7 +9,14 @@
 #include "app/process_objects.h"
 #include "crosssection/section_record.h"
 #include "graphics/draw_view.h"
+#include "document/vaza_doc.h"
 #include "inspection/ui/jc_view.h"
+#include "inspection/ui/lj_fc_dlg.h"
+#include "instrument/ui/port_dlg.h"
+#include "platform/codepage.h"
+
+#include <QComboBox>
+#include <QPushButton>
 
 namespace {
 
@@ -59,6 +67,48 @@ TEST_F(LayeringProgram, TheTreesLayeredSectionsDrawEveryLayerOfEverySection)
     EXPECT_EQ(PolylinesOn(drawing, "横断面右分层线"), right);
     EXPECT_EQ(PolylinesOn(drawing, "边沟沟底线"), 1) << "the section's named line in the same view";
     EXPECT_EQ(PolylinesOn(*g_pDrawView, "边沟沟底线"), 0);
+}
+
+// The layering dialog accepted from the tree makes the layering anew and draws it; the view's
+// button row as its initial update leaves it.
+TEST_F(LayeringProgram, AcceptingTheSettingsDialogDrawsTheLayeredSections)
+{
+    ASSERT_TRUE(StartAndRefresh());
+    OpenPreparedLineCapped(*Frame(), true);
+    if (HasFatalFailure())
+        return;
+    CJcView& jc = *g_pJcView;
+    EXPECT_TRUE(jc.GetButton(CTableView::IDC_PROJECT)->isVisibleTo(&jc));
+    EXPECT_EQ(jc.GetButton(CTableView::IDC_TABLE_SETTINGS)->text(), ToQString("设置"));
+    EXPECT_TRUE(jc.GetButton(CTableView::IDC_TOTAL_STATION)->isVisibleTo(&jc));
+    for (UINT id : std::initializer_list<UINT>{CTableView::IDC_GRAPHICS, CTableView::IDC_INSPECTION, CTableView::IDC_CUSTOM_TABLE,
+                    CTableView::IDC_COMPUTE})
+        EXPECT_FALSE(jc.GetButton(id)->isVisibleTo(&jc)) << id;
+    ASSERT_NE(g_pPortDlg, nullptr);
+    EXPECT_EQ(g_pPortDlg->m_nPointNameConversion, 1);
+
+    g_pDoc->SetModifiedFlag(FALSE);
+    Responder().AnswerDialog<CLjFcDlg>(IDOK, [](CLjFcDlg& d) {
+        d.m_cbTemplate->setCurrentIndex(2);
+        d.OnSelchangeTemplate();
+    });
+    g_pLeftView->SelectMode(CLeftView::ModeInspection);
+    SendMessage(g_pLeftView, WM_TREEITEM, CLeftView::ModeInspection, 1010);
+    Responder().VerifyAllAnswersUsed();
+    EXPECT_EQ(jc.m_layerPresets.GetSize(), 4);
+    EXPECT_TRUE(g_pDoc->IsModified());
+    ASSERT_EQ(jc.m_layeringReady, 1);
+    ASSERT_GT(jc.m_sections.GetSize(), 0);
+    int left = 0, right = 0;
+    for (const CJcModel::CFcDm& section : jc.m_sections) {
+        for (const CJcModel::CFcx& layer : section.m_leftLayers)
+            left += !layer.m_points.IsEmpty();
+        for (const CJcModel::CFcx& layer : section.m_rightLayers)
+            right += !layer.m_points.IsEmpty();
+    }
+    EXPECT_GT(left, 0);
+    EXPECT_EQ(PolylinesOn(*g_pDrawView2, "横断面左分层线"), left);
+    EXPECT_EQ(PolylinesOn(*g_pDrawView2, "横断面右分层线"), right);
 }
 
 } // namespace

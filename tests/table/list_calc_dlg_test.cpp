@@ -5,6 +5,7 @@
 
 #include "geometry/number_text.h"
 #include "geometry/random_in_range.h"
+#include "platform/codepage.h"
 #include "table/list_calc_dlg.h"
 
 #include <QComboBox>

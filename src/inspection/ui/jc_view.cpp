@@ -1,16 +1,20 @@
 #include "inspection/ui/jc_view.h"
 
 #include "alignment/pmzd_view.h"
+#include "app/left_view.h"
 #include "app/process_objects.h"
 #include "datainput/data_view.h"
+#include "document/document_lock.h"
 #include "geometry/number_text.h"
 #include "graphics/draw_view.h"
-#include "document/document_lock.h"
 #include "inspection/file/jc_section.h"
 #include "inspection/jc_settings.h"
 #include "inspection/ui/jc_data_set_dlg.h"
+#include "inspection/ui/lj_fc_dlg.h"
+#include "instrument/ui/port_dlg.h"
 #include "model/model_host.h"
 #include "model/pending_entry_points.h"
+#include "platform/codepage.h"
 
 #include <QPushButton>
 
@@ -38,6 +42,22 @@ const UINT kPlacedButtons[] = {CTableView::IDC_PROJECT,     CTableView::IDC_TABL
 CJcView::CJcView(QWidget* parent) : CTableView(parent)
 {
     CJcView::SetDefaults();
+}
+
+void CJcView::OnInitialUpdate()
+{
+    CTableView::OnInitialUpdate();
+    for (UINT id : std::initializer_list<UINT>{IDC_PROJECT, IDC_TABLE_SETTINGS, IDC_TOTAL_STATION})
+        if (QPushButton* button = GetButton(id))
+            button->show();
+    if (QPushButton* settings = GetButton(IDC_TABLE_SETTINGS))
+        settings->setText(ToQString("设置"));
+    for (UINT id : {IDC_GRAPHICS, IDC_INSPECTION, IDC_CUSTOM_TABLE, IDC_COMPUTE})
+        if (QPushButton* button = GetButton(id))
+            button->hide();
+    if (g_pPortDlg)
+        g_pPortDlg->m_nPointNameConversion = 1;
+    LayoutButtons();
 }
 
 void CJcView::SetDefaults()
@@ -212,5 +232,34 @@ void CJcView::OnDataSettings()
 
 void CJcView::OnLayering()
 {
-    pending_entry_points::Called("CJcView::OnLayering");
+    CHdm* hdm = model_host::CrossSectionModel();
+    const bool capped = hdm && (hdm->m_bCapped || hdm->CapSections(-1, FALSE));
+    if (!capped || hdm->m_arDDmSj.GetSize() == 0) {
+        AfxMessageBox("分层填筑需先进行横断面戴帽。\n请先在横断工程下生成横断面图。", MB_OK);
+        return;
+    }
+    CLjFcDlg dialog;
+    dialog.m_layerRows.Copy(m_layerPresets);
+    dialog.m_startStation = m_layerStartStation;
+    dialog.m_endStation = m_layerEndStation;
+    dialog.m_structureThickness = m_pavementThickness;
+    dialog.m_backDigDepth = m_backCutDepth;
+    dialog.m_totalLayers = m_layerCount;
+    dialog.m_cutBackSlope = m_backCutSlope;
+    dialog.m_minLayerThickness = m_minLayerThickness;
+    if (dialog.DoModal() != IDOK)
+        return;
+    m_layerPresets.Copy(dialog.m_layerRows);
+    m_layerStartStation = dialog.m_startStation;
+    m_layerEndStation = dialog.m_endStation;
+    m_pavementThickness = dialog.m_structureThickness;
+    m_backCutDepth = dialog.m_backDigDepth;
+    m_layerCount = dialog.m_totalLayers;
+    m_backCutSlope = dialog.m_cutBackSlope;
+    m_minLayerThickness = dialog.m_minLayerThickness;
+    ResetData();
+    SetDocumentModified();
+    // Its node makes the layering anew and draws it.
+    if (g_pLeftView)
+        g_pLeftView->SelectTreeNode(g_pLeftView->m_inspectionNodes.hLayerSections);
 }

@@ -40,6 +40,9 @@ public:
     // of them, for a layered sheet.
     void SetLayerReportFields(int layer, int first, int last, const CString& date);
 
+    // The view's buttons: "项目", "表格" captioned "设置" and "全站仪" shown, the graphics,
+    // inspection, custom-table and compute buttons hidden.
+    void OnInitialUpdate() override;
     // The model's defaults, and the sheets' page options, sign-off layout and texts.
     void SetDefaults() override;
     // The layering dropped, and the placeholders of the last sheet.
@@ -62,7 +65,8 @@ public:
     void GenerateStationRows(CString* message, CString key, int row, CStringArray& rows);
     // The records' data settings dialog.
     void OnDataSettings();
-    // The subgrade layering command.
+    // The subgrade layering settings on the capped cross-sections; an accepted change drops the
+    // layering and shows it made anew in "分层断面图".
     void OnLayering();
     // Its project button opens the whole line's project settings, which it shares; its table button
     // the records' data settings.

@@ -1,0 +1,121 @@
+// The stake-out and inspection records dialog on large tables: its statistics over a grid of
+// 10,000 rows, run on every notice of the grid, against a loop that reads the same cells; and a
+// measured-point file of 100,000 lines imported, against reading the same file line by line and
+// splitting each line into its fields. The ratios are reported: the statistics may cost at most
+// three times the reads, the import at most four times the reading and splitting.
+
+#include "geometry/number_text.h"
+#include "inspection/ui/fy_jc_dlg.h"
+#include "platform/cfile.h"
+#include "platform/codepage.h"
+#include "support/widget_benchmarks.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+namespace {
+
+double MillisecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+std::unique_ptr<CFyJcDlg>& Dialog()
+{
+    static std::unique_ptr<CFyJcDlg> dialog;
+    if (!dialog) {
+        dialog = std::make_unique<CFyJcDlg>();
+        dialog->BeginModalSession();
+    }
+    return dialog;
+}
+
+void BM_RecordsStatistics(benchmark::State& state)
+{
+    CFyJcDlg& d = *Dialog();
+    const int rows = static_cast<int>(state.range(0));
+    // Batches of nine points and a blank row, every third point marked.
+    d.m_grid.SetRows(rows, [](int row, CStringArray& cells) {
+        if (row % 10 == 9)
+            return;
+        cells[1] = "P" + FormatInt(row);
+        cells[2] = "1000.000";
+        cells[3] = "2000.000";
+        cells[4] = "100.000";
+        cells[6] = row % 3 ? "否" : "是";
+    });
+    double statistics = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        d.UpdateStatistics();
+        statistics += MillisecondsSince(start);
+    }
+    // The reference reads the cells the statistics look at, five times for a median.
+    std::vector<double> runs;
+    for (int run = 0; run < 5; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        int filled = 0;
+        for (int row = 0; row < d.m_grid.GetRowCount(); ++row)
+            for (int col = 0; col <= 6; ++col)
+                filled += !d.m_grid.GetCellText(row, col).IsEmpty();
+        benchmark::DoNotOptimize(filled);
+        runs.push_back(MillisecondsSince(start));
+    }
+    std::nth_element(runs.begin(), runs.begin() + 2, runs.end());
+    state.counters["reads_ms"] = runs[2];
+    state.counters["ratio_to_reads"] = statistics / static_cast<double>(state.iterations()) / runs[2];
+}
+BENCHMARK(BM_RecordsStatistics)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_RecordsImport(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    const CString path = FromQString(folder.filePath("points.txt"));
+    {
+        std::ofstream out(path.GetString());
+        for (int i = 0; i < state.range(0); ++i)
+            out << "P" << i << "," << 1000 + i * 0.001 << "," << 2000 + i * 0.002 << ",100.5,桥\n";
+    }
+    CFyJcDlg& d = *Dialog();
+    double import = 0.0;
+    for (auto _ : state) {
+        d.m_grid.SetRows(0, [](int, CStringArray&) {});
+        const auto start = std::chrono::steady_clock::now();
+        d.ImportFile(path);
+        import += MillisecondsSince(start);
+    }
+    if (d.m_grid.GetRowCount() != state.range(0) + 1)
+        state.SkipWithError("not every line was imported");
+    std::vector<double> runs;
+    for (int run = 0; run < 5; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        CStdioFile file(path, CFile::modeRead | CFile::typeText);
+        CString line;
+        CStringArray fields;
+        int count = 0;
+        while (file.ReadString(line)) {
+            SplitString(line, fields, ',');
+            count += fields.GetSize();
+        }
+        benchmark::DoNotOptimize(count);
+        runs.push_back(MillisecondsSince(start));
+    }
+    std::nth_element(runs.begin(), runs.begin() + 2, runs.end());
+    state.counters["reads_ms"] = runs[2];
+    state.counters["ratio_to_reads"] = import / static_cast<double>(state.iterations()) / runs[2];
+}
+BENCHMARK(BM_RecordsImport)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return RunWidgetBenchmarks(argc, argv, [] { Dialog().reset(); });
+}
