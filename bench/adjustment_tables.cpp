@@ -4,6 +4,7 @@
 // at most fifteen times the time.
 
 #include "geometry/number_text.h"
+#include "support/row_scaling.h"
 #include "support/widget_benchmarks.h"
 #include "traverse/ui/dx_view.h"
 
@@ -86,21 +87,7 @@ void TimeTables(int rows, double* tables, double* plain)
 
 void BM_AdjustmentTables(benchmark::State& state)
 {
-    double small = 0.0;
-    double large = 0.0;
-    double plainSmall = 0.0;
-    double plainLarge = 0.0;
-    for (auto _ : state) {
-        TimeTables(1000, &small, &plainSmall);
-        TimeTables(10000, &large, &plainLarge);
-        state.SetIterationTime(small + large);
-    }
-    state.counters["ms_1k"] = 1e3 * small;
-    state.counters["ms_10k"] = 1e3 * large;
-    state.counters["10k_vs_1k"] = large / small;
-    state.counters["10k_vs_1k_limit"] = 15;
-    state.counters["10k_vs_plain"] = large / plainLarge;
-    state.counters["10k_vs_plain_limit"] = 3;
+    ReportRowScaling(state, TimeTables);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // next to a plain loop that sets every cell's protection and text once. Ten times the rows should
 // cost at most fifteen times the time, and the 10,000-row pass at most three times the plain loop.
 
+#include "support/row_scaling.h"
 #include "support/widget_benchmarks.h"
 #include "traverse/ui/dx_view.h"
 
@@ -53,21 +54,7 @@ void TimeCells(int rows, double* rules, double* plain)
 
 void BM_TraverseInputCells(benchmark::State& state)
 {
-    double small = 0.0;
-    double large = 0.0;
-    double plainSmall = 0.0;
-    double plainLarge = 0.0;
-    for (auto _ : state) {
-        TimeCells(1000, &small, &plainSmall);
-        TimeCells(10000, &large, &plainLarge);
-        state.SetIterationTime(small + large);
-    }
-    state.counters["ms_1k"] = 1e3 * small;
-    state.counters["ms_10k"] = 1e3 * large;
-    state.counters["10k_vs_1k"] = large / small;
-    state.counters["10k_vs_1k_limit"] = 15;
-    state.counters["10k_vs_plain"] = large / plainLarge;
-    state.counters["10k_vs_plain_limit"] = 3;
+    ReportRowScaling(state, TimeCells);
 }
 
 } // namespace
