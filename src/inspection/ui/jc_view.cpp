@@ -8,9 +8,11 @@
 #include "document/document_lock.h"
 #include "inspection/file/jc_section.h"
 #include "inspection/jc_settings.h"
+#include "inspection/ui/fc_jc_helper_dlg.h"
 #include "inspection/ui/jc_data_set_dlg.h"
 #include "model/model_host.h"
 #include "model/pending_entry_points.h"
+#include "platform/user_interaction.h"
 
 #include <QPushButton>
 
@@ -39,6 +41,8 @@ CJcView::CJcView(QWidget* parent) : CTableView(parent)
 {
     CJcView::SetDefaults();
 }
+
+CJcView::~CJcView() = default;
 
 void CJcView::SetDefaults()
 {
@@ -175,7 +179,24 @@ void CJcView::DrawLayering()
 
 BOOL CJcView::CheckReadyForRecords()
 {
-    return pending_entry_points::Called("CJcView::CheckReadyForRecords", {}, TRUE);
+    if (!m_layeringReady && !BuildLayering()) {
+        AfxMessageBox("请先进行分层，查看分层图形无误后再进行资料制作");
+        return FALSE;
+    }
+    if (!AskToUnlock(kUnlockToUseQuestion))
+        return FALSE;
+    CFcJcHelperDlg& dialog = GenerationDialog();
+    dialog.m_gridText = m_sectionBatches;
+    dialog.DoModal();
+    m_sectionBatches = dialog.m_gridText;
+    return TRUE;
+}
+
+CFcJcHelperDlg& CJcView::GenerationDialog()
+{
+    if (!m_generationDlg)
+        m_generationDlg = std::make_unique<CFcJcHelperDlg>(*this);
+    return *m_generationDlg;
 }
 
 void CJcView::GenerateStationRows(CString* message, CString, int row, CStringArray& rows)
