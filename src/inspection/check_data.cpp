@@ -85,3 +85,33 @@ CString CJcModel::ParseCheckData(const CString& key, int row, const CString* dat
     }
     return CString();
 }
+
+CString CJcModel::GenerateStationRows(const CString& key, int row, CStringArray& rows)
+{
+    if (!m_layeringReady && !BuildLayering())
+        return CString();
+    const CFcJc* input = GetLayerRow(key, row);
+    if (!input)
+        return "请先选择需计算的一行数据。";
+    const bool width = key.Find("LJFC_KD") >= 0;
+    const bool allPoints = key.Find("LJFC_QZHY") >= 0 && m_showAllPoints;
+    const int kind = width ? 3 : key.Find("LJFC_QZHY") >= 0 ? (allPoints ? 1 : 0) : 2;
+    CStringArray positions;
+    if (!width) {
+        SplitString(input->m_positions, positions, ';');
+        if (input->m_positions.IsEmpty() && !allPoints)
+            for (const char* position : {"左路基", "左内侧", "右内侧", "右路基"})
+                positions.Add(position);
+    }
+    const int layer = LayerIndexFromName(input->m_layerName);
+    if (layer < 0 || layer >= m_builtLayerCount)
+        return "层名不存在。";
+    int first = 0, last = -1;
+    const CString range = SectionRangeFromStations(layer, input->m_startStation, input->m_endStation, first, last);
+    if (!range.IsEmpty())
+        return range;
+    const CString collected = CollectLayerRows(layer, kind, first, last, width ? nullptr : &positions, rows);
+    if (collected.IsEmpty() && key.Find("LJFC_SHZH") >= 0)
+        rows.InsertAt(0, "选择已知点;");
+    return collected;
+}

@@ -85,4 +85,25 @@ TEST_F(CheckData, TheFirstFaultEndsTheList)
     EXPECT_EQ(m_jc.ParseCheckData("LJFC_HP", 1, nullptr, points), "请先选择要计算的一行数据。");
 }
 
+TEST_F(CheckData, StationRowsOfARowsLayerAndStretch)
+{
+    CArray<CJcPt> points;
+    Parse("LJFC_SHZH", "", points);
+    CStringArray rows;
+    ASSERT_EQ(m_jc.GenerateStationRows("LJFC_SHZH", 0, rows), "");
+    ASSERT_GT(rows.GetSize(), 1);
+    EXPECT_EQ(rows[0], "选择已知点;") << "the starting benchmark's place first";
+    CStringArray planned;
+    Parse("LJFC_HP", "", points);
+    ASSERT_EQ(m_jc.GenerateStationRows("LJFC_HP", 0, planned), "");
+    EXPECT_EQ(planned.GetSize(), rows.GetSize() - 1) << "the same planned points, without the benchmark";
+
+    EXPECT_EQ(m_jc.GenerateStationRows("LJFC_HP", -1, rows), "请先选择需计算的一行数据。");
+    Parse("LJFC_KD", "", points, "97区第1层");
+    EXPECT_EQ(m_jc.GenerateStationRows("LJFC_KD", 0, rows), "层名不存在。");
+    m_jc.FindLayerRows("LJFC_KD")->ElementAt(0).m_layerName = "96区第4层";
+    m_jc.FindLayerRows("LJFC_KD")->ElementAt(0).m_startStation = "K1+000";
+    EXPECT_EQ(m_jc.GenerateStationRows("LJFC_KD", 0, rows), "起止桩号有误，该范围内无断面。");
+}
+
 } // namespace

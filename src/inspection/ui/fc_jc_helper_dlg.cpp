@@ -385,9 +385,9 @@ bool CFcJcHelperDlg::eventFilter(QObject* watched, QEvent* event)
     return CDialog::eventFilter(watched, event);
 }
 
-int CFcJcHelperDlg::IsNoSectionRow(int row) const
+int CFcJcHelperDlg::IsNoSectionRow(int row)
 {
-    return CHelperGridCells(const_cast<CListEx&>(m_grid)).IsNoSectionRow(row) ? 1 : 0;
+    return CHelperGridCells(m_grid).IsNoSectionRow(row) ? 1 : 0;
 }
 
 void CFcJcHelperDlg::SaveGridText()

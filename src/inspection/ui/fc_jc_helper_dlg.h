@@ -46,7 +46,7 @@ public:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
-    int IsNoSectionRow(int row) const;
+    int IsNoSectionRow(int row);
     // The controls' values into the members and the grid into its text.
     void SaveGridText();
     void FillAllSections();

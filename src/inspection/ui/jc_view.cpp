@@ -2,7 +2,6 @@
 
 #include "alignment/pmzd_view.h"
 #include "app/process_objects.h"
-#include "datainput/data_view.h"
 #include "geometry/number_text.h"
 #include "graphics/draw_view.h"
 #include "document/document_lock.h"
@@ -199,11 +198,9 @@ CFcJcHelperDlg& CJcView::GenerationDialog()
     return *m_generationDlg;
 }
 
-void CJcView::GenerateStationRows(CString* message, CString, int row, CStringArray& rows)
+void CJcView::GenerateStationRows(CString* message, CString key, int row, CStringArray& rows)
 {
-    rows.RemoveAll();
-    const CString layer = g_pDataView ? g_pDataView->m_List.GetCellText(row, 1) : CString();
-    *message = LayerIndexFromName(layer) == -1 ? "层名不存在。" : "请先选择需计算的一行数据。";
+    *message = CJcModel::GenerateStationRows(key, row, rows);
 }
 
 BOOL CJcView::OnCommand(UINT id)

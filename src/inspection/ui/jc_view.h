@@ -62,9 +62,7 @@ public:
     BOOL CheckReadyForRecords();
     // The generation dialog, made at its first use; its options last while the program runs.
     CFcJcHelperDlg& GenerationDialog();
-    // The station and offset rows of the layer named in column 1 of the data-input grid's row,
-    // for an "LJFC_" kind, each row's cells joined by ";". A non-empty message says why there are
-    // none; the generator waits for the layering, so it reports that no row can be computed yet.
+    // The model's station rows of a layered row, its message given back through message.
     void GenerateStationRows(CString* message, CString key, int row, CStringArray& rows);
     // The records' data settings dialog.
     void OnDataSettings();
