@@ -59,6 +59,12 @@ TEST_F(GenerationDialog, BatchesCutInTheGridAreKeptWhenItCloses)
         d.findChild<QComboBox*>(QString::number(CFcJcHelperDlg::IDC_RATIO))->setEditText("50");
         Click(d, CFcJcHelperDlg::IDC_SAMPLE_UNIFORM);
         EXPECT_EQ(Statistics(d), "批数:2\r\n点数:4\r\n抽取:2\r\n比例:50%");
+        // The grid's undo takes the sampling back.
+        d.m_grid.OnUndo();
+        EXPECT_EQ(d.m_grid.GetCellText(0, 5), "");
+        EXPECT_EQ(Statistics(d), "批数:2\r\n点数:4\r\n抽取:0\r\n比例:0%");
+        d.m_grid.OnRedo();
+        EXPECT_EQ(d.m_grid.GetCellText(0, 5), "是");
     });
     ASSERT_TRUE(m_records.CheckReadyForRecords());
     Responder().VerifyAllAnswersUsed();
