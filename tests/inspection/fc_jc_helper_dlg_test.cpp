@@ -15,6 +15,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 class GenerationDialog : public LayeringTest {
@@ -90,6 +93,13 @@ TEST_F(GenerationDialog, BatchesCutInTheGridAreKeptWhenItCloses)
     });
     m_records.CheckReadyForRecords();
     Responder().VerifyAllAnswersUsed();
+
+    // Counts of an export are forgotten with their project: "撤回上次" is off in the next one.
+    std::fill(std::begin(m_records.GenerationDialog().m_lastExportCounts),
+              std::end(m_records.GenerationDialog().m_lastExportCounts), 3);
+    m_records.SetDefaults();
+    EXPECT_EQ(m_records.GenerationDialog().m_lastExportCounts[0], -1);
+    EXPECT_EQ(m_records.GenerationDialog().m_lastExportCounts[9], -1);
 }
 
 TEST_F(GenerationDialog, PositionChoicesFollowTheStandardSection)

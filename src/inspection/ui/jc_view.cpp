@@ -16,6 +16,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -49,6 +50,9 @@ void CJcView::SetDefaults()
     m_bFitPaperHeight = 1;
     CJcModel::SetDefaults();
     m_nHeaderRows = 2;
+    // The last export's counts are another project's rows: nothing is left to take back.
+    if (m_generationDlg)
+        std::fill(std::begin(m_generationDlg->m_lastExportCounts), std::end(m_generationDlg->m_lastExportCounts), -1);
     // The template files are the program's, not the project's: a new project keeps them.
     CJcTableSettings table;
     table.layerTemplate = m_layerTemplates.m_strFileName;
