@@ -12,9 +12,10 @@
 #include "inspection/ui/jc_view.h"
 #include "support/layered_sections.h"
 
+#include "support/median_timing.h"
+
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -63,24 +64,6 @@ GridSetup& Setup()
     return *setup;
 }
 
-double Elapsed(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-template <class Run>
-double MedianOfFive(Run run)
-{
-    std::vector<double> times;
-    for (int k = 0; k < 5; ++k) {
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        times.push_back(Elapsed(start));
-    }
-    std::nth_element(times.begin(), times.begin() + 2, times.end());
-    return times[2];
-}
-
 void BM_FillAllSections(benchmark::State& state)
 {
     GridSetup& setup = Setup();
@@ -89,12 +72,12 @@ void BM_FillAllSections(benchmark::State& state)
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         setup.dialogs[which]->FillAllSections();
-        elapsed += Elapsed(start);
+        elapsed += median_timing::ElapsedMs(start);
     }
     if (setup.dialogs[which]->m_grid.GetRowCount() != state.range(0) + 1)
         state.SkipWithError("not one row a section");
     if (which == 1) {
-        const double small = MedianOfFive([&] { setup.dialogs[0]->FillAllSections(); });
+        const double small = median_timing::MedianOfFiveMs([&] { setup.dialogs[0]->FillAllSections(); });
         state.counters["ratio_to_500"] = elapsed / static_cast<double>(state.iterations()) / small;
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -130,12 +113,12 @@ void BM_RenumberAndCount(benchmark::State& state)
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         setup.dialogs[which]->RenumberAndCount();
-        elapsed += Elapsed(start);
+        elapsed += median_timing::ElapsedMs(start);
     }
     const double perRun = elapsed / static_cast<double>(state.iterations());
     if (which == 1) {
-        const double small = MedianOfFive([&] { setup.dialogs[0]->RenumberAndCount(); });
-        const double reference = MedianOfFive([&] { ReferenceLabels(setup.dialogs[1]->m_grid); });
+        const double small = median_timing::MedianOfFiveMs([&] { setup.dialogs[0]->RenumberAndCount(); });
+        const double reference = median_timing::MedianOfFiveMs([&] { ReferenceLabels(setup.dialogs[1]->m_grid); });
         state.counters["ratio_to_500"] = perRun / small;
         state.counters["reference_ms"] = reference;
         state.counters["ratio_to_reference"] = perRun / reference;
