@@ -9,12 +9,12 @@
 #include "inspection/jc_model.h"
 #include "platform/c_locale.h"
 
+#include "support/median_timing.h"
+
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -66,25 +66,6 @@ LevellingBench& Bench()
     return *bench;
 }
 
-double Elapsed(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-// The median of five timed runs: one run alone moves with the machine's state.
-template <class Run>
-double MedianMs(Run run)
-{
-    std::vector<double> times;
-    for (int k = 0; k < 5; ++k) {
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        times.push_back(Elapsed(start));
-    }
-    std::nth_element(times.begin(), times.begin() + 2, times.end());
-    return times[2];
-}
-
 bool Generate(LevellingBench& bench, int which, CStringArray& rows)
 {
     SeedRandom(1);
@@ -101,11 +82,11 @@ void BM_GenerateLevellingReadings(benchmark::State& state)
         const auto start = std::chrono::steady_clock::now();
         if (!Generate(bench, which, rows))
             state.SkipWithError("the generation stopped");
-        elapsed += Elapsed(start);
+        elapsed += median_timing::ElapsedMs(start);
     }
     state.counters["rows"] = rows.GetSize();
     if (which == 1) {
-        const double small = MedianMs([&] { Generate(bench, 0, rows); });
+        const double small = median_timing::MedianOfFiveMs([&] { Generate(bench, 0, rows); });
         state.counters["ratio_to_500"] = elapsed / static_cast<double>(state.iterations()) / small;
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -138,10 +119,10 @@ void BM_ReduceLevellingRows(benchmark::State& state)
         if (!bench.records.ValidateLevellingData(-1, bench.rows5000, points).IsEmpty() ||
             !CJcModel::ReduceLevelling(points, closures).IsEmpty())
             state.SkipWithError("the rows were refused");
-        elapsed += Elapsed(start);
+        elapsed += median_timing::ElapsedMs(start);
     }
     double sum = 0.0;
-    const double reference = MedianMs([&] { sum += ReadRowNumbers(bench.rows5000); });
+    const double reference = median_timing::MedianOfFiveMs([&] { sum += ReadRowNumbers(bench.rows5000); });
     benchmark::DoNotOptimize(sum);
     state.counters["reference_ms"] = reference;
     state.counters["ratio_to_reference"] = elapsed / static_cast<double>(state.iterations()) / reference;

@@ -218,6 +218,16 @@ public:
     // point, turning points ("ZD") inserted where the staff's range or a sight over 140 m needs a new
     // set-up. One levelling row a point; the first fault's text, empty when none, rows untouched then.
     CString GenerateLevellingReadings(const CArray<CJcPt>& points, CStringArray& rows) const;
+    // The check points of a layered row of the key ("LJFC_QZHY..", "LJFC_PM..", "LJFC_HP..",
+    // "LJFC_KD..", or a levelling line for "LJFC_SHZH.."), from its data or from data when given:
+    // stations, positions resolved on the row's layer with their design values, the measured
+    // values typed. The first fault's text, empty when none.
+    CString ParseCheckData(const CString& key, int row, const CString* data, CArray<CJcPt>& points);
+    // The default items of a layered row of the key for its data-entry dialog, from the planned
+    // check points of its layer and stations; a levelling row's begin with "选择已知点;", the place
+    // of its starting benchmark. The fault's text, empty when none; nothing, and the rows untouched,
+    // when the layering cannot be built.
+    CString GenerateStationRows(const CString& key, int row, CStringArray& rows);
     // The check points of a structure row of a plan ("JGWJC_PM..") or stake-out ("JGWJC_QZHY..")
     // kind, one a line of its data: name, design X and Y (and H) as typed and as numbers, the
     // measured values where given. The first fault's text, empty when none.

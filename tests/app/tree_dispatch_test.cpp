@@ -199,7 +199,8 @@ TEST_F(TreeDispatchTest, EachNodeSwitchesItsViewsSetsItsHelpPageAndCallsItsOwner
         {3, 3, 4040, "PMZD_DATATABLE", 213, "SD_DDMPYZB", "ShowCalcTable()", 1},
         // The layering needs capped sections, which a new project without ground lines cannot give.
         {4, 4, 1010, "DRAW", 225, "-", "", 0},
-        {4, 4, 1011, "JC_DATATABLE", 225, "", "CJcView::CheckReadyForRecords(); ShowCalcTable()", 0},
+        // Without a layering the generation dialog does not open.
+        {4, 4, 1011, "JC_DATATABLE", 225, "", "ShowCalcTable()", 0},
         {4, 4, 1151, "JC_DATATABLE", 225, "LJFC_KD_JL", "ShowCalcTable()", 2},
         {5, 5, 410, "DLFY_DATATABLE", 193, "DLFY_ZHPFY", "ShowCalcTable(); Calculate()", -1},
         {6, 6, 37, "AUX", 194, "-", "SelectTool(ZBZHH7CSH); NewDrawing(14)", -1},

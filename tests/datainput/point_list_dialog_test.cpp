@@ -293,10 +293,10 @@ TEST_F(PointListDialog, GeneratingStationRowsAsksFirstAndShowsTheGeneratorsAnswe
     generate->click();
     EXPECT_EQ(dialog.m_grid.GetCellText(0, 5), "P1");
 
-    // The layering is not generated from yet: the generator says so, and the grid stays emptied.
+    // Without capped sections the layering cannot be built: it says why, and the grid stays emptied.
     Responder().AnswerMessageBox(IDYES);
     generate->click();
-    EXPECT_EQ(Responder().Messages().back(), "请先选择需计算的一行数据。");
+    EXPECT_GE(Responder().Messages().back().Find("分层填筑需先进行横断面戴帽"), 0);
     EXPECT_EQ(dialog.m_grid.GetRowCount(), 1);
     Responder().VerifyAllAnswersUsed();
 
@@ -307,9 +307,10 @@ TEST_F(PointListDialog, GeneratingStationRowsAsksFirstAndShowsTheGeneratorsAnswe
 
     CString message;
     CStringArray rows;
+    rows.Add("kept");
     m_inspection.GenerateStationRows(&message, "LJFC_PM", 1, rows);
-    EXPECT_EQ(message, "层名不存在。");
-    EXPECT_EQ(rows.GetSize(), 0);
+    EXPECT_EQ(message, "");
+    EXPECT_EQ(rows.GetSize(), 1) << "the rows are left as they were";
 }
 
 TEST_F(PointListDialog, InspectionButtonsOpenTheSettingsAndShowTheirNotices)

@@ -37,7 +37,7 @@ CJcPt CheckPoint(const char* name, double design, double measured, double statio
     return point;
 }
 
-std::vector<CStringArray> CellsOfRows(const CStringArray& rows)
+std::vector<CStringArray> BookedCells(const CStringArray& rows)
 {
     std::vector<CStringArray> cells(rows.GetSize());
     for (int i = 0; i < rows.GetSize(); ++i) {
@@ -77,7 +77,7 @@ TEST_F(LevellingGeneration, ARiseBeyondTheStaffIsClimbedInEqualSetUps)
 {
     CStringArray rows;
     ASSERT_EQ(Generate({KnownPoint("BM1", 100.0), CheckPoint("P1", 110.0, 110.0)}, rows), "");
-    const auto cells = CellsOfRows(rows);
+    const auto cells = BookedCells(rows);
     ASSERT_EQ(cells.size(), 4u) << "two turning points, three set-ups";
     EXPECT_EQ(cells[1][0], "ZD");
     EXPECT_EQ(cells[2][0], "ZD");
@@ -96,7 +96,7 @@ TEST_F(LevellingGeneration, ATurningPointComesWhereTheStaffOrTheSightRunsOut)
     ASSERT_EQ(Generate({KnownPoint("BM1", 100.0), CheckPoint("P1", 99.0, 99.0, 100.0), CheckPoint("P2", 95.0, 95.0, 100.0)},
                        rows),
               "");
-    auto cells = CellsOfRows(rows);
+    auto cells = BookedCells(rows);
     ASSERT_EQ(cells.size(), 4u);
     EXPECT_EQ(cells[2][0], "ZD");
     EXPECT_EQ(cells[3][0], "P2");
@@ -107,7 +107,7 @@ TEST_F(LevellingGeneration, ATurningPointComesWhereTheStaffOrTheSightRunsOut)
     ASSERT_EQ(Generate({KnownPoint("BM1", 100.0), CheckPoint("P1", 100.0, 100.0, 0.0), CheckPoint("P2", 100.0, 100.0, 150.0)},
                        rows),
               "");
-    cells = CellsOfRows(rows);
+    cells = BookedCells(rows);
     ASSERT_EQ(cells.size(), 4u);
     ASSERT_EQ(cells[2][0], "ZD");
     const double sightHeight = 100.0 + atof_c(cells[0][2]);
@@ -124,7 +124,7 @@ TEST_F(LevellingGeneration, AnInvertedStaffIsBookedNegativeAndOnlyOnCheckPoints)
     // 102.4 stands about 1.2 m above the line of sight of a set-up on 100.000.
     CStringArray rows;
     ASSERT_EQ(Generate({KnownPoint("BM1", 100.0), CheckPoint("P1", 102.4, 102.4, -1e20, true)}, rows), "");
-    const auto cells = CellsOfRows(rows);
+    const auto cells = BookedCells(rows);
     ASSERT_EQ(cells.size(), 2u);
     const double sightHeight = 100.0 + atof_c(cells[0][2]);
     EXPECT_EQ(cells[1][3], FormatDouble(sightHeight - 102.4, 3));
@@ -151,7 +151,7 @@ TEST_F(LevellingGeneration, KnownPointsCloseTheirSetUpsAndTheLastOnlyCloses)
                         CheckPoint("P2", 100.0, 100.0), KnownPoint("BM3", 100.0, 99.998)},
                        rows),
               "");
-    const auto cells = CellsOfRows(rows);
+    const auto cells = BookedCells(rows);
     ASSERT_EQ(cells.size(), 5u);
     EXPECT_EQ(cells[2][0], "BM2");
     EXPECT_FALSE(cells[2][2].IsEmpty());

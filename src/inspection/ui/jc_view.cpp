@@ -9,16 +9,19 @@
 #include "graphics/draw_view.h"
 #include "inspection/file/jc_section.h"
 #include "inspection/jc_settings.h"
+#include "inspection/ui/fc_jc_helper_dlg.h"
 #include "inspection/ui/jc_data_set_dlg.h"
 #include "inspection/ui/lj_fc_dlg.h"
 #include "instrument/ui/port_dlg.h"
 #include "model/model_host.h"
 #include "model/pending_entry_points.h"
 #include "platform/codepage.h"
+#include "platform/user_interaction.h"
 
 #include <QPushButton>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -59,6 +62,7 @@ void CJcView::OnInitialUpdate()
         g_pPortDlg->m_nPointNameConversion = 1;
     LayoutButtons();
 }
+CJcView::~CJcView() = default;
 
 void CJcView::SetDefaults()
 {
@@ -66,6 +70,9 @@ void CJcView::SetDefaults()
     m_bFitPaperHeight = 1;
     CJcModel::SetDefaults();
     m_nHeaderRows = 2;
+    // The last export's counts are another project's rows: nothing is left to take back.
+    if (m_generationDlg)
+        std::fill(std::begin(m_generationDlg->m_lastExportCounts), std::end(m_generationDlg->m_lastExportCounts), -1);
     // The template files are the program's, not the project's: a new project keeps them.
     CJcTableSettings table;
     table.layerTemplate = m_layerTemplates.m_strFileName;
@@ -195,14 +202,29 @@ void CJcView::DrawLayering()
 
 BOOL CJcView::CheckReadyForRecords()
 {
-    return pending_entry_points::Called("CJcView::CheckReadyForRecords", {}, TRUE);
+    if (!m_layeringReady && !BuildLayering()) {
+        AfxMessageBox("请先进行分层，查看分层图形无误后再进行资料制作");
+        return FALSE;
+    }
+    if (!AskToUnlock(kUnlockToUseQuestion))
+        return FALSE;
+    CFcJcHelperDlg& dialog = GenerationDialog();
+    dialog.m_gridText = m_sectionBatches;
+    dialog.DoModal();
+    m_sectionBatches = dialog.m_gridText;
+    return TRUE;
 }
 
-void CJcView::GenerateStationRows(CString* message, CString, int row, CStringArray& rows)
+CFcJcHelperDlg& CJcView::GenerationDialog()
 {
-    rows.RemoveAll();
-    const CString layer = g_pDataView ? g_pDataView->m_List.GetCellText(row, 1) : CString();
-    *message = LayerIndexFromName(layer) == -1 ? "层名不存在。" : "请先选择需计算的一行数据。";
+    if (!m_generationDlg)
+        m_generationDlg = std::make_unique<CFcJcHelperDlg>(*this);
+    return *m_generationDlg;
+}
+
+void CJcView::GenerateStationRows(CString* message, CString key, int row, CStringArray& rows)
+{
+    *message = CJcModel::GenerateStationRows(key, row, rows);
 }
 
 BOOL CJcView::OnCommand(UINT id)

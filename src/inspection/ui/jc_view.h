@@ -14,8 +14,10 @@
 #include "table/table_view.h"
 
 #include <functional>
+#include <memory>
 
 class CCryptFile;
+class CFcJcHelperDlg;
 struct CJcTableSettings;
 struct CSectionReadStatus;
 struct CPlanDeviation;
@@ -24,6 +26,7 @@ struct CSheetDecimals;
 class CJcView : public CTableView, public CJcModel {
 public:
     explicit CJcView(QWidget* parent = nullptr);
+    ~CJcView() override;
 
     // The records' section of the project file, after its marker line; the reader starts from a
     // new project's records.
@@ -57,11 +60,12 @@ public:
     // "分层断面图": every layered section in the second drawing view.
     void DrawLayering();
 
-    // Whether the layering has been done, which records need; it tells the user otherwise.
+    // Opens the layered records' generation over the section grid kept with the project, once
+    // the layering is built and the project unlocked; FALSE, having told why, when it cannot.
     BOOL CheckReadyForRecords();
-    // The station and offset rows of the layer named in column 1 of the data-input grid's row,
-    // for an "LJFC_" kind, each row's cells joined by ";". A non-empty message says why there are
-    // none; the generator waits for the layering, so it reports that no row can be computed yet.
+    // The generation dialog, made at its first use; its options last while the program runs.
+    CFcJcHelperDlg& GenerationDialog();
+    // The model's station rows of a layered row, its message given back through message.
     void GenerateStationRows(CString* message, CString key, int row, CStringArray& rows);
     // The records' data settings dialog.
     void OnDataSettings();
@@ -95,6 +99,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    std::unique_ptr<CFcJcHelperDlg> m_generationDlg;
+
     // What one kind of layered-fill sheet gives the frame all of them run.
     struct CLayeredSheetKind {
         LayerKind kind;
