@@ -8,12 +8,54 @@
 #include "platform/c_locale.h"
 #include "platform/user_interaction.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 namespace {
 
 constexpr double kSecondsPerRadian = 206264.806247096;
 constexpr double kAuxHalfPi = 1.570796326794895;
+
+// A cell holding a comma, or opening with a double quote, is stored between double quotes with its
+// quotes doubled, so that it reads back whole; every other cell is stored as typed, as it always was.
+void AppendRowCell(CString& row, const CString& cell)
+{
+    if (cell.Find(',') < 0 && (cell.IsEmpty() || cell[0] != '"')) {
+        row += cell;
+        return;
+    }
+    CString quoted = cell;
+    quoted.Replace("\"", "\"\"");
+    row += "\"" + quoted + "\"";
+}
+
+// The end of the quoted cell opening at from, its text into cell; npos unless it is exactly the form
+// AppendRowCell writes, so a row stored before reads as it always did.
+size_t QuotedCellEnd(std::string_view s, size_t from, CString* cell)
+{
+    if (from >= s.size() || s[from] != '"')
+        return std::string_view::npos;
+    std::string text;
+    for (size_t i = from + 1; i < s.size(); ++i) {
+        if (s[i] != '"') {
+            text += s[i];
+            continue;
+        }
+        if (i + 1 < s.size() && s[i + 1] == '"') {
+            text += '"';
+            ++i;
+            continue;
+        }
+        const bool ends = i + 1 == s.size() || s[i + 1] == ',';
+        if (!ends || (text.find(',') == std::string::npos && (text.empty() || text[0] != '"')))
+            return std::string_view::npos;
+        cell->SetString(text.data(), static_cast<int>(text.size()));
+        return i + 1;
+    }
+    return std::string_view::npos;
+}
 
 } // namespace
 
@@ -52,11 +94,35 @@ CString CAuxModel::GetRowText(int row) const
     const CResultTable& table = ToolTable();
     CString text;
     for (int c = 1; c <= m_nInputCols; ++c) {
-        text += table.GetCellText(row, c);
+        AppendRowCell(text, table.GetCellText(row, c));
         if (c < m_nInputCols)
             text += ",";
     }
     return text;
+}
+
+void CAuxModel::SplitRowText(const CString& row, CStringArray& cells)
+{
+    if (row.Find('"') < 0) {
+        SplitString(row, cells, ',');
+        return;
+    }
+    const std::string_view s = row.view();
+    cells.RemoveAll();
+    size_t from = 0;
+    for (;;) {
+        CString cell;
+        size_t end = QuotedCellEnd(s, from, &cell);
+        if (end == std::string_view::npos) {
+            end = std::min(s.find(',', from), s.size());
+            cell.SetString(s.data() + from, static_cast<int>(end - from));
+            cell.Trim(' ');
+        }
+        cells.Add(cell);
+        if (end >= s.size())
+            return;
+        from = end + 1;
+    }
 }
 
 int CAuxModel::StoreToolRows()

@@ -39,8 +39,12 @@ public:
     // The typed cells of the table shown into the current tool's store, the trailing blank row
     // left out: 1, or 0 when the table has no rows or no tool is current.
     int StoreToolRows();
-    // Cells 1 .. input count of a table row (from 1), joined by ",".
+    // Cells 1 .. input count of a table row (from 1), joined by ","; a cell holding a comma, or
+    // opening with a double quote, between double quotes with its quotes doubled.
     CString GetRowText(int row) const;
+    // The cells of a stored row, as GetRowText joined them; a row without quoted cells is split at
+    // every comma, as rows always were.
+    static void SplitRowText(const CString& row, CStringArray& cells);
     // Coordinates and elevations of the detail points from the station, the back sight and the
     // polar observations of the table, drawn on the main drawing: 1, or 0 after telling the user
     // that no station is set.

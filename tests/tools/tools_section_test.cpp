@@ -304,6 +304,46 @@ TEST_F(ToolsSectionTest, SeparatorsInTextsAreWrittenFullWidthAndNamedOnce)
     EXPECT_TRUE(Responder().Messages().empty());
 }
 
+TEST_F(ToolsSectionTest, ACommaTypedIntoAToolCellComesBackWholeAndOldRowsReadAsBefore)
+{
+    m_view.SelectTool("XYZTOBLH");
+    m_view.SetRowCount(3);
+    const char* const typed[3][4] = {{"P,1", "1", "2", "3"}, {"\"Q\"", "4", "5,5", ""}, {"R\"", "7", "8", "9"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c)
+            m_view.SetCellText(r + 1, c + 1, typed[r][c]);
+    m_view.SelectTool("");
+    const CStringArray& rows = m_view.m_arrToolRows[0];
+    ASSERT_EQ(rows.GetSize(), 3);
+    EXPECT_EQ(rows[0], "\"P,1\",1,2,3");
+    EXPECT_EQ(rows[1], "\"\"\"Q\"\"\",4,\"5,5\",");
+    EXPECT_EQ(rows[2], "R\",7,8,9");
+    const std::string written = Write();
+    m_view.ResetData();
+    Read(written);
+    m_view.SelectTool("XYZTOBLH");
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c)
+            EXPECT_EQ(m_view.GetCellText(r + 1, c + 1), CString(typed[r][c])) << r << "," << c;
+    EXPECT_EQ(Write(), written);
+
+    // Rows stored before split at every comma as they did, unless a cell is exactly the quoted form.
+    struct Case { const char* row; std::vector<CString> cells; };
+    const Case cases[] = {
+        {"P1, 1 ,2,", {"P1", "1", "2", ""}},
+        {",,,", {"", "", "", ""}},
+        {"\"abc\",1", {"\"abc\"", "1"}},
+        {"\"a,b,1", {"\"a", "b", "1"}},
+        {"\"a,b\"c,1", {"\"a", "b\"c", "1"}},
+        {"x,\"a,b\"", {"x", "a,b"}},
+    };
+    for (const Case& c : cases) {
+        CStringArray cells;
+        CAuxModel::SplitRowText(c.row, cells);
+        EXPECT_EQ(std::vector<CString>(cells.begin(), cells.end()), c.cells) << c.row;
+    }
+}
+
 TEST_F(ToolsSectionTest, ASectionCutShortEndsWhereTheFramePicksUp)
 {
     struct Case {

@@ -107,7 +107,7 @@ int CAuxView::SelectTool(CString key)
 
     CStringArray fields;
     for (int i = 1; i <= rows.GetSize(); ++i) {
-        SplitString(rows[i - 1], fields, ',');
+        SplitRowText(rows[i - 1], fields);
         // The stake-out point's name came later, between the back sight and its coordinates.
         if (m_strToolKey == "JZB" && fields.GetSize() == 6)
             fields.InsertAt(4, CString());
