@@ -6,6 +6,7 @@
 #include "app/get_one_data_dlg.h"
 #include "app/main_frame.h"
 #include "app/process_objects.h"
+#include "datainput/grid_layout.h"
 #include "geometry/number_text.h"
 #include "graphics/cad/ui/inport_cad_pt_dlg.h"
 #include "inspection/point_batches.h"
@@ -47,9 +48,9 @@ class FyJcGridCells : public CPointTableCells {
 public:
     explicit FyJcGridCells(CListEx& grid) : m_grid(grid) {}
 
-    int RowCount() const override { return m_grid.GetRowCount(); }
-    const CString& Cell(int row, int col) const override { return m_grid.GetCellText(row, col); }
-    void SetCell(int row, int col, const CString& text) override { m_grid.SetCellText(row, col, text); }
+    int GetRowCount() const override { return m_grid.GetRowCount(); }
+    const CString& GetCellText(int row, int col) const override { return m_grid.GetCellText(row, col); }
+    void SetCellText(int row, int col, const CString& text) override { m_grid.SetCellText(row, col, text); }
     void DeleteRow(int row) override { m_grid.DeleteItem(row); }
     void InsertBlankRow(int row) override { m_grid.InsertRow(row, CString()); }
 
@@ -195,33 +196,25 @@ BOOL CFyJcDlg::OnInitDialog()
 
 void CFyJcDlg::SetUpColumns()
 {
-    struct Column {
-        const char* heading;
-        int width;
-        int type;
-        const char* hint;
+    // The point table shows its column hints as grey text in empty cells.
+    const auto column = [](const char* heading, int width, int type, const char* hint) {
+        CGridColumn made = GridColumn(heading, width, type, "");
+        made.defaultHint = hint;
+        return made;
     };
-    const Column columns[] = {
-        {"序号", 35, 13, ""},
-        {"点名", 80, 8, "空行表示分批，不同批次将导出到不同的检测表中"},
-        {"X", 80, 4, "需做平面检测或放样输入"},
-        {"Y", 80, 4, "需做平面检测或放样输入"},
-        {"H", 60, 4, "需做高程检测时输入"},
-        {"部位", 60, 8,
-         "分批导出时，可在每批第一行处输入该点所属部位名称。如对话框最上方的“工程部位”不为空，则导出后的工程部位名称为两处连接"
-         "而成。"},
-        {"抽检", 40, 21, "是否抽检。点击可切换状态"},
-        {"测站", 100, 11, "在每一批的第一行处设置测站。可以先点按钮“测站设置”进行自动设置后，再进行修改。不输则自动匹配"},
-        {"水准倒尺", 75, 21, "该点水准观测是否采用倒尺"},
-    };
+    CGridColumn station =
+        column("测站", 100, 11, "在每一批的第一行处设置测站。可以先点按钮“测站设置”进行自动设置后，再进行修改。不输则自动匹配");
+    station.menu = {{ID_SELECT_STATION, "选择测站"}};
     m_grid.Reset();
-    for (int col = 0; col < CPointTableCells::ColCount; ++col) {
-        m_grid.InsertColumn(col, columns[col].heading, LVCFMT_LEFT, columns[col].width, -1);
-        CListEx::CColAttrib& attrib = m_grid.m_arrColAttrib[col];
-        attrib.m_nType = columns[col].type;
-        attrib.m_strHint = columns[col].hint;
-    }
-    m_grid.m_arrColAttrib[CPointTableCells::ColStation].AddMenuItem(ID_SELECT_STATION, "选择测站");
+    AddGridColumns(m_grid,
+                   {column("序号", 35, 13, ""), column("点名", 80, 8, "空行表示分批，不同批次将导出到不同的检测表中"),
+                    column("X", 80, 4, "需做平面检测或放样输入"), column("Y", 80, 4, "需做平面检测或放样输入"),
+                    column("H", 60, 4, "需做高程检测时输入"),
+                    column("部位", 60, 8,
+                           "分批导出时，可在每批第一行处输入该点所属部位名称。如对话框最上方的“工程部位”不为空，"
+                           "则导出后的工程部位名称为两处连接而成。"),
+                    column("抽检", 40, 21, "是否抽检。点击可切换状态"), station,
+                    column("水准倒尺", 75, 21, "该点水准观测是否采用倒尺")});
 }
 
 void CFyJcDlg::DoDataExchange(CDataExchange* pDX)
@@ -285,13 +278,13 @@ void CFyJcDlg::resizeEvent(QResizeEvent* event)
 
 BOOL CFyJcDlg::IsBatchBreak(int row) const
 {
-    return ::IsBatchBreak(FyJcGridCells(const_cast<CListEx&>(m_grid)), row) ? TRUE : FALSE;
+    return FyJcGridCells(const_cast<CListEx&>(m_grid)).IsBreakRow(row) ? TRUE : FALSE;
 }
 
 void CFyJcDlg::UpdateStatistics()
 {
     FyJcGridCells cells(m_grid);
-    m_stStatistics->setText(ToQString(UpdateBatchStatistics(cells)));
+    m_stStatistics->setText(ToQString(cells.RenumberAndCount()));
     m_grid.Invalidate();
 }
 
