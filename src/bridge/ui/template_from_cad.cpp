@@ -1,0 +1,283 @@
+// Circles and closed outlines measured in the pier's own axis frame, grouped by layer and shape.
+
+#include "bridge/ui/template_from_cad.h"
+
+#include "alignment/pmzd_view.h"
+#include "app/get_one_data_dlg.h"
+#include "bridge/bridge.h"
+#include "geometry/angle_text.h"
+#include "geometry/number_text.h"
+#include "graphics/cad_link.h"
+#include "model/model_host.h"
+#include "platform/user_interaction.h"
+#include "platform/wait_cursor.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr const char* kCircleClass = "AcDbCircle";
+constexpr const char* kPileLayer = "桩基";
+// Thinner circles are hatching or marks, unless drawn on the pile layer.
+constexpr double kLeastStructureRadius = 0.16;
+constexpr double kClosingTolerance = 0.001;
+constexpr double kQuadrilateralTolerance = 0.001;
+// Axes closer than this to parallel give no usable frame.
+constexpr double kLeastAxisAngle = 0.2;
+constexpr double kMostAxisAngle = 2.94159265358979;
+constexpr const char* kUnnamedTemplate = "XX桥XX墩";
+// Without a whole-line model lengths are written as a new project writes distances.
+constexpr int kNewProjectImportDecimals = 3;
+
+// The pier's axis frame: u across to the right, v along towards increasing station.
+class PierAxisFrame {
+public:
+    PierAxisFrame(double x, double y, double transverse, double longitudinal)
+        : m_x(x), m_y(y), m_transverse(transverse), m_longitudinal(longitudinal)
+    {
+        if (const CPmZdView* line = model_host::WholeLineModel())
+            m_decimals = line->m_nDistanceDecimals;
+    }
+
+    // (u, v) of a point in drawing coordinates, whose x is the survey Y.
+    void Measure(double drawingX, double drawingY, double& u, double& v) const
+    {
+        SignedDistancesToIntersection(m_x, m_y, m_transverse, m_longitudinal, drawingY, drawingX, &v, &u);
+    }
+
+    CString Number(double value) const { return FormatDouble(value, -m_decimals); }
+
+private:
+    double m_x;
+    double m_y;
+    double m_transverse;
+    double m_longitudinal;
+    int m_decimals = kNewProjectImportDecimals;
+};
+
+struct AxisPoint {
+    double u = 0.0;
+    double v = 0.0;
+};
+
+// The centre and the front-right corner, centred, of four vertices that make a rectangle or a
+// trapezoid symmetric about both axes through its centre; false for any other quadrilateral.
+bool MeasureQuadrilateral(const std::array<AxisPoint, 4>& vertices, AxisPoint& centre, AxisPoint& frontRight)
+{
+    centre = {};
+    for (const AxisPoint& p : vertices) {
+        centre.u += p.u / 4;
+        centre.v += p.v / 4;
+    }
+    enum { BackLeft, FrontLeft, FrontRight, BackRight };
+    std::array<AxisPoint, 4> corners{};
+    for (const AxisPoint& p : vertices) {
+        const AxisPoint c{p.u - centre.u, p.v - centre.v};
+        const int corner = c.u < 0 ? (c.v < 0 ? BackLeft : FrontLeft) : (c.v >= 0 ? FrontRight : BackRight);
+        corners[corner] = c;
+    }
+    const double sums[] = {corners[BackRight].u + corners[BackLeft].u, corners[FrontRight].u + corners[FrontLeft].u,
+                           corners[FrontLeft].v + corners[BackLeft].v, corners[BackRight].v + corners[FrontRight].v};
+    for (double sum : sums)
+        if (std::fabs(sum) >= kQuadrilateralTolerance)
+            return false;
+    frontRight = corners[FrontRight];
+    return true;
+}
+
+// The radius of the segment from a vertex with this bulge to the next, chord apart: 0 for a
+// straight one, negative for a counter-clockwise arc.
+double SegmentRadius(double bulge, double chord)
+{
+    if (std::fabs(bulge) <= 1e-10)
+        return 0.0;
+    const double included = 4 * std::atan(std::fabs(bulge));
+    const double radius = chord / 2 / std::sin(included / 2);
+    return bulge > 0 ? -radius : radius;
+}
+
+// A name as template names are kept: trimmed, "-" (which separates a part) as "~", and without
+// the characters that separate fields, items and units.
+CString CleanTemplateName(CString name)
+{
+    name.Trim();
+    name.Replace('-', '~');
+    for (char separator : {',', ';', '|'})
+        name.Remove(separator);
+    return name;
+}
+
+bool IsNameIn(const CStringArray& names, const CString& name)
+{
+    for (const CString& used : names)
+        if (used == name)
+            return true;
+    return false;
+}
+
+class CadTemplateImport {
+public:
+    CadTemplateImport(const PierAxisFrame& frame, const CString& axisAngle) : m_frame(frame)
+    {
+        m_row.m_strZzAngle = axisAngle;
+    }
+
+    void Add(IDispatch* entity, CCadLink& link)
+    {
+        // Only the first structure found carries the axis angle.
+        if (!m_structures.IsEmpty())
+            m_row.m_strZzAngle.Empty();
+        if (link.GetEntityClass(entity) == kCircleClass)
+            AddCircle(entity, link);
+        else
+            AddOutline(entity, link);
+    }
+
+    CArray<CBridge::CQlJg>& Structures() { return m_structures; }
+
+private:
+    void AddCircle(IDispatch* entity, CCadLink& link)
+    {
+        CString layer;
+        double x = 0.0, y = 0.0, z = 0.0, radius = 0.0;
+        link.ReadCircle(entity, layer, x, y, z, radius);
+        if (radius < kLeastStructureRadius && layer != kPileLayer)
+            return;
+        double u = 0.0, v = 0.0;
+        m_frame.Measure(x, y, u, v);
+        ++m_circles;
+        Merge(layer, "圆形", "*Z" + FormatInt(m_circles) + ";" + m_frame.Number(v) + ";" + m_frame.Number(u) + ";" +
+                                 m_frame.Number(2 * radius));
+    }
+
+    void AddOutline(IDispatch* entity, CCadLink& link)
+    {
+        CArray<CCadPt> points;
+        CString layer, className;
+        if (!link.ReadEntityPoints(entity, points, layer, className) || points.GetSize() < 2)
+            return;
+        const CCadPt& first = points[0];
+        const CCadPt& last = points[points.GetSize() - 1];
+        if (std::fabs(first.x - last.x) >= kClosingTolerance || std::fabs(first.y - last.y) >= kClosingTolerance)
+            return;
+        points.RemoveAt(points.GetSize() - 1);
+        const int count = points.GetSize();
+        bool straight = true;
+        for (const CCadPt& p : points)
+            straight = straight && p.bulge == 0.0;
+        if (count == 4 && straight && AddQuadrilateral(points, layer))
+            return;
+
+        CString items;
+        for (int i = 0; i < count; ++i) {
+            const CCadPt& p = points[i];
+            const CCadPt& next = points[(i + 1) % count];
+            double u = 0.0, v = 0.0;
+            m_frame.Measure(p.x, p.y, u, v);
+            ++m_vertices;
+            const double radius = SegmentRadius(p.bulge, PointDistance(p.x, p.y, next.x, next.y));
+            items += (i > 0 ? "|*T" : "*T") + FormatInt(m_vertices) + ";" + m_frame.Number(v) + ";" + m_frame.Number(u) +
+                     ";" + m_frame.Number(radius);
+        }
+        // An outline of free form is a structure of its own.
+        SetRow(layer, "其他", items);
+        m_structures.Add(m_row);
+    }
+
+    bool AddQuadrilateral(const CArray<CCadPt>& points, const CString& layer)
+    {
+        std::array<AxisPoint, 4> vertices;
+        for (int i = 0; i < 4; ++i)
+            m_frame.Measure(points[i].x, points[i].y, vertices[i].u, vertices[i].v);
+        AxisPoint centre, corner;
+        if (!MeasureQuadrilateral(vertices, centre, corner))
+            return false;
+        const int number = 4 * m_quadrilaterals + 1;
+        ++m_quadrilaterals;
+        Merge(layer, "四边形", "*S" + FormatInt(number) + ";" + m_frame.Number(centre.v) + ";" +
+                                  m_frame.Number(centre.u) + ";" + m_frame.Number(2 * corner.u) + ";" +
+                                  m_frame.Number(2 * corner.v));
+        return true;
+    }
+
+    void SetRow(const CString& layer, const char* shape, const CString& items)
+    {
+        m_row.m_strPart = layer;
+        m_row.m_strForm = shape;
+        m_row.m_strSize = items;
+    }
+
+    // The items join the structure of the same part and shape, else start one.
+    void Merge(const CString& layer, const char* shape, const CString& items)
+    {
+        SetRow(layer, shape, items);
+        for (CBridge::CQlJg& structure : m_structures) {
+            if (structure.m_strPart == m_row.m_strPart && structure.m_strForm == m_row.m_strForm) {
+                structure.m_strSize += "|" + items;
+                return;
+            }
+        }
+        m_structures.Add(m_row);
+    }
+
+    const PierAxisFrame& m_frame;
+    CBridge::CQlJg m_row;
+    CArray<CBridge::CQlJg> m_structures;
+    int m_circles = 0;
+    int m_quadrilaterals = 0;
+    int m_vertices = 0;
+};
+
+} // namespace
+
+BOOL ImportTemplateFromCad(CBridge& bridges, double x, double y, double transverse, double longitudinal,
+                           const CArray<IDispatch*, IDispatch*>& entities, CCadLink& link)
+{
+    const double axisAngle = AngleDifference(longitudinal, transverse, 1);
+    if (axisAngle < kLeastAxisAngle || axisAngle > kMostAxisAngle) {
+        AfxMessageBox("墩台纵横轴线不可平行，夹角不可太小或太大。纵轴指墩台中心往线路大里程方向，横轴指墩台中心往"
+                      "线路右侧方向，夹角是纵轴旋转到横轴的角度。");
+        return FALSE;
+    }
+    const PierAxisFrame frame(x, y, transverse, longitudinal);
+    CadTemplateImport import(frame, FormatAngle(axisAngle, AngleStyleBlanks, 1, 0).Trim());
+    {
+        CWaitCursor wait;
+        for (IDispatch* entity : entities)
+            import.Add(entity, link);
+    }
+    CArray<CBridge::CQlJg>& structures = import.Structures();
+    if (structures.IsEmpty())
+        return FALSE;
+
+    CStringArray usedNames;
+    bridges.GetTemplateNames(usedNames);
+    CString name = kUnnamedTemplate;
+    for (;;) {
+        CGetOneDataDlg prompt;
+        prompt.SetCaption("请输入桥梁结构模板名称");
+        prompt.SetPrompt("请输入桥梁结构模板名称，或选择名称后再修改。建议模板名称为桥名加墩台名。不可与已有的模板名称相同");
+        prompt.m_strValue = name;
+        prompt.SetExistingNames(&usedNames);
+        for (const char* choice : {"XX桥0#台", "XX桥1#墩", "XX桥1~8#墩", "XX桥通用墩"})
+            prompt.AddChoice(choice);
+        for (const CBridge::CQl& bridge : bridges.m_aQl)
+            prompt.AddChoice(bridge.m_strName + "1#墩");
+        // A template stored under a name the user did not give could not be told from another.
+        if (prompt.DoModal() != IDOK)
+            return FALSE;
+        name = CleanTemplateName(prompt.m_strValue);
+        if (!name.IsEmpty() && !IsNameIn(usedNames, name))
+            break;
+        if (name.IsEmpty())
+            name = kUnnamedTemplate;
+    }
+    for (CBridge::CQlJg& structure : structures) {
+        structure.m_strMbName = name;
+        bridges.m_aJgMb.Add(structure);
+    }
+    bridges.ClearComputed();
+    model_host::SetModified();
+    return TRUE;
+}
