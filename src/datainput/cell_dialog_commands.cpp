@@ -6,6 +6,8 @@
 #include "app/process_objects.h"
 #include "bridge/bridge.h"
 #include "bridge/ui/bridge_cell_dlgs.h"
+#include "bridge/ui/ql_dt_center_dlg.h"
+#include "bridge/ui/ql_h_dlg.h"
 #include "crosssection/hdm.h"
 #include "crosssection/ui/dmx_input_dlg.h"
 #include "crosssection/ui/hdm_sjx_dlg.h"
@@ -369,19 +371,16 @@ void CDataView::OnPierCentreDlg()
     const int axisCol = varSection ? 4 : 3;
     CQlDtCenterDlg dialog;
     if (varSection)
-        dialog.m_nVarSection = 1;
-    dialog.m_strCenterAxis = TextOrNearestAbove(m_List, row, axisCol);
+        dialog.m_bVarSection = 1;
+    dialog.m_strCenter = TextOrNearestAbove(m_List, row, axisCol);
     if (dialog.DoModal() != IDOK)
         return;
     CRefusedCells refused;
     if (!dialog.m_strStation.IsEmpty())
         m_List.PutCellText(row, axisCol - 1, dialog.m_strStation, refused);
-    m_List.PutCellText(row, axisCol, dialog.m_strCenterAxis, refused);
-    if (!dialog.m_strNextColumn.IsEmpty())
-        m_List.PutCellText(row, axisCol + 1, dialog.m_strNextColumn, refused);
-    // Written last, so that the variable-section template wins over the first text.
-    if (varSection && !dialog.m_strVarSectionTemplate.IsEmpty())
-        m_List.PutCellText(row, 5, dialog.m_strVarSectionTemplate, refused);
+    m_List.PutCellText(row, axisCol, dialog.m_strCenter, refused);
+    if (!dialog.m_strTemplateName.IsEmpty())
+        m_List.PutCellText(row, axisCol + 1, dialog.m_strTemplateName, refused);
     m_List.SelectCells(row, 1, 0);
     StoreAndCompute(*this, false, refused);
 }
@@ -395,16 +394,18 @@ void CDataView::OnStructureElevationDlg()
         AfxMessageBox("请先选择桥梁结构模板或输入桥梁结构数据。");
         return;
     }
-    CQlHDlg dialog;
-    if (g_pBridge->ParseStructureText(structure, dialog.m_arrComponents) == 0) {
+    CArray<CBridge::CQlJg> components;
+    if (g_pBridge->ParseStructureText(structure, components) == 0) {
         AfxMessageBox("桥梁结构模板或数据有误，请先改正错误后再输入高程。");
         return;
     }
-    dialog.m_strElevation = m_List.GetCellText(cell.row, cell.col);
+    CQlHDlg dialog;
+    dialog.m_pStructures = &components;
+    dialog.m_strElevationText = m_List.GetCellText(cell.row, cell.col);
     if (dialog.DoModal() != IDOK)
         return;
     CRefusedCells refused;
-    m_List.PutCellText(cell.row, cell.col, dialog.m_strResult, refused);
+    m_List.PutCellText(cell.row, cell.col, dialog.m_strResultText, refused);
     StoreAndCompute(*this, true, refused);
 }
 

@@ -6,6 +6,8 @@
 
 #include "app/input_pt_dlg.h"
 #include "bridge/ui/bridge_cell_dlgs.h"
+#include "bridge/ui/ql_dt_center_dlg.h"
+#include "bridge/ui/ql_h_dlg.h"
 #include "crosssection/ui/dmx_input_dlg.h"
 #include "crosssection/ui/dq_set_dlg.h"
 #include "crosssection/ui/hdm_sjx_dlg.h"
@@ -235,21 +237,20 @@ TEST_F(CellDialogCommands, EachCommandTakesItsRowsAndWritesItsCells)
         {"2084 writes station, axis and structure", "PMZD_BRIDGE0", 6, {{"1#墩", "", "A;5", "", "", ""}, {}}, 1, 3, 2084,
          "CQlDtCenterDlg", IDOK,
          Fill<CQlDtCenterDlg>([](CQlDtCenterDlg& d) {
-             EXPECT_EQ(d.m_nVarSection, 0);
-             EXPECT_EQ(d.m_strCenterAxis, "A;5");
+             EXPECT_EQ(d.m_bVarSection, 0);
+             EXPECT_EQ(d.m_strCenter, "A;5");
              d.m_strStation = "1250";
-             d.m_strCenterAxis = "B;6";
-             d.m_strNextColumn = "T1";
+             d.m_edOffset->setText(QStringLiteral("6"));
+             d.m_strTemplateName = "T1";
          }),
-         {{1, 2, "1250"}, {1, 3, "B;6"}, {1, 4, "T1"}}, false, true},
-        {"2084 on a variable section lets its template win", "PMZD_BJMQLJG_FY", 8, {{"Q", "1#墩", "", "A;5", "X"}}, 0, 4,
-         2084, "CQlDtCenterDlg", IDOK,
+         {{1, 2, "1250"}, {1, 3, "斜向偏移;6;夹角;90;夹角;90"}, {1, 4, "T1"}}, false, true},
+        {"2084 on a variable section writes its template column", "PMZD_BJMQLJG_FY", 8,
+         {{"Q", "1#墩", "", "A;5", "X"}}, 0, 4, 2084, "CQlDtCenterDlg", IDOK,
          Fill<CQlDtCenterDlg>([](CQlDtCenterDlg& d) {
-             EXPECT_EQ(d.m_nVarSection, 1);
-             d.m_strNextColumn = "Y";
-             d.m_strVarSectionTemplate = "Z";
+             EXPECT_EQ(d.m_bVarSection, 1);
+             d.m_strTemplateName = "Y";
          }),
-         {{0, 3, ""}, {0, 4, "A;5"}, {0, 5, "Z"}}, false, true},
+         {{0, 3, ""}, {0, 4, "斜向偏移;5;夹角;90;夹角;90"}, {0, 5, "Y"}}, false, true},
         {"2227 edits the portal slope", "SD_YP", 5, {{"P", "", "", "", "K1;350"}}, 0, 5, 2227, "CYpSetDlg", IDOK,
          Fill<CYpSetDlg>([](CYpSetDlg& d) {
              EXPECT_EQ(d.m_edit[1]->text(), QStringLiteral("350"));
@@ -372,10 +373,10 @@ TEST_F(CellDialogCommands, ChecksRefuseWithTheirMessages)
     expectRefused(2085, "桥梁结构模板或数据有误，请先改正错误后再输入高程。");
     Prepare("PMZD_BRIDGE0", 6, {{"1#墩", "100", "", "示例桥墩", "300"}}, 0, 5);
     Responder().AnswerDialog<CQlHDlg>(IDOK, [](CQlHDlg& d) {
-        ASSERT_EQ(d.m_arrComponents.GetSize(), 1);
-        EXPECT_EQ(d.m_arrComponents[0].m_strPart, "桩基");
-        EXPECT_EQ(d.m_strElevation, "300");
-        d.m_strResult = "D-2";
+        ASSERT_EQ(d.m_gridLeft.GetRowCount(), 1);
+        EXPECT_EQ(d.m_gridLeft.GetCellText(0, CQlHDlg::ColPart), "桩基");
+        EXPECT_EQ(d.m_gridLeft.GetCellText(0, CQlHDlg::ColElevation), "300");
+        d.m_gridLeft.SetCellText(0, CQlHDlg::ColElevation, "d-2");
     });
     const int undoSteps = UndoSteps();
     ASSERT_TRUE(m_view.OnCommand(2085));
