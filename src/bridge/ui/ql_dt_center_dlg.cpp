@@ -31,9 +31,6 @@ constexpr const char* kAngleToNeighbour = "夹角";
 constexpr const char* kAzimuthMode = "方位角";
 constexpr const char* kParallelToRoute = "平行中线";
 constexpr const char* kRightAngle = "90";
-// Axes closer than this to the route, or to each other, give no usable pier frame.
-constexpr double kLeastAxisAngle = 0.2;
-constexpr double kMostAxisAngle = 2.94159265358979;
 // The sketch is drawn at this size, centred across its placeholder.
 constexpr int kPictureWidth = 350;
 constexpr int kPictureHeight = 230;
@@ -307,7 +304,7 @@ bool CQlDtCenterDlg::PickFromCad(CCadLink& link)
         toTransverse -= kPi;
         transverse = NormalizedAngle(transverse - kPi);
     }
-    if (toTransverse < kLeastAxisAngle || toTransverse > kMostAxisAngle) {
+    if (toTransverse < kLeastPierAxisAngle || toTransverse > kMostPierAxisAngle) {
         StopPick(link, "横轴线与线路夹角不可过小或过大。");
         return false;
     }
@@ -316,7 +313,7 @@ bool CQlDtCenterDlg::PickFromCad(CCadLink& link)
         toLongitudinal -= kPi;
         longitudinal = NormalizedAngle(longitudinal - kPi);
     }
-    if (toLongitudinal < kLeastAxisAngle || toLongitudinal > kMostAxisAngle) {
+    if (toLongitudinal < kLeastPierAxisAngle || toLongitudinal > kMostPierAxisAngle) {
         StopPick(link, "纵轴线与横轴线夹角不可过小或过大。");
         return false;
     }

@@ -16,8 +16,8 @@
 namespace {
 
 // Grid column type codes: read-only, a drop-down that also takes typed text.
-constexpr int kFixedTextColumn = 13;
-constexpr int kElevationColumn = 9;
+constexpr int kFixedTextEditorType = 13;
+constexpr int kElevationEditorType = 9;
 constexpr const char* kElevationHint = "输入高程或高程计算规则";
 
 constexpr const char* kElevationRules =
@@ -80,10 +80,10 @@ BOOL CQlHDlg::OnInitDialog()
     CStringArray entries;
     SplitString(m_strElevationText, entries, '|');
 
-    const CDialogGridColumn elevation{"高程", 100, kElevationColumn, kElevationHint, {"300", "D-2", "G-2", "C-2"}};
+    const CDialogGridColumn elevation{"高程", 100, kElevationEditorType, kElevationHint, {"300", "D-2", "G-2", "C-2"}};
     SetUpGrid(m_gridLeft, {{"序号", 60, 0, "", {}},
-                           {"结构部位", 75, kFixedTextColumn, "", {}},
-                           {"结构数量", 75, kFixedTextColumn, "", {}},
+                           {"结构部位", 75, kFixedTextEditorType, "", {}},
+                           {"结构数量", 75, kFixedTextEditorType, "", {}},
                            elevation});
     m_gridLeft.m_bFixedRows = TRUE;
     SetUpGrid(m_gridRight, {{"序号", 60, 0, "", {}}, elevation});

@@ -23,9 +23,6 @@ constexpr const char* kPileLayer = "桩基";
 constexpr double kLeastStructureRadius = 0.16;
 constexpr double kClosingTolerance = 0.001;
 constexpr double kQuadrilateralTolerance = 0.001;
-// Axes closer than this to parallel give no usable frame.
-constexpr double kLeastAxisAngle = 0.2;
-constexpr double kMostAxisAngle = 2.94159265358979;
 constexpr const char* kUnnamedTemplate = "XX桥XX墩";
 // Without a whole-line model lengths are written as a new project writes distances.
 constexpr int kNewProjectImportDecimals = 3;
@@ -235,7 +232,7 @@ BOOL ImportTemplateFromCad(CBridge& bridges, double x, double y, double transver
                            const CArray<IDispatch*, IDispatch*>& entities, CCadLink& link)
 {
     const double axisAngle = AngleDifference(longitudinal, transverse, 1);
-    if (axisAngle < kLeastAxisAngle || axisAngle > kMostAxisAngle) {
+    if (axisAngle < kLeastPierAxisAngle || axisAngle > kMostPierAxisAngle) {
         AfxMessageBox("墩台纵横轴线不可平行，夹角不可太小或太大。纵轴指墩台中心往线路大里程方向，横轴指墩台中心往"
                       "线路右侧方向，夹角是纵轴旋转到横轴的角度。");
         return FALSE;
