@@ -172,6 +172,11 @@ void CJcModel::ShowError(const CString&)
 {
 }
 
+CString CJcModel::LayerKey(LayerKind kind, bool spotCheck)
+{
+    return spotCheck ? CString(kLayerKeys[kind]) + "_JL" : CString(kLayerKeys[kind]);
+}
+
 CArray<CJcModel::CFcJc>* CJcModel::FindLayerRows(const CString& key)
 {
     bool spotCheck = false;

@@ -94,6 +94,8 @@ public:
         CString m_tableName;
         CString m_date;
         int m_reserved = 0;
+
+        bool operator==(const CFcJc&) const = default;
     };
 
     // One structure inspection, as typed; the ID links a spot check to the contractor's row.
@@ -107,6 +109,8 @@ public:
         CString m_tableName;
         CString m_date;
         int m_id = 0;              // contractor: its own, > 0; spot check: the row checked, <= 0 none
+
+        bool operator==(const CJgwJc&) const = default;
     };
 
     // One layer line of one side: points outward from the centre line, x the distance, y the
@@ -182,6 +186,8 @@ public:
     // The rows of a kind, the contractor's or the supervisor's spot checks.
     CArray<CFcJc>& LayerRows(LayerKind kind, bool spotCheck) { return m_layerRows[spotCheck ? 1 : 0][kind]; }
     CArray<CJgwJc>& StructureRows(StructureKind kind, bool spotCheck) { return m_structureRows[kind][spotCheck ? 1 : 0]; }
+    // The data-kind key of a layered kind's rows: "LJFC_PM", its spot checks "LJFC_PM_JL".
+    static CString LayerKey(LayerKind kind, bool spotCheck);
     // The rows of a data-kind key ("LJFC_PM_JL", "JGWJC_SHZH", ...); null for any other key.
     CArray<CFcJc>* FindLayerRows(const CString& key);
     CFcJc* GetLayerRow(const CString& key, int row);

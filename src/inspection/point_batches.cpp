@@ -5,89 +5,26 @@
 #include "geometry/number_text.h"
 #include "platform/c_locale.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace {
 
-constexpr const char* kNoPointsStatistics = "批数:0\r\n点数:\r\n抽取:\r\n";
-
 bool HasCoordinates(const CPointTableCells& table, int row)
 {
-    return !table.Cell(row, CPointTableCells::ColX).IsEmpty() && !table.Cell(row, CPointTableCells::ColY).IsEmpty();
+    return !table.GetCellText(row, CPointTableCells::ColX).IsEmpty() &&
+           !table.GetCellText(row, CPointTableCells::ColY).IsEmpty();
 }
 
 } // namespace
-
-bool IsBatchBreak(const CPointTableCells& table, int row)
-{
-    if (row < 0 || row >= table.RowCount() - 1)
-        return true;
-    for (int col = CPointTableCells::ColName; col <= CPointTableCells::ColH; ++col)
-        if (!table.Cell(row, col).IsEmpty())
-            return false;
-    return true;
-}
-
-namespace {
-
-// Run on every change of the grid: a cell already right is left alone.
-void PutCell(CPointTableCells& table, int row, int col, const char* text)
-{
-    if (table.Cell(row, col) != text)
-        table.SetCell(row, col, text);
-}
-
-// "batch-point", formatted without the C library: the labels are written on every notice.
-std::array<char, 24> BatchLabel(int batch, int point)
-{
-    std::array<char, 24> text{};
-    char* end = std::to_chars(text.data(), text.data() + 11, batch).ptr;
-    *end++ = '-';
-    std::to_chars(end, text.data() + text.size() - 1, point);
-    return text;
-}
-
-} // namespace
-
-CString UpdateBatchStatistics(CPointTableCells& table)
-{
-    const int last = table.RowCount() - 1;
-    if (last <= 0)
-        return kNoPointsStatistics;
-    int batches = 0, points = 0, marked = 0, inBatch = 0;
-    bool previousIsPoint = false;
-    for (int row = 0; row <= last; ++row) {
-        if (IsBatchBreak(table, row)) {
-            if (previousIsPoint)
-                ++batches;
-            PutCell(table, row, CPointTableCells::ColLabel, " ");
-            PutCell(table, row, CPointTableCells::ColSpotCheck, "否");
-            inBatch = 0;
-            previousIsPoint = false;
-            continue;
-        }
-        ++points;
-        ++inBatch;
-        PutCell(table, row, CPointTableCells::ColLabel, BatchLabel(batches + 1, inBatch).data());
-        if (table.Cell(row, CPointTableCells::ColSpotCheck) == "是")
-            ++marked;
-        previousIsPoint = true;
-    }
-    if (points == 0)
-        return kNoPointsStatistics;
-    return "批数:" + FormatInt(batches) + "\r\n点数:" + FormatInt(points) + "\r\n抽取:" + FormatInt(marked) +
-           "\r\n比例:" + FormatDouble(100.0 * marked / points, 0) + "%";
-}
 
 void SplitIntoBatches(CPointTableCells& table, int n)
 {
-    for (int row = table.RowCount() - 2; row >= 0; --row)
-        if (IsBatchBreak(table, row))
+    for (int row = table.GetRowCount() - 2; row >= 0; --row)
+        if (table.IsBreakRow(row))
             table.DeleteRow(row);
     if (n <= 0)
         return;
-    for (int i = table.RowCount() - 2; i >= 1; --i)
+    for (int i = table.GetRowCount() - 2; i >= 1; --i)
         if (i % n == 0)
             table.InsertBlankRow(i);
 }
@@ -102,21 +39,21 @@ CString PointNameText(CPmZdView& line, double station, double offset)
 
 CString NamePointRows(CPmZdView& line, CPointTableCells& table)
 {
-    if (table.RowCount() <= 1)
+    if (table.GetRowCount() <= 1)
         return "无数据要生成点名。";
     int pointRows = 0, named = 0;
-    for (int row = 0; row < table.RowCount() - 1; ++row) {
-        if (IsBatchBreak(table, row))
+    for (int row = 0; row < table.GetRowCount() - 1; ++row) {
+        if (table.IsBreakRow(row))
             continue;
         ++pointRows;
         if (!HasCoordinates(table, row))
             continue;
         CZh projected;
-        if (!line.ProjectPoint(atof_c(table.Cell(row, CPointTableCells::ColX)),
-                               atof_c(table.Cell(row, CPointTableCells::ColY)), &projected, -1e10,
+        if (!line.ProjectPoint(atof_c(table.GetCellText(row, CPointTableCells::ColX)),
+                               atof_c(table.GetCellText(row, CPointTableCells::ColY)), &projected, -1e10,
                                CPmZdView::ProjectNearest))
             continue;
-        table.SetCell(row, CPointTableCells::ColName, PointNameText(line, projected.station, projected.offset));
+        table.SetCellText(row, CPointTableCells::ColName, PointNameText(line, projected.station, projected.offset));
         ++named;
     }
     if (named == 0)
@@ -136,8 +73,8 @@ CString BatchStationText(CPmZdView& line, const CPointTableCells& table, const s
     for (int row : rows) {
         if (!HasCoordinates(table, row))
             continue;
-        const double x = atof_c(table.Cell(row, CPointTableCells::ColX));
-        const double y = atof_c(table.Cell(row, CPointTableCells::ColY));
+        const double x = atof_c(table.GetCellText(row, CPointTableCells::ColX));
+        const double y = atof_c(table.GetCellText(row, CPointTableCells::ColY));
         if (count == 0) {
             firstX = x;
             firstY = y;
@@ -168,19 +105,19 @@ CString ProposeBatchStations(CPmZdView& line, CPointTableCells& table)
 {
     if (!line.CheckControlPoints() || line.m_arrKzd.IsEmpty())
         return "全线测测设下未输入控制点数据，或者控制点数据有误。请先输入控制点。";
-    const int last = table.RowCount() - 1;
+    const int last = table.GetRowCount() - 1;
     if (last <= 0)
         return "无检测数据";
     std::vector<int> batch;
     std::array<int, 4> found{};
     for (int row = 0; row <= last; ++row) {
-        table.SetCell(row, CPointTableCells::ColStation, CString());
-        if (!IsBatchBreak(table, row)) {
+        table.SetCellText(row, CPointTableCells::ColStation, CString());
+        if (!table.IsBreakRow(row)) {
             batch.push_back(row);
             continue;
         }
         if (!batch.empty())
-            table.SetCell(batch.front(), CPointTableCells::ColStation, BatchStationText(line, table, batch, found));
+            table.SetCellText(batch.front(), CPointTableCells::ColStation, BatchStationText(line, table, batch, found));
         batch.clear();
     }
     return CString();

@@ -2,36 +2,25 @@
 // The point table of the stake-out and inspection records, cut into batches: a batch is a run of
 // point rows, and a row without name, X, Y and H (or the table's trailing blank row) separates
 // them. Columns: 0 the label "batch-point", 1 name, 2 X, 3 Y, 4 H, 5 part, 6 spot-check mark
-// "是", 7 station text, 8 inverted staff. The rules read and write the table's cells through
-// CPointTableCells, so the dialog's grid and a test's rows serve alike.
+// "是", 7 station text, 8 inverted staff. With no points the statistics read
+// "批数:0\r\n点数:\r\n抽取:\r\n", and a table of the blank row alone keeps its cells.
 
 #include "alignment/pmzd_view.h"
+#include "inspection/batch_grid.h"
 #include "platform/cstring.h"
 #include "platform/cstringarray.h"
 
 #include <array>
 #include <vector>
 
-class CPointTableCells {
+class CPointTableCells : public CBatchGridCells {
 public:
     enum { ColLabel = 0, ColName, ColX, ColY, ColH, ColPart, ColSpotCheck, ColStation, ColInverted, ColCount };
 
-    virtual ~CPointTableCells() = default;
-    // Rows with the trailing blank one.
-    virtual int RowCount() const = 0;
-    virtual const CString& Cell(int row, int col) const = 0;
-    virtual void SetCell(int row, int col, const CString& text) = 0;
+    CPointTableCells() : CBatchGridCells(ColName, ColH, ColSpotCheck, "批数:0\r\n点数:\r\n抽取:\r\n") {}
     virtual void DeleteRow(int row) = 0;
     virtual void InsertBlankRow(int row) = 0;
 };
-
-// A row before the first, at or beyond the trailing blank row, or with name, X, Y and H empty.
-bool IsBatchBreak(const CPointTableCells& table, int row);
-
-// The labels of point rows ("2-3"), a space and "否" on break rows, and the statistics text:
-// "批数:", "点数:", "抽取:", "比例:" ... "%", or "批数:0\r\n点数:\r\n抽取:\r\n" without points (a table
-// of the blank row alone keeps its cells).
-CString UpdateBatchStatistics(CPointTableCells& table);
 
 // Removes every blank row above the trailing one, then puts one after every n points from the
 // top; n 0 only removes them.

@@ -4,115 +4,11 @@
 #include "alignment/pmzd_view.h"
 #include "crosssection/hdm.h"
 #include "geometry/number_text.h"
-#include "geometry/random_in_range.h"
 #include "inspection/jc_model.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <vector>
-
-namespace {
-
-const char* const kNoBatchStatistics = "批数:0\r\n点数:0\r\n抽取:0";
-
-// Uniform over 0..count-1 from the 15-bit generator: two draws where one cannot reach every row.
-int DrawBatchRow(int count)
-{
-    if (count <= kRandomMax + 1)
-        return NextRandom() % count;
-    const long long wide = static_cast<long long>(NextRandom()) * (kRandomMax + 1) + NextRandom();
-    return static_cast<int>(wide % count);
-}
-
-} // namespace
-
-bool CSectionGridCells::IsNoSectionRow(int row) const
-{
-    return row < 0 || row >= GetRowCount() - 1 || GetCellText(row, Station).IsEmpty();
-}
-
-CString CSectionGridCells::RenumberAndCount()
-{
-    const int rows = GetRowCount();
-    if (rows - 1 <= 0)
-        return kNoBatchStatistics;
-    int batches = 0, sections = 0, marked = 0, inBatch = 0;
-    for (int i = 0; i < rows; ++i) {
-        if (IsNoSectionRow(i)) {
-            if (i > 0 && !IsNoSectionRow(i - 1))
-                ++batches;
-            SetCellText(i, Number, " ");
-            SetCellText(i, SpotCheck, "否");
-            inBatch = 0;
-            continue;
-        }
-        ++sections;
-        ++inBatch;
-        SetCellText(i, Number, FormatInt(batches + 1) + "-" + FormatInt(inBatch));
-        marked += GetCellText(i, SpotCheck) == "是";
-    }
-    if (sections == 0)
-        return kNoBatchStatistics;
-    return "批数:" + FormatInt(batches) + "\r\n点数:" + FormatInt(sections) + "\r\n抽取:" + FormatInt(marked) +
-           "\r\n比例:" + FormatDouble(marked * 100.0 / sections, 0) + "%";
-}
-
-CString CSectionGridCells::SampleSpotChecks(bool spotCheck, double ratio, bool random)
-{
-    const int closing = GetRowCount() - 1;
-    if (!spotCheck || ratio <= 0.01) {
-        for (int i = 0; i < closing; ++i)
-            SetCellText(i, SpotCheck, "否");
-    } else if (ratio >= 99.99) {
-        for (int i = 0; i < closing; ++i)
-            SetCellText(i, SpotCheck, IsNoSectionRow(i) ? "否" : "是");
-    } else {
-        int separator = -1;
-        for (int i = 0; i <= closing; ++i) {
-            if (!IsNoSectionRow(i))
-                continue;
-            if (i > 0 && !IsNoSectionRow(i - 1))
-                SampleBatch(separator + 1, i - 1, ratio, random);
-            separator = i;
-        }
-    }
-    return RenumberAndCount();
-}
-
-void CSectionGridCells::SampleBatch(int first, int last, double ratio, bool random)
-{
-    const int n = last - first + 1;
-    if (n <= 0)
-        return;
-    const int k = std::clamp(static_cast<int>(std::ceil(ratio * n / 100.0)), 1, n);
-    for (int row = first; row <= last; ++row)
-        SetCellText(row, SpotCheck, "否");
-    if (!random) {
-        // The rows nearest 0, step, 2 step ...: a tie goes to the even row, and the last row makes
-        // up a mark the rounding lost.
-        const double step = static_cast<double>(n) / k;
-        int marked = 0;
-        for (int j = 0; j < n; ++j) {
-            const double q = std::trunc(j / step + 0.5000000001);
-            const double d = std::fabs(j - q * step);
-            if (d < 0.5 || (d == 0.5 && j % 2 == 0)) {
-                SetCellText(first + j, SpotCheck, "是");
-                ++marked;
-            }
-        }
-        if (marked < k)
-            SetCellText(last, SpotCheck, "是");
-        return;
-    }
-    // k draws, each over the rows not drawn yet: ends for any batch and never marks a row twice.
-    std::vector<int> rows(static_cast<size_t>(n));
-    std::iota(rows.begin(), rows.end(), first);
-    for (int j = 0; j < k; ++j) {
-        std::swap(rows[j], rows[j + DrawBatchRow(n - j)]);
-        SetCellText(rows[j], SpotCheck, "是");
-    }
-}
 
 CString CSectionGridCells::FillAllSections(const CJcModel& records, CPmZdView* line)
 {
@@ -159,7 +55,7 @@ CString CSectionGridCells::SetUpStations(CPmZdView& line)
     int first = -1;
     for (int i = 0; i <= n; ++i) {
         SetCellText(i, StationSetup, "");
-        if (!IsNoSectionRow(i)) {
+        if (!IsBreakRow(i)) {
             if (first < 0)
                 first = i;
             continue;

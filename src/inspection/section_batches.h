@@ -2,37 +2,22 @@
 // The section grid of the layered records' generation: one row a layered cross-section (its
 // station, centre fill or cut, the deepest layer of each side, the spot-check mark and, on a
 // batch's first row, the batch's station set-up), rows without a station cutting the sections
-// into batches, and one empty row closing the grid. The grid is a window's; what is worked out on
-// its cells is here.
+// into batches, and one empty row closing the grid.
 
 #include "alignment/station_records.h"
+#include "inspection/batch_grid.h"
 #include "platform/cstring.h"
 
 class CJcModel;
 class CPmZdView;
 
-class CSectionGridCells {
+class CSectionGridCells : public CBatchGridCells {
 public:
     enum Column { Number, Station, CentreFill, LeftLayers, RightLayers, SpotCheck, StationSetup, ColumnCount };
 
-    virtual ~CSectionGridCells() = default;
-    virtual int GetRowCount() const = 0;
-    virtual CString GetCellText(int row, int col) const = 0;
-    virtual void SetCellText(int row, int col, const CString& text) = 0;
+    CSectionGridCells() : CBatchGridCells(Station, Station, SpotCheck, "批数:0\r\n点数:0\r\n抽取:0") {}
     // Count rows, every cell empty.
     virtual void ResetRows(int count) = 0;
-
-    // A negative row, the closing row and a row without a station hold no section.
-    bool IsNoSectionRow(int row) const;
-    // Numbers the section rows batch by batch ("2-3": the third row of the second batch), gives
-    // the others a blank number and "否"; the statistics of batches, sections and marks.
-    CString RenumberAndCount();
-    // The spot-check marks of every batch: ratio percent of each batch's rows marked "是", evenly
-    // spaced or at random; with no spot check, or a ratio of 0.01 or less, none; from 99.99 on,
-    // every section. Renumbers and counts; the statistics.
-    CString SampleSpotChecks(bool spotCheck, double ratio, bool random);
-    // Marks ceil(ratio × n / 100) of the batch's n rows first..last, "否" on the others.
-    void SampleBatch(int first, int last, double ratio, bool random);
 
     // One row a layered section of the records, in section order: its station, its centre fill
     // or cut, and the deepest layer line of each side; one batch, no marks, no set-ups. A

@@ -9,8 +9,13 @@
 #include "app/left_view.h"
 #include "app/process_objects.h"
 #include "crosssection/section_record.h"
+#include "document/project_objects.h"
+#include "document/vaza_doc.h"
 #include "geometry/number_text.h"
+#include "inspection/ui/fc_jc_helper_dlg.h"
 #include "inspection/ui/jc_view.h"
+
+#include <QCheckBox>
 
 namespace {
 
@@ -159,6 +164,28 @@ TEST_F(LayeredSheetsProgram, ALayersStakeoutFromAStationOfTheControlTable)
             azimuth = c;
     ASSERT_GT(azimuth, 0);
     EXPECT_FALSE(g_pJcView->GetCellText(1, azimuth).IsEmpty());
+}
+
+TEST_F(LayeredSheetsProgram, GeneratedRecordsShowTheFirstGrownTable)
+{
+    OpenLayeredProject();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(g_pJcView->BuildLayering());
+    Responder().AnswerDialog<CFcJcHelperDlg>(IDCANCEL, [](CFcJcHelperDlg& d) {
+        for (const int id : {CFcJcHelperDlg::IDC_EXPORT_STAKEOUT, CFcJcHelperDlg::IDC_SPOT_CHECK, CFcJcHelperDlg::IDC_MEASURED})
+            d.findChild<QCheckBox*>(QString::number(id))->setChecked(false);
+        d.OnExportTables();
+        EXPECT_EQ(Responder().Messages().back().Find("导出检测表完成，但未选择生成实测数据"), 0);
+    });
+    Responder().AnswerMessageBox(IDYES, "文件已锁定");
+    ASSERT_TRUE(g_pJcView->CheckReadyForRecords());
+    Responder().VerifyAllAnswersUsed();
+    ASSERT_GT(g_pJcView->LayerRows(CJcModel::LayerPlan, false).GetSize(), 0);
+    EXPECT_EQ(g_pDataView->m_strDataType, "LJFC_PM");
+    EXPECT_EQ(g_pDataView->m_List.GetCurRow(), 0);
+    EXPECT_TRUE(g_pDataView->m_List.IsCellSelected(0, 1)) << "its first new row selected";
+    EXPECT_TRUE(g_pDoc->IsModified());
 }
 
 } // namespace

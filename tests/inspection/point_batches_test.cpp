@@ -32,9 +32,9 @@ public:
         m_rows.push_back(Row{});
     }
 
-    int RowCount() const override { return static_cast<int>(m_rows.size()); }
-    const CString& Cell(int row, int col) const override { return m_rows[row][col]; }
-    void SetCell(int row, int col, const CString& text) override { m_rows[row][col] = text; }
+    int GetRowCount() const override { return static_cast<int>(m_rows.size()); }
+    const CString& GetCellText(int row, int col) const override { return m_rows[row][col]; }
+    void SetCellText(int row, int col, const CString& text) override { m_rows[row][col] = text; }
     void DeleteRow(int row) override { m_rows.erase(m_rows.begin() + row); }
     void InsertBlankRow(int row) override { m_rows.insert(m_rows.begin() + row, Row{}); }
 
@@ -80,7 +80,7 @@ TEST(PointBatches, LabelsMarksAndStatistics)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PointRowsTable table(c.rows);
-        EXPECT_EQ(UpdateBatchStatistics(table), c.statistics);
+        EXPECT_EQ(table.RenumberAndCount(), c.statistics);
         EXPECT_EQ(table.Column(CPointTableCells::ColLabel), c.labels);
         EXPECT_EQ(table.Column(CPointTableCells::ColSpotCheck), c.marks);
     }
@@ -103,7 +103,7 @@ TEST(PointBatches, SplittingRemovesBlankRowsAndCutsEveryNPoints)
     }
     PointRowsTable table(seven);
     SplitIntoBatches(table, 3);
-    EXPECT_EQ(UpdateBatchStatistics(table).Find("批数:3\r\n"), 0);
+    EXPECT_EQ(table.RenumberAndCount().Find("批数:3\r\n"), 0);
 }
 
 TEST(MeasuredPointFiles, KindsAndLines)
@@ -164,8 +164,8 @@ TEST_F(PointNamesAndStations, NamesFromTheStationAndTheOffset)
 
     PointRowsTable partly({"keep;-9000;-9000", ";300;1", "old;;5"});
     EXPECT_EQ(NamePointRows(View(), partly), "1条数据生成了点名，还有2条数据无法生成，请确认输入了坐标且坐标在线路范围内。");
-    EXPECT_EQ(partly.Cell(0, 1), "keep");
-    EXPECT_EQ(partly.Cell(2, 1), "old");
+    EXPECT_EQ(partly.GetCellText(0, 1), "keep");
+    EXPECT_EQ(partly.GetCellText(2, 1), "old");
     PointRowsTable none({"old;;5"});
     EXPECT_EQ(NamePointRows(View(), none), "无数据生成了点名。请确认输入了坐标且坐标在线路范围内。");
     PointRowsTable empty({});
@@ -176,7 +176,7 @@ TEST_F(PointNamesAndStations, EveryBatchGetsTheControlPointsNearestIt)
 {
     PointRowsTable table({"a;300;0;;;;x", "b;302;0", "", "c;;;1", "", "d;600;0"});
     EXPECT_EQ(ProposeBatchStations(View(), table), "全线测测设下未输入控制点数据，或者控制点数据有误。请先输入控制点。");
-    EXPECT_EQ(table.Cell(0, CPointTableCells::ColStation), "x");
+    EXPECT_EQ(table.GetCellText(0, CPointTableCells::ColStation), "x");
 
     AddControlPoint("P", "300", "5", "100");
     EXPECT_EQ(ProposeBatchStations(View(), table), "");
@@ -188,8 +188,8 @@ TEST_F(PointNamesAndStations, EveryBatchGetsTheControlPointsNearestIt)
     AddControlPoint("BM", "", "", "12.5", "K0+599");
     AddControlPoint("R", "560", "0", "100");
     EXPECT_EQ(ProposeBatchStations(View(), table), "");
-    EXPECT_EQ(table.Cell(0, CPointTableCells::ColStation), "P;R;P;R");
-    EXPECT_EQ(table.Cell(5, CPointTableCells::ColStation), "Q;R;BM;Q");
+    EXPECT_EQ(table.GetCellText(0, CPointTableCells::ColStation), "P;R;P;R");
+    EXPECT_EQ(table.GetCellText(5, CPointTableCells::ColStation), "Q;R;BM;Q");
     std::array<int, 4> found{};
     EXPECT_EQ(BatchStationText(View(), table, {3}, found), "");
     EXPECT_EQ(found, (std::array<int, 4>{-1, -1, -1, -1}));

@@ -23,7 +23,7 @@ public:
             m_cells[i][Station] = stations[i];
     }
     int GetRowCount() const override { return static_cast<int>(m_cells.size()); }
-    CString GetCellText(int row, int col) const override { return m_cells[row][col]; }
+    const CString& GetCellText(int row, int col) const override { return m_cells[row][col]; }
     void SetCellText(int row, int col, const CString& text) override
     {
         m_cells[row][col] = text;

@@ -3,14 +3,23 @@
 #include "alignment/pmzd_view.h"
 #include "app/czh_sel_dlg.h"
 #include "app/dialog_units.h"
+#include "app/left_view.h"
 #include "app/main_frame.h"
 #include "app/process_objects.h"
+#include "app/select_dlg.h"
+#include "datainput/data_view.h"
+#include "datainput/grid_layout.h"
 #include "geometry/number_text.h"
+#include "inspection/layer_export.h"
+#include "inspection/record_withdrawal.h"
 #include "inspection/section_batches.h"
 #include "inspection/ui/jc_view.h"
+#include "model/model_host.h"
 #include "model/pending_entry_points.h"
+#include "platform/cfile.h"
 #include "platform/codepage.h"
 #include "platform/data_exchange.h"
+#include "platform/file_dialog.h"
 #include "platform/window_message.h"
 #include "platform/window_styles.h"
 
@@ -53,7 +62,7 @@ class CHelperGridCells : public CSectionGridCells {
 public:
     explicit CHelperGridCells(CListEx& grid) : m_grid(grid) {}
     int GetRowCount() const override { return m_grid.GetRowCount(); }
-    CString GetCellText(int row, int col) const override { return m_grid.GetCellText(row, col); }
+    const CString& GetCellText(int row, int col) const override { return m_grid.GetCellText(row, col); }
     void SetCellText(int row, int col, const CString& text) override { m_grid.SetCellText(row, col, text); }
     void ResetRows(int count) override
     {
@@ -230,36 +239,22 @@ BOOL CFcJcHelperDlg::OnInitDialog()
 
 void CFcJcHelperDlg::AddColumns()
 {
-    struct Column {
-        const char* heading;
-        int width;
-        int type;
-        const char* hint;
-    };
-    const Column columns[] = {
-        {"序号", 40, 8, ""},
-        {"桩号", 80, 9, "桩号可以生成或输入。插入空行表示分批，不同批次将导出到不同的检测表中"},
-        {"中桩填挖", 80, 12, "该断面中桩地面高程到设计高程的高差，用于分批时参考"},
-        {"左最大分层", 100, 12, "该断面左侧最大分层号，用于分批时参考"},
-        {"右最大分层", 100, 12, "该断面右侧最大分层号，用于分批时参考"},
-        {"抽检", 60, 21, "是否抽检。点击可切换状态"},
-        {"测站", 100, 11,
-         "在每一批的第一行处设置测站。不选则自动确定。如需选择可使用“测站设置”自动匹配后，再进行复核和修改。"},
-    };
-    int col = 0;
-    for (const Column& column : columns) {
-        m_grid.InsertColumn(col, column.heading, LVCFMT_LEFT, column.width, -1);
-        CListEx::CColAttrib& attrib = m_grid.m_arrColAttrib[col];
-        if (col > 0) {
-            attrib.m_nType = column.type;
-            attrib.m_strTip = column.hint;
-        }
-        ++col;
-    }
+    CGridColumn station = GridColumn("桩号", 80, 9, "桩号可以生成或输入。插入空行表示分批，不同批次将导出到不同的检测表中");
     for (const CJcView::CFcDm& section : m_view.m_sections)
-        m_grid.m_arrColAttrib[CSectionGridCells::Station].m_arrChoices.Add(
-            g_pPmZdView ? g_pPmZdView->FormatStation(section.m_section->m_Zh.station, 1, -100) : CString());
-    m_grid.m_arrColAttrib[CSectionGridCells::StationSetup].AddMenuItem(ID_CHOOSE_STATION, "选择测站");
+        station.choices.push_back(g_pPmZdView ? g_pPmZdView->FormatStation(section.m_section->m_Zh.station, 1, -100)
+                                              : CString());
+    CGridColumn setup = GridColumn(
+        "测站", 100, 11,
+        "在每一批的第一行处设置测站。不选则自动确定。如需选择可使用“测站设置”自动匹配后，再进行复核和修改。");
+    setup.menu = {{ID_CHOOSE_STATION, "选择测站"}};
+    std::vector<CGridColumn> columns = {GridColumn("序号", 40, 8, ""), station,
+                                        GridColumn("中桩填挖", 80, 12, "该断面中桩地面高程到设计高程的高差，用于分批时参考"),
+                                        GridColumn("左最大分层", 100, 12, "该断面左侧最大分层号，用于分批时参考"),
+                                        GridColumn("右最大分层", 100, 12, "该断面右侧最大分层号，用于分批时参考"),
+                                        GridColumn("抽检", 60, 21, "是否抽检。点击可切换状态"), setup};
+    for (size_t col = 1; col < columns.size(); ++col)
+        columns[col].menu.emplace_back(ID_IMPORT_SECTIONS, "导入");
+    AddGridColumns(m_grid, columns);
 }
 
 void CFcJcHelperDlg::FillPositionChoices()
@@ -367,6 +362,7 @@ bool CFcJcHelperDlg::event(QEvent* event)
         if (message->m_message == WM_COMMAND) {
             switch (message->m_wParam) {
             case ID_CHOOSE_STATION: OnChooseStation(); break;
+            case ID_IMPORT_SECTIONS: OnImportSections(); break;
             case IDC_MOVE_UP: m_grid.OnMoveRowUp(); break;
             case IDC_MOVE_DOWN: m_grid.OnMoveRowDown(); break;
             default: return CDialog::event(event);
@@ -387,7 +383,7 @@ bool CFcJcHelperDlg::eventFilter(QObject* watched, QEvent* event)
 
 int CFcJcHelperDlg::IsNoSectionRow(int row)
 {
-    return CHelperGridCells(m_grid).IsNoSectionRow(row) ? 1 : 0;
+    return CHelperGridCells(m_grid).IsBreakRow(row) ? 1 : 0;
 }
 
 void CFcJcHelperDlg::SaveGridText()
@@ -456,6 +452,72 @@ void CFcJcHelperDlg::OnChooseStation()
     m_grid.Invalidate();
 }
 
+void CFcJcHelperDlg::OnImportSections()
+{
+    CFileDialog chooser(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+                        "实测数据文件 (*.txt;*.csv;*.dat)|*.txt; *.csv; *.dat|All Files (*.*)|*.*||", this);
+    if (chooser.DoModal() != IDOK)
+        return;
+    ImportSections(chooser.GetPathName());
+}
+
+void CFcJcHelperDlg::ImportSections(const CString& path)
+{
+    m_grid.KeepOneBlankRow();
+    int start = m_grid.GetRowCount() - 1;
+    if (start > 0) {
+        CSelectDlg choice;
+        choice.SetPrompt("表格中已有部分数据，请选择导入方式：");
+        choice.AddItem("清除已输入的数据再导入");
+        choice.AddItem("将导入的数据添加到表格末尾");
+        choice.AddItem("插入空行分批后添加到表格末尾，数据将导出到新的检测表中");
+        if (choice.DoModal() != IDOK || choice.GetSelection() < 0)
+            return;
+        if (choice.GetSelection() == 0) {
+            m_grid.DeleteAllRows();
+            m_grid.SetRowCount(1);
+            start = 0;
+        } else if (choice.GetSelection() == 2) {
+            // The closing row stays behind the old sections as their batch's end.
+            start = m_grid.InsertRow(m_grid.GetRowCount(), CString());
+        }
+    }
+    CStdioFile file;
+    CFileException error;
+    if (!file.Open(path, CFile::modeRead | CFile::shareDenyNone | CFile::typeText, &error)) {
+        error.ReportError();
+        return;
+    }
+    const bool points = path.Right(4) == ".dat";
+    const int columns = m_grid.GetColumnCount();
+    CString line;
+    CStringArray fields;
+    while (file.ReadString(line)) {
+        if (line.IsEmpty())
+            continue;
+        SplitString(line, fields, ',');
+        if (points) {
+            // A point line: name, code, east, north, height.
+            if (fields.GetSize() < 5)
+                continue;
+            m_grid.SetCellText(start, 1, fields[0]);
+            m_grid.SetCellText(start, 2, fields[3]);
+            m_grid.SetCellText(start, 3, fields[2]);
+            if (columns > 4)
+                m_grid.SetCellText(start, 4, fields[4]);
+            if (columns > 5)
+                m_grid.SetCellText(start, 5, fields[1]);
+        } else {
+            for (int col = 1; col < columns && col <= fields.GetSize(); ++col)
+                m_grid.SetCellText(start, col, fields[col - 1]);
+        }
+        m_grid.InsertRow(++start, CString());
+    }
+    file.Close();
+    m_grid.EnsureVisible(m_grid.GetRowCount() - 1, FALSE);
+    RenumberAndCount();
+}
+
 void CFcJcHelperDlg::OnHelp()
 {
     if (g_pMainFrame)
@@ -475,15 +537,171 @@ void CFcJcHelperDlg::OnExit()
 
 void CFcJcHelperDlg::OnExportTables()
 {
-    pending_entry_points::Called("CFcJcHelperDlg::OnExportTables");
+    if (!g_pPmZdView)
+        return;
+    SaveGridText();
+    CLayerRecordExport exporter(m_view, *g_pPmZdView, m_positions);
+    const BOOL kinds[CJcModel::LayerKindCount] = {m_exportStakeout, m_exportPlan, m_exportLevelling, m_exportSlope,
+                                                  m_exportWidth};
+    std::transform(std::begin(kinds), std::end(kinds), exporter.m_kinds, [](BOOL ticked) { return ticked != 0; });
+    exporter.m_selfCheck = m_makeSelfCheck != 0;
+    exporter.m_spotCheck = m_makeSpotCheck != 0;
+    if (std::none_of(std::begin(kinds), std::end(kinds), [](BOOL ticked) { return ticked != 0; })) {
+        MessageBox("请先选择至少一种要导出的检测表类型。");
+        return;
+    }
+    if (!m_makeSelfCheck && !m_makeSpotCheck) {
+        MessageBox("自检与抽检至少选择一个。");
+        return;
+    }
+    std::vector<int> layers;
+    const int layerCount = std::max(m_view.m_layerTotal, m_view.m_layerUnits.GetSize());
+    for (int k = 0; k < m_layerList->count(); ++k)
+        if (m_layerList->item(k)->checkState() == Qt::Checked)
+            layers.push_back(layerCount - 1 - k);
+    if (layers.empty()) {
+        MessageBox("请先选择要生成资料的层号。");
+        return;
+    }
+    if (m_positions == "默认")
+        m_positions.Empty();
+    m_grid.KeepOneBlankRow();
+    const int sections = m_grid.GetRowCount() - 1;
+    if (sections <= 0) {
+        MessageBox("无断面数据导出。请尝试点“全部断面”恢复断面数据");
+        return;
+    }
+    if (m_makeSpotCheck) {
+        bool marked = false;
+        for (int row = 0; row < sections && !marked; ++row)
+            marked = m_grid.GetCellText(row, CSectionGridCells::SpotCheck) == "是";
+        if (!marked) {
+            MessageBox("您选择了导出抽检资料，但表格中没有选择要抽检的点，请先进行抽检。");
+            return;
+        }
+    }
+    if (m_makeMeasured) {
+        if (!g_pPmZdView->CheckControlPoints() || g_pPmZdView->m_arrKzd.GetSize() == 0) {
+            MessageBox("您选择了生成实测数据，但全线测测设下未输入控制点数据，或者控制点数据有误。请先输入控制点。");
+            return;
+        }
+        exporter.m_makeMeasured = [](const CString& key, int row) {
+            pending_entry_points::Called("CJcView::GenerateMeasuredData", key, {row});
+            return CString();
+        };
+    }
+
+    const LayerRowCounts before = CountLayerRows(m_view);
+    std::copy(before.begin(), before.end(), m_lastExportCounts);
+    for (std::vector<CJcModel::CFcJc>& rows : m_lastExportRows)
+        rows.clear();
+    // An export that stops at a row can be taken back at once.
+    findChild<QPushButton*>(QString::number(IDC_UNDO_EXPORT))->setEnabled(true);
+    if (std::any_of(before.begin(), before.end(), [](int count) { return count > 0; })) {
+        const int answer = MessageBox(
+            "当前路基分层已输入有数据，如拟生成的数据与已输入的数据有重复，请清空后再生成，否则将生成的数据添加在末尾，"
+            "请确保与已有数据无冲突。\n按“是”先清空再生成，按“否”则生成后添加在末尾，按“取消”暂不生成。",
+            nullptr, MB_YESNOCANCEL);
+        if (answer == IDCANCEL)
+            return;
+        if (answer == IDYES) {
+            EmptyLayerRows();
+            std::fill(std::begin(m_lastExportCounts), std::end(m_lastExportCounts), 0);
+            model_host::SetModified();
+        }
+    }
+
+    CHelperGridCells cells(m_grid);
+    for (const int layer : layers) {
+        const CString refusal = exporter.ExportLayer(layer, cells);
+        if (!refusal.IsEmpty()) {
+            RememberExportedRows();
+            MessageBox(refusal);
+            return;
+        }
+    }
+    RememberExportedRows();
+    CString done = m_makeMeasured ? "导出检测表完成，请切换到具体表格查看。"
+                                  : "导出检测表完成，但未选择生成实测数据，请在各检测表中继续输入或生成实测数据。";
+    // Records without measured values are kept: the user can still type them.
+    if (exporter.m_measuredFaults > 0)
+        done += "\n其中" + FormatInt(exporter.m_measuredFaults) + "个检测表未能生成实测数据：" +
+                exporter.m_firstMeasuredFault;
+    MessageBox(done);
+    EndDialog(IDCANCEL);
+    model_host::SetModified();
+    ShowFirstGrownTable();
+}
+
+void CFcJcHelperDlg::EmptyLayerRows()
+{
+    for (int kind = 0; kind < CJcModel::LayerKindCount; ++kind)
+        for (const bool spotCheck : {false, true})
+            m_view.LayerRows(CJcModel::LayerKind(kind), spotCheck).RemoveAll();
+}
+
+void CFcJcHelperDlg::RememberExportedRows()
+{
+    for (int kind = 0; kind < CJcModel::LayerKindCount; ++kind)
+        for (const bool spotCheck : {false, true}) {
+            const int array = 2 * kind + spotCheck;
+            m_lastExportRows[array] =
+                RecordsAddedSince(m_view.LayerRows(CJcModel::LayerKind(kind), spotCheck), m_lastExportCounts[array]);
+        }
+}
+
+void CFcJcHelperDlg::ShowFirstGrownTable()
+{
+    const LayerRowCounts after = CountLayerRows(m_view);
+    for (int array = 0; array < static_cast<int>(after.size()); ++array) {
+        if (after[array] <= m_lastExportCounts[array])
+            continue;
+        if (!g_pLeftView)
+            return;
+        CTree* tree = g_pLeftView->GetTree(CLeftView::ModeInspection);
+        HTREEITEM node = g_pLeftView->m_inspectionNodes.hLayerRecords[array % 2][array / 2];
+        if (!tree || !node)
+            return;
+        // Deselected first, so that a table shown already is shown again with its new rows.
+        tree->SelectItem(nullptr);
+        tree->SelectItem(node);
+        if (g_pDataView)
+            g_pDataView->m_List.SelectCells(m_lastExportCounts[array], 0, 0);
+        return;
+    }
 }
 
 void CFcJcHelperDlg::OnUndoLastExport()
 {
-    pending_entry_points::Called("CFcJcHelperDlg::OnUndoLastExport");
+    bool held = false;
+    for (int kind = 0; kind < CJcModel::LayerKindCount && !held; ++kind)
+        for (const bool spotCheck : {false, true})
+            held = held ||
+                   HoldsAnyOf(m_view.LayerRows(CJcModel::LayerKind(kind), spotCheck), m_lastExportRows[2 * kind + spotCheck]);
+    if (m_lastExportCounts[0] < 0 || !held) {
+        MessageBox("无导出的检测数据，不需撤回。");
+        return;
+    }
+    if (MessageBox("准备对上次导出的检测表进行撤回，请确保在上次导出后没有对检测表进行编辑，特别是插入、删行等操作。\n撤回后"
+                   "不可恢复，请慎重使用，是否继续？",
+                   nullptr, MB_YESNO) != IDYES)
+        return;
+    int kept = 0;
+    for (int kind = 0; kind < CJcModel::LayerKindCount; ++kind)
+        for (const bool spotCheck : {false, true}) {
+            std::vector<CJcModel::CFcJc>& added = m_lastExportRows[2 * kind + spotCheck];
+            kept += WithdrawRecords(m_view.LayerRows(CJcModel::LayerKind(kind), spotCheck), added);
+            added.clear();
+        }
+    std::fill(std::begin(m_lastExportCounts), std::end(m_lastExportCounts), -1);
+    // It stays clickable: a second undo says there is nothing left to take back.
+    findChild<QPushButton*>(QString::number(IDC_UNDO_EXPORT))->setEnabled(true);
+    MessageBox(WithdrawalDoneText(kept));
 }
 
 void CFcJcHelperDlg::OnClearAll()
 {
-    pending_entry_points::Called("CFcJcHelperDlg::OnClearAll");
+    if (MessageBox("即将清除所有已生成的资料数据，清除后不可恢复，是否继续？", nullptr, MB_YESNO) != IDYES)
+        return;
+    EmptyLayerRows();
 }

@@ -4,6 +4,7 @@
 // the station set-up of each batch. A member of the records view: its options outlive each
 // opening; only the grid's text is kept with the project.
 
+#include "inspection/jc_model.h"
 #include "platform/cfont.h"
 #include "platform/cstring.h"
 #include "platform/dialog.h"
@@ -37,8 +38,8 @@ public:
         IDC_STATION_SETUP = 1517, IDC_SELECT_NONE = 1518, IDC_ALL_SECTIONS = 1519, IDC_BATCH_LABEL = 1523,
         IDC_LAYER_LABEL = 1524,
     };
-    // The grid's column command of "测站".
-    enum : UINT { ID_CHOOSE_STATION = 2024 };
+    // The grid's column commands: "选择测站" of "测站", and "导入" of every column.
+    enum : UINT { ID_CHOOSE_STATION = 2024, ID_IMPORT_SECTIONS = 2025 };
 
     explicit CFcJcHelperDlg(CJcView& view, QWidget* parent = nullptr);
     ~CFcJcHelperDlg() override;
@@ -57,6 +58,9 @@ public:
     void OnSampleRandom() { Sample(true); }
     void OnStationSetup();
     void OnChooseStation();
+    // Sections of a text file into the grid, replacing its rows, behind them or as a new batch.
+    void OnImportSections();
+    void ImportSections(const CString& path);
     void OnSelectAllLayers() { TickLayers(true); }
     void OnSelectNoLayers() { TickLayers(false); }
     void OnInsertRow() { m_grid.OnInsertRow(); }
@@ -79,6 +83,8 @@ public:
     CString m_positions;
     CString m_gridText;
     int m_lastExportCounts[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    // The records the last export appended, in the counts' order, taken back by their content.
+    std::vector<CJcModel::CFcJc> m_lastExportRows[10];
     BOOL m_makeMeasured = 1;
 
     CListEx m_grid;
@@ -95,6 +101,10 @@ private:
     void Sample(bool random);
     void TickLayers(bool tick);
     void AddColumns();
+    void EmptyLayerRows();
+    void RememberExportedRows();
+    // The first table the export grew, shown with its first new row selected.
+    void ShowFirstGrownTable();
     void FillPositionChoices();
     void EnlargeAndCentre();
 

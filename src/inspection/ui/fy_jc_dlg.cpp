@@ -6,11 +6,15 @@
 #include "app/get_one_data_dlg.h"
 #include "app/main_frame.h"
 #include "app/process_objects.h"
+#include "datainput/grid_layout.h"
 #include "geometry/number_text.h"
 #include "graphics/cad/ui/inport_cad_pt_dlg.h"
 #include "inspection/point_batches.h"
+#include "inspection/record_withdrawal.h"
+#include "inspection/structure_export.h"
 #include "inspection/ui/jc_view.h"
 #include "inspection/ui/jgw_xch_dlg.h"
+#include "model/model_host.h"
 #include "platform/cfile.h"
 #include "platform/codepage.h"
 #include "platform/data_exchange.h"
@@ -30,6 +34,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -41,21 +46,141 @@ constexpr const char* kSplitPrompt =
     "每隔多少行插入一个空行，表示分批导出到检测表。输入一个大于0的正整数n，会先删除所有的空行再隔n行插入一个空行。输入0，"
     "则只删除表格中的空行。";
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+// Buttons of the template the dialog's class has no ids for.
+constexpr int kRecordsUniformSample = 1204, kRecordsExport = 1205, kRecordsRandomSample = 1207, kRecordsUndoExport = 1211;
 
 // The dialog's grid as the batch rules see it.
 class FyJcGridCells : public CPointTableCells {
 public:
     explicit FyJcGridCells(CListEx& grid) : m_grid(grid) {}
 
-    int RowCount() const override { return m_grid.GetRowCount(); }
-    const CString& Cell(int row, int col) const override { return m_grid.GetCellText(row, col); }
-    void SetCell(int row, int col, const CString& text) override { m_grid.SetCellText(row, col, text); }
+    int GetRowCount() const override { return m_grid.GetRowCount(); }
+    const CString& GetCellText(int row, int col) const override { return m_grid.GetCellText(row, col); }
+    void SetCellText(int row, int col, const CString& text) override { m_grid.SetCellText(row, col, text); }
     void DeleteRow(int row) override { m_grid.DeleteItem(row); }
     void InsertBlankRow(int row) override { m_grid.InsertRow(row, CString()); }
 
 private:
     CListEx& m_grid;
 };
+
+// What the last export appended to the six structure lists, living as long as the dialog: the
+// lists' table counts before it (-1 with none since the dialog was made) and the tables
+// themselves, taken back by their content. A child object, so that the dialog's class, which
+// every table view holds, stays as it is.
+class CFyJcExportMarks : public QObject {
+public:
+    explicit CFyJcExportMarks(QObject* dialog) : QObject(dialog) { setObjectName(kName); }
+
+    static constexpr const char* kName = "exportMarks";
+
+    int marks[6] = {-1, -1, -1, -1, -1, -1};
+    std::vector<CJcModel::CJgwJc> tables[6];
+};
+
+CFyJcExportMarks& RecordsExportMarks(CFyJcDlg& dialog)
+{
+    return *static_cast<CFyJcExportMarks*>(
+        dialog.findChild<QObject*>(CFyJcExportMarks::kName, Qt::FindDirectChildrenOnly));
+}
+
+void EnableRecordsUndo(CFyJcDlg& dialog, bool enable)
+{
+    dialog.findChild<QPushButton*>(QString::number(kRecordsUndoExport))->setEnabled(enable);
+}
+
+// "均匀抽取" and "随机抽取": ratio percent of every batch marked, one undo snapshot.
+void SampleRecordBatches(CFyJcDlg& dialog, bool random)
+{
+    dialog.UpdateData(TRUE);
+    FyJcGridCells cells(dialog.m_grid);
+    dialog.m_stStatistics->setText(
+        ToQString(cells.SampleSpotChecks(dialog.m_makeSpotCheck, dialog.m_spotRatio, random)));
+    dialog.m_grid.Invalidate();
+    dialog.m_grid.PushUndo();
+}
+
+// "导出到检测表": every batch into new structure inspection tables.
+void ExportRecordBatches(CFyJcDlg& dialog)
+{
+    dialog.UpdateData(TRUE);
+    if (!g_pJcView || !g_pPmZdView)
+        return;
+    if (!dialog.m_makeStakeout && !dialog.m_makePlan && !dialog.m_makeLevelling) {
+        dialog.MessageBox("请先选择至少一种要导出的检测表类型。");
+        return;
+    }
+    if (!dialog.m_makeSelfCheck && !dialog.m_makeSpotCheck) {
+        dialog.MessageBox("自检与抽检至少选择一个。");
+        return;
+    }
+    dialog.m_grid.KeepOneBlankRow();
+    FyJcGridCells cells(dialog.m_grid);
+    bool points = false;
+    for (int row = 0; row < cells.GetRowCount() && !points; ++row)
+        points = !cells.IsBreakRow(row);
+    if (!points) {
+        dialog.MessageBox("无检测数据");
+        return;
+    }
+    CStructureExportChoice choice;
+    choice.kinds[CJcModel::StructureStakeout] = dialog.m_makeStakeout != 0;
+    choice.kinds[CJcModel::StructurePlan] = dialog.m_makePlan != 0;
+    choice.kinds[CJcModel::StructureLevelling] = dialog.m_makeLevelling != 0;
+    choice.selfCheck = dialog.m_makeSelfCheck != 0;
+    choice.spotCheck = dialog.m_makeSpotCheck != 0;
+    choice.measured = dialog.m_makeMeasured != 0;
+    choice.projectPart = dialog.m_projectPart;
+    choice.tolerance = dialog.m_toleranceText;
+
+    CJcModel& records = *g_pJcView;
+    CFyJcExportMarks& last = RecordsExportMarks(dialog);
+    const StructureTableCounts before = CountStructureTables(records);
+    std::copy(before.begin(), before.end(), last.marks);
+    const CString report = ExportStructureBatches(records, *g_pPmZdView, cells, choice);
+    for (int kind = 0; kind < CJcModel::StructureKindCount; ++kind)
+        for (const bool spotCheck : {false, true}) {
+            const int list = 2 * kind + spotCheck;
+            last.tables[list] =
+                RecordsAddedSince(records.StructureRows(CJcModel::StructureKind(kind), spotCheck), last.marks[list]);
+        }
+    EnableRecordsUndo(dialog, true);
+    model_host::SetModified();
+    dialog.MessageBox(report);
+}
+
+// "撤回导出": the tables of the last export that are still as it made them.
+void UndoRecordExport(CFyJcDlg& dialog)
+{
+    if (!g_pJcView)
+        return;
+    CJcModel& records = *g_pJcView;
+    CFyJcExportMarks& last = RecordsExportMarks(dialog);
+    bool held = false;
+    for (int kind = 0; kind < CJcModel::StructureKindCount; ++kind)
+        for (const bool spotCheck : {false, true})
+            held = held || HoldsAnyOf(records.StructureRows(CJcModel::StructureKind(kind), spotCheck),
+                                      last.tables[2 * kind + spotCheck]);
+    if (last.marks[0] < 0 || !held) {
+        dialog.MessageBox("无导出的检测数据，不需撤回。");
+        return;
+    }
+    if (dialog.MessageBox("准备对上次导出的检测表进行撤回，请确保在上次导出后没有对检测表进行编辑，特别是插入、删行等操作。"
+                          "\n撤回后不可恢复，请慎重使用，是否继续？",
+                          nullptr, MB_YESNO) != IDYES)
+        return;
+    int kept = 0;
+    for (int kind = 0; kind < CJcModel::StructureKindCount; ++kind)
+        for (const bool spotCheck : {false, true}) {
+            std::vector<CJcModel::CJgwJc>& added = last.tables[2 * kind + spotCheck];
+            kept += WithdrawRecords(records.StructureRows(CJcModel::StructureKind(kind), spotCheck), added);
+            added.clear();
+        }
+    std::fill(std::begin(last.marks), std::end(last.marks), -1);
+    EnableRecordsUndo(dialog, false);
+    records.RefreshStructureTableLinks();
+    dialog.MessageBox(WithdrawalDoneText(kept));
+}
 
 // A title without the words that name a table rather than a part.
 CString PartFromTitle(const CString& title)
@@ -97,6 +222,12 @@ CFyJcDlg::CFyJcDlg(QWidget* parent) : CDialog(IDD, parent)
         if (g_pJcView)
             g_pJcView->OnDataSettings();
     });
+    for (const auto& [id, text, x, random] :
+         {std::tuple{kRecordsUniformSample, "均匀抽取", 325, false}, std::tuple{kRecordsRandomSample, "随机抽取", 367, true}}) {
+        QPushButton* sample = units.AddButton(id, text, x, 6, 39, 14);
+        keep(sample);
+        connect(sample, &QPushButton::clicked, this, [this, random] { SampleRecordBatches(*this, random); });
+    }
     const std::pair<int, const char*> checks[] = {
         {IDC_MAKE_STAKEOUT, "全站仪放样记录"}, {IDC_MAKE_PLAN, "平面检测"},   {IDC_MAKE_LEVELLING, "水准高程检测"},
         {IDC_MAKE_MEASURED, "生成实测"},       {IDC_MAKE_SELF_CHECK, "生成自检"}, {IDC_MAKE_SPOT_CHECK, "生成抽检 比例(%):"},
@@ -131,11 +262,18 @@ CFyJcDlg::CFyJcDlg(QWidget* parent) : CDialog(IDD, parent)
     button(IDC_POINT_NAMES, "生成点名", 184, 280, 44, &CFyJcDlg::OnMakePointNames);
     button(IDC_STATION_SETUP, "测站设置", 232, 280, 44, &CFyJcDlg::OnStationSetup);
     button(IDC_IMPORT, "从外部导入", 280, 280, 50, &CFyJcDlg::OnImport);
+    QPushButton* exportButton = units.AddButton(kRecordsExport, "导出到检测表", 333, 280, 48, 14);
+    keep(exportButton);
+    connect(exportButton, &QPushButton::clicked, this, [this] { ExportRecordBatches(*this); });
+    QPushButton* undoButton = units.AddButton(kRecordsUndoExport, "撤回导出", 383, 280, 35, 14);
+    keep(undoButton);
+    connect(undoButton, &QPushButton::clicked, this, [this] { UndoRecordExport(*this); });
     button(IDCANCEL, "退出", 420, 280, 46, &CFyJcDlg::OnExit);
     units.ResizeDialog(473, 302);
     // The window stretches and maximises; it never shrinks below the template.
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     m_tooltip.Create(this);
+    new CFyJcExportMarks(this);
 }
 
 BOOL CFyJcDlg::OnInitDialog()
@@ -146,11 +284,14 @@ BOOL CFyJcDlg::OnInitDialog()
         {IDC_SPLIT_EVERY, "每隔几行插入一个空行，以便快速把数据分别导出到多个检测表中"},
         {IDC_DATA_SETTINGS, "对数据生成相关的选项进行设置。"},
         {IDC_IMPORT, "从txt、CSV、DAT及EXEL或CAD中导入三维坐标数据。"},
+        {kRecordsExport, "将数据导出到检测表"},
+        {kRecordsUndoExport, "对上次导出的数据如发现有误，可以快速撤回"},
         {IDC_POINT_NAMES, "根据坐标生成桩号偏距作为点名。"},
     };
     for (const auto& [id, tip] : tips)
         if (QWidget* control = findChild<QWidget*>(QString::number(id)))
             m_tooltip.Add(control, tip);
+    EnableRecordsUndo(*this, RecordsExportMarks(*this).marks[0] >= 0);
     m_cbTolerance->clear();
     for (const char* tolerance :
          {"50;-15;10;6", "100;-20;10;6", "20;-15;15;6", "10;-10;10;6", "15;-20;20;6", "5;-2;2;2;2", "5;-2;2;2;1"})
@@ -195,33 +336,25 @@ BOOL CFyJcDlg::OnInitDialog()
 
 void CFyJcDlg::SetUpColumns()
 {
-    struct Column {
-        const char* heading;
-        int width;
-        int type;
-        const char* hint;
+    // The point table shows its column hints as grey text in empty cells.
+    const auto column = [](const char* heading, int width, int type, const char* hint) {
+        CGridColumn made = GridColumn(heading, width, type, "");
+        made.defaultHint = hint;
+        return made;
     };
-    const Column columns[] = {
-        {"序号", 35, 13, ""},
-        {"点名", 80, 8, "空行表示分批，不同批次将导出到不同的检测表中"},
-        {"X", 80, 4, "需做平面检测或放样输入"},
-        {"Y", 80, 4, "需做平面检测或放样输入"},
-        {"H", 60, 4, "需做高程检测时输入"},
-        {"部位", 60, 8,
-         "分批导出时，可在每批第一行处输入该点所属部位名称。如对话框最上方的“工程部位”不为空，则导出后的工程部位名称为两处连接"
-         "而成。"},
-        {"抽检", 40, 21, "是否抽检。点击可切换状态"},
-        {"测站", 100, 11, "在每一批的第一行处设置测站。可以先点按钮“测站设置”进行自动设置后，再进行修改。不输则自动匹配"},
-        {"水准倒尺", 75, 21, "该点水准观测是否采用倒尺"},
-    };
+    CGridColumn station =
+        column("测站", 100, 11, "在每一批的第一行处设置测站。可以先点按钮“测站设置”进行自动设置后，再进行修改。不输则自动匹配");
+    station.menu = {{ID_SELECT_STATION, "选择测站"}};
     m_grid.Reset();
-    for (int col = 0; col < CPointTableCells::ColCount; ++col) {
-        m_grid.InsertColumn(col, columns[col].heading, LVCFMT_LEFT, columns[col].width, -1);
-        CListEx::CColAttrib& attrib = m_grid.m_arrColAttrib[col];
-        attrib.m_nType = columns[col].type;
-        attrib.m_strHint = columns[col].hint;
-    }
-    m_grid.m_arrColAttrib[CPointTableCells::ColStation].AddMenuItem(ID_SELECT_STATION, "选择测站");
+    AddGridColumns(m_grid,
+                   {column("序号", 35, 13, ""), column("点名", 80, 8, "空行表示分批，不同批次将导出到不同的检测表中"),
+                    column("X", 80, 4, "需做平面检测或放样输入"), column("Y", 80, 4, "需做平面检测或放样输入"),
+                    column("H", 60, 4, "需做高程检测时输入"),
+                    column("部位", 60, 8,
+                           "分批导出时，可在每批第一行处输入该点所属部位名称。如对话框最上方的“工程部位”不为空，"
+                           "则导出后的工程部位名称为两处连接而成。"),
+                    column("抽检", 40, 21, "是否抽检。点击可切换状态"), station,
+                    column("水准倒尺", 75, 21, "该点水准观测是否采用倒尺")});
 }
 
 void CFyJcDlg::DoDataExchange(CDataExchange* pDX)
@@ -285,13 +418,13 @@ void CFyJcDlg::resizeEvent(QResizeEvent* event)
 
 BOOL CFyJcDlg::IsBatchBreak(int row) const
 {
-    return ::IsBatchBreak(FyJcGridCells(const_cast<CListEx&>(m_grid)), row) ? TRUE : FALSE;
+    return FyJcGridCells(const_cast<CListEx&>(m_grid)).IsBreakRow(row) ? TRUE : FALSE;
 }
 
 void CFyJcDlg::UpdateStatistics()
 {
     FyJcGridCells cells(m_grid);
-    m_stStatistics->setText(ToQString(UpdateBatchStatistics(cells)));
+    m_stStatistics->setText(ToQString(cells.RenumberAndCount()));
     m_grid.Invalidate();
 }
 
