@@ -3,114 +3,37 @@
 // Input: byte 0 chooses the file version the reader converts by (every threshold of the older
 // rules, one below and one above), byte 1 how the lines reach the file (plain, enciphered with a
 // password, or raw bytes read with a password, which gives lines the cipher refuses); the rest is
-// the section after its marker line, followed in the file by the next section's marker. Beyond
-// memory errors and hangs the target checks that the next section's marker is still found after
-// the read, that a saved section reads back whole, and that once saved it saves again to the same
-// bytes.
+// the section after its marker line, followed in the file by the next section's marker.
 
-#include "fuzz_support.h"
+#include "view_section_fuzz.h"
 
-#include "app/process_objects.h"
-#include "document/project_file_format.h"
-#include "document/vaza_doc.h"
 #include "inspection/ui/jc_view.h"
-#include "model/crypt_file.h"
-#include "model/section_read_status.h"
-#include "platform/file_paths.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <string>
 
 namespace {
 
 const int kVersions[] = {12600, 12601, 12610, 12611, 12899, 12900, 13200, 13201, 13500};
 
-struct World {
-    CVazaDoc doc;
-    CJcView* view = nullptr;
-    SilentInteraction interaction;
-    std::string folder;
+// The records view names its section's reader and writer apart from the other views.
+class CJcSectionView : public CJcView {
+public:
+    void ReadData(CCryptFile& file, CSectionReadStatus* status) { ReadSection(file, *status); }
+    void WriteData(CCryptFile& file) { WriteSection(file); }
 };
 
-World* g_world = nullptr;
-
-// Reads the section after the file's marker line; true when the next section's marker is found
-// behind it.
-bool ReadFile(const std::string& path, const CString& password, int version, CSectionReadStatus* status)
-{
-    g_world->doc.m_nFileVersion = version;
-    CCryptFile file;
-    OpenAfterMarker(file, path, password);
-    g_world->view->ReadSection(file, *status);
-    CString line;
-    bool found = false;
-    while (!found) {
-        if (!file.ReadString(line, TRUE)) {
-            if (file.IsLastLineDamaged())
-                continue;
-            break;
-        }
-        found = line == ProjectSectionMarker(SectionTunnel);
-    }
-    file.Close();
-    return found;
-}
-
-std::string WriteFile(const std::string& path)
-{
-    CCryptFile file;
-    if (!file.Open(FromLinuxPath(path), CFile::modeCreate | CFile::modeWrite))
-        std::abort();
-    g_world->view->WriteSection(file);
-    file.WriteString(CString(ProjectSectionMarker(SectionTunnel)) + "\n", TRUE);
-    file.Close();
-    return FileBytes(path);
-}
-
-void CheckReadBack(const std::string& path)
-{
-    CSectionReadStatus status;
-    if (!ReadFile(path, CString(), CVazaDoc::CurrentFileVersion, &status))
-        Fail("the marker after a saved section is not found");
-    if (!status.IsWhole())
-        Fail("a saved section does not read back whole");
-}
+ViewSectionFuzzer<CJcSectionView>* g_fuzzer = nullptr;
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    StartOffscreenApplication(argc, argv);
-    g_world = new World;
-    SetUserInteraction(&g_world->interaction);
-    g_world->view = new CJcView;
-    g_world->folder = MakeFuzzFolder();
-    g_pDoc = &g_world->doc;
+    g_fuzzer = new ViewSectionFuzzer<CJcSectionView>(argc, argv, SectionInspection, SectionTunnel);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    SectionFuzzCase fuzzCase;
-    if (!DecodeSectionCase(data, size, kVersions, fuzzCase))
-        return 0;
-    const auto& [version, mode, password, body] = fuzzCase;
-    const std::string input = g_world->folder + "/input.kvf";
-    PutBytes(input, SectionInputBefore(ProjectSectionMarker(SectionInspection), body, mode, password,
-                                       ProjectSectionMarker(SectionTunnel)));
-    CSectionReadStatus status;
-    if (!ReadFile(input, password, version, &status))
-        Fail("the marker after the section is not found");
-
-    // Whatever was read is saved and opened again. The first save may still settle what the
-    // input held (texts made safe, short rows padded, IDs given); from then on saving and opening
-    // must change nothing.
-    WriteFile(g_world->folder + "/first.kvf");
-    CheckReadBack(g_world->folder + "/first.kvf");
-    const std::string second = WriteFile(g_world->folder + "/second.kvf");
-    CheckReadBack(g_world->folder + "/second.kvf");
-    const std::string third = WriteFile(g_world->folder + "/third.kvf");
-    FailIfSaveChanged("saving the opened section changed it", second, third);
-    return 0;
+    return g_fuzzer->Run(data, size, kVersions);
 }

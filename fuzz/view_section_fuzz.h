@@ -49,8 +49,8 @@ public:
             Fail("the marker after the section is not found");
 
         // The first save may still settle what the input held (texts made safe, short rows padded,
-        // rows and values of older files in today's form); from then on saving and opening must
-        // change nothing.
+        // IDs given, rows and values of older files in today's form); from then on saving and
+        // opening must change nothing.
         WriteFile(m_folder + "/first.kvf");
         CheckReadBack(m_folder + "/first.kvf");
         const std::string second = WriteFile(m_folder + "/second.kvf");

@@ -30,3 +30,14 @@ void SetDocumentModified()
     if (g_pDoc)
         g_pDoc->SetModifiedFlag(TRUE);
 }
+
+bool IsDocumentModified()
+{
+    return g_pDoc && g_pDoc->IsModified();
+}
+
+void SetDocumentUnmodified()
+{
+    if (g_pDoc)
+        g_pDoc->SetModifiedFlag(FALSE);
+}

@@ -22,3 +22,7 @@ BOOL AskToUnlock(const char* question);
 void SetDocumentLocked(bool locked);
 // Marks the document modified, when there is one.
 void SetDocumentModified();
+// FALSE without a document.
+bool IsDocumentModified();
+// Marks the document unmodified, when there is one: for an edit taken back before it changed anything.
+void SetDocumentUnmodified();

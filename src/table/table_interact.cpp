@@ -633,13 +633,16 @@ BOOL CTableView::BeginCellEdit()
         || m_nAnchorCol < 1 || m_nAnchorCol > m_nCols)
         return FALSE;
     if (m_bAutoAppend && m_nAnchorRow == m_nRows) {
+        m_appendedForEdit = {m_nAnchorRow, IsDocumentModified(), RowText(m_nAnchorRow)};
         SetRowCount(m_nRows + 1);
         OnCommand(ID_DATA_CHANGED);
     }
     const int row = m_nAnchorRow;
     const int col = m_nAnchorCol;
-    if (IsCellReadOnly(row, col) || (row == m_nRows && Column(col).m_bCarry))
+    if (IsCellReadOnly(row, col) || (row == m_nRows && Column(col).m_bCarry)) {
+        TakeBackAppendedRow();
         return FALSE;
+    }
     CRect rect = Cell(row, col).m_rect;
     rect.left += 1;
     rect.top += 1;
@@ -652,24 +655,52 @@ BOOL CTableView::BeginCellEdit()
     return TRUE;
 }
 
+CString CTableView::RowText(int row) const
+{
+    return GetBlockText(row, 1, row, m_nCols);
+}
+
+// An edit of the last row that stored nothing leaves the table and the project as they were: the
+// blank row appended for it goes, and the project is unmodified again unless the view filled the
+// edited row meanwhile (values carried down from the row above are a change).
+void CTableView::TakeBackAppendedRow()
+{
+    const CAppendedEdit appended = m_appendedForEdit;
+    m_appendedForEdit.row = 0;
+    if (appended.row < 1 || appended.row != m_nRows - 1)
+        return;
+    if (RowText(m_nRows).view().find_first_not_of("\t\r\n") == std::string_view::npos) {
+        SetRowCount(m_nRows - 1);
+        m_bLayoutValid = FALSE;
+    }
+    if (!appended.documentWasModified && RowText(appended.row) == appended.rowText)
+        SetDocumentUnmodified();
+}
+
 void CTableView::OnEditEnd(const NMLVDISPINFO* info)
 {
     const int row = info->item.iItem;
     const int col = info->item.iSubItem;
     const CString text(info->item.pszText ? info->item.pszText : "");
     // Escape leaves the cell, the document and the undo list as they were.
+    BOOL stored = FALSE;
     if (!info->bCancelled) {
         if (row >= 1 && row <= m_nRows && col >= 1 && col <= m_nCols) {
             if (!IsCellReadOnly(row, col) && GetCellText(row, col) != text) {
                 SetCellText(row, col, text);
                 OnCommand(ID_DATA_CHANGED);
                 PushUndo();
+                stored = TRUE;
             }
         } else if (row == -10 && m_strTitle != text) {
             m_strTitle = text;
             SetDocumentModified();
         }
     }
+    if (stored)
+        m_appendedForEdit.row = 0;
+    else
+        TakeBackAppendedRow();
     m_wndInPlaceEdit.hide();
     update();
 }

@@ -209,6 +209,9 @@ public:
     BOOL SelectItemRow(int nItem);
     // Opens the edit on the anchor cell when that cell may be edited.
     BOOL BeginCellEdit();
+    void TakeBackAppendedRow();
+    // The row's texts, tab-separated, as copied to the clipboard.
+    CString RowText(int row) const;
 
     // Mouse, keys, scrolling and the editors' reports, as their window messages carry them.
     void OnLButtonDown(UINT flags, CPoint point);
@@ -362,6 +365,12 @@ public:
     int m_bTitleFixed = 1;
     int m_bHeaderFooterFixed = 0;
     int m_bAutoAppend = 0;
+    // The last row whose edit appended a blank row below it, while that edit is open (row 0: none).
+    struct CAppendedEdit {
+        int row = 0;
+        bool documentWasModified = false;
+        CString rowText;
+    } m_appendedForEdit;
     BOOL m_bExportCadHiddenWithView = FALSE;
     CString m_strToolTip;            // the text of the view's tooltip, empty when none
     CRect m_rectToolTip;             // where it was shown last

@@ -174,7 +174,7 @@ TEST_F(TableInteractTest, EscapeKeepsTheCellAndATitleEditTakesNoUndoStep)
     EXPECT_EQ(UndoSteps(), 0);
 }
 
-TEST_F(TableInteractTest, AutoAppendAddsARowBeforeEditingTheLastRow)
+TEST_F(TableInteractTest, AutoAppendAddsARowBeforeEditingTheLastRowAndTakesItBackUnused)
 {
     MakeInputTable(3, 2);
     m_view.m_bAutoAppend = 1;
@@ -182,6 +182,17 @@ TEST_F(TableInteractTest, AutoAppendAddsARowBeforeEditingTheLastRow)
     ASSERT_TRUE(Editing());
     EXPECT_EQ(m_view.GetRowCount(), 4);
     EXPECT_EQ(m_view.m_wndInPlaceEdit.m_nRow, 3);
+
+    PressTableKey(&m_view.m_wndInPlaceEdit, Qt::Key_Escape, "\x1b");
+    EXPECT_FALSE(Editing());
+    EXPECT_EQ(m_view.GetRowCount(), 3);
+    EXPECT_FALSE(m_doc.IsModified()) << "a blank row is no change to the project";
+
+    Click(3, 2);
+    m_view.m_wndInPlaceEdit.setText("typed");
+    PressTableKey(&m_view.m_wndInPlaceEdit, Qt::Key_Return, "\r");
+    EXPECT_EQ(Text(3, 2), CString("typed"));
+    EXPECT_EQ(m_view.GetRowCount(), 4) << "a stored text keeps the blank row below it";
     EXPECT_TRUE(m_doc.IsModified());
 
     // A carried column has no value after the last row.

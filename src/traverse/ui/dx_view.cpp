@@ -114,11 +114,6 @@ struct ResultTableLayout {
     int lastCarried = -1;
 };
 
-bool IsDocumentModified()
-{
-    return g_pDoc && g_pDoc->IsModified();
-}
-
 CTree* TraverseTree()
 {
     return g_pLeftView ? g_pLeftView->GetTree(CLeftView::ModeTraverse) : nullptr;
