@@ -226,7 +226,7 @@ CFyJcDlg::CFyJcDlg(QWidget* parent) : CDialog(IDD, parent)
          {std::tuple{kRecordsUniformSample, "均匀抽取", 325, false}, std::tuple{kRecordsRandomSample, "随机抽取", 367, true}}) {
         QPushButton* sample = units.AddButton(id, text, x, 6, 39, 14);
         keep(sample);
-        connect(sample, &QPushButton::clicked, this, [this, random] { SampleRecordBatches(*this, random); });
+        connect(sample, &QPushButton::clicked, this, [this, random = random] { SampleRecordBatches(*this, random); });
     }
     const std::pair<int, const char*> checks[] = {
         {IDC_MAKE_STAKEOUT, "全站仪放样记录"}, {IDC_MAKE_PLAN, "平面检测"},   {IDC_MAKE_LEVELLING, "水准高程检测"},
