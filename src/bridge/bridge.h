@@ -195,6 +195,14 @@ public:
     // The names of the templates, one per run of rows; with parts, also "name-part" for each part
     // of a template of more than one part. Their number.
     int GetTemplateNames(CStringArray& names, BOOL withParts = FALSE) const;
+    // Gives a structure template a new name, cleaned of the characters a name may not hold, and
+    // points every pier and variable-section template that calls it at the new name. Tells the
+    // user what was done or why not; 1 when renamed.
+    int RenameTemplate(CString oldName, CString newName);
+    // Saves structures as template name: they replace the whole template, or with a part only the
+    // template's structures of that part, at the place of the first replaced one; a part the
+    // template lacks goes before its first structure, a new template at the end.
+    void SaveTemplate(const CString& name, const CString& part, CArray<CQlJg> records);
     // Where the template (name, part) is used: "bridge:pier;pier" for each bridge whose piers
     // name it, "变截面:template" for each variable-section template starting or ending with it,
     // joined by blanks; empty for an empty name.
