@@ -4,7 +4,7 @@
 #include "alignment/pmzd_view.h"
 #include "app/process_objects.h"
 #include "bridge/bridge.h"
-#include "bridge/ui/bridge_cell_dlgs.h"
+#include "bridge/ui/ql_jg_mb_sel_dlg.h"
 #include "datainput/data_view.h"
 
 #include <cmath>

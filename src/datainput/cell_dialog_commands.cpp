@@ -5,7 +5,7 @@
 #include "app/input_pt_dlg.h"
 #include "app/process_objects.h"
 #include "bridge/bridge.h"
-#include "bridge/ui/bridge_cell_dlgs.h"
+#include "bridge/ui/ql_jg_mb_dlg.h"
 #include "bridge/ui/ql_dt_center_dlg.h"
 #include "bridge/ui/ql_h_dlg.h"
 #include "crosssection/hdm.h"

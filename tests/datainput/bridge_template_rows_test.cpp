@@ -4,7 +4,7 @@
 
 #include "data_view_fixture.h"
 
-#include "bridge/ui/bridge_cell_dlgs.h"
+#include "bridge/ui/ql_jg_mb_sel_dlg.h"
 
 #include <functional>
 
@@ -46,6 +46,7 @@ protected:
             for (const CString& text : chosen)
                 d.m_arrSelected.Add(text);
             d.m_bStructureData = structureData;
+            d.EndDialog(IDOK);
         });
         ASSERT_TRUE(m_view.OnCommand(CDataView::ID_STRUCTURE_TEMPLATE_DIALOG));
         Responder().VerifyAllAnswersUsed();
@@ -134,6 +135,7 @@ TEST_F(BridgeTemplateRows, VariableSectionTemplatesGetOneRowPerChoice)
         EXPECT_TRUE(d.m_strLabel.IsEmpty());
         d.m_arrSelected.Add("A");
         d.m_arrSelected.Add("B");
+        d.EndDialog(IDOK);
     });
     ASSERT_TRUE(m_view.OnCommand(CDataView::ID_STRUCTURE_TEMPLATE_DIALOG));
     Responder().VerifyAllAnswersUsed();

@@ -5,7 +5,7 @@
 #include "data_view_fixture.h"
 
 #include "app/input_pt_dlg.h"
-#include "bridge/ui/bridge_cell_dlgs.h"
+#include "bridge/ui/ql_jg_mb_dlg.h"
 #include "bridge/ui/ql_dt_center_dlg.h"
 #include "bridge/ui/ql_h_dlg.h"
 #include "crosssection/ui/dmx_input_dlg.h"
@@ -190,10 +190,11 @@ TEST_F(CellDialogCommands, EachCommandTakesItsRowsAndWritesItsCells)
         {"2087 fills the blank last row", "PMZD_QLDTMB", 5, {{"T", "桩基", "圆形", "1;0;0;1"}}, 1, 3, 2087, "CQlJgMbDlg", IDOK,
          Fill<CQlJgMbDlg>([](CQlJgMbDlg& d) {
              EXPECT_TRUE(d.m_strOldName.IsEmpty());
-             d.m_strName = "U";
-             d.m_strPart = "承台";
-             d.m_strForm = "四边形";
-             d.m_strPositionSizes = "1;0;0;2;3";
+             d.m_cbNewName->setEditText(ToQString("U"));
+             d.m_cbPart->setEditText(ToQString("承台"));
+             d.m_cbShape->setCurrentIndex(d.m_cbShape->findText(ToQString("四边形")));
+             d.OnSelChangeShape();
+             d.m_grid.SetTableText("1;0;0;2;3", '|', ';');
          }),
          {{1, 1, "U"}, {1, 2, "承台"}, {1, 3, "四边形"}, {1, 4, "1;0;0;2;3"}}, true, true},
         {"2126 edits the wall's five cells", "HDM_DQK", 5, {{"W1", "路堤墙", "3", "", "1000;-1|0;-2|1000;1|0;2"}}, 0, 5,
