@@ -112,8 +112,9 @@ TEST_F(TemplateEditor, ColumnsFollowTheShape)
             headings.push_back(d->m_grid.GetColumnTitle(col));
         EXPECT_EQ(headings, c.headings);
         const int last = d->m_grid.GetColumnCount() - 1;
-        if (c.lastHint)
+        if (c.lastHint) {
             EXPECT_EQ(d->m_grid.m_arrColAttrib[last].m_strTip, c.lastHint);
+        }
         EXPECT_EQ(d->m_grid.m_arrColAttrib[1].m_nType, 9);
         EXPECT_EQ(d->m_grid.m_arrColAttrib[last].m_nType, 4);
         EXPECT_EQ(d->m_grid.GetCellText(0, last), FormatInt(last));
@@ -127,8 +128,9 @@ TEST_F(TemplateEditor, ReadOnlyShowsAndReturnsTheSizesAsHandedIn)
     EXPECT_TRUE(d->m_btnCadImport->isHidden());
     EXPECT_FALSE(d->m_cbPart->isEnabled());
     EXPECT_FALSE(d->m_cbShape->isEnabled());
-    for (int col = 1; col < d->m_grid.GetColumnCount(); ++col)
+    for (int col = 1; col < d->m_grid.GetColumnCount(); ++col) {
         EXPECT_EQ(d->m_grid.m_arrColAttrib[col].m_nType, 13);
+    }
     d->m_grid.SetCellText(0, 4, "9");
     d->OnOK();
     EXPECT_EQ(d->GetModalResult(), IDOK);

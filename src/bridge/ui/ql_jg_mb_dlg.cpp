@@ -44,11 +44,11 @@ CQlJgMbDlg::CQlJgMbDlg(QWidget* parent) : CDialog(IDD, parent)
     m_btnRename = units.AddButton(IDC_RENAME, "同步更名", 265, 6, 50, 14);
     units.AddLabel("结构部位:", 7, 28, 40, 10);
     m_cbPart = units.AddCombo(IDC_PART, true, 52, 26, 80, 13);
-    for (const char* part : {"桩基", "承台", "系梁", "墩柱", "墩身", "盖梁", "托盘", "垫石", "支座", "侧墙", "背墙", "挡块"})
+    for (const char* part : kStructurePartChoices)
         m_cbPart->addItem(ToQString(part));
     units.AddLabel("结构形式:", 140, 28, 40, 10);
     m_cbShape = units.AddCombo(IDC_SHAPE, false, 180, 26, 80, 13);
-    for (const char* shape : {"圆形", "四边形", "圆端形", "圆角形", "其他"})
+    for (const char* shape : kStructureShapeChoices)
         m_cbShape->addItem(ToQString(shape));
     units.AddLabel("结构定位与尺寸数据：(按右键可按复制或递增自动填充）", 7, 46, 250, 10);
     m_grid.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_OWNERDATA, CRect(0, 0, 300, 150),
@@ -110,21 +110,13 @@ void CQlJgMbDlg::DoDataExchange(CDataExchange* pDX)
 
 void CQlJgMbDlg::FillGrid()
 {
-    m_grid.Reset();
-    AddStructureSizeColumns(m_grid, m_strForm, m_bReadOnly != 0);
-    m_grid.FitColumnWidths();
-    m_grid.SetTableText(m_strPositionSizes, '|', ';');
+    FillStructureSizeGrid(m_grid, m_strForm, m_strPositionSizes, m_bReadOnly != 0);
 }
 
 void CQlJgMbDlg::OnSelChangeShape()
 {
-    const CString shape = FromQString(m_cbShape->currentText());
-    if (shape == m_strForm)
-        return;
-    m_strForm = shape;
-    // The typed values stay in their columns under the new shape's headings.
-    m_strPositionSizes = m_grid.GetTableText('|', ';');
-    FillGrid();
+    ChangeStructureShape(m_grid, FromQString(m_cbShape->currentText()), m_strForm, m_strPositionSizes,
+                         m_bReadOnly != 0);
 }
 
 void CQlJgMbDlg::OnRename()

@@ -77,10 +77,10 @@ CQlJgMbSelDlg::CQlJgMbSelDlg(QWidget* parent) : CDialog(IDD, parent)
     m_cbPart = units.AddCombo(IDC_PART, false, 207, 60, 116, 13);
     // The data tab's part and shape stand where the template and its part are.
     m_cbDataPart = units.AddCombo(IDC_DATA_PART, true, 48, 60, 110, 13);
-    for (const char* part : {"桩基", "承台", "系梁", "墩柱", "墩身", "盖梁", "托盘", "垫石", "支座", "侧墙", "背墙", "挡块"})
+    for (const char* part : kStructurePartChoices)
         m_cbDataPart->addItem(ToQString(part));
     m_cbDataShape = units.AddCombo(IDC_DATA_SHAPE, false, 207, 60, 116, 13);
-    for (const char* shape : {"圆形", "四边形", "圆端形", "圆角形", "其他"})
+    for (const char* shape : kStructureShapeChoices)
         m_cbDataShape->addItem(ToQString(shape));
     for (CListEx* grid : {&m_gridTemplate, &m_gridData}) {
         grid->Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_OWNERDATA, CRect(0, 0, 400, 200),
@@ -244,21 +244,12 @@ void CQlJgMbSelDlg::FillTemplateGrid()
 
 void CQlJgMbSelDlg::BuildDataGrid()
 {
-    m_gridData.Reset();
-    AddStructureSizeColumns(m_gridData, m_strDataShape, false);
-    m_gridData.FitColumnWidths();
-    m_gridData.SetTableText(m_strDataRows, '|', ';');
+    FillStructureSizeGrid(m_gridData, m_strDataShape, m_strDataRows, false);
 }
 
 void CQlJgMbSelDlg::OnSelChangeShape()
 {
-    const CString shape = FromQString(m_cbDataShape->currentText());
-    if (shape == m_strDataShape)
-        return;
-    m_strDataShape = shape;
-    // The typed values stay in their columns under the new shape's headings.
-    m_strDataRows = m_gridData.GetTableText('|', ';');
-    BuildDataGrid();
+    ChangeStructureShape(m_gridData, FromQString(m_cbDataShape->currentText()), m_strDataShape, m_strDataRows, false);
 }
 
 void CQlJgMbSelDlg::OnTabChange()

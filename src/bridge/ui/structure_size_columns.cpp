@@ -68,3 +68,21 @@ void AddStructureSizeColumns(CListEx& grid, const CString& shape, bool readOnly)
         dataColumns[0].choices.emplace_back(choice);
     AddGridColumns(grid, dataColumns);
 }
+
+void FillStructureSizeGrid(CListEx& grid, const CString& shape, const CString& sizes, bool readOnly)
+{
+    grid.Reset();
+    AddStructureSizeColumns(grid, shape, readOnly);
+    grid.FitColumnWidths();
+    grid.SetTableText(sizes, '|', ';');
+}
+
+bool ChangeStructureShape(CListEx& grid, const CString& picked, CString& shape, CString& sizes, bool readOnly)
+{
+    if (picked == shape)
+        return false;
+    shape = picked;
+    sizes = grid.GetTableText('|', ';');
+    FillStructureSizeGrid(grid, shape, sizes, readOnly);
+    return true;
+}
