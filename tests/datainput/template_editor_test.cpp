@@ -8,6 +8,7 @@
 #include "geometry/number_text.h"
 #include "platform/codepage.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,6 +22,12 @@ using EditorTexts = std::vector<CString>;
 
 class TemplateEditor : public DataViewFixture {
 protected:
+    void TearDown() override
+    {
+        g_pDataView = nullptr;
+        DataViewFixture::TearDown();
+    }
+
     // The template table with "T" of two rows (the second shows no name) and "U"; piers of
     // bridge "甲桥" call T, its piles and U.
     void ShowTemplates()
@@ -46,6 +53,7 @@ protected:
             bridge.m_aDt.Add(pier);
         }
         m_bridges.m_aQl.Add(bridge);
+        g_pDataView = &m_view;
         m_view.ShowDataType("PMZD_QLDTMB");
         m_doc.SetModifiedFlag(FALSE);
         Responder().ClearEvents();
@@ -208,6 +216,8 @@ TEST_F(TemplateEditor, GrowsFromItsOpeningSizeWithTheButtonsOnTheBottomEdge)
     const QRect cancel = d->m_btnCancel->geometry();
     const QRect grid = d->m_grid.geometry();
     d->resize(d->width() + 100, d->height() + 80);
+    // The window system applies the new size when its events are processed.
+    QApplication::processEvents();
     d->ArrangeControls();
     EXPECT_EQ(d->m_btnCancel->geometry(), cancel.translated(0, 80));
     EXPECT_EQ(d->m_grid.width(), grid.width() + 100);
