@@ -59,7 +59,8 @@ CQlJgMbDlg::CQlJgMbDlg(QWidget* parent) : CDialog(IDD, parent)
     m_btnOK = units.AddButton(IDOK, "确定", 200, 195, 45, 14);
     m_btnOK->setDefault(true);
     m_btnCancel = units.AddButton(IDCANCEL, "取消", 270, 195, 45, 14);
-    units.ResizeDialog(322, 216);
+    // Resizable: the template size is where it starts, and its smallest.
+    resize(units.ToPixelsX(322), units.ToPixelsY(216));
 
     connect(m_btnOK, &QPushButton::clicked, this, [this] { OnOK(); });
     connect(m_btnCancel, &QPushButton::clicked, this, [this] { OnCancel(); });
