@@ -195,6 +195,9 @@ public:
     // The names of the templates, one per run of rows; with parts, also "name-part" for each part
     // of a template of more than one part. Their number.
     int GetTemplateNames(CStringArray& names, BOOL withParts = FALSE) const;
+    // A name as template names are kept: trimmed, "-" (which begins a part) as "~", and without
+    // ",", ";", "|", which split the cells and rows that hold it.
+    static CString NormalizeTemplateName(CString name);
     // Gives a structure template a new name, cleaned of the characters a name may not hold, and
     // points every pier and variable-section template that calls it at the new name. Tells the
     // user what was done or why not; 1 when renamed.

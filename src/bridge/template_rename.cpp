@@ -5,18 +5,6 @@
 
 namespace {
 
-// A name ends where a structure text's part begins, and ",", ";", "|" split the cells and rows that
-// hold it: none of them may be part of a template name.
-CString NormalizeTemplateName(CString name)
-{
-    name.Trim();
-    name.Replace('-', '~');
-    name.Remove(',');
-    name.Remove(';');
-    name.Remove('|');
-    return name;
-}
-
 // Points a reference to the old template, or to one of its parts, at the new name; true when the
 // text changed.
 bool RenameReference(CString& text, const CString& oldName, const CString& newName)
@@ -34,6 +22,16 @@ bool RenameReference(CString& text, const CString& oldName, const CString& newNa
 }
 
 } // namespace
+
+CString CBridge::NormalizeTemplateName(CString name)
+{
+    name.Trim();
+    name.Replace('-', '~');
+    name.Remove(',');
+    name.Remove(';');
+    name.Remove('|');
+    return name;
+}
 
 int CBridge::RenameTemplate(CString oldName, CString newName)
 {

@@ -94,17 +94,6 @@ double SegmentRadius(double bulge, double chord)
     return bulge > 0 ? -radius : radius;
 }
 
-// A name as template names are kept: trimmed, "-" (which separates a part) as "~", and without
-// the characters that separate fields, items and units.
-CString CleanTemplateName(CString name)
-{
-    name.Trim();
-    name.Replace('-', '~');
-    for (char separator : {',', ';', '|'})
-        name.Remove(separator);
-    return name;
-}
-
 bool IsNameIn(const CStringArray& names, const CString& name)
 {
     for (const CString& used : names)
@@ -264,7 +253,7 @@ BOOL ImportTemplateFromCad(CBridge& bridges, double x, double y, double transver
         // A template stored under a name the user did not give could not be told from another.
         if (prompt.DoModal() != IDOK)
             return FALSE;
-        name = CleanTemplateName(prompt.m_strValue);
+        name = CBridge::NormalizeTemplateName(prompt.m_strValue);
         if (!name.IsEmpty() && !IsNameIn(usedNames, name))
             break;
         if (name.IsEmpty())
