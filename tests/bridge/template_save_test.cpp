@@ -39,6 +39,8 @@ protected:
     void SetUp() override
     {
         g_pBridge = &m_bridges;
+        // The tab a dialog ended with outlives it; every test starts from the program's start.
+        g_nLastStructureSelMode = CQlJgMbSelDlg::ModeData;
         m_bridges.m_aJgMb.RemoveAll();
         m_bridges.m_aQl.RemoveAll();
         AddTemplateRow(m_bridges, "A", "桩基", "圆形", "1;0;0;1");
