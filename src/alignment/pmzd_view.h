@@ -12,7 +12,6 @@
 #include "alignment/station_text.h"
 #include "bridge/small_bridge_data.h"
 #include "geometry/clothoid.h"
-#include "model/kept_lines.h"
 #include "platform/carray.h"
 #include "platform/cstring.h"
 #include "platform/cstringarray.h"
@@ -423,10 +422,6 @@ public:
     // could, when the section was not read whole; status then says what was missing.
     int WriteProjectSection(CCryptFile* file);
     int ReadProjectSection(CCryptFile* file, CSectionReadStatus* status = nullptr);
-    // The old pile-coordinate blocks of the section ("[桥桩坐标数据]"), whose rows belong to the
-    // bridge model, as they stand in the file. The bridge model cannot convert them yet, so the
-    // section writes them back at its end and the next open hands them over again.
-    CKeptLines m_keptBridgeBlocks;
 
     // --- model, in the order the project keeps it ---
     CQhData m_QhData;

@@ -179,6 +179,11 @@ public:
     // section's marker is left in the file for the document. TRUE when the section was read
     // whole; status, when given, says what was missing.
     BOOL ReadSection(CCryptFile& file, CSectionReadStatus* status = nullptr);
+    // Converts an older file's pile-coordinate block, read after its opening line, into bridges
+    // appended to the model, by the layout of the file's version. TRUE when the block's end line
+    // was read; a line of the section's frame that cuts the block short is left in the file.
+    // Lines the cipher refuses and a row the file ends inside are counted in status.
+    BOOL ReadPileCoordinates(CCryptFile& file, CSectionReadStatus* status = nullptr);
 
     // The components a structure text stands for: a whole template by name, one part of it
     // ("name-part"), or one component given directly ("part;form|positions and sizes"). Their

@@ -56,7 +56,6 @@ void CPmZdView::SetDefaultSettings()
     m_arrGdJzhCht.RemoveAll();
     m_arrZhpFy.RemoveAll();
     m_arrZhpChqw.RemoveAll();
-    m_keptBridgeBlocks.Reset();
 }
 
 void CPmZdView::ClearResults()

@@ -31,6 +31,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -242,15 +243,13 @@ public:
 
 private:
     // The next line; false at the end of the file. A line the cipher refuses comes back empty
-    // and is counted. While a block is kept, every line is kept as it stands.
+    // and is counted.
     bool Next(CString& line)
     {
         m_bDamaged = false;
         CString& raw = Keyless() ? line : m_strRaw;
         if (!m_file->ReadString(raw, FALSE))
             return false;
-        if (m_pKept)
-            m_pKept->Add(raw);
         if (&raw == &line || CCryptFile::Decipher(raw, m_file->GetKey(), line))
             return true;
         line.Empty();
@@ -263,30 +262,11 @@ private:
     // caller's line, without a copy each.
     bool Keyless() const { return m_file->GetKey().IsEmpty(); }
 
-    // Reads a block through read, keeping its lines from the opening line in hand through its
-    // closing line.
-    template <class Read>
-    Outcome ReadKept(const CString& line, const char* opening, Read read)
-    {
-        m_pKept = &m_view.m_keptBridgeBlocks;
-        m_pKept->Add(Keyless() ? line : m_strRaw);
-        const Outcome outcome = read();
-        // The line that cut the block short belongs to what follows it.
-        if (outcome == Outcome::Interrupted)
-            m_pKept->RemoveLast();
-        // A block cut short is kept with its closing line, as the file's key writes it: written
-        // back without one it would take the section's terminator and read as cut at every open.
-        if (outcome != Outcome::Closed)
-            m_pKept->Add(CCryptFile::Encipher(ClosingLineOf(opening), m_file->GetKey()));
-        m_pKept = nullptr;
-        return outcome;
-    }
-
     // A line no writer produces (random bytes, a line cut inside a character) is counted and
-    // passed over; kept lines go back to the file as they stood.
+    // passed over.
     bool Unplaced(const CString& line)
     {
-        if (m_pKept || IsWrittenSectionText(line))
+        if (IsWrittenSectionText(line))
             return false;
         ++m_status.m_nUnplacedLines;
         return true;
@@ -300,7 +280,7 @@ private:
 
     // The line in hand is the last of a file that was cut off inside it: what is there of it is
     // no row (a cut number would read as another number). It is counted, with the block and the
-    // row it stood in, unless the cipher refused it already, and it is not kept.
+    // row it stood in, unless the cipher refused it already.
     bool CutOffRow(int rowsRead)
     {
         if (!m_file->IsLastLineUnended())
@@ -310,8 +290,6 @@ private:
             block.Trim("[]");
             m_status.m_strCutRow = block + "第" + FormatInt(rowsRead + 1) + "行";
         }
-        if (m_pKept)
-            m_pKept->RemoveLast();
         return true;
     }
 
@@ -362,6 +340,7 @@ private:
     Outcome ReadOldWidthRows(CString& line, const char* opening, bool crossfall);
     Outcome ReadCulvertBodies(CString& line);
     Outcome ReadOldBridges(CString& line);
+    Outcome ReadPileCoordinates(CString& line);
     void AddStationQuery(const CString& line);
     void AddPolarStakeout(const CString& line);
     void AddSkewSideStake(const CString& line);
@@ -406,7 +385,6 @@ private:
     const int m_nVersion;
     CSectionReadStatus& m_status;
     CString m_strRaw; // the line last read, as it stands in a file with a key
-    CKeptLines* m_pKept = nullptr;
     bool m_bDamaged = false;
     const char* m_pszBlock = ""; // the opening line of the block being read
 
@@ -761,8 +739,7 @@ Outcome SectionReader::ReadBlock(const BlockOpening& opening, CString& line)
             v.m_arrJgwZb.Add(r);
         });
     case Block::PileCoordinates:
-        // The bridge model converts these rows once it can read them; until then they are kept.
-        return ReadKept(line, name, [&] { return ReadExact(line, name, [](const CString&) {}); });
+        return ReadPileCoordinates(line);
     case Block::OldBridges:
         // Read into the bridge model, which writes them in its own section.
         return ReadOldBridges(line);
@@ -1160,6 +1137,19 @@ Outcome SectionReader::ReadOldBridges(CString& line)
     }
 }
 
+// Pile rows of old files become bridges of the bridge model, which writes them in its own section.
+Outcome SectionReader::ReadPileCoordinates(CString& line)
+{
+    CBridge* model = model_host::BridgeModel();
+    std::optional<CBridge> scratch;
+    if (!model)
+        model = &scratch.emplace();
+    if (model->ReadPileCoordinates(*m_file, &m_status))
+        return Outcome::Closed;
+    // The line that cut the block short, if any, was left in the file for the section.
+    return Next(line) ? Outcome::Interrupted : Outcome::EndOfFile;
+}
+
 void SectionReader::AddStationQuery(const CString& row)
 {
     CPmZdView& v = m_view;
@@ -1390,7 +1380,6 @@ int CPmZdView::ReadProjectSection(CCryptFile* file, CSectionReadStatus* status)
         bridges->m_aJgMb.RemoveAll();
         bridges->m_aBjmMb.RemoveAll();
     }
-    m_keptBridgeBlocks.Reset(file->GetKey());
 
     CSectionReadStatus read;
     SectionReader reader(*this, file, version, read);

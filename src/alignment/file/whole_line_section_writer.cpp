@@ -286,7 +286,6 @@ int CPmZdView::WriteProjectSection(CCryptFile* file)
         row.Text(r.m_strBSlopeDirection).Text(r.m_strMeasured);
     });
 
-    m_keptBridgeBlocks.Write(*file);
     out.Line(kSectionTerminator);
     out.ReportChangedTexts();
     return TRUE;

@@ -323,105 +323,28 @@ TEST_F(WholeLineSectionTest, AReadStartsWithoutThePreviousProjectsBridgeTemplate
     EXPECT_EQ(m_bridge.m_aBjmFy.GetSize(), 1);   // the bridge section's own
 }
 
-// The bridge model cannot convert the old pile coordinates yet: they come back at the end of this
-// section as they stood, damaged lines included, re-keyed when the password changes, and the next
-// read hands them over again. The old bridges are read into the bridge model, which saves them in
-// its own section.
-TEST_F(WholeLineSectionTest, OldPileCoordinatesComeBackAsTheyStood)
+// The old bridges and pile coordinates are read into the bridge model, which saves them in its
+// own section: the whole-line section writes neither block back, in a file with a password too.
+TEST_F(WholeLineSectionTest, OldBridgeBlocksGoToTheBridgeModelAndAreNotWrittenBack)
 {
     const CString key = CCryptFile::MakeKey("abc");
-    const char* const kept[] = {"[桥桩坐标数据]", "1#墩,K1+200,100.5,200.25", "[桥桩坐标数据结束]"};
-    const char* const bridges[] = {"[桥梁数据]", "一号桥", "0#台,K1+200,,桩基,100", "", "[桥梁数据结束]"};
-    const std::string damaged = "7M9";
+    const char* const lines[] = {"[桥桩坐标数据]", "一号桥", "1#墩,K1+200,,桩基,0,0,1.5,1,", "[桥桩坐标数据结束]",
+                                 "[桥梁数据]", "二号桥", "0#台,K1+200,,桩基,100", "", "[桥梁数据结束]",
+                                 kSectionTerminator};
     std::string bytes = CCryptFile::Encipher(kWholeLineSectionMarker, key).str() + "\n";
-    std::vector<std::string> keptLines;
-    for (const char* line : kept) {
-        keptLines.push_back(CCryptFile::Encipher(line, key).str());
-        if (keptLines.size() == 2)
-            keptLines.push_back(damaged);
-    }
-    for (const std::string& line : keptLines)
-        bytes += line + "\n";
-    for (const char* line : bridges)
+    for (const char* line : lines)
         bytes += CCryptFile::Encipher(line, key).str() + "\n";
-    bytes += CCryptFile::Encipher(kSectionTerminator, key).str() + "\n";
-    ReadBytes(View(), bytes, CVazaDoc::CurrentFileVersion, "abc");
-    ASSERT_EQ(m_bridge.m_aQl.GetSize(), 2);
-    EXPECT_EQ(m_bridge.m_aQl[0].m_aDt[0].m_strStation, "K1+200");
+    EXPECT_EQ(ReadBytes(View(), bytes, 1100, "abc"), TRUE);
+    ASSERT_EQ(m_bridge.m_aQl.GetSize(), 3);
+    EXPECT_EQ(m_bridge.m_aQl[0].m_aDt[0].m_strJg, "桩基;圆形|1;0;0;1.5");
+    EXPECT_EQ(m_bridge.m_aQl[1].m_aDt[0].m_strStation, "K1+200");
 
-    // The kept lines stand just before the terminator.
-    const auto linesOf = [](const std::string& text) {
-        std::vector<std::string> lines;
-        size_t from = 0;
-        for (size_t end; (end = text.find("\r\n", from)) != std::string::npos; from = end + 2)
-            lines.push_back(text.substr(from, end - from));
-        return lines;
-    };
-    const auto keptIn = [&](const std::vector<std::string>& lines) {
-        return std::vector<std::string>(lines.end() - 1 - static_cast<std::ptrdiff_t>(keptLines.size()),
-                                        lines.end() - 1);
-    };
-    EXPECT_EQ(keptIn(linesOf(Write(View(), "abc"))), keptLines);
-    std::vector<std::string> plain(std::begin(kept), std::end(kept));
-    plain.insert(plain.begin() + 2, damaged);
-    const std::string plainSection = Write(View());
-    EXPECT_EQ(keptIn(linesOf(plainSection)), plain);
-    EXPECT_EQ(plainSection.find(CString("[桥梁数据]").str()), std::string::npos);
-
-    m_bridge.m_aQl.RemoveAll();
-    ReadBytes(View(), plainSection, CVazaDoc::CurrentFileVersion);
-    EXPECT_TRUE(m_bridge.m_aQl.IsEmpty());
-    EXPECT_EQ(View().m_keptBridgeBlocks.GetCount(), static_cast<int>(plain.size()));
-
-    // A block cut short keeps its lines, not the opening line of the block behind it.
-    ReadSection(CString("[桥桩坐标数据]\nP1,1,2\n[加桩数据]\n100,涵洞\n[加桩数据结束]\n") + kEnd);
-    EXPECT_EQ(View().m_arrJzh.GetSize(), 1);
-    EXPECT_EQ(View().m_keptBridgeBlocks.GetCount(), 3) << "its rows and its closing line";
-}
-
-// A kept block cut short goes back with its closing line, so that the saved section reads whole
-// (written back open, it took the terminator and read as cut at every open), in a file with a
-// password too.
-TEST_F(WholeLineSectionTest, KeptBlockCutShortIsSavedClosed)
-{
-    struct Case {
-        const char* why;
-        std::vector<const char*> body;  // the lines after the marker
-        std::vector<const char*> saved; // the kept lines as the saved section holds them
-    };
-    const Case cases[] = {
-        {"cut by the next block",
-         {"[桥桩坐标数据]", "P1,1,2", "[加桩数据]", "100,涵洞", "[加桩数据结束]", kSectionTerminator},
-         {"[桥桩坐标数据]", "P1,1,2", "[桥桩坐标数据结束]"}},
-        {"cut by the terminator",
-         {"[桥桩坐标数据]", "P1,1,2", kSectionTerminator},
-         {"[桥桩坐标数据]", "P1,1,2", "[桥桩坐标数据结束]"}},
-        {"cut by the end of the file",
-         {"[桥桩坐标数据]", "P1,1,2"},
-         {"[桥桩坐标数据]", "P1,1,2", "[桥桩坐标数据结束]"}},
-    };
     for (const char* password : {"", "abc"}) {
-        const CString key = CCryptFile::MakeKey(password);
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.why) + ", password \"" + password + "\"");
-            std::string bytes = CCryptFile::Encipher(kWholeLineSectionMarker, key).str() + "\n";
-            for (const char* line : c.body)
-                bytes += CCryptFile::Encipher(line, key).str() + "\n";
-            EXPECT_EQ(ReadBytes(View(), bytes, CVazaDoc::CurrentFileVersion, password), FALSE);
-
-            const std::string saved = Write(View(), password);
-            std::vector<std::string> expected;
-            for (const char* line : c.saved)
-                expected.push_back(CCryptFile::Encipher(line, key).str());
-            // The kept lines stand just before the terminator.
-            const std::vector<std::string> lines = SplitLines(saved);
-            ASSERT_GT(lines.size(), expected.size());
-            const auto keptFrom = lines.end() - 1 - static_cast<std::ptrdiff_t>(expected.size());
-            EXPECT_EQ(std::vector<std::string>(keptFrom, lines.end() - 1), expected);
-            CPmZdView reopened;
-            EXPECT_EQ(ReadBytes(reopened, saved, CVazaDoc::CurrentFileVersion, password), TRUE);
-            EXPECT_EQ(Write(reopened, password), saved);
-        }
+        const std::string saved = Write(View(), password);
+        for (const char* opening : {"[桥桩坐标数据]", "[桥梁数据]"})
+            EXPECT_EQ(saved.find(CCryptFile::Encipher(opening, CCryptFile::MakeKey(password)).str()),
+                      std::string::npos)
+                << opening;
     }
 }
 

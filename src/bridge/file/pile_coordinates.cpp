@@ -1,0 +1,158 @@
+// The pile-coordinate block of older project files' whole-line section: one line per structure
+// component of a pier, converted into bridges and piers of the bridge model. Its layout changed
+// with the file version; files from before the block's first layout and after its last one hold
+// nothing that is converted. The block is never written: the bridges go to the bridge section.
+
+#include "alignment/file/section_line_reader.h"
+#include "alignment/file/whole_line_section_format.h"
+#include "bridge/bridge.h"
+#include "geometry/number_text.h"
+#include "model/crypt_file.h"
+#include "model/model_host.h"
+#include "model/section_read_status.h"
+
+namespace {
+
+constexpr const char* kPileBlockClosing = "[桥桩坐标数据结束]";
+constexpr const char* kPileBlockName = "桥桩坐标数据";
+// Pile lines of versions up to this one are not read beyond their bridge name.
+constexpr int kLastUnreadPileVersion = 763;
+// Up to this version the station and the position shared one field, split at the first ";".
+constexpr int kLastJoinedStationVersion = 772;
+// From this version on, bridges have header lines of their own.
+constexpr int kFirstPileHeaderVersion = 1062;
+constexpr int kLastPileVersion = 1130;
+constexpr int kPileLineFields = 11;
+// Component lines before any bridge header go to a bridge of this name.
+constexpr const char* kPileDefaultBridge = "大桥";
+
+// Where the fields of one component line stand.
+struct PileLineLayout {
+    int pier;       // then station and position
+    int part;       // then longitudinal distances, transverse distances and size
+    int firstUnit;
+    int elevation;
+};
+constexpr PileLineLayout kBridgeNamedPileLine{1, 4, 9, 10};
+constexpr PileLineLayout kHeaderedPileLine{0, 3, 7, 8};
+
+class PileBlockReader {
+public:
+    PileBlockReader(CBridge& model, int version) : m_model(model), m_nVersion(version) {}
+
+    void Convert(CStringArray& fields)
+    {
+        if (m_nVersion > kLastPileVersion)
+            return;
+        if (m_nVersion >= kFirstPileHeaderVersion) {
+            if (fields.GetSize() <= 2) {
+                AddBridge(fields.IsEmpty() ? CString(kPileDefaultBridge) : fields[0]);
+                if (fields.GetSize() == 2)
+                    LastBridge().m_strRemark = fields[1];
+                return;
+            }
+            fields.SetSize(kPileLineFields);
+            TakeComponent(fields, kHeaderedPileLine);
+            if (m_model.m_aQl.IsEmpty())
+                AddBridge(kPileDefaultBridge);
+            LastBridge().m_aDt.Add(m_pier);
+            return;
+        }
+        if (m_nVersion > kLastUnreadPileVersion) {
+            fields.SetSize(kPileLineFields);
+            if (m_nVersion <= kLastJoinedStationVersion)
+                SplitJoinedStation(fields);
+            TakeComponent(fields, kBridgeNamedPileLine);
+        } else if (fields.IsEmpty()) {
+            // An empty line has no bridge name to go by.
+            return;
+        }
+        ChooseBridge(fields[0]).m_aDt.Add(m_pier);
+    }
+
+private:
+    static void SplitJoinedStation(CStringArray& fields)
+    {
+        fields.InsertAt(2, CString());
+        const CString joined = fields[3];
+        const int semicolon = joined.Find(';');
+        if (joined.IsEmpty() || semicolon < 0)
+            return;
+        fields[2] = joined.Left(semicolon);
+        fields[3] = joined.Mid(semicolon + 1);
+    }
+
+    // The working pier takes the line's component; pier number, station and position of an
+    // earlier line stand where the line leaves them empty.
+    void TakeComponent(const CStringArray& fields, const PileLineLayout& layout)
+    {
+        for (int i = 0; i < 3; ++i) {
+            if (!fields[layout.pier + i].IsEmpty())
+                m_carried[i] = fields[layout.pier + i];
+        }
+        m_pier.m_strName = m_carried[0];
+        m_pier.m_strStation = m_carried[1];
+        m_pier.ConvertOldCenterText(m_carried[2]);
+        // Older files named the rule of a cap's elevation "M".
+        CString elevation = fields[layout.elevation];
+        elevation.Replace('M', 'C');
+        m_pier.m_strElev = elevation;
+        m_pier.m_strJg = CBridge::ConvertOldStructure(fields[layout.part], fields[layout.part + 1],
+                                                      fields[layout.part + 2], fields[layout.part + 3],
+                                                      fields[layout.firstUnit]);
+    }
+
+    // Only the last bridge is compared: a name that comes back after another bridge starts a
+    // further bridge.
+    CBridge::CQl& ChooseBridge(const CString& name)
+    {
+        if (m_model.m_aQl.IsEmpty() || (!name.IsEmpty() && name != LastBridge().m_strName))
+            AddBridge(name);
+        return LastBridge();
+    }
+
+    void AddBridge(const CString& name)
+    {
+        CBridge::CQl bridge;
+        bridge.m_strName = name;
+        m_model.m_aQl.Add(bridge);
+    }
+
+    CBridge::CQl& LastBridge() { return m_model.m_aQl[m_model.m_aQl.GetSize() - 1]; }
+
+    CBridge& m_model;
+    const int m_nVersion;
+    CBridge::CQlDt m_pier;
+    CString m_carried[3];
+};
+
+} // namespace
+
+BOOL CBridge::ReadPileCoordinates(CCryptFile& file, CSectionReadStatus* status)
+{
+    const int version = model_host::FileVersion();
+    CSectionReadStatus own;
+    CSectionReadStatus& read = status ? *status : own;
+    CSectionLineReader lines(file, version, read);
+    PileBlockReader reader(*this, version);
+    CString line;
+    CStringArray fields;
+    for (int rows = 0;; ++rows) {
+        const int refused = read.m_nRefusedLines;
+        if (!lines.Next(line))
+            return FALSE;
+        if (read.m_nRefusedLines != refused)
+            continue;
+        if (line == kPileBlockClosing)
+            return TRUE;
+        if (!line.IsEmpty() && IsSectionFrameLine(line, IsWholeLineBlockOpening)) {
+            // The block was cut short: the line belongs to what follows it.
+            file.PutBack(line);
+            return FALSE;
+        }
+        if (lines.CutOffRow(kPileBlockName, rows))
+            return FALSE;
+        SplitString(line, fields, ',');
+        reader.Convert(fields);
+    }
+}
