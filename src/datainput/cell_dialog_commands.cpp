@@ -5,9 +5,10 @@
 #include "app/input_pt_dlg.h"
 #include "app/process_objects.h"
 #include "bridge/bridge.h"
-#include "bridge/ui/ql_jg_mb_dlg.h"
 #include "bridge/ui/ql_dt_center_dlg.h"
 #include "bridge/ui/ql_h_dlg.h"
+#include "bridge/ui/ql_jg_dim_dlg.h"
+#include "bridge/ui/ql_jg_mb_dlg.h"
 #include "crosssection/hdm.h"
 #include "crosssection/ui/dmx_input_dlg.h"
 #include "crosssection/ui/hdm_sjx_dlg.h"
@@ -407,6 +408,11 @@ void CDataView::OnStructureElevationDlg()
     CRefusedCells refused;
     m_List.PutCellText(cell.row, cell.col, dialog.m_strResultText, refused);
     StoreAndCompute(*this, true, refused);
+}
+
+void CDataView::OnDimensionDialog()
+{
+    EditCellText<CQlJgDimDlg>(*this, CellRows::All, 0, false);
 }
 
 void CDataView::OnRailRotationDlg()

@@ -98,6 +98,7 @@ public:
         ID_GRADE_POINT_ELEVATION = 2037,           // "推算变坡点高程"
         ID_PIER_CENTER_DIALOG = 2084,              // a pier's centre and axes, or from CAD
         ID_PIER_ELEVATION_DIALOG = 2085,           // elevations of a pier's structures
+        ID_DIMENSION_DIALOG = 2086,                // a structure's shape and sizes; no entry issues it
         ID_STRUCTURE_TEMPLATE_DIALOG = 2088,       // a pier's structure template or data
         ID_PIER_TEMPLATE_DIALOG = 2087,            // a pier template's structure, renaming it
         ID_STRUCTURE_TOLERANCE_DIALOG = 2374,      // "结构物限差"
@@ -278,6 +279,8 @@ public:
     void OnSpecialCurveDlg();
     void OnPierCentreDlg();
     void OnStructureElevationDlg();
+    // The shape and sizes of the current cell's dimension text.
+    void OnDimensionDialog();
     void OnRailRotationDlg();
     void OnTunnelSectionDlg();
     void OnPortalSlopeDlg();

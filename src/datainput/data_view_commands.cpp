@@ -82,6 +82,7 @@ const OwnCommand kOwnCommands[] = {
     {CDataView::ID_SPECIAL_CURVE_DIALOG, &CDataView::OnSpecialCurveDlg},
     {CDataView::ID_PIER_CENTER_DIALOG, &CDataView::OnPierCentreDlg},
     {CDataView::ID_PIER_ELEVATION_DIALOG, &CDataView::OnStructureElevationDlg},
+    {CDataView::ID_DIMENSION_DIALOG, &CDataView::OnDimensionDialog},
     {CDataView::ID_RAIL_SUPERELEVATION_DIALOG, &CDataView::OnRailRotationDlg},
     {CDataView::ID_TUNNEL_SECTION_DIALOG, &CDataView::OnTunnelSectionDlg},
     {CDataView::ID_PORTAL_SLOPE_DIALOG, &CDataView::OnPortalSlopeDlg},

@@ -5,9 +5,10 @@
 #include "data_view_fixture.h"
 
 #include "app/input_pt_dlg.h"
-#include "bridge/ui/ql_jg_mb_dlg.h"
 #include "bridge/ui/ql_dt_center_dlg.h"
 #include "bridge/ui/ql_h_dlg.h"
+#include "bridge/ui/ql_jg_dim_dlg.h"
+#include "bridge/ui/ql_jg_mb_dlg.h"
 #include "crosssection/ui/dmx_input_dlg.h"
 #include "crosssection/ui/dq_set_dlg.h"
 #include "crosssection/ui/hdm_sjx_dlg.h"
@@ -252,6 +253,15 @@ TEST_F(CellDialogCommands, EachCommandTakesItsRowsAndWritesItsCells)
              d.m_strTemplateName = "Y";
          }),
          {{0, 3, ""}, {0, 4, "斜向偏移;5;夹角;90;夹角;90"}, {0, 5, "Y"}}, false, true},
+        {"2086 writes the composed dimension text", "PMZD_QLDTMB", 5, {{"T", "墩身", "四边形", "2*3"}}, 0, 4, 2086,
+         "CQlJgDimDlg", IDOK,
+         Fill<CQlJgDimDlg>([](CQlJgDimDlg& d) {
+             EXPECT_EQ(d.m_strText, "2*3");
+             d.m_pA->setText(QStringLiteral("4"));
+         }),
+         {{0, 4, "四边;4;3"}}, false, true},
+        {"2086 cancelled changes nothing", "PMZD_QLDTMB", 5, {{"T", "墩身", "四边形", "2*3"}}, 0, 4, 2086,
+         "CQlJgDimDlg", IDCANCEL, {}, {{0, 4, "2*3"}}, false, false},
         {"2227 edits the portal slope", "SD_YP", 5, {{"P", "", "", "", "K1;350"}}, 0, 5, 2227, "CYpSetDlg", IDOK,
          Fill<CYpSetDlg>([](CYpSetDlg& d) {
              EXPECT_EQ(d.m_edit[1]->text(), QStringLiteral("350"));
