@@ -2,7 +2,7 @@
 // centre line: points against the pier's axes worked out by hand, every elevation code against
 // that plane, the row check of a bridge and its coordinate table.
 
-#include "culvert_line_fixture.h"
+#include "bridge_line_fixture.h"
 
 #include "app/process_objects.h"
 #include "bridge/bridge.h"
@@ -16,26 +16,8 @@ namespace {
 
 constexpr double kPlacementDegree = std::numbers::pi / 180.0;
 
-class ComponentPlacementTest : public CulvertLineTest {
+class ComponentPlacementTest : public BridgeLineTest {
 protected:
-    void SetUp() override
-    {
-        CulvertLineTest::SetUp();
-        g_pBridge = &m_bridges;
-        View().m_BzhHdm.SetDefaultsForType(1);
-        View().m_BzhHdm.m_nRiroType = 1;
-        ASSERT_EQ(View().m_BzhHdm.CheckPlates(), 1);
-        AddGradeRows({"0,100", "2000,100"});
-        ASSERT_EQ(View().CheckProfileDesign(), 1);
-        ASSERT_GT(View().GetPlanElementCount(), 0);
-    }
-
-    void TearDown() override
-    {
-        g_pBridge = nullptr;
-        CulvertLineTest::TearDown();
-    }
-
     // The deck on the straight, y metres right of the centre line (left negative).
     static double Deck(double y) { return 100.0 - 0.02 * std::fabs(y); }
 
@@ -58,8 +40,6 @@ protected:
             if (setting.m_strPart == part)
                 setting.m_bShow = 0;
     }
-
-    CBridge m_bridges;
 };
 
 // Every elevation of a unit: centre, then corners, then cross points; "-" for unset or NaN.
