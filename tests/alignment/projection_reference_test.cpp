@@ -73,7 +73,7 @@ TEST_F(ElementChainTest, TenThousandPointsBesideALineOfTwoThousandCurves)
 }
 
 // One element of a hand-laid chain: where it starts against the end of the one before.
-struct Piece {
+struct ReferencePiece {
     char type;
     int turn;
     double length;
@@ -87,7 +87,7 @@ struct Piece {
 // A kink, a gap, a hairpin of a half circle and more, an overlap within the station tolerance,
 // zero-length elements, an element of negative length (which the nearest scan's cheap rejection
 // may pass over while it gives the nearest foot) and a sharp spiral.
-const std::vector<Piece> kAwkwardChain = {
+const std::vector<ReferencePiece> kAwkwardChain = {
     {'Z', 1, 120.0},
     {'Z', 1, 80.0, 0.0, 0.0, 0.9},
     {'H', 1, 50.0, 0.0, 200.0},
@@ -114,7 +114,7 @@ protected:
         double y = 3000.0;
         double azimuth = 1.0;
         double station = kStart;
-        for (const Piece& piece : kAwkwardChain) {
+        for (const ReferencePiece& piece : kAwkwardChain) {
             azimuth += piece.bend;
             station += piece.skip;
             PolarPoint(x, y, azimuth + kHalfPi, piece.aside, &x, &y);

@@ -25,7 +25,7 @@ const char* const kExtractSlopes[] = {"40", "45", "70", "80", "90", "0(垂直)"}
 // The transition height of a new variable-section template.
 constexpr const char* kExtractedTransitionHeight = "20";
 // Slope ratios closer than this are the same.
-constexpr double kSameSlope = 1e-5;
+constexpr double kExtractSameSlope = 1e-5;
 constexpr int kExtractHelpPage = 229;
 
 CBridge& ExtractionModel()
@@ -165,8 +165,8 @@ int CExtractBjmDlg::AddVariableSection(const CString& bridgeName, const CBridge:
     bool reused = false;
     for (const CBridge::CBjmQlJgMb& existing : model.m_aBjmMb) {
         if (existing.m_strStartMb == startTemplate && existing.m_strEndMb.IsEmpty() &&
-            std::fabs(atof_c(existing.m_strSlopeH) - slopeH) < kSameSlope &&
-            std::fabs(atof_c(existing.m_strSlopeZ) - slopeZ) < kSameSlope) {
+            std::fabs(atof_c(existing.m_strSlopeH) - slopeH) < kExtractSameSlope &&
+            std::fabs(atof_c(existing.m_strSlopeZ) - slopeZ) < kExtractSameSlope) {
             name = existing.m_strName;
             reused = true;
             break;

@@ -33,7 +33,7 @@ const char* const kDimRegularNote =
 constexpr int kDiagramWidth = 190;
 constexpr int kDiagramHeight = 300;
 
-bool BeginsWith(const CString& text, const char* word)
+bool DimTextBeginsWith(const CString& text, const char* word)
 {
     return text.Find(word) == 0;
 }
@@ -187,22 +187,22 @@ void CQlJgDimDlg::ReadDimensionText()
         return;
     }
     const CString& word = items[0];
-    if (BeginsWith(word, "其他")) {
+    if (DimTextBeginsWith(word, "其他")) {
         m_nShape = Irregular;
-    } else if (BeginsWith(word, "圆端")) {
+    } else if (DimTextBeginsWith(word, "圆端")) {
         m_nShape = RoundEnded;
         if (n >= 3) {
             m_strA = items[1];
             m_strB = items[2];
         }
-    } else if (BeginsWith(word, "圆角")) {
+    } else if (DimTextBeginsWith(word, "圆角")) {
         m_nShape = RoundCornered;
         if (n >= 4) {
             m_strA = items[1];
             m_strB = items[2];
             m_strR = items[3];
         }
-    } else if (BeginsWith(word, "圆")) {
+    } else if (DimTextBeginsWith(word, "圆")) {
         m_nShape = Circle;
         m_strA = items[1];
     } else {
