@@ -96,6 +96,9 @@ public:
         int m_reserved = 0;
 
         bool operator==(const CFcJc&) const = default;
+
+        // The check data made of items, joined by "|"; empty without any.
+        void SetPointList(const CStringArray& items);
     };
 
     // One structure inspection, as typed; the ID links a spot check to the contractor's row.
@@ -234,6 +237,14 @@ public:
     // of its starting benchmark. The fault's text, empty when none; nothing, and the rows untouched,
     // when the layering cannot be built.
     CString GenerateStationRows(const CString& key, int row, CStringArray& rows);
+    // Plausible measured values for the check points of a layered row of the key, drawn inside 90 %
+    // of the tolerances, or levelling readings for a levelling row; a spot check kept near its
+    // contractor's row and the cross-slope elevations taken from the levelling row where the
+    // settings link them. The first fault's text, empty when none; the row untouched then.
+    CString GenerateMeasuredData(const CString& key, int row);
+    // The first of rows on the same layer whose stations resolve to the same first and last
+    // sections as row's; -1 when there is none or row's own range does not resolve.
+    int FindLinkedRow(const CFcJc& row, const CArray<CFcJc>& rows) const;
     // The check points of a structure row of a plan ("JGWJC_PM..") or stake-out ("JGWJC_QZHY..")
     // kind, one a line of its data: name, design X and Y (and H) as typed and as numbers, the
     // measured values where given. The first fault's text, empty when none.
