@@ -334,8 +334,7 @@ const CNodeRule kNodeRules[] = {
     {3, 4020, 4030, 10, "DRAW", {}},
     {3, 4040, 4040, One, "PMZD_DATATABLE", {Buttons(1), Show("SD_DDMPYZB")}},
 
-    // Inspection records; the batch commands, template settings and ledger tables have no work
-    // of their own yet.
+    // Inspection records; the batch commands and ledger tables have no work of their own yet.
     {4, 1, 1, One, "JC_DATATABLE", {ShowNone(), Call(ProjectSettings)}},
     {4, 2, 2, One, "JC_DATATABLE", {ShowNone(), Call([](int) { if (g_pJcView) g_pJcView->OnDataSettings(); })}},
     {4, 10, 10, One, "JC_DATATABLE", {ShowNone(), Call(StructureRecordsDialog)}},
@@ -343,8 +342,8 @@ const CNodeRule kNodeRules[] = {
      {ShowNone(), Gate([] { return g_pJcView ? int(g_pJcView->CheckReadyForRecords()) : 0; })}},
     {4, 11, 11, One, "JC_DATATABLE", {ShowNone()}},
     {4, 1012, 1012, One, "JC_DATATABLE", {ShowNone()}},
-    {4, 15, 15, One, "DRAW", {}},
-    {4, 1015, 1015, One, "DRAW", {}},
+    {4, 15, 15, One, "DRAW", {Call([](int) { if (g_pJcView) g_pJcView->OnTemplateSettings(false); })}},
+    {4, 1015, 1015, One, "DRAW", {Call([](int) { if (g_pJcView) g_pJcView->OnTemplateSettings(true); })}},
     {4, 16, 16, One, "JC_DATATABLE", {ShowNone()}},
     {4, 1016, 1016, One, "JC_DATATABLE", {ShowNone()}},
     {4, 20, 20, One, "JC_DATATABLE", {Show("JGWJC_QZHY"), Buttons(1)}},

@@ -15,10 +15,12 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 
@@ -329,6 +331,89 @@ void SetAttribute(std::vector<std::pair<std::string, std::string>>& attributes, 
 void InsertBeforeClosingTag(std::string& part, const std::string& text)
 {
     part.insert(part.rfind("</"), text);
+}
+
+// Where an element of the name begins in the text from `from`, npos when it is missing.
+std::size_t XlsxFindElement(const std::string& xml, const std::string& name, std::size_t from = 0)
+{
+    const std::string open = "<" + name;
+    for (std::size_t at = xml.find(open, from); at != std::string::npos; at = xml.find(open, at + 1)) {
+        const char next = at + open.size() < xml.size() ? xml[at + open.size()] : '\0';
+        if (next == ' ' || next == '>' || next == '/' || next == '\n' || next == '\r' || next == '\t')
+            return at;
+    }
+    return std::string::npos;
+}
+
+// Where the value of the opening tag's attribute begins, npos when the tag lacks it.
+std::size_t XlsxAttributeAt(const std::string& element, const std::string& name)
+{
+    const std::size_t tagEnd = element.find('>');
+    const std::string key = name + "=\"";
+    for (std::size_t at = element.find(key); at != std::string::npos && at < tagEnd; at = element.find(key, at + 1))
+        if (at > 0 && std::isspace(static_cast<unsigned char>(element[at - 1])))
+            return at + key.size();
+    return std::string::npos;
+}
+
+// Sets an attribute of the element's opening tag, added at the tag's end when missing.
+void XlsxSetTagAttribute(std::string& element, const std::string& name, const std::string& value)
+{
+    const std::size_t at = XlsxAttributeAt(element, name);
+    if (at != std::string::npos) {
+        element.replace(at, element.find('"', at) - at, value);
+        return;
+    }
+    const std::size_t tagEnd = element.find('>');
+    element.insert(element[tagEnd - 1] == '/' ? tagEnd - 1 : tagEnd, " " + name + "=\"" + value + "\"");
+}
+
+// Appends items to a list element of a worksheet's text, raising its count attributes; a missing
+// list is made in front of the first element that must follow it, or of the worksheet's end.
+void XlsxAppendToList(std::string& xml, const std::string& list, const std::string& items, int added,
+                      std::initializer_list<const char*> counts, std::initializer_list<const char*> followers)
+{
+    std::size_t at = XlsxFindElement(xml, list);
+    if (at == std::string::npos) {
+        at = xml.rfind("</");
+        for (const char* follower : followers)
+            at = std::min(at, XlsxFindElement(xml, follower));
+        xml.insert(at, "<" + list + "></" + list + ">");
+    }
+    std::size_t tagEnd = xml.find('>', at);
+    if (xml[tagEnd - 1] == '/') {
+        xml.replace(tagEnd - 1, 2, "></" + list + ">");
+        --tagEnd;
+    }
+    xml.insert(xml.find("</" + list + ">", tagEnd), items);
+    std::string tag = xml.substr(at, tagEnd + 1 - at);
+    for (const char* count : counts) {
+        const std::size_t value = XlsxAttributeAt(tag, count);
+        const int before = value == std::string::npos ? 0 : std::atoi(tag.c_str() + value);
+        XlsxSetTagAttribute(tag, count, std::to_string(before + added));
+    }
+    xml.replace(at, tagEnd + 1 - at, tag);
+}
+
+// The elements a worksheet's merged ranges and row breaks must come before, in schema order.
+const std::initializer_list<const char*> kXlsxAfterRowBreaks = {
+    "colBreaks", "customProperties", "cellWatches", "ignoredErrors", "smartTags", "drawing", "legacyDrawing",
+    "legacyDrawingHF", "drawingHF", "picture", "oleObjects", "controls", "webPublishItems", "tableParts", "extLst"};
+const std::initializer_list<const char*> kXlsxAfterMergeCells = {
+    "phoneticPr", "conditionalFormatting", "dataValidations", "hyperlinks", "printOptions", "pageMargins",
+    "pageSetup", "headerFooter", "rowBreaks", "colBreaks", "customProperties", "cellWatches", "ignoredErrors",
+    "smartTags", "drawing", "legacyDrawing", "legacyDrawingHF", "drawingHF", "picture", "oleObjects", "controls",
+    "webPublishItems", "tableParts", "extLst"};
+
+// A cell reference "AB12" read into its row and column; false when it is none.
+bool XlsxReadReference(const std::string& reference, int& row, int& column)
+{
+    std::size_t k = 0;
+    column = 0;
+    for (; k < reference.size() && std::isalpha(static_cast<unsigned char>(reference[k])); ++k)
+        column = column * 26 + (std::toupper(static_cast<unsigned char>(reference[k])) - 'A' + 1);
+    row = std::atoi(reference.c_str() + k);
+    return k > 0 && column > 0 && row > 0;
 }
 
 const char* const kRelationshipsNamespace = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
@@ -735,6 +820,128 @@ BOOL CXlsxWorkbook::SetCellText(int sheet, int row, int column, const CString& t
     cell.text = GbkToUtf8(text.str());
     cell.written = true;
     s.changed = true;
+    m_bSaved = false;
+    return TRUE;
+}
+
+CXlsxWorkbook::Sheet* CXlsxWorkbook::EditableSheet(int sheet)
+{
+    if (sheet < 0 || sheet >= GetSheetCount())
+        return nullptr;
+    Sheet& s = m_sheets[static_cast<std::size_t>(sheet)];
+    ReadCells(s);
+    return s.damaged ? nullptr : &s;
+}
+
+BOOL CXlsxWorkbook::SetCellWrap(int sheet, int row, int column)
+{
+    Sheet* s = EditableSheet(sheet);
+    if (!s || row < 1 || column < 1)
+        return FALSE;
+    Cell& cell = s->rows[row].cells[column];
+    auto wrapped = m_wrappedStyles.find(cell.style);
+    if (wrapped == m_wrappedStyles.end()) {
+        std::string* styles = EditPart("xl/styles.xml");
+        const std::size_t list = styles ? XlsxFindElement(*styles, "cellXfs") : std::string::npos;
+        const std::size_t listEnd = list == std::string::npos ? list : styles->find("</cellXfs>", list);
+        if (listEnd == std::string::npos)
+            return FALSE;
+        const int index = cell.style.empty() ? 0 : std::atoi(cell.style.c_str());
+        int count = 0;
+        std::size_t xf = std::string::npos;
+        for (std::size_t at = XlsxFindElement(*styles, "xf", list); at < listEnd; at = XlsxFindElement(*styles, "xf", at + 1))
+            if (count++ == index)
+                xf = at;
+        if (xf == std::string::npos)
+            return FALSE;
+        const std::size_t tagEnd = styles->find('>', xf);
+        const bool empty = (*styles)[tagEnd - 1] == '/';
+        std::string element = styles->substr(xf, (empty ? tagEnd + 1 : styles->find("</xf>", xf) + 5) - xf);
+        const std::size_t alignment = XlsxFindElement(element, "alignment");
+        if (alignment != std::string::npos) {
+            std::string tag = element.substr(alignment);
+            XlsxSetTagAttribute(tag, "wrapText", "1");
+            element = element.substr(0, alignment) + tag;
+        } else if (empty) {
+            element.replace(element.size() - 2, 2, "><alignment wrapText=\"1\"/></xf>");
+        } else {
+            element.insert(element.find('>') + 1, "<alignment wrapText=\"1\"/>");
+        }
+        XlsxSetTagAttribute(element, "applyAlignment", "1");
+        XlsxAppendToList(*styles, "cellXfs", element, 1, {"count"}, {});
+        wrapped = m_wrappedStyles.emplace(cell.style, std::to_string(count)).first;
+    }
+    cell.style = wrapped->second;
+    cell.written = true;
+    s->changed = true;
+    m_bSaved = false;
+    return TRUE;
+}
+
+BOOL CXlsxWorkbook::RepeatRows(int sheet, int first, int last, int count)
+{
+    Sheet* s = EditableSheet(sheet);
+    if (!s || first < 1 || last < first || count < 0)
+        return FALSE;
+    const int height = last - first + 1;
+    const std::vector<std::pair<int, Row>> block(s->rows.lower_bound(first), s->rows.upper_bound(last));
+    for (int k = 1; k <= count; ++k) {
+        for (const auto& [number, row] : block) {
+            const int target = number + k * height;
+            Row copy;
+            copy.openTag = row.openTag;
+            if (!copy.openTag.empty())
+                XlsxSetTagAttribute(copy.openTag, "r", std::to_string(target));
+            for (const auto& [column, cell] : row.cells) {
+                Cell moved = cell;
+                // A formula would point at the first page: the copy shows its value.
+                if (!moved.written && moved.raw.find("<f") != std::string::npos) {
+                    moved.raw.clear();
+                    moved.written = true;
+                } else if (!moved.written) {
+                    XlsxSetTagAttribute(moved.raw, "r", XlsxColumnName(column) + std::to_string(target));
+                }
+                copy.cells.emplace(column, std::move(moved));
+            }
+            s->rows[target] = std::move(copy);
+        }
+    }
+
+    std::string merges;
+    int added = 0;
+    for (std::size_t at = XlsxFindElement(s->tail, "mergeCell"); at != std::string::npos;
+         at = XlsxFindElement(s->tail, "mergeCell", at + 1)) {
+        const std::size_t value = XlsxAttributeAt(s->tail.substr(at, s->tail.find('>', at) + 1 - at), "ref");
+        if (value == std::string::npos)
+            continue;
+        const std::size_t begin = at + value;
+        const std::string reference = s->tail.substr(begin, s->tail.find('"', begin) - begin);
+        const std::size_t colon = reference.find(':');
+        int row1 = 0, column1 = 0, row2 = 0, column2 = 0;
+        if (colon == std::string::npos || !XlsxReadReference(reference.substr(0, colon), row1, column1) ||
+            !XlsxReadReference(reference.substr(colon + 1), row2, column2) || row1 < first || row2 > last)
+            continue;
+        for (int k = 1; k <= count; ++k) {
+            merges += "<mergeCell ref=\"" + XlsxColumnName(column1) + std::to_string(row1 + k * height) + ":" +
+                      XlsxColumnName(column2) + std::to_string(row2 + k * height) + "\"/>";
+            ++added;
+        }
+    }
+    if (added > 0)
+        XlsxAppendToList(s->tail, "mergeCells", merges, added, {"count"}, kXlsxAfterMergeCells);
+    s->changed = true;
+    m_bSaved = false;
+    return TRUE;
+}
+
+BOOL CXlsxWorkbook::AddRowBreak(int sheet, int row)
+{
+    Sheet* s = EditableSheet(sheet);
+    if (!s || row < 1)
+        return FALSE;
+    XlsxAppendToList(s->tail, "rowBreaks", "<brk id=\"" + std::to_string(row) + "\" max=\"16383\" man=\"1\"/>", 1,
+                     {"count", "manualBreakCount"}, kXlsxAfterRowBreaks);
+    s->changed = true;
     m_bSaved = false;
     return TRUE;
 }

@@ -67,6 +67,17 @@ public:
     CString GetCellText(int sheet, int row, int column);
     // FALSE for a sheet the workbook lacks or cannot read, or a row or column below 1.
     BOOL SetCellText(int sheet, int row, int column, const CString& text);
+    // Shows the cell's line breaks: its style turned into one that wraps its text, made once per
+    // style in the workbook's styles. FALSE as SetCellText, or when the workbook has no styles.
+    BOOL SetCellWrap(int sheet, int row, int column);
+
+    // Repeats the block of rows first..last count times below it, as a page is copied: every
+    // cell with its value and style (a formula as the value it shows), the rows' heights and the
+    // merged ranges lying inside the block. Rows already there are replaced. FALSE for a sheet
+    // the workbook lacks or cannot read, or an empty block.
+    BOOL RepeatRows(int sheet, int first, int last, int count);
+    // A manual page break below the row; FALSE as RepeatRows.
+    BOOL AddRowBreak(int sheet, int row);
 
     // No change since it was opened or last saved.
     BOOL IsSaved() const { return m_bSaved; }
@@ -113,6 +124,8 @@ private:
     // damaged.
     std::string* EditPart(const std::string& name);
     std::string SheetXml(const Sheet& sheet) const;
+    // The sheet to change, its cells read; null for a sheet the workbook lacks or cannot read.
+    Sheet* EditableSheet(int sheet);
     std::size_t FindPart(const std::string& name) const;
 
     CString m_strPath;
@@ -125,6 +138,7 @@ private:
     std::vector<XlsxPart> m_parts; // in archive order
     std::vector<Sheet> m_sheets;
     std::vector<std::string> m_sharedStrings;
+    std::map<std::string, std::string> m_wrappedStyles; // a style and the wrapping one made of it
     bool m_bSaved = true;
     // Modification time (ms) and size of the file when last read or written here.
     std::pair<qint64, qint64> m_diskStamp{-1, -1};

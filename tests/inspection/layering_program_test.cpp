@@ -10,6 +10,7 @@
 #include "crosssection/section_record.h"
 #include "graphics/draw_view.h"
 #include "document/vaza_doc.h"
+#include "inspection/ui/fc_jc_helper_dlg.h"
 #include "inspection/ui/jc_view.h"
 #include "inspection/ui/lj_fc_dlg.h"
 #include "instrument/ui/port_dlg.h"
@@ -109,6 +110,53 @@ TEST_F(LayeringProgram, AcceptingTheSettingsDialogDrawsTheLayeredSections)
     EXPECT_GT(left, 0);
     EXPECT_EQ(PolylinesOn(*g_pDrawView2, "横断面左分层线"), left);
     EXPECT_EQ(PolylinesOn(*g_pDrawView2, "横断面右分层线"), right);
+
+    // With the layering drawn, "资料批量生成" opens the generation dialog over its sections.
+    Responder().ClearEvents();
+    Responder().AnswerDialog<CFcJcHelperDlg>(IDCANCEL, [&](CFcJcHelperDlg& d) {
+        EXPECT_EQ(d.m_grid.GetRowCount(), jc.m_sections.GetSize() + 1) << "every section and the closing row";
+    });
+    SendMessage(g_pLeftView, WM_TREEITEM, CLeftView::ModeInspection, 1011);
+    Responder().VerifyAllAnswersUsed();
+    EXPECT_TRUE(Responder().Messages().empty());
+}
+
+// "资料模板设置" opens the template settings window over each template set; it goes and comes back
+// with the records view.
+TEST_F(LayeringProgram, TheTemplateSettingsNodesShowTheirTemplateSet)
+{
+    ASSERT_TRUE(StartAndRefresh());
+    CJcView& jc = *g_pJcView;
+    CExcelMbDlg& window = jc.m_excelTemplateDlg;
+    EXPECT_FALSE(window.HasWindow());
+    g_pLeftView->SelectMode(CLeftView::ModeInspection);
+    SendMessage(g_pLeftView, WM_TREEITEM, CLeftView::ModeInspection, 1015);
+    ASSERT_TRUE(window.isVisible());
+    ASSERT_EQ(window.m_pModel, &jc.m_layerTemplates);
+    ASSERT_EQ(window.m_gridTables.GetRowCount(), 10);
+    EXPECT_EQ(window.m_gridTables.GetCellText(9, 1), "路基宽度检测表(抽检)");
+    ASSERT_TRUE(window.SelectTable(1));
+    const CStringArray& offered = window.m_gridCells.m_arrColAttrib[2].m_arrChoices;
+    ASSERT_EQ(offered.GetSize(), jc.m_layerTemplates.m_arrTables[1].m_arrVariables.GetSize());
+    EXPECT_EQ(offered[0], "[桩号范围]");
+
+    SendMessage(g_pLeftView, WM_TREEITEM, CLeftView::ModeInspection, 15);
+    EXPECT_EQ(window.m_pModel, &jc.m_structureTemplates);
+    EXPECT_EQ(window.m_gridTables.GetRowCount(), 6);
+
+    SendMessage(g_pLeftView, WM_TREEITEM, CLeftView::ModeInspection, 1110);
+    ASSERT_TRUE(jc.isVisible());
+    EXPECT_TRUE(window.isVisible());
+    jc.hide();
+    EXPECT_FALSE(window.isVisible());
+    jc.show();
+    EXPECT_TRUE(window.isVisible());
+
+    // Closed, it stays closed whatever the view does.
+    window.OnCancelCommand();
+    jc.hide();
+    jc.show();
+    EXPECT_FALSE(window.isVisible());
 }
 
 } // namespace

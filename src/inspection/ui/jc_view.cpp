@@ -45,6 +45,12 @@ const UINT kPlacedButtons[] = {CTableView::IDC_PROJECT,     CTableView::IDC_TABL
 CJcView::CJcView(QWidget* parent) : CTableView(parent)
 {
     CJcView::SetDefaults();
+    // The project keeps the names of its template files: one chosen in the window changes it.
+    connect(&m_excelTemplateDlg, &QDialog::finished, this, [this] {
+        const CExcelMb* templates = m_excelTemplateDlg.m_pModel;
+        if (templates && templates->m_strFileName != m_templateFileShown)
+            SetDocumentModified();
+    });
 }
 
 void CJcView::OnInitialUpdate()
@@ -60,6 +66,7 @@ void CJcView::OnInitialUpdate()
             button->hide();
     if (g_pPortDlg)
         g_pPortDlg->m_nPointNameConversion = 1;
+    BuildTemplateCatalogue();
     LayoutButtons();
 }
 CJcView::~CJcView() = default;
@@ -195,6 +202,23 @@ void CJcView::resizeEvent(QResizeEvent*)
     OnSize();
 }
 
+void CJcView::OnShowWindow(BOOL show)
+{
+    CTableView::OnShowWindow(show);
+    if (m_excelTemplateDlg.HasWindow())
+        m_excelTemplateDlg.setVisible(show);
+}
+
+void CJcView::showEvent(QShowEvent*)
+{
+    OnShowWindow(TRUE);
+}
+
+void CJcView::hideEvent(QHideEvent*)
+{
+    OnShowWindow(FALSE);
+}
+
 void CJcView::DrawLayering()
 {
     CJcModel::DrawLayering(g_pDrawView2);
@@ -233,6 +257,10 @@ BOOL CJcView::OnCommand(UINT id)
     // among them.
     if (id == IDC_TABLE_SETTINGS) {
         OnDataSettings();
+        return TRUE;
+    }
+    if (id == IDC_EXPORT_EXCEL) {
+        FillExcelTemplate();
         return TRUE;
     }
     if (id != IDC_PROJECT)

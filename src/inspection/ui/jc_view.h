@@ -7,6 +7,7 @@
 #include "alignment/control_point_row.h"
 #include "app/string_pair_array.h"
 #include "graphics/excel/excel_mb.h"
+#include "graphics/excel/ui/excel_mb_dlg.h"
 #include "inspection/jc_model.h"
 #include "platform/cstring.h"
 #include "platform/cstringarray.h"
@@ -56,6 +57,20 @@ public:
     // Places the view's buttons in one row.
     void LayoutButtons();
     void OnSize();
+    // The template settings window goes and comes back with the view.
+    void OnShowWindow(BOOL show);
+
+    // The tables each template set can take and the cell texts offered for them, and the sets'
+    // folders; made once.
+    void BuildTemplateCatalogue();
+    // "资料模板设置": the template settings window over the layered or the structure templates.
+    void OnTemplateSettings(bool layered);
+    // The sheet last built written into a copy of its Excel template, page by page, and handed to
+    // the user unsaved; a sheet without a template goes out as a plain table.
+    void FillExcelTemplate();
+    // The template table the sheet just built is filled into: a kind of the layered or the
+    // structure sheets, the supervisor's spot check or the contractor's own.
+    void NoteSheetTemplate(bool layered, int kind, bool spotCheck);
 
     // "分层断面图": every layered section in the second drawing view.
     void DrawLayering();
@@ -94,12 +109,21 @@ public:
     CStringPairArray m_pageTexts;      // placeholders of the sheet last built and their values
     CExcelMb m_layerTemplates;         // the Excel templates of the layered and structure sheets
     CExcelMb m_structureTemplates;
+    CExcelMbDlg m_excelTemplateDlg;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     std::unique_ptr<CFcJcHelperDlg> m_generationDlg;
+    CString m_templateFileShown;       // the template file when the settings window was opened
+    CExcelMb* m_sheetTemplates = nullptr;  // the template set and table of the sheet last built
+    int m_sheetTemplateTable = -1;
+
+    // A template cell's text with the sheet's placeholders, the page number and count filled in.
+    CString TemplateCellText(CString text, int page, int pages) const;
 
     // What one kind of layered-fill sheet gives the frame all of them run.
     struct CLayeredSheetKind {

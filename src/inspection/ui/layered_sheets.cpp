@@ -77,6 +77,7 @@ CString CJcView::MissingStationText(const char* prefix, int item, const CString&
 BOOL CJcView::StartLayeredSheet(const CLayeredSheetKind& sheet, bool spotCheck, int row, CLayeredSheetRun& run)
 {
     m_pageTexts.RemoveAll();
+    NoteSheetTemplate(true, sheet.kind, spotCheck);
     if (!m_layeringReady && !BuildLayering())
         return FALSE;
     CArray<CFcJc>& rows = LayerRows(sheet.kind, spotCheck);

@@ -123,6 +123,7 @@ int CJcView::MakeLevellingRecordTable(bool spotCheck, int row)
 int CJcView::MakeStructureLevellingTable(bool spotCheck, int row)
 {
     m_pageTexts.RemoveAll();
+    NoteSheetTemplate(false, StructureLevelling, spotCheck);
     const CString key = spotCheck ? "JGWJC_SHZH_JL" : "JGWJC_SHZH";
     const CJgwJc* input = GetStructureRow(key, std::max(row, 0));
     if (!input) {

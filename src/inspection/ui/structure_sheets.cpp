@@ -67,6 +67,7 @@ BOOL CJcView::StartStructureSheet(const char* key, const char* title, const char
                                   CStructureSheetRun& run)
 {
     m_pageTexts.RemoveAll();
+    NoteSheetTemplate(false, CString(key) == "JGWJC_QZHY" ? StructureStakeout : StructurePlan, spotCheck);
     const CString rowsKey = spotCheck ? CString(key) + "_JL" : CString(key);
     run.input = GetStructureRow(rowsKey, std::max(row, 0));
     if (!run.input) {

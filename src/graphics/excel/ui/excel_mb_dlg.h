@@ -40,6 +40,8 @@ public:
 
     // Makes the window over owner (null for none) and shows it.
     BOOL Create(QWidget* owner);
+    // Between the making of the window and the end of the dialog.
+    BOOL HasWindow() const { return m_bWindow; }
     BOOL OnInitDialog() override;
     void OnOK() override { OnOkCommand(); }
     void OnCancel() override { OnCancelCommand(); }

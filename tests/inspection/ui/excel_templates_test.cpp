@@ -1,0 +1,218 @@
+// The inspection sheets' Excel templates: the catalogue of tables and offered cell texts, and a
+// sheet filled page by page into a copy of a template made here, read back with openpyxl.
+
+#include "../../graphics/excel_template_fixture.h"
+
+#include "inspection/ui/jc_view.h"
+#include "openpyxl_reading.h"
+#include "scripted_interaction.h"
+
+#include <algorithm>
+
+namespace {
+
+class ExcelTemplates : public ExcelTemplateTest {
+protected:
+    void SetUp() override
+    {
+        ExcelTemplateTest::SetUp();
+        m_view.BuildTemplateCatalogue();
+    }
+
+    static int Occurrences(const CStringArray& texts, const char* text)
+    {
+        return static_cast<int>(std::count(texts.begin(), texts.end(), CString(text)));
+    }
+
+    DataHomeScope m_dataHome;
+    CJcView m_view;
+};
+
+TEST_F(ExcelTemplates, TheCatalogueNamesEveryTableWithItsTextsOnce)
+{
+    const CExcelMb& layered = m_view.m_layerTemplates;
+    const CExcelMb& structures = m_view.m_structureTemplates;
+    EXPECT_EQ(layered.m_strFolder, CExcelMb::TemplateFolder(CExcelMb::LayerTemplates));
+    EXPECT_TRUE(FolderExists(layered.m_strFolder));
+    EXPECT_TRUE(FolderExists(structures.m_strFolder));
+    const char* const layeredNames[] = {"全站仪放样记录表", "平面位置检测表", "水准仪高程测量记录表",
+                                        "纵断高程与横坡检测表", "路基宽度检测表"};
+    const int layeredFlags[] = {1, 1, 0, 1, 0};
+    ASSERT_EQ(layered.m_arrTables.GetSize(), 10);
+    ASSERT_EQ(structures.m_arrTables.GetSize(), 6);
+    for (int i = 0; i < 10; ++i) {
+        const CExcelMb::CExcelTable& table = layered.m_arrTables[i];
+        EXPECT_EQ(table.m_strTableName, layeredNames[i % 5] + CString(i < 5 ? "" : "(抽检)"));
+        EXPECT_EQ(table.m_nFlag, layeredFlags[i % 5]) << i;
+        EXPECT_EQ(table.m_arrVariables[0], "[桩号范围]");
+        EXPECT_EQ(table.m_arrVariables[table.m_arrVariables.GetSize() - 1], "[换行]");
+    }
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(structures.m_arrTables[i].m_nFlag, i % 3 == 2 ? 0 : 1) << i;
+        EXPECT_EQ(structures.m_arrTables[i].m_arrVariables[0], "[工程部位]") << "no layered group";
+    }
+
+    const CStringArray& spotPlan = layered.m_arrTables[6].m_arrVariables;
+    EXPECT_EQ(spotPlan[spotPlan.GetSize() - 2], "平面位置检测表(监理抽检)");
+    const CStringArray& selfPlan = layered.m_arrTables[1].m_arrVariables;
+    EXPECT_EQ(selfPlan[selfPlan.GetSize() - 2], "平面位置检测表");
+    EXPECT_EQ(Occurrences(selfPlan, "X=[测站X]  Y=[测站Y]   Z=[测站H]"), 1);
+    EXPECT_EQ(Occurrences(selfPlan, "检测数 = [检测数]  合格数 = [合格数]  合格率 = [合格率]"), 1);
+    // 2 layered + 6 common + 17 station + 4 count + title + line break.
+    EXPECT_EQ(selfPlan.GetSize(), 31);
+    for (int i : {4, 9}) {
+        const CStringArray& width = layered.m_arrTables[i].m_arrVariables;
+        EXPECT_EQ(Occurrences(width, "[检测数]"), 1);
+        for (const char* absent : {"[测站X]", "[限差]", "[高程检测数]"})
+            EXPECT_EQ(Occurrences(width, absent), 0) << absent;
+    }
+    const CStringArray& slope = layered.m_arrTables[3].m_arrVariables;
+    EXPECT_EQ(Occurrences(slope, "[检测数]"), 0);
+    EXPECT_EQ(Occurrences(slope, "横坡检测数 = [横坡检测数]  横坡合格数 = [横坡合格数]  横坡合格率 = [横坡合格率]"), 1);
+    for (int i : {2, 5})
+        EXPECT_EQ(Occurrences(structures.m_arrTables[i].m_arrVariables, "[限差]"), 1) << i;
+    EXPECT_EQ(Occurrences(structures.m_arrTables[2].m_arrVariables,
+                          "测站数=[测站数]  fh=[闭合差]mm fh容=±[限差]√n=[允许闭合差]mm |fh|≤|fh容| 符合规范要求"),
+              1);
+
+    // Made once: a second initialisation keeps what the first made and what came since.
+    m_view.m_layerTemplates.m_arrTables[0].m_arrVariables.Add("[自定义]");
+    m_view.m_structureTemplates.m_strFolder = "elsewhere\\";
+    m_view.BuildTemplateCatalogue();
+    EXPECT_EQ(Occurrences(layered.m_arrTables[0].m_arrVariables, "[自定义]"), 1);
+    EXPECT_EQ(structures.m_strFolder, "elsewhere\\");
+}
+
+// "平面": 20 rows a page, the body in rows 6-15, a title merged over A1:F1 with a row 30 points
+// high, bordered body cells and a page number in E20.
+class ExcelTemplateFill : public ExcelTemplates {
+protected:
+    void SetUp() override
+    {
+        ExcelTemplates::SetUp();
+        m_template = Folder() + "t.xlsx";
+        lxw_workbook* book = workbook_new(ToLinuxPath(m_template).c_str());
+        lxw_worksheet* sheet = workbook_add_worksheet(book, GbkToUtf8("平面").c_str());
+        lxw_format* bold = workbook_add_format(book);
+        format_set_bold(bold);
+        lxw_format* border = workbook_add_format(book);
+        format_set_border(border, LXW_BORDER_THIN);
+        worksheet_set_row(sheet, 0, 30, nullptr);
+        worksheet_merge_range(sheet, 0, 0, 0, 5, GbkToUtf8("平面位置检测表").c_str(), bold);
+        for (int row = 5; row <= 14; ++row)
+            for (int col = 0; col < 6; ++col)
+                worksheet_write_blank(sheet, row, col, border);
+        worksheet_write_string(sheet, 19, 0, GbkToUtf8("测量：").c_str(), nullptr);
+        EXPECT_EQ(workbook_close(book), LXW_NO_ERROR);
+
+        CExcelMb& templates = m_view.m_layerTemplates;
+        templates.m_strFolder = Folder();
+        templates.m_strFileName = "t.xlsx";
+        CExcelMb::CExcelTable& plan = templates.m_arrTables[1];
+        plan.m_strSheetName = "平面";
+        plan.m_nPageRows = 20;
+        plan.m_nBodyFirstRow = 6;
+        plan.m_nBodyLastRow = 15;
+        plan.m_colMap.Add("A", "1");
+        plan.m_colMap.Add("C", "3");
+        for (const auto& [cellNo, data] : {std::pair<const char*, const char*>{"D3", "[桩号范围]"},
+                                           {"E20", "第 [当前页] 页 共 [总页数] 页"},
+                                           {"B2", "X=[测站X][换行]Y=[测站Y]"},
+                                           {"F2", "[未知]"}}) {
+            CExcelMb::CExcelCell cell;
+            cell.m_strCellNo = cellNo;
+            cell.m_strData = data;
+            plan.m_arrCells.Add(cell);
+        }
+        ASSERT_TRUE(templates.SaveSettings());
+        m_templateBytes = ReadFileBytes(m_template);
+
+        // A plan position sheet of 23 rows, as its builder leaves it.
+        m_view.CreateTable(23, 6, "平面位置检测表", TRUE);
+        for (int row = 1; row <= 23; ++row)
+            for (int col = 1; col <= 6; ++col)
+                m_view.SetCellText(row, col, FormatInt(row) + "/" + FormatInt(col));
+        m_view.m_pageTexts.Add("[桩号范围]", "K0+100-K0+160");
+        m_view.m_pageTexts.Add("[测站X]", "100.000");
+        m_view.m_pageTexts.Add("[测站Y]", "200.000");
+        m_view.NoteSheetTemplate(true, CJcModel::LayerPlan, false);
+    }
+
+    CString m_template;
+    std::string m_templateBytes;
+};
+
+TEST_F(ExcelTemplateFill, TheSheetFillsAPageOfTheTemplateForEveryTenRows)
+{
+    const CString filled = Folder() + "filled.xlsx";
+    Responder().AnswerFileDialog(filled);
+    ASSERT_TRUE(m_view.OnCommand(CTableView::IDC_EXPORT_EXCEL));
+    Responder().VerifyAllAnswersUsed();
+    EXPECT_EQ(ReadFileBytes(m_template), m_templateBytes) << "the template is never written";
+    const std::vector<CScriptedInteraction::Event> opened = Responder().EventsOf(CScriptedInteraction::Kind::OpenedFile);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].text, filled);
+
+    const std::vector<std::string> lines = RunOpenpyxl(filled, R"(sheet = book['平面']
+print(sheet.max_row)
+for ref in ['A6', 'C6', 'B6', 'A15', 'A26', 'C26', 'A46', 'A48', 'A49', 'D3', 'D23', 'D43', 'E20', 'E40', 'E60', 'F2', 'A40']:
+    print(ref, repr(sheet[ref].value))
+print('B2', repr(sheet['B2'].value), sheet['B2'].alignment.wrap_text)
+print('merged', sorted(str(r) for r in sheet.merged_cells.ranges))
+print('breaks', [b.id for b in sheet.row_breaks.brk])
+print('heights', sheet.row_dimensions[1].height, sheet.row_dimensions[21].height, sheet.row_dimensions[41].height)
+print('styles', sheet['A21'].font.b, sheet['A41'].font.b, sheet['B27'].border.left.style, sheet['F55'].border.bottom.style)
+)");
+    const std::vector<std::string> expected = {
+        "60",
+        "A6 '1/1'",
+        "C6 '1/3'",
+        "B6 None",
+        "A15 '10/1'",
+        "A26 '11/1'",
+        "C26 '11/3'",
+        "A46 '21/1'",
+        "A48 '23/1'",
+        "A49 None",
+        "D3 'K0+100-K0+160'",
+        "D23 'K0+100-K0+160'",
+        "D43 'K0+100-K0+160'",
+        "E20 '第 1 页 共 3 页'",
+        "E40 '第 2 页 共 3 页'",
+        "E60 '第 3 页 共 3 页'",
+        "F2 '[未知]'",
+        "A40 '测量：'",
+        "B2 'X=100.000\\nY=200.000' True",
+        "merged ['A1:F1', 'A21:F21', 'A41:F41']",
+        "breaks [20, 40]",
+        "heights 30.0 30.0 30.0",
+        "styles True True thin thin",
+    };
+    EXPECT_EQ(lines, expected);
+
+    // The copied rows keep the template's style ids.
+    const std::string sheetXml = Parts(filled)["xl/worksheets/sheet1.xml"];
+    const std::string templateXml = Parts(m_template)["xl/worksheets/sheet1.xml"];
+    auto style = [](const std::string& xml, const char* cell) {
+        const std::size_t at = xml.find(std::string("<c r=\"") + cell + "\"");
+        const std::size_t s = xml.find(" s=\"", at);
+        return at == std::string::npos ? std::string() : xml.substr(s + 4, xml.find('"', s + 4) - s - 4);
+    };
+    EXPECT_FALSE(style(templateXml, "A1").empty());
+    EXPECT_EQ(style(sheetXml, "A21"), style(templateXml, "A1"));
+    EXPECT_EQ(style(sheetXml, "F35"), style(templateXml, "F15"));
+}
+
+TEST_F(ExcelTemplateFill, ASettingsFaultStopsTheFill)
+{
+    m_view.m_layerTemplates.m_arrTables[1].m_nBodyLastRow = 21;
+    ASSERT_TRUE(m_view.m_layerTemplates.SaveSettings());
+    Responder().ClearEvents();
+    m_view.FillExcelTemplate();
+    EXPECT_EQ(Responder().Messages(),
+              (std::vector<CString>{"EXCEL模板设置中第2表(平面位置检测表)设置有误：\n正文结束行不可大于总行数！\n"
+                                    "如不需导出该表，请将工作表名留空。"}));
+    EXPECT_TRUE(Responder().EventsOf(CScriptedInteraction::Kind::FileDialog).empty());
+}
+
+} // namespace
