@@ -922,8 +922,11 @@ BOOL CXlsxWorkbook::RepeatRows(int sheet, int first, int last, int count)
             !XlsxReadReference(reference.substr(colon + 1), row2, column2) || row1 < first || row2 > last)
             continue;
         for (int k = 1; k <= count; ++k) {
-            merges += "<mergeCell ref=\"" + XlsxColumnName(column1) + std::to_string(row1 + k * height) + ":" +
-                      XlsxColumnName(column2) + std::to_string(row2 + k * height) + "\"/>";
+            merges += "<mergeCell ref=\"";
+            merges += XlsxColumnName(column1) + std::to_string(row1 + k * height);
+            merges += ':';
+            merges += XlsxColumnName(column2) + std::to_string(row2 + k * height);
+            merges += "\"/>";
             ++added;
         }
     }
@@ -939,8 +942,10 @@ BOOL CXlsxWorkbook::AddRowBreak(int sheet, int row)
     Sheet* s = EditableSheet(sheet);
     if (!s || row < 1)
         return FALSE;
-    XlsxAppendToList(s->tail, "rowBreaks", "<brk id=\"" + std::to_string(row) + "\" max=\"16383\" man=\"1\"/>", 1,
-                     {"count", "manualBreakCount"}, kXlsxAfterRowBreaks);
+    std::string item = "<brk id=\"";
+    item += std::to_string(row);
+    item += "\" max=\"16383\" man=\"1\"/>";
+    XlsxAppendToList(s->tail, "rowBreaks", item, 1, {"count", "manualBreakCount"}, kXlsxAfterRowBreaks);
     s->changed = true;
     m_bSaved = false;
     return TRUE;

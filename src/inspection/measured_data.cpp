@@ -47,7 +47,7 @@ const CJcPt* FindSamePoint(const CJcPt& point, const CArray<CJcPt>& linked, bool
     return nullptr;
 }
 
-int WholeLineDecimals(int CPmZdView::*member)
+int MeasuredDataDecimals(int CPmZdView::*member)
 {
     const CPmZdView* line = model_host::WholeLineModel();
     return line ? line->*member : 3;
@@ -142,9 +142,9 @@ CString CJcModel::GenerateMeasuredData(const CString& key, int row)
     const double spotPlanHalf = m_diffPlan / std::numbers::sqrt2 / 1000.0 * 0.9;
     const double spotElevHalf = m_diffElev / 1000.0 * (levelling ? 1.0 : 0.9);
     const double spotWidthHalf = m_diffWidth / 1000.0;
-    const int coordDecimals = std::max(3, WholeLineDecimals(&CPmZdView::m_nCoordDecimals));
-    const int elevDecimals = std::max(3, WholeLineDecimals(&CPmZdView::m_nElevationDecimals));
-    const int widthDecimals = WholeLineDecimals(&CPmZdView::m_nDistanceDecimals);
+    const int coordDecimals = std::max(3, MeasuredDataDecimals(&CPmZdView::m_nCoordDecimals));
+    const int elevDecimals = std::max(3, MeasuredDataDecimals(&CPmZdView::m_nElevationDecimals));
+    const int widthDecimals = MeasuredDataDecimals(&CPmZdView::m_nDistanceDecimals);
 
     auto elevationBand = [&](const CJcPt& point) { return CDrawBand{point.z + elevLow, point.z + elevHigh}; };
     // Neighbouring points of a section keep the design cross slope within its tolerance over 1.2.

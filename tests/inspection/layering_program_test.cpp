@@ -10,6 +10,7 @@
 #include "crosssection/section_record.h"
 #include "graphics/draw_view.h"
 #include "document/vaza_doc.h"
+#include "geometry/number_text.h"
 #include "inspection/ui/fc_jc_helper_dlg.h"
 #include "inspection/ui/jc_view.h"
 #include "inspection/ui/lj_fc_dlg.h"
@@ -17,6 +18,7 @@
 #include "platform/codepage.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 
 namespace {
@@ -111,14 +113,28 @@ TEST_F(LayeringProgram, AcceptingTheSettingsDialogDrawsTheLayeredSections)
     EXPECT_EQ(PolylinesOn(*g_pDrawView2, "横断面左分层线"), left);
     EXPECT_EQ(PolylinesOn(*g_pDrawView2, "横断面右分层线"), right);
 
-    // With the layering drawn, "资料批量生成" opens the generation dialog over its sections.
+    // With the layering drawn, "资料批量生成" opens the generation dialog over its sections; a
+    // row inserted there cuts two batches, kept with the project when the dialog is left.
+    g_pDoc->SetModifiedFlag(FALSE);
     Responder().ClearEvents();
     Responder().AnswerDialog<CFcJcHelperDlg>(IDCANCEL, [&](CFcJcHelperDlg& d) {
-        EXPECT_EQ(d.m_grid.GetRowCount(), jc.m_sections.GetSize() + 1) << "every section and the closing row";
+        ASSERT_EQ(d.m_grid.GetRowCount(), jc.m_sections.GetSize() + 1) << "every section and the closing row";
+        d.m_grid.SetCurCell(2, 1);
+        d.findChild<QPushButton*>(QString::number(CFcJcHelperDlg::IDC_INSERT_ROW))->click();
+        EXPECT_EQ(FromQString(d.findChild<QLabel*>(QString::number(CFcJcHelperDlg::IDC_STATISTICS))->text()).Left(6),
+                  "批数:2");
     });
     SendMessage(g_pLeftView, WM_TREEITEM, CLeftView::ModeInspection, 1011);
     Responder().VerifyAllAnswersUsed();
     EXPECT_TRUE(Responder().Messages().empty());
+    CStringArray kept;
+    SplitString(jc.m_sectionBatches, kept, '\n');
+    ASSERT_GT(kept.GetSize(), 3);
+    CStringArray separator;
+    SplitString(kept[2], separator, ',');
+    ASSERT_GT(separator.GetSize(), 1);
+    EXPECT_EQ(separator[1], "") << "the separator row has no station";
+    EXPECT_FALSE(g_pDoc->IsModified());
 }
 
 // "资料模板设置" opens the template settings window over each template set; it goes and comes back

@@ -8,6 +8,7 @@
 
 #include "layering_fixture.h"
 
+#include "geometry/number_text.h"
 #include "geometry/random_in_range.h"
 #include "inspection/ui/jc_view.h"
 
@@ -56,7 +57,7 @@ protected:
         rows.Add(row);
         const int index = rows.GetSize() - 1;
         CStringArray items;
-        EXPECT_EQ(m_records.GenerateStationRows(key, index, items), "");
+        EXPECT_EQ(m_records.CJcModel::GenerateStationRows(key, index, items), "");
         if (key.Find("LJFC_SHZH") >= 0) {
             items[0] = kBenchmarkIn;
             items.Add(kBenchmarkOut);

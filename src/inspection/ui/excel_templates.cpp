@@ -6,6 +6,7 @@
 
 #include "app/main_frame.h"
 #include "app/process_objects.h"
+#include "geometry/number_text.h"
 #include "graphics/excel_link.h"
 #include "platform/c_locale.h"
 #include "platform/codepage.h"
@@ -129,7 +130,7 @@ void CJcView::OnTemplateSettings(bool layered)
 void CJcView::NoteSheetTemplate(bool layered, int kind, bool spotCheck)
 {
     m_sheetTemplates = layered ? &m_layerTemplates : &m_structureTemplates;
-    m_sheetTemplateTable = kind + (spotCheck ? (layered ? LayerKindCount : StructureKindCount) : 0);
+    m_sheetTemplateTable = kind + (spotCheck ? (layered ? int(LayerKindCount) : int(StructureKindCount)) : 0);
 }
 
 CString CJcView::TemplateCellText(CString text, int page, int pages) const

@@ -15,7 +15,6 @@
 #include "inspection/section_batches.h"
 #include "inspection/ui/jc_view.h"
 #include "model/model_host.h"
-#include "model/pending_entry_points.h"
 #include "platform/cfile.h"
 #include "platform/codepage.h"
 #include "platform/data_exchange.h"
@@ -585,10 +584,7 @@ void CFcJcHelperDlg::OnExportTables()
             MessageBox("您选择了生成实测数据，但全线测测设下未输入控制点数据，或者控制点数据有误。请先输入控制点。");
             return;
         }
-        exporter.m_makeMeasured = [](const CString& key, int row) {
-            pending_entry_points::Called("CJcView::GenerateMeasuredData", key, {row});
-            return CString();
-        };
+        exporter.m_makeMeasured = [this](const CString& key, int row) { return m_view.GenerateMeasuredData(key, row); };
     }
 
     const LayerRowCounts before = CountLayerRows(m_view);

@@ -3,6 +3,7 @@
 
 #include "../../graphics/excel_template_fixture.h"
 
+#include "geometry/number_text.h"
 #include "inspection/ui/jc_view.h"
 #include "openpyxl_reading.h"
 #include "scripted_interaction.h"
@@ -32,7 +33,9 @@ TEST_F(ExcelTemplates, TheCatalogueNamesEveryTableWithItsTextsOnce)
 {
     const CExcelMb& layered = m_view.m_layerTemplates;
     const CExcelMb& structures = m_view.m_structureTemplates;
-    EXPECT_EQ(layered.m_strFolder, CExcelMb::TemplateFolder(CExcelMb::LayerTemplates));
+    EXPECT_EQ(layered.m_strFolder.Right(22), "配置\\路基分层资料模板\\");
+    EXPECT_EQ(structures.m_strFolder.Right(20), "配置\\结构物资料模板\\");
+    EXPECT_EQ(layered.m_strFolder.Find('/'), -1) << "one separator throughout";
     EXPECT_TRUE(FolderExists(layered.m_strFolder));
     EXPECT_TRUE(FolderExists(structures.m_strFolder));
     const char* const layeredNames[] = {"全站仪放样记录表", "平面位置检测表", "水准仪高程测量记录表",
