@@ -156,7 +156,7 @@ TEST_F(ExcelTemplateFill, TheSheetFillsAPageOfTheTemplateForEveryTenRows)
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].text, filled);
 
-    const std::vector<std::string> lines = RunOpenpyxl(filled, R"(sheet = book['平面']
+    const std::vector<std::string> lines = RunOpenpyxl(filled, R"(sheet = book.worksheets[0]
 print(sheet.max_row)
 for ref in ['A6', 'C6', 'B6', 'A15', 'A26', 'C26', 'A46', 'A48', 'A49', 'D3', 'D23', 'D43', 'E20', 'E40', 'E60', 'F2', 'A40']:
     print(ref, repr(sheet[ref].value))
@@ -166,7 +166,8 @@ print('breaks', [b.id for b in sheet.row_breaks.brk])
 print('heights', sheet.row_dimensions[1].height, sheet.row_dimensions[21].height, sheet.row_dimensions[41].height)
 print('styles', sheet['A21'].font.b, sheet['A41'].font.b, sheet['B27'].border.left.style, sheet['F55'].border.bottom.style)
 )");
-    const std::vector<std::string> expected = {
+    // openpyxl prints UTF-8.
+    std::vector<std::string> expected = {
         "60",
         "A6 '1/1'",
         "C6 '1/3'",
@@ -191,6 +192,8 @@ print('styles', sheet['A21'].font.b, sheet['A41'].font.b, sheet['B27'].border.le
         "heights 30.0 30.0 30.0",
         "styles True True thin thin",
     };
+    for (std::string& line : expected)
+        line = GbkToUtf8(line.c_str());
     EXPECT_EQ(lines, expected);
 
     // The copied rows keep the template's style ids.
