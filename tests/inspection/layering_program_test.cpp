@@ -9,6 +9,7 @@
 #include "app/process_objects.h"
 #include "crosssection/section_record.h"
 #include "graphics/draw_view.h"
+#include "document/document_lock.h"
 #include "document/vaza_doc.h"
 #include "geometry/number_text.h"
 #include "inspection/ui/fc_jc_helper_dlg.h"
@@ -113,10 +114,13 @@ TEST_F(LayeringProgram, AcceptingTheSettingsDialogDrawsTheLayeredSections)
     EXPECT_EQ(PolylinesOn(*g_pDrawView2, "横断面左分层线"), left);
     EXPECT_EQ(PolylinesOn(*g_pDrawView2, "横断面右分层线"), right);
 
-    // With the layering drawn, "资料批量生成" opens the generation dialog over its sections; a
-    // row inserted there cuts two batches, kept with the project when the dialog is left.
+    // With the layering drawn, "资料批量生成" opens the generation dialog over its sections once
+    // the opened project is unlocked; a row inserted there cuts two batches, kept with the
+    // project when the dialog is left.
     g_pDoc->SetModifiedFlag(FALSE);
+    SetDocumentLocked(true);
     Responder().ClearEvents();
+    Responder().AnswerMessageBox(IDYES, "文件已锁定，请解锁后再使用本功能。");
     Responder().AnswerDialog<CFcJcHelperDlg>(IDCANCEL, [&](CFcJcHelperDlg& d) {
         ASSERT_EQ(d.m_grid.GetRowCount(), jc.m_sections.GetSize() + 1) << "every section and the closing row";
         d.m_grid.SetCurCell(2, 1);
@@ -126,7 +130,8 @@ TEST_F(LayeringProgram, AcceptingTheSettingsDialogDrawsTheLayeredSections)
     });
     SendMessage(g_pLeftView, WM_TREEITEM, CLeftView::ModeInspection, 1011);
     Responder().VerifyAllAnswersUsed();
-    EXPECT_TRUE(Responder().Messages().empty());
+    EXPECT_FALSE(IsDocumentLocked());
+    EXPECT_EQ(Responder().Messages().size(), 1u) << "the unlock question alone";
     CStringArray kept;
     SplitString(jc.m_sectionBatches, kept, '\n');
     ASSERT_GT(kept.GetSize(), 3);
