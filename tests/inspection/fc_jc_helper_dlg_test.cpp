@@ -10,6 +10,7 @@
 #include "inspection/ui/jc_view.h"
 #include "geometry/number_text.h"
 #include "platform/codepage.h"
+#include "table/list_ex.h"
 #include "test_support.h"
 
 #include <QCheckBox>
@@ -24,6 +25,20 @@
 #include <iterator>
 
 namespace {
+
+// Counts the grid's notices that reach a dialog.
+class NoticeCounter : public QObject {
+public:
+    explicit NoticeCounter(QObject& dialog) { dialog.installEventFilter(this); }
+    int m_count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        m_count += CListEx::NoticeIn(event) != nullptr;
+        return false;
+    }
+};
 
 class GenerationDialog : public LayeringTest {
 protected:
@@ -104,6 +119,13 @@ TEST_F(GenerationDialog, BatchesCutInTheGridAreKeptWhenItCloses)
         Click(d, CFcJcHelperDlg::IDC_INSERT_ROW);
         EXPECT_EQ(Statistics(d), "批数:2\r\n点数:4\r\n抽取:0\r\n比例:0%");
         EXPECT_EQ(d.m_grid.GetCellText(3, 0), "2-1");
+        // A notice costs one renumbering: the numbers it writes into the grid send no notice of
+        // their own.
+        {
+            NoticeCounter notices(d);
+            d.m_grid.SendNotice(CListEx::NOTIFY_DATA_CHANGED);
+            EXPECT_EQ(notices.m_count, 1);
+        }
 
         d.findChild<QComboBox*>(QString::number(CFcJcHelperDlg::IDC_RATIO))->setEditText("50");
         Click(d, CFcJcHelperDlg::IDC_SAMPLE_UNIFORM);
