@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build pkg-config
+  g++ cmake ninja-build pkg-config lld
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   zlib1g-dev libzip-dev libxlsxwriter-dev libminizip-dev
   libgtest-dev libbenchmark-dev libgeographiclib-dev libeigen3-dev libgmp-dev libssl-dev python3-ezdxf python3-openpyxl
