@@ -4,7 +4,10 @@
 #include "geometry/plane_geometry.h"
 #include "platform/c_locale.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 
 namespace {
 
@@ -60,15 +63,43 @@ void CarryMinutes(Dms& dms)
     }
 }
 
-struct DmsTexts {
-    CString degrees;
-    CString minutes;
-    CString seconds;
-};
+// The angle texts below are assembled in one string with the digits printf would spell, without
+// printf: sheets write an azimuth a row.
 
-// Rounds the seconds to p decimals with the carries into minutes and degrees; the seconds always
-// show two integer digits.
-DmsTexts FormatParts(Dms dms, int decimals)
+// An integral value as "%*.0f" (pad ' ') or "%0*.0f" (pad '0') spells it.
+void AppendWhole(CString& text, double value, int width, char pad)
+{
+    if (!(value >= 0.0 && value < 1e15) || std::signbit(value) || value != std::trunc(value)) {
+        text.AppendFormat(pad == '0' ? "%0*.0f" : "%*.0f", width, value);
+        return;
+    }
+    char digits[24];
+    char* const end = std::to_chars(digits, std::end(digits) - 1, static_cast<std::uint64_t>(value)).ptr;
+    *end = '\0';
+    for (int i = static_cast<int>(end - digits); i < width; ++i)
+        text += pad;
+    text += digits;
+}
+
+// A value as "%.*f" spells it, the sign of a negative zero included.
+void AppendFixed(CString& text, double value, int decimals)
+{
+    if (decimals < 0 || !std::isfinite(value)) {
+        text.AppendFormat("%.*f", decimals, value);
+        return;
+    }
+    if (std::signbit(value))
+        text += '-';
+    CString digits;
+    FormatDoubleInto(digits, std::fabs(value), decimals);
+    text += digits;
+}
+
+// Degrees (at least degreesWidth wide), the separator, minutes and the separator before the
+// seconds; the seconds rounded to decimals with the carries into minutes and degrees, always with
+// two integer digits, and without their point for the compact form.
+void AppendDms(CString& text, Dms dms, int decimals, int degreesWidth, const char* separator,
+               const char* secondsSeparator, bool secondsPoint)
 {
     const double half = 0.5 * std::pow(10.0, -decimals);
     if (60.0 - dms.seconds <= half) {
@@ -76,14 +107,19 @@ DmsTexts FormatParts(Dms dms, int decimals)
         dms.seconds = 0.0;
     }
     CarryMinutes(dms);
-    DmsTexts texts;
-    texts.degrees.Format("%3.0f", dms.degrees);
-    texts.minutes.Format("%02.0f", dms.minutes);
+    AppendWhole(text, dms.degrees, degreesWidth, ' ');
+    text += separator;
+    AppendWhole(text, dms.minutes, 2, '0');
+    text += secondsSeparator;
+    const int seconds = text.GetLength();
     if (half < 10.0 - dms.seconds)
-        texts.seconds.Format("0%.*f", decimals, dms.seconds);
-    else
-        texts.seconds.Format("%.*f", decimals, dms.seconds);
-    return texts;
+        text += '0';
+    AppendFixed(text, dms.seconds, decimals);
+    if (!secondsPoint) {
+        const int point = text.Find('.', seconds);
+        if (point >= 0)
+            text.Delete(point);
+    }
 }
 
 const char* StyleSeparator(int style)
@@ -121,10 +157,10 @@ double RadianToDms(double radians)
 
 CString FormatDmsValue(double dms, int precision)
 {
-    const DmsTexts texts = FormatParts(SplitDmsValue(std::fabs(dms)), std::abs(precision));
-    CString text = texts.degrees + " " + texts.minutes + " " + texts.seconds;
+    CString text;
     if (dms < 0.0)
-        text = "-" + text;
+        text += '-';
+    AppendDms(text, SplitDmsValue(std::fabs(dms)), std::abs(precision), 3, " ", " ", true);
     if (precision < 0)
         StripTrailingZeros(text);
     return text;
@@ -138,52 +174,50 @@ CString FormatAngle(double radians, int style, int precision, int keepSign)
         if (!keepSign)
             NormalizeAngle(&angle);
         if (style == AngleStyleDegrees)
-            text.Format("%.*f", precision + 4, angle * kDegreesPerRadian);
+            AppendFixed(text, angle * kDegreesPerRadian, precision + 4);
         else
-            text.Format("%.*f", precision + 6, angle);
+            AppendFixed(text, angle, precision + 6);
         return text;
     }
     if (style < AngleStyleCompact || style > AngleStyleColons)
         style = AngleStyleCompact;
 
     const bool negative = keepSign && angle < 0.0;
-    if (negative)
+    if (negative) {
         angle = -angle;
+        text += '-';
+    }
     NormalizeAngle(&angle);
     Dms parts = SplitDegrees(angle * kDegreesPerRadian);
+    // The sign of a compact angle stands right before its digits.
+    const int degreesWidth = negative && style == AngleStyleCompact ? 0 : 3;
 
     if (precision <= -20) {
         if (parts.seconds >= 30.0)
             parts.minutes += 1;
         CarryMinutes(parts);
-        text.Format("%3.0f%s%02.0f", parts.degrees, StyleSeparator(style), parts.minutes);
-    } else {
-        const DmsTexts texts = FormatParts(parts, std::abs(precision));
-        switch (style) {
-        case AngleStyleBlanks:
-            text = texts.degrees + " " + texts.minutes + " " + texts.seconds;
-            break;
-        case AngleStyleSymbols:
-            text = texts.degrees + kDegreeSign + texts.minutes + "'" + texts.seconds + kSecondsMark;
-            break;
-        case AngleStyleColons:
-            text = texts.degrees + ":" + texts.minutes + ":" + texts.seconds;
-            break;
-        default: {
-            CString seconds = texts.seconds;
-            seconds.Remove('.');
-            text = texts.degrees + "." + texts.minutes + seconds;
-            break;
-        }
-        }
+        AppendWhole(text, parts.degrees, degreesWidth, ' ');
+        text += StyleSeparator(style);
+        AppendWhole(text, parts.minutes, 2, '0');
+        return text;
     }
-
-    if (negative) {
-        if (style == AngleStyleCompact)
-            text.TrimLeft(' ');
-        text = "-" + text;
+    const int decimals = std::abs(precision);
+    switch (style) {
+    case AngleStyleBlanks:
+        AppendDms(text, parts, decimals, degreesWidth, " ", " ", true);
+        break;
+    case AngleStyleSymbols:
+        AppendDms(text, parts, decimals, degreesWidth, kDegreeSign, "'", true);
+        text += kSecondsMark;
+        break;
+    case AngleStyleColons:
+        AppendDms(text, parts, decimals, degreesWidth, ":", ":", true);
+        break;
+    default:
+        AppendDms(text, parts, decimals, degreesWidth, ".", "", false);
+        break;
     }
-    if (precision < 0 && precision > -20)
+    if (precision < 0)
         StripTrailingZeros(text);
     return text;
 }

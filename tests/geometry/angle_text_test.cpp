@@ -1,8 +1,15 @@
 #include "geometry/angle_text.h"
 
+#include "geometry/number_text.h"
+#include "geometry/plane_geometry.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -134,6 +141,128 @@ TEST(AngleText, ParsesEveryNotationToTheSameAngle)
         SCOPED_TRACE(c.text);
         EXPECT_NEAR(ParseAngleText(c.text), c.expected, 1e-13);
     }
+}
+
+// The seconds, minutes and degrees of a text spelt part by part with printf, from the same split of
+// the angle, so that every spelling of the program can be held against the library's.
+struct PrintfParts {
+    double degrees, minutes, seconds;
+
+    void Carry()
+    {
+        if (minutes >= 60) {
+            degrees += 1;
+            minutes -= 60;
+            if (degrees >= 360)
+                degrees -= 360;
+        }
+    }
+
+    CString Spell(int decimals, const char* separator, const char* secondsSeparator, bool secondsPoint, bool trim)
+    {
+        const double half = 0.5 * std::pow(10.0, -decimals);
+        if (60.0 - seconds <= half) {
+            minutes += 1;
+            seconds = 0.0;
+        }
+        Carry();
+        CString d, m, s;
+        d.Format(trim ? "%.0f" : "%3.0f", degrees);
+        m.Format("%02.0f", minutes);
+        s.Format(half < 10.0 - seconds ? "0%.*f" : "%.*f", decimals, seconds);
+        if (!secondsPoint)
+            s.Remove('.');
+        return d + separator + m + secondsSeparator + s;
+    }
+};
+
+CString PrintfAngle(double radians, int style, int precision, int keepSign)
+{
+    CString text;
+    if (style == AngleStyleDegrees || style == AngleStyleRadians) {
+        double angle = radians;
+        if (!keepSign)
+            NormalizeAngle(&angle);
+        if (style == AngleStyleDegrees)
+            text.Format("%.*f", precision + 4, angle * kDegreesPerRadian);
+        else
+            text.Format("%.*f", precision + 6, angle);
+        return text;
+    }
+    const bool negative = keepSign && radians < 0.0;
+    double angle = negative ? -radians : radians;
+    NormalizeAngle(&angle);
+    const double value = angle * kDegreesPerRadian;
+    PrintfParts parts;
+    parts.degrees = std::trunc(value) + 0.0;
+    const double minutes = (value - parts.degrees) * 60.0;
+    parts.minutes = std::trunc(minutes) + 0.0;
+    parts.seconds = std::max((minutes - parts.minutes) * 60.0, 0.0);
+    const bool trim = negative && (style < 1 || style > 3);
+    const char* separator = style == 1 ? " " : style == 2 ? "°" : style == 3 ? ":" : ".";
+    if (precision <= -20) {
+        if (parts.seconds >= 30.0)
+            parts.minutes += 1;
+        parts.Carry();
+        CString d, m;
+        d.Format(trim ? "%.0f" : "%3.0f", parts.degrees);
+        m.Format("%02.0f", parts.minutes);
+        return (negative ? "-" : "") + d + separator + m;
+    }
+    const int decimals = std::abs(precision);
+    if (style == AngleStyleBlanks || style == AngleStyleColons)
+        text = parts.Spell(decimals, separator, separator, true, trim);
+    else if (style == AngleStyleSymbols)
+        text = parts.Spell(decimals, separator, "'", true, trim) + "\"";
+    else
+        text = parts.Spell(decimals, ".", "", false, trim);
+    if (negative)
+        text = "-" + text;
+    if (precision < 0)
+        StripTrailingZeros(text);
+    return text;
+}
+
+// The radians nearest to a number of degrees whose product with kDegreesPerRadian gives those
+// degrees back exactly, so that the seconds of the split are the exact binary fractions wanted.
+double RadiansGivingDegrees(double degrees)
+{
+    double radians = degrees / kDegreesPerRadian;
+    for (int step = 0; step < 8 && radians * kDegreesPerRadian != degrees; ++step)
+        radians = std::nextafter(radians, radians * kDegreesPerRadian < degrees ? 10.0 : -10.0);
+    return radians;
+}
+
+// Halves at the decimals shown round to even on the exact binary value, as printf rounds them.
+TEST(AngleText, FormatsWhatPrintfSpellsPartByPart)
+{
+    std::vector<double> angles = {0.0, -0.0, 1e-300, -1e-300, 2 * 3.141592653589793, -2 * 3.141592653589793,
+                                  Radians(29, 59, 59.99995), Radians(359, 59, 59.99999999), Radians(9, 59, 9.9995),
+                                  1e7, -1e7, 1e300,
+                                  std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+    // Degrees in steps of 2^-12 and 2^-10 split into seconds of 1/256 and 1/64: ties at up to seven
+    // decimals.
+    for (int k = 0; k < 64; ++k) {
+        angles.push_back(RadiansGivingDegrees(10.0 + k * 37 / 4096.0));
+        angles.push_back(-RadiansGivingDegrees(10.0 + k * 37 / 4096.0));
+        angles.push_back(RadiansGivingDegrees(300.0 + k / 1024.0));
+    }
+    std::mt19937_64 random(11);
+    std::uniform_real_distribution<double> anywhere(-7.0, 7.0);
+    for (int i = 0; i < 1000; ++i)
+        angles.push_back(anywhere(random));
+    for (const double angle : angles)
+        for (const int style : {0, 1, 2, 3, 4, 5, 9})
+            for (const int precision : {-25, -20, -19, -9, -4, -3, -1, 0, 1, 2, 3, 4, 5, 8, 9, 12})
+                for (const int keepSign : {0, 1})
+                    ASSERT_EQ(FormatAngle(angle, style, precision, keepSign), PrintfAngle(angle, style, precision, keepSign))
+                        << angle << " style " << style << " precision " << precision << " sign " << keepSign;
+    // 10.5078125 deg is 10 deg 30' 28.125" exactly.
+    ASSERT_EQ(RadiansGivingDegrees(10.5078125) * kDegreesPerRadian, 10.5078125);
+    EXPECT_EQ(FormatAngle(RadiansGivingDegrees(10.5078125), AngleStyleBlanks, 2, 0), " 10 30 28.12");
+    EXPECT_EQ(FormatDmsValue(12.00390625, 3), " 12 00 39.062");
+    EXPECT_EQ(FormatDmsValue(12.00390625, -4), " 12 00 39.0625");
+    EXPECT_EQ(FormatDmsValue(-0.0, 1), "  0 00 00.0");
 }
 
 // What the tables print must read back as the same angle, in every degree style and sign.
