@@ -9,15 +9,6 @@
 
 namespace {
 
-// The fields of an older text by ';', always as many as asked (missing ones empty).
-CStringArray OldFields(const CString& text, int count)
-{
-    CStringArray fields;
-    SplitString(text, fields, ';');
-    fields.SetSize(std::max(fields.GetSize(), count));
-    return fields;
-}
-
 // A list of positions; an empty text is the single position 0.
 CStringArray OldPositions(const CString& text)
 {
@@ -32,26 +23,34 @@ CStringArray OldPositions(const CString& text)
 
 void CBridge::CQlDt::ConvertOldCenterText(const CString& oldText)
 {
-    const CStringArray fields = OldFields(oldText, 6);
-    m_strOffsetMode = fields[0].IsEmpty() || fields[0] == "相交中线" ? "斜向偏移" : "垂直偏移";
-    m_strCenter = m_strOffsetMode + ";" + (fields[1].IsEmpty() ? CString("0") : fields[1]);
-    if (!fields[3].IsEmpty())
-        m_strCenter += ";方位角;" + fields[3];
-    else
-        m_strCenter += ";夹角;" + (fields[2].IsEmpty() ? CString("90") : fields[2]);
-    if (fields[4].IsEmpty() || fields[4] == "垂直横轴")
+    CString mode, offset, angle, azimuth, axis;
+    SplitInto(oldText, ';', {&mode, &offset, &angle, &azimuth, &axis});
+    m_strOffsetMode = mode.IsEmpty() || mode == "相交中线" ? "斜向偏移" : "垂直偏移";
+    // Built in place: older projects hold thousands of pier rows.
+    m_strCenter = m_strOffsetMode;
+    m_strCenter += ';';
+    m_strCenter += offset.IsEmpty() ? "0" : offset.GetString();
+    if (!azimuth.IsEmpty()) {
+        m_strCenter += ";方位角;";
+        m_strCenter += azimuth;
+    } else {
+        m_strCenter += ";夹角;";
+        m_strCenter += angle.IsEmpty() ? "90" : angle.GetString();
+    }
+    if (axis.IsEmpty() || axis == "垂直横轴") {
         m_strCenter += ";夹角;90";
-    else if (fields[4] == "平行中线")
+    } else if (axis == "平行中线") {
         m_strCenter += ";平行中线;90";
-    else
-        m_strCenter += ";方位角;" + fields[4];
+    } else {
+        m_strCenter += ";方位角;";
+        m_strCenter += axis;
+    }
 }
 
 CString CBridge::ConvertOldStructure(const CString& part, const CString& longitudinal,
                                      const CString& transverse, const CString& sizes,
                                      const CString& firstSerial)
 {
-    const CString partName = part.IsEmpty() ? CString("未定") : part;
     CString prefix;
     int serial = 1;
     int kind = 0;
@@ -80,7 +79,7 @@ CString CBridge::ConvertOldStructure(const CString& part, const CString& longitu
 
     // Older files gave a cap, a shaft or a cap beam by its two extents each way.
     if (along.GetSize() == 2 && across.GetSize() == 2 && form == "圆形" &&
-        (partName.Find("承台") >= 0 || partName.Find("墩身") >= 0 || partName.Find("盖梁") >= 0)) {
+        (part.Find("承台") >= 0 || part.Find("墩身") >= 0 || part.Find("盖梁") >= 0)) {
         const double l1 = atof_c(along[0]), l2 = atof_c(along[1]);
         const double t1 = atof_c(across[0]), t2 = atof_c(across[1]);
         form = "四边形";
@@ -98,11 +97,22 @@ CString CBridge::ConvertOldStructure(const CString& part, const CString& longitu
         step = 6;
     else if (form.Find("圆角") == 0)
         step = 8;
-    CString text = partName + ";" + form;
+    // Appended in place: a pile group lists many units.
+    CString text = part.IsEmpty() ? CString("未定") : part;
+    text += ';';
+    text += form;
     int k = 0;
-    for (const CString& l : along)
-        for (const CString& t : across)
-            text += "|" + MakeSerialName(prefix, serial, kind, k++ * step) + ";" + l + ";" + t + ";" +
-                    sizeFields;
+    for (const CString& l : along) {
+        for (const CString& t : across) {
+            text += '|';
+            text += MakeSerialName(prefix, serial, kind, k++ * step);
+            text += ';';
+            text += l;
+            text += ';';
+            text += t;
+            text += ';';
+            text += sizeFields;
+        }
+    }
     return text;
 }

@@ -242,9 +242,10 @@ CString FormatDouble(double value, int precision, BOOL showPlus)
 
 CString FormatInt(int value)
 {
-    CString text;
-    text.Format("%d", value);
-    return text;
+    // As "%d" writes it, without the cost of parsing a format.
+    char digits[12];
+    const char* const end = std::to_chars(digits, std::end(digits), value).ptr;
+    return CString(digits, static_cast<int>(end - digits));
 }
 
 double RoundToDecimals(double value, int decimals)

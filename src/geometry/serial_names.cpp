@@ -1,5 +1,6 @@
 #include "geometry/serial_names.h"
 
+#include "geometry/number_text.h"
 #include "platform/c_locale.h"
 
 namespace {
@@ -70,9 +71,7 @@ CString MakeSerialName(const CString& prefix, int value, int kind, int step)
         return prefix + LetterSerial(v, 'A');
     if (kind == 2)
         return prefix + LetterSerial(v, 'a');
-    CString number;
-    number.Format("%d", v);
-    return prefix + number;
+    return prefix + FormatInt(v);
 }
 
 CString NextSerialName(const CString& name, int step)

@@ -11,6 +11,10 @@
 #include "model/model_host.h"
 #include "model/section_read_status.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace {
 
 constexpr const char* kPileBlockClosing = "[桥桩坐标数据结束]";
@@ -38,12 +42,17 @@ constexpr PileLineLayout kHeaderedPileLine{0, 3, 7, 8};
 
 class PileBlockReader {
 public:
-    PileBlockReader(CBridge& model, int version) : m_model(model), m_nVersion(version) {}
+    PileBlockReader(CBridge& model, int version) : m_model(model), m_nVersion(version)
+    {
+        m_position.ConvertOldCenterText(m_carriedPosition);
+    }
 
     void Convert(CStringArray& fields)
     {
         if (m_nVersion > kLastPileVersion)
             return;
+        // Filled and moved in: a pier record is large.
+        CBridge::CQlDt pier;
         if (m_nVersion >= kFirstPileHeaderVersion) {
             if (fields.GetSize() <= 2) {
                 AddBridge(fields.IsEmpty() ? CString(kPileDefaultBridge) : fields[0]);
@@ -52,22 +61,22 @@ public:
                 return;
             }
             fields.SetSize(kPileLineFields);
-            TakeComponent(fields, kHeaderedPileLine);
+            TakeComponent(fields, kHeaderedPileLine, pier);
             if (m_model.m_aQl.IsEmpty())
                 AddBridge(kPileDefaultBridge);
-            LastBridge().m_aDt.Add(m_pier);
+            LastBridge().m_aDt.Add(std::move(pier));
             return;
         }
         if (m_nVersion > kLastUnreadPileVersion) {
             fields.SetSize(kPileLineFields);
             if (m_nVersion <= kLastJoinedStationVersion)
                 SplitJoinedStation(fields);
-            TakeComponent(fields, kBridgeNamedPileLine);
+            TakeComponent(fields, kBridgeNamedPileLine, pier);
         } else if (fields.IsEmpty()) {
             // An empty line has no bridge name to go by.
             return;
         }
-        ChooseBridge(fields[0]).m_aDt.Add(m_pier);
+        ChooseBridge(fields[0]).m_aDt.Add(std::move(pier));
     }
 
 private:
@@ -82,24 +91,48 @@ private:
         fields[3] = joined.Mid(semicolon + 1);
     }
 
-    // The working pier takes the line's component; pier number, station and position of an
-    // earlier line stand where the line leaves them empty.
-    void TakeComponent(const CStringArray& fields, const PileLineLayout& layout)
+    // A new pier takes the line's component; pier number, station and position of an earlier line
+    // stand where the line leaves them empty.
+    void TakeComponent(const CStringArray& fields, const PileLineLayout& layout, CBridge::CQlDt& pier)
     {
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 2; ++i) {
             if (!fields[layout.pier + i].IsEmpty())
                 m_carried[i] = fields[layout.pier + i];
         }
-        m_pier.m_strName = m_carried[0];
-        m_pier.m_strStation = m_carried[1];
-        m_pier.ConvertOldCenterText(m_carried[2]);
+        // The position is converted once for the lines that carry it on.
+        const CString& position = fields[layout.pier + 2];
+        if (!position.IsEmpty() && position != m_carriedPosition) {
+            m_carriedPosition = position;
+            m_position.ConvertOldCenterText(position);
+        }
+        pier.m_strName = m_carried[0];
+        pier.m_strStation = m_carried[1];
+        pier.m_strOffsetMode = m_position.m_strOffsetMode;
+        pier.m_strCenter = m_position.m_strCenter;
         // Older files named the rule of a cap's elevation "M".
-        CString elevation = fields[layout.elevation];
-        elevation.Replace('M', 'C');
-        m_pier.m_strElev = elevation;
-        m_pier.m_strJg = CBridge::ConvertOldStructure(fields[layout.part], fields[layout.part + 1],
-                                                      fields[layout.part + 2], fields[layout.part + 3],
-                                                      fields[layout.firstUnit]);
+        pier.m_strElev = fields[layout.elevation];
+        pier.m_strElev.Replace('M', 'C');
+        pier.m_strJg = StructureText(fields, layout);
+    }
+
+    // The piers of a bridge repeat a few components: each is converted once and its text copied.
+    const CString& StructureText(const CStringArray& fields, const PileLineLayout& layout)
+    {
+        const CString* source[kComponentFields] = {&fields[layout.part], &fields[layout.part + 1],
+                                                    &fields[layout.part + 2], &fields[layout.part + 3],
+                                                    &fields[layout.firstUnit]};
+        for (const ConvertedComponent& known : m_converted) {
+            if (std::equal(known.fields, known.fields + kComponentFields, source,
+                           [](const CString& a, const CString* b) { return a == *b; }))
+                return known.text;
+        }
+        if (m_converted.size() == kConvertedKept)
+            m_converted.erase(m_converted.begin());
+        ConvertedComponent& added = m_converted.emplace_back();
+        for (int i = 0; i < kComponentFields; ++i)
+            added.fields[i] = *source[i];
+        added.text = CBridge::ConvertOldStructure(*source[0], *source[1], *source[2], *source[3], *source[4]);
+        return added.text;
     }
 
     // Only the last bridge is compared: a name that comes back after another bridge starts a
@@ -115,15 +148,24 @@ private:
     {
         CBridge::CQl bridge;
         bridge.m_strName = name;
-        m_model.m_aQl.Add(bridge);
+        m_model.m_aQl.Add(std::move(bridge));
     }
 
     CBridge::CQl& LastBridge() { return m_model.m_aQl[m_model.m_aQl.GetSize() - 1]; }
 
     CBridge& m_model;
     const int m_nVersion;
-    CBridge::CQlDt m_pier;
-    CString m_carried[3];
+    CString m_carried[2];           // pier number and station
+    CString m_carriedPosition;
+    CBridge::CQlDt m_position;      // the carried position converted
+    // Part, longitudinal and transverse positions, sizes and first unit, and their text.
+    static constexpr int kComponentFields = 5;
+    static constexpr size_t kConvertedKept = 8;
+    struct ConvertedComponent {
+        CString fields[kComponentFields];
+        CString text;
+    };
+    std::vector<ConvertedComponent> m_converted;
 };
 
 } // namespace
