@@ -40,16 +40,19 @@ CString CSuiDao::PrepareContinuousSection(double station, int stage, int firstRo
     CPmZdView* line = model_host::WholeLineModel();
     if (!line || stage < 0 || stage >= StageCount || firstRow < 0 || lastRow >= m_arLxClPt[stage].GetSize())
         return CString("该断面的实测数据行不存在。");
-    const CString rows = "第" + FormatInt(firstRow + 1) + "行至第" + FormatInt(lastRow + 1) + "行数据输入有误：";
-    const CString head = rows + "该断面对应中桩桩号为" + line->FormatStation(station);
+    // The texts naming the rows are made only for a refusal: a split prepares thousands of sections.
+    const auto rows = [&] {
+        return "第" + FormatInt(firstRow + 1) + "行至第" + FormatInt(lastRow + 1) + "行数据输入有误：";
+    };
+    const auto head = [&] { return rows() + "该断面对应中桩桩号为" + line->FormatStation(station); };
 
     double offset = 0.0, x = 0.0, y = 0.0, h = 0.0, azimuth = 0.0;
     const int found = EvaluateTunnelCentre(station, offset, x, y, h, azimuth, 1);
     if (!(found & CentrePlanFound))
-        return head + "，无法查询到其中桩坐标，请检查平面设计数据是否输入完整，或其桩号是否与平面数据匹配 。";
+        return head() + "，无法查询到其中桩坐标，请检查平面设计数据是否输入完整，或其桩号是否与平面数据匹配 。";
     if (!(found & CentreLevelFound))
-        return head + "，无法查询到其设计高程，请检查纵断面设计数据是否输入完整，或其桩号是否与平面数据匹配。"
-                      "如果您设置的超高为绕边轴旋转，则需要输入路宽及横坡数据。";
+        return head() + "，无法查询到其设计高程，请检查纵断面设计数据是否输入完整，或其桩号是否与平面数据匹配。"
+                        "如果您设置的超高为绕边轴旋转，则需要输入路宽及横坡数据。";
 
     CArray<CSdDmFx>& results = m_arLxDmFx[stage];
     results.Add(CSdDmFx());
@@ -57,10 +60,10 @@ CString CSuiDao::PrepareContinuousSection(double station, int stage, int firstRo
     section.Reset();
     section.m_nOutlineKind = MatchDesignSection(station, CString(), stage, section.m_pOutline);
     if (section.m_nOutlineKind == CSdDmFx::NoOutline)
-        return head + "，无法查询到其对应的" + GetTunnelStageName(stage) + "设计断面，请检查隧道设计断面库及布置数据。";
+        return head() + "，无法查询到其对应的" + GetTunnelStageName(stage) + "设计断面，请检查隧道设计断面库及布置数据。";
     if (section.m_pOutline->m_arElement.IsEmpty())
-        return rows + "对应的隧道断面为：" + section.m_pOutline->m_strName + "，但其未输入 " +
-               GetTunnelStageName(stage) + " 断面数据。";
+        return rows() + "对应的隧道断面为：" + section.m_pOutline->m_strName + "，但其未输入 " +
+                 GetTunnelStageName(stage) + " 断面数据。";
 
     section.m_bOutlineValid = 1;
     section.m_dStation = station;
@@ -93,13 +96,13 @@ CString CSuiDao::PrepareContinuousSection(double station, int stage, int firstRo
             point.m_dOffset = distance;
             point.m_dHeight = row.m_dH - h;
         }
-        const CString number = "第" + FormatInt(r + 1);
+        const auto number = [r] { return "第" + FormatInt(r + 1); };
         if (std::fabs(point.m_dOffset) > kContinuousSectionReach)
-            return m_nSplitMode == 0 ? number + "行数据坐标输入有误。"
-                                     : number + "行数据坐标输入有误。也可能该点是下一断面的实测点，请在编码处输入正确数据"
-                                                "或在项目设置中选择按里程自动区分断面";
+            return m_nSplitMode == 0 ? number() + "行数据坐标输入有误。"
+                                     : number() + "行数据坐标输入有误。也可能该点是下一断面的实测点，请在编码处输入正确数据"
+                                                  "或在项目设置中选择按里程自动区分断面";
         if (std::fabs(point.m_dHeight) > kContinuousSectionReach)
-            return number + "行数据高程输入有误。";
+            return number() + "行数据高程输入有误。";
         section.m_arPoint.Add(point);
     }
     return CString();

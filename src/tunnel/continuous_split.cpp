@@ -103,23 +103,24 @@ int CSuiDao::SplitContinuousSections(int stage)
     };
     for (int i = 0; i < points.GetSize() && message.IsEmpty(); ++i) {
         CSdLxClPt& p = points[i];
-        const CString row = "第" + FormatInt(i + 1);
+        // Named only when refused: formatting every row's number costs more than its sums.
+        const auto row = [i] { return "第" + FormatInt(i + 1); };
         const double s = p.m_dStation;
         if (!IsSetStation(s)) {
-            message = row + (p.m_strX.IsEmpty() || p.m_strY.IsEmpty() || p.m_strH.IsEmpty()
-                                 ? "行数据输入尚不完整：X、Y、H三维坐标数据必须输入完整。"
-                                 : "行数据输入有误：该点无法在全线测设线路中求得桩号，请检查该点坐标与全线测设数据是否一致。");
+            message = row() + (p.m_strX.IsEmpty() || p.m_strY.IsEmpty() || p.m_strH.IsEmpty()
+                                   ? "行数据输入尚不完整：X、Y、H三维坐标数据必须输入完整。"
+                                   : "行数据输入有误：该点无法在全线测设线路中求得桩号，请检查该点坐标与全线测设数据是否一致。");
             break;
         }
         if (m_bEliminateChainageDiff) {
             double offset = 0.0, x = 0.0, y = 0.0, h = 0.0, azimuth = 0.0;
             const int found = EvaluateTunnelCentre(s, offset, x, y, h, azimuth, 1);
             if (!(found & CentrePlanFound)) {
-                message = row + "行数据输入有误：该点查找对应中桩失败。";
+                message = row() + "行数据输入有误：该点查找对应中桩失败。";
                 break;
             }
             if (!(found & CentreLevelFound)) {
-                message = row + "行数据输入有误：该点未找到对应设计高程。";
+                message = row() + "行数据输入有误：该点未找到对应设计高程。";
                 break;
             }
             p.m_dOffset -= offset;
@@ -128,7 +129,7 @@ int CSuiDao::SplitContinuousSections(int stage)
         bool opens = i == 0;
         double opensAt = s;
         const auto tooFar = [&](const char* advice) {
-            return row + "行数据输入有误：该点桩号为" + line->FormatStation(s) + ",与断面指定桩号(" +
+            return row() + "行数据输入有误：该点桩号为" + line->FormatStation(s) + ",与断面指定桩号(" +
                    line->FormatStation(sectionStation) + ")相差太大，" + advice;
         };
         if (m_nSplitMode == SplitByStation) {
@@ -143,7 +144,7 @@ int CSuiDao::SplitContinuousSections(int stage)
         } else if (!p.m_strCode.IsEmpty()) {
             const double given = IsStationCode(p.m_strCode) ? line->ParseStation(p.m_strCode) : -1e10;
             if (!IsSetStation(given)) {
-                message = row + "行数据输入有误：该点指定有桩号，但桩号不存在，请检查与全线测设断链等数据是否一致。";
+                message = row() + "行数据输入有误：该点指定有桩号，但桩号不存在，请检查与全线测设断链等数据是否一致。";
                 break;
             }
             opens = std::fabs(given - sectionStation) > tolerance;
