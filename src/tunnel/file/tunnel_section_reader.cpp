@@ -21,10 +21,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <string>
+#include <functional>
+#include <optional>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -256,39 +255,47 @@ void TunnelSectionReader::ReplaceOldBuiltInSection(const TunnelBlock& block)
             excavation = now;
 }
 
-// The rows of a table without those equal to a row before them, as key tells equal rows.
-template <class Record, class Key>
-void KeepFirstOfEqualRows(CArray<Record>& table, Key key)
+// The rows of a table without those equal to a row before them, moved up in place. Equal rows
+// have equal hashes; a row without a hash equals no other.
+template <class Record, class Hash, class Equal>
+void KeepFirstOfEqualRows(CArray<Record>& table, Hash hash, Equal equal)
 {
-    std::unordered_set<std::string> seen;
-    CArray<Record> kept;
-    kept.Reserve(table.GetSize());
-    std::string text;
-    for (int i = 0; i < table.GetSize(); ++i) {
-        // A row without a key equals no other.
-        if (!key(table[i], text) || seen.insert(text).second)
-            kept.Add(std::move(table[i]));
+    const int n = table.GetSize();
+    // The kept rows by hash, open addressing at most half full.
+    size_t slots = 16;
+    while (slots < 2 * static_cast<size_t>(n))
+        slots *= 2;
+    std::vector<int> keptAt(slots, -1);
+    int kept = 0;
+    for (int i = 0; i < n; ++i) {
+        Record& row = table[i];
+        if (const std::optional<size_t> h = hash(row)) {
+            size_t slot = *h & (slots - 1);
+            while (keptAt[slot] >= 0 && !equal(table[keptAt[slot]], row))
+                slot = (slot + 1) & (slots - 1);
+            if (keptAt[slot] >= 0)
+                continue;
+            keptAt[slot] = kept;
+        }
+        if (kept != i)
+            table[kept] = std::move(row);
+        ++kept;
     }
-    table = std::move(kept);
+    table.SetSize(kept);
 }
 
-// Texts joined by a line feed, which no text read from a line holds.
-void JoinKey(std::string& key, std::initializer_list<const CString*> texts)
+size_t HashOfTexts(std::initializer_list<const CString*> texts)
 {
-    key.clear();
-    for (const CString* text : texts) {
-        key += text->view();
-        key += '\n';
-    }
+    size_t h = 0;
+    for (const CString* text : texts)
+        h = (h ^ std::hash<std::string_view>()(text->view())) * 0x9E3779B97F4A7C15ull;
+    return h;
 }
 
-void AppendNumberKey(std::string& key, double value)
+size_t HashOfNumber(double value)
 {
-    // Equal numbers, zero of either sign among them, give equal bytes.
-    const double normal = value + 0.0;
-    char bytes[sizeof normal];
-    std::memcpy(bytes, &normal, sizeof normal);
-    key.append(bytes, sizeof bytes);
+    // Equal numbers, zero of either sign among them, give equal hashes.
+    return std::hash<double>()(value + 0.0);
 }
 
 void TunnelSectionReader::RemoveRepeatedRows()
@@ -296,25 +303,38 @@ void TunnelSectionReader::RemoveRepeatedRows()
     if (m_nVersion > kRepeatedRowsVersion)
         return;
     for (int stage = 3; stage < CSuiDao::StageCount; ++stage) {
-        KeepFirstOfEqualRows(m_tunnel.m_arLxClPt[stage], [](const CSuiDao::CSdLxClPt& r, std::string& key) {
-            JoinKey(key, {&r.m_strX, &r.m_strY, &r.m_strH});
-            return true;
-        });
-        KeepFirstOfEqualRows(m_tunnel.m_arLxDdChx[stage], [](const CSuiDao::CSdDdChx& r, std::string& key) {
-            JoinKey(key, {&r.m_strX, &r.m_strY, &r.m_strH, &r.m_strThickness, &r.m_strStructureOffset,
-                          &r.m_strStructureHeightDiff});
-            return true;
-        });
-        KeepFirstOfEqualRows(m_tunnel.m_arLxDmPy[stage], [](const CSuiDao::CSdDmPy& r, std::string& key) {
-            // A number that is no number equals none.
-            if (std::isnan(r.m_dHoleSpacing) || std::isnan(r.m_dRadialOffset))
-                return false;
-            JoinKey(key, {&r.m_strStation});
-            key += FormatInt(r.m_bFeaturePoints).view();
-            AppendNumberKey(key, r.m_dHoleSpacing);
-            AppendNumberKey(key, r.m_dRadialOffset);
-            return true;
-        });
+        KeepFirstOfEqualRows(
+            m_tunnel.m_arLxClPt[stage],
+            [](const CSuiDao::CSdLxClPt& r) -> std::optional<size_t> {
+                return HashOfTexts({&r.m_strX, &r.m_strY, &r.m_strH});
+            },
+            [](const CSuiDao::CSdLxClPt& a, const CSuiDao::CSdLxClPt& b) {
+                return a.m_strX == b.m_strX && a.m_strY == b.m_strY && a.m_strH == b.m_strH;
+            });
+        KeepFirstOfEqualRows(
+            m_tunnel.m_arLxDdChx[stage],
+            [](const CSuiDao::CSdDdChx& r) -> std::optional<size_t> {
+                return HashOfTexts({&r.m_strX, &r.m_strY, &r.m_strH, &r.m_strThickness, &r.m_strStructureOffset,
+                                    &r.m_strStructureHeightDiff});
+            },
+            [](const CSuiDao::CSdDdChx& a, const CSuiDao::CSdDdChx& b) {
+                return a.m_strX == b.m_strX && a.m_strY == b.m_strY && a.m_strH == b.m_strH &&
+                       a.m_strThickness == b.m_strThickness && a.m_strStructureOffset == b.m_strStructureOffset &&
+                       a.m_strStructureHeightDiff == b.m_strStructureHeightDiff;
+            });
+        KeepFirstOfEqualRows(
+            m_tunnel.m_arLxDmPy[stage],
+            [](const CSuiDao::CSdDmPy& r) -> std::optional<size_t> {
+                // A number that is no number equals none.
+                if (std::isnan(r.m_dHoleSpacing) || std::isnan(r.m_dRadialOffset))
+                    return std::nullopt;
+                return HashOfTexts({&r.m_strStation}) ^ HashOfNumber(r.m_dHoleSpacing) * 31 ^
+                       HashOfNumber(r.m_dRadialOffset) * 131 ^ static_cast<size_t>(r.m_bFeaturePoints);
+            },
+            [](const CSuiDao::CSdDmPy& a, const CSuiDao::CSdDmPy& b) {
+                return a.m_strStation == b.m_strStation && a.m_bFeaturePoints == b.m_bFeaturePoints &&
+                       a.m_dHoleSpacing == b.m_dHoleSpacing && a.m_dRadialOffset == b.m_dRadialOffset;
+            });
     }
 }
 
