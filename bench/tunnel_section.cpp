@@ -204,6 +204,7 @@ void BM_TunnelSection(benchmark::State& state)
     const CString stream = FromQtPath(folder.path()) + "\\stream.kvf";
     const CString older = FromQtPath(folder.path()) + "\\older.kvf";
     double write = 0, read = 0, streamWrite = 0, streamRead = 0, removal = 0, plain = 0;
+    double coldVsStream = 0, coldRemovalVsNone = 0;
     for (auto _ : state) {
         auto model = std::make_unique<CSuiDao>();
         Fill(*model);
@@ -223,6 +224,11 @@ void BM_TunnelSection(benchmark::State& state)
         if (model->m_arLxClPt[3].GetSize() != 100000)
             std::abort();
         state.SetIterationTime(write + read);
+        // The first run touches fresh memory: reported apart, the figures are the last run's.
+        if (coldVsStream == 0) {
+            coldVsStream = (write + read) / (streamWrite + streamRead);
+            coldRemovalVsNone = removal / plain;
+        }
     }
     state.counters["write_read_s"] = write + read;
     state.counters["stream_write_read_s"] = streamWrite + streamRead;
@@ -230,10 +236,12 @@ void BM_TunnelSection(benchmark::State& state)
     state.counters["removal_read_s"] = removal;
     state.counters["no_removal_read_s"] = plain;
     state.counters["removal_vs_none"] = removal / plain;
+    state.counters["cold_vs_stream"] = coldVsStream;
+    state.counters["cold_removal_vs_none"] = coldRemovalVsNone;
     state.counters["limit"] = 3;
     g_pDoc = nullptr;
 }
-BENCHMARK(BM_TunnelSection)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TunnelSection)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
