@@ -3,6 +3,7 @@
 #include "geometry/number_text.h"
 
 #include <string_view>
+#include <utility>
 
 bool HoldsComma(const CString& line)
 {
@@ -16,7 +17,8 @@ bool CSectionLineReader::Next(CString& line, bool plainRow)
     if (!m_file.ReadString(m_raw, FALSE))
         return false;
     if (plainRow && m_nVersion >= kPlainRowsVersion && HoldsComma(m_raw)) {
-        line = m_raw;
+        // Traded rather than copied: the next line is read into the room of this one.
+        std::swap(line, m_raw);
         return true;
     }
     if (!CCryptFile::Decipher(m_raw, m_file.GetKey(), line)) {
