@@ -262,17 +262,17 @@ void KeepFirstOfEqualRows(CArray<Record>& table, Hash hash, Equal equal)
 {
     const int n = table.GetSize();
     // The kept rows by hash, open addressing at most half full.
-    size_t slots = 16;
-    while (slots < 2 * static_cast<size_t>(n))
-        slots *= 2;
-    std::vector<int> keptAt(slots, -1);
+    size_t tableSize = 16;
+    while (tableSize < 2 * static_cast<size_t>(n))
+        tableSize *= 2;
+    std::vector<int> keptAt(tableSize, -1);
     int kept = 0;
     for (int i = 0; i < n; ++i) {
         Record& row = table[i];
         if (const std::optional<size_t> h = hash(row)) {
-            size_t slot = *h & (slots - 1);
+            size_t slot = *h & (tableSize - 1);
             while (keptAt[slot] >= 0 && !equal(table[keptAt[slot]], row))
-                slot = (slot + 1) & (slots - 1);
+                slot = (slot + 1) & (tableSize - 1);
             if (keptAt[slot] >= 0)
                 continue;
             keptAt[slot] = kept;
