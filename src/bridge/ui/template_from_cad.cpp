@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -194,22 +195,26 @@ private:
         m_row.m_strSize = items;
     }
 
-    // The items join the structure of the same part and shape, else start one.
+    // The items join the structure of the same part and shape, else start one. The row is looked
+    // up rather than searched for: every free-form outline adds a row.
     void Merge(const CString& layer, const char* shape, const CString& items)
     {
-        SetRow(layer, shape, items);
-        for (CBridge::CQlJg& structure : m_structures) {
-            if (structure.m_strPart == m_row.m_strPart && structure.m_strForm == m_row.m_strForm) {
-                structure.m_strSize += "|" + items;
-                return;
-            }
+        const auto [row, added] = m_rowOfPart[shape].try_emplace(layer, m_structures.GetSize());
+        if (!added) {
+            CString& size = m_structures[row->second].m_strSize;
+            size += '|';
+            size += items;
+            return;
         }
+        SetRow(layer, shape, items);
         m_structures.Add(m_row);
     }
 
     const PierAxisFrame& m_frame;
     CBridge::CQlJg m_row;
     CArray<CBridge::CQlJg> m_structures;
+    // The row of each part, by shape.
+    std::map<CString, std::map<CString, int>> m_rowOfPart;
     int m_circles = 0;
     int m_quadrilaterals = 0;
     int m_vertices = 0;
