@@ -13,6 +13,8 @@
 #include "platform/cstringarray.h"
 
 #include <limits>
+#include <map>
+#include <tuple>
 #include <vector>
 
 class CDrawingBuilder;
@@ -237,13 +239,35 @@ public:
     // of its starting benchmark. The fault's text, empty when none; nothing, and the rows untouched,
     // when the layering cannot be built.
     CString GenerateStationRows(const CString& key, int row, CStringArray& rows);
+    // The layers and section ranges of the rows of layered arrays, each row resolved once however
+    // often it is looked in: for many look-ups while the arrays only grow (an export appending its
+    // records). Rows appended are resolved when next looked in; an array cut back is resolved again.
+    class CLinkedRowIndex {
+    public:
+        explicit CLinkedRowIndex(const CJcModel& model) : m_model(model) {}
+        // The first of rows on the same layer whose stations resolve to the same first and last
+        // sections as row's; -1 when there is none or row's own range does not resolve.
+        int Find(const CFcJc& row, const CArray<CFcJc>& rows);
+
+    private:
+        using Range = std::tuple<int, int, int>;   // layer, first and last section
+        struct CResolvedRows {
+            int count = 0;
+            std::map<Range, int> firstRow;
+        };
+        bool Resolve(const CFcJc& row, Range& range) const;
+
+        const CJcModel& m_model;
+        std::map<const CArray<CFcJc>*, CResolvedRows> m_arrays;
+    };
+
     // Plausible measured values for the check points of a layered row of the key, drawn inside 90 %
     // of the tolerances, or levelling readings for a levelling row; a spot check kept near its
     // contractor's row and the cross-slope elevations taken from the levelling row where the
-    // settings link them. The first fault's text, empty when none; the row untouched then.
-    CString GenerateMeasuredData(const CString& key, int row);
-    // The first of rows on the same layer whose stations resolve to the same first and last
-    // sections as row's; -1 when there is none or row's own range does not resolve.
+    // settings link them, found through links when given (an export's). The first fault's text,
+    // empty when none; the row untouched then.
+    CString GenerateMeasuredData(const CString& key, int row, CLinkedRowIndex* links = nullptr);
+    // CLinkedRowIndex::Find once.
     int FindLinkedRow(const CFcJc& row, const CArray<CFcJc>& rows) const;
     // The check points of a structure row of a plan ("JGWJC_PM..") or stake-out ("JGWJC_QZHY..")
     // kind, one a line of its data: name, design X and Y (and H) as typed and as numbers, the

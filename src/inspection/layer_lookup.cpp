@@ -139,25 +139,24 @@ int CJcModel::SectionFromStation(double station) const
 CString CJcModel::SectionRangeFromStations(int, const CString& start, const CString& end, int& first,
                                            int& last) const
 {
-    const int count = m_sections.GetSize();
+    // The sections ascend: both ends are found by halving, as an export asks once a record. The
+    // index of the first section where reached(station) holds, the count when none does.
+    const auto firstReaching = [this](auto reached) {
+        return static_cast<int>(std::partition_point(m_sections.begin(), m_sections.end(),
+                                                     [&](const CFcDm& section) {
+                                                         return !reached(section.m_section->m_Zh.station);
+                                                     }) -
+                                m_sections.begin());
+    };
     first = 0;
-    last = count - 1;
+    last = m_sections.GetSize() - 1;
     if (!start.IsEmpty()) {
         const double s = model_host::ParseStation(start);
-        first = count;
-        for (int i = 0; i < count; ++i)
-            if (m_sections[i].m_section->m_Zh.station >= s) {
-                first = i;
-                break;
-            }
+        first = firstReaching([s](double station) { return station >= s; });
     }
     if (!end.IsEmpty()) {
         const double e = model_host::ParseStation(end);
-        for (int i = 0; i < count; ++i)
-            if (m_sections[i].m_section->m_Zh.station > e) {
-                last = i - 1;
-                break;
-            }
+        last = firstReaching([e](double station) { return station > e; }) - 1;
     }
     return last < first ? CString("起止桩号有误，该范围内无断面。") : CString();
 }

@@ -65,25 +65,39 @@ void CJcModel::CFcJc::SetPointList(const CStringArray& items)
     }
 }
 
-int CJcModel::FindLinkedRow(const CFcJc& row, const CArray<CFcJc>& rows) const
+bool CJcModel::CLinkedRowIndex::Resolve(const CFcJc& row, Range& range) const
 {
-    const int layer = LayerIndexFromName(row.m_layerName);
+    const int layer = m_model.LayerIndexFromName(row.m_layerName);
     int first = 0, last = -1;
-    if (!SectionRangeFromStations(layer, row.m_startStation, row.m_endStation, first, last).IsEmpty())
-        return -1;
-    for (int i = 0; i < rows.GetSize(); ++i) {
-        const CFcJc& other = rows[i];
-        if (LayerIndexFromName(other.m_layerName) != layer)
-            continue;
-        int otherFirst = 0, otherLast = -1;
-        if (SectionRangeFromStations(layer, other.m_startStation, other.m_endStation, otherFirst, otherLast).IsEmpty() &&
-            otherFirst == first && otherLast == last)
-            return i;
-    }
-    return -1;
+    if (!m_model.SectionRangeFromStations(layer, row.m_startStation, row.m_endStation, first, last).IsEmpty())
+        return false;
+    range = {layer, first, last};
+    return true;
 }
 
-CString CJcModel::GenerateMeasuredData(const CString& key, int row)
+int CJcModel::CLinkedRowIndex::Find(const CFcJc& row, const CArray<CFcJc>& rows)
+{
+    Range range;
+    if (!Resolve(row, range))
+        return -1;
+    CResolvedRows& resolved = m_arrays[&rows];
+    if (rows.GetSize() < resolved.count)
+        resolved = CResolvedRows{};
+    for (; resolved.count < rows.GetSize(); ++resolved.count) {
+        Range other;
+        if (Resolve(rows[resolved.count], other))
+            resolved.firstRow.emplace(other, resolved.count);
+    }
+    const auto found = resolved.firstRow.find(range);
+    return found == resolved.firstRow.end() ? -1 : found->second;
+}
+
+int CJcModel::FindLinkedRow(const CFcJc& row, const CArray<CFcJc>& rows) const
+{
+    return CLinkedRowIndex(*this).Find(row, rows);
+}
+
+CString CJcModel::GenerateMeasuredData(const CString& key, int row, CLinkedRowIndex* links)
 {
     CFcJc* input = GetLayerRow(key, row);
     if (!input)
@@ -101,9 +115,12 @@ CString CJcModel::GenerateMeasuredData(const CString& key, int row)
     const bool levelling = key.Find("LJFC_SHZH") >= 0;
     CArray<CJcPt> linked;
     bool isLinked = false;
+    const auto linkedRow = [&](const CArray<CFcJc>& rows) {
+        return links ? links->Find(*input, rows) : FindLinkedRow(*input, rows);
+    };
     if (fromLevelling) {
         const CString levellingKey = spotCheck ? "LJFC_SHZH_JL" : "LJFC_SHZH";
-        const int index = FindLinkedRow(*input, *FindLayerRows(levellingKey));
+        const int index = linkedRow(*FindLayerRows(levellingKey));
         if (index < 0)
             return "设置中选择了纵断高程与横坡表从水准记录导入高程，但对应的水准记录表不存在。必须层名与起止桩号相同才能匹配。";
         error = ParseCheckData(levellingKey, index, nullptr, linked);
@@ -119,7 +136,7 @@ CString CJcModel::GenerateMeasuredData(const CString& key, int row)
         const CArray<CFcJc>* twins = FindLayerRows(twinKey);
         if (!twins)
             return "设置中选择了抽检关联自检，但对应的自检表不存在";
-        const int index = FindLinkedRow(*input, *twins);
+        const int index = linkedRow(*twins);
         if (index < 0)
             return "设置中选择了抽检关联自检，但对应的自检表不存在。必须层名与起止桩号相同才能匹配。";
         error = ParseCheckData(twinKey, index, nullptr, linked);

@@ -195,6 +195,21 @@ TEST_F(MeasuredData, ASpotCheckStaysNearTheContractorsValueOfTheSamePoint)
               "设置中选择了抽检关联自检，但对应的自检表不存在。必须层名与起止桩号相同才能匹配。");
 }
 
+TEST_F(MeasuredData, AnExportsLinkIndexResolvesRowsAppendedSinceItsLastLookUp)
+{
+    CJcModel::CLinkedRowIndex links(m_records);
+    const CJcModel::CFcJc spot = m_records.LayerRows(CJcModel::LayerWidth, true)[PlannedRow("LJFC_KD_JL")];
+    CArray<CJcModel::CFcJc>& own = m_records.LayerRows(CJcModel::LayerWidth, false);
+    EXPECT_EQ(links.Find(spot, own), -1);
+    PlannedRow("LJFC_KD", "", "96区第3层");
+    PlannedRow("LJFC_KD");
+    PlannedRow("LJFC_KD", "K0+090");
+    EXPECT_EQ(links.Find(spot, own), 1) << "the first row of the layer and range";
+    own.RemoveAll();
+    PlannedRow("LJFC_KD", "K0+090");
+    EXPECT_EQ(links.Find(spot, own), 0) << "an array cut back is resolved again";
+}
+
 TEST_F(MeasuredData, CrossSlopeElevationsCopiedFromTheLevellingLine)
 {
     PlannedRow("LJFC_HP");

@@ -579,12 +579,16 @@ void CFcJcHelperDlg::OnExportTables()
             return;
         }
     }
+    // The records' links looked up once for the whole export, not once a record.
+    CJcModel::CLinkedRowIndex links(m_view);
     if (m_makeMeasured) {
         if (!g_pPmZdView->CheckControlPoints() || g_pPmZdView->m_arrKzd.GetSize() == 0) {
             MessageBox("您选择了生成实测数据，但全线测测设下未输入控制点数据，或者控制点数据有误。请先输入控制点。");
             return;
         }
-        exporter.m_makeMeasured = [this](const CString& key, int row) { return m_view.GenerateMeasuredData(key, row); };
+        exporter.m_makeMeasured = [this, &links](const CString& key, int row) {
+            return m_view.GenerateMeasuredData(key, row, &links);
+        };
     }
 
     const LayerRowCounts before = CountLayerRows(m_view);
