@@ -16,6 +16,7 @@
 #include "inspection/ui/jc_view.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 
 namespace {
 
@@ -186,6 +187,56 @@ TEST_F(LayeredSheetsProgram, GeneratedRecordsShowTheFirstGrownTable)
     EXPECT_EQ(g_pDataView->m_List.GetCurRow(), 0);
     EXPECT_TRUE(g_pDataView->m_List.IsCellSelected(0, 1)) << "its first new row selected";
     EXPECT_TRUE(g_pDoc->IsModified());
+}
+
+TEST_F(LayeredSheetsProgram, GeneratedRecordsWithMeasuredValuesComputeIntoAPassingSheet)
+{
+    OpenLayeredProject();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(g_pJcView->BuildLayering());
+    // A station and its backsight beside the line, their elevations a little above the top layer,
+    // so that they serve as the levelling's benchmarks too.
+    const CZh& zh = g_pJcView->m_sections[0].m_section->m_Zh;
+    CCheckPt centre;
+    ASSERT_TRUE(g_pJcView->PointOnLayer(0, 0, "中桩", centre));
+    for (const auto& [name, dx] : {std::pair<const char*, double>{"A", 30.0}, {"B", 80.0}}) {
+        CPmZdView::CKzd point;
+        point.m_strName = name;
+        point.m_strX = FormatDouble(zh.x + dx, 3);
+        point.m_strY = FormatDouble(zh.y + 20.0, 3);
+        point.m_strH = FormatDouble(centre.z + 1.2, 3);
+        g_pPmZdView->m_arrKzd.Add(point);
+    }
+    g_pPmZdView->m_bControlPointsDone = 0;
+    // Every kind, both checks and measured values, as the dialog opens; set-ups proposed from the
+    // control points and spot checks sampled by its buttons.
+    Responder().AnswerDialog<CFcJcHelperDlg>(IDCANCEL, [](CFcJcHelperDlg& d) {
+        EXPECT_TRUE(d.findChild<QCheckBox*>(QString::number(CFcJcHelperDlg::IDC_MEASURED))->isChecked());
+        for (const int id : {CFcJcHelperDlg::IDC_STATION_SETUP, CFcJcHelperDlg::IDC_SAMPLE_UNIFORM, CFcJcHelperDlg::IDC_EXPORT})
+            d.findChild<QPushButton*>(QString::number(id))->click();
+        EXPECT_EQ(Responder().Messages().back().Find("导出检测表完成，请切换到具体表格查看。"), 0);
+    });
+    Responder().AnswerMessageBox(IDYES, "文件已锁定");
+    ASSERT_TRUE(g_pJcView->CheckReadyForRecords());
+    Responder().VerifyAllAnswersUsed();
+    for (int kind = 0; kind < CJcModel::LayerKindCount; ++kind)
+        for (const bool spotCheck : {false, true})
+            EXPECT_GT(g_pJcView->LayerRows(CJcModel::LayerKind(kind), spotCheck).GetSize(), 0) << kind << spotCheck;
+
+    ASSERT_EQ(g_pDataView->m_strDataType, "LJFC_QZHY") << "the stake-out records grew first";
+    ASSERT_EQ(g_pDataView->m_List.GetCurRow(), 0);
+    ASSERT_TRUE(Frame()->RunCommand(CDataView::IDC_COMPUTE));
+    EXPECT_TRUE(g_pJcView->m_strErrorText.IsEmpty()) << g_pJcView->m_strErrorText;
+    EXPECT_GT(g_pJcView->GetRowCount(), 0);
+    const CStringPairArray& texts = g_pJcView->m_pageTexts;
+    int rates = 0;
+    for (int i = 0; i < texts.GetSize(); ++i)
+        if (texts.m_arrFirst[i].Find("合格率]") > 0) {
+            ++rates;
+            EXPECT_EQ(texts.m_arrSecond[i], "100.0%") << texts.m_arrFirst[i];
+        }
+    EXPECT_GT(rates, 0);
 }
 
 } // namespace
