@@ -2,9 +2,12 @@
 // 10,000 rows, run on every notice of the grid, against a loop that reads the same cells; and a
 // measured-point file of 100,000 lines imported, against reading the same file line by line and
 // splitting each line into its fields. The ratios are reported: the statistics may cost at most
-// three times the reads, the import at most four times the reading and splitting.
+// three times the reads, the import at most four times the reading and splitting. The import is
+// also set against keeping the same lines as rows of nine texts outside any grid: the memory a
+// hundred thousand rows take is most of its time.
 
 #include "geometry/number_text.h"
+#include "inspection/point_batches.h"
 #include "inspection/ui/fy_jc_dlg.h"
 #include "platform/cfile.h"
 #include "platform/codepage.h"
@@ -107,9 +110,34 @@ void BM_RecordsImport(benchmark::State& state)
         benchmark::DoNotOptimize(count);
         runs.push_back(MillisecondsSince(start));
     }
+    // What keeping the lines costs whoever holds them: the same reading and splitting, each
+    // line's fields moved into a row of the grid's nine texts, the rows kept (and freed after
+    // the clock stops, as the import's are). The import cannot go below this.
+    std::vector<double> kept;
+    for (int run = 0; run < 5; ++run) {
+        std::vector<CStringArray> rows;
+        const auto start = std::chrono::steady_clock::now();
+        CStdioFile file(path, CFile::modeRead | CFile::typeText);
+        CString line;
+        CStringArray fields;
+        while (file.ReadString(line)) {
+            SplitString(line, fields, ',');
+            CStringArray row;
+            row.SetSize(CPointTableCells::ColCount);
+            for (int k = 0; k < fields.GetSize() && k + 1 < CPointTableCells::ColCount; ++k)
+                row[k + 1] = std::move(fields[k]);
+            rows.push_back(std::move(row));
+        }
+        kept.push_back(MillisecondsSince(start));
+        benchmark::DoNotOptimize(rows.data());
+    }
     std::nth_element(runs.begin(), runs.begin() + 2, runs.end());
+    std::nth_element(kept.begin(), kept.begin() + 2, kept.end());
+    const double perImport = import / static_cast<double>(state.iterations());
     state.counters["reads_ms"] = runs[2];
-    state.counters["ratio_to_reads"] = import / static_cast<double>(state.iterations()) / runs[2];
+    state.counters["kept_rows_ms"] = kept[2];
+    state.counters["ratio_to_reads"] = perImport / runs[2];
+    state.counters["ratio_to_kept_rows"] = perImport / kept[2];
 }
 BENCHMARK(BM_RecordsImport)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
