@@ -3,7 +3,7 @@
 literals as octal escapes of the character's GB18030 bytes.
 
 The GCC build turns narrow literals into GBK with -fexec-charset=GB18030; clang has no such option,
-so the fuzz build compiles these copies instead and gets the same bytes. Comments, wide and UTF
+so a clang build compiles these copies instead and gets the same bytes. Comments, wide and UTF
 literals (u"", U"", L"", u8"") and everything else are copied unchanged.
 
 usage: gbk_literals.py SOURCE TARGET
