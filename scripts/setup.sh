@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the project builds and tests with; safe to run again.
-# usage: setup.sh [--fuzz]
+# usage: setup.sh [--clang]
 set -euo pipefail
 
 packages=(
@@ -10,9 +10,9 @@ packages=(
   libgtest-dev libbenchmark-dev libgeographiclib-dev libeigen3-dev libgmp-dev libssl-dev python3-ezdxf python3-openpyxl
   fonts-noto-cjk locales qt6-translations-l10n
 )
-# With --fuzz also what the fuzz targets build with: clang with libFuzzer, llvm-symbolizer for
-# readable crash reports, python3 for the GBK copies of the sources.
-if [ "${1:-}" = "--fuzz" ]; then
+# With --clang also what the sanitized build and its fuzz targets build with: clang with
+# libFuzzer, llvm-symbolizer for readable reports, python3 for the GBK copies of the sources.
+if [ "${1:-}" = "--clang" ]; then
   packages+=(clang libclang-rt-14-dev llvm python3)
 fi
 

@@ -17,8 +17,15 @@
 namespace {
 
 // A sanitized program takes several times as long for every step, and checks for leaks at exit.
-#ifdef __SANITIZE_ADDRESS__
+// GCC says so by a macro, clang by a feature test.
+#if defined(__SANITIZE_ADDRESS__)
 constexpr int kSlowdown = 5;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int kSlowdown = 5;
+#else
+constexpr int kSlowdown = 1;
+#endif
 #else
 constexpr int kSlowdown = 1;
 #endif

@@ -3,8 +3,9 @@
 literals as octal escapes of the character's GB18030 bytes.
 
 The GCC build turns narrow literals into GBK with -fexec-charset=GB18030; clang has no such option,
-so the fuzz build compiles these copies instead and gets the same bytes. Comments, wide and UTF
-literals (u"", U"", L"", u8"") and everything else are copied unchanged.
+so a clang build compiles these copies instead and gets the same bytes. Comments, wide and UTF
+literals (u"", U"", L"", u8"") and everything else are copied unchanged, and so are the arguments
+of QStringLiteral, which the preprocessor makes UTF-16 literals (u"" "text") read as UTF-8.
 
 usage: gbk_literals.py SOURCE TARGET
 """
@@ -28,12 +29,46 @@ def identifier_before(text, i):
     return text[j:i]
 
 
+def end_of_call(text, i):
+    """The index after the parenthesis that closes the call whose "(" is at i."""
+    depth = 0
+    n = len(text)
+    while i < n:
+        c = text[i]
+        if c == '"' or c == "'":
+            i += 1
+            while i < n and text[i] != c:
+                i += 2 if text[i] == "\\" else 1
+        elif c == "(":
+            depth += 1
+        elif c == ")":
+            depth -= 1
+            if depth == 0:
+                return i + 1
+        i += 1
+    return n
+
+
+UTF16_MACROS = ("QStringLiteral",)
+
+
 def convert(text):
     out = []
     i = 0
     n = len(text)
     while i < n:
         c = text[i]
+        macro = next((m for m in UTF16_MACROS if text.startswith(m, i)), None)
+        if macro and not identifier_before(text, i) and not (text[i + len(macro):i + len(macro) + 1].isalnum()
+                                                             or text[i + len(macro):i + len(macro) + 1] == "_"):
+            j = i + len(macro)
+            while j < n and text[j] in " \t\n":
+                j += 1
+            if j < n and text[j] == "(":
+                end = end_of_call(text, j)
+                out.append(text[i:end])
+                i = end
+                continue
         if text.startswith("//", i):
             j = text.find("\n", i)
             j = n if j < 0 else j
