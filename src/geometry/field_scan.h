@@ -58,3 +58,13 @@ inline std::string_view TrimmedField(std::string_view s, size_t from, size_t to)
         --to;
     return s.substr(from, to - from);
 }
+
+// The field [from, to) of s into field as SplitString keeps it: trimmed of the spaces around it,
+// where the second byte of a double-byte character is no space. Assigned in the field's own room:
+// readers split millions of rows through the same texts.
+inline void AssignField(CString& field, std::string_view s, size_t from, size_t to)
+{
+    field.SetString(s.data() + from, static_cast<int>(to - from));
+    if (to > from && (s[from] == ' ' || s[to - 1] == ' '))
+        field.Trim(' ');
+}

@@ -254,18 +254,6 @@ double RoundToDecimals(double value, int decimals)
     return std::round(value * scale) / scale;
 }
 
-namespace {
-
-// Assigned in the field's own room: readers split millions of rows through the same texts.
-void AssignField(CString& field, std::string_view s, size_t from, size_t to)
-{
-    field.SetString(s.data() + from, static_cast<int>(to - from));
-    if (to > from && (s[from] == ' ' || s[to - 1] == ' '))
-        field.Trim(' ');
-}
-
-} // namespace
-
 void SplitString(const CString& text, CStringArray* fields, char separator)
 {
     const std::string_view s = text.view();

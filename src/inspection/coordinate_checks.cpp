@@ -5,9 +5,12 @@
 
 #include "alignment/control_point_row.h"
 #include "alignment/pmzd_view.h"
-#include "inspection/sheet.h"
+#include "geometry/field_scan.h"
 #include "model/model_host.h"
 #include "platform/c_locale.h"
+
+#include <string_view>
+#include <vector>
 
 CString CJcModel::ParseStructureData(const CString& key, int row, CArray<CJcPt>& points)
 {
@@ -16,33 +19,50 @@ CString CJcModel::ParseStructureData(const CString& key, int row, CArray<CJcPt>&
     if (!input)
         return "";
     const bool stakeout = key.Find("JGWJC_QZHY") >= 0;
-    CSheet sheet;
-    sheet.Parse(input->m_data, '|', ';', stakeout ? 7 : 5);
-    points.SetSize(sheet.m_rows.GetSize());
-    for (int i = 0; i < sheet.m_rows.GetSize(); ++i) {
-        CStringArray& fields = sheet.m_rows[i].m_cells;
+    const int fieldCount = stakeout ? 7 : 5;
+    // Read in place: a row of thousands of points copies no line or field it does not keep. The
+    // fields are cut as SplitString cuts them, lines and fields alike untrimmed until used.
+    const std::string_view data = input->m_data.view();
+    std::vector<std::string_view> lines;
+    ForEachField(data, '|', [&](size_t from, size_t to) { lines.push_back(data.substr(from, to - from)); });
+    points.SetSize(static_cast<int>(lines.size()));
+    for (int i = 0; i < points.GetSize(); ++i) {
         // An empty line has no cells: it lacks its design coordinates like any other.
-        fields.SetSize(stakeout ? 7 : 5);
+        std::string_view fields[7];
+        int count = 0;
+        ForEachField(lines[i], ';', [&](size_t from, size_t to) {
+            if (count < fieldCount)
+                fields[count++] = lines[i].substr(from, to - from);
+        });
+        const auto given = [&](int field) { return !TrimmedField(fields[field], 0, fields[field].size()).empty(); };
+        const auto text = [&](int field) {
+            CString kept;
+            if (!fields[field].empty())
+                AssignField(kept, fields[field], 0, fields[field].size());
+            return kept;
+        };
+        // Each field lies inside the data, so a number read from its start stops at its separator.
+        const auto number = [&](int field) { return atof_c(fields[field].data()); };
         CJcPt& point = points[i];
         point.Reset();
-        point.name = fields[0];
-        if (fields[1].IsEmpty() || fields[2].IsEmpty())
+        point.name = text(0);
+        if (!given(1) || !given(2))
             return "检测数据中设计坐标XY必须输入";
-        point.x = atof_c(fields[1]);
-        point.y = atof_c(fields[2]);
-        point.m_backsightText = fields[1];
-        point.m_intermediateText = fields[2];
+        point.x = number(1);
+        point.y = number(2);
+        point.m_backsightText = text(1);
+        point.m_intermediateText = text(2);
         const int measured = stakeout ? 4 : 3;
-        if (stakeout && !fields[3].IsEmpty()) {
-            point.z = atof_c(fields[3]);
-            point.m_foresightText = fields[3];
+        if (stakeout && given(3)) {
+            point.z = number(3);
+            point.m_foresightText = text(3);
         }
-        if (!fields[measured].IsEmpty() && !fields[measured + 1].IsEmpty()) {
-            point.m_measX = atof_c(fields[measured]);
-            point.m_measY = atof_c(fields[measured + 1]);
+        if (given(measured) && given(measured + 1)) {
+            point.m_measX = number(measured);
+            point.m_measY = number(measured + 1);
         }
-        if (stakeout && !fields[6].IsEmpty())
-            point.m_measZ = atof_c(fields[6]);
+        if (stakeout && given(6))
+            point.m_measZ = number(6);
     }
     return "";
 }
