@@ -34,11 +34,12 @@ CString FormatDeviation(double value, int decimals, bool withSign, double low, d
     decimals = std::max(decimals, 0);
     CString text;
     for (;;) {
-        text = FormatDouble(value, decimals, withSign);
+        FormatDoubleInto(text, value, decimals, withSign);
         // A rounded zero is written as a zero, whichever side it came from.
-        if (atof_c(text) == 0.0)
-            text = FormatDouble(0.0, decimals, withSign);
-        if (decimals >= kWidestDeviation || PassesTolerance(atof_c(text), low, high) == passed)
+        const double shown = atof_c(text);
+        if (shown == 0.0)
+            FormatDoubleInto(text, 0.0, decimals, withSign);
+        if (decimals >= kWidestDeviation || PassesTolerance(shown, low, high) == passed)
             return text;
         ++decimals;
     }
