@@ -126,9 +126,9 @@ int CCadLink::GetEntityInfo(IDispatch* entity, CString& layer, CString& classNam
 
 CString CCadLink::GetEntityClass(IDispatch* entity)
 {
-    CString layer, className;
-    BOOL visible = FALSE;
-    return GetEntityInfo(entity, layer, className, visible) ? className : CString();
+    // The class alone: one property read where the entity's whole information takes three, and a
+    // pick asks it of every entity.
+    return IsSelected() && entity ? CCadEntity(entity).GetObjectName() : CString();
 }
 
 int CCadLink::ReadEntityPoints(IDispatch* entity, CArray<CCadPt>& points, CString& layer, CString& className)

@@ -519,6 +519,8 @@ bool operator>(const CString& a, const char* b) { return a.Compare(b) > 0; }
 bool operator>(const char* a, const CString& b) { return b.Compare(a) < 0; }
 bool operator<=(const CString& a, const CString& b) { return a.Compare(b) <= 0; }
 bool operator>=(const CString& a, const CString& b) { return a.Compare(b) >= 0; }
+std::strong_ordering operator<=>(const CString& a, const CString& b) { return a.Compare(b) <=> 0; }
+std::strong_ordering operator<=>(const CString& a, const char* b) { return a.Compare(b) <=> 0; }
 
 CString operator+(const CString& a, const CString& b) { return Joined(a.view(), b.view()); }
 CString operator+(const CString& a, const char* b) { return Joined(a.view(), b ? b : ""); }

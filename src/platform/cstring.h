@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <compare>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdlib>
@@ -267,6 +268,10 @@ bool operator>(const CString& a, const char* b);
 bool operator>(const char* a, const CString& b);
 bool operator<=(const CString& a, const CString& b);
 bool operator>=(const CString& a, const CString& b);
+// Orders by bytes, as operator< does. Without it, the comparisons C++20 synthesises for
+// std::pair, std::tuple and the containers would compare the pointers CString converts to.
+std::strong_ordering operator<=>(const CString& a, const CString& b);
+std::strong_ordering operator<=>(const CString& a, const char* b);
 
 CString operator+(const CString& a, const CString& b);
 CString operator+(const CString& a, const char* b);

@@ -10,6 +10,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 TEST(CString, LiteralsAreGbkBytes)
 {
@@ -178,6 +182,13 @@ TEST(CString, ConcatenationAndComparison)
     EXPECT_TRUE("a" != CString("b"));
     EXPECT_EQ(CString("b").Compare("a"), 1);
     EXPECT_EQ(CString("a").Compare("b"), -1);
+    // Pairs, tuples and containers compare the texts, whatever order their buffers lie in.
+    const CString texts[] = {"b", "a"};
+    EXPECT_TRUE(std::pair(texts[1], texts[0]) < std::pair(texts[0], texts[1]));
+    EXPECT_TRUE(std::tuple(texts[1], texts[0]) < std::tuple(texts[0], texts[1]));
+    EXPECT_TRUE(std::vector<CString>{texts[1]} < std::vector<CString>{texts[0]});
+    const std::map<std::pair<CString, CString>, int> keyed = {{{"b", "x"}, 1}, {{"a", "y"}, 2}};
+    EXPECT_EQ(keyed.begin()->second, 2);
     EXPECT_TRUE(CString().IsEmpty());
     s.Empty();
     EXPECT_TRUE(s.IsEmpty());
