@@ -1,6 +1,7 @@
 // A bridge typed into the running program and computed: its coordinate table and its plan.
 
 #include "../app/started_program_fixture.h"
+#include "../app/straight_line.h"
 #include "../datainput/grid_typing.h"
 #include "drawn_entities.h"
 
@@ -19,23 +20,10 @@ namespace {
 
 using BridgeComputeProgram = StartedProgramTest;
 
-// A straight line of 1 km northward from (0, 0), level at 100, and the bridge 沙河大桥 without
-// piers.
+// The straight line and the bridge 沙河大桥 without piers.
 CPmZdView& LayLineWithBridge()
 {
-    CPmZdView& line = *g_pPmZdView;
-    line.m_arrJd.SetSize(2);
-    line.m_arrJd[0].m_strName = "QD";
-    line.m_arrJd[0].m_strStation = "0";
-    line.m_arrJd[0].m_strX = line.m_arrJd[0].m_strY = "0";
-    line.m_arrJd[1].m_strName = "ZD";
-    line.m_arrJd[1].m_strX = "1000";
-    line.m_arrJd[1].m_strY = "0";
-    line.m_arrZdmShj.SetSize(2);
-    line.m_arrZdmShj[0].m_strStation = "0";
-    line.m_arrZdmShj[1].m_strStation = "1000";
-    line.m_arrZdmShj[0].m_strElevation = line.m_arrZdmShj[1].m_strElevation = "100";
-    line.m_bPlanDone = line.m_bProfileDesignDone = 0;
+    CPmZdView& line = LayStraightLine();
     CBridge::CQl bridge;
     bridge.m_strName = "沙河大桥";
     g_pBridge->m_aQl.Add(bridge);

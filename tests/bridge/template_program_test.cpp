@@ -3,6 +3,7 @@
 // drawn in CAD becomes the template its row calls.
 
 #include "../app/started_program_fixture.h"
+#include "../app/straight_line.h"
 #include "../datainput/grid_typing.h"
 #include "scripted_cad_program.h"
 #include "scripted_interaction.h"
@@ -29,22 +30,10 @@ namespace {
 
 using TemplateProgram = StartedProgramTest;
 
-// A straight line of 1 km northward, level at 100, and bridge 沙河大桥 with pier 1#墩 at K0+100.
+// The straight line and bridge 沙河大桥 with pier 1#墩 at K0+100.
 void LayLineWithOnePier()
 {
-    CPmZdView& line = *g_pPmZdView;
-    line.m_arrJd.SetSize(2);
-    line.m_arrJd[0].m_strName = "QD";
-    line.m_arrJd[0].m_strStation = "0";
-    line.m_arrJd[0].m_strX = line.m_arrJd[0].m_strY = "0";
-    line.m_arrJd[1].m_strName = "ZD";
-    line.m_arrJd[1].m_strX = "1000";
-    line.m_arrJd[1].m_strY = "0";
-    line.m_arrZdmShj.SetSize(2);
-    line.m_arrZdmShj[0].m_strStation = "0";
-    line.m_arrZdmShj[1].m_strStation = "1000";
-    line.m_arrZdmShj[0].m_strElevation = line.m_arrZdmShj[1].m_strElevation = "100";
-    line.m_bPlanDone = line.m_bProfileDesignDone = 0;
+    LayStraightLine();
     CBridge::CQl bridge;
     bridge.m_strName = "沙河大桥";
     CBridge::CQlDt pier;

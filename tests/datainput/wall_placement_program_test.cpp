@@ -3,6 +3,7 @@
 // hints, and an overlapping row is reported in place of the drawing and on its node.
 
 #include "../app/navigation_tree_helpers.h"
+#include "../app/straight_line.h"
 #include "../app/started_program_fixture.h"
 #include "grid_typing.h"
 #include "scripted_interaction.h"
@@ -27,25 +28,7 @@ protected:
         ASSERT_TRUE(StartAndRefresh());
         g_pLeftView->SelectMode(CLeftView::ModeCrossSection);
         Frame()->SwitchView("DATA");
-        LayLine();
-    }
-
-    // A straight line of 1 km northward from (0, 0), level at 100.
-    static void LayLine()
-    {
-        CPmZdView& line = *g_pPmZdView;
-        line.m_arrJd.SetSize(2);
-        line.m_arrJd[0].m_strName = "QD";
-        line.m_arrJd[0].m_strStation = "0";
-        line.m_arrJd[0].m_strX = line.m_arrJd[0].m_strY = "0";
-        line.m_arrJd[1].m_strName = "ZD";
-        line.m_arrJd[1].m_strX = "1000";
-        line.m_arrJd[1].m_strY = "0";
-        line.m_arrZdmShj.SetSize(2);
-        line.m_arrZdmShj[0].m_strStation = "0";
-        line.m_arrZdmShj[1].m_strStation = "1000";
-        line.m_arrZdmShj[0].m_strElevation = line.m_arrZdmShj[1].m_strElevation = "100";
-        line.m_bPlanDone = line.m_bProfileDesignDone = 0;
+        LayStraightLine();
     }
 
     void TypeRows(const std::vector<std::vector<const char*>>& rows)
