@@ -7,6 +7,7 @@
 #include "bridge/bridge.h"
 #include "geometry/angle_text.h"
 #include "geometry/number_text.h"
+#include "geometry/plane_geometry.h"
 #include "graphics/cad_link.h"
 #include "model/model_host.h"
 #include "platform/user_interaction.h"
@@ -15,6 +16,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -32,26 +34,63 @@ constexpr int kNewProjectImportDecimals = 3;
 class PierAxisFrame {
 public:
     PierAxisFrame(double x, double y, double transverse, double longitudinal)
-        : m_x(x), m_y(y), m_transverse(transverse), m_longitudinal(longitudinal)
+        : m_x(x), m_y(y), m_transverse(NormalizedAngle(transverse)), m_longitudinal(NormalizedAngle(longitudinal)),
+          m_acrossX(std::cos(m_transverse)), m_acrossY(std::sin(m_transverse)),
+          m_alongX(std::cos(m_longitudinal)), m_alongY(std::sin(m_longitudinal)),
+          m_axisSine(std::sin(m_transverse - m_longitudinal))
     {
         if (const CPmZdView* line = model_host::WholeLineModel())
             m_decimals = line->m_nDistanceDecimals;
     }
 
-    // (u, v) of a point in drawing coordinates, whose x is the survey Y.
+    // (u, v) of a point in drawing coordinates, whose x is the survey Y. Every vertex of the
+    // drawing comes here, so the axes' sines and cosines are taken once; the foot on the
+    // transverse axis and both distances are computed as SignedDistancesToIntersection computes
+    // them, to the last bit (lengths on a grid keep their exact halves). The axes are never near
+    // parallel: the import refuses them first.
     void Measure(double drawingX, double drawingY, double& u, double& v) const
     {
-        SignedDistancesToIntersection(m_x, m_y, m_transverse, m_longitudinal, drawingY, drawingX, &v, &u);
+        const double x = drawingY;
+        const double y = drawingX;
+        if (std::fabs(m_x - x) < kCentreTolerance && std::fabs(m_y - y) < kCentreTolerance) {
+            u = 0.0;
+            v = 0.0;
+            return;
+        }
+        const double along = (m_acrossX * (y - m_y) - m_acrossY * (x - m_x)) / m_axisSine;
+        const double footX = x + along * m_alongX;
+        const double footY = y + along * m_alongY;
+        u = PointDistance(m_x, m_y, footX, footY);
+        if ((footX - m_x) * m_acrossX + (footY - m_y) * m_acrossY < 0)
+            u = -u;
+        v = PointDistance(footX, footY, x, y);
+        if ((x - footX) * m_alongX + (y - footY) * m_alongY < 0)
+            v = -v;
     }
 
-    CString Number(double value) const { return FormatDouble(value, -m_decimals); }
+    // ";" and the length as the project writes lengths.
+    void AppendNumber(CString& text, double value) const
+    {
+        FormatDoubleInto(m_number, value, -m_decimals);
+        text += ';';
+        text += m_number;
+    }
 
 private:
+    // A point this close to the centre is the centre.
+    static constexpr double kCentreTolerance = 1e-5;
+
     double m_x;
     double m_y;
     double m_transverse;
     double m_longitudinal;
+    double m_acrossX;
+    double m_acrossY;
+    double m_alongX;
+    double m_alongY;
+    double m_axisSine;
     int m_decimals = kNewProjectImportDecimals;
+    mutable CString m_number;
 };
 
 struct AxisPoint {
@@ -115,10 +154,13 @@ public:
         // Only the first structure found carries the axis angle.
         if (!m_structures.IsEmpty())
             m_row.m_strZzAngle.Empty();
-        if (link.GetEntityClass(entity) == kCircleClass)
+        // The outline reader names the class it read, so a circle is told without a read of its own.
+        CString className;
+        const BOOL outline = link.ReadEntityPoints(entity, m_points, m_layer, className);
+        if (className == kCircleClass)
             AddCircle(entity, link);
-        else
-            AddOutline(entity, link);
+        else if (outline)
+            AddOutline();
     }
 
     CArray<CBridge::CQlJg>& Structures() { return m_structures; }
@@ -126,23 +168,25 @@ public:
 private:
     void AddCircle(IDispatch* entity, CCadLink& link)
     {
-        CString layer;
         double x = 0.0, y = 0.0, z = 0.0, radius = 0.0;
-        link.ReadCircle(entity, layer, x, y, z, radius);
-        if (radius < kLeastStructureRadius && layer != kPileLayer)
+        link.ReadCircle(entity, m_layer, x, y, z, radius);
+        if (radius < kLeastStructureRadius && m_layer != kPileLayer)
             return;
         double u = 0.0, v = 0.0;
         m_frame.Measure(x, y, u, v);
         ++m_circles;
-        Merge(layer, "圆形", "*Z" + FormatInt(m_circles) + ";" + m_frame.Number(v) + ";" + m_frame.Number(u) + ";" +
-                                 m_frame.Number(2 * radius));
+        CString& items = ItemsOf(m_layer, "圆形");
+        items += "*Z";
+        items += FormatInt(m_circles);
+        m_frame.AppendNumber(items, v);
+        m_frame.AppendNumber(items, u);
+        m_frame.AppendNumber(items, 2 * radius);
     }
 
-    void AddOutline(IDispatch* entity, CCadLink& link)
+    void AddOutline()
     {
-        CArray<CCadPt> points;
-        CString layer, className;
-        if (!link.ReadEntityPoints(entity, points, layer, className) || points.GetSize() < 2)
+        CArray<CCadPt>& points = m_points;
+        if (points.GetSize() < 2)
             return;
         const CCadPt& first = points[0];
         const CCadPt& last = points[points.GetSize() - 1];
@@ -153,10 +197,12 @@ private:
         bool straight = true;
         for (const CCadPt& p : points)
             straight = straight && p.bulge == 0.0;
-        if (count == 4 && straight && AddQuadrilateral(points, layer))
+        if (count == 4 && straight && AddQuadrilateral())
             return;
 
-        CString items;
+        // An outline of free form is a structure of its own.
+        SetRow(m_layer, "其他", CString());
+        CString& items = m_structures[m_structures.Add(m_row)].m_strSize;
         for (int i = 0; i < count; ++i) {
             const CCadPt& p = points[i];
             const CCadPt& next = points[(i + 1) % count];
@@ -164,27 +210,31 @@ private:
             m_frame.Measure(p.x, p.y, u, v);
             ++m_vertices;
             const double radius = SegmentRadius(p.bulge, PointDistance(p.x, p.y, next.x, next.y));
-            items += (i > 0 ? "|*T" : "*T") + FormatInt(m_vertices) + ";" + m_frame.Number(v) + ";" + m_frame.Number(u) +
-                     ";" + m_frame.Number(radius);
+            items += i > 0 ? "|*T" : "*T";
+            items += FormatInt(m_vertices);
+            m_frame.AppendNumber(items, v);
+            m_frame.AppendNumber(items, u);
+            m_frame.AppendNumber(items, radius);
         }
-        // An outline of free form is a structure of its own.
-        SetRow(layer, "其他", items);
-        m_structures.Add(m_row);
     }
 
-    bool AddQuadrilateral(const CArray<CCadPt>& points, const CString& layer)
+    bool AddQuadrilateral()
     {
         std::array<AxisPoint, 4> vertices;
         for (int i = 0; i < 4; ++i)
-            m_frame.Measure(points[i].x, points[i].y, vertices[i].u, vertices[i].v);
+            m_frame.Measure(m_points[i].x, m_points[i].y, vertices[i].u, vertices[i].v);
         AxisPoint centre, corner;
         if (!MeasureQuadrilateral(vertices, centre, corner))
             return false;
         const int number = 4 * m_quadrilaterals + 1;
         ++m_quadrilaterals;
-        Merge(layer, "四边形", "*S" + FormatInt(number) + ";" + m_frame.Number(centre.v) + ";" +
-                                  m_frame.Number(centre.u) + ";" + m_frame.Number(2 * corner.u) + ";" +
-                                  m_frame.Number(2 * corner.v));
+        CString& items = ItemsOf(m_layer, "四边形");
+        items += "*S";
+        items += FormatInt(number);
+        m_frame.AppendNumber(items, centre.v);
+        m_frame.AppendNumber(items, centre.u);
+        m_frame.AppendNumber(items, 2 * corner.u);
+        m_frame.AppendNumber(items, 2 * corner.v);
         return true;
     }
 
@@ -195,19 +245,19 @@ private:
         m_row.m_strSize = items;
     }
 
-    // The items join the structure of the same part and shape, else start one. The row is looked
-    // up rather than searched for: every free-form outline adds a row.
-    void Merge(const CString& layer, const char* shape, const CString& items)
+    // The sizes the next item of this part and shape is appended to: those of the structure
+    // already made for them, after a "|", else of a new one. The row is looked up rather than
+    // searched for: every free-form outline adds a row.
+    CString& ItemsOf(const CString& layer, const char* shape)
     {
         const auto [row, added] = m_rowOfPart[shape].try_emplace(layer, m_structures.GetSize());
-        if (!added) {
-            CString& size = m_structures[row->second].m_strSize;
-            size += '|';
-            size += items;
-            return;
+        if (added) {
+            SetRow(layer, shape, CString());
+            return m_structures[m_structures.Add(m_row)].m_strSize;
         }
-        SetRow(layer, shape, items);
-        m_structures.Add(m_row);
+        CString& size = m_structures[row->second].m_strSize;
+        size += '|';
+        return size;
     }
 
     const PierAxisFrame& m_frame;
@@ -215,6 +265,9 @@ private:
     CArray<CBridge::CQlJg> m_structures;
     // The row of each part, by shape.
     std::map<CString, std::map<CString, int>> m_rowOfPart;
+    // The entity being read, kept for the next one's room.
+    CArray<CCadPt> m_points;
+    CString m_layer;
     int m_circles = 0;
     int m_quadrilaterals = 0;
     int m_vertices = 0;
@@ -266,7 +319,7 @@ BOOL ImportTemplateFromCad(CBridge& bridges, double x, double y, double transver
     }
     for (CBridge::CQlJg& structure : structures) {
         structure.m_strMbName = name;
-        bridges.m_aJgMb.Add(structure);
+        bridges.m_aJgMb.Add(std::move(structure));
     }
     bridges.ClearComputed();
     model_host::SetModified();
