@@ -320,7 +320,11 @@ void CTableView::SetCellInt(int row, int col, int value, int width)
 
 void CTableView::SetCellReadOnly(int row, int col, BOOL protect)
 {
-    Cell(row, col).m_bProtected = protect;
+    // Builders protect every cell of tables of many rows, most of them protected already.
+    CCol& cell = Cell(row, col);
+    if (cell.m_bProtected == protect)
+        return;
+    cell.m_bProtected = protect;
     update();
 }
 

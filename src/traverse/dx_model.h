@@ -204,9 +204,17 @@ public:
     // The decimals the computations write their texts with: the view's table settings (the view's
     // own Decimals overrides this), the defaults without a view.
     virtual CDecimals Decimals() const { return CDecimals(); }
+    // The result columns' keys that have a cell rule; "GCZH" fills as "GJ", "QDX" and "QDY" as "DX"
+    // and "DY".
+    enum class ResultKey { None, DM, ZDM, QJD, VJD, HJD, FW, MFW, QBCH, VBCH, HBCH, MBCH, FBCH, GJ, QGCH,
+                           VGCH, HGCH, DX, DY, VDX, VDY, HDX, HDY, X, Y, H, BZH, MX, MY, M, MA, MB, MF, MDJ,
+                           MH };
+    // Read once per column, so that a table of many rows compares no key texts per cell; None for
+    // a key without a rule.
+    static ResultKey ResultKeyOf(const CString& key);
     // The cell of a result table in a column of that key (row counting from 1) in the table of
     // that code; a key without a rule, or whose condition fails, leaves the cell empty.
-    void FillResultCell(CResultTable& table, int row, int col, const CString& key, const CString& code,
+    void FillResultCell(CResultTable& table, int row, int col, ResultKey key, const CString& code,
                         const CDecimals& decimals) const;
     // "1/ 13万" or "1/62500" of a side and its error (mm); empty for an error below 1e-8.
     static CString RelativeSideErrorText(double side, double sideError);

@@ -65,8 +65,31 @@ CString CDxModel::PlaneSigmaText() const
     return Formatted("%.2f\"", planeSigma0);
 }
 
-void CDxModel::FillResultCell(CResultTable& table, int row, int col, const CString& key,
-                              const CString& code, const CDecimals& decimals) const
+CDxModel::ResultKey CDxModel::ResultKeyOf(const CString& key)
+{
+    static const struct {
+        const char* text;
+        ResultKey key;
+    } kKeys[] = {
+        {"DM", ResultKey::DM},     {"ZDM", ResultKey::ZDM},   {"QJD", ResultKey::QJD},   {"VJD", ResultKey::VJD},
+        {"HJD", ResultKey::HJD},   {"FW", ResultKey::FW},     {"MFW", ResultKey::MFW},   {"QBCH", ResultKey::QBCH},
+        {"VBCH", ResultKey::VBCH}, {"HBCH", ResultKey::HBCH}, {"MBCH", ResultKey::MBCH}, {"FBCH", ResultKey::FBCH},
+        {"GCZH", ResultKey::GJ},   {"GJ", ResultKey::GJ},     {"QGCH", ResultKey::QGCH}, {"VGCH", ResultKey::VGCH},
+        {"HGCH", ResultKey::HGCH}, {"DX", ResultKey::DX},     {"QDX", ResultKey::DX},    {"DY", ResultKey::DY},
+        {"QDY", ResultKey::DY},    {"VDX", ResultKey::VDX},   {"VDY", ResultKey::VDY},   {"HDX", ResultKey::HDX},
+        {"HDY", ResultKey::HDY},   {"X", ResultKey::X},       {"Y", ResultKey::Y},       {"H", ResultKey::H},
+        {"BZH", ResultKey::BZH},   {"MX", ResultKey::MX},     {"MY", ResultKey::MY},     {"M", ResultKey::M},
+        {"MA", ResultKey::MA},     {"MB", ResultKey::MB},     {"MF", ResultKey::MF},     {"MDJ", ResultKey::MDJ},
+        {"MH", ResultKey::MH},
+    };
+    for (const auto& entry : kKeys)
+        if (key == entry.text)
+            return entry.key;
+    return ResultKey::None;
+}
+
+void CDxModel::FillResultCell(CResultTable& table, int row, int col, ResultKey key, const CString& code,
+                              const CDecimals& decimals) const
 {
     const int n = rows.GetSize();
     const CUnit& unit = rows[row - 1];
@@ -83,101 +106,139 @@ void CDxModel::FillResultCell(CResultTable& table, int row, int col, const CStri
     const bool bothKnown = next && unit.planeKnown == 1 && next->planeKnown == 1;
     const bool unknownPlanePoint = planeAccuracy && planePoint && unit.planeKnown != 1;
     const CPd* point = unknownPlanePoint ? &unknownPoints[unit.planeIndex] : nullptr;
+    const bool correctedIncrement = sideEntered && t != OpenTraverse && !adjusted;
 
-    if (key == "DM")
+    switch (key) {
+    case ResultKey::None:
+        break;
+    case ResultKey::DM:
         table.SetCellText(row, col, unit.name);
-    else if (key == "ZDM") {
+        break;
+    case ResultKey::ZDM:
         if (next)
             table.SetCellText(row, col, next->name);
-    } else if (key == "QJD") {
+        break;
+    case ResultKey::QJD:
         if (angleEntered)
             table.SetCellAngle(row, col, unit.observedAngle, decimals.angle);
-    } else if (key == "VJD") {
+        break;
+    case ResultKey::VJD:
         if (angleEntered && t != OpenTraverse && (t != NonOrientedTraverse || adjusted))
             table.SetCellDouble(row, col, unit.angleCorrection, 2);
-    } else if (key == "HJD") {
+        break;
+    case ResultKey::HJD:
         if (angleEntered && adjusted)
             table.SetCellAngle(row, col, unit.angle, decimals.angle);
-    } else if (key == "FW") {
+        break;
+    case ResultKey::FW:
         if (hasPlaneData && legOfPoints && !(t == ClosedTraverse && !adjusted && code != "PMJSH"))
             table.SetCellAngle(row, col, unit.azimuth, decimals.angle);
-    } else if (key == "MFW") {
+        break;
+    case ResultKey::MFW:
         if (planeAccuracy && legOfPoints && !bothKnown)
             table.SetCellDouble(row, col, unit.azimuthError, 2);
-    } else if (key == "QBCH") {
+        break;
+    case ResultKey::QBCH:
         if (sideEntered)
             table.SetCellDouble(row, col, unit.observedSide, decimals.distance);
-    } else if (key == "VBCH") {
+        break;
+    case ResultKey::VBCH:
         if (sideEntered && t != OpenTraverse && adjusted)
             table.SetCellDouble(row, col, unit.sideCorrection, 2);
-    } else if (key == "HBCH") {
+        break;
+    case ResultKey::HBCH:
         if (sideEntered && adjusted)
             table.SetCellDouble(row, col, unit.side, decimals.distance);
-    } else if (key == "MBCH") {
+        break;
+    case ResultKey::MBCH:
         if (sideEntered && planeAccuracy)
             table.SetCellDouble(row, col, unit.sideError, 2);
-    } else if (key == "FBCH") {
+        break;
+    case ResultKey::FBCH:
         if (sideEntered && planeAccuracy)
             table.SetCellText(row, col, RelativeSideErrorText(unit.side, unit.sideError));
-    } else if (key == "GCZH" || key == "GJ") {
+        break;
+    case ResultKey::GJ:
         if (!unit.textWeight.IsEmpty())
             table.SetCellText(row, col, unit.textWeight);
-    } else if (key == "QGCH") {
+        break;
+    case ResultKey::QGCH:
         if (heightEntered)
             table.SetCellText(row, col, unit.textHeightDiff);
-    } else if (key == "VGCH") {
+        break;
+    case ResultKey::VGCH:
         if (heightEntered && t != OpenTraverse)
             table.SetCellDouble(row, col, unit.heightDiffCorrection, 2, TRUE);
-    } else if (key == "HGCH") {
+        break;
+    case ResultKey::HGCH:
         if (heightEntered && t != OpenTraverse)
             table.SetCellDouble(row, col, unit.heightDiff, decimals.heightDiff, TRUE);
-    } else if (key == "DX" || key == "QDX") {
+        break;
+    case ResultKey::DX:
         if (sideEntered && !m_nRigorous)
             table.SetCellDouble(row, col, unit.dx, decimals.coordinate, TRUE);
-    } else if (key == "DY" || key == "QDY") {
+        break;
+    case ResultKey::DY:
         if (sideEntered && !m_nRigorous)
             table.SetCellDouble(row, col, unit.dy, decimals.coordinate, TRUE);
-    } else if (key == "VDX") {
-        if (sideEntered && t != OpenTraverse && !adjusted)
+        break;
+    case ResultKey::VDX:
+        if (correctedIncrement)
             table.SetCellDouble(row, col, unit.dxCorrection, 2, TRUE);
-    } else if (key == "VDY") {
-        if (sideEntered && t != OpenTraverse && !adjusted)
+        break;
+    case ResultKey::VDY:
+        if (correctedIncrement)
             table.SetCellDouble(row, col, unit.dyCorrection, 2, TRUE);
-    } else if (key == "HDX") {
-        if (sideEntered && t != OpenTraverse && !adjusted)
+        break;
+    case ResultKey::HDX:
+        if (correctedIncrement)
             table.SetCellDouble(row, col, unit.dx + unit.dxCorrection / 1000.0, decimals.coordinate, TRUE);
-    } else if (key == "HDY") {
-        if (sideEntered && t != OpenTraverse && !adjusted)
+        break;
+    case ResultKey::HDY:
+        if (correctedIncrement)
             table.SetCellDouble(row, col, unit.dy + unit.dyCorrection / 1000.0, decimals.coordinate, TRUE);
-    } else if (key == "X") {
+        break;
+    case ResultKey::X:
         if (planePoint)
             table.SetCellDouble(row, col, unit.x, decimals.coordinate);
-    } else if (key == "Y") {
+        break;
+    case ResultKey::Y:
         if (planePoint)
             table.SetCellDouble(row, col, unit.y, decimals.coordinate);
-    } else if (key == "H") {
+        break;
+    case ResultKey::H:
         if (heightPoint)
             table.SetCellDouble(row, col, unit.h, decimals.height);
-    } else if (key == "BZH")
+        break;
+    case ResultKey::BZH:
         table.SetCellText(row, col, unit.remark);
-    else if (key == "MX" || key == "MY" || key == "M" || key == "MA" || key == "MB") {
+        break;
+    case ResultKey::MX:
+    case ResultKey::MY:
+    case ResultKey::M:
+    case ResultKey::MA:
+    case ResultKey::MB:
         if (point) {
-            const double value = key == "MX" ? point->mx
-                                 : key == "MY" ? point->my
-                                 : key == "M" ? point->mp
-                                 : key == "MA" ? point->errE
-                                               : point->errF;
+            const double value = key == ResultKey::MX   ? point->mx
+                                 : key == ResultKey::MY ? point->my
+                                 : key == ResultKey::M  ? point->mp
+                                 : key == ResultKey::MA ? point->errE
+                                                        : point->errF;
             table.SetCellDouble(row, col, value, 2);
         }
-    } else if (key == "MF") {
+        break;
+    case ResultKey::MF:
         if (point)
             table.SetCellAngle(row, col, point->errPhi, -100);
-    } else if (key == "MDJ") {
+        break;
+    case ResultKey::MDJ:
         if (planeAccuracy && legOfPoints && !bothKnown)
             table.SetCellDouble(row, col, unit.relativeError, 2);
-    } else if (key == "MH") {
+        break;
+    case ResultKey::MH:
         if (heightSigma0 >= 0.0 && heightPoint && unit.heightKnown != 1)
             table.SetCellDouble(row, col, unknownHeights[unit.heightIndex].m, 2);
+        break;
     }
 }
 

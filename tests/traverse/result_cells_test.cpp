@@ -43,7 +43,7 @@ CString Cell(const CDxModel& model, int row, const char* key, const char* code =
 {
     CTextTable table;
     table.CreateTable(model.rows.GetSize(), 1, "", FALSE);
-    model.FillResultCell(table, row, 1, key, code, CDxModel::CDecimals());
+    model.FillResultCell(table, row, 1, CDxModel::ResultKeyOf(key), code, CDxModel::CDecimals());
     return table.GetCellText(row, 1);
 }
 

@@ -954,10 +954,13 @@ int CDxView::BuildTables(CString code)
     } else {
         const CDecimals decimals = Decimals();
         const int columns = GetColCount();
+        std::vector<ResultKey> keys(static_cast<size_t>(columns) + 1, ResultKey::None);
+        for (int c = 1; c <= columns; ++c)
+            keys[static_cast<size_t>(c)] = ResultKeyOf(GetColumnKey(c));
         for (int r = 1; r <= GetRowCount(); ++r)
             for (int c = 1; c <= columns; ++c) {
-                const CString key = GetColumnKey(c);
-                if (!key.IsEmpty())
+                const ResultKey key = keys[static_cast<size_t>(c)];
+                if (key != ResultKey::None)
                     FillResultCell(*this, r, c, key, code, decimals);
             }
         TrimEndRows(code);
