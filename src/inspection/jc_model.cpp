@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <vector>
 
 namespace {
 
@@ -226,14 +227,16 @@ void CJcModel::RefreshStructureTableLinks()
 {
     for (int kind = 0; kind < StructureKindCount; ++kind) {
         const CArray<CJgwJc>& own = StructureRows(StructureKind(kind), false);
-        int& counter = LastStructureId(StructureKind(kind));
-        counter = 0;
-        for (int r = 0; r < own.GetSize(); ++r)
-            counter = std::max(counter, own[r].m_id);
-        CArray<CJgwJc>& spot = StructureRows(StructureKind(kind), true);
-        for (int r = 0; r < spot.GetSize(); ++r)
-            if (FindStructureRowById(&own, spot[r].m_id) < 0)
-                spot[r].m_id = 0;
+        // Looked up sorted: a spot-check list may hold as many rows as the contractor's.
+        std::vector<int> ids;
+        ids.reserve(static_cast<size_t>(own.GetSize()));
+        for (const CJgwJc& row : own)
+            ids.push_back(row.m_id);
+        std::sort(ids.begin(), ids.end());
+        LastStructureId(StructureKind(kind)) = ids.empty() ? 0 : std::max(ids.back(), 0);
+        for (CJgwJc& row : StructureRows(StructureKind(kind), true))
+            if (row.m_id < 1 || !std::binary_search(ids.begin(), ids.end(), row.m_id))
+                row.m_id = 0;
     }
 }
 

@@ -2,14 +2,19 @@
 
 #include "alignment/file/section_block_loop.h"
 #include "alignment/file/whole_line_section_format.h"
+#include "geometry/field_scan.h"
 #include "geometry/number_text.h"
 #include "model/crypt_file.h"
 #include "model/section_read_status.h"
 #include "platform/c_locale.h"
-#include "platform/cstringarray.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <iterator>
 #include <optional>
+#include <string_view>
+#include <type_traits>
 
 namespace {
 
@@ -85,10 +90,15 @@ const StructureField* StructureFields(const CJcBlock& block)
     return static_cast<const StructureField*>(block.fields);
 }
 
-// The number of values of a row, a structure row's ID included.
-int ValueCount(const CJcBlock& block)
+// Text p of a record row in file order.
+CString& JcRowField(const CJcBlock& block, CJcModel::CFcJc& record, int p)
 {
-    return block.texts + (block.structure ? 1 : 0);
+    return record.*LayerFields(block)[p];
+}
+
+CString& JcRowField(const CJcBlock& block, CJcModel::CJgwJc& record, int p)
+{
+    return record.*StructureFields(block)[p];
 }
 
 CString PresetsClosing()
@@ -195,28 +205,45 @@ private:
     {
         for (int r = 0; r < rows.GetSize(); ++r) {
             Record& record = rows[r];
-            bool changed = false;
-            for (int p = 0; p < block.texts; ++p)
-                changed = MakeSectionTextSafe(Field(block, record, p), SafeComma) || changed;
-            if (changed)
-                m_places.NoteRow(block.opening, r + 1);
-            m_line.Empty();
-            for (int p = 0; p < block.texts; ++p) {
-                if (p)
-                    m_line += ",";
-                m_line += Field(block, record, p);
+            // The texts are looked at one by one only when the row as a whole is not safe.
+            if (!IsSectionRowSafe(m_line.view().substr(0, Join(block, record)), block.texts)) {
+                bool changed = false;
+                for (int p = 0; p < block.texts; ++p)
+                    changed = MakeSectionTextSafe(JcRowField(block, record, p), SafeComma) || changed;
+                if (changed)
+                    m_places.NoteRow(block.opening, r + 1);
+                Join(block, record);
             }
-            if constexpr (std::is_same_v<Record, CJcModel::CJgwJc>)
-                m_line += "," + FormatInt(record.m_id);
-            m_line += "\n";
             m_file.WriteString(m_line, FALSE);
         }
     }
 
-    static CString& Field(const CJcBlock& block, CJcModel::CFcJc& record, int p) { return record.*LayerFields(block)[p]; }
-    static CString& Field(const CJcBlock& block, CJcModel::CJgwJc& record, int p)
+    // The row's texts in file order joined by ",", a structure row's ID after them and the line
+    // end, into m_line, which every row of a large section is joined in; returns the length of the
+    // joined texts.
+    template <class Record>
+    size_t Join(const CJcBlock& block, Record& record)
     {
-        return record.*StructureFields(block)[p];
+        char id[16];
+        size_t idLength = 0;
+        if constexpr (std::is_same_v<Record, CJcModel::CJgwJc>) {
+            id[0] = ',';
+            idLength = static_cast<size_t>(std::to_chars(id + 1, std::end(id), record.m_id).ptr - id);
+        }
+        size_t texts = static_cast<size_t>(block.texts - 1);
+        for (int p = 0; p < block.texts; ++p)
+            texts += static_cast<size_t>(JcRowField(block, record, p).GetLength());
+        char* out = m_line.GetBufferSetLength(static_cast<int>(texts + idLength + 1));
+        for (int p = 0; p < block.texts; ++p) {
+            const CString& text = JcRowField(block, record, p);
+            if (p)
+                *out++ = ',';
+            std::memcpy(out, text.GetString(), static_cast<size_t>(text.GetLength()));
+            out += text.GetLength();
+        }
+        std::memcpy(out, id, idLength);
+        out[idLength] = '\n';
+        return texts;
     }
 
     CCryptFile& m_file;
@@ -253,9 +280,13 @@ public:
                     });
                 if (text == kBatchesOpening)
                     return ReadLines([this](const CString& line) { m_model.m_sectionBatches += line + "\n"; });
-                for (const CJcBlock& block : kJcBlocks)
-                    if (text == block.opening)
-                        return block.structure ? ReadStructureRows(block) : ReadLayerRows(block);
+                for (const CJcBlock& block : kJcBlocks) {
+                    if (text != block.opening)
+                        continue;
+                    if (block.structure)
+                        return ReadRows(block, m_model.StructureRows(CJcModel::StructureKind(block.kind), block.spotCheck));
+                    return ReadRows(block, m_model.LayerRows(CJcModel::LayerKind(block.kind), block.spotCheck));
+                }
                 return std::nullopt;
             });
         for (const CJcBlock& block : kJcBlocks)
@@ -316,10 +347,10 @@ private:
         }
     }
 
-    // The rows of a record block, each split into the values the block holds; a line without a
-    // comma, normally its closing line, ends it.
-    template <class Fill>
-    BlockReadEnd ReadRows(const CJcBlock& block, Fill fill)
+    // The rows of a record block, each cut into the values the block holds, padded or cut to
+    // them; a line without a comma, normally its closing line, ends it.
+    template <class Record>
+    BlockReadEnd ReadRows(const CJcBlock& block, CArray<Record>& rows)
     {
         const BOOL decipher = m_nVersion < kPlainRowsVersion;
         for (;;) {
@@ -337,31 +368,28 @@ private:
             }
             if (Interrupts())
                 return BlockReadEnd::Interrupted;
-            SplitString(m_line, m_values, ',');
-            m_values.SetSize(ValueCount(block));
-            fill();
+            // Made in place and filled straight from the line: no record or text is copied.
+            rows.SetSize(rows.GetSize() + 1);
+            Fill(block, rows.ElementAt(rows.GetUpperBound()));
         }
     }
 
-    BlockReadEnd ReadLayerRows(const CJcBlock& block)
+    // The values of the row in hand into a new record; fields no value reaches stay empty.
+    template <class Record>
+    void Fill(const CJcBlock& block, Record& record) const
     {
-        CArray<CJcModel::CFcJc>& rows = m_model.LayerRows(CJcModel::LayerKind(block.kind), block.spotCheck);
-        return ReadRows(block, [&] {
-            CJcModel::CFcJc& record = rows.ElementAt(rows.Add(CJcModel::CFcJc()));
-            for (int p = 0; p < block.texts; ++p)
-                record.*LayerFields(block)[p] = m_values[p];
-        });
-    }
-
-    BlockReadEnd ReadStructureRows(const CJcBlock& block)
-    {
-        CArray<CJcModel::CJgwJc>& rows =
-            m_model.StructureRows(CJcModel::StructureKind(block.kind), block.spotCheck);
-        return ReadRows(block, [&] {
-            CJcModel::CJgwJc& record = rows.ElementAt(rows.Add(CJcModel::CJgwJc()));
-            for (int p = 0; p < block.texts; ++p)
-                record.*StructureFields(block)[p] = m_values[p];
-            record.m_id = atoi_c(m_values[block.texts]);
+        const std::string_view line = m_line.view();
+        int value = 0;
+        ForEachField(line, ',', [&](size_t from, size_t to) {
+            if (value < block.texts) {
+                const std::string_view text = TrimmedField(line, from, to);
+                JcRowField(block, record, value).SetString(text.data(), static_cast<int>(text.size()));
+            } else if constexpr (std::is_same_v<Record, CJcModel::CJgwJc>) {
+                // The ID stops at its separator.
+                if (value == block.texts)
+                    record.m_id = atoi_c(line.data() + from);
+            }
+            ++value;
         });
     }
 
@@ -383,7 +411,6 @@ private:
     CJcTableSettings& m_table;
     CSectionReadStatus& m_status;
     CString m_line;
-    CStringArray m_values;
 };
 
 } // namespace
