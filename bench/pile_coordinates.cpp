@@ -13,6 +13,7 @@
 #include "model/crypt_file.h"
 #include "platform/file_paths.h"
 #include "support/crypt_lines.h"
+#include "support/process_memory.h"
 #include "support/row_scaling.h"
 #include "support/widget_benchmarks.h"
 
@@ -44,6 +45,8 @@ PileWorld* g_pileWorld = nullptr;
 PileWorld& ThePileWorld()
 {
     if (!g_pileWorld) {
+        // Each open first frees the model the run before built: its pages stay with the process.
+        KeepFreedMemory();
         g_pileWorld = new PileWorld;
         g_pileWorld->doc.m_nFileVersion = kPileFileVersion;
         g_pDoc = &g_pileWorld->doc;

@@ -51,8 +51,6 @@ public:
     {
         if (m_nVersion > kLastPileVersion)
             return;
-        // Filled and moved in: a pier record is large.
-        CBridge::CQlDt pier;
         if (m_nVersion >= kFirstPileHeaderVersion) {
             if (fields.GetSize() <= 2) {
                 AddBridge(fields.IsEmpty() ? CString(kPileDefaultBridge) : fields[0]);
@@ -61,22 +59,32 @@ public:
                 return;
             }
             fields.SetSize(kPileLineFields);
-            TakeComponent(fields, kHeaderedPileLine, pier);
             if (m_model.m_aQl.IsEmpty())
                 AddBridge(kPileDefaultBridge);
-            LastBridge().m_aDt.Add(std::move(pier));
+            TakeComponent(fields, kHeaderedPileLine, AddPier(LastBridge()));
             return;
         }
         if (m_nVersion > kLastUnreadPileVersion) {
             fields.SetSize(kPileLineFields);
             if (m_nVersion <= kLastJoinedStationVersion)
                 SplitJoinedStation(fields);
-            TakeComponent(fields, kBridgeNamedPileLine, pier);
-        } else if (fields.IsEmpty()) {
-            // An empty line has no bridge name to go by.
+            TakeComponent(fields, kBridgeNamedPileLine, AddPier(ChooseBridge(fields[0])));
             return;
         }
-        ChooseBridge(fields[0]).m_aDt.Add(std::move(pier));
+        // An empty line has no bridge name to go by.
+        if (!fields.IsEmpty())
+            AddPier(ChooseBridge(fields[0]));
+    }
+
+    // The last bridge's room beyond twice its piers is given back: a guess too large then keeps
+    // no more than growing one pier at a time would.
+    void Finish()
+    {
+        if (m_model.m_aQl.GetSize() > m_nFirstBridge) {
+            CArray<CBridge::CQlDt>& piers = LastBridge().m_aDt;
+            if (m_nRoomGiven > 2 * piers.GetSize())
+                piers.FreeExtra();
+        }
     }
 
 private:
@@ -144,17 +152,37 @@ private:
         return LastBridge();
     }
 
+    // A bridge's piers are made in place, since a pier record is large, and its array starts with
+    // the room the bridge before it took: the bridges of a line are much alike, and an array
+    // that grows moves every pier it holds.
     void AddBridge(const CString& name)
     {
+        int room = 0;
+        if (m_model.m_aQl.GetSize() > m_nFirstBridge) {
+            Finish();
+            room = LastBridge().m_aDt.GetSize();
+        }
         CBridge::CQl bridge;
         bridge.m_strName = name;
+        bridge.m_aDt.Reserve(room);
+        m_nRoomGiven = room;
         m_model.m_aQl.Add(std::move(bridge));
+    }
+
+    static CBridge::CQlDt& AddPier(CBridge::CQl& bridge)
+    {
+        CArray<CBridge::CQlDt>& piers = bridge.m_aDt;
+        piers.SetSize(piers.GetSize() + 1);
+        return piers[piers.GetSize() - 1];
     }
 
     CBridge::CQl& LastBridge() { return m_model.m_aQl[m_model.m_aQl.GetSize() - 1]; }
 
     CBridge& m_model;
     const int m_nVersion;
+    // Bridges from this one on are the block's.
+    const int m_nFirstBridge = m_model.m_aQl.GetSize();
+    int m_nRoomGiven = 0;
     CString m_carried[2];           // pier number and station
     CString m_carriedPosition;
     CBridge::CQlDt m_position;      // the carried position converted
@@ -179,22 +207,27 @@ BOOL CBridge::ReadPileCoordinates(CCryptFile& file, CSectionReadStatus* status)
     PileBlockReader reader(*this, version);
     CString line;
     CStringArray fields;
+    BOOL ended = FALSE;
     for (int rows = 0;; ++rows) {
         const int refused = read.m_nRefusedLines;
         if (!lines.Next(line))
-            return FALSE;
+            break;
         if (read.m_nRefusedLines != refused)
             continue;
-        if (line == kPileBlockClosing)
-            return TRUE;
+        if (line == kPileBlockClosing) {
+            ended = TRUE;
+            break;
+        }
         if (!line.IsEmpty() && IsSectionFrameLine(line, IsWholeLineBlockOpening)) {
             // The block was cut short: the line belongs to what follows it.
             file.PutBack(line);
-            return FALSE;
+            break;
         }
         if (lines.CutOffRow(kPileBlockName, rows))
-            return FALSE;
+            break;
         SplitString(line, fields, ',');
         reader.Convert(fields);
     }
+    reader.Finish();
+    return ended;
 }
