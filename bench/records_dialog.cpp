@@ -3,8 +3,9 @@
 // measured-point file of 100,000 lines imported, against reading the same file line by line and
 // splitting each line into its fields. The ratios are reported: the statistics may cost at most
 // three times the reads, the import at most four times the reading and splitting. The import is
-// also set against keeping the same lines as rows of nine texts outside any grid: the memory a
-// hundred thousand rows take is most of its time.
+// also set against keeping the same lines as rows of nine texts outside any grid, and against
+// keeping only their bytes in one text: the memory a hundred thousand rows of cells take, fresh
+// from the system at every import, is most of its time.
 
 #include "geometry/number_text.h"
 #include "inspection/point_batches.h"
@@ -21,6 +22,7 @@
 #include <chrono>
 #include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -81,10 +83,12 @@ void BM_RecordsImport(benchmark::State& state)
 {
     QTemporaryDir folder;
     const CString path = FromQString(folder.filePath("points.txt"));
+    size_t fileBytes = 0;
     {
         std::ofstream out(path.GetString());
         for (int i = 0; i < state.range(0); ++i)
             out << "P" << i << "," << 1000 + i * 0.001 << "," << 2000 + i * 0.002 << ",100.5,桥\n";
+        fileBytes = static_cast<size_t>(out.tellp());
     }
     CFyJcDlg& d = *Dialog();
     double import = 0.0;
@@ -131,11 +135,30 @@ void BM_RecordsImport(benchmark::State& state)
         kept.push_back(MillisecondsSince(start));
         benchmark::DoNotOptimize(rows.data());
     }
+    // The least any import that keeps the lines holds: their bytes one after another in one text
+    // (about a fifth of the rows' memory). Set against the rows, it shows what the cells cost.
+    std::vector<double> keptText;
+    for (int run = 0; run < 5; ++run) {
+        std::string bytes;
+        const auto start = std::chrono::steady_clock::now();
+        bytes.reserve(fileBytes);
+        CStdioFile file(path, CFile::modeRead | CFile::typeText);
+        CString line;
+        CStringArray fields;
+        while (file.ReadString(line)) {
+            SplitString(line, fields, ',');
+            bytes.append(line.GetString(), static_cast<size_t>(line.GetLength()));
+        }
+        keptText.push_back(MillisecondsSince(start));
+        benchmark::DoNotOptimize(bytes.data());
+    }
     std::nth_element(runs.begin(), runs.begin() + 2, runs.end());
     std::nth_element(kept.begin(), kept.begin() + 2, kept.end());
+    std::nth_element(keptText.begin(), keptText.begin() + 2, keptText.end());
     const double perImport = import / static_cast<double>(state.iterations());
     state.counters["reads_ms"] = runs[2];
     state.counters["kept_rows_ms"] = kept[2];
+    state.counters["kept_text_ms"] = keptText[2];
     state.counters["ratio_to_reads"] = perImport / runs[2];
     state.counters["ratio_to_kept_rows"] = perImport / kept[2];
 }
