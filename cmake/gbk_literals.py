@@ -7,7 +7,9 @@ so a clang build compiles these copies instead and gets the same bytes. Comments
 literals (u"", U"", L"", u8"") and everything else are copied unchanged, and so are the arguments
 of QStringLiteral, which the preprocessor makes UTF-16 literals (u"" "text") read as UTF-8.
 
-usage: gbk_literals.py SOURCE TARGET
+usage: gbk_literals.py FROM TO PATH...
+copies FROM/PATH to TO/PATH for each PATH: one interpreter serves many files, since starting it
+costs more than converting a file.
 """
 
 import os
@@ -116,19 +118,23 @@ def convert(text):
     return "".join(out)
 
 
-def main():
-    source, target = sys.argv[1], sys.argv[2]
+def copy(source, target):
     with open(source, encoding="utf-8") as f:
-        text = f.read()
-    converted = convert(text)
-    os.makedirs(os.path.dirname(os.path.abspath(target)), exist_ok=True)
+        converted = convert(f.read())
     # An unchanged copy is not rewritten, so a rebuild compiles only what changed.
     if os.path.exists(target):
         with open(target, encoding="utf-8") as f:
             if f.read() == converted:
                 return
+    os.makedirs(os.path.dirname(target), exist_ok=True)
     with open(target, "w", encoding="utf-8") as f:
         f.write(converted)
+
+
+def main():
+    source_root, target_root = sys.argv[1], sys.argv[2]
+    for path in sys.argv[3:]:
+        copy(os.path.join(source_root, path), os.path.join(target_root, path))
 
 
 if __name__ == "__main__":

@@ -19,19 +19,23 @@ else()
   message(FATAL_ERROR "the program's narrow strings are compiled to GBK: build with g++ or clang++")
 endif()
 
-# The copies of the given sources (absolute paths in the source tree), each made at build time.
+# The copies of the given sources (absolute paths in the source tree), made at build time by one
+# command: a run of the interpreter per file would cost more than all the copying.
 function(tesselin_copies out_var)
   set(script ${CMAKE_SOURCE_DIR}/cmake/gbk_literals.py)
+  set(relatives)
   set(copies)
   foreach(source ${ARGN})
     file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${source})
-    set(copy ${TESSELIN_SOURCE_ROOT}/${relative})
-    add_custom_command(OUTPUT ${copy}
-      COMMAND ${TESSELIN_PYTHON} ${script} ${source} ${copy}
-      DEPENDS ${source} ${script}
-      VERBATIM)
-    list(APPEND copies ${copy})
+    list(APPEND relatives ${relative})
+    list(APPEND copies ${TESSELIN_SOURCE_ROOT}/${relative})
   endforeach()
+  list(GET relatives 0 first)
+  add_custom_command(OUTPUT ${copies}
+    COMMAND ${TESSELIN_PYTHON} ${script} ${CMAKE_SOURCE_DIR} ${TESSELIN_SOURCE_ROOT} ${relatives}
+    DEPENDS ${ARGN} ${script}
+    COMMENT "Making the GBK copies of ${first} and the sources with it"
+    VERBATIM)
   set(${out_var} ${copies} PARENT_SCOPE)
 endfunction()
 

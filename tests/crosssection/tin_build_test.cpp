@@ -26,7 +26,7 @@
 
 namespace {
 
-using Points = std::vector<CVertex>;
+using VertexList = std::vector<CVertex>;
 
 constexpr double kSurveyX = 3.5e6;
 constexpr double kSurveyY = 5e5;
@@ -50,7 +50,7 @@ int RationalInCircle(const CVertex& a, const CVertex& b, const CVertex& c, const
 }
 
 // The corners of the convex hull by a monotone chain, counter-clockwise, collinear points left out.
-std::vector<CVertex> ConvexHull(Points points)
+std::vector<CVertex> ConvexHull(VertexList points)
 {
     std::sort(points.begin(), points.end(), [](const CVertex& a, const CVertex& b) {
         return a.x < b.x || (a.x == b.x && a.y < b.y);
@@ -100,17 +100,17 @@ bool OnOneHullSide(const std::vector<CVertex>& hull, std::initializer_list<CVert
     return false;
 }
 
-Points Uniform(int count, unsigned seed)
+VertexList Uniform(int count, unsigned seed)
 {
     std::mt19937_64 random(seed);
     std::uniform_real_distribution<double> offset(0.0, 1000.0);
-    Points points;
+    VertexList points;
     for (int i = 0; i < count; ++i)
         points.emplace_back(kSurveyX + offset(random), kSurveyY + offset(random), 100.0 + offset(random) / 50);
     return points;
 }
 
-Points Clustered(int count, unsigned seed)
+VertexList Clustered(int count, unsigned seed)
 {
     std::mt19937_64 random(seed);
     std::uniform_real_distribution<double> centre(0.0, 1000.0);
@@ -118,7 +118,7 @@ Points Clustered(int count, unsigned seed)
     std::vector<std::pair<double, double>> centres(12);
     for (auto& c : centres)
         c = {centre(random), centre(random)};
-    Points points;
+    VertexList points;
     for (int i = 0; i < count; ++i) {
         const auto& c = centres[i % centres.size()];
         points.emplace_back(kSurveyX + c.first + spread(random), kSurveyY + c.second + spread(random), 100.0);
@@ -127,9 +127,9 @@ Points Clustered(int count, unsigned seed)
 }
 
 // Squares of side size, every four corners on one circle.
-Points Grid(int nx, int ny, double size, double x0, double y0)
+VertexList Grid(int nx, int ny, double size, double x0, double y0)
 {
-    Points points;
+    VertexList points;
     for (int j = 0; j < ny; ++j)
         for (int i = 0; i < nx; ++i)
             points.emplace_back(x0 + i * size, y0 + j * size, 100.0 + i + 0.5 * j);
@@ -204,7 +204,7 @@ protected:
     }
 
     // The points put into model 0 as the direct import does, then built.
-    int Build(const Points& points)
+    int Build(const VertexList& points)
     {
         CTin& tin = m_hdm.m_tin[0];
         tin.Clear(0);
@@ -214,7 +214,7 @@ protected:
     }
 
     // The same points as the rows of model 0's table, built from the rows.
-    int BuildFromRows(const Points& points)
+    int BuildFromRows(const VertexList& points)
     {
         m_hdm.m_arTinPt[0].RemoveAll();
         m_hdm.m_bTinPtChecked[0] = 0;
@@ -260,7 +260,7 @@ protected:
                     ASSERT_GE(RationalInCircle(Vertex(t->p0), Vertex(t->p1), Vertex(t->p2), Vertex(v)), 0)
                         << "point " << v << " inside the circle of " << t->p0 << "," << t->p1 << "," << t->p2;
         }
-        const Points points(Tin().GetPoints().GetData(), Tin().GetPoints().GetData() + n);
+        const VertexList points(Tin().GetPoints().GetData(), Tin().GetPoints().GetData() + n);
         const std::vector<CVertex> hull = ConvexHull(points);
         int onHull = 0;
         for (const CVertex& p : points)
@@ -283,7 +283,7 @@ TEST_F(TinBuild, TriangulatesDelaunayOverTheHull)
 {
     struct Case {
         const char* name;
-        Points points;
+        VertexList points;
     };
     const Case cases[] = {
         {"2000 uniform", Uniform(2000, 1)},
@@ -302,10 +302,10 @@ TEST_F(TinBuild, TriangulatesDelaunayOverTheHull)
 
 TEST_F(TinBuild, RefusesTooFewOrCollinearPointsAndMergesRepeats)
 {
-    Points line;
+    VertexList line;
     for (int i = 0; i < 10; ++i)
         line.emplace_back(kSurveyX + 3.0 * i, kSurveyY + 4.0 * i, 10.0 + i);
-    for (const Points& points : {Points{{0, 0, 1}, {5, 5, 1}}, line}) {
+    for (const VertexList& points : {VertexList{{0, 0, 1}, {5, 5, 1}}, line}) {
         m_hdm.m_bTinBuilt[0] = 1;
         Responder().ClearEvents();
         EXPECT_EQ(Build(points), 0);
@@ -315,14 +315,14 @@ TEST_F(TinBuild, RefusesTooFewOrCollinearPointsAndMergesRepeats)
                   std::vector<CString>{"自然地形数模：三维点少于3个或全部位于一条直线上，无法生成数模。"});
     }
 
-    Points offLine = line;
+    VertexList offLine = line;
     offLine.emplace_back(kSurveyX + 10.0, kSurveyY, 5.0);
     ASSERT_EQ(Build(offLine), 1);
     EXPECT_EQ(Live(Tin()).triangles.size(), 9u);
 
     // Each grid point again exactly and 0.00005 off, twice with another elevation.
-    Points repeated = Grid(5, 5, 2.0, kSurveyX, kSurveyY);
-    const Points firsts = repeated;
+    VertexList repeated = Grid(5, 5, 2.0, kSurveyX, kSurveyY);
+    const VertexList firsts = repeated;
     for (size_t i = 0; i < firsts.size(); ++i) {
         const CVertex& p = firsts[i];
         repeated.emplace_back(p.x, p.y, i == 3 ? p.z + 1.0 : p.z);
@@ -349,7 +349,7 @@ TEST_F(TinBuild, ReproducesAPlane)
     for (const Case& c : {Case{"small coordinates", 0.0, 0.0, 1e-9}, Case{"survey coordinates", kSurveyX, kSurveyY, 1e-6}}) {
         SCOPED_TRACE(c.name);
         const auto plane = [&c](double x, double y) { return 2.0 * (x - c.x0) + 3.0 * (y - c.y0) + 5.0; };
-        Points points;
+        VertexList points;
         for (int j = 0; j <= 10; ++j)
             for (int i = 0; i <= 10; ++i)
                 points.emplace_back(c.x0 + i, c.y0 + j, plane(c.x0 + i, c.y0 + j));
@@ -372,7 +372,7 @@ TEST_F(TinBuild, ReproducesAPlane)
 
 TEST_F(TinBuild, TrianglesCoverTheHullArea)
 {
-    const Points points = Uniform(2000, 11);
+    const VertexList points = Uniform(2000, 11);
     ASSERT_EQ(Build(points), 1);
     double area = 0.0;
     for (const CTriangle* t : Live(Tin()).triangles)
@@ -383,18 +383,18 @@ TEST_F(TinBuild, TrianglesCoverTheHullArea)
 
 TEST_F(TinBuild, FiltersLongAndThinEdgeTrianglesKeepingOneSimplePiece)
 {
-    Points spur = Grid(10, 10, 1.0, kSurveyX, kSurveyY);
+    VertexList spur = Grid(10, 10, 1.0, kSurveyX, kSurveyY);
     spur.emplace_back(kSurveyX + 50, kSurveyY + 5, 100.0);
-    // Points on a shallow arc below the bottom row, each on the hull and outside the circles of the
+    // VertexList on a shallow arc below the bottom row, each on the hull and outside the circles of the
     // row's squares: slivers of 27 degrees at most along that side.
-    Points arc = Grid(10, 10, 1.0, kSurveyX, kSurveyY);
+    VertexList arc = Grid(10, 10, 1.0, kSurveyX, kSurveyY);
     for (int i = 0; i < 9; ++i) {
         const double x = 0.5 + i;
         arc.emplace_back(kSurveyX + x, kSurveyY - 0.26 + 0.001 * (x - 4.5) * (x - 4.5), 100.0);
     }
     struct Case {
         const char* name;
-        const Points& points;
+        const VertexList& points;
         int factor, angle;
         size_t triangles;
     };
@@ -424,8 +424,8 @@ TEST_F(TinBuild, FiltersLongAndThinEdgeTrianglesKeepingOneSimplePiece)
 TEST_F(TinBuild, SamePointsGiveTheSameModelFromRowsOrImport)
 {
     SetFilter(10, 5);
-    Points points = Clustered(500, 5);
-    const Points grid = Grid(12, 12, 1.0, kSurveyX + 400, kSurveyY + 400);
+    VertexList points = Clustered(500, 5);
+    const VertexList grid = Grid(12, 12, 1.0, kSurveyX + 400, kSurveyY + 400);
     points.insert(points.end(), grid.begin(), grid.end());
     ASSERT_EQ(Build(points), 1);
     const std::string imported = ModelText();

@@ -35,7 +35,7 @@
 
 namespace {
 
-using Rows = std::vector<std::vector<const char*>>;
+using CellTextRows = std::vector<std::vector<const char*>>;
 using Cells = std::vector<std::tuple<int, int, const char*>>;
 
 class CellDialogCommands : public DataViewFixture {
@@ -54,7 +54,7 @@ protected:
 
     // Lays the key out with unnamed columns and rows, makes (row, col) current, and starts from
     // an unmodified project with no events.
-    void Prepare(const char* key, int columns, const Rows& rows, int row, int col)
+    void Prepare(const char* key, int columns, const CellTextRows& rows, int row, int col)
     {
         LayOutColumns(key, columns, rows);
         AcceptAnyStore(key);
@@ -81,7 +81,7 @@ TEST_F(CellDialogCommands, EachCommandTakesItsRowsAndWritesItsCells)
         const char* name;
         const char* key;
         int columns;
-        Rows rows;
+        CellTextRows rows;
         int row, col;
         UINT id;
         const char* dialog;                  // null: no dialog may open
@@ -407,7 +407,7 @@ TEST_F(CellDialogCommands, ShieldPointsComeFromTheNamedInitialAttitude)
     };
     attitude("A", 5);
     attitude("B", 4);
-    const Rows rows = {{"r1"}, {"r2", "", "", "A"}, {"r3"}, {"r4"}, {"r5"}, {"r6"}};
+    const CellTextRows rows = {{"r1"}, {"r2", "", "", "A"}, {"r3"}, {"r4"}, {"r5"}, {"r6"}};
 
     // Row 5 without a name takes row 2's; the markers after the two centres are offered.
     Prepare("SD_DGZT_KZH", 5, rows, 5, 5);

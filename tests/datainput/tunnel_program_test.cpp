@@ -51,7 +51,7 @@ int EntitiesOnLayer(const CDrawView& drawing, const char* layer)
 }
 
 // A straight 300 m due north from K0+000, the whole line's tables taken as checked.
-void LayStraightLine(CPmZdView& line)
+void LayNorthboundLine(CPmZdView& line)
 {
     CArray<CPmZdView::CPmElement>& chain = line.m_arrPmElement;
     chain.SetSize(2);
@@ -80,7 +80,7 @@ TEST_F(TunnelProgram, ComputeShowsTheDrawingTableOrTextOfEachTunnelPage)
     EXPECT_EQ(drawing.GetShownText(), "当前图形无法显示：请在设计断面库中选择需显示的设计断面。");
     EXPECT_EQ(EntitiesOnLayer(drawing, "隧道设计二衬"), 0);
 
-    LayStraightLine(*g_pPmZdView);
+    LayNorthboundLine(*g_pPmZdView);
     view.ShowDataType("SD_SHJDMSET");
     const char* layout[] = {"K0+050", "K0+250", "示例隧道", "", "一号隧道"};
     for (int c = 0; c < 5; ++c)
@@ -198,7 +198,7 @@ void LayProfile(CPmZdView& line)
 TEST_F(TunnelProgram, StagePointsAreSplitAndMoreComeFromAScan)
 {
     ASSERT_TRUE(StartAndRefresh());
-    LayStraightLine(*g_pPmZdView);
+    LayNorthboundLine(*g_pPmZdView);
     LayProfile(*g_pPmZdView);
     CDataView& view = *g_pDataView;
     view.ShowDataType("SD_SHJDMSET");
@@ -266,7 +266,7 @@ TEST_F(TunnelProgram, StagePointsAreSplitAndMoreComeFromAScan)
 TEST_F(TunnelProgram, AStageOnACircularDesignIsFittedForItsTables)
 {
     ASSERT_TRUE(StartAndRefresh());
-    LayStraightLine(*g_pPmZdView);
+    LayNorthboundLine(*g_pPmZdView);
     LayProfile(*g_pPmZdView);
     CDataView& view = *g_pDataView;
     view.ShowDataType("SD_SHJDMK");

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr double kHalfPi = 1.57079632679489661923;
+constexpr double kQuarterTurn = 1.57079632679489661923;
 
 class FixedClock : public CTickClock {
 public:
@@ -81,7 +81,7 @@ TEST_F(CadConnectionTest, EachWritingOperationSendsItsMethodAndArgumentsInOrder)
          {"ModelSpace 0x61A call(r8[1,2,3.5])"}},
         {"a circle", [](CCadLink& l) { l.AddCircle("", 1, 2, 3); },
          {"ModelSpace 0x60A call(r8[1,2,0], r8 3)"}},
-        {"a turned text on a layer", [](CCadLink& l) { l.AddText("坡度标注", 5, 6, "1:1.5", 2.5, kHalfPi); },
+        {"a turned text on a layer", [](CCadLink& l) { l.AddText("坡度标注", 5, 6, "1:1.5", 2.5, kQuarterTurn); },
          {"ModelSpace 0x624 call(\"1:1.5\", r8[5,6,0], r8 2.5)", "Entity 0x7 put(r8 1.5708)",
           "Layers 0x2 call(\"坡度标注\")", "Entity 0x501 put(\"坡度标注\")"}},
         {"an empty text", [](CCadLink& l) { l.AddText("坡度标注", 5, 6, "", 2.5, 0); }, {}},
@@ -407,7 +407,7 @@ TEST_F(CadConnectionTest, TheOtherReadersGiveWhatTheirClassHolds)
     EXPECT_NEAR(points[1].y, 25.0, 1e-12);
     EXPECT_EQ(points[2].x, 10.0);
     EXPECT_EQ(first, 5.0);
-    EXPECT_NEAR(second, kHalfPi, 1e-12);
+    EXPECT_NEAR(second, kQuarterTurn, 1e-12);
 
     m_link.ReadPoint(all[8], layer, x, y, z);
     EXPECT_EQ(z, 32.0);
@@ -583,7 +583,7 @@ TEST_F(CadConnectionTest, AddedEntitiesAreSavedIntoTheUsersFileKeepingEveryOther
     EXPECT_TRUE(RunCadCommand(m_link, [&] {
         m_link.AddLine("道路中线", 100.0, 200.0, 300.0, 400.5);
         m_link.AddLine("0", 1.0, 2.0, 3.0, 4.0);
-        m_link.AddText("高程标注", 5, 6, "12.5", 2.5, kHalfPi);
+        m_link.AddText("高程标注", 5, 6, "12.5", 2.5, kQuarterTurn);
         m_link.Disconnect();
     }));
     EXPECT_TRUE(Responder().Messages().empty());

@@ -5,6 +5,7 @@
 #include "../alignment/cross_section_fixture.h"
 
 #include "document/vaza_doc.h"
+#include "geometry/plane_geometry.h"
 #include "graphics/cad/plan_label_layout.h"
 #include "graphics/cad/ui/cad_bzh_dlg.h"
 #include "platform/codepage.h"
