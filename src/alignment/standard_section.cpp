@@ -1,6 +1,8 @@
 #include "alignment/pmzd_view.h"
 #include "geometry/number_text.h"
 
+#include <string_view>
+
 namespace {
 
 struct DefaultPlate {
@@ -283,14 +285,16 @@ int CPmZdView::CBzhHdm::FindPlateByPrefix(CString text, int* index) const
     *index = -10000;
     if (text.IsEmpty())
         return 0;
+    // Only the start counts: no search through the rest of the text.
+    const auto startsWith = [&](const CString& name) { return text.view().starts_with(std::string_view(name.GetString())); };
     for (int i = 0; i < m_arrLeft.GetSize(); ++i) {
-        if (text.Find(m_arrLeft[i].m_strName) == 0) {
+        if (startsWith(m_arrLeft[i].m_strName)) {
             *index = i;
             return -1;
         }
     }
     for (int i = 0; i < m_arrRight.GetSize(); ++i) {
-        if (text.Find(m_arrRight[i].m_strName) == 0) {
+        if (startsWith(m_arrRight[i].m_strName)) {
             *index = i;
             return 1;
         }

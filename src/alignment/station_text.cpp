@@ -4,6 +4,7 @@
 #include "geometry/number_text.h"
 #include "platform/c_locale.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -34,6 +35,21 @@ CString NextSegmentPrefix(const CString& base, int mode, int k, const CString& f
     }
 }
 
+// std::pow(0.1, n), the same value, from a table for the decimals stations are written with:
+// every row of a sheet writes a station.
+double TenthPower(int n)
+{
+    constexpr int kLargest = 32;
+    // These are the nearest doubles to the powers of the double 0.1, as the library's results are.
+    static const auto table = [] {
+        std::array<double, kLargest + 1> powers{};
+        for (int k = 0; k <= kLargest; ++k)
+            powers[k] = std::pow(0.1, k);
+        return powers;
+    }();
+    return n <= kLargest ? table[n] : std::pow(0.1, n);
+}
+
 }  // namespace
 
 CString FormatStationK(double station, int decimals)
@@ -43,15 +59,19 @@ CString FormatStationK(double station, int decimals)
     const double v = negative ? -station : (station < 0.0 ? 0.0 : station);
 
     // Whole kilometres held as a double: a station far beyond any riro must not overflow an int.
-    const double km = std::floor((v + 0.5 * std::pow(0.1, n)) / 1000.0);
+    const double km = std::floor((v + 0.5 * TenthPower(n)) / 1000.0);
     double metres = v - 1000.0 * km;
     if (metres < 0.0)
         metres = 0.0;
     // "K%.0f+%0*.*f" spelt by FormatDouble, which writes printf's digits several times faster:
     // result tables write a station text in every row.
     const int width = n + 3 + (n > 0 ? 1 : 0);
-    const CString digits = FormatDouble(metres, n);
-    CString text = "K" + FormatDouble(km, 0) + "+";
+    CString digits;
+    FormatDoubleInto(digits, km, 0);
+    CString text("K");
+    text += digits;
+    text += '+';
+    FormatDoubleInto(digits, metres, n);
     for (int pad = digits.GetLength(); pad < width; ++pad)
         text += '0';
     text += digits;

@@ -2,6 +2,7 @@
 
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
+#include "geometry/printf_number.h"
 #include "platform/c_locale.h"
 
 #include <charconv>
@@ -81,27 +82,13 @@ void AppendWhole(CString& text, double value, int width, char pad)
     text += digits;
 }
 
-// A value as "%.*f" spells it, the sign of a negative zero included.
-void AppendFixed(CString& text, double value, int decimals)
-{
-    if (decimals < 0 || !std::isfinite(value)) {
-        text.AppendFormat("%.*f", decimals, value);
-        return;
-    }
-    if (std::signbit(value))
-        text += '-';
-    CString digits;
-    FormatDoubleInto(digits, std::fabs(value), decimals);
-    text += digits;
-}
-
 // Degrees (at least degreesWidth wide), the separator, minutes and the separator before the
 // seconds; the seconds rounded to decimals with the carries into minutes and degrees, always with
 // two integer digits, and without their point for the compact form.
 void AppendDms(CString& text, Dms dms, int decimals, int degreesWidth, const char* separator,
                const char* secondsSeparator, bool secondsPoint)
 {
-    const double half = 0.5 * std::pow(10.0, -decimals);
+    const double half = 0.5 * PowerOfTen(-decimals);
     if (60.0 - dms.seconds <= half) {
         dms.minutes += 1;
         dms.seconds = 0.0;
@@ -114,7 +101,7 @@ void AppendDms(CString& text, Dms dms, int decimals, int degreesWidth, const cha
     const int seconds = text.GetLength();
     if (half < 10.0 - dms.seconds)
         text += '0';
-    AppendFixed(text, dms.seconds, decimals);
+    AppendPrintfFixed(text, dms.seconds, decimals);
     if (!secondsPoint) {
         const int point = text.Find('.', seconds);
         if (point >= 0)
@@ -174,9 +161,9 @@ CString FormatAngle(double radians, int style, int precision, int keepSign)
         if (!keepSign)
             NormalizeAngle(&angle);
         if (style == AngleStyleDegrees)
-            AppendFixed(text, angle * kDegreesPerRadian, precision + 4);
+            AppendPrintfFixed(text, angle * kDegreesPerRadian, precision + 4);
         else
-            AppendFixed(text, angle, precision + 6);
+            AppendPrintfFixed(text, angle, precision + 6);
         return text;
     }
     if (style < AngleStyleCompact || style > AngleStyleColons)

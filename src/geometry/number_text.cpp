@@ -1,7 +1,9 @@
 #include "geometry/number_text.h"
 #include "geometry/field_scan.h"
+#include "geometry/printf_number.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -250,8 +252,37 @@ CString FormatInt(int value)
 
 double RoundToDecimals(double value, int decimals)
 {
-    const double scale = std::pow(10.0, decimals);
+    const double scale = PowerOfTen(decimals);
     return std::round(value * scale) / scale;
+}
+
+void AppendPrintfFixed(CString& text, double value, int decimals)
+{
+    if (decimals < 0 || !std::isfinite(value)) {
+        text.AppendFormat("%.*f", decimals, value);
+        return;
+    }
+    if (std::signbit(value))
+        text += '-';
+    CString digits;
+    FormatDoubleInto(digits, std::fabs(value), decimals);
+    text += digits;
+}
+
+double PowerOfTen(int exponent)
+{
+    // Powers up to 10^22 are exact doubles, and those down to 10^-22 the nearest ones, which is
+    // what the library gives too; beyond, its results and the nearest double differ (10^23).
+    constexpr int kLargest = 22;
+    static const auto table = [] {
+        std::array<double, 2 * kLargest + 1> powers{};
+        for (int k = -kLargest; k <= kLargest; ++k)
+            powers[k + kLargest] = std::pow(10.0, k);
+        return powers;
+    }();
+    if (exponent < -kLargest || exponent > kLargest)
+        return std::pow(10.0, exponent);
+    return table[exponent + kLargest];
 }
 
 void SplitString(const CString& text, CStringArray* fields, char separator)

@@ -1,4 +1,5 @@
 #include "geometry/number_text.h"
+#include "geometry/printf_number.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,27 @@ TEST(NumberText, RoundToDecimalsRoundsHalvesAwayFromZero)
     EXPECT_DOUBLE_EQ(RoundToDecimals(1234.5, -2), 1200.0);
     EXPECT_DOUBLE_EQ(RoundToDecimals(1.23456, 3), 1.235);
     EXPECT_DOUBLE_EQ(RoundToDecimals(-1.23446, 3), -1.234);
+}
+
+TEST(NumberText, PrintfPiecesGiveWhatTheLibraryGives)
+{
+    // The table of powers holds what a call of the library gives at run time (10^23 and 10^210
+    // differ from the nearest doubles), and beyond it the library answers.
+    for (int exponent = -340; exponent <= 340; ++exponent) {
+        volatile int atRunTime = exponent;
+        ASSERT_EQ(PowerOfTen(exponent), std::pow(10.0, static_cast<int>(atRunTime))) << exponent;
+    }
+    // "%.*f" appended, a value rounding to zero keeping its minus, and what only printf spells.
+    const double values[] = {-0.0004, -0.0, 0.0, 2.675, -112.0005, 3456789.12345, 1e300,
+                             std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+    for (const double value : values)
+        for (const int decimals : {-3, 0, 3, 8, 20})
+            for (const char* before : {"", "Hsj="}) {
+                CString expected(before), text(before);
+                expected.AppendFormat("%.*f", decimals, value);
+                AppendPrintfFixed(text, value, decimals);
+                EXPECT_EQ(text, expected) << value << " " << decimals;
+            }
 }
 
 std::vector<CString> Split(const CString& text, char separator)
