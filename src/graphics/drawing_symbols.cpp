@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -41,7 +42,7 @@ void CDrawView::AddElevationLabel(CString strLayer, double x, double y, double d
     const double xt = x + tick / 2.0;
     const SymbolDecimals decimals = WholeLineDecimals();
     AddText(strLayer, FormatDouble(dValue1, decimals.distance), xt, y - 0.6 * h, 5, 0.0, 0);
-    AddText(strLayer, FormatDouble(dValue2, decimals.elevation), xt, y + 0.6 * h, 5, 0.0, 0);
+    AddText(std::move(strLayer), FormatDouble(dValue2, decimals.elevation), xt, y + 0.6 * h, 5, 0.0, 0);
 }
 
 void CDrawView::AddSlopeLabel(CString strLayer, double x1, double y1, double x2, double y2, double dGrade)
@@ -66,7 +67,7 @@ void CDrawView::AddSlopeLabel(CString strLayer, double x1, double y1, double x2,
             textY = p1y + h / 4.0;
         }
     }
-    AddText(strLayer, text, p1x + h, textY, 10, std::numbers::pi / 2.0 - std::atan(dGrade), 0);
+    AddText(std::move(strLayer), text, p1x + h, textY, 10, std::numbers::pi / 2.0 - std::atan(dGrade), 0);
 }
 
 void CDrawView::AddLevelMark(CString strLayer, double x, double y, CString strText, double dSize, int nMode,

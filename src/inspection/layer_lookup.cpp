@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -45,13 +46,13 @@ double ReferenceOffset(const CZh& station, bool left, int kind)
     return plate >= 0 && plate < plates.GetSize() ? plates[plate].offset : 0.0;
 }
 
-// A position name at the start of a text, and the distance written after it.
-bool PositionName(const CString& text, const char* name, double& beyond)
+// A position name at the start of a text, and the distance written after it. Read in place: a
+// sheet tries the names on every point it checks.
+bool PositionName(const CString& text, std::string_view name, double& beyond)
 {
-    const int length = CString(name).GetLength();
-    if (text.Left(length) != name)
+    if (!text.view().starts_with(name))
         return false;
-    beyond = std::atof(text.Mid(length));
+    beyond = std::atof(text.GetString() + name.size());
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "alignment/pmzd_view.h"
 #include "crosssection/section_record.h"
 #include "geometry/plane_geometry.h"
+#include "geometry/printf_number.h"
 #include "model/drawing_builder.h"
 #include "model/model_host.h"
 
@@ -144,11 +145,19 @@ void CJcModel::DrawLayeredSection(int section, double x0, double y0, CDrawingBui
     const int decimals = line ? line->m_nElevationDecimals : 3;
     const double hsj = record.m_dDesignElev;
     const double hdm = record.m_dGroundElev;
-    CString heights;
-    if (hsj - hdm < 0)
-        heights.Format("Hsj=%.*f  Hdm=%.*f  Hw=%.*f", decimals, hsj, decimals, hdm, decimals, std::fabs(hsj - hdm));
-    else
-        heights.Format("Hsj=%.*f  Hdm=%.*f  Ht=%.*f", decimals, hsj, decimals, hdm, decimals, hsj - hdm);
+    // "Hsj=%.*f  Hdm=%.*f  Hw=%.*f" (Ht for a fill), spelt without parsing the format: a sheet
+    // draws a section for every station it checks.
+    CString heights("Hsj=");
+    AppendPrintfFixed(heights, hsj, decimals);
+    heights += "  Hdm=";
+    AppendPrintfFixed(heights, hdm, decimals);
+    if (hsj - hdm < 0) {
+        heights += "  Hw=";
+        AppendPrintfFixed(heights, std::fabs(hsj - hdm), decimals);
+    } else {
+        heights += "  Ht=";
+        AppendPrintfFixed(heights, hsj - hdm, decimals);
+    }
     double base = std::min(hdm, hsj);
     if (!record.Clear(1).IsEmpty())
         base = std::min(base, record.Clear(1)[0].y);
@@ -172,13 +181,17 @@ int CJcModel::DrawPlanLayerLines(int section, int layer, CDrawingBuilder* view) 
                          zh.azimuth - std::numbers::pi / 2, 1, 0.0);
     const CFcx* left = layered.Layer(true, layer);
     const CFcx* right = layered.Layer(false, layer);
+    // PolarPoint's arithmetic with the direction's cosine and sine taken once for the section.
+    const double cosine = std::cos(across), sine = std::sin(across);
     if (left)
         DrawLayerPieces(*view, "平面左分层线", left->m_points, [&](const CDataUnit& p, double& x, double& y) {
-            PolarPoint(zh.x, zh.y, across, -p.x, &x, &y);
+            x = zh.x + -p.x * cosine;
+            y = zh.y + -p.x * sine;
         });
     if (right)
         DrawLayerPieces(*view, "平面右分层线", right->m_points, [&](const CDataUnit& p, double& x, double& y) {
-            PolarPoint(zh.x, zh.y, across, p.x, &x, &y);
+            x = zh.x + p.x * cosine;
+            y = zh.y + p.x * sine;
         });
     return left || right ? 1 : 0;
 }

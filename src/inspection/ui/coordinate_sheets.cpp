@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -28,7 +29,7 @@ BOOL CJcView::WalkCoordinateItems(CLayeredSheetRun& run, int fieldCount, const c
                                   const std::function<BOOL(CCoordinateItem&)>& writeRow)
 {
     CCoordinateItem item;
-    double opening = -1e10, station = -1e20;
+    double opening = -1e10, station = -1e20, textStation = std::numeric_limits<double>::quiet_NaN();
     for (item.n = 1; item.n <= run.items.GetSize(); ++item.n) {
         SplitString(run.items[item.n - 1], item.fields, ';');
         if (item.fields.GetSize() < fieldCount)
@@ -54,7 +55,11 @@ BOOL CJcView::WalkCoordinateItems(CLayeredSheetRun& run, int fieldCount, const c
                 opening = station;
                 item.x0 = DrawSheetSection(run, item.section);
             }
-            item.stationText = g_pPmZdView->FormatStation(station, 1, -100);
+            // The points of a section share its text.
+            if (station != textStation) {
+                item.stationText = g_pPmZdView->FormatStation(station, 1, -100);
+                textStation = station;
+            }
         }
         if (item.fields[1].IsEmpty()) {
             ShowError(CString(prefix) + FormatInt(item.n) + "行偏距必须输入，可以选择板块名。");

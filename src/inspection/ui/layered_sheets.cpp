@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -33,14 +34,13 @@ double SheetStation(const CString& text)
     return g_pPmZdView ? g_pPmZdView->ParseStation(text) : -1e20;
 }
 
-// An item's cells, brought to the count the sheet reads.
-CStringArray ItemFields(const CString& item, int count)
+// An item's cells, brought to the count the sheet reads, into the array of the item before: its
+// texts keep their room.
+void ReadItemFields(const CString& item, int count, CStringArray& fields)
 {
-    CStringArray fields;
     SplitString(item, fields, ';');
     if (fields.GetSize() < count)
         fields.SetSize(count);
-    return fields;
 }
 
 // The remark of a count: "检测数:3  合格数:2  合格率:66.7%", or its labels alone.
@@ -190,8 +190,9 @@ int CJcView::MakeWidthTable(bool spotCheck, int row)
     SetColumn(8, "备注", "", 1, 4);
     const CSheetDecimals decimals;
     int measured = 0, passed = 0;
+    CStringArray fields;
     for (int i = 0; i < run.items.GetSize(); ++i) {
-        const CStringArray fields = ItemFields(run.items[i], 3);
+        ReadItemFields(run.items[i], 3, fields);
         if (fields[0].IsEmpty()) {
             ShowError("桩号必须输入。");
             return 0;
@@ -304,8 +305,10 @@ int CJcView::MakeElevationSlopeByPoint(CLayeredSheetRun& run, int layout)
     double station = -1e20, x0 = 0.0;
     int section = -1, previousRow = 0;
     CString stationText;
+    double textStation = std::numeric_limits<double>::quiet_NaN();
+    CStringArray fields;
     for (int n = 1; n <= run.items.GetSize(); ++n) {
-        const CStringArray fields = ItemFields(run.items[n - 1], 3);
+        ReadItemFields(run.items[n - 1], 3, fields);
         measuredPoint.Reset();
         if (fields[0].IsEmpty()) {
             if (n == 1) {
@@ -330,7 +333,11 @@ int CJcView::MakeElevationSlopeByPoint(CLayeredSheetRun& run, int layout)
             previousMeasured.Reset();
             previousDesign.m_offset = -1e10;
         }
-        stationText = SheetStationText(station);
+        // The points of a section share its text.
+        if (station != textStation) {
+            stationText = SheetStationText(station);
+            textStation = station;
+        }
         if (fields[1].IsEmpty()) {
             ShowError(CString(kItemPrefix) + FormatInt(n) + "行偏距必须输入，可以选择板块名。");
             return 0;
@@ -628,8 +635,9 @@ int CJcView::MakeElevationSlopeBySection(CLayeredSheetRun& run, int layout)
         }
     };
 
+    CStringArray fields;
     for (int n = 1; n <= lines; ++n) {
-        const CStringArray fields = ItemFields(run.items[n - 1], 3);
+        ReadItemFields(run.items[n - 1], 3, fields);
         double lineStation = station;
         if (fields[0].IsEmpty()) {
             if (n == 1) {
