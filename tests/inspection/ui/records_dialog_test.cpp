@@ -1,19 +1,22 @@
 // The stake-out and inspection records dialog: a fresh and a second opening, the statistics kept
-// up by the grid's notices, splitting into batches, measured points imported from files, the
-// tolerance command, the station choice and the layout when the window is stretched.
+// up by the grid's notices, splitting into batches, measured points imported from files and from
+// CAD, the tolerance command, the station choice and the layout when the window is stretched.
 
 #include "app/czh_sel_dlg.h"
 #include "app/get_one_data_dlg.h"
 #include "geometry/number_text.h"
+#include "graphics/cad/ui/inport_cad_pt_dlg.h"
 #include "inspection/ui/fy_jc_dlg.h"
 #include "inspection/ui/jgw_xch_dlg.h"
 #include "platform/codepage.h"
+#include "scripted_cad_program.h"
 #include "scripted_interaction.h"
 #include "test_support.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -179,6 +182,43 @@ TEST(RecordsDialog, MeasuredPointsFromFiles)
     Responder().CancelFileDialog();
     d.OnImport();
     EXPECT_EQ(RecordRows(d), (std::vector<CString>{"A|1||||||", "|||||||"}));
+}
+
+TEST(RecordsDialog, MeasuredPointsFromCad)
+{
+    CScriptedCadProgram cad;
+    CadProgramScope scope(&cad);
+    const auto drawing = cad.OpenDrawingOf({MakeCadEntity(DxfEntityType::Point, {{500.5, 300.5, 12.5, 0}}),
+                                            MakeCadEntity(DxfEntityType::Point, {{501, 301, 13, 0}})});
+    // The points go below every row, named by their row; a table with points first gets a second
+    // blank row, so that they make a batch of their own.
+    const struct {
+        const char* name;
+        std::vector<const char*> before;
+        std::vector<CString> rows;
+        const char* statistics;   // its first line
+    } cases[] = {
+        {"an empty table", {}, {"|||||否||", "2|300.5|500.5|12.5||||", "3|301|501|13||||", "|||||否||"}, "批数:1"},
+        {"after a point",
+         {"A;1;2;3"},
+         {"A|1|2|3||||", "|||||否||", "|||||否||", "4|300.5|500.5|12.5||||", "5|301|501|13||||", "|||||否||"},
+         "批数:2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CFyJcDlg d;
+        d.BeginModalSession();
+        FillPoints(d, c.before);
+        Responder().AnswerMessageDlg(2, "选择从外部文件导入的文件类型");
+        Responder().AnswerDialog<CInportCadPtDlg>(IDOK, [](CInportCadPtDlg& picker) {
+            picker.m_rbBatch->click();
+            picker.OnImportAll();
+        });
+        d.OnImport();
+        Responder().VerifyAllAnswersUsed();
+        EXPECT_EQ(RecordRows(d), c.rows);
+        EXPECT_EQ(Statistics(d).Find(c.statistics), 0);
+    }
 }
 
 TEST(RecordsDialog, TheToleranceTakesEveryItem)
