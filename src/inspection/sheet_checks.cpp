@@ -2,6 +2,7 @@
 
 #include "alignment/pmzd_view.h"
 #include "geometry/number_text.h"
+#include "geometry/printf_number.h"
 #include "model/model_host.h"
 #include "platform/c_locale.h"
 #include "platform/cstringarray.h"
@@ -33,6 +34,15 @@ CString FormatDeviation(double value, int decimals, bool withSign, double low, d
     const bool passed = PassesTolerance(value, low, high);
     decimals = std::max(decimals, 0);
     CString text;
+    // The text read back lies within half a unit of its last decimal of the value, and its reading
+    // within a rounding of the text: a value farther than a unit from zero and from both bounds
+    // reads back on the same side of each, so its text needs no reading (sheets write thousands).
+    const double reach = PowerOfTen(-decimals) + std::fabs(value) * 1e-15;
+    if (std::fabs(value) > reach && std::fabs(value - (high + kToleranceSlackMm)) > reach &&
+        std::fabs(value - (low - kToleranceSlackMm)) > reach) {
+        FormatDoubleInto(text, value, decimals, withSign);
+        return text;
+    }
     for (;;) {
         FormatDoubleInto(text, value, decimals, withSign);
         // A rounded zero is written as a zero, whichever side it came from.

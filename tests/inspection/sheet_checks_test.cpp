@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -60,6 +62,27 @@ TEST(SheetChecks, ADeviationTextReadsAsItsCheckDecided)
         EXPECT_EQ(FormatDeviation(c.value, c.decimals, c.sign, c.low, c.high), c.text) << c.value;
     EXPECT_EQ(FormatPassRate(2, 3), "66.7");
     EXPECT_EQ(FormatPassRate(3, 3), "100.0");
+}
+
+TEST(SheetChecks, EveryDeviationTextReadsBackAsItsValueDecides)
+{
+    // Values on a grid through zero and both bounds, close to each and far from them: whatever
+    // the decimals, the text read back passes or fails as the value does, and a zero has no minus.
+    std::vector<double> values;
+    for (const double at : {0.0, -15.0, 10.0, -15.00001, 10.00001})
+        for (const double step : {1e-4, 3e-4, 0.002, 0.03, 0.4, 0.5, 0.7, 5.0, 123.456})
+            for (const double side : {-1.0, 1.0})
+                values.push_back(at + side * step);
+    for (const double value : values)
+        for (const int decimals : {0, 1, 2, 3})
+            for (const bool sign : {false, true}) {
+                const CString text = FormatDeviation(value, decimals, sign, -15, 10);
+                const double shown = std::atof(text);
+                EXPECT_EQ(PassesTolerance(shown, -15, 10), PassesTolerance(value, -15, 10)) << value << " " << text;
+                if (shown == 0.0) {
+                    EXPECT_NE(text[0], '-') << value;
+                }
+            }
 }
 
 TEST(SheetChecks, NeighbouringPointsPairOnOneSideOnly)
