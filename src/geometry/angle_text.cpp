@@ -67,24 +67,39 @@ void CarryMinutes(Dms& dms)
 // The angle texts below are assembled in one string with the digits printf would spell, without
 // printf: sheets write an azimuth a row.
 
-// An integral value as "%*.0f" (pad ' ') or "%0*.0f" (pad '0') spells it.
+// Whether a value is a whole number the digits below spell as printf would: not negative, not
+// -0, below 10^15.
+bool IsShortWhole(double value)
+{
+    return value >= 0.0 && value < 1e15 && !std::signbit(value) && value == std::trunc(value);
+}
+
+// A short whole value's digits, padded to width at least, written from `to`; where they end.
+char* WriteWhole(char* to, double value, int width, char pad)
+{
+    char digits[24];
+    char* const end = std::to_chars(digits, std::end(digits), static_cast<std::uint64_t>(value)).ptr;
+    for (int i = static_cast<int>(end - digits); i < width; ++i)
+        *to++ = pad;
+    for (const char* d = digits; d != end; ++d)
+        *to++ = *d;
+    return to;
+}
+
+// An integral value as "%*.0f" (pad ' ') or "%0*.0f" (pad '0') spells it, at most 3 wide.
 void AppendWhole(CString& text, double value, int width, char pad)
 {
-    if (!(value >= 0.0 && value < 1e15) || std::signbit(value) || value != std::trunc(value)) {
+    if (!IsShortWhole(value)) {
         text.AppendFormat(pad == '0' ? "%0*.0f" : "%*.0f", width, value);
         return;
     }
-    char digits[24];
-    char* const end = std::to_chars(digits, std::end(digits) - 1, static_cast<std::uint64_t>(value)).ptr;
-    *end = '\0';
-    for (int i = static_cast<int>(end - digits); i < width; ++i)
-        text += pad;
-    text += digits;
+    char bytes[24];
+    text += CString(bytes, static_cast<int>(WriteWhole(bytes, value, width, pad) - bytes));
 }
 
-// Degrees (at least degreesWidth wide), the separator, minutes and the separator before the
-// seconds; the seconds rounded to decimals with the carries into minutes and degrees, always with
-// two integer digits, and without their point for the compact form.
+// Degrees (at least degreesWidth wide, at most 3), the separator, minutes and the separator before
+// the seconds; the seconds rounded to decimals with the carries into minutes and degrees, always
+// with two integer digits, and without their point for the compact form.
 void AppendDms(CString& text, Dms dms, int decimals, int degreesWidth, const char* separator,
                const char* secondsSeparator, bool secondsPoint)
 {
@@ -94,12 +109,37 @@ void AppendDms(CString& text, Dms dms, int decimals, int degreesWidth, const cha
         dms.seconds = 0.0;
     }
     CarryMinutes(dms);
+    const bool secondsZero = half < 10.0 - dms.seconds;
+    // The usual angle, assembled in one piece: sheets write an azimuth a row, and adding it piece
+    // by piece cost more than its digits.
+    if (IsShortWhole(dms.degrees) && IsShortWhole(dms.minutes) && decimals <= 20 && std::isfinite(dms.seconds) &&
+        std::fabs(dms.seconds) < 1e6) {
+        CString digits;
+        FormatDoubleInto(digits, std::fabs(dms.seconds), decimals);
+        // Digits, separators (two bytes at most each), a zero, a sign and the seconds.
+        char bytes[96];
+        char* to = WriteWhole(bytes, dms.degrees, degreesWidth, ' ');
+        for (const char* c = separator; *c; ++c)
+            *to++ = *c;
+        to = WriteWhole(to, dms.minutes, 2, '0');
+        for (const char* c = secondsSeparator; *c; ++c)
+            *to++ = *c;
+        if (secondsZero)
+            *to++ = '0';
+        if (std::signbit(dms.seconds))
+            *to++ = '-';
+        for (const char c : digits.view())
+            if (c != '.' || secondsPoint)
+                *to++ = c;
+        text += CString(bytes, static_cast<int>(to - bytes));
+        return;
+    }
     AppendWhole(text, dms.degrees, degreesWidth, ' ');
     text += separator;
     AppendWhole(text, dms.minutes, 2, '0');
     text += secondsSeparator;
     const int seconds = text.GetLength();
-    if (half < 10.0 - dms.seconds)
+    if (secondsZero)
         text += '0';
     AppendPrintfFixed(text, dms.seconds, decimals);
     if (!secondsPoint) {
