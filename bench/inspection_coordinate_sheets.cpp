@@ -4,7 +4,7 @@
 // reference writes the 5,000-point sheet's cells, already formatted, through SetCellText into a
 // fresh table; the sheet may take at most four times as long. Beside it, the time to format as many
 // numbers as the sheet has non-empty cells with FormatDouble, the floor of any sheet that computes
-// its values.
+// its values, and for the layered sheet its time without drawings against the same reference.
 
 #include "bench_line.h"
 #include "app/process_objects.h"
@@ -137,6 +137,24 @@ double FormattingMilliseconds(const CoordinateSetup& setup)
     return Milliseconds(start);
 }
 
+// The layered sheet with no drawing views, so that it draws no section and marks no point: the
+// median of five runs. Its own share of the time beside what the drawings take.
+double WithoutDrawingsMilliseconds(CoordinateSetup& setup, int which)
+{
+    g_pDrawView = nullptr;
+    g_pDrawView2 = nullptr;
+    std::vector<double> runs;
+    for (int run = 0; run < 5; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        setup.Sheet(false, which);
+        runs.push_back(Milliseconds(start));
+    }
+    g_pDrawView = &setup.plan;
+    g_pDrawView2 = &setup.crossSections;
+    std::nth_element(runs.begin(), runs.begin() + 2, runs.end());
+    return runs[2];
+}
+
 void RunSheet(benchmark::State& state, bool ofStructure)
 {
     CoordinateSetup& setup = Setup();
@@ -154,6 +172,8 @@ void RunSheet(benchmark::State& state, bool ofStructure)
     state.counters["reference_ms"] = reference;
     state.counters["formatting_ms"] = FormattingMilliseconds(setup);
     state.counters["ratio_to_reference"] = elapsed / static_cast<double>(state.iterations()) / reference;
+    if (!ofStructure)
+        state.counters["without_drawings_ratio"] = WithoutDrawingsMilliseconds(setup, which) / reference;
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
