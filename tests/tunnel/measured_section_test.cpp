@@ -131,7 +131,9 @@ TEST(MeasuredSection, NormalDistancesMatchANearestPointSearchOnATracedOutline)
     SeedRandom(104);
     int inside = 0, outside = 0;
     const int samples = static_cast<int>(traced.x.size());
-    while (inside + outside < 2000) {
+    // Each point scans the 0.1 mm trace three times: 600 points reach every element on both sides
+    // many times over and keep the unoptimised sanitizer build's run short.
+    while (inside + outside < 600) {
         // Off a random sample along the outline's normal there, up to a metre either way.
         const int at = 1 + static_cast<int>(RandomInRange(0, samples - 3));
         const double tx = traced.x[at + 1] - traced.x[at - 1], ty = traced.y[at + 1] - traced.y[at - 1];
@@ -179,8 +181,8 @@ TEST(MeasuredSection, NormalDistancesMatchANearestPointSearchOnATracedOutline)
         else
             EXPECT_NEAR(vertical, upDown, 1e-4) << x << ", " << y;
     }
-    EXPECT_GT(inside, 500);
-    EXPECT_GT(outside, 500);
+    EXPECT_GT(inside, 150);
+    EXPECT_GT(outside, 150);
 }
 
 TEST(MeasuredSection, ClosedFormsOnCirclesAndARectangle)
