@@ -175,5 +175,10 @@ const bool kRegistered = [] {
 
 int main(int argc, char** argv)
 {
-    return RunWidgetBenchmarks(argc, argv, [] { TheSetup().view.reset(); });
+    return RunWidgetBenchmarks(argc, argv, [] {
+        TheSetup().view.reset();
+        // The setup lives as long as the process, its folder's destructor never runs: the written
+        // sections, tens of megabytes, would stay behind after every run.
+        TheSetup().folder.remove();
+    });
 }
