@@ -60,10 +60,11 @@ struct Setup {
     CBridge model;
 };
 
+// Ends with the process, so that its folder of written sections goes too.
 Setup& TheSetup()
 {
-    static Setup* setup = new Setup;
-    return *setup;
+    static Setup setup;
+    return setup;
 }
 
 CString PathOf(const char* name)

@@ -148,5 +148,10 @@ const bool kRegistered = [] {
 
 int main(int argc, char** argv)
 {
-    return RunWidgetBenchmarks(argc, argv, [] { TheSetup().view.reset(); });
+    return RunWidgetBenchmarks(argc, argv, [] {
+        TheSetup().view.reset();
+        // The setup lives as long as the process, its folder's destructor never runs: the written
+        // sections would stay behind after every run.
+        TheSetup().folder.remove();
+    });
 }
