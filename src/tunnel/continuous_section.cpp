@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -35,6 +36,15 @@ CString CSuiDao::FindTunnelName(double station) const
     return CString();
 }
 
+void CSuiDao::ClearContinuousSections(int stage)
+{
+    for (CSdDmFx& section : m_arLxDmFx[stage]) {
+        section.m_arPoint.RemoveAll();
+        m_spareSectionPoints.push_back(std::move(section.m_arPoint));
+    }
+    m_arLxDmFx[stage].RemoveAll();
+}
+
 CString CSuiDao::PrepareContinuousSection(double station, int stage, int firstRow, int lastRow)
 {
     CPmZdView* line = model_host::WholeLineModel();
@@ -55,9 +65,11 @@ CString CSuiDao::PrepareContinuousSection(double station, int stage, int firstRo
                         "如果您设置的超高为绕边轴旋转，则需要输入路宽及横坡数据。";
 
     CArray<CSdDmFx>& results = m_arLxDmFx[stage];
-    results.Add(CSdDmFx());
-    CSdDmFx& section = results[results.GetSize() - 1];
-    section.Reset();
+    CSdDmFx& section = results[results.Add(CSdDmFx())];
+    if (!m_spareSectionPoints.empty()) {
+        section.m_arPoint = std::move(m_spareSectionPoints.back());
+        m_spareSectionPoints.pop_back();
+    }
     section.m_nOutlineKind = MatchDesignSection(station, CString(), stage, section.m_pOutline);
     if (section.m_nOutlineKind == CSdDmFx::NoOutline)
         return head() + "，无法查询到其对应的" + GetTunnelStageName(stage) + "设计断面，请检查隧道设计断面库及布置数据。";
@@ -103,7 +115,7 @@ CString CSuiDao::PrepareContinuousSection(double station, int stage, int firstRo
                                                   "或在项目设置中选择按里程自动区分断面";
         if (std::fabs(point.m_dHeight) > kContinuousSectionReach)
             return number() + "行数据高程输入有误。";
-        section.m_arPoint.Add(point);
+        section.m_arPoint.Add(std::move(point));
     }
     return CString();
 }

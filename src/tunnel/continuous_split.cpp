@@ -74,7 +74,7 @@ int CSuiDao::SplitContinuousSections(int stage)
         model_host::MarkTunnelTable(model_host::TunnelTable::StagePoints, false, stage);
         return 0;
     }
-    m_arLxDmFx[stage].RemoveAll();
+    ClearContinuousSections(stage);
 
     for (CSdLxClPt& p : points) {
         p.m_dStation = -1e10;

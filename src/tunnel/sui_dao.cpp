@@ -41,7 +41,7 @@ void CSuiDao::Reset()
     for (int stage = 0; stage < StageCount; ++stage) {
         for (int& flag : m_bStageResult[stage])
             flag = 0;
-        m_arLxDmFx[stage].RemoveAll();
+        ClearContinuousSections(stage);
         m_arLxDmFit[stage].RemoveAll();
     }
 }

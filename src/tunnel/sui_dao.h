@@ -9,6 +9,8 @@
 #include "platform/types.h"
 #include "tunnel/gen_sd_cl_data_values.h"
 
+#include <vector>
+
 class CCryptFile;
 class CVertex;
 struct CSectionReadStatus;
@@ -240,6 +242,8 @@ public:
         double ProjectMeasuredPoint(double offset, double height, double* footOffset,
                                     double* footHeight, double* normalDistance,
                                     double* normalDirection, int* elementIndex) const;
+        // The outline parameter and normal distance alone, as ProjectMeasuredPoint answers them.
+        double OutlineParameter(double offset, double height, double* normalDistance) const;
         // Signed distances to the outline along the horizontal and the vertical through the
         // point; 1e10 where the line meets no element. Answers 0.
         int AxisDistances(double offset, double height, double* horizontal, double* vertical) const;
@@ -459,6 +463,8 @@ public:
     // The tunnel name of the layout row holding the station, within the station tolerance before
     // the first row and after the last; "" in a gap.
     CString FindTunnelName(double station) const;
+    // Empties a stage's continuous sections, keeping their point lists for the next split to fill.
+    void ClearContinuousSections(int stage);
     // Checks every single measured section and prepares its analysis record; the first faulty
     // row's report goes to the result pane and the drawing view. 1 when all rows are sound.
     int CheckSingleSections();
@@ -595,6 +601,11 @@ public:
 
 private:
     void EmptyInputLists();
+
+    // Emptied point lists of cleared continuous sections. A split of a long tunnel fills tens of
+    // megabytes of them; freed, the heap hands that back to the system and every split would take
+    // it again page by page.
+    std::vector<CArray<CSdClPt>> m_spareSectionPoints;
 };
 
 // The name of lining stage 0 to 4 ("开挖" .. "附二"); "开挖" for another index.
