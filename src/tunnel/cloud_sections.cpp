@@ -26,8 +26,13 @@ constexpr double kCloudOutlineReach = 1.0;
 constexpr double kCloudPointSpacing = 0.1;
 // Stations of a stretch lie at least this far apart.
 constexpr double kLeastCloudStationStep = 0.2;
-// Scan points per cell of the plan grid.
+// Scan points per cell of the plan grid; the grid's extent is taken from about so many of them.
 constexpr double kCloudPointsPerCell = 8.0;
+constexpr int kCloudExtentSamples = 4096;
+// Scan points whose cells are found at once, ahead of the few that lie in a crossed cell, and
+// the points in a section's plane that are then taken to its outline at once.
+constexpr int kCloudBlock = 256;
+constexpr int kCloudBlockHits = 256;
 
 using Outline = CSuiDao::CSdShjDmX;
 
@@ -71,7 +76,7 @@ public:
     {
         if (sections.empty() || cloud.IsEmpty())
             return;
-        // The stretch of each plane within reach of its outline, within the scan's extent.
+        // The stretch of each plane within reach of its outline: no point beyond it belongs to any.
         m_minX = m_minY = std::numeric_limits<double>::max();
         m_maxX = m_maxY = std::numeric_limits<double>::lowest();
         for (const CloudSection& s : sections)
@@ -81,22 +86,34 @@ public:
                 m_minY = std::min(m_minY, s.y + s.ry * offset - kCloudPlaneReach);
                 m_maxY = std::max(m_maxY, s.y + s.ry * offset + kCloudPlaneReach);
             }
+        // The grid spans that stretch within the scan's extent, taken from a sample of its points:
+        // it only sizes the cells, as a point beyond the grid falls in its edge cells.
         double minX = std::numeric_limits<double>::max(), minY = minX;
         double maxX = std::numeric_limits<double>::lowest(), maxY = maxX;
-        for (const CVertex& p : cloud) {
-            minX = std::min(minX, p.x);
-            minY = std::min(minY, p.y);
-            maxX = std::max(maxX, p.x);
-            maxY = std::max(maxY, p.y);
+        const CVertex* points = cloud.GetData();
+        const int every = std::max(1, cloud.GetSize() / kCloudExtentSamples);
+        for (int i = 0; i < cloud.GetSize(); i += every) {
+            minX = std::min(minX, points[i].x);
+            minY = std::min(minY, points[i].y);
+            maxX = std::max(maxX, points[i].x);
+            maxY = std::max(maxY, points[i].y);
         }
-        m_minX = std::max(m_minX, minX);
-        m_minY = std::max(m_minY, minY);
-        m_maxX = std::min(m_maxX, maxX);
-        m_maxY = std::min(m_maxY, maxY);
         if (!(m_minX <= m_maxX && m_minY <= m_maxY))
             return;
+        double gridMinX = std::max(m_minX, minX), gridMinY = std::max(m_minY, minY);
+        double gridMaxX = std::min(m_maxX, maxX), gridMaxY = std::min(m_maxY, maxY);
+        if (!(gridMinX <= gridMaxX)) {
+            gridMinX = m_minX;
+            gridMaxX = m_maxX;
+        }
+        if (!(gridMinY <= gridMaxY)) {
+            gridMinY = m_minY;
+            gridMaxY = m_maxY;
+        }
+        m_originX = gridMinX;
+        m_originY = gridMinY;
         // Square cells, about as many as the scan has points per cell.
-        const double width = m_maxX - m_minX, height = m_maxY - m_minY;
+        const double width = gridMaxX - gridMinX, height = gridMaxY - gridMinY;
         const double cells = std::max(1.0, cloud.GetSize() / kCloudPointsPerCell);
         const double size = std::max({std::sqrt(width * height / cells), width / cells, height / cells, 1e-6});
         m_scale = 1.0 / size;
@@ -127,49 +144,79 @@ public:
                     }
             }
         }
-        // The sections of a cell follow one another, in station order.
-        m_start.assign(Count() + 1, 0);
+        // The sections of a cell follow one another, in station order; one more cell, left
+        // empty, takes the points beyond every plane's stretch.
+        m_start.assign(Count() + 2, 0);
         for (const auto& mark : marks)
             ++m_start[mark.first + 1];
         for (size_t c = 1; c < m_start.size(); ++c)
             m_start[c] += m_start[c - 1];
         m_section.resize(marks.size());
-        std::vector<int> next(m_start.begin(), m_start.end() - 1);
+        std::vector<int> next(m_start.begin(), m_start.end() - 2);
         for (const auto& [cell, k] : marks)
             m_section[static_cast<size_t>(next[cell]++)] = k;
     }
 
-    // Each section whose plane passes near the point; nothing for a point beyond every plane.
-    template <class Visit>
-    void ForEachSectionNear(const CVertex& p, Visit visit) const
+    // The cells of points; the empty cell for a point beyond every plane's stretch, or whose
+    // coordinates are no numbers. Straight-line code, as every scan point passes here.
+    void CellsOf(const CVertex* points, int count, int* cells) const
     {
-        // Written so that a coordinate that is no number is beyond too.
-        if (m_start.empty() || !(p.x >= m_minX && p.x <= m_maxX && p.y >= m_minY && p.y <= m_maxY))
-            return;
-        const size_t cell = Cell(CellX(p.x), CellY(p.y));
-        for (int k = m_start[cell]; k < m_start[cell + 1]; ++k)
-            visit(m_section[static_cast<size_t>(k)]);
+        const double minX = m_minX, maxX = m_maxX, minY = m_minY, maxY = m_maxY;
+        const double originX = m_originX, originY = m_originY, scale = m_scale;
+        const int nX = m_nX, nY = m_nY, empty = static_cast<int>(Count());
+        for (int j = 0; j < count; ++j) {
+            const double x = points[j].x, y = points[j].y;
+            const int cx = CellNumber((x - originX) * scale, nX), cy = CellNumber((y - originY) * scale, nY);
+            const int within = static_cast<int>(x >= minX) & static_cast<int>(x <= maxX) &
+                               static_cast<int>(y >= minY) & static_cast<int>(y <= maxY);
+            cells[j] = within ? cy * nX + cx : empty;
+        }
     }
+    bool Empty() const { return m_start.empty(); }
+    bool Crossed(int cell) const { return m_start[static_cast<size_t>(cell) + 1] != m_start[static_cast<size_t>(cell)]; }
+    // The sections whose planes pass a cell.
+    const int* begin(int cell) const { return m_section.data() + m_start[static_cast<size_t>(cell)]; }
+    const int* end(int cell) const { return m_section.data() + m_start[static_cast<size_t>(cell) + 1]; }
 
 private:
-    // Coordinates beyond the extent, or no number, fall in its border cells.
+    // Coordinates beyond the grid fall in its edge cells; no number, in the first.
     static int CellNumber(double t, int cells)
     {
-        if (!(t > 0.0))
-            return 0;
-        return t >= cells ? cells - 1 : static_cast<int>(t);
+        return static_cast<int>(std::min(std::max(0.0, t), cells - 1.0));
     }
-    int CellX(double x) const { return CellNumber((x - m_minX) * m_scale, m_nX); }
-    int CellY(double y) const { return CellNumber((y - m_minY) * m_scale, m_nY); }
+    int CellX(double x) const { return CellNumber((x - m_originX) * m_scale, m_nX); }
+    int CellY(double y) const { return CellNumber((y - m_originY) * m_scale, m_nY); }
     size_t Cell(int cx, int cy) const { return static_cast<size_t>(cy) * m_nX + cx; }
     size_t Count() const { return static_cast<size_t>(m_nX) * m_nY; }
 
+    // The stretch of all planes.
     double m_minX = 0.0, m_minY = 0.0, m_maxX = 0.0, m_maxY = 0.0;
+    double m_originX = 0.0, m_originY = 0.0;
     double m_scale = 1.0;   // cells per metre
     int m_nX = 1, m_nY = 1;
     std::vector<int> m_start;
     std::vector<int> m_section;
 };
+
+// A scan point of a block within a section's plane and reach across.
+struct PlaneHit {
+    int point;   // in the block
+    int section;
+    double across;
+};
+
+// The hits of a block that lie near their section's outline, with their places along it.
+void NearOutline(std::vector<CloudSection>& sections, const CVertex* scan, int base, const PlaneHit* hits, int count)
+{
+    for (int h = 0; h < count; ++h) {
+        CloudSection& s = sections[static_cast<size_t>(hits[h].section)];
+        const int i = base + hits[h].point;
+        double normal;
+        const double along = s.outline->OutlineParameter(hits[h].across, scan[i].z - s.h, &normal);
+        if (along > -1e9 && std::fabs(normal) <= kCloudOutlineReach)
+            s.near.emplace_back(along, i);
+    }
+}
 
 // A list item that can give a station; ParseStation would read any other text as the line's start.
 bool HoldsDigit(const CString& item)
@@ -213,31 +260,44 @@ void CSuiDao::MeasuredPointsFromCloud(const CArray<CVertex>& cloud, const CArray
         s.owned = std::move(owned);
     }
 
-    // One pass over the scan.
+    // One pass over the scan, block by block: the cells of a block first, in straight-line code,
+    // then the points in crossed cells against the planes there.
     const SectionCells cells(cloud, sections);
-    for (int i = 0; i < cloud.GetSize(); ++i) {
-        const CVertex& p = cloud[i];
-        cells.ForEachSectionNear(p, [&](int k) {
-            CloudSection& s = sections[static_cast<size_t>(k)];
-            const double dx = p.x - s.x, dy = p.y - s.y;
-            if (std::fabs(dx * s.fx + dy * s.fy) > kCloudPlaneReach)
-                return;
-            const double across = dx * s.rx + dy * s.ry;
-            if (!(across >= s.left && across <= s.right))
-                return;
-            double footOffset, footHeight, normal, direction;
-            int element;
-            const double along = s.outline->ProjectMeasuredPoint(across, p.z - s.h, &footOffset, &footHeight,
-                                                                 &normal, &direction, &element);
-            if (along > -1e9 && std::fabs(normal) <= kCloudOutlineReach)
-                s.near.emplace_back(along, i);
-        });
+    const CVertex* scan = cloud.GetData();
+    const int count = cells.Empty() ? 0 : cloud.GetSize();
+    int cellOf[kCloudBlock];
+    int crossing[kCloudBlock];
+    PlaneHit hits[kCloudBlockHits];
+    for (int base = 0; base < count; base += kCloudBlock) {
+        const int size = std::min(kCloudBlock, count - base);
+        cells.CellsOf(scan + base, size, cellOf);
+        int crossed = 0;
+        for (int j = 0; j < size; ++j) {
+            crossing[crossed] = j;
+            crossed += cells.Crossed(cellOf[j]) ? 1 : 0;
+        }
+        // Each point against the planes of its cell, without branches: most miss.
+        int tried = 0;
+        for (int c = 0; c < crossed; ++c) {
+            const int j = crossing[c];
+            const CVertex& p = scan[base + j];
+            for (const int* k = cells.begin(cellOf[j]); k != cells.end(cellOf[j]); ++k) {
+                const CloudSection& s = sections[static_cast<size_t>(*k)];
+                const double dx = p.x - s.x, dy = p.y - s.y;
+                const double across = dx * s.rx + dy * s.ry;
+                if (tried == kCloudBlockHits)
+                    NearOutline(sections, scan, base, hits, std::exchange(tried, 0));
+                hits[tried] = {j, *k, across};
+                tried += static_cast<int>(std::fabs(dx * s.fx + dy * s.fy) <= kCloudPlaneReach) &
+                         static_cast<int>(across >= s.left) & static_cast<int>(across <= s.right);
+            }
+        }
+        NearOutline(sections, scan, base, hits, tried);
     }
 
     for (CloudSection& s : sections) {
-        // Points at one place along the outline keep the scan's order.
-        std::stable_sort(s.near.begin(), s.near.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        // Points at one place along the outline keep the scan's order (each point comes once).
+        std::sort(s.near.begin(), s.near.end());
         const CString code = line->FormatStation(s.station, 0, -100);
         double lastKept = -1e10;
         int n = 0;

@@ -131,27 +131,48 @@ double NearestCrossing(const CArray<Element>& elements, bool horizontal, double 
     }
 }
 
-} // namespace
+// Whether a point plainly lies beside an arc, seen from its centre more than a hundredth of a
+// radian beyond either end (or behind the start), which tells it without the angle's arc tangent.
+// The sines of the point's angle past the start and past the end, with the arc's sweep, place it.
+bool PlainlyBesideArc(const Element& arc, double offset, double height, double fromCentre)
+{
+    constexpr double kMargin = 0.01;   // far wider than the ends' slack on a radius of 0.2 m or more
+    const double r = arc.m_dRadius, sweep = arc.m_dLength / r;
+    if (r < 0.2 || !(sweep < kFullTurn - 10.0 * kMargin))
+        return false;
+    const double vo = offset - arc.m_dCentreOffset, vh = height - arc.m_dCentreHeight;
+    const double so = arc.m_dStartOffset - arc.m_dCentreOffset, sh = arc.m_dStartHeight - arc.m_dCentreHeight;
+    const double eo = arc.m_dEndOffset - arc.m_dCentreOffset, eh = arc.m_dEndHeight - arc.m_dCentreHeight;
+    // Times the radius and the distance from the centre.
+    const double pastStart = arc.m_nTurn * (vo * sh - vh * so);
+    const double pastEnd = arc.m_nTurn * (vo * eh - vh * eo);
+    const double least = std::sin(kMargin) * r * fromCentre;
+    const bool beyondEnd = pastEnd >= least;      // between the end and half a turn past it
+    const bool behindStart = pastStart <= -least;   // in the half turn before the start
+    return sweep <= std::numbers::pi ? beyondEnd || behindStart : beyondEnd && behindStart;
+}
 
-double CSuiDao::CSdShjDmX::ProjectMeasuredPoint(double offset, double height, double* footOffset,
-                                                double* footHeight, double* normalDistance,
-                                                double* normalDirection, int* elementIndex) const
+// The outline's nearest point to a section point, as ProjectMeasuredPoint answers it; the foot
+// point and the normal's direction are found only when asked, as they cost about as much as the rest.
+template <bool WithFoot>
+double ProjectOnOutline(const CArray<Element>& elements, double offset, double height, double* footOffset,
+                        double* footHeight, double* normalDistance, double* normalDirection, int* elementIndex)
 {
     *elementIndex = -1;
-    if (m_arElement.IsEmpty())
+    if (elements.IsEmpty())
         return -1e10;
     double best = 1e10;
     double result = -1.0;
-    const int count = m_arElement.GetSize();
+    const int count = elements.GetSize();
 
     // Directions are costly: each is found only for an element that would come nearer.
     for (int i = 0; i < count; ++i) {
-        const Element& element = m_arElement[i];
+        const Element& element = elements[i];
         if (element.IsArc()) {
             const double radius = element.m_dRadius;
-            const double d = element.m_nTurn *
-                             (radius - PointDistance(element.m_dCentreOffset, element.m_dCentreHeight, offset, height));
-            if (std::fabs(d) >= best)
+            const double fromCentre = PointDistance(element.m_dCentreOffset, element.m_dCentreHeight, offset, height);
+            const double d = element.m_nTurn * (radius - fromCentre);
+            if (std::fabs(d) >= best || PlainlyBesideArc(element, offset, height, fromCentre))
                 continue;
             const double raw = RawDirection(element.m_dCentreOffset, element.m_dCentreHeight, offset, height);
             // A point up to 1 mm before the start counts as at the start, also where the start
@@ -162,14 +183,16 @@ double CSuiDao::CSdShjDmX::ProjectMeasuredPoint(double offset, double height, do
             const double along = radius * swept;
             if (along > element.m_dLength + 1e-5)
                 continue;
-            const double direction = NormalizedAngle(raw);
             best = std::fabs(d);
             *elementIndex = i;
             result = along + element.m_dStartParameter;
             *normalDistance = d;
-            *normalDirection = direction;
-            PolarPoint(element.m_dCentreHeight, element.m_dCentreOffset, direction, radius, footHeight,
-                       footOffset);
+            if constexpr (WithFoot) {
+                const double direction = NormalizedAngle(raw);
+                *normalDirection = direction;
+                PolarPoint(element.m_dCentreHeight, element.m_dCentreOffset, direction, radius, footHeight,
+                           footOffset);
+            }
             if (best < 0.01 && element.m_dLength - along >= best)
                 break;
         } else {
@@ -191,9 +214,11 @@ double CSuiDao::CSdShjDmX::ProjectMeasuredPoint(double offset, double height, do
             *elementIndex = i;
             result = along + element.m_dStartParameter;
             *normalDistance = across;
-            *footOffset = element.m_dStartOffset + along * sine;
-            *footHeight = element.m_dStartHeight + along * cosine;
-            *normalDirection = NormalizedAngle(travel - kSectionQuarterTurn);
+            if constexpr (WithFoot) {
+                *footOffset = element.m_dStartOffset + along * sine;
+                *footHeight = element.m_dStartHeight + along * cosine;
+                *normalDirection = NormalizedAngle(travel - kSectionQuarterTurn);
+            }
             if (best < 0.01 && element.m_dLength - along >= best)
                 break;
         }
@@ -201,7 +226,12 @@ double CSuiDao::CSdShjDmX::ProjectMeasuredPoint(double offset, double height, do
 
     // A vertex takes the place of a perpendicular foot only when strictly nearer.
     for (int i = 0; i < count; ++i) {
-        const Element& element = m_arElement[i];
+        const Element& element = elements[i];
+        // Most vertices lie plainly farther: the squared distance, with room for its rounding,
+        // tells them without the root.
+        const double dOffset = offset - element.m_dEndOffset, dHeight = height - element.m_dEndHeight;
+        if (dOffset * dOffset + dHeight * dHeight > best * best * (1.0 + 1e-12))
+            continue;
         const double distance = PointDistance(element.m_dEndOffset, element.m_dEndHeight, offset, height);
         if (distance >= best)
             continue;
@@ -210,20 +240,35 @@ double CSuiDao::CSdShjDmX::ProjectMeasuredPoint(double offset, double height, do
         best = distance;
         *elementIndex = i;
         result = element.m_dStartParameter + element.m_dLength;
-        if (NormalizedAngle(element.m_dEndDirection - direction) < kFullTurn / 2.0) {
-            // Left of the outline's direction: outside.
-            *normalDistance = -distance;
-            *normalDirection = direction;
-        } else {
-            *normalDistance = distance;
-            *normalDirection = NormalizedAngle(direction + kFullTurn / 2.0);
+        const bool outside = NormalizedAngle(element.m_dEndDirection - direction) < kFullTurn / 2.0;
+        // Left of the outline's direction: outside.
+        *normalDistance = outside ? -distance : distance;
+        if constexpr (WithFoot) {
+            *normalDirection = outside ? direction : NormalizedAngle(direction + kFullTurn / 2.0);
+            *footOffset = element.m_dEndOffset;
+            *footHeight = element.m_dEndHeight;
         }
-        *footOffset = element.m_dEndOffset;
-        *footHeight = element.m_dEndHeight;
         if (distance < 0.1)
             return result;
     }
     return result;
+}
+
+} // namespace
+
+double CSuiDao::CSdShjDmX::ProjectMeasuredPoint(double offset, double height, double* footOffset,
+                                                double* footHeight, double* normalDistance,
+                                                double* normalDirection, int* elementIndex) const
+{
+    return ProjectOnOutline<true>(m_arElement, offset, height, footOffset, footHeight, normalDistance,
+                                  normalDirection, elementIndex);
+}
+
+double CSuiDao::CSdShjDmX::OutlineParameter(double offset, double height, double* normalDistance) const
+{
+    int element = -1;
+    return ProjectOnOutline<false>(m_arElement, offset, height, nullptr, nullptr, normalDistance, nullptr,
+                                   &element);
 }
 
 int CSuiDao::CSdShjDmX::AxisDistances(double offset, double height, double* horizontal,

@@ -7,8 +7,13 @@
 #include "crosssection/tin/vertex.h"
 #include "geometry/number_text.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <memory>
 #include <numbers>
+#include <random>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -72,6 +77,22 @@ TEST_F(ContinuousSplit, ByStationEachSectionIsMeasuredFromItsFirstPoint)
     EXPECT_NEAR(m_tunnel.m_arLxClPt[kSplitStage][1].m_dStation, kOrigin + 100.3, 1e-9);
     EXPECT_NEAR(m_tunnel.m_arLxClPt[kSplitStage][1].m_dOffset, 3.0, 1e-9);
     EXPECT_NEAR(m_tunnel.m_arLxClPt[kSplitStage][1].m_dHeight, 2.0, 1e-9);
+
+    // Split again after the results were cleared, and once more over them: the sections' point
+    // lists are kept for reuse, and hold only the new rows.
+    m_tunnel.m_arLxClPt[kSplitStage].RemoveAt(0);
+    for (const bool cleared : {true, false}) {
+        if (cleared)
+            m_tunnel.Reset();
+        ASSERT_EQ(Split(), 1) << Shown();
+        const auto again = Sections();
+        ASSERT_EQ(again.size(), 2u) << cleared;
+        EXPECT_NEAR(again[0].first, 100.45, 1e-9);
+        EXPECT_EQ(again[0].second, 2);
+        EXPECT_EQ(again[1].second, 1);
+        EXPECT_EQ(m_tunnel.m_arLxDmFx[kSplitStage][0].m_arPoint[0].m_strName, "P2");
+        EXPECT_EQ(m_tunnel.m_arLxDmFx[kSplitStage][1].m_arPoint[0].m_strName, "P4");
+    }
 }
 
 TEST_F(ContinuousSplit, CodesAndGivenStationsOpenSections)
@@ -286,6 +307,119 @@ TEST_F(ContinuousSplit, AScannedCircularTunnelGivesPointsOnItsCircle)
     m_tunnel.m_nSplitMode = 2;
     ASSERT_EQ(Split(), 1) << Shown();
     EXPECT_EQ(Sections().size(), 2u);
+}
+
+// Every scan point tried against every section the plain way: within 0.05 m of the plane and
+// 1.0 m of the outline, ordered along it (scan order at one place) and thinned to 0.1 m.
+std::vector<std::string> PointsTriedOneByOne(CSuiDao& tunnel, CPmZdView& line, const CArray<CVertex>& cloud,
+                                             const CArray<double>& stations, int stage)
+{
+    std::vector<std::string> rows;
+    for (int k = 0; k < stations.GetSize(); ++k) {
+        double offset = 0.0, x = 0.0, y = 0.0, h = 0.0, azimuth = 0.0;
+        if (!(tunnel.EvaluateTunnelCentre(stations[k], offset, x, y, h, azimuth, 1) & CSuiDao::CentreLevelFound))
+            continue;
+        CSuiDao::CSdShjDmX* outline = nullptr;
+        const int kind = tunnel.MatchDesignSection(stations[k], CString(), stage, outline);
+        const std::unique_ptr<CSuiDao::CSdShjDmX> owned(kind == CSuiDao::CSdDmFx::OwnedOutline ? outline : nullptr);
+        if (kind == CSuiDao::CSdDmFx::NoOutline || outline->m_arElement.IsEmpty())
+            continue;
+        std::vector<std::pair<double, int>> near;
+        for (int i = 0; i < cloud.GetSize(); ++i) {
+            const CVertex& p = cloud[i];
+            const double dx = p.x - x, dy = p.y - y;
+            if (!(std::fabs(dx * std::cos(azimuth) + dy * std::sin(azimuth)) <= 0.05))
+                continue;
+            double footOffset, footHeight, normal, direction;
+            int element;
+            const double along = outline->ProjectMeasuredPoint(-dx * std::sin(azimuth) + dy * std::cos(azimuth), p.z - h,
+                                                               &footOffset, &footHeight, &normal, &direction, &element);
+            if (along > -1e9 && std::fabs(normal) <= 1.0)
+                near.emplace_back(along, i);
+        }
+        std::stable_sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        double lastKept = -1e10;
+        int n = 0;
+        for (const auto& [along, i] : near)
+            if (along - lastKept >= 0.1) {
+                lastKept = along;
+                const CVertex& p = cloud[i];
+                std::string row = FormatInt(k + 1).str();
+                row += "-";
+                row += FormatInt(++n).str();
+                for (double v : {p.x, p.y, p.z}) {
+                    row += " ";
+                    row += FormatDouble(v, 4).str();
+                }
+                row += " ";
+                row += line.FormatStation(stations[k], 0, -100).str();
+                rows.push_back(row);
+            }
+    }
+    return rows;
+}
+
+// Random scans about sections on the straight, on the arc, before the layout and far from any
+// point, for the sample outline and a circle: the grid and the single pass over the scan find
+// exactly the points the plain way finds, in its order. Points lie near planes and outlines, on
+// top of one another, far away, and with coordinates that are no numbers.
+TEST_F(ContinuousSplit, TheScanGivesThePointsEveryPointTriedAloneGives)
+{
+    const double sections[] = {20.0, 60.0, 61.03, 150.0, 199.98, 210.5, 260.4, 299.9, 480.0};
+    std::mt19937 random(20261217);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    for (const char* text : {static_cast<const char*>(nullptr), kSplitCircle}) {
+        if (text)
+            m_tunnel.m_arShjDmK[0].m_strStage[kSplitStage] = text;
+        m_tunnel.m_bLibraryChecked = 0;
+        ASSERT_EQ(m_tunnel.CheckSectionLibrary(), 1);
+        for (int trial = 0; trial < 4; ++trial) {
+            CArray<CVertex> cloud;
+            CArray<double> stations;
+            for (double mileage : sections) {
+                const double station = kOrigin + mileage;
+                stations.Add(station);
+                double offset = 0.0, x = 0.0, y = 0.0, h = 0.0, azimuth = 0.0;
+                if (!(m_tunnel.EvaluateTunnelCentre(station, offset, x, y, h, azimuth, 1) & CSuiDao::CentrePlanFound))
+                    continue;
+                for (int i = 0; i < 3000; ++i) {
+                    const double along = (unit(random) - 0.5) * 0.2;
+                    const double across = (unit(random) - 0.5) * 22.0, up = (unit(random) - 0.3) * 15.0;
+                    cloud.Add(CVertex(x + along * std::cos(azimuth) - across * std::sin(azimuth),
+                                      y + along * std::sin(azimuth) + across * std::cos(azimuth), h + up));
+                }
+            }
+            const int scanned = cloud.GetSize();
+            for (int i = 0; i < scanned / 10; ++i)
+                cloud.Add(cloud[static_cast<int>(unit(random) * scanned)]);
+            cloud.Add(CVertex(nan, kStartY, 100.0));
+            cloud.Add(CVertex(kStartX + 60.0, nan, 100.0));
+            cloud.Add(CVertex(kStartX + 60.0, kStartY, nan));
+            cloud.Add(CVertex(inf, -inf, 100.0));
+            cloud.Add(CVertex(-5000.0, 9000.0, 100.0));
+            for (int i = cloud.GetSize() - 1; i > 0; --i)
+                std::swap(cloud[i], cloud[static_cast<int>(unit(random) * (i + 1))]);
+
+            CArray<CSuiDao::CSdLxClPt> points;
+            CString withoutOutline;
+            m_tunnel.MeasuredPointsFromCloud(cloud, stations, kSplitStage, points, withoutOutline);
+            std::vector<std::string> found;
+            for (const CSuiDao::CSdLxClPt& p : points) {
+                std::string row = p.m_strName.str();
+                for (const CString* field : {&p.m_strX, &p.m_strY, &p.m_strH, &p.m_strCode}) {
+                    row += " ";
+                    row += field->str();
+                }
+                found.push_back(row);
+            }
+            const std::vector<std::string> expected =
+                PointsTriedOneByOne(m_tunnel, m_line, cloud, stations, kSplitStage);
+            EXPECT_GT(expected.size(), 500u) << trial;
+            EXPECT_EQ(found, expected) << (text ? text : "sample") << " " << trial;
+            EXPECT_EQ(withoutOutline, m_line.FormatStation(kOrigin + 20.0) + "、" + m_line.FormatStation(kOrigin + 480.0));
+        }
+    }
 }
 
 } // namespace
