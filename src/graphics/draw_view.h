@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -306,6 +307,10 @@ public:
     double GetTextHeight() const override { return m_dTextHeight; }
     int GetExtents(double* minX, double* minY, double* maxX, double* maxY) const override;
     void ExtendExtents(double x, double y);
+    // AddLine and AddText on a layer already found: a symbol of several entities looks its
+    // layer up once.
+    void AddLineOn(int layer, double x1, double y1, double x2, double y2);
+    void AddTextOn(int layer, CString strText, double x, double y, int nAlign, double dAngle, int nSize);
     // Asks for one repaint of the drawing area; nothing while the view is not shown.
     void Redraw();
     void SetViewScale(double dScale);
@@ -632,10 +637,16 @@ private:
     // Set from a button-down until its button-up.
     bool m_bCaptured = false;
 
+    // Looked up by a view of the name, so that a lookup copies no name.
+    struct CLayerNameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
     // Layer name to index, rebuilt when the table changed behind its back.
-    std::unordered_map<std::string, int> m_layerIndex;
-    // The layer found last: generators add runs of entities on one layer.
-    int m_nLastLayer = -1;
+    std::unordered_map<std::string, int, CLayerNameHash, std::equal_to<>> m_layerIndex;
+    // The layers found last, most recent first: a section or a mark adds its entities on a few
+    // layers in turn, and comparing a few names costs less than hashing one.
+    int m_recentLayers[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
     bool m_bRedrawPending = false;
     // The off-screen picture a paint draws into, kept so that a paint need not make one.
     CBitmap m_bmpPaint;

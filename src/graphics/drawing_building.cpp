@@ -8,9 +8,11 @@
 
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -173,9 +175,17 @@ int CDrawView::LayerIndexOf(const CString& name)
 {
     const int layers = m_arrLayers.GetSize();
     const bool mapInStep = static_cast<int>(m_layerIndex.size()) == layers;
-    if (mapInStep && m_nLastLayer >= 0 && m_nLastLayer < layers && m_arrLayers[m_nLastLayer].m_strName == name)
-        return m_nLastLayer;
-    auto at = m_layerIndex.find(name.str());
+    constexpr int kRecent = static_cast<int>(std::extent_v<decltype(m_recentLayers)>);
+    if (mapInStep) {
+        for (int i = 0; i < kRecent; ++i) {
+            const int index = m_recentLayers[i];
+            if (index >= 0 && index < layers && m_arrLayers[index].m_strName == name) {
+                std::rotate(m_recentLayers, m_recentLayers + i, m_recentLayers + i + 1);
+                return index;
+            }
+        }
+    }
+    auto at = m_layerIndex.find(name.view());
     const bool inStep = mapInStep && (at == m_layerIndex.end() ||
                                       (at->second < layers && m_arrLayers[at->second].m_strName == name));
     if (!inStep) {
@@ -183,10 +193,14 @@ int CDrawView::LayerIndexOf(const CString& name)
         m_layerIndex.clear();
         for (int i = 0; i < layers; ++i)
             m_layerIndex.emplace(m_arrLayers[i].m_strName.str(), i);
-        at = m_layerIndex.find(name.str());
+        at = m_layerIndex.find(name.view());
     }
-    m_nLastLayer = at == m_layerIndex.end() ? -1 : at->second;
-    return m_nLastLayer;
+    const int index = at == m_layerIndex.end() ? -1 : at->second;
+    if (index >= 0) {
+        std::copy_backward(m_recentLayers, m_recentLayers + kRecent - 1, m_recentLayers + kRecent);
+        m_recentLayers[0] = index;
+    }
+    return index;
 }
 
 void CDrawView::SetLayer(CString strName, int nOn, int nColor, int nLineStyle, int bKeepExisting)
@@ -223,7 +237,11 @@ int CDrawView::Reserve(CArray<T>& list, int count, int n)
 
 void CDrawView::AddLine(CString strLayer, double x1, double y1, double x2, double y2)
 {
-    const int layer = FindOrAddLayer(std::move(strLayer), 1);
+    AddLineOn(FindOrAddLayer(std::move(strLayer), 1), x1, y1, x2, y2);
+}
+
+void CDrawView::AddLineOn(int layer, double x1, double y1, double x2, double y2)
+{
     CLine& line = NextSlot(m_arrLines, m_nLineCount);
     line.m_nLayer = layer;
     SetPoint(line.m_ptStart, x1, y1);
@@ -259,7 +277,13 @@ void CDrawView::AddText(CString strLayer, CString strText, double x, double y, i
 {
     if (strText.IsEmpty())
         return;
-    const int layer = FindOrAddLayer(std::move(strLayer), 1);
+    AddTextOn(FindOrAddLayer(std::move(strLayer), 1), std::move(strText), x, y, nAlign, dAngle, nSize);
+}
+
+void CDrawView::AddTextOn(int layer, CString strText, double x, double y, int nAlign, double dAngle, int nSize)
+{
+    if (strText.IsEmpty())
+        return;
     CText& text = NextSlot(m_arrTexts, m_nTextCount);
     text.m_nLayer = layer;
     text.m_strText = std::move(strText);

@@ -38,11 +38,12 @@ void CDrawView::AddElevationLabel(CString strLayer, double x, double y, double d
 {
     const double h = m_dScale / 10000.0 * m_dTextHeight;
     const double tick = bUp ? 5.0 * h : -5.0 * h;
-    AddLine(strLayer, x, y, x + tick, y);
+    const int layer = FindOrAddLayer(std::move(strLayer), 1);
+    AddLineOn(layer, x, y, x + tick, y);
     const double xt = x + tick / 2.0;
     const SymbolDecimals decimals = WholeLineDecimals();
-    AddText(strLayer, FormatDouble(dValue1, decimals.distance), xt, y - 0.6 * h, 5, 0.0, 0);
-    AddText(std::move(strLayer), FormatDouble(dValue2, decimals.elevation), xt, y + 0.6 * h, 5, 0.0, 0);
+    AddTextOn(layer, FormatDouble(dValue1, decimals.distance), xt, y - 0.6 * h, 5, 0.0, 0);
+    AddTextOn(layer, FormatDouble(dValue2, decimals.elevation), xt, y + 0.6 * h, 5, 0.0, 0);
 }
 
 void CDrawView::AddSlopeLabel(CString strLayer, double x1, double y1, double x2, double y2, double dGrade)
@@ -57,17 +58,19 @@ void CDrawView::AddSlopeLabel(CString strLayer, double x1, double y1, double x2,
     const double p2x = x2 + h - d * dGrade;
     const double p2y = y2 - d;
     double textY = p1y;
+    // The text is never empty, so the layer is used whichever entities come.
+    const int layer = FindOrAddLayer(std::move(strLayer), 1);
     if (std::fabs(dGrade) > 0.000001) {
-        AddLine(strLayer, p1x, p1y, p2x, p2y);
+        AddLineOn(layer, p1x, p1y, p2x, p2y);
         if (dGrade < 0.0) {
-            AddLine(strLayer, p2x, p2y, p2x + h / 4.0, p2y - 3.0 * h / 4.0);
+            AddLineOn(layer, p2x, p2y, p2x + h / 4.0, p2y - 3.0 * h / 4.0);
             textY = p1y - h / 4.0;
         } else {
-            AddLine(strLayer, p1x, p1y, p1x + h / 4.0, p1y + 3.0 * h / 4.0);
+            AddLineOn(layer, p1x, p1y, p1x + h / 4.0, p1y + 3.0 * h / 4.0);
             textY = p1y + h / 4.0;
         }
     }
-    AddText(std::move(strLayer), text, p1x + h, textY, 10, std::numbers::pi / 2.0 - std::atan(dGrade), 0);
+    AddTextOn(layer, text, p1x + h, textY, 10, std::numbers::pi / 2.0 - std::atan(dGrade), 0);
 }
 
 void CDrawView::AddLevelMark(CString strLayer, double x, double y, CString strText, double dSize, int nMode,

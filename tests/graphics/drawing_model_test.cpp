@@ -197,6 +197,30 @@ TEST_F(DrawingViewTest, SetLayerGivesALookWithoutOverridingTheUser)
     EXPECT_EQ(Layer("道路中线").m_bUsed, 0);
 }
 
+TEST_F(DrawingViewTest, LayersFoundInTurnStayTheirOwnWhenTheTableChangesDirectly)
+{
+    CDrawView& v = View();
+    // More layers in turn than the lookup remembers, each entity on its own layer.
+    const char* const names[] = {"网格", "桥梁", "承台", "墩柱", "墩身", "盖梁", "垫石", "检测点", "施工线", "新层一", "新层二"};
+    for (int round = 0; round < 3; ++round)
+        for (const char* name : names)
+            v.AddLine(name, 0, 0, 1, 1);
+    ASSERT_EQ(v.m_nLineCount, 33);
+    for (int i = 0; i < v.m_nLineCount; ++i)
+        EXPECT_EQ(v.m_arrLayers[v.m_arrLines[i].m_nLayer].m_strName, names[i % 11]) << i;
+    EXPECT_EQ(v.m_arrLayers.GetSize(), 46) << "two new layers, added once";
+
+    // Two layers found lately, one renamed and one emptied behind the view's back: their old
+    // names no longer lead to them.
+    const int renamed = LayerIndex("施工线"), emptied = LayerIndex("墩柱");
+    v.m_arrLayers[renamed].m_strName = "施工线二";
+    v.m_arrLayers[emptied].m_strName = "";
+    EXPECT_EQ(v.FindOrAddLayer("施工线", 0), 46) << "the old name is a new layer";
+    EXPECT_EQ(v.FindOrAddLayer("墩柱", 0), 47);
+    EXPECT_EQ(v.FindOrAddLayer("新层一", 0), 44);
+    EXPECT_EQ(v.FindOrAddLayer("网格", 0), LayerIndex("网格"));
+}
+
 TEST_F(DrawingViewTest, ReservedSlotsAreTrimmedToWhatWasAdded)
 {
     CDrawView& v = View();
