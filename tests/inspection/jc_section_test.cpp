@@ -334,6 +334,27 @@ TEST_F(JcSection, RowsWithoutAnIdAreNumberedAboveTheListsLargest)
     EXPECT_EQ(spot[1].m_id, 0) << "its table does not exist";
 }
 
+// Rows are joined in one reused line: a row longer than every row before it moves that line.
+TEST_F(JcSection, ARowLongerThanTheRowsBeforeItIsWrittenWhole)
+{
+    const int lengths[] = {1, 300, 40, 2000};
+    CArray<CJcModel::CJgwJc>& rows = m_view.StructureRows(CJcModel::StructurePlan, false);
+    for (int length : lengths) {
+        CJcModel::CJgwJc row;
+        row.m_workElement = "桥1#墩";
+        row.m_data = CString('1', length);
+        row.m_tableName = "表,一";   // not safe as it stands: the row is also joined again
+        row.m_id = length;
+        rows.Add(row);
+    }
+    Read(Write());
+    ASSERT_EQ(rows.GetSize(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(rows[i].m_data, CString('1', lengths[i]));
+        EXPECT_EQ(rows[i].m_tableName, "表，一");
+    }
+}
+
 TEST_F(JcSection, ACommaInATextIsWrittenFullWidthAndReadsBackAsOneText)
 {
     Responder().ClearEvents();

@@ -205,8 +205,10 @@ private:
     {
         for (int r = 0; r < rows.GetSize(); ++r) {
             Record& record = rows[r];
-            // The texts are looked at one by one only when the row as a whole is not safe.
-            if (!IsSectionRowSafe(m_line.view().substr(0, Join(block, record)), block.texts)) {
+            // The texts are looked at one by one only when the row as a whole is not safe. The row
+            // is joined before the line is looked at: joining may move the line's buffer.
+            const size_t joined = Join(block, record);
+            if (!IsSectionRowSafe(m_line.view().substr(0, joined), block.texts)) {
                 bool changed = false;
                 for (int p = 0; p < block.texts; ++p)
                     changed = MakeSectionTextSafe(JcRowField(block, record, p), SafeComma) || changed;
