@@ -644,9 +644,10 @@ private:
     };
     // Layer name to index, rebuilt when the table changed behind its back.
     std::unordered_map<std::string, int, CLayerNameHash, std::equal_to<>> m_layerIndex;
-    // The layers found last, most recent first: a section or a mark adds its entities on a few
-    // layers in turn, and comparing a few names costs less than hashing one.
-    int m_recentLayers[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
+    // Layers found lately, plus one (0 for none), each in the slot a quick digest of its name
+    // picks: a section adds its entities on a dozen layers in turn, and one comparison of names
+    // costs less than the table's lookup.
+    int m_recentLayers[64] = {};
     bool m_bRedrawPending = false;
     // The off-screen picture a paint draws into, kept so that a paint need not make one.
     CBitmap m_bmpPaint;

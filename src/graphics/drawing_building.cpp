@@ -10,8 +10,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <numbers>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -171,20 +174,30 @@ int CDrawView::FindOrAddLayer(CString strName, int nMarkUsed)
     return index;
 }
 
+namespace {
+
+// The slot of a layer name among 64: its length and its first and last eight bytes mixed, which
+// tells apart the names a drawing uses together; the top six bits of the mix.
+int RecentLayerSlot(std::string_view name)
+{
+    std::uint64_t head = 0, tail = 0;
+    std::memcpy(&head, name.data(), std::min<size_t>(name.size(), 8));
+    if (name.size() > 8)
+        std::memcpy(&tail, name.data() + name.size() - 8, 8);
+    const std::uint64_t mixed = (head ^ (tail * 0x9e3779b97f4a7c15u) ^ name.size()) * 0xff51afd7ed558ccdu;
+    return static_cast<int>(mixed >> 58);
+}
+
+} // namespace
+
 int CDrawView::LayerIndexOf(const CString& name)
 {
     const int layers = m_arrLayers.GetSize();
     const bool mapInStep = static_cast<int>(m_layerIndex.size()) == layers;
-    constexpr int kRecent = static_cast<int>(std::extent_v<decltype(m_recentLayers)>);
-    if (mapInStep) {
-        for (int i = 0; i < kRecent; ++i) {
-            const int index = m_recentLayers[i];
-            if (index >= 0 && index < layers && m_arrLayers[index].m_strName == name) {
-                std::rotate(m_recentLayers, m_recentLayers + i, m_recentLayers + i + 1);
-                return index;
-            }
-        }
-    }
+    static_assert(std::extent_v<decltype(m_recentLayers)> == 64);
+    int& recent = m_recentLayers[RecentLayerSlot(name.view())];
+    if (mapInStep && recent > 0 && recent <= layers && m_arrLayers[recent - 1].m_strName == name)
+        return recent - 1;
     auto at = m_layerIndex.find(name.view());
     const bool inStep = mapInStep && (at == m_layerIndex.end() ||
                                       (at->second < layers && m_arrLayers[at->second].m_strName == name));
@@ -196,10 +209,8 @@ int CDrawView::LayerIndexOf(const CString& name)
         at = m_layerIndex.find(name.view());
     }
     const int index = at == m_layerIndex.end() ? -1 : at->second;
-    if (index >= 0) {
-        std::copy_backward(m_recentLayers, m_recentLayers + kRecent - 1, m_recentLayers + kRecent);
-        m_recentLayers[0] = index;
-    }
+    if (index >= 0)
+        recent = index + 1;
     return index;
 }
 
