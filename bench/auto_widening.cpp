@@ -6,6 +6,7 @@
 
 #include "bench_line.h"
 #include "designaids/road_widening_design.h"
+#include "support/seconds_of.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,13 +39,6 @@ CRoadWideningDesign& Design()
         return d;
     }();
     return design;
-}
-
-double SecondsOf(auto&& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // Times work on emptied tables. The rows they held are freed after the timing: freeing the last

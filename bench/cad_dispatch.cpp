@@ -10,6 +10,7 @@
 #include "graphics/cad_program.h"
 #include "graphics/dxf_writer.h"
 #include "platform/file_paths.h"
+#include "support/seconds_of.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -28,13 +29,6 @@ public:
     BOOL GetText(const CString&, CString&) override { return FALSE; }
     void Select(std::vector<const CDxfEntity*>& entities) override { entities.clear(); }
 };
-
-double SecondsOf(auto&& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 // Survey coordinates in a mix of the classes a drawing of a road holds.
 struct DispatchDrawing {

@@ -17,6 +17,7 @@
 #include "graphics/dxf_writer.h"
 #include "platform/file_paths.h"
 #include "support/process_memory.h"
+#include "support/seconds_of.h"
 #include "support/widget_benchmarks.h"
 
 #include <QComboBox>
@@ -32,13 +33,6 @@ namespace {
 
 constexpr int kPoints = 10000;
 constexpr double kLineLength = 100000.0;
-
-double SecondsOf(auto&& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 // The user selects every entity once, then presses Esc.
 class SelectOnceProgram : public CCadProgram {

@@ -7,6 +7,7 @@
 #include "graphics/cad_link.h"
 #include "graphics/cad_program.h"
 #include "platform/qt_user_interaction.h"
+#include "support/seconds_of.h"
 #include "support/widget_benchmarks.h"
 
 #include <QRadioButton>
@@ -48,13 +49,6 @@ std::shared_ptr<CCadDocument> OpenPolylines(SilentCadProgram& program, int count
     }
     document->m_nSavedEntities = document->m_drawing.m_entities.size();
     return document;
-}
-
-double SecondsOf(auto&& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void BM_ImportAllPolylines(benchmark::State& state)

@@ -7,6 +7,7 @@
 #include "graphics/dxf_reader.h"
 #include "graphics/dxf_writer.h"
 #include "platform/file_paths.h"
+#include "support/seconds_of.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -60,13 +61,6 @@ LargeDxf& TheFile()
 {
     static LargeDxf file;
     return file;
-}
-
-double SecondsOf(auto&& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void BM_ReadDxfFile(benchmark::State& state)

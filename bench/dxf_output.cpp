@@ -5,6 +5,7 @@
 
 #include "graphics/draw_view.h"
 #include "platform/file_paths.h"
+#include "support/seconds_of.h"
 #include "support/widget_benchmarks.h"
 
 #include <QFileInfo>
@@ -68,13 +69,6 @@ CDrawView& Drawing()
         v->TrimTexts();
     }
     return *g_view;
-}
-
-double SecondsOf(auto&& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void BM_ExportToFile(benchmark::State& state)

@@ -2,6 +2,7 @@
 // GeographicLib's transverse Mercator on the same points in the same run. The figure: ours takes
 // at most 1.5 times the reference ("x_reference").
 
+#include "support/seconds_of.h"
 #include "tools/geodesy.h"
 
 #include <GeographicLib/TransverseMercator.hpp>
@@ -29,14 +30,6 @@ std::vector<ZonePoint> ZonePoints()
         points[i] = {60.0 * ((i * 7919) % kZonePoints) / kZonePoints,
                      kCentralDeg - 3.0 + 6.0 * ((i * 104729) % kZonePoints) / kZonePoints};
     return points;
-}
-
-template <class Work>
-double SecondsOf(Work&& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void BM_GaussForwardAndInverse(benchmark::State& state)

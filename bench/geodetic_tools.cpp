@@ -6,6 +6,7 @@
 
 #include "bench_drawing.h"
 #include "geometry/angle_text.h"
+#include "support/seconds_of.h"
 #include "support/widget_benchmarks.h"
 #include "tools/ui/aux_view.h"
 
@@ -27,14 +28,6 @@ void ShowRows(CAuxView& view, int rows)
                         112 + i % 4, (i / 7) % 60, (i / 3) % 59, i % 7919);
     view.m_strToolKey.Empty();
     view.SelectTool("GSZHSH");
-}
-
-template <class Work>
-double SecondsOf(Work&& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // The command's input and output alone: every row's cells read, its results written and its

@@ -24,6 +24,7 @@
 #include "platform/qt_user_interaction.h"
 #include "support/layered_sections.h"
 #include "support/median_timing.h"
+#include "support/seconds_of.h"
 #include "support/widget_benchmarks.h"
 
 #include <QFile>
@@ -228,13 +229,6 @@ void MakeTemplate(CExcelMb& templates)
     page.m_strData = "第 [当前页] 页 共 [总页数] 页";
     plan.m_arrCells.Add(page);
     templates.SaveSettings();
-}
-
-double SecondsOf(auto&& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void BM_FillTemplate(benchmark::State& state)

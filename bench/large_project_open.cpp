@@ -17,6 +17,7 @@
 #include "geometry/number_text.h"
 #include "platform/cfile.h"
 #include "platform/file_paths.h"
+#include "support/seconds_of.h"
 #include "support/widget_benchmarks.h"
 
 #include <QTemporaryDir>
@@ -123,13 +124,6 @@ LargeProject& TheProject()
     if (!g_project)
         g_project = std::make_unique<LargeProject>();
     return *g_project;
-}
-
-double SecondsOf(auto&& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void BM_ReadLinesWithStdioFile(benchmark::State& state)

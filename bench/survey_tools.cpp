@@ -8,6 +8,7 @@
 #include "geometry/angle_text.h"
 #include "geometry/plane_geometry.h"
 #include "platform/c_locale.h"
+#include "support/seconds_of.h"
 #include "support/widget_benchmarks.h"
 #include "tools/ui/aux_view.h"
 
@@ -30,14 +31,6 @@ void ShowRows(CAuxView& view, int rows)
                         900 + i, i % 60, 59 - i % 60);
     view.m_strToolKey.Empty();
     view.SelectTool("HFJH");
-}
-
-template <class Work>
-double SecondsOf(Work&& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // The command's input and output alone: every row's cells read, its results written and its

@@ -10,6 +10,7 @@
 #include "graphics/cad_program.h"
 #include "platform/dialog.h"
 #include "platform/qt_user_interaction.h"
+#include "support/seconds_of.h"
 #include "support/widget_benchmarks.h"
 
 #include <benchmark/benchmark.h>
@@ -101,13 +102,6 @@ CDxfEntity PierEntity(int index)
         break;
     }
     return e;
-}
-
-double SecondsOf(auto&& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void BM_ImportPierFromCad(benchmark::State& state)

@@ -7,6 +7,7 @@
 #include "bench_drawing.h"
 #include "geometry/plane_geometry.h"
 #include "platform/c_locale.h"
+#include "support/seconds_of.h"
 #include "support/widget_benchmarks.h"
 #include "tools/ui/aux_view.h"
 
@@ -28,14 +29,6 @@ void ShowRows(CAuxView& view, int rows)
                         3500100.0 + i % 97, 500050.0 + i % 89);
     view.m_strToolKey.Empty();
     view.SelectTool("PMZBFSH");
-}
-
-template <class Work>
-double SecondsOf(Work&& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // The command's input and output alone: every row's cells read, its results written and its

@@ -4,6 +4,7 @@
 // and joins them back ("x_plain").
 
 #include "geometry/number_text.h"
+#include "support/seconds_of.h"
 #include "support/widget_benchmarks.h"
 #include "tools/ui/aux_view.h"
 
@@ -23,14 +24,6 @@ void FillStore(CAuxView& view, int rows)
     for (int i = 0; i < rows; ++i)
         store[i].Format("P%d,%.3f,%.3f,45.3020,%.3f,Q%d", i, 3500000.0 + i, 500000.0 + i,
                         10.0 + i % 50, i);
-}
-
-template <class Work>
-double SecondsOf(Work&& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // Shows the tool, then shows it again, which stores the rows on screen first.

@@ -8,6 +8,7 @@
 #include "app/process_objects.h"
 #include "geometry/number_text.h"
 #include "graphics/draw_view.h"
+#include "support/seconds_of.h"
 #include "tunnel/sui_dao.h"
 
 #include <benchmark/benchmark.h>
@@ -19,13 +20,6 @@ namespace {
 constexpr int kLineCurves = 40;  // 500 m each
 constexpr double kStretch = 20000.0;
 constexpr double kOffsetSpacing = 200.0;
-
-double SecondsOf(auto&& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 CPmZdView& Line()
 {

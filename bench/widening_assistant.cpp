@@ -7,6 +7,7 @@
 
 #include "bench_line.h"
 #include "designaids/widening_assistant.h"
+#include "support/seconds_of.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,13 +37,6 @@ const CStandardRuleTables& Tables()
         return t;
     }();
     return tables;
-}
-
-double SecondsOf(auto&& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // The generation over a line of this many curves. The rows of the last run are freed before the

@@ -2,6 +2,7 @@
 // the centre, station and axes picked in CAD on a straight route, with the pier's structures
 // after them.
 
+#include "../app/straight_line.h"
 #include "alignment/pmzd_view.h"
 #include "app/get_one_data_dlg.h"
 #include "app/process_objects.h"
@@ -33,14 +34,7 @@ protected:
     {
         g_pPmZdView = &m_line;
         g_pBridge = &m_bridges;
-        m_line.m_arrJd.SetSize(2);
-        m_line.m_arrJd[0].m_strName = "QD";
-        m_line.m_arrJd[0].m_strStation = "0";
-        m_line.m_arrJd[0].m_strX = m_line.m_arrJd[0].m_strY = "0";
-        m_line.m_arrJd[1].m_strName = "ZD";
-        m_line.m_arrJd[1].m_strX = "1000";
-        m_line.m_arrJd[1].m_strY = "0";
-        m_line.m_bPlanDone = 0;
+        LayStraightLine();
         m_bridges.m_aJgMb.RemoveAll();
     }
     void TearDown() override
