@@ -8,29 +8,23 @@
 #include "alignment/profile_records.h"
 #include "alignment/width_crossfall_row.h"
 
-#include <QApplication>
-
 #include <cstdlib>
-#include <cstring>
+#include <map>
+#include <string>
 
 namespace bench_line {
 
 constexpr double kStart = 1000000.0;
 
-// The model is a widget: it needs the application object, which needs no screen offscreen.
-// Neither is destroyed: after main has returned, Qt's own statics are gone before them.
-inline CPmZdView& View(const char* program)
+// The line model of one benchmark source, by the name it passes: the sources of a program each
+// build a line of their own. The model is a widget, made under main's application object, and is
+// never destroyed: after main has returned, Qt's own statics are gone before it.
+inline CPmZdView& View(const char* source)
 {
-    static CPmZdView* view = nullptr;
-    if (!view) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[64];
-        std::strncpy(name, program, sizeof name - 1);
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
+    static std::map<std::string, CPmZdView*> views;
+    CPmZdView*& view = views[source];
+    if (!view)
         view = new CPmZdView();
-    }
     return *view;
 }
 
@@ -154,7 +148,8 @@ inline void SetDrawingLayout(CPmZdView& view)
 // again only when another length is asked for.
 inline CPmZdView& PlanDrawingLine(const char* program, double length)
 {
-    static double built = 0.0;
+    static std::map<std::string, double> lengths;
+    double& built = lengths[program];
     CPmZdView& view = View(program);
     if (built != length) {
         SetDrawingLayout(view);
@@ -172,7 +167,8 @@ inline CPmZdView& PlanDrawingLine(const char* program, double length)
 // only when another length is asked for.
 inline CPmZdView& ProfileDrawingLine(const char* program, double length)
 {
-    static double built = 0.0;
+    static std::map<std::string, double> lengths;
+    double& built = lengths[program];
     CPmZdView& view = View(program);
     if (built != length) {
         SetDrawingLayout(view);

@@ -4,24 +4,38 @@
 
 #include "app/process_objects.h"
 
+#include <map>
 #include <memory>
+#include <string>
 
 namespace {
 
-std::unique_ptr<DataViewModels> g_models;
+// One set per benchmark source: the sources of a program each set their models up in their own way.
+std::map<std::string, std::unique_ptr<DataViewModels>> g_models;
 
 } // namespace
 
-DataViewModels& BenchModels()
+DataViewModels& BenchModels(std::source_location caller)
 {
-    if (!g_models) {
-        g_models = std::make_unique<DataViewModels>();
-        g_pDoc = &g_models->doc;
-        g_pPmZdView = &g_models->line;
-        g_pHdm = &g_models->sections;
-        g_pSuiDao = &g_models->tunnel;
+    std::unique_ptr<DataViewModels>& models = g_models[caller.file_name()];
+    if (!models) {
+        if (g_models.size() == 1) {
+            ReleaseBeforeExit([] {
+                g_models.clear();
+                g_pDoc = nullptr;
+                g_pPmZdView = nullptr;
+                g_pHdm = nullptr;
+                g_pSuiDao = nullptr;
+            });
+        }
+        models = std::make_unique<DataViewModels>();
     }
-    return *g_models;
+    // Set on every call: a benchmark of another source may have pointed them at its own models.
+    g_pDoc = &models->doc;
+    g_pPmZdView = &models->line;
+    g_pHdm = &models->sections;
+    g_pSuiDao = &models->tunnel;
+    return *models;
 }
 
 void LayOutForStore(CDataView& view, const char* key, int columns, int rows)
@@ -34,13 +48,3 @@ void LayOutForStore(CDataView& view, const char* key, int columns, int rows)
     view.MarkLaidOut();
 }
 
-int RunDataViewBenchmarks(int argc, char** argv)
-{
-    return RunWidgetBenchmarks(argc, argv, [] {
-        g_models.reset();
-        g_pDoc = nullptr;
-        g_pPmZdView = nullptr;
-        g_pHdm = nullptr;
-        g_pSuiDao = nullptr;
-    });
-}

@@ -2,7 +2,8 @@
 
 #include <functional>
 
-// Runs the benchmarks of a program whose benchmarks make widgets. The application object lives
-// here, so that it ends before the toolkit's own statics do at exit; the widgets a program keeps
-// between benchmarks must end before it, which releaseWidgets does. Offscreen it needs no screen.
-int RunWidgetBenchmarks(int argc, char** argv, const std::function<void()>& releaseWidgets = {});
+// Every benchmark program runs its benchmarks under one application object, made in main, so that
+// it ends before the toolkit's own statics do at exit; offscreen it needs no screen. The widgets a
+// benchmark source keeps between benchmarks must end before it: the source registers their release
+// here, at its start, and main runs every release once the benchmarks have run.
+bool ReleaseBeforeExit(std::function<void()> release);

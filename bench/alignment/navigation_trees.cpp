@@ -1,0 +1,99 @@
+// Building all eight navigation trees of a project with 1,000 bridges and 100 edge lines a side,
+// against clearing a tree widget and inserting the same number of plain items into it. The trees
+// must stay within twice the plain insertion.
+
+#include "alignment/edge_line.h"
+#include "geometry/number_text.h"
+#include "alignment/pmzd_view.h"
+#include "app/left_view.h"
+#include "app/process_objects.h"
+#include "bridge/bridge.h"
+
+#include <QApplication>
+#include <QTreeWidget>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace navigation_trees_bench {
+
+constexpr int kBridges = 1000;
+constexpr int kEdgeLinesPerSide = 100;
+
+// The whole-line model and the bridges the trees read, and the panel, shown as in the program.
+struct Navigation {
+    Navigation()
+    {
+        wholeLine.m_BzhHdm.m_nWidthType = 1;
+        wholeLine.m_arrDlBxLeft.SetSize(kEdgeLinesPerSide);
+        wholeLine.m_arrDlBxRight.SetSize(kEdgeLinesPerSide);
+        for (int i = 0; i < kEdgeLinesPerSide; ++i) {
+            wholeLine.m_arrDlBxLeft[i].m_strPlateName = "左板块" + FormatInt(i + 1);
+            wholeLine.m_arrDlBxRight[i].m_strPlateName = "右板块" + FormatInt(i + 1);
+        }
+        bridges.m_aQl.SetSize(kBridges);
+        for (int i = 0; i < kBridges; ++i)
+            bridges.m_aQl[i].m_strName = "K" + FormatInt(i) + "+500大桥";
+        g_pPmZdView = &wholeLine;
+        g_pBridge = &bridges;
+        panel = std::make_unique<CLeftView>();
+        g_pLeftView = panel.get();
+        panel->m_bRefreshPending = FALSE;
+        panel->resize(240, 800);
+        panel->show();
+        panel->OnInitialUpdate();
+        panel->SelectMode(CLeftView::ModeWholeLine);
+        QApplication::processEvents();
+    }
+    ~Navigation()
+    {
+        panel.reset();
+        g_pLeftView = nullptr;
+        g_pPmZdView = nullptr;
+        g_pBridge = nullptr;
+    }
+
+    int ItemCount() const
+    {
+        int count = 0;
+        for (int mode = 0; mode < CLeftView::ModeCount; ++mode)
+            count += static_cast<int>(panel->GetTree(mode)->GetCount());
+        return count;
+    }
+
+    CPmZdView wholeLine;
+    CBridge bridges;
+    std::unique_ptr<CLeftView> panel;
+};
+
+void BuildAllTrees(benchmark::State& state)
+{
+    Navigation navigation;
+    for (auto _ : state)
+        navigation.panel->BuildTrees(-1);
+    state.counters["items"] = navigation.ItemCount();
+}
+BENCHMARK(BuildAllTrees)->Unit(benchmark::kMillisecond);
+
+// The reference: as many items, text only, into one shown tree widget.
+void InsertPlainItems(benchmark::State& state)
+{
+    int count = 0;
+    {
+        Navigation navigation;
+        count = navigation.ItemCount();
+    }
+    QTreeWidget tree;
+    tree.resize(240, 800);
+    tree.show();
+    const QString text = QStringLiteral("变截面桥梁结构放样");
+    for (auto _ : state) {
+        tree.clear();
+        for (int i = 0; i < count; ++i)
+            tree.addTopLevelItem(new QTreeWidgetItem(QStringList(text)));
+    }
+    state.counters["items"] = count;
+}
+BENCHMARK(InsertPlainItems)->Unit(benchmark::kMillisecond);
+
+} // namespace navigation_trees_bench

@@ -1,0 +1,161 @@
+// One bridge of 300 piers of three rows each (the sample templates, every point at its own deck
+// level less 2 m) along the benchmark line. The placement of every unit point against a plain
+// loop making the same design-level lookups for the same points, and the coordinate table
+// against a plain loop writing the same numbers into the same cells: each within 2x.
+
+#include "bench_line.h"
+
+#include "bridge/bridge.h"
+#include "document/project_objects.h"
+#include "geometry/number_text.h"
+#include "model/model_host.h"
+#include "platform/c_locale.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace bridge_coordinate_table_bench {
+
+constexpr double kLength = 20000.0;
+constexpr int kPiers = 300;
+
+struct LevelledPoint {
+    double x;
+    double y;
+    double z;
+    double hint;
+};
+
+class BridgeBench {
+public:
+    BridgeBench()
+    {
+        CPmZdView& view = bench_line::View("bench_bridge_coordinate_table");
+        bench_line::BuildCurveLine(view, static_cast<int>(kLength / 500.0));
+        bench_line::PrepareForSections(view, kLength);
+        view.m_bGroundLineDone = view.m_bJunctionsDone = 1;
+        g_pPmZdView = &view;
+        g_pBridge = &m_model;
+        CBridge::CQl bridge;
+        bridge.m_strName = "基准桥";
+        const char* const structures[] = {"示例公路桥墩-桩基", "示例公路桥墩-承台", "示例铁路桥墩"};
+        for (int p = 0; p < kPiers; ++p)
+            for (const char* structure : structures) {
+                CBridge::CQlDt row;
+                row.m_strName = FormatInt(p) + "#墩";
+                row.m_strStation = view.FormatStation(bench_line::kStart + (p + 0.5) * kLength / kPiers, 1, -100);
+                row.m_strJg = structure;
+                row.m_strElev = "C-2";
+                bridge.m_aDt.Add(row);
+            }
+        m_model.m_aQl.Add(bridge);
+        m_view = &view;
+    }
+
+    // Places the bridge anew; "" when every row was placed.
+    CString Place()
+    {
+        m_model.m_aQl[0].m_bComputed = 0;
+        return m_model.m_aQl[0].CheckAndCompute();
+    }
+
+    // Every point the placement levels, with the station it looks it up from.
+    std::vector<LevelledPoint> Points() const
+    {
+        std::vector<LevelledPoint> points;
+        for (const CBridge::CQlDt& pier : m_model.m_aQl[0].m_aDt)
+            for (const CBridge::CQlJg& component : pier.m_aJg)
+                for (const CBridge::CQlJgUnit& unit : component.m_aUnit) {
+                    points.push_back({unit.m_ptCenter.x, unit.m_ptCenter.y, unit.m_ptCenter.z, pier.m_zh.station});
+                    const auto add = [&](const CArray<CCadPt>& list) {
+                        for (const CCadPt& point : list)
+                            points.push_back({point.x, point.y, point.z, pier.m_zh.station});
+                    };
+                    add(unit.m_aCorner);
+                    add(unit.m_aCross);
+                }
+        return points;
+    }
+
+    CBridge m_model;
+    CPmZdView* m_view = nullptr;
+};
+
+BridgeBench& Bench()
+{
+    static BridgeBench bench;
+    return bench;
+}
+
+void BM_PlaceBridge(benchmark::State& state)
+{
+    BridgeBench& bench = Bench();
+    for (auto _ : state)
+        if (!bench.Place().IsEmpty())
+            state.SkipWithError("the benchmark bridge was not placed");
+}
+BENCHMARK(BM_PlaceBridge);
+
+// The same lookups for the same points, and nothing else.
+void BM_DesignLevelsAlone(benchmark::State& state)
+{
+    BridgeBench& bench = Bench();
+    bench.Place();
+    const std::vector<LevelledPoint> points = bench.Points();
+    for (auto _ : state) {
+        double sum = 0.0;
+        for (const LevelledPoint& point : points) {
+            double level = 0.0;
+            bench.m_view->GetDesignLevelAtPoint(point.x, point.y, point.hint, &level, "按车道", 3);
+            sum += level;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["points"] = static_cast<double>(points.size());
+}
+BENCHMARK(BM_DesignLevelsAlone);
+
+void BM_CoordinateTable(benchmark::State& state)
+{
+    BridgeBench& bench = Bench();
+    bench.Place();
+    for (auto _ : state)
+        if (!bench.m_model.MakeCoordinateTable(0))
+            state.SkipWithError("the coordinate table was not built");
+    state.counters["rows"] = bench.m_view->GetRowCount();
+}
+BENCHMARK(BM_CoordinateTable);
+
+// The cells of the coordinate table written again into a table of its size: its texts as they
+// stand, its coordinates and elevations formatted from their numbers.
+void BM_CellsAlone(benchmark::State& state)
+{
+    BridgeBench& bench = Bench();
+    bench.Place();
+    CPmZdView& table = *bench.m_view;
+    bench.m_model.MakeCoordinateTable(0);
+    struct Cell {
+        int row;
+        int col;
+        CString text;
+        double value;
+    };
+    std::vector<Cell> cells;
+    const int rows = table.GetRowCount();
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= 9; ++c) {
+            const CString text = table.GetCellText(r, c);
+            if (!text.IsEmpty())
+                cells.push_back({r, c, text, atof_c(text)});
+        }
+    for (auto _ : state) {
+        table.CreateTable(rows, 9, "基准表", TRUE);
+        for (const Cell& cell : cells)
+            table.SetCellText(cell.row, cell.col, cell.col >= 6 && cell.col <= 8 ? FormatDouble(cell.value, 3) : cell.text);
+    }
+    state.counters["cells"] = static_cast<double>(cells.size());
+}
+BENCHMARK(BM_CellsAlone);
+
+} // namespace bridge_coordinate_table_bench

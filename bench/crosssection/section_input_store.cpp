@@ -1,0 +1,91 @@
+// The stores of the cross-section input kinds against plain copies: a 1,000,000-row terrain
+// point grid ("TIN_PT_1", five columns) next to a loop that copies the same five million texts
+// into the point records, within three times the copy; and the multi-row ground-line store, which
+// must stay linear: 10,000 stakes of 40 rows at most 2.2 times the time of 10,000 stakes of 20.
+
+#include "geometry/number_text.h"
+#include "support/data_view_bench.h"
+
+#include <benchmark/benchmark.h>
+
+namespace section_input_store_bench {
+
+constexpr int kPointColumns = 5;
+constexpr int kStakes = 10000;
+
+CDataView& PointView(int rows)
+{
+    CDataView& view = BenchModels().view;
+    if (view.m_strDataType != "TIN_PT_1" || view.m_List.GetRowCount() != rows + 1) {
+        LayOutForStore(view, "TIN_PT_1", kPointColumns, rows);
+        for (int r = 0; r < rows; ++r) {
+            view.m_List.SetCellText(r, 1, "P" + FormatInt(r));
+            for (int c = 2; c <= 4; ++c)
+                view.m_List.SetCellText(r, c, FormatDouble(r * 10.0 + c * 0.125, 3));
+            view.m_List.SetCellText(r, 5, "地面");
+        }
+    }
+    return view;
+}
+
+void BM_StoreTerrainPoints(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    CDataView& view = PointView(rows);
+    // The first store touches the records' memory for the first time; the copy below reuses it.
+    view.StoreGridToDoc(TRUE);
+    for (auto _ : state) {
+        BenchModels().sections.m_arTinPt[0].RemoveAll();
+        benchmark::DoNotOptimize(view.StoreGridToDoc(TRUE));
+    }
+    state.SetItemsProcessed(state.iterations() * rows * kPointColumns);
+}
+BENCHMARK(BM_StoreTerrainPoints)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// The reference: the same texts, read from the grid and copied into the records in a loop.
+void BM_CopyTerrainTexts(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    const CListEx& grid = PointView(rows).m_List;
+    CString CHdm::CTinPt::*const fields[kPointColumns] = {&CHdm::CTinPt::m_strName, &CHdm::CTinPt::m_strX,
+                                                          &CHdm::CTinPt::m_strY, &CHdm::CTinPt::m_strH,
+                                                          &CHdm::CTinPt::m_strCode};
+    for (auto _ : state) {
+        CArray<CHdm::CTinPt>& list = BenchModels().sections.m_arTinPt[0];
+        list.RemoveAll();
+        list.SetSize(rows);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < kPointColumns; ++c)
+                list[r].*fields[c] = grid.GetCellText(r, c + 1);
+        benchmark::DoNotOptimize(list.GetData());
+    }
+    state.SetItemsProcessed(state.iterations() * rows * kPointColumns);
+}
+BENCHMARK(BM_CopyTerrainTexts)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// Ground lines typed one point per row and side (offset type 0): rowsPerStake rows a stake.
+void BM_StoreMultiRowGroundLines(benchmark::State& state)
+{
+    const int rowsPerStake = static_cast<int>(state.range(0));
+    CDataView& view = BenchModels().view;
+    BenchModels().sections.m_nGroundOffsetType = 0;
+    LayOutForStore(view, "HDM_DMX2", 10, kStakes * rowsPerStake);
+    for (int s = 0; s < kStakes; ++s) {
+        const int first = s * rowsPerStake;
+        view.m_List.SetCellText(first, 1, FormatInt(100 + 20 * s));
+        view.m_List.SetCellText(first, 2, "50.5");
+        for (int r = first; r < first + rowsPerStake; ++r) {
+            const CString offset = FormatDouble((r - first + 1) * 1.5, 3);
+            view.m_List.SetCellText(r, 3, offset);
+            view.m_List.SetCellText(r, 4, "-0.25");
+            view.m_List.SetCellText(r, 5, offset);
+            view.m_List.SetCellText(r, 6, "0.75");
+        }
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(view.StoreGridToDoc(TRUE));
+    state.SetItemsProcessed(state.iterations() * kStakes * rowsPerStake);
+}
+BENCHMARK(BM_StoreMultiRowGroundLines)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
+
+} // namespace section_input_store_bench

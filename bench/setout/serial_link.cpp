@@ -1,0 +1,133 @@
+// The receive path of the total-station link as the data grow: 1 MB and 10 MB of 64-byte lines
+// written by the instrument side of a pseudo-terminal, read by the port's reader thread, handed
+// to the GUI thread, gathered into lines and logged by the communication dialog. Ten times the
+// bytes should cost at most fifteen times the time, and the path should stay within three times
+// a plain loop that reads the same pty in chunks of at most 1024 bytes and only counts them.
+
+#include "instrument/ui/port_dlg.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <string>
+#include <thread>
+#include <unistd.h>
+
+namespace serial_link_bench {
+
+constexpr size_t kMegabyte = 1 << 20;
+
+double Seconds(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// An instrument writing bytes lines of 64 bytes on the master side.
+std::thread Writer(int master, size_t bytes)
+{
+    return std::thread([master, bytes] {
+        std::string line(62, 'A');
+        line += "\r\n";
+        std::string block;
+        while (block.size() < 64 * 1024)
+            block += line;
+        size_t left = bytes;
+        while (left > 0) {
+            const ssize_t n = ::write(master, block.data(), std::min(left, block.size()));
+            if (n <= 0)
+                break;
+            left -= static_cast<size_t>(n);
+        }
+    });
+}
+
+struct Pty {
+    Pty()
+    {
+        char name[128] = {};
+        ::openpty(&master, &slave, name, nullptr, nullptr);
+        path = name;
+        termios tio {};
+        ::tcgetattr(slave, &tio);
+        cfmakeraw(&tio);
+        ::tcsetattr(slave, TCSANOW, &tio);
+    }
+    ~Pty()
+    {
+        ::close(master);
+        ::close(slave);
+    }
+    int master = -1;
+    int slave = -1;
+    CString path;
+};
+
+double TimeReceivePath(size_t bytes)
+{
+    Pty pty;
+    CPortDlg dialog;
+    dialog.Create(CPortDlg::IDD, nullptr);
+    dialog.GetPort()->OpenPort(&dialog, pty.path, 115200, 0, 8, 0, 0);
+    dialog.GetPort()->StartThread();
+    const int logged = dialog.m_strLog.GetLength();
+    const auto start = std::chrono::steady_clock::now();
+    std::thread writer = Writer(pty.master, bytes);
+    // Every line is logged with its 36 bytes of frame.
+    const size_t expected = bytes + bytes / 64 * 36;
+    while (static_cast<size_t>(dialog.m_strLog.GetLength() - logged) < expected)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    const double seconds = Seconds(start);
+    writer.join();
+    dialog.GetPort()->ClosePort();
+    dialog.DestroyWindow();
+    return seconds;
+}
+
+double TimePlainReads(size_t bytes)
+{
+    Pty pty;
+    ::fcntl(pty.slave, F_SETFL, ::fcntl(pty.slave, F_GETFL) | O_NONBLOCK);
+    const auto start = std::chrono::steady_clock::now();
+    std::thread writer = Writer(pty.master, bytes);
+    char buffer[1024];
+    size_t received = 0;
+    while (received < bytes) {
+        pollfd wait = {pty.slave, POLLIN, 0};
+        ::poll(&wait, 1, 50);
+        const ssize_t n = ::read(pty.slave, buffer, sizeof buffer);
+        if (n > 0)
+            received += static_cast<size_t>(n);
+    }
+    const double seconds = Seconds(start);
+    writer.join();
+    return seconds;
+}
+
+void BM_SerialReceivePath(benchmark::State& state)
+{
+    for (auto _ : state) {
+        double small = 1e30, large = 1e30, plain = 1e30;
+        for (int round = 0; round < 3; ++round) {
+            small = std::min(small, TimeReceivePath(kMegabyte));
+            large = std::min(large, TimeReceivePath(10 * kMegabyte));
+            plain = std::min(plain, TimePlainReads(10 * kMegabyte));
+        }
+        state.SetIterationTime(large);
+        state.counters["mb10_vs_mb1"] = large / small;
+        state.counters["path_vs_plain_reads"] = large / plain;
+        const std::string ratios = " (" + std::to_string(large / small) + ", " + std::to_string(large / plain) + ")";
+        if (large > 15.0 * small)
+            state.SkipWithError(("10 MB took more than fifteen times 1 MB" + ratios).c_str());
+        if (large > 3.0 * plain)
+            state.SkipWithError(("the receive path took more than three times the plain reads" + ratios).c_str());
+    }
+}
+BENCHMARK(BM_SerialReceivePath)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace serial_link_bench

@@ -1,0 +1,89 @@
+// The circle and ellipse fits of a lining stage's sections: 2,000 sections of 50 points on a
+// circular design, fitted, against analysing the same sections (one projection per point);
+// within three times. And the stage's section page, table and drawing, of 2,000 sections within
+// fifteen times the page of 200.
+
+#include "bench_line.h"
+
+#include "app/process_objects.h"
+#include "geometry/random_in_range.h"
+#include "graphics/draw_view.h"
+#include "tunnel/sui_dao.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace tunnel_fits_bench {
+
+constexpr int kPointsPerSection = 50;
+constexpr double kRadius = 5.2;
+
+// A tunnel whose excavation is a circle, its stage 0 holding sections of points around it.
+CSuiDao& Tunnel(int sections)
+{
+    static CSuiDao tunnels[2];
+    CSuiDao& tunnel = tunnels[sections > 200 ? 1 : 0];
+    if (tunnel.m_arLxDmFx[0].GetSize() == sections)
+        return tunnel;
+    CPmZdView& line = bench_line::View("bench_tunnel_fits");
+    g_pPmZdView = &line;
+    static CDrawView drawing;
+    g_pDrawView = &drawing;
+    tunnel.m_arShjDmK[0].m_strStage[0] = "0;5.2|;;5.2;180|;;5.2;180";
+    tunnel.m_arShjDmK[0].BuildOutlines();
+    tunnel.m_arLxClPt[0].SetSize(1);
+    SeedRandom(129);
+    CArray<CSuiDao::CSdDmFx>& list = tunnel.m_arLxDmFx[0];
+    list.SetSize(sections);
+    for (int i = 0; i < sections; ++i) {
+        CSuiDao::CSdDmFx& section = list[i];
+        section.m_dStation = bench_line::kStart + 10.0 * i;
+        section.m_nOutlineKind = CSuiDao::CSdDmFx::LibraryOutline;
+        section.m_pOutline = &tunnel.m_arShjDmK[0].m_Outline[0];
+        section.m_bOutlineValid = 1;
+        section.m_arPoint.SetSize(kPointsPerSection);
+        for (int k = 0; k < kPointsPerSection; ++k) {
+            const double t = 2.0 * std::numbers::pi * k / kPointsPerSection;
+            const double r = kRadius + RandomInRange(-0.05, 0.05);
+            section.m_arPoint[k].m_dOffset = r * std::sin(t);
+            section.m_arPoint[k].m_dHeight = r * std::cos(t);
+        }
+    }
+    tunnel.m_bStageResult[0][CSuiDao::StagePointsSplit] = 1;
+    return tunnel;
+}
+
+void BM_ComputeStageFits(benchmark::State& state)
+{
+    CSuiDao& tunnel = Tunnel(2000);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tunnel.ComputeStageFits(0));
+    state.counters["circles"] = tunnel.m_arLxDmFit[0][0].m_bCircleFitted;
+    state.counters["limit_vs_analysis"] = 3;
+}
+BENCHMARK(BM_ComputeStageFits)->Unit(benchmark::kMillisecond);
+
+// Reference: the same sections analysed, each point projected on the outline once.
+void BM_AnalyseSections(benchmark::State& state)
+{
+    CSuiDao& tunnel = Tunnel(2000);
+    for (auto _ : state)
+        for (CSuiDao::CSdDmFx& section : tunnel.m_arLxDmFx[0])
+            benchmark::DoNotOptimize(section.Compute(0));
+}
+BENCHMARK(BM_AnalyseSections)->Unit(benchmark::kMillisecond);
+
+// The page of 200 and of 2,000 sections: within fifteen times.
+void BM_ContinuousSectionPage(benchmark::State& state)
+{
+    CSuiDao& tunnel = Tunnel(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        tunnel.ShowContinuousSectionPage(0);
+    state.counters["rows"] = bench_line::View("bench_tunnel_fits").GetRowCount();
+    state.counters["limit_growth_x10"] = 15;
+}
+BENCHMARK(BM_ContinuousSectionPage)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+} // namespace tunnel_fits_bench

@@ -1,0 +1,65 @@
+// Storing the measured points of one lining stage against a plain copy: a 200,000-row grid of
+// "SD_LXCLDM2" (five stored columns and the computed station column) next to a loop that copies
+// the same texts into the records. The store should stay within three times the copy.
+
+#include "geometry/number_text.h"
+#include "support/data_view_bench.h"
+
+#include <benchmark/benchmark.h>
+
+namespace tunnel_points_store_bench {
+
+constexpr int kStage = 2;
+constexpr int kStoredColumns = 5;
+
+CDataView& FilledView(int rows)
+{
+    CDataView& view = BenchModels().view;
+    if (view.m_List.GetRowCount() != rows + 1) {
+        LayOutForStore(view, "SD_LXCLDM2", kStoredColumns + 1, rows);
+        view.m_List.SetRows(rows, [](int r, CStringArray& texts) {
+            texts[1] = "P" + FormatInt(r);
+            texts[2] = FormatDouble(3500000.0 + r * 0.013, 3);
+            texts[3] = FormatDouble(500000.0 + r * 0.017, 3);
+            texts[4] = FormatDouble(100.0 + r * 0.001, 3);
+            texts[5] = FormatDouble(1200.0 + r * 0.5, 3);
+        });
+    }
+    return view;
+}
+
+void BM_StoreMeasuredPoints(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    CDataView& view = FilledView(rows);
+    for (auto _ : state) {
+        BenchModels().tunnel.m_arLxClPt[kStage].RemoveAll();
+        benchmark::DoNotOptimize(view.StoreGridToDoc(TRUE));
+    }
+    state.SetItemsProcessed(state.iterations() * rows * kStoredColumns);
+}
+BENCHMARK(BM_StoreMeasuredPoints)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+// The reference: the same texts, read from the grid and copied into the records in a loop.
+void BM_CopyTexts(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    CDataView& view = FilledView(rows);
+    const CListEx& grid = view.m_List;
+    using R = CSuiDao::CSdLxClPt;
+    CString R::*const fields[kStoredColumns] = {&R::m_strName, &R::m_strX, &R::m_strY, &R::m_strH,
+                                                &R::m_strCode};
+    for (auto _ : state) {
+        CArray<R>& list = BenchModels().tunnel.m_arLxClPt[kStage];
+        list.RemoveAll();
+        list.SetSize(rows);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < kStoredColumns; ++c)
+                list[r].*fields[c] = grid.GetCellText(r, c + 1);
+        benchmark::DoNotOptimize(list.GetData());
+    }
+    state.SetItemsProcessed(state.iterations() * rows * kStoredColumns);
+}
+BENCHMARK(BM_CopyTexts)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+} // namespace tunnel_points_store_bench
