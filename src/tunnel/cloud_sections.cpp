@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <string_view>
@@ -29,6 +30,8 @@ constexpr double kLeastCloudStationStep = 0.2;
 // Scan points per cell of the plan grid; the grid's extent is taken from about so many of them.
 constexpr double kCloudPointsPerCell = 8.0;
 constexpr int kCloudExtentSamples = 4096;
+// Band cells a cell side is split into.
+constexpr int kCloudBandCellsPerCell = 4;
 // Scan points whose cells are found at once, ahead of the few that lie in a crossed cell, and
 // the points in a section's plane that are then taken to its outline at once.
 constexpr int kCloudBlock = 256;
@@ -69,7 +72,9 @@ void AcrossReach(const Outline& outline, double& left, double& right)
 }
 
 // The sections' planes over the scan's plan, cell by cell, so that one pass over the scan brings
-// each point only to the sections whose plane passes its cell.
+// each point only to the sections whose plane passes its cell. Each cell is split further into
+// band cells, kCloudBandCellsPerCell a side, marked where a plane's band passes: a cell is a few
+// times wider than the band, and most of its points lie outside it.
 class SectionCells {
 public:
     SectionCells(const CArray<CVertex>& cloud, const std::vector<CloudSection>& sections)
@@ -77,14 +82,14 @@ public:
         if (sections.empty() || cloud.IsEmpty())
             return;
         // The stretch of each plane within reach of its outline: no point beyond it belongs to any.
-        m_minX = m_minY = std::numeric_limits<double>::max();
-        m_maxX = m_maxY = std::numeric_limits<double>::lowest();
+        double stretchMinX = std::numeric_limits<double>::max(), stretchMinY = stretchMinX;
+        double stretchMaxX = std::numeric_limits<double>::lowest(), stretchMaxY = stretchMaxX;
         for (const CloudSection& s : sections)
             for (const double offset : {s.left, s.right}) {
-                m_minX = std::min(m_minX, s.x + s.rx * offset - kCloudPlaneReach);
-                m_maxX = std::max(m_maxX, s.x + s.rx * offset + kCloudPlaneReach);
-                m_minY = std::min(m_minY, s.y + s.ry * offset - kCloudPlaneReach);
-                m_maxY = std::max(m_maxY, s.y + s.ry * offset + kCloudPlaneReach);
+                stretchMinX = std::min(stretchMinX, s.x + s.rx * offset - kCloudPlaneReach);
+                stretchMaxX = std::max(stretchMaxX, s.x + s.rx * offset + kCloudPlaneReach);
+                stretchMinY = std::min(stretchMinY, s.y + s.ry * offset - kCloudPlaneReach);
+                stretchMaxY = std::max(stretchMaxY, s.y + s.ry * offset + kCloudPlaneReach);
             }
         // The grid spans that stretch within the scan's extent, taken from a sample of its points:
         // it only sizes the cells, as a point beyond the grid falls in its edge cells.
@@ -98,31 +103,37 @@ public:
             maxX = std::max(maxX, points[i].x);
             maxY = std::max(maxY, points[i].y);
         }
-        if (!(m_minX <= m_maxX && m_minY <= m_maxY))
+        if (!(stretchMinX <= stretchMaxX && stretchMinY <= stretchMaxY))
             return;
-        double gridMinX = std::max(m_minX, minX), gridMinY = std::max(m_minY, minY);
-        double gridMaxX = std::min(m_maxX, maxX), gridMaxY = std::min(m_maxY, maxY);
+        double gridMinX = std::max(stretchMinX, minX), gridMinY = std::max(stretchMinY, minY);
+        double gridMaxX = std::min(stretchMaxX, maxX), gridMaxY = std::min(stretchMaxY, maxY);
         if (!(gridMinX <= gridMaxX)) {
-            gridMinX = m_minX;
-            gridMaxX = m_maxX;
+            gridMinX = stretchMinX;
+            gridMaxX = stretchMaxX;
         }
         if (!(gridMinY <= gridMaxY)) {
-            gridMinY = m_minY;
-            gridMaxY = m_maxY;
+            gridMinY = stretchMinY;
+            gridMaxY = stretchMaxY;
         }
-        m_originX = gridMinX;
-        m_originY = gridMinY;
-        // Square cells, about as many as the scan has points per cell.
+        // Square cells, about as many as the scan has points per cell, and a ring of cells about
+        // them: there lie the points beyond the grid, and those whose coordinates are no numbers,
+        // which only a plane passing beyond the grid marks.
         const double width = gridMaxX - gridMinX, height = gridMaxY - gridMinY;
         const double cells = std::max(1.0, cloud.GetSize() / kCloudPointsPerCell);
         const double size = std::max({std::sqrt(width * height / cells), width / cells, height / cells, 1e-6});
-        m_scale = 1.0 / size;
-        m_nX = static_cast<int>(std::min(width / size, cells)) + 1;
-        m_nY = static_cast<int>(std::min(height / size, cells)) + 1;
-        // Each plane's stretch walked in steps, the cells of a box about each step taken: a point
-        // within reach of the plane lies in the box of its nearest step.
-        const double step = 2.0 * kCloudPlaneReach;
-        const double half = kCloudPlaneReach + step / 2.0;
+        m_originX = gridMinX - size;
+        m_originY = gridMinY - size;
+        m_scale = kCloudBandCellsPerCell / size;
+        m_nX = static_cast<int>(std::min(width / size, cells)) + 3;
+        m_nY = static_cast<int>(std::min(height / size, cells)) + 3;
+        m_nBandX = m_nX * kCloudBandCellsPerCell;
+        m_nBandY = m_nY * kCloudBandCellsPerCell;
+        m_band.assign((BandCount() + 63) / 64, 0);
+        // Each plane's stretch walked in steps, the band cells of a box about each step marked and
+        // the cells holding them given the section: a point within reach of the plane lies within
+        // both reaches of the nearest step, so in its box (the slack covers rounding).
+        const double step = kCloudPlaneReach;
+        const double half = std::hypot(kCloudPlaneReach, step / 2.0) + 1e-6;
         std::vector<int> lastMarked(Count(), -1);
         std::vector<std::pair<size_t, int>> marks;
         for (int k = 0; k < static_cast<int>(sections.size()); ++k) {
@@ -132,10 +143,15 @@ public:
             for (int i = 0; i <= steps; ++i) {
                 const double offset = std::min(s.left + step * i, s.right);
                 const double cx = s.x + s.rx * offset, cy = s.y + s.ry * offset;
-                const int x0 = CellX(cx - half), x1 = CellX(cx + half);
-                const int y0 = CellY(cy - half), y1 = CellY(cy + half);
-                for (int gy = y0; gy <= y1; ++gy)
-                    for (int gx = x0; gx <= x1; ++gx) {
+                const int x0 = BandX(cx - half), x1 = BandX(cx + half);
+                const int y0 = BandY(cy - half), y1 = BandY(cy + half);
+                for (int by = y0; by <= y1; ++by)
+                    for (int bx = x0; bx <= x1; ++bx) {
+                        const size_t band = BandCell(bx, by);
+                        m_band[band / 64] |= std::uint64_t{1} << (band % 64);
+                    }
+                for (int gy = y0 / kCloudBandCellsPerCell; gy <= y1 / kCloudBandCellsPerCell; ++gy)
+                    for (int gx = x0 / kCloudBandCellsPerCell; gx <= x1 / kCloudBandCellsPerCell; ++gx) {
                         const size_t cell = Cell(gx, gy);
                         if (lastMarked[cell] != k) {
                             lastMarked[cell] = k;
@@ -144,36 +160,41 @@ public:
                     }
             }
         }
-        // The sections of a cell follow one another, in station order; one more cell, left
-        // empty, takes the points beyond every plane's stretch.
-        m_start.assign(Count() + 2, 0);
+        // The sections of a cell follow one another, in station order.
+        m_start.assign(Count() + 1, 0);
         for (const auto& mark : marks)
             ++m_start[mark.first + 1];
         for (size_t c = 1; c < m_start.size(); ++c)
             m_start[c] += m_start[c - 1];
         m_section.resize(marks.size());
-        std::vector<int> next(m_start.begin(), m_start.end() - 2);
+        std::vector<int> next(m_start.begin(), m_start.end() - 1);
         for (const auto& [cell, k] : marks)
             m_section[static_cast<size_t>(next[cell]++)] = k;
     }
 
-    // The cells of points; the empty cell for a point beyond every plane's stretch, or whose
-    // coordinates are no numbers. Straight-line code, as every scan point passes here.
-    void CellsOf(const CVertex* points, int count, int* cells) const
+    // Of a block of points, those in a marked band cell, with their cells; returns how many.
+    // The band cells of all first, in straight-line code, as every scan point passes here.
+    int InBand(const CVertex* points, int count, int* which, int* cells) const
     {
-        const double minX = m_minX, maxX = m_maxX, minY = m_minY, maxY = m_maxY;
         const double originX = m_originX, originY = m_originY, scale = m_scale;
-        const int nX = m_nX, nY = m_nY, empty = static_cast<int>(Count());
+        const int nBandX = m_nBandX, nBandY = m_nBandY;
+        int bandX[kCloudBlock], bandY[kCloudBlock];
         for (int j = 0; j < count; ++j) {
-            const double x = points[j].x, y = points[j].y;
-            const int cx = CellNumber((x - originX) * scale, nX), cy = CellNumber((y - originY) * scale, nY);
-            const int within = static_cast<int>(x >= minX) & static_cast<int>(x <= maxX) &
-                               static_cast<int>(y >= minY) & static_cast<int>(y <= maxY);
-            cells[j] = within ? cy * nX + cx : empty;
+            bandX[j] = CellNumber((points[j].x - originX) * scale, nBandX);
+            bandY[j] = CellNumber((points[j].y - originY) * scale, nBandY);
         }
+        const std::uint64_t* band = m_band.data();
+        int found = 0;
+        for (int j = 0; j < count; ++j) {
+            const size_t cell = BandCell(bandX[j], bandY[j]);
+            which[found] = j;
+            found += static_cast<int>((band[cell / 64] >> (cell % 64)) & 1);
+        }
+        for (int f = 0; f < found; ++f)
+            cells[f] = static_cast<int>(Cell(bandX[which[f]] / kCloudBandCellsPerCell, bandY[which[f]] / kCloudBandCellsPerCell));
+        return found;
     }
     bool Empty() const { return m_start.empty(); }
-    bool Crossed(int cell) const { return m_start[static_cast<size_t>(cell) + 1] != m_start[static_cast<size_t>(cell)]; }
     // The sections whose planes pass a cell.
     const int* begin(int cell) const { return m_section.data() + m_start[static_cast<size_t>(cell)]; }
     const int* end(int cell) const { return m_section.data() + m_start[static_cast<size_t>(cell) + 1]; }
@@ -184,16 +205,18 @@ private:
     {
         return static_cast<int>(std::min(std::max(0.0, t), cells - 1.0));
     }
-    int CellX(double x) const { return CellNumber((x - m_originX) * m_scale, m_nX); }
-    int CellY(double y) const { return CellNumber((y - m_originY) * m_scale, m_nY); }
+    int BandX(double x) const { return CellNumber((x - m_originX) * m_scale, m_nBandX); }
+    int BandY(double y) const { return CellNumber((y - m_originY) * m_scale, m_nBandY); }
+    size_t BandCell(int bx, int by) const { return static_cast<size_t>(by) * m_nBandX + bx; }
+    size_t BandCount() const { return static_cast<size_t>(m_nBandX) * m_nBandY; }
     size_t Cell(int cx, int cy) const { return static_cast<size_t>(cy) * m_nX + cx; }
     size_t Count() const { return static_cast<size_t>(m_nX) * m_nY; }
 
-    // The stretch of all planes.
-    double m_minX = 0.0, m_minY = 0.0, m_maxX = 0.0, m_maxY = 0.0;
     double m_originX = 0.0, m_originY = 0.0;
-    double m_scale = 1.0;   // cells per metre
+    double m_scale = 1.0;   // band cells per metre
     int m_nX = 1, m_nY = 1;
+    int m_nBandX = 1, m_nBandY = 1;
+    std::vector<std::uint64_t> m_band;   // a bit a band cell
     std::vector<int> m_start;
     std::vector<int> m_section;
 };
@@ -260,28 +283,22 @@ void CSuiDao::MeasuredPointsFromCloud(const CArray<CVertex>& cloud, const CArray
         s.owned = std::move(owned);
     }
 
-    // One pass over the scan, block by block: the cells of a block first, in straight-line code,
-    // then the points in crossed cells against the planes there.
+    // One pass over the scan, block by block: the points of a block in a plane's band first, in
+    // straight-line code, then those against the planes of their cells.
     const SectionCells cells(cloud, sections);
     const CVertex* scan = cloud.GetData();
     const int count = cells.Empty() ? 0 : cloud.GetSize();
-    int cellOf[kCloudBlock];
     int crossing[kCloudBlock];
+    int cellOf[kCloudBlock];
     PlaneHit hits[kCloudBlockHits];
     for (int base = 0; base < count; base += kCloudBlock) {
-        const int size = std::min(kCloudBlock, count - base);
-        cells.CellsOf(scan + base, size, cellOf);
-        int crossed = 0;
-        for (int j = 0; j < size; ++j) {
-            crossing[crossed] = j;
-            crossed += cells.Crossed(cellOf[j]) ? 1 : 0;
-        }
+        const int crossed = cells.InBand(scan + base, std::min(kCloudBlock, count - base), crossing, cellOf);
         // Each point against the planes of its cell, without branches: most miss.
         int tried = 0;
         for (int c = 0; c < crossed; ++c) {
             const int j = crossing[c];
             const CVertex& p = scan[base + j];
-            for (const int* k = cells.begin(cellOf[j]); k != cells.end(cellOf[j]); ++k) {
+            for (const int* k = cells.begin(cellOf[c]); k != cells.end(cellOf[c]); ++k) {
                 const CloudSection& s = sections[static_cast<size_t>(*k)];
                 const double dx = p.x - s.x, dy = p.y - s.y;
                 const double across = dx * s.rx + dy * s.ry;
