@@ -422,4 +422,47 @@ TEST_F(ContinuousSplit, TheScanGivesThePointsEveryPointTriedAloneGives)
     }
 }
 
+// The grid is sized from a sample of the scan: here every sampled point lies in a small cluster
+// about one section's centre, and the points near the planes, all beyond that cluster and one
+// section's plane wholly so, fall in the ring of cells about the grid. They are found all the same.
+TEST_F(ContinuousSplit, PointsBeyondTheSampledExtentOfTheScanAreFound)
+{
+    const double sections[] = {60.0, 150.0, 260.4};
+    CArray<double> stations;
+    double frames[3][4] = {};   // x, y, h, azimuth per section
+    for (int k = 0; k < 3; ++k) {
+        stations.Add(kOrigin + sections[k]);
+        double offset = 0.0;
+        ASSERT_TRUE(m_tunnel.EvaluateTunnelCentre(stations[k], offset, frames[k][0], frames[k][1], frames[k][2],
+                                                  frames[k][3], 1) &
+                    CSuiDao::CentreLevelFound);
+    }
+    std::mt19937 random(20261218);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    // Every tenth point is sampled for the extent (4096 samples of 40960 points): those are cluster points.
+    CArray<CVertex> cloud;
+    for (int i = 0; i < 40960; ++i) {
+        if (i % 10 == 0 || unit(random) > 0.2) {
+            cloud.Add(CVertex(frames[0][0] + (unit(random) - 0.5) * 0.6, frames[0][1] + (unit(random) - 0.5) * 0.6,
+                              frames[0][2] + 6.0));
+            continue;
+        }
+        const double* f = frames[static_cast<int>(unit(random) * 3)];
+        const double along = (unit(random) - 0.5) * 0.2;
+        const double across = (unit(random) - 0.5) * 22.0, up = (unit(random) - 0.3) * 15.0;
+        cloud.Add(CVertex(f[0] + along * std::cos(f[3]) - across * std::sin(f[3]),
+                          f[1] + along * std::sin(f[3]) + across * std::cos(f[3]), f[2] + up));
+    }
+    CArray<CSuiDao::CSdLxClPt> points;
+    CString withoutOutline;
+    m_tunnel.MeasuredPointsFromCloud(cloud, stations, kSplitStage, points, withoutOutline);
+    std::vector<std::string> found;
+    for (const CSuiDao::CSdLxClPt& p : points)
+        found.push_back(p.m_strName.str() + " " + p.m_strX.str() + " " + p.m_strY.str() + " " + p.m_strH.str() + " " +
+                        p.m_strCode.str());
+    const std::vector<std::string> expected = PointsTriedOneByOne(m_tunnel, m_line, cloud, stations, kSplitStage);
+    EXPECT_GT(expected.size(), 300u);
+    EXPECT_EQ(found, expected);
+}
+
 } // namespace
