@@ -183,15 +183,22 @@ public:
             bandX[j] = CellNumber((points[j].x - originX) * scale, nBandX);
             bandY[j] = CellNumber((points[j].y - originY) * scale, nBandY);
         }
+        // The marks read for all before any is counted, so that the reads wait on no count.
         const std::uint64_t* band = m_band.data();
-        int found = 0;
+        int marked[kCloudBlock];
         for (int j = 0; j < count; ++j) {
             const size_t cell = BandCell(bandX[j], bandY[j]);
-            which[found] = j;
-            found += static_cast<int>((band[cell / 64] >> (cell % 64)) & 1);
+            marked[j] = static_cast<int>((band[cell / 64] >> (cell % 64)) & 1);
         }
-        for (int f = 0; f < found; ++f)
-            cells[f] = static_cast<int>(Cell(bandX[which[f]] / kCloudBandCellsPerCell, bandY[which[f]] / kCloudBandCellsPerCell));
+        int found = 0;
+        for (int j = 0; j < count; ++j) {
+            which[found] = j;
+            found += marked[j];
+        }
+        for (int f = 0; f < found; ++f) {
+            const int j = which[f];
+            cells[f] = static_cast<int>(Cell(bandX[j] / kCloudBandCellsPerCell, bandY[j] / kCloudBandCellsPerCell));
+        }
         return found;
     }
     bool Empty() const { return m_start.empty(); }
@@ -316,20 +323,22 @@ void CSuiDao::MeasuredPointsFromCloud(const CArray<CVertex>& cloud, const CArray
         // Points at one place along the outline keep the scan's order (each point comes once).
         std::sort(s.near.begin(), s.near.end());
         const CString code = line->FormatStation(s.station, 0, -100);
+        const CString prefix = FormatInt(s.number) + "-";
         double lastKept = -1e10;
         int n = 0;
         for (const auto& [along, i] : s.near) {
             if (along - lastKept < kCloudPointSpacing)
                 continue;
             lastKept = along;
-            const CVertex& p = cloud[i];
-            CSdLxClPt point;
-            point.m_strName = FormatInt(s.number) + "-" + FormatInt(++n);
-            point.m_strX = FormatDouble(p.x, 4);
-            point.m_strY = FormatDouble(p.y, 4);
-            point.m_strH = FormatDouble(p.z, 4);
+            // Each row is written in place.
+            const CVertex& p = scan[i];
+            CSdLxClPt& point = points[points.Add(CSdLxClPt())];
+            point.m_strName = prefix;
+            point.m_strName += FormatInt(++n);
+            FormatDoubleInto(point.m_strX, p.x, 4);
+            FormatDoubleInto(point.m_strY, p.y, 4);
+            FormatDoubleInto(point.m_strH, p.z, 4);
             point.m_strCode = code;
-            points.Add(std::move(point));
         }
     }
 }
