@@ -186,10 +186,15 @@ public:
         // The marks read for all before any is counted, so that the reads wait on no count.
         const std::uint64_t* band = m_band.data();
         int marked[kCloudBlock];
+        int anyMarked = 0;
         for (int j = 0; j < count; ++j) {
             const size_t cell = BandCell(bandX[j], bandY[j]);
             marked[j] = static_cast<int>((band[cell / 64] >> (cell % 64)) & 1);
+            anyMarked |= marked[j];
         }
+        // Most blocks lie wholly outside every band.
+        if (!anyMarked)
+            return 0;
         int found = 0;
         for (int j = 0; j < count; ++j) {
             which[found] = j;
