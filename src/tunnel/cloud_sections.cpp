@@ -30,7 +30,8 @@ constexpr double kLeastCloudStationStep = 0.2;
 // Scan points per cell of the plan grid; the grid's extent is taken from about so many of them.
 constexpr double kCloudPointsPerCell = 8.0;
 constexpr int kCloudExtentSamples = 4096;
-// Band cells a cell side is split into.
+// Band cells a cell side is split into: a band cell of a dense scan is then about as wide as the
+// band about a plane.
 constexpr int kCloudBandCellsPerCell = 4;
 // Scan points whose cells are found at once, ahead of the few that lie in a crossed cell, and
 // the points in a section's plane that are then taken to its outline at once.
@@ -92,7 +93,7 @@ public:
                 stretchMaxY = std::max(stretchMaxY, s.y + s.ry * offset + kCloudPlaneReach);
             }
         // The grid spans that stretch within the scan's extent, taken from a sample of its points:
-        // it only sizes the cells, as a point beyond the grid falls in its edge cells.
+        // it only sizes the cells, as a point beyond the grid falls in the ring of cells about it.
         double minX = std::numeric_limits<double>::max(), minY = minX;
         double maxX = std::numeric_limits<double>::lowest(), maxY = maxX;
         const CVertex* points = cloud.GetData();
@@ -131,9 +132,9 @@ public:
         m_band.assign((BandCount() + 63) / 64, 0);
         // Each plane's stretch walked in steps, the band cells of a box about each step marked and
         // the cells holding them given the section: a point within reach of the plane lies within
-        // both reaches of the nearest step, so in its box (the slack covers rounding).
+        // both reaches of the nearest step, so in its box (a tenth of a millimetre covers rounding).
         const double step = kCloudPlaneReach;
-        const double half = std::hypot(kCloudPlaneReach, step / 2.0) + 1e-6;
+        const double half = std::hypot(kCloudPlaneReach, step / 2.0) + 1e-4;
         std::vector<int> lastMarked(Count(), -1);
         std::vector<std::pair<size_t, int>> marks;
         for (int k = 0; k < static_cast<int>(sections.size()); ++k) {
