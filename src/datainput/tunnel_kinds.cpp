@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr const char* kStationHint =
+constexpr const char* kStationFormHint =
     "以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号";
 constexpr const char* kLiftFlagHint = "该结构物的高程是否要计入隧道升降数据。";
 
@@ -297,7 +297,7 @@ void CDataView::ShowTunnelCoordinateQuery()
 {
     AddGridColumns(m_List, {
         GridColumn("名称", 100, 8, ""),
-        GridColumn("桩号", 100, 5, CString("输入该结构物的桩号，") + kStationHint),
+        GridColumn("桩号", 100, 5, CString("输入该结构物的桩号，") + kStationFormHint),
         GridColumn("隧中偏距", 100, 8, "输入该结构物距隧道中线的距离，左负右正，多个偏距以分号分隔。"),
         GridColumn("隧中高差", 75, 4, "输入距隧道中线的高差"),
         GridColumn("计入升降", 75, 20, kLiftFlagHint),
@@ -309,8 +309,8 @@ void CDataView::ShowTunnelStructureStakeout()
 {
     std::vector<CGridColumn> columns = {
         GridColumn("名称", 75, 8, "隧道结构物的名称，并据此确定表格名称。"),
-        GridColumn("起点桩号", 75, 5, CString("输入需计算隧道中线的起点桩号，") + kStationHint),
-        GridColumn("终点桩号", 75, 5, CString("输入需计算隧道中线的终点桩号，") + kStationHint),
+        GridColumn("起点桩号", 75, 5, CString("输入需计算隧道中线的起点桩号，") + kStationFormHint),
+        GridColumn("终点桩号", 75, 5, CString("输入需计算隧道中线的终点桩号，") + kStationFormHint),
         GridColumn("桩号间隔", 75, 3, "桩号间隔，当桩号递增方式为整桩号时应大于或等于1且为整数"),
         GridColumn("递增方式", 75, 10, "桩号递增方式。"),
         GridColumn("隧中偏距", 75, 8, "输入距隧道中线的距离，左负右正，多个偏距以分号分隔。"),
