@@ -143,8 +143,11 @@ struct ExportSetup {
 std::unique_ptr<ExportSetup>& TheExportSetup()
 {
     static std::unique_ptr<ExportSetup> setup;
-    if (!setup)
+    if (!setup) {
         setup = std::make_unique<ExportSetup>();
+        // The line model is a widget: it ends before the application object.
+        ReleaseBeforeExit([] { setup.reset(); });
+    }
     return setup;
 }
 
@@ -276,8 +279,5 @@ void BM_FillTemplate(benchmark::State& state)
 }
 
 BENCHMARK(BM_FillTemplate)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-// The line model is a widget: it ends before the application object.
-const bool g_released = ReleaseBeforeExit([] { TheExportSetup().reset(); });
 
 } // namespace inspection_export_bench

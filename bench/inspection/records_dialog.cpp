@@ -40,6 +40,7 @@ std::unique_ptr<CFyJcDlg>& Dialog()
     if (!dialog) {
         dialog = std::make_unique<CFyJcDlg>();
         dialog->BeginModalSession();
+        ReleaseBeforeExit([] { dialog.reset(); });
     }
     return dialog;
 }
@@ -172,7 +173,5 @@ void BM_RecordsImport(benchmark::State& state)
     state.counters["ratio_to_kept_rows"] = perImport / kept[2];
 }
 BENCHMARK(BM_RecordsImport)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-const bool g_released = ReleaseBeforeExit([] { Dialog().reset(); });
 
 } // namespace records_dialog_bench

@@ -34,6 +34,7 @@ Setup& TheSetup()
 {
     static Setup* setup = [] {
         auto* s = new Setup;
+        ReleaseBeforeExit([s] { s->view.reset(); });
         CArray<Element>& chain = s->view->m_arElements;
         // Straights, spirals and arcs of two curves, one turning each way.
         BuildSetoutChain(chain,
@@ -109,7 +110,5 @@ void BM_ElementEvaluationsAlone(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kStations);
 }
 BENCHMARK(BM_ElementEvaluationsAlone)->Unit(benchmark::kMillisecond);
-
-const bool g_released = ReleaseBeforeExit([] { TheSetup().view.reset(); });
 
 } // namespace dlfy_evaluate_bench

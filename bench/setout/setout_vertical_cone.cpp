@@ -96,6 +96,7 @@ Setup& TheSetup()
 {
     static Setup* setup = [] {
         auto* s = new Setup;
+        ReleaseBeforeExit([s] { s->view.reset(); });
         CDlFyView::CShqx row;
         row.m_str[0] = "10000";
         row.m_str[1] = "100";
@@ -216,7 +217,5 @@ void BM_SameConeCellsFromComputedValues(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(s.conePoints[k].size()));
 }
 BENCHMARK(BM_SameConeCellsFromComputedValues)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-
-const bool g_released = ReleaseBeforeExit([] { TheSetup().view.reset(); });
 
 } // namespace setout_vertical_cone_bench

@@ -134,6 +134,10 @@ Setup& TheSetup()
 {
     static Setup* setup = [] {
         auto* s = new Setup;
+        ReleaseBeforeExit([s] {
+            for (auto& view : s->views)
+                view.reset();
+        });
         // ZH, HY, QZ, YH and the closing element at HZ.
         BuildSetoutChain(s->views[Symmetric]->m_arElements,
                          {{'H', "", kSpiral, 0.0, kRadius, 1}, {'Y', "", kArcHalf, kRadius, kRadius, 1},
@@ -261,10 +265,5 @@ void BM_AllocationsBeyondTheCells(benchmark::State& state)
         state.SkipWithError("the walk allocates for each stake");
 }
 BENCHMARK(BM_AllocationsBeyondTheCells)->Iterations(1);
-
-const bool g_released = ReleaseBeforeExit([] {
-    for (auto& view : TheSetup().views)
-        view.reset();
-});
 
 } // namespace stakeout_rows_bench
