@@ -9,6 +9,7 @@
 #include "geometry/plane_geometry.h"
 #include "platform/c_locale.h"
 #include "support/seconds_of.h"
+#include "support/tool_calculation.h"
 #include "tools/ui/aux_view.h"
 
 #include <benchmark/benchmark.h>
@@ -16,9 +17,6 @@
 #include <chrono>
 
 namespace survey_tools_bench {
-
-constexpr int kFewRows = 10000;
-constexpr int kManyRows = 100000;
 
 void ShowRows(CAuxView& view, int rows)
 {
@@ -66,26 +64,7 @@ double PlainLoop(CAuxView& view)
 
 void BM_CalculateResections(benchmark::State& state)
 {
-    bench_drawing::MainDrawing();
-    CAuxView view;
-    view.resize(1600, 900);
-    double cold = 0.0, few = 0.0, many = 0.0, plain = 0.0;
-    for (auto _ : state) {
-        // The first run touches the drawing's fresh memory; the figures are taken warm.
-        ShowRows(view, kManyRows);
-        cold = SecondsOf([&view] { view.OnCalculate(); });
-        ShowRows(view, kFewRows);
-        few = SecondsOf([&view] { view.OnCalculate(); });
-        ShowRows(view, kManyRows);
-        many = SecondsOf([&view] { view.OnCalculate(); });
-        plain = PlainLoop(view);
-        state.SetIterationTime(many);
-    }
-    state.counters["cold_ms"] = cold * 1e3;
-    state.counters["few_ms"] = few * 1e3;
-    state.counters["many_ms"] = many * 1e3;
-    state.counters["x_tenfold"] = many / few;
-    state.counters["x_plain"] = many / plain;
+    tool_calculation::TimeCalculate(state, ShowRows, PlainLoop);
 }
 BENCHMARK(BM_CalculateResections)
     ->UseManualTime()

@@ -1,0 +1,43 @@
+#pragma once
+// A tool's calculate command on the rows of the tool view: 100,000 rows against 10,000
+// ("x_tenfold") and against the source's plain loop over the same rows ("x_plain"), the first,
+// cold run reported apart ("cold_ms").
+
+#include "bench_drawing.h"
+#include "support/seconds_of.h"
+#include "tools/ui/aux_view.h"
+
+#include <benchmark/benchmark.h>
+
+namespace tool_calculation {
+
+constexpr int kFewRows = 10000;
+constexpr int kManyRows = 100000;
+
+// showRows(view, rows) lays the tool's rows out; plainLoop(view) times the plain loop over them.
+template <class ShowRows, class PlainLoop>
+void TimeCalculate(benchmark::State& state, ShowRows showRows, PlainLoop plainLoop)
+{
+    bench_drawing::MainDrawing();
+    CAuxView view;
+    view.resize(1600, 900);
+    double cold = 0.0, few = 0.0, many = 0.0, plain = 0.0;
+    for (auto _ : state) {
+        // The first run touches the drawing's fresh memory; the figures are taken warm.
+        showRows(view, kManyRows);
+        cold = SecondsOf([&view] { view.OnCalculate(); });
+        showRows(view, kFewRows);
+        few = SecondsOf([&view] { view.OnCalculate(); });
+        showRows(view, kManyRows);
+        many = SecondsOf([&view] { view.OnCalculate(); });
+        plain = plainLoop(view);
+        state.SetIterationTime(many);
+    }
+    state.counters["cold_ms"] = cold * 1e3;
+    state.counters["few_ms"] = few * 1e3;
+    state.counters["many_ms"] = many * 1e3;
+    state.counters["x_tenfold"] = many / few;
+    state.counters["x_plain"] = many / plain;
+}
+
+} // namespace tool_calculation
