@@ -19,16 +19,14 @@ DataViewModels& BenchModels(std::source_location caller)
 {
     std::unique_ptr<DataViewModels>& models = g_models[caller.file_name()];
     if (!models) {
-        if (g_models.size() == 1) {
-            ReleaseBeforeExit([] {
-                g_models.clear();
-                g_pDoc = nullptr;
-                g_pPmZdView = nullptr;
-                g_pHdm = nullptr;
-                g_pSuiDao = nullptr;
-            });
-        }
         models = std::make_unique<DataViewModels>();
+        ReleaseBeforeExit([&models] {
+            models.reset();
+            g_pDoc = nullptr;
+            g_pPmZdView = nullptr;
+            g_pHdm = nullptr;
+            g_pSuiDao = nullptr;
+        });
     }
     // Set on every call: a benchmark of another source may have pointed them at its own models.
     g_pDoc = &models->doc;
