@@ -7,6 +7,7 @@
 #include "alignment/pmzd_view.h"
 #include "alignment/profile_records.h"
 #include "alignment/width_crossfall_row.h"
+#include "support/kept_per_source.h"
 
 #include <cstdlib>
 #include <map>
@@ -16,16 +17,11 @@ namespace bench_line {
 
 constexpr double kStart = 1000000.0;
 
-// The line model of one benchmark source, by the name it passes: the sources of a program each
-// build a line of their own. The model is a widget, made under main's application object, and is
-// never destroyed: after main has returned, Qt's own statics are gone before it.
+// The line model of one benchmark source, by the name it passes.
 inline CPmZdView& View(const char* source)
 {
     static std::map<std::string, CPmZdView*> views;
-    CPmZdView*& view = views[source];
-    if (!view)
-        view = new CPmZdView();
-    return *view;
+    return KeptForSource(views, source);
 }
 
 inline void Append(CArray<CPmZdView::CPmElement>& chain, char type, int turn, double length,
