@@ -3,14 +3,17 @@
 // 500 and 5,000 measured points. Ten times the points may cost at most fifteen times the time. The
 // reference writes the 5,000-point sheet's cells, already formatted, through SetCellText into a
 // fresh table; the sheet may take at most four times as long. Beside it, the time to format as many
-// numbers as the sheet has non-empty cells with FormatDouble, the floor of any sheet that computes
-// its values, and for the layered sheet its time without drawings against the same reference.
+// numbers as the sheet has non-empty cells with FormatDouble and to read the numbers typed in its
+// data, which with the reference make the floor of any sheet that reads, computes and writes its
+// values, and for the layered sheet its time without drawings against the same reference.
 
 #include "bench_line.h"
 #include "app/process_objects.h"
 #include "geometry/number_text.h"
 #include "graphics/draw_view.h"
+#include "geometry/field_scan.h"
 #include "inspection/ui/jc_view.h"
+#include "platform/c_locale.h"
 #include "support/layered_sections.h"
 
 #include <benchmark/benchmark.h>
@@ -137,6 +140,24 @@ double FormattingMilliseconds(const CoordinateSetup& setup)
     return Milliseconds(start);
 }
 
+// Every number typed in the sheet's data read as the sheets read them.
+double ReadingMilliseconds(const CString& data)
+{
+    const std::string_view text = data.view();
+    const auto start = std::chrono::steady_clock::now();
+    double sum = 0.0;
+    ForEachField(text, '|', [&](size_t from, size_t to) {
+        const std::string_view line = text.substr(from, to - from);
+        ForEachField(line, ';', [&](size_t first, size_t) {
+            const char lead = line.data()[first];
+            if ((lead >= '0' && lead <= '9') || lead == '-' || lead == '.')
+                sum += atof_c(line.data() + first);
+        });
+    });
+    benchmark::DoNotOptimize(sum);
+    return Milliseconds(start);
+}
+
 // The layered sheet with no drawing views, so that it draws no section and marks no point: the
 // median of five runs. Its own share of the time beside what the drawings take.
 double WithoutDrawingsMilliseconds(CoordinateSetup& setup, int which)
@@ -169,8 +190,12 @@ void RunSheet(benchmark::State& state, bool ofStructure)
     if (setup.records.GetRowCount() != state.range(0))
         state.SkipWithError("not one row a point");
     const double reference = ReferenceMilliseconds(setup);
+    const double formatting = FormattingMilliseconds(setup);
+    const double reading = ReadingMilliseconds(ofStructure ? setup.structure[which] : setup.layered[which]);
     state.counters["reference_ms"] = reference;
-    state.counters["formatting_ms"] = FormattingMilliseconds(setup);
+    state.counters["formatting_ms"] = formatting;
+    state.counters["reading_ms"] = reading;
+    state.counters["floor_ratio"] = (reference + formatting + reading) / reference;
     state.counters["ratio_to_reference"] = elapsed / static_cast<double>(state.iterations()) / reference;
     if (!ofStructure)
         state.counters["without_drawings_ratio"] = WithoutDrawingsMilliseconds(setup, which) / reference;
