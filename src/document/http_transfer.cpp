@@ -18,9 +18,12 @@
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
+
 namespace {
 
 constexpr qint64 kTransferPiece = 16384;
+std::atomic<int> g_silenceLimitForTests{0};
 
 QMutex g_trustMutex;
 QList<QSslCertificate> g_testAuthorities;
@@ -46,6 +49,11 @@ QNetworkRequest MakeRequest(const QUrl& url, const QByteArray& agent)
     request.setRawHeader("Pragma", "no-cache");
     request.setRawHeader("Cache-Control", "no-cache");
     request.setRawHeader("Accept", "*/*");
+    // Without it a server that stops sending, or a connection that Qt 6.4 loses track of after
+    // falling back from one address of the host to another, is waited for forever.
+    const int silenceLimit = g_silenceLimitForTests;
+    request.setTransferTimeout(silenceLimit > 0 ? silenceLimit
+                                                : QNetworkRequest::DefaultTransferTimeoutConstant);
     QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
     ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
     {
@@ -66,6 +74,8 @@ public:
 
     bool cancelled = false;
     bool stopped = false;
+    // Nothing moved for the silence limit.
+    bool timedOut = false;
     bool headersSeen = false;
     // The answer's HTTP status; 0 when no answer came (no connection, a certificate refused).
     int status = 0;
@@ -128,6 +138,8 @@ public:
             drain();
         error = reply->error();
         errorText = reply->errorString();
+        // Only the silence limit cancels a reply that was not stopped here.
+        timedOut = !stopped && error == QNetworkReply::OperationCanceledError;
         // An error status is an answer, for the receiver to judge; only a broken transfer fails.
         const bool statusError = (error >= QNetworkReply::ContentAccessDenied &&
                                   error <= QNetworkReply::UnknownContentError) ||
@@ -300,7 +312,7 @@ CString PostFormToFile(CString url, CString localPath, CString body, const Trans
     }, "无法创建本地文件");
     if (!download.result.IsEmpty())
         return download.result;
-    if (download.transfer.cancelled || download.Short())
+    if (download.transfer.cancelled || download.transfer.timedOut || download.Short())
         return "网络文件下载失败。";
     if (download.transfer.Failed())
         return FromQString(download.transfer.errorText.left(1023));
@@ -311,4 +323,9 @@ void TrustCertificatesForTests(const QList<QSslCertificate>& authorities)
 {
     QMutexLocker lock(&g_trustMutex);
     g_testAuthorities = authorities;
+}
+
+void LimitSilenceForTests(int milliseconds)
+{
+    g_silenceLimitForTests = milliseconds;
 }

@@ -2,7 +2,8 @@
 // The update's HTTP exchanges over QtNetwork, callable from any thread (each call runs its own
 // event loop). HTTPS only: any other address is refused before connecting, and certificates and
 // host names are always checked against the system's authorities. Nothing is cached and no
-// redirect is followed. A thread whose interruption is requested ends its transfer at once.
+// redirect is followed. A thread whose interruption is requested ends its transfer at once, and a
+// transfer during which nothing has moved for 30 s ends as broken.
 
 #include "platform/cstring.h"
 
@@ -29,3 +30,5 @@ CString PostFormToFile(CString url, CString localPath, CString body,
 // Tests serve the transfers locally under a certificate of their own authority, trusted in
 // addition to the system's.
 void TrustCertificatesForTests(const QList<QSslCertificate>& authorities);
+// Tests wait less for a server that has gone silent; 0 restores the 30 s.
+void LimitSilenceForTests(int milliseconds);

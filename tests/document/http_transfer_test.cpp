@@ -22,6 +22,8 @@ using Answer = CHttpsTestServer::Answer;
 
 class HttpTransferTest : public ::testing::Test {
 protected:
+    void TearDown() override { LimitSilenceForTests(0); }
+
     CString Url(const char* path) { return FromQString(m_server.Url(path)); }
     CString Target() { return FromQString(m_folder.filePath("a.upg")); }
 
@@ -92,6 +94,32 @@ TEST_F(HttpTransferTest, ProgressShowsKilobytesAndPercentageAsTheBodyArrives)
     EXPECT_EQ(reports.back().first.Left(CString("已下载:2KB 速度:").GetLength()), CString("已下载:2KB 速度:"));
     EXPECT_EQ(reports.back().first.Right(4), CString("KB/s"));
     EXPECT_EQ(reports.back().second, 50);
+}
+
+TEST_F(HttpTransferTest, ServerFallingSilentEndsTheTransferAsBroken)
+{
+    // Part of a body of no announced length, then nothing while the connection stays open.
+    Answer silent = Body(QByteArray(4096, 'y'), "200 OK", -2);
+    silent.stallAfter = 2048;
+    m_server.Serve("/silent", silent);
+    LimitSilenceForTests(500);
+    CString download = "-", text = "-", posted = "-";
+    QThread* worker = QThread::create([&] {
+        download = DownloadUrlToFile(Url("/silent"), Target());
+        text = HttpGetText(Url("/silent"));
+        posted = PostFormToFile(Url("/silent"), Target(), "request");
+    });
+    worker->start();
+    const bool ended = worker->wait(15000);
+    if (!ended) {
+        worker->requestInterruption();
+        worker->wait();
+    }
+    delete worker;
+    ASSERT_TRUE(ended) << "the transfers still wait for the server";
+    EXPECT_EQ(download, CString("网络文件下载失败。"));
+    EXPECT_EQ(text, CString());
+    EXPECT_EQ(posted, CString("网络文件下载失败。"));
 }
 
 TEST_F(HttpTransferTest, TextRequestsEndEveryLineWithCrLf)
