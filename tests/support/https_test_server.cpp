@@ -126,7 +126,9 @@ void CHttpsTestServer::Serve(const QByteArray& path, const Answer& answer)
 
 QString CHttpsTestServer::Url(const QByteArray& path) const
 {
-    return QStringLiteral("https://localhost:%1").arg(m_port) + QString::fromLatin1(path);
+    // The address it listens on, which the certificate names too: "localhost" may also name ::1,
+    // where nothing listens.
+    return QStringLiteral("https://127.0.0.1:%1").arg(m_port) + QString::fromLatin1(path);
 }
 
 std::vector<CHttpsTestServer::Request> CHttpsTestServer::Requests() const

@@ -38,7 +38,7 @@ public:
     CHttpsTestServer& operator=(const CHttpsTestServer&) = delete;
 
     void Serve(const QByteArray& path, const Answer& answer);
-    // "https://localhost:<port><path>".
+    // "https://127.0.0.1:<port><path>".
     QString Url(const QByteArray& path) const;
     std::vector<Request> Requests() const;
     int ConnectionCount() const;
