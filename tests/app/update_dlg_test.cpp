@@ -61,10 +61,10 @@ protected:
     }
 
     // Starts the program without its start-up check.
-    void StartQuietly()
+    bool StartQuietly()
     {
         QSettings("Orvane", "Tesselin").setValue("settings/zdsj", 0);
-        ASSERT_TRUE(Start());
+        return Start();
     }
 
     CUpdateDlg& Dialog() { return *Frame()->m_dlgUpdate; }
@@ -79,12 +79,12 @@ protected:
         m_server.Serve(path, answer);
     }
 
-    // Runs F3 and waits until the check has ended.
-    void PressF3(Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    // Runs F3; true once the check has ended.
+    bool PressF3(Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_F3, modifiers);
         QCoreApplication::sendEvent(Frame(), &press);
-        ASSERT_TRUE(WaitUntil([&] { return !Dialog().m_hCheckThread; }));
+        return WaitUntil([&] { return !Dialog().m_hCheckThread; });
     }
 
     // An installer served for download with its size, digest and signature; the answer's lines.
@@ -110,9 +110,9 @@ protected:
 
 TEST_F(UpdateDlgTest, UpToDateAnswerKeepsTheCheckButtonGreyed)
 {
-    StartQuietly();
+    ASSERT_TRUE(StartQuietly());
     AnswerCheck("version\n13500\n");
-    PressF3();
+    ASSERT_TRUE(PressF3());
     EXPECT_TRUE(Dialog().isVisible());
     EXPECT_EQ(Info(), CString("当前使用的是最新版本，不需升级"));
     EXPECT_EQ(Bar(), CString("已是最新版本"));
@@ -127,7 +127,7 @@ TEST_F(UpdateDlgTest, UpToDateAnswerKeepsTheCheckButtonGreyed)
 
 TEST_F(UpdateDlgTest, AnswerLinesAreReadInPairs)
 {
-    StartQuietly();
+    ASSERT_TRUE(StartQuietly());
     Dialog().Create();
     const struct {
         const char* answer;
@@ -156,10 +156,12 @@ TEST_F(UpdateDlgTest, AnswerLinesAreReadInPairs)
 
 TEST_F(UpdateDlgTest, DirectModeWithoutDownloadAddressReportsTheCheckFailure)
 {
-    StartQuietly();
+    ASSERT_TRUE(StartQuietly());
     AnswerCheck("version\n13600\n", 1, "/latest");
-    PressF3(Qt::AltModifier);
-    EXPECT_EQ(m_server.Requests().back().method, QByteArray("GET"));
+    ASSERT_TRUE(PressF3(Qt::AltModifier));
+    const auto requests = m_server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].method, QByteArray("GET"));
     EXPECT_EQ(Info().Left(CString("检测更新失败，请稍后重试或检查").GetLength()), CString("检测更新失败，请稍后重试或检查"));
     EXPECT_EQ(Bar(), CString("检测更新失败"));
     EXPECT_TRUE(Dialog().m_btnCheck->isEnabled());
@@ -168,8 +170,8 @@ TEST_F(UpdateDlgTest, DirectModeWithoutDownloadAddressReportsTheCheckFailure)
 TEST_F(UpdateDlgTest, WithoutAServerTheCheckFailsToConnect)
 {
     QSettings("Orvane", "Tesselin").remove("settings/UpdateServer");
-    StartQuietly();
-    PressF3();
+    ASSERT_TRUE(StartQuietly());
+    ASSERT_TRUE(PressF3());
     EXPECT_EQ(Bar(), CString("连接服务器失败"));
     EXPECT_EQ(Info().Left(CString("连接服务器失败，，请稍后重试").GetLength()), CString("连接服务器失败，，请稍后重试"));
     EXPECT_TRUE(m_server.Requests().empty());
@@ -177,11 +179,11 @@ TEST_F(UpdateDlgTest, WithoutAServerTheCheckFailsToConnect)
 
 TEST_F(UpdateDlgTest, UrgentUpdateDownloadsVerifiesAndAsksBeforeInstalling)
 {
-    StartQuietly();
+    ASSERT_TRUE(StartQuietly());
     const QByteArray installer(40000, 's');
     AnswerCheck("version\n13600\nlevel\n3\n" + ServeInstaller(installer));
     Responder().AnswerMessageBox(IDNO, "13600");
-    PressF3();
+    ASSERT_TRUE(PressF3());
     EXPECT_TRUE(Dialog().isVisible());
     EXPECT_FALSE(Dialog().m_btnExit->isEnabled());
     ASSERT_TRUE(WaitUntil([&] { return Bar() == CString("下载升级文件完成"); }));
@@ -214,9 +216,9 @@ TEST_F(UpdateDlgTest, UrgentUpdateDownloadsVerifiesAndAsksBeforeInstalling)
 
 TEST_F(UpdateDlgTest, BadSignatureDeletesTheDownloadAndStartsNothing)
 {
-    StartQuietly();
+    ASSERT_TRUE(StartQuietly());
     AnswerCheck("version\n13600\nlevel\n3\n" + ServeInstaller(QByteArray(40000, 's'), false));
-    PressF3();
+    ASSERT_TRUE(PressF3());
     ASSERT_TRUE(WaitUntil([&] { return Info() == CString("升级文件校验失败，已删除，请重新检测更新。"); }));
     EXPECT_FALSE(QFile::exists(ToQtPath(InstallerPath())));
     EXPECT_FALSE(QFile::exists(ToQtPath(InstallerPath() + ".upg")));
@@ -230,13 +232,13 @@ TEST_F(UpdateDlgTest, BadSignatureDeletesTheDownloadAndStartsNothing)
 
 TEST_F(UpdateDlgTest, ExitDuringASlowDownloadClosesAtOnceAndLeavesNoPartialFile)
 {
-    StartQuietly();
+    ASSERT_TRUE(StartQuietly());
     Answer slow;
     slow.body = QByteArray(100000, 'z');
     slow.stallAfter = 30000;
     m_server.Serve("/download", slow);
     AnswerCheck("version\n13600\nlevel\n1\n");
-    PressF3();
+    ASSERT_TRUE(PressF3());
     Dialog().OnDownload();
     ASSERT_TRUE(WaitUntil([&] { return Dialog().m_progress->value() > 0; }));
     EXPECT_TRUE(QFile::exists(ToQtPath(InstallerPath() + ".upg")));

@@ -157,8 +157,9 @@ TEST_F(HttpTransferTest, PostToFileFollowsNoRedirect)
 
     EXPECT_EQ(PostFormToFile(Url("/file"), Target(), "request"), CString());
     EXPECT_EQ(ReadFileBytes(Target()), "installer");
-    EXPECT_TRUE(m_server.Requests().back().headers.contains(
-        "Content-Type: application/x-www-form-urlencoded"));
+    const auto requests = m_server.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_TRUE(requests[1].headers.contains("Content-Type: application/x-www-form-urlencoded"));
 }
 
 TEST_F(HttpTransferTest, OnlyHttpsToATrustedServerIsReached)
