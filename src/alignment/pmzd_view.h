@@ -27,6 +27,7 @@ class CDrawingBuilder;
 class CSidePoint;
 class CLevelRule;
 class CPlanChainIndex;
+class QResizeEvent;
 struct CWholeLineDialogs;
 
 class CPmZdView : public CTableView {
@@ -179,6 +180,12 @@ public:
     // shown built again with them.
     void OnTableSettings() override;
     BOOL OnCommand(UINT id) override;
+    // The button row without "计算" and "自定义": the whole line is computed in the data-input
+    // view and its tables are chosen in the navigation tree, so neither has work here.
+    void OnInitialUpdate() override;
+    // The row's buttons side by side from the left, as wide as the text height asks, narrower
+    // where the view's width leaves less room.
+    void LayoutButtons();
 
     // The other drawings of the whole line record their calls until they are built
     // (model/pending_entry_points.h).
@@ -556,6 +563,9 @@ public:
     // made when first run and kept with the view, so that what the user chose lasts from one
     // opening to the next.
     std::shared_ptr<CWholeLineDialogs> m_pDialogs;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The index of m_arrPmElement, built by the first lookup after the chain changed; whoever

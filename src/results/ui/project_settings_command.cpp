@@ -1,8 +1,9 @@
-// The whole-line view's settings commands: the project settings dialog, filled from the whole
-// line, the cross-section and the tunnel models and applied back to them, and the table
-// properties of the result table shown.
+// The whole-line view's button row and its settings commands: the project settings dialog,
+// filled from the whole line, the cross-section and the tunnel models and applied back to them,
+// and the table properties of the result table shown.
 
 #include "alignment/pmzd_view.h"
+#include "app/data_view_font.h"
 #include "app/left_view.h"
 #include "app/process_objects.h"
 #include "app/qx_set_dlg.h"
@@ -18,9 +19,11 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <algorithm>
 #include <ctime>
+#include <iterator>
 
 namespace {
 
@@ -34,6 +37,13 @@ constexpr int kSingleKindCount = 8;
 constexpr int kStructureKinds = 0x700;
 constexpr int kMedianAxis = 3;
 constexpr int kTrackCentreDatum = 1;   // "纵断设计高程"
+
+// The buttons of the view's row, in their order; the last two show only while a drawing goes
+// with the table.
+const UINT kWholeLineButtons[] = {
+    CTableView::IDC_PROJECT,       CTableView::IDC_TABLE_SETTINGS, CTableView::IDC_EXPORT_TEXT,
+    CTableView::IDC_EXPORT_WORD,   CTableView::IDC_EXPORT_EXCEL,   CTableView::IDC_EXPORT_CAD,
+    CTableView::IDC_TOTAL_STATION, CTableView::IDC_GRAPHICS,       CTableView::IDC_SECTION_GRAPHICS};
 
 // The page numbers that choose the first page of the dialog.
 enum FirstPage { PageBase = 1, PagePlan = 3, PageSuperelevation = 5, PageCurveTables = 6,
@@ -489,6 +499,34 @@ BOOL CPmZdView::OnCommand(UINT id)
         return CTableView::OnCommand(id);
     OnSettings();
     return TRUE;
+}
+
+void CPmZdView::OnInitialUpdate()
+{
+    CTableView::OnInitialUpdate();
+    for (const UINT id : {IDC_COMPUTE, IDC_CUSTOM_TABLE})
+        GetButton(id)->hide();
+    LayoutButtons();
+}
+
+void CPmZdView::LayoutButtons()
+{
+    if (!GetButton(IDC_PROJECT))
+        return;
+    const int count = static_cast<int>(std::size(kWholeLineButtons));
+    const int pitch =
+        std::max(20, std::min(g_nRowHeight + 4 * (g_nTextHeight + 3), (width() - 10) / count));
+    int left = 2;
+    for (const UINT id : kWholeLineButtons) {
+        GetButton(id)->setGeometry(left, 2, pitch - 2, g_nRowHeight - 2);
+        left += pitch;
+    }
+}
+
+void CPmZdView::resizeEvent(QResizeEvent* event)
+{
+    CTableView::resizeEvent(event);
+    LayoutButtons();
 }
 
 void CPmZdView::OnTableSettings()
