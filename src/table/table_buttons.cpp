@@ -20,6 +20,7 @@
 
 #include <QPushButton>
 
+#include <algorithm>
 #include <ctime>
 
 namespace {
@@ -126,6 +127,18 @@ QPushButton* CTableView::GetButton(UINT id) const
         if (button && GetDlgCtrlID(button) == static_cast<int>(id))
             return button;
     return nullptr;
+}
+
+void CTableView::PlaceButtonsInRow(std::initializer_list<UINT> ids, int places, int rowHeight,
+                                   int textHeight)
+{
+    const int pitch = std::max(20, std::min(rowHeight + 4 * (textHeight + 3), (width() - 10) / places));
+    int left = 2;
+    for (const UINT id : ids) {
+        if (QPushButton* button = GetButton(id))
+            button->setGeometry(left, 2, pitch - 2, rowHeight - 2);
+        left += pitch;
+    }
 }
 
 void CTableView::ApplyGraphicsButtons()

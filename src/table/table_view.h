@@ -25,6 +25,7 @@
 
 #include <QWidget>
 
+#include <initializer_list>
 #include <memory>
 
 class CDrawView;
@@ -114,6 +115,9 @@ public:
     virtual void OnInitialUpdate();
     // The button of the button row with this id, null before the row is built.
     QPushButton* GetButton(UINT id) const;
+    // The buttons side by side from the left, in places as wide as the text height asks, narrower
+    // where the view's width holds fewer than the given number of places.
+    void PlaceButtonsInRow(std::initializer_list<UINT> ids, int places, int rowHeight, int textHeight);
 
     // Building a table.
     BOOL CreateTable(int rows, int cols, CString title, BOOL clearUndo = TRUE) override;

@@ -35,11 +35,6 @@ CString ShortStationText(CString text)
     return text;
 }
 
-// The buttons of the view's row, in their order.
-const UINT kPlacedButtons[] = {CTableView::IDC_PROJECT,     CTableView::IDC_TABLE_SETTINGS, CTableView::IDC_EXPORT_TEXT,
-                               CTableView::IDC_EXPORT_WORD, CTableView::IDC_EXPORT_EXCEL,   CTableView::IDC_EXPORT_CAD,
-                               CTableView::IDC_TOTAL_STATION, CTableView::IDC_GRAPHICS,     CTableView::IDC_SECTION_GRAPHICS};
-
 } // namespace
 
 CJcView::CJcView(QWidget* parent) : CTableView(parent)
@@ -178,17 +173,10 @@ void CJcView::ShowError(const CString& text)
 
 void CJcView::LayoutButtons()
 {
-    QPushButton* first = GetButton(IDC_PROJECT);
-    if (!first)
-        return;
-    int w = m_nRowHeight + 4 * (m_nTextHeight + 3);
-    w = std::max(std::min(w, (width() - 10) / 8), 20);
-    int x = 2;
-    for (UINT id : kPlacedButtons) {
-        if (QPushButton* button = GetButton(id))
-            button->setGeometry(x, 2, w - 2, m_nRowHeight - 2);
-        x += w;
-    }
+    PlaceButtonsInRow({IDC_PROJECT, IDC_TABLE_SETTINGS, IDC_EXPORT_TEXT, IDC_EXPORT_WORD,
+                       IDC_EXPORT_EXCEL, IDC_EXPORT_CAD, IDC_TOTAL_STATION, IDC_GRAPHICS,
+                       IDC_SECTION_GRAPHICS},
+                      8, m_nRowHeight, m_nTextHeight);
 }
 
 void CJcView::OnSize()

@@ -23,7 +23,6 @@
 
 #include <algorithm>
 #include <ctime>
-#include <iterator>
 
 namespace {
 
@@ -37,13 +36,6 @@ constexpr int kSingleKindCount = 8;
 constexpr int kStructureKinds = 0x700;
 constexpr int kMedianAxis = 3;
 constexpr int kTrackCentreDatum = 1;   // "纵断设计高程"
-
-// The buttons of the view's row, in their order; the last two show only while a drawing goes
-// with the table.
-const UINT kWholeLineButtons[] = {
-    CTableView::IDC_PROJECT,       CTableView::IDC_TABLE_SETTINGS, CTableView::IDC_EXPORT_TEXT,
-    CTableView::IDC_EXPORT_WORD,   CTableView::IDC_EXPORT_EXCEL,   CTableView::IDC_EXPORT_CAD,
-    CTableView::IDC_TOTAL_STATION, CTableView::IDC_GRAPHICS,       CTableView::IDC_SECTION_GRAPHICS};
 
 // The page numbers that choose the first page of the dialog.
 enum FirstPage { PageBase = 1, PagePlan = 3, PageSuperelevation = 5, PageCurveTables = 6,
@@ -511,16 +503,11 @@ void CPmZdView::OnInitialUpdate()
 
 void CPmZdView::LayoutButtons()
 {
-    if (!GetButton(IDC_PROJECT))
-        return;
-    const int count = static_cast<int>(std::size(kWholeLineButtons));
-    const int pitch =
-        std::max(20, std::min(g_nRowHeight + 4 * (g_nTextHeight + 3), (width() - 10) / count));
-    int left = 2;
-    for (const UINT id : kWholeLineButtons) {
-        GetButton(id)->setGeometry(left, 2, pitch - 2, g_nRowHeight - 2);
-        left += pitch;
-    }
+    // The graphics buttons come last: showing or hiding them leaves no gap.
+    PlaceButtonsInRow({IDC_PROJECT, IDC_TABLE_SETTINGS, IDC_EXPORT_TEXT, IDC_EXPORT_WORD,
+                       IDC_EXPORT_EXCEL, IDC_EXPORT_CAD, IDC_TOTAL_STATION, IDC_GRAPHICS,
+                       IDC_SECTION_GRAPHICS},
+                      9, g_nRowHeight, g_nTextHeight);
 }
 
 void CPmZdView::resizeEvent(QResizeEvent* event)

@@ -195,18 +195,9 @@ void CAuxView::SetTableSettings(const CAuxTableSettings& s)
 
 void CAuxView::LayoutButtons()
 {
-    if (!GetButton(IDC_PROJECT))
-        return;
-    const int step = std::max(20, std::min(g_nRowHeight + 4 * (g_nTextHeight + 3), (width() - 10) / 10));
-    int left = 2;
-    for (const UINT id : std::initializer_list<UINT>{IDC_PROJECT, IDC_TABLE_SETTINGS, IDC_COMPUTE,
-                                                     IDC_EXPORT_TEXT, IDC_EXPORT_WORD,
-                                                     IDC_EXPORT_EXCEL, IDC_EXPORT_CAD, IDC_GRAPHICS,
-                                                     ID_UNDO, ID_REDO}) {
-        if (QPushButton* button = GetButton(id))
-            button->setGeometry(left, 2, step - 2, g_nRowHeight - 2);
-        left += step;
-    }
+    PlaceButtonsInRow({IDC_PROJECT, IDC_TABLE_SETTINGS, IDC_COMPUTE, IDC_EXPORT_TEXT, IDC_EXPORT_WORD,
+                       IDC_EXPORT_EXCEL, IDC_EXPORT_CAD, IDC_GRAPHICS, ID_UNDO, ID_REDO},
+                      10, g_nRowHeight, g_nTextHeight);
 }
 
 void CAuxView::ClearResults()

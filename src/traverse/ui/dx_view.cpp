@@ -254,20 +254,10 @@ void CDxView::resizeEvent(QResizeEvent*)
 
 void CDxView::LayoutButtons()
 {
-    if (!GetButton(IDC_PROJECT))
-        return;
-    const int h = g_nRowHeight;
-    const int t = g_nTextHeight;
-    int pitch = std::min(h + 4 * (t + 3), (width() - 10) / 10);
-    pitch = std::max(pitch, 20);
-    const UINT ids[] = {IDC_TABLE_SETTINGS, IDC_COMPUTE, IDC_CUSTOM_TABLE, IDC_EXPORT_TEXT,
-                        IDC_EXPORT_WORD, IDC_EXPORT_EXCEL, IDC_EXPORT_CAD, IDC_TOTAL_STATION,
-                        ID_UNDO, ID_REDO};
-    for (int k = 0; k < 10; ++k)
-        if (QPushButton* button = GetButton(ids[k])) {
-            button->setGeometry(2 + k * pitch, 2, pitch - 2, h - 2);
-            button->update();
-        }
+    PlaceButtonsInRow({IDC_TABLE_SETTINGS, IDC_COMPUTE, IDC_CUSTOM_TABLE, IDC_EXPORT_TEXT,
+                       IDC_EXPORT_WORD, IDC_EXPORT_EXCEL, IDC_EXPORT_CAD, IDC_TOTAL_STATION,
+                       ID_UNDO, ID_REDO},
+                      10, g_nRowHeight, g_nTextHeight);
 }
 
 BOOL CDxView::OnCommand(UINT id)
