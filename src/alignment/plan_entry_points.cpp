@@ -2,6 +2,7 @@
 #include "alignment/query_stakeout_records.h"
 #include "alignment/pm_element.h"
 #include "alignment/station_search.h"
+#include "model/pending_entry_points.h"
 
 #include <cmath>
 
@@ -65,24 +66,28 @@ int CPmZdView::FindPlanElement(double mileage)
 
 BOOL CPmZdView::ActivateCodedTable1()
 {
+    pending_entry_points::Called("CPmZdView::ActivateCodedTable1");
     ActivateTable(kStakeoutTable1, "");
     return TRUE;
 }
 
-BOOL CPmZdView::ActivateCodedTable2(int /*row*/)
+BOOL CPmZdView::ActivateCodedTable2(int row)
 {
+    pending_entry_points::Called("CPmZdView::ActivateCodedTable2", {row});
     ActivateTable(kStakeoutTable2, "");
     return TRUE;
 }
 
 BOOL CPmZdView::ActivateCodedTable3()
 {
+    pending_entry_points::Called("CPmZdView::ActivateCodedTable3");
     ActivateTable(kStakeoutTable3, "");
     return TRUE;
 }
 
 BOOL CPmZdView::ActivateCodedStructureTable()
 {
+    pending_entry_points::Called("CPmZdView::ActivateCodedStructureTable");
     if (m_arrSbxJgw.IsEmpty())
         return FALSE;
     ActivateTable(kStructureTable, "");

@@ -147,14 +147,16 @@ public:
     // nothing could be drawn.
     BOOL DrawPlanPages();
     // Plan drawings of the additional stations and of the pavement marking: a new plan drawing
-    // holding the centre line.
+    // holding the centre line. The pavement marking itself is not built: its drawing records its
+    // call (model/pending_entry_points.h).
     void StartNamedPlanDrawing();
     void OpenControlPointDrawing();
 
     // The result table of an id, built into this view from scratch; currentRow is the caller's
     // input row (-1 none). Both are kept for the table settings, which show the table again.
     // TRUE when a table was built or the id's own action ran to its end; FALSE for an empty id,
-    // a failed check or builder, and a message shown in place of the table.
+    // a failed check or builder, and a message shown in place of the table. The plate query,
+    // structure coordinate and point stake-out tables are not built: their calls are recorded.
     BOOL ShowCalcTable(CString id, int currentRow);
     // The tables the dispatcher builds; each runs the checks it needs (which report their own
     // faults) and returns FALSE, with the table left empty or an error text in its place, when
@@ -187,8 +189,6 @@ public:
     // where the view's width leaves less room.
     void LayoutButtons();
 
-    // The other drawings of the whole line record their calls until they are built
-    // (model/pending_entry_points.h).
     // The drawings and tables that the data-input view's compute asks for by data kind; an edge
     // line is the one of plate number of the left (left 1) or right side.
     // The working profile drawings in a new profile drawing: the ground line alone (FALSE when
@@ -311,9 +311,10 @@ public:
     // -2 without a plan, -1 before the first element; past the last start the last element.
     int FindPlanElement(double mileage);
     int IsTrackLine() const { return m_BzhHdm.m_nRiroType == 6; }
-    // Report the stake-out and structure result tables sound: their ids name no tree node, so
-    // only the drawing views' reason texts are cleared. TRUE when reported; the structure table
-    // reports only while there are quadrilateral structures.
+    // The stake-out and structure result tables are not built: each records its call, then
+    // reports the table sound. Their ids name no tree node, so only the drawing views' reason
+    // texts are cleared. TRUE when reported; the structure table reports only while there are
+    // quadrilateral structures.
     BOOL ActivateCodedTable1();
     BOOL ActivateCodedTable2(int row);
     BOOL ActivateCodedTable3();

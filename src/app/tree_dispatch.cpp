@@ -1,6 +1,7 @@
 // What a node of the navigation trees does when it is selected or double-clicked: the views it
-// switches to, the help page it sets, and the entry point of its owner. The rules are a table: each
-// mode's first steps, its help pages by code, then one row per node or run of nodes.
+// switches to, the help page it sets, and the entry point of its owner, or a record of the call
+// where the work is not built. The rules are a table: each mode's first steps, its help pages by
+// code, then one row per node or run of nodes.
 
 #include "alignment/pmzd_view.h"
 #include "app/help_view.h"
@@ -15,6 +16,7 @@
 #include "geometry/number_text.h"
 #include "graphics/draw_view.h"
 #include "inspection/ui/jc_view.h"
+#include "model/pending_entry_points.h"
 #include "setout/ui/dlfy_view.h"
 #include "tools/ui/aux_view.h"
 #include "traverse/ui/dx_view.h"
@@ -64,6 +66,7 @@ enum class Do {
     TraverseTable,  // the traverse table of the key, followed by the node's index when indexed
     Call,           // an entry point, given the node's index
     Gate,           // an entry point; the rule goes on only when it answers non-zero
+    Pending,        // work not built: the node's mode and code recorded as a pending call
 };
 
 struct CStep {
@@ -87,6 +90,7 @@ constexpr CStep TraverseTable(const char* key) { return {Do::TraverseTable, key}
 constexpr CStep TraverseTableIndexed(const char* key) { return {Do::TraverseTable, key, 0, true}; }
 constexpr CStep Call(void (*call)(int index)) { return {Do::Call, nullptr, 0, false, call}; }
 constexpr CStep Gate(int (*gate)()) { return {Do::Gate, nullptr, 0, false, nullptr, gate}; }
+constexpr CStep Pending() { return {Do::Pending}; }
 
 // Codes first, first + step, ... up to last; the node's index is (code - first) / step. A row
 // without a view switches none.
@@ -213,8 +217,8 @@ const CNodeRule kNodeRules[] = {
     {2, 19, 119, 100, nullptr, {Call(ManageTin)}},
     {2, 20, 120, 100, "DRAW", {ShowNone(), Call([](int k) { if (g_pHdm) g_pHdm->DrawTin(k, 0, 1); })}},
     // The area tables of the models have no builder yet.
-    {2, 21, 121, 100, "PMZD_TABLE", {}},
-    {2, 22, 122, 100, "PMZD_TABLE", {}},
+    {2, 21, 121, 100, "PMZD_TABLE", {Pending()}},
+    {2, 22, 122, 100, "PMZD_TABLE", {Pending()}},
     {2, 26, 126, 100, "DRAW", {Call([](int k) { if (g_pHdm) g_pHdm->DrawTinArea(k); })}},
     {2, 30, 30, One, "PMZD_DATATABLE", {Buttons(1), Show("TIN_CHX_1")}},
     {2, 130, 130, One, "PMZD_DATATABLE", {Buttons(1), Show("TIN_CHX_2")}},
@@ -224,8 +228,8 @@ const CNodeRule kNodeRules[] = {
     {2, 210, 210, One, "PMZD_DATADRAW", {Show("HDM_GRIDDEM_BOUNDARY")}},
     {2, 220, 220, One, "PMZD_DATATABLE", {Buttons(1), Show("TIN_CHX_TWO")}},
     // The grid earthwork table and drawing have no builder yet.
-    {2, 230, 230, One, "PMZD_TABLE", {}},
-    {2, 240, 240, One, "DRAW", {}},
+    {2, 230, 230, One, "PMZD_TABLE", {Pending()}},
+    {2, 240, 240, One, "DRAW", {Pending()}},
     {2, 300, 300, One, "PMZD_DATADRAW", {Show("HDM_DMX")}},
     {2, 301, 301, One, "PMZD_DATADRAW", {Show("HDM_DMX2")}},
     {2, 305, 305, One, "PMZD_DATADRAW", {Show("HDM_MBK")}},
@@ -275,16 +279,16 @@ const CNodeRule kNodeRules[] = {
     {2, 850, 850, One, "PMZD_TABLE", {Call([](int) { if (g_pHdm) g_pHdm->ShowSlopeEdgeTable(); })}},
     {2, 851, 851, One, "DRAW", {Call([](int) { if (g_pHdm) g_pHdm->DrawSlopeEdgePlan(); })}},
     // The slope data tables, the wall tables and the wall plan have no builder yet.
-    {2, 852, 853, One, "PMZD_TABLE", {}},
+    {2, 852, 853, One, "PMZD_TABLE", {Pending()}},
     {2, 854, 854, One, "PMZD_TABLE", {Call([](int) { if (g_pHdm) g_pHdm->ShowSlopeAreaTable(); })}},
     {2, 860, 860, One, "PMZD_TABLE", {Call([](int) { if (g_pHdm) g_pHdm->ShowLandBoundaryTable(); })}},
     {2, 861, 861, One, "PMZD_TABLE", {Call([](int) { if (g_pHdm) g_pHdm->ShowLandAreaTable(); })}},
     {2, 870, 870, One, "DRAW", {Call([](int) { if (g_pHdm) g_pHdm->DrawLandUseMap(); })}},
-    {2, 890, 890, One, "PMZD_TABLE", {}},
-    {2, 891, 891, One, "DRAW", {}},
+    {2, 890, 890, One, "PMZD_TABLE", {Pending()}},
+    {2, 891, 891, One, "DRAW", {Pending()}},
     {2, 892, 892, One, "PMZD_DATATABLE", {Show("HDM_DQFY_L"), Buttons(2)}},
     {2, 893, 893, One, "PMZD_DATATABLE", {Show("HDM_DQFY_R"), Buttons(2)}},
-    {2, 899, 899, One, "PMZD_TABLE", {}},
+    {2, 899, 899, One, "PMZD_TABLE", {Pending()}},
     {2, 900, 900, One, "PMZD_DATATABLE", {Show("HDM_DZHFY_D"), Buttons(2)}},
     {2, 901, 901, One, "PMZD_DATATABLE", {Show("HDM_DZHFY_LX"), Buttons(2)}},
     {2, 910, 910, One, "PMZD_DATATABLE", {Show("HDM_DZHFY"), Buttons(2)}},
@@ -293,8 +297,8 @@ const CNodeRule kNodeRules[] = {
     {2, 990, 990, One, nullptr, {ShowNone(), Call([](int) { if (g_pHdm) g_pHdm->ManageConstructionLines(); })}},
     {2, 1000, 1499, One, "PMZD_DATADRAW", {ShowIndexed("HDM_FQSHGX")}},
     // The construction lines' raw and 3-D coordinate tables have no builder yet.
-    {2, 1500, 1503, One, "PMZD_TABLE", {}},
-    {2, 1510, 1513, One, "PMZD_TABLE", {}},
+    {2, 1500, 1503, One, "PMZD_TABLE", {Pending()}},
+    {2, 1510, 1513, One, "PMZD_TABLE", {Pending()}},
     {2, 1505, 1515, 10, "DRAW", {Call([](int i) { if (g_pHdm) g_pHdm->DrawConstructionLines(i); })}},
     {2, 1520, 1520, One, "DRAW", {Call([](int) { if (g_pHdm) g_pHdm->DrawStagedSections(); })}},
     {2, 1521, 1521, One, "DRAW", {Call([](int) { if (g_pHdm) g_pHdm->DrawStagedSectionSheets(); })}},
@@ -316,22 +320,23 @@ const CNodeRule kNodeRules[] = {
     {3, 2151, 2151, One, "PMZD_DATATABLE", {Buttons(1), Show("SD_DGZT_KZH")}},
     {3, 2152, 2152, One, "PMZD_DATATABLE", {Buttons(1), Show("SD_GPZT_KZH")}},
     {3, 3000, 3999, 100, "PMZD_DATATABLE", {ShowIndexed("SD_LXCLDM")}},
-    // A stage's section table and drawing, split first; its paged drawings, fit drawings and
-    // stake-out table have no builder yet.
+    // A stage's section table and drawing, split first; its paged drawings, fit drawings,
+    // stake-out table and quantity tables have no builder yet.
     {3, 3001, 3999, 100, "PMZD_TABLE", {Call([](int s) { if (g_pSuiDao) g_pSuiDao->ShowStageSectionResults(s); })}},
     {3, 3002, 3999, 100, "DRAW", {Call([](int s) { if (g_pSuiDao) g_pSuiDao->ShowStageSectionResults(s); })}},
-    {3, 3003, 3999, 100, "DRAW", {}},
+    {3, 3003, 3999, 100, "DRAW", {Pending()}},
     {3, 3010, 3999, 100, "PMZD_TABLE", {Call([](int s) { if (g_pSuiDao) g_pSuiDao->MakeCircleFitTable(s); })}},
     {3, 3011, 3999, 100, "PMZD_TABLE", {Call([](int s) { if (g_pSuiDao) g_pSuiDao->MakeCentreEllipseTable(s); })}},
-    {3, 3012, 3999, 100, "DRAW", {}},
-    {3, 3013, 3999, 100, "DRAW", {}},
-    {3, 3020, 3999, 100, "PMZD_TABLE", {}},
-    {3, 3030, 3999, 100, "PMZD_TABLE", {}},
-    {3, 3031, 3999, 100, "PMZD_TABLE", {}},
+    {3, 3012, 3999, 100, "DRAW", {Pending()}},
+    {3, 3013, 3999, 100, "DRAW", {Pending()}},
+    {3, 3020, 3999, 100, "PMZD_TABLE", {Pending()}},
+    {3, 3030, 3999, 100, "PMZD_TABLE", {Pending()}},
+    {3, 3031, 3999, 100, "PMZD_TABLE", {Pending()}},
     {3, 3040, 3999, 100, "PMZD_DATATABLE", {Buttons(1), ShowIndexed("SD_LXDDCHX")}},
     {3, 3050, 3999, 100, "PMZD_DATATABLE", {Buttons(1), ShowIndexed("SD_LXDMPYZB")}},
     {3, 4010, 4010, One, "PMZD_DATATABLE", {Buttons(1), Show("SD_DCLDM")}},
-    {3, 4020, 4030, 10, "DRAW", {}},
+    // The single section's drawings have no builder yet.
+    {3, 4020, 4030, 10, "DRAW", {Pending()}},
     {3, 4040, 4040, One, "PMZD_DATATABLE", {Buttons(1), Show("SD_DDMPYZB")}},
 
     // Inspection records; the batch commands and ledger tables have no work of their own yet.
@@ -340,12 +345,12 @@ const CNodeRule kNodeRules[] = {
     {4, 10, 10, One, "JC_DATATABLE", {ShowNone(), Call(StructureRecordsDialog)}},
     {4, 1011, 1011, One, "JC_DATATABLE",
      {ShowNone(), Gate([] { return g_pJcView ? int(g_pJcView->CheckReadyForRecords()) : 0; })}},
-    {4, 11, 11, One, "JC_DATATABLE", {ShowNone()}},
-    {4, 1012, 1012, One, "JC_DATATABLE", {ShowNone()}},
+    {4, 11, 11, One, "JC_DATATABLE", {ShowNone(), Pending()}},
+    {4, 1012, 1012, One, "JC_DATATABLE", {ShowNone(), Pending()}},
     {4, 15, 15, One, "DRAW", {Call([](int) { if (g_pJcView) g_pJcView->OnTemplateSettings(false); })}},
     {4, 1015, 1015, One, "DRAW", {Call([](int) { if (g_pJcView) g_pJcView->OnTemplateSettings(true); })}},
-    {4, 16, 16, One, "JC_DATATABLE", {ShowNone()}},
-    {4, 1016, 1016, One, "JC_DATATABLE", {ShowNone()}},
+    {4, 16, 16, One, "JC_DATATABLE", {ShowNone(), Pending()}},
+    {4, 1016, 1016, One, "JC_DATATABLE", {ShowNone(), Pending()}},
     {4, 20, 20, One, "JC_DATATABLE", {Show("JGWJC_QZHY"), Buttons(1)}},
     {4, 21, 21, One, "JC_DATATABLE", {Show("JGWJC_QZHY_JL"), Buttons(1)}},
     {4, 30, 30, One, "JC_DATATABLE", {Show("JGWJC_PM"), Buttons(1)}},
@@ -354,7 +359,7 @@ const CNodeRule kNodeRules[] = {
     {4, 41, 41, One, "JC_DATATABLE", {Show("JGWJC_SHZH_JL")}},
     {4, 1010, 1010, One, "DRAW", {Call([](int) { if (g_pJcView) g_pJcView->OnLayering(); })}},
     {4, 1020, 1020, One, "DRAW", {Call([](int) { if (g_pJcView) g_pJcView->DrawLayering(); })}},
-    {4, 1030, 1060, 10, "JC_TABLE", {}},
+    {4, 1030, 1060, 10, "JC_TABLE", {Pending()}},
     {4, 1110, 1110, One, "JC_DATATABLE", {Show("LJFC_QZHY"), Buttons(2)}},
     {4, 1111, 1111, One, "JC_DATATABLE", {Show("LJFC_QZHY_JL"), Buttons(2)}},
     {4, 1120, 1120, One, "JC_DATATABLE", {Show("LJFC_PM"), Buttons(2)}},
@@ -373,6 +378,11 @@ int IndexIn(const CNodeRule& rule, int mode, DWORD_PTR code)
     if (rule.mode != mode || code < rule.first || code > rule.last || (code - rule.first) % rule.step)
         return -1;
     return static_cast<int>((code - rule.first) / rule.step);
+}
+
+int NodeCode(const CNodeRule& rule, int index)
+{
+    return static_cast<int>(rule.first + static_cast<DWORD_PTR>(index) * rule.step);
 }
 
 const CNodeRule* FindRule(int mode, DWORD_PTR code, int& index)
@@ -512,6 +522,9 @@ void RunRule(const CNodeRule& rule, int index)
         case Do::Gate:
             if (!step.gate())
                 return;
+            break;
+        case Do::Pending:
+            pending_entry_points::Called("tree node", {rule.mode, NodeCode(rule, index)});
             break;
         }
     }

@@ -2,8 +2,8 @@
 // The cross-section model, one process-wide object reached through g_pHdm: every input table of
 // the cross-section design, its settings, the two terrain models and the section records computed
 // from them. Constructing it touches nothing but itself and the random sequence. Until they are
-// built, its result tables, drawings and managers record their calls
-// (model/pending_entry_points.h).
+// built, the terrain models' update and query, the stake-outs and the excavation check record
+// their calls (model/pending_entry_points.h).
 //
 // The record types of the input tables are nested classes, each defined in its own header,
 // included at the end of this one.

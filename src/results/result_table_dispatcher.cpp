@@ -4,6 +4,7 @@
 #include "alignment/pmzd_view.h"
 #include "model/drawing_builder.h"
 #include "model/model_host.h"
+#include "model/pending_entry_points.h"
 #include "platform/user_interaction.h"
 #include "platform/wait_cursor.h"
 
@@ -67,6 +68,13 @@ void ShowCentreLinePlan(CPmZdView& plan)
         drawing->ZoomAll();
 }
 
+// The tables that are built nowhere (the culvert bodies' is, by ShowCulvertBodyTable): their
+// calls are recorded (model/pending_entry_points.h).
+bool IsUnbuiltTable(const CString& id)
+{
+    return id == "PMZD_BKCHX" || id == "PMZD_JGWZB" || id == "PMZD_DDFY";
+}
+
 } // namespace
 
 BOOL CPmZdView::ShowCalcTable(CString id, int currentRow)
@@ -84,6 +92,8 @@ BOOL CPmZdView::ShowCalcTable(CString id, int currentRow)
     repaint();
     if (id.IsEmpty())
         return FALSE;
+    if (IsUnbuiltTable(id))
+        pending_entry_points::Called("CPmZdView::ShowCalcTable", id, {currentRow});
 
     if (const CTableBuilder* builder = FindBuilder(kTableBuilders, id))
         return builder->build(*this, currentRow);
@@ -114,5 +124,6 @@ void CPmZdView::StartNamedPlanDrawing()
 
 void CPmZdView::OpenControlPointDrawing()
 {
+    pending_entry_points::Called("CPmZdView::OpenControlPointDrawing");
     ShowCentreLinePlan(*this);
 }

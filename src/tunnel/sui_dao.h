@@ -1,7 +1,9 @@
 #pragma once
 // The tunnel model, one process-wide object reached through g_pSuiDao: its settings, its input
 // tables as typed, the design outlines built from the section library and the analysis of
-// measured sections. Computations not built yet record their call (model/pending_entry_points.h).
+// measured sections. The auxiliary chambers and the stake-outs of structure points along a range
+// and of points by station are not built yet: they record their calls
+// (model/pending_entry_points.h).
 // Constructing it touches nothing but itself and the random generator's seed.
 
 #include "platform/carray.h"

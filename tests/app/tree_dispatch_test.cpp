@@ -162,7 +162,8 @@ TEST_F(TreeDispatchTest, EachNodeSwitchesItsViewsSetsItsHelpPageAndCallsItsOwner
         // the next node finds the plan computed.
         {1, 1, 1040, "PMZD_TABLE", 190, "-", "ShowCalcTable(LJSHJ); NewDrawing(10)", 0},
         {1, 1, 1111, "DRAW", 190, "-", "ShowCalcTable()", 0},
-        {1, 1, 1130, "DRAW", 190, "-", "ShowCalcTable(); NewDrawing(10)", 0},
+        // The pavement marking is not built: the centre line's plan stands for it.
+        {1, 1, 1130, "DRAW", 190, "-", "CPmZdView::OpenControlPointDrawing(); ShowCalcTable(); NewDrawing(10)", 0},
         {1, 1, 1220, "DRAW", 190, "-", "ShowCalcTable()", 0},
         {1, 1, 2030, "PMZD_DATATABLE", 191, "PMZD_DZHFY_D", "ShowCalcTable()", 2},
         {1, 1, 2040, "PMZD_DATATABLE", 191, "PMZD_DDFY", "ShowCalcTable()", 2},
@@ -178,7 +179,8 @@ TEST_F(TreeDispatchTest, EachNodeSwitchesItsViewsSetsItsHelpPageAndCallsItsOwner
         {1, 1, 5100, "PMZD_DATATABLE", 219, "PMZD_BRIDGE0", "ShowCalcTable()", 1},
         // A terrain model without points is not drawn.
         {2, 2, 120, "DRAW", 218, "", "ShowCalcTable()", 0},
-        {2, 2, 122, "PMZD_TABLE", 218, "-", "", 0},
+        // A table not built leaves the view empty and records the node.
+        {2, 2, 122, "PMZD_TABLE", 218, "-", "tree node(2, 122)", 0},
         {2, 2, 130, "PMZD_DATATABLE", 218, "TIN_CHX_2", "ShowCalcTable()", 1},
         // Without a plan the ground lines from a model give up on the model's points.
         {2, 2, 140, "PMZD_DATADRAW", 218, "TIN_PT_2", "ShowCalcTable()", 0},

@@ -80,23 +80,23 @@ TEST_F(ComputeDispatch, EveryKindReachesItsOwnersRoutine)
     } cases[] = {
         {"PMZD_ZHCHX", "ShowCalcTable(PMZD_ZHCHX, -1)"},
         {"PMZD_ZBCHX", "ShowCalcTable(PMZD_ZBCHX, -1)"},
-        {"PMZD_BKCHX", "ShowCalcTable(PMZD_BKCHX, -1)"},
+        {"PMZD_BKCHX", "CPmZdView::ShowCalcTable(\"PMZD_BKCHX\", -1); ShowCalcTable(PMZD_BKCHX, -1)"},
         {"PMZD_ZHXQJ1", "ShowCalcTable(PMZD_ZHXQJ1, -1)"},
         {"PMZD_ZHXQJ2", "ShowCalcTable(PMZD_ZHXQJ2, -1)"},
         {"PMZD_JZBFY", "ShowCalcTable(PMZD_JZBFY, 1)"},
         // The culvert body table is the model's own and, without a plan, builds nothing.
         {"PMZD_QH_BODY", ""},
-        {"PMZD_DZHFY_D", "ShowCalcTable(PMZD_DZHFY_D, -1)"},
-        {"PMZD_DZHFY_LX", "ShowCalcTable(PMZD_DZHFY_LX, 1)"},
+        {"PMZD_DZHFY_D", "CPmZdView::ActivateCodedTable1(); ShowCalcTable(PMZD_DZHFY_D, -1)"},
+        {"PMZD_DZHFY_LX", "CPmZdView::ActivateCodedTable2(1); ShowCalcTable(PMZD_DZHFY_LX, 1)"},
         {"PMZD_DZHFY_FZ", "ShowCalcTable(PMZD_DZHFY_FZ, 1)"},
-        {"PMZD_JGWZB", "ShowCalcTable(PMZD_JGWZB, -1)"},
+        {"PMZD_JGWZB", "CPmZdView::ShowCalcTable(\"PMZD_JGWZB\", -1); ShowCalcTable(PMZD_JGWZB, -1)"},
         // The bridge drawings and tables are the model's own and leave no call.
         {"PMZD_QLDTMB", ""},
         {"PMZD_BJMQLJG_MB", ""},
         {"PMZD_BJMQLJG_FY", ""},
         {"PMZD_BRIDGE", ""},
         {"PMZD_BRIDGE3", ""},
-        {"PMZD_DDFY", "ShowCalcTable(PMZD_DDFY, 1)"},
+        {"PMZD_DDFY", "CPmZdView::ShowCalcTable(\"PMZD_DDFY\", 1); ShowCalcTable(PMZD_DDFY, 1)"},
         // The terrain models' point drawings, query table and drawings are the model's own and
         // leave no call.
         {"TIN_PT_1", "CHdm::UpdateTerrainModel(0)"},

@@ -14,7 +14,6 @@
 #include "inspection/ui/lj_fc_dlg.h"
 #include "instrument/ui/port_dlg.h"
 #include "model/model_host.h"
-#include "model/pending_entry_points.h"
 #include "platform/codepage.h"
 #include "platform/user_interaction.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // The construction inspection records view, a table view of the main frame (IDW_JC_VIEW). It
 // holds the records' model and answers what needs a window: the table and drawing views it shows
-// errors and sheets in, its buttons and the standard sign-off texts. Its commands not built yet
-// record their calls (model/pending_entry_points.h).
+// errors and sheets in, its buttons and the standard sign-off texts. The batch exports and the
+// ledger tables are not built: their tree nodes record their calls (app/tree_dispatch.cpp).
 
 #include "alignment/control_point_row.h"
 #include "app/string_pair_array.h"

@@ -49,7 +49,8 @@ public:
     void OnQuery();
     // Places the eight buttons the view shows in one row.
     void LayoutTable();
-    // Fits a plane circle centre to the measured points of a circle-fitting row.
+    // Fits a plane circle centre to the measured points of a circle-fitting row; not built yet,
+    // it records its call (model/pending_entry_points.h).
     void FitCircleCentre(int row);
 
     void ShowError(CString text) override;
