@@ -3,6 +3,7 @@
 // the cross-section, tunnel and bridge models, the setting-out and inspection views and a drawing
 // view, and the project document for the modified mark.
 
+#include "accepting_stores.h"
 #include "grid_typing.h"
 #include "scripted_interaction.h"
 
@@ -22,8 +23,6 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
-#include <map>
-#include <string>
 #include <vector>
 
 // A straight plan from (0, 0) northward to (1000, 0), computed.
@@ -59,8 +58,6 @@ protected:
 
     void TearDown() override
     {
-        for (const auto& [key, store] : m_savedStores)
-            CDataView::SetStoreFunction(key.c_str(), store);
         g_pDoc = nullptr;
         g_pPmZdView = nullptr;
         g_pHdm = nullptr;
@@ -115,14 +112,7 @@ protected:
 
     // The store of a key's family takes any grid, so that what follows the store can be seen on
     // an empty or a huge grid; the test's end puts the family's own store back.
-    void AcceptAnyStore(const CString& key)
-    {
-        const CDataKindRow* kind = FindDataKind(key);
-        const std::string family = kind ? kind->key : key.str();
-        if (!m_savedStores.count(family))
-            m_savedStores[family] = CDataView::GetStoreFunction(family.c_str());
-        CDataView::SetStoreFunction(family.c_str(), [](CDataView&, int) { return 1; });
-    }
+    void AcceptAnyStore(const CString& key) { m_acceptingStores.Accept(key); }
 
     // The headings of the data columns, and the texts of a row's data columns.
     std::vector<CString> Headings()
@@ -140,7 +130,7 @@ protected:
         return texts;
     }
 
-    std::map<std::string, CDataView::StoreFunction> m_savedStores;
+    CAcceptingStores m_acceptingStores;
     CVazaDoc m_doc;
     CPmZdView m_line;
     CHdm m_sections;

@@ -216,7 +216,8 @@ int CScriptedInteraction::MessageBox(QWidget*, const CString& text, const CStrin
         } else if (m_defaultMessageBox != 0) {
             result = m_defaultMessageBox;
         } else {
-            ADD_FAILURE() << "A message box asked with no answer queued: \"" << Utf8(text) << "\"";
+            if (!m_cancelUnanswered)
+                ADD_FAILURE() << "A message box asked with no answer queued: \"" << Utf8(text) << "\"";
             result = MessageBoxCloseAnswer(type);
         }
         if (std::find(buttons.begin(), buttons.end(), result) == buttons.end()) {
@@ -244,8 +245,9 @@ int CScriptedInteraction::ShowMessageDlg(const CString& caption, const CString& 
         } else if (m_defaultMessageDlg >= 0) {
             result = m_defaultMessageDlg;
         } else {
-            ADD_FAILURE() << "A message dialog asked with no answer queued: \"" << Utf8(text)
-                          << "\"";
+            if (!m_cancelUnanswered)
+                ADD_FAILURE() << "A message dialog asked with no answer queued: \"" << Utf8(text)
+                              << "\"";
             result = 0;
         }
         if (result < 0 || result > 3 || (result > 0 && labels[result].IsEmpty())) {
@@ -293,9 +295,13 @@ int CScriptedInteraction::RunModalDialog(CDialog& dialog)
         }
     }
     if (!answer) {
-        ADD_FAILURE() << "The dialog " << Utf8(className) << " \"" << Utf8(title)
-                      << "\" opened with no answer queued";
-        dialog.EndDialog(IDCANCEL);
+        if (m_cancelUnanswered)
+            dialog.OnCancel();
+        else
+            ADD_FAILURE() << "The dialog " << Utf8(className) << " \"" << Utf8(title)
+                          << "\" opened with no answer queued";
+        if (!dialog.IsModalSessionEnded())
+            dialog.EndDialog(IDCANCEL);
         return finish();
     }
     if (answer->filler)
@@ -322,8 +328,9 @@ int CScriptedInteraction::ChooseFiles(const CFileChoice& choice, CStringArray& p
     Answer answer;
     int result = IDCANCEL;
     if (!TakeAnswer(Kind::FileDialog, choice.fileName, answer)) {
-        ADD_FAILURE() << "A file dialog \"" << Utf8(choice.title) << "\" with the filter \""
-                      << Utf8(choice.filter) << "\" opened with no answer queued";
+        if (!m_cancelUnanswered)
+            ADD_FAILURE() << "A file dialog \"" << Utf8(choice.title) << "\" with the filter \""
+                          << Utf8(choice.filter) << "\" opened with no answer queued";
     } else if (answer.value == IDOK) {
         if (answer.paths.GetSize() > 1 && !(choice.flags & OFN_ALLOWMULTISELECT)) {
             ADD_FAILURE() << "Several files chosen in a file dialog that takes one";
@@ -344,7 +351,8 @@ BOOL CScriptedInteraction::ChooseFolder(QWidget*, const CString& title,
     Answer answer;
     BOOL chosen = FALSE;
     if (!TakeAnswer(Kind::FolderDialog, title, answer)) {
-        ADD_FAILURE() << "A folder dialog \"" << Utf8(title) << "\" opened with no answer queued";
+        if (!m_cancelUnanswered)
+            ADD_FAILURE() << "A folder dialog \"" << Utf8(title) << "\" opened with no answer queued";
     } else if (answer.value == IDOK && !answer.paths.IsEmpty()) {
         folder = answer.paths[0];
         chosen = TRUE;
@@ -358,7 +366,8 @@ BOOL CScriptedInteraction::ChoosePrinter(QPrinter& printer, BOOL showDialog, QWi
     Answer answer;
     BOOL chosen = FALSE;
     if (!TakeAnswer(Kind::Printer, CString(), answer)) {
-        ADD_FAILURE() << "A printer was asked for with no answer queued";
+        if (!m_cancelUnanswered)
+            ADD_FAILURE() << "A printer was asked for with no answer queued";
     } else if (answer.value == IDOK && !answer.paths.IsEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(ToQtPath(answer.paths[0]));
@@ -374,7 +383,8 @@ void CScriptedInteraction::ShowPrintPreview(QPrinter& printer,
 {
     Answer answer;
     if (!TakeAnswer(Kind::Printer, CString(), answer)) {
-        ADD_FAILURE() << "A print preview opened with no answer queued";
+        if (!m_cancelUnanswered)
+            ADD_FAILURE() << "A print preview opened with no answer queued";
     } else if (answer.value == IDOK && !answer.paths.IsEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(ToQtPath(answer.paths[0]));

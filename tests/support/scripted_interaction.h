@@ -1,7 +1,8 @@
 #pragma once
 // The user of a test: records every message, question and dialog in order and answers from a
-// script the test queued beforehand. A question with no answer queued fails the test at once and
-// gets the answer that cancels, so a test never waits on a window. The shared test main installs a
+// script the test queued beforehand. A question with no answer queued fails the test at once
+// (unless the test lets such questions be cancelled) and gets the answer that cancels, so a test
+// never waits on a window. The shared test main installs a
 // fresh one for every test; reach it with Responder().
 
 #include "platform/cstringarray.h"
@@ -64,6 +65,10 @@ public:
     // Answers for questions that find no answer of their kind queued.
     void SetDefaultMessageBoxAnswer(int id) { m_defaultMessageBox = id; }
     void SetDefaultMessageDlgAnswer(int index) { m_defaultMessageDlg = index; }
+    // A question left without an answer, with no default of its kind, gets the answer that
+    // cancels instead of failing the test: for a walk through commands whose questions it does
+    // not care about.
+    void SetCancelUnanswered(bool cancel) { m_cancelUnanswered = cancel; }
 
     // A modal dialog is answered by its class name or its title (after its initialisation), once
     // per queued answer. The filler runs on the initialised dialog and may set its fields or press
@@ -141,6 +146,7 @@ private:
     std::vector<Event> m_events;
     int m_defaultMessageBox = 0;
     int m_defaultMessageDlg = -1;
+    bool m_cancelUnanswered = false;
     CString m_clipboard;
     bool m_clipboardHasText = false;
     CString m_clipboardFile;
