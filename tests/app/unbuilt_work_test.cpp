@@ -1,0 +1,204 @@
+// The work not built yet, as a user meets it: every node of every working mode's tree, on a road
+// line and again on a rail track, is selected in the started program, and the data kind it shows
+// is computed. A node that reaches a pending entry point (model/pending_entry_points.h) must be
+// named by its caption in the README's list of what the program does not do, and every pending
+// entry point of the sources must be reached by some node.
+
+#include "navigation_tree_helpers.h"
+#include "started_program_fixture.h"
+#include "straight_line.h"
+
+#include "accepting_stores.h"
+#include "scripted_interaction.h"
+
+#include "alignment/pmzd_view.h"
+#include "app/left_view.h"
+#include "app/process_objects.h"
+#include "datainput/data_view.h"
+#include "model/pending_entry_points.h"
+#include "platform/codepage.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const int kRailTrackRiroType = 6;
+
+std::string ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Every caption in double quotes in the README's section on what the program does not do.
+std::set<std::string> CaptionsOfTheUnbuiltWork()
+{
+    const std::string readme = ReadFile(std::filesystem::path(TESSELIN_SOURCE_DIR) / "README.md");
+    const std::string heading = "\n## What it does not do\n";
+    const std::size_t start = readme.find(heading);
+    if (start == std::string::npos)
+        return {};
+    const std::string section = readme.substr(start, readme.find("\n## ", start + 1) - start);
+    std::set<std::string> captions;
+    for (std::size_t open = section.find('"'); open != std::string::npos;) {
+        const std::size_t close = section.find('"', open + 1);
+        if (close == std::string::npos)
+            break;
+        captions.insert(section.substr(open + 1, close - open - 1));
+        open = section.find('"', close + 1);
+    }
+    return captions;
+}
+
+// The names the sources give their pending calls.
+std::set<std::string> PendingNamesInTheSources()
+{
+    const std::string call = "pending_entry_points::Called(\"";
+    std::set<std::string> names;
+    const std::filesystem::path src = std::filesystem::path(TESSELIN_SOURCE_DIR) / "src";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {
+        const std::string extension = entry.path().extension().string();
+        if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h"))
+            continue;
+        const std::string text = ReadFile(entry.path());
+        for (std::size_t at = text.find(call); at != std::string::npos; at = text.find(call, at + 1)) {
+            const std::size_t name = at + call.size();
+            names.insert(text.substr(name, text.find('"', name) - name));
+        }
+    }
+    return names;
+}
+
+// A logged call is "name(arguments)".
+std::string NameOfCall(const CString& call)
+{
+    const std::string text = GbkToUtf8(call.str());
+    return text.substr(0, text.find('('));
+}
+
+// A node by the indexes of the children on its way down from the roots, and its caption.
+struct CWalkedNode {
+    std::vector<int> path;
+    std::string caption;
+};
+
+std::vector<CWalkedNode> NodesOf(const CTree& tree)
+{
+    std::vector<CWalkedNode> nodes;
+    std::vector<int> path;
+    const std::function<void(HTREEITEM)> visit = [&](HTREEITEM parent) {
+        int index = 0;
+        for (HTREEITEM child = parent ? tree.GetChildItem(parent) : tree.GetRootItem(); child;
+             child = tree.GetNextSiblingItem(child), ++index) {
+            path.push_back(index);
+            nodes.push_back({path, GbkToUtf8(tree.GetItemText(child).str())});
+            visit(child);
+            path.pop_back();
+        }
+    };
+    visit(nullptr);
+    return nodes;
+}
+
+HTREEITEM NodeAt(const CTree& tree, const std::vector<int>& path)
+{
+    HTREEITEM node = nullptr;
+    for (int index : path) {
+        node = node ? tree.GetChildItem(node) : tree.GetRootItem();
+        for (int i = 0; node && i < index; ++i)
+            node = tree.GetNextSiblingItem(node);
+    }
+    return node;
+}
+
+class UnbuiltWorkTest : public StartedProgramTest {
+protected:
+    using ModeAndCaption = std::pair<int, std::string>;
+
+    // Selects every node of a mode's tree afresh, computes the kind it shows, and keeps the
+    // names of the pending calls it reached.
+    void WalkTree(int mode)
+    {
+        g_pLeftView->SelectMode(mode);
+        CTree& tree = *g_pLeftView->GetTree(mode);
+        for (const CWalkedNode& walked : NodesOf(tree)) {
+            SCOPED_TRACE("mode " + std::to_string(mode) + " node " + walked.caption);
+            // The node before may have shown another mode, and its kind must not be computed
+            // again for this node.
+            if (g_pLeftView->GetMode() != mode)
+                g_pLeftView->SelectMode(mode);
+            g_pDataView->ShowDataType("");
+            pending_entry_points::Clear();
+            HTREEITEM node = NodeAt(tree, walked.path);
+            if (!node || GbkToUtf8(tree.GetItemText(node).str()) != walked.caption) {
+                ADD_FAILURE() << "The tree changed under the walk";
+                return;
+            }
+            // Read first: the project settings build the trees anew.
+            const DWORD_PTR code = tree.GetItemData(node);
+            tree.SelectItem(nullptr);
+            g_pLeftView->SelectTreeNode(node);
+            // A node that went on to select another leaves that node's kind, computed in its turn.
+            const bool dispatchedLast =
+                g_pLeftView->m_nDispatchedTree == mode && g_pLeftView->m_nDispatchedCode == code;
+            const CString kind = g_pDataView->m_strDataType;
+            if (dispatchedLast && !kind.IsEmpty()) {
+                m_stores.Accept(kind);
+                g_pDataView->OnCompute();
+            }
+            std::set<std::string>& names = m_reached[{mode, walked.caption}];
+            for (const CString& call : pending_entry_points::Log())
+                names.insert(NameOfCall(call));
+        }
+    }
+
+    CAcceptingStores m_stores;
+    std::map<ModeAndCaption, std::set<std::string>> m_reached;
+};
+
+TEST_F(UnbuiltWorkTest, EveryNodeThatReachesPendingWorkIsListedInTheReadmeAndEveryPendingCallIsReached)
+{
+    ASSERT_TRUE(StartAndRefresh());
+    Responder().SetCancelUnanswered(true);
+    // A line to work on, so that the commands get past their check of the plan.
+    LayStraightLine();
+    for (int mode = 0; mode < CLeftView::ModeCount; ++mode)
+        WalkTree(mode);
+    g_pPmZdView->m_BzhHdm.m_nRiroType = kRailTrackRiroType;
+    g_pLeftView->BuildTrees(CLeftView::ModeWholeLine);
+    WalkTree(CLeftView::ModeWholeLine);
+
+    const std::set<std::string> listed = CaptionsOfTheUnbuiltWork();
+    ASSERT_FALSE(listed.empty()) << "README.md has no captions under \"## What it does not do\"";
+    std::set<std::string> reached;
+    std::string unlisted;
+    for (const auto& [node, names] : m_reached) {
+        reached.insert(names.begin(), names.end());
+        if (names.empty() || listed.count(node.second))
+            continue;
+        unlisted += "\n  mode " + std::to_string(node.first) + " \"" + node.second + "\":";
+        for (const std::string& name : names)
+            unlisted += " " + name;
+    }
+    if (!unlisted.empty())
+        ADD_FAILURE() << "Nodes that reach pending work are missing from README.md's list:" << unlisted;
+
+    std::string unreached;
+    for (const std::string& name : PendingNamesInTheSources())
+        if (!reached.count(name))
+            unreached += "\n  " + name;
+    if (!unreached.empty())
+        ADD_FAILURE() << "Pending entry points that no node reaches:" << unreached;
+}
+
+} // namespace
