@@ -1,6 +1,6 @@
 // The cross-section model's terrain-model update and query, stake-out tables and excavation
-// check as the data-input view's compute asks for them. Until their builders join, each records its call, so that no command
-// takes an unbuilt result for a computed one.
+// check as the data-input view's compute asks for them. Until their builders join, each records
+// its call, so that no command takes an unbuilt result for a computed one.
 
 #include "crosssection/hdm.h"
 #include "model/pending_entry_points.h"

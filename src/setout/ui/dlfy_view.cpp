@@ -257,19 +257,9 @@ void CDlFyView::OnQuery()
 
 void CDlFyView::LayoutTable()
 {
-    if (!GetButton(IDC_TABLE_SETTINGS))
-        return;
-    const int rowHeight = g_nRowHeight;
-    const int pitch = std::max(20, std::min(rowHeight + 4 * (g_nTextHeight + 3), (width() - 10) / 8));
-    int left = 2;
-    for (const UINT id : std::initializer_list<UINT>{IDC_TABLE_SETTINGS, IDC_CUSTOM_TABLE, IDC_EXPORT_TEXT,
-                                                     IDC_EXPORT_WORD, IDC_EXPORT_EXCEL, IDC_EXPORT_CAD,
-                                                     IDC_TOTAL_STATION, IDC_GRAPHICS}) {
-        QPushButton* button = GetButton(id);
-        button->setGeometry(left, 2, pitch - 2, rowHeight - 2);
-        button->update();
-        left += pitch;
-    }
+    PlaceButtonsInRow({IDC_TABLE_SETTINGS, IDC_CUSTOM_TABLE, IDC_EXPORT_TEXT, IDC_EXPORT_WORD,
+                       IDC_EXPORT_EXCEL, IDC_EXPORT_CAD, IDC_TOTAL_STATION, IDC_GRAPHICS},
+                      8, g_nRowHeight, g_nTextHeight);
 }
 
 void CDlFyView::FitCircleCentre(int row)
