@@ -2,8 +2,8 @@
 // The user of a test: records every message, question and dialog in order and answers from a
 // script the test queued beforehand. A question with no answer queued fails the test at once
 // (unless the test lets such questions be cancelled) and gets the answer that cancels, so a test
-// never waits on a window. The shared test main installs a
-// fresh one for every test; reach it with Responder().
+// never waits on a window. The shared test main installs a fresh one for every test; reach it
+// with Responder().
 
 #include "platform/cstringarray.h"
 #include "platform/dialog.h"
