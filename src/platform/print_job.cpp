@@ -8,6 +8,17 @@
 #include <QPageSize>
 #include <QPrinter>
 
+namespace {
+
+void SetUpPrinter(QPrinter& printer, const CString& printerName)
+{
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    if (!printerName.IsEmpty())
+        printer.setPrinterName(ToQString(printerName));
+}
+
+} // namespace
+
 void PrintJobPages(CPrintJobView& view, CDC* pDC, CPrintInfo* pInfo)
 {
     // Whatever ends the job, the view gets its end step.
@@ -39,9 +50,7 @@ void PrintJobPages(CPrintJobView& view, CDC* pDC, CPrintInfo* pInfo)
 void RunPrintJob(CPrintJobView& view, BOOL askUser, BOOL preview, QWidget* owner, const CString& printerName)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    if (!printerName.IsEmpty())
-        printer.setPrinterName(ToQString(printerName));
+    SetUpPrinter(printer, printerName);
     CPrintInfo info;
     info.m_pPrinter = &printer;
     info.m_bDirect = !askUser;
@@ -62,4 +71,15 @@ void RunPrintJob(CPrintJobView& view, BOOL askUser, BOOL preview, QWidget* owner
         return;
     CDC dc(&printer, TRUE);
     PrintJobPages(view, &dc, &info);
+}
+
+void RunDocumentPrintJob(const std::function<void(QPrinter&)>& print, BOOL askUser, BOOL preview,
+                         QWidget* owner, const CString& printerName)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPrinter(printer, printerName);
+    if (preview)
+        GetUserInteraction().ShowPrintPreview(printer, print, owner);
+    else if (GetUserInteraction().ChoosePrinter(printer, askUser, owner))
+        print(printer);
 }

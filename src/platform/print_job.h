@@ -1,12 +1,16 @@
 #pragma once
 // The framework's print loop for a view that prints pages: the print dialog (or the default
 // printer, or a preview window), one print step per page with a new page between them, and the
-// view's end step on every path out of the loop.
+// view's end step on every path out of the loop. A document that lays out its own pages gets the
+// same choice of printer without the loop.
 
 #include "platform/cstring.h"
 #include "platform/types.h"
 
+#include <functional>
+
 class CDC;
+class QPrinter;
 class QWidget;
 struct CPrintInfo;
 
@@ -33,3 +37,7 @@ void PrintJobPages(CPrintJobView& view, CDC* pDC, CPrintInfo* pInfo);
 // printer. A printer name (the shell's print-to) selects that printer.
 void RunPrintJob(CPrintJobView& view, BOOL askUser, BOOL preview, QWidget* owner,
                  const CString& printerName = CString());
+// A job that lays out its own pages, as a text document does: print prints all of it on the
+// printer it is given, chosen as for a view's job.
+void RunDocumentPrintJob(const std::function<void(QPrinter&)>& print, BOOL askUser, BOOL preview,
+                         QWidget* owner, const CString& printerName = CString());
