@@ -3,6 +3,7 @@
 // answer, the update key and the status text.
 
 #include "navigation_tree_helpers.h"
+#include "pdf_pages.h"
 #include "started_program_fixture.h"
 
 #include "alignment/pmzd_view.h"
@@ -27,6 +28,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QTemporaryDir>
 
 #include <vector>
@@ -274,6 +276,49 @@ TEST_F(FrameCommandsTest, PrintingReachesTheViewShownOrTheLowerOfTwo)
     ASSERT_EQ(asked.size(), 3u);
     EXPECT_EQ(asked[1].type, 1u);
     EXPECT_EQ(asked[2].type, 2u);
+}
+
+TEST_F(FrameCommandsTest, HelpViewPrintsThePageShown)
+{
+    g_pLeftView->SelectMode(CLeftView::ModeHelp);
+    ASSERT_EQ(Frame()->GetRightPaneWindow(), g_pHelpView);
+    // A page other than the one the help view starts on; its title is its heading too.
+    g_pHelpView->LoadFromResource(182);
+    const QString title = g_pHelpView->documentTitle();
+    ASSERT_EQ(title, QStringLiteral("二、数据输入"));
+
+    // Ctrl+P asks with the print dialog, print at once takes the default printer, the preview
+    // prints the page into its window.
+    const struct {
+        UINT id;
+        bool answered;
+        UINT asked;
+    } cases[] = {{ID_FILE_PRINT, true, 1},
+                 {ID_FILE_PRINT, false, 1},
+                 {ID_FILE_PRINT_DIRECT, true, 0},
+                 {ID_FILE_PRINT_PREVIEW, true, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << (c.answered ? " answered" : " cancelled"));
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("help.pdf"));
+        Responder().ClearEvents();
+        if (c.answered)
+            Responder().AnswerPrinter(FromQtPath(pdf));
+        else
+            Responder().CancelPrinter();
+        if (c.id == ID_FILE_PRINT)
+            QTest::keyClick(g_pHelpView, Qt::Key_P, Qt::ControlModifier);
+        else
+            ASSERT_TRUE(Frame()->RunCommand(c.id));
+        Responder().VerifyAllAnswersUsed();
+        const auto asked = EventsOf(Kind::Printer);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].type, c.asked);
+        EXPECT_EQ(QFile::exists(pdf), c.answered);
+        if (c.answered) {
+            EXPECT_TRUE(PdfText(pdf).contains(title)) << PdfText(pdf).toStdString();
+        }
+    }
 }
 
 TEST_F(FrameCommandsTest, UndoIsGreyedUntilTheFocusedFieldCanUndo)
