@@ -1,7 +1,7 @@
 #pragma once
 // The help view of the main frame (window 1009, view name "HELP"), shown in the help mode of the
 // navigation panel; the help tree loads its pages. A double click in a page collapses or restores
-// the navigation panel and still reaches the page. The frame's print commands print the page shown.
+// the navigation panel and still reaches the page. The print commands print the page shown.
 
 #include "app/help_browser.h"
 
