@@ -57,6 +57,14 @@ void ShowOpenFailure(const char* message, int error)
     AfxMessageBox(CString(message) + "\n" + SystemReason(error), MB_OK);
 }
 
+// The exclusive mode belongs to the terminal, not to our descriptor: while anyone else still holds
+// the device it would outlive our close and refuse every later opening but root's, ours included.
+void CloseExclusive(int fd)
+{
+    ::ioctl(fd, TIOCNXCL);
+    ::close(fd);
+}
+
 } // namespace
 
 bool CSerialPort::LineSettings(termios& tio, UINT baud, BYTE parity, BYTE dataBits, BYTE stopBits, UINT flowControl)
@@ -184,7 +192,7 @@ BOOL CSerialPort::OpenPort(CSerialPortOwner* owner, const CString& port, UINT ba
     termios tio {};
     if (::tcgetattr(fd, &tio) != 0) {
         const int error = errno;
-        ::close(fd);
+        CloseExclusive(fd);
         ShowOpenFailure(kGetSettingsFailed, error);
         return FALSE;
     }
@@ -200,7 +208,7 @@ BOOL CSerialPort::OpenPort(CSerialPortOwner* owner, const CString& port, UINT ba
             error = 0;
     }
     if (error != 0) {
-        ::close(fd);
+        CloseExclusive(fd);
         ShowOpenFailure(kSetSettingsFailed, error);
         return FALSE;
     }
@@ -262,7 +270,7 @@ void CSerialPort::ClosePort()
     m_pWritable.reset();
     m_pWriteClock.reset();
     if (m_fd >= 0) {
-        ::close(m_fd);
+        CloseExclusive(m_fd);
         m_fd = -1;
     }
 }

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 CScriptedInstrument::CScriptedInstrument()
@@ -29,6 +30,12 @@ termios CScriptedInstrument::LineSettings() const
     termios tio {};
     ::tcgetattr(m_slave, &tio);
     return tio;
+}
+
+bool CScriptedInstrument::IsExclusive() const
+{
+    int exclusive = 0;
+    return ::ioctl(m_slave, TIOCGEXCL, &exclusive) == 0 && exclusive != 0;
 }
 
 void CScriptedInstrument::Answer(std::string request, std::string reply)

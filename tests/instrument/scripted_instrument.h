@@ -25,6 +25,8 @@ public:
     CString Path() const { return m_path; }
     // The line settings as the device holds them.
     termios LineSettings() const;
+    // Whether the device refuses every further opening but root's.
+    bool IsExclusive() const;
 
     // Once the bytes received since the last answer hold request, reply is sent.
     void Answer(std::string request, std::string reply);

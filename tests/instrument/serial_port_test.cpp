@@ -126,6 +126,7 @@ TEST_F(SerialPortTest, OpeningFailuresAreNamedAndLeaveThePortClosed)
         EXPECT_FALSE(m_port.OpenPort(&m_owner, c.port, c.baud, 0, 8, c.stopBits, 0)) << c.port;
         EXPECT_FALSE(m_port.IsOpen());
         EXPECT_FALSE(m_port.StartThread());
+        EXPECT_FALSE(m_instrument.IsExclusive()) << c.port;
         const std::vector<CString> messages = Responder().Messages();
         ASSERT_EQ(messages.size(), 1u) << c.port;
         // The system's reason follows on a line of its own.
@@ -233,9 +234,12 @@ TEST_F(SerialPortTest, ClosingWhileTheLineStreamsDeliversNothingLate)
 {
     for (int round = 0; round < 20; ++round) {
         ASSERT_TRUE(Open());
+        EXPECT_TRUE(m_instrument.IsExclusive());
         m_instrument.Send(std::string(4096, 'x'));
         m_instrument.Pump(5);
         m_port.ClosePort();
+        // Another holder of the device must not keep it from the next opening.
+        EXPECT_FALSE(m_instrument.IsExclusive());
         const size_t received = m_owner.bytes.size();
         m_instrument.Pump(10);
         EXPECT_EQ(m_owner.bytes.size(), received) << round;
