@@ -4,7 +4,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
-"$root/scripts/build.sh"
+# The program alone: the tests and benchmarks are built by the test command.
+"$root/scripts/build.sh" --target tesselin
 prefix="$HOME/.local"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 command -v update-mime-database >/dev/null && update-mime-database "$prefix/share/mime" >/dev/null 2>&1 || true
