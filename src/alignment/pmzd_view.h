@@ -185,8 +185,7 @@ public:
     // The button row without "计算" and "自定义": the whole line is computed in the data-input
     // view and its tables are chosen in the navigation tree, so neither has work here.
     void OnInitialUpdate() override;
-    // The row's buttons side by side from the left, as wide as the text height asks, narrower
-    // where the view's width leaves less room.
+    // Places the row's buttons, at the start and on every resize.
     void LayoutButtons();
 
     // The drawings and tables that the data-input view's compute asks for by data kind; an edge
