@@ -184,9 +184,14 @@ CString CPmZdView::FormatStation(double mileage, int kFormat, int decimals)
 
     const CDlQj& segment = m_arrDlQj[index];
     const double station = mileage - segment.m_dOffset;
+    // Marked when the station also occurs in an earlier segment, judged as written: the back
+    // station of a long chain met again after the break, or a station that rounds onto it,
+    // would otherwise read as the point before the break.
+    const double lowestWritten = station - 0.5 * TenthPower(std::abs(decimals));
     bool repeated = false;
     for (int j = 0; j < index; ++j) {
-        if (station < m_arrDlQj[j].m_dEndStation) {
+        const double earlierEnd = m_arrDlQj[j].m_dEndStation;
+        if (lowestWritten < earlierEnd && earlierEnd >= segment.m_dStartStation) {
             repeated = true;
             break;
         }

@@ -108,6 +108,18 @@ TEST_F(StationTextTest, LongChainRepeatsStationsWithAMark)
     EXPECT_NEAR(View().ParseStation("*K12+495.000"), 1012507.333, 1e-6);
     EXPECT_NEAR(View().ParseStation("K12+4*95"), 1012507.333, 1e-6);
     EXPECT_NEAR(View().ParseStation("K12+495"), 1012495.0, 1e-9);
+    // The back station met again after the break is a repeat, and so is a station written onto
+    // it; each reads back after the break, while the break itself keeps the plain text.
+    const double backAgain = breakMileage + 12.333;
+    EXPECT_EQ(View().FormatStation(breakMileage), CString("K12+500.568"));
+    EXPECT_NEAR(View().ParseStation("K12+500.568"), breakMileage, 1e-9);
+    EXPECT_EQ(View().FormatStation(backAgain), CString("*K12+500.568"));
+    EXPECT_NEAR(View().ParseStation("*K12+500.568"), backAgain, 1e-6);
+    EXPECT_EQ(View().FormatStation(backAgain + 0.0004), CString("*K12+500.568"));
+    // Written with a decimal more it names a station past the back one.
+    EXPECT_EQ(View().FormatStation(backAgain + 0.0004, 1, 4), CString("K12+500.5684"));
+    EXPECT_EQ(View().FormatStation(backAgain + 0.0004, 0, -3), CString("*12500.568"));
+    EXPECT_EQ(View().FormatStation(backAgain + 0.0006), CString("K12+500.569"));
     // After the overlap the stations are plain again.
     EXPECT_EQ(View().FormatStation(1012600.0), CString("K12+587.667"));
     // A repeat mark on a station that occurs once names no station.
@@ -122,6 +134,12 @@ TEST_F(StationTextTest, ShortChainSkipsStations)
     EXPECT_EQ(View().FormatStation(1012480.0), CString("K12+480.000"));
     EXPECT_NEAR(View().ParseStation("K12+500"), 1012480.0, 1e-9);
     EXPECT_EQ(View().FormatStation(1012485.0), CString("K12+505.000"));
+
+    // A station past a break shorter than the decimals, written onto its back station, is no
+    // repeat: it reads as the break, the nearest point that text names.
+    AddChainBreak("13000", "13000.0003");
+    EXPECT_EQ(View().FormatStation(1012980.0001), CString("K13+000.000"));
+    EXPECT_NEAR(View().ParseStation("K13+000.000"), 1012980.0, 1e-9);
 }
 
 TEST_F(StationTextTest, EveryWrittenTextReadsBackToItsMileage)
