@@ -257,7 +257,9 @@ int CPmZdView::BuildStationList()
     auto insert = [&](int useTolerance) { return list.Insert(zh, MergeTolerance(*this, useTolerance)); };
 
     // Whole stations are multiples of the interval in each segment's own numbering; counting
-    // them keeps the rounding of a long run of additions out of the stations.
+    // them keeps the rounding of a long run of additions out of the stations. The chain break
+    // stands at either end of a segment, so no whole station is listed within the tolerance of
+    // it: one there would be a second row at the break's mileage, written as its back station.
     double cur = start;
     const int segmentCount = m_arrDlQj.GetSize();
     for (int i = 0; i < segmentCount; ++i) {
@@ -266,7 +268,8 @@ int CPmZdView::BuildStationList()
             continue;
         double n = std::trunc((cur - segment.m_dOffset) / interval);
         double w = n * interval + segment.m_dOffset;
-        if (w < start - tol || w < segment.m_dStartMileage - 1e-6) {
+        // A whole ahead station may come out of the division one interval short.
+        while (w < start - tol || w < segment.m_dStartMileage + tol) {
             n += 1.0;
             w = n * interval + segment.m_dOffset;
         }

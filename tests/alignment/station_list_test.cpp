@@ -48,7 +48,7 @@ TEST_F(StationListTest, WholeStationsMainPointsAndTheCurveMiddle)
     EXPECT_EQ(View().m_strIntervalEnd, CString("1953.125"));
 }
 
-TEST_F(StationListTest, ChainBreakOnAWholeStationKeepsBothStations)
+TEST_F(StationListTest, ChainBreakOnAWholeStationIsListedOnce)
 {
     struct Case {
         int prefix;
@@ -60,6 +60,7 @@ TEST_F(StationListTest, ChainBreakOnAWholeStationKeepsBothStations)
         SCOPED_TRACE(c.prefix);
         SetUp();
         AddShiftedLine();
+        // The ahead station a whole one: the break stands for it.
         AddChainBreak("500", "600");
         // A break 3 mm past a whole station: that whole station is not listed.
         AddChainBreak("800.003", "900");
@@ -69,19 +70,13 @@ TEST_F(StationListTest, ChainBreakOnAWholeStationKeepsBothStations)
         ASSERT_EQ(View().BuildStationList(), 1) << Reported();
         ExpectAscending();
 
-        std::vector<const CZh*> at = Near(500);
-        ASSERT_EQ(at.size(), 2u);
-        ExpectEntry(*at[0], {500, c.first, 1});
-        ExpectEntry(*at[1], {500, "", 2});
-
+        ExpectEntry(One(500), {500, c.first, 1});
         EXPECT_TRUE(Near(700).empty());
-        at = Near(700.003);
-        ASSERT_EQ(at.size(), 2u);
-        ExpectEntry(*at[0], {700.003, c.second, 1});
-        ExpectEntry(*at[1], {700.003, "", 2});
+        ExpectEntry(One(700.003), {700.003, c.second, 1});
         // Whole stations run on in each segment's own numbering.
-        EXPECT_EQ(Near(720.003).size(), 1u);
-        EXPECT_EQ(Near(480).size(), 1u);
+        ExpectEntry(One(480), {480, "", 2});
+        ExpectEntry(One(520), {520, "", 2});
+        ExpectEntry(One(720.003), {720.003, "", 2});
     }
 }
 
