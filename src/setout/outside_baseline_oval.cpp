@@ -37,9 +37,10 @@ CString SubstituteRadius(const CBaselineEnd& typed, double fromBaseline, const c
 
 } // namespace
 
-CString SolveOutsideBaselineOval(const CDlFyModel::CYwLxx& row, CClothoid& spiral, COutsideBaselineCurve* c)
+CString SolveOutsideBaselineOval(const CDlFyModel::CYwLxx& record, int row, CClothoid& spiral,
+                                 COutsideBaselineCurve* c)
 {
-    const CString* f = row.m_str;
+    const CString* f = record.m_str;
     CBaselineEnds ends;
     CString error = ReadBaselineEnds(f, spiral, c, &ends);
     if (!error.IsEmpty())
@@ -55,6 +56,15 @@ CString SolveOutsideBaselineOval(const CDlFyModel::CYwLxx& row, CClothoid& spira
     // No spiral joins equal radii; refused here, before their difference divides.
     if (std::fabs(r1 - r2) < 1e-6)
         return "回旋线未正确设置，或尚未设置起点绝对坐标，不能计算回旋线的坐标";
+    // Both centres lie on one normal of the baseline, R + p from it. A spiral from one radius to
+    // the other runs only between nested circles; touching is the compound curve, within the
+    // precision the shifts were solved to.
+    const double centres = std::fabs(r1 + ends.first.shift - r2 - ends.second.shift);
+    if (centres - std::fabs(r1 - r2) > std::min(0.001, g_dSpiralLimit)) {
+        CString refusal;
+        refusal.Format("第%d行：两圆曲线相交，其间无法设置缓和曲线，小圆必须位于大圆之内", row + 1);
+        return refusal;
+    }
     // From the shifts as Ls^2 / 24R, the spiral between the arcs makes up their difference.
     const double ls1 = c->spiral1;
     const double ls2 = c->spiral2;
@@ -145,7 +155,7 @@ int CDlFyModel::CalcOutsideBaselineOvalCurve(int row)
     if (!CheckOutsideBaselineOvalInput(row))
         return 0;
     COutsideBaselineCurve curve;
-    const CString failure = SolveOutsideBaselineOval(m_arYwLxx[row], m_Clothoid, &curve);
+    const CString failure = SolveOutsideBaselineOval(m_arYwLxx[row], row, m_Clothoid, &curve);
     return StakeOutOutsideBaselineCurve(
         *this,
         {"卵形线", 10, {"ZH", "HY1", "YH1", "GQ", "HY2", "YH2", "HZ"}, 3, "LY1 = %.*f  LY2 = %.*f  LF = %.*f  L = %.*f",

@@ -8,6 +8,8 @@
 
 class CClothoid;
 
-// The solved curve of a row that passed its input check, with spiral as the working spiral:
-// empty, or the refusal. The chain runs forwards from JDA to GQ and backwards from JDB to HY2.
-CString SolveOutsideBaselineOval(const CDlFyModel::CYwLxx& row, CClothoid& spiral, COutsideBaselineCurve* curve);
+// The solved curve of record, index row of its list, that passed its input check, with spiral as
+// the working spiral: empty, or the refusal. The chain runs forwards from JDA to GQ and backwards
+// from JDB to HY2.
+CString SolveOutsideBaselineOval(const CDlFyModel::CYwLxx& record, int row, CClothoid& spiral,
+                                 COutsideBaselineCurve* curve);

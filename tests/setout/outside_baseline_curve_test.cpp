@@ -41,10 +41,22 @@ double IntegratedShift(double spiral, double radius)
     return end.y - radius * (1.0 - std::cos(end.heading));
 }
 
+// The length of the spiral into radius whose arc lies shift inside the tangent, by bisection.
+double SpiralOfShift(double radius, double shift)
+{
+    double shorter = 0.0;
+    double longer = 2.0 * std::sqrt(24.0 * radius * shift);
+    for (int i = 0; i < 60; ++i) {
+        const double middle = (shorter + longer) / 2.0;
+        (IntegratedShift(middle, radius) < shift ? shorter : longer) = middle;
+    }
+    return (shorter + longer) / 2.0;
+}
+
 class OutsideBaselineCurve : public ::testing::Test {
 protected:
     enum Field { Method, JdaStation, Baseline, AngleA, AngleB, Spiral1, Radius1, Radius2, Spiral2, Station,
-                 Backsight, JdaX, JdaY, StartAzimuth };
+                 Backsight, JdaX, JdaY, StartAzimuth, ExtraStakes = 17 };
     using Fields = std::initializer_list<std::pair<int, CString>>;
 
     void SetUp() override
@@ -75,7 +87,7 @@ protected:
     static CString SolveOval(Fields fields, COutsideBaselineCurve* curve)
     {
         CClothoid spiral;
-        return SolveOutsideBaselineOval(MakeRow<CDlFyView::CYwLxx>(fields), spiral, curve);
+        return SolveOutsideBaselineOval(MakeRow<CDlFyView::CYwLxx>(fields), 0, spiral, curve);
     }
 
     CString ComputeCompound(Fields fields)
@@ -239,17 +251,17 @@ TEST_F(OutsideBaselineCurve, TheOvalsExitSpiralEndsOnTheOutgoingTangent)
         const CString angleB = turn > 0 ? "20" : "-20";
         COutsideBaselineCurve curve;
         ASSERT_EQ(SolveOval({{Baseline, "200"}, {AngleA, angleA}, {AngleB, angleB}, {Spiral1, "60"},
-                             {Radius1, "500"}, {Spiral2, "50"}, {StartAzimuth, "10"}},
+                             {Radius1, "500"}, {Spiral2, "60"}, {StartAzimuth, "10"}},
                             &curve),
                   "");
         const double a2 = NormalizedAngle(Rad(10.0) + turn * Rad(50.0));
         const CDlFyView::CElement& yh2 = curve.chain[5];
-        EXPECT_NEAR(yh2.m_dAzimuth, a2 - turn * 50.0 / (2.0 * curve.radius2), 1e-12);
+        EXPECT_NEAR(yh2.m_dAzimuth, a2 - turn * 60.0 / (2.0 * curve.radius2), 1e-12);
         CClothoid spiral;
-        spiral.SetByLengthRadii(50.0, curve.radius2, 0.0, turn);
+        spiral.SetByLengthRadii(60.0, curve.radius2, 0.0, turn);
         spiral.SetStartPoint(yh2.m_dX, yh2.m_dY, yh2.m_dAzimuth);
         double x = 0.0, y = 0.0, azimuth = 0.0;
-        ASSERT_EQ(spiral.GetPointAt(50.0, &x, &y, &azimuth), "");
+        ASSERT_EQ(spiral.GetPointAt(60.0, &x, &y, &azimuth), "");
         EXPECT_NEAR(x, curve.chain[6].m_dX, 1e-4) << turn;
         EXPECT_NEAR(y, curve.chain[6].m_dY, 1e-4) << turn;
         EXPECT_NEAR(azimuth, a2, 1e-9) << turn;
@@ -261,7 +273,7 @@ TEST_F(OutsideBaselineCurve, EveryOvalElementFollowsItsCurvature)
     using namespace curve_reference;
     m_view.m_nCoordDecimals = 6;
     const Fields fields = {{Method, "极坐标法"}, {Baseline, "200"}, {AngleA, "30"},  {AngleB, "20"},  {Spiral1, "60"},
-                           {Radius1, "500"},  {Spiral2, "50"}, {JdaX, "1000"},  {JdaY, "2000"},
+                           {Radius1, "500"},  {Spiral2, "60"}, {JdaX, "1000"},  {JdaY, "2000"},
                            {StartAzimuth, "10"}, {Station, "JDA"}, {Backsight, "ZH"}};
     ASSERT_EQ(ComputeOval(fields), "");
     EXPECT_EQ(m_view.m_strTitle, "卵形线极坐标法放样");
@@ -288,6 +300,69 @@ TEST_F(OutsideBaselineCurve, EveryOvalElementFollowsItsCurvature)
         EXPECT_NEAR(Number(m_view.GetCellText(r, 3)), at.x, 1e-4) << r;
         EXPECT_NEAR(Number(m_view.GetCellText(r, 4)), at.y, 1e-4) << r;
     }
+}
+
+TEST_F(OutsideBaselineCurve, AnOvalsSmallerCircleMustLieInsideTheLarger)
+{
+    // Both centres lie on one normal of the baseline, R + p from it, so the circles are
+    // |R1 + p1 - R2 - p2| apart: the smaller lies inside the larger when its shift is the larger
+    // one, touches it at equal shifts, and crosses it below. Each row's baseline is laid for the
+    // designed radii, so the solved radius is the designed one; the larger circle's spiral is 80 m.
+    const double larger = 600.0;
+    const double smaller = 500.0;
+    const double largerShift = IntegratedShift(80.0, larger);
+    for (const bool smallerFirst : {false, true}) {
+        for (const double margin : {0.001, 0.0, -0.001}) { // the smaller circle's shift beyond the larger's
+            const double smallerSpiral = SpiralOfShift(smaller, largerShift + margin);
+            const double r1 = smallerFirst ? smaller : larger;
+            const double r2 = smallerFirst ? larger : smaller;
+            const double ls1 = smallerFirst ? smallerSpiral : 80.0;
+            const double ls2 = smallerFirst ? 80.0 : smallerSpiral;
+            const double p1 = IntegratedShift(ls1, r1);
+            const double p2 = IntegratedShift(ls2, r2);
+            EXPECT_NEAR(std::fabs(r1 - r2) - std::fabs(r1 + p1 - r2 - p2), margin, 1e-9);
+            const CString baseline = Text((r1 + p1) * std::tan(Rad(15.0)) + (r2 + p2) * std::tan(Rad(12.5)));
+            for (const bool firstTyped : {true, false}) {
+                const Fields fields = {{Baseline, baseline},
+                                       {AngleA, "30"},
+                                       {AngleB, "25"},
+                                       {Spiral1, Text(ls1)},
+                                       {Spiral2, Text(ls2)},
+                                       {firstTyped ? Radius1 : Radius2, Text(firstTyped ? r1 : r2)}};
+                const CString shown = ComputeOval(fields);
+                if (margin < 0.0) {
+                    EXPECT_EQ(shown, "第1行：两圆曲线相交，其间无法设置缓和曲线，小圆必须位于大圆之内")
+                        << smallerFirst << firstTyped;
+                    EXPECT_EQ(m_view.GetRowCount(), 0);
+                    continue;
+                }
+                EXPECT_EQ(shown, "") << smallerFirst << margin << firstTyped;
+                COutsideBaselineCurve curve;
+                ASSERT_EQ(SolveOval(fields, &curve), "");
+                EXPECT_NEAR(firstTyped ? curve.radius2 : curve.radius1, firstTyped ? r2 : r1, 1e-3);
+            }
+        }
+    }
+}
+
+TEST_F(OutsideBaselineCurve, AnOvalWhoseCirclesCrossNamesItsRow)
+{
+    // R1 > R2 while the first shift, 0.456, exceeds the second, 0.109: the circles cross and no
+    // spiral joins them. Before, the chain was staked with its halves 0.69 m apart at HY2.
+    const Fields crossing = {{Method, "极坐标法"}, {JdaStation, "1000"}, {Baseline, "343.091"}, {AngleA, "-27.0747"},
+                             {AngleB, "-41.1011"}, {Spiral1, "82.895"}, {Radius1, "627.717"}, {Spiral2, "36.538"},
+                             {JdaX, "0"}, {JdaY, "0"}, {StartAzimuth, "0"}, {Station, "JDA"}, {Backsight, "JDB"},
+                             {ExtraStakes, "1220.857992"}};
+    m_view.m_arYwLxx.RemoveAll();
+    m_view.m_arYwLxx.Add(MakeRow<CDlFyView::CYwLxx>({{Baseline, "200"}, {AngleA, "30"}, {AngleB, "20"},
+                                                      {Spiral1, "60"}, {Radius1, "500"}, {Spiral2, "60"}}));
+    m_view.m_arYwLxx.Add(MakeRow<CDlFyView::CYwLxx>(crossing));
+    m_view.Calculate("YWLXX", 1);
+    EXPECT_EQ(m_view.m_strErrorText, "第2行：两圆曲线相交，其间无法设置缓和曲线，小圆必须位于大圆之内");
+    EXPECT_EQ(m_view.GetRowCount(), 0);
+    EXPECT_EQ(m_view.m_nNoteLines, 0);
+    m_view.Calculate("YWLXX", 0);
+    EXPECT_EQ(m_view.m_strErrorText, "");
 }
 
 TEST_F(OutsideBaselineCurve, RefusalsAreShownInPlaceOfTheTable)
