@@ -173,7 +173,11 @@ CString NegateNumberText(const CString& text)
 {
     if (text.IsEmpty())
         return text;
-    return text.Find('-') < 0 ? "-" + text : text.Mid(1);
+    const CString size = text[0] == '-' || text[0] == '+' ? text.Mid(1) : text;
+    // A zero has no sign to turn.
+    if (text[0] == '-' || (IsNumericText(size) && atof_c(size) == 0.0))
+        return size;
+    return "-" + size;
 }
 
 CArray<CSdSegmentText> MirrorSegments(const CArray<CSdSegmentText>& rows)

@@ -58,5 +58,6 @@ bool PolylineRunsLeft(const CArray<CCadPt>& vertices);
 
 // The segments of the other side: d negated as text, the rest as they stand.
 CArray<CSdSegmentText> MirrorSegments(const CArray<CSdSegmentText>& rows);
-// "0" -> "-0", "-5.48" -> "5.48"; an empty text stays empty.
+// "5.48" -> "-5.48", "-5.48" and "+5.48" -> "5.48", "-0" -> "0"; a zero stays unsigned and an empty
+// text empty.
 CString NegateNumberText(const CString& text);

@@ -223,12 +223,14 @@ TEST(DesignSectionText, PolylineRowsWalkBackToTheVertices)
     }
 }
 
+// A mirrored zero is shown without a minus sign, as every number that rounds to zero is.
 TEST(DesignSectionText, MirroringNegatesTheDistanceAsText)
 {
     const struct {
         const char* in;
         const char* out;
-    } cases[] = {{"0", "-0"}, {"-5.48", "5.48"}, {"5.48", "-5.48"}, {"-0", "0"}, {"", ""}};
+    } cases[] = {{"0", "0"},         {"0.000", "0.000"}, {"-0", "0"}, {"-5.48", "5.48"},
+                 {"5.48", "-5.48"}, {"+5.48", "-5.48"}, {"", ""}};
     for (const auto& c : cases)
         EXPECT_EQ(NegateNumberText(c.in), c.out) << c.in;
 }

@@ -192,7 +192,7 @@ TEST(SectionDialog, MirroringCopiesTheSideWithItsDistancesTurned)
 {
     auto dialog = OpenSection("0;5|;;5;90;0;-1;;;-5.48;0;;|1;1;1;");
     dialog->OnLeftToRight();
-    EXPECT_EQ(Rows(dialog->m_gridRight), (Rows_t{";;5;90", "-0;-1;;", "5.48;0;;", ";;;"}));
+    EXPECT_EQ(Rows(dialog->m_gridRight), (Rows_t{";;5;90", "0;-1;;", "5.48;0;;", ";;;"}));
     dialog->OnRightToLeft();
     EXPECT_EQ(Rows(dialog->m_gridLeft), (Rows_t{";;5;90", "0;-1;;", "-5.48;0;;", ";;;"}));
     EXPECT_TRUE(Responder().Messages().empty());
@@ -267,7 +267,7 @@ TEST_F(SectionDialogCad, TheCrownIsMeasuredFromTheTunnelCentre)
 TEST_F(SectionDialogCad, PolylinesGiveTheRowsOfTheirSide)
 {
     const Rows_t left{"-5.48;-5.48;5.48;", "0;-1.99;;", "5.48;0;;", ";;;"};
-    const Rows_t right{"5.48;-5.48;5.48;", "-0;-1.99;;", "-5.48;0;;", ";;;"};
+    const Rows_t right{"5.48;-5.48;5.48;", "0;-1.99;;", "-5.48;0;;", ";;;"};
     m_cad.OpenDrawingOf({WallArchLeft()});
     m_cad.QueueSelection({0});
     m_cad.QueueCancel();
