@@ -142,7 +142,9 @@ BOOL CSuiDao::MakeCentreEllipseTable(int stage)
         if (fit.m_bEllipseFitted) {
             line->SetCellDouble(row, 10, fit.m_dLongAxis, distance);
             line->SetCellDouble(row, 11, fit.m_dShortAxis, distance);
-            line->SetCellAngle(row, 12, fit.m_dRotation, line->m_nAngleDecimals);
+            // A circle's long axis lies nowhere in particular.
+            if (FormatDouble(fit.m_dLongAxis, distance) != FormatDouble(fit.m_dShortAxis, distance))
+                line->SetCellAngle(row, 12, fit.m_dRotation, line->m_nAngleDecimals);
             line->SetCellText(row, 13, FormatDouble(fit.GetEllipticity(fit.m_dDesignRadius) * 1000.0, 1) + "‰");
         }
     }

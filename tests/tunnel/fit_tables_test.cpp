@@ -177,6 +177,15 @@ TEST_F(FitTables, CellsFollowTheFitsFlags)
     EXPECT_EQ(Cell(2, 10), "10.100");
     EXPECT_EQ(Cell(2, 11), "9.900");
     EXPECT_EQ(Cell(2, 13), "20.0‰");
+    EXPECT_NE(Cell(2, 12), "");
+
+    // A fitted ellipse that is a circle at the table's decimals has no long axis to turn.
+    fits[1].m_dLongAxis = 11.1000004;
+    fits[1].m_dShortAxis = 11.1;
+    fits[1].m_dRotation = 1.247;
+    ASSERT_TRUE(m_tunnel.MakeCentreEllipseTable(kFitStage));
+    EXPECT_EQ(Cell(2, 10), Cell(2, 11));
+    EXPECT_EQ(Cell(2, 12), "");
 }
 
 } // namespace
