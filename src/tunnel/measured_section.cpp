@@ -256,6 +256,20 @@ double ProjectOnOutline(const CArray<Element>& elements, double offset, double h
 
 } // namespace
 
+void CSuiDao::CSdElement::PointAt(double into, double& offset, double& height, double& direction) const
+{
+    if (!IsArc()) {
+        direction = m_dStartDirection;
+        offset = m_dStartOffset + into * std::sin(direction);
+        height = m_dStartHeight + into * std::cos(direction);
+        return;
+    }
+    direction = m_dStartDirection + m_nTurn * into / m_dRadius;
+    const double radial = direction - m_nTurn * kSectionQuarterTurn;
+    offset = m_dCentreOffset + m_dRadius * std::sin(radial);
+    height = m_dCentreHeight + m_dRadius * std::cos(radial);
+}
+
 double CSuiDao::CSdShjDmX::ProjectMeasuredPoint(double offset, double height, double* footOffset,
                                                 double* footHeight, double* normalDistance,
                                                 double* normalDirection, int* elementIndex) const

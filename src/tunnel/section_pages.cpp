@@ -1,14 +1,16 @@
 // The result pages of a lining stage's continuous sections, point queries and blast holes, and of
-// the single sections' blast holes: a table in the whole line's result pane and the sections drawn
-// side by side in the main drawing view. Section points are drawn at (height, offset), height up
-// the page.
+// the single sections' analysis and blast holes: a table in the whole line's result pane and the
+// sections drawn side by side, at the tunnel drawings' scale, in the main drawing view. Section
+// points are drawn at (height, offset), height up the page.
 
 #include "alignment/pmzd_view.h"
+#include "crosssection/hdm.h"
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
 #include "model/drawing_builder.h"
 #include "model/model_host.h"
 #include "platform/c_locale.h"
+#include "platform/cstringarray.h"
 #include "tunnel/sui_dao.h"
 
 #include <algorithm>
@@ -21,8 +23,6 @@ namespace {
 using Outline = CSuiDao::CSdShjDmX;
 using Element = CSuiDao::CSdElement;
 
-// Parts of the interval between two measured points a fitted curve is summed over.
-constexpr int kSplineSteps = 16;
 // A blast hole is drawn as a circle this big.
 constexpr double kHoleMark = 0.05;
 // Holes and element ends closer than this along the outline are one.
@@ -55,94 +55,6 @@ CString OverUnderText(const CSuiDao& tunnel, double normal, int distanceDecimals
     }
 }
 
-// The over (outside) and under (inside) parts of a straight run of the normal distance from d0 to
-// d1 over a length.
-void StraightParts(double d0, double d1, double length, double& over, double& under)
-{
-    if (d0 >= 0.0 && d1 >= 0.0) {
-        under += (d0 + d1) / 2.0 * length;
-    } else if (d0 <= 0.0 && d1 <= 0.0) {
-        over -= (d0 + d1) / 2.0 * length;
-    } else {
-        // Crossing the outline: two triangles meeting at the crossing.
-        const double at = length * d0 / (d0 - d1);
-        const double first = d0 / 2.0 * at, second = d1 / 2.0 * (length - at);
-        (d0 > 0.0 ? under : over) += std::fabs(first);
-        (d1 > 0.0 ? under : over) += std::fabs(second);
-    }
-}
-
-// The natural cubic spline's second derivatives through the points (s, d) of a run.
-std::vector<double> SplineMoments(const std::vector<double>& s, const std::vector<double>& d)
-{
-    const size_t n = s.size();
-    std::vector<double> m(n, 0.0);
-    if (n < 3)
-        return m;
-    std::vector<double> diagonal(n, 0.0), right(n, 0.0);
-    for (size_t i = 1; i + 1 < n; ++i) {
-        const double h0 = s[i] - s[i - 1], h1 = s[i + 1] - s[i];
-        diagonal[i] = 2.0 * (h0 + h1);
-        right[i] = 6.0 * ((d[i + 1] - d[i]) / h1 - (d[i] - d[i - 1]) / h0);
-    }
-    // The tridiagonal system, its ends held at zero curvature.
-    for (size_t i = 2; i + 1 < n; ++i) {
-        const double h = s[i] - s[i - 1];
-        const double factor = h / diagonal[i - 1];
-        diagonal[i] -= factor * h;
-        right[i] -= factor * right[i - 1];
-    }
-    for (size_t i = n - 2; i >= 1; --i) {
-        const double next = i + 1 < n - 1 ? (s[i + 1] - s[i]) * m[i + 1] : 0.0;
-        m[i] = (right[i] - next) / diagonal[i];
-    }
-    return m;
-}
-
-// The over and under areas of a section, integrating the normal distance along the outline over
-// runs of points, a run broken where the points lie farther apart than the interval when local
-// areas are asked for; by straights between the points or by a fitted curve.
-void SectionAreas(const CSuiDao& tunnel, const CArray<CSuiDao::CSdClPt>& points, double& over, double& under)
-{
-    over = under = 0.0;
-    const bool local = tunnel.m_bPartialAreas != 0;
-    std::vector<double> s, d;
-    const auto closeRun = [&] {
-        if (s.size() < 2) {
-            s.clear();
-            d.clear();
-            return;
-        }
-        const std::vector<double> m = tunnel.m_nAreaMode == 1 ? SplineMoments(s, d) : std::vector<double>(s.size());
-        for (size_t i = 0; i + 1 < s.size(); ++i) {
-            const double h = s[i + 1] - s[i];
-            if (!(h > 0.0))
-                continue;
-            if (tunnel.m_nAreaMode != 1) {
-                StraightParts(d[i], d[i + 1], h, over, under);
-                continue;
-            }
-            double previous = d[i];
-            for (int k = 1; k <= kSplineSteps; ++k) {
-                const double t = h * k / kSplineSteps, a = (h - t) / h, b = t / h;
-                const double value = a * d[i] + b * d[i + 1] +
-                                     ((a * a * a - a) * m[i] + (b * b * b - b) * m[i + 1]) * h * h / 6.0;
-                StraightParts(previous, value, h / kSplineSteps, over, under);
-                previous = value;
-            }
-        }
-        s.clear();
-        d.clear();
-    };
-    for (const CSuiDao::CSdClPt& point : points) {
-        if (!s.empty() && local && point.m_dParameter - s.back() > tunnel.m_dAreaInterval)
-            closeRun();
-        s.push_back(point.m_dParameter);
-        d.push_back(point.m_dNormalDistance);
-    }
-    closeRun();
-}
-
 // The outline's point at a length along it and its direction of travel there; false beyond it.
 bool PointAlong(const Outline& outline, double along, double& offset, double& height, double& direction)
 {
@@ -150,16 +62,7 @@ bool PointAlong(const Outline& outline, double along, double& offset, double& he
         const double into = along - element.m_dStartParameter;
         if (into < -kSameHole || into > element.m_dLength + kSameHole)
             continue;
-        if (!element.IsArc()) {
-            direction = element.m_dStartDirection;
-            offset = element.m_dStartOffset + into * std::sin(direction);
-            height = element.m_dStartHeight + into * std::cos(direction);
-            return true;
-        }
-        direction = element.m_dStartDirection + element.m_nTurn * into / element.m_dRadius;
-        const double radial = direction - element.m_nTurn * std::numbers::pi / 2.0;
-        offset = element.m_dCentreOffset + element.m_dRadius * std::sin(radial);
-        height = element.m_dCentreHeight + element.m_dRadius * std::cos(radial);
+        element.PointAt(into, offset, height, direction);
         return true;
     }
     return false;
@@ -294,6 +197,118 @@ void AddSectionHoles(std::vector<HoleRow>& rows, CDrawingBuilder* drawing, const
         DrawHoles(*drawing, outline, holes, shift, station);
 }
 
+// The unit of over- and under-excavation values, as "超欠挖单位" chose it, as a heading.
+const char* OverUnderUnit(const CSuiDao& tunnel)
+{
+    return tunnel.m_nOverUnderUnit == 1 ? "(cm)" : tunnel.m_nOverUnderUnit == 2 ? "(mm)" : "(m)";
+}
+
+// The decimals of areas ("面积取位"); a new project's without the cross-section model.
+int AreaDecimals()
+{
+    const CHdm* sections = model_host::CrossSectionModel();
+    return sections ? sections->m_nAreaDecimals : 3;
+}
+
+// A text centred beyond a section point in a direction (a unit vector of offset and height), half
+// a height clear of it. Its box reaches half a height above and below its middle and, a byte's
+// glyph being half a height wide, a quarter height a byte to either side.
+void AddTextBeyond(CDrawingBuilder& drawing, const char* layer, const CString& text, double offset, double height,
+                   double towardsOffset, double towardsHeight, double textHeight, double shift)
+{
+    const double reach = std::fabs(towardsOffset) * text.GetLength() * textHeight / 4.0 +
+                         std::fabs(towardsHeight) * textHeight / 2.0 + textHeight / 2.0;
+    drawing.AddText(layer, text, height + towardsHeight * reach, offset + towardsOffset * reach + shift, 3, 0.0, 0);
+}
+
+// One analysed section drawn with its centre line at the shift: the outline, the measured line,
+// each point's name outside both the point and the outline and its value inside both, across
+// the outline at the point's foot, and the station under all.
+void DrawSectionAnalysis(const CSuiDao& tunnel, CDrawingBuilder& drawing, const CSuiDao::CSdDmFx& section,
+                         const CString& station, double shift, int decimals)
+{
+    const Outline& outline = *section.m_pOutline;
+    outline.Draw(0, shift, 0.0);
+    const CSuiDao::CMeasuredLine measured = tunnel.GetMeasuredLine(section);
+    drawing.AddPolyLine(kMeasuredLayer);
+    for (size_t v = 0; v < measured.offset.size(); ++v)
+        drawing.AddPolyLineVertex(measured.height[v], measured.offset[v] + shift, 0.0, -1);
+    const double textHeight = drawing.GetScale() / 10000.0 * drawing.GetTextHeight();
+    double bottom = outline.m_dMinHeight;
+    for (int i = 0; i + 1 < section.m_arPoint.GetSize(); ++i) {
+        const CSuiDao::CSdClPt& point = section.m_arPoint[i];
+        bottom = std::min(bottom, point.m_dHeight);
+        double footOffset = 0.0, footHeight = 0.0, direction = 0.0;
+        if (!PointAlong(outline, point.m_dParameter, footOffset, footHeight, direction))
+            continue;
+        // Outwards is left of the outline's clockwise travel.
+        const double outOffset = -std::cos(direction), outHeight = std::sin(direction);
+        const double outside = -point.m_dNormalDistance;
+        if (tunnel.m_bShowPointNames) {
+            const double beyond = std::max(outside, 0.0);
+            AddTextBeyond(drawing, kPointNameLayer, point.m_strName, footOffset + outOffset * beyond,
+                          footHeight + outHeight * beyond, outOffset, outHeight, textHeight, shift);
+        }
+        if (tunnel.m_bShowOverUnder) {
+            const double within = std::min(outside, 0.0);
+            AddTextBeyond(drawing, kOverUnderLayer, OverUnderText(tunnel, point.m_dNormalDistance, decimals),
+                          footOffset + outOffset * within, footHeight + outHeight * within, -outOffset, -outHeight,
+                          textHeight, shift);
+        }
+    }
+    const double stationHeight = drawing.GetScale() / 10000.0 * (drawing.GetTextHeight() + 10.0);
+    drawing.AddText(kStationLayer, station, bottom - 2.0 * textHeight - 1.5 * stationHeight, shift, 3, 0.0, 1);
+}
+
+// The analysis table of analysed sections under the title, a row per point and one per section
+// with its largest values and its areas, and the sections drawn side by side at the tunnel scale.
+void ShowSectionAnalysis(const CSuiDao& tunnel, CPmZdView& line, const CArray<CSuiDao::CSdDmFx>& sections,
+                         const CStringArray& stations, const CString& title)
+{
+    int rows = 0;
+    // The analysed points, without the copy that closes the measured line, and a summary.
+    for (const CSuiDao::CSdDmFx& section : sections)
+        rows += std::max(section.m_arPoint.GetSize() - 1, 0) + 1;
+    line.ActivateTable("", "");
+    if (!line.CreateTable(rows, 5, title, TRUE))
+        return;
+    const char* const headings[][2] = {
+        {"桩号", ""}, {"点号", ""}, {"偏距", "(m)"}, {"高差", "(m)"}, {"超欠挖", OverUnderUnit(tunnel)}};
+    for (int c = 0; c < 5; ++c)
+        line.SetColumn(c + 1, headings[c][0], headings[c][1], 1, 4);
+    CDrawingBuilder* drawing = model_host::MainDrawing();
+    if (drawing)
+        drawing->NewDrawing(20);
+    const int decimals = line.m_nDistanceDecimals, areaDecimals = AreaDecimals();
+    int row = 1;
+    for (int k = 0; k < sections.GetSize(); ++k) {
+        const CSuiDao::CSdDmFx& section = sections[k];
+        const CString& station = stations[k];
+        const int count = std::max(section.m_arPoint.GetSize() - 1, 0);
+        double mostOver = 0.0, mostUnder = 0.0;
+        for (int i = 0; i < count; ++i, ++row) {
+            const CSuiDao::CSdClPt& point = section.m_arPoint[i];
+            line.SetCellText(row, 1, station);
+            line.SetCellText(row, 2, point.m_strName);
+            line.SetCellDouble(row, 3, point.m_dOffset, decimals);
+            line.SetCellDouble(row, 4, point.m_dHeight, line.m_nHeightDiffDecimals);
+            line.SetCellText(row, 5, OverUnderText(tunnel, point.m_dNormalDistance, decimals));
+            mostOver = std::min(mostOver, point.m_dNormalDistance);
+            mostUnder = std::max(mostUnder, point.m_dNormalDistance);
+        }
+        double over = 0.0, under = 0.0;
+        tunnel.GetExcavationAreas(section, over, under);
+        line.SetCellText(row, 1, "本断面");
+        line.SetCellText(row, 2, "最大超挖" + OverUnderText(tunnel, mostOver, decimals));
+        line.SetCellText(row, 3, "最大欠挖" + OverUnderText(tunnel, mostUnder, decimals));
+        line.SetCellText(row, 4, "超挖面积" + FormatDouble(over, areaDecimals));
+        line.SetCellText(row, 5, "欠挖面积" + FormatDouble(under, areaDecimals));
+        ++row;
+        if (drawing && section.m_pOutline)
+            DrawSectionAnalysis(tunnel, *drawing, section, station, k * tunnel.m_dDrawingSpacing, decimals);
+    }
+}
+
 } // namespace
 
 void CSuiDao::ShowContinuousSectionPage(int stage)
@@ -303,64 +318,12 @@ void CSuiDao::ShowContinuousSectionPage(int stage)
         m_arLxDmFx[stage].IsEmpty())
         return;
     CArray<CSdDmFx>& sections = m_arLxDmFx[stage];
-    int rows = 0;
+    CStringArray stations;
     for (CSdDmFx& section : sections) {
         section.Compute(m_nPointOrdering);
-        // The analysed points, without the copy that closes the drawn polyline, and a summary.
-        rows += std::max(section.m_arPoint.GetSize() - 1, 0) + 1;
+        stations.Add(line->FormatStation(section.m_dStation));
     }
-    line->ActivateTable("", "");
-    if (!line->CreateTable(rows, 5, GetTunnelStageName(stage) + "隧道断面分析数据表", TRUE))
-        return;
-    const char* const headings[][2] = {{"桩号", ""}, {"点号", ""}, {"偏距", "(m)"}, {"高差", "(m)"}, {"超欠挖", ""}};
-    for (int c = 0; c < 5; ++c)
-        line->SetColumn(c + 1, headings[c][0], headings[c][1], 1, 4);
-    CDrawingBuilder* drawing = model_host::MainDrawing();
-    if (drawing)
-        drawing->NewDrawing(10);
-    const int decimals = line->m_nDistanceDecimals;
-    int row = 1;
-    for (int k = 0; k < sections.GetSize(); ++k) {
-        const CSdDmFx& section = sections[k];
-        const CString station = line->FormatStation(section.m_dStation);
-        const int count = std::max(section.m_arPoint.GetSize() - 1, 0);
-        double mostOver = 0.0, mostUnder = 0.0;
-        for (int i = 0; i < count; ++i, ++row) {
-            const CSdClPt& point = section.m_arPoint[i];
-            line->SetCellText(row, 1, station);
-            line->SetCellText(row, 2, point.m_strName);
-            line->SetCellDouble(row, 3, point.m_dOffset, decimals);
-            line->SetCellDouble(row, 4, point.m_dHeight, line->m_nHeightDiffDecimals);
-            line->SetCellText(row, 5, OverUnderText(*this, point.m_dNormalDistance, decimals));
-            mostOver = std::min(mostOver, point.m_dNormalDistance);
-            mostUnder = std::max(mostUnder, point.m_dNormalDistance);
-        }
-        double over = 0.0, under = 0.0;
-        SectionAreas(*this, section.m_arPoint, over, under);
-        line->SetCellText(row, 1, "本断面");
-        line->SetCellText(row, 2, "最大超挖" + OverUnderText(*this, mostOver, decimals));
-        line->SetCellText(row, 3, "最大欠挖" + OverUnderText(*this, mostUnder, decimals));
-        line->SetCellText(row, 4, "超挖面积" + FormatDouble(over, decimals));
-        line->SetCellText(row, 5, "欠挖面积" + FormatDouble(under, decimals));
-        ++row;
-
-        if (!drawing || !section.m_pOutline)
-            continue;
-        const double shift = k * m_dDrawingSpacing;
-        section.m_pOutline->Draw(0, shift, 0.0);
-        drawing->AddPolyLine(kMeasuredLayer);
-        for (const CSdClPt& point : section.m_arPoint)
-            drawing->AddPolyLineVertex(point.m_dHeight, point.m_dOffset + shift, 0.0, -1);
-        for (int i = 0; i < count; ++i) {
-            const CSdClPt& point = section.m_arPoint[i];
-            if (m_bShowPointNames)
-                drawing->AddText(kPointNameLayer, point.m_strName, point.m_dHeight, point.m_dOffset + shift, 1, 0.0, 0);
-            if (m_bShowOverUnder)
-                drawing->AddText(kOverUnderLayer, OverUnderText(*this, point.m_dNormalDistance, decimals),
-                                 point.m_dFootHeight, point.m_dFootOffset + shift, 13, 0.0, 0);
-        }
-        drawing->AddText(kStationLayer, station, section.m_pOutline->m_dMinHeight - 2.0, shift, 3, 0.0, 1);
-    }
+    ShowSectionAnalysis(*this, *line, sections, stations, GetTunnelStageName(stage) + "隧道断面分析数据表");
 }
 
 void CSuiDao::ShowStageSectionResults(int stage)
@@ -370,6 +333,25 @@ void CSuiDao::ShowStageSectionResults(int stage)
     if (!m_bStageResult[stage][StagePointsSplit] && !SplitContinuousSections(stage))
         return;
     ShowContinuousSectionPage(stage);
+}
+
+void CSuiDao::ShowSingleSectionResults()
+{
+    CPmZdView* line = model_host::WholeLineModel();
+    if (!line)
+        return;
+    if (m_arDClDm.IsEmpty()) {
+        line->ActivateTable("", "无单断面实测数据。");
+        return;
+    }
+    if (!m_bSingleSectionResult[SingleSectionsChecked] && !CheckSingleSections())
+        return;
+    CStringArray stations;
+    for (int i = 0; i < m_arDClDmFx.GetSize(); ++i) {
+        m_arDClDmFx[i].Compute(m_nPointOrdering);
+        stations.Add(m_arDClDm[i].m_strStation);
+    }
+    ShowSectionAnalysis(*this, *line, m_arDClDmFx, stations, "单断面分析数据表");
 }
 
 void CSuiDao::ShowPointQueryPage(int stage, int row)
@@ -394,9 +376,11 @@ void CSuiDao::ShowPointQueryPage(int stage, int row)
     }
     if (!line->CreateTable(queries.GetSize(), 10, GetTunnelStageName(stage) + "隧道单点查询表", TRUE))
         return;
-    const char* const headings[][2] = {{"点号", ""},     {"桩号", ""},        {"隧中偏距", "(m)"}, {"隧中高差", "(m)"},
-                                       {"设计断面", ""}, {"超欠挖", ""},      {"横向偏差", "(m)"}, {"竖向偏差", "(m)"},
-                                       {"纵坡校正", ""}, {"断面朝向", ""}};
+    const char* const headings[][2] = {{"点号", ""},       {"桩号", ""},
+                                       {"隧中偏距", "(m)"}, {"隧中高差", "(m)"},
+                                       {"设计断面", ""},     {"超欠挖", OverUnderUnit(*this)},
+                                       {"横向偏差", "(m)"}, {"竖向偏差", "(m)"},
+                                       {"纵坡校正", ""},     {"断面朝向", ""}};
     for (int c = 0; c < 10; ++c)
         line->SetColumn(c + 1, headings[c][0], headings[c][1], 1, 4);
     const int decimals = line->m_nDistanceDecimals;
@@ -463,7 +447,7 @@ void CSuiDao::ShowContinuousOffsetPage(int stage, int)
     line->ActivateTable("", "");
     CDrawingBuilder* drawing = model_host::MainDrawing();
     if (drawing)
-        drawing->NewDrawing(10);
+        drawing->NewDrawing(20);
     if ((!m_bLibraryChecked && !CheckSectionLibrary()) || (!m_bSectionLayoutChecked && !CheckSectionLayout()) ||
         (!m_bOffsetTableChecked && !CheckOffsetTable()) || (!m_bLiftTableChecked && !CheckLiftTable())) {
         line->ActivateTable("", "隧道设计断面、断面布置、中线偏移或升降数据有误，无法计算炮眼。");
@@ -498,7 +482,7 @@ int CSuiDao::ShowSingleOffsetTablePage(int)
         return 0;
     line->ActivateTable("", "");
     if (drawing)
-        drawing->NewDrawing(10);
+        drawing->NewDrawing(20);
     std::vector<HoleRow> rows;
     for (int i = 0; i < m_arDDmPy.GetSize(); ++i) {
         const CSdDmPy& setting = m_arDDmPy[i];

@@ -220,6 +220,8 @@ public:
         // Elements with a radius outside these bounds are straight.
         static bool IsArcRadius(double radius) { return radius > 0.001 && radius < 1000000.0; }
         bool IsArc() const { return IsArcRadius(m_dRadius); }
+        // The point at a length into the element and the direction of travel there.
+        void PointAt(double into, double& offset, double& height, double& direction) const;
 
         double m_dStartOffset = 0.0;
         double m_dStartHeight = 0.0;
@@ -494,6 +496,23 @@ public:
     void ShowContinuousOffsetPage(int stage, int row);
     // A stage's section table and drawing from the navigation tree: split first while not split.
     void ShowStageSectionResults(int stage);
+    // The same table and drawing of every single measured section, checked first while not
+    // checked, each analysed.
+    void ShowSingleSectionResults();
+
+    // The measured line of an analysed section as its drawing shows it, in the section frame:
+    // straight between the points ("折线") or the smooth curve through them ("拟合"), closed by the
+    // copy of the first point; for each point the index of its vertex.
+    struct CMeasuredLine {
+        std::vector<double> offset;
+        std::vector<double> height;
+        std::vector<int> pointVertex;
+    };
+    CMeasuredLine GetMeasuredLine(const CSdDmFx& section) const;
+    // The over- and under-excavation areas of an analysed section: the regions between its design
+    // outline and its measured line, outside the outline and inside it; with "计算局部面积" the
+    // line leaves out each stretch between two points farther apart than the interval.
+    void GetExcavationAreas(const CSdDmFx& section, double& over, double& under) const;
     // The single measured section pages show the stored notice in place of a drawing; 0.
     static int ShowSingleSectionPage(int row);
     static int ShowSingleOffsetPage();

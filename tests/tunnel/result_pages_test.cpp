@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -67,7 +68,9 @@ TEST_F(ResultPages, OverAndUnderExcavationInEachUnitAndSign)
         int sign;
         int unit;
         const char* text;
-    } cases[] = {{0, 1, "超5.0"}, {1, 1, "5.0"}, {2, 1, "-5.0"}, {1, 2, "50"}, {0, 0, "超0.050"}};
+        const char* heading;
+    } cases[] = {{0, 1, "超5.0", "(cm)"}, {1, 1, "5.0", "(cm)"}, {2, 1, "-5.0", "(cm)"}, {1, 2, "50", "(mm)"},
+                 {0, 0, "超0.050", "(m)"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         m_tunnel.m_nOverUnderSign = c.sign;
@@ -75,7 +78,13 @@ TEST_F(ResultPages, OverAndUnderExcavationInEachUnitAndSign)
         m_tunnel.ShowContinuousSectionPage(lining);
         ASSERT_EQ(m_line.GetRowCount(), 2);
         EXPECT_EQ(m_line.GetCellText(1, 5), c.text);
+        EXPECT_EQ(m_line.m_arrColumns[5].m_strHeading + m_line.m_arrColumns[5].m_strLine2, CString("超欠挖") + c.heading);
     }
+    // Areas take the area decimals, whatever the distances take; one point has none.
+    m_line.m_nDistanceDecimals = 5;
+    m_tunnel.ShowContinuousSectionPage(lining);
+    EXPECT_EQ(m_line.GetCellText(2, 4), "超挖面积0.000");
+    EXPECT_EQ(m_line.GetCellText(2, 2), "最大超挖超0.05000");
 }
 
 // Holes on a circle of radius 5.2 every 0.5 m, moved 0.1 m in: each lies 5.1 m from the centre,
@@ -92,6 +101,7 @@ TEST_F(ResultPages, BlastHolesLieInsideTheOutlineAtTheirSpacing)
     m_tunnel.m_arLxDmPy[0].Add(setting);
     m_line.m_nDistanceDecimals = m_line.m_nHeightDiffDecimals = 9;
     m_tunnel.ShowContinuousOffsetPage(0, 0);
+    EXPECT_EQ(m_drawing.m_nDrawingKind, 20);
     const int holes = m_line.GetRowCount();
     ASSERT_EQ(holes, static_cast<int>(std::ceil(2 * std::numbers::pi * 5.2 / 0.5)));
     for (int r = 1; r <= holes; ++r) {
@@ -103,6 +113,139 @@ TEST_F(ResultPages, BlastHolesLieInsideTheOutlineAtTheirSpacing)
             EXPECT_NEAR(std::fabs(turn) * 5.2, 0.5, 1e-7) << r;
         }
     }
+}
+
+// Points every 0.8 m round the sample's 二衬, 5 cm over and under in turn, at K0+100: a centre
+// at (1100, 2000), level 101, the line heading north, so that the offset runs east.
+void AddLiningPoints(CSuiDao& tunnel, int stage)
+{
+    const CSuiDao::CSdShjDmX& outline = tunnel.m_arShjDmK[0].m_Outline[stage];
+    const int count = static_cast<int>(outline.m_dPerimeter / 0.8);
+    for (int k = 0; k < count; ++k) {
+        double offset = 0.0, height = 0.0, direction = 0.0;
+        const double along = outline.m_dPerimeter * k / count;
+        for (const CSuiDao::CSdElement& element : outline.m_arElement)
+            if (element.m_dStartParameter <= along)
+                element.PointAt(along - element.m_dStartParameter, offset, height, direction);
+        const double outside = k % 2 ? 0.05 : -0.05;
+        CSuiDao::CSdLxClPt p;
+        p.m_strName = "P" + FormatInt(k + 1);
+        p.m_strX = "1100";
+        p.m_strY = FormatDouble(2000.0 + offset - outside * std::cos(direction), 9);
+        p.m_strH = FormatDouble(101.0 + height + outside * std::sin(direction), 9);
+        tunnel.m_arLxClPt[stage].Add(p);
+    }
+}
+
+// At the tunnel scale the labels of an 11 m section stand beside their points: each point's name
+// outside the outline and its value inside, no two labels on each other, the station below all.
+TEST_F(ResultPages, TheSectionDrawingLabelsEachPointBesideIt)
+{
+    const int lining = 2;
+    AddLiningPoints(m_tunnel, lining);
+    m_tunnel.m_bShowPointNames = m_tunnel.m_bShowOverUnder = 1;
+    ASSERT_EQ(m_tunnel.SplitContinuousSections(lining), 1) << m_line.m_strErrorText;
+    m_tunnel.ShowContinuousSectionPage(lining);
+    EXPECT_EQ(m_drawing.m_nDrawingKind, 20);
+    const double h = m_drawing.GetScale() / 10000.0 * m_drawing.GetTextHeight();
+    ASSERT_LT(h, 0.5);
+    const CSuiDao::CSdDmFx& section = m_tunnel.m_arLxDmFx[lining][0];
+    const CSuiDao::CSdShjDmX& outline = *section.m_pOutline;
+    struct Box {
+        CString text;
+        double offset, height, halfWidth;
+    };
+    std::vector<Box> labels;
+    double lowest = 1e9, station = 0.0;
+    for (int i = 0; i < m_drawing.m_nTextCount; ++i) {
+        const CDrawView::CText& text = m_drawing.m_arrTexts[i];
+        const CString layer = m_drawing.m_arrLayers[text.m_nLayer].m_strName;
+        ASSERT_EQ(text.m_nAlign, 3) << text.m_strText;
+        if (layer == "隧道断面文字") {
+            station = text.m_pt.x;
+            continue;
+        }
+        labels.push_back({text.m_strText, text.m_pt.y, text.m_pt.x, text.m_strText.GetLength() * h / 4.0});
+        lowest = std::min(lowest, text.m_pt.x - h / 2.0);
+    }
+    const int points = section.m_arPoint.GetSize() - 1;
+    ASSERT_EQ(static_cast<int>(labels.size()), 2 * points);
+    EXPECT_LT(station, lowest - h);
+    for (int i = 0; i < points; ++i) {
+        const CSuiDao::CSdClPt& point = section.m_arPoint[i];
+        const Box& name = labels[2 * i];
+        const Box& value = labels[2 * i + 1];
+        EXPECT_EQ(name.text, point.m_strName);
+        for (const Box* box : {&name, &value}) {
+            // Each corner on its side of the outline, and the label near its point.
+            for (const double dOffset : {-box->halfWidth, box->halfWidth})
+                for (const double dHeight : {-h / 2.0, h / 2.0}) {
+                    double normal = 0.0;
+                    outline.OutlineParameter(box->offset + dOffset, box->height + dHeight, &normal);
+                    EXPECT_EQ(normal > 0.0, box == &value) << box->text.str() << " of " << point.m_strName.str();
+                }
+            EXPECT_LT(std::hypot(box->offset - point.m_dOffset, box->height - point.m_dHeight), 1.0) << box->text.str();
+        }
+    }
+    for (size_t a = 0; a < labels.size(); ++a)
+        for (size_t b = a + 1; b < labels.size(); ++b)
+            EXPECT_FALSE(std::fabs(labels[a].offset - labels[b].offset) < labels[a].halfWidth + labels[b].halfWidth &&
+                         std::fabs(labels[a].height - labels[b].height) < h)
+                << labels[a].text.str() << " and " << labels[b].text.str();
+}
+
+// The single sections' page is the stage page's over every single section, each analysed.
+TEST_F(ResultPages, SingleSectionsShowTheStagePageOfEach)
+{
+    m_tunnel.ShowSingleSectionResults();
+    EXPECT_EQ(m_line.m_strErrorText, "无单断面实测数据。");
+
+    const int lining = 2;
+    AddLiningPoints(m_tunnel, lining);
+    CString measured;
+    for (const CSuiDao::CSdLxClPt& p : m_tunnel.m_arLxClPt[lining])
+        measured += (measured.IsEmpty() ? "" : "|") + p.m_strName + ";" + p.m_strX + ";" + p.m_strY + ";" + p.m_strH;
+    for (const char* station : {"100", "130"}) {
+        CSuiDao::CSdDClDm row;
+        row.m_strStage = "二衬";
+        row.m_strStation = station;
+        row.m_strCentreX = "1100";
+        row.m_strCentreY = "2000";
+        row.m_strCentreH = "101";
+        row.m_strAzimuth = "0";
+        row.m_strDesignSection = "示例隧道";
+        row.m_strMeasuredPoints = measured;
+        m_tunnel.m_arDClDm.Add(row);
+    }
+    m_tunnel.m_arDClDm[1].m_strDesignSection = "无此断面";
+    m_tunnel.ShowSingleSectionResults();
+    EXPECT_NE(m_line.m_strErrorText.Find("第2行数据中设计断面没有在设计断面库中找到"), -1) << m_line.m_strErrorText;
+
+    // The same points as a stage's section, for the areas.
+    ASSERT_TRUE(m_tunnel.SplitContinuousSections(lining));
+    CSuiDao::CSdDmFx& continuous = m_tunnel.m_arLxDmFx[lining][0];
+    continuous.Compute(m_tunnel.m_nPointOrdering);
+    m_tunnel.m_arDClDm[1].m_strDesignSection = "示例隧道";
+    m_tunnel.m_bSingleSectionResult[CSuiDao::SingleSectionsChecked] = 0;
+    m_tunnel.ShowSingleSectionResults();
+    EXPECT_EQ(m_line.m_strErrorText, "");
+    EXPECT_EQ(m_line.m_strTitle, "单断面分析数据表");
+    const int points = continuous.m_arPoint.GetSize() - 1;
+    ASSERT_EQ(m_line.GetRowCount(), 2 * (points + 1));
+    double over = 0.0, under = 0.0;
+    m_tunnel.GetExcavationAreas(continuous, over, under);
+    for (int k = 0; k < 2; ++k) {
+        const int summary = (k + 1) * (points + 1);
+        EXPECT_EQ(m_line.GetCellText(summary - 1, 1), k ? "130" : "100");
+        EXPECT_EQ(m_line.GetCellText(summary, 4), "超挖面积" + FormatDouble(over, 3));
+        EXPECT_EQ(m_line.GetCellText(summary, 5), "欠挖面积" + FormatDouble(under, 3));
+        EXPECT_EQ(m_tunnel.m_arDClDmFx[k].m_arPoint.GetSize(), points + 1);
+    }
+    EXPECT_EQ(m_drawing.m_nDrawingKind, 20);
+    int measuredLines = 0;
+    for (const CDrawView::CPolyLine& polyline : m_drawing.m_arrPolyLines)
+        measuredLines += m_drawing.m_arrLayers[polyline.m_nLayer].m_strName == "实测断面";
+    EXPECT_EQ(measuredLines, 2);
 }
 
 // The shield's initial markers turned and shifted by a known motion: the front and rear centres
