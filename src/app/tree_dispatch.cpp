@@ -335,8 +335,9 @@ const CNodeRule kNodeRules[] = {
     {3, 3040, 3999, 100, "PMZD_DATATABLE", {Buttons(1), ShowIndexed("SD_LXDDCHX")}},
     {3, 3050, 3999, 100, "PMZD_DATATABLE", {Buttons(1), ShowIndexed("SD_LXDMPYZB")}},
     {3, 4010, 4010, One, "PMZD_DATATABLE", {Buttons(1), Show("SD_DCLDM")}},
-    // The single section's drawings have no builder yet.
-    {3, 4020, 4030, 10, "DRAW", {Pending()}},
+    {3, 4020, 4020, One, "DRAW", {Call([](int) { if (g_pSuiDao) g_pSuiDao->ShowSingleSectionResults(); })}},
+    // The single sections' paged drawing has no builder yet.
+    {3, 4030, 4030, One, "DRAW", {Pending()}},
     {3, 4040, 4040, One, "PMZD_DATATABLE", {Buttons(1), Show("SD_DDMPYZB")}},
 
     // Inspection records; the batch commands and ledger tables have no work of their own yet.

@@ -5,7 +5,9 @@
 #include "../app/started_program_fixture.h"
 #include "grid_typing.h"
 
+#include "alignment/pmzd_view.h"
 #include "app/left_view.h"
+#include "app/main_frame.h"
 #include "app/process_objects.h"
 #include "datainput/data_view.h"
 #include "geometry/number_text.h"
@@ -71,6 +73,18 @@ TEST_F(SingleSectionProgram, ATypedSectionIsCheckedOnceAndAnalysedAlongTheOutlin
     ASSERT_TRUE(Frame()->RunCommand(CDataView::IDC_COMPUTE));
     EXPECT_EQ(NodeImages(tree, node), std::make_pair(int(CLeftView::ImageLeaf), int(CLeftView::ImageLeaf)));
     EXPECT_EQ(g_pSuiDao->m_arDClDmFx[0].m_arPoint.GetSize(), 4);
+
+    // Its analysis drawing: the section's outline and measured line at the tunnel scale, and the
+    // table behind it with the points and the section's line.
+    SendMessage(g_pLeftView, WM_TREEITEM, static_cast<WPARAM>(CLeftView::ModeTunnel), static_cast<LPARAM>(4020));
+    EXPECT_EQ(Frame()->m_strCurrentView, "DRAW");
+    EXPECT_EQ(g_pDrawView->GetShownText(), "");
+    EXPECT_EQ(g_pDrawView->m_nDrawingKind, 20);
+    EXPECT_GT(g_pDrawView->m_arrPolyLines.GetSize(), 0);
+    EXPECT_EQ(g_pPmZdView->m_strTitle, "单断面分析数据表");
+    ASSERT_EQ(g_pPmZdView->GetRowCount(), 4);
+    EXPECT_EQ(g_pPmZdView->GetCellText(1, 2), "out");
+    EXPECT_EQ(g_pPmZdView->GetCellText(4, 1), "本断面");
 
     // Storing the library discards the analysis, which referred into it.
     view.ShowDataType("SD_SHJDMK");
