@@ -307,21 +307,45 @@ TEST_F(LayeredSheets, OneRowASectionWithItsFourPositions)
     EXPECT_EQ(m_records.m_strErrorText, "检测数据中第1行高程必须输入。");
 }
 
-TEST_F(LayeredSheets, LeftCentreRightDeviationsComeFromTheCellsAsShown)
+TEST_F(LayeredSheets, LeftCentreRightDeviationsComeFromTheValuesTheCountTakes)
 {
     m_records.m_crossSlopeStyle = 3;
     m_records.m_tolElevHigh = 0.3;
     Row(CJcModel::LayerCrossSlope, "96区第4层", "K0+100;左路基;109.1406|K0+100;中桩;109.3404|K0+100;右路基;109.1407");
     ASSERT_EQ(m_records.MakeElevationSlopeTable(false, 0), 1);
     const CString edge = Text(TopZ(kTopWidth), 3);
+    // The centre's 0.4 mm fails the 0.3 mm bound: its cell must not read 0, as the shown
+    // elevations 109.340 and 109.340 would give.
     EXPECT_EQ(RowCells(1), (std::vector<CString>{"K0+100", "109.141", "109.340", "109.141", edge, "109.340", edge, "0",
-                                                 "0", "0", Text(kTopWidth, 3), Text(kTopWidth, 3),
+                                                 "0.4", "0", Text(kTopWidth, 3), Text(kTopWidth, 3),
                                                  Text((109.1406 - 109.3404) / kTopWidth * 100, 3), "-2.000",
                                                  Text((109.1406 - 109.3404) / kTopWidth * 100 + 2.0, 3),
                                                  Text((109.1407 - 109.3404) / kTopWidth * 100, 3), "-2.000",
                                                  Text((109.1407 - 109.3404) / kTopWidth * 100 + 2.0, 3)}));
-    // The centre's 0.4 mm fails the 0.3 mm bound although its cell shows 0.
     EXPECT_EQ(m_records.m_strNotes[1], "高程检测数:3  合格数:2  合格率:66.7%  ");
+}
+
+TEST_F(LayeredSheets, ALoneFailingPointReadsAsFailingInBothLeftCentreRightLayouts)
+{
+    // The left edge's design 109.1405 (shown 109.141) against 109.1509 (shown 109.151): 10.4 mm
+    // over the 10 mm bound, where the shown texts give a passing 10. The lone point stands for
+    // the centre too.
+    ASSERT_EQ(Text(TopZ(kTopWidth), 3), "109.141");
+    ASSERT_EQ(Text(TopZ(kTopWidth) + 0.0104, 3), "109.151");
+    const CString data = "K0+100;左路基;" + Text(TopZ(kTopWidth) + 0.0104, 4);
+    struct Case {
+        int style;
+        std::pair<int, int> leftCell, centreCell;
+    };
+    for (const Case& c : {Case{3, {1, 8}, {1, 9}}, Case{4, {8, 4}, {9, 4}}}) {
+        m_records.LayerRows(CJcModel::LayerCrossSlope, false).RemoveAll();
+        m_records.m_crossSlopeStyle = c.style;
+        Row(CJcModel::LayerCrossSlope, "96区第4层", data);
+        ASSERT_EQ(m_records.MakeElevationSlopeTable(false, 0), 1) << c.style;
+        EXPECT_EQ(Cell(c.leftCell.first, c.leftCell.second), "10.4") << c.style;
+        EXPECT_EQ(Cell(c.centreCell.first, c.centreCell.second), "10.4") << c.style;
+        EXPECT_EQ(m_records.m_strNotes[1], "高程检测数:1  合格数:0  合格率:0.0%  ") << c.style;
+    }
 }
 
 TEST_F(LayeredSheets, SevenSectionsABlockInTheUprightLayout)

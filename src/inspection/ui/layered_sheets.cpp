@@ -493,15 +493,6 @@ int CJcView::MakeElevationSlopeBySection(CLayeredSheetRun& run, int layout)
         const auto [row, col] = cell(r, place, blockPlace);
         SetCellDouble(row, col, value, decimalCount);
     };
-    // The deviation of two cells already written, from their texts as shown.
-    auto setTextDeviation = [&](std::pair<int, int> measured, std::pair<int, int> design, std::pair<int, int> to) {
-        const CString m = GetCellText(measured.first, measured.second);
-        const CString d = GetCellText(design.first, design.second);
-        if (m.IsEmpty() || d.IsEmpty())
-            return;
-        const double deviation = atof_c(m) * 1000.0 - atof_c(d) * 1000.0;
-        SetCellText(to.first, to.second, FormatDeviation(deviation, decimals.deviation, false, low, high));
-    };
     auto writeLabels = [&] {
         const char* places[] = {"左", "中", "右"};
         for (int k = 0; k < 9; ++k)
@@ -605,11 +596,18 @@ int CJcView::MakeElevationSlopeBySection(CLayeredSheetRun& run, int layout)
         for (int k = 0; k < 3; ++k) {
             const int measuredAt = k == 1 ? centreMeasured : sides[k];
             const int designAt = k == 1 ? centreDesign : sides[k];
-            if (measuredAt >= 0 && positions.Holds(measuredAt))
+            const bool measured = measuredAt >= 0 && positions.Holds(measuredAt);
+            const bool designed = designAt >= 0 && positions.HasDesign(designAt);
+            if (measured)
                 setDouble(r, 2 + k, 1 + k, pt[measuredAt].z, decimals.elevation);
-            if (designAt >= 0 && positions.HasDesign(designAt))
+            if (designed)
                 setDouble(r, 5 + k, 4 + k, pt[designAt].m_designZ, decimals.elevation);
-            setTextDeviation(cell(r, 2 + k, 1 + k), cell(r, 5 + k, 4 + k), cell(r, 8 + k, 7 + k));
+            // From the values, as the count takes them: the rounded cells could read as a pass.
+            if (measured && designed) {
+                const auto [row, col] = cell(r, 8 + k, 7 + k);
+                SetCellText(row, col, FormatDeviation(Millimetres(pt[measuredAt].z, pt[designAt].m_designZ),
+                                                      decimals.deviation, false, low, high));
+            }
         }
         if (left) {
             if (layout == 3)
