@@ -402,7 +402,7 @@ public:
     void ZoomAll() override;
     // Once the command that started a new drawing has run: the drawing shown whole, unless the
     // command placed the view itself, or the user's own view of a drawing of the same kind
-    // still shows part of it.
+    // still shows part of it. A view out of sight then does so when it is next shown.
     void FitNewDrawing();
     // Whether any part of the drawing's extents lies in the window.
     bool ExtentsInView();
@@ -491,6 +491,7 @@ public:
     int m_nOriginY = 0;
     // The fit of a new drawing waits for the command to finish; the view as the drawing began.
     bool m_bFitQueued = false;
+    bool m_bFitWhenSized = false;
     int m_nNewDrawingOriginX = 0;
     int m_nNewDrawingOriginY = 0;
     double m_dNewDrawingViewScale = 0.0;
@@ -574,6 +575,7 @@ protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

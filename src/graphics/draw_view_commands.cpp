@@ -322,6 +322,15 @@ void CDrawView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     LayoutButtons();
+    if (m_bFitWhenSized)
+        FitNewDrawing();
+}
+
+void CDrawView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_bFitWhenSized)
+        FitNewDrawing();
 }
 
 void CDrawView::ShowSwitchButtons(int mode)

@@ -71,8 +71,14 @@ void CDrawView::ZoomAllInto(CRect rcFit)
 void CDrawView::FitNewDrawing()
 {
     m_bFitQueued = false;
-    if (!isVisible() || !m_bHasExtents)
+    m_bFitWhenSized = false;
+    if (!m_bHasExtents)
         return;
+    // Out of sight, or not yet given a pane, a view has no size to fit into: it fits once it has.
+    if (!isVisible() || rect().isEmpty()) {
+        m_bFitWhenSized = true;
+        return;
+    }
     const bool placedByCommand = m_nOriginX != m_nNewDrawingOriginX || m_nOriginY != m_nNewDrawingOriginY
                                  || m_dViewScale != m_dNewDrawingViewScale;
     if (placedByCommand)

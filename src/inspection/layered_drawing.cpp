@@ -213,6 +213,5 @@ BOOL CJcModel::DrawLayering(CDrawingBuilder* view)
             DrawSectionLayerLine(s, layer, x0, 0.0, view);
         d -= spacing;
     }
-    view->ZoomAll();
     return TRUE;
 }

@@ -81,4 +81,30 @@ TEST_F(DrawingFitTest, ANewDrawingIsShownWholeUnlessItsViewWasChosen)
     EXPECT_DOUBLE_EQ(View().m_dViewScale, centred);
 }
 
+// A view drawn into while out of sight (parked at no size, or hidden) has nothing to fit into
+// then: it is shown whole when it next appears.
+TEST_F(DrawingFitTest, ADrawingMadeOutOfSightIsShownWholeWhenItAppears)
+{
+    Draw(11, 10000);
+    QTest::qWait(1);
+    const double large = View().m_dViewScale;
+    for (const bool parked : {true, false}) {
+        if (parked)
+            View().setGeometry(0, 0, 0, 0);
+        else
+            View().hide();
+        Draw(18, 100);
+        QTest::qWait(1);
+        EXPECT_DOUBLE_EQ(View().m_dViewScale, large) << parked;
+        View().resize(800, 600);
+        View().show();
+        QTest::qWait(1);
+        EXPECT_NEAR(View().m_dViewScale, large / 100, large / 1e4) << parked;
+        EXPECT_DOUBLE_EQ(View().m_dViewScale, FittedScale()) << parked;
+        Draw(11, 10000);
+        QTest::qWait(1);
+        ASSERT_DOUBLE_EQ(View().m_dViewScale, large);
+    }
+}
+
 } // namespace

@@ -1,6 +1,6 @@
 // "分层断面图" from the navigation tree in the running program: a project's sections capped by
-// hand, the layering built on demand and drawn into the second drawing view, also once its
-// settings dialog is accepted.
+// hand, the layering built on demand, drawn into the second drawing view and shown whole, also
+// once its settings dialog is accepted.
 
 #include "../app/started_program_fixture.h"
 #include "../crosssection/prepared_line_capped.h"
@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -71,6 +72,16 @@ TEST_F(LayeringProgram, TheTreesLayeredSectionsDrawEveryLayerOfEverySection)
     EXPECT_EQ(PolylinesOn(drawing, "横断面右分层线"), right);
     EXPECT_EQ(PolylinesOn(drawing, "边沟沟底线"), 1) << "the section's named line in the same view";
     EXPECT_EQ(PolylinesOn(*g_pDrawView, "边沟沟底线"), 0);
+
+    // The view drawn into is the one shown, and once the command has run, shown whole.
+    EXPECT_EQ(Frame()->GetRightPaneWindow(), g_pDrawView2);
+    QTest::qWait(1);
+    const double shown = g_pDrawView2->m_dViewScale;
+    const int x = g_pDrawView2->m_nOriginX, y = g_pDrawView2->m_nOriginY;
+    g_pDrawView2->ZoomAll();
+    EXPECT_DOUBLE_EQ(shown, g_pDrawView2->m_dViewScale);
+    EXPECT_EQ(x, g_pDrawView2->m_nOriginX);
+    EXPECT_EQ(y, g_pDrawView2->m_nOriginY);
 }
 
 // The layering dialog accepted from the tree makes the layering anew and draws it; the view's

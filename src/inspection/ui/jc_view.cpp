@@ -208,7 +208,9 @@ void CJcView::hideEvent(QHideEvent*)
 
 void CJcView::DrawLayering()
 {
-    CJcModel::DrawLayering(g_pDrawView2);
+    // Drawn into the section view, which then takes the place of the plan view shown.
+    if (CJcModel::DrawLayering(g_pDrawView2) && g_pDrawView)
+        g_pDrawView->SwapDrawingViews();
 }
 
 BOOL CJcView::CheckReadyForRecords()

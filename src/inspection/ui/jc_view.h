@@ -72,7 +72,8 @@ public:
     // structure sheets, the supervisor's spot check or the contractor's own.
     void NoteSheetTemplate(bool layered, int kind, bool spotCheck);
 
-    // "分层断面图": every layered section in the second drawing view.
+    // "分层断面图": every layered section in the second drawing view, shown where the first one
+    // stands.
     void DrawLayering();
 
     // Opens the layered records' generation over the section grid kept with the project, once
