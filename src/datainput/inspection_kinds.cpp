@@ -13,7 +13,6 @@
 #include "geometry/number_text.h"
 #include "inspection/ui/jc_view.h"
 #include "platform/local_date.h"
-#include "platform/user_interaction.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -195,13 +194,13 @@ void ShowLayerKind(CListEx& grid, CJcView::LayerKind kind, bool spotCheck, const
     ShowRows(grid, jc.LayerRows(kind, spotCheck), fields);
 }
 
-// The layered kinds need the layering; the user is told to set it up first.
+// The layered kinds are laid out on the layering, made first where it is not (as in a project
+// just opened, whose saved rows would else look lost); where it cannot be, the user has been
+// told why.
 bool LayeringMissing()
 {
-    if (g_pJcView->m_layeringReady)
-        return false;
-    AfxMessageBox("需要先进行分层。请在横断面戴帽完成后，进行分层设置。", MB_OK);
-    return true;
+    CJcView& jc = *g_pJcView;
+    return !jc.m_layeringReady && !jc.BuildLayering();
 }
 
 void ShowSheetButtons()

@@ -1,7 +1,8 @@
 // The layering: the fill layers cut from the capped cross-sections.
 //
-// Sections: once the sections are capped, every section of the computed range that capped without
-// error and lies inside the layering's station range, in ascending station order.
+// Sections: the capped sections (capped first where they are not, as in a project just opened),
+// every section of the computed range that capped without error and lies inside the layering's
+// station range, in ascending station order.
 //
 // Layers: the layering rows expanded top down (count x thickness, compaction, modes), the last row
 // repeated below them. A fixed layer count N takes N layers; without one, layers are added until
@@ -620,14 +621,21 @@ void BackCutOutline(const Line& foundation, const Line& clearing, const Vtx& e, 
 } // namespace layer_cut
 } // namespace
 
+CHdm* CJcModel::CappedSections()
+{
+    CHdm* hdm = model_host::CrossSectionModel();
+    if (hdm && (hdm->m_bCapped == 1 || hdm->CapSections(-1, FALSE)) && hdm->m_arDDmSj.GetSize() > 0)
+        return hdm;
+    AfxMessageBox("分层填筑需先进行横断面戴帽。\n请先在横断工程下生成横断面图。", MB_OK);
+    return nullptr;
+}
+
 BOOL CJcModel::BuildLayering()
 {
     using namespace layer_cut;
-    CHdm* hdm = model_host::CrossSectionModel();
-    if (!hdm || hdm->m_bCapped != 1) {
-        AfxMessageBox("分层填筑需先进行横断面戴帽。\n请先在横断工程下生成横断面图。", MB_OK);
+    CHdm* hdm = CappedSections();
+    if (!hdm)
         return FALSE;
-    }
     Sequence sequence;
     CString problem = sequence.Read(m_layerPresets, m_pavementThickness);
     if (problem.IsEmpty() && m_layerCount > kMostLayers)

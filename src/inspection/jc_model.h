@@ -286,6 +286,9 @@ public:
     // The layer's number counted from the bottom layer, 1 for the deepest.
     int LayerNumberFromIndex(int layer) const { return m_builtLayerCount - layer; }
 
+    // The cross-section model with its sections capped, capping them first where they are not
+    // (as in a project just opened); null, with the user told, where that leaves no section.
+    static CHdm* CappedSections();
     // Cuts the fill layers from the capped cross-sections; FALSE, with the reason told the user,
     // when it cannot.
     BOOL BuildLayering();

@@ -1,4 +1,4 @@
-// The inspection tables: the layered kinds refuse to lay out without a layering and offer the
+// The inspection tables: the layered kinds lay out on the layering, made first, and offer the
 // layers, stations, check positions and instrument points of the project; each kind and its spot
 // check keep lists of their own; structure rows get IDs that never repeat one already given.
 
@@ -82,9 +82,10 @@ protected:
 
 TEST_F(InspectionKinds, LayeredKindsNeedTheLayering)
 {
+    // The layering is made first; without sections to cap, its one reason is told.
     m_inspection.LayerRows(CJcView::LayerCrossSlope, false).SetSize(2);
     m_view.ShowDataType("LJFC_HP");
-    EXPECT_EQ(Responder().Messages(), std::vector<CString>{"需要先进行分层。请在横断面戴帽完成后，进行分层设置。"});
+    EXPECT_EQ(Responder().Messages(), std::vector<CString>{"分层填筑需先进行横断面戴帽。\n请先在横断工程下生成横断面图。"});
     EXPECT_EQ(m_view.m_List.GetColumnCount(), 1);
     // 计算 on the empty table keeps the rows it could not show.
     EXPECT_EQ(m_view.StoreGridToDoc(FALSE), 0);

@@ -57,12 +57,8 @@ TEST_F(LayeredSheetsProgram, AWidthRowTypedAndComputed)
     CDataView& view = *g_pDataView;
     Responder().ClearEvents();
     view.ShowDataType("LJFC_KD");
-    ASSERT_EQ(Responder().Messages().size(), 1u);
-    EXPECT_TRUE(Responder().Messages()[0].Find("需要先进行分层") == 0);
-
-    ASSERT_TRUE(g_pJcView->BuildLayering());
-    view.ShowDataType("");
-    view.ShowDataType("LJFC_KD");
+    EXPECT_TRUE(Responder().Messages().empty()) << "the grid makes the layering it is laid out on";
+    ASSERT_EQ(g_pJcView->m_layeringReady, 1);
     const double left = TopLayer(0, true).m_width, right = TopLayer(0, false).m_width;
     CListEx& grid = view.m_List;
     TypeCell(grid, 0, 1, g_pJcView->LayerNameFromIndex(0));

@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -151,6 +152,82 @@ TEST_F(LayeringProgram, AcceptingTheSettingsDialogDrawsTheLayeredSections)
     ASSERT_GT(separator.GetSize(), 1);
     EXPECT_EQ(separator[1], "") << "the separator row has no station";
     EXPECT_FALSE(g_pDoc->IsModified());
+}
+
+// Saved records come back as they were: a project reopened has no capped sections and no
+// layering, and every layered grid makes them first instead of showing an empty table.
+TEST_F(LayeringProgram, SavedRecordsAreShownAsTheyWereAfterReopening)
+{
+    ASSERT_TRUE(StartAndRefresh());
+    OpenPreparedLineOnLevelGround(*Frame(), 4.0);
+    if (HasFatalFailure())
+        return;
+    CJcView& jc = *g_pJcView;
+    jc.m_layerPresets.Add("4,0.2,96,按车道,不变");
+    const char* const keys[] = {"LJFC_QZHY", "LJFC_QZHY_JL", "LJFC_PM", "LJFC_PM_JL", "LJFC_SHZH",
+                                "LJFC_SHZH_JL", "LJFC_HP", "LJFC_HP_JL", "LJFC_KD", "LJFC_KD_JL"};
+    for (int k = 0; k < 10; ++k) {
+        CJcModel::CFcJc row;
+        row.m_layerName = k % 2 ? "96区第1层" : "96区第2层";
+        row.m_startStation = "K0+100";
+        row.m_endStation = k < 4 ? "K0+140" : "";
+        row.m_data = "K0+120;中桩;" + FormatDouble(99.0 + k * 0.001, 3) + "|K0+120;-3.5;" + FormatDouble(98.9 + k * 0.001, 3);
+        row.m_positions = "左路基;中桩;右路基";
+        row.m_stationPoint = "A;1000;2000";
+        row.m_backsightPoint = "B;1100;2000";
+        row.m_tableName = CString("表") + FormatInt(k);
+        row.m_date = "2024.03." + FormatInt(10 + k);
+        jc.FindLayerRows(keys[k])->Add(row);
+    }
+    // As the user saw them: the sections capped and the layering drawn.
+    ASSERT_EQ(g_pHdm->CapSections(-1, FALSE), 1);
+    ASSERT_TRUE(jc.BuildLayering());
+    CDataView& view = *g_pDataView;
+    CListEx& grid = view.m_List;
+    g_pLeftView->SelectMode(CLeftView::ModeInspection);
+    auto gridRows = [&](const char* key) {
+        view.ShowDataType(key);
+        std::vector<CString> cells;
+        for (int r = 0; r < grid.GetRowCount(); ++r)
+            for (int c = 1; c < grid.GetColumnCount(); ++c)
+                cells.push_back(grid.GetCellText(r, c));
+        return cells;
+    };
+    std::vector<std::vector<CString>> shown;
+    for (const char* key : keys)
+        shown.push_back(gridRows(key));
+    ASSERT_EQ(shown[0].size(), 18u) << "the row and the blank row of nine columns";
+    ASSERT_EQ(shown[8].size(), 12u);
+    const CString batches = "1,K0+100,是\n";
+    jc.m_sectionBatches = batches;
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const CString path = FromQString(folder.filePath("records.kvf"));
+    SetDocumentLocked(false);
+    Responder().AnswerFileDialog(path);
+    ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE_AS));
+    ASSERT_TRUE(Frame()->RunCommand(ID_FILE_NEW));
+    ASSERT_TRUE(App().OpenDocumentFile(path));
+    ASSERT_EQ(g_pHdm->m_bCapped, 0);
+    ASSERT_EQ(jc.m_layeringReady, 0);
+    EXPECT_EQ(jc.m_sectionBatches, batches);
+
+    Responder().ClearEvents();
+    g_pLeftView->SelectMode(CLeftView::ModeInspection);
+    for (int k = 0; k < 10; ++k)
+        EXPECT_EQ(gridRows(keys[k]), shown[k]) << keys[k];
+    EXPECT_TRUE(Responder().Messages().empty()) << GbkToUtf8(Responder().Messages().front().str());
+    EXPECT_EQ(jc.m_layeringReady, 1);
+    EXPECT_EQ(jc.m_sectionBatches, batches) << "making the layering keeps the batches";
+
+    // "资料批量生成" opens on the kept batches without a warning, once the opened project is
+    // unlocked.
+    Responder().AnswerMessageBox(IDYES, "文件已锁定，请解锁后再使用本功能。");
+    Responder().AnswerDialog<CFcJcHelperDlg>(IDCANCEL, [&](CFcJcHelperDlg&) {});
+    SendMessage(g_pLeftView, WM_TREEITEM, CLeftView::ModeInspection, 1011);
+    Responder().VerifyAllAnswersUsed();
+    EXPECT_EQ(Responder().Messages().size(), 1u) << "the unlock question alone";
 }
 
 // "资料模板设置" opens the template settings window over each template set; it goes and comes back

@@ -206,7 +206,12 @@ TEST_F(LayeringTest, RefusalsLeaveTheLayeringUnbuilt)
         const char* message;
     };
     const Case cases[] = {
-        {"not capped", [this] { m_model.m_bCapped = 0; }, "分层填筑需先进行横断面戴帽。\n请先在横断工程下生成横断面图。"},
+        {"not capped and failing to cap",
+         [this] {
+             m_model.m_bCapped = 0;
+             m_model.capResult = 0;
+         },
+         "分层填筑需先进行横断面戴帽。\n请先在横断工程下生成横断面图。"},
         {"no layer count", [this] { m_jc.m_layerPresets[1] = "0,0.2,94,按车道,不变"; },
          "分层序列第2行中层数必须输入一个大于0的整数"},
         {"zero thickness", [this] { m_jc.m_layerPresets[0] = "4,0,96,按车道,不变"; }, "分层序列第1行中层厚必须输入"},
@@ -229,12 +234,27 @@ TEST_F(LayeringTest, RefusalsLeaveTheLayeringUnbuilt)
         m_jc.SetDefaults();
         LayeredSection(0, 100.0, 100.0);
         m_model.m_bCapped = 1;
+        m_model.capResult = 1;
         c.set();
         Responder().ClearEvents();
         EXPECT_FALSE(m_jc.BuildLayering()) << c.what;
         EXPECT_EQ(m_jc.m_layeringReady, 0) << c.what;
         EXPECT_EQ(Responder().Messages(), std::vector<CString>{c.message}) << c.what;
     }
+}
+
+// Sections not capped yet (as in a project just opened) are capped first, once.
+TEST_F(LayeringTest, SectionsNotCappedYetAreCappedFirst)
+{
+    LayeredSection(0, 100.0, 100.0);
+    m_model.m_bCapped = 0;
+    ASSERT_TRUE(m_jc.BuildLayering());
+    EXPECT_EQ(m_model.capRuns, 1);
+    EXPECT_TRUE(Responder().Messages().empty());
+    EXPECT_EQ(m_jc.m_sections.GetSize(), 1);
+    m_jc.ResetData();
+    ASSERT_TRUE(m_jc.BuildLayering());
+    EXPECT_EQ(m_model.capRuns, 1);
 }
 
 // The slope of a layer line over its first plate, in percent.

@@ -271,12 +271,8 @@ void CJcView::OnDataSettings()
 
 void CJcView::OnLayering()
 {
-    CHdm* hdm = model_host::CrossSectionModel();
-    const bool capped = hdm && (hdm->m_bCapped || hdm->CapSections(-1, FALSE));
-    if (!capped || hdm->m_arDDmSj.GetSize() == 0) {
-        AfxMessageBox("分层填筑需先进行横断面戴帽。\n请先在横断工程下生成横断面图。", MB_OK);
+    if (!CappedSections())
         return;
-    }
     CLjFcDlg dialog;
     dialog.m_layerRows.Copy(m_layerPresets);
     dialog.m_startStation = m_layerStartStation;
