@@ -70,13 +70,15 @@ CXlsxTables::~CXlsxTables()
     }
 }
 
-lxw_format* CXlsxTables::NumberFormat(int decimals)
+lxw_format* CXlsxTables::NumberFormat(int decimals, bool plusSign)
 {
-    lxw_format*& format = m_numberFormats[decimals];
+    lxw_format*& format = m_numberFormats[{decimals, plusSign}];
     if (!format) {
         format = workbook_add_format(m_pWorkbook);
         format_set_border(format, LXW_BORDER_THIN);
-        const std::string pattern = decimals > 0 ? "0." + std::string(static_cast<std::size_t>(decimals), '0') : "0";
+        const std::string digits = decimals > 0 ? "0." + std::string(static_cast<std::size_t>(decimals), '0') : "0";
+        // Positive and zero values keep the sign they were shown with ("+0" among them).
+        const std::string pattern = plusSign ? "+" + digits + ";-" + digits + ";+" + digits : digits;
         format_set_num_format(format, pattern.c_str());
     }
     return format;
@@ -168,9 +170,10 @@ CString CXlsxTables::AddTable(const CTableView& view, const std::function<void(i
             const lxw_row_t row = static_cast<lxw_row_t>(first + r - 1);
             const lxw_col_t col = static_cast<lxw_col_t>(c - 1);
             // Numbers go in as numbers, so that sums and sorting work, shown with their decimals.
-            const int decimals = PlainNumberDecimals(text);
+            bool plusSign = false;
+            const int decimals = PlainNumberDecimals(text, plusSign);
             if (decimals >= 0)
-                keep(worksheet_write_number(sheet, row, col, atof_c(text), NumberFormat(decimals)));
+                keep(worksheet_write_number(sheet, row, col, atof_c(text), NumberFormat(decimals, plusSign)));
             else
                 keep(worksheet_write_string(sheet, row, col, OfficeUtf8(text).c_str(), cellFormat));
         }

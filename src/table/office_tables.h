@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 
 class CTableView;
 struct lxw_workbook;
@@ -37,15 +38,16 @@ public:
     static std::string SheetName(const CString& title, const std::set<std::string>& taken);
 
 private:
-    // The cell format of numbers shown with the decimals, one for each count in the book.
-    lxw_format* NumberFormat(int decimals);
+    // The cell format of numbers shown with the decimals, and with a plus sign where asked, one
+    // for each kind in the book.
+    lxw_format* NumberFormat(int decimals, bool plusSign);
 
     CString m_strPath;
     std::string m_tempFolder;
     std::string m_workbookPath;
     lxw_workbook* m_pWorkbook = nullptr;
     std::set<std::string> m_sheetNames;  // folded to lower case
-    std::map<int, lxw_format*> m_numberFormats;
+    std::map<std::pair<int, bool>, lxw_format*> m_numberFormats;
     int m_nTables = 0;
 };
 

@@ -53,12 +53,13 @@ std::vector<CString> BuildNoteLines(const CTableView& view)
     return lines;
 }
 
-int PlainNumberDecimals(const CString& text)
+int PlainNumberDecimals(const CString& text, bool& plusSign)
 {
-    if (!IsInputNumber(text, InputSign::Minus, true, kInputLimit))
+    if (!IsInputNumber(text, InputSign::Either, true, kInputLimit))
         return -1;
     const std::string_view s = text.view();
-    const std::string_view digits = s.substr(s[0] == '-' ? 1 : 0);
+    plusSign = s[0] == '+';
+    const std::string_view digits = s.substr(s[0] == '-' || plusSign ? 1 : 0);
     const std::size_t point = digits.find('.');
     const std::size_t whole = point == std::string_view::npos ? digits.size() : point;
     // "007" is a name, not seven; beyond fifteen digits a double would change the number.

@@ -26,10 +26,11 @@ std::vector<std::vector<CHeadingCell>> BuildHeadingGrid(const CTableView& view);
 // the first line, the second note on the second; none when the table has no notes.
 std::vector<CString> BuildNoteLines(const CTableView& view);
 
-// The decimals of a cell text that is a plain decimal number ("-12.50" has 2), so that a
-// spreadsheet gets it as a number shown alike; -1 for any other text (stations, angles, names,
-// numbers with leading zeros or more digits than a double holds).
-int PlainNumberDecimals(const CString& text);
+// The decimals of a cell text that is a plain decimal number ("-12.50" has 2; "+2", a deviation
+// written with its sign, has 0 and sets plusSign), so that a spreadsheet gets it as a number
+// shown alike; -1 for any other text (stations, angles, names, numbers with leading zeros or
+// more digits than a double holds).
+int PlainNumberDecimals(const CString& text, bool& plusSign);
 
 // The whole table as GBK text: the title, the heading lines, the rows and the note lines, TAB
 // between cells, or commas with quotes as RFC 4180 asks for csv; CR LF after every line.

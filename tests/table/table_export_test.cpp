@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -299,6 +300,27 @@ TEST_F(TableExportTest, ExportsCarryNumbersAsNumbersAndTheNotesAfterTheRows)
     ASSERT_NE(tableEnd, std::string::npos);
     EXPECT_GT(xml.find(GbkToUtf8("合计 总挖方=9.50立方米")), tableEnd);
     EXPECT_GT(xml.find(GbkToUtf8("说明")), tableEnd);
+}
+
+// A column of deviations sums and sorts as numbers: one written with its plus sign is a number
+// too, shown with its sign; a sign on anything but a plain number leaves it text.
+TEST_F(TableExportTest, SignedDeviationsGoInAsNumbersShownWithTheirSign)
+{
+    const char* cells[] = {"+2", "+10", "-5", "+0", "+0.4", "0", "+-5", "+", "+007"};
+    m_view.CreateTable(static_cast<int>(std::size(cells)), 1, "检测表");
+    m_view.SetColumn(1, "偏差", "");
+    for (int r = 1; r <= static_cast<int>(std::size(cells)); ++r)
+        m_view.SetCellText(r, 1, cells[r - 1]);
+    const CString book = Path("偏差.xlsx");
+    Responder().AnswerFileDialog(book);
+    m_view.OnCommand(CTableView::IDC_EXPORT_EXCEL);
+    m_view.m_dlgProgress.m_btnFinish->click();
+    EXPECT_EQ(RunOpenpyxl(book, "sheet = book.worksheets[0]\n"
+                                "for row in sheet.iter_rows(min_row=4):\n"
+                                "    c = row[0]\n"
+                                "    print('#%s@%s' % (c.value, c.number_format) if c.data_type == 'n' else c.value)\n"),
+              (std::vector<std::string>{"#2@+0;-0;+0", "#10@+0;-0;+0", "#-5@0", "#0@+0;-0;+0", "#0.4@+0.0;-0.0;+0.0",
+                                        "#0@0", "+-5", "+", "+007"}));
 }
 
 TEST_F(TableExportTest, WordSequenceWritesEveryTableWithAPageBreakBetween)
