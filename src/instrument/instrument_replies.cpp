@@ -5,25 +5,24 @@
 #include "platform/c_locale.h"
 #include "platform/cstringarray.h"
 
+#include <bitset>
 #include <cmath>
 #include <cstdlib>
 
 namespace {
 
-bool IsNumberText(const CString& text)
+// A decimal number as instruments write it: a sign, digits and at most one point, no blanks,
+// exponents or words ("nan", "inf").
+bool IsDecimalText(const CString& text)
 {
-    if (text.IsEmpty())
-        return false;
-    char* end = nullptr;
-    strtod_c(text, &end);
-    return end && *end == '\0' && end != text.GetString();
+    return IsNumericText(text) && text.FindOneOf("0123456789") >= 0;
 }
 
 // The digits of a GSI data field as a decimal number with the unit's places.
 bool GsiValue(char sign, const CString& digits, char unit, CString& value)
 {
     const int places = unit == '0' ? 3 : unit == '6' ? 4 : unit == '8' ? 5 : -1;
-    if (places < 0 || digits.GetLength() <= places || digits.SpanIncluding("0123456789") != digits)
+    if (places < 0 || digits.SpanIncluding("0123456789") != digits)
         return false;
     CString whole = digits.Left(digits.GetLength() - places);
     whole.TrimLeft('0');
@@ -42,14 +41,15 @@ CString GsiText(const CString& digits)
     return text.IsEmpty() ? CString("0") : text;
 }
 
-// The fields of a line cut at commas, or at blanks when it has none.
-void LineFields(const CString& line, CStringArray& fields)
+// The fields of a line cut at the separator, blanks and tabs around them dropped; a blank
+// separator takes runs of blanks as one.
+void LineFields(const CString& line, char separator, CStringArray& fields)
 {
     CString text = line;
-    text.Trim();
     text.Replace('\t', ' ');
-    if (text.Find(',') >= 0) {
-        SplitString(text, fields, ',');
+    text.Trim();
+    if (separator != ' ') {
+        SplitString(text, fields, separator);
         return;
     }
     fields.RemoveAll();
@@ -71,33 +71,48 @@ bool IsInstrumentError(const CString& line)
     return line.Find("@W") >= 0 || line.Find("@w") >= 0;
 }
 
-bool ParseGsiPoint(const CString& line, CInstrumentPoint& point)
+bool ParseGsiPoint(const CString& line, CInstrumentPoint& point, bool heightNeeded)
 {
     CStringArray words;
-    LineFields(line, words);
+    LineFields(line, ' ', words);
+    if (words.IsEmpty())
+        return false;
+    // A GSI-16 block begins with "*"; every word of a block has the block's width.
+    int width = 0;
+    if (words[0].Left(1) == "*") {
+        words[0] = words[0].Mid(1);
+        width = 16;
+    }
     CInstrumentPoint found;
-    bool hasX = false;
-    bool hasY = false;
+    std::bitset<100> seen;
     for (int i = 0; i < words.GetSize(); ++i) {
-        CString word = words[i];
-        word.TrimLeft('*');
-        if (word.GetLength() < 8 || (word[6] != '+' && word[6] != '-'))
-            continue;
+        // The word index, four information characters, the sign and the data.
+        const CString& word = words[i];
+        const int dataLength = word.GetLength() - 7;
+        if (dataLength != 8 && dataLength != 16)
+            return false;
+        if (width == 0)
+            width = dataLength;
+        if (dataLength != width || word.Left(2).SpanIncluding("0123456789").GetLength() != 2 ||
+            word.Mid(2, 4).SpanIncluding(".0123456789").GetLength() != 4 || (word[6] != '+' && word[6] != '-'))
+            return false;
         const CString data = word.Mid(7);
-        const CString index = word.Left(2);
-        if (index == "11") {
+        const int index = (word[0] - '0') * 10 + (word[1] - '0');
+        // A word twice is two replies run together.
+        if (seen[index])
+            return false;
+        seen[index] = true;
+        if (index == 11) {
             found.name = GsiText(data);
-        } else if (index == "71") {
+        } else if (index == 71) {
             found.attribute = GsiText(data);
-        } else if (index == "81" || index == "82" || index == "83") {
-            CString& target = index == "81" ? found.y : index == "82" ? found.x : found.h;
+        } else if (index == 81 || index == 82 || index == 83) {
+            CString& target = index == 81 ? found.y : index == 82 ? found.x : found.h;
             if (!GsiValue(word[6], data, word[5], target))
                 return false;
-            hasY = hasY || index == "81";
-            hasX = hasX || index == "82";
         }
     }
-    if (!hasX || !hasY)
+    if (!seen[81] || !seen[82] || (heightNeeded && !seen[83]))
         return false;
     point = found;
     return true;
@@ -107,16 +122,26 @@ bool ParseGeoComMeasurement(const CString& line, const CStationSetup& station, C
 {
     CString text = line;
     text.Trim();
-    if (text.Left(5) != "%R1P," || text.Find(':') < 0)
+    const int colon = text.Find(':');
+    if (text.Left(5) != "%R1P," || colon < 0)
         return false;
+    // "%R1P,<link code>,<transaction>:<return code>,Hz,V,distance,distance mode".
+    CStringArray head;
     CStringArray fields;
-    SplitString(text.Mid(text.Find(':') + 1), fields, ',');
-    if (fields.GetSize() < 4 || fields[0] != "0" || !IsNumberText(fields[1]) || !IsNumberText(fields[2]) ||
-        !IsNumberText(fields[3]))
+    SplitString(text.Left(colon), head, ',');
+    SplitString(text.Mid(colon + 1), fields, ',');
+    const auto isWhole = [](const CString& field) {
+        return !field.IsEmpty() && field.SpanIncluding("0123456789") == field;
+    };
+    if (head.GetSize() != 3 || head[1] != "0" || !isWhole(head[2]) || fields.GetSize() != 5 || fields[0] != "0" ||
+        !IsDecimalText(fields[1]) || !IsDecimalText(fields[2]) || !IsDecimalText(fields[3]) || !isWhole(fields[4]))
         return false;
     const double hz = atof_c(fields[1]);
     const double v = atof_c(fields[2]);
     const double s = atof_c(fields[3]);
+    const double fullCircle = 2.0 * M_PI + 1e-9;
+    if (!(hz >= 0.0 && hz <= fullCircle && v >= 0.0 && v <= fullCircle && s >= 0.0 && std::isfinite(s)))
+        return false;
     point = CInstrumentPoint{};
     point.x = FormatDouble(station.x + s * std::sin(v) * std::cos(hz), 4);
     point.y = FormatDouble(station.y + s * std::sin(v) * std::sin(hz), 4);
@@ -127,29 +152,34 @@ bool ParseGeoComMeasurement(const CString& line, const CStationSetup& station, C
 bool ParseCoordinateLine(const CString& line, CInstrumentPoint& point)
 {
     CStringArray fields;
-    LineFields(line, fields);
-    CInstrumentPoint found;
-    CString* coordinates[] = {&found.x, &found.y, &found.h};
-    int numbers = 0;
-    for (int i = 0; i < fields.GetSize(); ++i) {
+    LineFields(line, line.Find(',') >= 0 ? ',' : ' ', fields);
+    // A coordinate may carry its letter (N+1234.5); the letter goes.
+    const auto coordinate = [&fields](int i, CString& value) {
         CString field = fields[i];
-        if (numbers < 3) {
-            const CString untagged = field.Mid(1);
-            if (CString("NEZXYH").Find(field.Left(1)) >= 0 && IsNumberText(untagged))
-                field = untagged;
-            if (IsNumberText(field)) {
-                *coordinates[numbers++] = field;
-                continue;
-            }
-            if (numbers == 0 && found.name.IsEmpty())
-                found.name = field;
-        } else if (!field.IsEmpty()) {
-            found.attribute = field;
-            break;
-        }
-    }
-    if (numbers < 3)
+        if (CString("NEZXYH").Find(field.Left(1)) >= 0 && IsDecimalText(field.Mid(1)))
+            field = field.Mid(1);
+        if (!IsDecimalText(field))
+            return false;
+        value = field;
+        return true;
+    };
+    const auto coordinatesFrom = [&](int first, CInstrumentPoint& found) {
+        return coordinate(first, found.x) && coordinate(first + 1, found.y) && coordinate(first + 2, found.h);
+    };
+    // North, east, height; a name before them, a code after them, or both.
+    const int count = fields.GetSize();
+    CInstrumentPoint found;
+    int first = -1;
+    if (count == 3 || (count == 4 && !coordinatesFrom(1, found)))
+        first = 0;
+    else if (count == 4 || count == 5)
+        first = 1;
+    if (first < 0 || !coordinatesFrom(first, found))
         return false;
+    if (first == 1)
+        found.name = fields[0];
+    if (first + 3 < count)
+        found.attribute = fields[first + 3];
     point = found;
     return true;
 }
@@ -157,11 +187,9 @@ bool ParseCoordinateLine(const CString& line, CInstrumentPoint& point)
 bool ParseDownloadRecord(const CString& line, const CString& brand, CInstrumentPoint& point)
 {
     if (SpeaksGsi(brand))
-        return ParseGsiPoint(line, point);
-    CString text = line;
-    text.Trim();
+        return ParseGsiPoint(line, point, false);
     CStringArray fields;
-    SplitString(text, fields, ',');
+    LineFields(line, ',', fields);
     CInstrumentPoint found;
     if (fields.GetSize() == 5) {
         found = {fields[0], fields[3], fields[2], fields[4], fields[1]};
@@ -170,7 +198,7 @@ bool ParseDownloadRecord(const CString& line, const CString& brand, CInstrumentP
     } else {
         return false;
     }
-    if (!IsNumberText(found.x) || !IsNumberText(found.y))
+    if (!IsDecimalText(found.x) || !IsDecimalText(found.y) || !(found.h.IsEmpty() || IsDecimalText(found.h)))
         return false;
     point = found;
     return true;

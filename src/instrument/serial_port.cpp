@@ -327,23 +327,32 @@ void CSerialPort::DeliverChunks(unsigned generation, const QByteArray& burst)
 
 void CSerialPort::OnReadFailure(unsigned generation, int error)
 {
-    if (generation != m_generation)
-        return;
+    if (generation == m_generation)
+        CloseOnLostDevice("ReadFile()", error);
+}
+
+void CSerialPort::CloseOnLostDevice(const char* failedCall, int error)
+{
+    // Closing ends the reader and makes what it still had to say of another opening.
     ClosePort();
-    ReportError("ReadFile()", error);
+    ReportError(failedCall, error);
     if (m_pOwner)
         m_pOwner->OnPortClosed();
 }
 
-void CSerialPort::QueueText(const CString& text)
+BOOL CSerialPort::QueueText(const CString& text)
 {
-    if (!IsOpen() || text.IsEmpty())
-        return;
+    if (!IsOpen())
+        return FALSE;
+    if (text.IsEmpty())
+        return TRUE;
     m_writes.emplace_back(text.GetString(), text.GetLength());
-    if (m_writes.size() == 1) {
-        StartWriteClock();
-        WritePending();
-    }
+    if (m_writes.size() > 1)
+        return TRUE;
+    const unsigned lostBefore = m_nLostTexts;
+    StartWriteClock();
+    WritePending();
+    return IsOpen() && m_nLostTexts == lostBefore;
 }
 
 qsizetype CSerialPort::PendingBytes() const
@@ -384,25 +393,35 @@ void CSerialPort::WritePending()
             continue;
         if (errno == EAGAIN)
             break;
-        // The text is lost; the next one may still go.
         const int error = errno;
-        m_writes.pop_front();
-        m_nFrontWritten = 0;
-        StartWriteClock();
-        ReportError("WriteFile()", error);
+        ++m_nLostTexts;
+        if (error == EIO || error == ENXIO || error == ENODEV) {
+            CloseOnLostDevice("WriteFile()", error);
+            return;
+        }
+        // The text is lost; the next one may still go.
+        DropFrontText("WriteFile()", error);
     }
     if (m_pWritable)
         m_pWritable->setEnabled(IsOpen() && !m_writes.empty());
+}
+
+void CSerialPort::DropFrontText(const char* failedCall, int error)
+{
+    m_writes.pop_front();
+    m_nFrontWritten = 0;
+    StartWriteClock();
+    ReportError(failedCall, error);
+    if (m_pOwner)
+        m_pOwner->OnPortWriteFailed();
 }
 
 void CSerialPort::OnWriteTimeout()
 {
     if (m_writes.empty())
         return;
-    m_writes.pop_front();
-    m_nFrontWritten = 0;
-    StartWriteClock();
-    ReportError("GetOverlappedResults() in WriteFile()，可能仪器接受速度太慢，请设置较长的延时。\n", ETIMEDOUT);
+    ++m_nLostTexts;
+    DropFrontText("GetOverlappedResults() in WriteFile()，可能仪器接受速度太慢，请设置较长的延时。\n", ETIMEDOUT);
     WritePending();
 }
 

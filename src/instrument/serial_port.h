@@ -4,7 +4,8 @@
 // the GUI thread as a queued call; opening, writing and closing happen on the GUI thread alone,
 // so the two threads share nothing but the open device. Writes never block: texts queue in order
 // and go out as fast as the line takes them, each watched by a time-out of 1000 ms per byte plus
-// 1000 ms, after which the rest of the text is dropped and reported.
+// 1000 ms, after which the rest of the text is dropped and reported. A device that goes away,
+// seen in reading or in writing, closes the port and is reported once.
 
 #include "platform/cstring.h"
 #include "platform/cstringarray.h"
@@ -30,6 +31,8 @@ public:
     virtual void OnPortReceive(const char* data, int length) = 0;
     // The device went away; the port has closed and said so.
     virtual void OnPortClosed() {}
+    // A text was lost on a port that stays open (a write refused or timed out); the port has said so.
+    virtual void OnPortWriteFailed() {}
 };
 
 class CSerialPort {
@@ -59,8 +62,9 @@ public:
     // The port text of the last opening.
     const CString& GetPortText() const { return m_strPort; }
 
-    // Appends the text to what the instrument is sent, after every text queued before it.
-    void QueueText(const CString& text);
+    // Appends the text to what the instrument is sent, after every text queued before it; FALSE
+    // when the port is closed or the text, written at once, was lost.
+    BOOL QueueText(const CString& text);
     // Bytes queued and not yet taken by the line.
     qsizetype PendingBytes() const;
 
@@ -85,6 +89,10 @@ private:
     // Hands a burst read in one go to the owner, 1024 bytes at a time.
     void DeliverChunks(unsigned generation, const QByteArray& burst);
     void OnReadFailure(unsigned generation, int error);
+    // The device is gone: the port closes, says why and tells its owner.
+    void CloseOnLostDevice(const char* failedCall, int error);
+    // The front text is lost: it goes, the next one's clock starts, and the loss is reported.
+    void DropFrontText(const char* failedCall, int error);
     void WritePending();
     void StartWriteClock();
     void OnWriteTimeout();
@@ -106,6 +114,8 @@ private:
     std::unique_ptr<QTimer> m_pWriteClock;
     std::deque<QByteArray> m_writes;
     qsizetype m_nFrontWritten = 0;
+    // Texts lost so far, so that a caller knows whether its own went.
+    unsigned m_nLostTexts = 0;
     int m_nTimeoutPerByteMs = 1000;
     int m_nTimeoutConstantMs = 1000;
 };

@@ -186,6 +186,11 @@ BOOL CTableView::OnButtonCommand(UINT id)
     case ID_REAL_TIME_STAKEOUT:
         OnRealTimeStakeout();
         return TRUE;
+    case ID_STOP_STAKEOUT:
+        // Its window goes, and with it the stake-out, stopped on the instrument.
+        if (g_pPortDlg && g_pPortDlg->IsStakingOutFrom(this))
+            g_pPortDlg->DestroyWindow();
+        return TRUE;
     case IDC_INSPECTION:
         m_dlgFyJc.m_ownerView = this;
         m_dlgFyJc.DoModal();

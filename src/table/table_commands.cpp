@@ -3,8 +3,10 @@
 
 #include "table/table_view.h"
 
+#include "app/process_objects.h"
 #include "document/document_lock.h"
 #include "geometry/number_text.h"
+#include "instrument/ui/port_dlg.h"
 #include "platform/menu.h"
 #include "platform/user_interaction.h"
 #include "table/cell_snapshot.h"
@@ -431,6 +433,9 @@ void CTableView::OnRButtonUp(UINT, CPoint point)
     const BOOL totalStation = IsTotalStationEnabled();
     add(ID_UPLOAD_TO_TOTAL_STATION, "批量上传到全站仪", totalStation);
     add(ID_REAL_TIME_STAKEOUT, "全站仪实时放样", totalStation);
+    // The stake-out runs unseen: here is where it is ended.
+    if (g_pPortDlg && g_pPortDlg->IsStakingOutFrom(this))
+        add(ID_STOP_STAKEOUT, "停止全站仪放样", TRUE);
     const QPoint cursor = QCursor::pos();
     menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, cursor.x(), cursor.y(), this);
 }

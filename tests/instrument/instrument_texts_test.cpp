@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -123,15 +124,50 @@ TEST(InstrumentReplies, GsiWordsInEachUnit)
 {
     CInstrumentPoint point;
     ASSERT_TRUE(ParseGsiPoint("*110012+00000000000000P1 81..00+0000000000512300 82..06+0000000034567891 "
-                              "83..08-0000000000120500 71....+0000000000000TR \r\n",
-                              point));
+                              "83..08-0000000000120500 71....+00000000000000TR \r\n",
+                              point, true));
     EXPECT_EQ(point.name, CString("P1"));
     EXPECT_EQ(point.y, CString("512.300"));
     EXPECT_EQ(point.x, CString("3456.7891"));
     EXPECT_EQ(point.h, CString("-1.20500"));
     EXPECT_EQ(point.attribute, CString("TR"));
-    for (const char* refused : {"@W127\r\n", "81..00+0000000000512300\r\n", "81..03+00000001 82..03+00000002\r\n", ""})
-        EXPECT_FALSE(ParseGsiPoint(refused, point)) << refused;
+    // GSI-8: eight data characters to a word, no "*".
+    ASSERT_TRUE(ParseGsiPoint("110001+000PT102 81..00+00512300 82..00-00034000 83..06+00010000 \r\n", point, true));
+    EXPECT_EQ(point.name, CString("PT102"));
+    EXPECT_EQ(point.y, CString("512.300"));
+    EXPECT_EQ(point.x, CString("-34.000"));
+    EXPECT_EQ(point.h, CString("1.0000"));
+}
+
+TEST(InstrumentReplies, GsiRepliesNotWholeAreRefused)
+{
+    const std::string x16 = "82..00+0000000000034000";
+    const std::string h16 = "83..00+0000000000001000";
+    const struct {
+        std::string line;
+        const char* fault;
+    } refused[] = {
+        {"*110002+00000000000PT102 81..00+0000000000512300 82..00+00000000034\r\n", "a word cut short"},
+        {"*81..00+00000000005123000 " + x16 + " " + h16 + "\r\n", "17 data digits"},
+        {"*81..00+00512300 82..00+00034000 83..00+00001000\r\n", "GSI-8 words in a GSI-16 block"},
+        {"81..00+00512300 " + x16 + " " + h16 + "\r\n", "words of two widths"},
+        {"*81..00+0000000000512300 " + x16 + " " + h16 + " *81..00+0000000000512300\r\n", "two blocks run together"},
+        {"*81..00+0000000000512300 " + x16 + " " + h16 + " 81..00+0000000000512300\r\n", "a word twice"},
+        {"*81..00+00000000005123x0 " + x16 + " " + h16 + "\r\n", "a letter among the digits"},
+        {"*81..00 0000000000512300 " + x16 + " " + h16 + "\r\n", "no sign"},
+        {"*8A..00+0000000000512300 " + x16 + " " + h16 + "\r\n", "a word index that is no number"},
+        {"81..03+00000001 82..03+00000002 83..03+00000003\r\n", "a unit of no length"},
+        {"*81..00+0000000000512300 " + x16 + "\r\n", "no height"},
+        {"@W127\r\n", "an error"},
+        {"", "nothing"},
+    };
+    CInstrumentPoint point;
+    point.name = "kept";
+    for (const auto& r : refused)
+        EXPECT_FALSE(ParseGsiPoint(CString(r.line), point, true)) << r.fault;
+    EXPECT_EQ(point.name, CString("kept"));
+    // A download record may lack the height, as control points do.
+    EXPECT_TRUE(ParseGsiPoint(CString("*81..00+0000000000512300 " + x16 + "\r\n"), point, false));
 }
 
 TEST(InstrumentReplies, GeoComAnglesAndDistanceBecomeCoordinates)
@@ -153,23 +189,49 @@ TEST(InstrumentReplies, GeoComAnglesAndDistanceBecomeCoordinates)
     EXPECT_NEAR(atof_c(point.x), 1000.0 + horizontal * std::sqrt(3.0) / 2.0, 1e-4);
     EXPECT_NEAR(atof_c(point.y), 2000.0 + horizontal * 0.5, 1e-4);
     EXPECT_NEAR(atof_c(point.h), 50.0 + 1.5 + 100.0 * std::cos(v) - 1.8, 1e-4);
-    EXPECT_FALSE(ParseGeoComMeasurement("%R1P,0,0:1285,0,0,0,0\r\n", station, point));
-    EXPECT_FALSE(ParseGeoComMeasurement("%R1P,0,0:0,1.2\r\n", station, point));
+    for (const char* refused : {
+             "%R1P,0,0:1285,0,0,0,0\r\n",             // the instrument's return code
+             "%R1P,0,0:0,1.2\r\n",                    // too few fields
+             "%R1P,0,0:0,0.5,1.5,50.0,0,7\r\n",       // too many
+             "%R1P,1,0:0,0.5,1.5,50.0,0\r\n",         // the link's code
+             "%R1P,0:0,0.5,1.5,50.0,0\r\n",           // no transaction
+             "%R1P,0,0:0,nan,1.5,50.0,0\r\n",         // no number
+             "%R1P,0,0:0,0.5,1.5,1e3,0\r\n",          // an exponent
+             "%R1P,0,0:0,0.5,1.5,-50.0,0\r\n",        // a negative distance
+             "%R1P,0,0:0,9.5,1.5,50.0,0\r\n",         // beyond the full circle
+             "%R1P,0,0:0,0.5,1.5,50.0,x\r\n",         // a distance mode of no number
+         })
+        EXPECT_FALSE(ParseGeoComMeasurement(refused, station, point)) << refused;
 }
 
 TEST(InstrumentReplies, CoordinateLinesAndDownloadRecords)
 {
+    const struct {
+        const char* line;
+        const char* name;
+        const char* x;
+        const char* y;
+        const char* h;
+        const char* code;
+    } taken[] = {
+        {"P5,3456.789,512.3,12.05,TREE\r\n", "P5", "3456.789", "512.3", "12.05", "TREE"},
+        {"N+3456.789 E+512.3 Z-1.5\r\n", "", "+3456.789", "+512.3", "-1.5", ""},
+        {"12,3456.789,512.3,12.05\r\n", "12", "3456.789", "512.3", "12.05", ""},
+        {"3456.789,512.3,12.05,TREE\r\n", "", "3456.789", "512.3", "12.05", "TREE"},
+    };
     CInstrumentPoint point;
-    ASSERT_TRUE(ParseCoordinateLine("P5,3456.789,512.3,12.05,TREE\r\n", point));
-    EXPECT_EQ(point.name, CString("P5"));
-    EXPECT_EQ(point.x, CString("3456.789"));
-    EXPECT_EQ(point.y, CString("512.3"));
-    EXPECT_EQ(point.h, CString("12.05"));
-    EXPECT_EQ(point.attribute, CString("TREE"));
-    ASSERT_TRUE(ParseCoordinateLine("N+3456.789 E+512.3 Z-1.5\r\n", point));
-    EXPECT_EQ(point.x, CString("+3456.789"));
-    EXPECT_EQ(point.h, CString("-1.5"));
-    EXPECT_FALSE(ParseCoordinateLine("ERROR 12\r\n", point));
+    for (const auto& t : taken) {
+        ASSERT_TRUE(ParseCoordinateLine(t.line, point)) << t.line;
+        EXPECT_EQ(point.name, CString(t.name)) << t.line;
+        EXPECT_EQ(point.x, CString(t.x)) << t.line;
+        EXPECT_EQ(point.y, CString(t.y)) << t.line;
+        EXPECT_EQ(point.h, CString(t.h)) << t.line;
+        EXPECT_EQ(point.attribute, CString(t.code)) << t.line;
+    }
+    for (const char* refused : {"ERROR 12\r\n", "P5,3456.789,512.3\r\n", "P5,3456.789,,12.05,T\r\n",
+                                "P5,3456.789,512.3,12.05,T,extra\r\n", "P5,inf,512.3,12.05\r\n",
+                                "P5,3456.789,512.3x,12.05\r\n", "P5,-,512.3,12.05\r\n"})
+        EXPECT_FALSE(ParseCoordinateLine(refused, point)) << refused;
 
     ASSERT_TRUE(ParseDownloadRecord("P1,c,200,100,3\r\n", "南方/科力达", point));
     EXPECT_EQ(point.x, CString("100"));
@@ -178,10 +240,15 @@ TEST(InstrumentReplies, CoordinateLinesAndDownloadRecords)
     ASSERT_TRUE(ParseDownloadRecord("P2,100,200,3\r\n", "索佳", point));
     EXPECT_EQ(point.x, CString("100"));
     EXPECT_EQ(point.attribute, CString());
+    ASSERT_TRUE(ParseDownloadRecord("P3,c,200,100,\r\n", "索佳", point));
+    EXPECT_EQ(point.h, CString());
     ASSERT_TRUE(ParseDownloadRecord("*110001+0000000000000001 81..00+0000000000002000 82..00+0000000000001000\r\n",
                                     "徕卡", point));
     EXPECT_EQ(point.x, CString("1.000"));
-    EXPECT_FALSE(ParseDownloadRecord("name,x,y\r\n", "索佳", point));
+    for (const char* refused : {"name,x,y\r\n", "P1,c,200,100,abc\r\n", "P1,c,nan,100,3\r\n", "P1,200,100\r\n"})
+        EXPECT_FALSE(ParseDownloadRecord(refused, "索佳", point)) << refused;
+    EXPECT_FALSE(ParseDownloadRecord("*110001+0000000000000001 81..00+0000000000002000 82..00+00000000010\r\n",
+                                     "徕卡", point));
 }
 
 } // namespace

@@ -173,7 +173,7 @@ BOOL CPortDlg::CWindow::OnInitDialog()
         m_tooltip.Add(control, tip);
     m_progress->SetPos(0);
     m_owner.m_nTransferState = TransferIdle;
-    m_owner.m_received.clear();
+    m_owner.DiscardReceived();
     m_editResult->setGeometry(m_grid.geometry());
     m_editResult->hide();
 
@@ -194,7 +194,8 @@ BOOL CPortDlg::CWindow::OnInitDialog()
             control->setEnabled(true);
         for (QWidget* control : downloadControls)
             control->setEnabled(false);
-        m_owner.OnMakeUploadData();
+        // A stake-out sends the name as it stands: the station rules have nothing to check.
+        m_owner.BuildUploadList(mode != StartStakeOut);
         if (mode > 10)
             m_startTimer->start(100);
     } else if (mode >= 20) {
@@ -210,6 +211,12 @@ BOOL CPortDlg::CWindow::OnInitDialog()
     }
     m_owner.UpdateStatus();
     return TRUE;
+}
+
+CPortDlg::CWindow::~CWindow()
+{
+    if (!m_bEnded)
+        m_owner.OnWindowGone();
 }
 
 void CPortDlg::CWindow::DoDataExchange(CDataExchange* pDX)
@@ -273,6 +280,18 @@ BOOL CPortDlg::Create(UINT templateId, QWidget* parent)
     return TRUE;
 }
 
+void CPortDlg::OnWindowGone()
+{
+    // The instrument would stay in its stake-out with nothing left to end it.
+    if (m_nTransferState == TransferStakeOut)
+        OnStopTransfer();
+}
+
+BOOL CPortDlg::IsStakingOutFrom(const QWidget* table) const
+{
+    return m_pWindow && m_nTransferState == TransferStakeOut && m_pWindow->parentWidget() == table;
+}
+
 BOOL CPortDlg::DestroyWindow()
 {
     if (!m_pWindow || m_bModal)
@@ -287,6 +306,7 @@ void CPortDlg::EndWindow()
     if (!window)
         return;
     window->StopTimers();
+    window->m_bEnded = true;
     if (m_bModal) {
         window->EndDialog(IDCANCEL);
         return;
@@ -299,9 +319,18 @@ void CPortDlg::EndWindow()
 
 void CPortDlg::OnStartAction()
 {
+    // The set-up built the list and said why when it could not: the start action does not say
+    // it again.
+    const bool listed = m_pWindow && m_pWindow->m_grid.GetRowCount() > 1;
     switch (m_nStartMode) {
-    case StartBatchUpload: OnBatchUpload(); break;
-    case StartStakeOut: OnStakeOut(); break;
+    case StartBatchUpload:
+        if (listed)
+            OnBatchUpload();
+        break;
+    case StartStakeOut:
+        if (listed)
+            OnStakeOut();
+        break;
     case StartRealTimeMeasure: OnMeasure(); break;
     default: break;
     }
@@ -400,7 +429,7 @@ void CPortDlg::OnPortSettings()
         return;
     }
     m_pPort->StartThread();
-    m_received.clear();
+    DiscardReceived();
     CString line;
     line.Format("仪器：%s, %d，延时：%d,串口%s，波特率：%d，数据位：%d，停止位%d，校验位%d，流控制%d", m_strBrand.GetString(),
                 m_nSeries, m_nLineDelay, m_strPort.GetString(), m_nBaud, m_nDataBits, m_nStopBits, m_nParity,
@@ -449,11 +478,11 @@ BOOL CPortDlg::EnsurePortOpen()
 // ---------------------------------------------------------------------------------------------
 // Sending and the log
 
-void CPortDlg::SendCommand(const CString& text)
+BOOL CPortDlg::SendCommand(const CString& text)
 {
-    if (m_pPort)
-        m_pPort->QueueText(text);
-    m_strLog += "发送：------------\r\n" + text + "\r\n------------\r\n";
+    const BOOL sent = m_pPort && m_pPort->QueueText(text);
+    m_strLog += (sent ? "发送：------------\r\n" : "未发送：------------\r\n") + text + "\r\n------------\r\n";
+    return sent;
 }
 
 void CPortDlg::SendAwaited(const CString& text)
@@ -511,6 +540,7 @@ void CPortDlg::OnStopTransfer()
         timer->stop();
     m_pWindow->ShowResultText(false);
     m_pWindow->m_progress->SetPos(0);
+    m_pWindow->m_progress->SetText("");
     m_pWindow->m_btnStop->setEnabled(false);
 }
 
@@ -536,6 +566,11 @@ void CPortDlg::OnExit()
 
 void CPortDlg::OnMakeUploadData()
 {
+    BuildUploadList(true);
+}
+
+void CPortDlg::BuildUploadList(bool namesConverted)
+{
     CWindow* window = m_pWindow;
     if (!window)
         return;
@@ -544,7 +579,7 @@ void CPortDlg::OnMakeUploadData()
     if (m_nFirstRow < 1)
         m_nFirstRow = 1;
     const int rows = m_pTableView ? m_pTableView->GetRowCount() : 0;
-    if (m_nPointNameConversion == NameStation || m_nPointNameConversion == NameStationRounded) {
+    if (namesConverted && (m_nPointNameConversion == NameStation || m_nPointNameConversion == NameStationRounded)) {
         const int nameCol = m_pTableView ? m_pTableView->m_nPointColumns[0] : 0;
         int row = std::min(m_nFirstRow, rows);
         while (row >= 1 && !(nameCol > 0 && IsStationText(m_pTableView->GetCellText(row, nameCol))))
@@ -595,30 +630,67 @@ void CPortDlg::OnBatchUpload()
     if (!EnsurePortOpen() || !m_pWindow)
         return;
     if (m_pWindow->m_grid.GetRowCount() <= 1)
-        OnMakeUploadData();
+        BuildUploadList(true);
     m_nRecordCount = m_pWindow->m_grid.GetRowCount() - 1;
     if (m_nRecordCount < 1)
         return;
     m_nUploadNext = 0;
-    m_pWindow->m_progress->SetPos(0);
+    m_nUploadTaken = 0;
+    m_nTransferState = TransferUploading;
     m_pWindow->m_btnStop->setEnabled(true);
     SendNextUploadRecord();
 }
 
 void CPortDlg::SendNextUploadRecord()
 {
-    if (!m_pWindow || m_nUploadNext >= m_nRecordCount)
+    if (!m_pWindow || m_nTransferState != TransferUploading)
         return;
-    const CListEx& grid = m_pWindow->m_grid;
-    const int row = m_nUploadNext++;
-    const CString name = ConvertPointName(grid.GetCellText(row, ColName), m_nPointNameConversion, row + 1);
-    SendCommand(UploadRecord(m_strBrand, name, grid.GetCellText(row, ColX), grid.GetCellText(row, ColY),
-                             grid.GetCellText(row, ColH), grid.GetCellText(row, ColAttribute)));
-    m_pWindow->m_progress->SetPos(m_nUploadNext * 100 / m_nRecordCount);
-    if (m_nUploadNext < m_nRecordCount)
+    // A record goes once the line has taken the one before, so the count shows what went out.
+    if (m_pPort->PendingBytes() == 0) {
+        m_nUploadTaken = m_nUploadNext;
+        if (m_nUploadNext < m_nRecordCount) {
+            const CListEx& grid = m_pWindow->m_grid;
+            const int row = m_nUploadNext++;
+            const CString name = ConvertPointName(grid.GetCellText(row, ColName), m_nPointNameConversion, row + 1);
+            if (!SendCommand(UploadRecord(m_strBrand, name, grid.GetCellText(row, ColX), grid.GetCellText(row, ColY),
+                                          grid.GetCellText(row, ColH), grid.GetCellText(row, ColAttribute)))) {
+                BreakOffUpload();
+                return;
+            }
+            if (m_pPort->PendingBytes() == 0)
+                m_nUploadTaken = m_nUploadNext;
+        }
+    }
+    if (m_nUploadTaken < m_nRecordCount) {
+        ShowUploadProgress("正在上传");
         m_pWindow->m_uploadTimer->start(m_nLineDelay);
-    else
+        return;
+    }
+    m_nTransferState = TransferIdle;
+    m_pWindow->m_btnStop->setEnabled(false);
+    ShowUploadProgress("上传完成");
+}
+
+void CPortDlg::ShowUploadProgress(const char* state)
+{
+    m_pWindow->m_progress->SetPos(m_nUploadTaken * 100 / m_nRecordCount);
+    m_pWindow->m_progress->SetText(CString(state) + " " + FormatInt(m_nUploadTaken) + "/" + FormatInt(m_nRecordCount));
+}
+
+void CPortDlg::BreakOffUpload()
+{
+    if (m_nTransferState != TransferUploading)
+        return;
+    m_nTransferState = TransferIdle;
+    m_strLog += "上传中断\r\n";
+    if (m_pWindow) {
+        m_pWindow->m_uploadTimer->stop();
         m_pWindow->m_btnStop->setEnabled(false);
+        ShowUploadProgress("上传中断");
+    }
+    AfxMessageBox("批量上传中断：共" + FormatInt(m_nRecordCount) + "个点，仪器收到前" + FormatInt(m_nUploadTaken) +
+                      "个。\n请检查连接后重新上传。",
+                  MB_OK);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -634,6 +706,21 @@ void CPortDlg::OnBatchDownload()
     m_pWindow->m_grid.DeleteAllRows();
     m_pWindow->m_grid.InsertRow(0, "");
     m_nTransferState = TransferReceived;
+    m_nUnreadLines = 0;
+    m_strFirstUnreadLine.Empty();
+    m_bUnreadReported = false;
+    DiscardReceived();
+    m_pWindow->m_progress->SetPos(0);
+    m_pWindow->m_progress->SetText("请在仪器上开始发送数据");
+}
+
+void CPortDlg::ReportUnreadLines()
+{
+    if (m_nTransferState != TransferReceived || m_nUnreadLines == 0 || m_bUnreadReported)
+        return;
+    m_bUnreadReported = true;
+    AfxMessageBox("下载的数据中有" + FormatInt(m_nUnreadLines) + "行无法识别，未被接收。第一行为：\n" + m_strFirstUnreadLine,
+                  MB_OK);
 }
 
 CStringArray CPortDlg::GridPointLines() const
@@ -659,6 +746,7 @@ void CPortDlg::OnSaveAs()
         AfxMessageBox("没有可保存的坐标数据。", MB_OK);
         return;
     }
+    ReportUnreadLines();
     CFileDialog dialog(FALSE, "dat", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                        "坐标数据文件(*.dat)|*.dat|文本文件(*.txt)|*.txt|CSV文件(*.csv)|*.csv||", m_pWindow);
     if (dialog.DoModal() != IDOK)
@@ -684,6 +772,7 @@ void CPortDlg::OnMeasure()
     if (!EnsurePortOpen() || !m_pWindow)
         return;
     m_pWindow->m_uploadTimer->stop();
+    DiscardReceived();
     m_pWindow->m_grid.DeleteAllRows();
     m_pWindow->m_grid.InsertRow(0, "");
     m_nTransferState = TransferMeasuring;
@@ -720,13 +809,15 @@ void CPortDlg::OnStakeOut()
         return;
     CListEx& grid = m_pWindow->m_grid;
     if (grid.GetRowCount() <= 1)
-        OnMakeUploadData();
+        BuildUploadList(false);
     m_nRecordCount = grid.GetRowCount() - 1;
     if (m_nRecordCount < 1)
         return;
     const int lastPoint = grid.GetRowCount() - 2;
     m_nStakeOutRow = std::max(std::min(grid.GetCurRow(), lastPoint), 0);
     grid.SelectCells(m_nStakeOutRow, 0, 0);
+    m_pWindow->m_uploadTimer->stop();
+    DiscardReceived();
     m_nTransferState = TransferStakeOut;
     m_nStakeOutStep = 0;
     m_pWindow->m_btnStop->setEnabled(true);
@@ -790,6 +881,7 @@ void CPortDlg::OnPortReceive(const char* data, int length)
         return;
     m_received.append(data, static_cast<size_t>(length));
     size_t start = 0;
+    const unsigned discards = m_nDiscards;
     for (size_t end = m_received.find('\n'); end != std::string::npos; end = m_received.find('\n', start)) {
         const CString line(m_received.data() + start, static_cast<int>(end + 1 - start));
         start = end + 1;
@@ -798,14 +890,42 @@ void CPortDlg::OnPortReceive(const char* data, int length)
         m_strLog += line;
         m_strLog += "\r\n------------\r\n";
         OnReplyLine(line);
+        if (m_nDiscards != discards)
+            return;
     }
     m_received.erase(0, start);
 }
 
-void CPortDlg::OnPortClosed()
+void CPortDlg::DiscardReceived()
 {
     m_received.clear();
+    ++m_nDiscards;
+}
+
+void CPortDlg::OnPortClosed()
+{
+    DiscardReceived();
     UpdateStatus();
+    if (!m_pWindow)
+        return;
+    // The port has said the device went: what waited for it ends without a word more.
+    const bool awaited = m_pWindow->m_replyTimer->isActive() || m_pWindow->m_secondTextTimer->isActive();
+    m_pWindow->m_replyTimer->stop();
+    m_pWindow->m_secondTextTimer->stop();
+    if (m_nTransferState == TransferUploading) {
+        BreakOffUpload();
+        return;
+    }
+    if (m_nTransferState == TransferStakeOut || (m_nTransferState == TransferMeasuring && awaited)) {
+        m_nTransferState = TransferIdle;
+        m_pWindow->m_btnStop->setEnabled(false);
+    }
+    m_pWindow->m_progress->SetText("连接已断开");
+}
+
+void CPortDlg::OnPortWriteFailed()
+{
+    BreakOffUpload();
 }
 
 void CPortDlg::OnReplyLine(const CString& line)
@@ -825,15 +945,25 @@ void CPortDlg::OnReplyLine(const CString& line)
         TakeMeasuredPoint(line);
         return;
     case TransferReceived: {
-        CInstrumentPoint point;
-        if (!ParseDownloadRecord(line, m_strBrand, point))
+        CString text = line;
+        text.Trim();
+        if (text.IsEmpty())
             return;
         CListEx& grid = m_pWindow->m_grid;
-        const int row = std::max(grid.GetRowCount() - 1, 0);
-        grid.InsertRow(row, "");
-        const CString cells[] = {point.name, point.x, point.y, point.h, point.attribute};
-        for (int f = 0; f < 5; ++f)
-            grid.SetCellText(row, ColName + f, cells[f]);
+        CInstrumentPoint point;
+        if (ParseDownloadRecord(text, m_strBrand, point)) {
+            const int row = std::max(grid.GetRowCount() - 1, 0);
+            grid.InsertRow(row, "");
+            const CString cells[] = {point.name, point.x, point.y, point.h, point.attribute};
+            for (int f = 0; f < 5; ++f)
+                grid.SetCellText(row, ColName + f, cells[f]);
+        } else if (m_nUnreadLines++ == 0) {
+            m_strFirstUnreadLine = text;
+        }
+        CString received = "已接收" + FormatInt(std::max(grid.GetRowCount() - 1, 0)) + "个点";
+        if (m_nUnreadLines > 0)
+            received += "，" + FormatInt(m_nUnreadLines) + "行无法识别";
+        m_pWindow->m_progress->SetText(received);
         return;
     }
     default:
@@ -853,7 +983,7 @@ void CPortDlg::TakeMeasuredPoint(const CString& line)
     bool parsed = false;
     if (!IsInstrumentError(text)) {
         switch (ReplyFormFor(m_strBrand, m_nSeries)) {
-        case CReplyForm::Gsi: parsed = ParseGsiPoint(text, point); break;
+        case CReplyForm::Gsi: parsed = ParseGsiPoint(text, point, true); break;
         case CReplyForm::GeoCom: {
             CStationSetup station;
             if (g_pPmZdView) {
@@ -869,6 +999,8 @@ void CPortDlg::TakeMeasuredPoint(const CString& line)
         case CReplyForm::CoordinateLine: parsed = ParseCoordinateLine(text, point); break;
         }
     }
+    // Whatever came with the reply is of this request, never the start of the next one's.
+    DiscardReceived();
     if (!parsed) {
         m_nTransferState = TransferIdle;
         AfxMessageBox("仪器返回的数据无法识别：" + text, MB_OK);
@@ -888,6 +1020,7 @@ void CPortDlg::TakeMeasuredPoint(const CString& line)
 
 void CPortDlg::OnReplyTimeout()
 {
+    DiscardReceived();
     m_nTransferState = TransferIdle;
     if (m_pWindow)
         m_pWindow->m_btnStop->setEnabled(false);
@@ -907,6 +1040,7 @@ void CPortDlg::OnRecordCompute()
         AfxMessageBox("未接受到数据", MB_OK);
         return;
     }
+    ReportUnreadLines();
     if (g_pDataView) {
         CListEx& target = g_pDataView->m_List;
         // A grid without rows takes the points from its top.

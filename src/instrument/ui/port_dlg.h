@@ -33,9 +33,9 @@ public:
     // Start modes: 11 uploads the rows as a batch, 12 stakes out the current row, 20 downloads
     // into the data-input grid, 22 measures into the data-input grid as the points come.
     enum { StartBatchUpload = 11, StartStakeOut = 12, StartDataView = 20, StartRealTimeMeasure = 22 };
-    // Where a transfer stands: nothing under way, records received, a stake-out under way, a
-    // measurement asked for.
-    enum { TransferIdle = 0, TransferReceived = 2, TransferStakeOut = 3, TransferMeasuring = 4 };
+    // Where a transfer stands: nothing under way, an upload under way, records received, a
+    // stake-out under way, a measurement asked for.
+    enum { TransferIdle = 0, TransferUploading = 1, TransferReceived = 2, TransferStakeOut = 3, TransferMeasuring = 4 };
     enum {
         IDC_UPLOAD = 3,
         IDC_DOWNLOAD = 53,
@@ -65,6 +65,9 @@ public:
     class CWindow : public CDialog {
     public:
         CWindow(CPortDlg& owner, QWidget* parent);
+        // However the window goes (replaced, its table closed, the program ended), a stake-out it
+        // runs is stopped first.
+        ~CWindow() override;
         BOOL OnInitDialog() override;
         void DoDataExchange(CDataExchange* pDX) override;
         // Escape, the close box and "退出" all ask the object to exit.
@@ -100,6 +103,8 @@ public:
         QTimer* m_uploadTimer;
         QTimer* m_secondTextTimer;
         QTimer* m_replyTimer;
+        // Exit has ended the window: it has stopped its transfer and may outlive its owner.
+        bool m_bEnded = false;
 
     private:
         CFont m_font;
@@ -143,8 +148,9 @@ public:
     // F1: the transfer log into a file for the support, as digits.
     void OnSaveLogForSupport();
 
-    // Writes the text to the instrument and enters it in the transfer log.
-    void SendCommand(const CString& text);
+    // Writes the text to the instrument and enters it in the transfer log; FALSE, logged as not
+    // sent, when the port did not take it.
+    BOOL SendCommand(const CString& text);
     // The port's state as the status shows it.
     CString StatusText() const;
     // The last row of the table after a real-time measurement, as text.
@@ -154,6 +160,9 @@ public:
 
     void OnPortReceive(const char* data, int length) override;
     void OnPortClosed() override;
+    void OnPortWriteFailed() override;
+    // Whether a stake-out runs in the window the table opened.
+    BOOL IsStakingOutFrom(const QWidget* table) const;
 
     CSerialPort* GetPort() const { return m_pPort.get(); }
     BOOL IsPortOpen() const { return m_pPort && m_pPort->IsOpen(); }
@@ -186,11 +195,21 @@ public:
 
 private:
     CWindow* MakeWindow(QWidget* parent);
+    void OnWindowGone();
     // Ends the window as Cancel: a modal run returns, a modeless window goes.
     void EndWindow();
     void UpdateStatus();
     void OnStartAction();
+    // The upload list; the station rules' check only when the names are converted on the way.
+    void BuildUploadList(bool namesConverted);
     void SendNextUploadRecord();
+    void ShowUploadProgress(const char* state);
+    // The link failed during an upload: it stops, and the user is told once.
+    void BreakOffUpload();
+    // What was received and not yet read goes, so that the next reply starts afresh.
+    void DiscardReceived();
+    // The damaged lines of a download, once for each download.
+    void ReportUnreadLines();
     void SendSecondMeasureText();
     // Sends a text the instrument answers, and waits for that answer.
     void SendAwaited(const CString& text);
@@ -208,6 +227,13 @@ private:
     bool m_bModal = false;
     // The received bytes after the last line end.
     std::string m_received;
+    unsigned m_nDiscards = 0;
+    // Records of the upload handed to the port, and those the line has taken.
     int m_nUploadNext = 0;
+    int m_nUploadTaken = 0;
+    // A download's lines that were not records, and the first of them.
+    int m_nUnreadLines = 0;
+    CString m_strFirstUnreadLine;
+    bool m_bUnreadReported = false;
     CString m_strSecondText;
 };
