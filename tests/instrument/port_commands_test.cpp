@@ -4,6 +4,7 @@
 
 #include "port_dlg_fixture.h"
 
+#include "instrument/instrument_commands.h"
 #include "instrument/point_name_rules.h"
 #include "platform/text_progress_ctrl.h"
 #include "test_support.h"
@@ -34,6 +35,14 @@ protected:
 
     // The bytes the instrument got after offset.
     std::string ReceivedFrom(size_t offset) { return m_instrument.Received().substr(offset); }
+    QString BarText() { return Window().m_progress->text(); }
+    int SentBlocks() const
+    {
+        int blocks = 0;
+        for (int at = m_port.m_strLog.Find("发送："); at >= 0; at = m_port.m_strLog.Find("发送：", at + 1))
+            ++blocks;
+        return blocks;
+    }
 };
 
 TEST_F(PortCommandsTest, UploadListTakesTheRowsAskedFor)
@@ -103,7 +112,11 @@ TEST_F(PortCommandsTest, BatchUploadSendsEachRecordALineDelayApart)
 {
     OpenPort();
     m_port.m_strLog.Empty();
+    EXPECT_EQ(BarText(), "0%");
     m_port.OnBatchUpload();
+    // The bar moves with the records the line took: the first went at once.
+    EXPECT_EQ(Window().m_progress->GetPos(), 33);
+    EXPECT_EQ(BarText(), ToQString("正在上传 1/3"));
     const std::string expected =
         "*11....+0000000000000001 81..16+0000000002000000 82..16+0000000001000000 83..16+0000000000100000 \r\n"
         "*11....+0000000000000002 81..16+0000000002100000 82..16+0000000001100000 83..16+0000000000110000 \r\n"
@@ -116,11 +129,10 @@ TEST_F(PortCommandsTest, BatchUploadSendsEachRecordALineDelayApart)
     EXPECT_GE(m_instrument.ArrivalOf(line) - m_instrument.ArrivalOf(0), 25);
     EXPECT_GE(m_instrument.ArrivalOf(2 * line) - m_instrument.ArrivalOf(line), 25);
     EXPECT_EQ(Window().m_progress->GetPos(), 100);
+    EXPECT_EQ(BarText(), ToQString("上传完成 3/3"));
+    EXPECT_EQ(m_port.m_nTransferState, int(CPortDlg::TransferIdle));
     EXPECT_EQ(m_port.m_strLog.Find("点击上传\r\n"), 0);
-    int blocks = 0;
-    for (int at = m_port.m_strLog.Find("发送："); at >= 0; at = m_port.m_strLog.Find("发送：", at + 1))
-        ++blocks;
-    EXPECT_EQ(blocks, 3);
+    EXPECT_EQ(SentBlocks(), 3);
 
     // Other brands take the records of the data file; a grid already built is sent as edited.
     m_port.m_strBrand = "南方/科力达";
@@ -139,6 +151,77 @@ TEST_F(PortCommandsTest, BatchUploadSendsEachRecordALineDelayApart)
     m_instrument.Pump(200);
     EXPECT_EQ(ReceivedFrom(from), "P1,,200.000,100.000,10.000\r\n");
     EXPECT_EQ(Window().m_progress->GetPos(), 0);
+}
+
+TEST_F(PortCommandsTest, UploadBrokenOffByALostDeviceShowsWhatWent)
+{
+    MakeTable({{"P1", "1", "2", "3"}, {"P2", "1", "2", "3"}, {"P3", "1", "2", "3"},
+               {"P4", "1", "2", "3"}, {"P5", "1", "2", "3"}, {"P6", "1", "2", "3"}});
+    m_port.m_nLineDelay = 200;
+    OpenPort();
+    m_port.m_strLog.Empty();
+    m_port.OnBatchUpload();
+    const size_t record = UploadRecord("徕卡", "1", "1", "2", "3", "").GetLength();
+    ASSERT_TRUE(m_instrument.WaitForBytes(2 * record));
+    m_instrument.Hangup();
+    m_instrument.Pump(1000, [] { return Responder().Messages().size() >= 2; });
+    // Long enough for every record left, had the upload gone on.
+    m_instrument.Pump(1200);
+    const std::vector<CString> messages = Responder().Messages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].Find("警告:  ReadFile()"), 0);
+    EXPECT_EQ(messages[1], CString("批量上传中断：共6个点，仪器收到前2个。\n请检查连接后重新上传。"));
+    EXPECT_EQ(SentBlocks(), 2);
+    EXPECT_EQ(Window().m_progress->GetPos(), 33);
+    EXPECT_EQ(BarText(), ToQString("上传中断 2/6"));
+    EXPECT_EQ(m_port.m_nTransferState, int(CPortDlg::TransferIdle));
+    EXPECT_FALSE(Window().m_btnStop->isEnabled());
+}
+
+TEST_F(PortCommandsTest, MeasurementOfALostDeviceEndsWithTheRemoval)
+{
+    OpenPort();
+    m_port.m_nReplyTimeoutMs = 150;
+    m_port.OnMeasure();
+    m_instrument.Hangup();
+    m_instrument.Pump(600);
+    const std::vector<CString> messages = Responder().Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].Find("警告:  ReadFile()"), 0);
+    EXPECT_EQ(m_port.m_nTransferState, int(CPortDlg::TransferIdle));
+    EXPECT_EQ(BarText(), ToQString("连接已断开"));
+}
+
+TEST_F(PortCommandsTest, WhatARequestLeftUnreadIsNotTheNextReply)
+{
+    OpenPort();
+    const std::string reply = "*110003+0000000000000003 81..00+0000000000002000 82..00+0000000000001000 "
+                              "83..00+0000000000000500 \r\n";
+    const struct {
+        const char* ending;
+        std::string left;   // what the instrument sends before the request ends
+    } cases[] = {
+        {"a time-out", "*110003+0000000000000003 81..00+00000000"},
+        {"a refused reply", "@W127\r\n*110104+00000"},
+        {"a recorded reply", reply + "*110104+00000"},
+    };
+    for (const auto& c : cases) {
+        Responder().ClearEvents();
+        m_port.m_nReplyTimeoutMs = 150;
+        m_port.OnMeasure();
+        m_instrument.Send(c.left);
+        m_instrument.Pump(400, [&] { return m_port.m_nTransferState == CPortDlg::TransferIdle || Grid().GetRowCount() == 2; });
+        m_port.m_nReplyTimeoutMs = 100000;
+        m_port.OnMeasure();
+        m_instrument.Send(reply);
+        m_instrument.Pump(500, [&] { return Grid().GetRowCount() == 2; });
+        EXPECT_EQ(GridRows(), (Rows{"3,1.000,2.000,0.500,", ",,,,"})) << c.ending;
+        const std::vector<CString> messages = Responder().Messages();
+        EXPECT_LE(messages.size(), 1u) << c.ending;
+        for (const CString& message : messages)
+            EXPECT_EQ(message.Find("*1101"), -1) << c.ending;
+        m_port.OnStopTransfer();
+    }
 }
 
 TEST_F(PortCommandsTest, MeasurementSendsTheRequestOfTheBrandAndSeries)
@@ -215,7 +298,15 @@ TEST_F(PortCommandsTest, RepliesBecomeTheMeasuredPoint)
     m_instrument.Pump(300, [&] { return Grid().GetRowCount() == 2; });
     EXPECT_EQ(GridRows(), (Rows{",150.0000,200.0000,9.5000,", ",,,,"}));
 
-    // An error, and then nothing at all.
+    // A word cut short, an error, and then nothing at all.
+    m_port.m_nSeries = 0;
+    m_port.OnMeasure();
+    m_instrument.Send("*110002+00000000000PT102 81..00+0000000000512300 82..00+00000000034\r\n");
+    m_instrument.Pump(300, [] { return !Responder().Messages().empty(); });
+    EXPECT_EQ(Responder().Messages(),
+              (Rows{"仪器返回的数据无法识别：*110002+00000000000PT102 81..00+0000000000512300 82..00+00000000034"}));
+    EXPECT_EQ(GridRows(), (Rows{",,,,"}));
+    Responder().ClearEvents();
     m_port.OnMeasure();
     m_instrument.Send("@W127\r\n");
     m_instrument.Pump(300, [] { return !Responder().Messages().empty(); });
@@ -303,19 +394,28 @@ TEST_F(PortCommandsTest, DownloadCollectsRecordsAndSavesThem)
 {
     OpenPort();
     m_port.OnBatchDownload();
+    EXPECT_EQ(BarText(), ToQString("请在仪器上开始发送数据"));
     m_instrument.Send("*110001+0000000000000001 81..00+0000000000002000 82..00+0000000000001000 83..00+0000000000000500 \r\n"
                       "not a record\r\n"
                       "*110002+0000000000000002 81..00+0000000000002100 82..00+0000000000001100 \r\n"
+                      "\r\n"
+                      "*110004+0000000000000004 81..00+0000000000002300 82..00+00000000013\r\n"
                       "*110003+0000000000000003 81..00+0000000000002200 82..00+0000000000001200 71....+00000000000000AB \r\n");
     m_instrument.Pump(500, [&] { return Grid().GetRowCount() == 4; });
     EXPECT_EQ(GridRows(), (Rows{"1,1.000,2.000,0.500,", "2,1.100,2.100,,", "3,1.200,2.200,,AB", ",,,,"}));
     EXPECT_EQ(m_port.m_nTransferState, int(CPortDlg::TransferReceived));
+    EXPECT_EQ(BarText(), ToQString("已接收3个点，2行无法识别"));
+    EXPECT_TRUE(Responder().Messages().empty());
 
+    // Saving tells of the damaged lines, once for the download.
     QTemporaryDir folder;
     const CString path = FromQString(folder.filePath("points.dat"));
-    Responder().AnswerFileDialog(path);
-    m_port.OnSaveAs();
+    for (int round = 0; round < 2; ++round) {
+        Responder().AnswerFileDialog(path);
+        m_port.OnSaveAs();
+    }
     EXPECT_EQ(ReadFileBytes(path), "1,,2.000,1.000,0.500\r\n2,,2.100,1.100,\r\n3,AB,2.200,1.200,\r\n");
+    EXPECT_EQ(Responder().Messages(), (Rows{"下载的数据中有2行无法识别，未被接收。第一行为：\nnot a record"}));
 
     Responder().AnswerMessageBox(IDNO, "从仪器接受有数据尚未记录");
     m_port.OnExit();

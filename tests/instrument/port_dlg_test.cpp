@@ -4,13 +4,16 @@
 #include "port_dlg_fixture.h"
 
 #include "alignment/control_point_row.h"
+#include "instrument/point_name_rules.h"
 #include "instrument/ui/czh_set_dlg.h"
 #include "platform/cwinapp.h"
+#include "platform/menu.h"
 #include "platform/file_paths.h"
 #include "platform/program_paths.h"
 #include "platform/text_progress_ctrl.h"
 #include "test_support.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -129,6 +132,103 @@ TEST_F(PortDialogTest, StopEndsTheLeicaStakeOutOnTheInstrument)
     }
     m_instrument.WaitForBytes(3, 500);
     EXPECT_EQ(m_instrument.Received(), "X\r\n");
+}
+
+// The labels of the table's context menu after a right click on its first cell.
+std::vector<CString> ContextMenu(CTableView& table)
+{
+    table.repaint();
+    QApplication::processEvents();
+    table.OnRButtonUp(0, table.m_arrRows[1].m_arrCols[1].m_rect.CenterPoint());
+    std::vector<CString> labels;
+    for (const CMenu::Item& item : Responder().LastMenu())
+        labels.push_back(item.label);
+    return labels;
+}
+
+TEST_F(PortDialogTest, AStakeOutEndsWheneverItsWindowGoes)
+{
+    MakeTable({{"P1", "0.01", "34.5", "-0.05"}});
+    m_table.resize(600, 300);
+    m_table.show();
+    m_table.SelectCell(1, 1, 0);
+    OpenPort();
+    const auto startStakeOut = [this](CTableView& table) {
+        for (const char* request : {"setout\r\n", "c\r\n", "P1 \r\n", "PUT/81", "PUT/82", "PUT/83"})
+            m_instrument.Answer(request, "?\r\n");
+        const size_t from = m_instrument.Received().size();
+        table.OnCommand(CTableView::ID_REAL_TIME_STAKEOUT);
+        // The dialogue's last text is the "?" after the height.
+        EXPECT_TRUE(m_instrument.Pump(1500, [&] {
+            const std::string sent = m_instrument.Received().substr(from);
+            return sent.size() > 3 && sent.compare(sent.size() - 3, 3, "?\r\n") == 0;
+        }));
+        EXPECT_TRUE(m_port.IsStakingOutFrom(&table));
+        return m_instrument.Received().size();
+    };
+    const auto stopAfter = [this](size_t from) {
+        m_instrument.Pump(300, [&] { return m_instrument.Received().size() >= from + 3; });
+        return m_instrument.Received().substr(from, 3);
+    };
+
+    // The table that started it ends it from its context menu.
+    size_t from = startStakeOut(m_table);
+    const std::vector<CString> menu = ContextMenu(m_table);
+    ASSERT_FALSE(menu.empty());
+    EXPECT_EQ(menu.back(), CString("停止全站仪放样"));
+    Responder().AnswerMenu(CTableView::ID_STOP_STAKEOUT);
+    ContextMenu(m_table);
+    EXPECT_EQ(stopAfter(from), "X\r\n");
+    EXPECT_FALSE(m_port.GetWindow());
+    EXPECT_EQ(ContextMenu(m_table).back(), CString("全站仪实时放样"));
+
+    // The table closing takes the window along, and the stake-out with it.
+    auto* closing = new CTableView;
+    closing->CreateTable(1, 4, "成果表");
+    closing->SetColumn(1, "点名", "");
+    for (int c = 1; c <= 4; ++c)
+        closing->SetCellText(1, c, m_table.GetCellText(1, c));
+    closing->SetPointColumns(1, 0, 2, 3, 4, 0, 0, 0, 0);
+    closing->SelectCell(1, 1, 0);
+    from = startStakeOut(*closing);
+    delete closing;
+    EXPECT_EQ(stopAfter(from), "X\r\n");
+    EXPECT_FALSE(m_port.GetWindow());
+
+    // The next opener replaces the window: the running stake-out is stopped before the new one.
+    from = startStakeOut(m_table);
+    m_table.OnCommand(CTableView::ID_REAL_TIME_STAKEOUT);
+    EXPECT_EQ(stopAfter(from), "X\r\n");
+    m_instrument.Pump(500, [&] { return m_instrument.Received().size() >= from + 11; });
+    EXPECT_EQ(m_instrument.Received().substr(from + 3), "setout\r\n");
+    EXPECT_TRUE(Responder().Messages().empty());
+}
+
+TEST_F(PortDialogTest, AnOpeningSaysWhatStopsItOnceAndNotForARuleItDoesNotUse)
+{
+    OpenPort();
+    m_port.m_nPointNameConversion = NameStation;
+    QWidget parent;
+    // The stake-out sends the name as it stands: no station is needed.
+    m_port.m_nFirstRow = m_port.m_nLastRow = 2;
+    m_port.SetStartMode(CPortDlg::StartStakeOut);
+    m_instrument.Answer("setout\r\n", "?\r\n");
+    ASSERT_TRUE(m_port.Create(CPortDlg::IDD, &parent));
+    EXPECT_TRUE(m_instrument.Pump(1000, [&] { return m_instrument.Received().find("c\r\n") != std::string::npos; }));
+    EXPECT_EQ(m_instrument.Received().substr(0, 8), "setout\r\n");
+    EXPECT_TRUE(Responder().Messages().empty());
+    m_port.DestroyWindow();
+    m_instrument.Pump(100);
+
+    // The upload converts the names: its opening says once that the table has no stations.
+    m_port.m_nFirstRow = 1;
+    m_port.m_nLastRow = 0;
+    m_port.SetStartMode(CPortDlg::StartBatchUpload);
+    const size_t before = m_instrument.Received().size();
+    Responder().AnswerDialog<CPortDlg::CWindow>(IDCANCEL, [&](CPortDlg::CWindow&) { m_instrument.Pump(400); });
+    m_port.DoModal(&parent);
+    EXPECT_EQ(Responder().Messages(), (std::vector<CString>{"您选择的点名转换规则是桩号转换，但表格中未发现桩号。"}));
+    EXPECT_EQ(m_instrument.Received().size(), before);
 }
 
 TEST_F(PortDialogTest, ExitAsksOnlyWhenReceivedPointsWouldBeLost)

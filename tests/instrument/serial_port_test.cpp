@@ -23,10 +23,12 @@ public:
         bytes.append(data, static_cast<size_t>(length));
     }
     void OnPortClosed() override { ++closed; }
+    void OnPortWriteFailed() override { ++lost; }
 
     std::vector<std::string> chunks;
     std::string bytes;
     int closed = 0;
+    int lost = 0;
 };
 
 class SerialPortTest : public ::testing::Test {
@@ -193,6 +195,23 @@ TEST_F(SerialPortTest, RemovedDeviceClosesThePortAndSaysSoOnce)
     EXPECT_GE(boxes[0].text.Find("串口: " + m_instrument.Path() + "\n"), 0);
 }
 
+TEST_F(SerialPortTest, RemovalSeenInWritingIsTheSameRemoval)
+{
+    ASSERT_TRUE(Open());
+    m_instrument.Hangup();
+    // Before the reader's news arrives, the write finds the device gone.
+    EXPECT_FALSE(m_port.QueueText("one\r\n"));
+    EXPECT_FALSE(m_port.IsOpen());
+    EXPECT_EQ(m_owner.closed, 1);
+    m_instrument.Pump(200);
+    EXPECT_EQ(m_owner.closed, 1);
+    EXPECT_EQ(m_owner.lost, 0);
+    const std::vector<CString> messages = Responder().Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].Find("警告:  WriteFile() 因以下错误失败: \n"), 0);
+    EXPECT_FALSE(m_port.QueueText("two\r\n"));
+}
+
 TEST_F(SerialPortTest, FlowControlHoldsTextsWithoutBlocking)
 {
     ASSERT_TRUE(Open(9600, 0, 8, 0, 1));
@@ -219,8 +238,10 @@ TEST_F(SerialPortTest, TextHeldBeyondItsTimeOutIsReportedAndThePortStaysOpen)
     m_port.SetWriteTimeout(0, 300);
     m_instrument.Send("\x13");
     m_instrument.Pump(100);
-    m_port.QueueText(CString(std::string(65536, 'a')));
+    // Queued, it is not lost yet.
+    EXPECT_TRUE(m_port.QueueText(CString(std::string(65536, 'a'))));
     EXPECT_TRUE(m_instrument.Pump(2000, [] { return !Responder().Messages().empty(); }));
+    EXPECT_EQ(m_owner.lost, 1);
     const std::vector<CString> messages = Responder().Messages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_GE(messages[0].Find("GetOverlappedResults() in WriteFile()，可能仪器接受速度太慢，请设置较长的延时。\n"), 0);
