@@ -97,6 +97,10 @@ bool ParseGsiPoint(const CString& line, CInstrumentPoint& point, bool heightNeed
             word.Mid(2, 4).SpanIncluding(".0123456789").GetLength() != 4 || (word[6] != '+' && word[6] != '-'))
             return false;
         const CString data = word.Mid(7);
+        // GSI data are printable ASCII; a control byte or a GBK byte is line noise.
+        for (int c = 0; c < data.GetLength(); ++c)
+            if (data[c] < '!' || data[c] > '~')
+                return false;
         const int index = (word[0] - '0') * 10 + (word[1] - '0');
         // A word twice is two replies run together.
         if (seen[index])
