@@ -9,6 +9,7 @@
 #include "datainput/data_view.h"
 #include "instrument/ui/port_dlg.h"
 #include "instrument/ui/port_set_dlg.h"
+#include "table/table_view.h"
 #include "scripted_instrument.h"
 #include "scripted_interaction.h"
 
@@ -63,6 +64,48 @@ TEST_F(StartedInstrumentTest, LiveMeasurementRecordsTheReplyIntoTheDataGrid)
     App().OnFileNew();
     EXPECT_EQ(port.m_nPointNameConversion, 1);
     EXPECT_EQ(g_pPmZdView->m_dPrismHeight, 1.68);
+}
+
+TEST_F(StartedInstrumentTest, AStakeOutEndsWithItsProjectAndWithTheProgram)
+{
+    ASSERT_TRUE(StartAndRefresh());
+    CScriptedInstrument instrument;
+    const CString path = instrument.Path();
+    Responder().AnswerDialog<CPortSetDlg>(IDOK, [path](CPortSetDlg& d) { d.m_cbPort->setEditText(ToQString(path)); });
+    g_pPortDlg->OnPortSettings();
+    ASSERT_TRUE(g_pPortDlg->IsPortOpen());
+    Responder().SetDefaultMessageBoxAnswer(IDNO);
+    CTableView& table = *g_pPmZdView;
+    // Runs a stake-out of one point from the whole-line table; true once its dialogue is through.
+    const auto startStakeOut = [&] {
+        table.CreateTable(1, 4, "表");
+        table.SetColumn(1, "点名", "");
+        for (int c = 1; c <= 4; ++c)
+            table.SetCellText(1, c, c == 1 ? "P1" : "1.5");
+        table.SetPointColumns(1, 0, 2, 3, 4, 0, 0, 0, 0);
+        table.SelectCell(1, 1, 0);
+        for (const char* request : {"setout\r\n", "c\r\n", "P1 \r\n", "PUT/81", "PUT/82", "PUT/83"})
+            instrument.Answer(request, "?\r\n");
+        const size_t from = instrument.Received().size();
+        table.OnCommand(CTableView::ID_REAL_TIME_STAKEOUT);
+        return instrument.Pump(2000, [&] { return g_pPortDlg->IsStakingOutFrom(&table) &&
+                                                  instrument.Received().size() > from &&
+                                                  instrument.Received().compare(instrument.Received().size() - 3, 3, "?\r\n") == 0; });
+    };
+    const auto lastSent = [&] {
+        instrument.Pump(300, [&] { return instrument.Received().size() >= 3 &&
+                                          instrument.Received().compare(instrument.Received().size() - 3, 3, "X\r\n") == 0; });
+        return instrument.Received().substr(instrument.Received().size() - 3);
+    };
+
+    ASSERT_TRUE(startStakeOut());
+    App().OnFileNew();
+    EXPECT_EQ(lastSent(), "X\r\n");
+    EXPECT_FALSE(g_pPortDlg->GetWindow());
+
+    ASSERT_TRUE(startStakeOut());
+    App().ExitInstance();
+    EXPECT_EQ(lastSent(), "X\r\n");
 }
 
 } // namespace
