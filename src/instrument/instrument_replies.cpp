@@ -42,15 +42,19 @@ CString GsiText(const CString& digits)
 }
 
 // The fields of a line cut at the separator, blanks and tabs around them dropped; a blank
-// separator takes runs of blanks as one.
-void LineFields(const CString& line, char separator, CStringArray& fields)
+// separator takes runs of blanks as one. False for a line holding a control byte within it (a
+// line end among others): no field of it can be trusted.
+bool LineFields(const CString& line, char separator, CStringArray& fields)
 {
     CString text = line;
     text.Replace('\t', ' ');
     text.Trim();
+    for (int i = 0; i < text.GetLength(); ++i)
+        if ((text[i] >= 0 && text[i] < ' ') || text[i] == 0x7F)
+            return false;
     if (separator != ' ') {
         SplitString(text, fields, separator);
-        return;
+        return true;
     }
     fields.RemoveAll();
     int start = 0;
@@ -62,6 +66,7 @@ void LineFields(const CString& line, char separator, CStringArray& fields)
             fields.Add(text.Mid(start, end - start));
         start = end + 1;
     }
+    return true;
 }
 
 } // namespace
@@ -74,8 +79,7 @@ bool IsInstrumentError(const CString& line)
 bool ParseGsiPoint(const CString& line, CInstrumentPoint& point, bool heightNeeded)
 {
     CStringArray words;
-    LineFields(line, ' ', words);
-    if (words.IsEmpty())
+    if (!LineFields(line, ' ', words) || words.IsEmpty())
         return false;
     // A GSI-16 block begins with "*"; every word of a block has the block's width.
     int width = 0;
@@ -156,7 +160,8 @@ bool ParseGeoComMeasurement(const CString& line, const CStationSetup& station, C
 bool ParseCoordinateLine(const CString& line, CInstrumentPoint& point)
 {
     CStringArray fields;
-    LineFields(line, line.Find(',') >= 0 ? ',' : ' ', fields);
+    if (!LineFields(line, line.Find(',') >= 0 ? ',' : ' ', fields))
+        return false;
     // A coordinate may carry its letter (N+1234.5); the letter goes.
     const auto coordinate = [&fields](int i, CString& value) {
         CString field = fields[i];
@@ -193,7 +198,8 @@ bool ParseDownloadRecord(const CString& line, const CString& brand, CInstrumentP
     if (SpeaksGsi(brand))
         return ParseGsiPoint(line, point, false);
     CStringArray fields;
-    LineFields(line, ',', fields);
+    if (!LineFields(line, ',', fields))
+        return false;
     CInstrumentPoint found;
     if (fields.GetSize() == 5) {
         found = {fields[0], fields[3], fields[2], fields[4], fields[1]};

@@ -394,7 +394,6 @@ void CSerialPort::WritePending()
         if (errno == EAGAIN)
             break;
         const int error = errno;
-        ++m_nLostTexts;
         if (error == EIO || error == ENXIO || error == ENODEV) {
             CloseOnLostDevice("WriteFile()", error);
             return;
@@ -408,6 +407,7 @@ void CSerialPort::WritePending()
 
 void CSerialPort::DropFrontText(const char* failedCall, int error)
 {
+    ++m_nLostTexts;
     m_writes.pop_front();
     m_nFrontWritten = 0;
     StartWriteClock();
@@ -420,7 +420,6 @@ void CSerialPort::OnWriteTimeout()
 {
     if (m_writes.empty())
         return;
-    ++m_nLostTexts;
     DropFrontText("GetOverlappedResults() in WriteFile()，可能仪器接受速度太慢，请设置较长的延时。\n", ETIMEDOUT);
     WritePending();
 }

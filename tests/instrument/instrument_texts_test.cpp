@@ -230,7 +230,8 @@ TEST(InstrumentReplies, CoordinateLinesAndDownloadRecords)
     }
     for (const char* refused : {"ERROR 12\r\n", "P5,3456.789,512.3\r\n", "P5,3456.789,,12.05,T\r\n",
                                 "P5,3456.789,512.3,12.05,T,extra\r\n", "P5,inf,512.3,12.05\r\n",
-                                "P5,3456.789,512.3x,12.05\r\n", "P5,-,512.3,12.05\r\n"})
+                                "P5,3456.789,512.3x,12.05\r\n", "P5,-,512.3,12.05\r\n",
+                                "P5,3456.789,512.3,12.05,TREE\r0000\r\n"})
         EXPECT_FALSE(ParseCoordinateLine(refused, point)) << refused;
 
     ASSERT_TRUE(ParseDownloadRecord("P1,c,200,100,3\r\n", "南方/科力达", point));
