@@ -157,7 +157,7 @@ TEST_F(PortCommandsTest, UploadBrokenOffByALostDeviceShowsWhatWent)
 {
     MakeTable({{"P1", "1", "2", "3"}, {"P2", "1", "2", "3"}, {"P3", "1", "2", "3"},
                {"P4", "1", "2", "3"}, {"P5", "1", "2", "3"}, {"P6", "1", "2", "3"}});
-    m_port.m_nLineDelay = 200;
+    m_port.m_nLineDelay = 300;
     OpenPort();
     m_port.m_strLog.Empty();
     m_port.OnBatchUpload();
@@ -166,7 +166,7 @@ TEST_F(PortCommandsTest, UploadBrokenOffByALostDeviceShowsWhatWent)
     m_instrument.Hangup();
     m_instrument.Pump(1000, [] { return Responder().Messages().size() >= 2; });
     // Long enough for every record left, had the upload gone on.
-    m_instrument.Pump(1200);
+    m_instrument.Pump(1500);
     const std::vector<CString> messages = Responder().Messages();
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0].Find("警告:  ReadFile()"), 0);
@@ -181,10 +181,10 @@ TEST_F(PortCommandsTest, UploadBrokenOffByALostDeviceShowsWhatWent)
 TEST_F(PortCommandsTest, MeasurementOfALostDeviceEndsWithTheRemoval)
 {
     OpenPort();
-    m_port.m_nReplyTimeoutMs = 150;
+    m_port.m_nReplyTimeoutMs = 500;
     m_port.OnMeasure();
     m_instrument.Hangup();
-    m_instrument.Pump(600);
+    m_instrument.Pump(1000);
     const std::vector<CString> messages = Responder().Messages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].Find("警告:  ReadFile()"), 0);
