@@ -55,7 +55,11 @@ void CExcelLink::Release()
             // The user keeps the unsaved work: saved where they choose, then shown.
             const CString& path = m_pWorkbook->GetPath();
             const int slash = std::max(path.ReverseFind('\\'), path.ReverseFind('/'));
-            CFileDialog dialog(FALSE, "xlsx", path.Mid(slash + 1), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+            CString name = path.Mid(slash + 1);
+            // One read from the older form is written in the form it now has.
+            if (IsXlsPath(name))
+                name += "x";
+            CFileDialog dialog(FALSE, "xlsx", name, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                                "Excel工作簿(*.xlsx)|*.xlsx||");
             if (dialog.DoModal() == IDOK) {
                 const CString reason = m_pWorkbook->Save(dialog.GetPathName());

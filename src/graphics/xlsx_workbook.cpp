@@ -1,15 +1,24 @@
 #include "graphics/xlsx_workbook.h"
 
 #include "document/zip_writer.h"
+#include "geometry/number_text.h"
 #include "platform/codepage.h"
 #include "platform/file_paths.h"
+#include "platform/program_paths.h"
 #include "platform/safe_file_save.h"
+#include "platform/wait_cursor.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QString>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QXmlStreamReader>
 
 #include <fcntl.h>
 #include <minizip/unzip.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -451,9 +460,17 @@ CString CXlsxWorkbook::Open(const CString& path)
     m_bSaved = true;
     if (m_fd >= 0)
         ::close(m_fd);
-    m_fd = ::open(ToLinuxPath(path).c_str(), O_RDONLY | O_CLOEXEC);
-    if (m_fd < 0)
-        return "不是有效的Excel工作簿(.xlsx)文件。";
+    if (IsXlsPath(path)) {
+        // The older form is read from the copy converted from it; the file itself is never written.
+        CString reason;
+        m_fd = OpenXlsAsXlsx(path, reason);
+        if (m_fd < 0)
+            return reason;
+    } else {
+        m_fd = ::open(ToLinuxPath(path).c_str(), O_RDONLY | O_CLOEXEC);
+        if (m_fd < 0)
+            return "不是有效的Excel工作簿(.xlsx)文件。";
+    }
     m_openedStamp = FileStamp(m_fd);
     const CString reason = ReadArchive(m_fd, m_parts);
     if (!reason.IsEmpty())
@@ -1077,4 +1094,60 @@ CWorkbookHost* SetWorkbookHost(CWorkbookHost* host)
     CWorkbookHost* previous = g_pWorkbookHost;
     g_pWorkbookHost = host;
     return previous;
+}
+
+bool IsXlsPath(const CString& path)
+{
+    CString extension = path.Right(4);
+    return extension.MakeLower() == ".xls";
+}
+
+int OpenXlsAsXlsx(const CString& path, CString& reason, int timeLimitMs)
+{
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (program.isEmpty()) {
+        reason = "读取.xls格式的EXCEL文件需要LibreOffice，本机未安装。请安装LibreOffice"
+                 "（sudo apt-get install libreoffice-calc-nogui），或在EXCEL中将该文件另存为.xlsx格式后重新选择。";
+        return -1;
+    }
+    CWaitCursor wait;
+    QTemporaryDir folder(ToQtPath(CProgramPaths::TempFolder()) + QStringLiteral("/tesselin-xls-XXXXXX"));
+    // LibreOffice works on a copy under a plain name: the user's file and its name never reach it.
+    const QString copy = folder.filePath(QStringLiteral("workbook.xls"));
+    if (!folder.isValid() || !QFile::copy(ToQtPath(path), copy)) {
+        reason = "无法复制该文件以转换为.xlsx格式。";
+        return -1;
+    }
+
+    QProcess office;
+    office.setProgram(program);
+    // A profile of its own, so that a LibreOffice the user has open neither takes the
+    // conversion over nor sees it.
+    office.setArguments({QStringLiteral("-env:UserInstallation=") +
+                             QUrl::fromLocalFile(folder.filePath(QStringLiteral("profile"))).toString(),
+                         QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--nolockcheck"),
+                         QStringLiteral("--convert-to"), QStringLiteral("xlsx"), QStringLiteral("--outdir"),
+                         folder.path(), copy});
+    office.setWorkingDirectory(folder.path());
+    office.setStandardOutputFile(QProcess::nullDevice());
+    office.setStandardErrorFile(QProcess::nullDevice());
+    // A process group of its own, so that a conversion over its time is stopped with every
+    // process it started.
+    office.setChildProcessModifier([] { ::setpgid(0, 0); });
+    office.start();
+    if (!office.waitForStarted()) {
+        reason = "无法启动LibreOffice，该文件未能转换为.xlsx格式。";
+        return -1;
+    }
+    if (!office.waitForFinished(timeLimitMs)) {
+        ::kill(-static_cast<pid_t>(office.processId()), SIGKILL);
+        office.waitForFinished();
+        reason = "LibreOffice未能在" + FormatInt(timeLimitMs / 1000) + "秒内将该文件转换为.xlsx格式，转换已停止。";
+        return -1;
+    }
+    const int fd = ::open(QFile::encodeName(folder.filePath(QStringLiteral("workbook.xlsx"))).constData(),
+                          O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        reason = "LibreOffice无法将该文件转换为.xlsx格式，它可能不是有效的Excel工作簿。";
+    return fd;
 }

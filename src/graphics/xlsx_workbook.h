@@ -40,7 +40,8 @@ public:
     CXlsxWorkbook(const CXlsxWorkbook&) = delete;
     CXlsxWorkbook& operator=(const CXlsxWorkbook&) = delete;
 
-    // Reads the workbook at path; the reason when it cannot be read.
+    // Reads the workbook at path, an ".xls" one from the copy converted from it (the path stays
+    // its own); the reason when it cannot be read.
     CString Open(const CString& path);
     const CString& GetPath() const { return m_strPath; }
 
@@ -146,6 +147,20 @@ private:
 
 // The letters of a column from 1 ("A", "Z", "AA", "ZZ", "AAA").
 std::string XlsxColumnName(int column);
+
+// Workbooks in the older binary form (".xls") are read from a copy that LibreOffice, started
+// without a window for that one conversion, turns into an .xlsx file. Nothing else of the
+// program needs LibreOffice.
+// Whether the path names a workbook of the older form, by its extension (letter case ignored).
+bool IsXlsPath(const CString& path);
+
+// How long one conversion may run before it is stopped.
+constexpr int kXlsConversionTimeLimitMs = 60000;
+
+// Converts a copy of the .xls workbook at path and opens the .xlsx file made of it for reading;
+// its descriptor, or -1 with the reason in reason. The files of the conversion are gone when it
+// returns: the descriptor alone keeps the converted data.
+int OpenXlsAsXlsx(const CString& path, CString& reason, int timeLimitMs = kXlsConversionTimeLimitMs);
 
 // The workbooks the program holds open, for the whole process: the spreadsheet program as the
 // link sees it, with the application state its callers set and read.

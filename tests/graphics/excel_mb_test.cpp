@@ -1,11 +1,15 @@
 // The Excel template model: its check and cell numbers, and its settings written into and read
-// from the hidden sheet of a template workbook made here, with the program's state around it.
+// from the hidden sheet of a template workbook made here, with the program's state around it;
+// templates of the older form, which only a conversion by LibreOffice reads.
 
 #include "document/base64.h"
 #include "excel_template_fixture.h"
 #include "graphics/excel_link.h"
 #include "scripted_interaction.h"
 
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTest>
 #include <QXmlStreamReader>
 
 namespace {
@@ -421,19 +425,97 @@ TEST_F(ExcelTemplateTest, TheProgramIsLeftAsTheUserHadIt)
     EXPECT_EQ(check.GetCellText(1, 1, 1), "edited");
 }
 
-TEST_F(ExcelTemplateTest, AnOlderFormatTemplateIsNeverWritten)
+// The programs found are those of PATH, here one folder the test chose.
+class SearchPathScope {
+public:
+    explicit SearchPathScope(const QString& folder) : m_previous(qgetenv("PATH")) { qputenv("PATH", QFile::encodeName(folder)); }
+    ~SearchPathScope() { qputenv("PATH", m_previous); }
+    SearchPathScope(const SearchPathScope&) = delete;
+    SearchPathScope& operator=(const SearchPathScope&) = delete;
+
+private:
+    QByteArray m_previous;
+};
+
+TEST_F(ExcelTemplateTest, AnOlderFormTemplateIsNeverWrittenAndIsReadOnlyWithLibreOffice)
 {
-    const CString path = Folder() + "old.xls";
-    WriteFileBytes(path, std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8));
+    const CString path = Folder() + "旧模板.xls";
+    const std::string bytes("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    WriteFileBytes(path, bytes);
     CExcelMb model;
-    SetUpModel(model, "old.xls");
+    SetUpModel(model, "旧模板.xls");
+    QTemporaryDir noPrograms;
+    const SearchPathScope programs(noPrograms.path());
     EXPECT_FALSE(model.SaveSettings());
     EXPECT_FALSE(model.LoadSettings(""));
-    const auto messages = Responder().Messages();
-    ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[0], "EXCEL模板需为.xlsx格式才能保存设置，请在EXCEL中另存为.xlsx后重新选择。");
-    EXPECT_EQ(messages[1].Left(10), "Excel文件:");
-    EXPECT_EQ(ReadFileBytes(path).size(), 8u);
+    EXPECT_EQ(Responder().Messages(),
+              (std::vector<CString>{"EXCEL模板需为.xlsx格式才能保存设置，请在EXCEL中另存为.xlsx后重新选择。",
+                                    "Excel文件:\n" + path +
+                                        "\n读取.xls格式的EXCEL文件需要LibreOffice，本机未安装。请安装LibreOffice（sudo "
+                                        "apt-get install libreoffice-calc-nogui），或在EXCEL中将该文件另存为.xlsx格式后"
+                                        "重新选择。"}));
+    EXPECT_EQ(ReadFileBytes(path), bytes);
+    EXPECT_EQ(model.m_strFileName, "旧模板.xls");
+}
+
+TEST_F(ExcelTemplateTest, AFileLibreOfficeCannotConvertIsRefused)
+{
+    const CString path = Folder() + "bad.xls";
+    WriteFileBytes(path, "%PDF-1.4\n");
+    CExcelMb model;
+    SetUpModel(model, "bad.xls");
+    EXPECT_FALSE(model.LoadSettings(""));
+    EXPECT_EQ(Responder().Messages(),
+              std::vector<CString>{"Excel文件:\n" + path +
+                                   "\nLibreOffice无法将该文件转换为.xlsx格式，它可能不是有效的Excel工作簿。"})
+        << "LibreOffice is installed by scripts/setup.sh --tests";
+    EXPECT_EQ(model.m_arrSheetNames.GetSize(), 0);
+}
+
+// A LibreOffice that never ends: stopped at the time limit with the processes it started, having
+// been handed a copy of the file under a name of its own.
+TEST(XlsConversion, AConversionOverItsTimeIsStoppedWhole)
+{
+    QTemporaryDir folder;
+    const QString program = folder.filePath("soffice");
+    QFile script(program);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\n"
+                 "PATH=/usr/bin:/bin\n"
+                 "printf '%s\\n' \"$@\" > \"$(dirname \"$0\")/arguments\"\n"
+                 "sleep 600 &\n"
+                 "echo $! > \"$(dirname \"$0\")/pid\"\n"
+                 "wait\n");
+    script.close();
+    ASSERT_TRUE(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const CString path = FromQtPath(folder.path()) + "\\旧模板.xls";
+    WriteFileBytes(path, "old");
+
+    const SearchPathScope programs(folder.path());
+    CString reason;
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(OpenXlsAsXlsx(path, reason, 1000), -1);
+    EXPECT_LT(clock.elapsed(), 20000);
+    EXPECT_EQ(reason, "LibreOffice未能在1秒内将该文件转换为.xlsx格式，转换已停止。");
+
+    QFile arguments(folder.filePath("arguments"));
+    ASSERT_TRUE(arguments.open(QIODevice::ReadOnly));
+    const QStringList given = QString::fromUtf8(arguments.readAll()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_GE(given.size(), 4);
+    EXPECT_TRUE(given.contains("--headless"));
+    EXPECT_EQ(given.mid(given.indexOf("--convert-to"), 2), (QStringList{"--convert-to", "xlsx"}));
+    EXPECT_TRUE(given.last().endsWith("/workbook.xls")) << given.last().toStdString();
+    EXPECT_FALSE(given.join(' ').contains(folder.path())) << "the user's file is not handed over";
+
+    QFile pidFile(folder.filePath("pid"));
+    ASSERT_TRUE(pidFile.open(QIODevice::ReadOnly));
+    const QString stat = "/proc/" + QString::fromLatin1(pidFile.readAll().trimmed()) + "/stat";
+    // Gone, or a zombie that its new parent has yet to reap.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        QFile proc(stat);
+        return !proc.open(QIODevice::ReadOnly) || proc.readAll().contains(") Z ");
+    }, 5000));
 }
 
 } // namespace

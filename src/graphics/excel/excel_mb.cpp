@@ -258,9 +258,8 @@ BOOL CExcelMb::SaveSettings()
     const CString path = GetFilePath();
     if (m_strFileName.IsEmpty() || !IsExistingFile(path))
         return FALSE;
-    // The older binary format is read where it can be, never written.
-    CString extension = m_strFileName.Mid(m_strFileName.ReverseFind('.') + 1);
-    if (extension.MakeLower() == "xls") {
+    // The older binary form is read through a converted copy, never written.
+    if (IsXlsPath(m_strFileName)) {
         AfxMessageBox("EXCEL模板需为.xlsx格式才能保存设置，请在EXCEL中另存为.xlsx后重新选择。");
         return FALSE;
     }

@@ -1,12 +1,19 @@
 // The inspection sheets' Excel templates: the catalogue of tables and offered cell texts, and a
-// sheet filled page by page into a copy of a template made here, read back with openpyxl.
+// sheet filled page by page into a copy of a template made here (an .xlsx one, and one of the
+// older form converted by LibreOffice), read back with openpyxl.
 
 #include "../../graphics/excel_template_fixture.h"
 
+#include "document/base64.h"
 #include "geometry/number_text.h"
 #include "inspection/ui/jc_view.h"
 #include "openpyxl_reading.h"
 #include "scripted_interaction.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 
 #include <algorithm>
 
@@ -141,6 +148,53 @@ protected:
         m_view.NoteSheetTemplate(true, CJcModel::LayerPlan, false);
     }
 
+    // What openpyxl reads of the filled sheet, UTF-8, and what it must read: the 23 rows on three
+    // pages of the template, each page's texts, merges, heights and styles.
+    static std::vector<std::string> FilledSheet(const CString& path)
+    {
+        return RunOpenpyxl(path, R"(sheet = book.worksheets[0]
+print(sheet.max_row)
+for ref in ['A6', 'C6', 'B6', 'A15', 'A26', 'C26', 'A46', 'A48', 'A49', 'D3', 'D23', 'D43', 'E20', 'E40', 'E60', 'F2', 'A40']:
+    print(ref, repr(sheet[ref].value))
+print('B2', repr(sheet['B2'].value), sheet['B2'].alignment.wrap_text)
+print('merged', sorted(str(r) for r in sheet.merged_cells.ranges))
+print('breaks', [b.id for b in sheet.row_breaks.brk])
+print('heights', sheet.row_dimensions[1].height, sheet.row_dimensions[21].height, sheet.row_dimensions[41].height)
+print('styles', sheet['A21'].font.b, sheet['A41'].font.b, sheet['B27'].border.left.style, sheet['F55'].border.bottom.style)
+)");
+    }
+    static std::vector<std::string> FilledSheetAsExpected()
+    {
+        std::vector<std::string> expected = {
+            "60",
+            "A6 '1/1'",
+            "C6 '1/3'",
+            "B6 None",
+            "A15 '10/1'",
+            "A26 '11/1'",
+            "C26 '11/3'",
+            "A46 '21/1'",
+            "A48 '23/1'",
+            "A49 None",
+            "D3 'K0+100-K0+160'",
+            "D23 'K0+100-K0+160'",
+            "D43 'K0+100-K0+160'",
+            "E20 '第 1 页 共 3 页'",
+            "E40 '第 2 页 共 3 页'",
+            "E60 '第 3 页 共 3 页'",
+            "F2 '[未知]'",
+            "A40 '测量：'",
+            "B2 'X=100.000\\nY=200.000' True",
+            "merged ['A1:F1', 'A21:F21', 'A41:F41']",
+            "breaks [20, 40]",
+            "heights 30.0 30.0 30.0",
+            "styles True True thin thin",
+        };
+        for (std::string& line : expected)
+            line = GbkToUtf8(line.c_str());
+        return expected;
+    }
+
     CString m_template;
     std::string m_templateBytes;
 };
@@ -156,45 +210,7 @@ TEST_F(ExcelTemplateFill, TheSheetFillsAPageOfTheTemplateForEveryTenRows)
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].text, filled);
 
-    const std::vector<std::string> lines = RunOpenpyxl(filled, R"(sheet = book.worksheets[0]
-print(sheet.max_row)
-for ref in ['A6', 'C6', 'B6', 'A15', 'A26', 'C26', 'A46', 'A48', 'A49', 'D3', 'D23', 'D43', 'E20', 'E40', 'E60', 'F2', 'A40']:
-    print(ref, repr(sheet[ref].value))
-print('B2', repr(sheet['B2'].value), sheet['B2'].alignment.wrap_text)
-print('merged', sorted(str(r) for r in sheet.merged_cells.ranges))
-print('breaks', [b.id for b in sheet.row_breaks.brk])
-print('heights', sheet.row_dimensions[1].height, sheet.row_dimensions[21].height, sheet.row_dimensions[41].height)
-print('styles', sheet['A21'].font.b, sheet['A41'].font.b, sheet['B27'].border.left.style, sheet['F55'].border.bottom.style)
-)");
-    // openpyxl prints UTF-8.
-    std::vector<std::string> expected = {
-        "60",
-        "A6 '1/1'",
-        "C6 '1/3'",
-        "B6 None",
-        "A15 '10/1'",
-        "A26 '11/1'",
-        "C26 '11/3'",
-        "A46 '21/1'",
-        "A48 '23/1'",
-        "A49 None",
-        "D3 'K0+100-K0+160'",
-        "D23 'K0+100-K0+160'",
-        "D43 'K0+100-K0+160'",
-        "E20 '第 1 页 共 3 页'",
-        "E40 '第 2 页 共 3 页'",
-        "E60 '第 3 页 共 3 页'",
-        "F2 '[未知]'",
-        "A40 '测量：'",
-        "B2 'X=100.000\\nY=200.000' True",
-        "merged ['A1:F1', 'A21:F21', 'A41:F41']",
-        "breaks [20, 40]",
-        "heights 30.0 30.0 30.0",
-        "styles True True thin thin",
-    };
-    for (std::string& line : expected)
-        line = GbkToUtf8(line.c_str());
-    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(FilledSheet(filled), FilledSheetAsExpected());
 
     // The copied rows keep the template's style ids.
     const std::string sheetXml = Parts(filled)["xl/worksheets/sheet1.xml"];
@@ -207,6 +223,74 @@ print('styles', sheet['A21'].font.b, sheet['A41'].font.b, sheet['B27'].border.le
     EXPECT_FALSE(style(templateXml, "A1").empty());
     EXPECT_EQ(style(sheetXml, "A21"), style(templateXml, "A1"));
     EXPECT_EQ(style(sheetXml, "F35"), style(templateXml, "F15"));
+}
+
+// The same template in the older form, as python3-xlwt writes it: read from the copy LibreOffice
+// converts (the settings in its hidden sheet, the sheets' names) and filled as the .xlsx one is.
+TEST_F(ExcelTemplateFill, AnOlderFormTemplateIsReadAndFilledThroughAConvertedCopy)
+{
+    const CBase64 codec;
+    QJsonArray settings;
+    const auto put = [&settings](int row, int column, const CString& text) {
+        settings.append(QJsonArray{row, column, QString::fromUtf8(GbkToUtf8(text.GetString()).c_str())});
+    };
+    const auto encoded = [&](int row, int column, const char* text) { put(row, column, codec.Encode(text, 4)); };
+    put(0, 0, "Tesselin模板设置，请勿手工修改或删除！");
+    encoded(1, 0, "Tesselin模板设置");
+    encoded(1, 1, "13500");
+    const char* const plan[] = {"平面位置检测表", "平面", "20", "6", "15", "A;1,C;3",
+                                "D3;[桩号范围],E20;第 [当前页] 页 共 [总页数] 页,B2;X=[测站X][换行]Y=[测站Y],F2;[未知]"};
+    for (int column = 0; column < 7; ++column)
+        encoded(2, column, plan[column]);
+    const CString xls = Folder() + "t.xls";
+    QProcess python;
+    python.start("/usr/bin/python3",
+                 {"-c", R"(import json, sys, xlwt
+texts = json.loads(sys.argv[2])
+book = xlwt.Workbook(encoding='utf-8')
+sheet = book.add_sheet(texts['sheet'])
+sheet.row(0).height_mismatch = True
+sheet.row(0).height = 600
+sheet.write_merge(0, 0, 0, 5, texts['title'], xlwt.easyxf('font: bold on'))
+border = xlwt.easyxf('borders: left thin, right thin, top thin, bottom thin')
+for row in range(5, 15):
+    for column in range(6):
+        sheet.write(row, column, None, border)
+sheet.write(19, 0, texts['signature'])
+hidden = book.add_sheet(texts['settings'])
+hidden.visibility = 1
+for row, column, text in texts['cells']:
+    hidden.write(row, column, text)
+book.save(sys.argv[1])
+)",
+                  ToQtPath(xls),
+                  QJsonDocument(QJsonObject{{"sheet", QStringLiteral(u"平面")},
+                                            {"title", QStringLiteral(u"平面位置检测表")},
+                                            {"signature", QStringLiteral(u"测量：")},
+                                            {"settings", QStringLiteral(u"模板设置")},
+                                            {"cells", settings}})
+                      .toJson(QJsonDocument::Compact)});
+    ASSERT_TRUE(python.waitForFinished(60000));
+    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString() << " (python3-xlwt installed?)";
+    const std::string xlsBytes = ReadFileBytes(xls);
+
+    CExcelMb& templates = m_view.m_layerTemplates;
+    templates.ResetSettings();
+    templates.m_strFileName = "t.xls";
+    const CString filled = Folder() + "filled from xls.xlsx";
+    Responder().AnswerFileDialog(filled);
+    ASSERT_TRUE(m_view.OnCommand(CTableView::IDC_EXPORT_EXCEL));
+    Responder().VerifyAllAnswersUsed();
+    EXPECT_TRUE(Responder().Messages().empty()) << Responder().Messages()[0];
+    const std::vector<CScriptedInteraction::Event> saved = Responder().EventsOf(CScriptedInteraction::Kind::FileDialog);
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].file.fileName, "t.xlsx") << "offered in the form it is written in";
+    EXPECT_EQ(ReadFileBytes(xls), xlsBytes) << "the template is never written";
+    EXPECT_EQ(templates.m_arrSheetNames.GetSize(), 1);
+    EXPECT_EQ(templates.m_arrSheetNames[0], "平面");
+    EXPECT_EQ(templates.m_arrTables[1].m_nPageRows, 20);
+
+    EXPECT_EQ(FilledSheet(filled), FilledSheetAsExpected());
 }
 
 TEST_F(ExcelTemplateFill, ASettingsFaultStopsTheFill)
