@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the project builds and tests with; safe to run again.
-# usage: setup.sh [--clang]
+# usage: setup.sh [--tests | --clang]
 set -euo pipefail
 
 packages=(
@@ -15,6 +15,11 @@ packages=(
 if [ "${1:-}" = "--clang" ]; then
   packages+=(clang libclang-rt-14-dev llvm python3)
 fi
+# With --tests (the test command) or --clang (whose build runs every test) also what only the
+# tests use: LibreOffice's converter of the older Excel form, and python3-xlwt, which writes one.
+case "${1:-}" in
+  --tests | --clang) packages+=(libreoffice-calc-nogui python3-xlwt) ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -410,10 +410,9 @@ int CJkChgDlg::BuildPageTables()
     case TabRadius:
         return m_dlgRadius.BuildTables();
     default:
-        // Nothing reads the intersection page's grid yet; generating from the radius page's
-        // tables instead would ignore what the user typed there.
-        AfxMessageBox("按交点生成尚不可用，请在“按半径生成”页面输入加宽与超高值。");
-        return 0;
+        // The intersection page generates from the radius page's tables as they were last built;
+        // its own grid is not read.
+        return 1;
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// "加宽超高辅助输入": the widening and superelevation input assistant. Its three pages give the
-// two rule tables from the design standard, typed per radius band, or per intersection point;
-// OK rewrites the line's width and crossfall rows from the tables of the page shown. The
-// whole-line view owns the dialog, so that what the user chose lasts until the program ends.
+// "加宽超高辅助输入": the widening and superelevation input assistant. Its pages give the two
+// rule tables from the design standard or typed per radius band; OK rewrites the line's width and
+// crossfall rows from the tables of the page shown, and on the page per intersection point, whose
+// grid nothing reads, from the radius page's tables as they stand. The whole-line view owns the
+// dialog, so that what the user chose lasts until the program ends.
 
 #include "designaids/widening_assistant.h"
 #include "platform/dialog.h"
@@ -81,7 +82,8 @@ public:
     CArray<CDataUnit> m_arrWidening;
 };
 
-// "按交点生成": widening and superelevation per intersection point.
+// "按交点生成": widening and superelevation typed per intersection point, a grid the generation
+// does not read.
 class CJkChgJdDlg : public CDialog {
 public:
     enum {

@@ -199,13 +199,6 @@ TEST_F(WideningInputDialog, OkAsksThenGeneratesFromThePageShown)
     EXPECT_FALSE(m_dialog.IsModalSessionEnded());
     EXPECT_EQ(View().m_arrLkData.GetSize(), 1);
 
-    // The intersection page cannot give tables yet: said, nothing changes, the dialog stays.
-    ShowTab(2);
-    EXPECT_EQ(PressOk(IDYES),
-              std::vector<CString>{"按交点生成尚不可用，请在“按半径生成”页面输入加宽与超高值。"});
-    EXPECT_FALSE(m_dialog.IsModalSessionEnded());
-    EXPECT_EQ(View().m_arrLkData.GetSize(), 1);
-
     // A radius page refusing its rows keeps the dialog open.
     ShowTab(1);
     FillGridRows(m_dialog.m_dlgRadius.m_wndWideningGrid, {});
@@ -221,6 +214,22 @@ TEST_F(WideningInputDialog, OkAsksThenGeneratesFromThePageShown)
     ASSERT_EQ(View().m_arrLkData.GetSize(), 5);
     EXPECT_EQ(View().m_arrLkData[2].m_arrRight[0].m_strText, "4.75");
     EXPECT_EQ(View().m_arrHpData.GetSize(), 0) << "no crossfall changes";
+
+    // The intersection page needs no check and generates from the radius page's tables as they
+    // were built: neither the radius grid typed since nor its own grid is read.
+    FillGridRows(m_dialog.m_dlgRadius.m_wndWideningGrid, {{"250", "0"}, {"100", "2"}});
+    CListEx& intersections = m_dialog.m_dlgIntersection.m_wndGrid;
+    FillGridRows(intersections, {{"JD1", "K0+260"}});
+    intersections.SetCellText(0, 3, "3");
+    intersections.SetCellText(0, 4, "6");
+    View().m_arrLkData.RemoveAll();
+    m_dialog.BeginModalSession();
+    ShowTab(2);
+    EXPECT_TRUE(PressOk(IDYES).empty());
+    EXPECT_TRUE(m_dialog.IsModalSessionEnded());
+    ASSERT_EQ(View().m_arrLkData.GetSize(), 5);
+    EXPECT_EQ(View().m_arrLkData[2].m_arrRight[0].m_strText, "4.75");
+    EXPECT_EQ(View().m_arrHpData.GetSize(), 0);
 }
 
 } // namespace
