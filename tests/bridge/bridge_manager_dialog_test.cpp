@@ -8,6 +8,10 @@
 #include "document/vaza_doc.h"
 #include "scripted_interaction.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -96,13 +100,38 @@ TEST_F(BridgeManagerDialog, WithoutBridgesOnlyOkDoesSomething)
     EXPECT_TRUE(m_doc.IsModified());
 }
 
+// As the user adds a bridge: the button pressed, its name pasted and Return pressed, with the
+// keys going where the window system sends them.
+TEST_F(BridgeManagerDialog, AddedBridgeIsNamedInPlaceAndReturnEndsTheName)
+{
+    CQlMngDlg& dialog = Open({1});
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QApplication::processEvents();
+    auto* add = dialog.findChild<QPushButton*>(QString::number(CQlMngDlg::IDC_ADD));
+    ASSERT_NE(add, nullptr);
+    QTest::mouseClick(add, Qt::LeftButton);
+    EXPECT_TRUE(dialog.m_grid.m_wndCombo.isVisible()) << "the new row's name cell is being edited";
+    EXPECT_EQ(dialog.m_grid.GetCurCol(), CQlMngDlg::ColName);
+    QGuiApplication::clipboard()->setText(QStringLiteral(u"新桥"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FALSE(dialog.IsModalSessionEnded());
+    EXPECT_TRUE(Responder().Messages().empty());
+    EXPECT_FALSE(dialog.m_grid.m_wndCombo.isVisible());
+    EXPECT_EQ(GridRows(), (std::vector<CString>{"桥1/备1/1", "新桥//0"}));
+    EXPECT_EQ(m_bridges.m_aQl[1].m_strName, "新桥");
+    dialog.hide();
+}
+
 TEST_F(BridgeManagerDialog, AddAndInsertMarkTheProjectModifiedAtOnce)
 {
     CQlMngDlg& dialog = Open({1});
     dialog.OnAdd();
     EXPECT_EQ(GridRows(), (std::vector<CString>{"桥1/备1/1", "//0"}));
     EXPECT_EQ(dialog.m_grid.GetCurRow(), 1);
-    EXPECT_TRUE(dialog.m_grid.m_arrRowSel[1]);
+    EXPECT_TRUE(dialog.m_grid.m_arrRowSel[1]) << "删除 takes the new row";
     // Esc keeps the bridge, and the project knows it has one more.
     EXPECT_TRUE(m_doc.IsModified());
     dialog.OnCancel();

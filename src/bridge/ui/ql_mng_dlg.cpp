@@ -119,7 +119,11 @@ void CQlMngDlg::OnAdd()
     const int row = m_bridges.m_aQl.Add(CBridge::CQl());
     model_host::SetModified();
     RefreshGrid();
-    m_grid.SelectCells(row, 0, 0);
+    // The new bridge is named at once: typing, pasting and Return go to its name cell, not to
+    // the button pressed or the dialog's OK.
+    m_grid.setFocus();
+    m_grid.SelectCells(row, ColName, 0);
+    m_grid.StartEdit();
 }
 
 void CQlMngDlg::OnInsert()
