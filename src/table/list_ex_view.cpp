@@ -46,6 +46,21 @@ CString LeftBytes(const CString& text, int count)
     return text.Left(end);
 }
 
+// A hint as wide as the cell allows: one too long for it ends in "…", so that what is left of it
+// is not read as data; the tip gives it whole.
+CString FittedHint(const CDC* dc, const CString& hint, int width)
+{
+    if (dc->GetTextExtent(hint).cx <= width)
+        return hint;
+    const CString more = "…";
+    int bytes = hint.GetLength();
+    CString shown;
+    do {
+        shown = LeftBytes(hint, --bytes) + more;
+    } while (bytes > 0 && dc->GetTextExtent(shown).cx > width);
+    return shown;
+}
+
 void DrawFrame(CDC* dc, const CRect& rect)
 {
     dc->Draw3dRect(rect, kFrame, kFrame);
@@ -172,16 +187,16 @@ int CListEx::PaintGrid(CDC* dc)
             dc->FillSolidRect(cell, back);
             CString value = GetCellText(r, c);
             dc->SetTextColor(RGB(0, 0, 0));
-            if (value.IsEmpty()) {
-                value = GetCellHint(r, c);
-                dc->SetTextColor(kHintText);
-            }
             if (r == last) {
                 dc->MoveTo(cell.right - 1, item.bottom);
                 dc->LineTo(cell.right - 1, item.bottom - painted * item.Height());
             }
             text = cell;
             text.DeflateRect(inset, 0);
+            if (value.IsEmpty()) {
+                value = FittedHint(dc, GetCellHint(r, c), text.Width());
+                dc->SetTextColor(kHintText);
+            }
             const CColAttrib& column = m_arrColAttrib[c];
             const CString& stored = GetCellText(r, c);
             UINT align = DT_LEFT;
@@ -502,6 +517,9 @@ CString CListEx::TipText(int row, int col)
         text.Replace("|", "\n");
         return text;
     }
+    // An empty cell's hint, which the cell may show cut short, is read here whole.
+    if (columnTip.IsEmpty() && text.IsEmpty() && !GetCellHint(row, col).IsEmpty())
+        return GetCellHint(row, col);
     if (IsCellSelected(row, col))
         return columnTip.IsEmpty() ? CString("按右键进行编辑操作") : columnTip;
     return columnTip;

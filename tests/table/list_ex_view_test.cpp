@@ -5,6 +5,7 @@
 
 #include "app/list_input_dlg.h"
 #include "platform/cdc.h"
+#include "recording_dc.h"
 
 #include <QAbstractItemView>
 #include <QImage>
@@ -435,6 +436,47 @@ TEST_F(GridViewTest, ColoursOfCells)
 
     m_grid.setEnabled(false);
     EXPECT_EQ(PixelIn(Picture(), 0, 3), Rgb(GetSysColor(COLOR_BTNFACE))) << "a disabled grid";
+}
+
+// A clipped hint reads as text typed into the cell: one too long for its cell ends in "…" and
+// the cell's tip gives it whole; a short one is drawn as it is.
+TEST_F(GridViewTest, AHintTooLongForItsCellEndsInAnEllipsisAndItsTipGivesItWhole)
+{
+    const CString hint = "本线段的终点相对于起点的平距，左-右+。";
+    m_grid.m_arrColAttrib[2].m_strHint = hint;
+    m_grid.m_arrColAttrib[3].m_strHint = "自动";
+    Fill({{"1", "", ""}});
+    CRect cell;
+    m_grid.GetCellRect(0, 2, &cell);
+    CRecordingDC dc(cell.right + 100, cell.bottom + 100);
+    m_grid.PaintGrid(&dc);
+    if (m_grid.m_pFont)
+        dc.SelectObject(m_grid.m_pFont);
+    ASSERT_GT(dc.GetTextExtent(hint).cx, cell.Width());
+    CString cut;
+    bool shortHint = false;
+    for (const CString& text : dc.Texts()) {
+        EXPECT_NE(text, hint) << "never drawn clipped";
+        if (text.Right(2) == "…")
+            cut = text;
+        shortHint = shortHint || text == "自动";
+    }
+    ASSERT_FALSE(cut.IsEmpty());
+    EXPECT_EQ(hint.Left(cut.GetLength() - 2), cut.Left(cut.GetLength() - 2));
+    EXPECT_LE(dc.GetTextExtent(cut).cx, cell.Width());
+    EXPECT_GE(cut.GetLength(), 6) << "as much of it as fits";
+    EXPECT_TRUE(shortHint);
+
+    const auto tipOver = [this](int col) {
+        m_grid.m_rcTipCell.SetRectEmpty();
+        QMouseEvent move(QEvent::MouseMove, CellCentre(0, col), m_grid.viewport()->mapToGlobal(CellCentre(0, col)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(m_grid.viewport(), &move);
+        return m_grid.m_wndToolTip.m_strText;
+    };
+    EXPECT_EQ(tipOver(2), hint);
+    EXPECT_EQ(tipOver(3), CString("自动"));
+    EXPECT_EQ(tipOver(1), CString()) << "a typed cell has no hint to give";
 }
 
 TEST_F(GridViewTest, TipsInTheirOrder)

@@ -163,6 +163,7 @@ BOOL CSdShjDmDlg::OnInitDialog()
     SetUpSideGrid(m_gridLeft);
     SetUpSideGrid(m_gridRight);
     SetGridsFromText();
+    m_strOpenedText = GridsText();
     return TRUE;
 }
 
@@ -295,13 +296,27 @@ void CSdShjDmDlg::OnOK()
         MessageBox("请输入拱顶高差（拱顶高程-隧道中心高程）。");
         return;
     }
+    m_strText = GridsText();
+    EndDialog(IDOK);
+}
+
+void CSdShjDmDlg::OnCancel()
+{
+    UpdateData(TRUE);
+    if (GridsText() != m_strOpenedText &&
+        MessageBox("设计断面数据已修改，是否放弃修改并关闭？", nullptr, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    CCellTextDlg::OnCancel();
+}
+
+CString CSdShjDmDlg::GridsText() const
+{
     CSdSectionText parts;
     parts.crownOffset = m_strCrownOffset;
     parts.crownHeight = m_strCrownHeight;
     parts.side[0] = GridRows(m_gridLeft);
     parts.side[1] = GridRows(m_gridRight);
-    m_strText = JoinDesignSectionText(parts);
-    EndDialog(IDOK);
+    return JoinDesignSectionText(parts);
 }
 
 void CSdShjDmDlg::OnCloseDesignLine()

@@ -39,6 +39,8 @@ public:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
+    // Drops what was typed since the dialog opened only when the user agrees.
+    void OnCancel() override;
 
     // The text into the crown edits and both grids.
     void SetGridsFromText();
@@ -66,9 +68,13 @@ public:
     QLabel* m_staticCrownHeight;
     QPlainTextEdit* m_editHelp;
     CToolTipCtrl m_tip;
+    // GridsText when the dialog opened.
+    CString m_strOpenedText;
 
 private:
     CArray<CSdSegmentText> GridRows(const CListEx& grid) const;
+    // The section text of the crown fields and the grids as they stand.
+    CString GridsText() const;
     // The rows, then the blank row; with undo, a snapshot of the grid as it then is.
     void SetGridRows(CListEx& grid, const CArray<CSdSegmentText>& rows, bool undo);
     // The assisted closure of two ends that miss each other by gap.

@@ -11,6 +11,8 @@
 #include "tunnel/ui/yp_set_dlg.h"
 
 #include <QComboBox>
+#include <QPushButton>
+#include <QTest>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -345,3 +347,40 @@ TEST(PortalSlopeDialog, ChecksInOrderAndTheCodedText)
 }
 
 } // namespace
+
+// Escape and 取消 drop typed segments only when the user agrees; with nothing changed they close
+// at once.
+TEST(SectionDialog, CancellingAsksBeforeTypedChangesAreDropped)
+{
+    auto dialog = OpenSection(kWallArch);
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    EXPECT_TRUE(dialog->IsModalSessionEnded());
+    EXPECT_EQ(dialog->GetModalResult(), IDCANCEL);
+    EXPECT_TRUE(Responder().Messages().empty());
+
+    const char* const question = "设计断面数据已修改，是否放弃修改并关闭？";
+    struct Case {
+        const char* what;
+        void (*change)(CSdShjDmDlg&);
+    } const cases[] = {
+        {"a segment", [](CSdShjDmDlg& d) { d.m_gridLeft.SetCellText(0, 1, "2"); }},
+        {"the crown", [](CSdShjDmDlg& d) { d.m_editCrownHeight->setText("6"); }},
+        {"a sample", [](CSdShjDmDlg& d) {
+             d.m_cbTemplate->setCurrentIndex(2);
+             Responder().AnswerMessageBox(IDYES, "选择样板断面");
+             d.OnSelchangeTemplate();
+         }},
+    };
+    for (const Case& c : cases) {
+        dialog = OpenSection(kWallArch);
+        c.change(*dialog);
+        Responder().AnswerMessageBox(IDNO, question);
+        QTest::keyClick(dialog.get(), Qt::Key_Escape);
+        EXPECT_FALSE(dialog->IsModalSessionEnded()) << c.what;
+        Responder().AnswerMessageBox(IDYES, question);
+        dialog->findChild<QPushButton*>(QString::number(IDCANCEL))->click();
+        EXPECT_TRUE(dialog->IsModalSessionEnded()) << c.what;
+        EXPECT_EQ(dialog->GetModalResult(), IDCANCEL);
+        Responder().VerifyAllAnswersUsed();
+    }
+}
