@@ -14,6 +14,10 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -24,6 +28,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QThread>
+#include <QTreeView>
 #include <QUrl>
 
 #include <algorithm>
@@ -48,6 +53,44 @@ auto OnGuiThread(F&& task) -> decltype(task())
     QMetaObject::invokeMethod(
         app, [&] { result = task(); }, Qt::BlockingQueuedConnection);
     return result;
+}
+
+// The file list's sizes, kinds and dates in Chinese whatever the system's language, which Qt's
+// file model follows for them (its kinds are the system's type names, "Folder" untranslated).
+class CChineseFileList : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        enum { Size = 1, Kind = 2, Modified = 3 };
+        if (role != Qt::DisplayRole || !files || index.column() < Size || index.column() > Modified)
+            return QIdentityProxyModel::data(index, role);
+        const QFileInfo info = files->fileInfo(mapToSource(index));
+        const QLocale chinese(QLocale::Chinese, QLocale::China);
+        switch (index.column()) {
+        case Size:
+            return info.isDir() ? QString() : chinese.formattedDataSize(info.size(), 1, QLocale::DataSizeTraditionalFormat);
+        case Kind:
+            if (info.isDir())
+                return QStringLiteral(u"文件夹");
+            return info.suffix().isEmpty() ? QStringLiteral(u"文件") : info.suffix().toUpper() + QStringLiteral(u" 文件");
+        default:
+            return chinese.toString(info.lastModified(), QStringLiteral("yyyy/MM/dd HH:mm"));
+        }
+    }
+};
+
+// Qt's own file dialog, whose texts the program controls, rather than the desktop's, which
+// speaks the system's language; its list columns wide enough for what they show.
+void MakeFileDialogChinese(QFileDialog& dialog)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new CChineseFileList(&dialog));
+    for (QTreeView* list : dialog.findChildren<QTreeView*>())
+        for (int column = 1; column < list->header()->count(); ++column)
+            list->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
 }
 
 // Message texts use CR LF line ends and are never markup.
@@ -183,6 +226,7 @@ int CQtUserInteraction::ChooseFiles(const CFileChoice& choice, CStringArray& pat
         title = choice.open ? QStringLiteral(u"打开") : QStringLiteral(u"另存为");
 
     QFileDialog dialog(choice.owner, title);
+    MakeFileDialogChinese(dialog);
     dialog.setAcceptMode(choice.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     if (choice.open && (choice.flags & OFN_ALLOWMULTISELECT))
         dialog.setFileMode(QFileDialog::ExistingFiles);
@@ -235,6 +279,7 @@ BOOL CQtUserInteraction::ChooseFolder(QWidget* owner, const CString& title,
     if (!HaveWidgets())
         return FALSE;
     QFileDialog dialog(owner, ToQString(title));
+    MakeFileDialogChinese(dialog);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     if (!initialFolder.IsEmpty())

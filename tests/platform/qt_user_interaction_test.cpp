@@ -17,18 +17,24 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMimeData>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <QUrl>
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
 #include <thread>
 
@@ -284,6 +290,67 @@ TEST_F(QtInteractionTest, FileDialogButtonsReadChinese)
             << label.toStdString();
 }
 
+// Every text of the file dialog reads Chinese, the list's sizes, kinds and dates included (Qt
+// writes those in the system's language), and each fits its column.
+TEST_F(QtInteractionTest, FileDialogTextsAreChineseAndFitTheirColumns)
+{
+    if (!InstallQtChineseTranslations(*qApp))
+        GTEST_SKIP() << "Qt's Chinese catalogue is not installed (qt6-translations-l10n)";
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral(u"资料")));
+    QFile file(folder.filePath(QStringLiteral("a.kvf")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("x");
+    file.close();
+
+    CFileDialog dialog(TRUE, "kvf", nullptr, OFN_FILEMUSTEXIST, "Tesselin文件(*.kvf)|*.kvf||");
+    const CString initial = FromQtPath(folder.path());
+    dialog.m_ofn.lpstrInitialDir = initial;
+    std::map<QString, QStringList> rows;
+    QStringList texts;
+    WhenModalOpens([&](QWidget* window) {
+        QTreeView* list = nullptr;
+        for (QTreeView* view : window->findChildren<QTreeView*>())
+            if (view->isVisible())
+                list = view;
+        ASSERT_NE(list, nullptr);
+        QAbstractItemModel* model = list->model();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(list->rootIndex()) == 2; }, 5000));
+        QTest::qWait(50);
+        for (int r = 0; r < 2; ++r) {
+            QStringList row;
+            for (int c = 0; c < 4; ++c) {
+                const QString text = model->index(r, c, list->rootIndex()).data().toString();
+                row << text;
+                if (c > 0) {
+                    EXPECT_GE(list->header()->sectionSize(c), list->fontMetrics().horizontalAdvance(text) + 4)
+                        << text.toStdString();
+                }
+            }
+            rows[row[0]] = row.mid(1);
+        }
+        for (const QLabel* label : window->findChildren<QLabel*>())
+            texts << label->text();
+        for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+            texts << button->text() << button->toolTip();
+        PressEscape(window);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    ASSERT_EQ(rows.size(), 2u);
+    const QStringList& subfolder = rows[QStringLiteral(u"资料")];
+    const QStringList& kvf = rows[QStringLiteral("a.kvf")];
+    EXPECT_EQ(subfolder.mid(0, 2), (QStringList{QString(), QStringLiteral(u"文件夹")}));
+    EXPECT_EQ(kvf.mid(0, 2), (QStringList{QStringLiteral(u"1 字节"), QStringLiteral(u"KVF 文件")}));
+    const QRegularExpression date(QStringLiteral("^\\d{4}/\\d{2}/\\d{2} \\d{2}:\\d{2}$"));
+    EXPECT_TRUE(date.match(kvf.value(2)).hasMatch()) << kvf.value(2).toStdString();
+    EXPECT_TRUE(date.match(subfolder.value(2)).hasMatch());
+    ASSERT_FALSE(texts.isEmpty());
+    // A shortcut letter, "(&N)", is the one Latin letter a Chinese label carries.
+    const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+    for (QString text : texts)
+        EXPECT_FALSE(text.remove(QRegularExpression(QStringLiteral("\\(&.\\)"))).contains(latin)) << text.toStdString();
+}
+
 TEST_F(QtInteractionTest, ClipboardCarriesGbkTextAsUnicode)
 {
     ASSERT_TRUE(SetClipboardText("第1行\t縷\n"));
@@ -315,3 +382,4 @@ TEST_F(QtInteractionTest, ClipboardCarriesAFileForFileManagersToPaste)
     EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->data(
                     QStringLiteral("x-special/gnome-copied-files")).startsWith("cut\n"));
 }
+
