@@ -151,6 +151,7 @@ std::string XlsxColumnName(int column);
 // Workbooks in the older binary form (".xls") are read from a copy that LibreOffice, started
 // without a window for that one conversion, turns into an .xlsx file. Nothing else of the
 // program needs LibreOffice.
+
 // Whether the path names a workbook of the older form, by its extension (letter case ignored).
 bool IsXlsPath(const CString& path);
 
