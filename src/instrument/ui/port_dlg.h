@@ -227,6 +227,7 @@ private:
     bool m_bModal = false;
     // The received bytes after the last line end.
     std::string m_received;
+    // Counts the discards: a line whose handling dropped what was received ends the gathering.
     unsigned m_nDiscards = 0;
     // Records of the upload handed to the port, and those the line has taken.
     int m_nUploadNext = 0;
