@@ -85,6 +85,10 @@ TEST_F(SingleSectionProgram, ATypedSectionIsCheckedOnceAndAnalysedAlongTheOutlin
     ASSERT_EQ(g_pPmZdView->GetRowCount(), 4);
     EXPECT_EQ(g_pPmZdView->GetCellText(1, 2), "out");
     EXPECT_EQ(g_pPmZdView->GetCellText(4, 1), "本断面");
+    // The table stands under the sections' grid.
+    SendMessage(g_pLeftView, WM_TREEITEM, static_cast<WPARAM>(CLeftView::ModeTunnel), static_cast<LPARAM>(4010));
+    EXPECT_EQ(Frame()->m_strCurrentView, "PMZD_DATATABLE");
+    EXPECT_EQ(g_pPmZdView->m_strTitle, "单断面分析数据表");
 
     // Storing the library discards the analysis, which referred into it.
     view.ShowDataType("SD_SHJDMK");
