@@ -1,8 +1,8 @@
 // The over- and under-excavation areas of a measured section against the regions between its
 // design outline and its measured line, measured here another way: the outline traced every 5 mm
 // from each element's centre and polar angles (or its two ends), the measured line as the drawing
-// shows it, and each region clipped by the traced outline (Sutherland-Hodgman; every outline here
-// is convex, which the clipping asks). Tolerance max(1e-4 m², 0.1 %); the trace's own shortfall is
+// shows it, and each region clipped by the traced outline (Sutherland-Hodgman over a fan of
+// triangles; every outline here is convex, which the clipping asks). Tolerance max(1e-4 m², 0.1 %); the trace's own shortfall is
 // below 3e-5 m².
 
 #include "tunnel/sui_dao.h"
@@ -13,6 +13,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -89,34 +90,90 @@ Polygon Trace(const Outline& outline, double from, double to)
     return points;
 }
 
-// The part of a polygon inside a convex one.
-Polygon Clip(Polygon subject, const Polygon& convex)
-{
-    // Counter-clockwise, so that inside lies left of every edge.
-    Polygon clip = convex;
-    double turn = 0.0;
-    for (size_t i = 0; i < clip.size(); ++i)
-        turn += clip[i].o * clip[(i + 1) % clip.size()].h - clip[i].h * clip[(i + 1) % clip.size()].o;
-    if (turn < 0.0)
-        std::reverse(clip.begin(), clip.end());
-    for (size_t i = 0; i < clip.size() && !subject.empty(); ++i) {
-        const Pt a = clip[i], b = clip[(i + 1) % clip.size()];
-        const auto side = [&](const Pt& p) { return (b.o - a.o) * (p.h - a.h) - (b.h - a.h) * (p.o - a.o); };
-        Polygon kept;
-        for (size_t k = 0; k < subject.size(); ++k) {
-            const Pt p = subject[k], q = subject[(k + 1) % subject.size()];
-            const double sp = side(p), sq = side(q);
-            if (sp >= 0.0)
-                kept.push_back(p);
-            if ((sp >= 0.0) != (sq >= 0.0)) {
-                const double f = sp / (sp - sq);
-                kept.push_back({p.o + f * (q.o - p.o), p.h + f * (q.h - p.h)});
-            }
+// The area of a polygon's part inside a convex one. The polygon is fanned into triangles from a
+// point inside the convex one; each triangle is clipped (Sutherland-Hodgman) by the convex edges
+// across its angle there, which are the only ones that can cut it, and its clipped area counts
+// with its turn, so that a polygon of any shape sums to its own part.
+class ConvexClip {
+public:
+    explicit ConvexClip(Polygon convex) : m_convex(std::move(convex))
+    {
+        double turn = 0.0;
+        for (size_t i = 0; i < m_convex.size(); ++i) {
+            const Pt& a = m_convex[i];
+            const Pt& b = m_convex[(i + 1) % m_convex.size()];
+            turn += a.o * b.h - a.h * b.o;
+            m_centre.o += a.o / m_convex.size();
+            m_centre.h += a.h / m_convex.size();
         }
-        subject.swap(kept);
+        if (turn < 0.0)
+            std::reverse(m_convex.begin(), m_convex.end());
+        // Counter-clockwise from the vertex of the least angle, the angles rising.
+        const auto angle = [&](const Pt& p) { return std::atan2(p.h - m_centre.h, p.o - m_centre.o); };
+        std::rotate(m_convex.begin(),
+                    std::min_element(m_convex.begin(), m_convex.end(),
+                                     [&](const Pt& a, const Pt& b) { return angle(a) < angle(b); }),
+                    m_convex.end());
+        for (const Pt& p : m_convex)
+            m_angle.push_back(angle(p));
     }
-    return subject;
-}
+
+    double AreaInside(const Polygon& polygon) const
+    {
+        double sum = 0.0;
+        for (size_t i = 0; i < polygon.size(); ++i) {
+            const Pt& p = polygon[i];
+            const Pt& q = polygon[(i + 1) % polygon.size()];
+            const double cross = (p.o - m_centre.o) * (q.h - m_centre.h) - (p.h - m_centre.h) * (q.o - m_centre.o);
+            if (cross != 0.0)
+                sum += (cross > 0.0 ? 1.0 : -1.0) * Area(Clipped(cross > 0.0 ? p : q, cross > 0.0 ? q : p));
+        }
+        return std::fabs(sum);
+    }
+
+private:
+    // The triangle of the centre and two points counter-clockwise from it, clipped.
+    Polygon Clipped(const Pt& from, const Pt& to) const
+    {
+        const double start = std::atan2(from.h - m_centre.h, from.o - m_centre.o);
+        const double sweep = Turned(std::atan2(to.h - m_centre.h, to.o - m_centre.o), start);
+        const size_t n = m_convex.size();
+        const size_t first = std::lower_bound(m_angle.begin(), m_angle.end(), start) - m_angle.begin();
+        Polygon subject{m_centre, from, to};
+        // From the edge across the first side to the one across the second.
+        for (size_t k = 0; k <= n && !subject.empty(); ++k) {
+            const size_t e = (first + n - 1 + k) % n;
+            const Pt a = m_convex[e], b = m_convex[(e + 1) % n];
+            const auto side = [&](const Pt& p) { return (b.o - a.o) * (p.h - a.h) - (b.h - a.h) * (p.o - a.o); };
+            Polygon kept;
+            for (size_t j = 0; j < subject.size(); ++j) {
+                const Pt p = subject[j], q = subject[(j + 1) % subject.size()];
+                const double sp = side(p), sq = side(q);
+                if (sp >= 0.0)
+                    kept.push_back(p);
+                if ((sp >= 0.0) != (sq >= 0.0)) {
+                    const double f = sp / (sp - sq);
+                    kept.push_back({p.o + f * (q.o - p.o), p.h + f * (q.h - p.h)});
+                }
+            }
+            subject.swap(kept);
+            if (k > 0 && Turned(m_angle[(e + 1) % n], start) >= sweep)
+                break;
+        }
+        return subject;
+    }
+
+    // An angle counter-clockwise from another, in [0, 2π).
+    static double Turned(double angle, double from)
+    {
+        const double turned = std::fmod(angle - from, 2.0 * kPi);
+        return turned < 0.0 ? turned + 2.0 * kPi : turned;
+    }
+
+    Polygon m_convex;
+    std::vector<double> m_angle;
+    Pt m_centre{0.0, 0.0};
+};
 
 class ExcavationAreas : public ::testing::Test {
 protected:
@@ -143,6 +200,7 @@ protected:
         m_section.m_pOutline = const_cast<Outline*>(&outline);
         m_section.m_nOutlineKind = CSuiDao::CSdDmFx::LibraryOutline;
         m_section.m_bOutlineValid = 1;
+        m_section.m_arPoint.RemoveAll();
         m_section.m_arPoint.SetSize(static_cast<int>(points.size()));
         for (size_t i = 0; i < points.size(); ++i) {
             m_section.m_arPoint[static_cast<int>(i)].m_dOffset = points[i].o;
@@ -165,7 +223,7 @@ protected:
     void ExpectAreasOfTheClosedLine(const char* what)
     {
         const Polygon drawn = DrawnLine();
-        const double common = Area(Clip(drawn, m_traced));
+        const double common = ConvexClip(m_traced).AreaInside(drawn);
         ExpectAreas(what, Area(drawn) - common, Area(m_traced) - common);
     }
 
@@ -308,7 +366,7 @@ TEST_F(ExcavationAreas, LocalAreasLeaveOutTheWideGaps)
             region.push_back({analysed[i].m_dOffset, analysed[i].m_dHeight});
         const Polygon back = Trace(outline, analysed[b].m_dParameter, analysed[a].m_dParameter);
         region.insert(region.end(), back.begin(), back.end());
-        const double inside = Area(Clip(region, m_traced));
+        const double inside = ConvexClip(m_traced).AreaInside(region);
         under += inside;
         over += Area(region) - inside;
     };
@@ -329,13 +387,17 @@ TEST_F(ExcavationAreas, LocalAreasLeaveOutTheWideGaps)
     ExpectAreasOfTheClosedLine("whole");
 }
 
-TEST_F(ExcavationAreas, ALineOfNoLengthHasNoArea)
+// A line of no length bounds nothing; a line that goes out and back encloses nothing, so all
+// within the outline lies between them, under.
+TEST_F(ExcavationAreas, LinesThatEncloseNothing)
 {
     const Outline& circle = Design(kCircle);
     Analyse(circle, {{0.0, 5.5}});
     ExpectAreas("one point", 0.0, 0.0);
     Analyse(circle, {{0.0, 5.5}, {0.0, 5.5}});
     ExpectAreas("one place", 0.0, 0.0);
+    Analyse(circle, {{-0.5, 5.5}, {0.5, 5.5}});
+    ExpectAreas("out and back", 0.0, kPi * 5.45 * 5.45);
 }
 
 } // namespace
