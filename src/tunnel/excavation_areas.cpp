@@ -221,9 +221,10 @@ private:
     }
 
     // The region between the piece of the line from its start to the end and the outline back
-    // from the end's foot to the start's. Traversed so, a region outside the outline runs against
-    // the outline's clockwise turn when the piece runs with it, and one inside runs with it; a
-    // region on no length of the outline, round the outside of a corner, lies where its points do.
+    // from the end's foot to the start's. Traversed so, with the piece running the outline's way,
+    // a region outside the outline turns clockwise as the outline does and one inside the other
+    // way; a region on no length of the outline, round the outside of a corner, lies where its
+    // points do.
     void ClosePiece(PlanePoint end, double endAlong)
     {
         PlanePoint startFoot, endFoot;
@@ -246,7 +247,7 @@ private:
     PlanePoint m_start{};
     double m_startAlong = 0.0;
     double m_sum = 0.0;
-    double m_side = 0.0;   // the normal distance of the piece's point farthest from the outline
+    double m_side = 0.0;   // the normal distance of the piece's measured point farthest out or in
 };
 
 } // namespace
