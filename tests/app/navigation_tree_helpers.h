@@ -1,10 +1,13 @@
 #pragma once
 // Reading the navigation trees in tests: nodes found by the texts on their path, the texts and
-// codes of a folder's children, and a node's two images.
+// codes of a folder's children, a node's two images, and every node of a tree in order.
 
 #include "app/tree.h"
+#include "platform/codepage.h"
 #include "platform/cstring.h"
 
+#include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -50,4 +53,39 @@ inline std::pair<int, int> NodeImages(const CTree& tree, HTREEITEM node)
     int selected = -1;
     tree.GetItemImage(node, image, selected);
     return {image, selected};
+}
+
+// A node by the indexes of the children on its way down from the roots, and its caption.
+struct CWalkedNode {
+    std::vector<int> path;
+    std::string caption;
+};
+
+inline std::vector<CWalkedNode> NodesOf(const CTree& tree)
+{
+    std::vector<CWalkedNode> nodes;
+    std::vector<int> path;
+    const std::function<void(HTREEITEM)> visit = [&](HTREEITEM parent) {
+        int index = 0;
+        for (HTREEITEM child = parent ? tree.GetChildItem(parent) : tree.GetRootItem(); child;
+             child = tree.GetNextSiblingItem(child), ++index) {
+            path.push_back(index);
+            nodes.push_back({path, GbkToUtf8(tree.GetItemText(child).str())});
+            visit(child);
+            path.pop_back();
+        }
+    };
+    visit(nullptr);
+    return nodes;
+}
+
+inline HTREEITEM NodeAt(const CTree& tree, const std::vector<int>& path)
+{
+    HTREEITEM node = nullptr;
+    for (int index : path) {
+        node = node ? tree.GetChildItem(node) : tree.GetRootItem();
+        for (int i = 0; node && i < index; ++i)
+            node = tree.GetNextSiblingItem(node);
+    }
+    return node;
 }

@@ -20,7 +20,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -84,41 +83,6 @@ std::string NameOfCall(const CString& call)
 {
     const std::string text = GbkToUtf8(call.str());
     return text.substr(0, text.find('('));
-}
-
-// A node by the indexes of the children on its way down from the roots, and its caption.
-struct CWalkedNode {
-    std::vector<int> path;
-    std::string caption;
-};
-
-std::vector<CWalkedNode> NodesOf(const CTree& tree)
-{
-    std::vector<CWalkedNode> nodes;
-    std::vector<int> path;
-    const std::function<void(HTREEITEM)> visit = [&](HTREEITEM parent) {
-        int index = 0;
-        for (HTREEITEM child = parent ? tree.GetChildItem(parent) : tree.GetRootItem(); child;
-             child = tree.GetNextSiblingItem(child), ++index) {
-            path.push_back(index);
-            nodes.push_back({path, GbkToUtf8(tree.GetItemText(child).str())});
-            visit(child);
-            path.pop_back();
-        }
-    };
-    visit(nullptr);
-    return nodes;
-}
-
-HTREEITEM NodeAt(const CTree& tree, const std::vector<int>& path)
-{
-    HTREEITEM node = nullptr;
-    for (int index : path) {
-        node = node ? tree.GetChildItem(node) : tree.GetRootItem();
-        for (int i = 0; node && i < index; ++i)
-            node = tree.GetNextSiblingItem(node);
-    }
-    return node;
 }
 
 class UnbuiltWorkTest : public StartedProgramTest {

@@ -1,0 +1,190 @@
+// The sample project of samples/ is what the program writes today: typed afresh it gives the
+// committed file. Opened, it shows the whole-line plan computed, and every node of every working
+// mode shows its work from it; saved again it reads back unchanged.
+//
+// After a change that alters what the program writes, write the sample anew with
+//   TESSELIN_WRITE_SAMPLE=1 build/tests/app_tests --gtest_filter='SampleProjectTest.*Committed*'
+
+#include "navigation_tree_helpers.h"
+#include "sample_project.h"
+#include "started_program_fixture.h"
+
+#include "scripted_interaction.h"
+#include "test_support.h"
+
+#include "alignment/pmzd_view.h"
+#include "app/left_view.h"
+#include "app/process_objects.h"
+#include "datainput/data_view.h"
+#include "document/vaza_doc.h"
+#include "graphics/draw_view.h"
+#include "inspection/ui/jc_view.h"
+#include "model/pending_entry_points.h"
+#include "platform/codepage.h"
+#include "platform/file_paths.h"
+#include "setout/ui/dlfy_view.h"
+#include "tools/ui/aux_view.h"
+#include "traverse/ui/dx_view.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The lines of a project file; the third holds a random number that no reader looks at.
+std::vector<std::string> ProjectLines(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    if (lines.size() > 2)
+        lines[2].clear();
+    return lines;
+}
+
+// The first line where two project files differ, empty when they are the same.
+std::string FirstDifference(const std::string& expected, const std::string& actual)
+{
+    const std::vector<std::string> a = ProjectLines(expected);
+    const std::vector<std::string> b = ProjectLines(actual);
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const std::string left = i < a.size() ? a[i] : "(none)";
+        const std::string right = i < b.size() ? b[i] : "(none)";
+        if (left != right)
+            return "line " + std::to_string(i + 1) + ": expected \"" + GbkToUtf8(left) + "\", got \"" +
+                   GbkToUtf8(right) + "\"";
+    }
+    return {};
+}
+
+std::string Joined(const std::vector<CString>& messages)
+{
+    std::string text;
+    for (const CString& message : messages)
+        text += "\n  " + GbkToUtf8(message.str());
+    return text;
+}
+
+class SampleProjectTest : public StartedProgramTest {
+protected:
+    // The sample typed into a new project and saved where asked.
+    void TypeAndSave(const std::string& path)
+    {
+        ASSERT_TRUE(StartAndRefresh());
+        const std::vector<CString> said = TypeSampleProject();
+        EXPECT_TRUE(said.empty()) << "The program refused or remarked on the sample's data:" << Joined(said);
+        ASSERT_TRUE(g_pDoc->SaveToFile(path.c_str(), FALSE));
+    }
+
+    DataHomeScope m_dataHome;
+    QTemporaryDir m_folder;
+};
+
+TEST_F(SampleProjectTest, TypedAfreshTheSampleIsTheCommittedFile)
+{
+    ASSERT_TRUE(m_folder.isValid());
+    const std::string typed = m_folder.filePath("typed.kvf").toStdString();
+    TypeAndSave(typed);
+    if (std::getenv("TESSELIN_WRITE_SAMPLE")) {
+        QFile::remove(QString::fromStdString(SampleProjectPath()));
+        ASSERT_TRUE(QFile::copy(QString::fromStdString(typed), QString::fromStdString(SampleProjectPath())));
+    }
+    EXPECT_EQ(FirstDifference(SampleProjectPath(), typed), "")
+        << "samples/ holds a sample the program no longer writes: write it anew (see this test's header)";
+}
+
+// What a node left to see: the rows of the table shown, or the entities of the drawing shown.
+int ShownWork(const CString& view)
+{
+    const CDrawView& drawing = *g_pDrawView;
+    const int entities = static_cast<int>(drawing.m_arrLines.GetSize() + drawing.m_arrPolyLines.GetSize() +
+                                          drawing.m_arrTexts.GetSize() + drawing.m_arrArcs.GetSize() +
+                                          drawing.m_arrCircles.GetSize() + drawing.m_arrEllipses.GetSize());
+    if (view == "PMZD_TABLE")
+        return g_pPmZdView->GetRowCount();
+    if (view == "JC_TABLE" || view == "JC_DATATABLE")
+        return g_pJcView->GetRowCount();
+    if (view == "PMZD_DATATABLE")
+        return g_pPmZdView->GetRowCount() + entities;
+    if (view == "DLFY_DATATABLE")
+        return g_pDlFyView->GetRowCount();
+    if (view == "DX")
+        return g_pDxView->GetRowCount();
+    if (view == "AUX")
+        return g_pAuxView->GetRowCount();
+    return entities;
+}
+
+TEST_F(SampleProjectTest, OpenedItShowsThePlanAndEveryNodeItsWorkAndItIsSavedUnchanged)
+{
+    ASSERT_TRUE(m_folder.isValid());
+    const QString copy = m_folder.filePath(QStringLiteral(u"示例公路.kvf"));
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(SampleProjectPath()), copy));
+    ASSERT_TRUE(Start({copy}));
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_TRUE(g_pPmZdView->m_bPlanDone) << "the whole-line plan is not computed on opening";
+    EXPECT_EQ(Frame()->m_strCurrentView, "PMZD_DATADRAW");
+    EXPECT_GT(g_pDrawView->m_arrPolyLines.GetSize(), 0) << "the plan is not drawn on opening";
+    EXPECT_TRUE(Responder().Messages().empty()) << Joined(Responder().Messages());
+
+    Responder().SetCancelUnanswered(true);
+    std::string faults;
+    for (int mode = 0; mode < CLeftView::ModeHelp; ++mode) {
+        g_pLeftView->SelectMode(mode);
+        CTree& tree = *g_pLeftView->GetTree(mode);
+        for (const CWalkedNode& walked : NodesOf(tree)) {
+            if (g_pLeftView->GetMode() != mode)
+                g_pLeftView->SelectMode(mode);
+            g_pDataView->ShowDataType("");
+            HTREEITEM node = NodeAt(tree, walked.path);
+            ASSERT_TRUE(node && GbkToUtf8(tree.GetItemText(node).str()) == walked.caption)
+                << "The tree changed under the walk at " << walked.caption;
+            const DWORD_PTR code = tree.GetItemData(node);
+            if (code == 0 || tree.GetChildItem(node))
+                continue;
+            // What an earlier node left must not count for this one.
+            g_pDrawView->ClearDrawing();
+            for (CTableView* view : {static_cast<CTableView*>(g_pPmZdView), static_cast<CTableView*>(g_pJcView),
+                                     static_cast<CTableView*>(g_pDlFyView)})
+                view->ResetTable();
+            pending_entry_points::Clear();
+            Responder().ClearEvents();
+            tree.SelectItem(nullptr);
+            g_pLeftView->SelectTreeNode(node);
+            const bool dispatchedLast =
+                g_pLeftView->m_nDispatchedTree == mode && g_pLeftView->m_nDispatchedCode == code;
+            if (dispatchedLast && !g_pDataView->m_strDataType.IsEmpty()) {
+                g_pDataView->m_List.SetCurCell(0, 1);
+                g_pDataView->OnCompute();
+            }
+            const std::string where = "\n  mode " + std::to_string(mode) + " \"" + walked.caption + "\"";
+            if (!pending_entry_points::Log().IsEmpty())
+                continue;
+            if (!Responder().Messages().empty())
+                faults += where + " says:" + Joined(Responder().Messages());
+            else if (ShownWork(Frame()->m_strCurrentView) == 0)
+                faults += where + " shows nothing (" + GbkToUtf8(Frame()->m_strCurrentView.str()) + ")";
+        }
+    }
+    EXPECT_EQ(faults, "");
+
+    const std::string saved = m_folder.filePath("saved.kvf").toStdString();
+    ASSERT_TRUE(g_pDoc->SaveToFile(saved.c_str(), FALSE));
+    EXPECT_EQ(FirstDifference(SampleProjectPath(), saved), "");
+    App().ExitInstance();
+    m_objects.reset();
+    ASSERT_TRUE(Start({QString::fromStdString(saved)}));
+    const std::string again = m_folder.filePath("again.kvf").toStdString();
+    ASSERT_TRUE(g_pDoc->SaveToFile(again.c_str(), FALSE));
+    EXPECT_EQ(FirstDifference(saved, again), "");
+}
+
+} // namespace
