@@ -284,6 +284,22 @@ int StoreStructureKind(CListEx& grid, CJcView::StructureKind kind, bool spotChec
             inspection.m_id = atoi_c(id.GetString());
         }
     }
+    // A spot check links only to a contractor row that exists, as reading the project demands.
+    if (spotCheck) {
+        const CArray<InspectionRow>& own = jc.StructureRows(kind, false);
+        CString refused;
+        for (int r = 0; r < n; ++r) {
+            InspectionRow& inspection = rows[r];
+            if (inspection.m_id == 0 || CJcModel::FindStructureRowById(&own, inspection.m_id) >= 0)
+                continue;
+            CString typed = grid.GetCellText(r, idColumn);
+            refused += (refused.IsEmpty() ? "" : "、") + typed.Trim();
+            inspection.m_id = 0;
+            grid.SetCellText(r, idColumn, "");
+        }
+        if (!refused.IsEmpty())
+            AfxMessageBox("自检资料中没有ID为" + refused + "的记录，这些抽检记录未关联自检ID。", MB_OK);
+    }
     return 1;
 }
 

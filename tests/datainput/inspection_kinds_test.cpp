@@ -288,6 +288,15 @@ TEST_F(InspectionKinds, SpotChecksReferToTheContractorsIds)
     m_view.ShowDataType("JGWJC_QZHY_JL");
     EXPECT_EQ(Cell(0, 8), "");
     EXPECT_EQ(Cell(1, 8), "9");
+
+    // An ID no contractor row has is refused, as reading the project refuses it.
+    Responder().ClearEvents();
+    grid.SetCellText(0, 8, "5");
+    ASSERT_EQ(m_view.StoreGridToDoc(TRUE), 1);
+    EXPECT_EQ(spot[0].m_id, 0);
+    EXPECT_EQ(spot[1].m_id, 9);
+    EXPECT_EQ(Cell(0, 8), "");
+    EXPECT_EQ(Responder().Messages(), std::vector<CString>{"自检资料中没有ID为5的记录，这些抽检记录未关联自检ID。"});
 }
 
 } // namespace
