@@ -12,11 +12,20 @@
 #include "alignment/pmzd_view.h"
 #include "alignment/station_records.h"
 #include "app/process_objects.h"
+#include "bridge/bridge.h"
+#include "crosssection/hdm.h"
 #include "datainput/data_view.h"
+#include "geometry/angle_text.h"
 #include "geometry/number_text.h"
+#include "inspection/ui/jc_view.h"
+#include "setout/ui/dlfy_view.h"
+#include "tools/ui/aux_view.h"
+#include "traverse/ui/dx_view.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -26,8 +35,9 @@ using Rows = std::vector<std::vector<CString>>;
 std::vector<CString> g_said;
 
 // Shows a data kind afresh, types the rows into its grid cell by cell (an empty text is a cell
-// left alone) and presses "计算" when asked, as a user does.
-void TypeKind(const char* kind, const Rows& rows, bool compute = true)
+// left alone) and presses "计算", as a user does; what the program says, or shows in place of a
+// result table, is kept.
+void TypeKind(const char* kind, const Rows& rows)
 {
     CDataView& view = *g_pDataView;
     Responder().ClearEvents();
@@ -38,18 +48,24 @@ void TypeKind(const char* kind, const Rows& rows, bool compute = true)
             if (!rows[r][c].IsEmpty())
                 TypeCell(view.m_List, r, c + 1, rows[r][c]);
     view.StoreGridToDoc(TRUE);
-    if (compute) {
-        view.m_List.SetCurCell(0, 1);
-        view.OnCompute();
-    }
+    view.m_List.SetCurCell(0, 1);
+    view.OnCompute();
     for (const CString& message : Responder().Messages())
         g_said.push_back(CString(kind) + ": " + message);
+    for (const CTableView* table : {static_cast<CTableView*>(g_pPmZdView), static_cast<CTableView*>(g_pDlFyView),
+                                    static_cast<CTableView*>(g_pJcView)})
+        if (!table->m_strErrorText.IsEmpty())
+            g_said.push_back(CString(kind) + ": " + table->m_strErrorText);
 }
 
 CString Fixed(double value, int decimals = 3) { return FormatDouble(value, decimals); }
 
+// Millimetres of scatter, the same on every run.
+double Scatter(double seed, double millimetres) { return millimetres / 1000.0 * std::sin(seed * 12.9898); }
+
 // --- the whole line ---
 
+const double kPi = 3.14159265358979;
 const double kBreakBack = 1600.0;   // "K1+600=K1+620": a short chain of 20 m
 const double kBreakAhead = 1620.0;
 
@@ -125,7 +141,7 @@ double GroundAboveDesign(double station)
             continue;
         // A smooth rise and fall inside the stretch, a little roughness on top.
         const double u = (station - stretch.from) / (stretch.to - stretch.from);
-        return stretch.depth * std::sin(3.14159265 * u) * 0.8 + stretch.depth * 0.2 +
+        return stretch.depth * std::sin(kPi * u) * 0.8 + stretch.depth * 0.2 +
                0.6 * std::sin(station / 37.0);
     }
     return 0.0;
@@ -157,6 +173,28 @@ CString SideGround(double station, double centre, int side)
     }
     return text;
 }
+
+// A point of the line's plan and levels: the centre at a station, or beside it (right positive).
+struct CSectionPoint {
+    double x, y, h;
+};
+
+CZh StakeAt(double station)
+{
+    CPmZdView& line = *g_pPmZdView;
+    CZh stake;
+    stake.station = line.ParseStation(Fixed(station));
+    line.EvaluateStation(stake, true, false);
+    return stake;
+}
+
+CSectionPoint Beside(const CZh& stake, double offset, double height)
+{
+    return {stake.x + offset * std::cos(stake.azimuth + kPi / 2.0), stake.y + offset * std::sin(stake.azimuth + kPi / 2.0),
+            stake.elevation + height};
+}
+
+CSectionPoint PointBeside(double station, double offset) { return Beside(StakeAt(station), offset, 0.0); }
 
 void TypeWholeLine()
 {
@@ -234,9 +272,33 @@ void TypeWholeLine()
         {"ZK1", "3387000.512", "486760.905", "171.3"},
         {"ZK2", "3387420.880", "487890.402", "180.6"},
     });
+    // A village road crossing at K1+700, a polar stake-out of the first 200 m from GPS01.
+    TypeKind("PMZD_JCHK", {{"K1+700村道", "1700", "1;90;50;15;-10;15;-10;3.5;5;3.5;5"}});
+    TypeKind("PMZD_JZBFY", {{"GPS01", "GPS02", "0", "200"}});
     TypeKind("PMZD_ZHXQJ1", {{"3387250.000", "487300.000", "3387450.000", "487400.000", "", "乡道"}});
 }
 
+
+// --- the bridge ---
+
+// Six spans of 20 m over the valley on pile-and-column piers of the sample template, one pier
+// tapering over its height.
+void TypeBridge()
+{
+    CBridge& bridges = *g_pBridge;
+    CBridge::CQl bridge;
+    bridge.m_strName = "黄泥沟大桥";
+    bridge.m_strRemark = "6×20m预应力混凝土空心板";
+    bridges.m_aQl.Add(bridge);
+    Rows piers;
+    for (int k = 0; k <= 6; ++k)
+        piers.push_back({Fixed(k, 0) + (k == 0 || k == 6 ? "#台" : "#墩"), Fixed(kBridgeStart + 20.0 * k),
+                         k == 0 ? "斜向偏移;0;夹角;90" : "", "示例公路桥墩", "D-2"});
+    TypeKind("PMZD_BRIDGE0", piers);
+    TypeKind("PMZD_BJMQLJG_MB", {{"变截面墩身", "示例公路桥墩", "示例公路桥墩", "10", "40", "40"}});
+    TypeKind("PMZD_BJMQLJG_FY", {{"黄泥沟大桥", "3#墩", Fixed(kBridgeStart + 60.0), "斜向偏移;0;夹角;90", "变截面墩身",
+                                  "150.000", "152.000;154.000"}});
+}
 
 // --- cross-sections ---
 
@@ -251,7 +313,8 @@ void TypeCrossSections()
     TypeKind("HDM_DMX", sections);
     // The high fill beside the culvert is held on the left by a shoulder wall.
     TypeKind("HDM_LDQSET", {{"600", "680", "路肩墙仰斜式06", "路肩墙仰斜式06"}});
-    // Trapezoid side ditches lined inside in the cuttings, drains beside the fills.
+    // Trapezoid side ditches lined inside in the cuttings; the drains beside the fills are the
+    // default ones.
     for (const char* side : {"HDM_LBG", "HDM_RBG"})
         TypeKind(side, {{"0", "1;-0.7|0%;0.6828|1;0.7", "0%;0.1414|1;-0.6|0%;0.6|1;0.6|0%;0.1414"}});
     // Bridge and tunnel carry no earthwork.
@@ -259,52 +322,382 @@ void TypeCrossSections()
                              {Fixed(kTunnelStart), Fixed(kTunnelEnd), "青石岭隧道"}});
     TypeKind("HDM_LC", {{"0", "0.3", "0.72", "0.72", "", "", "0.72", "0.72", "0.3"}});
     TypeKind("HDM_QCHBT", {{"0", Fixed(kEndStation), "0.3"}});
+    // Interceptor ditches above the long cutting, drains along the high fill, a wall at the
+    // tunnel's cut, land taken wider and overfill on the shoulders.
+    for (const char* side : {"HDM_LJSG", "HDM_RJSG"})
+        TypeKind(side, {{"820", "1200", "5", "1;-1|0%;1|1;1"}});
+    for (const char* side : {"HDM_LPSGLP", "HDM_RPSGLP"})
+        TypeKind(side, {{"560", "740", Fixed(DesignLevel(560) + GroundAboveDesign(560) - 1.0),
+                         Fixed(DesignLevel(740) + GroundAboveDesign(740) - 1.0)}});
+    TypeKind("HDM_RDQSET", {{"2320", "2370", "路堑墙4", "路堑墙4"}});
+    for (const char* side : {"HDM_LHMQSET", "HDM_RHMQSET"})
+        TypeKind(side, {{"880", "960", "等厚6"}});
+    // The first stage digs the long cutting 1.5 m down, the second 3 m.
+    for (int stage : {0, 1}) {
+        Rows lines;
+        for (double station = 820.0; station <= 1200.0; station += 20.0) {
+            const double centre = DesignLevel(station) + GroundAboveDesign(station) - 1.5 * (stage + 1);
+            lines.push_back({Fixed(station), Fixed(centre), SideGround(station, centre, 0), SideGround(station, centre, 1)});
+        }
+        TypeKind(stage == 0 ? "HDM_FQSHGX0" : "HDM_FQSHGX1", lines);
+    }
+    // The section at K0+020 laid by hand where the old road's embankment is kept.
+    TypeKind("HDM_SJX", {{"20", "-2%;3.5|-2%;0.75|-3%;0.75|1.5;-1.2", "", "", "-2%;3.5|-2%;0.75|-3%;0.75|1.5;-1.2"}});
+    TypeKind("HDM_ZHDJK", {{"0", "1", "2", "1", "2"}});
+    TypeKind("HDM_LCHT", {{"0", "0.5"}});
+    TypeKind("HDM_RCHT", {{"0", "0.5"}});
     TypeKind("HDM_TSHFLBL", {{"0", "10", "50", "30", "10", "0", "0"}, {"2300", "0", "20", "40", "30", "10", "0"}});
+}
+
+// --- terrain models ---
+
+// Ground points surveyed along the line (the natural terrain) and the design surface of the road
+// between its edges (the design terrain), every 100 m.
+void TypeTerrainModels()
+{
+    Rows ground;
+    Rows design;
+    for (double station = 0.0; station <= kEndStation; station += 100.0) {
+        const double centre = DesignLevel(station) + GroundAboveDesign(station);
+        for (double offset : {-40.0, -20.0, 0.0, 20.0, 40.0}) {
+            const CSectionPoint p = PointBeside(station, offset);
+            const CString name = "D" + Fixed(static_cast<double>(ground.size() + 1), 0);
+            ground.push_back({name, Fixed(p.x), Fixed(p.y), Fixed(centre - CrossFallOfGround(station) * offset), "地形点"});
+            if (std::fabs(offset) < 30.0)
+                design.push_back({"S" + Fixed(static_cast<double>(design.size() + 1), 0), Fixed(p.x), Fixed(p.y),
+                                  Fixed(p.h - 0.02 * std::fabs(offset)), "设计点"});
+        }
+    }
+    TypeKind("TIN_PT_1", ground);
+    TypeKind("TIN_PT_2", design);
+    TypeKind("TIN_CHX_1", {{"Q1", "3386700.000", "486480.000"}, {"Q2", "3387100.000", "486850.000"}});
+    TypeKind("TIN_CHX_2", {{"Q1", "3386700.000", "486480.000"}});
+    TypeKind("TIN_CHX_TWO", {{"Q1", "3386700.000", "486480.000"}});
 }
 
 // --- the tunnel ---
 
-// Points measured on the excavated crown of the tunnel: the sample section's 6.22 m arc over
-// 60 degrees each side, a few centimetres beyond it, at stations 10 m apart.
-Rows MeasuredCrown(double from, double to)
+// The crown arc of each lining stage of the sample section: its radius and the height of its top
+// above the design line; every arc is centred 2.75 m above it.
+struct CCrownArc {
+    double radius;
+    double top;
+};
+const CCrownArc kExcavation{6.22, 8.97};
+const CCrownArc kPrimaryLining{5.97, 8.72};
+const CCrownArc kSecondaryLining{5.4, 8.15};
+
+// Where a point of a section lies: at degrees from up (clockwise, looking ahead) and this far
+// from the arc's centre.
+CSectionPoint PointOnSection(const CZh& stake, const CCrownArc& arc, int degrees, double distance)
 {
-    CPmZdView& line = *g_pPmZdView;
+    const double a = degrees * kPi / 180.0;
+    return Beside(stake, distance * std::sin(a), arc.top - arc.radius + distance * std::cos(a));
+}
+
+// Points measured on a stage's crown over 60 degrees each side, a few centimetres off the
+// outline (overbreak for the excavation), at sections 10 m apart.
+Rows MeasuredCrown(double from, double to, const CCrownArc& arc, const char* prefix)
+{
     Rows points;
     int n = 0;
     for (double station = from; station <= to + 1e-6; station += 10.0) {
-        CZh stake;
-        stake.station = line.ParseStation(Fixed(station));
-        if (!line.EvaluateStation(stake, true, false))
-            continue;
+        const CZh stake = StakeAt(station);
         for (int degrees = -60; degrees <= 60; degrees += 10) {
-            const double a = degrees * 3.14159265358979 / 180.0;
-            const double r = 6.22 + 0.06 + 0.05 * std::sin(station + degrees);
-            const double offset = r * std::sin(a);   // right positive
-            const double height = 8.97 - 6.22 + r * std::cos(a);
-            const double x = stake.x + offset * std::cos(stake.azimuth + 3.14159265358979 / 2.0);
-            const double y = stake.y + offset * std::sin(stake.azimuth + 3.14159265358979 / 2.0);
-            points.push_back({"C" + Fixed(++n, 0), Fixed(x), Fixed(y), Fixed(stake.elevation + height), Fixed(station)});
+            const double distance = arc.radius + 0.04 + 0.05 * std::sin(station + degrees);
+            const CSectionPoint p = PointOnSection(stake, arc, degrees, distance);
+            points.push_back({prefix + Fixed(++n, 0), Fixed(p.x), Fixed(p.y), Fixed(p.h), Fixed(station)});
         }
     }
     return points;
 }
 
+CString Point3(const CSectionPoint& p) { return Fixed(p.x) + ";" + Fixed(p.y) + ";" + Fixed(p.h); }
+
 void TypeTunnel()
 {
+    // The sample section's waterproofing sheet and its finish follow the secondary lining.
+    CDataView& view = *g_pDataView;
+    view.ShowDataType("");
+    view.ShowDataType("SD_SHJDMK");
+    const CString lining = view.m_List.GetCellText(0, 4);
+    TypeKind("SD_SHJDMK", {{"", "", "", "", lining, lining}});
     TypeKind("SD_SHJDMSET", {{Fixed(kTunnelStart), Fixed(kTunnelEnd), "示例隧道", "示例隧道", "青石岭隧道"}});
-    TypeKind("SD_LXCLDM0", MeasuredCrown(kTunnelStart + 20.0, kTunnelStart + 60.0));
-    TypeKind("SD_LXCLDM1", MeasuredCrown(kTunnelStart + 10.0, kTunnelStart + 40.0));
+    TypeKind("SD_UPDOWN", {{"2560", "0"}, {Fixed(kTunnelEnd), "0.030"}});
+    TypeKind("SD_LXCLDM0", MeasuredCrown(kTunnelStart + 20.0, kTunnelStart + 60.0, kExcavation, "K"));
+    TypeKind("SD_LXCLDM1", MeasuredCrown(kTunnelStart + 10.0, kTunnelStart + 40.0, kPrimaryLining, "C"));
+    TypeKind("SD_LXCLDM2", MeasuredCrown(kTunnelStart + 10.0, kTunnelStart + 20.0, kSecondaryLining, "E"));
+    TypeKind("SD_LXCLDM3", MeasuredCrown(kTunnelStart + 10.0, kTunnelStart + 10.0, kSecondaryLining, "W"));
+    TypeKind("SD_LXCLDM4", MeasuredCrown(kTunnelStart + 10.0, kTunnelStart + 10.0, kSecondaryLining, "S"));
     TypeKind("SD_ALERT", {{"预埋钢板", Fixed(kTunnelStart + 35.0), "-4.5", "1.2", "照明配电箱"}});
+    // Points at the face of each stage, to set out how much is still to break or is broken
+    // beyond, and the blast holes round the face.
+    const CZh face = StakeAt(kTunnelStart + 70.0);
+    const CCrownArc* arcs[] = {&kExcavation, &kPrimaryLining, &kSecondaryLining, &kSecondaryLining, &kSecondaryLining};
+    for (int stage = 0; stage < 5; ++stage) {
+        Rows points;
+        for (int degrees : {-45, 0, 45}) {
+            const CSectionPoint p = PointOnSection(face, *arcs[stage], degrees, arcs[stage]->radius - 0.08 + 0.07 * degrees / 45.0);
+            points.push_back({"F" + Fixed(static_cast<double>(points.size() + 1), 0), Fixed(p.x), Fixed(p.y), Fixed(p.h), "示例隧道"});
+        }
+        TypeKind(("SD_LXDDCHX" + Fixed(stage, 0)).GetString(), points);
+        TypeKind(("SD_LXDMPYZB" + Fixed(stage, 0)).GetString(), {{Fixed(kTunnelStart + 70.0), "0.5", "0"}});
+    }
+    // One section measured on its own with the secondary lining's points.
+    const double singleStation = kTunnelStart + 100.0;
+    const CZh single = StakeAt(singleStation);
+    CString measured;
+    for (int degrees = -50; degrees <= 50; degrees += 25) {
+        const CSectionPoint p = PointOnSection(single, kSecondaryLining, degrees, kSecondaryLining.radius + 0.02 * degrees / 50.0);
+        measured += (measured.IsEmpty() ? "" : "|") + ("L" + Fixed(degrees / 25.0 + 3.0, 0)) + ";" + Point3(p);
+    }
+    TypeKind("SD_DCLDM", {{Fixed(singleStation), Fixed(single.x), Fixed(single.y), Fixed(single.elevation),
+                           FormatDmsValue(RadianToDms(single.azimuth), 1), "0", "青石岭隧道", "示例隧道", "二衬", measured}});
+    TypeKind("SD_DDMPYZB", {{Fixed(singleStation), "0.5", "0"}});
+    // The portal slope above the entrance (1:1.5 from 10 m over the design line at its start),
+    // and the roundness of the secondary lining at one ring.
+    const double slopeStart = kTunnelStart - 5.0;
+    const double slopeLevel = StakeAt(slopeStart).elevation + 10.0;
+    Rows slope;
+    for (double back : {3.0, 6.0, 9.0}) {
+        const CSectionPoint p = PointBeside(slopeStart - back, back - 6.0);
+        slope.push_back({"Y" + Fixed(static_cast<double>(slope.size() + 1), 0), Fixed(p.x), Fixed(p.y),
+                         Fixed(slopeLevel + back / 1.5 + Scatter(back, 40)),
+                         Fixed(slopeStart) + ";" + Fixed(slopeLevel) + ";1.5;;;;;;"});
+    }
+    TypeKind("SD_YP", slope);
+    CString ring;
+    for (int degrees = -60; degrees <= 60; degrees += 20)
+        ring += (ring.IsEmpty() ? "" : "|") + Point3(PointOnSection(single, kSecondaryLining, degrees,
+                                                                     kSecondaryLining.radius + Scatter(degrees, 15)));
+    // The attitude pages on a stretch as a shield would drive it: the markers' first survey (front
+    // and rear of the axis, three prisms), a survey 1.5 m further on, and one segment ring.
+    const CZh start = StakeAt(kTunnelStart + 150.0);
+    const CZh moved = StakeAt(kTunnelStart + 151.5);
+    const auto marker = [&](const CZh& at, double back, double offset, double up) {
+        const double c = std::cos(at.azimuth), s = std::sin(at.azimuth);
+        const double r = std::cos(at.azimuth + kPi / 2.0), q = std::sin(at.azimuth + kPi / 2.0);
+        return Fixed(at.x - back * c + offset * r) + ";" + Fixed(at.y - back * s + offset * q) + ";" +
+               Fixed(at.elevation + kSecondaryLining.top - kSecondaryLining.radius + up);
+    };
+    const CString first = "F;" + marker(start, 0, 0, 0) + "|R;" + marker(start, 8, 0, 0) + "|A;" + marker(start, 6, -2, 1.5) +
+                          "|B;" + marker(start, 6, 2, 1.5) + "|C;" + marker(start, 6, 0, 2.5);
+    const CString later = "A;" + marker(moved, 6, -2, 1.5) + "|B;" + marker(moved, 6, 2, 1.5) + "|C;" + marker(moved, 6, 0, 2.5);
+    TypeKind("SD_DGZT_ZERO", {{"始发", first}});
+    TypeKind("SD_DGZT_KZH", {{"第1次", "0", Fixed(kSecondaryLining.top - kSecondaryLining.radius), "始发", later}});
+    const CSectionPoint crown = PointOnSection(moved, kSecondaryLining, 0, kSecondaryLining.radius + 0.012);
+    TypeKind("SD_GPZT_KZH", {{"R1", "0", Fixed(kSecondaryLining.top - kSecondaryLining.radius), Fixed(kSecondaryLining.radius),
+                              Fixed(crown.x), Fixed(crown.y), Fixed(crown.h)}});
+    TypeKind("SD_FIT", {{"0", Fixed(kSecondaryLining.top - kSecondaryLining.radius), "", Fixed(kSecondaryLining.radius), ring}});
+}
+
+// --- inspection records ---
+
+void TypeLayeredRecords()
+{
+    // The sections are capped, then the embankment layered: three layers of 0.2 m compacted to
+    // 96 %, two of 0.2 m to 94 % below them.
+    Responder().ClearEvents();
+    g_pHdm->DrawSections(-1);
+    CJcView& inspection = *g_pJcView;
+    inspection.m_layerPresets.Add("3,0.2,96,按车道,不变");
+    inspection.m_layerPresets.Add("2,0.2,94,按车道,不变");
+    inspection.BuildLayering();
+    for (const CString& message : Responder().Messages())
+        g_said.push_back("layering: " + message);
+
+    // The highest layer built across the high fill east of the retaining wall is checked.
+    const std::vector<double> stations = {700.0, 720.0, 740.0};
+    std::vector<const CJcModel::CFcDm*> sections;
+    for (double station : stations) {
+        const double mileage = g_pPmZdView->ParseStation(Fixed(station));
+        for (const CJcModel::CFcDm& candidate : inspection.m_sections)
+            if (std::fabs(candidate.m_section->m_Zh.station - mileage) < 1e-6)
+                sections.push_back(&candidate);
+    }
+    int layer = 0;
+    const auto built = [&](int k) {
+        for (const CJcModel::CFcDm* section : sections)
+            if (!section->Layer(true, k) || !section->Layer(false, k))
+                return false;
+        return sections.size() == stations.size();
+    };
+    while (layer < 10 && !built(layer))
+        ++layer;
+    const CString name = inspection.LayerNameFromIndex(layer);
+    CString widths, levels, plane, levelling = "TBM1;;1.500;;;172.500", stakeout;
+    int point = 0;
+    for (std::size_t i = 0; i < sections.size() && built(layer); ++i) {
+        const double station = stations[i];
+        const CJcModel::CFcDm* section = sections[i];
+        const CString at = Fixed(station);
+        widths += (widths.IsEmpty() ? "" : "|") + at + ";" + Fixed(section->Layer(true, layer)->m_width + Scatter(station, 30)) +
+                  ";" + Fixed(section->Layer(false, layer)->m_width + Scatter(station + 1, 30));
+        for (double offset : {-4.0, 0.0, 4.0}) {
+            double level = 0.0;
+            section->ElevationAt(layer, offset, level);
+            const double seed = station + offset;
+            const CSectionPoint p = PointBeside(station, offset);
+            const CString where = at + ";" + Fixed(offset, 1) + ";";
+            const CString id = "P" + Fixed(++point, 0);
+            levels += (levels.IsEmpty() ? "" : "|") + where + Fixed(level + Scatter(seed, 12));
+            plane += (plane.IsEmpty() ? "" : "|") + where + Fixed(p.x + Scatter(seed, 15)) + ";" + Fixed(p.y + Scatter(seed + 2, 15)) + ";" + id;
+            levelling += "|" + where + ";" + Fixed(174.0 - level - Scatter(seed, 8)) + ";;";
+            stakeout += (stakeout.IsEmpty() ? "" : "|") + where + Fixed(p.x + Scatter(seed, 10)) + ";" + Fixed(p.y + Scatter(seed + 3, 10)) +
+                        ";" + Fixed(level + Scatter(seed, 10)) + ";" + id;
+        }
+    }
+    const CString positions = "左路基;中桩;右路基";
+    TypeKind("LJFC_QZHY", {{name, "700", "740", "", stakeout, "GPS01", "GPS02", "", "2026-05-12"}});
+    TypeKind("LJFC_PM", {{name, "700", "740", positions, plane, "GPS01", "GPS02", "", "2026-05-13"}});
+    TypeKind("LJFC_SHZH", {{name, "700", "740", positions, levelling, "", "2026-05-13"}});
+    TypeKind("LJFC_HP", {{name, "700", "740", positions, levels, "", "2026-05-13"}});
+    TypeKind("LJFC_KD", {{name, "700", "740", widths, "", "2026-05-13"}});
+    TypeKind("LJFC_QZHY_JL", {{name, "700", "740", "", stakeout, "GPS01", "GPS02", "", "2026-05-14"}});
+    TypeKind("LJFC_PM_JL", {{name, "700", "740", positions, plane, "GPS01", "GPS02", "", "2026-05-14"}});
+    TypeKind("LJFC_SHZH_JL", {{name, "700", "740", positions, levelling, "", "2026-05-14"}});
+    TypeKind("LJFC_HP_JL", {{name, "700", "740", positions, levels, "", "2026-05-14"}});
+    TypeKind("LJFC_KD_JL", {{name, "700", "740", widths, "", "2026-05-14"}});
+}
+
+// The box culvert's footing set out, its walls checked in plan and its footing levelled.
+void TypeStructureRecords()
+{
+    CString stakeout, plane, levelling = "TBM2;;1.406;;;162.850;";
+    const double footing = 161.300;
+    int n = 0;
+    for (double along : {-1.2, 1.2})
+        for (double across : {-6.0, 6.0}) {
+            const CSectionPoint p = PointBeside(450.0 + along, across);
+            const CString id = "A" + Fixed(++n, 0);
+            const double seed = along * 7 + across;
+            stakeout += (stakeout.IsEmpty() ? "" : "|") + id + ";" + Fixed(p.x) + ";" + Fixed(p.y) + ";" + Fixed(footing) + ";" +
+                        Fixed(p.x + Scatter(seed, 8)) + ";" + Fixed(p.y + Scatter(seed + 1, 8)) + ";" + Fixed(footing + Scatter(seed, 6));
+            plane += (plane.IsEmpty() ? "" : "|") + id + ";" + Fixed(p.x) + ";" + Fixed(p.y) + ";" + Fixed(p.x + Scatter(seed + 2, 9)) +
+                     ";" + Fixed(p.y + Scatter(seed + 3, 9));
+            levelling += "|" + id + ";" + Fixed(footing) + ";;" + Fixed(164.256 - footing - Scatter(seed, 5)) + ";;;";
+        }
+    TypeKind("JGWJC_QZHY", {{"K0+450箱涵基础", "10", stakeout, "GPS01", "GPS02", "", "2026-04-20"}});
+    TypeKind("JGWJC_PM", {{"K0+450箱涵墙身", "10", plane, "GPS01", "GPS02", "", "2026-04-28"}});
+    TypeKind("JGWJC_SHZH", {{"K0+450箱涵基础", "10", levelling, "", "2026-04-20"}});
+    TypeKind("JGWJC_QZHY_JL", {{"K0+450箱涵基础", "10", stakeout, "GPS01", "GPS02", "", "2026-04-21", "1"}});
+    TypeKind("JGWJC_PM_JL", {{"K0+450箱涵墙身", "10", plane, "GPS01", "GPS02", "", "2026-04-29", "1"}});
+    TypeKind("JGWJC_SHZH_JL", {{"K0+450箱涵基础", "10", levelling, "", "2026-04-21", "1"}});
 }
 
 // --- local curves ---
 
 void TypeLocalCurves()
 {
-    // The access road's curve to the borrow pit: a symmetric spiral-arc-spiral.
-    TypeKind("DLFY_DCHJBX", {{"500", "28.3015", "40", "150", "", "", "3386710.000", "486300.000", "60"}});
+    // The access road to the borrow pit, element by element and curve by curve: starts, points of
+    // intersection (X, Y) and bearings of its first tangent in the site's coordinates.
+    const CString x = "3386710.000";
+    const CString y = "486300.000";
     TypeKind("DLFY_ZHXFY", {{"0", "3386500.000", "486100.000", "60", "200"}});
+    TypeKind("DLFY_YQXFY", {{"200", "3386600.000", "486273.205", "", "", "60", "120", "300", "右"}});
+    TypeKind("DLFY_HXXFY", {{"320", "3386650.000", "486380.000", "", "", "82.5510", "60", "0", "300", "右"}});
+    TypeKind("DLFY_YQX", {{"500", "28.3015", "300", "", "", x, y, "60"}});
+    TypeKind("DLFY_DCHJBX", {{"500", "28.3015", "40", "150", "", "", x, y, "60"}});
+    TypeKind("DLFY_ZHQX", {{"500", "28.3015", "", "40", "150", "50", "", "", "", x, y, "60"}});
+    TypeKind("DLFY_TXQX", {{"500", "28.3015", "60", "", "60", "", "", x, y, "60"}});
+    TypeKind("DLFY_QJXQX", {{"500", "120", "15.2000", "13.1000", "40", "40", x, y, "60"}});
+    TypeKind("DLFY_XJDQX", {{"500", "120", "15.2000", "13.1000", "40", "250", "40", x, y, "60"}});
+    TypeKind("DLFY_SXQX", {{"500", "260", "15.2000", "-13.1000", "40", "300", "40", "40", "", "40", x, y, "60"}});
+    TypeKind("DLFY_YWFQX", {{"500", "150", "15.2000", "13.1000", "40", "300", "", "", x, y, "60"}});
+    TypeKind("DLFY_YWLXX", {{"500", "150", "15.2000", "13.1000", "40", "300", "", "40", x, y, "60"}});
     TypeKind("DLFY_SHQX", {{"350", "158.200", "2.5", "-1.5", "3000"}});
+    TypeKind("DLFY_ZHPFY", {{x, y, "60", "8", "90", "6", "1", "1号桥台锥坡"}});
+}
+
+// --- the control survey ---
+
+// A closed traverse of the first-order points round three new ones, angles and sides as
+// measured, with the levelled height differences of its legs (section lengths in metres).
+void TypeTraverse()
+{
+    CDxView& traverse = *g_pDxView;
+    traverse.m_nTraverseType = CDxModel::ClosedTraverse;
+    // Name, left angle (ddd.mmss), side, height difference, section length, X, Y, H.
+    const char* const legs[][8] = {
+        {"GPS02", "", "", "", "", "3386958.730", "486612.148", ""},
+        {"GPS01", "299.26061", "262.395", "7.3529", "262.4", "3386385.214", "486221.506", "150.862"},
+        {"T1", "251.56118", "315.282", "8.7222", "315.3", "", "", ""},
+        {"T2", "286.34488", "260.622", "-5.5378", "260.6", "", "", ""},
+        {"T3", "253.28307", "322.261", "-10.5425", "322.3", "", "", ""},
+        {"GPS01", "348.34130", "", "", "", "3386385.214", "486221.506", "150.862"},
+        {"GPS02", "", "", "", "", "3386958.730", "486612.148", ""},
+    };
+    traverse.rows.SetSize(static_cast<int>(std::size(legs)));
+    for (int r = 0; r < traverse.rows.GetSize(); ++r) {
+        CDxModel::CUnit& row = traverse.rows[r];
+        CString* fields[] = {&row.name, &row.textAngle, &row.textSide, &row.textHeightDiff,
+                             &row.textWeight, &row.textX, &row.textY, &row.textH};
+        for (int c = 0; c < 8; ++c)
+            *fields[c] = legs[r][c];
+    }
+}
+
+// --- the survey tools ---
+
+void AddToolRows(const char* key, std::initializer_list<const char*> rows)
+{
+    CAuxView& tools = *g_pAuxView;
+    const int tool = CAuxModel::FindTool(key);
+    for (const char* row : rows)
+        tools.m_arrToolRows[tool].Add(row);
+}
+
+void TypeTools()
+{
+    CAuxView& tools = *g_pAuxView;
+    // Three points known in CGCS2000 and in the site grid (shifted, turned by 0.5 degrees),
+    // and two in space coordinates of two datums.
+    const double turn = 0.5 * kPi / 180.0;
+    for (const auto& [x, y] : {std::pair{3386385.214, 486221.506}, {3386958.730, 486612.148}, {3387298.355, 487457.920}}) {
+        const double u = x - 3386000.0;
+        const double v = y - 486000.0;
+        tools.m_arrFourParamPoints.Add(Fixed(x) + "," + Fixed(y) + "," + Fixed(1000.0 + u * std::cos(turn) - v * std::sin(turn)) +
+                                       "," + Fixed(5000.0 + u * std::sin(turn) + v * std::cos(turn)));
+    }
+    tools.m_arrSevenParamPoints.Add("-2280613.412,5007802.663,3219812.904,-2280492.905,5007722.451,3219858.618");
+    tools.m_arrSevenParamPoints.Add("-2281107.356,5007412.230,3220210.317,-2280986.851,5007332.017,3220256.029");
+    tools.m_set.strStationName = "GPS01";
+    tools.m_set.dStationX = 3386385.214;
+    tools.m_set.dStationY = 486221.506;
+    tools.m_set.dStationH = 150.862;
+    tools.m_set.dInstrumentHeight = 1.52;
+    tools.m_set.strBacksightName = "GPS02";
+    tools.m_set.dBacksightX = 3386958.730;
+    tools.m_set.dBacksightY = 486612.148;
+    tools.m_set.dBacksightH = 171.405;
+
+    AddToolRows("GSZHSH", {"GPS01,30.3512,114.5148", "GPS02,30.3530,114.5203"});
+    AddToolRows("GSFSH", {"GPS01,3386385.214,486221.506", "DX03,3387298.355,487457.920"});
+    AddToolRows("XYZTOBLH", {"GPS01,-2280613.412,5007802.663,3219812.904"});
+    AddToolRows("BLHTOXYZ", {"GPS01,30.3512,114.5148,45.620"});
+    AddToolRows("ZBHD1", {"GPS01,3386385.214,486221.506"});
+    AddToolRows("ZBHD2", {"GPS01,3386385.214,486221.506,45.620"});
+    AddToolRows("ZBZHH4CSH", {"T1,3386620.441,486105.227"});
+    AddToolRows("ZBZHH4CSHFSH", {"T1,1621.203,5099.758"});
+    AddToolRows("ZBZHH7CSH", {"T1,-2280700.105,5007700.320,3219900.777"});
+    AddToolRows("FXBCHGH", {"3386385.214,486221.506,150.862,3386958.730,486612.148,171.405,693.925"});
+    AddToolRows("PMZBZHSH", {"GPS01,3386385.214,486221.506,34.1537,693.918,GPS02"});
+    AddToolRows("PMZBFSH", {"GPS01,3386385.214,486221.506,GPS02,3386958.730,486612.148"});
+    AddToolRows("JZB", {"3386385.214,486221.506,3386958.730,486612.148,K0+100,3386455.925,486292.217"});
+    AddToolRows("ZBXZH", {"3386385.214,486221.506,0.3000,T1,3386620.441,486105.227"});
+    AddToolRows("JJZHJ", {"3386385.214,486221.506,3386958.730,486612.148,3387298.355,487457.920"});
+    AddToolRows("SJGCH", {"GPS01,GPS02,1.4020,694.215,1.520,1.800"});
+    AddToolRows("MJJSH", {"J1,3386500.000,486100.000", "J2,3386560.000,486180.000", "J3,3386520.000,486260.000",
+                          "J4,3386440.000,486200.000"});
+    AddToolRows("ZHDX", {"GPS01,34.1537,120.500,3386385.214,486221.506", "Z1,78.3010,85.260", "Z2"});
+    AddToolRows("JDZHH", {"123.4567"});
+    AddToolRows("QFJH", {"3386385.214,486221.506,44.0229,3386958.730,486612.148,36.4703"});
+    AddToolRows("CFJH", {"3386385.214,486221.506,44.0229,3386958.730,486612.148,,99.1028"});
+    AddToolRows("FWJH", {"3386385.214,486221.506,350.1308,3386958.730,486612.148,251.0240"});
+    AddToolRows("BCHJH", {"3386385.214,486221.506,420.904,3386958.730,486612.148,488.647"});
+    AddToolRows("HFJH", {"3386385.214,486221.506,3386958.730,486612.148,3386700.000,485700.000,99.1028,173.3424"});
+    AddToolRows("BJHFJH", {"3386385.214,486221.506,420.904,3386958.730,486612.148,488.647,99.1028"});
+    AddToolRows("SBCLDATA", {"D1,45.3000,35.262,1.215,1.800", "D2,112.1545,48.730,-0.652,1.800"});
 }
 
 } // namespace
@@ -318,8 +711,14 @@ std::vector<CString> TypeSampleProject()
 {
     g_said.clear();
     TypeWholeLine();
+    TypeBridge();
+    TypeTerrainModels();
     TypeCrossSections();
     TypeTunnel();
+    TypeLayeredRecords();
+    TypeStructureRecords();
     TypeLocalCurves();
+    TypeTraverse();
+    TypeTools();
     return g_said;
 }

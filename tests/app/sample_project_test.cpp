@@ -6,6 +6,7 @@
 //   TESSELIN_WRITE_SAMPLE=1 build/tests/app_tests --gtest_filter='SampleProjectTest.*Committed*'
 
 #include "navigation_tree_helpers.h"
+#include "readme_unbuilt_work.h"
 #include "sample_project.h"
 #include "started_program_fixture.h"
 
@@ -23,14 +24,17 @@
 #include "platform/codepage.h"
 #include "platform/file_paths.h"
 #include "setout/ui/dlfy_view.h"
+#include "table/list_ex.h"
 #include "tools/ui/aux_view.h"
 #include "traverse/ui/dx_view.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -100,26 +104,81 @@ TEST_F(SampleProjectTest, TypedAfreshTheSampleIsTheCommittedFile)
         << "samples/ holds a sample the program no longer writes: write it anew (see this test's header)";
 }
 
-// What a node left to see: the rows of the table shown, or the entities of the drawing shown.
-int ShownWork(const CString& view)
+// A table with a cell of text in one of its rows: a typed row or a result.
+bool HasText(const CTableView& table)
 {
-    const CDrawView& drawing = *g_pDrawView;
-    const int entities = static_cast<int>(drawing.m_arrLines.GetSize() + drawing.m_arrPolyLines.GetSize() +
-                                          drawing.m_arrTexts.GetSize() + drawing.m_arrArcs.GetSize() +
-                                          drawing.m_arrCircles.GetSize() + drawing.m_arrEllipses.GetSize());
+    for (int r = 1; r <= table.GetRowCount(); ++r)
+        for (int c = 1; c <= table.GetColCount(); ++c)
+            if (!table.GetCellText(r, c).IsEmpty())
+                return true;
+    return false;
+}
+
+// Whether a node left something to see in the view it shows: a table with text, or a drawing.
+bool HasEntities(const CDrawView& drawing)
+{
+    return drawing.m_arrLines.GetSize() + drawing.m_arrPolyLines.GetSize() + drawing.m_arrTexts.GetSize() +
+               drawing.m_arrArcs.GetSize() + drawing.m_arrCircles.GetSize() + drawing.m_arrEllipses.GetSize() +
+               drawing.m_arrControlPoints.GetSize() + drawing.m_arrStationMarks.GetSize() +
+               drawing.m_arrDetailPoints.GetSize() + drawing.m_arrDimensions.GetSize() > 0;
+}
+
+bool ShowsWork(const CString& view)
+{
+    const bool drawn = HasEntities(*g_pDrawView) || HasEntities(*g_pDrawView2);
     if (view == "PMZD_TABLE")
-        return g_pPmZdView->GetRowCount();
+        return HasText(*g_pPmZdView);
     if (view == "JC_TABLE" || view == "JC_DATATABLE")
-        return g_pJcView->GetRowCount();
+        return HasText(*g_pJcView);
     if (view == "PMZD_DATATABLE")
-        return g_pPmZdView->GetRowCount() + entities;
+        return HasText(*g_pPmZdView) || drawn;
+    // A kind of input data shows its rows in the grid, its drawing below.
+    if (view == "PMZD_DATADRAW" || view == "DLFY_DATADRAW") {
+        CListEx& grid = g_pDataView->m_List;
+        for (int r = 0; r < grid.GetRowCount(); ++r)
+            for (int c = 1; c < grid.GetColumnCount(); ++c)
+                if (!grid.GetCellText(r, c).IsEmpty())
+                    return true;
+        return drawn;
+    }
     if (view == "DLFY_DATATABLE")
-        return g_pDlFyView->GetRowCount();
+        return HasText(*g_pDlFyView);
     if (view == "DX")
-        return g_pDxView->GetRowCount();
+        return HasText(*g_pDxView);
     if (view == "AUX")
-        return g_pAuxView->GetRowCount();
-    return entities;
+        return HasText(*g_pAuxView);
+    return drawn;
+}
+
+// Whether the node's work opened a window of its own (a dialog, a file or printer choice, a
+// window beside the frame): what it does is there, not in a table or drawing. A window left open
+// is closed.
+bool OpenedAWindow()
+{
+    using Kind = CScriptedInteraction::Kind;
+    bool opened = false;
+    for (const CScriptedInteraction::Event& event : Responder().Events())
+        if (event.kind != Kind::MessageBox && event.kind != Kind::MessageDlg && event.kind != Kind::Beep)
+            opened = true;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window != g_pMainFrame) {
+            window->hide();
+            opened = true;
+        }
+    return opened;
+}
+
+// Nodes whose whole result on the sample is a statement in the drawing's place.
+bool SaysItsResult(const CString& caption)
+{
+    static const std::pair<const char*, const char*> kStatements[] = {
+        {"查找错误横断面", "戴帽成功，未发现错误横断面"},
+        {"单实测断面", "单断面超欠挖分析已完成"},
+    };
+    for (const auto& [node, statement] : kStatements)
+        if (caption == node && g_pDrawView->GetShownText().Find(statement) >= 0)
+            return true;
+    return false;
 }
 
 TEST_F(SampleProjectTest, OpenedItShowsThePlanAndEveryNodeItsWorkAndItIsSavedUnchanged)
@@ -134,8 +193,13 @@ TEST_F(SampleProjectTest, OpenedItShowsThePlanAndEveryNodeItsWorkAndItIsSavedUnc
     EXPECT_EQ(Frame()->m_strCurrentView, "PMZD_DATADRAW");
     EXPECT_GT(g_pDrawView->m_arrPolyLines.GetSize(), 0) << "the plan is not drawn on opening";
     EXPECT_TRUE(Responder().Messages().empty()) << Joined(Responder().Messages());
+    const std::string opened = m_folder.filePath("opened.kvf").toStdString();
+    ASSERT_TRUE(g_pDoc->SaveToFile(opened.c_str(), FALSE));
+    EXPECT_EQ(FirstDifference(SampleProjectPath(), opened), "") << "the sample is not written back as it was read";
 
     Responder().SetCancelUnanswered(true);
+    const std::set<std::string> unbuilt = CaptionsOfTheUnbuiltWork();
+    ASSERT_FALSE(unbuilt.empty());
     std::string faults;
     for (int mode = 0; mode < CLeftView::ModeHelp; ++mode) {
         g_pLeftView->SelectMode(mode);
@@ -152,6 +216,7 @@ TEST_F(SampleProjectTest, OpenedItShowsThePlanAndEveryNodeItsWorkAndItIsSavedUnc
                 continue;
             // What an earlier node left must not count for this one.
             g_pDrawView->ClearDrawing();
+            g_pDrawView2->ClearDrawing();
             for (CTableView* view : {static_cast<CTableView*>(g_pPmZdView), static_cast<CTableView*>(g_pJcView),
                                      static_cast<CTableView*>(g_pDlFyView)})
                 view->ResetTable();
@@ -166,19 +231,21 @@ TEST_F(SampleProjectTest, OpenedItShowsThePlanAndEveryNodeItsWorkAndItIsSavedUnc
                 g_pDataView->OnCompute();
             }
             const std::string where = "\n  mode " + std::to_string(mode) + " \"" + walked.caption + "\"";
-            if (!pending_entry_points::Log().IsEmpty())
+            if (!pending_entry_points::Log().IsEmpty() || unbuilt.count(walked.caption))
                 continue;
             if (!Responder().Messages().empty())
                 faults += where + " says:" + Joined(Responder().Messages());
-            else if (ShownWork(Frame()->m_strCurrentView) == 0)
-                faults += where + " shows nothing (" + GbkToUtf8(Frame()->m_strCurrentView.str()) + ")";
+            else if (!OpenedAWindow() && !ShowsWork(Frame()->m_strCurrentView) && !SaysItsResult(tree.GetItemText(node)))
+                faults += where + " shows nothing (" + GbkToUtf8(Frame()->m_strCurrentView.str()) + ") " +
+                          GbkToUtf8((g_pDrawView->GetShownText() + g_pPmZdView->m_strErrorText +
+                                     g_pDlFyView->m_strErrorText + g_pJcView->m_strErrorText).str());
         }
     }
     EXPECT_EQ(faults, "");
 
+    // What the walk computed is saved, and read back it is saved the same.
     const std::string saved = m_folder.filePath("saved.kvf").toStdString();
     ASSERT_TRUE(g_pDoc->SaveToFile(saved.c_str(), FALSE));
-    EXPECT_EQ(FirstDifference(SampleProjectPath(), saved), "");
     App().ExitInstance();
     m_objects.reset();
     ASSERT_TRUE(Start({QString::fromStdString(saved)}));

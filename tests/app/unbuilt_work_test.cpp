@@ -5,6 +5,7 @@
 // entry point of the sources must be reached by some node.
 
 #include "navigation_tree_helpers.h"
+#include "readme_unbuilt_work.h"
 #include "started_program_fixture.h"
 #include "straight_line.h"
 
@@ -30,34 +31,6 @@
 namespace {
 
 const int kRailTrackRiroType = 6;
-
-std::string ReadFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Every caption in double quotes in the README's section on what the program does not do.
-std::set<std::string> CaptionsOfTheUnbuiltWork()
-{
-    const std::string readme = ReadFile(std::filesystem::path(TESSELIN_SOURCE_DIR) / "README.md");
-    const std::string heading = "\n## What it does not do\n";
-    const std::size_t start = readme.find(heading);
-    if (start == std::string::npos)
-        return {};
-    const std::string section = readme.substr(start, readme.find("\n## ", start + 1) - start);
-    std::set<std::string> captions;
-    for (std::size_t open = section.find('"'); open != std::string::npos;) {
-        const std::size_t close = section.find('"', open + 1);
-        if (close == std::string::npos)
-            break;
-        captions.insert(section.substr(open + 1, close - open - 1));
-        open = section.find('"', close + 1);
-    }
-    return captions;
-}
 
 // The names the sources give their pending calls.
 std::set<std::string> PendingNamesInTheSources()
