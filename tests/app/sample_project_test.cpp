@@ -114,7 +114,7 @@ bool HasText(const CTableView& table)
     return false;
 }
 
-// Whether a node left something to see in the view it shows: a table with text, or a drawing.
+// A drawing with anything drawn in it.
 bool HasEntities(const CDrawView& drawing)
 {
     return drawing.m_arrLines.GetSize() + drawing.m_arrPolyLines.GetSize() + drawing.m_arrTexts.GetSize() +
@@ -123,6 +123,7 @@ bool HasEntities(const CDrawView& drawing)
                drawing.m_arrDetailPoints.GetSize() + drawing.m_arrDimensions.GetSize() > 0;
 }
 
+// Whether a node left something to see in the view it shows: a table with text, or a drawing.
 bool ShowsWork(const CString& view)
 {
     const bool drawn = HasEntities(*g_pDrawView) || HasEntities(*g_pDrawView2);
