@@ -25,6 +25,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <iterator>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -650,8 +651,8 @@ void AddToolRows(const char* key, std::initializer_list<const char*> rows)
 void TypeTools()
 {
     CAuxView& tools = *g_pAuxView;
-    // Three points known in CGCS2000 and in the site grid (shifted, turned by 0.5 degrees),
-    // and two in space coordinates of two datums.
+    // CGCS2000 in the 3-degree zone of 114 degrees. Three points known in it and in the site grid
+    // (shifted, turned by 0.5 degrees), and in space coordinates of it and of an older datum.
     const double turn = 0.5 * kPi / 180.0;
     for (const auto& [x, y] : {std::pair{3386385.214, 486221.506}, {3386958.730, 486612.148}, {3387298.355, 487457.920}}) {
         const double u = x - 3386000.0;
@@ -659,8 +660,14 @@ void TypeTools()
         tools.m_arrFourParamPoints.Add(Fixed(x) + "," + Fixed(y) + "," + Fixed(1000.0 + u * std::cos(turn) - v * std::sin(turn)) +
                                        "," + Fixed(5000.0 + u * std::sin(turn) + v * std::cos(turn)));
     }
-    tools.m_arrSevenParamPoints.Add("-2280613.412,5007802.663,3219812.904,-2280492.905,5007722.451,3219858.618");
-    tools.m_arrSevenParamPoints.Add("-2281107.356,5007412.230,3220210.317,-2280986.851,5007332.017,3220256.029");
+    for (const auto& [x, y, z] : {std::tuple{-2222401.192, 5025471.199, 3227655.863}, {-2222646.763, 5025062.420, 3228160.401},
+                                  {-2222248.733, 5025414.698, 3227861.954}})
+        tools.m_arrSevenParamPoints.Add(Fixed(x) + "," + Fixed(y) + "," + Fixed(z) + "," + Fixed(x + 120.507) + "," +
+                                        Fixed(y - 80.212) + "," + Fixed(z + 45.714));
+    tools.m_set.nCoordSystem = 4;
+    // The parameters solved from the common points, as the settings' "由公共点解算" does.
+    tools.SolveFourParameters(tools.m_set.dFourParams);
+    tools.SolveSevenParameters(tools.m_set.dSevenParams);
     tools.m_set.strStationName = "GPS01";
     tools.m_set.dStationX = 3386385.214;
     tools.m_set.dStationY = 486221.506;
@@ -671,15 +678,15 @@ void TypeTools()
     tools.m_set.dBacksightY = 486612.148;
     tools.m_set.dBacksightH = 171.405;
 
-    AddToolRows("GSZHSH", {"GPS01,30.3512,114.5148", "GPS02,30.3530,114.5203"});
+    AddToolRows("GSZHSH", {"GPS01,30.35518335,113.51227831", "GPS02,30.36104730,113.51374203"});
     AddToolRows("GSFSH", {"GPS01,3386385.214,486221.506", "DX03,3387298.355,487457.920"});
-    AddToolRows("XYZTOBLH", {"GPS01,-2280613.412,5007802.663,3219812.904"});
-    AddToolRows("BLHTOXYZ", {"GPS01,30.3512,114.5148,45.620"});
+    AddToolRows("XYZTOBLH", {"GPS01,-2222401.192,5025471.199,3227655.863"});
+    AddToolRows("BLHTOXYZ", {"GPS01,30.35518335,113.51227831,138.562"});
     AddToolRows("ZBHD1", {"GPS01,3386385.214,486221.506"});
-    AddToolRows("ZBHD2", {"GPS01,3386385.214,486221.506,45.620"});
+    AddToolRows("ZBHD2", {"GPS01,3386385.214,486221.506,138.562"});
     AddToolRows("ZBZHH4CSH", {"T1,3386620.441,486105.227"});
     AddToolRows("ZBZHH4CSHFSH", {"T1,1621.203,5099.758"});
-    AddToolRows("ZBZHH7CSH", {"T1,-2280700.105,5007700.320,3219900.777"});
+    AddToolRows("ZBZHH7CSH", {"DX03,-2223347.861,5024557.635,3228450.907"});
     AddToolRows("FXBCHGH", {"3386385.214,486221.506,150.862,3386958.730,486612.148,171.405,693.925"});
     AddToolRows("PMZBZHSH", {"GPS01,3386385.214,486221.506,34.1537,693.918,GPS02"});
     AddToolRows("PMZBFSH", {"GPS01,3386385.214,486221.506,GPS02,3386958.730,486612.148"});

@@ -104,6 +104,18 @@ TEST_F(SampleProjectTest, TypedAfreshTheSampleIsTheCommittedFile)
         << "samples/ holds a sample the program no longer writes: write it anew (see this test's header)";
 }
 
+// Every cell and note of a table.
+std::string TableText(const CTableView& table)
+{
+    std::string text;
+    for (int r = 1; r <= table.GetRowCount(); ++r)
+        for (int c = 1; c <= table.GetColCount(); ++c)
+            text += table.GetCellText(r, c).str() + "\t";
+    for (const CString& note : table.m_strNotes)
+        text += note.str() + "\n";
+    return text;
+}
+
 // A table with a cell of text in one of its rows: a typed row or a result.
 bool HasText(const CTableView& table)
 {
@@ -231,11 +243,20 @@ TEST_F(SampleProjectTest, OpenedItShowsThePlanAndEveryNodeItsWorkAndItIsSavedUnc
                 g_pDataView->m_List.SetCurCell(0, 1);
                 g_pDataView->OnCompute();
             }
+            // A tool's table computes by its own "计算", and shows its results in it.
+            std::string computed;
+            if (mode == CLeftView::ModeTools && Frame()->m_strCurrentView == "AUX") {
+                const std::string typed = TableText(*g_pAuxView);
+                g_pAuxView->OnCommand(CTableView::IDC_COMPUTE);
+                computed = TableText(*g_pAuxView) == typed ? "" : "computed";
+            }
             const std::string where = "\n  mode " + std::to_string(mode) + " \"" + walked.caption + "\"";
             if (!pending_entry_points::Log().IsEmpty() || unbuilt.count(walked.caption))
                 continue;
             if (!Responder().Messages().empty())
                 faults += where + " says:" + Joined(Responder().Messages());
+            else if (mode == CLeftView::ModeTools && computed.empty())
+                faults += where + " computes nothing";
             else if (!OpenedAWindow() && !ShowsWork(Frame()->m_strCurrentView) && !SaysItsResult(tree.GetItemText(node)))
                 faults += where + " shows nothing (" + GbkToUtf8(Frame()->m_strCurrentView.str()) + ") " +
                           GbkToUtf8((g_pDrawView->GetShownText() + g_pPmZdView->m_strErrorText +
