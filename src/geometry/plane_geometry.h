@@ -56,7 +56,9 @@ void CrossfallTransitionValue(int cubic, double a, double b, double length, doub
                               double* value);
 void TransitionValue(int law, double a, double b, double length, double distance, double* value);
 
-// Signed area of the polygon; the y list must be at least as long as the x list.
+// Signed area of the polygon; the y list must be at least as long as the x list. The products
+// are taken about the first vertex: at survey coordinates (millions of metres) products of the
+// raw values would be some 1e13 and lose the area's decimals.
 template <class ARG1, class ARG2>
 double PolygonArea(const CArray<double, ARG1>& xs, const CArray<double, ARG2>& ys)
 {
@@ -64,10 +66,8 @@ double PolygonArea(const CArray<double, ARG1>& xs, const CArray<double, ARG2>& y
     if (count < 3)
         return 0.0;
     double sum = 0.0;
-    for (int i = 0; i < count; ++i) {
-        const int next = (i + 1 == count) ? 0 : i + 1;
-        sum += xs[i] * ys[next] - xs[next] * ys[i];
-    }
+    for (int i = 1; i + 1 < count; ++i)
+        sum += (xs[i] - xs[0]) * (ys[i + 1] - ys[0]) - (xs[i + 1] - xs[0]) * (ys[i] - ys[0]);
     return sum / 2.0;
 }
 

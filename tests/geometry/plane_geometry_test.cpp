@@ -3,10 +3,12 @@
 
 #include "geometry/plane_geometry.h"
 
+#include <gmpxx.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -393,6 +395,52 @@ TEST(PlaneGeometry, Areas)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source);
         EXPECT_NEAR(CircularSegmentArea(c.length, c.radius), c.area, 1e-9);
+    }
+}
+
+// The shoelace sum in exact rational arithmetic over the very doubles the function is given.
+double ExactPolygonArea(const CArray<double>& xs, const CArray<double>& ys)
+{
+    mpq_class sum = 0;
+    const int n = xs.GetSize();
+    for (int i = 0; i < n; ++i) {
+        const int next = (i + 1) % n;
+        sum += mpq_class(xs[i]) * mpq_class(ys[next]) - mpq_class(xs[next]) * mpq_class(ys[i]);
+    }
+    return mpq_class(sum / 2).get_d();
+}
+
+TEST(PlaneGeometry, AreaAtSurveyCoordinatesKeepsItsDecimals)
+{
+    // Raw products at these coordinates are 1e12 to 5e13, whose rounding alone is 1e-4 to 1e-2;
+    // the area must hold to far less than the printed millimetre of a square metre.
+    struct Case {
+        double x0, y0;
+        std::vector<std::pair<double, double>> offsets;    // vertices about (x0, y0)
+        const char* source;
+    };
+    std::vector<std::pair<double, double>> ring;
+    for (int k = 0; k < 97; ++k) {
+        const double a = 2 * kExactPi * k / 97;
+        const double r = 300 + 45.3 * std::sin(5 * a);
+        ring.emplace_back(r * std::cos(a) + 0.001 * k, r * std::sin(a));
+    }
+    const Case cases[] = {
+        {4237375.475, 520778.769, {{0, 0}, {-20.275, -10.853}, {3.138, -11.591}},
+         "survey triangle of about 134.532 m2"},
+        {1000000.123, 38512345.678, {{0, 0}, {0.5, 0}, {0.5, 0.25}, {0, 0.25}}, "small rectangle"},
+        {9876543.21, 4567890.12, ring, "97-vertex star, clockwise"},
+        {2500000.0, 20500000.0, {{0, 0}, {800, 10}, {10, 900}, {790, 880}}, "self-crossing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        CArray<double> xs;
+        CArray<double> ys;
+        for (const auto& [dx, dy] : c.offsets) {
+            xs.Add(c.x0 + dx);
+            ys.Add(c.y0 + dy);
+        }
+        EXPECT_NEAR(PolygonArea(xs, ys), ExactPolygonArea(xs, ys), 1e-7);
     }
 }
 

@@ -388,6 +388,11 @@ TEST_F(SurveyToolsTest, AreaOfPolygons)
         EXPECT_EQ(DrawnEntities(*g_pDrawView).Marks("面积")[3]->m_strText1, "4");
         EXPECT_EQ(DrawnEntities(*g_pDrawView).Polylines("面积计算")[0].size(), 5u);
     }
+    // At survey coordinates the third decimal holds: 134.532119 m² (exact rational sum).
+    Show("MJJSH", {{"A", "4237375.475", "520778.769"}, {"B", "4237355.2", "520767.916"},
+                   {"C", "4237378.613", "520767.178"}});
+    ASSERT_TRUE(Calculate().empty());
+    EXPECT_EQ(m_view->m_strNotes[1], "134.532平方米，0.202亩");
     Show("MJJSH", {{"", "3", "4"}});
     ASSERT_TRUE(Calculate().empty());
     EXPECT_EQ(m_view->m_strNotes[1], "0.000平方米，0.000亩");
