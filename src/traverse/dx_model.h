@@ -218,8 +218,9 @@ public:
                         const CDecimals& decimals) const;
     // "1/ 13万" or "1/62500" of a side and its error (mm); empty for an error below 1e-8.
     static CString RelativeSideErrorText(double side, double sideError);
-    // The plane unit-weight error as the notes write it: "2.47\"".
-    CString PlaneSigmaText() const;
+    // The a-posteriori standard error of an angle as the notes write it: "2.47\"". The unit-weight
+    // error itself is a ratio, as the angles' weight is 1/m_β².
+    CString AngleErrorText() const;
     // The notes under the plane and height computation tables of types 0 and 1, and the line
     // under the accuracy table (empty when there is nothing to say).
     void PlaneTableNotes(CString* line1, CString* line2) const;
@@ -272,7 +273,7 @@ public:
     double m_dCustomAxis;            // "自定义椭球长半轴"
     double m_dCustomFlattening;      // "自定义椭球扁率分母"
     int m_nProjectionCorrections;    // "方向边长投影改化"
-    double planeSigma0;              // of the last plane adjustment, seconds; -1 for none
+    double planeSigma0;              // unit-weight error of the last plane adjustment; -1 for none
     double heightSigma0;
     int m_nCoordTraverseDistribution;   // "坐标导线闭合差分配方式"
     int hasIntermediateSights;

@@ -45,9 +45,10 @@ constexpr DxSchemeValue kDxScheme[] = {
     SchemeInt("测距类型", &CDxModel::m_nDistanceErrorFormula, 0, 0, 2),
     SchemeReal("测距A值", &CDxModel::m_dDistanceErrorA, 2.0, -DBL_MAX, DBL_MAX),
     SchemeReal("测距B值", &CDxModel::m_dDistanceErrorB, 2.0, -DBL_MAX, DBL_MAX),
+    // The limits and the angle error are those of the default grade's preset (四等).
     SchemeInt("平面等级", &CDxModel::m_nPlaneGrade, 1, 0, 7),
-    SchemeReal("方位角闭合差限差", &CDxModel::m_dAzimuthClosureLimit, 10.0, 0.0, 1000.0),
-    SchemeInt("导线全长闭合差限差", &CDxModel::m_nRelativeClosureLimit, 15000, 1, INT_MAX),
+    SchemeReal("方位角闭合差限差", &CDxModel::m_dAzimuthClosureLimit, 5.0, 0.0, 1000.0),
+    SchemeInt("导线全长闭合差限差", &CDxModel::m_nRelativeClosureLimit, 35000, 1, INT_MAX),
     SchemeInt("高程等级", &CDxModel::m_nHeightGrade, 2, 0, 5),
     SchemeReal("高程闭合差限差", &CDxModel::m_dHeightClosureLimit, 20.0, -DBL_MAX, DBL_MAX),
     SchemeInt("高程类型", &CDxModel::m_nHeightType, 0, 0, 1),

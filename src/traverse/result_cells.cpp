@@ -60,9 +60,12 @@ CString CDxModel::RelativeSideErrorText(double side, double sideError)
     return text;
 }
 
-CString CDxModel::PlaneSigmaText() const
+CString CDxModel::AngleErrorText() const
 {
-    return Formatted("%.2f\"", planeSigma0);
+    // Helmert weighting rescales the angles' weight away from 1/m_β²: the adjusted one counts.
+    const double weight = planeEngine.weights1.GetSize() > 0 ? planeEngine.weights1[0]
+                                                              : 1.0 / (m_dAngleError * m_dAngleError);
+    return Formatted("%.2f\"", planeSigma0 / std::sqrt(weight));
 }
 
 CDxModel::ResultKey CDxModel::ResultKeyOf(const CString& key)
@@ -287,9 +290,10 @@ void CDxModel::HeightTableNotes(CString* line1, CString* line2) const
 CString CDxModel::AccuracyNote() const
 {
     CString note;
-    if (hasPlaneData && m_nRigorous)
-        note = "平面：测角中误差 = " + PlaneSigmaText() + "      ";
-    if (hasHeightData) {
+    // −1 marks a unit-weight error not computed (no redundancy, or an approximate adjustment).
+    if (hasPlaneData && m_nRigorous && planeSigma0 >= 0.0)
+        note = "平面：测角中误差 = " + AngleErrorText() + "      ";
+    if (hasHeightData && heightSigma0 >= 0.0) {
         double value = heightSigma0;
         if (m_nLevellingWeight == 1)
             note += "  高程：单位权中误差(每测站) = ";

@@ -178,7 +178,7 @@ TEST(InputCheck, ResetGivesTheSchemeDefaults)
     EXPECT_EQ(model.m_nHeightGrade, 2);
     EXPECT_EQ(model.m_nRigorous, 1);
     EXPECT_EQ(model.m_dAngleError, 2.5);
-    EXPECT_EQ(model.m_nRelativeClosureLimit, 15000);
+    EXPECT_EQ(model.m_nRelativeClosureLimit, 35000);
     EXPECT_EQ(model.planeSigma0, -1.0);
     EXPECT_EQ(model.isComputed, 0);
     EXPECT_EQ(model.rows.GetSize(), 0);

@@ -411,6 +411,10 @@ TEST(PlaneNetworkAdjustment, NetworksAgreeWithAnIndependentSolve)
         ref.Solve();
         ASSERT_GT(ref.sigma0, 0.0);
         EXPECT_NEAR(model.planeSigma0 / ref.sigma0, 1.0, 1e-6);
+        // An angle's a-posteriori error, σ0·m_β, to the half of its last written decimal.
+        const CString angleError = model.AngleErrorText();
+        EXPECT_EQ(angleError.Right(1), "\"");
+        EXPECT_NEAR(atof_c(angleError), ref.sigma0 * model.m_dAngleError, 0.005);
 
         for (int i = 0; i < model.rows.GetSize(); ++i) {
             const CDxModel::CUnit& u = model.rows[i];
@@ -507,10 +511,17 @@ TEST(PlaneNetworkAdjustment, HelmertWeightsAgreeWithTheTestsOwnRounds)
     }
     int angle = 0;
     int side = 0;
+    double angleWeight = 0.0;
     for (const auto& o : ref.obs) {
         const double weight = o.angle ? model.planeEngine.weights1[angle++] : model.planeEngine.weights2[side++];
         EXPECT_NEAR(weight / o.weight, 1.0, 1e-6);
+        if (o.angle)
+            angleWeight = o.weight;
     }
+    // The angles' error is the one their adjusted weight gives, not σ0 times the a-priori 1.5".
+    const double expected = ref.sigma0 / std::sqrt(angleWeight);
+    ASSERT_GT(std::fabs(expected - 1.5), 0.1);
+    EXPECT_NEAR(atof_c(model.AngleErrorText()), expected, 0.005);
 }
 
 // With angles alone Helmert's step has nothing to weigh against: unless σ0 is 1 already the

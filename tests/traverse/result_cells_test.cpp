@@ -102,6 +102,9 @@ TEST(ResultCells, ClosureNotesUnderThePlaneAndHeightTables)
 {
     CDxModel model;
     model.m_nTraverseType = CDxModel::ClosedTraverse;
+    // The limits of 一级.
+    model.m_dAzimuthClosureLimit = 10.0;
+    model.m_nRelativeClosureLimit = 15000;
     SetRows(model, {{"A"}, {"B"}, {"P1"}, {"P2"}, {"B"}, {"P1"}});
     model.angularClosure = 12.0;
     model.fx = 3.0;
@@ -151,7 +154,18 @@ TEST(ResultCells, AccuracyNoteByWeightingAndUnit)
     model.m_nLevellingWeight = 1;
     EXPECT_EQ(model.AccuracyNote(), CString("  高程：单位权中误差(每测站) = 14.14mm"));
     model.hasPlaneData = 1;
-    model.planeSigma0 = 2.466;
+    model.planeSigma0 = 0.992;
+    model.m_dAngleError = 2.5;
     model.hasHeightData = 0;
-    EXPECT_EQ(model.AccuracyNote(), CString("平面：测角中误差 = 2.47\"      "));
+    EXPECT_EQ(model.AccuracyNote(), CString("平面：测角中误差 = 2.48\"      "));
+
+    // A unit-weight error not computed (−1) is not written, nor is its label.
+    model.hasHeightData = 1;
+    model.heightSigma0 = -1.0;
+    EXPECT_EQ(model.AccuracyNote(), CString("平面：测角中误差 = 2.48\"      "));
+    model.planeSigma0 = -1.0;
+    EXPECT_EQ(model.AccuracyNote(), CString(""));
+    model.m_nRigorous = 0;
+    model.heightSigma0 = 0.0;
+    EXPECT_EQ(model.AccuracyNote(), CString("  高程：单位权中误差(每测站) = 0.00mm"));
 }

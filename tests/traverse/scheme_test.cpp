@@ -31,8 +31,8 @@ TEST(AdjustmentScheme, ANewModelHoldsTheDefaultsAndTheResetBringsThemBack)
         {"严密平差", 1},           {"验后方差定权", 0},
         {"测角中误差", 2.5},        {"测距类型", 0},
         {"测距A值", 2.0},          {"测距B值", 2.0},
-        {"平面等级", 1},           {"方位角闭合差限差", 10.0},
-        {"导线全长闭合差限差", 15000}, {"高程等级", 2},
+        {"平面等级", 1},           {"方位角闭合差限差", 5.0},
+        {"导线全长闭合差限差", 35000}, {"高程等级", 2},
         {"高程闭合差限差", 20.0},    {"高程类型", 0},
         {"水准定权", 0},           {"高程距离单位", 0},
         {"坐标导线闭合差分配方式", 1},
@@ -60,6 +60,16 @@ TEST(AdjustmentScheme, ANewModelHoldsTheDefaultsAndTheResetBringsThemBack)
         EXPECT_EQ(ValueOf(model, value), expected.at(CString(value.key).str())) << CString(value.key).str();
     EXPECT_EQ(model.rows.GetSize(), 0);
     EXPECT_EQ(model.isComputed, 0);
+
+    // The grades a new model shows are those its limits come from.
+    CDxModel preset;
+    preset.ApplyPlanePreset();
+    preset.ApplyHeightPreset();
+    EXPECT_EQ(preset.m_dAzimuthClosureLimit, model.m_dAzimuthClosureLimit);
+    EXPECT_EQ(preset.m_nRelativeClosureLimit, model.m_nRelativeClosureLimit);
+    EXPECT_EQ(preset.m_dAngleError, model.m_dAngleError);
+    EXPECT_EQ(preset.m_nRigorous, model.m_nRigorous);
+    EXPECT_EQ(preset.m_dHeightClosureLimit, model.m_dHeightClosureLimit);
 }
 
 TEST(AdjustmentScheme, GradePresetsSetTheirValuesAndLeaveTheRest)

@@ -840,7 +840,7 @@ int CDxView::BuildTables(CString code)
             PlaneTableNotes(&notes[0], &notes[1]);
             noteLines = 2;
         } else if (t == Network && planeSigma0 > 0.0) {
-            notes[0] = "测角中误差 = " + PlaneSigmaText();
+            notes[0] = "测角中误差 = " + AngleErrorText();
             noteLines = 1;
         }
     } else if (code == "GCHJSH") {

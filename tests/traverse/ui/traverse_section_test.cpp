@@ -52,8 +52,8 @@ const char* const kNewScheme[] = {
     "测距A值:2.000000",
     "测距B值:2.000000",
     "平面等级:1",
-    "方位角闭合差限差:10.000000",
-    "导线全长闭合差限差:15000",
+    "方位角闭合差限差:5.000000",
+    "导线全长闭合差限差:35000",
     "高程等级:2",
     "高程闭合差限差:20.000000",
     "高程类型:0",
@@ -163,6 +163,13 @@ TEST_F(TraverseSection, ANewProjectWritesTheDefaultsAndNoRows)
     EXPECT_TRUE(m_status.IsWhole());
     EXPECT_EQ(m_view.rows.GetSize(), 0);
     EXPECT_EQ(Write(), NewProject({}));
+
+    // A file written when the new project's limits were those of 一级 keeps them under 四等.
+    Read(Section({"[计算方案]", "平面等级:1", "方位角闭合差限差:10.000000", "导线全长闭合差限差:15000",
+                  "[计算方案结束]", kEnd.c_str()}));
+    EXPECT_EQ(m_view.m_nPlaneGrade, 1);
+    EXPECT_EQ(m_view.m_dAzimuthClosureLimit, 10.0);
+    EXPECT_EQ(m_view.m_nRelativeClosureLimit, 15000);
 }
 
 TEST_F(TraverseSection, EveryValueAndTextReadsBackAsWritten)
@@ -267,7 +274,7 @@ TEST_F(TraverseSection, LineRulesOfBothBlocks)
     EXPECT_EQ(m_view.m_nCoordinateSystem, 1);
     EXPECT_EQ(m_view.m_nPlaneGrade, 6);
     EXPECT_EQ(m_view.m_nHeightGrade, 2);
-    EXPECT_EQ(m_view.m_nRelativeClosureLimit, 15000);
+    EXPECT_EQ(m_view.m_nRelativeClosureLimit, 35000);
     EXPECT_EQ(m_view.GetHeaderText(0), CString("甲"));
     EXPECT_EQ(m_view.GetHeaderText(1), CString("乙"));
     EXPECT_EQ(m_view.GetHeaderText(2), CString("等级："));
@@ -293,7 +300,7 @@ TEST_F(TraverseSection, LineRulesOfBothBlocks)
         {"坐标系:-3", &CDxModel::m_nCoordinateSystem, nullptr, 2},
         {"测角中误差:0", nullptr, &CDxModel::m_dAngleError, 2.5},
         {"自定义椭球长半轴:6e6", nullptr, &CDxModel::m_dCustomAxis, 6378137.0},
-        {"导线全长闭合差限差:4294967297", &CDxModel::m_nRelativeClosureLimit, nullptr, 15000},
+        {"导线全长闭合差限差:4294967297", &CDxModel::m_nRelativeClosureLimit, nullptr, 35000},
         {"测距A值:0", nullptr, &CDxModel::m_dDistanceErrorA, 0.0},
         {"边长归算高程面:inf", nullptr, &CDxModel::m_dReferenceHeight, 0.0},
     };
