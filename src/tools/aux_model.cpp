@@ -4,9 +4,7 @@
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
 #include "model/drawing_builder.h"
-#include "model/model_host.h"
 #include "platform/c_locale.h"
-#include "platform/user_interaction.h"
 
 #include <algorithm>
 #include <cmath>
@@ -153,7 +151,7 @@ int CAuxModel::ComputeDetailSurvey()
 {
     const CSettings& s = m_set;
     if (s.strStationName.IsEmpty()) {
-        AfxMessageBox("请先在“项目设置”中设定测站数据。", MB_OK);
+        Refuse("请先在“项目设置”中设定测站数据。");
         return 0;
     }
     CResultTable& table = ToolTable();
@@ -164,7 +162,7 @@ int CAuxModel::ComputeDetailSurvey()
 
     const double indexError = s.dIndexError / kSecondsPerRadian;
     const double orientation = AzimuthOf(s.dStationX, s.dStationY, s.dBacksightX, s.dBacksightY);
-    CDrawingBuilder* drawing = model_host::MainDrawing();
+    CDrawingBuilder* drawing = Drawing();
     if (drawing) {
         drawing->NewDrawing(1);
         drawing->AddControlPoint(s.strStationName, 1, s.dStationX, s.dStationY,

@@ -17,6 +17,8 @@
 #include <functional>
 #include <initializer_list>
 
+class CDrawingBuilder;
+
 class CAuxModel {
 public:
     enum { ToolCount = 26 };
@@ -50,9 +52,10 @@ public:
     // that no station is set.
     int ComputeDetailSurvey();
     // Calculates the tool shown from its rows, which the view has stored and cleared of old
-    // results: a new drawing, the tool's outputs, then the tool's messages in one box. The
-    // drawing flag is set when the tool ended without a message.
-    void CalculateTool();
+    // results: a new drawing, the tool's outputs, then the tool's messages in one box. Quietly,
+    // as a table is shown, nothing is drawn, no message shown and no dialog opened. True when
+    // the tool ended without a message, and then, unless quiet, the drawing flag is set.
+    bool CalculateTool(bool quiet = false);
     // The transformation parameters from the common points, least squares over them all. Four:
     // X and Y shift, rotation (ddd.mmss, signed) and scale factor; seven: X, Y, Z shift, scale
     // (ppm) and the rotations about X, Y and Z (seconds); one seven-parameter point gives its
@@ -68,8 +71,9 @@ public:
     virtual CResultTable& ToolTable() = 0;
     virtual const CResultTable& ToolTable() const = 0;
     virtual int GetToolDecimals(Decimals kind) const = 0;
-    // The settings of the tool shown; after OK the tool is laid out and calculated again.
-    virtual void OnSettings() = 0;
+    // The settings of the tool shown, for a calculation that lacks them, after the one message
+    // that says why; after OK the tool is laid out and calculated again.
+    virtual void OpenSettingsLacking(const CString& reason) = 0;
 
     // The settings of the tools and the detail-survey station, with a new project's values.
     struct CSettings {
@@ -110,6 +114,7 @@ protected:
         CGeodesy geodesy;          // set up by the geodetic tools
         CString strCoordSystem;    // "坐标系：" and the system's name
         CString strMeridian;       // the central meridian before the zone change
+        bool quiet = false;        // no message is shown, no dialog opened
     };
     // A tool's computation: 1 to end with the tool's messages, 0 when it has ended the
     // calculation itself with a message of its own.
@@ -154,6 +159,13 @@ protected:
     // their row without output, as an incomplete row.
     static bool AllFinite(std::initializer_list<double> values);
     void SetProjectionNotes();
+    // The y of a cell in the form the settings give it. A y no point of the zone of the meridian
+    // (radians) can have is read as a zone number and a y with the false easting when that number
+    // is the meridian's own (of a 6° or a 3° zone); otherwise the row is named and false returned.
+    bool ReadZoneY(int row, int col, double meridian, double* y);
+    // Latitude and longitude of the row's x (cell 2) and y (cell 3); false for a row without a
+    // result: incomplete or not finite (silently), or no point of the zone (named).
+    bool InverseOfRow(const CGeodesy& geodesy, int row, double meridian, double* B, double* L);
 
     int ComputeSpaceToGeodetic();
     int ComputeGeodeticToSpace();
@@ -167,6 +179,10 @@ protected:
     int ComputeSevenParameters();
     // A row's message, formatted with its number, added to the calculation's messages.
     void AddRowMessage(const char* format, int row);
+    // A message that ends the calculation, shown unless it runs quietly.
+    void Refuse(const CString& text);
+    // The main drawing the calculation draws on: none when it runs quietly.
+    CDrawingBuilder* Drawing() const;
     // The known points "A%d", "B%d" (and "C%d") and the fixed point "P%d" of a row, the lines
     // from the known points to P, and with linkKnown first the line from A to B.
     void DrawFixedPoint(int row, const char* layer, std::initializer_list<const double*> known,

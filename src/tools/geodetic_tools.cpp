@@ -5,12 +5,19 @@
 
 #include "geometry/angle_text.h"
 #include "geometry/number_text.h"
+#include "geometry/plane_geometry.h"
 
 #include <cmath>
 
 namespace {
 
 constexpr double kGeodeticSecondsPerRadian = 206264.806247096;
+
+// A zone reaches 3° from its meridian, some 334 km of easting at the equator; 400 km leaves room
+// for the overlap with the neighbouring zones and stays below every y that carries a zone number
+// in front (a million or more, less the false easting).
+constexpr double kZoneEastingLimit = 400000.0;
+constexpr double kFalseEasting = 500000.0;
 
 // The projection surface's height as the notes write it.
 CString SurfaceHeightText(double height)
@@ -98,23 +105,58 @@ int CAuxModel::ComputeGaussForward()
     return 1;
 }
 
+bool CAuxModel::ReadZoneY(int row, int col, double meridian, double* y)
+{
+    const double typed = CellNumber(row, col);
+    const double falseEasting = m_set.bY500km ? kFalseEasting : 0.0;
+    *y = typed;
+    if (!std::isfinite(typed) || std::fabs(typed - falseEasting) <= kZoneEastingLimit)
+        return true;
+    // The zone number stands before six digits that hold the false easting.
+    const double zone = std::floor(typed / 1e6);
+    const double degrees = meridian * 180.0 / kPi;
+    const bool meridianOfZone =
+        zone >= 1.0 && (std::fabs(6.0 * zone - 3.0 - degrees) < 1e-6 || std::fabs(3.0 * zone - degrees) < 1e-6);
+    const double easting = typed - zone * 1e6 - kFalseEasting;
+    if (meridianOfZone && std::fabs(easting) <= kZoneEastingLimit) {
+        *y = easting + falseEasting;
+        return true;
+    }
+    AddRowMessage("第%d行y坐标不是中央子午线所在投影带的坐标，未计算\n", row);
+    return false;
+}
+
+bool CAuxModel::InverseOfRow(const CGeodesy& geodesy, int row, double meridian, double* B, double* L)
+{
+    double y = 0.0;
+    if (!ReadZoneY(row, 3, meridian, &y))
+        return false;
+    const double x = CellNumber(row, 2);
+    if (!AllFinite({x, y}))
+        return false;
+    geodesy.GaussInverse(x, y, meridian, B, L);
+    if (!AllFinite({*B, *L}))
+        return false;
+    // Beyond a quadrant of meridian the footpoint passes the pole.
+    if (std::fabs(*B) > kHalfPi) {
+        AddRowMessage("第%d行x坐标超出投影范围，未计算\n", row);
+        return false;
+    }
+    return true;
+}
+
 int CAuxModel::ComputeGaussInverse()
 {
     CGeodesy& g = m_run.geodesy;
     SetUpGeodesy(&g, m_set.dProjectionHeight);
     const double L0 = DmsToRadian(m_set.dMeridianBefore);
     for (int r = 1; r <= ToolTable().GetRowCount(); ++r) {
-        if (!CellsFilled(r, {2, 3}))
-            continue;
-        const double x = CellNumber(r, 2), y = CellNumber(r, 3);
         double B = 0.0, L = 0.0;
-        if (AllFinite({x, y}))
-            g.GaussInverse(x, y, L0, &B, &L);
-        if (!AllFinite({x, y, B, L}))
+        if (!CellsFilled(r, {2, 3}) || !InverseOfRow(g, r, L0, &B, &L))
             continue;
         WriteLatLon(r, 4, B);
         WriteLatLon(r, 5, L);
-        DrawPoint(PointName(r, 1), 1, x, y);
+        DrawPoint(PointName(r, 1), 1, CellNumber(r, 2), CellNumber(r, 3));
     }
     SetProjectionNotes();
     return 1;
@@ -133,17 +175,15 @@ int CAuxModel::ComputeZoneChange(bool withHeight)
     for (int r = 1; r <= ToolTable().GetRowCount(); ++r) {
         if (withHeight ? !CellsFilled(r, {2, 3, 4}) : !CellsFilled(r, {2, 3}))
             continue;
-        const double x = CellNumber(r, 2), y = CellNumber(r, 3);
         double h = withHeight ? CellNumber(r, 4) : 0.0;
         double B = 0.0, L = 0.0, xa = 0.0, ya = 0.0;
-        if (AllFinite({x, y, h})) {
-            before.GaussInverse(x, y, L0b, &B, &L);
-            // Only the height-carrying tool follows the ellipsoid's change of size.
-            if (withHeight)
-                before.AdjustForAxisChange(&B, &h, da);
-            after.GaussForward(B, L, L0a, &xa, &ya);
-        }
-        if (!AllFinite({x, y, h, xa, ya}))
+        if (!AllFinite({h}) || !InverseOfRow(before, r, L0b, &B, &L))
+            continue;
+        // Only the height-carrying tool follows the ellipsoid's change of size.
+        if (withHeight)
+            before.AdjustForAxisChange(&B, &h, da);
+        after.GaussForward(B, L, L0a, &xa, &ya);
+        if (!AllFinite({h, xa, ya}))
             continue;
         WriteCoordinate(r, out, xa);
         WriteCoordinate(r, out + 1, ya);
@@ -173,13 +213,17 @@ int CAuxModel::ComputeLineReduction()
     CGeodesy& g = m_run.geodesy;
     SetUpGeodesy(&g, m_set.dProjectionHeight);
     g.SetReferenceHeight(m_set.dReductionHeight);
+    const double L0 = DmsToRadian(m_set.dMeridianBefore);
     for (int r = 1; r <= ToolTable().GetRowCount(); ++r) {
         if (!CellsFilled(r, {1, 2, 4, 5})) {
             AddRowMessage("第%d行起、终点坐标应输入完整\n", r);
             continue;
         }
-        const double x1 = CellNumber(r, 1), y1 = CellNumber(r, 2), h1 = CellNumber(r, 3);
-        const double x2 = CellNumber(r, 4), y2 = CellNumber(r, 5), h2 = CellNumber(r, 6);
+        double y1 = 0.0, y2 = 0.0;
+        if (!ReadZoneY(r, 2, L0, &y1) || !ReadZoneY(r, 5, L0, &y2))
+            continue;
+        const double x1 = CellNumber(r, 1), h1 = CellNumber(r, 3);
+        const double x2 = CellNumber(r, 4), h2 = CellNumber(r, 6);
         const bool observed = !CellText(r, 7).IsEmpty();
         double distance = CellNumber(r, 7);
         if (!AllFinite({x1, y1, h1, x2, y2, h2, distance}))

@@ -5,7 +5,6 @@
 
 #include "geometry/plane_geometry.h"
 #include "model/drawing_builder.h"
-#include "model/model_host.h"
 
 namespace {
 
@@ -99,7 +98,7 @@ int CAuxModel::ComputePolarStakeOut()
 
 int CAuxModel::ComputeRotation()
 {
-    CDrawingBuilder* drawing = model_host::MainDrawing();
+    CDrawingBuilder* drawing = Drawing();
     if (drawing)
         drawing->SetLayer("坐标旋转后", 1, 1, -1, 1);
     const auto mark = [drawing](const char* layer, double x, double y, const CString& text) {

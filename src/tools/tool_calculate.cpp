@@ -6,7 +6,7 @@
 #include "platform/c_locale.h"
 #include "platform/user_interaction.h"
 
-void CAuxModel::CalculateTool()
+bool CAuxModel::CalculateTool(bool quiet)
 {
     // The tools' computations in the order their keys are looked up.
     struct ToolComputationEntry {
@@ -42,7 +42,8 @@ void CAuxModel::CalculateTool()
     };
 
     m_run = CRun();
-    if (CDrawingBuilder* drawing = model_host::MainDrawing()) {
+    m_run.quiet = quiet;
+    if (CDrawingBuilder* drawing = Drawing()) {
         drawing->NewDrawing(14);
         drawing->SetFixedTextHeight(1);
     }
@@ -55,13 +56,26 @@ void CAuxModel::CalculateTool()
         if (!matches)
             continue;
         if (!(this->*entry.compute)())
-            return;
+            return false;
         break;
     }
-    if (!m_run.strMessage.IsEmpty())
-        AfxMessageBox(m_run.strMessage, MB_OK);
-    else
-        m_bDrawn = 1;
+    if (!m_run.strMessage.IsEmpty()) {
+        Refuse(m_run.strMessage);
+        return false;
+    }
+    m_bDrawn = quiet ? 0 : 1;
+    return true;
+}
+
+CDrawingBuilder* CAuxModel::Drawing() const
+{
+    return m_run.quiet ? nullptr : model_host::MainDrawing();
+}
+
+void CAuxModel::Refuse(const CString& text)
+{
+    if (!m_run.quiet)
+        AfxMessageBox(text, MB_OK);
 }
 
 int CAuxModel::ComputeDetailSurveyTool()
@@ -137,13 +151,13 @@ CString CAuxModel::PointName(int row, int col, const char* format) const
 
 void CAuxModel::DrawPoint(const CString& name, int kind, double x, double y)
 {
-    if (CDrawingBuilder* drawing = model_host::MainDrawing())
+    if (CDrawingBuilder* drawing = Drawing())
         drawing->AddControlPoint(name, kind, x, y, "", -1.0, -1.0, -1.0);
 }
 
 void CAuxModel::DrawLine(const CString& layer, double x1, double y1, double x2, double y2)
 {
-    if (CDrawingBuilder* drawing = model_host::MainDrawing())
+    if (CDrawingBuilder* drawing = Drawing())
         drawing->AddLine(layer, x1, y1, x2, y2);
 }
 

@@ -5,7 +5,6 @@
 
 #include "geometry/angle_text.h"
 #include "geometry/number_text.h"
-#include "platform/user_interaction.h"
 #include "tools/matrix.h"
 
 #include <algorithm>
@@ -30,8 +29,8 @@ int CAuxModel::ComputeFourParameters()
     const double* p = m_set.dFourParams;
     const double x0 = p[0], y0 = p[1], theta = p[2], k = p[3];
     if (!(k >= 0.1)) {
-        AfxMessageBox("未在项目设置中正确输入平面坐标转换参数。\n也可以项目设置中由公共点解算。", MB_OK);
-        OnSettings();
+        if (!m_run.quiet)
+            OpenSettingsLacking("未在项目设置中正确输入平面坐标转换参数。\n也可以项目设置中由公共点解算。");
         return 0;
     }
     const bool inverse = m_strToolKey == "ZBZHH4CSHFSH";
@@ -78,8 +77,8 @@ int CAuxModel::ComputeSevenParameters()
     for (int i = 0; i < 7; ++i)
         anySet = anySet || std::fabs(p[i]) >= 1e-10;
     if (!anySet) {
-        AfxMessageBox("未在项目设置中正确输入坐标转换参数。\n也可以项目设置中由公共点解算。", MB_OK);
-        OnSettings();
+        if (!m_run.quiet)
+            OpenSettingsLacking("未在项目设置中正确输入坐标转换参数。\n也可以项目设置中由公共点解算。");
         return 0;
     }
     const double s = 1.0 + p[3] / 1000000.0;

@@ -7,9 +7,7 @@
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
 #include "model/drawing_builder.h"
-#include "model/model_host.h"
 #include "platform/cstringarray.h"
-#include "platform/user_interaction.h"
 
 #include <cmath>
 
@@ -26,15 +24,15 @@ int CAuxModel::ComputeOpenTraverse()
 {
     CResultTable& table = ToolTable();
     if (table.GetRowCount() < 2) {
-        AfxMessageBox("数据太少，无法计算。", MB_OK);
+        Refuse("数据太少，无法计算。");
         return 0;
     }
     if (!CellsFilled(1, {4, 5})) {
-        AfxMessageBox("第一点应为已知点，必须输入坐标。", MB_OK);
+        Refuse("第一点应为已知点，必须输入坐标。");
         return 0;
     }
     double x = CellNumber(1, 4), y = CellNumber(1, 5);
-    CDrawingBuilder* drawing = model_host::MainDrawing();
+    CDrawingBuilder* drawing = Drawing();
     if (drawing)
         drawing->AddPolyLine("支导线计算");
     const auto addPoint = [&](int row, int kind) {
@@ -45,14 +43,14 @@ int CAuxModel::ComputeOpenTraverse()
     CString message;
     if (!AllFinite({x, y})) {
         message.Format(kUnusableNumbers, 1);
-        AfxMessageBox(message, MB_OK);
+        Refuse(message);
         return 0;
     }
     addPoint(1, 1);
     for (int r = 1; r < table.GetRowCount(); ++r) {
         if (!CellsFilled(r, {2, 3})) {
             message.Format("第%d行(%s)方位角与边长必须输入\n", r, static_cast<const char*>(CellText(r, 1)));
-            AfxMessageBox(message, MB_OK);
+            Refuse(message);
             return 0;
         }
         // The legs are carried unrounded; the written coordinates do not feed back.
@@ -61,7 +59,7 @@ int CAuxModel::ComputeOpenTraverse()
         y += distance * std::sin(azimuth);
         if (!AllFinite({x, y})) {
             message.Format(kUnusableNumbers, r);
-            AfxMessageBox(message, MB_OK);
+            Refuse(message);
             return 0;
         }
         WriteCoordinate(r + 1, 4, x);
@@ -171,7 +169,7 @@ int CAuxModel::ComputeArea()
 {
     CResultTable& table = ToolTable();
     const int n = table.GetRowCount();
-    CDrawingBuilder* drawing = model_host::MainDrawing();
+    CDrawingBuilder* drawing = Drawing();
     if (drawing)
         drawing->AddPolyLine("面积计算");
     CArray<double> xs, ys;
@@ -180,7 +178,7 @@ int CAuxModel::ComputeArea()
         const double x = CellNumber(r, 2), y = CellNumber(r, 3);
         // A number the C conversion reads as not finite is no coordinate either.
         if (!CellsFilled(r, {2, 3}) || !AllFinite({x, y})) {
-            AfxMessageBox("数据输入不完整", MB_OK);
+            Refuse("数据输入不完整");
             table.SetTitleNotes(1, "面积", "", "");
             return 0;
         }

@@ -11,8 +11,10 @@
 #include "document/project_objects.h"
 #include "graphics/draw_view.h"
 #include "geometry/angle_text.h"
+#include "platform/c_locale.h"
 #include "platform/codepage.h"
 #include "scripted_interaction.h"
+#include "table/export_text_set_dlg.h"
 #include "tools/ui/aux_set_dlg.h"
 #include "tools/ui/aux_view.h"
 #include "tools/ui/sb_cl_set_dlg.h"
@@ -131,10 +133,11 @@ TEST_F(AuxViewTest, RowsAreStoredAndRefilledAcrossSelections)
     EXPECT_EQ(Row(4), ",,,");
     EXPECT_EQ(m_view->GetCellText(3, 6), "");
 
-    // The same tool again keeps the scroll position and empties computed cells.
+    // The same tool again keeps the scroll position; a stale result gives way to the computed one.
     m_view->SetCellText(1, 5, "computed");
     m_view->SelectTool("XYZTOBLH");
-    EXPECT_EQ(m_view->GetCellText(1, 5), "");
+    EXPECT_NE(m_view->GetCellText(1, 5), "computed");
+    EXPECT_NE(m_view->GetCellText(1, 5), "");
     EXPECT_EQ(Row(1), "P1,1,2,3");
 
     struct Case {
@@ -144,10 +147,11 @@ TEST_F(AuxViewTest, RowsAreStoredAndRefilledAcrossSelections)
         std::vector<CString> shown;    // GetRowText of the rows, in order
     };
     const Case cases[] = {
-        // The open traverse: two rows when empty; coordinates come back for row 1 only.
+        // The open traverse: two rows when empty; typed coordinates come back for row 1 only,
+        // the others are computed (100 m at 0°30').
         {"ZHDX", {}, 2, {",,,,", ",,,,"}},
         {"ZHDX", {"A,0.3,100,1000,2000", "B,45,50,1070.7,2070.7"}, 3,
-         {"A,0.3,100,1000,2000", "B,45,50,,", ",,,,"}},
+         {"A,0.3,100,1000,2000", "B,45,50,1099.9962,2000.8727", ",,,,"}},
         // A stake-out row of six fields had no stake-out point name.
         {"JZB", {"0,0,100,0,50,50"}, 2, {"0,0,100,0,,50,50", ",,,,,,"}},
         // Missing fields of a short row give empty cells.
@@ -395,6 +399,60 @@ TEST_F(AuxViewTest, ButtonsAndClearingOfResults)
     EXPECT_EQ(Row(1), ",1,,,,");
     EXPECT_EQ(m_view->GetCellText(1, 8), "");
     EXPECT_EQ(Row(2), "A,1,2,B,3,4");
+}
+
+// A table whose rows are valid comes up with its results, calculated without a word and without
+// drawing, its blank rows where they were; one its calculation would refuse comes up as typed;
+// an export calculates first and writes nothing the calculation refuses.
+TEST_F(AuxViewTest, ToolTablesComeUpWithTheirResults)
+{
+    m_view->SelectTool("PMZBFSH");
+    m_view->SetRowCount(4);
+    TypeRow(1, {"A", "0", "0", "B", "3", "4"});
+    TypeRow(3, {"", "", "", "C", "-6", "8"});
+    m_view->SelectTool("MJJSH");
+    m_view->SetRowCount(4);
+    TypeRow(1, {"", "0", "0"});
+    TypeRow(2, {"", "100", ""});
+    TypeRow(3, {"", "0", "100"});
+    m_view->SelectTool("ZBZHH4CSH");
+    TypeRow(1, {"", "1", "2"});
+    for (const char* key : {"PMZBFSH", "MJJSH", "ZBZHH4CSH"}) {
+        SCOPED_TRACE(key);
+        m_view->SelectTool("JDZHH");
+        Responder().ClearEvents();
+        m_view->SelectTool(key);
+        EXPECT_TRUE(Responder().Events().empty());
+        EXPECT_EQ(g_pDrawView->m_arrControlPoints.GetSize(), 0);
+        EXPECT_EQ(m_view->m_bDrawn, 0);
+    }
+    // The plane inverse from (0, 0) to (3, 4) and, the start carried down, to (-6, 8).
+    m_view->SelectTool("PMZBFSH");
+    ASSERT_EQ(m_view->GetRowCount(), 4);
+    EXPECT_EQ(atof_c(m_view->GetCellText(1, 8)), 5.0);
+    EXPECT_EQ(Row(2), ",,,,,");
+    EXPECT_EQ(m_view->GetCellText(2, 8), "");
+    EXPECT_EQ(atof_c(m_view->GetCellText(3, 8)), 10.0);
+    EXPECT_FALSE(m_view->IsCellReadOnly(2, 1));
+    EXPECT_FALSE(m_view->IsCellReadOnly(4, 6));
+
+    // A row typed since is exported with its result, as "计算" leaves the table (the blank row
+    // gone).
+    TypeRow(4, {"", "", "", "D", "0", "7"});
+    Responder().AnswerDialog<CExportTextSetDlg>(IDCANCEL);
+    m_view->OnCommand(CTableView::IDC_EXPORT_TEXT);
+    Responder().VerifyAllAnswersUsed();
+    ASSERT_EQ(m_view->GetRowCount(), 3);
+    EXPECT_EQ(atof_c(m_view->GetCellText(3, 8)), 7.0);
+
+    // The area with an incomplete row: as typed, no note; its export stops at the message.
+    m_view->SelectTool("MJJSH");
+    ASSERT_EQ(m_view->GetRowCount(), 4);
+    EXPECT_EQ(m_view->m_strNotes[1], "");
+    Responder().ClearEvents();
+    m_view->OnCommand(CTableView::IDC_EXPORT_TEXT);
+    EXPECT_EQ(Responder().Messages(), std::vector<CString>{"数据输入不完整"});
+    EXPECT_TRUE(Responder().EventsOf(CScriptedInteraction::Kind::Dialog).empty());
 }
 
 // Worked by hand from the station (1000, 1000), H0 50, i 1.5, and the observations of each row.

@@ -5,6 +5,8 @@
 #include "../app/started_program_fixture.h"
 
 #include "app/process_objects.h"
+#include "document/project_objects.h"
+#include "document/vaza_doc.h"
 #include "geometry/angle_text.h"
 #include "graphics/draw_view.h"
 #include "platform/c_locale.h"
@@ -217,10 +219,62 @@ TEST_F(GeodeticToolsTest, GaussProjectionAgreesWithTransverseMercator)
     GeographicLib::TransverseMercator(6378137.0, 1 / 298.257222101, 1.0).Forward(117.5, 40.0, 117.5, east, north);
     EXPECT_NEAR(Value(1, 4), north, 2e-4);
     EXPECT_EQ(Cell(1, 5), "500000.0000");
-    // A zone number in front of y is not taken off: the point lands far to the east.
-    Show("GSFSH", {{"", "4400000", "39500000"}});
+}
+
+// A y no point of the zone can have is read as zone number and y when the number is that of the
+// meridian (6° zone 20 or 3° zone 39 for 117°), else its row is named; no latitude passes ±90°.
+TEST_F(GeodeticToolsTest, ZoneNumberInFrontOfYIsTakenOffOrTheRowRefused)
+{
+    UseEllipsoid(kToolEllipsoids[3]);
+    m_view->m_set.dMeridianBefore = 117;
+    m_view->m_set.bY500km = 1;
+    Show("GSFSH", {{"", "3376031.4244", "524532.0532"}});
     ASSERT_TRUE(Calculate().empty());
-    EXPECT_GT(Angle(1, 5), 150 * kGeoDeg);
+    const CString latitude = Cell(1, 4), longitude = Cell(1, 5);
+    ASSERT_NEAR(Angle(1, 4), 30.5 * kGeoDeg, 0.1 * kGeoDeg);
+
+    Show("GSFSH", {{"", "3376031.4244", "20524532.0532"}, {"", "3376031.4244", "39524532.0532"},
+                   {"", "3376031.4244", "38524532.0532"}, {"", "3376031.4244", "524532.0532"},
+                   {"", "3376031.4244", "20924532.0532"}, {"", "10100000", "500000"}});
+    EXPECT_EQ(Calculate(), std::vector<CString>{"第3行y坐标不是中央子午线所在投影带的坐标，未计算\n"
+                                                "第5行y坐标不是中央子午线所在投影带的坐标，未计算\n"
+                                                "第6行x坐标超出投影范围，未计算\n"});
+    for (const int row : {1, 2, 4}) {
+        EXPECT_EQ(Cell(row, 4), latitude) << row;
+        EXPECT_EQ(Cell(row, 5), longitude) << row;
+    }
+    for (const int row : {3, 5, 6})
+        EXPECT_EQ(Cell(row, 4), "") << row;
+
+    // Without the false easting setting the zone's y keeps the 500 km a zone number comes with.
+    m_view->m_set.bY500km = 0;
+    Show("GSFSH", {{"", "3376031.4244", "20524532.0532"}, {"", "3376031.4244", "24532.0532"}});
+    ASSERT_TRUE(Calculate().empty());
+    EXPECT_EQ(Cell(1, 4), latitude);
+    EXPECT_EQ(Cell(1, 5), longitude);
+    EXPECT_EQ(Cell(2, 5), longitude);
+
+    // A meridian of no zone (117°30') has no zone number to take off.
+    m_view->m_set.bY500km = 1;
+    m_view->m_set.dMeridianBefore = 117.3;
+    Show("GSFSH", {{"", "3376031.4244", "20524532.0532"}});
+    EXPECT_EQ(Calculate(), std::vector<CString>{"第1行y坐标不是中央子午线所在投影带的坐标，未计算\n"});
+
+    // The zone change and the line reduction read their y the same way.
+    m_view->m_set.dMeridianBefore = 117;
+    m_view->m_set.dMeridianAfter = 120;
+    Show("ZBHD1", {{"", "3376031.4244", "20524532.0532"}, {"", "3376031.4244", "524532.0532"},
+                   {"", "3376031.4244", "21524532.0532"}});
+    EXPECT_EQ(Calculate(), std::vector<CString>{"第3行y坐标不是中央子午线所在投影带的坐标，未计算\n"});
+    EXPECT_NE(Cell(1, 4), "");
+    EXPECT_EQ(Cell(1, 4), Cell(2, 4));
+    EXPECT_EQ(Cell(1, 5), Cell(2, 5));
+    Show("FXBCHGH", {{"3376031.4244", "20524532.0532", "", "3377031.4244", "20525532.0532"},
+                     {"3376031.4244", "524532.0532", "", "3377031.4244", "525532.0532"}});
+    ASSERT_TRUE(Calculate().empty());
+    EXPECT_NE(Cell(1, 9), "");
+    EXPECT_EQ(Cell(1, 9), Cell(2, 9));
+    EXPECT_EQ(Cell(1, 10), Cell(2, 10));
 }
 
 TEST_F(GeodeticToolsTest, ZoneChangeCarriesPointsBetweenMeridiansAndSurfaces)
@@ -371,6 +425,20 @@ TEST_F(GeodeticToolsTest, FourParametersForwardAndInverse)
     EXPECT_EQ(Calculate(), std::vector<CString>{"未在项目设置中正确输入平面坐标转换参数。\n也可以项目设置中由公共点解算。"});
     EXPECT_EQ(Cell(1, 4), "");
     EXPECT_EQ(m_view->m_bDrawn, 0);
+    Responder().VerifyAllAnswersUsed();
+
+    // In a locked project one box says why and asks to unlock; No ends the command there.
+    const CString question =
+        "未在项目设置中正确输入平面坐标转换参数。\n也可以项目设置中由公共点解算。\n\n文件已锁定，是否解锁后设置?";
+    g_pDoc->m_bLocked = TRUE;
+    Responder().AnswerMessageBox(IDNO);
+    EXPECT_EQ(Calculate(), std::vector<CString>{question});
+    EXPECT_TRUE(Responder().EventsOf(CScriptedInteraction::Kind::Dialog).empty());
+    EXPECT_TRUE(g_pDoc->m_bLocked);
+    Responder().AnswerMessageBox(IDYES);
+    Responder().AnswerDialog<CAuxSetDlg>(IDCANCEL);
+    EXPECT_EQ(Calculate(), std::vector<CString>{question});
+    EXPECT_FALSE(g_pDoc->m_bLocked);
     Responder().VerifyAllAnswersUsed();
 }
 

@@ -304,6 +304,7 @@ TEST_F(ToolsSettingsDialogTest, TheSectionGoesThroughTheDocument)
     m_view->SelectTool("MJJSH");
     EXPECT_EQ(m_view->GetRowCount(), 2);
     EXPECT_EQ(m_view->GetCellText(1, 1), "P1");
+    EXPECT_EQ(m_view->m_strNotes[1], "0.000平方米，0.000亩");
     const CString again = FromQString(folder.filePath("again.kvf"));
     g_pDoc->m_bLocked = FALSE;
     ASSERT_TRUE(g_pDoc->OnSaveDocument(again));

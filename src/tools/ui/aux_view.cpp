@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <ctime>
 #include <initializer_list>
+#include <vector>
 
 CAuxView::CAuxView(QWidget* parent) : CTableView(parent)
 {
@@ -88,6 +89,19 @@ int CAuxView::SelectTool(CString key)
         GetToolLayout(m_strToolKey, m_set.nDistanceType, m_set.nDetailMode, &layout);
     }
 
+    FillToolTable(tool, layout);
+    if (!model_host::IsQuietLoad() && !ShowResults())
+        FillToolTable(tool, layout);
+    if (sameTool) {
+        UpdateScrollBars();
+        OnVScroll(SB_THUMBPOSITION, verticalPosition);
+        OnHScroll(SB_THUMBPOSITION, horizontalPosition);
+    }
+    return 1;
+}
+
+void CAuxView::FillToolTable(int tool, const CToolLayout& layout)
+{
     CStringArray& rows = m_arrToolRows[tool];
     const bool traverse = m_strToolKey == "ZHDX";
     if (traverse && rows.GetSize() == 0)
@@ -116,13 +130,7 @@ int CAuxView::SelectTool(CString key)
         for (int c = 1; c <= filled; ++c)
             SetCellText(i, c, c <= fields.GetSize() ? fields[c - 1] : CString());
     }
-    if (sameTool) {
-        UpdateScrollBars();
-        OnVScroll(SB_THUMBPOSITION, verticalPosition);
-        OnHScroll(SB_THUMBPOSITION, horizontalPosition);
-    }
     UnlockInputCells();
-    return 1;
 }
 
 void CAuxView::ResetData()
@@ -200,19 +208,40 @@ void CAuxView::LayoutButtons()
                       10, g_nRowHeight, g_nTextHeight);
 }
 
+bool CAuxView::IsBlankRow(int row) const
+{
+    for (int c = 1; c <= m_nInputCols; ++c)
+        if (!GetCellText(row, c).IsEmpty())
+            return false;
+    return true;
+}
+
 void CAuxView::ClearResults()
 {
     for (int r = GetRowCount(); r >= 1; --r) {
-        bool blank = true;
-        for (int c = 1; c <= m_nInputCols && blank; ++c)
-            blank = GetCellText(r, c).IsEmpty();
-        if (blank) {
+        if (IsBlankRow(r)) {
             DeleteRow(r);
             continue;
         }
         for (int c = m_nInputCols + 1; c <= GetColCount(); ++c)
             SetCellText(r, c, "");
     }
+}
+
+bool CAuxView::ShowResults()
+{
+    // Calculated as "计算" does, without the blank rows, which then come back where they were.
+    std::vector<int> blankRows;
+    for (int r = 1; r <= GetRowCount(); ++r)
+        if (IsBlankRow(r))
+            blankRows.push_back(r);
+    ClearResults();
+    if (GetRowCount() == 0 || !CalculateTool(true))
+        return false;
+    for (const int r : blankRows)
+        InsertRow(r > GetRowCount() ? -1 : r);
+    UnlockInputCells();
+    return true;
 }
 
 void CAuxView::OnSettings()
@@ -253,18 +282,30 @@ void CAuxView::OnShowDrawing()
         OnShowPlanDrawing();
 }
 
-void CAuxView::OnCalculate()
+bool CAuxView::OnCalculate()
 {
     if (m_strToolKey.IsEmpty())
-        return;
+        return true;
     ClearResults();
     StoreToolRows();
     if (GetRowCount() == 0) {
         SetRowCount(m_strToolKey == "ZHDX" ? 2 : 1);
         UnlockInputCells();
-        return;
+        return true;
     }
-    CalculateTool();
+    return CalculateTool();
+}
+
+void CAuxView::OpenSettingsLacking(const CString& reason)
+{
+    // One box before the dialog: in a locked project the unlock question says why.
+    if (IsDocumentLocked()) {
+        if (!AskToUnlock(reason + "\n\n文件已锁定，是否解锁后设置?"))
+            return;
+    } else {
+        AfxMessageBox(reason, MB_OK);
+    }
+    OnSettings();
 }
 
 void CAuxView::UnlockInputCells()
@@ -338,6 +379,13 @@ BOOL CAuxView::OnCommand(UINT id)
     case IDC_GRAPHICS:
         OnShowDrawing();
         return TRUE;
+    case IDC_EXPORT_TEXT:
+    case IDC_EXPORT_WORD:
+    case IDC_EXPORT_EXCEL:
+    case IDC_EXPORT_CAD:
+        // The results are written as the rows give them now; rows the calculation refuses are
+        // not exported.
+        return OnCalculate() ? CTableView::OnCommand(id) : TRUE;
     default:
         return CTableView::OnCommand(id);
     }

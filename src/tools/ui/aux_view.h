@@ -8,6 +8,7 @@
 #include "tools/file/tools_section.h"
 
 class QResizeEvent;
+struct CToolLayout;
 
 class CAuxView : public CTableView, public CAuxModel {
 public:
@@ -21,8 +22,9 @@ public:
     const CResultTable& ToolTable() const override { return *this; }
     int GetToolDecimals(Decimals kind) const override;
 
-    // Stores the table shown, then builds the tool's table and fills it from its store: 1, or 0
-    // for an empty key or one that is no tool ("未知的数据类型").
+    // Stores the table shown, then builds the tool's table and fills it from its store, with the
+    // results when the rows are valid: 1, or 0 for an empty key or one that is no tool
+    // ("未知的数据类型").
     int SelectTool(CString key);
     // A new project's tools: no table, the settings', decimals' and sign-off texts' first
     // values, empty stores. The rows on screen are dropped, not stored.
@@ -40,12 +42,14 @@ public:
     void ClearResults();
     // "项目" (1124): the settings of the tool shown; after OK the tool is built and calculated
     // again under them.
-    void OnSettings() override;
+    void OnSettings();
+    void OpenSettingsLacking(const CString& reason) override;
     // "图形" (1133): calculates, then shows the drawing when the calculation made one.
     void OnShowDrawing();
     // "计算" (1126): clears old results, stores the rows and calculates the tool shown; a table
-    // left without rows gets its empty rows back and nothing is computed.
-    void OnCalculate();
+    // left without rows gets its empty rows back and nothing is computed. False when the
+    // calculation said something: the table does not hold what its rows give.
+    bool OnCalculate();
     // Makes the tool's input cells editable (every new cell is protected); a row being added at
     // the end of the trigonometric heights or the detail survey takes the station's values of
     // the row above into its empty cells.
@@ -61,4 +65,13 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The table of the tool (its index) laid out and filled from its store, input cells editable.
+    void FillToolTable(int tool, const CToolLayout& layout);
+    // No input cell of the row is filled.
+    bool IsBlankRow(int row) const;
+    // The results of the table just filled, calculated quietly; false, the table then to be
+    // filled again, when there is nothing to calculate or the calculation would say something.
+    bool ShowResults();
 };
