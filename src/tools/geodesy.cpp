@@ -43,18 +43,23 @@ CGeodesy::CGeodesy()
 {
 }
 
+bool CGeodesy::NamedEllipsoid(int system, double* a, double* invFlattening)
+{
+    switch (system) {
+    case 1: *a = 6378245.0; *invFlattening = 298.3; return true;
+    case 2: *a = 6378140.0; *invFlattening = 298.257; return true;
+    case 3: *a = 6378137.0; *invFlattening = 298.257223563; return true;
+    case 4: *a = 6378137.0; *invFlattening = 298.257222101; return true;
+    default: return false;
+    }
+}
+
 void CGeodesy::SetEllipsoid(int system, int yHas500kmFlag, double a, double invFlattening,
                             double height, double latitude, int method)
 {
     double axis = a;
     double inverseF = invFlattening;
-    switch (system) {
-    case 1: axis = 6378245.0; inverseF = 298.3; break;
-    case 2: axis = 6378140.0; inverseF = 298.257; break;
-    case 3: axis = 6378137.0; inverseF = 298.257223563; break;
-    case 4: axis = 6378137.0; inverseF = 298.257222101; break;
-    default: break;
-    }
+    NamedEllipsoid(system, &axis, &inverseF);
     const double f = 1.0 / inverseF;
     projectionSurfaceHeight = height;
     surveyAreaLatitude = latitude;

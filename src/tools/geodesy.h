@@ -25,6 +25,8 @@ public:
     // kept); height and latitude are also kept as the projection surface and survey area.
     void SetEllipsoid(int system, int yHas500km, double a, double invFlattening, double height,
                       double latitude, int method);
+    // a and the inverse flattening of the ellipsoid of a code 1-4; false for any other code.
+    static bool NamedEllipsoid(int system, double* a, double* invFlattening);
     void SetReferenceHeight(double h);
 
     // These two and ShiftSemiMajorAxis do not check the set-up: their callers set it up first.

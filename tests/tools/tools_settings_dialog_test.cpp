@@ -174,6 +174,11 @@ TEST_F(ToolsSettingsDialogTest, TheToolsGroupEnablesItsControls)
                 EXPECT_EQ(FromQString(d.m_stMeridian->text()), c.meridianLabel);
                 if (!d.m_cbCoordSystem->isEnabled())
                     return;
+                // Grey under 西安80 they show its constants, as the calculation takes them.
+                if (system == 2) {
+                    EXPECT_EQ(FromQString(d.m_edCustomA->text()) + " " + FromQString(d.m_edCustomInvF->text()),
+                              "6378140 298.257");
+                }
                 d.m_cbCoordSystem->setCurrentIndex(system == 0 ? 3 : 0);
                 d.OnSelchangeCoordSystem();
                 EXPECT_EQ(d.m_edCustomA->isEnabled(), system != 0);
@@ -193,16 +198,19 @@ TEST_F(ToolsSettingsDialogTest, OkChecksTheRangesAndTheScale)
         int group;
         const char* scale;
         double customA;
+        int system;
         const char* message;   // null: accepted
     };
     const Case cases[] = {
-        {15, "0", 6378137, "四参数中的尺度输入不当。可直接输入，也可以由公共点解算。"},
-        {15, "10.5", 6378137, "四参数中的尺度输入不当。可直接输入，也可以由公共点解算。"},
-        {15, "-1", 6378137, nullptr},
-        {15, "0.1", 6378137, nullptr},
-        {14, "0", 6378137, nullptr},
-        // Stored outside its range while grey: the box is opened to be corrected.
-        {14, "0", 0, "请输入一个 6300000 至 7000000 之间的数字。"},
+        {15, "0", 6378137, 2, "四参数中的尺度输入不当。可直接输入，也可以由公共点解算。"},
+        {15, "10.5", 6378137, 2, "四参数中的尺度输入不当。可直接输入，也可以由公共点解算。"},
+        {15, "-1", 6378137, 2, nullptr},
+        {15, "0.1", 6378137, 2, nullptr},
+        {14, "0", 6378137, 2, nullptr},
+        // The custom ellipsoid stored outside its range while grey: the box is opened to be
+        // corrected; under a named system the custom values are not in use.
+        {14, "0", 0, 0, "请输入一个 6300000 至 7000000 之间的数字。"},
+        {14, "0", 0, 2, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.group << " " << c.scale << " " << c.customA);
@@ -219,6 +227,7 @@ TEST_F(ToolsSettingsDialogTest, OkChecksTheRangesAndTheScale)
         });
         CAuxSetDlg dialog;
         dialog.m_settings.dCustomA = c.customA;
+        dialog.m_settings.nCoordSystem = c.system;
         dialog.m_nToolGroup = c.group;
         dialog.DoModal();
         EXPECT_EQ(ended, c.message == nullptr);

@@ -78,6 +78,7 @@ CAuxSetDlg::CAuxSetDlg(QWidget* parent) : CDialog(IDD, parent)
                                     {"自定义", "北京54坐标系", "西安80坐标系", "WGS-84坐标系", "国家2000坐标系"});
     m_edCustomA = NewControl<QLineEdit>(this, IDC_CUSTOM_A);
     m_edCustomInvF = NewControl<QLineEdit>(this, IDC_CUSTOM_INV_F);
+    m_ellipsoid.Attach(m_edCustomA, m_edCustomInvF);
     Place(coordGrid, NewLabel(this, "坐标系"), m_cbCoordSystem, 0, 0);
     Place(coordGrid, NewLabel(this, "长半轴a(m)", 1090), m_edCustomA, 0, 1);
     Place(coordGrid, NewLabel(this, "扁率分母1/", 1092), m_edCustomInvF, 0, 2);
@@ -207,9 +208,7 @@ BOOL CAuxSetDlg::OnInitDialog()
 
 void CAuxSetDlg::OnSelchangeCoordSystem()
 {
-    const bool custom = m_cbCoordSystem->isEnabled() && m_cbCoordSystem->currentIndex() == 0;
-    m_edCustomA->setEnabled(custom);
-    m_edCustomInvF->setEnabled(custom);
+    m_ellipsoid.Show(m_cbCoordSystem->currentIndex(), m_cbCoordSystem->isEnabled());
 }
 
 void CAuxSetDlg::DoDataExchange(CDataExchange* pDX)
@@ -222,10 +221,14 @@ void CAuxSetDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, m_edReductionHeight, s.dReductionHeight);
     DDX_CBIndex(pDX, m_cbDistanceType, s.nDistanceType);
     DDX_Text(pDX, m_edRefraction, s.dRefraction);
-    DDX_Text(pDX, m_edCustomA, s.dCustomA);
-    CheckRange(pDX, m_edCustomA, s.dCustomA, 6.3e6, 7.0e6);
-    DDX_Text(pDX, m_edCustomInvF, s.dCustomInvF);
-    CheckRange(pDX, m_edCustomInvF, s.dCustomInvF, 200, 400);
+    if (m_ellipsoid.Exchanges(pDX)) {
+        DDX_Text(pDX, m_edCustomA, s.dCustomA);
+        CheckRange(pDX, m_edCustomA, s.dCustomA, 6.3e6, 7.0e6);
+        DDX_Text(pDX, m_edCustomInvF, s.dCustomInvF);
+        CheckRange(pDX, m_edCustomInvF, s.dCustomInvF, 200, 400);
+        if (!pDX->m_bSaveAndValidate)
+            OnSelchangeCoordSystem();
+    }
     DDX_Text(pDX, m_edLatitude, s.dAreaLatitude);
     CheckRange(pDX, m_edLatitude, s.dAreaLatitude, -90, 90);
     DDX_CBIndex(pDX, m_cbExpansion, s.nExpansionMethod);

@@ -6,6 +6,7 @@
 #include "app/control_tips.h"
 #include "platform/dialog.h"
 #include "tools/aux_model.h"
+#include "tools/ui/ellipsoid_boxes.h"
 
 class QCheckBox;
 class QComboBox;
@@ -50,6 +51,7 @@ public:
     QComboBox* m_cbCoordSystem;
     QLineEdit* m_edCustomA;
     QLineEdit* m_edCustomInvF;
+    CEllipsoidBoxes m_ellipsoid;
     QCheckBox* m_chkY500km;
     QComboBox* m_cbExpansion;
     QLineEdit* m_edLatitude;

@@ -156,6 +156,7 @@ CFAnSetDlg::CFAnSetDlg(QWidget* parent) : CDialog(IDD, parent)
 
     m_editAxis->setEnabled(false);
     m_editFlattening->setEnabled(false);
+    m_ellipsoid.Attach(m_editAxis, m_editFlattening);
     // Two groups of radios: the method, and how a coordinate traverse distributes its closure.
     auto* method = new QButtonGroup(this);
     method->addButton(m_rbApproximate);
@@ -313,10 +314,14 @@ void CFAnSetDlg::DoDataExchange(CDataExchange* pDX)
     DDX_CBIndex(pDX, m_cbDistanceFormula, m_nDistanceErrorFormula);
     DDX_Text(pDX, m_editHeightLimit, m_dHeightClosureLimit);
     DDX_Check(pDX, m_chkProjection, m_bProjectionCorrections);
-    DDX_Text(pDX, m_editAxis, m_dCustomAxis);
-    DDV_MinMaxDouble(pDX, m_dCustomAxis, 6.3e6, 7.0e6);
-    DDX_Text(pDX, m_editFlattening, m_dCustomFlattening);
-    DDV_MinMaxDouble(pDX, m_dCustomFlattening, 200.0, 400.0);
+    if (m_ellipsoid.Exchanges(pDX)) {
+        DDX_Text(pDX, m_editAxis, m_dCustomAxis);
+        DDV_MinMaxDouble(pDX, m_dCustomAxis, 6.3e6, 7.0e6);
+        DDX_Text(pDX, m_editFlattening, m_dCustomFlattening);
+        DDV_MinMaxDouble(pDX, m_dCustomFlattening, 200.0, 400.0);
+        if (!pDX->m_bSaveAndValidate)
+            OnCoordSystemChanged();
+    }
 }
 
 void CFAnSetDlg::ReadControls()
@@ -438,9 +443,7 @@ void CFAnSetDlg::OnDistanceFormulaChanged()
 
 void CFAnSetDlg::OnCoordSystemChanged()
 {
-    const bool custom = m_cbCoordSystem->currentIndex() == 0;
-    m_editAxis->setEnabled(custom);
-    m_editFlattening->setEnabled(custom);
+    m_ellipsoid.Show(m_cbCoordSystem->currentIndex(), true);
 }
 
 void CFAnSetDlg::OnHelp()

@@ -6,6 +6,7 @@
 #include "app/control_tips.h"
 #include "platform/dialog.h"
 #include "platform/cfont.h"
+#include "tools/ui/ellipsoid_boxes.h"
 
 class CDxModel;
 class QCheckBox;
@@ -118,6 +119,7 @@ public:
     QCheckBox* m_chkY500;
     QLineEdit* m_editAxis;
     QLineEdit* m_editFlattening;
+    CEllipsoidBoxes m_ellipsoid;
     QCheckBox* m_chkProjection;
     QCheckBox* m_chkReduceSides;
     QLineEdit* m_editReferenceHeight;

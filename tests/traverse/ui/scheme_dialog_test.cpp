@@ -3,6 +3,7 @@
 
 #include "traverse/ui/fan_set_dlg.h"
 
+#include "platform/codepage.h"
 #include "scripted_interaction.h"
 #include "traverse/dx_model.h"
 
@@ -178,6 +179,49 @@ TEST(SchemeDialog, TypesForceTheirValuesAndGradesTheirPresets)
     EXPECT_FALSE(dialog.m_editFlattening->isEnabled());
 }
 
+// Grey, the ellipsoid's fields show the constants the computation takes for the system; the
+// custom values come back with the custom system and are kept by an OK under another one.
+TEST(SchemeDialog, EllipsoidFieldsShowTheConstantsInUse)
+{
+    CDxModel scheme;
+    scheme.m_dCustomAxis = 6400000.0;
+    scheme.m_dCustomFlattening = 300.0;
+    CFAnSetDlg dialog;
+    dialog.CopyFrom(scheme);
+    dialog.m_nUnknownPoints = 3;
+    dialog.BeginModalSession();
+    const auto shown = [&] {
+        return FromQString(dialog.m_editAxis->text()) + " " + FromQString(dialog.m_editFlattening->text());
+    };
+    EXPECT_EQ(shown(), "6378140 298.257");
+    EXPECT_FALSE(dialog.m_editAxis->isEnabled());
+    const struct {
+        int system;
+        const char* shown;
+    } systems[] = {{1, "6378245 298.3"}, {3, "6378137 298.257223563"}, {4, "6378137 298.257222101"},
+                   {0, "6400000 300"}};
+    for (const auto& s : systems) {
+        dialog.m_cbCoordSystem->setCurrentIndex(s.system);
+        dialog.OnCoordSystemChanged();
+        EXPECT_EQ(shown(), s.shown) << s.system;
+        EXPECT_EQ(dialog.m_editAxis->isEnabled(), s.system == 0);
+    }
+    dialog.m_editAxis->setText("6390000");
+    dialog.m_cbCoordSystem->setCurrentIndex(2);
+    dialog.OnCoordSystemChanged();
+    dialog.m_cbCoordSystem->setCurrentIndex(0);
+    dialog.OnCoordSystemChanged();
+    EXPECT_EQ(shown(), "6390000 300");
+    dialog.m_cbCoordSystem->setCurrentIndex(2);
+    dialog.OnCoordSystemChanged();
+    Responder().ClearEvents();
+    dialog.OnOK();
+    EXPECT_TRUE(Responder().Messages().empty());
+    ASSERT_TRUE(dialog.IsModalSessionEnded());
+    EXPECT_EQ(dialog.m_dCustomAxis, 6400000.0);
+    EXPECT_EQ(dialog.m_dCustomFlattening, 300.0);
+}
+
 TEST(SchemeDialog, OkRefusesWhatCannotBeComputed)
 {
     const struct {
@@ -195,7 +239,7 @@ TEST(SchemeDialog, OkRefusesWhatCannotBeComputed)
         {"a network needs no count", 3, "0", "2.5", "2", "2", "6378137", {}},
         {"no errors", 1, "2", "0", "0", "0", "6378137",
          {"测角中误差应大于0\r\n测距中误差应大于0\r\n"}},
-        {"axis out of range, not custom", 0, "3", "2.5", "2", "2", "6200000",
+        {"axis out of range", 0, "3", "2.5", "2", "2", "6200000",
          {"请输入一个 6300000 至 7000000 之间的数字。"}},
         {"too many points", 0, "100001", "2.5", "2", "2", "6378137", {"请输入一个 0 至 100000 之间的整数。"}},
     };
@@ -207,6 +251,8 @@ TEST(SchemeDialog, OkRefusesWhatCannotBeComputed)
         dialog.m_editAngleError->setText(c.angleError);
         dialog.m_editDistanceA->setText(c.a);
         dialog.m_editDistanceB->setText(c.b);
+        dialog.m_cbCoordSystem->setCurrentIndex(0);
+        dialog.OnCoordSystemChanged();
         dialog.m_editAxis->setText(c.axis);
         Responder().ClearEvents();
         dialog.OnOK();
