@@ -463,6 +463,26 @@ void CTableView::SelectNextCell()
         SelectCell(m_nAnchorRow + 1, 1, 0);
 }
 
+void CTableView::SelectPreviousCell()
+{
+    if (m_nAnchorCol > 1)
+        SelectCell(m_nAnchorRow, m_nAnchorCol - 1, 0);
+    else if (m_nAnchorRow > 1)
+        SelectCell(m_nAnchorRow - 1, m_nCols, 0);
+}
+
+void CTableView::SelectPreviousEditableCell()
+{
+    if (m_nAnchorRow < 1)
+        return;
+    for (int r = m_nAnchorRow, c = m_nAnchorCol - 1; r >= 1; --r, c = m_nCols)
+        for (; c >= 1; --c)
+            if (!IsCellReadOnly(r, c) && Cell(r, c).m_rect.Height() > 1) {
+                SelectCell(r, c, 0);
+                return;
+            }
+}
+
 void CTableView::SelectNextEditableCell()
 {
     for (int r = std::max(m_nAnchorRow, 1), c = m_nAnchorRow >= 1 ? m_nAnchorCol + 1 : 1;
@@ -526,8 +546,16 @@ BOOL CTableView::PreTranslateMessage(QObject*, QEvent* event)
         }
     }
     switch (key->key()) {
-    case Qt::Key_Tab:
     case Qt::Key_Backtab:
+        setFocus();
+        if (!m_bReadOnly) {
+            if (m_nAnchorRow <= m_nRows)
+                SelectPreviousEditableCell();
+        } else {
+            SelectPreviousCell();
+        }
+        return TRUE;
+    case Qt::Key_Tab:
     case Qt::Key_Return:
     case Qt::Key_Enter:
         setFocus();

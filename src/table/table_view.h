@@ -466,9 +466,11 @@ private:
     // A tip's text, wrapped at the tips' width.
     static QString ToolTipHtml(const CString& text);
     void SelectRange(int r0, int c0, int r1, int c1);
-    // Tab and Enter: the next editable, laid-out cell in reading order.
+    // Tab and Enter: the next editable, laid-out cell in reading order; Shift+Tab the one before.
     void SelectNextEditableCell();
+    void SelectPreviousEditableCell();
     void SelectNextCell();
+    void SelectPreviousCell();
     void DrawTable(CDC* dc);
     void DrawCell(CDC* dc, int row, int col, BOOL printing);
     // Header and footer texts first..last; on paper the page text gets its numbers.

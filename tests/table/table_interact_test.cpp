@@ -216,6 +216,15 @@ TEST_F(TableInteractTest, EnterSkipsProtectedAndUnshownCellsAndStopsAtTheLastEdi
     EXPECT_EQ(m_view.m_nAnchorCol, 1);
     PressTableKey(&m_view, Qt::Key_Tab);
     EXPECT_EQ(m_view.m_nAnchorCol, 3);
+    // Shift+Tab goes back the same way, over the row's start to the row above.
+    const struct {
+        int row, col;
+    } back[] = {{2, 1}, {1, 1}, {1, 1}};
+    for (const auto& b : back) {
+        PressTableKey(&m_view, Qt::Key_Backtab, QString(), Qt::ShiftModifier);
+        EXPECT_EQ(m_view.m_nAnchorRow, b.row);
+        EXPECT_EQ(m_view.m_nAnchorCol, b.col);
+    }
 
     const int lastShown = m_view.m_nTopRow + m_view.m_nVisibleRows - 1;
     ASSERT_LT(lastShown, 60);
