@@ -6,10 +6,13 @@
 
 #include "app/data_view_font.h"
 
+#include <QFontMetricsF>
 #include <QScrollBar>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -18,6 +21,41 @@ const char kSecondsLabel[] = "(°' \")";
 const char kMinutesLabel[] = "(°')";
 const char kDegreesLabel[] = "( °)";
 const char kRadiansLabel[] = "(弧度)";
+
+// Pixel widths of texts in a font: an ASCII character by its own advance, the two bytes of a GBK
+// character as one CJK character. Summing advances reads a text once, where measuring it through
+// the font would shape it, and a long table is measured cell by cell.
+class CTableTextWidths {
+public:
+    explicit CTableTextWidths(const QFont& font)
+    {
+        // Advances in 64ths of a pixel: rounding each character to a pixel would drift over a
+        // long number.
+        const QFontMetricsF metrics(font);
+        for (int ch = 0; ch < 128; ++ch)
+            m_narrow[ch] = static_cast<int>(std::ceil(metrics.horizontalAdvance(QChar(ch)) * 64.0));
+        m_wide = static_cast<int>(std::ceil(metrics.horizontalAdvance(QChar(0x4E2D)) * 64.0));
+    }
+    int Of(const CString& text) const
+    {
+        const std::string_view s = text.view();
+        int width = 0;
+        for (size_t i = 0; i < s.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(s[i]);
+            if (byte < 0x80) {
+                width += m_narrow[byte];
+            } else {
+                width += m_wide;
+                ++i;
+            }
+        }
+        return (width + 63) / 64;
+    }
+
+private:
+    int m_narrow[128];
+    int m_wide;
+};
 
 } // namespace
 
@@ -74,21 +112,30 @@ void CTableView::CalcColumnWidths(int first, int count, BOOL printing)
         m_bWidthsValid = TRUE;
         RelabelAngleUnits();
         const int extraChars = printing && m_bFitPaperWidth ? 1 : 3;
+        // A font whose Latin letters and digits are wider than half its height (the fallback for
+        // a missing SimSun) is measured: a column is as wide as its widest text drawn.
+        const CTableTextWidths widths(m_fontRegular.ToQFont());
         // Row by row: each row's cells lie together, so a long table is read through once.
         std::vector<int> widest(static_cast<size_t>(m) + 1, 0);
+        std::vector<int> widestPixels(static_cast<size_t>(m) + 1, 0);
         for (int r = 1; r <= n; ++r) {
             const CArray<CCol>& cells = m_arrRows[r].m_arrCols;
-            for (int c = 1; c <= m; ++c)
+            for (int c = 1; c <= m; ++c) {
                 widest[c] = std::max(widest[c], cells[c].m_strText.GetLength());
+                widestPixels[c] = std::max(widestPixels[c], widths.Of(cells[c].m_strText));
+            }
         }
         int right = 0;
         for (int c = 1; c <= m; ++c) {
             CColumn& column = Column(c);
             int chars = std::max({column.m_nMinChars, column.m_strLine2.GetLength(), widest[c]});
-            if (column.m_nSpan < 2)
+            int pixels = std::max(widestPixels[c], widths.Of(column.m_strLine2));
+            if (column.m_nSpan < 2) {
                 chars = std::max(chars, column.m_strHeading.GetLength());
+                pixels = std::max(pixels, widths.Of(column.m_strHeading));
+            }
             column.m_nChars = chars;
-            column.m_nWidth = (chars + extraChars) * charWidth;
+            column.m_nWidth = std::max(chars * charWidth, pixels) + extraChars * charWidth;
             right += column.m_nWidth;
             column.m_nRight = right;
         }
@@ -118,6 +165,8 @@ void CTableView::CalcColumnWidths(int first, int count, BOOL printing)
     const int Y = m_nDataTop;
 
     const int lastVisible = m_nTopRow + m_nVisibleRows - 1;
+    const bool endVisible = m_nTopRow + m_nVisibleRows > n;
+    const int tail = endVisible ? CarriedTail() : 0;
     for (int r = m_nTopRow; r <= lastVisible; ++r) {
         const int top = Y + (r - m_nTopRow) * h;
         for (int c = 1; c <= m; ++c) {
@@ -126,7 +175,7 @@ void CTableView::CalcColumnWidths(int first, int count, BOOL printing)
             rect.SetRect(L + Column(c - 1).m_nRight, top, L + column.m_nRight, top + h);
             if (column.m_bCarry) {
                 rect.OffsetRect(0, h / 2);
-                if (r == lastVisible)
+                if (r == lastVisible && tail == 0)
                     rect.bottom = rect.top + h / 2;
             }
         }
@@ -142,10 +191,9 @@ void CTableView::CalcColumnWidths(int first, int count, BOOL printing)
 
     for (int i = 9; i < HeaderTextCount; ++i)
         m_rectHeaderTexts[i].SetRectEmpty();
-    const bool endVisible = m_nTopRow + m_nVisibleRows > n;
     if (m_nFooterLines == 1 && m_nVisibleRows > 0) {
         if (endVisible) {
-            const int top = std::max(Y, Cell(n, 1).m_rect.bottom) + m_nNoteLines * h + 5;
+            const int top = std::max(Y, Cell(n, 1).m_rect.bottom + tail) + m_nNoteLines * h + 5;
             LayoutHeaderLine(9, top, top + h);
         } else if (printing) {
             const int top = std::max(Y, Cell(lastVisible, 1).m_rect.bottom) + 5;
@@ -155,7 +203,7 @@ void CTableView::CalcColumnWidths(int first, int count, BOOL printing)
 
     if (endVisible && m_nNoteLines > 0 && m_nVisibleRows > 0) {
         const CRect& first = Cell(n, 1).m_rect;
-        const int top = std::max(Y, first.bottom);
+        const int top = std::max(Y, first.bottom + tail);
         m_rectNotes[0].SetRect(first.right + 10, top, Cell(n, m).m_rect.right, top + h);
         m_rectNotes[1] = m_rectNotes[0];
         m_rectNotes[1].OffsetRect(0, h);
@@ -163,6 +211,16 @@ void CTableView::CalcColumnWidths(int first, int count, BOOL printing)
 
     m_bLayoutValid = TRUE;
     UpdateScrollBars();
+}
+
+int CTableView::CarriedTail() const
+{
+    if (m_nRows < 1)
+        return 0;
+    for (int c = 1; c <= m_nCols; ++c)
+        if (Column(c).m_bCarry && !Cell(m_nRows, c).m_strText.IsEmpty())
+            return m_nRowHeight / 2;
+    return 0;
 }
 
 void CTableView::UpdateScrollBars()

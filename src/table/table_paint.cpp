@@ -181,7 +181,9 @@ void CTableView::DrawTable(CDC* dc)
     const int oldBkMode = dc->SetBkMode(TRANSPARENT);
     CPen* oldPen = dc->SelectObject(&thinPen);
     CFont* oldFont = dc->SelectObject(&m_fontRegular);
-    int bottom = Y + m_nVisibleRows * h;
+    const bool endShown = m_nTopRow + m_nVisibleRows > R;
+    const int rowsBottom = Y + m_nVisibleRows * h + (endShown ? CarriedTail() : 0);
+    int bottom = rowsBottom;
 
     for (int r = m_nTopRow; r < m_nTopRow + m_nVisibleRows; ++r) {
         for (int c = 1; c <= C; ++c)
@@ -201,7 +203,6 @@ void CTableView::DrawTable(CDC* dc)
     dc->SetBkMode(TRANSPARENT);
     DrawHeaderTexts(dc, 0, 8, printing);
 
-    const bool endShown = m_nTopRow + m_nVisibleRows > R;
     if (endShown && m_nNoteLines > 0) {
         dc->MoveTo(L, bottom);
         dc->LineTo(tableRight, bottom);
@@ -238,7 +239,7 @@ void CTableView::DrawTable(CDC* dc)
     for (int c = 1; c < C; ++c) {
         const int x = L + Column(c).m_nRight;
         dc->MoveTo(x, Y);
-        dc->LineTo(x, c == 1 ? bottom : Y + m_nVisibleRows * h);
+        dc->LineTo(x, c == 1 ? bottom : rowsBottom);
     }
     DrawColumnHeadings(dc);
     dc->MoveTo(L, Y);

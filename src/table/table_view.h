@@ -429,6 +429,9 @@ private:
     const CCol& Cell(int row, int col) const;
     CColumn& Column(int col);
     const CColumn& Column(int col) const;
+    // Half a row under the last row when that row carries a value, which stands between it and
+    // the row after; 0 otherwise.
+    int CarriedTail() const;
     // n rows of data; rows added get m + 1 empty cells.
     void ResizeRows(int n);
     // A cell's text changed: a cached width may no longer hold.

@@ -5,9 +5,11 @@
 #include "app/process_objects.h"
 #include "instrument/ui/port_dlg.h"
 #include "platform/cdc.h"
+#include "platform/codepage.h"
 #include "a4_pdf_printer.h"
 #include "table/table_view.h"
 
+#include <QFontMetricsF>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -223,33 +225,50 @@ TEST(TableViewModel, EveryViewRegistersWithThePortDialog)
 }
 
 // One column, heading X, minimum 4, cell 12.345, F = 12 (c = 6).
-TEST(TableViewLayout, WidthsCountGbkCharacters)
+// A column is as wide as its widest text, counted in GBK bytes at half the text height each (the
+// program's font) or drawn in the table's font when that is wider, with three bytes to spare on
+// screen and one on paper fitted to its width. The drawn widths are Qt's own measure of the whole
+// text, to a pixel.
+TEST(TableViewLayout, WidthsFitTheCharactersAndTheDrawnTexts)
 {
     CTableView view;
     view.SetFontHeight(12, 3.0);
-    view.CreateTable(1, 2, "表");
+    const auto drawn = [&](const char* text) {
+        return static_cast<int>(std::ceil(QFontMetricsF(view.m_fontRegular.ToQFont()).horizontalAdvance(ToQString(text))));
+    };
+    const auto fitted = [&](int chars, std::initializer_list<const char*> texts, int spare) {
+        int width = chars * 6;
+        for (const char* text : texts)
+            width = std::max(width, drawn(text));
+        return width + spare * 6;
+    };
+    view.CreateTable(2, 2, "表");
     view.SetColumn(1, "X", "", 0, 4);
     view.SetColumn(2, "很长的合并标题", "(m)", 2, 4);
     view.SetCellText(1, 1, "12.345");
-    view.CalcColumnWidths(1, 1, FALSE);
-    EXPECT_EQ(view.m_arrColumns[1].m_nChars, 6);
-    EXPECT_EQ(view.m_arrColumns[1].m_nWidth, 54);
+    view.SetCellText(2, 1, "20524532.053200");
+    view.CalcColumnWidths(1, 2, FALSE);
+    EXPECT_EQ(view.m_arrColumns[1].m_nChars, 15);
+    EXPECT_NEAR(view.m_arrColumns[1].m_nWidth, fitted(15, {"12.345", "20524532.053200"}, 3), 1);
+    EXPECT_GE(view.m_arrColumns[1].m_nWidth, drawn("20524532.053200") + 17);
     EXPECT_EQ(view.m_arrColumns[2].m_nChars, 4);   // the span's heading does not count
-    EXPECT_EQ(view.m_arrColumns[2].m_nRight, 54 + 42);
+    EXPECT_NEAR(view.m_arrColumns[2].m_nWidth, fitted(4, {"(m)"}, 3), 1);
 
     view.SetCellText(1, 2, "中文字");
     view.m_bFitPaperWidth = 1;
     view.m_dPrintableWidth = 0;
-    view.CalcColumnWidths(1, 1, TRUE);
-    EXPECT_EQ(view.m_arrColumns[1].m_nWidth, 42);
-    EXPECT_EQ(view.m_arrColumns[2].m_nWidth, 42);   // six bytes, (6 + 1) × 6
+    view.CalcColumnWidths(1, 2, TRUE);
+    const int first = view.m_arrColumns[1].m_nWidth;
+    const int second = view.m_arrColumns[2].m_nWidth;
+    EXPECT_NEAR(first, fitted(15, {"20524532.053200"}, 1), 1);
+    EXPECT_NEAR(second, fitted(6, {"中文字"}, 1), 1);
 
     // Fit width shares what the printable width leaves over the columns.
     view.m_bWidthsValid = FALSE;
-    view.m_dPrintableWidth = 104;
-    view.CalcColumnWidths(1, 1, TRUE);
-    EXPECT_EQ(view.m_arrColumns[1].m_nWidth, 52);
-    EXPECT_EQ(view.m_arrColumns[2].m_nRight, 104);
+    view.m_dPrintableWidth = first + second + 20;
+    view.CalcColumnWidths(1, 2, TRUE);
+    EXPECT_EQ(view.m_arrColumns[1].m_nWidth, first + 10);
+    EXPECT_EQ(view.m_arrColumns[2].m_nRight, first + second + 20);
 }
 
 TEST(TableViewLayout, AngleUnitsRelabelSecondLines)
@@ -332,6 +351,19 @@ TEST(TableViewLayout, CarriedColumnsStandHalfARowLower)
     const CRect& carried = view.m_arrRows[2].m_arrCols[2].m_rect;
     EXPECT_EQ(carried.top, plain.top + h / 2);
     EXPECT_EQ(view.m_arrRows[5].m_arrCols[2].m_rect.Height(), h / 2);
+
+    // A value the last row carries (the leg to a point the table leaves out) keeps its whole
+    // row under the last one, and the notes start below it; on a page that ends earlier the
+    // value is the next page's.
+    view.SetTitleNotes(1, "备注", "甲", "");
+    view.SetCellText(5, 2, "225 00 00");
+    view.CalcColumnWidths(1, 5, FALSE);
+    const CRect& last = view.m_arrRows[5].m_arrCols[2].m_rect;
+    EXPECT_EQ(last.Height(), h);
+    EXPECT_EQ(last.bottom, view.m_arrRows[5].m_arrCols[1].m_rect.bottom + h / 2);
+    EXPECT_EQ(view.m_rectNotes[0].top, last.bottom);
+    view.CalcColumnWidths(1, 4, FALSE);
+    EXPECT_EQ(view.m_arrRows[4].m_arrCols[2].m_rect.Height(), h / 2);
 }
 
 // An A4 printer at 1200 dpi: with F = 12, T = 3 and h = 20 a page holds
