@@ -173,11 +173,11 @@ CString NegateNumberText(const CString& text)
 {
     if (text.IsEmpty())
         return text;
-    const CString size = text[0] == '-' || text[0] == '+' ? text.Mid(1) : text;
+    const CString magnitude = text[0] == '-' || text[0] == '+' ? text.Mid(1) : text;
     // A zero has no sign to turn.
-    if (text[0] == '-' || (IsNumericText(size) && atof_c(size) == 0.0))
-        return size;
-    return "-" + size;
+    if (text[0] == '-' || (IsNumericText(magnitude) && atof_c(magnitude) == 0.0))
+        return magnitude;
+    return "-" + magnitude;
 }
 
 CArray<CSdSegmentText> MirrorSegments(const CArray<CSdSegmentText>& rows)
