@@ -297,6 +297,19 @@ void SplitString(const CString& text, CStringArray* fields, char separator)
     fields->SetSize(count);
 }
 
+void SplitLines(const CString& text, CStringArray& lines)
+{
+    // Neither line-end byte is ever the second byte of a double-byte character.
+    const std::string_view s = text.view();
+    lines.RemoveAll();
+    std::size_t from = 0;
+    while (from < s.size()) {
+        const std::size_t end = std::min(s.find_first_of("\r\n", from), s.size());
+        lines.Add(CString(s.data() + from, static_cast<int>(end - from)));
+        from = end + (s.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    }
+}
+
 int SplitFields(const CString& text, char separator, std::string_view* fields, int room)
 {
     const std::string_view s = text.view();

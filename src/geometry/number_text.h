@@ -22,6 +22,9 @@ double RoundToDecimals(double value, int decimals);
 // A separator byte that is the second byte of a double-byte character does not split.
 void SplitString(const CString& text, CStringArray* fields, char separator);
 void SplitString(const CString& text, CStringArray& fields, char separator);
+// The lines of a text, cut at every line end ("\r\n", "\n" or a lone "\r") and kept as they
+// stand; a line end closes its line, so a text ending in one has no empty line after it.
+void SplitLines(const CString& text, CStringArray& lines);
 // The first fields of text, split as SplitString splits it, into the texts given; those beyond
 // the fields of text are emptied.
 void SplitInto(const CString& text, char separator, std::initializer_list<CString*> fields);

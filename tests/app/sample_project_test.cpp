@@ -32,6 +32,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -74,6 +75,23 @@ std::string Joined(const std::vector<CString>& messages)
     for (const CString& message : messages)
         text += "\n  " + GbkToUtf8(message.str());
     return text;
+}
+
+// The texts of both drawing views that hold a control character (a line end a text kept, which
+// a CAD file shows as a blank), each with the character's code.
+std::string TextsWithControlCharacters()
+{
+    std::string found;
+    for (const CDrawView* view : {g_pDrawView, g_pDrawView2})
+        for (int i = 0; i < view->m_arrTexts.GetSize(); ++i) {
+            const std::string_view text = view->m_arrTexts[i].m_strText.view();
+            const auto control = std::find_if(text.begin(), text.end(),
+                                              [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+            if (control != text.end())
+                found += "\n    \"" + GbkToUtf8(std::string(text)) + "\" (" +
+                         std::to_string(static_cast<int>(*control)) + ")";
+        }
+    return found;
 }
 
 class SampleProjectTest : public StartedProgramTest {
@@ -251,6 +269,9 @@ TEST_F(SampleProjectTest, OpenedItShowsThePlanAndEveryNodeItsWorkAndItIsSavedUnc
                 computed = TableText(*g_pAuxView) == typed ? "" : "computed";
             }
             const std::string where = "\n  mode " + std::to_string(mode) + " \"" + walked.caption + "\"";
+            const std::string unclean = TextsWithControlCharacters();
+            if (!unclean.empty())
+                faults += where + " draws texts holding a control character:" + unclean;
             if (!pending_entry_points::Log().IsEmpty() || unbuilt.count(walked.caption))
                 continue;
             if (!Responder().Messages().empty())

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -243,6 +244,30 @@ TEST(NumberText, SplitIntoFillsTheTextsGiven)
     SplitInto("東", '|', {&a, &b});
     EXPECT_EQ(a, "東") << "its second byte is the separator byte";
     EXPECT_EQ(b, "");
+}
+
+TEST(NumberText, SplitLinesCutsAtEveryKindOfLineEnd)
+{
+    const struct {
+        const char* text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"边沟戴帽\r\n护坡道戴帽至地面线\r\n", {"边沟戴帽", "护坡道戴帽至地面线"}},
+        {"a\nb", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\r\n\r\nb", {"a", "", "b"}},
+        {"\n a ", {"", " a "}},
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        CStringArray lines;
+        lines.Add("old");
+        SplitLines(c.text, lines);
+        std::vector<std::string> got;
+        for (int i = 0; i < lines.GetSize(); ++i)
+            got.push_back(lines[i].str());
+        EXPECT_EQ(got, c.lines) << c.text;
+    }
 }
 
 TEST(NumberText, IsNumericText)

@@ -441,7 +441,7 @@ int CHdm::DrawCappingSteps(int index, double dX, double dY)
     const double yRight = dY + std::max(section.m_dLandR, 10.0) + 5.0 + 5.0 * t;
     for (int side : {0, 1}) {
         CStringArray lines;
-        SplitString(section.m_strCapReport[side], lines, '\n');
+        SplitLines(section.m_strCapReport[side], lines);
         for (int j = 0; j < lines.GetSize(); ++j)
             drawing->AddText("横断面戴帽步骤", lines[j], middle - (j - 3) * t, side ? yLeft : yRight, side ? 2 : 1, 0.0,
                              0);
