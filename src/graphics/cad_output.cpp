@@ -106,7 +106,7 @@ void CDxfFileOutput::Fail(const CString& reason)
 
 void CDxfFileOutput::Flush()
 {
-    std::string& data = m_writer.Data();
+    const std::string data = m_writer.TakeData();
     if (m_bOpen && !data.empty()) {
         try {
             m_file.Write(data.data(), static_cast<UINT>(data.size()));
@@ -114,7 +114,6 @@ void CDxfFileOutput::Flush()
             Fail(e.GetErrorMessage());
         }
     }
-    data.clear();
 }
 
 double CDxfFileOutput::Width(int layer) const
@@ -132,6 +131,17 @@ CString CDxfFileOutput::Finish()
 {
     m_writer.EndDrawing();
     Flush();
+    // The header went to the file before the entities that fix its extents.
+    try {
+        for (const CDxfPatch& patch : m_writer.PatchesOfTakenData()) {
+            if (!m_bOpen)
+                break;
+            m_file.Seek(static_cast<LONGLONG>(patch.offset), CFile::begin);
+            m_file.Write(patch.text.data(), static_cast<UINT>(patch.text.size()));
+        }
+    } catch (const CFileException& e) {
+        Fail(e.GetErrorMessage());
+    }
     if (!m_bOpen)
         return m_strError;
     m_bOpen = false;

@@ -4,9 +4,35 @@
 #include "platform/codepage.h"
 #include "platform/safe_file_save.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
+#include <utility>
+
+namespace {
+
+// Room for the shortest text of any double ("-1.2345678901234567e-308").
+constexpr std::size_t kSlotWidth = 24;
+// Of the view a drawing opens in: width over height, and the margin around the extents.
+constexpr double kViewAspect = 1.5;
+constexpr double kViewMargin = 1.05;
+
+// A number that fills its slot: zeros after the sign, which every reader skips.
+std::string SlotNumber(double value)
+{
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value == 0.0 ? 0.0 : value);
+    std::string text(buffer, result.ptr);
+    if (text.find_first_of(".en") == std::string::npos)
+        text += ".0";
+    const std::size_t sign = text[0] == '-' ? 1 : 0;
+    text.insert(sign, kSlotWidth - std::min(kSlotWidth, text.size()), '0');
+    return text;
+}
+
+} // namespace
 
 void CDxfWriter::SetInsertionForm(const CDxfDrawing& file)
 {
@@ -130,6 +156,61 @@ void CDxfWriter::BeginEntity(const char* type, const CString& layer, const char*
         Group(100, subclass);
 }
 
+std::string CDxfWriter::TakeData()
+{
+    m_takenBytes += m_out.size();
+    return std::exchange(m_out, std::string());
+}
+
+void CDxfWriter::HeaderSlot(int code)
+{
+    Code(code);
+    m_headerSlots.push_back(m_takenBytes + m_out.size());
+    m_out.append(kSlotWidth, '0');
+    m_out += m_lineEnd;
+}
+
+void CDxfWriter::Include(double x, double y, double z)
+{
+    const double point[3] = {x, y, z};
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z))
+        return;
+    for (int i = 0; i < 3; ++i) {
+        m_min[i] = m_hasExtents ? std::min(m_min[i], point[i]) : point[i];
+        m_max[i] = m_hasExtents ? std::max(m_max[i], point[i]) : point[i];
+    }
+    m_hasExtents = true;
+}
+
+void CDxfWriter::IncludeArc(double x, double y, double z, double radius, double start, double sweep)
+{
+    if (sweep < 0.0) {
+        start += sweep;
+        sweep = -sweep;
+    }
+    const auto at = [&](double degrees) {
+        const double a = degrees * std::numbers::pi / 180.0;
+        Include(x + radius * std::cos(a), y + radius * std::sin(a), z);
+    };
+    at(start);
+    at(start + sweep);
+    // The quadrant points the arc passes.
+    for (double quadrant = std::ceil(start / 90.0) * 90.0; quadrant < start + sweep; quadrant += 90.0)
+        at(quadrant);
+}
+
+void CDxfWriter::IncludeText(double x, double y, double z, double height, double rotation, const CString& text,
+                             int horizontal, int vertical)
+{
+    const double width = 0.5 * height * text.GetLength();
+    const double left = horizontal == DXF_TEXT_CENTER ? -width / 2.0 : horizontal == DXF_TEXT_RIGHT ? -width : 0.0;
+    const double bottom = vertical == DXF_TEXT_MIDDLE ? -height / 2.0 : vertical == DXF_TEXT_TOP ? -height : 0.0;
+    const double a = rotation * std::numbers::pi / 180.0;
+    for (const double u : {left, left + width})
+        for (const double v : {bottom, bottom + height})
+            Include(x + u * std::cos(a) - v * std::sin(a), y + u * std::sin(a) + v * std::cos(a), z);
+}
+
 void CDxfWriter::BeginDrawing(const std::vector<CDxfLayer>& layers,
                               const std::vector<CDxfLineType>& lineTypes,
                               const std::vector<CString>& layerLineTypes)
@@ -137,6 +218,9 @@ void CDxfWriter::BeginDrawing(const std::vector<CDxfLayer>& layers,
     m_handles = false;
     m_subclassMarkers = false;
     m_encoding = DxfTextEncoding::Gbk;
+    m_headerSlots.clear();
+    m_takenPatches.clear();
+    m_hasExtents = false;
     Group(0, "SECTION");
     Group(2, "HEADER");
     Group(9, "$ACADVER");
@@ -145,10 +229,47 @@ void CDxfWriter::BeginDrawing(const std::vector<CDxfLayer>& layers,
     Group(3, "ANSI_936");
     Group(9, "$INSBASE");
     Coordinates(10, 0.0, 0.0, 0.0);
+    for (const char* extent : {"$EXTMIN", "$EXTMAX"}) {
+        Group(9, extent);
+        for (const int code : {10, 20, 30})
+            HeaderSlot(code);
+    }
     Group(0, "ENDSEC");
 
     Group(0, "SECTION");
     Group(2, "TABLES");
+    // The view CAD opens the drawing in.
+    Group(0, "TABLE");
+    Group(2, "VPORT");
+    Group(70, 1);
+    Group(0, "VPORT");
+    Group(2, "*ACTIVE");
+    Group(70, 0);
+    Group(10, 0.0);
+    Group(20, 0.0);
+    Group(11, 1.0);
+    Group(21, 1.0);
+    HeaderSlot(12);
+    HeaderSlot(22);
+    Group(13, 0.0);
+    Group(23, 0.0);
+    Group(14, 1.0);
+    Group(24, 1.0);
+    Group(15, 0.0);
+    Group(25, 0.0);
+    Coordinates(16, 0.0, 0.0, 1.0);
+    Coordinates(17, 0.0, 0.0, 0.0);
+    HeaderSlot(40);
+    Group(41, kViewAspect);
+    Group(42, 50.0);
+    Group(43, 0.0);
+    Group(44, 0.0);
+    Group(50, 0.0);
+    Group(51, 0.0);
+    const std::pair<int, int> flags[] = {{71, 0}, {72, 100}, {73, 1}, {74, 3}, {75, 0}, {76, 0}, {77, 0}, {78, 0}};
+    for (const auto& [code, value] : flags)
+        Group(code, value);
+    Group(0, "ENDTAB");
     Group(0, "TABLE");
     Group(2, "LTYPE");
     Group(70, 1 + static_cast<int>(lineTypes.size()));
@@ -215,6 +336,19 @@ void CDxfWriter::EndDrawing()
 {
     Group(0, "ENDSEC");
     Group(0, "EOF");
+    const double width = m_max[0] - m_min[0];
+    const double height = m_max[1] - m_min[1];
+    const double values[] = {m_min[0], m_min[1], m_min[2], m_max[0], m_max[1], m_max[2],
+                             (m_min[0] + m_max[0]) / 2.0, (m_min[1] + m_max[1]) / 2.0,
+                             std::max({height, width / kViewAspect, 1.0}) * kViewMargin};
+    for (std::size_t i = 0; i < m_headerSlots.size() && i < std::size(values); ++i) {
+        std::string text = SlotNumber(values[i]);
+        if (m_headerSlots[i] >= m_takenBytes)
+            m_out.replace(static_cast<std::size_t>(m_headerSlots[i] - m_takenBytes), kSlotWidth, text);
+        else
+            m_takenPatches.push_back({m_headerSlots[i], std::move(text)});
+    }
+    m_headerSlots.clear();
 }
 
 void CDxfWriter::Layer(const CDxfLayer& layer, const CString& lineType)
@@ -238,6 +372,8 @@ void CDxfWriter::Line(const CString& layer, double x1, double y1, double z1, dou
     BeginEntity("LINE", layer, "AcDbLine");
     Coordinates(10, x1, y1, z1);
     Coordinates(11, x2, y2, z2);
+    Include(x1, y1, z1);
+    Include(x2, y2, z2);
 }
 
 void CDxfWriter::Circle(const CString& layer, double x, double y, double z, double radius)
@@ -245,6 +381,7 @@ void CDxfWriter::Circle(const CString& layer, double x, double y, double z, doub
     BeginEntity("CIRCLE", layer, "AcDbCircle");
     Coordinates(10, x, y, z);
     Group(40, radius);
+    IncludeArc(x, y, z, radius, 0.0, 360.0);
 }
 
 void CDxfWriter::Arc(const CString& layer, double x, double y, double z, double radius,
@@ -257,12 +394,17 @@ void CDxfWriter::Arc(const CString& layer, double x, double y, double z, double 
         Group(100, "AcDbArc");
     Group(50, startAngle);
     Group(51, endAngle);
+    double sweep = std::fmod(endAngle - startAngle, 360.0);
+    if (sweep <= 0.0)
+        sweep += 360.0;
+    IncludeArc(x, y, z, radius, startAngle, sweep);
 }
 
 void CDxfWriter::Point(const CString& layer, double x, double y, double z)
 {
     BeginEntity("POINT", layer, "AcDbPoint");
     Coordinates(10, x, y, z);
+    Include(x, y, z);
 }
 
 void CDxfWriter::Text(const CString& layer, double x, double y, double z, double height,
@@ -276,6 +418,7 @@ void CDxfWriter::Text(const CString& layer, double x, double y, double z, double
         Group(50, rotation);
     if (m_subclassMarkers)
         Group(100, "AcDbText");
+    IncludeText(x, y, z, height, rotation, text, DXF_TEXT_LEFT, DXF_TEXT_BASELINE);
 }
 
 void CDxfWriter::Text(const CString& layer, double x, double y, double height, double rotation,
@@ -300,6 +443,7 @@ void CDxfWriter::Text(const CString& layer, double x, double y, double height, d
         Group(100, "AcDbText");
     if (vertical != DXF_TEXT_BASELINE)
         Group(73, vertical);
+    IncludeText(x, y, 0.0, height, rotation, text, horizontal, vertical);
 }
 
 void CDxfWriter::WidePolyline(const CString& layer, const CDxfVertex* vertices, std::size_t count,
@@ -312,6 +456,25 @@ void CDxfWriter::PolylineOfWidth(const CString& layer, const CDxfVertex* vertice
                                  bool closed, bool is3d, double width)
 {
     const double elevation = count > 0 && !is3d ? vertices[0].z : 0.0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const CDxfVertex& from = vertices[i];
+        const double z = is3d ? from.z : elevation;
+        Include(from.x, from.y, z);
+        const std::size_t next = i + 1 < count ? i + 1 : closed ? 0 : count;
+        if (next == count || from.bulge == 0.0 || is3d)
+            continue;
+        // The arc of a bulge: its centre lies off the chord's middle to the left for a positive one.
+        const CDxfVertex& to = vertices[next];
+        const double dx = to.x - from.x;
+        const double dy = to.y - from.y;
+        const double b = from.bulge;
+        const double offset = (1.0 - b * b) / (4.0 * b);
+        const double cx = from.x + dx / 2.0 - dy * offset;
+        const double cy = from.y + dy / 2.0 + dx * offset;
+        const double start = std::atan2(from.y - cy, from.x - cx) * 180.0 / std::numbers::pi;
+        IncludeArc(cx, cy, z, std::hypot(from.x - cx, from.y - cy), start,
+                   4.0 * std::atan(b) * 180.0 / std::numbers::pi);
+    }
     if (m_subclassMarkers && !is3d) {
         BeginEntity("LWPOLYLINE", layer, "AcDbPolyline");
         Group(90, static_cast<int>(count));

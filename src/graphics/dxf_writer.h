@@ -41,6 +41,13 @@ CString SaveDxfBytes(const CString& path, std::string_view bytes);
 // The same for bytes that lie in pieces, written one after the other.
 CString SaveDxfPieces(const CString& path, const std::vector<std::string_view>& pieces);
 
+// A value of the header written over once the drawing's entities are known: where it lies in
+// the drawing's bytes and its text.
+struct CDxfPatch {
+    unsigned long long offset = 0;
+    std::string text;
+};
+
 class CDxfWriter {
 public:
     CDxfWriter() = default;
@@ -53,7 +60,8 @@ public:
     void SetNextHandle(unsigned long long handle) { m_nextHandle = handle; }
 
     // A whole R12 drawing: header, tables with these layers (layer "0" added when missing),
-    // empty blocks, and the ENTITIES section opened. EndDrawing closes it. Layer i draws with
+    // empty blocks, and the ENTITIES section opened. EndDrawing closes it and fills in the
+    // header's extents and the active viewport, fitted to the entities written. Layer i draws with
     // the line type layerLineTypes[i] when that is given and not empty, else CONTINUOUS;
     // lineTypes are those named besides CONTINUOUS.
     void BeginDrawing(const std::vector<CDxfLayer>& layers,
@@ -89,6 +97,11 @@ public:
 
     const std::string& Data() const { return m_out; }
     std::string& Data() { return m_out; }
+    // Hands the buffer over (to a file, say); the drawing's bytes go on counting from its start.
+    std::string TakeData();
+    // After EndDrawing: the header values that lay in data already taken, to be written over
+    // at their offsets in what was taken.
+    const std::vector<CDxfPatch>& PatchesOfTakenData() const { return m_takenPatches; }
     // Writes the buffer to the path through a temporary file; the reason when that fails.
     CString SaveToFile(const CString& path) const;
 
@@ -106,6 +119,14 @@ private:
     void End();
     void PolylineOfWidth(const CString& layer, const CDxfVertex* vertices, std::size_t count,
                          bool closed, bool is3d, double width);
+    // A number of the header that EndDrawing fills in: its group with room for any value.
+    void HeaderSlot(int code);
+    void Include(double x, double y, double z);
+    // Counter-clockwise from start through sweep degrees (a negative sweep runs clockwise).
+    void IncludeArc(double x, double y, double z, double radius, double start, double sweep);
+    // The box a single-line text takes, about half its height a byte wide.
+    void IncludeText(double x, double y, double z, double height, double rotation, const CString& text,
+                     int horizontal, int vertical);
 
     std::string m_out;
     bool m_handles = false;
@@ -115,4 +136,10 @@ private:
     CString m_layerOwner;
     DxfTextEncoding m_encoding = DxfTextEncoding::Gbk;
     const char* m_lineEnd = "\n";
+    unsigned long long m_takenBytes = 0;
+    std::vector<unsigned long long> m_headerSlots;
+    std::vector<CDxfPatch> m_takenPatches;
+    bool m_hasExtents = false;
+    double m_min[3] = {0.0, 0.0, 0.0};
+    double m_max[3] = {0.0, 0.0, 0.0};
 };

@@ -174,6 +174,29 @@ TEST_F(DrawingOutputTest, EveryKindReadsBackInCadAxes)
     }
 }
 
+// A drawing large enough to reach the file in pieces: the header, written first, still gets the
+// extents of everything after it.
+TEST_F(DrawingOutputTest, ALargeDrawingOpensFittedToItsExtents)
+{
+    for (int i = 0; i < 20000; ++i)
+        View().AddLine("道路中线", 3386000.0 + i, 486000.0 + (i % 7), 3386000.0 + i + 0.5, 486010.0 - (i % 5));
+    const CString path = TempPath("long.dxf");
+    ASSERT_TRUE(View().ExportToFile(path, nullptr));
+    ASSERT_GT(ReadFileBytes(path).size(), 1u << 20) << "the drawing is written in one piece";
+    const std::optional<std::vector<double>> view = DxfViewOfFile(ToQtPath(path));
+    if (!view)
+        GTEST_SKIP() << "python3-ezdxf is not installed";
+    ASSERT_EQ(view->size(), 16u);
+    // East 486000 .. 486010, north 3386000 .. 3405999.5: the view's x is east.
+    const double expected[] = {486000.0, 3386000.0, 0.0, 486010.0, 3405999.5, 0.0};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_NEAR((*view)[i], expected[i], 1e-9) << "header value " << i;
+        EXPECT_NEAR((*view)[i], (*view)[6 + i], 1e-9) << "the reader's own box, value " << i;
+    }
+    EXPECT_NEAR((*view)[13], (3386000.0 + 3405999.5) / 2.0, 1e-9);
+    EXPECT_GE((*view)[14], 3405999.5 - 3386000.0);
+}
+
 TEST_F(DrawingOutputTest, AFailedExportLeavesTheOldFileAndGivesTheReason)
 {
     DrawEveryKind();

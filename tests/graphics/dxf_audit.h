@@ -4,8 +4,11 @@
 #include <QProcess>
 #include <QString>
 
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <string>
+#include <vector>
 
 // The errors the audit found, empty when none; nothing when python3-ezdxf is not installed.
 inline std::optional<std::string> AuditDxfFile(const QString& path)
@@ -27,4 +30,34 @@ inline std::optional<std::string> AuditDxfFile(const QString& path)
     if (audit.exitCode() == 0)
         return std::string();
     return audit.readAllStandardOutput().toStdString() + audit.readAllStandardError().toStdString();
+}
+
+// What the independent reader says of the view a file opens in: the header's $EXTMIN and $EXTMAX,
+// the box of the entities the reader works out itself (texts by its own estimate of their size), and the active viewport's centre, height and aspect ratio; every value on a line of its
+// own. Nothing when python3-ezdxf is not installed.
+inline std::optional<std::vector<double>> DxfViewOfFile(const QString& path)
+{
+    const QString python = "/usr/bin/python3";
+    if (QProcess::execute(python, {"-c", "import ezdxf"}) != 0)
+        return std::nullopt;
+    QProcess reader;
+    reader.start(python, {"-c",
+                          "import sys, ezdxf\n"
+                          "from ezdxf import bbox\n"
+                          "doc = ezdxf.readfile(sys.argv[1])\n"
+                          "box = bbox.extents(doc.modelspace())\n"
+                          "vport = doc.viewports.get('*Active')[0].dxf\n"
+                          "values = [*doc.header['$EXTMIN'], *doc.header['$EXTMAX'], *box.extmin, *box.extmax,\n"
+                          "          vport.center[0], vport.center[1], vport.height, vport.aspect_ratio]\n"
+                          "print('\\n'.join(repr(float(v)) for v in values))\n",
+                          path});
+    std::vector<double> values;
+    if (!reader.waitForFinished(60000) || reader.exitCode() != 0) {
+        ADD_FAILURE() << reader.readAllStandardError().toStdString();
+        return values;
+    }
+    for (const QByteArray& line : reader.readAllStandardOutput().split('\n'))
+        if (!line.isEmpty())
+            values.push_back(line.toDouble());
+    return values;
 }

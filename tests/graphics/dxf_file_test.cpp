@@ -225,4 +225,47 @@ TEST(DxfFile, TheIndependentAuditFindsNoErrorInOurFiles)
     EXPECT_EQ(*errors, "");
 }
 
+// A CAD program opens the drawing at its header's extents and its active viewport: both fit
+// what is drawn, arcs and bulges by the points they pass, however far from the origin.
+TEST(DxfFile, TheHeaderAndTheOpeningViewFitTheEntities)
+{
+    CDxfWriter writer;
+    writer.BeginDrawing({{"中线", 1, true, false}});
+    writer.Line("中线", 486040.0, 3386000.0, 0.0, 486100.0, 3386020.0, 0.0);
+    // Counter-clockwise from 30 to 300 degrees: it passes north, west and south.
+    writer.Arc("中线", 486050.0, 3386010.0, 0.0, 12.0, 30.0, 300.0);
+    writer.Circle("中线", 486200.0, 3386000.0, 0.0, 5.0);
+    // A half circle counter-clockwise from west to east of its centre: it passes south.
+    const CDxfVertex bulged[] = {{486100.0, 3385990.0, 2.0, 1.0}, {486120.0, 3385990.0, 2.0, 0.0}};
+    writer.Polyline("中线", bulged, 2, false, false);
+    writer.Point("中线", 486150.0, 3386030.0, -1.5);
+    writer.EndDrawing();
+    // Worked out by hand: west by the arc (486038), east by the circle (486205), south by the
+    // bulge (3385980), north by the point (3386030); z from the point to the polyline.
+    const double expected[] = {486038.0, 3385980.0, -1.5, 486205.0, 3386030.0, 2.0};
+
+    CDxfDrawing d;
+    ASSERT_EQ(ReadDxf(writer.Data(), d), "");
+    EXPECT_EQ(d.m_entities.size(), 5u) << "the viewport table reads as a table";
+    QTemporaryDir dir;
+    const QString path = dir.filePath("far.dxf");
+    WriteFileBytes(FromQtPath(path), writer.Data());
+    const std::optional<std::vector<double>> view = DxfViewOfFile(path);
+    if (!view)
+        GTEST_SKIP() << "python3-ezdxf is not installed";
+    ASSERT_EQ(view->size(), 16u);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_NEAR((*view)[i], expected[i], 1e-9) << "header value " << i;
+        // The reader follows arcs as Bezier curves: 2 mm off at a radius of 12 m.
+        EXPECT_NEAR((*view)[i], (*view)[6 + i], 5e-3) << "the reader's own box, value " << i;
+    }
+    const double centreX = (*view)[12], centreY = (*view)[13], height = (*view)[14], aspect = (*view)[15];
+    EXPECT_NEAR(centreX, (expected[0] + expected[3]) / 2.0, 1e-9);
+    EXPECT_NEAR(centreY, (expected[1] + expected[4]) / 2.0, 1e-9);
+    EXPECT_GE(height, expected[4] - expected[1]);
+    EXPECT_GE(height * aspect, expected[3] - expected[0]);
+    EXPECT_LT(height * aspect, 1.2 * (expected[3] - expected[0])) << "the view is fitted, not just large";
+    EXPECT_EQ(*AuditDxfFile(path), "");
+}
+
 } // namespace
