@@ -94,6 +94,8 @@ BOOL CTableView::WriteOfficeTable()
     m_strOfficeProblem.Empty();
     if (m_nRows <= 0)
         return FALSE;
+    // Columns, page and header texts are sized by the widths laid out for the texts held now.
+    CalcColumnWidths(-1, -1, FALSE);
     if (m_nOfficeTarget == OFFICE_WORD && m_pWordDocument)
         m_strOfficeProblem = m_pWordDocument->AddTable(*this);
     else if (m_nOfficeTarget == OFFICE_EXCEL && m_ExcelLink.GetNewWorkbook())

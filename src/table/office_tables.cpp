@@ -14,9 +14,11 @@
 #include <QString>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -28,6 +30,21 @@ std::string OfficeUtf8(const CString& text)
 CString WorkbookProblem(const CString& path, lxw_error error)
 {
     return "无法写入Excel文件“" + DisplayPath(path) + "”：" + lxw_strerror(error);
+}
+
+// Tables print on A4 with the view's margins, turned when they are wider than it stands.
+constexpr double kPaperWidthMm = 210.0;
+constexpr double kPaperHeightMm = 297.0;
+
+double PortraitTextWidthMm(const CTableView& view)
+{
+    return kPaperWidthMm - view.m_nMarginLeft - view.m_nMarginRight;
+}
+
+// The widths of a spreadsheet's columns in characters of its standard font.
+double SheetColumnWidth(const CTableView& view, int c)
+{
+    return std::max(view.m_arrColumns[c].m_nChars, 4) + 2.0;
 }
 
 } // namespace
@@ -140,9 +157,13 @@ CString CXlsxTables::AddTable(const CTableView& view, const std::function<void(i
         if (error == LXW_NO_ERROR)
             error = result;
     };
-    for (int c = 1; c <= m; ++c)
+    double widthMm = 0.0;
+    for (int c = 1; c <= m; ++c) {
         keep(worksheet_set_column(sheet, static_cast<lxw_col_t>(c - 1), static_cast<lxw_col_t>(c - 1),
-                                  std::max(view.m_arrColumns[c].m_nChars, 4) + 2.0, nullptr));
+                                  SheetColumnWidth(view, c), nullptr));
+        // A column of w characters is 7w + 5 pixels of 96 to the inch in the standard font.
+        widthMm += (7.0 * SheetColumnWidth(view, c) + 5.0) * 25.4 / 96.0;
+    }
     // Rows go out in order: a merged range is registered with its first cell only, so the rows
     // it covers stay open for their own cells.
     const auto write = [&](int row, int col, int lastRow, int lastCol, const CString& text,
@@ -156,14 +177,23 @@ CString CXlsxTables::AddTable(const CTableView& view, const std::function<void(i
                                     utf8.c_str(), format));
     };
     write(0, 0, 0, std::max(m - 1, 0), view.m_strTitle, titleFormat);
+    int headTop = 1;
+    const auto writeHeaderTextLine = [&](const CHeaderTextLine& line) {
+        for (int j = 0; j < 3; ++j)
+            if (!line.texts[j].IsEmpty())
+                write(headTop, line.columns[j], headTop, line.columns[j], line.texts[j], nullptr);
+        ++headTop;
+    };
+    for (const CHeaderTextLine& line : BuildHeaderTextLines(view, false))
+        writeHeaderTextLine(line);
     const std::vector<std::vector<CHeadingCell>> headings = BuildHeadingGrid(view);
     for (int k = 0; k < static_cast<int>(headings.size()); ++k)
         for (int c = 0; c < m; ++c) {
             const CHeadingCell& cell = headings[k][c];
             if (!cell.covered)
-                write(1 + k, c, k + cell.rowSpan, c + cell.colSpan - 1, cell.text, headingFormat);
+                write(headTop + k, c, headTop + k + cell.rowSpan - 1, c + cell.colSpan - 1, cell.text, headingFormat);
         }
-    const int first = 1 + static_cast<int>(headings.size());
+    const int first = headTop + static_cast<int>(headings.size());
     for (int r = 1; r <= n; ++r) {
         for (int c = 1; c <= m; ++c) {
             const CString& text = view.m_arrRows[r].m_arrCols[c].m_strText;
@@ -186,6 +216,22 @@ CString CXlsxTables::AddTable(const CTableView& view, const std::function<void(i
         write(noteRow, 0, noteRow, std::max(m - 1, 0), note, nullptr);
         ++noteRow;
     }
+    headTop = noteRow;
+    for (const CHeaderTextLine& line : BuildHeaderTextLines(view, true))
+        writeHeaderTextLine(line);
+
+    // Printed one page wide, the headings on every page.
+    worksheet_set_paper(sheet, 9);
+    worksheet_set_margins(sheet, view.m_nMarginLeft / 25.4, view.m_nMarginRight / 25.4, view.m_nMarginTop / 25.4,
+                          view.m_nMarginBottom / 25.4);
+    if (widthMm > PortraitTextWidthMm(view))
+        worksheet_set_landscape(sheet);
+    else
+        worksheet_set_portrait(sheet);
+    worksheet_fit_to_pages(sheet, 1, 0);
+    if (!headings.empty())
+        keep(worksheet_repeat_rows(sheet, static_cast<lxw_row_t>(first - static_cast<int>(headings.size())),
+                                   static_cast<lxw_row_t>(first - 1)));
     return error == LXW_NO_ERROR ? CString() : WorkbookProblem(m_strPath, error);
 }
 
@@ -231,24 +277,57 @@ std::string XmlText(const CString& text)
     return out;
 }
 
-std::string WordParagraph(const CString& text, bool centred, bool bold)
+// Word measures in twentieths of a point and sizes fonts in half points.
+constexpr int kTwipsPerInch = 1440;
+constexpr int kBodySize = 21;   // 10.5 pt
+constexpr int kSmallestSize = 12;  // 6 pt
+constexpr int kCellMargin = 57;  // 1 mm each side of a cell's text
+
+int Twips(double millimetres)
 {
-    std::string p = "<w:p>";
-    if (centred)
-        p += "<w:pPr><w:jc w:val=\"center\"/></w:pPr>";
-    if (!text.IsEmpty()) {
-        p += "<w:r>";
-        if (bold)
-            p += "<w:rPr><w:b/></w:rPr>";
-        p += "<w:t xml:space=\"preserve\">" + XmlText(text) + "</w:t></w:r>";
-    }
-    return p + "</w:p>";
+    return static_cast<int>(std::lround(millimetres * kTwipsPerInch / 25.4));
 }
 
-std::string WordCell(const std::string& properties, const CString& text, bool centred)
+// A text of b bytes at s half points takes b half ems: 5·s·b twips.
+int TextTwips(int bytes, int size)
 {
-    return "<w:tc>" + (properties.empty() ? std::string() : "<w:tcPr>" + properties + "</w:tcPr>")
-           + WordParagraph(text, centred, false) + "</w:tc>";
+    return 5 * size * bytes;
+}
+
+std::string WordRun(const CString& text, int size, bool bold)
+{
+    if (text.IsEmpty())
+        return std::string();
+    const std::string sz = std::to_string(size);
+    return "<w:r><w:rPr>" + std::string(bold ? "<w:b/>" : "") + "<w:sz w:val=\"" + sz + "\"/><w:szCs w:val=\"" + sz
+           + "\"/></w:rPr><w:t xml:space=\"preserve\">" + XmlText(text) + "</w:t></w:r>";
+}
+
+std::string WordParagraph(const CString& text, int size, bool centred, bool bold)
+{
+    return std::string("<w:p>") + (centred ? "<w:pPr><w:jc w:val=\"center\"/></w:pPr>" : "") + WordRun(text, size, bold)
+           + "</w:p>";
+}
+
+std::string WordCell(int width, const std::string& properties, const CString& text, int size, bool centred)
+{
+    return "<w:tc><w:tcPr><w:tcW w:w=\"" + std::to_string(width) + "\" w:type=\"dxa\"/>" + properties + "</w:tcPr>"
+           + WordParagraph(text, size, centred, false) + "</w:tc>";
+}
+
+// A header-text line: each text at a tab stop over the column it begins in.
+std::string WordHeaderTextLine(const CHeaderTextLine& line, const std::vector<int>& columnLeft, int size)
+{
+    const auto left = [&columnLeft](int column) {
+        return columnLeft[static_cast<std::size_t>(std::min(column, static_cast<int>(columnLeft.size()) - 1))];
+    };
+    std::string p = "<w:p><w:pPr><w:tabs>";
+    for (int j = 1; j < 3; ++j)
+        p += "<w:tab w:val=\"left\" w:pos=\"" + std::to_string(left(line.columns[j])) + "\"/>";
+    p += "</w:tabs></w:pPr>" + WordRun(line.texts[0], size, false);
+    for (int j = 1; j < 3; ++j)
+        p += "<w:r><w:tab/></w:r>" + WordRun(line.texts[j], size, false);
+    return p + "</w:p>";
 }
 
 const char kWordContentTypes[] =
@@ -274,16 +353,55 @@ CString CDocxTables::AddTable(const CTableView& view)
     if (!problem.IsEmpty())
         return problem;
     const int m = view.GetColCount();
+    // The page: portrait unless the table at the body size is wider than its text; the font as
+    // large as lets the table fit the text width, down to the smallest size; the columns then
+    // share out the text width in proportion.
+    std::vector<int> bytes;
+    int allBytes = 0;
+    for (int c = 1; c <= m; ++c) {
+        bytes.push_back(std::max(view.m_arrColumns[c].m_nChars, 4) + 1);
+        allBytes += bytes.back();
+    }
+    const int margins = 2 * kCellMargin * m;
+    const bool landscape = TextTwips(allBytes, kBodySize) + margins > Twips(PortraitTextWidthMm(view));
+    const double pageWidth = landscape ? kPaperHeightMm : kPaperWidthMm;
+    const double pageHeight = landscape ? kPaperWidthMm : kPaperHeightMm;
+    const int textWidth = Twips(pageWidth - view.m_nMarginLeft - view.m_nMarginRight);
+    const int size = std::clamp((textWidth - margins) / std::max(1, TextTwips(allBytes, 1)), kSmallestSize, kBodySize);
+    const int naturalWidth = TextTwips(allBytes, size) + margins;
+    std::vector<int> widths;
+    int shared = 0;
+    for (int c = 0; c < m; ++c) {
+        const long long natural = TextTwips(bytes[c], size) + 2 * kCellMargin;
+        widths.push_back(static_cast<int>(natural * textWidth / naturalWidth));
+        shared += widths.back();
+    }
+    if (m > 0)
+        widths.back() += textWidth - shared;
+    std::vector<int> columnLeft{0};
+    for (const int width : widths)
+        columnLeft.push_back(columnLeft.back() + width);
+
     if (m_nTables > 0)
-        m_body += "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>";
-    m_body += WordParagraph(view.m_strTitle, true, true);
-    m_body += "<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/><w:jc w:val=\"center\"/><w:tblBorders>";
+        m_body += "<w:p><w:pPr>" + m_section + "</w:pPr></w:p>";
+    m_section = "<w:sectPr><w:pgSz w:w=\"" + std::to_string(Twips(pageWidth)) + "\" w:h=\""
+                + std::to_string(Twips(pageHeight)) + "\"" + (landscape ? " w:orient=\"landscape\"" : "")
+                + "/><w:pgMar w:top=\"" + std::to_string(Twips(view.m_nMarginTop)) + "\" w:right=\""
+                + std::to_string(Twips(view.m_nMarginRight)) + "\" w:bottom=\"" + std::to_string(Twips(view.m_nMarginBottom))
+                + "\" w:left=\"" + std::to_string(Twips(view.m_nMarginLeft))
+                + "\" w:header=\"567\" w:footer=\"567\" w:gutter=\"0\"/></w:sectPr>";
+    m_body += WordParagraph(view.m_strTitle, size + 4, true, true);
+    for (const CHeaderTextLine& line : BuildHeaderTextLines(view, false))
+        m_body += WordHeaderTextLine(line, columnLeft, size);
+    m_body += "<w:tbl><w:tblPr><w:tblW w:w=\"" + std::to_string(textWidth)
+              + "\" w:type=\"dxa\"/><w:jc w:val=\"center\"/><w:tblBorders>";
     for (const char* edge : {"top", "left", "bottom", "right", "insideH", "insideV"})
         m_body += std::string("<w:") + edge + " w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/>";
-    m_body += "</w:tblBorders></w:tblPr><w:tblGrid>";
-    for (int c = 1; c <= m; ++c)
-        m_body += "<w:gridCol w:w=\"" + std::to_string(180 * (std::max(view.m_arrColumns[c].m_nChars, 4) + 2))
-                  + "\"/>";
+    m_body += "</w:tblBorders><w:tblLayout w:type=\"fixed\"/><w:tblCellMar><w:left w:w=\"" + std::to_string(kCellMargin)
+              + "\" w:type=\"dxa\"/><w:right w:w=\"" + std::to_string(kCellMargin)
+              + "\" w:type=\"dxa\"/></w:tblCellMar></w:tblPr><w:tblGrid>";
+    for (const int width : widths)
+        m_body += "<w:gridCol w:w=\"" + std::to_string(width) + "\"/>";
     m_body += "</w:tblGrid>";
     const std::vector<std::vector<CHeadingCell>> headings = BuildHeadingGrid(view);
     for (int k = 0; k < static_cast<int>(headings.size()); ++k) {
@@ -302,19 +420,22 @@ CString CDocxTables::AddTable(const CTableView& view)
             else if (cell.covered)
                 properties += "<w:vMerge/>";
             properties += "<w:vAlign w:val=\"center\"/>";
-            m_body += WordCell(properties, cell.covered ? CString() : cell.text, true);
+            m_body += WordCell(columnLeft[c + cell.colSpan] - columnLeft[c], properties,
+                               cell.covered ? CString() : cell.text, size, true);
         }
         m_body += "</w:tr>";
     }
     for (int r = 1; r <= view.GetRowCount(); ++r) {
         m_body += "<w:tr>";
         for (int c = 1; c <= m; ++c)
-            m_body += WordCell(std::string(), view.m_arrRows[r].m_arrCols[c].m_strText, false);
+            m_body += WordCell(widths[c - 1], std::string(), view.m_arrRows[r].m_arrCols[c].m_strText, size, false);
         m_body += "</w:tr>";
     }
     m_body += "</w:tbl>";
     for (const CString& note : BuildNoteLines(view))
-        m_body += WordParagraph(note, false, false);
+        m_body += WordParagraph(note, size, false, false);
+    for (const CHeaderTextLine& line : BuildHeaderTextLines(view, true))
+        m_body += WordHeaderTextLine(line, columnLeft, size);
     ++m_nTables;
     return CString();
 }
@@ -324,10 +445,7 @@ CString CDocxTables::Save()
     const std::string document =
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
         "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>"
-        + m_body
-        + "<w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/>"
-          "<w:pgMar w:top=\"1134\" w:right=\"1134\" w:bottom=\"1134\" w:left=\"1134\" w:header=\"567\" "
-          "w:footer=\"567\" w:gutter=\"0\"/></w:sectPr></w:body></w:document>";
+        + m_body + m_section + "</w:body></w:document>";
     return SaveThroughTempFile(m_strPath, [&](const CString& tempPath) {
         ZipWriter zip;
         const std::pair<const char*, std::string_view> parts[] = {

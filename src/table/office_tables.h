@@ -1,8 +1,10 @@
 #pragma once
 // Tables of a table view gathered into one Office file during an export sequence: an .xlsx
 // workbook with one worksheet per table (written by libxlsxwriter in constant memory, rows in
-// order), or a .docx document with a title paragraph and a table per export, a page break
-// between them. Nothing reaches the target until Save, which writes through a temporary file.
+// order), or a .docx document with a section per export holding a title paragraph and a table.
+// Each table prints one page wide, turned to landscape when it is wider than a portrait page,
+// its heading rows repeated on every page. Nothing reaches the target until Save, which writes
+// through a temporary file.
 
 #include "platform/cstring.h"
 
@@ -62,7 +64,8 @@ public:
 
 private:
     CString m_strPath;
-    std::string m_body;  // the document's body so far, UTF-8 WordprocessingML
+    std::string m_body;     // the document's body so far, UTF-8 WordprocessingML
+    std::string m_section;  // the page set-up of the last table's section, closed by the next
     int m_nTables = 0;
 };
 

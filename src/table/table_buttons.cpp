@@ -278,6 +278,8 @@ void CTableView::OnExportText()
         }
         text = PointTextBytes(lines, format == CExportTextSetDlg::FORMAT_DAT);
     } else {
+        // The header texts stand over the columns as laid out for the texts they hold now.
+        CalcColumnWidths(-1, -1, FALSE);
         text = TableTextBytes(*this, format == CExportTextSetDlg::FORMAT_CSV);
     }
     const TextExportFormat& kind = kTextExportFormats[format];

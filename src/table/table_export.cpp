@@ -53,6 +53,37 @@ std::vector<CString> BuildNoteLines(const CTableView& view)
     return lines;
 }
 
+std::vector<CHeaderTextLine> BuildHeaderTextLines(const CTableView& view, bool below)
+{
+    const int m = view.GetColCount();
+    // Column widths as the screen lays them out, in characters.
+    std::vector<int> right(static_cast<std::size_t>(m) + 1, 0);
+    for (int c = 1; c <= m; ++c)
+        right[c] = right[c - 1] + view.m_arrColumns[c].m_nChars + 3;
+    const int third = right[m] / 3;
+    const int first = below ? 3 : 0;
+    const int last = below ? (view.m_nFooterLines == 1 ? 4 : 3) : std::clamp(view.m_nHeaderLines, 0, 3);
+    std::vector<CHeaderTextLine> lines;
+    for (int k = first; k < last; ++k) {
+        CHeaderTextLine line;
+        bool shown = false;
+        for (int j = 0; j < 3; ++j) {
+            const CString& text = view.m_strHeaderTexts[3 * k + j];
+            if (text != CTableView::kBlankPageText) {
+                line.texts[j] = text;
+                shown = shown || !text.IsEmpty();
+            }
+            int column = 0;
+            while (column + 1 < m && right[column + 1] <= j * third)
+                ++column;
+            line.columns[j] = j == 0 ? column : std::max(column, line.columns[j - 1] + 1);
+        }
+        if (shown)
+            lines.push_back(line);
+    }
+    return lines;
+}
+
 int PlainNumberDecimals(const CString& text, bool& plusSign)
 {
     if (!IsInputNumber(text, InputSign::Either, true, kInputLimit))
@@ -75,6 +106,19 @@ void AppendTextCell(std::string& out, const CString& text, bool csv)
     out += csv ? QuoteCsvField(text).view() : text.view();
 }
 
+// A header-text line with as many separators as a row has, each text in its column.
+void AppendHeaderTextLine(std::string& out, const CHeaderTextLine& line, int m, char separator, bool csv)
+{
+    const int fields = std::max(m, line.columns[2] + 1);
+    for (int c = 0, j = 0; c < fields; ++c) {
+        if (c > 0)
+            out += separator;
+        if (j < 3 && line.columns[j] == c)
+            AppendTextCell(out, line.texts[j++], csv);
+    }
+    out += "\r\n";
+}
+
 } // namespace
 
 std::string TableTextBytes(const CTableView& view, bool csv)
@@ -86,6 +130,8 @@ std::string TableTextBytes(const CTableView& view, bool csv)
     out.reserve(static_cast<std::size_t>(n + 4) * static_cast<std::size_t>(m) * 12);
     AppendTextCell(out, view.m_strTitle, csv);
     out += "\r\n";
+    for (const CHeaderTextLine& line : BuildHeaderTextLines(view, false))
+        AppendHeaderTextLine(out, line, m, separator, csv);
     for (const std::vector<CHeadingCell>& line : BuildHeadingGrid(view)) {
         for (int c = 0; c < m; ++c) {
             if (c > 0)
@@ -108,6 +154,8 @@ std::string TableTextBytes(const CTableView& view, bool csv)
         AppendTextCell(out, note, csv);
         out += "\r\n";
     }
+    for (const CHeaderTextLine& line : BuildHeaderTextLines(view, true))
+        AppendHeaderTextLine(out, line, m, separator, csv);
     return out;
 }
 

@@ -26,14 +26,26 @@ std::vector<std::vector<CHeadingCell>> BuildHeadingGrid(const CTableView& view);
 // the first line, the second note on the second; none when the table has no notes.
 std::vector<CString> BuildNoteLines(const CTableView& view);
 
+// One line of the texts a table shows above its headings or under its notes (the sheet's own
+// header and sign-off lines): three texts, each standing where its third of the table's width
+// begins, in that column (counted from 0; a narrow table puts each one column after the last).
+struct CHeaderTextLine {
+    CString texts[3];
+    int columns[3] = {0, 1, 2};
+};
+
+// The header-text lines the table shows above its headings, or (below) its footer line, as the
+// screen shows them: lines with nothing to show left out, the blank page text too.
+std::vector<CHeaderTextLine> BuildHeaderTextLines(const CTableView& view, bool below);
+
 // The decimals of a cell text that is a plain decimal number ("-12.50" has 2; "+2", a deviation
 // written with its sign, has 0 and sets plusSign), so that a spreadsheet gets it as a number
 // shown alike; -1 for any other text (stations, angles, names, numbers with leading zeros or
 // more digits than a double holds).
 int PlainNumberDecimals(const CString& text, bool& plusSign);
 
-// The whole table as GBK text: the title, the heading lines, the rows and the note lines, TAB
-// between cells, or commas with quotes as RFC 4180 asks for csv; CR LF after every line.
+// The whole table as GBK text: the title, the header-text lines, the heading lines, the rows, the
+// note lines and the footer line, TAB between cells, or commas with quotes as RFC 4180 asks for csv; CR LF after every line.
 std::string TableTextBytes(const CTableView& view, bool csv);
 // Collected "name,X,Y,H,code" lines as GBK text; the coordinate data file takes
 // "name,code,Y,X,H". CR LF after every line.

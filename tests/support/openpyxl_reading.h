@@ -1,5 +1,6 @@
 #pragma once
-// Workbooks read back by an independent reader, the Debian package's openpyxl.
+// Office files read back by independent readers: the Debian package's openpyxl for workbooks,
+// Python's own zipfile and ElementTree for anything else.
 
 #include "platform/cstring.h"
 #include "platform/file_paths.h"
@@ -12,15 +13,12 @@
 #include <string>
 #include <vector>
 
-// Runs a Python script with openpyxl on the workbook, loaded as `book`; its output lines.
-inline std::vector<std::string> RunOpenpyxl(const CString& path, const char* script)
+// Runs a Python script with the file's path as sys.argv[1]; its output lines.
+inline std::vector<std::string> RunPythonOnFile(const CString& path, const QString& script)
 {
     QProcess python;
     // The interpreter of the Debian package, whatever python3 the PATH finds first.
-    python.start("/usr/bin/python3", {"-c", QString("import openpyxl, sys\n"
-                                                    "book = openpyxl.load_workbook(sys.argv[1])\n")
-                                                + script,
-                                      ToQtPath(path)});
+    python.start("/usr/bin/python3", {"-c", script, ToQtPath(path)});
     EXPECT_TRUE(python.waitForFinished(60000));
     EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
     std::vector<std::string> lines;
@@ -28,6 +26,14 @@ inline std::vector<std::string> RunOpenpyxl(const CString& path, const char* scr
         if (!line.isEmpty())
             lines.push_back(line.toStdString());
     return lines;
+}
+
+// Runs a Python script with openpyxl on the workbook, loaded as `book`; its output lines.
+inline std::vector<std::string> RunOpenpyxl(const CString& path, const char* script)
+{
+    return RunPythonOnFile(path, QString("import openpyxl, sys\n"
+                                         "book = openpyxl.load_workbook(sys.argv[1])\n")
+                                     + script);
 }
 
 // The cell values of every worksheet as openpyxl reads them: "title|v|v|..." per sheet (UTF-8),

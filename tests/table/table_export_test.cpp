@@ -27,6 +27,11 @@ namespace {
 
 using Kind = CScriptedInteraction::Kind;
 
+// The body of the .docx as ElementTree reads it, and W the namespace of its elements.
+const char kReadWordBody[] = "import sys, zipfile, xml.etree.ElementTree as ET\n"
+                             "W = '{http://schemas.openxmlformats.org/wordprocessingml/2006/main}'\n"
+                             "body = ET.fromstring(zipfile.ZipFile(sys.argv[1]).read('word/document.xml')).find(W + 'body')\n";
+
 // A text as the progress dialog's box holds it.
 CString Shown(CString text)
 {
@@ -60,6 +65,38 @@ protected:
                 m_view.SetCellText(r, c, rows[r - 1][c - 1]);
     }
 
+    // An inspection sheet with two header-text lines (the page text among them, which only paper
+    // numbers), a total and a sign-off line.
+    void MakeInspectionSheet()
+    {
+        m_view.CreateTable(2, 3, "压实度检测表");
+        m_view.SetColumn(1, "桩号", "");
+        m_view.SetColumn(2, "压实度(%)", "");
+        m_view.SetColumn(3, "结论", "");
+        const char* rows[2][3] = {{"K0+700.000", "96.5", "合格"}, {"K0+720.000", "95.8", "合格"}};
+        for (int r = 1; r <= 2; ++r)
+            for (int c = 1; c <= 3; ++c)
+                m_view.SetCellText(r, c, rows[r - 1][c - 1]);
+        m_view.SetTitleNotes(1, "合计", "合格率100%", "");
+        m_view.m_nHeaderLines = 2;
+        m_view.m_nFooterLines = 1;
+        const char* texts[12] = {"部位：K0+700-K0+740 96区第3层", "", CTableView::kBlankPageText, "", "",
+                                 "日　期：2026-05-13", "", "", "", "检测：", "记录：", "复核："};
+        for (int i = 0; i < 12; ++i)
+            m_view.SetHeaderText(i, texts[i]);
+    }
+
+    // Stations and numbers in as many columns, under a heading row and its second line.
+    void MakeWideTable(int columns)
+    {
+        m_view.CreateTable(3, columns, "宽表");
+        for (int c = 1; c <= columns; ++c) {
+            m_view.SetColumn(c, "桩号", "(m)");
+            for (int r = 1; r <= 3; ++r)
+                m_view.SetCellText(r, c, "K12+345.678");
+        }
+    }
+
     CString Path(const char* name) const { return FromQtPath(m_folder.filePath(name)); }
 
     CString ProgressText() const
@@ -81,12 +118,13 @@ TEST_F(TableExportTest, TextFileInEveryFormatAndEncoding)
         const char* extension;
         std::string bytes;
     };
-    const std::string table = "坐标表\r\n点名\t坐标\t\t高程\t备注\r\n\tX(m)\tY(m)\tH(m)\t\r\n"
+    // A fresh table's header line (its page text numbered on paper only) and sign-off line.
+    const std::string table = "坐标表\r\n工程名称：\t\t\t\t\r\n点名\t坐标\t\t高程\t备注\r\n\tX(m)\tY(m)\tH(m)\t\r\n"
                               "P1\t100.000\t200.000\t10.000\ta,b\r\n"
-                              "点2\t101.5\t201.5\t11\t说\"明\"\r\n";
-    const std::string csv = "坐标表\r\n点名,坐标,,高程,备注\r\n,X(m),Y(m),H(m),\r\n"
+                              "点2\t101.5\t201.5\t11\t说\"明\"\r\n计算：\t复核：\t\t日期：\t\r\n";
+    const std::string csv = "坐标表\r\n工程名称：,,,,\r\n点名,坐标,,高程,备注\r\n,X(m),Y(m),H(m),\r\n"
                             "P1,100.000,200.000,10.000,\"a,b\"\r\n"
-                            "点2,101.5,201.5,11,\"说\"\"明\"\"\"\r\n";
+                            "点2,101.5,201.5,11,\"说\"\"明\"\"\"\r\n计算：,复核：,,日期：,\r\n";
     const std::string points = "P1,100.000,200.000,10.000,\r\n点2,101.5,201.5,11,\r\n";
     const Case cases[] = {
         {0, 0, 0, "txt", table},
@@ -227,8 +265,9 @@ TEST_F(TableExportTest, ExcelSequenceWritesOneWorksheetPerTable)
     for (const char* text : {"坐标表", "点名", "坐标", "X(m)", "点2", "a,b"})
         EXPECT_NE(allXml.find(GbkToUtf8(text)), std::string::npos) << GbkToUtf8(text);
 
-    const std::string values = "点名|坐标|高程|备注|X(m)|Y(m)|H(m)|P1|#100|#200|#10|a,b|"
-                               "点2|#101.5|#201.5|#11|说\"明\"";
+    // The fresh header and sign-off texts around the rows.
+    const std::string values = "工程名称：|点名|坐标|高程|备注|X(m)|Y(m)|H(m)|P1|#100|#200|#10|a,b|"
+                               "点2|#101.5|#201.5|#11|说\"明\"|计算：|复核：|日期：";
     EXPECT_EQ(ReadBackWithOpenpyxl(path),
               (std::vector<std::string>{GbkToUtf8("坐标表|坐标表|" + values),
                                         GbkToUtf8("第二表坐标高程成果一览表ABCDEFGHIJKLMNOPQRS|"
@@ -260,14 +299,15 @@ TEST_F(TableExportTest, ExportsCarryNumbersAsNumbersAndTheNotesAfterTheRows)
     m_view.m_dlgProgress.m_btnFinish->click();
     // Row by row: a number as "#value@format", a text as it stands; then the merged ranges.
     EXPECT_EQ(RunOpenpyxl(book, "sheet = book.worksheets[0]\n"
-                                "for row in sheet.iter_rows(min_row=4):\n"
+                                "for row in sheet.iter_rows(min_row=5):\n"
                                 "    print('|'.join(('#%s@%s' % (c.value, c.number_format)"
                                 " if c.data_type == 'n' else str(c.value)) for c in row if c.value is not None))\n"
                                 "print(' '.join(sorted(str(r) for r in sheet.merged_cells.ranges)))\n"),
               (std::vector<std::string>{GbkToUtf8("K0+100.000|#12.5@0.00|50 19 31.0|007"),
                                         GbkToUtf8("K0+120.000|#-3@0|#0.5@0.0|1234567890123456"),
                                         GbkToUtf8("合计 总挖方=9.50立方米"), GbkToUtf8("说明"),
-                                        "A1:D1 A2:A3 A6:D6 A7:D7 B2:B3 C2:C3 D2:D3"}));
+                                        GbkToUtf8("计算：|复核：|日期："),
+                                        "A1:D1 A3:A4 A7:D7 A8:D8 B3:B4 C3:C4 D3:D4"}));
 
     const CString text = Path("土方.txt");
     Responder().AnswerDialog<CExportTextSetDlg>(IDOK, [](CExportTextSetDlg& dialog) {
@@ -316,14 +356,14 @@ TEST_F(TableExportTest, SignedDeviationsGoInAsNumbersShownWithTheirSign)
     m_view.OnCommand(CTableView::IDC_EXPORT_EXCEL);
     m_view.m_dlgProgress.m_btnFinish->click();
     EXPECT_EQ(RunOpenpyxl(book, "sheet = book.worksheets[0]\n"
-                                "for row in sheet.iter_rows(min_row=4):\n"
+                                "for row in sheet.iter_rows(min_row=5, max_row=13):\n"
                                 "    c = row[0]\n"
                                 "    print('#%s@%s' % (c.value, c.number_format) if c.data_type == 'n' else c.value)\n"),
               (std::vector<std::string>{"#2@+0;-0;+0", "#10@+0;-0;+0", "#-5@0", "#0@+0;-0;+0", "#0.4@+0.0;-0.0;+0.0",
                                         "#0@0", "+-5", "+", "+007"}));
 }
 
-TEST_F(TableExportTest, WordSequenceWritesEveryTableWithAPageBreakBetween)
+TEST_F(TableExportTest, WordSequenceWritesEveryTableInASectionOfItsOwn)
 {
     const CString path = Path("成果.docx");
     Responder().AnswerFileDialog(path);
@@ -345,11 +385,108 @@ TEST_F(TableExportTest, WordSequenceWritesEveryTableWithAPageBreakBetween)
         return n;
     };
     EXPECT_EQ(count("<w:tbl>"), 2u);
-    EXPECT_EQ(count("<w:br w:type=\"page\"/>"), 1u);
+    EXPECT_EQ(count("<w:sectPr>"), 2u);
     EXPECT_EQ(count(GbkToUtf8("点2")), 2u);
     EXPECT_LT(document.find(GbkToUtf8("坐标表")), document.find(GbkToUtf8("第二表")));
     EXPECT_EQ(count("<w:gridSpan w:val=\"2\"/>"), 2u);
     EXPECT_EQ(count("<w:vMerge w:val=\"restart\"/>"), 4u);
+}
+
+// An inspection sheet says where and when it was measured, above its headings, and who signed it,
+// under its notes: every export of the table carries those lines where the table shows them, each
+// text in the column it stands over, and the rows keep their columns.
+TEST_F(TableExportTest, TheSheetsOwnHeaderAndSignOffLinesGoWithEveryExport)
+{
+    MakeInspectionSheet();
+    const CString text = Path("检测.csv");
+    Responder().AnswerDialog<CExportTextSetDlg>(IDOK, [](CExportTextSetDlg& dialog) {
+        dialog.m_cbContent->setCurrentIndex(0);
+        dialog.OnCbnSelchangeContent();
+        dialog.m_cbFormat->setCurrentIndex(1);
+        dialog.m_cbEncoding->setCurrentIndex(0);
+    });
+    Responder().AnswerFileDialog(text);
+    m_view.OnCommand(CTableView::IDC_EXPORT_TEXT);
+    EXPECT_EQ(ReadFileBytes(text), "压实度检测表\r\n部位：K0+700-K0+740 96区第3层,,\r\n,,日　期：2026-05-13\r\n"
+                                   "桩号,压实度(%),结论\r\n,,\r\nK0+700.000,96.5,合格\r\nK0+720.000,95.8,合格\r\n"
+                                   "合计 合格率100%\r\n检测：,记录：,复核：\r\n");
+
+    const CString book = Path("检测.xlsx");
+    Responder().AnswerFileDialog(book);
+    m_view.OnCommand(CTableView::IDC_EXPORT_EXCEL);
+    m_view.m_dlgProgress.m_btnFinish->click();
+    EXPECT_EQ(RunOpenpyxl(book, "sheet = book.worksheets[0]\n"
+                                "for row in sheet.iter_rows():\n"
+                                "    print('|'.join('%s%s' % (c.column_letter, c.value) for c in row if c.value is not None))\n"),
+              (std::vector<std::string>{GbkToUtf8("A压实度检测表"), GbkToUtf8("A部位：K0+700-K0+740 96区第3层"),
+                                        GbkToUtf8("C日　期：2026-05-13"), GbkToUtf8("A桩号|B压实度(%)|C结论"),
+                                        GbkToUtf8("AK0+700.000|B96.5|C合格"), GbkToUtf8("AK0+720.000|B95.8|C合格"),
+                                        GbkToUtf8("A合计 合格率100%"), GbkToUtf8("A检测：|B记录：|C复核：")}));
+
+    const CString document = Path("检测.docx");
+    Responder().AnswerFileDialog(document);
+    m_view.OnCommand(CTableView::IDC_EXPORT_WORD);
+    m_view.m_dlgProgress.m_btnFinish->click();
+    // The body's paragraphs in order, the table as one line, a TAB shown as ">".
+    EXPECT_EQ(RunPythonOnFile(document, QString(kReadWordBody) +
+                                            "for child in body:\n"
+                                            "    if child.tag == W + 'tbl': print('[table]')\n"
+                                            "    elif child.tag == W + 'p':\n"
+                                            "        line = ''.join('>' if e.tag == W + 'tab' else e.text or ''"
+                                            " for r in child.findall(W + 'r') for e in r)\n"
+                                            "        if line: print(line)\n"),
+              (std::vector<std::string>{GbkToUtf8("压实度检测表"), GbkToUtf8("部位：K0+700-K0+740 96区第3层>>"),
+                                        GbkToUtf8(">>日　期：2026-05-13"), "[table]", GbkToUtf8("合计 合格率100%"),
+                                        GbkToUtf8("检测：>记录：>复核：")}));
+}
+
+// A table prints one page wide: in Word each table has a section of its own, turned to landscape
+// when the table is wider than a portrait page, its columns sharing out the text width at a font
+// made smaller where needed (6 pt at the least), its heading rows repeated on every page; a
+// worksheet prints fit to one page wide, turned likewise, its heading rows as print titles.
+TEST_F(TableExportTest, EveryTablePrintsOnePageWideItsHeadingsOnEveryPage)
+{
+    const CString document = Path("页面.docx");
+    Responder().AnswerFileDialog(document);
+    m_view.OnCommand(CTableView::IDC_EXPORT_WORD);
+    MakeWideTable(16);
+    m_view.m_dlgProgress.m_btnStart->click();
+    MakeWideTable(40);
+    m_view.m_nMarginLeft = 25;
+    m_view.m_dlgProgress.m_btnStart->click();
+    m_view.m_dlgProgress.m_btnFinish->click();
+    // Per section: orientation, page width and height, text width (page less margins), the sum
+    // of the table's grid columns, its repeated rows, and the smallest and largest font (half points).
+    EXPECT_EQ(RunPythonOnFile(document, QString(kReadWordBody) +
+                                            "table = None\n"
+                                            "for child in body:\n"
+                                            "    if child.tag == W + 'tbl': table = child\n"
+                                            "    sect = child if child.tag == W + 'sectPr' else child.find(W + 'pPr/' + W + 'sectPr')\n"
+                                            "    if sect is None: continue\n"
+                                            "    size, margin = sect.find(W + 'pgSz'), sect.find(W + 'pgMar')\n"
+                                            "    width = int(size.get(W + 'w'))\n"
+                                            "    grid = sum(int(g.get(W + 'w')) for g in table.iter(W + 'gridCol'))\n"
+                                            "    repeated = sum(1 for r in table.findall(W + 'tr') if r.find(W + 'trPr/' + W + 'tblHeader') is not None)\n"
+                                            "    fonts = [int(s.get(W + 'val')) for s in table.iter(W + 'sz')]\n"
+                                            "    print(size.get(W + 'orient', 'portrait'), width, size.get(W + 'h'),"
+                                            " width - int(margin.get(W + 'left')) - int(margin.get(W + 'right')), grid, repeated,"
+                                            " min(fonts), max(fonts))\n"),
+              (std::vector<std::string>{"portrait 11906 16838 9638 9638 2 21 21", "landscape 16838 11906 14570 14570 2 13 13",
+                                        "landscape 16838 11906 14287 14287 2 12 12"}));
+
+    const CString book = Path("页面.xlsx");
+    Responder().AnswerFileDialog(book);
+    MakeInspectionSheet();
+    m_view.OnCommand(CTableView::IDC_EXPORT_EXCEL);
+    MakeWideTable(16);
+    m_view.m_dlgProgress.m_btnStart->click();
+    m_view.m_dlgProgress.m_btnFinish->click();
+    EXPECT_EQ(RunOpenpyxl(book, "for sheet in book:\n"
+                                "    setup = sheet.page_setup\n"
+                                // Fit to width is left out when it is one page, the format's default.
+                                "    print(setup.orientation, setup.paperSize, sheet.sheet_properties.pageSetUpPr.fitToPage,"
+                                " setup.fitToWidth or 1, setup.fitToHeight, sheet.print_title_rows)\n"),
+              (std::vector<std::string>{"portrait 9 True 1 0 $4:$5", "landscape 9 True 1 0 $4:$5"}));
 }
 
 TEST_F(TableExportTest, UnwritableOfficeFileFailsAndOpensNothing)
