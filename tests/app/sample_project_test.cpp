@@ -78,20 +78,21 @@ std::string Joined(const std::vector<CString>& messages)
 }
 
 // The texts of both drawing views that hold a control character (a line end a text kept, which
-// a CAD file shows as a blank), each with the character's code.
+// a CAD file shows as a blank): how many, and the first three with the character's code.
 std::string TextsWithControlCharacters()
 {
     std::string found;
+    int count = 0;
     for (const CDrawView* view : {g_pDrawView, g_pDrawView2})
         for (int i = 0; i < view->m_arrTexts.GetSize(); ++i) {
             const std::string_view text = view->m_arrTexts[i].m_strText.view();
             const auto control = std::find_if(text.begin(), text.end(),
                                               [](char c) { return static_cast<unsigned char>(c) < 0x20; });
-            if (control != text.end())
+            if (control != text.end() && ++count <= 3)
                 found += "\n    \"" + GbkToUtf8(std::string(text)) + "\" (" +
                          std::to_string(static_cast<int>(*control)) + ")";
         }
-    return found;
+    return count == 0 ? found : " " + std::to_string(count) + found;
 }
 
 class SampleProjectTest : public StartedProgramTest {

@@ -613,8 +613,8 @@ TEST_F(CappingLog, WorkedExample)
         EXPECT_NEAR(texts[k]->m_pt.y, expected[k].second, 1e-9) << k;
         EXPECT_EQ(texts[k]->m_nAlign, k < 3 ? 1 : 2);
     }
-    // The line keeps the carriage return that ended it.
-    EXPECT_EQ(texts[0]->m_strText, "右填挖类型:填\r");
+    // The line is drawn without the line end that closed it.
+    EXPECT_EQ(texts[0]->m_strText, "右填挖类型:填");
 }
 
 TEST_F(CappingLog, EightLinesSpanFromThreeAboveToFourBelowTheMiddle)

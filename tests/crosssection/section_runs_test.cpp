@@ -101,7 +101,7 @@ TEST_F(SectionRuns, RunStartsAColumnForEachKilometre)
     EXPECT_EQ(m_model.capRuns, 0);
     // The bridge stake takes no place.
     ExpectPoints(Centres(), {{0.0, 200.0}, {0.0, 400.0}, {-50.0, 400.0}}, "columns");
-    EXPECT_EQ(TextsOf("横断面戴帽步骤"), std::vector<CString>{"右填挖类型:填\r"});
+    EXPECT_EQ(TextsOf("横断面戴帽步骤"), std::vector<CString>{"右填挖类型:填"});
 
     m_model.m_bDrawPageByKm = 0;
     EXPECT_EQ(m_model.DrawSections(-1), 1);
