@@ -177,12 +177,13 @@ CString CXlsxTables::AddTable(const CTableView& view, const std::function<void(i
                                     utf8.c_str(), format));
     };
     write(0, 0, 0, std::max(m - 1, 0), view.m_strTitle, titleFormat);
-    int headTop = 1;
+    // The next row: after the header-text lines the headings, after the notes the footer line.
+    int nextRow = 1;
     const auto writeHeaderTextLine = [&](const CHeaderTextLine& line) {
         for (int j = 0; j < 3; ++j)
             if (!line.texts[j].IsEmpty())
-                write(headTop, line.columns[j], headTop, line.columns[j], line.texts[j], nullptr);
-        ++headTop;
+                write(nextRow, line.columns[j], nextRow, line.columns[j], line.texts[j], nullptr);
+        ++nextRow;
     };
     for (const CHeaderTextLine& line : BuildHeaderTextLines(view, false))
         writeHeaderTextLine(line);
@@ -191,9 +192,9 @@ CString CXlsxTables::AddTable(const CTableView& view, const std::function<void(i
         for (int c = 0; c < m; ++c) {
             const CHeadingCell& cell = headings[k][c];
             if (!cell.covered)
-                write(headTop + k, c, headTop + k + cell.rowSpan - 1, c + cell.colSpan - 1, cell.text, headingFormat);
+                write(nextRow + k, c, nextRow + k + cell.rowSpan - 1, c + cell.colSpan - 1, cell.text, headingFormat);
         }
-    const int first = headTop + static_cast<int>(headings.size());
+    const int first = nextRow + static_cast<int>(headings.size());
     for (int r = 1; r <= n; ++r) {
         for (int c = 1; c <= m; ++c) {
             const CString& text = view.m_arrRows[r].m_arrCols[c].m_strText;
@@ -216,7 +217,7 @@ CString CXlsxTables::AddTable(const CTableView& view, const std::function<void(i
         write(noteRow, 0, noteRow, std::max(m - 1, 0), note, nullptr);
         ++noteRow;
     }
-    headTop = noteRow;
+    nextRow = noteRow;
     for (const CHeaderTextLine& line : BuildHeaderTextLines(view, true))
         writeHeaderTextLine(line);
 
@@ -279,9 +280,9 @@ std::string XmlText(const CString& text)
 
 // Word measures in twentieths of a point and sizes fonts in half points.
 constexpr int kTwipsPerInch = 1440;
-constexpr int kBodySize = 21;   // 10.5 pt
-constexpr int kSmallestSize = 12;  // 6 pt
-constexpr int kCellMargin = 57;  // 1 mm each side of a cell's text
+constexpr int kBodySize = 21;     // 10.5 pt
+constexpr int kSmallestSize = 12; // 6 pt
+constexpr int kCellMargin = 57;   // 1 mm each side of a cell's text
 
 int Twips(double millimetres)
 {

@@ -99,6 +99,20 @@ protected:
 
     CString Path(const char* name) const { return FromQtPath(m_folder.filePath(name)); }
 
+    // The whole table exported through "文本" as ANSI csv into the named file: its bytes.
+    std::string ExportedCsv(const char* name)
+    {
+        Responder().AnswerDialog<CExportTextSetDlg>(IDOK, [](CExportTextSetDlg& dialog) {
+            dialog.m_cbContent->setCurrentIndex(0);
+            dialog.OnCbnSelchangeContent();
+            dialog.m_cbFormat->setCurrentIndex(1);
+            dialog.m_cbEncoding->setCurrentIndex(0);
+        });
+        Responder().AnswerFileDialog(Path(name));
+        m_view.OnCommand(CTableView::IDC_EXPORT_TEXT);
+        return ReadFileBytes(Path(name));
+    }
+
     CString ProgressText() const
     {
         return FromQString(m_view.m_dlgProgress.m_editStatus->toPlainText());
@@ -309,16 +323,7 @@ TEST_F(TableExportTest, ExportsCarryNumbersAsNumbersAndTheNotesAfterTheRows)
                                         GbkToUtf8("计算：|复核：|日期："),
                                         "A1:D1 A3:A4 A7:D7 A8:D8 B3:B4 C3:C4 D3:D4"}));
 
-    const CString text = Path("土方.txt");
-    Responder().AnswerDialog<CExportTextSetDlg>(IDOK, [](CExportTextSetDlg& dialog) {
-        dialog.m_cbContent->setCurrentIndex(0);
-        dialog.OnCbnSelchangeContent();
-        dialog.m_cbFormat->setCurrentIndex(1);
-        dialog.m_cbEncoding->setCurrentIndex(0);
-    });
-    Responder().AnswerFileDialog(text);
-    m_view.OnCommand(CTableView::IDC_EXPORT_TEXT);
-    const std::string csv = ReadFileBytes(text);
+    const std::string csv = ExportedCsv("土方.txt");
     EXPECT_NE(csv.find("K0+120.000,-3,0.5,1234567890123456\r\n合计 总挖方=9.50立方米\r\n说明\r\n"),
               std::string::npos)
         << csv;
@@ -398,16 +403,7 @@ TEST_F(TableExportTest, WordSequenceWritesEveryTableInASectionOfItsOwn)
 TEST_F(TableExportTest, TheSheetsOwnHeaderAndSignOffLinesGoWithEveryExport)
 {
     MakeInspectionSheet();
-    const CString text = Path("检测.csv");
-    Responder().AnswerDialog<CExportTextSetDlg>(IDOK, [](CExportTextSetDlg& dialog) {
-        dialog.m_cbContent->setCurrentIndex(0);
-        dialog.OnCbnSelchangeContent();
-        dialog.m_cbFormat->setCurrentIndex(1);
-        dialog.m_cbEncoding->setCurrentIndex(0);
-    });
-    Responder().AnswerFileDialog(text);
-    m_view.OnCommand(CTableView::IDC_EXPORT_TEXT);
-    EXPECT_EQ(ReadFileBytes(text), "压实度检测表\r\n部位：K0+700-K0+740 96区第3层,,\r\n,,日　期：2026-05-13\r\n"
+    EXPECT_EQ(ExportedCsv("检测.csv"), "压实度检测表\r\n部位：K0+700-K0+740 96区第3层,,\r\n,,日　期：2026-05-13\r\n"
                                    "桩号,压实度(%),结论\r\n,,\r\nK0+700.000,96.5,合格\r\nK0+720.000,95.8,合格\r\n"
                                    "合计 合格率100%\r\n检测：,记录：,复核：\r\n");
 
