@@ -274,6 +274,7 @@ TEST_F(PortCommandsTest, RepliesBecomeTheMeasuredPoint)
 {
     OpenPort();
     m_port.OnMeasure();
+    EXPECT_EQ(BarText(), ToQString("正在等待仪器应答…"));
     // One GSI reply in three pieces: the point is taken once, when its line is whole.
     m_instrument.Send("*110001+0000000000000M12 81..00+0000000000");
     m_instrument.Pump(30);
@@ -284,6 +285,7 @@ TEST_F(PortCommandsTest, RepliesBecomeTheMeasuredPoint)
     m_instrument.Pump(300, [&] { return Grid().GetRowCount() == 2; });
     EXPECT_EQ(GridRows(), (Rows{"M12,3456.7891,512.300,-1.500,", ",,,,"}));
     EXPECT_EQ(m_port.m_nTransferState, int(CPortDlg::TransferMeasuring));
+    EXPECT_EQ(BarText(), "0%");
     EXPECT_GE(m_port.m_strLog.Find("接收：------------\r\n*110001"), 0);
 
     // GeoCOM: angle and distance from the station set up, the instrument oriented.
@@ -319,6 +321,7 @@ TEST_F(PortCommandsTest, RepliesBecomeTheMeasuredPoint)
     EXPECT_EQ(Responder().Messages(), (Rows{"仪器没有应答，请检查连接与通讯参数。"}));
     EXPECT_EQ(m_port.m_nTransferState, int(CPortDlg::TransferIdle));
     EXPECT_FALSE(Window().m_btnStop->isEnabled());
+    EXPECT_EQ(BarText(), "0%");
 }
 
 TEST_F(PortCommandsTest, LeicaStakeOutDialogue)
@@ -361,7 +364,6 @@ TEST_F(PortCommandsTest, LeicaStakeOutDialogue)
         EXPECT_EQ(Responder().Messages(), (Rows{r.message}));
         const std::string sent = ReceivedFrom(from);
         EXPECT_EQ(sent.substr(sent.size() - r.last.size()), r.last) << r.message;
-        m_port.OnStopTransfer();
     }
 }
 
@@ -420,6 +422,27 @@ TEST_F(PortCommandsTest, DownloadCollectsRecordsAndSavesThem)
     Responder().AnswerMessageBox(IDNO, "从仪器接受有数据尚未记录");
     m_port.OnExit();
     EXPECT_FALSE(m_port.GetWindow());
+    Responder().VerifyAllAnswersUsed();
+}
+
+TEST_F(PortCommandsTest, AStoppedDownloadKeepsTheRowsItReceived)
+{
+    OpenPort();
+    m_port.OnBatchDownload();
+    EXPECT_TRUE(Window().m_btnStop->isEnabled());
+    m_instrument.Send("*110001+0000000000000001 81..00+0000000000002000 82..00+0000000000001000 \r\n"
+                      "*110002+0000000000000002 81..00+0000000000002100 82..00+0000000000001100 \r\n");
+    m_instrument.Pump(500, [&] { return Grid().GetRowCount() == 3; });
+    m_port.OnStopTransfer();
+    EXPECT_FALSE(Window().m_btnStop->isEnabled());
+    EXPECT_EQ(BarText(), ToQString("下载已停止，已接收2个点"));
+    m_instrument.Send("*110003+0000000000000003 81..00+0000000000002200 82..00+0000000000001200 \r\n");
+    m_instrument.Pump(300);
+    EXPECT_EQ(GridRows(), (Rows{"1,1.000,2.000,,", "2,1.100,2.100,,", ",,,,"}));
+    // They are still to be recorded.
+    EXPECT_EQ(m_port.m_nTransferState, int(CPortDlg::TransferReceived));
+    Responder().AnswerMessageBox(IDNO, "从仪器接受有数据尚未记录");
+    m_port.OnExit();
     Responder().VerifyAllAnswersUsed();
 }
 

@@ -204,6 +204,61 @@ TEST_F(PortDialogTest, AStakeOutEndsWheneverItsWindowGoes)
     EXPECT_TRUE(Responder().Messages().empty());
 }
 
+// A stake-out the instrument did not start ends with its refusal: nothing is sent for it later, so
+// the next one is answered step for step.
+TEST_F(PortDialogTest, ARefusedStakeOutLeavesNothingForTheNext)
+{
+    MakeTable({{"P1", "0.01", "34.5", "-0.05"}});
+    m_table.SelectCell(1, 1, 0);
+    OpenPort();
+    using Replies = std::vector<std::pair<std::string, std::string>>;
+    const Replies accepted = {{"setout\r\n", "?\r\n"}, {"c\r\n", "?\r\n"}, {"P1 \r\n", "?\r\n"},
+                              {"PUT/81", "?\r\n"},      {"PUT/82", "?\r\n"}, {"PUT/83", "?\r\n"}};
+    const std::string dialogue = "setout\r\nc\r\nPUT/11....+00000000000000P1 \r\n"
+                                 "PUT/81..16+0000000000345000 \r\n"
+                                 "PUT/82..16+0000000000000100 \r\n"
+                                 "PUT/83..16-0000000000000500 \r\n?\r\n";
+    const struct {
+        Replies replies;
+        const char* message;
+    } refusals[] = {
+        {{{"setout\r\n", "E\r\n"}, {"c\r\n", "E\r\n"}}, "启动徕卡放样错误，可能未正确连接"},
+        {{{"setout\r\n", "?\r\n"}, {"c\r\n", "?\r\n"}, {"P1 \r\n", "@w127\r\n"}}, "传输点名失败"},
+        {{{"setout\r\n", "?\r\n"}, {"c\r\n", "?\r\n"}, {"P1 \r\n", "?\r\n"}, {"PUT/81", "?\r\n"},
+          {"PUT/82", "?\r\n"}, {"PUT/83", "@w127\r\n"}},
+         "传输高程失败"},
+        {{{"setout\r\n", "?\r\n"}}, "仪器没有应答，请检查连接与通讯参数。"},
+    };
+    for (const auto& r : refusals) {
+        Responder().ClearEvents();
+        for (const auto& [request, reply] : r.replies)
+            m_instrument.Answer(request, reply);
+        m_port.m_nReplyTimeoutMs = 300;
+        m_table.OnCommand(CTableView::ID_REAL_TIME_STAKEOUT);
+        EXPECT_TRUE(m_instrument.Pump(3000, [] { return !Responder().Messages().empty(); })) << r.message;
+        EXPECT_EQ(Responder().Messages(), (std::vector<CString>{r.message}));
+        EXPECT_EQ(m_port.m_nTransferState, int(CPortDlg::TransferIdle)) << r.message;
+        EXPECT_FALSE(Window().m_btnStop->isEnabled()) << r.message;
+        EXPECT_FALSE(m_port.IsStakingOutFrom(&m_table)) << r.message;
+
+        // The next opener replaces the window.
+        m_instrument.Pump(50);
+        m_port.m_nReplyTimeoutMs = 10000;
+        for (const auto& [request, reply] : accepted)
+            m_instrument.Answer(request, reply);
+        const size_t from = m_instrument.Received().size();
+        m_table.OnCommand(CTableView::ID_REAL_TIME_STAKEOUT);
+        EXPECT_TRUE(m_instrument.Pump(3000, [&] { return m_instrument.Received().size() >= from + dialogue.size(); }));
+        EXPECT_EQ(m_instrument.Received().substr(from), dialogue) << r.message;
+        EXPECT_EQ(Responder().Messages().size(), 1u) << r.message;
+        EXPECT_TRUE(m_port.IsStakingOutFrom(&m_table));
+        // This one started: it is stopped when its window goes.
+        m_port.DestroyWindow();
+        EXPECT_TRUE(m_instrument.WaitForBytes(from + dialogue.size() + 3));
+        EXPECT_EQ(m_instrument.Received().substr(from + dialogue.size()), "X\r\n");
+    }
+}
+
 TEST_F(PortDialogTest, AnOpeningSaysWhatStopsItOnceAndNotForARuleItDoesNotUse)
 {
     OpenPort();

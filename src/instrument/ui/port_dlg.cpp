@@ -39,6 +39,7 @@ namespace {
 
 const char* const kProfileSection = "全站仪通讯";
 const char* const kUnsupported = "该仪器不支持本功能。";
+const char* const kAwaitingReply = "正在等待仪器应答…";
 
 struct PortGridColumn {
     const char* heading;
@@ -488,8 +489,17 @@ BOOL CPortDlg::SendCommand(const CString& text)
 void CPortDlg::SendAwaited(const CString& text)
 {
     SendCommand(text);
-    if (m_pWindow)
-        m_pWindow->m_replyTimer->start(m_nReplyTimeoutMs);
+    if (!m_pWindow)
+        return;
+    m_pWindow->m_replyTimer->start(m_nReplyTimeoutMs);
+    m_pWindow->m_progress->SetPos(0);
+    m_pWindow->m_progress->SetText(kAwaitingReply);
+}
+
+void CPortDlg::EndReplyWait()
+{
+    m_pWindow->m_replyTimer->stop();
+    m_pWindow->m_progress->SetText("");
 }
 
 CString CPortDlg::EncodeLog(const CString& text)
@@ -532,7 +542,10 @@ void CPortDlg::OnStopTransfer()
 {
     if (m_nTransferState == TransferStakeOut && m_strBrand.Find("徕卡") >= 0)
         SendCommand("X\r\n");
-    m_nTransferState = TransferIdle;
+    // A download stopped takes no more lines and keeps the points it took, to be recorded.
+    const bool downloadStopped = m_nTransferState == TransferReceived && m_bDownloading;
+    m_bDownloading = false;
+    m_nTransferState = downloadStopped ? TransferReceived : TransferIdle;
     m_nStakeOutRow = 0;
     if (!m_pWindow)
         return;
@@ -540,7 +553,7 @@ void CPortDlg::OnStopTransfer()
         timer->stop();
     m_pWindow->ShowResultText(false);
     m_pWindow->m_progress->SetPos(0);
-    m_pWindow->m_progress->SetText("");
+    m_pWindow->m_progress->SetText(downloadStopped ? "下载已停止，" + DownloadCount() : CString());
     m_pWindow->m_btnStop->setEnabled(false);
 }
 
@@ -706,12 +719,22 @@ void CPortDlg::OnBatchDownload()
     m_pWindow->m_grid.DeleteAllRows();
     m_pWindow->m_grid.InsertRow(0, "");
     m_nTransferState = TransferReceived;
+    m_bDownloading = true;
+    m_pWindow->m_btnStop->setEnabled(true);
     m_nUnreadLines = 0;
     m_strFirstUnreadLine.Empty();
     m_bUnreadReported = false;
     DiscardReceived();
     m_pWindow->m_progress->SetPos(0);
     m_pWindow->m_progress->SetText("请在仪器上开始发送数据");
+}
+
+CString CPortDlg::DownloadCount() const
+{
+    CString count = "已接收" + FormatInt(std::max(m_pWindow->m_grid.GetRowCount() - 1, 0)) + "个点";
+    if (m_nUnreadLines > 0)
+        count += "，" + FormatInt(m_nUnreadLines) + "行无法识别";
+    return count;
 }
 
 void CPortDlg::ReportUnreadLines()
@@ -849,7 +872,7 @@ void CPortDlg::LeicaStakeOutStep()
     case 1: SendAwaited("c\r\n"); return;
     case 2:
         if (m_strReply != "?\r\n") {
-            AfxMessageBox("启动徕卡放样错误，可能未正确连接", MB_OK);
+            EndRefusedStakeOut("启动徕卡放样错误，可能未正确连接");
             return;
         }
         SendAwaited(LeicaPutName(grid.GetCellText(row, ColName)));
@@ -861,7 +884,7 @@ void CPortDlg::LeicaStakeOutStep()
     default: return;
     }
     if (refused) {
-        AfxMessageBox(refusal, MB_OK);
+        EndRefusedStakeOut(refusal);
         return;
     }
     switch (m_nStakeOutStep) {
@@ -870,6 +893,18 @@ void CPortDlg::LeicaStakeOutStep()
     case 5: SendAwaited(LeicaPutCoordinate(83, grid.GetCellText(row, ColH))); break;
     default: SendCommand("?\r\n"); break;
     }
+}
+
+void CPortDlg::EndRefusedStakeOut(const char* refusal)
+{
+    // The instrument holds no stake-out to stop: a stop sent later would be answered in the place
+    // of the next stake-out's first reply.
+    m_nTransferState = TransferIdle;
+    m_nStakeOutRow = 0;
+    DiscardReceived();
+    if (m_pWindow)
+        m_pWindow->m_btnStop->setEnabled(false);
+    AfxMessageBox(refusal, MB_OK);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -936,7 +971,7 @@ void CPortDlg::OnReplyLine(const CString& line)
     case TransferStakeOut:
         if (m_strBrand.Find("徕卡") < 0 || m_nStakeOutStep >= 6)
             return;
-        m_pWindow->m_replyTimer->stop();
+        EndReplyWait();
         m_strReply = line;
         ++m_nStakeOutStep;
         LeicaStakeOutStep();
@@ -945,6 +980,8 @@ void CPortDlg::OnReplyLine(const CString& line)
         TakeMeasuredPoint(line);
         return;
     case TransferReceived: {
+        if (!m_bDownloading)
+            return;
         CString text = line;
         text.Trim();
         if (text.IsEmpty())
@@ -960,10 +997,7 @@ void CPortDlg::OnReplyLine(const CString& line)
         } else if (m_nUnreadLines++ == 0) {
             m_strFirstUnreadLine = text;
         }
-        CString received = "已接收" + FormatInt(std::max(grid.GetRowCount() - 1, 0)) + "个点";
-        if (m_nUnreadLines > 0)
-            received += "，" + FormatInt(m_nUnreadLines) + "行无法识别";
-        m_pWindow->m_progress->SetText(received);
+        m_pWindow->m_progress->SetText(DownloadCount());
         return;
     }
     default:
@@ -977,7 +1011,7 @@ void CPortDlg::TakeMeasuredPoint(const CString& line)
     text.Trim();
     if (text.IsEmpty())
         return;
-    m_pWindow->m_replyTimer->stop();
+    EndReplyWait();
     m_strReply = line;
     CInstrumentPoint point;
     bool parsed = false;
@@ -1022,8 +1056,11 @@ void CPortDlg::OnReplyTimeout()
 {
     DiscardReceived();
     m_nTransferState = TransferIdle;
-    if (m_pWindow)
+    m_nStakeOutRow = 0;
+    if (m_pWindow) {
+        EndReplyWait();
         m_pWindow->m_btnStop->setEnabled(false);
+    }
     AfxMessageBox("仪器没有应答，请检查连接与通讯参数。", MB_OK);
 }
 

@@ -210,9 +210,14 @@ private:
     void DiscardReceived();
     // The damaged lines of a download, once for each download.
     void ReportUnreadLines();
+    // "已接收N个点", with the lines that were not records.
+    CString DownloadCount() const;
     void SendSecondMeasureText();
-    // Sends a text the instrument answers, and waits for that answer.
+    // Sends a text the instrument answers, and waits for that answer, saying so on the bar.
     void SendAwaited(const CString& text);
+    void EndReplyWait();
+    // A stake-out the instrument refused to start ends with the refusal.
+    void EndRefusedStakeOut(const char* refusal);
     void OnReplyTimeout();
     void OnReplyLine(const CString& line);
     void TakeMeasuredPoint(const CString& line);
@@ -232,6 +237,8 @@ private:
     // Records of the upload handed to the port, and those the line has taken.
     int m_nUploadNext = 0;
     int m_nUploadTaken = 0;
+    // A download takes the lines that come until it is stopped.
+    bool m_bDownloading = false;
     // A download's lines that were not records, and the first of them.
     int m_nUnreadLines = 0;
     CString m_strFirstUnreadLine;
