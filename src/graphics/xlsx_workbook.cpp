@@ -8,6 +8,7 @@
 #include "platform/safe_file_save.h"
 #include "platform/wait_cursor.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -29,6 +30,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <initializer_list>
 
 namespace {
@@ -994,6 +996,93 @@ std::string CXlsxWorkbook::SheetXml(const Sheet& sheet) const
     return xml;
 }
 
+namespace {
+
+QString XlsConverter()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("soffice"));
+}
+
+// The conversions' own folders, removed with everything in them when they are done.
+QString ConversionFolderPattern()
+{
+    return ToQtPath(CProgramPaths::TempFolder()) + QStringLiteral("/tesselin-xls-XXXXXX");
+}
+
+// Has LibreOffice convert the file, a copy under a plain name in the conversion's own folder, to
+// the format ("xlsx" or "xls") beside it; "" when it ran to its end, else why not. What it said
+// of the file (its warnings left out) is put in said when asked.
+CString RunXlsConverter(const QTemporaryDir& folder, const QString& file, const QString& format, int timeLimitMs,
+                        CString* said = nullptr)
+{
+    const CString form = "." + FromQString(format);
+    QProcess office;
+    office.setProgram(XlsConverter());
+    // A profile of its own, so that a LibreOffice the user has open neither takes the
+    // conversion over nor sees it. No shell comes between, and the file's path is absolute, so
+    // nothing of it is read as an option.
+    const QDir place(folder.path());
+    office.setArguments({QStringLiteral("-env:UserInstallation=") +
+                             QUrl::fromLocalFile(place.absoluteFilePath(QStringLiteral("profile"))).toString(),
+                         QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--nolockcheck"),
+                         QStringLiteral("--convert-to"), format, QStringLiteral("--outdir"), place.absolutePath(),
+                         place.absoluteFilePath(file)});
+    office.setWorkingDirectory(place.absolutePath());
+    office.setStandardOutputFile(QProcess::nullDevice());
+    const QString log = place.absoluteFilePath(QStringLiteral("converter.log"));
+    office.setStandardErrorFile(log);
+    // A process group of its own, so that a conversion over its time is stopped with every
+    // process it started.
+    office.setChildProcessModifier([] { ::setpgid(0, 0); });
+    office.start();
+    if (!office.waitForStarted())
+        return "无法启动LibreOffice，该文件未能转换为" + form + "格式。";
+    if (!office.waitForFinished(timeLimitMs)) {
+        ::kill(-static_cast<pid_t>(office.processId()), SIGKILL);
+        office.waitForFinished();
+        return "LibreOffice未能在" + FormatInt(timeLimitMs / 1000) + "秒内将该文件转换为" + form + "格式，转换已停止。";
+    }
+    QFile errors(log);
+    if (said && errors.open(QIODevice::ReadOnly)) {
+        QStringList lines;
+        for (const QString& line : QString::fromUtf8(errors.readAll()).split(u'\n', Qt::SkipEmptyParts))
+            if (!line.startsWith(QStringLiteral("Warning:")))
+                lines.append(line.trimmed());
+        *said = FromQString(lines.join(u'\n'));
+    }
+    return CString();
+}
+
+// The archive written into the conversion's folder is converted to the older form there, and the
+// result saved over the file at path as any file is (written beside it, then renamed over it):
+// on any failure the file stays as it was.
+CString SaveAsXls(const CString& path, const std::function<CString(const CString&)>& writeArchive, int timeLimitMs)
+{
+    const CString missing = XlsConverterMissing("保存");
+    if (!missing.IsEmpty())
+        return missing;
+    CWaitCursor wait;
+    const char* const unchanged = "\n原文件未改变。";
+    QTemporaryDir folder(ConversionFolderPattern());
+    if (!folder.isValid())
+        return CString("无法建立转换为.xls格式所需的临时文件夹。") + unchanged;
+    const CString written = writeArchive(FromQtPath(folder.filePath(QStringLiteral("workbook.xlsx"))));
+    if (!written.IsEmpty())
+        return written + unchanged;
+    CString said;
+    const CString failed =
+        RunXlsConverter(folder, QStringLiteral("workbook.xlsx"), QStringLiteral("xls"), timeLimitMs, &said);
+    if (!failed.IsEmpty())
+        return failed + unchanged;
+    QFile converted(folder.filePath(QStringLiteral("workbook.xls")));
+    if (!converted.open(QIODevice::ReadOnly))
+        return "LibreOffice无法将该文件转换为.xls格式" + (said.IsEmpty() ? CString("。") : "：\n" + said) + unchanged;
+    const QByteArray bytes = converted.readAll();
+    return SaveFileBytes(path, std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
+}
+
+} // namespace
+
 CString CXlsxWorkbook::Save(const CString& path)
 {
     const CString target = path.IsEmpty() ? m_strPath : path;
@@ -1008,7 +1097,7 @@ CString CXlsxWorkbook::Save(const CString& path)
     // holds them as listed.
     if (FileStamp(m_fd) != m_openedStamp)
         return "工作簿文件已被其他程序修改，无法保存。";
-    const CString reason = SaveThroughTempFile(target, [&](const CString& tempPath) {
+    const auto writeArchive = [&](const CString& tempPath) {
         ZipWriter zip;
         if (zip.CreateOnFile(tempPath) != ZIP_OK)
             return CString("无法写入工作簿文件。");
@@ -1027,7 +1116,10 @@ CString CXlsxWorkbook::Save(const CString& path)
             }
         }
         return zip.Close() == ZIP_OK ? CString() : CString("无法写入工作簿文件。");
-    });
+    };
+    // The older form is written as LibreOffice converts the archive.
+    const CString reason = IsXlsPath(target) ? SaveAsXls(target, writeArchive, kXlsConversionTimeLimitMs)
+                                             : SaveThroughTempFile(target, writeArchive);
     if (!reason.IsEmpty())
         return reason;
     if (path.IsEmpty() || path == m_strPath) {
@@ -1102,49 +1194,30 @@ bool IsXlsPath(const CString& path)
     return extension.MakeLower() == ".xls";
 }
 
+CString XlsConverterMissing(const char* work)
+{
+    if (!XlsConverter().isEmpty())
+        return CString();
+    return CString(work) + ".xls格式的EXCEL文件需要LibreOffice，本机未安装。请安装LibreOffice"
+                           "（sudo apt-get install libreoffice-calc-nogui），或在EXCEL中将该文件另存为.xlsx格式后重新选择。";
+}
+
 int OpenXlsAsXlsx(const CString& path, CString& reason, int timeLimitMs)
 {
-    const QString program = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (program.isEmpty()) {
-        reason = "读取.xls格式的EXCEL文件需要LibreOffice，本机未安装。请安装LibreOffice"
-                 "（sudo apt-get install libreoffice-calc-nogui），或在EXCEL中将该文件另存为.xlsx格式后重新选择。";
+    reason = XlsConverterMissing("读取");
+    if (!reason.IsEmpty())
         return -1;
-    }
     CWaitCursor wait;
-    QTemporaryDir folder(ToQtPath(CProgramPaths::TempFolder()) + QStringLiteral("/tesselin-xls-XXXXXX"));
+    QTemporaryDir folder(ConversionFolderPattern());
     // LibreOffice works on a copy under a plain name: the user's file and its name never reach it.
     const QString copy = folder.filePath(QStringLiteral("workbook.xls"));
     if (!folder.isValid() || !QFile::copy(ToQtPath(path), copy)) {
         reason = "无法复制该文件以转换为.xlsx格式。";
         return -1;
     }
-
-    QProcess office;
-    office.setProgram(program);
-    // A profile of its own, so that a LibreOffice the user has open neither takes the
-    // conversion over nor sees it.
-    office.setArguments({QStringLiteral("-env:UserInstallation=") +
-                             QUrl::fromLocalFile(folder.filePath(QStringLiteral("profile"))).toString(),
-                         QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--nolockcheck"),
-                         QStringLiteral("--convert-to"), QStringLiteral("xlsx"), QStringLiteral("--outdir"),
-                         folder.path(), copy});
-    office.setWorkingDirectory(folder.path());
-    office.setStandardOutputFile(QProcess::nullDevice());
-    office.setStandardErrorFile(QProcess::nullDevice());
-    // A process group of its own, so that a conversion over its time is stopped with every
-    // process it started.
-    office.setChildProcessModifier([] { ::setpgid(0, 0); });
-    office.start();
-    if (!office.waitForStarted()) {
-        reason = "无法启动LibreOffice，该文件未能转换为.xlsx格式。";
+    reason = RunXlsConverter(folder, QStringLiteral("workbook.xls"), QStringLiteral("xlsx"), timeLimitMs);
+    if (!reason.IsEmpty())
         return -1;
-    }
-    if (!office.waitForFinished(timeLimitMs)) {
-        ::kill(-static_cast<pid_t>(office.processId()), SIGKILL);
-        office.waitForFinished();
-        reason = "LibreOffice未能在" + FormatInt(timeLimitMs / 1000) + "秒内将该文件转换为.xlsx格式，转换已停止。";
-        return -1;
-    }
     const int fd = ::open(QFile::encodeName(folder.filePath(QStringLiteral("workbook.xlsx"))).constData(),
                           O_RDONLY | O_CLOEXEC);
     if (fd < 0)

@@ -84,8 +84,9 @@ public:
     BOOL IsSaved() const { return m_bSaved; }
     // The file changed on disk since this workbook read or saved it.
     BOOL ChangedOnDisk() const;
-    // Writes the workbook to path, its own when empty, through a temporary file; the reason when
-    // it failed, "" otherwise. Saving to its own path counts as saved.
+    // Writes the workbook to path, its own when empty, through a temporary file (an ".xls" path
+    // in the older form); the reason when it failed, "" otherwise, the file at path then as it
+    // was. Saving to its own path counts as saved.
     CString Save(const CString& path = CString());
 
 private:
@@ -149,11 +150,15 @@ private:
 std::string XlsxColumnName(int column);
 
 // Workbooks in the older binary form (".xls") are read from a copy that LibreOffice, started
-// without a window for that one conversion, turns into an .xlsx file. Nothing else of the
-// program needs LibreOffice.
+// without a window for that one conversion, turns into an .xlsx file, and saved as it turns the
+// .xlsx file written back into the older form. Nothing else of the program needs LibreOffice.
 
 // Whether the path names a workbook of the older form, by its extension (letter case ignored).
 bool IsXlsPath(const CString& path);
+
+// "" when LibreOffice is there to convert workbooks of the older form, else that the work named
+// ("读取", "保存") needs it, and the way on without it.
+CString XlsConverterMissing(const char* work);
 
 // How long one conversion may run before it is stopped.
 constexpr int kXlsConversionTimeLimitMs = 60000;

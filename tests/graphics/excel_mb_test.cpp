@@ -7,8 +7,13 @@
 #include "graphics/excel_link.h"
 #include "scripted_interaction.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -437,7 +442,7 @@ private:
     QByteArray m_previous;
 };
 
-TEST_F(ExcelTemplateTest, AnOlderFormTemplateIsNeverWrittenAndIsReadOnlyWithLibreOffice)
+TEST_F(ExcelTemplateTest, AnOlderFormTemplateIsNeitherReadNorSavedWithoutLibreOffice)
 {
     const CString path = Folder() + "旧模板.xls";
     const std::string bytes("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
@@ -448,14 +453,181 @@ TEST_F(ExcelTemplateTest, AnOlderFormTemplateIsNeverWrittenAndIsReadOnlyWithLibr
     const SearchPathScope programs(noPrograms.path());
     EXPECT_FALSE(model.SaveSettings());
     EXPECT_FALSE(model.LoadSettings(""));
+    const char* const wayOn = ".xls格式的EXCEL文件需要LibreOffice，本机未安装。请安装LibreOffice（sudo apt-get install "
+                              "libreoffice-calc-nogui），或在EXCEL中将该文件另存为.xlsx格式后重新选择。";
     EXPECT_EQ(Responder().Messages(),
-              (std::vector<CString>{"EXCEL模板需为.xlsx格式才能保存设置，请在EXCEL中另存为.xlsx后重新选择。",
-                                    "Excel文件:\n" + path +
-                                        "\n读取.xls格式的EXCEL文件需要LibreOffice，本机未安装。请安装LibreOffice（sudo "
-                                        "apt-get install libreoffice-calc-nogui），或在EXCEL中将该文件另存为.xlsx格式后"
-                                        "重新选择。"}));
+              (std::vector<CString>{CString("保存") + wayOn, "Excel文件:\n" + path + "\n读取" + wayOn}));
     EXPECT_EQ(ReadFileBytes(path), bytes);
     EXPECT_EQ(model.m_strFileName, "旧模板.xls");
+}
+
+// Runs a script of python3 with the arguments; its output, empty when it failed.
+QByteArray RunPython(const char* script, const QStringList& arguments)
+{
+    QProcess python;
+    python.start("/usr/bin/python3", QStringList{"-c", script} + arguments);
+    EXPECT_TRUE(python.waitForFinished(60000));
+    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    return python.exitCode() == 0 ? python.readAllStandardOutput() : QByteArray();
+}
+
+QJsonArray TextCells(std::initializer_list<std::pair<int, CString>> row, int rowIndex)
+{
+    QJsonArray cells;
+    for (const auto& [column, text] : row)
+        cells.append(QJsonArray{rowIndex, column, ToQString(text)});
+    return cells;
+}
+
+// An older-form template as python3-xlwt writes it (a sheet with a merged title, placeholders and
+// a page break; the settings sheet hidden, holding settings of a table the model no longer has),
+// its settings saved through LibreOffice, then read by python3-xlrd and by the model itself.
+TEST_F(ExcelTemplateTest, AnOlderFormTemplateIsSavedThroughLibreOfficeWithItsSettings)
+{
+    const CBase64 codec;
+    const auto encoded = [&codec](const char* text) { return codec.Encode(text, 4); };
+    const CString path = Folder() + "旧模板.xls";
+    QJsonArray old = TextCells({{0, "Tesselin模板设置，请勿手工修改或删除！"}}, 0);
+    for (const QJsonValue& cell : TextCells({{0, encoded("Tesselin模板设置")}, {1, encoded("13500")}}, 1))
+        old.append(cell);
+    for (int row = 2; row < 5; ++row)
+        for (const QJsonValue& cell : TextCells({{0, encoded("旧表")}, {1, encoded("平面")}}, row))
+            old.append(cell);
+    // Texts reach python as JSON: the script's own literals are GBK bytes.
+    RunPython(R"(import json, sys, xlwt
+texts = json.loads(sys.argv[2])
+book = xlwt.Workbook(encoding='utf-8')
+sheet = book.add_sheet(texts['sheet'])
+sheet.write_merge(0, 0, 0, 5, texts['title'], xlwt.easyxf('font: bold on'))
+sheet.write(2, 3, texts['placeholder'])
+sheet.write(19, 0, texts['signature'])
+sheet.horz_page_breaks = [(20, 0, 255)]
+hidden = book.add_sheet(texts['settings'])
+hidden.visibility = 1
+for row, column, text in texts['cells']:
+    hidden.write(row, column, text)
+book.save(sys.argv[1])
+)",
+              {ToQtPath(path), QJsonDocument(QJsonObject{{"sheet", QStringLiteral(u"平面")},
+                                                         {"title", QStringLiteral(u"平面位置检测表")},
+                                                         {"placeholder", QStringLiteral(u"[桩号范围]")},
+                                                         {"signature", QStringLiteral(u"测量：[测量员]")},
+                                                         {"settings", QStringLiteral(u"模板设置")},
+                                                         {"cells", old}})
+                                   .toJson(QJsonDocument::Compact)});
+    ASSERT_TRUE(PathFileExists(path)) << "python3-xlwt installed?";
+
+    CExcelMb model;
+    SetUpModel(model, "旧模板.xls");
+    CExcelMb::CExcelTable& plan = model.m_arrTables[1];
+    plan.m_strSheetName = "平面";
+    plan.m_nPageRows = 20;
+    plan.m_nBodyFirstRow = 6;
+    plan.m_nBodyLastRow = 15;
+    plan.m_colMap.Add("A", "1");
+    plan.m_colMap.Add("C", "3");
+    CExcelMb::CExcelCell cell;
+    cell.m_strCellNo = "D3";
+    cell.m_strData = "[桩号范围]";
+    plan.m_arrCells.Add(cell);
+    ASSERT_TRUE(model.SaveSettings()) << "LibreOffice is installed by scripts/setup.sh --tests";
+    EXPECT_TRUE(Responder().Messages().empty());
+
+    const QJsonDocument read = QJsonDocument::fromJson(RunPython(R"(import json, sys, xlrd
+book = xlrd.open_workbook(sys.argv[1], formatting_info=True)
+print(json.dumps([{'name': s.name, 'hidden': s.visibility, 'merged': [list(m) for m in s.merged_cells],
+                   'breaks': [b[0] for b in s.horizontal_page_breaks],
+                   'cells': [[r, c, s.cell_value(r, c)] for r in range(s.nrows) for c in range(s.ncols)
+                             if s.cell_value(r, c) != '']} for s in book.sheets()]))
+)",
+                                                                  {ToQtPath(path)}));
+    ASSERT_TRUE(read.isArray()) << "python3-xlrd installed?";
+    const QJsonArray sheets = read.array();
+    ASSERT_EQ(sheets.size(), 2);
+    EXPECT_EQ(sheets[0]["name"].toString(), QStringLiteral(u"平面"));
+    EXPECT_EQ(sheets[0]["hidden"].toInt(), 0);
+    EXPECT_EQ(sheets[0]["merged"].toArray(), (QJsonArray{QJsonArray{0, 1, 0, 6}}));
+    EXPECT_EQ(sheets[0]["breaks"].toArray(), QJsonArray{20});
+    QJsonArray page = TextCells({{0, "平面位置检测表"}}, 0);
+    page.append(TextCells({{3, "[桩号范围]"}}, 2)[0]);
+    page.append(TextCells({{0, "测量：[测量员]"}}, 19)[0]);
+    EXPECT_EQ(sheets[0]["cells"].toArray(), page);
+
+    EXPECT_EQ(sheets[1]["name"].toString(), QStringLiteral(u"模板设置"));
+    EXPECT_EQ(sheets[1]["hidden"].toInt(), 1);
+    QJsonArray settings = TextCells({{0, "Tesselin模板设置，请勿手工修改或删除！"}}, 0);
+    const std::initializer_list<std::pair<int, CString>> rows[] = {
+        {{0, encoded("Tesselin模板设置")}, {1, encoded("13500")}},
+        {{0, encoded("全站仪放样记录表")}, {1, encoded("")}, {2, encoded("0")}, {3, encoded("0")}, {4, encoded("0")}},
+        {{0, encoded("平面位置检测表")}, {1, encoded("平面")}, {2, encoded("20")}, {3, encoded("6")}, {4, encoded("15")},
+         {5, encoded("A;1,C;3")}, {6, encoded("D3;[桩号范围]")}},
+    };
+    for (int row = 0; row < 3; ++row)
+        for (const QJsonValue& value : TextCells(rows[row], row + 1))
+            if (!value[2].toString().isEmpty())
+                settings.append(value);
+    EXPECT_EQ(sheets[1]["cells"].toArray(), settings) << "the older rows are gone";
+
+    CExcelMb back;
+    SetUpModel(back, "旧模板.xls");
+    ASSERT_TRUE(back.LoadSettings(""));
+    EXPECT_EQ(back.m_arrSheetNames.GetSize(), 1);
+    const CExcelMb::CExcelTable& table = back.m_arrTables[1];
+    EXPECT_EQ(table.m_strSheetName, "平面");
+    EXPECT_EQ(std::vector<int>({table.m_nPageRows, table.m_nBodyFirstRow, table.m_nBodyLastRow}),
+              std::vector<int>({20, 6, 15}));
+    ASSERT_EQ(table.m_colMap.GetSize(), 2);
+    EXPECT_EQ(table.m_colMap.m_arrFirst[1] + table.m_colMap.m_arrSecond[1], "C3");
+    ASSERT_EQ(table.m_arrCells.GetSize(), 1);
+    EXPECT_EQ(table.m_arrCells[0].m_strData, "[桩号范围]");
+    EXPECT_TRUE(back.m_arrTables[0].m_strSheetName.IsEmpty());
+}
+
+// A LibreOffice that reads the template but cannot write the older form: the template stays as
+// it was, and what the converter said is in the message.
+TEST_F(ExcelTemplateTest, AnOlderFormTemplateLibreOfficeCannotWriteStaysAsItWas)
+{
+    QTemporaryDir programs;
+    const CString converted = FromQtPath(programs.path()) + "\\converted.xlsx";
+    WriteFileBytes(converted, ReadFileBytes(MakeTemplate("t.xlsx")));
+    QFile script(programs.filePath("soffice"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\n"
+                 "PATH=/usr/bin:/bin\n"
+                 "here=$(dirname \"$0\")\n"
+                 "printf '%s\\n' \"$PWD\" \"$@\" > \"$here/arguments\"\n"
+                 "while [ $# -gt 0 ]; do\n"
+                 "  case $1 in --convert-to) format=$2; shift ;; --outdir) out=$2; shift ;; esac\n"
+                 "  shift\n"
+                 "done\n"
+                 "echo 'Warning: failed to launch javaldx - java may not function correctly' >&2\n"
+                 "if [ \"$format\" = xlsx ]; then cp \"$here/converted.xlsx\" \"$out/workbook.xlsx\";\n"
+                 "else echo 'Error: source file could not be loaded' >&2; fi\n");
+    script.close();
+    ASSERT_TRUE(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const CString path = Folder() + "-旧 模板.xls";
+    const std::string bytes = "older form";
+    WriteFileBytes(path, bytes);
+    CExcelMb model;
+    SetUpModel(model, "-旧 模板.xls");
+    model.m_arrTables[0].m_strSheetName = "检测表";
+
+    const SearchPathScope search(programs.path());
+    EXPECT_FALSE(model.SaveSettings());
+    EXPECT_EQ(Responder().Messages(),
+              (std::vector<CString>{"LibreOffice无法将该文件转换为.xls格式：\nError: source file could not be loaded\n"
+                                    "原文件未改变。"}));
+    EXPECT_EQ(ReadFileBytes(path), bytes);
+    EXPECT_EQ(QDir(ToQtPath(Folder())).entryList(QDir::Files | QDir::Hidden).size(), 2) << "nothing is left beside it";
+
+    // Converted in its own folder, as a file of a plain name given by its whole path.
+    QFile arguments(programs.filePath("arguments"));
+    ASSERT_TRUE(arguments.open(QIODevice::ReadOnly));
+    const QStringList given = QString::fromUtf8(arguments.readAll()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_GE(given.size(), 4);
+    EXPECT_EQ(given.mid(given.indexOf("--convert-to"), 2), (QStringList{"--convert-to", "xls"}));
+    EXPECT_EQ(given.mid(given.indexOf("--outdir"), 2), (QStringList{"--outdir", given[0]}));
+    EXPECT_EQ(given.last(), given[0] + "/workbook.xlsx");
 }
 
 TEST_F(ExcelTemplateTest, AFileLibreOfficeCannotConvertIsRefused)

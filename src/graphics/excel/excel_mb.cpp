@@ -258,9 +258,10 @@ BOOL CExcelMb::SaveSettings()
     const CString path = GetFilePath();
     if (m_strFileName.IsEmpty() || !IsExistingFile(path))
         return FALSE;
-    // The older binary form is read through a converted copy, never written.
-    if (IsXlsPath(m_strFileName)) {
-        AfxMessageBox("EXCEL模板需为.xlsx格式才能保存设置，请在EXCEL中另存为.xlsx后重新选择。");
+    // The older form is saved through the converter that reads it: said before it is read.
+    const CString converterMissing = IsXlsPath(m_strFileName) ? XlsConverterMissing("保存") : CString();
+    if (!converterMissing.IsEmpty()) {
+        AfxMessageBox(converterMissing);
         return FALSE;
     }
     if (IsFileReadOnly(path))
