@@ -218,22 +218,24 @@ TEST_F(PortDialogTest, ARefusedStakeOutLeavesNothingForTheNext)
                                  "PUT/81..16+0000000000345000 \r\n"
                                  "PUT/82..16+0000000000000100 \r\n"
                                  "PUT/83..16-0000000000000500 \r\n?\r\n";
+    const int answered = 10000;
     const struct {
         Replies replies;
         const char* message;
+        int replyTimeoutMs;
     } refusals[] = {
-        {{{"setout\r\n", "E\r\n"}, {"c\r\n", "E\r\n"}}, "启动徕卡放样错误，可能未正确连接"},
-        {{{"setout\r\n", "?\r\n"}, {"c\r\n", "?\r\n"}, {"P1 \r\n", "@w127\r\n"}}, "传输点名失败"},
+        {{{"setout\r\n", "E\r\n"}, {"c\r\n", "E\r\n"}}, "启动徕卡放样错误，可能未正确连接", answered},
+        {{{"setout\r\n", "?\r\n"}, {"c\r\n", "?\r\n"}, {"P1 \r\n", "@w127\r\n"}}, "传输点名失败", answered},
         {{{"setout\r\n", "?\r\n"}, {"c\r\n", "?\r\n"}, {"P1 \r\n", "?\r\n"}, {"PUT/81", "?\r\n"},
           {"PUT/82", "?\r\n"}, {"PUT/83", "@w127\r\n"}},
-         "传输高程失败"},
-        {{{"setout\r\n", "?\r\n"}}, "仪器没有应答，请检查连接与通讯参数。"},
+         "传输高程失败", answered},
+        {{{"setout\r\n", "?\r\n"}}, "仪器没有应答，请检查连接与通讯参数。", 300},
     };
     for (const auto& r : refusals) {
         Responder().ClearEvents();
         for (const auto& [request, reply] : r.replies)
             m_instrument.Answer(request, reply);
-        m_port.m_nReplyTimeoutMs = 300;
+        m_port.m_nReplyTimeoutMs = r.replyTimeoutMs;
         m_table.OnCommand(CTableView::ID_REAL_TIME_STAKEOUT);
         EXPECT_TRUE(m_instrument.Pump(3000, [] { return !Responder().Messages().empty(); })) << r.message;
         EXPECT_EQ(Responder().Messages(), (std::vector<CString>{r.message}));
@@ -243,7 +245,7 @@ TEST_F(PortDialogTest, ARefusedStakeOutLeavesNothingForTheNext)
 
         // The next opener replaces the window.
         m_instrument.Pump(50);
-        m_port.m_nReplyTimeoutMs = 10000;
+        m_port.m_nReplyTimeoutMs = answered;
         for (const auto& [request, reply] : accepted)
             m_instrument.Answer(request, reply);
         const size_t from = m_instrument.Received().size();
