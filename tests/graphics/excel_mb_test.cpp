@@ -546,7 +546,10 @@ print(json.dumps([{'name': s.name, 'hidden': s.visibility, 'merged': [list(m) fo
     ASSERT_EQ(sheets.size(), 2);
     EXPECT_EQ(sheets[0]["name"].toString(), QStringLiteral(u"平面"));
     EXPECT_EQ(sheets[0]["hidden"].toInt(), 0);
-    EXPECT_EQ(sheets[0]["merged"].toArray(), (QJsonArray{QJsonArray{0, 1, 0, 6}}));
+    // A list of one list made element by element: braces around one array copy it.
+    QJsonArray titleMerge;
+    titleMerge.append(QJsonArray{0, 1, 0, 6});
+    EXPECT_EQ(sheets[0]["merged"].toArray(), titleMerge);
     EXPECT_EQ(sheets[0]["breaks"].toArray(), QJsonArray{20});
     QJsonArray page = TextCells({{0, "平面位置检测表"}}, 0);
     page.append(TextCells({{3, "[桩号范围]"}}, 2)[0]);
