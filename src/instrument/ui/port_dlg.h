@@ -215,6 +215,7 @@ private:
     void SendSecondMeasureText();
     // Sends a text the instrument answers, and waits for that answer, saying so on the bar.
     void SendAwaited(const CString& text);
+    // The reply came or will not: the bar no longer says it waits.
     void EndReplyWait();
     // A stake-out the instrument refused to start ends with the refusal.
     void EndRefusedStakeOut(const char* refusal);
