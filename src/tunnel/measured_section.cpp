@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -316,10 +317,8 @@ int CSuiDao::CSdDmFx::Compute(int orderByOutline)
                                                           &point.m_dNormalDirection, &point.m_nElement);
         outline.AxisDistances(point.m_dOffset, point.m_dHeight, &point.m_dHorizontal, &point.m_dVertical);
     }
-    const auto alongOutline = [](const CSdClPt& a, const CSdClPt& b) { return a.m_dParameter < b.m_dParameter; };
-    // Points are mostly measured along the outline already; equal parameters keep their order.
-    if (orderByOutline && !std::is_sorted(m_arPoint.begin(), m_arPoint.end(), alongOutline))
-        std::stable_sort(m_arPoint.begin(), m_arPoint.end(), alongOutline);
+    if (orderByOutline)
+        OrderAlongOutline(outline);
 
     m_arPoint.Reserve(m_arPoint.GetSize() + 1);
     CSdClPt closing = m_arPoint[0];
@@ -327,6 +326,63 @@ int CSuiDao::CSdDmFx::Compute(int orderByOutline)
     closing.m_nElement += outline.m_arElement.GetSize();
     m_arPoint.Add(std::move(closing));
     return 1;
+}
+
+void CSuiDao::CSdDmFx::OrderAlongOutline(const CSdShjDmX& outline)
+{
+    // Points whose feet share a corner lie round it: they follow the outline's turn there, in the
+    // order of their reach along the bisector of its two directions of travel, so that either
+    // measuring order gives one line. Other equal parameters keep their measured order.
+    struct Place {
+        double along;
+        double roundCorner;
+    };
+    std::vector<Place> places;
+    places.reserve(m_arPoint.GetSize());
+    for (const CSdClPt& point : m_arPoint) {
+        Place place{point.m_dParameter, 0.0};
+        const int corner = outline.CornerOf(point);
+        if (corner >= 0) {
+            const Element& before = outline.m_arElement[corner];
+            const Element& after = outline.m_arElement[(corner + 1) % outline.m_arElement.GetSize()];
+            const double bisector =
+                before.m_dEndDirection + std::remainder(after.m_dStartDirection - before.m_dEndDirection, kFullTurn) / 2.0;
+            place.roundCorner = (point.m_dOffset - point.m_dFootOffset) * std::sin(bisector) +
+                                (point.m_dHeight - point.m_dFootHeight) * std::cos(bisector);
+        }
+        places.push_back(place);
+    }
+    const auto earlier = [&](int a, int b) {
+        return places[a].along < places[b].along ||
+               (places[a].along == places[b].along && places[a].roundCorner < places[b].roundCorner);
+    };
+    std::vector<int> order(places.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<int>(i);
+    // Points are mostly measured along the outline already.
+    if (std::is_sorted(order.begin(), order.end(), earlier))
+        return;
+    std::stable_sort(order.begin(), order.end(), earlier);
+    CArray<CSdClPt> ordered;
+    ordered.Reserve(m_arPoint.GetSize() + 1);
+    for (const int i : order)
+        ordered.Add(std::move(m_arPoint[i]));
+    m_arPoint = std::move(ordered);
+}
+
+int CSuiDao::CSdShjDmX::CornerOf(const CSdClPt& point) const
+{
+    const int count = m_arElement.GetSize();
+    if (count == 0 || point.m_nElement < 0)
+        return -1;
+    const int i = point.m_nElement % count;
+    const Element& before = m_arElement[i];
+    const Element& after = m_arElement[(i + 1) % count];
+    const bool atEnd = point.m_dFootOffset == before.m_dEndOffset && point.m_dFootHeight == before.m_dEndHeight;
+    const bool joined = std::fabs(after.m_dStartOffset - before.m_dEndOffset) < 1e-6 &&
+                        std::fabs(after.m_dStartHeight - before.m_dEndHeight) < 1e-6;
+    const bool bends = std::fabs(std::remainder(after.m_dStartDirection - before.m_dEndDirection, kFullTurn)) > 1e-9;
+    return atEnd && joined && bends ? i : -1;
 }
 
 int CSuiDao::CSdDmFx::ClearResult()

@@ -253,6 +253,9 @@ public:
         int AxisDistances(double offset, double height, double* horizontal, double* vertical) const;
         // Perimeter, area and bounding box from the elements; the area.
         double ComputeMeasures();
+        // The element whose end is the corner a measured point's foot lies on, -1 when its foot
+        // is no corner (within an element, or where the outline runs on without a bend).
+        int CornerOf(const CSdClPt& point) const;
         // Draws the outline into the main drawing, a section point (offset, height) moved by the
         // shifts; with central angles, each arc's wedge through its centre.
         void Draw(int withCentralAngles, double offsetShift, double heightShift) const;
@@ -356,6 +359,8 @@ public:
 
     private:
         void ReleaseOutline();
+        // Sorts the points by their outline parameters, those round one corner by their turn.
+        void OrderAlongOutline(const CSdShjDmX& outline);
     };
 
     // The circle and ellipse fitted to a continuous section's points on its design circle (not

@@ -340,6 +340,62 @@ TEST_F(ExcavationAreas, MeasuredOrderRoundEitherWay)
     ExpectAreasOfTheClosedLine("reversed");
 }
 
+// Points round the outside of a wall foot share the corner's outline parameter; ordered along
+// the outline they follow its turn there whichever way round they were measured, so both orders
+// draw one line and enclose the regions of the points taken clockwise.
+TEST_F(ExcavationAreas, PointsRoundACornerInEitherMeasuringOrder)
+{
+    const Outline& outline = Design(kWalledArch);
+    const Pt foot{4.598076, -1.5};
+    double cornerAlong = -1.0;
+    for (const CSuiDao::CSdElement& element : outline.m_arElement)
+        if (std::hypot(element.m_dEndOffset - foot.o, element.m_dEndHeight - foot.h) < 1e-5)
+            cornerAlong = element.m_dStartParameter + element.m_dLength;
+    ASSERT_GT(cornerAlong, 0.0);
+    // Clockwise: down the right wall, round the foot from the wall's normal to the floor's, on
+    // along the floor.
+    Polygon clockwise;
+    bool rounded = false;
+    for (int k = 0; k < 10; ++k) {
+        const double along = outline.m_dPerimeter * (k + 0.3) / 10;
+        if (along > cornerAlong && !rounded) {
+            AddFan(clockwise, foot, 0.1, -kPi / 6.0, -kPi / 3.0, 1);
+            rounded = true;
+        }
+        clockwise.push_back(AtNormal(outline, along, -0.1));
+    }
+    ASSERT_EQ(clockwise.size(), 12u);
+    Polygon counterClockwise(clockwise.rbegin(), clockwise.rend());
+    std::rotate(counterClockwise.begin(), counterClockwise.begin() + 4, counterClockwise.end());
+
+    const double common = ConvexClip(m_traced).AreaInside(clockwise);
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        m_tunnel.m_nAreaMode = mode;
+        Analyse(outline, clockwise);
+        const Polygon drawn = DrawnLine();
+        if (mode == 0)
+            ExpectAreas("clockwise", Area(clockwise) - common, Area(m_traced) - common);
+        ExpectAreasOfTheClosedLine("clockwise");
+        Analyse(outline, counterClockwise);
+        const Polygon reversed = DrawnLine();
+        ASSERT_EQ(reversed.size(), drawn.size());
+        // The same line, started at another point.
+        const auto start = std::find_if(reversed.begin(), reversed.end(), [&](const Pt& p) {
+            return std::hypot(p.o - drawn[0].o, p.h - drawn[0].h) < 1e-12;
+        });
+        ASSERT_NE(start, reversed.end());
+        for (size_t v = 0; v < drawn.size(); ++v) {
+            const Pt& p = reversed[(start - reversed.begin() + v) % reversed.size()];
+            EXPECT_NEAR(p.o, drawn[v].o, 1e-9) << v;
+            EXPECT_NEAR(p.h, drawn[v].h, 1e-9) << v;
+        }
+        if (mode == 0)
+            ExpectAreas("counter-clockwise", Area(clockwise) - common, Area(m_traced) - common);
+        ExpectAreasOfTheClosedLine("counter-clockwise");
+    }
+}
+
 // With local areas, a line's stretch between points farther apart than the interval is left
 // out: each run's region is bounded by the run, the normals at its ends and the outline between
 // their feet.
