@@ -39,7 +39,7 @@ PlanePoint SectionPointOf(const AreaPoint& point) { return {point.m_dOffset, poi
 
 // The vertices strictly between p1 and p2 of the centripetal Catmull-Rom curve through p0 .. p3,
 // which neither overshoots between close points nor loops. A neighbour on its end is replaced by
-// the end's mirror of the other end.
+// the end's mirror of the other end, so that the curve leaves the end along the chord.
 void AddFittedVertices(PlanePoint p0, PlanePoint p1, PlanePoint p2, PlanePoint p3, CSuiDao::CMeasuredLine& line)
 {
     const double chord = Length(p2 - p1);
@@ -260,10 +260,17 @@ CSuiDao::CMeasuredLine CSuiDao::GetMeasuredLine(const CSdDmFx& section) const
     // The last point is the closing copy of the first: the fitted curve runs round through it.
     const int n = count - 1;
     line.pointVertex.resize(std::max(count, 0));
+    line.spanLeftOut.resize(std::max(n, 0));
+    for (int i = 0; i < n; ++i)
+        line.spanLeftOut[i] =
+            m_bPartialAreas && Length(SectionPointOf(points[i + 1]) - SectionPointOf(points[i])) > m_dAreaInterval;
     for (int i = 0; i < count; ++i) {
-        if (i > 0 && m_nAreaMode == 1 && n >= 2)
-            AddFittedVertices(SectionPointOf(points[(i - 2 + n) % n]), SectionPointOf(points[i - 1]), SectionPointOf(points[i]),
-                              SectionPointOf(points[(i + 1) % n]), line);
+        // A run's curve ends at its own end points: across a left-out span it has no neighbour.
+        if (i > 0 && m_nAreaMode == 1 && n >= 2 && !line.spanLeftOut[i - 1]) {
+            const PlanePoint from = SectionPointOf(points[i - 1]), to = SectionPointOf(points[i]);
+            AddFittedVertices(line.spanLeftOut[(i - 2 + n) % n] ? from : SectionPointOf(points[(i - 2 + n) % n]), from, to,
+                              line.spanLeftOut[i % n] ? to : SectionPointOf(points[(i + 1) % n]), line);
+        }
         line.pointVertex[i] = static_cast<int>(line.offset.size());
         line.offset.push_back(points[i].m_dOffset);
         line.height.push_back(points[i].m_dHeight);
@@ -295,7 +302,7 @@ void CSuiDao::GetExcavationAreas(const CSdDmFx& section, double& over, double& u
     ExcavationAreaSum sum(*section.m_pOutline, points, line, along);
     int first = 0;
     for (int i = 0; i < n; ++i)
-        if (m_bPartialAreas && Length(SectionPointOf(points[i + 1]) - SectionPointOf(points[i])) > m_dAreaInterval) {
+        if (line.spanLeftOut[i]) {
             if (i > first)
                 sum.AddRun(first, i);
             first = i + 1;

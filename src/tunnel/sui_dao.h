@@ -507,11 +507,14 @@ public:
 
     // The measured line of an analysed section as its drawing shows it, in the section frame:
     // straight between the points ("折线") or the smooth curve through them ("拟合"), closed by the
-    // copy of the first point; for each point the index of its vertex.
+    // copy of the first point; for each point the index of its vertex. With "计算局部面积" a span
+    // between two points farther apart than the interval is left out: straight, and each run of
+    // the others fitted on its own.
     struct CMeasuredLine {
         std::vector<double> offset;
         std::vector<double> height;
         std::vector<int> pointVertex;
+        std::vector<char> spanLeftOut;   // from each point to the next
     };
     CMeasuredLine GetMeasuredLine(const CSdDmFx& section) const;
     // The over- and under-excavation areas of an analysed section: the regions between its design

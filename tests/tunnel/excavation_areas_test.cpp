@@ -396,9 +396,31 @@ TEST_F(ExcavationAreas, PointsRoundACornerInEitherMeasuringOrder)
     }
 }
 
+// The centripetal Catmull-Rom curve from p1 to p2, by Barry and Goldman's pyramid of
+// interpolations over the knots, p2 left out.
+void AddCurve(Polygon& curve, Pt p0, Pt p1, Pt p2, Pt p3)
+{
+    const auto knot = [](Pt a, Pt b) { return std::sqrt(std::hypot(b.o - a.o, b.h - a.h)); };
+    const double t0 = 0.0, t1 = t0 + knot(p0, p1), t2 = t1 + knot(p1, p2), t3 = t2 + knot(p2, p3);
+    const auto lerp = [](Pt a, Pt b, double ta, double tb, double t) {
+        const double f = (t - ta) / (tb - ta);
+        return Pt{a.o + f * (b.o - a.o), a.h + f * (b.h - a.h)};
+    };
+    constexpr int kSteps = 400;
+    for (int k = 0; k < kSteps; ++k) {
+        const double t = t1 + (t2 - t1) * k / kSteps;
+        const Pt a1 = lerp(p0, p1, t0, t1, t), a2 = lerp(p1, p2, t1, t2, t), a3 = lerp(p2, p3, t2, t3, t);
+        curve.push_back(lerp(lerp(a1, a2, t0, t2, t), lerp(a2, a3, t1, t3, t), t1, t2, t));
+    }
+}
+
+// A point's mirror through another.
+Pt Mirror(Pt p, Pt through) { return {2.0 * through.o - p.o, 2.0 * through.h - p.h}; }
+
 // With local areas, a line's stretch between points farther apart than the interval is left
 // out: each run's region is bounded by the run, the normals at its ends and the outline between
-// their feet.
+// their feet. A fitted run ends at its own end points, leaving each along the chord to the next
+// point (the neighbour it lacks being that point's mirror through the end).
 TEST_F(ExcavationAreas, LocalAreasLeaveOutTheWideGaps)
 {
     const Outline& outline = Design(kWalledArch);
@@ -411,36 +433,51 @@ TEST_F(ExcavationAreas, LocalAreasLeaveOutTheWideGaps)
         points.push_back(AtNormal(outline, s, 0.03 - 0.05 * (s - perimeter + 3.5) / 7.0));
     m_tunnel.m_bPartialAreas = 1;
     m_tunnel.m_dAreaInterval = 2.0;
-    Analyse(outline, points);
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        m_tunnel.m_nAreaMode = mode;
+        Analyse(outline, points);
+        const CArray<CSuiDao::CSdClPt>& analysed = m_section.m_arPoint;
+        const int n = analysed.GetSize() - 1;
+        const auto at = [&](int i) { return Pt{analysed[(i + n) % n].m_dOffset, analysed[(i + n) % n].m_dHeight}; };
+        const auto wide = [&](int i) { return std::hypot(at(i + 1).o - at(i).o, at(i + 1).h - at(i).h) > 2.0; };
+        double over = 0.0, under = 0.0;
+        const auto addRun = [&](int a, int b) {
+            Polygon region;
+            for (int i = a; i < b; ++i) {
+                if (mode == 0)
+                    region.push_back(at(i));
+                else
+                    AddCurve(region, wide(i - 1) ? Mirror(at(i + 1), at(i)) : at(i - 1), at(i), at(i + 1),
+                             wide(i + 1) ? Mirror(at(i), at(i + 1)) : at(i + 2));
+            }
+            region.push_back(at(b));
+            const Polygon back = Trace(outline, analysed[b].m_dParameter, analysed[a].m_dParameter);
+            region.insert(region.end(), back.begin(), back.end());
+            const double inside = ConvexClip(m_traced).AreaInside(region);
+            under += inside;
+            over += Area(region) - inside;
+        };
+        int first = 0, runs = 0;
+        for (int i = 0; i < n; ++i)
+            if (wide(i)) {
+                addRun(first, i);
+                ++runs;
+                first = i + 1;
+            }
+        addRun(first, n);
+        ASSERT_EQ(runs + 1, 3);  // the floor's run is cut by the closing copy
+        ExpectAreas("local", over, under);
+        // The left-out spans are drawn straight.
+        const CSuiDao::CMeasuredLine line = m_tunnel.GetMeasuredLine(m_section);
+        for (int i = 0; i < n; ++i)
+            EXPECT_TRUE(!wide(i) || line.pointVertex[i + 1] == line.pointVertex[i] + 1) << i;
 
-    const CArray<CSuiDao::CSdClPt>& analysed = m_section.m_arPoint;
-    double over = 0.0, under = 0.0;
-    int first = 0;
-    const auto addRun = [&](int a, int b) {
-        Polygon region;
-        for (int i = a; i <= b; ++i)
-            region.push_back({analysed[i].m_dOffset, analysed[i].m_dHeight});
-        const Polygon back = Trace(outline, analysed[b].m_dParameter, analysed[a].m_dParameter);
-        region.insert(region.end(), back.begin(), back.end());
-        const double inside = ConvexClip(m_traced).AreaInside(region);
-        under += inside;
-        over += Area(region) - inside;
-    };
-    int runs = 0;
-    for (int i = 0; i + 1 < analysed.GetSize(); ++i)
-        if (std::hypot(analysed[i + 1].m_dOffset - analysed[i].m_dOffset,
-                       analysed[i + 1].m_dHeight - analysed[i].m_dHeight) > 2.0) {
-            addRun(first, i);
-            ++runs;
-            first = i + 1;
-        }
-    addRun(first, analysed.GetSize() - 1);
-    ASSERT_EQ(runs + 1, 3);  // the floor's run is cut by the closing copy
-    ExpectAreas("local", over, under);
-
-    // Without local areas the closing line's regions count too: the walls' spans cut the tunnel.
-    m_tunnel.m_bPartialAreas = 0;
-    ExpectAreasOfTheClosedLine("whole");
+        // Without local areas the closing line's regions count too: the walls' spans cut the tunnel.
+        m_tunnel.m_bPartialAreas = 0;
+        ExpectAreasOfTheClosedLine("whole");
+        m_tunnel.m_bPartialAreas = 1;
+    }
 }
 
 // A line of no length bounds nothing; a line that goes out and back encloses nothing, so all
