@@ -15,7 +15,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -29,6 +32,9 @@ constexpr double kHoleMark = 0.05;
 constexpr double kSameHole = 1e-6;
 
 constexpr const char* kMeasuredLayer = "实测断面";
+constexpr const char* kLeftOutLayer = "实测断面未计段";
+// The thin dashed pen of a layer's line style.
+constexpr int kDashedLine = 1;
 constexpr const char* kPointNameLayer = "实测点名";
 constexpr const char* kOverUnderLayer = "超欠挖值";
 constexpr const char* kHoleLayer = "炮眼";
@@ -210,65 +216,202 @@ int AreaDecimals()
     return sections ? sections->m_nAreaDecimals : 3;
 }
 
+// A label's box on the page: its middle in the section frame, half its width and half its height.
+struct LabelBox {
+    double offset;
+    double height;
+    double halfWidth;
+    double halfHeight;
+};
+
 // A text centred beyond a section point in a direction (a unit vector of offset and height), half
 // a height clear of it. Its box reaches half a height above and below its middle and, a byte's
 // glyph being half a height wide, a quarter height a byte to either side.
-void AddTextBeyond(CDrawingBuilder& drawing, const char* layer, const CString& text, double offset, double height,
-                   double towardsOffset, double towardsHeight, double textHeight, double shift)
+LabelBox TextBeyond(const CString& text, double offset, double height, double towardsOffset, double towardsHeight,
+                    double textHeight)
 {
-    const double reach = std::fabs(towardsOffset) * text.GetLength() * textHeight / 4.0 +
-                         std::fabs(towardsHeight) * textHeight / 2.0 + textHeight / 2.0;
-    drawing.AddText(layer, text, height + towardsHeight * reach, offset + towardsOffset * reach + shift, 3, 0.0, 0);
+    const double halfWidth = text.GetLength() * textHeight / 4.0, halfHeight = textHeight / 2.0;
+    const double reach = std::fabs(towardsOffset) * halfWidth + std::fabs(towardsHeight) * halfHeight + halfHeight;
+    return {offset + towardsOffset * reach, height + towardsHeight * reach, halfWidth, halfHeight};
 }
 
-// One analysed section drawn with its centre line at the shift: the outline, the measured line,
-// each point's name outside both the point and the outline and its value inside both, across
-// the outline at the point's foot, and the station under all.
-void DrawSectionAnalysis(const CSuiDao& tunnel, CDrawingBuilder& drawing, const CSuiDao::CSdDmFx& section,
-                         const CString& station, double shift, int decimals)
+// The label boxes already on a page, in a grid of square cells, so that telling whether a new box
+// meets one looks only at its own cells.
+class LabelSpace {
+public:
+    explicit LabelSpace(double cell) : m_cell(cell) {}
+
+    // Whether none of the boxes meets a box on the page; then they are put on it.
+    bool Place(const std::vector<LabelBox>& boxes)
+    {
+        for (const LabelBox& box : boxes)
+            for (const std::int64_t key : Cells(box))
+                if (const auto found = m_grid.find(key); found != m_grid.end())
+                    for (const int other : found->second)
+                        if (Meet(box, m_boxes[other]))
+                            return false;
+        for (const LabelBox& box : boxes) {
+            for (const std::int64_t key : Cells(box))
+                m_grid[key].push_back(static_cast<int>(m_boxes.size()));
+            m_boxes.push_back(box);
+        }
+        return true;
+    }
+
+private:
+    static bool Meet(const LabelBox& a, const LabelBox& b)
+    {
+        return std::fabs(a.offset - b.offset) < a.halfWidth + b.halfWidth &&
+               std::fabs(a.height - b.height) < a.halfHeight + b.halfHeight;
+    }
+
+    std::vector<std::int64_t> Cells(const LabelBox& box) const
+    {
+        const auto index = [&](double value) { return static_cast<std::int64_t>(std::floor(value / m_cell)); };
+        std::vector<std::int64_t> keys;
+        for (std::int64_t i = index(box.offset - box.halfWidth); i <= index(box.offset + box.halfWidth); ++i)
+            for (std::int64_t j = index(box.height - box.halfHeight); j <= index(box.height + box.halfHeight); ++j)
+                keys.push_back(i * 4294967296LL + j);
+        return keys;
+    }
+
+    double m_cell;
+    std::vector<LabelBox> m_boxes;
+    std::unordered_map<std::int64_t, std::vector<int>> m_grid;
+};
+
+// The order in which a section's points claim room for their labels: of each measured run the
+// largest over- and under-excavation first, then the run's end points, then the others from the
+// largest deviation down. A line closed without a left-out span is one run without ends.
+std::vector<int> LabelClaims(const CSuiDao::CSdDmFx& section, const CSuiDao::CMeasuredLine& measured)
+{
+    const int count = std::max(section.m_arPoint.GetSize() - 1, 0);
+    const auto normal = [&](int i) { return section.m_arPoint[i].m_dNormalDistance; };
+    // Runs start after a left-out span, the closing one included; without any, at the first point.
+    int start = 0;
+    for (int i = 0; i < count; ++i)
+        if (measured.spanLeftOut[i])
+            start = (i + 1) % count;
+    const bool closed = std::none_of(measured.spanLeftOut.begin(), measured.spanLeftOut.end(), [](char c) { return c != 0; });
+    std::vector<int> first, ends, rest;
+    for (int walked = 0; walked < count;) {
+        std::vector<int> run;
+        int i = (start + walked) % count;
+        for (;;) {
+            run.push_back(i);
+            ++walked;
+            if (measured.spanLeftOut[i] || walked == count)
+                break;
+            i = (i + 1) % count;
+        }
+        int over = -1, under = -1;
+        for (const int j : run) {
+            if (normal(j) < 0.0 && (over < 0 || normal(j) < normal(over)))
+                over = j;
+            if (normal(j) > 0.0 && (under < 0 || normal(j) > normal(under)))
+                under = j;
+        }
+        for (const int j : run) {
+            const bool end = !closed && (j == run.front() || j == run.back());
+            (j == over || j == under ? first : end ? ends : rest).push_back(j);
+        }
+    }
+    std::stable_sort(rest.begin(), rest.end(), [&](int i, int j) { return std::fabs(normal(i)) > std::fabs(normal(j)); });
+    first.insert(first.end(), ends.begin(), ends.end());
+    first.insert(first.end(), rest.begin(), rest.end());
+    return first;
+}
+
+// One analysed section drawn with its centre line at the shift: the outline, the measured line
+// (a span the areas leave out thin and dashed), each point's name outside both the point and the
+// outline and its value inside both, across the outline at the point's foot (round a corner along
+// the corner's direction to the point), and the station under all. Where labels would meet, a
+// point that claims room later goes without them.
+void DrawSectionAnalysis(const CSuiDao& tunnel, CDrawingBuilder& drawing, LabelSpace& labels,
+                         const CSuiDao::CSdDmFx& section, const CString& station, double shift, int decimals)
 {
     const Outline& outline = *section.m_pOutline;
     outline.Draw(0, shift, 0.0);
     const CSuiDao::CMeasuredLine measured = tunnel.GetMeasuredLine(section);
-    drawing.AddPolyLine(kMeasuredLayer);
-    for (size_t v = 0; v < measured.offset.size(); ++v)
-        drawing.AddPolyLineVertex(measured.height[v], measured.offset[v] + shift, 0.0, -1);
+    const int spans = static_cast<int>(measured.spanLeftOut.size());
+    for (int i = 0; i < spans; ++i) {
+        const int from = measured.pointVertex[i], to = measured.pointVertex[i + 1];
+        if (measured.spanLeftOut[i]) {
+            drawing.AddLine(kLeftOutLayer, measured.height[from], measured.offset[from] + shift, measured.height[to],
+                            measured.offset[to] + shift);
+            continue;
+        }
+        if (i == 0 || measured.spanLeftOut[i - 1]) {
+            drawing.AddPolyLine(kMeasuredLayer);
+            drawing.AddPolyLineVertex(measured.height[from], measured.offset[from] + shift, 0.0, -1);
+        }
+        for (int v = from + 1; v <= to; ++v)
+            drawing.AddPolyLineVertex(measured.height[v], measured.offset[v] + shift, 0.0, -1);
+    }
     const double textHeight = drawing.GetScale() / 10000.0 * drawing.GetTextHeight();
     double bottom = outline.m_dMinHeight;
-    for (int i = 0; i + 1 < section.m_arPoint.GetSize(); ++i) {
+    for (const int i : LabelClaims(section, measured)) {
         const CSuiDao::CSdClPt& point = section.m_arPoint[i];
         bottom = std::min(bottom, point.m_dHeight);
         double footOffset = 0.0, footHeight = 0.0, direction = 0.0;
         if (!PointAlong(outline, point.m_dParameter, footOffset, footHeight, direction))
             continue;
         // Outwards is left of the outline's clockwise travel.
-        const double outOffset = -std::cos(direction), outHeight = std::sin(direction);
+        double outOffset = -std::cos(direction), outHeight = std::sin(direction);
         const double outside = -point.m_dNormalDistance;
+        const double fromCorner = std::hypot(point.m_dOffset - footOffset, point.m_dHeight - footHeight);
+        if (outline.CornerOf(point) >= 0 && fromCorner > 0.0) {
+            const double away = outside > 0.0 ? 1.0 : -1.0;
+            outOffset = away * (point.m_dOffset - footOffset) / fromCorner;
+            outHeight = away * (point.m_dHeight - footHeight) / fromCorner;
+        }
+        std::vector<std::pair<const char*, CString>> texts;
+        std::vector<LabelBox> boxes;
         if (tunnel.m_bShowPointNames) {
             const double beyond = std::max(outside, 0.0);
-            AddTextBeyond(drawing, kPointNameLayer, point.m_strName, footOffset + outOffset * beyond,
-                          footHeight + outHeight * beyond, outOffset, outHeight, textHeight, shift);
+            texts.emplace_back(kPointNameLayer, point.m_strName);
+            boxes.push_back(TextBeyond(point.m_strName, footOffset + outOffset * beyond + shift,
+                                       footHeight + outHeight * beyond, outOffset, outHeight, textHeight));
         }
         if (tunnel.m_bShowOverUnder) {
             const double within = std::min(outside, 0.0);
-            AddTextBeyond(drawing, kOverUnderLayer, OverUnderText(tunnel, point.m_dNormalDistance, decimals),
-                          footOffset + outOffset * within, footHeight + outHeight * within, -outOffset, -outHeight,
-                          textHeight, shift);
+            const CString value = OverUnderText(tunnel, point.m_dNormalDistance, decimals);
+            texts.emplace_back(kOverUnderLayer, value);
+            boxes.push_back(TextBeyond(value, footOffset + outOffset * within + shift, footHeight + outHeight * within,
+                                       -outOffset, -outHeight, textHeight));
         }
+        if (!labels.Place(boxes))
+            continue;
+        for (size_t k = 0; k < texts.size(); ++k)
+            drawing.AddText(texts[k].first, texts[k].second, boxes[k].height, boxes[k].offset, 3, 0.0, 0);
     }
     const double stationHeight = drawing.GetScale() / 10000.0 * (drawing.GetTextHeight() + 10.0);
     drawing.AddText(kStationLayer, station, bottom - 2.0 * textHeight - 1.5 * stationHeight, shift, 3, 0.0, 1);
 }
 
+// The length of the chord that closes a section's measured line where the areas count the
+// unmeasured part behind it: longer than the area interval without "计算局部面积"; 0 otherwise.
+double UnmeasuredClosingChord(const CSuiDao& tunnel, const CSuiDao::CSdDmFx& section)
+{
+    const int n = section.m_arPoint.GetSize() - 1;
+    if (tunnel.m_bPartialAreas || n < 2)
+        return 0.0;
+    const CSuiDao::CSdClPt& last = section.m_arPoint[n - 1];
+    const CSuiDao::CSdClPt& first = section.m_arPoint[n];
+    const double chord = std::hypot(first.m_dOffset - last.m_dOffset, first.m_dHeight - last.m_dHeight);
+    return chord > tunnel.m_dAreaInterval ? chord : 0.0;
+}
+
 // The analysis table of analysed sections under the title, a row per point and one per section
 // with its largest values and its areas, and the sections drawn side by side at the tunnel scale.
+// A section closed by a long chord has a note row: its underbreak holds all the chord cuts off.
 void ShowSectionAnalysis(const CSuiDao& tunnel, CPmZdView& line, const CArray<CSuiDao::CSdDmFx>& sections,
                          const CStringArray& stations, const CString& title)
 {
     int rows = 0;
     // The analysed points, without the copy that closes the measured line, and a summary.
     for (const CSuiDao::CSdDmFx& section : sections)
-        rows += std::max(section.m_arPoint.GetSize() - 1, 0) + 1;
+        rows += std::max(section.m_arPoint.GetSize() - 1, 0) + 1 + (UnmeasuredClosingChord(tunnel, section) > 0.0);
     line.ActivateTable("", "");
     if (!line.CreateTable(rows, 5, title, TRUE))
         return;
@@ -277,8 +420,13 @@ void ShowSectionAnalysis(const CSuiDao& tunnel, CPmZdView& line, const CArray<CS
     for (int c = 0; c < 5; ++c)
         line.SetColumn(c + 1, headings[c][0], headings[c][1], 1, 4);
     CDrawingBuilder* drawing = model_host::MainDrawing();
-    if (drawing)
+    double textHeight = 0.0;
+    if (drawing) {
         drawing->NewDrawing(20);
+        drawing->SetLayer(kLeftOutLayer, -1, 0, kDashedLine, 1);
+        textHeight = drawing->GetScale() / 10000.0 * drawing->GetTextHeight();
+    }
+    LabelSpace labels(2.0 * textHeight);
     const int decimals = line.m_nDistanceDecimals, areaDecimals = AreaDecimals();
     int row = 1;
     for (int k = 0; k < sections.GetSize(); ++k) {
@@ -304,8 +452,13 @@ void ShowSectionAnalysis(const CSuiDao& tunnel, CPmZdView& line, const CArray<CS
         line.SetCellText(row, 4, "超挖面积" + FormatDouble(over, areaDecimals));
         line.SetCellText(row, 5, "欠挖面积" + FormatDouble(under, areaDecimals));
         ++row;
+        if (const double chord = UnmeasuredClosingChord(tunnel, section); chord > 0.0) {
+            line.SetCellText(row, 1, "注");
+            line.SetCellText(row, 2, station + "：闭合弦长" + FormatDouble(chord, 1) + "m，未测部分计入欠挖");
+            ++row;
+        }
         if (drawing && section.m_pOutline)
-            DrawSectionAnalysis(tunnel, *drawing, section, station, k * tunnel.m_dDrawingSpacing, decimals);
+            DrawSectionAnalysis(tunnel, *drawing, labels, section, station, k * tunnel.m_dDrawingSpacing, decimals);
     }
 }
 
@@ -349,7 +502,10 @@ void CSuiDao::ShowSingleSectionResults()
     CStringArray stations;
     for (int i = 0; i < m_arDClDmFx.GetSize(); ++i) {
         m_arDClDmFx[i].Compute(m_nPointOrdering);
-        stations.Add(m_arDClDm[i].m_strStation);
+        // The station as typed, written as the line writes its stations where the line knows it.
+        const CString& typed = m_arDClDm[i].m_strStation;
+        const double mileage = line->ParseStation(typed);
+        stations.Add(mileage > -1e9 ? line->FormatStation(mileage) : typed);
     }
     ShowSectionAnalysis(*this, *line, m_arDClDmFx, stations, "单断面分析数据表");
 }

@@ -6,7 +6,9 @@
 
 #include "geometry/number_text.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -115,26 +117,81 @@ TEST_F(ResultPages, BlastHolesLieInsideTheOutlineAtTheirSpacing)
     }
 }
 
-// Points every 0.8 m round the sample's 二衬, 5 cm over and under in turn, at K0+100: a centre
-// at (1100, 2000), level 101, the line heading north, so that the offset runs east.
-void AddLiningPoints(CSuiDao& tunnel, int stage)
+// A point of a section at K0+100 given in the section frame: a centre at (1100, 2000), level
+// 101, the line heading north, so that the offset runs east.
+void AddSectionPoint(CSuiDao& tunnel, int stage, const CString& name, double offset, double height)
+{
+    CSuiDao::CSdLxClPt p;
+    p.m_strName = name;
+    p.m_strX = "1100";
+    p.m_strY = FormatDouble(2000.0 + offset, 9);
+    p.m_strH = FormatDouble(101.0 + height, 9);
+    tunnel.m_arLxClPt[stage].Add(p);
+}
+
+// Points round a stage's outline about every so much of it, each outside by the deviation at its
+// place along the outline (negative: inside).
+void AddPointsAround(CSuiDao& tunnel, int stage, double spacing, const std::function<double(int)>& outside)
 {
     const CSuiDao::CSdShjDmX& outline = tunnel.m_arShjDmK[0].m_Outline[stage];
-    const int count = static_cast<int>(outline.m_dPerimeter / 0.8);
+    const int count = static_cast<int>(outline.m_dPerimeter / spacing);
     for (int k = 0; k < count; ++k) {
         double offset = 0.0, height = 0.0, direction = 0.0;
         const double along = outline.m_dPerimeter * k / count;
         for (const CSuiDao::CSdElement& element : outline.m_arElement)
             if (element.m_dStartParameter <= along)
                 element.PointAt(along - element.m_dStartParameter, offset, height, direction);
-        const double outside = k % 2 ? 0.05 : -0.05;
-        CSuiDao::CSdLxClPt p;
-        p.m_strName = "P" + FormatInt(k + 1);
-        p.m_strX = "1100";
-        p.m_strY = FormatDouble(2000.0 + offset - outside * std::cos(direction), 9);
-        p.m_strH = FormatDouble(101.0 + height + outside * std::sin(direction), 9);
-        tunnel.m_arLxClPt[stage].Add(p);
+        AddSectionPoint(tunnel, stage, "P" + FormatInt(k + 1), offset - outside(k) * std::cos(direction),
+                        height + outside(k) * std::sin(direction));
     }
+}
+
+// Points every 0.8 m round the sample's 二衬, 5 cm over and under in turn.
+void AddLiningPoints(CSuiDao& tunnel, int stage)
+{
+    AddPointsAround(tunnel, stage, 0.8, [](int k) { return k % 2 ? 0.05 : -0.05; });
+}
+
+// A label on the section page: its text and its box, a byte's glyph half a height wide.
+struct PageLabel {
+    CString text;
+    double offset;
+    double height;
+    double halfWidth;
+};
+
+// The labels of the page's points in the order drawn, each point's name before its value.
+std::vector<PageLabel> PointLabels(const CDrawView& drawing, double h)
+{
+    std::vector<PageLabel> labels;
+    for (int i = 0; i < drawing.m_nTextCount; ++i) {
+        const CDrawView::CText& text = drawing.m_arrTexts[i];
+        if (drawing.m_arrLayers[text.m_nLayer].m_strName != "隧道断面文字")
+            labels.push_back({text.m_strText, text.m_pt.y, text.m_pt.x, text.m_strText.GetLength() * h / 4.0});
+    }
+    return labels;
+}
+
+// How many pairs of the labels' boxes overlap, found by sweeping them along the offset.
+int OverlappingPairs(std::vector<PageLabel> labels, double h)
+{
+    std::sort(labels.begin(), labels.end(),
+              [](const PageLabel& a, const PageLabel& b) { return a.offset - a.halfWidth < b.offset - b.halfWidth; });
+    int pairs = 0;
+    for (size_t a = 0; a < labels.size(); ++a)
+        for (size_t b = a + 1; b < labels.size() && labels[b].offset - labels[b].halfWidth < labels[a].offset + labels[a].halfWidth; ++b)
+            pairs += std::fabs(labels[a].offset - labels[b].offset) < labels[a].halfWidth + labels[b].halfWidth &&
+                     std::fabs(labels[a].height - labels[b].height) < h;
+    return pairs;
+}
+
+// The point of an analysed section by its name.
+const CSuiDao::CSdClPt* PointNamed(const CSuiDao::CSdDmFx& section, const CString& name)
+{
+    for (const CSuiDao::CSdClPt& point : section.m_arPoint)
+        if (point.m_strName == name)
+            return &point;
+    return nullptr;
 }
 
 // At the tunnel scale the labels of an 11 m section stand beside their points: each point's name
@@ -151,47 +208,127 @@ TEST_F(ResultPages, TheSectionDrawingLabelsEachPointBesideIt)
     ASSERT_LT(h, 0.5);
     const CSuiDao::CSdDmFx& section = m_tunnel.m_arLxDmFx[lining][0];
     const CSuiDao::CSdShjDmX& outline = *section.m_pOutline;
-    struct Box {
-        CString text;
-        double offset, height, halfWidth;
-    };
-    std::vector<Box> labels;
     double lowest = 1e9, station = 0.0;
     for (int i = 0; i < m_drawing.m_nTextCount; ++i) {
         const CDrawView::CText& text = m_drawing.m_arrTexts[i];
-        const CString layer = m_drawing.m_arrLayers[text.m_nLayer].m_strName;
         ASSERT_EQ(text.m_nAlign, 3) << text.m_strText;
-        if (layer == "隧道断面文字") {
+        if (m_drawing.m_arrLayers[text.m_nLayer].m_strName == "隧道断面文字")
             station = text.m_pt.x;
-            continue;
-        }
-        labels.push_back({text.m_strText, text.m_pt.y, text.m_pt.x, text.m_strText.GetLength() * h / 4.0});
-        lowest = std::min(lowest, text.m_pt.x - h / 2.0);
+        else
+            lowest = std::min(lowest, text.m_pt.x - h / 2.0);
     }
+    const std::vector<PageLabel> labels = PointLabels(m_drawing, h);
     const int points = section.m_arPoint.GetSize() - 1;
     ASSERT_EQ(static_cast<int>(labels.size()), 2 * points);
     EXPECT_LT(station, lowest - h);
-    for (int i = 0; i < points; ++i) {
-        const CSuiDao::CSdClPt& point = section.m_arPoint[i];
-        const Box& name = labels[2 * i];
-        const Box& value = labels[2 * i + 1];
-        EXPECT_EQ(name.text, point.m_strName);
-        for (const Box* box : {&name, &value}) {
+    for (size_t k = 0; k < labels.size(); k += 2) {
+        const PageLabel& name = labels[k];
+        const PageLabel& value = labels[k + 1];
+        const CSuiDao::CSdClPt* point = PointNamed(section, name.text);
+        ASSERT_TRUE(point) << name.text.str();
+        for (const PageLabel* box : {&name, &value}) {
             // Each corner on its side of the outline, and the label near its point.
             for (const double dOffset : {-box->halfWidth, box->halfWidth})
                 for (const double dHeight : {-h / 2.0, h / 2.0}) {
                     double normal = 0.0;
                     outline.OutlineParameter(box->offset + dOffset, box->height + dHeight, &normal);
-                    EXPECT_EQ(normal > 0.0, box == &value) << box->text.str() << " of " << point.m_strName.str();
+                    EXPECT_EQ(normal > 0.0, box == &value) << box->text.str() << " of " << point->m_strName.str();
                 }
-            EXPECT_LT(std::hypot(box->offset - point.m_dOffset, box->height - point.m_dHeight), 1.0) << box->text.str();
+            EXPECT_LT(std::hypot(box->offset - point->m_dOffset, box->height - point->m_dHeight), 1.0) << box->text.str();
         }
     }
-    for (size_t a = 0; a < labels.size(); ++a)
-        for (size_t b = a + 1; b < labels.size(); ++b)
-            EXPECT_FALSE(std::fabs(labels[a].offset - labels[b].offset) < labels[a].halfWidth + labels[b].halfWidth &&
-                         std::fabs(labels[a].height - labels[b].height) < h)
-                << labels[a].text.str() << " and " << labels[b].text.str();
+    EXPECT_EQ(OverlappingPairs(labels, h), 0);
+}
+
+// A scanner's section, a point every 2 cm, the floor not scanned: the table lists every point, the
+// drawing labels only as many as have room, and always each run's largest over- and underbreak
+// and its end points (with local areas the floor's gap ends the one run there is).
+TEST_F(ResultPages, ADenseSectionLabelsFewerPointsNoneOnAnother)
+{
+    const int lining = 2;
+    AddPointsAround(m_tunnel, lining, 0.02, [](int k) { return 0.04 * std::sin(0.013 * k) + 0.01; });
+    CArray<CSuiDao::CSdLxClPt>& scanned = m_tunnel.m_arLxClPt[lining];
+    scanned.RemoveAt(scanned.GetSize() - 250, 250);
+    scanned.RemoveAt(0, 250);
+    m_tunnel.m_bPartialAreas = 1;
+    for (const bool names : {true, false}) {
+        SCOPED_TRACE(names);
+        m_tunnel.m_bShowPointNames = names;
+        ASSERT_EQ(m_tunnel.SplitContinuousSections(lining), 1) << m_line.m_strErrorText;
+        m_tunnel.ShowContinuousSectionPage(lining);
+        const CSuiDao::CSdDmFx& section = m_tunnel.m_arLxDmFx[lining][0];
+        const int points = section.m_arPoint.GetSize() - 1;
+        ASSERT_GT(points, 1000);
+        EXPECT_EQ(m_line.GetRowCount(), points + 1);
+        const double h = m_drawing.GetScale() / 10000.0 * m_drawing.GetTextHeight();
+        const std::vector<PageLabel> labels = PointLabels(m_drawing, h);
+        EXPECT_LT(labels.size(), static_cast<size_t>(points) / 4);
+        EXPECT_GT(labels.size(), 40u);
+        EXPECT_EQ(OverlappingPairs(labels, h), 0);
+        int over = 0, under = 0;
+        for (int i = 1; i < points; ++i) {
+            if (section.m_arPoint[i].m_dNormalDistance < section.m_arPoint[over].m_dNormalDistance)
+                over = i;
+            if (section.m_arPoint[i].m_dNormalDistance > section.m_arPoint[under].m_dNormalDistance)
+                under = i;
+        }
+        // The run's ends lie either side of the left-out floor.
+        int gap = -1;
+        for (int i = 0; i < points; ++i)
+            if (std::hypot(section.m_arPoint[i + 1].m_dOffset - section.m_arPoint[i].m_dOffset,
+                           section.m_arPoint[i + 1].m_dHeight - section.m_arPoint[i].m_dHeight) > m_tunnel.m_dAreaInterval)
+                gap = i;
+        ASSERT_GE(gap, 0);
+        if (!names)
+            continue;
+        for (const int kept : {over, under, gap, (gap + 1) % points}) {
+            const CSuiDao::CSdClPt& point = section.m_arPoint[kept];
+            const auto at = std::find_if(labels.begin(), labels.end(), [&](const PageLabel& l) { return l.text == point.m_strName; });
+            ASSERT_NE(at, labels.end()) << point.m_strName.str();
+            EXPECT_LT(std::hypot(at->offset - point.m_dOffset, at->height - point.m_dHeight), 1.0) << point.m_strName.str();
+        }
+    }
+}
+
+// A point outside a wall foot is labelled along the corner's direction to it, its name beyond it
+// and its value inside from the corner, clear of the labels of the wall's and the floor's points.
+TEST_F(ResultPages, APointRoundAWallFootIsLabelledAlongTheCornersDirection)
+{
+    m_tunnel.m_arShjDmK[0].m_strStage[0] = "0;5|;;5;60 00 00;;;2;30 00 00;0;-3;;;4.598076;0;;"
+                                           "|;;5;60 00 00;;;2;30 00 00;0;-3;;;-4.598076;0;;";
+    m_tunnel.m_bLibraryChecked = 0;
+    SetLayout({{"K0+040", "K0+300"}});
+    const double cornerOffset = 4.598076, cornerHeight = -1.5;
+    AddPointsAround(m_tunnel, 0, 0.7, [](int) { return 0.05; });
+    AddSectionPoint(m_tunnel, 0, "W", cornerOffset + 0.25 * std::cos(0.4), cornerHeight - 0.25 * std::sin(0.4));
+    AddSectionPoint(m_tunnel, 0, "V", cornerOffset + 0.2 * std::cos(1.2), cornerHeight - 0.2 * std::sin(1.2));
+    ASSERT_EQ(m_tunnel.SplitContinuousSections(0), 1) << m_line.m_strErrorText;
+    m_tunnel.ShowContinuousSectionPage(0);
+    const CSuiDao::CSdDmFx& section = m_tunnel.m_arLxDmFx[0][0];
+    const double h = m_drawing.GetScale() / 10000.0 * m_drawing.GetTextHeight();
+    const std::vector<PageLabel> labels = PointLabels(m_drawing, h);
+    EXPECT_EQ(OverlappingPairs(labels, h), 0);
+    // Both values would start at the corner: only the one farther out keeps its labels.
+    const CSuiDao::CSdClPt* farther = PointNamed(section, "W");
+    ASSERT_TRUE(farther);
+    ASSERT_GE(section.m_pOutline->CornerOf(*farther), 0);
+    const auto name = std::find_if(labels.begin(), labels.end(), [](const PageLabel& l) { return l.text == "W"; });
+    ASSERT_NE(name, labels.end());
+    EXPECT_EQ(std::count_if(labels.begin(), labels.end(), [](const PageLabel& l) { return l.text == "V"; }), 0);
+    const double po = farther->m_dOffset - farther->m_dFootOffset, ph = farther->m_dHeight - farther->m_dFootHeight;
+    EXPECT_NEAR(farther->m_dFootOffset, cornerOffset, 1e-5);
+    EXPECT_NEAR(farther->m_dFootHeight, cornerHeight, 1e-5);
+    for (const PageLabel* box : {&*name, &*(name + 1)}) {
+        const double bo = box->offset - farther->m_dFootOffset, bh = box->height - farther->m_dFootHeight;
+        // On the line from the corner through the point: the name beyond the point, the value
+        // on the other side of the corner.
+        EXPECT_NEAR(bo * ph - bh * po, 0.0, 1e-9) << box->text.str();
+        const double along = (bo * po + bh * ph) / std::hypot(po, ph);
+        if (box == &*name)
+            EXPECT_GT(along, std::hypot(po, ph) + h / 2.0) << box->text.str();
+        else
+            EXPECT_LT(along, -h / 2.0) << box->text.str();
+    }
 }
 
 // The single sections' page is the stage page's over every single section, each analysed.
@@ -236,7 +373,8 @@ TEST_F(ResultPages, SingleSectionsShowTheStagePageOfEach)
     m_tunnel.GetExcavationAreas(continuous, over, under);
     for (int k = 0; k < 2; ++k) {
         const int summary = (k + 1) * (points + 1);
-        EXPECT_EQ(m_line.GetCellText(summary - 1, 1), k ? "130" : "100");
+        // Typed "100" and "130": written as stations, in the table and under each drawing.
+        EXPECT_EQ(m_line.GetCellText(summary - 1, 1), k ? "K0+130.000" : "K0+100.000");
         EXPECT_EQ(m_line.GetCellText(summary, 4), "超挖面积" + FormatDouble(over, 3));
         EXPECT_EQ(m_line.GetCellText(summary, 5), "欠挖面积" + FormatDouble(under, 3));
         EXPECT_EQ(m_tunnel.m_arDClDmFx[k].m_arPoint.GetSize(), points + 1);
@@ -246,6 +384,10 @@ TEST_F(ResultPages, SingleSectionsShowTheStagePageOfEach)
     for (const CDrawView::CPolyLine& polyline : m_drawing.m_arrPolyLines)
         measuredLines += m_drawing.m_arrLayers[polyline.m_nLayer].m_strName == "实测断面";
     EXPECT_EQ(measuredLines, 2);
+    int stationLabels = 0;
+    for (int i = 0; i < m_drawing.m_nTextCount; ++i)
+        stationLabels += m_drawing.m_arrTexts[i].m_strText == "K0+130.000";
+    EXPECT_EQ(stationLabels, 1);
 }
 
 // The shield's initial markers turned and shifted by a known motion: the front and rear centres
