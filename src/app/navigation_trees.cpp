@@ -515,7 +515,8 @@ void CLeftView::BuildTunnelTree(CTree& tree)
 
     HTREEITEM single = AddFolder(tree, TVI_ROOT, "隧道单断面分析");
     nodes.hSingleSection = AddLeaf(tree, single, "单实测断面", 4010);
-    AddLeaves(tree, single, {{"单断面分析图", 4020}, {"断面图分页", 4030}, {"周边炮眼坐标计算", 4040}});
+    AddLeaves(tree, single,
+              {{"单断面分析数据表", 4015}, {"单断面分析图", 4020}, {"断面图分页", 4030}, {"周边炮眼坐标计算", 4040}});
     tree.Expand(single, TVE_EXPAND);
 
     tree.SelectItem(nodes.hDesignLibrary);

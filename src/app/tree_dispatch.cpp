@@ -335,6 +335,8 @@ const CNodeRule kNodeRules[] = {
     {3, 3040, 3999, 100, "PMZD_DATATABLE", {Buttons(1), ShowIndexed("SD_LXDDCHX")}},
     {3, 3050, 3999, 100, "PMZD_DATATABLE", {Buttons(1), ShowIndexed("SD_LXDMPYZB")}},
     {3, 4010, 4010, One, "PMZD_DATATABLE", {Buttons(1), Show("SD_DCLDM")}},
+    // The single sections' table and drawing, as a stage's, each from its own node.
+    {3, 4015, 4015, One, "PMZD_TABLE", {Call([](int) { if (g_pSuiDao) g_pSuiDao->ShowSingleSectionResults(); })}},
     {3, 4020, 4020, One, "DRAW", {Call([](int) { if (g_pSuiDao) g_pSuiDao->ShowSingleSectionResults(); })}},
     // The single sections' paged drawing has no builder yet.
     {3, 4030, 4030, One, "DRAW", {Pending()}},
@@ -484,6 +486,8 @@ void RunModeHelp(int mode, DWORD_PTR code)
 
 void RunRule(const CNodeRule& rule, int index)
 {
+    if (g_pDrawView)
+        g_pDrawView->ForgetUserView();
     if (rule.view)
         SwitchView(rule.view);
     for (const CStep& step : rule.steps) {

@@ -404,6 +404,9 @@ public:
     // command placed the view itself, or the user's own view of a drawing of the same kind
     // still shows part of it. A view out of sight then does so when it is next shown.
     void FitNewDrawing();
+    // Another page is opened: the user's view belonged to the drawing before it, so the next new
+    // drawing is shown whole whatever its kind.
+    void ForgetUserView() { m_bUserMovedView = false; }
     // Whether any part of the drawing's extents lies in the window.
     bool ExtentsInView();
     // The fit into a rectangle of logical units already shrunk by the margin.

@@ -20,8 +20,10 @@ constexpr double kFullTurn = 2.0 * std::numbers::pi;
 constexpr double kSectionQuarterTurn = std::numbers::pi / 2.0;
 constexpr double kNoOutlineCrossing = 1e10;
 
-// The notice the single-section pages show in place of a drawing (text codec, alphabet 1).
-constexpr const char* kSectionPageNotice = "gG-OzPKtm}z.gPxGgji6jg!Xz(Zz|G6mmi)*m)E)zj{E1IiK9:iH1E]Vb";
+// The notice the single-section pages show in place of a drawing, naming the nodes that show the
+// analysis (text codec, alphabet 1).
+constexpr const char* kSectionPageNotice =
+    "gG-OzPKtm}z.gPxGgji6jg!Xz(Zz|G6m1(]Q:)z)_iBUNiiK9:GxUm)O|1O:xi.g_i]}zG]9gG-OzPKtgji6jmOP_i]T_9";
 
 // The direction from a point to another (offset, height), not brought into range.
 double RawDirection(double fromOffset, double fromHeight, double toOffset, double toHeight)

@@ -14,6 +14,10 @@
 #include "graphics/draw_view.h"
 #include "tunnel/sui_dao.h"
 
+#include <QApplication>
+#include <QTest>
+#include <QWheelEvent>
+
 #include <cmath>
 #include <numbers>
 
@@ -66,7 +70,7 @@ TEST_F(SingleSectionProgram, ATypedSectionIsCheckedOnceAndAnalysedAlongTheOutlin
         EXPECT_EQ(analysed[i].m_strName, expected[i].name) << i;
         EXPECT_NEAR(analysed[i].m_dNormalDistance, expected[i].distance, 1e-6) << i;
     }
-    EXPECT_EQ(g_pDrawView->GetShownText(), "当前图形无法显示：单断面超欠挖分析已完成，本页不显示断面图。");
+    EXPECT_EQ(g_pDrawView->GetShownText(), "当前图形无法显示：单断面超欠挖分析已完成，结果见“单断面分析数据表”和“单断面分析图”。");
 
     // Checked already: a second compute analyses without checking again.
     tree.SetItemImage(node, CLeftView::ImageLeaf, CLeftView::ImageLeaf);
@@ -74,21 +78,44 @@ TEST_F(SingleSectionProgram, ATypedSectionIsCheckedOnceAndAnalysedAlongTheOutlin
     EXPECT_EQ(NodeImages(tree, node), std::make_pair(int(CLeftView::ImageLeaf), int(CLeftView::ImageLeaf)));
     EXPECT_EQ(g_pSuiDao->m_arDClDmFx[0].m_arPoint.GetSize(), 4);
 
+    // Its analysis table, reached through the tree: the points, the section's line and, as only
+    // the crown was measured, a note that the chord closing it counts the rest as underbreak.
+    const HTREEITEM table = FindNode(tree, {"隧道单断面分析", "单断面分析数据表"});
+    ASSERT_TRUE(table);
+    g_pLeftView->SelectTreeNode(table);
+    EXPECT_EQ(Frame()->m_strCurrentView, "PMZD_TABLE");
+    EXPECT_EQ(g_pPmZdView->m_strTitle, "单断面分析数据表");
+    ASSERT_EQ(g_pPmZdView->GetRowCount(), 5);
+    EXPECT_EQ(g_pPmZdView->GetCellText(1, 1), "K1+500.000");
+    EXPECT_EQ(g_pPmZdView->GetCellText(1, 2), "out");
+    EXPECT_EQ(g_pPmZdView->GetCellText(4, 1), "本断面");
+    EXPECT_EQ(g_pPmZdView->GetCellText(5, 1), "注");
+    EXPECT_EQ(g_pPmZdView->GetCellText(5, 2), "K1+500.000：闭合弦长4.6m，未测部分计入欠挖");
+    // The table stands under the sections' grid too.
+    SendMessage(g_pLeftView, WM_TREEITEM, static_cast<WPARAM>(CLeftView::ModeTunnel), static_cast<LPARAM>(4010));
+    EXPECT_EQ(Frame()->m_strCurrentView, "PMZD_DATATABLE");
+    EXPECT_EQ(g_pPmZdView->m_strTitle, "单断面分析数据表");
+
     // Its analysis drawing: the section's outline and measured line at the tunnel scale, and the
-    // table behind it with the points and the section's line.
+    // same table behind it. It is shown whole, also after the user zoomed into the design
+    // section's drawing (of the same kind) in the pane under the grid.
+    SendMessage(g_pLeftView, WM_TREEITEM, static_cast<WPARAM>(CLeftView::ModeTunnel), static_cast<LPARAM>(2000));
+    QTest::qWait(1);
+    QWheelEvent wheel(QPointF(100, 100), QPointF(g_pDrawView->mapToGlobal(QPoint(100, 100))), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(g_pDrawView, &wheel);
+    ASSERT_TRUE(g_pDrawView->m_bUserMovedView);
     SendMessage(g_pLeftView, WM_TREEITEM, static_cast<WPARAM>(CLeftView::ModeTunnel), static_cast<LPARAM>(4020));
+    QTest::qWait(1);
     EXPECT_EQ(Frame()->m_strCurrentView, "DRAW");
     EXPECT_EQ(g_pDrawView->GetShownText(), "");
     EXPECT_EQ(g_pDrawView->m_nDrawingKind, 20);
     EXPECT_GT(g_pDrawView->m_arrPolyLines.GetSize(), 0);
+    const double shown = g_pDrawView->m_dViewScale;
+    g_pDrawView->ZoomAll();
+    EXPECT_DOUBLE_EQ(shown, g_pDrawView->m_dViewScale);
     EXPECT_EQ(g_pPmZdView->m_strTitle, "单断面分析数据表");
-    ASSERT_EQ(g_pPmZdView->GetRowCount(), 4);
-    EXPECT_EQ(g_pPmZdView->GetCellText(1, 2), "out");
-    EXPECT_EQ(g_pPmZdView->GetCellText(4, 1), "本断面");
-    // The table stands under the sections' grid.
-    SendMessage(g_pLeftView, WM_TREEITEM, static_cast<WPARAM>(CLeftView::ModeTunnel), static_cast<LPARAM>(4010));
-    EXPECT_EQ(Frame()->m_strCurrentView, "PMZD_DATATABLE");
-    EXPECT_EQ(g_pPmZdView->m_strTitle, "单断面分析数据表");
+    ASSERT_EQ(g_pPmZdView->GetRowCount(), 5);
 
     // Storing the library discards the analysis, which referred into it.
     view.ShowDataType("SD_SHJDMK");
