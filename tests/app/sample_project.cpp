@@ -21,8 +21,10 @@
 #include "setout/ui/dlfy_view.h"
 #include "tools/ui/aux_view.h"
 #include "traverse/ui/dx_view.h"
+#include "tunnel/sui_dao.h"
 
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <tuple>
@@ -396,20 +398,46 @@ CSectionPoint PointOnSection(const CZh& stake, const CCrownArc& arc, int degrees
     return Beside(stake, distance * std::sin(a), arc.top - arc.radius + distance * std::cos(a));
 }
 
-// Points measured on a stage's crown over 60 degrees each side, a few centimetres off the
-// outline (overbreak for the excavation), at sections 10 m apart.
-Rows MeasuredCrown(double from, double to, const CCrownArc& arc, const char* prefix)
+// A section of a stage as a survey of the driven tunnel measures it: from the left wall half a
+// metre above the design line, over the crown, down to the right wall at that height, a point
+// about every 1.5 m of the outline; the floor lies under the muck or the road. Each point lies off
+// the design outline by the stage's break at its place (positive: outside).
+std::vector<CSectionPoint> MeasuredArch(const CZh& stake, int stage, const std::function<double(int)>& outside)
+{
+    const CSuiDao::CSdShjDmX& outline = g_pSuiDao->m_arShjDmK[0].m_Outline[stage];
+    const int steps = static_cast<int>(std::round(outline.m_dPerimeter / 1.5));
+    std::vector<CSectionPoint> points;
+    for (int k = 0; k < steps; ++k) {
+        const double along = outline.m_dPerimeter * (k + 0.5) / steps;
+        double offset = 0.0, height = 0.0, direction = 0.0;
+        for (const CSuiDao::CSdElement& element : outline.m_arElement)
+            if (element.m_dStartParameter <= along)
+                element.PointAt(along - element.m_dStartParameter, offset, height, direction);
+        if (height < 0.5)
+            continue;
+        // Outwards is left of the outline's clockwise run.
+        const double out = outside(static_cast<int>(points.size()));
+        points.push_back(Beside(stake, offset - out * std::cos(direction), height + out * std::sin(direction)));
+    }
+    return points;
+}
+
+// The excavation broken out 2 to 14 cm beyond the outline; a lining within 1.5 cm of it.
+double StageBreak(int stage, double station, int point)
+{
+    const double wave = std::sin(station + 1.7 * point);
+    return stage == 0 ? 0.08 + 0.06 * wave : 0.015 * wave;
+}
+
+// The sections of a stage measured every 10 m, as its grid of continuous points takes them.
+Rows MeasuredSections(double from, double to, int stage, const char* prefix)
 {
     Rows points;
     int n = 0;
-    for (double station = from; station <= to + 1e-6; station += 10.0) {
-        const CZh stake = StakeAt(station);
-        for (int degrees = -60; degrees <= 60; degrees += 10) {
-            const double distance = arc.radius + 0.04 + 0.05 * std::sin(station + degrees);
-            const CSectionPoint p = PointOnSection(stake, arc, degrees, distance);
+    for (double station = from; station <= to + 1e-6; station += 10.0)
+        for (const CSectionPoint& p :
+             MeasuredArch(StakeAt(station), stage, [&](int k) { return StageBreak(stage, station, k); }))
             points.push_back({prefix + Fixed(++n, 0), Fixed(p.x), Fixed(p.y), Fixed(p.h), Fixed(station)});
-        }
-    }
     return points;
 }
 
@@ -417,6 +445,10 @@ CString Point3(const CSectionPoint& p) { return Fixed(p.x) + ";" + Fixed(p.y) + 
 
 void TypeTunnel()
 {
+    // The sections are measured over the arch and the walls alone: their areas leave out the span
+    // across the floor. The setting is the one "计算局部面积" of the project settings' tunnel page
+    // holds; set here alone, as the dialog's OK would store the whole line's pages too.
+    g_pSuiDao->m_bPartialAreas = 1;
     // The sample section's waterproofing sheet and its finish follow the secondary lining.
     CDataView& view = *g_pDataView;
     view.ShowDataType("");
@@ -425,11 +457,11 @@ void TypeTunnel()
     TypeKind("SD_SHJDMK", {{"", "", "", "", lining, lining}});
     TypeKind("SD_SHJDMSET", {{Fixed(kTunnelStart), Fixed(kTunnelEnd), "示例隧道", "示例隧道", "青石岭隧道"}});
     TypeKind("SD_UPDOWN", {{"2560", "0"}, {Fixed(kTunnelEnd), "0.030"}});
-    TypeKind("SD_LXCLDM0", MeasuredCrown(kTunnelStart + 20.0, kTunnelStart + 60.0, kExcavation, "K"));
-    TypeKind("SD_LXCLDM1", MeasuredCrown(kTunnelStart + 10.0, kTunnelStart + 40.0, kPrimaryLining, "C"));
-    TypeKind("SD_LXCLDM2", MeasuredCrown(kTunnelStart + 10.0, kTunnelStart + 20.0, kSecondaryLining, "E"));
-    TypeKind("SD_LXCLDM3", MeasuredCrown(kTunnelStart + 10.0, kTunnelStart + 10.0, kSecondaryLining, "W"));
-    TypeKind("SD_LXCLDM4", MeasuredCrown(kTunnelStart + 10.0, kTunnelStart + 10.0, kSecondaryLining, "S"));
+    TypeKind("SD_LXCLDM0", MeasuredSections(kTunnelStart + 20.0, kTunnelStart + 60.0, 0, "K"));
+    TypeKind("SD_LXCLDM1", MeasuredSections(kTunnelStart + 10.0, kTunnelStart + 40.0, 1, "C"));
+    TypeKind("SD_LXCLDM2", MeasuredSections(kTunnelStart + 10.0, kTunnelStart + 20.0, 2, "E"));
+    TypeKind("SD_LXCLDM3", MeasuredSections(kTunnelStart + 10.0, kTunnelStart + 10.0, 3, "W"));
+    TypeKind("SD_LXCLDM4", MeasuredSections(kTunnelStart + 10.0, kTunnelStart + 10.0, 4, "S"));
     TypeKind("SD_ALERT", {{"预埋钢板", Fixed(kTunnelStart + 35.0), "-4.5", "1.2", "照明配电箱"}});
     // Points at the face of each stage, to set out how much is still to break or is broken
     // beyond, and the blast holes round the face.
@@ -444,14 +476,13 @@ void TypeTunnel()
         TypeKind(("SD_LXDDCHX" + Fixed(stage, 0)).GetString(), points);
         TypeKind(("SD_LXDMPYZB" + Fixed(stage, 0)).GetString(), {{Fixed(kTunnelStart + 70.0), "0.5", "0"}});
     }
-    // One section measured on its own with the secondary lining's points.
+    // One section of the secondary lining measured on its own.
     const double singleStation = kTunnelStart + 100.0;
     const CZh single = StakeAt(singleStation);
     CString measured;
-    for (int degrees = -50; degrees <= 50; degrees += 25) {
-        const CSectionPoint p = PointOnSection(single, kSecondaryLining, degrees, kSecondaryLining.radius + 0.02 * degrees / 50.0);
-        measured += (measured.IsEmpty() ? "" : "|") + ("L" + Fixed(degrees / 25.0 + 3.0, 0)) + ";" + Point3(p);
-    }
+    int named = 0;
+    for (const CSectionPoint& p : MeasuredArch(single, 2, [&](int k) { return StageBreak(2, singleStation, k); }))
+        measured += (measured.IsEmpty() ? "" : "|") + ("L" + Fixed(++named, 0)) + ";" + Point3(p);
     TypeKind("SD_DCLDM", {{Fixed(singleStation), Fixed(single.x), Fixed(single.y), Fixed(single.elevation),
                            FormatDmsValue(RadianToDms(single.azimuth), 1), "0", "青石岭隧道", "示例隧道", "二衬", measured}});
     TypeKind("SD_DDMPYZB", {{Fixed(singleStation), "0.5", "0"}});
