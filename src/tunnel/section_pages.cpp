@@ -15,9 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
+#include <limits>
 #include <numbers>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -235,49 +234,92 @@ LabelBox TextBeyond(const CString& text, double offset, double height, double to
     return {offset + towardsOffset * reach, height + towardsHeight * reach, halfWidth, halfHeight};
 }
 
-// The label boxes already on a page, in a grid of square cells, so that telling whether a new box
-// meets one looks only at its own cells.
+// The label boxes placed on a section's drawing, in a grid of square cells over the room its
+// labels may take, so that telling whether a new box meets one looks only at its own cells.
 class LabelSpace {
 public:
-    explicit LabelSpace(double cell) : m_cell(cell) {}
-
-    // Whether none of the boxes meets a box on the page; then they are put on it.
-    bool Place(const std::vector<LabelBox>& boxes)
+    // Room for the candidates, in cells of about the size given.
+    LabelSpace(const std::vector<LabelBox>& candidates, double cell) : m_cell(cell)
     {
-        for (const LabelBox& box : boxes)
-            for (const std::int64_t key : Cells(box))
-                if (const auto found = m_grid.find(key); found != m_grid.end())
-                    for (const int other : found->second)
-                        if (Meet(box, m_boxes[other]))
-                            return false;
-        for (const LabelBox& box : boxes) {
-            for (const std::int64_t key : Cells(box))
-                m_grid[key].push_back(static_cast<int>(m_boxes.size()));
-            m_boxes.push_back(box);
+        if (candidates.empty())
+            return;
+        m_minOffset = m_minHeight = std::numeric_limits<double>::max();
+        double maxOffset = -m_minOffset, maxHeight = -m_minOffset;
+        for (const LabelBox& box : candidates) {
+            m_minOffset = std::min(m_minOffset, box.offset - box.halfWidth);
+            m_minHeight = std::min(m_minHeight, box.height - box.halfHeight);
+            maxOffset = std::max(maxOffset, box.offset + box.halfWidth);
+            maxHeight = std::max(maxHeight, box.height + box.halfHeight);
+        }
+        // Points far off the outline would stretch the grid: coarser cells keep it to the labels' size.
+        const size_t enough = 16 * candidates.size() + 4096;
+        for (;;) {
+            m_columns = static_cast<int>((maxOffset - m_minOffset) / m_cell) + 1;
+            m_rows = static_cast<int>((maxHeight - m_minHeight) / m_cell) + 1;
+            if (static_cast<size_t>(m_columns) * static_cast<size_t>(m_rows) <= enough)
+                break;
+            m_cell *= 2.0;
+        }
+        m_first.assign(static_cast<size_t>(m_columns) * static_cast<size_t>(m_rows), -1);
+    }
+
+    // Whether none of the boxes (of the candidates) meets a box placed; then they are placed too.
+    bool Place(const LabelBox* boxes, int count)
+    {
+        for (int k = 0; k < count; ++k) {
+            bool meets = false;
+            ForEachCell(boxes[k], [&](int cell) {
+                for (int entry = m_first[cell]; entry >= 0 && !meets; entry = m_entries[entry].next)
+                    meets = Meet(boxes[k], m_placed[m_entries[entry].box]);
+            });
+            if (meets)
+                return false;
+        }
+        for (int k = 0; k < count; ++k) {
+            const int box = static_cast<int>(m_placed.size());
+            m_placed.push_back(boxes[k]);
+            ForEachCell(boxes[k], [&](int cell) {
+                m_entries.push_back({box, m_first[cell]});
+                m_first[cell] = static_cast<int>(m_entries.size()) - 1;
+            });
         }
         return true;
     }
 
 private:
+    struct Entry {
+        int box;
+        int next;   // the cell's entry before, -1 for none
+    };
+
     static bool Meet(const LabelBox& a, const LabelBox& b)
     {
         return std::fabs(a.offset - b.offset) < a.halfWidth + b.halfWidth &&
                std::fabs(a.height - b.height) < a.halfHeight + b.halfHeight;
     }
 
-    std::vector<std::int64_t> Cells(const LabelBox& box) const
+    template <class Visit>
+    void ForEachCell(const LabelBox& box, Visit visit) const
     {
-        const auto index = [&](double value) { return static_cast<std::int64_t>(std::floor(value / m_cell)); };
-        std::vector<std::int64_t> keys;
-        for (std::int64_t i = index(box.offset - box.halfWidth); i <= index(box.offset + box.halfWidth); ++i)
-            for (std::int64_t j = index(box.height - box.halfHeight); j <= index(box.height + box.halfHeight); ++j)
-                keys.push_back(i * 4294967296LL + j);
-        return keys;
+        const auto column = [&](double offset) {
+            return std::clamp(static_cast<int>((offset - m_minOffset) / m_cell), 0, m_columns - 1);
+        };
+        const auto row = [&](double height) {
+            return std::clamp(static_cast<int>((height - m_minHeight) / m_cell), 0, m_rows - 1);
+        };
+        for (int i = column(box.offset - box.halfWidth); i <= column(box.offset + box.halfWidth); ++i)
+            for (int j = row(box.height - box.halfHeight); j <= row(box.height + box.halfHeight); ++j)
+                visit(i * m_rows + j);
     }
 
     double m_cell;
-    std::vector<LabelBox> m_boxes;
-    std::unordered_map<std::int64_t, std::vector<int>> m_grid;
+    double m_minOffset = 0.0;
+    double m_minHeight = 0.0;
+    int m_columns = 0;
+    int m_rows = 0;
+    std::vector<int> m_first;   // each cell's last entry, -1 for none
+    std::vector<Entry> m_entries;
+    std::vector<LabelBox> m_placed;
 };
 
 // The order in which a section's points claim room for their labels: of each measured run the
@@ -327,8 +369,8 @@ std::vector<int> LabelClaims(const CSuiDao::CSdDmFx& section, const CSuiDao::CMe
 // outline and its value inside both, across the outline at the point's foot (round a corner along
 // the corner's direction to the point), and the station under all. Where labels would meet, a
 // point that claims room later goes without them.
-void DrawSectionAnalysis(const CSuiDao& tunnel, CDrawingBuilder& drawing, LabelSpace& labels,
-                         const CSuiDao::CSdDmFx& section, const CString& station, double shift, int decimals)
+void DrawSectionAnalysis(const CSuiDao& tunnel, CDrawingBuilder& drawing, const CSuiDao::CSdDmFx& section,
+                         const CString& station, double shift, int decimals)
 {
     const Outline& outline = *section.m_pOutline;
     outline.Draw(0, shift, 0.0);
@@ -350,6 +392,15 @@ void DrawSectionAnalysis(const CSuiDao& tunnel, CDrawingBuilder& drawing, LabelS
     }
     const double textHeight = drawing.GetScale() / 10000.0 * drawing.GetTextHeight();
     double bottom = outline.m_dMinHeight;
+    // Each point's labels, name and value, in the order the points claim room for them.
+    struct PointLabels {
+        int count = 0;
+        const char* layers[2] = {};
+        CString texts[2];
+        LabelBox boxes[2] = {};
+    };
+    std::vector<PointLabels> claims;
+    std::vector<LabelBox> candidates;
     for (const int i : LabelClaims(section, measured)) {
         const CSuiDao::CSdClPt& point = section.m_arPoint[i];
         bottom = std::min(bottom, point.m_dHeight);
@@ -365,25 +416,28 @@ void DrawSectionAnalysis(const CSuiDao& tunnel, CDrawingBuilder& drawing, LabelS
             outOffset = away * (point.m_dOffset - footOffset) / fromCorner;
             outHeight = away * (point.m_dHeight - footHeight) / fromCorner;
         }
-        std::vector<std::pair<const char*, CString>> texts;
-        std::vector<LabelBox> boxes;
-        if (tunnel.m_bShowPointNames) {
-            const double beyond = std::max(outside, 0.0);
-            texts.emplace_back(kPointNameLayer, point.m_strName);
-            boxes.push_back(TextBeyond(point.m_strName, footOffset + outOffset * beyond + shift,
-                                       footHeight + outHeight * beyond, outOffset, outHeight, textHeight));
-        }
-        if (tunnel.m_bShowOverUnder) {
-            const double within = std::min(outside, 0.0);
-            const CString value = OverUnderText(tunnel, point.m_dNormalDistance, decimals);
-            texts.emplace_back(kOverUnderLayer, value);
-            boxes.push_back(TextBeyond(value, footOffset + outOffset * within + shift, footHeight + outHeight * within,
-                                       -outOffset, -outHeight, textHeight));
-        }
-        if (!labels.Place(boxes))
+        PointLabels labels;
+        const auto add = [&](const char* layer, const CString& text, double along, double towards) {
+            labels.layers[labels.count] = layer;
+            labels.texts[labels.count] = text;
+            labels.boxes[labels.count] =
+                TextBeyond(text, footOffset + outOffset * along + shift, footHeight + outHeight * along,
+                           towards * outOffset, towards * outHeight, textHeight);
+            candidates.push_back(labels.boxes[labels.count++]);
+        };
+        if (tunnel.m_bShowPointNames)
+            add(kPointNameLayer, point.m_strName, std::max(outside, 0.0), 1.0);
+        if (tunnel.m_bShowOverUnder)
+            add(kOverUnderLayer, OverUnderText(tunnel, point.m_dNormalDistance, decimals), std::min(outside, 0.0), -1.0);
+        if (labels.count > 0)
+            claims.push_back(std::move(labels));
+    }
+    LabelSpace room(candidates, 2.0 * textHeight);
+    for (const PointLabels& labels : claims) {
+        if (!room.Place(labels.boxes, labels.count))
             continue;
-        for (size_t k = 0; k < texts.size(); ++k)
-            drawing.AddText(texts[k].first, texts[k].second, boxes[k].height, boxes[k].offset, 3, 0.0, 0);
+        for (int k = 0; k < labels.count; ++k)
+            drawing.AddText(labels.layers[k], labels.texts[k], labels.boxes[k].height, labels.boxes[k].offset, 3, 0.0, 0);
     }
     const double stationHeight = drawing.GetScale() / 10000.0 * (drawing.GetTextHeight() + 10.0);
     drawing.AddText(kStationLayer, station, bottom - 2.0 * textHeight - 1.5 * stationHeight, shift, 3, 0.0, 1);
@@ -420,13 +474,10 @@ void ShowSectionAnalysis(const CSuiDao& tunnel, CPmZdView& line, const CArray<CS
     for (int c = 0; c < 5; ++c)
         line.SetColumn(c + 1, headings[c][0], headings[c][1], 1, 4);
     CDrawingBuilder* drawing = model_host::MainDrawing();
-    double textHeight = 0.0;
     if (drawing) {
         drawing->NewDrawing(20);
         drawing->SetLayer(kLeftOutLayer, -1, 0, kDashedLine, 1);
-        textHeight = drawing->GetScale() / 10000.0 * drawing->GetTextHeight();
     }
-    LabelSpace labels(2.0 * textHeight);
     const int decimals = line.m_nDistanceDecimals, areaDecimals = AreaDecimals();
     int row = 1;
     for (int k = 0; k < sections.GetSize(); ++k) {
@@ -458,7 +509,7 @@ void ShowSectionAnalysis(const CSuiDao& tunnel, CPmZdView& line, const CArray<CS
             ++row;
         }
         if (drawing && section.m_pOutline)
-            DrawSectionAnalysis(tunnel, *drawing, labels, section, station, k * tunnel.m_dDrawingSpacing, decimals);
+            DrawSectionAnalysis(tunnel, *drawing, section, station, k * tunnel.m_dDrawingSpacing, decimals);
     }
 }
 
