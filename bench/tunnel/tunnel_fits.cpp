@@ -1,11 +1,13 @@
 // The circle and ellipse fits of a lining stage's sections: 2,000 sections of 50 points on a
 // circular design, fitted, against analysing the same sections (one projection per point);
 // within three times. And the stage's section page, table and drawing, of 2,000 sections within
-// fifteen times the page of 200.
+// fifteen times the page of 200; of scanned sections, a point every 2 cm (1,634 a section) where
+// most points go without labels for want of room, ten sections within fifteen times one.
 
 #include "bench_line.h"
 
 #include "app/process_objects.h"
+#include "geometry/number_text.h"
 #include "geometry/random_in_range.h"
 #include "graphics/draw_view.h"
 #include "tunnel/sui_dao.h"
@@ -13,18 +15,21 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <utility>
 
 namespace tunnel_fits_bench {
 
 constexpr int kPointsPerSection = 50;
 constexpr double kRadius = 5.2;
+const int kScannedPoints = static_cast<int>(2.0 * std::numbers::pi * kRadius / 0.02);
 
-// A tunnel whose excavation is a circle, its stage 0 holding sections of points around it.
-CSuiDao& Tunnel(int sections)
+// A tunnel whose excavation is a circle, its stage 0 holding sections of named points around it.
+CSuiDao& Tunnel(int sections, int points = kPointsPerSection)
 {
-    static CSuiDao tunnels[2];
-    CSuiDao& tunnel = tunnels[sections > 200 ? 1 : 0];
+    static std::map<std::pair<int, int>, CSuiDao> tunnels;
+    CSuiDao& tunnel = tunnels[{sections, points}];
     if (tunnel.m_arLxDmFx[0].GetSize() == sections)
         return tunnel;
     CPmZdView& line = bench_line::View("bench_tunnel_fits");
@@ -43,10 +48,11 @@ CSuiDao& Tunnel(int sections)
         section.m_nOutlineKind = CSuiDao::CSdDmFx::LibraryOutline;
         section.m_pOutline = &tunnel.m_arShjDmK[0].m_Outline[0];
         section.m_bOutlineValid = 1;
-        section.m_arPoint.SetSize(kPointsPerSection);
-        for (int k = 0; k < kPointsPerSection; ++k) {
-            const double t = 2.0 * std::numbers::pi * k / kPointsPerSection;
+        section.m_arPoint.SetSize(points);
+        for (int k = 0; k < points; ++k) {
+            const double t = 2.0 * std::numbers::pi * k / points;
             const double r = kRadius + RandomInRange(-0.05, 0.05);
+            section.m_arPoint[k].m_strName = "P" + FormatInt(k + 1);
             section.m_arPoint[k].m_dOffset = r * std::sin(t);
             section.m_arPoint[k].m_dHeight = r * std::cos(t);
         }
@@ -85,5 +91,17 @@ void BM_ContinuousSectionPage(benchmark::State& state)
     state.counters["limit_growth_x10"] = 15;
 }
 BENCHMARK(BM_ContinuousSectionPage)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// The page of one and of ten scanned sections: within fifteen times.
+void BM_ScannedSectionPage(benchmark::State& state)
+{
+    CSuiDao& tunnel = Tunnel(static_cast<int>(state.range(0)), kScannedPoints);
+    for (auto _ : state)
+        tunnel.ShowContinuousSectionPage(0);
+    state.counters["rows"] = bench_line::View("bench_tunnel_fits").GetRowCount();
+    state.counters["labels"] = static_cast<CDrawView*>(g_pDrawView)->m_nTextCount;
+    state.counters["limit_growth_x10"] = 15;
+}
+BENCHMARK(BM_ScannedSectionPage)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 } // namespace tunnel_fits_bench
