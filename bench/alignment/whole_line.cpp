@@ -1,7 +1,7 @@
 // The whole-line computation of a 100 km and a 1,000 km line at a 20 m station interval: a curve
 // every 500 m (spiral, arc, spiral, turning right and left in turn), a grade point every 500 m
-// with its vertical curve, a bridge of six spans every kilometre, a tunnel every fifth kilometre
-// and a junction on every fifth straight. The station list alone and the list with the full
+// with its vertical curve, a bridge of six spans every kilometre, a tunnel every fifth kilometre,
+// a junction on every fifth straight and two extra stations a kilometre, typed from the end back. The station list alone and the list with the full
 // evaluation of every station; the counters give the list's size and the peak memory of the
 // process. The computation grows with the line: 1,000 km take at most 15 times 100 km. Then the
 // 100 km computation with 500 culvert bodies on the line, one in a hundred of them faulty, against
@@ -9,6 +9,7 @@
 
 #include "bench_line.h"
 
+#include "alignment/query_stakeout_records.h"
 #include "app/process_objects.h"
 
 #include <benchmark/benchmark.h>
@@ -34,12 +35,20 @@ CString Station(double metres)
     return CString(text);
 }
 
-// A bridge 20+4*25+20 m every kilometre, a 300 m tunnel every fifth kilometre, and a junction in
-// the middle of every fifth straight, with crossing riros on both sides.
+// A bridge 20+4*25+20 m every kilometre, a 300 m tunnel every fifth kilometre, a junction in
+// the middle of every fifth straight, with crossing riros on both sides, and two extra stations
+// a kilometre in falling order.
 void BuildStructures(CPmZdView& view, int kilometres)
 {
     view.m_arrQlSd.RemoveAll();
     view.m_arrJchk.RemoveAll();
+    view.m_arrJzh.RemoveAll();
+    for (int k = 2 * kilometres - 1; k >= 0; --k) {
+        CPmZdView::CJzh extra;
+        extra.m_strStation = Station(k * 500.0 + 255.5);
+        extra.m_strName.Format("加%d", k + 1);
+        view.m_arrJzh.Add(extra);
+    }
     for (int km = 0; km < kilometres; ++km) {
         CPmZdView::CQlSdData bridge;
         bridge.m_strStartStation = Station(km * 1000.0 + 200.0);

@@ -1,5 +1,6 @@
-// The whole-line station list: whole stations in each chain-break segment, the chain breaks, and
-// every station where something of the riro changes or stands, each with its label and kind bits.
+// The whole-line station list: whole stations in each chain-break segment, the chain breaks, the
+// extra stations typed, and every station where something of the riro changes or stands, each
+// with its label and kind bits.
 
 #include "geometry/number_text.h"
 #include "alignment/pm_element.h"
@@ -11,6 +12,8 @@
 #include <cmath>
 #include <new>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -31,7 +34,9 @@ enum {
     KindWidthChange = 0x10,
     KindCrossfallChange = 0x20,
     KindGroundPoint = 0x40,
+    // A junction's centre is listed as an extra station is.
     KindJunctionCentre = 0x80,
+    KindExtraStation = 0x80,
     KindCulvert = 0x100,
     KindStructure = 0x200,
     KindPier = 0x400,
@@ -500,6 +505,29 @@ int CPmZdView::BuildStationList()
                 }
             }
         }
+    }
+
+    // Extra stations go in rising order, so that the insertions walk the list once.
+    std::vector<std::pair<double, int>> extras;
+    extras.reserve(m_arrJzh.GetSize());
+    for (int r = 0; r < m_arrJzh.GetSize(); ++r) {
+        CString text = m_arrJzh[r].m_strStation;
+        text.Trim();
+        if (text.IsEmpty())
+            continue;
+        const double station = ParseStation(text);
+        if (start <= station && station <= end)
+            extras.emplace_back(station, r);
+    }
+    std::stable_sort(extras.begin(), extras.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [station, r] : extras) {
+        zh.Reset();
+        zh.station = station;
+        zh.kind = KindExtraStation;
+        zh.text = m_arrJzh[r].m_strName;
+        zh.text.Trim();
+        insert(1);
     }
 
     for (const CJchk& junction : m_arrJchk) {

@@ -161,6 +161,48 @@ TEST_F(StationListTest, StructuresAndTheirPiers)
     EXPECT_EQ(CountKind(0x400), 7);
 }
 
+TEST_F(StationListTest, ExtraStationsInRangeAreListedWithTheirNames)
+{
+    AddShiftedLine();
+    AddChainBreak("500", "600");
+    struct Extra {
+        const char* station;
+        const char* name;
+    };
+    // Typed out of order, as a user adds them.
+    const Extra extras[] = {
+        {"K0+733.3", "涵洞"},   // inside the second segment, own numbering K0+733.3
+        {"210.5", " 水井 "},    // between whole stations of the first segment
+        {"K0+240.002", "电杆"}, // within the tolerance of a whole station: merged into it
+        {"500", "断链"},        // on the chain break: the break keeps its label
+        {"K0+003", "起点外"},   // before the line starts
+        {"K2+100", "终点外"},   // after it ends, K2+053.125
+        {"", "无桩号"},
+        {"K0+320", ""},
+    };
+    for (const Extra& e : extras) {
+        CPmZdView::CJzh row;
+        row.m_strStation = e.station;
+        row.m_strName = e.name;
+        View().m_arrJzh.Add(row);
+    }
+    ASSERT_EQ(View().BuildStationList(), 1) << Reported();
+    ExpectAscending();
+
+    const Expected listed[] = {
+        {210.5, "水井", 0x80},
+        {240, "电杆", 0x82},
+        {320, "", 0x82},
+        {500, "=K0+600.000", 0x81},
+        {633.3, "涵洞", 0x80},
+    };
+    for (const Expected& e : listed)
+        ExpectEntry(One(e.at), e);
+    EXPECT_EQ(CountKind(0x80), 5);
+    EXPECT_TRUE(Near(3).empty());
+    EXPECT_TRUE(Near(2000).empty());
+}
+
 TEST_F(StationListTest, JunctionZonesMarkTheirStationsAndSides)
 {
     // Lane 3.75, shoulders 1.5 and 0.75 on each side.
