@@ -254,11 +254,28 @@ TEST_F(ConstructionLineSketch, TreeNodesSketchTheMeasurementStartAndEndLines)
     m_model.DrawConstructionLines(1);
     EXPECT_EQ(m_view.m_strNoDrawingText, "第2条施工线数据存在错误或尚未输入完整：施工中桩高程必须输入");
     EXPECT_EQ(Sketched().size(), 1u);
-    // The ground line as start line has no sketch.
-    m_model.m_nMeasureStartLine = -1;
-    m_model.DrawConstructionLines(0);
-    EXPECT_TRUE(m_view.m_strNoDrawingText.IsEmpty());
-    EXPECT_TRUE(Sketched().empty());
+    // The ground as start line, the design line as end line, or a line not there have no
+    // sketch, and the view says why.
+    struct Case {
+        int start;
+        int end;
+        int endNode;
+        const char* text;
+    };
+    const Case cases[] = {
+        {-1, 1, 0, "计量开始线为地面线，无开始施工线图形。"},
+        {0, 2, 1, "计量结束线为设计线，无结束施工线图形。"},
+        {2, 3, 0, "计量开始线不存在，无开始施工线图形。"},
+        {0, 3, 1, "计量结束线不存在，无结束施工线图形。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        m_model.m_nMeasureStartLine = c.start;
+        m_model.m_nMeasureEndLine = c.end;
+        m_model.DrawConstructionLines(c.endNode);
+        EXPECT_EQ(m_view.m_strNoDrawingText, c.text);
+        EXPECT_TRUE(Sketched().empty());
+    }
 }
 
 class StagedSections : public CappedSectionTest {

@@ -79,7 +79,19 @@ int CHdm::DrawStagedSections()
 
 void CHdm::DrawConstructionLines(int end)
 {
-    DrawConstructionLines(end ? m_nMeasureEndLine : m_nMeasureStartLine, -2);
+    const int line = end ? m_nMeasureEndLine : m_nMeasureStartLine;
+    if (line >= 0 && line < m_arShgX.GetSize())
+        return DrawConstructionLines(line, -2);
+    // The measurement starts at the ground or ends at the design line, or names no line at all.
+    CDrawingBuilder* drawing = NewSectionDrawing();
+    if (!drawing)
+        return;
+    if (!end && line == -1)
+        drawing->SetNoDrawingText("计量开始线为地面线，无开始施工线图形。");
+    else if (end && line == m_arShgX.GetSize())
+        drawing->SetNoDrawingText("计量结束线为设计线，无结束施工线图形。");
+    else
+        drawing->SetNoDrawingText(end ? "计量结束线不存在，无结束施工线图形。" : "计量开始线不存在，无开始施工线图形。");
 }
 
 void CHdm::DrawConstructionLines(int line, int row)
