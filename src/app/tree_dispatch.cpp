@@ -67,6 +67,7 @@ enum class Do {
     Call,           // an entry point, given the node's index
     Gate,           // an entry point; the rule goes on only when it answers non-zero
     Pending,        // work not built: the node's mode and code recorded as a pending call
+    PendingDrawing, // a drawing not built: recorded as Pending, and the drawing's place says so
 };
 
 struct CStep {
@@ -91,6 +92,8 @@ constexpr CStep TraverseTableIndexed(const char* key) { return {Do::TraverseTabl
 constexpr CStep Call(void (*call)(int index)) { return {Do::Call, nullptr, 0, false, call}; }
 constexpr CStep Gate(int (*gate)()) { return {Do::Gate, nullptr, 0, false, nullptr, gate}; }
 constexpr CStep Pending() { return {Do::Pending}; }
+// The note names the drawing and, where there is one, the node that shows the same work.
+constexpr CStep PendingDrawing(const char* note) { return {Do::PendingDrawing, note}; }
 
 // Codes first, first + step, ... up to last; the node's index is (code - first) / step. A row
 // without a view switches none.
@@ -229,7 +232,7 @@ const CNodeRule kNodeRules[] = {
     {2, 220, 220, One, "PMZD_DATATABLE", {Buttons(1), Show("TIN_CHX_TWO")}},
     // The grid earthwork table and drawing have no builder yet.
     {2, 230, 230, One, "PMZD_TABLE", {Pending()}},
-    {2, 240, 240, One, "DRAW", {Pending()}},
+    {2, 240, 240, One, "DRAW", {PendingDrawing("方格网的“土石方数量图”尚未实现。")}},
     {2, 300, 300, One, "PMZD_DATADRAW", {Show("HDM_DMX")}},
     {2, 301, 301, One, "PMZD_DATADRAW", {Show("HDM_DMX2")}},
     {2, 305, 305, One, "PMZD_DATADRAW", {Show("HDM_MBK")}},
@@ -285,7 +288,7 @@ const CNodeRule kNodeRules[] = {
     {2, 861, 861, One, "PMZD_TABLE", {Call([](int) { if (g_pHdm) g_pHdm->ShowLandAreaTable(); })}},
     {2, 870, 870, One, "DRAW", {Call([](int) { if (g_pHdm) g_pHdm->DrawLandUseMap(); })}},
     {2, 890, 890, One, "PMZD_TABLE", {Pending()}},
-    {2, 891, 891, One, "DRAW", {Pending()}},
+    {2, 891, 891, One, "DRAW", {PendingDrawing("“挡墙布置总平面图”尚未实现。")}},
     {2, 892, 892, One, "PMZD_DATATABLE", {Show("HDM_DQFY_L"), Buttons(2)}},
     {2, 893, 893, One, "PMZD_DATATABLE", {Show("HDM_DQFY_R"), Buttons(2)}},
     {2, 899, 899, One, "PMZD_TABLE", {Pending()}},
@@ -324,11 +327,13 @@ const CNodeRule kNodeRules[] = {
     // stake-out table and quantity tables have no builder yet.
     {3, 3001, 3999, 100, "PMZD_TABLE", {Call([](int s) { if (g_pSuiDao) g_pSuiDao->ShowStageSectionResults(s); })}},
     {3, 3002, 3999, 100, "DRAW", {Call([](int s) { if (g_pSuiDao) g_pSuiDao->ShowStageSectionResults(s); })}},
-    {3, 3003, 3999, 100, "DRAW", {Pending()}},
+    {3, 3003, 3999, 100, "DRAW", {PendingDrawing("“断面分析分页图”尚未实现，请查看本期的“断面分析图”。")}},
     {3, 3010, 3999, 100, "PMZD_TABLE", {Call([](int s) { if (g_pSuiDao) g_pSuiDao->MakeCircleFitTable(s); })}},
     {3, 3011, 3999, 100, "PMZD_TABLE", {Call([](int s) { if (g_pSuiDao) g_pSuiDao->MakeCentreEllipseTable(s); })}},
-    {3, 3012, 3999, 100, "DRAW", {Pending()}},
-    {3, 3013, 3999, 100, "DRAW", {Pending()}},
+    {3, 3012, 3999, 100, "DRAW",
+     {PendingDrawing("“圆心与椭圆度检测图”尚未实现，请查看本期的“圆心与椭圆度检测数据表”。")}},
+    {3, 3013, 3999, 100, "DRAW",
+     {PendingDrawing("“圆心与椭圆度检测分页图”尚未实现，请查看本期的“圆心与椭圆度检测数据表”。")}},
     {3, 3020, 3999, 100, "PMZD_TABLE", {Pending()}},
     {3, 3030, 3999, 100, "PMZD_TABLE", {Pending()}},
     {3, 3031, 3999, 100, "PMZD_TABLE", {Pending()}},
@@ -339,7 +344,7 @@ const CNodeRule kNodeRules[] = {
     {3, 4015, 4015, One, "PMZD_TABLE", {Call([](int) { if (g_pSuiDao) g_pSuiDao->ShowSingleSectionResults(); })}},
     {3, 4020, 4020, One, "DRAW", {Call([](int) { if (g_pSuiDao) g_pSuiDao->ShowSingleSectionResults(); })}},
     // The single sections' paged drawing has no builder yet.
-    {3, 4030, 4030, One, "DRAW", {Pending()}},
+    {3, 4030, 4030, One, "DRAW", {PendingDrawing("单实测断面的“断面图分页”尚未实现。")}},
     {3, 4040, 4040, One, "PMZD_DATATABLE", {Buttons(1), Show("SD_DDMPYZB")}},
 
     // Inspection records; the batch commands and ledger tables have no work of their own yet.
@@ -530,6 +535,13 @@ void RunRule(const CNodeRule& rule, int index)
             break;
         case Do::Pending:
             pending_entry_points::Called("tree node", {rule.mode, NodeCode(rule, index)});
+            break;
+        case Do::PendingDrawing:
+            pending_entry_points::Called("tree node", {rule.mode, NodeCode(rule, index)});
+            if (g_pDrawView) {
+                g_pDrawView->ClearDrawing();
+                g_pDrawView->SetNoDrawingText(step.key);
+            }
             break;
         }
     }
