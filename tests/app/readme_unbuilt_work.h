@@ -16,15 +16,21 @@ inline std::string ReadFile(const std::filesystem::path& path)
     return text.str();
 }
 
-// Every caption in double quotes in the README's section on what the program does not do.
-inline std::set<std::string> CaptionsOfTheUnbuiltWork()
+// The README's section on what the program does not do, empty when it has none.
+inline std::string UnbuiltWorkSection()
 {
     const std::string readme = ReadFile(std::filesystem::path(TESSELIN_SOURCE_DIR) / "README.md");
     const std::string heading = "\n## What it does not do\n";
     const std::size_t start = readme.find(heading);
     if (start == std::string::npos)
         return {};
-    const std::string section = readme.substr(start, readme.find("\n## ", start + 1) - start);
+    return readme.substr(start, readme.find("\n## ", start + 1) - start);
+}
+
+// Every caption in double quotes in the README's section on what the program does not do.
+inline std::set<std::string> CaptionsOfTheUnbuiltWork()
+{
+    const std::string section = UnbuiltWorkSection();
     std::set<std::string> captions;
     for (std::size_t open = section.find('"'); open != std::string::npos;) {
         const std::size_t close = section.find('"', open + 1);

@@ -344,8 +344,16 @@ void TypeCrossSections()
         }
         TypeKind(stage == 0 ? "HDM_FQSHGX0" : "HDM_FQSHGX1", lines);
     }
-    // The section at K0+020 laid by hand where the old road's embankment is kept.
-    TypeKind("HDM_SJX", {{"20", "-2%;3.5|-2%;0.75|-3%;0.75|1.5;-1.2", "", "", "-2%;3.5|-2%;0.75|-3%;0.75|1.5;-1.2"}});
+    // The second stage is measured from the first, as the construction-line manager sets it.
+    g_pHdm->m_nMeasureStartLine = 0;
+    g_pHdm->m_nMeasureEndLine = 1;
+    // The section at K0+020 as a designer edits the capping fetched there: the left cut slope
+    // eased to 1:0.75 where the rock is weathered and ended on the ground, the topsoil cleared up
+    // to it; the right side as capped. Each side's steps start at its riro edge.
+    TypeKind("HDM_SJX", {{"20", "1;-0.7;边沟|0%;0.6828|1;0.7|3%;2;边坡|0.75;2.0748", "",
+                          "0;152.909|3;153.267|8;154.312|10.639;154.628|10.639;154.928|13.639;155.287",
+                          "1.5;-0.2674;边坡|-3%;2;排水沟|1;-1|0%;1|1;1|3%;1|1.5;-0.9792", "",
+                          "0;152.909|3;152.41|5.401;152.225|5.401;152.525|8;152.325|14.87;151.184"}});
     TypeKind("HDM_ZHDJK", {{"0", "1", "2", "1", "2"}});
     TypeKind("HDM_LCHT", {{"0", "0.5"}});
     TypeKind("HDM_RCHT", {{"0", "0.5"}});

@@ -16,8 +16,12 @@
 #include "alignment/pmzd_view.h"
 #include "app/left_view.h"
 #include "app/process_objects.h"
+#include "crosssection/hdm.h"
+#include "crosssection/section_record.h"
 #include "datainput/data_view.h"
 #include "document/vaza_doc.h"
+#include "geometry/data_unit.h"
+#include "geometry/number_text.h"
 #include "graphics/draw_view.h"
 #include "inspection/ui/jc_view.h"
 #include "model/pending_entry_points.h"
@@ -33,8 +37,10 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -121,6 +127,47 @@ TEST_F(SampleProjectTest, TypedAfreshTheSampleIsTheCommittedFile)
     }
     EXPECT_EQ(FirstDifference(SampleProjectPath(), typed), "")
         << "samples/ holds a sample the program no longer writes: write it anew (see this test's header)";
+}
+
+// The section at K0+020 is laid by hand: its slopes end on the ground, and it is cut as deep as
+// the capped stakes beside it.
+TEST_F(SampleProjectTest, ItsSectionLaidByHandIsCutLikeItsNeighbours)
+{
+    ASSERT_TRUE(m_folder.isValid());
+    const QString copy = m_folder.filePath("sample.kvf");
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(SampleProjectPath()), copy));
+    ASSERT_TRUE(Start({copy}));
+    CHdm& model = *g_pHdm;
+    ASSERT_TRUE(model.CapSections(-1, FALSE));
+    const auto section = [&](double station) -> const CHdm::CDDmSj* {
+        const double mileage = g_pPmZdView->ParseStation(FormatDouble(station, 3));
+        for (const CHdm::CDDmSj& candidate : model.m_arDDmSj)
+            if (std::fabs(candidate.m_Zh.station - mileage) < 1e-6)
+                return &candidate;
+        return nullptr;
+    };
+    const CHdm::CDDmSj* before = section(0.0);
+    const CHdm::CDDmSj* edited = section(20.0);
+    const CHdm::CDDmSj* after = section(40.0);
+    ASSERT_TRUE(before && edited && after);
+    EXPECT_GE(edited->m_nEditSjx, 0);
+    EXPECT_TRUE(edited->m_strCapError.IsEmpty()) << GbkToUtf8(edited->m_strCapError.str());
+    EXPECT_TRUE(edited->m_bCutL);
+    EXPECT_FALSE(edited->m_bCutR);
+    EXPECT_GE(edited->m_dCutArea, std::min(before->m_dCutArea, after->m_dCutArea));
+    EXPECT_LE(edited->m_dCutArea, std::max(before->m_dCutArea, after->m_dCutArea));
+    EXPECT_GT(edited->m_dFillArea, 0.5 * std::min(before->m_dFillArea, after->m_dFillArea));
+    EXPECT_LT(edited->m_dFillArea, 2.0 * std::max(before->m_dFillArea, after->m_dFillArea));
+    // The left cut slope and the right slope beyond the drain end within a centimetre of the ground.
+    for (const CArray<CDataUnit>* line : {&edited->m_arSideL, &edited->m_arOuterR}) {
+        ASSERT_FALSE(line->IsEmpty());
+        const CDataUnit end = (*line)[line->GetSize() - 1];
+        double ground = 0.0;
+        int segment = -1;
+        ASSERT_TRUE(CHdm::GetPolylineElevation(line == &edited->m_arSideL ? edited->m_arGroundL : edited->m_arGroundR,
+                                               end.x, &ground, &segment, 0));
+        EXPECT_NEAR(end.y, ground, 0.01) << end.x;
+    }
 }
 
 // Every cell and note of a table.
@@ -213,6 +260,151 @@ bool SaysItsResult(const CString& caption)
     return false;
 }
 
+// The nodes the walk does not judge, each by its mode and its path in the tree, grouped by the
+// line of the README's list of what the program does not do that names their work.
+struct CExcusedNodes {
+    int mode;
+    const char* readme;
+    std::vector<std::string> paths;
+};
+
+const CExcusedNodes kExcusedNodes[] = {
+    {CLeftView::ModeWholeLine,
+     "the queries \"定桩查询\" and \"板块查询\", the stake-outs \"定桩放样(单桩号)\", \"定桩放样(连续)\",",
+     {"查询与放样 > 板块查询",
+      "查询与放样 > 定桩放样(单桩号)",
+      "查询与放样 > 定桩放样(连续)"}},
+    {CLeftView::ModeWholeLine,
+     "\"定桩放样(分组)\", \"定点放样\", \"平面交叉口放样\", \"桥梁锥坡坡脚放样\" and \"锥坡超欠挖\", and the",
+     {"查询与放样 > 平面交叉口放样",
+      "查询与放样 > 桥梁锥坡坡脚放样",
+      "查询与放样 > 锥坡超欠挖"}},
+    {CLeftView::ModeWholeLine,
+     "structure computations \"简易四边形结构计算\" and \"复杂结构计算\"; on a rail track likewise",
+     {"查询与放样 > 简易四边形结构计算"}},
+    {CLeftView::ModeWholeLine,
+     "the culverts' \"八字墙\" and \"锥坡\" rows are kept with the project but neither computed nor",
+     {"小桥涵 > 八字墙",
+      "小桥涵 > 锥坡"}},
+    {CLeftView::ModeCrossSection,
+     "the terrain models' \"面积计算表1\" and \"面积计算表2\", \"查询数模高程\", and under \"方格网土石方\"",
+     {"数模与方格网土石方 > 自然地形数模 > 面积计算表1",
+      "数模与方格网土石方 > 自然地形数模 > 面积计算表2",
+      "数模与方格网土石方 > 自然地形数模 > 查询数模高程",
+      "数模与方格网土石方 > 设计地形数模 > 面积计算表1",
+      "数模与方格网土石方 > 设计地形数模 > 面积计算表2",
+      "数模与方格网土石方 > 设计地形数模 > 查询数模高程"}},
+    {CLeftView::ModeCrossSection,
+     "its \"土石方数量表\" and \"土石方数量图\" (the cross-sections' own \"土石方数量表\" is there); a",
+     {"数模与方格网土石方 > 方格网土石方 > 土石方数量表",
+      "数模与方格网土石方 > 方格网土石方 > 土石方数量图"}},
+    {CLeftView::ModeCrossSection,
+     "\"边坡数据表\" and \"边坡数据表（带坐标)\";",
+     {"横断面计算成果 > 边坡数据表",
+      "横断面计算成果 > 边坡数据表（带坐标)"}},
+    {CLeftView::ModeCrossSection,
+     "the wall tables and drawings \"挡墙工程数量统计表\", \"挡墙布置总平面图\", \"戴帽断面挡墙数据表\",",
+     {"挡墙图表 > 挡墙工程数量统计表",
+      "挡墙图表 > 挡墙布置总平面图",
+      "挡墙图表 > 戴帽断面挡墙数据表"}},
+    {CLeftView::ModeCrossSection,
+     "\"左挡墙放样数据与详图\" and \"右挡墙放样数据与详图\";",
+     {"挡墙图表 > 左挡墙放样数据与详图",
+      "挡墙图表 > 右挡墙放样数据与详图"}},
+    {CLeftView::ModeCrossSection,
+     "the stake-outs \"定桩路基放样(单桩号)\", \"定桩路基放样(连续)\", \"定桩横断放样\" and \"定点横断放样\",",
+     {"横断面放样与检测 > 定桩路基放样(单桩号)",
+      "横断面放样与检测 > 定桩路基放样(连续)",
+      "横断面放样与检测 > 定桩横断放样",
+      "横断面放样与检测 > 定点横断放样"}},
+    {CLeftView::ModeCrossSection,
+     "and \"横断面超欠挖检测\";",
+     {"横断面放样与检测 > 横断面超欠挖检测"}},
+    {CLeftView::ModeCrossSection,
+     "the construction lines' tables \"开始施工线原始数据表\", \"开始施工线三维坐标数据表1\",",
+     {"横断面分期施工工程量 > 分期施工计算成果 > 施工线图表 > 开始施工线原始数据表",
+      "横断面分期施工工程量 > 分期施工计算成果 > 施工线图表 > 开始施工线三维坐标数据表1"}},
+    {CLeftView::ModeCrossSection,
+     "\"开始施工线三维坐标数据表2\", \"开始施工线三维坐标数据表3\", \"结束施工线原始数据表\",",
+     {"横断面分期施工工程量 > 分期施工计算成果 > 施工线图表 > 开始施工线三维坐标数据表2",
+      "横断面分期施工工程量 > 分期施工计算成果 > 施工线图表 > 开始施工线三维坐标数据表3",
+      "横断面分期施工工程量 > 分期施工计算成果 > 施工线图表 > 结束施工线原始数据表"}},
+    {CLeftView::ModeCrossSection,
+     "\"结束施工线三维坐标数据表1\", \"结束施工线三维坐标数据表2\" and \"结束施工线三维坐标数据表3\" (the",
+     {"横断面分期施工工程量 > 分期施工计算成果 > 施工线图表 > 结束施工线三维坐标数据表1",
+      "横断面分期施工工程量 > 分期施工计算成果 > 施工线图表 > 结束施工线三维坐标数据表2",
+      "横断面分期施工工程量 > 分期施工计算成果 > 施工线图表 > 结束施工线三维坐标数据表3"}},
+    {CLeftView::ModeTunnel,
+     "\"隧道附属洞室\", \"连续隧道中边线及结构物放样\" and \"单桩号隧道中边线及结构物放样\";",
+     {"隧道连续断面分析 > 隧道附属洞室",
+      "隧道连续断面分析 > 连续隧道中边线及结构物放样",
+      "隧道连续断面分析 > 单桩号隧道中边线及结构物放样"}},
+    {CLeftView::ModeTunnel,
+     "of the single sections \"断面图分页\";",
+     {"隧道单断面分析 > 断面图分页"}},
+    {CLeftView::ModeInspection,
+     "Inspection records (\"检测资料\"): \"资料批量导出到EXCEL\", \"资料批量导出到模板\" and the ledger tables",
+     {"结构物放样与检测 > 资料批量导出到EXCEL",
+      "路基分层填筑 > 资料批量导出到EXCEL"}},
+    {CLeftView::ModeInspection,
+     "\"台帐表(按桩号)\", \"台帐表(按桩号简)\", \"台帐表(按层)\" and \"台帐表(按层简)\"; in the dialog of a",
+     {"路基分层填筑 > 分层台帐 > 台帐表(按桩号简)",
+      "路基分层填筑 > 分层台帐 > 台帐表(按层)",
+      "路基分层填筑 > 分层台帐 > 台帐表(按层简)"}},
+    {CLeftView::ModeLocalCurve,
+     "Local curve setting-out (\"局部曲线测设\"): \"平面圆心与椭圆度检测计算\".",
+     {"平面圆心与椭圆度检测计算"}},
+};
+
+// The pages every lining stage of the continuous sections has; a stage's node is named after it.
+const CExcusedNodes kExcusedStagePages[] = {
+    {CLeftView::ModeTunnel, "of each stage's sections \"断面分析分页图\", \"圆心与椭圆度检测图\", \"圆心与椭圆度检测分页图\",",
+     {"断面分析分页图",
+      "圆心与椭圆度检测图",
+      "圆心与椭圆度检测分页图"}},
+    {CLeftView::ModeTunnel, "\"断面测量放样计算表\", \"设计断面面积与方量统计表\" and \"隧道超欠挖方量统计表\" (its",
+     {"断面测量放样计算表",
+      "设计断面面积与方量统计表",
+      "隧道超欠挖方量统计表"}},
+};
+
+struct CExcusedNode {
+    int mode;
+    std::string path;
+    std::string readme;
+};
+
+// The nodes skipped, their paths and README words in UTF-8 as the tree's captions and the README
+// are read.
+std::vector<CExcusedNode> ExcusedNodes()
+{
+    std::vector<CExcusedNode> nodes;
+    for (const CExcusedNodes& group : kExcusedNodes)
+        for (const std::string& path : group.paths)
+            nodes.push_back({group.mode, GbkToUtf8(path), GbkToUtf8(group.readme)});
+    for (const char* stage : {"开挖", "初支", "二衬", "附一", "附二"})
+        for (const CExcusedNodes& group : kExcusedStagePages)
+            for (const std::string& page : group.paths)
+                nodes.push_back({group.mode, GbkToUtf8("隧道连续断面分析 > " + std::string(stage) + "断面分析 > " + page),
+                                 GbkToUtf8(group.readme)});
+    return nodes;
+}
+
+// A node's captions from the root down, joined by " > ".
+std::string PathText(const CTree& tree, const std::vector<int>& path)
+{
+    std::string text;
+    HTREEITEM item = nullptr;
+    for (int index : path) {
+        item = item ? tree.GetChildItem(item) : tree.GetRootItem();
+        for (int k = 0; k < index; ++k)
+            item = tree.GetNextSiblingItem(item);
+        text += (text.empty() ? "" : " > ") + GbkToUtf8(tree.GetItemText(item).str());
+    }
+    return text;
+}
+
+
 TEST_F(SampleProjectTest, OpenedItShowsThePlanAndEveryNodeItsWorkAndItIsSavedUnchanged)
 {
     ASSERT_TRUE(m_folder.isValid());
@@ -230,9 +422,16 @@ TEST_F(SampleProjectTest, OpenedItShowsThePlanAndEveryNodeItsWorkAndItIsSavedUnc
     EXPECT_EQ(FirstDifference(SampleProjectPath(), opened), "") << "the sample is not written back as it was read";
 
     Responder().SetCancelUnanswered(true);
-    const std::set<std::string> unbuilt = CaptionsOfTheUnbuiltWork();
-    ASSERT_FALSE(unbuilt.empty());
+    const std::string readme = UnbuiltWorkSection();
+    ASSERT_FALSE(readme.empty());
     std::string faults;
+    // Each node skipped, with whether the walk met it.
+    std::map<std::pair<int, std::string>, bool> excused;
+    for (const CExcusedNode& node : ExcusedNodes()) {
+        excused[{node.mode, node.path}] = false;
+        if (readme.find(node.readme) == std::string::npos)
+            faults += "\n  \"" + node.path + "\" is excused by words the README does not hold: " + node.readme;
+    }
     for (int mode = 0; mode < CLeftView::ModeHelp; ++mode) {
         g_pLeftView->SelectMode(mode);
         CTree& tree = *g_pLeftView->GetTree(mode);
@@ -269,12 +468,15 @@ TEST_F(SampleProjectTest, OpenedItShowsThePlanAndEveryNodeItsWorkAndItIsSavedUnc
                 g_pAuxView->OnCommand(CTableView::IDC_COMPUTE);
                 computed = TableText(*g_pAuxView) == typed ? "" : "computed";
             }
-            const std::string where = "\n  mode " + std::to_string(mode) + " \"" + walked.caption + "\"";
+            const std::string path = PathText(tree, walked.path);
+            const std::string where = "\n  mode " + std::to_string(mode) + " \"" + path + "\"";
             const std::string unclean = TextsWithControlCharacters();
             if (!unclean.empty())
                 faults += where + " draws texts holding a control character:" + unclean;
-            if (!pending_entry_points::Log().IsEmpty() || unbuilt.count(walked.caption))
+            if (const auto skipped = excused.find({mode, path}); skipped != excused.end()) {
+                skipped->second = true;
                 continue;
+            }
             if (!Responder().Messages().empty())
                 faults += where + " says:" + Joined(Responder().Messages());
             else if (mode == CLeftView::ModeTools && computed.empty())
@@ -285,6 +487,9 @@ TEST_F(SampleProjectTest, OpenedItShowsThePlanAndEveryNodeItsWorkAndItIsSavedUnc
                                      g_pDlFyView->m_strErrorText + g_pJcView->m_strErrorText).str());
         }
     }
+    for (const auto& [node, met] : excused)
+        if (!met)
+            faults += "\n  mode " + std::to_string(node.first) + " \"" + node.second + "\" is excused but not in the tree";
     EXPECT_EQ(faults, "");
 
     // What the walk computed is saved, and read back it is saved the same.
