@@ -5,6 +5,8 @@
 #include "cross_section_fixture.h"
 #include "station_list_fixture.h"
 
+#include "alignment/query_stakeout_records.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

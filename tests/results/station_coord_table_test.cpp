@@ -5,6 +5,7 @@
 #include "../alignment/station_list_fixture.h"
 #include "result_reading.h"
 
+#include "alignment/query_stakeout_records.h"
 #include "geometry/angle_text.h"
 #include "platform/c_locale.h"
 
@@ -87,6 +88,34 @@ TEST_F(StationCoordTableTest, RowsOfTheLineWorkedByHand)
     EXPECT_NEAR(atof_c(Cell(qz, 3)), 1000 - t + kRadius * std::sin(half), 1e-3);
     EXPECT_NEAR(atof_c(Cell(qz, 4)), kRadius * (1 - std::cos(half)), 1e-3);
     EXPECT_NEAR(ParseAngleText(Cell(qz, 6)), 30 * kDegree, 1e-6);
+}
+
+TEST_F(StationCoordTableTest, AnExtraStationHasItsRowWhenTheSettingShowsExtraStations)
+{
+    AddShiftedLine();
+    AddProfile({"K0+010,100", "K1+960,119.5"});
+    CPmZdView::CJzh extra;
+    extra.m_strStation = "210.5";
+    extra.m_strName = "水井";
+    View().m_arrJzh.Add(extra);
+    // The default kinds hold the extra stations; whole stations alone do not.
+    struct Case {
+        int kinds;
+        bool listed;
+    };
+    for (const Case& c : {Case{View().m_nStationTableStations, true}, Case{2, false}}) {
+        SCOPED_TRACE(c.kinds);
+        View().m_nStationTableStations = c.kinds;
+        View().m_bWholeLineDone = 0;
+        ASSERT_TRUE(View().ShowCalcTable("ZHXZHZHZB1", -1)) << Reported();
+        const int row = RowWith(2, "K0+210.500");
+        ASSERT_EQ(row > 0, c.listed);
+        // On the first straight, due north from the start point at K0+006.876; 1 % up from K0+010.
+        if (c.listed) {
+            EXPECT_EQ(Cells(row, 2, 7), (std::vector<CString>{"K0+210.500", "203.624", "0.000", "102.005",
+                                                                Cell(row, 6), "水井"}));
+        }
+    }
 }
 
 TEST_F(StationCoordTableTest, ListedStationsAndTheirElevationCell)
