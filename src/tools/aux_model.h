@@ -163,6 +163,9 @@ protected:
     // (radians) can have is read as a zone number and a y with the false easting when that number
     // is the meridian's own (of a 6° or a 3° zone); otherwise the row is named and false returned.
     bool ReadZoneY(int row, int col, double meridian, double* y);
+    // The x of a cell; an x beyond the pole is named and false returned, as one that is not finite
+    // is silently.
+    bool ReadProjectionX(const CGeodesy& geodesy, int row, int col, double* x);
     // Latitude and longitude of the row's x (cell 2) and y (cell 3); false for a row without a
     // result: incomplete or not finite (silently), or no point of the zone (named).
     bool InverseOfRow(const CGeodesy& geodesy, int row, double meridian, double* B, double* L);

@@ -124,6 +124,11 @@ double CGeodesy::MeridianArc(double B) const
         - arcA6 * std::sin(6.0 * B) + arcA8 * std::sin(8.0 * B);
 }
 
+bool CGeodesy::IsWithinProjection(double x) const
+{
+    return std::fabs(x) <= MeridianArc(std::acos(0.0));
+}
+
 void CGeodesy::GeodeticToCartesian(double B, double L, double H, double* X, double* Y,
                                    double* Z) const
 {

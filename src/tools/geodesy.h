@@ -47,6 +47,8 @@ public:
     void ArcToChordCorrection(double x1, double y1, double x2, double y2, double* delta12) const;
     // y without the false easting; 0.0 when not set up.
     double LatitudeFromGauss(double x, double y) const;
+    // Whether a plane x lies within the meridian's quadrant, from the equator to either pole.
+    bool IsWithinProjection(double x) const;
 
     void BlhToXyz(double B, double L, double H, double* X, double* Y, double* Z) const
     {

@@ -126,13 +126,25 @@ bool CAuxModel::ReadZoneY(int row, int col, double meridian, double* y)
     return false;
 }
 
+bool CAuxModel::ReadProjectionX(const CGeodesy& geodesy, int row, int col, double* x)
+{
+    *x = CellNumber(row, col);
+    if (!std::isfinite(*x))
+        return false;
+    if (!geodesy.IsWithinProjection(*x)) {
+        AddRowMessage("第%d行x坐标超出投影范围，未计算\n", row);
+        return false;
+    }
+    return true;
+}
+
 bool CAuxModel::InverseOfRow(const CGeodesy& geodesy, int row, double meridian, double* B, double* L)
 {
     double y = 0.0;
     if (!ReadZoneY(row, 3, meridian, &y))
         return false;
-    const double x = CellNumber(row, 2);
-    if (!AllFinite({x, y}))
+    double x = 0.0;
+    if (!std::isfinite(y) || !ReadProjectionX(geodesy, row, 2, &x))
         return false;
     geodesy.GaussInverse(x, y, meridian, B, L);
     if (!AllFinite({*B, *L}))
@@ -222,8 +234,11 @@ int CAuxModel::ComputeLineReduction()
         double y1 = 0.0, y2 = 0.0;
         if (!ReadZoneY(r, 2, L0, &y1) || !ReadZoneY(r, 5, L0, &y2))
             continue;
-        const double x1 = CellNumber(r, 1), h1 = CellNumber(r, 3);
-        const double x2 = CellNumber(r, 4), h2 = CellNumber(r, 6);
+        double x1 = 0.0, x2 = 0.0;
+        if (!ReadProjectionX(g, r, 1, &x1) || !ReadProjectionX(g, r, 4, &x2))
+            continue;
+        const double h1 = CellNumber(r, 3);
+        const double h2 = CellNumber(r, 6);
         const bool observed = !CellText(r, 7).IsEmpty();
         double distance = CellNumber(r, 7);
         if (!AllFinite({x1, y1, h1, x2, y2, h2, distance}))

@@ -246,6 +246,15 @@ TEST_F(GeodeticToolsTest, ZoneNumberInFrontOfYIsTakenOffOrTheRowRefused)
     for (const int row : {3, 5, 6})
         EXPECT_EQ(Cell(row, 4), "") << row;
 
+    // The x itself decides, against the meridian's quadrant from the pole's projection.
+    double poleEast = 0.0, quadrant = 0.0;
+    GeographicLib::TransverseMercator(6378137.0, 1 / 298.257222101, 1.0).Forward(117, 90, 117, poleEast, quadrant);
+    Show("GSFSH", {{"", Number(quadrant - 1.0), "500000"}, {"", Number(quadrant + 1.0), "500000"},
+                   {"", Number(-quadrant - 1.0), "500000"}});
+    EXPECT_EQ(Calculate(), std::vector<CString>{"第2行x坐标超出投影范围，未计算\n"
+                                                "第3行x坐标超出投影范围，未计算\n"});
+    EXPECT_NEAR(Angle(1, 4), 90 * kGeoDeg, 0.01 * kGeoDeg);
+
     // Without the false easting setting the zone's y keeps the 500 km a zone number comes with.
     m_view->m_set.bY500km = 0;
     Show("GSFSH", {{"", "3376031.4244", "20524532.0532"}, {"", "3376031.4244", "24532.0532"}});
@@ -351,9 +360,16 @@ TEST_F(GeodeticToolsTest, LineReductionAgreesWithGeodesicsAndReportsFaultyRows)
                          {"0", "", "", "1", "1", "", ""},
                          {"3000000", Number(10000 + shift), "", "3000000", Number(20000 + shift), "", ""},
                          {"0", Number(shift), "", "1000", Number(shift), "", "1000"},
-                         {Number(x1), Number(y1 + shift), "", Number(x2), Number(y2 + shift), "", ""}});
+                         {Number(x1), Number(y1 + shift), "", Number(x2), Number(y2 + shift), "", ""},
+                         // Beyond the pole at either end: the quadrant of this meridian is 10002.1 km.
+                         {"12000000", Number(10000 + shift), "", "12000100", Number(10000 + shift), "", ""},
+                         {"9990000", Number(10000 + shift), "", "10010000", Number(10000 + shift), "", ""}});
         EXPECT_EQ(Calculate(), std::vector<CString>{"第2行起、终点坐标应输入完整\n"
-                                                    "第4行输入了观测边长，要求边长改化时应该输入两点的高程"});
+                                                    "第4行输入了观测边长，要求边长改化时应该输入两点的高程"
+                                                    "第6行x坐标超出投影范围，未计算\n"
+                                                    "第7行x坐标超出投影范围，未计算\n"});
+        for (const int row : {6, 7})
+            EXPECT_EQ(Cell(row, 9), "") << row;
         EXPECT_NEAR(Value(1, 8), plane, 1e-7 * plane);
         // A line along y: both corrections vanish.
         EXPECT_EQ(Cell(3, 9), "0.0000");
