@@ -6,8 +6,10 @@
 #include "started_program_fixture.h"
 
 #include "alignment/pmzd_view.h"
+#include "alignment/width_crossfall_row.h"
 #include "app/left_view.h"
 #include "app/process_objects.h"
+#include "app/qx_set_bzh_hdm_dlg.h"
 #include "app/qx_set_dlg.h"
 #include "crosssection/hdm.h"
 #include "datainput/data_view.h"
@@ -232,6 +234,34 @@ TEST_F(ProjectSettingsCommandTest, ATrackLineKeepsItsTunnelDatumAndPlateWidths)
     EXPECT_EQ(g_pSuiDao->m_nCrownHeightMode, 1);
     EXPECT_EQ(View().m_BzhHdm.m_nWidthType, 0);
     EXPECT_TRUE(View().IsTrackLine());
+}
+
+TEST_F(ProjectSettingsCommandTest, ARoadSwitchedToATrackWithWidthRowsIsToldToSetTheRailWidths)
+{
+    const std::vector<CString> told = {"道路类型已改为“铁路轨道”，“路幅宽度”中的数据仍为原道路各板块的宽度。\n"
+                                       "请在“路幅宽度”中输入左轨、右轨距线路中线的距离。"};
+    const auto toTrack = [](CQxSetDlg& dialog) {
+        auto* type = dialog.m_dlgBzhHdm.Item<QComboBox>(CQxSetBzhHdmDlg::IDC_RIRO_TYPE);
+        type->setCurrentIndex(6);
+        emit type->activated(6);
+    };
+    // Without width rows the rails stand where the plate page shows them.
+    RunCommand(IDOK, toTrack);
+    EXPECT_TRUE(View().IsTrackLine());
+    EXPECT_TRUE(Responder().Messages().empty());
+
+    View().m_BzhHdm.SetDefaultsForType(1);
+    View().m_BzhHdm.m_nRiroType = 1;
+    CPmZdView::CLkHpData row;
+    row.m_strStation = "0";
+    View().m_arrLkData.Add(row);
+    RunCommand(IDOK, toTrack);
+    EXPECT_TRUE(View().IsTrackLine());
+    EXPECT_EQ(Responder().Messages(), told);
+    // Once a track, the settings stored again say nothing.
+    Responder().ClearEvents();
+    RunCommand(IDOK);
+    EXPECT_TRUE(Responder().Messages().empty());
 }
 
 TEST_F(ProjectSettingsCommandTest, PlateEdgesByEdgeLinesBindOneEdgeLinePerPlate)

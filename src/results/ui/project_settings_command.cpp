@@ -30,6 +30,11 @@ constexpr const char* kMedianCrossfallMessage =
     "高程设计线位置选择的是中分带两侧，此时中分带横坡应为0。\n"
     "否则高程设计线位置请采用“道路中线”、“平面设计线左侧”或“平面设计线右侧”等选项。";
 
+// A road's width rows hold its plates' widths, not the rails' distances from the centre line.
+constexpr const char* kRailWidthsMessage =
+    "道路类型已改为“铁路轨道”，“路幅宽度”中的数据仍为原道路各板块的宽度。\n"
+    "请在“路幅宽度”中输入左轨、右轨距线路中线的距离。";
+
 // The station kinds that the settings pages offer one check box each; the structure kinds are
 // offered as one.
 constexpr int kSingleKindCount = 8;
@@ -337,10 +342,13 @@ void StorePages(CPmZdView& view, CQxSetDlg& dialog)
             app->WriteProfileInt("settings", "PMLX", view.m_nPlanDataType);
     PassPlanSteps(way, view, dialog.m_dlgPm);
 
+    const bool wasTrack = view.IsTrackLine() != 0;
     view.m_BzhHdm.AssignFrom(dialog.m_dlgBzhHdm.m_BzhHdm);
     if (view.IsTrackLine())
         view.m_BzhHdm.m_nWidthType = 0;
     view.m_BzhHdm.CheckPlates();
+    if (!wasTrack && view.IsTrackLine() && view.m_arrLkData.GetSize() > 0)
+        AfxMessageBox(kRailWidthsMessage);
 
     Pass(way, view.m_nSuperAxis, dialog.m_dlgJkChg.m_nAxis);
     Pass(way, view.m_dSuperAxisOffset, dialog.m_dlgJkChg.m_dAxisOffset);
