@@ -77,9 +77,12 @@ void CTableView::LayoutHeaderLine(int first, int top, int bottom)
 {
     const int c = (m_nTextHeight + 1) / 2;
     const int third = Column(m_nCols).m_nRight / 3;
+    // Each text's box holds it as drawn, so that a long one pushes its neighbour on.
+    const CTableTextWidths widths(m_fontRegular.ToQFont());
     int left = m_nTableLeft;
     for (int i = 0; i < 3; ++i) {
-        const int width = (m_strHeaderTexts[first + i].GetLength() + 2) * c;
+        const CString& text = m_strHeaderTexts[first + i];
+        const int width = std::max((text.GetLength() + 2) * c, widths.Of(text) + 2 * c);
         const int right = std::max(m_nTableLeft + (i + 1) * third, left + width);
         m_rectHeaderTexts[first + i].SetRect(left, top, right, bottom);
         left = right + 5;

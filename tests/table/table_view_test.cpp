@@ -298,6 +298,29 @@ TEST(TableViewLayout, AngleUnitsRelabelSecondLines)
     }
 }
 
+// A header text as long as an inspection sheet's part and layer is not drawn over the text
+// beside it, whatever the width of the font's Latin letters and digits.
+TEST(TableViewLayout, AHeaderTextPushesItsNeighbourOn)
+{
+    CTableView view;
+    view.SetFontHeight(12, 3.0);
+    view.CreateTable(10, 3, "路基宽度检测表");
+    for (int c = 1; c <= 3; ++c)
+        view.SetColumn(c, "列", "");
+    view.m_nHeaderLines = 3;
+    const CString part = "部位：K0+700-K0+740 96区第3层";
+    view.SetHeaderText(6, "工程名称：");
+    view.SetHeaderText(7, part);
+    view.SetHeaderText(8, "日　期：2026-12-19");
+    view.CalcColumnWidths(1, 10, FALSE);
+    const QFontMetricsF metrics(view.m_fontRegular.ToQFont());
+    const double drawn = metrics.horizontalAdvance(ToQString(part));
+    const CRect& box = view.m_rectHeaderTexts[7];
+    EXPECT_GE(box.Width(), drawn);
+    EXPECT_GT(view.m_rectHeaderTexts[8].left, box.left + drawn);
+    EXPECT_GE(box.left, view.m_rectHeaderTexts[6].right);
+}
+
 TEST(TableViewLayout, HeaderLinesFooterAndNotes)
 {
     CTableView view;
