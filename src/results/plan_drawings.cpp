@@ -9,6 +9,7 @@
 #include "alignment/plan_polyline.h"
 #include "alignment/pm_element.h"
 #include "alignment/pmzd_view.h"
+#include "bridge/bridge.h"
 #include "geometry/clothoid.h"
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
@@ -179,7 +180,9 @@ BOOL CPmZdView::DrawPlanSheet(int mode)
     if (!tracedEdges)
         DrawPlateEdgeLines(*this, *drawing);
 
-    // Mode 1 is the sheet for the structures' details: culverts name their structure points.
+    // Mode 1 is the sheet for the structures' details: culverts name their structure points, and
+    // the bridges of the bridge manager stand on the piers placed there.
+    CBridge* bridges = mode == 1 ? model_host::BridgeModel() : nullptr;
     CPlanPlateEdges edges(*this, *drawing);
     for (int i = 0; i < m_arrZh.GetSize(); ++i) {
         if (!(m_arrZh[i].doneFlags & CZh::DonePlan))
@@ -187,8 +190,10 @@ BOOL CPmZdView::DrawPlanSheet(int mode)
         if (tracedEdges)
             edges.AddStation(m_arrZh[i], i > 0 ? &m_arrZh[i - 1] : nullptr,
                              i + 1 < m_arrZh.GetSize() ? &m_arrZh[i + 1] : nullptr);
-        DrawPlanStationMark(*this, *drawing, m_arrZh[i], mode == 1 ? 1 : 0);
+        DrawPlanStationMark(*this, *drawing, m_arrZh[i], mode == 1 ? 1 : 0, nullptr, bridges);
     }
+    if (bridges && !bridges->m_aQl.IsEmpty() && !bridges->DrawBridgePlan(-1, 1, 0))
+        return FALSE;
 
     DrawCentreLineElements(*this, *drawing);
     DrawSheetControlPoints(*this, *drawing);

@@ -4,6 +4,7 @@
 #include "alignment/bridge_tunnel_row.h"
 #include "alignment/chain_break_records.h"
 #include "alignment/pmzd_view.h"
+#include "bridge/bridge.h"
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
 #include "model/drawing_builder.h"
@@ -157,6 +158,17 @@ void DrawStructure(CFramedDrawing& drawing, const CZh& station, const CPmZdView:
     }
 }
 
+// Whether the bridge manager holds a bridge of the structure table, by its name.
+bool HoldsBridge(const CBridge* bridges, const CPmZdView::CQlSdData& row)
+{
+    if (!bridges || row.m_strType != "桥梁")
+        return false;
+    for (const CBridge::CQl& bridge : bridges->m_aQl)
+        if (bridge.m_strName == row.m_strName)
+            return true;
+    return false;
+}
+
 // A culvert on a page: its mark at the centre line and its two end lines, when it was computed.
 void DrawPagedCulvert(CFramedDrawing& drawing, const CQhBody& body, const CZh& station,
                       const CString& full)
@@ -173,7 +185,7 @@ void DrawPagedCulvert(CFramedDrawing& drawing, const CQhBody& body, const CZh& s
 } // namespace
 
 void DrawPlanStationMark(CPmZdView& plan, CDrawingBuilder& drawing, const CZh& station,
-                         int culvertPointNames, const CPlanFrame* page)
+                         int culvertPointNames, const CPlanFrame* page, const CBridge* bridges)
 {
     const int mask = plan.m_nStationTableStations;
     if (!(station.kind & mask))
@@ -198,7 +210,7 @@ void DrawPlanStationMark(CPmZdView& plan, CDrawingBuilder& drawing, const CZh& s
     if (!(mask & KindStructure))
         return;
     for (int index : station.indexList)
-        if (index >= 0 && index < plan.m_arrQlSd.GetSize())
+        if (index >= 0 && index < plan.m_arrQlSd.GetSize() && !HoldsBridge(bridges, plan.m_arrQlSd[index]))
             DrawStructure(framed, station, plan.m_arrQlSd[index], full, page != nullptr);
 }
 

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+class CBridge;
+
 // Where a world point and a world azimuth land in a drawing: moved to the origin, turned by the
 // frame's azimuth and shifted. The frame of all zeros leaves both as they are.
 struct CPlanFrame {
@@ -78,9 +80,11 @@ private:
 // The mark of a station by the first of the rules that applies to it, then its culvert and the
 // bridges and tunnels listed there. Culverts name their structure points with culvertPointNames.
 // On a page of the paged plan (page not null) everything stands in the page's frame, a culvert is
-// one mark with its two end lines, and a structure's end marks keep its span text.
+// one mark with its two end lines, and a structure's end marks keep its span text. A bridge that
+// bridges holds is left out: its piers are drawn from there.
 void DrawPlanStationMark(CPmZdView& plan, CDrawingBuilder& drawing, const CZh& station,
-                         int culvertPointNames, const CPlanFrame* page = nullptr);
+                         int culvertPointNames, const CPlanFrame* page = nullptr,
+                         const CBridge* bridges = nullptr);
 
 // "L=", "R=" or "A=" of a plan element, by its kind, with the decimals.
 CString PlanElementLabel(const CPmZdView::CPmElement& element, int decimals);

@@ -16,6 +16,7 @@
 #include "alignment/pmzd_view.h"
 #include "app/left_view.h"
 #include "app/process_objects.h"
+#include "bridge/bridge.h"
 #include "crosssection/hdm.h"
 #include "crosssection/section_record.h"
 #include "datainput/data_view.h"
@@ -167,6 +168,46 @@ TEST_F(SampleProjectTest, ItsSectionLaidByHandIsCutLikeItsNeighbours)
                                                end.x, &ground, &segment, 0));
         EXPECT_NEAR(end.y, ground, 0.01) << end.x;
     }
+}
+
+// The plan for the structures' details draws the bridges of the bridge manager on their piers: a
+// pier moved there and a bridge added there, not the spans typed with the structure table.
+TEST_F(SampleProjectTest, TheDetailPlanStandsOnThePiersOfTheBridgeManager)
+{
+    ASSERT_TRUE(m_folder.isValid());
+    const QString copy = m_folder.filePath("sample.kvf");
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(SampleProjectPath()), copy));
+    ASSERT_TRUE(Start({copy}));
+    CBridge& bridges = *g_pBridge;
+    ASSERT_GE(bridges.m_aQl.GetSize(), 1);
+    CBridge::CQl& valley = bridges.m_aQl[0];
+    ASSERT_GE(valley.m_aDt.GetSize(), 2);
+    valley.m_aDt[1].m_strStation = "1345";
+    valley.m_bComputed = 0;
+    CBridge::CQl brook;
+    brook.m_strName = "小溪桥";
+    for (int k = 0; k < 2; ++k) {
+        CBridge::CQlDt abutment = valley.m_aDt[0];
+        abutment.m_strName = k == 0 ? "0#台" : "1#台";
+        abutment.m_strStation = k == 0 ? "2000" : "2016";
+        brook.m_aDt.Add(abutment);
+    }
+    bridges.m_aQl.Add(brook);
+
+    ASSERT_TRUE(g_pPmZdView->DrawPlanSheet(1));
+    const auto marked = [](const CString& text1, const CString& text2) {
+        for (const CDrawView::CDlZh& mark : g_pDrawView->m_arrStationMarks)
+            if (mark.m_strText1 == text1 && (text2.IsEmpty() || mark.m_strText2 == text2))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(marked("黄泥沟大桥1#墩 偏距0", "K1+345.000"));
+    EXPECT_FALSE(marked("黄泥沟大桥1#墩 偏距0", "K1+340.000"));
+    EXPECT_TRUE(marked("小溪桥0#台 偏距0", "K2+000.000"));
+    EXPECT_TRUE(marked("小溪桥1#台 偏距0", "K2+016.000"));
+    // The structure table's marks of a bridge the manager holds are left to it.
+    EXPECT_FALSE(marked("黄泥沟大桥 起点", ""));
+    EXPECT_FALSE(marked("黄泥沟大桥 终点", ""));
 }
 
 // Every cell and note of a table.
