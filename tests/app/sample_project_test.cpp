@@ -112,6 +112,14 @@ protected:
         ASSERT_TRUE(g_pDoc->SaveToFile(path.c_str(), FALSE));
     }
 
+    // The program started on a copy of the committed sample, as the start command opens it.
+    bool OpenACopyOfTheSample()
+    {
+        const QString copy = m_folder.filePath(QStringLiteral(u"示例公路.kvf"));
+        return m_folder.isValid() && QFile::copy(QString::fromStdString(SampleProjectPath()), copy) &&
+               Start({copy});
+    }
+
     DataHomeScope m_dataHome;
     QTemporaryDir m_folder;
 };
@@ -133,10 +141,7 @@ TEST_F(SampleProjectTest, TypedAfreshTheSampleIsTheCommittedFile)
 // the capped stakes beside it.
 TEST_F(SampleProjectTest, ItsSectionLaidByHandIsCutLikeItsNeighbours)
 {
-    ASSERT_TRUE(m_folder.isValid());
-    const QString copy = m_folder.filePath("sample.kvf");
-    ASSERT_TRUE(QFile::copy(QString::fromStdString(SampleProjectPath()), copy));
-    ASSERT_TRUE(Start({copy}));
+    ASSERT_TRUE(OpenACopyOfTheSample());
     CHdm& model = *g_pHdm;
     ASSERT_TRUE(model.CapSections(-1, FALSE));
     const auto section = [&](double station) -> const CHdm::CDDmSj* {
@@ -174,10 +179,7 @@ TEST_F(SampleProjectTest, ItsSectionLaidByHandIsCutLikeItsNeighbours)
 // pier moved there and a bridge added there, not the spans typed with the structure table.
 TEST_F(SampleProjectTest, TheDetailPlanStandsOnThePiersOfTheBridgeManager)
 {
-    ASSERT_TRUE(m_folder.isValid());
-    const QString copy = m_folder.filePath("sample.kvf");
-    ASSERT_TRUE(QFile::copy(QString::fromStdString(SampleProjectPath()), copy));
-    ASSERT_TRUE(Start({copy}));
+    ASSERT_TRUE(OpenACopyOfTheSample());
     CBridge& bridges = *g_pBridge;
     ASSERT_GE(bridges.m_aQl.GetSize(), 1);
     CBridge::CQl& valley = bridges.m_aQl[0];
@@ -447,10 +449,7 @@ std::string PathText(const CTree& tree, const std::vector<int>& path)
 
 TEST_F(SampleProjectTest, OpenedItShowsThePlanAndEveryNodeItsWorkAndItIsSavedUnchanged)
 {
-    ASSERT_TRUE(m_folder.isValid());
-    const QString copy = m_folder.filePath(QStringLiteral(u"示例公路.kvf"));
-    ASSERT_TRUE(QFile::copy(QString::fromStdString(SampleProjectPath()), copy));
-    ASSERT_TRUE(Start({copy}));
+    ASSERT_TRUE(OpenACopyOfTheSample());
     QApplication::processEvents();
     QApplication::processEvents();
     EXPECT_TRUE(g_pPmZdView->m_bPlanDone) << "the whole-line plan is not computed on opening";
