@@ -125,6 +125,7 @@ void CInPlaceEdit::BeginEdit(int nRow, int nCol, CString strText, int nType)
     m_strText = strText;
     m_strBeginText = strText;
     m_bEscape = FALSE;
+    m_bRefusing = false;
     setFocus();
     ShowTextAtPointer();
 }
@@ -163,20 +164,23 @@ void CInPlaceEdit::SetEditFont(CFont* pFont)
     repaint();
 }
 
-bool CInPlaceEdit::IsCaretAtStart() const
-{
-    return cursorPosition() == 0;
-}
-
 bool CInPlaceEdit::Accepts(UINT nChar) const
 {
     if (nChar == 8)
         return true;
-    // The whole text is examined; a selection the character would replace does not count.
-    CString text = FromQString(this->text());
+    // The character is judged against the text it leaves: a selection it replaces is gone.
+    QString kept = text();
+    int caret = cursorPosition();
+    if (hasSelectedText()) {
+        caret = selectionStart();
+        kept.remove(caret, selectionLength());
+    }
+    CString text = FromQString(kept);
+    const int length = text.GetLength();
     text.TrimLeft(' ');
+    const bool caretAtStart = FromQString(kept.left(caret)).GetLength() <= length - text.GetLength();
     const auto holds = [&text](char ch) { return text.Find(ch) >= 0; };
-    const bool signAllowed = text.IsEmpty() || (IsCaretAtStart() && !holds('-'));
+    const bool signAllowed = text.IsEmpty() || (caretAtStart && !holds('-'));
     switch (m_nType) {
     case 1:
         return IsDigit(nChar);
@@ -186,8 +190,7 @@ bool CInPlaceEdit::Accepts(UINT nChar) const
         return IsDigit(nChar) || (nChar == '.' && !holds('.'));
     case 4:
         return IsDigit(nChar) || (nChar == '.' && !holds('.'))
-               || ((nChar == '-' || nChar == '+')
-                   && (text.IsEmpty() || (IsCaretAtStart() && !holds('-') && !holds('+'))));
+               || ((nChar == '-' || nChar == '+') && signAllowed && !holds('+'));
     case 5:
         return IsDigit(nChar)
                || ((nChar == '-' || nChar == '+' || nChar == 'K' || nChar == '.' || nChar == '*')
@@ -216,7 +219,12 @@ void CInPlaceEdit::OnChar(UINT nChar, QKeyEvent* event)
             m_pParent->setFocus();
         return;
     }
-    if (nChar == ',' || !Accepts(nChar)) {
+    // After a refused character the ones that follow would make another value than the one
+    // typed: they are refused too, until the user mends the text.
+    if (nChar == 8)
+        m_bRefusing = false;
+    if (m_bRefusing || nChar == ',' || !Accepts(nChar)) {
+        m_bRefusing = true;
         MessageBeep(kSimpleBeep);
         return;
     }
@@ -352,13 +360,11 @@ CString CInPlaceEdit::NormalizeAngle(CString text, BOOL bCentred)
 
 void CInPlaceEdit::keyPressEvent(QKeyEvent* event)
 {
-    // Control keys (copy, cut, paste, undo) are not filtered.
-    if (event->modifiers() & Qt::ControlModifier) {
-        QLineEdit::keyPressEvent(event);
-        return;
-    }
+    // Control keys (copy, cut, paste, undo) are not filtered; they, the caret keys and Delete
+    // mend the text.
     const UINT nChar = TypedChar(event);
-    if (nChar == 0) {
+    if ((event->modifiers() & Qt::ControlModifier) || nChar == 0) {
+        m_bRefusing = false;
         QLineEdit::keyPressEvent(event);
         return;
     }
@@ -410,6 +416,12 @@ void CInPlaceEdit::paintEvent(QPaintEvent* event)
 void CInPlaceEdit::mouseDoubleClickEvent(QMouseEvent*)
 {
     selectAll();
+}
+
+void CInPlaceEdit::mousePressEvent(QMouseEvent* event)
+{
+    m_bRefusing = false;
+    QLineEdit::mousePressEvent(event);
 }
 
 void CInPlaceEdit::mouseReleaseEvent(QMouseEvent* event)

@@ -64,13 +64,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void ApplyParentFont();
     // Steps of BeginEdit that OnMove repeats: the text shown, the caret under the pointer.
     void ShowTextAtPointer();
-    bool IsCaretAtStart() const;
     bool Accepts(UINT nChar) const;
 
     QWidget* m_pParent = nullptr;
@@ -78,4 +78,6 @@ private:
     bool m_bCentred = false;
     // The text as BeginEdit received it, reported back when the edit is cancelled.
     CString m_strBeginText;
+    // A character of this edit was refused and nothing has mended the text since.
+    bool m_bRefusing = false;
 };

@@ -216,6 +216,8 @@ public:
     // The keys the grid takes before the list control and its editors: Ctrl shortcuts, Tab,
     // Enter and the arrows; true when consumed.
     bool PreTranslateKey(QKeyEvent* event);
+    // An in-place editor is open and holds the focus: the keys of text editing are its own.
+    bool IsEditorFocused() const;
     // Delete and the Ctrl keys while the grid itself has the focus.
     bool OnKeyDown(QKeyEvent* event);
     // A typed character replaces the current cell's text.
@@ -333,4 +335,9 @@ private:
     // The drag selection's timer and the pointer's last position during the drag.
     QTimer m_dragTimer;
     CPoint m_ptDrag;
+    // The cell under the last left press and where it was: a double click edits that cell even
+    // when the view it stands in changes its layout on the double click.
+    int m_nPressRow = -1;
+    int m_nPressCol = -1;
+    CPoint m_ptPress;
 };

@@ -20,6 +20,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -378,6 +379,9 @@ void CListEx::OnLButtonDown(UINT flags, CPoint point)
     int row = -1;
     int col = -1;
     HitTest(point.x, point.y, &row, &col);
+    m_nPressRow = row;
+    m_nPressCol = col;
+    m_ptPress = point;
     m_nClickState = row == m_nCurRow && col == m_nCurCol ? 2 : 1;
     SelectCells(row, col, flags);
     if (row < 0) {
@@ -433,12 +437,18 @@ void CListEx::OnLButtonDblClk(UINT /*flags*/, CPoint point)
     setFocus();
     int row = -1;
     int col = -1;
-    HitTest(point.x, point.y, &row, &col);
-    if (IsDocumentLocked() && AskToUnlock("文件已锁定，不可修改。\n是否要解锁？")) {
-        OnLButtonDown(0, point);
-        OnLButtonUp(0, point);
-        return;
+    // The press that began the double click saw the cells as the user aimed at them; the
+    // double click may reach the grid after its view has laid itself out anew.
+    const int slack = QApplication::startDragDistance();
+    if (m_nPressCol >= 0 && std::abs(point.x - m_ptPress.x) <= slack && std::abs(point.y - m_ptPress.y) <= slack) {
+        row = m_nPressRow;
+        col = m_nPressCol;
+    } else {
+        HitTest(point.x, point.y, &row, &col);
     }
+    m_nPressRow = m_nPressCol = -1;
+    if (IsDocumentLocked())
+        AskToUnlock("文件已锁定，不可修改。\n是否要解锁？");
     if (col < 1) {
         SendMessage(GetParent(), WM_LBUTTONDBLCLK, 0, 0);
         return;
@@ -584,16 +594,31 @@ bool CListEx::NextEditableCell(int& row, int& col)
     return false;
 }
 
+bool CListEx::IsEditorFocused() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        return false;
+    return (m_wndEdit.isVisible() && focus == &m_wndEdit)
+           || (m_wndCombo.isVisible() && (focus == &m_wndCombo || m_wndCombo.isAncestorOf(focus)));
+}
+
 bool CListEx::PreTranslateKey(QKeyEvent* event)
 {
     if (m_nCurRow < 0 || m_nCurCol < 0)
         return false;
     const bool ctrl = (event->modifiers() & Qt::ControlModifier) != 0;
+    const bool shift = (event->modifiers() & Qt::ShiftModifier) != 0;
     const int key = event->key();
+    const bool inEditor = IsEditorFocused();
     if (ctrl) {
         UINT command = 0;
         switch (key) {
-        case Qt::Key_A: SelectCells(-1, 0, 0); return true;
+        case Qt::Key_A:
+            if (inEditor)
+                return false;
+            SelectCells(-1, 0, 0);
+            return true;
         case Qt::Key_B: command = ID_GRID_FILL_ROWS; break;
         case Qt::Key_D: command = ID_GRID_DELETE_ROW; break;
         case Qt::Key_F: command = ID_GRID_COMPUTE_FIND; break;
@@ -633,13 +658,13 @@ bool CListEx::PreTranslateKey(QKeyEvent* event)
         return true;
     }
     case Qt::Key_Left:
-        if (editorHasFocus || m_nCurCol <= 1)
+        if (editorHasFocus || (inEditor && shift) || m_nCurCol <= 1)
             return false;
         setFocus();
         SelectCells(m_nCurRow, m_nCurCol - 1, 0);
         return true;
     case Qt::Key_Right:
-        if (editorHasFocus)
+        if (editorHasFocus || (inEditor && shift))
             return false;
         setFocus();
         if (m_nCurCol < GetColumnCount() - 1)
@@ -660,10 +685,12 @@ bool CListEx::PreTranslateKey(QKeyEvent* event)
         SelectCells(m_nCurRow + 1, m_nCurCol, 0);
         return true;
     case Qt::Key_End:
-        EnsureVisible(n - 1, FALSE);
+        if (!inEditor)
+            EnsureVisible(n - 1, FALSE);
         return false;
     case Qt::Key_Home:
-        EnsureVisible(0, FALSE);
+        if (!inEditor)
+            EnsureVisible(0, FALSE);
         return false;
     default:
         return false;

@@ -64,6 +64,7 @@ TEST_F(InPlaceEditTest, FilterTakesOnlyWhatTheInputModeAllows)
         const char* typed;
         const char* after;
         int beeps;
+        int selected = 0;   // characters selected from the caret on
     };
     const Case cases[] = {
         {2, "12", 1, "-", "12", 1},           // a sign only before the first character
@@ -77,8 +78,18 @@ TEST_F(InPlaceEditTest, FilterTakesOnlyWhatTheInputModeAllows)
         {5, "K12+345.6", 9, "+", "K12+345.6", 1},
         {5, "K12+345.6", 9, ".", "K12+345.6", 1},
         {5, "12", 2, "k", "12", 1},           // lower-case k is no station letter
-        {3, "1.5", -1, ".", "1.5", 1},        // the whole text is examined, not what would remain
-        {1, "", 0, "a1", "1", 1},
+        {1, "", 0, "a1", "", 2},              // nothing after a refused key goes in
+        {4, "60", 2, "-0.06", "60", 5},
+        // A selection the key replaces is judged gone: every mode takes what it would take in
+        // the text that remains.
+        {1, "12", -1, "3", "3", 0},
+        {2, "60", -1, "-6", "-6", 0},
+        {3, "1.5", -1, ".5", ".5", 0},
+        {4, "0.05", -1, "-0.04", "-0.04", 0},
+        {4, "+5.5", 0, "-", "-5.5", 0, 1},    // the sign selected is replaced
+        {5, "K1+2", -1, "K3+4", "K3+4", 0},
+        {6, "30 00 00", -1, "1.5", "1.5", 0},
+        {7, "30 00 00", -1, "-1", "-1", 0},
         {6, "30", 2, " 15.3", "30 15.3", 0},
         {6, "30", 2, "-", "30", 1},
         {7, "", 0, "-30", "-30", 0},
@@ -86,7 +97,9 @@ TEST_F(InPlaceEditTest, FilterTakesOnlyWhatTheInputModeAllows)
     };
     for (const Case& c : cases) {
         Start(m_edit, c.text, c.type);
-        if (c.caret < 0)
+        if (c.selected > 0)
+            m_edit.setSelection(c.caret, c.selected);
+        else if (c.caret < 0)
             m_edit.selectAll();
         else
             m_edit.setCursorPosition(c.caret);
@@ -94,6 +107,19 @@ TEST_F(InPlaceEditTest, FilterTakesOnlyWhatTheInputModeAllows)
         Type(&m_edit, c.typed);
         EXPECT_EQ(Text(m_edit), CString(c.after)) << "type " << c.type << " text " << c.text;
         EXPECT_EQ(Responder().BeepCount(), c.beeps) << "type " << c.type << " text " << c.text;
+    }
+}
+
+// A refusal holds only until the user mends the text: by Backspace or by moving the caret.
+TEST_F(InPlaceEditTest, TypingGoesOnAfterTheTextIsMended)
+{
+    for (const int mend : {int(Qt::Key_Backspace), int(Qt::Key_Home)}) {
+        Start(m_edit, "60", 4);
+        m_edit.setCursorPosition(2);
+        Type(&m_edit, "-");
+        PressKey(&m_edit, mend, mend == Qt::Key_Backspace ? QStringLiteral("\b") : QString());
+        Type(&m_edit, "5");
+        EXPECT_EQ(Text(m_edit), CString(mend == Qt::Key_Backspace ? "65" : "560"));
     }
 }
 

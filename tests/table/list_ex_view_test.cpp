@@ -199,6 +199,35 @@ TEST_F(GridViewTest, EveryTypedKeyReachesTheCellOnEveryWayIn)
     }
 }
 
+// In an open editor the keys of text editing edit its text; the grid's meaning of them waits
+// until no editor is open.
+TEST_F(GridViewTest, EditingKeysStayInAnOpenEditor)
+{
+    Fill({{"a", "b", "c"}, {"d", "e", "f"}, {"g", "h", "i"}});
+    QTest::mouseDClick(m_grid.viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(1, 2));
+    ASSERT_TRUE(m_grid.m_wndEdit.hasFocus());
+    QTest::keyClick(&m_grid.m_wndEdit, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_FALSE(m_grid.IsCellSelected(0, 1)) << "Ctrl+A selected the table";
+    Type("x1");
+    QTest::keyClick(&m_grid.m_wndEdit, Qt::Key_Home);
+    QTest::keyClick(&m_grid.m_wndEdit, Qt::Key_Right, Qt::ShiftModifier);
+    Type("y");
+    QTest::keyClick(&m_grid.m_wndEdit, Qt::Key_End);
+    QTest::keyClick(&m_grid.m_wndEdit, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(&m_grid.m_wndEdit, Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(&m_grid.m_wndEdit, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(m_grid.GetCurRow(), 1);
+    ASSERT_EQ(m_grid.GetCurCol(), 2);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(m_grid.GetCellText(1, 2), "y1");
+    EXPECT_EQ(m_grid.GetCellText(0, 1), "a");
+
+    // With no editor open, Ctrl+A is the table's.
+    m_grid.setFocus();
+    QTest::keyClick(&m_grid, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(m_grid.IsCellSelected(2, 3));
+}
+
 // Ctrl+Home and Ctrl+End go to the first and the last row, keeping the column.
 TEST_F(GridViewTest, ControlHomeAndEndGoToTheFirstAndLastRow)
 {
