@@ -1,0 +1,120 @@
+// Typing into the data-input grid of the sample project through the real widgets, at the window
+// size a user has: the cell double-clicked, and no other, gets what is typed.
+
+#include "sample_project.h"
+#include "started_program_fixture.h"
+
+#include "scripted_interaction.h"
+#include "test_support.h"
+
+#include "app/process_objects.h"
+#include "datainput/data_view.h"
+#include "document/document_lock.h"
+#include "platform/codepage.h"
+#include "table/list_ex.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <string>
+
+namespace {
+
+class GridEditingProgramTest : public StartedProgramTest {
+protected:
+    // The sample opened, unlocked, in a window of 1600 by 1000, with a kind shown.
+    CListEx& OpenSampleAt(const char* kind)
+    {
+        EXPECT_TRUE(m_folder.isValid());
+        const QString copy = m_folder.filePath(QStringLiteral("sample.kvf"));
+        EXPECT_TRUE(QFile::copy(QString::fromStdString(SampleProjectPath()), copy));
+        EXPECT_TRUE(Start({copy}));
+        Frame()->resize(1600, 1000);
+        QApplication::processEvents();
+        SetDocumentLocked(false);
+        g_pDataView->ShowDataType(kind);
+        QApplication::processEvents();
+        return g_pDataView->m_List;
+    }
+
+    static QPoint CellCentre(CListEx& grid, int row, int col)
+    {
+        CRect cell;
+        grid.GetCellRect(row, col, &cell);
+        return QPoint((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+    }
+
+    // What the window system delivers for a double click: the second press comes before the
+    // double click itself.
+    static void DoubleClick(QWidget* target, QPoint at)
+    {
+        QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::qWait(1);
+    }
+
+    static void Type(const char* text)
+    {
+        for (const char* p = text; *p; ++p) {
+            QTest::keyClick(QApplication::focusWidget(), *p);
+            QTest::qWait(1);
+        }
+    }
+
+    static void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+        QTest::qWait(1);
+    }
+
+    DataHomeScope m_dataHome;
+    QTemporaryDir m_folder;
+};
+
+TEST_F(GridEditingProgramTest, DoubleClickEditsTheCellUnderThePointerWhicheverWayTheLayoutToggles)
+{
+    CListEx& grid = OpenSampleAt("PMZD_PM");
+    ASSERT_GT(grid.GetRowCount(), 2);
+    int radius = -1;
+    for (int c = 1; c < grid.GetColumnCount(); ++c)
+        if (grid.m_arrColAttrib[c].m_strTitle.Find("圆曲半径") >= 0)
+            radius = c;
+    ASSERT_GT(radius, 0);
+    for (int toggle = 0; toggle < 2; ++toggle) {
+        SCOPED_TRACE(toggle == 0 ? "maximising the data pane" : "restoring the default layout");
+        const int row = 1 + toggle;
+        const CString before = grid.GetCellText(row, radius + 1);
+        DoubleClick(grid.viewport(), CellCentre(grid, row, radius));
+        QTest::qWait(1);
+        EXPECT_EQ(Frame()->m_nLayoutState, toggle == 0 ? 1 : 0);
+        Key(Qt::Key_A, Qt::ControlModifier);
+        Type(toggle == 0 ? "450" : "550");
+        Key(Qt::Key_Return);
+        EXPECT_EQ(grid.GetCellText(row, radius), toggle == 0 ? "450" : "550");
+        EXPECT_EQ(grid.GetCellText(row, radius + 1), before);
+    }
+}
+
+// A sign typed over a selected value is kept: the crossfalls of the sample take a new one.
+TEST_F(GridEditingProgramTest, ASignTypedOverASelectedValueIsKept)
+{
+    CListEx& grid = OpenSampleAt("PMZD_HP");
+    int signedColumn = -1;
+    for (int c = grid.GetColumnCount() - 1; c > 0; --c)
+        if (grid.m_arrColAttrib[c].m_nType == 4 && !grid.GetCellText(1, c).IsEmpty())
+            signedColumn = c;
+    ASSERT_GT(signedColumn, 0);
+    DoubleClick(grid.viewport(), CellCentre(grid, 1, signedColumn));
+    ASSERT_TRUE(grid.m_wndEdit.hasFocus());
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Type("-2.5");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(grid.GetCellText(1, signedColumn), "-2.5");
+}
+
+} // namespace
