@@ -64,6 +64,22 @@ void AppendCommand(CMenu& menu, UINT id, bool enabled = true, const char* label 
     menu.AppendMenu(MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED), id, label ? label : CommandLabelOf(id));
 }
 
+// What a paste left out for want of room, its parts counted from the paste's first:
+// "粘贴内容有4列，表格只有2列，第3-4列未粘贴。".
+CString LeftOutOfPaste(int pasted, int fitted, int inTable, const char* unit)
+{
+    CString text;
+    if (pasted <= fitted)
+        return text;
+    CString range;
+    if (pasted == fitted + 1)
+        range.Format("%d", pasted);
+    else
+        range.Format("%d-%d", fitted + 1, pasted);
+    text.Format("粘贴内容有%d%s，表格只有%d%s，第%s%s未粘贴。", pasted, unit, inTable, unit, range.GetString(), unit);
+    return text;
+}
+
 } // namespace
 
 int CListEx::DataRowCount() const
@@ -260,6 +276,8 @@ void CListEx::OnEditPaste()
     enum class Outside { Unasked, Allowed, Skipped };
     Outside outside = Outside::Unasked;
     CStringArray parts;
+    int pastedCols = 0;
+    int pastedRows = 0;
     for (int i = 0; i < lines.GetSize(); ++i) {
         CString line = lines[i];
         if (line.Find('\t') >= 0) {
@@ -270,6 +288,8 @@ void CListEx::OnEditPaste()
         }
         const int row = originRow + i;
         m_nCurRow = row;
+        pastedRows = i + 1;
+        pastedCols = std::max(pastedCols, static_cast<int>(parts.GetSize()));
         for (int j = 0; j < parts.GetSize(); ++j) {
             const int col = originCol + j;
             if (col >= m)
@@ -300,6 +320,13 @@ void CListEx::OnEditPaste()
     SelectCells(originRow, originCol, 4);
     Invalidate();
     refused.Report();
+    // What the user let go past the selection but the table has no room for is named.
+    if (outside != Outside::Skipped) {
+        CString leftOut = LeftOutOfPaste(pastedCols, m - originCol, m - 1, "列");
+        leftOut += LeftOutOfPaste(static_cast<int>(lines.GetSize()), pastedRows, GetRowCount(), "行");
+        if (!leftOut.IsEmpty())
+            AfxMessageBox(leftOut);
+    }
 }
 
 void CListEx::OnHintsToData()

@@ -167,10 +167,17 @@ TEST_F(GridCommandsTest, PasteABlockBeyondTheSelection)
     for (const Case& c : cases) {
         Fill({{}, {}, {}});
         m_grid.SelectCells(0, 1, 0);
-        SetClipboardText("1\t2\t3\n4\t5\t6\n");
+        SetClipboardText("1\t2\t3\t9\n4\t5\t6\t9\n");
+        Responder().ClearEvents();
         Responder().AnswerMessageBox(c.answer, "要粘贴的内容超出当前选择区域");
         m_grid.OnEditPaste();
         Responder().VerifyAllAnswersUsed();
+        // Let past the selection, the column the table has no room for is named.
+        const std::vector<CString> said = Responder().Messages();
+        ASSERT_EQ(said.size(), c.answer == IDYES ? 2u : 1u);
+        if (c.answer == IDYES) {
+            EXPECT_EQ(said[1], "粘贴内容有4列，表格只有3列，第4列未粘贴。");
+        }
         EXPECT_EQ((Texts{m_grid.GetCellText(0, 1), m_grid.GetCellText(0, 2), m_grid.GetCellText(0, 3)}), c.row0);
         EXPECT_EQ((Texts{m_grid.GetCellText(1, 1), m_grid.GetCellText(1, 2), m_grid.GetCellText(1, 3)}), c.row1);
         EXPECT_EQ(m_grid.GetRowCount(), 4);
@@ -209,9 +216,12 @@ TEST_F(GridCommandsTest, PasteAtTheLastDataRowAddsRows)
     m_grid.m_bFixedRows = TRUE;
     m_grid.SetRowCount(2);
     m_grid.SelectCells(1, 1, 0);
+    Responder().ClearEvents();
     m_grid.OnEditPaste();
     EXPECT_EQ(m_grid.GetRowCount(), 2) << "a fixed grid stops at its last row";
     EXPECT_EQ(m_grid.GetCellText(1, 1), CString("a"));
+    ASSERT_FALSE(Responder().Messages().empty());
+    EXPECT_EQ(Responder().Messages().back(), "粘贴内容有3行，表格只有2行，第2-3行未粘贴。");
 }
 
 TEST_F(GridCommandsTest, ClearAndHintsToData)
