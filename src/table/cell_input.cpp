@@ -44,9 +44,11 @@ bool TakeCellText(int type, const CString& heading, const CStringArray& choices,
                 takes = IsInputNumber(taken, InputSign::Either, true, quantity->limit);
             break;
         case 10:
+            // The cell holds a choice as its drop-down commits it, whole or picked.
+            taken = CommittedChoice(taken);
             takes = false;
             for (int i = 0; i < choices.GetSize() && !takes; ++i)
-                takes = choices[i] == taken;
+                takes = CommittedChoice(choices[i]) == taken;
             break;
         case 20:
         case 21:
@@ -62,13 +64,13 @@ bool TakeCellText(int type, const CString& heading, const CStringArray& choices,
     return takes;
 }
 
-void CRefusedCells::Add(int row, const CString& heading, const CString& text)
+void CRefusedCells::Add(int row, const CString& heading, const CString& text, bool dropList)
 {
     if (m_nCount++ >= kRefusalsNamed)
         return;
     CString line;
     line.Format("第%d行“", row + 1);
-    m_arrFirst.Add(line + heading + "”：" + text);
+    m_arrFirst.Add(line + heading + "”：" + text + (dropList ? "（请从下拉列表中选择一项）" : ""));
 }
 
 CString CRefusedCells::GetMessage() const

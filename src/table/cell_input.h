@@ -20,7 +20,8 @@ bool TakeCellText(int type, const CString& heading, const CStringArray& choices,
 // every other cell and then names these to the user in one message.
 class CRefusedCells {
 public:
-    void Add(int row, const CString& heading, const CString& text);
+    // A drop-list column's refusal says to pick one of its choices.
+    void Add(int row, const CString& heading, const CString& text, bool dropList = false);
     bool IsEmpty() const { return m_nCount == 0; }
     int GetCount() const { return m_nCount; }
     // The count and the first few cells, one line each: "第3行“坐标X(m)”：abc".

@@ -219,10 +219,7 @@ void CInPlaceCombo::OnCbnKillFocus()
 {
     if (!isVisible())
         return;
-    CString text = CleanEditedText(FromQString(currentText()));
-    const int comma = text.Find(',');
-    if (comma >= 0)
-        text = text.Left(comma);
+    const CString text = CommittedChoice(CleanEditedText(FromQString(currentText())));
     m_strText = m_bEscape ? m_strBeginText : text;
     SendEditEnd(this, m_pParent, WM_INPLACE_COMBO_END, m_nRow, m_nCol, m_strText, m_bEscape);
 }

@@ -60,6 +60,12 @@ CString CleanEditedText(CString text)
     return text;
 }
 
+CString CommittedChoice(const CString& choice)
+{
+    const int comma = choice.Find(',');
+    return comma >= 0 ? choice.Left(comma) : choice;
+}
+
 void SendEditEnd(QWidget* editor, QWidget* owner, UINT message, int row, int col, CString text,
                  BOOL cancelled)
 {

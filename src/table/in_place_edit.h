@@ -18,6 +18,9 @@ inline constexpr UINT WM_INPLACE_EDIT_END = WM_USER + 100;
 // What both in-place editors do to a text they commit: blanks trimmed at both ends, the
 // full-width "｜", "；" and "％" made plain, line breaks removed.
 CString CleanEditedText(CString text);
+// What a drop-down commits of a choice: the part before its first comma (a choice may name its
+// entry after a comma, as "450,1-2.0×2.0m钢筋混凝土箱涵" names a culvert by its station).
+CString CommittedChoice(const CString& choice);
 // Sends the end-of-edit record of editor to its owner; cancelled marks an edit ended by Escape.
 void SendEditEnd(QWidget* editor, QWidget* owner, UINT message, int row, int col, CString text,
                  BOOL cancelled);

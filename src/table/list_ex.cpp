@@ -105,7 +105,7 @@ bool CListEx::TakeColumnText(int col, CString& text) const
 bool CListEx::PutCellText(int row, int col, CString text, CRefusedCells& refused)
 {
     if (!TakeColumnText(col, text)) {
-        refused.Add(row, GetColumnTitle(col), text);
+        refused.Add(row, GetColumnTitle(col), text, m_arrColAttrib[col].m_nType == 10);
         return false;
     }
     return SetCellText(row, col, std::move(text));

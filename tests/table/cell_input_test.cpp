@@ -89,6 +89,19 @@ TEST(CellInput, ChoiceAndCheckColumnsTakeOnlyTheirValues)
     }
     CString other = "圆";
     EXPECT_FALSE(TakeCellText(10, "线型及转向", choices, other)) << "a drop list takes only a choice";
+    // A choice naming its entry after a comma is held as its drop-down commits it.
+    CStringArray culverts;
+    culverts.Add("450,1-2.0×2.0m钢筋混凝土箱涵");
+    culverts.Add("800");
+    for (const char* text : {"450", "450,1-2.0×2.0m钢筋混凝土箱涵", "800"}) {
+        CString taken = text;
+        EXPECT_TRUE(TakeCellText(10, "中心桩号", culverts, taken)) << text;
+        EXPECT_EQ(taken, CString(text).Left(3));
+    }
+    for (const char* text : {"451", "1-2.0×2.0m钢筋混凝土箱涵"}) {
+        CString taken = text;
+        EXPECT_FALSE(TakeCellText(10, "中心桩号", culverts, taken)) << text;
+    }
     EXPECT_TRUE(TakeCellText(9, "边距", choices, other)) << "a drop-down takes typing too";
     for (const char* text : {"是", "否", ""}) {
         CString taken = text;

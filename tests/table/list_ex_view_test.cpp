@@ -228,6 +228,30 @@ TEST_F(GridViewTest, EditingKeysStayInAnOpenEditor)
     EXPECT_TRUE(m_grid.IsCellSelected(2, 3));
 }
 
+// A choice picked from a cell's list is kept as the list commits it; a text that is none of the
+// choices is refused, and the message says to pick one.
+TEST_F(GridViewTest, AChoicePickedFromTheListIsKeptAndAnotherTextRefused)
+{
+    m_grid.m_arrColAttrib[1].m_nType = 10;
+    m_grid.m_arrColAttrib[1].m_arrChoices.Add("450,1-2.0×2.0m钢筋混凝土箱涵");
+    m_grid.m_arrColAttrib[1].m_arrChoices.Add("800");
+    Fill({{"", "b"}});
+    Responder().ClearEvents();
+    QTest::mouseDClick(m_grid.viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(0, 1));
+    ASSERT_TRUE(m_grid.m_wndCombo.isVisible());
+    m_grid.m_wndCombo.setCurrentIndex(0);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(m_grid.GetCellText(0, 1), "450");
+    EXPECT_TRUE(Responder().Messages().empty());
+
+    m_grid.SelectCells(0, 1, 0);
+    Responder().SetClipboardText("451\n");
+    m_grid.OnEditPaste();
+    EXPECT_EQ(m_grid.GetCellText(0, 1), "450");
+    ASSERT_EQ(Responder().Messages().size(), 1u);
+    EXPECT_GE(Responder().Messages()[0].Find("第1行“A”：451（请从下拉列表中选择一项）"), 0);
+}
+
 // Ctrl+Home and Ctrl+End go to the first and the last row, keeping the column.
 TEST_F(GridViewTest, ControlHomeAndEndGoToTheFirstAndLastRow)
 {
