@@ -89,3 +89,17 @@ void CRefusedCells::Report() const
     if (!IsEmpty())
         AfxMessageBox(GetMessage(), MB_OK | MB_ICONWARNING);
 }
+
+CString PasteLeftOut(int pasted, int fitted, int inTable, const char* unit)
+{
+    CString text;
+    if (pasted <= fitted)
+        return text;
+    CString range;
+    if (pasted == fitted + 1)
+        range.Format("%d", pasted);
+    else
+        range.Format("%d-%d", fitted + 1, pasted);
+    text.Format("粘贴内容有%d%s，表格只有%d%s，第%s%s未粘贴。", pasted, unit, inTable, unit, range.GetString(), unit);
+    return text;
+}

@@ -33,3 +33,8 @@ private:
     int m_nCount = 0;
     CStringArray m_arrFirst;
 };
+
+// What a paste left out for want of room, empty when all of it fitted: pasted columns (or rows)
+// of which the table had room for fitted, and inTable in all, unit "列" or "行":
+// "粘贴内容有4列，表格只有2列，第3-4列未粘贴。".
+CString PasteLeftOut(int pasted, int fitted, int inTable, const char* unit);

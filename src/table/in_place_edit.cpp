@@ -8,6 +8,7 @@
 #include "platform/user_interaction.h"
 #include "platform/window_styles.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
@@ -64,6 +65,17 @@ CString CommittedChoice(const CString& choice)
 {
     const int comma = choice.Find(',');
     return comma >= 0 ? choice.Left(comma) : choice;
+}
+
+bool IsEditorInUse(const QWidget& editor)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && editor.isVisible() && (focus == &editor || editor.isAncestorOf(focus));
+}
+
+bool IsOneCellText(const CString& text)
+{
+    return text.Find(',') < 0 && text.Find('\t') < 0 && text.Find('\n') < 0;
 }
 
 void SendEditEnd(QWidget* editor, QWidget* owner, UINT message, int row, int col, CString text,

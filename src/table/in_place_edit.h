@@ -21,6 +21,11 @@ CString CleanEditedText(CString text);
 // What a drop-down commits of a choice: the part before its first comma (a choice may name its
 // entry after a comma, as "450,1-2.0×2.0m钢筋混凝土箱涵" names a culvert by its station).
 CString CommittedChoice(const CString& choice);
+// The editor is shown and holds the focus, itself or a part of it: the keys of text editing,
+// select-all, the caret keys, cut, copy, a single value's paste and undo, are its own.
+bool IsEditorInUse(const QWidget& editor);
+// A clipboard text that fills one cell: no TAB, comma or line break splits it into cells.
+bool IsOneCellText(const CString& text);
 // Sends the end-of-edit record of editor to its owner; cancelled marks an edit ended by Escape.
 void SendEditEnd(QWidget* editor, QWidget* owner, UINT message, int row, int col, CString text,
                  BOOL cancelled);

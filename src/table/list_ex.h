@@ -216,8 +216,6 @@ public:
     // The keys the grid takes before the list control and its editors: Ctrl shortcuts, Tab,
     // Enter and the arrows; true when consumed.
     bool PreTranslateKey(QKeyEvent* event);
-    // An in-place editor is open and holds the focus: the keys of text editing are its own.
-    bool IsEditorFocused() const;
     // Delete and the Ctrl keys while the grid itself has the focus.
     bool OnKeyDown(QKeyEvent* event);
     // A typed character replaces the current cell's text.

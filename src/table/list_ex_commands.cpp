@@ -64,22 +64,6 @@ void AppendCommand(CMenu& menu, UINT id, bool enabled = true, const char* label 
     menu.AppendMenu(MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED), id, label ? label : CommandLabelOf(id));
 }
 
-// What a paste left out for want of room, its parts counted from the paste's first:
-// "粘贴内容有4列，表格只有2列，第3-4列未粘贴。".
-CString LeftOutOfPaste(int pasted, int fitted, int inTable, const char* unit)
-{
-    CString text;
-    if (pasted <= fitted)
-        return text;
-    CString range;
-    if (pasted == fitted + 1)
-        range.Format("%d", pasted);
-    else
-        range.Format("%d-%d", fitted + 1, pasted);
-    text.Format("粘贴内容有%d%s，表格只有%d%s，第%s%s未粘贴。", pasted, unit, inTable, unit, range.GetString(), unit);
-    return text;
-}
-
 } // namespace
 
 int CListEx::DataRowCount() const
@@ -229,7 +213,7 @@ void CListEx::OnEditPaste()
         return;
     const int m = GetColumnCount();
     CRefusedCells refused;
-    if (text.Find(',') < 0 && text.Find('\t') < 0 && text.Find('\n') < 0) {
+    if (IsOneCellText(text)) {
         text.Remove('\r');
         for (int row = 0; row < GetRowCount(); ++row)
             for (int col = 1; col < m; ++col)
@@ -322,8 +306,8 @@ void CListEx::OnEditPaste()
     refused.Report();
     // What the user let go past the selection but the table has no room for is named.
     if (outside != Outside::Skipped) {
-        CString leftOut = LeftOutOfPaste(pastedCols, m - originCol, m - 1, "列");
-        leftOut += LeftOutOfPaste(static_cast<int>(lines.GetSize()), pastedRows, GetRowCount(), "行");
+        CString leftOut = PasteLeftOut(pastedCols, m - originCol, m - 1, "列");
+        leftOut += PasteLeftOut(static_cast<int>(lines.GetSize()), pastedRows, GetRowCount(), "行");
         if (!leftOut.IsEmpty())
             AfxMessageBox(leftOut);
     }

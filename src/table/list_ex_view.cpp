@@ -594,15 +594,6 @@ bool CListEx::NextEditableCell(int& row, int& col)
     return false;
 }
 
-bool CListEx::IsEditorFocused() const
-{
-    const QWidget* focus = QApplication::focusWidget();
-    if (!focus)
-        return false;
-    return (m_wndEdit.isVisible() && focus == &m_wndEdit)
-           || (m_wndCombo.isVisible() && (focus == &m_wndCombo || m_wndCombo.isAncestorOf(focus)));
-}
-
 bool CListEx::PreTranslateKey(QKeyEvent* event)
 {
     if (m_nCurRow < 0 || m_nCurCol < 0)
@@ -610,7 +601,7 @@ bool CListEx::PreTranslateKey(QKeyEvent* event)
     const bool ctrl = (event->modifiers() & Qt::ControlModifier) != 0;
     const bool shift = (event->modifiers() & Qt::ShiftModifier) != 0;
     const int key = event->key();
-    const bool inEditor = IsEditorFocused();
+    const bool inEditor = IsEditorInUse(m_wndEdit) || IsEditorInUse(m_wndCombo);
     if (ctrl) {
         UINT command = 0;
         switch (key) {
@@ -634,7 +625,7 @@ bool CListEx::PreTranslateKey(QKeyEvent* event)
         case Qt::Key_V: {
             // A single value is pasted by the editor, or by the grid's own key handling.
             CString text;
-            if (!GetClipboardText(text) || (text.Find(',') < 0 && text.Find('\t') < 0 && text.Find('\n') < 0))
+            if (!GetClipboardText(text) || IsOneCellText(text))
                 return false;
             command = ID_GRID_PASTE;
             break;

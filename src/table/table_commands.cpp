@@ -9,6 +9,7 @@
 #include "instrument/ui/port_dlg.h"
 #include "platform/menu.h"
 #include "platform/user_interaction.h"
+#include "table/cell_input.h"
 #include "table/cell_snapshot.h"
 
 #include <QCursor>
@@ -193,6 +194,7 @@ void CTableView::OnPaste()
             SetRowCount(lastRow);
     }
     CStringArray fields;
+    int pastedCols = 0;
     for (int i = 0; i < lines.GetSize(); ++i) {
         const int r = r0 + i;
         if ((excess == Refused && r > r1) || r > m_nRows)
@@ -205,6 +207,7 @@ void CTableView::OnPaste()
         } else {
             SplitString(line, fields, ',');
         }
+        pastedCols = std::max(pastedCols, static_cast<int>(fields.GetSize()));
         for (int j = 0; j < fields.GetSize(); ++j) {
             const int c = c0 + j;
             if (c > m_nCols)
@@ -223,6 +226,10 @@ void CTableView::OnPaste()
     SelectCell(r0, c0, MK_SHIFT);
     update();
     EndChange();
+    if (excess != Refused) {
+        if (const CString leftOut = PasteLeftOut(pastedCols, m_nCols - c0 + 1, m_nCols, "列"); !leftOut.IsEmpty())
+            AfxMessageBox(leftOut);
+    }
 }
 
 void CTableView::OnInsertRow()

@@ -517,9 +517,12 @@ BOOL CTableView::PreTranslateMessage(QObject*, QEvent* event)
     if (m_nRows < 1)
         return FALSE;
     auto* key = static_cast<QKeyEvent*>(event);
+    const bool inEditor = IsEditorInUse(m_wndInPlaceEdit) || IsEditorInUse(m_wndInPlaceCombo);
     if (key->modifiers() & Qt::ControlModifier) {
         switch (key->key()) {
         case Qt::Key_A:
+            if (inEditor)
+                return FALSE;
             setFocus();
             SelectRange(1, 1, m_nRows, m_nCols);
             return TRUE;
@@ -531,12 +534,14 @@ BOOL CTableView::PreTranslateMessage(QObject*, QEvent* event)
             setFocus();
             OnInsertRow();
             return TRUE;
-        case Qt::Key_V:
-            if (m_nAnchorRow <= 0)
+        case Qt::Key_V: {
+            CString text;
+            if (m_nAnchorRow <= 0 || (inEditor && GetClipboardText(text) && IsOneCellText(text)))
                 return FALSE;
             setFocus();
             OnPaste();
             return TRUE;
+        }
         case Qt::Key_Y:
             setFocus();
             OnRedo();
@@ -589,10 +594,12 @@ BOOL CTableView::PreTranslateMessage(QObject*, QEvent* event)
         }
         return FALSE;
     case Qt::Key_Home:
-        OnVScroll(SB_TOP, 0);
+        if (!inEditor)
+            OnVScroll(SB_TOP, 0);
         return FALSE;
     case Qt::Key_End:
-        OnVScroll(SB_BOTTOM, 0);
+        if (!inEditor)
+            OnVScroll(SB_BOTTOM, 0);
         return FALSE;
     default:
         return FALSE;

@@ -7,7 +7,9 @@
 #include "scripted_interaction.h"
 #include "test_support.h"
 
+#include "app/left_view.h"
 #include "app/process_objects.h"
+#include "tools/ui/aux_view.h"
 #include "datainput/data_view.h"
 #include "document/document_lock.h"
 #include "platform/codepage.h"
@@ -115,6 +117,33 @@ TEST_F(GridEditingProgramTest, ASignTypedOverASelectedValueIsKept)
     Type("-2.5");
     Key(Qt::Key_Return);
     EXPECT_EQ(grid.GetCellText(1, signedColumn), "-2.5");
+}
+
+// A tool's table toggles the result pane on a double click, and Ctrl+A in its open editor
+// selects the editor's text: what is typed goes into the cell double-clicked, and no other.
+TEST_F(GridEditingProgramTest, DoubleClickInAToolsTableEditsTheCellUnderThePointer)
+{
+    OpenSampleAt("");
+    g_pLeftView->SelectMode(CLeftView::ModeTools);
+    g_pAuxView->SelectTool("GSFSH");
+    QApplication::processEvents();
+    CAuxView& table = *g_pAuxView;
+    ASSERT_GE(table.GetRowCount(), 2);
+    const CString name = table.GetCellText(1, 1);
+    for (int toggle = 0; toggle < 2; ++toggle) {
+        SCOPED_TRACE(toggle == 0 ? "maximising the result pane" : "restoring the default layout");
+        const int row = 1 + toggle;
+        const CString before = table.GetCellText(row, 3);
+        const CPoint centre = table.m_arrRows[row].m_arrCols[2].m_rect.CenterPoint();
+        DoubleClick(&table, QPoint(centre.x, centre.y));
+        EXPECT_EQ(Frame()->m_nLayoutState, toggle == 0 ? -1 : 0);
+        Key(Qt::Key_A, Qt::ControlModifier);
+        Type("3386000.5");
+        Key(Qt::Key_Return);
+        EXPECT_EQ(table.GetCellText(row, 2), "3386000.5");
+        EXPECT_EQ(table.GetCellText(row, 3), before);
+        EXPECT_EQ(table.GetCellText(1, 1), name);
+    }
 }
 
 } // namespace

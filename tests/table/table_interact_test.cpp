@@ -388,6 +388,15 @@ TEST_F(TableInteractTest, PasteSplitsLinesAndFieldsAndAsksOnceAboutTheExcess)
     m_view.OnPaste();
     EXPECT_EQ(m_view.GetRowCount(), 7);
     EXPECT_EQ(Text(7, 1), CString("u"));
+
+    // Fields beyond the table's last column are named.
+    Responder().SetClipboardText("a\tb\tc");
+    Select(4, 3, 4, 4);
+    Responder().ClearEvents();
+    m_view.OnPaste();
+    EXPECT_EQ(Text(4, 4), CString("b"));
+    ASSERT_EQ(Responder().Messages().size(), 1u);
+    EXPECT_EQ(Responder().Messages()[0], "粘贴内容有3列，表格只有4列，第3列未粘贴。");
 }
 
 TEST_F(TableInteractTest, RowCommandsKeepAtLeastOneRowAndBeepAtTheEnds)
