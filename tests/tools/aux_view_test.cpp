@@ -290,12 +290,12 @@ TEST_F(AuxViewTest, InputCellsTakeOnlyWhatTheirColumnAllows)
         {210, "4474477"}, {220, "447447"}, {230, "443443"}, {240, "44444477"}, {250, "4434437"},
         {300, "87344"},
     };
-    // A letter, a sign after the first character, a space and a second sign.
-    const char* const typed = "-1a 2-.5";
+    // A sign, a space and a letter; nothing after the first key refused goes in.
+    const char* const typed = "-1 2.5a";
     const auto keptBy = [typed](char type) -> CString {
         switch (type) {
-        case '3': return "12.5";
-        case '4': return "-12.5";
+        case '3': return "";
+        case '4': return "-1";
         case '7': return "-1 2.5";
         default: return typed;
         }

@@ -68,13 +68,14 @@ protected:
 
 TEST_F(ToolCalculateTest, FrameCompactsTheRowsStoresThemAndCollectsMessages)
 {
-    // No filled row: the empty rows come back, and the drawing and the flag stay as they were.
+    // No filled row: the user is told, the empty rows come back, and the drawing and the flag
+    // stay as they were.
     for (const char* key : {"PMZBFSH", "ZHDX"}) {
         Show(key, {{}, {}});
         g_pDrawView->NewDrawing(1);
         g_pDrawView->AddLine("之前", 0, 0, 1, 1);
         m_view->m_bDrawn = 1;
-        EXPECT_TRUE(Calculate().empty());
+        EXPECT_EQ(Calculate(), std::vector<CString>{"没有数据可以计算"});
         EXPECT_EQ(m_view->GetRowCount(), CString(key) == "ZHDX" ? 2 : 1);
         EXPECT_FALSE(m_view->IsCellReadOnly(1, 1));
         EXPECT_EQ(g_pDrawView->m_nLineCount, 1);

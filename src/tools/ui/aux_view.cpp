@@ -282,7 +282,7 @@ void CAuxView::OnShowDrawing()
         OnShowPlanDrawing();
 }
 
-bool CAuxView::OnCalculate()
+bool CAuxView::OnCalculate(bool sayWhenEmpty)
 {
     if (m_strToolKey.IsEmpty())
         return true;
@@ -291,6 +291,8 @@ bool CAuxView::OnCalculate()
     if (GetRowCount() == 0) {
         SetRowCount(m_strToolKey == "ZHDX" ? 2 : 1);
         UnlockInputCells();
+        if (sayWhenEmpty)
+            AfxMessageBox("没有数据可以计算", MB_OK);
         return true;
     }
     return CalculateTool();
@@ -374,7 +376,7 @@ BOOL CAuxView::OnCommand(UINT id)
         OnSettings();
         return TRUE;
     case IDC_COMPUTE:
-        OnCalculate();
+        OnCalculate(true);
         return TRUE;
     case IDC_GRAPHICS:
         OnShowDrawing();

@@ -47,9 +47,10 @@ public:
     // "图形" (1133): calculates, then shows the drawing when the calculation made one.
     void OnShowDrawing();
     // "计算" (1126): clears old results, stores the rows and calculates the tool shown; a table
-    // left without rows gets its empty rows back and nothing is computed. False when the
-    // calculation said something: the table does not hold what its rows give.
-    bool OnCalculate();
+    // left without rows gets its empty rows back and nothing is computed, which the command
+    // itself (sayWhenEmpty) tells the user. False when the calculation said something: the
+    // table does not hold what its rows give.
+    bool OnCalculate(bool sayWhenEmpty = false);
     // Makes the tool's input cells editable (every new cell is protected); a row being added at
     // the end of the trigonometric heights or the detail survey takes the station's values of
     // the row above into its empty cells.
