@@ -1,5 +1,5 @@
 // Culverts typed into the running program: the bodies reach the project file and are offered to
-// the wing walls by station and name, and the wing walls show what was stored.
+// the wing walls by station and name, and the wing walls keep the station of the body picked.
 
 #include "../app/started_program_fixture.h"
 #include "grid_typing.h"
@@ -53,19 +53,20 @@ TEST_F(CulvertProgram, TypedBodiesAreSavedAndNameTheirWingWalls)
     EXPECT_EQ(bodies[0], "1500.208,钢筋混凝土箱涵");
     EXPECT_EQ(bodies[1], "1600,圆管涵");
 
-    // Two walls of the first body, picked from the list; the numbers typed as the user likes.
+    // Two walls of the first body, picked from the list as it commits a choice, or with the whole
+    // entry as a cell dialog writes it; the numbers typed as the user likes.
     TypeCell(grid, 0, 1, "1500.208,钢筋混凝土箱涵");
     TypeCell(grid, 0, 2, "左前");
     TypeCell(grid, 0, 12, "1.20");
     TypeCell(grid, 0, 8, "-3.75");
-    TypeCell(grid, 1, 1, "1500.208,钢筋混凝土箱涵");
+    TypeCell(grid, 1, 1, "1500.208");
     TypeCell(grid, 1, 2, "右前");
     EXPECT_TRUE(Responder().Messages().empty()) << "a picked body is no typing fault";
     ASSERT_EQ(g_pPmZdView->m_QhData.m_arrBzq.GetSize(), 2);
 
     view.ShowDataType("");
     view.ShowDataType("PMZD_QH_BZQ");
-    EXPECT_EQ(grid.GetCellText(0, 1), "1500.208，钢筋混凝土箱涵");   // as the file holds it
+    EXPECT_EQ(grid.GetCellText(0, 1), "1500.208");   // the station, as the file holds it
     EXPECT_EQ(grid.GetCellText(1, 1), "");
     EXPECT_EQ(grid.m_arrColAttrib[1].m_strHint, "同上");
     EXPECT_EQ(grid.GetCellText(0, 12), "1.2");
@@ -89,14 +90,14 @@ TEST_F(CulvertProgram, WingWallsAndConeSlopesAreKeptWholeAndSaySo)
     TypeCell(grid, 0, 10, "箱涵");
 
     const char* const walls[2][14] = {
-        {"1500，箱涵", "左前", "15", "4.5", "-0.4", "2.5", "3.25", "-3.75", "0.4", "0.5", "0.2", "0.8", "水平", "墙身"},
+        {"1500", "左前", "15", "4.5", "-0.4", "2.5", "3.25", "-3.75", "0.4", "0.5", "0.2", "0.8", "水平", "墙身"},
         {"", "右后", "30", "6", "0.2", "1.5", "2", "4", "-0.46", "-0.23", "0.4", "1.2", "-1", "全部"},
     };
     const char* const cones[2][6] = {
-        {"1500，箱涵", "左前", "3.5", "6", "4", "0.5"},
+        {"1500", "左前", "3.5", "6", "4", "0.5"},
         {"", "右后", "2", "5.5", "3", "1.5"},
     };
-    // The body is picked as the list offers it, with a plain comma; the file keeps a full-width one.
+    // The body is given as the list offers it, station and name; the file keeps its station.
     view.ShowDataType("PMZD_QH_BZQ");
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 14; ++c)
