@@ -81,6 +81,16 @@ BOOL CListEx::PushUndo()
         m_nUndoPos = -1;
         return FALSE;
     }
+    CCellSnapshotWriter writer(n, m - 1);
+    for (const CItem& item : m_arrItems) {
+        const CStringArray& texts = item.m_arrText;
+        for (int col = 1; col < m; ++col)
+            writer.Add(col < texts.GetSize() ? texts[col] : CString());
+    }
+    CString snapshot = writer.Take();
+    // A step that changed nothing would be one that undoing does nothing for.
+    if (m_nUndoPos >= 0 && m_nUndoPos < m_arrUndo.GetSize() && m_arrUndo[m_nUndoPos] == snapshot)
+        return TRUE;
     const int depth = std::clamp(10000 / (n + 10), 3, 30);
     m_nUndoPos = std::max(m_nUndoPos + 1, 0);
     while (m_nUndoPos > depth) {
@@ -88,14 +98,7 @@ BOOL CListEx::PushUndo()
         --m_nUndoPos;
     }
     m_arrUndo.SetSize(m_nUndoPos + 1);
-
-    CCellSnapshotWriter snapshot(n, m - 1);
-    for (const CItem& item : m_arrItems) {
-        const CStringArray& texts = item.m_arrText;
-        for (int col = 1; col < m; ++col)
-            snapshot.Add(col < texts.GetSize() ? texts[col] : CString());
-    }
-    m_arrUndo[m_nUndoPos] = snapshot.Take();
+    m_arrUndo[m_nUndoPos] = std::move(snapshot);
     return TRUE;
 }
 

@@ -146,4 +146,17 @@ TEST_F(GridEditingProgramTest, DoubleClickInAToolsTableEditsTheCellUnderThePoint
     }
 }
 
+// A project just opened has nothing to undo: its data grid's 撤消 is disabled.
+TEST_F(GridEditingProgramTest, AProjectJustOpenedHasNothingToUndo)
+{
+    const QString copy = m_folder.filePath(QStringLiteral("sample.kvf"));
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(SampleProjectPath()), copy));
+    ASSERT_TRUE(Start({copy}));
+    QApplication::processEvents();
+    g_pDataView->repaint();
+    QApplication::processEvents();
+    ASSERT_FALSE(g_pDataView->m_strDataType.IsEmpty());
+    EXPECT_FALSE(g_pDataView->m_btnUndo.isEnabled());
+}
+
 } // namespace

@@ -86,7 +86,8 @@ TEST_F(BridgeTemplateRows, ChosenTemplatesFillThePierWithoutRepeats)
         const int undoSteps = m_view.m_List.m_arrUndo.GetSize();
         Choose(c.row, c.chosen, c.label, c.structureData);
         EXPECT_EQ(Structures(), c.expected);
-        EXPECT_GT(m_view.m_List.m_arrUndo.GetSize(), undoSteps);
+        // Only a change is a step to undo.
+        EXPECT_EQ(m_view.m_List.m_arrUndo.GetSize() > undoSteps, !c.chosen.empty());
         EXPECT_TRUE(m_doc.IsModified());
     }
     EXPECT_EQ(m_bridges.m_aQl[0].m_aDt.GetSize(), 5) << "the last case stored its rows";

@@ -49,8 +49,10 @@ TEST_F(GridCommandsTest, UndoDepthFollowsTheTableSize)
         FillNumbered(c.rows - 1);
         m_grid.m_arrUndo.RemoveAll();
         m_grid.m_nUndoPos = -1;
-        for (int i = 0; i < c.pushes; ++i)
+        for (int i = 0; i < c.pushes; ++i) {
+            m_grid.SetCellText(0, 2, CString(std::to_string(i).c_str()));
             m_grid.PushUndo();
+        }
         EXPECT_EQ(m_grid.m_arrUndo.GetSize(), c.kept) << c.rows << " rows";
         EXPECT_EQ(UndoSteps(), std::max(c.kept - 1, 0)) << c.rows << " rows";
     }
@@ -102,8 +104,13 @@ TEST_F(GridCommandsTest, UndoAndRedoRestoreTextsExactly)
     EXPECT_EQ(Column(1), changed1);
     EXPECT_EQ(Column(3), changed3);
 
-    // A push after two undos drops the redo steps.
+    // A change pushed after two undos drops the redo steps; a push that changed nothing is no
+    // step and drops none.
     m_grid.OnUndo();
+    const int steps = m_grid.m_arrUndo.GetSize();
+    m_grid.PushUndo();
+    EXPECT_EQ(m_grid.m_arrUndo.GetSize(), steps);
+    m_grid.SetCellText(0, 1, "new");
     m_grid.PushUndo();
     const int beeps = Responder().BeepCount();
     m_grid.OnRedo();
