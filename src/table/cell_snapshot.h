@@ -31,3 +31,21 @@ private:
     int m_nRows = 0;
     size_t m_pos = 0;
 };
+
+// Adds snapshot to an undo list after its step pos, which it becomes: the steps after pos go,
+// and the oldest ones beyond depth + 1. A snapshot equal to step pos changed nothing and is no
+// step; false then.
+template <class Steps>
+bool AddUndoStep(Steps& steps, int& pos, CString snapshot, int depth)
+{
+    if (pos >= 0 && pos < steps.GetSize() && steps[pos] == snapshot)
+        return false;
+    pos = pos + 1 > 0 ? pos + 1 : 0;
+    if (pos > depth) {
+        steps.RemoveAt(0, pos - depth);
+        pos = depth;
+    }
+    steps.SetSize(pos + 1);
+    steps[pos] = std::move(snapshot);
+    return true;
+}

@@ -87,18 +87,7 @@ BOOL CListEx::PushUndo()
         for (int col = 1; col < m; ++col)
             writer.Add(col < texts.GetSize() ? texts[col] : CString());
     }
-    CString snapshot = writer.Take();
-    // A step that changed nothing would be one that undoing does nothing for.
-    if (m_nUndoPos >= 0 && m_nUndoPos < m_arrUndo.GetSize() && m_arrUndo[m_nUndoPos] == snapshot)
-        return TRUE;
-    const int depth = std::clamp(10000 / (n + 10), 3, 30);
-    m_nUndoPos = std::max(m_nUndoPos + 1, 0);
-    while (m_nUndoPos > depth) {
-        m_arrUndo.RemoveAt(0);
-        --m_nUndoPos;
-    }
-    m_arrUndo.SetSize(m_nUndoPos + 1);
-    m_arrUndo[m_nUndoPos] = std::move(snapshot);
+    AddUndoStep(m_arrUndo, m_nUndoPos, writer.Take(), std::clamp(10000 / (n + 10), 3, 30));
     return TRUE;
 }
 

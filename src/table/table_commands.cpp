@@ -310,19 +310,12 @@ BOOL CTableView::RecordSnapshot(BOOL evenWhenLocked)
         ClearUndo();
         return FALSE;
     }
-    m_nUndoPos = std::max(m_nUndoPos + 1, 0);
-    const int depth = UndoDepth(m_nRows);
-    if (m_nUndoPos > depth) {
-        m_arrUndo.RemoveAt(0, m_nUndoPos - depth);
-        m_nUndoPos = depth;
-    }
-    m_arrUndo.SetSize(m_nUndoPos + 1);
-    CCellSnapshotWriter snapshot(m_nRows, m_nCols);
+    CCellSnapshotWriter writer(m_nRows, m_nCols);
     for (int r = 1; r <= m_nRows; ++r)
         for (int c = 1; c <= m_nCols; ++c)
-            snapshot.Add(Cell(r, c).m_strText);
-    m_arrUndo[m_nUndoPos] = snapshot.Take();
-    UpdateUndoButtons();
+            writer.Add(Cell(r, c).m_strText);
+    if (AddUndoStep(m_arrUndo, m_nUndoPos, writer.Take(), UndoDepth(m_nRows)))
+        UpdateUndoButtons();
     return TRUE;
 }
 
