@@ -52,9 +52,10 @@ const char* const kTabCaptions[CLeftView::ModeCount] = {
     "导\r\n线\r\n平\r\n差", "全\r\n线\r\n测\r\n设", "横\r\n断\r\n工\r\n程", "隧\r\n道\r\n分\r\n析",
     "检\r\n测\r\n资\r\n料", "局\r\n部\r\n测\r\n设", "常\r\n用\r\n工\r\n具", "软\r\n件\r\n帮\r\n助",
 };
-// The pictures of the tree images 0 to 5.
-const char* const kNodeImages[] = {"tree_leaf",  "tree_leaf_marked", "tree_leaf_selected",
-                                   "tree_fault", "tree_folder",      "tree_folder_open"};
+// The pictures of the tree images 0 to 5. Image 1 is the current node of a table that a check
+// marks, whatever the check found: it shows no tick, which would claim results.
+const char* const kNodeImages[] = {"tree_leaf",  "tree_leaf_current", "tree_leaf_selected",
+                                   "tree_fault", "tree_folder",       "tree_folder_open"};
 
 // The property rows of the local-curve mode: caption, editor kind, tip.
 struct PropertyRow {
