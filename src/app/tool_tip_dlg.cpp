@@ -41,6 +41,23 @@ int CountWrappedLines(const QString& text, const QFont& font, int width)
     return lines;
 }
 
+// The height of the tallest line of text: glyphs taken from another font (Chinese ones in a
+// Latin font) may make a line taller than the font's own height.
+int TallestLine(const QString& text, const QFont& font)
+{
+    double tallest = QFontMetricsF(font).height();
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, font);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(1e6);
+            tallest = std::max(tallest, line.height());
+        }
+        layout.endLayout();
+    }
+    return static_cast<int>(std::ceil(tallest));
+}
+
 QPlainTextEdit* MakeTipEdit(QWidget* parent, int id, COLORREF back)
 {
     auto* edit = new QPlainTextEdit(parent);
@@ -174,7 +191,7 @@ void CtoolTipDlg::ShowTip()
     const QFontMetricsF metrics(font);
     const QString probe = QStringLiteral("ABCDEFGHIJ").repeated(8);
     const double charWidth = metrics.horizontalAdvance(probe) / 80.0;
-    const int lineHeight = static_cast<int>(std::ceil(metrics.height()));
+    const int lineHeight = TallestLine(shown, font);
 
     const CTipLayout layout = LayoutTip(
         m_strText.GetLength(), m_strText.Find('\n') >= 0, charWidth, lineHeight, GetWorkArea(),

@@ -174,4 +174,21 @@ TEST(CtoolTipDlgLayout, TipGoesWhereItFitsAroundThePointer)
     }
 }
 
+// Every line of a tip is inside its text box, in the font's own height or taller Chinese glyphs.
+TEST(CtoolTipDlg, ShowsItsWholeText)
+{
+    QWidget owner;
+    owner.show();
+    CtoolTipDlg tip;
+    ASSERT_TRUE(tip.Create(&owner));
+    for (const char* text : {"输入加桩的桩号，以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号",
+                             "第一行\n第二行\n第三行\n第四行", "A short tip"}) {
+        tip.SetTipText(text, &owner);
+        QTextCursor end = tip.m_editText->textCursor();
+        end.movePosition(QTextCursor::End);
+        const QRect last = tip.m_editText->cursorRect(end);
+        EXPECT_LE(last.bottom(), tip.m_editText->viewport()->height()) << text;
+    }
+}
+
 } // namespace
