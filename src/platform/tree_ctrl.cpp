@@ -3,11 +3,13 @@
 #include "platform/codepage.h"
 #include "platform/image_list.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QToolTip>
 
 namespace {
 
@@ -67,6 +69,17 @@ QSize CTreeItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QMod
     if (m_pTree->HasItemHeight())
         size.setHeight(m_pTree->GetItemHeight());
     return size;
+}
+
+bool CTreeItemDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                  const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    if (event && view && event->type() == QEvent::ToolTip && index.isValid()
+        && option.rect.left() + QStyledItemDelegate::sizeHint(option, index).width() > view->viewport()->width()) {
+        QToolTip::showText(event->globalPos(), index.data(Qt::DisplayRole).toString(), view);
+        return true;
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
 }
 
 CTreeCtrl::CTreeCtrl(QWidget* parent) : QTreeWidget(parent)

@@ -44,6 +44,9 @@ class CTreeItemDelegate : public QStyledItemDelegate {
 public:
     explicit CTreeItemDelegate(CTreeCtrl* tree);
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // A label cut at the control's right edge is shown whole in a tip.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
 
 protected:
     CTreeCtrl* m_pTree;

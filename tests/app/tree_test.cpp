@@ -2,11 +2,13 @@
 
 #include "app/tree.h"
 
+#include "platform/codepage.h"
 #include "platform/image_list.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -92,6 +94,21 @@ protected:
     HTREEITEM m_folder = nullptr;
     HTREEITEM m_leaf = nullptr;
 };
+
+// A label the tree is too narrow for is read whole in a tip; one that fits needs none.
+TEST_F(TreeTest, ACutLabelShowsItsWholeTextAsATip)
+{
+    const CString longLabel = "横断面地面线(单行输入)横断面地面线(单行输入)";
+    HTREEITEM cut = m_tree->InsertItem(longLabel, 0, 2, m_folder);
+    QApplication::processEvents();
+    for (const auto& [item, tipped] : {std::pair{m_leaf, false}, std::pair{cut, true}}) {
+        const QPoint at = m_tree->visualItemRect(item).center();
+        QHelpEvent help(QEvent::ToolTip, at, m_tree->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(m_tree->viewport(), &help);
+        EXPECT_EQ(QToolTip::isVisible() && QToolTip::text() == ToQString(longLabel), tipped)
+            << FromQString(QToolTip::text()).str();
+    }
+}
 
 } // namespace
 
