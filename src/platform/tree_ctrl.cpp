@@ -75,7 +75,8 @@ bool CTreeItemDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
                                   const QStyleOptionViewItem& option, const QModelIndex& index)
 {
     if (event && view && event->type() == QEvent::ToolTip && index.isValid()
-        && option.rect.left() + QStyledItemDelegate::sizeHint(option, index).width() > view->viewport()->width()) {
+        && option.rect.left() + QStyledItemDelegate::sizeHint(option, index).width()
+               > view->viewport()->width()) {
         QToolTip::showText(event->globalPos(), index.data(Qt::DisplayRole).toString(), view);
         return true;
     }

@@ -100,6 +100,7 @@ CString PasteLeftOut(int pasted, int fitted, int inTable, const char* unit)
         range.Format("%d", pasted);
     else
         range.Format("%d-%d", fitted + 1, pasted);
-    text.Format("粘贴内容有%d%s，表格只有%d%s，第%s%s未粘贴。", pasted, unit, inTable, unit, range.GetString(), unit);
+    text.Format("粘贴内容有%d%s，表格只有%d%s，第%s%s未粘贴。", pasted, unit, inTable, unit,
+                range.GetString(), unit);
     return text;
 }

@@ -440,7 +440,8 @@ void CListEx::OnLButtonDblClk(UINT /*flags*/, CPoint point)
     // The press that began the double click saw the cells as the user aimed at them; the
     // double click may reach the grid after its view has laid itself out anew.
     const int slack = QApplication::startDragDistance();
-    if (m_nPressCol >= 0 && std::abs(point.x - m_ptPress.x) <= slack && std::abs(point.y - m_ptPress.y) <= slack) {
+    if (m_nPressCol >= 0 && std::abs(point.x - m_ptPress.x) <= slack
+        && std::abs(point.y - m_ptPress.y) <= slack) {
         row = m_nPressRow;
         col = m_nPressCol;
     } else {

@@ -226,10 +226,9 @@ void CTableView::OnPaste()
     SelectCell(r0, c0, MK_SHIFT);
     update();
     EndChange();
-    if (excess != Refused) {
-        if (const CString leftOut = PasteLeftOut(pastedCols, m_nCols - c0 + 1, m_nCols, "列"); !leftOut.IsEmpty())
-            AfxMessageBox(leftOut);
-    }
+    const CString leftOut = PasteLeftOut(pastedCols, m_nCols - c0 + 1, m_nCols, "列");
+    if (excess != Refused && !leftOut.IsEmpty())
+        AfxMessageBox(leftOut);
 }
 
 void CTableView::OnInsertRow()
