@@ -1,38 +1,42 @@
-// Typing into the data-input grid of the sample project through the real widgets, at the window
-// size a user has: the cell double-clicked, and no other, gets what is typed.
+// Typing into the grids of the sample project through the real widgets, at the window size a
+// user has: the cell double-clicked, and no other, gets what is typed, in the data-input grid
+// and in a tool's table; and a project just opened offers nothing to undo.
 
 #include "sample_project.h"
 #include "started_program_fixture.h"
 
-#include "scripted_interaction.h"
 #include "test_support.h"
 
 #include "app/left_view.h"
 #include "app/process_objects.h"
-#include "tools/ui/aux_view.h"
 #include "datainput/data_view.h"
 #include "document/document_lock.h"
-#include "platform/codepage.h"
 #include "table/list_ex.h"
+#include "tools/ui/aux_view.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <string>
-
 namespace {
 
 class GridEditingProgramTest : public StartedProgramTest {
 protected:
+    // A copy of the sample opened as the program opens a file named on its command line.
+    void OpenSample()
+    {
+        ASSERT_TRUE(m_folder.isValid());
+        const QString copy = m_folder.filePath(QStringLiteral("sample.kvf"));
+        ASSERT_TRUE(QFile::copy(QString::fromStdString(SampleProjectPath()), copy));
+        ASSERT_TRUE(Start({copy}));
+        QApplication::processEvents();
+    }
+
     // The sample opened, unlocked, in a window of 1600 by 1000, with a kind shown.
     CListEx& OpenSampleAt(const char* kind)
     {
-        EXPECT_TRUE(m_folder.isValid());
-        const QString copy = m_folder.filePath(QStringLiteral("sample.kvf"));
-        EXPECT_TRUE(QFile::copy(QString::fromStdString(SampleProjectPath()), copy));
-        EXPECT_TRUE(Start({copy}));
+        OpenSample();
         Frame()->resize(1600, 1000);
         QApplication::processEvents();
         SetDocumentLocked(false);
@@ -92,7 +96,6 @@ TEST_F(GridEditingProgramTest, DoubleClickEditsTheCellUnderThePointerWhicheverWa
         const int row = 1 + toggle;
         const CString before = grid.GetCellText(row, radius + 1);
         DoubleClick(grid.viewport(), CellCentre(grid, row, radius));
-        QTest::qWait(1);
         EXPECT_EQ(Frame()->m_nLayoutState, toggle == 0 ? 1 : 0);
         Key(Qt::Key_A, Qt::ControlModifier);
         Type(toggle == 0 ? "450" : "550");
@@ -149,10 +152,7 @@ TEST_F(GridEditingProgramTest, DoubleClickInAToolsTableEditsTheCellUnderThePoint
 // A project just opened has nothing to undo: its data grid's 撤消 is disabled.
 TEST_F(GridEditingProgramTest, AProjectJustOpenedHasNothingToUndo)
 {
-    const QString copy = m_folder.filePath(QStringLiteral("sample.kvf"));
-    ASSERT_TRUE(QFile::copy(QString::fromStdString(SampleProjectPath()), copy));
-    ASSERT_TRUE(Start({copy}));
-    QApplication::processEvents();
+    OpenSample();
     g_pDataView->repaint();
     QApplication::processEvents();
     ASSERT_FALSE(g_pDataView->m_strDataType.IsEmpty());
