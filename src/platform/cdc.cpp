@@ -306,6 +306,7 @@ struct CDC::State {
     QFont deviceFont;
     QFont deviceFontSource;
     double deviceFontScale = 0.0;
+    double deviceFontScaleX = 0.0;
     bool deviceFontMade = false;
     // Its line height and the wider of that and its widest character, in device pixels: asking
     // the toolkit takes a lock that all painting threads share.
@@ -448,13 +449,23 @@ QFont CDC::DeviceFont() const
 {
     State& s = *m_pState;
     const QFont& font = s.attributes.font;
-    const double scale = std::abs(s.Transform().m22());
-    if (!s.deviceFontMade || scale != s.deviceFontScale || font != s.deviceFontSource) {
+    const QTransform transform = s.Transform();
+    const double scale = std::abs(transform.m22());
+    const double scaleX = std::abs(transform.m11());
+    if (!s.deviceFontMade || scale != s.deviceFontScale || scaleX != s.deviceFontScaleX ||
+        font != s.deviceFontSource) {
         s.deviceFont = font;
         if (font.pixelSize() > 0 && scale != 1.0)
             s.deviceFont.setPixelSize(std::max(1, qRound(font.pixelSize() * scale)));
+        // A mapping that shrinks one way more than the other narrows or widens the text with it,
+        // so that a text keeps within the box it was measured for.
+        if (font.pixelSize() > 0 && scale > 0 && scaleX != scale) {
+            const int stretch = font.stretch() > 0 ? font.stretch() : 100;
+            s.deviceFont.setStretch(qBound(1, qRound(stretch * scaleX / scale), 4000));
+        }
         s.deviceFontSource = font;
         s.deviceFontScale = scale;
+        s.deviceFontScaleX = scaleX;
         s.deviceFontMade = true;
         const QFontMetrics metrics(s.deviceFont);
         s.deviceFontHeight = metrics.height();

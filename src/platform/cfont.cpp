@@ -2,6 +2,7 @@
 
 #include "platform/codepage.h"
 
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -9,6 +10,21 @@
 #include <cstdlib>
 
 namespace {
+
+// Installed faces that set Chinese in its simplified forms, the sans-serif ones first.
+QStringList SimplifiedChineseFaces()
+{
+    return {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Zen Hei"),
+            QStringLiteral("Noto Serif CJK SC"), QStringLiteral("AR PL UMing CN")};
+}
+
+// The installed face the application's font resolves to: a generic name such as "Sans Serif"
+// in a list of faces would not be looked up.
+QString SystemFace()
+{
+    static const QString face = QFontInfo(QFont()).family();
+    return face;
+}
 
 // Faces the system names, with the installed faces that stand in for them.
 void RegisterFaceSubstitutes()
@@ -95,9 +111,18 @@ QFont CFont::ToQFont() const
     RegisterFaceSubstitutes();
     if (!m_logFont.lfFaceName.IsEmpty())
         font.setFamily(ToQString(m_logFont.lfFaceName));
+    else
+        // The system's own face, its Chinese in a Simplified Chinese face: the toolkit's fallback
+        // for the ideographs would take whichever CJK face it finds first.
+        font.setFamilies(QStringList{SystemFace()} + SimplifiedChineseFaces());
     const int height = std::abs(static_cast<int>(m_logFont.lfHeight));
-    if (height > 0)
+    if (height > 0) {
         font.setPixelSize(height);
+        // A width asks for a character cell of that many pixels: half an ideograph, which is as
+        // wide as the face's em.
+        if (m_logFont.lfWidth > 0)
+            font.setStretch(qBound(1, qRound(200.0 * m_logFont.lfWidth / height), 4000));
+    }
     if (m_logFont.lfWeight > 0)
         // Qt's weights are the same 1 to 1000 scale.
         font.setWeight(static_cast<QFont::Weight>(qBound(1, static_cast<int>(m_logFont.lfWeight), 1000)));

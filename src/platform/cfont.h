@@ -2,7 +2,9 @@
 // A font as the class library describes one: a logical font (height in pixels, negative for the
 // character height and positive for the cell height, weight, face name) that becomes a QFont where
 // text is drawn. It holds no Qt object, so a process-wide font may outlive the application object.
-// The face "宋体" (SimSun) maps to an installed CJK face when SimSun itself is missing.
+// The face "宋体" (SimSun) maps to an installed CJK face when SimSun itself is missing; an empty
+// face is the system's, with its Chinese in a Simplified Chinese face. A width narrows or widens
+// the face to character cells of that width.
 
 #include "platform/cstring.h"
 #include "platform/gdi_objects.h"

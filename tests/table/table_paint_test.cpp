@@ -9,6 +9,7 @@
 #include "platform/file_paths.h"
 #include "scripted_interaction.h"
 #include "a4_pdf_printer.h"
+#include "pdf_words.h"
 #include "table/table_view.h"
 #include "test_support.h"
 
@@ -393,6 +394,59 @@ TEST_F(Printing, WideTablePrintsWhole)
         EXPECT_LE(t.device.right, pageWidth);
     }
     EXPECT_EQ(printed, 20);
+}
+
+TEST_F(Printing, FittedTablePrintsEveryCellWholeInsideItsColumn)
+{
+    // Stations, elevations and signed differences in more columns than the paper holds.
+    const int columns = 18;
+    m_view.CreateTable(3, columns, "路基设计表");
+    m_view.SetColumn(1, "桩号", "");
+    for (int c = 2; c <= columns; ++c)
+        m_view.SetColumn(c, c % 2 ? "与设计高之差" : "地面高程", "(m)");
+    for (int r = 1; r <= 3; ++r) {
+        CString station;
+        station.Format("K%d+%03d.000", r, 20 * r);
+        m_view.SetCellText(r, 1, station);
+        for (int c = 2; c <= columns; ++c)
+            m_view.SetCellDouble(r, c, c % 2 ? -0.107 * r : 152.3 + c, 3);
+    }
+    m_view.m_bFitPaperWidth = 1;
+    std::vector<RecordingDC::Text> cells;
+    {
+        CPrintInfo info;
+        info.m_pPrinter = &m_printer;
+        RecordingDC dc(&m_printer, m_view);
+        m_view.PrintPages(&dc, &info);
+        ASSERT_GT(m_view.m_arrColumns[columns].m_nRight, 1.5 * m_view.m_dPrintableWidth) << "not shrunk";
+        for (const RecordingDC::Text& t : dc.m_texts)
+            if (t.text.GetLength() > 0 && static_cast<unsigned char>(t.text[0]) < 0x80 && t.text.Find(' ') < 0)
+                cells.push_back(t);
+    }
+    ASSERT_GE(cells.size(), static_cast<size_t>(3 * columns));
+    // Its Chinese in the simplified forms.
+    const std::string bytes = ReadFileBytes(FromQtPath(m_folder.filePath("job.pdf")));
+    EXPECT_NE(bytes.find("CJKsc"), std::string::npos);
+    EXPECT_EQ(bytes.find("CJKjp"), std::string::npos);
+    const PdfWords pdf = ReadPdfWords(m_folder.filePath("job.pdf"));
+    const QRectF paint = m_printer.pageLayout().paintRectPoints();
+    const double point = 72.0 / m_printer.resolution();
+    const auto boxOf = [&](const CRect& device) {
+        return QRectF(paint.left() + device.left * point, paint.top() + device.top * point,
+                      device.Width() * point, device.Height() * point);
+    };
+    for (const RecordingDC::Text& cell : cells) {
+        const QRectF box = boxOf(cell.device);
+        const PdfWord* printed = nullptr;
+        for (const PdfWord& word : pdf.words)
+            if (box.contains(QPointF((word.left + word.right) / 2, (word.top + word.bottom) / 2)))
+                printed = &word;
+        ASSERT_NE(printed, nullptr) << cell.text.GetString();
+
+        EXPECT_EQ(printed->text, ToQString(cell.text)) << "reads whole";
+        EXPECT_GE(printed->left, box.left() - 0.2) << cell.text.GetString();
+        EXPECT_LE(printed->right, box.right() + 0.2) << cell.text.GetString();
+    }
 }
 
 } // namespace
