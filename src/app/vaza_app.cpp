@@ -14,6 +14,7 @@
 #include "platform/file_dialog.h"
 #include "platform/file_paths.h"
 #include "platform/named_mutex.h"
+#include "platform/print_job.h"
 #include "platform/window_message.h"
 #include "setout/ui/dlfy_view.h"
 #include "tools/ui/aux_view.h"
@@ -113,12 +114,12 @@ BOOL CVazaApp::ProcessShellCommand(CCommandLineInfo& commandLine)
         return OpenDocumentFile(commandLine.m_strFileName) ? TRUE : FALSE;
     case CCommandLineInfo::FilePrint:
     case CCommandLineInfo::FilePrintTo:
-        // Printing from the shell opens the file, prints it and ends the program: its work is
-        // done, so the program ends without a fault.
+        // Printing from the shell opens the file, prints it and ends the program, without a
+        // fault when the print went to its printer (one that could not print said why).
         if (!OpenDocumentFile(commandLine.m_strFileName))
             return FALSE;
         m_pMainWnd->RunCommand(ID_FILE_PRINT_DIRECT);
-        m_nExitCode = 0;
+        m_nExitCode = LastPrintJobPrinted() ? 0 : 1;
         return FALSE;
     default:
         return TRUE;

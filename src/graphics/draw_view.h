@@ -468,6 +468,8 @@ public:
     void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) override;
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
     void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    // A drawing laid out on sheets starts on paper of its sheet's size.
+    QPageLayout StartingPage(const QPageLayout& setup) override;
     // Print (57607), print at once (57608) or print preview (57609).
     void OnFilePrint(const CPrintRequest& request);
 

@@ -118,6 +118,7 @@ void CDrawView::ClearDrawing()
     m_nTextCount = m_nLineCount = m_nStationMarkCount = 0;
     m_strNoticeText.Empty();
     m_nSheetCount = 1;
+    m_dSheetWidth = m_dSheetHeight = 0.0;
     m_ptDown = m_ptLast = CPoint(0, 0);
     m_rcQueryMark.SetRectEmpty();
     m_ptQueryFirst.x = m_ptQueryFirst.y = kNoQueryPoint;

@@ -7,6 +7,8 @@
 #include "platform/print_info.h"
 #include "platform/user_interaction.h"
 
+#include <QPageSize>
+
 #include <algorithm>
 
 BOOL CDrawView::OnPreparePrinting(CPrintInfo* pInfo)
@@ -23,6 +25,9 @@ void CDrawView::OnPrepareDC(CDC* /*pDC*/, CPrintInfo* /*pInfo*/) {}
 
 void CDrawView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
 {
+    // Printing sets the view factor to the paper's; the window keeps its own zoom, also when it
+    // is painted while a preview is up.
+    const double factor = m_dViewFactor;
     pDC->SetMapMode(MM_LOMETRIC);
     pDC->SetViewportOrg(pDC->GetDeviceCaps(HORZRES) / 2, pDC->GetDeviceCaps(VERTRES) / 2);
     m_dViewFactor = 10000.0 / m_dScale;
@@ -37,6 +42,7 @@ void CDrawView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
     const CPoint origin = WorldToScreen(centre);
     pDC->SetWindowOrg(origin.x, origin.y);
     OnDraw(pDC);
+    m_dViewFactor = factor;
 }
 
 void CDrawView::OnEndPrinting(CDC* /*pDC*/, CPrintInfo* /*pInfo*/) {}
@@ -45,9 +51,18 @@ void CDrawView::OnFilePrint(const CPrintRequest& request)
 {
     if (!CheckDrawingScale())
         return;
-    // Printing sets the view factor to the paper's; the window keeps its own zoom.
-    const double factor = m_dViewFactor;
     RunPrintJob(*this, request.m_nCommand == ID_FILE_PRINT, request.m_nCommand == ID_FILE_PRINT_PREVIEW, this,
                 request.m_strPrinterName);
-    m_dViewFactor = factor;
+}
+
+QPageLayout CDrawView::StartingPage(const QPageLayout& setup)
+{
+    if (m_dSheetWidth <= 0 || m_dSheetHeight <= 0 || m_dScale <= 0)
+        return setup;
+    const double width = m_dSheetWidth * 1000.0 / m_dScale;
+    const double height = m_dSheetHeight * 1000.0 / m_dScale;
+    // The sheet has its own margin inside its frame: the paper's would cut the frame.
+    const QPageSize paper(QSizeF(std::min(width, height), std::max(width, height)), QPageSize::Millimeter);
+    return QPageLayout(paper, width > height ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(),
+                       setup.units());
 }

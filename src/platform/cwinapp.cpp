@@ -3,6 +3,7 @@
 #include "platform/codepage.h"
 #include "platform/user_interaction.h"
 
+#include <QPageSize>
 #include <QPrinter>
 #include <QSettings>
 #include <QString>
@@ -36,8 +37,10 @@ CWinApp* AfxGetApp()
 
 QPrinter& CWinApp::GetPrinter()
 {
-    if (!m_pPrinter)
-        m_pPrinter = std::make_unique<QPrinter>();
+    if (!m_pPrinter) {
+        m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_pPrinter->setPageSize(QPageSize(QPageSize::A4));
+    }
     return *m_pPrinter;
 }
 

@@ -36,7 +36,8 @@ public:
     // A null value removes the entry; a null entry removes the whole section.
     BOOL WriteProfileString(const char* section, const char* entry, const char* value);
 
-    // The printer and page that printing uses, chosen by the print setup command.
+    // The printer and page every print job starts from (A4 portrait at first), chosen by the print
+    // setup command and by the print dialog of the last job.
     QPrinter& GetPrinter();
     // The print setup command: the user chooses the page for the printer.
     void OnFilePrintSetup(QWidget* owner);

@@ -2,6 +2,8 @@
 
 #include "platform/cdc.h"
 #include "platform/codepage.h"
+#include "platform/cwinapp.h"
+#include "platform/file_paths.h"
 #include "platform/print_info.h"
 #include "platform/user_interaction.h"
 
@@ -10,16 +12,86 @@
 
 namespace {
 
+BOOL g_lastJobPrinted = FALSE;
+
+// The print setup's printer; none without an application.
+QPrinter* SetupPrinter()
+{
+    CWinApp* app = AfxGetApp();
+    return app ? &app->GetPrinter() : nullptr;
+}
+
+// The printer, the page and the copies; a PDF file chosen for a printer goes with it.
+void CopyPrinter(const QPrinter& from, QPrinter& to)
+{
+    if (from.outputFormat() == QPrinter::PdfFormat) {
+        to.setOutputFormat(QPrinter::PdfFormat);
+        to.setOutputFileName(from.outputFileName());
+    } else {
+        to.setPrinterName(from.printerName());
+    }
+    to.setPageLayout(from.pageLayout());
+    to.setCopyCount(from.copyCount());
+    to.setCollateCopies(from.collateCopies());
+    to.setColorMode(from.colorMode());
+    to.setDuplex(from.duplex());
+}
+
 void SetUpPrinter(QPrinter& printer, const CString& printerName)
 {
-    printer.setPageSize(QPageSize(QPageSize::A4));
+    if (const QPrinter* setup = SetupPrinter())
+        CopyPrinter(*setup, printer);
+    else
+        printer.setPageSize(QPageSize(QPageSize::A4));
     if (!printerName.IsEmpty())
         printer.setPrinterName(ToQString(printerName));
 }
 
+// The print dialog's choice for the next job: its printer, and its page when the user changed
+// the one the job was offered (a drawing's own sheet is not the next table's).
+void KeepChoice(const QPrinter& printer, const QPageLayout& offered)
+{
+    QPrinter* setup = SetupPrinter();
+    if (!setup)
+        return;
+    const QPageLayout page = setup->pageLayout();
+    CopyPrinter(printer, *setup);
+    if (printer.pageLayout().isEquivalentTo(offered))
+        setup->setPageLayout(page);
+}
+
+// Why a job cannot go to the printer; empty when it can.
+CString PrinterProblem(const QPrinter& printer, const CString& printerName)
+{
+    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
+    if (toFile ? !printer.outputFileName().isEmpty() : printer.isValid())
+        return CString();
+    if (!printerName.IsEmpty() && FromQString(printer.printerName()) != printerName)
+        return "找不到打印机“" + printerName + "”，无法打印。";
+    return toFile || printer.printerName().isEmpty() ? CString("没有可用的打印机，无法打印。")
+                                                     : "打印机“" + FromQString(printer.printerName()) + "”不可用，无法打印。";
+}
+
+CString PrintFailure(const QPrinter& printer)
+{
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        return "无法写入打印文件“" + FromQtPath(printer.outputFileName()) + "”，没有打印。";
+    return "打印机“" + FromQString(printer.printerName()) + "”未能开始打印，没有打印。";
+}
+
+// The job may go to the printer; else the user is told why.
+BOOL PrinterReady(const QPrinter& printer, const CString& printerName)
+{
+    const CString problem = PrinterProblem(printer, printerName);
+    if (problem.IsEmpty())
+        return TRUE;
+    AfxMessageBox(problem, MB_OK | MB_ICONERROR);
+    return FALSE;
+}
+
 } // namespace
 
-void PrintJobPages(CPrintJobView& view, CDC* pDC, CPrintInfo* pInfo)
+BOOL PrintJobPages(CPrintJobView& view, CDC* pDC, CPrintInfo* pInfo)
 {
     // Whatever ends the job, the view gets its end step.
     struct EndPrinting {
@@ -37,20 +109,27 @@ void PrintJobPages(CPrintJobView& view, CDC* pDC, CPrintInfo* pInfo)
             break;
         QPrinter* printer = pInfo->m_pPrinter;
         if (printer) {
-            if (printer->printerState() == QPrinter::Aborted || printer->printerState() == QPrinter::Error)
+            if (printer->printerState() == QPrinter::Aborted)
                 break;
+            if (printer->printerState() == QPrinter::Error)
+                return FALSE;
             if (page > pInfo->GetMinPage() && !printer->newPage())
                 break;
-            pDC->StartPage();
+            if (!pDC->StartPage())
+                return FALSE;
         }
         view.OnPrint(pDC, pInfo);
     }
+    return TRUE;
 }
 
 void RunPrintJob(CPrintJobView& view, BOOL askUser, BOOL preview, QWidget* owner, const CString& printerName)
 {
+    g_lastJobPrinted = FALSE;
     QPrinter printer(QPrinter::HighResolution);
     SetUpPrinter(printer, printerName);
+    const QPageLayout offered = view.StartingPage(printer.pageLayout());
+    printer.setPageLayout(offered);
     CPrintInfo info;
     info.m_pPrinter = &printer;
     info.m_bDirect = !askUser;
@@ -65,21 +144,50 @@ void RunPrintJob(CPrintJobView& view, BOOL askUser, BOOL preview, QWidget* owner
                 PrintJobPages(view, &dc, &job);
             },
             owner);
+        KeepChoice(printer, offered);
+        g_lastJobPrinted = TRUE;
         return;
     }
     if (!view.OnPreparePrinting(&info))
         return;
-    CDC dc(&printer, TRUE);
-    PrintJobPages(view, &dc, &info);
+    if (askUser)
+        KeepChoice(printer, offered);
+    if (!PrinterReady(printer, printerName))
+        return;
+    BOOL printed = FALSE;
+    {
+        CDC dc(&printer, TRUE);
+        printed = PrintJobPages(view, &dc, &info);
+    }
+    if (!printed)
+        AfxMessageBox(PrintFailure(printer), MB_OK | MB_ICONERROR);
+    g_lastJobPrinted = printed;
 }
 
 void RunDocumentPrintJob(const std::function<void(QPrinter&)>& print, BOOL askUser, BOOL preview,
                          QWidget* owner, const CString& printerName)
 {
+    g_lastJobPrinted = FALSE;
     QPrinter printer(QPrinter::HighResolution);
     SetUpPrinter(printer, printerName);
-    if (preview)
+    const QPageLayout offered = printer.pageLayout();
+    if (preview) {
         GetUserInteraction().ShowPrintPreview(printer, print, owner);
-    else if (GetUserInteraction().ChoosePrinter(printer, askUser, owner))
-        print(printer);
+        KeepChoice(printer, offered);
+        g_lastJobPrinted = TRUE;
+        return;
+    }
+    if (!GetUserInteraction().ChoosePrinter(printer, askUser, owner))
+        return;
+    if (askUser)
+        KeepChoice(printer, offered);
+    if (!PrinterReady(printer, printerName))
+        return;
+    print(printer);
+    g_lastJobPrinted = TRUE;
+}
+
+BOOL LastPrintJobPrinted()
+{
+    return g_lastJobPrinted;
 }

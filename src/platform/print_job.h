@@ -3,9 +3,15 @@
 // printer, or a preview window), one print step per page with a new page between them, and the
 // view's end step on every path out of the loop. A document that lays out its own pages gets the
 // same choice of printer without the loop.
+//
+// A job starts on the printer and page of the print setup (the application's printer), A4
+// portrait before one is set; the view may start it on a page of its own. What the user chooses
+// in the print dialog holds for the next job. A job that cannot print says why.
 
 #include "platform/cstring.h"
 #include "platform/types.h"
+
+#include <QPageLayout>
 
 #include <functional>
 
@@ -23,6 +29,8 @@ public:
     virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) = 0;
     virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo) = 0;
     virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) = 0;
+    // The page the job starts on, before the print dialog, given the print setup's.
+    virtual QPageLayout StartingPage(const QPageLayout& setup) { return setup; }
 
 protected:
     CPrintJobView() = default;
@@ -31,8 +39,9 @@ protected:
     ~CPrintJobView() = default;
 };
 
-// Every page of the job on the context, from its first to its last page.
-void PrintJobPages(CPrintJobView& view, CDC* pDC, CPrintInfo* pInfo);
+// Every page of the job on the context, from its first to its last page; FALSE when the printer
+// could not start a page.
+BOOL PrintJobPages(CPrintJobView& view, CDC* pDC, CPrintInfo* pInfo);
 // Runs a whole job: askUser shows the print dialog, preview the preview window instead of a
 // printer. A printer name (the shell's print-to) selects that printer.
 void RunPrintJob(CPrintJobView& view, BOOL askUser, BOOL preview, QWidget* owner,
@@ -41,3 +50,6 @@ void RunPrintJob(CPrintJobView& view, BOOL askUser, BOOL preview, QWidget* owner
 // printer it is given, chosen as for a view's job.
 void RunDocumentPrintJob(const std::function<void(QPrinter&)>& print, BOOL askUser, BOOL preview,
                          QWidget* owner, const CString& printerName = CString());
+// TRUE when the program's last job went to its printer or preview; FALSE before any job and after
+// one that was cancelled or could not print.
+BOOL LastPrintJobPrinted();

@@ -795,8 +795,14 @@ void CTableView::OnShowWindow(BOOL show)
 bool CTableView::event(QEvent* event)
 {
     CPrintRequest request;
-    if (ReceivePrintCommand(event, request))
+    if (ReceivePrintCommand(event, request)) {
+        // The shell's print-to names the printer of its direct print.
+        if (!request.m_strPrinterName.IsEmpty()) {
+            RunPrintJob(*this, FALSE, FALSE, this, request.m_strPrinterName);
+            return true;
+        }
         return OnCommand(request.m_nCommand);
+    }
     if (event->type() == CWindowMessageEvent::EventType()) {
         auto* message = static_cast<CWindowMessageEvent*>(event);
         const auto* info = reinterpret_cast<const NMLVDISPINFO*>(message->m_lParam);

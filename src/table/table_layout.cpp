@@ -7,6 +7,8 @@
 #include "app/data_view_font.h"
 
 #include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -114,7 +116,7 @@ void CTableView::CalcColumnWidths(int first, int count, BOOL printing)
     if (!m_bWidthsValid) {
         m_bWidthsValid = TRUE;
         RelabelAngleUnits();
-        const int extraChars = printing && m_bFitPaperWidth ? 1 : 3;
+        const int extraChars = printing && FitsPrintWidth() ? 1 : 3;
         // A font whose Latin letters and digits are wider than half its height (the fallback for
         // a missing SimSun) is measured: a column is as wide as its widest text drawn.
         const CTableTextWidths widths(m_fontRegular.ToQFont());
@@ -151,7 +153,7 @@ void CTableView::CalcColumnWidths(int first, int count, BOOL printing)
     } else {
         m_nTableLeft = 60;
         m_nDataTop = static_cast<int>(m_nMarginTop * m_nTextHeight / m_dPrintTextHeight) + headerBlock;
-        if (m_bFitPaperWidth) {
+        if (FitsPrintWidth()) {
             const int extra = static_cast<int>((m_dPrintableWidth - Column(m).m_nRight) / m);
             if (extra > 0) {
                 int right = 0;
@@ -253,10 +255,36 @@ void CTableView::UpdateScrollBars()
     m_pHScrollBar->setVisible(horizontal);
 }
 
+int CTableView::UnfittedWidth()
+{
+    if (m_nRows <= 0 || m_nCols <= 0)
+        return 0;
+    if (!m_bWidthsValid)
+        CalcColumnWidths(-1, -1, FALSE);
+    return Column(m_nCols).m_nRight;
+}
+
+double CTableView::PrintableWidth(double paperWidthMm) const
+{
+    return (static_cast<int>(paperWidthMm + 0.1) - m_nMarginRight - m_nMarginLeft) * m_nTextHeight /
+           m_dPrintTextHeight;
+}
+
+QPageLayout CTableView::StartingPage(const QPageLayout& setup)
+{
+    if (m_bFitWidthIsSetting || m_bFitPaperWidth || setup.orientation() == QPageLayout::Landscape)
+        return setup;
+    const QSizeF paper = setup.pageSize().size(QPageSize::Millimeter);
+    const int width = UnfittedWidth();
+    if (width <= PrintableWidth(paper.width()) || width > PrintableWidth(paper.height()))
+        return setup;
+    QPageLayout landscape = setup;
+    landscape.setOrientation(QPageLayout::Landscape);
+    return landscape;
+}
+
 void CTableView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)
 {
-    m_bWidthsValid = FALSE;
-    m_nFillerRows = 0;
     const double ph = pDC->GetDeviceCaps(PHYSICALHEIGHT);
     const double pw = pDC->GetDeviceCaps(PHYSICALWIDTH);
     const double rx = pDC->GetDeviceCaps(LOGPIXELSX);
@@ -264,7 +292,11 @@ void CTableView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)
     const double F = m_nTextHeight;
     const double T = m_dPrintTextHeight;
     m_dDeviceScale = ry / 25.4 * T / F;
-    m_dPrintableWidth = (static_cast<int>(pw * 25.4 / rx + 0.1) - m_nMarginRight - m_nMarginLeft) * F / T;
+    m_dPrintableWidth = PrintableWidth(pw * 25.4 / rx);
+    // Measured before the widths are cleared: the screen's widths are the unfitted print widths.
+    m_bFitJobWidth = !m_bFitWidthIsSetting && !m_bFitPaperWidth && UnfittedWidth() > m_dPrintableWidth;
+    m_bWidthsValid = FALSE;
+    m_nFillerRows = 0;
     if (m_nRows <= 0)
         return;
 

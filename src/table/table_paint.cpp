@@ -346,7 +346,7 @@ void CTableView::OnPrint(CDC* pDC, CPrintInfo*)
         const double D = pDC->GetDeviceCaps(HORZRES);
         const double s = m_dDeviceScale;
         const double tableWidth = Column(m_nCols).m_nRight + 2 * m_nTableLeft;
-        if (m_bFitPaperWidth) {
+        if (FitsPrintWidth()) {
             // Shrinks as far as the width needs: a table wider than twice the paper still fits.
             const double right = Column(m_nCols).m_nRight;
             const double f = right > 0 ? std::min(1.0, m_dPrintableWidth / right) : 1.0;
@@ -366,6 +366,7 @@ void CTableView::OnPrint(CDC* pDC, CPrintInfo*)
 void CTableView::OnEndPrinting(CDC*, CPrintInfo*)
 {
     m_bWidthsValid = FALSE;
+    m_bFitJobWidth = FALSE;
     if (m_bFitPaperHeight && m_nFillerRows > 0) {
         const int filler = m_nFillerRows;
         m_nFillerRows = 0;

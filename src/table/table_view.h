@@ -194,6 +194,7 @@ public:
     void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) override;
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
     void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    QPageLayout StartingPage(const QPageLayout& setup) override;
     // Prints every page of the job on the context; the print state is undone on every path.
     void PrintPages(CDC* pDC, CPrintInfo* pInfo);
     // Gives the view's read-only edit children the table's background, the error window red text.
@@ -310,6 +311,9 @@ public:
     double m_dPrintTextHeight = 3.0; // mm
     int m_bFitPaperWidth = 1;
     int m_bFitPaperHeight = 1;
+    // A sheet whose owner offers no fit-to-width setting prints on landscape paper when that holds
+    // it, else fitted to the paper width.
+    BOOL m_bFitWidthIsSetting = TRUE;
     int m_nMarginTop = 20;           // mm
     int m_nMarginBottom = 20;
     int m_nMarginLeft = 20;
@@ -358,6 +362,7 @@ public:
     int m_nCurPage = 0;
     int m_nRowsPerPage = 0;          // P
     int m_nFillerRows = 0;           // blank rows added for printing
+    BOOL m_bFitJobWidth = FALSE;     // a sheet without the setting fitted for the job under way
     double m_dDeviceScale = 1.0;     // printer pixels per layout unit
 
     // Interaction.
@@ -432,6 +437,13 @@ private:
     // Half a row under the last row when that row carries a value, which stands between it and
     // the row after; 0 otherwise.
     int CarriedTail() const;
+    // The table's width in layout units by the screen's column rule, which the printer keeps when
+    // the columns are not fitted to the paper.
+    int UnfittedWidth();
+    // W for paper of that width.
+    double PrintableWidth(double paperWidthMm) const;
+    // The columns are fitted to the paper: by the setting, or for the job of a sheet without one.
+    BOOL FitsPrintWidth() const { return m_bFitPaperWidth || m_bFitJobWidth; }
     // n rows of data; rows added get m + 1 empty cells.
     void ResizeRows(int n);
     // A cell's text changed: a cached width may no longer hold.

@@ -24,6 +24,7 @@
 
 #include <QLabel>
 #include <QFile>
+#include <QPrinterInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -150,6 +151,18 @@ TEST_F(StartedProgramTest, PrintingFromTheShellPrintsTheOpenedFileAndEndsWithout
         EXPECT_EQ(g_pDrawView->m_lastPrint.m_strPrinterName, CString(c.printer));
         TearDown();
     }
+}
+
+TEST_F(StartedProgramTest, PrintingFromTheShellWithoutAPrinterSaysWhyAndEndsWithAFault)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "a printer is installed";
+    QTemporaryDir folder;
+    const QString path = MakeProjectFile(folder, QStringLiteral("K1.kvf"));
+    Responder().AnswerPrinterAsSetUp();
+    EXPECT_FALSE(Start({QStringLiteral("-p"), path}));
+    EXPECT_EQ(App().m_nExitCode, 1);
+    EXPECT_EQ(Responder().Messages(), std::vector<CString>{CString("没有可用的打印机，无法打印。")});
 }
 
 TEST_F(StartedProgramTest, DroppedFilesOpenOneAfterTheOtherAndTheLastStaysOpen)

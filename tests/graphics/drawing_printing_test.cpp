@@ -3,14 +3,20 @@
 
 #include "drawing_view_fixture.h"
 #include "pdf_pages.h"
+#include "pdf_words.h"
 #include "recording_dc.h"
 #include "scripted_interaction.h"
 
+#include "platform/cwinapp.h"
 #include "platform/file_paths.h"
 #include "platform/print_info.h"
 
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -117,6 +123,42 @@ TEST_F(DrawingPrintingTest, PrinterAndPreviewWriteOnePagePerSheet)
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[0].type, 0u);
     EXPECT_EQ(asked[1].type, 2u);
+}
+
+TEST_F(DrawingPrintingTest, SheetsPrintOnTheirOwnPaperAndTheNextJobOnTheSetupsPage)
+{
+    CWinApp app("Tesselin");
+    FourA3Sheets();
+    const QString printed = m_folder.filePath(QStringLiteral("sheets.pdf"));
+    Responder().AnswerPrinter(FromQtPath(printed));
+    ASSERT_TRUE(View().RunCommand(ID_FILE_PRINT));
+    const PdfWords pdf = ReadPdfWords(printed);
+    ASSERT_EQ(pdf.pages.size(), 4u);
+    for (const PdfPage& page : pdf.pages) {
+        EXPECT_NEAR(page.width, 420 / 25.4 * 72, 1);
+        EXPECT_NEAR(page.height, 297 / 25.4 * 72, 1);
+    }
+    // The title block's right end is on the paper.
+    for (int page = 1; page <= 4; ++page)
+        EXPECT_TRUE(std::any_of(pdf.words.begin(), pdf.words.end(), [page](const PdfWord& word) {
+            return word.page == page && word.text.startsWith(QStringLiteral("图号"));
+        })) << "page " << page;
+    // The sheet was the drawing's, not the user's choice.
+    EXPECT_TRUE(app.GetPrinter().pageLayout().pageSize().isEquivalentTo(QPageSize(QPageSize::A4)));
+    EXPECT_EQ(app.GetPrinter().pageLayout().orientation(), QPageLayout::Portrait);
+}
+
+TEST_F(DrawingPrintingTest, WindowKeepsItsZoomWhileAPreviewIsUp)
+{
+    FourA3Sheets();
+    const double factor = View().m_dViewFactor;
+    ASSERT_NE(factor, 10000.0 / View().m_dScale);
+    double shown = 0;
+    Responder().WhilePreviewShown([&] { shown = View().m_dViewFactor; });
+    Responder().AnswerPrinter(FromQtPath(m_folder.filePath(QStringLiteral("preview.pdf"))));
+    ASSERT_TRUE(View().RunCommand(ID_FILE_PRINT_PREVIEW));
+    EXPECT_DOUBLE_EQ(shown, factor);
+    EXPECT_DOUBLE_EQ(View().m_dViewFactor, factor);
 }
 
 TEST_F(DrawingPrintingTest, AScaleThatIsNoPositiveNumberPrintsNothing)

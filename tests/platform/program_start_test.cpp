@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -221,8 +222,11 @@ TEST(ProgramStart, SignalKeepsAModifiedProjectInItsBackupOnly)
                                                                         << backup.toStdString();
 }
 
-TEST(ProgramStart, EndsWithoutFaultAfterPrintingAFile)
+// Without a printer the print from the shell puts up why, instead of ending as if it had printed.
+TEST(ProgramStart, PrintingAFileWithoutAPrinterSaysWhy)
 {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "a printer is installed";
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     const QString path = home.filePath(QStringLiteral("K1.kvf"));
@@ -233,7 +237,7 @@ TEST(ProgramStart, EndsWithoutFaultAfterPrintingAFile)
 
     QProcess process;
     StartProgram(process, home, {QStringLiteral("-p"), path});
-    ASSERT_TRUE(process.waitForFinished(30000 * kSlowdown));
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(process.exitCode(), 0);
+    ASSERT_TRUE(process.waitForStarted(5000)) << process.errorString().toStdString();
+    EXPECT_TRUE(EndsOnSignalWithin2s(process, SIGTERM));
+    EXPECT_FALSE(process.readAllStandardError().contains("QPainter::begin"));
 }

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -113,10 +114,22 @@ void CScriptedInteraction::AnswerPrinter(const CString& pdfPath)
     m_answers.push_back({Kind::Printer, IDOK, CString(), false, paths});
 }
 
+void CScriptedInteraction::AnswerPrinterAsSetUp()
+{
+    std::lock_guard lock(m_mutex);
+    m_answers.push_back({Kind::Printer, IDOK, CString(), false, {}});
+}
+
 void CScriptedInteraction::CancelPrinter()
 {
     std::lock_guard lock(m_mutex);
     m_answers.push_back({Kind::Printer, IDCANCEL, CString(), false, {}});
+}
+
+void CScriptedInteraction::AnswerPageSetup(bool landscape)
+{
+    std::lock_guard lock(m_mutex);
+    m_answers.push_back({Kind::PageSetup, landscape ? 1 : 0, CString(), false, {}});
 }
 
 void CScriptedInteraction::AnswerMenu(UINT id)
@@ -368,12 +381,15 @@ BOOL CScriptedInteraction::ChoosePrinter(QPrinter& printer, BOOL showDialog, QWi
     if (!TakeAnswer(Kind::Printer, CString(), answer)) {
         if (!m_cancelUnanswered)
             ADD_FAILURE() << "A printer was asked for with no answer queued";
-    } else if (answer.value == IDOK && !answer.paths.IsEmpty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(ToQtPath(answer.paths[0]));
+    } else if (answer.value == IDOK) {
+        if (!answer.paths.IsEmpty()) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(ToQtPath(answer.paths[0]));
+        }
         chosen = TRUE;
     }
-    Record({Kind::Printer, chosen ? answer.paths[0] : CString(), CString(),
+    const CString path = answer.paths.IsEmpty() ? FromQtPath(printer.outputFileName()) : answer.paths[0];
+    Record({Kind::Printer, chosen ? path : CString(), CString(),
             showDialog ? 1u : 0u, {}, {}, chosen ? IDOK : IDCANCEL, {}});
     return chosen;
 }
@@ -389,6 +405,8 @@ void CScriptedInteraction::ShowPrintPreview(QPrinter& printer,
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(ToQtPath(answer.paths[0]));
         paint(printer);
+        if (m_whilePreviewShown)
+            std::exchange(m_whilePreviewShown, {})();
     }
     Record({Kind::Printer, answer.paths.IsEmpty() ? CString() : answer.paths[0], CString(), 2, {},
             {}, answer.value, {}});
@@ -442,10 +460,14 @@ void CScriptedInteraction::ShowFileInFolder(const CString& path)
     Record({Kind::ShowFile, path, CString(), 0, {}, {}, 0, {}});
 }
 
-BOOL CScriptedInteraction::SetUpPage(QWidget*, QPrinter&)
+BOOL CScriptedInteraction::SetUpPage(QWidget*, QPrinter& printer)
 {
-    Record({Kind::PageSetup, CString(), CString(), 0, {}, {}, IDCANCEL, {}});
-    return FALSE;
+    Answer answer;
+    const bool answered = TakeAnswer(Kind::PageSetup, CString(), answer);
+    if (answered)
+        printer.setPageOrientation(answer.value ? QPageLayout::Landscape : QPageLayout::Portrait);
+    Record({Kind::PageSetup, CString(), CString(), 0, {}, {}, answered ? IDOK : IDCANCEL, {}});
+    return answered ? TRUE : FALSE;
 }
 
 void CScriptedInteraction::OpenUrl(const CString& url)

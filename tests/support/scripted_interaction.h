@@ -29,7 +29,8 @@ public:
     // Beep: type the sound. Printer: type 0 the default printer, 1 the print dialog,
     // 2 a print preview; text the PDF path. Clipboard file: text the path, answer the copy
     // flag. Shown file: text the path. Menu: its items, answer the chosen id (0 none). Page
-    // set-up: answer IDCANCEL, the user leaving the page as it was. Opened web address: text.
+    // set-up: answer IDOK with the orientation queued, else IDCANCEL, the user leaving the page
+    // as it was. Opened web address: text.
     // Started program: text the program, labels its arguments, answer TRUE (started).
     // File opened with its program: text the path, answer whether a program opened it.
     struct Event {
@@ -58,7 +59,13 @@ public:
     // A printer question (the print dialog, the default printer or a preview) is answered with a
     // PDF file the job is written to.
     void AnswerPrinter(const CString& pdfPath);
+    // The printer question is answered with the printer as the job set it up.
+    void AnswerPrinterAsSetUp();
     void CancelPrinter();
+    // Runs while the next print preview is up, after its pages were painted.
+    void WhilePreviewShown(std::function<void()> action) { m_whilePreviewShown = std::move(action); }
+    // The page set-up is answered by turning the paper to landscape or portrait.
+    void AnswerPageSetup(bool landscape);
     // The item a pop-up menu is answered with; a menu with no answer queued is closed unchosen.
     void AnswerMenu(UINT id);
 
@@ -152,6 +159,7 @@ private:
     CString m_clipboardFile;
     bool m_clipboardOpenable = true;
     bool m_fileOpenable = true;
+    std::function<void()> m_whilePreviewShown;
 };
 
 template <class D>

@@ -6,7 +6,9 @@
 #include "app/data_view_font.h"
 #include "platform/cdc.h"
 #include "platform/codepage.h"
+#include "platform/cwinapp.h"
 #include "platform/file_paths.h"
+#include "platform/print_job.h"
 #include "scripted_interaction.h"
 #include "a4_pdf_printer.h"
 #include "pdf_words.h"
@@ -16,6 +18,7 @@
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -447,6 +450,95 @@ TEST_F(Printing, FittedTablePrintsEveryCellWholeInsideItsColumn)
         EXPECT_GE(printed->left, box.left() - 0.2) << cell.text.GetString();
         EXPECT_LE(printed->right, box.right() + 0.2) << cell.text.GetString();
     }
+}
+
+// A table of equal columns 198 layout units wide: 30 characters of 6 units and 3 more.
+void FillEqualColumns(CTableView& view, int columns)
+{
+    view.CreateTable(2, columns, "检测表");
+    for (int c = 1; c <= columns; ++c) {
+        view.SetColumn(c, "很宽的列标题文字", "", 0, 30);
+        view.SetCellText(1, c, "值");
+        view.SetCellText(2, c, "值");
+    }
+}
+
+TEST_F(Printing, SheetWithoutAFitSettingTurnsThePaperOrFitsItsWidth)
+{
+    // At 3 mm for 12 units and 20 mm margins, A4 holds 680 units across, on its side 1028.
+    const struct {
+        int columns;
+        BOOL ownSetting;
+        bool landscape;
+    } cases[] = {
+        {3, FALSE, false},  // 594: fits upright
+        {5, FALSE, true},   // 990: fits on its side
+        {10, FALSE, false}, // 1980: fitted upright
+        {5, TRUE, false},   // the owner's setting says not to fit: as set
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.columns);
+        FillEqualColumns(m_view, c.columns);
+        m_view.m_bFitPaperWidth = 0;
+        m_view.m_bFitWidthIsSetting = c.ownSetting;
+        const QString path = m_folder.filePath(QStringLiteral("sheet%1%2.pdf").arg(c.columns).arg(c.ownSetting));
+        Responder().AnswerPrinter(FromQtPath(path));
+        ASSERT_TRUE(m_view.OnCommand(ID_FILE_PRINT_DIRECT));
+        const PdfWords pdf = ReadPdfWords(path);
+        ASSERT_EQ(pdf.pages.size(), 1u);
+        EXPECT_EQ(pdf.pages[0].width > pdf.pages[0].height, c.landscape);
+        int inside = 0;
+        for (const PdfWord& word : pdf.words)
+            inside += word.text == u"值" && word.left >= 0 && word.right <= pdf.pages[0].width;
+        if (!c.ownSetting) {
+            EXPECT_EQ(inside, 2 * c.columns) << "every column on the paper";
+        }
+        EXPECT_FALSE(m_view.m_bFitJobWidth) << "fitted for the job only";
+    }
+}
+
+TEST_F(Printing, JobsStartOnThePrintSetupsPageAndTheDialogsPrinterHolds)
+{
+    CWinApp app("Tesselin");
+    Fill(10);
+    // Print setup: landscape.
+    Responder().AnswerPageSetup(true);
+    app.OnFilePrintSetup(nullptr);
+    const QString first = m_folder.filePath(QStringLiteral("first.pdf"));
+    Responder().AnswerPrinter(FromQtPath(first));
+    ASSERT_TRUE(m_view.OnCommand(ID_FILE_PRINT));
+    PdfWords pdf = ReadPdfWords(first);
+    ASSERT_EQ(pdf.pages.size(), 1u);
+    EXPECT_GT(pdf.pages[0].width, pdf.pages[0].height);
+
+    // The next direct print goes where the dialog sent the last, still on its side.
+    QFile::remove(first);
+    Responder().AnswerPrinterAsSetUp();
+    ASSERT_TRUE(m_view.OnCommand(ID_FILE_PRINT_DIRECT));
+    pdf = ReadPdfWords(first);
+    ASSERT_EQ(pdf.pages.size(), 1u);
+    EXPECT_GT(pdf.pages[0].width, pdf.pages[0].height);
+    EXPECT_TRUE(LastPrintJobPrinted());
+}
+
+TEST_F(Printing, JobThatCannotPrintSaysWhy)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "a printer is installed";
+    Fill(10);
+    // No printer: the set-up's printer has nowhere to go.
+    Responder().AnswerPrinterAsSetUp();
+    ASSERT_TRUE(m_view.OnCommand(ID_FILE_PRINT_DIRECT));
+    EXPECT_FALSE(LastPrintJobPrinted());
+    // A file that cannot be written.
+    Responder().AnswerPrinter(FromQtPath(m_folder.filePath(QStringLiteral("missing/folder/job.pdf"))));
+    ASSERT_TRUE(m_view.OnCommand(ID_FILE_PRINT_DIRECT));
+    EXPECT_FALSE(LastPrintJobPrinted());
+    const std::vector<CString> messages = Responder().Messages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0], CString("没有可用的打印机，无法打印。"));
+    EXPECT_EQ(messages[1].Find("无法写入打印文件“"), 0);
+    EXPECT_EQ(m_view.GetRowCount(), 10);
 }
 
 } // namespace

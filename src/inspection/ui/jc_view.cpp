@@ -38,6 +38,8 @@ CString ShortStationText(CString text)
 
 CJcView::CJcView(QWidget* parent) : CTableView(parent)
 {
+    // Its settings offer no fit to the paper width: a wide sheet turns the paper or is fitted.
+    m_bFitWidthIsSetting = FALSE;
     CJcView::SetDefaults();
     // The project keeps the names of its template files: one chosen in the window changes it.
     connect(&m_excelTemplateDlg, &QDialog::finished, this, [this] {
