@@ -319,7 +319,16 @@ void CTableView::DrawButtonBand(CDC* pDC)
 
 BOOL CTableView::OnPreparePrinting(CPrintInfo* pInfo)
 {
-    return GetUserInteraction().ChoosePrinter(*pInfo->m_pPrinter, !pInfo->m_bDirect, this);
+    QPrinter& printer = *pInfo->m_pPrinter;
+    if (!GetUserInteraction().ChoosePrinter(printer, !pInfo->m_bDirect, this))
+        return FALSE;
+    // Columns the paper cuts off are not printed without a word.
+    if (m_bFitPaperWidth || !m_bFitWidthIsSetting ||
+        UnfittedWidth() <= PrintableWidth(printer.pageLayout().fullRect(QPageLayout::Millimeter).width()))
+        return TRUE;
+    return AfxMessageBox("表格宽于纸张，超出纸边的列打印不出。要打印整个表格，请选中“打印表格宽度适应纸宽”，"
+                         "或选用更宽的纸张。\n\n仍然打印吗？",
+                         MB_OKCANCEL | MB_ICONWARNING) == IDOK;
 }
 
 void CTableView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)

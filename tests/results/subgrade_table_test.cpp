@@ -5,7 +5,13 @@
 #include "../alignment/station_list_fixture.h"
 #include "result_reading.h"
 
+#include "../table/a4_pdf_printer.h"
+#include "printed_boxes.h"
+
 #include "platform/c_locale.h"
+#include "platform/print_info.h"
+
+#include <QTemporaryDir>
 
 #include <initializer_list>
 #include <vector>
@@ -126,6 +132,28 @@ TEST_F(SubgradeTableTest, DefaultPlatesOfTheWholeLineWorkedByHand)
     const int beyond = RowWith(1, "K1+500.000");
     ASSERT_GT(beyond, 0);
     EXPECT_EQ(Cells(beyond, 2, 4), (Row{"", "114.900", ""}));
+}
+
+TEST_F(SubgradeTableTest, PrintedFittedToA4EveryCellReadsWholeInsideItsColumn)
+{
+    AddShiftedLine();
+    AddProfile({"K0+010,100", "K1+950,119.4"});
+    AddGroundRows({"K0+000,99", "K1+000,104"});
+    ASSERT_TRUE(View().ShowCalcTable("LJSHJ", -1)) << Reported();
+    ASSERT_TRUE(View().m_bFitPaperWidth);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("subgrade.pdf"));
+    std::vector<PdfBoxedText> texts;
+    {
+        A4PdfPrinter printer(path);
+        CPrintInfo info;
+        info.m_pPrinter = &printer;
+        CTextBoxRecorder dc(&printer);
+        View().PrintPages(&dc, &info);
+        texts = dc.m_texts;
+    }
+    ASSERT_GT(texts.size(), static_cast<size_t>(20 * 20));
+    ExpectTextsWholeInTheirBoxes(ReadPdfWords(path), texts);
 }
 
 TEST_F(SubgradeTableTest, LayoutsShowWidthsLevelDifferencesOrCrossfalls)

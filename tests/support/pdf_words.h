@@ -4,6 +4,7 @@
 // NFKC-normalised, as a font's map may name an ideograph by its Kangxi radical.
 
 #include <QProcess>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QString>
 
@@ -64,4 +65,44 @@ inline PdfWords ReadPdfWords(const QString& path)
                                 found.captured(5).toDouble(), found.captured(6).toDouble()});
     }
     return result;
+}
+
+// Each text, drawn in its box (points from the page's corner), reads whole on one of the pages
+// and keeps inside the box: a text the box cuts would still be whole in the text layer.
+struct PdfBoxedText {
+    QString text;
+    QRectF box;
+};
+
+// The word reads as the text. A radical of the CJK supplement (U+2E80 to U+2EFF), which NFKC
+// leaves as it is, stands for whichever ideograph shares its glyph.
+inline bool ReadsAs(const QString& word, const QString& text)
+{
+    if (word.size() != text.size())
+        return false;
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        const char16_t w = word[i].unicode();
+        if (w != text[i].unicode() && !(w >= 0x2E80 && w <= 0x2EFF && text[i].unicode() >= 0x3400))
+            return false;
+    }
+    return true;
+}
+
+inline void ExpectTextsWholeInTheirBoxes(const PdfWords& pdf, const std::vector<PdfBoxedText>& texts)
+{
+    constexpr double kTolerance = 0.2; // points
+    for (const PdfBoxedText& t : texts) {
+        const QString text = t.text.normalized(QString::NormalizationForm_KC);
+        const PdfWord* printed = nullptr;
+        for (const PdfWord& word : pdf.words)
+            if (ReadsAs(word.text, text) &&
+                t.box.contains(QPointF((word.left + word.right) / 2, (word.top + word.bottom) / 2)))
+                printed = &word;
+        if (!printed) {
+            ADD_FAILURE() << t.text.toStdString() << " is not printed whole in its box";
+            continue;
+        }
+        EXPECT_GE(printed->left, t.box.left() - kTolerance) << t.text.toStdString();
+        EXPECT_LE(printed->right, t.box.right() + kTolerance) << t.text.toStdString();
+    }
 }

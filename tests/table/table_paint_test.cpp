@@ -11,7 +11,7 @@
 #include "platform/print_job.h"
 #include "scripted_interaction.h"
 #include "a4_pdf_printer.h"
-#include "pdf_words.h"
+#include "printed_boxes.h"
 #include "table/table_view.h"
 #include "test_support.h"
 
@@ -415,41 +415,21 @@ TEST_F(Printing, FittedTablePrintsEveryCellWholeInsideItsColumn)
             m_view.SetCellDouble(r, c, c % 2 ? -0.107 * r : 152.3 + c, 3);
     }
     m_view.m_bFitPaperWidth = 1;
-    std::vector<RecordingDC::Text> cells;
+    std::vector<PdfBoxedText> texts;
     {
         CPrintInfo info;
         info.m_pPrinter = &m_printer;
-        RecordingDC dc(&m_printer, m_view);
+        CTextBoxRecorder dc(&m_printer);
         m_view.PrintPages(&dc, &info);
         ASSERT_GT(m_view.m_arrColumns[columns].m_nRight, 1.5 * m_view.m_dPrintableWidth) << "not shrunk";
-        for (const RecordingDC::Text& t : dc.m_texts)
-            if (t.text.GetLength() > 0 && static_cast<unsigned char>(t.text[0]) < 0x80 && t.text.Find(' ') < 0)
-                cells.push_back(t);
+        texts = dc.m_texts;
     }
-    ASSERT_GE(cells.size(), static_cast<size_t>(3 * columns));
+    ASSERT_GE(texts.size(), static_cast<size_t>(3 * columns));
     // Its Chinese in the simplified forms.
     const std::string bytes = ReadFileBytes(FromQtPath(m_folder.filePath("job.pdf")));
     EXPECT_NE(bytes.find("CJKsc"), std::string::npos);
     EXPECT_EQ(bytes.find("CJKjp"), std::string::npos);
-    const PdfWords pdf = ReadPdfWords(m_folder.filePath("job.pdf"));
-    const QRectF paint = m_printer.pageLayout().paintRectPoints();
-    const double point = 72.0 / m_printer.resolution();
-    const auto boxOf = [&](const CRect& device) {
-        return QRectF(paint.left() + device.left * point, paint.top() + device.top * point,
-                      device.Width() * point, device.Height() * point);
-    };
-    for (const RecordingDC::Text& cell : cells) {
-        const QRectF box = boxOf(cell.device);
-        const PdfWord* printed = nullptr;
-        for (const PdfWord& word : pdf.words)
-            if (box.contains(QPointF((word.left + word.right) / 2, (word.top + word.bottom) / 2)))
-                printed = &word;
-        ASSERT_NE(printed, nullptr) << cell.text.GetString();
-
-        EXPECT_EQ(printed->text, ToQString(cell.text)) << "reads whole";
-        EXPECT_GE(printed->left, box.left() - 0.2) << cell.text.GetString();
-        EXPECT_LE(printed->right, box.right() + 0.2) << cell.text.GetString();
-    }
+    ExpectTextsWholeInTheirBoxes(ReadPdfWords(m_folder.filePath("job.pdf")), texts);
 }
 
 // A table of equal columns 198 layout units wide: 30 characters of 6 units and 3 more.
@@ -474,7 +454,7 @@ TEST_F(Printing, SheetWithoutAFitSettingTurnsThePaperOrFitsItsWidth)
         {3, FALSE, false},  // 594: fits upright
         {5, FALSE, true},   // 990: fits on its side
         {10, FALSE, false}, // 1980: fitted upright
-        {5, TRUE, false},   // the owner's setting says not to fit: as set
+        {5, TRUE, false},   // the owner's setting says not to fit: as set, once the user agrees
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.columns);
@@ -483,7 +463,10 @@ TEST_F(Printing, SheetWithoutAFitSettingTurnsThePaperOrFitsItsWidth)
         m_view.m_bFitWidthIsSetting = c.ownSetting;
         const QString path = m_folder.filePath(QStringLiteral("sheet%1%2.pdf").arg(c.columns).arg(c.ownSetting));
         Responder().AnswerPrinter(FromQtPath(path));
+        if (c.ownSetting)
+            Responder().AnswerMessageBox(IDOK, "表格宽于纸张");
         ASSERT_TRUE(m_view.OnCommand(ID_FILE_PRINT_DIRECT));
+        Responder().VerifyAllAnswersUsed();
         const PdfWords pdf = ReadPdfWords(path);
         ASSERT_EQ(pdf.pages.size(), 1u);
         EXPECT_EQ(pdf.pages[0].width > pdf.pages[0].height, c.landscape);
