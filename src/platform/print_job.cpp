@@ -56,7 +56,9 @@ void KeepChoice(const QPrinter& printer, const QPageLayout& offered)
         return;
     const QPageLayout page = setup->pageLayout();
     CopyPrinter(printer, *setup);
-    if (printer.pageLayout().isEquivalentTo(offered))
+    // Margins the printer's own limits moved are no choice of the user's.
+    const QPageLayout chosen = printer.pageLayout();
+    if (chosen.pageSize().isEquivalentTo(offered.pageSize()) && chosen.orientation() == offered.orientation())
         setup->setPageLayout(page);
 }
 

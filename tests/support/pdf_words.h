@@ -25,14 +25,6 @@ struct PdfPage {
 struct PdfWords {
     std::vector<PdfPage> pages;
     std::vector<PdfWord> words;
-
-    bool Holds(const QString& text) const
-    {
-        for (const PdfWord& word : words)
-            if (word.text == text)
-                return true;
-        return false;
-    }
 };
 
 inline PdfWords ReadPdfWords(const QString& path)
