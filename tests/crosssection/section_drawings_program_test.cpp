@@ -6,6 +6,7 @@
 #include "../app/started_program_fixture.h"
 #include "drawing_picture.h"
 #include "pdf_pages.h"
+#include "pdf_words.h"
 #include "prepared_line_capped.h"
 #include "scripted_interaction.h"
 
@@ -92,6 +93,11 @@ TEST_F(SectionDrawingsProgram, RunAndSheetsFromTheTree)
     Responder().AnswerPrinter(FromQtPath(printed));
     ASSERT_TRUE(drawing.RunCommand(ID_FILE_PRINT_DIRECT));
     EXPECT_EQ(PdfPageCount(printed), 3);
+    // On paper of the sheet, on its side.
+    for (const PdfPage& page : ReadPdfWords(printed).pages) {
+        EXPECT_NEAR(page.width, 150 / 25.4 * 72, 1);
+        EXPECT_NEAR(page.height, 120 / 25.4 * 72, 1);
+    }
 }
 
 } // namespace
