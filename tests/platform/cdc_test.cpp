@@ -146,6 +146,41 @@ TEST(CDC, AnisotropicMappingScalesAndMovesTheDrawing)
     EXPECT_EQ(surface.BoundsOf(kRed), CRect(10, 5, 20, 35));
 }
 
+// A mapping that shrinks across more than down narrows the text with it: the text measured for
+// its box keeps inside the box, as the box shrinks.
+TEST(CDC, AnisotropicMappingNarrowsTextWithTheBox)
+{
+    CFont font;
+    font.CreateFont(20, 10, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, "");
+    const CString text("K0+000.000");
+    int widths[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        const int across = i == 0 ? 1000 : 500;
+        DrawingSurface surface(400, 60);
+        CDC dc(&surface.Image());
+        dc.SelectObject(&font);
+        dc.SetTextColor(kRed);
+        dc.SetBkMode(TRANSPARENT);
+        dc.SetMapMode(MM_ANISOTROPIC);
+        dc.SetWindowExt(1000, 1000);
+        dc.SetViewportExt(across, 1000);
+        CRect box(0, 0, dc.GetTextExtent(text).cx, 40);
+        dc.DrawText(text, &box, DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_NOCLIP);
+        dc.DeleteDC();
+        // Smoothed edges count: the glyphs' ink, not only their pure colour.
+        CRect inked(surface.Image().width(), 0, -1, 0);
+        for (int y = 0; y < surface.Image().height(); ++y)
+            for (int x = 0; x < surface.Image().width(); ++x)
+                if (surface.At(x, y) != kWhite) {
+                    inked.left = std::min(inked.left, x);
+                    inked.right = std::max(inked.right, x + 1);
+                }
+        widths[i] = inked.Width();
+        EXPECT_LE(inked.right, box.right * across / 1000 + 2) << across; // a smoothed edge
+    }
+    EXPECT_NEAR(widths[1], widths[0] / 2.0, 0.06 * widths[0]);
+}
+
 TEST(CDC, ClippingKeepsDrawingInsideAndSavedStatesComeBack)
 {
     DrawingSurface surface;
