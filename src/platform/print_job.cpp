@@ -62,16 +62,20 @@ void KeepChoice(const QPrinter& printer, const QPageLayout& offered)
         setup->setPageLayout(page);
 }
 
-// Why a job cannot go to the printer; empty when it can.
+// Why a job cannot go to the printer, empty when it can. A printer named for the job and not
+// found is not replaced by another.
 CString PrinterProblem(const QPrinter& printer, const CString& printerName)
 {
-    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
-    if (toFile ? !printer.outputFileName().isEmpty() : printer.isValid())
+    const CString name = FromQString(printer.printerName());
+    const bool named = printerName.IsEmpty() || name == printerName;
+    if (printer.outputFormat() == QPrinter::PdfFormat ? !printer.outputFileName().isEmpty()
+                                                       : printer.isValid() && named)
         return CString();
-    if (!printerName.IsEmpty() && FromQString(printer.printerName()) != printerName)
+    if (!named)
         return "找不到打印机“" + printerName + "”，无法打印。";
-    return toFile || printer.printerName().isEmpty() ? CString("没有可用的打印机，无法打印。")
-                                                     : "打印机“" + FromQString(printer.printerName()) + "”不可用，无法打印。";
+    if (name.IsEmpty())
+        return "没有可用的打印机，无法打印。";
+    return "打印机“" + name + "”不可用，无法打印。";
 }
 
 CString PrintFailure(const QPrinter& printer)

@@ -159,10 +159,23 @@ TEST_F(StartedProgramTest, PrintingFromTheShellWithoutAPrinterSaysWhyAndEndsWith
         GTEST_SKIP() << "a printer is installed";
     QTemporaryDir folder;
     const QString path = MakeProjectFile(folder, QStringLiteral("K1.kvf"));
-    Responder().AnswerPrinterAsSetUp();
-    EXPECT_FALSE(Start({QStringLiteral("-p"), path}));
-    EXPECT_EQ(App().m_nExitCode, 1);
-    EXPECT_EQ(Responder().Messages(), std::vector<CString>{CString("没有可用的打印机，无法打印。")});
+    const struct {
+        QStringList arguments;
+        const char* message;
+    } cases[] = {
+        {{QStringLiteral("-p"), path}, "没有可用的打印机，无法打印。"},
+        {{QStringLiteral("-pt"), path, QStringLiteral("绘图仪"), QStringLiteral("驱动"),
+          QStringLiteral("端口")},
+         "找不到打印机“绘图仪”，无法打印。"},
+    };
+    for (const auto& c : cases) {
+        Responder().AnswerPrinterAsSetUp();
+        EXPECT_FALSE(Start(c.arguments));
+        EXPECT_EQ(App().m_nExitCode, 1);
+        EXPECT_EQ(Responder().Messages(), std::vector<CString>{CString(c.message)});
+        Responder().ClearEvents();
+        TearDown();
+    }
 }
 
 TEST_F(StartedProgramTest, DroppedFilesOpenOneAfterTheOtherAndTheLastStaysOpen)
