@@ -1,6 +1,7 @@
 // The table view on the screen (pixels of a picture) and on paper (a PDF and the texts a recording
 // context receives): the blank, error and empty states, cell colours, joined cells and spanning
-// headings; page texts, carried rows, filler rows on every path, and tables wider than the paper.
+// headings; page texts, carried rows, filler rows on every path, tables wider than the paper
+// (fitted, turned or asked about), the page a job starts on and a job that cannot print.
 
 #include "app/command_ids.h"
 #include "app/data_view_font.h"
