@@ -16,7 +16,7 @@ if [ "${1:-}" = "--clang" ]; then
   packages+=(clang libclang-rt-14-dev llvm python3)
 fi
 # With --tests (the test command) or --clang (whose build runs every test) also what only the
-# tests use: LibreOffice's converter of the older Excel form, python3-xlwt, which writes one, and
+# tests use: LibreOffice's converter of the older Excel form, python3-xlwt, which writes one,
 # python3-xlrd, which reads one back, and poppler-utils, whose pdftotext reads printed pages back.
 case "${1:-}" in
   --tests | --clang) packages+=(libreoffice-calc-nogui python3-xlwt python3-xlrd poppler-utils) ;;
