@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   zlib1g-dev libzip-dev libxlsxwriter-dev libminizip-dev
   libgtest-dev libbenchmark-dev libgeographiclib-dev libeigen3-dev libgmp-dev libssl-dev python3-ezdxf python3-openpyxl
-  fonts-noto-cjk locales qt6-translations-l10n
+  fonts-noto-cjk fonts-wqy-microhei locales qt6-translations-l10n
 )
 # With --clang also what the sanitized build and its fuzz targets build with: clang with
 # libFuzzer, llvm-symbolizer for readable reports, python3 for the GBK copies of the sources.

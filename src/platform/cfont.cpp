@@ -11,11 +11,13 @@
 
 namespace {
 
-// Installed faces that set Chinese in its simplified forms, the sans-serif ones first.
+// Installed faces that set Chinese in its simplified forms. WenQuanYi Micro Hei leads because a
+// PDF's text of it maps back to the characters printed: with the Noto faces the PDF writer names
+// some ideographs by their Kangxi radicals and drops digits from their Latin, so a search fails.
 QStringList SimplifiedChineseFaces()
 {
-    return {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Zen Hei"),
-            QStringLiteral("Noto Serif CJK SC"), QStringLiteral("AR PL UMing CN")};
+    return {QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Serif CJK SC"),
+            QStringLiteral("Noto Sans CJK SC"), QStringLiteral("AR PL UMing CN")};
 }
 
 // The installed face the application's font resolves to: a generic name such as "Sans Serif"
@@ -30,11 +32,9 @@ QString SystemFace()
 void RegisterFaceSubstitutes()
 {
     static const bool registered = [] {
-        const QStringList cjk = {QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC"),
-                                 QStringLiteral("Noto Sans CJK SC"),
-                                 QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("AR PL UMing CN")};
-        QFont::insertSubstitutions(QStringLiteral("宋体"), cjk);
-        QFont::insertSubstitutions(QStringLiteral("SimSun"), cjk.mid(1));
+        QFont::insertSubstitutions(QStringLiteral("宋体"),
+                                   QStringList{QStringLiteral("SimSun")} + SimplifiedChineseFaces());
+        QFont::insertSubstitutions(QStringLiteral("SimSun"), SimplifiedChineseFaces());
         return true;
     }();
     (void)registered;

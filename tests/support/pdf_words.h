@@ -1,7 +1,6 @@
 #pragma once
 // The pages of a PDF file and the words on them with their boxes, as poppler's pdftotext -bbox
-// reads them (poppler-utils). Lengths are in points from the page's top-left corner; words are
-// NFKC-normalised, as a font's map may name an ideograph by its Kangxi radical.
+// reads them (poppler-utils). Lengths are in points from the page's top-left corner.
 
 #include <QProcess>
 #include <QRectF>
@@ -52,7 +51,7 @@ inline PdfWords ReadPdfWords(const QString& path)
             .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
             .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
             .replace(QStringLiteral("&quot;"), QStringLiteral("\""));
-        result.words.push_back({static_cast<int>(result.pages.size()), text.normalized(QString::NormalizationForm_KC),
+        result.words.push_back({static_cast<int>(result.pages.size()), text,
                                 found.captured(3).toDouble(), found.captured(4).toDouble(),
                                 found.captured(5).toDouble(), found.captured(6).toDouble()});
     }
@@ -66,28 +65,13 @@ struct PdfBoxedText {
     QRectF box;
 };
 
-// The word reads as the text. A radical of the CJK supplement (U+2E80 to U+2EFF), which NFKC
-// leaves as it is, stands for whichever ideograph shares its glyph.
-inline bool ReadsAs(const QString& word, const QString& text)
-{
-    if (word.size() != text.size())
-        return false;
-    for (qsizetype i = 0; i < word.size(); ++i) {
-        const char16_t w = word[i].unicode();
-        if (w != text[i].unicode() && !(w >= 0x2E80 && w <= 0x2EFF && text[i].unicode() >= 0x3400))
-            return false;
-    }
-    return true;
-}
-
 inline void ExpectTextsWholeInTheirBoxes(const PdfWords& pdf, const std::vector<PdfBoxedText>& texts)
 {
     constexpr double kTolerance = 0.2; // points
     for (const PdfBoxedText& t : texts) {
-        const QString text = t.text.normalized(QString::NormalizationForm_KC);
         const PdfWord* printed = nullptr;
         for (const PdfWord& word : pdf.words)
-            if (ReadsAs(word.text, text) &&
+            if (word.text == t.text &&
                 t.box.contains(QPointF((word.left + word.right) / 2, (word.top + word.bottom) / 2)))
                 printed = &word;
         if (!printed) {

@@ -479,12 +479,16 @@ TEST_F(GridViewTest, ColoursOfCells)
     EXPECT_EQ(PixelIn(image, 1, 1), Rgb(0xEACAB6)) << "selected";
     EXPECT_EQ(PixelIn(image, 0, 2), Rgb(0xF0F0F0)) << "read-only";
     EXPECT_EQ(PixelIn(image, 0, 3), qRgb(255, 255, 255));
+    // The hint's grey, blended with the white cell where a stroke covers a pixel in part: green
+    // and blue alike, red below them.
     bool hintDrawn = false;
     CRect cell;
     m_grid.GetCellRect(0, 3, &cell);
     for (int x = cell.left; x < cell.right; ++x)
-        for (int y = cell.top; y < cell.bottom; ++y)
-            hintDrawn = hintDrawn || image.pixel(x, y) == Rgb(0xB4B487);
+        for (int y = cell.top; y < cell.bottom; ++y) {
+            const QRgb pixel = image.pixel(x, y);
+            hintDrawn = hintDrawn || (qGreen(pixel) == qBlue(pixel) && qRed(pixel) + 16 < qGreen(pixel));
+        }
     EXPECT_TRUE(hintDrawn) << "the hint is grey";
 
     m_grid.setEnabled(false);
