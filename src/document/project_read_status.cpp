@@ -58,13 +58,21 @@ CString DescribeSectionDamage(const CSectionReadStatus& status)
         item.Format("%d行无法识别", status.m_nUnplacedLines);
         add(item);
     }
+    // A count is followed by the place of its first item where the reader named one.
+    const auto addPlaced = [&add, &item](const CString& place) {
+        add(place.IsEmpty() ? item : item + "：" + place);
+    };
     if (status.m_nCutBlocks > 0) {
         item.Format("%d个数据块不完整", status.m_nCutBlocks);
-        add(item);
+        addPlaced(status.m_strCutBlock);
     }
     if (status.m_nCutRows > 0) {
         item.Format("%d行不完整", status.m_nCutRows);
-        add(status.m_strCutRow.IsEmpty() ? item : item + "：" + status.m_strCutRow);
+        addPlaced(status.m_strCutRow);
+    }
+    if (status.m_nUnreadNumbers > 0) {
+        item.Format("%d个数值无法读取", status.m_nUnreadNumbers);
+        addPlaced(status.m_strUnreadNumber);
     }
     return text;
 }

@@ -392,7 +392,7 @@ TEST_F(CrossSectionFile, ReaderRules)
 {
     const ReaderCase cases[] = {
         {"a number that reads as none", {"[项目设置]", "Tin允许边的倍数:abc", "[项目设置结束]", kEnd.c_str()}, 13500,
-         [](CHdm& h) { EXPECT_EQ(h.m_nTinEdgeFactor, 0); }},
+         [](CHdm& h) { EXPECT_EQ(h.m_nTinEdgeFactor, 0); }, 0},
         {"lines that hold no key",
          {"[项目设置]", ":7", "Tin允许边角度 :7", "Tin允许边角度", "[项目设置结束]", kEnd.c_str()}, 13500,
          [](CHdm& h) { EXPECT_EQ(h.m_nTinEdgeAngle, 5); }},
@@ -473,9 +473,10 @@ TEST_F(CrossSectionFile, ReaderRules)
          13500,
          [](CHdm& h) {
              EXPECT_EQ(h.m_bTinBuilt[0], 0);
-             EXPECT_EQ(h.m_tin[0].GetPointCount(), 0);
+             EXPECT_EQ(h.m_tin[0].GetPointCount(), 1) << "the model is built again from its points";
              EXPECT_EQ(h.m_arTinQuery[0].GetSize(), 1);
-         }},
+         },
+         0},
     };
     SetPlates(2, 3);
     for (const ReaderCase& c : cases) {

@@ -228,19 +228,20 @@ TEST_F(TinText, DamagedModelTextIsRefusedAndPassedOver)
         const char* what;
         std::string body;
         const char* fault;   // empty for a sound read
+        int pointsKept = 4;  // by a read that fails: the model can be built again from them
     };
     const Case cases[] = {
         {"a corner past the vertex list", head + edges + "0,2,1,0,1,2\n2,3,4,3,4,1\n" + tail,
          "第12行：三角形的顶点序号超出范围：4"},
         {"an edge joining other corners", head + edges + "0,2,1,0,1,2\n2,3,1,3,4,0\n" + tail,
          "第12行：三角形的边与顶点不相连：0"},
-        {"a coordinate beyond doubles", "4,5,2\n0,0,10\n1e999,0,11.5\n" + tail, "第3行：坐标不是有效的数"},
+        {"a coordinate beyond doubles", "4,5,2\n0,0,10\n1e999,0,11.5\n" + tail, "第3行：坐标不是有效的数", 1},
         {"an edge end past the vertex list", head + "0,7,1,-1\n" + tail, "第6行：边的端点序号超出范围"},
         {"an edge index past the edges", head + edges + "0,2,1,0,1,9\n" + tail,
          "第11行：三角形的边序号超出范围：9"},
         {"a triangle turning the other way", head + edges + "0,1,2,2,1,0\n" + tail,
          "第11行：三角形不是顺时针方向"},
-        {"a header of two counts", "4,5\n0,0,10\n" + tail, "第1行：数模数据首行应为点数、边数、三角形数"},
+        {"a header of two counts", "4,5\n0,0,10\n" + tail, "第1行：数模数据首行应为点数、边数、三角形数", 1},
         // Older files carry apexes left behind by repeated triangles; a repeat is left out.
         {"stale apexes and a repeated triangle",
          head + "0,2,3,-1\n2,1,0,0\n1,0,2,-1\n2,3,1,-1\n3,1,2,-1\n0,2,1,0,1,2\n2,3,1,3,4,1\n2,3,1,3,4,1\n" + tail,
@@ -261,7 +262,8 @@ TEST_F(TinText, DamagedModelTextIsRefusedAndPassedOver)
             EXPECT_EQ(tin.EdgeAt(1).apex1, 0) << c.what;
             EXPECT_EQ(tin.EdgeAt(1).apex2, 3) << c.what;
         } else {
-            EXPECT_EQ(tin.GetPointCount() + tin.GetEdgeCount() + tin.GetNodeCount(), 0) << c.what;
+            EXPECT_EQ(tin.GetEdgeCount() + tin.GetNodeCount(), 0) << c.what;
+            EXPECT_EQ(tin.GetPointCount(), c.pointsKept) << c.what;
         }
     }
     // The reason names the file's line when the model text starts further down.

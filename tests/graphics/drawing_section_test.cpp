@@ -243,11 +243,11 @@ TEST_F(DrawingSectionTest, ReadingStartsFromTheDefaults)
 
 TEST_F(DrawingSectionTest, CutOffSectionsLoseNothingThatFollows)
 {
-    // No end to the settings block: what follows holds no colon, and the layers stay.
+    // No end to the settings block: the layer block's opening ends it, and its layers are read.
     EXPECT_EQ(ReadBody({"[图形设置]", "打印比例:500", "[图层数据]", "挡墙,0,3,1", "[图层数据结束]"}),
               "(end)");
     EXPECT_EQ(View().m_dScale, 500.0);
-    EXPECT_EQ(Layer("挡墙").m_bOn, 1);
+    EXPECT_EQ(Layer("挡墙").m_bOn, 0);
 
     for (const CString& password : {CString(), CString(kPassword)}) {
         // A block without its end line ends with the section: the rule line is no layer.

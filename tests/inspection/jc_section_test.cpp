@@ -266,6 +266,10 @@ TEST_F(JcSection, SettingsAndRowsAreReadLeniently)
         "[断面分批数据结束]",
         kEnd.c_str(),
     }));
+    // What is no number is read as 0, and named, so that it is not saved over the file.
+    EXPECT_EQ(m_status.m_nUnreadNumbers, 1);
+    EXPECT_EQ(m_status.m_strUnreadNumber, "项目设置第2行");
+    m_status.m_nUnreadNumbers = 0;
     EXPECT_TRUE(m_status.IsWhole());
     EXPECT_EQ(m_view.m_layerCount, 0);
     EXPECT_DOUBLE_EQ(m_view.m_pavementThickness, 0.0);

@@ -39,6 +39,7 @@ void ReadSectionBlocks(CString& line, CCryptFile& file, CSectionReadStatus& stat
 {
     if (!next(line))
         return;
+    CString opening;
     for (;;) {
         if (line.IsEmpty()) {
             if (!next(line))
@@ -54,6 +55,8 @@ void ReadSectionBlocks(CString& line, CCryptFile& file, CSectionReadStatus& stat
             file.PutBack(line);
             return;
         }
+        // Reading the block moves the line in hand on; the opening names a block cut short.
+        opening = line;
         const std::optional<BlockReadEnd> end = readBlock(line);
         if (!end) {
             ++status.m_nUnplacedLines;
@@ -61,7 +64,7 @@ void ReadSectionBlocks(CString& line, CCryptFile& file, CSectionReadStatus& stat
             return;
         } else if (*end == BlockReadEnd::Interrupted) {
             // The line in hand ended the block: it is read again as the section's own.
-            ++status.m_nCutBlocks;
+            status.NoteCutBlock(opening);
             continue;
         }
         if (!next(line))

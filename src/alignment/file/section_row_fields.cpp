@@ -1,5 +1,6 @@
 #include "alignment/file/section_row_fields.h"
 
+#include "alignment/file/section_line_reader.h"
 #include "alignment/file/whole_line_section_format.h"
 #include "geometry/number_text.h"
 #include "platform/c_locale.h"
@@ -20,6 +21,16 @@ const std::string_view* SectionRowFields::NextRead()
     if (m_nNext >= m_nCount)
         return nullptr;
     return &m_pRead[m_nNext++];
+}
+
+const char* SectionRowFields::NextNumber()
+{
+    const std::string_view* field = NextRead();
+    if (!field)
+        return nullptr;
+    if (IsUnreadableNumber(*field))
+        m_bUnreadNumber = true;
+    return field->data();
 }
 
 bool SectionRowFields::NextWrite()
@@ -52,8 +63,8 @@ SectionRowFields& SectionRowFields::Text(CString& member)
 SectionRowFields& SectionRowFields::Trimmed(double& member)
 {
     if (m_pRead) {
-        if (const std::string_view* field = NextRead())
-            member = atof_c(field->data());
+        if (const char* field = NextNumber())
+            member = atof_c(field);
     } else if (NextWrite()) {
         Append(FormatDouble(member, -8));
     }
@@ -63,8 +74,8 @@ SectionRowFields& SectionRowFields::Trimmed(double& member)
 SectionRowFields& SectionRowFields::Fixed3(double& member)
 {
     if (m_pRead) {
-        if (const std::string_view* field = NextRead())
-            member = atof_c(field->data());
+        if (const char* field = NextNumber())
+            member = atof_c(field);
     } else if (NextWrite()) {
         Append(FormatDouble(member, 3));
     }
@@ -74,8 +85,8 @@ SectionRowFields& SectionRowFields::Fixed3(double& member)
 SectionRowFields& SectionRowFields::Int(int& member)
 {
     if (m_pRead) {
-        if (const std::string_view* field = NextRead())
-            member = atoi_c(field->data());
+        if (const char* field = NextNumber())
+            member = atoi_c(field);
     } else if (NextWrite()) {
         Append(FormatInt(member));
     }

@@ -24,10 +24,14 @@ public:
     SectionRowFields& Int(int& member);
 
     bool Changed() const { return m_bChanged; }
+    // A field read as a number held something else (the member took what it read as).
+    bool UnreadNumber() const { return m_bUnreadNumber; }
 
 private:
     // The next field to read, or null when it is not to be read or written.
     const std::string_view* NextRead();
+    // The next field to read as a number, or null.
+    const char* NextNumber();
     bool NextWrite();
     void Append(const CString& field);
 
@@ -37,4 +41,5 @@ private:
     int m_nSafeFlags = 0;
     int m_nNext = 0;
     bool m_bChanged = false;
+    bool m_bUnreadNumber = false;
 };

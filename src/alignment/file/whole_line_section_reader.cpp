@@ -9,6 +9,7 @@
 // status says what was missing.
 
 #include "alignment/file/section_block_loop.h"
+#include "alignment/file/section_line_reader.h"
 #include "alignment/file/whole_line_section_format.h"
 #include "alignment/file/whole_line_settings.h"
 #include "alignment/pmzd_view.h"
@@ -189,15 +190,6 @@ void Fill(CStringArray& fields, int count)
     fields.SetSize(count);
 }
 
-int Int(const CString& text)
-{
-    return atoi_c(text);
-}
-
-double Real(const CString& text)
-{
-    return atof_c(text);
-}
 
 // Trailing ";" characters, which the old offset lists end with.
 CString WithoutTrailingSemicolons(CString text)
@@ -278,19 +270,43 @@ private:
         return IsSectionFrameLine(line, IsWholeLineBlockOpening);
     }
 
-    // The line in hand is the last of a file that was cut off inside it: what is there of it is
-    // no row (a cut number would read as another number). It is counted, with the block and the
-    // row it stood in, unless the cipher refused it already.
+    CString BlockName() const
+    {
+        CString block(m_pszBlock);
+        block.Trim("[]");
+        return block;
+    }
+
+    // The line in hand is the last of a file that was cut off inside it: it is no row, and is
+    // counted unless the cipher refused it already.
     bool CutOffRow(int rowsRead)
     {
         if (!m_file->IsLastLineUnended())
             return false;
-        if (!m_bDamaged && m_status.m_nCutRows++ == 0) {
-            CString block(m_pszBlock);
-            block.Trim("[]");
-            m_status.m_strCutRow = block + "第" + FormatInt(rowsRead + 1) + "行";
-        }
+        if (!m_bDamaged)
+            ::CutOffRow(*m_file, m_status, BlockName(), rowsRead);
         return true;
+    }
+
+    // The numbers of the row in hand; one that does not read is noted for the row.
+    int Int(const CString& text)
+    {
+        m_bUnreadNumber = m_bUnreadNumber || IsUnreadableNumber(text.view());
+        return atoi_c(text);
+    }
+
+    double Real(const CString& text)
+    {
+        m_bUnreadNumber = m_bUnreadNumber || IsUnreadableNumber(text.view());
+        return atof_c(text);
+    }
+
+    // The row in hand, read, is noted when one of its numbers did not read.
+    void NoteUnreadNumbers(int rowsRead)
+    {
+        if (m_bUnreadNumber)
+            NoteUnreadNumber(m_status, BlockName(), rowsRead);
+        m_bUnreadNumber = false;
     }
 
     template <class Closing, class OnRow>
@@ -311,6 +327,7 @@ private:
             if (line.IsEmpty() ? empty == EmptyLines::Skip : Unplaced(line))
                 continue;
             onRow(line);
+            NoteUnreadNumbers(rows);
             ++rows;
         }
     }
@@ -387,6 +404,7 @@ private:
     CString m_strRaw; // the line last read, as it stands in a file with a key
     bool m_bDamaged = false;
     const char* m_pszBlock = ""; // the opening line of the block being read
+    bool m_bUnreadNumber = false; // in the row in hand
 
     CStringArray m_fields;
     CStringArray m_parts;
@@ -830,6 +848,7 @@ Outcome SectionReader::ReadSettings(CString& line)
             continue;
         }
         ApplySetting(line.Left(colon), line.Mid(colon + 1));
+        NoteUnreadNumbers(settings);
         ++settings;
     }
 }
@@ -837,7 +856,8 @@ Outcome SectionReader::ReadSettings(CString& line)
 void SectionReader::ApplySetting(const CString& key, const CString& value)
 {
     if (const WholeLineSetting* setting = FindWholeLineSetting(key)) {
-        ReadWholeLineSetting(m_view, *setting, value, m_nVersion);
+        if (!ReadWholeLineSetting(m_view, *setting, value, m_nVersion))
+            m_bUnreadNumber = true;
         return;
     }
     // Keys of old files that the end of the read turns into rows and plates.
@@ -931,7 +951,7 @@ void SectionReader::ApplyOldPlateList(const CString& key, const CString& value)
     }
 
     plates.SplitPlateColumns(items, m_parts, m_values);
-    const auto apply = [&key](CArray<CPmZdView::CBzhHdm::CBk>& side, const CStringArray& values) {
+    const auto apply = [this, &key](CArray<CPmZdView::CBzhHdm::CBk>& side, const CStringArray& values) {
         const int n = std::min(side.GetSize(), values.GetSize());
         for (int j = 0; j < n; ++j) {
             if (key == "板块显示")
@@ -1038,23 +1058,24 @@ Outcome SectionReader::ReadCulvertBodies(CString& line)
         r.m_strStructureForm = f[11];
         r.m_strDisplay = f[12];
 
+        // The row is kept as its texts; older layouts are worked out from their numbers.
         // Fields 3 and 4 were the two part widths of the opening.
-        const double a = Real(f[3]);
-        const double b = Real(f[4]);
+        const double a = atof_c(f[3]);
+        const double b = atof_c(f[4]);
         if (m_nVersion <= 1220) {
             r.m_strWidth = std::fabs(a - b) < 0.0001 ? FormatDouble(a + b, -d) : f[3] + ";" + f[4];
             r.m_strEdgeLines.Empty();
         }
         // Fields 9 and 10 were a centre elevation and a cross grade in percent.
         if (m_nVersion <= 1213 && !f[9].IsEmpty()) {
-            const double elevation = Real(f[9]);
-            const double grade = Real(f[10]);
+            const double elevation = atof_c(f[9]);
+            const double grade = atof_c(f[10]);
             if (!r.m_strLeftLength.IsEmpty())
                 r.m_strLeftElevation =
-                    FormatDouble(elevation - Real(r.m_strLeftLength) * grade / 100.0, -e);
+                    FormatDouble(elevation - atof_c(r.m_strLeftLength) * grade / 100.0, -e);
             if (!r.m_strRightLength.IsEmpty())
                 r.m_strRightElevation =
-                    FormatDouble(elevation + Real(r.m_strRightLength) * grade / 100.0, -e);
+                    FormatDouble(elevation + atof_c(r.m_strRightLength) * grade / 100.0, -e);
         }
         // The opening direction was a code, and skew widths were measured along the axis.
         if (m_nVersion <= 1212) {

@@ -1,5 +1,6 @@
 #include "alignment/file/whole_line_settings.h"
 
+#include "alignment/file/section_line_reader.h"
 #include "alignment/file/whole_line_section_format.h"
 #include "alignment/pmzd_view.h"
 #include "crosssection/hdm.h"
@@ -232,10 +233,11 @@ bool ConvertText(const WholeLineSetting& setting, CString& value, int version)
 
 // Takes the values of a line read from a file of a version; without a version they are the
 // setting's defaults and go in unchecked. Items beyond the setting's count are passed over,
-// missing ones left as they are.
-void Assign(const WholeLineSetting& setting, const SettingPlace& place, const CStringArray& values,
+// missing ones left as they are. False when an item meant to be a number is none.
+bool Assign(const WholeLineSetting& setting, const SettingPlace& place, const CStringArray& values,
             std::optional<int> version)
 {
+    bool read = true;
     const bool withDefaults = !version;
     const int n = std::min(values.GetSize(), setting.count);
     for (int i = 0; i < n; ++i) {
@@ -246,12 +248,14 @@ void Assign(const WholeLineSetting& setting, const SettingPlace& place, const CS
                 place.text[i] = text;
             break;
         case SettingType::Int: {
+            read = read && !IsUnreadableNumber(text.view());
             double value = atoi_c(text);
             if (withDefaults || ConvertNumber(setting, value, *version))
                 place.integer[i] = static_cast<int>(value);
             break;
         }
         case SettingType::Real: {
+            read = read && !IsUnreadableNumber(text.view());
             double value = atof_c(text);
             if (withDefaults || ConvertNumber(setting, value, *version))
                 place.real[i] = value;
@@ -259,6 +263,7 @@ void Assign(const WholeLineSetting& setting, const SettingPlace& place, const CS
         }
         }
     }
+    return read;
 }
 
 bool IsPlaced(const SettingPlace& place)
@@ -306,15 +311,15 @@ void ResetWholeLineSettings(CPmZdView& view)
     }
 }
 
-void ReadWholeLineSetting(CPmZdView& view, const WholeLineSetting& setting, const CString& value,
+bool ReadWholeLineSetting(CPmZdView& view, const WholeLineSetting& setting, const CString& value,
                           int version)
 {
     const SettingPlace place = setting.place(view);
     if (!IsPlaced(place))
-        return;
+        return true;
     CStringArray values;
     SplitValues(setting, value, values);
-    Assign(setting, place, values, version);
+    return Assign(setting, place, values, version);
 }
 
 CString WholeLineSettingText(CPmZdView& view, const WholeLineSetting& setting, bool& changed)

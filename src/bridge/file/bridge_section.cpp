@@ -74,7 +74,7 @@ const BridgeBlockFrame* BridgeBlockOpenedBy(const CString& line)
 
 bool IsBridgeBlockOpening(const CString& line)
 {
-    return BridgeBlockOpenedBy(line) != nullptr;
+    return line == kBridgeSettingsOpening || BridgeBlockOpenedBy(line) != nullptr;
 }
 
 // A block's name as the places of changed texts and of cut rows name it.
@@ -212,7 +212,9 @@ public:
             [this](CString& text) -> std::optional<BlockReadEnd> {
                 if (const BridgeBlockFrame* block = BridgeBlockOpenedBy(text))
                     return ReadBlock(*block, text);
-                // The settings block is always empty, and a line of no block is passed over.
+                if (text == kBridgeSettingsOpening)
+                    return ReadSettings(text);
+                // A line of no block is passed over.
                 return BlockReadEnd::Closed;
             });
     }
@@ -225,6 +227,21 @@ private:
         for (int i = std::min(held, kMostBridgeFields); i < count; ++i)
             m_fields[i] = std::string_view("", 0);   // read as a number too: it must end in a zero
         return held;
+    }
+
+    // The settings block is always empty: what a file holds in it is passed over.
+    BlockReadEnd ReadSettings(CString& line)
+    {
+        for (int lines = 0;; ++lines) {
+            if (!m_lines.Next(line))
+                return BlockReadEnd::EndOfFile;
+            if (line == kBridgeSettingsClosing)
+                return BlockReadEnd::Closed;
+            if (IsSectionFrameLine(line, IsBridgeBlockOpening))
+                return BlockReadEnd::Interrupted;
+            if (m_lines.CutOffRow("项目设置", lines))
+                return BlockReadEnd::EndOfFile;
+        }
     }
 
     BlockReadEnd ReadBlock(const BridgeBlockFrame& block, CString& line)
@@ -243,7 +260,10 @@ private:
                 continue;
             if (m_lines.CutOffRow(BridgeBlockName(block), rows))
                 return BlockReadEnd::EndOfFile;
+            m_bUnreadNumber = false;
             AddRow(block, line);
+            if (m_bUnreadNumber)
+                NoteUnreadNumber(m_status, BridgeBlockName(block), rows);
             ++rows;
         }
     }
@@ -254,6 +274,7 @@ private:
         Record& record = records.ElementAt(records.Add(Record()));
         SectionRowFields row(std::span<const std::string_view>(m_fields, static_cast<size_t>(count)));
         fill(row, record);
+        m_bUnreadNumber = m_bUnreadNumber || row.UnreadNumber();
         return record;
     }
 
@@ -301,6 +322,7 @@ private:
         CBridge::CQlDt read;
         SectionRowFields row(std::span<const std::string_view>(m_fields, 6));
         PierRow(row, read);
+        m_bUnreadNumber = m_bUnreadNumber || row.UnreadNumber();
         for (CString CBridge::CQlDt::*carried : {&CBridge::CQlDt::m_strName, &CBridge::CQlDt::m_strStation,
                                                   &CBridge::CQlDt::m_strCenter})
             if (!(read.*carried).IsEmpty())
@@ -328,6 +350,7 @@ private:
     CSectionLineReader m_lines;
     const bool m_bOldCentres;
     std::string_view m_fields[kMostBridgeFields];
+    bool m_bUnreadNumber = false;   // in the row in hand
     CBridge::CQlDt m_pier;   // the carried number, station and centre text
 };
 

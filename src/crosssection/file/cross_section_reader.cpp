@@ -117,12 +117,21 @@ private:
     // A line that no row of this section can be: the block in hand was cut short.
     static bool EndsUnfinishedBlock(const CString& line) { return IsSectionFrameLine(line, IsOpening); }
 
-    // The file ends inside the line in hand: what is there of it is no row.
-    bool CutOffRow(const char* opening, int rowsRead)
+    static CString BlockName(const char* opening)
     {
         CString block(opening);
         block.Trim("[]");
-        return m_lines.CutOffRow(block, rowsRead);
+        return block;
+    }
+
+    // The file ends inside the line in hand: what is there of it is no row.
+    bool CutOffRow(const char* opening, int rowsRead) { return m_lines.CutOffRow(BlockName(opening), rowsRead); }
+
+    // A field of the row in hand meant to hold a number, noted when it does not read as one.
+    const CString& Checked(const CString& field)
+    {
+        m_bUnreadNumber = m_bUnreadNumber || IsUnreadableNumber(field.view());
+        return field;
     }
 
     // Rows up to the block's end, each handed to onRow.
@@ -142,7 +151,7 @@ private:
             if ((end == BlockEnd::NoComma && !HoldsComma(m_line)) ||
                 (end == BlockEnd::DataEnd && HoldsAfterFirst(m_line, "数据结束]"))) {
                 // Another block's end: this one lost its own.
-                ++m_status.m_nCutBlocks;
+                m_status.NoteCutBlock(opening);
                 return ReadEnd::Closed;
             }
             if (CutOffRow(opening, rows))
@@ -151,7 +160,10 @@ private:
                 ++m_status.m_nUnplacedLines;
                 continue;
             }
+            m_bUnreadNumber = false;
             onRow(m_line);
+            if (m_bUnreadNumber)
+                NoteUnreadNumber(m_status, BlockName(opening), rows);
             ++rows;
         }
     }
@@ -183,7 +195,7 @@ private:
     ReadEnd ReadBlock(const OldTroughBlock& block);
     ReadEnd ReadBlock(const ConstructionLineBlocks& block);
     // The values of one side of a trough-depth row, one per plate, 0 where the row has none.
-    static void FillDepths(CArray<double>& depths, const CStringArray& values, int plates);
+    void FillDepths(CArray<double>& depths, const CStringArray& values, int plates);
 
     CHdm& m_hdm;
     CCryptFile& m_file;
@@ -197,6 +209,7 @@ private:
     CString m_line;
     CStringArray m_fields;
     std::vector<std::string_view> m_views;   // the fields of the row in hand
+    bool m_bUnreadNumber = false;            // in the row in hand
     CStringArray m_parts;
     CStringArray m_left;
     CStringArray m_right;
@@ -230,7 +243,7 @@ void CrossSectionReader::Read()
 
 ReadEnd CrossSectionReader::ReadSettings()
 {
-    for (;;) {
+    for (int lines = 0;; ++lines) {
         if (!Next())
             return ReadEnd::EndOfFile;
         if (m_line.IsEmpty())
@@ -239,9 +252,15 @@ ReadEnd CrossSectionReader::ReadSettings()
             return ReadEnd::Closed;
         if (EndsUnfinishedBlock(m_line))
             return ReadEnd::Interrupted;
+        if (CutOffRow(kSettingsOpening, lines))
+            return ReadEnd::EndOfFile;
         const int colon = m_line.Find(':');
-        if (colon > 0)
-            ApplySetting(m_line.Left(colon), m_line.Mid(colon + 1));
+        if (colon <= 0)
+            continue;
+        m_bUnreadNumber = false;
+        ApplySetting(m_line.Left(colon), m_line.Mid(colon + 1));
+        if (m_bUnreadNumber)
+            NoteUnreadNumber(m_status, BlockName(kSettingsOpening), lines);
     }
 }
 
@@ -261,7 +280,7 @@ void CrossSectionReader::ApplySetting(const CString& key, const CString& value)
     };
     for (const auto& old : oldKeys) {
         if (key == old.key) {
-            *old.first = atof_c(value);
+            *old.first = atof_c(Checked(value));
             if (old.second)
                 *old.second = *old.first;
             return;
@@ -269,7 +288,7 @@ void CrossSectionReader::ApplySetting(const CString& key, const CString& value)
     }
     // Every key of the ground-line labels, older ones included, sets the one flag.
     if (key.Find("地面线标注") == 0) {
-        m_hdm.m_bGroundLabel = atoi_c(value);
+        m_hdm.m_bGroundLabel = atoi_c(Checked(value));
         return;
     }
     if (key == "挖台阶" && m_nVersion <= 951)
@@ -278,9 +297,9 @@ void CrossSectionReader::ApplySetting(const CString& key, const CString& value)
         if (key != setting.key)
             continue;
         if (setting.integer) {
-            *setting.integer(m_hdm) = atoi_c(value);
+            *setting.integer(m_hdm) = atoi_c(Checked(value));
         } else if (double* place = setting.real(m_hdm)) {
-            *place = atof_c(value);
+            *place = atof_c(Checked(value));
         }
         return;
     }
@@ -321,6 +340,7 @@ ReadEnd CrossSectionReader::ReadBlock(const TableBlock<Record>& block)
         table.SetSize(table.GetSize() + 1);
         SectionRowFields fields(m_views);
         block.fields(fields, table[table.GetSize() - 1]);
+        m_bUnreadNumber = fields.UnreadNumber();
     });
 }
 
@@ -391,12 +411,19 @@ void CrossSectionReader::ConvertRow(const TableBlock<Record>& block, CStringArra
 ReadEnd CrossSectionReader::ReadBlock(const ModelBlock& block)
 {
     // The model's lines are read plain by the model itself, up to its first line of one field;
-    // the lines of the section's frame stop it short.
+    // the lines of the section's frame stop it short, and so does a line the file ends inside.
     const CString key = m_file.GetKey();
     bool closed = false;
     bool stopped = false;
     bool endedByOtherLine = false;
+    bool cut = false;
+    int lines = 0;
     m_file.SetPlainLineStop([&](const CString& raw) {
+        if (m_file.IsLastLineUnended()) {
+            cut = true;
+            return true;
+        }
+        ++lines;
         if (raw.IsEmpty() || HoldsComma(raw))
             return false;
         CString text;
@@ -411,16 +438,28 @@ ReadEnd CrossSectionReader::ReadBlock(const ModelBlock& block)
         endedByOtherLine = true;
         return false;
     });
-    const BOOL read = m_hdm.m_tin[block.model].ReadText(m_file, 0);
+    CTin& tin = m_hdm.m_tin[block.model];
+    const BOOL read = tin.ReadText(m_file, 0);
     m_file.SetPlainLineStop({});
-    if (read)
+    CString name(block.opening);
+    name.Trim("[]");
+    // A model that does not read whole keeps its points, from which it is built again.
+    if (read && !cut)
         m_hdm.m_bTinBuilt[block.model] = 1;
+    else if (!read && !tin.GetReadFault(1).IsEmpty())
+        m_status.NoteUnreadNumber(name + tin.GetReadFault(1));
+    if (cut) {
+        // Taken off the file, so that no one reads it later.
+        CutOffRow(block.opening, lines);
+        Next();
+        return ReadEnd::EndOfFile;
+    }
     if (stopped)
         return Next() ? ReadEnd::Interrupted : ReadEnd::EndOfFile;
     if (closed)
         return ReadEnd::Closed;
     if (endedByOtherLine) {
-        ++m_status.m_nCutBlocks;
+        m_status.NoteCutBlock(block.opening);
         return ReadEnd::Closed;
     }
     return ReadEnd::EndOfFile;
@@ -430,7 +469,7 @@ void CrossSectionReader::FillDepths(CArray<double>& depths, const CStringArray& 
 {
     depths.SetSize(plates);
     for (int j = 0; j < plates; ++j)
-        depths[j] = j < values.GetSize() ? atof_c(values[j]) : 0.0;
+        depths[j] = j < values.GetSize() ? atof_c(Checked(values[j])) : 0.0;
 }
 
 ReadEnd CrossSectionReader::ReadBlock(const TroughBlock& block)
@@ -483,12 +522,15 @@ ReadEnd CrossSectionReader::ReadBlock(const ConstructionLineBlocks& block)
     CStringArray& f = SplitFilled(m_line, 6);
     line.m_strName = f[0];
     line.m_strText2 = f[1];
-    line.m_nOffsetType = atoi_c(f[2]);
-    line.m_nHeightType = atoi_c(f[3]);
+    m_bUnreadNumber = false;
+    line.m_nOffsetType = atoi_c(Checked(f[2]));
+    line.m_nHeightType = atoi_c(Checked(f[3]));
     if (!f[4].IsEmpty()) {
-        line.m_dSetting1 = atof_c(f[4]);
-        line.m_dSetting2 = atof_c(f[5]);
+        line.m_dSetting1 = atof_c(Checked(f[4]));
+        line.m_dSetting2 = atof_c(Checked(f[5]));
     }
+    if (m_bUnreadNumber)
+        NoteUnreadNumber(m_status, BlockName(block.opening), 0);
     const ReadEnd outcome = ReadRows(block.opening, block.closing, BlockEnd::NoComma, true, [&](const CString& row) {
         CStringArray& r = SplitFilled(row, 4);
         CHdm::CStrDmx stake;

@@ -264,8 +264,10 @@ BOOL CTin::ReadModelText(CStdioFile& file)
         count = fields.Read(line);
         if (count == 1)
             break;
-        if (!m_strReadFault.IsEmpty())
-            continue;   // the rest of a damaged block is passed over up to its end line
+        // After a fault only the points are read on, up to the block's end line: the model can
+        // be built again from them.
+        if (!m_strReadFault.IsEmpty() && count != 3)
+            continue;
         if (count == 3) {
             double x = 0.0, y = 0.0, z = 0.0;
             if (!fields.Coordinate(0, x) || !fields.Coordinate(1, y) || !fields.Coordinate(2, z))
@@ -317,7 +319,7 @@ BOOL CTin::ReadModelText(CStdioFile& file)
         }
     }
     if (!m_strReadFault.IsEmpty()) {
-        Clear(0);
+        DropTriangles();
         return FALSE;
     }
     for (CEdge& edge : m_arEdge)

@@ -1,6 +1,8 @@
 // The graphics section of the project file: the drawing settings and the layer table of the first
 // drawing view.
 
+#include "alignment/file/section_block_loop.h"
+#include "alignment/file/section_line_reader.h"
 #include "document/project_file_format.h"
 #include "geometry/number_text.h"
 #include "graphics/drawing_settings.h"
@@ -42,16 +44,21 @@ const CDrawingSetting* FindSetting(const CString& key)
     return nullptr;
 }
 
+bool IsDrawingBlockOpening(const CString& line)
+{
+    return line == kSettingsOpening || line == kLayersOpening;
+}
+
 // A scale or text height that is not a positive number would be divided by; such a value, like
-// any other out of range, is not taken.
-void ReadSettingLine(CDrawView& view, const CString& line)
+// any other out of range, is not taken. False when the value is not a number as a whole.
+bool ReadSettingLine(CDrawView& view, const CString& line)
 {
     const int colon = line.Find(':');
     if (colon <= 0)
-        return;
+        return true;
     const CDrawingSetting* setting = FindSetting(line.Left(colon));
     if (!setting)
-        return;
+        return true;
     const CString value = line.Mid(colon + 1);
     if (setting->whole) {
         const int number = WholeNumber(value);
@@ -62,9 +69,11 @@ void ReadSettingLine(CDrawView& view, const CString& line)
         if (std::isfinite(number) && number > 0.0)
             view.*setting->number = number;
     }
+    return !IsUnreadableNumber(value.view());
 }
 
-void ReadLayerLine(CDrawView& view, const CString& line, CStringArray& fields)
+// The layer is taken as the line gives it; false when one of its numbers is no number.
+bool ReadLayerLine(CDrawView& view, const CString& line, CStringArray& fields)
 {
     SplitString(line, fields, ',');
     fields.SetSize(4);
@@ -72,6 +81,8 @@ void ReadLayerLine(CDrawView& view, const CString& line, CStringArray& fields)
     const int style = WholeNumber(fields[3]);
     view.SetLayer(fields[0], WholeNumber(fields[1]) != 0 ? 1 : 0,
                   color >= 1 && color <= 255 ? color : 0, IsLineStyle(style) ? style : 0, FALSE);
+    return std::none_of(fields.begin() + 1, fields.end(),
+                        [](const CString& field) { return IsUnreadableNumber(field.view()); });
 }
 
 } // namespace
@@ -107,51 +118,43 @@ BOOL CDrawView::WriteSettings(CCryptFile* file)
 BOOL CDrawView::ReadSettings(CCryptFile* file, CSectionReadStatus* status)
 {
     SetDefaults();
-    enum class Block { None, Settings, Layers } block = Block::None;
     CSectionReadStatus read;
     CStringArray fields;
     CString line;
-    for (;;) {
-        if (!file->ReadString(line, TRUE)) {
-            // A line the cipher refuses is skipped like any malformed line, and counted.
-            if (file->IsLastLineDamaged()) {
-                ++read.m_nRefusedLines;
+    const auto next = [&](CString& text) { return ReadSectionLine(*file, text, read); };
+    // The lines of a block up to its closing line, each handed to readLine, which says whether
+    // its numbers read.
+    const auto readLines = [&](const char* opening, const char* closing, auto readLine) {
+        CString block(opening);
+        block.Trim("[]");
+        for (int lines = 0;; ++lines) {
+            if (!next(line))
+                return BlockReadEnd::EndOfFile;
+            if (line.IsEmpty())
                 continue;
-            }
-            break;
+            if (line == closing)
+                return BlockReadEnd::Closed;
+            if (IsSectionFrameLine(line, IsDrawingBlockOpening))
+                return BlockReadEnd::Interrupted;
+            if (CutOffRow(*file, read, block, lines))
+                return BlockReadEnd::EndOfFile;
+            if (!readLine(line))
+                NoteUnreadNumber(read, block, lines);
         }
-        if (line == kSectionEndLine) {
-            read.m_bEnded = true;
-            break;
-        }
-        // A section cut short leaves the next one to the document.
-        if (FindSectionMarker(line, true) >= 0) {
-            file->PutBack(line);
-            break;
-        }
-        if (line.IsEmpty())
-            continue;
-        switch (block) {
-        case Block::None:
-            if (line == kSettingsOpening)
-                block = Block::Settings;
-            else if (line == kLayersOpening)
-                block = Block::Layers;
-            break;
-        case Block::Settings:
-            if (line == kSettingsClosing)
-                block = Block::None;
-            else
-                ReadSettingLine(*this, line);
-            break;
-        case Block::Layers:
-            if (line == kLayersClosing)
-                block = Block::None;
-            else
-                ReadLayerLine(*this, line, fields);
-            break;
-        }
-    }
+    };
+    ReadSectionBlocks(
+        line, *file, read, next, [](const CString& text) { return text == kSectionEndLine; },
+        [&](const CString& text) -> std::optional<BlockReadEnd> {
+            if (text == kSettingsOpening)
+                return readLines(kSettingsOpening, kSettingsClosing,
+                                 [this](const CString& setting) { return ReadSettingLine(*this, setting); });
+            if (text == kLayersOpening)
+                return readLines(kLayersOpening, kLayersClosing, [&](const CString& layer) {
+                    return ReadLayerLine(*this, layer, fields);
+                });
+            // A line between the blocks is passed over.
+            return BlockReadEnd::Closed;
+        });
 
     if (model_host::FileVersion() < kWallJoinColourVersion)
         SetLayer("挡墙接线", -1, 6, -1, FALSE);

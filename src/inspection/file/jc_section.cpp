@@ -1,6 +1,7 @@
 #include "inspection/file/jc_section.h"
 
 #include "alignment/file/section_block_loop.h"
+#include "alignment/file/section_line_reader.h"
 #include "alignment/file/whole_line_section_format.h"
 #include "geometry/field_scan.h"
 #include "geometry/number_text.h"
@@ -23,8 +24,8 @@ constexpr const char* kJcSettingsOpening = "[项目设置]";
 constexpr const char* kJcSettingsClosing = "[项目设置结束]";
 constexpr const char* kPresetsOpening = "[分层设置数据]";
 constexpr const char* kBatchesOpening = "[断面分批数据]";
-// Record rows were enciphered with the rest before this version.
-constexpr int kPlainRowsVersion = 12900;
+constexpr const char* kJcSettingsPlace = "项目设置";
+// Record rows were enciphered with the rest before this version (kPlainRowsVersion).
 
 // The fields of a record row, in file order.
 using LayerField = CString CJcModel::CFcJc::*;
@@ -276,12 +277,13 @@ public:
                 if (text == kJcSettingsOpening)
                     return ReadSettings();
                 if (text == kPresetsOpening)
-                    return ReadLines([this](const CString& line) {
+                    return ReadLines(kPresetsOpening, [this](const CString& line) {
                         if (!line.IsEmpty())
                             m_model.m_layerPresets.Add(line);
                     });
                 if (text == kBatchesOpening)
-                    return ReadLines([this](const CString& line) { m_model.m_sectionBatches += line + "\n"; });
+                    return ReadLines(kBatchesOpening,
+                                     [this](const CString& line) { m_model.m_sectionBatches += line + "\n"; });
                 for (const CJcBlock& block : kJcBlocks) {
                     if (text != block.opening)
                         continue;
@@ -314,20 +316,27 @@ private:
 
     BlockReadEnd ReadSettings()
     {
-        for (;;) {
+        for (int lines = 0;; ++lines) {
             if (!Next(TRUE))
                 return BlockReadEnd::EndOfFile;
             if (m_line == kJcSettingsClosing)
                 return BlockReadEnd::Closed;
             if (Interrupts())
                 return BlockReadEnd::Interrupted;
+            if (CutOffRow(m_file, m_status, kJcSettingsPlace, lines))
+                return BlockReadEnd::EndOfFile;
             const int colon = m_line.Find(':');
             if (colon <= 0)
                 continue;
             const CJcSetting* setting = FindJcSetting(m_line.Left(colon));
             if (!setting)
                 continue;
-            setting->Set(m_model, m_table, m_line.Mid(colon + 1));
+            const CString value = m_line.Mid(colon + 1);
+            const bool number = setting->form == CJcSetting::Fixed || setting->form == CJcSetting::Trimmed ||
+                                setting->form == CJcSetting::Integer;
+            if (number && IsUnreadableNumber(value.view()))
+                NoteUnreadNumber(m_status, kJcSettingsPlace, lines);
+            setting->Set(m_model, m_table, value);
             if (setting->oldRule == CJcSetting::StylePlusOne12601To12610 && m_nVersion >= 12601 &&
                 m_nVersion <= 12610)
                 setting->Set(m_model, m_table, FormatInt(m_model.m_crossSlopeStyle + 1));
@@ -336,17 +345,26 @@ private:
 
     // The lines of a block that ends at any line holding "结束]" after its first character.
     template <class Take>
-    BlockReadEnd ReadLines(Take take)
+    BlockReadEnd ReadLines(const char* opening, Take take)
     {
-        for (;;) {
+        for (int lines = 0;; ++lines) {
             if (!Next(TRUE))
                 return BlockReadEnd::EndOfFile;
             if (HoldsAfterFirst(m_line, "结束]"))
                 return BlockReadEnd::Closed;
             if (Interrupts())
                 return BlockReadEnd::Interrupted;
+            if (CutOffRow(m_file, m_status, BlockName(opening), lines))
+                return BlockReadEnd::EndOfFile;
             take(m_line);
         }
+    }
+
+    static CString BlockName(const char* opening)
+    {
+        CString name(opening);
+        name.Trim("[]");
+        return name;
     }
 
     // The rows of a record block, each cut into the values the block holds, padded or cut to
@@ -355,6 +373,7 @@ private:
     BlockReadEnd ReadRows(const CJcBlock& block, CArray<Record>& rows)
     {
         const BOOL decipher = m_nVersion < kPlainRowsVersion;
+        const int before = rows.GetSize();
         for (;;) {
             if (!Next(decipher))
                 return BlockReadEnd::EndOfFile;
@@ -370,17 +389,22 @@ private:
             }
             if (Interrupts())
                 return BlockReadEnd::Interrupted;
+            if (CutOffRow(m_file, m_status, BlockName(block.opening), rows.GetSize() - before))
+                return BlockReadEnd::EndOfFile;
             // Made in place and filled straight from the line: no record or text is copied.
             rows.SetSize(rows.GetSize() + 1);
-            Fill(block, rows.ElementAt(rows.GetUpperBound()));
+            if (!Fill(block, rows.ElementAt(rows.GetUpperBound())))
+                NoteUnreadNumber(m_status, BlockName(block.opening), rows.GetSize() - 1 - before);
         }
     }
 
-    // The values of the row in hand into a new record; fields no value reaches stay empty.
+    // The values of the row in hand into a new record; fields no value reaches stay empty. False
+    // when a structure row's ID is no number.
     template <class Record>
-    void Fill(const CJcBlock& block, Record& record) const
+    bool Fill(const CJcBlock& block, Record& record) const
     {
         const std::string_view line = m_line.view();
+        bool read = true;
         int value = 0;
         ForEachField(line, ',', [&](size_t from, size_t to) {
             if (value < block.texts) {
@@ -388,11 +412,14 @@ private:
                 JcRowField(block, record, value).SetString(text.data(), static_cast<int>(text.size()));
             } else if constexpr (std::is_same_v<Record, CJcModel::CJgwJc>) {
                 // The ID stops at its separator.
-                if (value == block.texts)
+                if (value == block.texts) {
                     record.m_id = atoi_c(line.data() + from);
+                    read = !IsUnreadableNumber(TrimmedField(line, from, to));
+                }
             }
             ++value;
         });
+        return read;
     }
 
     // Self-check tables read without an ID are numbered above the largest ID of their list, once

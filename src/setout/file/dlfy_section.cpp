@@ -1,6 +1,7 @@
 #include "setout/file/dlfy_section.h"
 
 #include "alignment/file/section_block_loop.h"
+#include "alignment/file/section_line_reader.h"
 #include "alignment/file/whole_line_section_format.h"
 #include "geometry/field_scan.h"
 #include "geometry/number_text.h"
@@ -21,6 +22,7 @@ constexpr const char* kLocalSetoutMarker = "--------局部测设--------";
 constexpr const char* kSettingsOpening = "[设置]";
 constexpr const char* kSettingsClosing = "[设置结束]";
 constexpr const char* kSignOffKey = "签署栏";
+constexpr const char* kSettingsPlace = "设置";
 // Files up to this version wrote no end point in the arc and spiral rows.
 constexpr int kNoEndPointVersion = 721;
 // Files before this version wrote two side-stake values where later ones write four.
@@ -219,7 +221,7 @@ private:
     ReadEnd ReadSettings()
     {
         const std::array<CSetting, 13> settings = NumericSettings(m_model, m_table);
-        for (;;) {
+        for (int lines = 0;; ++lines) {
             if (!Next())
                 return ReadEnd::EndOfFile;
             if (m_line.IsEmpty())
@@ -228,6 +230,8 @@ private:
                 return ReadEnd::Closed;
             if (Interrupts())
                 return ReadEnd::Interrupted;
+            if (CutOffRow(m_file, m_status, kSettingsPlace, lines))
+                return ReadEnd::EndOfFile;
             const int colon = m_line.Find(':');
             if (colon <= 0)
                 continue;
@@ -240,6 +244,8 @@ private:
             for (const CSetting& setting : settings) {
                 if (key != setting.key)
                     continue;
+                if (IsUnreadableNumber(value.view()))
+                    NoteUnreadNumber(m_status, kSettingsPlace, lines);
                 if (setting.real)
                     *setting.real = atof_c(value);
                 else
@@ -307,6 +313,7 @@ private:
         static_assert(std::extent_v<decltype(Record::m_str)> <= kMaxValues);
         const CString closing = Closing(block);
         const CRowLayout layout = LayoutOf(block);
+        const int before = rows.GetSize();
         for (;;) {
             if (!Next())
                 return ReadEnd::EndOfFile;
@@ -316,6 +323,8 @@ private:
                 return ReadEnd::Closed;
             if (Interrupts())
                 return ReadEnd::Interrupted;
+            if (CutOffRow(m_file, m_status, block.name, rows.GetSize() - before))
+                return ReadEnd::EndOfFile;
             // Made in place and filled in place: no record or text is copied.
             rows.SetSize(rows.GetSize() + 1);
             FillRecord(layout, rows.ElementAt(rows.GetUpperBound()).m_str);

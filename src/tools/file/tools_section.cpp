@@ -1,6 +1,7 @@
 #include "tools/file/tools_section.h"
 
 #include "alignment/file/section_block_loop.h"
+#include "alignment/file/section_line_reader.h"
 #include "alignment/file/whole_line_section_format.h"
 #include "alignment/file/whole_line_settings.h"
 #include "geometry/number_text.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr const char* kToolsMarker = "--------常用工具--------";
 constexpr const char* kToolsSettingsOpening = "[设置]";
+constexpr const char* kToolsSettingsPlace = "设置";
 constexpr const char* kToolsSettingsClosing = "[设置结束]";
 // Files up to this version numbered the coordinate systems from 0 and solved the four parameters
 // from their common points whenever they were read.
@@ -272,7 +274,7 @@ private:
     BlockReadEnd ReadSettings()
     {
         const auto settings = ToolsSettings(m_model.m_set, m_table);
-        for (;;) {
+        for (int lines = 0;; ++lines) {
             if (!Next())
                 return BlockReadEnd::EndOfFile;
             if (m_line.IsEmpty())
@@ -281,14 +283,26 @@ private:
                 return BlockReadEnd::Closed;
             if (Interrupts())
                 return BlockReadEnd::Interrupted;
+            if (CutOffRow(m_file, m_status, kToolsSettingsPlace, lines))
+                return BlockReadEnd::EndOfFile;
             const int colon = m_line.Find(':');
             if (colon <= 0)
                 continue;
             const CString key = m_line.Left(colon);
+            m_bUnreadNumber = false;
             for (int i = 0; i < kToolsSettingCount; ++i)
                 if (key == settings[i].key)
                     Assign(settings[i], m_freshSettings[i], m_line.Mid(colon + 1));
+            if (m_bUnreadNumber)
+                NoteUnreadNumber(m_status, kToolsSettingsPlace, lines);
         }
+    }
+
+    // A value meant to hold a number, noted when it does not read as one.
+    const CString& Checked(const CString& value)
+    {
+        m_bUnreadNumber = m_bUnreadNumber || IsUnreadableNumber(value.view());
+        return value;
     }
 
     // A value outside what the program can work with, or not finite, reads as the reset value.
@@ -302,14 +316,14 @@ private:
         CAuxModel::CSettings& s = m_model.m_set;
         switch (setting.kind) {
         case SettingKind::Integer: {
-            int number = atoi_c(value);
+            int number = atoi_c(Checked(value));
             if (setting.integer == &s.nCoordSystem && m_nVersion <= kOldCoordSystemVersion)
                 ++number;
             *setting.integer = number >= setting.low && number <= setting.high ? number : *fresh.integer;
             return;
         }
         case SettingKind::Real:
-            *setting.real = Checked(atof_c(value), setting.low, setting.high, *fresh.real);
+            *setting.real = Checked(atof_c(Checked(value)), setting.low, setting.high, *fresh.real);
             return;
         case SettingKind::FourPoints:
             ReadPointList(value, m_model.m_arrFourParamPoints);
@@ -355,7 +369,7 @@ private:
         SplitString(value, m_pieces, ',');
         const int n = std::min(m_pieces.GetSize(), count);
         for (int i = 0; i < n; ++i)
-            numbers[i] = Checked(atof_c(m_pieces[i]), -kAnyValue, kAnyValue, 0.0);
+            numbers[i] = Checked(atof_c(Checked(m_pieces[i])), -kAnyValue, kAnyValue, 0.0);
     }
 
     template <size_t N>
@@ -365,7 +379,7 @@ private:
         if (m_pieces.GetSize() > 0)
             name = m_pieces[0];
         for (size_t i = 0; i < N && static_cast<int>(i) + 1 < m_pieces.GetSize(); ++i)
-            *numbers[i] = Checked(atof_c(m_pieces[static_cast<int>(i) + 1]), -kAnyValue, kAnyValue, 0.0);
+            *numbers[i] = Checked(atof_c(Checked(m_pieces[static_cast<int>(i) + 1])), -kAnyValue, kAnyValue, 0.0);
     }
 
     BlockReadEnd ReadRows(int tool)
@@ -381,6 +395,8 @@ private:
                 return BlockReadEnd::Closed;
             if (Interrupts())
                 return BlockReadEnd::Interrupted;
+            if (CutOffRow(m_file, m_status, kToolBlockNames[tool], rows.GetSize()))
+                return BlockReadEnd::EndOfFile;
             rows.Add(m_line);
         }
     }
@@ -396,6 +412,7 @@ private:
     const std::array<CToolsSetting, kToolsSettingCount> m_freshSettings = ToolsSettings(m_freshRecord, m_freshTable);
     CString m_line;
     CStringArray m_pieces;
+    bool m_bUnreadNumber = false;   // in the setting line in hand
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "traverse/file/traverse_section.h"
 
 #include "alignment/file/section_block_loop.h"
+#include "alignment/file/section_line_reader.h"
 #include "alignment/file/whole_line_section_format.h"
 #include "alignment/file/whole_line_settings.h"
 #include "geometry/field_scan.h"
@@ -36,6 +37,7 @@ constexpr const char* kDxRowsOpening = "[数据]";
 constexpr const char* kDxRowsClosing = "[数据结束]";
 constexpr const char* kDxSignOffKey = "签署栏";
 constexpr const char* kDxRowsPlace = "导线数据";
+constexpr const char* kDxSchemePlace = "计算方案";
 // Files up to this version counted the coordinate systems from 0 without the custom ellipsoid.
 constexpr int kDxOldCoordinateSystemVersion = 680;
 
@@ -227,7 +229,7 @@ private:
     ReadEnd ReadSchemeLines()
     {
         const std::array<CDxTableValue, 13> tableValues = DxTableValues(m_table);
-        for (;;) {
+        for (int lines = 0;; ++lines) {
             if (!Next())
                 return ReadEnd::EndOfFile;
             if (m_line.IsEmpty())
@@ -236,6 +238,8 @@ private:
                 return ReadEnd::Closed;
             if (Interrupts())
                 return ReadEnd::Interrupted;
+            if (CutOffRow(m_file, m_status, kDxSchemePlace, lines))
+                return ReadEnd::EndOfFile;
             const int colon = m_line.Find(':');
             if (colon < 0)
                 continue;
@@ -243,13 +247,19 @@ private:
             const CString value = m_line.Mid(colon + 1);
             if (key == kDxSignOffKey) {
                 ReadSignOff(value);
-            } else if (const DxSchemeValue* scheme = FindDxSchemeValue(key)) {
-                ReadSchemeValue(*scheme, value);
-            } else {
-                for (const CDxTableValue& table : tableValues)
-                    if (key == table.key)
-                        ReadTableValue(table, value);
+                continue;
             }
+            const DxSchemeValue* scheme = FindDxSchemeValue(key);
+            const auto table = std::find_if(tableValues.begin(), tableValues.end(),
+                                            [&key](const CDxTableValue& t) { return key == t.key; });
+            if (!scheme && table == tableValues.end())
+                continue;
+            if (IsUnreadableNumber(value.view()))
+                NoteUnreadNumber(m_status, kDxSchemePlace, lines);
+            if (scheme)
+                ReadSchemeValue(*scheme, value);
+            else
+                ReadTableValue(*table, value);
         }
     }
 
@@ -286,6 +296,7 @@ private:
             m_table.headerTexts[i] = m_pieces[i];
     }
 
+    // The rows are kept as the texts they hold.
     ReadEnd ReadRows()
     {
         CArray<CTraverseRow>& rows = m_model.rows;
@@ -298,6 +309,8 @@ private:
                 return ReadEnd::Closed;
             if (Interrupts())
                 return ReadEnd::Interrupted;
+            if (CutOffRow(m_file, m_status, kDxRowsPlace, rows.GetSize()))
+                return ReadEnd::EndOfFile;
             // Made in place and filled straight from the line: no record or text is copied.
             rows.SetSize(rows.GetSize() + 1);
             CTraverseRow& row = rows.ElementAt(rows.GetUpperBound());

@@ -43,6 +43,8 @@ constexpr int kCircleFitLiftVersion = 982;      // from here on
 
 // Up to the version with the runaway guard, rows of stages 3 and 4 could repeat the block from its
 // first row on; this many were taken before a repeat of the first one ended the block.
+// The settings block as a damaged place is named.
+constexpr const char* kSettingsPlace = "隧道项目设置";
 constexpr int kRepeatedPointsLimit = 20001;
 constexpr int kRepeatedHolesLimit = 10001;
 
@@ -129,7 +131,7 @@ ReadEnd TunnelSectionReader::ReadSettings()
             return ReadEnd::Closed;
         if (EndsUnfinishedBlock(m_line))
             return ReadEnd::Interrupted;
-        if (CutOffRow("隧道项目设置", lines))
+        if (CutOffRow(kSettingsPlace, lines))
             return ReadEnd::EndOfFile;
         if (!IsWrittenSectionText(m_line)) {
             ++m_status.m_nUnplacedLines;
@@ -146,6 +148,8 @@ ReadEnd TunnelSectionReader::ReadSettings()
         if (setting->integer == &CSuiDao::m_nOverUnderUnit && m_nVersion < kCentimetreUnitVersion &&
             atoi_c(value) == 1)
             value = "2";
+        if (!setting->text && IsUnreadableNumber(value.view()))
+            NoteUnreadNumber(m_status, kSettingsPlace, lines);
         ReadTunnelSetting(m_tunnel, *setting, value);
     }
 }
@@ -172,7 +176,7 @@ ReadEnd TunnelSectionReader::ReadBlock(const TunnelBlock& block, int stage, cons
         if ((block.end == RowsEnd::NoComma && !HoldsComma(m_line)) ||
             (block.end == RowsEnd::HoleEnd && HoldsAfterFirst(m_line, kHoleBlockClosingName))) {
             // Another block's end: this one lost its own.
-            ++m_status.m_nCutBlocks;
+            m_status.NoteCutBlock(opening);
             return ReadEnd::Closed;
         }
         if (CutOffRow(name, rows))
@@ -203,6 +207,8 @@ ReadEnd TunnelSectionReader::ReadBlock(const TunnelBlock& block, int stage, cons
         }
         SectionRowFields fields(m_views);
         block.row(fields, m_tunnel, stage, block.rowCount(m_tunnel, stage));
+        if (fields.UnreadNumber())
+            NoteUnreadNumber(m_status, name, rows);
         ReplaceOldBuiltInSection(block);
         ++rows;
     }

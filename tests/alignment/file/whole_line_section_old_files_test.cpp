@@ -33,6 +33,7 @@ TEST_F(WholeLineSectionTest, SettingsAreConvertedByTheFileVersion)
         int version;
         const char* lines;
         std::function<void(CPmZdView&)> check;
+        BOOL whole = TRUE;
     };
     const Case cases[] = {
         {13500, "回旋线模拟步长:0.05\n道路边线模拟步长:0.5\n",
@@ -40,8 +41,9 @@ TEST_F(WholeLineSectionTest, SettingsAreConvertedByTheFileVersion)
              EXPECT_DOUBLE_EQ(v.m_dClothoidStep, 0.2);
              EXPECT_DOUBLE_EQ(v.m_dEdgeLineStep, 0.5);
          }},
+        // Read as damaged: the plain Save must not write the default over the file.
         {13500, "回旋线模拟步长:步长\n",
-         [](CPmZdView& v) { EXPECT_DOUBLE_EQ(v.m_dClothoidStep, 0.2); }},
+         [](CPmZdView& v) { EXPECT_DOUBLE_EQ(v.m_dClothoidStep, 0.2); }, FALSE},
         {13500, "冠号为:\n工程名称:\n",
          [](CPmZdView& v) {
              EXPECT_EQ(v.m_strStationPrefix, "A");
@@ -95,7 +97,7 @@ TEST_F(WholeLineSectionTest, SettingsAreConvertedByTheFileVersion)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines);
-        EXPECT_EQ(ReadSection(Settings(c.lines), c.version), TRUE);
+        EXPECT_EQ(ReadSection(Settings(c.lines), c.version), c.whole);
         c.check(View());
     }
 }

@@ -270,6 +270,9 @@ TEST_F(TraverseSection, LineRulesOfBothBlocks)
         "[数据结束]",
         kEnd.c_str(),
     }));
+    EXPECT_EQ(m_status.m_nUnreadNumbers, 1);
+    EXPECT_EQ(m_status.m_strUnreadNumber, "计算方案第5行");
+    m_status.m_nUnreadNumbers = 0;
     EXPECT_TRUE(m_status.IsWhole());
     EXPECT_EQ(m_view.m_nCoordinateSystem, 1);
     EXPECT_EQ(m_view.m_nPlaneGrade, 6);
