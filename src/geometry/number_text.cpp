@@ -1,15 +1,18 @@
 #include "geometry/number_text.h"
 #include "geometry/field_scan.h"
 #include "geometry/printf_number.h"
+#include "platform/c_locale.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <string>
 #include <system_error>
 #include <string_view>
 
@@ -357,4 +360,22 @@ BOOL IsNumericText(const CString& text)
         return FALSE;
     }
     return TRUE;
+}
+
+bool IsUnreadableNumber(std::string_view field)
+{
+    while (!field.empty() && (field.back() == ' ' || field.back() == '\t'))
+        field.remove_suffix(1);
+    if (field.empty())
+        return false;
+    // A field that does not end at a byte no number reads through is read again on its own.
+    char* end = nullptr;
+    strtod_c(field.data(), &end);
+    std::ptrdiff_t read = end - field.data();
+    if (read > static_cast<std::ptrdiff_t>(field.size())) {
+        const std::string alone(field);
+        strtod_c(alone.c_str(), &end);
+        read = end - alone.c_str();
+    }
+    return read != static_cast<std::ptrdiff_t>(field.size());
 }

@@ -33,3 +33,7 @@ void SplitInto(const CString& text, char separator, std::initializer_list<CStrin
 // read from where it starts stops at its separator.
 int SplitFields(const CString& text, char separator, std::string_view* fields, int room);
 BOOL IsNumericText(const CString& text);
+// A field meant to hold a number that holds something else, which would read as 0 or a default
+// and be written so over a file. Blanks around the number are allowed; an empty field holds no
+// number and is none. The field is read where it stands, up to a byte no number reads through.
+bool IsUnreadableNumber(std::string_view field);

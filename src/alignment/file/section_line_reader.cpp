@@ -1,10 +1,6 @@
 #include "alignment/file/section_line_reader.h"
 
 #include "geometry/number_text.h"
-#include "platform/c_locale.h"
-
-#include <cstddef>
-#include <string>
 
 #include <string_view>
 #include <utility>
@@ -47,25 +43,6 @@ bool CutOffRow(const CCryptFile& file, CSectionReadStatus& status, const CString
         return false;
     status.NoteCutRow(RowPlace(block, rowsRead));
     return true;
-}
-
-bool IsUnreadableNumber(std::string_view field)
-{
-    while (!field.empty() && (field.back() == ' ' || field.back() == '\t'))
-        field.remove_suffix(1);
-    if (field.empty())
-        return false;
-    // Read in place, as the readers read it, up to the separator; a field that does not end at
-    // a byte no number reads through is read again on its own.
-    char* end = nullptr;
-    strtod_c(field.data(), &end);
-    std::ptrdiff_t read = end - field.data();
-    if (read > static_cast<std::ptrdiff_t>(field.size())) {
-        const std::string alone(field);
-        strtod_c(alone.c_str(), &end);
-        read = end - alone.c_str();
-    }
-    return read != static_cast<std::ptrdiff_t>(field.size());
 }
 
 void NoteUnreadNumber(CSectionReadStatus& status, const CString& block, int rowsRead)

@@ -7,8 +7,6 @@
 #include "model/section_read_status.h"
 #include "platform/cstring.h"
 
-#include <string_view>
-
 // Rows written plain stand plain in the enciphered files of this version on.
 inline constexpr int kPlainRowsVersion = 12900;
 
@@ -18,9 +16,6 @@ bool HoldsComma(const CString& line);
 // The file ends inside the line just read: what is there of it is no row (a cut number would read
 // as another number). The first such place is named by the block ("交点数据") and the row's number.
 bool CutOffRow(const CCryptFile& file, CSectionReadStatus& status, const CString& block, int rowsRead);
-// A field meant to hold a number that holds something else, which would read as 0 or a default
-// and be written so over the file. An empty field holds no number and is none.
-bool IsUnreadableNumber(std::string_view field);
 // Notes the unreadable number of the row numbered rowsRead + 1 of block ("左超填数据").
 void NoteUnreadNumber(CSectionReadStatus& status, const CString& block, int rowsRead);
 

@@ -515,6 +515,8 @@ ReadEnd CrossSectionReader::ReadBlock(const ConstructionLineBlocks& block)
         return ReadEnd::EndOfFile;
     if (EndsUnfinishedBlock(m_line))
         return ReadEnd::Interrupted;
+    if (CutOffRow(block.opening, 0))
+        return ReadEnd::EndOfFile;
     // A header without a comma is no construction line: the section is not read on.
     if (!HoldsComma(m_line))
         return ReadEnd::Stopped;

@@ -83,13 +83,24 @@ public:
             m_nCount = SplitFields(line, ',', m_fields, kRoom);
         return m_nCount;
     }
+    // The line's fields are all numbers (an empty one reads as 0).
+    bool HoldsNumbers() const
+    {
+        const int fields = std::min(m_nCount, kRoom);
+        return m_bPlain || std::none_of(m_fields, m_fields + fields, IsUnreadableNumber);
+    }
+    // An index that is no number is out of every range.
     int Index(int i) const
     {
+        if (!m_bPlain && IsUnreadableNumber(m_fields[i]))
+            return INT_MIN;
         const long value = Count(i);
         return value < INT_MIN || value > INT_MAX ? INT_MIN : static_cast<int>(value);
     }
     bool Coordinate(int i, double& value) const
     {
+        if (!m_bPlain && IsUnreadableNumber(m_fields[i]))
+            return false;
         value = m_bPlain ? m_values[i] : AsWritten(m_fields[i], atof_c(m_fields[i].data()));
         return std::isfinite(value);
     }
@@ -247,7 +258,7 @@ BOOL CTin::ReadModelText(CStdioFile& file)
             m_strReadFault = what;
         }
     };
-    if (count == 3) {
+    if (count == 3 && fields.HoldsNumbers()) {
         const ULONGLONG length = file.GetLength(), position = file.GetPosition();
         const ULONGLONG bytesLeft = length > position ? length - position : 0;
         m_arVertex.Reserve(ReservedCount(fields.Count(0), bytesLeft, 6));

@@ -1,0 +1,477 @@
+// The sample project damaged as a full disk, a hand edit or a bad copy damages a file, section by
+// section and block by block, each copy opened as File > Open opens it. Nothing is lost or changed
+// without a word: either the open names the section and the block it could not read, keeps what
+// it could, takes no line the file ends inside, and a plain Save asks for another name and leaves
+// the file as it was; or the project saves back to exactly the file opened.
+//
+// The cases follow the sample's structure as it stands (its markers, end lines and blocks), so
+// that a sample written anew is swept the same way.
+
+#include "sample_project.h"
+#include "started_program_fixture.h"
+
+#include "document/vaza_doc.h"
+#include "geometry/number_text.h"
+#include "platform/file_paths.h"
+#include "scripted_interaction.h"
+#include "test_support.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using FileLines = std::vector<std::string>;
+
+FileLines SplitFileLines(const std::string& bytes)
+{
+    FileLines lines;
+    size_t start = 0;
+    for (size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(bytes.substr(start, end - start));
+    if (start < bytes.size())
+        lines.push_back(bytes.substr(start));
+    return lines;
+}
+
+std::string JoinFileLines(const FileLines& lines)
+{
+    std::string bytes;
+    for (const std::string& line : lines)
+        bytes += line + "\r\n";
+    return bytes;
+}
+
+std::string Gbk(const char* text)
+{
+    return CString(text).str();
+}
+
+bool EndsWith(const std::string& text, const std::string& end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+const std::string kSectionEnd(28, '-');
+
+bool IsSectionMarker(const std::string& line)
+{
+    return line != kSectionEnd && line.size() > 16 && line.rfind("--------", 0) == 0 && EndsWith(line, "--------");
+}
+
+bool IsClosing(const std::string& line)
+{
+    return !line.empty() && line[0] == '[' && EndsWith(line, Gbk("结束]"));
+}
+
+bool IsOpening(const std::string& line)
+{
+    return !line.empty() && line[0] == '[' && line.back() == ']' && !IsClosing(line);
+}
+
+// A field that reads as a number as a whole.
+bool IsNumberField(const std::string& field)
+{
+    if (field.empty())
+        return false;
+    size_t digits = 0;
+    for (size_t i = 0; i < field.size(); ++i) {
+        const char c = field[i];
+        if (c >= '0' && c <= '9')
+            ++digits;
+        else if (!(c == '.' || (c == '-' && i == 0)))
+            return false;
+    }
+    return digits > 0;
+}
+
+// Where a number of the line starts and how long it is, for the first field of the line that
+// holds one; npos when none does. Fields stand after the key's colon and between "," and "|".
+std::pair<size_t, size_t> FirstNumberIn(const std::string& line)
+{
+    const size_t colon = line.find(':');
+    size_t start = colon == std::string::npos ? 0 : colon + 1;
+    for (;;) {
+        const size_t end = line.find_first_of(",|;", start);
+        const std::string field = line.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (IsNumberField(field))
+            return {start, field.size()};
+        if (end == std::string::npos)
+            return {std::string::npos, 0};
+        start = end + 1;
+    }
+}
+
+// The first line where two files differ, empty when they are the same.
+std::string FirstDifference(const FileLines& expected, const FileLines& actual)
+{
+    for (size_t i = 0; i < std::max(expected.size(), actual.size()); ++i) {
+        const std::string want = i < expected.size() ? expected[i] : "(none)";
+        const std::string got = i < actual.size() ? actual[i] : "(none)";
+        if (want != got)
+            return "line " + std::to_string(i + 1) + ": \"" + GbkToUtf8(want) + "\" became \"" + GbkToUtf8(got) + "\"";
+    }
+    return {};
+}
+
+// Where a line can be cut inside itself: halfway, on a character's edge.
+size_t InsideCut(const std::string& line)
+{
+    size_t at = 0;
+    while (at < line.size() / 2)
+        at += static_cast<unsigned char>(line[at]) >= 0x80 ? 2 : 1;
+    return at;
+}
+
+// A terrain model's block, "[数模1数据]": a model that does not read whole is not saved, and is
+// built again from its points.
+bool IsTerrainModel(const std::string& opening)
+{
+    const std::string head = Gbk("[数模"), tail = Gbk("数据]");
+    return opening.size() == head.size() + 1 + tail.size() && opening.rfind(head, 0) == 0 && EndsWith(opening, tail) &&
+           std::isdigit(static_cast<unsigned char>(opening[head.size()]));
+}
+
+// The line a file ends inside is taken when what is written in its place is that part, or
+// starts with it and goes on otherwise than the line did: a cut number read as a number. A part
+// that ends in a setting's key may be followed by the setting's default.
+bool TakesCutLine(const std::string& written, const std::string& part, const std::string& line)
+{
+    if (written == part)
+        return true;
+    const size_t colon = part.find(':');
+    const bool value = part.find(',') != std::string::npos || (colon != std::string::npos && colon + 1 < part.size());
+    return value && written != line && written.rfind(part, 0) == 0;
+}
+
+struct SampleSection {
+    size_t marker;
+    size_t end;
+    std::string name;   // the marker without its hyphens
+};
+
+struct SampleBlock {
+    size_t section;
+    size_t opening;
+    size_t closing;
+};
+
+enum class DamageKind { SectionEnd, BlockEnd, Number, CutInRow, CutInCharacter, CutAtLineEnd };
+
+struct Damage {
+    std::string what;
+    DamageKind kind;
+    size_t section;
+    std::string block;      // the opening line of the block damaged, empty for the section's
+    size_t opening = 0;     // and the lines that open and close it
+    size_t closing = 0;
+    FileLines lines;        // the damaged file
+    bool unended = false;   // its last line without line end
+    size_t line = 0;        // the line damaged, or cut, or the first line left out
+};
+
+constexpr DamageKind kBlockDamages[] = {DamageKind::BlockEnd, DamageKind::Number, DamageKind::CutInRow,
+                                         DamageKind::CutAtLineEnd};
+
+// Of the damages from first on, which are one block's, keeps the one of the next kind in turn.
+void KeepNextInTurn(std::vector<Damage>& damages, size_t first, int& turn)
+{
+    const int kinds = static_cast<int>(std::size(kBlockDamages));
+    for (int k = 0; k < kinds; ++k) {
+        const DamageKind kind = kBlockDamages[(turn + k) % kinds];
+        const auto found = std::find_if(damages.begin() + static_cast<long>(first), damages.end(),
+                                        [kind](const Damage& d) { return d.kind == kind; });
+        if (found == damages.end())
+            continue;
+        Damage kept = std::move(*found);
+        damages.resize(first);
+        damages.push_back(std::move(kept));
+        turn = (turn + k + 1) % kinds;
+        return;
+    }
+}
+
+class DamagedSampleProjectTest : public StartedProgramTest {
+protected:
+    void SetUp() override
+    {
+        StartedProgramTest::SetUp();
+        ASSERT_TRUE(m_dir.isValid());
+        QFile sample(QString::fromStdString(SampleProjectPath()));
+        ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+        m_original = SplitFileLines(sample.readAll().toStdString());
+        FindStructure();
+        ASSERT_TRUE(StartAndRefresh());
+    }
+
+    void FindStructure()
+    {
+        for (size_t i = 0; i < m_original.size(); ++i) {
+            if (!IsSectionMarker(m_original[i]))
+                continue;
+            SampleSection section{i, i, m_original[i].substr(8, m_original[i].size() - 16)};
+            while (section.end < m_original.size() && m_original[section.end] != kSectionEnd)
+                ++section.end;
+            for (size_t j = i + 1; j < section.end; ++j) {
+                if (!IsOpening(m_original[j]))
+                    continue;
+                size_t closing = j + 1;
+                while (closing < section.end && !IsClosing(m_original[closing]))
+                    ++closing;
+                if (closing == section.end)
+                    break;
+                m_blocks.push_back({m_sections.size(), j, closing});
+                j = closing;
+            }
+            m_sections.push_back(section);
+            i = section.end;
+        }
+    }
+
+    CString PathOf(const char* name) const { return FullPath(FromQtPath(m_dir.path()) + "\\" + name); }
+
+    static void Put(const CString& path, const std::string& bytes)
+    {
+        QFile file(ToQtPath(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+
+    static std::string Bytes(const CString& path)
+    {
+        QFile file(ToQtPath(path));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll().toStdString();
+    }
+
+    // The lines of what the open project writes; the filler line, which no reader looks at, left
+    // empty.
+    FileLines Saved()
+    {
+        const CString path = PathOf("saved.kvf");
+        EXPECT_TRUE(g_pDoc->SaveToFile(path, FALSE));
+        FileLines lines = SplitFileLines(Bytes(path));
+        if (lines.size() > 2)
+            lines[2].clear();
+        return lines;
+    }
+
+    FileLines Original() const
+    {
+        FileLines lines = m_original;
+        lines[2].clear();
+        return lines;
+    }
+
+    std::vector<Damage> Damages() const;
+    void Check(const Damage& damage);
+
+    DataHomeScope m_dataHome;
+    QTemporaryDir m_dir;
+    FileLines m_original;
+    std::vector<SampleSection> m_sections;
+    std::vector<SampleBlock> m_blocks;
+    int m_nOpened = 0;
+};
+
+std::vector<Damage> DamagedSampleProjectTest::Damages() const
+{
+    std::vector<Damage> damages;
+    const auto add = [&](DamageKind kind, const SampleBlock& block, size_t line,
+                         const std::function<void(FileLines&)>& damage, bool unended = false) {
+        const std::string opening = block.opening == block.closing ? std::string() : m_original[block.opening];
+        Damage d{"", kind, block.section, opening, block.opening, block.closing, m_original, unended, line};
+        damage(d.lines);
+        static const char* const kinds[] = {"no section end", "no block end", "a number of letters",
+                                            "cut inside a row", "cut inside a character", "cut at a line end"};
+        d.what = std::string(kinds[static_cast<int>(kind)]) + " at line " + std::to_string(line + 1) + " (" +
+                 GbkToUtf8(m_original[line]) + ")";
+        damages.push_back(std::move(d));
+    };
+    for (size_t s = 0; s < m_sections.size(); ++s) {
+        const size_t end = m_sections[s].end;
+        const SampleBlock whole{s, end, end};
+        add(DamageKind::SectionEnd, whole, end, [end](FileLines& l) { l.erase(l.begin() + static_cast<long>(end)); });
+        // A line holding a double-byte character, cut after its first byte.
+        for (size_t i = m_sections[s].marker + 1; i < end; ++i) {
+            const std::string& line = m_original[i];
+            const auto wide = std::find_if(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+            if (wide == line.end() || IsOpening(line) || IsClosing(line))
+                continue;
+            const size_t cut = static_cast<size_t>(wide - line.begin()) + 1;
+            add(DamageKind::CutInCharacter, whole, i, [i, cut](FileLines& l) {
+                l.resize(i + 1);
+                l[i].resize(cut);
+            }, true);
+            break;
+        }
+    }
+    // A section of a few blocks has every kind of damage done to each of them; in a section of
+    // many, each block takes the next kind in turn that can be done to it, so that every kind
+    // reaches every reader and the sweep stays short.
+    std::vector<size_t> blocksIn(m_sections.size());
+    for (const SampleBlock& b : m_blocks)
+        ++blocksIn[b.section];
+    std::vector<int> turn(m_sections.size());
+    for (const SampleBlock& b : m_blocks) {
+        const size_t first = damages.size();
+        const size_t closing = b.closing;
+        add(DamageKind::BlockEnd, b, closing,
+            [closing](FileLines& l) { l.erase(l.begin() + static_cast<long>(closing)); });
+        for (size_t i = b.opening + 1; i < b.closing; ++i) {
+            const auto [at, length] = FirstNumberIn(m_original[i]);
+            if (at == std::string::npos)
+                continue;
+            add(DamageKind::Number, b, i,
+                [i, at = at, length = length](FileLines& l) { l[i].replace(at, length, "abc"); });
+            break;
+        }
+        const size_t row = b.opening + 1;
+        if (row < b.closing) {
+            if (m_original[row].size() >= 2) {
+                const size_t cut = InsideCut(m_original[row]);
+                add(DamageKind::CutInRow, b, row, [row, cut](FileLines& l) {
+                    l.resize(row + 1);
+                    l[row].resize(cut);
+                }, true);
+            }
+            add(DamageKind::CutAtLineEnd, b, row + 1, [row](FileLines& l) { l.resize(row + 1); });
+        }
+        if (blocksIn[b.section] > std::size(kBlockDamages))
+            KeepNextInTurn(damages, first, turn[b.section]);
+    }
+    return damages;
+}
+
+void DamagedSampleProjectTest::Check(const Damage& d)
+{
+    SCOPED_TRACE(d.what);
+    std::string bytes = JoinFileLines(d.lines);
+    if (d.unended)
+        bytes.resize(bytes.size() - 2);
+    // A file of another name each time: the program does not open the file it holds again.
+    const CString name = "damaged" + FormatInt(++m_nOpened);
+    const CString path = PathOf(name + ".kvf");
+    Put(path, bytes);
+    g_pDoc->SetModifiedFlag(FALSE);
+    Responder().ClearEvents();
+    ASSERT_TRUE(App().OpenDocumentFile(path));
+    const std::vector<CString> messages = Responder().Messages();
+    FileLines saved = Saved();
+
+    if (messages.empty()) {
+        // Only a number the model keeps as the text it was may go unnamed: it is saved as it stood.
+        ASSERT_EQ(d.kind, DamageKind::Number) << "opened without a word";
+        FileLines damaged = d.lines;
+        damaged[2].clear();
+        EXPECT_EQ(FirstDifference(damaged, saved), "") << "changed without a word";
+        return;
+    }
+    ASSERT_EQ(messages.size(), 1u);
+    const CString& message = messages[0];
+    const std::string text = GbkToUtf8(message.str());
+    EXPECT_EQ(message.Find("文件不完整或已损坏："), 0) << text;
+    EXPECT_GE(message.Find((m_sections[d.section].name + Gbk("（")).c_str()), 0) << text;
+    CString block(d.block.c_str());
+    block.Trim("[]");
+    switch (d.kind) {
+    case DamageKind::SectionEnd:
+    case DamageKind::CutAtLineEnd:
+        EXPECT_GE(message.Find("缺少结束行"), 0) << text;
+        break;
+    case DamageKind::BlockEnd:
+        EXPECT_GE(message.Find(CString("数据块不完整：") + d.block.c_str()), 0) << text;
+        break;
+    case DamageKind::Number:
+        EXPECT_GE(message.Find("数值无法读取："), 0) << text;
+        EXPECT_GE(message.Find(block + "第"), 0) << text;
+        break;
+    case DamageKind::CutInRow:
+        EXPECT_GE(message.Find("行不完整："), 0) << text;
+        EXPECT_GE(message.Find(block + "第"), 0) << text;
+        break;
+    case DamageKind::CutInCharacter:
+        break;
+    }
+
+    // What could be read is kept.
+    FileLines original = Original();
+    size_t kept = d.line;
+    // A block written for each record, as a construction line's, goes with its one record cut.
+    if (d.kind == DamageKind::CutInRow && d.line == d.opening + 1 && saved.size() > d.opening &&
+        saved[d.opening] != original[d.opening])
+        kept = d.opening;
+    if (IsTerrainModel(d.block) && d.kind != DamageKind::BlockEnd) {
+        original.erase(original.begin() + static_cast<long>(d.opening) + 1,
+                       original.begin() + static_cast<long>(d.closing));
+        kept = d.opening + 1;
+    }
+    switch (d.kind) {
+    case DamageKind::SectionEnd:
+    case DamageKind::BlockEnd:
+        EXPECT_EQ(FirstDifference(original, saved), "");
+        break;
+    case DamageKind::Number:
+        if (IsTerrainModel(d.block)) {
+            EXPECT_EQ(FirstDifference(original, saved), "");
+            break;
+        }
+        ASSERT_EQ(saved.size(), original.size());
+        for (size_t i = 0; i < saved.size(); ++i) {
+            if (i == d.line)
+                continue;
+            EXPECT_EQ(saved[i], original[i]) << "line " << i + 1;
+        }
+        break;
+    case DamageKind::CutInRow:
+    case DamageKind::CutInCharacter:
+    case DamageKind::CutAtLineEnd: {
+        ASSERT_GT(saved.size(), kept);
+        EXPECT_EQ(FirstDifference(FileLines(original.begin(), original.begin() + static_cast<long>(kept)),
+                                  FileLines(saved.begin(), saved.begin() + static_cast<long>(kept))),
+                  "");
+        // The line the file ends inside is taken nowhere.
+        if (d.unended) {
+            EXPECT_FALSE(TakesCutLine(saved[kept], d.lines[d.line], original[kept])) << GbkToUtf8(saved[kept]);
+        }
+        break;
+    }
+    }
+
+    // A plain Save asks for another name; cancelled, the damaged file stays as it was.
+    EXPECT_TRUE(g_pDoc->IsReadDamaged());
+    Responder().CancelFileDialog();
+    EXPECT_FALSE(g_pDoc->DoFileSave());
+    EXPECT_EQ(Bytes(path), bytes);
+    ASSERT_FALSE(Responder().Events().empty());
+    EXPECT_EQ(Responder().Events().back().file.fileName, name + "（已损坏）.kvf");
+}
+
+TEST_F(DamagedSampleProjectTest, EveryDamageIsNamedAndNoneIsSavedOverTheFile)
+{
+    ASSERT_EQ(m_sections.size(), 9u) << "the sample holds every section";
+    ASSERT_GT(m_blocks.size(), 100u);
+    for (const Damage& damage : Damages())
+        Check(damage);
+
+    // Files that are no project are refused and left as they were.
+    for (const std::string& bytes : {std::string(), std::string("\x01\x80q\xfe,K1\r\n\x9d\x00zz", 12)}) {
+        const CString path = PathOf("foreign.kvf");
+        Put(path, bytes);
+        g_pDoc->SetModifiedFlag(FALSE);
+        Responder().ClearEvents();
+        EXPECT_FALSE(App().OpenDocumentFile(path));
+        EXPECT_EQ(Responder().Messages(), std::vector<CString>{"不是Tesselin计算文件！"});
+        EXPECT_EQ(Bytes(path), bytes);
+    }
+}
+
+} // namespace
