@@ -8,6 +8,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -276,6 +277,23 @@ TEST(NumberText, IsNumericText)
         EXPECT_TRUE(IsNumericText(text)) << text;
     for (const char* text : {"", "1.2.3", "1e5", "12-", " 1", "1 ", "+-1", "１", "12点"})
         EXPECT_FALSE(IsNumericText(text)) << text;
+}
+
+TEST(NumberText, IsUnreadableNumberTellsFieldsThatWouldReadAsAnotherNumber)
+{
+    // An empty field holds no number; blanks around one do not change it.
+    for (const char* field : {"", " ", "0.5", "-12", "+3", " 7 ", "1e3", ".5", "5."})
+        EXPECT_FALSE(IsUnreadableNumber(field)) << field;
+    for (const char* field : {"abc", "0.5abc", "1 2", "-", "12点", "0,5", "1.2.3"})
+        EXPECT_TRUE(IsUnreadableNumber(field)) << field;
+    // A field is read where it stands: a separator ends it, and a view that ends inside a number
+    // is that view's number alone.
+    const std::string_view row = "12,3x";
+    EXPECT_FALSE(IsUnreadableNumber(row.substr(0, 2)));
+    EXPECT_TRUE(IsUnreadableNumber(row.substr(3)));
+    const std::string_view digits = "123";
+    EXPECT_FALSE(IsUnreadableNumber(digits.substr(0, 2)));
+    EXPECT_TRUE(IsUnreadableNumber(std::string_view("1x3").substr(0, 2)));
 }
 
 } // namespace
