@@ -37,6 +37,13 @@ CString RowPlace(const CString& block, int rowsRead)
 
 } // namespace
 
+CString BlockNameOf(const char* opening)
+{
+    CString name(opening);
+    name.Trim("[]");
+    return name;
+}
+
 bool CutOffRow(const CCryptFile& file, CSectionReadStatus& status, const CString& block, int rowsRead)
 {
     if (!file.IsLastLineUnended())

@@ -13,6 +13,8 @@ inline constexpr int kPlainRowsVersion = 12900;
 // A comma is never the second byte of a double-byte character.
 bool HoldsComma(const CString& line);
 
+// The name a block goes by in the places of damage: its opening line without the brackets.
+CString BlockNameOf(const char* opening);
 // The file ends inside the line just read: what is there of it is no row (a cut number would read
 // as another number). The first such place is named by the block ("交点数据") and the row's number.
 bool CutOffRow(const CCryptFile& file, CSectionReadStatus& status, const CString& block, int rowsRead);

@@ -1,6 +1,5 @@
 #include "alignment/file/section_row_fields.h"
 
-#include "alignment/file/section_line_reader.h"
 #include "alignment/file/whole_line_section_format.h"
 #include "geometry/number_text.h"
 #include "platform/c_locale.h"

@@ -190,7 +190,6 @@ void Fill(CStringArray& fields, int count)
     fields.SetSize(count);
 }
 
-
 // Trailing ";" characters, which the old offset lists end with.
 CString WithoutTrailingSemicolons(CString text)
 {
@@ -270,13 +269,6 @@ private:
         return IsSectionFrameLine(line, IsWholeLineBlockOpening);
     }
 
-    CString BlockName() const
-    {
-        CString block(m_pszBlock);
-        block.Trim("[]");
-        return block;
-    }
-
     // The line in hand is the last of a file that was cut off inside it: it is no row, and is
     // counted unless the cipher refused it already.
     bool CutOffRow(int rowsRead)
@@ -284,7 +276,7 @@ private:
         if (!m_file->IsLastLineUnended())
             return false;
         if (!m_bDamaged)
-            ::CutOffRow(*m_file, m_status, BlockName(), rowsRead);
+            ::CutOffRow(*m_file, m_status, BlockNameOf(m_pszBlock), rowsRead);
         return true;
     }
 
@@ -305,7 +297,7 @@ private:
     void NoteUnreadNumbers(int rowsRead)
     {
         if (m_bUnreadNumber)
-            NoteUnreadNumber(m_status, BlockName(), rowsRead);
+            NoteUnreadNumber(m_status, BlockNameOf(m_pszBlock), rowsRead);
         m_bUnreadNumber = false;
     }
 

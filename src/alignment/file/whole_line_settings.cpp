@@ -1,6 +1,5 @@
 #include "alignment/file/whole_line_settings.h"
 
-#include "alignment/file/section_line_reader.h"
 #include "alignment/file/whole_line_section_format.h"
 #include "alignment/pmzd_view.h"
 #include "crosssection/hdm.h"

@@ -80,9 +80,7 @@ bool IsBridgeBlockOpening(const CString& line)
 // A block's name as the places of changed texts and of cut rows name it.
 CString BridgeBlockName(const BridgeBlockFrame& block)
 {
-    CString name(block.opening);
-    name.Trim("[]");
-    return name;
+    return BlockNameOf(block.opening);
 }
 
 // The modes of a centre-and-axes text of an older file under their present names.
@@ -239,7 +237,7 @@ private:
                 return BlockReadEnd::Closed;
             if (IsSectionFrameLine(line, IsBridgeBlockOpening))
                 return BlockReadEnd::Interrupted;
-            if (m_lines.CutOffRow("项目设置", lines))
+            if (m_lines.CutOffRow(BlockNameOf(kBridgeSettingsOpening), lines))
                 return BlockReadEnd::EndOfFile;
         }
     }

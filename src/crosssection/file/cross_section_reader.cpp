@@ -117,15 +117,8 @@ private:
     // A line that no row of this section can be: the block in hand was cut short.
     static bool EndsUnfinishedBlock(const CString& line) { return IsSectionFrameLine(line, IsOpening); }
 
-    static CString BlockName(const char* opening)
-    {
-        CString block(opening);
-        block.Trim("[]");
-        return block;
-    }
-
     // The file ends inside the line in hand: what is there of it is no row.
-    bool CutOffRow(const char* opening, int rowsRead) { return m_lines.CutOffRow(BlockName(opening), rowsRead); }
+    bool CutOffRow(const char* opening, int rowsRead) { return m_lines.CutOffRow(BlockNameOf(opening), rowsRead); }
 
     // A field of the row in hand meant to hold a number, noted when it does not read as one.
     const CString& Checked(const CString& field)
@@ -163,7 +156,7 @@ private:
             m_bUnreadNumber = false;
             onRow(m_line);
             if (m_bUnreadNumber)
-                NoteUnreadNumber(m_status, BlockName(opening), rows);
+                NoteUnreadNumber(m_status, BlockNameOf(opening), rows);
             ++rows;
         }
     }
@@ -260,7 +253,7 @@ ReadEnd CrossSectionReader::ReadSettings()
         m_bUnreadNumber = false;
         ApplySetting(m_line.Left(colon), m_line.Mid(colon + 1));
         if (m_bUnreadNumber)
-            NoteUnreadNumber(m_status, BlockName(kSettingsOpening), lines);
+            NoteUnreadNumber(m_status, BlockNameOf(kSettingsOpening), lines);
     }
 }
 
@@ -441,13 +434,11 @@ ReadEnd CrossSectionReader::ReadBlock(const ModelBlock& block)
     CTin& tin = m_hdm.m_tin[block.model];
     const BOOL read = tin.ReadText(m_file, 0);
     m_file.SetPlainLineStop({});
-    CString name(block.opening);
-    name.Trim("[]");
     // A model that does not read whole keeps its points, from which it is built again.
     if (read && !cut)
         m_hdm.m_bTinBuilt[block.model] = 1;
     else if (!read && !tin.GetReadFault(1).IsEmpty())
-        m_status.NoteUnreadNumber(name + tin.GetReadFault(1));
+        m_status.NoteUnreadNumber(BlockNameOf(block.opening) + tin.GetReadFault(1));
     if (cut) {
         // Taken off the file, so that no one reads it later.
         CutOffRow(block.opening, lines);
@@ -532,7 +523,7 @@ ReadEnd CrossSectionReader::ReadBlock(const ConstructionLineBlocks& block)
         line.m_dSetting2 = atof_c(Checked(f[5]));
     }
     if (m_bUnreadNumber)
-        NoteUnreadNumber(m_status, BlockName(block.opening), 0);
+        NoteUnreadNumber(m_status, BlockNameOf(block.opening), 0);
     const ReadEnd outcome = ReadRows(block.opening, block.closing, BlockEnd::NoComma, true, [&](const CString& row) {
         CStringArray& r = SplitFilled(row, 4);
         CHdm::CStrDmx stake;

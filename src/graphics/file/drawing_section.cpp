@@ -125,8 +125,7 @@ BOOL CDrawView::ReadSettings(CCryptFile* file, CSectionReadStatus* status)
     // The lines of a block up to its closing line, each handed to readLine, which says whether
     // its numbers read.
     const auto readLines = [&](const char* opening, const char* closing, auto readLine) {
-        CString block(opening);
-        block.Trim("[]");
+        const CString block = BlockNameOf(opening);
         for (int lines = 0;; ++lines) {
             if (!next(line))
                 return BlockReadEnd::EndOfFile;

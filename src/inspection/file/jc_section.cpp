@@ -24,8 +24,6 @@ constexpr const char* kJcSettingsOpening = "[项目设置]";
 constexpr const char* kJcSettingsClosing = "[项目设置结束]";
 constexpr const char* kPresetsOpening = "[分层设置数据]";
 constexpr const char* kBatchesOpening = "[断面分批数据]";
-constexpr const char* kJcSettingsPlace = "项目设置";
-// Record rows were enciphered with the rest before this version (kPlainRowsVersion).
 
 // The fields of a record row, in file order.
 using LayerField = CString CJcModel::CFcJc::*;
@@ -323,7 +321,7 @@ private:
                 return BlockReadEnd::Closed;
             if (Interrupts())
                 return BlockReadEnd::Interrupted;
-            if (CutOffRow(m_file, m_status, kJcSettingsPlace, lines))
+            if (CutOffRow(m_file, m_status, BlockNameOf(kJcSettingsOpening), lines))
                 return BlockReadEnd::EndOfFile;
             const int colon = m_line.Find(':');
             if (colon <= 0)
@@ -335,7 +333,7 @@ private:
             const bool number = setting->form == CJcSetting::Fixed || setting->form == CJcSetting::Trimmed ||
                                 setting->form == CJcSetting::Integer;
             if (number && IsUnreadableNumber(value.view()))
-                NoteUnreadNumber(m_status, kJcSettingsPlace, lines);
+                NoteUnreadNumber(m_status, BlockNameOf(kJcSettingsOpening), lines);
             setting->Set(m_model, m_table, value);
             if (setting->oldRule == CJcSetting::StylePlusOne12601To12610 && m_nVersion >= 12601 &&
                 m_nVersion <= 12610)
@@ -354,17 +352,10 @@ private:
                 return BlockReadEnd::Closed;
             if (Interrupts())
                 return BlockReadEnd::Interrupted;
-            if (CutOffRow(m_file, m_status, BlockName(opening), lines))
+            if (CutOffRow(m_file, m_status, BlockNameOf(opening), lines))
                 return BlockReadEnd::EndOfFile;
             take(m_line);
         }
-    }
-
-    static CString BlockName(const char* opening)
-    {
-        CString name(opening);
-        name.Trim("[]");
-        return name;
     }
 
     // The rows of a record block, each cut into the values the block holds, padded or cut to
@@ -389,12 +380,12 @@ private:
             }
             if (Interrupts())
                 return BlockReadEnd::Interrupted;
-            if (CutOffRow(m_file, m_status, BlockName(block.opening), rows.GetSize() - before))
+            if (CutOffRow(m_file, m_status, BlockNameOf(block.opening), rows.GetSize() - before))
                 return BlockReadEnd::EndOfFile;
             // Made in place and filled straight from the line: no record or text is copied.
             rows.SetSize(rows.GetSize() + 1);
             if (!Fill(block, rows.ElementAt(rows.GetUpperBound())))
-                NoteUnreadNumber(m_status, BlockName(block.opening), rows.GetSize() - 1 - before);
+                NoteUnreadNumber(m_status, BlockNameOf(block.opening), rows.GetSize() - 1 - before);
         }
     }
 

@@ -22,7 +22,6 @@ constexpr const char* kLocalSetoutMarker = "--------局部测设--------";
 constexpr const char* kSettingsOpening = "[设置]";
 constexpr const char* kSettingsClosing = "[设置结束]";
 constexpr const char* kSignOffKey = "签署栏";
-constexpr const char* kSettingsPlace = "设置";
 // Files up to this version wrote no end point in the arc and spiral rows.
 constexpr int kNoEndPointVersion = 721;
 // Files before this version wrote two side-stake values where later ones write four.
@@ -230,7 +229,7 @@ private:
                 return ReadEnd::Closed;
             if (Interrupts())
                 return ReadEnd::Interrupted;
-            if (CutOffRow(m_file, m_status, kSettingsPlace, lines))
+            if (CutOffRow(m_file, m_status, BlockNameOf(kSettingsOpening), lines))
                 return ReadEnd::EndOfFile;
             const int colon = m_line.Find(':');
             if (colon <= 0)
@@ -245,7 +244,7 @@ private:
                 if (key != setting.key)
                     continue;
                 if (IsUnreadableNumber(value.view()))
-                    NoteUnreadNumber(m_status, kSettingsPlace, lines);
+                    NoteUnreadNumber(m_status, BlockNameOf(kSettingsOpening), lines);
                 if (setting.real)
                     *setting.real = atof_c(value);
                 else

@@ -20,7 +20,6 @@ namespace {
 
 constexpr const char* kToolsMarker = "--------常用工具--------";
 constexpr const char* kToolsSettingsOpening = "[设置]";
-constexpr const char* kToolsSettingsPlace = "设置";
 constexpr const char* kToolsSettingsClosing = "[设置结束]";
 // Files up to this version numbered the coordinate systems from 0 and solved the four parameters
 // from their common points whenever they were read.
@@ -283,7 +282,7 @@ private:
                 return BlockReadEnd::Closed;
             if (Interrupts())
                 return BlockReadEnd::Interrupted;
-            if (CutOffRow(m_file, m_status, kToolsSettingsPlace, lines))
+            if (CutOffRow(m_file, m_status, BlockNameOf(kToolsSettingsOpening), lines))
                 return BlockReadEnd::EndOfFile;
             const int colon = m_line.Find(':');
             if (colon <= 0)
@@ -294,7 +293,7 @@ private:
                 if (key == settings[i].key)
                     Assign(settings[i], m_freshSettings[i], m_line.Mid(colon + 1));
             if (m_bUnreadNumber)
-                NoteUnreadNumber(m_status, kToolsSettingsPlace, lines);
+                NoteUnreadNumber(m_status, BlockNameOf(kToolsSettingsOpening), lines);
         }
     }
 

@@ -37,7 +37,6 @@ constexpr const char* kDxRowsOpening = "[数据]";
 constexpr const char* kDxRowsClosing = "[数据结束]";
 constexpr const char* kDxSignOffKey = "签署栏";
 constexpr const char* kDxRowsPlace = "导线数据";
-constexpr const char* kDxSchemePlace = "计算方案";
 // Files up to this version counted the coordinate systems from 0 without the custom ellipsoid.
 constexpr int kDxOldCoordinateSystemVersion = 680;
 
@@ -238,7 +237,7 @@ private:
                 return ReadEnd::Closed;
             if (Interrupts())
                 return ReadEnd::Interrupted;
-            if (CutOffRow(m_file, m_status, kDxSchemePlace, lines))
+            if (CutOffRow(m_file, m_status, BlockNameOf(kDxSchemeOpening), lines))
                 return ReadEnd::EndOfFile;
             const int colon = m_line.Find(':');
             if (colon < 0)
@@ -255,7 +254,7 @@ private:
             if (!scheme && table == tableValues.end())
                 continue;
             if (IsUnreadableNumber(value.view()))
-                NoteUnreadNumber(m_status, kDxSchemePlace, lines);
+                NoteUnreadNumber(m_status, BlockNameOf(kDxSchemeOpening), lines);
             if (scheme)
                 ReadSchemeValue(*scheme, value);
             else
