@@ -10,6 +10,7 @@
 #include "sample_project.h"
 #include "started_program_fixture.h"
 
+#include "document/project_objects.h"
 #include "document/vaza_doc.h"
 #include "geometry/number_text.h"
 #include "platform/file_paths.h"
