@@ -94,19 +94,20 @@ bool IsNumberField(const std::string& field)
     return digits > 0;
 }
 
-// Where a number of the line starts and how long it is, for the first field of the line that
-// holds one; npos when none does. Fields stand after the key's colon and between "," and "|".
-std::pair<size_t, size_t> FirstNumberIn(const std::string& line)
+// Where a number of the line starts and how long it is, for the last field of the line that
+// holds one (the first is often a station, which the models keep as text); npos when none does.
+// Fields stand after the key's colon and between "," and "|".
+std::pair<size_t, size_t> LastNumberIn(const std::string& line)
 {
     const size_t colon = line.find(':');
-    size_t start = colon == std::string::npos ? 0 : colon + 1;
-    for (;;) {
+    std::pair<size_t, size_t> found{std::string::npos, 0};
+    for (size_t start = colon == std::string::npos ? 0 : colon + 1;;) {
         const size_t end = line.find_first_of(",|;", start);
         const std::string field = line.substr(start, end == std::string::npos ? std::string::npos : end - start);
         if (IsNumberField(field))
-            return {start, field.size()};
+            found = {start, field.size()};
         if (end == std::string::npos)
-            return {std::string::npos, 0};
+            return found;
         start = end + 1;
     }
 }
@@ -328,7 +329,7 @@ std::vector<Damage> DamagedSampleProjectTest::Damages() const
         add(DamageKind::BlockEnd, b, closing,
             [closing](FileLines& l) { l.erase(l.begin() + static_cast<long>(closing)); });
         for (size_t i = b.opening + 1; i < b.closing; ++i) {
-            const auto [at, length] = FirstNumberIn(m_original[i]);
+            const auto [at, length] = LastNumberIn(m_original[i]);
             if (at == std::string::npos)
                 continue;
             add(DamageKind::Number, b, i,
