@@ -232,6 +232,8 @@ private:
     int m_h2 = 0;
     int m_h3 = 0;
     int m_cw = 0;
+    // The height of a line of the font of height h as the device draws it, its leading included.
+    int m_nLineHeight = 0;
     bool m_bTexts = true;
 
     CPen m_penBlack;
@@ -276,6 +278,7 @@ void EntityPainter::Begin()
     CreateFonts();
     m_pOldFont = m_dc->SelectObject(&m_fontUpright[0]);
     m_pFont = &m_fontUpright[0];
+    m_nLineHeight = std::max(m_h, static_cast<int>(m_dc->GetTextExtent("K").cy));
     m_pOldBrush = m_dc->SelectStockObject(HOLLOW_BRUSH);
 }
 
@@ -416,7 +419,9 @@ void EntityPainter::UseFont(CFont* font)
 
 void EntityPainter::UseRotatedFont(double azimuth, double escapementTolerance, int heightTolerance)
 {
-    const double escapement = (azimuth * 180.0 / kPi - 90.0) * 10.0;
+    // The page's y runs up and a font turns counter-clockwise, so a text along an azimuth turns
+    // from east by a quarter less the azimuth: its glyphs then run along d of its frame.
+    const double escapement = (90.0 - azimuth * 180.0 / kPi) * 10.0;
     const int height = std::max(1, m_h);
     if (!(std::abs(escapement - m_dRotatedEscapement) <= escapementTolerance) ||
         std::abs(height - m_nRotatedHeight) > heightTolerance) {
@@ -887,7 +892,9 @@ void EntityPainter::DrawStationMarks()
                 const double back = otherSide ? -length : 0.0;
                 const double q1 = leader + ((tmax - t1) / 2 + 2) * (h / 2) - back;
                 const double q2 = leader + ((tmax - t2) / 2 + 2) * (h / 2) - back;
-                TextAlong(lx, ly, phi, q1, 1.2 * h, mark.m_strText1);
+                // A fifth of a height clear of the line on either side, however tall the device
+                // draws a line of text.
+                TextAlong(lx, ly, phi, q1, 0.2 * h + m_nLineHeight, mark.m_strText1);
                 TextAlong(lx, ly, phi, q2, -0.2 * h, mark.m_strText2);
             }
         } else if (mode == 5) {

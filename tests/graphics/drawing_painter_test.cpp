@@ -3,6 +3,7 @@
 
 #include "drawing_view_fixture.h"
 #include "recording_dc.h"
+#include "text_boxes.h"
 
 #include <cmath>
 #include <limits>
@@ -237,6 +238,54 @@ TEST_F(DrawingPainterTest, StationMarkStylesPutTheLeaderOnEitherSideOrNothing)
             EXPECT_GT(lines[0].points[1].x, p.x);
         EXPECT_EQ(lines[0].points[1].y, p.y);
     }
+}
+
+// A leader mark's two labels run along its leader, one on each side of it, out beyond the length
+// it is given to clear: neither crosses the leader nor the other label, as the font draws them.
+TEST_F(DrawingPainterTest, LeaderMarkLabelsRunOutAlongTheLeaderClearOfItAndOfEachOther)
+{
+    const double degree = std::acos(-1.0) / 180.0;
+    const CString name = "黄泥沟大桥0#台 偏距0";
+    const CString station = "K1+320.000";
+    for (const int style : {4, -4})
+        for (const double leader : {0.0, 5.0})
+            for (const double direction : {0.0, 30.0, 80.0, 135.0, 200.0, 300.0}) {
+                const std::string label = std::to_string(style) + " " + std::to_string(leader) + " m " +
+                                          std::to_string(direction) + " degrees";
+                View().ClearDrawing();
+                View().AddStationMark("墩台标注", -30, 80, name, station, style, direction * degree, 1, leader);
+                CRecordingDC dc(800, 600);
+                Paint(dc);
+                const CPoint p = Screen(-30, 80);
+                std::vector<CRecordingDC::Primitive> labels;
+                for (const auto& text : dc.Of(CRecordingDC::Kind::Text))
+                    if (text.text == name || text.text == station)
+                        labels.push_back(text);
+                const auto lines = dc.Of(CRecordingDC::Kind::Line);
+                ASSERT_EQ(labels.size(), 2u) << label;
+                ASSERT_EQ(lines.size(), 1u) << label;
+                ASSERT_EQ(lines[0].points[0], p) << label;
+                const PageShape leaderLine = SegmentOf(lines[0]);
+                const QPointF out = leaderLine[1] - leaderLine[0];
+                const double reach = std::hypot(out.x(), out.y());
+                const PageShape first = TextBoxOf(labels[0]);
+                const PageShape second = TextBoxOf(labels[1]);
+                EXPECT_FALSE(ShapesMeet(first, second)) << label;
+                for (const PageShape* box : {&first, &second}) {
+                    EXPECT_FALSE(ShapesMeet(*box, leaderLine)) << label;
+                    // Read along the leader and beside it; on its own side beyond the length it is
+                    // given to clear (10 units a metre at 1:1000).
+                    const QPointF along = (*box)[1] - (*box)[0];
+                    EXPECT_NEAR(std::abs(QPointF::dotProduct(along, out)) / std::hypot(along.x(), along.y()) / reach,
+                                1.0, 1e-3)
+                        << label;
+                    for (const QPointF& corner : *box) {
+                        const double at = QPointF::dotProduct(corner - leaderLine[0], out) / reach;
+                        EXPECT_GE(at, style > 0 ? leader * 10 - 1 : -1) << label;
+                        EXPECT_LE(at, reach + 30) << label; // a text height past its end at most
+                    }
+                }
+            }
 }
 
 TEST_F(DrawingPainterTest, ControlPointShowsItsEllipseInsteadOfItsSymbol)
