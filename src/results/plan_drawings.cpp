@@ -181,7 +181,9 @@ BOOL CPmZdView::DrawPlanSheet(int mode)
         DrawPlateEdgeLines(*this, *drawing);
 
     // Mode 1 is the sheet for the structures' details: culverts name their structure points, and
-    // the bridges of the bridge manager stand on the piers placed there.
+    // the bridges of the bridge manager stand on the piers placed there. Their points go
+    // unnumbered: at the sheet's scale a number is taller than a pile and would hide the pier and
+    // the road; the bridge's own plan numbers them.
     CBridge* bridges = mode == 1 ? model_host::BridgeModel() : nullptr;
     CPlanPlateEdges edges(*this, *drawing);
     for (int i = 0; i < m_arrZh.GetSize(); ++i) {
@@ -192,7 +194,7 @@ BOOL CPmZdView::DrawPlanSheet(int mode)
                              i + 1 < m_arrZh.GetSize() ? &m_arrZh[i + 1] : nullptr);
         DrawPlanStationMark(*this, *drawing, m_arrZh[i], mode == 1 ? 1 : 0, nullptr, bridges);
     }
-    if (bridges && !bridges->m_aQl.IsEmpty() && !bridges->DrawBridgePlan(-1, 1, 0))
+    if (bridges && !bridges->m_aQl.IsEmpty() && !bridges->DrawBridgePlan(-1, 0, 0))
         return FALSE;
 
     DrawCentreLineElements(*this, *drawing);

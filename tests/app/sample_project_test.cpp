@@ -12,6 +12,7 @@
 
 #include "scripted_interaction.h"
 #include "test_support.h"
+#include "text_boxes.h"
 
 #include "alignment/pmzd_view.h"
 #include "app/left_view.h"
@@ -210,6 +211,74 @@ TEST_F(SampleProjectTest, TheDetailPlanStandsOnThePiersOfTheBridgeManager)
     // The structure table's marks of a bridge the manager holds are left to it.
     EXPECT_FALSE(marked("黄泥沟大桥 起点", ""));
     EXPECT_FALSE(marked("黄泥沟大桥 终点", ""));
+}
+
+// The bridge labels of both bridge drawings, as painted where they stand: each box clear of
+// every other text, the station marks' among them, and of every line but its own leader; on the
+// whole line's sheet no two texts at the bridge meet at all.
+TEST_F(SampleProjectTest, BridgeLabelsStandClearOfTheStationLabelsAndTheRoadLines)
+{
+    ASSERT_TRUE(OpenACopyOfTheSample());
+    Frame()->resize(1600, 1000);
+    QApplication::processEvents();
+    CDrawView& view = *g_pDrawView;
+    const auto expectClear = [&view](const char* drawing, double viewScale, double outward, bool everyText) {
+        const CDrawView::CDlZh* first = nullptr;
+        std::vector<CString> labels;
+        for (const CDrawView::CDlZh& mark : view.m_arrStationMarks)
+            if (mark.m_nLayer >= 0 && view.m_arrLayers[mark.m_nLayer].m_strName == "墩台标注") {
+                first = first ? first : &mark;
+                labels.insert(labels.end(), {mark.m_strText1, mark.m_strText2});
+            }
+        ASSERT_NE(first, nullptr) << drawing;
+        // Out along the leader, where the labels of the first pier stand.
+        const double across = first->m_dAngle - std::acos(-1.0) / 2;
+        const double reach = outward * (first->m_dLeader + 4.0);
+        view.SetViewScale(viewScale);
+        ASSERT_TRUE(view.CenterOn(first->m_pt.x + reach * std::cos(across), first->m_pt.y + reach * std::sin(across),
+                                  FALSE));
+        std::vector<CPoint> marked;
+        for (const CDrawView::CDlZh& mark : view.m_arrStationMarks)
+            marked.push_back(view.WorldToScreen(mark.m_pt));
+        CRecordingDC dc(view.width(), view.height());
+        view.DrawEntities(&dc);
+
+        std::vector<PageShape> others;
+        std::vector<PageShape> bridgeLabels;
+        std::vector<PageShape> texts;
+        for (const CRecordingDC::Primitive& text : dc.Of(CRecordingDC::Kind::Text)) {
+            if (text.text.Find("比例") == 0)
+                continue;
+            const bool bridge = std::find(labels.begin(), labels.end(), text.text) != labels.end();
+            (bridge ? bridgeLabels : others).push_back(TextBoxOf(text));
+            texts.push_back(TextBoxOf(text));
+        }
+        ASSERT_GE(bridgeLabels.size(), 2u) << drawing;
+        ASSERT_FALSE(others.empty()) << drawing;
+        for (const CRecordingDC::Primitive& line : dc.m_primitives) {
+            if (line.kind != CRecordingDC::Kind::Line && line.kind != CRecordingDC::Kind::Polyline)
+                continue;
+            // A leader or tick runs from its mark's point.
+            if (std::find(marked.begin(), marked.end(), line.points[0]) != marked.end())
+                continue;
+            for (std::size_t k = 0; k + 1 < line.points.size(); ++k)
+                others.push_back(SegmentOf(line, k));
+        }
+        for (std::size_t i = 0; everyText && i < texts.size(); ++i)
+            for (std::size_t j = i + 1; j < texts.size(); ++j)
+                EXPECT_FALSE(ShapesMeet(texts[i], texts[j])) << drawing << " texts " << i << " " << j;
+        for (std::size_t i = 0; i < bridgeLabels.size(); ++i) {
+            for (std::size_t j = i + 1; j < bridgeLabels.size(); ++j)
+                EXPECT_FALSE(ShapesMeet(bridgeLabels[i], bridgeLabels[j])) << drawing << " labels " << i << " " << j;
+            for (const PageShape& other : others)
+                EXPECT_FALSE(ShapesMeet(bridgeLabels[i], other)) << drawing << " label " << i;
+        }
+    };
+
+    ASSERT_TRUE(g_pPmZdView->DrawPlanSheet(1));
+    expectClear("平面总图(桥涵详图)", 500, 0.0, true);
+    ASSERT_EQ(g_pBridge->DrawBridgePlan(-1, 1, 1), 1);
+    expectClear("桥梁总图", 50, 1.0, false);
 }
 
 // Every cell and note of a table.
