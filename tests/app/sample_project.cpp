@@ -260,13 +260,14 @@ void TypeWholeLine()
         {"", Fixed(kTunnelStart), Fixed(kTunnelEnd), "隧道", "青石岭隧道"},
     });
     TypeKind("PMZD_JZH", {{"450", "箱涵中心"}, {"1115.5", "地质钻孔ZK1"}});
-    // Control points of the line's survey, with the benchmarks' stations.
+    // Control points of the line's survey. Each has its coordinates, so its station is the one
+    // they give and none is typed: a typed one would stand in the grid in place of it.
     TypeKind("PMZD_KZD", {
         {"GPS01", "3386385.214", "486221.506", "150.862", "首级GNSS点"},
         {"GPS02", "3386958.730", "486612.148", "171.405", "首级GNSS点"},
         {"DX03", "3387298.355", "487457.920", "166.118", "一级导线点"},
         {"DX04", "3387402.617", "488309.774", "190.553", "一级导线点"},
-        {"BM1", "3386520.006", "486301.442", "155.731", "水准点", "120"},
+        {"BM1", "3386520.006", "486301.442", "155.731", "水准点"},
     });
     // A reinforced-concrete box culvert of 2 m by 2 m square to the line.
     TypeKind("PMZD_QH_BODY", {{"450", "", "90", "2", "12", "12", "", "", "", "箱涵", "", "1-2.0×2.0m钢筋混凝土箱涵"}});

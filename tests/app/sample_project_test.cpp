@@ -213,6 +213,25 @@ TEST_F(SampleProjectTest, TheDetailPlanStandsOnThePiersOfTheBridgeManager)
     EXPECT_FALSE(marked("黄泥沟大桥 终点", ""));
 }
 
+// Every benchmark station of the sample's control points reads as a station, the one its
+// coordinates give: computed, the column shows it in every row, with none typed over it.
+TEST_F(SampleProjectTest, ItsControlPointsShowTheStationsTheirCoordinatesGive)
+{
+    ASSERT_TRUE(OpenACopyOfTheSample());
+    g_pDataView->ShowDataType("PMZD_KZD");
+    g_pDataView->m_List.SetCurCell(0, 1);
+    g_pDataView->OnCompute();
+    CPmZdView& line = *g_pPmZdView;
+    ASSERT_GE(line.m_arrKzd.GetSize(), 5);
+    for (int i = 0; i < line.m_arrKzd.GetSize(); ++i) {
+        const CPmZdView::CKzd& point = line.m_arrKzd[i];
+        EXPECT_EQ(g_pDataView->m_List.GetCellText(i, 6), "") << i;
+        ASSERT_GT(point.m_dStation, -1e9) << i;
+        EXPECT_EQ(g_pDataView->m_List.GetCellHint(i, 6), line.FormatStation(point.m_dStation, 1, -100)) << i;
+        EXPECT_EQ(g_pDataView->m_List.GetCellHint(i, 6).Find("K"), 0) << i;
+    }
+}
+
 // The bridge labels of both bridge drawings, as painted where they stand: each box clear of
 // every other text, the station marks' among them, and of every line but its own leader; on the
 // whole line's sheet no two texts at the bridge meet at all.
