@@ -419,8 +419,8 @@ void EntityPainter::UseFont(CFont* font)
 
 void EntityPainter::UseRotatedFont(double azimuth, double escapementTolerance, int heightTolerance)
 {
-    // The page's y runs up and a font turns counter-clockwise, so a text along an azimuth turns
-    // from east by a quarter less the azimuth: its glyphs then run along d of its frame.
+    // An azimuth turns clockwise from north and a font counter-clockwise from east: the font
+    // turns by a quarter less the azimuth, so that the glyphs run along d of the text's frame.
     const double escapement = (90.0 - azimuth * 180.0 / kPi) * 10.0;
     const int height = std::max(1, m_h);
     if (!(std::abs(escapement - m_dRotatedEscapement) <= escapementTolerance) ||
