@@ -11,9 +11,10 @@
 
 namespace {
 
-// Installed faces that set Chinese in its simplified forms. WenQuanYi Micro Hei leads because a
-// PDF's text of it maps back to the characters printed: with the Noto faces the PDF writer names
-// some ideographs by their Kangxi radicals and drops digits from their Latin, so a search fails.
+// Faces that set Chinese in its simplified forms, the first one installed taken. WenQuanYi Micro
+// Hei leads because a PDF's text of it maps back to the characters printed: with the Noto faces
+// the PDF writer names some ideographs by their Kangxi radicals and drops digits from their Latin,
+// so a search of the printed file fails.
 QStringList SimplifiedChineseFaces()
 {
     return {QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Serif CJK SC"),
