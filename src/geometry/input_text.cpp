@@ -2,6 +2,7 @@
 
 #include "platform/c_locale.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -43,6 +44,10 @@ bool WithinLimit(double value, double limit)
 {
     return std::isfinite(value) && std::fabs(value) <= limit;
 }
+
+// The sign each number mode takes: 1 and 3 none, 2 a minus, 4 either.
+constexpr InputSign kModeSigns[] = {InputSign::None, InputSign::None, InputSign::Minus,
+                                    InputSign::None, InputSign::Either};
 
 } // namespace
 
@@ -103,3 +108,156 @@ bool IsInputAngle(const CString& text, bool sign)
     }
     return true;
 }
+
+CString CleanEditedText(CString text)
+{
+    text.Trim();
+    text.Replace("｜", "|");
+    text.Replace("；", ";");
+    text.Replace("％", "%");
+    text.Remove('\r');
+    text.Remove('\n');
+    return text;
+}
+
+CString CommittedChoice(const CString& choice)
+{
+    const int comma = choice.Find(',');
+    return comma >= 0 ? choice.Left(comma) : choice;
+}
+
+CString NormalizeAngleText(CString text, bool centred)
+{
+    const bool negative = text.Left(1) == "-";
+    if (negative) {
+        text.Delete(0);
+        text.TrimLeft(' ');
+    }
+    if (text.Find("°") >= 0) {
+        text.Remove(' ');
+        text.Replace("°", " ");
+        text.Replace("'", " ");
+        text.Replace("′", " ");
+        text.Remove('"');
+        text.Replace("″", "");
+    }
+    text.Replace(':', ' ');
+
+    CString degrees;
+    CString minutes;
+    CString seconds;
+    const int blank = text.Find(' ');
+    if (blank >= 0) {
+        degrees = text.Left(std::min(blank, 3));
+        degrees.Remove('.');
+        text.Delete(0, blank);
+        text.TrimLeft(' ');
+        int next = text.Find(' ');
+        if (next < 0)
+            next = 2;
+        minutes = text.Left(std::min(next, 2));
+        minutes.Remove('.');
+        text.Delete(0, next);
+        text.TrimLeft(' ');
+        seconds = text;
+        seconds.Remove(' ');
+        const int point = seconds.Find('.');
+        if (point == 0) {
+            seconds = "00" + seconds;
+        } else if (point == 1) {
+            seconds = "0" + seconds;
+        } else if (point > 1) {
+            seconds.Delete(point);
+            seconds.Insert(2, '.');
+        } else {
+            if (seconds.GetLength() > 2)
+                seconds.Insert(2, '.');
+            while (seconds.GetLength() < 2)
+                seconds = "0" + seconds;
+        }
+    } else {
+        // ddd.mmss: degrees, a point, two digits of minutes, then the seconds.
+        int point = text.Find('.');
+        if (point < 0)
+            point = 3;
+        degrees = text.Left(std::min(point, 3));
+        text.Delete(0, point + 1);
+        while (text.GetLength() < 4)
+            text += '0';
+        minutes = text.Left(2);
+        text.Delete(0, 2);
+        if (text.GetLength() > 2)
+            text.Insert(2, '.');
+        seconds = text;
+    }
+
+    int d = atoi_c(degrees);
+    int m = atoi_c(minutes);
+    int s = atoi_c(seconds.Left(2));
+    // 60 seconds make a minute and 60 minutes a degree, so no part of the angle is lost.
+    if (s >= 60) {
+        m += s / 60;
+        s %= 60;
+    }
+    if (m >= 60) {
+        d += m / 60;
+        m %= 60;
+    }
+    if (d >= 360)
+        d %= 360;
+
+    CString result;
+    result.Format(centred ? "%3d %02d %02d" : "%d %02d %02d", d, m, s);
+    result += seconds.Mid(2);
+    return negative ? "-" + result : result;
+}
+
+bool TakeCellText(int type, const CString& heading, const CStringArray& choices, CString& text)
+{
+    CString taken = CleanEditedText(text);
+    bool takes = true;
+    if (!taken.IsEmpty()) {
+        switch (type) {
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+            takes = IsInputNumber(taken, kModeSigns[type], type >= 3, InputLimit(heading));
+            break;
+        case 5:
+            // The station letter is read in either case; the cell keeps the one typing gives.
+            taken.Replace('k', 'K');
+            takes = IsInputStation(taken, InputLimit(heading));
+            break;
+        case 6:
+        case 7:
+            takes = IsInputAngle(taken, type == 7);
+            if (takes)
+                taken = NormalizeAngleText(taken, false);
+            break;
+        case 0:
+        case 8:
+            if (const CInputLimit* quantity = InputLimitOfHeading(heading); quantity && taken.Find(';') < 0)
+                takes = IsInputNumber(taken, InputSign::Either, true, quantity->limit);
+            break;
+        case 10:
+            // The cell holds a choice as its drop-down commits it, whole or picked.
+            taken = CommittedChoice(taken);
+            takes = false;
+            for (int i = 0; i < choices.GetSize() && !takes; ++i)
+                takes = CommittedChoice(choices[i]) == taken;
+            break;
+        case 20:
+        case 21:
+        case 22:
+            takes = taken == "是" || taken == "否";
+            break;
+        default:
+            break;
+        }
+    }
+    if (takes)
+        text = taken;
+    return takes;
+}
+

@@ -4,6 +4,7 @@
 // them, and the models check with them what they read from files, so both refuse the same texts.
 
 #include "platform/cstring.h"
+#include "platform/cstringarray.h"
 
 // The largest magnitude of a quantity, by a word of its column's heading; every other number
 // (coordinates, stations, lengths) goes up to kInputLimit. Beyond them a number is a slip of
@@ -33,3 +34,26 @@ bool IsInputNumber(const CString& text, InputSign sign, bool point, double limit
 bool IsInputStation(const CString& text, double limit);
 // An angle in degrees, minutes and seconds in any of the forms the angle edit normalises.
 bool IsInputAngle(const CString& text, bool sign);
+
+// What both in-place editors do to a text they commit: blanks trimmed at both ends, the
+// full-width "｜", "；" and "％" made plain, line breaks removed.
+CString CleanEditedText(CString text);
+// What a drop-down commits of a choice: the part before its first comma (a choice may name its
+// entry after a comma, as "450,1-2.0×2.0m钢筋混凝土箱涵" names a culvert by its station).
+CString CommittedChoice(const CString& choice);
+// An angle typed as ddd.mmss, "d m s", "d:m:s" or with degree, minute and second signs, as
+// "d mm ss" with any decimals of the seconds; degrees "%3d" when centred.
+CString NormalizeAngleText(CString text, bool centred);
+
+// What a grid cell takes as its whole text, by its column's input mode (the type code): the one
+// check that typing, paste, fill, the cell dialogs, the imports and the project file's readers
+// all pass a text through, so that no way into a cell or a model lets through a text that typing
+// would not give.
+// Turns text into what a cell of a column of this type code, heading and choices holds: blanks
+// trimmed and full-width separators made plain, as an edit's commit does, and an angle written
+// in degrees, minutes and seconds. False, with text unchanged, when the column refuses it: a
+// number column takes a number within its limit as its whole text; a drop list one of its
+// choices; a check cell "是", "否" or nothing. A free-text column whose heading names a limited
+// quantity (a radius) takes a number within its limit, or a compound text that its dialog wrote
+// (one holding ';').
+bool TakeCellText(int type, const CString& heading, const CStringArray& choices, CString& text);

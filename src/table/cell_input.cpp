@@ -1,68 +1,13 @@
 #include "table/cell_input.h"
 
-#include "geometry/input_text.h"
 #include "platform/user_interaction.h"
-#include "table/in_place_edit.h"
 
 namespace {
 
 // Refused cells named one by one in the message; the rest are only counted.
 constexpr int kRefusalsNamed = 5;
 
-// The sign each number mode takes: 1 and 3 none, 2 a minus, 4 either.
-constexpr InputSign kModeSigns[] = {InputSign::None, InputSign::None, InputSign::Minus,
-                                    InputSign::None, InputSign::Either};
-
 } // namespace
-
-bool TakeCellText(int type, const CString& heading, const CStringArray& choices, CString& text)
-{
-    CString taken = CleanEditedText(text);
-    bool takes = true;
-    if (!taken.IsEmpty()) {
-        switch (type) {
-        case 1:
-        case 2:
-        case 3:
-        case 4:
-            takes = IsInputNumber(taken, kModeSigns[type], type >= 3, InputLimit(heading));
-            break;
-        case 5:
-            // The station letter is read in either case; the cell keeps the one typing gives.
-            taken.Replace('k', 'K');
-            takes = IsInputStation(taken, InputLimit(heading));
-            break;
-        case 6:
-        case 7:
-            takes = IsInputAngle(taken, type == 7);
-            if (takes)
-                taken = CInPlaceEdit::NormalizeAngle(taken, FALSE);
-            break;
-        case 0:
-        case 8:
-            if (const CInputLimit* quantity = InputLimitOfHeading(heading); quantity && taken.Find(';') < 0)
-                takes = IsInputNumber(taken, InputSign::Either, true, quantity->limit);
-            break;
-        case 10:
-            // The cell holds a choice as its drop-down commits it, whole or picked.
-            taken = CommittedChoice(taken);
-            takes = false;
-            for (int i = 0; i < choices.GetSize() && !takes; ++i)
-                takes = CommittedChoice(choices[i]) == taken;
-            break;
-        case 20:
-        case 21:
-        case 22:
-            takes = taken == "是" || taken == "否";
-            break;
-        default:
-            break;
-        }
-    }
-    if (takes)
-        text = taken;
-    return takes;
-}
 
 void CRefusedCells::Add(int row, const CString& heading, const CString& text, bool dropList)
 {

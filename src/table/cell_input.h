@@ -1,20 +1,9 @@
 #pragma once
-// What a grid cell takes as its whole text, by its column's input mode (the type code): the one
-// check that typing, paste, fill, the cell dialogs and the import all pass a text through, so
-// that no way into a cell lets through a text that typing would not give. The numbers, stations
-// and angles, and the limits of what they can mean, are those of geometry/input_text.h.
+// The messages of the texts a grid did not take: cells refused by their columns (TakeCellText,
+// geometry/input_text.h) and a paste left out for want of room.
 
+#include "geometry/input_text.h"
 #include "platform/cstring.h"
-#include "platform/cstringarray.h"
-
-// Turns text into what a cell of a column of this type code, heading and choices holds: blanks
-// trimmed and full-width separators made plain, as an edit's commit does, and an angle written
-// in degrees, minutes and seconds. False, with text unchanged, when the column refuses it: a
-// number column takes a number within its limit as its whole text; a drop list one of its
-// choices; a check cell "是", "否" or nothing. A free-text column whose heading names a limited
-// quantity (a radius) takes a number within its limit, or a compound text that its dialog wrote
-// (one holding ';').
-bool TakeCellText(int type, const CString& heading, const CStringArray& choices, CString& text);
 
 // Cells a command did not write because their columns refused the texts; the command writes
 // every other cell and then names these to the user in one message.

@@ -50,23 +50,6 @@ bool IsDigit(UINT ch)
 
 } // namespace
 
-CString CleanEditedText(CString text)
-{
-    text.Trim();
-    text.Replace("｜", "|");
-    text.Replace("；", ";");
-    text.Replace("％", "%");
-    text.Remove('\r');
-    text.Remove('\n');
-    return text;
-}
-
-CString CommittedChoice(const CString& choice)
-{
-    const int comma = choice.Find(',');
-    return comma >= 0 ? choice.Left(comma) : choice;
-}
-
 bool IsEditorInUse(const QWidget& editor)
 {
     const QWidget* focus = QApplication::focusWidget();
@@ -256,7 +239,7 @@ void CInPlaceEdit::OnKillFocus()
         return;
     CString text = CleanEditedText(FromQString(this->text()));
     if ((m_nType == 6 || m_nType == 7) && !text.IsEmpty())
-        text = NormalizeAngle(text, m_bCentred);
+        text = NormalizeAngleText(text, m_bCentred);
     m_strText = m_bEscape ? m_strBeginText : text;
     SendEditEnd(this, m_pParent, WM_INPLACE_EDIT_END, m_nRow, m_nCol, m_strText, m_bEscape);
 }
@@ -288,92 +271,6 @@ void CInPlaceEdit::OnPaint()
     dc.SelectObject(&red);
     dc.SelectStockObject(NULL_BRUSH);
     dc.Rectangle(window);
-}
-
-CString CInPlaceEdit::NormalizeAngle(CString text, BOOL bCentred)
-{
-    const bool negative = text.Left(1) == "-";
-    if (negative) {
-        text.Delete(0);
-        text.TrimLeft(' ');
-    }
-    if (text.Find("°") >= 0) {
-        text.Remove(' ');
-        text.Replace("°", " ");
-        text.Replace("'", " ");
-        text.Replace("′", " ");
-        text.Remove('"');
-        text.Replace("″", "");
-    }
-    text.Replace(':', ' ');
-
-    CString degrees;
-    CString minutes;
-    CString seconds;
-    const int blank = text.Find(' ');
-    if (blank >= 0) {
-        degrees = text.Left(std::min(blank, 3));
-        degrees.Remove('.');
-        text.Delete(0, blank);
-        text.TrimLeft(' ');
-        int next = text.Find(' ');
-        if (next < 0)
-            next = 2;
-        minutes = text.Left(std::min(next, 2));
-        minutes.Remove('.');
-        text.Delete(0, next);
-        text.TrimLeft(' ');
-        seconds = text;
-        seconds.Remove(' ');
-        const int point = seconds.Find('.');
-        if (point == 0) {
-            seconds = "00" + seconds;
-        } else if (point == 1) {
-            seconds = "0" + seconds;
-        } else if (point > 1) {
-            seconds.Delete(point);
-            seconds.Insert(2, '.');
-        } else {
-            if (seconds.GetLength() > 2)
-                seconds.Insert(2, '.');
-            while (seconds.GetLength() < 2)
-                seconds = "0" + seconds;
-        }
-    } else {
-        // ddd.mmss: degrees, a point, two digits of minutes, then the seconds.
-        int point = text.Find('.');
-        if (point < 0)
-            point = 3;
-        degrees = text.Left(std::min(point, 3));
-        text.Delete(0, point + 1);
-        while (text.GetLength() < 4)
-            text += '0';
-        minutes = text.Left(2);
-        text.Delete(0, 2);
-        if (text.GetLength() > 2)
-            text.Insert(2, '.');
-        seconds = text;
-    }
-
-    int d = atoi_c(degrees);
-    int m = atoi_c(minutes);
-    int s = atoi_c(seconds.Left(2));
-    // 60 seconds make a minute and 60 minutes a degree, so no part of the angle is lost.
-    if (s >= 60) {
-        m += s / 60;
-        s %= 60;
-    }
-    if (m >= 60) {
-        d += m / 60;
-        m %= 60;
-    }
-    if (d >= 360)
-        d %= 360;
-
-    CString result;
-    result.Format(bCentred ? "%3d %02d %02d" : "%d %02d %02d", d, m, s);
-    result += seconds.Mid(2);
-    return negative ? "-" + result : result;
 }
 
 void CInPlaceEdit::keyPressEvent(QKeyEvent* event)

@@ -4,6 +4,7 @@
 // angle into degrees, minutes and seconds, and reports the end of the edit to its owner at once
 // with WM_INPLACE_EDIT_END. It never writes into the owner's data.
 
+#include "geometry/input_text.h"
 #include "platform/cfont.h"
 #include "platform/cstring.h"
 #include "platform/geometry_types.h"
@@ -15,12 +16,6 @@
 // To the owner: wParam the owner's control id, lParam the NMLVDISPINFO record of the edit.
 inline constexpr UINT WM_INPLACE_EDIT_END = WM_USER + 100;
 
-// What both in-place editors do to a text they commit: blanks trimmed at both ends, the
-// full-width "｜", "；" and "％" made plain, line breaks removed.
-CString CleanEditedText(CString text);
-// What a drop-down commits of a choice: the part before its first comma (a choice may name its
-// entry after a comma, as "450,1-2.0×2.0m钢筋混凝土箱涵" names a culvert by its station).
-CString CommittedChoice(const CString& choice);
 // The editor is shown and holds the focus, itself or a part of it: the keys of text editing,
 // select-all, the caret keys, cut, copy, a single value's paste and undo, are its own.
 bool IsEditorInUse(const QWidget& editor);
@@ -46,10 +41,6 @@ public:
     void BeginEdit(int nRow, int nCol, CString strText, int nType);
     virtual void SetReadOnly(BOOL bReadOnly);
     void SetEditFont(CFont* pFont);
-
-    // An angle typed as ddd.mmss, "d m s", "d:m:s" or with degree, minute and second signs, as
-    // "d mm ss" with any decimals of the seconds; degrees "%3d" when centred.
-    static CString NormalizeAngle(CString text, BOOL bCentred);
 
     int m_nRow = -1;
     int m_nCol = -1;

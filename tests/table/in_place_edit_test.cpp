@@ -246,8 +246,8 @@ TEST(InPlaceEditAngle, TypedFormsBecomeDegreesMinutesSeconds)
         {"359.5960", "0 00 00"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CInPlaceEdit::NormalizeAngle(c.typed, FALSE), CString(c.written)) << c.typed;
-    EXPECT_EQ(CInPlaceEdit::NormalizeAngle("5", TRUE), CString("  5 00 00"));
+        EXPECT_EQ(NormalizeAngleText(c.typed, false), CString(c.written)) << c.typed;
+    EXPECT_EQ(NormalizeAngleText("5", true), CString("  5 00 00"));
 }
 
 TEST_F(InPlaceEditTest, TextStandsCentredInATallCellAndDoubleClickSelectsAll)
