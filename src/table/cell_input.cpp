@@ -35,7 +35,7 @@ void CRefusedCells::Report() const
         AfxMessageBox(GetMessage(), MB_OK | MB_ICONWARNING);
 }
 
-CString PasteLeftOut(int pasted, int fitted, int inTable, const char* unit)
+CString PasteLeftOut(int pasted, int fitted, int first, const char* unit)
 {
     CString text;
     if (pasted <= fitted)
@@ -45,7 +45,11 @@ CString PasteLeftOut(int pasted, int fitted, int inTable, const char* unit)
         range.Format("%d", pasted);
     else
         range.Format("%d-%d", fitted + 1, pasted);
-    text.Format("粘贴内容有%d%s，表格只有%d%s，第%s%s未粘贴。", pasted, unit, inTable, unit,
-                range.GetString(), unit);
+    // From a later column the numbers of the paste and of the table differ: say which is which.
+    if (first <= 1)
+        text.Format("粘贴内容有%d%s，表格只有%d%s，第%s%s未粘贴。", pasted, unit, fitted, unit, range.GetString(), unit);
+    else
+        text.Format("粘贴内容有%d%s，表格从第%d%s起只有%d%s，粘贴内容的第%s%s未粘贴。", pasted, unit, first, unit, fitted,
+                    unit, range.GetString(), unit);
     return text;
 }

@@ -24,6 +24,7 @@ private:
 };
 
 // What a paste left out for want of room, empty when all of it fitted: pasted columns (or rows)
-// of which the table had room for fitted, and inTable in all, unit "列" or "行":
-// "粘贴内容有4列，表格只有2列，第3-4列未粘贴。".
-CString PasteLeftOut(int pasted, int fitted, int inTable, const char* unit);
+// of which the table had room for fitted, counted from its column (or row) first, where the
+// paste starts, unit "列" or "行": "粘贴内容有4列，表格只有2列，第3-4列未粘贴。" from the first,
+// "粘贴内容有3列，表格从第3列起只有2列，粘贴内容的第3列未粘贴。" from another.
+CString PasteLeftOut(int pasted, int fitted, int first, const char* unit);

@@ -298,8 +298,8 @@ void CListEx::OnEditPaste()
     refused.Report();
     // What the user let go past the selection but the table has no room for is named.
     if (outside != Outside::Skipped) {
-        CString leftOut = PasteLeftOut(pastedCols, m - originCol, m - 1, "列");
-        leftOut += PasteLeftOut(static_cast<int>(lines.GetSize()), pastedRows, GetRowCount(), "行");
+        CString leftOut = PasteLeftOut(pastedCols, m - originCol, originCol, "列");
+        leftOut += PasteLeftOut(static_cast<int>(lines.GetSize()), pastedRows, originRow + 1, "行");
         if (!leftOut.IsEmpty())
             AfxMessageBox(leftOut);
     }

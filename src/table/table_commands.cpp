@@ -226,7 +226,7 @@ void CTableView::OnPaste()
     SelectCell(r0, c0, MK_SHIFT);
     update();
     EndChange();
-    const CString leftOut = PasteLeftOut(pastedCols, m_nCols - c0 + 1, m_nCols, "列");
+    const CString leftOut = PasteLeftOut(pastedCols, m_nCols - c0 + 1, c0, "列");
     if (excess != Refused && !leftOut.IsEmpty())
         AfxMessageBox(leftOut);
 }

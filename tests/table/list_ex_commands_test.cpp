@@ -189,6 +189,18 @@ TEST_F(GridCommandsTest, PasteABlockBeyondTheSelection)
         EXPECT_EQ((Texts{m_grid.GetCellText(1, 1), m_grid.GetCellText(1, 2), m_grid.GetCellText(1, 3)}), c.row1);
         EXPECT_EQ(m_grid.GetRowCount(), 4);
     }
+
+    // From the second column the table has room for two of the three fields.
+    Fill({{}, {}, {}});
+    m_grid.SelectCells(0, 2, 0);
+    SetClipboardText("7\t8\t9\n");
+    Responder().ClearEvents();
+    Responder().AnswerMessageBox(IDYES, "要粘贴的内容超出当前选择区域");
+    m_grid.OnEditPaste();
+    Responder().VerifyAllAnswersUsed();
+    EXPECT_EQ((Texts{m_grid.GetCellText(0, 1), m_grid.GetCellText(0, 2), m_grid.GetCellText(0, 3)}),
+              (Texts{"", "7", "8"}));
+    EXPECT_EQ(Responder().Messages().back(), "粘贴内容有3列，表格从第2列起只有2列，粘贴内容的第3列未粘贴。");
 }
 
 TEST_F(GridCommandsTest, PasteSplitsLinesAtTabsOrCommas)
@@ -228,7 +240,8 @@ TEST_F(GridCommandsTest, PasteAtTheLastDataRowAddsRows)
     EXPECT_EQ(m_grid.GetRowCount(), 2) << "a fixed grid stops at its last row";
     EXPECT_EQ(m_grid.GetCellText(1, 1), CString("a"));
     ASSERT_FALSE(Responder().Messages().empty());
-    EXPECT_EQ(Responder().Messages().back(), "粘贴内容有3行，表格只有2行，第2-3行未粘贴。");
+    // Counted from the row the paste starts at, the second: room for one of its three lines.
+    EXPECT_EQ(Responder().Messages().back(), "粘贴内容有3行，表格从第2行起只有1行，粘贴内容的第2-3行未粘贴。");
 }
 
 TEST_F(GridCommandsTest, ClearAndHintsToData)

@@ -396,7 +396,8 @@ TEST_F(TableInteractTest, PasteSplitsLinesAndFieldsAndAsksOnceAboutTheExcess)
     m_view.OnPaste();
     EXPECT_EQ(Text(4, 4), CString("b"));
     ASSERT_EQ(Responder().Messages().size(), 1u);
-    EXPECT_EQ(Responder().Messages()[0], "粘贴内容有3列，表格只有4列，第3列未粘贴。");
+    // Pasted at column 3 of 4: room for two of its three fields.
+    EXPECT_EQ(Responder().Messages()[0], "粘贴内容有3列，表格从第3列起只有2列，粘贴内容的第3列未粘贴。");
 }
 
 TEST_F(TableInteractTest, RowCommandsKeepAtLeastOneRowAndBeepAtTheEnds)
