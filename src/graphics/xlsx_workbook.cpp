@@ -1078,7 +1078,8 @@ CString SaveAsXls(const CString& path, const std::function<CString(const CString
     if (!converted.open(QIODevice::ReadOnly))
         return "LibreOffice无法将该文件转换为.xls格式" + (said.IsEmpty() ? CString("。") : "：\n" + said) + unchanged;
     const QByteArray bytes = converted.readAll();
-    return SaveFileBytes(path, std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
+    const CString saved = SaveFileBytes(path, std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
+    return saved.IsEmpty() ? saved : saved + unchanged;
 }
 
 } // namespace

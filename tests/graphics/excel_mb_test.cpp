@@ -586,51 +586,68 @@ print(json.dumps([{'name': s.name, 'hidden': s.visibility, 'merged': [list(m) fo
     EXPECT_TRUE(back.m_arrTables[0].m_strSheetName.IsEmpty());
 }
 
-// A LibreOffice that reads the template but cannot write the older form: the template stays as
-// it was, and what the converter said is in the message.
-TEST_F(ExcelTemplateTest, AnOlderFormTemplateLibreOfficeCannotWriteStaysAsItWas)
+// A LibreOffice that reads the template but cannot write the older form, and one that writes it
+// while the template is made read-only behind the program's back, so that the converted file
+// cannot be put over it: either way the template stays as it was, and the message says why.
+TEST_F(ExcelTemplateTest, AnOlderFormTemplateThatCannotBeWrittenStaysAsItWas)
 {
-    QTemporaryDir programs;
-    const CString converted = FromQtPath(programs.path()) + "\\converted.xlsx";
-    WriteFileBytes(converted, ReadFileBytes(MakeTemplate("t.xlsx")));
-    QFile script(programs.filePath("soffice"));
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\n"
-                 "PATH=/usr/bin:/bin\n"
-                 "here=$(dirname \"$0\")\n"
-                 "printf '%s\\n' \"$PWD\" \"$@\" > \"$here/arguments\"\n"
-                 "while [ $# -gt 0 ]; do\n"
-                 "  case $1 in --convert-to) format=$2; shift ;; --outdir) out=$2; shift ;; esac\n"
-                 "  shift\n"
-                 "done\n"
-                 "echo 'Warning: failed to launch javaldx - java may not function correctly' >&2\n"
-                 "if [ \"$format\" = xlsx ]; then cp \"$here/converted.xlsx\" \"$out/workbook.xlsx\";\n"
-                 "else echo 'Error: source file could not be loaded' >&2; fi\n");
-    script.close();
-    ASSERT_TRUE(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     const CString path = Folder() + "-旧 模板.xls";
-    const std::string bytes = "older form";
-    WriteFileBytes(path, bytes);
-    CExcelMb model;
-    SetUpModel(model, "-旧 模板.xls");
-    model.m_arrTables[0].m_strSheetName = "检测表";
+    const QString shownPath = ToQtPath(path);
+    struct Case {
+        const char* xlsStep;
+        CString message;
+    };
+    const Case cases[] = {
+        {"echo 'Error: source file could not be loaded' >&2",
+         "LibreOffice无法将该文件转换为.xls格式：\nError: source file could not be loaded\n原文件未改变。"},
+        {"cp \"$here/converted.xlsx\" \"$out/workbook.xls\"; chmod a-w \"$TEMPLATE\"",
+         "拒绝访问 " + FromQString(shownPath) + "。\n原文件未改变。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.xlsStep);
+        QTemporaryDir programs;
+        const CString converted = FromQtPath(programs.path()) + "\\converted.xlsx";
+        WriteFileBytes(converted, ReadFileBytes(MakeTemplate("t.xlsx")));
+        QFile script(programs.filePath("soffice"));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\n"
+                     "PATH=/usr/bin:/bin\n"
+                     "TEMPLATE='" + shownPath.toUtf8() + "'\n"
+                     "here=$(dirname \"$0\")\n"
+                     "printf '%s\\n' \"$PWD\" \"$@\" > \"$here/arguments\"\n"
+                     "while [ $# -gt 0 ]; do\n"
+                     "  case $1 in --convert-to) format=$2; shift ;; --outdir) out=$2; shift ;; esac\n"
+                     "  shift\n"
+                     "done\n"
+                     "echo 'Warning: failed to launch javaldx - java may not function correctly' >&2\n"
+                     "if [ \"$format\" = xlsx ]; then cp \"$here/converted.xlsx\" \"$out/workbook.xlsx\";\n"
+                     "else " + QByteArray(c.xlsStep) + "; fi\n");
+        script.close();
+        ASSERT_TRUE(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QFile::setPermissions(shownPath, QFile::ReadOwner | QFile::WriteOwner);
+        const std::string bytes = "older form";
+        WriteFileBytes(path, bytes);
+        CExcelMb model;
+        SetUpModel(model, "-旧 模板.xls");
+        model.m_arrTables[0].m_strSheetName = "检测表";
 
-    const SearchPathScope search(programs.path());
-    EXPECT_FALSE(model.SaveSettings());
-    EXPECT_EQ(Responder().Messages(),
-              (std::vector<CString>{"LibreOffice无法将该文件转换为.xls格式：\nError: source file could not be loaded\n"
-                                    "原文件未改变。"}));
-    EXPECT_EQ(ReadFileBytes(path), bytes);
-    EXPECT_EQ(QDir(ToQtPath(Folder())).entryList(QDir::Files | QDir::Hidden).size(), 2) << "nothing is left beside it";
+        Responder().ClearEvents();
+        const SearchPathScope search(programs.path());
+        EXPECT_FALSE(model.SaveSettings());
+        EXPECT_EQ(Responder().Messages(), std::vector<CString>{c.message});
+        EXPECT_EQ(ReadFileBytes(path), bytes);
+        EXPECT_EQ(QDir(ToQtPath(Folder())).entryList(QDir::Files | QDir::Hidden).size(), 2)
+            << "nothing is left beside it";
 
-    // Converted in its own folder, as a file of a plain name given by its whole path.
-    QFile arguments(programs.filePath("arguments"));
-    ASSERT_TRUE(arguments.open(QIODevice::ReadOnly));
-    const QStringList given = QString::fromUtf8(arguments.readAll()).split('\n', Qt::SkipEmptyParts);
-    ASSERT_GE(given.size(), 4);
-    EXPECT_EQ(given.mid(given.indexOf("--convert-to"), 2), (QStringList{"--convert-to", "xls"}));
-    EXPECT_EQ(given.mid(given.indexOf("--outdir"), 2), (QStringList{"--outdir", given[0]}));
-    EXPECT_EQ(given.last(), given[0] + "/workbook.xlsx");
+        // Converted in its own folder, as a file of a plain name given by its whole path.
+        QFile arguments(programs.filePath("arguments"));
+        ASSERT_TRUE(arguments.open(QIODevice::ReadOnly));
+        const QStringList given = QString::fromUtf8(arguments.readAll()).split('\n', Qt::SkipEmptyParts);
+        ASSERT_GE(given.size(), 4);
+        EXPECT_EQ(given.mid(given.indexOf("--convert-to"), 2), (QStringList{"--convert-to", "xls"}));
+        EXPECT_EQ(given.mid(given.indexOf("--outdir"), 2), (QStringList{"--outdir", given[0]}));
+        EXPECT_EQ(given.last(), given[0] + "/workbook.xlsx");
+    }
 }
 
 TEST_F(ExcelTemplateTest, AFileLibreOfficeCannotConvertIsRefused)
