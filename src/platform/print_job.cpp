@@ -81,7 +81,7 @@ CString PrinterProblem(const QPrinter& printer, const CString& printerName)
 CString PrintFailure(const QPrinter& printer)
 {
     if (printer.outputFormat() == QPrinter::PdfFormat)
-        return "无法写入打印文件“" + FromQtPath(printer.outputFileName()) + "”，没有打印。";
+        return "无法写入打印文件“" + DisplayPath(FromQtPath(printer.outputFileName())) + "”，没有打印。";
     return "打印机“" + FromQString(printer.printerName()) + "”未能开始打印，没有打印。";
 }
 

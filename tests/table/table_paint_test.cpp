@@ -525,14 +525,15 @@ TEST_F(Printing, JobThatCannotPrintSaysWhy)
     Responder().AnswerPrinterAsSetUp();
     ASSERT_TRUE(m_view.OnCommand(ID_FILE_PRINT_DIRECT));
     EXPECT_FALSE(LastPrintJobPrinted());
-    // A file that cannot be written.
-    Responder().AnswerPrinter(FromQtPath(m_folder.filePath(QStringLiteral("missing/folder/job.pdf"))));
+    // A file that cannot be written, named with '/' between its folders as every message names paths.
+    const QString missing = m_folder.filePath(QStringLiteral("missing/folder/job.pdf"));
+    Responder().AnswerPrinter(FromQtPath(missing));
     ASSERT_TRUE(m_view.OnCommand(ID_FILE_PRINT_DIRECT));
     EXPECT_FALSE(LastPrintJobPrinted());
     const std::vector<CString> messages = Responder().Messages();
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0], CString("没有可用的打印机，无法打印。"));
-    EXPECT_EQ(messages[1].Find("无法写入打印文件“"), 0);
+    EXPECT_EQ(messages[1], "无法写入打印文件“" + FromQString(missing) + "”，没有打印。");
     EXPECT_EQ(m_view.GetRowCount(), 10);
 }
 
