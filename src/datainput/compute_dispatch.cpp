@@ -183,6 +183,8 @@ void ComputeContinuousSections(const ComputeCall& call)
 void ComputeSingleSections(const ComputeCall& call)
 {
     CSuiDao& tunnel = Tunnel();
+    // The notice of an earlier analysis does not stand over rows that fail their check.
+    model_host::ShowStatusText("就绪");
     if (!tunnel.m_bSingleSectionResult[CSuiDao::SingleSectionsChecked] &&
         !tunnel.CheckSingleSections())
         return;
@@ -193,7 +195,8 @@ void ComputeSingleSections(const ComputeCall& call)
     section.Compute(tunnel.m_nPointOrdering);
     section.ClearResult();
     section.ShowStoredPage(1, 0.0, 0.0, 0, 0);
-    CSuiDao::ShowSingleSectionPage(call.row);
+    // The pane under the grid shows the analysis in place of its empty table.
+    tunnel.ShowSingleSectionResults();
 }
 
 void ComputeSectionLayout(const ComputeCall& call)

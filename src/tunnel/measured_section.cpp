@@ -20,8 +20,8 @@ constexpr double kFullTurn = 2.0 * std::numbers::pi;
 constexpr double kSectionQuarterTurn = std::numbers::pi / 2.0;
 constexpr double kNoOutlineCrossing = 1e10;
 
-// The notice the single-section pages show in place of a drawing, naming the nodes that show the
-// analysis (text codec, alphabet 1).
+// The notice that a single section was analysed, naming the nodes that show the analysis (text
+// codec, alphabet 1).
 constexpr const char* kSectionPageNotice =
     "gG-OzPKtm}z.gPxGgji6jg!Xz(Zz|G6m1(]Q:)z)_iBUNiiK9:GxUm)O|1O:xi.g_i]}zG]9gG-OzPKtgji6jmOP_i]T_9";
 
@@ -395,17 +395,8 @@ int CSuiDao::CSdDmFx::ClearResult()
 
 void CSuiDao::CSdDmFx::ShowStoredPage(int, double, double, int, int) const
 {
+    // The grid's page shows neither drawing: the notice goes where every computation says it is
+    // done.
     if (m_bOutlineValid)
-        CSuiDao::ShowSingleSectionPage(0);
-}
-
-int CSuiDao::ShowSingleSectionPage(int)
-{
-    model_host::ShowNoDrawingText(model_host::StoredText(kSectionPageNotice));
-    return 0;
-}
-
-int CSuiDao::ShowSingleOffsetPage()
-{
-    return ShowSingleSectionPage(0);
+        model_host::ShowStatusText(model_host::StoredText(kSectionPageNotice));
 }

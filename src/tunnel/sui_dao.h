@@ -341,7 +341,7 @@ public:
         // list with a copy of the first: 1, or 0 with the message.
         int Compute(int orderByOutline);
         int ClearResult();
-        // In place of a drawing, the notice of the section pages; only with a valid outline.
+        // The status bar's notice that the section was analysed; only with a valid outline.
         void ShowStoredPage(int mode, double a, double b, int c, int d) const;
 
         double m_dResult[ResultCount] = {};
@@ -521,9 +521,6 @@ public:
     // outline and its measured line, outside the outline and inside it; with "计算局部面积" the
     // line leaves out each stretch between two points farther apart than the interval.
     void GetExcavationAreas(const CSdDmFx& section, double& over, double& under) const;
-    // The single measured section pages show the stored notice in place of a drawing; 0.
-    static int ShowSingleSectionPage(int row);
-    static int ShowSingleOffsetPage();
     // The blast holes of the single sections, by their stations; 0.
     int ShowSingleOffsetTablePage(int row);
     // Checks every initial attitude of the shield, the first fault shown in place of the drawing;

@@ -382,7 +382,6 @@ bool SaysItsResult(const CString& caption)
 {
     static const std::pair<const char*, const char*> kStatements[] = {
         {"查找错误横断面", "戴帽成功，未发现错误横断面"},
-        {"单实测断面", "单断面超欠挖分析已完成"},
     };
     for (const auto& [node, statement] : kStatements)
         if (caption == node && g_pDrawView->GetShownText().Find(statement) >= 0)

@@ -12,6 +12,7 @@
 #include "datainput/data_view.h"
 #include "geometry/number_text.h"
 #include "graphics/draw_view.h"
+#include "platform/status_bar.h"
 #include "tunnel/sui_dao.h"
 
 #include <QApplication>
@@ -43,7 +44,9 @@ TEST_F(SingleSectionProgram, ATypedSectionIsCheckedOnceAndAnalysedAlongTheOutlin
     const HTREEITEM node = g_pLeftView->m_tunnelNodes.hSingleSection;
     tree.SelectItem(node);
     CDataView& view = *g_pDataView;
-    view.ShowDataType("SD_DCLDM");
+    // The grid above the result table; no drawing is shown.
+    ASSERT_EQ(Frame()->m_strCurrentView, "PMZD_DATATABLE");
+    ASSERT_EQ(view.m_strDataType, "SD_DCLDM");
 
     // Typed out of outline order: on the outline 30° right, 5 cm outside 20° left, 3 cm inside
     // at the crown.
@@ -70,7 +73,16 @@ TEST_F(SingleSectionProgram, ATypedSectionIsCheckedOnceAndAnalysedAlongTheOutlin
         EXPECT_EQ(analysed[i].m_strName, expected[i].name) << i;
         EXPECT_NEAR(analysed[i].m_dNormalDistance, expected[i].distance, 1e-6) << i;
     }
-    EXPECT_EQ(g_pDrawView->GetShownText(), "当前图形无法显示：单断面超欠挖分析已完成，结果见“单断面分析数据表”和“单断面分析图”。");
+    // Said on the status bar, and the pane under the grid shows the analysis in place of its
+    // empty table.
+    EXPECT_EQ(Frame()->m_wndStatusBar->GetPaneText(0),
+              "单断面超欠挖分析已完成，结果见“单断面分析数据表”和“单断面分析图”。");
+    EXPECT_EQ(Frame()->m_strCurrentView, "PMZD_DATATABLE");
+    EXPECT_EQ(g_pPmZdView->m_strTitle, "单断面分析数据表");
+    EXPECT_EQ(g_pPmZdView->GetRowCount(), 5);
+    EXPECT_EQ(g_pPmZdView->GetCellText(1, 2), "out");
+    EXPECT_EQ(g_pDrawView->GetShownText(), "");
+    EXPECT_GT(g_pDrawView->m_arrPolyLines.GetSize(), 0);
 
     // Checked already: a second compute analyses without checking again.
     tree.SetItemImage(node, CLeftView::ImageLeaf, CLeftView::ImageLeaf);
@@ -116,6 +128,12 @@ TEST_F(SingleSectionProgram, ATypedSectionIsCheckedOnceAndAnalysedAlongTheOutlin
     EXPECT_DOUBLE_EQ(shown, g_pDrawView->m_dViewScale);
     EXPECT_EQ(g_pPmZdView->m_strTitle, "单断面分析数据表");
     ASSERT_EQ(g_pPmZdView->GetRowCount(), 5);
+
+    // Rows that fail their check leave no notice of the analysis before them.
+    SendMessage(g_pLeftView, WM_TREEITEM, static_cast<WPARAM>(CLeftView::ModeTunnel), static_cast<LPARAM>(4010));
+    TypeCell(view.m_List, 0, 10, "on;1500;2000;50");
+    EXPECT_EQ(Frame()->m_wndStatusBar->GetPaneText(0), "就绪");
+    EXPECT_NE(g_pPmZdView->m_strErrorText.Find("实测断面数据"), -1) << g_pPmZdView->m_strErrorText.GetString();
 
     // Storing the library discards the analysis, which referred into it.
     view.ShowDataType("SD_SHJDMK");
