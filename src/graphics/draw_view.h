@@ -68,7 +68,10 @@ public:
         int m_nLayer = -1;
         CString m_strText;
         CPtEx m_pt;
-        int m_nAlign = 0;      // 1-3 level, 4 and 5 turned a quarter, 10-13 along m_dAngle
+        // Placement 5 stands below and left of its point, as the profile's band values and
+        // benchmark plots are laid out; a caption in a cell of its own is centred.
+        enum { TurnedCentred = 6 };
+        int m_nAlign = 0;      // 1-3 level, 4-6 turned a quarter, 10-13 along m_dAngle
         double m_dAngle = 0.0; // radians
         int m_nSize = 0;       // 0 the drawing's text height, 1 and 2 millimetres larger
     };

@@ -73,7 +73,8 @@ TextPlace PlaceOf(int align)
     switch (align) {
     case 1: return {DXF_TEXT_LEFT, DXF_TEXT_MIDDLE, 0.5, 0.0};
     case 2: return {DXF_TEXT_RIGHT, DXF_TEXT_MIDDLE, -0.5, 0.0};
-    case 3: return {DXF_TEXT_CENTER, DXF_TEXT_MIDDLE, 0.0, 0.0};
+    case 3:
+    case CDrawView::CText::TurnedCentred: return {DXF_TEXT_CENTER, DXF_TEXT_MIDDLE, 0.0, 0.0};
     case 10: return {DXF_TEXT_LEFT, DXF_TEXT_MIDDLE, 0.5, 0.0};
     case 11: return {DXF_TEXT_RIGHT, DXF_TEXT_MIDDLE, -0.5, 0.0};
     case 12: return {DXF_TEXT_CENTER, DXF_TEXT_TOP, 0.0, -0.5};
@@ -144,11 +145,11 @@ void CDrawView::OutputDrawing(CCadOutput& output)
     for (int i = 0; i < m_nTextCount && i < m_arrTexts.GetSize(); ++i) {
         const CText& text = m_arrTexts[i];
         const int align = text.m_nAlign;
-        if (!valid(text.m_nLayer) || !Finite(text.m_pt) || align <= 0 || (align >= 6 && align <= 9) || align >= 14)
+        if (!valid(text.m_nLayer) || !Finite(text.m_pt) || align <= 0 || (align >= 7 && align <= 9) || align >= 14)
             continue;
         const int sizeClass = text.m_nSize < 0 ? 0 : std::min(text.m_nSize, 2);
         const double h = (m_dTextHeight + 10.0 * sizeClass) * unit;
-        // Codes 1-3 stand level, 4 and 5 run down the page, 10-13 along their azimuth.
+        // Codes 1-3 stand level, 4-6 run down the page, 10-13 along their azimuth.
         const double rotation = align >= 10 ? 90.0 - text.m_dAngle * kDegreesARadian : align >= 4 ? -90.0 : 0.0;
         CCadTextPlacement p;
         p.height = h;
@@ -163,7 +164,7 @@ void CDrawView::OutputDrawing(CCadOutput& output)
             p.horizontal = DXF_TEXT_LEFT;
             p.vertical = DXF_TEXT_TOP;
             // Along the text is down the page, up the characters is east.
-            p.x = text.m_pt.y - up * h;
+            p.x = text.m_pt.y + up * h;
             p.y = text.m_pt.x - along * h;
         } else {
             const TextPlace place = PlaceOf(align);

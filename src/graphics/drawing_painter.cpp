@@ -990,7 +990,7 @@ void EntityPainter::DrawTexts()
         if (!m_bPrinting && !m_visible.Contains(lx, ly))
             continue;
         const int align = text.m_nAlign;
-        if (align <= 0 || (align >= 6 && align <= 9) || align >= 14)
+        if (align <= 0 || (align >= 7 && align <= 9) || align >= 14)
             continue;
         m_dc->SetTextColor(LayerColour(text.m_nLayer));
         const int sizeClass = std::clamp(size, 0, 2);
@@ -1023,6 +1023,11 @@ void EntityPainter::DrawTexts()
         case 5:
             UseFont(size < 0 ? &m_fontUpright[0] : &m_fontTurned[fontIndex]);
             m_dc->TextOut(x - s / 2, align == 4 ? y + s / 2 : y - n * s / 4, *glyphs);
+            break;
+        case CDrawView::CText::TurnedCentred:
+            // The glyphs run down the page with their tops to the right of the corner.
+            UseFont(size < 0 ? &m_fontUpright[0] : &m_fontTurned[fontIndex]);
+            m_dc->TextOut(x + s / 2, y + n * s / 4, *glyphs);
             break;
         default: {
             const int h = m_h;

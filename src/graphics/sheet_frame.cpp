@@ -87,14 +87,16 @@ public:
         Polyline("图框", {{m_xt, m_yi}, {m_xt, m_yi - b}, {m_xt - 12 * b, m_yi - b}, {m_xt - 12 * b, m_yi}});
         for (const double steps : {2.5, 4.0, 6.5, 8.0, 10.5})
             Line(m_xt - steps * b, m_yi, m_xt - steps * b, m_yi - b);
+        // Each caption and name stands in the middle of its cell.
         const double y = m_yi - b / 2.0;
-        Text(texts.designerCaption, m_xt - 11.25 * b, y, 5, 2);
-        Text(texts.checkerCaption, m_xt - 7.25 * b, y, 5, 2);
-        Text(texts.reviewerCaption, m_xt - 3.25 * b, y, 5, 2);
+        const int centred = CDrawView::CText::TurnedCentred;
+        Text(texts.designerCaption, m_xt - 11.25 * b, y, centred, 2);
+        Text(texts.checkerCaption, m_xt - 7.25 * b, y, centred, 2);
+        Text(texts.reviewerCaption, m_xt - 3.25 * b, y, centred, 2);
         if (texts.bPrintNames) {
-            Text(texts.designer, m_xt - 9.25 * b, y, 5, 2);
-            Text(texts.checker, m_xt - 5.25 * b, y, 5, 2);
-            Text(texts.reviewer, m_xt - 1.25 * b, y, 5, 2);
+            Text(texts.designer, m_xt - 9.25 * b, y, centred, 2);
+            Text(texts.checker, m_xt - 5.25 * b, y, centred, 2);
+            Text(texts.reviewer, m_xt - 1.25 * b, y, centred, 2);
         }
     }
 

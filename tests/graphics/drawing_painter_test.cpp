@@ -351,6 +351,8 @@ TEST_F(DrawingPainterTest, TextPlacementCodesPutTheTopLeftCorner)
         {3, -20, 20, 0},
         {4, -20, 20, 2700},
         {5, -20, -20, 2700},
+        // Centred: the glyphs, running down with their tops to the right, straddle the point.
+        {6, 20, 20, 2700},
         // Along east: upright, half a character right of and above the point.
         {10, 20, 20, 0},
     };
