@@ -159,45 +159,6 @@ TEST_F(SheetFrameCaptionsTest, OnPaperTheStripsTextsStandInTheirCellsAndTheLabel
     }
 }
 
-// Each text of the file as python3-ezdxf reads it: text, horizontal and vertical justification,
-// alignment point (east, north) and rotation in degrees. Nothing without python3-ezdxf.
-struct DxfText {
-    QString text;
-    int horizontal = 0;
-    int vertical = 0;
-    double x = 0;
-    double y = 0;
-    double rotation = 0;
-};
-
-std::optional<std::vector<DxfText>> DxfTextsOfFile(const QString& path)
-{
-    if (!HasEzdxf())
-        return std::nullopt;
-    QProcess reader;
-    reader.start(kDxfPython, {"-c",
-                              "import sys, ezdxf\n"
-                              "doc = ezdxf.readfile(sys.argv[1])\n"
-                              "for t in doc.modelspace().query('TEXT'):\n"
-                              "    d = t.dxf\n"
-                              "    p = d.align_point if d.hasattr('align_point') else d.insert\n"
-                              "    line = '\\t'.join([d.text, str(d.halign), str(d.valign), repr(p[0]), repr(p[1]),\n"
-                              "                      repr(d.rotation)])\n"
-                              "    sys.stdout.buffer.write((line + '\\n').encode('utf-8'))\n",
-                              path});
-    std::vector<DxfText> texts;
-    if (!reader.waitForFinished(60000) || reader.exitCode() != 0) {
-        ADD_FAILURE() << reader.readAllStandardError().toStdString();
-        return texts;
-    }
-    for (const QString& line : QString::fromUtf8(reader.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
-        const QStringList f = line.split('\t');
-        if (f.size() == 6)
-            texts.push_back({f[0], f[1].toInt(), f[2].toInt(), f[3].toDouble(), f[4].toDouble(), f[5].toDouble()});
-    }
-    return texts;
-}
-
 TEST_F(SheetFrameCaptionsTest, InTheDxfTheStripsTextsAreCentredInTheirCellsAndTheLabelsWhereThePrintHasThem)
 {
     const CString path = FromQtPath(m_folder.filePath(QStringLiteral("sheet.dxf")));
