@@ -395,8 +395,8 @@ int CSuiDao::CSdDmFx::ClearResult()
 
 void CSuiDao::CSdDmFx::ShowStoredPage(int, double, double, int, int) const
 {
-    // The grid's page shows neither drawing: the notice goes where every computation says it is
-    // done.
+    // The grid's page shows no drawing: the notice goes to the status bar, where reading files and
+    // building terrain models say they are done.
     if (m_bOutlineValid)
         model_host::ShowStatusText(model_host::StoredText(kSectionPageNotice));
 }
