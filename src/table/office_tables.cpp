@@ -316,19 +316,37 @@ std::string WordCell(int width, const std::string& properties, const CString& te
            + WordParagraph(text, size, centred, false) + "</w:tc>";
 }
 
-// A header-text line: each text at a tab stop over the column it begins in.
-std::string WordHeaderTextLine(const CHeaderTextLine& line, const std::vector<int>& columnLeft, int size)
+// The cells of a header-text line in a row of the table's grid, without lines but the one under
+// the row when it is ruled below: each text in a cell from the column it begins in to the next
+// text's, so that it stands over its column however wide Word sets it (a tab stop it had passed
+// would send the next text on to a default stop). A text past the last column shares the last cell.
+std::string WordHeaderTextCells(const CHeaderTextLine& line, const std::vector<int>& columnLeft, int size,
+                                bool ruledBelow)
 {
-    const auto left = [&columnLeft](int column) {
-        return columnLeft[static_cast<std::size_t>(std::min(column, static_cast<int>(columnLeft.size()) - 1))];
-    };
-    std::string p = "<w:p><w:pPr><w:tabs>";
-    for (int j = 1; j < 3; ++j)
-        p += "<w:tab w:val=\"left\" w:pos=\"" + std::to_string(left(line.columns[j])) + "\"/>";
-    p += "</w:tabs></w:pPr>" + WordRun(line.texts[0], size, false);
-    for (int j = 1; j < 3; ++j)
-        p += "<w:r><w:tab/></w:r>" + WordRun(line.texts[j], size, false);
-    return p + "</w:p>";
+    const int m = static_cast<int>(columnLeft.size()) - 1;
+    std::vector<std::pair<int, CString>> cells;
+    for (int j = 0; j < 3; ++j) {
+        if (line.texts[j].IsEmpty())
+            continue;
+        const int column = std::min(line.columns[j], m - 1);
+        if (!cells.empty() && cells.back().first == column)
+            cells.back().second += "　" + line.texts[j];
+        else
+            cells.emplace_back(column, line.texts[j]);
+    }
+    if (cells.empty() || cells.front().first > 0)
+        cells.emplace(cells.begin(), 0, CString());
+    const std::string borders = std::string("<w:tcBorders><w:top w:val=\"nil\"/><w:left w:val=\"nil\"/>")
+                                + (ruledBelow ? "" : "<w:bottom w:val=\"nil\"/>")
+                                + "<w:right w:val=\"nil\"/></w:tcBorders>";
+    std::string row;
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        const int from = cells[k].first;
+        const int to = k + 1 < cells.size() ? cells[k + 1].first : m;
+        const std::string span = to - from > 1 ? "<w:gridSpan w:val=\"" + std::to_string(to - from) + "\"/>" : "";
+        row += WordCell(columnLeft[to] - columnLeft[from], span + borders, cells[k].second, size, false);
+    }
+    return row;
 }
 
 const char kWordContentTypes[] =
@@ -392,18 +410,29 @@ CString CDocxTables::AddTable(const CTableView& view)
                 + "\" w:left=\"" + std::to_string(Twips(view.m_nMarginLeft))
                 + "\" w:header=\"567\" w:footer=\"567\" w:gutter=\"0\"/></w:sectPr>";
     m_body += WordParagraph(view.m_strTitle, size + 4, true, true);
-    for (const CHeaderTextLine& line : BuildHeaderTextLines(view, false))
-        m_body += WordHeaderTextLine(line, columnLeft, size);
-    m_body += "<w:tbl><w:tblPr><w:tblW w:w=\"" + std::to_string(textWidth)
-              + "\" w:type=\"dxa\"/><w:jc w:val=\"center\"/><w:tblBorders>";
-    for (const char* edge : {"top", "left", "bottom", "right", "insideH", "insideV"})
-        m_body += std::string("<w:") + edge + " w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/>";
-    m_body += "</w:tblBorders><w:tblLayout w:type=\"fixed\"/><w:tblCellMar><w:left w:w=\"" + std::to_string(kCellMargin)
-              + "\" w:type=\"dxa\"/><w:right w:w=\"" + std::to_string(kCellMargin)
-              + "\" w:type=\"dxa\"/></w:tblCellMar></w:tblPr><w:tblGrid>";
-    for (const int width : widths)
-        m_body += "<w:gridCol w:w=\"" + std::to_string(width) + "\"/>";
-    m_body += "</w:tblGrid>";
+    // A table on the grid of the columns, ruled or not, with the same cell margins.
+    const auto tableStart = [&](bool ruled) {
+        std::string start = "<w:tbl><w:tblPr><w:tblW w:w=\"" + std::to_string(textWidth)
+                            + "\" w:type=\"dxa\"/><w:jc w:val=\"center\"/>";
+        if (ruled) {
+            start += "<w:tblBorders>";
+            for (const char* edge : {"top", "left", "bottom", "right", "insideH", "insideV"})
+                start += std::string("<w:") + edge + " w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/>";
+            start += "</w:tblBorders>";
+        }
+        start += "<w:tblLayout w:type=\"fixed\"/><w:tblCellMar><w:left w:w=\"" + std::to_string(kCellMargin)
+                 + "\" w:type=\"dxa\"/><w:right w:w=\"" + std::to_string(kCellMargin)
+                 + "\" w:type=\"dxa\"/></w:tblCellMar></w:tblPr><w:tblGrid>";
+        for (const int width : widths)
+            start += "<w:gridCol w:w=\"" + std::to_string(width) + "\"/>";
+        return start + "</w:tblGrid>";
+    };
+    m_body += tableStart(true);
+    // The sheet's header lines go with the headings onto every page, as the printed sheet has them.
+    const std::vector<CHeaderTextLine> headerLines = BuildHeaderTextLines(view, false);
+    for (std::size_t k = 0; k < headerLines.size(); ++k)
+        m_body += "<w:tr><w:trPr><w:tblHeader/></w:trPr>"
+                  + WordHeaderTextCells(headerLines[k], columnLeft, size, k + 1 == headerLines.size()) + "</w:tr>";
     const std::vector<std::vector<CHeadingCell>> headings = BuildHeadingGrid(view);
     for (int k = 0; k < static_cast<int>(headings.size()); ++k) {
         m_body += "<w:tr><w:trPr><w:tblHeader/></w:trPr>";
@@ -435,8 +464,15 @@ CString CDocxTables::AddTable(const CTableView& view)
     m_body += "</w:tbl>";
     for (const CString& note : BuildNoteLines(view))
         m_body += WordParagraph(note, size, false, false);
-    for (const CHeaderTextLine& line : BuildHeaderTextLines(view, true))
-        m_body += WordHeaderTextLine(line, columnLeft, size);
+    const std::vector<CHeaderTextLine> footerLines = BuildHeaderTextLines(view, true);
+    if (!footerLines.empty()) {
+        // A short gap, as on screen, keeps Word from joining the sign-off line to the table.
+        m_body += "<w:p><w:pPr><w:spacing w:before=\"0\" w:after=\"0\" w:line=\"100\" w:lineRule=\"exact\"/></w:pPr></w:p>"
+                  + tableStart(false);
+        for (const CHeaderTextLine& line : footerLines)
+            m_body += "<w:tr>" + WordHeaderTextCells(line, columnLeft, size, false) + "</w:tr>";
+        m_body += "</w:tbl>";
+    }
     ++m_nTables;
     return CString();
 }

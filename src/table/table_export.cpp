@@ -55,30 +55,22 @@ std::vector<CString> BuildNoteLines(const CTableView& view)
 
 std::vector<CHeaderTextLine> BuildHeaderTextLines(const CTableView& view, bool below)
 {
-    const int m = view.GetColCount();
-    // Column widths as the screen lays them out, in characters.
-    std::vector<int> right(static_cast<std::size_t>(m) + 1, 0);
-    for (int c = 1; c <= m; ++c)
-        right[c] = right[c - 1] + view.m_arrColumns[c].m_nChars + 3;
-    const int third = right[m] / 3;
     const int first = below ? 3 : 0;
     const int last = below ? (view.m_nFooterLines == 1 ? 4 : 3) : std::clamp(view.m_nHeaderLines, 0, 3);
     std::vector<CHeaderTextLine> lines;
     for (int k = first; k < last; ++k) {
         CHeaderTextLine line;
-        bool shown = false;
+        int previous = -1;
         for (int j = 0; j < 3; ++j) {
             const CString& text = view.m_strHeaderTexts[3 * k + j];
-            if (text != CTableView::kBlankPageText) {
+            line.columns[j] = view.HeaderTextColumn(3 * k + j) - 1;
+            if (text != CTableView::kBlankPageText && !text.IsEmpty()) {
                 line.texts[j] = text;
-                shown = shown || !text.IsEmpty();
+                // A cell holds one text.
+                line.columns[j] = previous = std::max(line.columns[j], previous + 1);
             }
-            int column = 0;
-            while (column + 1 < m && right[column + 1] <= j * third)
-                ++column;
-            line.columns[j] = j == 0 ? column : std::max(column, line.columns[j - 1] + 1);
         }
-        if (shown)
+        if (previous >= 0)
             lines.push_back(line);
     }
     return lines;
@@ -109,12 +101,16 @@ void AppendTextCell(std::string& out, const CString& text, bool csv)
 // A header-text line with as many separators as a row has, each text in its column.
 void AppendHeaderTextLine(std::string& out, const CHeaderTextLine& line, int m, char separator, bool csv)
 {
-    const int fields = std::max(m, line.columns[2] + 1);
-    for (int c = 0, j = 0; c < fields; ++c) {
+    int fields = m;
+    for (int j = 0; j < 3; ++j)
+        if (!line.texts[j].IsEmpty())
+            fields = std::max(fields, line.columns[j] + 1);
+    for (int c = 0; c < fields; ++c) {
         if (c > 0)
             out += separator;
-        if (j < 3 && line.columns[j] == c)
-            AppendTextCell(out, line.texts[j++], csv);
+        for (int j = 0; j < 3; ++j)
+            if (!line.texts[j].IsEmpty() && line.columns[j] == c)
+                AppendTextCell(out, line.texts[j], csv);
     }
     out += "\r\n";
 }

@@ -27,15 +27,17 @@ std::vector<std::vector<CHeadingCell>> BuildHeadingGrid(const CTableView& view);
 std::vector<CString> BuildNoteLines(const CTableView& view);
 
 // One line of the texts a table shows above its headings or under its notes (the sheet's own
-// header and sign-off lines): three texts, each standing where its third of the table's width
-// begins, in that column (counted from 0; a narrow table puts each one column after the last).
+// header and sign-off lines): three texts, each in the column its box begins in on screen
+// (counted from 0; a text the screen shows in the column of the one before goes one column on,
+// past the table's last column if need be). An empty text's column holds nothing.
 struct CHeaderTextLine {
     CString texts[3];
     int columns[3] = {0, 1, 2};
 };
 
 // The header-text lines the table shows above its headings, or (below) its footer line, as the
-// screen shows them: lines with nothing to show left out, the blank page text too.
+// screen shows them with the widths laid out last: lines with nothing to show left out, the blank
+// page text too.
 std::vector<CHeaderTextLine> BuildHeaderTextLines(const CTableView& view, bool below);
 
 // The decimals of a cell text that is a plain decimal number ("-12.50" has 2; "+2", a deviation

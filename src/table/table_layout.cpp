@@ -75,20 +75,39 @@ void CTableView::RelabelAngleUnits()
     }
 }
 
-void CTableView::LayoutHeaderLine(int first, int top, int bottom)
+std::array<std::pair<int, int>, 3> CTableView::HeaderLineSpans(int first) const
 {
     const int c = (m_nTextHeight + 1) / 2;
     const int third = Column(m_nCols).m_nRight / 3;
     // Each text's box holds it as drawn, so that a long one pushes its neighbour on.
     const CTableTextWidths widths(m_fontRegular.ToQFont());
-    int left = m_nTableLeft;
+    std::array<std::pair<int, int>, 3> spans;
+    int left = 0;
     for (int i = 0; i < 3; ++i) {
         const CString& text = m_strHeaderTexts[first + i];
         const int width = std::max((text.GetLength() + 2) * c, widths.Of(text) + 2 * c);
-        const int right = std::max(m_nTableLeft + (i + 1) * third, left + width);
-        m_rectHeaderTexts[first + i].SetRect(left, top, right, bottom);
+        const int right = std::max((i + 1) * third, left + width);
+        spans[i] = {left, right};
         left = right + 5;
     }
+    return spans;
+}
+
+void CTableView::LayoutHeaderLine(int first, int top, int bottom)
+{
+    const std::array<std::pair<int, int>, 3> spans = HeaderLineSpans(first);
+    for (int i = 0; i < 3; ++i)
+        m_rectHeaderTexts[first + i].SetRect(m_nTableLeft + spans[i].first, top, m_nTableLeft + spans[i].second,
+                                             bottom);
+}
+
+int CTableView::HeaderTextColumn(int i) const
+{
+    const int left = HeaderLineSpans(i - i % 3)[i % 3].first;
+    int column = 1;
+    while (column < m_nCols && Column(column).m_nRight <= left)
+        ++column;
+    return column;
 }
 
 void CTableView::CalcColumnWidths(int first, int count, BOOL printing)

@@ -25,8 +25,10 @@
 
 #include <QWidget>
 
+#include <array>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 
 class CDrawView;
 class CTableSetDlg;
@@ -186,6 +188,9 @@ public:
     // Layout (rows first..first+count-1; -1 keeps the top row, a count of -1 fills the window).
     void CalcColumnWidths(int first, int count, BOOL printing);
     void UpdateScrollBars();
+    // The column (1..m) in which header or footer text i begins, as the widths laid out last place
+    // its box, whether or not its line is shown: the exports put each text where the screen does.
+    int HeaderTextColumn(int i) const;
 
     // Painting and printing.
     virtual void OnDraw(CDC* pDC);
@@ -491,4 +496,6 @@ private:
     // Header and footer texts first..last; on paper the page text gets its numbers.
     void DrawHeaderTexts(CDC* dc, int first, int last, BOOL printing);
     void LayoutHeaderLine(int first, int top, int bottom);
+    // The left and right edges, from the table's left, of the boxes of header texts first..first + 2.
+    std::array<std::pair<int, int>, 3> HeaderLineSpans(int first) const;
 };

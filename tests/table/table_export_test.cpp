@@ -9,6 +9,7 @@
 #include "scripted_interaction.h"
 #include "table/export_text_set_dlg.h"
 #include "table/table_view.h"
+#include "table_exports.h"
 #include "test_support.h"
 #include "zip_reading.h"
 
@@ -22,15 +23,11 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 
 namespace {
 
 using Kind = CScriptedInteraction::Kind;
-
-// The body of the .docx as ElementTree reads it, and W the namespace of its elements.
-const char kReadWordBody[] = "import sys, zipfile, xml.etree.ElementTree as ET\n"
-                             "W = '{http://schemas.openxmlformats.org/wordprocessingml/2006/main}'\n"
-                             "body = ET.fromstring(zipfile.ZipFile(sys.argv[1]).read('word/document.xml')).find(W + 'body')\n";
 
 // A text as the progress dialog's box holds it.
 CString Shown(CString text)
@@ -99,19 +96,7 @@ protected:
 
     CString Path(const char* name) const { return FromQtPath(m_folder.filePath(name)); }
 
-    // The whole table exported through "文本" as ANSI csv into the named file: its bytes.
-    std::string ExportedCsv(const char* name)
-    {
-        Responder().AnswerDialog<CExportTextSetDlg>(IDOK, [](CExportTextSetDlg& dialog) {
-            dialog.m_cbContent->setCurrentIndex(0);
-            dialog.OnCbnSelchangeContent();
-            dialog.m_cbFormat->setCurrentIndex(1);
-            dialog.m_cbEncoding->setCurrentIndex(0);
-        });
-        Responder().AnswerFileDialog(Path(name));
-        m_view.OnCommand(CTableView::IDC_EXPORT_TEXT);
-        return ReadFileBytes(Path(name));
-    }
+    std::string ExportedCsv(const char* name) { return ExportedTableText(m_view, Path(name), true); }
 
     CString ProgressText() const
     {
@@ -357,9 +342,7 @@ TEST_F(TableExportTest, SignedDeviationsGoInAsNumbersShownWithTheirSign)
     for (int r = 1; r <= static_cast<int>(std::size(cells)); ++r)
         m_view.SetCellText(r, 1, cells[r - 1]);
     const CString book = Path("偏差.xlsx");
-    Responder().AnswerFileDialog(book);
-    m_view.OnCommand(CTableView::IDC_EXPORT_EXCEL);
-    m_view.m_dlgProgress.m_btnFinish->click();
+    ExportTableToOffice(m_view, CTableView::IDC_EXPORT_EXCEL, book);
     EXPECT_EQ(RunOpenpyxl(book, "sheet = book.worksheets[0]\n"
                                 "for row in sheet.iter_rows(min_row=5, max_row=13):\n"
                                 "    c = row[0]\n"
@@ -389,11 +372,12 @@ TEST_F(TableExportTest, WordSequenceWritesEveryTableInASectionOfItsOwn)
             ++n;
         return n;
     };
-    EXPECT_EQ(count("<w:tbl>"), 2u);
+    // Each table and its sign-off line.
+    EXPECT_EQ(count("<w:tbl>"), 4u);
     EXPECT_EQ(count("<w:sectPr>"), 2u);
     EXPECT_EQ(count(GbkToUtf8("点2")), 2u);
     EXPECT_LT(document.find(GbkToUtf8("坐标表")), document.find(GbkToUtf8("第二表")));
-    EXPECT_EQ(count("<w:gridSpan w:val=\"2\"/>"), 2u);
+    EXPECT_EQ(count("<w:gridSpan w:val=\"2\"/><w:vAlign"), 2u);
     EXPECT_EQ(count("<w:vMerge w:val=\"restart\"/>"), 4u);
 }
 
@@ -403,43 +387,78 @@ TEST_F(TableExportTest, WordSequenceWritesEveryTableInASectionOfItsOwn)
 TEST_F(TableExportTest, TheSheetsOwnHeaderAndSignOffLinesGoWithEveryExport)
 {
     MakeInspectionSheet();
-    EXPECT_EQ(ExportedCsv("检测.csv"), "压实度检测表\r\n部位：K0+700-K0+740 96区第3层,,\r\n,,日　期：2026-05-13\r\n"
+    EXPECT_EQ(ExportedCsv("检测.csv"), "压实度检测表\r\n部位：K0+700-K0+740 96区第3层,,\r\n,日　期：2026-05-13,\r\n"
                                    "桩号,压实度(%),结论\r\n,,\r\nK0+700.000,96.5,合格\r\nK0+720.000,95.8,合格\r\n"
                                    "合计 合格率100%\r\n检测：,记录：,复核：\r\n");
 
     const CString book = Path("检测.xlsx");
-    Responder().AnswerFileDialog(book);
-    m_view.OnCommand(CTableView::IDC_EXPORT_EXCEL);
-    m_view.m_dlgProgress.m_btnFinish->click();
+    ExportTableToOffice(m_view, CTableView::IDC_EXPORT_EXCEL, book);
     EXPECT_EQ(RunOpenpyxl(book, "sheet = book.worksheets[0]\n"
                                 "for row in sheet.iter_rows():\n"
                                 "    print('|'.join('%s%s' % (c.column_letter, c.value) for c in row if c.value is not None))\n"),
               (std::vector<std::string>{GbkToUtf8("A压实度检测表"), GbkToUtf8("A部位：K0+700-K0+740 96区第3层"),
-                                        GbkToUtf8("C日　期：2026-05-13"), GbkToUtf8("A桩号|B压实度(%)|C结论"),
+                                        GbkToUtf8("B日　期：2026-05-13"), GbkToUtf8("A桩号|B压实度(%)|C结论"),
                                         GbkToUtf8("AK0+700.000|B96.5|C合格"), GbkToUtf8("AK0+720.000|B95.8|C合格"),
                                         GbkToUtf8("A合计 合格率100%"), GbkToUtf8("A检测：|B记录：|C复核：")}));
 
     const CString document = Path("检测.docx");
-    Responder().AnswerFileDialog(document);
-    m_view.OnCommand(CTableView::IDC_EXPORT_WORD);
-    m_view.m_dlgProgress.m_btnFinish->click();
-    // The body's paragraphs in order, the table as one line, a TAB shown as ">".
+    ExportTableToOffice(m_view, CTableView::IDC_EXPORT_WORD, document);
+    // The body's paragraphs in order, and each table row's texts after the letter of the grid
+    // column each begins in.
     EXPECT_EQ(RunPythonOnFile(document, QString(kReadWordBody) +
                                             "for child in body:\n"
-                                            "    if child.tag == W + 'tbl': print('[table]')\n"
-                                            "    elif child.tag == W + 'p':\n"
-                                            "        line = ''.join('>' if e.tag == W + 'tab' else e.text or ''"
-                                            " for r in child.findall(W + 'r') for e in r)\n"
-                                            "        if line: print(line)\n"),
-              (std::vector<std::string>{GbkToUtf8("压实度检测表"), GbkToUtf8("部位：K0+700-K0+740 96区第3层>>"),
-                                        GbkToUtf8(">>日　期：2026-05-13"), "[table]", GbkToUtf8("合计 合格率100%"),
-                                        GbkToUtf8("检测：>记录：>复核：")}));
+                                            "    if child.tag == W + 'p':\n"
+                                            "        line = ''.join(t.text for t in child.iter(W + 't'))\n"
+                                            "        if line: print(line)\n"
+                                            "    for row in child.iter(W + 'tr'):\n"
+                                            "        cells, column = [], 0\n"
+                                            "        for cell in row.findall(W + 'tc'):\n"
+                                            "            line = ''.join(t.text for t in cell.iter(W + 't'))\n"
+                                            "            if line: cells.append(chr(65 + column) + line)\n"
+                                            "            span = cell.find(W + 'tcPr/' + W + 'gridSpan')\n"
+                                            "            column += 1 if span is None else int(span.get(W + 'val'))\n"
+                                            "        if cells: print('|'.join(cells))\n"),
+              (std::vector<std::string>{GbkToUtf8("压实度检测表"), GbkToUtf8("A部位：K0+700-K0+740 96区第3层"),
+                                        GbkToUtf8("B日　期：2026-05-13"), GbkToUtf8("A桩号|B压实度(%)|C结论"),
+                                        GbkToUtf8("AK0+700.000|B96.5|C合格"), GbkToUtf8("AK0+720.000|B95.8|C合格"),
+                                        GbkToUtf8("合计 合格率100%"), GbkToUtf8("A检测：|B记录：|C复核：")}));
+}
+
+// A narrow table shows its header texts in fewer columns than it has texts: each one the screen
+// shows in the column of the one before takes the next cell (in txt, csv and xlsx past the last
+// column), and in Word, which has no cell beyond the table, shares the last cell.
+TEST_F(TableExportTest, HeaderTextsSharingAColumnOnScreenTakeCellsOfTheirOwn)
+{
+    m_view.CreateTable(1, 2, "窄表");
+    m_view.SetColumn(1, "点名", "");
+    m_view.SetColumn(2, "高程", "");
+    m_view.m_nHeaderLines = 1;
+    m_view.m_nFooterLines = 0;
+    const char* texts[3] = {"甲：", "乙：", "丙："};
+    for (int i = 0; i < 3; ++i)
+        m_view.SetHeaderText(i, texts[i]);
+    m_view.CalcColumnWidths(-1, -1, FALSE);
+    EXPECT_EQ(m_view.HeaderTextColumn(0), 1);
+    EXPECT_EQ(m_view.HeaderTextColumn(1), 1);
+    EXPECT_EQ(m_view.HeaderTextColumn(2), 2);
+
+    EXPECT_EQ(ExportedCsv("窄表.csv"), "窄表\r\n甲：,乙：,丙：\r\n点名,高程\r\n,\r\n,\r\n");
+    const CString book = Path("窄表.xlsx");
+    ExportTableToOffice(m_view, CTableView::IDC_EXPORT_EXCEL, book);
+    EXPECT_EQ(RunOpenpyxl(book, "for c in book.worksheets[0][2]: print('%s%s' % (c.column_letter, c.value))\n"),
+              (std::vector<std::string>{GbkToUtf8("A甲："), GbkToUtf8("B乙："), GbkToUtf8("C丙：")}));
+    const CString document = Path("窄表.docx");
+    ExportTableToOffice(m_view, CTableView::IDC_EXPORT_WORD, document);
+    const std::map<std::string, int> columns = ExportedTextColumns(document, "docx");
+    EXPECT_EQ(columns.at(GbkToUtf8("甲：")), 0);
+    EXPECT_EQ(columns.at(GbkToUtf8("乙：　丙：")), 1);
 }
 
 // A table prints one page wide: in Word each table has a section of its own, turned to landscape
 // when the table is wider than a portrait page, its columns sharing out the text width at a font
-// made smaller where needed (6 pt at the least), its heading rows repeated on every page; a
-// worksheet prints fit to one page wide, turned likewise, its heading rows as print titles.
+// made smaller where needed (6 pt at the least), its header line and heading rows repeated on
+// every page; a worksheet prints fit to one page wide, turned likewise, its heading rows as print
+// titles.
 TEST_F(TableExportTest, EveryTablePrintsOnePageWideItsHeadingsOnEveryPage)
 {
     const CString document = Path("页面.docx");
@@ -452,11 +471,12 @@ TEST_F(TableExportTest, EveryTablePrintsOnePageWideItsHeadingsOnEveryPage)
     m_view.m_dlgProgress.m_btnStart->click();
     m_view.m_dlgProgress.m_btnFinish->click();
     // Per section: orientation, page width and height, text width (page less margins), the sum
-    // of the table's grid columns, its repeated rows, and the smallest and largest font (half points).
+    // of the table's grid columns, its repeated rows (the header line "工程名称：" and two heading
+    // rows), and the smallest and largest font (half points).
     EXPECT_EQ(RunPythonOnFile(document, QString(kReadWordBody) +
                                             "table = None\n"
                                             "for child in body:\n"
-                                            "    if child.tag == W + 'tbl': table = child\n"
+                                            "    if child.tag == W + 'tbl' and table is None: table = child\n"
                                             "    sect = child if child.tag == W + 'sectPr' else child.find(W + 'pPr/' + W + 'sectPr')\n"
                                             "    if sect is None: continue\n"
                                             "    size, margin = sect.find(W + 'pgSz'), sect.find(W + 'pgMar')\n"
@@ -466,9 +486,10 @@ TEST_F(TableExportTest, EveryTablePrintsOnePageWideItsHeadingsOnEveryPage)
                                             "    fonts = [int(s.get(W + 'val')) for s in table.iter(W + 'sz')]\n"
                                             "    print(size.get(W + 'orient', 'portrait'), width, size.get(W + 'h'),"
                                             " width - int(margin.get(W + 'left')) - int(margin.get(W + 'right')), grid, repeated,"
-                                            " min(fonts), max(fonts))\n"),
-              (std::vector<std::string>{"portrait 11906 16838 9638 9638 2 21 21", "landscape 16838 11906 14570 14570 2 13 13",
-                                        "landscape 16838 11906 14287 14287 2 12 12"}));
+                                            " min(fonts), max(fonts))\n"
+                                            "    table = None\n"),
+              (std::vector<std::string>{"portrait 11906 16838 9638 9638 3 21 21", "landscape 16838 11906 14570 14570 3 13 13",
+                                        "landscape 16838 11906 14287 14287 3 12 12"}));
 
     const CString book = Path("页面.xlsx");
     Responder().AnswerFileDialog(book);

@@ -160,7 +160,8 @@ TEST_F(AdjustmentProgramTest, EveryResultTableIntoOneWorkbookOrDocument)
         last = tree.GetNextSiblingItem(last);
     EXPECT_EQ(tree.GetSelectedItem(), last);
 
-    // The same tables into one Word document, one table each.
+    // The same tables into one Word document, one ruled table each (a sign-off line is a table
+    // of its own, without rules).
     const CString document = FromQtPath(folder.filePath("net.docx"));
     Responder().AnswerFileDialog(document);
     EXPECT_EQ(view.ExportTables(1), 1);
@@ -169,7 +170,7 @@ TEST_F(AdjustmentProgramTest, EveryResultTableIntoOneWorkbookOrDocument)
         if (entry.name == "word/document.xml")
             xml = entry.data;
     std::size_t tables = 0;
-    for (std::size_t at = xml.find("<w:tbl>"); at != std::string::npos; at = xml.find("<w:tbl>", at + 1))
+    for (std::size_t at = xml.find("<w:tblBorders>"); at != std::string::npos; at = xml.find("<w:tblBorders>", at + 1))
         ++tables;
     EXPECT_EQ(tables, 4u);
     EXPECT_NE(xml.find(GbkToUtf8("精度评定表")), std::string::npos);
