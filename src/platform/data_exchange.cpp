@@ -9,12 +9,17 @@
 #include <QRadioButton>
 
 #include <cerrno>
+#include <charconv>
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 
 namespace {
+
+// The significant digits the class library shows a double with, and those from which every
+// double reads back.
+constexpr int kShownDigits = 15;
+constexpr int kRoundTripDigits = 17;
 
 // Shows the message of a field that failed its check, focuses the field and ends the exchange.
 [[noreturn]] void FailField(CDataExchange* pDX, const CString& message)
@@ -53,10 +58,28 @@ void ExchangeDouble(CDataExchange* pDX, CString text, double& value, const std::
 
 CString FormatFieldDouble(double value)
 {
-    CLocaleScope c;
+    // 15 digits, as the class library shows a double, and more only where 15 would read back as
+    // another value: a field left as it was shown stores the value it was given.
     char buffer[64];
-    std::snprintf(buffer, sizeof(buffer), "%.15g", value);
-    return CString(buffer);
+    for (int precision = kShownDigits;; ++precision) {
+        const char* end =
+            std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::general, precision).ptr;
+        double back = 0.0;
+        std::from_chars(buffer, end, back);
+        if (back == value || precision == kRoundTripDigits)
+            return CString(buffer, static_cast<int>(end - buffer));
+    }
+}
+
+double InFieldUnit(double value, double factor)
+{
+    return value * factor;
+}
+
+void FromFieldUnit(double shown, double factor, double& value)
+{
+    if (shown != InFieldUnit(value, factor))
+        value = shown / factor;
 }
 
 BOOL ParseFieldInt(const CString& text, int& value)

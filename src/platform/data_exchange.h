@@ -2,7 +2,8 @@
 // The exchange between a dialog's members and its controls (DoDataExchange), with the class
 // library's checks: a field that must hold a number or lie in a range shows its message, takes
 // the focus and fails the exchange, so OK leaves the dialog open. Numbers are read and written
-// with the C locale; doubles are shown with 15 significant digits.
+// with the C locale; doubles are shown with 15 significant digits, or with as many more as it
+// takes to read back as the same value.
 
 #include "platform/cstring.h"
 #include "platform/dialog.h"
@@ -36,6 +37,13 @@ void DDX_Check(CDataExchange* pDX, QCheckBox* check, BOOL& value);
 // Checks a value just read against its range.
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minValue, int maxValue);
 void DDV_MinMaxDouble(CDataExchange* pDX, double value, double minValue, double maxValue);
+
+// A value a field shows in a unit of its own (millimetres for metres: factor 1000), and the value
+// taken back. Converting there and back need not give the same double, so a field left as it was
+// filled keeps the value it was filled from.
+inline constexpr double kMillimetresPerMetre = 1000.0;
+double InFieldUnit(double value, double factor);
+void FromFieldUnit(double shown, double factor, double& value);
 
 // The texts of a number written for a field and read from it.
 CString FormatFieldDouble(double value);

@@ -1,5 +1,6 @@
 // Dialog field exchange: the class library's messages for text that is not a number and for
-// values out of range, the bounds written as it writes them, and the focus left in the field.
+// values out of range, the bounds written as it writes them, and the focus left in the field;
+// reals shown so that an untouched field gives back the value it was given.
 
 #include "scripted_interaction.h"
 
@@ -84,6 +85,50 @@ TEST(DataExchange, NumbersAndRangesFailWithTheLibraryMessages)
         QApplication::processEvents();
         EXPECT_EQ(QApplication::focusWidget(), dialog.edit) << c.text;
     }
+}
+
+// A real is shown with 15 digits as the class library shows it, unless it takes more to read
+// back as itself; shown and taken back untouched, it keeps every bit.
+TEST(DataExchange, ARealIsShownSoThatItReadsBackAsItself)
+{
+    struct Case {
+        double value;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {0.1, "0.1"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {-510529.98885008617, "-510529.98885008617"},
+        {2.6272706883309627e-07, "2.6272706883309627e-07"},
+        {298.257222101, "298.257222101"},
+        {6378137.0, "6378137"},
+        {-1e10, "-10000000000"},
+        {1e16, "1e+16"},
+        {0.0, "0"},
+    };
+    for (const Case& c : cases) {
+        FieldDialog dialog;
+        double value = c.value;
+        dialog.exchange = [&](CDataExchange* pDX) { DDX_Text(pDX, dialog.edit, value); };
+        dialog.UpdateData(FALSE);
+        EXPECT_EQ(dialog.edit->text(), QString::fromLatin1(c.shown));
+        value = 0.0;
+        ASSERT_TRUE(dialog.UpdateData(TRUE)) << c.shown;
+        EXPECT_EQ(value, c.value) << c.shown;
+    }
+}
+
+// A field in a unit of its own, millimetres for metres: left as filled it keeps the metres, which
+// the way there and back would not give for every value.
+TEST(DataExchange, AFieldInAnotherUnitLeftAsFilledKeepsTheValue)
+{
+    const double metres = 0.04849;
+    ASSERT_NE(InFieldUnit(metres, kMillimetresPerMetre) / kMillimetresPerMetre, metres);
+    double kept = metres;
+    FromFieldUnit(InFieldUnit(metres, kMillimetresPerMetre), kMillimetresPerMetre, kept);
+    EXPECT_EQ(kept, metres);
+    FromFieldUnit(7.0, kMillimetresPerMetre, kept);
+    EXPECT_EQ(kept, 0.007);
 }
 
 TEST(DataExchange, ComboTextsAndNumbers)
