@@ -75,25 +75,13 @@ protected:
     QString m_copy;
 };
 
-HTREEITEM FindCode(const CTree& tree, HTREEITEM parent, DWORD_PTR code)
-{
-    for (HTREEITEM node = parent ? tree.GetChildItem(parent) : tree.GetRootItem(); node;
-         node = tree.GetNextSiblingItem(node)) {
-        if (tree.GetItemData(node) == code)
-            return node;
-        if (HTREEITEM found = FindCode(tree, node, code))
-            return found;
-    }
-    return nullptr;
-}
-
 // A node of a tree clicked while its mode is shown.
 Action Node(int mode, DWORD_PTR code)
 {
     return [mode, code] {
         g_pLeftView->SelectMode(mode);
         CTree& tree = *g_pLeftView->GetTree(mode);
-        HTREEITEM node = FindCode(tree, nullptr, code);
+        HTREEITEM node = tree.FindNodeByCode(code);
         ASSERT_TRUE(node) << code;
         tree.SelectItem(nullptr);
         tree.SelectItem(node);

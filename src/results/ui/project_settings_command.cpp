@@ -423,19 +423,6 @@ int FirstPageNumber()
     return PageBase;
 }
 
-// The node of a code in a tree, searched depth first; null when none has it.
-HTREEITEM FindNodeByCode(const CTree& tree, HTREEITEM parent, DWORD_PTR code)
-{
-    for (HTREEITEM node = parent ? tree.GetChildItem(parent) : tree.GetRootItem(); node;
-         node = tree.GetNextSiblingItem(node)) {
-        if (tree.GetItemData(node) == code)
-            return node;
-        if (HTREEITEM found = FindNodeByCode(tree, node, code))
-            return found;
-    }
-    return nullptr;
-}
-
 // The code of a tree's selected node, 0 for none.
 DWORD_PTR SelectedCode(int mode)
 {
@@ -453,7 +440,7 @@ void SelectAgain(int mode, DWORD_PTR code, HTREEITEM fallback)
     if (!tree)
         return;
     const HTREEITEM node =
-        code == 0 || code == kSettingsNode ? nullptr : FindNodeByCode(*tree, nullptr, code);
+        code == 0 || code == kSettingsNode ? nullptr : tree->FindNodeByCode(code);
     tree->SelectItem(node ? node : fallback);
 }
 
