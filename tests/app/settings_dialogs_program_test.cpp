@@ -15,6 +15,10 @@
 #include "app/process_objects.h"
 #include "app/qx_set_dlg.h"
 #include "bridge/ui/ql_jg_show_set_dlg.h"
+#include "bridge/ui/ql_mng_dlg.h"
+#include "crosssection/ui/dq_set_dlg.h"
+#include "crosssection/ui/hmq_set_dlg.h"
+#include "crosssection/ui/shgx_gl_dlg.h"
 #include "datainput/data_view.h"
 #include "document/document_lock.h"
 #include "graphics/draw_set_dlg.h"
@@ -22,7 +26,6 @@
 #include "inspection/ui/jc_data_set_dlg.h"
 #include "inspection/ui/jc_view.h"
 #include "inspection/ui/lj_fc_dlg.h"
-#include "platform/data_exchange.h"
 #include "setout/ui/dlfy_set_dlg.h"
 #include "setout/ui/dlfy_view.h"
 #include "table/cus_table_set_dlg.h"
@@ -70,6 +73,7 @@ protected:
 
     // Every cell of the tables that list the stations the settings choose, shown from their nodes.
     static std::string StationTables();
+
     DataHomeScope m_dataHome;
     QTemporaryDir m_folder;
     QString m_copy;
@@ -108,6 +112,15 @@ std::string SettingsDialogsProgramTest::StationTables()
 Action Mode(int mode)
 {
     return [mode] { g_pLeftView->SelectMode(mode); };
+}
+
+// A cell command on the first row of an input table.
+Action CellCommand(UINT id)
+{
+    return [id] {
+        g_pDataView->m_List.SetCurCell(0, 1);
+        g_pDataView->OnCommand(id);
+    };
 }
 
 // A tool chosen and computed once: its drawing layer is then registered before the dialog runs.
@@ -197,6 +210,12 @@ TEST_F(SettingsDialogsProgramTest, OkWithNothingTouchedChangesNeitherTheFileNorT
         {"桥梁结构显示设置", none, Opened<CQlJgShowSetSDlg>(Node(L::ModeWholeLine, 5010)), {}},
         {"图形 设置", Mode(L::ModeWholeLine),
          Opened<CDrawSetDlg>([] { EXPECT_TRUE(g_pDrawView->RunCommand(CDrawView::ID_DRAW_SETTINGS)); }), {}},
+        {"挡墙库 挡墙", Node(L::ModeCrossSection, 360),
+         Opened<CDqSetDlg>(CellCommand(CDataView::ID_WALL_TEMPLATE_DIALOG)), {}},
+        {"护面墙库 护面墙", Node(L::ModeCrossSection, 362),
+         Opened<CHmqSetDlg>(CellCommand(CDataView::ID_FACE_WALL_DIALOG)), {}},
+        {"桥梁管理", none, Opened<CQlMngDlg>(Node(L::ModeWholeLine, 5000)), {}},
+        {"施工线管理", none, Opened<CShgxGlDlg>(Node(L::ModeCrossSection, 990)), {}},
         {"计算方案", none, Opened<CFAnSetDlg>(Node(L::ModeTraverse, 1)), {}},
         {"导线 方案", Mode(L::ModeTraverse), Opened<CFAnSetDlg>(Button(g_pDxView, CTableView::IDC_PROJECT)), {}},
         {"导线 表格", Mode(L::ModeTraverse), Opened<CTableSetDlg>(Button(g_pDxView, CTableView::IDC_TABLE_SETTINGS)), {}},
