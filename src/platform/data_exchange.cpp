@@ -8,9 +8,11 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 
@@ -71,15 +73,30 @@ CString FormatFieldDouble(double value)
     }
 }
 
-double InFieldUnit(double value, double factor)
+double InFieldUnit(double value, int shift)
 {
-    return value * factor;
+    if (!std::isfinite(value))
+        return value;
+    char buffer[64];
+    char* end = std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::scientific).ptr;
+    char* const mark = std::find(buffer, end, 'e');
+    const char* digits = mark + 1;
+    const bool negative = *digits == '-';
+    if (*digits == '+' || *digits == '-')
+        ++digits;
+    int exponent = 0;
+    std::from_chars(digits, end, exponent);
+    *mark = 'e';
+    end = std::to_chars(mark + 1, buffer + sizeof(buffer), (negative ? -exponent : exponent) + shift).ptr;
+    double shifted = 0.0;
+    std::from_chars(buffer, end, shifted);
+    return shifted;
 }
 
-void FromFieldUnit(double shown, double factor, double& value)
+void FromFieldUnit(double shown, int shift, double& value)
 {
-    if (shown != InFieldUnit(value, factor))
-        value = shown / factor;
+    if (shown != InFieldUnit(value, shift))
+        value = InFieldUnit(shown, -shift);
 }
 
 BOOL ParseFieldInt(const CString& text, int& value)

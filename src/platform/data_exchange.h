@@ -38,12 +38,13 @@ void DDX_Check(CDataExchange* pDX, QCheckBox* check, BOOL& value);
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minValue, int maxValue);
 void DDV_MinMaxDouble(CDataExchange* pDX, double value, double minValue, double maxValue);
 
-// A value a field shows in a unit of its own (millimetres for metres: factor 1000), and the value
-// taken back. Converting there and back need not give the same double, so a field left as it was
-// filled keeps the value it was filled from.
-inline constexpr double kMillimetresPerMetre = 1000.0;
-double InFieldUnit(double value, double factor);
-void FromFieldUnit(double shown, double factor, double& value);
+// A value a field shows in a unit of its own, ten to the power shift of the value's unit (3 for
+// millimetres of metres), and the value taken back. The decimal point moves in the value's
+// shortest text, so 0.000123 m shows as 0.123 mm, not as the 0.12300000000000001 a product gives;
+// and a field left as filled keeps the value it was filled from.
+inline constexpr int kMillimetresOfMetres = 3;
+double InFieldUnit(double value, int shift);
+void FromFieldUnit(double shown, int shift, double& value);
 
 // The texts of a number written for a field and read from it.
 CString FormatFieldDouble(double value);

@@ -118,17 +118,31 @@ TEST(DataExchange, ARealIsShownSoThatItReadsBackAsItself)
     }
 }
 
-// A field in a unit of its own, millimetres for metres: left as filled it keeps the metres, which
-// the way there and back would not give for every value.
-TEST(DataExchange, AFieldInAnotherUnitLeftAsFilledKeepsTheValue)
+// A field in a unit of its own, millimetres for metres: the point moves in the decimal text, so
+// the field shows what the file says, and left as filled the field keeps the metres.
+TEST(DataExchange, AFieldInAnotherUnitShowsTheDecimalsAndKeepsAValueLeftAsFilled)
 {
-    const double metres = 0.04849;
-    ASSERT_NE(InFieldUnit(metres, kMillimetresPerMetre) / kMillimetresPerMetre, metres);
-    double kept = metres;
-    FromFieldUnit(InFieldUnit(metres, kMillimetresPerMetre), kMillimetresPerMetre, kept);
-    EXPECT_EQ(kept, metres);
-    FromFieldUnit(7.0, kMillimetresPerMetre, kept);
-    EXPECT_EQ(kept, 0.007);
+    struct Case {
+        double metres;
+        double millimetres;
+    };
+    const Case cases[] = {
+        {0.000123, 0.123},   // a product gives 0.12300000000000001
+        {0.04849, 48.49},
+        {0.005, 5.0},
+        {-0.0025, -2.5},
+        {0.0, 0.0},
+        {1e-20, 1e-17},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(InFieldUnit(c.metres, kMillimetresOfMetres), c.millimetres) << c.metres;
+        double kept = c.metres;
+        FromFieldUnit(InFieldUnit(c.metres, kMillimetresOfMetres), kMillimetresOfMetres, kept);
+        EXPECT_EQ(kept, c.metres) << c.metres;
+    }
+    double typed = 1.0;
+    FromFieldUnit(7.0, kMillimetresOfMetres, typed);
+    EXPECT_EQ(typed, 0.007);
 }
 
 TEST(DataExchange, ComboTextsAndNumbers)

@@ -65,9 +65,9 @@ void Pass(Way way, T& model, T& page)
 void PassMillimetres(Way way, double& metres, double& millimetres)
 {
     if (way == Way::ToPage)
-        millimetres = InFieldUnit(metres, kMillimetresPerMetre);
+        millimetres = InFieldUnit(metres, kMillimetresOfMetres);
     else
-        FromFieldUnit(millimetres, kMillimetresPerMetre, metres);
+        FromFieldUnit(millimetres, kMillimetresOfMetres, metres);
 }
 
 // A station-kind mask as check boxes, the ninth (when offered) for the structure kinds; back from

@@ -223,8 +223,8 @@ void CDlFyView::OnSettings()
         return;
     CDlFySetDlg dialog;
     dialog.m_dStakeInterval = m_dStakeInterval;
-    dialog.m_dSpiralPrecision = InFieldUnit(g_dSpiralLimit, kMillimetresPerMetre);
-    dialog.m_dStationTolerance = InFieldUnit(m_dStationTolerance, kMillimetresPerMetre);
+    dialog.m_dSpiralPrecision = InFieldUnit(g_dSpiralLimit, kMillimetresOfMetres);
+    dialog.m_dStationTolerance = InFieldUnit(m_dStationTolerance, kMillimetresOfMetres);
     dialog.m_nIncrementMode = m_nIncrementMode;
     if (dialog.DoModal() != IDOK) {
         // Cancel changes nothing, the lock included.
@@ -234,8 +234,8 @@ void CDlFyView::OnSettings()
     }
     m_dStakeInterval = dialog.m_dStakeInterval;
     m_nIncrementMode = dialog.m_nIncrementMode;
-    FromFieldUnit(dialog.m_dStationTolerance, kMillimetresPerMetre, m_dStationTolerance);
-    FromFieldUnit(dialog.m_dSpiralPrecision, kMillimetresPerMetre, g_dSpiralLimit);
+    FromFieldUnit(dialog.m_dStationTolerance, kMillimetresOfMetres, m_dStationTolerance);
+    FromFieldUnit(dialog.m_dSpiralPrecision, kMillimetresOfMetres, g_dSpiralLimit);
     Calculate(m_strCalcKey, m_nCalcRow);
 }
 
