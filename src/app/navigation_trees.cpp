@@ -261,9 +261,7 @@ void CLeftView::BuildTraverseTree(CTree& tree)
     }
     nodes.hCustomTables = AddFolder(tree, TVI_ROOT, "自定义成果表");
     for (int i = 0; i < CustomTableCount; ++i) {
-        CString title = g_pDxView ? g_pDxView->customTables[i].name : CString();
-        if (title.IsEmpty())
-            title.Format("自定义表格%d", i + 1);
+        const CString title = g_pDxView ? g_pDxView->customTables[i].Title(i) : CDxView::CCusTable().Title(i);
         m_arrCustomTableNodes[i] = AddLeaf(tree, nodes.hCustomTables, title, 100 + i);
     }
     tree.SelectItem(nodes.hCustomTables);

@@ -70,6 +70,17 @@ CTree::CTree(QWidget* parent) : CTreeCtrl(parent)
     setPalette(colours);
 }
 
+HTREEITEM CTree::FindNodeByCode(DWORD_PTR code, HTREEITEM parent) const
+{
+    for (HTREEITEM node = parent ? GetChildItem(parent) : GetRootItem(); node; node = GetNextSiblingItem(node)) {
+        if (GetItemData(node) == code)
+            return node;
+        if (HTREEITEM found = FindNodeByCode(code, node))
+            return found;
+    }
+    return nullptr;
+}
+
 void CTree::ReportSelection()
 {
     HTREEITEM selected = GetSelectedItem();

@@ -17,6 +17,10 @@ public:
 
     explicit CTree(QWidget* parent = nullptr);
 
+    // The first node with this code under parent (null for the whole tree), searched depth
+    // first; null when none has it.
+    HTREEITEM FindNodeByCode(DWORD_PTR code, HTREEITEM parent = nullptr) const;
+
     // The mode whose tree this is; set once by the panel.
     int m_nIndex = 0;
 

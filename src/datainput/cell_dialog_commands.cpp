@@ -285,7 +285,8 @@ void CDataView::OnFaceWallDlg()
     m_List.PutCellText(cell.row, 1, dialog.m_strName, refused);
     m_List.PutCellText(cell.row, 2, dialog.m_strHeightMode, refused);
     for (int k = 0; k < 7; ++k)
-        m_List.PutCellText(cell.row, k + 3, FormatDouble(dialog.*sizes[k], -8), refused);
+        m_List.PutCellText(cell.row, k + 3, NumberTextKept(m_List.GetCellText(cell.row, k + 3), dialog.*sizes[k]),
+                           refused);
     StoreAndCompute(*this, false, refused);
 }
 
@@ -457,7 +458,8 @@ void CDataView::OnConstructionLineDlg()
         return;
     CRefusedCells refused;
     m_List.PutCellText(cell.row, 1, dialog.m_strStation, refused);
-    m_List.PutCellText(cell.row, 2, FormatDouble(dialog.m_dCenterElevation, -8), refused);
+    m_List.PutCellText(cell.row, 2, NumberTextKept(m_List.GetCellText(cell.row, 2), dialog.m_dCenterElevation),
+                       refused);
     m_List.PutCellText(cell.row, 3, dialog.m_strLeft, refused);
     m_List.PutCellText(cell.row, 4, dialog.m_strRight, refused);
     StoreAndCompute(*this, false, refused);

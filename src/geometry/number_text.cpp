@@ -238,6 +238,14 @@ void FormatDoubleInto(CString& text, double value, int precision, BOOL showPlus)
     DropSignOfZero(text, showPlus);
 }
 
+CString NumberTextKept(const CString& taken, double value, int precision)
+{
+    CString written = FormatDouble(value, precision);
+    if (atof_c(written) != value && IsNumericText(taken) && atof_c(taken) == value)
+        return taken;
+    return written;
+}
+
 CString FormatDouble(double value, int precision, BOOL showPlus)
 {
     CString text;

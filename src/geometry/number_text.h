@@ -11,6 +11,10 @@
 
 // A negative precision prints -precision decimals and strips trailing zeros and point.
 CString FormatDouble(double value, int precision, BOOL showPlus = FALSE);
+// The text of a number a dialog took from a text (a cell's) and gives back: the number with that
+// precision, unless that would read as another number while the number is still the one the text
+// reads as; then the text itself, so that a value left alone keeps every digit.
+CString NumberTextKept(const CString& taken, double value, int precision = -8);
 // The same text written over text, in the room it already has.
 void FormatDoubleInto(CString& text, double value, int precision, BOOL showPlus = FALSE);
 // "12.500" -> "12.5", "3.000" -> "3"; a text without a point is left alone.

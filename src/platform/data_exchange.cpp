@@ -8,13 +8,20 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <climits>
-#include <cstdio>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 
 namespace {
+
+// The significant digits the class library shows a double with, and those from which every
+// double reads back.
+constexpr int kShownDigits = 15;
+constexpr int kRoundTripDigits = 17;
 
 // Shows the message of a field that failed its check, focuses the field and ends the exchange.
 [[noreturn]] void FailField(CDataExchange* pDX, const CString& message)
@@ -53,10 +60,43 @@ void ExchangeDouble(CDataExchange* pDX, CString text, double& value, const std::
 
 CString FormatFieldDouble(double value)
 {
-    CLocaleScope c;
+    // 15 digits, as the class library shows a double, and more only where 15 would read back as
+    // another value: a field left as it was shown stores the value it was given.
     char buffer[64];
-    std::snprintf(buffer, sizeof(buffer), "%.15g", value);
-    return CString(buffer);
+    for (int precision = kShownDigits;; ++precision) {
+        const char* end =
+            std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::general, precision).ptr;
+        double back = 0.0;
+        std::from_chars(buffer, end, back);
+        if (back == value || precision == kRoundTripDigits)
+            return CString(buffer, static_cast<int>(end - buffer));
+    }
+}
+
+double InFieldUnit(double value, int shift)
+{
+    if (!std::isfinite(value))
+        return value;
+    char buffer[64];
+    char* end = std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::scientific).ptr;
+    char* const mark = std::find(buffer, end, 'e');
+    const char* digits = mark + 1;
+    const bool negative = *digits == '-';
+    if (*digits == '+' || *digits == '-')
+        ++digits;
+    int exponent = 0;
+    std::from_chars(digits, end, exponent);
+    *mark = 'e';
+    end = std::to_chars(mark + 1, buffer + sizeof(buffer), (negative ? -exponent : exponent) + shift).ptr;
+    double shifted = 0.0;
+    std::from_chars(buffer, end, shifted);
+    return shifted;
+}
+
+void FromFieldUnit(double shown, int shift, double& value)
+{
+    if (shown != InFieldUnit(value, shift))
+        value = InFieldUnit(shown, -shift);
 }
 
 BOOL ParseFieldInt(const CString& text, int& value)

@@ -2,7 +2,8 @@
 // The exchange between a dialog's members and its controls (DoDataExchange), with the class
 // library's checks: a field that must hold a number or lie in a range shows its message, takes
 // the focus and fails the exchange, so OK leaves the dialog open. Numbers are read and written
-// with the C locale; doubles are shown with 15 significant digits.
+// with the C locale; doubles are shown with 15 significant digits, or with as many more as it
+// takes to read back as the same value.
 
 #include "platform/cstring.h"
 #include "platform/dialog.h"
@@ -36,6 +37,14 @@ void DDX_Check(CDataExchange* pDX, QCheckBox* check, BOOL& value);
 // Checks a value just read against its range.
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minValue, int maxValue);
 void DDV_MinMaxDouble(CDataExchange* pDX, double value, double minValue, double maxValue);
+
+// A value a field shows in a unit of its own, ten to the power shift of the value's unit (3 for
+// millimetres of metres), and the value taken back. The decimal point moves in the value's
+// shortest text, so 0.000123 m shows as 0.123 mm, not as the 0.12300000000000001 a product gives;
+// and a field left as filled keeps the value it was filled from.
+inline constexpr int kMillimetresOfMetres = 3;
+double InFieldUnit(double value, int shift);
+void FromFieldUnit(double shown, int shift, double& value);
 
 // The texts of a number written for a field and read from it.
 CString FormatFieldDouble(double value);

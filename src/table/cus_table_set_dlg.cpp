@@ -47,25 +47,15 @@ CCusTableSetDlg::CCusTableSetDlg() : CDialog(IDD)
     layout->addLayout(MakeOkCancelRow(this, m_btnOK, m_btnCancel));
 }
 
+BOOL CCusTableSetDlg::OnInitDialog()
+{
+    m_editName->setPlaceholderText(ToQString(m_strNumberedTitle));
+    return CDialog::OnInitDialog();
+}
+
 void CCusTableSetDlg::DoDataExchange(CDataExchange* pDX)
 {
     for (int i = 0; i < ContentCount; ++i)
         DDX_Check(pDX, m_chkContents[i], m_bContents[i]);
     DDX_Text(pDX, m_editName, m_strName);
-}
-
-void CCusTableSetDlg::OnOK()
-{
-    OnBnClickedOk();
-}
-
-void CCusTableSetDlg::OnBnClickedOk()
-{
-    if (!UpdateData(TRUE))
-        return;
-    if (m_strName.IsEmpty()) {
-        MessageBox("表格名称不能为空！");
-        return;
-    }
-    EndDialog(IDOK);
 }

@@ -15,14 +15,15 @@ public:
 
     CCusTableSetDlg();
 
+    BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    void OnOK() override;
-    // An empty name keeps the dialog open.
-    void OnBnClickedOk();
 
     // "坐标XY" to "高差平差值", in the order of the check boxes 1041..1061.
     BOOL m_bContents[ContentCount] = {};
+    // Empty is a name too: the table is then called by its number, which the name box shows
+    // greyed while it is empty.
     CString m_strName;
+    CString m_strNumberedTitle;
 
     QCheckBox* m_chkContents[ContentCount];
     QLineEdit* m_editName;

@@ -37,6 +37,16 @@ public:
     // A result table whose columns the user chooses; an empty name means not yet defined.
     class CCusTable {
     public:
+        // The title the navigation tree gives table i: its name, or its number while it has none.
+        CString Title(int index) const
+        {
+            if (!name.IsEmpty())
+                return name;
+            CString numbered;
+            numbered.Format("自定义表格%d", index + 1);
+            return numbered;
+        }
+
         CString name;
         CStringArray keys;
     };

@@ -114,10 +114,10 @@ TEST_F(ProjectSettingsCommandTest, OkStoresThePagesAndDiscardsEveryResult)
     });
     EXPECT_EQ(shownTolerance, 5);
     EXPECT_DOUBLE_EQ(View().m_dStationTolerance, 0.005);
-    // "构造物" stands for all three structure kinds, so an unchanged default gains bit 10.
-    EXPECT_EQ(View().m_nStationTableStations, 1983);
+    // "构造物" left as it opened keeps the default's structure kinds, the piers' not among them.
+    EXPECT_EQ(View().m_nStationTableStations, 959);
     EXPECT_EQ(View().m_nSubgradeTableStations, 183);
-    EXPECT_EQ(View().m_nProfileStations, 970 | 0x400);
+    EXPECT_EQ(View().m_nProfileStations, 970);
     for (int done : {View().m_bWholeLineDone, View().m_bPlanDone, View().m_bProfileStationsDone,
                      View().m_bChainBreaksDone, View().m_bGroundLineDone,
                      View().m_bProfileDesignDone, View().m_bWidthsDone, View().m_bCrossfallsDone,

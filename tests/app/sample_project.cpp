@@ -17,13 +17,17 @@
 #include "datainput/data_view.h"
 #include "geometry/angle_text.h"
 #include "geometry/number_text.h"
+#include "platform/codepage.h"
 #include "inspection/ui/jc_view.h"
 #include "setout/ui/dlfy_view.h"
 #include "tools/ui/aux_view.h"
 #include "traverse/ui/dx_view.h"
 #include "tunnel/sui_dao.h"
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <functional>
 #include <initializer_list>
 #include <iterator>
@@ -751,7 +755,32 @@ void TypeTools()
 
 std::string SampleProjectPath()
 {
-    return std::string(TESSELIN_SOURCE_DIR) + "/samples/sample-highway.kvf";
+    return TESSELIN_SOURCE_DIR "/samples/sample-highway.kvf";
+}
+
+std::string FirstProjectDifference(const std::string& expectedPath, const std::string& actualPath)
+{
+    const auto lines = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::vector<std::string> read;
+        for (std::string line; std::getline(in, line);)
+            read.push_back(line);
+        if (read.size() > 2)
+            read[2].clear();
+        return read;
+    };
+    const std::vector<std::string> a = lines(expectedPath);
+    const std::vector<std::string> b = lines(actualPath);
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const std::string left = i < a.size() ? a[i] : "(none)";
+        const std::string right = i < b.size() ? b[i] : "(none)";
+        if (left != right) {
+            std::ostringstream said;
+            said << "line " << i + 1 << ": expected \"" << GbkToUtf8(left) << "\", got \"" << GbkToUtf8(right) << '"';
+            return said.str();
+        }
+    }
+    return {};
 }
 
 std::vector<CString> TypeSampleProject()

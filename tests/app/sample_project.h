@@ -11,6 +11,10 @@
 // Where the committed sample is.
 std::string SampleProjectPath();
 
+// The first line where two project files differ, but for the third, a random number no reader
+// looks at; empty when they are the same.
+std::string FirstProjectDifference(const std::string& expectedPath, const std::string& actualPath);
+
 // Types the sample into the running program (started, with an empty project). Every refusal or
 // other message shown on the way is returned, so that a caller sees data the program did not take.
 std::vector<CString> TypeSampleProject();

@@ -41,40 +41,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-// The lines of a project file; the third holds a random number that no reader looks at.
-std::vector<std::string> ProjectLines(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    if (lines.size() > 2)
-        lines[2].clear();
-    return lines;
-}
-
-// The first line where two project files differ, empty when they are the same.
-std::string FirstDifference(const std::string& expected, const std::string& actual)
-{
-    const std::vector<std::string> a = ProjectLines(expected);
-    const std::vector<std::string> b = ProjectLines(actual);
-    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
-        const std::string left = i < a.size() ? a[i] : "(none)";
-        const std::string right = i < b.size() ? b[i] : "(none)";
-        if (left != right)
-            return "line " + std::to_string(i + 1) + ": expected \"" + GbkToUtf8(left) + "\", got \"" +
-                   GbkToUtf8(right) + "\"";
-    }
-    return {};
-}
 
 std::string Joined(const std::vector<CString>& messages)
 {
@@ -134,7 +106,7 @@ TEST_F(SampleProjectTest, TypedAfreshTheSampleIsTheCommittedFile)
         QFile::remove(QString::fromStdString(SampleProjectPath()));
         ASSERT_TRUE(QFile::copy(QString::fromStdString(typed), QString::fromStdString(SampleProjectPath())));
     }
-    EXPECT_EQ(FirstDifference(SampleProjectPath(), typed), "")
+    EXPECT_EQ(FirstProjectDifference(SampleProjectPath(), typed), "")
         << "samples/ holds a sample the program no longer writes: write it anew (see this test's header)";
 }
 
@@ -545,7 +517,7 @@ TEST_F(SampleProjectTest, OpenedItShowsThePlanAndEveryNodeItsWorkAndItIsSavedUnc
     EXPECT_TRUE(Responder().Messages().empty()) << Joined(Responder().Messages());
     const std::string opened = m_folder.filePath("opened.kvf").toStdString();
     ASSERT_TRUE(g_pDoc->SaveToFile(opened.c_str(), FALSE));
-    EXPECT_EQ(FirstDifference(SampleProjectPath(), opened), "") << "the sample is not written back as it was read";
+    EXPECT_EQ(FirstProjectDifference(SampleProjectPath(), opened), "") << "the sample is not written back as it was read";
 
     Responder().SetCancelUnanswered(true);
     const std::string readme = UnbuiltWorkSection();
@@ -626,7 +598,7 @@ TEST_F(SampleProjectTest, OpenedItShowsThePlanAndEveryNodeItsWorkAndItIsSavedUnc
     ASSERT_TRUE(Start({QString::fromStdString(saved)}));
     const std::string again = m_folder.filePath("again.kvf").toStdString();
     ASSERT_TRUE(g_pDoc->SaveToFile(again.c_str(), FALSE));
-    EXPECT_EQ(FirstDifference(saved, again), "");
+    EXPECT_EQ(FirstProjectDifference(saved, again), "");
 }
 
 } // namespace

@@ -119,6 +119,7 @@ TEST_F(CellDialogCommands, EachCommandTakesItsRowsAndWritesItsCells)
              d.m_rbRotation->setChecked(true);
          }),
          {{0, 7, "否"}, {1, 7, "是"}}, true, true},
+        // A size the user left keeps every digit it had.
         {"2127 writes sizes without trailing zeros", "HDM_HMQK", 9,
          {{"M1", "底宽不变", "7.50", "1", "", "0.4", "", "", "2.123456789"}}, 0, 3, 2127, "CHmqSetDlg", IDOK,
          Fill<CHmqSetDlg>([](CHmqSetDlg& d) {
@@ -130,7 +131,7 @@ TEST_F(CellDialogCommands, EachCommandTakesItsRowsAndWritesItsCells)
              d.m_editEarSpacing->setText("2.5");
          }),
          {{0, 2, "底宽不变"}, {0, 3, "7.5"}, {0, 4, "1"}, {0, 5, "0.25"}, {0, 6, "0.4"}, {0, 7, "0"}, {0, 8, "2.5"},
-          {0, 9, "2.12345679"}},
+          {0, 9, "2.123456789"}},
          false, true},
         {"2127 on an equal-thickness wall writes no base width", "HDM_HMQK", 9,
          {{"M1", "等厚", "6", "1", "0.5", "0.4", "0.9", "", ""}}, 0, 3, 2127, "CHmqSetDlg", IDOK,

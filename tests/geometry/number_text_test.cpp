@@ -108,6 +108,28 @@ TEST(NumberText, RoundToDecimalsRoundsHalvesAwayFromZero)
     EXPECT_DOUBLE_EQ(RoundToDecimals(-1.23446, 3), -1.234);
 }
 
+// A number a dialog gives back unchanged keeps the text it was read from where its precision
+// would cut digits off.
+TEST(NumberText, NumberTextKeptWhereThePrecisionWouldChangeAnUnchangedNumber)
+{
+    struct Case {
+        const char* taken;
+        double value;
+        int precision;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"1.50", 1.5, -8, "1.5"},
+        {"0.123456789", 0.123456789, -8, "0.123456789"},
+        {"2.123456", 2.123456, -4, "2.123456"},
+        {"2.123456", 2.5, -4, "2.5"},
+        {"2.123456", 2.12345, -4, "2.1235"},
+        {"", 0.0, -8, "0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NumberTextKept(c.taken, c.value, c.precision), c.expected) << c.taken;
+}
+
 TEST(NumberText, PrintfPiecesGiveWhatTheLibraryGives)
 {
     // The table of powers holds what a call of the library gives at run time (10^23 and 10^210

@@ -1,5 +1,6 @@
 // Dialog field exchange: the class library's messages for text that is not a number and for
-// values out of range, the bounds written as it writes them, and the focus left in the field.
+// values out of range, the bounds written as it writes them, and the focus left in the field;
+// reals shown so that an untouched field gives back the value it was given.
 
 #include "scripted_interaction.h"
 
@@ -84,6 +85,64 @@ TEST(DataExchange, NumbersAndRangesFailWithTheLibraryMessages)
         QApplication::processEvents();
         EXPECT_EQ(QApplication::focusWidget(), dialog.edit) << c.text;
     }
+}
+
+// A real is shown with 15 digits as the class library shows it, unless it takes more to read
+// back as itself; shown and taken back untouched, it keeps every bit.
+TEST(DataExchange, ARealIsShownSoThatItReadsBackAsItself)
+{
+    struct Case {
+        double value;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {0.1, "0.1"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {-510529.98885008617, "-510529.98885008617"},
+        {2.6272706883309627e-07, "2.6272706883309627e-07"},
+        {298.257222101, "298.257222101"},
+        {6378137.0, "6378137"},
+        {-1e10, "-10000000000"},
+        {1e16, "1e+16"},
+        {0.0, "0"},
+    };
+    for (const Case& c : cases) {
+        FieldDialog dialog;
+        double value = c.value;
+        dialog.exchange = [&](CDataExchange* pDX) { DDX_Text(pDX, dialog.edit, value); };
+        dialog.UpdateData(FALSE);
+        EXPECT_EQ(dialog.edit->text(), QString::fromLatin1(c.shown));
+        value = 0.0;
+        ASSERT_TRUE(dialog.UpdateData(TRUE)) << c.shown;
+        EXPECT_EQ(value, c.value) << c.shown;
+    }
+}
+
+// A field in a unit of its own, millimetres for metres: the point moves in the decimal text, so
+// the field shows what the file says, and left as filled the field keeps the metres.
+TEST(DataExchange, AFieldInAnotherUnitShowsTheDecimalsAndKeepsAValueLeftAsFilled)
+{
+    struct Case {
+        double metres;
+        double millimetres;
+    };
+    const Case cases[] = {
+        {0.000123, 0.123},   // a product gives 0.12300000000000001
+        {0.04849, 48.49},
+        {0.005, 5.0},
+        {-0.0025, -2.5},
+        {0.0, 0.0},
+        {1e-20, 1e-17},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(InFieldUnit(c.metres, kMillimetresOfMetres), c.millimetres) << c.metres;
+        double kept = c.metres;
+        FromFieldUnit(InFieldUnit(c.metres, kMillimetresOfMetres), kMillimetresOfMetres, kept);
+        EXPECT_EQ(kept, c.metres) << c.metres;
+    }
+    double typed = 1.0;
+    FromFieldUnit(7.0, kMillimetresOfMetres, typed);
+    EXPECT_EQ(typed, 0.007);
 }
 
 TEST(DataExchange, ComboTextsAndNumbers)

@@ -166,16 +166,19 @@ TEST_F(TableButtonsTest, LockedProjectAsksAndNoChangesNothing)
     EXPECT_FALSE(m_doc.IsModified());
 }
 
-TEST(CustomTableDialog, EmptyNameIsRefused)
+// An empty name stands for the table's number, which the name box shows greyed.
+TEST(CustomTableDialog, AnEmptyNameIsTakenAndShowsTheNumberedTitle)
 {
-    Responder().AnswerDialog<CCusTableSetDlg>(IDCANCEL, [](CCusTableSetDlg& dialog) {
+    Responder().AnswerDialog<CCusTableSetDlg>(IDOK, [](CCusTableSetDlg& dialog) {
+        EXPECT_EQ(dialog.m_editName->placeholderText(), ToQString("自定义表格3"));
         dialog.m_chkContents[9]->setChecked(true);
-        dialog.OnBnClickedOk();
-        EXPECT_FALSE(dialog.IsModalSessionEnded());
     });
-    CCusTableSetDlg refused;
-    EXPECT_EQ(refused.DoModal(), IDCANCEL);
-    EXPECT_EQ(Responder().Messages().back(), CString("表格名称不能为空！"));
+    CCusTableSetDlg unnamed;
+    unnamed.m_strNumberedTitle = "自定义表格3";
+    EXPECT_EQ(unnamed.DoModal(), IDOK);
+    EXPECT_TRUE(Responder().Messages().empty());
+    EXPECT_TRUE(unnamed.m_bContents[9]);
+    EXPECT_TRUE(unnamed.m_strName.IsEmpty());
 
     Responder().AnswerDialog<CCusTableSetDlg>(IDOK, [](CCusTableSetDlg& dialog) {
         dialog.m_chkContents[20]->setChecked(true);

@@ -157,7 +157,8 @@ BOOL CQlDtCenterDlg::OnInitDialog()
     SplitString(m_strCenter, items, ';');
     items.SetSize(6);
     m_strOffsetMode = items[0].Find("垂直") >= 0 ? kPerpendicularOffset : kObliqueOffset;
-    m_dOffset = atof_c(items[1].IsEmpty() ? CString("0") : items[1]);
+    m_strOffsetTaken = items[1];
+    m_dOffset = atof_c(m_strOffsetTaken);
     m_strTransMode = items[2];
     m_strTransAngle = items[3];
     if (IsRightAngleMode(m_strTransMode)) {
@@ -211,7 +212,7 @@ void CQlDtCenterDlg::OnOK()
     }
     // A longitudinal axis parallel to the route has no value of its own.
     const CString longValue = m_strLongMode == kParallelToRoute ? CString() : m_strLongAngle;
-    CString text = m_strOffsetMode + ";" + FormatDouble(m_dOffset, -4) + ";" + m_strTransMode + ";" + m_strTransAngle +
+    CString text = m_strOffsetMode + ";" + NumberTextKept(m_strOffsetTaken, m_dOffset, -4) + ";" + m_strTransMode + ";" + m_strTransAngle +
                    ";" + m_strLongMode + ";" + longValue;
     text.Remove(',');
     text.Replace("－", "-");

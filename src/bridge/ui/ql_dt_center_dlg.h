@@ -45,6 +45,7 @@ public:
     int m_bVarSection = 0;
     CString m_strOffsetMode;
     double m_dOffset = 0.0;
+    CString m_strOffsetTaken;   // the offset as the text held it
     CString m_strTransMode;
     CString m_strTransAngle;
     CString m_strLongMode;

@@ -102,8 +102,10 @@ void CJdfTshQxDlg::ReadText()
         SplitString(groups[0], items, ';');
     // The first group holds the tangents whatever its first item says.
     if (items.GetSize() >= 3) {
-        m_dT1 = atof_c(items[1]);
-        m_dT2 = atof_c(items[2]);
+        m_strT1Taken = items[1];
+        m_strT2Taken = items[2];
+        m_dT1 = atof_c(m_strT1Taken);
+        m_dT2 = atof_c(m_strT2Taken);
     }
     m_grid.SetRows(std::max(groups.GetSize() - 1, 0), [&groups](int row, CStringArray& cells) {
         CStringArray element;
@@ -125,7 +127,7 @@ void CJdfTshQxDlg::OnOK()
 {
     if (!UpdateData(TRUE))
         return;
-    CString text = "T;" + FormatDouble(m_dT1, -8) + ";" + FormatDouble(m_dT2, -8);
+    CString text = "T;" + NumberTextKept(m_strT1Taken, m_dT1) + ";" + NumberTextKept(m_strT2Taken, m_dT2);
     // The last row is the grid's spare blank row.
     const int elements = m_grid.GetRowCount() - 1;
     if (elements <= 0) {

@@ -27,6 +27,9 @@ public:
     double m_dT1 = 0.0;
     CListEx m_grid;
     double m_dT2 = 0.0;
+    // The tangents as the text held them.
+    CString m_strT1Taken;
+    CString m_strT2Taken;
 
     QLineEdit* m_editT1;
     QLineEdit* m_editT2;

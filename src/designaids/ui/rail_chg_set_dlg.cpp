@@ -74,6 +74,7 @@ void CRailChgSetDlg::ReadText()
         m_dOffset = atof_c(m_strText);
         CStringArray parts;
         SplitString(m_strText, parts, ';');
+        m_strOffsetTaken = parts[0];
         m_nElevationRotation = RotationUnset;
         if (parts.GetSize() >= 2) {
             if (parts[1] == "是")
@@ -100,7 +101,7 @@ void CRailChgSetDlg::OnOK()
     } else if (m_nMode == Rotation) {
         m_strText = "是";
     } else {
-        m_strText = FormatDouble(m_dOffset, -8);
+        m_strText = NumberTextKept(m_strOffsetTaken, m_dOffset);
         if (m_nElevationRotation == RotationYes)
             m_strText += ";是";
         else if (m_nElevationRotation == RotationNo)

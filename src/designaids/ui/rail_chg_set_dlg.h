@@ -32,6 +32,7 @@ public:
 
     int m_nMode = NoRotation;
     double m_dOffset = 0.255;
+    CString m_strOffsetTaken;   // the offset as the text held it
     int m_nElevationRotation = RotationUnset;
 
     QRadioButton* m_rbNoRotation;

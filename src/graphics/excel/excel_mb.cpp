@@ -251,12 +251,17 @@ BOOL CExcelMb::LoadSettings(CString fileName)
     return TRUE;
 }
 
+BOOL CExcelMb::HasTemplateFile() const
+{
+    return !m_strFileName.IsEmpty() && IsExistingFile(GetFilePath());
+}
+
 BOOL CExcelMb::SaveSettings()
 {
     if (!FolderExists(m_strFolder))
         CreateFolder(m_strFolder);
     const CString path = GetFilePath();
-    if (m_strFileName.IsEmpty() || !IsExistingFile(path))
+    if (!HasTemplateFile())
         return FALSE;
     // The older form is saved through the converter that reads it: said before it is read.
     const CString converterMissing = IsXlsPath(m_strFileName) ? XlsConverterMissing("保存") : CString();

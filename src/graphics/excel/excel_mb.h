@@ -60,6 +60,9 @@ public:
     // Empties the sheet names and every table's settings; tables, file name and folder stay.
     void ResetSettings();
     CString GetFilePath() const { return m_strFolder + m_strFileName; }
+    // Whether a template file is chosen and there: the settings live in it, so without one
+    // there is nothing to save them into.
+    BOOL HasTemplateFile() const;
     // "" when the settings can be used, else the first fault found. Checked tables get their
     // column letters upper-cased and their cells' rows and columns.
     CString CheckSettings();

@@ -152,8 +152,8 @@ void CJcDataSetDlg::Load(const CJcModel& records, int rowsAbove, int rowsBelow)
     m_tolElevLow = records.m_tolElevLow;
     m_tolElevHigh = records.m_tolElevHigh;
     m_tolClosure = records.m_tolClosure;
-    m_overfillLow = records.m_tolOverfillLow * 1000.0;
-    m_overfillHigh = records.m_tolOverfillHigh * 1000.0;
+    m_overfillLow = InFieldUnit(records.m_tolOverfillLow, kMillimetresOfMetres);
+    m_overfillHigh = InFieldUnit(records.m_tolOverfillHigh, kMillimetresOfMetres);
     m_showTurningElevation = records.m_showTurningPointElevation;
     m_showDisplacement = records.m_showDisplacement;
     m_crossSlopeStyle = records.m_crossSlopeStyle;
@@ -181,8 +181,8 @@ void CJcDataSetDlg::Store(CJcModel& records, int& rowsAbove, int& rowsBelow) con
     records.m_tolElevLow = m_tolElevLow;
     records.m_tolElevHigh = m_tolElevHigh;
     records.m_tolClosure = m_tolClosure;
-    records.m_tolOverfillLow = m_overfillLow / 1000.0;
-    records.m_tolOverfillHigh = m_overfillHigh / 1000.0;
+    FromFieldUnit(m_overfillLow, kMillimetresOfMetres, records.m_tolOverfillLow);
+    FromFieldUnit(m_overfillHigh, kMillimetresOfMetres, records.m_tolOverfillHigh);
     records.m_showTurningPointElevation = m_showTurningElevation;
     records.m_showDisplacement = m_showDisplacement;
     records.m_crossSlopeStyle = m_crossSlopeStyle;

@@ -13,6 +13,7 @@
 #include "geometry/clothoid.h"
 #include "inspection/ui/jc_view.h"
 #include "platform/cwinapp.h"
+#include "platform/data_exchange.h"
 #include "platform/user_interaction.h"
 #include "table/table_set_dlg.h"
 #include "tunnel/sui_dao.h"
@@ -64,13 +65,15 @@ void Pass(Way way, T& model, T& page)
 void PassMillimetres(Way way, double& metres, double& millimetres)
 {
     if (way == Way::ToPage)
-        millimetres = metres * 1000.0;
+        millimetres = InFieldUnit(metres, kMillimetresOfMetres);
     else
-        metres = millimetres / 1000.0;
+        FromFieldUnit(millimetres, kMillimetresOfMetres, metres);
 }
 
 // A station-kind mask as check boxes, the ninth (when offered) for the structure kinds; back from
-// the check boxes alone, so that bits no box shows are dropped.
+// the check boxes, so that bits no box shows are dropped. The structure box shows the culverts'
+// bit alone and stands for all three structure kinds: left as it opened, it keeps the three bits
+// as they were, so that a mask holding some of them is not changed by looking at it.
 void PassStationKinds(Way way, int& mask, int* kinds, int boxes)
 {
     if (way == Way::ToPage) {
@@ -78,12 +81,16 @@ void PassStationKinds(Way way, int& mask, int* kinds, int boxes)
             kinds[k] = (mask >> k) & 1;
         return;
     }
-    mask = 0;
+    int structures = 0;
+    if (boxes > kSingleKindCount) {
+        const bool opened = ((mask >> kSingleKindCount) & 1) != 0;
+        const bool ticked = kinds[kSingleKindCount] != 0;
+        structures = ticked == opened ? mask & kStructureKinds : ticked ? kStructureKinds : 0;
+    }
+    mask = structures;
     for (int k = 0; k < kSingleKindCount; ++k)
         if (kinds[k])
             mask |= 1 << k;
-    if (boxes > kSingleKindCount && kinds[kSingleKindCount])
-        mask |= kStructureKinds;
 }
 
 void PassProject(Way way, CPmZdView& view, CQxSetProjectDlg& page)
@@ -416,19 +423,6 @@ int FirstPageNumber()
     return PageBase;
 }
 
-// The node of a code in a tree, searched depth first; null when none has it.
-HTREEITEM FindNodeByCode(const CTree& tree, HTREEITEM parent, DWORD_PTR code)
-{
-    for (HTREEITEM node = parent ? tree.GetChildItem(parent) : tree.GetRootItem(); node;
-         node = tree.GetNextSiblingItem(node)) {
-        if (tree.GetItemData(node) == code)
-            return node;
-        if (HTREEITEM found = FindNodeByCode(tree, node, code))
-            return found;
-    }
-    return nullptr;
-}
-
 // The code of a tree's selected node, 0 for none.
 DWORD_PTR SelectedCode(int mode)
 {
@@ -446,7 +440,7 @@ void SelectAgain(int mode, DWORD_PTR code, HTREEITEM fallback)
     if (!tree)
         return;
     const HTREEITEM node =
-        code == 0 || code == kSettingsNode ? nullptr : FindNodeByCode(*tree, nullptr, code);
+        code == 0 || code == kSettingsNode ? nullptr : tree->FindNodeByCode(code);
     tree->SelectItem(node ? node : fallback);
 }
 

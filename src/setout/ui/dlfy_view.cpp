@@ -15,6 +15,7 @@
 #include "model/section_read_status.h"
 #include "platform/codepage.h"
 #include "platform/cstringarray.h"
+#include "platform/data_exchange.h"
 #include "platform/local_date.h"
 #include "platform/user_interaction.h"
 #include "platform/wait_cursor.h"
@@ -222,8 +223,8 @@ void CDlFyView::OnSettings()
         return;
     CDlFySetDlg dialog;
     dialog.m_dStakeInterval = m_dStakeInterval;
-    dialog.m_dSpiralPrecision = g_dSpiralLimit * 1000.0;
-    dialog.m_dStationTolerance = m_dStationTolerance * 1000.0;
+    dialog.m_dSpiralPrecision = InFieldUnit(g_dSpiralLimit, kMillimetresOfMetres);
+    dialog.m_dStationTolerance = InFieldUnit(m_dStationTolerance, kMillimetresOfMetres);
     dialog.m_nIncrementMode = m_nIncrementMode;
     if (dialog.DoModal() != IDOK) {
         // Cancel changes nothing, the lock included.
@@ -233,8 +234,8 @@ void CDlFyView::OnSettings()
     }
     m_dStakeInterval = dialog.m_dStakeInterval;
     m_nIncrementMode = dialog.m_nIncrementMode;
-    m_dStationTolerance = dialog.m_dStationTolerance / 1000.0;
-    g_dSpiralLimit = dialog.m_dSpiralPrecision / 1000.0;
+    FromFieldUnit(dialog.m_dStationTolerance, kMillimetresOfMetres, m_dStationTolerance);
+    FromFieldUnit(dialog.m_dSpiralPrecision, kMillimetresOfMetres, g_dSpiralLimit);
     Calculate(m_strCalcKey, m_nCalcRow);
 }
 

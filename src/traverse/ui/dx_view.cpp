@@ -350,6 +350,7 @@ void CDxView::OnCustomTable()
     CCusTable& table = customTables[index];
     CCusTableSetDlg dialog;
     dialog.m_strName = table.name;
+    dialog.m_strNumberedTitle = CCusTable().Title(index);
     for (int k = 0; k < table.keys.GetSize(); ++k) {
         CString key = table.keys[k];
         if (key.Find("LOW") >= 0)
@@ -374,7 +375,7 @@ void CDxView::OnCustomTable()
     BuildTables(m_strTableKey);
     CTree* tree = TraverseTree();
     if (tree && index < g_pLeftView->m_arrCustomTableNodes.GetSize())
-        tree->SetItemText(g_pLeftView->m_arrCustomTableNodes[index], table.name);
+        tree->SetItemText(g_pLeftView->m_arrCustomTableNodes[index], table.Title(index));
     WriteCustomTables();
 }
 

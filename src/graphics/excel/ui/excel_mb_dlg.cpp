@@ -537,6 +537,8 @@ BOOL CExcelMbDlg::CheckAndSave(const char* question)
     const CString fault = m_pModel->CheckSettings();
     if (!fault.IsEmpty() && AfxMessageBox(fault + question, MB_YESNO) != IDYES)
         return FALSE;
+    if (!m_pModel->HasTemplateFile())
+        return TRUE;
     CWaitCursor wait;
     return m_pModel->SaveSettings();
 }

@@ -85,7 +85,8 @@ private:
     QPushButton* AddButton(int id, const char* text, void (CExcelMbDlg::*handler)());
     // The current table's index when the read-ins can run, else -1 after telling the user why.
     int TableForReadIn();
-    // Saves after the check, asking when it found a fault; FALSE when not saved.
+    // Saves after the check, asking when it found a fault; FALSE when the user declined or a save
+    // failed. Without a template there is nothing to save, which is no failure.
     BOOL CheckAndSave(const char* question);
     // Ends the dialog and lets its window go.
     void Close(int result);
