@@ -1,0 +1,107 @@
+// Drawings the writer writes read back with the same entities, whatever the numbers the file
+// they were read from held: the fuzz target's own round trip, on the inputs it found failing.
+
+#include "graphics/dxf_reader.h"
+#include "graphics/dxf_writer.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace {
+
+std::string Decoded(const char* base64)
+{
+    return QByteArray::fromBase64(base64).toStdString();
+}
+
+// The value of group code of the header variable, as the file holds it.
+std::string HeaderValue(const std::string& dxf, const char* variable, const char* code)
+{
+    const std::size_t at = dxf.find(std::string("\n") + variable + "\n");
+    const std::string key = std::string("\n") + code + "\n";
+    const std::size_t group = at == std::string::npos ? at : dxf.find(key, at + 1);
+    if (group == std::string::npos)
+        return {};
+    const std::size_t start = group + key.size();
+    return dxf.substr(start, dxf.find('\n', start) - start);
+}
+
+// Read whole, written, read back: the same entities of the kinds the writer writes.
+void ExpectRoundTrip(std::string_view bytes)
+{
+    CDxfDrawing drawing;
+    ASSERT_EQ(ReadDxf(bytes, drawing), "");
+    CDxfWriter writer;
+    writer.BeginDrawing(drawing.Layers());
+    for (const CDxfEntity& entity : drawing.m_entities)
+        writer.Entity(entity);
+    writer.EndDrawing();
+    CDxfDrawing again;
+    ASSERT_EQ(ReadDxf(writer.Data(), again), "") << writer.Data();
+    ASSERT_EQ(again.m_entities.size(), drawing.m_entities.size());
+    for (std::size_t i = 0; i < drawing.m_entities.size(); ++i) {
+        const std::vector<CDxfVertex>& read = drawing.m_entities[i].points;
+        const std::vector<CDxfVertex>& back = again.m_entities[i].points;
+        ASSERT_EQ(back.size(), read.size()) << i;
+        for (std::size_t k = 0; k < read.size(); ++k) {
+            EXPECT_EQ(back[k].x, read[k].x) << i << "," << k;
+            EXPECT_EQ(back[k].y, read[k].y) << i << "," << k;
+            EXPECT_EQ(back[k].z, read[k].z) << i << "," << k;
+            EXPECT_EQ(back[k].bulge, read[k].bulge) << i << "," << k;
+        }
+    }
+}
+
+TEST(DxfRoundTrip, FuzzFindingsReadBackAsRead)
+{
+    // A polyline whose vertex X line holds 23 digits before other bytes: the bulged segment
+    // reaches y = -2583333333333333508096, a whole number whose point did not fit the header's
+    // slot, and the header's texts ran into the groups after them.
+    ExpectRoundTrip(Decoded(
+        "ICAwClNFQ1RJT04KICAyCkhFQURFUgogIDkKJEFTQURWRVIKICAxCkFDMTAwOUVQU0VDCiAwCjAKIDYyCjEKICA2"
+        "CkNPTlBQUFBQUFBTUFBQUFBQUFBDCiAgMApTRUNUSU9OCiAgMgpCTE9DS1MKICAwCkVORFNFQwogIDAKU0VDVElP"
+        "TgogIDIKRU5USVRJRVMKICAwClBPTFlMSU5FCiAgOApST0FECiA2NgoxCiAxMAowLjAKIDIwCjAuMAogMzAKNS4w"
+        "CiA3MAoxCiAgMApWRVJURVgKICA4ClJPQUQKIDEwCjAuMAogMjAKMC4wCiAzMAo1LjAKIDQyCjAuNQogIDAKVkVS"
+        "VEVYCiAgOApST0FECiAxMAoxMDMzMzMzMzMzMzMzMzMzMzMzMzMzM9DMzMwzMzMzMzMzMzMzMzg4ODg4ODg4ODg4"
+        "ODg4ODg4ODg4ODAwMDAwMDAwMDAwMDAwMDAwMDAwMDAwMDAwMDAwMDAwNTA5MikyNDUzMjE5OTYyNjA2Ny4wCiAy"
+        "MAowLjAKIDMwCjUuMAogIDAKVkVSVEVYCiAgOApST0FEMS41CiAyMAoyLjUKIDMwCjAuMAogMTEKMy41CiAyMQo0"
+        "LjUKIDMxCjAuMAogIDAKRU5EU0VDCiAgMApFT0YK"));
+}
+
+// Every real the writer writes, in an entity or in a header slot, reads back as the same double.
+TEST(DxfRoundTrip, RealsOfEveryLengthReadBackTheSame)
+{
+    const double values[] = {
+        -2583333333333333508096.0,   // 23 characters as a whole number
+        2583333333333333508096.0,    // 22
+        -1.2345678901234567e-308,    // the longest text of a double
+        1e22, -0.0, 0.5, 123456789012345678.0, -1.7976931348623157e308 / 4,
+    };
+    for (const double value : values) {
+        SCOPED_TRACE(value);
+        CDxfWriter writer;
+        writer.BeginDrawing({});
+        writer.Point("0", value, -value, 0.0);
+        writer.EndDrawing();
+        const std::string& dxf = writer.Data();
+        CDxfDrawing read;
+        ASSERT_EQ(ReadDxf(dxf, read), "") << dxf;
+        ASSERT_EQ(read.m_entities.size(), 1u);
+        const CDxfVertex& p = read.m_entities[0].points.at(0);
+        EXPECT_EQ(p.x, value);
+        EXPECT_EQ(p.y, -value);
+        // The extents stand in the header, each in its slot.
+        EXPECT_EQ(std::strtod(HeaderValue(dxf, "$EXTMIN", "10").c_str(), nullptr), value);
+        EXPECT_EQ(std::strtod(HeaderValue(dxf, "$EXTMIN", "20").c_str(), nullptr), -value);
+        EXPECT_EQ(std::strtod(HeaderValue(dxf, "$EXTMAX", "10").c_str(), nullptr), value);
+        EXPECT_EQ(std::strtod(HeaderValue(dxf, "$EXTMAX", "20").c_str(), nullptr), -value);
+    }
+}
+
+} // namespace
