@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <numbers>
 #include <utility>
 
@@ -344,11 +345,14 @@ void CDxfWriter::EndDrawing()
 {
     Group(0, "ENDSEC");
     Group(0, "EOF");
-    const double width = m_max[0] - m_min[0];
-    const double height = m_max[1] - m_min[1];
+    // Halves first, and the view's height at most the largest double: extents near the limits of
+    // a double still give finite numbers, which every reader reads.
+    const double width = m_max[0] / 2.0 - m_min[0] / 2.0;
+    const double height = m_max[1] / 2.0 - m_min[1] / 2.0;
     const double values[] = {m_min[0], m_min[1], m_min[2], m_max[0], m_max[1], m_max[2],
-                             (m_min[0] + m_max[0]) / 2.0, (m_min[1] + m_max[1]) / 2.0,
-                             std::max({height, width / kViewAspect, 1.0}) * kViewMargin};
+                             m_min[0] / 2.0 + m_max[0] / 2.0, m_min[1] / 2.0 + m_max[1] / 2.0,
+                             std::min(std::max({height, width / kViewAspect, 0.5}) * (2.0 * kViewMargin),
+                                      std::numeric_limits<double>::max())};
     for (std::size_t i = 0; i < m_headerSlots.size() && i < std::size(values); ++i) {
         std::string text = SlotNumber(values[i]);
         if (m_headerSlots[i] >= m_takenBytes)

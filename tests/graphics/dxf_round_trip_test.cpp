@@ -10,6 +10,7 @@
 #include <QByteArray>
 
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -102,6 +103,23 @@ TEST(DxfRoundTrip, RealsOfEveryLengthReadBackTheSame)
         EXPECT_EQ(std::strtod(HeaderValue(dxf, "$EXTMAX", "10").c_str(), nullptr), value);
         EXPECT_EQ(std::strtod(HeaderValue(dxf, "$EXTMAX", "20").c_str(), nullptr), -value);
     }
+}
+
+// Extents at the limits of a double still open in a finite view.
+TEST(DxfRoundTrip, TheViewOfTheWidestDrawingIsFinite)
+{
+    constexpr double most = std::numeric_limits<double>::max();
+    CDxfWriter writer;
+    writer.BeginDrawing({});
+    writer.Point("0", -most, -most, 0.0);
+    writer.Point("0", most, most, 0.0);
+    writer.EndDrawing();
+    const std::string& dxf = writer.Data();
+    CDxfDrawing read;
+    ASSERT_EQ(ReadDxf(dxf, read), "");
+    EXPECT_EQ(std::strtod(HeaderValue(dxf, "*ACTIVE", "12").c_str(), nullptr), 0.0);
+    EXPECT_EQ(std::strtod(HeaderValue(dxf, "*ACTIVE", "22").c_str(), nullptr), 0.0);
+    EXPECT_EQ(std::strtod(HeaderValue(dxf, "*ACTIVE", "40").c_str(), nullptr), most);
 }
 
 } // namespace
