@@ -61,10 +61,8 @@ void ExpectRoundTrip(std::string_view bytes)
 
 TEST(DxfRoundTrip, FuzzFindingsReadBackAsRead)
 {
-    // A polyline whose vertex X line holds 23 digits before other bytes: the bulged segment
-    // reaches y = -2583333333333333508096, a whole number whose point did not fit the header's
-    // slot, and the header's texts ran into the groups after them.
-    ExpectRoundTrip(Decoded(
+    // A polyline whose vertex X line (line 56) holds 23 digits, then other bytes, then digits.
+    std::string finding = Decoded(
         "ICAwClNFQ1RJT04KICAyCkhFQURFUgogIDkKJEFTQURWRVIKICAxCkFDMTAwOUVQU0VDCiAwCjAKIDYyCjEKICA2"
         "CkNPTlBQUFBQUFBTUFBQUFBQUFBDCiAgMApTRUNUSU9OCiAgMgpCTE9DS1MKICAwCkVORFNFQwogIDAKU0VDVElP"
         "TgogIDIKRU5USVRJRVMKICAwClBPTFlMSU5FCiAgOApST0FECiA2NgoxCiAxMAowLjAKIDIwCjAuMAogMzAKNS4w"
@@ -72,7 +70,44 @@ TEST(DxfRoundTrip, FuzzFindingsReadBackAsRead)
         "VEVYCiAgOApST0FECiAxMAoxMDMzMzMzMzMzMzMzMzMzMzMzMzMzM9DMzMwzMzMzMzMzMzMzMzg4ODg4ODg4ODg4"
         "ODg4ODg4ODg4ODAwMDAwMDAwMDAwMDAwMDAwMDAwMDAwMDAwMDAwMDAwNTA5MikyNDUzMjE5OTYyNjA2Ny4wCiAy"
         "MAowLjAKIDMwCjUuMAogIDAKVkVSVEVYCiAgOApST0FEMS41CiAyMAoyLjUKIDMwCjAuMAogMTEKMy41CiAyMQo0"
-        "LjUKIDMxCjAuMAogIDAKRU5EU0VDCiAgMApFT0YK"));
+        "LjUKIDMxCjAuMAogIDAKRU5EU0VDCiAgMApFT0YK");
+    // Its first digits are no number of the file's.
+    CDxfDrawing drawing;
+    EXPECT_EQ(ReadDxf(finding, drawing), "DXF文件第56行不是有效的数值，无法读取。");
+    // Read as those digits alone, the bulged segment reaches y = -2583333333333333508096, a whole
+    // number whose point did not fit the header's slot, and the header's texts ran into the
+    // groups after them.
+    const std::size_t x = finding.find("\n10333333333333333333333") + 24;
+    finding.erase(x, finding.find('\n', x) - x);
+    ExpectRoundTrip(finding);
+}
+
+// A numeric group's value reads whole or the file is refused with the value's line.
+TEST(DxfRoundTrip, ANumberThatDoesNotReadWholeRefusesTheFile)
+{
+    struct Case {
+        const char* x;   // the X value of a POINT on line 8
+        bool read;
+    };
+    const Case cases[] = {
+        {"1.5", true}, {"  +1.5e3 ", true}, {"", true}, {"-0", true}, {"12\r", true},
+        {"1.5x", false}, {"1,5", false}, {"1e999", false}, {"inf", false}, {"nan", false}, {"0x10", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        const std::string dxf = std::string("0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\n") + c.x +
+                                "\n20\n2\n0\nENDSEC\n0\nEOF\n";
+        CDxfDrawing drawing;
+        EXPECT_EQ(ReadDxf(dxf, drawing), c.read ? "" : "DXF文件第8行不是有效的数值，无法读取。");
+    }
+    // An integer group takes a whole real, not a real beyond every integer.
+    for (const Case& c : {Case{"1.0", true}, Case{"1e10", false}, Case{"INf", false}}) {
+        SCOPED_TRACE(c.x);
+        const std::string dxf = std::string("0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n70\n") + c.x +
+                                "\n10\n0\n20\n0\n10\n1\n20\n1\n0\nENDSEC\n0\nEOF\n";
+        CDxfDrawing drawing;
+        EXPECT_EQ(ReadDxf(dxf, drawing), c.read ? "" : "DXF文件第8行不是有效的数值，无法读取。");
+    }
 }
 
 // Every real the writer writes, in an entity or in a header slot, reads back as the same double.
