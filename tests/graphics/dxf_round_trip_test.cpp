@@ -1,9 +1,9 @@
-// Drawings the writer writes read back with the same entities, whatever the numbers the file
-// they were read from held: the fuzz target's own round trip, on the inputs it found failing.
+// The fuzz target's own round trip on what it found: a number that does not read whole refuses
+// the file, and a drawing read is written into a file that reads back with the same entities,
+// whatever the length of its numbers' texts.
 
 #include "graphics/dxf_reader.h"
 #include "graphics/dxf_writer.h"
-#include "test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +59,7 @@ void ExpectRoundTrip(std::string_view bytes)
     }
 }
 
-TEST(DxfRoundTrip, FuzzFindingsReadBackAsRead)
+TEST(DxfRoundTrip, TheFuzzFindingIsRefusedAndItsDigitsAloneReadBackAsRead)
 {
     // A polyline whose vertex X line (line 56) holds 23 digits, then other bytes, then digits.
     std::string finding = Decoded(

@@ -346,7 +346,9 @@ BOOL CTin::ReadModelText(CStdioFile& file)
     if (counted) {
         if (!endLine)
             ++lineNumber;
-        const auto number = [](long value) { return FormatInt(static_cast<int>(std::min<long>(value, INT_MAX))); };
+        const auto number = [](long value) {
+            return FormatInt(static_cast<int>(std::min<long>(value, INT_MAX)));
+        };
         const long triangles = m_arNode.GetSize();
         if (m_arVertex.GetSize() < points)
             fail("数模数据不完整：只有" + number(m_arVertex.GetSize()) + "个点，首行为" + number(points) + "个");
