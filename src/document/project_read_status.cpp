@@ -39,6 +39,23 @@ CString CProjectReadStatus::Describe() const
     return text;
 }
 
+CString CProjectReadStatus::DescribeLostSections() const
+{
+    if (m_nCutSection < 0)
+        return CString();
+    CString lost;
+    for (int section = m_nCutSection + 1; section < ProjectSectionCount; ++section) {
+        if (m_bRead[section])
+            continue;
+        if (!lost.IsEmpty())
+            lost += "、";
+        lost += ProjectSectionName(section);
+    }
+    if (lost.IsEmpty())
+        return CString();
+    return "文件在“" + ProjectSectionName(m_nCutSection) + "”一节中截断，以下各节不在文件中：" + lost + "。";
+}
+
 CString DescribeSectionDamage(const CSectionReadStatus& status)
 {
     CString text;

@@ -223,10 +223,14 @@ BOOL CVazaDoc::OnOpenDocument(LPCTSTR path)
             m_bLocked = TRUE;
             DocumentViews().RefreshNavigation();
         }
-        if (!whole)
-            AfxMessageBox("文件不完整或已损坏：" + status.Describe() +
-                              "\n\n已读入可以读取的部分。保存时请另选文件名，原文件不会被覆盖。",
+        if (!whole) {
+            CString message = "文件不完整或已损坏：" + status.Describe();
+            const CString lost = status.DescribeLostSections();
+            if (!lost.IsEmpty())
+                message += "\n" + lost;
+            AfxMessageBox(message + "\n\n已读入可以读取的部分。保存时请另选文件名，原文件不会被覆盖。",
                           MB_OK | MB_ICONWARNING);
+        }
         return TRUE;
     } catch (const CFileException& failure) {
         failure.ReportError();
@@ -244,15 +248,23 @@ void CVazaDoc::ReadSections(CCryptFile& file, CProjectReadStatus& status)
     BOOL pending = FALSE;
     // The filler line after the version, which no reader looks at.
     bool filler = true;
+    // The section read last, and whether its end line was found: a file cut short ends inside it.
+    int last = -1;
+    bool lastEnded = true;
     for (;;) {
-        if (!pending && !file.ReadString(line, FALSE))
+        if (!pending && !file.ReadString(line, FALSE)) {
+            if (!lastEnded)
+                status.NoteFileEndsInside(last);
             return;
+        }
         pending = FALSE;
         // While the combined drawings reload the project, the drawing they made stays.
-        const int section = CCryptFile::Decipher(line, file.GetKey(), text)
-                                ? FindSectionMarker(text, !m_bQuietLoad)
-                                : -1;
+        const bool deciphered = CCryptFile::Decipher(line, file.GetKey(), text);
+        const int section = deciphered ? FindSectionMarker(text, !m_bQuietLoad) : -1;
         if (section < 0) {
+            // An end line that a section's reader stopped short of still ends that section.
+            if (deciphered && text == kSectionEndLine)
+                lastEnded = true;
             // The skipped graphics section of a quiet load is no stray text.
             if (!filler && !m_bQuietLoad && !line.IsEmpty())
                 status.AddStrayLine();
@@ -265,6 +277,8 @@ void CVazaDoc::ReadSections(CCryptFile& file, CProjectReadStatus& status)
         CSectionReadStatus read;
         ReadSection(section, line, file, next, nextFound, read);
         status.Add(section, read);
+        last = section;
+        lastEnded = read.m_bEnded;
         if (nextFound) {
             line = next;
             pending = TRUE;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -22,26 +23,36 @@ std::string_view TrimDxf(std::string_view s)
     return s;
 }
 
-double DxfNumber(std::string_view value)
+// The number of a numeric group's value, read whole: false for a value holding anything else
+// (a number read from its first digits would be another number) or a number no double holds. An
+// empty value reads as 0.
+bool ReadDxfNumber(std::string_view value, double& result)
 {
     value = TrimDxf(value);
     if (!value.empty() && value.front() == '+')
         value.remove_prefix(1);
-    double result = 0.0;
-    std::from_chars(value.data(), value.data() + value.size(), result);
-    return result;
+    result = 0.0;
+    if (value.empty())
+        return true;
+    const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), result);
+    return ec == std::errc() && end == value.data() + value.size() && std::isfinite(result);
 }
 
-int DxfInteger(std::string_view value)
+bool ReadDxfInteger(std::string_view value, int& result)
 {
     value = TrimDxf(value);
     if (!value.empty() && value.front() == '+')
         value.remove_prefix(1);
-    int result = 0;
+    result = 0;
     const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), result);
-    if (ec != std::errc() && end == value.data())
-        return static_cast<int>(DxfNumber(value)); // "1.0" where an integer belongs
-    return result;
+    if (ec == std::errc() && end == value.data() + value.size())
+        return true;
+    // "1.0" where an integer belongs.
+    double real = 0.0;
+    if (!ReadDxfNumber(value, real) || real <= INT_MIN - 1.0 || real >= INT_MAX + 1.0)
+        return false;
+    result = static_cast<int>(real);
+    return true;
 }
 
 // One group: its code, its value (the line without its end) and where its code line starts.
@@ -49,6 +60,7 @@ struct DxfGroup {
     int code = 0;
     std::string_view value;
     long long offset = 0;
+    long long valueLine = 0;   // the number of the value's line, from 1
 };
 
 // Steps through the group pairs of the file's bytes.
@@ -85,6 +97,7 @@ public:
             return false;
         }
         m_last.value = Line();
+        m_last.valueLine = m_lines;
         if (!m_last.value.empty() && m_last.value.back() == '\r')
             m_last.value.remove_suffix(1);
         group = m_last;
@@ -95,6 +108,12 @@ public:
     // or a fault) there is nothing to read again: the stale group would be read for ever.
     void PushBack() { m_pushedBack = !m_lastFailed; }
     const CString& Error() const { return m_error; }
+    // Ends the reading with reason, unless a fault ended it already.
+    void Refuse(const CString& reason)
+    {
+        if (m_error.IsEmpty())
+            m_error = reason;
+    }
     // The offset of the value line of the group read last.
     long long ValueOffset() const
     {
@@ -245,6 +264,28 @@ private:
         return DecodeDxfText(value, m_drawing.IsUtf8());
     }
 
+    // A numeric group's value; one that does not read whole refuses the file.
+    double Number(const DxfGroup& g)
+    {
+        double value = 0.0;
+        if (!ReadDxfNumber(g.value, value))
+            RefuseNumber(g);
+        return value;
+    }
+    int Integer(const DxfGroup& g)
+    {
+        int value = 0;
+        if (!ReadDxfInteger(g.value, value))
+            RefuseNumber(g);
+        return value;
+    }
+    void RefuseNumber(const DxfGroup& g)
+    {
+        CString reason;
+        reason.Format("DXF文件第%lld行不是有效的数值，无法读取。", g.valueLine);
+        m_groups.Refuse(reason);
+    }
+
     bool SkipSection()
     {
         DxfGroup g;
@@ -318,12 +359,12 @@ private:
             switch (g.code) {
             case 2: layer.name = Text(TrimDxf(g.value)); break;
             case 62: {
-                const int colour = DxfInteger(g.value);
+                const int colour = Integer(g);
                 layer.on = colour >= 0;
                 layer.color = colour < 0 ? -colour : colour;
                 break;
             }
-            case 70: layer.frozen = (DxfInteger(g.value) & 1) != 0; break;
+            case 70: layer.frozen = (Integer(g) & 1) != 0; break;
             default: break;
             }
         }
@@ -399,11 +440,11 @@ private:
             common.layer = m_lastLayer;
             return true;
         }
-        case 60: common.visible = DxfInteger(g.value) == 0; return true;
-        case 67: common.paperSpace = DxfInteger(g.value) == 1; return true;
-        case 210: common.extrusion[0] = DxfNumber(g.value); return true;
-        case 220: common.extrusion[1] = DxfNumber(g.value); return true;
-        case 230: common.extrusion[2] = DxfNumber(g.value); return true;
+        case 60: common.visible = Integer(g) == 0; return true;
+        case 67: common.paperSpace = Integer(g) == 1; return true;
+        case 210: common.extrusion[0] = Number(g); return true;
+        case 220: common.extrusion[1] = Number(g); return true;
+        case 230: common.extrusion[2] = Number(g); return true;
         default: return false;
         }
     }
@@ -446,44 +487,44 @@ private:
             const int code = g.code;
             if (e.type == DxfEntityType::LwPolyline) {
                 switch (code) {
-                case 10: e.points.push_back({DxfNumber(g.value), 0.0, 0.0, 0.0}); break;
-                case 20: if (!e.points.empty()) e.points.back().y = DxfNumber(g.value); break;
-                case 42: if (!e.points.empty()) e.points.back().bulge = DxfNumber(g.value); break;
-                case 38: e.elevation = DxfNumber(g.value); break;
-                case 90: e.points.reserve(static_cast<std::size_t>(std::max(0, std::min(DxfInteger(g.value), 1 << 20)))); break;
-                case 70: e.closed = (DxfInteger(g.value) & 1) != 0; break;
+                case 10: e.points.push_back({Number(g), 0.0, 0.0, 0.0}); break;
+                case 20: if (!e.points.empty()) e.points.back().y = Number(g); break;
+                case 42: if (!e.points.empty()) e.points.back().bulge = Number(g); break;
+                case 38: e.elevation = Number(g); break;
+                case 90: e.points.reserve(static_cast<std::size_t>(std::max(0, std::min(Integer(g), 1 << 20)))); break;
+                case 70: e.closed = (Integer(g) & 1) != 0; break;
                 default: break;
                 }
                 continue;
             }
             if (e.type == DxfEntityType::Spline) {
                 switch (code) {
-                case 10: e.controlPoints.push_back({DxfNumber(g.value), 0.0, 0.0, 0.0}); break;
-                case 20: if (!e.controlPoints.empty()) e.controlPoints.back().y = DxfNumber(g.value); break;
-                case 30: if (!e.controlPoints.empty()) e.controlPoints.back().z = DxfNumber(g.value); break;
-                case 11: e.points.push_back({DxfNumber(g.value), 0.0, 0.0, 0.0}); break;
-                case 21: if (!e.points.empty()) e.points.back().y = DxfNumber(g.value); break;
-                case 31: if (!e.points.empty()) e.points.back().z = DxfNumber(g.value); break;
-                case 70: e.closed = (DxfInteger(g.value) & 1) != 0; break;
+                case 10: e.controlPoints.push_back({Number(g), 0.0, 0.0, 0.0}); break;
+                case 20: if (!e.controlPoints.empty()) e.controlPoints.back().y = Number(g); break;
+                case 30: if (!e.controlPoints.empty()) e.controlPoints.back().z = Number(g); break;
+                case 11: e.points.push_back({Number(g), 0.0, 0.0, 0.0}); break;
+                case 21: if (!e.points.empty()) e.points.back().y = Number(g); break;
+                case 31: if (!e.points.empty()) e.points.back().z = Number(g); break;
+                case 70: e.closed = (Integer(g) & 1) != 0; break;
                 default: break;
                 }
                 continue;
             }
             switch (code) {
-            case 10: first.x = DxfNumber(g.value); break;
-            case 20: first.y = DxfNumber(g.value); break;
-            case 30: first.z = DxfNumber(g.value); break;
-            case 11: second.x = DxfNumber(g.value); break;
-            case 21: second.y = DxfNumber(g.value); break;
-            case 31: second.z = DxfNumber(g.value); break;
-            case 40: (e.type == DxfEntityType::Text || e.type == DxfEntityType::MText ? e.height : e.radius) = DxfNumber(g.value); break;
+            case 10: first.x = Number(g); break;
+            case 20: first.y = Number(g); break;
+            case 30: first.z = Number(g); break;
+            case 11: second.x = Number(g); break;
+            case 21: second.y = Number(g); break;
+            case 31: second.z = Number(g); break;
+            case 40: (e.type == DxfEntityType::Text || e.type == DxfEntityType::MText ? e.height : e.radius) = Number(g); break;
             case 50:
                 if (e.type == DxfEntityType::Arc)
-                    e.startAngle = DxfNumber(g.value);
+                    e.startAngle = Number(g);
                 else
-                    e.rotation = DxfNumber(g.value);
+                    e.rotation = Number(g);
                 break;
-            case 51: if (e.type == DxfEntityType::Arc) e.endAngle = DxfNumber(g.value); break;
+            case 51: if (e.type == DxfEntityType::Arc) e.endAngle = Number(g); break;
             case 1:
                 if (e.type == DxfEntityType::MText)
                     mtext.append(g.value);
@@ -576,9 +617,9 @@ private:
             if (TakeCommon(g, common))
                 continue;
             if (g.code == 30)
-                e.elevation = DxfNumber(g.value);
+                e.elevation = Number(g);
             else if (g.code == 70)
-                flags = DxfInteger(g.value);
+                flags = Integer(g);
         }
         const bool is3d = (flags & 8) != 0;
         const bool mesh = (flags & (16 | 64)) != 0;
@@ -594,11 +635,11 @@ private:
                 if (g.code == 0)
                     break;
                 switch (g.code) {
-                case 10: v.x = DxfNumber(g.value); break;
-                case 20: v.y = DxfNumber(g.value); break;
-                case 30: v.z = DxfNumber(g.value); break;
-                case 42: v.bulge = DxfNumber(g.value); break;
-                case 70: vertexFlags = DxfInteger(g.value); break;
+                case 10: v.x = Number(g); break;
+                case 20: v.y = Number(g); break;
+                case 30: v.z = Number(g); break;
+                case 42: v.bulge = Number(g); break;
+                case 70: vertexFlags = Integer(g); break;
                 default: break;
                 }
             }

@@ -8,25 +8,40 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <numbers>
 #include <utility>
 
 namespace {
 
-// Room for the shortest text of any double ("-1.2345678901234567e-308").
+// Room for the longest text of RealText ("-1.2345678901234567e-308").
 constexpr std::size_t kSlotWidth = 24;
 // Of the view a drawing opens in: width over height, and the margin around the extents.
 constexpr double kViewAspect = 1.5;
 constexpr double kViewMargin = 1.05;
 
+// The shortest text that reads back as the same double, with a point or an exponent as a real's
+// group needs. A whole number of 23 characters ("-2583333333333333508096") would take 25 with its
+// point: it is written in the scientific form, which is no longer than 24.
+std::string RealText(double value)
+{
+    char buffer[32];
+    // Zero is written without its sign.
+    const double written = value == 0.0 ? 0.0 : value;
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, written);
+    std::string text(buffer, result.ptr);
+    if (text.find_first_of(".en") != std::string::npos)
+        return text;
+    if (text.size() + 2 <= kSlotWidth)
+        return text + ".0";
+    result = std::to_chars(buffer, buffer + sizeof buffer, written, std::chars_format::scientific);
+    return std::string(buffer, result.ptr);
+}
+
 // A number that fills its slot: zeros after the sign, which every reader skips.
 std::string SlotNumber(double value)
 {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value == 0.0 ? 0.0 : value);
-    std::string text(buffer, result.ptr);
-    if (text.find_first_of(".en") == std::string::npos)
-        text += ".0";
+    std::string text = RealText(value);
     const std::size_t sign = text[0] == '-' ? 1 : 0;
     text.insert(sign, kSlotWidth - std::min(kSlotWidth, text.size()), '0');
     return text;
@@ -68,13 +83,7 @@ void CDxfWriter::Group(int code, std::string_view value)
 void CDxfWriter::Group(int code, double value)
 {
     Code(code);
-    char buffer[32];
-    // The shortest text that reads back as the same double.
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value == 0.0 ? 0.0 : value);
-    m_out.append(buffer, result.ptr);
-    if (std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)).find_first_of(".en") ==
-        std::string_view::npos)
-        m_out += ".0";
+    m_out += RealText(value);
     m_out += m_lineEnd;
 }
 
@@ -336,11 +345,14 @@ void CDxfWriter::EndDrawing()
 {
     Group(0, "ENDSEC");
     Group(0, "EOF");
-    const double width = m_max[0] - m_min[0];
-    const double height = m_max[1] - m_min[1];
+    // Halves first, and the view's height at most the largest double: extents near the limits of
+    // a double still give finite numbers, which every reader reads.
+    const double width = m_max[0] / 2.0 - m_min[0] / 2.0;
+    const double height = m_max[1] / 2.0 - m_min[1] / 2.0;
     const double values[] = {m_min[0], m_min[1], m_min[2], m_max[0], m_max[1], m_max[2],
-                             (m_min[0] + m_max[0]) / 2.0, (m_min[1] + m_max[1]) / 2.0,
-                             std::max({height, width / kViewAspect, 1.0}) * kViewMargin};
+                             m_min[0] / 2.0 + m_max[0] / 2.0, m_min[1] / 2.0 + m_max[1] / 2.0,
+                             std::min(std::max({height, width / kViewAspect, 0.5}) * (2.0 * kViewMargin),
+                                      std::numeric_limits<double>::max())};
     for (std::size_t i = 0; i < m_headerSlots.size() && i < std::size(values); ++i) {
         std::string text = SlotNumber(values[i]);
         if (m_headerSlots[i] >= m_takenBytes)

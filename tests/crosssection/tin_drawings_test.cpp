@@ -255,7 +255,7 @@ TEST_F(TinDrawingTest, DeletedEdgesAreNotDrawn)
     QTemporaryDir folder;
     const CString path = FromQtPath(folder.path()) + "\\model.txt";
     WriteFileBytes(path, "4,7,2\n0,0,10\n10,0,11.5\n0,10,12\n10,10,10.5\n0,2,1,-1\n-1,3,-1,-1\n"
-                         "2,1,0,3\n1,0,2,-1\n2,3,1,-1\n3,1,2,-1\n1,2,3,\n0,2,1,0,2,3\n2,3,1,4,5,2\n");
+                         "2,1,0,3\n1,0,2,-1\n2,3,1,-1\n3,1,2,-1\n1,2,-1,\n0,2,1,0,2,3\n2,3,1,4,5,2\n");
     CStdioFile file(path, CFile::modeRead);
     ASSERT_TRUE(m_hdm.m_tin[0].ReadText(file, 0));
     m_hdm.m_bTinBuilt[0] = 1;

@@ -134,9 +134,9 @@ TEST_F(TinText, ModelTextWritesTheSquareExactlyAndReadsItBack)
     EXPECT_EQ(rewrittenWithout.substr(0, rewrittenWithout.find('\r')), "5,7,3");
     EXPECT_EQ(rewrittenWithout.substr(rewrittenWithout.find('\n')), withEmpty.substr(withEmpty.find('\n')));
 
-    // Blank lines are passed over; a dead edge comes back dead; "1,2,3," is an edge line.
+    // Blank lines are passed over; a dead edge comes back dead; "1,2,-1," is an edge line.
     const std::string text = "4,7,2\n\n0,0,10\n10,0,11.5\n0,10,12\n10,10,10.5\n0,2,1,-1\n-1,3,-1,-1\n"
-                             "2,1,0,3\n1,0,2,-1\n\n2,3,1,-1\n3,1,2,-1\n1,2,3,\n0,2,1,0,2,3\n2,3,1,4,5,2\n";
+                             "2,1,0,3\n1,0,2,-1\n\n2,3,1,-1\n3,1,2,-1\n1,2,-1,\n0,2,1,0,2,3\n2,3,1,4,5,2\n";
     ASSERT_TRUE(Read(read, text, 0));
     EXPECT_EQ(read.GetEdgeCount(), 7);
     EXPECT_TRUE(read.EdgeAt(1).IsDead());
@@ -294,9 +294,53 @@ TEST_F(TinText, HeaderCountsReserveNoMoreThanTheFileCanHold)
                              "0,2,1,-1\n2,1,0,-1\n1,0,2,-1\n0,2,1,0,1,2\n";
     CTin tin;
     const long before = VirtualKilobytes();
-    ASSERT_TRUE(Read(tin, text, 0));
+    ASSERT_FALSE(Read(tin, text, 0));
     EXPECT_LT(VirtualKilobytes() - before, 64 * 1024);
-    EXPECT_EQ(tin.GetNodeCount(), 1);
+    EXPECT_EQ(tin.GetReadFault(1), "第9行：数模数据不完整：只有3个点，首行为2000000000个");
+    EXPECT_EQ(tin.GetPointCount(), 3);
+}
+
+// A model text cut short, by the end of the file or by lines lost before the block's end line,
+// is refused with its points kept; the header counts points and edges as written, and the edge
+// lines' apexes the triangles to come (the header's triangle count takes in empty nodes).
+TEST_F(TinText, ModelTextHoldingLessThanItSaysIsRefused)
+{
+    const std::string text = kSquareText;
+    // The text up to (not including) its line `lines` + 1.
+    const auto first = [&text](int lines) {
+        size_t end = 0;
+        for (int i = 0; i < lines; ++i)
+            end = text.find('\n', end) + 1;
+        return text.substr(0, end);
+    };
+    struct Case {
+        const char* what;
+        std::string body;
+        const char* fault;   // empty for a sound read
+        int pointsKept;
+    };
+    const Case cases[] = {
+        {"cut after three points", first(4), "第5行：数模数据不完整：只有3个点，首行为4个", 3},
+        {"cut after three edges", first(8), "第9行：数模数据不完整：只有3条边，首行为5条", 4},
+        {"cut after the first triangle", first(11), "第12行：数模数据不完整：只有1个三角形，边数据表明应有2个", 4},
+        {"the last triangle lost before the end line", first(11) + "[数模1数据结束]\n",
+         "第12行：数模数据不完整：只有1个三角形，边数据表明应有2个", 4},
+        {"the edges lost before the end line", first(5) + "[数模1数据结束]\n",
+         "第6行：数模数据不完整：只有0条边，首行为5条", 4},
+        {"a header counting an empty node", "4,5,3" + text.substr(text.find('\r')), "", 4},
+        {"whole", text, "", 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CTin tin;
+        const bool sound = *c.fault == '\0';
+        EXPECT_EQ(Read(tin, c.body, 0), sound ? TRUE : FALSE);
+        EXPECT_EQ(tin.GetReadFault(1), c.fault);
+        EXPECT_EQ(tin.GetPointCount(), c.pointsKept);
+        EXPECT_EQ(tin.GetNodeCount(), sound ? 2 : 0);
+        CString fault;
+        EXPECT_TRUE(tin.CheckInvariants(&fault)) << fault;
+    }
 }
 
 TEST_F(TinText, CassValuesReadAsWrittenWhateverTheirSpelling)

@@ -434,10 +434,11 @@ ReadEnd CrossSectionReader::ReadBlock(const ModelBlock& block)
     CTin& tin = m_hdm.m_tin[block.model];
     const BOOL read = tin.ReadText(m_file, 0);
     m_file.SetPlainLineStop({});
-    // A model that does not read whole keeps its points, from which it is built again.
+    // A model that does not read whole keeps its points, from which it is built again. The line
+    // the file ends inside is named for what is missing after it.
     if (read && !cut)
         m_hdm.m_bTinBuilt[block.model] = 1;
-    else if (!read && !tin.GetReadFault(1).IsEmpty())
+    else if (!read && !cut && !tin.GetReadFault(1).IsEmpty())
         m_status.NoteUnreadNumber(BlockNameOf(block.opening) + tin.GetReadFault(1));
     if (cut) {
         // Taken off the file, so that no one reads it later.

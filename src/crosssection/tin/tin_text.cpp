@@ -97,6 +97,8 @@ public:
         const long value = Count(i);
         return value < INT_MIN || value > INT_MAX ? INT_MIN : static_cast<int>(value);
     }
+    // The field names a vertex: an apex of an edge line says a triangle stands on that side.
+    bool NamesVertex(int i) const { return (m_bPlain || !m_fields[i].empty()) && Index(i) >= 0; }
     bool Coordinate(int i, double& value) const
     {
         if (!m_bPlain && IsUnreadableNumber(m_fields[i]))
@@ -258,23 +260,33 @@ BOOL CTin::ReadModelText(CStdioFile& file)
             m_strReadFault = what;
         }
     };
-    if (count == 3 && fields.HoldsNumbers()) {
+    // What the header counts and what the lines hold. The header's triangle count takes in the
+    // empty nodes, which are not written; every triangle written has its three sides named by the
+    // apexes of the edge lines before it.
+    const bool counted = count == 3 && fields.HoldsNumbers();
+    const long points = counted ? fields.Count(0) : 0, edges = counted ? fields.Count(1) : 0;
+    long namedSides = 0;
+    if (counted) {
         const ULONGLONG length = file.GetLength(), position = file.GetPosition();
         const ULONGLONG bytesLeft = length > position ? length - position : 0;
-        m_arVertex.Reserve(ReservedCount(fields.Count(0), bytesLeft, 6));
-        m_arEdge.Reserve(ReservedCount(fields.Count(1), bytesLeft, 8));
+        m_arVertex.Reserve(ReservedCount(points, bytesLeft, 6));
+        m_arEdge.Reserve(ReservedCount(edges, bytesLeft, 8));
         m_arNode.Reserve(ReservedCount(fields.Count(2), bytesLeft, 12));
     } else {
         fail("数模数据首行应为点数、边数、三角形数");
     }
-    // Sides and apexes are rebuilt from the triangles; the edge lines' apexes are not trusted.
+    // Sides and apexes are rebuilt from the triangles; the edge lines' apexes only count the
+    // triangles to come.
+    bool endLine = false;
     while (file.ReadString(line)) {
         ++lineNumber;
         if (line.IsEmpty())
             continue;
         count = fields.Read(line);
-        if (count == 1)
+        if (count == 1) {
+            endLine = true;
             break;
+        }
         // After a fault only the points are read on, up to the block's end line: the model can
         // be built again from them.
         if (!m_strReadFault.IsEmpty() && count != 3)
@@ -296,6 +308,7 @@ BOOL CTin::ReadModelText(CStdioFile& file)
                 fail("边的端点序号超出范围");
             else
                 AppendEdge(edge);
+            namedSides += (fields.NamesVertex(2) ? 1 : 0) + (fields.NamesVertex(3) ? 1 : 0);
         } else if (count == 6) {
             CNode* node = NewNode();
             CTriangle& t = *node->m_pTriangle;
@@ -328,6 +341,22 @@ BOOL CTin::ReadModelText(CStdioFile& file)
             node->m_bAlive = 1;
             AddNode(node);
         }
+    }
+    // A model cut short, by the end of the file or by lines lost, holds less than it says.
+    if (counted) {
+        if (!endLine)
+            ++lineNumber;
+        const auto number = [](long value) {
+            return FormatInt(static_cast<int>(std::min<long>(value, INT_MAX)));
+        };
+        const long triangles = m_arNode.GetSize();
+        if (m_arVertex.GetSize() < points)
+            fail("数模数据不完整：只有" + number(m_arVertex.GetSize()) + "个点，首行为" + number(points) + "个");
+        else if (m_arEdge.GetSize() < edges)
+            fail("数模数据不完整：只有" + number(m_arEdge.GetSize()) + "条边，首行为" + number(edges) + "条");
+        else if (3 * triangles < namedSides)
+            fail("数模数据不完整：只有" + number(triangles) + "个三角形，边数据表明应有" +
+                 number((namedSides + 2) / 3) + "个");
     }
     if (!m_strReadFault.IsEmpty()) {
         DropTriangles();

@@ -1,0 +1,157 @@
+// The sample project cut short, as a full disk or a copy broken off leaves it, opened as File >
+// Open opens it: the message names the section the file ends inside and every section written
+// after it, which the file no longer holds; a terrain model cut short after whole lines is named,
+// keeps its points and is built again from them.
+
+#include "sample_project.h"
+#include "started_program_fixture.h"
+
+#include "crosssection/hdm.h"
+#include "document/project_objects.h"
+#include "document/vaza_doc.h"
+#include "geometry/number_text.h"
+#include "platform/file_paths.h"
+#include "scripted_interaction.h"
+#include "test_support.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class CutSampleProjectTest : public StartedProgramTest {
+protected:
+    void SetUp() override
+    {
+        StartedProgramTest::SetUp();
+        ASSERT_TRUE(m_dir.isValid());
+        QFile sample(QString::fromStdString(SampleProjectPath()));
+        ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+        m_sample = sample.readAll().toStdString();
+        for (size_t start = 0, end; (end = m_sample.find("\r\n", start)) != std::string::npos; start = end + 2)
+            m_lineStarts.push_back(start);
+        ASSERT_TRUE(StartAndRefresh());
+    }
+
+    // The 0-based number of the sample's line that is text (GBK), which must be there.
+    size_t LineOf(const char* text) const
+    {
+        const std::string gbk = CString(text).str();
+        for (size_t i = 0; i < m_lineStarts.size(); ++i)
+            if (m_sample.compare(m_lineStarts[i], gbk.size() + 2, gbk + "\r\n") == 0)
+                return i;
+        ADD_FAILURE() << "the sample has no line " << text;
+        return 0;
+    }
+    std::string Line(size_t line) const
+    {
+        return m_sample.substr(m_lineStarts[line], m_sample.find("\r\n", m_lineStarts[line]) - m_lineStarts[line]);
+    }
+
+    // Opens the damaged copy of the sample; the one message the open shows.
+    CString Open(const std::string& bytes)
+    {
+        // A file of another name each time: the program does not open the file it holds again.
+        const CString path = FullPath(FromQtPath(m_dir.path()) + "\\cut" + FormatInt(++m_nOpened) + ".kvf");
+        QFile file(ToQtPath(path));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        file.close();
+        // The damaged project opened before is not saved.
+        g_pDoc->SetModifiedFlag(FALSE);
+        Responder().ClearEvents();
+        EXPECT_TRUE(App().OpenDocumentFile(path));
+        const std::vector<CString> messages = Responder().Messages();
+        EXPECT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(g_pDoc->IsReadDamaged());
+        return messages.empty() ? CString() : messages[0];
+    }
+
+    DataHomeScope m_dataHome;
+    QTemporaryDir m_dir;
+    std::string m_sample;
+    std::vector<size_t> m_lineStarts;
+    int m_nOpened = 0;
+};
+
+TEST_F(CutSampleProjectTest, AFileCutInsideASectionNamesTheSectionsItNoLongerHolds)
+{
+    struct Case {
+        const char* what;
+        size_t bytes;
+        const char* lost;   // the sentence naming them, or "" when nothing was written after
+    };
+    const size_t row319 = m_lineStarts[LineOf("[数模1数据]") + 319];
+    const size_t graphics = LineOf("--------图形--------");
+    const Case cases[] = {
+        {"inside row 319 of [数模1数据]", row319 + 4,
+         "文件在“横断面及土石方量”一节中截断，以下各节不在文件中：检测资料、隧道、局部测设、常用工具、图形。"},
+        {"at the end of the traverse section's first row", m_lineStarts[LineOf("--------导线平差--------") + 2],
+         "文件在“导线平差”一节中截断，以下各节不在文件中：全线测设、桥梁、横断面及土石方量、检测资料、隧道、"
+         "局部测设、常用工具、图形。"},
+        {"inside the tools section", m_lineStarts[graphics] - 40,
+         "文件在“常用工具”一节中截断，以下各节不在文件中：图形。"},
+        {"inside the graphics section, the last", m_lineStarts[graphics + 3], ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CString message = Open(m_sample.substr(0, c.bytes));
+        EXPECT_EQ(message.Find("文件不完整或已损坏："), 0) << GbkToUtf8(message.str());
+        EXPECT_EQ(message.Find("一节中截断") >= 0, *c.lost != '\0') << GbkToUtf8(message.str());
+        if (*c.lost) {
+            EXPECT_GE(message.Find(CString("\n") + c.lost + "\n\n"), 0) << GbkToUtf8(message.str());
+        }
+    }
+
+    // A section's end line lost before the next section's marker is no cut.
+    const size_t traverseEnd = LineOf("--------全线测设--------") - 1;
+    const CString noEnd = Open(m_sample.substr(0, m_lineStarts[traverseEnd]) + m_sample.substr(m_lineStarts[traverseEnd + 1]));
+    EXPECT_GE(noEnd.Find("导线平差（缺少结束行）"), 0) << GbkToUtf8(noEnd.str());
+    EXPECT_EQ(noEnd.Find("一节中截断"), -1) << GbkToUtf8(noEnd.str());
+}
+
+TEST_F(CutSampleProjectTest, ATerrainModelCutAfterWholeLinesKeepsItsPointsAndIsBuiltAgain)
+{
+    // The model as the intact sample holds it.
+    CTin& model = g_pHdm->m_tin[1];
+    const CString intact = FullPath(FromQtPath(m_dir.path()) + "\\intact.kvf");
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(SampleProjectPath()), ToQtPath(intact)));
+    ASSERT_TRUE(App().OpenDocumentFile(intact));
+    ASSERT_TRUE(Responder().Messages().empty());
+    const int points = model.GetPointCount(), triangles = model.GetNodeCount();
+    ASSERT_GT(triangles, 26);
+
+    // Cut at the line end before its last 26 triangles.
+    const size_t opening = LineOf("[数模2数据]"), closing = LineOf("[数模2数据结束]");
+    const size_t cut = closing - 26;
+    const CString message = Open(m_sample.substr(0, m_lineStarts[cut]));
+    const CString fault = "数模2数据第" + FormatInt(static_cast<int>(cut - opening)) + "行：数模数据不完整：只有" +
+                          FormatInt(triangles - 26) + "个三角形，边数据表明应有" + FormatInt(triangles) + "个";
+    EXPECT_GE(message.Find("横断面及土石方量（缺少结束行，1个数值无法读取：" + fault + "）"), 0) << GbkToUtf8(message.str());
+    EXPECT_GE(message.Find("以下各节不在文件中：检测资料、"), 0) << GbkToUtf8(message.str());
+    EXPECT_EQ(g_pHdm->m_bTinBuilt[1], 0);
+    EXPECT_EQ(model.GetPointCount(), points);
+    EXPECT_EQ(model.GetNodeCount(), 0);
+
+    // Saved, the model's points stand as they were, the model itself is left out.
+    const CString saved = FullPath(FromQtPath(m_dir.path()) + "\\saved.kvf");
+    ASSERT_TRUE(g_pDoc->SaveToFile(saved, FALSE));
+    QFile file(ToQtPath(saved));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::string bytes = file.readAll().toStdString();
+    const size_t coordinates = LineOf("[数模2坐标数据]");
+    const std::string block = m_sample.substr(m_lineStarts[coordinates], m_lineStarts[opening + 1] - m_lineStarts[coordinates]);
+    EXPECT_NE(bytes.find(block + Line(closing) + "\r\n"), std::string::npos);
+
+    // Built again from its points when it is needed, it is the model the sample held.
+    ASSERT_EQ(g_pHdm->BuildTerrainModel(1, 0), 1);
+    EXPECT_EQ(model.GetPointCount(), points);
+    EXPECT_EQ(model.GetNodeCount(), triangles);
+    CString invariant;
+    EXPECT_TRUE(model.CheckInvariants(&invariant)) << invariant;
+}
+
+} // namespace
