@@ -4,6 +4,7 @@
 // point tables exchange their points with the total station through the whole-line view's table.
 
 #include "alignment/control_point_row.h"
+#include "alignment/input_columns.h"
 #include "alignment/junction_records.h"
 #include "alignment/pmzd_view.h"
 #include "alignment/query_stakeout_records.h"
@@ -29,15 +30,6 @@ CString PointQuery::*const kPointQueryFields[] = {
     &PointQuery::m_strName, &PointQuery::m_strX, &PointQuery::m_strY, &PointQuery::m_strH,
     &PointQuery::m_strZoneStation,
 };
-// Extra stations (station, name) and plate queries (station, remark).
-CString CPmZdView::CJzh::*const kStationListFields[] = {
-    &CPmZdView::CJzh::m_strStation, &CPmZdView::CJzh::m_strName,
-};
-CString CPmZdView::CKzd::*const kControlPointFields[] = {
-    &CPmZdView::CKzd::m_strName,   &CPmZdView::CKzd::m_strX,
-    &CPmZdView::CKzd::m_strY,      &CPmZdView::CKzd::m_strH,
-    &CPmZdView::CKzd::m_strRemark, &CPmZdView::CKzd::m_strStation,
-};
 CString CPmZdView::CJzbFy::*const kPolarStakeoutFields[] = {
     &CPmZdView::CJzbFy::m_strStationPoint, &CPmZdView::CJzbFy::m_strBacksightPoint,
     &CPmZdView::CJzbFy::m_strStartStation, &CPmZdView::CJzbFy::m_strEndStation,
@@ -58,6 +50,8 @@ CString BasePile::*const kBasePileFields[] = {
     &BasePile::m_strHeightDiff, &BasePile::m_strFormworkOffset,
 };
 
+using namespace whole_line_columns;
+
 constexpr const char* kZoneStationHint =
     "当一个坐标对应多个桩号时，如果输入分区桩号，则软件计算结果为在分区桩号之后第一个符合要求的桩号。"
     "在回头曲线等地段有特殊要求时才输入本数据。";
@@ -77,11 +71,11 @@ CString YesNo(int flag)
 }
 
 // The two columns of a list of named stations: the station and a text that goes with it.
-void ShowStationList(CListEx& grid, const CString& stationHint, const CString& heading,
+void ShowStationList(CListEx& grid, const CKeptColumn<CPmZdView::CJzh> (&columns)[2], const CString& stationHint,
                      const CString& hint, const CArray<CPmZdView::CJzh>& list)
 {
-    AddGridColumns(grid, {GridColumn("桩号", 100, 5, stationHint), GridColumn(heading, 150, 8, hint)});
-    ShowRows(grid, list, kStationListFields);
+    AddGridColumns(grid, {GridColumn(columns[0].column, 100, stationHint), GridColumn(columns[1].column, 150, hint)});
+    ShowRows(grid, list, columns);
 }
 
 // The list emptied and sized to the grid's data rows, so that no field of an earlier record
@@ -99,18 +93,18 @@ void CDataView::ShowControlPoints()
 {
     ExchangePointsWithWholeLineView();
     std::vector<CGridColumn> columns = {
-        GridColumn("点名", 80, 8, "输入控制点的点名，不应同名。"),
-        GridColumn("X", 75, 4, "输入控制点的坐标X，非平面控制点勿输。"),
-        GridColumn("Y", 75, 4, "输入控制点的坐标Y，非平面控制点勿输。"),
-        GridColumn("H", 75, 4, "输入控制点的高程H"),
-        GridColumn("备注", 100, 9, "输入控制点的说明。水准点可以注明偏距位置等"),
-        GridColumn("水准点桩号", 80, 5,
+        GridColumn(kControlPoints[0].column, 80, "输入控制点的点名，不应同名。"),
+        GridColumn(kControlPoints[1].column, 75, "输入控制点的坐标X，非平面控制点勿输。"),
+        GridColumn(kControlPoints[2].column, 75, "输入控制点的坐标Y，非平面控制点勿输。"),
+        GridColumn(kControlPoints[3].column, 75, "输入控制点的高程H"),
+        GridColumn(kControlPoints[4].column, 100, "输入控制点的说明。水准点可以注明偏距位置等"),
+        GridColumn(kControlPoints[5].column, 80,
                     "输入水准点的位置桩号。输入有坐标时可以不输入桩号，无坐标且无桩号将不能自动调用。"),
     };
     MeasuredLive(columns, 5);
     columns[4].choices = {"三等点", "左侧15m", "右侧15m"};
     AddGridColumns(m_List, columns);
-    ShowRows(m_List, g_pPmZdView->m_arrKzd, kControlPointFields);
+    ShowRows(m_List, g_pPmZdView->m_arrKzd, kControlPoints);
 }
 
 void CDataView::ShowPolarStakeout()
@@ -161,14 +155,14 @@ void CDataView::ShowStructureCoordinates()
 
 void CDataView::ShowExtraStations()
 {
-    ShowStationList(m_List, "输入加桩的桩号，以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号",
-                    "名称", "输入该桩的名称", g_pPmZdView->m_arrJzh);
+    ShowStationList(m_List, kExtraStations, "输入加桩的桩号，以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号",
+                    "输入该桩的名称", g_pPmZdView->m_arrJzh);
 }
 
 void CDataView::ShowPlateQuery()
 {
-    ShowStationList(m_List, "输入待查询的桩号，以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号",
-                    "备注", "输入该桩的备注", g_pPmZdView->m_arrBkChx);
+    ShowStationList(m_List, kPlateQueries, "输入待查询的桩号，以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号",
+                    "输入该桩的备注", g_pPmZdView->m_arrBkChx);
 }
 
 int CDataView::StorePmzdJzbFy()
@@ -188,13 +182,13 @@ int CDataView::StorePmzdJzbFy()
 
 int CDataView::StoreControlPoints()
 {
-    CopyRows(g_pPmZdView->m_arrKzd, m_List, kControlPointFields);
+    CopyRows(g_pPmZdView->m_arrKzd, m_List, kControlPoints);
     return 1;
 }
 
 int CDataView::StoreExtraStations()
 {
-    CopyRows(g_pPmZdView->m_arrJzh, m_List, kStationListFields);
+    CopyRows(g_pPmZdView->m_arrJzh, m_List, kExtraStations);
     return 1;
 }
 
@@ -336,7 +330,7 @@ int CDataView::StoreCoordinateQuery()
 
 int CDataView::StorePlateQuery()
 {
-    CopyRows(g_pPmZdView->m_arrBkChx, m_List, kStationListFields);
+    CopyRows(g_pPmZdView->m_arrBkChx, m_List, kPlateQueries);
     return 1;
 }
 

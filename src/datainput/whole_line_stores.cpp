@@ -1,12 +1,12 @@
 // The plan rows and the lines that cross the route: their stores, and the layouts of the lines.
 // Texts are copied as typed; the owner's checks parse them.
 
+#include "alignment/input_columns.h"
 #include "alignment/pmzd_view.h"
 #include "app/process_objects.h"
 #include "datainput/data_view.h"
 #include "datainput/grid_layout.h"
 #include "datainput/grid_rows.h"
-#include "datainput/plan_columns.h"
 
 namespace {
 
@@ -29,13 +29,13 @@ int CDataView::StorePmzdPm()
 {
     CPmZdView& line = *g_pPmZdView;
     if (line.m_nPlanDataType == 0) {
-        CopyRows(line.m_arrJd, m_List, kPiColumns);
+        CopyRows(line.m_arrJd, m_List, whole_line_columns::kIntersectionPoints);
         return line.CheckJdData();
     }
     const int n = SizeToDataRows(line.m_arrJm, m_List);
     for (int r = 0; r < n; ++r) {
         CPmZdView::CJm& element = line.m_arrJm[r];
-        CopyRow(m_List, r, element, kElementColumns);
+        CopyRow(m_List, r, element, whole_line_columns::kElements);
         // Minutes and seconds typed with the typographic marks read as the ASCII ones.
         element.m_strAzimuth.Replace("′", "'");
         element.m_strAzimuth.Replace("″", "\"");
@@ -48,8 +48,8 @@ bool CDataView::PlanMatchesGrid() const
     const CPmZdView& line = *g_pPmZdView;
     // The element table's azimuths are stored with their marks made plain, so a table holding
     // typographic marks never matches and is computed.
-    return line.m_bPlanDone && (line.m_nPlanDataType == 0 ? RowsMatch(line.m_arrJd, m_List, kPiColumns)
-                                                          : RowsMatch(line.m_arrJm, m_List, kElementColumns));
+    return line.m_bPlanDone && (line.m_nPlanDataType == 0 ? RowsMatch(line.m_arrJd, m_List, whole_line_columns::kIntersectionPoints)
+                                                          : RowsMatch(line.m_arrJm, m_List, whole_line_columns::kElements));
 }
 
 void CDataView::ShowLineIntersections()

@@ -1,5 +1,6 @@
 #include "geometry/input_text.h"
 
+#include "geometry/number_text.h"
 #include "platform/c_locale.h"
 
 #include <algorithm>
@@ -261,3 +262,48 @@ bool TakeCellText(int type, const CString& heading, const CStringArray& choices,
     return takes;
 }
 
+
+bool TakesKeptText(const CInputColumn& column, const CString& text)
+{
+    // The free-text, choice, dialog and check columns hold texts (type 0 and 8 judge a limited
+    // quantity of their heading).
+    if (column.type < 0 || column.type > 8 || text.IsEmpty())
+        return true;
+    // Measured tables run to millions of plain numbers: one that needs no cleaning is judged
+    // where it stands.
+    if (column.type >= 1 && column.type <= 4 &&
+        IsInputNumber(text, kModeSigns[column.type], column.type >= 3, InputLimit(column.heading)))
+        return true;
+    CString taken = text;
+    return TakeCellText(column.type, column.heading, CStringArray(), taken);
+}
+
+CString KeptTextFault(const CInputColumn& column, const CString& text)
+{
+    return TakesKeptText(column, text) ? CString() : "“" + text + "”不是有效的数值";
+}
+
+CString KeptTextFault(const CInputColumn& column, std::span<const CInputColumn> parts, const CString& text)
+{
+    if (parts.empty() || text.IsEmpty())
+        return KeptTextFault(column, text);
+    CStringArray records;
+    CStringArray fields;
+    SplitString(text, records, '|');
+    for (const CString& record : records) {
+        SplitString(record, fields, ';');
+        const int judged = std::min(fields.GetSize(), static_cast<int>(parts.size()));
+        for (int i = 0; i < judged; ++i)
+            if (const CString fault = KeptTextFault(parts[static_cast<size_t>(i)], fields[i]); !fault.IsEmpty())
+                return fault;
+    }
+    return CString();
+}
+
+bool ReadKeptNumber(const CInputColumn& column, const CString& text, double& value)
+{
+    if (!TakesKeptText(column, text))
+        return false;
+    value = atof_c(text);
+    return true;
+}

@@ -2,6 +2,7 @@
 
 #include "alignment/file/section_line_reader.h"
 #include "alignment/file/whole_line_section_format.h"
+#include "tunnel/input_columns.h"
 
 #include <type_traits>
 #include <utility>
@@ -33,6 +34,7 @@ void LayoutFields(SectionRowFields& row, S::CSdShjDmSet& r)
 void MeasuredPointFields(SectionRowFields& row, S::CSdLxClPt& r)
 {
     row.Text(r.m_strName).Text(r.m_strX).Text(r.m_strY).Text(r.m_strH).Text(r.m_strCode);
+    row.Judged<S::CSdLxClPt>(r, tunnel_input_columns::kMeasuredPoints);
 }
 
 void PointQueryFields(SectionRowFields& row, S::CSdDdChx& r)
@@ -119,6 +121,7 @@ void SingleSectionFields(SectionRowFields& row, S::CSdDClDm& r)
     row.Text(r.m_strStation).Text(r.m_strCentreX).Text(r.m_strCentreY).Text(r.m_strCentreH);
     row.Text(r.m_strAzimuth).Text(r.m_strDesignSection).Text(r.m_strMeasuredPoints).Trimmed(r.m_dTunnelOffset);
     row.Text(r.m_strStage).Text(r.m_strTunnelName);
+    row.Judged<S::CSdDClDm>(r, tunnel_input_columns::kMeasuredSections);
 }
 
 // The table of a member of the model, or of a lining stage for a member that holds one per stage.
