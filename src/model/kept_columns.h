@@ -42,8 +42,9 @@ CString UntakenTextFaults(const T& record, std::span<const CKeptColumn<T>> colum
 }
 
 // The head under which a check lists the faults of a row, naming the table, the row's number
-// and what the row is known by: "平面数据第2行(交点:JD1)处发现错误：".
+// and, when it has one, what the row is known by: "平面数据第2行(交点:JD1)处发现错误：".
 inline CString RowFaultHead(const CString& table, int number, const CString& what, const CString& name)
 {
-    return table + "第" + FormatInt(number) + "行(" + what + ":" + name + ")处发现错误：";
+    const CString known = name.IsEmpty() ? CString() : "(" + what + ":" + name + ")";
+    return table + "第" + FormatInt(number) + "行" + known + "处发现错误：";
 }

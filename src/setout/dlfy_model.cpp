@@ -51,7 +51,7 @@ CString CDlFyModel::UntakenRowTexts(const CString& key, int row) const
         const CString& firstText = fields[DlfyKindColumnsOf(kind).columnFields.front()];
         const auto block = std::find_if(std::begin(kDlFyBlocks), std::end(kDlFyBlocks),
                                         [&](const CDlFyBlockFormat& b) { return key == b.key; });
-        faults = RowFaultHead(block->name, row + 1, first.heading, firstText) + "\r\n" + faults;
+        faults = RowFaultHead(block->name, row + 1, first.heading, firstText) + "\n" + faults;
     });
     return faults;
 }

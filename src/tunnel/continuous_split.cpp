@@ -80,7 +80,7 @@ int CSuiDao::SplitContinuousSections(int stage)
         const CString untaken = UntakenTextFaults<CSdLxClPt>(points[i], tunnel_input_columns::kMeasuredPoints);
         if (!untaken.IsEmpty()) {
             line->ActivateTable("", RowFaultHead(GetTunnelStageName(stage) + "连续断面实测数据", i + 1, "点号",
-                                                 points[i].m_strName) + "\r\n" + untaken);
+                                                 points[i].m_strName) + "\n" + untaken);
             model_host::MarkTunnelTable(model_host::TunnelTable::StagePoints, false, stage);
             return 0;
         }

@@ -103,7 +103,7 @@ int CSuiDao::CheckSingleSections()
         // Nothing of the row is computed from a text typing cannot give.
         if (const CString untaken = UntakenTextFaults<CSdDClDm>(row, tunnel_input_columns::kMeasuredSections);
             !untaken.IsEmpty()) {
-            report = RowFaultHead("单断面实测数据", i + 1, "桩号", row.m_strStation) + "\r\n" + untaken;
+            report = RowFaultHead("单断面实测数据", i + 1, "桩号", row.m_strStation) + "\n" + untaken;
             break;
         }
 
