@@ -23,6 +23,9 @@ using ChainBreak = CPmZdView::CDuanLian;
 using Structure = CPmZdView::CQlSdData;
 using ControlPoint = CPmZdView::CKzd;
 using NamedStation = CPmZdView::CJzh;
+using PointQuery = CPmZdView::CDdChx;
+using CrossingLine = CPmZdView::CZhxQj;
+using ObservedCrossingLine = CPmZdView::CZhxQjFy;
 
 inline constexpr CKeptColumn<Jd> kIntersectionPoints[] = {
     {&Jd::m_strName, {"交点名", 8}},          {&Jd::m_strStation, {"桩号", 5}},
@@ -73,6 +76,30 @@ inline constexpr CKeptColumn<NamedStation> kExtraStations[] = {
 inline constexpr CKeptColumn<NamedStation> kPlateQueries[] = {
     {&NamedStation::m_strStation, {"桩号", 5}},
     {&NamedStation::m_strName, {"备注", 8}},
+};
+
+// Points whose station is asked for; the zone station is a text.
+inline constexpr CKeptColumn<PointQuery> kPointQueries[] = {
+    {&PointQuery::m_strName, {"点名", 8}},       {&PointQuery::m_strX, {"坐标X(m)", 4}},
+    {&PointQuery::m_strY, {"坐标Y(m)", 4}},      {&PointQuery::m_strH, {"高程H(m)", 4}},
+    {&PointQuery::m_strZoneStation, {"分区桩号", 8}},
+};
+// Lines crossed with the route, by their end points or by what a station observed of them.
+inline constexpr CKeptColumn<CrossingLine> kCrossingLines[] = {
+    {&CrossingLine::m_strStartX, {"起点坐标X", 4}}, {&CrossingLine::m_strStartY, {"起点坐标Y", 4}},
+    {&CrossingLine::m_strEndX, {"终点坐标X", 4}},   {&CrossingLine::m_strEndY, {"终点坐标Y", 4}},
+    {&CrossingLine::m_strAzimuth, {"方位角", 6}},   {&CrossingLine::m_strRemark, {"备注", 8}},
+};
+inline constexpr CKeptColumn<ObservedCrossingLine> kObservedCrossingLines[] = {
+    {&ObservedCrossingLine::m_strStationX, {"测站点X", 4}},
+    {&ObservedCrossingLine::m_strStationY, {"测站点Y", 4}},
+    {&ObservedCrossingLine::m_strBacksightX, {"后视点X", 4}},
+    {&ObservedCrossingLine::m_strBacksightY, {"后视点Y", 4}},
+    {&ObservedCrossingLine::m_strStartAngle, {"起点角度", 6}},
+    {&ObservedCrossingLine::m_strStartDistance, {"起点距离", 3}},
+    {&ObservedCrossingLine::m_strEndAngle, {"终点角度", 6}},
+    {&ObservedCrossingLine::m_strEndDistance, {"终点距离", 3}},
+    {&ObservedCrossingLine::m_strRemark, {"备注", 8}},
 };
 
 } // namespace whole_line_columns

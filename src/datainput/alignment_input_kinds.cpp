@@ -29,8 +29,6 @@ CString ChainBreakDescription(const CPmZdView::CDuanLian& row)
     return d >= 0.0 ? "短链" + FormatDouble(d, -8) + "m" : "长链" + FormatDouble(-d, -8) + "m";
 }
 
-using namespace whole_line_columns;
-
 } // namespace
 
 void CDataView::ShowChainBreaks()
@@ -38,7 +36,7 @@ void CDataView::ShowChainBreaks()
     const CPmZdView& line = *g_pPmZdView;
     const bool prefixes = HasChainBreakPrefixColumn(line);
     std::vector<CGridColumn> columns;
-    for (const auto& station : kChainBreakStations)
+    for (const auto& station : whole_line_columns::kChainBreakStations)
         columns.push_back(GridColumn(station.column, 100, ""));
     if (prefixes) {
         CGridColumn& prefix = columns.emplace_back();
@@ -52,7 +50,7 @@ void CDataView::ShowChainBreaks()
     description.type = 12;
     AddGridColumns(m_List, columns);
 
-    ShowRows(m_List, line.m_arrDuanLian, kChainBreakStations);
+    ShowRows(m_List, line.m_arrDuanLian, whole_line_columns::kChainBreakStations);
     if (prefixes)
         for (int r = 0; r < line.m_arrDuanLian.GetSize(); ++r)
             m_List.SetCellText(r, 3, line.m_arrDuanLian[r].m_strPrefix);
@@ -63,7 +61,7 @@ int CDataView::StoreChainBreaks()
     CPmZdView& line = *g_pPmZdView;
     const bool prefixes = HasChainBreakPrefixColumn(line);
     const int descriptionColumn = prefixes ? 4 : 3;
-    const int n = CopyRows(line.m_arrDuanLian, m_List, kChainBreakStations);
+    const int n = CopyRows(line.m_arrDuanLian, m_List, whole_line_columns::kChainBreakStations);
     for (int r = 0; r < n; ++r) {
         CPmZdView::CDuanLian& row = line.m_arrDuanLian[r];
         if (prefixes)
@@ -76,59 +74,59 @@ int CDataView::StoreChainBreaks()
 void CDataView::ShowBridgesTunnels()
 {
     std::vector<CGridColumn> columns = {
-        GridColumn(kBridgesTunnels[0].column, 75, "输入标注桩号，不输则由起、终点桩号取中"),
-        GridColumn(kBridgesTunnels[1].column, 75, "输入桥梁、隧道起点处桩号"),
-        GridColumn(kBridgesTunnels[2].column, 75, "输入桥梁、隧道终点处桩号"),
-        GridColumn(kBridgesTunnels[3].column, 75, "选择类型"),
-        GridColumn(kBridgesTunnels[4].column, 120, "输入桥梁、隧道名称"),
-        GridColumn(kBridgesTunnels[5].column, 90, "桥梁与中线切向方位的右夹角，不输默认为90度。隧道不输"),
-        GridColumn(kBridgesTunnels[6].column, 75, "桥梁左幅宽度，斜交桥按斜宽。不输则按默认，输0表示无左幅"),
-        GridColumn(kBridgesTunnels[7].column, 75, "桥梁右幅宽度，斜交桥按斜宽。不输则按默认，输0表示无右幅"),
-        GridColumn(kBridgesTunnels[8].column, 150, "输入构造物跨径说明。形式如“20m+4*25m+20m”,隧道可不输"),
+        GridColumn(whole_line_columns::kBridgesTunnels[0].column, 75, "输入标注桩号，不输则由起、终点桩号取中"),
+        GridColumn(whole_line_columns::kBridgesTunnels[1].column, 75, "输入桥梁、隧道起点处桩号"),
+        GridColumn(whole_line_columns::kBridgesTunnels[2].column, 75, "输入桥梁、隧道终点处桩号"),
+        GridColumn(whole_line_columns::kBridgesTunnels[3].column, 75, "选择类型"),
+        GridColumn(whole_line_columns::kBridgesTunnels[4].column, 120, "输入桥梁、隧道名称"),
+        GridColumn(whole_line_columns::kBridgesTunnels[5].column, 90, "桥梁与中线切向方位的右夹角，不输默认为90度。隧道不输"),
+        GridColumn(whole_line_columns::kBridgesTunnels[6].column, 75, "桥梁左幅宽度，斜交桥按斜宽。不输则按默认，输0表示无左幅"),
+        GridColumn(whole_line_columns::kBridgesTunnels[7].column, 75, "桥梁右幅宽度，斜交桥按斜宽。不输则按默认，输0表示无右幅"),
+        GridColumn(whole_line_columns::kBridgesTunnels[8].column, 150, "输入构造物跨径说明。形式如“20m+4*25m+20m”,隧道可不输"),
     };
     columns[3].choices = {"桥梁", "隧道"};
     columns[4].choices = {"XX大桥", "XX隧道"};
     columns[8].choices = {"20m+4*30m+20m"};
     AddGridColumns(m_List, columns);
-    ShowRows(m_List, g_pPmZdView->m_arrQlSd, kBridgesTunnels);
+    ShowRows(m_List, g_pPmZdView->m_arrQlSd, whole_line_columns::kBridgesTunnels);
 }
 
 int CDataView::StoreBridgesTunnels()
 {
-    CopyRows(g_pPmZdView->m_arrQlSd, m_List, kBridgesTunnels);
+    CopyRows(g_pPmZdView->m_arrQlSd, m_List, whole_line_columns::kBridgesTunnels);
     return 1;
 }
 
 void CDataView::ShowProfileGround()
 {
     AddGridColumns(m_List, {
-        GridColumn(kGroundProfile[0].column, 100, "输入桩号，以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号"),
-        GridColumn(kGroundProfile[1].column, 100, "地面现状高程"),
+        GridColumn(whole_line_columns::kGroundProfile[0].column, 100, "输入桩号，以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号"),
+        GridColumn(whole_line_columns::kGroundProfile[1].column, 100, "地面现状高程"),
     });
-    ShowRows(m_List, g_pPmZdView->m_arrZdmDmx, kGroundProfile);
+    ShowRows(m_List, g_pPmZdView->m_arrZdmDmx, whole_line_columns::kGroundProfile);
 }
 
 void CDataView::ShowProfileDesign()
 {
     std::vector<CGridColumn> columns = {
-        GridColumn(kGradePoints[0].column, 100,
+        GridColumn(whole_line_columns::kGradePoints[0].column, 100,
                     "输入路段起、终点及各变坡点桩号，以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号"),
-        GridColumn(kGradePoints[1].column, 100, "变坡点高程。按右键由坡度推算"),
-        GridColumn(kGradePoints[2].column, 100, "竖曲线半径。按右键由其它控制条件反算"),
+        GridColumn(whole_line_columns::kGradePoints[1].column, 100, "变坡点高程。按右键由坡度推算"),
+        GridColumn(whole_line_columns::kGradePoints[2].column, 100, "竖曲线半径。按右键由其它控制条件反算"),
     };
     columns[1].menu = {{ID_GRADE_POINT_ELEVATION, "推算变坡点高程"}};
     columns[2].menu = {{ID_VERTICAL_RADIUS_FROM_TANGENT, "由切线长T反算半径"},
                        {ID_VERTICAL_RADIUS_FROM_EXTERNAL, "由外距E反算半径"},
                        {ID_JOIN_PREVIOUS_VERTICAL_CURVE, "与前曲线相接"}};
     AddGridColumns(m_List, columns);
-    ShowRows(m_List, g_pPmZdView->m_arrZdmShj, kGradePoints);
+    ShowRows(m_List, g_pPmZdView->m_arrZdmShj, whole_line_columns::kGradePoints);
     // The first grade point starts the line: it has no vertical curve.
     m_List.AddNoEditCell(0, 3);
 }
 
 int CDataView::StoreProfileGround()
 {
-    CopyRows(g_pPmZdView->m_arrZdmDmx, m_List, kGroundProfile);
+    CopyRows(g_pPmZdView->m_arrZdmDmx, m_List, whole_line_columns::kGroundProfile);
     return g_pPmZdView->CheckGroundLine();
 }
 
@@ -136,6 +134,6 @@ int CDataView::StoreProfileDesign()
 {
     // No vertical curve of the old rows outlives a check that fails on the new ones.
     g_pPmZdView->m_arrBpd.RemoveAll();
-    CopyRows(g_pPmZdView->m_arrZdmShj, m_List, kGradePoints);
+    CopyRows(g_pPmZdView->m_arrZdmShj, m_List, whole_line_columns::kGradePoints);
     return g_pPmZdView->CheckProfileDesign();
 }

@@ -26,10 +26,6 @@ CString StationQuery::*const kStationQueryFields[] = {
     &StationQuery::m_strStation, &StationQuery::m_strAngle, &StationQuery::m_strOffsets,
     &StationQuery::m_strRemark,
 };
-CString PointQuery::*const kPointQueryFields[] = {
-    &PointQuery::m_strName, &PointQuery::m_strX, &PointQuery::m_strY, &PointQuery::m_strH,
-    &PointQuery::m_strZoneStation,
-};
 CString CPmZdView::CJzbFy::*const kPolarStakeoutFields[] = {
     &CPmZdView::CJzbFy::m_strStationPoint, &CPmZdView::CJzbFy::m_strBacksightPoint,
     &CPmZdView::CJzbFy::m_strStartStation, &CPmZdView::CJzbFy::m_strEndStation,
@@ -49,8 +45,6 @@ CString BasePile::*const kBasePileFields[] = {
     &BasePile::m_strName, &BasePile::m_strX, &BasePile::m_strY, &BasePile::m_strH,
     &BasePile::m_strHeightDiff, &BasePile::m_strFormworkOffset,
 };
-
-using namespace whole_line_columns;
 
 constexpr const char* kZoneStationHint =
     "当一个坐标对应多个桩号时，如果输入分区桩号，则软件计算结果为在分区桩号之后第一个符合要求的桩号。"
@@ -93,18 +87,18 @@ void CDataView::ShowControlPoints()
 {
     ExchangePointsWithWholeLineView();
     std::vector<CGridColumn> columns = {
-        GridColumn(kControlPoints[0].column, 80, "输入控制点的点名，不应同名。"),
-        GridColumn(kControlPoints[1].column, 75, "输入控制点的坐标X，非平面控制点勿输。"),
-        GridColumn(kControlPoints[2].column, 75, "输入控制点的坐标Y，非平面控制点勿输。"),
-        GridColumn(kControlPoints[3].column, 75, "输入控制点的高程H"),
-        GridColumn(kControlPoints[4].column, 100, "输入控制点的说明。水准点可以注明偏距位置等"),
-        GridColumn(kControlPoints[5].column, 80,
+        GridColumn(whole_line_columns::kControlPoints[0].column, 80, "输入控制点的点名，不应同名。"),
+        GridColumn(whole_line_columns::kControlPoints[1].column, 75, "输入控制点的坐标X，非平面控制点勿输。"),
+        GridColumn(whole_line_columns::kControlPoints[2].column, 75, "输入控制点的坐标Y，非平面控制点勿输。"),
+        GridColumn(whole_line_columns::kControlPoints[3].column, 75, "输入控制点的高程H"),
+        GridColumn(whole_line_columns::kControlPoints[4].column, 100, "输入控制点的说明。水准点可以注明偏距位置等"),
+        GridColumn(whole_line_columns::kControlPoints[5].column, 80,
                     "输入水准点的位置桩号。输入有坐标时可以不输入桩号，无坐标且无桩号将不能自动调用。"),
     };
     MeasuredLive(columns, 5);
     columns[4].choices = {"三等点", "左侧15m", "右侧15m"};
     AddGridColumns(m_List, columns);
-    ShowRows(m_List, g_pPmZdView->m_arrKzd, kControlPoints);
+    ShowRows(m_List, g_pPmZdView->m_arrKzd, whole_line_columns::kControlPoints);
 }
 
 void CDataView::ShowPolarStakeout()
@@ -155,13 +149,13 @@ void CDataView::ShowStructureCoordinates()
 
 void CDataView::ShowExtraStations()
 {
-    ShowStationList(m_List, kExtraStations, "输入加桩的桩号，以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号",
+    ShowStationList(m_List, whole_line_columns::kExtraStations, "输入加桩的桩号，以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号",
                     "输入该桩的名称", g_pPmZdView->m_arrJzh);
 }
 
 void CDataView::ShowPlateQuery()
 {
-    ShowStationList(m_List, kPlateQueries, "输入待查询的桩号，以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号",
+    ShowStationList(m_List, whole_line_columns::kPlateQueries, "输入待查询的桩号，以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号",
                     "输入该桩的备注", g_pPmZdView->m_arrBkChx);
 }
 
@@ -182,13 +176,13 @@ int CDataView::StorePmzdJzbFy()
 
 int CDataView::StoreControlPoints()
 {
-    CopyRows(g_pPmZdView->m_arrKzd, m_List, kControlPoints);
+    CopyRows(g_pPmZdView->m_arrKzd, m_List, whole_line_columns::kControlPoints);
     return 1;
 }
 
 int CDataView::StoreExtraStations()
 {
-    CopyRows(g_pPmZdView->m_arrJzh, m_List, kExtraStations);
+    CopyRows(g_pPmZdView->m_arrJzh, m_List, whole_line_columns::kExtraStations);
     return 1;
 }
 
@@ -212,15 +206,15 @@ void CDataView::ShowCoordinateQuery()
 {
     ExchangePointsWithWholeLineView();
     std::vector<CGridColumn> columns = {
-        GridColumn("点名", 90, 8, "输入点名"),
-        GridColumn("坐标X(m)", 90, 4, "输入待查询点的坐标X"),
-        GridColumn("坐标Y(m)", 90, 4, "输入待查询点的坐标Y"),
-        GridColumn("高程H(m)", 90, 4, "需计算该点至路面的填挖时可输入待查询点的实测高程"),
-        GridColumn("分区桩号", 90, 8, kZoneStationHint),
+        GridColumn(whole_line_columns::kPointQueries[0].column, 90, "输入点名"),
+        GridColumn(whole_line_columns::kPointQueries[1].column, 90, "输入待查询点的坐标X"),
+        GridColumn(whole_line_columns::kPointQueries[2].column, 90, "输入待查询点的坐标Y"),
+        GridColumn(whole_line_columns::kPointQueries[3].column, 90, "需计算该点至路面的填挖时可输入待查询点的实测高程"),
+        GridColumn(whole_line_columns::kPointQueries[4].column, 90, kZoneStationHint),
     };
     MeasuredLive(columns, 3);
     AddGridColumns(m_List, columns);
-    ShowRows(m_List, g_pPmZdView->m_arrDdChx, kPointQueryFields);
+    ShowRows(m_List, g_pPmZdView->m_arrDdChx, whole_line_columns::kPointQueries);
 }
 
 void CDataView::ShowPointStakeout()
@@ -324,13 +318,13 @@ int CDataView::StoreStationQuery()
 
 int CDataView::StoreCoordinateQuery()
 {
-    CopyRows(g_pPmZdView->m_arrDdChx, m_List, kPointQueryFields);
+    CopyRows(g_pPmZdView->m_arrDdChx, m_List, whole_line_columns::kPointQueries);
     return 1;
 }
 
 int CDataView::StorePlateQuery()
 {
-    CopyRows(g_pPmZdView->m_arrBkChx, m_List, kPlateQueries);
+    CopyRows(g_pPmZdView->m_arrBkChx, m_List, whole_line_columns::kPlateQueries);
     return 1;
 }
 

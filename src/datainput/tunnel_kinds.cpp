@@ -114,8 +114,8 @@ void CDataView::ShowTunnelSectionAssignment()
 void CDataView::ShowTunnelOffset()
 {
     AddGridColumns(m_List, {
-        GridColumn("变化点桩号", 150, 5, "输入隧道中心与线路中心偏移值变化点的桩号。"),
-        GridColumn("偏移值(左-右+)", 150, 4, "输入隧道中心与线路中心偏移值"),
+        GridColumn(tunnel_input_columns::kOffsets[0].column, 150, "输入隧道中心与线路中心偏移值变化点的桩号。"),
+        GridColumn(tunnel_input_columns::kOffsets[1].column, 150, "输入隧道中心与线路中心偏移值"),
     });
     ShowTunnelRows(m_List, g_pSuiDao->m_arZhx, tunnel_columns::kChangePoints);
 }
@@ -123,8 +123,8 @@ void CDataView::ShowTunnelOffset()
 void CDataView::ShowTunnelLift()
 {
     AddGridColumns(m_List, {
-        GridColumn("变化点桩号", 150, 5, "输入隧道升降变化点的桩号。"),
-        GridColumn("升降值(升+降-)", 150, 4, "输入隧道升降值(升+降-)"),
+        GridColumn(tunnel_input_columns::kLifts[0].column, 150, "输入隧道升降变化点的桩号。"),
+        GridColumn(tunnel_input_columns::kLifts[1].column, 150, "输入隧道升降值(升+降-)"),
     });
     ShowTunnelRows(m_List, g_pSuiDao->m_arUpDown, tunnel_columns::kChangePoints);
 }
@@ -154,11 +154,11 @@ void CDataView::ShowTunnelSideChambers()
 void CDataView::ShowTunnelEmbeddedParts()
 {
     AddGridColumns(m_List, {
-        GridColumn("名称", 75, 8, "输入隧道预埋构件的名称"),
-        GridColumn("桩号", 75, 8, "输入隧道预埋构件的桩号，用于在超欠挖中提醒"),
-        GridColumn("偏距", 75, 4, "输入隧道预埋构件的隧中偏距"),
-        GridColumn("高差", 75, 4, "输入隧道预埋构件的隧中高差"),
-        GridColumn("备注", 75, 8, "对隧道预埋构件的备注"),
+        GridColumn(tunnel_input_columns::kEmbeddedParts[0].column, 75, "输入隧道预埋构件的名称"),
+        GridColumn(tunnel_input_columns::kEmbeddedParts[1].column, 75, "输入隧道预埋构件的桩号，用于在超欠挖中提醒"),
+        GridColumn(tunnel_input_columns::kEmbeddedParts[2].column, 75, "输入隧道预埋构件的隧中偏距"),
+        GridColumn(tunnel_input_columns::kEmbeddedParts[3].column, 75, "输入隧道预埋构件的隧中高差"),
+        GridColumn(tunnel_input_columns::kEmbeddedParts[4].column, 75, "对隧道预埋构件的备注"),
     });
     ShowTunnelRows(m_List, g_pSuiDao->m_arAlert, tunnel_columns::kEmbeddedParts);
 }

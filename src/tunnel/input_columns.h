@@ -10,6 +10,8 @@ namespace tunnel_input_columns {
 
 using MeasuredPoint = CSuiDao::CSdLxClPt;
 using MeasuredSection = CSuiDao::CSdDClDm;
+using ChangePoint = CSuiDao::CSdZhx;
+using EmbeddedPart = CSuiDao::CSdAlert;
 
 // A measured point: its name and coordinates; also the fields of each point of a single
 // section's point text.
@@ -34,6 +36,22 @@ inline constexpr CKeptColumn<MeasuredSection> kMeasuredSections[] = {
     {&MeasuredSection::m_strDesignSection, {"设计断面名", 10}},
     {&MeasuredSection::m_strStage, {"施工阶段", 10}},
     {&MeasuredSection::m_strMeasuredPoints, {"实测点数据", 11}, kPoint},
+};
+
+// The tunnel centre's offset from the route and its lift, each from a station on.
+inline constexpr CKeptColumn<ChangePoint> kOffsets[] = {
+    {&ChangePoint::m_strStation, {"变化点桩号", 5}},
+    {&ChangePoint::m_strValue, {"偏移值(左-右+)", 4}},
+};
+inline constexpr CKeptColumn<ChangePoint> kLifts[] = {
+    {&ChangePoint::m_strStation, {"变化点桩号", 5}},
+    {&ChangePoint::m_strValue, {"升降值(升+降-)", 4}},
+};
+// Parts embedded in the lining; the station is a text the excavation check looks for.
+inline constexpr CKeptColumn<EmbeddedPart> kEmbeddedParts[] = {
+    {&EmbeddedPart::m_strName, {"名称", 8}},     {&EmbeddedPart::m_strStation, {"桩号", 8}},
+    {&EmbeddedPart::m_strOffset, {"偏距", 4}},   {&EmbeddedPart::m_strHeightDiff, {"高差", 4}},
+    {&EmbeddedPart::m_strRemark, {"备注", 8}},
 };
 
 } // namespace tunnel_input_columns

@@ -101,7 +101,7 @@ void FillEveryList(CSuiDao& t)
     change.m_strStation = "K0+100";
     change.m_strValue = "-0.5";
     t.m_arZhx.Add(change);
-    change.m_strValue = odd;
+    change.m_strValue = "0.25";
     t.m_arUpDown.Add(change);
     CSuiDao::CSdShjDmSet layout;
     layout.m_strStartStation = "K0+000";

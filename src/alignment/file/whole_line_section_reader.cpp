@@ -633,6 +633,7 @@ Outcome SectionReader::ReadBlock(const BlockOpening& opening, CString& line)
                 r.m_strH = f[3];
                 r.m_strZoneStation = f[4];
             }
+            JudgeKeptTexts(r, whole_line_columns::kPointQueries);
             v.m_arrDdChx.Add(r);
         });
     case Block::PlateQueries:
@@ -655,6 +656,7 @@ Outcome SectionReader::ReadBlock(const BlockOpening& opening, CString& line)
             r.m_strEndY = f[3];
             r.m_strAzimuth = f[4];
             r.m_strRemark = f[5];
+            JudgeKeptTexts(r, whole_line_columns::kCrossingLines);
             v.m_arrZhxQj.Add(r);
         });
     case Block::LineCross2:
@@ -670,6 +672,7 @@ Outcome SectionReader::ReadBlock(const BlockOpening& opening, CString& line)
             r.m_strEndAngle = f[6];
             r.m_strEndDistance = f[7];
             r.m_strRemark = f[8];
+            JudgeKeptTexts(r, whole_line_columns::kObservedCrossingLines);
             v.m_arrZhxQjFy.Add(r);
         });
     case Block::PolarStakeout:
