@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace {
 
@@ -49,6 +50,29 @@ bool WithinLimit(double value, double limit)
 // The sign each number mode takes: 1 and 3 none, 2 a minus, 4 either.
 constexpr InputSign kModeSigns[] = {InputSign::None, InputSign::None, InputSign::Minus,
                                     InputSign::None, InputSign::Either};
+
+// A number of a number mode (1-4), or a station in plain metres (5), of at most eight whole
+// digits: within every limit, so it is judged without being read. Measured tables run to
+// millions of such texts.
+bool IsShortDecimal(const CString& text, int type)
+{
+    const std::string_view t = text.view();
+    size_t at = 0;
+    if (type == 5 && at < t.size() && t[at] == '*')
+        ++at;
+    const InputSign sign = type == 5 ? InputSign::Either : kModeSigns[type];
+    if (at < t.size() && ((sign != InputSign::None && t[at] == '-') || (sign == InputSign::Either && t[at] == '+')))
+        ++at;
+    const size_t whole = at;
+    while (at < t.size() && IsAsciiDigit(t[at]))
+        ++at;
+    const size_t wholeDigits = at - whole;
+    size_t fraction = 0;
+    if (type >= 3 && at < t.size() && t[at] == '.')
+        for (++at; at < t.size() && IsAsciiDigit(t[at]); ++at)
+            ++fraction;
+    return wholeDigits <= 8 && wholeDigits + fraction > 0 && at == t.size();
+}
 
 } // namespace
 
@@ -271,8 +295,7 @@ bool TakesKeptText(const CInputColumn& column, const CString& text)
         return true;
     // Measured tables run to millions of plain numbers: one that needs no cleaning is judged
     // where it stands.
-    if (column.type >= 1 && column.type <= 4 &&
-        IsInputNumber(text, kModeSigns[column.type], column.type >= 3, InputLimit(column.heading)))
+    if (column.type >= 1 && column.type <= 5 && IsShortDecimal(text, column.type))
         return true;
     CString taken = text;
     return TakeCellText(column.type, column.heading, CStringArray(), taken);

@@ -23,9 +23,11 @@ struct CKeptColumn {
 template <class T>
 const CString* FirstUntakenText(const T& record, std::span<const CKeptColumn<T>> columns)
 {
-    for (const CKeptColumn<T>& kept : columns)
-        if (!KeptTextFault(kept.column, kept.parts, record.*kept.text).IsEmpty())
-            return &(record.*kept.text);
+    for (const CKeptColumn<T>& kept : columns) {
+        const CString& text = record.*kept.text;
+        if (kept.parts.empty() ? !TakesKeptText(kept.column, text) : !KeptTextFault(kept.column, kept.parts, text).IsEmpty())
+            return &text;
+    }
     return nullptr;
 }
 
