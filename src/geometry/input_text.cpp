@@ -286,7 +286,6 @@ bool TakeCellText(int type, const CString& heading, const CStringArray& choices,
     return takes;
 }
 
-
 bool TakesKeptText(const CInputColumn& column, const CString& text)
 {
     // The free-text, choice, dialog and check columns hold texts (type 0 and 8 judge a limited

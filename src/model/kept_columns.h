@@ -25,7 +25,9 @@ const CString* FirstUntakenText(const T& record, std::span<const CKeptColumn<T>>
 {
     for (const CKeptColumn<T>& kept : columns) {
         const CString& text = record.*kept.text;
-        if (kept.parts.empty() ? !TakesKeptText(kept.column, text) : !KeptTextFault(kept.column, kept.parts, text).IsEmpty())
+        const bool taken = kept.parts.empty() ? TakesKeptText(kept.column, text)
+                                              : KeptTextFault(kept.column, kept.parts, text).IsEmpty();
+        if (!taken)
             return &text;
     }
     return nullptr;

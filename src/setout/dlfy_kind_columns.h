@@ -26,11 +26,6 @@ struct DlfyKindColumns {
 // The kind at a position of CDlFyModel::kKindKeys.
 const DlfyKindColumns& DlfyKindColumnsOf(int kind);
 
-// The grid columns of the local setting-out kinds, in grid order: heading, width, input mode and
-// hint of each, the commands some of them carry, and the choices of the property list. The
-// grid's layout shows them, and the section reader and the computations judge each kept text by
-// its column's heading and input mode, with the record field DlfyKindColumnsOf gives the column.
-
 // The columns of the same row that hold the radius at the start and at the end of a transition
 // curve; 0 where no radius is passed for that end.
 struct SpiralRadiusColumns {
@@ -38,6 +33,10 @@ struct SpiralRadiusColumns {
     int end = 0;
 };
 
+// The grid columns of the local setting-out kinds, in grid order: heading, width, input mode and
+// hint of each, the commands some of them carry, and the choices of the property list. The
+// grid's layout shows them, and the section reader and the computations judge each kept text by
+// its column's heading and input mode, with the record field DlfyKindColumnsOf gives the column.
 struct SetoutColumn {
     const char* heading;
     int width;

@@ -7,9 +7,9 @@
 #include "geometry/number_text.h"
 #include "model/crypt_file.h"
 #include "model/section_read_status.h"
-#include "setout/dlfy_kind_columns.h"
 #include "platform/c_locale.h"
 #include "platform/cstringarray.h"
+#include "setout/dlfy_kind_columns.h"
 
 #include <algorithm>
 #include <array>
