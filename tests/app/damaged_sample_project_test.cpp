@@ -568,6 +568,10 @@ TEST_F(DamagedSampleProjectTest, KeptTextsThatTypingCannotGiveAreNamedAndRefused
          [&] { g_pSuiDao->CheckSingleSections(); return lastReport(); },
          "单断面实测数据第1行(桩号:2480.000)处发现错误：\n  “33875x2.079”不是有效的数值；"},
     };
+    // Every kept text of the sample is one typing gives.
+    Open(JoinFileLines(m_original));
+    EXPECT_EQ(Responder().Messages(), std::vector<CString>{});
+    EXPECT_FALSE(g_pDoc->IsReadDamaged());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.block);
         const CString block(c.block);
