@@ -26,6 +26,8 @@ using NamedStation = CPmZdView::CJzh;
 using PointQuery = CPmZdView::CDdChx;
 using CrossingLine = CPmZdView::CZhxQj;
 using ObservedCrossingLine = CPmZdView::CZhxQjFy;
+using StationQuery = CPmZdView::CDzhChx;
+using BasePile = CPmZdView::CGdJzhCht;
 
 inline constexpr CKeptColumn<Jd> kIntersectionPoints[] = {
     {&Jd::m_strName, {"交点名", 8}},          {&Jd::m_strStation, {"桩号", 5}},
@@ -100,6 +102,19 @@ inline constexpr CKeptColumn<ObservedCrossingLine> kObservedCrossingLines[] = {
     {&ObservedCrossingLine::m_strEndAngle, {"终点角度", 6}},
     {&ObservedCrossingLine::m_strEndDistance, {"终点距离", 3}},
     {&ObservedCrossingLine::m_strRemark, {"备注", 8}},
+};
+
+// Stations whose offsets are asked for; the offsets may name plates.
+inline constexpr CKeptColumn<StationQuery> kStationQueries[] = {
+    {&StationQuery::m_strStation, {"桩号", 5}},  {&StationQuery::m_strAngle, {"边桩夹角", 7}},
+    {&StationQuery::m_strOffsets, {"边距(m)", 9}}, {&StationQuery::m_strRemark, {"备注", 8}},
+};
+// The base piles of a track's adjustment; the grid shows the height difference before the
+// template offset.
+inline constexpr CKeptColumn<BasePile> kBasePiles[] = {
+    {&BasePile::m_strName, {"基桩点名", 8}},         {&BasePile::m_strX, {"基桩X", 4}},
+    {&BasePile::m_strY, {"基桩Y", 4}},               {&BasePile::m_strH, {"基桩H", 4}},
+    {&BasePile::m_strHeightDiff, {"施工高差", 4}},   {&BasePile::m_strFormworkOffset, {"模板边距", 4}},
 };
 
 } // namespace whole_line_columns

@@ -17,15 +17,9 @@
 
 namespace {
 
-using StationQuery = CPmZdView::CDzhChx;
-using PointQuery = CPmZdView::CDdChx;
 using CheckPoint = CPmZdView::CDdFy;
 using BasePile = CPmZdView::CGdJzhCht;
 
-CString StationQuery::*const kStationQueryFields[] = {
-    &StationQuery::m_strStation, &StationQuery::m_strAngle, &StationQuery::m_strOffsets,
-    &StationQuery::m_strRemark,
-};
 CString CPmZdView::CJzbFy::*const kPolarStakeoutFields[] = {
     &CPmZdView::CJzbFy::m_strStationPoint, &CPmZdView::CJzbFy::m_strBacksightPoint,
     &CPmZdView::CJzbFy::m_strStartStation, &CPmZdView::CJzbFy::m_strEndStation,
@@ -39,11 +33,6 @@ CString CheckPoint::*const kCheckPointTrackFields[] = {
     &CheckPoint::m_strName,         &CheckPoint::m_strX,          &CheckPoint::m_strY,
     &CheckPoint::m_strH,            &CheckPoint::m_strDesignOffset, &CheckPoint::m_strHeightDiff,
     &CheckPoint::m_strRotation,
-};
-// The grid shows the height difference before the template offset.
-CString BasePile::*const kBasePileFields[] = {
-    &BasePile::m_strName, &BasePile::m_strX, &BasePile::m_strY, &BasePile::m_strH,
-    &BasePile::m_strHeightDiff, &BasePile::m_strFormworkOffset,
 };
 
 constexpr const char* kZoneStationHint =
@@ -190,16 +179,16 @@ void CDataView::ShowStationQuery()
 {
     CPmZdView& line = *g_pPmZdView;
     std::vector<CGridColumn> columns = {
-        GridColumn("桩号", 100, 5,
+        GridColumn(whole_line_columns::kStationQueries[0].column, 100,
                     "输入需查询信息的桩号，以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号"),
-        GridColumn("边桩夹角", 100, 7, "与中线切向方位的夹角。不输则默认为90度"),
-        GridColumn("边距(m)", 150, 9,
+        GridColumn(whole_line_columns::kStationQueries[1].column, 100, "与中线切向方位的夹角。不输则默认为90度"),
+        GridColumn(whole_line_columns::kStationQueries[2].column, 150,
                     "与中桩的距离，左负右正，多个边距以分号分隔。可以选择板块名代替边距。不输则默认全部板块"),
-        GridColumn("备注", 100, 8, "输入该桩的简要说明"),
+        GridColumn(whole_line_columns::kStationQueries[3].column, 100, "输入该桩的简要说明"),
     };
     columns[2].choices = StationQueryOffsetChoices(line.m_BzhHdm);
     AddGridColumns(m_List, columns);
-    ShowRows(m_List, line.m_arrDzhChx, kStationQueryFields);
+    ShowRows(m_List, line.m_arrDzhChx, whole_line_columns::kStationQueries);
 }
 
 void CDataView::ShowCoordinateQuery()
@@ -267,18 +256,18 @@ void CDataView::ShowTrackPileAdjust()
 {
     ExchangePointsWithWholeLineView();
     std::vector<CGridColumn> columns = {
-        GridColumn("基桩点名", 75, 8, "输入基桩的点名。"),
-        GridColumn("基桩X", 75, 4, "输入基桩的实测坐标X"),
-        GridColumn("基桩Y", 75, 4, "输入基桩的实测坐标Y"),
-        GridColumn("基桩H", 75, 4, "输入基桩的实测高程H"),
-        GridColumn("施工高差", 75, 4,
+        GridColumn(whole_line_columns::kBasePiles[0].column, 75, "输入基桩的点名。"),
+        GridColumn(whole_line_columns::kBasePiles[1].column, 75, "输入基桩的实测坐标X"),
+        GridColumn(whole_line_columns::kBasePiles[2].column, 75, "输入基桩的实测坐标Y"),
+        GridColumn(whole_line_columns::kBasePiles[3].column, 75, "输入基桩的实测高程H"),
+        GridColumn(whole_line_columns::kBasePiles[4].column, 75,
                     "模板底面比轨顶面低多少米。超高段指垂直轨顶面的方向的高差，不需换算为铅垂方向。不放样模板可不输入。"),
-        GridColumn("模板边距", 75, 4,
+        GridColumn(whole_line_columns::kBasePiles[5].column, 75,
                     "模板至轨道中线距离。超高段轨顶连线平行方向的距离，不需换算为平距。不放样模板可不输入。"),
     };
     MeasuredLive(columns, 4);
     AddGridColumns(m_List, columns);
-    ShowRows(m_List, g_pPmZdView->m_arrGdJzhCht, kBasePileFields);
+    ShowRows(m_List, g_pPmZdView->m_arrGdJzhCht, whole_line_columns::kBasePiles);
 }
 
 void CDataView::ShowIntersectionStakeout()
@@ -312,7 +301,7 @@ void CDataView::ShowIntersectionStakeout()
 
 int CDataView::StoreStationQuery()
 {
-    CopyRows(g_pPmZdView->m_arrDzhChx, m_List, kStationQueryFields);
+    CopyRows(g_pPmZdView->m_arrDzhChx, m_List, whole_line_columns::kStationQueries);
     return 1;
 }
 
@@ -346,7 +335,7 @@ int CDataView::StoreTrackPileAdjust()
     CArray<BasePile>& piles = g_pPmZdView->m_arrGdJzhCht;
     const int n = RenewToDataRows(piles, m_List);
     for (int r = 0; r < n; ++r)
-        CopyRow(m_List, r, piles[r], kBasePileFields);
+        CopyRow(m_List, r, piles[r], whole_line_columns::kBasePiles);
     return 1;
 }
 

@@ -790,6 +790,7 @@ Outcome SectionReader::ReadBlock(const BlockOpening& opening, CString& line)
             r.m_strH = f[3];
             r.m_strFormworkOffset = f[4];
             r.m_strHeightDiff = f[5];
+            JudgeKeptTexts(r, whole_line_columns::kBasePiles);
             v.m_arrGdJzhCht.Add(r);
         });
     case Block::JunctionStakeout:
@@ -1193,6 +1194,7 @@ void SectionReader::AddStationQuery(const CString& row)
         r.m_strAngle = f[1];
         r.m_strOffsets = f[2];
         r.m_strRemark = f[3];
+        JudgeKeptTexts(r, whole_line_columns::kStationQueries);
         v.m_arrDzhChx.Add(r);
         return;
     }
