@@ -1,6 +1,7 @@
 #include "alignment/pmzd_view.h"
 
 #include "alignment/bridge_spans.h"
+#include "alignment/input_columns.h"
 #include "geometry/angle_text.h"
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
@@ -41,7 +42,13 @@ int CPmZdView::CheckBridgeTunnelData()
     CString result;
     for (int i = 0; i < m_arrQlSd.GetSize(); ++i) {
         CQlSdData& row = m_arrQlSd[i];
-        CString messages;
+        // Nothing of the row is computed from a text typing cannot give.
+        CString messages = UntakenTextFaults<CQlSdData>(row, whole_line_columns::kBridgesTunnels);
+        if (!messages.IsEmpty()) {
+            result.Format("桥梁隧道数据第%d点处发现错误：\r\n", i + 1);
+            result += messages;
+            break;
+        }
 
         if (row.m_strStartStation.IsEmpty())
             messages += "  起点桩号必须输入；\r\n";

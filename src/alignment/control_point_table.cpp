@@ -1,5 +1,6 @@
 #include "alignment/pmzd_view.h"
 
+#include "alignment/input_columns.h"
 #include "geometry/number_text.h"
 #include "model/model_host.h"
 #include "platform/c_locale.h"
@@ -25,9 +26,12 @@ BOOL CPmZdView::CheckControlPoints()
                 return "第" + n + "行数据中点名不能与第" + FormatInt(j + 1) + "行点名相同";
         }
 
-        point.m_dX = atof_c(point.m_strX);
-        point.m_dY = atof_c(point.m_strY);
-        point.m_dH = atof_c(point.m_strH);
+        // A point is placed where its whole texts say, or not at all.
+        if (const CString untaken = UntakenTextFaults<CKzd>(point, whole_line_columns::kControlPoints); !untaken.IsEmpty())
+            return RowFaultHead("控制点数据", i + 1, "点名", point.m_strName) + "\n" + untaken;
+        ReadKeptNumber(whole_line_columns::kControlPoints[1].column, point.m_strX, point.m_dX);
+        ReadKeptNumber(whole_line_columns::kControlPoints[2].column, point.m_strY, point.m_dY);
+        ReadKeptNumber(whole_line_columns::kControlPoints[3].column, point.m_strH, point.m_dH);
         const bool hasX = !point.m_strX.IsEmpty();
         if (hasX != !point.m_strY.IsEmpty())
             return "第" + n + "行数据中X、Y坐标应同时输入或同时不输。";

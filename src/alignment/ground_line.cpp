@@ -1,3 +1,4 @@
+#include "alignment/input_columns.h"
 #include "alignment/pmzd_view.h"
 
 #include "alignment/station_search.h"
@@ -39,7 +40,12 @@ int CPmZdView::CheckGroundLine()
         if (point.m_strElevation.IsEmpty())
             error.AppendFormat("第%d号桩（%s）的的高程尚未输入。\n", i + 1,
                                point.m_strStation.GetString());
-        point.m_dElevation = atof_c(point.m_strElevation);
+        // A text that typing cannot give is named, not read as the digits before it.
+        if (const CString untaken = UntakenTextFaults<CZdmDmx>(point, whole_line_columns::kGroundProfile);
+            !untaken.IsEmpty())
+            error += RowFaultHead("纵断面地面线数据", i + 1, "桩号", point.m_strStation) + "\n" + untaken;
+        else
+            ReadKeptNumber(whole_line_columns::kGroundProfile[1].column, point.m_strElevation, point.m_dElevation);
     }
     if (!error.IsEmpty())
         error = "纵断面地面线数据有误:" + error;

@@ -1,3 +1,4 @@
+#include "alignment/input_columns.h"
 #include "alignment/jd_row.h"
 #include "geometry/angle_text.h"
 #include "geometry/input_text.h"
@@ -12,7 +13,7 @@ namespace {
 
 CString RowHead(const CPmZdView::CJd& row, int number)
 {
-    return "平面数据第" + FormatInt(number) + "行(交点:" + row.m_strName + ")处发现错误：";
+    return RowFaultHead("平面数据", number, "交点", row.m_strName);
 }
 
 // Reads the curve of a special-curve text far enough for the row checks and the tangent
@@ -51,32 +52,6 @@ CString ReadSpecialCurve(CPmZdView::CJd& row)
         }
     }
     return CString();
-}
-
-// The row's numbers as typing gives them. A text that typing cannot give (a file of another
-// version, an edited file) is named, and the row is not computed from a number it never meant.
-CString CheckNumberTexts(const CPmZdView::CJd& row)
-{
-    struct Number {
-        const CString* text;
-        InputSign sign;
-        double limit;
-    };
-    const Number numbers[] = {
-        {&row.m_strX, InputSign::Either, kInputLimit},
-        {&row.m_strY, InputSign::Either, kInputLimit},
-        {&row.m_strLs1, InputSign::None, kInputLimit},
-        {&row.m_strLs2, InputSign::None, kInputLimit},
-        {&row.m_strStartRadius, InputSign::None, kRadiusLimit},
-        {&row.m_strEndRadius, InputSign::None, kRadiusLimit},
-        // A special curve's radius cell holds its description.
-        {row.IsSpecialCurve() ? nullptr : &row.m_strRadius, InputSign::Either, kRadiusLimit},
-    };
-    CString error;
-    for (const Number& number : numbers)
-        if (number.text && !number.text->IsEmpty() && !IsInputNumber(*number.text, number.sign, true, number.limit))
-            error += "  “" + *number.text + "”不是有效的数值；\n";
-    return error;
 }
 
 // The curve items of an ordinary row; the checks end at the first item, except that both
@@ -119,7 +94,12 @@ CString CheckJdRow(CPmZdView& view, int i)
 
     if (row.m_strX.IsEmpty() || row.m_strY.IsEmpty())
         error += "  坐标应输入完整；\n";
-    error += CheckNumberTexts(row);
+    // A text that typing cannot give (a file of another version, an edited file) is named, and
+    // the row is not computed from a number it never meant.
+    const CString untaken = UntakenTextFaults<CPmZdView::CJd>(row, whole_line_columns::kIntersectionPoints);
+    error += untaken;
+    if (!untaken.IsEmpty())
+        return error;
     row.m_dX = atof_c(row.m_strX);
     row.m_dY = atof_c(row.m_strY);
 

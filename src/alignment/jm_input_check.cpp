@@ -1,3 +1,4 @@
+#include "alignment/input_columns.h"
 #include "alignment/jm_row.h"
 #include "alignment/pm_element.h"
 #include "geometry/angle_text.h"
@@ -66,6 +67,12 @@ int CPmZdView::CheckElementData()
         row.m_dStartRadius = 0.0;
         row.m_dEndRadius = 0.0;
         RowItems items;
+        // A text typing cannot give: nothing of the row is computed from it.
+        if (const CString untaken = UntakenTextFaults<CJm>(row, whole_line_columns::kElements); !untaken.IsEmpty()) {
+            message.Format("平面数据第%d行数据(桩号：%s)处发现错误：\n", i + 1, (const char*)row.m_strStation);
+            message += untaken;
+            break;
+        }
 
         if (row.m_strStation.IsEmpty() && i == 0)
             row.m_strStation = CString("0");

@@ -1,3 +1,4 @@
+#include "alignment/input_columns.h"
 #include "alignment/pmzd_view.h"
 
 #include "alignment/station_search.h"
@@ -83,6 +84,7 @@ int CPmZdView::CheckProfileDesign()
         }
         if (row.m_strElevation.IsEmpty())
             faults += "  必须输入变坡点高程；\n";
+        faults += UntakenTextFaults<CZdmShj>(row, whole_line_columns::kGradePoints);
         if (!faults.IsEmpty()) {
             error.AppendFormat("纵断面数据第%d点（桩号%s）处发现错误：\n", k + 1,
                                row.m_strStation.GetString());
@@ -100,14 +102,16 @@ int CPmZdView::CheckProfileDesign()
         const CZdmShj& row = m_arrZdmShj[k];
         CBpd point;
         point.m_dMileage = ParseStation(row.m_strStation);
-        point.m_dElevation = atof_c(row.m_strElevation);
-        point.m_dRadius = atof_c(row.m_strRadius);
+        // The check above has judged every text whole.
+        ReadKeptNumber(whole_line_columns::kGradePoints[1].column, row.m_strElevation, point.m_dElevation);
+        ReadKeptNumber(whole_line_columns::kGradePoints[2].column, row.m_strRadius, point.m_dRadius);
         if (k > 0)
             point.m_dGradeIn = points[k - 1].m_dGradeOut;
         if (k < n - 1) {
             const CZdmShj& next = m_arrZdmShj[k + 1];
             const double nextMileage = ParseStation(next.m_strStation);
-            const double nextElevation = atof_c(next.m_strElevation);
+            double nextElevation = 0.0;
+            ReadKeptNumber(whole_line_columns::kGradePoints[1].column, next.m_strElevation, nextElevation);
             point.m_dGradeOut =
                 (nextElevation - point.m_dElevation) / (nextMileage - point.m_dMileage);
         } else {

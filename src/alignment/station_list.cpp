@@ -2,6 +2,7 @@
 // extra stations typed, and every station where something of the riro changes or stands, each
 // with its label and kind bits.
 
+#include "alignment/input_columns.h"
 #include "geometry/number_text.h"
 #include "alignment/pm_element.h"
 #include "geometry/plane_geometry.h"
@@ -185,6 +186,14 @@ int CPmZdView::BuildStationList()
     }
     if (!CheckAllData())
         return 0;
+    // An extra station is listed where its whole text says, or not at all.
+    for (int r = 0; r < m_arrJzh.GetSize(); ++r) {
+        const CString untaken = UntakenTextFaults<CJzh>(m_arrJzh[r], whole_line_columns::kExtraStations);
+        if (!untaken.IsEmpty()) {
+            ActivateTable("", RowFaultHead("加桩数据", r + 1, "名称", m_arrJzh[r].m_strName) + "\n" + untaken);
+            return 0;
+        }
+    }
 
     const double tol = m_dStationTolerance;
     const int elementCount = m_arrPmElement.GetSize();

@@ -1,5 +1,6 @@
 #include "alignment/station_text.h"
 
+#include "alignment/input_columns.h"
 #include "alignment/pmzd_view.h"
 #include "geometry/number_text.h"
 #include "platform/c_locale.h"
@@ -108,8 +109,15 @@ int CPmZdView::CheckChainBreaks()
             error.Format("第%d断链桩的来向与去向桩号应输入完整\n", i + 1);
             break;
         }
-        const double back = atof_c(row.m_strBackStation);
-        const double ahead = atof_c(row.m_strAheadStation);
+        if (const CString untaken = UntakenTextFaults<CDuanLian>(row, whole_line_columns::kChainBreakStations);
+            !untaken.IsEmpty()) {
+            error = RowFaultHead("断链数据", i + 1, "来向桩号", row.m_strBackStation) + "\n" + untaken;
+            break;
+        }
+        double back = 0.0;
+        double ahead = 0.0;
+        ReadKeptNumber(whole_line_columns::kChainBreakStations[0].column, row.m_strBackStation, back);
+        ReadKeptNumber(whole_line_columns::kChainBreakStations[1].column, row.m_strAheadStation, ahead);
         CDlQj& before = m_arrDlQj[i];
         CDlQj& after = m_arrDlQj[i + 1];
         before.m_dEndStation = back;

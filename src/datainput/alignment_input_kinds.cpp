@@ -2,6 +2,7 @@
 // the texts as typed; its checks parse them.
 
 #include "alignment/bridge_tunnel_row.h"
+#include "alignment/input_columns.h"
 #include "alignment/pmzd_view.h"
 #include "app/process_objects.h"
 #include "datainput/data_view.h"
@@ -28,43 +29,15 @@ CString ChainBreakDescription(const CPmZdView::CDuanLian& row)
     return d >= 0.0 ? "短链" + FormatDouble(d, -8) + "m" : "长链" + FormatDouble(-d, -8) + "m";
 }
 
-CString CPmZdView::CDuanLian::*const kChainBreakStations[] = {
-    &CPmZdView::CDuanLian::m_strBackStation,
-    &CPmZdView::CDuanLian::m_strAheadStation,
-};
-
-CString CPmZdView::CZdmDmx::*const kGroundProfileFields[] = {
-    &CPmZdView::CZdmDmx::m_strStation,
-    &CPmZdView::CZdmDmx::m_strElevation,
-};
-// The grid shows the elevation before the radius.
-CString CPmZdView::CZdmShj::*const kGradePointFields[] = {
-    &CPmZdView::CZdmShj::m_strStation,
-    &CPmZdView::CZdmShj::m_strElevation,
-    &CPmZdView::CZdmShj::m_strRadius,
-};
-
-CString CPmZdView::CQlSdData::*const kBridgeTunnelFields[] = {
-    &CPmZdView::CQlSdData::m_strLabelStation, &CPmZdView::CQlSdData::m_strStartStation,
-    &CPmZdView::CQlSdData::m_strEndStation,   &CPmZdView::CQlSdData::m_strType,
-    &CPmZdView::CQlSdData::m_strName,         &CPmZdView::CQlSdData::m_strAngle,
-    &CPmZdView::CQlSdData::m_strLeftWidth,    &CPmZdView::CQlSdData::m_strRightWidth,
-    &CPmZdView::CQlSdData::m_strSpans,
-};
-
 } // namespace
 
 void CDataView::ShowChainBreaks()
 {
     const CPmZdView& line = *g_pPmZdView;
     const bool prefixes = HasChainBreakPrefixColumn(line);
-    std::vector<CGridColumn> columns(2);
-    columns[0].heading = "来向(断前)桩号";
-    columns[1].heading = "去向(断后)桩号";
-    for (CGridColumn& station : columns) {
-        station.width = 100;
-        station.type = 4;
-    }
+    std::vector<CGridColumn> columns;
+    for (const auto& station : whole_line_columns::kChainBreakStations)
+        columns.push_back(GridColumn(station.column, 100, ""));
     if (prefixes) {
         CGridColumn& prefix = columns.emplace_back();
         prefix.heading = "桩号冠号";
@@ -77,7 +50,7 @@ void CDataView::ShowChainBreaks()
     description.type = 12;
     AddGridColumns(m_List, columns);
 
-    ShowRows(m_List, line.m_arrDuanLian, kChainBreakStations);
+    ShowRows(m_List, line.m_arrDuanLian, whole_line_columns::kChainBreakStations);
     if (prefixes)
         for (int r = 0; r < line.m_arrDuanLian.GetSize(); ++r)
             m_List.SetCellText(r, 3, line.m_arrDuanLian[r].m_strPrefix);
@@ -88,7 +61,7 @@ int CDataView::StoreChainBreaks()
     CPmZdView& line = *g_pPmZdView;
     const bool prefixes = HasChainBreakPrefixColumn(line);
     const int descriptionColumn = prefixes ? 4 : 3;
-    const int n = CopyRows(line.m_arrDuanLian, m_List, kChainBreakStations);
+    const int n = CopyRows(line.m_arrDuanLian, m_List, whole_line_columns::kChainBreakStations);
     for (int r = 0; r < n; ++r) {
         CPmZdView::CDuanLian& row = line.m_arrDuanLian[r];
         if (prefixes)
@@ -101,59 +74,59 @@ int CDataView::StoreChainBreaks()
 void CDataView::ShowBridgesTunnels()
 {
     std::vector<CGridColumn> columns = {
-        GridColumn("标注桩号", 75, 5, "输入标注桩号，不输则由起、终点桩号取中"),
-        GridColumn("起点桩号", 75, 5, "输入桥梁、隧道起点处桩号"),
-        GridColumn("终点桩号", 75, 5, "输入桥梁、隧道终点处桩号"),
-        GridColumn("类型", 75, 10, "选择类型"),
-        GridColumn("名称", 120, 9, "输入桥梁、隧道名称"),
-        GridColumn("夹角(°' \")", 90, 7, "桥梁与中线切向方位的右夹角，不输默认为90度。隧道不输"),
-        GridColumn("左幅宽", 75, 3, "桥梁左幅宽度，斜交桥按斜宽。不输则按默认，输0表示无左幅"),
-        GridColumn("右幅宽", 75, 3, "桥梁右幅宽度，斜交桥按斜宽。不输则按默认，输0表示无右幅"),
-        GridColumn("跨径说明", 150, 9, "输入构造物跨径说明。形式如“20m+4*25m+20m”,隧道可不输"),
+        GridColumn(whole_line_columns::kBridgesTunnels[0].column, 75, "输入标注桩号，不输则由起、终点桩号取中"),
+        GridColumn(whole_line_columns::kBridgesTunnels[1].column, 75, "输入桥梁、隧道起点处桩号"),
+        GridColumn(whole_line_columns::kBridgesTunnels[2].column, 75, "输入桥梁、隧道终点处桩号"),
+        GridColumn(whole_line_columns::kBridgesTunnels[3].column, 75, "选择类型"),
+        GridColumn(whole_line_columns::kBridgesTunnels[4].column, 120, "输入桥梁、隧道名称"),
+        GridColumn(whole_line_columns::kBridgesTunnels[5].column, 90, "桥梁与中线切向方位的右夹角，不输默认为90度。隧道不输"),
+        GridColumn(whole_line_columns::kBridgesTunnels[6].column, 75, "桥梁左幅宽度，斜交桥按斜宽。不输则按默认，输0表示无左幅"),
+        GridColumn(whole_line_columns::kBridgesTunnels[7].column, 75, "桥梁右幅宽度，斜交桥按斜宽。不输则按默认，输0表示无右幅"),
+        GridColumn(whole_line_columns::kBridgesTunnels[8].column, 150, "输入构造物跨径说明。形式如“20m+4*25m+20m”,隧道可不输"),
     };
     columns[3].choices = {"桥梁", "隧道"};
     columns[4].choices = {"XX大桥", "XX隧道"};
     columns[8].choices = {"20m+4*30m+20m"};
     AddGridColumns(m_List, columns);
-    ShowRows(m_List, g_pPmZdView->m_arrQlSd, kBridgeTunnelFields);
+    ShowRows(m_List, g_pPmZdView->m_arrQlSd, whole_line_columns::kBridgesTunnels);
 }
 
 int CDataView::StoreBridgesTunnels()
 {
-    CopyRows(g_pPmZdView->m_arrQlSd, m_List, kBridgeTunnelFields);
+    CopyRows(g_pPmZdView->m_arrQlSd, m_List, whole_line_columns::kBridgesTunnels);
     return 1;
 }
 
 void CDataView::ShowProfileGround()
 {
     AddGridColumns(m_List, {
-        GridColumn("桩号", 100, 5, "输入桩号，以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号"),
-        GridColumn("地面高程(m)", 100, 4, "地面现状高程"),
+        GridColumn(whole_line_columns::kGroundProfile[0].column, 100, "输入桩号，以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号"),
+        GridColumn(whole_line_columns::kGroundProfile[1].column, 100, "地面现状高程"),
     });
-    ShowRows(m_List, g_pPmZdView->m_arrZdmDmx, kGroundProfileFields);
+    ShowRows(m_List, g_pPmZdView->m_arrZdmDmx, whole_line_columns::kGroundProfile);
 }
 
 void CDataView::ShowProfileDesign()
 {
     std::vector<CGridColumn> columns = {
-        GridColumn("变坡点桩号", 100, 5,
+        GridColumn(whole_line_columns::kGradePoints[0].column, 100,
                     "输入路段起、终点及各变坡点桩号，以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号"),
-        GridColumn("变坡点高程(m)", 100, 4, "变坡点高程。按右键由坡度推算"),
-        GridColumn("竖曲线半径(m)", 100, 3, "竖曲线半径。按右键由其它控制条件反算"),
+        GridColumn(whole_line_columns::kGradePoints[1].column, 100, "变坡点高程。按右键由坡度推算"),
+        GridColumn(whole_line_columns::kGradePoints[2].column, 100, "竖曲线半径。按右键由其它控制条件反算"),
     };
     columns[1].menu = {{ID_GRADE_POINT_ELEVATION, "推算变坡点高程"}};
     columns[2].menu = {{ID_VERTICAL_RADIUS_FROM_TANGENT, "由切线长T反算半径"},
                        {ID_VERTICAL_RADIUS_FROM_EXTERNAL, "由外距E反算半径"},
                        {ID_JOIN_PREVIOUS_VERTICAL_CURVE, "与前曲线相接"}};
     AddGridColumns(m_List, columns);
-    ShowRows(m_List, g_pPmZdView->m_arrZdmShj, kGradePointFields);
+    ShowRows(m_List, g_pPmZdView->m_arrZdmShj, whole_line_columns::kGradePoints);
     // The first grade point starts the line: it has no vertical curve.
     m_List.AddNoEditCell(0, 3);
 }
 
 int CDataView::StoreProfileGround()
 {
-    CopyRows(g_pPmZdView->m_arrZdmDmx, m_List, kGroundProfileFields);
+    CopyRows(g_pPmZdView->m_arrZdmDmx, m_List, whole_line_columns::kGroundProfile);
     return g_pPmZdView->CheckGroundLine();
 }
 
@@ -161,6 +134,6 @@ int CDataView::StoreProfileDesign()
 {
     // No vertical curve of the old rows outlives a check that fails on the new ones.
     g_pPmZdView->m_arrBpd.RemoveAll();
-    CopyRows(g_pPmZdView->m_arrZdmShj, m_List, kGradePointFields);
+    CopyRows(g_pPmZdView->m_arrZdmShj, m_List, whole_line_columns::kGradePoints);
     return g_pPmZdView->CheckProfileDesign();
 }

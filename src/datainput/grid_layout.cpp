@@ -19,6 +19,11 @@ CGridColumn GridColumn(const CString& heading, int width, int type, const CStrin
     return column;
 }
 
+CGridColumn GridColumn(const CInputColumn& column, int width, const CString& hint)
+{
+    return GridColumn(column.heading, width, column.type, hint);
+}
+
 void AddGridColumns(CListEx& grid, const std::vector<CGridColumn>& columns)
 {
     int col = grid.GetColumnCount();

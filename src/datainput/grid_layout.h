@@ -3,6 +3,7 @@
 // table and inserted after column 0, one row per record of the owner plus the blank row in which
 // a new record is typed, and numbers of records shown as cell text.
 
+#include "model/kept_columns.h"
 #include "platform/carray.h"
 #include "platform/cstring.h"
 #include "table/list_ex.h"
@@ -26,6 +27,8 @@ public:
 
 // A column with its heading, width weight, editor and hint; the other fields as they start.
 CGridColumn GridColumn(const CString& heading, int width, int type, const CString& hint);
+// The same for a column of a kept-text table, its heading and editor as the table gives them.
+CGridColumn GridColumn(const CInputColumn& column, int width, const CString& hint);
 // Inserts the columns after the grid's last column, in order, left-aligned, with their fields.
 void AddGridColumns(CListEx& grid, const std::vector<CGridColumn>& columns);
 // One row per record and the blank row.
@@ -48,5 +51,14 @@ void ShowRows(CListEx& grid, const CArray<T>& list, CString T::*const (&fields)[
     grid.SetRows(list.GetSize(), [&](int r, CStringArray& texts) {
         for (std::size_t i = 0; i < N; ++i)
             texts[static_cast<int>(i) + 1] = list[r].*fields[i];
+    });
+}
+
+template <class T, std::size_t N>
+void ShowRows(CListEx& grid, const CArray<T>& list, const CKeptColumn<T> (&columns)[N])
+{
+    grid.SetRows(list.GetSize(), [&](int r, CStringArray& texts) {
+        for (std::size_t i = 0; i < N; ++i)
+            texts[static_cast<int>(i) + 1] = list[r].*columns[i].text;
     });
 }

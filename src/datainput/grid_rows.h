@@ -2,6 +2,7 @@
 // Copying the data rows of the data-input grid into an owner's records. The last grid row is the
 // blank row and is never stored; texts are copied exactly as the grid holds them.
 
+#include "model/kept_columns.h"
 #include "platform/c_locale.h"
 #include "platform/carray.h"
 #include "platform/cstring.h"
@@ -33,6 +34,13 @@ void CopyRow(const CListEx& grid, int r, T& record, CString T::*const (&fields)[
         record.*fields[i] = grid.GetCellText(r, static_cast<int>(i) + 1);
 }
 
+template <class T, size_t N>
+void CopyRow(const CListEx& grid, int r, T& record, const CKeptColumn<T> (&columns)[N])
+{
+    for (size_t i = 0; i < N; ++i)
+        record.*columns[i].text = grid.GetCellText(r, static_cast<int>(i) + 1);
+}
+
 // Whether the list holds the grid's data rows as CopyRows would copy them.
 template <class T, size_t N>
 bool RowsMatch(const CArray<T>& list, const CListEx& grid, CString T::*const (&fields)[N])
@@ -46,6 +54,18 @@ bool RowsMatch(const CArray<T>& list, const CListEx& grid, CString T::*const (&f
     return true;
 }
 
+template <class T, size_t N>
+bool RowsMatch(const CArray<T>& list, const CListEx& grid, const CKeptColumn<T> (&columns)[N])
+{
+    if (list.GetSize() != std::max(grid.GetRowCount() - 1, 0))
+        return false;
+    for (int r = 0; r < list.GetSize(); ++r)
+        for (size_t i = 0; i < N; ++i)
+            if (list[r].*columns[i].text != grid.GetCellText(r, static_cast<int>(i) + 1))
+                return false;
+    return true;
+}
+
 // The whole list from the grid's data rows, columns 1.. into the listed texts; the count.
 template <class T, size_t N>
 int CopyRows(CArray<T>& list, const CListEx& grid, CString T::*const (&fields)[N])
@@ -53,6 +73,15 @@ int CopyRows(CArray<T>& list, const CListEx& grid, CString T::*const (&fields)[N
     const int n = SizeToDataRows(list, grid);
     for (int r = 0; r < n; ++r)
         CopyRow(grid, r, list[r], fields);
+    return n;
+}
+
+template <class T, size_t N>
+int CopyRows(CArray<T>& list, const CListEx& grid, const CKeptColumn<T> (&columns)[N])
+{
+    const int n = SizeToDataRows(list, grid);
+    for (int r = 0; r < n; ++r)
+        CopyRow(grid, r, list[r], columns);
     return n;
 }
 

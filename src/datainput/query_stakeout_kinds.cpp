@@ -4,6 +4,7 @@
 // point tables exchange their points with the total station through the whole-line view's table.
 
 #include "alignment/control_point_row.h"
+#include "alignment/input_columns.h"
 #include "alignment/junction_records.h"
 #include "alignment/pmzd_view.h"
 #include "alignment/query_stakeout_records.h"
@@ -16,28 +17,9 @@
 
 namespace {
 
-using StationQuery = CPmZdView::CDzhChx;
-using PointQuery = CPmZdView::CDdChx;
 using CheckPoint = CPmZdView::CDdFy;
 using BasePile = CPmZdView::CGdJzhCht;
 
-CString StationQuery::*const kStationQueryFields[] = {
-    &StationQuery::m_strStation, &StationQuery::m_strAngle, &StationQuery::m_strOffsets,
-    &StationQuery::m_strRemark,
-};
-CString PointQuery::*const kPointQueryFields[] = {
-    &PointQuery::m_strName, &PointQuery::m_strX, &PointQuery::m_strY, &PointQuery::m_strH,
-    &PointQuery::m_strZoneStation,
-};
-// Extra stations (station, name) and plate queries (station, remark).
-CString CPmZdView::CJzh::*const kStationListFields[] = {
-    &CPmZdView::CJzh::m_strStation, &CPmZdView::CJzh::m_strName,
-};
-CString CPmZdView::CKzd::*const kControlPointFields[] = {
-    &CPmZdView::CKzd::m_strName,   &CPmZdView::CKzd::m_strX,
-    &CPmZdView::CKzd::m_strY,      &CPmZdView::CKzd::m_strH,
-    &CPmZdView::CKzd::m_strRemark, &CPmZdView::CKzd::m_strStation,
-};
 CString CPmZdView::CJzbFy::*const kPolarStakeoutFields[] = {
     &CPmZdView::CJzbFy::m_strStationPoint, &CPmZdView::CJzbFy::m_strBacksightPoint,
     &CPmZdView::CJzbFy::m_strStartStation, &CPmZdView::CJzbFy::m_strEndStation,
@@ -51,11 +33,6 @@ CString CheckPoint::*const kCheckPointTrackFields[] = {
     &CheckPoint::m_strName,         &CheckPoint::m_strX,          &CheckPoint::m_strY,
     &CheckPoint::m_strH,            &CheckPoint::m_strDesignOffset, &CheckPoint::m_strHeightDiff,
     &CheckPoint::m_strRotation,
-};
-// The grid shows the height difference before the template offset.
-CString BasePile::*const kBasePileFields[] = {
-    &BasePile::m_strName, &BasePile::m_strX, &BasePile::m_strY, &BasePile::m_strH,
-    &BasePile::m_strHeightDiff, &BasePile::m_strFormworkOffset,
 };
 
 constexpr const char* kZoneStationHint =
@@ -77,11 +54,11 @@ CString YesNo(int flag)
 }
 
 // The two columns of a list of named stations: the station and a text that goes with it.
-void ShowStationList(CListEx& grid, const CString& stationHint, const CString& heading,
+void ShowStationList(CListEx& grid, const CKeptColumn<CPmZdView::CJzh> (&columns)[2], const CString& stationHint,
                      const CString& hint, const CArray<CPmZdView::CJzh>& list)
 {
-    AddGridColumns(grid, {GridColumn("桩号", 100, 5, stationHint), GridColumn(heading, 150, 8, hint)});
-    ShowRows(grid, list, kStationListFields);
+    AddGridColumns(grid, {GridColumn(columns[0].column, 100, stationHint), GridColumn(columns[1].column, 150, hint)});
+    ShowRows(grid, list, columns);
 }
 
 // The list emptied and sized to the grid's data rows, so that no field of an earlier record
@@ -99,18 +76,18 @@ void CDataView::ShowControlPoints()
 {
     ExchangePointsWithWholeLineView();
     std::vector<CGridColumn> columns = {
-        GridColumn("点名", 80, 8, "输入控制点的点名，不应同名。"),
-        GridColumn("X", 75, 4, "输入控制点的坐标X，非平面控制点勿输。"),
-        GridColumn("Y", 75, 4, "输入控制点的坐标Y，非平面控制点勿输。"),
-        GridColumn("H", 75, 4, "输入控制点的高程H"),
-        GridColumn("备注", 100, 9, "输入控制点的说明。水准点可以注明偏距位置等"),
-        GridColumn("水准点桩号", 80, 5,
+        GridColumn(whole_line_columns::kControlPoints[0].column, 80, "输入控制点的点名，不应同名。"),
+        GridColumn(whole_line_columns::kControlPoints[1].column, 75, "输入控制点的坐标X，非平面控制点勿输。"),
+        GridColumn(whole_line_columns::kControlPoints[2].column, 75, "输入控制点的坐标Y，非平面控制点勿输。"),
+        GridColumn(whole_line_columns::kControlPoints[3].column, 75, "输入控制点的高程H"),
+        GridColumn(whole_line_columns::kControlPoints[4].column, 100, "输入控制点的说明。水准点可以注明偏距位置等"),
+        GridColumn(whole_line_columns::kControlPoints[5].column, 80,
                     "输入水准点的位置桩号。输入有坐标时可以不输入桩号，无坐标且无桩号将不能自动调用。"),
     };
     MeasuredLive(columns, 5);
     columns[4].choices = {"三等点", "左侧15m", "右侧15m"};
     AddGridColumns(m_List, columns);
-    ShowRows(m_List, g_pPmZdView->m_arrKzd, kControlPointFields);
+    ShowRows(m_List, g_pPmZdView->m_arrKzd, whole_line_columns::kControlPoints);
 }
 
 void CDataView::ShowPolarStakeout()
@@ -161,14 +138,14 @@ void CDataView::ShowStructureCoordinates()
 
 void CDataView::ShowExtraStations()
 {
-    ShowStationList(m_List, "输入加桩的桩号，以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号",
-                    "名称", "输入该桩的名称", g_pPmZdView->m_arrJzh);
+    ShowStationList(m_List, whole_line_columns::kExtraStations, "输入加桩的桩号，以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号",
+                    "输入该桩的名称", g_pPmZdView->m_arrJzh);
 }
 
 void CDataView::ShowPlateQuery()
 {
-    ShowStationList(m_List, "输入待查询的桩号，以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号",
-                    "备注", "输入该桩的备注", g_pPmZdView->m_arrBkChx);
+    ShowStationList(m_List, whole_line_columns::kPlateQueries, "输入待查询的桩号，以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号",
+                    "输入该桩的备注", g_pPmZdView->m_arrBkChx);
 }
 
 int CDataView::StorePmzdJzbFy()
@@ -188,13 +165,13 @@ int CDataView::StorePmzdJzbFy()
 
 int CDataView::StoreControlPoints()
 {
-    CopyRows(g_pPmZdView->m_arrKzd, m_List, kControlPointFields);
+    CopyRows(g_pPmZdView->m_arrKzd, m_List, whole_line_columns::kControlPoints);
     return 1;
 }
 
 int CDataView::StoreExtraStations()
 {
-    CopyRows(g_pPmZdView->m_arrJzh, m_List, kStationListFields);
+    CopyRows(g_pPmZdView->m_arrJzh, m_List, whole_line_columns::kExtraStations);
     return 1;
 }
 
@@ -202,31 +179,31 @@ void CDataView::ShowStationQuery()
 {
     CPmZdView& line = *g_pPmZdView;
     std::vector<CGridColumn> columns = {
-        GridColumn("桩号", 100, 5,
+        GridColumn(whole_line_columns::kStationQueries[0].column, 100,
                     "输入需查询信息的桩号，以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号"),
-        GridColumn("边桩夹角", 100, 7, "与中线切向方位的夹角。不输则默认为90度"),
-        GridColumn("边距(m)", 150, 9,
+        GridColumn(whole_line_columns::kStationQueries[1].column, 100, "与中线切向方位的夹角。不输则默认为90度"),
+        GridColumn(whole_line_columns::kStationQueries[2].column, 150,
                     "与中桩的距离，左负右正，多个边距以分号分隔。可以选择板块名代替边距。不输则默认全部板块"),
-        GridColumn("备注", 100, 8, "输入该桩的简要说明"),
+        GridColumn(whole_line_columns::kStationQueries[3].column, 100, "输入该桩的简要说明"),
     };
     columns[2].choices = StationQueryOffsetChoices(line.m_BzhHdm);
     AddGridColumns(m_List, columns);
-    ShowRows(m_List, line.m_arrDzhChx, kStationQueryFields);
+    ShowRows(m_List, line.m_arrDzhChx, whole_line_columns::kStationQueries);
 }
 
 void CDataView::ShowCoordinateQuery()
 {
     ExchangePointsWithWholeLineView();
     std::vector<CGridColumn> columns = {
-        GridColumn("点名", 90, 8, "输入点名"),
-        GridColumn("坐标X(m)", 90, 4, "输入待查询点的坐标X"),
-        GridColumn("坐标Y(m)", 90, 4, "输入待查询点的坐标Y"),
-        GridColumn("高程H(m)", 90, 4, "需计算该点至路面的填挖时可输入待查询点的实测高程"),
-        GridColumn("分区桩号", 90, 8, kZoneStationHint),
+        GridColumn(whole_line_columns::kPointQueries[0].column, 90, "输入点名"),
+        GridColumn(whole_line_columns::kPointQueries[1].column, 90, "输入待查询点的坐标X"),
+        GridColumn(whole_line_columns::kPointQueries[2].column, 90, "输入待查询点的坐标Y"),
+        GridColumn(whole_line_columns::kPointQueries[3].column, 90, "需计算该点至路面的填挖时可输入待查询点的实测高程"),
+        GridColumn(whole_line_columns::kPointQueries[4].column, 90, kZoneStationHint),
     };
     MeasuredLive(columns, 3);
     AddGridColumns(m_List, columns);
-    ShowRows(m_List, g_pPmZdView->m_arrDdChx, kPointQueryFields);
+    ShowRows(m_List, g_pPmZdView->m_arrDdChx, whole_line_columns::kPointQueries);
 }
 
 void CDataView::ShowPointStakeout()
@@ -279,18 +256,18 @@ void CDataView::ShowTrackPileAdjust()
 {
     ExchangePointsWithWholeLineView();
     std::vector<CGridColumn> columns = {
-        GridColumn("基桩点名", 75, 8, "输入基桩的点名。"),
-        GridColumn("基桩X", 75, 4, "输入基桩的实测坐标X"),
-        GridColumn("基桩Y", 75, 4, "输入基桩的实测坐标Y"),
-        GridColumn("基桩H", 75, 4, "输入基桩的实测高程H"),
-        GridColumn("施工高差", 75, 4,
+        GridColumn(whole_line_columns::kBasePiles[0].column, 75, "输入基桩的点名。"),
+        GridColumn(whole_line_columns::kBasePiles[1].column, 75, "输入基桩的实测坐标X"),
+        GridColumn(whole_line_columns::kBasePiles[2].column, 75, "输入基桩的实测坐标Y"),
+        GridColumn(whole_line_columns::kBasePiles[3].column, 75, "输入基桩的实测高程H"),
+        GridColumn(whole_line_columns::kBasePiles[4].column, 75,
                     "模板底面比轨顶面低多少米。超高段指垂直轨顶面的方向的高差，不需换算为铅垂方向。不放样模板可不输入。"),
-        GridColumn("模板边距", 75, 4,
+        GridColumn(whole_line_columns::kBasePiles[5].column, 75,
                     "模板至轨道中线距离。超高段轨顶连线平行方向的距离，不需换算为平距。不放样模板可不输入。"),
     };
     MeasuredLive(columns, 4);
     AddGridColumns(m_List, columns);
-    ShowRows(m_List, g_pPmZdView->m_arrGdJzhCht, kBasePileFields);
+    ShowRows(m_List, g_pPmZdView->m_arrGdJzhCht, whole_line_columns::kBasePiles);
 }
 
 void CDataView::ShowIntersectionStakeout()
@@ -324,19 +301,19 @@ void CDataView::ShowIntersectionStakeout()
 
 int CDataView::StoreStationQuery()
 {
-    CopyRows(g_pPmZdView->m_arrDzhChx, m_List, kStationQueryFields);
+    CopyRows(g_pPmZdView->m_arrDzhChx, m_List, whole_line_columns::kStationQueries);
     return 1;
 }
 
 int CDataView::StoreCoordinateQuery()
 {
-    CopyRows(g_pPmZdView->m_arrDdChx, m_List, kPointQueryFields);
+    CopyRows(g_pPmZdView->m_arrDdChx, m_List, whole_line_columns::kPointQueries);
     return 1;
 }
 
 int CDataView::StorePlateQuery()
 {
-    CopyRows(g_pPmZdView->m_arrBkChx, m_List, kStationListFields);
+    CopyRows(g_pPmZdView->m_arrBkChx, m_List, whole_line_columns::kPlateQueries);
     return 1;
 }
 
@@ -358,7 +335,7 @@ int CDataView::StoreTrackPileAdjust()
     CArray<BasePile>& piles = g_pPmZdView->m_arrGdJzhCht;
     const int n = RenewToDataRows(piles, m_List);
     for (int r = 0; r < n; ++r)
-        CopyRow(m_List, r, piles[r], kBasePileFields);
+        CopyRow(m_List, r, piles[r], whole_line_columns::kBasePiles);
     return 1;
 }
 

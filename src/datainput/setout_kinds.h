@@ -3,13 +3,7 @@
 // curve, kept with the curve layouts that place those columns.
 
 #include "platform/cstring.h"
-
-// The columns of the same row that hold the radius at the start and at the end of a transition
-// curve; 0 where no radius is passed for that end.
-struct SpiralRadiusColumns {
-    int start = 0;
-    int end = 0;
-};
+#include "setout/dlfy_kind_columns.h"
 
 // The radius columns for command 2054 on a column of a setting-out kind; FALSE where that column
 // does not carry the command.

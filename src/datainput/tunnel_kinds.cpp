@@ -10,6 +10,7 @@
 #include "datainput/stakeout_columns.h"
 #include "datainput/tunnel_columns.h"
 #include "platform/local_date.h"
+#include "tunnel/input_columns.h"
 #include "tunnel/sui_dao.h"
 
 #include <vector>
@@ -49,10 +50,10 @@ const CArray<T>& StageList(const CArray<T> (&lists)[CSuiDao::StageCount], int st
 std::vector<CGridColumn> MeasuredPointColumns(const CString& nameHint)
 {
     return {
-        GridColumn("点号", 75, 8, nameHint),
-        GridColumn("X", 75, 4, "输入实测点的坐标X"),
-        GridColumn("Y", 75, 4, "输入实测点的坐标Y"),
-        GridColumn("H", 75, 4, "输入实测点的高程H"),
+        GridColumn(tunnel_input_columns::kPoint[0], 75, nameHint),
+        GridColumn(tunnel_input_columns::kPoint[1], 75, "输入实测点的坐标X"),
+        GridColumn(tunnel_input_columns::kPoint[2], 75, "输入实测点的坐标Y"),
+        GridColumn(tunnel_input_columns::kPoint[3], 75, "输入实测点的高程H"),
     };
 }
 
@@ -113,8 +114,8 @@ void CDataView::ShowTunnelSectionAssignment()
 void CDataView::ShowTunnelOffset()
 {
     AddGridColumns(m_List, {
-        GridColumn("变化点桩号", 150, 5, "输入隧道中心与线路中心偏移值变化点的桩号。"),
-        GridColumn("偏移值(左-右+)", 150, 4, "输入隧道中心与线路中心偏移值"),
+        GridColumn(tunnel_input_columns::kOffsets[0].column, 150, "输入隧道中心与线路中心偏移值变化点的桩号。"),
+        GridColumn(tunnel_input_columns::kOffsets[1].column, 150, "输入隧道中心与线路中心偏移值"),
     });
     ShowTunnelRows(m_List, g_pSuiDao->m_arZhx, tunnel_columns::kChangePoints);
 }
@@ -122,8 +123,8 @@ void CDataView::ShowTunnelOffset()
 void CDataView::ShowTunnelLift()
 {
     AddGridColumns(m_List, {
-        GridColumn("变化点桩号", 150, 5, "输入隧道升降变化点的桩号。"),
-        GridColumn("升降值(升+降-)", 150, 4, "输入隧道升降值(升+降-)"),
+        GridColumn(tunnel_input_columns::kLifts[0].column, 150, "输入隧道升降变化点的桩号。"),
+        GridColumn(tunnel_input_columns::kLifts[1].column, 150, "输入隧道升降值(升+降-)"),
     });
     ShowTunnelRows(m_List, g_pSuiDao->m_arUpDown, tunnel_columns::kChangePoints);
 }
@@ -153,11 +154,11 @@ void CDataView::ShowTunnelSideChambers()
 void CDataView::ShowTunnelEmbeddedParts()
 {
     AddGridColumns(m_List, {
-        GridColumn("名称", 75, 8, "输入隧道预埋构件的名称"),
-        GridColumn("桩号", 75, 8, "输入隧道预埋构件的桩号，用于在超欠挖中提醒"),
-        GridColumn("偏距", 75, 4, "输入隧道预埋构件的隧中偏距"),
-        GridColumn("高差", 75, 4, "输入隧道预埋构件的隧中高差"),
-        GridColumn("备注", 75, 8, "对隧道预埋构件的备注"),
+        GridColumn(tunnel_input_columns::kEmbeddedParts[0].column, 75, "输入隧道预埋构件的名称"),
+        GridColumn(tunnel_input_columns::kEmbeddedParts[1].column, 75, "输入隧道预埋构件的桩号，用于在超欠挖中提醒"),
+        GridColumn(tunnel_input_columns::kEmbeddedParts[2].column, 75, "输入隧道预埋构件的隧中偏距"),
+        GridColumn(tunnel_input_columns::kEmbeddedParts[3].column, 75, "输入隧道预埋构件的隧中高差"),
+        GridColumn(tunnel_input_columns::kEmbeddedParts[4].column, 75, "对隧道预埋构件的备注"),
     });
     ShowTunnelRows(m_List, g_pSuiDao->m_arAlert, tunnel_columns::kEmbeddedParts);
 }
@@ -174,17 +175,18 @@ void CDataView::ShowPortalSlope()
 
 void CDataView::ShowTunnelMeasuredSection()
 {
+    const auto& kSection = tunnel_input_columns::kMeasuredSections;
     std::vector<CGridColumn> columns = {
-        GridColumn("桩号", 75, 5, "输入断面桩号"),
-        GridColumn("中桩X", 75, 4, "输入断面对应设计线中桩点的坐标X"),
-        GridColumn("中桩Y", 75, 4, "输入断面对应设计线中桩点的坐标Y"),
-        GridColumn("中桩H", 75, 4, "输入断面对应设计线中桩点的高程H"),
-        GridColumn("方位角", 75, 7, "输入断面对应设计线中桩处前进方向的方位角"),
+        GridColumn(kSection[0].column, 75, "输入断面桩号"),
+        GridColumn(kSection[1].column, 75, "输入断面对应设计线中桩点的坐标X"),
+        GridColumn(kSection[2].column, 75, "输入断面对应设计线中桩点的坐标Y"),
+        GridColumn(kSection[3].column, 75, "输入断面对应设计线中桩点的高程H"),
+        GridColumn(kSection[4].column, 75, "输入断面对应设计线中桩处前进方向的方位角"),
         GridColumn("隧道偏距", 75, 8, "输入断面隧道中心与线路中心的偏移值，在线路左为负右为正。"),
-        GridColumn("隧道名称", 75, 9, ""),
-        GridColumn("设计断面名", 150, 10, "选择本断面应用的设计断面名称"),
-        GridColumn("施工阶段", 75, 10, "选择隧道施工阶段"),
-        GridColumn("实测点数据", 200, 11, "输入实测点的数据，点击从对话框输入"),
+        GridColumn(kSection[5].column, 75, ""),
+        GridColumn(kSection[6].column, 150, "选择本断面应用的设计断面名称"),
+        GridColumn(kSection[7].column, 75, "选择隧道施工阶段"),
+        GridColumn(kSection[8].column, 200, "输入实测点的数据，点击从对话框输入"),
     };
     for (const CSuiDao::CSdShjDmSet& range : g_pSuiDao->m_arShjDmSet)
         columns[6].choices.push_back(range.m_strTunnelName);
@@ -210,7 +212,7 @@ void CDataView::ShowTunnelMeasuredPoints(int stage)
     ExchangePointsWithWholeLineView();
     std::vector<CGridColumn> columns = MeasuredPointColumns(
         "输入实测点的点号，不宜同名，应当先输入完里程小的一个断面上所有点再输入下一断面各点。");
-    columns.push_back(GridColumn("编码或桩号", 75, 8,
+    columns.push_back(GridColumn(tunnel_input_columns::kMeasuredPoints[4].column, 75,
                                  "输入实测点的编码或桩号。按指定桩号区分断面时，需要在每个断面的第一个点输入断面桩号"));
     columns.push_back(GridColumn("对应桩号", 150, 12, "显示该点对应的中桩桩号，按右键可按里程自动排序"));
     for (CGridColumn& column : columns)

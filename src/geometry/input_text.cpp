@@ -1,9 +1,11 @@
 #include "geometry/input_text.h"
 
+#include "geometry/number_text.h"
 #include "platform/c_locale.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace {
 
@@ -48,6 +50,29 @@ bool WithinLimit(double value, double limit)
 // The sign each number mode takes: 1 and 3 none, 2 a minus, 4 either.
 constexpr InputSign kModeSigns[] = {InputSign::None, InputSign::None, InputSign::Minus,
                                     InputSign::None, InputSign::Either};
+
+// A number of a number mode (1-4), or a station in plain metres (5), of at most eight whole
+// digits: within every limit, so it is judged without being read. Measured tables run to
+// millions of such texts.
+bool IsShortDecimal(const CString& text, int type)
+{
+    const std::string_view t = text.view();
+    size_t at = 0;
+    if (type == 5 && at < t.size() && t[at] == '*')
+        ++at;
+    const InputSign sign = type == 5 ? InputSign::Either : kModeSigns[type];
+    if (at < t.size() && ((sign != InputSign::None && t[at] == '-') || (sign == InputSign::Either && t[at] == '+')))
+        ++at;
+    const size_t whole = at;
+    while (at < t.size() && IsAsciiDigit(t[at]))
+        ++at;
+    const size_t wholeDigits = at - whole;
+    size_t fraction = 0;
+    if (type >= 3 && at < t.size() && t[at] == '.')
+        for (++at; at < t.size() && IsAsciiDigit(t[at]); ++at)
+            ++fraction;
+    return wholeDigits <= 8 && wholeDigits + fraction > 0 && at == t.size();
+}
 
 } // namespace
 
@@ -261,3 +286,46 @@ bool TakeCellText(int type, const CString& heading, const CStringArray& choices,
     return takes;
 }
 
+bool TakesKeptText(const CInputColumn& column, const CString& text)
+{
+    // The free-text, choice, dialog and check columns hold texts (type 0 and 8 judge a limited
+    // quantity of their heading).
+    if (column.type < 0 || column.type > 8 || text.IsEmpty())
+        return true;
+    // Measured tables run to millions of plain numbers: one that needs no cleaning is judged
+    // where it stands.
+    if (column.type >= 1 && column.type <= 5 && IsShortDecimal(text, column.type))
+        return true;
+    CString taken = text;
+    return TakeCellText(column.type, column.heading, CStringArray(), taken);
+}
+
+CString KeptTextFault(const CInputColumn& column, const CString& text)
+{
+    return TakesKeptText(column, text) ? CString() : "“" + text + "”不是有效的数值";
+}
+
+CString KeptTextFault(const CInputColumn& column, std::span<const CInputColumn> parts, const CString& text)
+{
+    if (parts.empty() || text.IsEmpty())
+        return KeptTextFault(column, text);
+    CStringArray records;
+    CStringArray fields;
+    SplitString(text, records, '|');
+    for (const CString& record : records) {
+        SplitString(record, fields, ';');
+        const int judged = std::min(fields.GetSize(), static_cast<int>(parts.size()));
+        for (int i = 0; i < judged; ++i)
+            if (const CString fault = KeptTextFault(parts[static_cast<size_t>(i)], fields[i]); !fault.IsEmpty())
+                return fault;
+    }
+    return CString();
+}
+
+bool ReadKeptNumber(const CInputColumn& column, const CString& text, double& value)
+{
+    if (!TakesKeptText(column, text))
+        return false;
+    value = atof_c(text);
+    return true;
+}

@@ -6,6 +6,8 @@
 #include "platform/cstring.h"
 #include "platform/cstringarray.h"
 
+#include <span>
+
 // The largest magnitude of a quantity, by a word of its column's heading; every other number
 // (coordinates, stations, lengths) goes up to kInputLimit. Beyond them a number is a slip of
 // the hand that would only make the computation or the drawing meaningless.
@@ -57,3 +59,28 @@ CString NormalizeAngleText(CString text, bool centred);
 // quantity (a radius) takes a number within its limit, or a compound text that its dialog wrote
 // (one holding ';').
 bool TakeCellText(int type, const CString& heading, const CStringArray& choices, CString& text);
+
+// A column of an input table as its cells check what they are given: its heading and the type
+// code of its input mode. A data kind's grid layout, its project-file reader and the models that
+// compute from its kept texts share one table of them, so that a text read from a file is judged
+// as typing it into the cell would judge it.
+struct CInputColumn {
+    const char* heading;
+    int type;
+};
+
+// Whether a kept text is one the column takes as its whole text. Only what the column takes as
+// a number, a station or an angle is judged; names, codes, remarks, choices and the texts of the
+// cell dialogs are texts. An empty text passes: whether a value is required is the model's check.
+bool TakesKeptText(const CInputColumn& column, const CString& text);
+// The refusal of a kept text that the column does not take: "“4OO”不是有效的数值"; empty when the
+// column takes it.
+CString KeptTextFault(const CInputColumn& column, const CString& text);
+// The same for a column whose cell dialog writes a compound text ("L1;X;Y;H|L2;…": records split
+// by '|', fields by ';'), whose fields the parts' columns judge: the refusal of the first field
+// its part does not take. Without parts, the column judges the text.
+CString KeptTextFault(const CInputColumn& column, std::span<const CInputColumn> parts, const CString& text);
+// The number of a kept text of a number column as the column takes it, read whole, never from
+// the digits before a bad character: false, and value untouched, when the column does not take
+// the text; 0 for an empty text. (A station is read by the route once its column takes it.)
+bool ReadKeptNumber(const CInputColumn& column, const CString& text, double& value);

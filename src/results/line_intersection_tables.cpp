@@ -3,6 +3,7 @@
 // from there. Both tables hand their crossings to the total station, and draw every line, point
 // and crossing on one layer over the centre line.
 
+#include "alignment/input_columns.h"
 #include "alignment/pmzd_view.h"
 #include "geometry/angle_text.h"
 #include "geometry/plane_geometry.h"
@@ -60,6 +61,17 @@ BOOL ShowRowError(CPmZdView& view, const char* format, int row)
     return FALSE;
 }
 
+// A row holding a text typing cannot give is refused whole: no point is placed from part of it.
+template <class T, size_t N>
+bool RefusesUntakenTexts(CPmZdView& view, const T& line, const CKeptColumn<T> (&columns)[N], const char* table,
+                         int row)
+{
+    const CString untaken = UntakenTextFaults<T>(line, columns);
+    if (!untaken.IsEmpty())
+        view.ActivateTable("", RowFaultHead(table, row, "备注", line.m_strRemark) + "\n" + untaken);
+    return !untaken.IsEmpty();
+}
+
 // Where the line from (x1, y1) along the azimuth crosses the route: drawn from the line's start
 // and marked, its station, X, Y and the route's azimuth written from the station column on. A
 // line that never crosses gets "无交点" in the remark column instead, and false.
@@ -106,6 +118,8 @@ BOOL CPmZdView::ShowLineIntersectionTable()
         const int row = i + 1;
         SetCellInt(row, 1, row, 0);
         SetItemRow(i, row);
+        if (RefusesUntakenTexts(*this, line, whole_line_columns::kCrossingLines, "直线求交1数据", row))
+            return FALSE;
         if (line.m_strStartX.IsEmpty() || line.m_strStartY.IsEmpty())
             return ShowRowError(*this, "第%d行起点坐标应输入完整", row);
         const double x1 = atof_c(line.m_strStartX);
@@ -158,6 +172,8 @@ BOOL CPmZdView::ShowLineIntersectionStakeOutTable()
         const int row = i + 1;
         SetItemRow(i, row);
         SetCellInt(row, 1, row, 0);
+        if (RefusesUntakenTexts(*this, line, whole_line_columns::kObservedCrossingLines, "直线求交2数据", row))
+            return FALSE;
         if (line.m_strStationX.IsEmpty() || line.m_strStationY.IsEmpty() ||
             line.m_strBacksightX.IsEmpty() || line.m_strBacksightY.IsEmpty())
             return ShowRowError(*this, "第%d行测站点及后视坐标应输入完整", row);

@@ -2,6 +2,7 @@
 // their typed level, and the centre-line point they belong to, each found point drawn over the
 // centre line.
 
+#include "alignment/input_columns.h"
 #include "alignment/pmzd_view.h"
 #include "alignment/side_point_records.h"
 #include "geometry/plane_geometry.h"
@@ -56,6 +57,11 @@ BOOL CPmZdView::ShowPointQueryTable()
         SetCellText(row, 1, point.m_strName);
         if (point.m_strX.IsEmpty() || point.m_strY.IsEmpty()) {
             SetCellText(row, 5, "坐标不全");
+            continue;
+        }
+        // A point is placed where its whole texts say, or not at all.
+        if (FirstUntakenText<CDdChx>(point, whole_line_columns::kPointQueries)) {
+            SetCellText(row, 5, "数值无效");
             continue;
         }
         SetCellText(row, 2, point.m_strX);

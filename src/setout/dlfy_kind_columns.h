@@ -3,7 +3,11 @@
 // property list meet the fields of the kind's row record. The store and the layout of a kind both
 // read this one table, so that showing and storing never move a text to another field.
 
+#include "geometry/input_text.h"
+#include "platform/cstring.h"
+
 #include <array>
+#include <optional>
 #include <vector>
 
 // How the property list's values reach the current row's record.
@@ -21,3 +25,48 @@ struct DlfyKindColumns {
 
 // The kind at a position of CDlFyModel::kKindKeys.
 const DlfyKindColumns& DlfyKindColumnsOf(int kind);
+
+// The columns of the same row that hold the radius at the start and at the end of a transition
+// curve; 0 where no radius is passed for that end.
+struct SpiralRadiusColumns {
+    int start = 0;
+    int end = 0;
+};
+
+// The grid columns of the local setting-out kinds, in grid order: heading, width, input mode and
+// hint of each, the commands some of them carry, and the choices of the property list. The
+// grid's layout shows them, and the section reader and the computations judge each kept text by
+// its column's heading and input mode, with the record field DlfyKindColumnsOf gives the column.
+struct SetoutColumn {
+    const char* heading;
+    int width;
+    int type;
+    CString hint;
+    // Transition lengths carry command 2054, which passes the radii of these columns.
+    std::optional<SpiralRadiusColumns> spiral = std::nullopt;
+    std::vector<CString> choices = {};
+    bool pointDialog = false;   // the cell's points are typed in the point dialog
+};
+
+// The record field each column shows is the kind's entry in DlfyKindColumnsOf, which the store
+// and the reader read as well.
+struct SetoutKindLayout {
+    const char* key;
+    std::vector<SetoutColumn> columns;
+    std::vector<const char*> methods;
+    std::vector<const char*> stationPoints;
+    std::vector<const char*> backsightPoints;
+};
+
+// The layout of a kind by its key ("DLFY_ZHXFY"), or null.
+const SetoutKindLayout* FindSetoutKindLayout(const CString& key);
+// The column as its cells check what they are given.
+inline CInputColumn InputColumnOf(const SetoutColumn& column)
+{
+    return {column.heading, column.type};
+}
+
+// The refusals of the texts of a row of a kind (its record's fields) that their grid columns do
+// not take, one line each as the row checks list their faults ("  “33865o0.000”不是有效的数值；\n");
+// empty when the columns take every text, and for a kind without a grid layout.
+CString UntakenSetoutTexts(const CString& key, const CString* fields);

@@ -1,6 +1,11 @@
 #include "setout/dlfy_model.h"
 
+#include "model/kept_columns.h"
+#include "setout/dlfy_kind_columns.h"
+#include "setout/file/dlfy_section.h"
+
 #include <algorithm>
+#include <iterator>
 #include <type_traits>
 
 const char* const CDlFyModel::kKindKeys[KindCount] = {
@@ -27,6 +32,28 @@ int CDlFyModel::GetRowCount(const CString& key) const
             count = rows.GetSize();
     });
     return count;
+}
+
+CString CDlFyModel::UntakenRowTexts(const CString& key, int row) const
+{
+    const int kind = FindKind(key);
+    const SetoutKindLayout* layout = FindSetoutKindLayout(key);
+    CString faults;
+    int i = 0;
+    ForEachKindList(*this, [&](const auto& rows) {
+        if (i++ != kind || row < 0 || row >= rows.GetSize() || !layout)
+            return;
+        const CString* fields = rows[row].m_str;
+        faults = UntakenSetoutTexts(key, fields);
+        if (faults.IsEmpty())
+            return;
+        const SetoutColumn& first = layout->columns.front();
+        const CString& firstText = fields[DlfyKindColumnsOf(kind).columnFields.front()];
+        const auto block = std::find_if(std::begin(kDlFyBlocks), std::end(kDlFyBlocks),
+                                        [&](const CDlFyBlockFormat& b) { return key == b.key; });
+        faults = RowFaultHead(block->name, row + 1, first.heading, firstText) + "\n" + faults;
+    });
+    return faults;
 }
 
 void CDlFyModel::MirrorGridRows(const CString& key, const CArray<int>& rows, BOOL inserted)

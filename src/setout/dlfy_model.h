@@ -63,6 +63,11 @@ public:
     static int FindKind(const CString& key);
     // Rows typed of a kind; 0 for a key that is no setting-out kind.
     int GetRowCount(const CString& key) const;
+    // The refusals of the texts of a row of a kind that their grid columns do not take, under a
+    // head naming the kind and the row ("直线放样第1行(起点桩号:0)处发现错误："); empty when they
+    // take every text. A row is computed only when none is refused, so that no number is read
+    // from the digits before a bad character.
+    CString UntakenRowTexts(const CString& key, int row) const;
     // Inserts an empty record at each listed row of a kind's records, or removes the record of
     // each, in list order, as the grid inserted or removed its rows. The circle fitting and the
     // junction keep no values outside the grid and are left alone. A row past the end of the

@@ -1,5 +1,10 @@
 #include "tools/tool_layouts.h"
 
+#include "geometry/input_text.h"
+#include "tools/aux_model.h"
+
+#include <algorithm>
+
 namespace {
 
 // One row of a layout table; a null line 1 or hint is an empty text.
@@ -303,4 +308,26 @@ BOOL GetToolLayout(const CString& key, int distanceType, int observationMode, CT
         return TRUE;
     }
     return FALSE;
+}
+
+void ToolRowCells(const CString& key, const CString& row, CStringArray& cells)
+{
+    CAuxModel::SplitRowText(row, cells);
+    // The stake-out point's name came later, between the back sight and its coordinates.
+    if (key == "JZB" && cells.GetSize() == 6)
+        cells.InsertAt(4, CString());
+}
+
+bool ToolRowTakesItsTexts(const CToolLayout& layout, const CString& row)
+{
+    CStringArray fields;
+    ToolRowCells(layout.key, row, fields);
+    const int judged = std::min(fields.GetSize(), std::min(layout.inputCount, static_cast<int>(layout.columns.size())));
+    for (int c = 0; c < judged; ++c) {
+        const CToolColumn& column = layout.columns[static_cast<size_t>(c)];
+        const CString heading = column.line1 + column.line2;
+        if (!TakesKeptText({heading.GetString(), column.inputType}, fields[c]))
+            return false;
+    }
+    return true;
 }

@@ -4,6 +4,7 @@
 // survey ("SBCLDATA") the observation mode.
 
 #include "platform/cstring.h"
+#include "platform/cstringarray.h"
 
 #include <vector>
 
@@ -28,3 +29,9 @@ struct CToolLayout {
 
 // The layout of a tool key; FALSE for a key that is no tool.
 BOOL GetToolLayout(const CString& key, int distanceType, int observationMode, CToolLayout* layout);
+
+// The cells of a row of a tool as the project file keeps it (its cells joined by commas).
+void ToolRowCells(const CString& key, const CString& row, CStringArray& cells);
+// Whether every field of a row of a tool as the project file keeps it (its cells joined by
+// commas) is one the field's column takes, as typing into the cell would judge it.
+bool ToolRowTakesItsTexts(const CToolLayout& layout, const CString& row);

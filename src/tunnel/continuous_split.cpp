@@ -6,6 +6,7 @@
 #include "geometry/number_text.h"
 #include "model/model_host.h"
 #include "platform/c_locale.h"
+#include "tunnel/input_columns.h"
 #include "tunnel/sui_dao.h"
 
 #include <algorithm>
@@ -74,15 +75,25 @@ int CSuiDao::SplitContinuousSections(int stage)
         model_host::MarkTunnelTable(model_host::TunnelTable::StagePoints, false, stage);
         return 0;
     }
+    // A point is placed where its whole texts say, or not at all.
+    for (int i = 0; i < points.GetSize(); ++i) {
+        const CString untaken = UntakenTextFaults<CSdLxClPt>(points[i], tunnel_input_columns::kMeasuredPoints);
+        if (!untaken.IsEmpty()) {
+            line->ActivateTable("", RowFaultHead(GetTunnelStageName(stage) + "连续断面实测数据", i + 1, "点号",
+                                                 points[i].m_strName) + "\n" + untaken);
+            model_host::MarkTunnelTable(model_host::TunnelTable::StagePoints, false, stage);
+            return 0;
+        }
+    }
     ClearContinuousSections(stage);
 
     for (CSdLxClPt& p : points) {
         p.m_dStation = -1e10;
         if (p.m_strX.IsEmpty() || p.m_strY.IsEmpty() || p.m_strH.IsEmpty())
             continue;
-        p.m_dX = atof_c(p.m_strX);
-        p.m_dY = atof_c(p.m_strY);
-        p.m_dH = atof_c(p.m_strH);
+        ReadKeptNumber(tunnel_input_columns::kPoint[1], p.m_strX, p.m_dX);
+        ReadKeptNumber(tunnel_input_columns::kPoint[2], p.m_strY, p.m_dY);
+        ReadKeptNumber(tunnel_input_columns::kPoint[3], p.m_strH, p.m_dH);
         line->PointToStationOffset(p.m_dX, p.m_dY, &p.m_dStation, &p.m_dOffset);
     }
 

@@ -8,6 +8,7 @@
 #include "model/model_host.h"
 #include "platform/c_locale.h"
 #include "platform/cstringarray.h"
+#include "tunnel/input_columns.h"
 #include "tunnel/sui_dao.h"
 
 #include <cmath>
@@ -55,9 +56,11 @@ CString CSuiDao::CSdDClDm::ParseMeasuredPoints(CArray<CSdClPt>& points) const
         CSdClPt& point = points[i];
         CString x, y, h;
         SplitInto(items[i], ';', {&point.m_strName, &x, &y, &h});
-        point.m_dX = atof_c(x);
-        point.m_dY = atof_c(y);
-        point.m_dH = atof_c(h);
+        if (!ReadKeptNumber(tunnel_input_columns::kPoint[1], x, point.m_dX) ||
+            !ReadKeptNumber(tunnel_input_columns::kPoint[2], y, point.m_dY) ||
+            !ReadKeptNumber(tunnel_input_columns::kPoint[3], h, point.m_dH))
+            return KeptTextFault(tunnel_input_columns::kMeasuredSections[8].column, tunnel_input_columns::kPoint,
+                                 items[i]);
         const double dx = point.m_dX - centre.x, dy = point.m_dY - centre.y;
         double distance = std::sqrt(dx * dx + dy * dy);
         if (distance > kSectionReach)
@@ -97,6 +100,12 @@ int CSuiDao::CheckSingleSections()
         const CString number = "第" + FormatInt(i + 1);
         result.Reset();
         const int stage = GetTunnelStageIndex(row.m_strStage);
+        // Nothing of the row is computed from a text typing cannot give.
+        if (const CString untaken = UntakenTextFaults<CSdDClDm>(row, tunnel_input_columns::kMeasuredSections);
+            !untaken.IsEmpty()) {
+            report = RowFaultHead("单断面实测数据", i + 1, "桩号", row.m_strStation) + "\n" + untaken;
+            break;
+        }
 
         if (row.m_strStation.IsEmpty()) {
             report += number + "行数据需输入实测断面的桩号;\r\n";

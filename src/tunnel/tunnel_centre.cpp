@@ -6,6 +6,7 @@
 #include "geometry/plane_geometry.h"
 #include "model/model_host.h"
 #include "platform/c_locale.h"
+#include "tunnel/input_columns.h"
 #include "tunnel/sui_dao.h"
 
 #include <algorithm>
@@ -21,12 +22,13 @@ struct ChangeTableKind {
     const char* rowPrefix;
     const char* valueMissing;
     model_host::TunnelTable node;
+    std::span<const CKeptColumn<CSuiDao::CSdZhx>> columns;
 };
 
 constexpr ChangeTableKind kOffsetTable{"隧道中线偏移数据第", "行偏移值必须输入，无偏移可输入0。",
-                                       model_host::TunnelTable::CentreOffset};
+                                       model_host::TunnelTable::CentreOffset, tunnel_input_columns::kOffsets};
 constexpr ChangeTableKind kLiftTable{"隧道升降数据第", "行升降值必须输入，无升降可输入0。",
-                                     model_host::TunnelTable::Lift};
+                                     model_host::TunnelTable::Lift, tunnel_input_columns::kLifts};
 
 // The value at a station of rows with ascending stations: constant beyond both ends, linear
 // between. Only a station inside the table costs a search.
@@ -67,6 +69,10 @@ int CheckChangeTable(CSuiDao& tunnel, CArray<CSuiDao::CSdZhx>& rows, int& checke
     for (int i = 0; i < rows.GetSize() && fault.IsEmpty(); ++i) {
         CSuiDao::CSdZhx& row = rows[i];
         const CString number = kind.rowPrefix + FormatInt(i + 1);
+        if (const CString untaken = UntakenTextFaults(row, kind.columns); !untaken.IsEmpty()) {
+            fault = number + "行处发现错误：\n" + untaken;
+            break;
+        }
         if (row.m_strStation.IsEmpty()) {
             fault = number + "行桩号必须输入。";
             break;
@@ -85,7 +91,7 @@ int CheckChangeTable(CSuiDao& tunnel, CArray<CSuiDao::CSdZhx>& rows, int& checke
         }
         if (fault.IsEmpty() && row.m_strValue.IsEmpty())
             fault = number + kind.valueMissing;
-        row.m_dValue = atof_c(row.m_strValue);
+        ReadKeptNumber(kind.columns[1].column, row.m_strValue, row.m_dValue);
     }
     model_host::ShowNoDrawingText(fault);
     model_host::MarkTunnelTable(kind.node, fault.IsEmpty());

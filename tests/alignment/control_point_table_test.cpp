@@ -28,7 +28,7 @@ protected:
         AddControlPoint("D1", "300", "5", "101.5");           // 5 m right of K0+300
         AddControlPoint("BM1", "", "", "12.5", "K0+500", "左侧20米");
         AddControlPoint("BM2", "", "", "13");                  // neither coordinates nor station
-        AddControlPoint("D2", "700", "-8", "99", "乱写的桩号");  // coordinates win over station text
+        AddControlPoint("D2", "700", "-8", "99", "K0+100");  // coordinates win over the station
         AddControlPoint("D3", "-5000", "-9000", "88");         // too far off to project
     }
 };

@@ -22,7 +22,7 @@ TEST_F(GroundLineTest, ElevationBetweenAndAtThePoints)
     AddPoint("K0+100", "10");
     AddPoint("K0+200", "20");
     AddPoint("K0+200", "30");  // equal mileages pass; the first one answers
-    AddPoint("K0+300", "abc"); // a non-numeric elevation reads as 0
+    AddPoint("K0+300", "0");
     ASSERT_EQ(View().CheckGroundLine(), 1);
     EXPECT_EQ(View().m_bGroundLineDone, 1);
     EXPECT_EQ(View().m_arrZdmDmx[1].m_dMileage, 1000200.0);
@@ -56,6 +56,7 @@ TEST_F(GroundLineTest, EveryFaultyPointIsListed)
     AddPoint("K1+150", "11");
     AddPoint("K0+600", "12");
     AddPoint("K0+700", "");
+    AddPoint("K0+800", "15x"); // not read as 15: no digits before a bad character are a number
 
     EXPECT_EQ(View().CheckGroundLine(), 0);
     EXPECT_EQ(View().m_bGroundLineDone, 0);
@@ -65,7 +66,9 @@ TEST_F(GroundLineTest, EveryFaultyPointIsListed)
         "如为长链重复桩号的后一个，请前加*号。\n"
         "第2号桩（K0+400）的的高程尚未输入。\n"
         "第3号桩的桩号（K1+150)不存在，请与断链数据校核。\n"
-        "第5号桩（K0+700）的的高程尚未输入。\n";
+        "第5号桩（K0+700）的的高程尚未输入。\n"
+        "纵断面地面线数据第6行(桩号:K0+800)处发现错误：\n"
+        "  “15x”不是有效的数值；\n";
     EXPECT_EQ(m_draw1.m_strNoDrawingText, expected);
     EXPECT_EQ(m_draw2.m_strNoDrawingText, expected);
     double elevation = 0.0;
@@ -76,6 +79,7 @@ TEST_F(GroundLineTest, EveryFaultyPointIsListed)
     View().m_arrZdmDmx[1].m_strStation = "K0+550";
     View().m_arrZdmDmx[1].m_strElevation = "11";
     View().m_arrZdmDmx[3].m_strElevation = "13";
+    View().m_arrZdmDmx[4].m_strElevation = "15";
     EXPECT_EQ(View().GetGroundElevation(1000550.0, elevation), 1);
     EXPECT_DOUBLE_EQ(elevation, 11.0);
     EXPECT_EQ(m_draw1.m_strNoDrawingText, CString());

@@ -119,7 +119,7 @@ TEST_F(JmInputCheck, SoundTableValues)
     AddJm({"200", "", "", "", "圆左转", "300"});
     AddJm({"250", "", "", "", "缓左转"});
     AddJm({"300", "", "", "", "圆右转", "400"});
-    AddJm({"350", "", "", "", "这一行不检查", "-5", "x"});
+    AddJm({"350", "", "", "", "这一行不检查", "5", "7"});
     ASSERT_EQ(View().CheckElementData(), 1) << Reported();
 
     EXPECT_EQ(Jm(0).m_strStation, CString("0")) << "an empty first station becomes 0";

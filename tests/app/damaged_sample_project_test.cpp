@@ -10,12 +10,17 @@
 #include "sample_project.h"
 #include "started_program_fixture.h"
 
+#include "alignment/pmzd_view.h"
+#include "app/process_objects.h"
 #include "document/project_objects.h"
 #include "document/vaza_doc.h"
+#include "graphics/draw_view.h"
 #include "geometry/number_text.h"
 #include "platform/file_paths.h"
 #include "scripted_interaction.h"
+#include "setout/ui/dlfy_view.h"
 #include "test_support.h"
+#include "tunnel/sui_dao.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -154,6 +159,22 @@ bool TakesCutLine(const std::string& written, const std::string& part, const std
     return value && written != line && written.rfind(part, 0) == 0;
 }
 
+// Where the number the sweep turns into letters is a text the open does not judge: a measured
+// point's code, which the sweep takes for the row's last number, and the kept texts of the
+// sections and blocks whose columns are not yet shared with their readers (the cell dialogs'
+// compound texts among them). Every other kept text is judged; KeptTextsThatTypingCannotGive...
+// names a number of each such block.
+bool KeepsUnjudgedTexts(const std::string& section, const std::string& block)
+{
+    static const char* const kSections[] = {"导线平差", "桥梁", "横断面及土石方量", "检测资料"};
+    static const char* const kBlocks[] = {"[路幅宽度数据]", "[路幅横坡数据]", "[左道路边线数据]", "[右道路边线数据]",
+                                          "[小桥涵主体数据]", "[八字墙数据]", "[小桥涵锥坡数据]", "[设计断面库数据]",
+                                          "[隧道仰坡数据]", "[隧道管片姿态控制数据]"};
+    return std::any_of(std::begin(kSections), std::end(kSections), [&](const char* s) { return section == Gbk(s); }) ||
+           std::any_of(std::begin(kBlocks), std::end(kBlocks), [&](const char* b) { return block == Gbk(b); }) ||
+           EndsWith(block, Gbk("连续断面实测数据]"));
+}
+
 struct SampleSection {
     size_t marker;
     size_t end;
@@ -275,6 +296,16 @@ protected:
 
     std::vector<Damage> Damages() const;
     void Check(const Damage& damage);
+    // Opens the bytes as File > Open does, under a name of their own: the name, without ".kvf".
+    CString Open(const std::string& bytes);
+    void ExpectPlainSaveLeavesTheFile(const CString& name, const std::string& bytes);
+    // The line of a row of a block: the row numbered from 1 after the block's opening line.
+    size_t RowLine(const std::string& opening, int row) const
+    {
+        const auto at = std::find(m_original.begin(), m_original.end(), opening);
+        EXPECT_NE(at, m_original.end()) << GbkToUtf8(opening);
+        return static_cast<size_t>(at - m_original.begin()) + static_cast<size_t>(row);
+    }
 
     DataHomeScope m_dataHome;
     QTemporaryDir m_dir;
@@ -359,25 +390,18 @@ void DamagedSampleProjectTest::Check(const Damage& d)
     std::string bytes = JoinFileLines(d.lines);
     if (d.unended)
         bytes.resize(bytes.size() - 2);
-    // A file of another name each time: the program does not open the file it holds again.
-    const CString name = "damaged" + FormatInt(++m_nOpened);
-    const CString path = PathOf(name + ".kvf");
-    Put(path, bytes);
-    g_pDoc->SetModifiedFlag(FALSE);
-    Responder().ClearEvents();
-    ASSERT_TRUE(App().OpenDocumentFile(path));
+    const CString name = Open(bytes);
     const std::vector<CString> messages = Responder().Messages();
     FileLines saved = Saved();
 
-    if (messages.empty()) {
-        // Only a number the model keeps as the text it was may go unnamed: it is saved as it stood.
+    if (messages.empty() && KeepsUnjudgedTexts(m_sections[d.section].name, d.block)) {
         ASSERT_EQ(d.kind, DamageKind::Number) << "opened without a word";
         FileLines damaged = d.lines;
         damaged[2].clear();
         EXPECT_EQ(FirstDifference(damaged, saved), "") << "changed without a word";
         return;
     }
-    ASSERT_EQ(messages.size(), 1u);
+    ASSERT_EQ(messages.size(), 1u) << "opened without a word";
     const CString& message = messages[0];
     const std::string text = GbkToUtf8(message.str());
     EXPECT_EQ(message.Find("文件不完整或已损坏："), 0) << text;
@@ -448,11 +472,27 @@ void DamagedSampleProjectTest::Check(const Damage& d)
     }
     }
 
+    ExpectPlainSaveLeavesTheFile(name, bytes);
+}
+
+CString DamagedSampleProjectTest::Open(const std::string& bytes)
+{
+    // A file of another name each time: the program does not open the file it holds again.
+    const CString name = "damaged" + FormatInt(++m_nOpened);
+    Put(PathOf(name + ".kvf"), bytes);
+    g_pDoc->SetModifiedFlag(FALSE);
+    Responder().ClearEvents();
+    EXPECT_TRUE(App().OpenDocumentFile(PathOf(name + ".kvf")));
+    return name;
+}
+
+void DamagedSampleProjectTest::ExpectPlainSaveLeavesTheFile(const CString& name, const std::string& bytes)
+{
     // A plain Save asks for another name; cancelled, the damaged file stays as it was.
     EXPECT_TRUE(g_pDoc->IsReadDamaged());
     Responder().CancelFileDialog();
     EXPECT_FALSE(g_pDoc->DoFileSave());
-    EXPECT_EQ(Bytes(path), bytes);
+    EXPECT_EQ(Bytes(PathOf(name + ".kvf")), bytes);
     ASSERT_FALSE(Responder().Events().empty());
     EXPECT_EQ(Responder().Events().back().file.fileName, name + "（已损坏）.kvf");
 }
@@ -473,6 +513,97 @@ TEST_F(DamagedSampleProjectTest, EveryDamageIsNamedAndNoneIsSavedOverTheFile)
         EXPECT_FALSE(App().OpenDocumentFile(path));
         EXPECT_EQ(Responder().Messages(), std::vector<CString>{"不是Tesselin计算文件！"});
         EXPECT_EQ(Bytes(path), bytes);
+    }
+}
+
+// Rows the models keep as texts: a number of each block turned into letters is named at open by
+// its block and row and saved as it stood, and the computation that reads it refuses it by row
+// instead of taking the digits before the letter.
+TEST_F(DamagedSampleProjectTest, KeptTextsThatTypingCannotGiveAreNamedAndRefusedByRow)
+{
+    const auto lastReport = [] { return g_pPmZdView->m_strLastReport; };
+    const struct {
+        const char* block;
+        int row;
+        const char* number;   // the number of the row, and what it becomes
+        const char* letters;
+        std::function<CString()> compute;  // the computation's report, or null where none reads the row
+        const char* refusal;
+    } cases[] = {
+        {"[纵断面地面线数据]", 2, ",153.209", ",abc",
+         [&] { g_pPmZdView->CheckGroundLine(); return lastReport(); },
+         "纵断面地面线数据第2行(桩号:20.000)处发现错误：\n  “abc”不是有效的数值；"},
+        {"[纵断面设计数据]", 2, ",6000", ",6OOO",
+         [&] { g_pPmZdView->CheckProfileDesign(); return lastReport(); },
+         "纵断面数据第2点（桩号700.000）处发现错误：\n  “6OOO”不是有效的数值；"},
+        {"[加桩数据]", 2, "1115.5", "11x5.5",
+         [&] { g_pPmZdView->BuildStationList(); return lastReport(); },
+         "加桩数据第2行(名称:地质钻孔ZK1)处发现错误：\n  “11x5.5”不是有效的数值；"},
+        {"[交点数据]", 2, ",400,", ",4OO,",
+         [&] { g_pPmZdView->CheckJdData(); return lastReport(); },
+         "平面数据第2行(交点:JD1)处发现错误：\n  “4OO”不是有效的数值；"},
+        {"[断链数据]", 1, "1620.000", "16z0.000",
+         [&] { g_pPmZdView->CheckChainBreaks(); return lastReport(); },
+         "断链数据第1行(来向桩号:1600.000)处发现错误：\n  “16z0.000”不是有效的数值；"},
+        {"[桥梁隧道数据]", 1, "1440.000", "14y0.000",
+         [&] { g_pPmZdView->CheckBridgeTunnelData(); return lastReport(); },
+         "桥梁隧道数据第1点处发现错误：\r\n  “14y0.000”不是有效的数值；"},
+        {"[控制点数据]", 2, "171.405", "17l.405",
+         [] { g_pPmZdView->CheckControlPoints(); return g_pDrawView->m_strNoDrawingText; },
+         "控制点数据第2行(点名:GPS02)处发现错误：\n  “17l.405”不是有效的数值；"},
+        {"[定点查询数据]", 1, "171.3", "17i.3", nullptr, ""},
+        {"[直线求交1数据]", 1, "487400.000", "4874oo.000",
+         [&] { g_pPmZdView->ShowLineIntersectionTable(); return lastReport(); },
+         "直线求交1数据第1行(备注:乡道)处发现错误：\n  “4874oo.000”不是有效的数值；"},
+        {"[直线放样]", 1, "3386500.000", "33865o0.000",
+         [] { g_pDlFyView->Calculate("ZHXFY", 0); return g_pDlFyView->m_strErrorText; },
+         "直线放样第1行(起点桩号:0)处发现错误：\n  “33865o0.000”不是有效的数值；"},
+        {"[圆曲线]", 1, "28 30 15", "28 3O 15",
+         [] { g_pDlFyView->Calculate("YQX", 0); return g_pDlFyView->m_strErrorText; },
+         "圆曲线第1行(交点桩号:500)处发现错误：\n  “28 3O 15”不是有效的数值；"},
+        {"[竖曲线]", 1, "158.200", "158.2OO",
+         [] { g_pDlFyView->Calculate("SHQX", 0); return g_pDlFyView->m_strErrorText; },
+         "竖曲线第1行(变坡点桩号:350)处发现错误：\n  “158.2OO”不是有效的数值；"},
+        {"[开挖连续断面实测数据]", 1, "3387483.030", "33874x3.030",
+         [&] { g_pSuiDao->SplitContinuousSections(0); return lastReport(); },
+         "开挖连续断面实测数据第1行(点号:K1)处发现错误：\n  “33874x3.030”不是有效的数值；"},
+        {"[隧道升降数据]", 2, "0.030", "0.O30",
+         [] { g_pSuiDao->CheckLiftTable(); return g_pDrawView->m_strNoDrawingText; },
+         "隧道升降数据第2行处发现错误：\n  “0.O30”不是有效的数值；"},
+        {"[隧道预埋数据]", 1, "-4.5", "-4.S", nullptr, ""},
+        {"[空间坐标转大地坐标]", 1, "5025471.199", "50254七1.199", nullptr, ""},
+        {"[单断面实测数据]", 1, "L1;3387542.079", "L1;33875x2.079",
+         [&] { g_pSuiDao->CheckSingleSections(); return lastReport(); },
+         "单断面实测数据第1行(桩号:2480.000)处发现错误：\n  “33875x2.079”不是有效的数值；"},
+    };
+    // Every kept text of the sample is one typing gives.
+    Open(JoinFileLines(m_original));
+    EXPECT_EQ(Responder().Messages(), std::vector<CString>{});
+    EXPECT_FALSE(g_pDoc->IsReadDamaged());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.block);
+        const CString block(c.block);
+        FileLines lines = m_original;
+        std::string& row = lines[RowLine(Gbk(c.block), c.row)];
+        const size_t at = row.find(Gbk(c.number));
+        ASSERT_NE(at, std::string::npos) << GbkToUtf8(row);
+        row.replace(at, Gbk(c.number).size(), Gbk(c.letters));
+        const std::string bytes = JoinFileLines(lines);
+
+        const CString name = Open(bytes);
+        const CString place = block.Mid(1, block.GetLength() - 2) + "第" + FormatInt(c.row) + "行";
+        const std::vector<CString> messages = Responder().Messages();
+        ASSERT_EQ(messages.size(), 1u) << "opened without a word";
+        EXPECT_GE(messages[0].Find("1个数值无法读取：" + place), 0) << GbkToUtf8(messages[0].str());
+        // The text is kept as it stood.
+        FileLines damaged = lines;
+        damaged[2].clear();
+        EXPECT_EQ(FirstDifference(damaged, Saved()), "");
+        if (c.compute) {
+            const CString report = c.compute();
+            EXPECT_GE(report.Find(c.refusal), 0) << GbkToUtf8(report.str());
+        }
+        ExpectPlainSaveLeavesTheFile(name, bytes);
     }
 }
 

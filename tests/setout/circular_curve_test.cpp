@@ -123,8 +123,8 @@ TEST_F(CircularCurve, RefusalsAreShownInPlaceOfTheTable)
         {{{Angle, "-180"}, {Radius, "500"}}, "交点转角不能大于180度"},
         {{{Angle, "0"}, {Radius, "500"}}, "转角应大于0"},
         {{{Angle, "30"}, {Radius, "0"}}, "半径应大于0"},
-        {{{Angle, "30"}, {Radius, "R"}}, "半径应大于0"},
-        {{{Angle, "30"}, {Tangent, "-1"}}, "切线长应大于0"},
+        {{{Angle, "30"}, {Radius, "R"}}, "圆曲线第1行处发现错误：\n  “R”不是有效的数值；\n"},
+        {{{Angle, "30"}, {Tangent, "-1"}}, "圆曲线第1行处发现错误：\n  “-1”不是有效的数值；\n"},
         {{{Angle, "30"}, {External, "0"}}, "外距应大于0"},
         {{{Angle, "30"}, {Radius, "500"}, {Station, "100;200"}, {Backsight, "JD"}, {JdY, ""}, {StartAzimuth, ""}},
          "当测站点或后视点中有一个不是交点及曲线主点时，交点坐标与起点方位(直圆点至交点方位)必须输入\r\n"

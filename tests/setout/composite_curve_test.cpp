@@ -127,9 +127,9 @@ TEST_F(CompositeCurve, RefusalsAreShownInPlaceOfTheTable)
         {{{Angle, "0"}, {Radius, "300"}}, "转角应大于0而小于180度"},
         {{{Angle, "30"}, {Radius, "0"}}, "圆半径应大于0"},
         {{{Angle, "30"}, {Tangent1, "0"}}, "切线长应大于0"},
-        {{{Angle, "30"}, {Tangent2, "-3"}}, "切线长应大于0"},
-        {{{Angle, "30"}, {Radius, "300"}, {Spiral2, "-20"}}, "缓和曲线长度不应小于0"},
-        {{{Angle, "30"}, {Radius, "300"}, {Spiral1, "20"}, {OuterRadius1, "-900"}}, "半径不应小于0"},
+        {{{Angle, "30"}, {Tangent2, "-3"}}, "综合曲线第1行处发现错误：\n  “-3”不是有效的数值；\n"},
+        {{{Angle, "30"}, {Radius, "300"}, {Spiral2, "-20"}}, "综合曲线第1行处发现错误：\n  “-20”不是有效的数值；\n"},
+        {{{Angle, "30"}, {Radius, "300"}, {Spiral1, "20"}, {OuterRadius1, "-900"}}, "综合曲线第1行处发现错误：\n  “-900”不是有效的数值；\n"},
         {{{Angle, "10"}, {Radius, "100"}, {Spiral1, "20"}, {Spiral2, "20"}},
          "无法设置该曲线，两缓和曲线的转角之和大于交点转角!"},
     };

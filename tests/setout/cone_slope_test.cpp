@@ -72,7 +72,7 @@ TEST_F(ConeSlope, TheFirstFaultIsShownAlone)
         {{{AngleB, "9.59"}}, "锥坡两轴线夹角太小"},
         {{{AngleB, "10"}}, ""},
         {{{LengthA, "0.09"}, {LengthB, "0"}}, "A轴长度太小"},
-        {{{LengthB, "x"}}, "B轴长度太小"},
+        {{{LengthB, "x"}}, "锥坡放样第1行(中心点X:0)处发现错误：\n  “x”不是有效的数值；\n"},
         {{{Spacing, "0.09"}}, "弦长必须输入且大于0.1米"},
         {{{Spacing, ""}}, "弦长必须输入且大于0.1米"},
         {{{Spacing, "0.1"}}, ""},
@@ -209,7 +209,7 @@ TEST_F(ConeSlope, AToeNoChordReachesEndsAtB)
     EXPECT_EQ(Names(), (std::vector<CString>{"O", "A", "B"}));
 
     // Axes no table could list are refused before anything is drawn.
-    EXPECT_EQ(Compute({{LengthA, "1e6"}, {LengthB, "1e6"}, {Spacing, "0.1"}}),
+    EXPECT_EQ(Compute({{LengthA, "1000000"}, {LengthB, "1000000"}, {Spacing, "0.1"}}),
               "放样表行数过多（20100506行），请加大点间距。");
     EXPECT_EQ(m_drawing.m_arrPolyLines.GetSize(), 0);
 }

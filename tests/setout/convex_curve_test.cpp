@@ -128,7 +128,7 @@ TEST_F(ConvexCurve, RefusalsAreShownInPlaceOfTheTable)
         {{{Angle, "30"}, {Tangent, "0"}}, "切线长应大于0"},
         {{{Angle, "30"}, {External, "0"}}, "外距应大于0"},
         {{{Angle, "30"}, {Spiral1, "40"}, {Spiral2, "0"}}, "指定的缓和曲线长度应大于0"},
-        {{{Angle, "30"}, {Radius, "100"}, {Spiral1, "-40"}}, "缓和曲线长度不应小于0"},
+        {{{Angle, "30"}, {Radius, "100"}, {Spiral1, "-40"}}, "凸形曲线第1行处发现错误：\n  “-40”不是有效的数值；\n"},
         {{{Angle, "30"}, {Radius, "100"}, {Spiral1, "120"}},
          "凸形曲线的第一缓和曲线转角大于交点转角，无法设置第二缓和曲线!"},
     };

@@ -116,7 +116,7 @@ TEST_F(CoordinateStakeout, AStraightIsRefusedWithEveryFaultOfItsRow)
         {{{SX0, "0"}, {SY0, "0"}, {SXE, "0"}, {SYE, "100"}, {SStation, "起点"}, {SBacksight, "JD"}}, kBacksightText},
         // Before, these staked a chain of no length or one running backwards.
         {{{SX0, "0"}, {SY0, "0"}, {SAzimuth, "90"}, {SLength, "0"}}, "直线段长度应大于0\r\n"},
-        {{{SX0, "0"}, {SY0, "0"}, {SAzimuth, "90"}, {SLength, "-5"}}, "直线段长度应大于0\r\n"},
+        {{{SX0, "0"}, {SY0, "0"}, {SAzimuth, "90"}, {SLength, "-5"}}, "直线放样第1行处发现错误：\n  “-5”不是有效的数值；\n"},
         {{{SX0, "5"}, {SY0, "5"}, {SXE, "5"}, {SYE, "5"}}, "直线段长度应大于0\r\n"},
         {{{SX0, "0"}, {SXE, "100"}, {SStation, "终点"}, {SBacksight, "终点"}},
          "直线段起点坐标未输入完整\r\n直线段终点坐标未输入完整\r\n设测站点与后视点不应输入相同\r\n"},
@@ -193,9 +193,9 @@ TEST_F(CoordinateStakeout, AnArcIsRefusedWithEveryFaultOfItsRowInOneText)
         // running backwards.
         {{{X0, "0"}, {Y0, "0"}, {Turn, "右"}, {Radius1, "0"}, {Azimuth, "0"}, {Length, "10"}}, "圆曲线半径应大于0\r\n"},
         {{{X0, "0"}, {Y0, "0"}, {Turn, "右"}, {Radius1, "-100"}, {Azimuth, "0"}, {Length, "10"}},
-         "圆曲线半径应大于0\r\n"},
+         "圆曲线放样第1行处发现错误：\n  “-100”不是有效的数值；\n"},
         {{{X0, "0"}, {Y0, "0"}, {Turn, "右"}, {Radius1, "100"}, {Azimuth, "0"}, {Length, "0"}}, "线元长度应大于0\r\n"},
-        {{{X0, "0"}, {Y0, "0"}, {Turn, "右"}, {Radius1, "100"}, {Azimuth, "0"}, {Length, "-5"}}, "线元长度应大于0\r\n"},
+        {{{X0, "0"}, {Y0, "0"}, {Turn, "右"}, {Radius1, "100"}, {Azimuth, "0"}, {Length, "-5"}}, "圆曲线放样第1行处发现错误：\n  “-5”不是有效的数值；\n"},
         {{{X0, "3"}, {Y0, "4"}, {Turn, "右"}, {Radius1, "100"}, {XE, "3"}, {YE, "4"}}, "线元长度应大于0\r\n"},
         // Before, the radius was shown first and the station only once the radius was mended.
         {{{X0, "0"}, {Y0, "0"}, {Turn, "右"}, {Azimuth, "0"}, {Length, "10"}, {ArcStation, "100"}},
@@ -264,8 +264,8 @@ TEST_F(CoordinateStakeout, ASpiralIsRefusedWithEveryFaultOfItsRow)
         {{{X0, "0"}, {Y0, "0"}, {Turn, "右"}, {Azimuth, "0"}, {Length, "50"}}, "缓和曲线起、终点处半径不应同时为无穷大\r\n"},
         {{{X0, "0"}, {Y0, "0"}, {Radius1, "300"}, {Azimuth, "0"}, {Length, "50"}}, "请选择缓和曲线偏向\r\n"},
         {{{X0, "0"}, {Y0, "0"}, {Turn, "右"}, {Radius2, "-300"}, {Azimuth, "0"}, {Length, "50"}},
-         "缓和曲线半径不应小于0\r\n"},
-        {{{X0, "0"}, {Y0, "0"}, {Turn, "右"}, {Radius2, "300"}, {Azimuth, "0"}, {Length, "-50"}}, "线元长度应大于0\r\n"},
+         "缓和曲线放样第1行处发现错误：\n  “-300”不是有效的数值；\n"},
+        {{{X0, "0"}, {Y0, "0"}, {Turn, "右"}, {Radius2, "300"}, {Azimuth, "0"}, {Length, "-50"}}, "缓和曲线放样第1行处发现错误：\n  “-50”不是有效的数值；\n"},
         {{{X0, "0"}, {Y0, "0"}, {Turn, "右"}, {Radius2, "300"}, {YE, "5"}},
          "缓和曲线终点坐标X、Y应同时输入或同时不输\r\n"},
         {{{X0, "0"}, {Y0, "0"}, {Turn, "右"}, {Radius2, "300"}, {Azimuth, "0"}, {Length, "50"},

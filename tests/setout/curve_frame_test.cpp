@@ -62,7 +62,7 @@ TEST_F(CurveFrame, ATableOfMoreThanAMillionRowsIsRefused)
     EXPECT_EQ(ComputeCircle("50000", "5"), "放样表行数过多（1570806行），请加大桩号间隔。");
     EXPECT_EQ(m_view.GetRowCount(), 0);
     // Beyond what an int holds.
-    EXPECT_EQ(ComputeCircle("1e9"), "放样表行数过多（15707963272行），请加大桩号间隔。");
+    EXPECT_EQ(ComputeCircle("1000000000"), "放样表行数过多（15707963272行），请加大桩号间隔。");
 }
 
 TEST_F(CurveFrame, ASpiralThatCannotBeEvaluatedEndsTheComputation)

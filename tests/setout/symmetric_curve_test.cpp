@@ -211,10 +211,10 @@ TEST_F(SymmetricCurve, RefusalsAreShownInPlaceOfTheTable)
         {{{Angle, "0"}, {Spiral, "100"}, {Radius, "500"}}, "转角应大于0而小于180度"},
         {{{Angle, "30"}, {Spiral, "100"}, {Radius, "0"}}, "圆半径应大于0"},
         {{{Angle, "30"}, {Spiral, "100"}, {Tangent, "0"}}, "切线长应大于0"},
-        {{{Angle, "30"}, {Spiral, "100"}, {External, "-2"}}, "外距应大于0"},
+        {{{Angle, "30"}, {Spiral, "100"}, {External, "-2"}}, "对称基本型第1行处发现错误：\n  “-2”不是有效的数值；\n"},
         {{{Angle, "30"}, {Radius, "0"}, {Tangent, "100"}}, "在没有指定缓和曲线长度时，圆半径应大于0"},
         {{{Angle, "30"}, {Radius, "500"}, {External, "0"}}, "外距应大于0"},
-        {{{Angle, "30"}, {Spiral, "-10"}, {Radius, "500"}}, "缓和曲线长度不应小于0"},
+        {{{Angle, "30"}, {Spiral, "-10"}, {Radius, "500"}}, "对称基本型第1行处发现错误：\n  “-10”不是有效的数值；\n"},
         {{{Angle, "10"}, {Spiral, "100"}, {Radius, "500"}}, "无法设置该曲线，两缓和曲线的转角之和大于交点转角!"},
     };
     for (const auto& c : cases) {

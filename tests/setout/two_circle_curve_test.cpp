@@ -205,7 +205,7 @@ TEST_F(TwoCircleCurve, RefusalsAreShownInPlaceOfTheTable)
         {{{Distance, "200"}, {AngleA, "0"}, {AngleB, "20"}, {Radius1, "500"}}, "交点A转角应大于0而小于180度"},
         {{{Distance, "200"}, {AngleA, "30"}, {AngleB, "180"}, {Radius1, "500"}}, "交点B转角应大于0而小于180度"},
         {{{Distance, "200"}, {AngleA, "30"}, {AngleB, "20"}, {Radius1, "0"}}, "第一圆曲线半径 R1应大于0"},
-        {{{Distance, "200"}, {AngleA, "30"}, {AngleB, "20"}, {Radius2, "-5"}}, "第二圆曲线半径 R2应大于0"},
+        {{{Distance, "200"}, {AngleA, "30"}, {AngleB, "20"}, {Radius2, "-5"}}, "S型曲线第1行处发现错误：\n  “-5”不是有效的数值；\n"},
         // An oval spiral too long for the radii it joins: the search keeps landing beside R1.
         {{{Distance, "267.949"}, {AngleA, "30"}, {AngleB, "30"}, {Radius1, "500"}, {Spiral2, "60"}},
          "反算半径R2失败，可能由于R1与R2半径相差太近，使得中间卵形线无法设置。"},

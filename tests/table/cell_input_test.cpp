@@ -4,6 +4,7 @@
 
 #include "grid_fixture.h"
 
+#include "geometry/input_text.h"
 #include "table/cell_input.h"
 #include "table/data_fill_dlg.h"
 
@@ -109,6 +110,40 @@ TEST(CellInput, ChoiceAndCheckColumnsTakeOnlyTheirValues)
     }
     CString yes = "yes";
     EXPECT_FALSE(TakeCellText(21, "显示", CStringArray(), yes));
+}
+
+// A text read from a file is judged as typing it would be, and a number is read whole or not at
+// all; texts of the other columns, and compound texts by their dialog's fields, pass as texts.
+TEST(CellInput, KeptTextsAreJudgedAsTypingAndReadWhole)
+{
+    const struct {
+        CInputColumn column;
+        const char* text;
+        bool takes;
+        double value;
+    } cases[] = {
+        {{"地面高程(m)", 4}, "153.209", true, 153.209}, {{"地面高程(m)", 4}, "abc", false, 0.0},
+        {{"地面高程(m)", 4}, "15x", false, 0.0},        {{"地面高程(m)", 4}, "", true, 0.0},
+        {{"地面高程(m)", 4}, " 12 ", true, 12.0},       {{"长度(m)", 3}, "-5", false, 0.0},
+        {{"圆曲半径(m)", 8}, "4OO", false, 0.0},        {{"圆曲半径(m)", 8}, "1e9", false, 0.0},
+        {{"圆曲半径(m)", 8}, "缓;60|圆;400", true, 0.0}, {{"桩号", 5}, "11x5.5", false, 0.0},
+        {{"桩号", 5}, "K1+115.5", true, 0.0},           {{"方位角", 7}, "28 3O 15", false, 0.0},
+        {{"编码", 8}, "2390.0x", true, 0.0},            {{"类型", 10}, "任意", true, 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(TakesKeptText(c.column, c.text), c.takes);
+        EXPECT_EQ(KeptTextFault(c.column, c.text), c.takes ? CString() : "“" + CString(c.text) + "”不是有效的数值");
+        if (c.column.type >= 1 && c.column.type <= 4) {
+            double value = -1.0;
+            EXPECT_EQ(ReadKeptNumber(c.column, c.text, value), c.takes);
+            EXPECT_EQ(value, c.takes ? c.value : -1.0);
+        }
+    }
+    const CInputColumn parts[] = {{"点号", 8}, {"X", 4}, {"Y", 4}, {"H", 4}};
+    const CInputColumn points{"实测点数据", 11};
+    EXPECT_EQ(KeptTextFault(points, parts, "L1;3387542.079;488214.042;176.373|L2;1;2;3"), CString());
+    EXPECT_EQ(KeptTextFault(points, parts, "L1;1;2;3|L2;33875x2.079;2;3"), "“33875x2.079”不是有效的数值");
 }
 
 TEST(CellInput, TheMessageCountsEveryRefusalAndNamesTheFirstFive)

@@ -3,12 +3,14 @@
 // sections cut short.
 
 #include "document/vaza_doc.h"
+#include "geometry/number_text.h"
 #include "model/crypt_file.h"
 #include "model/section_read_status.h"
 #include "platform/file_paths.h"
 #include "scripted_interaction.h"
 #include "test_support.h"
 #include "tools/file/tools_section.h"
+#include "tools/tool_layouts.h"
 #include "tools/ui/aux_view.h"
 
 #include <QTemporaryDir>
@@ -255,13 +257,21 @@ TEST_F(ToolsSectionTest, EveryBlockFilledReadsBackAndWritesTheSameBytes)
     m_view.m_nHeaderLines = 3;
     m_view.SetHeaderText(4, "设计：张乗亅");
     for (int t = 0; t < CAuxModel::ToolCount; ++t) {
+        // Each cell as its column takes it: double-byte names in the text columns.
+        CToolLayout layout;
+        GetToolLayout(CAuxModel::kToolKeys[t], 0, 0, &layout);
+        ASSERT_GE(layout.columns.size(), 3u);
+        CString row, other;
+        for (int c = 0; c < 3; ++c) {
+            const bool text = layout.columns[static_cast<size_t>(c)].inputType == 8;
+            row += (c ? "," : "") + (text ? CString("点") + FormatInt(t) + "乗亅" : CString(c == 2 ? "2.25" : "1.5"));
+            other += (c ? "," : "") + (text ? CString("乚乕") : FormatInt(c + 2));
+        }
         CStringArray& rows = m_view.m_arrToolRows[t];
-        CString row;
-        row.Format("点%d乗亅,1.5,-2.25", t);
         rows.Add(row);
         // A blank row between filled ones.
         rows.Add(",,");
-        rows.Add("乚乕,3,4");
+        rows.Add(other);
     }
     for (const char* password : {"", "钥匙"}) {
         SCOPED_TRACE(password);

@@ -101,7 +101,7 @@ void FillEveryList(CSuiDao& t)
     change.m_strStation = "K0+100";
     change.m_strValue = "-0.5";
     t.m_arZhx.Add(change);
-    change.m_strValue = odd;
+    change.m_strValue = "0.25";
     t.m_arUpDown.Add(change);
     CSuiDao::CSdShjDmSet layout;
     layout.m_strStartStation = "K0+000";
@@ -254,13 +254,13 @@ TEST_F(TunnelSectionFile, TextsThatWouldBreakTheirRowsAreWrittenSafe)
     holes.m_strStation = " [开挖连续断面炮眼数据结束] ";
     m_tunnel.m_arLxDmPy[0].Add(holes);
     CSuiDao::CSdDClDm section;
-    section.m_strMeasuredPoints = "A;1;2;3\r\nB;4;5;6|C;7;8;9";
+    section.m_strMeasuredPoints = "A;1;2;3|B\r\nD;4;5;6|C;7;8;9";
     m_tunnel.m_arDClDm.Add(section);
 
     const std::string written = Write(m_tunnel);
     EXPECT_EQ(m_tunnel.m_arShjDmK[0].m_strName, "示例，隧道");
     EXPECT_EQ(m_tunnel.m_arLxDmPy[0][0].m_strStation, "[开挖连续断面炮眼数据结束］");
-    EXPECT_EQ(m_tunnel.m_arDClDm[0].m_strMeasuredPoints, "A;1;2;3 B;4;5;6|C;7;8;9");
+    EXPECT_EQ(m_tunnel.m_arDClDm[0].m_strMeasuredPoints, "A;1;2;3|B D;4;5;6|C;7;8;9");
     EXPECT_EQ(Responder().Messages(),
               std::vector<CString>{"以下位置的文字含有数据分隔符（逗号、竖线）或换行，保存隧道数据时已分别替换为全角"
                                    "“，”“｜”或空格：\r\n设计断面库数据第1行\r\n开挖连续断面炮眼数据第1行\r\n"

@@ -2,6 +2,7 @@
 // The fields of a row of a project-file block, shared by the section readers and writers that
 // describe their rows once.
 
+#include "model/kept_columns.h"
 #include "platform/cstring.h"
 
 #include <span>
@@ -22,6 +23,16 @@ public:
     SectionRowFields& Trimmed(double& member);   // eight decimals, trailing zeros dropped
     SectionRowFields& Fixed3(double& member);    // three decimals
     SectionRowFields& Int(int& member);
+
+    // Reading: the record's kept texts, read, are judged as typing them into their columns
+    // would be; one that its column does not take counts as a number that did not read.
+    template <class T>
+    SectionRowFields& Judged(const T& record, std::span<const CKeptColumn<T>> columns)
+    {
+        if (m_pRead && FirstUntakenText(record, columns))
+            m_bUnreadNumber = true;
+        return *this;
+    }
 
     bool Changed() const { return m_bChanged; }
     // A field read as a number held something else (the member took what it read as).

@@ -12,6 +12,7 @@
 #include "alignment/file/section_line_reader.h"
 #include "alignment/file/whole_line_section_format.h"
 #include "alignment/file/whole_line_settings.h"
+#include "alignment/input_columns.h"
 #include "alignment/pmzd_view.h"
 #include "bridge/bridge.h"
 #include "crosssection/hdm.h"
@@ -293,6 +294,13 @@ private:
         return atof_c(text);
     }
 
+    // The texts the row in hand keeps are judged as typing them into their columns would be.
+    template <class T, size_t N>
+    void JudgeKeptTexts(const T& record, const CKeptColumn<T> (&columns)[N])
+    {
+        m_bUnreadNumber = m_bUnreadNumber || FirstUntakenText<T>(record, columns) != nullptr;
+    }
+
     // The row in hand, read, is noted when one of its numbers did not read.
     void NoteUnreadNumbers(int rowsRead)
     {
@@ -443,6 +451,7 @@ Outcome SectionReader::ReadBlock(const BlockOpening& opening, CString& line)
             r.m_strBackStation = f[0];
             r.m_strAheadStation = f[1];
             r.m_strPrefix = f[2];
+            JudgeKeptTexts(r, whole_line_columns::kChainBreakStations);
             v.m_arrDuanLian.Add(r);
         });
     case Block::Jd:
@@ -470,6 +479,7 @@ Outcome SectionReader::ReadBlock(const BlockOpening& opening, CString& line)
                 r.m_strStartRadius = f[6];
                 r.m_strEndRadius = f[7];
             }
+            JudgeKeptTexts(r, whole_line_columns::kIntersectionPoints);
             v.m_arrJd.Add(r);
         });
     case Block::Jm:
@@ -494,6 +504,7 @@ Outcome SectionReader::ReadBlock(const BlockOpening& opening, CString& line)
                 r.m_strStartRadius = f[1];
                 r.m_strKind = f[2];
             }
+            JudgeKeptTexts(r, whole_line_columns::kElements);
             v.m_arrJm.Add(r);
         });
     case Block::GroundLine:
@@ -509,6 +520,7 @@ Outcome SectionReader::ReadBlock(const BlockOpening& opening, CString& line)
                 CPmZdView::CZdmDmx r;
                 SplitInto(row, ',', {&r.m_strStation, &r.m_strElevation});
                 r.m_strStation = Station(std::move(r.m_strStation));
+                JudgeKeptTexts(r, whole_line_columns::kGroundProfile);
                 v.m_arrZdmDmx.Add(std::move(r));
             });
         }
@@ -519,6 +531,7 @@ Outcome SectionReader::ReadBlock(const BlockOpening& opening, CString& line)
             r.m_strStation = Station(f[0]);
             r.m_strElevation = f[1];
             r.m_strRadius = f[2];
+            JudgeKeptTexts(r, whole_line_columns::kGradePoints);
             v.m_arrZdmShj.Add(r);
         });
     case Block::Widths:
@@ -558,6 +571,7 @@ Outcome SectionReader::ReadBlock(const BlockOpening& opening, CString& line)
             r.m_strSpans = f[6];
             r.m_strLeftWidth = f[7];
             r.m_strRightWidth = f[8];
+            JudgeKeptTexts(r, whole_line_columns::kBridgesTunnels);
             v.m_arrQlSd.Add(r);
             // Old versions took the earthwork of bridges and tunnels out in the cross-sections.
             CHdm* crossSection = model_host::CrossSectionModel();
@@ -588,6 +602,7 @@ Outcome SectionReader::ReadBlock(const BlockOpening& opening, CString& line)
             r.m_strH = f[3];
             r.m_strRemark = f[4];
             r.m_strStation = f[5];
+            JudgeKeptTexts(r, whole_line_columns::kControlPoints);
             v.m_arrKzd.Add(r);
         });
     case Block::ExtraStations:
@@ -596,6 +611,7 @@ Outcome SectionReader::ReadBlock(const BlockOpening& opening, CString& line)
             CPmZdView::CJzh r;
             r.m_strStation = f[0];
             r.m_strName = f[1];
+            JudgeKeptTexts(r, whole_line_columns::kExtraStations);
             v.m_arrJzh.Add(r);
         });
     case Block::StationQueries:
@@ -617,6 +633,7 @@ Outcome SectionReader::ReadBlock(const BlockOpening& opening, CString& line)
                 r.m_strH = f[3];
                 r.m_strZoneStation = f[4];
             }
+            JudgeKeptTexts(r, whole_line_columns::kPointQueries);
             v.m_arrDdChx.Add(r);
         });
     case Block::PlateQueries:
@@ -625,6 +642,7 @@ Outcome SectionReader::ReadBlock(const BlockOpening& opening, CString& line)
             CPmZdView::CJzh r;
             r.m_strStation = f[0];
             r.m_strName = f[1];
+            JudgeKeptTexts(r, whole_line_columns::kPlateQueries);
             v.m_arrBkChx.Add(r);
         });
     case Block::LineCross1:
@@ -638,6 +656,7 @@ Outcome SectionReader::ReadBlock(const BlockOpening& opening, CString& line)
             r.m_strEndY = f[3];
             r.m_strAzimuth = f[4];
             r.m_strRemark = f[5];
+            JudgeKeptTexts(r, whole_line_columns::kCrossingLines);
             v.m_arrZhxQj.Add(r);
         });
     case Block::LineCross2:
@@ -653,6 +672,7 @@ Outcome SectionReader::ReadBlock(const BlockOpening& opening, CString& line)
             r.m_strEndAngle = f[6];
             r.m_strEndDistance = f[7];
             r.m_strRemark = f[8];
+            JudgeKeptTexts(r, whole_line_columns::kObservedCrossingLines);
             v.m_arrZhxQjFy.Add(r);
         });
     case Block::PolarStakeout:
@@ -770,6 +790,7 @@ Outcome SectionReader::ReadBlock(const BlockOpening& opening, CString& line)
             r.m_strH = f[3];
             r.m_strFormworkOffset = f[4];
             r.m_strHeightDiff = f[5];
+            JudgeKeptTexts(r, whole_line_columns::kBasePiles);
             v.m_arrGdJzhCht.Add(r);
         });
     case Block::JunctionStakeout:
@@ -1173,6 +1194,7 @@ void SectionReader::AddStationQuery(const CString& row)
         r.m_strAngle = f[1];
         r.m_strOffsets = f[2];
         r.m_strRemark = f[3];
+        JudgeKeptTexts(r, whole_line_columns::kStationQueries);
         v.m_arrDzhChx.Add(r);
         return;
     }

@@ -9,6 +9,7 @@
 #include "model/section_read_status.h"
 #include "platform/c_locale.h"
 #include "platform/cstringarray.h"
+#include "setout/dlfy_kind_columns.h"
 
 #include <algorithm>
 #include <array>
@@ -326,7 +327,11 @@ private:
                 return ReadEnd::EndOfFile;
             // Made in place and filled in place: no record or text is copied.
             rows.SetSize(rows.GetSize() + 1);
-            FillRecord(layout, rows.ElementAt(rows.GetUpperBound()).m_str);
+            CString* fields = rows.ElementAt(rows.GetUpperBound()).m_str;
+            FillRecord(layout, fields);
+            // A text kept as it stood is judged as typing it into its column would be.
+            if (!UntakenSetoutTexts(block.key, fields).IsEmpty())
+                NoteUnreadNumber(m_status, block.name, rows.GetSize() - 1 - before);
         }
     }
 

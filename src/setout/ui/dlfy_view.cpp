@@ -185,9 +185,14 @@ int CDlFyView::Calculate(CString kind, int row)
         EnableTotalStation(true);
         SetPointColumns(1, -1, 2, 3, 0, 0, 0, 0, 0);
     }
-    const int rows = GetRowCount(CString(kKindKeys[entry - m_computations.begin()]));
+    const CString key = kKindKeys[entry - m_computations.begin()];
+    const int rows = GetRowCount(key);
     if (row < 0 || row >= rows) {
         ShowError(entry->missingRowMessage);
+        return 0;
+    }
+    if (const CString untaken = UntakenRowTexts(key, row); !untaken.IsEmpty()) {
+        ShowError(untaken);
         return 0;
     }
     // A failed computation shows its text in place of the table; rows written behind it are no

@@ -10,6 +10,7 @@
 #include "platform/c_locale.h"
 #include "platform/cstringarray.h"
 #include "tools/aux_model.h"
+#include "tools/tool_layouts.h"
 
 #include <algorithm>
 #include <array>
@@ -385,6 +386,8 @@ private:
     {
         const CString& closing = ToolBlockLines().closing[tool];
         CStringArray& rows = m_model.m_arrToolRows[tool];
+        CToolLayout layout;
+        GetToolLayout(CAuxModel::kToolKeys[tool], m_model.m_set.nDistanceType, m_model.m_set.nDetailMode, &layout);
         for (;;) {
             if (!Next())
                 return BlockReadEnd::EndOfFile;
@@ -396,6 +399,9 @@ private:
                 return BlockReadEnd::Interrupted;
             if (CutOffRow(m_file, m_status, kToolBlockNames[tool], rows.GetSize()))
                 return BlockReadEnd::EndOfFile;
+            // A cell kept as it stood is judged as typing it into its column would be.
+            if (!ToolRowTakesItsTexts(layout, m_line))
+                NoteUnreadNumber(m_status, kToolBlockNames[tool], rows.GetSize());
             rows.Add(m_line);
         }
     }

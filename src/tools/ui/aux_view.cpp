@@ -121,10 +121,7 @@ void CAuxView::FillToolTable(int tool, const CToolLayout& layout)
 
     CStringArray fields;
     for (int i = 1; i <= rows.GetSize(); ++i) {
-        SplitRowText(rows[i - 1], fields);
-        // The stake-out point's name came later, between the back sight and its coordinates.
-        if (m_strToolKey == "JZB" && fields.GetSize() == 6)
-            fields.InsertAt(4, CString());
+        ToolRowCells(m_strToolKey, rows[i - 1], fields);
         // A row written with fewer fields than the tool has inputs leaves the rest empty.
         const int filled = traverse && i > 1 ? 3 : m_nInputCols;
         for (int c = 1; c <= filled; ++c)

@@ -2,6 +2,7 @@
 
 #include "alignment/file/section_line_reader.h"
 #include "alignment/file/whole_line_section_format.h"
+#include "tunnel/input_columns.h"
 
 #include <type_traits>
 #include <utility>
@@ -19,9 +20,14 @@ void LibraryFields(SectionRowFields& row, S::CSdShjDmK& r)
         row.Text(text);
 }
 
-void ChangePointFields(SectionRowFields& row, S::CSdZhx& r)
+void OffsetFields(SectionRowFields& row, S::CSdZhx& r)
 {
-    row.Text(r.m_strStation).Text(r.m_strValue);
+    row.Text(r.m_strStation).Text(r.m_strValue).Judged<S::CSdZhx>(r, tunnel_input_columns::kOffsets);
+}
+
+void LiftFields(SectionRowFields& row, S::CSdZhx& r)
+{
+    row.Text(r.m_strStation).Text(r.m_strValue).Judged<S::CSdZhx>(r, tunnel_input_columns::kLifts);
 }
 
 void LayoutFields(SectionRowFields& row, S::CSdShjDmSet& r)
@@ -33,6 +39,7 @@ void LayoutFields(SectionRowFields& row, S::CSdShjDmSet& r)
 void MeasuredPointFields(SectionRowFields& row, S::CSdLxClPt& r)
 {
     row.Text(r.m_strName).Text(r.m_strX).Text(r.m_strY).Text(r.m_strH).Text(r.m_strCode);
+    row.Judged<S::CSdLxClPt>(r, tunnel_input_columns::kMeasuredPoints);
 }
 
 void PointQueryFields(SectionRowFields& row, S::CSdDdChx& r)
@@ -75,6 +82,7 @@ void OldStationStakeoutFields(SectionRowFields& row, S::CDzhSdJgwFy& r)
 void EmbeddedPartFields(SectionRowFields& row, S::CSdAlert& r)
 {
     row.Text(r.m_strName).Text(r.m_strStation).Text(r.m_strOffset).Text(r.m_strHeightDiff).Text(r.m_strRemark);
+    row.Judged<S::CSdAlert>(r, tunnel_input_columns::kEmbeddedParts);
 }
 
 void ChamberFields(SectionRowFields& row, S::CSDFsDsh& r)
@@ -119,6 +127,7 @@ void SingleSectionFields(SectionRowFields& row, S::CSdDClDm& r)
     row.Text(r.m_strStation).Text(r.m_strCentreX).Text(r.m_strCentreY).Text(r.m_strCentreH);
     row.Text(r.m_strAzimuth).Text(r.m_strDesignSection).Text(r.m_strMeasuredPoints).Trimmed(r.m_dTunnelOffset);
     row.Text(r.m_strStage).Text(r.m_strTunnelName);
+    row.Judged<S::CSdDClDm>(r, tunnel_input_columns::kMeasuredSections);
 }
 
 // The table of a member of the model, or of a lining stage for a member that holds one per stage.
@@ -174,8 +183,8 @@ constexpr TunnelBlock HoleBlock()
 
 const TunnelBlock kBlocks[] = {
     Block<&S::m_arShjDmK, LibraryFields>("设计断面库数据", 6, RowsEnd::Closing, false, RowRule::Library),
-    Block<&S::m_arZhx, ChangePointFields>("隧道中线数据", 2),
-    Block<&S::m_arUpDown, ChangePointFields>("隧道升降数据", 2),
+    Block<&S::m_arZhx, OffsetFields>("隧道中线数据", 2),
+    Block<&S::m_arUpDown, LiftFields>("隧道升降数据", 2),
     Block<&S::m_arShjDmSet, LayoutFields>("设计断面布置数据", 5),
     Block<&S::m_arLxClPt, MeasuredPointFields>("连续断面实测数据", 5, RowsEnd::NoComma, true,
                                                RowRule::RepeatedPoints),

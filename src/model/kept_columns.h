@@ -1,0 +1,54 @@
+#pragma once
+// The texts a record keeps as typed, each with the column of the input table it is typed in.
+// One table per data kind serves the grid's layout and store, the project file's reader, which
+// judges what it reads as typing would, and the model's computations, which read their numbers
+// through it.
+
+#include "geometry/input_text.h"
+#include "geometry/number_text.h"
+#include "platform/cstring.h"
+
+#include <span>
+
+// A column whose cell dialog writes a compound text ("L1;X;Y;H|L2;…": records split by '|',
+// fields by ';') has the columns of the dialog's fields as its parts.
+template <class T>
+struct CKeptColumn {
+    CString T::*text;
+    CInputColumn column;
+    std::span<const CInputColumn> parts = {};
+};
+
+// The first of the record's texts that its column does not take, or null.
+template <class T>
+const CString* FirstUntakenText(const T& record, std::span<const CKeptColumn<T>> columns)
+{
+    for (const CKeptColumn<T>& kept : columns) {
+        const CString& text = record.*kept.text;
+        const bool taken = kept.parts.empty() ? TakesKeptText(kept.column, text)
+                                              : KeptTextFault(kept.column, kept.parts, text).IsEmpty();
+        if (!taken)
+            return &text;
+    }
+    return nullptr;
+}
+
+// The refusals of every text of the record its column does not take, one line each after an
+// indent, as the row checks list their faults ("  “4OO”不是有效的数值；\n").
+template <class T>
+CString UntakenTextFaults(const T& record, std::span<const CKeptColumn<T>> columns)
+{
+    CString faults;
+    for (const CKeptColumn<T>& kept : columns)
+        if (const CString fault = KeptTextFault(kept.column, kept.parts, record.*kept.text); !fault.IsEmpty())
+            faults += "  " + fault + "；\n";
+    return faults;
+}
+
+// The head under which a check lists the faults of a row, naming the table, the row's number
+// and, when it has one, what the row is known by: "平面数据第2行(交点:JD1)处发现错误：".
+inline CString RowFaultHead(const CString& table, int number, const CString& what, const CString& name)
+{
+    const CString known = name.IsEmpty() ? CString() : "(" + what + ":" + name + ")";
+    return table + "第" + FormatInt(number) + "行" + known + "处发现错误：";
+}
