@@ -254,6 +254,9 @@ public:
     void AddStationMark(CString strLayer, double x, double y, CString strText1, CString strText2,
                         int nStyle, double dAngle, int bSymbol, double dLeader) override;
     double StationMarkDirection(double dAngle) const override;
+    int GetStationMarkCount() const override { return m_nStationMarkCount; }
+    void GetStationMark(int i, double* x, double* y, CString* text1, CString* text2, int* style,
+                        double* direction, double* leader) const override;
     void AddControlPoint(CString strName, int nKind, double x, double y, CString strLabel,
                          double dEllipseA, double dEllipseB, double dEllipseAngle) override;
     void AddDetailPoint(CString strLayer, CString strText1, CString strText2, double x, double y,

@@ -315,6 +315,19 @@ double CDrawView::StationMarkDirection(double dAngle) const
     return dAngle;
 }
 
+void CDrawView::GetStationMark(int i, double* x, double* y, CString* text1, CString* text2, int* style,
+                               double* direction, double* leader) const
+{
+    const CDlZh& mark = m_arrStationMarks[i];
+    *x = mark.m_pt.x;
+    *y = mark.m_pt.y;
+    *text1 = mark.m_strText1;
+    *text2 = mark.m_strText2;
+    *style = mark.m_nStyle;
+    *direction = mark.m_dAngle;
+    *leader = mark.m_dLeader;
+}
+
 double CDrawView::GetTextLineHeight() const
 {
     // As the painter measures a line: by the font's height, never less than the text height.

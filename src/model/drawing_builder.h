@@ -54,6 +54,11 @@ public:
                                 double dLeader) = 0;
     // The direction a station mark added along the angle is drawn in.
     virtual double StationMarkDirection(double dAngle) const = 0;
+    // How many station marks the drawing holds, and mark i as it is drawn: its point, texts,
+    // style, direction and leader.
+    virtual int GetStationMarkCount() const = 0;
+    virtual void GetStationMark(int i, double* x, double* y, CString* text1, CString* text2, int* style,
+                                double* direction, double* leader) const = 0;
     // A control point on the view's control-point layers; semi-axes of -1 draw no ellipse.
     virtual void AddControlPoint(CString strName, int nKind, double x, double y, CString strLabel,
                                  double dEllipseA, double dEllipseB, double dEllipseAngle) = 0;

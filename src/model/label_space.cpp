@@ -86,6 +86,13 @@ LabelBox TextLineBox(double x, double y, double azimuth, const TextCorner& corne
             lineHeight / 2.0 + margin};
 }
 
+LabelBox LeaderBox(double x, double y, double direction, double tick)
+{
+    const double reads = direction - std::acos(0.0);
+    const double ax = std::cos(reads), ay = std::sin(reads);
+    return {x + tick / 2.0 * ax, y + tick / 2.0 * ay, ax, ay, std::fabs(tick) / 2.0, 0.0, true};
+}
+
 namespace {
 
 struct Bounds {
@@ -197,7 +204,9 @@ public:
             ForEachCell(boxes[k], [&](int cell) {
                 for (int entry = m_first[cell]; entry >= 0 && !meets; entry = m_entries[entry].next) {
                     const int item = m_entries[entry].item;
-                    meets = item >= 0 ? BoxesMeet(boxes[k], m_placed[item]) : CrossesBox(boxes[k], m_lines[-2 - item]);
+                    meets = item >= 0                ? BoxesMeet(boxes[k], m_placed[item])
+                            : !boxes[k].leader ? CrossesBox(boxes[k], m_lines[-2 - item])
+                                               : false;
                 }
             });
             if (meets)

@@ -39,6 +39,7 @@ StationMarkLayout LayOutStationMark(int style, int bytes1, int bytes2, double le
 bool PlacedTextCorner(int align, int bytes, double h, TextCorner& corner);
 
 // A label's box: its middle, the unit direction its text reads in and half its length and height.
+// A leader's box may cross the lines kept clear, but no other box.
 struct LabelBox {
     double x = 0.0;
     double y = 0.0;
@@ -46,7 +47,11 @@ struct LabelBox {
     double alongY = 0.0;
     double halfLength = 0.0;
     double halfHeight = 0.0;
+    bool leader = false;
 };
+
+// The box of a station mark's tick or leader drawn from (x, y) along the tick of the direction.
+LabelBox LeaderBox(double x, double y, double direction, double tick);
 
 // The box of a line of text with its corner written at (x, y) reading along the azimuth, `length`
 // long and `lineHeight` tall, grown by the margin on every side.

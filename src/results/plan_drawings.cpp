@@ -112,7 +112,7 @@ void DrawCentreLineElements(CPmZdView& plan, CDrawingBuilder& drawing, CPlanLabe
                                       element.m_dStartAzimuth, element.m_nTurn);
         else
             DrawClothoidElement(plan, drawing, element, next);
-        labels.AddFixedText(kElementLabelLayer, PlanElementLabel(element, decimals), middle.x,
+        labels.AddTextAlong(kElementLabelLayer, PlanElementLabel(element, decimals), middle.x,
                             middle.y, 12, middle.azimuth);
     }
 }
@@ -200,8 +200,10 @@ BOOL CPmZdView::DrawPlanSheet(int mode)
         DrawPlanStationMark(*this, *drawing, labels, m_arrZh[i], mode == 1 ? 1 : 0, nullptr,
                             bridges);
     }
+    const int marksBeforeBridges = drawing->GetStationMarkCount();
     if (bridges && !bridges->m_aQl.IsEmpty() && !bridges->DrawBridgePlan(-1, 0, 0))
         return FALSE;
+    labels.TakeMarksDrawnSince(marksBeforeBridges);
 
     DrawCentreLineElements(*this, *drawing, labels);
     labels.Draw();

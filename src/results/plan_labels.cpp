@@ -49,28 +49,32 @@ CPlanLabels::CPlanLabels(CDrawingBuilder& drawing)
 }
 
 int CPlanLabels::MarkBoxes(double x, double y, const CString& text1, const CString& text2, int style,
-                           double direction, double leader, LabelBox boxes[2]) const
+                           double drawn, double leader, LabelBox boxes[3]) const
 {
     const StationMarkLayout layout =
         LayOutStationMark(style, text1.GetLength(), text2.GetLength(), leader, m_h, m_lineHeight);
-    const double drawn = m_drawing.StationMarkDirection(direction);
     for (int k = 0; k < layout.texts; ++k) {
         const int bytes = (k == 0 ? text1 : text2).GetLength();
         boxes[k] = TextLineBox(x, y, drawn, layout.corners[k], bytes * kByteWidth * m_h, m_lineHeight,
                                kLabelMargin * m_h);
     }
-    return layout.texts;
+    if (layout.tick == 0.0)
+        return layout.texts;
+    boxes[layout.texts] = LeaderBox(x, y, drawn, layout.tick);
+    return layout.texts + 1;
 }
 
 void CPlanLabels::AddMark(const char* layer, double x, double y, const CString& text1, const CString& text2,
                           int style, double direction, double leader, double leftReach, double rightReach,
-                          bool givesWay)
+                          MarkPriority priority)
 {
+    const bool givesWay = priority == MarkPriority::WholeStation;
     Mark mark{layer, x, y, text1, text2, direction, {}};
-    m_claims.Claim(givesWay ? 1 : 0);
-    LabelBox boxes[2];
+    m_claims.Claim(static_cast<int>(priority));
+    LabelBox boxes[3];
     const auto offer = [&](int placedStyle, double placedLeader) {
-        const int count = MarkBoxes(x, y, text1, text2, placedStyle, direction, placedLeader, boxes);
+        const int count = MarkBoxes(x, y, text1, text2, placedStyle, m_drawing.StationMarkDirection(direction),
+                                    placedLeader, boxes);
         m_claims.Offer(boxes, count);
         mark.places.push_back({placedStyle, placedLeader});
     };
@@ -108,23 +112,42 @@ void CPlanLabels::AddFixedMark(const char* layer, double x, double y, const CStr
                                int style, double direction)
 {
     m_drawing.AddStationMark(layer, x, y, text1, text2, style, direction, 1, 0.0);
-    LabelBox boxes[2];
+    LabelBox boxes[3];
     m_claims.Claim(-1);
-    m_claims.Offer(boxes, MarkBoxes(x, y, text1, text2, style, direction, 0.0, boxes));
+    m_claims.Offer(boxes, MarkBoxes(x, y, text1, text2, style, m_drawing.StationMarkDirection(direction), 0.0, boxes));
     m_marks.push_back({});
 }
 
-void CPlanLabels::AddFixedText(const char* layer, const CString& text, double x, double y, int align, double angle)
+void CPlanLabels::TakeMarksDrawnSince(int count)
 {
-    m_drawing.AddText(layer, text, x, y, align, angle, 0);
-    m_claims.Claim(-1);
+    for (int i = count; i < m_drawing.GetStationMarkCount(); ++i) {
+        double x = 0.0, y = 0.0, drawn = 0.0, leader = 0.0;
+        CString text1, text2;
+        int style = 0;
+        m_drawing.GetStationMark(i, &x, &y, &text1, &text2, &style, &drawn, &leader);
+        LabelBox boxes[3];
+        m_claims.Claim(-1);
+        m_claims.Offer(boxes, MarkBoxes(x, y, text1, text2, style, drawn, leader, boxes));
+        m_marks.push_back({});
+    }
+}
+
+void CPlanLabels::AddTextAlong(const char* layer, const CString& text, double x, double y, int align, double angle)
+{
     TextCorner corner;
-    if (PlacedTextCorner(align, text.GetLength(), m_h, corner)) {
-        const LabelBox box = TextLineBox(x, y, align < 10 ? kHalfPi : angle, corner,
+    if (!PlacedTextCorner(align, text.GetLength(), m_h, corner))
+        return;
+    m_claims.Claim(-1);
+    Mark mark{layer, x, y, text, CString(), angle, {}, true};
+    for (int k = 0; k <= 2 * kFurtherOut; ++k) {
+        // Where it is written, then each way along the angle in turn, a text height further each time.
+        const double along = (k + 1) / 2 * (k % 2 == 1 ? 1.0 : -1.0) * m_h;
+        const LabelBox box = TextLineBox(x + along * std::cos(angle), y + along * std::sin(angle), angle, corner,
                                          text.GetLength() * kByteWidth * m_h, m_lineHeight, kLabelMargin * m_h);
         m_claims.Offer(&box, 1);
+        mark.places.push_back({align, along});
     }
-    m_marks.push_back({});
+    m_marks.push_back(std::move(mark));
 }
 
 void CPlanLabels::KeepClear(double x1, double y1, double x2, double y2)
@@ -140,7 +163,11 @@ void CPlanLabels::Draw()
         if (taken[i] < 0 || mark.places.empty())
             continue;
         const auto [style, leader] = mark.places[taken[i]];
-        m_drawing.AddStationMark(mark.layer, mark.x, mark.y, mark.text1, mark.text2, style, mark.direction, 1,
-                                 leader);
+        if (mark.isText)
+            m_drawing.AddText(mark.layer, mark.text1, mark.x + leader * std::cos(mark.direction),
+                              mark.y + leader * std::sin(mark.direction), style, mark.direction, 0);
+        else
+            m_drawing.AddStationMark(mark.layer, mark.x, mark.y, mark.text1, mark.text2, style, mark.direction,
+                                     1, leader);
     }
 }

@@ -180,7 +180,7 @@ void CPlanPager::ElementLabels(const CZh& a, const CZh& b, CPlanLabels& labels)
             continue;
         double x = 0.0, y = 0.0;
         Map(middle.x, middle.y, &x, &y);
-        labels.AddFixedText("曲线参数", PlanElementLabel(element, m_plan.m_nDistanceDecimals), x, y,
+        labels.AddTextAlong("曲线参数", PlanElementLabel(element, m_plan.m_nDistanceDecimals), x, y,
                             12, m_frame.Turn(middle.azimuth));
     }
 }

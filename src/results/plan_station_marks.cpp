@@ -3,6 +3,7 @@
 
 #include "alignment/bridge_tunnel_row.h"
 #include "alignment/chain_break_records.h"
+#include "alignment/junction_records.h"
 #include "alignment/pmzd_view.h"
 #include "bridge/bridge.h"
 #include "geometry/number_text.h"
@@ -52,7 +53,7 @@ struct StationMark {
     CString text1;
     CString text2;
     int kind = 0;
-    bool givesWay = false;
+    MarkPriority priority = MarkPriority::Ordinary;
 };
 
 // The texts of a whole station's mark, and its layer and kind.
@@ -80,12 +81,21 @@ StationMark WholeStationLabels(const CPmZdView& plan, const CString& full)
     return {"整桩号", negative || plus < 0 ? shortText : shortText.Mid(plus), full, 6};
 }
 
-// A whole station's mark gives way to the others, a kilometre's holds its own.
 StationMark WholeStationMark(const CPmZdView& plan, const CString& full)
 {
     StationMark mark = WholeStationLabels(plan, full);
-    mark.givesWay = mark.layer && CString(mark.layer) != "公里桩";
+    mark.priority = mark.layer && CString(mark.layer) == "公里桩" ? MarkPriority::Kilometre
+                                                                  : MarkPriority::WholeStation;
     return mark;
+}
+
+// A junction's centre is listed as an extra station, but the junction draws its own mark there.
+bool IsJunctionCentre(const CPmZdView& plan, const CZh& station)
+{
+    for (const CPmZdView::CJchk& junction : plan.m_arrJchk)
+        if (std::fabs(junction.m_dStation - station.station) <= 1e-6 && junction.m_strName == station.text)
+            return true;
+    return false;
 }
 
 StationMark ChooseMark(CPmZdView& plan, const CZh& station, const CString& full)
@@ -101,6 +111,8 @@ StationMark ChooseMark(CPmZdView& plan, const CZh& station, const CString& full)
     if (kind & KindMainPoint)
         return {"曲线主点", station.text.Left(2), full, 4};
     if ((plan.m_nStationTableStations & KindAddedStake) && (kind & KindAddedStake)) {
+        if (IsJunctionCentre(plan, station))
+            return {};
         if (station.text.IsEmpty())
             return {"加桩", full, full, 6};
         return {"加桩", station.text, full, 4};
@@ -138,12 +150,13 @@ public:
         m_labels.KeepClear(u1, v1, u2, v2);
     }
     void Mark(const char* layer, double x, double y, const CString& text1, const CString& text2,
-              int kind, double azimuth, double leader, bool givesWay = false)
+              int kind, double azimuth, double leader,
+              MarkPriority priority = MarkPriority::Ordinary)
     {
         double u = 0.0, v = 0.0;
         m_frame.Map(x, y, &u, &v);
         m_labels.AddMark(layer, u, v, text1, text2, kind, m_frame.Turn(azimuth), leader,
-                         m_leftReach, m_rightReach, givesWay);
+                         m_leftReach, m_rightReach, priority);
     }
 
 private:
@@ -236,7 +249,7 @@ void DrawPlanStationMark(CPmZdView& plan, CDrawingBuilder& drawing, CPlanLabels&
     const StationMark mark = ChooseMark(plan, station, full);
     if (mark.layer)
         framed.Mark(mark.layer, station.x, station.y, mark.text1, mark.text2, mark.kind,
-                    station.azimuth, 0.0, mark.givesWay);
+                    station.azimuth, 0.0, mark.priority);
 
     CArray<CQhBody>& culverts = plan.m_QhData.m_arrBody;
     if ((station.kind & KindCulvert) && (mask & KindCulvert) && station.sourceIndex >= 0 &&

@@ -40,12 +40,16 @@ struct CPlanFrame {
     }
 };
 
+// Which station marks are placed first: a kilometre's, then the others, a whole station's last.
+// A whole station's mark gives way: it keeps to its side and goes unlabelled, its tick too, where
+// another mark's labels stand.
+enum class MarkPriority { Kilometre, Ordinary, WholeStation };
+
 // The labels of a plan drawing, or of one page of it, placed once all of them are known, so that
-// none meets another or crosses a line kept clear. A station mark stands beyond the road's outer
-// edge on its side, further out where a line crosses it there, and else on the other side; a mark
-// that gives way (a whole station's) keeps to its side and goes unlabelled, its tick too, where
-// another mark's labels stand. Labels that stay (the intersection points', the elements') are
-// drawn at once and taken first.
+// none meets another or crosses a line kept clear, nor a tick another label. A station mark stands
+// beyond the road's outer edge on its side, further out where a line crosses it there, and else on
+// the other side. The elements' labels are placed first, the intersection points', which stay, are
+// drawn at once and taken before all.
 class CPlanLabels {
 public:
     explicit CPlanLabels(CDrawingBuilder& drawing);
@@ -54,10 +58,14 @@ public:
     // right of its direction; its leader no shorter than the one given.
     void AddMark(const char* layer, double x, double y, const CString& text1, const CString& text2,
                  int style, double direction, double leader, double leftReach, double rightReach,
-                 bool givesWay);
+                 MarkPriority priority);
     void AddFixedMark(const char* layer, double x, double y, const CString& text1,
                       const CString& text2, int style, double direction);
-    void AddFixedText(const char* layer, const CString& text, double x, double y, int align,
+    // The station marks the drawing took since it held the number given, drawn by others, as
+    // labels that stay.
+    void TakeMarksDrawnSince(int count);
+    // A text written along the angle, moved along it where lines or other labels take its place.
+    void AddTextAlong(const char* layer, const CString& text, double x, double y, int align,
                       double angle);
     void KeepClear(double x1, double y1, double x2, double y2);
 
@@ -65,7 +73,9 @@ public:
     void Draw();
 
 private:
-    // A mark to place, and the style and leader of each of its places; a fixed label has none.
+    // A mark to place, and the style and leader of each of its places; or a text to place along
+    // its direction, and its placement code and how far along it each place is. A fixed label has
+    // no places.
     struct Mark {
         const char* layer = nullptr;
         double x = 0.0;
@@ -74,11 +84,13 @@ private:
         CString text2;
         double direction = 0.0;
         std::vector<std::pair<int, double>> places;
+        bool isText = false;
     };
 
-    // The boxes a mark's texts take with the style and leader; how many.
+    // The boxes a mark's texts and its tick take, drawn along the direction with the style and
+    // leader; how many.
     int MarkBoxes(double x, double y, const CString& text1, const CString& text2, int style,
-                  double direction, double leader, LabelBox boxes[2]) const;
+                  double drawn, double leader, LabelBox boxes[3]) const;
 
     CDrawingBuilder& m_drawing;
     double m_h;
