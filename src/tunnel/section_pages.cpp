@@ -38,6 +38,8 @@ constexpr const char* kPointNameLayer = "实测点名";
 constexpr const char* kOverUnderLayer = "超欠挖值";
 constexpr const char* kHoleLayer = "炮眼";
 constexpr const char* kStationLayer = "隧道断面文字";
+// Texts are written centred over their point.
+constexpr int kCentredOver = 3;
 
 // A normal distance (positive inside the outline: under-excavation) as the settings show it: in
 // their unit, with the distance decimals less two for centimetres and three for millimetres, as
@@ -216,16 +218,36 @@ int AreaDecimals()
 }
 
 // A text centred beyond a section point in a direction (a unit vector of offset and height), half
-// a height clear of it, its box upright in the section frame. Its box reaches half a height above
-// and below its middle and, a byte's glyph being half a height wide, a quarter height a byte to
-// either side.
-LabelBox TextBeyond(const CString& text, double offset, double height, double towardsOffset, double towardsHeight,
-                    double textHeight)
-{
-    const double halfWidth = text.GetLength() * textHeight / 4.0, halfHeight = textHeight / 2.0;
-    const double reach = std::fabs(towardsOffset) * halfWidth + std::fabs(towardsHeight) * halfHeight + halfHeight;
-    return {offset + towardsOffset * reach, height + towardsHeight * reach, 1.0, 0.0, halfWidth, halfHeight};
-}
+// a height clear of it, and the point its text is written at, centred over it. Its box is the
+// line of text as drawn, upright in the drawing's frame (the height up the page, the offset
+// across it).
+struct TextBeyond {
+    LabelBox box;
+    double x = 0.0;
+    double y = 0.0;
+
+    TextBeyond() = default;
+    TextBeyond(const CString& text, double offset, double height, double towardsOffset, double towardsHeight,
+               double textHeight, double lineHeight)
+    {
+        const double length = text.GetLength() * kByteWidth * textHeight;
+        const double reach = std::fabs(towardsOffset) * length / 2.0 + std::fabs(towardsHeight) * lineHeight / 2.0 +
+                             textHeight / 2.0;
+        TextCorner corner;
+        PlacedTextCorner(kCentredOver, text.GetLength(), textHeight, corner);
+        x = height + towardsHeight * reach - corner.up + lineHeight / 2.0;
+        y = offset + towardsOffset * reach - corner.along - length / 2.0;
+        box = TextLineBox(x, y, std::numbers::pi / 2.0, corner, length, lineHeight, 0.0);
+    }
+
+    void Move(double offset, double height)
+    {
+        box.x += height;
+        box.y += offset;
+        x += height;
+        y += offset;
+    }
+};
 
 // A point that claims room for its labels and, at a measured run's end, the point next to it in
 // the run, toward which its labels may move off the left-out span beside it (-1 elsewhere).
@@ -300,8 +322,8 @@ void DrawSectionAnalysis(const CSuiDao& tunnel, CDrawingBuilder& drawing, const 
         if (measured.spanLeftOut[i]) {
             drawing.AddLine(kLeftOutLayer, measured.height[from], measured.offset[from] + shift, measured.height[to],
                             measured.offset[to] + shift);
-            claims.KeepClear(measured.offset[from] + shift, measured.height[from], measured.offset[to] + shift,
-                             measured.height[to]);
+            claims.KeepClear(measured.height[from], measured.offset[from] + shift, measured.height[to],
+                             measured.offset[to] + shift);
             continue;
         }
         if (i == 0 || measured.spanLeftOut[i - 1]) {
@@ -312,6 +334,7 @@ void DrawSectionAnalysis(const CSuiDao& tunnel, CDrawingBuilder& drawing, const 
             drawing.AddPolyLineVertex(measured.height[v], measured.offset[v] + shift, 0.0, -1);
     }
     const double textHeight = drawing.GetScale() / 10000.0 * drawing.GetTextHeight();
+    const double lineHeight = drawing.GetTextLineHeight();
     double bottom = outline.m_dMinHeight;
     // Each point's labels, name and value, in the order the points claim room for them; a run's
     // end offers them moved toward its run in steps of half a height, as far as two heights.
@@ -320,7 +343,7 @@ void DrawSectionAnalysis(const CSuiDao& tunnel, CDrawingBuilder& drawing, const 
         int count = 0;
         const char* layers[2] = {};
         CString texts[2];
-        LabelBox boxes[kEndSteps + 1][2] = {};
+        TextBeyond places[kEndSteps + 1][2];
     };
     std::vector<PointLabels> labelled;
     for (const PointClaim& claim : PointClaimOrder(section, measured)) {
@@ -342,9 +365,15 @@ void DrawSectionAnalysis(const CSuiDao& tunnel, CDrawingBuilder& drawing, const 
         const auto add = [&](const char* layer, const CString& text, double along, double towards) {
             labels.layers[labels.count] = layer;
             labels.texts[labels.count] = text;
-            labels.boxes[0][labels.count++] =
+            labels.places[0][labels.count++] =
                 TextBeyond(text, footOffset + outOffset * along + shift, footHeight + outHeight * along,
-                           towards * outOffset, towards * outHeight, textHeight);
+                           towards * outOffset, towards * outHeight, textHeight, lineHeight);
+        };
+        const auto offer = [&](int place) {
+            LabelBox boxes[2];
+            for (int k = 0; k < labels.count; ++k)
+                boxes[k] = labels.places[place][k].box;
+            claims.Offer(boxes, labels.count);
         };
         if (tunnel.m_bShowPointNames)
             add(kPointNameLayer, point.m_strName, std::max(outside, 0.0), 1.0);
@@ -353,18 +382,18 @@ void DrawSectionAnalysis(const CSuiDao& tunnel, CDrawingBuilder& drawing, const 
         if (labels.count == 0)
             continue;
         claims.Claim(0);
-        claims.Offer(labels.boxes[0], labels.count);
+        offer(0);
         if (claim.inward >= 0) {
             const CSuiDao::CSdClPt& next = section.m_arPoint[claim.inward];
             const double toward = std::hypot(next.m_dOffset - point.m_dOffset, next.m_dHeight - point.m_dHeight);
             for (int step = 1; toward > 0.0 && step <= kEndSteps; ++step) {
                 const double move = step * textHeight / 2.0 / toward;
                 for (int k = 0; k < labels.count; ++k) {
-                    labels.boxes[step][k] = labels.boxes[0][k];
-                    labels.boxes[step][k].x += move * (next.m_dOffset - point.m_dOffset);
-                    labels.boxes[step][k].y += move * (next.m_dHeight - point.m_dHeight);
+                    labels.places[step][k] = labels.places[0][k];
+                    labels.places[step][k].Move(move * (next.m_dOffset - point.m_dOffset),
+                                                move * (next.m_dHeight - point.m_dHeight));
                 }
-                claims.Offer(labels.boxes[step], labels.count);
+                offer(step);
             }
         }
         labelled.push_back(std::move(labels));
@@ -375,8 +404,8 @@ void DrawSectionAnalysis(const CSuiDao& tunnel, CDrawingBuilder& drawing, const 
             continue;
         const PointLabels& labels = labelled[c];
         for (int k = 0; k < labels.count; ++k) {
-            const LabelBox& box = labels.boxes[places[c]][k];
-            drawing.AddText(labels.layers[k], labels.texts[k], box.y, box.x, 3, 0.0, 0);
+            const TextBeyond& place = labels.places[places[c]][k];
+            drawing.AddText(labels.layers[k], labels.texts[k], place.x, place.y, kCentredOver, 0.0, 0);
         }
     }
     const double stationHeight = drawing.GetScale() / 10000.0 * (drawing.GetTextHeight() + 10.0);

@@ -43,6 +43,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -368,6 +369,60 @@ TEST_F(SampleProjectTest, PlanSheetLabelsMeetNoOtherTextAndNoLine)
     expectClear("平面分页图");
     ASSERT_TRUE(g_pPmZdView->DrawPlanSheet(0));
     expectClear("平面总图");
+}
+
+// The labels of a drawing's layers as printed, and the segments of the lines of others.
+struct PrintedLayers {
+    std::vector<PageShape> labels;
+    std::vector<CString> texts;
+    std::vector<PageShape> lines;
+};
+
+PrintedLayers PrintLayers(CDrawView& view, const std::vector<CString>& labelLayers, const CString& lineLayer)
+{
+    PrintedLayers printed;
+    const auto paintOnly = [&view](const std::vector<CString>& shown) {
+        std::vector<int> kept;
+        for (CDrawView::CLayer& layer : view.m_arrLayers) {
+            kept.push_back(layer.m_bOn);
+            layer.m_bOn = std::find(shown.begin(), shown.end(), layer.m_strName) != shown.end();
+        }
+        auto dc = std::make_unique<CPrintedPageDC>();
+        view.DrawEntities(dc.get());
+        for (int i = 0; i < view.m_arrLayers.GetSize(); ++i)
+            view.m_arrLayers[i].m_bOn = kept[static_cast<std::size_t>(i)];
+        return dc;
+    };
+    const auto labels = paintOnly(labelLayers);
+    for (const CRecordingDC::Primitive& text : labels->Of(CRecordingDC::Kind::Text)) {
+        printed.labels.push_back(TextBoxOf(text));
+        printed.texts.push_back(text.text);
+    }
+    const auto lines = paintOnly({lineLayer});
+    for (const CRecordingDC::Primitive& line : lines->m_primitives)
+        if (line.kind == CRecordingDC::Kind::Line || line.kind == CRecordingDC::Kind::Polyline)
+            for (std::size_t k = 0; k + 1 < line.points.size(); ++k)
+                printed.lines.push_back(SegmentOf(line, k));
+    return printed;
+}
+
+// The single sections' drawing of the sample, reached through the tree: the labels of the points
+// either side of a span the areas leave out, which ends their runs, stand clear of its dashed line.
+TEST_F(SampleProjectTest, SingleSectionLabelsStandClearOfTheLeftOutSpan)
+{
+    ASSERT_TRUE(OpenACopyOfTheSample());
+    g_pLeftView->SelectMode(CLeftView::ModeTunnel);
+    SendMessage(g_pLeftView, WM_TREEITEM, static_cast<WPARAM>(CLeftView::ModeTunnel), static_cast<LPARAM>(4020));
+    QApplication::processEvents();
+    CDrawView& view = *g_pDrawView;
+    ASSERT_EQ(view.m_nDrawingKind, 20);
+    const PrintedLayers printed = PrintLayers(view, {"实测点名", "超欠挖值"}, "实测断面未计段");
+    ASSERT_FALSE(printed.lines.empty());
+    for (const char* endValue : {"-1.4", "0.1"})
+        EXPECT_NE(std::find(printed.texts.begin(), printed.texts.end(), endValue), printed.texts.end()) << endValue;
+    for (std::size_t i = 0; i < printed.labels.size(); ++i)
+        for (const PageShape& line : printed.lines)
+            EXPECT_FALSE(ShapesMeet(printed.labels[i], line)) << GbkToUtf8(printed.texts[i].str());
 }
 
 // Every cell and note of a table.
