@@ -226,11 +226,15 @@ private:
         int next;   // the cell's entry before, -1 for none
     };
 
+    // Clamped before the cast: a line may reach far beyond the grid.
     int Column(double x) const
     {
-        return std::clamp(static_cast<int>((x - m_bounds.minX) / m_cell), 0, m_columns - 1);
+        return static_cast<int>(std::clamp((x - m_bounds.minX) / m_cell, 0.0, m_columns - 1.0));
     }
-    int Row(double y) const { return std::clamp(static_cast<int>((y - m_bounds.minY) / m_cell), 0, m_rows - 1); }
+    int Row(double y) const
+    {
+        return static_cast<int>(std::clamp((y - m_bounds.minY) / m_cell, 0.0, m_rows - 1.0));
+    }
 
     void Enter(int cell, int item)
     {
