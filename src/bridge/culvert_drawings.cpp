@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr const char* kMarkLayer = "小桥涵标注";
 constexpr const char* kOutlineLayer = "小桥涵";
 constexpr const char* kAxisLayer = "小桥涵轴线";
 constexpr const char* kStructureLineLayer = "小桥涵结构线";
@@ -57,10 +56,17 @@ BOOL CQhBody::DrawPlan(CDrawingBuilder& drawing, BOOL drawNames)
         return FALSE;
     CPmZdView* line = model_host::WholeLineModel();
     const CString station = line ? line->FormatStation(m_zhStation.station) : CString();
-    drawing.AddStationMark(kMarkLayer, m_ptCenter.x, m_ptCenter.y, Label(), station, 4,
+    drawing.AddStationMark(kPlanMarkLayer, m_ptCenter.x, m_ptCenter.y, Label(), station, 4,
                            m_zhStation.azimuth, 1, 0.0);
+    return DrawPlanBody(drawing, drawNames);
+}
+
+BOOL CQhBody::DrawPlanBody(CDrawingBuilder& drawing, BOOL drawNames)
+{
+    if (!m_bComputed && !ComputePlacement().IsEmpty())
+        return FALSE;
     if (!m_strCenterOffset.IsEmpty())
-        drawing.AddLine(kMarkLayer, m_zhStation.x, m_zhStation.y, m_ptCenter.x, m_ptCenter.y);
+        drawing.AddLine(kPlanMarkLayer, m_zhStation.x, m_zhStation.y, m_ptCenter.x, m_ptCenter.y);
 
     const int count = m_arrStructurePoints.GetSize();
     for (int i = 0; i < count - 1; i += 2) {

@@ -25,9 +25,14 @@ public:
     // Empty texts that have a default, full-width "＊" and "；" are written back normalised.
     CString ComputePlacement();
 
-    // The body drawn by itself in plan, with the names of its structure and corner points when
-    // asked; FALSE, drawing nothing, when it cannot be placed.
+    // The body drawn by itself in plan: its mark at its centre, and the body as DrawPlanBody
+    // draws it; FALSE, drawing nothing, when it cannot be placed.
     BOOL DrawPlan(CDrawingBuilder& drawing, BOOL drawNames);
+    // All but the mark: the outline, axis and structure lines, the line to a centre off the
+    // centre line, and the names of the structure and corner points when asked.
+    BOOL DrawPlanBody(CDrawingBuilder& drawing, BOOL drawNames);
+    // The layer of its marks in plan.
+    static constexpr const char* kPlanMarkLayer = "小桥涵标注";
     // Its mark in a profile drawing: a station s at s - stationOrigin and a level e at
     // (e - elevationOrigin) x the profile's exaggeration + verticalOffset. The body must be placed.
     BOOL DrawInProfile(CDrawingBuilder& drawing, double designElevation, double stationOrigin,

@@ -256,6 +256,10 @@ public:
                  int nSize) override;
     void AddStationMark(CString strLayer, double x, double y, CString strText1, CString strText2,
                         int nStyle, double dAngle, int bSymbol, double dLeader) override;
+    double StationMarkDirection(double dAngle) const override;
+    int GetStationMarkCount() const override { return m_nStationMarkCount; }
+    void GetStationMark(int i, double* x, double* y, CString* text1, CString* text2, int* style,
+                        double* direction, double* leader) const override;
     void AddControlPoint(CString strName, int nKind, double x, double y, CString strLabel,
                          double dEllipseA, double dEllipseB, double dEllipseAngle) override;
     void AddDetailPoint(CString strLayer, CString strText1, CString strText2, double x, double y,
@@ -308,6 +312,7 @@ public:
     int GetDrawingKind() const override { return m_nDrawingKind; }
     double GetScale() const override { return m_dScale; }
     double GetTextHeight() const override { return m_dTextHeight; }
+    double GetTextLineHeight() const override;
     int GetExtents(double* minX, double* minY, double* maxX, double* maxY) const override;
     void ExtendExtents(double x, double y);
     // AddLine and AddText on a layer already found: a symbol of several entities looks its

@@ -6,6 +6,7 @@
 #include "graphics/draw_view.h"
 #include "model/model_host.h"
 
+#include <QFontMetricsF>
 #include <QTimer>
 
 #include <algorithm>
@@ -306,13 +307,41 @@ void CDrawView::AddTextOn(int layer, CString strText, double x, double y, int nA
     ExtendExtents(x, y);
 }
 
+double CDrawView::StationMarkDirection(double dAngle) const
+{
+    // Station labels of plan drawings may face the other way.
+    if (model_host::TurnsPlanStationLabels() && m_nDrawingKind >= 10 && m_nDrawingKind <= 14)
+        return dAngle + std::numbers::pi;
+    return dAngle;
+}
+
+void CDrawView::GetStationMark(int i, double* x, double* y, CString* text1, CString* text2, int* style,
+                               double* direction, double* leader) const
+{
+    const CDlZh& mark = m_arrStationMarks[i];
+    *x = mark.m_pt.x;
+    *y = mark.m_pt.y;
+    *text1 = mark.m_strText1;
+    *text2 = mark.m_strText2;
+    *style = mark.m_nStyle;
+    *direction = mark.m_dAngle;
+    *leader = mark.m_dLeader;
+}
+
+double CDrawView::GetTextLineHeight() const
+{
+    // As the painter measures a line: by the font's height, never less than the text height.
+    CFont font;
+    font.CreateFont(1000, 500, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, "宋体");
+    const double lines = std::max(1.0, QFontMetricsF(font.ToQFont()).height() / 1000.0);
+    return lines * m_dTextHeight * m_dScale / 10000.0;
+}
+
 void CDrawView::AddStationMark(CString strLayer, double x, double y, CString strText1,
                                CString strText2, int nStyle, double dAngle, int bSymbol,
                                double dLeader)
 {
-    // Station labels of plan drawings may face the other way.
-    if (model_host::TurnsPlanStationLabels() && m_nDrawingKind >= 10 && m_nDrawingKind <= 14)
-        dAngle += std::numbers::pi;
+    dAngle = StationMarkDirection(dAngle);
     const int layer = FindOrAddLayer(std::move(strLayer), 1);
     CDlZh& mark = NextSlot(m_arrStationMarks, m_nStationMarkCount);
     mark.m_nLayer = layer;

@@ -10,6 +10,7 @@
 #include "app/process_objects.h"
 #include "geometry/aci_palette.h"
 #include "geometry/plane_geometry.h"
+#include "model/label_space.h"
 #include "platform/cdc.h"
 #include "platform/codepage.h"
 #include "platform/my_mem_dc.h"
@@ -851,11 +852,9 @@ void EntityPainter::DrawStationMarks()
         UseLayerPen(mark.m_nLayer);
         const COLORREF colour = LayerColour(mark.m_nLayer);
         m_dc->SetTextColor(colour);
-        const bool otherSide = mark.m_nStyle < 0;
         const double theta = mark.m_dAngle;
         const int t1 = mark.m_strText1.GetLength();
         const int t2 = mark.m_strText2.GetLength();
-        const int tmax = std::max(t1, t2);
         const double leader = mark.m_dLeader * m_k;
         const int x = SaturateToInt(lx);
         const int y = SaturateToInt(ly);
@@ -866,55 +865,26 @@ void EntityPainter::DrawStationMarks()
         const double phi = theta + 3.0 * kHalfPi;
         const double rotatedTolerance = 0.001;
 
+        const StationMarkLayout layout = LayOutStationMark(mark.m_nStyle, t1, t2, leader, h, m_nLineHeight);
         if (mode == 0 || m_view.m_bFixedTextHeight) {
             MarkCircle(x, y, colour);
             if (m_bTexts) {
                 UseFont(&m_fontUpright[0]);
                 m_dc->TextOut(x + h / 2, y + h / 2, mark.m_strText1);
             }
-        } else if (mode == 1 || mode == 2) {
+            m_dc->SetTextColor(RGB(0, 0, 0));
+            continue;
+        }
+        // A leader mark has its circle only when asked, a tick none.
+        if (mode == 4 ? mark.m_bSymbol != 0 : mode != 5 && mode != 6)
             MarkCircle(x, y, colour);
-            if (m_bTexts) {
-                UseRotatedFont(theta, rotatedTolerance, 0);
-                TextAlong(lx, ly, theta, -t1 * h / 4, mode == 1 ? 1.5 * h : -(h / 2), mark.m_strText1);
-            }
-        } else if (mode == 3) {
-            MarkCircle(x, y, colour);
-        } else if (mode == 4) {
-            if (mark.m_bSymbol)
-                MarkCircle(x, y, colour);
-            double length = leader + (tmax + 3) * m_cw;
-            if (otherSide)
-                length = -length;
-            Segment(lx, ly, lx + length * ux, ly + length * uy);
-            if (m_bTexts) {
-                UseRotatedFont(phi, rotatedTolerance, 0);
-                const double back = otherSide ? -length : 0.0;
-                const double q1 = leader + ((tmax - t1) / 2 + 2) * (h / 2) - back;
-                const double q2 = leader + ((tmax - t2) / 2 + 2) * (h / 2) - back;
-                // A fifth of a height clear of the line on either side, however tall the device
-                // draws a line of text.
-                TextAlong(lx, ly, phi, q1, 0.2 * h + m_nLineHeight, mark.m_strText1);
-                TextAlong(lx, ly, phi, q2, -0.2 * h, mark.m_strText2);
-            }
-        } else if (mode == 5) {
-            Segment(lx, ly, lx + h * ux, ly + h * uy);
-            if (m_bTexts) {
-                UseRotatedFont(theta, rotatedTolerance, 0);
-                TextAlong(lx, ly, theta, -t1 * h / 4, 2.2 * h, mark.m_strText1);
-            }
-        } else if (mode == 6) {
-            Segment(lx, ly, lx + (leader + h) * ux, ly + (leader + h) * uy);
-            if (m_bTexts) {
-                UseRotatedFont(phi, rotatedTolerance, 0);
-                TextAlong(lx, ly, phi, leader + 1.2 * h, h / 2, mark.m_strText1);
-            }
-        } else {
-            MarkCircle(x, y, colour);
-            if (m_bTexts) {
-                UseRotatedFont(theta, rotatedTolerance, 0);
-                TextAlong(lx, ly, theta, otherSide ? -(t1 + 1) * h / 2 : h / 2, h / 2, mark.m_strText1);
-            }
+        if (layout.tick != 0.0)
+            Segment(lx, ly, lx + layout.tick * ux, ly + layout.tick * uy);
+        for (int k = 0; m_bTexts && k < layout.texts; ++k) {
+            const TextCorner& corner = layout.corners[k];
+            const double along = corner.alongTick ? phi : theta;
+            UseRotatedFont(along, rotatedTolerance, 0);
+            TextAlong(lx, ly, along, corner.along, corner.up, k == 0 ? mark.m_strText1 : mark.m_strText2);
         }
         m_dc->SetTextColor(RGB(0, 0, 0));
     }
@@ -1006,37 +976,20 @@ void EntityPainter::DrawTexts()
         const int x = SaturateToInt(lx);
         const int y = SaturateToInt(ly);
         const int fontIndex = size < 0 ? 0 : sizeClass;
-        switch (align) {
-        case 1:
-            UseFont(&m_fontUpright[fontIndex]);
-            m_dc->TextOut(x + s / 2, y + s / 2, *glyphs);
-            break;
-        case 2:
-            UseFont(&m_fontUpright[fontIndex]);
-            m_dc->TextOut(x - static_cast<int>(n * s * 0.5 + s * 0.5), y + s / 2, *glyphs);
-            break;
-        case 3:
-            UseFont(&m_fontUpright[fontIndex]);
-            m_dc->TextOut(x - n * s / 4, y + s / 2, *glyphs);
-            break;
-        case 4:
-        case 5:
+        TextCorner corner;
+        if (align == 4 || align == 5) {
             UseFont(size < 0 ? &m_fontUpright[0] : &m_fontTurned[fontIndex]);
             m_dc->TextOut(x - s / 2, align == 4 ? y + s / 2 : y - n * s / 4, *glyphs);
-            break;
-        case CDrawView::CText::TurnedCentred:
+        } else if (align == CDrawView::CText::TurnedCentred) {
             // The glyphs run down the page with their tops to the right of the corner.
             UseFont(size < 0 ? &m_fontUpright[0] : &m_fontTurned[fontIndex]);
             m_dc->TextOut(x + s / 2, y + n * s / 4, *glyphs);
-            break;
-        default: {
-            const int h = m_h;
+        } else if (align < 10 && PlacedTextCorner(align, n, s, corner)) {
+            UseFont(&m_fontUpright[fontIndex]);
+            m_dc->TextOut(SaturateToInt(lx + corner.along), SaturateToInt(ly + corner.up), *glyphs);
+        } else if (PlacedTextCorner(align, n, m_h, corner)) {
             UseRotatedFont(text.m_dAngle, 0.0001, 1);
-            const double a = align == 10 ? h / 2 : align == 11 ? -(n + 1) * h / 2 : -n * h / 4;
-            const double b = align == 10 || align == 11 ? h / 2 : align == 12 ? -(h / 2) : 1.5 * h;
-            TextAlong(lx, ly, text.m_dAngle, a, b, *glyphs);
-            break;
-        }
+            TextAlong(lx, ly, text.m_dAngle, corner.along, corner.up, *glyphs);
         }
         m_dc->SetTextColor(RGB(0, 0, 0));
     }

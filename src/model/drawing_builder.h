@@ -52,6 +52,13 @@ public:
     virtual void AddStationMark(CString strLayer, double x, double y, CString strText1,
                                 CString strText2, int nStyle, double dAngle, int bSymbol,
                                 double dLeader) = 0;
+    // The direction a station mark added along the angle is drawn in.
+    virtual double StationMarkDirection(double dAngle) const = 0;
+    // How many station marks the drawing holds, and mark i as it is drawn: its point, texts,
+    // style, direction and leader.
+    virtual int GetStationMarkCount() const = 0;
+    virtual void GetStationMark(int i, double* x, double* y, CString* text1, CString* text2, int* style,
+                                double* direction, double* leader) const = 0;
     // A control point on the view's control-point layers; semi-axes of -1 draw no ellipse.
     virtual void AddControlPoint(CString strName, int nKind, double x, double y, CString strLabel,
                                  double dEllipseA, double dEllipseB, double dEllipseAngle) = 0;
@@ -90,6 +97,8 @@ public:
     virtual int GetDrawingKind() const = 0;
     virtual double GetScale() const = 0;
     virtual double GetTextHeight() const = 0;
+    // How tall a line of text at that height is drawn, its leading included, in drawing units.
+    virtual double GetTextLineHeight() const = 0;
     virtual int GetExtents(double* minX, double* minY, double* maxX, double* maxY) const = 0;
 
     // Texts keep one height on screen whatever the zoom ("固定显示字高"), or follow the drawing.

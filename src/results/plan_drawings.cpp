@@ -26,13 +26,15 @@ namespace {
 const char* const kSheetCentreLayer = "道路中线";
 const char* const kElementLabelLayer = "曲线参数";
 
-void DrawIntersectionLine(CPmZdView& plan, CDrawingBuilder& drawing)
+void DrawIntersectionLine(CPmZdView& plan, CDrawingBuilder& drawing, CPlanLabels& labels)
 {
     const CArray<CPmZdView::CJd>& points = plan.m_arrJd;
     const int polyline = drawing.AddPolyLine("交点线");
     for (int i = 0; i < points.GetSize(); ++i) {
         const CPmZdView::CJd& jd = points[i];
         drawing.AddPolyLineVertex(jd.m_dX, jd.m_dY, 0.0, polyline);
+        if (i > 0)
+            labels.KeepClear(points[i - 1].m_dX, points[i - 1].m_dY, jd.m_dX, jd.m_dY);
         if (i == 0 || i + 1 == points.GetSize())
             continue;
         const CPmZdView::CJd& previous = points[i - 1];
@@ -43,8 +45,8 @@ void DrawIntersectionLine(CPmZdView& plan, CDrawingBuilder& drawing)
         // NaN counts as unset as well.
         const CString station =
             jd.m_dStation > -1e9 ? plan.FormatStation(jd.m_dStation, 1, -100) : CString();
-        drawing.AddStationMark("交点", jd.m_dX, jd.m_dY, jd.m_strName, station,
-                               deflection < 0.0 ? 2 : 1, in + deflection / 2.0, 1, 0.0);
+        labels.AddFixedMark("交点", jd.m_dX, jd.m_dY, jd.m_strName, station,
+                            deflection < 0.0 ? 2 : 1, in + deflection / 2.0);
     }
 }
 
@@ -91,7 +93,7 @@ void DrawClothoidElement(CPmZdView& plan, CDrawingBuilder& drawing,
 
 // Every element as it is (line, arc or chorded clothoid), its length, radius or parameter
 // written along it at its middle.
-void DrawCentreLineElements(CPmZdView& plan, CDrawingBuilder& drawing)
+void DrawCentreLineElements(CPmZdView& plan, CDrawingBuilder& drawing, CPlanLabels& labels)
 {
     const CArray<CPmZdView::CPmElement>& chain = plan.m_arrPmElement;
     const int decimals = plan.m_nDistanceDecimals;
@@ -110,8 +112,8 @@ void DrawCentreLineElements(CPmZdView& plan, CDrawingBuilder& drawing)
                                       element.m_dStartAzimuth, element.m_nTurn);
         else
             DrawClothoidElement(plan, drawing, element, next);
-        drawing.AddText(kElementLabelLayer, PlanElementLabel(element, decimals), middle.x,
-                        middle.y, 12, middle.azimuth, 0);
+        labels.AddTextAlong(kElementLabelLayer, PlanElementLabel(element, decimals), middle.x,
+                            middle.y, 12, middle.azimuth);
     }
 }
 
@@ -174,8 +176,9 @@ BOOL CPmZdView::DrawPlanSheet(int mode)
     if (m_arrPmElement.GetSize() < 2)
         return FALSE;
     drawing->NewDrawing(10);
+    CPlanLabels labels(*drawing);
     if (m_nPlanDataType == 0 && !m_arrJd.IsEmpty())
-        DrawIntersectionLine(*this, *drawing);
+        DrawIntersectionLine(*this, *drawing, labels);
     const bool tracedEdges = m_BzhHdm.m_nWidthType == 0;
     if (!tracedEdges)
         DrawPlateEdgeLines(*this, *drawing);
@@ -185,19 +188,25 @@ BOOL CPmZdView::DrawPlanSheet(int mode)
     // unnumbered: at the sheet's scale a number is taller than a pile and would hide the pier and
     // the road; the bridge's own plan numbers them.
     CBridge* bridges = mode == 1 ? model_host::BridgeModel() : nullptr;
-    CPlanPlateEdges edges(*this, *drawing);
+    CPlateEdgeTrace trace;
+    trace.labels = &labels;
+    CPlanPlateEdges edges(*this, *drawing, trace);
     for (int i = 0; i < m_arrZh.GetSize(); ++i) {
         if (!(m_arrZh[i].doneFlags & CZh::DonePlan))
             continue;
         if (tracedEdges)
             edges.AddStation(m_arrZh[i], i > 0 ? &m_arrZh[i - 1] : nullptr,
                              i + 1 < m_arrZh.GetSize() ? &m_arrZh[i + 1] : nullptr);
-        DrawPlanStationMark(*this, *drawing, m_arrZh[i], mode == 1 ? 1 : 0, nullptr, bridges);
+        DrawPlanStationMark(*this, *drawing, labels, m_arrZh[i], mode == 1 ? 1 : 0, nullptr,
+                            bridges);
     }
+    const int marksBeforeBridges = drawing->GetStationMarkCount();
     if (bridges && !bridges->m_aQl.IsEmpty() && !bridges->DrawBridgePlan(-1, 0, 0))
         return FALSE;
+    labels.TakeMarksDrawnSince(marksBeforeBridges);
 
-    DrawCentreLineElements(*this, *drawing);
+    DrawCentreLineElements(*this, *drawing, labels);
+    labels.Draw();
     DrawSheetControlPoints(*this, *drawing);
     DrawSheetJunctions(*this, *drawing);
     drawing->ZoomAll();

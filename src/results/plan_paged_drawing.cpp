@@ -78,10 +78,10 @@ public:
     void DrawPage(const PlanPageStations& stations, int k);
 
 private:
-    void Ticks(const CZh& station, const char* layer);
-    void LineAndMarks(const PlanPageStations& stations);
-    void ElementLabels(const CZh& a, const CZh& b);
-    void IntersectionPoints(const CZh& a, const CZh& b);
+    void Ticks(const CZh& station, const char* layer, CPlanLabels& labels);
+    void LineAndMarks(const PlanPageStations& stations, CPlanLabels& labels);
+    void ElementLabels(const CZh& a, const CZh& b, CPlanLabels& labels);
+    void IntersectionPoints(const CZh& a, const CZh& b, CPlanLabels& labels);
     void CurveTable(const std::vector<int>& points, double yc);
     void ControlPoints(double offset);
     void Junctions(const CZh& a);
@@ -90,7 +90,9 @@ private:
     void Map(double x, double y, double* px, double* py) const { m_frame.Map(x, y, px, py); }
     // The line through the intersection point's back leg meets the page end's cross line there:
     // a vertex of the page's intersection-point line. None where the two run parallel.
-    void CutVertex(int point, const CZh& end, int polyline);
+    void CutVertex(int point, const CZh& end, int polyline, CPlanLabels& labels);
+    // A vertex of the page's intersection-point line, whose legs the labels keep clear of.
+    void IntersectionVertex(double x, double y, int polyline, CPlanLabels& labels);
 
     CPmZdView& m_plan;
     CDrawingBuilder& m_drawing;
@@ -100,6 +102,10 @@ private:
     int m_nextElement = 0;
     int m_nextPoint = 0;
     std::vector<int> m_junctionsByStation;
+    // The last vertex of the page's intersection-point line, none before the first.
+    bool m_hasLastVertex = false;
+    double m_lastVertexX = 0.0;
+    double m_lastVertexY = 0.0;
 };
 
 void CPlanPager::DrawPage(const PlanPageStations& stations, int k)
@@ -117,30 +123,37 @@ void CPlanPager::DrawPage(const PlanPageStations& stations, int k)
     m_frame = {(minX + maxX) / 2.0, (minY + maxY) / 2.0, AzimuthOf(a.x, a.y, b.x, b.y) - kHalfPi,
                m_sheet.CentreX(), offset + m_sheet.W / 2.0 + 10.0 * m_sheet.p};
 
-    Ticks(a, "起点桩");
-    Ticks(b, "终点桩");
-    LineAndMarks(stations);
-    ElementLabels(a, b);
+    CPlanLabels labels(m_drawing);
+    Ticks(a, "起点桩", labels);
+    Ticks(b, "终点桩", labels);
+    LineAndMarks(stations, labels);
+    ElementLabels(a, b, labels);
     if (m_plan.m_nPlanDataType == 0)
-        IntersectionPoints(a, b);
+        IntersectionPoints(a, b, labels);
+    labels.Draw();
     ControlPoints(offset);
     Junctions(a);
     PageNumberBox(a, b, k, offset);
 }
 
-void CPlanPager::Ticks(const CZh& station, const char* layer)
+void CPlanPager::Ticks(const CZh& station, const char* layer, CPlanLabels& labels)
 {
     const double reach = 10.0 * m_sheet.p;
     double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
     PolarPoint(station.x, station.y, station.azimuth - kHalfPi, reach, &x1, &y1);
     PolarPoint(station.x, station.y, station.azimuth + kHalfPi, reach, &x2, &y2);
     m_frame.Line(m_drawing, layer, x1, y1, x2, y2);
+    double u1 = 0.0, v1 = 0.0, u2 = 0.0, v2 = 0.0;
+    Map(x1, y1, &u1, &v1);
+    Map(x2, y2, &u2, &v2);
+    labels.KeepClear(u1, v1, u2, v2);
 }
 
-void CPlanPager::LineAndMarks(const PlanPageStations& stations)
+void CPlanPager::LineAndMarks(const PlanPageStations& stations, CPlanLabels& labels)
 {
     CPlateEdgeTrace trace;
     trace.frame = m_frame;
+    trace.labels = &labels;
     trace.centrePolyline = m_drawing.AddPolyLine("道路中线");
     trace.stopBefore = 1.0;
     CPlanPlateEdges edges(m_plan, m_drawing, trace);
@@ -149,12 +162,12 @@ void CPlanPager::LineAndMarks(const PlanPageStations& stations)
         const CZh& station = *stations[i];
         edges.AddStation(station, i > 0 ? stations[i - 1] : nullptr,
                          i + 1 < count ? stations[i + 1] : nullptr);
-        DrawPlanStationMark(m_plan, m_drawing, station, 0, &m_frame);
+        DrawPlanStationMark(m_plan, m_drawing, labels, station, 0, &m_frame);
     }
 }
 
 // An element is labelled on the page its middle falls on; the last record only closes the line.
-void CPlanPager::ElementLabels(const CZh& a, const CZh& b)
+void CPlanPager::ElementLabels(const CZh& a, const CZh& b, CPlanLabels& labels)
 {
     const CArray<CPmZdView::CPmElement>& chain = m_plan.m_arrPmElement;
     for (; m_nextElement < chain.GetSize() - 1; ++m_nextElement) {
@@ -167,12 +180,22 @@ void CPlanPager::ElementLabels(const CZh& a, const CZh& b)
             continue;
         double x = 0.0, y = 0.0;
         Map(middle.x, middle.y, &x, &y);
-        m_drawing.AddText("曲线参数", PlanElementLabel(element, m_plan.m_nDistanceDecimals), x, y,
-                          12, m_frame.Turn(middle.azimuth), 0);
+        labels.AddTextAlong("曲线参数", PlanElementLabel(element, m_plan.m_nDistanceDecimals), x, y,
+                            12, m_frame.Turn(middle.azimuth));
     }
 }
 
-void CPlanPager::CutVertex(int point, const CZh& end, int polyline)
+void CPlanPager::IntersectionVertex(double x, double y, int polyline, CPlanLabels& labels)
+{
+    m_drawing.AddPolyLineVertex(x, y, 0.0, polyline);
+    if (m_hasLastVertex)
+        labels.KeepClear(m_lastVertexX, m_lastVertexY, x, y);
+    m_hasLastVertex = true;
+    m_lastVertexX = x;
+    m_lastVertexY = y;
+}
+
+void CPlanPager::CutVertex(int point, const CZh& end, int polyline, CPlanLabels& labels)
 {
     const CArray<CPmZdView::CJd>& points = m_plan.m_arrJd;
     double x = 0.0, y = 0.0;
@@ -182,7 +205,7 @@ void CPlanPager::CutVertex(int point, const CZh& end, int polyline)
         return;
     double px = 0.0, py = 0.0;
     Map(x, y, &px, &py);
-    m_drawing.AddPolyLineVertex(px, py, 0.0, polyline);
+    IntersectionVertex(px, py, polyline, labels);
 }
 
 // NaN counts as unset as well.
@@ -191,12 +214,13 @@ bool JdStationSet(double station)
     return station > -1e9;
 }
 
-void CPlanPager::IntersectionPoints(const CZh& a, const CZh& b)
+void CPlanPager::IntersectionPoints(const CZh& a, const CZh& b, CPlanLabels& labels)
 {
     const CArray<CPmZdView::CJd>& points = m_plan.m_arrJd;
     const int count = points.GetSize();
     std::vector<int> onPage;
     const int polyline = m_drawing.AddPolyLine("交点线");
+    m_hasLastVertex = false;
     int i = m_nextPoint;
     for (; i < count; ++i) {
         const CPmZdView::CJd& jd = points[i];
@@ -213,26 +237,26 @@ void CPlanPager::IntersectionPoints(const CZh& a, const CZh& b)
         if (along <= a.station - 1e-6)
             continue;
         if (onPage.empty() && i > 0)
-            CutVertex(i, a, polyline);
+            CutVertex(i, a, polyline, labels);
         if (along >= b.station + 1e-5) {
             // The next page looks again from the point before, whose leg it may cut.
             if (i > 0) {
                 m_nextPoint = i - 1;
-                CutVertex(i, b, polyline);
+                CutVertex(i, b, polyline, labels);
             }
             break;
         }
         double x = 0.0, y = 0.0;
         Map(jd.m_dX, jd.m_dY, &x, &y);
-        m_drawing.AddPolyLineVertex(x, y, 0.0, polyline);
+        IntersectionVertex(x, y, polyline, labels);
         onPage.push_back(i);
         if (i > 0 && i < count - 1)
-            m_drawing.AddStationMark(
+            labels.AddFixedMark(
                 "交点", x, y, jd.m_strName,
                 JdStationSet(jd.m_dStation) ? m_plan.FormatStation(jd.m_dStation, 1, -100)
                                             : CString(),
                 jd.m_dDeflection < 0.0 ? 2 : 1,
-                m_frame.Turn(points[i - 1].m_dLegAzimuth + jd.m_dDeflection / 2.0), 1, 0.0);
+                m_frame.Turn(points[i - 1].m_dLegAzimuth + jd.m_dDeflection / 2.0));
     }
     if (i == count)
         m_nextPoint = count;

@@ -98,6 +98,14 @@ void CPlanPlateEdges::AddVertex(double x, double y, double bulge, int polyline)
     double px = 0.0, py = 0.0;
     m_trace.frame.Map(x, y, &px, &py);
     m_drawing.AddPolyLineVertex(px, py, bulge, polyline);
+    if (!m_trace.labels)
+        return;
+    // A rounded corner is kept clear as its chord.
+    const auto [last, first] = m_lastVertex.try_emplace(polyline, px, py);
+    if (!first) {
+        m_trace.labels->KeepClear(last->second.first, last->second.second, px, py);
+        last->second = {px, py};
+    }
 }
 
 void CPlanPlateEdges::AddEdgePoints(const CZh& station, double leftBulge, double rightBulge)

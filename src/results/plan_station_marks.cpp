@@ -3,6 +3,7 @@
 
 #include "alignment/bridge_tunnel_row.h"
 #include "alignment/chain_break_records.h"
+#include "alignment/junction_records.h"
 #include "alignment/pmzd_view.h"
 #include "bridge/bridge.h"
 #include "geometry/number_text.h"
@@ -52,9 +53,11 @@ struct StationMark {
     CString text1;
     CString text2;
     int kind = 0;
+    MarkPriority priority = MarkPriority::Ordinary;
 };
 
-StationMark WholeStationMark(const CPmZdView& plan, const CString& full)
+// The texts of a whole station's mark, and its layer and kind.
+StationMark WholeStationLabels(const CPmZdView& plan, const CString& full)
 {
     const CString shortText = ShortForm(full);
     if (plan.m_bFullStationsInPlan)
@@ -78,6 +81,23 @@ StationMark WholeStationMark(const CPmZdView& plan, const CString& full)
     return {"整桩号", negative || plus < 0 ? shortText : shortText.Mid(plus), full, 6};
 }
 
+StationMark WholeStationMark(const CPmZdView& plan, const CString& full)
+{
+    StationMark mark = WholeStationLabels(plan, full);
+    mark.priority = mark.layer && CString(mark.layer) == "公里桩" ? MarkPriority::Kilometre
+                                                                  : MarkPriority::WholeStation;
+    return mark;
+}
+
+// A junction's centre is listed as an extra station, but the junction draws its own mark there.
+bool IsJunctionCentre(const CPmZdView& plan, const CZh& station)
+{
+    for (const CPmZdView::CJchk& junction : plan.m_arrJchk)
+        if (std::fabs(junction.m_dStation - station.station) <= 1e-6 && junction.m_strName == station.text)
+            return true;
+    return false;
+}
+
 StationMark ChooseMark(CPmZdView& plan, const CZh& station, const CString& full)
 {
     const int kind = station.kind;
@@ -91,6 +111,8 @@ StationMark ChooseMark(CPmZdView& plan, const CZh& station, const CString& full)
     if (kind & KindMainPoint)
         return {"曲线主点", station.text.Left(2), full, 4};
     if ((plan.m_nStationTableStations & KindAddedStake) && (kind & KindAddedStake)) {
+        if (IsJunctionCentre(plan, station))
+            return {};
         if (station.text.IsEmpty())
             return {"加桩", full, full, 6};
         return {"加桩", station.text, full, 4};
@@ -104,29 +126,45 @@ StationMark ChooseMark(CPmZdView& plan, const CZh& station, const CString& full)
     return {};
 }
 
-// Puts what a station draws into the frame it is drawn in.
+// Puts what a station draws into the frame it is drawn in: its lines, kept clear of the labels,
+// and its marks, to be placed with the others beyond the road there.
 class CFramedDrawing {
 public:
-    CFramedDrawing(CDrawingBuilder& drawing, const CPlanFrame& frame)
-        : m_drawing(drawing), m_frame(frame)
+    CFramedDrawing(CDrawingBuilder& drawing, CPlanLabels& labels, const CPlanFrame& frame,
+                   double leftReach, double rightReach)
+        : m_drawing(drawing), m_labels(labels), m_frame(frame), m_leftReach(leftReach),
+          m_rightReach(rightReach)
     {
     }
 
     void Line(const char* layer, double x1, double y1, double x2, double y2)
     {
         m_frame.Line(m_drawing, layer, x1, y1, x2, y2);
+        KeepClear(x1, y1, x2, y2);
+    }
+    void KeepClear(double x1, double y1, double x2, double y2)
+    {
+        double u1 = 0.0, v1 = 0.0, u2 = 0.0, v2 = 0.0;
+        m_frame.Map(x1, y1, &u1, &v1);
+        m_frame.Map(x2, y2, &u2, &v2);
+        m_labels.KeepClear(u1, v1, u2, v2);
     }
     void Mark(const char* layer, double x, double y, const CString& text1, const CString& text2,
-              int kind, double azimuth, double leader)
+              int kind, double azimuth, double leader,
+              MarkPriority priority = MarkPriority::Ordinary)
     {
         double u = 0.0, v = 0.0;
         m_frame.Map(x, y, &u, &v);
-        m_drawing.AddStationMark(layer, u, v, text1, text2, kind, m_frame.Turn(azimuth), 1, leader);
+        m_labels.AddMark(layer, u, v, text1, text2, kind, m_frame.Turn(azimuth), leader,
+                         m_leftReach, m_rightReach, priority);
     }
 
 private:
     CDrawingBuilder& m_drawing;
+    CPlanLabels& m_labels;
     const CPlanFrame& m_frame;
+    double m_leftReach;
+    double m_rightReach;
 };
 
 void DrawStructure(CFramedDrawing& drawing, const CZh& station, const CPmZdView::CQlSdData& row,
@@ -175,28 +213,43 @@ void DrawPagedCulvert(CFramedDrawing& drawing, const CQhBody& body, const CZh& s
 {
     if (!body.m_bComputed)
         return;
-    drawing.Mark("小桥涵标注", body.m_zhStation.x, body.m_zhStation.y, body.Label(), full, 4,
-                 station.azimuth, 0.0);
+    drawing.Mark(CQhBody::kPlanMarkLayer, body.m_zhStation.x, body.m_zhStation.y, body.Label(), full,
+                 4, station.azimuth, 0.0);
     const CPtEx* corners = body.m_ptCorners;
     drawing.Line("小桥涵", corners[0].x, corners[0].y, corners[1].x, corners[1].y);
     drawing.Line("小桥涵", corners[2].x, corners[2].y, corners[3].x, corners[3].y);
 }
 
+// A culvert on the plan sheet: its body, and its mark at its centre placed with the others.
+void DrawSheetCulvert(CFramedDrawing& drawing, CDrawingBuilder& sheet, CQhBody& body,
+                      const CString& full, int pointNames)
+{
+    if (!body.DrawPlanBody(sheet, pointNames))
+        return;
+    drawing.Mark(CQhBody::kPlanMarkLayer, body.m_ptCenter.x, body.m_ptCenter.y, body.Label(), full,
+                 4, body.m_zhStation.azimuth, 0.0);
+    const CPtEx* corners = body.m_ptCorners;
+    drawing.KeepClear(corners[0].x, corners[0].y, corners[1].x, corners[1].y);
+    drawing.KeepClear(corners[2].x, corners[2].y, corners[3].x, corners[3].y);
+}
+
 } // namespace
 
-void DrawPlanStationMark(CPmZdView& plan, CDrawingBuilder& drawing, const CZh& station,
-                         int culvertPointNames, const CPlanFrame* page, const CBridge* bridges)
+void DrawPlanStationMark(CPmZdView& plan, CDrawingBuilder& drawing, CPlanLabels& labels,
+                         const CZh& station, int culvertPointNames, const CPlanFrame* page,
+                         const CBridge* bridges)
 {
     const int mask = plan.m_nStationTableStations;
     if (!(station.kind & mask))
         return;
     const CPlanFrame frame = page ? *page : CPlanFrame();
-    CFramedDrawing framed(drawing, frame);
+    CFramedDrawing framed(drawing, labels, frame, RoadReach(plan, station, 0),
+                          RoadReach(plan, station, 1));
     const CString full = plan.FormatStation(station.station, 1, -100);
     const StationMark mark = ChooseMark(plan, station, full);
     if (mark.layer)
         framed.Mark(mark.layer, station.x, station.y, mark.text1, mark.text2, mark.kind,
-                    station.azimuth, 0.0);
+                    station.azimuth, 0.0, mark.priority);
 
     CArray<CQhBody>& culverts = plan.m_QhData.m_arrBody;
     if ((station.kind & KindCulvert) && (mask & KindCulvert) && station.sourceIndex >= 0 &&
@@ -204,7 +257,7 @@ void DrawPlanStationMark(CPmZdView& plan, CDrawingBuilder& drawing, const CZh& s
         if (page)
             DrawPagedCulvert(framed, culverts[station.sourceIndex], station, full);
         else
-            culverts[station.sourceIndex].DrawPlan(drawing, culvertPointNames);
+            DrawSheetCulvert(framed, drawing, culverts[station.sourceIndex], full, culvertPointNames);
     }
 
     if (!(mask & KindStructure))

@@ -8,6 +8,7 @@
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
 #include "model/drawing_builder.h"
+#include "model/label_space.h"
 #include "model/model_host.h"
 #include "platform/c_locale.h"
 #include "platform/cstringarray.h"
@@ -15,7 +16,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -38,6 +38,8 @@ constexpr const char* kPointNameLayer = "实测点名";
 constexpr const char* kOverUnderLayer = "超欠挖值";
 constexpr const char* kHoleLayer = "炮眼";
 constexpr const char* kStationLayer = "隧道断面文字";
+// Texts are written centred over their point.
+constexpr int kCentredOver = 3;
 
 // A normal distance (positive inside the outline: under-excavation) as the settings show it: in
 // their unit, with the distance decimals less two for centimetres and three for millimetres, as
@@ -215,117 +217,49 @@ int AreaDecimals()
     return sections ? sections->m_nAreaDecimals : 3;
 }
 
-// A label's box on the page: its middle in the section frame, half its width and half its height.
-struct LabelBox {
-    double offset;
-    double height;
-    double halfWidth;
-    double halfHeight;
+// A text centred beyond a section point in a direction (a unit vector of offset and height), half
+// a height clear of it, and the point its text is written at, centred over it. Its box is the
+// line of text as drawn, upright in the drawing's frame (the height up the page, the offset
+// across it).
+struct TextBeyond {
+    LabelBox box;
+    double x = 0.0;
+    double y = 0.0;
+
+    TextBeyond() = default;
+    TextBeyond(const CString& text, double offset, double height, double towardsOffset, double towardsHeight,
+               double textHeight, double lineHeight)
+    {
+        const double length = text.GetLength() * kByteWidth * textHeight;
+        const double reach = std::fabs(towardsOffset) * length / 2.0 + std::fabs(towardsHeight) * lineHeight / 2.0 +
+                             textHeight / 2.0;
+        TextCorner corner;
+        PlacedTextCorner(kCentredOver, text.GetLength(), textHeight, corner);
+        x = height + towardsHeight * reach - corner.up + lineHeight / 2.0;
+        y = offset + towardsOffset * reach - corner.along - length / 2.0;
+        box = TextLineBox(x, y, std::numbers::pi / 2.0, corner, length, lineHeight, 0.0);
+    }
+
+    void Move(double offset, double height)
+    {
+        box.x += height;
+        box.y += offset;
+        x += height;
+        y += offset;
+    }
 };
 
-// A text centred beyond a section point in a direction (a unit vector of offset and height), half
-// a height clear of it. Its box reaches half a height above and below its middle and, a byte's
-// glyph being half a height wide, a quarter height a byte to either side.
-LabelBox TextBeyond(const CString& text, double offset, double height, double towardsOffset, double towardsHeight,
-                    double textHeight)
-{
-    const double halfWidth = text.GetLength() * textHeight / 4.0, halfHeight = textHeight / 2.0;
-    const double reach = std::fabs(towardsOffset) * halfWidth + std::fabs(towardsHeight) * halfHeight + halfHeight;
-    return {offset + towardsOffset * reach, height + towardsHeight * reach, halfWidth, halfHeight};
-}
-
-// The label boxes placed on a section's drawing, in a grid of square cells over the room its
-// labels may take, so that telling whether a new box meets one looks only at its own cells.
-class LabelSpace {
-public:
-    // Room for the candidates, in cells of about the size given.
-    LabelSpace(const std::vector<LabelBox>& candidates, double cell) : m_cell(cell)
-    {
-        if (candidates.empty())
-            return;
-        m_minOffset = m_minHeight = std::numeric_limits<double>::max();
-        double maxOffset = -m_minOffset, maxHeight = -m_minOffset;
-        for (const LabelBox& box : candidates) {
-            m_minOffset = std::min(m_minOffset, box.offset - box.halfWidth);
-            m_minHeight = std::min(m_minHeight, box.height - box.halfHeight);
-            maxOffset = std::max(maxOffset, box.offset + box.halfWidth);
-            maxHeight = std::max(maxHeight, box.height + box.halfHeight);
-        }
-        // Points far off the outline would stretch the grid: coarser cells keep it to the labels' size.
-        const size_t enough = 16 * candidates.size() + 4096;
-        for (;;) {
-            m_columns = static_cast<int>((maxOffset - m_minOffset) / m_cell) + 1;
-            m_rows = static_cast<int>((maxHeight - m_minHeight) / m_cell) + 1;
-            if (static_cast<size_t>(m_columns) * static_cast<size_t>(m_rows) <= enough)
-                break;
-            m_cell *= 2.0;
-        }
-        m_first.assign(static_cast<size_t>(m_columns) * static_cast<size_t>(m_rows), -1);
-    }
-
-    // Whether none of the boxes (of the candidates) meets a box placed; then they are placed too.
-    bool Place(const LabelBox* boxes, int count)
-    {
-        for (int k = 0; k < count; ++k) {
-            bool meets = false;
-            ForEachCell(boxes[k], [&](int cell) {
-                for (int entry = m_first[cell]; entry >= 0 && !meets; entry = m_entries[entry].next)
-                    meets = Meet(boxes[k], m_placed[m_entries[entry].box]);
-            });
-            if (meets)
-                return false;
-        }
-        for (int k = 0; k < count; ++k) {
-            const int box = static_cast<int>(m_placed.size());
-            m_placed.push_back(boxes[k]);
-            ForEachCell(boxes[k], [&](int cell) {
-                m_entries.push_back({box, m_first[cell]});
-                m_first[cell] = static_cast<int>(m_entries.size()) - 1;
-            });
-        }
-        return true;
-    }
-
-private:
-    struct Entry {
-        int box;
-        int next;   // the cell's entry before, -1 for none
-    };
-
-    static bool Meet(const LabelBox& a, const LabelBox& b)
-    {
-        return std::fabs(a.offset - b.offset) < a.halfWidth + b.halfWidth &&
-               std::fabs(a.height - b.height) < a.halfHeight + b.halfHeight;
-    }
-
-    template <class Visit>
-    void ForEachCell(const LabelBox& box, Visit visit) const
-    {
-        const auto column = [&](double offset) {
-            return std::clamp(static_cast<int>((offset - m_minOffset) / m_cell), 0, m_columns - 1);
-        };
-        const auto row = [&](double height) {
-            return std::clamp(static_cast<int>((height - m_minHeight) / m_cell), 0, m_rows - 1);
-        };
-        for (int i = column(box.offset - box.halfWidth); i <= column(box.offset + box.halfWidth); ++i)
-            for (int j = row(box.height - box.halfHeight); j <= row(box.height + box.halfHeight); ++j)
-                visit(i * m_rows + j);
-    }
-
-    double m_cell;
-    double m_minOffset = 0.0;
-    double m_minHeight = 0.0;
-    int m_columns = 0;
-    int m_rows = 0;
-    std::vector<int> m_first;   // each cell's last entry, -1 for none
-    std::vector<Entry> m_entries;
-    std::vector<LabelBox> m_placed;
+// A point that claims room for its labels and, at a measured run's end, the point next to it in
+// the run, toward which its labels may move off the left-out span beside it (-1 elsewhere).
+struct PointClaim {
+    int point;
+    int inward;
 };
 
 // The order in which a section's points claim room for their labels: of each measured run the
 // largest over- and under-excavation first, then the run's end points, then the others from the
 // largest deviation down. A line closed without a left-out span is one run without ends.
-std::vector<int> LabelClaims(const CSuiDao::CSdDmFx& section, const CSuiDao::CMeasuredLine& measured)
+std::vector<PointClaim> PointClaimOrder(const CSuiDao::CSdDmFx& section, const CSuiDao::CMeasuredLine& measured)
 {
     const int count = std::max(section.m_arPoint.GetSize() - 1, 0);
     const auto normal = [&](int i) { return section.m_arPoint[i].m_dNormalDistance; };
@@ -335,7 +269,7 @@ std::vector<int> LabelClaims(const CSuiDao::CSdDmFx& section, const CSuiDao::CMe
         if (measured.spanLeftOut[i])
             start = (i + 1) % count;
     const bool closed = std::none_of(measured.spanLeftOut.begin(), measured.spanLeftOut.end(), [](char c) { return c != 0; });
-    std::vector<int> first, ends, rest;
+    std::vector<PointClaim> first, ends, rest;
     for (int walked = 0; walked < count;) {
         std::vector<int> run;
         int i = (start + walked) % count;
@@ -353,12 +287,17 @@ std::vector<int> LabelClaims(const CSuiDao::CSdDmFx& section, const CSuiDao::CMe
             if (normal(j) > 0.0 && (under < 0 || normal(j) > normal(under)))
                 under = j;
         }
-        for (const int j : run) {
-            const bool end = !closed && (j == run.front() || j == run.back());
-            (j == over || j == under ? first : end ? ends : rest).push_back(j);
+        const size_t last = run.size() - 1;
+        for (size_t k = 0; k <= last; ++k) {
+            const int j = run[k];
+            const bool end = !closed && (k == 0 || k == last);
+            const int inward = !end || last == 0 ? -1 : run[k == 0 ? 1 : last - 1];
+            (j == over || j == under ? first : end ? ends : rest).push_back({j, inward});
         }
     }
-    std::stable_sort(rest.begin(), rest.end(), [&](int i, int j) { return std::fabs(normal(i)) > std::fabs(normal(j)); });
+    std::stable_sort(rest.begin(), rest.end(), [&](const PointClaim& a, const PointClaim& b) {
+        return std::fabs(normal(a.point)) > std::fabs(normal(b.point));
+    });
     first.insert(first.end(), ends.begin(), ends.end());
     first.insert(first.end(), rest.begin(), rest.end());
     return first;
@@ -367,20 +306,24 @@ std::vector<int> LabelClaims(const CSuiDao::CSdDmFx& section, const CSuiDao::CMe
 // One analysed section drawn with its centre line at the shift: the outline, the measured line
 // (a span the areas leave out thin and dashed), each point's name outside both the point and the
 // outline and its value inside both, across the outline at the point's foot (round a corner along
-// the corner's direction to the point), and the station under all. Where labels would meet, a
-// point that claims room later goes without them.
+// the corner's direction to the point), and the station under all. No label meets another or the
+// dashed spans: a run's end point moves its labels toward its run to clear the span, and where
+// labels would still meet, a point that claims room later goes without them.
 void DrawSectionAnalysis(const CSuiDao& tunnel, CDrawingBuilder& drawing, const CSuiDao::CSdDmFx& section,
                          const CString& station, double shift, int decimals)
 {
     const Outline& outline = *section.m_pOutline;
     outline.Draw(0, shift, 0.0);
     const CSuiDao::CMeasuredLine measured = tunnel.GetMeasuredLine(section);
+    CLabelClaims claims;
     const int spans = static_cast<int>(measured.spanLeftOut.size());
     for (int i = 0; i < spans; ++i) {
         const int from = measured.pointVertex[i], to = measured.pointVertex[i + 1];
         if (measured.spanLeftOut[i]) {
             drawing.AddLine(kLeftOutLayer, measured.height[from], measured.offset[from] + shift, measured.height[to],
                             measured.offset[to] + shift);
+            claims.KeepClear(measured.height[from], measured.offset[from] + shift, measured.height[to],
+                             measured.offset[to] + shift);
             continue;
         }
         if (i == 0 || measured.spanLeftOut[i - 1]) {
@@ -391,18 +334,20 @@ void DrawSectionAnalysis(const CSuiDao& tunnel, CDrawingBuilder& drawing, const 
             drawing.AddPolyLineVertex(measured.height[v], measured.offset[v] + shift, 0.0, -1);
     }
     const double textHeight = drawing.GetScale() / 10000.0 * drawing.GetTextHeight();
+    const double lineHeight = drawing.GetTextLineHeight();
     double bottom = outline.m_dMinHeight;
-    // Each point's labels, name and value, in the order the points claim room for them.
+    // Each point's labels, name and value, in the order the points claim room for them; a run's
+    // end offers them moved toward its run in steps of half a height, as far as two heights.
+    constexpr int kEndSteps = 4;
     struct PointLabels {
         int count = 0;
         const char* layers[2] = {};
         CString texts[2];
-        LabelBox boxes[2] = {};
+        TextBeyond places[kEndSteps + 1][2];
     };
-    std::vector<PointLabels> claims;
-    std::vector<LabelBox> candidates;
-    for (const int i : LabelClaims(section, measured)) {
-        const CSuiDao::CSdClPt& point = section.m_arPoint[i];
+    std::vector<PointLabels> labelled;
+    for (const PointClaim& claim : PointClaimOrder(section, measured)) {
+        const CSuiDao::CSdClPt& point = section.m_arPoint[claim.point];
         bottom = std::min(bottom, point.m_dHeight);
         double footOffset = 0.0, footHeight = 0.0, direction = 0.0;
         if (!PointAlong(outline, point.m_dParameter, footOffset, footHeight, direction))
@@ -420,24 +365,48 @@ void DrawSectionAnalysis(const CSuiDao& tunnel, CDrawingBuilder& drawing, const 
         const auto add = [&](const char* layer, const CString& text, double along, double towards) {
             labels.layers[labels.count] = layer;
             labels.texts[labels.count] = text;
-            labels.boxes[labels.count] =
+            labels.places[0][labels.count++] =
                 TextBeyond(text, footOffset + outOffset * along + shift, footHeight + outHeight * along,
-                           towards * outOffset, towards * outHeight, textHeight);
-            candidates.push_back(labels.boxes[labels.count++]);
+                           towards * outOffset, towards * outHeight, textHeight, lineHeight);
+        };
+        const auto offer = [&](int place) {
+            LabelBox boxes[2];
+            for (int k = 0; k < labels.count; ++k)
+                boxes[k] = labels.places[place][k].box;
+            claims.Offer(boxes, labels.count);
         };
         if (tunnel.m_bShowPointNames)
             add(kPointNameLayer, point.m_strName, std::max(outside, 0.0), 1.0);
         if (tunnel.m_bShowOverUnder)
             add(kOverUnderLayer, OverUnderText(tunnel, point.m_dNormalDistance, decimals), std::min(outside, 0.0), -1.0);
-        if (labels.count > 0)
-            claims.push_back(std::move(labels));
-    }
-    LabelSpace room(candidates, 2.0 * textHeight);
-    for (const PointLabels& labels : claims) {
-        if (!room.Place(labels.boxes, labels.count))
+        if (labels.count == 0)
             continue;
-        for (int k = 0; k < labels.count; ++k)
-            drawing.AddText(labels.layers[k], labels.texts[k], labels.boxes[k].height, labels.boxes[k].offset, 3, 0.0, 0);
+        claims.Claim(0);
+        offer(0);
+        if (claim.inward >= 0) {
+            const CSuiDao::CSdClPt& next = section.m_arPoint[claim.inward];
+            const double toward = std::hypot(next.m_dOffset - point.m_dOffset, next.m_dHeight - point.m_dHeight);
+            for (int step = 1; toward > 0.0 && step <= kEndSteps; ++step) {
+                const double move = step * textHeight / 2.0 / toward;
+                for (int k = 0; k < labels.count; ++k) {
+                    labels.places[step][k] = labels.places[0][k];
+                    labels.places[step][k].Move(move * (next.m_dOffset - point.m_dOffset),
+                                                move * (next.m_dHeight - point.m_dHeight));
+                }
+                offer(step);
+            }
+        }
+        labelled.push_back(std::move(labels));
+    }
+    const std::vector<int> places = claims.Settle(2.0 * textHeight);
+    for (size_t c = 0; c < labelled.size(); ++c) {
+        if (places[c] < 0)
+            continue;
+        const PointLabels& labels = labelled[c];
+        for (int k = 0; k < labels.count; ++k) {
+            const TextBeyond& place = labels.places[places[c]][k];
+            drawing.AddText(labels.layers[k], labels.texts[k], place.x, place.y, kCentredOver, 0.0, 0);
+        }
     }
     const double stationHeight = drawing.GetScale() / 10000.0 * (drawing.GetTextHeight() + 10.0);
     drawing.AddText(kStationLayer, station, bottom - 2.0 * textHeight - 1.5 * stationHeight, shift, 3, 0.0, 1);

@@ -42,6 +42,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -270,6 +271,130 @@ TEST_F(SampleProjectTest, BridgeLabelsStandClearOfTheStationLabelsAndTheRoadLine
     expectClear("平面总图(桥涵详图)", 500, 0.0, true);
     ASSERT_EQ(g_pBridge->DrawBridgePlan(-1, 1, 1), 1);
     expectClear("桥梁总图", 50, 1.0, false);
+}
+
+// Records as a printer page draws: every entity, at the drawing's scale.
+class CPrintedPageDC : public CRecordingDC {
+public:
+    CPrintedPageDC() : CRecordingDC(8, 8) { m_bPrinting = TRUE; }
+};
+
+// Both plan sheets of the sample as printed: the labels of the stations, the intersection points
+// and the elements meet no other text and no line, the road's edges, the ticks and the leaders
+// among them. The whole stations a main point's labels would cover give way to it; the extra
+// station and the culvert at K0+450 both keep their labels.
+TEST_F(SampleProjectTest, PlanSheetLabelsMeetNoOtherTextAndNoLine)
+{
+    ASSERT_TRUE(OpenACopyOfTheSample());
+    CDrawView& view = *g_pDrawView;
+    const auto expectClear = [&view](const char* drawing) {
+        const auto marked = [&view](const char* station) {
+            return std::count_if(view.m_arrStationMarks.begin(), view.m_arrStationMarks.begin() + view.m_nStationMarkCount,
+                                 [station](const CDrawView::CDlZh& mark) { return mark.m_strText2 == station; });
+        };
+        for (const char* mainPoint : {"K0+977.671", "K2+319.168"})
+            EXPECT_EQ(marked(mainPoint), 1) << drawing << " " << mainPoint;
+        for (const char* givingWay : {"K0+980.000", "K2+320.000"})
+            EXPECT_EQ(marked(givingWay), 0) << drawing << " " << givingWay;
+        EXPECT_EQ(marked("K0+450.000"), 2) << drawing;
+        std::vector<CString> labels;
+        for (const CDrawView::CDlZh& mark : view.m_arrStationMarks)
+            for (const CString* text : {&mark.m_strText1, &mark.m_strText2})
+                if (!text->IsEmpty())
+                    labels.push_back(*text);
+        for (const CDrawView::CText& text : view.m_arrTexts)
+            if (view.m_arrLayers[text.m_nLayer].m_strName == "曲线参数")
+                labels.push_back(text.m_strText);
+        CPrintedPageDC dc;
+        view.DrawEntities(&dc);
+        std::vector<PageShape> labelBoxes, otherTexts, lines;
+        std::vector<CString> labelTexts;
+        for (const CRecordingDC::Primitive& text : dc.Of(CRecordingDC::Kind::Text)) {
+            const bool label = std::find(labels.begin(), labels.end(), text.text) != labels.end();
+            (label ? labelBoxes : otherTexts).push_back(TextBoxOf(text));
+            if (label)
+                labelTexts.push_back(text.text);
+        }
+        for (const CRecordingDC::Primitive& line : dc.m_primitives)
+            if (line.kind == CRecordingDC::Kind::Line || line.kind == CRecordingDC::Kind::Polyline)
+                for (std::size_t k = 0; k + 1 < line.points.size(); ++k)
+                    lines.push_back(SegmentOf(line, k));
+        ASSERT_GT(labelBoxes.size(), 150u) << drawing;
+        ASSERT_GT(lines.size(), 1000u) << drawing;
+        int meetings = 0;
+        const auto expectApart = [&](const PageShape& box, const PageShape& other, const CString& text) {
+            if (ShapesMeet(box, other) && ++meetings <= 10)
+                ADD_FAILURE() << drawing << ": \"" << GbkToUtf8(text.str()) << "\" at (" << box[0].x() << ", "
+                              << box[0].y() << ")";
+        };
+        for (std::size_t i = 0; i < labelBoxes.size(); ++i) {
+            for (std::size_t j = i + 1; j < labelBoxes.size(); ++j)
+                expectApart(labelBoxes[i], labelBoxes[j], labelTexts[i] + " / " + labelTexts[j]);
+            for (const std::vector<PageShape>* others : {&otherTexts, &lines})
+                for (const PageShape& other : *others)
+                    expectApart(labelBoxes[i], other, labelTexts[i]);
+        }
+        EXPECT_EQ(meetings, 0) << drawing;
+    };
+
+    ASSERT_TRUE(g_pPmZdView->DrawPlanPages());
+    expectClear("平面分页图");
+    ASSERT_TRUE(g_pPmZdView->DrawPlanSheet(0));
+    expectClear("平面总图");
+}
+
+// The labels of a drawing's layers as printed, and the segments of the lines of others.
+struct PrintedLayers {
+    std::vector<PageShape> labels;
+    std::vector<CString> texts;
+    std::vector<PageShape> lines;
+};
+
+PrintedLayers PrintLayers(CDrawView& view, const std::vector<CString>& labelLayers, const CString& lineLayer)
+{
+    PrintedLayers printed;
+    const auto paintOnly = [&view](const std::vector<CString>& shown) {
+        std::vector<int> kept;
+        for (CDrawView::CLayer& layer : view.m_arrLayers) {
+            kept.push_back(layer.m_bOn);
+            layer.m_bOn = std::find(shown.begin(), shown.end(), layer.m_strName) != shown.end();
+        }
+        auto dc = std::make_unique<CPrintedPageDC>();
+        view.DrawEntities(dc.get());
+        for (int i = 0; i < view.m_arrLayers.GetSize(); ++i)
+            view.m_arrLayers[i].m_bOn = kept[static_cast<std::size_t>(i)];
+        return dc;
+    };
+    const auto labels = paintOnly(labelLayers);
+    for (const CRecordingDC::Primitive& text : labels->Of(CRecordingDC::Kind::Text)) {
+        printed.labels.push_back(TextBoxOf(text));
+        printed.texts.push_back(text.text);
+    }
+    const auto lines = paintOnly({lineLayer});
+    for (const CRecordingDC::Primitive& line : lines->m_primitives)
+        if (line.kind == CRecordingDC::Kind::Line || line.kind == CRecordingDC::Kind::Polyline)
+            for (std::size_t k = 0; k + 1 < line.points.size(); ++k)
+                printed.lines.push_back(SegmentOf(line, k));
+    return printed;
+}
+
+// The single sections' drawing of the sample, reached through the tree: the labels of the points
+// either side of a span the areas leave out, which ends their runs, stand clear of its dashed line.
+TEST_F(SampleProjectTest, SingleSectionLabelsStandClearOfTheLeftOutSpan)
+{
+    ASSERT_TRUE(OpenACopyOfTheSample());
+    g_pLeftView->SelectMode(CLeftView::ModeTunnel);
+    SendMessage(g_pLeftView, WM_TREEITEM, static_cast<WPARAM>(CLeftView::ModeTunnel), static_cast<LPARAM>(4020));
+    QApplication::processEvents();
+    CDrawView& view = *g_pDrawView;
+    ASSERT_EQ(view.m_nDrawingKind, 20);
+    const PrintedLayers printed = PrintLayers(view, {"实测点名", "超欠挖值"}, "实测断面未计段");
+    ASSERT_FALSE(printed.lines.empty());
+    for (const char* endValue : {"-1.4", "0.1"})
+        EXPECT_NE(std::find(printed.texts.begin(), printed.texts.end(), endValue), printed.texts.end()) << endValue;
+    for (std::size_t i = 0; i < printed.labels.size(); ++i)
+        for (const PageShape& line : printed.lines)
+            EXPECT_FALSE(ShapesMeet(printed.labels[i], line)) << GbkToUtf8(printed.texts[i].str());
 }
 
 // Every cell and note of a table.

@@ -105,8 +105,15 @@ TEST_F(PlanSheetTest, WholeProjectInOneDrawing)
     for (const CDrawView::CDlZh* mark : Marks("曲线主点"))
         mainPoints.insert(mark->m_strText1);
     EXPECT_EQ(mainPoints, (std::set<CString>{"QD", "ZY", "QZ", "YZ", "ZD"}));
-    // Every 20 m up to K1+940 but K0+000 (QD), K0+300 (the junction's added stake) and K1+000.
-    EXPECT_EQ(Marks("整桩号").size(), 95u);
+    // Every 20 m up to K1+940 but K0+000 (QD), K0+300 (the junction's added stake) and K1+000;
+    // those where a bridge or tunnel mark stands give way to it (K0+100, K0+160, K1+500, K1+600
+    // and K1+700), and so does K0+820, whose label the intersection points' line would cross.
+    std::set<CString> wholeStations;
+    for (const CDrawView::CDlZh* mark : Marks("整桩号"))
+        wholeStations.insert(mark->m_strText2);
+    EXPECT_EQ(wholeStations.size(), 89u);
+    for (const char* station : {"K0+100.000", "K0+160.000", "K0+820.000", "K1+500.000", "K1+600.000", "K1+700.000"})
+        EXPECT_EQ(wholeStations.count(station), 0u) << station;
 
     // Bridge and tunnel: a mark at each end and at the label station.
     std::set<CString> structures;

@@ -43,7 +43,12 @@ protected:
         return zh;
     }
 
-    void Mark(const CZh& zh) { DrawPlanStationMark(View(), Drawing(), zh, 0); }
+    void Mark(const CZh& zh)
+    {
+        CPlanLabels labels(Drawing());
+        DrawPlanStationMark(View(), Drawing(), labels, zh, 0);
+        labels.Draw();
+    }
 
     const CDrawView::CDlZh* LastMark()
     {

@@ -321,8 +321,9 @@ TEST_F(ResultPages, APointRoundAWallFootIsLabelledAlongTheCornersDirection)
     for (const PageLabel* box : {&*name, &*(name + 1)}) {
         const double bo = box->offset - farther->m_dFootOffset, bh = box->height - farther->m_dFootHeight;
         // On the line from the corner through the point: the name beyond the point, the value
-        // on the other side of the corner.
-        EXPECT_NEAR(bo * ph - bh * po, 0.0, 1e-9) << box->text.str();
+        // on the other side of the corner. The line of text as drawn is centred on it, and its
+        // point, where a centred text is written, a little beside it.
+        EXPECT_NEAR((bo * ph - bh * po) / std::hypot(po, ph), 0.0, 0.25 * h) << box->text.str();
         const double along = (bo * po + bh * ph) / std::hypot(po, ph);
         if (box == &*name)
             EXPECT_GT(along, std::hypot(po, ph) + h / 2.0) << box->text.str();

@@ -1,0 +1,310 @@
+#include "model/label_space.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <numeric>
+
+StationMarkLayout LayOutStationMark(int style, int bytes1, int bytes2, double leader, double h, double lineHeight)
+{
+    const double side = style < 0 ? -1.0 : 1.0;
+    // A text read out along the tick from its start there, or on the other side back to it.
+    const auto outward = [&](double start, int bytes) { return side > 0 ? start : -start - bytes * kByteWidth * h; };
+    StationMarkLayout layout;
+    switch (std::abs(style)) {
+    case 1:
+    case 2:
+        layout.texts = 1;
+        layout.corners[0] = {-bytes1 * h / 4.0, std::abs(style) == 1 ? 1.5 * h : -h / 2.0, false};
+        break;
+    case 4: {
+        // Both texts centred on the leader and out beyond it the length given, one on either side
+        // of it a fifth of a height clear, however tall a line is drawn; the leader reaches their ends.
+        const int longest = std::max(bytes1, bytes2);
+        const auto start = [&](int bytes) { return leader + ((longest - bytes) / 2 + 2) * (h / 2.0); };
+        layout.tick = side * (leader + (longest * kByteWidth + 1.5) * h);
+        layout.texts = 2;
+        layout.corners[0] = {outward(start(bytes1), bytes1), 0.2 * h + lineHeight, true};
+        layout.corners[1] = {outward(start(bytes2), bytes2), -0.2 * h, true};
+        break;
+    }
+    case 5:
+        layout.tick = h;
+        layout.texts = 1;
+        layout.corners[0] = {-bytes1 * h / 4.0, 2.2 * h, false};
+        break;
+    case 6:
+        layout.tick = side * (leader + h);
+        layout.texts = 1;
+        layout.corners[0] = {outward(leader + 1.2 * h, bytes1), h / 2.0, true};
+        break;
+    case 7:
+        layout.texts = 1;
+        layout.corners[0] = {side < 0 ? -(bytes1 + 1) * h / 2.0 : h / 2.0, h / 2.0, false};
+        break;
+    default:
+        break;
+    }
+    return layout;
+}
+
+bool PlacedTextCorner(int align, int bytes, double h, TextCorner& corner)
+{
+    corner.alongTick = false;
+    switch (align) {
+    case 1:
+    case 10:
+        corner.along = h / 2.0;
+        break;
+    case 2:
+    case 11:
+        corner.along = -(bytes + 1) * h / 2.0;
+        break;
+    case 3:
+    case 12:
+    case 13:
+        corner.along = -bytes * h / 4.0;
+        break;
+    default:
+        return false;
+    }
+    corner.up = align == 12 ? -h / 2.0 : align == 13 ? 1.5 * h : h / 2.0;
+    return true;
+}
+
+LabelBox TextLineBox(double x, double y, double azimuth, const TextCorner& corner, double length, double lineHeight,
+                     double margin)
+{
+    // The tick runs a quarter turn left of the mark's direction, and a text's tops a quarter turn
+    // left of the way it reads.
+    const double reads = corner.alongTick ? azimuth - std::acos(0.0) : azimuth;
+    const double ax = std::cos(reads), ay = std::sin(reads);
+    const double upX = ay, upY = -ax;
+    const double along = corner.along + length / 2.0, up = corner.up - lineHeight / 2.0;
+    return {x + along * ax + up * upX, y + along * ay + up * upY, ax, ay, length / 2.0 + margin,
+            lineHeight / 2.0 + margin};
+}
+
+LabelBox LeaderBox(double x, double y, double direction, double tick)
+{
+    const double reads = direction - std::acos(0.0);
+    const double ax = std::cos(reads), ay = std::sin(reads);
+    return {x + tick / 2.0 * ax, y + tick / 2.0 * ay, ax, ay, std::fabs(tick) / 2.0, 0.0, true};
+}
+
+namespace {
+
+struct Bounds {
+    double minX = std::numeric_limits<double>::max();
+    double minY = std::numeric_limits<double>::max();
+    double maxX = -std::numeric_limits<double>::max();
+    double maxY = -std::numeric_limits<double>::max();
+
+    void Add(double x, double y)
+    {
+        minX = std::min(minX, x);
+        minY = std::min(minY, y);
+        maxX = std::max(maxX, x);
+        maxY = std::max(maxY, y);
+    }
+};
+
+Bounds BoundsOf(const LabelBox& box)
+{
+    const double reachX = std::fabs(box.alongX) * box.halfLength + std::fabs(box.alongY) * box.halfHeight;
+    const double reachY = std::fabs(box.alongY) * box.halfLength + std::fabs(box.alongX) * box.halfHeight;
+    return {box.x - reachX, box.y - reachY, box.x + reachX, box.y + reachY};
+}
+
+// How far the box reaches either side of its middle along a unit axis.
+double ReachAlong(const LabelBox& box, double ax, double ay)
+{
+    return std::fabs(box.alongX * ax + box.alongY * ay) * box.halfLength +
+           std::fabs(box.alongX * ay - box.alongY * ax) * box.halfHeight;
+}
+
+// Two boxes meet where no axis of either separates them; boxes that only touch do not.
+bool BoxesMeet(const LabelBox& a, const LabelBox& b)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    for (const LabelBox* box : {&a, &b})
+        for (const auto& [ax, ay] : {std::pair{box->alongX, box->alongY}, std::pair{-box->alongY, box->alongX}})
+            if (std::fabs(dx * ax + dy * ay) >= ReachAlong(a, ax, ay) + ReachAlong(b, ax, ay))
+                return false;
+    return true;
+}
+
+bool CrossesBox(const LabelBox& box, const double* line)
+{
+    const double mx = (line[0] + line[2]) / 2.0 - box.x, my = (line[1] + line[3]) / 2.0 - box.y;
+    const double hx = (line[2] - line[0]) / 2.0, hy = (line[3] - line[1]) / 2.0;
+    const double length = std::hypot(hx, hy);
+    const auto separates = [&](double ax, double ay) {
+        return std::fabs(mx * ax + my * ay) >= ReachAlong(box, ax, ay) + std::fabs(hx * ax + hy * ay);
+    };
+    if (separates(box.alongX, box.alongY) || separates(-box.alongY, box.alongX))
+        return false;
+    return length == 0.0 || !separates(-hy / length, hx / length);
+}
+
+// The boxes placed and the lines kept clear, in a grid of square cells over the room the
+// candidates may take, so that telling whether a box has room looks only at its own cells.
+class LabelSpace {
+public:
+    LabelSpace(const std::vector<LabelBox>& candidates, double cell) : m_cell(cell)
+    {
+        for (const LabelBox& box : candidates) {
+            const Bounds b = BoundsOf(box);
+            m_bounds.Add(b.minX, b.minY);
+            m_bounds.Add(b.maxX, b.maxY);
+        }
+        if (candidates.empty())
+            return;
+        // Candidates far apart would stretch the grid: coarser cells keep it to their number.
+        const size_t enough = 16 * candidates.size() + 4096;
+        for (;;) {
+            m_columns = static_cast<int>((m_bounds.maxX - m_bounds.minX) / m_cell) + 1;
+            m_rows = static_cast<int>((m_bounds.maxY - m_bounds.minY) / m_cell) + 1;
+            if (static_cast<size_t>(m_columns) * static_cast<size_t>(m_rows) <= enough)
+                break;
+            m_cell *= 2.0;
+        }
+        m_first.assign(static_cast<size_t>(m_columns) * static_cast<size_t>(m_rows), -1);
+    }
+
+    // A line beyond every candidate is never met.
+    void KeepClear(const double* line)
+    {
+        if (m_first.empty() || std::max(line[0], line[2]) < m_bounds.minX || std::min(line[0], line[2]) > m_bounds.maxX ||
+            std::max(line[1], line[3]) < m_bounds.minY || std::min(line[1], line[3]) > m_bounds.maxY)
+            return;
+        const int item = -2 - static_cast<int>(m_lines.size());
+        m_lines.push_back(line);
+        // The cells of each column the line passes, from where it enters the column to where it leaves.
+        const double x1 = line[0], y1 = line[1], x2 = line[2], y2 = line[3];
+        for (int i = Column(std::min(x1, x2)); i <= Column(std::max(x1, x2)); ++i) {
+            double from = y1, to = y2;
+            if (x1 != x2) {
+                const double left = std::max(std::min(x1, x2), m_bounds.minX + i * m_cell);
+                const double right = std::min(std::max(x1, x2), m_bounds.minX + (i + 1) * m_cell);
+                from = y1 + (left - x1) / (x2 - x1) * (y2 - y1);
+                to = y1 + (right - x1) / (x2 - x1) * (y2 - y1);
+            }
+            for (int j = Row(std::min(from, to)); j <= Row(std::max(from, to)); ++j)
+                Enter(i * m_rows + j, item);
+        }
+    }
+
+    // Whether the boxes have room; then they take it.
+    bool Place(const LabelBox* boxes, int count)
+    {
+        for (int k = 0; k < count; ++k) {
+            bool meets = false;
+            ForEachCell(boxes[k], [&](int cell) {
+                for (int entry = m_first[cell]; entry >= 0 && !meets; entry = m_entries[entry].next) {
+                    const int item = m_entries[entry].item;
+                    meets = item >= 0                ? BoxesMeet(boxes[k], m_placed[item])
+                            : !boxes[k].leader ? CrossesBox(boxes[k], m_lines[-2 - item])
+                                               : false;
+                }
+            });
+            if (meets)
+                return false;
+        }
+        for (int k = 0; k < count; ++k) {
+            const int item = static_cast<int>(m_placed.size());
+            m_placed.push_back(boxes[k]);
+            ForEachCell(boxes[k], [&](int cell) { Enter(cell, item); });
+        }
+        return true;
+    }
+
+private:
+    struct CellEntry {
+        int item;   // a box placed, or -2 - the index of a line
+        int next;   // the cell's entry before, -1 for none
+    };
+
+    // Clamped before the cast: a line may reach far beyond the grid.
+    int Column(double x) const
+    {
+        return static_cast<int>(std::clamp((x - m_bounds.minX) / m_cell, 0.0, m_columns - 1.0));
+    }
+    int Row(double y) const
+    {
+        return static_cast<int>(std::clamp((y - m_bounds.minY) / m_cell, 0.0, m_rows - 1.0));
+    }
+
+    void Enter(int cell, int item)
+    {
+        m_entries.push_back({item, m_first[cell]});
+        m_first[cell] = static_cast<int>(m_entries.size()) - 1;
+    }
+
+    template <class Visit>
+    void ForEachCell(const LabelBox& box, Visit visit) const
+    {
+        const Bounds b = BoundsOf(box);
+        for (int i = Column(b.minX); i <= Column(b.maxX); ++i)
+            for (int j = Row(b.minY); j <= Row(b.maxY); ++j)
+                visit(i * m_rows + j);
+    }
+
+    double m_cell;
+    Bounds m_bounds;
+    int m_columns = 0;
+    int m_rows = 0;
+    std::vector<int> m_first;   // each cell's last entry, -1 for none
+    std::vector<CellEntry> m_entries;
+    std::vector<LabelBox> m_placed;
+    std::vector<const double*> m_lines;
+};
+
+} // namespace
+
+void CLabelClaims::Claim(int rank)
+{
+    m_claims.push_back({rank, static_cast<int>(m_placeStart.size())});
+}
+
+void CLabelClaims::Offer(const LabelBox* boxes, int count)
+{
+    if (m_claims.empty())
+        return;
+    m_placeStart.push_back(static_cast<int>(m_boxes.size()));
+    m_boxes.insert(m_boxes.end(), boxes, boxes + count);
+    ++m_claims.back().places;
+}
+
+void CLabelClaims::KeepClear(double x1, double y1, double x2, double y2)
+{
+    m_lines.insert(m_lines.end(), {x1, y1, x2, y2});
+}
+
+std::vector<int> CLabelClaims::Settle(double cell) const
+{
+    LabelSpace room(m_boxes, cell);
+    for (size_t k = 0; k < m_lines.size(); k += 4)
+        room.KeepClear(&m_lines[k]);
+    std::vector<int> order(m_claims.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return m_claims[a].rank < m_claims[b].rank; });
+    const auto boxEnd = [&](int place) {
+        return place + 1 < static_cast<int>(m_placeStart.size()) ? m_placeStart[place + 1]
+                                                                  : static_cast<int>(m_boxes.size());
+    };
+    std::vector<int> taken(m_claims.size(), -1);
+    for (const int c : order) {
+        const Entry& claim = m_claims[c];
+        for (int p = 0; p < claim.places; ++p) {
+            const int place = claim.firstPlace + p;
+            const int first = m_placeStart[place];
+            if (room.Place(m_boxes.data() + first, boxEnd(place) - first)) {
+                taken[c] = p;
+                break;
+            }
+        }
+    }
+    return taken;
+}
