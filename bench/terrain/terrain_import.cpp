@@ -8,6 +8,7 @@
 #include "datainput/data_view.h"
 #include "geometry/number_text.h"
 #include "platform/cfile.h"
+#include "platform/import_text.h"
 #include "support/process_memory.h"
 #include "support/widget_benchmarks.h"
 
@@ -70,7 +71,8 @@ void BM_ImportTerrainPoints(benchmark::State& state)
         ResetPeakMemory();
         const long before = StatusKilobytes("VmRSS:");
         start = std::chrono::steady_clock::now();
-        CFile file(path, CFile::modeRead);
+        CImportText file;
+        file.Open(path, nullptr);
         g_view->ImportTerrainPoints(file, settings, ',');
         const double seconds = Seconds(start);
         importSeconds += seconds;

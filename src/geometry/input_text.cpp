@@ -49,6 +49,12 @@ bool WithinLimit(double value, double limit)
 constexpr InputSign kModeSigns[] = {InputSign::None, InputSign::None, InputSign::Minus,
                                     InputSign::None, InputSign::Either};
 
+bool IsStationHeading(const CString& heading)
+{
+    const CString station = "桩号";
+    return heading.Right(station.GetLength()) == station;
+}
+
 } // namespace
 
 const CInputLimit* InputLimitOfHeading(const CString& heading)
@@ -234,6 +240,13 @@ bool TakeCellText(int type, const CString& heading, const CStringArray& choices,
             takes = IsInputAngle(taken, type == 7);
             if (takes)
                 taken = NormalizeAngleText(taken, false);
+            break;
+        case 9:
+            // A drop-down of stations takes a station typed as well as one of its choices.
+            if (IsStationHeading(heading)) {
+                taken.Replace('k', 'K');
+                takes = IsInputStation(taken, InputLimit(heading));
+            }
             break;
         case 0:
         case 8:

@@ -13,7 +13,7 @@
 
 namespace {
 
-using Element = CPmZdView::CPmElement;
+using PlanElement = CPmZdView::CPmElement;
 
 const char kTitle[] = "直线、曲线及转角表";
 
@@ -60,19 +60,19 @@ struct MainPoint {
         x = atX;
         y = atY;
     }
-    void AtStart(const Element& e) { Set(e.m_dStartMileage, e.m_dStartX, e.m_dStartY); }
+    void AtStart(const PlanElement& e) { Set(e.m_dStartMileage, e.m_dStartX, e.m_dStartY); }
 };
 
 // What the block of one intersection point shows, whatever the layout.
 struct JdBlock {
     bool inner = false;          // neither the start nor the end point: has a deflection
     bool hasNext = false;        // the leg to the next point
-    const Element* straight = nullptr;  // the straight of that leg
+    const PlanElement* straight = nullptr;  // the straight of that leg
     bool curve = false;          // station written and T1 > 0
     CString units;               // "2k+1单元" of a curve of k > 1 arcs
-    const Element* front = nullptr;
-    const Element* arc = nullptr;        // the curve's one arc
-    const Element* back = nullptr;
+    const PlanElement* front = nullptr;
+    const PlanElement* arc = nullptr;        // the curve's one arc
+    const PlanElement* back = nullptr;
     MainPoint zh, hy, qz, yh, hz;
     double external = -1.0;      // negative: not shown
 };
@@ -87,7 +87,7 @@ public:
     void WriteThreeRows(int i, const JdBlock& b);
 
 private:
-    const Element* ElementAt(int index) const
+    const PlanElement* ElementAt(int index) const
     {
         return index >= 0 && index < v.m_arrPmElement.GetSize() ? &v.m_arrPmElement[index]
                                                                  : nullptr;
@@ -158,9 +158,9 @@ JdBlock CJdCurveTableWriter::Describe(int i) const
     if (jd.m_nArcCount == 1)
         b.arc = ElementAt(jd.m_nArcElement);
     b.back = ElementAt(jd.m_nLastSpiralElement);
-    const Element* front = b.front;
-    const Element* arc = b.arc;
-    const Element* back = b.back;
+    const PlanElement* front = b.front;
+    const PlanElement* arc = b.arc;
+    const PlanElement* back = b.back;
 
     // A curve of several arcs without a front spiral leaves HY or ZY unset: no one point is it.
     if (front) {
@@ -176,7 +176,7 @@ JdBlock CJdCurveTableWriter::Describe(int i) const
         PointOnArc(arc->m_dStartX, arc->m_dStartY, arc->m_dStartAzimuth, arc->m_dStartRadius, half,
                    arc->m_nTurn, &x, &y, &azimuth);
         b.qz.Set(arc->m_dStartMileage + half, x, y);
-        const Element* after = ElementAt(jd.m_nArcElement + 1);
+        const PlanElement* after = ElementAt(jd.m_nArcElement + 1);
         b.yh.Set(arc->m_dStartMileage + arc->m_dLength, after ? after->m_dStartX : arc->m_dEndX,
                  after ? after->m_dStartY : arc->m_dEndY);
     } else if (front && back && jd.m_nLastSpiralElement == jd.m_nFirstSpiralElement + 1) {
@@ -184,7 +184,7 @@ JdBlock CJdCurveTableWriter::Describe(int i) const
     }
     if (back) {
         b.yh.AtStart(*back);
-        const Element* after = ElementAt(jd.m_nLastSpiralElement + 1);
+        const PlanElement* after = ElementAt(jd.m_nLastSpiralElement + 1);
         b.hz.Set(back->m_dStartMileage + back->m_dLength, after ? after->m_dStartX : back->m_dEndX,
                  after ? after->m_dStartY : back->m_dEndY);
     }
