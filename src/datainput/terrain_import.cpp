@@ -60,9 +60,12 @@ public:
         m_lineStart = i;
         for (; i < bytes.size() && !m_refusal.IsSet(); ++i) {
             const char c = bytes[i];
+            if (c == '\r' && !IsLineEnd(bytes, i))
+                continue;
             if (IsLineEnd(bytes, i)) {
+                const size_t end = c == '\n' && i > m_lineStart && bytes[i - 1] == '\r' ? i - 1 : i;
                 EndField();
-                EndLine(bytes.substr(m_lineStart, i - m_lineStart));
+                EndLine(bytes.substr(m_lineStart, end - m_lineStart));
                 m_lineStart = i + 1;
             } else if (c == m_separator) {
                 EndField();

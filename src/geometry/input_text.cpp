@@ -49,10 +49,16 @@ bool WithinLimit(double value, double limit)
 constexpr InputSign kModeSigns[] = {InputSign::None, InputSign::None, InputSign::Minus,
                                     InputSign::None, InputSign::Either};
 
-bool IsStationHeading(const CString& heading)
+// A column headed "…桩号" whose every choice is a station.
+bool IsStationList(const CString& heading, const CStringArray& choices)
 {
     const CString station = "桩号";
-    return heading.Right(station.GetLength()) == station;
+    if (heading.Right(station.GetLength()) != station)
+        return false;
+    for (const CString& choice : choices)
+        if (!IsInputStation(CommittedChoice(choice), kInputLimit))
+            return false;
+    return true;
 }
 
 } // namespace
@@ -242,8 +248,9 @@ bool TakeCellText(int type, const CString& heading, const CStringArray& choices,
                 taken = NormalizeAngleText(taken, false);
             break;
         case 9:
-            // A drop-down of stations takes a station typed as well as one of its choices.
-            if (IsStationHeading(heading)) {
+            // A drop-down of stations takes a station typed as well as one of its choices; one
+            // that offers names besides takes any text.
+            if (IsStationList(heading, choices)) {
                 taken.Replace('k', 'K');
                 takes = IsInputStation(taken, InputLimit(heading));
             }
