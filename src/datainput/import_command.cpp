@@ -161,15 +161,18 @@ bool ReadWholeNumber(const CString& text, double& value)
 CString NotANumberReason(const CString& field)
 {
     double value = 0.0;
-    if (ReadWholeNumber(field, value) && std::isfinite(value))
+    if (ReadWholeNumber(field, value) && std::isfinite(value) && std::fabs(value) > kInputLimit)
         return "“" + field + "”超出范围";
     return "“" + field + "”不是数字";
 }
 
 BOOL ParseImportNumber(const CString& text, double& value)
 {
-    // A number of no meaningful size would only make the computations meaningless.
-    return ReadWholeNumber(text, value) && std::isfinite(value) && std::fabs(value) <= kInputLimit;
+    // Taken as a number cell takes typing: digits, a sign and a point, of meaningful size.
+    if (!IsInputNumber(text, InputSign::Either, true, kInputLimit))
+        return FALSE;
+    value = atof_c(text);
+    return TRUE;
 }
 
 void CDataView::OnImport()

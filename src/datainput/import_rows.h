@@ -94,8 +94,8 @@ inline constexpr const char* kIncompleteCoordinatesReason = "三维坐标不全"
 char ImportSeparator(int index);
 // "“" + field + "”不是数字", or "超出范围" for a number beyond what any column can mean
 CString NotANumberReason(const CString& field);
-// The text read as a whole number; FALSE when it is no finite number or one beyond what any
-// column can mean.
+// The text read as a whole number as a number cell takes it typed; FALSE when it is none or one
+// beyond what any column can mean.
 BOOL ParseImportNumber(const CString& text, double& value);
 
 // The readers of the formats other than the generic table import; each leaves rows empty and
