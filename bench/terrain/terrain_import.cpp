@@ -8,7 +8,6 @@
 #include "datainput/data_view.h"
 #include "geometry/number_text.h"
 #include "platform/cfile.h"
-#include "platform/import_text.h"
 #include "support/process_memory.h"
 #include "support/widget_benchmarks.h"
 
@@ -71,9 +70,7 @@ void BM_ImportTerrainPoints(benchmark::State& state)
         ResetPeakMemory();
         const long before = StatusKilobytes("VmRSS:");
         start = std::chrono::steady_clock::now();
-        CImportText file;
-        file.Open(path, nullptr);
-        g_view->ImportTerrainPoints(file, settings, ',');
+        g_view->ImportTerrainPoints(path, settings, ',');
         const double seconds = Seconds(start);
         importSeconds += seconds;
         state.SetIterationTime(seconds);

@@ -199,15 +199,15 @@ void ImportChosenFile(CDataView& view, const CDataInSetDlg& dialog)
     CListEx& grid = view.m_List;
     const CString key = view.m_strDataType;
     const int columnCount = grid.GetColumnCount();
+    const char separator = ImportSeparator(dialog.m_nSeparator);
+    if (dialog.m_bPointImport && dialog.m_bDirectTin) {
+        view.ImportTerrainPoints(dialog.m_strFile, dialog, separator);
+        return;
+    }
     CImportText file;
     CFileException error;
     if (!file.Open(dialog.m_strFile, &error)) {
         error.ReportError();
-        return;
-    }
-    const char separator = ImportSeparator(dialog.m_nSeparator);
-    if (dialog.m_bPointImport && dialog.m_bDirectTin) {
-        view.ImportTerrainPoints(file, dialog, separator);
         return;
     }
 

@@ -200,13 +200,23 @@ CString EnlargedStepQuestion(size_t count, const PointExtent& extent, uint64_t s
 
 } // namespace
 
-void CDataView::ImportTerrainPoints(const CImportText& file, const CDataInSetDlg& settings, char separator)
+void CDataView::ImportTerrainPoints(const CString& path, const CDataInSetDlg& settings, char separator)
 {
+    CFileException error;
+    ULONGLONG length = 0;
+    {
+        CFile file;
+        if (!file.Open(path, CFile::modeRead | CFile::shareDenyNone, &error)) {
+            error.ReportError();
+            return;
+        }
+        length = file.GetLength();
+    }
     CWaitCursor wait;
     ShowStatus("正在读入坐标...");
     const bool filter = settings.m_bFilter != FALSE;
     const int spacing = std::max(settings.m_nFilterInterval, 2);
-    if (file.GetText().size() > kLargestFile) {
+    if (length > kLargestFile) {
         ShowStatus("就绪");
         AfxMessageBox("文件过大，无法读取", MB_OK);
         return;
@@ -215,6 +225,12 @@ void CDataView::ImportTerrainPoints(const CImportText& file, const CDataInSetDlg
     CImportRefusal refusal;
     CImportDrops drops;
     try {
+        CImportText file;
+        if (!file.Open(path, &error)) {
+            ShowStatus("就绪");
+            error.ReportError();
+            return;
+        }
         points.reserve(static_cast<size_t>(std::max(settings.m_nLineEstimate, 0)) + 100);
         TerrainScanner(m_List, settings.m_aColMap, separator, settings.m_nStartRow,
                        filter ? spacing : 0.0, points, refusal, drops)

@@ -66,7 +66,12 @@ BOOL CImportText::Open(const char* path, CFileException* error, size_t mostBytes
     try {
         const size_t length = static_cast<size_t>(file.GetLength());
         bytes.resize(std::min(length, mostBytes));
-        bytes.resize(file.Read(bytes.data(), static_cast<UINT>(bytes.size())));
+        // Read in pieces a count can hold: a point cloud may be larger than 4 GB.
+        constexpr size_t kPiece = 1 << 30;
+        size_t got = 0;
+        for (UINT read = 1; got < bytes.size() && read > 0; got += read)
+            read = file.Read(bytes.data() + got, static_cast<UINT>(std::min(kPiece, bytes.size() - got)));
+        bytes.resize(got);
         // A part of the file ends with its last whole line.
         if (bytes.size() < length)
             bytes.resize(bytes.rfind('\n') == std::string::npos ? 0 : bytes.rfind('\n') + 1);
