@@ -362,6 +362,16 @@ TEST_F(TinText, CassFilesReadWithTheirMessages)
         EXPECT_TRUE(tin.CheckInvariants(&fault)) << c.file << ": " << fault;
     }
 
+    // A refused file leaves the model it was read into as it was.
+    CTin kept;
+    kept.AddPoint(1, 2, 3);
+    {
+        CStdioFile file(Fixture("digits_then_letters.sjw"), CFile::modeRead);
+        EXPECT_FALSE(kept.ReadText(file, 1));
+    }
+    ASSERT_EQ(kept.GetPointCount(), 1);
+    EXPECT_EQ(kept.GetPoints()[0].z, 3.0);
+
     // The merged corner keeps its first elevation; the overlapping triangle's edges are dead.
     CTin merged;
     {

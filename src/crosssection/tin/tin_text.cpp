@@ -229,11 +229,13 @@ BOOL CTin::WriteCassText(CStdioFile& file) const
 
 BOOL CTin::ReadText(CStdioFile& file, int mode)
 {
-    Clear(0);
     m_nReadFaultLine = 0;
     m_strReadFault.Empty();
-    if (mode == 0)
+    if (mode == 0) {
+        Clear(0);
         return ReadModelText(file);
+    }
+    // A CASS file is read whole before the model is emptied: one it refuses leaves the model.
     if (mode == 1)
         return ReadCassText(file);
     return FALSE;

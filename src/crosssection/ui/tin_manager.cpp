@@ -108,22 +108,24 @@ int ImportModel(CHdm& hdm, int model, const CString& path, int format)
         && AfxMessageBox("已生成有三角网数模，将舍弃该数模并重新导入生成，是否继续？", MB_YESNO) == IDNO)
         return 0;
     CWaitCursor wait;
-    // The file is read once on its own first: one it refuses leaves the model as it was.
-    CStdioFile trial;
-    if (!OpenModelFile(trial, path, format))
-        return 0;
-    CTin read;
-    if (!read.ReadText(trial, format)) {
-        // The model text's first line is the file's third, after the header lines.
-        if (format == 0)
+    // A refused file leaves the model as it was: a model text is read once on its own first, a
+    // CASS file is read whole before the model is emptied, telling why it was refused.
+    if (format == 0) {
+        CStdioFile trial;
+        if (!OpenModelFile(trial, path, format))
+            return 0;
+        CTin read;
+        if (!read.ReadText(trial, format)) {
+            // The model text's first line is the file's third, after the header lines.
             AfxMessageBox("不是有效的Tesselin数模文件：" + read.GetReadFault(3));
-        return 0;
+            return 0;
+        }
     }
     CStdioFile file;
-    if (!OpenModelFile(file, path, format))
+    if (!OpenModelFile(file, path, format) || !hdm.m_tin[model].ReadText(file, format))
         return 0;
-    hdm.m_bTinBuilt[model] = hdm.m_tin[model].ReadText(file, format) ? 1 : 0;
-    return hdm.m_bTinBuilt[model];
+    hdm.m_bTinBuilt[model] = 1;
+    return 1;
 }
 
 } // namespace
