@@ -474,8 +474,8 @@ void CFcJcHelperDlg::ImportSections(const CString& path)
     }
     const bool points = path.Right(4) == ".dat";
     const int columns = m_grid.GetColumnCount();
-    // A point line: name, code, east, north, height, into the columns of station, fill, left
-    // and right layers, and spot check; a section line's fields go into the columns in order.
+    // A point line's name, code, east, north and height go into the columns of station, spot
+    // check, left layers, centre fill and right layers; a section line's fields in order.
     const int pointColumns[kCassFields] = {1, 5, 3, 2, 4};
     int needed = points ? kCassFields : -1;
     CString line;
