@@ -433,6 +433,12 @@ TEST_F(ImportCommand, ADamageIsNamedByItsFileLineAndTakesNothing)
          "文件第2行数据有误：“abc”不符合“中桩桩号”列的输入要求。"},
         {"format 6, a centre with a letter", "HDM_DMX", 6, {}, "100,-5,1.2,0,1OO\n",
          "文件第1行数据有误：“1OO”不是数字。"},
+        {"format 3, a station line with a side's values", "HDM_DMX", 3, {},
+         "100,10.5\n1,2,3\n4,5,6\n7,8,9,1\n", "文件第4行数据有误：桩号行只应有桩号和中桩高程两项数据。"},
+        {"format 7, a station of letters", "HDM_DMX", 7, {}, "BEGIN,0.000:5\n0,10.8\nBEGIN,K0+0a0:5\n0,10.9\n",
+         "文件第3行数据有误：“K0+0a0”不符合“中桩桩号”列的输入要求。"},
+        {"format 8, a station of letters", "HDM_DMX", 8, {}, "abc\n1 2.0 0.5\n1 4.0 0.3\n",
+         "文件第1行数据有误：“abc”不符合“中桩桩号”列的输入要求。"},
         {"format 0, a row cut short", "PMZD_ZDMDMX", 0, {1, 2}, "100,1200.5\n200\n300,1201\n",
          "文件第2行数据有误：该行只有1项数据，应有2项，数据不全。"},
         {"format 0, a character cut at the end", "PMZD_ZDMDMX", 0, {1, 2}, "100,1200.5\n200,1" + cutCharacter,
@@ -446,8 +452,9 @@ TEST_F(ImportCommand, ADamageIsNamedByItsFileLineAndTakesNothing)
         const Rows before = GridRows(4);
         const int sections = m_sections.m_arDmx.GetSize();
         Responder().ClearEvents();
+        // Replacing is chosen: a refused file still leaves the rows there were.
         if (before.size() > 1)
-            Responder().AnswerMessageBox(IDYES, "当前表格中已有数据");
+            Responder().AnswerMessageBox(IDNO, "当前表格中已有数据");
         AnswerImport(WriteFile("damaged.txt", c.bytes), CDataInSetDlg::SeparatorComma, 1, c.columns, c.format);
         m_view.OnCommand(CDataView::IDC_IMPORT);
         EXPECT_EQ(Responder().Messages().back(), CString(c.message) + "\n未导入任何数据。");
