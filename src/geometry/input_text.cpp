@@ -247,14 +247,15 @@ bool TakeCellText(int type, const CString& heading, const CStringArray& choices,
             if (takes)
                 taken = NormalizeAngleText(taken, false);
             break;
-        case 9:
+        case 9: {
             // A drop-down of stations takes a station typed as well as one of its choices; one
-            // that offers names besides takes any text.
-            if (IsStationList(heading, choices)) {
-                taken.Replace('k', 'K');
-                takes = IsInputStation(taken, InputLimit(heading));
-            }
+            // that offers names besides takes any text. The list is looked at only for a text
+            // that is no station: a long one is costly to judge for every cell of an import.
+            CString station = taken;
+            station.Replace('k', 'K');
+            takes = IsInputStation(station, InputLimit(heading)) || !IsStationList(heading, choices);
             break;
+        }
         case 0:
         case 8:
             if (const CInputLimit* quantity = InputLimitOfHeading(heading); quantity && taken.Find(';') < 0)
