@@ -121,7 +121,8 @@ private:
         if (m_count >= 3) {
             if (Keeps(m_value[0], m_value[1]))
                 m_points.push_back(CVertex{m_value[0], m_value[1], m_value[2]});
-        } else if (!line.empty()) {
+        } else if (line.find_first_not_of(" \t") != std::string_view::npos) {
+            // A line of blanks, as an empty one, is no point at all.
             m_drops.Add(m_line, kIncompleteCoordinatesReason);
         }
         m_fieldIndex = 0;
