@@ -9,6 +9,7 @@
 #include "datainput/import_rows.h"
 #include "geometry/number_text.h"
 #include "platform/cfile.h"
+#include "platform/import_text.h"
 
 #include <benchmark/benchmark.h>
 
@@ -129,7 +130,8 @@ double TimePreview(CDataInSetDlg& settings, const CString& path)
     double best = 1e30;
     for (int round = 0; round < 5; ++round) {
         const auto start = std::chrono::steady_clock::now();
-        CStdioFile file(path, CFile::modeRead | CFile::typeText);
+        CImportText file;
+        file.Open(path, nullptr, CDataInSetDlg::PreviewBytes);
         benchmark::DoNotOptimize(ReadImportPreview(file, settings, 6, CDataInSetDlg::PreviewRecords).Rows().size());
         best = std::min(best, Seconds(start));
     }

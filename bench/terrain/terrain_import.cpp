@@ -70,8 +70,7 @@ void BM_ImportTerrainPoints(benchmark::State& state)
         ResetPeakMemory();
         const long before = StatusKilobytes("VmRSS:");
         start = std::chrono::steady_clock::now();
-        CFile file(path, CFile::modeRead);
-        g_view->ImportTerrainPoints(file, settings, ',');
+        g_view->ImportTerrainPoints(path, settings, ',');
         const double seconds = Seconds(start);
         importSeconds += seconds;
         state.SetIterationTime(seconds);

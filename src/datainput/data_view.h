@@ -21,7 +21,6 @@
 
 class CDC;
 class CDataInSetDlg;
-class CFile;
 class CMainFrame;
 struct CDataKindLayout;
 
@@ -591,7 +590,7 @@ public:
     // and computes it.
     void OnImport();
     // The import of 3-D points straight into the terrain model of the kind shown, past the grid.
-    void ImportTerrainPoints(CFile& file, const CDataInSetDlg& settings, char separator);
+    void ImportTerrainPoints(const CString& path, const CDataInSetDlg& settings, char separator);
     // The button strip behind the buttons; the grid covers the rest of the form.
     BOOL OnEraseBkgnd(CDC* dc);
     // A double click anywhere on the form toggles the maximised data pane.

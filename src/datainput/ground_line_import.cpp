@@ -3,6 +3,8 @@
 
 #include "datainput/import_rows.h"
 
+#include "alignment/pmzd_view.h"
+#include "app/process_objects.h"
 #include "geometry/number_text.h"
 
 namespace {
@@ -75,26 +77,50 @@ CString JoinSidePoints(const CStringArray& fields, int pointSize, const char* un
     return count % pointSize ? CString(unwholeReason) : CString();
 }
 
+// The station and the centre value of a section's row as their columns take them; the reason
+// when a column refuses its text.
+CString TakeStationAndCentre(const CImportRows& rows, CStringArray& row)
+{
+    CString reason = rows.Take(StationColumn, row[StationColumn]);
+    if (reason.IsEmpty())
+        reason = rows.Take(CentreColumn, row[CentreColumn]);
+    return reason;
+}
+
 // Formats 3 (X;Y;H points) and 5 (offset;height difference): a station line, then the left and
-// the right side line as they follow in the file.
+// the right side line as they follow in the file. A station line holds the station and the
+// centre elevation only, and the stations run forwards: a line out of its place in the three
+// (a side line missing or doubled) is named where it breaks the order.
 void ReadThreeLineSections(CImportLineReader& lines, int format, CImportRows& rows,
                            CImportRefusal& refusal)
 {
     const int pointSize = format == 3 ? 3 : 2;
     const char* unwhole = format == 3 ? "三维坐标个数不是3的倍数" : kUnpairedReason;
     CStringArray fields;
+    CString lastStation;
     while (!rows.IsFull() && lines.NextFields(fields)) {
+        for (int i = 2; i < fields.GetSize(); ++i)
+            if (!fields[i].IsEmpty())
+                return refusal.Set(lines.GetLineNumber(), "桩号行只应有桩号和中桩高程两项数据");
         CStringArray& row = rows.AddRow();
         row[StationColumn] = fields[0];
         if (fields.GetSize() > 1)
             row[CentreColumn] = fields[1];
+        CString reason = TakeStationAndCentre(rows, row);
+        const CString& station = row[StationColumn];
+        if (reason.IsEmpty() && g_pPmZdView && !lastStation.IsEmpty()
+            && g_pPmZdView->ParseStation(station) < g_pPmZdView->ParseStation(lastStation))
+            reason = "桩号“" + station + "”小于前一断面的桩号“" + lastStation + "”";
+        if (!reason.IsEmpty())
+            return refusal.Set(lines.GetLineNumber(), reason);
+        lastStation = station;
         for (int column : {LeftColumn, RightColumn}) {
             CString line;
             if (!lines.NextLine(line))
                 return;
             CStringArray values;
             SplitString(line, values, lines.GetSeparator());
-            const CString reason = JoinSidePoints(values, pointSize, unwhole, row[column]);
+            reason = JoinSidePoints(values, pointSize, unwhole, row[column]);
             if (!reason.IsEmpty())
                 return refusal.Set(lines.GetLineNumber(), reason);
         }
@@ -120,6 +146,9 @@ void ReadOneLineSections(CImportLineReader& lines, CImportRows& rows, CImportRef
             if (!reason.IsEmpty())
                 return refusal.Set(lines.GetLineNumber(), reason);
         }
+        const CString reason = TakeStationAndCentre(rows, row);
+        if (!reason.IsEmpty())
+            return refusal.Set(lines.GetLineNumber(), reason);
         sides.Close(row);
     }
 }
@@ -152,6 +181,9 @@ void ReadCassSections(CImportLineReader& lines, CImportRows& rows, CImportRefusa
             if (colon > 0)
                 station = station.Left(colon);
             (*section)[StationColumn] = station;
+            const CString reason = rows.Take(StationColumn, (*section)[StationColumn]);
+            if (!reason.IsEmpty())
+                return refusal.Set(lines.GetLineNumber(), reason);
             takingPoints = true;
         } else if (line.Find("NEXT") >= 0) {
             takingPoints = false;
@@ -159,7 +191,9 @@ void ReadCassSections(CImportLineReader& lines, CImportRows& rows, CImportRefusa
             CStringArray fields;
             SplitString(line, fields, ',');
             fields.SetSize(2);
-            const CString reason = sides.Add(fields[0], fields[1], false, (*section)[CentreColumn]);
+            CString reason = sides.Add(fields[0], fields[1], false, (*section)[CentreColumn]);
+            if (reason.IsEmpty())
+                reason = rows.Take(CentreColumn, (*section)[CentreColumn]);
             if (!reason.IsEmpty())
                 return refusal.Set(lines.GetLineNumber(), reason);
         }
@@ -195,6 +229,9 @@ void ReadBlankSeparatedSections(CImportLineReader& lines, CImportRows& rows, CIm
             continue;
         CStringArray& row = rows.AddRow();
         row[StationColumn] = line;
+        const CString reason = rows.Take(StationColumn, row[StationColumn]);
+        if (!reason.IsEmpty())
+            return refusal.Set(lines.GetLineNumber(), reason);
         for (int column : {LeftColumn, RightColumn}) {
             CString side;
             lines.NextLine(side);

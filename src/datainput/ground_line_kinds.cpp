@@ -147,7 +147,7 @@ void CDataView::ShowGroundLines()
     SetButtonTooltip(m_btnConvert, "将当前地面线格式转换为其他格式");
     std::vector<CGridColumn> columns(4);
     columns[0] = SectionColumn("中桩桩号", 90, 9, kCentreStationHint, ProfileGroundLineStations());
-    columns[1] = SectionColumn("中桩高程", 90, 8, kCentreElevationHint);
+    columns[1] = SectionColumn("中桩高程", 90, 4, kCentreElevationHint);
     for (int s = 0; s < 2; ++s) {
         const CString side = s == 0 ? "左" : "右";
         columns[2 + s] = SectionColumn(side + "侧地面线", 150, 11, "输入" + side + "侧地面线数据。", {}, {{ID_GROUND_LINE_DIALOG, "由对话框输入"}});
@@ -165,7 +165,7 @@ void CDataView::ShowGroundLinePoints()
     std::vector<CGridColumn> columns(2);
     columns[0] = SectionColumn("中桩桩号", 90, 9, "输入或直接选择中桩桩号，以实数表示。一个桩号可以有多个地面点数据,"
                           "不输入桩号则表示本行的地面点数据与前一行属同一断面", ProfileGroundLineStations());
-    columns[1] = SectionColumn("中桩高程", 90, 8, kCentreElevationHint);
+    columns[1] = SectionColumn("中桩高程", 90, 4, kCentreElevationHint);
     const std::vector<CGridColumn> points = PointColumns(offsetType, g_pHdm->m_nGroundHeightType, "地面点", true);
     const std::vector<CGridColumn> types = GroundLineTypeColumns(offsetType == 2);
     columns.insert(columns.end(), points.begin(), points.end());

@@ -65,23 +65,27 @@ void MapFields(const CStringArray& fields, const CArray<int>& columnMap, CString
 }
 
 // Format 0: field n of a line feeds the grid column whose target has column number n, as the
-// column takes it; a field the column refuses refuses the file.
-void ReadTableColumns(CImportLineReader& lines, const CArray<int>& columnMap, const CListEx& grid,
-                      CImportRows& rows, CImportRefusal& refusal)
+// column takes it; a field the column refuses refuses the file, and so does a line that lacks a
+// field the file's first line gave.
+void ReadTableColumns(CImportLineReader& lines, const CArray<int>& columnMap, CImportRows& rows,
+                      CImportRefusal& refusal)
 {
+    int highest = 0;
+    for (int c = 1; c < std::min(rows.GetColumnCount(), columnMap.GetSize()); ++c)
+        highest = std::max(highest, columnMap[c]);
+    int needed = -1;
     CStringArray fields;
     while (lines.NextFields(fields)) {
+        if (needed < 0)
+            needed = std::min(fields.GetSize(), highest);
+        if (fields.GetSize() < needed)
+            return refusal.Set(lines.GetLineNumber(), MissingFieldsReason(fields.GetSize(), needed));
         CStringArray& row = rows.AddRow();
         MapFields(fields, columnMap, row);
         for (int c = 1; c < row.GetSize(); ++c) {
-            if (row[c].IsEmpty())
-                continue;
-            const CString field = row[c];
-            if (!grid.TakeColumnText(c, row[c])) {
-                refusal.Set(lines.GetLineNumber(),
-                            "“" + field + "”不符合“" + grid.GetColumnTitle(c) + "”列的输入要求");
-                return;
-            }
+            const CString reason = rows.Take(c, row[c]);
+            if (!reason.IsEmpty())
+                return refusal.Set(lines.GetLineNumber(), reason);
         }
     }
 }
@@ -95,24 +99,20 @@ CStringArray& CImportRows::AddRow()
     return m_rows.back();
 }
 
-void CImportRefusal::Set(int line, const CString& reason)
+CString CImportRows::Take(int c, CString& text) const
 {
-    m_nLine = line;
-    m_strReason = reason;
-}
-
-CString CImportRefusal::GetMessage() const
-{
-    CString text;
-    text.Format("文件第%d行数据有误：", m_nLine);
-    return text + m_strReason + "。\n未导入任何数据。";
+    return m_pGrid ? m_pGrid->RefusalOfFileText(c, text) : CString();
 }
 
 BOOL CImportLineReader::NextLine(CString& line)
 {
-    if (!m_file.ReadString(line))
+    if (m_nCutLine > 0 || !m_file.ReadString(line))
         return FALSE;
     ++m_nLine;
+    if (m_file.IsLineCut()) {
+        m_nCutLine = m_nLine;
+        return FALSE;
+    }
     return TRUE;
 }
 
@@ -161,15 +161,18 @@ bool ReadWholeNumber(const CString& text, double& value)
 CString NotANumberReason(const CString& field)
 {
     double value = 0.0;
-    if (ReadWholeNumber(field, value) && std::isfinite(value))
+    if (ReadWholeNumber(field, value) && std::isfinite(value) && std::fabs(value) > kInputLimit)
         return "“" + field + "”超出范围";
     return "“" + field + "”不是数字";
 }
 
 BOOL ParseImportNumber(const CString& text, double& value)
 {
-    // A number of no meaningful size would only make the computations meaningless.
-    return ReadWholeNumber(text, value) && std::isfinite(value) && std::fabs(value) <= kInputLimit;
+    // Taken as a number cell takes typing: digits, a sign and a point, of meaningful size.
+    if (!IsInputNumber(text, InputSign::Either, true, kInputLimit))
+        return FALSE;
+    value = atof_c(text);
+    return TRUE;
 }
 
 void CDataView::OnImport()
@@ -196,16 +199,15 @@ void ImportChosenFile(CDataView& view, const CDataInSetDlg& dialog)
     CListEx& grid = view.m_List;
     const CString key = view.m_strDataType;
     const int columnCount = grid.GetColumnCount();
-    CStdioFile file;
-    CFileException error;
-    if (!file.Open(dialog.m_strFile, CFile::modeRead | CFile::shareDenyNone | CFile::typeText,
-                   &error)) {
-        error.ReportError();
-        return;
-    }
     const char separator = ImportSeparator(dialog.m_nSeparator);
     if (dialog.m_bPointImport && dialog.m_bDirectTin) {
-        view.ImportTerrainPoints(file, dialog, separator);
+        view.ImportTerrainPoints(dialog.m_strFile, dialog, separator);
+        return;
+    }
+    CImportText file;
+    CFileException error;
+    if (!file.Open(dialog.m_strFile, &error)) {
+        error.ReportError();
         return;
     }
 
@@ -232,19 +234,21 @@ void ImportChosenFile(CDataView& view, const CDataInSetDlg& dialog)
     }
 
     CWaitCursor wait;
-    CImportRows rows(columnCount);
+    CImportRows rows(columnCount, &grid);
     CImportRefusal refusal;
     CImportLineReader lines(file, dialog.m_nStartRow, separator);
     CImportDrops drops;
     if (format == 0) {
         lines.TakeQuotedFields();
-        ReadTableColumns(lines, dialog.m_aColMap, grid, rows, refusal);
+        ReadTableColumns(lines, dialog.m_aColMap, rows, refusal);
     } else if (format == 1 || format == 2 || format == 4) {
         ReadPointListFile(lines, dialog, key, rows, refusal, drops);
     } else {
         ReadGroundLineFile(lines, format, rows, refusal);
     }
-    file.Close();
+    // The readers stop at a line cut inside a character; every refusal they gave is before it.
+    if (!refusal.IsSet() && lines.GetCutLine() > 0)
+        refusal.Set(lines.GetCutLine(), kCutCharacterReason);
     if (refusal.IsSet()) {
         AfxMessageBox(refusal.GetMessage(), MB_OK);
         return;
@@ -273,7 +277,7 @@ void ImportChosenFile(CDataView& view, const CDataInSetDlg& dialog)
     view.OnCompute();
 }
 
-CImportRows ReadImportPreview(CStdioFile& file, const CDataInSetDlg& settings, int columns,
+CImportRows ReadImportPreview(CImportText& file, const CDataInSetDlg& settings, int columns,
                               int records)
 {
     CImportRows rows(columns);

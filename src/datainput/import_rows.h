@@ -3,14 +3,15 @@
 // write, the ground-line types they read under, and the reason a file was refused. Nothing of a
 // file reaches the grid or the models until the whole file was read without a refusal.
 
-#include "platform/cfile.h"
 #include "platform/cstring.h"
 #include "platform/cstringarray.h"
+#include "platform/import_text.h"
 
 #include <vector>
 
 class CDataInSetDlg;
 class CDataView;
+class CListEx;
 
 // Fills the grid of the view's kind from the file the import dialog chose, after its OK.
 void ImportChosenFile(CDataView& view, const CDataInSetDlg& settings);
@@ -19,9 +20,13 @@ void ImportChosenFile(CDataView& view, const CDataInSetDlg& settings);
 // cell as it is.
 class CImportRows {
 public:
-    explicit CImportRows(int columns) : m_nColumns(columns) {}
+    // The texts are taken as the grid's columns take typing; without a grid (a preview) as they
+    // stand.
+    explicit CImportRows(int columns, const CListEx* grid = nullptr) : m_nColumns(columns), m_pGrid(grid) {}
     CStringArray& AddRow();
     int GetColumnCount() const { return m_nColumns; }
+    // The text as grid column c takes it; the reason when the column refuses it.
+    CString Take(int c, CString& text) const;
     std::vector<CStringArray>& Rows() { return m_rows; }
     // A preview takes its first records only, and shows CASS sides as the file builds them.
     void SetPreview(int records) { m_nPreviewRecords = records; }
@@ -31,19 +36,9 @@ public:
 
 private:
     int m_nColumns;
+    const CListEx* m_pGrid;
     int m_nPreviewRecords = 0;
     std::vector<CStringArray> m_rows;
-};
-
-// Why a file is not imported: its line and what is wrong there.
-class CImportRefusal {
-public:
-    bool IsSet() const { return m_nLine > 0; }
-    void Set(int line, const CString& reason);
-    // The message naming the line.
-    CString GetMessage() const;
-    int m_nLine = 0;
-    CString m_strReason;
 };
 
 // Points of a point list that cannot be placed: how many, and the first of them.
@@ -61,23 +56,27 @@ public:
 // separator; the number of the line last read, counted from 1.
 class CImportLineReader {
 public:
-    CImportLineReader(CStdioFile& file, int startLine, char separator)
+    CImportLineReader(CImportText& file, int startLine, char separator)
         : m_file(file), m_nStartLine(startLine), m_cSeparator(separator) {}
     // Comma-separated fields in double quotes are taken as one field without the quotes, as
     // spreadsheets write them.
     void TakeQuotedFields() { m_bQuotedFields = m_cSeparator == ','; }
     BOOL NextFields(CStringArray& fields);
-    // The next line of the file as it stands, whatever its number or content.
+    // The next line of the file as it stands, whatever its number or content. A line that ends
+    // inside a character ends the reading, as the end of the file would.
     BOOL NextLine(CString& line);
     int GetLineNumber() const { return m_nLine; }
     char GetSeparator() const { return m_cSeparator; }
+    // The line where the file was cut inside a character, 0 for none.
+    int GetCutLine() const { return m_nCutLine; }
 
 private:
-    CStdioFile& m_file;
+    CImportText& m_file;
     int m_nStartLine;
     char m_cSeparator;
     bool m_bQuotedFields = false;
     int m_nLine = 0;
+    int m_nCutLine = 0;
     // The line being split, kept so that its room serves every line.
     CString m_strLine;
 };
@@ -85,15 +84,18 @@ private:
 // The adjusted preview of the import dialog: at most records rows as the import reads them,
 // except that formats 0, 1, 2 and 4 give each line its row through the column map, unplaced and
 // ungrouped. Rows are as wide as columns.
-CImportRows ReadImportPreview(CStdioFile& file, const CDataInSetDlg& settings, int columns,
+CImportRows ReadImportPreview(CImportText& file, const CDataInSetDlg& settings, int columns,
                               int records);
+
+// A point or a line that lacks one of its three coordinates.
+inline constexpr const char* kIncompleteCoordinatesReason = "三维坐标不全";
 
 // The separator character of the dialog's choice; any other index is the comma.
 char ImportSeparator(int index);
 // "“" + field + "”不是数字", or "超出范围" for a number beyond what any column can mean
 CString NotANumberReason(const CString& field);
-// The text read as a whole number; FALSE when it is no finite number or one beyond what any
-// column can mean.
+// The text read as a whole number as a number cell takes it typed; FALSE when it is none or one
+// beyond what any column can mean.
 BOOL ParseImportNumber(const CString& text, double& value);
 
 // The readers of the formats other than the generic table import; each leaves rows empty and

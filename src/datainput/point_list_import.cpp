@@ -29,7 +29,6 @@ constexpr double kLowestStation = -1e9;
 constexpr double kCentreDistance = 0.2;
 constexpr double kSameStation = 0.2;
 
-const char* const kIncompleteCoordinates = "三维坐标不全";
 const char* const kIncompleteOffset = "平距、高程不全";
 const char* const kOffTheLine = "不在路线范围内";
 
@@ -60,8 +59,8 @@ double PointNumber(const CString& text)
 // Reads the points of the file in its order; FALSE when the file is refused.
 class PointReader {
 public:
-    PointReader(const CDataInSetDlg& settings, CImportDrops& drops)
-        : m_settings(settings), m_drops(drops) { m_evaluated.station = kPointOffTheLine; }
+    PointReader(const CDataInSetDlg& settings, const CImportRows& rows, CImportDrops& drops)
+        : m_settings(settings), m_rows(rows), m_drops(drops) { m_evaluated.station = kPointOffTheLine; }
 
     BOOL Read(CImportLineReader& lines, std::vector<CSwPoint>& points, CImportRefusal& refusal)
     {
@@ -76,7 +75,7 @@ public:
                 points.push_back(point);
                 continue;
             }
-            if (reason == kIncompleteCoordinates || reason == kIncompleteOffset || reason == kOffTheLine) {
+            if (reason == kIncompleteCoordinatesReason || reason == kIncompleteOffset || reason == kOffTheLine) {
                 m_drops.Add(lines.GetLineNumber(), reason);
                 continue;
             }
@@ -94,7 +93,10 @@ private:
         point.m_strText1 = TargetText(fields, columns, 1);
         point.m_strText2 = TargetText(fields, columns, 2);
         point.m_strText3 = TargetText(fields, columns, 3);
-        const CString reason = FirstNonNumber({&point.m_strText2, &point.m_strText3});
+        // The station is read as its column takes typing, so that no text of it reads as 0.
+        CString reason = m_rows.Take(SectionStationColumn, point.m_strText1);
+        if (reason.IsEmpty())
+            reason = FirstNonNumber({&point.m_strText2, &point.m_strText3});
         if (!reason.IsEmpty())
             return reason;
         point.m_dOffset = PointNumber(point.m_strText2);
@@ -119,11 +121,14 @@ private:
         if (attributeField >= 1 && attributeField <= fields.GetSize())
             m_strAttribute = fields[attributeField - 1];
         point.m_strAttribute = m_strAttribute;
-        const CString reason = FirstNonNumber({&point.m_strText1, &point.m_strText2, &point.m_strText3});
+        // In format 1 the attribute is the point's station.
+        CString reason = m_settings.m_nFormat == 1 ? m_rows.Take(SectionStationColumn, point.m_strAttribute) : CString();
+        if (reason.IsEmpty())
+            reason = FirstNonNumber({&point.m_strText1, &point.m_strText2, &point.m_strText3});
         if (!reason.IsEmpty())
             return reason;
         if (point.m_strText1.IsEmpty() || point.m_strText2.IsEmpty() || point.m_strText3.IsEmpty())
-            return kIncompleteCoordinates;
+            return kIncompleteCoordinatesReason;
         const double x = PointNumber(point.m_strText1);
         const double y = PointNumber(point.m_strText2);
         if (m_settings.m_nFormat == 2) {
@@ -161,6 +166,7 @@ private:
     }
 
     const CDataInSetDlg& m_settings;
+    const CImportRows& m_rows;
     CImportDrops& m_drops;
     CZh m_evaluated;
     double m_lastStation = 0.0;
@@ -294,7 +300,7 @@ void ReadPointListFile(CImportLineReader& lines, const CDataInSetDlg& settings, 
                        CImportRows& rows, CImportRefusal& refusal, CImportDrops& drops)
 {
     std::vector<CSwPoint> points;
-    PointReader reader(settings, drops);
+    PointReader reader(settings, rows, drops);
     if (!reader.Read(lines, points, refusal))
         return;
     std::stable_sort(points.begin(), points.end(),

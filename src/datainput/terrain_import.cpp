@@ -19,7 +19,7 @@
 #include <cmath>
 #include <cstdint>
 #include <new>
-#include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -35,57 +35,58 @@ void ShowStatus(const char* text)
         g_pMainFrame->SetStatusText(text);
 }
 
-// The whole file with every CR LF pair made one LF, so that line counts see one break.
-std::string ReadWholeFile(CFile& file)
-{
-    std::string bytes(static_cast<size_t>(file.GetLength()), '\0');
-    const UINT got = file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
-    bytes.resize(got);
-    size_t out = 0;
-    for (size_t in = 0; in < bytes.size(); ++in)
-        if (!(bytes[in] == '\r' && in + 1 < bytes.size() && bytes[in + 1] == '\n'))
-            bytes[out++] = bytes[in];
-    bytes.resize(out);
-    return bytes;
-}
-
-// The points of lines that give all three coordinates, the filter applied when spacing > 0.
+// The points of lines that give all three coordinates, the filter applied when spacing > 0. A
+// line that gives some of them is dropped, counted in drops.
 class TerrainScanner {
 public:
-    TerrainScanner(const CArray<int>& columns, char separator, int startLine, double spacing,
-                   std::vector<CVertex>& points, CImportRefusal& refusal)
-        : m_separator(separator), m_startLine(startLine), m_spacing(spacing), m_points(points),
-          m_refusal(refusal)
+    TerrainScanner(const CListEx& grid, const CArray<int>& columns, char separator, int startLine,
+                   double spacing, std::vector<CVertex>& points, CImportRefusal& refusal,
+                   CImportDrops& drops)
+        : m_grid(grid), m_separator(separator), m_startLine(startLine), m_spacing(spacing),
+          m_points(points), m_refusal(refusal), m_drops(drops)
     {
         // X, Y and H are the point table's columns 2 to 4.
         for (int i = 0; i < 3; ++i)
             m_position[i] = (i + 2 < columns.GetSize() ? columns[i + 2] : 0) - 1;
     }
 
-    // Stops at the first coordinate that is no number.
-    void Scan(const std::string& bytes)
+    // Stops at the first coordinate the grid would refuse, or at a line cut inside a character.
+    void Scan(std::string_view bytes)
     {
         size_t i = 0;
         for (; i < bytes.size() && m_line < m_startLine; ++i)
-            if (bytes[i] == '\r' || bytes[i] == '\n')
+            if (IsLineEnd(bytes, i))
                 ++m_line;
+        m_lineStart = i;
         for (; i < bytes.size() && !m_refusal.IsSet(); ++i) {
             const char c = bytes[i];
-            if (c == '\r' || c == '\n') {
+            if (c == '\r' && !IsLineEnd(bytes, i))
+                continue;
+            if (IsLineEnd(bytes, i)) {
+                const size_t end = c == '\n' && i > m_lineStart && bytes[i - 1] == '\r' ? i - 1 : i;
                 EndField();
-                EndLine();
+                EndLine(bytes.substr(m_lineStart, end - m_lineStart));
+                m_lineStart = i + 1;
             } else if (c == m_separator) {
                 EndField();
             } else if (m_length < kFieldLength) {
                 m_field[m_length++] = c;
             }
         }
-        EndField();
-        EndLine();
+        if (!m_refusal.IsSet() && m_lineStart < bytes.size()) {
+            EndField();
+            EndLine(bytes.substr(m_lineStart));
+        }
     }
 
 private:
-    // An empty field supplies no coordinate; a coordinate that is no number refuses the file.
+    // A CR or an LF ends a line; the CR of a CR LF pair leaves the end to its LF.
+    static bool IsLineEnd(std::string_view bytes, size_t i)
+    {
+        return bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'));
+    }
+
+    // An empty field supplies no coordinate; a coordinate the grid refuses refuses the file.
     void EndField()
     {
         const int index = m_fieldIndex++;
@@ -96,10 +97,13 @@ private:
         const bool isZ = index == m_position[2];
         if (length == 0 || !(isX || isY || isZ))
             return;
-        const CString text(m_field, length);
+        CString text(m_field, length);
+        CString reason = m_grid.RefusalOfFileText(isX ? 2 : isY ? 3 : 4, text);
         double value = 0.0;
-        if (!ParseImportNumber(text, value)) {
-            m_refusal.Set(m_line, NotANumberReason(text));
+        if (reason.IsEmpty() && !ParseImportNumber(text, value))
+            reason = NotANumberReason(text);
+        if (!reason.IsEmpty()) {
+            m_refusal.Set(m_line, reason);
             return;
         }
         if (isX || isY)
@@ -108,10 +112,19 @@ private:
             m_value[2] = value, ++m_count;
     }
 
-    void EndLine()
+    void EndLine(std::string_view line)
     {
-        if (m_count >= 3 && Keeps(m_value[0], m_value[1]))
-            m_points.push_back(CVertex{m_value[0], m_value[1], m_value[2]});
+        if (m_refusal.IsSet())
+            return;
+        if (EndsInsideGbkCharacter(line))
+            return m_refusal.Set(m_line, kCutCharacterReason);
+        if (m_count >= 3) {
+            if (Keeps(m_value[0], m_value[1]))
+                m_points.push_back(CVertex{m_value[0], m_value[1], m_value[2]});
+        } else if (line.find_first_not_of(" \t") != std::string_view::npos) {
+            // A line of blanks, as an empty one, is no point at all.
+            m_drops.Add(m_line, kIncompleteCoordinatesReason);
+        }
         m_fieldIndex = 0;
         m_count = 0;
         ++m_line;
@@ -126,12 +139,15 @@ private:
         return true;
     }
 
+    const CListEx& m_grid;
     char m_separator;
     int m_startLine;
     double m_spacing;
     std::vector<CVertex>& m_points;
     CImportRefusal& m_refusal;
+    CImportDrops& m_drops;
     int m_line = 1;
+    size_t m_lineStart = 0;
     int m_position[3];
     char m_field[kFieldLength];
     int m_length = 0;
@@ -185,31 +201,49 @@ CString EnlargedStepQuestion(size_t count, const PointExtent& extent, uint64_t s
 
 } // namespace
 
-void CDataView::ImportTerrainPoints(CFile& file, const CDataInSetDlg& settings, char separator)
+void CDataView::ImportTerrainPoints(const CString& path, const CDataInSetDlg& settings, char separator)
 {
+    CFileException error;
+    ULONGLONG length = 0;
+    {
+        CFile file;
+        if (!file.Open(path, CFile::modeRead | CFile::shareDenyNone, &error)) {
+            error.ReportError();
+            return;
+        }
+        length = file.GetLength();
+    }
     CWaitCursor wait;
     ShowStatus("正在读入坐标...");
     const bool filter = settings.m_bFilter != FALSE;
     const int spacing = std::max(settings.m_nFilterInterval, 2);
-    if (file.GetLength() > kLargestFile) {
+    if (length > kLargestFile) {
         ShowStatus("就绪");
         AfxMessageBox("文件过大，无法读取", MB_OK);
         return;
     }
     std::vector<CVertex> points;
     CImportRefusal refusal;
+    CImportDrops drops;
     try {
+        CImportText file;
+        if (!file.Open(path, &error)) {
+            ShowStatus("就绪");
+            error.ReportError();
+            return;
+        }
         points.reserve(static_cast<size_t>(std::max(settings.m_nLineEstimate, 0)) + 100);
-        const std::string bytes = ReadWholeFile(file);
-        file.Close();
-        TerrainScanner(settings.m_aColMap, separator, settings.m_nStartRow,
-                       filter ? spacing : 0.0, points, refusal)
-            .Scan(bytes);
+        TerrainScanner(m_List, settings.m_aColMap, separator, settings.m_nStartRow,
+                       filter ? spacing : 0.0, points, refusal, drops)
+            .Scan(file.GetText());
     } catch (const std::bad_alloc&) {
         ShowStatus("就绪");
         AfxMessageBox("内存不足，无法读取该文件。", MB_OK);
         return;
     }
+    // A file of nothing but incomplete lines names the first of them.
+    if (!refusal.IsSet() && points.empty() && drops.m_nCount > 0)
+        refusal.Set(drops.m_nFirstLine, drops.m_strFirstReason);
     if (refusal.IsSet()) {
         ShowStatus("就绪");
         AfxMessageBox(refusal.GetMessage(), MB_OK);
@@ -219,6 +253,10 @@ void CDataView::ImportTerrainPoints(CFile& file, const CDataInSetDlg& settings, 
     if (points.empty()) {
         ShowStatus("就绪");
         AfxMessageBox("未读入有效三维点，请先设置并预览正确再导入", MB_OK);
+        return;
+    }
+    if (drops.m_nCount > 0 && AfxMessageBox(drops.GetQuestion(), MB_YESNO) == IDNO) {
+        ShowStatus("就绪");
         return;
     }
 

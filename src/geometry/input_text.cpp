@@ -74,6 +74,18 @@ bool IsShortDecimal(const CString& text, int type)
     return wholeDigits <= 8 && wholeDigits + fraction > 0 && at == t.size();
 }
 
+// A column headed "…桩号" whose every choice is a station.
+bool IsStationList(const CString& heading, const CStringArray& choices)
+{
+    const CString station = "桩号";
+    if (heading.Right(station.GetLength()) != station)
+        return false;
+    for (const CString& choice : choices)
+        if (!IsInputStation(CommittedChoice(choice), kInputLimit))
+            return false;
+    return true;
+}
+
 } // namespace
 
 const CInputLimit* InputLimitOfHeading(const CString& heading)
@@ -260,6 +272,15 @@ bool TakeCellText(int type, const CString& heading, const CStringArray& choices,
             if (takes)
                 taken = NormalizeAngleText(taken, false);
             break;
+        case 9: {
+            // A drop-down of stations takes a station typed as well as one of its choices; one
+            // that offers names besides takes any text. The list is looked at only for a text
+            // that is no station: a long one is costly to judge for every cell of an import.
+            CString station = taken;
+            station.Replace('k', 'K');
+            takes = IsInputStation(station, InputLimit(heading)) || !IsStationList(heading, choices);
+            break;
+        }
         case 0:
         case 8:
             if (const CInputLimit* quantity = InputLimitOfHeading(heading); quantity && taken.Find(';') < 0)

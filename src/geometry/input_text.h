@@ -55,7 +55,8 @@ CString NormalizeAngleText(CString text, bool centred);
 // trimmed and full-width separators made plain, as an edit's commit does, and an angle written
 // in degrees, minutes and seconds. False, with text unchanged, when the column refuses it: a
 // number column takes a number within its limit as its whole text; a drop list one of its
-// choices; a check cell "是", "否" or nothing. A free-text column whose heading names a limited
+// choices; a check cell "是", "否" or nothing; a drop-down of stations (headed "…桩号",
+// every choice a station) a station. A free-text column whose heading names a limited
 // quantity (a radius) takes a number within its limit, or a compound text that its dialog wrote
 // (one holding ';').
 bool TakeCellText(int type, const CString& heading, const CStringArray& choices, CString& text);

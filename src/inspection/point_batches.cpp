@@ -130,14 +130,20 @@ MeasuredFileKind MeasuredFileKindOf(const CString& path)
     return ending == ".dat" ? MeasuredFileKind::Cass : MeasuredFileKind::Columns;
 }
 
-bool ReadMeasuredLine(MeasuredFileKind kind, const CString& line, CStringArray& cells)
+bool ReadMeasuredLine(MeasuredFileKind kind, const CString& line, CStringArray& cells, int& fields)
 {
     if (line.IsEmpty())
         return false;
     SplitString(line, cells, ',');
+    fields = cells.GetSize() == 1 && cells[0].IsEmpty() ? 0 : cells.GetSize();
     if (kind == MeasuredFileKind::Cass) {
-        if (cells.GetSize() < 5)
+        if (fields == 0)
             return false;
+        if (fields < kCassFields) {
+            cells.RemoveAll();
+            cells.SetSize(CPointTableCells::ColCount - 1);
+            return true;
+        }
         // name, code, Y, X, H → name, X, Y, H
         CString y = std::move(cells[2]);
         cells[1] = std::move(cells[3]);

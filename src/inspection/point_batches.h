@@ -49,6 +49,8 @@ CString ProposeBatchStations(CPmZdView& line, CPointTableCells& table);
 // one whose fields go into the table's columns from the name on.
 enum class MeasuredFileKind { Cass, Columns };
 MeasuredFileKind MeasuredFileKindOf(const CString& path);
-// The cells of columns 1 to 8 a line gives; false for a line that adds no row (empty, or a CASS
-// line of fewer than five fields).
-bool ReadMeasuredLine(MeasuredFileKind kind, const CString& line, CStringArray& cells);
+// The cells of columns 1 to 8 a line gives; false for an empty line, which adds no row. fields
+// gets the number of fields the line holds, 0 for a line of blanks (a batch's end); a CASS line
+// of fewer than kCassFields is cut short and gives no cells.
+bool ReadMeasuredLine(MeasuredFileKind kind, const CString& line, CStringArray& cells, int& fields);
+inline constexpr int kCassFields = 5;

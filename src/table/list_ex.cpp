@@ -102,6 +102,14 @@ bool CListEx::TakeColumnText(int col, CString& text) const
     return TakeCellText(column.m_nType, GetColumnTitle(col), column.m_arrChoices, text);
 }
 
+CString CListEx::RefusalOfFileText(int col, CString& text) const
+{
+    const CString field = text;
+    if (TakeColumnText(col, text))
+        return CString();
+    return "“" + field + "”不符合“" + GetColumnTitle(col) + "”列的输入要求";
+}
+
 bool CListEx::PutCellText(int row, int col, CString text, CRefusedCells& refused)
 {
     if (!TakeColumnText(col, text)) {

@@ -18,7 +18,9 @@
 #include "app/left_view.h"
 #include "app/process_objects.h"
 #include "bridge/bridge.h"
+#include "crosssection/exchange/data_export.h"
 #include "crosssection/hdm.h"
+#include "crosssection/ui/data_in_set_dlg.h"
 #include "crosssection/section_record.h"
 #include "datainput/data_view.h"
 #include "document/vaza_doc.h"
@@ -630,6 +632,53 @@ std::string PathText(const CTree& tree, const std::vector<int>& path)
     return text;
 }
 
+
+// The sample's ground lines written out in the three-line offset form and read back in by the
+// import give the earthwork table they gave.
+TEST_F(SampleProjectTest, ItsGroundLinesExportedAndImportedInThreeLinesGiveTheSameEarthwork)
+{
+    ASSERT_TRUE(OpenACopyOfTheSample());
+    QApplication::processEvents();
+    g_pLeftView->SelectMode(CLeftView::ModeCrossSection);
+    CTree& tree = *g_pLeftView->GetTree(CLeftView::ModeCrossSection);
+    const auto earthwork = [&] {
+        g_pPmZdView->ResetTable();
+        tree.SelectItem(nullptr);
+        g_pLeftView->SelectTreeNode(FindNode(tree, {"横断面计算成果", "土石方数量表(简1)"}));
+        return TableText(*g_pPmZdView);
+    };
+    const std::string before = earthwork();
+    ASSERT_GT(g_pPmZdView->GetRowCount(), 10);
+
+    g_pDataView->ShowDataType("HDM_DMX");
+    CListEx& grid = g_pDataView->m_List;
+    std::vector<CExportRow> rows;
+    for (int row = 0; row + 1 < grid.GetRowCount(); ++row)
+        rows.push_back(&grid.m_arrItems[row].m_arrText);
+    ASSERT_GT(rows.size(), 10u);
+    CDataExportChoice choice;
+    choice.format = ExportGroundLineThreeLines;
+    CStringArray titles;
+    const CString path = FromQString(m_folder.filePath(QStringLiteral("ground.txt")));
+    {
+        CStdioFile file(path, CFile::modeCreate | CFile::modeWrite | CFile::typeText);
+        WriteExportRows(file, choice, titles, rows);
+    }
+    Responder().ClearEvents();
+    Responder().AnswerMessageBox(IDYES, "文件已锁定");
+    Responder().AnswerMessageBox(IDNO, "当前表格中已有数据");
+    Responder().AnswerDialog<CDataInSetDlg>(IDOK, [&](CDataInSetDlg& dialog) {
+        dialog.m_strFile = path;
+        dialog.m_nSeparator = CDataInSetDlg::SeparatorComma;
+        dialog.m_nStartRow = 1;
+        dialog.m_nFormat = 5;
+        dialog.EndDialog(IDOK);
+    });
+    g_pDataView->OnCommand(CDataView::IDC_IMPORT);
+    EXPECT_EQ(static_cast<size_t>(grid.GetRowCount()), rows.size() + 1);
+    EXPECT_EQ(Responder().Messages().size(), 2u) << "the lock and the append questions only:" << Joined(Responder().Messages());
+    EXPECT_EQ(earthwork(), before);
+}
 
 TEST_F(SampleProjectTest, OpenedItShowsThePlanAndEveryNodeItsWorkAndItIsSavedUnchanged)
 {

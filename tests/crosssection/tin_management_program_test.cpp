@@ -176,6 +176,7 @@ TEST_F(TinManagementProgram, BuildWithoutPointsOffersTheImport)
         // Ends as OK would, past the dialog's own checks, which its tests cover.
         dialog.EndDialog(IDOK);
     });
+    Responder().AnswerMessageBox(IDYES, "有1个点无法导入（如文件第3行：三维坐标不全）");
     EXPECT_EQ(Manage([](CInputTinDlg& dialog) { dialog.OnBuild(); }), DrawingNode());
     EXPECT_EQ(Model().m_bTinBuilt[0], 1);
     EXPECT_EQ(Model().m_tin[0].GetPointCount(), 3);
@@ -224,6 +225,21 @@ TEST_F(TinManagementProgram, ExportsAndImportsTheModelFile)
               }),
               DrawingNode());
     EXPECT_EQ(Responder().Messages().front(), CString("不支持的数模文件，请重新选择"));
+    EXPECT_EQ(Model().m_bTinBuilt[0], 1);
+    EXPECT_EQ(ModelText(), built);
+
+    // A vertex line cut short is named by the file's own line, the header lines counted, and
+    // leaves the model as it was.
+    const CString cut = Path("cut.ktn");
+    const size_t secondVertex = bytes.find('\n', bytes.find('\n', bytes.find("13500") + 7) + 1) + 1;
+    const size_t lastComma = bytes.find('\r', secondVertex);
+    WriteFileBytes(cut, bytes.substr(0, bytes.rfind(',', lastComma)) + bytes.substr(lastComma));
+    Responder().ClearEvents();
+    Responder().AnswerFileDialog(cut);
+    Responder().AnswerMessageBox(IDYES, "将舍弃该数模并重新导入生成");
+    Manage([](CInputTinDlg& dialog) { dialog.OnImport(); });
+    EXPECT_EQ(Responder().Messages().back(),
+              CString("不是有效的Tesselin数模文件：第5行：数据个数不对，点应有3项、边4项、三角形6项"));
     EXPECT_EQ(Model().m_bTinBuilt[0], 1);
     EXPECT_EQ(ModelText(), built);
 

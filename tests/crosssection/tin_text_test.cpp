@@ -242,6 +242,10 @@ TEST_F(TinText, DamagedModelTextIsRefusedAndPassedOver)
         {"a triangle turning the other way", head + edges + "0,1,2,2,1,0\n" + tail,
          "第11行：三角形不是顺时针方向"},
         {"a header of two counts", "4,5\n0,0,10\n" + tail, "第1行：数模数据首行应为点数、边数、三角形数", 1},
+        // A line of no record's length is named where it stands, not where the records it
+        // leaves out are missed.
+        {"a vertex line cut short", "4,5,2\n0,0,10\n10,0\n0,10,12\n" + edges + tail,
+         "第3行：数据个数不对，点应有3项、边4项、三角形6项", 2},
         // Older files carry apexes left behind by repeated triangles; a repeat is left out.
         {"stale apexes and a repeated triangle",
          head + "0,2,3,-1\n2,1,0,0\n1,0,2,-1\n2,3,1,-1\n3,1,2,-1\n0,2,1,0,1,2\n2,3,1,3,4,1\n2,3,1,3,4,1\n" + tail,
@@ -346,7 +350,7 @@ TEST_F(TinText, ModelTextHoldingLessThanItSaysIsRefused)
 TEST_F(TinText, CassValuesReadAsWrittenWhateverTheirSpelling)
 {
     // Each corner is y, x, elevation.
-    const std::string text = "0\n0\n10.5 m\n"
+    const std::string text = "0\n0\n10.5 \n"
                              "10.\n 0\n-.25\n"
                              "0.000000001\n1e1\n12345678.12345678\n"   // 1e-9 kept as eight decimals write it
                              "nil\n";
@@ -387,6 +391,7 @@ TEST_F(TinText, CassFilesReadWithTheirMessages)
         {"merged_corners.sjw", TRUE, {kMerged}, 4, 2, false},
         {"not_a_number.sjw", FALSE, {"CASS三角网文件第5行数据不是数字：abc"}, 0, 0, false},
         {"nil_second_value.sjw", FALSE, {"CASS三角网文件第2行数据不是数字：nil"}, 0, 0, false},
+        {"digits_then_letters.sjw", FALSE, {"CASS三角网文件第5行数据不是数字：153.2x9"}, 0, 0, false},
     };
     for (const Case& c : cases) {
         Responder().ClearEvents();
@@ -400,6 +405,16 @@ TEST_F(TinText, CassFilesReadWithTheirMessages)
         CString fault;
         EXPECT_TRUE(tin.CheckInvariants(&fault)) << c.file << ": " << fault;
     }
+
+    // A refused file leaves the model it was read into as it was.
+    CTin kept;
+    kept.AddPoint(1, 2, 3);
+    {
+        CStdioFile file(Fixture("digits_then_letters.sjw"), CFile::modeRead);
+        EXPECT_FALSE(kept.ReadText(file, 1));
+    }
+    ASSERT_EQ(kept.GetPointCount(), 1);
+    EXPECT_EQ(kept.GetPoints()[0].z, 3.0);
 
     // The merged corner keeps its first elevation; the overlapping triangle's edges are dead.
     CTin merged;

@@ -6,6 +6,8 @@
 #include "crosssection/ui/data_in_set_dlg.h"
 #include "datainput/ground_line_types.h"
 #include "platform/cfile.h"
+#include "platform/codepage.h"
+#include "test_support.h"
 
 #include <QTemporaryDir>
 
@@ -35,6 +37,8 @@ void AnswerImport(const CString& path, int separator, int startLine, std::vector
         dialog.EndDialog(IDOK);
     });
 }
+
+using Rows = std::vector<std::vector<std::string>>;
 
 class ImportCommand : public DataViewFixture {
 protected:
@@ -102,7 +106,7 @@ TEST_F(ImportCommand, ReplacingLeavesExactlyTheFileRows)
 }
 
 // Start line 3 passes over two lines whatever they hold; a target fed by field 0 or by a field
-// the line lacks keeps its cell; CR LF and LF give the same rows.
+// no line has keeps its cell; CR LF and LF give the same rows.
 TEST_F(ImportCommand, LinesFromTheStartLineFeedTheTargetsTheirFields)
 {
     using Rows = std::vector<std::vector<std::string>>;
@@ -110,7 +114,7 @@ TEST_F(ImportCommand, LinesFromTheStartLineFeedTheTargetsTheirFields)
     for (const char* lineEnd : {"\n", "\r\n"}) {
         SCOPED_TRACE(lineEnd[0] == '\r' ? "CR LF" : "LF");
         const std::string e = lineEnd;
-        const CString path = WriteFile("table.txt", "skip;me" + e + e + "A;a2;a3" + e + e + "B" + e);
+        const CString path = WriteFile("table.txt", "skip;me" + e + e + "A;a2;a3" + e + e + "B;;" + e);
         LayOutControlPoints();
         AnswerImport(path, CDataInSetDlg::SeparatorSemicolon, 3, {1, 0, 3, 9});
         m_view.OnCommand(CDataView::IDC_IMPORT);
@@ -198,8 +202,6 @@ protected:
         return {m_sections.m_nGroundOffsetType, m_sections.m_nGroundHeightType};
     }
 };
-
-using Rows = std::vector<std::vector<std::string>>;
 
 TEST_F(GroundLineImport, FormatsGiveTheirRowsAndTypes)
 {
@@ -394,6 +396,93 @@ TEST_F(GroundLineImport, UnplaceablePointsAreImportedOnlyWhenConfirmed)
     }
 }
 
+// Each import with a file that one damage spoils, into the kind's own layout: the message names
+// the file's line, and the grid, the model and the document stay as they were.
+TEST_F(ImportCommand, ADamageIsNamedByItsFileLineAndTakesNothing)
+{
+    ComputeStraightPlan(m_line);
+    CHdm::CStrDmx section;
+    section.m_strStation = "50";
+    section.m_strCenterElev = "10";
+    section.m_strGroundL = "5;11";
+    m_sections.m_arDmx.Add(section);
+    const std::string cutCharacter = CString("地").str().substr(0, 1);
+    struct Case {
+        const char* name;
+        const char* key;
+        int format;
+        std::vector<int> columns;
+        std::string bytes;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"format 5, a centre of letters", "HDM_DMX", 5, {}, "100,10.5\n3,0.5\n5,-0.3\n120,abc\n2,0.1\n\n",
+         "文件第4行数据有误：“abc”不符合“中桩高程”列的输入要求。"},
+        {"format 5, an empty line after a left side", "HDM_DMX", 5, {},
+         "100,10.5\n3,0.5,4,0.2\n\n5,-0.3,6,-0.5\n120,11\n2,0.1\n\n",
+         "文件第4行数据有误：桩号行只应有桩号和中桩高程两项数据。"},
+        {"format 5, a station going back", "HDM_DMX", 5, {}, "100,10.5\n3,0.5\n5,-0.3\n80,11\n2,0.1\n\n",
+         "文件第4行数据有误：桩号“80”小于前一断面的桩号“100”。"},
+        {"format 5, a station of letters", "HDM_DMX", 5, {}, "abc,10.5\n3,0.5\n5,-0.3\n",
+         "文件第1行数据有误：“abc”不符合“中桩桩号”列的输入要求。"},
+        {"format 4, a station of letters", "HDM_DMX", 4, {1, 2, 3}, "100,-2,100\nabc,3,101\n",
+         "文件第2行数据有误：“abc”不符合“中桩桩号”列的输入要求。"},
+        {"format 4, a letter inside a station", "HDM_DMX", 4, {1, 2, 3}, "K0+04x0,-2,100\n",
+         "文件第1行数据有误：“K0+04x0”不符合“中桩桩号”列的输入要求。"},
+        {"format 6, a station of letters", "HDM_DMX", 6, {}, "100,-5,1.2,0,100\nabc,-5,1.2,0,100,4,0.8\n",
+         "文件第2行数据有误：“abc”不符合“中桩桩号”列的输入要求。"},
+        {"format 6, a centre with a letter", "HDM_DMX", 6, {}, "100,-5,1.2,0,1OO\n",
+         "文件第1行数据有误：“1OO”不是数字。"},
+        {"format 3, a station line with a side's values", "HDM_DMX", 3, {},
+         "100,10.5\n1,2,3\n4,5,6\n7,8,9,1\n", "文件第4行数据有误：桩号行只应有桩号和中桩高程两项数据。"},
+        {"format 7, a station of letters", "HDM_DMX", 7, {}, "BEGIN,0.000:5\n0,10.8\nBEGIN,K0+0a0:5\n0,10.9\n",
+         "文件第3行数据有误：“K0+0a0”不符合“中桩桩号”列的输入要求。"},
+        {"format 8, a station of letters", "HDM_DMX", 8, {}, "abc\n1 2.0 0.5\n1 4.0 0.3\n",
+         "文件第1行数据有误：“abc”不符合“中桩桩号”列的输入要求。"},
+        {"format 0, a row cut short", "PMZD_ZDMDMX", 0, {1, 2}, "100,1200.5\n200\n300,1201\n",
+         "文件第2行数据有误：该行只有1项数据，应有2项，数据不全。"},
+        {"format 0, a character cut at the end", "PMZD_ZDMDMX", 0, {1, 2}, "100,1200.5\n200,1" + cutCharacter,
+         "文件第2行数据有误：该行末尾的汉字不完整，文件可能被截断。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_view.ShowDataType("");
+        m_view.ShowDataType(c.key);
+        m_doc.SetModifiedFlag(FALSE);
+        const Rows before = GridRows(4);
+        const int sections = m_sections.m_arDmx.GetSize();
+        Responder().ClearEvents();
+        // Replacing is chosen: a refused file still leaves the rows there were.
+        if (before.size() > 1)
+            Responder().AnswerMessageBox(IDNO, "当前表格中已有数据");
+        AnswerImport(WriteFile("damaged.txt", c.bytes), CDataInSetDlg::SeparatorComma, 1, c.columns, c.format);
+        m_view.OnCommand(CDataView::IDC_IMPORT);
+        EXPECT_EQ(Responder().Messages().back(), CString(c.message) + "\n未导入任何数据。");
+        EXPECT_EQ(GridRows(4), before);
+        EXPECT_EQ(m_sections.m_arDmx.GetSize(), sections);
+        EXPECT_FALSE(m_doc.IsModified());
+    }
+}
+
+// A file that reads whole as UTF-8 is taken as UTF-8, with a byte-order mark or without; any
+// other as GBK.
+TEST_F(ImportCommand, AUtf8FileGivesTheRowsItsGbkTwinGives)
+{
+    const std::string gbk = ReadFileBytes(FixturePath("table_kzd.csv"));
+    const std::string utf8 = GbkToUtf8(gbk);
+    ASSERT_NE(utf8, gbk);
+    std::vector<std::vector<std::string>> imported;
+    for (const std::string& bytes : {gbk, utf8, "\xEF\xBB\xBF" + utf8}) {
+        LayOutControlPoints();
+        AnswerImport(WriteFile("points.csv", bytes), CDataInSetDlg::SeparatorComma, 2, {1, 2, 3, 4, 5});
+        m_view.OnCommand(CDataView::IDC_IMPORT);
+        EXPECT_EQ(m_view.m_List.GetCellText(1, 1).str(), kControlPointName);
+        if (imported.empty())
+            imported = GridRows();
+        EXPECT_EQ(GridRows(), imported);
+    }
+}
+
 // 3-D points straight into the terrain model, past the grid.
 class TerrainImport : public ImportCommand {
 protected:
@@ -436,6 +525,7 @@ protected:
 
 TEST_F(TerrainImport, LinesWithAllThreeCoordinatesBecomeThePoints)
 {
+    Responder().AnswerMessageBox(IDYES, "有1个点无法导入（如文件第3行：三维坐标不全），按“是”导入其余的点");
     Import(FixturePath("terrain_xyz.txt"), 2);
     // The 40-digit X is read from its first 30 characters.
     EXPECT_EQ(ModelPoints(), (std::vector<std::vector<double>>{
@@ -447,12 +537,18 @@ TEST_F(TerrainImport, LinesWithAllThreeCoordinatesBecomeThePoints)
 TEST_F(TerrainImport, RefusedOrEmptyFileLeavesTheModel)
 {
     Import(FixturePath("bad_number_terrain.txt"), 1);
-    Import(WriteFile("none.txt", "1,2\n"), 1);
+    Import(WriteFile("none.txt", "\n\r\n"), 1);
+    Import(WriteFile("short.txt", "1,2\n"), 1);
     Import(WriteFile("far.txt", "1,2,3\n1e300,2,3\n"), 1);
+    // The point that is asked about is not taken when the answer is no.
+    Responder().AnswerMessageBox(IDNO, "有1个点无法导入（如文件第2行：三维坐标不全）");
+    Import(WriteFile("cut.txt", "1,2,3\n4,5\n6,7,8\n"), 1);
     EXPECT_EQ(Responder().Messages(),
               (std::vector<CString>{"文件第2行数据有误：“2O1”不是数字。\n未导入任何数据。",
                                     "未读入有效三维点，请先设置并预览正确再导入",
-                                    "文件第2行数据有误：“1e300”超出范围。\n未导入任何数据。"}));
+                                    "文件第1行数据有误：三维坐标不全。\n未导入任何数据。",
+                                    "文件第2行数据有误：“1e300”超出范围。\n未导入任何数据。",
+                                    "有1个点无法导入（如文件第2行：三维坐标不全），按“是”导入其余的点，按“否”不导入。"}));
     EXPECT_EQ(ModelPoints(), (std::vector<std::vector<double>>{{7, 7, 7}}));
 }
 

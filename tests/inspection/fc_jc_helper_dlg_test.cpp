@@ -347,13 +347,26 @@ TEST_F(GenerationDialog, SectionsImportedFromAFile)
         WriteFileBytes(path, bytes);
         return path;
     };
-    const CString columns = file("s.txt", "K0+200,1\n\nK0+220\n");
-    const CString points = file("p.dat", "A,c,20.5,10.5,3.2\nB,,1,2\n");
+    const CString columns = file("s.txt", "K0+200,1\n\nK0+220,2\n");
+    const CString points = file("p.dat", "K0+240,是,20.5,10.5,3.2\n");
+    // A damaged file is named by its line before the table is asked about or changed.
+    const std::pair<CString, const char*> refused[] = {
+        {file("a.txt", "K0+200,1\nabc,2\n"), "文件第2行数据有误：“abc”不符合“桩号”列的输入要求。"},
+        {file("b.txt", "K0+200,1\n\nK0+220\n"), "文件第3行数据有误：该行只有1项数据，应有2项，数据不全。"},
+        {file("c.dat", "K0+240,是,20.5,10.5,3.2\nK0+260,,1,2\n"), "文件第2行数据有误：该行只有4项数据，应有5项，数据不全。"},
+    };
     const auto choose = [](int choice) {
         Responder().AnswerDialog<CSelectDlg>(IDOK, [choice](CSelectDlg& s) { s.m_radio[choice]->setChecked(true); });
     };
     Responder().AnswerDialog<CFcJcHelperDlg>(IDCANCEL, [&](CFcJcHelperDlg& d) {
         EXPECT_EQ(d.m_grid.m_arrColAttrib[1].m_arrMenuText[0], "导入");
+        const int sections = d.m_grid.GetRowCount();
+        for (const auto& [path, message] : refused) {
+            SCOPED_TRACE(message);
+            d.ImportSections(path);
+            ExpectMessage(message);
+            EXPECT_EQ(d.m_grid.GetRowCount(), sections);
+        }
         choose(2);
         d.ImportSections(columns);
         ASSERT_EQ(d.m_grid.GetRowCount(), 8) << "four sections, their closing row as a separator, two, the closing row";
@@ -370,10 +383,10 @@ TEST_F(GenerationDialog, SectionsImportedFromAFile)
 
         choose(0);
         d.ImportSections(points);
-        ASSERT_EQ(d.m_grid.GetRowCount(), 2) << "emptied first; the short line skipped";
+        ASSERT_EQ(d.m_grid.GetRowCount(), 2) << "emptied first";
         const std::vector<CString> row{d.m_grid.GetCellText(0, 1), d.m_grid.GetCellText(0, 2), d.m_grid.GetCellText(0, 3),
                                        d.m_grid.GetCellText(0, 4), d.m_grid.GetCellText(0, 5)};
-        EXPECT_EQ(row, (std::vector<CString>{"A", "10.5", "20.5", "3.2", "c"}));
+        EXPECT_EQ(row, (std::vector<CString>{"K0+240", "10.5", "20.5", "3.2", "是"}));
 
         Responder().AnswerDialog<CSelectDlg>(IDCANCEL);
         d.ImportSections(columns);

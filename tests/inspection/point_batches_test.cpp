@@ -116,24 +116,30 @@ TEST(MeasuredPointFiles, KindsAndLines)
         MeasuredFileKind kind;
         const char* line;
         bool row;
+        int fields;
         PointCells cells;   // columns 1 to 8
     };
+    const PointCells none(8);
     const Case cases[] = {
-        {MeasuredFileKind::Cass, "A1,,20.5,10.5,3.2", true, {"A1", "10.5", "20.5", "3.2", "", "", "", ""}},
-        {MeasuredFileKind::Cass, " A1 , c , 20.5 , 10.5 , 3.2 , x", true, {"A1", "10.5", "20.5", "3.2", "", "", "", ""}},
-        {MeasuredFileKind::Cass, "A1,,20.5,10.5", false, {}},
-        {MeasuredFileKind::Columns, "A1,,20.5,10.5,3.2", true, {"A1", "", "20.5", "10.5", "3.2", "", "", ""}},
-        {MeasuredFileKind::Columns, "1,2,3,4,5,6,7,8,9", true, {"1", "2", "3", "4", "5", "6", "7", "8"}},
-        {MeasuredFileKind::Columns, "   ", true, {"", "", "", "", "", "", "", ""}},
-        {MeasuredFileKind::Columns, "", false, {}},
-        {MeasuredFileKind::Cass, "", false, {}},
+        {MeasuredFileKind::Cass, "A1,,20.5,10.5,3.2", true, 5, {"A1", "10.5", "20.5", "3.2", "", "", "", ""}},
+        {MeasuredFileKind::Cass, " A1 , c , 20.5 , 10.5 , 3.2 , x", true, 6, {"A1", "10.5", "20.5", "3.2", "", "", "", ""}},
+        // Cut short: told by its fields, its cells empty.
+        {MeasuredFileKind::Cass, "A1,,20.5,10.5", true, 4, none},
+        {MeasuredFileKind::Cass, "   ", false, 0, {}},
+        {MeasuredFileKind::Columns, "A1,,20.5,10.5,3.2", true, 5, {"A1", "", "20.5", "10.5", "3.2", "", "", ""}},
+        {MeasuredFileKind::Columns, "1,2,3,4,5,6,7,8,9", true, 9, {"1", "2", "3", "4", "5", "6", "7", "8"}},
+        {MeasuredFileKind::Columns, "   ", true, 0, none},
+        {MeasuredFileKind::Columns, "", false, 0, {}},
+        {MeasuredFileKind::Cass, "", false, 0, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         CStringArray cells;
-        ASSERT_EQ(ReadMeasuredLine(c.kind, c.line, cells), c.row);
+        int fields = -1;
+        ASSERT_EQ(ReadMeasuredLine(c.kind, c.line, cells, fields), c.row);
         if (!c.row)
             continue;
+        EXPECT_EQ(fields, c.fields);
         EXPECT_EQ(PointCells(cells.begin(), cells.end()), c.cells);
     }
 }

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -144,6 +145,36 @@ TEST(CellInput, KeptTextsAreJudgedAsTypingAndReadWhole)
     const CInputColumn points{"实测点数据", 11};
     EXPECT_EQ(KeptTextFault(points, parts, "L1;3387542.079;488214.042;176.373|L2;1;2;3"), CString());
     EXPECT_EQ(KeptTextFault(points, parts, "L1;1;2;3|L2;33875x2.079;2;3"), "“33875x2.079”不是有效的数值");
+}
+
+// A drop-down of stations takes a station, typed or chosen; one that offers names besides
+// takes any text, as does a drop-down of no station.
+TEST(CellInput, StationDropDownsTakeStations)
+{
+    struct Case {
+        const char* heading;
+        std::vector<const char*> choices;
+        const char* text;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"中桩桩号", {"0.000", "K0+020"}, "k0+040", true},
+        {"中桩桩号", {"0.000", "K0+020"}, "*15.5", true},
+        {"中桩桩号", {"0.000", "K0+020"}, "abc", false},
+        {"中桩桩号", {"0.000", "K0+020"}, "K0+04x0", false},
+        {"中桩桩号", {}, "abc", false},
+        {"断面桩号", {"BM1", "K0+100"}, "BM2", true},
+        {"边距", {"1.5"}, "abc", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        CStringArray choices;
+        for (const char* choice : c.choices)
+            choices.Add(choice);
+        CString text = c.text;
+        EXPECT_EQ(TakeCellText(9, c.heading, choices, text), c.taken);
+        EXPECT_EQ(text, c.text);
+    }
 }
 
 TEST(CellInput, TheMessageCountsEveryRefusalAndNamesTheFirstFive)

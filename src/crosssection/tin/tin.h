@@ -96,7 +96,8 @@ public:
     // The model text (mode 0) or a CASS triangle file (mode 1), through the file's plain lines.
     BOOL WriteText(CStdioFile& file, int mode) const;
     BOOL ReadText(CStdioFile& file, int mode);
-    // A mode-0 read that fails keeps the points that read, and no edge or triangle.
+    // A mode-0 read that fails keeps the points that read, and no edge or triangle; a mode-1
+    // read that fails leaves the model as it was.
     // Why the last mode-0 read failed, as "第" + line + "行：" + what, the header being line
     // firstLine; empty after a sound read.
     CString GetReadFault(int firstLine) const;

@@ -46,7 +46,8 @@ double AsWritten(std::string_view text, double value)
     return atof_c(FormatDouble(value, -kModelDecimals).GetString());
 }
 
-// A CASS value: a line that starts with a finite number, read up to where the number ends.
+// A CASS value: a line that is one finite number, blanks after it allowed; a number followed
+// by anything else ("153.2x9") is no value.
 bool ReadCassValue(const CString& line, double& value)
 {
     const char* p = line.GetString();
@@ -57,6 +58,10 @@ bool ReadCassValue(const CString& line, double& value)
     char* stop = nullptr;
     value = strtod_c(line.GetString(), &stop);
     if (stop == line.GetString() || !std::isfinite(value))
+        return false;
+    while (stop < end && (*stop == ' ' || *stop == '\t'))
+        ++stop;
+    if (stop != end)
         return false;
     value = AsWritten(line.view(), value);
     return true;
@@ -226,11 +231,13 @@ BOOL CTin::WriteCassText(CStdioFile& file) const
 
 BOOL CTin::ReadText(CStdioFile& file, int mode)
 {
-    Clear(0);
     m_nReadFaultLine = 0;
     m_strReadFault.Empty();
-    if (mode == 0)
+    if (mode == 0) {
+        Clear(0);
         return ReadModelText(file);
+    }
+    // A CASS file is read whole before the model is emptied: one it refuses leaves the model.
     if (mode == 1)
         return ReadCassText(file);
     return FALSE;
@@ -340,6 +347,8 @@ BOOL CTin::ReadModelText(CStdioFile& file)
             }
             node->m_bAlive = 1;
             AddNode(node);
+        } else {
+            fail("数据个数不对，点应有3项、边4项、三角形6项");
         }
     }
     // A model cut short, by the end of the file or by lines lost, holds less than it says.

@@ -11,6 +11,7 @@
 #include "platform/data_exchange.h"
 #include "platform/exception.h"
 #include "platform/file_dialog.h"
+#include "platform/import_text.h"
 #include "platform/window_styles.h"
 
 #include <QCheckBox>
@@ -408,6 +409,16 @@ BOOL CDataInSetDlg::OpenSource(CStdioFile& file, bool reportError)
     return FALSE;
 }
 
+BOOL CDataInSetDlg::OpenSourceStart(CImportText& text, bool reportError)
+{
+    CFileException error;
+    if (text.Open(m_strFile, &error, PreviewBytes))
+        return TRUE;
+    if (reportError)
+        error.ReportError();
+    return FALSE;
+}
+
 void CDataInSetDlg::FillRawPreview()
 {
     if (!UpdateData(TRUE) || m_strFile.IsEmpty())
@@ -415,8 +426,8 @@ void CDataInSetDlg::FillRawPreview()
     m_lstRaw.Reset();
     m_lstRaw.m_bFixedRows = TRUE;
     AddImportGridColumn(m_lstRaw, "列号", kImportRawNumberWidth, kImportNoEditorType, CString());
-    CStdioFile file;
-    if (!OpenSource(file, false))
+    CImportText file;
+    if (!OpenSourceStart(file, false))
         return;
     CImportLineReader lines(file, m_nStartRow, ImportSeparator(m_nSeparator));
     std::vector<CStringArray> rows;
@@ -457,8 +468,8 @@ BOOL CDataInSetDlg::OnPreview()
         MessageBox(kImportNoPath);
         return FALSE;
     }
-    CStdioFile file;
-    if (!OpenSource(file, true))
+    CImportText file;
+    if (!OpenSourceStart(file, true))
         return FALSE;
     const int columns = m_lstPreview.GetColumnCount();
     CImportRows records = ReadImportPreview(file, *this, columns, PreviewRecords);
@@ -476,7 +487,10 @@ int CDataInSetDlg::EstimateLineCount()
     if (!OpenSource(file, false))
         return 1;
     const ULONGLONG size = file.GetLength();
-    CImportLineReader lines(file, m_nStartRow, ',');
+    CImportText start;
+    if (!OpenSourceStart(start, false))
+        return 1;
+    CImportLineReader lines(start, m_nStartRow, ',');
     CString line;
     long long measured = 0;
     int count = 0;

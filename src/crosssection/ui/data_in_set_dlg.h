@@ -47,6 +47,8 @@ public:
     // Templates, in the order of the combo box.
     enum { TemplatePlain, TemplateCass, TemplateYxh };
     enum { PreviewRecords = 10, RawPreviewLines = 11 };
+    // The previews read no more of a file than this: a point cloud may be gigabytes long.
+    static constexpr size_t PreviewBytes = 1 << 20;
 
     explicit CDataInSetDlg(QWidget* parent = nullptr);
     ~CDataInSetDlg() override;
@@ -107,6 +109,8 @@ private:
     // The file opened for reading, others reading and writing alike; the error message when
     // it cannot be opened.
     BOOL OpenSource(class CStdioFile& file, bool reportError);
+    // The whole lines of the file's start, as the import reads them.
+    BOOL OpenSourceStart(class CImportText& text, bool reportError);
     // The mean length of the first data lines divided into the file's length, plus one.
     int EstimateLineCount();
 

@@ -83,36 +83,49 @@ int ExportModel(const CTin& tin, const CString& path, int format)
     return 1;
 }
 
+// Opens the model file and reads past its header lines; false, told, when it is none.
+bool OpenModelFile(CStdioFile& file, const CString& path, int format)
+{
+    CFileException error;
+    if (!file.Open(path, CFile::modeRead | CFile::shareDenyNone | CFile::typeText, &error)) {
+        error.ReportError();
+        return false;
+    }
+    if (format == 0) {
+        CString line;
+        if (!file.ReadString(line) || line != kModelFileHeader) {
+            AfxMessageBox("不是Tesselin数模文件");
+            return false;
+        }
+        file.ReadString(line);
+    }
+    return true;
+}
+
 int ImportModel(CHdm& hdm, int model, const CString& path, int format)
 {
     if (hdm.m_bTinBuilt[model]
         && AfxMessageBox("已生成有三角网数模，将舍弃该数模并重新导入生成，是否继续？", MB_YESNO) == IDNO)
         return 0;
     CWaitCursor wait;
-    CStdioFile file;
-    CFileException error;
-    if (!file.Open(path, CFile::modeRead | CFile::shareDenyNone | CFile::typeText, &error)) {
-        error.ReportError();
-        return 0;
-    }
+    // A refused file leaves the model as it was: a model text is read once on its own first, a
+    // CASS file is read whole before the model is emptied, telling why it was refused.
     if (format == 0) {
-        CString line;
-        if (!file.ReadString(line) || line != kModelFileHeader) {
-            AfxMessageBox("不是Tesselin数模文件");
-            file.Close();
+        CStdioFile trial;
+        if (!OpenModelFile(trial, path, format))
+            return 0;
+        CTin read;
+        if (!read.ReadText(trial, format)) {
+            // The model text's first line is the file's third, after the header lines.
+            AfxMessageBox("不是有效的Tesselin数模文件：" + read.GetReadFault(3));
             return 0;
         }
-        file.ReadString(line);
     }
-    CTin& tin = hdm.m_tin[model];
-    if (tin.ReadText(file, format)) {
-        hdm.m_bTinBuilt[model] = 1;
-        return 1;
-    }
-    hdm.m_bTinBuilt[model] = 0;
-    if (format == 0)
-        AfxMessageBox("不是有效的Tesselin数模文件：" + tin.GetReadFault(3));
-    return 0;
+    CStdioFile file;
+    if (!OpenModelFile(file, path, format) || !hdm.m_tin[model].ReadText(file, format))
+        return 0;
+    hdm.m_bTinBuilt[model] = 1;
+    return 1;
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "datainput/grid_layout.h"
 #include "geometry/number_text.h"
 #include "inspection/layer_export.h"
+#include "inspection/point_batches.h"
 #include "inspection/record_withdrawal.h"
 #include "inspection/section_batches.h"
 #include "inspection/ui/jc_view.h"
@@ -19,6 +20,7 @@
 #include "platform/codepage.h"
 #include "platform/data_exchange.h"
 #include "platform/file_dialog.h"
+#include "platform/import_text.h"
 #include "platform/window_message.h"
 #include "platform/window_styles.h"
 
@@ -33,6 +35,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -462,6 +465,57 @@ void CFcJcHelperDlg::OnImportSections()
 
 void CFcJcHelperDlg::ImportSections(const CString& path)
 {
+    // The file is read and checked whole before the table is asked about or changed.
+    CImportText file;
+    CFileException error;
+    if (!file.Open(path, &error)) {
+        error.ReportError();
+        return;
+    }
+    const bool points = path.Right(4) == ".dat";
+    const int columns = m_grid.GetColumnCount();
+    // A point line's name, code, east, north and height go into the columns of station, spot
+    // check, left layers, centre fill and right layers; a section line's fields in order.
+    const int pointColumns[kCassFields] = {1, 5, 3, 2, 4};
+    int needed = points ? kCassFields : -1;
+    CString line;
+    CStringArray fields;
+    std::vector<CStringArray> imported;
+    CImportRefusal refusal;
+    for (int number = 1; !refusal.IsSet() && file.ReadString(line); ++number) {
+        if (file.IsLineCut()) {
+            refusal.Set(number, kCutCharacterReason);
+            break;
+        }
+        if (line.IsEmpty())
+            continue;
+        SplitString(line, fields, ',');
+        if (needed < 0)
+            needed = std::min(fields.GetSize(), columns - 1);
+        if (fields.GetSize() < needed) {
+            refusal.Set(number, MissingFieldsReason(fields.GetSize(), needed));
+            break;
+        }
+        CStringArray row;
+        row.SetSize(columns);
+        for (int k = 0; k < (points ? kCassFields : columns - 1) && k < fields.GetSize(); ++k) {
+            const int col = points ? pointColumns[k] : k + 1;
+            if (col >= columns)
+                continue;
+            row[col] = fields[k];
+            const CString reason = m_grid.RefusalOfFileText(col, row[col]);
+            if (!reason.IsEmpty()) {
+                refusal.Set(number, reason);
+                break;
+            }
+        }
+        imported.push_back(std::move(row));
+    }
+    if (refusal.IsSet()) {
+        MessageBox(refusal.GetMessage());
+        return;
+    }
+
     m_grid.KeepOneBlankRow();
     int start = m_grid.GetRowCount() - 1;
     if (start > 0) {
@@ -481,39 +535,9 @@ void CFcJcHelperDlg::ImportSections(const CString& path)
             start = m_grid.InsertRow(m_grid.GetRowCount(), CString());
         }
     }
-    CStdioFile file;
-    CFileException error;
-    if (!file.Open(path, CFile::modeRead | CFile::shareDenyNone | CFile::typeText, &error)) {
-        error.ReportError();
-        return;
-    }
-    const bool points = path.Right(4) == ".dat";
-    const int columns = m_grid.GetColumnCount();
-    CString line;
-    CStringArray fields;
-    while (file.ReadString(line)) {
-        if (line.IsEmpty())
-            continue;
-        SplitString(line, fields, ',');
-        if (points) {
-            // A point line: name, code, east, north, height.
-            if (fields.GetSize() < 5)
-                continue;
-            m_grid.SetCellText(start, 1, fields[0]);
-            m_grid.SetCellText(start, 2, fields[3]);
-            m_grid.SetCellText(start, 3, fields[2]);
-            if (columns > 4)
-                m_grid.SetCellText(start, 4, fields[4]);
-            if (columns > 5)
-                m_grid.SetCellText(start, 5, fields[1]);
-        } else {
-            for (int col = 1; col < columns && col <= fields.GetSize(); ++col)
-                m_grid.SetCellText(start, col, fields[col - 1]);
-        }
-        m_grid.InsertRow(++start, CString());
-    }
-    file.Close();
-    m_grid.EnsureVisible(m_grid.GetRowCount() - 1, FALSE);
+    const int count = static_cast<int>(imported.size());
+    m_grid.WriteRowsFrom(start, std::move(imported));
+    m_grid.EnsureVisible(start + count, FALSE);
     RenumberAndCount();
 }
 

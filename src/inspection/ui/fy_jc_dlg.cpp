@@ -19,6 +19,7 @@
 #include "platform/codepage.h"
 #include "platform/data_exchange.h"
 #include "platform/file_dialog.h"
+#include "platform/import_text.h"
 #include "platform/screen_size.h"
 #include "platform/window_message.h"
 #include "platform/window_styles.h"
@@ -33,7 +34,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -45,7 +45,6 @@ constexpr const char* kImportQuestion =
 constexpr const char* kSplitPrompt =
     "每隔多少行插入一个空行，表示分批导出到检测表。输入一个大于0的正整数n，会先删除所有的空行再隔n行插入一个空行。输入0，"
     "则只删除表格中的空行。";
-constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 // Buttons of the template the dialog's class has no ids for.
 constexpr int kRecordsUniformSample = 1204, kRecordsExport = 1205, kRecordsRandomSample = 1207, kRecordsUndoExport = 1211;
 
@@ -526,41 +525,53 @@ void CFyJcDlg::OnImport()
 
 void CFyJcDlg::ImportFile(const CString& path)
 {
-    const int rows = m_grid.GetRowCount();
-    int p = rows - 1;
-    if (rows - 1 > 0) {
-        m_grid.InsertRow(rows, CString());
-        p = rows;
-    }
-    CStdioFile file;
+    CImportText file;
     CFileException error;
-    if (!file.Open(path, CFile::modeRead | CFile::shareDenyNone | CFile::typeText, &error)) {
+    if (!file.Open(path, &error)) {
         error.ReportError();
         return;
     }
     const MeasuredFileKind kind = MeasuredFileKindOf(path);
     const int lastColumn = std::min<int>(m_grid.GetColumnCount(), CPointTableCells::ColCount) - 1;
+    // A CASS line holds its five fields; a line of the column kind those of the file's first.
+    int needed = kind == MeasuredFileKind::Cass ? kCassFields : -1;
     CString line;
     CStringArray cells;
     std::vector<CStringArray> imported;
-    bool utf8 = false;
-    for (bool first = true; file.ReadString(line); first = false) {
-        // The program's own text export marks UTF-8 with a byte-order mark; other files are GBK.
-        if (first && std::string_view(line.GetString()).starts_with(kUtf8ByteOrderMark)) {
-            utf8 = true;
-            line = line.Mid(static_cast<int>(kUtf8ByteOrderMark.size()));
+    CImportRefusal refusal;
+    for (int number = 1; !refusal.IsSet() && file.ReadString(line); ++number) {
+        int fields = 0;
+        if (file.IsLineCut()) {
+            refusal.Set(number, kCutCharacterReason);
+        } else if (ReadMeasuredLine(kind, line, cells, fields)) {
+            if (needed < 0 && fields > 0)
+                needed = std::min(fields, lastColumn);
+            if (fields > 0 && fields < needed) {
+                refusal.Set(number, MissingFieldsReason(fields, needed));
+                break;
+            }
+            CStringArray row;
+            row.SetSize(lastColumn + 1);
+            for (int col = 1; col <= lastColumn && !refusal.IsSet(); ++col) {
+                row[col] = std::move(cells[col - 1]);
+                const CString reason = m_grid.RefusalOfFileText(col, row[col]);
+                if (!reason.IsEmpty())
+                    refusal.Set(number, reason);
+            }
+            imported.push_back(std::move(row));
         }
-        if (utf8)
-            line = CString(Utf8ToGbk(std::string_view(line.GetString(), line.GetLength())).c_str());
-        if (!ReadMeasuredLine(kind, line, cells))
-            continue;
-        CStringArray row;
-        row.SetSize(lastColumn + 1);
-        for (int col = 1; col <= lastColumn; ++col)
-            row[col] = std::move(cells[col - 1]);
-        imported.push_back(std::move(row));
     }
-    file.Close();
+    if (refusal.IsSet()) {
+        MessageBox(refusal.GetMessage());
+        return;
+    }
+    const int rows = m_grid.GetRowCount();
+    int p = rows - 1;
+    // The old blank row stays as the end of the batch before the imported points.
+    if (rows - 1 > 0) {
+        m_grid.InsertRow(rows, CString());
+        p = rows;
+    }
     // Written at once, the blank row after them: files of many thousand points.
     p += static_cast<int>(imported.size());
     m_grid.WriteRowsFrom(p - static_cast<int>(imported.size()), std::move(imported));

@@ -61,8 +61,9 @@ void SetUpSideGrid(CListEx& grid)
                     });
 }
 
-// The vertices of pasted lines "X,Y" or "X,Y,bulge"; other lines are passed over.
-CArray<CCadPt> PastedVertices(const CString& text)
+// The vertices of pasted lines "X,Y" or "X,Y,bulge", blank lines passed over; the first line
+// that is no vertex stops the reading, its number (from 1) in badLine and its text in badText.
+CArray<CCadPt> PastedVertices(const CString& text, int& badLine, CString& badText)
 {
     CArray<CCadPt> vertices;
     CString lines = text;
@@ -70,11 +71,18 @@ CArray<CCadPt> PastedVertices(const CString& text)
     CStringArray rows;
     SplitString(lines, rows, '\n');
     CStringArray fields;
+    badLine = 0;
     for (int i = 0; i < rows.GetSize(); ++i) {
+        CString row = rows[i];
+        if (row.Trim().IsEmpty())
+            continue;
         SplitString(rows[i], fields, ',');
         if (fields.GetSize() < 2 || fields.GetSize() > 3 || !IsNumericText(fields[0]) || !IsNumericText(fields[1]) ||
-            (fields.GetSize() == 3 && !IsNumericText(fields[2])))
-            continue;
+            (fields.GetSize() == 3 && !IsNumericText(fields[2]))) {
+            badLine = i + 1;
+            badText = rows[i];
+            return {};
+        }
         AddCadPt(vertices, atof_c(fields[0]), atof_c(fields[1]), CCadPt::kUnsetZ,
                  fields.GetSize() == 3 ? atof_c(fields[2]) : 0.0, CString());
     }
@@ -417,7 +425,14 @@ void CSdShjDmDlg::OnImportFromList()
 {
     CString text;
     GetClipboardText(text);
-    const CArray<CCadPt> vertices = PastedVertices(text);
+    int badLine = 0;
+    CString badText;
+    const CArray<CCadPt> vertices = PastedVertices(text, badLine, badText);
+    if (badLine > 0) {
+        MessageBox("复制的第" + FormatInt(badLine) + "行“" + badText
+                   + "”不是顶点坐标，每行一个顶点，格式为“X,Y”或“X,Y,凸度”。未导入任何数据。");
+        return;
+    }
     if (vertices.GetSize() < 2) {
         MessageBox("请先复制多段线各顶点的坐标，每行一个顶点，格式为“X,Y”或“X,Y,凸度”，自拱顶开始。");
         return;

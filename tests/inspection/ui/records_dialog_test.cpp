@@ -150,9 +150,9 @@ TEST(RecordsDialog, MeasuredPointsFromFiles)
         {"a CASS line", {}, file("a.dat", "A1,,20.5,10.5,3.2\n"), {"A1|10.5|20.5|3.2||||", "|||||否||"}, "批数:1"},
         {"the same line by columns", {}, file("a.txt", "A1,,20.5,10.5,3.2\n"), {"A1||20.5|10.5|3.2|||", "|||||否||"},
          "批数:1"},
-        {"upper-case CASS, a short line and empty lines", {}, file("POINTS.DAT", "\nA1,,20.5,10.5,3.2\n\nB,,1,2\nC,,1,2,3\n"),
+        {"upper-case CASS and empty lines", {}, file("POINTS.DAT", "\nA1,,20.5,10.5,3.2\n\nC,,1,2,3\n"),
          {"A1|10.5|20.5|3.2||||", "C|2|1|3||||", "|||||否||"}, "批数:1"},
-        {"nine fields", {}, file("n.csv", "1,2,3,4,5,6,7,8,9\n"), {"1|2|3|4|5|6|7|8", "|||||否||"}, "批数:1"},
+        {"nine fields", {}, file("n.csv", "1,2,3,4,5,是,7,否,9\n"), {"1|2|3|4|5|是|7|否", "|||||否||"}, "批数:1"},
         {"after five points", {"A;1", "B;1", "C;1", "D;1", "E;1"}, file("b.txt", "F,1,1\nG,2,2\n"),
          {"A|1||||||", "B|1||||||", "C|1||||||", "D|1||||||", "E|1||||||", "|||||否||", "F|1|1|||||", "G|2|2|||||",
           "|||||否||"},
@@ -160,6 +160,8 @@ TEST(RecordsDialog, MeasuredPointsFromFiles)
         {"UTF-8 with a byte-order mark", {}, file("u.csv", "\xEF\xBB\xBF" + GbkToUtf8(gbkCsv.GetString())),
          {"P名|1|2|3||||", "Q|4|5|6||||", "|||||否||"}, "批数:1"},
         {"its GBK twin", {}, file("g.csv", gbkCsv.GetString()), {"P名|1|2|3||||", "Q|4|5|6||||", "|||||否||"}, "批数:1"},
+        {"UTF-8 without a byte-order mark", {}, file("v.csv", GbkToUtf8(gbkCsv.GetString())),
+         {"P名|1|2|3||||", "Q|4|5|6||||", "|||||否||"}, "批数:1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -171,6 +173,37 @@ TEST(RecordsDialog, MeasuredPointsFromFiles)
         d.OnImport();
         EXPECT_EQ(RecordRows(d), c.rows);
         EXPECT_EQ(Statistics(d).Find(c.statistics), 0);
+    }
+
+    // A damaged file is named by its line and adds nothing to the points there were.
+    const std::string cutName = CString("P名").str().substr(0, 2);
+    const struct Refused {
+        const char* name;
+        CString path;
+        const char* message;
+    } refused[] = {
+        {"X with a letter", file("x.txt", "P1,1,2,3\nP2,153.2x9,2,3\n"),
+         "文件第2行数据有误：“153.2x9”不符合“X”列的输入要求。\n未导入任何数据。"},
+        {"H of letters", file("h.dat", "P1,,2,1,3\nP2,,2,1,abc\n"),
+         "文件第2行数据有误：“abc”不符合“H”列的输入要求。\n未导入任何数据。"},
+        {"a row cut short", file("c.txt", "P1,1,2,3\nP2,1\n"),
+         "文件第2行数据有误：该行只有2项数据，应有4项，数据不全。\n未导入任何数据。"},
+        {"a CASS row cut short", file("c.dat", "P1,,2,1,3\n\nP2,,2,1\n"),
+         "文件第3行数据有误：该行只有4项数据，应有5项，数据不全。\n未导入任何数据。"},
+        {"a GBK character cut at the end", file("g.txt", "P1,1,2,3\n" + cutName),
+         "文件第2行数据有误：该行末尾的汉字不完整，文件可能被截断。\n未导入任何数据。"},
+    };
+    for (const Refused& c : refused) {
+        SCOPED_TRACE(c.name);
+        CFyJcDlg d;
+        d.BeginModalSession();
+        FillPoints(d, {"A;1"});
+        Responder().ClearEvents();
+        Responder().AnswerMessageDlg(1, "选择从外部文件导入的文件类型");
+        Responder().AnswerFileDialog(c.path);
+        d.OnImport();
+        EXPECT_EQ(Responder().Messages().back(), c.message);
+        EXPECT_EQ(RecordRows(d), (std::vector<CString>{"A|1||||||", "|||||否||"}));
     }
 
     CFyJcDlg d;

@@ -286,6 +286,19 @@ TEST_F(SectionDialogCad, PolylinesGiveTheRowsOfTheirSide)
     EXPECT_EQ(Rows(dialog->m_gridLeft), left);
     EXPECT_EQ(Rows(dialog->m_gridRight), right);
     EXPECT_TRUE(Responder().Messages().empty());
+
+    // A line that is no vertex is named, and the outline keeps every vertex it had.
+    for (const char* bad : {"5,3x2", "abc,3", "5"}) {
+        SCOPED_TRACE(bad);
+        Responder().ClearEvents();
+        SetClipboardText(CString("100,42.53\r\n\r\n94.52,42.53\r\n") + bad + "\r\n100,50\r\n");
+        dialog->OnImportFromList();
+        EXPECT_EQ(Responder().Messages(),
+                  std::vector<CString>{CString("复制的第4行“") + bad
+                                       + "”不是顶点坐标，每行一个顶点，格式为“X,Y”或“X,Y,凸度”。未导入任何数据。"});
+        EXPECT_EQ(Rows(dialog->m_gridLeft), left);
+        EXPECT_EQ(Rows(dialog->m_gridRight), right);
+    }
 }
 
 std::unique_ptr<CYpSetDlg> OpenSlope(const char* text)

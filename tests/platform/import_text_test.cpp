@@ -1,0 +1,78 @@
+// The text of import files: GBK as it stands, UTF-8 (marked or not) converted, lines split at LF
+// or CR LF, a line that ends inside a GBK character told, and a file's start read in whole lines.
+
+#include "platform/codepage.h"
+#include "platform/import_text.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Line {
+    std::string text;
+    bool cut;
+    bool operator==(const Line&) const = default;
+};
+
+std::vector<Line> LinesOf(CImportText& text)
+{
+    std::vector<Line> lines;
+    CString line;
+    while (text.ReadString(line))
+        lines.push_back({line.str(), text.IsLineCut()});
+    return lines;
+}
+
+TEST(ImportText, EncodingsAndLineEndsGiveTheSameGbkLines)
+{
+    const std::string gbk = CString("点1,1\r\n名,2\n\n末").str();
+    const std::string utf8 = GbkToUtf8(gbk);
+    const std::vector<Line> expected = {{CString("点1,1").str(), false}, {CString("名,2").str(), false},
+                                        {"", false}, {CString("末").str(), false}};
+    for (const std::string& bytes : {gbk, utf8, "\xEF\xBB\xBF" + utf8}) {
+        CImportText text;
+        text.SetBytes(bytes);
+        EXPECT_EQ(LinesOf(text), expected);
+    }
+    // ASCII is the same in both; bytes that are no UTF-8 are GBK, kept as they stand.
+    CImportText ascii;
+    ascii.SetBytes("1,2\n");
+    EXPECT_EQ(LinesOf(ascii), (std::vector<Line>{{"1,2", false}}));
+    CImportText mixed;
+    mixed.SetBytes(gbk + "\xE2\x82");
+    EXPECT_EQ(mixed.GetText(), gbk + "\xE2\x82");
+}
+
+TEST(ImportText, ALineEndingInsideACharacterIsCut)
+{
+    const std::string name = CString("名").str();
+    CImportText text;
+    text.SetBytes("a" + name + "\n" + name.substr(0, 1) + "\r\n1," + name.substr(0, 1));
+    EXPECT_EQ(LinesOf(text), (std::vector<Line>{{"a" + name, false}, {name.substr(0, 1), true},
+                                                {"1," + name.substr(0, 1), true}}));
+    // A trail byte that is a plain character's byte still belongs to its lead.
+    EXPECT_FALSE(EndsInsideGbkCharacter("\xB0\x7C"));
+    EXPECT_TRUE(EndsInsideGbkCharacter("\xB0\x7C\xB0"));
+}
+
+TEST(ImportText, TheStartOfAFileIsReadInWholeLines)
+{
+    QTemporaryDir folder;
+    const std::string path = folder.filePath("start.txt").toStdString();
+    std::ofstream(path, std::ios::binary) << "12345\n6789\nabc";
+    CImportText text;
+    ASSERT_TRUE(text.Open(path.c_str(), nullptr, 8));
+    EXPECT_EQ(text.GetText(), "12345\n");
+    ASSERT_TRUE(text.Open(path.c_str(), nullptr));
+    EXPECT_EQ(text.GetText(), "12345\n6789\nabc");
+    CFileException error;
+    EXPECT_FALSE(text.Open((path + ".none").c_str(), &error));
+    EXPECT_EQ(error.m_cause, CFileException::fileNotFound);
+}
+
+} // namespace
