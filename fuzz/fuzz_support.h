@@ -4,6 +4,7 @@
 // it once.
 
 #include "app/frame_document_views.h"
+#include "document/project_read_status.h"
 #include "document/save_crypt_dialog.h"
 #include "model/crypt_file.h"
 #include "platform/file_paths.h"
@@ -152,6 +153,19 @@ inline void Fail(const char* what, const std::string& detail = std::string())
 {
     std::fprintf(stderr, "%s\n%s\n", what, detail.c_str());
     std::abort();
+}
+
+// A saved section, or project, reads back whole but for the fields that held no number where one
+// was meant: a reader keeps those as the texts they were, so the saved copy holds them again, and
+// no more of them than the read it was saved from.
+inline bool ReadsBackAsSaved(const CSectionReadStatus& back, const CSectionReadStatus& read)
+{
+    return back.IsWholeButUnreadNumbers() && back.m_nUnreadNumbers <= read.m_nUnreadNumbers;
+}
+
+inline bool ReadsBackAsSaved(const CProjectReadStatus& back, const CProjectReadStatus& read)
+{
+    return back.IsWholeButUnreadNumbers() && back.UnreadNumbers() <= read.UnreadNumbers();
 }
 
 // Saving what was opened again must give the same bytes.

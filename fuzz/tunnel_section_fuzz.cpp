@@ -38,15 +38,14 @@ struct World {
 World* g_world = nullptr;
 
 // Reads the section after the file's marker line; true when the next section's marker is found
-// behind it. Whether the section read whole goes to whole.
-bool ReadFile(CSuiDao& model, const std::string& path, const CString& password, int version, bool* whole)
+// behind it. What the section read goes to status.
+bool ReadFile(CSuiDao& model, const std::string& path, const CString& password, int version,
+              CSectionReadStatus* status)
 {
     g_world->doc.m_nFileVersion = version;
     CCryptFile file;
     OpenAfterMarker(file, path, password);
-    CSectionReadStatus status;
-    model.ReadSection(file, &status);
-    *whole = status.IsWhole();
+    model.ReadSection(file, status);
     CString line;
     bool found = false;
     while (!found) {
@@ -72,12 +71,12 @@ std::string WriteFile(CSuiDao& model, const std::string& path)
     return FileBytes(path);
 }
 
-void CheckReadBack(CSuiDao& model, const std::string& path)
+void CheckReadBack(CSuiDao& model, const std::string& path, const CSectionReadStatus& read)
 {
-    bool whole = false;
-    if (!ReadFile(model, path, CString(), CVazaDoc::CurrentFileVersion, &whole))
+    CSectionReadStatus status;
+    if (!ReadFile(model, path, CString(), CVazaDoc::CurrentFileVersion, &status))
         Fail("the marker after a saved section is not found");
-    if (!whole)
+    if (!ReadsBackAsSaved(status, read))
         Fail("a saved section does not read back whole");
 }
 
@@ -103,17 +102,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string input = g_world->folder + "/input.kvf";
     PutBytes(input, SectionInputBefore(ProjectSectionMarker(SectionTunnel), body, mode, password,
                                        ProjectSectionMarker(SectionLocalSetout)));
-    bool whole = false;
-    if (!ReadFile(g_world->read, input, password, version, &whole))
+    CSectionReadStatus read;
+    if (!ReadFile(g_world->read, input, password, version, &read))
         Fail("the marker after the section is not found");
 
     // Whatever was read is saved and opened again. The first save may still settle what the
     // input held (texts made safe, short rows padded, codes of old files turned into texts);
     // from then on saving and opening must change nothing.
     WriteFile(g_world->read, g_world->folder + "/first.kvf");
-    CheckReadBack(g_world->reread, g_world->folder + "/first.kvf");
+    CheckReadBack(g_world->reread, g_world->folder + "/first.kvf", read);
     const std::string second = WriteFile(g_world->reread, g_world->folder + "/second.kvf");
-    CheckReadBack(g_world->read, g_world->folder + "/second.kvf");
+    CheckReadBack(g_world->read, g_world->folder + "/second.kvf", read);
     const std::string third = WriteFile(g_world->read, g_world->folder + "/third.kvf");
     FailIfSaveChanged("saving the opened section changed it", second, third);
     return 0;

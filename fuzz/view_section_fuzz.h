@@ -44,17 +44,17 @@ public:
         const std::string input = m_folder + "/input.kvf";
         PutBytes(input, SectionInputBefore(ProjectSectionMarker(m_section), body, mode, password,
                                            ProjectSectionMarker(m_next)));
-        CSectionReadStatus status;
-        if (!ReadFile(input, password, version, &status))
+        CSectionReadStatus read;
+        if (!ReadFile(input, password, version, &read))
             Fail("the marker after the section is not found");
 
         // The first save may still settle what the input held (texts made safe, short rows padded,
         // IDs given, rows and values of older files in today's form); from then on saving and
         // opening must change nothing.
         WriteFile(m_folder + "/first.kvf");
-        CheckReadBack(m_folder + "/first.kvf");
+        CheckReadBack(m_folder + "/first.kvf", read);
         const std::string second = WriteFile(m_folder + "/second.kvf");
-        CheckReadBack(m_folder + "/second.kvf");
+        CheckReadBack(m_folder + "/second.kvf", read);
         const std::string third = WriteFile(m_folder + "/third.kvf");
         FailIfSaveChanged("saving the opened section changed it", second, third);
         return 0;
@@ -94,12 +94,12 @@ private:
         return FileBytes(path);
     }
 
-    void CheckReadBack(const std::string& path)
+    void CheckReadBack(const std::string& path, const CSectionReadStatus& read)
     {
         CSectionReadStatus status;
         if (!ReadFile(path, CString(), CVazaDoc::CurrentFileVersion, &status))
             Fail("the marker after a saved section is not found");
-        if (!status.IsWhole())
+        if (!ReadsBackAsSaved(status, read))
             Fail("a saved section does not read back whole");
     }
 

@@ -44,8 +44,9 @@ struct World {
 
 World* g_world = nullptr;
 
-// Reads the section that follows the marker line of the file.
-int ReadFile(CPmZdView& view, const std::string& path, const CString& password, int version)
+// Reads the section that follows the marker line of the file; what it read goes to status.
+void ReadFile(CPmZdView& view, const std::string& path, const CString& password, int version,
+              CSectionReadStatus* status)
 {
     g_world->doc.m_nFileVersion = version;
     // As the document's reset does before each open.
@@ -53,11 +54,10 @@ int ReadFile(CPmZdView& view, const std::string& path, const CString& password, 
     g_world->hdm.SetDefaults();
     CCryptFile file;
     OpenAfterMarker(file, path, password);
-    const int result = view.ReadProjectSection(&file);
+    view.ReadProjectSection(&file, status);
     CString line;
     file.ReadString(line, TRUE);
     file.Close();
-    return result;
 }
 
 std::string WriteFile(CPmZdView& view, const std::string& path)
@@ -70,9 +70,11 @@ std::string WriteFile(CPmZdView& view, const std::string& path)
     return FileBytes(path);
 }
 
-void CheckReopened(const std::string& path, CPmZdView& view)
+void CheckReopened(const std::string& path, CPmZdView& view, const CSectionReadStatus& read)
 {
-    if (ReadFile(view, path, CString(), CVazaDoc::CurrentFileVersion) != TRUE)
+    CSectionReadStatus status;
+    ReadFile(view, path, CString(), CVazaDoc::CurrentFileVersion, &status);
+    if (!ReadsBackAsSaved(status, read))
         Fail("a saved section does not read back whole");
 }
 
@@ -101,15 +103,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string input = g_world->folder + "/input.kvf";
 
     PutBytes(input, SectionInput(kWholeLineSectionMarker, body, mode, password));
-    ReadFile(*g_world->view, input, password, version);
+    CSectionReadStatus read;
+    ReadFile(*g_world->view, input, password, version, &read);
 
     // Whatever was read is saved and opened again. The first save may still settle what the
     // input held (codes of old files become their texts, the plate check trims the names it
-    // reaches); from then on saving and opening must change nothing, and must read whole.
+    // reaches); from then on saving and opening must change nothing.
     WriteFile(*g_world->view, g_world->folder + "/first.kvf");
-    CheckReopened(g_world->folder + "/first.kvf", *g_world->reopened);
+    CheckReopened(g_world->folder + "/first.kvf", *g_world->reopened, read);
     const std::string second = WriteFile(*g_world->reopened, g_world->folder + "/second.kvf");
-    CheckReopened(g_world->folder + "/second.kvf", *g_world->view);
+    CheckReopened(g_world->folder + "/second.kvf", *g_world->view, read);
     const std::string third = WriteFile(*g_world->view, g_world->folder + "/third.kvf");
     FailIfSaveChanged("saving the opened section changed it", second, third);
     return 0;

@@ -18,6 +18,23 @@ bool CProjectReadStatus::IsWhole() const
     return m_nStrayLines == 0;
 }
 
+bool CProjectReadStatus::IsWholeButUnreadNumbers() const
+{
+    for (int section = 0; section < ProjectSectionCount; ++section) {
+        if (m_bRead[section] && !m_sections[section].IsWholeButUnreadNumbers())
+            return false;
+    }
+    return m_nStrayLines == 0;
+}
+
+int CProjectReadStatus::UnreadNumbers() const
+{
+    int count = 0;
+    for (int section = 0; section < ProjectSectionCount; ++section)
+        count += m_bRead[section] ? m_sections[section].m_nUnreadNumbers : 0;
+    return count;
+}
+
 CString CProjectReadStatus::Describe() const
 {
     CString text;

@@ -205,6 +205,7 @@ BOOL CVazaDoc::OnOpenDocument(LPCTSTR path)
                 model_host::ShowReadProgress(-1);
         }
         file.Close();
+        m_readStatus = status;
 
         const int slash = target.ReverseFind('\\');
         m_strFolder = slash >= 0 ? target.Left(slash) : CString();

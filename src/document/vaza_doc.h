@@ -7,6 +7,7 @@
 
 #include "document/kept_section.h"
 #include "document/project_file_format.h"
+#include "document/project_read_status.h"
 #include "platform/cstring.h"
 #include "platform/cstringarray.h"
 #include "platform/document.h"
@@ -17,7 +18,6 @@
 
 class CCryptFile;
 class CMainFrame;
-class CProjectReadStatus;
 struct CSectionReadStatus;
 
 class CVazaDoc : public CDocument {
@@ -39,6 +39,8 @@ public:
     BOOL OnOpenDocument(LPCTSTR path) override;
     // The project shown was read from a damaged file and has not been saved under a name since.
     BOOL IsReadDamaged() const { return m_bReadDamaged; }
+    // What the last open read of the file.
+    const CProjectReadStatus& GetReadStatus() const { return m_readStatus; }
     // Save, Save As and close: asks to unlock a locked project, writes it, then makes the
     // after-save backup. FALSE when nothing was saved.
     BOOL OnSaveDocument(LPCTSTR path) override;
@@ -111,4 +113,5 @@ private:
 
     std::vector<CKeptSection> m_keptSections;
     BOOL m_bReadDamaged = FALSE;
+    CProjectReadStatus m_readStatus;
 };

@@ -21,6 +21,15 @@ struct CSectionReadStatus {
                m_nCutRows == 0 && m_nUnreadNumbers == 0;
     }
 
+    // Whole but for fields meant to hold a number that held something else: a reader that keeps
+    // such a field as the text it was writes it back so, and a saved copy reads back with it.
+    bool IsWholeButUnreadNumbers() const
+    {
+        CSectionReadStatus rest = *this;
+        rest.m_nUnreadNumbers = 0;
+        return rest.IsWhole();
+    }
+
     void NoteCutBlock(const CString& opening) { Note(m_nCutBlocks, m_strCutBlock, opening); }
     void NoteCutRow(const CString& place) { Note(m_nCutRows, m_strCutRow, place); }
     void NoteUnreadNumber(const CString& place) { Note(m_nUnreadNumbers, m_strUnreadNumber, place); }
