@@ -10,6 +10,7 @@
 #include "model/model_host.h"
 #include "platform/c_locale.h"
 #include "platform/cstringarray.h"
+#include "tunnel/input_columns.h"
 #include "tunnel/sui_dao.h"
 
 #include <array>
@@ -237,6 +238,16 @@ void CSuiDao::ShowSlopeAndFitPage(int)
         line->ActivateTable("", "全线测设或隧道中线偏移、升降数据有误，无法计算。");
         return;
     }
+    using namespace tunnel_input_columns;
+    CString untaken = FirstUntakenRowFault<CSdYp>(m_arYp, kSlopePoints, "隧道仰坡数据", "点号",
+                                                  [](const CSdYp& point) { return point.m_strName; });
+    if (untaken.IsEmpty())
+        untaken = FirstUntakenRowFault<CSdFit>(m_arFit, kCircleFits, "隧道圆心拟合数据", "备注",
+                                               [](const CSdFit& check) { return check.m_strRemark; });
+    if (!untaken.IsEmpty()) {
+        line->ActivateTable("", untaken);
+        return;
+    }
     // The slope rows, then three rows per circle-fit check.
     const int rows = m_arYp.GetSize() + 3 * m_arFit.GetSize();
     if (rows == 0 || !line->CreateTable(rows, 8, "隧道仰坡与圆心拟合检测表", TRUE)) {
@@ -358,7 +369,12 @@ void CSuiDao::ShowShieldAttitudePage(int row)
         return;
     const CDgZtKzh& control = m_arDgZtKzh[row];
     CArray<CDgZtPt> initial, observed;
-    CString fault = FindShieldInitialAttitude(control.m_strInitialAttitude, initial);
+    CString fault;
+    if (const CString untaken = UntakenTextFaults<CDgZtKzh>(control, tunnel_input_columns::kShieldAttitudes);
+        !untaken.IsEmpty())
+        fault = RowFaultHead("隧道盾构姿态控制数据", row + 1, "名称", control.m_strName) + "\n" + untaken;
+    if (fault.IsEmpty())
+        fault = FindShieldInitialAttitude(control.m_strInitialAttitude, initial);
     if (fault.IsEmpty())
         fault = ParseShieldAttitude(control.m_strAttitudeData, observed);
     std::vector<Vector3> from, to;
@@ -439,6 +455,13 @@ void CSuiDao::ShowSegmentAttitudePage()
     CDrawingBuilder* drawing = StartResultPage(*line, 10);
     if (m_arGpZtKzh.IsEmpty())
         return;
+    if (const CString untaken = FirstUntakenRowFault<CGpZtKzh>(m_arGpZtKzh, tunnel_input_columns::kSegmentRings,
+                                                              "隧道管片姿态控制数据", "环号",
+                                                              [](const CGpZtKzh& ring) { return ring.m_strRing; });
+        !untaken.IsEmpty()) {
+        line->ActivateTable("", untaken);
+        return;
+    }
     if (!line->CreateTable(m_arGpZtKzh.GetSize(), 7, "管片姿态计算表", TRUE))
         return;
     const char* const headings[][2] = {{"环号", ""},  {"桩号", ""},        {"中心X", "(m)"},  {"中心Y", "(m)"},

@@ -11,6 +11,7 @@
 #include "model/model_host.h"
 #include "platform/c_locale.h"
 #include "platform/cstringarray.h"
+#include "tunnel/input_columns.h"
 #include "tunnel/sui_dao.h"
 
 #include <algorithm>
@@ -579,6 +580,13 @@ void CSuiDao::ShowPointQueryPage(int stage, int row)
     if ((!m_bLibraryChecked && !CheckSectionLibrary()) || (!m_bSectionLayoutChecked && !CheckSectionLayout()) ||
         (!m_bOffsetTableChecked && !CheckOffsetTable()) || (!m_bLiftTableChecked && !CheckLiftTable())) {
         line->ActivateTable("", "隧道设计断面、断面布置、中线偏移或升降数据有误，无法查询。");
+        return;
+    }
+    if (const CString untaken = FirstUntakenRowFault<CSdDdChx>(
+            queries, tunnel_input_columns::kPointQueries, GetTunnelStageName(stage) + "连续断面单点查询数据", "点号",
+            [](const CSdDdChx& query) { return query.m_strName; });
+        !untaken.IsEmpty()) {
+        line->ActivateTable("", untaken);
         return;
     }
     if (!line->CreateTable(queries.GetSize(), 10, GetTunnelStageName(stage) + "隧道单点查询表", TRUE))

@@ -172,8 +172,8 @@ void FillEveryList(CSuiDao& t)
     shield.m_strInitialAttitude = "Z";
     t.m_arDgZtKzh.Add(shield);
     CSuiDao::CGpZtKzh ring;
-    ring.m_strRing = "12";
-    ring.m_strH = odd;
+    ring.m_strRing = odd;
+    ring.m_strH = "185.25";
     t.m_arGpZtKzh.Add(ring);
     CSuiDao::CSdDClDm section;
     section.m_strStage = "初支";
