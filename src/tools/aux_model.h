@@ -184,6 +184,9 @@ protected:
     void AddRowMessage(const char* format, int row);
     // A message that ends the calculation, shown unless it runs quietly.
     void Refuse(const CString& text);
+    // The refusal of the first row of the tool's table holding an input text its column does not
+    // take, under the row's head; empty when every text is taken.
+    CString UntakenRowFault() const;
     // The main drawing the calculation draws on: none when it runs quietly.
     CDrawingBuilder* Drawing() const;
     // The known points "A%d", "B%d" (and "C%d") and the fixed point "P%d" of a row, the lines

@@ -2,9 +2,11 @@
 
 #include "geometry/angle_text.h"
 #include "model/drawing_builder.h"
+#include "model/kept_columns.h"
 #include "model/model_host.h"
 #include "platform/c_locale.h"
 #include "platform/user_interaction.h"
+#include "tools/tool_layouts.h"
 
 bool CAuxModel::CalculateTool(bool quiet)
 {
@@ -49,6 +51,10 @@ bool CAuxModel::CalculateTool(bool quiet)
     }
     m_run.strCoordSystem = CoordSystemText();
     m_run.strMeridian = MeridianText(m_set.dMeridianBefore);
+    if (const CString untaken = UntakenRowFault(); !untaken.IsEmpty()) {
+        Refuse(untaken);
+        return false;
+    }
 
     for (const ToolComputationEntry& entry : computations) {
         const bool matches = m_strToolKey == entry.keys[0]
@@ -65,6 +71,22 @@ bool CAuxModel::CalculateTool(bool quiet)
     }
     m_bDrawn = quiet ? 0 : 1;
     return true;
+}
+
+CString CAuxModel::UntakenRowFault() const
+{
+    CToolLayout layout;
+    if (!GetToolLayout(m_strToolKey, m_set.nDistanceType, m_set.nDetailMode, &layout))
+        return CString();
+    CStringArray cells;
+    for (int r = 1; r <= ToolTable().GetRowCount(); ++r) {
+        cells.RemoveAll();
+        for (int c = 1; c <= layout.inputCount; ++c)
+            cells.Add(CellText(r, c));
+        if (const CString fault = ToolCellsFault(layout, cells); !fault.IsEmpty())
+            return RowFaultHead(layout.title, r, CString(), CString()) + "\n  " + fault + "；";
+    }
+    return CString();
 }
 
 CDrawingBuilder* CAuxModel::Drawing() const
