@@ -64,3 +64,12 @@ CString FirstUntakenRowFault(const Rows& rows, std::span<const CKeptColumn<T>> c
             return RowFaultHead(table, i + 1, what, nameOf(rows[i])) + "\n" + faults;
     return CString();
 }
+
+// The number of a kept text that its column was found to take, read through the one reader; 0
+// for an empty text.
+inline double TakenNumber(const CInputColumn& column, const CString& text)
+{
+    double value = 0.0;
+    ReadKeptNumber(column, text, value);
+    return value;
+}

@@ -45,6 +45,7 @@ bool CAuxModel::CalculateTool(bool quiet)
 
     m_run = CRun();
     m_run.quiet = quiet;
+    GetToolLayout(m_strToolKey, m_set.nDistanceType, m_set.nDetailMode, &m_run.layout);
     if (CDrawingBuilder* drawing = Drawing()) {
         drawing->NewDrawing(14);
         drawing->SetFixedTextHeight(1);
@@ -75,9 +76,7 @@ bool CAuxModel::CalculateTool(bool quiet)
 
 CString CAuxModel::UntakenRowFault() const
 {
-    CToolLayout layout;
-    if (!GetToolLayout(m_strToolKey, m_set.nDistanceType, m_set.nDetailMode, &layout))
-        return CString();
+    const CToolLayout& layout = m_run.layout;
     CStringArray cells;
     for (int r = 1; r <= ToolTable().GetRowCount(); ++r) {
         cells.RemoveAll();
@@ -130,7 +129,15 @@ bool CAuxModel::CellsFilled(int row, std::initializer_list<int> cols) const
 
 double CAuxModel::CellNumber(int row, int col) const
 {
-    return atof_c(CellText(row, col));
+    // An input cell as its column takes it, which the calculation found it does; a result cell
+    // holds the number the tool wrote.
+    const std::vector<CToolColumn>& columns = m_run.layout.columns;
+    if (m_run.layout.key != m_strToolKey || col < 1 || col > m_run.layout.inputCount ||
+        col > static_cast<int>(columns.size()))
+        return atof_c(CellText(row, col));
+    const CToolColumn& column = columns[static_cast<size_t>(col - 1)];
+    const CString heading = column.line1 + column.line2;
+    return TakenNumber({heading.GetString(), column.inputType}, CellText(row, col));
 }
 
 double CAuxModel::CellAngle(int row, int col) const

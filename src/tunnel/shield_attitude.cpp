@@ -5,7 +5,6 @@
 #include "geometry/plane_geometry.h"
 #include "model/drawing_builder.h"
 #include "model/model_host.h"
-#include "platform/c_locale.h"
 #include "platform/cstringarray.h"
 #include "tunnel/input_columns.h"
 #include "tunnel/sui_dao.h"
