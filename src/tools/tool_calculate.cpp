@@ -6,7 +6,6 @@
 #include "model/model_host.h"
 #include "platform/c_locale.h"
 #include "platform/user_interaction.h"
-#include "tools/tool_layouts.h"
 
 bool CAuxModel::CalculateTool(bool quiet)
 {
