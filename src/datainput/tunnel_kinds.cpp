@@ -59,12 +59,12 @@ std::vector<CGridColumn> MeasuredPointColumns(const CString& nameHint)
 
 CGridColumn CentreOffsetColumn()
 {
-    return GridColumn("圆心偏距", 75, 4, "输入隧道中线至圆心距偏距，在隧道中线左为负右为正，通常为0，不输则同上一行");
+    return GridColumn(tunnel_input_columns::kCentreOffset, 75, "输入隧道中线至圆心距偏距，在隧道中线左为负右为正，通常为0，不输则同上一行");
 }
 
 CGridColumn CentreHeightColumn()
 {
-    return GridColumn("圆心高差", 75, 4, "输入隧道中线至圆心的高差，在隧道中线上为正，不输则同上一行");
+    return GridColumn(tunnel_input_columns::kCentreHeight, 75, "输入隧道中线至圆心的高差，在隧道中线上为正，不输则同上一行");
 }
 
 void ShowBlastHoleTable(CListEx& grid, const CArray<CSuiDao::CSdDmPy>& holes)
@@ -82,10 +82,11 @@ void ShowBlastHoleTable(CListEx& grid, const CArray<CSuiDao::CSdDmPy>& holes)
 
 void CDataView::ShowTunnelSectionLibrary()
 {
-    std::vector<CGridColumn> columns = {GridColumn("断面名称", 150, 8, "")};
+    using namespace tunnel_input_columns;
+    std::vector<CGridColumn> columns = {GridColumn(kSectionName, 150, "")};
     for (int stage = 0; stage < CSuiDao::StageCount; ++stage) {
         const CString name = GetTunnelStageName(stage);
-        columns.push_back(GridColumn(name + "断面", 150, 11, name + "断面数据，点击由对话框输入"));
+        columns.push_back(GridColumn(name + kStageOutline.heading, 150, kStageOutline.type, name + "断面数据，点击由对话框输入"));
         columns.back().menu = {{ID_TUNNEL_SECTION_DIALOG, "由对话框输入"}};
     }
     AddGridColumns(m_List, columns);
@@ -99,12 +100,13 @@ void CDataView::ShowTunnelSectionLibrary()
 
 void CDataView::ShowTunnelSectionAssignment()
 {
+    const auto& kRange = tunnel_input_columns::kSectionRanges;
     std::vector<CGridColumn> columns = {
-        GridColumn("起点桩号", 75, 5, "输入设计隧道断面应用范围的起点桩号"),
-        GridColumn("终点桩号", 75, 5, "输入设计隧道断面应用范围的终点桩号"),
-        GridColumn("起点设计断面", 120, 10, "选择起点处设计隧道断面名称"),
-        GridColumn("终点设计断面", 120, 10, "选择终点处设计隧道断面名称，如果与起点处断面相同可留空"),
-        GridColumn("隧道名称", 75, 9, "该隧道的名称"),
+        GridColumn(kRange[0].column, 75, "输入设计隧道断面应用范围的起点桩号"),
+        GridColumn(kRange[1].column, 75, "输入设计隧道断面应用范围的终点桩号"),
+        GridColumn(kRange[2].column, 120, "选择起点处设计隧道断面名称"),
+        GridColumn(kRange[3].column, 120, "选择终点处设计隧道断面名称，如果与起点处断面相同可留空"),
+        GridColumn(kRange[4].column, 75, "该隧道的名称"),
     };
     columns[2].choices = columns[3].choices = DesignSectionNames();
     AddGridColumns(m_List, columns);
@@ -131,18 +133,19 @@ void CDataView::ShowTunnelLift()
 
 void CDataView::ShowTunnelSideChambers()
 {
+    const auto& kChamber = tunnel_input_columns::kSideChambers;
     std::vector<CGridColumn> columns = {
-        GridColumn("名称", 75, 8, "输入附属洞室名称"),
-        GridColumn("设计断面", 75, 10, "选择附属洞室对应的设计断面"),
-        GridColumn("施工阶段", 75, 10, "选择附属洞室施工阶段"),
-        GridColumn("结构层厚", 75, 4, "结构层厚度。考虑结构层时输入"),
-        GridColumn("桩号", 75, 8, "输入附属洞室中线与线路中线相交点的桩号"),
-        GridColumn("夹角", 75, 7, "输入附属洞室中线相对线路中线的夹角"),
-        GridColumn("进口距离", 75, 4, "输入附属洞室进口到线路中线的距离（斜交为斜距）"),
-        GridColumn("进口高程", 75, 8, "输入附属洞室进口的高程，前加*可表示高差"),
-        GridColumn("坡度（%）", 75, 4,
+        GridColumn(kChamber[0].column, 75, "输入附属洞室名称"),
+        GridColumn(kChamber[1].column, 75, "选择附属洞室对应的设计断面"),
+        GridColumn(kChamber[2].column, 75, "选择附属洞室施工阶段"),
+        GridColumn(kChamber[3].column, 75, "结构层厚度。考虑结构层时输入"),
+        GridColumn(kChamber[4].column, 75, "输入附属洞室中线与线路中线相交点的桩号"),
+        GridColumn(kChamber[5].column, 75, "输入附属洞室中线相对线路中线的夹角"),
+        GridColumn(kChamber[6].column, 75, "输入附属洞室进口到线路中线的距离（斜交为斜距）"),
+        GridColumn(kChamber[7].column, 75, "输入附属洞室进口的高程，前加*可表示高差"),
+        GridColumn(kChamber[8].column, 75,
                    "输入附属洞室中线从进口往外的坡度，高为正，低为负。仅输入%号前的数字，如2%输入为2。"),
-        GridColumn("实测坐标", 75, 11, "输入实测坐标诸欠挖"),
+        GridColumn(kChamber[9].column, 75, "输入实测坐标诸欠挖"),
     };
     columns[1].choices = DesignSectionNames();
     columns[2].choices = LiningStageNames();
@@ -167,7 +170,8 @@ void CDataView::ShowPortalSlope()
 {
     ExchangePointsWithWholeLineView();
     std::vector<CGridColumn> columns = MeasuredPointColumns("输入实测点的点号。");
-    columns.push_back(GridColumn("仰坡数据", 150, 11, "仰坡相关设置数据，不输则默认与上一行为同一个仰坡数据"));
+    columns.push_back(GridColumn(tunnel_input_columns::kSlopePoints[4].column, 150,
+                                 "仰坡相关设置数据，不输则默认与上一行为同一个仰坡数据"));
     columns.back().menu = {{ID_PORTAL_SLOPE_DIALOG, "由对话框输入"}};
     AddGridColumns(m_List, columns);
     ShowTunnelRows(m_List, g_pSuiDao->m_arYp, tunnel_columns::kSlopePoints);
@@ -227,21 +231,22 @@ void CDataView::ShowTunnelPointQuery(int stage)
     ExchangePointsWithWholeLineView();
     std::vector<CGridColumn> columns = MeasuredPointColumns("输入实测点的点号，不宜同名。");
     MeasuredLive(columns, 4);
-    columns.push_back(GridColumn("设计断面", 75, 10, "指定设计断面"));
+    const auto& kQuery = tunnel_input_columns::kPointQueries;
+    columns.push_back(GridColumn(kQuery[4].column, 75, "指定设计断面"));
     columns.back().choices = {"自动匹配"};
     for (const CString& name : DesignSectionNames())
         columns.back().choices.push_back(name);
     columns.back().menu = {{ID_REALTIME_MEASURE, "从全站仪实时测量"}};
     columns.insert(columns.end(), {
-        GridColumn("结构层厚", 75, 4, "结构层厚度。考虑结构层时输入"),
-        GridColumn("结构物偏距", 75, 4,
+        GridColumn(kQuery[5].column, 75, "结构层厚度。考虑结构层时输入"),
+        GridColumn(kQuery[6].column, 75,
                    "结构物相对于隧道中线的设计偏距，在隧道中线左为负，右为正。需要计算实测点与结构物的水平偏差时输入"),
-        GridColumn("结构物高差", 75, 4,
+        GridColumn(kQuery[7].column, 75,
                    "结构物相对于隧道中心的设计高差，比隧道中心高为正，低为负。需要计算实测点与结构物的高差时输入"),
         GridColumn("结构物升降", 75, 20,
                    "如果结构物高程随隧道升降数据变化，可以选择该项，由软件自动对结构物高差加上该值"),
-        GridColumn("纵坡校正", 75, 10, "是否按垂直于纵坡设置断面。不输则默认同前一行"),
-        GridColumn("断面朝向", 75, 10, "断面朝向。不输则默认同前一行"),
+        GridColumn(kQuery[8].column, 75, "是否按垂直于纵坡设置断面。不输则默认同前一行"),
+        GridColumn(kQuery[9].column, 75, "断面朝向。不输则默认同前一行"),
     });
     // The empty first choice sets a drop-list cell back to "as the row before".
     columns[9].choices = {"", "不校正", "自动校正", "前坡校正", "后坡校正"};
@@ -256,8 +261,8 @@ void CDataView::ShowShieldInitialAttitude()
     CString date;
     date.Format("%04d.%02d.%02d", today.year, today.month, today.day);
     std::vector<CGridColumn> columns = {
-        GridColumn("名称", 75, 9, "输入盾构初始姿态的名称。"),
-        GridColumn("初始姿态坐标数据", 200, 11, "输入初始姿态的坐标数据。"),
+        GridColumn(tunnel_input_columns::kShieldStarts[0].column, 75, "输入盾构初始姿态的名称。"),
+        GridColumn(tunnel_input_columns::kShieldStarts[1].column, 200, "输入初始姿态的坐标数据。"),
     };
     columns[0].choices = {"A", "B", "C", "1", "2", "3", date, "XX隧道盾构姿态"};
     columns[1].menu = {{ID_SHIELD_POINTS_DIALOG, "由对话框输入"}};
@@ -267,12 +272,13 @@ void CDataView::ShowShieldInitialAttitude()
 
 void CDataView::ShowShieldAttitude()
 {
+    const auto& kAttitude = tunnel_input_columns::kShieldAttitudes;
     std::vector<CGridColumn> columns = {
-        GridColumn("名称", 75, 8, ""),
+        GridColumn(kAttitude[0].column, 75, ""),
         CentreOffsetColumn(),
         CentreHeightColumn(),
-        GridColumn("初始姿态", 75, 10, "选择初始姿态数据模板。不输入则同上一行。"),
-        GridColumn("实时姿态数据", 120, 11, "输入盾构各观测标志点的实测坐标"),
+        GridColumn(kAttitude[3].column, 75, "选择初始姿态数据模板。不输入则同上一行。"),
+        GridColumn(kAttitude[4].column, 120, "输入盾构各观测标志点的实测坐标"),
     };
     for (const CSuiDao::CDgZtZero& start : g_pSuiDao->m_arDgZtZero)
         columns[3].choices.push_back(start.m_strName);
@@ -283,14 +289,15 @@ void CDataView::ShowShieldAttitude()
 
 void CDataView::ShowSegmentAttitude()
 {
+    const auto& kRing = tunnel_input_columns::kSegmentRings;
     AddGridColumns(m_List, {
-        GridColumn("环号", 75, 8, ""),
+        GridColumn(kRing[0].column, 75, ""),
         CentreOffsetColumn(),
         CentreHeightColumn(),
-        GridColumn("标尺高差", 75, 4, "输入标尺观测标志到圆心的高差，圆心在上为正，不输则同上一行"),
-        GridColumn("实测X", 75, 4, "输入标尺实测坐标X"),
-        GridColumn("实测Y", 75, 4, "输入标尺实测坐标Y"),
-        GridColumn("实测H", 75, 4, "输入标尺实测高程H"),
+        GridColumn(kRing[3].column, 75, "输入标尺观测标志到圆心的高差，圆心在上为正，不输则同上一行"),
+        GridColumn(kRing[4].column, 75, "输入标尺实测坐标X"),
+        GridColumn(kRing[5].column, 75, "输入标尺实测坐标Y"),
+        GridColumn(kRing[6].column, 75, "输入标尺实测高程H"),
     });
     ShowTunnelRows(m_List, g_pSuiDao->m_arGpZtKzh, tunnel_columns::kSegmentRings);
 }
@@ -298,10 +305,11 @@ void CDataView::ShowSegmentAttitude()
 void CDataView::ShowTunnelCoordinateQuery()
 {
     AddGridColumns(m_List, {
-        GridColumn("名称", 100, 8, ""),
-        GridColumn("桩号", 100, 5, CString("输入该结构物的桩号，") + kStationFormHint),
-        GridColumn("隧中偏距", 100, 8, "输入该结构物距隧道中线的距离，左负右正，多个偏距以分号分隔。"),
-        GridColumn("隧中高差", 75, 4, "输入距隧道中线的高差"),
+        GridColumn(tunnel_input_columns::kStationStakeouts[0].column, 100, ""),
+        GridColumn(tunnel_input_columns::kStationStakeouts[1].column, 100, CString("输入该结构物的桩号，") + kStationFormHint),
+        GridColumn(tunnel_input_columns::kStationStakeouts[2].column, 100,
+                   "输入该结构物距隧道中线的距离，左负右正，多个偏距以分号分隔。"),
+        GridColumn(tunnel_input_columns::kStationStakeouts[3].column, 75, "输入距隧道中线的高差"),
         GridColumn("计入升降", 75, 20, kLiftFlagHint),
     });
     ShowTunnelRows(m_List, g_pSuiDao->m_arDzhSdJgwFy, tunnel_columns::kStationPoints);
@@ -309,18 +317,19 @@ void CDataView::ShowTunnelCoordinateQuery()
 
 void CDataView::ShowTunnelStructureStakeout()
 {
+    const auto& kRange = tunnel_input_columns::kRangeStakeouts;
     std::vector<CGridColumn> columns = {
-        GridColumn("名称", 75, 8, "隧道结构物的名称，并据此确定表格名称。"),
-        GridColumn("起点桩号", 75, 5, CString("输入需计算隧道中线的起点桩号，") + kStationFormHint),
-        GridColumn("终点桩号", 75, 5, CString("输入需计算隧道中线的终点桩号，") + kStationFormHint),
-        GridColumn("桩号间隔", 75, 3, "桩号间隔，当桩号递增方式为整桩号时应大于或等于1且为整数"),
-        GridColumn("递增方式", 75, 10, "桩号递增方式。"),
-        GridColumn("隧中偏距", 75, 8, "输入距隧道中线的距离，左负右正，多个偏距以分号分隔。"),
-        GridColumn("隧中高差", 75, 4, "输入距隧道中线的高差"),
+        GridColumn(kRange[0].column, 75, "隧道结构物的名称，并据此确定表格名称。"),
+        GridColumn(kRange[1].column, 75, CString("输入需计算隧道中线的起点桩号，") + kStationFormHint),
+        GridColumn(kRange[2].column, 75, CString("输入需计算隧道中线的终点桩号，") + kStationFormHint),
+        GridColumn(kRange[3].column, 75, "桩号间隔，当桩号递增方式为整桩号时应大于或等于1且为整数"),
+        GridColumn(kRange[4].column, 75, "桩号递增方式。"),
+        GridColumn(kRange[5].column, 75, "输入距隧道中线的距离，左负右正，多个偏距以分号分隔。"),
+        GridColumn(kRange[6].column, 75, "输入距隧道中线的高差"),
         GridColumn("计入升降", 75, 20, kLiftFlagHint),
-        GridColumn("测站点", 100, 8,
+        GridColumn(kRange[7].column, 100,
                    "输入则计算极坐标放样数据。可以选择已知控制点，也可直接输入坐标X;Y，X与Y间以分号分隔"),
-        GridColumn("后视点", 100, 8,
+        GridColumn(kRange[8].column, 100,
                    "如果输入则放样数据将计算角度，否则仅计算方位角与距离。可以选择已知控制点，也可直接输入坐标X;Y，X与Y间以分号分隔"),
     };
     columns[4].choices = {"整桩号", "起点递增"};
@@ -331,15 +340,16 @@ void CDataView::ShowTunnelStructureStakeout()
 void CDataView::ShowTunnelCircleFit()
 {
     ExchangePointsWithWholeLineView();
+    const auto& kFit = tunnel_input_columns::kCircleFits;
     std::vector<CGridColumn> columns = {
-        GridColumn("设计圆心偏距", 80, 4,
+        GridColumn(kFit[0].column, 80,
                    "输入设计圆心距隧道中线的偏距，在隧道中线左为负右为正。首行必须输入，其他行不输则默认同前一行"),
-        GridColumn("设计圆心高差", 80, 4,
+        GridColumn(kFit[1].column, 80,
                    "输入设计圆心距隧道中线的高差，在隧道中线下为负上为正。首行必须输入，其他行不输则默认同前一行"),
-        GridColumn("计入升降", 80, 22, "如果选择计入升降，则圆心高差输入无升降时的高差，软件自动计算隧道升降值并计入。"),
-        GridColumn("设计圆半径", 80, 4, "输入设计圆曲线的半径"),
-        GridColumn("实测坐标", 200, 11, "输入隧道断面圆曲线上各点的实测坐标"),
-        GridColumn("备注", 80, 8, "对该检测进行备注。用于区分检测位置以及作为表格名称"),
+        GridColumn(kFit[2].column, 80, "如果选择计入升降，则圆心高差输入无升降时的高差，软件自动计算隧道升降值并计入。"),
+        GridColumn(kFit[3].column, 80, "输入设计圆曲线的半径"),
+        GridColumn(kFit[4].column, 200, "输入隧道断面圆曲线上各点的实测坐标"),
+        GridColumn(kFit[5].column, 80, "对该检测进行备注。用于区分检测位置以及作为表格名称"),
     };
     columns[4].menu = {{ID_INPUT_COORDINATES_DIALOG, "由对话框输入"}};
     AddGridColumns(m_List, columns);

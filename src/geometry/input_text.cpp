@@ -335,9 +335,9 @@ CString KeptTextFault(const CInputColumn& column, std::span<const CInputColumn> 
     SplitString(text, records, '|');
     for (const CString& record : records) {
         SplitString(record, fields, ';');
-        const int judged = std::min(fields.GetSize(), static_cast<int>(parts.size()));
-        for (int i = 0; i < judged; ++i)
-            if (const CString fault = KeptTextFault(parts[static_cast<size_t>(i)], fields[i]); !fault.IsEmpty())
+        for (int i = 0; i < fields.GetSize(); ++i)
+            if (const CString fault = KeptTextFault(parts[static_cast<size_t>(i) % parts.size()], fields[i]);
+                !fault.IsEmpty())
                 return fault;
     }
     return CString();

@@ -78,8 +78,9 @@ bool TakesKeptText(const CInputColumn& column, const CString& text);
 // column takes it.
 CString KeptTextFault(const CInputColumn& column, const CString& text);
 // The same for a column whose cell dialog writes a compound text ("L1;X;Y;H|L2;…": records split
-// by '|', fields by ';'), whose fields the parts' columns judge: the refusal of the first field
-// its part does not take. Without parts, the column judges the text.
+// by '|', fields by ';'), whose fields the parts' columns judge in turn, over again in a record
+// of more fields (an outline's elements of four items each): the refusal of the first field its
+// part does not take. Without parts, the column judges the text.
 CString KeptTextFault(const CInputColumn& column, std::span<const CInputColumn> parts, const CString& text);
 // The number of a kept text of a number column as the column takes it, read whole, never from
 // the digits before a bad character: false, and value untouched, when the column does not take

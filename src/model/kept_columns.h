@@ -52,3 +52,24 @@ inline CString RowFaultHead(const CString& table, int number, const CString& wha
     const CString known = name.IsEmpty() ? CString() : "(" + what + ":" + name + ")";
     return table + "第" + FormatInt(number) + "行" + known + "处发现错误：";
 }
+
+// The refusal of the first of the rows that holds a text its column does not take: the row's head
+// (nameOf gives what the row is known by), then its faults; empty when every text is taken.
+template <class T, class Rows, class NameOf>
+CString FirstUntakenRowFault(const Rows& rows, std::span<const CKeptColumn<T>> columns, const CString& table,
+                             const CString& what, NameOf nameOf)
+{
+    for (int i = 0; i < rows.GetSize(); ++i)
+        if (const CString faults = UntakenTextFaults<T>(rows[i], columns); !faults.IsEmpty())
+            return RowFaultHead(table, i + 1, what, nameOf(rows[i])) + "\n" + faults;
+    return CString();
+}
+
+// The number of a kept text that its column was found to take, read through the one reader; 0
+// for an empty text.
+inline double TakenNumber(const CInputColumn& column, const CString& text)
+{
+    double value = 0.0;
+    ReadKeptNumber(column, text, value);
+    return value;
+}

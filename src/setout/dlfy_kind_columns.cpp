@@ -279,16 +279,78 @@ const SetoutKindLayout* FindSetoutKindLayout(const CString& key)
     return nullptr;
 }
 
+namespace {
+
+constexpr CInputColumn kPointCoordinates[] = {{"X", 4}, {"Y", 4}};
+constexpr CInputColumn kSideStakeOffset[] = {{"边桩", 4}};
+constexpr CInputColumn kExtraStake[] = {{"加桩", 5}};
+
+constexpr SetoutCommonRow kNotUsed{{"", kUnusedCommonRowType}, "当前计算不可用"};
+constexpr SetoutCommonRow kExtraStakes{{"加桩", 8}, "加桩，多个桩号间以分号分隔", kExtraStake};
+
+// By row: the vertical curve, the cone slope, every other kind.
+constexpr SetoutCommonRow kVerticalCurveRows[] = {
+    kNotUsed, kNotUsed, kNotUsed, kNotUsed, kNotUsed, kNotUsed, kExtraStakes,
+};
+constexpr SetoutCommonRow kConeSlopeRows[] = {
+    {{"放样方式", 10}, "选择放样方式，锥坡放样仅支持“极坐标法”"},
+    {{"测站点", 9}, "请选择放样时的测站点。如为其它点，请直接输入坐标，X、Y中间以半角分号分隔。", kPointCoordinates},
+    {{"后视点", 9}, "请选择放样时的后视点。如为其它点，请直接输入坐标，X、Y中间以半角分号分隔。", kPointCoordinates},
+    kNotUsed, kNotUsed, kNotUsed, kNotUsed,
+};
+constexpr SetoutCommonRow kCurveRows[] = {
+    {{"放样方式", 10}, "选择放样方式，默认为“极坐标法”"},
+    {{"测站点", 9},
+     "采用极坐标法时请选择放样时的测站点，任意直线支距法时为直线起点(坐标原点)。如为其它点，请直接输入坐标，X、Y中间以半角分号分隔。仅对极坐标法及任意直线支距法有效。",
+     kPointCoordinates},
+    {{"后视点", 9},
+     "采用极坐标法时请选择放样时的后视点，任意直线支距法时为直线终点(X轴方向)。如为其它点，请直接输入坐标，X、Y中间以半角分号分隔。仅对极坐标法及任意直线支距法有效。",
+     kPointCoordinates},
+    {{"边桩夹角", 7}, "边桩与道路切线的夹角，左负右正，不输则默认为90度。"},
+    {{"左边桩", 8}, "需计算左边桩时输入。多个边桩以分号分隔", kSideStakeOffset},
+    {{"右边桩", 8}, "需计算右边桩时输入。多个边桩以分号分隔", kSideStakeOffset},
+    kExtraStakes,
+};
+
+// The refusal of a value of a property row, empty when the row's field takes it. A point is
+// chosen by its name or typed as its coordinates.
+CString CommonValueFault(const SetoutCommonRow& row, const CString& value)
+{
+    if (row.column.type == 9 && value.Find(';') < 0)
+        return CString();
+    return KeptTextFault(row.column, row.parts, value);
+}
+
+} // namespace
+
+std::span<const SetoutCommonRow> SetoutCommonRowsOf(const CString& key)
+{
+    if (key == "DLFY_SHQX")
+        return kVerticalCurveRows;
+    if (key == "DLFY_ZHPFY")
+        return kConeSlopeRows;
+    return kCurveRows;
+}
+
 CString UntakenSetoutTexts(const CString& key, const CString* fields)
 {
     const SetoutKindLayout* layout = FindSetoutKindLayout(key);
     if (!layout)
         return CString();
-    const std::vector<int>& columnFields = DlfyKindColumnsOf(CDlFyModel::FindKind(key)).columnFields;
+    const DlfyKindColumns& kind = DlfyKindColumnsOf(CDlFyModel::FindKind(key));
+    const std::vector<int>& columnFields = kind.columnFields;
     CString faults;
-    for (size_t c = 0; c < layout->columns.size() && c < columnFields.size(); ++c)
-        if (const CString fault = KeptTextFault(InputColumnOf(layout->columns[c]), fields[columnFields[c]]);
-            !fault.IsEmpty())
+    const auto note = [&faults](const CString& fault) {
+        if (!fault.IsEmpty())
             faults += "  " + fault + "；\n";
+    };
+    for (size_t c = 0; c < layout->columns.size() && c < columnFields.size(); ++c)
+        note(KeptTextFault(InputColumnOf(layout->columns[c]), fields[columnFields[c]]));
+    if (kind.common != DlfyCommonValues::None) {
+        const std::span<const SetoutCommonRow> rows = SetoutCommonRowsOf(key);
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (kind.commonFields[i] >= 0 && rows[i].column.type != kUnusedCommonRowType)
+                note(CommonValueFault(rows[i], fields[kind.commonFields[i]]));
+    }
     return faults;
 }

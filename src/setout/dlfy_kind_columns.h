@@ -8,6 +8,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 // How the property list's values reach the current row's record.
@@ -66,7 +67,22 @@ inline CInputColumn InputColumnOf(const SetoutColumn& column)
     return {column.heading, column.type};
 }
 
-// The refusals of the texts of a row of a kind (its record's fields) that their grid columns do
-// not take, one line each as the row checks list their faults ("  “33865o0.000”不是有效的数值；\n");
-// empty when the columns take every text, and for a kind without a grid layout.
+// A row of the property list as its field takes a value: a method, a choice, is a text as a grid's
+// choices are; a station or back-sight point a name or "X;Y", the side stakes' angle an angle, the
+// side stakes numbers and the extra stakes stations, several of them joined by ';' (the parts).
+// Type 12 is a row the kind does not use.
+struct SetoutCommonRow {
+    CInputColumn column;
+    const char* hint;
+    std::span<const CInputColumn> parts = {};
+};
+inline constexpr int kUnusedCommonRowType = 12;
+// The seven rows of the property list for a kind's key: method, station point, back-sight point,
+// side-stake angle, left offsets, right offsets, extra stakes.
+std::span<const SetoutCommonRow> SetoutCommonRowsOf(const CString& key);
+
+// The refusals of the texts of a row of a kind (its record's fields) that their grid columns or
+// property rows do not take, one line each as the row checks list their faults
+// ("  “33865o0.000”不是有效的数值；\n"); empty when they take every text, and for a kind without
+// a grid layout.
 CString UntakenSetoutTexts(const CString& key, const CString* fields);

@@ -4,7 +4,6 @@
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
 #include "model/drawing_builder.h"
-#include "platform/c_locale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -175,7 +174,7 @@ int CAuxModel::ComputeDetailSurvey()
     for (int r = 1; r <= table.GetRowCount(); ++r) {
         if (table.GetCellText(r, 2).IsEmpty() || table.GetCellText(r, 3).IsEmpty())
             continue;
-        const double D = atof_c(table.GetCellText(r, 3));
+        const double D = CellNumber(r, 3);
         const double beta = ParseAngleText(table.GetCellText(r, 2));
         double x = 0.0, y = 0.0;
         if (horizontal) {
@@ -184,7 +183,7 @@ int CAuxModel::ComputeDetailSurvey()
             table.SetCellDouble(r, 7, y, coordDecimals);
             if (!table.GetCellText(r, 5).IsEmpty() && !table.GetCellText(r, 4).IsEmpty()) {
                 const double H = s.dStationH + s.dInstrumentHeight
-                    + atof_c(table.GetCellText(r, 4)) - atof_c(table.GetCellText(r, 5));
+                    + CellNumber(r, 4) - CellNumber(r, 5);
                 table.SetCellDouble(r, 8, H, elevationDecimals);
             }
         } else {
@@ -201,7 +200,7 @@ int CAuxModel::ComputeDetailSurvey()
             table.SetCellDouble(r, 9, y, coordDecimals);
             if (!table.GetCellText(r, 5).IsEmpty()) {
                 const double dh = S * std::tan(vertical) + s.dInstrumentHeight
-                    - atof_c(table.GetCellText(r, 5));
+                    - CellNumber(r, 5);
                 table.SetCellDouble(r, 7, dh, heightDiffDecimals);
                 table.SetCellDouble(r, 10, s.dStationH + dh, elevationDecimals);
             }

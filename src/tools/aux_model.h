@@ -13,6 +13,7 @@
 #include "platform/cstring.h"
 #include "platform/cstringarray.h"
 #include "tools/geodesy.h"
+#include "tools/tool_layouts.h"
 
 #include <functional>
 #include <initializer_list>
@@ -115,6 +116,7 @@ protected:
         CString strCoordSystem;    // "坐标系：" and the system's name
         CString strMeridian;       // the central meridian before the zone change
         bool quiet = false;        // no message is shown, no dialog opened
+        CToolLayout layout;        // the tool's columns, which its input cells are read by
     };
     // A tool's computation: 1 to end with the tool's messages, 0 when it has ended the
     // calculation itself with a message of its own.
@@ -184,6 +186,9 @@ protected:
     void AddRowMessage(const char* format, int row);
     // A message that ends the calculation, shown unless it runs quietly.
     void Refuse(const CString& text);
+    // The refusal of the first row of the tool's table holding an input text its column does not
+    // take, under the row's head; empty when every text is taken (or the key is no tool's).
+    CString UntakenRowFault() const;
     // The main drawing the calculation draws on: none when it runs quietly.
     CDrawingBuilder* Drawing() const;
     // The known points "A%d", "B%d" (and "C%d") and the fixed point "P%d" of a row, the lines

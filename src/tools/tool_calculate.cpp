@@ -2,6 +2,7 @@
 
 #include "geometry/angle_text.h"
 #include "model/drawing_builder.h"
+#include "model/kept_columns.h"
 #include "model/model_host.h"
 #include "platform/c_locale.h"
 #include "platform/user_interaction.h"
@@ -43,12 +44,17 @@ bool CAuxModel::CalculateTool(bool quiet)
 
     m_run = CRun();
     m_run.quiet = quiet;
+    GetToolLayout(m_strToolKey, m_set.nDistanceType, m_set.nDetailMode, &m_run.layout);
     if (CDrawingBuilder* drawing = Drawing()) {
         drawing->NewDrawing(14);
         drawing->SetFixedTextHeight(1);
     }
     m_run.strCoordSystem = CoordSystemText();
     m_run.strMeridian = MeridianText(m_set.dMeridianBefore);
+    if (const CString untaken = UntakenRowFault(); !untaken.IsEmpty()) {
+        Refuse(untaken);
+        return false;
+    }
 
     for (const ToolComputationEntry& entry : computations) {
         const bool matches = m_strToolKey == entry.keys[0]
@@ -65,6 +71,20 @@ bool CAuxModel::CalculateTool(bool quiet)
     }
     m_bDrawn = quiet ? 0 : 1;
     return true;
+}
+
+CString CAuxModel::UntakenRowFault() const
+{
+    const CToolLayout& layout = m_run.layout;
+    CStringArray cells;
+    for (int r = 1; r <= ToolTable().GetRowCount(); ++r) {
+        cells.RemoveAll();
+        for (int c = 1; c <= layout.inputCount; ++c)
+            cells.Add(CellText(r, c));
+        if (const CString fault = ToolCellsFault(layout, cells); !fault.IsEmpty())
+            return RowFaultHead(layout.title, r, CString(), CString()) + "\n  " + fault + "；";
+    }
+    return CString();
 }
 
 CDrawingBuilder* CAuxModel::Drawing() const
@@ -108,7 +128,15 @@ bool CAuxModel::CellsFilled(int row, std::initializer_list<int> cols) const
 
 double CAuxModel::CellNumber(int row, int col) const
 {
-    return atof_c(CellText(row, col));
+    // An input cell as its column takes it, which the calculation found it does; a result cell
+    // holds the number the tool wrote.
+    const std::vector<CToolColumn>& columns = m_run.layout.columns;
+    if (m_run.layout.key != m_strToolKey || col < 1 || col > m_run.layout.inputCount ||
+        col > static_cast<int>(columns.size()))
+        return atof_c(CellText(row, col));
+    const CToolColumn& column = columns[static_cast<size_t>(col - 1)];
+    const CString heading = column.line1 + column.line2;
+    return TakenNumber({heading.GetString(), column.inputType}, CellText(row, col));
 }
 
 double CAuxModel::CellAngle(int row, int col) const

@@ -322,12 +322,17 @@ bool ToolRowTakesItsTexts(const CToolLayout& layout, const CString& row)
 {
     CStringArray fields;
     ToolRowCells(layout.key, row, fields);
-    const int judged = std::min(fields.GetSize(), std::min(layout.inputCount, static_cast<int>(layout.columns.size())));
+    return ToolCellsFault(layout, fields).IsEmpty();
+}
+
+CString ToolCellsFault(const CToolLayout& layout, const CStringArray& cells)
+{
+    const int judged = std::min(cells.GetSize(), std::min(layout.inputCount, static_cast<int>(layout.columns.size())));
     for (int c = 0; c < judged; ++c) {
         const CToolColumn& column = layout.columns[static_cast<size_t>(c)];
         const CString heading = column.line1 + column.line2;
-        if (!TakesKeptText({heading.GetString(), column.inputType}, fields[c]))
-            return false;
+        if (const CString fault = KeptTextFault({heading.GetString(), column.inputType}, cells[c]); !fault.IsEmpty())
+            return fault;
     }
-    return true;
+    return CString();
 }

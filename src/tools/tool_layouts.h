@@ -35,3 +35,6 @@ void ToolRowCells(const CString& key, const CString& row, CStringArray& cells);
 // Whether every field of a row of a tool as the project file keeps it (its cells joined by
 // commas) is one the field's column takes, as typing into the cell would judge it.
 bool ToolRowTakesItsTexts(const CToolLayout& layout, const CString& row);
+// The refusal of the first of a row's input cells that its column does not take ("“4OO”不是有效的
+// 数值"); empty when it takes them all.
+CString ToolCellsFault(const CToolLayout& layout, const CStringArray& cells);

@@ -8,8 +8,8 @@
 #include "geometry/plane_geometry.h"
 #include "model/drawing_builder.h"
 #include "model/model_host.h"
-#include "platform/c_locale.h"
 #include "platform/cstringarray.h"
+#include "tunnel/input_columns.h"
 #include "tunnel/sui_dao.h"
 
 #include <array>
@@ -164,13 +164,14 @@ PortalSlope ReadPortalSlope(CPmZdView& line, const CString& text)
     values.SetSize(9);
     PortalSlope slope;
     slope.station = line.ParseStation(values[0]);
-    slope.elevation = atof_c(values[1]);
-    slope.ratio = atof_c(values[2]);
+    const auto number = [&values](int i) { return TakenNumber(tunnel_input_columns::kSlopeSettings[i], values[i]); };
+    slope.elevation = number(1);
+    slope.ratio = number(2);
     for (int s = 0; s < 2; ++s) {
         slope.side[s] = !values[3 + 3 * s].IsEmpty();
-        slope.sideOffset[s] = atof_c(values[3 + 3 * s]);
-        slope.sideElevation[s] = atof_c(values[4 + 3 * s]);
-        slope.sideRatio[s] = atof_c(values[5 + 3 * s]);
+        slope.sideOffset[s] = number(3 + 3 * s);
+        slope.sideElevation[s] = number(4 + 3 * s);
+        slope.sideRatio[s] = number(5 + 3 * s);
     }
     return slope;
 }
@@ -209,7 +210,8 @@ std::vector<NamedPoint> ReadPointList(const CString& text)
         SplitInto(items[i], ';', {&name, &x, &y, &h});
         if (x.IsEmpty() || y.IsEmpty() || h.IsEmpty())
             continue;
-        points.push_back({name, atof_c(x), atof_c(y), atof_c(h)});
+        const auto& kPoint = tunnel_input_columns::kPoint;
+        points.push_back({name, TakenNumber(kPoint[1], x), TakenNumber(kPoint[2], y), TakenNumber(kPoint[3], h)});
     }
     return points;
 }
@@ -237,6 +239,16 @@ void CSuiDao::ShowSlopeAndFitPage(int)
         line->ActivateTable("", "全线测设或隧道中线偏移、升降数据有误，无法计算。");
         return;
     }
+    using namespace tunnel_input_columns;
+    CString untaken = FirstUntakenRowFault<CSdYp>(m_arYp, kSlopePoints, "隧道仰坡数据", "点号",
+                                                  [](const CSdYp& point) { return point.m_strName; });
+    if (untaken.IsEmpty())
+        untaken = FirstUntakenRowFault<CSdFit>(m_arFit, kCircleFits, "隧道圆心拟合数据", "备注",
+                                               [](const CSdFit& check) { return check.m_strRemark; });
+    if (!untaken.IsEmpty()) {
+        line->ActivateTable("", untaken);
+        return;
+    }
     // The slope rows, then three rows per circle-fit check.
     const int rows = m_arYp.GetSize() + 3 * m_arFit.GetSize();
     if (rows == 0 || !line->CreateTable(rows, 8, "隧道仰坡与圆心拟合检测表", TRUE)) {
@@ -253,6 +265,7 @@ void CSuiDao::ShowSlopeAndFitPage(int)
     bool haveSlope = false;
     for (const CSdYp& point : m_arYp) {
         const int r = row++;
+        const double x = TakenNumber(kPoint[1], point.m_strX), y = TakenNumber(kPoint[2], point.m_strY);
         line->SetCellText(r, 1, point.m_strName);
         // An empty slope text is the row above's slope.
         if (!point.m_strSlopeData.IsEmpty()) {
@@ -260,11 +273,11 @@ void CSuiDao::ShowSlopeAndFitPage(int)
             haveSlope = slope.station > -1e9;
         }
         TunnelPlace place;
-        if (!haveSlope || !PlaceAgainstTunnel(*this, *line, atof_c(point.m_strX), atof_c(point.m_strY), place)) {
+        if (!haveSlope || !PlaceAgainstTunnel(*this, *line, x, y, place)) {
             line->SetCellText(r, 2, haveSlope ? "无法求得桩号" : "无仰坡设置");
             continue;
         }
-        const double measured = atof_c(point.m_strH);
+        const double measured = TakenNumber(kPoint[3], point.m_strH);
         const char* face = "";
         const double design = PortalDesignElevation(slope, place.station, place.offset + GetOffset(place.station), face);
         line->SetCellText(r, 2, line->FormatStation(place.station));
@@ -274,7 +287,7 @@ void CSuiDao::ShowSlopeAndFitPage(int)
         line->SetCellDouble(r, 6, measured - design, e);
         line->SetCellText(r, 7, face);
         if (drawing)
-            drawing->AddCircle(kSlopeLayer, atof_c(point.m_strX), atof_c(point.m_strY), kPointMark);
+            drawing->AddCircle(kSlopeLayer, x, y, kPointMark);
     }
     for (const CSdFit& check : m_arFit) {
         const int r = row;
@@ -312,8 +325,9 @@ void CSuiDao::ShowSlopeAndFitPage(int)
             offsets.push_back(across);
             heights.push_back(p.h - ch);
         }
-        const double design[] = {atof_c(check.m_strCentreOffset), atof_c(check.m_strCentreHeightDiff) + lift,
-                                 atof_c(check.m_strRadius)};
+        const double design[] = {TakenNumber(kCircleFits[0].column, check.m_strCentreOffset),
+                                 TakenNumber(kCircleFits[1].column, check.m_strCentreHeightDiff) + lift,
+                                 TakenNumber(kCircleFits[3].column, check.m_strRadius)};
         const auto place = [&](double across, double up, int at) {
             double x = 0.0, y = 0.0, h = 0.0;
             PolarPoint(cx, cy, azimuth + std::numbers::pi / 2.0, across, &x, &y);
@@ -358,7 +372,12 @@ void CSuiDao::ShowShieldAttitudePage(int row)
         return;
     const CDgZtKzh& control = m_arDgZtKzh[row];
     CArray<CDgZtPt> initial, observed;
-    CString fault = FindShieldInitialAttitude(control.m_strInitialAttitude, initial);
+    CString fault;
+    if (const CString untaken = UntakenTextFaults<CDgZtKzh>(control, tunnel_input_columns::kShieldAttitudes);
+        !untaken.IsEmpty())
+        fault = RowFaultHead("隧道盾构姿态控制数据", row + 1, "名称", control.m_strName) + "\n" + untaken;
+    if (fault.IsEmpty())
+        fault = FindShieldInitialAttitude(control.m_strInitialAttitude, initial);
     if (fault.IsEmpty())
         fault = ParseShieldAttitude(control.m_strAttitudeData, observed);
     std::vector<Vector3> from, to;
@@ -390,7 +409,8 @@ void CSuiDao::ShowShieldAttitudePage(int row)
                                        {"桩号", ""}, {"水平偏差", "(m)"}, {"竖向偏差", "(m)"}};
     for (int c = 0; c < 7; ++c)
         line->SetColumn(c + 1, headings[c][0], headings[c][1], 1, 4);
-    const double centreOffset = atof_c(control.m_strCentreOffset), centreHeight = atof_c(control.m_strCentreHeightDiff);
+    const double centreOffset = TakenNumber(tunnel_input_columns::kCentreOffset, control.m_strCentreOffset);
+    const double centreHeight = TakenNumber(tunnel_input_columns::kCentreHeight, control.m_strCentreHeightDiff);
     const char* const names[2] = {"盾首", "盾尾"};
     for (int k = 0; k < 2; ++k) {
         const int r = k + 1;
@@ -439,6 +459,13 @@ void CSuiDao::ShowSegmentAttitudePage()
     CDrawingBuilder* drawing = StartResultPage(*line, 10);
     if (m_arGpZtKzh.IsEmpty())
         return;
+    if (const CString untaken = FirstUntakenRowFault<CGpZtKzh>(m_arGpZtKzh, tunnel_input_columns::kSegmentRings,
+                                                              "隧道管片姿态控制数据", "环号",
+                                                              [](const CGpZtKzh& ring) { return ring.m_strRing; });
+        !untaken.IsEmpty()) {
+        line->ActivateTable("", untaken);
+        return;
+    }
     if (!line->CreateTable(m_arGpZtKzh.GetSize(), 7, "管片姿态计算表", TRUE))
         return;
     const char* const headings[][2] = {{"环号", ""},  {"桩号", ""},        {"中心X", "(m)"},  {"中心Y", "(m)"},
@@ -449,10 +476,14 @@ void CSuiDao::ShowSegmentAttitudePage()
     for (int i = 0; i < m_arGpZtKzh.GetSize(); ++i) {
         const CGpZtKzh& ring = m_arGpZtKzh[i];
         const int r = i + 1;
-        const double x = atof_c(ring.m_strX), y = atof_c(ring.m_strY);
+        const auto number = [&ring](int c) {
+            const auto& kRing = tunnel_input_columns::kSegmentRings[c];
+            return TakenNumber(kRing.column, ring.*kRing.text);
+        };
+        const double x = number(4), y = number(5);
         // The staff stands on the ring's centre line: its foot lies the staff's height below the
         // measured point.
-        const double h = atof_c(ring.m_strH) - atof_c(ring.m_strStaffHeightDiff);
+        const double h = number(6) - number(3);
         line->SetCellText(r, 1, ring.m_strRing);
         line->SetCellDouble(r, 3, x, line->m_nCoordDecimals);
         line->SetCellDouble(r, 4, y, line->m_nCoordDecimals);
@@ -463,8 +494,8 @@ void CSuiDao::ShowSegmentAttitudePage()
             continue;
         }
         line->SetCellText(r, 2, line->FormatStation(place.station));
-        line->SetCellDouble(r, 6, place.offset - atof_c(ring.m_strCentreOffset), line->m_nDistanceDecimals);
-        line->SetCellDouble(r, 7, h - (place.centreH + atof_c(ring.m_strCentreHeightDiff) + GetLift(place.station)),
+        line->SetCellDouble(r, 6, place.offset - number(1), line->m_nDistanceDecimals);
+        line->SetCellDouble(r, 7, h - (place.centreH + number(2) + GetLift(place.station)),
                             line->m_nHeightDiffDecimals);
         if (drawing)
             drawing->AddCircle(kRingLayer, x, y, kPointMark);

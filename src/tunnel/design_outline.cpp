@@ -5,8 +5,8 @@
 #include "geometry/angle_text.h"
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
-#include "platform/c_locale.h"
 #include "platform/cstringarray.h"
+#include "tunnel/input_columns.h"
 #include "tunnel/sui_dao.h"
 
 #include <algorithm>
@@ -65,7 +65,8 @@ private:
     {
         const CString& distanceText = items[4 * group];
         const CString number = FormatInt(group + 1);
-        double radius = atof_c(items[4 * group + 2]);
+        const auto& kItems = tunnel_input_columns::kOutlineItems;
+        double radius = TakenNumber(kItems[2], items[4 * group + 2]);
         element.m_nTurn = radius >= 0.0 ? 1 : -1;
         radius = std::fabs(radius);
         const int turn = element.m_nTurn;
@@ -96,8 +97,8 @@ private:
                 SetEnd(element, offset, height);
             }
         } else {
-            const double dx = atof_c(distanceText);
-            const double dy = atof_c(items[4 * group + 1]);
+            const double dx = TakenNumber(kItems[0], distanceText);
+            const double dy = TakenNumber(kItems[1], items[4 * group + 1]);
             if (std::fabs(dx) < 0.001 && std::fabs(dy) < 0.001)
                 return m_prefix + "：第" + number + "行平距与高差太小";
             const double chord = std::sqrt(dx * dx + dy * dy);
@@ -175,8 +176,8 @@ CString BuildOutline(const CString& sectionName, int stage, const CString& text,
     SplitInto(text, '|', {&startText, &leftText, &rightText});
     CString startOffset, startHeight;
     SplitInto(startText, ';', {&startOffset, &startHeight});
-    outline.m_dStartOffset = atof_c(startOffset);
-    outline.m_dStartHeight = atof_c(startHeight);
+    outline.m_dStartOffset = TakenNumber(tunnel_input_columns::kOutlineItems[0], startOffset);
+    outline.m_dStartHeight = TakenNumber(tunnel_input_columns::kOutlineItems[1], startHeight);
 
     double length = 0.0;
     if (!leftText.IsEmpty()) {

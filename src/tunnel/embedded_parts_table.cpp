@@ -4,6 +4,7 @@
 #include "alignment/pmzd_view.h"
 #include "geometry/number_text.h"
 #include "model/model_host.h"
+#include "tunnel/input_columns.h"
 #include "tunnel/sui_dao.h"
 
 namespace {
@@ -24,6 +25,13 @@ int CSuiDao::MakeEmbeddedPartsTable()
     CPmZdView* line = model_host::WholeLineModel();
     if (!line)
         return 0;
+    if (const CString untaken = FirstUntakenRowFault<CSdAlert>(m_arAlert, tunnel_input_columns::kEmbeddedParts,
+                                                              "隧道预埋数据", "名称",
+                                                              [](const CSdAlert& part) { return part.m_strName; });
+        !untaken.IsEmpty()) {
+        line->ActivateTable("", untaken);
+        return 0;
+    }
     CString faults;
     for (int i = 0; i < m_arAlert.GetSize(); ++i) {
         CSdAlert& part = m_arAlert[i];

@@ -3,6 +3,7 @@
 
 #include "geometry/number_text.h"
 #include "model/model_host.h"
+#include "tunnel/input_columns.h"
 #include "tunnel/sui_dao.h"
 
 #include <cmath>
@@ -54,6 +55,14 @@ int CSuiDao::CheckSectionLayout()
         return 0;
     }
 
+    if (const CString untaken = FirstUntakenRowFault<CSdShjDmSet>(
+            m_arShjDmSet, tunnel_input_columns::kSectionRanges, "设计断面布置数据", "隧道名称",
+            [](const CSdShjDmSet& row) { return row.m_strTunnelName; });
+        !untaken.IsEmpty()) {
+        model_host::MarkTunnelTable(model_host::TunnelTable::Layout, false);
+        model_host::ShowNoDrawingText(untaken);
+        return 0;
+    }
     CString fault;
     for (int i = 0; i < m_arShjDmSet.GetSize() && fault.IsEmpty(); ++i) {
         CSdShjDmSet& row = m_arShjDmSet[i];

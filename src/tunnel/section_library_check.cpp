@@ -3,6 +3,7 @@
 
 #include "geometry/number_text.h"
 #include "model/model_host.h"
+#include "tunnel/input_columns.h"
 #include "tunnel/sui_dao.h"
 
 #include <string>
@@ -42,6 +43,19 @@ int CSuiDao::CheckSectionLibrary()
     std::unordered_map<std::string, int> firstOfName;
     for (int i = 0; i < m_arShjDmK.GetSize(); ++i) {
         CSdShjDmK& entry = m_arShjDmK[i];
+        // An outline is built from whole numbers only.
+        CString untaken;
+        for (const CString& text : entry.m_strStage)
+            if (const CString f = KeptTextFault(tunnel_input_columns::kStageOutline, tunnel_input_columns::kOutlineItems,
+                                                text);
+                !f.IsEmpty())
+                untaken += "  " + f + "；\n";
+        if (!untaken.IsEmpty()) {
+            model_host::ShowNoDrawingText(RowFaultHead("设计断面库数据", i + 1, "断面名称", entry.m_strName) + "\n" +
+                                          untaken);
+            model_host::MarkTunnelTable(model_host::TunnelTable::Library, false);
+            return 0;
+        }
         CString fault = SectionNameFault(entry.m_strName, i, firstOfName);
         if (fault.IsEmpty()) {
             bool anyStage = false;

@@ -10,8 +10,8 @@
 #include "model/drawing_builder.h"
 #include "model/label_space.h"
 #include "model/model_host.h"
-#include "platform/c_locale.h"
 #include "platform/cstringarray.h"
+#include "tunnel/input_columns.h"
 #include "tunnel/sui_dao.h"
 
 #include <algorithm>
@@ -550,6 +550,13 @@ void CSuiDao::ShowPointQueryPage(int stage, int row)
         line->ActivateTable("", "隧道设计断面、断面布置、中线偏移或升降数据有误，无法查询。");
         return;
     }
+    if (const CString untaken = FirstUntakenRowFault<CSdDdChx>(
+            queries, tunnel_input_columns::kPointQueries, GetTunnelStageName(stage) + "连续断面单点查询数据", "点号",
+            [](const CSdDdChx& query) { return query.m_strName; });
+        !untaken.IsEmpty()) {
+        line->ActivateTable("", untaken);
+        return;
+    }
     if (!line->CreateTable(queries.GetSize(), 10, GetTunnelStageName(stage) + "隧道单点查询表", TRUE))
         return;
     const char* const headings[][2] = {{"点号", ""},       {"桩号", ""},
@@ -560,6 +567,10 @@ void CSuiDao::ShowPointQueryPage(int stage, int row)
     for (int c = 0; c < 10; ++c)
         line->SetColumn(c + 1, headings[c][0], headings[c][1], 1, 4);
     const int decimals = line->m_nDistanceDecimals;
+    const auto number = [](const CSdDdChx& query, int c) {
+        const auto& kQuery = tunnel_input_columns::kPointQueries[c];
+        return TakenNumber(kQuery.column, query.*kQuery.text);
+    };
     CString correction, facing;
     for (int i = 0; i < queries.GetSize(); ++i) {
         CSdDdChx& query = queries[i];
@@ -575,7 +586,7 @@ void CSuiDao::ShowPointQueryPage(int stage, int row)
         query.m_dStation = -1e10;
         double station = -1e10, lineOffset = 0.0;
         if (query.m_strX.IsEmpty() || query.m_strY.IsEmpty() || query.m_strH.IsEmpty() ||
-            !line->PointToStationOffset(atof_c(query.m_strX), atof_c(query.m_strY), &station, &lineOffset)) {
+            !line->PointToStationOffset(number(query, 1), number(query, 2), &station, &lineOffset)) {
             line->SetCellText(r, 2, "无法求得桩号");
             continue;
         }
@@ -588,7 +599,7 @@ void CSuiDao::ShowPointQueryPage(int stage, int row)
             continue;
         }
         const double offset = lineOffset - GetOffset(station);
-        const double height = atof_c(query.m_strH) - section.h;
+        const double height = number(query, 3) - section.h;
         line->SetCellDouble(r, 3, offset, decimals);
         line->SetCellDouble(r, 4, height, line->m_nHeightDiffDecimals);
         if (!section.IsUsable()) {
@@ -600,11 +611,11 @@ void CSuiDao::ShowPointQueryPage(int stage, int row)
         int element;
         section.outline->ProjectMeasuredPoint(offset, height, &footOffset, &footHeight, &normal, &direction, &element);
         // Against the surface the structure layer leaves inside the outline.
-        line->SetCellText(r, 6, OverUnderText(*this, normal - atof_c(query.m_strThickness), decimals));
+        line->SetCellText(r, 6, OverUnderText(*this, normal - number(query, 5), decimals));
         if (!query.m_strStructureOffset.IsEmpty() || !query.m_strStructureHeightDiff.IsEmpty()) {
             const double lift = query.m_bStructureWithLift ? GetLift(station) : 0.0;
-            line->SetCellDouble(r, 7, offset - atof_c(query.m_strStructureOffset), decimals);
-            line->SetCellDouble(r, 8, height - atof_c(query.m_strStructureHeightDiff) - lift,
+            line->SetCellDouble(r, 7, offset - number(query, 6), decimals);
+            line->SetCellDouble(r, 8, height - number(query, 7) - lift,
                                 line->m_nHeightDiffDecimals);
         }
         if (drawing && i == row) {

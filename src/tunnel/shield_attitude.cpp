@@ -5,8 +5,8 @@
 #include "geometry/plane_geometry.h"
 #include "model/drawing_builder.h"
 #include "model/model_host.h"
-#include "platform/c_locale.h"
 #include "platform/cstringarray.h"
+#include "tunnel/input_columns.h"
 #include "tunnel/sui_dao.h"
 
 #include <numbers>
@@ -50,9 +50,10 @@ CString CSuiDao::ParseShieldAttitude(const CString& text, CArray<CDgZtPt>& point
                 return "盾构姿态数据中的第" + number + "行点名不应与第" + FormatInt(k + 1) + "行点名相同";
         CDgZtPt point;
         point.m_strName = name;
-        point.x = atof_c(fields[1]);
-        point.y = atof_c(fields[2]);
-        point.z = atof_c(fields[3]);
+        double* const coordinates[] = {&point.x, &point.y, &point.z};
+        for (int k = 1; k <= 3; ++k)
+            if (!ReadKeptNumber(tunnel_input_columns::kPoint[k], fields[k], *coordinates[k - 1]))
+                return "盾构姿态数据第" + number + "行" + KeptTextFault(tunnel_input_columns::kPoint[k], fields[k]);
         points.Add(point);
     }
     return CString();

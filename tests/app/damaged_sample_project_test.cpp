@@ -11,6 +11,7 @@
 #include "started_program_fixture.h"
 
 #include "alignment/pmzd_view.h"
+#include "app/left_view.h"
 #include "app/process_objects.h"
 #include "document/project_objects.h"
 #include "document/vaza_doc.h"
@@ -19,6 +20,7 @@
 #include "platform/file_paths.h"
 #include "scripted_interaction.h"
 #include "setout/ui/dlfy_view.h"
+#include "tools/ui/aux_view.h"
 #include "test_support.h"
 #include "tunnel/sui_dao.h"
 
@@ -159,20 +161,17 @@ bool TakesCutLine(const std::string& written, const std::string& part, const std
     return value && written != line && written.rfind(part, 0) == 0;
 }
 
-// Where the number the sweep turns into letters is a text the open does not judge: a measured
-// point's code, which the sweep takes for the row's last number, and the kept texts of the
-// sections and blocks whose columns are not yet shared with their readers (the cell dialogs'
-// compound texts among them). Every other kept text is judged; KeptTextsThatTypingCannotGive...
+// Where the number the sweep turns into letters is a text the open does not judge: the kept texts
+// of the sections and blocks whose columns are not yet shared with their readers (the cell
+// dialogs' compound texts among them). Every other kept text is judged; KeptTextsThatTypingCannotGive...
 // names a number of each such block.
 bool KeepsUnjudgedTexts(const std::string& section, const std::string& block)
 {
     static const char* const kSections[] = {"导线平差", "桥梁", "横断面及土石方量", "检测资料"};
     static const char* const kBlocks[] = {"[路幅宽度数据]", "[路幅横坡数据]", "[左道路边线数据]", "[右道路边线数据]",
-                                          "[小桥涵主体数据]", "[八字墙数据]", "[小桥涵锥坡数据]", "[设计断面库数据]",
-                                          "[隧道仰坡数据]", "[隧道管片姿态控制数据]"};
+                                          "[小桥涵主体数据]", "[八字墙数据]", "[小桥涵锥坡数据]"};
     return std::any_of(std::begin(kSections), std::end(kSections), [&](const char* s) { return section == Gbk(s); }) ||
-           std::any_of(std::begin(kBlocks), std::end(kBlocks), [&](const char* b) { return block == Gbk(b); }) ||
-           EndsWith(block, Gbk("连续断面实测数据]"));
+           std::any_of(std::begin(kBlocks), std::end(kBlocks), [&](const char* b) { return block == Gbk(b); });
 }
 
 struct SampleSection {
@@ -360,7 +359,11 @@ std::vector<Damage> DamagedSampleProjectTest::Damages() const
         add(DamageKind::BlockEnd, b, closing,
             [closing](FileLines& l) { l.erase(l.begin() + static_cast<long>(closing)); });
         for (size_t i = b.opening + 1; i < b.closing; ++i) {
-            const auto [at, length] = LastNumberIn(m_original[i]);
+            // A measured point's code, the last field of its row, is a text that often holds the
+            // station of its section: the number before it is turned.
+            const std::string& line = m_original[i];
+            const bool coded = EndsWith(m_original[b.opening], Gbk("连续断面实测数据]"));
+            const auto [at, length] = LastNumberIn(coded ? line.substr(0, line.rfind(',')) : line);
             if (at == std::string::npos)
                 continue;
             add(DamageKind::Number, b, i,
@@ -522,6 +525,17 @@ TEST_F(DamagedSampleProjectTest, EveryDamageIsNamedAndNoneIsSavedOverTheFile)
 TEST_F(DamagedSampleProjectTest, KeptTextsThatTypingCannotGiveAreNamedAndRefusedByRow)
 {
     const auto lastReport = [] { return g_pPmZdView->m_strLastReport; };
+    // A survey tool calculated as its 计算 button does: the message it shows.
+    const auto toolMessage = [this](const char* key) {
+        return [this, key] {
+            Responder().ClearEvents();
+            g_pLeftView->SelectMode(CLeftView::ModeTools);
+            g_pAuxView->SelectTool(key);
+            g_pAuxView->OnCommand(CTableView::IDC_COMPUTE);
+            const std::vector<CString> shown = Responder().Messages();
+            return shown.empty() ? CString() : shown.back();
+        };
+    };
     const struct {
         const char* block;
         int row;
@@ -558,6 +572,9 @@ TEST_F(DamagedSampleProjectTest, KeptTextsThatTypingCannotGiveAreNamedAndRefused
         {"[直线放样]", 1, "3386500.000", "33865o0.000",
          [] { g_pDlFyView->Calculate("ZHXFY", 0); return g_pDlFyView->m_strErrorText; },
          "直线放样第1行(起点桩号:0)处发现错误：\n  “33865o0.000”不是有效的数值；"},
+        {"[直线放样]", 1, "200,,,,,,,,", "200,,,,,,5;2O,,",
+         [] { g_pDlFyView->Calculate("ZHXFY", 0); return g_pDlFyView->m_strErrorText; },
+         "直线放样第1行(起点桩号:0)处发现错误：\n  “2O”不是有效的数值；"},
         {"[圆曲线]", 1, "28 30 15", "28 3O 15",
          [] { g_pDlFyView->Calculate("YQX", 0); return g_pDlFyView->m_strErrorText; },
          "圆曲线第1行(交点桩号:500)处发现错误：\n  “28 3O 15”不是有效的数值；"},
@@ -570,8 +587,38 @@ TEST_F(DamagedSampleProjectTest, KeptTextsThatTypingCannotGiveAreNamedAndRefused
         {"[隧道升降数据]", 2, "0.030", "0.O30",
          [] { g_pSuiDao->CheckLiftTable(); return g_pDrawView->m_strNoDrawingText; },
          "隧道升降数据第2行处发现错误：\n  “0.O30”不是有效的数值；"},
-        {"[隧道预埋数据]", 1, "-4.5", "-4.S", nullptr, ""},
-        {"[空间坐标转大地坐标]", 1, "5025471.199", "50254七1.199", nullptr, ""},
+        {"[隧道预埋数据]", 1, "-4.5", "-4.S",
+         [&] { g_pSuiDao->MakeEmbeddedPartsTable(); return lastReport(); },
+         "隧道预埋数据第1行(名称:预埋钢板)处发现错误：\n  “-4.S”不是有效的数值；"},
+        {"[空间坐标转大地坐标]", 1, "5025471.199", "50254七1.199", toolMessage("XYZTOBLH"),
+         "空间直角坐标转大地坐标第1行处发现错误：\n  “50254七1.199”不是有效的数值；"},
+        {"[设计断面库数据]", 1, ";8.97|", ";8.9z|",
+         [] { g_pSuiDao->CheckSectionLibrary(); return g_pDrawView->m_strNoDrawingText; },
+         "设计断面库数据第1行(断面名称:示例隧道)处发现错误：\n  “8.9z”不是有效的数值；"},
+        {"[设计断面布置数据]", 1, "2680.000,", "268O.000,",
+         [] { g_pSuiDao->CheckSectionLayout(); return g_pDrawView->m_strNoDrawingText; },
+         "设计断面布置数据第1行(隧道名称:青石岭隧道)处发现错误：\n  “268O.000”不是有效的数值；"},
+        {"[开挖连续断面单点查询数据]", 2, "183.940", "183.9A0",
+         [&] { g_pSuiDao->ShowPointQueryPage(0, 0); return lastReport(); },
+         "开挖连续断面单点查询数据第2行(点号:F2)处发现错误：\n  “183.9A0”不是有效的数值；"},
+        {"[初支连续断面实测数据]", 1, "174.527", "174.5z7",
+         [&] { g_pSuiDao->SplitContinuousSections(1); return lastReport(); },
+         "初支连续断面实测数据第1行(点号:C1)处发现错误：\n  “174.5z7”不是有效的数值；"},
+        {"[隧道仰坡数据]", 3, ";1.5;", ";1.S;",
+         [&] { g_pSuiDao->ShowSlopeAndFitPage(0); return lastReport(); },
+         "隧道仰坡数据第3行(点号:Y3)处发现错误：\n  “1.S”不是有效的数值；"},
+        {"[隧道圆心拟合数据]", 1, ",5.400,", ",5.4OO,",
+         [&] { g_pSuiDao->ShowSlopeAndFitPage(0); return lastReport(); },
+         "隧道圆心拟合数据第1行处发现错误：\n  “5.4OO”不是有效的数值；"},
+        {"[隧道盾构初始姿态数据]", 1, "3387575.616", "33875七5.616",
+         [] { g_pSuiDao->CheckShieldMarkers(-1, 0); return g_pDrawView->m_strNoDrawingText; },
+         "第1行盾构姿态数据有误：盾构姿态数据第1行“33875七5.616”不是有效的数值"},
+        {"[隧道盾构姿态控制数据]", 1, ",2.750,", ",2.75O,",
+         [&] { g_pSuiDao->ShowShieldAttitudePage(0); return lastReport(); },
+         "隧道盾构姿态控制数据第1行(名称:第1次)处发现错误：\n  “2.75O”不是有效的数值；"},
+        {"[隧道管片姿态控制数据]", 1, "185.250", "185.2S0",
+         [&] { g_pSuiDao->ShowSegmentAttitudePage(); return lastReport(); },
+         "隧道管片姿态控制数据第1行(环号:R1)处发现错误：\n  “185.2S0”不是有效的数值；"},
         {"[单断面实测数据]", 1, "L1;3387542.079", "L1;33875x2.079",
          [&] { g_pSuiDao->CheckSingleSections(); return lastReport(); },
          "单断面实测数据第1行(桩号:2480.000)处发现错误：\n  “33875x2.079”不是有效的数值；"},

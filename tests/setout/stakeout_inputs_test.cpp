@@ -4,6 +4,7 @@
 
 #include "geometry/angle_text.h"
 #include "geometry/plane_geometry.h"
+#include "setout/dlfy_kind_columns.h"
 #include "setout/ui/dlfy_view.h"
 #include "setout/stakeout_inputs.h"
 
@@ -16,6 +17,43 @@ namespace {
 std::vector<double> Values(const CArray<double>& list)
 {
     return std::vector<double>(list.begin(), list.end());
+}
+
+// The values of the property list a row keeps are judged as their fields take them: a point by
+// its name or as "X;Y", the angle as an angle, side stakes as numbers and extra stakes as
+// stations, each between semicolons; the method, a choice, is a text.
+TEST(StakeoutInputs, PropertyValuesAreJudgedAsTheirFieldsTakeThem)
+{
+    const struct {
+        const char* key;
+        int field;
+        const char* text;
+        const char* fault;   // empty when taken
+    } cases[] = {
+        {"DLFY_ZHXFY", 0, "任意方法", ""},
+        {"DLFY_ZHXFY", 1, "JD1", ""},
+        {"DLFY_ZHXFY", 2, "3386500.5;486100", ""},
+        {"DLFY_ZHXFY", 1, "3386500;48610O", "“48610O”"},
+        {"DLFY_ZHXFY", 10, "-30", ""},
+        {"DLFY_ZHXFY", 10, "9O", "“9O”"},
+        {"DLFY_ZHXFY", 11, "5;-2.5;", ""},
+        {"DLFY_ZHXFY", 12, "5;1O", "“1O”"},
+        {"DLFY_ZHXFY", 13, "K0+100;150.5", ""},
+        {"DLFY_ZHXFY", 13, "100;K0+1x0", "“K0+1x0”"},
+        {"DLFY_SHQX", 7, "1e2", "“1e2”"},
+        {"DLFY_ZHPFY", 7, "1;z", "“z”"},
+        {"DLFY_ZHPFY", 8, "O", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.key << " " << c.field << " " << c.text);
+        CString fields[20];
+        fields[c.field] = c.text;
+        const CString faults = UntakenSetoutTexts(c.key, fields);
+        if (*c.fault)
+            EXPECT_EQ(faults, CString("  ") + c.fault + "不是有效的数值；\n");
+        else
+            EXPECT_EQ(faults, "");
+    }
 }
 
 TEST(StakeoutInputs, SideStakeAngleIsALineThroughTheStake)

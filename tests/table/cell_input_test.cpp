@@ -145,6 +145,12 @@ TEST(CellInput, KeptTextsAreJudgedAsTypingAndReadWhole)
     const CInputColumn points{"实测点数据", 11};
     EXPECT_EQ(KeptTextFault(points, parts, "L1;3387542.079;488214.042;176.373|L2;1;2;3"), CString());
     EXPECT_EQ(KeptTextFault(points, parts, "L1;1;2;3|L2;33875x2.079;2;3"), "“33875x2.079”不是有效的数值");
+    // A record of more fields takes the parts again in turn: an outline's elements.
+    const CInputColumn items[] = {{"平距", 4}, {"高差", 4}, {"半径", 4}, {"圆心角", 7}};
+    const CInputColumn outline{"开挖断面", 11};
+    EXPECT_EQ(KeptTextFault(outline, items, "0;8.97|;;6.22;60 00 00;1.5;-0.02;;|;;6.22;60 00 00"), CString());
+    EXPECT_EQ(KeptTextFault(outline, items, "0;8.97|;;6.22;60 00 00;1.5;-0.O2;;"), "“-0.O2”不是有效的数值");
+    EXPECT_EQ(KeptTextFault(outline, items, "0;8.97|;;6.22;60 00 00;;;8.54;4S 17 24"), "“4S 17 24”不是有效的数值");
 }
 
 // A drop-down of stations takes a station, typed or chosen; one that offers names besides

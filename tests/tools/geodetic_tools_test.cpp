@@ -526,7 +526,7 @@ TEST_F(GeodeticToolsTest, SevenParametersAgainstTheSimilarityTransformation)
 }
 
 // Texts the C conversion reads as not finite leave their row like an incomplete one.
-TEST_F(GeodeticToolsTest, RowsThatReadAsNotFiniteAreSkipped)
+TEST_F(GeodeticToolsTest, RowsThatDoNotReadAsNumbersAreRefusedByRow)
 {
     const ToolWatchdog watchdog(20);
     m_view->m_set.dFourParams[3] = 1;
@@ -548,10 +548,12 @@ TEST_F(GeodeticToolsTest, RowsThatReadAsNotFiniteAreSkipped)
             SCOPED_TRACE(testing::Message() << c.key << " " << bad);
             std::vector<CString> faulty = c.good;
             faulty[2] = bad;
-            Show(c.key, {faulty, c.good});
-            EXPECT_TRUE(Calculate().empty());
-            EXPECT_EQ(Cell(1, c.firstOutput), "");
-            EXPECT_NE(Cell(2, c.firstOutput), "");
-            EXPECT_EQ(g_pDrawView->m_arrControlPoints.GetSize(), CString(c.key) == "XYZTOBLH" ? 0 : 1);
+            Show(c.key, {c.good, faulty});
+            const std::vector<CString> messages = Calculate();
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_GE(messages[0].Find(CString("第2行处发现错误：\n  “") + bad + "”不是有效的数值；"), 0)
+                << GbkToUtf8(messages[0].str());
+            EXPECT_EQ(Cell(1, c.firstOutput), "") << "no row is computed";
+            EXPECT_EQ(Cell(2, c.firstOutput), "");
         }
 }

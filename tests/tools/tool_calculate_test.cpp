@@ -156,6 +156,10 @@ TEST_F(ToolCalculateTest, PlaneForwardAndInverse)
          {"第3行的起点坐标应输入完整，\n或者同时不输，程序默认等于上一行"}, {{90, 10}, {0, 10}, {}}},
         {"PMZBFSH", {{"", "0", "", "", "0", "10"}},
          {"第一行的起点坐标应输入完整，\n其它行可以不输，程序默认等于上一行"}, {{}}},
+        // A text that does not read whole stops the tool before any row is computed.
+        {"PMZBZHSH", {{"", "100", "200", "90", "50"}, {"", "1OO", "200", "90", "50"}},
+         {"平面坐标正算第2行处发现错误：\n  “1OO”不是有效的数值；"}, {{}, {}}},
+        {"PMZBFSH", {{"", "0", "0", "", "0", "1e1"}}, {"平面坐标反算第1行处发现错误：\n  “1e1”不是有效的数值；"}, {{}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.key << " " << c.rows[0][1] << " " << c.rows[0][3]);

@@ -38,9 +38,16 @@ TEST_F(EmbeddedPartsTable, EveryFaultyRowIsListedInRowOrder)
     EXPECT_EQ(m_tunnel.m_arAlert[0].m_dStation, kOrigin + 100.0) << "a sound row is read all the same";
 }
 
+TEST_F(EmbeddedPartsTable, AnOffsetThatDoesNotReadWholeIsRefusedByItsRowBeforeAnyOtherFault)
+{
+    SetParts({{"A", "K0+100", "1", "", ""}, {"B", "", "-4.S", "", ""}});
+    EXPECT_EQ(m_tunnel.MakeEmbeddedPartsTable(), 0);
+    EXPECT_EQ(m_line.m_strErrorText, "隧道预埋数据第2行(名称:B)处发现错误：\n  “-4.S”不是有效的数值；\n");
+}
+
 TEST_F(EmbeddedPartsTable, PartsAreListedWithTheirStationsInKFormAndTheirTextsAsTyped)
 {
-    SetParts({{"预埋钢板", "1200", "abc", "-0.5", "拱顶"}, {"接地", "K0+350.25", "2", "", ""}});
+    SetParts({{"预埋钢板", "1200", "-4.50", "-0.5", "拱顶"}, {"接地", "K0+350.25", "2", "", ""}});
     ASSERT_EQ(m_tunnel.MakeEmbeddedPartsTable(), 1);
     EXPECT_EQ(m_line.m_strTitle, "隧道预埋构件表");
     ASSERT_EQ(m_line.GetRowCount(), 2);
@@ -50,7 +57,7 @@ TEST_F(EmbeddedPartsTable, PartsAreListedWithTheirStationsInKFormAndTheirTextsAs
         EXPECT_EQ(m_line.m_arrColumns[c + 1].m_strHeading, headings[c][0]);
         EXPECT_EQ(m_line.m_arrColumns[c + 1].m_strLine2, headings[c][1]);
     }
-    const char* const cells[][6] = {{"1", "预埋钢板", "K1+200.000", "abc", "-0.5", "拱顶"},
+    const char* const cells[][6] = {{"1", "预埋钢板", "K1+200.000", "-4.50", "-0.5", "拱顶"},
                                     {"2", "接地", "K0+350.250", "2", "", ""}};
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 6; ++c)

@@ -35,6 +35,8 @@ TEST(CSuiDaoParseShieldAttitude, PointsAndTheFirstFault)
         {"盾首尾;1;2;3", "", {"盾首尾"}},
         {"盾首尾x;1;2;3", "盾构姿态数据第1行点名长度不允许长于3个中文字符或6个字母，建议不长于两个中文字符或4个字母。", {}},
         {"A;1;2;3||A;4;5;6", "盾构姿态数据中的第3行点名不应与第1行点名相同", {"A"}},
+        {"A;1;2;3|B;x;5;6", "盾构姿态数据第2行“x”不是有效的数值", {"A"}},
+        {"A;1;2;3e1", "盾构姿态数据第1行“3e1”不是有效的数值", {}},
     };
     for (const Case& c : cases) {
         CArray<CSuiDao::CDgZtPt> points;
@@ -42,8 +44,8 @@ TEST(CSuiDaoParseShieldAttitude, PointsAndTheFirstFault)
         EXPECT_EQ(Names(points), c.names) << c.text;
     }
     CArray<CSuiDao::CDgZtPt> points;
-    ASSERT_EQ(CSuiDao::ParseShieldAttitude("A;x;-2.5;3e1", points), "");
-    EXPECT_EQ(points[0].x, 0.0) << "a letter reads as 0";
+    ASSERT_EQ(CSuiDao::ParseShieldAttitude("A;-0.25;-2.5;30", points), "");
+    EXPECT_EQ(points[0].x, -0.25);
     EXPECT_EQ(points[0].y, -2.5);
     EXPECT_EQ(points[0].z, 30.0);
 }

@@ -172,8 +172,8 @@ void FillEveryList(CSuiDao& t)
     shield.m_strInitialAttitude = "Z";
     t.m_arDgZtKzh.Add(shield);
     CSuiDao::CGpZtKzh ring;
-    ring.m_strRing = "12";
-    ring.m_strH = odd;
+    ring.m_strRing = odd;
+    ring.m_strH = "185.25";
     t.m_arGpZtKzh.Add(ring);
     CSuiDao::CSdDClDm section;
     section.m_strStage = "初支";
@@ -578,6 +578,38 @@ TEST_F(TunnelSectionFile, DamagedSectionsKeepWhatTheyHoldAndTheSectionsBehindThe
         EXPECT_EQ(m_tunnel.m_arLxDdChx[0].GetSize(), 1);
         EXPECT_EQ(m_tunnel.m_arAlert.GetSize(), 1);
         EXPECT_EQ(after, Gbk(next));
+    }
+}
+
+// A number turned into letters in a block the sample holds no row of is named by its block and
+// row, and kept as it stood.
+TEST_F(TunnelSectionFile, ANumberOfLettersIsNamedByItsBlockAndRowAndKeptAsItStood)
+{
+    const struct {
+        const char* block;
+        const char* row;
+    } cases[] = {
+        {"隧道附属洞室数据", "洞室,示例隧道,开挖,K1+200,90,5,180,2,,0.3x"},
+        {"连续隧道结构物放样数据", "边墙,K1+000,K1+100,1O,整桩号,-5;5,1.2,0,,"},
+        {"单桩号隧道结构物放样数据", "拱顶,K1+050,0,6.5a,0"},
+        {"隧道中线放样数据", "K1+000,K1+1x0,10,整桩号,,,中线,0"},
+        {"隧道盾构初始姿态数据", "始发,F;1;2;3|R;4;5;六"},
+        {"隧道盾构姿态控制数据", "第1次,0,2.7S,始发,A;1;2;3"},
+        {"隧道圆心拟合数据", ",0,2.750,,5.400,1;2;3|4;5;c"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.block);
+        const std::string opening = std::string("[") + c.block + "]";
+        const std::string closing = std::string("[") + c.block + "结束]";
+        CSuiDao tunnel;
+        const CSectionReadStatus status =
+            Read(tunnel, Section({opening.c_str(), c.row, closing.c_str(), kEnd.c_str()}));
+        EXPECT_EQ(status.m_nUnreadNumbers, 1);
+        EXPECT_EQ(status.m_strUnreadNumber, CString(c.block) + "第1行");
+        // An older block's row is written in today's block.
+        if (CString(c.block) != "隧道中线放样数据") {
+            EXPECT_NE(Write(tunnel).find("\r\n" + Gbk(c.row) + "\r\n"), std::string::npos);
+        }
     }
 }
 

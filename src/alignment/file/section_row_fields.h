@@ -34,6 +34,15 @@ public:
         return *this;
     }
 
+    // Reading: a kept text that is no record's member, judged by its column and, for a compound
+    // text, its parts.
+    SectionRowFields& JudgedText(const CInputColumn& column, std::span<const CInputColumn> parts, const CString& text)
+    {
+        if (m_pRead && !KeptTextFault(column, parts, text).IsEmpty())
+            m_bUnreadNumber = true;
+        return *this;
+    }
+
     bool Changed() const { return m_bChanged; }
     // A field read as a number held something else (the member took what it read as).
     bool UnreadNumber() const { return m_bUnreadNumber; }

@@ -17,7 +17,7 @@ void LibraryFields(SectionRowFields& row, S::CSdShjDmK& r)
 {
     row.Text(r.m_strName);
     for (CString& text : r.m_strStage)
-        row.Text(text);
+        row.Text(text).JudgedText(tunnel_input_columns::kStageOutline, tunnel_input_columns::kOutlineItems, text);
 }
 
 void OffsetFields(SectionRowFields& row, S::CSdZhx& r)
@@ -33,7 +33,7 @@ void LiftFields(SectionRowFields& row, S::CSdZhx& r)
 void LayoutFields(SectionRowFields& row, S::CSdShjDmSet& r)
 {
     row.Text(r.m_strStartStation).Text(r.m_strEndStation).Text(r.m_strStartSection).Text(r.m_strEndSection);
-    row.Text(r.m_strTunnelName);
+    row.Text(r.m_strTunnelName).Judged<S::CSdShjDmSet>(r, tunnel_input_columns::kSectionRanges);
 }
 
 void MeasuredPointFields(SectionRowFields& row, S::CSdLxClPt& r)
@@ -48,6 +48,7 @@ void PointQueryFields(SectionRowFields& row, S::CSdDdChx& r)
     row.Text(r.m_strName).Text(r.m_strX).Text(r.m_strY).Text(r.m_strH).Text(r.m_strDesignSection);
     row.Text(r.m_strStructureOffset).Text(r.m_strStructureHeightDiff).Text(r.m_strThickness);
     row.Int(r.m_bStructureWithLift).Text(r.m_strGradeCorrection).Text(r.m_strFacing);
+    row.Judged<S::CSdDdChx>(r, tunnel_input_columns::kPointQueries);
 }
 
 void BlastHoleFields(SectionRowFields& row, S::CSdDmPy& r)
@@ -61,22 +62,26 @@ void RangeStakeoutFields(SectionRowFields& row, S::CLxSdJgwFy& r)
     row.Text(r.m_strName).Text(r.m_strStartStation).Text(r.m_strEndStation).Text(r.m_strInterval);
     row.Text(r.m_strIncrementMode).Text(r.m_strOffsets).Text(r.m_strHeightDiff).Int(r.m_bWithLift);
     row.Text(r.m_strStationPoint).Text(r.m_strBacksightPoint);
+    row.Judged<S::CLxSdJgwFy>(r, tunnel_input_columns::kRangeStakeouts);
 }
 
 void OldRangeStakeoutFields(SectionRowFields& row, S::CLxSdJgwFy& r)
 {
     row.Text(r.m_strStartStation).Text(r.m_strEndStation).Text(r.m_strInterval).Text(r.m_strIncrementMode);
     row.Text(r.m_strStationPoint).Text(r.m_strBacksightPoint).Text(r.m_strName).Text(r.m_strOffsets);
+    row.Judged<S::CLxSdJgwFy>(r, tunnel_input_columns::kRangeStakeouts);
 }
 
 void StationStakeoutFields(SectionRowFields& row, S::CDzhSdJgwFy& r)
 {
     row.Text(r.m_strName).Text(r.m_strStation).Text(r.m_strOffsets).Text(r.m_strHeightDiff).Int(r.m_bWithLift);
+    row.Judged<S::CDzhSdJgwFy>(r, tunnel_input_columns::kStationStakeouts);
 }
 
 void OldStationStakeoutFields(SectionRowFields& row, S::CDzhSdJgwFy& r)
 {
     row.Text(r.m_strStation).Text(r.m_strName).Text(r.m_strOffsets);
+    row.Judged<S::CDzhSdJgwFy>(r, tunnel_input_columns::kStationStakeouts);
 }
 
 void EmbeddedPartFields(SectionRowFields& row, S::CSdAlert& r)
@@ -90,35 +95,36 @@ void ChamberFields(SectionRowFields& row, S::CSDFsDsh& r)
     // The structure layer's thickness last, so that rows of older files read without it.
     row.Text(r.m_strName).Text(r.m_strDesignSection).Text(r.m_strStage).Text(r.m_strStation);
     row.Text(r.m_strAngle).Text(r.m_strEntranceDistance).Text(r.m_strEntranceElevation).Text(r.m_strGrade);
-    row.Text(r.m_strMeasured).Text(r.m_strThickness);
+    row.Text(r.m_strMeasured).Text(r.m_strThickness).Judged<S::CSDFsDsh>(r, tunnel_input_columns::kSideChambers);
 }
 
 void PortalSlopeFields(SectionRowFields& row, S::CSdYp& r)
 {
     row.Text(r.m_strName).Text(r.m_strX).Text(r.m_strY).Text(r.m_strH).Text(r.m_strSlopeData);
+    row.Judged<S::CSdYp>(r, tunnel_input_columns::kSlopePoints);
 }
 
 void CircleFitFields(SectionRowFields& row, S::CSdFit& r)
 {
     row.Text(r.m_strRemark).Text(r.m_strCentreOffset).Text(r.m_strCentreHeightDiff).Text(r.m_strWithLift);
-    row.Text(r.m_strRadius).Text(r.m_strMeasured);
+    row.Text(r.m_strRadius).Text(r.m_strMeasured).Judged<S::CSdFit>(r, tunnel_input_columns::kCircleFits);
 }
 
 void InitialAttitudeFields(SectionRowFields& row, S::CDgZtZero& r)
 {
-    row.Text(r.m_strName).Text(r.m_strCoordinateData);
+    row.Text(r.m_strName).Text(r.m_strCoordinateData).Judged<S::CDgZtZero>(r, tunnel_input_columns::kShieldStarts);
 }
 
 void ShieldAttitudeFields(SectionRowFields& row, S::CDgZtKzh& r)
 {
     row.Text(r.m_strName).Text(r.m_strCentreOffset).Text(r.m_strCentreHeightDiff).Text(r.m_strInitialAttitude);
-    row.Text(r.m_strAttitudeData);
+    row.Text(r.m_strAttitudeData).Judged<S::CDgZtKzh>(r, tunnel_input_columns::kShieldAttitudes);
 }
 
 void SegmentAttitudeFields(SectionRowFields& row, S::CGpZtKzh& r)
 {
     row.Text(r.m_strRing).Text(r.m_strCentreOffset).Text(r.m_strCentreHeightDiff).Text(r.m_strStaffHeightDiff);
-    row.Text(r.m_strX).Text(r.m_strY).Text(r.m_strH);
+    row.Text(r.m_strX).Text(r.m_strY).Text(r.m_strH).Judged<S::CGpZtKzh>(r, tunnel_input_columns::kSegmentRings);
 }
 
 void SingleSectionFields(SectionRowFields& row, S::CSdDClDm& r)
