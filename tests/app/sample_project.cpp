@@ -511,10 +511,12 @@ void TypeTunnel()
                          Fixed(slopeStart) + ";" + Fixed(slopeLevel) + ";1.5;;;;;;"});
     }
     TypeKind("SD_YP", slope);
+    // The measured coordinates are a point list, each point named as its dialog names it.
     CString ring;
+    int ringPoint = 0;
     for (int degrees = -60; degrees <= 60; degrees += 20)
-        ring += (ring.IsEmpty() ? "" : "|") + Point3(PointOnSection(single, kSecondaryLining, degrees,
-                                                                     kSecondaryLining.radius + Scatter(degrees, 15)));
+        ring += (ring.IsEmpty() ? "" : "|") + ("N" + Fixed(++ringPoint, 0)) + ";" +
+                Point3(PointOnSection(single, kSecondaryLining, degrees, kSecondaryLining.radius + Scatter(degrees, 15)));
     // The attitude pages on a stretch as a shield would drive it: the markers' first survey (front
     // and rear of the axis, three prisms), a survey 1.5 m further on, and one segment ring.
     const CZh start = StakeAt(kTunnelStart + 150.0);
