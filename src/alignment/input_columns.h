@@ -11,7 +11,11 @@
 #include "alignment/pmzd_view.h"
 #include "alignment/profile_records.h"
 #include "alignment/query_stakeout_records.h"
+#include "alignment/width_crossfall_row.h"
 #include "model/kept_columns.h"
+#include "platform/cstringarray.h"
+
+#include <algorithm>
 
 namespace whole_line_columns {
 
@@ -116,5 +120,71 @@ inline constexpr CKeptColumn<BasePile> kBasePiles[] = {
     {&BasePile::m_strY, {"基桩Y", 4}},               {&BasePile::m_strH, {"基桩H", 4}},
     {&BasePile::m_strHeightDiff, {"施工高差", 4}},   {&BasePile::m_strFormworkOffset, {"模板边距", 4}},
 };
+
+// The small structures' rows, in grid order. Their offsets, widths, elevations and angles of
+// the openings are texts of their own forms ("*1", "2;3", "*300"), read where they are laid out.
+using CulvertBody = CQhBody;
+using WingWall = CQhBzq;
+using CulvertCone = CQhZhp;
+inline constexpr CKeptColumn<CulvertBody> kCulvertBodies[] = {
+    {&CulvertBody::m_strCenterStation, {"中心桩号", 5}},  {&CulvertBody::m_strCenterOffset, {"中心偏距", 9}},
+    {&CulvertBody::m_strAngle, {"夹角(°' \")", 7}},      {&CulvertBody::m_strWidth, {"宽度", 9}},
+    {&CulvertBody::m_strLeftLength, {"左长", 4}},        {&CulvertBody::m_strRightLength, {"右长", 4}},
+    {&CulvertBody::m_strOpeningDirection, {"洞口方向", 9}}, {&CulvertBody::m_strLeftElevation, {"左高程", 9}},
+    {&CulvertBody::m_strRightElevation, {"右高程", 9}},  {&CulvertBody::m_strStructureForm, {"结构形式", 10}},
+    {&CulvertBody::m_strEdgeLines, {"结构边线", 11}},    {&CulvertBody::m_strRemark, {"备注", 9}},
+    {&CulvertBody::m_strDisplay, {"显示", 9}},
+};
+// The texts of a wing wall; its heights, slope and widths are kept as numbers.
+inline constexpr CKeptColumn<WingWall> kWingWallTexts[] = {
+    {&WingWall::m_strCenterStation, {"中心桩号", 10}},   {&WingWall::m_strWingWallPosition, {"翼墙位置", 10}},
+    {&WingWall::m_strFlareAngle, {"扩散角", 9}},         {&WingWall::m_strWingWallLength, {"翼墙长度", 4}},
+    {&WingWall::m_strOpeningHeightDiff, {"洞口高差", 9}}, {&WingWall::m_strFlowGrade, {"流水坡度", 9}},
+    {&WingWall::m_strDisplay, {"显示", 10}},
+};
+inline constexpr CKeptColumn<CulvertCone> kCulvertCones[] = {
+    {&CulvertCone::m_strCenterStation, {"中心桩号", 10}},  {&CulvertCone::m_strConePosition, {"锥坡位置", 10}},
+    {&CulvertCone::m_strConeHeight, {"锥坡高度", 3}},      {&CulvertCone::m_strLongAxisLength, {"纵轴长度", 3}},
+    {&CulvertCone::m_strTransAxisLength, {"横轴长度", 3}}, {&CulvertCone::m_strPointSpacing, {"点间距", 9}},
+};
+
+// A plate's value in a width or a crossfall row: the grid names each such column after its plate.
+inline constexpr CInputColumn kPlateWidth{"宽度", 3};
+inline constexpr CInputColumn kPlateCrossfall{"横坡", 4};
+// A track's crossfall rows end with the length of the circle that improves the superelevation.
+inline constexpr CInputColumn kCircleImprovement{"圆改善", 3};
+// The cells of one change point of an edge line, in the order its text holds them
+// ("station,offset,X,Y,transition,radius|…").
+inline constexpr CInputColumn kEdgeLineCells[] = {
+    {"变化点桩号", 9}, {"偏距", 4}, {"坐标X", 4}, {"坐标Y", 4}, {"过渡方式", 10}, {"半径", 8},
+};
+
+// The refusal of the first plate value (or circle improvement) of a width or crossfall row that
+// its column does not take; empty when the row's every text is taken.
+inline CString PlateRowFault(const CPmZdView::CLkHpData& row, bool crossfall)
+{
+    const CInputColumn& plate = crossfall ? kPlateCrossfall : kPlateWidth;
+    for (const CArray<CPmZdView::CLkHpData::CBk>* side : {&row.m_arrLeft, &row.m_arrRight})
+        for (int j = 0; j < side->GetSize(); ++j)
+            if (const CString fault = KeptTextFault(plate, (*side)[j].m_strText); !fault.IsEmpty())
+                return fault;
+    return crossfall ? KeptTextFault(kCircleImprovement, row.m_strCircleImprovement) : CString();
+}
+
+// The refusal of the first cell of an edge line's text that its column does not take.
+inline CString EdgeLineFault(const CString& input)
+{
+    CStringArray points;
+    CStringArray cells;
+    SplitString(input, points, '|');
+    for (int p = 0; p < points.GetSize(); ++p) {
+        SplitString(points[p], cells, ',');
+        const int judged = std::min(cells.GetSize(), static_cast<int>(std::size(kEdgeLineCells)));
+        for (int k = 0; k < judged; ++k)
+            if (const CString fault = KeptTextFault(kEdgeLineCells[k], cells[k]); !fault.IsEmpty())
+                return fault;
+    }
+    return CString();
+}
 
 } // namespace whole_line_columns

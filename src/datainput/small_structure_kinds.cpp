@@ -4,6 +4,7 @@
 // text out so that the grey "同上" shows instead; the computed fields of the records that stay
 // are left to their owner.
 
+#include "alignment/input_columns.h"
 #include "alignment/pmzd_view.h"
 #include "alignment/query_stakeout_records.h"
 #include "app/process_objects.h"
@@ -75,24 +76,24 @@ int ShownFlag(const CListEx& grid, int r, int c)
 void CDataView::ShowCulvertBodies()
 {
     std::vector<CGridColumn> columns = {
-        GridColumn("中心桩号", 75, 5, kStationHint),
-        GridColumn("中心偏距", 80, 9, "中心点偏离道路中线的距离，左负右正"),
-        GridColumn(kSkewAngleHeading, 75, 7, kSkewAngleHint),
-        GridColumn("宽度", 75, 9,
+        GridColumn(whole_line_columns::kCulvertBodies[0].column, 75, kStationHint),
+        GridColumn(whole_line_columns::kCulvertBodies[1].column, 80, "中心点偏离道路中线的距离，左负右正"),
+        GridColumn(whole_line_columns::kCulvertBodies[2].column, 75, kSkewAngleHint),
+        GridColumn(whole_line_columns::kCulvertBodies[3].column, 75,
                    "输入小桥涵的总宽度。即两边线之间的垂直距离。如果两边线到轴线的距离不一样，"
                    "可以分别输入前后边线到轴线的距离，中间用分号分隔。"),
-        GridColumn("左长", 75, 4, "中心点左侧的横向长度，请参考软件帮助中的图形。"),
-        GridColumn("右长", 75, 4, "中心点右侧的横向长度，请参考软件帮助中的图形。"),
-        GridColumn("洞口方向", 75, 9,
+        GridColumn(whole_line_columns::kCulvertBodies[4].column, 75, "中心点左侧的横向长度，请参考软件帮助中的图形。"),
+        GridColumn(whole_line_columns::kCulvertBodies[5].column, 75, "中心点右侧的横向长度，请参考软件帮助中的图形。"),
+        GridColumn(whole_line_columns::kCulvertBodies[6].column, 75,
                    "洞口方向选择斜做时左右侧洞口帽石方向平行于道路中线，正做则垂直于桥涵轴线。"
                    "自定义角度时，可以分别输入左右洞口帽石方向与桥涵轴线的夹角，以分号分开。"),
-        GridColumn("左高程", 75, 9, "轴线左侧高程。不输则不计算高程，前加*号则表示洞口水平"),
-        GridColumn("右高程", 75, 9, "轴线右侧高程。不输则不计算高程，前加*号则表示洞口水平"),
-        GridColumn("结构形式", 75, 10, "选择构造物结构形式。"),
-        GridColumn("结构边线", 75, 11,
+        GridColumn(whole_line_columns::kCulvertBodies[7].column, 75, "轴线左侧高程。不输则不计算高程，前加*号则表示洞口水平"),
+        GridColumn(whole_line_columns::kCulvertBodies[8].column, 75, "轴线右侧高程。不输则不计算高程，前加*号则表示洞口水平"),
+        GridColumn(whole_line_columns::kCulvertBodies[9].column, 75, "选择构造物结构形式。"),
+        GridColumn(whole_line_columns::kCulvertBodies[10].column, 75,
                    "如需要放样小桥涵各结构部位，可以输入该线到轴线的距离。不计算其他线可以不输入"),
-        GridColumn("备注", 75, 9, "对该小桥涵的说明。可以包括名称与跨径等"),
-        GridColumn("显示", 75, 9, "选择桥涵主体要显示的点位。不输则同上一行"),
+        GridColumn(whole_line_columns::kCulvertBodies[11].column, 75, "对该小桥涵的说明。可以包括名称与跨径等"),
+        GridColumn(whole_line_columns::kCulvertBodies[12].column, 75, "选择桥涵主体要显示的点位。不输则同上一行"),
     };
     columns[1].choices = {"", "1", "*1", "-1", "*-1"};
     columns[3].choices = {"4", "6", "2;3"};
@@ -132,9 +133,9 @@ void CDataView::ShowCulvertWingWalls()
     std::vector<CGridColumn> columns = {
         CulvertBodyColumn(),
         CulvertPositionColumn("翼墙位置", "选择该八字墙相对线路的位置"),
-        GridColumn("扩散角", 75, 9, "八字墙与小桥涵轴线的夹角"),
-        GridColumn("翼墙长度", 75, 4, "八字墙前后两端垂直于端墙方向的长度。如输入沿轴线方向的斜长，则需前加负号"),
-        GridColumn("洞口高差", 75, 9, "八字墙墙脚与主体数据中所输入的洞口高程之间的高差，低为负。"),
+        GridColumn(whole_line_columns::kWingWallTexts[2].column, 75, "八字墙与小桥涵轴线的夹角"),
+        GridColumn(whole_line_columns::kWingWallTexts[3].column, 75, "八字墙前后两端垂直于端墙方向的长度。如输入沿轴线方向的斜长，则需前加负号"),
+        GridColumn(whole_line_columns::kWingWallTexts[4].column, 75, "八字墙墙脚与主体数据中所输入的洞口高程之间的高差，低为负。"),
         GridColumn("后端墙高", 75, 3, "八字墙后墙高度"),
         GridColumn("前端墙高", 75, 3, "八字墙前墙高度"),
         GridColumn("墙背坡比", 75, 9, "八字墙墙背垂直坡比n:1，仅输入n值。如为按端墙方向的斜向背比，则前加负号。"),
@@ -143,7 +144,7 @@ void CDataView::ShowCulvertWingWalls()
         GridColumn("正襟边宽", 75, 9, "八字墙正面基础襟边垂直宽度。如为按端墙方向的斜宽，则前加负号。"),
         GridColumn("背襟边宽", 75, 9, "八字墙背面基础襟边垂直宽度。如为按端墙方向的斜宽，则前加负号。"),
         GridColumn("基础厚度", 75, 3, "八字墙基础厚度"),
-        GridColumn("流水坡度", 75, 9, "八字墙部分的流水坡度。方向为从左至右沿轴线方向，高为正，低为负。"),
+        GridColumn(whole_line_columns::kWingWallTexts[5].column, 75, "八字墙部分的流水坡度。方向为从左至右沿轴线方向，高为正，低为负。"),
         GridColumn("显示", 75, 10, ""),
     };
     columns[2].choices = {"10", "15", "20", "25", "30"};
@@ -182,10 +183,10 @@ void CDataView::ShowCulvertConeSlopes()
     std::vector<CGridColumn> columns = {
         CulvertBodyColumn(),
         CulvertPositionColumn("锥坡位置", "选择该锥坡相对线路的位置"),
-        GridColumn("锥坡高度", 75, 3, ""),
-        GridColumn("纵轴长度", 75, 3, "锥坡沿道路方向的长度。"),
-        GridColumn("横轴长度", 75, 3, "锥坡从锥顶沿涵洞横轴方向的长度。"),
-        GridColumn("点间距", 75, 9, "锥坡坡脚计算点位的间距，不输默认为1。"),
+        GridColumn(whole_line_columns::kCulvertCones[2].column, 75, ""),
+        GridColumn(whole_line_columns::kCulvertCones[3].column, 75, "锥坡沿道路方向的长度。"),
+        GridColumn(whole_line_columns::kCulvertCones[4].column, 75, "锥坡从锥顶沿涵洞横轴方向的长度。"),
+        GridColumn(whole_line_columns::kCulvertCones[5].column, 75, "锥坡坡脚计算点位的间距，不输默认为1。"),
     };
     columns[5].choices = {"0.5", "1", "1.5", "2"};
     AddGridColumns(m_List, columns);

@@ -167,9 +167,7 @@ bool TakesCutLine(const std::string& written, const std::string& part, const std
 bool KeepsUnjudgedTexts(const std::string& section, const std::string& block)
 {
     static const char* const kSections[] = {"导线平差", "桥梁", "横断面及土石方量", "检测资料"};
-    static const char* const kBlocks[] = {"[路幅宽度数据]", "[路幅横坡数据]", "[左道路边线数据]", "[右道路边线数据]",
-                                          "[小桥涵主体数据]", "[八字墙数据]", "[小桥涵锥坡数据]", "[设计断面库数据]",
-                                          "[隧道仰坡数据]", "[隧道管片姿态控制数据]"};
+    static const char* const kBlocks[] = {"[设计断面库数据]", "[隧道仰坡数据]", "[隧道管片姿态控制数据]"};
     return std::any_of(std::begin(kSections), std::end(kSections), [&](const char* s) { return section == Gbk(s); }) ||
            std::any_of(std::begin(kBlocks), std::end(kBlocks), [&](const char* b) { return block == Gbk(b); }) ||
            EndsWith(block, Gbk("连续断面实测数据]"));
@@ -548,6 +546,15 @@ TEST_F(DamagedSampleProjectTest, KeptTextsThatTypingCannotGiveAreNamedAndRefused
         {"[桥梁隧道数据]", 1, "1440.000", "14y0.000",
          [&] { g_pPmZdView->CheckBridgeTunnelData(); return lastReport(); },
          "桥梁隧道数据第1点处发现错误：\r\n  “14y0.000”不是有效的数值；"},
+        {"[路幅宽度数据]", 2, ",3.5,", ",3.S,",
+         [&] { g_pPmZdView->CheckWidthData(); return lastReport(); },
+         "路宽变化数据第2变化点处发现错误：\r\n  “3.S”不是有效的数值；"},
+        {"[路幅横坡数据]", 3, ",4.0,", ",4.O,",
+         [&] { g_pPmZdView->CheckCrossfallChanges(); return lastReport(); },
+         "横坡变化数据第3变化点处发现错误：\n  “4.O”不是有效的数值；"},
+        {"[小桥涵主体数据]", 1, ",12,12,", ",12,l2,",
+         [] { return g_pPmZdView->m_QhData.CheckBodies(); },
+         "小桥涵主体数据第1行，桩号:450，发现错误:“l2”不是有效的数值"},
         {"[控制点数据]", 2, "171.405", "17l.405",
          [] { g_pPmZdView->CheckControlPoints(); return g_pDrawView->m_strNoDrawingText; },
          "控制点数据第2行(点名:GPS02)处发现错误：\n  “17l.405”不是有效的数值；"},

@@ -301,6 +301,9 @@ private:
         m_bUnreadNumber = m_bUnreadNumber || FirstUntakenText<T>(record, columns) != nullptr;
     }
 
+    // A row whose texts a routine of its own judges: fault is its refusal, empty when it has none.
+    void JudgeKeptTexts(const CString& fault) { m_bUnreadNumber = m_bUnreadNumber || !fault.IsEmpty(); }
+
     // The row in hand, read, is noted when one of its numbers did not read.
     void NoteUnreadNumbers(int rowsRead)
     {
@@ -551,6 +554,7 @@ Outcome SectionReader::ReadBlock(const BlockOpening& opening, CString& line)
             [&](const CString& row) {
                 CDlBx edge;
                 edge.m_strInput = row;
+                JudgeKeptTexts(whole_line_columns::EdgeLineFault(row));
                 lines.Add(edge);
             },
             EmptyLines::AreRows);
@@ -721,6 +725,7 @@ Outcome SectionReader::ReadBlock(const BlockOpening& opening, CString& line)
             r.m_strDisplay = f[11];
             r.m_strFlowGrade = f[12];
             r.m_strOpeningHeightDiff = f[13];
+            JudgeKeptTexts(r, whole_line_columns::kWingWallTexts);
             v.m_QhData.m_arrBzq.Add(r);
         });
     case Block::CulvertCones:
@@ -733,6 +738,7 @@ Outcome SectionReader::ReadBlock(const BlockOpening& opening, CString& line)
             r.m_strLongAxisLength = f[3];
             r.m_strTransAxisLength = f[4];
             r.m_strPointSpacing = f[5];
+            JudgeKeptTexts(r, whole_line_columns::kCulvertCones);
             v.m_QhData.m_arrZhp.Add(r);
         });
     case Block::SkewSideStakes:
@@ -1022,6 +1028,7 @@ Outcome SectionReader::ReadWidthRows(CString& line, const char* opening, bool cr
             data.m_strTransition = m_parts[3];
             v.m_arrLkData.Add(data);
         }
+        JudgeKeptTexts(whole_line_columns::PlateRowFault(data, crossfall));
     });
 }
 
@@ -1046,6 +1053,7 @@ Outcome SectionReader::ReadOldWidthRows(CString& line, const char* opening, bool
         v.m_BzhHdm.SplitPlateColumns(slotValues, m_parts, m_values);
         FillPlateValues(data.m_arrLeft, m_parts, v.m_BzhHdm.m_nLeftCount);
         FillPlateValues(data.m_arrRight, m_values, v.m_BzhHdm.m_nRightCount);
+        JudgeKeptTexts(whole_line_columns::PlateRowFault(data, crossfall));
         (crossfall ? v.m_arrHpData : v.m_arrLkData).Add(data);
     });
 }
@@ -1115,6 +1123,7 @@ Outcome SectionReader::ReadCulvertBodies(CString& line)
                 r.m_strOpeningDirection = "斜交斜做";
             }
         }
+        JudgeKeptTexts(r, whole_line_columns::kCulvertBodies);
         m_view.m_QhData.m_arrBody.Add(r);
     });
 }
