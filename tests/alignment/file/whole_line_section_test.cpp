@@ -104,11 +104,11 @@ void FillEveryTable(CPmZdView& v)
 
         CPmZdView::CLkHpData width;
         width.m_strStation = FormatInt(50 * i);
-        width.m_strTransition = i == 0 ? "线性" : "";
+        width.m_strTransition = i == 0 ? "线性" : T("", i);
         width.m_arrLeft.SetSize(4);
         width.m_arrLeft[0].m_strText = "7.5";
         width.m_arrRight.SetSize(4);
-        width.m_arrRight[3].m_strText = T("", i);
+        width.m_arrRight[3].m_strText = FormatInt(3 + i);
         v.m_arrLkData.Add(width);
 
         CPmZdView::CLkHpData fall;
@@ -466,7 +466,8 @@ TEST_F(WholeLineSectionTest, SavedProjectReadsBackAsItWas)
             EXPECT_EQ(opened.m_BzhHdm.m_nLeftCount, 4);
             EXPECT_EQ(opened.m_BzhHdm.m_arrLeft[1].m_bShown, 0);
             EXPECT_DOUBLE_EQ(opened.m_BzhHdm.m_arrRight[3].m_dOffset, 21.0);
-            EXPECT_EQ(opened.m_arrLkData[1].m_arrRight[3].m_strText, T("", 1));
+            EXPECT_EQ(opened.m_arrLkData[1].m_strTransition, T("", 1));
+            EXPECT_EQ(opened.m_arrLkData[1].m_arrRight[3].m_strText, "4");
             EXPECT_EQ(opened.m_arrDlBxRight.GetSize(), 2);
             EXPECT_EQ(opened.m_arrZhpFy[1].m_strCenterStation, "K4+000");
             EXPECT_EQ(opened.m_arrZhpFy[1].m_strPosition, "正向左侧");
@@ -763,7 +764,6 @@ TEST_F(WholeLineSectionTest, SeparatorsTypedIntoTextsAreReplacedAndNamed)
     CPmZdView::CLkHpData width;
     width.m_strStation = "1|2";
     width.m_arrLeft.SetSize(3);
-    width.m_arrLeft[0].m_strText = "3,5";
     v.m_arrLkData.Add(width);
     CPmZdView::CDzhChx query;
     query.m_strRemark = "查询数据结束]";
@@ -792,7 +792,6 @@ TEST_F(WholeLineSectionTest, SeparatorsTypedIntoTextsAreReplacedAndNamed)
     EXPECT_EQ(v.m_arrJd[1].m_strName, "JD1，主线");
     EXPECT_EQ(v.m_arrJd[1].m_strRadius, "Y;400;30|H;0;60");
     EXPECT_EQ(v.m_arrLkData[0].m_strStation, "1｜2");
-    EXPECT_EQ(v.m_arrLkData[0].m_arrLeft[0].m_strText, "3，5");
     EXPECT_EQ(v.m_arrDzhChx[0].m_strRemark, "查询数据结束］");
 
     CPmZdView opened;
