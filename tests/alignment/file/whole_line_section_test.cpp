@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -885,3 +886,42 @@ TEST(WholeLineSectionText, JoinedRowIsSafeWhenEachTextIs)
     EXPECT_FALSE(IsSectionRowSafe("1,2,3", 2)) << "a comma more than the separators";
     EXPECT_FALSE(IsSectionRowSafe("1,2", 3)) << "fewer texts than the row holds";
 }
+
+namespace {
+
+// Blocks the sample project leaves empty: a number their grid column takes, in letters, is named
+// by its block and row, and the row is kept as it stood.
+TEST_F(WholeLineSectionTest, KeptNumbersOfEdgeLinesAndSmallStructuresAreJudgedAsTyped)
+{
+    const struct {
+        const char* block;
+        const char* row;
+        std::function<CString(CPmZdView&)> kept;
+    } cases[] = {
+        {"左道路边线数据", "100,3.5,,,线性,|200,4,,,圆左转,3OO",
+         [](CPmZdView& v) { return v.m_arrDlBxLeft[0].m_strInput; }},
+        {"右道路边线数据", "100,3.5,,,线性,|200,4x,,,线性,",
+         [](CPmZdView& v) { return v.m_arrDlBxRight[0].m_strInput; }},
+        {"八字墙数据", "450,左前,15,3.S,0,0.4,4,1.5,1.2,0.3,0.3,0.5,,全部",
+         [](CPmZdView& v) { return v.m_QhData.m_arrBzq[0].m_strWingWallLength; }},
+        {"小桥涵锥坡数据", "450,左前,2.l,3,4,1",
+         [](CPmZdView& v) { return v.m_QhData.m_arrZhp[0].m_strConeHeight; }},
+        {"小桥涵主体数据", "450,90 00 00,,2,,12,l2,,斜交斜做,,,箱涵,全部",
+         [](CPmZdView& v) { return v.m_QhData.m_arrBody[0].m_strRightLength; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.block);
+        CSectionReadStatus status;
+        const CString block = c.block;
+        EXPECT_EQ(ReadSection("[" + block + "]\n" + c.row + "\n[" + block + "结束]\n" + kSectionTerminator + "\n",
+                              CVazaDoc::CurrentFileVersion, nullptr, &status),
+                  FALSE);
+        EXPECT_EQ(status.m_nUnreadNumbers, 1);
+        EXPECT_EQ(status.m_strUnreadNumber, block + "第1行");
+        const CString kept = c.kept(View());
+        EXPECT_FALSE(kept.IsEmpty());
+        EXPECT_GE(CString(c.row).Find(kept), 0) << "kept as it stood";
+    }
+}
+
+} // namespace
