@@ -148,6 +148,78 @@ inline constexpr CKeptColumn<CulvertCone> kCulvertCones[] = {
     {&CulvertCone::m_strTransAxisLength, {"横轴长度", 3}}, {&CulvertCone::m_strPointSpacing, {"点间距", 9}},
 };
 
+// The stake-out tables. Where roads and track lines lay out other columns, the tables hold the
+// columns both lay out that take a number, a station or an angle.
+using PolarStakeout = CPmZdView::CJzbFy;
+using Quadrilateral = CPmZdView::CSbxJgw;
+using StakesAtStation = CPmZdView::CDzhFyD;
+using StakeRange = CPmZdView::CDzhFyLx;
+using StakeGroup = CPmZdView::CDzhFyFz;
+using StructureOutline = CPmZdView::CJgwZb;
+using CheckPoint = CPmZdView::CDdFy;
+using Junction = CPmZdView::CJchk;
+using ConeStakeout = CPmZdView::CZhpFy;
+using ConeCheck = CPmZdView::CZhpChqw;
+
+inline constexpr CKeptColumn<PolarStakeout> kPolarStakeouts[] = {
+    {&PolarStakeout::m_strStationPoint, {"测站点", 9}},  {&PolarStakeout::m_strBacksightPoint, {"后视点", 9}},
+    {&PolarStakeout::m_strStartStation, {"起点桩号", 5}}, {&PolarStakeout::m_strEndStation, {"终点桩号", 5}},
+};
+inline constexpr CKeptColumn<Quadrilateral> kQuadrilaterals[] = {
+    {&Quadrilateral::m_strStation, {"桩号", 5}},          {&Quadrilateral::m_strAngle, {"夹角(°' \")", 7}},
+    {&Quadrilateral::m_strOffset, {"偏距", 9}},           {&Quadrilateral::m_strFront, {"前距", 4}},
+    {&Quadrilateral::m_strBack, {"后距", 4}},             {&Quadrilateral::m_strLeft, {"左距", 4}},
+    {&Quadrilateral::m_strRight, {"右距", 4}},            {&Quadrilateral::m_strMode, {"方式", 10}},
+    {&Quadrilateral::m_strCenterElevation, {"中心高程", 9}}, {&Quadrilateral::m_strCrossSlope, {"坡度", 9}},
+    {&Quadrilateral::m_strRemark, {"备注", 8}},           {&Quadrilateral::m_strDisplay, {"显示", 9}},
+};
+inline constexpr CKeptColumn<StakesAtStation> kStakesAtStation[] = {
+    {&StakesAtStation::m_strStation, {"桩号", 5}},
+    {&StakesAtStation::m_strAngle, {"边桩夹角", 7}},
+    {&StakesAtStation::m_strHeightDiff, {"施工高差", 4}},
+};
+inline constexpr CKeptColumn<StakeRange> kStakeRanges[] = {
+    {&StakeRange::m_strStartStation, {"起点桩号", 5}}, {&StakeRange::m_strEndStation, {"终点桩号", 5}},
+    {&StakeRange::m_strAngle, {"边桩夹角", 7}},        {&StakeRange::m_strHeightDiff, {"施工高差", 4}},
+};
+inline constexpr CKeptColumn<StakeGroup> kStakeGroups[] = {
+    {&StakeGroup::m_strHeightDiff, {"施工高差", 4}},
+};
+// An outline's points as its dialog writes them: "turn;distance|…".
+inline constexpr CInputColumn kOutlineLegs[] = {{"转角", 7}, {"距离", 4}};
+inline constexpr CKeptColumn<StructureOutline> kStructureOutlines[] = {
+    {&StructureOutline::m_strName, {"结构物名称", 8}},
+    {&StructureOutline::m_strStation, {"中桩桩号", 5}},
+    {&StructureOutline::m_strAnglesDistances, {"依次输入转角、距离", 11}, kOutlineLegs},
+};
+inline constexpr CKeptColumn<CheckPoint> kCheckPoints[] = {
+    {&CheckPoint::m_strName, {"点号", 8}}, {&CheckPoint::m_strX, {"X", 4}},
+    {&CheckPoint::m_strY, {"Y", 4}},       {&CheckPoint::m_strH, {"H", 4}},
+};
+// A junction's sides as its dialog writes them, "left|right", each "computed;angle;branch
+// length;" then its two radii ahead and behind and its four edge distances.
+inline constexpr CInputColumn kJunctionSideFields[] = {
+    {"计算", 1},     {"交角", 7},     {"支路长度", 4}, {"前半径", 4}, {"前半径", 4}, {"后半径", 4},
+    {"后半径", 4},   {"前边距", 4},   {"前边距", 4},   {"后边距", 4}, {"后边距", 4},
+};
+inline constexpr CKeptColumn<Junction> kJunctions[] = {
+    {&Junction::m_strName, {"交叉口名称", 0}},
+    {&Junction::m_strStation, {"桩号", 5}},
+    {&Junction::m_strData, {"交叉口数据", 11}, kJunctionSideFields},
+};
+// The texts of a cone slope to stake out; its lengths are kept as numbers.
+inline constexpr CKeptColumn<ConeStakeout> kConeStakeoutTexts[] = {
+    {&ConeStakeout::m_strName, {"锥坡名称", 8}},         {&ConeStakeout::m_strPosition, {"锥坡位置", 10}},
+    {&ConeStakeout::m_strCenterStation, {"中心桩号", 5}}, {&ConeStakeout::m_strAngle, {"夹角", 7}},
+};
+inline constexpr CKeptColumn<ConeCheck> kConeChecks[] = {
+    {&ConeCheck::m_strName, {"锥坡名称", 8}},   {&ConeCheck::m_strApexX, {"锥顶X", 4}},
+    {&ConeCheck::m_strApexY, {"锥顶Y", 4}},     {&ConeCheck::m_strApexH, {"锥顶H", 4}},
+    {&ConeCheck::m_strAAzimuth, {"A轴方位", 7}}, {&ConeCheck::m_strBAngle, {"B轴夹角", 7}},
+    {&ConeCheck::m_strASlope, {"A轴边坡", 9}},  {&ConeCheck::m_strBSlope, {"B轴边坡", 9}},
+    {&ConeCheck::m_strBSlopeDirection, {"B轴坡向", 10}}, {&ConeCheck::m_strMeasured, {"实测坐标", 11}},
+};
+
 // A plate's value in a width or a crossfall row: the grid names each such column after its plate.
 inline constexpr CInputColumn kPlateWidth{"宽度", 3};
 inline constexpr CInputColumn kPlateCrossfall{"横坡", 4};

@@ -20,12 +20,6 @@
 
 namespace {
 
-CString CPmZdView::CJchk::*const kJunctionFields[] = {
-    &CPmZdView::CJchk::m_strName,
-    &CPmZdView::CJchk::m_strStation,
-    &CPmZdView::CJchk::m_strData,
-};
-
 // The edge line of a plate of a side (leftSide 1 left), null when the side has no such plate.
 CDlBx* EdgeLineOf(CPmZdView& line, int leftSide, int index)
 {
@@ -377,24 +371,19 @@ int CDataView::StoreWidthTable()
 
 void CDataView::ShowIntersections()
 {
-    std::vector<CGridColumn> columns(3);
-    columns[0].heading = "交叉口名称";
-    columns[0].width = 160;
-    columns[0].hint = "输入交叉口名称";
-    columns[1].heading = "桩号";
-    columns[1].width = 120;
-    columns[1].type = 5;
-    columns[1].hint = "输入加桩的桩号，以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号";
-    columns[2].heading = "交叉口数据";
-    columns[2].width = 500;
-    columns[2].type = 11;
+    std::vector<CGridColumn> columns = {
+        GridColumn(whole_line_columns::kJunctions[0].column, 160, "输入交叉口名称"),
+        GridColumn(whole_line_columns::kJunctions[1].column, 120,
+                   "输入加桩的桩号，以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号"),
+        GridColumn(whole_line_columns::kJunctions[2].column, 500, ""),
+    };
     columns[2].menu = {{ID_JUNCTION_DIALOG, "由对话框输入"}};
     AddGridColumns(m_List, columns);
-    ShowRows(m_List, g_pPmZdView->m_arrJchk, kJunctionFields);
+    ShowRows(m_List, g_pPmZdView->m_arrJchk, whole_line_columns::kJunctions);
 }
 
 int CDataView::StoreIntersections()
 {
-    CopyRows(g_pPmZdView->m_arrJchk, m_List, kJunctionFields);
+    CopyRows(g_pPmZdView->m_arrJchk, m_List, whole_line_columns::kJunctions);
     return 1;
 }

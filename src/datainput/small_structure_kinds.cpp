@@ -16,21 +16,10 @@
 
 namespace {
 
-using ConeExcavationCheck = CPmZdView::CZhpChqw;
-
 constexpr const char* kRepeatedText = "同上";
 constexpr const char* kStationHint =
     "输入桩号，以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号";
-constexpr const char* kSkewAngleHeading = "夹角(°' \")";
 constexpr const char* kSkewAngleHint = "横轴与中线切向方位的夹角，不输默认为90度，请参考软件帮助中的图形。";
-
-CString ConeExcavationCheck::*const kConeCheckFields[] = {
-    &ConeExcavationCheck::m_strName,     &ConeExcavationCheck::m_strApexX,
-    &ConeExcavationCheck::m_strApexY,    &ConeExcavationCheck::m_strApexH,
-    &ConeExcavationCheck::m_strAAzimuth, &ConeExcavationCheck::m_strBAngle,
-    &ConeExcavationCheck::m_strASlope,   &ConeExcavationCheck::m_strBSlope,
-    &ConeExcavationCheck::m_strBSlopeDirection, &ConeExcavationCheck::m_strMeasured,
-};
 
 // The wing walls and cone slopes name their body by an entry of this list: the body's station,
 // with its remark or else its structure type after a comma.
@@ -206,23 +195,23 @@ void CDataView::ShowCulvertConeSlopes()
 void CDataView::ShowQuadStructureStakeout()
 {
     std::vector<CGridColumn> columns = {
-        GridColumn("桩号", 75, 5, kStationHint),
-        GridColumn(kSkewAngleHeading, 75, 7, kSkewAngleHint),
-        GridColumn("偏距", 75, 9,
+        GridColumn(whole_line_columns::kQuadrilaterals[0].column, 75, kStationHint),
+        GridColumn(whole_line_columns::kQuadrilaterals[1].column, 75, kSkewAngleHint),
+        GridColumn(whole_line_columns::kQuadrilaterals[2].column, 75,
                    "中心点相对线路的偏移量，左负右正，偏移方向为沿横轴。当按线路垂直方向偏移时，可前加*，"
                    "如“*1”表示垂直偏移1米。"),
-        GridColumn("前距", 75, 4, "与所输中桩在切线前进方向的距离S1，请参考软件帮助中的图形。"),
-        GridColumn("后距", 75, 4, "与所输中桩在切线后退方向的距离S2，请参考软件帮助中的图形。"),
-        GridColumn("左距", 75, 4, "与所输中桩的左横向距离S3，请参考软件帮助中的图形。"),
-        GridColumn("右距", 75, 4, "与所输中桩的右横向距离S4，请参考软件帮助中的图形。"),
-        GridColumn("方式", 75, 10,
+        GridColumn(whole_line_columns::kQuadrilaterals[3].column, 75, "与所输中桩在切线前进方向的距离S1，请参考软件帮助中的图形。"),
+        GridColumn(whole_line_columns::kQuadrilaterals[4].column, 75, "与所输中桩在切线后退方向的距离S2，请参考软件帮助中的图形。"),
+        GridColumn(whole_line_columns::kQuadrilaterals[5].column, 75, "与所输中桩的左横向距离S3，请参考软件帮助中的图形。"),
+        GridColumn(whole_line_columns::kQuadrilaterals[6].column, 75, "与所输中桩的右横向距离S4，请参考软件帮助中的图形。"),
+        GridColumn(whole_line_columns::kQuadrilaterals[7].column, 75,
                    "选择斜做斜宽则s1、S2指为沿中桩切线方向的距离值，其他则指S1、S2为按与S3、S4连线相垂直的距离值。"),
-        GridColumn("中心高程", 75, 9, "高程计算规则。可直接输入中心处高程，其他详见帮助中的说明"),
-        GridColumn("坡度", 75, 9,
+        GridColumn(whole_line_columns::kQuadrilaterals[8].column, 75, "高程计算规则。可直接输入中心处高程，其他详见帮助中的说明"),
+        GridColumn(whole_line_columns::kQuadrilaterals[9].column, 75,
                    "坡度。从左至右，高为正低为负，只输入%前的数据值，如2%仅输入2即可。默认按垂直横轴水平计算各点高程，"
                    "前加*号表示按纵轴水平计算各点高程。"),
-        GridColumn("备注", 75, 8, "对该结构物的说明。"),
-        GridColumn("显示", 75, 9, ""),
+        GridColumn(whole_line_columns::kQuadrilaterals[10].column, 75, "对该结构物的说明。"),
+        GridColumn(whole_line_columns::kQuadrilaterals[11].column, 75, ""),
     };
     columns[2].choices = {"", "1", "-1", "*1", "*-1"};
     columns[7].choices = {"斜做斜宽", "斜做垂宽", "正做"};
@@ -258,16 +247,16 @@ void CDataView::ShowConeSlopeExcavationCheck()
         "输入锥坡B轴的边坡。单级边坡可只输入坡比的分母，如1.5表示1:1.5。多级边坡请参考示例或帮助。按右键由对话框输入。",
     };
     std::vector<CGridColumn> columns = {
-        GridColumn("锥坡名称", 75, 8, "输入锥坡名称"),
-        GridColumn("锥顶X", 75, 4, "输入锥坡顶点坐标X"),
-        GridColumn("锥顶Y", 75, 4, "输入锥坡顶点坐标Y"),
-        GridColumn("锥顶H", 75, 4, "输入锥坡顶点高程H"),
-        GridColumn("A轴方位", 75, 7, "输入锥坡A轴的方位角"),
-        GridColumn("B轴夹角", 75, 7, "输入锥坡B轴相对于A轴的夹角，顺时针方向为正，逆时针为负"),
-        GridColumn("A轴边坡", 100, 9, slopeHint[0]),
-        GridColumn("B轴边坡", 100, 9, slopeHint[1]),
-        GridColumn("B轴坡向", 75, 10, "选择B轴边坡模板是按哪个方向输入的。"),
-        GridColumn("实测坐标", 75, 11, "实测坐标"),
+        GridColumn(whole_line_columns::kConeChecks[0].column, 75, "输入锥坡名称"),
+        GridColumn(whole_line_columns::kConeChecks[1].column, 75, "输入锥坡顶点坐标X"),
+        GridColumn(whole_line_columns::kConeChecks[2].column, 75, "输入锥坡顶点坐标Y"),
+        GridColumn(whole_line_columns::kConeChecks[3].column, 75, "输入锥坡顶点高程H"),
+        GridColumn(whole_line_columns::kConeChecks[4].column, 75, "输入锥坡A轴的方位角"),
+        GridColumn(whole_line_columns::kConeChecks[5].column, 75, "输入锥坡B轴相对于A轴的夹角，顺时针方向为正，逆时针为负"),
+        GridColumn(whole_line_columns::kConeChecks[6].column, 100, slopeHint[0]),
+        GridColumn(whole_line_columns::kConeChecks[7].column, 100, slopeHint[1]),
+        GridColumn(whole_line_columns::kConeChecks[8].column, 75, "选择B轴边坡模板是按哪个方向输入的。"),
+        GridColumn(whole_line_columns::kConeChecks[9].column, 75, "实测坐标"),
     };
     for (int k : {6, 7}) {
         columns[k].choices = {"1", "1.5", "2", "1.5;-6|-3%;1|1.75;-6|-3%;1|2;-6"};
@@ -276,16 +265,16 @@ void CDataView::ShowConeSlopeExcavationCheck()
     columns[8].choices = {"垂直A轴", "沿B轴"};
     columns[9].menu = {{ID_INPUT_COORDINATES_DIALOG, "由对话框输入"}};
     AddGridColumns(m_List, columns);
-    ShowRows(m_List, g_pPmZdView->m_arrZhpChqw, kConeCheckFields);
+    ShowRows(m_List, g_pPmZdView->m_arrZhpChqw, whole_line_columns::kConeChecks);
 }
 
 void CDataView::ShowConeSlopeStakeout()
 {
     std::vector<CGridColumn> columns = {
-        GridColumn("锥坡名称", 75, 8, "输入锥坡名称，如与上一锥属于同一组，可以不输"),
-        GridColumn("锥坡位置", 75, 10, "输入锥坡位置。正向指坡脚在大里程方向，如桥头锥坡"),
-        GridColumn("中心桩号", 75, 5, "输入锥坡中心桩号，以实数表示，前加*号表示长链重复桩号的后一个桩号"),
-        GridColumn("夹角", 75, 7, "输入锥坡与道路中线形成的夹角"),
+        GridColumn(whole_line_columns::kConeStakeoutTexts[0].column, 75, "输入锥坡名称，如与上一锥属于同一组，可以不输"),
+        GridColumn(whole_line_columns::kConeStakeoutTexts[1].column, 75, "输入锥坡位置。正向指坡脚在大里程方向，如桥头锥坡"),
+        GridColumn(whole_line_columns::kConeStakeoutTexts[2].column, 75, "输入锥坡中心桩号，以实数表示，前加*号表示长链重复桩号的后一个桩号"),
+        GridColumn(whole_line_columns::kConeStakeoutTexts[3].column, 75, "输入锥坡与道路中线形成的夹角"),
         GridColumn("路幅边距", 75, 4, "锥坡中心点到中线的垂直距离。斜交时不需换算为斜长。"),
         GridColumn("横向长度", 75, 4, "在垂直路线方向上锥坡坡脚到道路边线的距离。当采用斜长时以前加负号表示。"),
         GridColumn("纵向长度", 75, 3, "在沿路线方向上锥坡坡脚到中心点的距离。"),
@@ -439,6 +428,6 @@ int CDataView::StoreConeSlopeStakeout()
 
 int CDataView::StoreConeSlopeExcavationCheck()
 {
-    CopyRows(g_pPmZdView->m_arrZhpChqw, m_List, kConeCheckFields);
+    CopyRows(g_pPmZdView->m_arrZhpChqw, m_List, whole_line_columns::kConeChecks);
     return 1;
 }

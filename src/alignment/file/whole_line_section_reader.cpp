@@ -594,6 +594,7 @@ Outcome SectionReader::ReadBlock(const BlockOpening& opening, CString& line)
             r.m_strName = f[0];
             r.m_strStation = f[1];
             r.m_strData = f[2];
+            JudgeKeptTexts(r, whole_line_columns::kJunctions);
             v.m_arrJchk.Add(r);
         });
     case Block::ControlPoints:
@@ -703,6 +704,7 @@ Outcome SectionReader::ReadBlock(const BlockOpening& opening, CString& line)
             r.m_strCenterElevation = f[9];
             r.m_strCrossSlope = f[10];
             r.m_strDisplay = f[11];
+            JudgeKeptTexts(r, whole_line_columns::kQuadrilaterals);
             v.m_arrSbxJgw.Add(r);
         });
     case Block::CulvertBodies:
@@ -756,6 +758,7 @@ Outcome SectionReader::ReadBlock(const BlockOpening& opening, CString& line)
             r.m_strRotation = f[6];
             r.m_strRemark = f[7];
             r.m_strMeasuredElevation = f[8];
+            JudgeKeptTexts(r, whole_line_columns::kStakesAtStation);
             v.m_arrDzhFyD.Add(r);
         });
     case Block::ContinuousStakeout:
@@ -772,6 +775,7 @@ Outcome SectionReader::ReadBlock(const BlockOpening& opening, CString& line)
             r.m_strAnglesDistances = f[1];
             r.m_strName = f[2];
             r.m_bShow = (f[3].IsEmpty() || Int(f[3]) > 0) ? 1 : 0;
+            JudgeKeptTexts(r, whole_line_columns::kStructureOutlines);
             v.m_arrJgwZb.Add(r);
         });
     case Block::PileCoordinates:
@@ -824,6 +828,7 @@ Outcome SectionReader::ReadBlock(const BlockOpening& opening, CString& line)
             r.m_dTransLength = Real(f[5]);
             r.m_dLongLength = Real(f[6]);
             r.m_dPointSpacing = Real(f[7]);
+            JudgeKeptTexts(r, whole_line_columns::kConeStakeoutTexts);
             v.m_arrZhpFy.Add(r);
         });
     case Block::ConeCheck:
@@ -841,6 +846,7 @@ Outcome SectionReader::ReadBlock(const BlockOpening& opening, CString& line)
             r.m_strBSlope = f[7];
             r.m_strBSlopeDirection = f[8];
             r.m_strMeasured = f[9];
+            JudgeKeptTexts(r, whole_line_columns::kConeChecks);
             v.m_arrZhpChqw.Add(r);
         });
     }
@@ -1240,6 +1246,7 @@ void SectionReader::AddPolarStakeout(const CString& row)
         r.m_strEndStation = Station(f[5]);
         r.m_strRemark = f[6];
     }
+    JudgeKeptTexts(r, whole_line_columns::kPolarStakeouts);
     m_view.m_arrJzbFy.Add(r);
 }
 
@@ -1264,6 +1271,7 @@ void SectionReader::AddSkewSideStake(const CString& row)
         // No version wrote this block after 1021; its rows would only be empty records.
         return;
     }
+    JudgeKeptTexts(r, whole_line_columns::kStakesAtStation);
     m_view.m_arrDzhFyD.Add(r);
 }
 
@@ -1298,6 +1306,7 @@ void SectionReader::AddContinuousStakeout(const CString& row)
         r.m_strOffsets = WithoutTrailingSemicolons(r.m_strOffsets);
         r.m_strRemark = oldest ? f[11] : f[9];
     }
+    JudgeKeptTexts(r, whole_line_columns::kStakeRanges);
     m_view.m_arrDzhFyLx.Add(r);
 }
 
@@ -1329,6 +1338,7 @@ void SectionReader::AddGroupedStakeout(const CString& row)
         r.m_strData = data;
         r.m_strDisplayMode = ShowModeText(f[6]);
     }
+    JudgeKeptTexts(r, whole_line_columns::kStakeGroups);
     m_view.m_arrDzhFyFz.Add(r);
 }
 
@@ -1353,6 +1363,7 @@ void SectionReader::AddOldSubgradeElevation(const CString& row)
         r.m_strMedianMode = "从中线起算";
     if (m_nVersion <= 691)
         MapOldCrossfallMode(r.m_strCrossfallMode, r.m_strMedianMode);
+    JudgeKeptTexts(r, whole_line_columns::kStakeRanges);
     m_view.m_arrDzhFyLx.Add(r);
 }
 
@@ -1376,6 +1387,7 @@ void SectionReader::AddPointStakeout(const CString& row)
         r.m_strMedianMode = "从中线起算";
     if (m_nVersion <= 691)
         MapOldCrossfallMode(r.m_strCrossfallMode, r.m_strMedianMode);
+    JudgeKeptTexts(r, whole_line_columns::kCheckPoints);
     m_view.m_arrDdFy.Add(r);
 }
 

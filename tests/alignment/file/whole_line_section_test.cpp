@@ -891,7 +891,7 @@ namespace {
 
 // Blocks the sample project leaves empty: a number their grid column takes, in letters, is named
 // by its block and row, and the row is kept as it stood.
-TEST_F(WholeLineSectionTest, KeptNumbersOfEdgeLinesAndSmallStructuresAreJudgedAsTyped)
+TEST_F(WholeLineSectionTest, KeptNumbersOfTheBlocksTheSampleLeavesEmptyAreJudgedAsTyped)
 {
     const struct {
         const char* block;
@@ -908,6 +908,14 @@ TEST_F(WholeLineSectionTest, KeptNumbersOfEdgeLinesAndSmallStructuresAreJudgedAs
          [](CPmZdView& v) { return v.m_QhData.m_arrZhp[0].m_strConeHeight; }},
         {"小桥涵主体数据", "450,90 00 00,,2,,12,l2,,斜交斜做,,,箱涵,全部",
          [](CPmZdView& v) { return v.m_QhData.m_arrBody[0].m_strRightLength; }},
+        {"四边形结构放样数据", "100,90,,5,5,3.x,3,,斜做斜宽,,,全部",
+         [](CPmZdView& v) { return v.m_arrSbxJgw[0].m_strLeft; }},
+        {"单桩号定桩放样数据", "100,90,-3,0.5x,,,,,",
+         [](CPmZdView& v) { return v.m_arrDzhFyD[0].m_strHeightDiff; }},
+        {"结构物坐标数据", "100,90;5|9O;5,房屋,1",
+         [](CPmZdView& v) { return v.m_arrJgwZb[0].m_strAnglesDistances; }},
+        {"锥坡超欠挖数据", "Z1,3386500,4865OO,150,45,90,1.5,1.5,垂直A轴,",
+         [](CPmZdView& v) { return v.m_arrZhpChqw[0].m_strApexY; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.block);
