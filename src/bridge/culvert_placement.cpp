@@ -47,16 +47,12 @@ double ReducedAngle(double angle)
     return angle > kPi ? angle - kPi : angle;
 }
 
-// A number of one of the body's own text forms ("*1", "2;3", "*300"), read whole as a signed
-// number's cell reads it: false, with the refusal in fault, when the text does not read whole.
+// A number of one of the body's own text forms ("*1", "2;3", "*300"): false, with the refusal
+// in fault, when the text does not read whole.
 bool ReadBodyNumber(const CString& text, double& value, CString& fault)
 {
-    static constexpr CInputColumn kBodyNumber{"", 4};
-    value = 0.0;
-    if (ReadKeptNumber(kBodyNumber, text, value))
-        return true;
-    fault = KeptTextFault(kBodyNumber, text);
-    return false;
+    fault = ReadTextNumber(text, value);
+    return fault.IsEmpty();
 }
 
 // The elevation of an end: "*" first makes its opening level.
@@ -99,9 +95,9 @@ CString CQhBody::ComputePlacement()
     if (m_strWidth.IsEmpty())
         return "宽度必须输入";
     // Nothing is laid out from a number that does not read whole.
-    for (const CKeptColumn<CQhBody>& kept : whole_line_columns::kCulvertBodies)
-        if (const CString fault = KeptTextFault(kept.column, this->*kept.text); !fault.IsEmpty())
-            return fault;
+    if (const CString untaken = FirstUntakenTextFault<CQhBody>(*this, whole_line_columns::kCulvertBodies);
+        !untaken.IsEmpty())
+        return untaken;
     double leftLength = 0.0;
     double rightLength = 0.0;
     ReadKeptNumber(whole_line_columns::kCulvertBodies[4].column, m_strLeftLength, leftLength);

@@ -12,6 +12,7 @@
 
 #include "alignment/pmzd_view.h"
 #include "app/process_objects.h"
+#include "bridge/bridge.h"
 #include "document/project_objects.h"
 #include "document/vaza_doc.h"
 #include "graphics/draw_view.h"
@@ -166,7 +167,7 @@ bool TakesCutLine(const std::string& written, const std::string& part, const std
 // names a number of each such block.
 bool KeepsUnjudgedTexts(const std::string& section, const std::string& block)
 {
-    static const char* const kSections[] = {"导线平差", "桥梁", "横断面及土石方量", "检测资料"};
+    static const char* const kSections[] = {"导线平差", "横断面及土石方量", "检测资料"};
     static const char* const kBlocks[] = {"[设计断面库数据]", "[隧道仰坡数据]", "[隧道管片姿态控制数据]"};
     return std::any_of(std::begin(kSections), std::end(kSections), [&](const char* s) { return section == Gbk(s); }) ||
            std::any_of(std::begin(kBlocks), std::end(kBlocks), [&](const char* b) { return block == Gbk(b); }) ||
@@ -561,6 +562,15 @@ TEST_F(DamagedSampleProjectTest, KeptTextsThatTypingCannotGiveAreNamedAndRefused
         {"[极坐标放样数据]", 1, ",200,", ",2OO,",
          [&] { g_pPmZdView->ShowStakeOutTable(0); return lastReport(); },
          "极坐标放样数据第1行(测站点:GPS01)处发现错误：\n  “2OO”不是有效的数值；"},
+        {"[桥梁结构模板数据]", 1, ";-3.75;1|2", ";-3.7S;1|2",
+         [&] { g_pBridge->CheckStructureTemplates(); return lastReport(); },
+         "桥梁结构模板数据第1行数据有误：“-3.7S”不是有效的数值。"},
+        {"[变截面桥梁结构放样数据]", 1, ",1380.000,", ",138O.000,",
+         [&] { g_pBridge->MakeVariableSectionTable(0); return lastReport(); },
+         "变截面桥梁结构放样数据第1行(墩台:3#墩)处发现错误：\n  “138O.000”不是有效的数值；"},
+        {"[桥梁墩台数据]", 2, ";夹角;90,", ";夹角;9O,",
+         [] { return g_pBridge->m_aQl[0].CheckAndCompute(); },
+         "第1行0#台数据有误，“9O”不是有效的数值。"},
         {"[控制点数据]", 2, "171.405", "17l.405",
          [] { g_pPmZdView->CheckControlPoints(); return g_pDrawView->m_strNoDrawingText; },
          "控制点数据第2行(点名:GPS02)处发现错误：\n  “17l.405”不是有效的数值；"},
