@@ -20,6 +20,7 @@
 #include "platform/file_paths.h"
 #include "scripted_interaction.h"
 #include "setout/ui/dlfy_view.h"
+#include "traverse/ui/dx_view.h"
 #include "test_support.h"
 #include "tunnel/sui_dao.h"
 
@@ -167,7 +168,7 @@ bool TakesCutLine(const std::string& written, const std::string& part, const std
 // names a number of each such block.
 bool KeepsUnjudgedTexts(const std::string& section, const std::string& block)
 {
-    static const char* const kSections[] = {"导线平差", "横断面及土石方量", "检测资料"};
+    static const char* const kSections[] = {"横断面及土石方量", "检测资料"};
     static const char* const kBlocks[] = {"[设计断面库数据]", "[隧道仰坡数据]", "[隧道管片姿态控制数据]"};
     return std::any_of(std::begin(kSections), std::end(kSections), [&](const char* s) { return section == Gbk(s); }) ||
            std::any_of(std::begin(kBlocks), std::end(kBlocks), [&](const char* b) { return block == Gbk(b); }) ||
@@ -571,6 +572,13 @@ TEST_F(DamagedSampleProjectTest, KeptTextsThatTypingCannotGiveAreNamedAndRefused
         {"[桥梁墩台数据]", 2, ";夹角;90,", ";夹角;9O,",
          [] { return g_pBridge->m_aQl[0].CheckAndCompute(); },
          "第1行0#台数据有误，“9O”不是有效的数值。"},
+        {"[数据]", 2, ",262.395,", ",262.3g5,",
+         [&] {
+             g_pDxView->RunAdjustment();
+             const std::vector<CString> shown = Responder().Messages();
+             return shown.empty() ? CString() : shown.back();
+         },
+         "导线数据第2行(点名:GPS01)处发现错误：\n  “262.3g5”不是有效的数值；"},
         {"[控制点数据]", 2, "171.405", "17l.405",
          [] { g_pPmZdView->CheckControlPoints(); return g_pDrawView->m_strNoDrawingText; },
          "控制点数据第2行(点名:GPS02)处发现错误：\n  “17l.405”不是有效的数值；"},
