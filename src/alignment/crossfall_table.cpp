@@ -1,8 +1,8 @@
 #include "alignment/pmzd_view.h"
 
+#include "alignment/input_columns.h"
 #include "alignment/station_search.h"
 #include "alignment/width_crossfall_lookup.h"
-#include "platform/c_locale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,7 +65,10 @@ int CPmZdView::CheckCrossfallChanges()
         }
         row.m_nTransitionType = transition;
         // The circle improvement is read where the lookups need it, as a length in metres.
-        row.m_dCircleImprovement = atof_c(row.m_strCircleImprovement);
+        row.m_dCircleImprovement = 0.0;
+        if (!ReadKeptNumber(whole_line_columns::kCircleImprovement, row.m_strCircleImprovement,
+                            row.m_dCircleImprovement))
+            faults += "  " + KeptTextFault(whole_line_columns::kCircleImprovement, row.m_strCircleImprovement) + "；\n";
         const double reach = std::fabs(row.m_dCircleImprovement) < 1e-6
                                  ? -std::numeric_limits<double>::infinity()
                                  : row.m_dStation + row.m_dCircleImprovement / 2.0;
@@ -81,8 +84,10 @@ int CPmZdView::CheckCrossfallChanges()
                 CLkHpData::CBk& entry = entries[j];
                 entry.m_nNextRow = -1;
                 if (!entry.m_strText.IsEmpty()) {
-                    entry.m_dValue = atof_c(entry.m_strText);
-                    if (track) {
+                    entry.m_dValue = 0.0;
+                    if (!ReadKeptNumber(whole_line_columns::kPlateCrossfall, entry.m_strText, entry.m_dValue))
+                        faults += "  " + KeptTextFault(whole_line_columns::kPlateCrossfall, entry.m_strText) + "；\n";
+                    else if (track) {
                         if (std::fabs(entry.m_dValue) > 0.3)
                             faults += "  板块 " + plates[j].m_strName + " 超高值过大，单位为米；\n";
                     } else {

@@ -1,10 +1,10 @@
 #include "alignment/edge_line.h"
 
+#include "alignment/input_columns.h"
 #include "alignment/pm_element.h"
 #include "alignment/pmzd_view.h"
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
-#include "platform/c_locale.h"
 #include "platform/cstringarray.h"
 
 #include <algorithm>
@@ -88,6 +88,9 @@ CString CDlBx::BuildElements()
         if (cells.GetSize() < 6)
             return head + "行数据有误";
 
+        if (const CString fault = whole_line_columns::EdgeLineFault(rows[r]); !fault.IsEmpty())
+            return head + "行数据有误：" + fault + "。";
+
         CDlBxElement element;
         CZh zh;
         if (cells[2].IsEmpty() && cells[3].IsEmpty()) {
@@ -96,7 +99,7 @@ CString CDlBx::BuildElements()
             element.m_dStation = owner.ParseStation(cells[0]);
             if (element.m_dStation < -1e9)
                 return head + "行数据有误：该行所输入的桩号不存在。";
-            element.m_dOffset = atof_c(cells[1]);
+            ReadKeptNumber(whole_line_columns::kEdgeLineCells[1], cells[1], element.m_dOffset);
             if (m_nSide == 1)
                 element.m_dOffset = -element.m_dOffset;
             zh.station = element.m_dStation;
@@ -108,8 +111,8 @@ CString CDlBx::BuildElements()
         } else {
             if (cells[2].IsEmpty() || cells[3].IsEmpty())
                 return head + "行数据有误：该行变化点的坐标未输入完整。";
-            element.m_dX = atof_c(cells[2]);
-            element.m_dY = atof_c(cells[3]);
+            ReadKeptNumber(whole_line_columns::kEdgeLineCells[2], cells[2], element.m_dX);
+            ReadKeptNumber(whole_line_columns::kEdgeLineCells[3], cells[3], element.m_dY);
             if (!owner.ProjectPoint(element.m_dX, element.m_dY, &zh, -1e10, 0))
                 return head +
                        "行数据有误：该行所输入的坐标无法查询到对应的桩号。可能超出平面设计线范围。";
@@ -125,7 +128,7 @@ CString CDlBx::BuildElements()
         if (element.m_nKind == 4 && r != lastRow) {
             if (cells[5].IsEmpty())
                 return head + "行数据有误：该行选择圆过渡，此时应输入半径。";
-            element.m_dRadius = atof_c(cells[5]);
+            ReadKeptNumber(whole_line_columns::kEdgeLineCells[5], cells[5], element.m_dRadius);
             if (std::fabs(element.m_dRadius) < 0.1)
                 return head + "行数据有误：该行选择圆过渡，半径不应过小。";
         }

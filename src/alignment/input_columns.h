@@ -11,7 +11,11 @@
 #include "alignment/pmzd_view.h"
 #include "alignment/profile_records.h"
 #include "alignment/query_stakeout_records.h"
+#include "alignment/width_crossfall_row.h"
 #include "model/kept_columns.h"
+#include "platform/cstringarray.h"
+
+#include <algorithm>
 
 namespace whole_line_columns {
 
@@ -116,5 +120,143 @@ inline constexpr CKeptColumn<BasePile> kBasePiles[] = {
     {&BasePile::m_strY, {"基桩Y", 4}},               {&BasePile::m_strH, {"基桩H", 4}},
     {&BasePile::m_strHeightDiff, {"施工高差", 4}},   {&BasePile::m_strFormworkOffset, {"模板边距", 4}},
 };
+
+// The small structures' rows, in grid order. Their offsets, widths, elevations and angles of
+// the openings are texts of their own forms ("*1", "2;3", "*300"), read where they are laid out.
+using CulvertBody = CQhBody;
+using WingWall = CQhBzq;
+using CulvertCone = CQhZhp;
+inline constexpr CKeptColumn<CulvertBody> kCulvertBodies[] = {
+    {&CulvertBody::m_strCenterStation, {"中心桩号", 5}},  {&CulvertBody::m_strCenterOffset, {"中心偏距", 9}},
+    {&CulvertBody::m_strAngle, {"夹角(°' \")", 7}},      {&CulvertBody::m_strWidth, {"宽度", 9}},
+    {&CulvertBody::m_strLeftLength, {"左长", 4}},        {&CulvertBody::m_strRightLength, {"右长", 4}},
+    {&CulvertBody::m_strOpeningDirection, {"洞口方向", 9}}, {&CulvertBody::m_strLeftElevation, {"左高程", 9}},
+    {&CulvertBody::m_strRightElevation, {"右高程", 9}},  {&CulvertBody::m_strStructureForm, {"结构形式", 10}},
+    {&CulvertBody::m_strEdgeLines, {"结构边线", 11}},    {&CulvertBody::m_strRemark, {"备注", 9}},
+    {&CulvertBody::m_strDisplay, {"显示", 9}},
+};
+// The texts of a wing wall; its heights, slope and widths are kept as numbers.
+inline constexpr CKeptColumn<WingWall> kWingWallTexts[] = {
+    {&WingWall::m_strCenterStation, {"中心桩号", 10}},   {&WingWall::m_strWingWallPosition, {"翼墙位置", 10}},
+    {&WingWall::m_strFlareAngle, {"扩散角", 9}},         {&WingWall::m_strWingWallLength, {"翼墙长度", 4}},
+    {&WingWall::m_strOpeningHeightDiff, {"洞口高差", 9}}, {&WingWall::m_strFlowGrade, {"流水坡度", 9}},
+    {&WingWall::m_strDisplay, {"显示", 10}},
+};
+inline constexpr CKeptColumn<CulvertCone> kCulvertCones[] = {
+    {&CulvertCone::m_strCenterStation, {"中心桩号", 10}},  {&CulvertCone::m_strConePosition, {"锥坡位置", 10}},
+    {&CulvertCone::m_strConeHeight, {"锥坡高度", 3}},      {&CulvertCone::m_strLongAxisLength, {"纵轴长度", 3}},
+    {&CulvertCone::m_strTransAxisLength, {"横轴长度", 3}}, {&CulvertCone::m_strPointSpacing, {"点间距", 9}},
+};
+
+// The stake-out tables. Where roads and track lines lay out other columns, the tables hold the
+// columns both lay out that take a number, a station or an angle.
+using PolarStakeout = CPmZdView::CJzbFy;
+using Quadrilateral = CPmZdView::CSbxJgw;
+using StakesAtStation = CPmZdView::CDzhFyD;
+using StakeRange = CPmZdView::CDzhFyLx;
+using StakeGroup = CPmZdView::CDzhFyFz;
+using StructureOutline = CPmZdView::CJgwZb;
+using CheckPoint = CPmZdView::CDdFy;
+using Junction = CPmZdView::CJchk;
+using ConeStakeout = CPmZdView::CZhpFy;
+using ConeCheck = CPmZdView::CZhpChqw;
+
+inline constexpr CKeptColumn<PolarStakeout> kPolarStakeouts[] = {
+    {&PolarStakeout::m_strStationPoint, {"测站点", 9}},  {&PolarStakeout::m_strBacksightPoint, {"后视点", 9}},
+    {&PolarStakeout::m_strStartStation, {"起点桩号", 5}}, {&PolarStakeout::m_strEndStation, {"终点桩号", 5}},
+};
+inline constexpr CKeptColumn<Quadrilateral> kQuadrilaterals[] = {
+    {&Quadrilateral::m_strStation, {"桩号", 5}},          {&Quadrilateral::m_strAngle, {"夹角(°' \")", 7}},
+    {&Quadrilateral::m_strOffset, {"偏距", 9}},           {&Quadrilateral::m_strFront, {"前距", 4}},
+    {&Quadrilateral::m_strBack, {"后距", 4}},             {&Quadrilateral::m_strLeft, {"左距", 4}},
+    {&Quadrilateral::m_strRight, {"右距", 4}},            {&Quadrilateral::m_strMode, {"方式", 10}},
+    {&Quadrilateral::m_strCenterElevation, {"中心高程", 9}}, {&Quadrilateral::m_strCrossSlope, {"坡度", 9}},
+    {&Quadrilateral::m_strRemark, {"备注", 8}},           {&Quadrilateral::m_strDisplay, {"显示", 9}},
+};
+inline constexpr CKeptColumn<StakesAtStation> kStakesAtStation[] = {
+    {&StakesAtStation::m_strStation, {"桩号", 5}},
+    {&StakesAtStation::m_strAngle, {"边桩夹角", 7}},
+    {&StakesAtStation::m_strHeightDiff, {"施工高差", 4}},
+};
+inline constexpr CKeptColumn<StakeRange> kStakeRanges[] = {
+    {&StakeRange::m_strStartStation, {"起点桩号", 5}}, {&StakeRange::m_strEndStation, {"终点桩号", 5}},
+    {&StakeRange::m_strAngle, {"边桩夹角", 7}},        {&StakeRange::m_strHeightDiff, {"施工高差", 4}},
+};
+inline constexpr CKeptColumn<StakeGroup> kStakeGroups[] = {
+    {&StakeGroup::m_strHeightDiff, {"施工高差", 4}},
+};
+// An outline's points as its dialog writes them: "turn;distance|…".
+inline constexpr CInputColumn kOutlineLegs[] = {{"转角", 7}, {"距离", 4}};
+inline constexpr CKeptColumn<StructureOutline> kStructureOutlines[] = {
+    {&StructureOutline::m_strName, {"结构物名称", 8}},
+    {&StructureOutline::m_strStation, {"中桩桩号", 5}},
+    {&StructureOutline::m_strAnglesDistances, {"依次输入转角、距离", 11}, kOutlineLegs},
+};
+inline constexpr CKeptColumn<CheckPoint> kCheckPoints[] = {
+    {&CheckPoint::m_strName, {"点号", 8}}, {&CheckPoint::m_strX, {"X", 4}},
+    {&CheckPoint::m_strY, {"Y", 4}},       {&CheckPoint::m_strH, {"H", 4}},
+};
+// A junction's sides as its dialog writes them, "left|right", each "computed;angle;branch
+// length;" then its two radii ahead and behind and its four edge distances.
+inline constexpr CInputColumn kJunctionSideFields[] = {
+    {"计算", 1},     {"交角", 7},     {"支路长度", 4}, {"前半径", 4}, {"前半径", 4}, {"后半径", 4},
+    {"后半径", 4},   {"前边距", 4},   {"前边距", 4},   {"后边距", 4}, {"后边距", 4},
+};
+inline constexpr CKeptColumn<Junction> kJunctions[] = {
+    {&Junction::m_strName, {"交叉口名称", 0}},
+    {&Junction::m_strStation, {"桩号", 5}},
+    {&Junction::m_strData, {"交叉口数据", 11}, kJunctionSideFields},
+};
+// The texts of a cone slope to stake out; its lengths are kept as numbers.
+inline constexpr CKeptColumn<ConeStakeout> kConeStakeoutTexts[] = {
+    {&ConeStakeout::m_strName, {"锥坡名称", 8}},         {&ConeStakeout::m_strPosition, {"锥坡位置", 10}},
+    {&ConeStakeout::m_strCenterStation, {"中心桩号", 5}}, {&ConeStakeout::m_strAngle, {"夹角", 7}},
+};
+inline constexpr CKeptColumn<ConeCheck> kConeChecks[] = {
+    {&ConeCheck::m_strName, {"锥坡名称", 8}},   {&ConeCheck::m_strApexX, {"锥顶X", 4}},
+    {&ConeCheck::m_strApexY, {"锥顶Y", 4}},     {&ConeCheck::m_strApexH, {"锥顶H", 4}},
+    {&ConeCheck::m_strAAzimuth, {"A轴方位", 7}}, {&ConeCheck::m_strBAngle, {"B轴夹角", 7}},
+    {&ConeCheck::m_strASlope, {"A轴边坡", 9}},  {&ConeCheck::m_strBSlope, {"B轴边坡", 9}},
+    {&ConeCheck::m_strBSlopeDirection, {"B轴坡向", 10}}, {&ConeCheck::m_strMeasured, {"实测坐标", 11}},
+};
+
+// A plate's value in a width or a crossfall row: the grid names each such column after its plate.
+inline constexpr CInputColumn kPlateWidth{"宽度", 3};
+inline constexpr CInputColumn kPlateCrossfall{"横坡", 4};
+// A track's crossfall rows end with the length of the circle that improves the superelevation.
+inline constexpr CInputColumn kCircleImprovement{"圆改善", 3};
+// The cells of one change point of an edge line, in the order its text holds them
+// ("station,offset,X,Y,transition,radius|…").
+inline constexpr CInputColumn kEdgeLineCells[] = {
+    {"变化点桩号", 9}, {"偏距", 4}, {"坐标X", 4}, {"坐标Y", 4}, {"过渡方式", 10}, {"半径", 8},
+};
+
+// The refusal of the first plate value (or circle improvement) of a width or crossfall row that
+// its column does not take; empty when the row's every text is taken.
+inline CString PlateRowFault(const CPmZdView::CLkHpData& row, bool crossfall)
+{
+    const CInputColumn& plate = crossfall ? kPlateCrossfall : kPlateWidth;
+    for (const CArray<CPmZdView::CLkHpData::CBk>* side : {&row.m_arrLeft, &row.m_arrRight})
+        for (int j = 0; j < side->GetSize(); ++j)
+            if (const CString fault = KeptTextFault(plate, (*side)[j].m_strText); !fault.IsEmpty())
+                return fault;
+    return crossfall ? KeptTextFault(kCircleImprovement, row.m_strCircleImprovement) : CString();
+}
+
+// The refusal of the first cell of an edge line's text that its column does not take.
+inline CString EdgeLineFault(const CString& input)
+{
+    CStringArray points;
+    CStringArray cells;
+    SplitString(input, points, '|');
+    for (int p = 0; p < points.GetSize(); ++p) {
+        SplitString(points[p], cells, ',');
+        const int judged = std::min(cells.GetSize(), static_cast<int>(std::size(kEdgeLineCells)));
+        for (int k = 0; k < judged; ++k)
+            if (const CString fault = KeptTextFault(kEdgeLineCells[k], cells[k]); !fault.IsEmpty())
+                return fault;
+    }
+    return CString();
+}
 
 } // namespace whole_line_columns

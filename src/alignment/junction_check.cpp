@@ -1,5 +1,6 @@
 #include "alignment/pmzd_view.h"
 
+#include "alignment/input_columns.h"
 #include "alignment/plan_chain_index.h"
 #include "geometry/angle_text.h"
 #include "geometry/number_text.h"
@@ -45,11 +46,17 @@ void SetUpSide(CCorner& ahead, CCorner& behind, const CStringArray& fields, doub
     ahead.m_dMainEdgeOffset[1] = aheadSubgrade;
     behind.m_dMainEdgeOffset[0] = behindLane;
     behind.m_dMainEdgeOffset[1] = behindSubgrade;
+    // The check refused the junction before when a field did not read whole.
+    const auto number = [&fields](int i) {
+        double value = 0.0;
+        ReadKeptNumber(whole_line_columns::kJunctionSideFields[i], fields[i], value);
+        return value;
+    };
     for (int k = 0; k < 2; ++k) {
-        ahead.m_dRadius[k] = atof_c(fields[3 + k]);
-        behind.m_dRadius[k] = atof_c(fields[5 + k]);
-        ahead.m_dCrossEdgeDistance[k] = atof_c(fields[7 + k]);
-        behind.m_dCrossEdgeDistance[k] = atof_c(fields[9 + k]);
+        ahead.m_dRadius[k] = number(3 + k);
+        behind.m_dRadius[k] = number(5 + k);
+        ahead.m_dCrossEdgeDistance[k] = number(7 + k);
+        behind.m_dCrossEdgeDistance[k] = number(9 + k);
     }
     for (CCorner* corner : {&ahead, &behind}) {
         corner->m_dCrossDirection = crossing;
@@ -108,7 +115,11 @@ BOOL CPmZdView::CheckIntersectionData()
         row.m_strError.Empty();
 
         CString message;
-        if (row.m_strName.IsEmpty()) {
+        // Nothing of the junction is computed from a text typing cannot give.
+        if (const CString faults = UntakenTextFaults<CJchk>(row, whole_line_columns::kJunctions); !faults.IsEmpty()) {
+            row.m_strError = "数据有误";
+            message = RowFaultHead("交叉口数据", i + 1, "名称", row.m_strName) + "\n" + faults;
+        } else if (row.m_strName.IsEmpty()) {
             row.m_strError = "名称必须输入";
             message = head + row.m_strError;
         } else {

@@ -1,9 +1,9 @@
 #include "alignment/pmzd_view.h"
 
+#include "alignment/input_columns.h"
 #include "alignment/width_crossfall_lookup.h"
 
 #include "model/model_host.h"
-#include "platform/c_locale.h"
 
 int CPmZdView::CheckWidthData()
 {
@@ -88,8 +88,9 @@ int CPmZdView::CheckWidthData()
                 CLkHpData::CBk& entry = entries[j];
                 entry.m_nNextRow = -1;
                 if (!entry.m_strText.IsEmpty()) {
-                    entry.m_dValue = atof_c(entry.m_strText);
-                    if (entry.m_dValue < -1e-10)
+                    if (!ReadKeptNumber(whole_line_columns::kPlateWidth, entry.m_strText, entry.m_dValue))
+                        faults += "  " + KeptTextFault(whole_line_columns::kPlateWidth, entry.m_strText) + "；\r\n";
+                    else if (entry.m_dValue < -1e-10)
                         faults += "  板块宽度不允许为负；\r\n";
                     LinkTypedEntry(m_arrLkData, r, side, j, &last[j]);
                 } else if (r == 0) {

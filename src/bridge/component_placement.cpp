@@ -4,10 +4,10 @@
 #include "alignment/pmzd_view.h"
 #include "bridge/bridge.h"
 #include "bridge/bridge_geometry.h"
+#include "bridge/input_columns.h"
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
 #include "model/model_host.h"
-#include "platform/c_locale.h"
 #include "platform/cstringarray.h"
 
 #include <cmath>
@@ -31,21 +31,19 @@ struct LevelCode {
 
 // A code is read by its first byte: up to 'A' (digits, signs, a double-byte character) it is an
 // elevation; 'D' keeps the structure level, 'G' follows the cross slope, any other letter puts
-// every point at its own deck level.
-LevelCode ReadLevelCode(const CString& code)
+// every point at its own deck level. The refusal of its number when that does not read whole.
+CString ReadLevelCode(const CString& code, LevelCode& read)
 {
-    LevelCode read;
+    read = LevelCode();
     if (code.IsEmpty())
-        return read;
+        return CString();
     const signed char first = static_cast<signed char>(code[0]);
     if (first <= 'A') {
         read.rule = LevelRule::Number;
-        read.value = atof_c(code);
-        return read;
+        return ReadTextNumber(code, read.value);
     }
     read.rule = first == 'D' ? LevelRule::Structure : first == 'G' ? LevelRule::CrossSlope : LevelRule::Deck;
-    read.value = atof_c(code.Mid(1));
-    return read;
+    return ReadTextNumber(code.Mid(1), read.value);
 }
 
 bool IsSetLevel(double z)
@@ -212,7 +210,10 @@ CString CBridge::CQlDt::PlaceComponents()
         if (!part.IsEmpty())
             SplitString(part, codes, ';');
         for (int j = 0; j < component.m_aUnit.GetSize(); ++j) {
-            const CString fault = placer.PlaceUnit(component, component.m_aUnit[j], ReadLevelCode(ItemFor(codes, j)));
+            LevelCode level;
+            if (const CString unread = ReadLevelCode(ItemFor(codes, j), level); !unread.IsEmpty())
+                return unread + "。";
+            const CString fault = placer.PlaceUnit(component, component.m_aUnit[j], level);
             if (!fault.IsEmpty())
                 return fault;
         }
@@ -226,6 +227,8 @@ CString CBridge::CQl::CheckAndCompute()
     for (int i = 0; i < m_aDt.GetSize(); ++i) {
         CQlDt& pier = m_aDt[i];
         const CString row = "第" + FormatInt(i + 1) + "行" + pier.m_strName + "数据有误，";
+        if (const CString untaken = FirstUntakenTextFault<CQlDt>(pier, bridge_columns::kPiers); !untaken.IsEmpty())
+            return row + untaken + "。";
         if (pier.m_strStation.IsEmpty())
             return row + "桩号必须输入。";
         if (pier.m_strJg.IsEmpty())

@@ -1,6 +1,7 @@
 // A culvert body laid on the riro from its texts: centre, axis, the four corners on the two
 // opening lines and the points of its structure lines, checked on the way.
 
+#include "alignment/input_columns.h"
 #include "alignment/pmzd_view.h"
 #include "bridge/small_bridge_data.h"
 #include "geometry/angle_text.h"
@@ -8,7 +9,6 @@
 #include "geometry/plane_geometry.h"
 #include "geometry/serial_names.h"
 #include "model/model_host.h"
-#include "platform/c_locale.h"
 
 #include <cmath>
 
@@ -47,11 +47,19 @@ double ReducedAngle(double angle)
     return angle > kPi ? angle - kPi : angle;
 }
 
+// A number of one of the body's own text forms ("*1", "2;3", "*300"): false, with the refusal
+// in fault, when the text does not read whole.
+bool ReadBodyNumber(const CString& text, double& value, CString& fault)
+{
+    fault = ReadTextNumber(text, value);
+    return fault.IsEmpty();
+}
+
 // The elevation of an end: "*" first makes its opening level.
-double EndElevation(const CString& text, bool& level)
+bool ReadEndElevation(const CString& text, bool& level, double& elevation, CString& fault)
 {
     level = !text.IsEmpty() && text[0] == '*';
-    return atof_c(level ? text.Mid(1) : text);
+    return ReadBodyNumber(level ? text.Mid(1) : text, elevation, fault);
 }
 
 } // namespace
@@ -86,24 +94,39 @@ CString CQhBody::ComputePlacement()
         return "左右高程应同时输入，或同时不输。不输则不计算高程";
     if (m_strWidth.IsEmpty())
         return "宽度必须输入";
-    const double leftLength = atof_c(m_strLeftLength);
-    const double rightLength = atof_c(m_strRightLength);
+    // Nothing is laid out from a number that does not read whole.
+    if (const CString untaken = FirstUntakenTextFault<CQhBody>(*this, whole_line_columns::kCulvertBodies);
+        !untaken.IsEmpty())
+        return untaken;
+    double leftLength = 0.0;
+    double rightLength = 0.0;
+    ReadKeptNumber(whole_line_columns::kCulvertBodies[4].column, m_strLeftLength, leftLength);
+    ReadKeptNumber(whole_line_columns::kCulvertBodies[5].column, m_strRightLength, rightLength);
 
     m_strLeftElevation.Replace("＊", "*");
     m_strRightElevation.Replace("＊", "*");
     bool leftLevel = false;
     bool rightLevel = false;
-    const double zLeft = EndElevation(m_strLeftElevation, leftLevel);
-    const double zRight = EndElevation(m_strRightElevation, rightLevel);
+    double zLeft = 0.0;
+    double zRight = 0.0;
+    CString fault;
+    if (!ReadEndElevation(m_strLeftElevation, leftLevel, zLeft, fault) ||
+        !ReadEndElevation(m_strRightElevation, rightLevel, zRight, fault))
+        return fault;
 
     m_strWidth.Replace("；", ";");
     CStringArray widths;
     SplitString(m_strWidth, widths, ';');
-    double front = atof_c(m_strWidth) / 2.0;
-    double back = front;
+    double front = 0.0;
+    double back = 0.0;
     if (widths.GetSize() >= 2) {
-        front = atof_c(widths[0]);
-        back = atof_c(widths[1]);
+        if (!ReadBodyNumber(widths[0], front, fault) || !ReadBodyNumber(widths[1], back, fault))
+            return fault;
+    } else {
+        if (!ReadBodyNumber(m_strWidth, front, fault))
+            return fault;
+        front /= 2.0;
+        back = front;
     }
     if (front + back <= 0.0)
         return "宽度必须大于0";
@@ -126,7 +149,9 @@ CString CQhBody::ComputePlacement()
     if (!m_strCenterOffset.IsEmpty()) {
         m_strCenterOffset.Replace("＊", "*");
         const bool square = m_strCenterOffset[0] == '*';
-        const double offset = atof_c(square ? m_strCenterOffset.Mid(1) : m_strCenterOffset);
+        double offset = 0.0;
+        if (!ReadBodyNumber(square ? m_strCenterOffset.Mid(1) : m_strCenterOffset, offset, fault))
+            return fault;
         PolarPoint(m_zhStation.x, m_zhStation.y, square ? tangent + kHalfPi : axis, offset,
                    &m_ptCenter.x, &m_ptCenter.y);
     }
@@ -224,8 +249,10 @@ CString CQhBody::ComputePlacement()
             SplitString(item, fields, ';');
             if (fields.GetSize() < 4)
                 continue;
-            const double distance = atof_c(fields[2]);
-            const double height = atof_c(fields[3]);
+            double distance = 0.0;
+            double height = 0.0;
+            if (!ReadBodyNumber(fields[2], distance, fault) || !ReadBodyNumber(fields[3], height, fault))
+                return fault;
             CString prefix;
             int serial = 0;
             int kind = 0;

@@ -4,11 +4,11 @@
 
 #include "alignment/pmzd_view.h"
 #include "bridge/bridge.h"
+#include "bridge/input_columns.h"
 #include "geometry/angle_text.h"
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
 #include "model/model_host.h"
-#include "platform/c_locale.h"
 #include "platform/cstringarray.h"
 
 #include <cmath>
@@ -82,7 +82,7 @@ CString CBridge::CQlDt::ComputePlacement()
     SplitString(m_strCenter, fields, ';');
     fields.SetSize(6);
     m_strOffsetMode = fields[0].IsEmpty() ? CString("斜向偏移") : fields[0];
-    m_dOffset = atof_c(fields[1]);
+    ReadKeptNumber(bridge_columns::kCentreFields[1], fields[1], m_dOffset);
 
     const double lineAzimuth = m_zh.azimuth;
     if (fields[2] == "方位角") {

@@ -2,6 +2,7 @@
 
 #include "alignment/pmzd_view.h"
 #include "bridge/bridge.h"
+#include "bridge/input_columns.h"
 #include "geometry/angle_text.h"
 #include "geometry/number_text.h"
 #include "model/model_host.h"
@@ -34,6 +35,9 @@ CString CheckTemplateRow(CArray<CBridge::CQlJg>& rows, int i, TemplateRun& run)
 {
     CBridge::CQlJg& row = rows[i - 1];
     const CString head = "桥梁结构模板数据第" + FormatInt(i) + "行数据有误：";
+    if (const CString untaken = FirstUntakenTextFault<CBridge::CQlJg>(row, bridge_columns::kComponents);
+        !untaken.IsEmpty())
+        return head + untaken + "。";
     if (row.m_strMbName.IsEmpty()) {
         if (i == 1)
             return "桥梁结构模板数据有误：第一行的模板名称必须输入。其他行不输入则默认与上一行属于同一模板";

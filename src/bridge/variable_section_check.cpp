@@ -4,12 +4,13 @@
 #include "alignment/pmzd_view.h"
 #include "bridge/bridge.h"
 #include "geometry/number_text.h"
+#include "model/kept_columns.h"
 #include "model/model_host.h"
-#include "platform/c_locale.h"
 
 #include <cmath>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -34,8 +35,11 @@ CString CheckVariableSectionRow(const CBridge& model, CBridge::CBjmQlJgMb& row,
         return "行数据有误：渐变开始模板必须输入。";
     if (model.ParseStructureText(row.m_strStartMb, row.m_aStartJg) == 0)
         return "行数据有误：渐变开始模板不存在。";
-    row.m_dSlopeH = atof_c(row.m_strSlopeH);
-    row.m_dSlopeZ = atof_c(row.m_strSlopeZ);
+    // No slope or height is taken from the digits before a bad character.
+    for (const auto& [text, value] : {std::pair{&row.m_strSlopeH, &row.m_dSlopeH}, std::pair{&row.m_strSlopeZ, &row.m_dSlopeZ},
+                                      std::pair{&row.m_strHeight, &row.m_dHeight}})
+        if (const CString fault = ReadTextNumber(*text, *value); !fault.IsEmpty())
+            return "行数据有误：" + fault + "。";
 
     if (row.m_strEndMb.IsEmpty()) {
         if (row.m_strSlopeH.IsEmpty() || row.m_strSlopeZ.IsEmpty())
@@ -44,7 +48,6 @@ CString CheckVariableSectionRow(const CBridge& model, CBridge::CBjmQlJgMb& row,
         for (const CBridge::CQlJg& component : row.m_aStartJg)
             if (component.m_strForm == "其他")
                 return "行数据有误：渐变开始模板含有其他结构形式，无法使用坡比渐变，请输入渐变结束模板。";
-        row.m_dHeight = atof_c(row.m_strHeight);
         if (std::fabs(row.m_dHeight) < kSmallestTransition)
             return "行数据有误：请输入一个渐变高度，用于绘制变截面桥梁结构模板。渐变结束模板在渐变开始模板下方时渐变高差为负，否则为正。";
         return CString();
@@ -52,7 +55,6 @@ CString CheckVariableSectionRow(const CBridge& model, CBridge::CBjmQlJgMb& row,
 
     if (model.ParseStructureText(row.m_strEndMb, row.m_aEndJg) == 0)
         return "行数据有误：渐变结束模板不存在。";
-    row.m_dHeight = atof_c(row.m_strHeight);
     if (std::fabs(row.m_dHeight) < kSmallestTransition)
         return "行数据有误：输入有渐变结束模板，此时渐变高度必须输入，渐变结束模板在渐变开始模板下方时渐变高差为负，否则为正。";
     if (row.m_aStartJg.GetSize() != row.m_aEndJg.GetSize())

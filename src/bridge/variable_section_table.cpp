@@ -5,11 +5,11 @@
 #include "alignment/pmzd_view.h"
 #include "bridge/bridge.h"
 #include "bridge/bridge_output.h"
+#include "bridge/input_columns.h"
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
 #include "model/drawing_builder.h"
 #include "model/model_host.h"
-#include "platform/c_locale.h"
 #include "platform/cstringarray.h"
 
 #include <algorithm>
@@ -125,6 +125,17 @@ int CBridge::MakeVariableSectionTable(int row)
     if ((!m_bJgMbChecked && !CheckStructureTemplates()) || (!m_bBjmMbChecked && !CheckVariableSectionTemplates()))
         return 0;
     const CBjmQlJgFy& stakeOut = m_aBjmFy[row];
+    // Nothing is staked out from the digits before a bad character, nor drawn to such an elevation.
+    CString untaken = UntakenTextFaults<CBjmQlJgFy>(stakeOut, bridge_columns::kVarSectionStructures);
+    CStringArray entries;
+    SplitString(stakeOut.m_strSgElev, entries, ';');
+    for (const CString& entry : entries) {
+        double elevation = 0.0;
+        if (const CString unread = ReadTextNumber(entry, elevation); !unread.IsEmpty())
+            untaken += "  " + unread + "；\n";
+    }
+    if (!untaken.IsEmpty())
+        return report(RowFaultHead("变截面桥梁结构放样数据", row + 1, "墩台", stakeOut.m_strDtName) + "\n" + untaken);
     if (stakeOut.m_strQlName.IsEmpty())
         return report("请输入桥梁名称");
     if (stakeOut.m_strDtName.IsEmpty())
@@ -213,14 +224,16 @@ int CBridge::MakeVariableSectionTable(int row)
     views->AddText(kStartSectionLayer, startText, e0, sideOffset, 12, kHalfPi, 0);
 
     // The construction elevations, and the far end of the drawing beyond them.
-    CStringArray entries;
-    if (stakeOut.m_strSgElev.IsEmpty())
+    if (stakeOut.m_strSgElev.IsEmpty()) {
+        entries.RemoveAll();
         entries.Add(FormatDouble(e0, -8));
-    else
-        SplitString(stakeOut.m_strSgElev, entries, ';');
+    }
     std::vector<double> elevations;
-    for (const CString& entry : entries)
-        elevations.push_back(atof_c(entry));
+    for (const CString& entry : entries) {
+        double elevation = 0.0;
+        ReadTextNumber(entry, elevation);
+        elevations.push_back(elevation);
+    }
     const double eMin = *std::min_element(elevations.begin(), elevations.end());
     const double eMax = *std::max_element(elevations.begin(), elevations.end());
     double e1 = e0 + varTemplate.m_dHeight;

@@ -5,6 +5,7 @@
 
 #include "app/process_objects.h"
 #include "bridge/bridge.h"
+#include "bridge/input_columns.h"
 #include "datainput/data_view.h"
 #include "datainput/grid_layout.h"
 #include "datainput/grid_rows.h"
@@ -22,12 +23,6 @@ CString VarSectionTemplate::*const kVarSectionTemplateFields[] = {
     &VarSectionTemplate::m_strName,   &VarSectionTemplate::m_strStartMb,
     &VarSectionTemplate::m_strEndMb, &VarSectionTemplate::m_strHeight,
     &VarSectionTemplate::m_strSlopeH, &VarSectionTemplate::m_strSlopeZ,
-};
-CString VarSectionStructure::*const kVarSectionStructureFields[] = {
-    &VarSectionStructure::m_strQlName, &VarSectionStructure::m_strDtName,
-    &VarSectionStructure::m_strStation,    &VarSectionStructure::m_strCenter,
-    &VarSectionStructure::m_strBjmMb,   &VarSectionStructure::m_strStartElev,
-    &VarSectionStructure::m_strSgElev, &VarSectionStructure::m_strRemark,
 };
 // The variable-section structure's columns whose empty cell repeats the row above.
 constexpr int kCarriedStructureColumns[] = {1, 4, 5};
@@ -47,17 +42,17 @@ std::vector<CString> ChoiceList(const CStringArray& texts)
 void CDataView::ShowBridgeData(int n)
 {
     std::vector<CGridColumn> columns = {
-        GridColumn("墩台号", 75, 9, "输入该桥梁的墩台号。首行必须输入，其它行数据与前一行相同时可不输"),
-        GridColumn("桩号", 75, 8, "墩台中心的桩号。首行必须输入，其它行数据与前一行相同时可不输"),
-        GridColumn("墩台中心与轴向", 100, 11, "墩台中心位置与轴线方向。首行必须输入，其它行数据与前一行相同时可不输"),
-        GridColumn("桥梁结构模板或数据", 120, 11, "桥梁结构模板。请在桥梁结构模板中定义好模板后，再在此处选择。"),
-        GridColumn("高程", 75, 9,
+        GridColumn(bridge_columns::kPiers[0].column, 75, "输入该桥梁的墩台号。首行必须输入，其它行数据与前一行相同时可不输"),
+        GridColumn(bridge_columns::kPiers[1].column, 75, "墩台中心的桩号。首行必须输入，其它行数据与前一行相同时可不输"),
+        GridColumn(bridge_columns::kPiers[2].column, 100, "墩台中心位置与轴线方向。首行必须输入，其它行数据与前一行相同时可不输"),
+        GridColumn(bridge_columns::kPiers[3].column, 120, "桥梁结构模板。请在桥梁结构模板中定义好模板后，再在此处选择。"),
+        GridColumn(bridge_columns::kPiers[4].column, 75,
                    "结构高程。多个结构不同高程可右键以对话框输入，统一高程可以直接输入。\n"
                    "输入实数表示直接输入的是高程\n"
                    "D-2表示结构水平，桥面高差为-2\n"
                    "G-2表示结构考虑横坡，纵向水平，桥面高差为-2\n"
                    "C-2表示结构各点桥面高差为-2。"),
-        GridColumn("备注", 75, 8, ""),
+        GridColumn(bridge_columns::kPiers[5].column, 75, ""),
     };
     for (int k = 0; k < 3; ++k)
         columns[k].defaultHint = kAsAbove;
@@ -116,12 +111,12 @@ int CDataView::StoreBridgeData(int n)
 void CDataView::ShowPierTemplates()
 {
     std::vector<CGridColumn> columns = {
-        GridColumn("模板名称", 90, 9,
+        GridColumn(bridge_columns::kComponents[0].column, 90,
                    "输入该模板名称，同一模板可以连续包括多个桥梁结构，不输入则表示与一行属于同一模板。按右键从对话框输入或从CAD导入"),
-        GridColumn("结构部位", 75, 9, "结构部位。不可使用特殊字符，否则可能影响输出到CAD。按右键从对话框输入"),
-        GridColumn("结构形式", 75, 11, "结构形式。选择结构形式"),
-        GridColumn("结构定位与尺寸", 200, 11, "结构定位与尺寸。该结构物定位及其尺寸相关数据"),
-        GridColumn("纵轴夹角", 75, 7,
+        GridColumn(bridge_columns::kComponents[1].column, 75, "结构部位。不可使用特殊字符，否则可能影响输出到CAD。按右键从对话框输入"),
+        GridColumn(bridge_columns::kComponents[2].column, 75, "结构形式。选择结构形式"),
+        GridColumn(bridge_columns::kComponents[3].column, 200, "结构定位与尺寸。该结构物定位及其尺寸相关数据"),
+        GridColumn(bridge_columns::kComponents[4].column, 75,
                    "墩台纵轴与横轴的夹角,默认90度，仅用于绘制模板图形。当纵轴不垂直于横轴时，输入该值，使图形更接近于实际。"
                    "通常由CAD导入时自动填写。"),
         GridColumn("调用统计", 150, 13, "自动统计该模板在桥梁墩台数据中的调用情况"),
@@ -212,14 +207,14 @@ void CDataView::ShowVarSectionStakeout(bool refresh)
     SetButtonTooltip(m_btnConvert, "从桥梁数据中提取变截面结构数据");
     if (!refresh) {
         std::vector<CGridColumn> columns = {
-            GridColumn("桥梁名称", 75, 9, ""),
-            GridColumn("墩台名称", 75, 9, ""),
-            GridColumn("桩号", 75, 5, "该结构所属墩台中心的桩号。按右键从CAD导入"),
-            GridColumn("墩台中心与轴向", 100, 11, "墩台中心位置与轴线方向。"),
-            GridColumn("变截面模板", 75, 10, "选择变截面结构模板名称"),
-            GridColumn("渐变开始高程", 75, 9, "该变截面渐变开始处的高程"),
-            GridColumn("施工高程", 75, 8, "当前施工位置的高程。多个高程以分号分隔。不输则计算模板渐变开始处的高程"),
-            GridColumn("备注", 75, 8, ""),
+            GridColumn(bridge_columns::kVarSectionStructures[0].column, 75, ""),
+            GridColumn(bridge_columns::kVarSectionStructures[1].column, 75, ""),
+            GridColumn(bridge_columns::kVarSectionStructures[2].column, 75, "该结构所属墩台中心的桩号。按右键从CAD导入"),
+            GridColumn(bridge_columns::kVarSectionStructures[3].column, 100, "墩台中心位置与轴线方向。"),
+            GridColumn(bridge_columns::kVarSectionStructures[4].column, 75, "选择变截面结构模板名称"),
+            GridColumn(bridge_columns::kVarSectionStructures[5].column, 75, "该变截面渐变开始处的高程"),
+            GridColumn(bridge_columns::kVarSectionStructures[6].column, 75, "当前施工位置的高程。多个高程以分号分隔。不输则计算模板渐变开始处的高程"),
+            GridColumn(bridge_columns::kVarSectionStructures[7].column, 75, ""),
         };
         for (int column : kCarriedStructureColumns)
             columns[column - 1].defaultHint = kAsAbove;
@@ -242,9 +237,9 @@ void CDataView::ShowVarSectionStakeout(bool refresh)
     const CArray<VarSectionStructure>& structures = g_pBridge->m_aBjmFy;
     m_List.SetRows(structures.GetSize(), [&](int r, CStringArray& texts) {
         for (int c = 0; c < 8; ++c)
-            texts[c + 1] = structures[r].*kVarSectionStructureFields[c];
+            texts[c + 1] = structures[r].*bridge_columns::kVarSectionStructures[c].text;
         for (int column : kCarriedStructureColumns)
-            texts[column] = UnlessAsAbove(structures, r, kVarSectionStructureFields[column - 1]);
+            texts[column] = UnlessAsAbove(structures, r, bridge_columns::kVarSectionStructures[column - 1].text);
     });
 }
 
@@ -254,7 +249,7 @@ int CDataView::StoreVarSectionStakeout()
     const int count = SizeToDataRows(structures, m_List);
     CarriedColumn bridge(1), centerAxis(4), varTemplate(5);
     for (int r = 0; r < count; ++r) {
-        CopyRow(m_List, r, structures[r], kVarSectionStructureFields);
+        CopyRow(m_List, r, structures[r], bridge_columns::kVarSectionStructures);
         structures[r].m_strQlName = bridge.Read(m_List, r);
         structures[r].m_strCenter = centerAxis.Read(m_List, r);
         structures[r].m_strBjmMb = varTemplate.Read(m_List, r);

@@ -2,6 +2,7 @@
 // line of one plate, the crossfall and width rows with a value per plate, and the plane
 // junctions. Stations offered from the plan are written as they are typed.
 
+#include "alignment/input_columns.h"
 #include "alignment/pmzd_view.h"
 #include "app/process_objects.h"
 #include "datainput/data_view.h"
@@ -18,15 +19,6 @@
 #include <vector>
 
 namespace {
-
-// Cells of an edge-line row, in grid columns 1 to 6.
-constexpr int kEdgeLineCells = 6;
-
-CString CPmZdView::CJchk::*const kJunctionFields[] = {
-    &CPmZdView::CJchk::m_strName,
-    &CPmZdView::CJchk::m_strStation,
-    &CPmZdView::CJchk::m_strData,
-};
 
 // The edge line of a plate of a side (leftSide 1 left), null when the side has no such plate.
 CDlBx* EdgeLineOf(CPmZdView& line, int leftSide, int index)
@@ -183,21 +175,13 @@ void CDataView::ShowEdgeLines(int leftSide, int index)
 {
     CPmZdView& line = *g_pPmZdView;
     const CString hint = "变化点可以输入桩号与偏距或者坐标XY。";
-    std::vector<CGridColumn> columns(kEdgeLineCells);
-    const char* const headings[kEdgeLineCells] = {"变化点桩号", "偏距", "坐标X", "坐标Y", "过渡方式", "半径"};
-    for (int k = 0; k < kEdgeLineCells; ++k) {
-        columns[k].heading = headings[k];
-        columns[k].width = 75;
-        columns[k].type = 4;
-        columns[k].hint = hint;
-    }
-    columns[0].type = 9;
+    std::vector<CGridColumn> columns;
+    for (const CInputColumn& cell : whole_line_columns::kEdgeLineCells)
+        columns.push_back(GridColumn(cell, 75, hint));
     columns[0].choices = OfferedStations(line);
-    columns[4].type = 10;
     columns[4].hint = "选择变化过渡方式，不输则默认同上一行";
     columns[4].defaultHint = "同上";
     columns[4].choices = {"线性", "三次抛物线", "四次抛物线", "直线", "圆左转", "圆右转"};
-    columns[5].type = 8;
     columns[5].hint = "边线为圆曲线时输入半径";
     AddGridColumns(m_List, columns);
 
@@ -208,7 +192,7 @@ void CDataView::ShowEdgeLines(int leftSide, int index)
     CStringArray cells;
     m_List.SetRows(rows.GetSize(), [&](int r, CStringArray& texts) {
         SplitString(rows[r], cells, ',');
-        const int shown = std::min(cells.GetSize(), kEdgeLineCells);
+        const int shown = std::min(cells.GetSize(), static_cast<int>(columns.size()));
         for (int k = 0; k < shown; ++k)
             texts[k + 1] = std::move(cells[k]);
     });
@@ -261,7 +245,7 @@ void CDataView::ShowCrossfall()
     columns[1].menu = {insertStations};
     const CString valueHint = track ? "高出高程设计线的超高值，比高程设计线低为负。"
                                     : "横坡，该板块的外侧比内侧高为正，低为负。仅输%前的数字。只输入过渡段两端，处于过渡段中间可以留空不输。";
-    AddPlateColumns(columns, line.m_BzhHdm, 4, valueHint);
+    AddPlateColumns(columns, line.m_BzhHdm, whole_line_columns::kPlateCrossfall.type, valueHint);
     for (CGridColumn& column : columns) {
         column.width = 75;
         // Under riro work the stations can be inserted from any column but the transition's.
@@ -269,11 +253,8 @@ void CDataView::ShowCrossfall()
             column.menu = {insertStations};
     }
     if (track) {
-        CGridColumn& circle = columns.emplace_back();
-        circle.heading = "圆改善";
-        circle.width = 75;
-        circle.type = 3;
-        circle.hint = "铁路超高插入改善圆曲线的长度。不输则不做圆改善。";
+        columns.push_back(GridColumn(whole_line_columns::kCircleImprovement, 75,
+                                     "铁路超高插入改善圆曲线的长度。不输则不做圆改善。"));
     }
     AddGridColumns(m_List, columns);
 
@@ -301,7 +282,7 @@ void CDataView::ShowWidthTable()
     const CString valueHint = track || line.m_BzhHdm.m_nWidthType == 1
                                   ? "距中线距离。"
                                   : "宽度，只输入过渡段两端，处于过渡段中间可以留空不输。";
-    AddPlateColumns(columns, line.m_BzhHdm, 3, valueHint);
+    AddPlateColumns(columns, line.m_BzhHdm, whole_line_columns::kPlateWidth.type, valueHint);
     AddGridColumns(m_List, columns);
     PlateRowColumns(line).Show(line.m_arrLkData, m_List, false);
 }
@@ -390,24 +371,19 @@ int CDataView::StoreWidthTable()
 
 void CDataView::ShowIntersections()
 {
-    std::vector<CGridColumn> columns(3);
-    columns[0].heading = "交叉口名称";
-    columns[0].width = 160;
-    columns[0].hint = "输入交叉口名称";
-    columns[1].heading = "桩号";
-    columns[1].width = 120;
-    columns[1].type = 5;
-    columns[1].hint = "输入加桩的桩号，以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号";
-    columns[2].heading = "交叉口数据";
-    columns[2].width = 500;
-    columns[2].type = 11;
+    std::vector<CGridColumn> columns = {
+        GridColumn(whole_line_columns::kJunctions[0].column, 160, "输入交叉口名称"),
+        GridColumn(whole_line_columns::kJunctions[1].column, 120,
+                   "输入加桩的桩号，以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号"),
+        GridColumn(whole_line_columns::kJunctions[2].column, 500, ""),
+    };
     columns[2].menu = {{ID_JUNCTION_DIALOG, "由对话框输入"}};
     AddGridColumns(m_List, columns);
-    ShowRows(m_List, g_pPmZdView->m_arrJchk, kJunctionFields);
+    ShowRows(m_List, g_pPmZdView->m_arrJchk, whole_line_columns::kJunctions);
 }
 
 int CDataView::StoreIntersections()
 {
-    CopyRows(g_pPmZdView->m_arrJchk, m_List, kJunctionFields);
+    CopyRows(g_pPmZdView->m_arrJchk, m_List, whole_line_columns::kJunctions);
     return 1;
 }

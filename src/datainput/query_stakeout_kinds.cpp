@@ -20,10 +20,6 @@ namespace {
 using CheckPoint = CPmZdView::CDdFy;
 using BasePile = CPmZdView::CGdJzhCht;
 
-CString CPmZdView::CJzbFy::*const kPolarStakeoutFields[] = {
-    &CPmZdView::CJzbFy::m_strStationPoint, &CPmZdView::CJzbFy::m_strBacksightPoint,
-    &CPmZdView::CJzbFy::m_strStartStation, &CPmZdView::CJzbFy::m_strEndStation,
-};
 CString CheckPoint::*const kCheckPointRiroFields[] = {
     &CheckPoint::m_strName,         &CheckPoint::m_strX,          &CheckPoint::m_strY,
     &CheckPoint::m_strH,            &CheckPoint::m_strZoneStation, &CheckPoint::m_strDesignOffset,
@@ -96,11 +92,11 @@ void CDataView::ShowPolarStakeout()
     const CString rangeHint = "以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号，"
                               "将计算逐桩坐标表中位于起点桩号到终点桩号之间的所有桩。";
     std::vector<CGridColumn> columns = {
-        GridColumn("测站点", 150, 9, "从控制点中选择仪器设站点，或者直接输入测站点坐标X;Y，X与Y间以分号分隔"),
-        GridColumn("后视点", 150, 9,
+        GridColumn(whole_line_columns::kPolarStakeouts[0].column, 150, "从控制点中选择仪器设站点，或者直接输入测站点坐标X;Y，X与Y间以分号分隔"),
+        GridColumn(whole_line_columns::kPolarStakeouts[1].column, 150,
                     "从控制点中选择仪器后视点，或者直接输入测站点坐标X;Y，X与Y间以分号分隔，不输则仅计算方位角与距离。"),
-        GridColumn("起点桩号", 90, 5, "需放样路段的起点桩号，" + rangeHint),
-        GridColumn("终点桩号", 90, 5, "需放样路段的终点桩号，" + rangeHint),
+        GridColumn(whole_line_columns::kPolarStakeouts[2].column, 90, "需放样路段的起点桩号，" + rangeHint),
+        GridColumn(whole_line_columns::kPolarStakeouts[3].column, 90, "需放样路段的终点桩号，" + rangeHint),
         GridColumn("显示边桩", 90, 20, "是否计算放样边桩。否则只计算中桩"),
         GridColumn("备注", 120, 8, ""),
     };
@@ -110,7 +106,7 @@ void CDataView::ShowPolarStakeout()
     const CArray<CPmZdView::CJzbFy>& rows = line.m_arrJzbFy;
     m_List.SetRows(rows.GetSize(), [&](int r, CStringArray& texts) {
         for (int k = 0; k < 4; ++k)
-            texts[k + 1] = rows[r].*kPolarStakeoutFields[k];
+            texts[k + 1] = rows[r].*whole_line_columns::kPolarStakeouts[k].text;
         texts[5] = YesNo(rows[r].m_bShowSideStakes);
         texts[6] = rows[r].m_strRemark;
     });
@@ -119,9 +115,9 @@ void CDataView::ShowPolarStakeout()
 void CDataView::ShowStructureCoordinates()
 {
     std::vector<CGridColumn> columns = {
-        GridColumn("结构物名称", 100, 8, ""),
-        GridColumn("中桩桩号", 90, 5, "输入中桩桩号，以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号"),
-        GridColumn("依次输入转角、距离", 200, 11,
+        GridColumn(whole_line_columns::kStructureOutlines[0].column, 100, ""),
+        GridColumn(whole_line_columns::kStructureOutlines[1].column, 90, "输入中桩桩号，以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号"),
+        GridColumn(whole_line_columns::kStructureOutlines[2].column, 200,
                     "依次输入结构物各点相对于前点的转角与距离，格式：转角;距离|转角;距离，转角右转为正左转为负，可按右键由对话框输入。"),
         GridColumn("是否显示", 75, 20, "如需在表格中暂时取消该结构物的计算，请选择“否”。"),
     };
@@ -154,7 +150,7 @@ int CDataView::StorePmzdJzbFy()
     const int n = SizeToDataRows(list, m_List);
     for (int r = 0; r < n; ++r) {
         CPmZdView::CJzbFy& row = list[r];
-        CopyRow(m_List, r, row, kPolarStakeoutFields);
+        CopyRow(m_List, r, row, whole_line_columns::kPolarStakeouts);
         row.m_bShowSideStakes = m_List.GetCellText(r, 5) == "是" ? 1 : 0;
         row.m_strRemark = m_List.GetCellText(r, 6);
         TidyPointText(row.m_strStationPoint);
@@ -213,10 +209,10 @@ void CDataView::ShowPointStakeout()
     m_bTrackColumns = track;
     ExchangePointsWithWholeLineView();
     std::vector<CGridColumn> columns = {
-        GridColumn("点号", 75, 8, "输入该检查点的点号。"),
-        GridColumn("X", 75, 4, "输入该检查点的实测坐标X"),
-        GridColumn("Y", 75, 4, "输入该检查点的实测坐标Y"),
-        GridColumn("H", 75, 4, "输入该检查点的实测高程H"),
+        GridColumn(whole_line_columns::kCheckPoints[0].column, 75, "输入该检查点的点号。"),
+        GridColumn(whole_line_columns::kCheckPoints[1].column, 75, "输入该检查点的实测坐标X"),
+        GridColumn(whole_line_columns::kCheckPoints[2].column, 75, "输入该检查点的实测坐标Y"),
+        GridColumn(whole_line_columns::kCheckPoints[3].column, 75, "输入该检查点的实测高程H"),
     };
     MeasuredLive(columns, 4);
     if (track) {

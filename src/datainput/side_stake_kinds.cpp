@@ -2,6 +2,7 @@
 // ranges. Roads and track lines have their own columns; the texts are kept as typed and read by
 // the computation.
 
+#include "alignment/input_columns.h"
 #include "alignment/pmzd_view.h"
 #include "alignment/query_stakeout_records.h"
 #include "app/process_objects.h"
@@ -109,13 +110,13 @@ void CDataView::ShowSideStakesSingle()
     const bool track = line.IsTrackLine();
     m_bTrackColumns = track;
     std::vector<CGridColumn> columns = {
-        GridColumn("桩号", 75, 5,
+        GridColumn(whole_line_columns::kStakesAtStation[0].column, 75,
                "输入中桩桩号，以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号"),
-        GridColumn("边桩夹角", 75, 7, kAngleHint),
+        GridColumn(whole_line_columns::kStakesAtStation[1].column, 75, kAngleHint),
         SideStakeOffsetColumn(line, track,
                      "输入需计算的点距中线的距离，左负右正，如-3表示左侧3米；多个边距以分号分隔。有加宽路段可在选择框中选择板块名，"
                      "并可以加减一个数值，如“左行车道+0.5”表示按左车道横坡往左车道边线外延伸0.5米处"),
-        GridColumn("施工高差", 75, 4,
+        GridColumn(whole_line_columns::kStakesAtStation[2].column, 75,
                track ? kTrackHeightHint : "路基施工面的中桩高程比设计路面中桩高程低多少米，不输则默认同前一行。"),
     };
     columns.back().defaultHint = "同上";
@@ -148,7 +149,7 @@ void CDataView::ShowSideStakesGrouped()
         GridColumn("边桩数", 75, 1, "边桩的数量。"),
         GridColumn("数据", 75, 11, ""),
         DisplayModeColumn("分行显示", "选择表格显示方式"),
-        GridColumn("施工高差", 75, 4, track ? kTrackHeightHint : kRiroHeightHint),
+        GridColumn(whole_line_columns::kStakeGroups[0].column, 75, track ? kTrackHeightHint : kRiroHeightHint),
     };
     columns[2].menu = {{ID_GROUPED_STAKES_DIALOG, "由对话框输入"}};
     if (track) {
@@ -179,16 +180,16 @@ void CDataView::ShowSideStakesRange()
     const bool track = line.IsTrackLine();
     m_bTrackColumns = track;
     std::vector<CGridColumn> columns = {
-        GridColumn("起点桩号", 60, 5,
+        GridColumn(whole_line_columns::kStakeRanges[0].column, 60,
                "输入需计算边桩的路线段起点桩号，以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号"),
-        GridColumn("终点桩号", 60, 5,
+        GridColumn(whole_line_columns::kStakeRanges[1].column, 60,
                "输入需计算边桩的路线段终点桩号，以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号"),
         GridColumn("递增方式", 60, 9, "桩号递增方式。可以选择同逐桩表和路基表，或者直接输入一个桩号间隔"),
-        GridColumn("边桩夹角", 65, 7, kAngleHint),
+        GridColumn(whole_line_columns::kStakeRanges[2].column, 65, kAngleHint),
         SideStakeOffsetColumn(line, track,
                      "输入需计算的点距中线的距离，左负右正，多个边距以分号分隔。有加宽路段可在选择框中选择板块名，"
                      "并可以加减一个数值，如“左行车道+0.5”表示按左车道横坡往左车道边线外延伸0.5米处"),
-        GridColumn("施工高差", 75, 4, track ? kTrackHeightHint : kRiroHeightHint),
+        GridColumn(whole_line_columns::kStakeRanges[3].column, 75, track ? kTrackHeightHint : kRiroHeightHint),
     };
     columns[2].choices = {"同逐桩表", "同路基表", "20", "15", "10", "5"};
     if (track) {

@@ -4,6 +4,7 @@
 // text out so that the grey "同上" shows instead; the computed fields of the records that stay
 // are left to their owner.
 
+#include "alignment/input_columns.h"
 #include "alignment/pmzd_view.h"
 #include "alignment/query_stakeout_records.h"
 #include "app/process_objects.h"
@@ -15,21 +16,10 @@
 
 namespace {
 
-using ConeExcavationCheck = CPmZdView::CZhpChqw;
-
 constexpr const char* kRepeatedText = "同上";
 constexpr const char* kStationHint =
     "输入桩号，以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号";
-constexpr const char* kSkewAngleHeading = "夹角(°' \")";
 constexpr const char* kSkewAngleHint = "横轴与中线切向方位的夹角，不输默认为90度，请参考软件帮助中的图形。";
-
-CString ConeExcavationCheck::*const kConeCheckFields[] = {
-    &ConeExcavationCheck::m_strName,     &ConeExcavationCheck::m_strApexX,
-    &ConeExcavationCheck::m_strApexY,    &ConeExcavationCheck::m_strApexH,
-    &ConeExcavationCheck::m_strAAzimuth, &ConeExcavationCheck::m_strBAngle,
-    &ConeExcavationCheck::m_strASlope,   &ConeExcavationCheck::m_strBSlope,
-    &ConeExcavationCheck::m_strBSlopeDirection, &ConeExcavationCheck::m_strMeasured,
-};
 
 // The wing walls and cone slopes name their body by an entry of this list: the body's station,
 // with its remark or else its structure type after a comma.
@@ -75,24 +65,24 @@ int ShownFlag(const CListEx& grid, int r, int c)
 void CDataView::ShowCulvertBodies()
 {
     std::vector<CGridColumn> columns = {
-        GridColumn("中心桩号", 75, 5, kStationHint),
-        GridColumn("中心偏距", 80, 9, "中心点偏离道路中线的距离，左负右正"),
-        GridColumn(kSkewAngleHeading, 75, 7, kSkewAngleHint),
-        GridColumn("宽度", 75, 9,
+        GridColumn(whole_line_columns::kCulvertBodies[0].column, 75, kStationHint),
+        GridColumn(whole_line_columns::kCulvertBodies[1].column, 80, "中心点偏离道路中线的距离，左负右正"),
+        GridColumn(whole_line_columns::kCulvertBodies[2].column, 75, kSkewAngleHint),
+        GridColumn(whole_line_columns::kCulvertBodies[3].column, 75,
                    "输入小桥涵的总宽度。即两边线之间的垂直距离。如果两边线到轴线的距离不一样，"
                    "可以分别输入前后边线到轴线的距离，中间用分号分隔。"),
-        GridColumn("左长", 75, 4, "中心点左侧的横向长度，请参考软件帮助中的图形。"),
-        GridColumn("右长", 75, 4, "中心点右侧的横向长度，请参考软件帮助中的图形。"),
-        GridColumn("洞口方向", 75, 9,
+        GridColumn(whole_line_columns::kCulvertBodies[4].column, 75, "中心点左侧的横向长度，请参考软件帮助中的图形。"),
+        GridColumn(whole_line_columns::kCulvertBodies[5].column, 75, "中心点右侧的横向长度，请参考软件帮助中的图形。"),
+        GridColumn(whole_line_columns::kCulvertBodies[6].column, 75,
                    "洞口方向选择斜做时左右侧洞口帽石方向平行于道路中线，正做则垂直于桥涵轴线。"
                    "自定义角度时，可以分别输入左右洞口帽石方向与桥涵轴线的夹角，以分号分开。"),
-        GridColumn("左高程", 75, 9, "轴线左侧高程。不输则不计算高程，前加*号则表示洞口水平"),
-        GridColumn("右高程", 75, 9, "轴线右侧高程。不输则不计算高程，前加*号则表示洞口水平"),
-        GridColumn("结构形式", 75, 10, "选择构造物结构形式。"),
-        GridColumn("结构边线", 75, 11,
+        GridColumn(whole_line_columns::kCulvertBodies[7].column, 75, "轴线左侧高程。不输则不计算高程，前加*号则表示洞口水平"),
+        GridColumn(whole_line_columns::kCulvertBodies[8].column, 75, "轴线右侧高程。不输则不计算高程，前加*号则表示洞口水平"),
+        GridColumn(whole_line_columns::kCulvertBodies[9].column, 75, "选择构造物结构形式。"),
+        GridColumn(whole_line_columns::kCulvertBodies[10].column, 75,
                    "如需要放样小桥涵各结构部位，可以输入该线到轴线的距离。不计算其他线可以不输入"),
-        GridColumn("备注", 75, 9, "对该小桥涵的说明。可以包括名称与跨径等"),
-        GridColumn("显示", 75, 9, "选择桥涵主体要显示的点位。不输则同上一行"),
+        GridColumn(whole_line_columns::kCulvertBodies[11].column, 75, "对该小桥涵的说明。可以包括名称与跨径等"),
+        GridColumn(whole_line_columns::kCulvertBodies[12].column, 75, "选择桥涵主体要显示的点位。不输则同上一行"),
     };
     columns[1].choices = {"", "1", "*1", "-1", "*-1"};
     columns[3].choices = {"4", "6", "2;3"};
@@ -132,9 +122,9 @@ void CDataView::ShowCulvertWingWalls()
     std::vector<CGridColumn> columns = {
         CulvertBodyColumn(),
         CulvertPositionColumn("翼墙位置", "选择该八字墙相对线路的位置"),
-        GridColumn("扩散角", 75, 9, "八字墙与小桥涵轴线的夹角"),
-        GridColumn("翼墙长度", 75, 4, "八字墙前后两端垂直于端墙方向的长度。如输入沿轴线方向的斜长，则需前加负号"),
-        GridColumn("洞口高差", 75, 9, "八字墙墙脚与主体数据中所输入的洞口高程之间的高差，低为负。"),
+        GridColumn(whole_line_columns::kWingWallTexts[2].column, 75, "八字墙与小桥涵轴线的夹角"),
+        GridColumn(whole_line_columns::kWingWallTexts[3].column, 75, "八字墙前后两端垂直于端墙方向的长度。如输入沿轴线方向的斜长，则需前加负号"),
+        GridColumn(whole_line_columns::kWingWallTexts[4].column, 75, "八字墙墙脚与主体数据中所输入的洞口高程之间的高差，低为负。"),
         GridColumn("后端墙高", 75, 3, "八字墙后墙高度"),
         GridColumn("前端墙高", 75, 3, "八字墙前墙高度"),
         GridColumn("墙背坡比", 75, 9, "八字墙墙背垂直坡比n:1，仅输入n值。如为按端墙方向的斜向背比，则前加负号。"),
@@ -143,7 +133,7 @@ void CDataView::ShowCulvertWingWalls()
         GridColumn("正襟边宽", 75, 9, "八字墙正面基础襟边垂直宽度。如为按端墙方向的斜宽，则前加负号。"),
         GridColumn("背襟边宽", 75, 9, "八字墙背面基础襟边垂直宽度。如为按端墙方向的斜宽，则前加负号。"),
         GridColumn("基础厚度", 75, 3, "八字墙基础厚度"),
-        GridColumn("流水坡度", 75, 9, "八字墙部分的流水坡度。方向为从左至右沿轴线方向，高为正，低为负。"),
+        GridColumn(whole_line_columns::kWingWallTexts[5].column, 75, "八字墙部分的流水坡度。方向为从左至右沿轴线方向，高为正，低为负。"),
         GridColumn("显示", 75, 10, ""),
     };
     columns[2].choices = {"10", "15", "20", "25", "30"};
@@ -182,10 +172,10 @@ void CDataView::ShowCulvertConeSlopes()
     std::vector<CGridColumn> columns = {
         CulvertBodyColumn(),
         CulvertPositionColumn("锥坡位置", "选择该锥坡相对线路的位置"),
-        GridColumn("锥坡高度", 75, 3, ""),
-        GridColumn("纵轴长度", 75, 3, "锥坡沿道路方向的长度。"),
-        GridColumn("横轴长度", 75, 3, "锥坡从锥顶沿涵洞横轴方向的长度。"),
-        GridColumn("点间距", 75, 9, "锥坡坡脚计算点位的间距，不输默认为1。"),
+        GridColumn(whole_line_columns::kCulvertCones[2].column, 75, ""),
+        GridColumn(whole_line_columns::kCulvertCones[3].column, 75, "锥坡沿道路方向的长度。"),
+        GridColumn(whole_line_columns::kCulvertCones[4].column, 75, "锥坡从锥顶沿涵洞横轴方向的长度。"),
+        GridColumn(whole_line_columns::kCulvertCones[5].column, 75, "锥坡坡脚计算点位的间距，不输默认为1。"),
     };
     columns[5].choices = {"0.5", "1", "1.5", "2"};
     AddGridColumns(m_List, columns);
@@ -205,23 +195,23 @@ void CDataView::ShowCulvertConeSlopes()
 void CDataView::ShowQuadStructureStakeout()
 {
     std::vector<CGridColumn> columns = {
-        GridColumn("桩号", 75, 5, kStationHint),
-        GridColumn(kSkewAngleHeading, 75, 7, kSkewAngleHint),
-        GridColumn("偏距", 75, 9,
+        GridColumn(whole_line_columns::kQuadrilaterals[0].column, 75, kStationHint),
+        GridColumn(whole_line_columns::kQuadrilaterals[1].column, 75, kSkewAngleHint),
+        GridColumn(whole_line_columns::kQuadrilaterals[2].column, 75,
                    "中心点相对线路的偏移量，左负右正，偏移方向为沿横轴。当按线路垂直方向偏移时，可前加*，"
                    "如“*1”表示垂直偏移1米。"),
-        GridColumn("前距", 75, 4, "与所输中桩在切线前进方向的距离S1，请参考软件帮助中的图形。"),
-        GridColumn("后距", 75, 4, "与所输中桩在切线后退方向的距离S2，请参考软件帮助中的图形。"),
-        GridColumn("左距", 75, 4, "与所输中桩的左横向距离S3，请参考软件帮助中的图形。"),
-        GridColumn("右距", 75, 4, "与所输中桩的右横向距离S4，请参考软件帮助中的图形。"),
-        GridColumn("方式", 75, 10,
+        GridColumn(whole_line_columns::kQuadrilaterals[3].column, 75, "与所输中桩在切线前进方向的距离S1，请参考软件帮助中的图形。"),
+        GridColumn(whole_line_columns::kQuadrilaterals[4].column, 75, "与所输中桩在切线后退方向的距离S2，请参考软件帮助中的图形。"),
+        GridColumn(whole_line_columns::kQuadrilaterals[5].column, 75, "与所输中桩的左横向距离S3，请参考软件帮助中的图形。"),
+        GridColumn(whole_line_columns::kQuadrilaterals[6].column, 75, "与所输中桩的右横向距离S4，请参考软件帮助中的图形。"),
+        GridColumn(whole_line_columns::kQuadrilaterals[7].column, 75,
                    "选择斜做斜宽则s1、S2指为沿中桩切线方向的距离值，其他则指S1、S2为按与S3、S4连线相垂直的距离值。"),
-        GridColumn("中心高程", 75, 9, "高程计算规则。可直接输入中心处高程，其他详见帮助中的说明"),
-        GridColumn("坡度", 75, 9,
+        GridColumn(whole_line_columns::kQuadrilaterals[8].column, 75, "高程计算规则。可直接输入中心处高程，其他详见帮助中的说明"),
+        GridColumn(whole_line_columns::kQuadrilaterals[9].column, 75,
                    "坡度。从左至右，高为正低为负，只输入%前的数据值，如2%仅输入2即可。默认按垂直横轴水平计算各点高程，"
                    "前加*号表示按纵轴水平计算各点高程。"),
-        GridColumn("备注", 75, 8, "对该结构物的说明。"),
-        GridColumn("显示", 75, 9, ""),
+        GridColumn(whole_line_columns::kQuadrilaterals[10].column, 75, "对该结构物的说明。"),
+        GridColumn(whole_line_columns::kQuadrilaterals[11].column, 75, ""),
     };
     columns[2].choices = {"", "1", "-1", "*1", "*-1"};
     columns[7].choices = {"斜做斜宽", "斜做垂宽", "正做"};
@@ -257,16 +247,16 @@ void CDataView::ShowConeSlopeExcavationCheck()
         "输入锥坡B轴的边坡。单级边坡可只输入坡比的分母，如1.5表示1:1.5。多级边坡请参考示例或帮助。按右键由对话框输入。",
     };
     std::vector<CGridColumn> columns = {
-        GridColumn("锥坡名称", 75, 8, "输入锥坡名称"),
-        GridColumn("锥顶X", 75, 4, "输入锥坡顶点坐标X"),
-        GridColumn("锥顶Y", 75, 4, "输入锥坡顶点坐标Y"),
-        GridColumn("锥顶H", 75, 4, "输入锥坡顶点高程H"),
-        GridColumn("A轴方位", 75, 7, "输入锥坡A轴的方位角"),
-        GridColumn("B轴夹角", 75, 7, "输入锥坡B轴相对于A轴的夹角，顺时针方向为正，逆时针为负"),
-        GridColumn("A轴边坡", 100, 9, slopeHint[0]),
-        GridColumn("B轴边坡", 100, 9, slopeHint[1]),
-        GridColumn("B轴坡向", 75, 10, "选择B轴边坡模板是按哪个方向输入的。"),
-        GridColumn("实测坐标", 75, 11, "实测坐标"),
+        GridColumn(whole_line_columns::kConeChecks[0].column, 75, "输入锥坡名称"),
+        GridColumn(whole_line_columns::kConeChecks[1].column, 75, "输入锥坡顶点坐标X"),
+        GridColumn(whole_line_columns::kConeChecks[2].column, 75, "输入锥坡顶点坐标Y"),
+        GridColumn(whole_line_columns::kConeChecks[3].column, 75, "输入锥坡顶点高程H"),
+        GridColumn(whole_line_columns::kConeChecks[4].column, 75, "输入锥坡A轴的方位角"),
+        GridColumn(whole_line_columns::kConeChecks[5].column, 75, "输入锥坡B轴相对于A轴的夹角，顺时针方向为正，逆时针为负"),
+        GridColumn(whole_line_columns::kConeChecks[6].column, 100, slopeHint[0]),
+        GridColumn(whole_line_columns::kConeChecks[7].column, 100, slopeHint[1]),
+        GridColumn(whole_line_columns::kConeChecks[8].column, 75, "选择B轴边坡模板是按哪个方向输入的。"),
+        GridColumn(whole_line_columns::kConeChecks[9].column, 75, "实测坐标"),
     };
     for (int k : {6, 7}) {
         columns[k].choices = {"1", "1.5", "2", "1.5;-6|-3%;1|1.75;-6|-3%;1|2;-6"};
@@ -275,16 +265,16 @@ void CDataView::ShowConeSlopeExcavationCheck()
     columns[8].choices = {"垂直A轴", "沿B轴"};
     columns[9].menu = {{ID_INPUT_COORDINATES_DIALOG, "由对话框输入"}};
     AddGridColumns(m_List, columns);
-    ShowRows(m_List, g_pPmZdView->m_arrZhpChqw, kConeCheckFields);
+    ShowRows(m_List, g_pPmZdView->m_arrZhpChqw, whole_line_columns::kConeChecks);
 }
 
 void CDataView::ShowConeSlopeStakeout()
 {
     std::vector<CGridColumn> columns = {
-        GridColumn("锥坡名称", 75, 8, "输入锥坡名称，如与上一锥属于同一组，可以不输"),
-        GridColumn("锥坡位置", 75, 10, "输入锥坡位置。正向指坡脚在大里程方向，如桥头锥坡"),
-        GridColumn("中心桩号", 75, 5, "输入锥坡中心桩号，以实数表示，前加*号表示长链重复桩号的后一个桩号"),
-        GridColumn("夹角", 75, 7, "输入锥坡与道路中线形成的夹角"),
+        GridColumn(whole_line_columns::kConeStakeoutTexts[0].column, 75, "输入锥坡名称，如与上一锥属于同一组，可以不输"),
+        GridColumn(whole_line_columns::kConeStakeoutTexts[1].column, 75, "输入锥坡位置。正向指坡脚在大里程方向，如桥头锥坡"),
+        GridColumn(whole_line_columns::kConeStakeoutTexts[2].column, 75, "输入锥坡中心桩号，以实数表示，前加*号表示长链重复桩号的后一个桩号"),
+        GridColumn(whole_line_columns::kConeStakeoutTexts[3].column, 75, "输入锥坡与道路中线形成的夹角"),
         GridColumn("路幅边距", 75, 4, "锥坡中心点到中线的垂直距离。斜交时不需换算为斜长。"),
         GridColumn("横向长度", 75, 4, "在垂直路线方向上锥坡坡脚到道路边线的距离。当采用斜长时以前加负号表示。"),
         GridColumn("纵向长度", 75, 3, "在沿路线方向上锥坡坡脚到中心点的距离。"),
@@ -438,6 +428,6 @@ int CDataView::StoreConeSlopeStakeout()
 
 int CDataView::StoreConeSlopeExcavationCheck()
 {
-    CopyRows(g_pPmZdView->m_arrZhpChqw, m_List, kConeCheckFields);
+    CopyRows(g_pPmZdView->m_arrZhpChqw, m_List, whole_line_columns::kConeChecks);
     return 1;
 }

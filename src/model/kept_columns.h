@@ -33,6 +33,16 @@ const CString* FirstUntakenText(const T& record, std::span<const CKeptColumn<T>>
     return nullptr;
 }
 
+// The refusal of the first of the record's texts that its column does not take, or empty.
+template <class T>
+CString FirstUntakenTextFault(const T& record, std::span<const CKeptColumn<T>> columns)
+{
+    for (const CKeptColumn<T>& kept : columns)
+        if (CString fault = KeptTextFault(kept.column, kept.parts, record.*kept.text); !fault.IsEmpty())
+            return fault;
+    return CString();
+}
+
 // The refusals of every text of the record its column does not take, one line each after an
 // indent, as the row checks list their faults ("  “4OO”不是有效的数值；\n").
 template <class T>
@@ -43,6 +53,16 @@ CString UntakenTextFaults(const T& record, std::span<const CKeptColumn<T>> colum
         if (const CString fault = KeptTextFault(kept.column, kept.parts, record.*kept.text); !fault.IsEmpty())
             faults += "  " + fault + "；\n";
     return faults;
+}
+
+// A number of a text the model reads as one but keeps in a free-text column, for the forms its
+// column allows besides ("*300", "2;3", "D-2" hold such numbers), read whole as a signed number's
+// cell reads it: empty when it reads, else its refusal, value 0.
+inline CString ReadTextNumber(const CString& text, double& value)
+{
+    static constexpr CInputColumn kSignedNumber{"", 4};
+    value = 0.0;
+    return ReadKeptNumber(kSignedNumber, text, value) ? CString() : KeptTextFault(kSignedNumber, text);
 }
 
 // The head under which a check lists the faults of a row, naming the table, the row's number

@@ -3,6 +3,7 @@
 // and the angle to turn from the backsight; the station, the backsight and a ray to every centre
 // stake are drawn into the plan.
 
+#include "alignment/input_columns.h"
 #include "alignment/pmzd_view.h"
 #include "geometry/angle_text.h"
 #include "geometry/number_text.h"
@@ -82,7 +83,7 @@ CString TitleStation(CPmZdView& view, double station)
     return text;
 }
 
-BOOL RefuseJob(CPmZdView& view, const char* message)
+BOOL RefuseJob(CPmZdView& view, const CString& message)
 {
     view.ActivateTable("", message);
     return FALSE;
@@ -105,6 +106,9 @@ BOOL CPmZdView::ShowStakeOutTable(int row)
     DrawCenterLine(-1, FALSE);
 
     const CJzbFy& job = m_arrJzbFy[row];
+    // No stretch is staked out from the digits before a bad character of its stations.
+    if (const CString faults = UntakenTextFaults<CJzbFy>(job, whole_line_columns::kPolarStakeouts); !faults.IsEmpty())
+        return RefuseJob(*this, RowFaultHead("极坐标放样数据", row + 1, "测站点", job.m_strStationPoint) + "\n" + faults);
     double sx = 0.0;
     double sy = 0.0;
     if (job.m_strStationPoint.IsEmpty())

@@ -4,6 +4,7 @@
 #include "geometry/plane_geometry.h"
 #include "platform/c_locale.h"
 #include "platform/user_interaction.h"
+#include "traverse/input_columns.h"
 
 #include <cmath>
 
@@ -182,6 +183,13 @@ int CDxModel::CheckInput()
     hasPlaneData = 0;
     hasHeightData = 0;
     hasIntermediateSights = 0;
+
+    // No point, angle or length is taken from the digits before a bad character.
+    for (int i = 0; i < n; ++i)
+        if (const CString fault = traverse_columns::RowFault(rows[i], m_nLevellingWeight == 1); !fault.IsEmpty()) {
+            AfxMessageBox(RowFaultHead("导线数据", i + 1, "点名", rows[i].name) + "\n  " + fault + "；");
+            return 0;
+        }
 
     for (int i = 0; i < n - 1 && !(hasPlaneData && hasHeightData); ++i) {
         const CUnit& unit = rows[i];

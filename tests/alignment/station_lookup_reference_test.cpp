@@ -238,14 +238,14 @@ TEST_F(StationLookupTest, RailCircleImprovementsAgreeWithTheScan)
     StraightPlan();
     Profile({"0,100", "2000,120"});
     SetPlates(6);
-    // Improvements of 40 and 60 m whose zones touch at 220, one of none and one typed negative.
+    // Improvements of 40 and 60 m whose zones touch at 220, one of none and a short one.
     struct Rail {
         const char* station;
         const char* left;
         const char* improvement;
     };
     const Rail rails[] = {{"100", "0", ""},     {"200", "0.1", "40"}, {"250", "0.1", "60"},
-                          {"400", "0", "0"},    {"500", "0.05", "-20"}, {"800", "0", "30"}};
+                          {"400", "0", "0"},    {"500", "0.05", "20"}, {"800", "0", "30"}};
     std::vector<double> mileages;
     for (const Rail& rail : rails) {
         CPmZdView::CLkHpData row = Row(rail.station, "", {rail.left}, {"0"});

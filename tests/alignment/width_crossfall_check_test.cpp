@@ -48,9 +48,9 @@ TEST_F(WidthCrossfallCheckTest, WidthRowFaultsUnderTheRowHeading)
         {"a parabola without its power",
          {Row("100", "抛物线", {}, {})},
          "路宽变化数据第1变化点处发现错误：\r\n  不支持的过渡方式；\r\n"},
-        {"each negative width is reported",
-         {Row("100", "", {"-0.5", "1"}, {"-0.5"})},
-         "路宽变化数据第1变化点处发现错误：\r\n  板块宽度不允许为负；\r\n  板块宽度不允许为负；\r\n"},
+        {"each width that typing cannot give is refused, a negative one too",
+         {Row("100", "", {"-0.5", "1"}, {"1.5m"})},
+         "路宽变化数据第1变化点处发现错误：\r\n  “-0.5”不是有效的数值；\r\n  “1.5m”不是有效的数值；\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

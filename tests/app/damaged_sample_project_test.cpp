@@ -13,6 +13,7 @@
 #include "alignment/pmzd_view.h"
 #include "app/left_view.h"
 #include "app/process_objects.h"
+#include "bridge/bridge.h"
 #include "document/project_objects.h"
 #include "document/vaza_doc.h"
 #include "graphics/draw_view.h"
@@ -21,6 +22,7 @@
 #include "scripted_interaction.h"
 #include "setout/ui/dlfy_view.h"
 #include "tools/ui/aux_view.h"
+#include "traverse/ui/dx_view.h"
 #include "test_support.h"
 #include "tunnel/sui_dao.h"
 
@@ -162,16 +164,12 @@ bool TakesCutLine(const std::string& written, const std::string& part, const std
 }
 
 // Where the number the sweep turns into letters is a text the open does not judge: the kept texts
-// of the sections and blocks whose columns are not yet shared with their readers (the cell
-// dialogs' compound texts among them). Every other kept text is judged; KeptTextsThatTypingCannotGive...
-// names a number of each such block.
-bool KeepsUnjudgedTexts(const std::string& section, const std::string& block)
+// of the sections whose columns are not yet shared with their readers. Every other kept text is
+// judged; KeptTextsThatTypingCannotGive... names a number of each such block.
+bool KeepsUnjudgedTexts(const std::string& section)
 {
-    static const char* const kSections[] = {"导线平差", "桥梁", "横断面及土石方量", "检测资料"};
-    static const char* const kBlocks[] = {"[路幅宽度数据]", "[路幅横坡数据]", "[左道路边线数据]", "[右道路边线数据]",
-                                          "[小桥涵主体数据]", "[八字墙数据]", "[小桥涵锥坡数据]"};
-    return std::any_of(std::begin(kSections), std::end(kSections), [&](const char* s) { return section == Gbk(s); }) ||
-           std::any_of(std::begin(kBlocks), std::end(kBlocks), [&](const char* b) { return block == Gbk(b); });
+    static const char* const kSections[] = {"横断面及土石方量", "检测资料"};
+    return std::any_of(std::begin(kSections), std::end(kSections), [&](const char* s) { return section == Gbk(s); });
 }
 
 struct SampleSection {
@@ -397,7 +395,7 @@ void DamagedSampleProjectTest::Check(const Damage& d)
     const std::vector<CString> messages = Responder().Messages();
     FileLines saved = Saved();
 
-    if (messages.empty() && KeepsUnjudgedTexts(m_sections[d.section].name, d.block)) {
+    if (messages.empty() && KeepsUnjudgedTexts(m_sections[d.section].name)) {
         ASSERT_EQ(d.kind, DamageKind::Number) << "opened without a word";
         FileLines damaged = d.lines;
         damaged[2].clear();
@@ -562,6 +560,37 @@ TEST_F(DamagedSampleProjectTest, KeptTextsThatTypingCannotGiveAreNamedAndRefused
         {"[桥梁隧道数据]", 1, "1440.000", "14y0.000",
          [&] { g_pPmZdView->CheckBridgeTunnelData(); return lastReport(); },
          "桥梁隧道数据第1点处发现错误：\r\n  “14y0.000”不是有效的数值；"},
+        {"[路幅宽度数据]", 2, ",3.5,", ",3.S,",
+         [&] { g_pPmZdView->CheckWidthData(); return lastReport(); },
+         "路宽变化数据第2变化点处发现错误：\r\n  “3.S”不是有效的数值；"},
+        {"[路幅横坡数据]", 3, ",4.0,", ",4.O,",
+         [&] { g_pPmZdView->CheckCrossfallChanges(); return lastReport(); },
+         "横坡变化数据第3变化点处发现错误：\n  “4.O”不是有效的数值；"},
+        {"[小桥涵主体数据]", 1, ",12,12,", ",12,l2,",
+         [] { return g_pPmZdView->m_QhData.CheckBodies(); },
+         "小桥涵主体数据第1行，桩号:450，发现错误:“l2”不是有效的数值"},
+        {"[交叉口数据]", 1, ";50;", ";5O;",
+         [&] { g_pPmZdView->CheckIntersectionData(); return lastReport(); },
+         "交叉口数据第1行(名称:K1+700村道)处发现错误：\n  “5O”不是有效的数值；"},
+        {"[极坐标放样数据]", 1, ",200,", ",2OO,",
+         [&] { g_pPmZdView->ShowStakeOutTable(0); return lastReport(); },
+         "极坐标放样数据第1行(测站点:GPS01)处发现错误：\n  “2OO”不是有效的数值；"},
+        {"[桥梁结构模板数据]", 1, ";-3.75;1|2", ";-3.7S;1|2",
+         [&] { g_pBridge->CheckStructureTemplates(); return lastReport(); },
+         "桥梁结构模板数据第1行数据有误：“-3.7S”不是有效的数值。"},
+        {"[变截面桥梁结构放样数据]", 1, ",1380.000,", ",138O.000,",
+         [&] { g_pBridge->MakeVariableSectionTable(0); return lastReport(); },
+         "变截面桥梁结构放样数据第1行(墩台:3#墩)处发现错误：\n  “138O.000”不是有效的数值；"},
+        {"[桥梁墩台数据]", 2, ";夹角;90,", ";夹角;9O,",
+         [] { return g_pBridge->m_aQl[0].CheckAndCompute(); },
+         "第1行0#台数据有误，“9O”不是有效的数值。"},
+        {"[数据]", 2, ",262.395,", ",262.3g5,",
+         [&] {
+             g_pDxView->RunAdjustment();
+             const std::vector<CString> shown = Responder().Messages();
+             return shown.empty() ? CString() : shown.back();
+         },
+         "导线数据第2行(点名:GPS01)处发现错误：\n  “262.3g5”不是有效的数值；"},
         {"[控制点数据]", 2, "171.405", "17l.405",
          [] { g_pPmZdView->CheckControlPoints(); return g_pDrawView->m_strNoDrawingText; },
          "控制点数据第2行(点名:GPS02)处发现错误：\n  “17l.405”不是有效的数值；"},

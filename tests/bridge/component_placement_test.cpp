@@ -65,7 +65,7 @@ TEST_F(ComponentPlacementTest, ElevationCodesOnARectangle)
         const char* code;
         std::vector<CString> levels;
     };
-    std::vector<CString> own(9), centreOnly(9, deck(2, -2)), fixed(9, "300.0000"), zero(9, "0.0000"), none(9, "-");
+    std::vector<CString> own(9), centreOnly(9, deck(2, -2)), fixed(9, "300.0000"), none(9, "-");
     for (int k = 0; k < 9; ++k)
         own[k] = deck(ys[k], -2);
     const Case cases[] = {
@@ -76,7 +76,6 @@ TEST_F(ComponentPlacementTest, ElevationCodesOnARectangle)
         // The transverse ends at their own level, the longitudinal ends at the centre's, the
         // corners across between them: on a plane, each point at its own level.
         {"G-2", own},
-        {"A5", zero},
         {"", none},
     };
     for (const Case& c : cases) {
@@ -90,6 +89,12 @@ TEST_F(ComponentPlacementTest, ElevationCodesOnARectangle)
         EXPECT_NEAR(unit.m_aCorner[0].y, 1, 1e-9);
         EXPECT_EQ(unit.m_aCorner[0].name, "1C1");   // "*C1" on pier 1
         EXPECT_EQ(unit.m_aCross[0].name, "1C1-1'");
+    }
+    // An elevation whose text does not read whole is refused, not taken as the digits before
+    // its first bad character (none for "A5").
+    for (const char* code : {"A5", "30O", "D-2x"}) {
+        CBridge::CQlDt pier = Pier("1#墩", "300", "", cap, code);
+        EXPECT_EQ(pier.PlaceComponents(), "“" + CString(code[0] == 'D' ? "-2x" : code) + "”不是有效的数值。") << code;
     }
 }
 

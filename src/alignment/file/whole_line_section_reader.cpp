@@ -301,6 +301,9 @@ private:
         m_bUnreadNumber = m_bUnreadNumber || FirstUntakenText<T>(record, columns) != nullptr;
     }
 
+    // A row whose texts a routine of its own judges: fault is its refusal, empty when it has none.
+    void JudgeKeptTexts(const CString& fault) { m_bUnreadNumber = m_bUnreadNumber || !fault.IsEmpty(); }
+
     // The row in hand, read, is noted when one of its numbers did not read.
     void NoteUnreadNumbers(int rowsRead)
     {
@@ -551,6 +554,7 @@ Outcome SectionReader::ReadBlock(const BlockOpening& opening, CString& line)
             [&](const CString& row) {
                 CDlBx edge;
                 edge.m_strInput = row;
+                JudgeKeptTexts(whole_line_columns::EdgeLineFault(row));
                 lines.Add(edge);
             },
             EmptyLines::AreRows);
@@ -590,6 +594,7 @@ Outcome SectionReader::ReadBlock(const BlockOpening& opening, CString& line)
             r.m_strName = f[0];
             r.m_strStation = f[1];
             r.m_strData = f[2];
+            JudgeKeptTexts(r, whole_line_columns::kJunctions);
             v.m_arrJchk.Add(r);
         });
     case Block::ControlPoints:
@@ -699,6 +704,7 @@ Outcome SectionReader::ReadBlock(const BlockOpening& opening, CString& line)
             r.m_strCenterElevation = f[9];
             r.m_strCrossSlope = f[10];
             r.m_strDisplay = f[11];
+            JudgeKeptTexts(r, whole_line_columns::kQuadrilaterals);
             v.m_arrSbxJgw.Add(r);
         });
     case Block::CulvertBodies:
@@ -721,6 +727,7 @@ Outcome SectionReader::ReadBlock(const BlockOpening& opening, CString& line)
             r.m_strDisplay = f[11];
             r.m_strFlowGrade = f[12];
             r.m_strOpeningHeightDiff = f[13];
+            JudgeKeptTexts(r, whole_line_columns::kWingWallTexts);
             v.m_QhData.m_arrBzq.Add(r);
         });
     case Block::CulvertCones:
@@ -733,6 +740,7 @@ Outcome SectionReader::ReadBlock(const BlockOpening& opening, CString& line)
             r.m_strLongAxisLength = f[3];
             r.m_strTransAxisLength = f[4];
             r.m_strPointSpacing = f[5];
+            JudgeKeptTexts(r, whole_line_columns::kCulvertCones);
             v.m_QhData.m_arrZhp.Add(r);
         });
     case Block::SkewSideStakes:
@@ -750,6 +758,7 @@ Outcome SectionReader::ReadBlock(const BlockOpening& opening, CString& line)
             r.m_strRotation = f[6];
             r.m_strRemark = f[7];
             r.m_strMeasuredElevation = f[8];
+            JudgeKeptTexts(r, whole_line_columns::kStakesAtStation);
             v.m_arrDzhFyD.Add(r);
         });
     case Block::ContinuousStakeout:
@@ -766,6 +775,7 @@ Outcome SectionReader::ReadBlock(const BlockOpening& opening, CString& line)
             r.m_strAnglesDistances = f[1];
             r.m_strName = f[2];
             r.m_bShow = (f[3].IsEmpty() || Int(f[3]) > 0) ? 1 : 0;
+            JudgeKeptTexts(r, whole_line_columns::kStructureOutlines);
             v.m_arrJgwZb.Add(r);
         });
     case Block::PileCoordinates:
@@ -818,6 +828,7 @@ Outcome SectionReader::ReadBlock(const BlockOpening& opening, CString& line)
             r.m_dTransLength = Real(f[5]);
             r.m_dLongLength = Real(f[6]);
             r.m_dPointSpacing = Real(f[7]);
+            JudgeKeptTexts(r, whole_line_columns::kConeStakeoutTexts);
             v.m_arrZhpFy.Add(r);
         });
     case Block::ConeCheck:
@@ -835,6 +846,7 @@ Outcome SectionReader::ReadBlock(const BlockOpening& opening, CString& line)
             r.m_strBSlope = f[7];
             r.m_strBSlopeDirection = f[8];
             r.m_strMeasured = f[9];
+            JudgeKeptTexts(r, whole_line_columns::kConeChecks);
             v.m_arrZhpChqw.Add(r);
         });
     }
@@ -1022,6 +1034,7 @@ Outcome SectionReader::ReadWidthRows(CString& line, const char* opening, bool cr
             data.m_strTransition = m_parts[3];
             v.m_arrLkData.Add(data);
         }
+        JudgeKeptTexts(whole_line_columns::PlateRowFault(data, crossfall));
     });
 }
 
@@ -1046,6 +1059,7 @@ Outcome SectionReader::ReadOldWidthRows(CString& line, const char* opening, bool
         v.m_BzhHdm.SplitPlateColumns(slotValues, m_parts, m_values);
         FillPlateValues(data.m_arrLeft, m_parts, v.m_BzhHdm.m_nLeftCount);
         FillPlateValues(data.m_arrRight, m_values, v.m_BzhHdm.m_nRightCount);
+        JudgeKeptTexts(whole_line_columns::PlateRowFault(data, crossfall));
         (crossfall ? v.m_arrHpData : v.m_arrLkData).Add(data);
     });
 }
@@ -1115,6 +1129,7 @@ Outcome SectionReader::ReadCulvertBodies(CString& line)
                 r.m_strOpeningDirection = "斜交斜做";
             }
         }
+        JudgeKeptTexts(r, whole_line_columns::kCulvertBodies);
         m_view.m_QhData.m_arrBody.Add(r);
     });
 }
@@ -1231,6 +1246,7 @@ void SectionReader::AddPolarStakeout(const CString& row)
         r.m_strEndStation = Station(f[5]);
         r.m_strRemark = f[6];
     }
+    JudgeKeptTexts(r, whole_line_columns::kPolarStakeouts);
     m_view.m_arrJzbFy.Add(r);
 }
 
@@ -1255,6 +1271,7 @@ void SectionReader::AddSkewSideStake(const CString& row)
         // No version wrote this block after 1021; its rows would only be empty records.
         return;
     }
+    JudgeKeptTexts(r, whole_line_columns::kStakesAtStation);
     m_view.m_arrDzhFyD.Add(r);
 }
 
@@ -1289,6 +1306,7 @@ void SectionReader::AddContinuousStakeout(const CString& row)
         r.m_strOffsets = WithoutTrailingSemicolons(r.m_strOffsets);
         r.m_strRemark = oldest ? f[11] : f[9];
     }
+    JudgeKeptTexts(r, whole_line_columns::kStakeRanges);
     m_view.m_arrDzhFyLx.Add(r);
 }
 
@@ -1320,6 +1338,7 @@ void SectionReader::AddGroupedStakeout(const CString& row)
         r.m_strData = data;
         r.m_strDisplayMode = ShowModeText(f[6]);
     }
+    JudgeKeptTexts(r, whole_line_columns::kStakeGroups);
     m_view.m_arrDzhFyFz.Add(r);
 }
 
@@ -1344,6 +1363,7 @@ void SectionReader::AddOldSubgradeElevation(const CString& row)
         r.m_strMedianMode = "从中线起算";
     if (m_nVersion <= 691)
         MapOldCrossfallMode(r.m_strCrossfallMode, r.m_strMedianMode);
+    JudgeKeptTexts(r, whole_line_columns::kStakeRanges);
     m_view.m_arrDzhFyLx.Add(r);
 }
 
@@ -1367,6 +1387,7 @@ void SectionReader::AddPointStakeout(const CString& row)
         r.m_strMedianMode = "从中线起算";
     if (m_nVersion <= 691)
         MapOldCrossfallMode(r.m_strCrossfallMode, r.m_strMedianMode);
+    JudgeKeptTexts(r, whole_line_columns::kCheckPoints);
     m_view.m_arrDdFy.Add(r);
 }
 

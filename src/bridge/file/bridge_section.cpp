@@ -11,6 +11,7 @@
 #include "alignment/file/section_row_fields.h"
 #include "alignment/file/whole_line_section_format.h"
 #include "bridge/bridge.h"
+#include "bridge/input_columns.h"
 #include "geometry/number_text.h"
 #include "model/crypt_file.h"
 #include "model/model_host.h"
@@ -100,7 +101,7 @@ void DisplayRow(SectionRowFields& row, CBridge::CQlJgShow& setting)
 void TemplateRow(SectionRowFields& row, CBridge::CQlJg& structure)
 {
     row.Text(structure.m_strMbName).Text(structure.m_strPart).Text(structure.m_strForm).Text(structure.m_strSize);
-    row.Text(structure.m_strZzAngle);
+    row.Text(structure.m_strZzAngle).Judged<CBridge::CQlJg>(structure, bridge_columns::kComponents);
 }
 
 void VarTemplateRow(SectionRowFields& row, CBridge::CBjmQlJgMb& varTemplate)
@@ -113,12 +114,13 @@ void StakeOutRow(SectionRowFields& row, CBridge::CBjmQlJgFy& stakeOut)
 {
     row.Text(stakeOut.m_strQlName).Text(stakeOut.m_strDtName).Text(stakeOut.m_strStation).Text(stakeOut.m_strCenter);
     row.Text(stakeOut.m_strBjmMb).Text(stakeOut.m_strStartElev).Text(stakeOut.m_strSgElev).Text(stakeOut.m_strRemark);
+    row.Judged<CBridge::CBjmQlJgFy>(stakeOut, bridge_columns::kVarSectionStructures);
 }
 
 void PierRow(SectionRowFields& row, CBridge::CQlDt& pier)
 {
     row.Text(pier.m_strName).Text(pier.m_strStation).Text(pier.m_strCenter).Text(pier.m_strJg);
-    row.Text(pier.m_strElev).Text(pier.m_strRemark);
+    row.Text(pier.m_strElev).Text(pier.m_strRemark).Judged<CBridge::CQlDt>(pier, bridge_columns::kPiers);
 }
 
 class BridgeSectionWriter {

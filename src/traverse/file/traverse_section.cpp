@@ -10,6 +10,7 @@
 #include "model/section_read_status.h"
 #include "platform/c_locale.h"
 #include "platform/cstringarray.h"
+#include "traverse/input_columns.h"
 #include "traverse/dx_scheme.h"
 
 #include <algorithm>
@@ -322,6 +323,9 @@ private:
                 }
                 ++p;
             });
+            // The scheme, read before the rows, says how the heights are weighted.
+            if (!traverse_columns::RowFault(row, m_model.m_nLevellingWeight == 1).IsEmpty())
+                NoteUnreadNumber(m_status, BlockNameOf(kDxRowsOpening), rows.GetUpperBound());
         }
     }
 

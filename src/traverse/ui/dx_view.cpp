@@ -21,6 +21,7 @@
 #include "platform/wait_cursor.h"
 #include "table/cus_table_set_dlg.h"
 #include "traverse/file/traverse_section.h"
+#include "traverse/input_columns.h"
 #include "traverse/ui/fan_set_dlg.h"
 
 #include <QPushButton>
@@ -530,7 +531,9 @@ int CDxView::LayoutTraverseTable()
     SetColumn(7, "", "Y( m )", 1, 8);
     SetColumn(8, "高程", "H( m )", 1, 8);
     SetColumn(9, "备注", "", 1, 8);
-    const int inputTypes[] = {0, 7, 3, 4, stations ? 1 : 3, 4, 4, 4};
+    using namespace traverse_columns;
+    const int inputTypes[] = {TypeOf(Name), TypeOf(Angle), TypeOf(Side), TypeOf(HeightDiff),
+                              WeightColumn(stations).type, TypeOf(X), TypeOf(Y), TypeOf(H)};
     for (int c = 1; c <= 8; ++c)
         SetColumnInputType(c, inputTypes[c - 1]);
     for (int c = 3; c <= 5; ++c)
@@ -674,7 +677,9 @@ int CDxView::LayoutCoordinateTraverseTable()
     SetColumn(7, "", "Y( m )", 1, 8);
     SetColumn(8, "已知高程", "( m )", 1, 8);
     SetColumn(9, "备注", "", 1, 8);
-    const int inputTypes[] = {0, 4, 4, 4, 3, 4, 4, 4};
+    using namespace traverse_columns;
+    const int inputTypes[] = {TypeOf(Name), TypeOf(ObservedX), TypeOf(ObservedY), TypeOf(ObservedH),
+                              kWeightLength.type, TypeOf(X), TypeOf(Y), TypeOf(H)};
     for (int c = 1; c <= 8; ++c)
         SetColumnInputType(c, inputTypes[c - 1]);
     SetColumnCarry(5, TRUE);
@@ -706,7 +711,8 @@ int CDxView::LayoutLevellingTable()
     SetColumn(4, "", "前视(m)", 1, 8);
     SetColumn(5, "已知高程", "( m )", 1, 8);
     SetColumn(6, "备注", "", 1, 8);
-    const int inputTypes[] = {0, 4, 4, 4, 4};
+    using namespace traverse_columns;
+    const int inputTypes[] = {TypeOf(Name), TypeOf(Backsight), TypeOf(Intermediate), TypeOf(Foresight), TypeOf(H)};
     for (int c = 1; c <= 5; ++c)
         SetColumnInputType(c, inputTypes[c - 1]);
     SetColumnHint(1, "|1|输入已知点");

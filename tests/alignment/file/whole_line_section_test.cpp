@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -104,11 +105,11 @@ void FillEveryTable(CPmZdView& v)
 
         CPmZdView::CLkHpData width;
         width.m_strStation = FormatInt(50 * i);
-        width.m_strTransition = i == 0 ? "线性" : "";
+        width.m_strTransition = i == 0 ? "线性" : T("", i);
         width.m_arrLeft.SetSize(4);
         width.m_arrLeft[0].m_strText = "7.5";
         width.m_arrRight.SetSize(4);
-        width.m_arrRight[3].m_strText = T("", i);
+        width.m_arrRight[3].m_strText = FormatInt(3 + i);
         v.m_arrLkData.Add(width);
 
         CPmZdView::CLkHpData fall;
@@ -466,7 +467,8 @@ TEST_F(WholeLineSectionTest, SavedProjectReadsBackAsItWas)
             EXPECT_EQ(opened.m_BzhHdm.m_nLeftCount, 4);
             EXPECT_EQ(opened.m_BzhHdm.m_arrLeft[1].m_bShown, 0);
             EXPECT_DOUBLE_EQ(opened.m_BzhHdm.m_arrRight[3].m_dOffset, 21.0);
-            EXPECT_EQ(opened.m_arrLkData[1].m_arrRight[3].m_strText, T("", 1));
+            EXPECT_EQ(opened.m_arrLkData[1].m_strTransition, T("", 1));
+            EXPECT_EQ(opened.m_arrLkData[1].m_arrRight[3].m_strText, "4");
             EXPECT_EQ(opened.m_arrDlBxRight.GetSize(), 2);
             EXPECT_EQ(opened.m_arrZhpFy[1].m_strCenterStation, "K4+000");
             EXPECT_EQ(opened.m_arrZhpFy[1].m_strPosition, "正向左侧");
@@ -763,7 +765,6 @@ TEST_F(WholeLineSectionTest, SeparatorsTypedIntoTextsAreReplacedAndNamed)
     CPmZdView::CLkHpData width;
     width.m_strStation = "1|2";
     width.m_arrLeft.SetSize(3);
-    width.m_arrLeft[0].m_strText = "3,5";
     v.m_arrLkData.Add(width);
     CPmZdView::CDzhChx query;
     query.m_strRemark = "查询数据结束]";
@@ -792,7 +793,6 @@ TEST_F(WholeLineSectionTest, SeparatorsTypedIntoTextsAreReplacedAndNamed)
     EXPECT_EQ(v.m_arrJd[1].m_strName, "JD1，主线");
     EXPECT_EQ(v.m_arrJd[1].m_strRadius, "Y;400;30|H;0;60");
     EXPECT_EQ(v.m_arrLkData[0].m_strStation, "1｜2");
-    EXPECT_EQ(v.m_arrLkData[0].m_arrLeft[0].m_strText, "3，5");
     EXPECT_EQ(v.m_arrDzhChx[0].m_strRemark, "查询数据结束］");
 
     CPmZdView opened;
@@ -886,3 +886,50 @@ TEST(WholeLineSectionText, JoinedRowIsSafeWhenEachTextIs)
     EXPECT_FALSE(IsSectionRowSafe("1,2,3", 2)) << "a comma more than the separators";
     EXPECT_FALSE(IsSectionRowSafe("1,2", 3)) << "fewer texts than the row holds";
 }
+
+namespace {
+
+// Blocks the sample project leaves empty: a number their grid column takes, in letters, is named
+// by its block and row, and the row is kept as it stood.
+TEST_F(WholeLineSectionTest, KeptNumbersOfTheBlocksTheSampleLeavesEmptyAreJudgedAsTyped)
+{
+    const struct {
+        const char* block;
+        const char* row;
+        std::function<CString(CPmZdView&)> kept;
+    } cases[] = {
+        {"左道路边线数据", "100,3.5,,,线性,|200,4,,,圆左转,3OO",
+         [](CPmZdView& v) { return v.m_arrDlBxLeft[0].m_strInput; }},
+        {"右道路边线数据", "100,3.5,,,线性,|200,4x,,,线性,",
+         [](CPmZdView& v) { return v.m_arrDlBxRight[0].m_strInput; }},
+        {"八字墙数据", "450,左前,15,3.S,0,0.4,4,1.5,1.2,0.3,0.3,0.5,,全部",
+         [](CPmZdView& v) { return v.m_QhData.m_arrBzq[0].m_strWingWallLength; }},
+        {"小桥涵锥坡数据", "450,左前,2.l,3,4,1",
+         [](CPmZdView& v) { return v.m_QhData.m_arrZhp[0].m_strConeHeight; }},
+        {"小桥涵主体数据", "450,90 00 00,,2,,12,l2,,斜交斜做,,,箱涵,全部",
+         [](CPmZdView& v) { return v.m_QhData.m_arrBody[0].m_strRightLength; }},
+        {"四边形结构放样数据", "100,90,,5,5,3.x,3,,斜做斜宽,,,全部",
+         [](CPmZdView& v) { return v.m_arrSbxJgw[0].m_strLeft; }},
+        {"单桩号定桩放样数据", "100,90,-3,0.5x,,,,,",
+         [](CPmZdView& v) { return v.m_arrDzhFyD[0].m_strHeightDiff; }},
+        {"结构物坐标数据", "100,90;5|9O;5,房屋,1",
+         [](CPmZdView& v) { return v.m_arrJgwZb[0].m_strAnglesDistances; }},
+        {"锥坡超欠挖数据", "Z1,3386500,4865OO,150,45,90,1.5,1.5,垂直A轴,",
+         [](CPmZdView& v) { return v.m_arrZhpChqw[0].m_strApexY; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.block);
+        CSectionReadStatus status;
+        const CString block = c.block;
+        EXPECT_EQ(ReadSection("[" + block + "]\n" + c.row + "\n[" + block + "结束]\n" + kSectionTerminator + "\n",
+                              CVazaDoc::CurrentFileVersion, nullptr, &status),
+                  FALSE);
+        EXPECT_EQ(status.m_nUnreadNumbers, 1);
+        EXPECT_EQ(status.m_strUnreadNumber, block + "第1行");
+        const CString kept = c.kept(View());
+        EXPECT_FALSE(kept.IsEmpty());
+        EXPECT_GE(CString(c.row).Find(kept), 0) << "kept as it stood";
+    }
+}
+
+} // namespace

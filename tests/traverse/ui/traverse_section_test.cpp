@@ -210,7 +210,7 @@ TEST_F(TraverseSection, EveryValueAndTextReadsBackAsWritten)
     for (CString* text : {&row.name, &row.textAngle, &row.textSide, &row.textHeightDiff, &row.textWeight,
                           &row.textX, &row.textY, &row.textH, &row.remark, &row.textObservedX, &row.textObservedY,
                           &row.textObservedH, &row.textBacksight, &row.textIntermediate, &row.textForesight})
-        *text = CString("乗") + FormatInt(field++);
+        *text = text == &row.name || text == &row.remark ? CString("乗") + FormatInt(field++) : FormatInt(field++);
     m_view.rows[2].name = "俓僜";
     m_view.rows[2].remark = "刓";
 
