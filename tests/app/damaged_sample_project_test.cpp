@@ -12,6 +12,7 @@
 
 #include "alignment/pmzd_view.h"
 #include "app/process_objects.h"
+#include "crosssection/hdm.h"
 #include "document/project_objects.h"
 #include "document/vaza_doc.h"
 #include "graphics/draw_view.h"
@@ -162,13 +163,14 @@ bool TakesCutLine(const std::string& written, const std::string& part, const std
 // Where the number the sweep turns into letters is a text the open does not judge: a measured
 // point's code, which the sweep takes for the row's last number, and the kept texts of the
 // sections and blocks whose columns are not yet shared with their readers (the cell dialogs'
-// compound texts among them). Every other kept text is judged; KeptTextsThatTypingCannotGive...
+// compound texts among them), and the layer presets, whose thickness and compaction cells take
+// any text. Every other kept text is judged; KeptTextsThatTypingCannotGive...
 // names a number of each such block.
 bool KeepsUnjudgedTexts(const std::string& section, const std::string& block)
 {
-    static const char* const kSections[] = {"导线平差", "桥梁", "横断面及土石方量", "检测资料"};
+    static const char* const kSections[] = {"导线平差", "桥梁"};
     static const char* const kBlocks[] = {"[路幅宽度数据]", "[路幅横坡数据]", "[左道路边线数据]", "[右道路边线数据]",
-                                          "[小桥涵主体数据]", "[八字墙数据]", "[小桥涵锥坡数据]", "[设计断面库数据]",
+                                          "[小桥涵主体数据]", "[八字墙数据]", "[小桥涵锥坡数据]", "[设计断面库数据]", "[分层设置数据]",
                                           "[隧道仰坡数据]", "[隧道管片姿态控制数据]"};
     return std::any_of(std::begin(kSections), std::end(kSections), [&](const char* s) { return section == Gbk(s); }) ||
            std::any_of(std::begin(kBlocks), std::end(kBlocks), [&](const char* b) { return block == Gbk(b); }) ||
@@ -575,6 +577,27 @@ TEST_F(DamagedSampleProjectTest, KeptTextsThatTypingCannotGiveAreNamedAndRefused
         {"[单断面实测数据]", 1, "L1;3387542.079", "L1;33875x2.079",
          [&] { g_pSuiDao->CheckSingleSections(); return lastReport(); },
          "单断面实测数据第1行(桩号:2480.000)处发现错误：\n  “33875x2.079”不是有效的数值；"},
+        {"[数模1坐标数据]", 2, "155.100", "15S.100",
+         [] { g_pHdm->CheckTinPoints(0); return g_pDrawView->m_strNoDrawingText; },
+         "数字地面模型第2行(点号:D2)处发现错误：\n  “15S.100”不是有效的数值；"},
+        {"[横断面地面线数据]", 2, "153.209", "15x.209",
+         [] { g_pHdm->PrepareSections(); return g_pDrawView->m_strNoDrawingText; },
+         "序号2桩号20.000发现错误：中桩高程“15x.209”不是有效的数值"},
+        {"[横断面地面线数据]", 2, "25.0;156.855", "25.0;156.8S5",
+         [] { g_pHdm->PrepareSections(); return g_pDrawView->m_strNoDrawingText; },
+         "“156.8S5”不是有效的数值"},
+        {"[横断面模板数据]", 1, "1.5;-6|", "1.5;-b|",
+         [] { g_pHdm->CheckTemplates("HDM_MBK"); return g_pDrawView->m_strNoDrawingText; },
+         "“-b”不是有效的数值"},
+        {"[左填边坡数据]", 1, "1.5;-6|", "1.5;-b|",
+         [] { g_pHdm->CheckTemplates("HDM_LTBP"); return g_pDrawView->m_strNoDrawingText; },
+         "“-b”不是有效的数值"},
+        {"[左挡墙数据]", 1, "600,680", "600,6B0", nullptr, ""},
+        {"[挡墙库]", 1, "-0.45;-2.64", "-0.45;-2.6A", nullptr, ""},
+        {"[编辑单断面设计线数据]", 1, "3;153.267", "3;153.2G7", nullptr, ""},
+        {"[施工线数据]", 2, "171.914", "17l.914", nullptr, ""},
+        {"[分层全站仪放样数据]", 1, "3386917.798", "33869l7.798", nullptr, ""},
+        {"[结构物水准检测数据]", 1, "2.951", "2.9S1", nullptr, ""},
     };
     // Every kept text of the sample is one typing gives.
     Open(JoinFileLines(m_original));
