@@ -16,6 +16,7 @@
 #include "document/project_objects.h"
 #include "document/vaza_doc.h"
 #include "graphics/draw_view.h"
+#include "inspection/ui/jc_view.h"
 #include "geometry/number_text.h"
 #include "platform/file_paths.h"
 #include "scripted_interaction.h"
@@ -596,7 +597,13 @@ TEST_F(DamagedSampleProjectTest, KeptTextsThatTypingCannotGiveAreNamedAndRefused
         {"[挡墙库]", 1, "-0.45;-2.64", "-0.45;-2.6A", nullptr, ""},
         {"[编辑单断面设计线数据]", 1, "3;153.267", "3;153.2G7", nullptr, ""},
         {"[施工线数据]", 2, "171.914", "17l.914", nullptr, ""},
-        {"[分层全站仪放样数据]", 1, "3386917.798", "33869l7.798", nullptr, ""},
+        {"[分层全站仪放样数据]", 1, "3386917.798", "33869l7.798",
+         [] {
+             CArray<CJcPt> points;
+             g_pJcView->BuildLayering();
+             return g_pJcView->ParseCheckData("LJFC_QZHY", 0, nullptr, points);
+         },
+         "检测数据中第1行发现错误：“33869l7.798”不是有效的数值"},
         {"[结构物水准检测数据]", 1, "2.951", "2.9S1", nullptr, ""},
     };
     // Every kept text of the sample is one typing gives.
