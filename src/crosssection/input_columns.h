@@ -21,6 +21,9 @@ using InterceptingDitch = CHdm::CMbJsg;
 // A point of a ground or construction line, "offset;height" or "X;Y;height"; also the centre
 // elevation, which by coordinates may be "X;Y;H".
 inline constexpr CInputColumn kGroundPoint[] = {{"平距或X", 4}, {"高差或Y", 4}, {"高程", 4}};
+// The old carriageway's edge on a side's ground line: the index of its point, or its width after a
+// minus.
+inline constexpr CInputColumn kOldCarriagewayEdge[] = {{"老路", 4}};
 // A step of a design line, "slope;height or width[;kind]": the slope may be a percentage.
 inline constexpr CInputColumn kLineStep[] = {{"坡度", 8}, {"高度或宽度", 4}};
 // A point of a line given by offsets and elevations, "offset;elevation".
@@ -44,8 +47,8 @@ inline constexpr CKeptColumn<GroundLine> kGroundLines[] = {
     {&GroundLine::m_strGroundR, {"右侧地面线", 11}, kGroundPoint},
     {&GroundLine::m_strFillCutL, {"左填挖类型", 10}},
     {&GroundLine::m_strFillCutR, {"右填挖类型", 10}},
-    {&GroundLine::m_strOldRiroL, {"左老路", 9}},
-    {&GroundLine::m_strOldRiroR, {"右老路", 9}},
+    {&GroundLine::m_strOldRiroL, {"左老路", 9}, kOldCarriagewayEdge},
+    {&GroundLine::m_strOldRiroR, {"右老路", 9}, kOldCarriagewayEdge},
 };
 // A construction line's stake: its station, centre elevation and the two lines.
 inline constexpr CKeptColumn<GroundLine> kConstructionLines[] = {

@@ -102,7 +102,12 @@ CString PrepareOldRiroEdge(const CHdm::CStrDmx& row, CHdm::CDDmSj& section, int 
     CString message;
     if (ground.IsEmpty() || text.IsEmpty())
         return message;
-    const double v = atof_c(text);
+    double v = 0.0;
+    if (!ReadKeptNumber(cross_section_columns::kOldCarriagewayEdge[0], text, v)) {
+        message.Format(faults.parser, n, row.m_strStation.GetString(),
+                       KeptTextFault(cross_section_columns::kOldCarriagewayEdge[0], text).GetString());
+        return message;
+    }
     edge.x = v;
     if (v < 0.0) {
         edge.x = -v;

@@ -1,12 +1,11 @@
 #include "crosssection/section_strings.h"
 
+#include "crosssection/input_columns.h"
 #include "geometry/number_text.h"
 #include "geometry/plain_number.h"
 #include "geometry/plane_geometry.h"
 #include "platform/byte_words.h"
 #include "platform/c_locale.h"
-
-#include "crosssection/input_columns.h"
 
 #include <algorithm>
 #include <cmath>

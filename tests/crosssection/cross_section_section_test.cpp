@@ -160,8 +160,7 @@ void FillEveryTable(CHdm& h)
     ground.m_strStation = "K1+000";
     ground.m_strGroundL = "1;-0.5|2;-1";
     ground.m_strGroundR = "1;0.5";
-    ground.m_strOldRiroL = bar;
-    ground.m_strOldRiroR = k;
+    ground.m_strFillCutR = bar + k;
     ground.m_strFillCutL = "填";
     h.m_arDmx.Add(ground);
     ground.m_strStation = "K1+020";
@@ -284,12 +283,12 @@ TEST_F(CrossSectionFile, EveryTableSurvivesWriteReadWrite)
         EXPECT_EQ(reread.m_tin[0].GetNodeCount(), 2);
         ASSERT_EQ(reread.m_arShgX.GetSize(), 2);
         EXPECT_EQ(reread.m_arShgX[1].m_arDmx.GetSize(), 2);
-        EXPECT_EQ(reread.m_arDmx[0].m_strOldRiroL, CString(kTrailBar));
+        EXPECT_EQ(reread.m_arDmx[0].m_strFillCutR, CString(kTrailBar) + kTrailK);
         EXPECT_EQ(reread.m_arPsgLp[0][0].m_dEndElev, -1e10);
         EXPECT_EQ(reread.m_bBenching, 1);
         if (*password) {
             EXPECT_EQ(written.find(Gbk("[横断面地面线数据]")), std::string::npos);
-            for (const char* plain : {"K1+000,1;-0.5|2;-1,1;0.5,,填,,億,並", "K1+020,1;-0.5|2;-1,1;0.5,101.25,填,,億,並",
+            for (const char* plain : {"K1+000,1;-0.5|2;-1,1;0.5,,填,億並,,", "K1+020,1;-0.5|2;-1,1;0.5,101.25,填,億並,,",
                                       "億0,3000100.125,500020.5,101.3,並"})
                 EXPECT_NE(written.find(Gbk(plain)), std::string::npos) << plain;
         }
@@ -343,7 +342,7 @@ TEST_F(CrossSectionFile, TextsThatWouldBreakTheirRowsAreWrittenSafe)
     CHdm::CStrDmx ground;
     ground.m_strStation = "K1";
     m_hdm.m_arDmx.Add(ground);
-    ground.m_strOldRiroL = "1,3\r\n4";
+    ground.m_strFillCutR = "1,3\r\n4";
     m_hdm.m_arDmx.Add(ground);
     CHdm::CHdmDdFy point;
     point.m_strPointName = "[定桩横断放样数据结束]";
@@ -353,7 +352,7 @@ TEST_F(CrossSectionFile, TextsThatWouldBreakTheirRowsAreWrittenSafe)
     m_hdm.m_arLcShd.Add(trough);
 
     const std::string written = Write();
-    EXPECT_EQ(m_hdm.m_arDmx[1].m_strOldRiroL, "1，3 4");
+    EXPECT_EQ(m_hdm.m_arDmx[1].m_strFillCutR, "1，3 4");
     EXPECT_EQ(m_hdm.m_arHdmDdFy[0].m_strPointName, "[定桩横断放样数据结束］");
     EXPECT_EQ(m_hdm.m_arLcShd[0].m_strStation, "K1｜2");
     EXPECT_EQ(Responder().Messages(),
@@ -363,7 +362,7 @@ TEST_F(CrossSectionFile, TextsThatWouldBreakTheirRowsAreWrittenSafe)
     CHdm reread;
     ASSERT_EQ(Read(written, 13500, "", &reread), 1);
     EXPECT_EQ(reread.m_arHdmDdFy.GetSize(), 1);
-    EXPECT_EQ(reread.m_arDmx[1].m_strOldRiroL, "1，3 4");
+    EXPECT_EQ(reread.m_arDmx[1].m_strFillCutR, "1，3 4");
 }
 
 TEST_F(CrossSectionFile, BackupLeavesOutAModelOfManyPoints)
