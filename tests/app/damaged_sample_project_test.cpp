@@ -595,7 +595,12 @@ TEST_F(DamagedSampleProjectTest, KeptTextsThatTypingCannotGiveAreNamedAndRefused
          "“-b”不是有效的数值"},
         {"[左挡墙数据]", 1, "600,680", "600,6B0", nullptr, ""},
         {"[挡墙库]", 1, "-0.45;-2.64", "-0.45;-2.6A", nullptr, ""},
-        {"[编辑单断面设计线数据]", 1, "3;153.267", "3;153.2G7", nullptr, ""},
+        {"[编辑单断面设计线数据]", 1, "3;153.267", "3;153.2G7",
+         [] { g_pHdm->GenerateDesignLines(); return g_pDrawView->m_strNoDrawingText; },
+         "“153.2G7”不是有效的数值"},
+        {"[编辑单断面设计线数据]", 1, "1;-0.7;", "1;-0.7z;",
+         [] { g_pHdm->GenerateDesignLines(); return g_pDrawView->m_strNoDrawingText; },
+         "“-0.7z”不是有效的数值"},
         {"[施工线数据]", 2, "171.914", "17l.914", nullptr, ""},
         {"[分层全站仪放样数据]", 1, "3386917.798", "33869l7.798",
          [] {
