@@ -4,6 +4,7 @@
 #include "alignment/profile_records.h"
 #include "alignment/station_records.h"
 #include "crosssection/hdm.h"
+#include "crosssection/input_columns.h"
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
 #include "platform/c_locale.h"
@@ -28,15 +29,17 @@ bool FirstPointOfSide(const CString& text, bool byCoordinates, const CZh& stake,
     const int needed = byCoordinates ? 3 : 2;
     if (SplitFields(group, ';', fields, needed) < needed)
         return false;
+    // A point that does not read whole gives the stake no elevation.
+    double values[3] = {};
     for (int k = 0; k < needed; ++k)
-        if (fields[k].empty())
+        if (fields[k].empty() || !ReadKeptNumber(cross_section_columns::kGroundPoint[k], CString(fields[k]), values[k]))
             return false;
     if (byCoordinates) {
-        distance = PointDistance(stake.x, stake.y, atof_c(fields[0].data()), atof_c(fields[1].data()));
-        elevation = atof_c(fields[2].data());
+        distance = PointDistance(stake.x, stake.y, values[0], values[1]);
+        elevation = values[2];
     } else {
-        distance = atof_c(fields[0].data());
-        elevation = atof_c(fields[1].data());
+        distance = values[0];
+        elevation = values[1];
     }
     return true;
 }

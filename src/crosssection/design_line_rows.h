@@ -18,14 +18,6 @@ public:
     int m_nSection = -1;           // the section record the row is linked to, -1 none
 };
 
-// The texts of a row in the order the data-input grid shows them, columns 1 to 8: each kind of
-// line left then right, while the record keeps the two sides of a kind together.
-inline CString CHdm::CStrSjx::*const kStrSjxGridFields[] = {
-    &CHdm::CStrSjx::m_strStation, &CHdm::CStrSjx::m_strDesignL, &CHdm::CStrSjx::m_strTroughL,
-    &CHdm::CStrSjx::m_strClearL,  &CHdm::CStrSjx::m_strDesignR, &CHdm::CStrSjx::m_strTroughR,
-    &CHdm::CStrSjx::m_strClearR,  &CHdm::CStrSjx::m_strOtherLines,
-};
-
 // A per-stake design-line row of five texts; not saved.
 class CHdm::CZhdSjx {
 public:

@@ -6,6 +6,7 @@
 #include "crosssection/hdm.h"
 
 #include "alignment/pmzd_view.h"
+#include "crosssection/input_columns.h"
 #include "crosssection/section_sides.h"
 #include "crosssection/section_strings.h"
 #include "geometry/number_text.h"
@@ -74,8 +75,9 @@ std::vector<CThreeFields> ThreeFieldGroups(const CString& text)
     return result;
 }
 
-// The steps of a design-line text by component; null, else the order rule the text breaks.
-const char* ParseDesignSteps(const CString& text, CDesignSteps& out)
+// The steps of a design-line text by component; empty, else the order rule the text breaks or the
+// refusal of a number that does not read whole.
+CString ParseDesignSteps(const CString& text, CDesignSteps& out)
 {
     int current = SlopeSteps;
     for (const CThreeFields& fields : ThreeFieldGroups(text)) {
@@ -98,7 +100,10 @@ const char* ParseDesignSteps(const CString& text, CDesignSteps& out)
             // "截水沟" is three GBK characters, six bytes; the distance follows it.
             out.intercept = word.Find("截水") >= 0 ? atof_c(word.Mid(6)) : 0.0;
         }
-        const double d = atof_c(fields[1]);
+        const CInputColumn& height = cross_section_columns::kLineStep[1];
+        double d = 0.0;
+        if (!ReadKeptNumber(height, fields[1], d))
+            return KeptTextFault(height, fields[1]);
         if (std::fabs(d) < kNoDesignStep)
             continue;
         const CString& slope = fields[0];
@@ -106,7 +111,7 @@ const char* ParseDesignSteps(const CString& text, CDesignSteps& out)
         out.steps[current].Add(percent >= 0 ? CDataUnit{d, std::fabs(d) * atof_c(slope.Left(percent)) / 100.0}
                                             : CDataUnit{atof_c(slope) * std::fabs(d), d});
     }
-    return nullptr;
+    return CString();
 }
 
 // Walks the steps from at, appending every point reached.
@@ -169,7 +174,7 @@ private:
         double end = edge.x;
         if (!design.IsEmpty() && !ground.IsEmpty()) {
             CDesignSteps parsed;
-            if (const char* rule = ParseDesignSteps(design, parsed))
+            if (const CString rule = ParseDesignSteps(design, parsed); !rule.IsEmpty())
                 return Frame(frames.designLine, rule);
             end = BuildSideLines(side, edge, parsed);
         } else {

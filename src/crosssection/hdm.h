@@ -150,8 +150,8 @@ public:
     virtual int PrepareSections();
     // The centre ground of a ground-line row at its evaluated stake: the elevation (typed, else
     // the profile ground line's there) and the point that offsets typed as coordinates are
-    // measured from. Null when found, else the fault as a format of the row's number and stake.
-    const char* FindCentreGround(const CStrDmx& row, const CZh& stake, double& elevation, double& x,
+    // measured from. Empty when found, else the fault as a format of the row's number and stake.
+    CString FindCentreGround(const CStrDmx& row, const CZh& stake, double& elevation, double& x,
                                  double& y) const;
     // The riro-trough depth table: stations resolved (equal ones allowed) and which sides have a
     // depth; empty when sound, else the fault.

@@ -1,8 +1,8 @@
 #include "crosssection/hdm.h"
 
-#include "geometry/plane_geometry.h"
+#include "crosssection/input_columns.h"
 #include "crosssection/section_strings.h"
-#include "platform/c_locale.h"
+#include "geometry/plane_geometry.h"
 
 #include <cmath>
 
@@ -23,9 +23,15 @@ void CHdm::CDqMb::Reset()
 
 void CHdm::CDqMb::UpdateDerived()
 {
-    m_dFillHeight = atof_c(m_strFillHeight);
+    // Heights that do not read whole count as none; the check refuses them.
+    const auto height = [](const CKeptColumn<CDqMb>& kept, const CString& text) {
+        double value = 0.0;
+        ReadKeptNumber(kept.column, text, value);
+        return value;
+    };
+    m_dFillHeight = height(cross_section_columns::kWallLibrary[2], m_strFillHeight);
     m_dExposedX = 0.0;
-    m_dExposedY = -atof_c(m_strExposedHeight);
+    m_dExposedY = -height(cross_section_columns::kWallLibrary[3], m_strExposedHeight);
     m_nExposedSegment = -1;
     const bool cutWall = m_strType == "路堑墙";
     double area = 0.0;
@@ -66,6 +72,9 @@ CString CHdm::CDqMb::Check()
         return "挡墙名称必须输入。";
     if (m_strType.IsEmpty())
         return "挡墙类型必须选择。";
+    for (const CKeptColumn<CDqMb>& kept : cross_section_columns::kWallLibrary)
+        if (const CString fault = KeptTextFault(kept.column, kept.parts, this->*kept.text); !fault.IsEmpty())
+            return fault + "。";
     const CString parseError = ParseSlopeSegments(m_strOutline, m_arrOutline);
     if (!parseError.IsEmpty())
         return parseError;

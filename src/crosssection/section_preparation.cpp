@@ -6,6 +6,7 @@
 #include "crosssection/deduction_marks.h"
 
 #include "alignment/pmzd_view.h"
+#include "crosssection/input_columns.h"
 #include "crosssection/section_strings.h"
 #include "geometry/number_text.h"
 #include "model/model_host.h"
@@ -101,7 +102,12 @@ CString PrepareOldRiroEdge(const CHdm::CStrDmx& row, CHdm::CDDmSj& section, int 
     CString message;
     if (ground.IsEmpty() || text.IsEmpty())
         return message;
-    const double v = atof_c(text);
+    double v = 0.0;
+    if (!ReadKeptNumber(cross_section_columns::kOldCarriagewayEdge[0], text, v)) {
+        message.Format(faults.parser, n, row.m_strStation.GetString(),
+                       KeptTextFault(cross_section_columns::kOldCarriagewayEdge[0], text).GetString());
+        return message;
+    }
     edge.x = v;
     if (v < 0.0) {
         edge.x = -v;
@@ -255,7 +261,7 @@ int CHdm::PrepareSections()
 
         double x = 0.0;
         double y = 0.0;
-        if (const char* fault = FindCentreGround(row, section.m_Zh, section.m_dGroundElev, x, y)) {
+        if (const CString fault = FindCentreGround(row, section.m_Zh, section.m_dGroundElev, x, y); !fault.IsEmpty()) {
             message.Format(fault, n, stake);
             break;
         }
@@ -298,8 +304,8 @@ int CHdm::PrepareSections()
     return 1;
 }
 
-const char* CHdm::FindCentreGround(const CStrDmx& row, const CZh& stake, double& elevation, double& x,
-                                   double& y) const
+CString CHdm::FindCentreGround(const CStrDmx& row, const CZh& stake, double& elevation, double& x,
+                               double& y) const
 {
     const bool byCoordinates = m_nGroundOffsetType == 2;
     x = byCoordinates ? stake.x : 0.0;
@@ -313,12 +319,16 @@ const char* CHdm::FindCentreGround(const CStrDmx& row, const CZh& stake, double&
             return "序号%d桩号%s发现错误：该桩号没有输入中桩地面高程，也没有在“纵断面地面线高程”中输入中桩高程。"
                    "可尝试点“辅助”下的“获取中桩高程”，从地面线内插计算高程。";
         elevation = line->m_arrZdmDmx[match].m_dElevation;
-        return nullptr;
+        return CString();
     }
-    if (text.Find(';') < 0) {
-        elevation = atof_c(text);
-        return nullptr;
-    }
+    // A text that does not read whole is refused as the row's fault; the format takes it as it stood.
+    const auto unread = [](int k, const CString& part) {
+        CString fault = KeptTextFault(cross_section_columns::kGroundPoint[k], part);
+        fault.Replace("%", "%%");
+        return "序号%d桩号%s发现错误：中桩高程" + fault;
+    };
+    if (text.Find(';') < 0)
+        return ReadKeptNumber(cross_section_columns::kGroundPoint[2], text, elevation) ? CString() : unread(2, text);
     if (!byCoordinates)
         return "序号%d桩号%s发现错误：只有在项目设置中设置横断面地面线的平距类型为“按坐标反算”，中桩高程处才能输入为三维"
                "坐标，否则只能输入高程H";
@@ -326,8 +336,9 @@ const char* CHdm::FindCentreGround(const CStrDmx& row, const CZh& stake, double&
     SplitString(text, parts, ';');
     if (parts.GetSize() != 3)
         return "序号%d桩号%s发现错误：中桩高程处如输入三维坐标，格式应当为“X;Y;H”。XYH间以分号分隔";
-    x = atof_c(parts[0]);
-    y = atof_c(parts[1]);
-    elevation = atof_c(parts[2]);
-    return nullptr;
+    double* const values[] = {&x, &y, &elevation};
+    for (int k = 0; k < 3; ++k)
+        if (!ReadKeptNumber(cross_section_columns::kGroundPoint[k], parts[k], *values[k]))
+            return unread(k, parts[k]);
+    return CString();
 }

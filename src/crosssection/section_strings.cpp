@@ -1,11 +1,13 @@
 #include "crosssection/section_strings.h"
 
+#include "crosssection/input_columns.h"
 #include "geometry/number_text.h"
 #include "geometry/plain_number.h"
 #include "geometry/plane_geometry.h"
 #include "platform/byte_words.h"
 #include "platform/c_locale.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -79,6 +81,16 @@ double CLineGroup::Number(int f) const
     return (plainFields >> f & 1) ? values[f] : atof_c(fields[f].data());
 }
 
+CString CLineGroup::Fault(std::span<const CInputColumn> columns) const
+{
+    const int judged = std::min(count, std::min(kFieldsRead, static_cast<int>(columns.size())));
+    for (int f = 0; f < judged; ++f)
+        if (!(plainFields >> f & 1))
+            if (CString fault = KeptTextFault(columns[static_cast<size_t>(f)], CString(fields[f])); !fault.IsEmpty())
+                return fault;
+    return CString();
+}
+
 CLineGroupReader::CLineGroupReader(const CString& text) : m_text(text.view())
 {
     if (!IsPrepared(m_text)) {
@@ -138,6 +150,8 @@ CString ParseGroundLinePoints(const CString& text, CArray<CDataUnit>& points, in
             points.Add(previous);
         const int count = group.count;
         const auto empty = [&](int f) { return group.fields[f].empty(); };
+        if (CString fault = group.Fault(cross_section_columns::kGroundPoint); !fault.IsEmpty())
+            return fault;
         CDataUnit point;
         if (offsetType == 2) {
             if (count != 3)

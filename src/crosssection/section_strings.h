@@ -4,10 +4,12 @@
 // was parsed before the fault.
 
 #include "geometry/data_unit.h"
+#include "geometry/input_text.h"
 #include "platform/carray.h"
 #include "platform/cstring.h"
 #include "platform/cstringarray.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,6 +27,9 @@ struct CLineGroup {
     unsigned plainFields = 0;   // bit f: field f is a plain number, its value in values[f]
     // The number field f (below count) starts with, 0 for none.
     double Number(int f) const;
+    // The refusal of the first field that is no plain number and that its column, the one of its
+    // place, does not take as typed: "“4OO”不是有效的数值"; empty when every one reads whole.
+    CString Fault(std::span<const CInputColumn> columns) const;
 };
 
 // The groups of a line text one after the other, read in place unless the text has blanks to

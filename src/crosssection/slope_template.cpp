@@ -1,5 +1,6 @@
 #include "crosssection/slope_template.h"
 
+#include "crosssection/input_columns.h"
 #include "crosssection/section_strings.h"
 #include "platform/c_locale.h"
 
@@ -25,6 +26,8 @@ CString ParseSlopeTemplate(const CString& text, CArray<CDataUnit>& steps)
             return "数据输入格式有误，格式应为“坡度;高差|坡度;高差”，即坡度与高差间以分号分隔，各组“坡度;高差”间"
                    "以“|”号分隔。坡度仅需输入1：m中的m值，垂直时输入0，水平或坡度很小时可用%，如0%表水平，-2%表由"
                    "中向外方向下2%，以%表示坡度时其后面的“高差”实际应输入水平距离。";
+        if (CString fault = fields.Fault(cross_section_columns::kLineStep); !fault.IsEmpty())
+            return fault;
         const double d = fields.Number(1);
         if (std::fabs(d) < 1e-6)
             return "数据输入有误，“坡度”后的“高差(或平距)”不可输0。";

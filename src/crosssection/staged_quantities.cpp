@@ -6,11 +6,11 @@
 
 #include "alignment/pmzd_view.h"
 #include "crosssection/deduction_marks.h"
+#include "crosssection/input_columns.h"
 #include "crosssection/section_lines.h"
 #include "crosssection/section_strings.h"
 #include "geometry/number_text.h"
 #include "model/model_host.h"
-#include "platform/c_locale.h"
 #include "platform/user_interaction.h"
 
 #include <algorithm>
@@ -301,9 +301,13 @@ bool CStagedComputation::ReadSide(int line, int row, int side, const CZh& stake,
     // Coordinates are measured from the stake, which must then lie on the plan.
     if (shgx.m_nOffsetType == 2 && !(stake.doneFlags & CZh::DonePlan))
         return ShowRowFault(line, row, "桩号不在平面设计范围内，无法由坐标反算平距。");
+    const CInputColumn& centre = cross_section_columns::kConstructionLines[1].column;
+    double centreElevation = 0.0;
+    if (!ReadKeptNumber(centre, text.m_strCenterElev, centreElevation))
+        return ShowRowFault(line, row, "中桩高程" + KeptTextFault(centre, text.m_strCenterElev));
     const CString fault = ParseGroundLinePoints(side ? text.m_strGroundL : text.m_strGroundR, points,
-                                                shgx.m_nOffsetType, shgx.m_nHeightType, atof_c(text.m_strCenterElev),
-                                                stake.x, stake.y);
+                                                shgx.m_nOffsetType, shgx.m_nHeightType, centreElevation, stake.x,
+                                                stake.y);
     if (!fault.IsEmpty())
         return ShowRowFault(line, row, CString(side ? "左施工线" : "右施工线") + fault);
     return true;
@@ -435,10 +439,12 @@ int CStagedComputation::MeasureSurveyed()
             wholeLine->EvaluatePlan(section.m_Zh, true);
         const int startRow = m_start.Find(section.m_Zh.station, tolerance);
         const int endRow = m_end.Find(section.m_Zh.station, tolerance);
+        // A centre elevation that does not read whole is refused by ReadSide below.
+        const CInputColumn& centre = cross_section_columns::kConstructionLines[1].column;
         if (startRow >= 0)
-            section.m_dGroundElev = atof_c(model.m_arShgX[m_nStart].m_arDmx[startRow].m_strCenterElev);
+            ReadKeptNumber(centre, model.m_arShgX[m_nStart].m_arDmx[startRow].m_strCenterElev, section.m_dGroundElev);
         if (endRow >= 0)
-            section.m_dDesignElev = atof_c(endLine.m_arDmx[endRow].m_strCenterElev);
+            ReadKeptNumber(centre, endLine.m_arDmx[endRow].m_strCenterElev, section.m_dDesignElev);
         for (int side : {1, 0}) {
             Line start;
             Line end;

@@ -1,5 +1,6 @@
 #include "crosssection/hdm.h"
 
+#include "crosssection/input_columns.h"
 #include "model/model_host.h"
 #include "platform/c_locale.h"
 
@@ -31,9 +32,15 @@ int CHdm::CheckTinPoints(int model)
             fault.Format("数字地面模型第%d行三维点高程必须输入完整", i + 1);
             break;
         }
-        point.m_dX = atof_c(point.m_strX);
-        point.m_dY = atof_c(point.m_strY);
-        point.m_dH = atof_c(point.m_strH);
+        if (const CString untaken = UntakenTextFaults<CTinPt>(point, cross_section_columns::kTerrainPoints);
+            !untaken.IsEmpty()) {
+            fault = RowFaultHead("数字地面模型", i + 1, "点号", point.m_strName) + "\n" + untaken;
+            break;
+        }
+        double* const values[] = {&point.m_dX, &point.m_dY, &point.m_dH};
+        for (int k = 0; k < 3; ++k)
+            ReadKeptNumber(cross_section_columns::kTerrainPoints[k + 1].column, point.*cross_section_columns::kTerrainPoints[k + 1].text,
+                           *values[k]);
     }
     model_host::ShowNoDrawingText(fault);
     model_host::MarkCrossSectionTable(kTinPointKeys[model], !fault.IsEmpty(), false);

@@ -7,9 +7,9 @@
 
 #include "alignment/pmzd_view.h"
 #include "alignment/station_records.h"
+#include "crosssection/input_columns.h"
 #include "geometry/number_text.h"
 #include "model/model_host.h"
-#include "platform/c_locale.h"
 
 #include <cmath>
 
@@ -40,7 +40,8 @@ BOOL SetFillHeightFromTop(CHdm::CDqMb& shape, const CString& text, double statio
     zh.station = station;
     if (line->EvaluateStation(zh, false, false) != 1)
         return FALSE;
-    const double top = atof_c(text.Mid(1).GetString());
+    double top = 0.0;
+    ReadKeptNumber(cross_section_columns::kWallLibrary[2].column, text.Mid(1), top);
     shape.m_strFillHeight = FormatDouble(zh.GetSideEdgeElevation(left) - top, -line->m_nHeightDiffDecimals);
     return TRUE;
 }
@@ -48,7 +49,15 @@ BOOL SetFillHeightFromTop(CHdm::CDqMb& shape, const CString& text, double statio
 // The row's fill and exposed heights of one end over its library shape; the fault, or empty.
 CString ApplyOverrides(CHdm::CDqMb& shape, const CWallEnd& end, BOOL left)
 {
-    if (!end.fillHeight.IsEmpty() && end.fillHeight[0] == '*') {
+    // A height, or a top's elevation after its "*", that does not read whole is refused.
+    const CInputColumn& height = cross_section_columns::kWallLibrary[2].column;
+    const bool top = !end.fillHeight.IsEmpty() && end.fillHeight[0] == '*';
+    const CString fillHeight = top ? end.fillHeight.Mid(1) : end.fillHeight;
+    if (const CString fault = KeptTextFault(height, fillHeight); !fault.IsEmpty())
+        return CString(end.name) + "处挡墙填土高度" + fault + "。";
+    if (const CString fault = KeptTextFault(height, end.exposedHeight); !fault.IsEmpty())
+        return CString(end.name) + "处挡墙外露高度" + fault + "。";
+    if (top) {
         if (!SetFillHeightFromTop(shape, end.fillHeight, end.station, left))
             return CString(end.name) + "处挡墙填土高度前带有*号，表示输入的是墙顶高程。但该桩无法获取设计高程，请检查纵"
                                        "断面设计等相关数据。";
@@ -64,7 +73,9 @@ CString ApplyOverrides(CHdm::CDqMb& shape, const CWallEnd& end, BOOL left)
 // meets a height it would have to ignore.
 CString CheckHeightsAgainstType(const CHdm::CDqMb& shape, const char* end)
 {
-    if (shape.m_strType != "路堤墙" && std::fabs(atof_c(shape.m_strFillHeight.GetString())) > kLeastFillHeight)
+    double fillHeight = 0.0;
+    ReadKeptNumber(cross_section_columns::kWallLibrary[2].column, shape.m_strFillHeight, fillHeight);
+    if (shape.m_strType != "路堤墙" && std::fabs(fillHeight) > kLeastFillHeight)
         return CString(end) + "处挡墙类型不为“路堤墙”，填土高度请勿输入。";
     if (shape.m_strType == kCuttingWall && !shape.m_strExposedHeight.IsEmpty())
         return CString(end) + "处挡墙类型为“路堑墙”，外露高度请勿输入。";

@@ -4,27 +4,30 @@
 
 #include "app/process_objects.h"
 #include "crosssection/hdm.h"
+#include "crosssection/input_columns.h"
 #include "datainput/data_view.h"
 #include "datainput/grid_layout.h"
 #include "datainput/section_layout.h"
 
 void CDataView::ShowSectionDesignLines()
 {
+    const auto& kLines = cross_section_columns::kDesignLines;
     const CString slopes = "输入格式：“坡度;高度或宽度|坡度;高度或宽度”，按右键由对话框输入或获取自动戴帽数据。";
     const CString points = "输入格式：“平距;高程|平距;高程”，按右键由对话框输入或获取自动戴帽数据。";
     std::vector<CGridColumn> columns = {
-        SectionColumn("中桩桩号", 75, 9, "输入或直接选择中桩桩号，以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号，"
+        SectionColumn(kLines[0].column, 75, "输入或直接选择中桩桩号，以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号，"
                  "该桩号必须已在“横断面地面线”数据中输入了地面线数据。", SectionGroundLineStations()),
     };
-    for (const char* side : {"左", "右"}) {
-        const CString s = side;
-        columns.push_back(SectionColumn(s + "设计线", 90, 11, "输入" + s + "侧设计线。包括路面板块、边坡和水沟等模板，" + slopes));
-        columns.push_back(SectionColumn(s + "路槽线", 90, 11, "输入" + s + "侧路槽线，不输则按板块生成。" + points));
+    for (int side = 0; side < 2; ++side) {
+        const CString s = side ? "右" : "左";
+        const CKeptColumn<CHdm::CStrSjx>* lines = kLines + 1 + 3 * side;
+        columns.push_back(SectionColumn(lines[0].column, 90, "输入" + s + "侧设计线。包括路面板块、边坡和水沟等模板，" + slopes));
+        columns.push_back(SectionColumn(lines[1].column, 90, "输入" + s + "侧路槽线，不输则按板块生成。" + points));
         columns.back().defaultHint = "不输则按板块";
-        columns.push_back(SectionColumn(s + "清表线", 90, 11, "输入" + s + "侧清表线，不输则自动生成。" + points));
+        columns.push_back(SectionColumn(lines[2].column, 90, "输入" + s + "侧清表线，不输则自动生成。" + points));
         columns.back().defaultHint = "不输则自动生成";
     }
-    columns.push_back(SectionColumn("其他线", 90, 11, "其他需要在图形中绘制的组件，如挡墙、砌护线，仅显示图形，不作为方量计算依据。"
+    columns.push_back(SectionColumn(kLines[7].column, 90, "其他需要在图形中绘制的组件，如挡墙、砌护线，仅显示图形，不作为方量计算依据。"
                                "输入格式：“平距;高程|平距;高程”。"));
     for (int k = 0; k < static_cast<int>(columns.size()); ++k) {
         columns[k].menu = {{ID_DESIGN_LINE_DIALOG, "由对话框输入"}, {ID_FETCH_AUTO_CAP_DATA, "获取自动戴帽数据"}};
@@ -36,7 +39,7 @@ void CDataView::ShowSectionDesignLines()
     AddAssistCommand("获取戴帽数据", nullptr, 0, nullptr);
     AddAssistCommand("截断/延伸设计线", nullptr, 0, nullptr);
 
-    ShowRows(m_List, g_pHdm->m_arEditSjx, kStrSjxGridFields);
+    ShowRows(m_List, g_pHdm->m_arEditSjx, cross_section_columns::kDesignLines);
 }
 
 void CDataView::ShowSectionEdits()

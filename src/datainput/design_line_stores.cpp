@@ -110,7 +110,7 @@ CString OtherLines(const CHdm::CDDmSj& section, int decimals)
 
 int CDataView::StoreSectionDesignLines()
 {
-    CopyRows(g_pHdm->m_arEditSjx, m_List, kStrSjxGridFields);
+    CopyRows(g_pHdm->m_arEditSjx, m_List, cross_section_columns::kDesignLines);
     return 1;
 }
 

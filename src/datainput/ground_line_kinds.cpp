@@ -26,13 +26,6 @@ const char* const kConstructionStationHint =
     "该桩号必须已在“横断面地面线”中输入了数据。";
 const char* const kConstructionElevationHint = "输入中桩处的施工高程";
 
-CString CHdm::CStrDmx::*const kGroundLineFields[] = {
-    &CHdm::CStrDmx::m_strStation,  &CHdm::CStrDmx::m_strCenterElev,
-    &CHdm::CStrDmx::m_strGroundL,  &CHdm::CStrDmx::m_strGroundR,
-    &CHdm::CStrDmx::m_strFillCutL, &CHdm::CStrDmx::m_strFillCutR,
-    &CHdm::CStrDmx::m_strOldRiroL, &CHdm::CStrDmx::m_strOldRiroR,
-};
-
 // The fill/cut and old-riro columns of a ground line; the old riro by position or width, or by
 // position only.
 std::vector<CGridColumn> GroundLineTypeColumns(bool oldRiroByWidth)
@@ -146,17 +139,18 @@ void CDataView::ShowGroundLines()
 {
     SetButtonTooltip(m_btnConvert, "将当前地面线格式转换为其他格式");
     std::vector<CGridColumn> columns(4);
-    columns[0] = SectionColumn("中桩桩号", 90, 9, kCentreStationHint, ProfileGroundLineStations());
-    columns[1] = SectionColumn("中桩高程", 90, 4, kCentreElevationHint);
+    const auto& table = cross_section_columns::kGroundLines;
+    columns[0] = SectionColumn(table[0].column, 90, kCentreStationHint, ProfileGroundLineStations());
+    columns[1] = SectionColumn(table[1].column, 90, kCentreElevationHint);
     for (int s = 0; s < 2; ++s) {
         const CString side = s == 0 ? "左" : "右";
-        columns[2 + s] = SectionColumn(side + "侧地面线", 150, 11, "输入" + side + "侧地面线数据。", {}, {{ID_GROUND_LINE_DIALOG, "由对话框输入"}});
+        columns[2 + s] = SectionColumn(table[2 + s].column, 150, "输入" + side + "侧地面线数据。", {}, {{ID_GROUND_LINE_DIALOG, "由对话框输入"}});
     }
     const std::vector<CGridColumn> types = GroundLineTypeColumns(true);
     columns.insert(columns.end(), types.begin(), types.end());
     AddGridColumns(m_List, columns);
     AddCentreElevationCommand(*this);
-    ShowRows(m_List, g_pHdm->m_arDmx, kGroundLineFields);
+    ShowRows(m_List, g_pHdm->m_arDmx, cross_section_columns::kGroundLines);
 }
 
 void CDataView::ShowGroundLinePoints()
@@ -165,7 +159,7 @@ void CDataView::ShowGroundLinePoints()
     std::vector<CGridColumn> columns(2);
     columns[0] = SectionColumn("中桩桩号", 90, 9, "输入或直接选择中桩桩号，以实数表示。一个桩号可以有多个地面点数据,"
                           "不输入桩号则表示本行的地面点数据与前一行属同一断面", ProfileGroundLineStations());
-    columns[1] = SectionColumn("中桩高程", 90, 4, kCentreElevationHint);
+    columns[1] = SectionColumn("中桩高程", 90, 8, kCentreElevationHint);
     const std::vector<CGridColumn> points = PointColumns(offsetType, g_pHdm->m_nGroundHeightType, "地面点", true);
     const std::vector<CGridColumn> types = GroundLineTypeColumns(offsetType == 2);
     columns.insert(columns.end(), points.begin(), points.end());
@@ -179,8 +173,9 @@ namespace {
 // Columns 1 and 2 of a construction line's tables, both forms.
 std::vector<CGridColumn> ConstructionStakeColumns(const char* stationHeading, int width)
 {
-    return {SectionColumn(stationHeading, width, 9, kConstructionStationHint, SectionGroundLineStations()),
-            SectionColumn("中桩高程", width, 4, kConstructionElevationHint)};
+    const auto& table = cross_section_columns::kConstructionLines;
+    return {SectionColumn(stationHeading, width, table[0].column.type, kConstructionStationHint, SectionGroundLineStations()),
+            SectionColumn(table[1].column, width, kConstructionElevationHint)};
 }
 
 CHdm::CShgX* ConstructionLineAt(int n)
@@ -226,16 +221,13 @@ void CDataView::ShowConstructionLineTable(int n)
 {
     SetButtonTooltip(m_btnConvert, "将当前施工线格式转换为其他格式");
     std::vector<CGridColumn> columns = ConstructionStakeColumns("桩号", 75);
-    for (const char* heading : {"左施工线", "右施工线"})
-        columns.push_back(SectionColumn(heading, 200, 11, CString(), {}, {{ID_CONSTRUCTION_LINE_DIALOG, "由对话框输入"}}));
+    for (int s = 2; s < 4; ++s)
+        columns.push_back(SectionColumn(cross_section_columns::kConstructionLines[s].column, 200, CString(), {},
+                                        {{ID_CONSTRUCTION_LINE_DIALOG, "由对话框输入"}}));
     AddGridColumns(m_List, columns);
     AddCentreElevationCommand(*this);
-    static CString CHdm::CStrDmx::*const kLineFields[] = {
-        &CHdm::CStrDmx::m_strStation, &CHdm::CStrDmx::m_strCenterElev,
-        &CHdm::CStrDmx::m_strGroundL, &CHdm::CStrDmx::m_strGroundR,
-    };
     if (const CHdm::CShgX* line = ConstructionLineAt(n))
-        ShowRows(m_List, line->m_arDmx, kLineFields);
+        ShowRows(m_List, line->m_arDmx, cross_section_columns::kConstructionLines);
     else
         SizeGridRows(m_List, 0);
 }
@@ -244,9 +236,10 @@ void CDataView::ShowEarthworkBoundary()
 {
     ExchangePointsWithWholeLineView();
     std::vector<CGridColumn> columns(3);
-    columns[0] = SectionColumn("点号", 75, 8);
-    columns[1] = SectionColumn("X", 75, 4, "输入土石方计算边界点的坐标X", {}, {{ID_PICK_POLYLINE_FROM_CAD, "从CAD导入"}});
-    columns[2] = SectionColumn("Y", 75, 4, "输入土石方计算边界点的坐标Y", {}, {{ID_PICK_POLYLINE_FROM_CAD, "从CAD导入"}});
+    const auto& table = cross_section_columns::kNameAndPlace;
+    columns[0] = SectionColumn(table[0].column, 75);
+    columns[1] = SectionColumn(table[1].column, 75, "输入土石方计算边界点的坐标X", {}, {{ID_PICK_POLYLINE_FROM_CAD, "从CAD导入"}});
+    columns[2] = SectionColumn(table[2].column, 75, "输入土石方计算边界点的坐标Y", {}, {{ID_PICK_POLYLINE_FROM_CAD, "从CAD导入"}});
     AddGridColumns(m_List, columns);
-    ShowRows(m_List, g_pHdm->m_arGridBoundary, kNameAndPlaceFields);
+    ShowRows(m_List, g_pHdm->m_arGridBoundary, cross_section_columns::kNameAndPlace);
 }

@@ -17,6 +17,12 @@ CGridColumn SectionColumn(const CString& heading, int width, int type, const CSt
     return column;
 }
 
+CGridColumn SectionColumn(const CInputColumn& column, int width, const CString& hint, std::vector<CString> choices,
+                          std::vector<std::pair<int, CString>> menu)
+{
+    return SectionColumn(column.heading, width, column.type, hint, std::move(choices), std::move(menu));
+}
+
 std::vector<CString> SectionGroundLineStations()
 {
     std::vector<CString> stations;

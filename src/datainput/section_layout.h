@@ -12,6 +12,9 @@
 // commands; the column's other fields are set on the result.
 CGridColumn SectionColumn(const CString& heading, int width, int type, const CString& hint = CString(),
                           std::vector<CString> choices = {}, std::vector<std::pair<int, CString>> menu = {});
+// The same for a column of a kept-text table, its heading and type as the table gives them.
+CGridColumn SectionColumn(const CInputColumn& column, int width, const CString& hint = CString(),
+                          std::vector<CString> choices = {}, std::vector<std::pair<int, CString>> menu = {});
 
 // The station of every cross-section ground-line row, in the table's order, repeats kept.
 std::vector<CString> SectionGroundLineStations();

@@ -4,17 +4,8 @@
 // that a row comes back as it was typed.
 
 #include "crosssection/hdm.h"
+#include "crosssection/input_columns.h"
 
-inline CString CHdm::CDqMb::*const kWallLibraryFields[] = {
-    &CHdm::CDqMb::m_strName, &CHdm::CDqMb::m_strType, &CHdm::CDqMb::m_strFillHeight,
-    &CHdm::CDqMb::m_strExposedHeight, &CHdm::CDqMb::m_strOutline,
-};
-inline CString CHdm::CDqSet::*const kWallSegmentFields[] = {
-    &CHdm::CDqSet::m_strStartStation,       &CHdm::CDqSet::m_strEndStation,
-    &CHdm::CDqSet::m_strStartWall,          &CHdm::CDqSet::m_strEndWall,
-    &CHdm::CDqSet::m_strStartFillHeight,    &CHdm::CDqSet::m_strEndFillHeight,
-    &CHdm::CDqSet::m_strStartExposedHeight, &CHdm::CDqSet::m_strEndExposedHeight,
-};
 inline CString CHdm::CDqFyData::*const kWallStakeoutFields[] = {
     &CHdm::CDqFyData::m_strStartStation, &CHdm::CDqFyData::m_strEndStation,
     &CHdm::CDqFyData::m_strExtraStakes,  &CHdm::CDqFyData::m_strCheck,
@@ -43,9 +34,6 @@ inline CString CHdm::CHdmChqwJc::*const kExcavationCheckFields[] = {
     &CHdm::CHdmChqwJc::m_strCheckDz,       &CHdm::CHdmChqwJc::m_strCrossfallMode,
     &CHdm::CHdmChqwJc::m_strMedianCrossfall,
 };
-inline CString CHdm::CFlKchQj::*const kDeductionFields[] = {
-    &CHdm::CFlKchQj::m_strStartStation, &CHdm::CFlKchQj::m_strEndStation, &CHdm::CFlKchQj::m_strName,
-};
 inline CString CHdm::CDzhFyD::*const kSideStakeSingleFields[] = {
     &CHdm::CDzhFyD::m_strStation,         &CHdm::CDzhFyD::m_strOffsets,
     &CHdm::CDzhFyD::m_strConstructionDz,  &CHdm::CDzhFyD::m_strCrossfallMode,
@@ -58,16 +46,4 @@ inline CString CHdm::CDzhFyLx::*const kSideStakeRangeFields[] = {
     &CHdm::CDzhFyLx::m_strConstructionDz,  &CHdm::CDzhFyLx::m_strCrossfallMode,
     &CHdm::CDzhFyLx::m_strMedianCrossfall, &CHdm::CDzhFyLx::m_strDisplayMode,
     &CHdm::CDzhFyLx::m_strRemark,
-};
-// A terrain point; a query point has no code, and the two-model query and the grid earthwork's
-// boundary only a name and a place.
-inline CString CHdm::CTinPt::*const kTerrainPointFields[] = {
-    &CHdm::CTinPt::m_strName, &CHdm::CTinPt::m_strX, &CHdm::CTinPt::m_strY,
-    &CHdm::CTinPt::m_strH,    &CHdm::CTinPt::m_strCode,
-};
-inline CString CHdm::CTinPt::*const kQueryPointFields[] = {
-    &CHdm::CTinPt::m_strName, &CHdm::CTinPt::m_strX, &CHdm::CTinPt::m_strY, &CHdm::CTinPt::m_strH,
-};
-inline CString CHdm::CTinPt::*const kNameAndPlaceFields[] = {
-    &CHdm::CTinPt::m_strName, &CHdm::CTinPt::m_strX, &CHdm::CTinPt::m_strY,
 };

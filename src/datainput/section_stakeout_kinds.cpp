@@ -132,11 +132,11 @@ void CDataView::ShowQuantityDeductions()
     for (const CBridge::CQl& bridge : g_pBridge->m_aQl)
         notes.push_back(bridge.m_strName);
     AddGridColumns(m_List, {
-        SectionColumn("起点桩号", 90, 5),
-        SectionColumn("终点桩号", 90, 5),
-        SectionColumn("扣除说明", 200, 9, CString(), notes),
+        SectionColumn(cross_section_columns::kDeductions[0].column, 90),
+        SectionColumn(cross_section_columns::kDeductions[1].column, 90),
+        SectionColumn(cross_section_columns::kDeductions[2].column, 200, CString(), notes),
     });
-    ShowRows(m_List, g_pHdm->m_arFlKchQj, kDeductionFields);
+    ShowRows(m_List, g_pHdm->m_arFlKchQj, cross_section_columns::kDeductions);
 }
 
 void CDataView::ShowSectionSideStakesSingle()

@@ -116,13 +116,7 @@ int CDataView::StoreHdmDdFy()
 
 int CDataView::StoreGroundLines()
 {
-    static CString CHdm::CStrDmx::*const kFields[] = {
-        &CHdm::CStrDmx::m_strStation,  &CHdm::CStrDmx::m_strCenterElev,
-        &CHdm::CStrDmx::m_strGroundL,  &CHdm::CStrDmx::m_strGroundR,
-        &CHdm::CStrDmx::m_strFillCutL, &CHdm::CStrDmx::m_strFillCutR,
-        &CHdm::CStrDmx::m_strOldRiroL, &CHdm::CStrDmx::m_strOldRiroR,
-    };
-    CopyRows(g_pHdm->m_arDmx, m_List, kFields);
+    CopyRows(g_pHdm->m_arDmx, m_List, cross_section_columns::kGroundLines);
     return 1;
 }
 
@@ -136,11 +130,7 @@ int CDataView::StoreConstructionLine(int index)
 {
     if (index < 0 || index >= g_pHdm->m_arShgX.GetSize())
         return 0;
-    static CString CHdm::CStrDmx::*const kFields[] = {
-        &CHdm::CStrDmx::m_strStation, &CHdm::CStrDmx::m_strCenterElev,
-        &CHdm::CStrDmx::m_strGroundL, &CHdm::CStrDmx::m_strGroundR,
-    };
-    CopyRows(g_pHdm->m_arShgX[index].m_arDmx, m_List, kFields);
+    CopyRows(g_pHdm->m_arShgX[index].m_arDmx, m_List, cross_section_columns::kConstructionLines);
     return 1;
 }
 
@@ -176,25 +166,25 @@ int CDataView::StoreSectionEdits()
 
 int CDataView::StoreDtmPoints(int model)
 {
-    CopyRows(g_pHdm->m_arTinPt[model], m_List, kTerrainPointFields);
+    CopyRows(g_pHdm->m_arTinPt[model], m_List, cross_section_columns::kTerrainPoints);
     return 1;
 }
 
 int CDataView::StoreDtmQueryPoints(int model)
 {
     // The code of a query point is not a column: it stays as it was.
-    CopyRows(g_pHdm->m_arTinQuery[model], m_List, kQueryPointFields);
+    CopyRows(g_pHdm->m_arTinQuery[model], m_List, cross_section_columns::kQueryPoints);
     return 1;
 }
 
 int CDataView::StoreDtmTwoModelQuery()
 {
-    CopyRows(g_pHdm->m_arTinQuery12, m_List, kNameAndPlaceFields);
+    CopyRows(g_pHdm->m_arTinQuery12, m_List, cross_section_columns::kNameAndPlace);
     return 1;
 }
 
 int CDataView::StoreEarthworkBoundary()
 {
-    CopyRows(g_pHdm->m_arGridBoundary, m_List, kNameAndPlaceFields);
+    CopyRows(g_pHdm->m_arGridBoundary, m_List, cross_section_columns::kNameAndPlace);
     return 1;
 }

@@ -100,15 +100,12 @@ void CDataView::ShowFaceWallSegments()
     for (const CHdm::CHmqMb& wall : g_pHdm->m_arHmqMb)
         names.push_back(wall.m_strName);
     AddGridColumns(m_List, {
-        SectionColumn("起点桩号", 75, 5, "输入该段护面墙的起点桩号。以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号"),
-        SectionColumn("终点桩号", 75, 5, "输入该段护面墙的终点桩号。以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号"),
-        SectionColumn("护面墙", 300, 9, "从护面墙库中选择或输入护面墙。设置多级护墙时，可用分号分隔，多级边坡使用相同的防护，"
+        SectionColumn(cross_section_columns::kFaceWallStretches[0].column, 75, "输入该段护面墙的起点桩号。以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号"),
+        SectionColumn(cross_section_columns::kFaceWallStretches[1].column, 75, "输入该段护面墙的终点桩号。以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号"),
+        SectionColumn(cross_section_columns::kFaceWallStretches[2].column, 300, "从护面墙库中选择或输入护面墙。设置多级护墙时，可用分号分隔，多级边坡使用相同的防护，"
                  "可用“-”号省略重复的输入。如“A;B;-”表示第一级边坡使用护面墙A，第二级使用B，第三级及以上与第二级相同使用B", names),
     });
-    static CString CHdm::CHmqSet::*const kFaceWallFields[] = {
-        &CHdm::CHmqSet::m_strStartStation, &CHdm::CHmqSet::m_strEndStation, &CHdm::CHmqSet::m_strWalls,
-    };
-    ShowRows(m_List, g_pHdm->m_arHmqSet[m_strDataType == "HDM_LHMQSET" ? 0 : 1], kFaceWallFields);
+    ShowRows(m_List, g_pHdm->m_arHmqSet[m_strDataType == "HDM_LHMQSET" ? 0 : 1], cross_section_columns::kFaceWallStretches);
 }
 
 void CDataView::ShowLeftOverfillWidths()

@@ -16,9 +16,9 @@ namespace {
 std::vector<CGridColumn> QueryPlaceColumns()
 {
     return {
-        SectionColumn("点号", 75, 8),
-        SectionColumn("X", 75, 4, "输入待查询点的坐标X"),
-        SectionColumn("Y", 75, 4, "输入待查询点的坐标Y"),
+        SectionColumn(cross_section_columns::kNameAndPlace[0].column, 75),
+        SectionColumn(cross_section_columns::kNameAndPlace[1].column, 75, "输入待查询点的坐标X"),
+        SectionColumn(cross_section_columns::kNameAndPlace[2].column, 75, "输入待查询点的坐标Y"),
     };
 }
 
@@ -28,29 +28,29 @@ void CDataView::ShowDtmPoints(int model)
 {
     ExchangePointsWithWholeLineView();
     std::vector<CGridColumn> columns = {
-        SectionColumn("点号", 75, 8),
-        SectionColumn("X", 75, 4, "输入地面三维点的坐标X"),
-        SectionColumn("Y", 75, 4, "输入地面三维点的坐标Y"),
-        SectionColumn("H", 75, 4, "输入地面三维点的高程H"),
-        SectionColumn("属性", 75, 8, "地面三维点的编码，通常用于描述点的属性，可不输入"),
+        SectionColumn(cross_section_columns::kTerrainPoints[0].column, 75),
+        SectionColumn(cross_section_columns::kTerrainPoints[1].column, 75, "输入地面三维点的坐标X"),
+        SectionColumn(cross_section_columns::kTerrainPoints[2].column, 75, "输入地面三维点的坐标Y"),
+        SectionColumn(cross_section_columns::kTerrainPoints[3].column, 75, "输入地面三维点的高程H"),
+        SectionColumn(cross_section_columns::kTerrainPoints[4].column, 75, "地面三维点的编码，通常用于描述点的属性，可不输入"),
     };
     MeasuredLive(columns, 5);
     AddGridColumns(m_List, columns);
-    ShowRows(m_List, g_pHdm->m_arTinPt[model], kTerrainPointFields);
+    ShowRows(m_List, g_pHdm->m_arTinPt[model], cross_section_columns::kTerrainPoints);
 }
 
 void CDataView::ShowDtmPointQuery(int model)
 {
     ExchangePointsWithWholeLineView();
     std::vector<CGridColumn> columns = QueryPlaceColumns();
-    columns.push_back(SectionColumn("H", 75, 4, "待查询点的实测高程。如果输入则计算实测高程与数模高程的填挖值。"));
+    columns.push_back(SectionColumn(cross_section_columns::kQueryPoints[3].column, 75, "待查询点的实测高程。如果输入则计算实测高程与数模高程的填挖值。"));
     AddGridColumns(m_List, columns);
-    ShowRows(m_List, g_pHdm->m_arTinQuery[model], kQueryPointFields);
+    ShowRows(m_List, g_pHdm->m_arTinQuery[model], cross_section_columns::kQueryPoints);
 }
 
 void CDataView::ShowDtmTwoModelQuery()
 {
     ExchangePointsWithWholeLineView();
     AddGridColumns(m_List, QueryPlaceColumns());
-    ShowRows(m_List, g_pHdm->m_arTinQuery12, kNameAndPlaceFields);
+    ShowRows(m_List, g_pHdm->m_arTinQuery12, cross_section_columns::kNameAndPlace);
 }

@@ -213,8 +213,8 @@ void CDataView::OnWallEndFromLength()
         return;
     }
     CHdm::CDqSet record;
-    for (int k = 0; k < static_cast<int>(std::size(kWallSegmentFields)); ++k)
-        record.*kWallSegmentFields[k] = m_List.GetCellText(row, k + 1);
+    for (int k = 0; k < static_cast<int>(std::size(cross_section_columns::kWallStretches)); ++k)
+        record.*cross_section_columns::kWallStretches[k].text = m_List.GetCellText(row, k + 1);
     if (record.m_strStartStation.IsEmpty()) {
         AfxMessageBox("请先输入挡墙起点桩号。", MB_OK);
         return;

@@ -40,17 +40,17 @@ void CDataView::ShowWallLibrary()
     m_List.m_arrColAttrib[0].AddMenuItem(dialog.first, dialog.second);
     std::vector<CGridColumn> columns = {
         // The standard walls are chosen in the wall dialog, so the drop-down starts empty.
-        SectionColumn("挡墙名称", 75, 9, "输入该挡墙的名称或选择默认挡墙。", {}, {dialog}),
-        SectionColumn("挡墙类型", 75, 10, "选择该挡墙的类型。", {"路堑墙", "路肩墙", "路堤墙", "护脚墙"}, {dialog}),
-        SectionColumn("填土高度", 75, 4, "输入该挡墙的填土高度。路堤墙输入。按右键采用对话框输入。", {}, {dialog}),
-        SectionColumn("外露高度", 75, 4,
+        SectionColumn(cross_section_columns::kWallLibrary[0].column, 75, "输入该挡墙的名称或选择默认挡墙。", {}, {dialog}),
+        SectionColumn(cross_section_columns::kWallLibrary[1].column, 75, "选择该挡墙的类型。", {"路堑墙", "路肩墙", "路堤墙", "护脚墙"}, {dialog}),
+        SectionColumn(cross_section_columns::kWallLibrary[2].column, 75, "输入该挡墙的填土高度。路堤墙输入。按右键采用对话框输入。", {}, {dialog}),
+        SectionColumn(cross_section_columns::kWallLibrary[3].column, 75,
                       "需限制埋深时输入该挡墙露出地面的高度。护脚墙必须输入，路肩或路堤墙需要指定埋深时才输入，其他请务必留空。",
                       {}, {dialog}),
-        SectionColumn("挡墙断面尺寸", 400, 11, "输入该挡墙的断面尺寸。点击采用对话框输入。", {}, {dialog}),
+        SectionColumn(cross_section_columns::kWallLibrary[4].column, 400, "输入该挡墙的断面尺寸。点击采用对话框输入。", {}, {dialog}),
     };
     columns[3].defaultHint = "不限埋深勿输";
     AddGridColumns(m_List, columns);
-    ShowRows(m_List, g_pHdm->m_arDqMb, kWallLibraryFields);
+    ShowRows(m_List, g_pHdm->m_arDqMb, cross_section_columns::kWallLibrary);
 }
 
 void CDataView::ShowWallSegments()
@@ -58,23 +58,23 @@ void CDataView::ShowWallSegments()
     const std::vector<CString> walls = WallLibraryNames();
     const std::vector<CString> fillHeights = {"3", "*300"};
     AddGridColumns(m_List, {
-        SectionColumn("起点桩号", 75, 5, "输入该段挡墙的起点桩号。以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号"),
-        SectionColumn("终点桩号", 75, 5, "输入该段挡墙的终点桩号。按右键可以由挡墙长度推算该桩号。", {},
+        SectionColumn(cross_section_columns::kWallStretches[0].column, 75, "输入该段挡墙的起点桩号。以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号"),
+        SectionColumn(cross_section_columns::kWallStretches[1].column, 75, "输入该段挡墙的终点桩号。按右键可以由挡墙长度推算该桩号。", {},
                       {{ID_WALL_LENGTH_TO_STATION, "挡墙长度推算桩号"}}),
-        SectionColumn("起点处挡墙", 120, 10, "从挡墙库中选择该段挡墙起点处的挡墙。", walls),
-        SectionColumn("终点处挡墙", 120, 10,
+        SectionColumn(cross_section_columns::kWallStretches[2].column, 120, "从挡墙库中选择该段挡墙起点处的挡墙。", walls),
+        SectionColumn(cross_section_columns::kWallStretches[3].column, 120,
                       "从挡墙库中选择该段挡墙终点处的挡墙。起终点挡墙如不相同则软件做渐变处理，此时起终点挡墙应形式相同且插入点位置相同，只有尺寸上不同才可渐变。",
                       walls),
-        SectionColumn("起点填土高度", 100, 9,
+        SectionColumn(cross_section_columns::kWallStretches[4].column, 100,
                       "起点处挡墙如为路堤墙且需要改变填土高度时输入填土高度，前加星号表示输入的是墙顶高程，此时应确保该段挡墙纵坡不变。不输则按挡墙库默认。",
                       fillHeights),
-        SectionColumn("终点填土高度", 100, 9,
+        SectionColumn(cross_section_columns::kWallStretches[5].column, 100,
                       "终点处挡墙如为路堤墙且需要改变填土高度时输入填土高度，前加星号表示输入的是墙顶高程，此时应确保该段挡墙纵坡不变。不输则按挡墙库默认。",
                       fillHeights),
-        SectionColumn("起点外露高度", 100, 4, "起点处挡墙如为填方挡墙且需要改变外露高度时输入外露高度，不输则按挡墙库默认。"),
-        SectionColumn("终点外露高度", 100, 4, "终点处挡墙如为填方挡墙且需要改变外露高度时输入外露高度，不输则按挡墙库默认。"),
+        SectionColumn(cross_section_columns::kWallStretches[6].column, 100, "起点处挡墙如为填方挡墙且需要改变外露高度时输入外露高度，不输则按挡墙库默认。"),
+        SectionColumn(cross_section_columns::kWallStretches[7].column, 100, "终点处挡墙如为填方挡墙且需要改变外露高度时输入外露高度，不输则按挡墙库默认。"),
     });
-    ShowRows(m_List, g_pHdm->m_arDqSet[m_strDataType == "HDM_LDQSET" ? 0 : 1], kWallSegmentFields);
+    ShowRows(m_List, g_pHdm->m_arDqSet[m_strDataType == "HDM_LDQSET" ? 0 : 1], cross_section_columns::kWallStretches);
 }
 
 void CDataView::ShowWallStakeout(int side)

@@ -28,7 +28,7 @@ CString NormalizeFaceWallList(CString text)
 int CDataView::StoreWallLibrary()
 {
     CArray<CHdm::CDqMb>& walls = g_pHdm->m_arDqMb;
-    const int n = CopyRows(walls, m_List, kWallLibraryFields);
+    const int n = CopyRows(walls, m_List, cross_section_columns::kWallLibrary);
     // The outline and its area are rebuilt from the dimension text by the wall check.
     for (int r = 0; r < n; ++r) {
         walls[r].m_dFillHeight = WallNumber(walls[r].m_strFillHeight);
@@ -40,7 +40,7 @@ int CDataView::StoreWallLibrary()
 
 int CDataView::StoreWallRanges()
 {
-    CopyRows(g_pHdm->m_arDqSet[m_strDataType == "HDM_LDQSET" ? 0 : 1], m_List, kWallSegmentFields);
+    CopyRows(g_pHdm->m_arDqSet[m_strDataType == "HDM_LDQSET" ? 0 : 1], m_List, cross_section_columns::kWallStretches);
     return 1;
 }
 
@@ -82,6 +82,6 @@ int CDataView::StoreFaceWallRanges()
 
 int CDataView::StoreDeductionRanges()
 {
-    CopyRows(g_pHdm->m_arFlKchQj, m_List, kDeductionFields);
+    CopyRows(g_pHdm->m_arFlKchQj, m_List, cross_section_columns::kDeductions);
     return 1;
 }

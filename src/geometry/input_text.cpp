@@ -74,6 +74,19 @@ bool IsShortDecimal(const CString& text, int type)
     return wholeDigits <= 8 && wholeDigits + fraction > 0 && at == t.size();
 }
 
+// A centre elevation, or the centre point by its coordinates "X;Y;H".
+bool IsElevationOrPoint(const CString& text)
+{
+    CStringArray parts;
+    SplitString(text, parts, ';');
+    if (parts.GetSize() != 1 && parts.GetSize() != 3)
+        return false;
+    for (const CString& part : parts)
+        if (!IsInputNumber(part, InputSign::Either, true, kInputLimit))
+            return false;
+    return true;
+}
+
 // A column headed "…桩号" whose every choice is a station.
 bool IsStationList(const CString& heading, const CStringArray& choices)
 {
@@ -285,6 +298,8 @@ bool TakeCellText(int type, const CString& heading, const CStringArray& choices,
         case 8:
             if (const CInputLimit* quantity = InputLimitOfHeading(heading); quantity && taken.Find(';') < 0)
                 takes = IsInputNumber(taken, InputSign::Either, true, quantity->limit);
+            else if (heading == kCentreElevationHeading)
+                takes = IsElevationOrPoint(taken);
             break;
         case 10:
             // The cell holds a choice as its drop-down commits it, whole or picked.

@@ -21,6 +21,10 @@ inline constexpr CInputLimit kInputLimits[] = {
 inline constexpr double kInputLimit = 1e9;
 inline constexpr double kRadiusLimit = kInputLimits[0].limit;
 
+// The free-text column of a ground line's centre elevation, which takes an elevation or, where the
+// ground lines go by coordinates, the centre point as "X;Y;H".
+inline constexpr const char* kCentreElevationHeading = "中桩高程";
+
 // The entry whose word the heading holds, or null.
 const CInputLimit* InputLimitOfHeading(const CString& heading);
 // Its limit, or kInputLimit.
@@ -58,7 +62,7 @@ CString NormalizeAngleText(CString text, bool centred);
 // choices; a check cell "是", "否" or nothing; a drop-down of stations (headed "…桩号",
 // every choice a station) a station. A free-text column whose heading names a limited
 // quantity (a radius) takes a number within its limit, or a compound text that its dialog wrote
-// (one holding ';').
+// (one holding ';'); the centre elevation's column an elevation or "X;Y;H".
 bool TakeCellText(int type, const CString& heading, const CStringArray& choices, CString& text);
 
 // A column of an input table as its cells check what they are given: its heading and the type

@@ -1,16 +1,17 @@
 // The check points typed for a layered inspection row, one item a point, cells by sheet:
 // stake-out "station;position;X;Y;H;label", plan position "station;position;X;Y;label", elevation
-// and cross slope "station;position;H", width "station;left width;right width". A measured cell
-// is read as its leading number.
+// and cross slope "station;position;H", width "station;left width;right width". A point whose
+// measured cell does not read whole is refused.
 
 #include "inspection/jc_model.h"
 
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
+#include "inspection/input_columns.h"
 #include "model/model_host.h"
-#include "platform/c_locale.h"
 
 #include <numbers>
+#include <span>
 
 CString CJcModel::ParseCheckData(const CString& key, int row, const CString* data, CArray<CJcPt>& points)
 {
@@ -32,6 +33,10 @@ CString CJcModel::ParseCheckData(const CString& key, int row, const CString* dat
     const bool stakeout = key.Find("LJFC_QZHY") >= 0;
     const bool plan = key.Find("LJFC_PM") >= 0;
     const bool width = key.Find("LJFC_KD") >= 0;
+    const std::span<const CInputColumn> fields = stakeout ? std::span<const CInputColumn>(inspection_columns::kLayerStakeout)
+                                                 : plan   ? std::span<const CInputColumn>(inspection_columns::kLayerPlan)
+                                                 : width  ? std::span<const CInputColumn>(inspection_columns::kLayerWidth)
+                                                          : std::span<const CInputColumn>(inspection_columns::kLayerCrossSlope);
     CStringArray items, cells;
     SplitString(text, items, '|');
     points.SetSize(items.GetSize());
@@ -40,6 +45,13 @@ CString CJcModel::ParseCheckData(const CString& key, int row, const CString* dat
         if (cells.GetSize() < 6)
             cells.SetSize(6);
         const CString item = "检测数据中第" + FormatInt(i + 1) + "行";
+        if (const CString fault = KeptTextFault(inspection_columns::kPointData, fields, items[i]); !fault.IsEmpty())
+            return item + "发现错误：" + fault;
+        const auto number = [&](int k) {
+            double value = 0.0;
+            ReadKeptNumber(fields[static_cast<size_t>(k)], cells[k], value);
+            return value;
+        };
         CJcPt& point = points[i];
         point.Reset();
         if (cells[0].IsEmpty())
@@ -58,7 +70,7 @@ CString CJcModel::ParseCheckData(const CString& key, int row, const CString* dat
                 (left ? point.x : point.y) = line->m_width;
                 const CString& measured = cells[left ? 1 : 2];
                 if (!measured.IsEmpty())
-                    (left ? point.m_measX : point.m_measY) = atof_c(measured);
+                    (left ? point.m_measX : point.m_measY) = number(left ? 1 : 2);
             }
             continue;
         }
@@ -69,18 +81,18 @@ CString CJcModel::ParseCheckData(const CString& key, int row, const CString* dat
         PolarPoint(zh.x, zh.y, zh.azimuth + std::numbers::pi / 2, point.m_offset, &point.x, &point.y);
         if (stakeout || plan) {
             if (!cells[2].IsEmpty() && !cells[3].IsEmpty()) {
-                point.m_measX = atof_c(cells[2]);
-                point.m_measY = atof_c(cells[3]);
+                point.m_measX = number(2);
+                point.m_measY = number(3);
             }
             if (plan) {
                 point.m_intermediateText = cells[4];
                 continue;
             }
             if (!cells[4].IsEmpty())
-                point.m_measZ = atof_c(cells[4]);
+                point.m_measZ = number(4);
             point.m_foresightText = cells[5];
         } else if (!cells[2].IsEmpty()) {
-            point.m_measZ = atof_c(cells[2]);
+            point.m_measZ = number(2);
         }
     }
     return CString();

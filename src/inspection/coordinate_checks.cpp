@@ -6,9 +6,11 @@
 #include "alignment/control_point_row.h"
 #include "alignment/pmzd_view.h"
 #include "geometry/field_scan.h"
+#include "geometry/number_text.h"
+#include "inspection/input_columns.h"
 #include "model/model_host.h"
-#include "platform/c_locale.h"
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +22,9 @@ CString CJcModel::ParseStructureData(const CString& key, int row, CArray<CJcPt>&
         return "";
     const bool stakeout = key.Find("JGWJC_QZHY") >= 0;
     const int fieldCount = stakeout ? 7 : 5;
+    const std::span<const CInputColumn> columns = stakeout
+                                                      ? std::span<const CInputColumn>(inspection_columns::kStructureStakeout)
+                                                      : std::span<const CInputColumn>(inspection_columns::kStructurePlan);
     // Read in place: a row of thousands of points copies no line or field it does not keep. The
     // fields are cut as SplitString cuts them, lines and fields alike untrimmed until used.
     const std::string_view data = input->m_data.view();
@@ -41,8 +46,15 @@ CString CJcModel::ParseStructureData(const CString& key, int row, CArray<CJcPt>&
                 AssignField(kept, fields[field], 0, fields[field].size());
             return kept;
         };
-        // Each field lies inside the data, so a number read from its start stops at its separator.
-        const auto number = [&](int field) { return atof_c(fields[field].data()); };
+        // A coordinate that does not read whole refuses its point.
+        for (int field = 1; field < count; ++field)
+            if (const CString fault = KeptTextFault(columns[static_cast<size_t>(field)], text(field)); !fault.IsEmpty())
+                return "检测数据中第" + FormatInt(i + 1) + "行发现错误：" + fault;
+        const auto number = [&](int field) {
+            double value = 0.0;
+            ReadKeptNumber(columns[static_cast<size_t>(field)], text(field), value);
+            return value;
+        };
         CJcPt& point = points[i];
         point.Reset();
         point.name = text(0);

@@ -3,6 +3,7 @@
 #include "alignment/pmzd_view.h"
 #include "geometry/number_text.h"
 #include "geometry/random_in_range.h"
+#include "inspection/input_columns.h"
 #include "inspection/jc_settings.h"
 #include "model/model_host.h"
 
@@ -260,7 +261,12 @@ CString CJcModel::ValidateLevellingData(int layer, const CString& text, CArray<C
             point.m_levelPosition.Empty();
             if (i > 0 && points[i - 1].IsKnownPoint())
                 return "第" + FormatInt(i) + "行为已知点，第" + FormatInt(i + 1) + "行不应为已知点。";
-            double known = atof_c(point.m_knownElevText);
+            // A known elevation that does not read whole refuses its row; the readings are the
+            // reduction's to judge.
+            const CInputColumn& elevation = inspection_columns::kLayerLevelling[5];
+            double known = 0.0;
+            if (!ReadKeptNumber(elevation, point.m_knownElevText, known))
+                return "检测数据中第" + FormatInt(i + 1) + "行发现错误：" + KeptTextFault(elevation, point.m_knownElevText);
             // Rounded half away from zero, so that negative elevations keep their millimetre.
             if (precision == 3)
                 known = RoundToDecimals(known, 3);

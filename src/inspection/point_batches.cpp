@@ -2,8 +2,10 @@
 
 #include "alignment/control_point_row.h"
 #include "alignment/station_records.h"
+#include "geometry/input_text.h"
 #include "geometry/number_text.h"
-#include "platform/c_locale.h"
+#include "inspection/input_columns.h"
+#include "model/kept_columns.h"
 
 #include <cmath>
 
@@ -16,6 +18,27 @@ bool HasCoordinates(const CPointTableCells& table, int row)
 }
 
 } // namespace
+
+CString PointTableFault(const CPointTableCells& table)
+{
+    for (int row = 0; row < table.GetRowCount() - 1; ++row) {
+        CString faults;
+        for (int col : {CPointTableCells::ColX, CPointTableCells::ColY, CPointTableCells::ColH})
+            if (const CString fault = KeptTextFault(inspection_columns::kPointTable[col - 1], table.GetCellText(row, col));
+                !fault.IsEmpty())
+                faults += "  " + fault + "；\n";
+        if (!faults.IsEmpty())
+            return RowFaultHead("检测点", row + 1, "点名", table.GetCellText(row, CPointTableCells::ColName)) + "\n" + faults;
+    }
+    return CString();
+}
+
+double PointCellNumber(const CPointTableCells& table, int row, int col)
+{
+    double value = 0.0;
+    ReadKeptNumber(inspection_columns::kPointTable[col - 1], table.GetCellText(row, col), value);
+    return value;
+}
 
 void SplitIntoBatches(CPointTableCells& table, int n)
 {
@@ -41,6 +64,8 @@ CString NamePointRows(CPmZdView& line, CPointTableCells& table)
 {
     if (table.GetRowCount() <= 1)
         return "无数据要生成点名。";
+    if (const CString fault = PointTableFault(table); !fault.IsEmpty())
+        return fault;
     int pointRows = 0, named = 0;
     for (int row = 0; row < table.GetRowCount() - 1; ++row) {
         if (table.IsBreakRow(row))
@@ -49,8 +74,8 @@ CString NamePointRows(CPmZdView& line, CPointTableCells& table)
         if (!HasCoordinates(table, row))
             continue;
         CZh projected;
-        if (!line.ProjectPoint(atof_c(table.GetCellText(row, CPointTableCells::ColX)),
-                               atof_c(table.GetCellText(row, CPointTableCells::ColY)), &projected, -1e10,
+        if (!line.ProjectPoint(PointCellNumber(table, row, CPointTableCells::ColX),
+                               PointCellNumber(table, row, CPointTableCells::ColY), &projected, -1e10,
                                CPmZdView::ProjectNearest))
             continue;
         table.SetCellText(row, CPointTableCells::ColName, PointNameText(line, projected.station, projected.offset));
@@ -73,8 +98,8 @@ CString BatchStationText(CPmZdView& line, const CPointTableCells& table, const s
     for (int row : rows) {
         if (!HasCoordinates(table, row))
             continue;
-        const double x = atof_c(table.GetCellText(row, CPointTableCells::ColX));
-        const double y = atof_c(table.GetCellText(row, CPointTableCells::ColY));
+        const double x = PointCellNumber(table, row, CPointTableCells::ColX);
+        const double y = PointCellNumber(table, row, CPointTableCells::ColY);
         if (count == 0) {
             firstX = x;
             firstY = y;
@@ -108,6 +133,8 @@ CString ProposeBatchStations(CPmZdView& line, CPointTableCells& table)
     const int last = table.GetRowCount() - 1;
     if (last <= 0)
         return "无检测数据";
+    if (const CString fault = PointTableFault(table); !fault.IsEmpty())
+        return fault;
     std::vector<int> batch;
     std::array<int, 4> found{};
     for (int row = 0; row <= last; ++row) {

@@ -22,6 +22,12 @@ public:
     virtual void InsertBlankRow(int row) = 0;
 };
 
+// The refusal of the first point row whose X, Y or H its column does not take, named by its row:
+// "检测点第2行(点名:P2)处发现错误：\n  “33x.1”不是有效的数值；\n"; empty when every one reads whole.
+CString PointTableFault(const CPointTableCells& table);
+// The number of an X, Y or H cell read whole, 0 for an empty one; of a table PointTableFault passes.
+double PointCellNumber(const CPointTableCells& table, int row, int col);
+
 // Removes every blank row above the trailing one, then puts one after every n points from the
 // top; n 0 only removes them.
 void SplitIntoBatches(CPointTableCells& table, int n);

@@ -25,9 +25,9 @@ CString PointCellText(const CPointTableCells& table, int row, int col)
 }
 
 // A coordinate or elevation moved by millimetres, written to the tenth of a millimetre.
-CString MovedByMillimetres(const CString& value, double millimetres)
+CString MovedByMillimetres(double value, double millimetres)
 {
-    return FormatDouble(atof_c(value) + millimetres / 1000.0, 4);
+    return FormatDouble(value + millimetres / 1000.0, 4);
 }
 
 // The tolerance fields of a kind: stake-out "P;L;U", plan "P", levelling "L;U;C[;M]".
@@ -151,10 +151,12 @@ private:
             if (kind == CJcModel::StructureStakeout)
                 item += ";" + h;
             if (m_choice.measured) {
-                item += ";" + MovedByMillimetres(x, RandomInRange(-m_planShift, m_planShift));
-                item += ";" + MovedByMillimetres(y, RandomInRange(-m_planShift, m_planShift));
+                const auto number = [&](int col) { return PointCellNumber(m_table, row, col); };
+                item += ";" + MovedByMillimetres(number(CPointTableCells::ColX), RandomInRange(-m_planShift, m_planShift));
+                item += ";" + MovedByMillimetres(number(CPointTableCells::ColY), RandomInRange(-m_planShift, m_planShift));
                 if (kind == CJcModel::StructureStakeout)
-                    item += ";" + (h.IsEmpty() ? CString() : MovedByMillimetres(h, RandomInRange(m_low, m_high)));
+                    item += ";" + (h.IsEmpty() ? CString()
+                                               : MovedByMillimetres(number(CPointTableCells::ColH), RandomInRange(m_low, m_high)));
             }
             text += (text.IsEmpty() ? "" : "|") + item;
         }
@@ -183,7 +185,7 @@ private:
             CJcPt point;
             point.name = PointCellText(m_table, row, CPointTableCells::ColName);
             point.m_levelPosition = h;
-            point.z = atof_c(h);
+            point.z = PointCellNumber(m_table, row, CPointTableCells::ColH);
             point.m_measZ = point.z + RandomInRange(m_low, m_high) / 1000.0;
             point.m_inverted = m_table.GetCellText(row, CPointTableCells::ColInverted) == "是";
             points.Add(point);
@@ -229,6 +231,8 @@ StructureTableCounts CountStructureTables(CJcModel& records)
 CString ExportStructureBatches(CJcModel& records, CPmZdView& line, const CPointTableCells& table,
                                const CStructureExportChoice& choice)
 {
+    if (const CString fault = PointTableFault(table); !fault.IsEmpty())
+        return fault;
     // New contractor tables are numbered on from the largest ID there.
     records.RefreshStructureTableLinks();
     CBatchTables tables(records, line, table, choice);

@@ -14,9 +14,11 @@
 #include "app/left_view.h"
 #include "app/process_objects.h"
 #include "bridge/bridge.h"
+#include "crosssection/hdm.h"
 #include "document/project_objects.h"
 #include "document/vaza_doc.h"
 #include "graphics/draw_view.h"
+#include "inspection/ui/jc_view.h"
 #include "geometry/number_text.h"
 #include "platform/file_paths.h"
 #include "scripted_interaction.h"
@@ -163,13 +165,12 @@ bool TakesCutLine(const std::string& written, const std::string& part, const std
     return value && written != line && written.rfind(part, 0) == 0;
 }
 
-// Where the number the sweep turns into letters is a text the open does not judge: the kept texts
-// of the sections whose columns are not yet shared with their readers. Every other kept text is
-// judged; KeptTextsThatTypingCannotGive... names a number of each such block.
-bool KeepsUnjudgedTexts(const std::string& section)
+// Where the number the sweep turns into letters is a text the open does not judge: the layer
+// presets, whose thickness and compaction cells take any text. Every other kept text is judged;
+// KeptTextsThatTypingCannotGive... names a number of each such block.
+bool KeepsUnjudgedTexts(const std::string& block)
 {
-    static const char* const kSections[] = {"横断面及土石方量", "检测资料"};
-    return std::any_of(std::begin(kSections), std::end(kSections), [&](const char* s) { return section == Gbk(s); });
+    return block == Gbk("[分层设置数据]");
 }
 
 struct SampleSection {
@@ -395,7 +396,7 @@ void DamagedSampleProjectTest::Check(const Damage& d)
     const std::vector<CString> messages = Responder().Messages();
     FileLines saved = Saved();
 
-    if (messages.empty() && KeepsUnjudgedTexts(m_sections[d.section].name)) {
+    if (messages.empty() && KeepsUnjudgedTexts(d.block)) {
         ASSERT_EQ(d.kind, DamageKind::Number) << "opened without a word";
         FileLines damaged = d.lines;
         damaged[2].clear();
@@ -651,6 +652,40 @@ TEST_F(DamagedSampleProjectTest, KeptTextsThatTypingCannotGiveAreNamedAndRefused
         {"[单断面实测数据]", 1, "L1;3387542.079", "L1;33875x2.079",
          [&] { g_pSuiDao->CheckSingleSections(); return lastReport(); },
          "单断面实测数据第1行(桩号:2480.000)处发现错误：\n  “33875x2.079”不是有效的数值；"},
+        {"[数模1坐标数据]", 2, "155.100", "15S.100",
+         [] { g_pHdm->CheckTinPoints(0); return g_pDrawView->m_strNoDrawingText; },
+         "数字地面模型第2行(点号:D2)处发现错误：\n  “15S.100”不是有效的数值；"},
+        {"[横断面地面线数据]", 2, "153.209", "15x.209",
+         [] { g_pHdm->PrepareSections(); return g_pDrawView->m_strNoDrawingText; },
+         "序号2桩号20.000发现错误：中桩高程“15x.209”不是有效的数值"},
+        {"[横断面地面线数据]", 2, "25.0;156.855", "25.0;156.8S5",
+         [] { g_pHdm->PrepareSections(); return g_pDrawView->m_strNoDrawingText; },
+         "“156.8S5”不是有效的数值"},
+        {"[横断面模板数据]", 1, "1.5;-6|", "1.5;-b|",
+         [] { g_pHdm->CheckTemplates("HDM_MBK"); return g_pDrawView->m_strNoDrawingText; },
+         "“-b”不是有效的数值"},
+        {"[左填边坡数据]", 1, "1.5;-6|", "1.5;-b|",
+         [] { g_pHdm->CheckTemplates("HDM_LTBP"); return g_pDrawView->m_strNoDrawingText; },
+         "“-b”不是有效的数值"},
+        {"[左挡墙数据]", 1, "600,680", "600,6B0", nullptr, ""},
+        {"[挡墙库]", 1, "-0.45;-2.64", "-0.45;-2.6A",
+         [] { g_pHdm->CheckWallLibrary(); return g_pDrawView->m_strNoDrawingText; },
+         "第1行挡墙数据发现错误：“-2.6A”不是有效的数值。"},
+        {"[编辑单断面设计线数据]", 1, "3;153.267", "3;153.2G7",
+         [] { g_pHdm->GenerateDesignLines(); return g_pDrawView->m_strNoDrawingText; },
+         "“153.2G7”不是有效的数值"},
+        {"[编辑单断面设计线数据]", 1, "1;-0.7;", "1;-0.7z;",
+         [] { g_pHdm->GenerateDesignLines(); return g_pDrawView->m_strNoDrawingText; },
+         "“-0.7z”不是有效的数值"},
+        {"[施工线数据]", 2, "171.914", "17l.914", nullptr, ""},
+        {"[分层全站仪放样数据]", 1, "3386917.798", "33869l7.798",
+         [] {
+             CArray<CJcPt> points;
+             g_pJcView->BuildLayering();
+             return g_pJcView->ParseCheckData("LJFC_QZHY", 0, nullptr, points);
+         },
+         "检测数据中第1行发现错误：“33869l7.798”不是有效的数值"},
+        {"[结构物水准检测数据]", 1, "2.951", "2.9S1", nullptr, ""},
     };
     // Every kept text of the sample is one typing gives.
     Open(JoinFileLines(m_original));

@@ -9,8 +9,8 @@
 #include "app/command_ids.h"
 #include "app/left_view.h"
 #include "app/process_objects.h"
-#include "crosssection/design_line_rows.h"
 #include "crosssection/hdm.h"
+#include "crosssection/input_columns.h"
 #include "datainput/data_view.h"
 #include "graphics/draw_view.h"
 #include "platform/file_paths.h"
@@ -49,7 +49,7 @@ TEST_F(CappingFetchProgram, AFetchedRowHoldsTheCappedSectionAndIsDrawn)
     ASSERT_EQ(model.m_arEditSjx.GetSize(), 1);
     const CHdm::CStrSjx& row = model.m_arEditSjx[0];
     for (int c = 2; c <= 8; ++c)
-        EXPECT_EQ(grid.GetCellText(0, c), row.*kStrSjxGridFields[c - 1]) << c;
+        EXPECT_EQ(grid.GetCellText(0, c), row.*cross_section_columns::kDesignLines[c - 1].text) << c;
     EXPECT_GE(row.m_strDesignL.Find("边沟|"), 0) << row.m_strDesignL.GetString();
     EXPECT_GE(row.m_strDesignR.Find(";边坡"), 0) << row.m_strDesignR.GetString();
     const CHdm::CDDmSj& section = model.m_arDDmSj[1];

@@ -158,8 +158,9 @@ void FillEveryTable(CHdm& h)
 
     CHdm::CStrDmx ground;
     ground.m_strStation = "K1+000";
-    ground.m_strGroundL = "1;-0.5|2;-1|" + bar;
-    ground.m_strGroundR = k + "1;0.5";
+    ground.m_strGroundL = "1;-0.5|2;-1";
+    ground.m_strGroundR = "1;0.5";
+    ground.m_strFillCutR = bar + k;
     ground.m_strFillCutL = "填";
     h.m_arDmx.Add(ground);
     ground.m_strStation = "K1+020";
@@ -252,8 +253,8 @@ void FillEveryTable(CHdm& h)
     h.m_arShgX[0].m_nOffsetType = 1;
     for (CHdm::CShgX& line : h.m_arShgX) {
         CHdm::CStrDmx stake;
-        stake.m_strStation = "K1+000";
-        stake.m_strGroundL = "1;" + k;
+        stake.m_strStation = "K1+000" + k;
+        stake.m_strGroundL = "1;2";
         line.m_arDmx.Add(stake);
         line.m_arDmx.Add(stake);
     }
@@ -282,12 +283,12 @@ TEST_F(CrossSectionFile, EveryTableSurvivesWriteReadWrite)
         EXPECT_EQ(reread.m_tin[0].GetNodeCount(), 2);
         ASSERT_EQ(reread.m_arShgX.GetSize(), 2);
         EXPECT_EQ(reread.m_arShgX[1].m_arDmx.GetSize(), 2);
-        EXPECT_EQ(reread.m_arDmx[0].m_strGroundL, "1;-0.5|2;-1|" + CString(kTrailBar));
+        EXPECT_EQ(reread.m_arDmx[0].m_strFillCutR, CString(kTrailBar) + kTrailK);
         EXPECT_EQ(reread.m_arPsgLp[0][0].m_dEndElev, -1e10);
         EXPECT_EQ(reread.m_bBenching, 1);
         if (*password) {
             EXPECT_EQ(written.find(Gbk("[横断面地面线数据]")), std::string::npos);
-            for (const char* plain : {"K1+000,1;-0.5|2;-1|億,並1;0.5,,填,,,", "K1+020,1;-0.5|2;-1|億,並1;0.5,101.25,填,,,",
+            for (const char* plain : {"K1+000,1;-0.5|2;-1,1;0.5,,填,億並,,", "K1+020,1;-0.5|2;-1,1;0.5,101.25,填,億並,,",
                                       "億0,3000100.125,500020.5,101.3,並"})
                 EXPECT_NE(written.find(Gbk(plain)), std::string::npos) << plain;
         }
@@ -341,7 +342,7 @@ TEST_F(CrossSectionFile, TextsThatWouldBreakTheirRowsAreWrittenSafe)
     CHdm::CStrDmx ground;
     ground.m_strStation = "K1";
     m_hdm.m_arDmx.Add(ground);
-    ground.m_strGroundL = "1;2,3\r\n4";
+    ground.m_strFillCutR = "1,3\r\n4";
     m_hdm.m_arDmx.Add(ground);
     CHdm::CHdmDdFy point;
     point.m_strPointName = "[定桩横断放样数据结束]";
@@ -351,7 +352,7 @@ TEST_F(CrossSectionFile, TextsThatWouldBreakTheirRowsAreWrittenSafe)
     m_hdm.m_arLcShd.Add(trough);
 
     const std::string written = Write();
-    EXPECT_EQ(m_hdm.m_arDmx[1].m_strGroundL, "1;2，3 4");
+    EXPECT_EQ(m_hdm.m_arDmx[1].m_strFillCutR, "1，3 4");
     EXPECT_EQ(m_hdm.m_arHdmDdFy[0].m_strPointName, "[定桩横断放样数据结束］");
     EXPECT_EQ(m_hdm.m_arLcShd[0].m_strStation, "K1｜2");
     EXPECT_EQ(Responder().Messages(),
@@ -361,7 +362,7 @@ TEST_F(CrossSectionFile, TextsThatWouldBreakTheirRowsAreWrittenSafe)
     CHdm reread;
     ASSERT_EQ(Read(written, 13500, "", &reread), 1);
     EXPECT_EQ(reread.m_arHdmDdFy.GetSize(), 1);
-    EXPECT_EQ(reread.m_arDmx[1].m_strGroundL, "1;2，3 4");
+    EXPECT_EQ(reread.m_arDmx[1].m_strFillCutR, "1，3 4");
 }
 
 TEST_F(CrossSectionFile, BackupLeavesOutAModelOfManyPoints)
@@ -549,6 +550,8 @@ TEST_F(CrossSectionFile, OlderLayouts)
         const char* fixture;
         int version;
         std::function<void(CHdm&)> check;
+        // Read at a version after its layout, an outline or a slope lands in a number's column.
+        bool whole = true;
     };
     const Case cases[] = {
         {"old_stake_marker.txt", 510,
@@ -603,7 +606,8 @@ TEST_F(CrossSectionFile, OlderLayouts)
          [](CHdm& h) {
              EXPECT_EQ(h.m_arDqMb[2].m_strType, "3");
              EXPECT_EQ(h.m_arDqMb[2].m_strFillHeight, "-0.45;-2.64|1000;-1.48");
-         }},
+         },
+         false},
         {"old_outside_ditch.txt", 921,
          [](CHdm& h) {
              for (int t = 8; t < 12; ++t) {
@@ -638,7 +642,8 @@ TEST_F(CrossSectionFile, OlderLayouts)
          [](CHdm& h) {
              EXPECT_EQ(h.m_arEditSjx[0].m_strDesignL, "1;-2");
              EXPECT_EQ(h.m_arEditSjx[0].m_strTroughL, "0%;1");
-         }},
+         },
+         false},
         {"old_wall_stakeout.txt", 12804,
          [](CHdm& h) {
              EXPECT_EQ(h.m_arDqFyData[0][0].m_strCheck, "a|b");
@@ -668,7 +673,7 @@ TEST_F(CrossSectionFile, OlderLayouts)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.fixture) + " " + std::to_string(c.version));
-        EXPECT_EQ(Read(FixtureBytes(c.fixture), c.version), 1);
+        EXPECT_EQ(Read(FixtureBytes(c.fixture), c.version), c.whole ? 1 : 0);
         c.check(m_hdm);
     }
 }

@@ -169,6 +169,15 @@ TEST_F(SectionPreparation, TheCentreElevationIsAnElevationThreeCoordinatesOrTheP
     m_model.m_arDmx[0].m_strCenterElev = "500;300";
     EXPECT_EQ(m_model.PrepareSections(), 0);
     EXPECT_EQ(Reported(), Fault("序号%d桩号%s发现错误：中桩高程处如输入三维坐标，格式应当为“X;Y;H”。XYH间以分号分隔", 1, "100"));
+    // A coordinate or elevation that does not read whole is refused, a "%" of it kept as it stood.
+    for (const char* text : {"500;3O0;12.5", "500;300;12%"}) {
+        m_model.m_arDmx[0].m_strCenterElev = text;
+        EXPECT_EQ(m_model.PrepareSections(), 0);
+        CStringArray parts;
+        SplitString(text, parts, ';');
+        const CString bad = parts[1] == "300" ? parts[2] : parts[1];
+        EXPECT_EQ(Reported(), "横断面地面线数据有误：序号1桩号100发现错误：中桩高程“" + bad + "”不是有效的数值") << text;
+    }
 }
 
 TEST_F(SectionPreparation, GroundLinesNeedOneSideAndNoReversedLastStep)
@@ -185,6 +194,9 @@ TEST_F(SectionPreparation, GroundLinesNeedOneSideAndNoReversedLastStep)
         {"5;51|5;53", "", ""},
         {"", "5;49|3;48", "序号%d桩号%s右地面线数据发现错误：最外一条线不应反向，即最外一点偏距不应比第二点偏距小。\r\n"},
         {"0;50", "", "序号%d桩号%s左地面线数据尚未输入。\r\n"},
+        // A point that does not read whole is no point at the digits before its letter.
+        {"5;51|8;5l", "", "序号%d桩号%s左地面线数据发现错误：“5l”不是有效的数值\r\n"},
+        {"", "5;49|6.5.1;48", "序号%d桩号%s右地面线数据发现错误：“6.5.1”不是有效的数值\r\n"},
     };
     for (const Case& c : cases) {
         m_model.m_arDmx.RemoveAll();
@@ -220,6 +232,7 @@ TEST_F(SectionPreparation, AnOldRiroEdgeIsAGroundPointOrAWidth)
                 "前加负号。\r\n"},
         // Beyond the surveyed ground there is no elevation to take.
         {"-9", "序号%d桩号%s左老路边缘宽度超出地面线范围。\r\n"},
+        {"3x", "序号%d桩号%s左地面线数据发现错误：“3x”不是有效的数值\r\n"},
     };
     for (const Case& c : cases) {
         m_model.m_arDmx.RemoveAll();

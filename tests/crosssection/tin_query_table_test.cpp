@@ -61,16 +61,17 @@ TEST_F(TinQueryTableTest, ElevationsOfBothModelsAndTheirDifference)
     // Off the design surface: the natural elevation alone.
     EXPECT_EQ(Cells(2, 1, 7), (Texts{"B", "75", "20", FormatDouble(NaturalGround(75.0, 20.0), 3), "", "", ""}));
     EXPECT_EQ(Cells(3, 1, 7), (Texts{"C", "40", "", "5", "", "", "坐标不完整"}));
-    // A number followed by letters is read up to the letters.
-    EXPECT_EQ(Cell(4, 4), FormatDouble(NaturalGround(30.0, 10.0), 3));
+    // A number followed by letters is no coordinate: the row says so, and no elevation is taken
+    // from the digits before the letters.
+    EXPECT_EQ(Cells(4, 4, 7), (Texts{"", "", "", "“30abc”不是有效的数值"}));
 
     const std::vector<const CDrawView::CDlZh*> marks = Marks("数模查询");
-    ASSERT_EQ(marks.size(), 3u);
+    ASSERT_EQ(marks.size(), 2u);
     EXPECT_EQ(marks[0]->m_strText1, CString("A"));
     EXPECT_NEAR(marks[0]->m_pt.x, 12.5, 1e-12);
     EXPECT_NEAR(marks[0]->m_pt.y, 33.0, 1e-12);
     EXPECT_EQ(marks[0]->m_nStyle, 0);
-    EXPECT_EQ(marks[2]->m_strText1, CString("D"));
+    EXPECT_EQ(marks[1]->m_strText1, CString("B"));
 }
 
 TEST_F(TinQueryTableTest, NoTableWithoutRowsOrWithoutAModel)

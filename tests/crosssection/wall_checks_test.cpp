@@ -114,6 +114,13 @@ TEST_F(Walls, TransitionFaultsInTheirOrder)
     CHdm::CDqSet toeZeroFill = Row("100", "200", "T1");
     toeZeroFill.m_strStartFillHeight = toeZeroFill.m_strEndFillHeight = "0";
     CHdm::CDqSet unevenExposed = Row("100", "200", "E1", "E2");
+    // Heights that do not read whole are not taken from the digits before their letters.
+    CHdm::CDqSet lettersInFill = Row("100", "200", "W1");
+    lettersInFill.m_strEndFillHeight = "2.5m";
+    CHdm::CDqSet lettersInTop = Row("100", "200", "W1");
+    lettersInTop.m_strStartFillHeight = "*1O5";
+    CHdm::CDqSet lettersInExposed = Row("100", "200", "E1", "E1");
+    lettersInExposed.m_strStartExposedHeight = lettersInExposed.m_strEndExposedHeight = "0,5";
     const struct {
         CHdm::CDqSet row;
         const char* fault;
@@ -138,6 +145,9 @@ TEST_F(Walls, TransitionFaultsInTheirOrder)
         {cutExposed, "起点处挡墙类型为“路堑墙”，外露高度请勿输入。"},
         {shoulderFill, "起点处挡墙类型不为“路堤墙”，填土高度请勿输入。"},
         {toeZeroFill, ""},
+        {lettersInFill, "终点处挡墙填土高度“2.5m”不是有效的数值。"},
+        {lettersInTop, "起点处挡墙填土高度“1O5”不是有效的数值。"},
+        {lettersInExposed, "起点处挡墙外露高度“0,5”不是有效的数值。"},
     };
     for (const auto& c : cases) {
         CHdm::CDqSet row = c.row;

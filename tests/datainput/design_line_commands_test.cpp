@@ -5,6 +5,7 @@
 #include "data_view_fixture.h"
 
 #include "alignment/chain_break_records.h"
+#include "crosssection/input_columns.h"
 #include "model/pending_entry_points.h"
 
 #include <map>
@@ -98,7 +99,7 @@ protected:
         for (const auto& cells : rows) {
             CHdm::CStrSjx record;
             for (size_t k = 0; k < cells.size(); ++k)
-                record.*kStrSjxGridFields[k] = cells[k];
+                record.*cross_section_columns::kDesignLines[k].text = cells[k];
             m_model.m_arEditSjx.Add(record);
         }
         m_view.ShowDataType("");

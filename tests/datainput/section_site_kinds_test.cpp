@@ -438,17 +438,23 @@ TEST_F(SectionSiteKinds, EveryKindShowsBackWhatItStored)
         for (auto field : fields)
             list[0].*field = cells[k++];
     };
+    auto fillKept = [&cells](auto& list, const auto& columns) {
+        list.SetSize(1);
+        int k = 0;
+        for (const auto& kept : columns)
+            list[0].*kept.text = cells[k++];
+    };
     fill(m_sections.m_arHdmDdFy, kPointStakeoutFields);
     fill(m_sections.m_arHdmDzhFy, kStationStakeoutFields);
     fill(m_sections.m_arChqwJc, kExcavationCheckFields);
-    fill(m_sections.m_arFlKchQj, kDeductionFields);
+    fillKept(m_sections.m_arFlKchQj, cross_section_columns::kDeductions);
     fill(m_sections.m_arDzhFyD, kSideStakeSingleFields);
     fill(m_sections.m_arDzhFyLx, kSideStakeRangeFields);
     // The store keeps every stretch by whole stations.
     m_sections.m_arDzhFyLx[0].m_strIncrement = "整桩号";
     for (CArray<CHdm::CTinPt>* table : {&m_sections.m_arTinPt[0], &m_sections.m_arTinPt[1], &m_sections.m_arTinQuery[0],
                                        &m_sections.m_arTinQuery[1], &m_sections.m_arTinQuery12})
-        fill(*table, kTerrainPointFields);
+        fillKept(*table, cross_section_columns::kTerrainPoints);
 
     for (const char* key : {"HDM_DQK", "HDM_LDQSET", "HDM_RDQSET", "HDM_DQFY_L", "HDM_DQFY_R", "HDM_DDFY", "HDM_DZHFY",
                             "HDM_CHQWJC", "HDM_FLKCHQJ", "HDM_DZHFY_D", "HDM_DZHFY_LX", "TIN_PT_1", "TIN_PT_2",

@@ -151,21 +151,21 @@ TEST_F(KeptSectionTest, CrossSectionKeptByAnOlderBuildIsReadWhole)
     EXPECT_TRUE(Responder().Messages().empty());
     CHdm& sections = *g_pHdm;
     ASSERT_EQ(sections.m_arDmx.GetSize(), 2);
-    EXPECT_EQ(sections.m_arDmx[0].m_strGroundL, "3.5 -0.2 8 -0.6");
+    EXPECT_EQ(sections.m_arDmx[0].m_strGroundL, "3.5;-0.2|8;-0.6");
     EXPECT_EQ(sections.m_arDmx[1].m_strCenterElev, "101.9");
     ASSERT_EQ(sections.m_arTinPt[0].GetSize(), 2);
     EXPECT_EQ(sections.m_arTinPt[0][0].m_strCode, "地面");
     ASSERT_EQ(sections.m_arShgX.GetSize(), 1);
     ASSERT_EQ(sections.m_arShgX[0].m_arDmx.GetSize(), 1);
-    EXPECT_EQ(sections.m_arShgX[0].m_arDmx[0].m_strGroundR, "3 -0.5");
+    EXPECT_EQ(sections.m_arShgX[0].m_arDmx[0].m_strGroundR, "3;-0.5");
     ASSERT_EQ(sections.m_arFlKchQj.GetSize(), 1);
     EXPECT_EQ(sections.m_arFlKchQj[0].m_strName, "东河大桥");
     ASSERT_EQ(sections.m_arMb[0].GetSize(), 1);
     EXPECT_TRUE(sections.m_arMb[1].IsEmpty());
 
     const std::string saved = Save("saved.kvf");
-    for (const char* row : {"P1,500100.125,3000200.5,101.25,地面", "K0+020,3.5 -0.2 8 -0.6,4 0.3 9 1.1,101.5,0,0,,",
-                            "一期,,0,2,1.5,1", "K0+020,101.2,3 -0.5,3 -0.5"})
+    for (const char* row : {"P1,500100.125,3000200.5,101.25,地面", "K0+020,3.5;-0.2|8;-0.6,4;0.3|9;1.1,101.5,0,0,,",
+                            "一期,,0,2,1.5,1", "K0+020,101.2,3;-0.5,3;-0.5"})
         EXPECT_NE(saved.find("\r\n" + CString(row).str() + "\r\n"), std::string::npos) << row;
 }
 

@@ -66,7 +66,7 @@ TEST_F(CoordinateChecks, TheSetUpIsCheckedInOrder)
 TEST_F(CoordinateChecks, AStructureRowsLinesBecomeItsPoints)
 {
     CJcModel::CJgwJc plan;
-    plan.m_data = "P1;100.10;200.20;100.104;200.2|P2; abc ;5;100.0|;1;2";
+    plan.m_data = "P1;100.10;200.20;100.104;200.2|P2; 3 ;5;100.0|;1;2";
     m_records.StructureRows(CJcModel::StructurePlan, false).Add(plan);
     CArray<CJcPt> points;
     ASSERT_EQ(m_records.ParseStructureData("JGWJC_PM", 0, points), "");
@@ -76,7 +76,7 @@ TEST_F(CoordinateChecks, AStructureRowsLinesBecomeItsPoints)
     EXPECT_EQ(points[0].m_intermediateText, "200.20");
     EXPECT_DOUBLE_EQ(points[0].m_measX, 100.104);
     EXPECT_DOUBLE_EQ(points[0].m_measY, 200.2);
-    EXPECT_EQ(points[1].x, 0.0) << "letters read as 0";
+    EXPECT_EQ(points[1].x, 3.0) << "blanks around a number";
     EXPECT_TRUE(std::isnan(points[1].m_measX)) << "a measured X alone is not taken";
     EXPECT_TRUE(points[2].name.IsEmpty());
 
@@ -92,6 +92,12 @@ TEST_F(CoordinateChecks, AStructureRowsLinesBecomeItsPoints)
 
     m_records.StructureRows(CJcModel::StructurePlan, false)[0].m_data = "P1;1;2|";
     EXPECT_EQ(m_records.ParseStructureData("JGWJC_PM", 0, points), "检测数据中设计坐标XY必须输入");
+    // Letters are no coordinate, nor are the digits before them.
+    for (const char* letters : {"abc", "10O.5"}) {
+        m_records.StructureRows(CJcModel::StructurePlan, false)[0].m_data = CString("P1;1;2|P2;3;4;") + letters + ";5";
+        EXPECT_EQ(m_records.ParseStructureData("JGWJC_PM", 0, points),
+                  CString("检测数据中第2行发现错误：“") + letters + "”不是有效的数值");
+    }
     m_records.StructureRows(CJcModel::StructurePlan, false)[0].m_data = "P1;;2";
     EXPECT_EQ(m_records.ParseStructureData("JGWJC_PM", 0, points), "检测数据中设计坐标XY必须输入");
 }

@@ -125,7 +125,9 @@ void FillEveryList(CJcView& view)
             row.m_layerName = "96区第1层";
             row.m_startStation = "K0+100";
             row.m_endStation = "K0+200";
-            row.m_data = "K0+100;左路基;100.1|K0+120;右路基;99.9";
+            // A width record's points hold the two widths where the others name their place.
+            row.m_data = kind == CJcModel::LayerWidth ? "K0+100;6.2;6.3|K0+120;6.1;6.2"
+                                                      : "K0+100;左路基;100.1|K0+120;右路基;99.9";
             row.m_positions = kind == CJcModel::LayerWidth ? "" : "左路基;右路基";
             if (kind <= CJcModel::LayerPlan) {
                 row.m_stationPoint = "A";

@@ -178,6 +178,22 @@ TEST_F(PointNamesAndStations, NamesFromTheStationAndTheOffset)
     EXPECT_EQ(NamePointRows(View(), empty), "无数据要生成点名。");
 }
 
+// A coordinate or elevation that does not read whole is refused with its row before any row is
+// named or any batch's stations are proposed, not placed from the digits before the letter.
+TEST_F(PointNamesAndStations, APointThatDoesNotReadWholeIsRefusedByItsRow)
+{
+    AddControlPoint("P", "300", "5", "100");
+    PointRowsTable table({"a;300;0", "", "b;31O;1;;;;x", "c;320;2;1e2"});
+    const CString refusal = "检测点第3行(点名:b)处发现错误：\n  “31O”不是有效的数值；\n";
+    EXPECT_EQ(NamePointRows(View(), table), refusal);
+    EXPECT_EQ(ProposeBatchStations(View(), table), refusal);
+    EXPECT_EQ(table.Column(CPointTableCells::ColName), (PointCells{"a", "", "b", "c", ""}));
+    EXPECT_EQ(table.GetCellText(2, CPointTableCells::ColStation), "x");
+
+    table.SetCellText(2, CPointTableCells::ColX, "310");
+    EXPECT_EQ(NamePointRows(View(), table), "检测点第4行(点名:c)处发现错误：\n  “1e2”不是有效的数值；\n");
+}
+
 TEST_F(PointNamesAndStations, EveryBatchGetsTheControlPointsNearestIt)
 {
     PointRowsTable table({"a;300;0;;;;x", "b;302;0", "", "c;;;1", "", "d;600;0"});

@@ -67,6 +67,10 @@ TEST(CellInput, EachModeTakesTheWholeTextOrRefusesIt)
         {kRadius, "-1", "-1"},          {kRadius, "500", "500"},       {kRadius, "inf", nullptr},
         {kRadius, "1e300", nullptr},    {kRadius, "100000001", nullptr}, {kRadius, "abc", nullptr},
         {kRadius, "0;100;120|圆;50;300", "0;100;120|圆;50;300"},
+        // A ground line's centre elevation, or the centre point where the lines go by coordinates.
+        {{8, "中桩高程"}, "153.209", "153.209"}, {{8, "中桩高程"}, "3387541.4;488214.7;181.2", "3387541.4;488214.7;181.2"},
+        {{8, "中桩高程"}, "abc", nullptr},       {{8, "中桩高程"}, "153.2x9", nullptr},
+        {{8, "中桩高程"}, "1;2", nullptr},        {{8, "中桩高程"}, "1;2;abc", nullptr},
     };
     for (const Case& c : cases) {
         CString result;

@@ -1,10 +1,13 @@
 #include "crosssection/file/cross_section_blocks.h"
 
+#include "crosssection/input_columns.h"
+
 namespace cross_section_file {
 
 void TinPointFields(SectionRowFields& row, CHdm::CTinPt& r)
 {
     row.Text(r.m_strName).Text(r.m_strX).Text(r.m_strY).Text(r.m_strH).Text(r.m_strCode);
+    row.Judged<CHdm::CTinPt>(r, cross_section_columns::kTerrainPoints);
 }
 
 void GroundLineFields(SectionRowFields& row, CHdm::CStrDmx& r)
@@ -12,16 +15,19 @@ void GroundLineFields(SectionRowFields& row, CHdm::CStrDmx& r)
     // The centre elevation comes after the two lines, unlike the table's columns.
     row.Text(r.m_strStation).Text(r.m_strGroundL).Text(r.m_strGroundR).Text(r.m_strCenterElev);
     row.Text(r.m_strFillCutL).Text(r.m_strFillCutR).Text(r.m_strOldRiroL).Text(r.m_strOldRiroR);
+    row.Judged<CHdm::CStrDmx>(r, cross_section_columns::kGroundLines);
 }
 
 void SlopeFields(SectionRowFields& row, CHdm::CMbData& r)
 {
     row.Text(r.m_strStation).Text(r.m_strDesignLine).Int(r.m_bTransition);
+    row.Judged<CHdm::CMbData>(r, cross_section_columns::kTemplateStretches);
 }
 
 void DitchFields(SectionRowFields& row, CHdm::CMbData& r)
 {
     row.Text(r.m_strStation).Text(r.m_strDesignLine).Text(r.m_strLiningLine);
+    row.Judged<CHdm::CMbData>(r, cross_section_columns::kTemplateStretches);
 }
 
 void DrainSlopeFields(SectionRowFields& row, CHdm::CPsgLp& r)
@@ -32,7 +38,7 @@ void DrainSlopeFields(SectionRowFields& row, CHdm::CPsgLp& r)
 void InterceptingDitchFields(SectionRowFields& row, CHdm::CMbJsg& r)
 {
     row.Text(r.m_strStation).Text(r.m_strEndStation).Fixed3(r.m_dSlopeTopDistance);
-    row.Text(r.m_strDesignLine).Text(r.m_strLiningLine);
+    row.Text(r.m_strDesignLine).Text(r.m_strLiningLine).Judged<CHdm::CMbJsg>(r, cross_section_columns::kInterceptingDitches);
 }
 
 void WallPlacementFields(SectionRowFields& row, CHdm::CDqSet& r)
@@ -40,6 +46,7 @@ void WallPlacementFields(SectionRowFields& row, CHdm::CDqSet& r)
     row.Text(r.m_strStartStation).Text(r.m_strEndStation).Text(r.m_strStartWall).Text(r.m_strEndWall);
     row.Text(r.m_strStartFillHeight).Text(r.m_strEndFillHeight);
     row.Text(r.m_strStartExposedHeight).Text(r.m_strEndExposedHeight);
+    row.Judged<CHdm::CDqSet>(r, cross_section_columns::kWallStretches);
 }
 
 void WallStakeoutFields(SectionRowFields& row, CHdm::CDqFyData& r)
@@ -52,6 +59,7 @@ void WallStakeoutFields(SectionRowFields& row, CHdm::CDqFyData& r)
 void FaceWallPlacementFields(SectionRowFields& row, CHdm::CHmqSet& r)
 {
     row.Text(r.m_strStartStation).Text(r.m_strEndStation).Text(r.m_strWalls);
+    row.Judged<CHdm::CHmqSet>(r, cross_section_columns::kFaceWallStretches);
 }
 
 void OverfillFields(SectionRowFields& row, CHdm::CChaoTian& r)

@@ -7,6 +7,7 @@
 
 #include "alignment/file/section_row_fields.h"
 #include "crosssection/hdm.h"
+#include "crosssection/input_columns.h"
 #include "platform/cstringarray.h"
 
 #include <tuple>
@@ -135,13 +136,14 @@ inline const auto& Blocks()
                                 TableOf<&H::m_arFlKchQj>,
                                 [](SectionRowFields& row, H::CFlKchQj& r) {
                                     row.Text(r.m_strStartStation).Text(r.m_strEndStation).Text(r.m_strName);
+                                    row.Judged<H::CFlKchQj>(r, cross_section_columns::kDeductions);
                                 },
                                 3, BlockEnd::Closing, false},
         TableBlock<H::CMbData>{"[横断面模板数据]", "[横断面模板数据结束]",
                                TableOf<&H::m_arMbLib>,
                                [](SectionRowFields& row, H::CMbData& r) {
                                    row.Text(r.m_strName).Text(r.m_strType).Text(r.m_strDesignLine);
-                                   row.Text(r.m_strLiningLine);
+                                   row.Text(r.m_strLiningLine).Judged<H::CMbData>(r, cross_section_columns::kTemplateLibrary);
                                },
                                4, BlockEnd::Closing, false, 0, RowRule::TemplateLibrary},
         TableBlock<H::CMbData>{"[左填边坡数据]", "[左填边坡数据结束]", TableAt<&H::m_arMb, 0>, SlopeFields, 3,
@@ -180,6 +182,7 @@ inline const auto& Blocks()
                              [](SectionRowFields& row, H::CDqMb& r) {
                                  row.Text(r.m_strName).Text(r.m_strType).Text(r.m_strFillHeight);
                                  row.Text(r.m_strExposedHeight).Text(r.m_strOutline);
+                                 row.Judged<H::CDqMb>(r, cross_section_columns::kWallLibrary);
                              },
                              5, BlockEnd::Closing, false, 0, RowRule::WallLibrary},
         TableBlock<H::CHmqMb>{"[护面墙库]", "[护面墙库数据结束]",
@@ -237,6 +240,7 @@ inline const auto& Blocks()
                                    row.Text(r.m_strStation).Text(r.m_strDesignL).Text(r.m_strTroughL);
                                    row.Text(r.m_strClearL).Text(r.m_strDesignR).Text(r.m_strTroughR);
                                    row.Text(r.m_strClearR).Text(r.m_strOtherLines);
+                                   row.Judged<H::CStrSjx>(r, cross_section_columns::kDesignLines);
                                },
                                8, BlockEnd::NoComma, true, 1, RowRule::EditedDesignLines},
         TableBlock<H::CXgHdm>{"[修改横断面数据]", "[修改横断面数据结束]",

@@ -14,6 +14,7 @@
 #include "alignment/pmzd_view.h"
 #include "crosssection/file/cross_section_blocks.h"
 #include "crosssection/hdm_settings.h"
+#include "crosssection/input_columns.h"
 #include "geometry/number_text.h"
 #include "model/crypt_file.h"
 #include "model/model_host.h"
@@ -127,12 +128,14 @@ private:
         return field;
     }
 
-    // Rows up to the block's end, each handed to onRow.
+    // Rows up to the block's end, each handed to onRow; they are named from the block's line
+    // firstRow on.
     template <class OnRow>
-    ReadEnd ReadRows(const char* opening, const char* closing, BlockEnd end, bool plainRows, OnRow onRow)
+    ReadEnd ReadRows(const char* opening, const char* closing, BlockEnd end, bool plainRows, OnRow onRow,
+                     int firstRow = 0)
     {
         const std::string_view closingLine(closing);
-        for (int rows = 0;;) {
+        for (int rows = firstRow;;) {
             if (!Next(plainRows))
                 return ReadEnd::EndOfFile;
             if (m_line.IsEmpty())
@@ -532,8 +535,9 @@ ReadEnd CrossSectionReader::ReadBlock(const ConstructionLineBlocks& block)
         stake.m_strCenterElev = r[1];
         stake.m_strGroundL = r[2];
         stake.m_strGroundR = r[3];
+        m_bUnreadNumber = FirstUntakenText<CHdm::CStrDmx>(stake, cross_section_columns::kConstructionLines) != nullptr;
         line.m_arDmx.Add(std::move(stake));
-    });
+    }, 1);
     m_hdm.m_arShgX.Add(std::move(line));
     return outcome;
 }

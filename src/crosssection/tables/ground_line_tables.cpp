@@ -53,7 +53,7 @@ StakeRead ReadStake(const CHdm& model, CPmZdView& view, const CHdm::CStrDmx& row
     double x = 0.0;
     double y = 0.0;
     if (!(stake.zh.doneFlags & CZh::DoneLevels) ||
-        model.FindCentreGround(row, stake.zh, stake.centreElevation, x, y))
+        !model.FindCentreGround(row, stake.zh, stake.centreElevation, x, y).IsEmpty())
         return StakeRead::NotEvaluated;
     for (int side : {1, 0}) {
         CArray<CDataUnit>& points = stake.points[side];

@@ -1,6 +1,7 @@
 // The typed points looked up on both terrain models: the natural and the design elevation and
 // the fill or cut between them.
 
+#include "crosssection/input_columns.h"
 #include "crosssection/tables/section_tables.h"
 
 #include "model/drawing_builder.h"
@@ -54,8 +55,18 @@ void CHdm::ShowTinQueryTable()
             view->SetCellText(k, 7, "坐标不完整");
             continue;
         }
-        const double x = atof_c(point.m_strX);
-        const double y = atof_c(point.m_strY);
+        // The row tells of a coordinate that does not read whole.
+        const auto& place = cross_section_columns::kNameAndPlace;
+        double x = 0.0;
+        double y = 0.0;
+        if (!ReadKeptNumber(place[1].column, point.m_strX, x)) {
+            view->SetCellText(k, 7, KeptTextFault(place[1].column, point.m_strX));
+            continue;
+        }
+        if (!ReadKeptNumber(place[2].column, point.m_strY, y)) {
+            view->SetCellText(k, 7, KeptTextFault(place[2].column, point.m_strY));
+            continue;
+        }
         if (drawing)
             drawing->AddStationMark("数模查询", x, y, point.m_strName, "", 0, M_PI / 2, 1, 0.0);
         double natural = 0.0;

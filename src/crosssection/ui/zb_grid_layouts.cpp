@@ -5,6 +5,7 @@
 #include "alignment/control_point_row.h"
 #include "alignment/pmzd_view.h"
 #include "app/process_objects.h"
+#include "inspection/input_columns.h"
 #include "platform/codepage.h"
 
 #include <QPlainTextEdit>
@@ -17,12 +18,24 @@ namespace {
 enum class ZbChoices { None, Offsets, ControlPoints, Structures, FirstPoints };
 
 struct ZbColumn {
+    ZbColumn(const char* heading, int kind = 8, const char* tip = "", const char* hint = "",
+             ZbChoices choices = ZbChoices::None, int weight = 75)
+        : heading(heading), kind(kind), tip(tip), hint(hint), choices(choices), weight(weight)
+    {
+    }
+    // A column of the points an inspection record keeps, its heading and type as they are kept.
+    ZbColumn(const CInputColumn& column, const char* tip, const char* hint = "",
+             ZbChoices choices = ZbChoices::None, int weight = 75)
+        : ZbColumn(column.heading, column.type, tip, hint, choices, weight)
+    {
+    }
+
     const char* heading;
-    int kind = 8;
-    const char* tip = "";
-    const char* hint = "";
-    ZbChoices choices = ZbChoices::None;
-    int weight = 75;
+    int kind;
+    const char* tip;
+    const char* hint;
+    ZbChoices choices;
+    int weight;
 };
 
 enum class ZbMatch { Contains, Equals };
@@ -43,51 +56,52 @@ constexpr const char* kZbOffsetTip = "检测点到中线的偏距，左负右正
 constexpr const char* kZbPointNameTip = "用于标注点名，不输则按序号。";
 constexpr const char* kZbKnownElevationTip = "如果该点为已知点，则输入其高程，第一点必须输入。转点以及检测点不可输入";
 
-const ZbColumn kZbStation{"断面桩号", 9, kZbStationTip, "同上"};
-const ZbColumn kZbOffset{"偏距(m)", 9, kZbOffsetTip, "", ZbChoices::Offsets};
-const ZbColumn kZbBacksight{"后视", 4, "水准仪后视读数。"};
-const ZbColumn kZbIntermediate{"中视", 4, "水准仪中视读数。"};
-const ZbColumn kZbForesight{"前视", 4, "水准仪前视读数。"};
-const ZbColumn kZbKnownElevation{"已知高程(m)", 4, kZbKnownElevationTip};
-const ZbColumn kZbName{"点名"};
-const ZbColumn kZbDesignX{"设计X", 4, "该点设计坐标X。"};
-const ZbColumn kZbDesignY{"设计Y", 4, "该点设计坐标Y。"};
+const ZbColumn kZbStation{inspection_columns::kLayerPlan[0], kZbStationTip, "同上"};
+const ZbColumn kZbOffset{inspection_columns::kLayerPlan[1], kZbOffsetTip, "", ZbChoices::Offsets};
+const ZbColumn kZbBacksight{inspection_columns::kLayerLevelling[2], "水准仪后视读数。"};
+const ZbColumn kZbIntermediate{inspection_columns::kLayerLevelling[3], "水准仪中视读数。"};
+const ZbColumn kZbForesight{inspection_columns::kLayerLevelling[4], "水准仪前视读数。"};
+const ZbColumn kZbKnownElevation{inspection_columns::kLayerLevelling[5], kZbKnownElevationTip};
+const ZbColumn kZbName{inspection_columns::kStructurePlan[0], ""};
+const ZbColumn kZbDesignX{inspection_columns::kStructurePlan[1], "该点设计坐标X。"};
+const ZbColumn kZbDesignY{inspection_columns::kStructurePlan[2], "该点设计坐标Y。"};
 
 const ZbLayout kZbLayouts[] = {
     {"LJFC_QZHY", ZbMatch::Contains,
      {kZbStation,
-      {"偏距(m)", 9, "需放样点到中线的偏距，左负右正，或者选择板块名表示。", "", ZbChoices::Offsets},
-      {"实测X(m)", 4, "测量点坐标X。"},
-      {"实测Y(m)", 4, "测量点坐标Y。"},
-      {"实测H(m)", 4, "测量点高程H。"},
-      {"点号", 8, kZbPointNameTip}}},
+      {inspection_columns::kLayerStakeout[1], "需放样点到中线的偏距，左负右正，或者选择板块名表示。", "", ZbChoices::Offsets},
+      {inspection_columns::kLayerStakeout[2], "测量点坐标X。"},
+      {inspection_columns::kLayerStakeout[3], "测量点坐标Y。"},
+      {inspection_columns::kLayerStakeout[4], "测量点高程H。"},
+      {inspection_columns::kLayerStakeout[5], kZbPointNameTip}}},
     {"LJFC_PM", ZbMatch::Contains,
-     {kZbStation, kZbOffset, {"实测X(m)", 4, "测量点坐标X。"}, {"实测Y(m)", 4, "测量点坐标Y。"}, {"点号", 8, kZbPointNameTip}}},
+     {kZbStation, kZbOffset, {inspection_columns::kLayerPlan[2], "测量点坐标X。"}, {inspection_columns::kLayerPlan[3], "测量点坐标Y。"},
+      {inspection_columns::kLayerPlan[4], kZbPointNameTip}}},
     {"LJFC_SHZH", ZbMatch::Contains,
-     {{"断面桩号", 9,
+     {{inspection_columns::kLayerLevelling[0],
        "点所属的断面桩号。已知高程点可从控制点库中选择，此时可以自动填写高程。插入空行可以表示在此设转点，转点不可输入已知高程和偏距。",
        "", ZbChoices::ControlPoints, 90},
-      {"偏距(m)", 9, "检测点到中线的偏距，左负右正，或者选择板块名表示。已知点以及转点不要输入", "", ZbChoices::Offsets},
+      {inspection_columns::kLayerLevelling[1], "检测点到中线的偏距，左负右正，或者选择板块名表示。已知点以及转点不要输入", "", ZbChoices::Offsets},
       kZbBacksight, kZbIntermediate, kZbForesight, kZbKnownElevation},
      1},
-    {"LJFC_HP", ZbMatch::Contains, {kZbStation, kZbOffset, {"实测高程(m)", 4, "测量点高程。"}}},
+    {"LJFC_HP", ZbMatch::Contains, {kZbStation, kZbOffset, {inspection_columns::kLayerCrossSlope[2], "测量点高程。"}}},
     {"LJFC_KD", ZbMatch::Contains,
-     {{"断面桩号", 9, "点所属的断面桩号。"}, {"左宽度(m)", 3, "左侧路基实测宽度。"}, {"右宽度(m)", 3, "右侧路基实测宽度。"}},
+     {{inspection_columns::kLayerWidth[0], "点所属的断面桩号。"}, {inspection_columns::kLayerWidth[1], "左侧路基实测宽度。"}, {inspection_columns::kLayerWidth[2], "右侧路基实测宽度。"}},
      0, "生成桩号"},
     {"JGWJC_QZHY", ZbMatch::Contains,
-     {kZbName, kZbDesignX, kZbDesignY, {"设计H", 4, "该点设计高程。"}, {"实测X(m)", 4, "该点实测坐标X。"},
-      {"实测Y(m)", 4, "该点实测坐标Y。"}, {"实测H(m)", 4, "该点实测高程H。"}},
+     {kZbName, kZbDesignX, kZbDesignY, {inspection_columns::kStructureStakeout[3], "该点设计高程。"}, {inspection_columns::kStructureStakeout[4], "该点实测坐标X。"},
+      {inspection_columns::kStructureStakeout[5], "该点实测坐标Y。"}, {inspection_columns::kStructureStakeout[6], "该点实测高程H。"}},
      0, "从CAD导入"},
     {"JGWJC_PM", ZbMatch::Contains,
-     {kZbName, kZbDesignX, kZbDesignY, {"实测X(m)", 4, "该点实测坐标X。"}, {"实测Y(m)", 4, "该点实测坐标Y。"}},
+     {kZbName, kZbDesignX, kZbDesignY, {inspection_columns::kStructurePlan[3], "该点实测坐标X。"}, {inspection_columns::kStructurePlan[4], "该点实测坐标Y。"}},
      0, "从CAD导入"},
     {"JGWJC_SHZH", ZbMatch::Contains,
-     {{"点名", 9,
+     {{inspection_columns::kStructureLevelling[0],
        "点名。已知高程点,可从控制点库中选择，此时可以自动填写高程。插入空行可以表示在此设转点，转点不可输入已知高程和设计高程。",
        "", ZbChoices::ControlPoints},
-      {"设计高程(m)", 9, "检测点高程，已知点及转点不可输入。"},
+      {inspection_columns::kStructureLevelling[1], "检测点高程，已知点及转点不可输入。"},
       kZbBacksight, kZbIntermediate, kZbForesight, kZbKnownElevation,
-      {"倒尺", 21, "该点是否采用倒尺测量"}},
+      {inspection_columns::kStructureLevelling[6], "该点是否采用倒尺测量"}},
      1, "从CAD导入", 0},
     {"PMZD_JGWZB", ZbMatch::Equals,
      {{"转角", 7,

@@ -5,6 +5,7 @@
 #include "alignment/file/whole_line_section_format.h"
 #include "geometry/field_scan.h"
 #include "geometry/number_text.h"
+#include "inspection/input_columns.h"
 #include "model/crypt_file.h"
 #include "model/section_read_status.h"
 #include "platform/c_locale.h"
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <type_traits>
 
@@ -58,25 +60,42 @@ struct CJcBlock {
     bool spotCheck;
     const void* fields;    // LayerField[] or StructureField[]
     int texts;             // the texts of a row; a structure row's ID follows them
+    std::span<const CInputColumn> points;   // the fields of each of its measured points
 };
 
 const CJcBlock kJcBlocks[] = {
-    {"[分层全站仪放样数据]", "[分层全站仪放样数据结束]", CJcModel::LayerStakeout, false, false, kNineFields, 9},
-    {"[分层平面位置检测数据]", "[分层平面位置检测数据结束]", CJcModel::LayerPlan, false, false, kNineFields, 9},
-    {"[分层水准检测数据]", "[分层水准检测数据结束]", CJcModel::LayerLevelling, false, false, kSevenFields, 7},
-    {"[分层横坡检测数据]", "[分层横坡检测数据结束]", CJcModel::LayerCrossSlope, false, false, kSevenFields, 7},
-    {"[分层宽度检测数据]", "[分层宽度检测数据结束]", CJcModel::LayerWidth, false, false, kSixFields, 6},
-    {"[分层全站仪放样抽检数据]", "[分层全站仪放样抽检数据结束]", CJcModel::LayerStakeout, false, true, kNineFields, 9},
-    {"[分层平面位置抽检数据]", "[分层平面位置抽检数据结束]", CJcModel::LayerPlan, false, true, kNineFields, 9},
-    {"[分层水准抽检数据]", "[分层水准抽检数据结束]", CJcModel::LayerLevelling, false, true, kSevenFields, 7},
-    {"[分层横坡抽检数据]", "[分层横坡抽检数据结束]", CJcModel::LayerCrossSlope, false, true, kSevenFields, 7},
-    {"[分层宽度抽检数据]", "[分层宽度抽检数据结束]", CJcModel::LayerWidth, false, true, kSixFields, 6},
-    {"[结构物全站仪放样数据]", "[结构物全站仪放样数据结束]", CJcModel::StructureStakeout, true, false, kStructureSeven, 7},
-    {"[结构物平面位置检测数据]", "[结构物平面位置检测数据结束]", CJcModel::StructurePlan, true, false, kStructureSeven, 7},
-    {"[结构物水准检测数据]", "[结构物水准检测数据结束]", CJcModel::StructureLevelling, true, false, kStructureFive, 5},
-    {"[结构物全站仪放样抽检数据]", "[结构物全站仪放样抽检数据结束]", CJcModel::StructureStakeout, true, true, kStructureSeven, 7},
-    {"[结构物平面位置检测抽检数据]", "[结构物平面位置检测抽检数据结束]", CJcModel::StructurePlan, true, true, kStructureSeven, 7},
-    {"[结构物水准检测抽检数据]", "[结构物水准检测抽检数据结束]", CJcModel::StructureLevelling, true, true, kStructureFive, 5},
+    {"[分层全站仪放样数据]", "[分层全站仪放样数据结束]", CJcModel::LayerStakeout, false, false, kNineFields, 9,
+     inspection_columns::kLayerStakeout},
+    {"[分层平面位置检测数据]", "[分层平面位置检测数据结束]", CJcModel::LayerPlan, false, false, kNineFields, 9,
+     inspection_columns::kLayerPlan},
+    {"[分层水准检测数据]", "[分层水准检测数据结束]", CJcModel::LayerLevelling, false, false, kSevenFields, 7,
+     inspection_columns::kLayerLevelling},
+    {"[分层横坡检测数据]", "[分层横坡检测数据结束]", CJcModel::LayerCrossSlope, false, false, kSevenFields, 7,
+     inspection_columns::kLayerCrossSlope},
+    {"[分层宽度检测数据]", "[分层宽度检测数据结束]", CJcModel::LayerWidth, false, false, kSixFields, 6,
+     inspection_columns::kLayerWidth},
+    {"[分层全站仪放样抽检数据]", "[分层全站仪放样抽检数据结束]", CJcModel::LayerStakeout, false, true, kNineFields, 9,
+     inspection_columns::kLayerStakeout},
+    {"[分层平面位置抽检数据]", "[分层平面位置抽检数据结束]", CJcModel::LayerPlan, false, true, kNineFields, 9,
+     inspection_columns::kLayerPlan},
+    {"[分层水准抽检数据]", "[分层水准抽检数据结束]", CJcModel::LayerLevelling, false, true, kSevenFields, 7,
+     inspection_columns::kLayerLevelling},
+    {"[分层横坡抽检数据]", "[分层横坡抽检数据结束]", CJcModel::LayerCrossSlope, false, true, kSevenFields, 7,
+     inspection_columns::kLayerCrossSlope},
+    {"[分层宽度抽检数据]", "[分层宽度抽检数据结束]", CJcModel::LayerWidth, false, true, kSixFields, 6,
+     inspection_columns::kLayerWidth},
+    {"[结构物全站仪放样数据]", "[结构物全站仪放样数据结束]", CJcModel::StructureStakeout, true, false, kStructureSeven, 7,
+     inspection_columns::kStructureStakeout},
+    {"[结构物平面位置检测数据]", "[结构物平面位置检测数据结束]", CJcModel::StructurePlan, true, false, kStructureSeven, 7,
+     inspection_columns::kStructurePlan},
+    {"[结构物水准检测数据]", "[结构物水准检测数据结束]", CJcModel::StructureLevelling, true, false, kStructureFive, 5,
+     inspection_columns::kStructureLevelling},
+    {"[结构物全站仪放样抽检数据]", "[结构物全站仪放样抽检数据结束]", CJcModel::StructureStakeout, true, true, kStructureSeven, 7,
+     inspection_columns::kStructureStakeout},
+    {"[结构物平面位置检测抽检数据]", "[结构物平面位置检测抽检数据结束]", CJcModel::StructurePlan, true, true, kStructureSeven, 7,
+     inspection_columns::kStructurePlan},
+    {"[结构物水准检测抽检数据]", "[结构物水准检测抽检数据结束]", CJcModel::StructureLevelling, true, true, kStructureFive, 5,
+     inspection_columns::kStructureLevelling},
 };
 
 const LayerField* LayerFields(const CJcBlock& block)
@@ -410,7 +429,8 @@ private:
             }
             ++value;
         });
-        return read;
+        // The points are judged as the point dialog's columns take them.
+        return read && KeptTextFault(inspection_columns::kPointData, block.points, record.m_data).IsEmpty();
     }
 
     // Self-check tables read without an ID are numbered above the largest ID of their list, once

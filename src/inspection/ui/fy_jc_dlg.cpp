@@ -9,6 +9,7 @@
 #include "datainput/grid_layout.h"
 #include "geometry/number_text.h"
 #include "graphics/cad/ui/inport_cad_pt_dlg.h"
+#include "inspection/input_columns.h"
 #include "inspection/point_batches.h"
 #include "inspection/record_withdrawal.h"
 #include "inspection/structure_export.h"
@@ -336,24 +337,25 @@ BOOL CFyJcDlg::OnInitDialog()
 void CFyJcDlg::SetUpColumns()
 {
     // The point table shows its column hints as grey text in empty cells.
-    const auto column = [](const char* heading, int width, int type, const char* hint) {
-        CGridColumn made = GridColumn(heading, width, type, "");
+    const auto column = [](const CInputColumn& kept, int width, const char* hint) {
+        CGridColumn made = GridColumn(kept, width, "");
         made.defaultHint = hint;
         return made;
     };
+    const auto& cells = inspection_columns::kPointTable;
     CGridColumn station =
-        column("测站", 100, 11, "在每一批的第一行处设置测站。可以先点按钮“测站设置”进行自动设置后，再进行修改。不输则自动匹配");
+        column(cells[6], 100, "在每一批的第一行处设置测站。可以先点按钮“测站设置”进行自动设置后，再进行修改。不输则自动匹配");
     station.menu = {{ID_SELECT_STATION, "选择测站"}};
     m_grid.Reset();
     AddGridColumns(m_grid,
-                   {column("序号", 35, 13, ""), column("点名", 80, 8, "空行表示分批，不同批次将导出到不同的检测表中"),
-                    column("X", 80, 4, "需做平面检测或放样输入"), column("Y", 80, 4, "需做平面检测或放样输入"),
-                    column("H", 60, 4, "需做高程检测时输入"),
-                    column("部位", 60, 8,
+                   {column({"序号", 13}, 35, ""), column(cells[0], 80, "空行表示分批，不同批次将导出到不同的检测表中"),
+                    column(cells[1], 80, "需做平面检测或放样输入"), column(cells[2], 80, "需做平面检测或放样输入"),
+                    column(cells[3], 60, "需做高程检测时输入"),
+                    column(cells[4], 60,
                            "分批导出时，可在每批第一行处输入该点所属部位名称。如对话框最上方的“工程部位”不为空，"
                            "则导出后的工程部位名称为两处连接而成。"),
-                    column("抽检", 40, 21, "是否抽检。点击可切换状态"), station,
-                    column("水准倒尺", 75, 21, "该点水准观测是否采用倒尺")});
+                    column(cells[5], 40, "是否抽检。点击可切换状态"), station,
+                    column(cells[7], 75, "该点水准观测是否采用倒尺")});
 }
 
 void CFyJcDlg::DoDataExchange(CDataExchange* pDX)
