@@ -40,14 +40,15 @@ struct World {
 World* g_world = nullptr;
 
 // Reads the section after the file's marker line, as the document does after its reset; true
-// when the next section's marker is found behind it.
-bool ReadFile(CHdm& model, const std::string& path, const CString& password, int version, int* result)
+// when the next section's marker is found behind it. What the section read goes to status.
+bool ReadFile(CHdm& model, const std::string& path, const CString& password, int version,
+              CSectionReadStatus* status)
 {
     g_world->doc.m_nFileVersion = version;
     model.SetDefaults();
     CCryptFile file;
     OpenAfterMarker(file, path, password);
-    *result = model.ReadText(file);
+    model.ReadText(file, status);
     CString line;
     bool found = false;
     while (!found) {
@@ -73,12 +74,12 @@ std::string WriteFile(CHdm& model, const std::string& path)
     return FileBytes(path);
 }
 
-void CheckReadBack(CHdm& model, const std::string& path)
+void CheckReadBack(CHdm& model, const std::string& path, const CSectionReadStatus& read)
 {
-    int result = 0;
-    if (!ReadFile(model, path, CString(), CVazaDoc::CurrentFileVersion, &result))
+    CSectionReadStatus status;
+    if (!ReadFile(model, path, CString(), CVazaDoc::CurrentFileVersion, &status))
         Fail("the marker after a saved section is not found");
-    if (result != 1)
+    if (!ReadsBackAsSaved(status, read))
         Fail("a saved section does not read back whole");
 }
 
@@ -111,17 +112,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string input = g_world->folder + "/input.kvf";
     PutBytes(input, SectionInputBefore(ProjectSectionMarker(SectionCrossSections), body, mode, password,
                                        ProjectSectionMarker(SectionInspection)));
-    int result = 0;
-    if (!ReadFile(g_world->read, input, password, version, &result))
+    CSectionReadStatus read;
+    if (!ReadFile(g_world->read, input, password, version, &read))
         Fail("the marker after the section is not found");
 
     // Whatever was read is saved and opened again. The first save may still settle what the
     // input held (texts made safe, short rows padded, codes of old files turned into texts);
     // from then on saving and opening must change nothing.
     WriteFile(g_world->read, g_world->folder + "/first.kvf");
-    CheckReadBack(g_world->reread, g_world->folder + "/first.kvf");
+    CheckReadBack(g_world->reread, g_world->folder + "/first.kvf", read);
     const std::string second = WriteFile(g_world->reread, g_world->folder + "/second.kvf");
-    CheckReadBack(g_world->read, g_world->folder + "/second.kvf");
+    CheckReadBack(g_world->read, g_world->folder + "/second.kvf", read);
     const std::string third = WriteFile(g_world->read, g_world->folder + "/third.kvf");
     FailIfSaveChanged("saving the opened section changed it", second, third);
     return 0;

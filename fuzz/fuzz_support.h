@@ -156,16 +156,17 @@ inline void Fail(const char* what, const std::string& detail = std::string())
 }
 
 // A saved section, or project, reads back whole but for the fields that held no number where one
-// was meant: a reader keeps those as the texts they were, so the saved copy holds them again, and
-// no more of them than the read it was saved from.
+// was meant: a reader keeps those as the texts they were, so the saved copy holds them again (an
+// older layout's field may stand in more than one place of today's), but only when the read it
+// was saved from found such fields.
 inline bool ReadsBackAsSaved(const CSectionReadStatus& back, const CSectionReadStatus& read)
 {
-    return back.IsWholeButUnreadNumbers() && back.m_nUnreadNumbers <= read.m_nUnreadNumbers;
+    return back.IsWholeButUnreadNumbers() && (back.m_nUnreadNumbers == 0 || read.m_nUnreadNumbers > 0);
 }
 
 inline bool ReadsBackAsSaved(const CProjectReadStatus& back, const CProjectReadStatus& read)
 {
-    return back.IsWholeButUnreadNumbers() && back.UnreadNumbers() <= read.UnreadNumbers();
+    return back.IsWholeButUnreadNumbers() && (back.UnreadNumbers() == 0 || read.UnreadNumbers() > 0);
 }
 
 // Saving what was opened again must give the same bytes.
