@@ -156,17 +156,17 @@ inline void Fail(const char* what, const std::string& detail = std::string())
 }
 
 // A saved section, or project, reads back whole but for the fields that held no number where one
-// was meant: a reader keeps those as the texts they were, so the saved copy holds them again (an
-// older layout's field may stand in more than one place of today's), but only when the read it
-// was saved from found such fields.
+// was meant: a reader keeps those as the texts they were, so the saved copy of a damaged read may
+// hold them again (an older layout's field may stand in more than one place of today's, and a row
+// of a block cut short is judged once the block is whole). A read that was whole saves whole.
 inline bool ReadsBackAsSaved(const CSectionReadStatus& back, const CSectionReadStatus& read)
 {
-    return back.IsWholeButUnreadNumbers() && (back.m_nUnreadNumbers == 0 || read.m_nUnreadNumbers > 0);
+    return back.IsWholeButUnreadNumbers() && (back.m_nUnreadNumbers == 0 || !read.IsWhole());
 }
 
 inline bool ReadsBackAsSaved(const CProjectReadStatus& back, const CProjectReadStatus& read)
 {
-    return back.IsWholeButUnreadNumbers() && (back.UnreadNumbers() == 0 || read.UnreadNumbers() > 0);
+    return back.IsWholeButUnreadNumbers() && (back.UnreadNumbers() == 0 || !read.IsWhole());
 }
 
 // Saving what was opened again must give the same bytes.
