@@ -74,12 +74,12 @@ std::string WriteFile(CHdm& model, const std::string& path)
     return FileBytes(path);
 }
 
-void CheckReadBack(CHdm& model, const std::string& path, const CSectionReadStatus& read)
+void CheckReadBack(CHdm& model, const std::string& path)
 {
     CSectionReadStatus status;
     if (!ReadFile(model, path, CString(), CVazaDoc::CurrentFileVersion, &status))
         Fail("the marker after a saved section is not found");
-    if (!ReadsBackAsSaved(status, read))
+    if (!ReadsBackAsSaved(status))
         Fail("a saved section does not read back whole");
 }
 
@@ -120,9 +120,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // input held (texts made safe, short rows padded, codes of old files turned into texts);
     // from then on saving and opening must change nothing.
     WriteFile(g_world->read, g_world->folder + "/first.kvf");
-    CheckReadBack(g_world->reread, g_world->folder + "/first.kvf", read);
+    CheckReadBack(g_world->reread, g_world->folder + "/first.kvf");
     const std::string second = WriteFile(g_world->reread, g_world->folder + "/second.kvf");
-    CheckReadBack(g_world->read, g_world->folder + "/second.kvf", read);
+    CheckReadBack(g_world->read, g_world->folder + "/second.kvf");
     const std::string third = WriteFile(g_world->read, g_world->folder + "/third.kvf");
     FailIfSaveChanged("saving the opened section changed it", second, third);
     return 0;

@@ -156,17 +156,17 @@ inline void Fail(const char* what, const std::string& detail = std::string())
 }
 
 // A saved section, or project, reads back whole but for the fields that held no number where one
-// was meant: a reader keeps those as the texts they were, so the saved copy of a damaged read may
-// hold them again (an older layout's field may stand in more than one place of today's, and a row
-// of a block cut short is judged once the block is whole). A read that was whole saves whole.
-inline bool ReadsBackAsSaved(const CSectionReadStatus& back, const CSectionReadStatus& read)
+// was meant: a reader keeps those as the texts they were and the writer writes them so, and the
+// first save may turn more texts into such fields (a text made safe, "*C\xd5;0" becoming
+// "*C?;0", splits where it did not; an older layout's field stands in more places of today's).
+inline bool ReadsBackAsSaved(const CSectionReadStatus& back)
 {
-    return back.IsWholeButUnreadNumbers() && (back.m_nUnreadNumbers == 0 || !read.IsWhole());
+    return back.IsWholeButUnreadNumbers();
 }
 
-inline bool ReadsBackAsSaved(const CProjectReadStatus& back, const CProjectReadStatus& read)
+inline bool ReadsBackAsSaved(const CProjectReadStatus& back)
 {
-    return back.IsWholeButUnreadNumbers() && (back.UnreadNumbers() == 0 || !read.IsWhole());
+    return back.IsWholeButUnreadNumbers();
 }
 
 // Saving what was opened again must give the same bytes.

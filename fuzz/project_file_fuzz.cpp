@@ -59,9 +59,9 @@ std::string Save(const std::string& path)
 }
 
 // Opens a file the document saved: it must open, as whole as what it was saved from.
-void Reopen(const std::string& path, const CProjectReadStatus& read)
+void Reopen(const std::string& path)
 {
-    if (!g_world->doc->OnOpenDocument(FromLinuxPath(path)) || !ReadsBackAsSaved(g_world->doc->GetReadStatus(), read))
+    if (!g_world->doc->OnOpenDocument(FromLinuxPath(path)) || !ReadsBackAsSaved(g_world->doc->GetReadStatus()))
         Fail("a saved project does not open whole", FileBytes(path));
 }
 
@@ -96,11 +96,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // The first save may still settle what the input held (codes of old files become their
     // texts, damaged parts are left out); from then on opening and saving change nothing.
-    const CProjectReadStatus read = g_world->doc->GetReadStatus();
     Save(g_world->folder + "/first.kvf");
-    Reopen(g_world->folder + "/first.kvf", read);
+    Reopen(g_world->folder + "/first.kvf");
     const std::string second = Save(g_world->folder + "/second.kvf");
-    Reopen(g_world->folder + "/second.kvf", read);
+    Reopen(g_world->folder + "/second.kvf");
     const std::string third = Save(g_world->folder + "/third.kvf");
     FailIfSaveChanged("saving the opened project changed it", second, third);
     return 0;

@@ -52,9 +52,9 @@ public:
         // IDs given, rows and values of older files in today's form); from then on saving and
         // opening must change nothing.
         WriteFile(m_folder + "/first.kvf");
-        CheckReadBack(m_folder + "/first.kvf", read);
+        CheckReadBack(m_folder + "/first.kvf");
         const std::string second = WriteFile(m_folder + "/second.kvf");
-        CheckReadBack(m_folder + "/second.kvf", read);
+        CheckReadBack(m_folder + "/second.kvf");
         const std::string third = WriteFile(m_folder + "/third.kvf");
         FailIfSaveChanged("saving the opened section changed it", second, third);
         return 0;
@@ -94,12 +94,12 @@ private:
         return FileBytes(path);
     }
 
-    void CheckReadBack(const std::string& path, const CSectionReadStatus& read)
+    void CheckReadBack(const std::string& path)
     {
         CSectionReadStatus status;
         if (!ReadFile(path, CString(), CVazaDoc::CurrentFileVersion, &status))
             Fail("the marker after a saved section is not found");
-        if (!ReadsBackAsSaved(status, read))
+        if (!ReadsBackAsSaved(status))
             Fail("a saved section does not read back whole");
     }
 

@@ -70,11 +70,11 @@ std::string WriteFile(CPmZdView& view, const std::string& path)
     return FileBytes(path);
 }
 
-void CheckReopened(const std::string& path, CPmZdView& view, const CSectionReadStatus& read)
+void CheckReopened(const std::string& path, CPmZdView& view)
 {
     CSectionReadStatus status;
     ReadFile(view, path, CString(), CVazaDoc::CurrentFileVersion, &status);
-    if (!ReadsBackAsSaved(status, read))
+    if (!ReadsBackAsSaved(status))
         Fail("a saved section does not read back whole");
 }
 
@@ -110,9 +110,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // input held (codes of old files become their texts, the plate check trims the names it
     // reaches); from then on saving and opening must change nothing.
     WriteFile(*g_world->view, g_world->folder + "/first.kvf");
-    CheckReopened(g_world->folder + "/first.kvf", *g_world->reopened, read);
+    CheckReopened(g_world->folder + "/first.kvf", *g_world->reopened);
     const std::string second = WriteFile(*g_world->reopened, g_world->folder + "/second.kvf");
-    CheckReopened(g_world->folder + "/second.kvf", *g_world->view, read);
+    CheckReopened(g_world->folder + "/second.kvf", *g_world->view);
     const std::string third = WriteFile(*g_world->view, g_world->folder + "/third.kvf");
     FailIfSaveChanged("saving the opened section changed it", second, third);
     return 0;

@@ -27,14 +27,6 @@ bool CProjectReadStatus::IsWholeButUnreadNumbers() const
     return m_nStrayLines == 0;
 }
 
-int CProjectReadStatus::UnreadNumbers() const
-{
-    int count = 0;
-    for (int section = 0; section < ProjectSectionCount; ++section)
-        count += m_bRead[section] ? m_sections[section].m_nUnreadNumbers : 0;
-    return count;
-}
-
 CString CProjectReadStatus::Describe() const
 {
     CString text;

@@ -14,10 +14,8 @@ public:
     void NoteFileEndsInside(int section) { m_nCutSection = section; }
 
     bool IsWhole() const;
-    // Whole but for the fields that held no number where one was meant (see CSectionReadStatus),
-    // and how many of those there were in all.
+    // Whole but for the fields that held no number where one was meant (see CSectionReadStatus).
     bool IsWholeButUnreadNumbers() const;
-    int UnreadNumbers() const;
     // The damaged sections in file order with their damage, e.g. "全线测设（缺少结束行，3行无法
     // 解密）", joined by "、"; empty for a file read whole.
     CString Describe() const;
