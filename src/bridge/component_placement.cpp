@@ -227,7 +227,7 @@ CString CBridge::CQl::CheckAndCompute()
     for (int i = 0; i < m_aDt.GetSize(); ++i) {
         CQlDt& pier = m_aDt[i];
         const CString row = "第" + FormatInt(i + 1) + "行" + pier.m_strName + "数据有误，";
-        if (const CString untaken = FirstUntakenTextFault<CQlDt>(pier, bridge_columns::kPiers); !untaken.IsEmpty())
+        if (const CString untaken = bridge_columns::PierTextFault(pier); !untaken.IsEmpty())
             return row + untaken + "。";
         if (pier.m_strStation.IsEmpty())
             return row + "桩号必须输入。";

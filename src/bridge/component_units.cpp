@@ -4,14 +4,15 @@
 
 #include "alignment/pmzd_view.h"
 #include "bridge/bridge.h"
+#include "bridge/input_columns.h"
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
 #include "geometry/serial_names.h"
 #include "model/model_host.h"
-#include "platform/c_locale.h"
 #include "platform/cstringarray.h"
 
 #include <cmath>
+#include <span>
 #include <vector>
 
 namespace {
@@ -30,12 +31,11 @@ bool ShapeStartsWith(const CString& shape, const char* word)
     return shape.Find(word) == 0;
 }
 
-// A field as the C library reads it; a text that reads as no finite number counts as 0, like any
-// other text that is no number.
+// A size field of a size text its fields were found to take; a missing or empty one reads 0.
 double SizeField(const CStringArray& fields, int i)
 {
-    const double value = i < fields.GetSize() ? atof_c(fields[i]) : 0.0;
-    return std::isfinite(value) ? value : 0.0;
+    const std::span<const CInputColumn> columns = bridge_columns::kSizeFields;
+    return i < fields.GetSize() ? TakenNumber(columns[static_cast<size_t>(i) % columns.size()], fields[i]) : 0.0;
 }
 
 CStringArray UnitFields(const CString& unitText, int count)
@@ -282,6 +282,10 @@ CString CBridge::CQlJg::ComputeUnits()
     m_strSize.TrimRight('|');
     if (m_strSize.IsEmpty())
         return "桥梁结构尺寸数据未输入";
+    // A size is read whole or refuses the component, never from the digits before a bad character.
+    if (const CString fault = KeptTextFault(bridge_columns::kComponents[3].column, bridge_columns::kSizeFields, m_strSize);
+        !fault.IsEmpty())
+        return fault;
     CStringArray unitTexts;
     SplitString(m_strSize, unitTexts, '|');
 

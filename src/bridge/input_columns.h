@@ -49,4 +49,21 @@ inline constexpr CKeptColumn<VarSectionStructure> kVarSectionStructures[] = {
     {&VarSectionStructure::m_strRemark, {"备注", 8}},
 };
 
+// The sizes of a pier's structure text that holds its component's data ("部位;形式|编号;纵向距离;…"),
+// which the size fields judge as they judge a template's; empty for a template's name.
+inline CString DirectStructureSizes(const CString& structure)
+{
+    const int bar = structure.Find('|');
+    return bar > 0 ? structure.Mid(bar + 1) : CString();
+}
+
+// The refusal of the first of a pier's texts that its column, or for direct structure data its
+// size field, does not take; empty when every text is taken.
+inline CString PierTextFault(const Pier& pier)
+{
+    if (CString fault = FirstUntakenTextFault<Pier>(pier, kPiers); !fault.IsEmpty())
+        return fault;
+    return KeptTextFault(kPiers[3].column, kSizeFields, DirectStructureSizes(pier.m_strJg));
+}
+
 } // namespace bridge_columns

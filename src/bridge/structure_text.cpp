@@ -2,6 +2,7 @@
 // components it stands for.
 
 #include "bridge/bridge.h"
+#include "bridge/input_columns.h"
 
 int CBridge::ParseStructureText(const CString& text, CArray<CQlJg>& out) const
 {
@@ -17,7 +18,7 @@ int CBridge::ParseStructureText(const CString& text, CArray<CQlJg>& out) const
         component.m_strPart = text.Left(semicolon);
         component.m_strPart.Remove('-');
         component.m_strForm = text.Mid(semicolon + 1, bar - semicolon - 1);
-        component.m_strSize = text.Mid(bar + 1);
+        component.m_strSize = bridge_columns::DirectStructureSizes(text);
         if (!component.ComputeUnits().IsEmpty())
             return 0;
         out.Add(component);

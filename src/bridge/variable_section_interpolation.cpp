@@ -4,9 +4,9 @@
 #include "alignment/pmzd_view.h"
 #include "bridge/bridge.h"
 #include "bridge/bridge_geometry.h"
+#include "bridge/input_columns.h"
 #include "geometry/number_text.h"
 #include "model/model_host.h"
-#include "platform/c_locale.h"
 #include "platform/cstringarray.h"
 
 #include <cmath>
@@ -87,11 +87,13 @@ CString TaperItem(const CString& item, const CBridge::CQlJg& start, int k, const
     tapered.Empty();
     CStringArray f;
     SplitString(item, f, ';');
+    // The start template's sizes, which its check found its size fields to take.
+    const auto size = [&f](int i) { return TakenNumber(bridge_columns::kSizeFields[i], f[i]); };
     const CString head = f.GetSize() >= 3 ? f[0] + ";" + f[1] + ";" + f[2] + ";" : CString();
     if (start.m_strForm.Find("圆形") >= 0) {
         if (f.GetSize() < 4)
             return CString();
-        const double r = ApplySlopeRatio(atof_c(f[3]) * 0.5, h, varTemplate.m_dSlopeH);
+        const double r = ApplySlopeRatio(size(3) * 0.5, h, varTemplate.m_dSlopeH);
         if (r <= 0.0)
             return kNegativeSize;
         tapered = head + number(2 * r);
@@ -99,8 +101,8 @@ CString TaperItem(const CString& item, const CBridge::CQlJg& start, int k, const
     }
     if (f.GetSize() < 5)
         return CString();
-    const double a = std::fabs(atof_c(f[3]) * 0.5);
-    const double b = std::fabs(atof_c(f[4]) * 0.5);
+    const double a = std::fabs(size(3) * 0.5);
+    const double b = std::fabs(size(4) * 0.5);
     const double hb = ApplySlopeRatio(b, h, varTemplate.m_dSlopeZ);
     // Round ends: the whole transverse half length tapers, the end diameter with the other ratio.
     const double ha = start.m_strForm.Find("圆端") >= 0 ? ApplySlopeRatio(a + b, h, varTemplate.m_dSlopeH) - hb
@@ -111,7 +113,7 @@ CString TaperItem(const CString& item, const CBridge::CQlJg& start, int k, const
     const double sizeB = f[4].Find('-') == 0 ? -2 * hb : 2 * hb;
     tapered = head + number(sizeA) + ";" + number(sizeB);
     if (f.GetSize() >= 6) {
-        const double radius = k < start.m_aUnit.GetSize() ? start.m_aUnit[k].m_dRadius : atof_c(f[5]);
+        const double radius = k < start.m_aUnit.GetSize() ? start.m_aUnit[k].m_dRadius : size(5);
         tapered += ";" + number(radius);
     }
     return CString();

@@ -1,6 +1,7 @@
 #include "tools/tool_layouts.h"
 
 #include "geometry/input_text.h"
+#include "geometry/number_text.h"
 #include "tools/aux_model.h"
 
 #include <algorithm>
@@ -334,5 +335,16 @@ CString ToolCellsFault(const CToolLayout& layout, const CStringArray& cells)
         if (const CString fault = KeptTextFault({heading.GetString(), column.inputType}, cells[c]); !fault.IsEmpty())
             return fault;
     }
+    return CString();
+}
+
+CString CommonPointFault(std::span<const CInputColumn> fields, const CString& point)
+{
+    CStringArray cells;
+    SplitString(point, cells, ',');
+    const int judged = std::min(cells.GetSize(), static_cast<int>(fields.size()));
+    for (int c = 0; c < judged; ++c)
+        if (const CString fault = KeptTextFault(fields[static_cast<size_t>(c)], cells[c]); !fault.IsEmpty())
+            return fault;
     return CString();
 }

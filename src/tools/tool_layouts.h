@@ -3,9 +3,11 @@
 // Two tools follow a setting: the trigonometric heights ("SJGCH") the distance type, the detail
 // survey ("SBCLDATA") the observation mode.
 
+#include "geometry/input_text.h"
 #include "platform/cstring.h"
 #include "platform/cstringarray.h"
 
+#include <span>
 #include <vector>
 
 struct CToolColumn {
@@ -38,3 +40,16 @@ bool ToolRowTakesItsTexts(const CToolLayout& layout, const CString& row);
 // The refusal of the first of a row's input cells that its column does not take ("“4OO”不是有效的
 // 数值"); empty when it takes them all.
 CString ToolCellsFault(const CToolLayout& layout, const CStringArray& cells);
+
+// The fields of a common point of the four- and the seven-parameter transformation, as the
+// common-point grid takes them: the coordinates before the transformation, then after. The
+// settings keep a point as its cells joined by ",".
+inline constexpr CInputColumn kFourParamPointFields[] = {
+    {"转换前X", 4}, {"转换前Y", 4}, {"转换后X", 4}, {"转换后Y", 4},
+};
+inline constexpr CInputColumn kSevenParamPointFields[] = {
+    {"转换前X", 4}, {"转换前Y", 4}, {"转换前Z", 4}, {"转换后X", 4}, {"转换后Y", 4}, {"转换后Z", 4},
+};
+// The refusal of the first field of a kept common point that its column does not take ("“4OO”不是
+// 有效的数值"); empty when it takes them all. Fields beyond the columns are not read.
+CString CommonPointFault(std::span<const CInputColumn> fields, const CString& point);

@@ -4,24 +4,32 @@
 
 #include "geometry/angle_text.h"
 #include "geometry/number_text.h"
-#include "platform/c_locale.h"
+#include "model/kept_columns.h"
 #include "platform/user_interaction.h"
 #include "tools/matrix.h"
 
 #include <cmath>
+#include <span>
 #include <vector>
 
 namespace {
 
 constexpr double kParameterSecondsPerRadian = 206264.806247096;
 
-// The first count numbers of a common point; a missing field or one that is no number reads 0.
-void CommonPointNumbers(const CString& item, int count, double* values)
+// The numbers of a common point, read whole through its fields' columns; a missing field reads 0.
+// A field its column does not take refuses the point, told to the user by its row: false then.
+bool CommonPointNumbers(const CString& list, const CStringArray& points, int i, std::span<const CInputColumn> columns,
+                        double* values)
 {
+    if (const CString fault = CommonPointFault(columns, points[i]); !fault.IsEmpty()) {
+        AfxMessageBox(RowFaultHead("“项目设置”中" + list, i + 1, CString(), CString()) + "\n  " + fault + "；", MB_OK);
+        return false;
+    }
     CStringArray fields;
-    SplitString(item, fields, ',');
-    for (int i = 0; i < count; ++i)
-        values[i] = i < fields.GetSize() ? atof_c(fields[i]) : 0.0;
+    SplitString(points[i], fields, ',');
+    for (size_t c = 0; c < columns.size(); ++c)
+        values[c] = static_cast<int>(c) < fields.GetSize() ? TakenNumber(columns[c], fields[static_cast<int>(c)]) : 0.0;
+    return true;
 }
 
 } // namespace
@@ -41,7 +49,8 @@ int CAuxModel::SolveFourParameters(double* out) const
     double mean[4] = {};
     for (int i = 0; i < n; ++i) {
         double* p = &points[static_cast<size_t>(i) * 4];
-        CommonPointNumbers(m_arrFourParamPoints[i], 4, p);
+        if (!CommonPointNumbers("四参数公共点", m_arrFourParamPoints, i, kFourParamPointFields, p))
+            return 0;
         for (int j = 0; j < 4; ++j)
             mean[j] += p[j];
     }
@@ -80,7 +89,8 @@ int CAuxModel::SolveSevenParameters(double* out) const
     CMatrix L(3 * n, 1);
     for (int i = 0; i < n; ++i) {
         double p[6];
-        CommonPointNumbers(m_arrSevenParamPoints[i], 6, p);
+        if (!CommonPointNumbers("七参数公共点", m_arrSevenParamPoints, i, kSevenParamPointFields, p))
+            return 0;
         const double X = p[0], Y = p[1], Z = p[2];
         // Unknowns: the three shifts, the scale correction, the rotations about X, Y and Z.
         const double rows[3][7] = {{1, 0, 0, X, 0, -Z, Y}, {0, 1, 0, Y, Z, 0, -X}, {0, 0, 1, Z, -Y, X, 0}};

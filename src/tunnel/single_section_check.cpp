@@ -6,7 +6,6 @@
 #include "geometry/plane_geometry.h"
 #include "model/drawing_builder.h"
 #include "model/model_host.h"
-#include "platform/c_locale.h"
 #include "platform/cstringarray.h"
 #include "tunnel/input_columns.h"
 #include "tunnel/sui_dao.h"
@@ -28,12 +27,18 @@ struct SectionCentre {
     double azimuth;
 };
 
+// A number of a row that the row check found its column to take.
+double RowNumber(const CSuiDao::CSdDClDm& row, int column)
+{
+    const CKeptColumn<CSuiDao::CSdDClDm>& kept = tunnel_input_columns::kMeasuredSections[column];
+    return TakenNumber(kept.column, row.*kept.text);
+}
+
 // The centre point of a row moved by the tunnel offset, to the right of the forward direction
 // for a positive offset.
 SectionCentre CentreOf(const CSuiDao::CSdDClDm& row)
 {
-    SectionCentre centre{atof_c(row.m_strCentreX), atof_c(row.m_strCentreY), atof_c(row.m_strCentreH),
-                         ParseAngleText(row.m_strAzimuth)};
+    SectionCentre centre{RowNumber(row, 1), RowNumber(row, 2), RowNumber(row, 3), ParseAngleText(row.m_strAzimuth)};
     if (std::fabs(row.m_dTunnelOffset) > 1e-6)
         PolarPoint(centre.x, centre.y, centre.azimuth + std::numbers::pi / 2.0, row.m_dTunnelOffset,
                    &centre.x, &centre.y);
@@ -113,7 +118,7 @@ int CSuiDao::CheckSingleSections()
             const auto [first, added] = firstRowOfStation.try_emplace(row.m_strStation.str(), i);
             if (!added)
                 report += number + "行数据桩号不应与第" + FormatInt(first->second + 1) + "行数据桩号相同;\r\n";
-            result.m_dStation = atof_c(row.m_strStation);
+            result.m_dStation = RowNumber(row, 0);
         }
 
         if (row.m_strCentreX.IsEmpty() || row.m_strCentreY.IsEmpty() || row.m_strCentreH.IsEmpty() ||

@@ -210,6 +210,20 @@ TEST_F(BridgeSectionFile, ReaderRules)
         EXPECT_EQ(described, c.expected);
     }
 
+    // A structure written as direct data is judged by its size fields: a size that does not read
+    // whole names its row and is kept as it stood.
+    for (const char* structure : {"墩身;四边形|*C1;0;0;1.5;2", "墩身;四边形|*C1;0;0;1.S;2"}) {
+        SCOPED_TRACE(structure);
+        CBridge model;
+        const CString row = CString("1#墩,100,斜向偏移;0;夹角;90,") + structure + ",,";
+        const CSectionReadStatus status =
+            Read(model, Section({"[桥梁墩台数据]", "A", row, "[桥梁墩台数据结束]", "----------------------------"}));
+        EXPECT_EQ(status.m_strUnreadNumber, CString(structure).Find('S') > 0 ? "桥梁墩台数据第2行" : "");
+        ASSERT_EQ(model.m_aQl.GetSize(), 1);
+        ASSERT_EQ(model.m_aQl[0].m_aDt.GetSize(), 1);
+        EXPECT_EQ(model.m_aQl[0].m_aDt[0].m_strJg, structure);
+    }
+
     // A display part alone reads with all four switches off; the old template block name and old
     // stake-out centre texts are taken.
     CBridge model;

@@ -204,6 +204,16 @@ TEST_F(ComponentPlacementTest, RowsAreCheckedInOrder)
     EXPECT_EQ(bridge.m_bComputed, 0);
     // The rows before the fault were placed.
     EXPECT_NEAR(bridge.m_aDt[1].m_aJg[0].m_aUnit[0].m_ptCenter.x, 340, 1e-9);
+
+    // A structure written as direct data is refused by its row when a size does not read whole,
+    // and placed from its sizes read whole when they do.
+    CBridge::CQl direct;
+    direct.m_aDt.Add(Pier("5#墩", "300", "", "墩身;四边形|*C1;0;0;1.5;2", ""));
+    direct.m_aDt.Add(Pier("6#墩", "340", "", "墩身;四边形|*C1;0;0;1.5;2O", ""));
+    EXPECT_EQ(direct.CheckAndCompute(), "第2行6#墩数据有误，“2O”不是有效的数值。");
+    ASSERT_EQ(direct.m_aDt[0].m_aJg.GetSize(), 1);
+    EXPECT_EQ(direct.m_aDt[0].m_aJg[0].m_aUnit[0].m_dSizeA, 1.5);
+    EXPECT_EQ(direct.m_aDt[0].m_aJg[0].m_aUnit[0].m_dSizeB, 2);
 }
 
 TEST_F(ComponentPlacementTest, CoordinateTableListsTheShownPoints)

@@ -305,7 +305,9 @@ TEST_F(ToolsSectionTest, SeparatorsInTextsAreWrittenFullWidthAndNamedOnce)
     EXPECT_NE(written.find(GbkBytes("坐标转换公共点:1；2,3,4,5\r\n")), std::string::npos);
     EXPECT_EQ(m_view.m_set.strStationName, "A，1");
     Read(written);
-    EXPECT_TRUE(m_status.IsWhole());
+    // A point's cells are numbers: one that held a separator is no point the grid gives.
+    EXPECT_TRUE(m_status.IsWholeButUnreadNumbers());
+    EXPECT_EQ(m_status.m_strUnreadNumber, "设置第14行");
     EXPECT_EQ(m_view.m_set.strStationName, "A，1");
     EXPECT_EQ(m_view.GetHeaderText(9), "计算：甲，乙");
     EXPECT_EQ(m_view.GetHeaderText(10), "复核：");
@@ -383,4 +385,40 @@ TEST_F(ToolsSectionTest, ASectionCutShortEndsWhereTheFramePicksUp)
         EXPECT_EQ(m_status.m_bEnded, c.ended);
     }
     EXPECT_EQ(m_view.m_arrToolRows[2].GetSize(), 0);
+}
+
+// A common point is judged as the common-point grid judges its cells: one that does not read whole
+// is named by its settings line and kept as it stood, and an old file's points that do not read
+// are not solved from.
+TEST_F(ToolsSectionTest, ACommonPointThatDoesNotReadWholeIsNamedByItsLine)
+{
+    const struct {
+        const char* name;
+        int version;
+        std::vector<const char*> lines;
+        const char* place;   // empty: read whole
+    } cases[] = {
+        {"a letter in a four-parameter point", 13500, {"坐标系:3", "坐标转换公共点:0,0,10,20;100,O,110,20"}, "设置第2行"},
+        {"an exponent in a seven-parameter point", 13500, {"七参数坐标转换公共点:1,2,3,4,5,6e1"}, "设置第1行"},
+        {"blanks around the numbers", 13500, {"七参数坐标转换公共点: 1 ,2,3,4,5,-6"}, ""},
+        {"an old file's point", 680, {"坐标转换公共点:0,0,10,20;100,0,11O,20"}, "设置第1行"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_view.ResetData();
+        const std::string bytes = Settings(c.lines);
+        Read(bytes, c.version);
+        EXPECT_EQ(m_status.m_nUnreadNumbers, *c.place ? 1 : 0);
+        EXPECT_EQ(m_status.m_strUnreadNumber, c.place);
+        // Kept as it stood, not solved from.
+        const CString line(c.lines.back());
+        const CStringArray& points =
+            line.Find("七参数") == 0 ? m_view.m_arrSevenParamPoints : m_view.m_arrFourParamPoints;
+        CStringArray kept;
+        SplitString(line.Mid(line.Find(':') + 1), kept, ';');
+        ASSERT_EQ(points.GetSize(), kept.GetSize());
+        for (int i = 0; i < kept.GetSize(); ++i)
+            EXPECT_EQ(points[i], kept[i]);
+        EXPECT_EQ(m_view.m_set.dFourParams[3], 0);
+    }
 }

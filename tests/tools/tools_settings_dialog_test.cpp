@@ -123,6 +123,9 @@ TEST_F(ToolsSettingsDialogTest, CommonPointsAreShownCheckedAndStoredAsTyped)
         {1, {}, "应至少输入两个公共点在转换前后的坐标值。"},
         {1, {{"1", "2", "3", "4"}, {"", "", "", ""}, {"1", "2", "3", "4"}}, "第2行数据输入不完整。"},
         {1, {{"1", "2", "3", "4"}, {"1", "x", "3", "4"}}, "第2行第2列不是数字。"},
+        // Judged as a signed number's cell judges typing: no exponent, no part of a number.
+        {1, {{"1", "2", "3", "-8e1"}, {"1", "2", "3", "4"}}, "第1行第4列不是数字。"},
+        {2, {{"1", "2", "3", "4", "5", "6x"}}, "第1行第6列不是数字。"},
         {2, {{"1", "2", "3", "4", "5", "6"}, {"1", "2", "3", "4", "5", "6"}},
          "请正确输入公共点坐标。\n输入一个公共点则计算三参数，\n输入三个公共点，则计算七参数。"},
     };
@@ -135,10 +138,10 @@ TEST_F(ToolsSettingsDialogTest, CommonPointsAreShownCheckedAndStoredAsTyped)
         EXPECT_EQ(m_view->m_arrSevenParamPoints.GetSize(), 1);
     }
 
-    EXPECT_EQ(RunPoints(1, {{"1.50", " 2", "3", "4"}, {"5", "6", "7", "-8e1"}}), IDOK);
+    EXPECT_EQ(RunPoints(1, {{"1.50", " 2", "3", "4"}, {"5", "6", "7", "-80"}}), IDOK);
     ASSERT_EQ(m_view->m_arrFourParamPoints.GetSize(), 2);
     EXPECT_EQ(m_view->m_arrFourParamPoints[0], "1.50, 2,3,4");
-    EXPECT_EQ(m_view->m_arrFourParamPoints[1], "5,6,7,-8e1");
+    EXPECT_EQ(m_view->m_arrFourParamPoints[1], "5,6,7,-80");
     EXPECT_EQ(RunPoints(2, {{"1", "2", "3", "4", "5", "6"}}), IDOK);
     EXPECT_EQ(m_view->m_arrSevenParamPoints[0], "1,2,3,4,5,6");
     Responder().VerifyAllAnswersUsed();

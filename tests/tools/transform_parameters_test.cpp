@@ -106,6 +106,9 @@ TEST_F(TransformParametersTest, FourParametersRefusedLeaveTheirOutputAlone)
         {{}, "“项目设置”中四参数公共点坐标尚未设置。"},
         {{"1,2,3,4"}, "“项目设置”中四参数公共点至少两个。"},
         {{"100,200,5,6", "100,200,7,8", "100 , 200,9,9"}, "公共点转换前的坐标全部相同，无法解算四参数。"},
+        // A field is read whole or refuses its point, never from the digits before a bad character.
+        {{"1,2,3,4", "5,6,7x,8"}, "“项目设置”中四参数公共点第2行处发现错误：\n  “7x”不是有效的数值；"},
+        {{"1e3,2,3,4", "5,6,7,8"}, "“项目设置”中四参数公共点第1行处发现错误：\n  “1e3”不是有效的数值；"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -179,4 +182,13 @@ TEST_F(TransformParametersTest, SevenParametersFromOneTwoAndManyPoints)
     Responder().ClearEvents();
     EXPECT_EQ(m_view->SolveSevenParameters(untouched), 0);
     EXPECT_EQ(Responder().Messages(), std::vector<CString>{"“项目设置”中七参数公共点坐标尚未设置。"});
+
+    m_view->m_arrSevenParamPoints.Add("10,20,30,11.5,18,30.25");
+    m_view->m_arrSevenParamPoints.Add("10,20,3O,11.5,18,30.25");
+    Responder().ClearEvents();
+    EXPECT_EQ(m_view->SolveSevenParameters(untouched), 0);
+    EXPECT_EQ(Responder().Messages(),
+              std::vector<CString>{"“项目设置”中七参数公共点第2行处发现错误：\n  “3O”不是有效的数值；"});
+    for (const double v : untouched)
+        EXPECT_EQ(v, 9);
 }

@@ -15,6 +15,7 @@
 #include "alignment/input_columns.h"
 #include "alignment/pmzd_view.h"
 #include "bridge/bridge.h"
+#include "bridge/input_columns.h"
 #include "crosssection/hdm.h"
 #include "geometry/angle_text.h"
 #include "geometry/clothoid.h"
@@ -1177,6 +1178,8 @@ Outcome SectionReader::ReadOldBridges(CString& line)
         pier.m_strCenter = carried[2];
         pier.m_strJg = f[3];
         pier.m_strElev = f[4];
+        JudgeKeptTexts(bridge_columns::PierTextFault(pier));
+        NoteUnreadNumbers(rows);
         if (bridges.IsEmpty()) {
             CBridge::CQl bridge;
             bridge.m_strName = "大桥";

@@ -121,6 +121,8 @@ void PierRow(SectionRowFields& row, CBridge::CQlDt& pier)
 {
     row.Text(pier.m_strName).Text(pier.m_strStation).Text(pier.m_strCenter).Text(pier.m_strJg);
     row.Text(pier.m_strElev).Text(pier.m_strRemark).Judged<CBridge::CQlDt>(pier, bridge_columns::kPiers);
+    row.JudgedText(bridge_columns::kPiers[3].column, bridge_columns::kSizeFields,
+                   bridge_columns::DirectStructureSizes(pier.m_strJg));
 }
 
 class BridgeSectionWriter {

@@ -16,6 +16,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <span>
 
 namespace {
 
@@ -326,12 +327,14 @@ private:
             *setting.real = Checked(atof_c(Checked(value)), setting.low, setting.high, *fresh.real);
             return;
         case SettingKind::FourPoints:
-            ReadPointList(value, m_model.m_arrFourParamPoints);
-            if (m_nVersion <= kOldCoordSystemVersion && m_model.m_arrFourParamPoints.GetSize() >= 2)
+            ReadPointList(value, m_model.m_arrFourParamPoints, kFourParamPointFields);
+            // A point that does not read is named as the file's fault, not refused by the solver.
+            if (m_nVersion <= kOldCoordSystemVersion && m_model.m_arrFourParamPoints.GetSize() >= 2 &&
+                !m_bUnreadNumber)
                 m_model.SolveFourParameters(s.dFourParams);
             return;
         case SettingKind::SevenPoints:
-            ReadPointList(value, m_model.m_arrSevenParamPoints);
+            ReadPointList(value, m_model.m_arrSevenParamPoints, kSevenParamPointFields);
             return;
         case SettingKind::FourParams:
             ReadNumbers(value, s.dFourParams, 4);
@@ -355,12 +358,15 @@ private:
         }
     }
 
-    static void ReadPointList(const CString& value, CStringArray& points)
+    // The points kept as they stood, each judged as the common-point grid judges its cells.
+    void ReadPointList(const CString& value, CStringArray& points, std::span<const CInputColumn> fields)
     {
         if (value.IsEmpty())
             points.RemoveAll();
         else
             SplitString(value, points, ';');
+        for (const CString& point : points)
+            m_bUnreadNumber = m_bUnreadNumber || !CommonPointFault(fields, point).IsEmpty();
     }
 
     // The pieces into the numbers, as far as the value reaches; the others keep theirs.

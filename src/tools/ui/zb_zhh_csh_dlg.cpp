@@ -3,34 +3,28 @@
 #include "app/dialog_rows.h"
 #include "app/process_objects.h"
 #include "geometry/number_text.h"
-#include "platform/c_locale.h"
 #include "platform/codepage.h"
 #include "platform/data_exchange.h"
 #include "platform/window_styles.h"
+#include "tools/tool_layouts.h"
 #include "tools/ui/aux_view.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include <cmath>
+#include <span>
 
 namespace {
-
-// A number as the solvers read it, all of the cell: a cell they would read as 0 is refused.
-bool IsCommonPointNumber(const CString& cell)
-{
-    CString text = cell;
-    text.Trim();
-    if (text.IsEmpty())
-        return false;
-    char* end = nullptr;
-    const double value = strtod_c(text, &end);
-    return end && *end == '\0' && std::isfinite(value);
-}
 
 CStringArray& CommonPoints(int mode)
 {
     return mode == 1 ? g_pAuxView->m_arrFourParamPoints : g_pAuxView->m_arrSevenParamPoints;
+}
+
+std::span<const CInputColumn> PointFields(int mode)
+{
+    return mode == 1 ? std::span<const CInputColumn>(kFourParamPointFields)
+                     : std::span<const CInputColumn>(kSevenParamPointFields);
 }
 
 } // namespace
@@ -58,7 +52,7 @@ void CZbZhhCshDlg::DoDataExchange(CDataExchange*)
 
 int CZbZhhCshDlg::DataColumns() const
 {
-    return m_nMode == 1 ? 4 : 6;
+    return static_cast<int>(PointFields(m_nMode).size());
 }
 
 BOOL CZbZhhCshDlg::OnInitDialog()
@@ -69,20 +63,18 @@ BOOL CZbZhhCshDlg::OnInitDialog()
                                        : "输入至少三个公共点在转换前后的坐标值，如果只输入一个则只计算3参数："));
     m_wndList.Reset();
     m_wndList.InsertColumn(0, "序号", LVCFMT_LEFT, 40, -1);
-    const char* const fourHeadings[] = {"转换前X", "转换前Y", "转换后X", "转换后Y"};
-    const char* const sevenHeadings[] = {"转换前X", "转换前Y", "转换前Z", "转换后X", "转换后Y", "转换后Z"};
+    const std::span<const CInputColumn> fields = PointFields(m_nMode);
     const int columns = DataColumns();
     for (int c = 1; c <= columns; ++c)
-        m_wndList.InsertColumn(c, four ? fourHeadings[c - 1] : sevenHeadings[c - 1], LVCFMT_LEFT,
-                               four ? 100 : 75, -1);
+        m_wndList.InsertColumn(c, fields[static_cast<size_t>(c) - 1].heading, LVCFMT_LEFT, four ? 100 : 75, -1);
     const CStringArray& points = CommonPoints(m_nMode);
-    CStringArray fields;
+    CStringArray cells;
     for (int i = 0; i < points.GetSize(); ++i) {
         m_wndList.InsertRow(i, "");
-        SplitString(points[i], fields, ',');
-        fields.SetSize(four ? 4 : 7);
+        SplitString(points[i], cells, ',');
+        cells.SetSize(columns);
         for (int c = 1; c <= columns; ++c)
-            m_wndList.SetCellText(i, c, fields[c - 1]);
+            m_wndList.SetCellText(i, c, cells[c - 1]);
     }
     m_wndList.InsertRow(points.GetSize(), "");
     m_wndList.FitColumnWidths();
@@ -98,9 +90,10 @@ bool CZbZhhCshDlg::RowsComplete(int rows)
                 AfxMessageBox("第" + FormatInt(r + 1) + "行数据输入不完整。", MB_OK);
                 return false;
             }
+    const std::span<const CInputColumn> fields = PointFields(m_nMode);
     for (int r = 0; r < rows; ++r)
         for (int c = 1; c <= columns; ++c)
-            if (!IsCommonPointNumber(m_wndList.GetCellText(r, c))) {
+            if (!TakesKeptText(fields[static_cast<size_t>(c) - 1], m_wndList.GetCellText(r, c))) {
                 CString message;
                 message.Format("第%d行第%d列不是数字。", r + 1, c);
                 AfxMessageBox(message, MB_OK);

@@ -916,6 +916,9 @@ TEST_F(WholeLineSectionTest, KeptNumbersOfTheBlocksTheSampleLeavesEmptyAreJudged
          [](CPmZdView& v) { return v.m_arrJgwZb[0].m_strAnglesDistances; }},
         {"锥坡超欠挖数据", "Z1,3386500,4865OO,150,45,90,1.5,1.5,垂直A轴,",
          [](CPmZdView& v) { return v.m_arrZhpChqw[0].m_strApexY; }},
+        // An old file's pier whose structure holds its component's data: judged by its size fields.
+        {"桥梁数据", "0#台,K1+200,,桩基;圆形|1;0;0;1.S,100",
+         [this](CPmZdView&) { return m_bridge.m_aQl[0].m_aDt[0].m_strJg; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.block);
