@@ -250,6 +250,7 @@ inline const auto& Blocks()
                                   row.Text(r.m_strToeOffsetL).Text(r.m_strToeElevL).Text(r.m_strToeOffsetR);
                                   row.Text(r.m_strToeElevR).Text(r.m_strLandWidthL).Text(r.m_strLandWidthR);
                                   row.Text(r.m_strRemark);
+                                  row.Judged<H::CXgHdm>(r, cross_section_columns::kModifiedSections);
                               },
                               10, BlockEnd::Closing, false},
         TableBlock<H::CDzhFyD>{"[单桩号定桩横断放样数据]", "[单桩号定桩横断放样数据结束]",
