@@ -18,6 +18,8 @@ using FaceWallStretch = CHdm::CHmqSet;
 using DesignLines = CHdm::CStrSjx;
 using InterceptingDitch = CHdm::CMbJsg;
 using ModifiedSection = CHdm::CXgHdm;
+using LandTakeWidening = CHdm::CZhdJk;
+using SoilRockRatios = CHdm::CTshFlBl;
 
 // A point of a ground or construction line, "offset;height" or "X;Y;height"; also the centre
 // elevation, which by coordinates may be "X;Y;H".
@@ -132,5 +134,9 @@ inline constexpr CKeptColumn<ModifiedSection> kModifiedSections[] = {
     {&ModifiedSection::m_strLandWidthR, {"右用地宽", 3}},
     {&ModifiedSection::m_strRemark, {"备注", 8}},
 };
+
+// The stretches of land-take widening and of soil and rock classes keep only their stake as typed.
+inline constexpr CKeptColumn<LandTakeWidening> kLandTakeWidening[] = {{&LandTakeWidening::m_strStation, {"中桩桩号", 5}}};
+inline constexpr CKeptColumn<SoilRockRatios> kSoilRockRatios[] = {{&SoilRockRatios::m_strStation, {"桩号", 5}}};
 
 } // namespace cross_section_columns

@@ -666,6 +666,8 @@ TEST_F(DamagedSampleProjectTest, KeptTextsThatTypingCannotGiveAreNamedAndRefused
          [] { g_pHdm->GenerateDesignLines(); return g_pDrawView->m_strNoDrawingText; },
          "“-0.7z”不是有效的数值"},
         {"[施工线数据]", 2, "171.914", "17l.914", nullptr, ""},
+        {"[占地加宽数据]", 1, "0,", "0O,", nullptr, ""},
+        {"[土石分类数据]", 2, "2300,", "23O0,", nullptr, ""},
         {"[分层全站仪放样数据]", 1, "3386917.798", "33869l7.798",
          [] {
              CArray<CJcPt> points;
