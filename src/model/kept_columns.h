@@ -66,8 +66,8 @@ inline CString ReadTextNumber(const CString& text, double& value)
 }
 
 // A number that may be written as a percentage, a number followed by one '%' (a grade "-2%", a
-// compaction "96%"), read whole as ReadTextNumber reads one, the sign aside: empty when it reads,
-// else the refusal of the whole text, value 0; percent tells whether it was a percentage.
+// compaction "96%"), read whole as ReadTextNumber reads one, the percent sign aside: empty when
+// it reads, else the refusal of the whole text, value 0; percent tells whether it was one.
 inline CString ReadPercentText(const CString& text, double& value, bool& percent)
 {
     percent = text.Right(1) == "%";
