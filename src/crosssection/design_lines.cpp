@@ -106,10 +106,11 @@ CString ParseDesignSteps(const CString& text, CDesignSteps& out)
             return KeptTextFault(height, fields[1]);
         if (std::fabs(d) < kNoDesignStep)
             continue;
-        const CString& slope = fields[0];
-        const int percent = slope.Find('%');
-        out.steps[current].Add(percent >= 0 ? CDataUnit{d, std::fabs(d) * atof_c(slope.Left(percent)) / 100.0}
-                                            : CDataUnit{atof_c(slope) * std::fabs(d), d});
+        double m = 0.0;
+        bool percent = false;
+        if (CString fault = ReadPercentText(fields[0], m, percent); !fault.IsEmpty())
+            return fault;
+        out.steps[current].Add(percent ? CDataUnit{d, std::fabs(d) * m / 100.0} : CDataUnit{m * std::fabs(d), d});
     }
     return CString();
 }

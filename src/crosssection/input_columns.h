@@ -17,6 +17,9 @@ using Deduction = CHdm::CFlKchQj;
 using FaceWallStretch = CHdm::CHmqSet;
 using DesignLines = CHdm::CStrSjx;
 using InterceptingDitch = CHdm::CMbJsg;
+using ModifiedSection = CHdm::CXgHdm;
+using LandTakeWidening = CHdm::CZhdJk;
+using SoilRockRatios = CHdm::CTshFlBl;
 
 // A point of a ground or construction line, "offset;height" or "X;Y;height"; also the centre
 // elevation, which by coordinates may be "X;Y;H".
@@ -117,5 +120,23 @@ inline constexpr CKeptColumn<DesignLines> kDesignLines[] = {
     {&DesignLines::m_strClearR, {"右清表线", 11}, kLinePoint},
     {&DesignLines::m_strOtherLines, {"其他线", 11}},
 };
+
+// A section modified by hand: the fill area stands before the cut area, as the grid shows them.
+inline constexpr CKeptColumn<ModifiedSection> kModifiedSections[] = {
+    {&ModifiedSection::m_strStation, {"桩号", 9}},
+    {&ModifiedSection::m_strFillArea, {"填方面积", 3}},
+    {&ModifiedSection::m_strCutArea, {"挖方面积", 3}},
+    {&ModifiedSection::m_strToeOffsetL, {"左坡平距", 3}},
+    {&ModifiedSection::m_strToeElevL, {"左坡高程", 4}},
+    {&ModifiedSection::m_strToeOffsetR, {"右坡平距", 3}},
+    {&ModifiedSection::m_strToeElevR, {"右坡高程", 4}},
+    {&ModifiedSection::m_strLandWidthL, {"左用地宽", 3}},
+    {&ModifiedSection::m_strLandWidthR, {"右用地宽", 3}},
+    {&ModifiedSection::m_strRemark, {"备注", 8}},
+};
+
+// The stretches of land-take widening and of soil and rock classes keep only their stake as typed.
+inline constexpr CKeptColumn<LandTakeWidening> kLandTakeWidening[] = {{&LandTakeWidening::m_strStation, {"中桩桩号", 5}}};
+inline constexpr CKeptColumn<SoilRockRatios> kSoilRockRatios[] = {{&SoilRockRatios::m_strStation, {"桩号", 5}}};
 
 } // namespace cross_section_columns

@@ -4,8 +4,9 @@
 
 #include "crosssection/hdm.h"
 
+#include "crosssection/input_columns.h"
+#include "geometry/number_text.h"
 #include "model/model_host.h"
-#include "platform/c_locale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,30 +15,45 @@
 
 namespace {
 
-// The fault of a row's own texts as a format of its number, null when sound.
-const char* ModifiedRowFault(CHdm::CXgHdm& row)
+using cross_section_columns::kModifiedSections;
+
+// The fault of a row's own texts, under the row's head; empty when sound.
+CString ModifiedRowFault(CHdm::CXgHdm& row, int number)
 {
+    const CString head = "第" + FormatInt(number) + "行修改横断面数据发现错误：";
     if (row.m_strStation.IsEmpty())
-        return "第%d行修改横断面数据发现错误：桩号必须输入";
+        return head + "桩号必须输入";
     if (row.m_strFillArea.IsEmpty())
-        return "第%d行修改横断面数据发现错误：填方面积必须输入";
+        return head + "填方面积必须输入";
     if (row.m_strCutArea.IsEmpty())
-        return "第%d行修改横断面数据发现错误：挖方面积必须输入";
+        return head + "挖方面积必须输入";
+    if (const CString fault = FirstUntakenTextFault<CHdm::CXgHdm>(row, kModifiedSections); !fault.IsEmpty())
+        return head + fault;
     row.m_dStation = model_host::ParseStation(row.m_strStation);
     if (row.m_dStation < -1e9)
-        return "第%d行修改横断面数据发现错误：桩号不存在";
+        return head + "桩号不存在";
     for (const CString* text : {&row.m_strToeOffsetL, &row.m_strToeElevL, &row.m_strToeOffsetR, &row.m_strToeElevR,
                                 &row.m_strLandWidthL, &row.m_strLandWidthR})
         if (text->IsEmpty())
-            return "第%d行修改横断面数据发现错误：修改横断面后，为更新坡口坡脚放样及道路用地数据请完整填写左右坡口坡脚平"
-                   "距、高程及左右用地宽度数据。";
-    return nullptr;
+            return head + "修改横断面后，为更新坡口坡脚放样及道路用地数据请完整填写左右坡口坡脚平"
+                          "距、高程及左右用地宽度数据。";
+    return CString();
+}
+
+// A number of a row whose texts passed, read through its column.
+double ModifiedNumber(const CHdm::CXgHdm& row, CString CHdm::CXgHdm::*text)
+{
+    for (const CKeptColumn<CHdm::CXgHdm>& kept : kModifiedSections)
+        if (kept.text == text)
+            return TakenNumber(kept.column, row.*text);
+    return 0.0;
 }
 
 // The slope end of a side as the only point of its side line, and its outer point.
-void SetModifiedSlopeEnd(CHdm::CDDmSj& section, int side, const CString& offset, const CString& elevation)
+void SetModifiedSlopeEnd(CHdm::CDDmSj& section, int side, const CHdm::CXgHdm& row, CString CHdm::CXgHdm::*offset,
+                         CString CHdm::CXgHdm::*elevation)
 {
-    const CDataUnit end{atof_c(offset), atof_c(elevation)};
+    const CDataUnit end{ModifiedNumber(row, offset), ModifiedNumber(row, elevation)};
     CArray<CDataUnit>& line = section.SideLine(side);
     line.SetSize(1);
     line[0].x = end.x;
@@ -58,10 +74,9 @@ CString CHdm::ApplyModifiedSections()
     std::vector<std::pair<int, int>> matches;
     for (int i = 0; i < m_arXgHdm.GetSize(); ++i) {
         CXgHdm& row = m_arXgHdm[i];
-        if (const char* fault = ModifiedRowFault(row)) {
-            message.Format(fault, i + 1);
+        message = ModifiedRowFault(row, i + 1);
+        if (!message.IsEmpty())
             break;
-        }
         // The first section not before the row's stake by the tolerance; one inside an earthwork
         // deduction is passed over, and a row before the next section has none.
         const CDDmSj* k = std::upper_bound(sections, end, row.m_dStation - tolerance,
@@ -85,12 +100,12 @@ CString CHdm::ApplyModifiedSections()
         CDDmSj& section = m_arDDmSj[s];
         section.m_nXgHdm = r;
         section.m_strCapError.Empty();
-        section.m_dCutArea = atof_c(row.m_strCutArea);
-        section.m_dFillArea = atof_c(row.m_strFillArea);
-        SetModifiedSlopeEnd(section, 1, row.m_strToeOffsetL, row.m_strToeElevL);
-        SetModifiedSlopeEnd(section, 0, row.m_strToeOffsetR, row.m_strToeElevR);
-        section.m_dLandL = atof_c(row.m_strLandWidthL);
-        section.m_dLandR = atof_c(row.m_strLandWidthR);
+        section.m_dCutArea = ModifiedNumber(row, &CXgHdm::m_strCutArea);
+        section.m_dFillArea = ModifiedNumber(row, &CXgHdm::m_strFillArea);
+        SetModifiedSlopeEnd(section, 1, row, &CXgHdm::m_strToeOffsetL, &CXgHdm::m_strToeElevL);
+        SetModifiedSlopeEnd(section, 0, row, &CXgHdm::m_strToeOffsetR, &CXgHdm::m_strToeElevR);
+        section.m_dLandL = ModifiedNumber(row, &CXgHdm::m_strLandWidthL);
+        section.m_dLandR = ModifiedNumber(row, &CXgHdm::m_strLandWidthR);
         section.m_dOverfillArea = section.m_dTopsoilArea = 0.0;
         section.m_dLowY = section.m_dHighY = 0.0;
     }

@@ -188,10 +188,17 @@ CString ParseSlopeSegments(CString text, CArray<CDataUnit>& units)
         SplitString(groups[i], fields, ';');
         if (fields.GetSize() != 2)
             return "数据输入格式有误，格式应为“坡度;高度或宽度|坡度;高度或宽度”，即坡度与高度或宽度间以分号分隔，各组“坡度;高度或宽度”间以“|”号分隔。坡度仅需输入1：m中的m值，垂直时输入0，水平可输大于或等于1000的数，m值大于1时应输入宽度，否则输入高差。";
-        const double v = atof_c(fields[1]);
+        const CInputColumn& height = cross_section_columns::kLineStep[1];
+        double v = 0.0;
+        if (!ReadKeptNumber(height, fields[1], v))
+            return KeptTextFault(height, fields[1]);
+        double m = 0.0;
+        bool percent = false;
+        if (CString fault = ReadPercentText(fields[0], m, percent); !fault.IsEmpty())
+            return fault;
         if (std::fabs(v) < 0.000001)
             return "数据输入有误，“坡度”后的“高度或宽度”不可输0。";
-        units.Add(SlopeSegmentStep(atof_c(fields[0]), v));
+        units.Add(percent ? CDataUnit{v, std::fabs(v) * m / 100.0} : SlopeSegmentStep(m, v));
     }
     return CString();
 }

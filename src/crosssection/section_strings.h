@@ -74,7 +74,9 @@ CString ParseGroundLinePoints(const CString& text, CArray<CDataUnit>& points, in
 
 // A chain of steps "坡度;高度或宽度|...", the slope as m of 1:m, into one (run, rise) step per
 // group: |m| >= 1000 is horizontal and v its width, 1 < |m| < 1000 gives the width v and the
-// rise |v| / m, |m| <= 1 gives the height v and the run |v| * m. An empty text is an empty chain.
+// rise |v| / m, |m| <= 1 gives the height v and the run |v| * m; a percentage p gives the width v
+// and the rise |v| * p / 100, as every line's steps read it. An empty text is an empty chain; a
+// slope or height that does not read whole is refused.
 CString ParseSlopeSegments(CString text, CArray<CDataUnit>& units);
 // The (run, rise) step of one group by those rules.
 CDataUnit SlopeSegmentStep(double m, double v);

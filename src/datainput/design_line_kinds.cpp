@@ -9,6 +9,8 @@
 #include "datainput/grid_layout.h"
 #include "datainput/section_layout.h"
 
+#include <iterator>
+
 void CDataView::ShowSectionDesignLines()
 {
     const auto& kLines = cross_section_columns::kDesignLines;
@@ -44,35 +46,25 @@ void CDataView::ShowSectionDesignLines()
 
 void CDataView::ShowSectionEdits()
 {
-    struct Cell {
-        const char* heading;
-        int type;
-        const char* hint;
-        CString CHdm::CXgHdm::*field;
+    const auto& kEdits = cross_section_columns::kModifiedSections;
+    static const char* const kHints[] = {
+        "输入需修改横断面面积的断面桩号，以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号。",
+        "输入该断面的填方面积。",
+        "输入该断面的挖方面积。",
+        "输入该断面左坡口或坡脚至中线的距离。",
+        "输入该断面左坡口或坡脚的高程。",
+        "输入该断面右坡口或坡脚至中线的距离。",
+        "输入该断面右坡口或坡脚的高程。",
+        "输入该断面左用地宽度。",
+        "输入该断面右用地宽度。",
+        "",
     };
-    // The fill area stands before the cut area, while the record holds the cut area first.
-    static const Cell kCells[] = {
-        {"桩号", 9, "输入需修改横断面面积的断面桩号，以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号。",
-         &CHdm::CXgHdm::m_strStation},
-        {"填方面积", 3, "输入该断面的填方面积。", &CHdm::CXgHdm::m_strFillArea},
-        {"挖方面积", 3, "输入该断面的挖方面积。", &CHdm::CXgHdm::m_strCutArea},
-        {"左坡平距", 3, "输入该断面左坡口或坡脚至中线的距离。", &CHdm::CXgHdm::m_strToeOffsetL},
-        {"左坡高程", 4, "输入该断面左坡口或坡脚的高程。", &CHdm::CXgHdm::m_strToeElevL},
-        {"右坡平距", 3, "输入该断面右坡口或坡脚至中线的距离。", &CHdm::CXgHdm::m_strToeOffsetR},
-        {"右坡高程", 4, "输入该断面右坡口或坡脚的高程。", &CHdm::CXgHdm::m_strToeElevR},
-        {"左用地宽", 3, "输入该断面左用地宽度。", &CHdm::CXgHdm::m_strLandWidthL},
-        {"右用地宽", 3, "输入该断面右用地宽度。", &CHdm::CXgHdm::m_strLandWidthR},
-        {"备注", 8, "", &CHdm::CXgHdm::m_strRemark},
-    };
+    static_assert(std::size(kHints) == std::size(kEdits));
     std::vector<CGridColumn> columns;
-    for (const Cell& cell : kCells)
-        columns.push_back(SectionColumn(cell.heading, 70, cell.type, cell.hint));
+    for (size_t c = 0; c < std::size(kEdits); ++c)
+        columns.push_back(SectionColumn(kEdits[c].column, 70, kHints[c]));
     columns[0].choices = SectionGroundLineStations();
     AddGridColumns(m_List, columns);
 
-    const CArray<CHdm::CXgHdm>& rows = g_pHdm->m_arXgHdm;
-    m_List.SetRows(rows.GetSize(), [&](int r, CStringArray& texts) {
-        for (int c = 0; c < 10; ++c)
-            texts[c + 1] = rows[r].*kCells[c].field;
-    });
+    ShowRows(m_List, g_pHdm->m_arXgHdm, kEdits);
 }

@@ -151,14 +151,7 @@ int CDataView::StoreExcavationChecks()
 
 int CDataView::StoreSectionEdits()
 {
-    static CString CHdm::CXgHdm::*const kFields[] = {
-        &CHdm::CXgHdm::m_strStation,    &CHdm::CXgHdm::m_strFillArea,
-        &CHdm::CXgHdm::m_strCutArea,    &CHdm::CXgHdm::m_strToeOffsetL,
-        &CHdm::CXgHdm::m_strToeElevL,   &CHdm::CXgHdm::m_strToeOffsetR,
-        &CHdm::CXgHdm::m_strToeElevR,   &CHdm::CXgHdm::m_strLandWidthL,
-        &CHdm::CXgHdm::m_strLandWidthR, &CHdm::CXgHdm::m_strRemark,
-    };
-    CopyRows(g_pHdm->m_arXgHdm, m_List, kFields);
+    CopyRows(g_pHdm->m_arXgHdm, m_List, cross_section_columns::kModifiedSections);
     if (g_pDrawView)
         g_pDrawView->ClearDrawing();
     return g_pHdm->CheckModifiedSections();

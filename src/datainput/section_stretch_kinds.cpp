@@ -5,6 +5,7 @@
 #include "alignment/pmzd_view.h"
 #include "app/process_objects.h"
 #include "crosssection/hdm.h"
+#include "crosssection/input_columns.h"
 #include "datainput/data_view.h"
 #include "datainput/grid_layout.h"
 #include "datainput/section_layout.h"
@@ -203,7 +204,7 @@ void CDataView::ShowTopsoilStripping()
 void CDataView::ShowSoilRockRatios()
 {
     std::vector<CGridColumn> columns = {
-        SectionColumn("桩号", 90, 5, "输入土石分段中桩桩号，表示从该桩到下一行桩号（无则到终点）适用本行的土石分类比例。"
+        SectionColumn(cross_section_columns::kSoilRockRatios[0].column, 90, "输入土石分段中桩桩号，表示从该桩到下一行桩号（无则到终点）适用本行的土石分类比例。"
                  "以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号。"),
     };
     const char* const kClasses[] = {"Ⅰ", "Ⅱ", "Ⅲ", "Ⅳ", "Ⅴ", "Ⅵ"};
@@ -224,7 +225,7 @@ void CDataView::ShowSoilRockRatios()
 void CDataView::ShowLandTakeWidening()
 {
     std::vector<CGridColumn> columns = {
-        SectionColumn("中桩桩号", 90, 5, "输入占地加宽分段中桩桩号，以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号。"),
+        SectionColumn(cross_section_columns::kLandTakeWidening[0].column, 90, "输入占地加宽分段中桩桩号，以实数表示，如1500.208表示K1+500.208。前加*号表示长链重复桩号的后一个桩号。"),
     };
     for (const char* side : {"左", "右"})
         for (const char* work : {"填", "挖"})

@@ -5,6 +5,8 @@
 // points' numbers through them.
 
 #include "geometry/input_text.h"
+#include "model/kept_columns.h"
+#include "platform/cstringarray.h"
 
 namespace inspection_columns {
 
@@ -31,5 +33,32 @@ inline constexpr CInputColumn kPointTable[] = {{"点名", 8}, {"X", 4},     {"Y"
 
 // The record's column that holds the points.
 inline constexpr CInputColumn kPointData{"实测数据", 11};
+
+// A row of the layering sequence, kept as "层数,层厚,压实度,横坡方式,中分带横坡" from the layering
+// dialog's grid columns 1 to 5. Thickness and compaction are drop-downs that offer numbers, and
+// the sequence reads them as numbers.
+inline constexpr CInputColumn kLayerPreset[] = {
+    {"层数", 1}, {"层厚", 9}, {"压实度", 9}, {"横坡方式", 9}, {"中分带横坡", 10}};
+inline constexpr int kLayerPresetNumbers = 3;
+
+// The count, thickness and compaction of a layering row's fields, each read whole, the
+// compaction also as a percentage ("96%"): empty when they read, else the refusal of the first
+// that does not after its heading ("层厚“0.2O”不是有效的数值").
+inline CString ReadLayerPresetNumbers(const CStringArray& fields, double (&numbers)[kLayerPresetNumbers])
+{
+    for (int i = 0; i < kLayerPresetNumbers; ++i) {
+        const CString text = i < fields.GetSize() ? fields[i] : CString();
+        // The count's column is a number column; the drop-downs' texts read as signed numbers.
+        bool percent = false;
+        const CString fault = i == 0   ? (ReadKeptNumber(kLayerPreset[0], text, numbers[0])
+                                              ? CString()
+                                              : KeptTextFault(kLayerPreset[0], text))
+                              : i == 1 ? ReadTextNumber(text, numbers[i])
+                                       : ReadPercentText(text, numbers[i], percent);
+        if (!fault.IsEmpty())
+            return kLayerPreset[i].heading + fault;
+    }
+    return CString();
+}
 
 } // namespace inspection_columns

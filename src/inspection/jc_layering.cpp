@@ -29,6 +29,7 @@
 
 #include "alignment/pmzd_view.h"
 #include "geometry/number_text.h"
+#include "inspection/input_columns.h"
 #include "model/model_host.h"
 #include "platform/user_interaction.h"
 
@@ -378,9 +379,12 @@ CString CheckPresetRow(const CString& text, int row, bool firstOrLast, PresetRow
     SplitString(text, fields, ',');
     fields.SetSize(std::max(fields.GetSize(), 5));
     const CString number = FormatInt(row + 1);
-    out.count = std::atoi(fields[0]);
-    out.thickness = std::atof(fields[1]);
-    out.compaction = std::atoi(fields[2]);
+    double numbers[inspection_columns::kLayerPresetNumbers] = {};
+    if (const CString fault = inspection_columns::ReadLayerPresetNumbers(fields, numbers); !fault.IsEmpty())
+        return "分层序列第" + number + "行中" + fault;
+    out.count = static_cast<int>(numbers[0]);
+    out.thickness = numbers[1];
+    out.compaction = static_cast<int>(numbers[2]);
     out.modeText = fields[3];
     out.median = fields[4];
     if (out.count < 1)

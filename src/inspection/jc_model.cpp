@@ -276,7 +276,9 @@ CString CJcModel::ValidateLevellingData(int layer, const CString& text, CArray<C
         if (point.IsTurningPoint())
             continue;
         if (layer < 0) {
-            point.z = atof_c(point.m_levelPosition);
+            // A structure's point holds its design elevation in a free-text column.
+            if (const CString fault = ReadTextNumber(point.m_levelPosition, point.z); !fault.IsEmpty())
+                return "检测数据中第" + FormatInt(i + 1) + "行发现错误：" + fault;
         } else {
             const CString row = "检测数据中第" + FormatInt(i + 1) + "行(桩号" + point.name;
             point.m_station = model_host::ParseStation(point.name);

@@ -3,6 +3,7 @@
 #include "alignment/pmzd_view.h"
 #include "geometry/number_text.h"
 #include "geometry/printf_number.h"
+#include "model/kept_columns.h"
 #include "model/model_host.h"
 #include "platform/c_locale.h"
 #include "platform/cstringarray.h"
@@ -155,9 +156,15 @@ CStakeoutTolerance::CStakeoutTolerance(const CString& text)
     CStringArray parts;
     SplitString(text, parts, ';');
     const auto given = [&](int i) { return i < parts.GetSize() && !parts[i].IsEmpty(); };
-    plan = given(0) ? atof_c(parts[0]) : 0.0;
-    low = given(1) ? atof_c(parts[1]) : -15.0;
-    high = given(2) ? atof_c(parts[2]) : given(1) ? std::fabs(low) : 10.0;
+    const auto read = [&](int i) {
+        double value = 0.0;
+        if (const CString refused = ReadTextNumber(parts[i], value); fault.IsEmpty())
+            fault = refused;
+        return value;
+    };
+    plan = given(0) ? read(0) : 0.0;
+    low = given(1) ? read(1) : -15.0;
+    high = given(2) ? read(2) : given(1) ? std::fabs(low) : 10.0;
 }
 
 CSheetDecimals::CSheetDecimals()

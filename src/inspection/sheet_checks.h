@@ -33,10 +33,11 @@ struct CPlanDeviation {
 };
 
 // A stake-out tolerance "plan;low;high" in millimetres: the elevation bounds -15 and +10 where
-// none is given, ±|low| where only the low one is.
+// none is given, ±|low| where only the low one is. A plan check's tolerance is its plan part.
 struct CStakeoutTolerance {
     explicit CStakeoutTolerance(const CString& text);
     double plan, low, high;
+    CString fault;   // the refusal of the first part that does not read whole, which reads as 0
 };
 
 // The whole line's decimals and angle unit, which the sheets write their values with.

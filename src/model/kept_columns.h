@@ -65,6 +65,20 @@ inline CString ReadTextNumber(const CString& text, double& value)
     return ReadKeptNumber(kSignedNumber, text, value) ? CString() : KeptTextFault(kSignedNumber, text);
 }
 
+// A number that may be written as a percentage, a number followed by one '%' (a grade "-2%", a
+// compaction "96%"), read whole as ReadTextNumber reads one, the percent sign aside: empty when
+// it reads, else the refusal of the whole text, value 0; percent tells whether it was one.
+inline CString ReadPercentText(const CString& text, double& value, bool& percent)
+{
+    percent = text.Right(1) == "%";
+    const CString number = percent ? text.Left(text.GetLength() - 1) : text;
+    if ((percent && number.IsEmpty()) || !ReadTextNumber(number, value).IsEmpty()) {
+        value = 0.0;
+        return ReadTextNumber(text, value);
+    }
+    return CString();
+}
+
 // The head under which a check lists the faults of a row, naming the table, the row's number
 // and, when it has one, what the row is known by: "平面数据第2行(交点:JD1)处发现错误：".
 inline CString RowFaultHead(const CString& table, int number, const CString& what, const CString& name)

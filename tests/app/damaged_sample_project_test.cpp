@@ -168,11 +168,6 @@ bool TakesCutLine(const std::string& written, const std::string& part, const std
 // Where the number the sweep turns into letters is a text the open does not judge: the layer
 // presets, whose thickness and compaction cells take any text. Every other kept text is judged;
 // KeptTextsThatTypingCannotGive... names a number of each such block.
-bool KeepsUnjudgedTexts(const std::string& block)
-{
-    return block == Gbk("[分层设置数据]");
-}
-
 struct SampleSection {
     size_t marker;
     size_t end;
@@ -396,13 +391,6 @@ void DamagedSampleProjectTest::Check(const Damage& d)
     const std::vector<CString> messages = Responder().Messages();
     FileLines saved = Saved();
 
-    if (messages.empty() && KeepsUnjudgedTexts(d.block)) {
-        ASSERT_EQ(d.kind, DamageKind::Number) << "opened without a word";
-        FileLines damaged = d.lines;
-        damaged[2].clear();
-        EXPECT_EQ(FirstDifference(damaged, saved), "") << "changed without a word";
-        return;
-    }
     ASSERT_EQ(messages.size(), 1u) << "opened without a word";
     const CString& message = messages[0];
     const std::string text = GbkToUtf8(message.str());
@@ -678,6 +666,8 @@ TEST_F(DamagedSampleProjectTest, KeptTextsThatTypingCannotGiveAreNamedAndRefused
          [] { g_pHdm->GenerateDesignLines(); return g_pDrawView->m_strNoDrawingText; },
          "“-0.7z”不是有效的数值"},
         {"[施工线数据]", 2, "171.914", "17l.914", nullptr, ""},
+        {"[占地加宽数据]", 1, "0,", "0O,", nullptr, ""},
+        {"[土石分类数据]", 2, "2300,", "23O0,", nullptr, ""},
         {"[分层全站仪放样数据]", 1, "3386917.798", "33869l7.798",
          [] {
              CArray<CJcPt> points;
@@ -686,6 +676,14 @@ TEST_F(DamagedSampleProjectTest, KeptTextsThatTypingCannotGiveAreNamedAndRefused
          },
          "检测数据中第1行发现错误：“33869l7.798”不是有效的数值"},
         {"[结构物水准检测数据]", 1, "2.951", "2.9S1", nullptr, ""},
+        {"[分层设置数据]", 2, "0.2,", "0.2O,",
+         [this] {
+             Responder().ClearEvents();
+             g_pJcView->BuildLayering();
+             const std::vector<CString> shown = Responder().Messages();
+             return shown.empty() ? CString() : shown.back();
+         },
+         "分层序列第2行中层厚“0.2O”不是有效的数值"},
     };
     // Every kept text of the sample is one typing gives.
     Open(JoinFileLines(m_original));

@@ -103,6 +103,14 @@ TEST_F(ModifiedSections, AFaultyTableChangesNoSection)
     EXPECT_EQ(Reported(), "第2行修改横断面数据发现错误：挖方面积必须输入");
     for (int i = 0; i < 3; ++i)
         ExpectUntouched(i);
+
+    // A number that does not read whole is no number: the row is named, not read from its digits.
+    m_model.m_arXgHdm[1].m_strCutArea = "3.5";
+    m_model.m_arXgHdm[1].m_strToeElevR = "97.5O";
+    EXPECT_EQ(m_model.CheckModifiedSections(), 0);
+    EXPECT_EQ(Reported(), "第2行修改横断面数据发现错误：“97.5O”不是有效的数值");
+    for (int i = 0; i < 3; ++i)
+        ExpectUntouched(i);
 }
 
 } // namespace

@@ -104,18 +104,25 @@ TEST_F(CoordinateChecks, AStructureRowsLinesBecomeItsPoints)
 
 TEST(CoordinateDeviations, StakeoutTolerancesAndPlanOffsets)
 {
+    // A part that does not read whole reads as 0, and is refused.
     const struct {
         const char* text;
         double plan, low, high;
+        const char* fault;
     } cases[] = {
-        {"5;-10;10", 5, -10, 10}, {"abc", 0, -15, 10},   {"20", 20, -15, 10},
-        {"30;-20", 30, -20, 20},  {"30;-30;30", 30, -30, 30},
+        {"5;-10;10", 5, -10, 10, ""},
+        {"abc", 0, -15, 10, "“abc”不是有效的数值"},
+        {"20", 20, -15, 10, ""},
+        {"30;-20", 30, -20, 20, ""},
+        {"30;-30;30", 30, -30, 30, ""},
+        {"30;-2O;1O", 30, 0, 0, "“-2O”不是有效的数值"},
     };
     for (const auto& c : cases) {
         const CStakeoutTolerance tolerance(c.text);
         EXPECT_EQ(tolerance.plan, c.plan) << c.text;
         EXPECT_EQ(tolerance.low, c.low) << c.text;
         EXPECT_EQ(tolerance.high, c.high) << c.text;
+        EXPECT_EQ(tolerance.fault, c.fault) << c.text;
     }
     // Survey coordinates 30 and 40 mm apart lie 50.00000014 mm apart in doubles: on the bound.
     const CPlanDeviation onBound(3456789.002, 512345.000, 3456789.032, 512345.040);

@@ -392,7 +392,9 @@ TEST_F(JcSection, APresetLineThatReadsAsABlockOpeningIsWrittenFullWidthAndEndsNo
     const std::string bytes = Write();
     ASSERT_EQ(Responder().Messages().size(), 1u);
     Read(bytes);
-    EXPECT_TRUE(m_status.IsWhole());
+    // No count is typed so: the two are kept, and named as unread.
+    EXPECT_TRUE(m_status.IsWholeButUnreadNumbers());
+    EXPECT_EQ(m_status.m_nUnreadNumbers, 2);
     ASSERT_EQ(m_view.m_layerPresets.GetSize(), 3);
     EXPECT_EQ(m_view.m_layerPresets[0], "［项目设置]");
     EXPECT_EQ(m_view.m_layerPresets[1], "［结构物水准检测数据]");

@@ -45,6 +45,8 @@ TEST_F(LevellingData, MessagesOfALevellingLine)
         {0, "BM1;;1.2;;;100|" + k105 + ";左路基;;1.1", "检测数据中第2行(桩号" + k105 + ")不存在"},
         {0, "BM1;;1.2;;;100|" + k100 + ";-30;;1.1", "检测数据中第2行(桩号" + k100 + ")的横向位置不位于分层线上。"},
         {-1, "BM1;;1.2;;;100|墩顶;10.5;;1.1|;;0.9;;1.2|BM2;;;;1.3;99", ""},
+        // A structure point's design elevation is read whole or not at all.
+        {-1, "BM1;;1.2;;;100|墩顶;10.5O;;1.1", "检测数据中第2行发现错误：“10.5O”不是有效的数值"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Validate(c.layer, c.text), c.message) << c.text;

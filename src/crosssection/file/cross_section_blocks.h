@@ -210,6 +210,7 @@ inline const auto& Blocks()
                               [](SectionRowFields& row, H::CZhdJk& r) {
                                   row.Text(r.m_strStation).Trimmed(r.m_dFillWidenL).Trimmed(r.m_dCutWidenL);
                                   row.Trimmed(r.m_dFillWidenR).Trimmed(r.m_dCutWidenR);
+                                  row.Judged<H::CZhdJk>(r, cross_section_columns::kLandTakeWidening);
                               },
                               5, BlockEnd::Closing, false, 1},
         TroughBlock{"[横断面路槽深度数据]", "[横断面路槽深度数据结束]"},
@@ -232,6 +233,7 @@ inline const auto& Blocks()
                                     row.Text(r.m_strStation);
                                     for (double& percent : r.m_dPercent)
                                         row.Trimmed(percent);
+                                    row.Judged<H::CTshFlBl>(r, cross_section_columns::kSoilRockRatios);
                                 },
                                 7, BlockEnd::Closing, false, 1},
         TableBlock<H::CStrSjx>{"[编辑单断面设计线数据]", "[编辑单断面设计线数据结束]",
@@ -250,6 +252,7 @@ inline const auto& Blocks()
                                   row.Text(r.m_strToeOffsetL).Text(r.m_strToeElevL).Text(r.m_strToeOffsetR);
                                   row.Text(r.m_strToeElevR).Text(r.m_strLandWidthL).Text(r.m_strLandWidthR);
                                   row.Text(r.m_strRemark);
+                                  row.Judged<H::CXgHdm>(r, cross_section_columns::kModifiedSections);
                               },
                               10, BlockEnd::Closing, false},
         TableBlock<H::CDzhFyD>{"[单桩号定桩横断放样数据]", "[单桩号定桩横断放样数据结束]",

@@ -295,8 +295,14 @@ public:
                     return ReadSettings();
                 if (text == kPresetsOpening)
                     return ReadLines(kPresetsOpening, [this](const CString& line) {
-                        if (!line.IsEmpty())
-                            m_model.m_layerPresets.Add(line);
+                        if (line.IsEmpty())
+                            return;
+                        CStringArray fields;
+                        SplitString(line, fields, ',');
+                        double numbers[inspection_columns::kLayerPresetNumbers];
+                        if (!inspection_columns::ReadLayerPresetNumbers(fields, numbers).IsEmpty())
+                            NoteUnreadNumber(m_status, BlockNameOf(kPresetsOpening), m_model.m_layerPresets.GetSize());
+                        m_model.m_layerPresets.Add(line);
                     });
                 if (text == kBatchesOpening)
                     return ReadLines(kBatchesOpening,

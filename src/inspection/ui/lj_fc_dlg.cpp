@@ -6,8 +6,8 @@
 #include "app/process_objects.h"
 #include "crosssection/hdm.h"
 #include "geometry/number_text.h"
+#include "inspection/input_columns.h"
 #include "model/model_host.h"
-#include "platform/c_locale.h"
 #include "platform/codepage.h"
 #include "platform/data_exchange.h"
 #include "platform/window_styles.h"
@@ -18,7 +18,6 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include <cstdlib>
 #include <iterator>
 #include <vector>
 
@@ -60,7 +59,7 @@ const LayeringTemplateRow kLayeringTemplateRows[] = {
 
 constexpr const char* kSequenceLabel = "分层序列：(从结构层向下编排，最后一行的层数可自动添加）  参考模板：";
 
-CString LayeringRowFault(int row, const char* text)
+CString LayeringRowFault(int row, const CString& text)
 {
     return "分层序列第" + FormatInt(row) + text;
 }
@@ -148,29 +147,29 @@ BOOL CLjFcDlg::OnInitDialog()
 void CLjFcDlg::SetUpColumns()
 {
     struct Column {
-        const char* heading;
+        CInputColumn column;
         int width;
-        int type;
         const char* tip;
         const char* hint;
     };
+    using inspection_columns::kLayerPreset;
     const Column columns[] = {
-        {"序号", 60, 0, "", ""},
-        {"层数", 75, 1, "具有相同属性的一组分层可以一次性定义，输入该层数", ""},
-        {"层厚", 75, 9, "输入每层的厚度，单位米。", ""},
-        {"压实度", 75, 9, "输入分层的压实度。", ""},
-        {"横坡方式", 75, 9, "输入分层线的横坡计算方式。可以选择或直接输入指定的横坡值。不输则根据上下行的数据过渡", "过渡"},
-        {"中分带横坡", 75, 10,
+        {{"序号", 0}, 60, "", ""},
+        {kLayerPreset[0], 75, "具有相同属性的一组分层可以一次性定义，输入该层数", ""},
+        {kLayerPreset[1], 75, "输入每层的厚度，单位米。", ""},
+        {kLayerPreset[2], 75, "输入分层的压实度。", ""},
+        {kLayerPreset[3], 75, "输入分层线的横坡计算方式。可以选择或直接输入指定的横坡值。不输则根据上下行的数据过渡", "过渡"},
+        {kLayerPreset[4], 75,
          "中分带横坡处理方式。“不变”指同路面中分带设计横坡，“从中线起算”是指按指定的横坡方式从中线开始计算中分带的横坡与高程",
          "同上"},
     };
     m_grid.Reset();
     m_grid.m_arrColAttrib.SetSize(7);
     for (int col = 0; col < static_cast<int>(std::size(columns)); ++col) {
-        m_grid.InsertColumn(col, columns[col].heading, LVCFMT_LEFT, columns[col].width, -1);
+        m_grid.InsertColumn(col, columns[col].column.heading, LVCFMT_LEFT, columns[col].width, -1);
         CListEx::CColAttrib& attrib = m_grid.m_arrColAttrib[col];
-        if (columns[col].type)
-            attrib.m_nType = columns[col].type;
+        if (columns[col].column.type)
+            attrib.m_nType = columns[col].column.type;
         attrib.m_strTip = columns[col].tip;
         attrib.m_strHint = columns[col].hint;
     }
@@ -244,11 +243,17 @@ CString CLjFcDlg::CheckRows()
         for (int col = 1; col <= 5; ++col)
             if (m_grid.GetCellText(row, col).Find(',') >= 0)
                 return LayeringRowFault(number, "行中不能输入逗号，两侧横坡请用“;”分隔");
-        if (std::atoi(m_grid.GetCellText(row, 1)) < 1)
+        CStringArray cells;
+        for (int col = 1; col <= inspection_columns::kLayerPresetNumbers; ++col)
+            cells.Add(m_grid.GetCellText(row, col));
+        double numbers[inspection_columns::kLayerPresetNumbers] = {};
+        if (const CString fault = inspection_columns::ReadLayerPresetNumbers(cells, numbers); !fault.IsEmpty())
+            return LayeringRowFault(number, "行中" + fault);
+        if (numbers[0] < 1)
             return LayeringRowFault(number, "行中层数必须输入一个大于0的整数");
-        if (atof_c(m_grid.GetCellText(row, 2)) < 0.01)
+        if (numbers[1] < 0.01)
             return LayeringRowFault(number, "行中层厚必须输入");
-        if (std::atoi(m_grid.GetCellText(row, 3)) < 50)
+        if (numbers[2] < 50)
             return LayeringRowFault(number, "行中压实度必须正确输入");
         if ((row == 0 || row == count - 1) && mode.IsEmpty())
             return LayeringRowFault(number, "行有误，横坡方式首行及最后一行必须 输入，其他行不输可表示过渡");

@@ -78,6 +78,10 @@ BOOL CJcView::StartStructureSheet(const char* key, const char* title, const char
         ShowError("请先输入或选择限差。");
         return FALSE;
     }
+    if (const CString fault = CStakeoutTolerance(run.input->m_tolerance).fault; !fault.IsEmpty()) {
+        ShowError("限差" + fault);
+        return FALSE;
+    }
     if (run.input->m_data.IsEmpty()) {
         ShowError(noData);
         return FALSE;
@@ -110,7 +114,7 @@ int CJcView::MakeStructurePlanTable(bool spotCheck, int row)
     CStructureSheetRun run;
     if (!StartStructureSheet("JGWJC_PM", "平面位置检测表", "检测数据必须输入。", spotCheck, row, run))
         return 0;
-    const double tolerance = atof_c(run.input->m_tolerance);
+    const double tolerance = CStakeoutTolerance(run.input->m_tolerance).plan;
     const int s = m_showSerialNumbers;
     const int points = run.points.GetSize();
     SetPointColumns(s + 1, 0, s + 2, s + 3, 0, 0, 0, 0, 0);
