@@ -192,13 +192,13 @@ CString ParseSlopeSegments(CString text, CArray<CDataUnit>& units)
         double v = 0.0;
         if (!ReadKeptNumber(height, fields[1], v))
             return KeptTextFault(height, fields[1]);
+        // The slope is the m of 1:m, a plain number.
         double m = 0.0;
-        bool percent = false;
-        if (CString fault = ReadPercentText(fields[0], m, percent); !fault.IsEmpty())
+        if (CString fault = ReadTextNumber(fields[0], m); !fault.IsEmpty())
             return fault;
         if (std::fabs(v) < 0.000001)
             return "数据输入有误，“坡度”后的“高度或宽度”不可输0。";
-        units.Add(percent ? CDataUnit{v, std::fabs(v) * m / 100.0} : SlopeSegmentStep(m, v));
+        units.Add(SlopeSegmentStep(m, v));
     }
     return CString();
 }

@@ -52,10 +52,8 @@ TEST(ParseSlopeSegments, StepsAndFaultsOfEveryForm)
         {"1000;2|5", kFormatMessage, {{2, 0}}},
         {"|1000;2", kFormatMessage, {}},
         {"1000;2||0;1", kFormatMessage, {{2, 0}}},
-        // A percentage is a grade over the width; a number that does not read whole is refused.
-        {"2%;3|-1.5%;2", "", {{3, 0.06}, {2, -0.03}}},
-        {"1000;2|2%%;3", "“2%%”不是有效的数值", {{2, 0}}},
-        {"%;3", "“%”不是有效的数值", {}},
+        // The slope is 1:m, no grade; a number that does not read whole is refused.
+        {"1000;2|2%;3", "“2%”不是有效的数值", {{2, 0}}},
         {"1.5x;3", "“1.5x”不是有效的数值", {}},
         {"1.5;3O", "“3O”不是有效的数值", {}},
     };
