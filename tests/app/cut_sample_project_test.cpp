@@ -28,9 +28,8 @@ protected:
     {
         StartedProgramTest::SetUp();
         ASSERT_TRUE(m_dir.isValid());
-        QFile sample(QString::fromStdString(SampleProjectPath()));
-        ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
-        m_sample = sample.readAll().toStdString();
+        m_sample = ReadFileBytes(SampleProjectPath().c_str());
+        ASSERT_FALSE(m_sample.empty());
         for (size_t start = 0, end; (end = m_sample.find("\r\n", start)) != std::string::npos; start = end + 2)
             m_lineStarts.push_back(start);
         ASSERT_TRUE(StartAndRefresh());

@@ -221,9 +221,8 @@ protected:
     {
         StartedProgramTest::SetUp();
         ASSERT_TRUE(m_dir.isValid());
-        QFile sample(QString::fromStdString(SampleProjectPath()));
-        ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
-        m_original = SplitFileLines(sample.readAll().toStdString());
+        m_original = SplitFileLines(ReadFileBytes(SampleProjectPath().c_str()));
+        ASSERT_FALSE(m_original.empty());
         FindStructure();
         ASSERT_TRUE(StartAndRefresh());
     }
