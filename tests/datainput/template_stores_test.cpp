@@ -53,6 +53,9 @@ TEST(SlopeTemplateText, StepsControlsAndFaults)
         {"1;5;最大5", "数据输入有误，控制类型为“最大坡高”控制，此时后面的最大坡高应大于正常坡高。"},
         {"1;5;最小5", "数据输入有误，控制类型为“最小坡高”控制，该最小坡高应小于正常坡高。"},
         {"0%;5;最大8", "数据输入有误，控制类型为“最大坡高”控制，此边坡不应为平台，正常坡高不应太小。"},
+        // A height control's limit is read whole, never as the digits before a slip.
+        {"1;5;最大8x", "“8x”不是有效的数值"},
+        {"1;5;最小3O", "“3O”不是有效的数值"},
     };
     for (const Case& c : cases) {
         CArray<CDataUnit> steps;

@@ -5,11 +5,11 @@
 #include "app/main_frame.h"
 #include "app/process_objects.h"
 #include "bridge/bridge.h"
+#include "bridge/input_columns.h"
 #include "bridge/ui/template_from_cad.h"
 #include "geometry/angle_text.h"
 #include "geometry/number_text.h"
 #include "graphics/cad_link.h"
-#include "platform/c_locale.h"
 #include "platform/codepage.h"
 #include "platform/data_exchange.h"
 
@@ -158,7 +158,8 @@ BOOL CQlDtCenterDlg::OnInitDialog()
     items.SetSize(6);
     m_strOffsetMode = items[0].Find("垂直") >= 0 ? kPerpendicularOffset : kObliqueOffset;
     m_strOffsetTaken = items[1];
-    m_dOffset = atof_c(m_strOffsetTaken);
+    // The command opens the dialog only on a text whose fields read whole.
+    m_dOffset = TakenNumber(bridge_columns::kCentreFields[1], m_strOffsetTaken);
     m_strTransMode = items[2];
     m_strTransAngle = items[3];
     if (IsRightAngleMode(m_strTransMode)) {
