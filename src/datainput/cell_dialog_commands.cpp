@@ -5,7 +5,6 @@
 #include "app/input_pt_dlg.h"
 #include "app/process_objects.h"
 #include "bridge/bridge.h"
-#include "bridge/input_columns.h"
 #include "bridge/ui/ql_dt_center_dlg.h"
 #include "bridge/ui/ql_h_dlg.h"
 #include "bridge/ui/ql_jg_dim_dlg.h"
@@ -377,11 +376,6 @@ void CDataView::OnPierCentreDlg()
     if (varSection)
         dialog.m_bVarSection = 1;
     dialog.m_strCenter = TextOrNearestAbove(m_List, row, axisCol);
-    if (const CString fault = KeptTextFault(bridge_columns::kPiers[2].column, bridge_columns::kCentreFields, dialog.m_strCenter);
-        !fault.IsEmpty()) {
-        AfxMessageBox(RowFaultHead(CString(), row + 1, CString(), CString()) + fault);
-        return;
-    }
     if (dialog.DoModal() != IDOK)
         return;
     CRefusedCells refused;

@@ -12,6 +12,7 @@
 #include "graphics/cad_link.h"
 #include "platform/codepage.h"
 #include "platform/data_exchange.h"
+#include "platform/user_interaction.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -158,8 +159,15 @@ BOOL CQlDtCenterDlg::OnInitDialog()
     items.SetSize(6);
     m_strOffsetMode = items[0].Find("垂直") >= 0 ? kPerpendicularOffset : kObliqueOffset;
     m_strOffsetTaken = items[1];
-    // The command opens the dialog only on a text whose fields read whole.
-    m_dOffset = TakenNumber(bridge_columns::kCentreFields[1], m_strOffsetTaken);
+    // The axes are shown as they stand; an offset a file kept that does not read whole is named,
+    // and the cell is typed anew.
+    const CInputColumn& offset = bridge_columns::kCentreFields[1];
+    if (const CString fault = KeptTextFault(offset, m_strOffsetTaken); !fault.IsEmpty()) {
+        AfxMessageBox(fault);
+        EndDialog(IDCANCEL);
+        return TRUE;
+    }
+    m_dOffset = TakenNumber(offset, m_strOffsetTaken);
     m_strTransMode = items[2];
     m_strTransAngle = items[3];
     if (IsRightAngleMode(m_strTransMode)) {
