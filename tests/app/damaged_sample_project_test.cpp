@@ -753,19 +753,19 @@ TEST_F(DamagedSampleProjectTest, GridCommandsAndCellDialogsReadAKeptNumberWholeO
         SetDocumentLocked(false);
         g_pDataView->ShowDataType(c.kind);
         CListEx& grid = g_pDataView->m_List;
-        std::vector<CString> before;
-        for (int r = 0; r < grid.GetRowCount(); ++r)
-            for (int col = 0; col < grid.GetColumnCount(); ++col)
-                before.push_back(grid.GetCellText(r, col));
+        const auto cells = [&grid] {
+            std::vector<CString> texts;
+            for (int r = 0; r < grid.GetRowCount(); ++r)
+                for (int col = 0; col < grid.GetColumnCount(); ++col)
+                    texts.push_back(grid.GetCellText(r, col));
+            return texts;
+        };
+        const std::vector<CString> before = cells();
         grid.SetCurCell(c.gridRow, c.gridCol);
         Responder().ClearEvents();
         ASSERT_TRUE(g_pDataView->OnCommand(c.command));
         EXPECT_EQ(Responder().Messages(), std::vector<CString>{c.refusal});
-        std::vector<CString> after;
-        for (int r = 0; r < grid.GetRowCount(); ++r)
-            for (int col = 0; col < grid.GetColumnCount(); ++col)
-                after.push_back(grid.GetCellText(r, col));
-        EXPECT_EQ(after, before) << "no cell written from the digits before the slip";
+        EXPECT_EQ(cells(), before) << "no cell written from the digits before the slip";
     }
 }
 
