@@ -355,8 +355,8 @@ TEST_F(ProjectDocumentTest, SaveAsProposesTheTitleAndTakesTheNewPath)
     EXPECT_EQ(Doc().GetTitle(), "新线.kvf");
     EXPECT_FALSE(Doc().IsModified());
     EXPECT_EQ(Lines(Bytes(target))[0], Gbk("Tesselin文件"));
-    // Saving under another name keeps the project folder of the file last opened.
-    EXPECT_TRUE(Doc().m_strFolder.IsEmpty());
+    // The project folder is the saved file's: its routes are those beside it.
+    EXPECT_EQ(Doc().m_strFolder, FullPath(FromQtPath(m_dir.path())));
 }
 
 TEST_F(ProjectDocumentTest, FailedSaveReportsTheReasonAndKeepsTheOldFile)
