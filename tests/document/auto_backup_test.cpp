@@ -9,6 +9,7 @@
 #include "app/command_ids.h"
 #include "app/left_view.h"
 #include "app/process_objects.h"
+#include "document/save_crypt_dialog.h"
 #include "platform/file_paths.h"
 #include "platform/program_paths.h"
 #include "scripted_interaction.h"
@@ -16,6 +17,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -209,6 +211,66 @@ TEST_F(AutoBackupTest, ASaveThatChangesThePasswordLeavesNoBackupUnderTheOldOne)
         EXPECT_EQ(g_pPmZdView->m_strProjectName, "机密") << NameOf(backup);
     }
     Responder().VerifyAllAnswersUsed();
+}
+
+// The combined drawings read every route of the folder into the models before they reopen the
+// project: a tick of the timer while one of their boxes is up (a damaged route named, the
+// project's password asked again, a wrong password refused) writes no backup of another route
+// under this project's name.
+TEST_F(AutoBackupTest, TicksWhileTheCombinedDrawingAsksWriteNoBackupOfAnotherRoute)
+{
+    const auto saveRoute = [&](const char* name, const char* x, const char* password) {
+        g_pPmZdView->m_strProjectName = name;
+        g_pPmZdView->m_arrJd.SetSize(2);
+        g_pPmZdView->m_arrJd[0].m_strName = "QD";
+        g_pPmZdView->m_arrJd[0].m_strStation = "K0+000";
+        g_pPmZdView->m_arrJd[0].m_strX = x;
+        g_pPmZdView->m_arrJd[0].m_strY = "2000";
+        g_pPmZdView->m_arrJd[1].m_strName = "ZD";
+        g_pPmZdView->m_arrJd[1].m_strX = x;
+        g_pPmZdView->m_arrJd[1].m_strY = "3000";
+        Doc().m_strPassword = password;
+        ASSERT_TRUE(Doc().SaveToFile(PathOf(name), FALSE));
+    };
+    saveRoute("D.kvf", "500", "");
+    std::string cut = Bytes(PathOf("D.kvf"));
+    cut.resize(cut.find(CString("[交点数据结束]").str()));
+    WriteFileBytes(PathOf("D.kvf"), cut);
+    saveRoute("Z.kvf", "9000", "abc");
+    saveRoute("A.kvf", "1000", "abc");
+    const CString project = FullPath(PathOf("A.kvf"));
+    AnswerPassword("abc");
+    ASSERT_TRUE(App().OpenDocumentFile(project));
+    // Opened with its password, the project is modified: the timer backs it up.
+    Frame()->OnTimer(ID_TIMER_AUTO_BACKUP);
+    const CString backups = CVazaDoc::BackupFolderOf(project);
+    const std::string backup = Bytes(backups + "A_2.kvf");
+    ASSERT_FALSE(backup.empty());
+
+    int ticks = 0;
+    const auto tick = [&] {
+        ++ticks;
+        Frame()->OnTimer(ID_TIMER_AUTO_BACKUP);
+    };
+    Responder().WhileMessageShown(tick);
+    const char* const answers[] = {"abc", "abd"};
+    for (const char* password : answers) {
+        SCOPED_TRACE(password);
+        Responder().AnswerDialog<CSaveCryptDlg>(IDOK, [&, password](CSaveCryptDlg& dlg) {
+            tick();
+            dlg.m_editPassword->setText(QString::fromLatin1(password));
+            dlg.m_editPassword2->setText(QString::fromLatin1(password));
+        });
+        Doc().DrawRouteCentreLines();
+        Responder().VerifyAllAnswersUsed();
+        // Not written again: even its filler line is the same.
+        EXPECT_EQ(QDir(ToQtPath(backups)).entryList(QDir::Files).join(u' ').toStdString(), "A_2.kvf");
+        EXPECT_TRUE(Bytes(backups + "A_2.kvf") == backup);
+    }
+    Responder().WhileMessageShown({});
+    // The damaged route named twice, the password asked twice, the wrong one refused.
+    EXPECT_EQ(ticks, 5);
+    EXPECT_EQ(Responder().Messages().back(), "文件密码错误，无法读取该文件！");
 }
 
 TEST_F(AutoBackupTest, ProjectsOfOneNameInDifferentFoldersKeepTheirOwnBackups)
