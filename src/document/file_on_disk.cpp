@@ -2,14 +2,22 @@
 
 #include "platform/file_paths.h"
 
-#include <QCryptographicHash>
+#include <QByteArray>
 #include <QFile>
+#include <QHash>
 
 #include <chrono>
-#include <filesystem>
 #include <system_error>
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The coarsest time a file system keeps of a write (FAT keeps two seconds): a file written
+// longer ago than that is told from any later write by its time alone.
+constexpr std::chrono::seconds kTimeResolution{2};
+
+} // namespace
 
 CFileOnDisk::Stamp CFileOnDisk::StampOf(const CString& path)
 {
@@ -24,18 +32,24 @@ CFileOnDisk::Stamp CFileOnDisk::StampOf(const CString& path)
         return stamp;
     stamp.exists = true;
     stamp.size = size;
-    stamp.time = std::chrono::duration_cast<std::chrono::nanoseconds>(time.time_since_epoch()).count();
+    stamp.time = time;
     return stamp;
 }
 
-QByteArray CFileOnDisk::DigestOf(const CString& path)
+std::optional<std::size_t> CFileOnDisk::DigestOf(const CString& path)
 {
     QFile file(ToQtPath(path));
     if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(&file);
-    return hash.result();
+        return std::nullopt;
+    // Told apart from another program's write, not from an attacker: a fast hash serves.
+    QByteArray chunk(1 << 20, Qt::Uninitialized);
+    std::size_t digest = 0;
+    qint64 read = 0;
+    while ((read = file.read(chunk.data(), chunk.size())) > 0)
+        digest = qHashBits(chunk.constData(), static_cast<std::size_t>(read), digest);
+    if (read < 0)
+        return std::nullopt;
+    return digest;
 }
 
 void CFileOnDisk::Take(const CString& path, const CString& password)
@@ -43,7 +57,8 @@ void CFileOnDisk::Take(const CString& path, const CString& password)
     m_strPath = FullPath(path);
     m_strPassword = password;
     m_stamp = StampOf(m_strPath);
-    m_digest = m_stamp.exists ? DigestOf(m_strPath) : QByteArray();
+    const bool recent = fs::file_time_type::clock::now() - m_stamp.time < kTimeResolution;
+    m_digest = m_stamp.exists && recent ? DigestOf(m_strPath) : std::nullopt;
 }
 
 bool CFileOnDisk::IsOf(const CString& path) const
@@ -60,5 +75,5 @@ bool CFileOnDisk::HasChanged() const
         return false;
     if (!m_stamp.exists || now.size != m_stamp.size || now.time != m_stamp.time)
         return true;
-    return DigestOf(m_strPath) != m_digest;
+    return m_digest && DigestOf(m_strPath) != m_digest;
 }

@@ -5,9 +5,10 @@
 
 #include "platform/cstring.h"
 
-#include <QByteArray>
-
+#include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 
 class CFileOnDisk {
 public:
@@ -18,21 +19,23 @@ public:
     bool IsOf(const CString& path) const;
     const CString& Password() const { return m_strPassword; }
     // Whether the file holds other bytes than when it was taken: by its size or time, or, where
-    // both are the same (a write within the time's resolution), by its contents. A file that is
-    // gone has nothing left to write over.
+    // neither can tell (a write within the time's resolution of the one taken), by its contents.
+    // A file that is gone has nothing left to write over.
     bool HasChanged() const;
 
 private:
     struct Stamp {
         bool exists = false;
         std::uintmax_t size = 0;
-        std::int64_t time = 0; // nanoseconds of the last write
+        std::filesystem::file_time_type time; // of the last write
     };
     static Stamp StampOf(const CString& path);
-    static QByteArray DigestOf(const CString& path);
+    // A fingerprint of the file's bytes; none when it cannot be read.
+    static std::optional<std::size_t> DigestOf(const CString& path);
 
     CString m_strPath; // full path; empty when no file is held
     CString m_strPassword;
     Stamp m_stamp;
-    QByteArray m_digest;
+    // Only for a file written so recently that a later write may carry the same time.
+    std::optional<std::size_t> m_digest;
 };

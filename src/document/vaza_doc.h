@@ -103,10 +103,10 @@ public:
 
     int m_nFileVersion = CurrentFileVersion; // of the file being read; readers convert older rows by it
     BOOL m_bLocked = FALSE;                  // the user's lock
-    CString m_strFolder;                     // folder of the opened project file
+    CString m_strFolder;                     // folder of the project file last opened or saved as
     CString m_strPassword;                   // empty, or up to 8 letters or digits
     BOOL m_bQuietLoad = FALSE;               // set while the combined route drawings read files
-    int m_nBackupTick = 0;                   // backup-timer ticks that found this project modified, modulo 5
+    int m_nBackupTick = 0;                   // timer ticks that found this project modified, modulo 5
 
 private:
     // Runs the prompt without touching the document; TRUE with the typed password on OK.

@@ -157,7 +157,7 @@ TEST_F(AutoBackupTest, EachSaveBacksUpTheFileItWrote)
         EXPECT_NE(AfterFiller(Bytes(backup)), "");
         EXPECT_EQ(AfterFiller(Bytes(backup)), AfterFiller(Bytes(Doc().GetPathName())));
         for (const auto& [path, bytes] : written)
-            EXPECT_EQ(Bytes(path), bytes) << NameOf(path);
+            EXPECT_TRUE(Bytes(path) == bytes) << NameOf(path) << " was written again";
         EXPECT_EQ(Bytes(untitled), another);
         written.emplace_back(backup, Bytes(backup));
     };
