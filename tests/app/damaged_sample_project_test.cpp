@@ -860,8 +860,9 @@ TEST_F(DamagedSampleProjectTest, TextsOnceReadInPartAreRefusedByRowAndBuildNoRes
         if (c.named) {
             const CString block(c.block);
             const CString place = block.Mid(1, block.GetLength() - 2) + "第" + FormatInt(c.row) + "行";
-            ASSERT_EQ(messages.size(), 1u);
-            EXPECT_GE(messages[0].Find("1个数值无法读取：" + place), 0) << GbkToUtf8(messages[0].str());
+            EXPECT_EQ(messages.size(), 1u) << "opened without a word";
+            for (const CString& message : messages)
+                EXPECT_GE(message.Find("1个数值无法读取：" + place), 0) << GbkToUtf8(message.str());
         } else {
             EXPECT_EQ(messages, std::vector<CString>{});
         }
