@@ -76,8 +76,9 @@ CString NormalizeAngleText(CString text, bool centred);
 // number column takes a number within its limit as its whole text; a drop list one of its
 // choices; a check cell "是", "否" or nothing; a drop-down of stations (headed "…桩号",
 // every choice a station) a station, one of span descriptions a span description. A free-text
-// column whose heading names a limited quantity (a radius) takes a number within its limit, or a compound text that its dialog wrote
-// (one holding ';'); the centre elevation's column an elevation or "X;Y;H".
+// column whose heading names a limited quantity (a radius) takes a number within its limit, or a
+// compound text that its dialog wrote (one holding ';'); the centre elevation's column an
+// elevation or "X;Y;H".
 bool TakeCellText(int type, const CString& heading, const CStringArray& choices, CString& text);
 
 // A column of an input table as its cells check what they are given: its heading and the type
@@ -91,7 +92,8 @@ struct CInputColumn {
 
 // Whether a kept text is one the column takes as its whole text. Only what the column takes as
 // a number, a station, an angle or a span description is judged; names, codes, remarks, choices
-// and the texts of the cell dialogs are texts. An empty text passes: whether a value is required is the model's check.
+// and the texts of the cell dialogs are texts. An empty text passes: whether a value is required
+// is the model's check.
 bool TakesKeptText(const CInputColumn& column, const CString& text);
 // The refusal of a kept text that the column does not take: "“4OO”不是有效的数值"; empty when the
 // column takes it.
