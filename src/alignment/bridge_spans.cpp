@@ -1,8 +1,8 @@
 #include "alignment/bridge_spans.h"
 
-#include "geometry/number_text.h"
-#include "platform/c_locale.h"
-#include "platform/cstringarray.h"
+#include "geometry/input_text.h"
+
+#include <vector>
 
 namespace {
 
@@ -10,59 +10,38 @@ namespace {
 // comes near this many.
 constexpr int kMaxSpans = 100000;
 
+constexpr const char* kBadDescription = "  桥梁跨径说明输入有误；\r\n";
+
 } // namespace
 
 CString ParseBridgeSpans(const CString& description, CArray<double>& spans, double& total)
 {
-    CString messages;
     spans.RemoveAll();
     total = 0.0;
+    // No span is taken from the digits before a bad character.
+    std::vector<CSpanGroup> groups;
+    if (!ReadSpanDescription(description, groups))
+        return kBadDescription;
 
-    CString text = description;
-    text.Replace("＊", "*");
-    text.Replace("×", "*");
-    text.Replace("－", "*");
-    text.Replace("-", "*");
-    text.Replace("＋", "+");
-    text.Remove('m');
-    text.Remove('M');
-
-    CStringArray groups;
-    SplitString(text, groups, '+');
+    CString messages;
     bool tooMany = false;
-    for (int g = 0; g < groups.GetSize(); ++g) {
-        CStringArray fields;
-        SplitString(groups[g], fields, '*');
-        if (fields.GetSize() == 1) {
-            const double span = atof_c(fields[0]);
-            if (span < 1e-10)
+    for (const CSpanGroup& group : groups) {
+        if (group.count <= 0) {
+            messages += "  桥梁跨径说明中孔数必须大于0；\r\n";
+            continue;
+        }
+        if (group.count > kMaxSpans - spans.GetSize()) {
+            tooMany = true;
+            continue;
+        }
+        for (int i = 0; i < group.count; ++i) {
+            if (group.length < 1e-10)
                 messages += "  桥梁跨径说明中孔径必须大于0；\r\n";
-            if (spans.GetSize() >= kMaxSpans) {
-                tooMany = true;
-                continue;
-            }
-            spans.Add(span);
-            total += span;
-        } else if (fields.GetSize() == 2) {
-            const int count = atoi_c(fields[0]);
-            if (count <= 0) {
-                messages += "  桥梁跨径说明中孔数必须大于0；\r\n";
-                continue;
-            }
-            if (count > kMaxSpans - spans.GetSize()) {
-                tooMany = true;
-                continue;
-            }
-            const double span = atof_c(fields[1]);
-            for (int i = 0; i < count; ++i) {
-                if (span < 1e-10)
-                    messages += "  桥梁跨径说明中孔径必须大于0；\r\n";
-                spans.Add(span);
-                total += span;
-            }
+            spans.Add(group.length);
+            total += group.length;
         }
     }
-    if (groups.GetSize() == 0 || total < 1e-10 || tooMany)
-        messages += "  桥梁跨径说明输入有误；\r\n";
+    if (groups.empty() || total < 1e-10 || tooMany)
+        messages += kBadDescription;
     return messages;
 }

@@ -3,6 +3,7 @@
 #include "alignment/side_point_records.h"
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
+#include "model/kept_columns.h"
 #include "platform/c_locale.h"
 #include "platform/cstringarray.h"
 
@@ -211,6 +212,33 @@ int CPmZdView::DescribePlateAt(CZh& station, double offset, CSidePoint* out, CLe
     return 1;
 }
 
+namespace {
+
+bool IsCentreOffsetText(const CString& text)
+{
+    return text == "中桩" || text == "中左" || text == "中右";
+}
+
+} // namespace
+
+CString CPmZdView::ReadOffsetText(CString text, int& side, int& index, double& number) const
+{
+    side = m_BzhHdm.FindPlateByPrefix(text, &index);
+    if (side != 0) {
+        const CString& name = side < 0 ? m_BzhHdm.m_arrLeft[index].m_strName : m_BzhHdm.m_arrRight[index].m_strName;
+        text = text.Mid(name.GetLength());
+    }
+    text.Replace("－", "-");
+    return ReadTextNumber(text, number);
+}
+
+CString CPmZdView::OffsetTextFault(const CString& text) const
+{
+    int side = 0, index = 0;
+    double number = 0.0;
+    return IsCentreOffsetText(text) ? CString() : ReadOffsetText(text, side, index, number);
+}
+
 double CPmZdView::ParseOffsetText(CZh& station, CString text, int negate, CLevelRule* rule)
 {
     if (text == "中桩")
@@ -222,18 +250,14 @@ double CPmZdView::ParseOffsetText(CZh& station, CString text, int negate, CLevel
 
     const double divisor = rule ? rule->m_dOffsetDivisor : 1.0;
     int index = -10000;
-    const int side = m_BzhHdm.FindPlateByPrefix(text, &index);
-    if (side == 0) {
-        text.Replace("－", "-");
-        const double v = atof_c(text);
-        return negate ? -v / divisor : v / divisor;
-    }
+    int side = 0;
+    double rest = 0.0;
+    ReadOffsetText(text, side, index, rest);
+    if (side == 0)
+        return negate ? -rest / divisor : rest / divisor;
 
     if (!(station.doneFlags & CZh::DoneWidths) && !EvaluateStation(station, true, false))
         return 0.0;
-    const CString& name = side < 0 ? m_BzhHdm.m_arrLeft[index].m_strName
-                                   : m_BzhHdm.m_arrRight[index].m_strName;
-    const double rest = atof_c(text.Mid(name.GetLength()));
     const CArray<CZh::CBk>& plates = side < 0 ? station.leftPlates : station.rightPlates;
     if (index >= plates.GetSize())
         return 0.0;

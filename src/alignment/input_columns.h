@@ -40,6 +40,25 @@ inline constexpr CKeptColumn<Jd> kIntersectionPoints[] = {
     {&Jd::m_strLs2, {"后缓长度(m)", 3}},      {&Jd::m_strStartRadius, {"起点半径(m)", 3}},
     {&Jd::m_strEndRadius, {"终点半径(m)", 3}},
 };
+// The fields of the records of a special curve in an intersection point's radius cell, as its
+// dialog takes them: "T;T1;T2", then "kind;length;radius" of each element.
+inline constexpr CInputColumn kSpecialCurveFields[] = {{"线型", 10}, {"长度", 4}, {"半径", 4}};
+enum SpecialCurveField { CurveKind, CurveLength, CurveRadius };
+
+// The refusal of the first field of the row's special curve that does not read whole; empty for
+// a row without one.
+inline CString SpecialCurveFault(const Jd& row)
+{
+    return row.IsSpecialCurve() ? KeptTextFault(kIntersectionPoints[5].column, kSpecialCurveFields, row.m_strRadius)
+                                : CString();
+}
+
+// A number of a special curve's field that was found to read whole.
+inline double SpecialCurveNumber(const CString& field, SpecialCurveField k)
+{
+    return TakenNumber(kSpecialCurveFields[k], field);
+}
+
 inline constexpr CKeptColumn<Jm> kElements[] = {
     {&Jm::m_strStation, {"桩号", 5}},      {&Jm::m_strX, {"X(m)", 4}},
     {&Jm::m_strY, {"Y(m)", 4}},            {&Jm::m_strAzimuth, {"方位角", 7}},

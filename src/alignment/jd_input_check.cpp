@@ -24,9 +24,9 @@ CString RowHead(const CPmZdView::CJd& row, int number)
     return RowFaultHead("平面数据", number, "交点", row.m_strName);
 }
 
-// Reads the curve of a special-curve text far enough for the row checks and the tangent
-// lengths: the two tangent lengths, the outer spirals, the first and last arcs and the arc count.
-// The elements themselves are built and checked when the curve is laid out.
+// Reads the curve of a special-curve text whose fields read whole, far enough for the row checks
+// and the tangent lengths: the two tangent lengths, the outer spirals, the first and last arcs and
+// the arc count. The elements themselves are built and checked when the curve is laid out.
 CString ReadSpecialCurve(CPmZdView::CJd& row)
 {
     row.m_nArcCount = 0;
@@ -38,8 +38,9 @@ CString ReadSpecialCurve(CPmZdView::CJd& row)
     if (records.GetSize() < 2 || fields.GetSize() < 3)
         return "  该交点设置了特殊曲线，但所输入的数据不足，请在该行圆曲线半径处按右键，"
                "选择“特殊曲线”在对话框中输入完整。";
-    row.m_dT1 = atof_c(fields[1]);
-    row.m_dT2 = atof_c(fields[2]);
+    using enum whole_line_columns::SpecialCurveField;
+    row.m_dT1 = whole_line_columns::SpecialCurveNumber(fields[1], CurveLength);
+    row.m_dT2 = whole_line_columns::SpecialCurveNumber(fields[2], CurveRadius);
     const int last = records.GetSize() - 1;
     for (int k = 1; k <= last; ++k) {
         SplitString(records[k], fields, ';');
@@ -47,12 +48,12 @@ CString ReadSpecialCurve(CPmZdView::CJd& row)
             continue;
         if (fields[0] == "缓") {
             if (k == 1)
-                row.m_dLs1 = atof_c(fields[1]);
+                row.m_dLs1 = whole_line_columns::SpecialCurveNumber(fields[1], CurveLength);
             else if (k == last)
-                row.m_dLs2 = atof_c(fields[1]);
+                row.m_dLs2 = whole_line_columns::SpecialCurveNumber(fields[1], CurveLength);
         } else if (fields[0] == "圆") {
             ++row.m_nArcCount;
-            const double radius = atof_c(fields[2]);
+            const double radius = whole_line_columns::SpecialCurveNumber(fields[2], CurveRadius);
             if (k == 1 || (k == 2 && row.m_dFirstRadius == 0.0))
                 row.m_dFirstRadius = radius;
             if (k >= last - 1)
@@ -104,7 +105,9 @@ CString CheckJdRow(CPmZdView& view, int i)
         error += "  坐标应输入完整；\n";
     // A text that typing cannot give (a file of another version, an edited file) is named, and
     // the row is not computed from a number it never meant.
-    const CString untaken = UntakenTextFaults<CPmZdView::CJd>(row, whole_line_columns::kIntersectionPoints);
+    CString untaken = UntakenTextFaults<CPmZdView::CJd>(row, whole_line_columns::kIntersectionPoints);
+    if (const CString curve = whole_line_columns::SpecialCurveFault(row); !curve.IsEmpty())
+        untaken += "  " + curve + "；\n";
     error += untaken;
     if (!untaken.IsEmpty())
         return error;

@@ -416,13 +416,21 @@ public:
     int EvaluatePlateLevels(CZh& station);
 
     // Level across the riro at a signed offset (left negative) or at a plan point, the plate
-    // found at an offset, and offsets given as text ("中桩", "左行车道+0.5", "-3").
+    // found at an offset, and offsets given as text ("中桩", "左行车道+0.5", "-3"). A text whose
+    // number does not read whole gives 0: OffsetTextFault judges it first.
     int GetDesignLevelAtOffset(CZh& station, double offset, double* level, double* crossfall,
                                CString mode, int median);
     int GetDesignLevelAtPoint(double x, double y, double hint, double* level, CString mode,
                               int median);
     int DescribePlateAt(CZh& station, double offset, CSidePoint* out, CLevelRule* rule = nullptr);
     double ParseOffsetText(CZh& station, CString text, int negate = 0, CLevelRule* rule = nullptr);
+    // The refusal of an offset text whose number (after a plate's name) does not read whole:
+    // "“A.0”不是有效的数值"; empty when it reads.
+    CString OffsetTextFault(const CString& text) const;
+    // The standard plate an offset text starts with (side -1 left, 1 right, 0 none, and its index)
+    // and the number after it, or the whole text's: empty when that reads whole (none is 0), else
+    // its refusal.
+    CString ReadOffsetText(CString text, int& side, int& index, double& number) const;
     static CString NegateOffsetList(CString list);
 
     // The whole-line section of the project file. Reading returns FALSE, after taking in what it

@@ -1,8 +1,8 @@
+#include "alignment/input_columns.h"
 #include "alignment/jd_row.h"
 #include "alignment/pm_element.h"
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
-#include "platform/c_locale.h"
 #include "platform/cstringarray.h"
 
 #include <cmath>
@@ -24,6 +24,10 @@ CString CPmZdView::BuildSpecialCurve(int i, CArray<CPmElement>& elements, double
         return CString();
 
     CJd& jd = m_arrJd[i];
+    // No element is laid from the digits before a bad character.
+    if (const CString fault = whole_line_columns::SpecialCurveFault(jd); !fault.IsEmpty())
+        return "特殊曲线中" + fault;
+    using enum whole_line_columns::SpecialCurveField;
     CStringArray records;
     SplitString(jd.m_strRadius, records, '|');
     if (records.GetSize() < 2)
@@ -32,8 +36,8 @@ CString CPmZdView::BuildSpecialCurve(int i, CArray<CPmElement>& elements, double
     SplitString(records[0], fields, ';');
     if (fields.GetSize() < 3)
         return kSpecialCurveIncomplete;
-    jd.m_dT1 = atof_c(fields[1]);
-    jd.m_dT2 = atof_c(fields[2]);
+    jd.m_dT1 = whole_line_columns::SpecialCurveNumber(fields[1], CurveLength);
+    jd.m_dT2 = whole_line_columns::SpecialCurveNumber(fields[2], CurveRadius);
     jd.m_dSpecialLength = 0.0;
 
     const int turn = jd.m_dDeflection < 0.0 ? -1 : 1;
@@ -49,9 +53,9 @@ CString CPmZdView::BuildSpecialCurve(int i, CArray<CPmElement>& elements, double
         SplitString(records[k], fields, ';');
         if (fields.GetSize() < 3)
             return kSpecialCurveIncomplete;
-        const double length = atof_c(fields[1]);
+        const double length = whole_line_columns::SpecialCurveNumber(fields[1], CurveLength);
         jd.m_dSpecialLength += length;
-        const double radius = atof_c(fields[2]);
+        const double radius = whole_line_columns::SpecialCurveNumber(fields[2], CurveRadius);
 
         CPmElement element;
         if (fields[0] == "圆") {
@@ -71,7 +75,7 @@ CString CPmZdView::BuildSpecialCurve(int i, CArray<CPmElement>& elements, double
                 SplitString(records[k + 1], next, ';');
                 if (next.GetSize() < 3 || next[0] != "圆")
                     return kSpecialCurveIncomplete;
-                endRadius = atof_c(next[2]);
+                endRadius = whole_line_columns::SpecialCurveNumber(next[2], CurveRadius);
             }
             const CString error = element.SetElement('H', turn, station, x, y, azimuth, length,
                                                      spiralStartRadius, endRadius);

@@ -76,8 +76,9 @@ void CAddRiroDlg::OnOK()
         Refuse(InvalidFileNameMessage("线路名称", m_strRiroName, bad));
         return;
     }
+    // Looked for where the route will be written.
     if (g_pDoc && !g_pDoc->m_strFolder.IsEmpty() &&
-        PathFileExists(g_pDoc->m_strFolder + "\\" + m_strRiroName + ".kvf")) {
+        PathFileExists(g_pDoc->RoutePathOf(m_strRiroName))) {
         Refuse("已存在同名线路，请重新输入线路名称");
         return;
     }

@@ -62,6 +62,12 @@ void CFrameDocumentViews::RefreshNavigation()
         g_pLeftView->RefreshFromDocument();
 }
 
+void CFrameDocumentViews::ShowRoutes()
+{
+    if (g_pLeftView)
+        g_pLeftView->FillRouteList();
+}
+
 bool CFrameDocumentViews::ReadDrawingSettings(CCryptFile& file, CSectionReadStatus& status)
 {
     if (!g_pDrawView)

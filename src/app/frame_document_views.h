@@ -10,6 +10,7 @@ public:
     void ResetViewRecords() override;
     void ShowNewProject() override;
     void RefreshNavigation() override;
+    void ShowRoutes() override;
     bool ReadDrawingSettings(CCryptFile& file, CSectionReadStatus& status) override;
     bool WriteDrawingSettings(CCryptFile& file) override;
     bool ReadLocalSetoutSection(CCryptFile& file, CSectionReadStatus& status) override;

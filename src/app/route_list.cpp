@@ -75,9 +75,9 @@ void CLeftView::OnNewRoute()
     if (!g_pDoc)
         return;
     const CString path = g_pDoc->GetPathName();
+    // A project without a file is saved first, which lists the routes of its folder.
     if (path.IsEmpty()) {
         g_pDoc->DoFileSave();
-        FillRouteList();
         return;
     }
     if (g_pDoc->IsModified())
@@ -85,13 +85,12 @@ void CLeftView::OnNewRoute()
     CAddRiroDlg dialog(this);
     if (dialog.DoModal() != IDOK)
         return;
+    const CString target = g_pDoc->RoutePathOf(dialog.m_strRiroName);
     CVazaApp* app = App();
     // Kept when the user does not let the current project go: it must not be saved as the new route.
     if (!app || !app->OpenDocumentFile(nullptr))
         return;
-    const CString folder = path.Left(path.ReverseFind('\\') + 1);
-    g_pDoc->DoSave(folder + dialog.m_strRiroName + ".kvf", TRUE);
-    FillRouteList();
+    g_pDoc->DoSave(target, TRUE);
 }
 
 void CLeftView::OnDeleteRoute()

@@ -2,10 +2,11 @@
 
 #include "alignment/pmzd_view.h"
 #include "alignment/station_records.h"
+#include "crosssection/input_columns.h"
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
-#include "platform/c_locale.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string_view>
@@ -19,10 +20,12 @@ CString GroundLineRowMessage(int number, const char* text)
     return message;
 }
 
-// An item counts by the number it starts with; one that starts with none counts as 0.
-double LeadingNumberOfItem(std::string_view item)
+using cross_section_columns::kGroundPoint;
+
+// Field k of a point whose fields were found to read whole; an empty one counts as 0.
+double PointField(std::string_view item, int k)
 {
-    return item.empty() ? 0.0 : strtod_c(item.data(), nullptr);
+    return TakenNumber(kGroundPoint[k], CString(item));
 }
 
 } // namespace
@@ -44,7 +47,8 @@ CString CGroundLineConverter::ConvertRow(int number, const CString& station,
     if (station.IsEmpty())
         return GroundLineRowMessage(number, "桩号必须输入。");
     const auto relative = [](int heightType) { return heightType == 0 || heightType == 1; };
-    if (centreElevation.IsEmpty() && (relative(m_source.heightType) || relative(m_target.heightType)))
+    const bool relativeHeights = relative(m_source.heightType) || relative(m_target.heightType);
+    if (centreElevation.IsEmpty() && relativeHeights)
         return GroundLineRowMessage(number, "中桩高程必须输入。");
 
     Centre centre;
@@ -60,7 +64,15 @@ CString CGroundLineConverter::ConvertRow(int number, const CString& station,
         centre.y = point.y;
         centre.azimuth = point.azimuth;
     }
-    centre.z = atof_c(centreElevation);
+    if (relativeHeights) {
+        // The elevation, or the H of the centre point "X;Y;H".
+        const CKeptColumn<CHdm::CStrDmx>& kept = cross_section_columns::kGroundLines[1];
+        if (const CString fault = KeptTextFault(kept.column, kept.parts, centreElevation); !fault.IsEmpty())
+            return GroundLineRowMessage(number, "中桩高程") + fault;
+        std::string_view fields[3];
+        const int count = SplitFields(centreElevation, ';', fields, 3);
+        centre.z = PointField(fields[std::min(count, 3) - 1], 2);
+    }
 
     CString newLeft = left;
     CString newRight = right;
@@ -80,10 +92,17 @@ bool CGroundLineConverter::ConvertSide(int number, bool leftSide, const Centre& 
     side.TrimRight('|');
     if (side.IsEmpty())
         return true;
+    const char* sideName = leftSide ? "左侧" : "右侧";
+    // No point is converted from the digits before a bad character.
+    if (const CString fault = KeptTextFault(cross_section_columns::kGroundLines[2].column, kGroundPoint, side);
+        !fault.IsEmpty()) {
+        message = GroundLineRowMessage(number, sideName);
+        message += "数据有误：" + fault;
+        return false;
+    }
     CStringArray points;
     SplitString(side, points, '|');
 
-    const char* sideName = leftSide ? "左侧" : "右侧";
     const double across = centre.azimuth + (leftSide ? -std::numbers::pi / 2 : std::numbers::pi / 2);
     std::string converted;
     converted.reserve(side.GetLength() * 2);
@@ -94,6 +113,7 @@ bool CGroundLineConverter::ConvertSide(int number, bool leftSide, const Centre& 
         const int count = SplitFields(points[k], ';', items, 4);
         CString position;
         std::string_view heightItem;
+        int heightField = 0;
         if (m_source.offsetType == 2) {
             if (count != 3) {
                 message = GroundLineRowMessage(number, sideName);
@@ -105,11 +125,12 @@ bool CGroundLineConverter::ConvertSide(int number, bool leftSide, const Centre& 
                 position += ';';
                 position += CString(items[1]);
             } else {
-                const double d = std::hypot(LeadingNumberOfItem(items[0]) - centre.x, LeadingNumberOfItem(items[1]) - centre.y);
+                const double d = std::hypot(PointField(items[0], 0) - centre.x, PointField(items[1], 1) - centre.y);
                 position = FormatDouble(m_target.offsetType == 0 ? d : d - p, m_distanceDecimals);
                 p = d;
             }
             heightItem = items[2];
+            heightField = 2;
         } else {
             if (count != 2) {
                 message = GroundLineRowMessage(number, sideName);
@@ -119,7 +140,7 @@ bool CGroundLineConverter::ConvertSide(int number, bool leftSide, const Centre& 
             if (m_target.offsetType == m_source.offsetType) {
                 position = CString(items[0]);
             } else {
-                const double d = LeadingNumberOfItem(items[0]) + (m_source.offsetType == 1 ? p : 0.0);
+                const double d = PointField(items[0], 0) + (m_source.offsetType == 1 ? p : 0.0);
                 if (m_target.offsetType == 2) {
                     double x = 0.0;
                     double y = 0.0;
@@ -133,9 +154,10 @@ bool CGroundLineConverter::ConvertSide(int number, bool leftSide, const Centre& 
                 p = d;
             }
             heightItem = items[1];
+            heightField = 1;
         }
 
-        const double value = LeadingNumberOfItem(heightItem);
+        const double value = PointField(heightItem, heightField);
         const double h = m_source.heightType == 0 ? value + centre.z : m_source.heightType == 1 ? value + q : value;
         const double written = m_target.heightType == 0 ? h - centre.z : m_target.heightType == 1 ? h - q : h;
         q = h;

@@ -3,6 +3,7 @@
 // deductions (from a start to an end station). Each resolves the stations into its rows and
 // reports its first fault.
 
+#include "alignment/pmzd_view.h"
 #include "crosssection/hdm.h"
 #include "crosssection/table_check_report.h"
 
@@ -200,6 +201,19 @@ int CHdm::CheckTopsoilRemoval()
     };
     int sound = 0;
     CString message = CheckStretchRows(m_arQchBt, kFaults, [](CQchBt&, const CQchBt&) {}, sound);
+    // Where stripping starts is an offset as the whole line reads one, read whole.
+    if (const CPmZdView* line = model_host::WholeLineModel())
+        for (int i = 0; i < sound; ++i) {
+            const CQchBt& row = m_arQchBt[i];
+            CString fault = line->OffsetTextFault(row.m_strClearStartL);
+            if (fault.IsEmpty())
+                fault = line->OffsetTextFault(row.m_strClearStartR);
+            if (!fault.IsEmpty()) {
+                message.Format("第%d行清除表土数据发现错误：", i + 1);
+                message += fault + "。";
+                sound = i;
+            }
+        }
     for (int i = 0; i < sound; ++i) {
         CQchBt& row = m_arQchBt[i];
         CString fault = ResolveClearingEnd(row.m_strClearEndL, row.m_nEndKindL, row.m_dEndValueL);

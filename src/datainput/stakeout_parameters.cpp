@@ -6,6 +6,7 @@
 #include "app/process_objects.h"
 #include "datainput/data_view.h"
 #include "setout/dlfy_kind_columns.h"
+#include "setout/stakeout_inputs.h"
 #include "setout/ui/dlfy_view.h"
 #include "table/property_list.h"
 
@@ -53,7 +54,7 @@ void CDataView::ShowStakeoutParameters()
     }
     if (m_strDataType != "DLFY_SHQX") {
         const CString method = list->GetItemText(kMethodRow, 1);
-        if (method.IsEmpty() || method == "显示图形")
-            list->SetItemText(kMethodRow, 1, "极坐标法");
+        if (method.IsEmpty() || method == kShownAsPolarMethod)
+            list->SetItemText(kMethodRow, 1, kPolarMethod);
     }
 }

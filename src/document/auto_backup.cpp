@@ -42,23 +42,54 @@ CString CVazaDoc::BackupFolderOf(const CString& projectPath)
            CString(digest.toHex().left(8).toStdString()) + "\\";
 }
 
-CString CVazaDoc::BackupPathOf(int kind) const
+CString CVazaDoc::BackupFileOf(const CString& projectPath, int kind)
 {
     CString name;
-    name.Format("%s_%d.kvf", ProjectNameOf(m_strPathName).GetString(), kind);
-    return BackupFolderOf(m_strPathName) + name;
+    name.Format("%s_%d.kvf", ProjectNameOf(projectPath).GetString(), kind);
+    return BackupFolderOf(projectPath) + name;
+}
+
+CString CVazaDoc::BackupProjectPath() const
+{
+    if (!m_strPathName.IsEmpty())
+        return m_strPathName;
+    // What was read of a damaged file goes under the name its save proposes, beside the file.
+    if (m_bReadDamaged)
+        return m_strFolder + "\\" + ProposedFileName();
+    return CString();
+}
+
+CString CVazaDoc::BackupPathOf(int kind) const
+{
+    return BackupFileOf(BackupProjectPath(), kind);
 }
 
 int CVazaDoc::AutoBackup(int kind)
 {
+    return WriteBackup(kind, BackupProjectPath());
+}
+
+int CVazaDoc::WriteBackup(int kind, const CString& projectPath)
+{
     // A backup never disturbs the user's work: whatever fails, it stays silent.
     try {
-        if (!DocumentViews().MainWindow())
+        // While the combined drawings read the routes, the models hold another route under this
+        // project's name.
+        if (!DocumentViews().MainWindow() || m_bQuietLoad)
             return 0;
-        const CString path = BackupPathOf(kind);
-        CreateFolder(BackupFolderOf(m_strPathName));
-        return SaveToFile(path, TRUE) ? 1 : 0;
+        CreateFolder(BackupFolderOf(projectPath));
+        return SaveToFile(BackupFileOf(projectPath, kind), TRUE) ? 1 : 0;
     } catch (...) {
         return 0;
+    }
+}
+
+void CVazaDoc::RemoveBackupsUnderOtherKeys(const CString& projectPath)
+{
+    // The after-save backup is written anew by the save itself.
+    for (int kind = 2; kind <= 4; ++kind) {
+        const CString backup = BackupFileOf(projectPath, kind);
+        if (PathFileExists(backup) && !OpensWithPassword(backup, m_strPassword))
+            DeleteFile(backup);
     }
 }

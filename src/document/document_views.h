@@ -21,6 +21,8 @@ public:
     virtual void ShowNewProject() = 0;
     // The navigation panel follows the document: its routes, title and lock state.
     virtual void RefreshNavigation() = 0;
+    // The navigation panel's route list follows the project's file and folder.
+    virtual void ShowRoutes() = 0;
 
     // The main drawing view's settings and layers, which are the graphics section; false where
     // no drawing view holds them.
@@ -62,6 +64,7 @@ public:
     void ResetViewRecords() override {}
     void ShowNewProject() override {}
     void RefreshNavigation() override {}
+    void ShowRoutes() override {}
     bool ReadDrawingSettings(CCryptFile&, CSectionReadStatus&) override { return false; }
     bool WriteDrawingSettings(CCryptFile&) override { return false; }
     bool ReadLocalSetoutSection(CCryptFile&, CSectionReadStatus&) override { return false; }

@@ -20,17 +20,15 @@ int CVazaDoc::ListProjectFiles(CStringArray& files)
     files.RemoveAll();
     if (m_strPathName.IsEmpty())
         return 0;
-    CString folder = m_strFolder;
-    // A project saved but never opened has no project folder yet; its own folder stands in,
-    // rather than the root folder an empty folder text would name.
-    if (folder.IsEmpty()) {
-        const int slash = m_strPathName.ReverseFind('\\');
-        folder = slash >= 0 ? m_strPathName.Left(slash) : CString();
-    }
-    const CStringArray names = FindFiles(folder + "\\*.kvf");
+    const CStringArray names = FindFiles(m_strFolder + "\\*.kvf");
     for (int i = 0; i < names.GetSize(); ++i)
-        files.Add(folder + "\\" + names[i]);
+        files.Add(m_strFolder + "\\" + names[i]);
     return 1;
+}
+
+CString CVazaDoc::RoutePathOf(const CString& name) const
+{
+    return m_strFolder + "\\" + name + ".kvf";
 }
 
 CString CVazaDoc::RouteLabelOf(const CString& path)

@@ -15,7 +15,7 @@ bool CProjectReadStatus::IsWhole() const
         if (m_bRead[section] && !m_sections[section].IsWhole())
             return false;
     }
-    return m_nStrayLines == 0;
+    return m_nStrayLines == 0 && LostSections().IsEmpty();
 }
 
 bool CProjectReadStatus::IsWholeButUnreadNumbers() const
@@ -24,7 +24,7 @@ bool CProjectReadStatus::IsWholeButUnreadNumbers() const
         if (m_bRead[section] && !m_sections[section].IsWholeButUnreadNumbers())
             return false;
     }
-    return m_nStrayLines == 0;
+    return m_nStrayLines == 0 && LostSections().IsEmpty();
 }
 
 CString CProjectReadStatus::Describe() const
@@ -48,21 +48,34 @@ CString CProjectReadStatus::Describe() const
     return text;
 }
 
-CString CProjectReadStatus::DescribeLostSections() const
+CString CProjectReadStatus::LostSections() const
 {
     if (m_nCutSection < 0)
         return CString();
+    // A file that lacks a section before the last one is no save of this version cut short.
+    if (!m_bCutInside) {
+        for (int section = 0; section < m_nCutSection; ++section)
+            if (!Holds(section))
+                return CString();
+    }
     CString lost;
     for (int section = m_nCutSection + 1; section < ProjectSectionCount; ++section) {
-        if (m_bRead[section])
+        if (Holds(section))
             continue;
         if (!lost.IsEmpty())
             lost += "、";
         lost += ProjectSectionName(section);
     }
+    return lost;
+}
+
+CString CProjectReadStatus::DescribeLostSections() const
+{
+    const CString lost = LostSections();
     if (lost.IsEmpty())
         return CString();
-    return "文件在“" + ProjectSectionName(m_nCutSection) + "”一节中截断，以下各节不在文件中：" + lost + "。";
+    return "文件在“" + ProjectSectionName(m_nCutSection) + (m_bCutInside ? "”一节中截断" : "”一节之后截断") +
+           "，以下各节不在文件中：" + lost + "。";
 }
 
 CString DescribeSectionDamage(const CSectionReadStatus& status)

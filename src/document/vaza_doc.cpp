@@ -53,6 +53,13 @@ bool LacksVersionLine(CCryptFile& file, CString& line)
             FindSectionMarker(deciphered, true) >= 0);
 }
 
+// The folder of a path, without its final backslash; empty when it names none.
+CString FolderOf(const CString& path)
+{
+    const int slash = path.ReverseFind('\\');
+    return slash >= 0 ? path.Left(slash) : CString();
+}
+
 } // namespace
 
 CVazaDoc::CVazaDoc()
@@ -102,9 +109,19 @@ BOOL CVazaDoc::OnNewDocument()
     if (!CDocument::OnNewDocument())
         return FALSE;
     m_bLocked = FALSE;
-    if (!m_bQuietLoad)
+    m_fileOnDisk.Forget();
+    // The combined drawings reload the same project.
+    if (!m_bQuietLoad) {
+        m_nBackupTick = 0;
         DocumentViews().RefreshNavigation();
+    }
     return TRUE;
+}
+
+void CVazaDoc::SetPathName(LPCTSTR path, BOOL addToRecentFiles)
+{
+    CDocument::SetPathName(path, addToRecentFiles);
+    m_strFolder = FolderOf(m_strPathName);
 }
 
 BOOL CVazaDoc::PromptPassword(int askForOpen, CString& password)
@@ -190,6 +207,8 @@ BOOL CVazaDoc::OnOpenDocument(LPCTSTR path)
         SetModifiedFlag(TRUE);
         m_strPassword = password;
         m_nFileVersion = version;
+        // Taken before reading: a write by another program meanwhile is not taken for this one.
+        m_fileOnDisk.Take(target, password);
 
         file.SeekToBegin();
         file.ReadString(line, FALSE);
@@ -206,8 +225,7 @@ BOOL CVazaDoc::OnOpenDocument(LPCTSTR path)
         file.Close();
         m_readStatus = status;
 
-        const int slash = target.ReverseFind('\\');
-        m_strFolder = slash >= 0 ? target.Left(slash) : CString();
+        m_strFolder = FolderOf(target);
         const bool whole = status.IsWhole();
         if (whole) {
             SetPathName(target);
@@ -224,10 +242,11 @@ BOOL CVazaDoc::OnOpenDocument(LPCTSTR path)
             DocumentViews().RefreshNavigation();
         }
         if (!whole) {
-            CString message = "文件不完整或已损坏：" + status.Describe();
+            const CString damage = status.Describe();
             const CString lost = status.DescribeLostSections();
+            CString message = "文件不完整或已损坏：" + damage;
             if (!lost.IsEmpty())
-                message += "\n" + lost;
+                message += (damage.IsEmpty() ? "" : "\n") + lost;
             AfxMessageBox(message + "\n\n已读入可以读取的部分。保存时请另选文件名，原文件不会被覆盖。",
                           MB_OK | MB_ICONWARNING);
         }
@@ -255,12 +274,22 @@ void CVazaDoc::ReadSections(CCryptFile& file, CProjectReadStatus& status)
         if (!pending && !file.ReadString(line, FALSE)) {
             if (!lastEnded)
                 status.NoteFileEndsInside(last);
+            // Every save of this version writes all sections in their order.
+            else if (last >= 0 && m_nFileVersion == CurrentFileVersion)
+                status.NoteFileEndsAfter(last);
             return;
         }
         pending = FALSE;
-        // While the combined drawings reload the project, the drawing they made stays.
         const bool deciphered = CCryptFile::Decipher(line, file.GetKey(), text);
-        const int section = deciphered ? FindSectionMarker(text, !m_bQuietLoad) : -1;
+        int section = deciphered ? FindSectionMarker(text, true) : -1;
+        // While the combined drawings reload the project, the drawing they made stays: the
+        // graphics section's lines are passed over.
+        if (section == SectionGraphics && m_bQuietLoad) {
+            status.AddSkipped(section);
+            last = section;
+            lastEnded = false;
+            section = -1;
+        }
         if (section < 0) {
             // An end line that a section's reader stopped short of still ends that section.
             if (deciphered && text == kSectionEndLine)
@@ -351,8 +380,46 @@ void CVazaDoc::WriteSection(int section, CCryptFile& file, BOOL silent)
     m_keptSections[section].Write(&file);
 }
 
+bool CVazaDoc::OpensWithPassword(const CString& path, const CString& password)
+{
+    CCryptFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::shareDenyNone))
+        return false;
+    try {
+        CString line;
+        file.ReadString(line, FALSE);
+        line.TrimRight();
+        if (line == kPlainProjectHeader)
+            return password.IsEmpty();
+        if (line != kEncryptedProjectHeader || password.IsEmpty())
+            return false;
+        file.SetKey(password);
+        file.ReadString(line, FALSE);
+        return HoldsSection(file);
+    } catch (const CFileException&) {
+        return false;
+    }
+}
+
+void CVazaDoc::NoteFileWritten(const CString& path)
+{
+    if (m_strPassword != m_fileOnDisk.Password()) {
+        RemoveBackupsUnderOtherKeys(BackupProjectPath());
+        RemoveBackupsUnderOtherKeys(FullPath(path));
+    }
+    m_fileOnDisk.Take(path, m_strPassword);
+}
+
 BOOL CVazaDoc::SaveToFile(LPCTSTR path, BOOL silent)
 {
+    // Another window on the same file may have saved its own changes there.
+    const bool ownFile = m_fileOnDisk.IsOf(CString(path));
+    if (ownFile && m_fileOnDisk.HasChanged()) {
+        CString question;
+        question.Format("文件“%s”已被其他程序修改。\n是否覆盖？", FileTitleOf(CString(path)).GetString());
+        if (silent || AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES)
+            return FALSE;
+    }
     CCryptFile file;
     file.SetKey(m_strPassword);
     CSafeFileSave save;
@@ -389,6 +456,8 @@ BOOL CVazaDoc::SaveToFile(LPCTSTR path, BOOL silent)
             error.ReportError();
         return FALSE;
     }
+    if (ownFile)
+        NoteFileWritten(CString(path));
     return TRUE;
 }
 
@@ -403,11 +472,26 @@ BOOL CVazaDoc::OnSaveDocument(LPCTSTR path)
         m_bLocked = FALSE;
     }
     const BOOL saved = SaveToFile(path, FALSE);
-    if (saved)
+    if (saved) {
         SetModifiedFlag(FALSE);
-    AutoBackup(1);
+        // Saved under another name, the file written is the project's from now on.
+        if (!m_fileOnDisk.IsOf(CString(path)))
+            NoteFileWritten(CString(path));
+    }
+    // Named after the file just written; a save that failed leaves the project's copy under
+    // its own name, never over the backups of the file it could not write.
+    WriteBackup(1, saved ? FullPath(CString(path)) : BackupProjectPath());
     // A failed save must not count as done: closing the program would then lose the project.
     return saved;
+}
+
+CString CVazaDoc::ProposedFileName() const
+{
+    CString name = m_strTitle;
+    const int cut = name.FindOneOf(":/");
+    if (cut >= 0)
+        name = name.Left(cut);
+    return name + ".kvf";
 }
 
 BOOL CVazaDoc::DoSave(LPCTSTR path, BOOL replace)
@@ -415,13 +499,8 @@ BOOL CVazaDoc::DoSave(LPCTSTR path, BOOL replace)
     CString target(path);
     if (target.IsEmpty()) {
         CString proposed = m_strPathName;
-        if (proposed.IsEmpty() && replace) {
-            proposed = m_strTitle;
-            const int cut = proposed.FindOneOf(":/");
-            if (cut >= 0)
-                proposed = proposed.Left(cut);
-            proposed += ".kvf";
-        }
+        if (proposed.IsEmpty() && replace)
+            proposed = ProposedFileName();
         CFileDialog dialog(FALSE, "kvf", proposed, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                            "Tesselin文件(*.kvf)|*.kvf||", DocumentViews().MainWindow());
         if (!m_strFolder.IsEmpty())
@@ -440,6 +519,7 @@ BOOL CVazaDoc::DoSave(LPCTSTR path, BOOL replace)
     if (replace) {
         SetPathName(target);
         m_bReadDamaged = FALSE;
+        DocumentViews().ShowRoutes();
     }
     return TRUE;
 }

@@ -5,6 +5,7 @@
 // owner cannot read them yet are kept as read and written back unchanged. It also writes the
 // automatic backups and lists the routes of the project folder.
 
+#include "document/file_on_disk.h"
 #include "document/kept_section.h"
 #include "document/project_file_format.h"
 #include "document/project_read_status.h"
@@ -32,6 +33,8 @@ public:
     // Resets every owner to an empty project; the lock, the folder and quiet loading stay.
     void DeleteContents() override;
     BOOL OnNewDocument() override;
+    // The project folder follows the project's file, so that its routes are those beside it.
+    void SetPathName(LPCTSTR path, BOOL addToRecentFiles = TRUE) override;
     // Reads a project file. Every refusal (a backup copy, a file that cannot be read, another
     // header or none with its version, a cancelled or wrong password, a newer version) is decided
     // before anything is reset, so the project shown before stays as it was. A file not read
@@ -42,12 +45,15 @@ public:
     // What the last open read of the file.
     const CProjectReadStatus& GetReadStatus() const { return m_readStatus; }
     // Save, Save As and close: asks to unlock a locked project, writes it, then makes the
-    // after-save backup. FALSE when nothing was saved.
+    // after-save backup, named after the file saved. FALSE when nothing was saved.
     BOOL OnSaveDocument(LPCTSTR path) override;
+    // With replace, the file saved becomes the project's and the route list shows its folder.
     BOOL DoSave(LPCTSTR path, BOOL replace = TRUE) override;
 
     // Writes the whole project to path, leaving the document's path, title and flags alone. The
     // old file is replaced only once the new one is complete; a failure is reported unless silent.
+    // The project's own file, when another program has written it since this document read or
+    // wrote it, is written over only when the user agrees (never when silent).
     BOOL SaveToFile(LPCTSTR path, BOOL silent);
 
     // Command 36: a new password, taking effect at the next save.
@@ -57,16 +63,21 @@ public:
     BOOL AskPassword(int askForOpen);
 
     // Automatic backups: kind 1 after a save, 2 and 3 from the frame's timer, 4 before large
-    // automatic changes. Non-zero when the copy was written; never shows anything.
+    // automatic changes. Non-zero when the copy was written; never shows anything. None is written
+    // while the combined drawings hold other routes in the models.
     int AutoBackup(int kind);
     // The backup folder of a project path: one folder per project path under the user's data
     // folder, so that projects of one name in different folders keep their own backups.
     static CString BackupFolderOf(const CString& projectPath);
-    // The backup file of a kind for the current path ("无标题" while the project has none).
+    // The backup file of a kind for the project as it stands: named after its file; a project
+    // read from a damaged file after the file its save proposes ("…（已损坏）"), so that it never
+    // replaces the backups of the whole project; "无标题" while the project has no file.
     CString BackupPathOf(int kind) const;
 
     // The project files ("*.kvf") of the project folder; 0 when the document has no path.
     int ListProjectFiles(CStringArray& files);
+    // Where the route of that name is written: beside the project's file.
+    CString RoutePathOf(const CString& name) const;
     // The label of a route in combined drawings: its file name without ".kvf".
     static CString RouteLabelOf(const CString& path);
     // The route-reading core of the combined drawings: saves a modified project first and calls
@@ -92,13 +103,27 @@ public:
 
     int m_nFileVersion = CurrentFileVersion; // of the file being read; readers convert older rows by it
     BOOL m_bLocked = FALSE;                  // the user's lock
-    CString m_strFolder;                     // folder of the opened project file
+    CString m_strFolder;                     // folder of the project file last opened or saved as
     CString m_strPassword;                   // empty, or up to 8 letters or digits
     BOOL m_bQuietLoad = FALSE;               // set while the combined route drawings read files
+    int m_nBackupTick = 0;                   // timer ticks that found this project modified, modulo 5
 
 private:
     // Runs the prompt without touching the document; TRUE with the typed password on OK.
     static BOOL PromptPassword(int askForOpen, CString& password);
+    // Whether the project file at path opens with password: an enciphered one must show a section.
+    static bool OpensWithPassword(const CString& path, const CString& password);
+    // The name Save As proposes for a project without a file: its title with ".kvf".
+    CString ProposedFileName() const;
+    // The project a backup is named after (see BackupPathOf); empty for "无标题".
+    CString BackupProjectPath() const;
+    static CString BackupFileOf(const CString& projectPath, int kind);
+    int WriteBackup(int kind, const CString& projectPath);
+    // The file just written is the one this document holds; when the write changed the password,
+    // the backups of kinds 2 to 4 still under another key go (those of the project's name before
+    // and after the save), so that no copy stays readable with the old password.
+    void NoteFileWritten(const CString& path);
+    void RemoveBackupsUnderOtherKeys(const CString& projectPath);
     // Hands the section after a marker line to its owner, or keeps it. A kept section that
     // ended at another marker hands that line back in next, as it stands in the file.
     void ReadSection(int section, const CString& markerLine, CCryptFile& file, CString& next,
@@ -113,5 +138,6 @@ private:
 
     std::vector<CKeptSection> m_keptSections;
     BOOL m_bReadDamaged = FALSE;
+    CFileOnDisk m_fileOnDisk;
     CProjectReadStatus m_readStatus;
 };

@@ -159,6 +159,31 @@ bool IsInputAngle(const CString& text, bool sign)
     return true;
 }
 
+bool ReadSpanDescription(const CString& text, std::vector<CSpanGroup>& groups)
+{
+    groups.clear();
+    CString spans = text;
+    for (const char* count : {"＊", "×", "－", "-"})
+        spans.Replace(count, "*");
+    spans.Replace("＋", "+");
+    for (const char* metre : {"m", "M", "ｍ", "Ｍ"})
+        spans.Replace(metre, "");
+    CStringArray parts;
+    CStringArray fields;
+    SplitString(spans, parts, '+');
+    for (const CString& part : parts) {
+        SplitString(part, fields, '*');
+        if (fields.IsEmpty())
+            continue;
+        const CString& length = fields[fields.GetSize() - 1];
+        if (fields.GetSize() > 2 || !IsInputNumber(length, InputSign::None, true, kInputLimit) ||
+            (fields.GetSize() == 2 && !IsInputNumber(fields[0], InputSign::None, false, kInputLimit)))
+            return false;
+        groups.push_back({fields.GetSize() == 2 ? atoi_c(fields[0]) : 1, atof_c(length)});
+    }
+    return true;
+}
+
 CString CleanEditedText(CString text)
 {
     text.Trim();
@@ -286,6 +311,11 @@ bool TakeCellText(int type, const CString& heading, const CStringArray& choices,
                 taken = NormalizeAngleText(taken, false);
             break;
         case 9: {
+            if (heading == kSpanDescriptionHeading) {
+                std::vector<CSpanGroup> groups;
+                takes = ReadSpanDescription(taken, groups);
+                break;
+            }
             // A drop-down of stations takes a station typed as well as one of its choices; one
             // that offers names besides takes any text. The list is looked at only for a text
             // that is no station: a long one is costly to judge for every cell of an import.
@@ -325,8 +355,9 @@ bool TakeCellText(int type, const CString& heading, const CStringArray& choices,
 bool TakesKeptText(const CInputColumn& column, const CString& text)
 {
     // The free-text, choice, dialog and check columns hold texts (type 0 and 8 judge a limited
-    // quantity of their heading).
-    if (column.type < 0 || column.type > 8 || text.IsEmpty())
+    // quantity of their heading, a drop-down of span descriptions the spans).
+    const bool spans = column.type == 9 && std::string_view(column.heading) == kSpanDescriptionHeading;
+    if (((column.type < 0 || column.type > 8) && !spans) || text.IsEmpty())
         return true;
     // Measured tables run to millions of plain numbers: one that needs no cleaning is judged
     // where it stands.

@@ -7,6 +7,10 @@
 #include "platform/cstringarray.h"
 
 #include <span>
+#include <vector>
+
+// The drop-down column of a bridge's span description, "20m+4*25m+20m".
+inline constexpr const char* kSpanDescriptionHeading = "跨径说明";
 
 // The largest magnitude of a quantity, by a word of its column's heading; every other number
 // (coordinates, stations, lengths) goes up to kInputLimit. Beyond them a number is a slip of
@@ -41,6 +45,17 @@ bool IsInputStation(const CString& text, double limit);
 // An angle in degrees, minutes and seconds in any of the forms the angle edit normalises.
 bool IsInputAngle(const CString& text, bool sign);
 
+// A group of a span description: count spans of one length, a count of 1 for a single span.
+struct CSpanGroup {
+    int count;
+    double length;
+};
+// The groups of a span description joined by "+" (or "＋"), each a length or a whole count, "*"
+// (or "＊", "×", "－", "-") and a length, each number read whole; a metre sign ("m", "M", "ｍ",
+// "Ｍ") is passed over and an empty group adds nothing. False when a group is neither, groups then
+// holding those before it.
+bool ReadSpanDescription(const CString& text, std::vector<CSpanGroup>& groups);
+
 // What both in-place editors do to a text they commit: blanks trimmed at both ends, the
 // full-width "｜", "；" and "％" made plain, line breaks removed.
 CString CleanEditedText(CString text);
@@ -60,9 +75,10 @@ CString NormalizeAngleText(CString text, bool centred);
 // in degrees, minutes and seconds. False, with text unchanged, when the column refuses it: a
 // number column takes a number within its limit as its whole text; a drop list one of its
 // choices; a check cell "是", "否" or nothing; a drop-down of stations (headed "…桩号",
-// every choice a station) a station. A free-text column whose heading names a limited
-// quantity (a radius) takes a number within its limit, or a compound text that its dialog wrote
-// (one holding ';'); the centre elevation's column an elevation or "X;Y;H".
+// every choice a station) a station, one of span descriptions a span description. A free-text
+// column whose heading names a limited quantity (a radius) takes a number within its limit, or a
+// compound text that its dialog wrote (one holding ';'); the centre elevation's column an
+// elevation or "X;Y;H".
 bool TakeCellText(int type, const CString& heading, const CStringArray& choices, CString& text);
 
 // A column of an input table as its cells check what they are given: its heading and the type
@@ -75,8 +91,9 @@ struct CInputColumn {
 };
 
 // Whether a kept text is one the column takes as its whole text. Only what the column takes as
-// a number, a station or an angle is judged; names, codes, remarks, choices and the texts of the
-// cell dialogs are texts. An empty text passes: whether a value is required is the model's check.
+// a number, a station, an angle or a span description is judged; names, codes, remarks, choices
+// and the texts of the cell dialogs are texts. An empty text passes: whether a value is required
+// is the model's check.
 bool TakesKeptText(const CInputColumn& column, const CString& text);
 // The refusal of a kept text that the column does not take: "“4OO”不是有效的数值"; empty when the
 // column takes it.

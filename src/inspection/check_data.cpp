@@ -47,6 +47,8 @@ CString CJcModel::ParseCheckData(const CString& key, int row, const CString* dat
         const CString item = "检测数据中第" + FormatInt(i + 1) + "行";
         if (const CString fault = KeptTextFault(inspection_columns::kPointData, fields, items[i]); !fault.IsEmpty())
             return item + "发现错误：" + fault;
+        if (const CString fault = width ? CString() : PositionTextFault(cells[1]); !fault.IsEmpty())
+            return item + "发现错误：" + fault;
         const auto number = [&](int k) {
             double value = 0.0;
             ReadKeptNumber(fields[static_cast<size_t>(k)], cells[k], value);
@@ -111,6 +113,8 @@ CString CJcModel::GenerateStationRows(const CString& key, int row, CStringArray&
     CStringArray positions;
     if (!width) {
         SplitString(input->m_positions, positions, ';');
+        if (const CString fault = PositionListFault(positions); !fault.IsEmpty())
+            return fault;
         if (input->m_positions.IsEmpty() && !allPoints)
             for (const char* position : {"左路基", "左内侧", "右内侧", "右路基"})
                 positions.Add(position);

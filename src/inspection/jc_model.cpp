@@ -286,6 +286,8 @@ CString CJcModel::ValidateLevellingData(int layer, const CString& text, CArray<C
             if (const CString fault = ReadTextNumber(point.m_levelPosition, point.z); !fault.IsEmpty())
                 return "检测数据中第" + FormatInt(i + 1) + "行发现错误：" + fault;
         } else {
+            if (const CString fault = PositionTextFault(point.m_levelPosition); !fault.IsEmpty())
+                return "检测数据中第" + FormatInt(i + 1) + "行发现错误：" + fault;
             const CString row = "检测数据中第" + FormatInt(i + 1) + "行(桩号" + point.name;
             point.m_station = model_host::ParseStation(point.name);
             const int section = point.m_station < -1e9 ? -1 : SectionFromStation(point.m_station);

@@ -302,6 +302,12 @@ public:
                                      int& last) const;
     CString CollectLayerRows(int layer, int kind, int first, int last, const CStringArray* positions,
                              CStringArray& rows);
+    // A lateral position is read whole or not at all: the refusal of one whose distance after a
+    // position name, or whose offset as the whole line reads it, does not read whole
+    // ("“A.0”不是有效的数值"); empty when it reads. PointOnLayer takes a refused one as 0.
+    static CString PositionTextFault(const CString& position);
+    // The same for each of a row's positions ("左路基;中桩;右路基"), after the list's name.
+    static CString PositionListFault(const CStringArray& positions);
     bool PointOnLayer(int section, int layer, const CString& position, CCheckPt& point) const;
     bool PointOnLayer(int section, int layer, const CString& position, CJcPt& point) const;
     int GetCheckPositions(int section, int layer, CArray<CDataUnit>& positions, bool allLayerPoints,

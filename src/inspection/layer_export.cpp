@@ -61,6 +61,8 @@ CString CLayerRecordExport::BenchmarkItem(const CString& name) const
 
 CString CLayerRecordExport::ExportLayer(int layer, const CSectionGridCells& grid)
 {
+    if (const CString fault = CJcModel::PositionListFault(m_positions); !fault.IsEmpty())
+        return fault;
     int first = -1, last = -1;
     CString setup;
     std::vector<int> own, spot;

@@ -30,7 +30,8 @@ public:
     CLayerRecordExport(CJcModel& records, CPmZdView& line, const CString& positions);
 
     // One layer over the grid's batches, in grid order. Stops at a section row whose station has
-    // no layered section: "第" row "行断面不存在", the records of the batches before it kept.
+    // no layered section: "第" row "行断面不存在", the records of the batches before it kept; makes
+    // none where a check position does not read whole.
     CString ExportLayer(int layer, const CSectionGridCells& grid);
     // The records of one batch of sections (indices of the layering, in batch order), to the
     // kinds' own arrays or to their spot checks. A set-up text under three bytes is replaced by

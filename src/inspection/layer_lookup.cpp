@@ -5,11 +5,11 @@
 
 #include "alignment/pmzd_view.h"
 #include "geometry/number_text.h"
+#include "model/kept_columns.h"
 #include "model/model_host.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <string_view>
 
 namespace {
@@ -46,13 +46,23 @@ double ReferenceOffset(const CZh& station, bool left, int kind)
     return plate >= 0 && plate < plates.GetSize() ? plates[plate].offset : 0.0;
 }
 
-// A position name at the start of a text, and the distance written after it. Read in place: a
-// sheet tries the names on every point it checks.
+// The names a lateral position may start with, each followed by a distance outward.
+constexpr std::string_view kPositionNames[] = {"左路基", "左外侧", "右路基", "右外侧", "左内侧", "右内侧"};
+
+// The distance written after a position name: empty when it reads whole (none is 0), else its
+// refusal.
+CString ReadPositionDistance(const CString& text, std::string_view name, double& beyond)
+{
+    return ReadTextNumber(text.Mid(static_cast<int>(name.size())), beyond);
+}
+
+// A position name at the start of a text, and the distance written after it. The start is
+// looked at in place: a sheet tries the names on every point it checks.
 bool PositionName(const CString& text, std::string_view name, double& beyond)
 {
     if (!text.view().starts_with(name))
         return false;
-    beyond = std::atof(text.GetString() + name.size());
+    ReadPositionDistance(text, name, beyond);
     return true;
 }
 
@@ -234,6 +244,24 @@ bool CJcModel::LayerPointAtPlateEdge(int section, int layer, bool left, CDataUni
     return false;
 }
 
+CString CJcModel::PositionTextFault(const CString& position)
+{
+    double number = 0.0;
+    for (const std::string_view name : kPositionNames)
+        if (position.view().starts_with(name))
+            return ReadPositionDistance(position, name, number);
+    const CPmZdView* line = model_host::WholeLineModel();
+    return line ? line->OffsetTextFault(position) : ReadTextNumber(position, number);
+}
+
+CString CJcModel::PositionListFault(const CStringArray& positions)
+{
+    for (const CString& position : positions)
+        if (const CString fault = PositionTextFault(position); !fault.IsEmpty())
+            return "检测位置中" + fault;
+    return CString();
+}
+
 bool CJcModel::PointOnLayer(int section, int layer, const CString& position, double& offset, double& z) const
 {
     z = -1e10;
@@ -264,7 +292,10 @@ bool CJcModel::PointOnLayer(int section, int layer, const CString& position, dou
     } else {
         CPmZdView* line = model_host::WholeLineModel();
         CZh station = layered.m_section->m_Zh;
-        offset = line ? line->ParseOffsetText(station, position) : std::atof(position);
+        if (line)
+            offset = line->ParseOffsetText(station, position);
+        else
+            ReadTextNumber(position, offset);
     }
     return layered.ElevationAt(layer, offset, z);
 }

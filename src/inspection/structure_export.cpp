@@ -6,6 +6,7 @@
 #include "geometry/number_text.h"
 #include "geometry/random_in_range.h"
 #include "inspection/point_batches.h"
+#include "model/kept_columns.h"
 #include "platform/c_locale.h"
 #include "platform/cstringarray.h"
 #include "platform/local_date.h"
@@ -54,20 +55,32 @@ CString KindTolerance(const CStringArray& fields, CJcModel::StructureKind kind)
     return any ? text : CString();
 }
 
+// The refusal of the first part of a tolerance "P;L;U;C[;M]" that does not read whole, as the
+// sheets refuse it ("限差“5O”不是有效的数值"); empty when every part reads.
+CString ToleranceFault(const CStringArray& parts)
+{
+    for (const CString& part : parts) {
+        double value = 0.0;
+        if (const CString fault = ReadTextNumber(part, value); !fault.IsEmpty())
+            return "限差" + fault;
+    }
+    return CString();
+}
+
 class CBatchTables {
 public:
-    CBatchTables(CJcModel& records, CPmZdView& line, const CPointTableCells& table, const CStructureExportChoice& choice)
-        : m_records(records), m_line(line), m_table(table), m_choice(choice)
+    // The tolerance's parts all read whole.
+    CBatchTables(CJcModel& records, CPmZdView& line, const CPointTableCells& table, const CStructureExportChoice& choice,
+                 const CStringArray& tolerance)
+        : m_records(records), m_line(line), m_table(table), m_choice(choice), m_tolerance(tolerance)
     {
-        SplitString(choice.tolerance, m_tolerance, ';');
         const CLocalDate today = TodayLocalDate();
         if (today.year > 0)
             m_date.Format("%04d.%02d.%02d", today.year, today.month, today.day);
         // Plane offsets drawn per axis so that the displacement stays inside the share too.
-        m_planShift = kMeasuredShare * std::fabs(atof_c(m_tolerance.GetSize() > 0 ? m_tolerance[0] : CString())) /
-                      std::sqrt(2.0);
-        m_low = kMeasuredShare * atof_c(m_tolerance.GetSize() > 1 ? m_tolerance[1] : CString());
-        m_high = kMeasuredShare * atof_c(m_tolerance.GetSize() > 2 ? m_tolerance[2] : CString());
+        m_planShift = kMeasuredShare * std::fabs(TolerancePart(0)) / std::sqrt(2.0);
+        m_low = kMeasuredShare * TolerancePart(1);
+        m_high = kMeasuredShare * TolerancePart(2);
     }
 
     // The tables of one batch; false when it could make no levelling table for want of benchmarks.
@@ -209,11 +222,20 @@ private:
         return text;
     }
 
+    // Part i of the tolerance, 0 where it is not given.
+    double TolerancePart(int i) const
+    {
+        double value = 0.0;
+        if (i < m_tolerance.GetSize())
+            ReadTextNumber(m_tolerance[i], value);
+        return value;
+    }
+
     CJcModel& m_records;
     CPmZdView& m_line;
     const CPointTableCells& m_table;
     const CStructureExportChoice& m_choice;
-    CStringArray m_tolerance;
+    const CStringArray& m_tolerance;
     CString m_date;
     double m_planShift = 0.0;
     double m_low = 0.0;
@@ -237,9 +259,13 @@ CString ExportStructureBatches(CJcModel& records, CPmZdView& line, const CPointT
 {
     if (const CString fault = PointTableFault(table); !fault.IsEmpty())
         return fault;
+    CStringArray tolerance;
+    SplitString(choice.tolerance, tolerance, ';');
+    if (const CString fault = ToleranceFault(tolerance); !fault.IsEmpty())
+        return fault;
     // New contractor tables are numbered on from the largest ID there.
     records.RefreshStructureTableLinks();
-    CBatchTables tables(records, line, table, choice);
+    CBatchTables tables(records, line, table, choice, tolerance);
     CString unlevelled;
     std::vector<int> batch;
     int batches = 0;

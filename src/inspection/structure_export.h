@@ -31,6 +31,7 @@ struct CStructureExportChoice {
 // from its first row, the station text proposed from the control points when empty. A point
 // lacking what a kind needs (X and Y, or H) is left out of that kind; a batch without both
 // levelling benchmarks among the control points makes no levelling table. The report: the
-// number of tables made, and a line for each batch that made no levelling table.
+// number of tables made, and a line for each batch that made no levelling table; or, with no
+// table made, the refusal of a point table cell or of a tolerance part that does not read whole.
 CString ExportStructureBatches(CJcModel& records, CPmZdView& line, const CPointTableCells& table,
                                const CStructureExportChoice& choice);

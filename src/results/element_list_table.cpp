@@ -9,7 +9,7 @@
 
 namespace {
 
-using Element = CPmZdView::CPmElement;
+using PlanElement = CPmZdView::CPmElement;
 
 // Stays as written whatever the angle unit: the table relabels only the second heading line.
 const char kShortAngleLabel[] = "(°'\")";
@@ -34,7 +34,7 @@ const CResultColumn kMainPointColumns[] = {
 };
 
 // "直线", or "圆"/"缓" with the direction of the turn; empty for the closing element.
-CString KindText(const Element& e)
+CString KindText(const PlanElement& e)
 {
     const char* turn = e.m_nTurn < 0 ? "左转" : "右转";
     switch (e.m_cType) {
@@ -77,7 +77,7 @@ BOOL CPmZdView::ShowElementListTable()
         for (int c = 6; c <= 10; ++c)
             SetColumnCarry(c, TRUE);
         for (int r = 1; r <= m; ++r) {
-            const Element& e = m_arrPmElement[r - 1];
+            const PlanElement& e = m_arrPmElement[r - 1];
             CString name = "QD";
             if (r == m)
                 name = "ZD";
@@ -108,7 +108,7 @@ BOOL CPmZdView::ShowElementListTable()
     for (int c = 1; c <= 15; ++c)
         SetColumnExtraLines(c, kElementRowGroupLines[c - 1], "");
     for (int r = 1; r < m; ++r) {
-        const Element& e = m_arrPmElement[r - 1];
+        const PlanElement& e = m_arrPmElement[r - 1];
         // The ends are laid off again from each element's start, so that the list shows where
         // the element itself leads, not where the next one was placed.
         EndValues end{e.m_dStartX, e.m_dStartY, e.m_dStartAzimuth, 0.0};

@@ -18,7 +18,7 @@ const std::vector<CStakeMethod> kCircularMethods = {
     {"弦线支距法", "弦线支距法", "切线支距法", {{"ZY", "YZ", 0, 1}, {"YZ", "ZY", 1, 2}}},
     {"偏角法", "偏角法", "偏角法", {{"ZY", "JD", 0, 1}, {"YZ", "JD", 1, 2}}},
     {kPolarMethod, kPolarMethod, kPolarMethod, {}},
-    {nullptr, "任意直线支距法", "任意直线支距法", {}},
+    {kArbitraryLineMethod, kArbitraryLineMethod, kArbitraryLineMethod, {}},
 };
 
 } // namespace

@@ -18,7 +18,7 @@ const std::vector<CStakeMethod> kConvexMethods = {
     {"弦线支距法", "弦线支距法", "弦线支距法", {{"ZH", "HZ", 0, 1}, {"HZ", "ZH", 1, 2}}},
     {"偏角法", "偏角法", "偏角法", {{"ZH", "JD", 0, 1}, {"HZ", "JD", 1, 2}}},
     {kPolarMethod, kPolarMethod, kPolarMethod, {}},
-    {nullptr, "任意直线支距法", "任意直线支距法", {}},
+    {kArbitraryLineMethod, kArbitraryLineMethod, kArbitraryLineMethod, {}},
 };
 
 bool IsSymmetric(const CConvexCurve& curve)

@@ -15,12 +15,12 @@ namespace {
 // A table this long is no stake-out anyone walks; it is a mistyped interval or curve.
 constexpr double kMaxStakeRows = 1000000.0;
 
-const CStakeMethod& ChosenMethod(const CCurveStakeout& curve, const CString& method)
+// The method the row's text names, or null.
+const CStakeMethod* ChosenMethod(const CCurveStakeout& curve, const CString& method)
 {
-    const auto found = std::find_if(curve.methods.begin(), curve.methods.end(), [&](const CStakeMethod& m) {
-        return !m.method || method == m.method;
-    });
-    return *found;
+    const auto found = std::find_if(curve.methods.begin(), curve.methods.end(),
+                                    [&](const CStakeMethod& m) { return method == m.method; });
+    return found == curve.methods.end() ? nullptr : &*found;
 }
 
 const CNamedPoint& NamedPoint(const CCurveStakeout& curve, const char* name)
@@ -76,6 +76,12 @@ bool RefuseOversizedTable(CDlFyModel& model, double estimate, const char* spacin
 
 int StakeOutCurve(CDlFyModel& model, const CCurveStakeout& curve, const CCurveStakeoutTexts& texts)
 {
+    const CStakeMethod* chosen = ChosenMethod(curve, texts.method);
+    if (!chosen) {
+        model.ShowError(MethodRefusal(texts.method));
+        return 0;
+    }
+    const CStakeMethod& method = *chosen;
     model.SetSideStakes(texts.sideAngle, texts.leftOffsets, texts.rightOffsets);
     const int extras = model.SetExtraStakes(texts.extraStakes);
     if (extras < 0)
@@ -85,7 +91,6 @@ int StakeOutCurve(CDlFyModel& model, const CCurveStakeout& curve, const CCurveSt
     if (estimate < 0)
         return 0;
 
-    const CStakeMethod& method = ChosenMethod(curve, texts.method);
     if (curve.drawing == TangentDrawing::BeforeTable)
         DrawTangentPolygon(curve);
     const CString title = CString(curve.titleStem) + method.tableMethod + "放样";

@@ -22,7 +22,7 @@ struct CStakeSection {
 
 // One stake-out method of a kind.
 struct CStakeMethod {
-    const char* method;        // the row's method text that chooses it; null: any other text
+    const char* method;        // the row's method text that chooses it
     const char* tableMethod;   // the table's columns, and the title's word
     const char* rowMethod;     // the values written for each stake
     // Staked section by section; none: one pass over the whole chain from the typed station and

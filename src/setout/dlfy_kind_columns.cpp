@@ -1,7 +1,9 @@
 #include "setout/dlfy_kind_columns.h"
 
 #include "setout/dlfy_model.h"
+#include "setout/stakeout_inputs.h"
 
+#include <algorithm>
 #include <iterator>
 
 const DlfyKindColumns& DlfyKindColumnsOf(int kind)
@@ -321,6 +323,17 @@ CString CommonValueFault(const SetoutCommonRow& row, const CString& value)
     return KeptTextFault(row.column, row.parts, value);
 }
 
+// The refusal of a method that the kind's list does not offer; none is the polar method.
+CString MethodFault(const SetoutKindLayout& layout, const CString& method)
+{
+    const bool offered = std::any_of(layout.methods.begin(), layout.methods.end(),
+                                     [&](const char* offer) { return method == offer; });
+    return offered || method.IsEmpty() || method == kShownAsPolarMethod ? CString() : MethodRefusal(method);
+}
+
+// The property row of the method.
+constexpr size_t kMethodRow = 0;
+
 } // namespace
 
 std::span<const SetoutCommonRow> SetoutCommonRowsOf(const CString& key)
@@ -350,7 +363,8 @@ CString UntakenSetoutTexts(const CString& key, const CString* fields)
         const std::span<const SetoutCommonRow> rows = SetoutCommonRowsOf(key);
         for (size_t i = 0; i < rows.size(); ++i)
             if (kind.commonFields[i] >= 0 && rows[i].column.type != kUnusedCommonRowType)
-                note(CommonValueFault(rows[i], fields[kind.commonFields[i]]));
+                note(i == kMethodRow ? MethodFault(*layout, fields[kind.commonFields[i]])
+                                     : CommonValueFault(rows[i], fields[kind.commonFields[i]]));
     }
     return faults;
 }

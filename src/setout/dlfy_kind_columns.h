@@ -82,7 +82,7 @@ inline constexpr int kUnusedCommonRowType = 12;
 std::span<const SetoutCommonRow> SetoutCommonRowsOf(const CString& key);
 
 // The refusals of the texts of a row of a kind (its record's fields) that their grid columns or
-// property rows do not take, one line each as the row checks list their faults
-// ("  “33865o0.000”不是有效的数值；\n"); empty when they take every text, and for a kind without
-// a grid layout.
+// property rows do not take, a method the kind does not offer among them, one line each as the
+// row checks list their faults ("  “33865o0.000”不是有效的数值；\n"); empty when they take every
+// text, and for a kind without a grid layout.
 CString UntakenSetoutTexts(const CString& key, const CString* fields);

@@ -48,7 +48,7 @@ const std::vector<CStakeMethod>& JdCurveStakeMethods()
         {"弦线支距法", "弦线支距法", "弦线支距法", {{"ZH", "HZ", 0, 2}, {"HZ", "ZH", 2, 4}}},
         {"偏角法", "偏角法", "偏角法", {{"ZH", "JD", 0, 2}, {"HZ", "JD", 2, 4}}},
         {kPolarMethod, kPolarMethod, kPolarMethod, {}},
-        {nullptr, "任意直线支距法", "任意直线支距法", {}},
+        {kArbitraryLineMethod, kArbitraryLineMethod, kArbitraryLineMethod, {}},
     };
     return methods;
 }

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr const char* kArbitraryLineMethod = "任意直线支距法";
-
 const char* const kSymmetricMessageC =
     "当测站点或后视点中有一个不是交点及曲线主点时，交点坐标与起点方位(直缓点至交点方位)必须输入\r\n";
 const char* const kSymmetricMessageD = "交点坐标与起点方位(直缓点至交点方位)必须同时输入\r\n";
@@ -132,9 +130,14 @@ bool ResolvePointText(const CString& text, const std::vector<CNamedPoint>& point
     return true;
 }
 
+CString MethodRefusal(const CString& method)
+{
+    return "“" + method + "”不是可选的放样方式";
+}
+
 void DefaultStakeoutMethod(CString& method)
 {
-    if (method.IsEmpty())
+    if (method.IsEmpty() || method == kShownAsPolarMethod)
         method = kPolarMethod;
 }
 

@@ -7,8 +7,14 @@
 
 #include <vector>
 
-// The polar method, which a row without a method takes.
+// The polar method, which a row without a method takes, as one an older version left showing
+// "显示图形" does.
 inline constexpr const char* kPolarMethod = "极坐标法";
+inline constexpr const char* kShownAsPolarMethod = "显示图形";
+inline constexpr const char* kArbitraryLineMethod = "任意直线支距法";
+
+// The refusal of a method that the row's kind does not offer: "“偏角”不是可选的放样方式".
+CString MethodRefusal(const CString& method);
 
 // A main point that a station or backsight text may name.
 struct CNamedPoint {
@@ -44,7 +50,7 @@ struct CStakeoutRowTexts {
 // pieces). FALSE, with x and y untouched, when the text is neither; byName tells which it was.
 bool ResolvePointText(const CString& text, const std::vector<CNamedPoint>& points, double* x, double* y,
                       bool* byName = nullptr);
-// An empty method is the polar method, written into the row itself.
+// An empty method (or "显示图形") is the polar method, written into the row itself.
 void DefaultStakeoutMethod(CString& method);
 // Appends the messages of the station, backsight and intersection-point tests, each ended by
 // CR LF; the other methods need none of them.

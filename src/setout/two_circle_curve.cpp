@@ -294,7 +294,7 @@ int CDlFyModel::CalcTwoCircleCurve(int row)
                                  {"弦线支距法", "弦线支距法", "弦线支距法", {{"ZH", "HH", 0, 4}, {"HZ", "HH", 4, 8}}},
                                  sections("偏角法"),
                                  {kPolarMethod, kPolarMethod, kPolarMethod, {}},
-                                 {nullptr, "任意直线支距法", "任意直线支距法", {}}},
+                                 {kArbitraryLineMethod, kArbitraryLineMethod, kArbitraryLineMethod, {}}},
                                 points,
                                 {"ZH", "JDA", "JDB", "HZ"},
                                 {"JDA", "JDB"}};

@@ -38,7 +38,7 @@ std::vector<CStakeMethod> TwoJdHalfMethods(int meet, int last)
         return CStakeMethod{method, method, method, {{"ZH", startTowards, 0, meet}, {"HZ", endTowards, meet, last}}};
     };
     return {halves("切线支距法", "JDA", "JDB"), halves("弦线支距法", "HZ", "ZH"), halves("偏角法", "JDA", "JDB"),
-            {kPolarMethod, kPolarMethod, kPolarMethod, {}}, {nullptr, "任意直线支距法", "任意直线支距法", {}}};
+            {kPolarMethod, kPolarMethod, kPolarMethod, {}}, {kArbitraryLineMethod, kArbitraryLineMethod, kArbitraryLineMethod, {}}};
 }
 
 CString ReadTwoJdDeflections(const CString& textA, const CString& textB, TwoJdTurns turns, double* a, double* b)

@@ -164,6 +164,14 @@ int CDxModel::RegisterHeightPoint(int row, int addUnknown)
     return 4;
 }
 
+CString CDxModel::FirstRowFault() const
+{
+    for (int i = 0; i < rows.GetSize(); ++i)
+        if (const CString fault = traverse_columns::RowFault(rows[i], m_nLevellingWeight == 1); !fault.IsEmpty())
+            return RowFaultHead("导线数据", i + 1, "点名", rows[i].name) + "\n  " + fault + "；";
+    return CString();
+}
+
 int CDxModel::CheckInput()
 {
     const int n = rows.GetSize();
@@ -186,11 +194,10 @@ int CDxModel::CheckInput()
     hasIntermediateSights = 0;
 
     // No point, angle or length is taken from the digits before a bad character.
-    for (int i = 0; i < n; ++i)
-        if (const CString fault = traverse_columns::RowFault(rows[i], m_nLevellingWeight == 1); !fault.IsEmpty()) {
-            AfxMessageBox(RowFaultHead("导线数据", i + 1, "点名", rows[i].name) + "\n  " + fault + "；");
-            return 0;
-        }
+    if (const CString fault = FirstRowFault(); !fault.IsEmpty()) {
+        AfxMessageBox(fault);
+        return 0;
+    }
 
     for (int i = 0; i < n - 1 && !(hasPlaneData && hasHeightData); ++i) {
         const CUnit& unit = rows[i];

@@ -166,6 +166,9 @@ public:
     // The checks every computation runs first: 1 when every rule passes, else 0 after the
     // message of the first that fails.
     int CheckInput();
+    // The refusal of the first row holding a text its column does not take, under the row's head;
+    // empty when every row reads whole.
+    CString FirstRowFault() const;
     int CheckNetwork();
     int CheckClosedTraverse();
     int CheckNonOrientedTraverse();

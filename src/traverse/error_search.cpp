@@ -7,7 +7,7 @@
 #include "geometry/angle_text.h"
 #include "geometry/plane_geometry.h"
 #include "model/drawing_builder.h"
-#include "platform/c_locale.h"
+#include "traverse/input_columns.h"
 
 namespace {
 
@@ -29,9 +29,16 @@ struct TracePoint {
     double y = 0.0;
 };
 
+// A number of a row whose every text was found to read whole.
+double RowNumber(const CDxModel::CUnit& unit, traverse_columns::RowText text)
+{
+    const CKeptColumn<CDxModel::CUnit>& kept = traverse_columns::kRowTexts[text];
+    return TakenNumber(kept.column, unit.*kept.text);
+}
+
 TracePoint TypedPoint(const CDxModel::CUnit& unit)
 {
-    return {atof_c(unit.textX), atof_c(unit.textY)};
+    return {RowNumber(unit, traverse_columns::X), RowNumber(unit, traverse_columns::Y)};
 }
 
 // A vertex of the trace and the point's mark beside it.
@@ -60,6 +67,11 @@ int CDxModel::DrawErrorSearch(CDrawingBuilder& drawing) const
     }
     if (n < 5) {
         drawing.SetNoDrawingText("数据输入太少!");
+        return 0;
+    }
+    // No point is placed from the digits before a bad character.
+    if (const CString fault = FirstRowFault(); !fault.IsEmpty()) {
+        drawing.SetNoDrawingText(fault);
         return 0;
     }
     drawing.SetLayer(kBackwardLayer, -1, 1, 1, TRUE);
@@ -110,7 +122,7 @@ int CDxModel::DrawErrorSearch(CDrawingBuilder& drawing) const
         else if (lastRow.name == rows[0].name)
             last = p0;
         else if (lastRow.name == rows[2].name) {
-            last = Advance(p1, azimuth + ParseAngleText(rows[1].textAngle) - kPi, atof_c(rows[1].textSide));
+            last = Advance(p1, azimuth + ParseAngleText(rows[1].textAngle) - kPi, RowNumber(rows[1], traverse_columns::Side));
             lastKind = 0;
         } else {
             drawing.SetNoDrawingText("最后一点应输入坐标!");
@@ -139,7 +151,7 @@ int CDxModel::DrawErrorSearch(CDrawingBuilder& drawing) const
                 drawing.SetNoDrawingText(unit.name + "-" + rows[i + 1].name + "边长没有输入!");
                 return 0;
             }
-            distance = atof_c(unit.textSide);
+            distance = RowNumber(unit, traverse_columns::Side);
         }
         azimuth += ParseAngleText(unit.textAngle) - kPi;
         p = Advance(p, azimuth, distance);
@@ -152,7 +164,7 @@ int CDxModel::DrawErrorSearch(CDrawingBuilder& drawing) const
     azimuth = endAzimuth + kPi;
     p = end;
     for (int j = n - 2; j >= 1; --j) {
-        const double distance = j > 1 ? atof_c(rows[j - 1].textSide) : d01;
+        const double distance = j > 1 ? RowNumber(rows[j - 1], traverse_columns::Side) : d01;
         azimuth -= ParseAngleText(rows[j].textAngle) + kPi;
         p = Advance(p, azimuth, distance);
         AddTracePoint(drawing, rows[j - 1].name + "\"", 0, p);

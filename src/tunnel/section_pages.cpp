@@ -522,10 +522,7 @@ void CSuiDao::ShowSingleSectionResults()
     CStringArray stations;
     for (int i = 0; i < m_arDClDmFx.GetSize(); ++i) {
         m_arDClDmFx[i].Compute(m_nPointOrdering);
-        // The station as typed, written as the line writes its stations where the line knows it.
-        const CString& typed = m_arDClDm[i].m_strStation;
-        const double mileage = line->ParseStation(typed);
-        stations.Add(mileage > -1e9 ? line->FormatStation(mileage) : typed);
+        stations.Add(line->FormatStation(m_arDClDmFx[i].m_dStation));
     }
     ShowSectionAnalysis(*this, *line, m_arDClDmFx, stations, "单断面分析数据表");
 }
@@ -673,9 +670,11 @@ int CSuiDao::ShowSingleOffsetTablePage(int)
     std::vector<HoleRow> rows;
     for (int i = 0; i < m_arDDmPy.GetSize(); ++i) {
         const CSdDmPy& setting = m_arDDmPy[i];
+        // The section is found by its station, however either was typed.
+        const double station = line->ParseStation(setting.m_strStation);
         int found = -1;
-        for (int k = 0; k < m_arDClDm.GetSize() && found < 0; ++k)
-            if (m_arDClDm[k].m_strStation == setting.m_strStation && k < m_arDClDmFx.GetSize())
+        for (int k = 0; k < m_arDClDmFx.GetSize() && found < 0 && station > -1e9; ++k)
+            if (std::fabs(m_arDClDmFx[k].m_dStation - station) <= line->m_dStationTolerance)
                 found = k;
         if (found < 0 || !m_arDClDmFx[found].m_pOutline) {
             line->ActivateTable("", "第" + FormatInt(i + 1) + "行数据有误：该桩号没有单断面实测数据。");

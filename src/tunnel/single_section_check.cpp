@@ -11,6 +11,7 @@
 #include "tunnel/sui_dao.h"
 
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <string>
 #include <unordered_map>
@@ -43,6 +44,14 @@ SectionCentre CentreOf(const CSuiDao::CSdDClDm& row)
         PolarPoint(centre.x, centre.y, centre.azimuth + std::numbers::pi / 2.0, row.m_dTunnelOffset,
                    &centre.x, &centre.y);
     return centre;
+}
+
+// The row of an earlier section at a station, within the line's station tolerance; -1 for none.
+int RowAtStation(const std::map<double, int>& rowOfStation, double station)
+{
+    const double tolerance = model_host::StationTolerance();
+    const auto near = rowOfStation.lower_bound(station - tolerance);
+    return near != rowOfStation.end() && near->first <= station + tolerance ? near->second : -1;
 }
 
 } // namespace
@@ -95,7 +104,8 @@ int CSuiDao::CheckSingleSections()
     std::unordered_map<std::string, int> libraryIndex;
     for (int i = m_arShjDmK.GetSize() - 1; i >= 0; --i)
         libraryIndex[m_arShjDmK[i].m_strName.str()] = i;
-    std::unordered_map<std::string, int> firstRowOfStation;
+    // A station typed "K2+480" is the one typed "2480.000".
+    std::map<double, int> rowOfStation;
 
     m_arDClDmFx.SetSize(m_arDClDm.GetSize());
     CString report;
@@ -115,10 +125,13 @@ int CSuiDao::CheckSingleSections()
         if (row.m_strStation.IsEmpty()) {
             report += number + "行数据需输入实测断面的桩号;\r\n";
         } else {
-            const auto [first, added] = firstRowOfStation.try_emplace(row.m_strStation.str(), i);
-            if (!added)
-                report += number + "行数据桩号不应与第" + FormatInt(first->second + 1) + "行数据桩号相同;\r\n";
-            result.m_dStation = RowNumber(row, 0);
+            result.m_dStation = model_host::ParseStation(row.m_strStation);
+            if (!(result.m_dStation > -1e9))
+                report += number + "行数据桩号不存在，请与断链数据校核;\r\n";
+            else if (const int first = RowAtStation(rowOfStation, result.m_dStation); first >= 0)
+                report += number + "行数据桩号不应与第" + FormatInt(first + 1) + "行数据桩号相同;\r\n";
+            else
+                rowOfStation.emplace(result.m_dStation, i);
         }
 
         if (row.m_strCentreX.IsEmpty() || row.m_strCentreY.IsEmpty() || row.m_strCentreH.IsEmpty() ||

@@ -35,14 +35,20 @@ TEST(BridgeSpansTest, DescriptionsGiveSpansTotalsAndFaults)
         {"16＊3", {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}, 48.0, ""},
         {" 13.5 + 2 * 20.25 ", {13.5, 20.25, 20.25}, 54.0, ""},
         {"3*0", {0, 0, 0}, 0.0, Repeat(kSpanLength, 3) + kBadDescription},
-        {"20+abc", {20, 0}, 20.0, kSpanLength},
         {"0*20", {}, 0.0, CString(kSpanCount) + kBadDescription},
         // An empty group between two "+" has no field and adds nothing.
         {"20++20", {20, 20}, 40.0, ""},
         {"+", {}, 0.0, kBadDescription},
-        // A group with two asterisks adds nothing.
-        {"2*3*4+10", {10}, 10.0, ""},
-        {"abc", {0}, 0.0, CString(kSpanLength) + kBadDescription},
+        // No span is taken from the digits before a bad character, nor from a group of
+        // another form: the description gives none.
+        {"20+abc", {}, 0.0, kBadDescription},
+        {"abc", {}, 0.0, kBadDescription},
+        {"6*2Om", {}, 0.0, kBadDescription},
+        {"6x20m", {}, 0.0, kBadDescription},
+        {"1O*20", {}, 0.0, kBadDescription},
+        {"1.5*20", {}, 0.0, kBadDescription},
+        {"2*3*4+10", {}, 0.0, kBadDescription},
+        {"6*20m", {20, 20, 20, 20, 20, 20}, 120.0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.description);
@@ -62,9 +68,11 @@ TEST(BridgeSpansTest, AbsurdSpanCountIsRefusedWithoutBuildingIt)
 {
     CArray<double> spans;
     double total = 0.0;
-    EXPECT_EQ(ParseBridgeSpans("20+2000000000*0+20", spans, total), CString(kBadDescription));
+    EXPECT_EQ(ParseBridgeSpans("20+200000*0+20", spans, total), CString(kBadDescription));
     EXPECT_EQ(spans.GetSize(), 2);
     EXPECT_DOUBLE_EQ(total, 40.0);
+    EXPECT_EQ(ParseBridgeSpans("20+2000000000*0+20", spans, total), CString(kBadDescription));
+    EXPECT_EQ(spans.GetSize(), 0);
 
     EXPECT_EQ(ParseBridgeSpans("99999*1", spans, total), CString());
     EXPECT_EQ(spans.GetSize(), 99999);

@@ -193,7 +193,15 @@ TEST_F(DesignLevelTest, OffsetsGivenAsText)
         SCOPED_TRACE(c.text);
         EXPECT_EQ(View().ParseOffsetText(zh, c.text, c.negate, const_cast<CLevelRule*>(c.rule)),
                   c.offset);
+        EXPECT_EQ(View().OffsetTextFault(c.text), "");
     }
+    // The number is read whole or not at all: "4x5" was 4 m, "A.0" the centre line.
+    const struct {
+        const char* text;
+        const char* fault;   // of the number after a plate's name, or of the whole text
+    } refused[] = {{"4x5", "“4x5”"}, {"A.0", "“A.0”"}, {"1e1", "“1e1”"}, {"右行车道+0.5x", "“+0.5x”"}, {"左土路肩O", "“O”"}};
+    for (const auto& r : refused)
+        EXPECT_EQ(View().OffsetTextFault(r.text), CString(r.fault) + "不是有效的数值") << r.text;
 
     SetPlates(6);
     EXPECT_EQ(View().ParseOffsetText(zh, "中左"), 0.0);

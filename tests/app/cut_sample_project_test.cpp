@@ -1,12 +1,17 @@
 // The sample project cut short, as a full disk or a copy broken off leaves it, opened as File >
-// Open opens it: the message names the section the file ends inside and every section written
-// after it, which the file no longer holds; a terrain model cut short after whole lines is named,
-// keeps its points and is built again from them.
+// Open opens it: the message names the section the file ends inside, or the one it ends after,
+// and every section written after it, which the file no longer holds; neither a plain Save nor a
+// backup of what was read replaces the file or the whole project's backups; a terrain model cut
+// short after whole lines is named, keeps its points and is built again from them.
 
 #include "sample_project.h"
 #include "started_program_fixture.h"
 
+#include "alignment/pmzd_view.h"
+#include "app/command_ids.h"
+#include "app/process_objects.h"
 #include "crosssection/hdm.h"
+#include "document/project_file_format.h"
 #include "document/project_objects.h"
 #include "document/vaza_doc.h"
 #include "geometry/number_text.h"
@@ -14,13 +19,24 @@
 #include "scripted_interaction.h"
 #include "test_support.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <map>
 #include <string>
 #include <vector>
 
 namespace {
+
+// The files of a folder with their bytes.
+std::map<CString, std::string> FolderBytes(const CString& folder)
+{
+    std::map<CString, std::string> files;
+    for (const QString& name : QDir(ToQtPath(folder)).entryList(QDir::Files))
+        files[FromQString(name)] = ReadFileBytes(folder + FromQString(name));
+    return files;
+}
 
 class CutSampleProjectTest : public StartedProgramTest {
 protected:
@@ -110,6 +126,88 @@ TEST_F(CutSampleProjectTest, AFileCutInsideASectionNamesTheSectionsItNoLongerHol
     const CString noEnd = Open(m_sample.substr(0, m_lineStarts[traverseEnd]) + m_sample.substr(m_lineStarts[traverseEnd + 1]));
     EXPECT_GE(noEnd.Find("导线平差（缺少结束行）"), 0) << GbkToUtf8(noEnd.str());
     EXPECT_EQ(noEnd.Find("一节中截断"), -1) << GbkToUtf8(noEnd.str());
+}
+
+TEST_F(CutSampleProjectTest, AFileCutBetweenSectionsIsNamedAndLeavesTheWholeProjectAndItsBackups)
+{
+    // The whole project, opened, changed and saved, has a backup of every kind.
+    const CString path = FullPath(FromQtPath(m_dir.path()) + "\\K1.kvf");
+    WriteFileBytes(path, m_sample);
+    ASSERT_TRUE(App().OpenDocumentFile(path));
+    g_pDoc->m_bLocked = FALSE;
+    g_pDoc->SetModifiedFlag(TRUE);
+    for (int tick = 0; tick < 5; ++tick)
+        Frame()->OnTimer(ID_TIMER_AUTO_BACKUP);
+    ASSERT_EQ(g_pDoc->AutoBackup(4), 1);
+    ASSERT_TRUE(g_pDoc->OnSaveDocument(path));
+    const CString backupFolder = CVazaDoc::BackupFolderOf(path);
+    const std::map<CString, std::string> backups = FolderBytes(backupFolder);
+    ASSERT_EQ(backups.size(), 4u);
+    ASSERT_TRUE(App().OpenDocumentFile(nullptr));
+
+    // What was read is saved, and backed up, under the name the save proposes.
+    const CString repaired = FullPath(FromQtPath(m_dir.path()) + "\\K1（已损坏）.kvf");
+    const CString repairedBackups = CVazaDoc::BackupFolderOf(repaired);
+    struct Case {
+        const char* after; // the section whose end line ends the file; null for the header lines alone
+        const char* lost;  // the sections named lost; null: the file opens as whole
+    };
+    const Case cases[] = {
+        {"导线平差", "全线测设、桥梁、横断面及土石方量、检测资料、隧道、局部测设、常用工具、图形"},
+        {"全线测设", "桥梁、横断面及土石方量、检测资料、隧道、局部测设、常用工具、图形"},
+        {"桥梁", "横断面及土石方量、检测资料、隧道、局部测设、常用工具、图形"},
+        {"横断面及土石方量", "检测资料、隧道、局部测设、常用工具、图形"},
+        {"检测资料", "隧道、局部测设、常用工具、图形"},
+        {"隧道", "局部测设、常用工具、图形"},
+        {"局部测设", "常用工具、图形"},
+        {"常用工具", "图形"},
+        // The whole file, and a file of the header lines, which is an empty project.
+        {"图形", nullptr},
+        {nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.after ? c.after : "the header lines");
+        size_t end = 3;
+        if (c.after) {
+            end = LineOf((std::string("--------") + CString(c.after).str() + "--------").c_str()) + 1;
+            while (Line(end - 1) != kSectionEndLine)
+                ++end;
+        }
+        const std::string bytes = m_sample.substr(0, end < m_lineStarts.size() ? m_lineStarts[end] : m_sample.size());
+        WriteFileBytes(path, bytes);
+        QDir(ToQtPath(repairedBackups)).removeRecursively();
+        Responder().ClearEvents();
+        ASSERT_TRUE(App().OpenDocumentFile(path));
+        if (!c.lost) {
+            EXPECT_TRUE(Responder().Messages().empty());
+            EXPECT_FALSE(g_pDoc->IsReadDamaged());
+            EXPECT_EQ(g_pDoc->GetPathName(), path);
+            EXPECT_EQ(g_pPmZdView->m_arrJd.GetSize() == 0, c.after == nullptr);
+            ASSERT_TRUE(App().OpenDocumentFile(nullptr));
+            continue;
+        }
+        EXPECT_EQ(Responder().Messages(),
+                  std::vector<CString>{CString("文件不完整或已损坏：文件在“") + c.after +
+                                       "”一节之后截断，以下各节不在文件中：" + c.lost +
+                                       "。\n\n已读入可以读取的部分。保存时请另选文件名，原文件不会被覆盖。"});
+        EXPECT_TRUE(g_pDoc->IsReadDamaged());
+
+        Frame()->OnTimer(ID_TIMER_AUTO_BACKUP);
+        EXPECT_EQ(g_pDoc->AutoBackup(4), 1);
+        Responder().AnswerFileDialog(repaired);
+        Responder().AnswerMessageBox(IDYES, "文件已锁定");
+        ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE));
+        Responder().VerifyAllAnswersUsed();
+        const std::vector<CScriptedInteraction::Event> asked =
+            Responder().EventsOf(CScriptedInteraction::Kind::FileDialog);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].file.fileName, "K1（已损坏）.kvf");
+
+        EXPECT_EQ(ReadFileBytes(path), bytes);
+        EXPECT_EQ(FolderBytes(backupFolder), backups);
+        for (const char* name : {"K1（已损坏）_1.kvf", "K1（已损坏）_2.kvf", "K1（已损坏）_4.kvf"})
+            EXPECT_TRUE(PathFileExists(repairedBackups + name)) << name;
+    }
 }
 
 TEST_F(CutSampleProjectTest, ATerrainModelCutAfterWholeLinesKeepsItsPointsAndIsBuiltAgain)

@@ -15,6 +15,7 @@
 #include "app/process_objects.h"
 #include "bridge/bridge.h"
 #include "crosssection/hdm.h"
+#include "crosssection/ui/dmx_convert_dlg.h"
 #include "datainput/data_view.h"
 #include "document/document_lock.h"
 #include "document/project_objects.h"
@@ -25,6 +26,7 @@
 #include "platform/file_paths.h"
 #include "scripted_interaction.h"
 #include "setout/ui/dlfy_view.h"
+#include "table/table_view.h"
 #include "tools/ui/aux_view.h"
 #include "traverse/ui/dx_view.h"
 #include "test_support.h"
@@ -766,6 +768,164 @@ TEST_F(DamagedSampleProjectTest, GridCommandsAndCellDialogsReadAKeptNumberWholeO
         ASSERT_TRUE(g_pDataView->OnCommand(c.command));
         EXPECT_EQ(Responder().Messages(), std::vector<CString>{c.refusal});
         EXPECT_EQ(cells(), before) << "no cell written from the digits before the slip";
+    }
+}
+
+// Texts the computations once read only in part, or took outside their list: a damaged copy of the
+// sample is named at open where typing could not give its text, and the computation that reads it
+// refuses its row instead of building a result from the digits before the damage. The sound
+// sample builds every result; a station typed in another form builds the same one.
+TEST_F(DamagedSampleProjectTest, TextsOnceReadInPartAreRefusedByRowAndBuildNoResult)
+{
+    // What a computation showed, and what it built: its table's cells, or the parts of its result.
+    struct Outcome {
+        CString shown;
+        std::vector<CString> built;
+    };
+    const auto cells = [](const CTableView& table) {
+        std::vector<CString> all;
+        for (int r = 0; r < table.GetRowCount(); ++r)
+            for (int c = 0; c < table.GetColCount(); ++c)
+                all.push_back(table.GetCellText(r, c));
+        return all;
+    };
+    const auto sheet = [&](int (CJcView::*make)(bool, int)) {
+        return [&, make] {
+            const bool made = (g_pJcView->*make)(false, 0) == 1;
+            return Outcome{g_pJcView->m_strErrorText, made ? cells(*g_pJcView) : std::vector<CString>()};
+        };
+    };
+    // The ground lines converted as the dialog's OK does, to offsets from the point before and the
+    // height type given: the message shown, and the side texts the conversion changed.
+    const auto convert = [this](int heightType) {
+        return [this, heightType] {
+            CDataView& view = *g_pDataView;
+            view.ShowDataType("HDM_DMX");
+            std::vector<CString> before;
+            for (int r = 0; r < view.m_List.GetRowCount(); ++r)
+                before.push_back(view.m_List.GetCellText(r, 3) + "," + view.m_List.GetCellText(r, 4));
+            Responder().ClearEvents();
+            if (IsDocumentLocked())
+                Responder().AnswerMessageBox(IDYES, "文件已锁定");
+            Responder().AnswerDialog<CDmxConvertDlg>(IDOK, [heightType](CDmxConvertDlg& d) {
+                d.m_nDstOffsetType = 1;
+                d.m_nDstHeightType = heightType;
+                d.UpdateData(FALSE);
+            });
+            view.OnCommand(CDataView::IDC_CONVERT);
+            Responder().VerifyAllAnswersUsed();
+            Outcome outcome{Responder().Messages().empty() ? CString() : Responder().Messages().back(), {}};
+            for (int r = 0; r < static_cast<int>(before.size()); ++r)
+                if (const CString now = view.m_List.GetCellText(r, 3) + "," + view.m_List.GetCellText(r, 4);
+                    now != before[static_cast<size_t>(r)])
+                    outcome.built.push_back(now);
+            return outcome;
+        };
+    };
+    const struct {
+        const char* block;
+        int row;
+        const char* text;   // of the row, and what it becomes
+        const char* damaged;
+        bool named;         // at open
+        std::function<Outcome()> compute;
+        const char* refusal;   // null: the result is the sound sample's
+    } cases[] = {
+        // A contractor's offset: once the centre line, or the first digit.
+        {"[分层平面位置检测数据]", 1, "700.000;4.0;3386912", "700.000;A.0;3386912", false,
+         sheet(&CJcView::MakePlanPositionTable), "检测数据中第3行发现错误：“A.0”不是有效的数值"},
+        {"[分层横坡检测数据]", 1, "700.000;4.0;171.154", "700.000;4x5;171.154", false,
+         sheet(&CJcView::MakeElevationSlopeTable), "检测数据中第3行发现错误：“4x5”不是有效的数值"},
+        // Once six spans of 2 m.
+        {"[桥梁隧道数据]", 1, ",6*20m,", ",6*2Om,", true,
+         [] {
+             g_pPmZdView->CheckBridgeTunnelData();
+             const CArray<double>& spans = g_pPmZdView->m_arrQlSd[0].m_arrSpans;
+             std::vector<CString> built;
+             for (int i = 0; i < spans.GetSize(); ++i)
+                 built.push_back(FormatDouble(spans[i], -3));
+             return Outcome{g_pPmZdView->m_strLastReport, built};
+         },
+         "桥梁隧道数据第1点处发现错误：\r\n  “6*2Om”不是有效的数值；"},
+        // Once converted to "8.000;…", the damage the open named no longer to be seen.
+        {"[横断面地面线数据]", 2, "|8.0;154.612|", "|8x0;154.612|", true, convert(2),
+         "第2行左侧数据有误：“8x0”不是有效的数值\n转换中止，数据未被转换。"},
+        {"[横断面地面线数据]", 2, ",153.209,", ",153.2x9,", true, convert(0),
+         "第2行中桩高程“153.2x9”不是有效的数值\n转换中止，数据未被转换。"},
+        // Once staked out by offsets from an arbitrary line.
+        {"[圆曲线]", 1, "极坐标法,500", "偏角,500", true,
+         [&] {
+             g_pDlFyView->Calculate("YQX", 0);
+             return Outcome{g_pDlFyView->m_strErrorText, cells(*g_pDlFyView)};
+         },
+         "圆曲线第1行(交点桩号:500)处发现错误：\n  “偏角”不是可选的放样方式；"},
+        // A special curve typed in the radius cell: once a tangent of 12 m.
+        {"[交点数据]", 2, ",70,400,70,", ",,T;12O;120|圆;100;400,,", true,
+         [] {
+             const bool planned = g_pPmZdView->ComputePlan() == 1;
+             std::vector<CString> built;
+             for (int i = 0; planned && i < g_pPmZdView->m_arrPmElement.GetSize(); ++i)
+                 built.push_back(FormatDouble(g_pPmZdView->m_arrPmElement[i].m_dLength, -6));
+             return Outcome{g_pPmZdView->m_strLastReport, built};
+         },
+         "平面数据第2行(交点:JD1)处发现错误：\n  “12O”不是有效的数值；"},
+        // The error search once traced from "338638".
+        {"[数据]", 2, "3386385.214", "338638S.214", true,
+         [] {
+             const bool traced = g_pDxView->DrawErrorSearch(*g_pDrawView) == 1;
+             return Outcome{g_pDrawView->m_strNoDrawingText, std::vector<CString>(traced ? 1 : 0, "往测")};
+         },
+         "导线数据第2行(点名:GPS01)处发现错误：\n  “338638S.214”不是有效的数值；"},
+        // The holes of the section typed "2480.000" are those of the section typed so.
+        {"[单断面实测数据]", 1, "2480.000,", "K2+480,", false,
+         [&] {
+             g_pSuiDao->ShowSingleOffsetTablePage(0);
+             return Outcome{g_pPmZdView->m_strLastReport, cells(*g_pPmZdView)};
+         },
+         nullptr},
+    };
+    std::vector<Outcome> sound;
+    Open(JoinFileLines(m_original));
+    ASSERT_EQ(Responder().Messages(), std::vector<CString>{});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.block);
+        sound.push_back(c.compute());
+        if (c.refusal) {
+            EXPECT_LT(sound.back().shown.Find(c.refusal), 0) << GbkToUtf8(sound.back().shown.str());
+        }
+        EXPECT_FALSE(sound.back().built.empty());
+    }
+    // Six spans of 20 m.
+    EXPECT_EQ(sound[2].built, std::vector<CString>(6, "20"));
+
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        const auto& c = cases[k];
+        SCOPED_TRACE(c.damaged);
+        FileLines lines = m_original;
+        std::string& row = lines[RowLine(Gbk(c.block), c.row)];
+        const size_t at = row.find(Gbk(c.text));
+        ASSERT_NE(at, std::string::npos) << GbkToUtf8(row);
+        row.replace(at, Gbk(c.text).size(), Gbk(c.damaged));
+
+        Open(JoinFileLines(lines));
+        const std::vector<CString> messages = Responder().Messages();
+        if (c.named) {
+            const CString block(c.block);
+            const CString place = block.Mid(1, block.GetLength() - 2) + "第" + FormatInt(c.row) + "行";
+            EXPECT_EQ(messages.size(), 1u) << "opened without a word";
+            for (const CString& message : messages)
+                EXPECT_GE(message.Find("1个数值无法读取：" + place), 0) << GbkToUtf8(message.str());
+        } else {
+            EXPECT_EQ(messages, std::vector<CString>{});
+        }
+        const Outcome outcome = c.compute();
+        if (!c.refusal) {
+            EXPECT_EQ(outcome.shown, sound[k].shown);
+            EXPECT_EQ(outcome.built, sound[k].built);
+            continue;
+        }
+        EXPECT_GE(outcome.shown.Find(c.refusal), 0) << GbkToUtf8(outcome.shown.str());
+        EXPECT_EQ(outcome.built, std::vector<CString>());
     }
 }
 

@@ -1,5 +1,6 @@
 // The navigation panel in the started program: its first refresh, the modes that switch views,
-// the routes of the project folder, and the error mark of a check on an opened project.
+// the routes of the project folder (the saved file's after Save As), new routes written beside
+// the project's file and never over another, and the error mark of a check on an opened project.
 
 #include "navigation_tree_helpers.h"
 #include "started_program_fixture.h"
@@ -7,6 +8,7 @@
 #include "alignment/pmzd_view.h"
 #include "alignment/profile_records.h"
 #include "app/add_riro_dlg.h"
+#include "app/command_ids.h"
 #include "app/help_view.h"
 #include "app/left_view.h"
 #include "app/process_objects.h"
@@ -17,7 +19,10 @@
 
 #include <QComboBox>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 
 namespace {
@@ -50,9 +55,27 @@ protected:
         ASSERT_TRUE(App().OpenDocumentFile(PathOf("b.kvf")));
     }
 
+    // b saved as into another folder, which holds a route x.kvf and a route 左线.kvf of its own.
+    CString SaveSecondAsIntoAnotherFolder()
+    {
+        OpenSecondOfTwoRoutes();
+        const CString other = FullPath(FromQtPath(m_other.path()));
+        for (const char* route : {"x", "左线"}) {
+            g_pPmZdView->m_strProjectName = route;
+            EXPECT_TRUE(g_pDoc->SaveToFile(other + "\\" + route + ".kvf", FALSE));
+        }
+        g_pPmZdView->m_strProjectName = "b";
+        Responder().AnswerFileDialog(other + "\\b.kvf");
+        Responder().AnswerMessageBox(IDYES, "文件已锁定");
+        EXPECT_TRUE(Frame()->RunCommand(ID_FILE_SAVE_AS));
+        Responder().VerifyAllAnswersUsed();
+        return other;
+    }
+
     // Saves make backups in the user's data folder: a private one.
     DataHomeScope m_dataHome;
     QTemporaryDir m_dir;
+    QTemporaryDir m_other;
 };
 
 using Texts = std::vector<CString>;
@@ -137,6 +160,60 @@ TEST_F(NavigationRoutesTest, NewRouteIsSavedBesideTheOpenOne)
     EXPECT_TRUE(PathFileExists(PathOf("c.kvf")));
     EXPECT_EQ(Routes(), (Texts{"a", "b", "c"}));
     EXPECT_EQ(SelectedRoute(), CString("c"));
+}
+
+TEST_F(NavigationRoutesTest, AfterSaveAsIntoAnotherFolderItsRoutesAreTheProjectsOwn)
+{
+    const CString other = SaveSecondAsIntoAnotherFolder();
+    EXPECT_EQ(g_pDoc->m_strFolder, other);
+    EXPECT_EQ(Routes(), (Texts{"b", "x", "左线"}));
+    EXPECT_EQ(SelectedRoute(), CString("b"));
+
+    // The combined drawings read the routes beside the saved file.
+    std::vector<CString> drawn;
+    ASSERT_EQ(g_pDoc->ReadRouteFiles([&](const CString& label) { drawn.push_back(label); }), 1);
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_EQ(drawn, (Texts{"b", "x", "左线"}));
+
+    // Deleting the route deletes the saved file and opens its neighbour there.
+    Responder().AnswerMessageBox(IDYES, "删除线路文件后不可恢复");
+    g_pLeftView->OnDeleteRoute();
+    EXPECT_FALSE(PathFileExists(other + "\\b.kvf"));
+    EXPECT_TRUE(PathFileExists(PathOf("b.kvf")));
+    EXPECT_EQ(g_pDoc->GetPathName(), other + "\\x.kvf");
+    EXPECT_EQ(Routes(), (Texts{"x", "左线"}));
+    Responder().VerifyAllAnswersUsed();
+}
+
+TEST_F(NavigationRoutesTest, ANewRouteIsWrittenBesideTheProjectsFileAndNeverOverAnother)
+{
+    const CString other = SaveSecondAsIntoAnotherFolder();
+    const std::string leftLine = ReadFileBytes(other + "\\左线.kvf");
+    const std::string saved = ReadFileBytes(other + "\\b.kvf");
+    // A route of the folder, and the open route's own name.
+    for (const char* taken : {"左线", "b"}) {
+        SCOPED_TRACE(taken);
+        Responder().ClearEvents();
+        Responder().AnswerDialog<CAddRiroDlg>(IDCANCEL, [taken](CAddRiroDlg& dialog) {
+            dialog.m_cbRiroName->setEditText(ToQString(taken));
+            dialog.m_btnOK->click();
+        });
+        g_pLeftView->OnNewRoute();
+        EXPECT_EQ(Responder().Messages(), (Texts{"已存在同名线路，请重新输入线路名称"}));
+        EXPECT_EQ(g_pDoc->GetPathName(), other + "\\b.kvf");
+    }
+    EXPECT_TRUE(ReadFileBytes(other + "\\左线.kvf") == leftLine);
+    EXPECT_TRUE(ReadFileBytes(other + "\\b.kvf") == saved);
+
+    // A name the folder does not hold is created there, not in the folder of the file first opened.
+    Responder().AnswerDialog<CAddRiroDlg>(
+        IDOK, [](CAddRiroDlg& dialog) { dialog.m_cbRiroName->setEditText(ToQString("右线")); });
+    g_pLeftView->OnNewRoute();
+    EXPECT_EQ(g_pDoc->GetPathName(), other + "\\右线.kvf");
+    EXPECT_TRUE(PathFileExists(other + "\\右线.kvf"));
+    EXPECT_FALSE(PathFileExists(PathOf("右线.kvf")));
+    EXPECT_EQ(Routes(), (Texts{"b", "x", "右线", "左线"}));
+    Responder().VerifyAllAnswersUsed();
 }
 
 TEST_F(NavigationRoutesTest, ClickOnTheRouteBoxOfAProjectWithoutFileOpensAProject)

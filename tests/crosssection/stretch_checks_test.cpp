@@ -204,6 +204,12 @@ TEST_F(StretchChecks, TopsoilClearingEndsByKindAndWidth)
     EXPECT_EQ(second.m_dStartStation, m_line.ParseStation("1300"));
     EXPECT_EQ(second.m_nEndKindL, -1);
     EXPECT_EQ(m_sections.m_arQchBt[0].m_nEndKindR, 3);
+
+    // Where stripping starts is an offset read whole: "4x5" was 4 m.
+    m_sections.m_arQchBt.SetSize(1);
+    m_sections.m_arQchBt[0].m_strClearStartR = "4x5";
+    EXPECT_EQ(m_sections.CheckTopsoilRemoval(), 0);
+    EXPECT_EQ(m_drawing.m_strNoDrawingText, CString("第1行清除表土数据发现错误：“4x5”不是有效的数值。"));
 }
 
 } // namespace

@@ -197,6 +197,14 @@ TEST_F(GroundLineConversion, AFaultyRowStopsTheWholeConversion)
          {{"100", "100", "1;1", "1;1"}, {"110", "100", "", ""}, {"120", "100", "1;1", "1"},
           {"130", "100", "1;1", ""}, {"140", "100", "1;1", ""}},
          {0, 2}, {0, 0}, "第3行右侧数据有误。您选择的原数据格式与实际数据格式不同。"},
+        // No point is converted from the digits before a bad character: "2x9;153.0" once became
+        // "2.000;153.000", and the grid no longer showed the damage.
+        {"a point of letters", {{"100", "100", "1;1|2x9;153.0", ""}}, {0, 2}, {1, 2},
+         "第1行左侧数据有误：“2x9”不是有效的数值"},
+        {"a height of letters", {{"100", "100", "", "1;abc"}}, {0, 2}, {0, 0},
+         "第1行右侧数据有误：“abc”不是有效的数值"},
+        {"a centre of letters", {{"100", "153.2x9", "1;1", ""}}, {0, 2}, {0, 0},
+         "第1行中桩高程“153.2x9”不是有效的数值"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

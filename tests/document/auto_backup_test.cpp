@@ -5,19 +5,25 @@
 #include "password_answer.h"
 
 #include "alignment/pmzd_view.h"
-#include "app/backup_timer.h"
+#include "app/add_riro_dlg.h"
 #include "app/command_ids.h"
+#include "app/left_view.h"
 #include "app/process_objects.h"
+#include "document/save_crypt_dialog.h"
 #include "platform/file_paths.h"
 #include "platform/program_paths.h"
 #include "scripted_interaction.h"
 #include "test_support.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -51,7 +57,6 @@ protected:
     void SetUp() override
     {
         StartedProgramTest::SetUp();
-        g_nBackupTick = 0;
         ASSERT_TRUE(Start());
     }
 
@@ -117,12 +122,155 @@ TEST_F(AutoBackupTest, TimerWritesKindTwoAndEveryFifthModifiedTickKindThree)
         }
         tick(kinds[i], std::to_string(i + 1).c_str());
     }
-    EXPECT_EQ(g_nBackupTick, 0);
+    EXPECT_EQ(Doc().m_nBackupTick, 0);
+
+    // Ticks are counted per project: a project started after three modified ticks writes its
+    // first kind-3 backup at its own fifth.
+    for (int i = 0; i < 3; ++i)
+        tick(2, "before the new project");
+    Responder().AnswerMessageBox(IDNO, "是否保存");
+    ASSERT_TRUE(App().OpenDocumentFile(nullptr));
+    Doc().SetModifiedFlag(TRUE);
+    for (int i = 0; i < 5; ++i)
+        tick(i < 4 ? 2 : 3, ("new project, " + std::to_string(i + 1)).c_str());
 
     // Other timers of the frame write nothing.
     DeleteFile(kind2);
     Frame()->OnTimer(ID_TIMER_AUTO_BACKUP + 1);
     EXPECT_FALSE(PathFileExists(kind2));
+}
+
+// Save, Save As and a new route each back up the file they wrote, under its name; no other
+// project's backup changes, the untitled projects' included.
+TEST_F(AutoBackupTest, EachSaveBacksUpTheFileItWrote)
+{
+    const CString untitled = Doc().BackupPathOf(1);
+    ASSERT_TRUE(CreateFolder(CVazaDoc::BackupFolderOf(CString())));
+    const std::string another = "another untitled project";
+    WriteFileBytes(untitled, another);
+
+    std::vector<std::pair<CString, std::string>> written; // backups with their bytes
+    const auto backedUp = [&](const char* what, const char* name) {
+        SCOPED_TRACE(what);
+        const CString backup = Doc().BackupPathOf(1);
+        EXPECT_EQ(NameOf(backup), name);
+        EXPECT_NE(AfterFiller(Bytes(backup)), "");
+        EXPECT_EQ(AfterFiller(Bytes(backup)), AfterFiller(Bytes(Doc().GetPathName())));
+        for (const auto& [path, bytes] : written)
+            EXPECT_TRUE(Bytes(path) == bytes) << NameOf(path) << " was written again";
+        EXPECT_EQ(Bytes(untitled), another);
+        written.emplace_back(backup, Bytes(backup));
+    };
+
+    g_pPmZdView->m_strProjectName = "新项目";
+    Doc().SetModifiedFlag(TRUE);
+    Responder().AnswerFileDialog(PathOf("K1.kvf"));
+    ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE));
+    backedUp("Save of a new project", "K1_1.kvf");
+
+    g_pPmZdView->m_strProjectName = "另存的项目";
+    Responder().AnswerFileDialog(PathOf("K2.kvf"));
+    ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE_AS));
+    backedUp("Save As", "K2_1.kvf");
+
+    Responder().AnswerDialog<CAddRiroDlg>(
+        IDOK, [](CAddRiroDlg& dialog) { dialog.m_cbRiroName->setEditText(QStringLiteral("c")); });
+    g_pLeftView->OnNewRoute();
+    ASSERT_EQ(Doc().GetPathName(), FullPath(PathOf("c.kvf")));
+    backedUp("a new route", "c_1.kvf");
+    Responder().VerifyAllAnswersUsed();
+}
+
+// Backups written before a save changed the password would still open without it: they go; one
+// written under the new password stays.
+TEST_F(AutoBackupTest, ASaveThatChangesThePasswordLeavesNoBackupUnderTheOldOne)
+{
+    g_pPmZdView->m_strProjectName = "机密";
+    const CString path = PathOf("K1.kvf");
+    ASSERT_TRUE(Doc().SaveToFile(path, FALSE));
+    ASSERT_TRUE(App().OpenDocumentFile(path));
+    Doc().SetModifiedFlag(TRUE);
+    Frame()->OnTimer(ID_TIMER_AUTO_BACKUP);
+    ASSERT_EQ(Doc().AutoBackup(4), 1);
+
+    AnswerPassword("K9");
+    ASSERT_TRUE(Frame()->RunCommand(ID_SET_PASSWORD));
+    ASSERT_EQ(Doc().AutoBackup(3), 1);
+    Responder().AnswerMessageBox(IDYES, "文件已锁定");
+    ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE));
+
+    EXPECT_FALSE(PathFileExists(Doc().BackupPathOf(2)));
+    EXPECT_FALSE(PathFileExists(Doc().BackupPathOf(4)));
+    for (const CString& backup : {Doc().BackupPathOf(1), Doc().BackupPathOf(3)}) {
+        const CString copy = PathOf("restored") + NameOf(backup);
+        ASSERT_TRUE(CopyFile(backup, copy, FALSE)) << NameOf(backup);
+        Doc().SetModifiedFlag(FALSE);
+        g_pPmZdView->m_strProjectName.Empty();
+        AnswerPassword("K9");
+        ASSERT_TRUE(App().OpenDocumentFile(copy)) << NameOf(backup);
+        EXPECT_EQ(g_pPmZdView->m_strProjectName, "机密") << NameOf(backup);
+    }
+    Responder().VerifyAllAnswersUsed();
+}
+
+// The combined drawings read every route of the folder into the models before they reopen the
+// project: a tick of the timer while one of their boxes is up (a damaged route named, the
+// project's password asked again, a wrong password refused) writes no backup of another route
+// under this project's name.
+TEST_F(AutoBackupTest, TicksWhileTheCombinedDrawingAsksWriteNoBackupOfAnotherRoute)
+{
+    const auto saveRoute = [&](const char* name, const char* x, const char* password) {
+        g_pPmZdView->m_strProjectName = name;
+        g_pPmZdView->m_arrJd.SetSize(2);
+        g_pPmZdView->m_arrJd[0].m_strName = "QD";
+        g_pPmZdView->m_arrJd[0].m_strStation = "K0+000";
+        g_pPmZdView->m_arrJd[0].m_strX = x;
+        g_pPmZdView->m_arrJd[0].m_strY = "2000";
+        g_pPmZdView->m_arrJd[1].m_strName = "ZD";
+        g_pPmZdView->m_arrJd[1].m_strX = x;
+        g_pPmZdView->m_arrJd[1].m_strY = "3000";
+        Doc().m_strPassword = password;
+        ASSERT_TRUE(Doc().SaveToFile(PathOf(name), FALSE));
+    };
+    saveRoute("D.kvf", "500", "");
+    std::string cut = Bytes(PathOf("D.kvf"));
+    cut.resize(cut.find(CString("[交点数据结束]").str()));
+    WriteFileBytes(PathOf("D.kvf"), cut);
+    saveRoute("Z.kvf", "9000", "abc");
+    saveRoute("A.kvf", "1000", "abc");
+    const CString project = FullPath(PathOf("A.kvf"));
+    AnswerPassword("abc");
+    ASSERT_TRUE(App().OpenDocumentFile(project));
+    // Opened with its password, the project is modified: the timer backs it up.
+    Frame()->OnTimer(ID_TIMER_AUTO_BACKUP);
+    const CString backups = CVazaDoc::BackupFolderOf(project);
+    const std::string backup = Bytes(backups + "A_2.kvf");
+    ASSERT_FALSE(backup.empty());
+
+    int ticks = 0;
+    const auto tick = [&] {
+        ++ticks;
+        Frame()->OnTimer(ID_TIMER_AUTO_BACKUP);
+    };
+    Responder().WhileMessageShown(tick);
+    const char* const answers[] = {"abc", "abd"};
+    for (const char* password : answers) {
+        SCOPED_TRACE(password);
+        Responder().AnswerDialog<CSaveCryptDlg>(IDOK, [&, password](CSaveCryptDlg& dlg) {
+            tick();
+            dlg.m_editPassword->setText(QString::fromLatin1(password));
+            dlg.m_editPassword2->setText(QString::fromLatin1(password));
+        });
+        Doc().DrawRouteCentreLines();
+        Responder().VerifyAllAnswersUsed();
+        // Not written again: even its filler line is the same.
+        EXPECT_EQ(QDir(ToQtPath(backups)).entryList(QDir::Files).join(u' ').toStdString(), "A_2.kvf");
+        EXPECT_TRUE(Bytes(backups + "A_2.kvf") == backup);
+    }
+    Responder().WhileMessageShown({});
+    // The damaged route named twice, the password asked twice, the wrong one refused.
+    EXPECT_EQ(ticks, 5);
+    EXPECT_EQ(Responder().Messages().back(), "文件密码错误，无法读取该文件！");
 }
 
 TEST_F(AutoBackupTest, ProjectsOfOneNameInDifferentFoldersKeepTheirOwnBackups)
@@ -178,14 +326,11 @@ TEST_F(AutoBackupTest, FileCommandsOfTheFrame)
     g_pPmZdView->m_strProjectName = "命令";
     Doc().SetModifiedFlag(TRUE);
     const CString path = PathOf("K1.kvf");
-    // The copy is made before the document takes its new path.
-    const CString untitledBackup = Doc().BackupPathOf(1);
     Responder().AnswerFileDialog(path);
     ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE));
     EXPECT_EQ(Doc().GetPathName(), FullPath(path));
     EXPECT_FALSE(Doc().IsModified());
     EXPECT_TRUE(PathFileExists(path));
-    EXPECT_TRUE(PathFileExists(untitledBackup));
 
     // Opening sets the lock; the lock command toggles it and shows it checked.
     ASSERT_TRUE(App().OpenDocumentFile(nullptr));

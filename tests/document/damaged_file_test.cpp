@@ -156,7 +156,7 @@ TEST_F(ProjectDocumentTest, NothingOfTheProjectBeforeIsLeftForTheNextButTheTable
     Put(path, GbkBytes("Tesselin文件\r\n13000\r\n10001\r\n--------全线测设--------\r\n[项目设置]\r\n"
                   "距离取位:5\r\n角度单位:4\r\n表格页面左边距:7\r\n回旋线计算精度:0.001\r\n"
                   "监理:王工\r\n土石方取位:4\r\n[项目设置结束]\r\n"
-                  "[桥梁隧道数据]\r\nK1+270,K1+200,K1+340,桥梁,大桥,90,3x20,12,12\r\n[桥梁隧道数据结束]\r\n"
+                  "[桥梁隧道数据]\r\nK1+270,K1+200,K1+340,桥梁,大桥,90,3*20,12,12\r\n[桥梁隧道数据结束]\r\n"
                   "[桥梁数据]\r\n大桥\r\n0#台,K1+200,0,U台,100\r\n[桥梁数据结束]\r\n"
                   "----------------------------\r\n"));
     for (int open = 0; open < 3; ++open) {

@@ -11,6 +11,8 @@
 #include <QDir>
 
 #include <csignal>
+#include <filesystem>
+#include <functional>
 #include <sys/resource.h>
 
 namespace {
@@ -359,8 +361,8 @@ TEST_F(ProjectDocumentTest, SaveAsProposesTheTitleAndTakesTheNewPath)
     EXPECT_EQ(Doc().GetTitle(), "新线.kvf");
     EXPECT_FALSE(Doc().IsModified());
     EXPECT_EQ(Lines(Bytes(target))[0], Gbk("Tesselin文件"));
-    // Saving under another name keeps the project folder of the file last opened.
-    EXPECT_TRUE(Doc().m_strFolder.IsEmpty());
+    // The project folder is the saved file's: its routes are those beside it.
+    EXPECT_EQ(Doc().m_strFolder, FullPath(FromQtPath(m_dir.path())));
 }
 
 TEST_F(ProjectDocumentTest, FailedSaveReportsTheReasonAndKeepsTheOldFile)
@@ -407,6 +409,59 @@ TEST_F(ProjectDocumentTest, FailedSaveReportsTheReasonAndKeepsTheOldFile)
     EXPECT_NE(Responder().Messages()[0].Find("路径无效"), -1) << Responder().Messages()[0];
     EXPECT_FALSE(Doc().SaveToFile(lost, TRUE));
     EXPECT_EQ(Responder().Messages().size(), 1u);
+}
+
+// Two windows on one file: a save over what the other window saved since asks first, and No
+// leaves the file as the other wrote it and this project modified. A write that keeps the file's
+// size and time (within the time's resolution) is told by the contents.
+TEST_F(ProjectDocumentTest, ASaveOverAFileWrittenElsewhereSinceAsksFirst)
+{
+    FillWholeLine(View());
+    const CString path = PathOf("K1.kvf");
+    ASSERT_TRUE(Doc().SaveToFile(path, FALSE));
+    const struct {
+        const char* what;
+        std::function<void()> writeElsewhere;
+    } cases[] = {
+        {"the other window saved its change",
+         [&] {
+             CVazaDoc other;
+             ASSERT_TRUE(other.OnOpenDocument(path));
+             other.m_bLocked = FALSE;
+             View().m_strProjectName = "另一窗口的修改";
+             ASSERT_TRUE(other.OnSaveDocument(path));
+         }},
+        {"one byte changed, the size and time kept",
+         [&] {
+             const std::filesystem::path native(ToLinuxPath(path));
+             const auto time = std::filesystem::last_write_time(native);
+             std::string bytes = Bytes(path);
+             bytes[bytes.size() - 3] = '=';
+             Put(path, bytes);
+             std::filesystem::last_write_time(native, time);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Doc().OnOpenDocument(path));
+        Doc().m_bLocked = FALSE;
+        c.writeElsewhere();
+        const std::string theirs = Bytes(path);
+
+        View().m_strProjectName = "本窗口的修改";
+        Doc().SetModifiedFlag(TRUE);
+        Responder().AnswerMessageBox(IDNO, "文件“K1.kvf”已被其他程序修改。\n是否覆盖？");
+        EXPECT_FALSE(Doc().OnSaveDocument(path));
+        EXPECT_TRUE(Bytes(path) == theirs);
+        EXPECT_TRUE(Doc().IsModified());
+
+        Responder().AnswerMessageBox(IDYES, "已被其他程序修改");
+        EXPECT_TRUE(Doc().OnSaveDocument(path));
+        EXPECT_FALSE(Bytes(path) == theirs);
+        // The file is this window's again: the next save asks nothing.
+        EXPECT_TRUE(Doc().OnSaveDocument(path));
+        Responder().VerifyAllAnswersUsed();
+    }
 }
 
 TEST_F(ProjectDocumentTest, NewProjectClearsLockPasswordAndPathButKeepsTheFolder)

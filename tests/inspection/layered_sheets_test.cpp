@@ -105,6 +105,25 @@ TEST_F(LayeredSheets, TheFrameStopsWithItsReasonInOrder)
     Row(CJcModel::LayerCrossSlope, "96区第4层", ";-3;109.3");
     EXPECT_EQ(m_records.MakeElevationSlopeTable(false, 0), 0);
     EXPECT_EQ(m_records.m_strErrorText, "首行桩号必须输入，其他行不输则默认同上一行桩号。");
+
+    // An offset or a position is read whole before any point is placed: "A.0" was the centre
+    // line, "4x5" 4 m, and a point off the layer left out without a word.
+    const struct {
+        const char* positions;
+        const char* data;
+        const char* message;
+    } positions[] = {
+        {"", "K0+100;-3;109.3|K0+100;A.0;109.3", "检测数据中第2行发现错误：“A.0”不是有效的数值"},
+        {"", "K0+100;4x5;109.3", "检测数据中第1行发现错误：“4x5”不是有效的数值"},
+        {"", "K0+100;左路基x;109.3", "检测数据中第1行发现错误：“x”不是有效的数值"},
+        {"左路基;-1.5O;右路基", "", "检测位置中“-1.5O”不是有效的数值"},
+    };
+    for (const auto& p : positions) {
+        m_records.LayerRows(CJcModel::LayerCrossSlope, false).RemoveAll();
+        Row(CJcModel::LayerCrossSlope, "96区第4层", p.data).m_positions = p.positions;
+        EXPECT_EQ(m_records.MakeElevationSlopeTable(false, 0), 0) << p.message;
+        EXPECT_EQ(m_records.m_strErrorText, p.message);
+    }
 }
 
 TEST_F(LayeredSheets, ASpotCheckTakesTheStandardTitleWithItsSuffixUnlessOneIsTyped)

@@ -164,6 +164,23 @@ TEST_F(StructureExport, LevellingRunsBetweenTheBatchBenchmarksOrIsNamedMissing)
         }
 }
 
+// A typed tolerance is read whole, as the sheets read it: "5O" once gave measured values within
+// 5 mm. Nothing is made from it.
+TEST_F(StructureExport, ATolerancePartThatDoesNotReadWholeMakesNoTable)
+{
+    ExportPointRows table(kTwoBatches);
+    CStructureExportChoice choice;
+    choice.kinds[CJcModel::StructureStakeout] = true;
+    choice.selfCheck = choice.measured = true;
+    for (const char* tolerance : {"5O;-15;10", "50;-l5;10", "50;-15;10;6;x"}) {
+        choice.tolerance = tolerance;
+        EXPECT_TRUE(ExportStructureBatches(m_records, View(), table, choice).Find("限差“") == 0) << tolerance;
+        EXPECT_EQ(CountStructureTables(m_records), StructureTableCounts{}) << tolerance;
+    }
+    choice.tolerance = "5O;-15;10";
+    EXPECT_EQ(ExportStructureBatches(m_records, View(), table, choice), "限差“5O”不是有效的数值");
+}
+
 TEST_F(StructureExport, TheDialogTakesBackExactlyTheTablesItAppended)
 {
     CFyJcDlg d;

@@ -2,6 +2,7 @@
 // printing a file from the command line.
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinterInfo>
@@ -215,8 +216,11 @@ TEST(ProgramStart, SignalKeepsAModifiedProjectInItsBackupOnly)
     EXPECT_TRUE(EndsOnSignalWithin2s(process, SIGTERM));
 
     EXPECT_EQ(ReadAll(path), project);
-    const QString backup = home.filePath(
-        QStringLiteral("data/Orvane/Tesselin/自动备份/无标题/无标题_2.kvf"));
+    // What was read of a damaged file goes under the name its save proposes.
+    const QDir backups(home.filePath(QStringLiteral("data/Orvane/Tesselin/自动备份")));
+    const QStringList folders = backups.entryList({QStringLiteral("损坏（已损坏）_*")}, QDir::Dirs);
+    ASSERT_EQ(folders.size(), 1) << backups.entryList().join(u' ').toStdString();
+    const QString backup = backups.filePath(folders[0] + QStringLiteral("/损坏（已损坏）_2.kvf"));
     const QByteArray kept = ReadAll(backup);
     EXPECT_TRUE(kept.startsWith(project.left(project.indexOf("\r\n")))) << "no backup at "
                                                                         << backup.toStdString();

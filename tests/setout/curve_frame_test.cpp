@@ -75,7 +75,7 @@ TEST_F(CurveFrame, ASpiralThatCannotBeEvaluatedEndsTheComputation)
         const CString empty;
         const CString extra = "10";
         const CString polar = "极坐标法";
-        const CCurveStakeout curve{"圆曲线", 5, 30.0, {{nullptr, "极坐标法", "极坐标法", {}}},
+        const CCurveStakeout curve{"圆曲线", 5, 30.0, {{"极坐标法", "极坐标法", "极坐标法", {}}},
                                    {{"ZY", 0.0, 0.0}, {"JD", 15.0, 0.0}}, {"ZY", "JD"}, {"JD"}};
         return StakeOutCurve(m_view, curve, {polar, empty, empty, empty, empty, empty, empty, extra});
     };

@@ -8,6 +8,7 @@
 #include "model/section_read_status.h"
 #include "platform/file_paths.h"
 #include "scripted_interaction.h"
+#include "setout/dlfy_kind_columns.h"
 #include "setout/file/dlfy_section.h"
 #include "setout/ui/dlfy_view.h"
 #include "test_support.h"
@@ -143,12 +144,18 @@ TEST_F(DlFySection, EveryBlockHoldsItsRecordsFieldsInFileOrder)
         ++kind;
     });
 
-    // Each field its own text, as the grid and the property list would have stored them.
+    // Each field its own text, as the grid and the property list would have stored them; a
+    // method one the list offers.
+    kind = 0;
     CDlFyModel::ForEachKindList(m_view, [&](auto& rows) {
+        const int method = DlfyKindColumnsOf(kind++).commonFields[0];
         rows.SetSize(2);
-        for (auto& row : rows)
+        for (auto& row : rows) {
             for (int f = 0; f < static_cast<int>(std::size(row.m_str)); ++f)
                 row.m_str[f].Format("%d", f);
+            if (method >= 0)
+                row.m_str[method] = "极坐标法";
+        }
         // Trailing empty values are written and come back.
         rows[1].m_str[std::size(rows[1].m_str) - 1].Empty();
         rows[1].m_str[std::size(rows[1].m_str) - 2].Empty();
@@ -174,7 +181,7 @@ TEST_F(DlFySection, EveryBlockHoldsItsRecordsFieldsInFileOrder)
     const std::string plain = Write();
     // The straight line's station and backsight follow its end point, the cone slope's remark
     // comes before them, and the junction's rows follow the fifteen blocks.
-    EXPECT_NE(plain.find("0,9,3,4,5,6,7,8,1,2,10,11,12,13\r\n"), std::string::npos);
+    EXPECT_NE(plain.find(Gbk("极坐标法,9,3,4,5,6,7,8,1,2,10,11,12,13\r\n")), std::string::npos);
     EXPECT_NE(plain.find("0,1,2,3,4,5,6,9,7,8\r\n"), std::string::npos);
     EXPECT_NE(plain.find(Gbk("[竖曲线]\r\n0,1,2,3,4,5,6,7\r\n0,1,2,3,4,5,,\r\n[竖曲线结束]")), std::string::npos);
     EXPECT_NE(plain.find(Gbk(",复核：,\r\n")), std::string::npos);
@@ -255,14 +262,14 @@ TEST_F(DlFySection, TheSettingsBlockAndTheSectionFollowTheirLineRules)
         "[设置结束]",
         "",
         "[直线放样] ",
-        "a,b",
+        ",7",
         "[直线放样结束] ",
         "[直线放样]",
-        "一",
+        ",1",
         "[直线放样结束]",
         "随便一行",
         "[直线放样]",
-        "二",
+        ",2",
         "[直线放样结束]",
         "-----------------------------",
         "--------常用工具--------",
@@ -275,8 +282,9 @@ TEST_F(DlFySection, TheSettingsBlockAndTheSectionFollowTheirLineRules)
     EXPECT_EQ(m_view.GetHeaderText(0), "　　　公路　　　段");
     EXPECT_EQ(m_view.GetHeaderText(5), "五");
     ASSERT_EQ(m_view.m_arZhxFy.GetSize(), 2);
-    EXPECT_EQ(m_view.m_arZhxFy[0].m_str[0], "一");
-    EXPECT_EQ(m_view.m_arZhxFy[1].m_str[0], "二");
+    // The second field of a straight's line is its start station.
+    EXPECT_EQ(m_view.m_arZhxFy[0].m_str[9], "1");
+    EXPECT_EQ(m_view.m_arZhxFy[1].m_str[9], "2");
 
     const struct {
         const char* line;
@@ -328,9 +336,9 @@ TEST_F(DlFySection, ABlockCutShortLeavesTheNextSectionToItsOwner)
         "[设置]",
         "桩号间隔:8.000000",
         "[直线放样]",
-        "一,1",
+        "极坐标法,1",
         "[圆曲线]",
-        "二,2",
+        "偏角法,2",
         "--------常用工具--------",
         "[工具]",
     }));
@@ -343,7 +351,7 @@ TEST_F(DlFySection, ABlockCutShortLeavesTheNextSectionToItsOwner)
     EXPECT_EQ(m_view.m_arYqx[0].m_str[1], "2");
 
     // Closed blocks read as before.
-    Read(Section({"[直线放样]", "一,1", "[直线放样结束]", kEnd.c_str()}));
+    Read(Section({"[直线放样]", "极坐标法,1", "[直线放样结束]", kEnd.c_str()}));
     EXPECT_TRUE(m_status.IsWhole());
 }
 

@@ -21,7 +21,7 @@ std::vector<double> Values(const CArray<double>& list)
 
 // The values of the property list a row keeps are judged as their fields take them: a point by
 // its name or as "X;Y", the angle as an angle, side stakes as numbers and extra stakes as
-// stations, each between semicolons; the method, a choice, is a text.
+// stations, each between semicolons; the method, a choice, one of the kind's, or none.
 TEST(StakeoutInputs, PropertyValuesAreJudgedAsTheirFieldsTakeThem)
 {
     const struct {
@@ -30,18 +30,26 @@ TEST(StakeoutInputs, PropertyValuesAreJudgedAsTheirFieldsTakeThem)
         const char* text;
         const char* fault;   // empty when taken
     } cases[] = {
-        {"DLFY_ZHXFY", 0, "任意方法", ""},
+        {"DLFY_ZHXFY", 0, "", ""},
+        {"DLFY_ZHXFY", 0, "极坐标法", ""},
+        // A straight is staked out by coordinates only.
+        {"DLFY_ZHXFY", 0, "偏角法", "“偏角法”不是可选的放样方式"},
+        {"DLFY_YQX", 0, "偏角法", ""},
+        {"DLFY_YQX", 0, "偏角", "“偏角”不是可选的放样方式"},
+        {"DLFY_SXQX", 0, "xyz", "“xyz”不是可选的放样方式"},
+        // An older version left the default showing so.
+        {"DLFY_YQX", 0, "显示图形", ""},
         {"DLFY_ZHXFY", 1, "JD1", ""},
         {"DLFY_ZHXFY", 2, "3386500.5;486100", ""},
-        {"DLFY_ZHXFY", 1, "3386500;48610O", "“48610O”"},
+        {"DLFY_ZHXFY", 1, "3386500;48610O", "“48610O”不是有效的数值"},
         {"DLFY_ZHXFY", 10, "-30", ""},
-        {"DLFY_ZHXFY", 10, "9O", "“9O”"},
+        {"DLFY_ZHXFY", 10, "9O", "“9O”不是有效的数值"},
         {"DLFY_ZHXFY", 11, "5;-2.5;", ""},
-        {"DLFY_ZHXFY", 12, "5;1O", "“1O”"},
+        {"DLFY_ZHXFY", 12, "5;1O", "“1O”不是有效的数值"},
         {"DLFY_ZHXFY", 13, "K0+100;150.5", ""},
-        {"DLFY_ZHXFY", 13, "100;K0+1x0", "“K0+1x0”"},
-        {"DLFY_SHQX", 7, "1e2", "“1e2”"},
-        {"DLFY_ZHPFY", 7, "1;z", "“z”"},
+        {"DLFY_ZHXFY", 13, "100;K0+1x0", "“K0+1x0”不是有效的数值"},
+        {"DLFY_SHQX", 7, "1e2", "“1e2”不是有效的数值"},
+        {"DLFY_ZHPFY", 7, "1;z", "“z”不是有效的数值"},
         {"DLFY_ZHPFY", 8, "O", ""},
     };
     for (const auto& c : cases) {
@@ -50,7 +58,7 @@ TEST(StakeoutInputs, PropertyValuesAreJudgedAsTheirFieldsTakeThem)
         fields[c.field] = c.text;
         const CString faults = UntakenSetoutTexts(c.key, fields);
         if (*c.fault)
-            EXPECT_EQ(faults, CString("  ") + c.fault + "不是有效的数值；\n");
+            EXPECT_EQ(faults, CString("  ") + c.fault + "；\n");
         else
             EXPECT_EQ(faults, "");
     }

@@ -220,6 +220,8 @@ void CScriptedInteraction::Record(Event event)
 int CScriptedInteraction::MessageBox(QWidget*, const CString& text, const CString& caption,
                                      UINT type)
 {
+    if (m_whileMessageShown)
+        m_whileMessageShown();
     const std::vector<int> buttons = MessageBoxButtons(type);
     int result = IDOK;
     if (buttons.size() > 1) {
@@ -247,6 +249,8 @@ int CScriptedInteraction::MessageBox(QWidget*, const CString& text, const CStrin
 int CScriptedInteraction::ShowMessageDlg(const CString& caption, const CString& text,
                                          const std::array<CString, 4>& labels)
 {
+    if (m_whileMessageShown)
+        m_whileMessageShown();
     bool choice = false;
     for (int i = 1; i < 4; ++i)
         choice = choice || !labels[i].IsEmpty();

@@ -64,6 +64,9 @@ public:
     void CancelPrinter();
     // Runs while the next print preview is up, after its pages were painted.
     void WhilePreviewShown(std::function<void()> action) { m_whilePreviewShown = std::move(action); }
+    // Runs while each message box or message dialog is up, before it is answered, until replaced
+    // by an empty action: what the program's timers do meanwhile.
+    void WhileMessageShown(std::function<void()> action) { m_whileMessageShown = std::move(action); }
     // The page set-up is answered by turning the paper to landscape or portrait.
     void AnswerPageSetup(bool landscape);
     // The item a pop-up menu is answered with; a menu with no answer queued is closed unchosen.
@@ -160,6 +163,7 @@ private:
     bool m_clipboardOpenable = true;
     bool m_fileOpenable = true;
     std::function<void()> m_whilePreviewShown;
+    std::function<void()> m_whileMessageShown;
 };
 
 template <class D>

@@ -187,6 +187,25 @@ TEST(CellInput, StationDropDownsTakeStations)
     }
 }
 
+// A bridge's span description is typed, and kept, as whole counts and lengths: "6x20m" would be
+// one span of 6 m, "6*2Om" six of 2 m.
+TEST(CellInput, SpanDescriptionsTakeWholeCountsAndLengths)
+{
+    CStringArray choices;
+    choices.Add("20m+4*30m+20m");
+    const CInputColumn spans{kSpanDescriptionHeading, 9};
+    for (const char* text : {"20m+4*30m+20m", "6*20m", "13.5 + 2×20.25", "3-16＋20Ｍ", "0*20", ""}) {
+        CString taken = text;
+        EXPECT_TRUE(TakeCellText(spans.type, spans.heading, choices, taken)) << text;
+        EXPECT_TRUE(TakesKeptText(spans, text)) << text;
+    }
+    for (const char* text : {"6x20m", "6*2Om", "1O*20", "1.5*20", "-20", "2*3*4", "20+abc", "1e2"}) {
+        CString taken = text;
+        EXPECT_FALSE(TakeCellText(spans.type, spans.heading, choices, taken)) << text;
+        EXPECT_EQ(KeptTextFault(spans, text), "“" + CString(text) + "”不是有效的数值") << text;
+    }
+}
+
 TEST(CellInput, TheMessageCountsEveryRefusalAndNamesTheFirstFive)
 {
     CRefusedCells refused;

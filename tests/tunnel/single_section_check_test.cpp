@@ -76,7 +76,8 @@ TEST_F(SingleSectionCheck, TheFirstFaultyRowIsReportedWholeAndEndsTheCheck)
         int checked;      // rows whose record the check rebuilt
     } cases[] = {
         {"sound rows", {SampleRow("100", point), SampleRow("101", point)}, "", 2},
-        {"texts, not values, repeat", {SampleRow("100", point), SampleRow("100.0", point), SampleRow("100", point)},
+        // The same station however it is typed, within the station tolerance.
+        {"stations, not texts, repeat", {SampleRow("100", point), SampleRow("101", point), SampleRow("K0+100.001", point)},
          "第3行数据桩号不应与第1行数据桩号相同;\r\n", 3},
         {"empty row first", {Row(), SampleRow("101", point)},
          "第1行数据需输入实测断面的桩号;\r\n第1行数据中桩的坐标X、Y、高程H及方位角必须输入;\r\n"
@@ -164,7 +165,8 @@ TEST_F(SingleSectionCheck, ARowsCentreAndOutlineReachItsRecord)
     row.m_strTunnelName = "一号隧道";
     ASSERT_EQ(Check({row}), 1);
     const CSuiDao::CSdDmFx& result = m_tunnel.m_arDClDmFx[0];
-    EXPECT_DOUBLE_EQ(result.m_dStation, 1234.5);
+    // A continuous station, as the line reads it.
+    EXPECT_DOUBLE_EQ(result.m_dStation, m_line.m_dMileageOrigin + 1234.5);
     EXPECT_NEAR(result.m_dResult[CSuiDao::CSdDmFx::CentreX], 1000.0, 1e-9);
     EXPECT_NEAR(result.m_dResult[CSuiDao::CSdDmFx::CentreY], 1998.0, 1e-9);
     EXPECT_EQ(result.m_dResult[CSuiDao::CSdDmFx::CentreH], 50.0);
@@ -186,7 +188,7 @@ TEST_F(SingleSectionCheck, AFaultyRowLeavesTheRecordsAfterItAlone)
                      SampleRow("3", "P;1003;2000;51")}),
               0);
     EXPECT_EQ(m_tunnel.m_arDClDmFx[2].m_dStation, 777.0);
-    EXPECT_EQ(m_tunnel.m_arDClDmFx[1].m_dStation, 1.0);
+    EXPECT_EQ(m_tunnel.m_arDClDmFx[1].m_dStation, m_line.m_dMileageOrigin + 1.0);
 }
 
 TEST_F(SingleSectionCheck, AFaultyLibraryStopsBeforeTheRows)

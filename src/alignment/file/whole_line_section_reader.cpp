@@ -484,6 +484,7 @@ Outcome SectionReader::ReadBlock(const BlockOpening& opening, CString& line)
                 r.m_strEndRadius = f[7];
             }
             JudgeKeptTexts(r, whole_line_columns::kIntersectionPoints);
+            JudgeKeptTexts(whole_line_columns::SpecialCurveFault(r));
             v.m_arrJd.Add(r);
         });
     case Block::Jm:

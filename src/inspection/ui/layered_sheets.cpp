@@ -62,6 +62,18 @@ void AddCountTexts(CStringPairArray& texts, const char* prefix, int measured, in
     texts.Add("[" + CString(prefix) + "合格率]", FormatPassRate(passed, measured) + "%");
 }
 
+// The refusal of the first item whose offset, its second field, does not read whole.
+CString ItemOffsetFault(const CStringArray& items)
+{
+    CStringArray fields;
+    for (int n = 0; n < items.GetSize(); ++n) {
+        ReadItemFields(items[n], 2, fields);
+        if (const CString fault = CJcModel::PositionTextFault(fields[1]); !fault.IsEmpty())
+            return kItemPrefix + FormatInt(n + 1) + "行发现错误：" + fault;
+    }
+    return CString();
+}
+
 double Millimetres(double measured, double design)
 {
     return (measured - design) * 1000.0;
@@ -103,12 +115,21 @@ BOOL CJcView::StartLayeredSheet(const CLayeredSheetKind& sheet, bool spotCheck, 
         input.m_positions.IsEmpty() && sheet.defaultPositions ? CString(kStandardPositions) : input.m_positions;
     if (sheet.positions && !positions.IsEmpty())
         SplitString(positions, run.positions, ';');
+    // No check point is placed from the digits before a bad character.
+    if (const CString fault = PositionListFault(run.positions); !fault.IsEmpty()) {
+        ShowError(fault);
+        return FALSE;
+    }
     run.title = input.m_tableName;
     if (run.title.IsEmpty())
         run.title = spotCheck ? CString(sheet.title) + "(监理抽检)" : CString(sheet.title);
     if (!input.m_data.IsEmpty()) {
         SplitString(input.m_data, run.items, '|');
-        return TRUE;
+        // A levelling item's offset is judged as its readings are read.
+        const CString fault = sheet.positions && sheet.kind != LayerLevelling ? ItemOffsetFault(run.items) : CString();
+        if (!fault.IsEmpty())
+            ShowError(fault);
+        return fault.IsEmpty();
     }
     if (sheet.collection < 0)
         return TRUE;

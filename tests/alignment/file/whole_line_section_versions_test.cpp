@@ -68,7 +68,7 @@ TEST_F(WholeLineSectionTest, EveryVersionConversionAtItsBoundary)
          [](CPmZdView& v) { return v.m_QhData.m_arrBody[0].m_strWidth; }, "2;3", "2"},
         {12510, "[项目设置]\n图框类型:2\n[项目设置结束]\n",
          [](CPmZdView& v) { return FormatInt(v.m_nFrameType); }, "0", "2"},
-        {13099, "[桥梁隧道数据]\nK1+270,K1+200,K1+340,桥梁,大桥,90,3x20,12,12\n[桥梁隧道数据结束]\n",
+        {13099, "[桥梁隧道数据]\nK1+270,K1+200,K1+340,桥梁,大桥,90,3*20,12,12\n[桥梁隧道数据结束]\n",
          [&hdm](CPmZdView&) { return FormatInt(hdm.m_arFlKchQj.GetSize()); }, "1", "0"},
     };
     for (const Case& c : cases) {

@@ -170,6 +170,11 @@ TEST(ErrorSearch, RefusalsAreShownInsteadOfTheDrawing)
         {"last unnamed", [](CDxModel& m) { m.rows[7].textX = m.rows[7].textY = ""; }, "最后一点应输入坐标!"},
         {"no angle", [](CDxModel& m) { m.rows[3].textAngle = ""; }, "P2点处角度没有输入!"},
         {"no side", [](CDxModel& m) { m.rows[2].textSide = ""; }, "P1-P2边长没有输入!"},
+        // Nothing is traced from the digits before a bad character, as the adjustment refuses it.
+        {"side of letters", [](CDxModel& m) { m.rows[2].textSide = "2O0.5"; },
+         "导线数据第3行(点名:P1)处发现错误：\n  “2O0.5”不是有效的数值；"},
+        {"end X of letters", [](CDxModel& m) { m.rows[6].textX = "16OO"; },
+         "导线数据第7行(点名:C)处发现错误：\n  “16OO”不是有效的数值；"},
     };
     CDrawView drawing;
     g_pDrawView = &drawing;
