@@ -62,6 +62,37 @@ constexpr double SmallestInputLimit()
     return least;
 }
 
+// The sign and the point a plain number may have in a cell of this type; false for the types
+// whose cells hold no number as it stands: an angle is written anew in degrees, minutes and
+// seconds, choices and check marks are texts.
+bool PlainNumberRules(int type, InputSign& sign, bool& point)
+{
+    if (type == 6 || type == 7 || type == 10 || (type >= 20 && type <= 22))
+        return false;
+    const bool numberMode = type >= 1 && type <= 4;
+    sign = numberMode ? kModeSigns[type] : InputSign::Either;
+    point = !numberMode || type >= 3;
+    return true;
+}
+
+// A plain number of at most eight whole digits: within every column's limit, so judged without
+// being read.
+bool IsShortPlainNumber(std::string_view text, InputSign sign, bool point)
+{
+    size_t at = 0;
+    if (!text.empty() && ((sign != InputSign::None && text[0] == '-') || (sign == InputSign::Either && text[0] == '+')))
+        at = 1;
+    const size_t whole = at;
+    while (at < text.size() && IsAsciiDigit(text[at]))
+        ++at;
+    const size_t wholeDigits = at - whole;
+    size_t fraction = 0;
+    if (point && at < text.size() && text[at] == '.')
+        for (++at; at < text.size() && IsAsciiDigit(text[at]); ++at)
+            ++fraction;
+    return wholeDigits <= 8 && wholeDigits + fraction > 0 && at == text.size();
+}
+
 // A centre elevation, or the centre point by its coordinates "X;Y;H".
 bool IsElevationOrPoint(const CString& text)
 {
@@ -273,20 +304,23 @@ CString NormalizeAngleText(CString text, bool centred)
     return negative ? "-" + result : result;
 }
 
+bool TakesPlainNumber(int type, std::string_view text)
+{
+    InputSign sign = InputSign::Either;
+    bool point = true;
+    return PlainNumberRules(type, sign, point) && IsShortPlainNumber(text, sign, point);
+}
+
 bool TakesPlainNumber(int type, std::string_view text, double& value)
 {
-    // An angle is written anew in degrees, minutes and seconds; choices and check marks are texts.
-    if (type == 6 || type == 7 || type == 10 || (type >= 20 && type <= 22))
-        return false;
-    const bool numberMode = type >= 1 && type <= 4;
-    return ReadInputNumber(text, numberMode ? kModeSigns[type] : InputSign::Either, !numberMode || type >= 3,
-                           SmallestInputLimit(), value);
+    InputSign sign = InputSign::Either;
+    bool point = true;
+    return PlainNumberRules(type, sign, point) && ReadInputNumber(text, sign, point, SmallestInputLimit(), value);
 }
 
 bool TakeCellText(int type, const CString& heading, const CStringArray& choices, CString& text)
 {
-    double value = 0.0;
-    if (TakesPlainNumber(type, text.view(), value))
+    if (TakesPlainNumber(type, text.view()))
         return true;
     CString taken = CleanEditedText(text);
     bool takes = true;
@@ -353,8 +387,7 @@ bool TakesKeptText(const CInputColumn& column, const CString& text)
     if (column.type < 0 || column.type > 8 || text.IsEmpty())
         return true;
     // Judged where it stands, before the text is copied to be cleaned.
-    double value = 0.0;
-    if (TakesPlainNumber(column.type, text.view(), value))
+    if (TakesPlainNumber(column.type, text.view()))
         return true;
     CString taken = text;
     return TakeCellText(column.type, column.heading, CStringArray(), taken);

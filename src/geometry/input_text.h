@@ -69,9 +69,11 @@ CString NormalizeAngleText(CString text, bool centred);
 // (one holding ';'); the centre elevation's column an elevation or "X;Y;H".
 bool TakeCellText(int type, const CString& heading, const CStringArray& choices, CString& text);
 // The one pass in which TakeCellText judges a plain number (digits, at most one point, a sign
-// where the type takes one) within every column's limit: true, with value its number, when a
-// cell of this type takes the text as it stands, whatever its heading and choices; false for any
-// other text, which TakeCellText judges the long way. Tables and files run to millions of them.
+// where the type takes one) within every column's limit: true when a cell of this type takes the
+// text as it stands, whatever its heading and choices; false for any other text, which
+// TakeCellText judges the long way. Tables and files run to millions of them.
+bool TakesPlainNumber(int type, std::string_view text);
+// The same for a number that is wanted: judged and read in one pass, value its number.
 bool TakesPlainNumber(int type, std::string_view text, double& value);
 
 // A column of an input table as its cells check what they are given: its heading and the type

@@ -98,11 +98,10 @@ bool CListEx::TakeColumnText(int col, CString& text) const
 {
     if (col < 0 || col >= m_arrColAttrib.GetSize())
         return true;
-    // Judged before the heading is asked of the header: imports judge every field of a file.
-    double value = 0.0;
-    if (TakesPlainNumber(col, text.view(), value))
-        return true;
     const CColAttrib& column = m_arrColAttrib[col];
+    // Judged before the heading is asked of the header: imports judge every field of a file.
+    if (::TakesPlainNumber(column.m_nType, text.view()))
+        return true;
     return TakeCellText(column.m_nType, GetColumnTitle(col), column.m_arrChoices, text);
 }
 
