@@ -212,6 +212,9 @@ void BM_ImportTerrainPoints(benchmark::State& state)
 #endif
     state.counters["peak_growth_bytes_per_point"] = bytesPerPoint;
     state.counters["peak_growth_limit"] = 350;
+    // The model's build benchmark measures its growth on memory the system gives it.
+    tin.Clear(0);
+    ReturnFreedMemory();
 }
 BENCHMARK(BM_ImportTerrainPoints)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
