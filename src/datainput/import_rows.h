@@ -3,10 +3,10 @@
 // write, the ground-line types they read under, and the reason a file was refused. Nothing of a
 // file reaches the grid or the models until the whole file was read without a refusal.
 
-#include "platform/cstring.h"
-#include "platform/cstringarray.h"
 #include "crosssection/tin/vertex.h"
 #include "platform/carray.h"
+#include "platform/cstring.h"
+#include "platform/cstringarray.h"
 #include "platform/import_text.h"
 
 #include <vector>
