@@ -102,6 +102,8 @@ void AddToView(CDrawView& view, const CDxfEntity& e, const CString& layer)
     case DxfEntityType::MText:
         view.AddText(layer, e.text, at.y, at.x, 10, kViewerPi / 2.0 - e.rotation * kViewerPi / 180.0, 0);
         break;
+    case DxfEntityType::Other:
+        break;
     }
 }
 
