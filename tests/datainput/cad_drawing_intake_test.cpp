@@ -52,18 +52,11 @@ protected:
         return rows;
     }
 
-    // The plan table of intersection points (0, 0) and (500, 0), the polyline picked for it in
-    // CAD and each question answered in turn.
+    // The plan table of the straight plan, the polyline picked for it in CAD and each question
+    // answered in turn.
     void PlanTableFrom(int entity, std::vector<std::pair<int, const char*>> answers)
     {
-        m_line.m_arrJd.SetSize(2);
-        m_line.m_arrJd[0].m_strName = "QD";
-        m_line.m_arrJd[0].m_strStation = "0";
-        m_line.m_arrJd[0].m_strX = "0";
-        m_line.m_arrJd[0].m_strY = "0";
-        m_line.m_arrJd[1].m_strName = "ZD";
-        m_line.m_arrJd[1].m_strX = "500";
-        m_line.m_arrJd[1].m_strY = "0";
+        ComputeStraightPlan(m_line);
         m_view.ShowDataType("");
         m_view.ShowDataType("PMZD_PM");
         m_view.m_List.SetCurCell(0, 1);
@@ -89,13 +82,7 @@ protected:
     {
         g_pDataView = &m_view;
         ComputeStraightPlan(m_line);
-        for (const char* station : {"0", "1000"}) {
-            CPmZdView::CZdmShj row;
-            row.m_strStation = station;
-            row.m_strElevation = "100";
-            m_line.m_arrZdmShj.Add(row);
-        }
-        EXPECT_EQ(m_line.CheckProfileDesign(), 1);
+        ComputeLevelProfile(m_line);
         EXPECT_EQ(m_line.m_BzhHdm.CheckPlates(), 1);
         m_view.ShowDataType("");
         m_view.ShowDataType("HDM_SJX");
@@ -158,7 +145,7 @@ TEST_F(CadDrawingIntake, WhatADrawingGivesIsTakenWholeOrNamed)
          [&] {
              UserOpens("r12_arcs.dxf");
              PlanTableFrom(1, {{IDNO, kArcs}});
-             EXPECT_EQ(PlanRows(), (IntakeTexts{"0,0", "500,0"}));
+             EXPECT_EQ(PlanRows(), (IntakeTexts{"0,0", "1000,0"}));
          },
          {kArcs}},
         {"是 takes its vertices",
