@@ -197,6 +197,8 @@ int CCadLink::ReadEntityCoordinates(CArray<CCadPt>& points, const CArray<IDispat
         return 0;
     const int n = entities.GetSize();
     const bool filtered = rules && rules->GetSize() > 0;
+    // Texts, splines and block references give points only where the command takes them.
+    const bool annotated = annotation || rules;
     CArray<CCadPt> work;
     for (int i = 0; i < n; ++i) {
         if (progress) {
@@ -238,21 +240,17 @@ int CCadLink::ReadEntityCoordinates(CArray<CCadPt>& points, const CArray<IDispat
             ReadArc(entity, layer, work, first, second);
             if (work.GetSize() > 2)
                 work.SetSize(2);
-        } else if (annotation || rules) {
-            if (className == "AcDbText" || className == "AcDbMText") {
-                CString text;
-                double value = 0.0;
-                ReadText(entity, layer, x, y, z, text);
-                if (NumericTextValue(text, value))
-                    AddCadPt(work, x + textOffsetX, y + textOffsetY, value, 0.0, CString());
-            } else if (className == "AcDbSpline") {
-                ReadSpline(entity, work);
-            } else if (className == "AcDbBlockReference") {
-                if (ReadBlockReference(entity, x, y, z))
-                    AddCadPt(work, x, y, z, 0.0, CString());
-            } else if (report) {
-                report->CountUnread(className);
-            }
+        } else if (annotated && (className == "AcDbText" || className == "AcDbMText")) {
+            CString text;
+            double value = 0.0;
+            ReadText(entity, layer, x, y, z, text);
+            if (NumericTextValue(text, value))
+                AddCadPt(work, x + textOffsetX, y + textOffsetY, value, 0.0, CString());
+        } else if (annotated && className == "AcDbSpline") {
+            ReadSpline(entity, work);
+        } else if (annotated && className == "AcDbBlockReference") {
+            if (ReadBlockReference(entity, x, y, z))
+                AddCadPt(work, x, y, z, 0.0, CString());
         } else if (report) {
             report->CountUnread(className);
         }
