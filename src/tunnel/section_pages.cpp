@@ -250,10 +250,12 @@ struct TextBeyond {
 };
 
 // A point that claims room for its labels and, at a measured run's end, the point next to it in
-// the run, toward which its labels may move off the left-out span beside it (-1 elsewhere).
+// the run, toward which its labels may move off the left-out span beside it (-1 elsewhere); and
+// whether it is one of its run's extremes or ends, which a reader looks for.
 struct PointClaim {
     int point;
     int inward;
+    bool sought;
 };
 
 // The order in which a section's points claim room for their labels: of each measured run the
@@ -292,7 +294,8 @@ std::vector<PointClaim> PointClaimOrder(const CSuiDao::CSdDmFx& section, const C
             const int j = run[k];
             const bool end = !closed && (k == 0 || k == last);
             const int inward = !end || last == 0 ? -1 : run[k == 0 ? 1 : last - 1];
-            (j == over || j == under ? first : end ? ends : rest).push_back({j, inward});
+            const bool extreme = j == over || j == under;
+            (extreme ? first : end ? ends : rest).push_back({j, inward, extreme || end});
         }
     }
     std::stable_sort(rest.begin(), rest.end(), [&](const PointClaim& a, const PointClaim& b) {
@@ -393,6 +396,21 @@ void DrawSectionAnalysis(const CSuiDao& tunnel, CDrawingBuilder& drawing, const 
     const bool names = tunnel.m_bShowPointNames, values = tunnel.m_bShowOverUnder;
     const std::vector<LabelStep> besideSteps = LabelSteps(names, values, false, textHeight, lineHeight);
     const std::vector<LabelStep> endSteps = LabelSteps(names, values, true, textHeight, lineHeight);
+    // Labels slid a height off a point stay nearer it than its neighbours where they stand two
+    // heights off; a point crowded closer keeps its labels beside it or goes without, unless it
+    // is one a reader looks for.
+    const std::vector<LabelStep> crowdedSteps(1);
+    const int count = section.m_arPoint.GetSize() - 1;
+    const auto crowded = [&](int i) {
+        const CSuiDao::CSdClPt& point = section.m_arPoint[i];
+        for (const int j : {(i + count - 1) % count, (i + 1) % count}) {
+            const CSuiDao::CSdClPt& next = section.m_arPoint[j];
+            const double apart = std::hypot(next.m_dOffset - point.m_dOffset, next.m_dHeight - point.m_dHeight);
+            if (j != i && apart < 2.0 * textHeight)
+                return true;
+        }
+        return false;
+    };
     double bottom = outline.m_dMinHeight;
     // Each point's labels, name and value, beside the point, in the order the points claim room for
     // them, with the steps they try: the name moves out and the value in along the point's own
@@ -447,7 +465,7 @@ void DrawSectionAnalysis(const CSuiDao& tunnel, CDrawingBuilder& drawing, const 
         if (values)
             add(kOverUnderLayer, OverUnderText(tunnel, point.m_dNormalDistance, decimals), std::min(outside, 0.0), -1);
         // Slides go along the outline, a quarter turn from outwards; a run's end's toward its run.
-        labels.steps = &besideSteps;
+        labels.steps = !claim.sought && crowded(claim.point) ? &crowdedSteps : &besideSteps;
         labels.alongOffset = labels.outHeight;
         labels.alongHeight = -labels.outOffset;
         if (claim.inward >= 0) {

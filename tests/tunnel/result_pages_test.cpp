@@ -342,14 +342,13 @@ TEST_F(ResultPages, APointRoundAWallFootIsLabelledAlongTheCornersDirection)
     EXPECT_EQ(section_label_check::Listed(
                   section_label_check::SectionLabelFaults(m_drawing, m_tunnel, m_tunnel.m_arLxDmFx[0])),
               "");
-    // Both values would start at the corner: the one farther out keeps its place there, the other
-    // moves clear of it.
+    // Both values would start at the corner: only the one farther out keeps its labels.
     const CSuiDao::CSdClPt* farther = PointNamed(section, "W");
     ASSERT_TRUE(farther);
     ASSERT_GE(section.m_pOutline->CornerOf(*farther), 0);
     const auto name = std::find_if(labels.begin(), labels.end(), [](const PageLabel& l) { return l.text == "W"; });
     ASSERT_NE(name, labels.end());
-    EXPECT_EQ(std::count_if(labels.begin(), labels.end(), [](const PageLabel& l) { return l.text == "V"; }), 1);
+    EXPECT_EQ(std::count_if(labels.begin(), labels.end(), [](const PageLabel& l) { return l.text == "V"; }), 0);
     const double po = farther->m_dOffset - farther->m_dFootOffset, ph = farther->m_dHeight - farther->m_dFootHeight;
     EXPECT_NEAR(farther->m_dFootOffset, cornerOffset, 1e-5);
     EXPECT_NEAR(farther->m_dFootHeight, cornerHeight, 1e-5);
