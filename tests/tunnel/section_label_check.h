@@ -1,7 +1,7 @@
 #pragma once
 // The point labels of a tunnel section page as its reader needs them, checked on the page as
-// printed, each label's box as the font draws it: no label meets another, the design outline, the
-// measured line or a span left out of it; a point's name stands outside the outline and its value
+// printed, each label's box as the font draws it: no label meets another, the design outline or a
+// span left out of the measured line; a point's name stands outside the outline and its value
 // inside; and the points a reader looks for keep both labels: each measured run's largest over-
 // and underbreak, the end points of a run beside a left-out span, and every point with no other
 // within 0.7 m. Each fault found is a line of the answer, empty when there is none.
@@ -108,6 +108,8 @@ inline std::vector<std::string> SectionLabelFaults(CDrawView& drawing, const CSu
         if (layer == nameLayer || layer == valueLayer)
             written.push_back(&drawing.m_arrTexts[i]);
     }
+    if (sections.IsEmpty())
+        return {"no sections"};
     std::vector<std::string> faults;
     if (written.size() != printed.labels.size())
         return {"printed " + std::to_string(printed.labels.size()) + " of " + std::to_string(written.size()) + " labels"};
@@ -152,13 +154,13 @@ inline std::vector<std::string> SectionLabelFaults(CDrawView& drawing, const CSu
     }
     for (int k = 0; tunnel.m_bShowPointNames && tunnel.m_bShowOverUnder && k < sections.GetSize(); ++k) {
         const std::vector<int>& labelled = named[static_cast<size_t>(k)];
-        const std::string station = "section " + std::to_string(k + 1) + ": ";
+        const std::string where = "section " + std::to_string(k + 1) + ": ";
         if (values[static_cast<size_t>(k)] != static_cast<int>(labelled.size()))
-            faults.push_back(station + std::to_string(labelled.size()) + " names but " +
+            faults.push_back(where + std::to_string(labelled.size()) + " names but " +
                              std::to_string(values[static_cast<size_t>(k)]) + " values");
         for (const auto& [point, why] : PointsToLabel(tunnel, sections[k]))
             if (std::find(labelled.begin(), labelled.end(), point) == labelled.end())
-                faults.push_back(station + GbkToUtf8(sections[k].m_arPoint[point].m_strName.str()) +
+                faults.push_back(where + GbkToUtf8(sections[k].m_arPoint[point].m_strName.str()) +
                                  " has no labels: " + why);
     }
     return faults;
