@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const CDxfEntity& entity : drawing.m_entities) {
         writer.Entity(entity);
         const bool kept = entity.type != DxfEntityType::MText && entity.type != DxfEntityType::Spline &&
-                          entity.type != DxfEntityType::Insert;
+                          entity.type != DxfEntityType::Insert && entity.type != DxfEntityType::Other;
         written += kept ? 1 : 0;
     }
     writer.EndDrawing();

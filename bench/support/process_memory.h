@@ -49,3 +49,12 @@ inline void KeepFreedMemory()
     mallopt(M_MMAP_THRESHOLD, 1 << 30);
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
 }
+
+// Undoes KeepFreedMemory: freed memory goes back to the system again, at the allocator's default
+// thresholds, and what it holds freed goes now, so that a benchmark after it grows on its own.
+inline void ReturnFreedMemory()
+{
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+    malloc_trim(0);
+}

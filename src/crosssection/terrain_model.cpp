@@ -26,6 +26,18 @@ std::vector<CPlanPoint> MergePoints(CTin& tin)
     return plan;
 }
 
+// The triangles over the model's vertices, repeats merged first, the long and thin ones at the
+// boundary taken away; false when the vertices give none. The plan positions go before the
+// model's records take their room.
+bool TriangulateVertices(CTin& tin, double maxEdgeFactor, double minAngleDegrees, CTriangleMesh& mesh)
+{
+    const std::vector<CPlanPoint> plan = MergePoints(tin);
+    if (!TriangulateDelaunay(plan, mesh))
+        return false;
+    FilterEdgeTriangles(plan, maxEdgeFactor, minAngleDegrees, mesh);
+    return true;
+}
+
 } // namespace
 
 int CHdm::BuildTerrainModel(int model, int fromImport, CString* failure)
@@ -47,9 +59,8 @@ int CHdm::BuildTerrainModel(int model, int fromImport, CString* failure)
         for (int i = 0; i < rows.GetSize(); ++i)
             tin.AddPoint(rows[i].m_dX, rows[i].m_dY, rows[i].m_dH);
     }
-    const std::vector<CPlanPoint> plan = MergePoints(tin);
     CTriangleMesh mesh;
-    if (!TriangulateDelaunay(plan, mesh)) {
+    if (!TriangulateVertices(tin, m_nTinEdgeFactor, m_nTinEdgeAngle, mesh)) {
         model_host::ShowStatusText("就绪");
         // Two models are built for one query: say which one failed.
         const char* const names[2] = {"自然地形数模", "设计地形数模"};
@@ -60,7 +71,6 @@ int CHdm::BuildTerrainModel(int model, int fromImport, CString* failure)
             AfxMessageBox(message);
         return 0;
     }
-    FilterEdgeTriangles(plan, m_nTinEdgeFactor, m_nTinEdgeAngle, mesh);
     tin.SetTriangles(std::move(mesh));
     m_bTinBuilt[model] = 1;
     model_host::ShowStatusText("就绪");

@@ -169,10 +169,7 @@ CString NotANumberReason(const CString& field)
 BOOL ParseImportNumber(const CString& text, double& value)
 {
     // Taken as a number cell takes typing: digits, a sign and a point, of meaningful size.
-    if (!IsInputNumber(text, InputSign::Either, true, kInputLimit))
-        return FALSE;
-    value = atof_c(text);
-    return TRUE;
+    return ReadInputNumber(text.view(), InputSign::Either, true, kInputLimit, value);
 }
 
 void CDataView::OnImport()

@@ -3,6 +3,8 @@
 // write, the ground-line types they read under, and the reason a file was refused. Nothing of a
 // file reaches the grid or the models until the whole file was read without a refusal.
 
+#include "crosssection/tin/vertex.h"
+#include "platform/carray.h"
 #include "platform/cstring.h"
 #include "platform/cstringarray.h"
 #include "platform/import_text.h"
@@ -107,3 +109,17 @@ void ReadGroundLineFile(CImportLineReader& lines, int format, CImportRows& rows,
 // the points that cannot be placed are counted in drops.
 void ReadPointListFile(CImportLineReader& lines, const CDataInSetDlg& settings, const CString& key,
                        CImportRows& rows, CImportRefusal& refusal, CImportDrops& drops);
+
+// What the direct import of 3-D points reads of a file before the terrain model changes: the
+// points in file order, thinned as read when the point filter is on; the first coordinate the
+// point table's column refuses, or the first incomplete line of a file that gives no point; the
+// incomplete lines of one that does.
+struct CTerrainPointScan {
+    CArray<CVertex> points;
+    CImportRefusal refusal;
+    CImportDrops drops;
+};
+// Reads the whole file and takes each X, Y and H as columns 2, 3 and 4 of the point table's grid
+// take typing; FALSE, with error set, when the file cannot be read.
+BOOL ScanTerrainPointFile(const CString& path, const CListEx& grid, const CDataInSetDlg& settings, char separator,
+                          CTerrainPointScan& scan, CFileException& error);

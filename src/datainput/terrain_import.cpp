@@ -29,6 +29,12 @@ constexpr ULONGLONG kLargestFile = 2147483647;
 constexpr uint64_t kMostCells = 0x3FFFFFFF;
 constexpr int kSmallestEnlargedStep = 5;
 
+// The point filter's spacing, at least 2 m.
+int FilterSpacing(const CDataInSetDlg& settings)
+{
+    return std::max(settings.m_nFilterInterval, 2);
+}
+
 void ShowStatus(const char* text)
 {
     if (g_pMainFrame)
@@ -36,98 +42,109 @@ void ShowStatus(const char* text)
 }
 
 // The points of lines that give all three coordinates, the filter applied when spacing > 0. A
-// line that gives some of them is dropped, counted in drops.
+// line that gives some of them, or ends inside a character, is dropped, counted in drops.
 class TerrainScanner {
 public:
     TerrainScanner(const CListEx& grid, const CArray<int>& columns, char separator, int startLine,
-                   double spacing, std::vector<CVertex>& points, CImportRefusal& refusal,
-                   CImportDrops& drops)
-        : m_grid(grid), m_separator(separator), m_startLine(startLine), m_spacing(spacing),
-          m_points(points), m_refusal(refusal), m_drops(drops)
+                   double spacing, CTerrainPointScan& scan)
+        : m_grid(grid), m_separator(separator), m_startLine(startLine), m_spacing(spacing), m_scan(scan)
     {
         // X, Y and H are the point table's columns 2 to 4.
         for (int i = 0; i < 3; ++i)
             m_position[i] = (i + 2 < columns.GetSize() ? columns[i + 2] : 0) - 1;
+        m_lastPosition = std::max({m_position[0], m_position[1], m_position[2]});
     }
 
-    // Stops at the first coordinate the grid would refuse, or at a line cut inside a character.
+    // Stops at the first coordinate the grid would refuse.
     void Scan(std::string_view bytes)
     {
-        size_t i = 0;
-        for (; i < bytes.size() && m_line < m_startLine; ++i)
-            if (IsLineEnd(bytes, i))
-                ++m_line;
-        m_lineStart = i;
-        for (; i < bytes.size() && !m_refusal.IsSet(); ++i) {
-            const char c = bytes[i];
-            if (c == '\r' && !IsLineEnd(bytes, i))
-                continue;
-            if (IsLineEnd(bytes, i)) {
-                const size_t end = c == '\n' && i > m_lineStart && bytes[i - 1] == '\r' ? i - 1 : i;
-                EndField();
-                EndLine(bytes.substr(m_lineStart, end - m_lineStart));
-                m_lineStart = i + 1;
-            } else if (c == m_separator) {
-                EndField();
-            } else if (m_length < kFieldLength) {
-                m_field[m_length++] = c;
-            }
-        }
-        if (!m_refusal.IsSet() && m_lineStart < bytes.size()) {
-            EndField();
-            EndLine(bytes.substr(m_lineStart));
+        size_t at = 0;
+        for (; at < bytes.size() && m_line < m_startLine; ++m_line)
+            at = NextLineStart(bytes, LineEnd(bytes, at));
+        for (; at < bytes.size() && !m_scan.refusal.IsSet(); ++m_line) {
+            const size_t end = LineEnd(bytes, at);
+            TakeLine(bytes.substr(at, end - at));
+            at = NextLineStart(bytes, end);
         }
     }
 
 private:
-    // A CR or an LF ends a line; the CR of a CR LF pair leaves the end to its LF.
-    static bool IsLineEnd(std::string_view bytes, size_t i)
+    // Where the line from at ends: its CR or LF, or the end of the data.
+    static size_t LineEnd(std::string_view bytes, size_t at)
     {
-        return bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'));
+        size_t end = bytes.find('\n', at);
+        if (end == std::string_view::npos)
+            end = bytes.size();
+        const size_t cr = bytes.substr(0, end).find('\r', at);
+        return cr == std::string_view::npos ? end : cr;
+    }
+
+    // A CR LF pair ends one line.
+    static size_t NextLineStart(std::string_view bytes, size_t end)
+    {
+        if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n')
+            return end + 2;
+        return std::min(end + 1, bytes.size());
+    }
+
+    void TakeLine(std::string_view line)
+    {
+        if (EndsInsideGbkCharacter(line))
+            return m_scan.drops.Add(m_line, kCutCharacterReason);
+        double point[3] = {0.0, 0.0, 0.0};
+        int count = 0;
+        size_t start = 0;
+        for (int position = 0; position <= m_lastPosition; ++position) {
+            const size_t separator = std::min(line.find(m_separator, start), line.size());
+            // Of a longer field only its first characters count.
+            const std::string_view field = line.substr(start, std::min<size_t>(separator - start, kFieldLength));
+            if (!TakeField(position, field, point, count))
+                return;
+            if (separator == line.size())
+                break;
+            start = separator + 1;
+        }
+        if (count >= 3) {
+            if (Keeps(point[0], point[1]))
+                m_scan.points.Add(CVertex{point[0], point[1], point[2]});
+        } else if (line.find_first_not_of(" \t") != std::string_view::npos) {
+            // A line of blanks, as an empty one, is no point at all.
+            m_scan.drops.Add(m_line, kIncompleteCoordinatesReason);
+        }
     }
 
     // An empty field supplies no coordinate; a coordinate the grid refuses refuses the file.
-    void EndField()
+    bool TakeField(int position, std::string_view field, double* point, int& count)
     {
-        const int index = m_fieldIndex++;
-        const int length = m_length;
-        m_length = 0;
-        const bool isX = index == m_position[0];
-        const bool isY = !isX && index == m_position[1];
-        const bool isZ = index == m_position[2];
-        if (length == 0 || !(isX || isY || isZ))
-            return;
-        CString text(m_field, length);
-        CString reason = m_grid.RefusalOfFileText(isX ? 2 : isY ? 3 : 4, text);
+        const bool isX = position == m_position[0];
+        const bool isY = !isX && position == m_position[1];
+        const bool isZ = position == m_position[2];
+        if (field.empty() || !(isX || isY || isZ))
+            return true;
         double value = 0.0;
-        if (reason.IsEmpty() && !ParseImportNumber(text, value))
-            reason = NotANumberReason(text);
-        if (!reason.IsEmpty()) {
-            m_refusal.Set(m_line, reason);
-            return;
-        }
+        if (!ReadCoordinate(isX ? 2 : isY ? 3 : 4, field, value))
+            return false;
         if (isX || isY)
-            m_value[isX ? 0 : 1] = value, ++m_count;
+            point[isX ? 0 : 1] = value, ++count;
         if (isZ)
-            m_value[2] = value, ++m_count;
+            point[2] = value, ++count;
+        return true;
     }
 
-    void EndLine(std::string_view line)
+    // A plain number within every column's limit is one ParseImportNumber reads too, and is read
+    // where it stands; any other field is judged as the grid and the import judge it.
+    bool ReadCoordinate(int col, std::string_view field, double& value)
     {
-        if (m_refusal.IsSet())
-            return;
-        if (EndsInsideGbkCharacter(line))
-            return m_refusal.Set(m_line, kCutCharacterReason);
-        if (m_count >= 3) {
-            if (Keeps(m_value[0], m_value[1]))
-                m_points.push_back(CVertex{m_value[0], m_value[1], m_value[2]});
-        } else if (line.find_first_not_of(" \t") != std::string_view::npos) {
-            // A line of blanks, as an empty one, is no point at all.
-            m_drops.Add(m_line, kIncompleteCoordinatesReason);
-        }
-        m_fieldIndex = 0;
-        m_count = 0;
-        ++m_line;
+        if (m_grid.TakesPlainNumber(col, field, value))
+            return true;
+        CString text(field);
+        CString reason = m_grid.RefusalOfFileText(col, text);
+        if (reason.IsEmpty() && !ParseImportNumber(text, value))
+            reason = NotANumberReason(text);
+        if (reason.IsEmpty())
+            return true;
+        m_scan.refusal.Set(m_line, reason);
+        return false;
     }
 
     bool Keeps(double x, double y)
@@ -143,17 +160,10 @@ private:
     char m_separator;
     int m_startLine;
     double m_spacing;
-    std::vector<CVertex>& m_points;
-    CImportRefusal& m_refusal;
-    CImportDrops& m_drops;
+    CTerrainPointScan& m_scan;
     int m_line = 1;
-    size_t m_lineStart = 0;
     int m_position[3];
-    char m_field[kFieldLength];
-    int m_length = 0;
-    int m_fieldIndex = 0;
-    int m_count = 0;
-    double m_value[3] = {0.0, 0.0, 0.0};
+    int m_lastPosition;
     double m_lastX = 1e20;
     double m_lastY = 1e20;
 };
@@ -189,9 +199,9 @@ ThinningGrid PlanThinning(const PointExtent& extent, int spacing)
     return grid;
 }
 
-CString EnlargedStepQuestion(size_t count, const PointExtent& extent, uint64_t step)
+CString EnlargedStepQuestion(int count, const PointExtent& extent, uint64_t step)
 {
-    return "数模三维点数量：" + FormatInt(static_cast<int>(count)) + "\n最小X坐标："
+    return "数模三维点数量：" + FormatInt(count) + "\n最小X坐标："
            + FormatDouble(extent.minX, 3) + "\n最大X坐标：" + FormatDouble(extent.maxX, 3)
            + "\n最小Y坐标：" + FormatDouble(extent.minY, 3) + "\n最大Y坐标："
            + FormatDouble(extent.maxY, 3)
@@ -200,6 +210,21 @@ CString EnlargedStepQuestion(size_t count, const PointExtent& extent, uint64_t s
 }
 
 } // namespace
+
+BOOL ScanTerrainPointFile(const CString& path, const CListEx& grid, const CDataInSetDlg& settings, char separator,
+                          CTerrainPointScan& scan, CFileException& error)
+{
+    CImportText file;
+    if (!file.Open(path, &error))
+        return FALSE;
+    scan.points.Reserve(std::max(settings.m_nLineEstimate, 0) + 100);
+    const double spacing = settings.m_bFilter ? FilterSpacing(settings) : 0.0;
+    TerrainScanner(grid, settings.m_aColMap, separator, settings.m_nStartRow, spacing, scan).Scan(file.GetText());
+    // A file of nothing but incomplete lines names the first of them.
+    if (!scan.refusal.IsSet() && scan.points.IsEmpty() && scan.drops.m_nCount > 0)
+        scan.refusal.Set(scan.drops.m_nFirstLine, scan.drops.m_strFirstReason);
+    return TRUE;
+}
 
 void CDataView::ImportTerrainPoints(const CString& path, const CDataInSetDlg& settings, char separator)
 {
@@ -216,46 +241,37 @@ void CDataView::ImportTerrainPoints(const CString& path, const CDataInSetDlg& se
     CWaitCursor wait;
     ShowStatus("正在读入坐标...");
     const bool filter = settings.m_bFilter != FALSE;
-    const int spacing = std::max(settings.m_nFilterInterval, 2);
+    const int spacing = FilterSpacing(settings);
     if (length > kLargestFile) {
         ShowStatus("就绪");
         AfxMessageBox("文件过大，无法读取", MB_OK);
         return;
     }
-    std::vector<CVertex> points;
-    CImportRefusal refusal;
-    CImportDrops drops;
+    CTerrainPointScan scan;
     try {
-        CImportText file;
-        if (!file.Open(path, &error)) {
+        if (!ScanTerrainPointFile(path, m_List, settings, separator, scan, error)) {
             ShowStatus("就绪");
             error.ReportError();
             return;
         }
-        points.reserve(static_cast<size_t>(std::max(settings.m_nLineEstimate, 0)) + 100);
-        TerrainScanner(m_List, settings.m_aColMap, separator, settings.m_nStartRow,
-                       filter ? spacing : 0.0, points, refusal, drops)
-            .Scan(file.GetText());
     } catch (const std::bad_alloc&) {
         ShowStatus("就绪");
         AfxMessageBox("内存不足，无法读取该文件。", MB_OK);
         return;
     }
-    // A file of nothing but incomplete lines names the first of them.
-    if (!refusal.IsSet() && points.empty() && drops.m_nCount > 0)
-        refusal.Set(drops.m_nFirstLine, drops.m_strFirstReason);
-    if (refusal.IsSet()) {
+    if (scan.refusal.IsSet()) {
         ShowStatus("就绪");
-        AfxMessageBox(refusal.GetMessage(), MB_OK);
+        AfxMessageBox(scan.refusal.GetMessage(), MB_OK);
         return;
     }
     ShowStatus("读入坐标完成");
-    if (points.empty()) {
+    CArray<CVertex>& points = scan.points;
+    if (points.IsEmpty()) {
         ShowStatus("就绪");
         AfxMessageBox("未读入有效三维点，请先设置并预览正确再导入", MB_OK);
         return;
     }
-    if (drops.m_nCount > 0 && AfxMessageBox(drops.GetQuestion(), MB_YESNO) == IDNO) {
+    if (scan.drops.m_nCount > 0 && AfxMessageBox(scan.drops.GetQuestion(), MB_YESNO) == IDNO) {
         ShowStatus("就绪");
         return;
     }
@@ -263,9 +279,8 @@ void CDataView::ImportTerrainPoints(const CString& path, const CDataInSetDlg& se
     const int model = m_strDataType.Left(8) == "TIN_PT_1" ? 0 : 1;
     CTin& tin = g_pHdm->m_tin[model];
     if (!filter) {
-        tin.Clear(static_cast<int>(points.size()));
-        for (const CVertex& point : points)
-            tin.AddPoint(point.x, point.y, point.z);
+        // Taken as they are, rather than copied: a point cloud fills many megabytes.
+        tin.SetPoints(std::move(points));
     } else {
         PointExtent extent;
         for (const CVertex& point : points) {
@@ -276,7 +291,7 @@ void CDataView::ImportTerrainPoints(const CString& path, const CDataInSetDlg& se
         }
         const ThinningGrid grid = PlanThinning(extent, spacing);
         if (grid.step > static_cast<uint64_t>(settings.m_nFilterInterval)
-            && AfxMessageBox(EnlargedStepQuestion(points.size(), extent, grid.step), MB_YESNO) == IDNO) {
+            && AfxMessageBox(EnlargedStepQuestion(points.GetSize(), extent, grid.step), MB_YESNO) == IDNO) {
             ShowStatus("就绪");
             return;
         }
@@ -288,7 +303,7 @@ void CDataView::ImportTerrainPoints(const CString& path, const CDataInSetDlg& se
             AfxMessageBox("内存不足，无法读取该文件。", MB_OK);
             return;
         }
-        tin.Clear(static_cast<int>(points.size()));
+        tin.Clear(points.GetSize());
         for (const CVertex& point : points) {
             const uint64_t cx = static_cast<uint64_t>(point.x - grid.x0) / grid.step;
             const uint64_t cy = static_cast<uint64_t>(point.y - grid.y0) / grid.step;
@@ -299,7 +314,7 @@ void CDataView::ImportTerrainPoints(const CString& path, const CDataInSetDlg& se
             }
         }
     }
-    std::vector<CVertex>().swap(points);
+    points = CArray<CVertex>();
     ShowStatus("正在生成数模...");
     if (g_pHdm->BuildTerrainModel(model, 1) && g_pLeftView)
         g_pLeftView->SelectTreeNode(g_pLeftView->m_crossSectionNodes.hTinNet[model]);

@@ -4,7 +4,9 @@
 #include "platform/c_locale.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -51,27 +53,45 @@ bool WithinLimit(double value, double limit)
 constexpr InputSign kModeSigns[] = {InputSign::None, InputSign::None, InputSign::Minus,
                                     InputSign::None, InputSign::Either};
 
-// A number of a number mode (1-4), or a station in plain metres (5), of at most eight whole
-// digits: within every limit, so it is judged without being read. Measured tables run to
-// millions of such texts.
-bool IsShortDecimal(const CString& text, int type)
+// The smallest limit of any column: a number within it is within every column's.
+constexpr double SmallestInputLimit()
 {
-    const std::string_view t = text.view();
+    double least = kInputLimit;
+    for (const CInputLimit& entry : kInputLimits)
+        least = std::min(least, entry.limit);
+    return least;
+}
+
+// The sign and the point a plain number may have in a cell of this type; false for the types
+// whose cells hold no number as it stands: an angle is written anew in degrees, minutes and
+// seconds, choices and check marks are texts. A drop-down of span descriptions reads a minus as
+// the count's mark ("3-16"), so a signed text of a drop-down goes the long way.
+bool PlainNumberRules(int type, InputSign& sign, bool& point)
+{
+    if (type == 6 || type == 7 || type == 10 || (type >= 20 && type <= 22))
+        return false;
+    const bool numberMode = type >= 1 && type <= 4;
+    sign = numberMode ? kModeSigns[type] : type == 9 ? InputSign::None : InputSign::Either;
+    point = !numberMode || type >= 3;
+    return true;
+}
+
+// A plain number of at most eight whole digits: within every column's limit, so judged without
+// being read.
+bool IsShortPlainNumber(std::string_view text, InputSign sign, bool point)
+{
     size_t at = 0;
-    if (type == 5 && at < t.size() && t[at] == '*')
-        ++at;
-    const InputSign sign = type == 5 ? InputSign::Either : kModeSigns[type];
-    if (at < t.size() && ((sign != InputSign::None && t[at] == '-') || (sign == InputSign::Either && t[at] == '+')))
-        ++at;
+    if (!text.empty() && ((sign != InputSign::None && text[0] == '-') || (sign == InputSign::Either && text[0] == '+')))
+        at = 1;
     const size_t whole = at;
-    while (at < t.size() && IsAsciiDigit(t[at]))
+    while (at < text.size() && IsAsciiDigit(text[at]))
         ++at;
     const size_t wholeDigits = at - whole;
     size_t fraction = 0;
-    if (type >= 3 && at < t.size() && t[at] == '.')
-        for (++at; at < t.size() && IsAsciiDigit(t[at]); ++at)
+    if (point && at < text.size() && text[at] == '.')
+        for (++at; at < text.size() && IsAsciiDigit(text[at]); ++at)
             ++fraction;
-    return wholeDigits <= 8 && wholeDigits + fraction > 0 && at == t.size();
+    return wholeDigits <= 8 && wholeDigits + fraction > 0 && at == text.size();
 }
 
 // A centre elevation, or the centre point by its coordinates "X;Y;H".
@@ -117,10 +137,33 @@ double InputLimit(const CString& heading)
 
 bool IsInputNumber(const CString& text, InputSign sign, bool point, double limit)
 {
-    int at = 0;
-    if (sign != InputSign::None && !SkipChar(text, at, '-') && sign == InputSign::Either)
-        SkipChar(text, at, '+');
-    return IsDecimalTail(text, at, point) && WithinLimit(atof_c(text), limit);
+    double value = 0.0;
+    return ReadInputNumber(text.view(), sign, point, limit, value);
+}
+
+bool ReadInputNumber(std::string_view text, InputSign sign, bool point, double limit, double& value)
+{
+    // from_chars reads a minus but no plus, and "inf" or "nan" after either: the sign and what
+    // follows it are judged here, the digits and the point where they are read.
+    size_t at = 0;
+    if (!text.empty() && ((sign != InputSign::None && text[0] == '-') || (sign == InputSign::Either && text[0] == '+')))
+        at = 1;
+    if (at == text.size() || !(IsAsciiDigit(text[at]) || text[at] == '.'))
+        return false;
+    if (!point && text.find('.', at) != std::string_view::npos)
+        return false;
+    const char* const end = text.data() + text.size();
+    double read = 0.0;
+    const auto [stop, error] = std::from_chars(text.data() + (text[0] == '+'), end, read, std::chars_format::fixed);
+    if (stop != end)
+        return false;
+    // Beyond what a double holds either way: read as the C library reads it, infinite or nearly 0.
+    if (error == std::errc::result_out_of_range)
+        read = atof_c(std::string(text).c_str());
+    if (!WithinLimit(read, limit))
+        return false;
+    value = read;
+    return true;
 }
 
 bool IsInputStation(const CString& text, double limit)
@@ -287,8 +330,24 @@ CString NormalizeAngleText(CString text, bool centred)
     return negative ? "-" + result : result;
 }
 
+bool TakesPlainNumber(int type, std::string_view text)
+{
+    InputSign sign = InputSign::Either;
+    bool point = true;
+    return PlainNumberRules(type, sign, point) && IsShortPlainNumber(text, sign, point);
+}
+
+bool TakesPlainNumber(int type, std::string_view text, double& value)
+{
+    InputSign sign = InputSign::Either;
+    bool point = true;
+    return PlainNumberRules(type, sign, point) && ReadInputNumber(text, sign, point, SmallestInputLimit(), value);
+}
+
 bool TakeCellText(int type, const CString& heading, const CStringArray& choices, CString& text)
 {
+    if (TakesPlainNumber(type, text.view()))
+        return true;
     CString taken = CleanEditedText(text);
     bool takes = true;
     if (!taken.IsEmpty()) {
@@ -359,9 +418,8 @@ bool TakesKeptText(const CInputColumn& column, const CString& text)
     const bool spans = column.type == 9 && std::string_view(column.heading) == kSpanDescriptionHeading;
     if (((column.type < 0 || column.type > 8) && !spans) || text.IsEmpty())
         return true;
-    // Measured tables run to millions of plain numbers: one that needs no cleaning is judged
-    // where it stands.
-    if (column.type >= 1 && column.type <= 5 && IsShortDecimal(text, column.type))
+    // Judged where it stands, before the text is copied to be cleaned.
+    if (TakesPlainNumber(column.type, text.view()))
         return true;
     CString taken = text;
     return TakeCellText(column.type, column.heading, CStringArray(), taken);
@@ -391,6 +449,8 @@ CString KeptTextFault(const CInputColumn& column, std::span<const CInputColumn> 
 
 bool ReadKeptNumber(const CInputColumn& column, const CString& text, double& value)
 {
+    if (TakesPlainNumber(column.type, text.view(), value))
+        return true;
     if (!TakesKeptText(column, text))
         return false;
     value = atof_c(text);

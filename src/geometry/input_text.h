@@ -7,6 +7,7 @@
 #include "platform/cstringarray.h"
 
 #include <span>
+#include <string_view>
 #include <vector>
 
 // The drop-down column of a bridge's span description, "20m+4*25m+20m".
@@ -39,6 +40,9 @@ enum class InputSign { None, Minus, Either };
 // Digits, with a leading sign and one decimal point where allowed, at least one digit and
 // nothing else (no blanks, exponents, "inf" or "nan"), of magnitude within limit.
 bool IsInputNumber(const CString& text, InputSign sign, bool point, double limit);
+// The number of a text IsInputNumber takes, judged and read in one pass: false, and value
+// untouched, when it does not take the text.
+bool ReadInputNumber(std::string_view text, InputSign sign, bool point, double limit, double& value);
 // A station as typed: an optional "*" of the station repeated after a long chain, a sign, then
 // "K", the kilometres, "+" and the metres, or the plain metres; decimals after a point.
 bool IsInputStation(const CString& text, double limit);
@@ -80,6 +84,13 @@ CString NormalizeAngleText(CString text, bool centred);
 // compound text that its dialog wrote (one holding ';'); the centre elevation's column an
 // elevation or "X;Y;H".
 bool TakeCellText(int type, const CString& heading, const CStringArray& choices, CString& text);
+// The one pass in which TakeCellText judges a plain number (digits, at most one point, a sign
+// where the type takes one) within every column's limit: true when a cell of this type takes the
+// text as it stands, whatever its heading and choices; false for any other text, which
+// TakeCellText judges the long way. Tables and files run to millions of them.
+bool TakesPlainNumber(int type, std::string_view text);
+// The same for a number that is wanted: judged and read in one pass, value its number.
+bool TakesPlainNumber(int type, std::string_view text, double& value);
 
 // A column of an input table as its cells check what they are given: its heading and the type
 // code of its input mode. A data kind's grid layout, its project-file reader and the models that

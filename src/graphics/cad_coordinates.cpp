@@ -65,6 +65,13 @@ std::uint32_t KeyHash(std::int64_t key)
     return Fnv1a(static_cast<std::uint64_t>(key), fits ? 4 : 8);
 }
 
+// A dropped point carries an elevation that the point kept at its position lacks.
+bool ElevationLost(const CCadPt& kept, const CCadPt& dropped)
+{
+    const auto set = [](double z) { return z > -1e9; };
+    return set(dropped.z) && (!set(kept.z) || std::fabs(kept.z - dropped.z) >= kSamePoint);
+}
+
 bool NumericTextValue(const CString& text, double& value)
 {
     if (!IsNumericText(text))
@@ -83,7 +90,7 @@ bool ComparePointsXY(const CCadPt& a, const CCadPt& b)
     return a.x < b.x || (a.x == b.x && a.y < b.y);
 }
 
-void RemoveDuplicatePointsHashed(CArray<CCadPt>& points)
+int RemoveDuplicatePointsHashed(CArray<CCadPt>& points)
 {
     const int n = points.GetSize();
     std::size_t buckets = 8;
@@ -95,27 +102,32 @@ void RemoveDuplicatePointsHashed(CArray<CCadPt>& points)
     next.reserve(static_cast<std::size_t>(n));
     CArray<CCadPt> kept;
     kept.Reserve(n);
+    int lost = 0;
     for (int i = 0; i < n; ++i) {
         const CCadPt& p = points[i];
         const std::uint32_t hash = KeyHash(MillimetreKey(p.x)) ^ KeyHash(MillimetreKey(p.y));
         const std::size_t bucket = hash & (buckets - 1);
-        bool duplicate = false;
-        for (int k = head[bucket]; k >= 0 && !duplicate; k = next[static_cast<std::size_t>(k)])
-            duplicate = std::fabs(kept[k].x - p.x) < kSamePoint && std::fabs(kept[k].y - p.y) < kSamePoint;
-        if (duplicate)
+        int duplicate = -1;
+        for (int k = head[bucket]; k >= 0 && duplicate < 0; k = next[static_cast<std::size_t>(k)])
+            if (std::fabs(kept[k].x - p.x) < kSamePoint && std::fabs(kept[k].y - p.y) < kSamePoint)
+                duplicate = k;
+        if (duplicate >= 0) {
+            lost += ElevationLost(kept[duplicate], p) ? 1 : 0;
             continue;
+        }
         next.push_back(head[bucket]);
         head[bucket] = kept.GetSize();
         kept.Add(p);
     }
     points = std::move(kept);
+    return lost;
 }
 
-void RemoveDuplicatePointsSorted(CArray<CCadPt>& points)
+int RemoveDuplicatePointsSorted(CArray<CCadPt>& points)
 {
     const int n = points.GetSize();
     if (n == 0)
-        return;
+        return 0;
     // The coordinates are sorted with the index of their point, which moves each point once.
     struct SortKey {
         double x;
@@ -125,31 +137,68 @@ void RemoveDuplicatePointsSorted(CArray<CCadPt>& points)
     std::vector<SortKey> keys(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i)
         keys[static_cast<std::size_t>(i)] = {points[i].x, points[i].y, i};
+    // Points at one place stay in the order read, so that the first read is the one kept.
     std::sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) {
-        return a.x < b.x || (a.x == b.x && a.y < b.y);
+        return a.x < b.x || (a.x == b.x && (a.y < b.y || (a.y == b.y && a.index < b.index)));
     });
     CArray<CCadPt> kept;
     kept.Reserve(n);
     kept.Add(std::move(points[keys[0].index]));
     const SortKey* last = &keys[0];
+    int lost = 0;
     for (const SortKey& key : keys) {
         if (std::fabs(key.x - last->x) > kSamePoint || std::fabs(key.y - last->y) > kSamePoint) {
             kept.Add(std::move(points[key.index]));
             last = &key;
+        } else if (&key != last && ElevationLost(kept[kept.GetSize() - 1], points[key.index])) {
+            ++lost;
         }
     }
     points = std::move(kept);
+    return lost;
+}
+
+void CCadReadReport::CountUnread(const CString& className)
+{
+    for (auto& [name, count] : m_unread)
+        if (name == className) {
+            ++count;
+            return;
+        }
+    m_unread.emplace_back(className, 1);
+}
+
+CString CCadReadReport::Text() const
+{
+    CString text;
+    if (!m_unread.empty()) {
+        text = "未读取的图元：";
+        for (std::size_t i = 0; i < m_unread.size(); ++i) {
+            CString one;
+            one.Format("%s%s %d个", i > 0 ? "，" : "", m_unread[i].first.GetString(), m_unread[i].second);
+            text += one;
+        }
+        text += "。";
+    }
+    if (m_nOtherElevations > 0) {
+        CString dropped;
+        dropped.Format("有%d个点与先读取的点平面位置相同而高程不同，已作为重复点舍去。", m_nOtherElevations);
+        text += (text.IsEmpty() ? "" : "\n") + dropped;
+    }
+    return text;
 }
 
 int CCadLink::ReadEntityCoordinates(CArray<CCadPt>& points, const CArray<IDispatch*, IDispatch*>& entities,
                                     int annotation, double textOffsetX, double textOffsetY,
-                                    const CArray<CCadRule>* rules, QWidget* progress)
+                                    const CArray<CCadRule>* rules, QWidget* progress, CCadReadReport* report)
 {
     points.RemoveAll();
     if (!IsSelected())
         return 0;
     const int n = entities.GetSize();
     const bool filtered = rules && rules->GetSize() > 0;
+    // Texts, splines and block references give points only where the command takes them.
+    const bool annotated = annotation || rules;
     CArray<CCadPt> work;
     for (int i = 0; i < n; ++i) {
         if (progress) {
@@ -191,27 +240,27 @@ int CCadLink::ReadEntityCoordinates(CArray<CCadPt>& points, const CArray<IDispat
             ReadArc(entity, layer, work, first, second);
             if (work.GetSize() > 2)
                 work.SetSize(2);
-        } else if (annotation || rules) {
-            if (className == "AcDbText" || className == "AcDbMText") {
-                CString text;
-                double value = 0.0;
-                ReadText(entity, layer, x, y, z, text);
-                if (NumericTextValue(text, value))
-                    AddCadPt(work, x + textOffsetX, y + textOffsetY, value, 0.0, CString());
-            } else if (className == "AcDbSpline") {
-                ReadSpline(entity, work);
-            } else if (className == "AcDbBlockReference") {
-                if (ReadBlockReference(entity, x, y, z))
-                    AddCadPt(work, x, y, z, 0.0, CString());
-            }
+        } else if (annotated && (className == "AcDbText" || className == "AcDbMText")) {
+            CString text;
+            double value = 0.0;
+            ReadText(entity, layer, x, y, z, text);
+            if (NumericTextValue(text, value))
+                AddCadPt(work, x + textOffsetX, y + textOffsetY, value, 0.0, CString());
+        } else if (annotated && className == "AcDbSpline") {
+            ReadSpline(entity, work);
+        } else if (annotated && className == "AcDbBlockReference") {
+            if (ReadBlockReference(entity, x, y, z))
+                AddCadPt(work, x, y, z, 0.0, CString());
+        } else if (report) {
+            report->CountUnread(className);
         }
         points.Append(work);
     }
     if (progress)
         ShowProgress(progress, "读取坐标完成，正在清理重复数据...");
-    if (points.GetSize() < kSortedFromPoints)
-        RemoveDuplicatePointsHashed(points);
-    else
-        RemoveDuplicatePointsSorted(points);
+    const int lost = points.GetSize() < kSortedFromPoints ? RemoveDuplicatePointsHashed(points)
+                                                          : RemoveDuplicatePointsSorted(points);
+    if (report)
+        report->CountOtherElevations(lost);
     return points.GetSize() > 0;
 }

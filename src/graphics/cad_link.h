@@ -15,8 +15,24 @@
 #include "platform/types.h"
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QWidget;
+
+// What a reading of entities left out: the entities of each class it does not read, and the
+// duplicate points dropped where the kept point has another elevation.
+class CCadReadReport {
+public:
+    void CountUnread(const CString& className);
+    void CountOtherElevations(int points) { m_nOtherElevations += points; }
+    // What the user is told of it, "" when everything was taken.
+    CString Text() const;
+
+private:
+    std::vector<std::pair<CString, int>> m_unread; // in the order the classes were met
+    int m_nOtherElevations = 0;
+};
 
 class CCadLink {
 public:
@@ -72,10 +88,12 @@ public:
     // The points of the entities, duplicates removed; 1 when at least one point came out. With
     // the annotation flag, or with rules, texts (numeric ones, moved by the offsets), splines and
     // block references give points too; rules that are given take only the entities they match.
-    // The progress window, when given, shows how far the reading is.
+    // The progress window, when given, shows how far the reading is; the report, when given,
+    // learns what was left out.
     int ReadEntityCoordinates(CArray<CCadPt>& points, const CArray<IDispatch*, IDispatch*>& entities,
                               int annotation, double textOffsetX, double textOffsetY,
-                              const CArray<CCadRule>* rules, QWidget* progress);
+                              const CArray<CCadRule>* rules, QWidget* progress,
+                              CCadReadReport* report = nullptr);
 
 private:
     // Runs the operation on the selected program's connection; fallback with none selected.
@@ -108,8 +126,11 @@ BOOL ConnectOrTell(CCadLink& link);
 BOOL RunCadCommand(CCadLink& link, const std::function<void()>& command);
 
 // Duplicates (within 0.001 in x and in y) removed keeping the order, by a hash of millimetre keys.
-void RemoveDuplicatePointsHashed(CArray<CCadPt>& points);
+// The first point read at a position stays whatever the elevations: the number of dropped points
+// whose elevation the kept one does not have is returned.
+int RemoveDuplicatePointsHashed(CArray<CCadPt>& points);
 // Duplicates removed after sorting by ComparePointsXY; each point is compared with the last kept.
-void RemoveDuplicatePointsSorted(CArray<CCadPt>& points);
+// Returns as the hashed removal does.
+int RemoveDuplicatePointsSorted(CArray<CCadPt>& points);
 // a before b: smaller x, or the same x and smaller y.
 bool ComparePointsXY(const CCadPt& a, const CCadPt& b);

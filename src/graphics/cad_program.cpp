@@ -111,31 +111,85 @@ CString CCadDocument::InsertInto(std::string_view bytes)
     return saved;
 }
 
-CString CCadProgram::OpenDrawing(const CString& path)
+namespace {
+
+// The drawing of the file, or null with the reason.
+std::shared_ptr<CCadDocument> ReadDocument(const CString& path, CString& error)
 {
     auto document = std::make_shared<CCadDocument>();
-    const CString error = ReadDxfFile(path, document->m_drawing);
+    error = ReadDxfFile(path, document->m_drawing);
     if (!error.IsEmpty())
-        return error;
+        return nullptr;
     document->m_strPath = path;
     document->m_nSavedEntities = document->m_drawing.m_entities.size();
+    return document;
+}
+
+} // namespace
+
+void CCadProgram::Show(std::shared_ptr<CCadDocument> document)
+{
     m_document = std::move(document);
     DrawingChanged();
-    return CString();
+}
+
+CString CCadProgram::OpenDrawing(const CString& path)
+{
+    CString error;
+    std::shared_ptr<CCadDocument> document = ReadDocument(path, error);
+    if (document)
+        Show(std::move(document));
+    return error;
 }
 
 std::shared_ptr<CCadDocument> CCadProgram::NewDrawing()
 {
-    m_document = std::make_shared<CCadDocument>();
-    m_document->m_drawing.AddLayer(CDxfLayer{"0", 7, true, false});
-    DrawingChanged();
-    return m_document;
+    auto document = std::make_shared<CCadDocument>();
+    document->m_drawing.AddLayer(CDxfLayer{"0", 7, true, false});
+    Show(document);
+    return document;
 }
 
 void CCadProgram::CloseDrawing()
 {
-    m_document.reset();
-    DrawingChanged();
+    Show(nullptr);
+}
+
+BOOL CCadProgram::ChooseDrawing()
+{
+    const CString path = AskDrawingFile();
+    if (path.IsEmpty())
+        return FALSE;
+    CString error;
+    std::shared_ptr<CCadDocument> document = ReadDocument(path, error);
+    if (!document) {
+        AfxMessageBox(error);
+        return FALSE;
+    }
+    if (!LetDrawingGo())
+        return FALSE;
+    Show(std::move(document));
+    return TRUE;
+}
+
+BOOL CCadProgram::LetDrawingGo()
+{
+    if (!m_document || !m_document->HasUnsavedEntities())
+        return TRUE;
+    const CString& path = m_document->m_strPath;
+    const CString question = "CAD图形" + (path.IsEmpty() ? CString() : "“" + path + "”") +
+                             "中有新增的图元尚未保存，是否保存？\n按“是”保存后打开新图形，按“否”不保存，按“取消”仍使用当前图形。";
+    switch (AfxMessageBox(question, MB_YESNOCANCEL)) {
+    case IDYES: {
+        const CString error = m_document->Save();
+        if (!error.IsEmpty())
+            AfxMessageBox(error);
+        // A new drawing whose file name the user did not give stays unsaved.
+        return !m_document->HasUnsavedEntities();
+    }
+    case IDNO: return TRUE;
+    default: return FALSE;
+    }
 }
 
 std::shared_ptr<CCadDocument> CCadProgram::RequireDrawing()

@@ -61,6 +61,10 @@ public:
     void CloseDrawing();
     // Lets the user open a drawing when none is open; the drawing, or null.
     std::shared_ptr<CCadDocument> RequireDrawing();
+    // Lets the user open another drawing in place of the open one, which stays when no file is
+    // chosen, the file cannot be read or the user keeps it for its unsaved entities. TRUE when
+    // the chosen drawing is open.
+    BOOL ChooseDrawing();
 
     // The window of the program to the front, or out of the way.
     virtual void Activate() {}
@@ -98,10 +102,16 @@ public:
     const CString& PromptText() const { return m_strPrompt; }
 
 protected:
-    // Asks the user for a drawing file to open; "" when none was chosen.
+    // Asks the user for a drawing file to open, starting at the open drawing's; "" when none was
+    // chosen.
     virtual CString AskDrawingFile() { return CString(); }
 
 private:
+    // Makes the document the open drawing.
+    void Show(std::shared_ptr<CCadDocument> document);
+    // Asks what becomes of the open drawing's unsaved entities; FALSE when it is to stay open.
+    BOOL LetDrawingGo();
+
     struct PlannedFailure {
         CString object;
         DISPID id;

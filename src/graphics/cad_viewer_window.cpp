@@ -11,10 +11,12 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <charconv>
@@ -102,6 +104,8 @@ void AddToView(CDrawView& view, const CDxfEntity& e, const CString& layer)
     case DxfEntityType::MText:
         view.AddText(layer, e.text, at.y, at.x, 10, kViewerPi / 2.0 - e.rotation * kViewerPi / 180.0, 0);
         break;
+    case DxfEntityType::Other:
+        break;
     }
 }
 
@@ -138,9 +142,13 @@ bool ParseTypedPoint(const CString& typed, CDxfVertex& point)
 
 } // namespace
 
-CCadViewerWindow::CCadViewerWindow() : QWidget(nullptr, Qt::Window)
+CCadViewerWindow::CCadViewerWindow(std::function<void()> open) : QWidget(nullptr, Qt::Window)
 {
     setWindowTitle(QStringLiteral(u"CAD图形"));
+    // The window stays in the task bar between commands, yet the program ends with its own.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    m_open = new QPushButton(QStringLiteral(u"打开"), this);
+    connect(m_open, &QPushButton::clicked, this, [open = std::move(open)] { open(); });
     m_view = new CDrawView(this);
     m_view->setMouseTracking(true);
     m_view->installEventFilter(this);
@@ -148,8 +156,12 @@ CCadViewerWindow::CCadViewerWindow() : QWidget(nullptr, Qt::Window)
     m_command = new QLineEdit(this);
     m_command->installEventFilter(this);
     connect(m_command, &QLineEdit::returnPressed, this, [this] { OnCommand(); });
+    auto* tools = new QHBoxLayout;
+    tools->addWidget(m_open);
+    tools->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
+    layout->addLayout(tools);
     layout->addWidget(m_view, 1);
     layout->addWidget(m_hint);
     layout->addWidget(m_command);
@@ -163,9 +175,12 @@ CCadViewerWindow::~CCadViewerWindow()
 
 void CCadViewerWindow::ShowDrawing(const CCadDocument* document)
 {
-    m_document = document;
-    if (!document)
+    if (document != m_document)
         m_selection.clear();
+    m_document = document;
+    const CString title = document && !document->m_strPath.IsEmpty() ? "CAD图形 - " + document->m_strPath
+                                                                      : CString("CAD图形");
+    setWindowTitle(ToQString(title));
     CDrawView& view = *m_view;
     view.ClearDrawing();
     if (!document) {
@@ -383,6 +398,8 @@ bool CCadViewerWindow::Wait(Mode mode, const CString& prompt)
     m_answered = false;
     m_hint->setText(ToQString(prompt));
     m_command->clear();
+    // The drawing asked about stays until the answer is given.
+    m_open->setEnabled(false);
     // A modal dialog of the program waits for the answer: the window takes the input above it
     // while the user answers, and gives it back after.
     SetModal(true);
@@ -393,6 +410,7 @@ bool CCadViewerWindow::Wait(Mode mode, const CString& prompt)
     m_loop = nullptr;
     m_mode = Mode::Idle;
     m_hint->clear();
+    m_open->setEnabled(true);
     SetModal(false);
     return m_answered;
 }
@@ -460,7 +478,7 @@ LONGLONG CCadViewerProgram::WindowHandle() const
 CCadViewerWindow& CCadViewerProgram::Window()
 {
     if (!m_window) {
-        m_window = std::make_unique<CCadViewerWindow>();
+        m_window = std::make_unique<CCadViewerWindow>([this] { ChooseDrawing(); });
         m_window->ShowDrawing(Document().get());
     }
     return *m_window;
@@ -477,7 +495,7 @@ void CCadViewerProgram::Activate()
 void CCadViewerProgram::Minimize()
 {
     if (m_window)
-        m_window->hide();
+        m_window->showMinimized();
 }
 
 BOOL CCadViewerProgram::PickPoint(const CString& prompt, CDxfVertex& point, BOOL /*basePoint*/)
@@ -510,8 +528,11 @@ void CCadViewerProgram::DrawingChanged()
 CString CCadViewerProgram::AskDrawingFile()
 {
     CWinApp* app = AfxGetApp();
-    const CString last = app ? app->GetProfileString("CAD", "图形文件") : CString();
-    CFileDialog dialog(TRUE, "dxf", last, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+    CString start = app ? app->GetProfileString("CAD", "图形文件") : CString();
+    // Another drawing is chosen starting from the one open, which OK keeps.
+    if (const std::shared_ptr<CCadDocument> open = Document(); open && !open->m_strPath.IsEmpty())
+        start = open->m_strPath;
+    CFileDialog dialog(TRUE, "dxf", start, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
                        "DXF文件(*.dxf)|*.dxf||");
     dialog.m_ofn.lpstrTitle = "打开CAD图形";
     if (dialog.DoModal() != IDOK)

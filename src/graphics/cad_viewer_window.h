@@ -3,7 +3,8 @@
 // painted by the drawing view's painter, and lets the user answer there: the prompt stands on the
 // hint line; a click picks a point (snapped to a vertex within 7 pixels) or, while selecting,
 // picks an entity; a drag selects the entities lying wholly inside it; Enter ends a selection;
-// Esc cancels; "x,y[,z]" typed on the command line answers a pick. The window is known to
+// Esc cancels; "x,y[,z]" typed on the command line answers a pick. Between requests "打开" opens
+// another drawing in place of the one shown, whose file the title names. The window is known to
 // automation by a window handle of its own.
 
 #include "graphics/cad_program.h"
@@ -11,6 +12,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -18,10 +20,12 @@ class CDrawView;
 class QEventLoop;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 class CCadViewerWindow : public QWidget {
 public:
-    CCadViewerWindow();
+    // open: what "打开" does.
+    explicit CCadViewerWindow(std::function<void()> open);
     ~CCadViewerWindow() override;
 
     // Shows the entities of the document (none for null), the selected ones highlighted.
@@ -33,6 +37,7 @@ public:
     CDrawView* DrawView() const { return m_view; }
     QLineEdit* CommandLine() const { return m_command; }
     QLabel* HintLine() const { return m_hint; }
+    QPushButton* OpenButton() const { return m_open; }
     // The drawing point under a pixel of the drawing view (x east, y north), and the pixel of a
     // drawing point.
     CDxfVertex PointAt(const CPoint& pixel) const;
@@ -56,6 +61,7 @@ private:
     const CDxfEntity* EntityAt(const CPoint& pixel) const;
 
     CDrawView* m_view;
+    QPushButton* m_open;
     QLabel* m_hint;
     QLineEdit* m_command;
     const CCadDocument* m_document = nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 // A DXF drawing as the CAD stand-in holds it: the layer table and the entities the system reads
 // (lines, polylines, arcs, circles, points, texts, splines, block references), in world
-// coordinates (x east, y north). Texts are GBK whatever the file's encoding was.
+// coordinates (x east, y north), and every other entity by its class alone, so that what is not
+// read can be named. Texts are GBK whatever the file's encoding was.
 
 #include "platform/cstring.h"
 
@@ -30,6 +31,7 @@ enum class DxfEntityType {
     MText,      // as Text, the text with its formatting codes
     Spline,     // points: fit points, else control points
     Insert,     // points: insertion point; block name, rotation
+    Other,      // a kind the stand-in keeps without reading it: its class name alone
 };
 
 struct CDxfEntity {
@@ -46,6 +48,7 @@ struct CDxfEntity {
     double height = 0.0;
     double rotation = 0.0; // degrees
     CString text;          // of a text; the block name of a block reference
+    CString className;     // of an Other entity, as CAD names its class ("AcDbFace")
 };
 
 struct CDxfLayer {

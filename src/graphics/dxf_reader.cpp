@@ -11,6 +11,7 @@
 #include <climits>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -140,6 +141,11 @@ private:
     CString m_error;
 };
 
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
 bool IsHexDigit(char c)
 {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
@@ -200,6 +206,31 @@ private:
 };
 
 constexpr double kDegree = 3.14159265358979323846 / 180.0;
+
+// Entities that belong to the entity before them, never standing alone in a drawing.
+bool IsEntityPart(std::string_view type)
+{
+    return type == "ATTRIB" || type == "VERTEX" || type == "SEQEND";
+}
+
+// The class CAD gives an entity the stand-in does not read: the last class marker of the file
+// (R13 and later); an R12 file has none, so its commonest kinds are named here and any other
+// keeps its DXF type.
+CString ClassOfEntity(std::string_view type, std::string_view subclass)
+{
+    if (!subclass.empty() && subclass != "AcDbEntity")
+        return CString(subclass);
+    static constexpr std::pair<std::string_view, const char*> kR12Classes[] = {
+        {"3DFACE", "AcDbFace"},     {"SOLID", "AcDbTrace"},   {"TRACE", "AcDbTrace"},
+        {"SHAPE", "AcDbShape"},     {"ATTDEF", "AcDbAttributeDefinition"},
+        {"DIMENSION", "AcDbDimension"}, {"VIEWPORT", "AcDbViewport"},
+        {"POLYFACE", "AcDbPolyFaceMesh"}, {"POLYMESH", "AcDbPolygonMesh"},
+    };
+    for (const auto& [name, className] : kR12Classes)
+        if (type == name)
+            return className;
+    return CString(type);
+}
 
 class DxfFileReader {
 public:
@@ -474,12 +505,15 @@ private:
         else if (type == "MTEXT") e.type = DxfEntityType::MText;
         else if (type == "SPLINE") e.type = DxfEntityType::Spline;
         else if (type == "INSERT") e.type = DxfEntityType::Insert;
-        else
+        else if (IsEntityPart(type))
             return SkipEntity();
+        else
+            e.type = DxfEntityType::Other;
 
         Common common;
         CDxfVertex first, second;
         std::string mtext;
+        std::string_view subclass;
         DxfGroup g;
         while (m_groups.Next(g) && g.code != 0) {
             if (TakeCommon(g, common))
@@ -533,10 +567,13 @@ private:
                 break;
             case 3: if (e.type == DxfEntityType::MText) mtext.append(g.value); break;
             case 2: if (e.type == DxfEntityType::Insert) e.text = Text(TrimDxf(g.value)); break;
+            case 100: if (e.type == DxfEntityType::Other) subclass = TrimDxf(g.value); break;
             default: break;
             }
         }
         m_groups.PushBack();
+        if (e.type == DxfEntityType::Other)
+            e.className = ClassOfEntity(type, subclass);
 
         const Ocs ocs(common.extrusion);
         switch (e.type) {
@@ -600,12 +637,13 @@ private:
         return false;
     }
 
-    // A POLYLINE with its VERTEX entities up to SEQEND; meshes are left out.
+    // A POLYLINE with its VERTEX entities up to SEQEND; a mesh is kept by its class alone.
     bool ReadPolyline()
     {
         CDxfEntity e;
         Common common;
         int flags = 0;
+        std::string_view subclass;
         // A read that finds no group (the end, or a fault) leaves g as it was, possibly the
         // "0" group before it: the polyline ends there rather than take that group again.
         DxfGroup g;
@@ -620,6 +658,8 @@ private:
                 e.elevation = Number(g);
             else if (g.code == 70)
                 flags = Integer(g);
+            else if (g.code == 100)
+                subclass = TrimDxf(g.value);
         }
         const bool is3d = (flags & 8) != 0;
         const bool mesh = (flags & (16 | 64)) != 0;
@@ -660,8 +700,12 @@ private:
         } else {
             m_groups.PushBack();
         }
-        if (!mesh)
-            Keep(std::move(e), common);
+        if (mesh) {
+            e = CDxfEntity();
+            e.type = DxfEntityType::Other;
+            e.className = ClassOfEntity((flags & 64) != 0 ? "POLYFACE" : "POLYMESH", subclass);
+        }
+        Keep(std::move(e), common);
         return true;
     }
 
@@ -731,6 +775,9 @@ CString ReadDxf(std::string_view bytes, CDxfDrawing& drawing, bool layoutOnly)
 {
     if (bytes.substr(0, 18) == "AutoCAD Binary DXF")
         return "这是二进制DXF文件，请在CAD中另存为ASCII格式的DXF文件后再打开。";
+    // A DWG file, whatever its name, begins with its version ("AC1015").
+    if (bytes.size() >= 6 && bytes.substr(0, 4) == "AC10" && IsDigit(bytes[4]) && IsDigit(bytes[5]))
+        return "这是DWG格式的图形文件，请在CAD中另存为DXF格式后再打开。";
     CString error = DxfFileReader(bytes, drawing, layoutOnly).Read();
     if (!error.IsEmpty())
         drawing = CDxfDrawing();

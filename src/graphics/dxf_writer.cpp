@@ -564,6 +564,7 @@ void CDxfWriter::Entity(const CDxfEntity& e)
     case DxfEntityType::MText:
     case DxfEntityType::Spline:
     case DxfEntityType::Insert:
+    case DxfEntityType::Other:
         break;
     }
 }

@@ -93,6 +93,17 @@ LabelBox LeaderBox(double x, double y, double direction, double tick)
     return {x + tick / 2.0 * ax, y + tick / 2.0 * ay, ax, ay, std::fabs(tick) / 2.0, 0.0, true};
 }
 
+LabelBox PathBox(double x1, double y1, double x2, double y2)
+{
+    const double length = std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
+    LabelBox box{(x1 + x2) / 2.0, (y1 + y2) / 2.0, 1.0, 0.0, length / 2.0, 0.0, false, true};
+    if (length > 0.0) {
+        box.alongX = (x2 - x1) / length;
+        box.alongY = (y2 - y1) / length;
+    }
+    return box;
+}
+
 namespace {
 
 struct Bounds {
@@ -200,19 +211,21 @@ public:
     bool Place(const LabelBox* boxes, int count)
     {
         for (int k = 0; k < count; ++k) {
+            const LabelBox& box = boxes[k];
             bool meets = false;
-            ForEachCell(boxes[k], [&](int cell) {
+            ForEachCell(box, [&](int cell) {
                 for (int entry = m_first[cell]; entry >= 0 && !meets; entry = m_entries[entry].next) {
                     const int item = m_entries[entry].item;
-                    meets = item >= 0                ? BoxesMeet(boxes[k], m_placed[item])
-                            : !boxes[k].leader ? CrossesBox(boxes[k], m_lines[-2 - item])
-                                               : false;
+                    meets = item >= 0 ? !box.path && BoxesMeet(box, m_placed[item])
+                                      : !box.leader && CrossesBox(box, m_lines[-2 - item]);
                 }
             });
             if (meets)
                 return false;
         }
         for (int k = 0; k < count; ++k) {
+            if (boxes[k].path)
+                continue;
             const int item = static_cast<int>(m_placed.size());
             m_placed.push_back(boxes[k]);
             ForEachCell(boxes[k], [&](int cell) { Enter(cell, item); });

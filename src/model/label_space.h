@@ -39,7 +39,9 @@ StationMarkLayout LayOutStationMark(int style, int bytes1, int bytes2, double le
 bool PlacedTextCorner(int align, int bytes, double h, TextCorner& corner);
 
 // A label's box: its middle, the unit direction its text reads in and half its length and height.
-// A leader's box may cross the lines kept clear, but no other box.
+// A leader's box may cross the lines kept clear, but no other box. A path's box is the way a label
+// moved from where it stood first: it crosses no line kept clear, so that the label stays on the
+// side of each line it started on, but it may meet boxes and takes no room.
 struct LabelBox {
     double x = 0.0;
     double y = 0.0;
@@ -48,10 +50,14 @@ struct LabelBox {
     double halfLength = 0.0;
     double halfHeight = 0.0;
     bool leader = false;
+    bool path = false;
 };
 
 // The box of a station mark's tick or leader drawn from (x, y) along the tick of the direction.
 LabelBox LeaderBox(double x, double y, double direction, double tick);
+
+// The path of a label's middle from (x1, y1) to (x2, y2).
+LabelBox PathBox(double x1, double y1, double x2, double y2);
 
 // The box of a line of text with its corner written at (x, y) reading along the azimuth, `length`
 // long and `lineHeight` tall, grown by the margin on every side.

@@ -118,6 +118,9 @@ BOOL CImportText::ReadString(CString& line)
 
 bool EndsInsideGbkCharacter(std::string_view line)
 {
+    // Only a lead byte can be left without its trail: most lines are judged by their last byte.
+    if (line.empty() || static_cast<unsigned char>(line.back()) < 0x81 || static_cast<unsigned char>(line.back()) > 0xFE)
+        return false;
     size_t i = 0;
     while (i < line.size()) {
         const unsigned char c = static_cast<unsigned char>(line[i]);

@@ -99,7 +99,15 @@ bool CListEx::TakeColumnText(int col, CString& text) const
     if (col < 0 || col >= m_arrColAttrib.GetSize())
         return true;
     const CColAttrib& column = m_arrColAttrib[col];
+    // Judged before the heading is asked of the header: imports judge every field of a file.
+    if (::TakesPlainNumber(column.m_nType, text.view()))
+        return true;
     return TakeCellText(column.m_nType, GetColumnTitle(col), column.m_arrChoices, text);
+}
+
+bool CListEx::TakesPlainNumber(int col, std::string_view text, double& value) const
+{
+    return col >= 0 && col < m_arrColAttrib.GetSize() && ::TakesPlainNumber(m_arrColAttrib[col].m_nType, text, value);
 }
 
 CString CListEx::RefusalOfFileText(int col, CString& text) const

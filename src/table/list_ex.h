@@ -24,6 +24,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 class CDC;
@@ -117,6 +118,9 @@ public:
     // The same for a text a file gives: empty when the column takes it, else why not, naming the
     // text and the column as the imports tell it.
     CString RefusalOfFileText(int col, CString& text) const;
+    // Whether the column takes a plain number as it stands, and its number, judged and read in one
+    // pass (TakesPlainNumber); false for any other text, which TakeColumnText judges.
+    bool TakesPlainNumber(int col, std::string_view text, double& value) const;
     // SetCellText for a text the user gave: written as the column takes it, or else left out and
     // noted in refused, which the caller reports once its command is done.
     bool PutCellText(int row, int col, CString text, CRefusedCells& refused);

@@ -250,10 +250,12 @@ struct TextBeyond {
 };
 
 // A point that claims room for its labels and, at a measured run's end, the point next to it in
-// the run, toward which its labels may move off the left-out span beside it (-1 elsewhere).
+// the run, toward which its labels may move off the left-out span beside it (-1 elsewhere); and
+// whether it is one of its run's extremes or ends, which a reader looks for.
 struct PointClaim {
     int point;
     int inward;
+    bool sought;
 };
 
 // The order in which a section's points claim room for their labels: of each measured run the
@@ -292,7 +294,8 @@ std::vector<PointClaim> PointClaimOrder(const CSuiDao::CSdDmFx& section, const C
             const int j = run[k];
             const bool end = !closed && (k == 0 || k == last);
             const int inward = !end || last == 0 ? -1 : run[k == 0 ? 1 : last - 1];
-            (j == over || j == under ? first : end ? ends : rest).push_back({j, inward});
+            const bool extreme = j == over || j == under;
+            (extreme ? first : end ? ends : rest).push_back({j, inward, extreme || end});
         }
     }
     std::stable_sort(rest.begin(), rest.end(), [&](const PointClaim& a, const PointClaim& b) {
@@ -303,19 +306,76 @@ std::vector<PointClaim> PointClaimOrder(const CSuiDao::CSdDmFx& section, const C
     return first;
 }
 
+// Where a point's labels stand when they find no room beside it: the name moved out and the
+// value in by whole lines, as far as two; or both slid along the outline by half heights, as far
+// as a height either way, and then moved out and in by a line at most. A run's end slides toward
+// its run only, as far as two heights.
+struct LabelStep {
+    int out = 0;
+    int in = 0;
+    int along = 0;
+};
+constexpr int kStackedLines = 2;
+constexpr int kSlideSteps = 2;
+constexpr int kEndSteps = 4;
+
+// The steps a point's labels try, the places nearest beside the point first; a label moves out or
+// in only where it is shown.
+std::vector<LabelStep> LabelSteps(bool names, bool values, bool end, double textHeight, double lineHeight)
+{
+    std::vector<LabelStep> steps;
+    for (int along = end ? 0 : -kSlideSteps; along <= (end ? kEndSteps : kSlideSteps); ++along) {
+        const int lines = along == 0 ? kStackedLines : 1;
+        for (int out = 0; out <= (names ? lines : 0); ++out)
+            for (int in = 0; in <= (values ? lines : 0); ++in)
+                steps.push_back({out, in, along});
+    }
+    const auto moved = [&](const LabelStep& step) {
+        return (step.out + step.in) * lineHeight + std::abs(step.along) * textHeight / 2.0;
+    };
+    std::stable_sort(steps.begin(), steps.end(),
+                     [&](const LabelStep& a, const LabelStep& b) { return moved(a) < moved(b); });
+    return steps;
+}
+
+// The outline in chords that stray from its arcs by no more than the tolerance.
+void KeepOutlineClear(CLabelClaims& claims, const Outline& outline, double shift, double tolerance)
+{
+    for (const Element& element : outline.m_arElement) {
+        int chords = 1;
+        if (element.IsArc() && element.m_dRadius > tolerance) {
+            const double chordTurn = 2.0 * std::acos(1.0 - tolerance / element.m_dRadius);
+            chords = std::max(1, static_cast<int>(std::ceil(element.m_dLength / element.m_dRadius / chordTurn)));
+        }
+        double offset = element.m_dStartOffset, height = element.m_dStartHeight;
+        for (int k = 1; k <= chords; ++k) {
+            double nextOffset = element.m_dEndOffset, nextHeight = element.m_dEndHeight, direction = 0.0;
+            if (k < chords)
+                element.PointAt(element.m_dLength * k / chords, nextOffset, nextHeight, direction);
+            claims.KeepClear(height, offset + shift, nextHeight, nextOffset + shift);
+            offset = nextOffset;
+            height = nextHeight;
+        }
+    }
+}
+
 // One analysed section drawn with its centre line at the shift: the outline, the measured line
 // (a span the areas leave out thin and dashed), each point's name outside both the point and the
 // outline and its value inside both, across the outline at the point's foot (round a corner along
-// the corner's direction to the point), and the station under all. No label meets another or the
-// dashed spans: a run's end point moves its labels toward its run to clear the span, and where
-// labels would still meet, a point that claims room later goes without them.
+// the corner's direction to the point), and the station under all. No label meets another, the
+// outline or a dashed span: where a point's labels have no room beside it they move farther out
+// and in or slide along the outline, a run's end toward its run, and where they would still
+// meet, a point that claims room later goes without them.
 void DrawSectionAnalysis(const CSuiDao& tunnel, CDrawingBuilder& drawing, const CSuiDao::CSdDmFx& section,
                          const CString& station, double shift, int decimals)
 {
     const Outline& outline = *section.m_pOutline;
     outline.Draw(0, shift, 0.0);
     const CSuiDao::CMeasuredLine measured = tunnel.GetMeasuredLine(section);
+    const double textHeight = drawing.GetScale() / 10000.0 * drawing.GetTextHeight();
+    const double lineHeight = drawing.GetTextLineHeight();
     CLabelClaims claims;
+    KeepOutlineClear(claims, outline, shift, textHeight / 100.0);
     const int spans = static_cast<int>(measured.spanLeftOut.size());
     for (int i = 0; i < spans; ++i) {
         const int from = measured.pointVertex[i], to = measured.pointVertex[i + 1];
@@ -333,82 +393,119 @@ void DrawSectionAnalysis(const CSuiDao& tunnel, CDrawingBuilder& drawing, const 
         for (int v = from + 1; v <= to; ++v)
             drawing.AddPolyLineVertex(measured.height[v], measured.offset[v] + shift, 0.0, -1);
     }
-    const double textHeight = drawing.GetScale() / 10000.0 * drawing.GetTextHeight();
-    const double lineHeight = drawing.GetTextLineHeight();
+    const bool names = tunnel.m_bShowPointNames, values = tunnel.m_bShowOverUnder;
+    const std::vector<LabelStep> besideSteps = LabelSteps(names, values, false, textHeight, lineHeight);
+    const std::vector<LabelStep> endSteps = LabelSteps(names, values, true, textHeight, lineHeight);
+    // Labels slid a height off a point stay nearer it than its neighbours where they stand two
+    // heights off; a point crowded closer keeps its labels beside it or goes without, unless it
+    // is one a reader looks for.
+    const std::vector<LabelStep> crowdedSteps(1);
+    const int count = section.m_arPoint.GetSize() - 1;
+    const auto crowded = [&](int i) {
+        const CSuiDao::CSdClPt& point = section.m_arPoint[i];
+        for (const int j : {(i + count - 1) % count, (i + 1) % count}) {
+            const CSuiDao::CSdClPt& next = section.m_arPoint[j];
+            const double apart = std::hypot(next.m_dOffset - point.m_dOffset, next.m_dHeight - point.m_dHeight);
+            if (j != i && apart < 2.0 * textHeight)
+                return true;
+        }
+        return false;
+    };
     double bottom = outline.m_dMinHeight;
-    // Each point's labels, name and value, in the order the points claim room for them; a run's
-    // end offers them moved toward its run in steps of half a height, as far as two heights.
-    constexpr int kEndSteps = 4;
+    // Each point's labels, name and value, beside the point, in the order the points claim room for
+    // them, with the steps they try: the name moves out and the value in along the point's own
+    // direction, and both slide across it, a run's end toward the next point of its run.
     struct PointLabels {
         int count = 0;
         const char* layers[2] = {};
         CString texts[2];
-        TextBeyond places[kEndSteps + 1][2];
+        TextBeyond beside[2];
+        int towards[2] = {};
+        double outOffset = 0.0, outHeight = 0.0;
+        double alongOffset = 0.0, alongHeight = 0.0;
+        const std::vector<LabelStep>* steps = nullptr;
+
+        TextBeyond Place(const LabelStep& step, int k, double textHeight, double lineHeight) const
+        {
+            TextBeyond place = beside[k];
+            const double lines = (towards[k] > 0 ? step.out : step.in) * lineHeight * towards[k];
+            const double along = step.along * textHeight / 2.0;
+            place.Move(lines * outOffset + along * alongOffset, lines * outHeight + along * alongHeight);
+            return place;
+        }
     };
     std::vector<PointLabels> labelled;
     for (const PointClaim& claim : PointClaimOrder(section, measured)) {
         const CSuiDao::CSdClPt& point = section.m_arPoint[claim.point];
         bottom = std::min(bottom, point.m_dHeight);
         double footOffset = 0.0, footHeight = 0.0, direction = 0.0;
-        if (!PointAlong(outline, point.m_dParameter, footOffset, footHeight, direction))
+        if ((!names && !values) || !PointAlong(outline, point.m_dParameter, footOffset, footHeight, direction))
             continue;
+        PointLabels labels;
         // Outwards is left of the outline's clockwise travel.
-        double outOffset = -std::cos(direction), outHeight = std::sin(direction);
+        labels.outOffset = -std::cos(direction);
+        labels.outHeight = std::sin(direction);
         const double outside = -point.m_dNormalDistance;
         const double fromCorner = std::hypot(point.m_dOffset - footOffset, point.m_dHeight - footHeight);
         if (outline.CornerOf(point) >= 0 && fromCorner > 0.0) {
             const double away = outside > 0.0 ? 1.0 : -1.0;
-            outOffset = away * (point.m_dOffset - footOffset) / fromCorner;
-            outHeight = away * (point.m_dHeight - footHeight) / fromCorner;
+            labels.outOffset = away * (point.m_dOffset - footOffset) / fromCorner;
+            labels.outHeight = away * (point.m_dHeight - footHeight) / fromCorner;
         }
-        PointLabels labels;
-        const auto add = [&](const char* layer, const CString& text, double along, double towards) {
+        const auto add = [&](const char* layer, const CString& text, double along, int towards) {
             labels.layers[labels.count] = layer;
             labels.texts[labels.count] = text;
-            labels.places[0][labels.count++] =
-                TextBeyond(text, footOffset + outOffset * along + shift, footHeight + outHeight * along,
-                           towards * outOffset, towards * outHeight, textHeight, lineHeight);
+            labels.towards[labels.count] = towards;
+            labels.beside[labels.count++] =
+                TextBeyond(text, footOffset + labels.outOffset * along + shift, footHeight + labels.outHeight * along,
+                           towards * labels.outOffset, towards * labels.outHeight, textHeight, lineHeight);
         };
-        const auto offer = [&](int place) {
-            LabelBox boxes[2];
-            for (int k = 0; k < labels.count; ++k)
-                boxes[k] = labels.places[place][k].box;
-            claims.Offer(boxes, labels.count);
-        };
-        if (tunnel.m_bShowPointNames)
-            add(kPointNameLayer, point.m_strName, std::max(outside, 0.0), 1.0);
-        if (tunnel.m_bShowOverUnder)
-            add(kOverUnderLayer, OverUnderText(tunnel, point.m_dNormalDistance, decimals), std::min(outside, 0.0), -1.0);
-        if (labels.count == 0)
-            continue;
-        claims.Claim(0);
-        offer(0);
+        if (names)
+            add(kPointNameLayer, point.m_strName, std::max(outside, 0.0), 1);
+        if (values)
+            add(kOverUnderLayer, OverUnderText(tunnel, point.m_dNormalDistance, decimals), std::min(outside, 0.0), -1);
+        // Slides go along the outline, a quarter turn from outwards; a run's end's toward its run.
+        labels.steps = !claim.sought && crowded(claim.point) ? &crowdedSteps : &besideSteps;
+        labels.alongOffset = labels.outHeight;
+        labels.alongHeight = -labels.outOffset;
         if (claim.inward >= 0) {
             const CSuiDao::CSdClPt& next = section.m_arPoint[claim.inward];
             const double toward = std::hypot(next.m_dOffset - point.m_dOffset, next.m_dHeight - point.m_dHeight);
-            for (int step = 1; toward > 0.0 && step <= kEndSteps; ++step) {
-                const double move = step * textHeight / 2.0 / toward;
-                for (int k = 0; k < labels.count; ++k) {
-                    labels.places[step][k] = labels.places[0][k];
-                    labels.places[step][k].Move(move * (next.m_dOffset - point.m_dOffset),
-                                                move * (next.m_dHeight - point.m_dHeight));
-                }
-                offer(step);
+            if (toward > 0.0) {
+                labels.steps = &endSteps;
+                labels.alongOffset = (next.m_dOffset - point.m_dOffset) / toward;
+                labels.alongHeight = (next.m_dHeight - point.m_dHeight) / toward;
             }
+        }
+        claims.Claim(0);
+        for (const LabelStep& step : *labels.steps) {
+            // A label moved past the outline crosses it on its way: it stays on its own side.
+            const bool moved = step.out || step.in || step.along;
+            LabelBox boxes[4];
+            for (int k = 0; k < labels.count; ++k) {
+                boxes[k] = labels.Place(step, k, textHeight, lineHeight).box;
+                const LabelBox& from = labels.beside[k].box;
+                if (moved)
+                    boxes[labels.count + k] = PathBox(from.x, from.y, boxes[k].x, boxes[k].y);
+            }
+            claims.Offer(boxes, moved ? 2 * labels.count : labels.count);
         }
         labelled.push_back(std::move(labels));
     }
+    const double stationHeight = drawing.GetScale() / 10000.0 * (drawing.GetTextHeight() + 10.0);
     const std::vector<int> places = claims.Settle(2.0 * textHeight);
     for (size_t c = 0; c < labelled.size(); ++c) {
         if (places[c] < 0)
             continue;
         const PointLabels& labels = labelled[c];
+        const LabelStep& step = (*labels.steps)[places[c]];
         for (int k = 0; k < labels.count; ++k) {
-            const TextBeyond& place = labels.places[places[c]][k];
+            const TextBeyond place = labels.Place(step, k, textHeight, lineHeight);
             drawing.AddText(labels.layers[k], labels.texts[k], place.x, place.y, kCentredOver, 0.0, 0);
+            // The station stays a height below a label moved down the page.
+            bottom = std::min(bottom, place.box.x - place.box.halfHeight + textHeight + stationHeight);
         }
     }
-    const double stationHeight = drawing.GetScale() / 10000.0 * (drawing.GetTextHeight() + 10.0);
     drawing.AddText(kStationLayer, station, bottom - 2.0 * textHeight - 1.5 * stationHeight, shift, 3, 0.0, 1);
 }
 

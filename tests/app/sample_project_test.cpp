@@ -10,6 +10,8 @@
 #include "sample_project.h"
 #include "started_program_fixture.h"
 
+#include "../tunnel/section_label_check.h"
+#include "printed_layers.h"
 #include "scripted_interaction.h"
 #include "test_support.h"
 #include "text_boxes.h"
@@ -44,7 +46,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -275,12 +276,6 @@ TEST_F(SampleProjectTest, BridgeLabelsStandClearOfTheStationLabelsAndTheRoadLine
     expectClear("桥梁总图", 50, 1.0, false);
 }
 
-// Records as a printer page draws: every entity, at the drawing's scale.
-class CPrintedPageDC : public CRecordingDC {
-public:
-    CPrintedPageDC() : CRecordingDC(8, 8) { m_bPrinting = TRUE; }
-};
-
 // Both plan sheets of the sample as printed: the labels of the stations, the intersection points
 // and the elements meet no other text and no line, the road's edges, the ticks and the leaders
 // among them. The whole stations a main point's labels would cover give way to it; the extra
@@ -345,58 +340,37 @@ TEST_F(SampleProjectTest, PlanSheetLabelsMeetNoOtherTextAndNoLine)
     expectClear("平面总图");
 }
 
-// The labels of a drawing's layers as printed, and the segments of the lines of others.
-struct PrintedLayers {
-    std::vector<PageShape> labels;
-    std::vector<CString> texts;
-    std::vector<PageShape> lines;
-};
-
-PrintedLayers PrintLayers(CDrawView& view, const std::vector<CString>& labelLayers, const CString& lineLayer)
-{
-    PrintedLayers printed;
-    const auto paintOnly = [&view](const std::vector<CString>& shown) {
-        std::vector<int> kept;
-        for (CDrawView::CLayer& layer : view.m_arrLayers) {
-            kept.push_back(layer.m_bOn);
-            layer.m_bOn = std::find(shown.begin(), shown.end(), layer.m_strName) != shown.end();
-        }
-        auto dc = std::make_unique<CPrintedPageDC>();
-        view.DrawEntities(dc.get());
-        for (int i = 0; i < view.m_arrLayers.GetSize(); ++i)
-            view.m_arrLayers[i].m_bOn = kept[static_cast<std::size_t>(i)];
-        return dc;
-    };
-    const auto labels = paintOnly(labelLayers);
-    for (const CRecordingDC::Primitive& text : labels->Of(CRecordingDC::Kind::Text)) {
-        printed.labels.push_back(TextBoxOf(text));
-        printed.texts.push_back(text.text);
-    }
-    const auto lines = paintOnly({lineLayer});
-    for (const CRecordingDC::Primitive& line : lines->m_primitives)
-        if (line.kind == CRecordingDC::Kind::Line || line.kind == CRecordingDC::Kind::Polyline)
-            for (std::size_t k = 0; k + 1 < line.points.size(); ++k)
-                printed.lines.push_back(SegmentOf(line, k));
-    return printed;
-}
-
-// The single sections' drawing of the sample, reached through the tree: the labels of the points
-// either side of a span the areas leave out, which ends their runs, stand clear of its dashed line.
-TEST_F(SampleProjectTest, SingleSectionLabelsStandClearOfTheLeftOutSpan)
+// The tunnel's section pages of the sample, reached through the tree, each stage's and the single
+// sections': the labels as printed meet no other label, the outline or a span the areas leave
+// out, each name stands outside the outline and each value inside, and the points a reader looks
+// for keep both labels, the values of the single section's run ends beside its dashed span among
+// them.
+TEST_F(SampleProjectTest, TunnelSectionPagesKeepTheLabelsTheirReadersLookFor)
 {
     ASSERT_TRUE(OpenACopyOfTheSample());
     g_pLeftView->SelectMode(CLeftView::ModeTunnel);
-    SendMessage(g_pLeftView, WM_TREEITEM, static_cast<WPARAM>(CLeftView::ModeTunnel), static_cast<LPARAM>(4020));
-    QApplication::processEvents();
     CDrawView& view = *g_pDrawView;
+    const auto show = [](int node) {
+        SendMessage(g_pLeftView, WM_TREEITEM, static_cast<WPARAM>(CLeftView::ModeTunnel), static_cast<LPARAM>(node));
+        QApplication::processEvents();
+    };
+    using section_label_check::Listed;
+    using section_label_check::SectionLabelFaults;
+    for (int stage = 0; stage < CSuiDao::StageCount; ++stage) {
+        SCOPED_TRACE(stage);
+        show(3002 + 100 * stage);
+        ASSERT_EQ(view.m_nDrawingKind, 20);
+        ASSERT_FALSE(g_pSuiDao->m_arLxDmFx[stage].IsEmpty());
+        EXPECT_EQ(Listed(SectionLabelFaults(view, *g_pSuiDao, g_pSuiDao->m_arLxDmFx[stage])), "");
+    }
+    show(4020);
     ASSERT_EQ(view.m_nDrawingKind, 20);
-    const PrintedLayers printed = PrintLayers(view, {"实测点名", "超欠挖值"}, "实测断面未计段");
+    const PrintedLayers printed =
+        PrintLayers(view, {"实测点名", "超欠挖值"}, [](const CString& layer) { return layer == "实测断面未计段"; });
     ASSERT_FALSE(printed.lines.empty());
     for (const char* endValue : {"-1.4", "0.1"})
         EXPECT_NE(std::find(printed.texts.begin(), printed.texts.end(), endValue), printed.texts.end()) << endValue;
-    for (std::size_t i = 0; i < printed.labels.size(); ++i)
-        for (const PageShape& line : printed.lines)
-            EXPECT_FALSE(ShapesMeet(printed.labels[i], line)) << GbkToUtf8(printed.texts[i].str());
+    EXPECT_EQ(Listed(SectionLabelFaults(view, *g_pSuiDao, g_pSuiDao->m_arDClDmFx)), "");
 }
 
 // Every cell and note of a table.

@@ -40,6 +40,18 @@ inline void ComputeStraightPlan(CPmZdView& line)
     ASSERT_TRUE(line.m_bPlanDone);
 }
 
+// A level profile at 100 from station 0 to 1000, checked.
+inline void ComputeLevelProfile(CPmZdView& line)
+{
+    for (const char* station : {"0", "1000"}) {
+        CPmZdView::CZdmShj row;
+        row.m_strStation = station;
+        row.m_strElevation = "100";
+        line.m_arrZdmShj.Add(row);
+    }
+    ASSERT_EQ(line.CheckProfileDesign(), 1);
+}
+
 class DataViewFixture : public ::testing::Test {
 protected:
     void SetUp() override

@@ -36,13 +36,7 @@ protected:
         DataViewFixture::SetUp();
         g_pDataView = &m_view;
         ComputeStraightPlan(m_line);
-        for (const char* station : {"0", "1000"}) {
-            CPmZdView::CZdmShj row;
-            row.m_strStation = station;
-            row.m_strElevation = "100";
-            m_line.m_arrZdmShj.Add(row);
-        }
-        ASSERT_EQ(m_line.CheckProfileDesign(), 1);
+        ComputeLevelProfile(m_line);
         // One left plate of 7.5 m at -2 %, none on the right.
         CPmZdView::CBzhHdm& plates = m_line.m_BzhHdm;
         CPmZdView::CBzhHdm::CBk lane;

@@ -5,6 +5,7 @@
 
 #include "crosssection/ui/data_in_set_dlg.h"
 #include "datainput/ground_line_types.h"
+#include "geometry/number_text.h"
 #include "platform/cfile.h"
 #include "platform/codepage.h"
 #include "test_support.h"
@@ -495,17 +496,20 @@ protected:
         m_sections.m_tin[0].AddPoint(7, 7, 7);
     }
 
-    void Import(const CString& path, int startLine, int filterSpacing = 0)
+    // The fields of 点号, X, Y, H and 属性 in columns, 0 for none.
+    void Import(const CString& path, int startLine, int filterSpacing = 0, std::vector<int> columns = {1, 1, 2, 3},
+                int separator = CDataInSetDlg::SeparatorComma)
     {
         Responder().AnswerDialog<CDataInSetDlg>(IDOK, [=](CDataInSetDlg& dialog) {
             dialog.m_strFile = path;
+            dialog.m_nSeparator = separator;
             dialog.m_nStartRow = startLine;
             dialog.m_bDirectTin = TRUE;
             dialog.m_bFilter = filterSpacing > 0;
             dialog.m_nFilterInterval = filterSpacing;
             dialog.m_aColMap.RemoveAll();
             dialog.m_aColMap.Add(0);
-            for (int n : {1, 1, 2, 3})
+            for (int n : columns)
                 dialog.m_aColMap.Add(n);
             // Ends as OK would, past the dialog's own checks, which its tests cover.
             dialog.EndDialog(IDOK);
@@ -569,6 +573,120 @@ TEST_F(TerrainImport, FilterKeepsPointsFartherThanTheSpacingAndOnePerCell)
         SCOPED_TRACE(c.name);
         Import(WriteFile("filter.txt", c.file), 1, c.spacing);
         EXPECT_EQ(ModelPoints(), c.kept);
+    }
+}
+
+// The triangles of a triangulation of n points over their hull, h of them on its boundary:
+// 2n - h - 2. A point lies on the boundary when a line through it and another point has every
+// point on one side.
+int HullTriangleCount(const std::vector<std::vector<double>>& points)
+{
+    const int n = static_cast<int>(points.size());
+    int boundary = 0;
+    for (const auto& p : points) {
+        bool onBoundary = false;
+        for (const auto& q : points) {
+            if (&q == &p)
+                continue;
+            int left = 0, right = 0;
+            for (const auto& r : points) {
+                const double side = (q[0] - p[0]) * (r[1] - p[1]) - (q[1] - p[1]) * (r[0] - p[0]);
+                left += side > 0;
+                right += side < 0;
+            }
+            onBoundary = onBoundary || left == 0 || right == 0;
+        }
+        boundary += onBoundary;
+    }
+    return 2 * n - boundary - 2;
+}
+
+// Every kind of file the import takes, into the point table as the program lays it out: the
+// points, every message and question, and the model built of them. A cut last line is asked about
+// as any incomplete line is; before, it refused the file.
+TEST_F(TerrainImport, TheLaidOutTableTakesEachFileWhole)
+{
+    m_view.ShowDataType("");
+    m_view.ShowDataType("TIN_PT_1");
+    using Points = std::vector<std::vector<double>>;
+    std::string cass = "点号,编码,Y,X,H\r\n";
+    Points grid;
+    for (int j = 0; j < 3; ++j) {
+        for (int i = 0; i < 4; ++i) {
+            const double x = 3500000 + 10 * i, y = 500000 + 10 * j, h = 100 + i + j / 10.0;
+            cass += (j > 0 || i > 0 ? "\r\n" : "") + ("P" + std::to_string(4 * j + i) + ",地面,")
+                    + FormatDouble(y, 3).str() + "," + FormatDouble(x, 3).str() + "," + FormatDouble(h, 3).str();
+            grid.push_back({x, y, h});
+        }
+    }
+    const std::string square = "0,0,1\n10,0,1\n0,10,1\n10,10,1";
+    const Points squarePoints = {{0, 0, 1}, {10, 0, 1}, {0, 10, 1}, {10, 10, 1}};
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int startLine;
+        std::vector<int> columns;
+        int separator;
+        int spacing;
+        const char* question;               // answered 是
+        std::vector<CString> messages;
+        Points points;                      // empty: the model is kept
+    } cases[] = {
+        {"a field book's name,code,Y,X,H after a header, CR LF, no last break", cass, 2,
+         {1, 4, 3, 5, 2}, CDataInSetDlg::SeparatorComma, 0, nullptr, {}, grid},
+        {"tabs, a lone CR, empty lines, signs, points at either end and blanks about a number",
+         "0\t0\t1\r+10\t.5\t2.\r\n\r\n\t\t\n5.\t 20 \t-3\n-7.25\t8\t0", 1, {0, 1, 2, 3, 0},
+         CDataInSetDlg::SeparatorTab, 0, nullptr, {}, {{0, 0, 1}, {10, 0.5, 2}, {5, 20, -3}, {-7.25, 8, 0}}},
+        {"coordinates beyond 1e8, read the long way", "123456789.5,0,1\n123456799.5,0,1\n123456789.5,10,1\n123456799.5,10.5,1\n",
+         1, {0, 1, 2, 3, 0}, CDataInSetDlg::SeparatorComma, 0, nullptr, {},
+         {{123456789.5, 0, 1}, {123456799.5, 0, 1}, {123456789.5, 10, 1}, {123456799.5, 10.5, 1}}},
+        {"a repeat of another elevation", "0,0,1\n10,0,1\n0,10,1\n0.00005,10,2\n10,10,1\n", 1, {0, 1, 2, 3, 0},
+         CDataInSetDlg::SeparatorComma, 0, nullptr,
+         {"有1个三维点与前面的点平面位置相同（X、Y相差小于0.0001）而高程不同，已采用先出现的点的高程。"}, squarePoints},
+        {"thinned at 5 m", "0,0,1\n3,1,1\n20,0,1\n0,20,1\n20,20,1\n", 1, {0, 1, 2, 3, 0},
+         CDataInSetDlg::SeparatorComma, 5, nullptr, {}, {{0, 0, 1}, {20, 0, 1}, {0, 20, 1}, {20, 20, 1}}},
+        {"a UTF-8 file with a byte-order mark", "\xEF\xBB\xBF" + GbkToUtf8("点号,X,Y,H\n甲,0,0,1\n乙,10,0,1\n丙,0,10,1\n"), 2,
+         {1, 2, 3, 4, 0}, CDataInSetDlg::SeparatorComma, 0, nullptr, {}, {{0, 0, 1}, {10, 0, 1}, {0, 10, 1}}},
+        {"an incomplete line", "0,0,1\n10,0\n10,0,1\n0,10,1\n", 1, {0, 1, 2, 3, 0}, CDataInSetDlg::SeparatorComma, 0,
+         "有1个点无法导入（如文件第2行：三维坐标不全）",
+         {"有1个点无法导入（如文件第2行：三维坐标不全），按“是”导入其余的点，按“否”不导入。"},
+         {{0, 0, 1}, {10, 0, 1}, {0, 10, 1}}},
+        {"a last line cut inside a character", square + "\n20,20,1,\xB5", 1, {0, 1, 2, 3, 0},
+         CDataInSetDlg::SeparatorComma, 0, "有1个点无法导入（如文件第5行：该行末尾的汉字不完整",
+         {"有1个点无法导入（如文件第5行：该行末尾的汉字不完整，文件可能被截断），按“是”导入其余的点，按“否”不导入。"},
+         squarePoints},
+        {"nothing but a cut line", "20,20,1,\xB5", 1, {0, 1, 2, 3, 0}, CDataInSetDlg::SeparatorComma, 0, nullptr,
+         {"文件第1行数据有误：该行末尾的汉字不完整，文件可能被截断。\n未导入任何数据。"}, {}},
+        {"an exponent", "0,0,1\n1e5,0,1\n", 1, {0, 1, 2, 3, 0}, CDataInSetDlg::SeparatorComma, 0, nullptr,
+         {"文件第2行数据有误：“1e5”不符合“X”列的输入要求。\n未导入任何数据。"}, {}},
+        {"beyond every column's limit", "0,0,1\n0,1000000001,1\n", 1, {0, 1, 2, 3, 0}, CDataInSetDlg::SeparatorComma,
+         0, nullptr, {"文件第2行数据有误：“1000000001”不符合“Y”列的输入要求。\n未导入任何数据。"}, {}},
+        {"full-width digits", "0,0,１\n", 1, {0, 1, 2, 3, 0}, CDataInSetDlg::SeparatorComma, 0, nullptr,
+         {"文件第1行数据有误：“１”不符合“H”列的输入要求。\n未导入任何数据。"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_sections.m_tin[0].Clear(0);
+        m_sections.m_tin[0].AddPoint(7, 7, 7);
+        m_sections.m_bTinBuilt[0] = 0;
+        Responder().ClearEvents();
+        if (c.question)
+            Responder().AnswerMessageBox(IDYES, c.question);
+        Import(WriteFile("points.txt", c.bytes), c.startLine, c.spacing, c.columns, c.separator);
+        EXPECT_EQ(Responder().Messages(), c.messages);
+        if (c.points.empty()) {
+            EXPECT_EQ(ModelPoints(), (Points{{7, 7, 7}}));
+            EXPECT_FALSE(m_sections.m_bTinBuilt[0]);
+            continue;
+        }
+        EXPECT_EQ(ModelPoints(), c.points);
+        const CTin& tin = m_sections.m_tin[0];
+        CString fault;
+        EXPECT_TRUE(tin.CheckInvariants(&fault)) << fault;
+        int triangles = 0;
+        for (int i = 0; i < tin.GetNodeCount(); ++i)
+            triangles += tin.GetNode(i)->m_pTriangle != nullptr;
+        EXPECT_EQ(triangles, HullTriangleCount(c.points));
     }
 }
 

@@ -590,14 +590,16 @@ TEST_F(CadConnectionTest, AddedEntitiesAreSavedIntoTheUsersFileKeepingEveryOther
 
     CDxfDrawing saved;
     ASSERT_EQ(ReadDxfFile(path, saved), "");
-    ASSERT_EQ(saved.m_entities.size(), 5u); // the block reference, the line and the three new
-    const CDxfEntity& line = saved.m_entities[2];
+    // The hatch (known by its class alone), the block reference, the line and the three new.
+    ASSERT_EQ(saved.m_entities.size(), 6u);
+    EXPECT_EQ(saved.m_entities[0].className, "AcDbHatch");
+    const CDxfEntity& line = saved.m_entities[3];
     EXPECT_EQ(line.type, DxfEntityType::Line);
     EXPECT_EQ(line.layer, "道路中线");
     EXPECT_DOUBLE_EQ(line.points[1].y, 400.5);
-    EXPECT_EQ(saved.m_entities[3].layer, "0");
-    EXPECT_EQ(saved.m_entities[4].text, "12.5");
-    EXPECT_NEAR(saved.m_entities[4].rotation, 90.0, 1e-9);
+    EXPECT_EQ(saved.m_entities[4].layer, "0");
+    EXPECT_EQ(saved.m_entities[5].text, "12.5");
+    EXPECT_NEAR(saved.m_entities[5].rotation, 90.0, 1e-9);
     ASSERT_GE(saved.FindLayer("道路中线"), 0);
     ASSERT_GE(saved.FindLayer("高程标注"), 0);
 

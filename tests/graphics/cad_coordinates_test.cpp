@@ -171,6 +171,26 @@ TEST(DuplicatePoints, TheSortedMethodComparesWithTheLastKeptPoint)
     EXPECT_EQ(points[1].x, 0.0016);
 }
 
+// The first point read at a place stays whatever the elevations; each dropped point whose
+// elevation it lacks is counted, by both removals.
+TEST(DuplicatePoints, TheFirstReadStaysAndEachElevationDroppedIsCounted)
+{
+    const auto removals = {&RemoveDuplicatePointsHashed, &RemoveDuplicatePointsSorted};
+    for (const auto remove : removals) {
+        CArray<CCadPt> points;
+        AddCadPt(points, 5, 5, 0.0, 0.0, "flat vertex");
+        AddCadPt(points, 5, 5, 100.0, 0.0, "elevation point");     // lost
+        AddCadPt(points, 5, 5.0004, 0.0004, 0.0, "same elevation"); // nothing lost
+        AddCadPt(points, 5, 5, CCadPt::kUnsetZ, 0.0, "no elevation");
+        AddCadPt(points, 9, 9, CCadPt::kUnsetZ, 0.0, "elsewhere");
+        AddCadPt(points, 9, 9, 7.0, 0.0, "an elevation where the kept one has none"); // lost
+        EXPECT_EQ(remove(points), 2);
+        ASSERT_EQ(points.GetSize(), 2);
+        EXPECT_EQ(points[0].name, "flat vertex");
+        EXPECT_EQ(points[1].name, "elsewhere");
+    }
+}
+
 // The removal as it was first built: 32-bit millimetre keys, four bytes hashed.
 std::vector<std::pair<double, double>> ThirtyTwoBitRemoval(const std::vector<std::pair<double, double>>& in)
 {

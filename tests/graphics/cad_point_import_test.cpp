@@ -184,14 +184,16 @@ TEST_F(CadPointImportTest, EachModeReadsItsKindsOfEntity)
              MakeCadEntity(DxfEntityType::Spline, {{0, 0, 0, 0}, {1, 1, 0, 0}, {2, 0, 0, 0}}, "0")});
     m_dialog.OnInitDialog();
 
-    // Batch mode takes elevations from geometry only: texts, blocks and splines give nothing.
+    // Batch mode takes elevations from geometry only: texts, blocks and splines give nothing,
+    // and the user is told which were not read.
     Mode(m_dialog.m_rbBatch);
     m_cad.QueueSelection({0, 1, 2, 3, 4});
     Responder().ClearEvents();
     m_dialog.OnSelectImport();
     EXPECT_FALSE(m_dialog.IsModalSessionEnded());
     EXPECT_EQ(m_dialog.GetStatusText(), "未开始导入。");
-    EXPECT_EQ(Responder().Messages(), std::vector<CString>{"未导入有效三维坐标"});
+    EXPECT_EQ(Responder().Messages(),
+              std::vector<CString>{"未导入有效三维坐标\n未读取的图元：AcDbSpline 1个，AcDbBlockReference 1个，AcDbText 3个。"});
 
     // By sample, a rule "文字" and the offsets move the numeric text only.
     Mode(m_dialog.m_rbSamples);

@@ -184,6 +184,33 @@ TEST(DxfFile, FixturesOfR12R2000AndR2007ReadCorrectly)
     EXPECT_EQ(utf8.m_entities[3].text, "{\\f宋体;第一段\\P第二段}");
 }
 
+// An R12 file names no classes: what the reader does not read keeps the class CAD gives it,
+// parts of other entities stay with their owners.
+TEST(DxfFile, EntitiesNotReadAreKeptByTheirClassAlone)
+{
+    const std::string r12 =
+        "0\nSECTION\n2\nENTITIES\n"
+        "0\n3DFACE\n8\nDGX\n10\n0\n20\n0\n30\n5\n"
+        "0\nPOLYLINE\n66\n1\n70\n64\n0\nVERTEX\n10\n1\n20\n1\n0\nSEQEND\n"
+        "0\nINSERT\n2\nMARK\n66\n1\n0\nATTRIB\n1\nA1\n0\nSEQEND\n"
+        "0\nWIPEOUT\n60\n1\n"
+        "0\nENDSEC\n0\nEOF\n";
+    CDxfDrawing d;
+    ASSERT_EQ(ReadDxf(r12, d), "");
+    ASSERT_EQ(d.m_entities.size(), 4u);
+    const struct {
+        DxfEntityType type;
+        const char* className;
+    } expected[] = {{DxfEntityType::Other, "AcDbFace"}, {DxfEntityType::Other, "AcDbPolyFaceMesh"},
+                    {DxfEntityType::Insert, ""}, {DxfEntityType::Other, "WIPEOUT"}};
+    for (std::size_t i = 0; i < d.m_entities.size(); ++i) {
+        EXPECT_EQ(d.m_entities[i].type, expected[i].type) << i;
+        EXPECT_EQ(d.m_entities[i].className, expected[i].className) << i;
+    }
+    EXPECT_EQ(d.m_entities[0].layer, "DGX");
+    EXPECT_FALSE(d.m_entities[3].visible);
+}
+
 TEST(DxfFile, FilesItCannotReadAreRefusedWithAReason)
 {
     const std::string good = WriteEveryKind();

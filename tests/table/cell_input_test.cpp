@@ -8,9 +8,14 @@
 #include "table/cell_input.h"
 #include "table/data_fill_dlg.h"
 
+#include "platform/c_locale.h"
+
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <cstring>
+#include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -203,6 +208,76 @@ TEST(CellInput, SpanDescriptionsTakeWholeCountsAndLengths)
         CString taken = text;
         EXPECT_FALSE(TakeCellText(spans.type, spans.heading, choices, taken)) << text;
         EXPECT_EQ(KeptTextFault(spans, text), "“" + CString(text) + "”不是有效的数值") << text;
+    }
+}
+
+// A plain number is judged and read in one pass, every other text the long way: both must give
+// the verdict and the number a number column's mode gives, which a pattern of the mode and the C
+// library's strtod state here independently. Every text of up to five characters of digits,
+// signs, points, an exponent and blanks, then long numbers at random.
+TEST(CellInput, NumbersAreJudgedAndReadAsTheirModeStatesThem)
+{
+    struct Mode {
+        Column column;
+        const char* pattern;   // of the trimmed text
+        double limit;
+    };
+    const Mode modes[] = {
+        {{1, "数量"}, "[0-9]+", 1e9},
+        {{2, "序号"}, "-?[0-9]+", 1e9},
+        {kLength, "([0-9]+\\.?[0-9]*|\\.[0-9]+)", 1e9},
+        {kNumber, "[-+]?([0-9]+\\.?[0-9]*|\\.[0-9]+)", 1e9},
+        {kRadius, "[-+]?([0-9]+\\.?[0-9]*|\\.[0-9]+)", 1e8},
+    };
+    std::vector<std::string> texts = {"100000000", "100000000.5", "1000000000", "1000000000.5", "-999999999.99"};
+    const std::string alphabet = "19.-+e ";
+    std::vector<std::string> shorter = {""};
+    for (int length = 1; length <= 5; ++length) {
+        std::vector<std::string> longer;
+        for (const std::string& text : shorter)
+            for (const char c : alphabet)
+                longer.push_back(text + c);
+        texts.insert(texts.end(), longer.begin(), longer.end());
+        shorter.swap(longer);
+    }
+    for (const Mode& mode : modes) {
+        const std::regex pattern(mode.pattern);
+        for (const std::string& text : texts) {
+            const size_t first = text.find_first_not_of(' ');
+            const std::string trimmed =
+                first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
+            const double number = strtod_c(trimmed.c_str(), nullptr);
+            const bool takes = std::regex_match(trimmed, pattern) && std::fabs(number) <= mode.limit;
+            CString result;
+            const CString* taken = Taken(mode.column, text.c_str(), result);
+            ASSERT_EQ(taken != nullptr, takes || trimmed.empty()) << mode.column.heading << ": “" << text << "”";
+            if (taken) {
+                EXPECT_EQ(taken->str(), trimmed) << mode.column.heading << ": “" << text << "”";
+            }
+            double value = -1.0;
+            const CInputColumn column{mode.column.heading, mode.column.type};
+            ASSERT_EQ(ReadKeptNumber(column, text.c_str(), value), takes || trimmed.empty()) << text;
+            if (takes) {
+                EXPECT_EQ(value, number) << text;
+            }
+        }
+    }
+    // Numbers of up to twenty digits on either side of the point, read to the same double.
+    std::mt19937 random(11);
+    const CInputColumn free{"高程", 8};
+    for (int k = 0; k < 20000; ++k) {
+        std::string text = random() % 4 == 0 ? "-" : "";
+        for (int digits = static_cast<int>(random() % 9) + 1; digits > 0; --digits)
+            text += static_cast<char>('0' + random() % 10);
+        if (random() % 3 != 0) {
+            text += '.';
+            for (int digits = static_cast<int>(random() % 21); digits > 0; --digits)
+                text += static_cast<char>('0' + random() % 10);
+        }
+        double value = 0.0;
+        ASSERT_TRUE(ReadKeptNumber(free, text.c_str(), value)) << text;
+        const double expected = strtod_c(text.c_str(), nullptr);
+        EXPECT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << text;
     }
 }
 

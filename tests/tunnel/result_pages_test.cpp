@@ -2,6 +2,7 @@
 // rows, over- and under-excavation in each unit and sign, blast holes on a circle, a shield moved
 // by a known rotation and shift, and a point under a portal face; each value by construction here.
 
+#include "section_label_check.h"
 #include "tunnel_line_fixture.h"
 
 #include "geometry/number_text.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -130,8 +132,9 @@ void AddSectionPoint(CSuiDao& tunnel, int stage, const CString& name, double off
 }
 
 // Points round a stage's outline about every so much of it, each outside by the deviation at its
-// place along the outline (negative: inside).
-void AddPointsAround(CSuiDao& tunnel, int stage, double spacing, const std::function<double(int)>& outside)
+// place along the outline (negative: inside), named by the prefix and their number.
+void AddPointsAround(CSuiDao& tunnel, int stage, double spacing, const std::function<double(int)>& outside,
+                     const CString& prefix = "P")
 {
     const CSuiDao::CSdShjDmX& outline = tunnel.m_arShjDmK[0].m_Outline[stage];
     const int count = static_cast<int>(outline.m_dPerimeter / spacing);
@@ -141,7 +144,7 @@ void AddPointsAround(CSuiDao& tunnel, int stage, double spacing, const std::func
         for (const CSuiDao::CSdElement& element : outline.m_arElement)
             if (element.m_dStartParameter <= along)
                 element.PointAt(along - element.m_dStartParameter, offset, height, direction);
-        AddSectionPoint(tunnel, stage, "P" + FormatInt(k + 1), offset - outside(k) * std::cos(direction),
+        AddSectionPoint(tunnel, stage, prefix + FormatInt(k + 1), offset - outside(k) * std::cos(direction),
                         height + outside(k) * std::sin(direction));
     }
 }
@@ -152,37 +155,39 @@ void AddLiningPoints(CSuiDao& tunnel, int stage)
     AddPointsAround(tunnel, stage, 0.8, [](int k) { return k % 2 ? 0.05 : -0.05; });
 }
 
-// A label on the section page: its text and its box, a byte's glyph half a height wide.
+// A label on the section page: its text and the point it is written at.
 struct PageLabel {
     CString text;
     double offset;
     double height;
-    double halfWidth;
 };
 
 // The labels of the page's points in the order drawn, each point's name before its value.
-std::vector<PageLabel> PointLabels(const CDrawView& drawing, double h)
+std::vector<PageLabel> PointLabels(const CDrawView& drawing)
 {
     std::vector<PageLabel> labels;
     for (int i = 0; i < drawing.m_nTextCount; ++i) {
         const CDrawView::CText& text = drawing.m_arrTexts[i];
         if (drawing.m_arrLayers[text.m_nLayer].m_strName != "隧道断面文字")
-            labels.push_back({text.m_strText, text.m_pt.y, text.m_pt.x, text.m_strText.GetLength() * h / 4.0});
+            labels.push_back({text.m_strText, text.m_pt.y, text.m_pt.x});
     }
     return labels;
 }
 
-// How many pairs of the labels' boxes overlap, found by sweeping them along the offset.
-int OverlappingPairs(std::vector<PageLabel> labels, double h)
+// A single section of the sample's design section, its centre and the points' frame those of
+// AddSectionPoint.
+CSuiDao::CSdDClDm SingleSection(const char* stage, const char* station, const CString& points)
 {
-    std::sort(labels.begin(), labels.end(),
-              [](const PageLabel& a, const PageLabel& b) { return a.offset - a.halfWidth < b.offset - b.halfWidth; });
-    int pairs = 0;
-    for (size_t a = 0; a < labels.size(); ++a)
-        for (size_t b = a + 1; b < labels.size() && labels[b].offset - labels[b].halfWidth < labels[a].offset + labels[a].halfWidth; ++b)
-            pairs += std::fabs(labels[a].offset - labels[b].offset) < labels[a].halfWidth + labels[b].halfWidth &&
-                     std::fabs(labels[a].height - labels[b].height) < h;
-    return pairs;
+    CSuiDao::CSdDClDm row;
+    row.m_strStage = stage;
+    row.m_strStation = station;
+    row.m_strCentreX = "1100";
+    row.m_strCentreY = "2000";
+    row.m_strCentreH = "101";
+    row.m_strAzimuth = "0";
+    row.m_strDesignSection = "示例隧道";
+    row.m_strMeasuredPoints = points;
+    return row;
 }
 
 // The point of an analysed section by its name.
@@ -207,7 +212,6 @@ TEST_F(ResultPages, TheSectionDrawingLabelsEachPointBesideIt)
     const double h = m_drawing.GetScale() / 10000.0 * m_drawing.GetTextHeight();
     ASSERT_LT(h, 0.5);
     const CSuiDao::CSdDmFx& section = m_tunnel.m_arLxDmFx[lining][0];
-    const CSuiDao::CSdShjDmX& outline = *section.m_pOutline;
     double lowest = 1e9, station = 0.0;
     for (int i = 0; i < m_drawing.m_nTextCount; ++i) {
         const CDrawView::CText& text = m_drawing.m_arrTexts[i];
@@ -217,27 +221,54 @@ TEST_F(ResultPages, TheSectionDrawingLabelsEachPointBesideIt)
         else
             lowest = std::min(lowest, text.m_pt.x - h / 2.0);
     }
-    const std::vector<PageLabel> labels = PointLabels(m_drawing, h);
+    const std::vector<PageLabel> labels = PointLabels(m_drawing);
     const int points = section.m_arPoint.GetSize() - 1;
     ASSERT_EQ(static_cast<int>(labels.size()), 2 * points);
     EXPECT_LT(station, lowest - h);
     for (size_t k = 0; k < labels.size(); k += 2) {
-        const PageLabel& name = labels[k];
-        const PageLabel& value = labels[k + 1];
-        const CSuiDao::CSdClPt* point = PointNamed(section, name.text);
-        ASSERT_TRUE(point) << name.text.str();
-        for (const PageLabel* box : {&name, &value}) {
-            // Each corner on its side of the outline, and the label near its point.
-            for (const double dOffset : {-box->halfWidth, box->halfWidth})
-                for (const double dHeight : {-h / 2.0, h / 2.0}) {
-                    double normal = 0.0;
-                    outline.OutlineParameter(box->offset + dOffset, box->height + dHeight, &normal);
-                    EXPECT_EQ(normal > 0.0, box == &value) << box->text.str() << " of " << point->m_strName.str();
-                }
-            EXPECT_LT(std::hypot(box->offset - point->m_dOffset, box->height - point->m_dHeight), 1.0) << box->text.str();
-        }
+        const CSuiDao::CSdClPt* point = PointNamed(section, labels[k].text);
+        ASSERT_TRUE(point) << labels[k].text.str();
+        for (const PageLabel* label : {&labels[k], &labels[k + 1]})
+            EXPECT_LT(std::hypot(label->offset - point->m_dOffset, label->height - point->m_dHeight), 1.0)
+                << label->text.str();
     }
-    EXPECT_EQ(OverlappingPairs(labels, h), 0);
+    EXPECT_EQ(section_label_check::Listed(section_label_check::SectionLabelFaults(m_drawing, m_tunnel,
+                                                                                  m_tunnel.m_arLxDmFx[lining])),
+              "");
+}
+
+// Points every 0.7 m round the sample's 开挖, whose wall feet step out, named as a scan's sections
+// name them, at the default settings, with a point 0.3 m under beside the largest overbreak: every
+// point keeps its labels, as drawn clear of one another and on their sides of the outline, the
+// line drawn straight or fitted, as one run or as a run ended by the floor left out.
+TEST_F(ResultPages, PointsWithRoomForTheirLabelsKeepThem)
+{
+    const struct {
+        const char* what;
+        int areaMode;
+        bool floorLeftOut;
+    } cases[] = {{"折线", 0, false}, {"折线, the floor left out", 0, true}, {"拟合", 1, false},
+                 {"拟合, the floor left out", 1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_tunnel.m_nAreaMode = c.areaMode;
+        m_tunnel.m_bPartialAreas = c.floorLeftOut;
+        CArray<CSuiDao::CSdLxClPt>& measured = m_tunnel.m_arLxClPt[0];
+        measured.RemoveAll();
+        AddPointsAround(
+            m_tunnel, 0, 0.7, [](int k) { return k == 10 ? -0.3 : k == 9 ? 0.05 : k % 2 ? 0.02 : -0.02; }, "120-");
+        for (int i = measured.GetSize() - 1; c.floorLeftOut && i >= 0; --i)
+            if (std::stod(measured[i].m_strH.str()) < 101.0 - 1.9)
+                measured.RemoveAt(i);
+        m_tunnel.m_bStageResult[0][CSuiDao::StagePointsSplit] = 0;
+        ASSERT_EQ(m_tunnel.SplitContinuousSections(0), 1) << m_line.m_strErrorText;
+        m_tunnel.ShowContinuousSectionPage(0);
+        const CSuiDao::CSdDmFx& section = m_tunnel.m_arLxDmFx[0][0];
+        EXPECT_EQ(static_cast<int>(PointLabels(m_drawing).size()), 2 * (section.m_arPoint.GetSize() - 1));
+        EXPECT_EQ(section_label_check::Listed(
+                      section_label_check::SectionLabelFaults(m_drawing, m_tunnel, m_tunnel.m_arLxDmFx[0])),
+                  "");
+    }
 }
 
 // A scanner's section, a point every 2 cm, the floor not scanned: the table lists every point, the
@@ -260,11 +291,12 @@ TEST_F(ResultPages, ADenseSectionLabelsFewerPointsNoneOnAnother)
         const int points = section.m_arPoint.GetSize() - 1;
         ASSERT_GT(points, 1000);
         EXPECT_EQ(m_line.GetRowCount(), points + 1);
-        const double h = m_drawing.GetScale() / 10000.0 * m_drawing.GetTextHeight();
-        const std::vector<PageLabel> labels = PointLabels(m_drawing, h);
+        const std::vector<PageLabel> labels = PointLabels(m_drawing);
         EXPECT_LT(labels.size(), static_cast<size_t>(points) / 4);
         EXPECT_GT(labels.size(), 40u);
-        EXPECT_EQ(OverlappingPairs(labels, h), 0);
+        EXPECT_EQ(section_label_check::Listed(
+                      section_label_check::SectionLabelFaults(m_drawing, m_tunnel, m_tunnel.m_arLxDmFx[lining])),
+                  "");
         int over = 0, under = 0;
         for (int i = 1; i < points; ++i) {
             if (section.m_arPoint[i].m_dNormalDistance < section.m_arPoint[over].m_dNormalDistance)
@@ -306,8 +338,10 @@ TEST_F(ResultPages, APointRoundAWallFootIsLabelledAlongTheCornersDirection)
     m_tunnel.ShowContinuousSectionPage(0);
     const CSuiDao::CSdDmFx& section = m_tunnel.m_arLxDmFx[0][0];
     const double h = m_drawing.GetScale() / 10000.0 * m_drawing.GetTextHeight();
-    const std::vector<PageLabel> labels = PointLabels(m_drawing, h);
-    EXPECT_EQ(OverlappingPairs(labels, h), 0);
+    const std::vector<PageLabel> labels = PointLabels(m_drawing);
+    EXPECT_EQ(section_label_check::Listed(
+                  section_label_check::SectionLabelFaults(m_drawing, m_tunnel, m_tunnel.m_arLxDmFx[0])),
+              "");
     // Both values would start at the corner: only the one farther out keeps its labels.
     const CSuiDao::CSdClPt* farther = PointNamed(section, "W");
     ASSERT_TRUE(farther);
@@ -332,6 +366,30 @@ TEST_F(ResultPages, APointRoundAWallFootIsLabelledAlongTheCornersDirection)
     }
 }
 
+// A single section measured down the right wall of the sample's 开挖 to its foot, where the wall
+// steps in on a ledge, one point 0.21 m out under the ledge: each value, that one's pressed
+// between the ledge and the wall above it among them, stands inside the outline, each name
+// outside, and every point keeps both.
+TEST_F(ResultPages, ASingleSectionsLabelsAtAWallFootsStepStayOnTheirSides)
+{
+    const double points[][2] = {{6.074, 4.405}, {6.238, 3.730}, {6.427, 3.040}, {6.478, 2.340},
+                                {6.551, 1.635}, {6.485, 0.930}, {6.442, 0.229}, {6.19, -0.88},
+                                {5.393, -1.358}, {4.798, -1.791}, {4.191, -2.069}};
+    CString measured;
+    for (int i = 0; i < static_cast<int>(std::size(points)); ++i)
+        measured += (i ? "|" : "") + FormatInt(i + 1) + ";1100;" + FormatDouble(2000.0 + points[i][0], 3) + ";" +
+                    FormatDouble(101.0 + points[i][1], 3);
+    m_tunnel.m_arDClDm.Add(SingleSection("开挖", "10", measured));
+    m_tunnel.ShowSingleSectionResults();
+    ASSERT_EQ(m_line.m_strErrorText, "");
+    const CSuiDao::CSdClPt* underTheLedge = PointNamed(m_tunnel.m_arDClDmFx[0], "8");
+    ASSERT_TRUE(underTheLedge);
+    ASSERT_LT(underTheLedge->m_dNormalDistance, -0.2);
+    EXPECT_EQ(section_label_check::Listed(
+                  section_label_check::SectionLabelFaults(m_drawing, m_tunnel, m_tunnel.m_arDClDmFx)),
+              "");
+}
+
 // The single sections' page is the stage page's over every single section, each analysed.
 TEST_F(ResultPages, SingleSectionsShowTheStagePageOfEach)
 {
@@ -343,18 +401,8 @@ TEST_F(ResultPages, SingleSectionsShowTheStagePageOfEach)
     CString measured;
     for (const CSuiDao::CSdLxClPt& p : m_tunnel.m_arLxClPt[lining])
         measured += (measured.IsEmpty() ? "" : "|") + p.m_strName + ";" + p.m_strX + ";" + p.m_strY + ";" + p.m_strH;
-    for (const char* station : {"100", "130"}) {
-        CSuiDao::CSdDClDm row;
-        row.m_strStage = "二衬";
-        row.m_strStation = station;
-        row.m_strCentreX = "1100";
-        row.m_strCentreY = "2000";
-        row.m_strCentreH = "101";
-        row.m_strAzimuth = "0";
-        row.m_strDesignSection = "示例隧道";
-        row.m_strMeasuredPoints = measured;
-        m_tunnel.m_arDClDm.Add(row);
-    }
+    for (const char* station : {"100", "130"})
+        m_tunnel.m_arDClDm.Add(SingleSection("二衬", station, measured));
     m_tunnel.m_arDClDm[1].m_strDesignSection = "无此断面";
     m_tunnel.ShowSingleSectionResults();
     EXPECT_NE(m_line.m_strErrorText.Find("第2行数据中设计断面没有在设计断面库中找到"), -1) << m_line.m_strErrorText;

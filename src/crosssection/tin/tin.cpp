@@ -86,13 +86,27 @@ void CTin::Clear(int reserve)
 
 void CTin::AddPoint(double x, double y, double z)
 {
-    m_arVertex.Add(CVertex(x, y, z));
-    m_dMinX = std::min(m_dMinX, x);
-    m_dMaxX = std::max(m_dMaxX, x);
-    m_dMinY = std::min(m_dMinY, y);
-    m_dMaxY = std::max(m_dMaxY, y);
-    m_dMinZ = std::min(m_dMinZ, z);
-    m_dMaxZ = std::max(m_dMaxZ, z);
+    const CVertex vertex(x, y, z);
+    m_arVertex.Add(vertex);
+    IncludeInRange(vertex);
+}
+
+void CTin::SetPoints(CArray<CVertex> points)
+{
+    Clear(0);
+    m_arVertex = std::move(points);
+    for (const CVertex& vertex : m_arVertex)
+        IncludeInRange(vertex);
+}
+
+void CTin::IncludeInRange(const CVertex& vertex)
+{
+    m_dMinX = std::min(m_dMinX, vertex.x);
+    m_dMaxX = std::max(m_dMaxX, vertex.x);
+    m_dMinY = std::min(m_dMinY, vertex.y);
+    m_dMaxY = std::max(m_dMaxY, vertex.y);
+    m_dMinZ = std::min(m_dMinZ, vertex.z);
+    m_dMaxZ = std::max(m_dMaxZ, vertex.z);
 }
 
 int CTin::AddPointUnique(double x, double y, double z)
@@ -114,6 +128,8 @@ void CTin::KeepUniquePoints()
     Clear(points.GetSize());
     m_pointIndex.Reserve(m_arVertex, points.GetSize());
     AddEachPointUnique(points.GetData(), static_cast<size_t>(points.GetSize()), nullptr);
+    // The index serves adding points one by one; a built model's records take its room.
+    m_pointIndex.Release();
 }
 
 void CTin::AddEachPointUnique(const CVertex* points, size_t count, int* indices)
@@ -315,35 +331,47 @@ void CTin::SetTriangles(CTriangleMesh mesh)
     DropTriangles();
 
     const int count = mesh.TriangleCount();
-    // A side whose edge the neighbour across it made already holds -2 - that edge instead of the
-    // neighbour, so that no record is read back to find the edge.
-    std::vector<int>& across = mesh.neighbours;
     int boundary = 0;
-    for (const int n : across)
+    for (const int n : mesh.neighbours)
         boundary += n < 0;
+    // The nodes of a model made afresh lie in one block, in order.
     ReserveNodes(count);
     ReserveHugePaged(m_arNode, count);
+    // Until its edges are made, a triangle's edge indices hold the neighbours across its sides, so
+    // that the flat mesh is gone before the edges take its room.
+    for (int t = 0; t < count; ++t) {
+        CNode* node = NewNode();
+        node->m_bAlive = 1;
+        CTriangle& triangle = *node->m_pTriangle;
+        for (int k = 0; k < 3; ++k) {
+            triangle.SetPoint(k, mesh.corners[3 * t + k]);
+            triangle.SetEdge(k, mesh.neighbours[3 * t + k]);
+        }
+        m_arNode.Add(node);
+    }
+    mesh = CTriangleMesh();
+    CNode* const nodes = count > 0 ? m_arNode[0] : nullptr;
+
     ReserveHugePaged(m_arEdge, (3 * count + boundary) / 2);
-    // The neighbours of a triangle and their edges lie anywhere: those of a triangle some
-    // triangles ahead are asked for early, so that the reads overlap.
+    // A side whose edge the neighbour across it made already holds -2 - that edge instead of the
+    // neighbour, so that no record is read back to find the edge. The neighbours of a triangle
+    // and their edges lie anywhere: those of a triangle some triangles ahead are asked for early,
+    // so that the reads overlap.
     constexpr int kAhead = 16;
     for (int t = 0; t < count; ++t) {
         if (t + kAhead < count) {
             for (int k = 0; k < 3; ++k) {
-                const int n = across[3 * (t + kAhead) + k];
+                const int n = nodes[t + kAhead].m_triangle.Edge(k);
                 if (n > t)
-                    __builtin_prefetch(&across[3 * static_cast<size_t>(n)], 1);
+                    __builtin_prefetch(&nodes[n].m_triangle, 1);
                 else if (n <= -2)
                     __builtin_prefetch(m_arEdge.GetData() + (-2 - n), 1);
             }
         }
-        CNode* node = NewNode();
-        node->m_bAlive = 1;
-        CTriangle& triangle = *node->m_pTriangle;
-        for (int k = 0; k < 3; ++k)
-            triangle.SetPoint(k, mesh.corners[3 * t + k]);
+        CNode* node = &nodes[t];
+        CTriangle& triangle = node->m_triangle;
         for (int k = 0; k < 3; ++k) {
-            const int n = across[3 * t + k];
+            const int n = triangle.Edge(k);
             const int a = triangle.Point(k), b = triangle.Point((k + 1) % 3), apex = triangle.Point((k + 2) % 3);
             if (n <= -2) {
                 // The neighbour came first and made the edge running b->a.
@@ -362,11 +390,11 @@ void CTin::SetTriangles(CTriangleMesh mesh)
             triangle.SetEdge(k, made);
             if (n < 0)
                 continue;
+            CTriangle& across = nodes[n].m_triangle;
             for (int j = 0; j < 3; ++j)
-                if (across[3 * n + j] == t)
-                    across[3 * n + j] = -2 - made;
+                if (across.Edge(j) == t)
+                    across.SetEdge(j, -2 - made);
         }
-        m_arNode.Add(node);
     }
 }
 

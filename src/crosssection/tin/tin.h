@@ -52,6 +52,8 @@ public:
     // room for reserve vertices.
     void Clear(int reserve);
     void AddPoint(double x, double y, double z);
+    // Empties the model as Clear does and takes these vertices, as AddPoint would add them in order.
+    void SetPoints(CArray<CVertex> points);
     // The last vertex within 0.0001 of (x, y) in x and in y, keeping its own elevation; else the
     // point appended. Merges whose elevations differ by more than 0.0001 are counted.
     int AddPointUnique(double x, double y, double z);
@@ -153,6 +155,8 @@ private:
     // Whether the triangle's corners and edges are in range, its edges join its corners and it
     // runs clockwise; else the fault.
     bool CheckTriangle(const CTriangle& triangle, CString* fault) const;
+    // Widens the range of the points' values to the vertex.
+    void IncludeInRange(const CVertex& vertex);
     // The last live edge joining a and b in either direction, or -1.
     int FindEdge(int a, int b) const;
     int AppendEdge(const CEdge& edge);

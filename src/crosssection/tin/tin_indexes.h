@@ -46,6 +46,8 @@ public:
     static constexpr double kTolerance = 0.0001;
 
     void Reset();
+    // Gives its room back; what is asked of it next indexes the vertices again.
+    void Release() { *this = CPointIndex(); }
     // Room for count vertices at once, as for the edges.
     void Reserve(const CArray<CVertex>& vertices, int count);
     int FindLast(const CArray<CVertex>& vertices, double x, double y);

@@ -286,13 +286,18 @@ void CHdmSjxDlg::OnImportFromCad()
             AfxMessageBox("CAD中未拾取到有效多段线");
             return;
         }
+        bool anyPolyline = false;
         for (int i = 0; i < entities.GetSize(); ++i) {
             CArray<CCadPt> points;
             CString layer, className;
             if (!link.ReadEntityPoints(entities[i], points, layer, className) || points.GetSize() < 2)
                 continue;
+            anyPolyline = true;
             imported += ImportPolyline(station, points, layer);
         }
+        // A selection of circles and texts alone is as good as none.
+        if (!anyPolyline)
+            AfxMessageBox("CAD中未拾取到有效多段线");
     });
     if (imported > 0 && !IsModalSessionEnded())
         EndDialog(IDOK);

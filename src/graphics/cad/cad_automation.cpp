@@ -183,9 +183,9 @@ HRESULT When(CCadCallContext& call, WORD kind, std::initializer_list<VARTYPE> ty
     return FAILED(hr) ? hr : answer();
 }
 
-CString ObjectNameOf(DxfEntityType type)
+CString ObjectNameOf(const CDxfEntity& entity)
 {
-    switch (type) {
+    switch (entity.type) {
     case DxfEntityType::Line: return "AcDbLine";
     case DxfEntityType::LwPolyline: return "AcDbPolyline";
     case DxfEntityType::Polyline2d: return "AcDb2dPolyline";
@@ -197,6 +197,7 @@ CString ObjectNameOf(DxfEntityType type)
     case DxfEntityType::MText: return "AcDbMText";
     case DxfEntityType::Spline: return "AcDbSpline";
     case DxfEntityType::Insert: return "AcDbBlockReference";
+    case DxfEntityType::Other: return entity.className;
     }
     return CString();
 }
@@ -227,7 +228,7 @@ protected:
         using namespace CadDispId;
         switch (call.id) {
         case EntityObjectName:
-            return When(call, DISPATCH_PROPERTYGET, {}, [&] { return call.ReturnText(ObjectNameOf(m_entity.type)); });
+            return When(call, DISPATCH_PROPERTYGET, {}, [&] { return call.ReturnText(ObjectNameOf(m_entity)); });
         case EntityVisible:
             return When(call, DISPATCH_PROPERTYGET, {}, [&] { return call.ReturnBool(m_entity.visible); });
         case EntityLayer:
@@ -261,13 +262,7 @@ private:
             case PolylineElevation: return Get(call, [&] { return call.ReturnDouble(e.elevation); });
             case PolylineCoordinates: return Get(call, [&] { return call.ReturnCoordinates(e.points, false); });
             case LwPolylineClosed: return Get(call, [&] { return call.ReturnBool(e.closed); });
-            case LwPolylineBulge:
-                return When(call, DISPATCH_METHOD, {VT_I4}, [&] {
-                    const LONG i = call.Arg(0).lVal;
-                    if (i < 0 || static_cast<std::size_t>(i) >= e.points.size())
-                        return E_INVALIDARG;
-                    return call.ReturnDouble(e.points[static_cast<std::size_t>(i)].bulge);
-                });
+            case LwPolylineBulge: return Bulge(call);
             default: break;
             }
             break;
@@ -276,6 +271,7 @@ private:
             case PolylineElevation: return Get(call, [&] { return call.ReturnDouble(e.elevation); });
             case PolylineCoordinates: return Get(call, [&] { return call.ReturnCoordinates(e.points, true); });
             case Polyline2dClosed: return Get(call, [&] { return call.ReturnBool(e.closed); });
+            case Polyline2dBulge: return Bulge(call);
             default: break;
             }
             break;
@@ -348,8 +344,21 @@ private:
             if (call.id == MTextContents)
                 return Get(call, [&] { return call.ReturnText(e.text); });
             break;
+        case DxfEntityType::Other:
+            break;
         }
         return DISP_E_MEMBERNOTFOUND;
+    }
+
+    // The bulge of the segment that starts at a vertex of a polyline.
+    HRESULT Bulge(CCadCallContext& call)
+    {
+        return When(call, DISPATCH_METHOD, {VT_I4}, [&] {
+            const LONG i = call.Arg(0).lVal;
+            if (i < 0 || static_cast<std::size_t>(i) >= m_entity.points.size())
+                return E_INVALIDARG;
+            return call.ReturnDouble(m_entity.points[static_cast<std::size_t>(i)].bulge);
+        });
     }
 
     CDxfEntity& m_entity;

@@ -97,18 +97,27 @@ void ReadTriples(const COleVariant& coordinates, const double* elevation, CArray
                  elevation ? *elevation : DoubleAt(coordinates, 3 * i + 2), 0.0, CString());
 }
 
-// A polyline whose coordinates come in triples; its vertices lie at its elevation when it is
-// elevated, else at their own z.
-void ReadTriplePolyline(IDispatch* entity, CString* layer, CArray<CCadPt>* points, bool elevated, DISPID closedId)
+// The bulge of each vertex, by the polyline's method of that id.
+void ReadBulges(const COleDispatchDriver& entity, DISPID bulgeId, CArray<CCadPt>* points)
+{
+    for (int i = 0; i < points->GetSize(); ++i)
+        entity.InvokeHelper(bulgeId, DISPATCH_METHOD, VT_R8, &(*points)[i].bulge, VTS_I4, static_cast<LONG>(i));
+}
+
+// A polyline whose coordinates come in triples. A 2-D polyline's vertices lie at its elevation
+// and carry their bulges, as an LWPOLYLINE's do; a 3-D polyline's lie at their own z.
+void ReadTriplePolyline(IDispatch* entity, CString* layer, CArray<CCadPt>* points, bool planar, DISPID closedId)
 {
     const CCadEntity e(entity);
     *layer = e.GetLayer();
     COleVariant coordinates;
     e.GetProperty(CadDispId::PolylineCoordinates, VT_VARIANT, &coordinates);
     double elevation = 0.0;
-    if (elevated)
+    if (planar)
         e.GetProperty(CadDispId::PolylineElevation, VT_R8, &elevation);
-    ReadTriples(coordinates, elevated ? &elevation : nullptr, points);
+    ReadTriples(coordinates, planar ? &elevation : nullptr, points);
+    if (planar)
+        ReadBulges(e, CadDispId::Polyline2dBulge, points);
     AppendClosingVertex(e, closedId, points);
 }
 
@@ -487,12 +496,9 @@ void CCadConnection<Product>::ReadPolyline(IDispatch* entity, CString* layer, CA
     const LONG n = DoubleCount(coordinates) / 2;
     points->RemoveAll();
     points->Reserve(n);
-    for (LONG i = 0; i < n; ++i) {
-        double bulge = 0.0;
-        e.InvokeHelper(CadDispId::LwPolylineBulge, DISPATCH_METHOD, VT_R8, &bulge, VTS_I4, i);
-        AddCadPt(*points, DoubleAt(coordinates, 2 * i), DoubleAt(coordinates, 2 * i + 1), elevation, bulge,
-                 CString());
-    }
+    for (LONG i = 0; i < n; ++i)
+        AddCadPt(*points, DoubleAt(coordinates, 2 * i), DoubleAt(coordinates, 2 * i + 1), elevation, 0.0, CString());
+    ReadBulges(e, CadDispId::LwPolylineBulge, points);
     AppendClosingVertex(e, CadDispId::LwPolylineClosed, points);
 }
 

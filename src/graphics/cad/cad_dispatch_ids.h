@@ -60,6 +60,7 @@ inline constexpr DISPID PolylineElevation = 0xC;     // get VT_R8
 inline constexpr DISPID LwPolylineBulge = 6;         // method (VT_I4 vertex) -> VT_R8
 inline constexpr DISPID LwPolylineClosed = 0xF;      // get VT_BOOL
 inline constexpr DISPID Polyline2dClosed = 0xE;      // get VT_BOOL
+inline constexpr DISPID Polyline2dBulge = 6;         // method (VT_I4 vertex) -> VT_R8
 inline constexpr DISPID Polyline3dClosed = 6;        // get VT_BOOL
 inline constexpr DISPID LineStart = 1;               // get: point
 inline constexpr DISPID LineEnd = 2;                 // get: point

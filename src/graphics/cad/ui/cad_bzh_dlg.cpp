@@ -431,8 +431,12 @@ BOOL CCadBzhDlg::LabelSelections(CCadLink& link)
         if (!link.SelectEntities(entities, "请选择要标注的图形：", 0))
             return TRUE;
         CArray<CCadPt> points;
+        CCadReadReport report;
         link.ReadEntityCoordinates(points, entities, 0, 0.0, 0.0, m_nRunMode == 2 ? &m_arrSampleRules : nullptr,
-                                   m_stStatus);
+                                   m_stStatus, &report);
+        const CString leftOut = report.Text();
+        if (!leftOut.IsEmpty())
+            AfxMessageBox(leftOut);
         ShowStatus("坐标读取完成，正在标注中。在CAD中按“ESC”退出。");
         for (int i = 0; i < points.GetSize(); ++i)
             LabelPoint(link, points[i].y, points[i].x, points[i].z, points[i].y, points[i].x);

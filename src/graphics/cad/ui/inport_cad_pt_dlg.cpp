@@ -374,11 +374,17 @@ void CInportCadPtDlg::RunImport(CCadLink* link, CArray<IDispatch*, IDispatch*>* 
         return;
     }
     CWaitCursor wait;
+    CCadReadReport report;
     link->ReadEntityCoordinates(m_arPoints, *entities, 0, m_dTextOffsetX, m_dTextOffsetY,
-                                m_nImportMode == MODE_BY_SAMPLE ? &m_arRules : nullptr, m_stStatus);
-    if (m_arPoints.GetSize() == 0)
-        AfxMessageBox(m_nImportMode == MODE_BY_SAMPLE ? "未导入有效三维坐标,请检查所拾取的图形以及导入样本"
-                                                      : "未导入有效三维坐标");
+                                m_nImportMode == MODE_BY_SAMPLE ? &m_arRules : nullptr, m_stStatus, &report);
+    CString message = report.Text();
+    if (m_arPoints.GetSize() == 0) {
+        const CString nothing = m_nImportMode == MODE_BY_SAMPLE ? "未导入有效三维坐标,请检查所拾取的图形以及导入样本"
+                                                                 : "未导入有效三维坐标";
+        message = message.IsEmpty() ? nothing : nothing + "\n" + message;
+    }
+    if (!message.IsEmpty())
+        AfxMessageBox(message);
 }
 
 void CInportCadPtDlg::FillTargetGrid()
