@@ -3,7 +3,6 @@
 #include "alignment/input_columns.h"
 #include "geometry/number_text.h"
 #include "model/model_host.h"
-#include "platform/c_locale.h"
 
 BOOL CPmZdView::CheckControlPoints()
 {
@@ -113,12 +112,17 @@ BOOL CPmZdView::LookupControlPoint(CString text, CKzd* point)
         point->m_strName = parts[0];
     point->m_strX = parts[first];
     point->m_strY = parts[first + 1];
-    point->m_dX = atof_c(point->m_strX);
-    point->m_dY = atof_c(point->m_strY);
-    if (parts.GetSize() >= 4) {
+    if (parts.GetSize() >= 4)
         point->m_strH = parts[3];
-        point->m_dH = atof_c(point->m_strH);
+    // A point typed whole or none: no coordinate is taken from the digits before a slip.
+    if (FirstUntakenText<CKzd>(*point, whole_line_columns::kControlPoints)) {
+        *point = CKzd();
+        return FALSE;
     }
+    point->m_dX = TakenNumber(*point, &CKzd::m_strX, whole_line_columns::kControlPoints);
+    point->m_dY = TakenNumber(*point, &CKzd::m_strY, whole_line_columns::kControlPoints);
+    if (parts.GetSize() >= 4)
+        point->m_dH = TakenNumber(*point, &CKzd::m_strH, whole_line_columns::kControlPoints);
     return TRUE;
 }
 

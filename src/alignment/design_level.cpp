@@ -4,7 +4,6 @@
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
 #include "model/kept_columns.h"
-#include "platform/c_locale.h"
 #include "platform/cstringarray.h"
 
 #include <cmath>
@@ -13,12 +12,13 @@
 namespace {
 
 // The crossfall of a number mode for one side: "-3;3" gives -3 % on the left and 3 % on the right.
+// The modes are the choices of the labelling dialog's own list.
 double ModeCrossfall(const CString& mode, bool left)
 {
     const int separator = mode.Find(';');
     if (separator < 0)
-        return atof_c(mode) / 100.0;
-    return atof_c(left ? mode.Left(separator) : mode.Mid(separator + 1)) / 100.0;
+        return ReadOwnNumber(mode) / 100.0;
+    return ReadOwnNumber(left ? mode.Left(separator) : mode.Mid(separator + 1)) / 100.0;
 }
 
 }  // namespace

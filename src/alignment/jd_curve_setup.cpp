@@ -1,7 +1,7 @@
+#include "alignment/input_columns.h"
 #include "alignment/jd_row.h"
 #include "alignment/pm_element.h"
 #include "geometry/curve_solvers.h"
-#include "platform/c_locale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -153,8 +153,8 @@ void CPmZdView::InferSpiralRadii()
             if (inferred) {
                 BuildSpecialCurve(i, elements, dT, dN);
                 if (dT > 1e9) {
-                    jd.m_dRs1 = atof_c(jd.m_strStartRadius);
-                    jd.m_dRe2 = atof_c(jd.m_strEndRadius);
+                    jd.m_dRs1 = TakenNumber(jd, &CJd::m_strStartRadius, whole_line_columns::kIntersectionPoints);
+                    jd.m_dRe2 = TakenNumber(jd, &CJd::m_strEndRadius, whole_line_columns::kIntersectionPoints);
                     BuildSpecialCurve(i, elements, dT, dN);
                 }
             }
@@ -219,7 +219,7 @@ void CPmZdView::InferSpiralRadii()
                    jd.m_dT1 > d0 + std::max(0.01, tol)) {
             jd.m_dLs1 = 0.0;
             const CString message = ComputeJdTangents(1);
-            jd.m_dLs1 = atof_c(jd.m_strLs1);
+            jd.m_dLs1 = TakenNumber(jd, &CJd::m_strLs1, whole_line_columns::kIntersectionPoints);
             const double r = jd.m_dFirstRadius;
             const double ls = jd.m_dLs1;
             const bool bracketing = message.IsEmpty() && jd.m_dT1 > d0 + tol;
@@ -271,7 +271,7 @@ void CPmZdView::InferSpiralRadii()
     } else if (jd.m_dLs2 > 0.0 && jd.m_strEndRadius.IsEmpty() && last.m_dT2 > de + tol) {
         jd.m_dLs2 = 0.0;
         const CString message = ComputeJdTangents(m);
-        jd.m_dLs2 = atof_c(jd.m_strLs2);
+        jd.m_dLs2 = TakenNumber(jd, &CJd::m_strLs2, whole_line_columns::kIntersectionPoints);
         const double r = jd.m_dFirstRadius;
         const double ls = jd.m_dLs2;
         const double stepTolerance = std::max(0.002, std::min(tol, r / 1000.0));

@@ -11,6 +11,14 @@
 
 namespace {
 
+using CJd = CPmZdView::CJd;
+
+// A number of a row whose texts its columns were found to take.
+double JdNumber(const CJd& row, CString CJd::*text)
+{
+    return TakenNumber(row, text, whole_line_columns::kIntersectionPoints);
+}
+
 CString RowHead(const CPmZdView::CJd& row, int number)
 {
     return RowFaultHead("平面数据", number, "交点", row.m_strName);
@@ -65,8 +73,8 @@ CString CheckOrdinaryCurve(const CPmZdView::CJd& row)
     if (row.m_dLs2 < 1e-6 && !row.m_strEndRadius.IsEmpty())
         return "  后缓和段长度为0不应输入后缓和段的终点处半径；\n";
     if (radius < 1e-10) {
-        if (atof_c(row.m_strLs1) > 0.0 || atof_c(row.m_strLs2) > 0.0 ||
-            atof_c(row.m_strStartRadius) > 0.0 || atof_c(row.m_strEndRadius) > 0.0)
+        if (JdNumber(row, &CJd::m_strLs1) > 0.0 || JdNumber(row, &CJd::m_strLs2) > 0.0 ||
+            JdNumber(row, &CJd::m_strStartRadius) > 0.0 || JdNumber(row, &CJd::m_strEndRadius) > 0.0)
             return "  圆曲线半径为0表示该交点处为折线，缓和段长度及起终点半径不应输入；\n";
         return CString();
     }
@@ -103,8 +111,8 @@ CString CheckJdRow(CPmZdView& view, int i)
     error += untaken;
     if (!untaken.IsEmpty())
         return error;
-    row.m_dX = atof_c(row.m_strX);
-    row.m_dY = atof_c(row.m_strY);
+    row.m_dX = JdNumber(row, &CJd::m_strX);
+    row.m_dY = JdNumber(row, &CJd::m_strY);
 
     if (i >= 1) {
         CPmZdView::CJd& previous = rows[i - 1];
@@ -136,8 +144,8 @@ CString CheckJdRow(CPmZdView& view, int i)
         }
     }
 
-    row.m_dRs1 = atof_c(row.m_strStartRadius);
-    row.m_dRe2 = atof_c(row.m_strEndRadius);
+    row.m_dRs1 = JdNumber(row, &CJd::m_strStartRadius);
+    row.m_dRe2 = JdNumber(row, &CJd::m_strEndRadius);
 
     const bool special = row.IsSpecialCurve();
     if (special) {
@@ -147,11 +155,11 @@ CString CheckJdRow(CPmZdView& view, int i)
         else
             error += ReadSpecialCurve(row);
     } else {
-        const double radius = atof_c(row.m_strRadius);
+        const double radius = JdNumber(row, &CJd::m_strRadius);
         row.m_dFirstRadius = radius;
         row.m_dLastRadius = radius;
-        row.m_dLs1 = atof_c(row.m_strLs1);
-        row.m_dLs2 = atof_c(row.m_strLs2);
+        row.m_dLs1 = JdNumber(row, &CJd::m_strLs1);
+        row.m_dLs2 = JdNumber(row, &CJd::m_strLs2);
         // -1 marks the second point of a double-JD curve; no other radius is negative.
         if (std::fabs(radius + 1.0) < 1e-9)
             row.m_nDoubleJd = 1;

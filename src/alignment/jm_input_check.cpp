@@ -4,7 +4,6 @@
 #include "geometry/angle_text.h"
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
-#include "platform/c_locale.h"
 
 #include <cmath>
 
@@ -32,6 +31,12 @@ private:
 bool Contains(const CString& text, const char* part)
 {
     return text.Find(part) >= 0;
+}
+
+// A number of a row whose texts its columns were found to take.
+double ElementNumber(const CPmZdView::CJm& row, CString CPmZdView::CJm::*text)
+{
+    return TakenNumber(row, text, whole_line_columns::kElements);
 }
 
 bool OppositeTurns(const CString& kind, const CString& nextKind)
@@ -98,8 +103,8 @@ int CPmZdView::CheckElementData()
                 items.Add("第一行数据没有输入方位角，此时第2行的坐标必须输入；\n");
         }
         if (given == 2) {
-            row.m_dX = atof_c(row.m_strX);
-            row.m_dY = atof_c(row.m_strY);
+            row.m_dX = ElementNumber(row, &CJm::m_strX);
+            row.m_dY = ElementNumber(row, &CJm::m_strY);
         }
 
         if (!row.m_strAzimuth.IsEmpty()) {
@@ -115,17 +120,17 @@ int CPmZdView::CheckElementData()
                 row.m_nTurn = Contains(row.m_strKind, "左") ? -1 : 1;
                 if (Contains(row.m_strKind, "直线")) {
                     row.m_strEndRadius.Empty();
-                    if (atof_c(row.m_strStartRadius) > 0.0)
+                    if (ElementNumber(row, &CJm::m_strStartRadius) > 0.0)
                         items.AddNumbered("直线不应输入半径；\n");
                 } else if (Contains(row.m_strKind, "圆")) {
-                    row.m_dStartRadius = atof_c(row.m_strStartRadius);
+                    row.m_dStartRadius = ElementNumber(row, &CJm::m_strStartRadius);
                     row.m_dEndRadius = row.m_dStartRadius;
                     row.m_strEndRadius.Empty();
                     if (row.m_dStartRadius < 1e-10)
                         items.AddNumbered("圆曲线半径应大于0；\n");
                 } else if (Contains(row.m_strKind, "缓")) {
                     if (!row.m_strStartRadius.IsEmpty()) {
-                        row.m_dStartRadius = atof_c(row.m_strStartRadius);
+                        row.m_dStartRadius = ElementNumber(row, &CJm::m_strStartRadius);
                     } else if (i > 0) {
                         // A spiral leaving an arc of the same turn starts at the arc's radius.
                         const CJm& previous = m_arrJm[i - 1];
@@ -134,9 +139,9 @@ int CPmZdView::CheckElementData()
                     }
                     const CJm& next = m_arrJm[i + 1];
                     if (!row.m_strEndRadius.IsEmpty()) {
-                        row.m_dEndRadius = atof_c(row.m_strEndRadius);
+                        row.m_dEndRadius = ElementNumber(row, &CJm::m_strEndRadius);
                     } else {
-                        row.m_dEndRadius = atof_c(next.m_strStartRadius);
+                        row.m_dEndRadius = ElementNumber(next, &CJm::m_strStartRadius);
                         if (OppositeTurns(row.m_strKind, next.m_strKind))
                             row.m_dEndRadius = 0.0;
                     }

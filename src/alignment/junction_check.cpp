@@ -5,7 +5,6 @@
 #include "geometry/angle_text.h"
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
-#include "platform/c_locale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,11 +46,7 @@ void SetUpSide(CCorner& ahead, CCorner& behind, const CStringArray& fields, doub
     behind.m_dMainEdgeOffset[0] = behindLane;
     behind.m_dMainEdgeOffset[1] = behindSubgrade;
     // The check refused the junction before when a field did not read whole.
-    const auto number = [&fields](int i) {
-        double value = 0.0;
-        ReadKeptNumber(whole_line_columns::kJunctionSideFields[i], fields[i], value);
-        return value;
-    };
+    const auto number = [&fields](int i) { return TakenNumber(whole_line_columns::kJunctionSideFields[i], fields[i]); };
     for (int k = 0; k < 2; ++k) {
         ahead.m_dRadius[k] = number(3 + k);
         behind.m_dRadius[k] = number(5 + k);
@@ -213,22 +208,26 @@ BOOL CPmZdView::CheckIntersectionData()
         CCorner& leftBehind = row.m_Corners[CJchk::LeftBehind];
         CCorner& rightAhead = row.m_Corners[CJchk::RightAhead];
         CCorner& rightBehind = row.m_Corners[CJchk::RightBehind];
-        row.m_bLeftComputed = atoi_c(fields[0][0]);
+        // The check refused the junction when a field of its sides did not read whole.
+        const auto side = [&fields](int s, int i) {
+            return TakenNumber(whole_line_columns::kJunctionSideFields[i], fields[s][i]);
+        };
+        row.m_bLeftComputed = static_cast<int>(side(0, 0));
         if (row.m_bLeftComputed) {
             SetUpSide(leftAhead, leftBehind, fields[0], row.m_dAzimuth, true,
                       LaneEdgeOffset(m_BzhHdm.m_arrLeft, ahead.leftPlates), ahead.leftWidth,
                       LaneEdgeOffset(m_BzhHdm.m_arrLeft, behind.leftPlates), behind.leftWidth);
-            row.m_dLeftBranchLength = atof_c(fields[0][2]);
+            row.m_dLeftBranchLength = side(0, 2);
         } else {
             ClearSide(leftAhead, leftBehind);
         }
-        row.m_bRightComputed = atoi_c(fields[1][0]);
+        row.m_bRightComputed = static_cast<int>(side(1, 0));
         if (row.m_bRightComputed) {
             SetUpSide(rightAhead, rightBehind, fields[1], row.m_dAzimuth, false,
                       LaneEdgeOffset(m_BzhHdm.m_arrRight, ahead.rightPlates), ahead.rightWidth,
                       LaneEdgeOffset(m_BzhHdm.m_arrRight, behind.rightPlates),
                       behind.rightWidth);
-            row.m_dRightBranchLength = atof_c(fields[1][2]);
+            row.m_dRightBranchLength = side(1, 2);
         } else {
             ClearSide(rightAhead, rightBehind);
         }

@@ -1,6 +1,6 @@
 #include "alignment/side_point_records.h"
 
-#include "platform/c_locale.h"
+#include "model/kept_columns.h"
 
 #include <cmath>
 
@@ -50,7 +50,7 @@ void CLevelRule::SetForTrack(double d, double i, const CString& rotation)
         return;
     }
     const int separator = rotation.Find(';');
-    const double a = atof_c(separator < 0 ? rotation.GetString() : rotation.Left(separator).GetString());
+    const double a = TakenNumber(separator < 0 ? rotation : rotation.Left(separator));
     const CString flag = separator < 0 ? CString() : rotation.Mid(separator + 1);
     if (flag == "是")
         m_bRotate = 1;
@@ -62,4 +62,12 @@ void CLevelRule::SetForTrack(double d, double i, const CString& rotation)
     m_dShift = signedShift(std::sqrt(std::max(0.0, a * a - va * va)), a);
     if (m_bRotate)
         m_dDrop = d <= a ? va - (a - d) * s : (d - a) + va;
+}
+
+CString CLevelRule::RotationFault(const CString& rotation)
+{
+    if (rotation.IsEmpty() || rotation == "是" || rotation == "否" || rotation == "旋转不偏移")
+        return CString();
+    const int separator = rotation.Find(';');
+    return KeptTextFault(kSignedNumberInput, separator < 0 ? rotation : rotation.Left(separator));
 }

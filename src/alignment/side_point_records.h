@@ -23,6 +23,9 @@ public:
     // A track: the superelevation crossfall i and the rotation text ("否", "是", "旋转不偏移", or a
     // height a of the plane's offset, optionally followed by ";是" or ";否").
     void SetForTrack(double d, double i, const CString& rotation);
+    // The refusal of a rotation text whose height does not read whole ("0.2x5;是"); empty when it
+    // reads, as SetForTrack then reads it.
+    static CString RotationFault(const CString& rotation);
 
     double m_dHeightDifference = 0.0; // "施工高差" as entered
     CString m_strCrossfallMode;       // empty: each plate; "按车道", "按左车道", "按右车道", "-2", "-3;3"

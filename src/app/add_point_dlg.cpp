@@ -1,7 +1,9 @@
 #include "app/add_point_dlg.h"
 
 #include "app/dialog_rows.h"
+#include "model/kept_columns.h"
 #include "platform/codepage.h"
+#include "platform/user_interaction.h"
 
 #include <QGridLayout>
 #include <QLineEdit>
@@ -25,9 +27,17 @@ void CAddPointDlg::DoDataExchange(CDataExchange* pDX)
         CString* value;
     } fields[] = {{m_editName, &m_strName}, {m_editX, &m_strX}, {m_editY, &m_strY}, {m_editH, &m_strH}};
     for (const Field& field : fields) {
-        if (pDX->m_bSaveAndValidate)
-            *field.value = FromQString(field.edit->text());
-        else
+        if (!pDX->m_bSaveAndValidate) {
             field.edit->setText(ToQString(*field.value));
+            continue;
+        }
+        *field.value = FromQString(field.edit->text()).Trim();
+        // The coordinates are read whole, as a number field reads them; an empty one is 0.
+        double number = 0.0;
+        if (field.value != &m_strName && !ReadTextNumber(*field.value, number).IsEmpty()) {
+            AfxMessageBox("请输入一个数字。", MB_OK | MB_ICONEXCLAMATION);
+            field.edit->setFocus();
+            pDX->Fail();
+        }
     }
 }

@@ -11,6 +11,7 @@
 #include "document/update_request.h"
 #include "document/vaza_doc.h"
 #include "geometry/number_text.h"
+#include "model/kept_columns.h"
 #include "platform/codepage.h"
 #include "platform/command_line.h"
 #include "platform/cwinapp.h"
@@ -38,7 +39,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 
 // Builds that name no update server (the fuzz targets') offer no update.
 #ifndef TESSELIN_UPDATE_SERVER
@@ -323,15 +323,18 @@ void CUpdateDlg::OnCheckAnswer(CString answer)
                 m_strSignature = value;
             }
         }
-        if (m_strLatestVersion.IsEmpty() || (m_nMode == 0 && m_strDownloadUrl.IsEmpty())) {
+        // The answer's numbers are read whole: a version that is none is a failed check.
+        double latest = 0.0;
+        const bool versionRead = ReadTextNumber(m_strLatestVersion, latest).IsEmpty();
+        if (m_strLatestVersion.IsEmpty() || !versionRead || (m_nMode == 0 && m_strDownloadUrl.IsEmpty())) {
             message = CheckFailureText();
             SetBarText("检测更新失败");
             m_btnCheck->setEnabled(true);
-        } else if (std::atoi(m_strLatestVersion) <= m_nCurrentVersion) {
+        } else if (latest <= m_nCurrentVersion) {
             message = "当前使用的是最新版本，不需升级";
             SetBarText("已是最新版本");
         } else {
-            level = std::atoi(m_strLevel);
+            level = static_cast<int>(TakenNumber(m_strLevel));
             if (level >= 10)
                 message = "检测到重要更新，必须升级软件。\r\n";
             else if (level >= 3)

@@ -3,7 +3,7 @@
 #include "bridge/bridge.h"
 #include "geometry/number_text.h"
 #include "geometry/serial_names.h"
-#include "platform/c_locale.h"
+#include "model/kept_columns.h"
 
 #include <cmath>
 
@@ -77,11 +77,13 @@ CString CBridge::ConvertOldStructure(const CString& part, const CString& longitu
         sizeFields = sizes.Mid(semicolon + 1);
     }
 
-    // Older files gave a cap, a shaft or a cap beam by its two extents each way.
+    // Older files gave a cap, a shaft or a cap beam by its two extents each way; extents that do
+    // not read whole are kept as they stood, for the structure's check to name.
+    double l1 = 0.0, l2 = 0.0, t1 = 0.0, t2 = 0.0;
     if (along.GetSize() == 2 && across.GetSize() == 2 && form == "圆形" &&
-        (part.Find("承台") >= 0 || part.Find("墩身") >= 0 || part.Find("盖梁") >= 0)) {
-        const double l1 = atof_c(along[0]), l2 = atof_c(along[1]);
-        const double t1 = atof_c(across[0]), t2 = atof_c(across[1]);
+        (part.Find("承台") >= 0 || part.Find("墩身") >= 0 || part.Find("盖梁") >= 0) &&
+        ReadTextNumber(along[0], l1).IsEmpty() && ReadTextNumber(along[1], l2).IsEmpty() &&
+        ReadTextNumber(across[0], t1).IsEmpty() && ReadTextNumber(across[1], t2).IsEmpty()) {
         form = "四边形";
         sizeFields = FormatDouble(std::fabs(t1 - t2), -4) + ";" + FormatDouble(std::fabs(l1 - l2), -4);
         along.RemoveAll();

@@ -7,7 +7,6 @@
 #include "crosssection/input_columns.h"
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
-#include "platform/c_locale.h"
 #include "platform/user_interaction.h"
 
 #include <cmath>
@@ -65,7 +64,7 @@ CCentreElevationResult FillCentreElevations(CHdm& sections, CPmZdView& line, con
         if (!line.m_bGroundLineDone && !line.CheckGroundLine())
             return refuse("全线测设纵断面地面线数据有误，请更正后使用本功能。");
     } else if (key.Left(10) == "HDM_FQSHGX") {
-        const int n = atoi_c(key.Mid(10));
+        const int n = ReadOwnInteger(key.Mid(10));
         if (n < 0 || n >= sections.m_arShgX.GetSize())
             return refuse("施工线不存在。");
         offsetType = sections.m_arShgX[n].m_nOffsetType;

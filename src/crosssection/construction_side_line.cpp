@@ -5,7 +5,6 @@
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
 #include "model/model_host.h"
-#include "platform/c_locale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -222,7 +221,7 @@ void CopyLine(const CArray<CDataUnit>& line, double& centre, CArray<CDataUnit>& 
 CString WrittenStep(double value, double& rebuilt, int decimals)
 {
     const CString text = FormatDouble(value - rebuilt, decimals);
-    rebuilt += atof_c(text);
+    rebuilt += ReadOwnNumber(text);
     return text;
 }
 

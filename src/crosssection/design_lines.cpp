@@ -11,7 +11,6 @@
 #include "crosssection/section_strings.h"
 #include "geometry/number_text.h"
 #include "model/model_host.h"
-#include "platform/c_locale.h"
 
 #include <array>
 #include <cmath>
@@ -97,8 +96,11 @@ CString ParseDesignSteps(const CString& text, CDesignSteps& out)
             current = SlopeSteps;
         } else if (word.Find("水沟") >= 0) {
             current = DrainSteps;
-            // "截水沟" is three GBK characters, six bytes; the distance follows it.
-            out.intercept = word.Find("截水") >= 0 ? atof_c(word.Mid(6)) : 0.0;
+            // "截水沟" is three GBK characters, six bytes; the distance follows it, read whole.
+            out.intercept = 0.0;
+            if (word.Find("截水") >= 0)
+                if (const CString fault = ReadTextNumber(word.Mid(6), out.intercept); !fault.IsEmpty())
+                    return fault;
         }
         const CInputColumn& height = cross_section_columns::kLineStep[1];
         double d = 0.0;
@@ -152,8 +154,7 @@ public:
             if (!fault.IsEmpty())
                 return fault;
         }
-        ApplyOtherLines();
-        return CString();
+        return ApplyOtherLines();
     }
 
 private:
@@ -264,21 +265,30 @@ private:
         return m_section.OuterPoint(side).y > edge.y ? 1 : 0;
     }
 
-    // Lines that are only drawn, each opened by a group naming it.
-    void ApplyOtherLines()
+    // Lines that are only drawn, each opened by a group naming it; the fault of a point that does
+    // not read whole, formatted, or empty.
+    CString ApplyOtherLines()
     {
         if (m_row.m_strOtherLines.IsEmpty())
-            return;
+            return CString();
         CHdm::CHdmx line;
         line.m_strName = "未定义";
         for (const CThreeFields& fields : ThreeFieldGroups(m_row.m_strOtherLines)) {
+            CDataUnit point;
+            double* const values[] = {&point.x, &point.y};
+            for (int k = 0; k < 2; ++k) {
+                const CInputColumn& column = cross_section_columns::kLinePoint[k];
+                if (!ReadKeptNumber(column, fields[k], *values[k]))
+                    return Frame("横断面设计线数据其他线发现错误：序号%d桩号%s横断面%s", KeptTextFault(column, fields[k]));
+            }
             if (!fields[2].IsEmpty()) {
                 CloseLine(line);
                 line.m_strName = fields[2];
             }
-            line.m_arPts.Add(CDataUnit{atof_c(fields[0]), atof_c(fields[1])});
+            line.m_arPts.Add(point);
         }
         CloseLine(line);
+        return CString();
     }
 
     void CloseLine(CHdm::CHdmx& line)

@@ -43,10 +43,7 @@ CString ModifiedRowFault(CHdm::CXgHdm& row, int number)
 // A number of a row whose texts passed, read through its column.
 double ModifiedNumber(const CHdm::CXgHdm& row, CString CHdm::CXgHdm::*text)
 {
-    for (const CKeptColumn<CHdm::CXgHdm>& kept : kModifiedSections)
-        if (kept.text == text)
-            return TakenNumber(kept.column, row.*text);
-    return 0.0;
+    return TakenNumber(row, text, kModifiedSections);
 }
 
 // The slope end of a side as the only point of its side line, and its outer point.

@@ -8,8 +8,8 @@
 #include "crosssection/table_check_report.h"
 
 #include "geometry/number_text.h"
+#include "model/kept_columns.h"
 #include "model/model_host.h"
-#include "platform/c_locale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -95,8 +95,8 @@ CString CheckStretchRows(CArray<Row>& rows, const CStretchFaults& faults, Contin
 }
 
 // Where topsoil clearing ends on one side: the position named at the start of the text and the
-// width added to it, or a plain offset.
-void ResolveClearingEnd(const CString& text, int& kind, double& width)
+// width added to it, or a plain offset; empty, else the refusal of a width that does not read whole.
+CString ResolveClearingEnd(const CString& text, int& kind, double& width)
 {
     static const struct {
         const char* word;
@@ -113,7 +113,10 @@ void ResolveClearingEnd(const CString& text, int& kind, double& width)
             rest = text.Mid(word.GetLength());
         }
     }
-    width = std::max(atof_c(rest.GetString()), 0.0);
+    if (!ReadTextNumber(rest, width).IsEmpty())
+        return KeptTextFault(kSignedNumberInput, text);
+    width = std::max(width, 0.0);
+    return CString();
 }
 
 } // namespace
@@ -213,8 +216,13 @@ int CHdm::CheckTopsoilRemoval()
         }
     for (int i = 0; i < sound; ++i) {
         CQchBt& row = m_arQchBt[i];
-        ResolveClearingEnd(row.m_strClearEndL, row.m_nEndKindL, row.m_dEndValueL);
-        ResolveClearingEnd(row.m_strClearEndR, row.m_nEndKindR, row.m_dEndValueR);
+        CString fault = ResolveClearingEnd(row.m_strClearEndL, row.m_nEndKindL, row.m_dEndValueL);
+        if (fault.IsEmpty())
+            fault = ResolveClearingEnd(row.m_strClearEndR, row.m_nEndKindR, row.m_dEndValueR);
+        if (!fault.IsEmpty()) {
+            message.Format("第%d行清除表土数据发现错误：%s。", i + 1, fault.GetString());
+            sound = i;
+        }
     }
     IndexTopsoilRows(sound);
     return ReportTableCheck("HDM_QCHBT", message);

@@ -10,7 +10,6 @@
 #include "crosssection/section_strings.h"
 #include "geometry/number_text.h"
 #include "model/model_host.h"
-#include "platform/c_locale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -118,7 +117,7 @@ CString PrepareOldRiroEdge(const CHdm::CStrDmx& row, CHdm::CDDmSj& section, int 
             message.Format(faults.edgeOutside, n, row.m_strStation.GetString());
         return message;
     }
-    const int k = atoi_c(text);
+    const int k = static_cast<int>(v);
     edge.nType = k;
     if (static_cast<double>(k) != v)
         message.Format(faults.edgeNotIndex, n, row.m_strStation.GetString());

@@ -2,17 +2,20 @@
 
 #include "crosssection/input_columns.h"
 #include "crosssection/section_strings.h"
-#include "platform/c_locale.h"
+#include "model/kept_columns.h"
 
 #include <cmath>
 
 namespace {
 
-// The limit of a height control: the number left once the control word is taken out.
-double ControlLimit(CString field, const char* word)
+// The limit of a height control: the number left once the control word is taken out, read
+// whole; empty, else the refusal of the number.
+CString ReadControlLimit(CString field, const char* word, double& limit)
 {
     field.Replace(word, "");
-    return std::fabs(atof_c(field.GetString()));
+    const CString fault = ReadTextNumber(field, limit);
+    limit = std::fabs(limit);
+    return fault;
 }
 
 } // namespace
@@ -53,13 +56,15 @@ CString ParseSlopeTemplate(const CString& text, CArray<CDataUnit>& steps)
             step.nType = SlopeStepMinHeight;
         const double rise = std::fabs(step.y);
         if (step.nType == SlopeStepMaxHeight) {
-            step.dHeight = ControlLimit(control, "最大");
+            if (CString fault = ReadControlLimit(control, "最大", step.dHeight); !fault.IsEmpty())
+                return fault;
             if (rise < 0.1)
                 return "数据输入有误，控制类型为“最大坡高”控制，此边坡不应为平台，正常坡高不应太小。";
             if (rise + 0.001 > step.dHeight)
                 return "数据输入有误，控制类型为“最大坡高”控制，此时后面的最大坡高应大于正常坡高。";
         } else if (step.nType == SlopeStepMinHeight) {
-            step.dHeight = ControlLimit(control, "最小");
+            if (CString fault = ReadControlLimit(control, "最小", step.dHeight); !fault.IsEmpty())
+                return fault;
             if (rise < 0.1)
                 return "数据输入有误，控制类型为“最小坡高”控制，此边坡不应为平台，正常坡高不应太小。";
             if (step.dHeight > rise - 0.001)

@@ -7,10 +7,10 @@
 
 #include "alignment/pmzd_view.h"
 #include "alignment/station_records.h"
+#include "crosssection/input_columns.h"
 #include "crosssection/section_lines.h"
 #include "geometry/number_text.h"
 #include "model/model_host.h"
-#include "platform/c_locale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -222,7 +222,8 @@ int CHdm::CDqSet::GetWallAt(double chainage, CDqMb*& wall, std::unique_ptr<CDqMb
     if (!(m_dStartStation < chainage && chainage < m_dEndStation))
         return 0;
     if (m_StartWall.m_strName == m_EndWall.m_strName && m_StartWall.m_dFillHeight == m_EndWall.m_dFillHeight &&
-        atof_c(m_StartWall.m_strExposedHeight.GetString()) == atof_c(m_EndWall.m_strExposedHeight.GetString())) {
+        TakenNumber(m_StartWall, &CDqMb::m_strExposedHeight, cross_section_columns::kWallLibrary) ==
+            TakenNumber(m_EndWall, &CDqMb::m_strExposedHeight, cross_section_columns::kWallLibrary)) {
         wall = &m_StartWall;
         return 1;
     }

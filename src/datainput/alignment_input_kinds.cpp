@@ -9,7 +9,6 @@
 #include "datainput/grid_layout.h"
 #include "datainput/grid_rows.h"
 #include "geometry/number_text.h"
-#include "platform/c_locale.h"
 
 namespace {
 
@@ -25,7 +24,13 @@ CString ChainBreakDescription(const CPmZdView::CDuanLian& row)
 {
     if (row.m_strBackStation.IsEmpty() || row.m_strAheadStation.IsEmpty())
         return CString();
-    const double d = atof_c(row.m_strAheadStation.GetString()) - atof_c(row.m_strBackStation.GetString());
+    // Stations a file kept that do not read whole describe no break.
+    double ahead = 0.0;
+    double back = 0.0;
+    if (!ReadKeptNumber(whole_line_columns::kChainBreakStations[1].column, row.m_strAheadStation, ahead) ||
+        !ReadKeptNumber(whole_line_columns::kChainBreakStations[0].column, row.m_strBackStation, back))
+        return CString();
+    const double d = ahead - back;
     return d >= 0.0 ? "短链" + FormatDouble(d, -8) + "m" : "长链" + FormatDouble(-d, -8) + "m";
 }
 

@@ -6,9 +6,9 @@
 #include "bridge/bridge.h"
 #include "bridge/ui/ql_jg_mb_sel_dlg.h"
 #include "datainput/data_view.h"
+#include "geometry/number_text.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -50,7 +50,7 @@ void CDataView::OnBridgeTemplateSelect()
             if (above.Find('|') < 0)
                 dialog.m_strText = above;
         }
-        const int bridge = atoi(m_strDataType.Mid(CString(kBridgeKeyPrefix).GetLength()));
+        const int bridge = ReadOwnInteger(m_strDataType.Mid(CString(kBridgeKeyPrefix).GetLength()));
         if (g_pBridge && bridge >= 0 && bridge < g_pBridge->m_aQl.GetSize()) {
             const CBridge::CQl& record = g_pBridge->m_aQl[bridge];
             const bool known = row < record.m_aDt.GetSize();

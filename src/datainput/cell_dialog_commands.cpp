@@ -16,6 +16,7 @@
 #include "crosssection/ui/hmq_set_dlg.h"
 #include "crosssection/ui/section_cell_dlgs.h"
 #include "datainput/data_view.h"
+#include "datainput/grid_rows.h"
 #include "designaids/ui/jchk_dlg.h"
 #include "designaids/ui/jchk_shx_dlg.h"
 #include "designaids/ui/jdf_tsh_qx_dlg.h"
@@ -23,7 +24,6 @@
 #include "geometry/number_text.h"
 #include "inspection/ui/jc_view.h"
 #include "inspection/ui/jgw_xch_dlg.h"
-#include "platform/c_locale.h"
 #include "platform/user_interaction.h"
 #include "setout/ui/fz_bzh_dlg.h"
 #include "table/cell_input.h"
@@ -31,7 +31,6 @@
 #include "tunnel/ui/sd_shj_dm_dlg.h"
 #include "tunnel/ui/yp_set_dlg.h"
 
-#include <cstdlib>
 
 namespace {
 
@@ -167,7 +166,7 @@ void CDataView::OnSideStakeDlg()
     CurrentCell cell;
     if (!TakeCurrentCell(m_List, CellRows::Data, cell))
         return;
-    const int count = atoi(m_List.GetCellText(cell.row, 2));
+    const int count = static_cast<int>(CellNumber(m_List, cell.row, 2));
     if (count <= 0) {
         AfxMessageBox("请先输入边桩数量");
         return;
@@ -269,6 +268,8 @@ void CDataView::OnFaceWallDlg()
 {
     CurrentCell cell;
     TakeCurrentCell(m_List, CellRows::Any, cell);
+    if (RefuseUntakenRow(m_List, cell.row))
+        return;
     CHmqSetDlg dialog;
     // Columns 3 to 9 of the face-wall library.
     double CHmqSetDlg::*const sizes[] = {&CHmqSetDlg::m_dWallHeight,    &CHmqSetDlg::m_dFoundationDepth,
@@ -278,7 +279,7 @@ void CDataView::OnFaceWallDlg()
     dialog.m_strName = m_List.GetCellText(cell.row, 1);
     dialog.m_strHeightMode = m_List.GetCellText(cell.row, 2);
     for (int k = 0; k < 7; ++k)
-        dialog.*sizes[k] = atof_c(m_List.GetCellText(cell.row, k + 3));
+        dialog.*sizes[k] = CellNumber(m_List, cell.row, k + 3);
     if (dialog.DoModal() != IDOK)
         return;
     CRefusedCells refused;
@@ -448,9 +449,11 @@ void CDataView::OnConstructionLineDlg()
     }
     CurrentCell cell;
     TakeCurrentCell(m_List, CellRows::Any, cell);
+    if (RefuseUntakenRow(m_List, cell.row))
+        return;
     CShgxInputDlg dialog;
     dialog.m_strStation = m_List.GetCellText(cell.row, 1);
-    dialog.m_dCenterElevation = atof_c(m_List.GetCellText(cell.row, 2));
+    dialog.m_dCenterElevation = CellNumber(m_List, cell.row, 2);
     dialog.m_strLeft = m_List.GetCellText(cell.row, 3);
     dialog.m_strRight = m_List.GetCellText(cell.row, 4);
     // Over a range of stations the dialog has generated the lines itself.

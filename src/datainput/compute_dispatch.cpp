@@ -80,7 +80,7 @@ int SectionAboveRow(const CListEx& grid, int row)
     for (int r = row; r >= 0; --r) {
         const CString text = grid.GetCellText(r, 0);
         if (!text.IsEmpty() && text != " ")
-            return atoi(text.GetString()) - 1;
+            return ReadOwnInteger(text) - 1;
     }
     return -1;
 }

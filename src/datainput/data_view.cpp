@@ -11,7 +11,7 @@
 #include "graphics/draw_view.h"
 #include "inspection/ui/jc_view.h"
 #include "instrument/ui/port_dlg.h"
-#include "platform/c_locale.h"
+#include "model/kept_columns.h"
 #include "platform/codepage.h"
 #include "platform/user_interaction.h"
 #include "platform/wait_cursor.h"
@@ -63,9 +63,11 @@ constexpr int kProfileDrawing = 17;
 // ParseStation's answer for a text that names no station lies below this.
 constexpr double kNoStation = -1e9;
 
-double LeadingNumber(const CString& text)
+// The number of a coordinate or an elevation cell, read whole: false for a text a file kept that
+// is no number, which places the row nowhere.
+bool ReadPlacingNumber(const CString& text, double& value)
 {
-    return atof_c(text.GetString());
+    return ReadTextNumber(text, value).IsEmpty();
 }
 
 } // namespace
@@ -356,11 +358,8 @@ BOOL CDataView::GetCurrentRowDrawPoint(double* x, double* y)
                 continue;
             const CString cx = m_List.GetCellText(r, c);
             const CString cy = m_List.GetCellText(r, c + 1);
-            if (!cx.IsEmpty() && !cy.IsEmpty()) {
-                *x = LeadingNumber(cx);
-                *y = LeadingNumber(cy);
-                return TRUE;
-            }
+            if (!cx.IsEmpty() && !cy.IsEmpty())
+                return ReadPlacingNumber(cx, *x) && ReadPlacingNumber(cy, *y);
             break;
         }
         if (!line.m_bPlanDone)
@@ -397,7 +396,9 @@ BOOL CDataView::GetCurrentRowDrawPoint(double* x, double* y)
             const CString elevation = m_List.GetCellText(r, c + 1);
             if (station.IsEmpty() || elevation.IsEmpty())
                 return FALSE;
-            *x = LeadingNumber(elevation) * line.m_dProfileExaggeration;
+            if (!ReadPlacingNumber(elevation, *x))
+                return FALSE;
+            *x *= line.m_dProfileExaggeration;
             *y = line.ParseStation(station);
             return *y > kNoStation;
         }

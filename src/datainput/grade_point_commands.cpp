@@ -6,7 +6,7 @@
 
 #include "alignment/pmzd_view.h"
 #include "app/process_objects.h"
-#include "platform/c_locale.h"
+#include "datainput/grid_rows.h"
 #include "platform/user_interaction.h"
 #include "table/get_data_dlg.h"
 
@@ -32,8 +32,8 @@ public:
                !m_grid.GetCellText(row, kGradeLevelColumn).IsEmpty();
     }
     double Station(int row) const { return g_pPmZdView->ParseStation(m_grid.GetCellText(row, kGradeStationColumn)); }
-    double Level(int row) const { return atof_c(m_grid.GetCellText(row, kGradeLevelColumn).GetString()); }
-    double Radius(int row) const { return atof_c(m_grid.GetCellText(row, kGradeRadiusColumn).GetString()); }
+    double Level(int row) const { return CellNumber(m_grid, row, kGradeLevelColumn); }
+    double Radius(int row) const { return CellNumber(m_grid, row, kGradeRadiusColumn); }
     double Grade(int from, int to) const { return (Level(to) - Level(from)) / (Station(to) - Station(from)); }
 
     // The first of the rows from first to last whose station names none or lies on the station
@@ -176,7 +176,8 @@ void VerticalRadiusFromValue(CDataView& view, const CurveValueQuestion& question
         AfxMessageBox("第一点处无曲线!", MB_OK);
         return;
     }
-    if (c < 0 || RefuseGradeEndRow(grid, c) || RefuseGradeNeighbours(rows, c, {c - 1, c, c + 1}))
+    if (c < 0 || RefuseGradeEndRow(grid, c) || RefuseUntakenRows(grid, {c - 1, c, c + 1}) ||
+        RefuseGradeNeighbours(rows, c, {c - 1, c, c + 1}))
         return;
     double value = 0.0;
     if (!AskGradePointValue(question.title, question.prompt, question.note, question.least, 0.0, value))
@@ -232,7 +233,7 @@ void CDataView::OnVerticalJoinPreviousCurve()
         ShowGradePointMessage("您正在反算第%d变坡点的半径，当前变坡点的高程必须输入", c);
         return;
     }
-    if (RefuseGradeNeighbours(rows, c, {c - 2, c - 1, c + 1}))
+    if (RefuseUntakenRows(m_List, {c - 2, c - 1, c, c + 1}) || RefuseGradeNeighbours(rows, c, {c - 2, c - 1, c + 1}))
         return;
     const double g1 = rows.Grade(c - 2, c - 1);
     const double g2 = rows.Grade(c - 1, c);
@@ -269,6 +270,8 @@ void CDataView::OnGradePointLevel()
         AfxMessageBox(question.incomplete, MB_OK);
         return;
     }
+    if (RefuseUntakenRows(m_List, {known, c}))
+        return;
     const double length = rows.Station(c) - rows.Station(known);
     if (std::fabs(length) < kLeastGradeLength) {
         AfxMessageBox(question.tooClose, MB_OK);

@@ -3,18 +3,80 @@
 // blank row and is never stored; texts are copied exactly as the grid holds them.
 
 #include "model/kept_columns.h"
-#include "platform/c_locale.h"
 #include "platform/carray.h"
 #include "platform/cstring.h"
+#include "platform/user_interaction.h"
 #include "table/list_ex.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <initializer_list>
 
-// The leading number of a cell, read with the C locale; 0 for an empty or non-numeric cell.
+// The refusal of a cell's text that its column would not take as a number, a station or an
+// angle when typed, "“17x.3”不是有效的数值"; empty when it takes it. A table the model keeps as texts
+// may hold what a file brought, so a command judges the cells it computes from before it writes
+// anything, as the open judged them.
+inline CString CellTextFault(const CListEx& grid, int row, int col)
+{
+    if (col < 0 || col >= grid.m_arrColAttrib.GetSize())
+        return CString();
+    const CString heading = grid.GetColumnTitle(col);
+    return KeptTextFault({heading.GetString(), grid.m_arrColAttrib[col].m_nType}, grid.GetCellText(row, col));
+}
+
+// The refusal of the first of these cells of a row that CellTextFault refuses, under the head the
+// checks list a row's faults with: "第3行处发现错误：“17x.3”不是有效的数值"; empty when none is.
+inline CString CellsFault(const CListEx& grid, int row, std::initializer_list<int> cols)
+{
+    for (const int col : cols)
+        if (const CString fault = CellTextFault(grid, row, col); !fault.IsEmpty())
+            return RowFaultHead(CString(), row + 1, CString(), CString()) + fault;
+    return CString();
+}
+
+// The same for every cell of the row.
+inline CString RowCellsFault(const CListEx& grid, int row)
+{
+    for (int col = 1; col < grid.m_arrColAttrib.GetSize(); ++col)
+        if (const CString fault = CellsFault(grid, row, {col}); !fault.IsEmpty())
+            return fault;
+    return CString();
+}
+
+// Names the row's first cell that CellTextFault refuses; true when there was one, and the command
+// should change nothing. A row outside the grid holds none.
+inline bool RefuseUntakenRow(const CListEx& grid, int row)
+{
+    if (row < 0 || row >= grid.GetRowCount())
+        return false;
+    const CString fault = RowCellsFault(grid, row);
+    if (!fault.IsEmpty())
+        AfxMessageBox(fault, MB_OK);
+    return !fault.IsEmpty();
+}
+
+// The same for the first of these rows that holds such a cell.
+inline bool RefuseUntakenRows(const CListEx& grid, std::initializer_list<int> rows)
+{
+    return std::any_of(rows.begin(), rows.end(), [&grid](int row) { return RefuseUntakenRow(grid, row); });
+}
+
+// The same over every row, for a command that reads rows anywhere in a short table.
+inline bool RefuseUntakenGridRows(const CListEx& grid)
+{
+    for (int row = 0; row < grid.GetRowCount(); ++row)
+        if (RefuseUntakenRow(grid, row))
+            return true;
+    return false;
+}
+
+// The number of a cell, read whole as ReadTextNumber reads one: 0 for an empty cell and for one
+// that holds no number. A number column's cell holds what the column took or the program wrote.
 inline double CellNumber(const CListEx& grid, int row, int col)
 {
-    return atof_c(grid.GetCellText(row, col).GetString());
+    double value = 0.0;
+    ReadTextNumber(grid.GetCellText(row, col), value);
+    return value;
 }
 
 // Sizes the owner's list to the grid's data rows; records that stay keep what no column writes.

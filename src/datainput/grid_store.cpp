@@ -9,6 +9,7 @@
 #include "crosssection/hdm.h"
 #include "datainput/data_view.h"
 #include "document/vaza_doc.h"
+#include "geometry/number_text.h"
 #include "platform/user_interaction.h"
 #include "setout/ui/dlfy_view.h"
 #include "tunnel/sui_dao.h"
@@ -387,7 +388,7 @@ int KeyNumber(const StoreEntry& entry, const CString& key)
     if (digits.size() > 6 ||
         digits.find_first_not_of("0123456789") != std::string::npos)
         return -1;
-    const int n = std::stoi(digits);
+    const int n = ReadOwnInteger(digits.c_str());
     int count = n + 1;   // construction-line sets: their store checks the number
     if (std::string_view(entry.key) == "PMZD_DLBXL")
         count = g_pPmZdView ? g_pPmZdView->m_arrDlBxLeft.GetSize() : 0;

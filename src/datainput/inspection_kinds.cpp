@@ -270,7 +270,7 @@ int StoreStructureKind(CListEx& grid, CJcView::StructureKind kind, bool spotChec
         for (const InspectionRow& inspection : rows)
             lastId = std::max(lastId, inspection.m_id);
         for (int r = 0; r + 1 < grid.GetRowCount(); ++r)
-            lastId = std::max(lastId, atoi_c(grid.GetCellText(r, idColumn).GetString()));
+            lastId = std::max(lastId, static_cast<int>(CellNumber(grid, r, idColumn)));
     }
     const int n = CopyRows(rows, grid, fields);
     for (int r = 0; r < n; ++r) {
@@ -281,7 +281,9 @@ int StoreStructureKind(CListEx& grid, CJcView::StructureKind kind, bool spotChec
             inspection.m_id = ++lastId;
             grid.SetCellText(r, idColumn, FormatInt(inspection.m_id));
         } else {
-            inspection.m_id = atoi_c(id.GetString());
+            // An ID that does not read whole links to no record; a spot check's is named below.
+            double number = 0.0;
+            inspection.m_id = ReadTextNumber(id, number).IsEmpty() ? static_cast<int>(number) : spotCheck ? -1 : 0;
         }
     }
     // A spot check links only to a contractor row that exists, as reading the project demands.

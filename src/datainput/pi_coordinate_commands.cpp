@@ -21,7 +21,7 @@ namespace {
 // A proposal of the dialog is the number its text shows, so that accepting it changes nothing.
 double ShownAngle(double radians, int decimals, int keepSign)
 {
-    return atof_c(FormatAngle(radians, AngleStyleCompact, decimals, keepSign));
+    return ReadOwnNumber(FormatAngle(radians, AngleStyleCompact, decimals, keepSign));
 }
 
 void ShowError(const char* text)
@@ -38,7 +38,7 @@ void ProposeLeg(const CPiRows& rows, int from, int to, int angleDecimals, int co
     dialog.m_dAzimuth = ShownAngle(azimuth, std::max(angleDecimals + 1, 1), 0);
     CString text;
     text.Format("%.*f", coordDecimals + 1, distance);
-    dialog.m_dDistance = atof_c(text);
+    dialog.m_dDistance = ReadOwnNumber(text);
 }
 
 // The start point behind the next point, on the line of the first leg; FALSE when the dialog was
@@ -122,6 +122,8 @@ void CDataView::OnInferPiCoordinates()
     const int r = m_List.GetCurRow();
     if (r < 0)
         return ShowError("需要在需推算的坐标数据处按右键，选择推算坐标!");
+    if (RefuseUntakenGridRows(m_List))
+        return;
     const CPiRows rows(m_List);
     const int angleDecimals = g_pPmZdView->m_nAngleDecimals;
     // One decimal more than the project shows, and never fewer than five, so that the turns the
@@ -144,6 +146,8 @@ void CDataView::OnInferPiCoordinates()
 
 void CDataView::OnVirtualPiToDoublePi()
 {
+    if (RefuseUntakenGridRows(m_List))
+        return;
     const CPiRows rows(m_List);
     const int r = m_List.GetCurRow();
     if (r < 1)

@@ -1,10 +1,11 @@
 #pragma once
 // The intersection-point grid of "PMZD_PM" as its right-click commands read it. Row i is the point
 // numbered i + 1 in every message; its coordinates count as present only when both cells hold
-// text, and numbers read as the C library reads them, so that an empty cell is 0.
+// text, and numbers read whole, an empty cell as 0. A command first refuses a table that holds a
+// text a file brought and its column would not take (RefuseUntakenGridRows).
 
 #include "geometry/plane_geometry.h"
-#include "platform/c_locale.h"
+#include "datainput/grid_rows.h"
 #include "table/list_ex.h"
 
 class CPiRows {
@@ -25,7 +26,7 @@ public:
     // The row count, the blank last row included.
     int Count() const { return m_grid.GetRowCount(); }
     const CString& Text(int row, int col) const { return m_grid.GetCellText(row, col); }
-    double Value(int row, int col) const { return atof_c(Text(row, col)); }
+    double Value(int row, int col) const { return CellNumber(m_grid, row, col); }
     double X(int row) const { return Value(row, ColX); }
     double Y(int row) const { return Value(row, ColY); }
     BOOL HasPoint(int row) const { return !Text(row, ColX).IsEmpty() && !Text(row, ColY).IsEmpty(); }

@@ -94,6 +94,8 @@ void WriteRadius(CDataView& view, int r, const CString& radiusText)
 
 void RadiusFromTangent(CDataView& view, bool second)
 {
+    if (RefuseUntakenGridRows(view.m_List))
+        return;
     const CPiRows rows(view.m_List);
     const int r = view.m_List.GetCurRow();
     if (r == 0)
@@ -160,6 +162,8 @@ void CDataView::OnRadiusFromSecondTangent()
 
 void CDataView::OnConvexCurveRadius()
 {
+    if (RefuseUntakenGridRows(m_List))
+        return;
     const CPiRows rows(m_List);
     const int r = m_List.GetCurRow();
     if (r == 0)
@@ -203,6 +207,8 @@ void CDataView::OnConvexCurveRadius()
 
 void CDataView::OnJoinPreviousCurve()
 {
+    if (RefuseUntakenGridRows(m_List))
+        return;
     const CPiRows rows(m_List);
     const int r = m_List.GetCurRow();
     if (r < 2)
@@ -218,6 +224,8 @@ void CDataView::OnJoinPreviousCurve()
 
 void CDataView::OnTangentBaselineCurve()
 {
+    if (RefuseUntakenGridRows(m_List))
+        return;
     const CPiRows rows(m_List);
     const int r = m_List.GetCurRow();
     if (r == 0)

@@ -3,10 +3,10 @@
 
 #include "datainput/plan_hints.h"
 
+#include "alignment/input_columns.h"
 #include "geometry/angle_text.h"
 #include "geometry/clothoid.h"
 #include "geometry/number_text.h"
-#include "platform/c_locale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,7 +67,7 @@ CString DescribeElement(const CArray<CPmZdView::CJm>& elements, int i)
     if (kind.IsEmpty())
         return "需选择线型。";
     const bool circle = kind.Find("圆") >= 0;
-    if (circle && atof_c(jm.m_strStartRadius.GetString()) < 1e-10)
+    if (circle && TakenNumber(jm, &CPmZdView::CJm::m_strStartRadius, whole_line_columns::kElements) < 1e-10)
         return "需输入圆曲线半径。";
 
     CString text = kind + " 长度";

@@ -11,9 +11,7 @@
 #include "datainput/grid_rows.h"
 #include "datainput/stakeout_columns.h"
 #include "geometry/number_text.h"
-#include "platform/c_locale.h"
 
-#include <climits>
 
 namespace {
 
@@ -66,13 +64,6 @@ CGridColumn SideStakeOffsetColumn(const CPmZdView& line, bool track, const char*
     CGridColumn column = GridColumn("边距(m)", 100, 9, track ? kTrackOffsetHint : riroHint);
     column.choices = SideStakeOffsetChoices(line.m_BzhHdm, track);
     return column;
-}
-
-// The leading decimal integer of a text, 0 without one; beyond the int's range its limit.
-int LeadingCount(const CString& text)
-{
-    const long value = atol_c(text.GetString());
-    return static_cast<int>(value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : value);
 }
 
 template <size_t N>
@@ -226,7 +217,7 @@ int CDataView::StoreSideStakesGrouped()
     for (int r = 0; r < n; ++r) {
         StakeGroup& group = groups[r];
         group.m_strName = m_List.GetCellText(r, 1);
-        group.m_nCount = LeadingCount(m_List.GetCellText(r, 2));
+        group.m_nCount = static_cast<int>(CellNumber(m_List, r, 2));
         if (m_bTrackColumns)
             StoreGroupTexts(m_List, r, group, kGroupedTrackFields);
         else

@@ -326,6 +326,17 @@ int CDataView::StoreCulvertBodies()
 
 int CDataView::StoreCulvertWingWalls()
 {
+    // The slope and the widths are typed in drop-downs, which take any text, and kept as numbers:
+    // a text that is no number is refused with its row before anything is stored.
+    for (int r = 0; r + 1 < m_List.GetRowCount(); ++r) {
+        for (const int col : {8, 9, 10, 11}) {
+            double value = 0.0;
+            if (const CString fault = ReadTextNumber(m_List.GetCellText(r, col), value); !fault.IsEmpty()) {
+                AfxMessageBox(RowFaultHead("八字墙数据", r + 1, CString(), CString()) + fault, MB_OK);
+                return 0;
+            }
+        }
+    }
     CArray<CQhBzq>& walls = g_pPmZdView->m_QhData.m_arrBzq;
     const int n = SizeToDataRows(walls, m_List);
     CarriedColumn station(1);

@@ -5,6 +5,7 @@
 #include "alignment/pmzd_view.h"
 #include "app/process_objects.h"
 #include "datainput/data_view.h"
+#include "datainput/grid_rows.h"
 #include "datainput/pi_rows.h"
 #include "datainput/setout_kinds.h"
 #include "designaids/ui/hxx_ato_r_dlg.h"
@@ -22,7 +23,7 @@ enum { ElementStation = 1, ElementKind = 5, ElementStartRadius = 6, ElementEndRa
 double CellOrHint(const CListEx& grid, int row, int col)
 {
     const CString& text = grid.GetCellText(row, col);
-    return atof_c(text.IsEmpty() ? grid.GetCellHint(row, col) : text);
+    return text.IsEmpty() ? ReadOwnNumber(grid.GetCellHint(row, col)) : CellNumber(grid, row, col);
 }
 
 // The element length between the stations of row and the next row, 0 when either names none.
@@ -41,19 +42,21 @@ void CDataView::OnSpiralLengthFromA()
 {
     const int r = m_List.GetCurRow();
     const int c = m_List.GetCurCol();
+    if (RefuseUntakenRows(m_List, {r}))
+        return;
     CHxxCshDlg dialog;
     dialog.m_nDirection = CHxxCshDlg::LengthFromParameter;
-    dialog.m_dLength = atof_c(m_List.GetCellText(r, c));
+    dialog.m_dLength = CellNumber(m_List, r, c);
     if (m_strDataType == "PMZD_PM") {
-        const double radius = atof_c(m_List.GetCellText(r, CPiRows::ColRadius));
+        const double radius = CellNumber(m_List, r, CPiRows::ColRadius);
         const bool firstSpiral = c == CPiRows::ColLs1;
         dialog.m_dStartRadius = firstSpiral ? CellOrHint(m_List, r, CPiRows::ColStartRadius) : radius;
         dialog.m_dEndRadius = firstSpiral ? radius : CellOrHint(m_List, r, CPiRows::ColEndRadius);
     } else {
         SpiralRadiusColumns radii;
         if (FindSpiralRadiusColumns(m_strDataType, c, radii)) {
-            dialog.m_dStartRadius = radii.start ? atof_c(m_List.GetCellText(r, radii.start)) : 0.0;
-            dialog.m_dEndRadius = radii.end ? atof_c(m_List.GetCellText(r, radii.end)) : 0.0;
+            dialog.m_dStartRadius = radii.start ? CellNumber(m_List, r, radii.start) : 0.0;
+            dialog.m_dEndRadius = radii.end ? CellNumber(m_List, r, radii.end) : 0.0;
         }
     }
     if (dialog.DoModal() != IDOK)
@@ -72,13 +75,17 @@ void CDataView::OnSpiralRadiusFromA()
     double knownRadius = 0.0;
     double soughtRadius = 0.0;
     double length = 0.0;
-    if (g_pPmZdView->m_nPlanDataType == 0) {
-        knownRadius = atof_c(m_List.GetCellText(r, CPiRows::ColRadius));
+    const bool elements = g_pPmZdView->m_nPlanDataType != 0;
+    // The element's length is the way to the next row's station.
+    if (elements ? RefuseUntakenRows(m_List, {r, r + 1}) : RefuseUntakenRows(m_List, {r}))
+        return;
+    if (!elements) {
+        knownRadius = CellNumber(m_List, r, CPiRows::ColRadius);
         soughtRadius = CellOrHint(m_List, r, c);
         if (c == CPiRows::ColStartRadius)
-            length = atof_c(m_List.GetCellText(r, CPiRows::ColLs1));
+            length = CellNumber(m_List, r, CPiRows::ColLs1);
         else if (c == CPiRows::ColEndRadius)
-            length = atof_c(m_List.GetCellText(r, CPiRows::ColLs2));
+            length = CellNumber(m_List, r, CPiRows::ColLs2);
     } else {
         if (m_List.GetCellText(r, ElementKind).Find("缓") < 0) {
             AfxMessageBox("仅适用于缓和曲线由回旋参数求算半径", MB_OK);

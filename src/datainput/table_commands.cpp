@@ -13,7 +13,7 @@
 #include "crosssection/hdm.h"
 #include "crosssection/ui/dmx_convert_dlg.h"
 #include "document/document_lock.h"
-#include "platform/c_locale.h"
+#include "datainput/grid_rows.h"
 #include "platform/menu.h"
 #include "platform/user_interaction.h"
 
@@ -222,8 +222,12 @@ void CDataView::OnSortByCoordinates()
             AfxMessageBox(message, MB_OK);
             return;
         }
+        if (const CString fault = CellsFault(m_List, i, {2, 3}); !fault.IsEmpty()) {
+            AfxMessageBox(fault, MB_OK);
+            return;
+        }
         double offset = 0.0;
-        if (!g_pPmZdView->PointToStationOffset(atof_c(x.GetString()), atof_c(y.GetString()), &keys[i], &offset)) {
+        if (!g_pPmZdView->PointToStationOffset(CellNumber(m_List, i, 2), CellNumber(m_List, i, 3), &keys[i], &offset)) {
             message.Format("第%d行数据的X、Y坐标未能查询到其对应的桩号。请检查坐标及全线测设数据", i + 1);
             AfxMessageBox(message, MB_OK);
             return;
@@ -250,7 +254,11 @@ void CDataView::SortRows(int column, BOOL byStation, BOOL mergeEqual)
         if (text.IsEmpty()) {
             keys[i] = kEmptyCellKey;
         } else if (!byStation) {
-            keys[i] = atof_c(text.GetString());
+            if (const CString fault = CellsFault(m_List, i, {column}); !fault.IsEmpty()) {
+                AfxMessageBox(fault, MB_OK);
+                return;
+            }
+            keys[i] = CellNumber(m_List, i, column);
         } else {
             keys[i] = g_pPmZdView ? g_pPmZdView->ParseStation(text) : kUnplacedStation;
             if (!(keys[i] > kUnplacedStation)) {

@@ -79,7 +79,7 @@ int StoreTunnelRows(CArray<T>& list, const CListEx& grid, const TunnelColumn<T> 
             const CString& text = grid.GetCellText(r, column.column);
             switch (column.cell) {
             case TunnelCell::Text: record.*column.text = text; break;
-            case TunnelCell::Number: record.*column.number = atof_c(text.GetString()); break;
+            case TunnelCell::Number: record.*column.number = CellNumber(grid, r, column.column); break;
             case TunnelCell::YesFlag: record.*column.flag = text == "是" ? 1 : 0; break;
             case TunnelCell::NoFlag: record.*column.flag = text == "否" ? 0 : 1; break;
             }

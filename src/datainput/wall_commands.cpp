@@ -13,7 +13,7 @@
 #include "datainput/section_row_fields.h"
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
-#include "platform/c_locale.h"
+#include "model/kept_columns.h"
 #include "platform/user_interaction.h"
 
 #include <cmath>
@@ -238,8 +238,8 @@ void CDataView::OnWallEndFromLength()
         dialog.AddChoice(choice);
     if (dialog.DoModal() != IDOK)
         return;
-    const double length = atof_c(dialog.m_strValue);
-    if (!(length >= kShortestWall)) {
+    double length = 0.0;
+    if (!ReadTextNumber(dialog.m_strValue, length).IsEmpty() || !(length >= kShortestWall)) {
         AfxMessageBox("请输入一个合理的挡墙长度", MB_OK);
         return;
     }

@@ -6,14 +6,8 @@
 #include "datainput/data_view.h"
 #include "datainput/grid_rows.h"
 #include "datainput/section_row_fields.h"
-#include "platform/c_locale.h"
 
 namespace {
-
-double WallNumber(const CString& text)
-{
-    return atof_c(text.GetString());
-}
 
 // Face-wall names one per slope level: full-width separators become ";", none at either end.
 CString NormalizeFaceWallList(CString text)
@@ -31,7 +25,7 @@ int CDataView::StoreWallLibrary()
     const int n = CopyRows(walls, m_List, cross_section_columns::kWallLibrary);
     // The outline and its area are rebuilt from the dimension text by the wall check.
     for (int r = 0; r < n; ++r) {
-        walls[r].m_dFillHeight = WallNumber(walls[r].m_strFillHeight);
+        walls[r].m_dFillHeight = TakenNumber(walls[r], &CHdm::CDqMb::m_strFillHeight, cross_section_columns::kWallLibrary);
         walls[r].m_dArea = 0.0;
         walls[r].m_arrOutline.RemoveAll();
     }
@@ -63,7 +57,7 @@ int CDataView::StoreFaceWallLibrary()
         walls[r].m_strName = m_List.GetCellText(r, 1);
         walls[r].m_strHeightMode = m_List.GetCellText(r, 2);
         for (int k = 0; k < 7; ++k)
-            walls[r].*kNumbers[k] = WallNumber(m_List.GetCellText(r, k + 3));
+            walls[r].*kNumbers[k] = CellNumber(m_List, r, k + 3);
     }
     return 1;
 }

@@ -1,7 +1,7 @@
 #include "designaids/road_widening_design.h"
 
 #include "designaids/road_design_tables.h"
-#include "platform/c_locale.h"
+#include "geometry/number_text.h"
 
 #include <cmath>
 
@@ -13,8 +13,9 @@ CRoadWideningDesign::CRoadWideningDesign()
 int CRoadWideningDesign::BuildSuperelevationRules(const CArray<CJkChgRQj>& customRows)
 {
     m_arrSuperelevation.RemoveAll();
-    const int V = atoi_c(m_strSpeed);
-    const int emax = atoi_c(m_strMaxSuperelevation);
+    // The speed and the superelevation are choices of the dialog's lists ("80", "8%", "不超高").
+    const int V = ReadOwnInteger(m_strSpeed);
+    const int emax = ReadOwnInteger(m_strMaxSuperelevation);
     double f = m_dFriction;
     double Rns = m_dNoSuperelevationRadius;
     if (m_nGrade >= 0 && m_nGrade < CustomGrade) {
@@ -94,7 +95,7 @@ double CRoadWideningDesign::GetSuperelevation(double radius) const
         if (radius >= m_arrSuperelevation[r].m_dRadius)
             return m_arrSuperelevation[r].m_dValue;
     }
-    return atof_c(m_strMaxSuperelevation) / 100.0;
+    return ReadOwnNumber(m_strMaxSuperelevation) / 100.0;
 }
 
 double CRoadWideningDesign::GetTransitionLength(double dw, double c0, double c1,

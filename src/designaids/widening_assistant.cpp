@@ -5,7 +5,6 @@
 #include "alignment/width_crossfall_row.h"
 #include "designaids/road_design_tables.h"
 #include "geometry/number_text.h"
-#include "platform/c_locale.h"
 #include "platform/user_interaction.h"
 
 #include <algorithm>
@@ -43,8 +42,9 @@ void CStandardRuleTables::BuildTables(double crossfall)
     for (int r = 0; r < bands.GetSize(); ++r)
         m_arrWidening.Add(CDataUnit{bands[r].radius, bands[r].widening});
 
-    const int V = atoi_c(m_strSpeed);
-    const int n = atoi_c(m_strMaxSuperelevation);
+    // The speed and the superelevation are choices of the dialog's lists ("80", "8%", "不超高").
+    const int V = ReadOwnInteger(m_strSpeed);
+    const int n = ReadOwnInteger(m_strMaxSuperelevation);
     double f = m_dFriction;
     double R0 = m_dNoSuperelevationRadius;
     if (m_nGrade >= 0 && m_nGrade < CustomGrade) {

@@ -1,5 +1,9 @@
 #include "document/project_file_format.h"
 
+#include "model/kept_columns.h"
+
+#include <cmath>
+
 namespace {
 
 const char* const kMarkers[ProjectSectionCount] = {
@@ -34,4 +38,15 @@ int FindSectionMarker(const CString& line, bool withGraphics)
             return section;
     }
     return -1;
+}
+
+bool ReadProjectFileVersion(CString line, int& version)
+{
+    double value = 0.0;
+    if (line.Trim().FindOneOf("0123456789") < 0)
+        value = 0.0;
+    else if (!ReadTextNumber(line, value).IsEmpty() || value != std::floor(value))
+        return false;
+    version = static_cast<int>(value);
+    return true;
 }

@@ -31,3 +31,8 @@ const char* ProjectSectionMarker(int section);
 // -1 for none. The graphics marker counts only with withGraphics; the old inspection marker starts
 // the inspection section.
 int FindSectionMarker(const CString& line, bool withGraphics);
+
+// The version a project file's second line gives, blanks aside: a line of words reads as version
+// 0, the oldest layout; false for digits that do not read whole ("1350O"), which no layout of the
+// file is read by.
+bool ReadProjectFileVersion(CString line, int& version);

@@ -11,7 +11,6 @@
 #include "document/project_read_status.h"
 #include "model/crypt_file.h"
 #include "model/section_read_status.h"
-#include "platform/c_locale.h"
 #include "platform/file_paths.h"
 #include "platform/user_interaction.h"
 #include "platform/wait_cursor.h"
@@ -96,8 +95,7 @@ void CVazaDoc::ReadRoutes(const std::function<void(const CString& label)>& drawR
             else if (line != kPlainProjectHeader)
                 continue;
             file.ReadString(line, FALSE);
-            m_nFileVersion = atoi_c(line);
-            if (m_nFileVersion > CurrentFileVersion)
+            if (!ReadProjectFileVersion(line, m_nFileVersion) || m_nFileVersion > CurrentFileVersion)
                 continue;
             for (;;) {
                 if (!file.ReadString(line, TRUE)) {

@@ -10,7 +10,6 @@
 #include "geometry/random_in_range.h"
 #include "model/crypt_file.h"
 #include "model/model_host.h"
-#include "platform/c_locale.h"
 #include "platform/cfile.h"
 #include "platform/file_dialog.h"
 #include "platform/file_paths.h"
@@ -183,11 +182,11 @@ BOOL CVazaDoc::OnOpenDocument(LPCTSTR path)
             AfxMessageBox("不是Tesselin计算文件！");
             return FALSE;
         }
-        if (LacksVersionLine(file, line)) {
+        int version = 0;
+        if (LacksVersionLine(file, line) || !ReadProjectFileVersion(line, version)) {
             AfxMessageBox("不是Tesselin计算文件！");
             return FALSE;
         }
-        const int version = atoi_c(line);
         if (version > CurrentFileVersion) {
             AfxMessageBox("软件版本过低，无法读取高版本数据！\n请退出本消息框后，在键盘上按“F3”键，\n"
                           "在线升级到最新版本，然后再打开该文件。");

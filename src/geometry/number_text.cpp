@@ -241,7 +241,7 @@ void FormatDoubleInto(CString& text, double value, int precision, BOOL showPlus)
 CString NumberTextKept(const CString& taken, double value, int precision)
 {
     CString written = FormatDouble(value, precision);
-    if (atof_c(written) != value && IsNumericText(taken) && atof_c(taken) == value)
+    if (ReadOwnNumber(written) != value && IsNumericText(taken) && atof_c(taken) == value)
         return taken;
     return written;
 }
@@ -348,6 +348,16 @@ void SplitInto(const CString& text, char separator, std::initializer_list<CStrin
 void SplitString(const CString& text, CStringArray& fields, char separator)
 {
     SplitString(text, &fields, separator);
+}
+
+double ReadOwnNumber(const char* text)
+{
+    return atof_c(text);
+}
+
+int ReadOwnInteger(const char* text)
+{
+    return atoi_c(text);
 }
 
 BOOL IsNumericText(const CString& text)

@@ -37,6 +37,12 @@ void SplitInto(const CString& text, char separator, std::initializer_list<CStrin
 // read from where it starts stops at its separator.
 int SplitFields(const CString& text, char separator, std::string_view* fields, int room);
 BOOL IsNumericText(const CString& text);
+// The number of a text the program wrote itself (FormatDouble's, a table cell it filled, a fixed
+// default or a choice of its own list), read as the C library reads it. A text a user, a file or a
+// dialog gave is judged by its column and read through ReadKeptNumber instead, so that no part of
+// it is ever taken for the number.
+double ReadOwnNumber(const char* text);
+int ReadOwnInteger(const char* text);
 // A field meant to hold a number that holds something else, which would read as 0 or a default
 // and be written so over a file. Blanks around the number are allowed; an empty field holds no
 // number and is none. The field is read where it stands, up to a byte no number reads through.

@@ -2,7 +2,7 @@
 
 #include "graphics/dxf_reader.h"
 
-#include <cstdlib>
+#include <charconv>
 #include <string>
 
 namespace {
@@ -53,10 +53,14 @@ CString CleanCadText(CString text)
                 i += 2;
             } else if (code == 'U' || code == 'u') {
                 if (n - i >= 7) {
-                    const std::string hex = s.substr(i + 3, 4);
-                    const unsigned long value = std::strtoul(hex.c_str(), nullptr, 16);
-                    if (value > 127)
-                        out += GbkOfCodePoint(static_cast<unsigned>(value)).str();
+                    // Four hexadecimal digits, read whole; an escape of other characters stays as it stands.
+                    unsigned value = 0;
+                    const char* const digits = s.data() + i + 3;
+                    const auto [end, error] = std::from_chars(digits, digits + 4, value, 16);
+                    if (error != std::errc() || end != digits + 4)
+                        out.append(s, i, 7);
+                    else if (value > 127)
+                        out += GbkOfCodePoint(value).str();
                     else if (value > 0)
                         out += static_cast<char>(value);
                     i += 7;

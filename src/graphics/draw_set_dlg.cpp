@@ -5,6 +5,7 @@
 #include "app/left_view.h"
 #include "app/tree.h"
 #include "app/process_objects.h"
+#include "geometry/number_text.h"
 #include "graphics/draw_view.h"
 #include "graphics/export_cad_set_dlg.h"
 #include "platform/codepage.h"
@@ -20,7 +21,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <cstdlib>
 
 namespace {
 
@@ -222,9 +222,10 @@ void CDrawSetDlg::OnOK()
             if (position >= layers.GetSize())
                 continue;
             CDrawView::CLayer& layer = layers[position++];
-            layer.m_bOn = std::atoi(m_listLayers.GetItemText(row, CLayerList::ColOn));
-            layer.m_nColor = std::atoi(m_listLayers.GetItemText(row, CLayerList::ColColor));
-            layer.m_nLineStyle = std::atoi(m_listLayers.GetItemText(row, CLayerList::ColLineType));
+            // The list shows what the settings hold and what its pickers wrote.
+            layer.m_bOn = ReadOwnInteger(m_listLayers.GetItemText(row, CLayerList::ColOn));
+            layer.m_nColor = ReadOwnInteger(m_listLayers.GetItemText(row, CLayerList::ColColor));
+            layer.m_nLineStyle = ReadOwnInteger(m_listLayers.GetItemText(row, CLayerList::ColLineType));
         }
     }
     EndDialog(IDOK);

@@ -10,7 +10,7 @@
 #include "app/process_objects.h"
 #include "document/document_lock.h"
 #include "geometry/number_text.h"
-#include "platform/c_locale.h"
+#include "model/kept_columns.h"
 #include "platform/cdc.h"
 #include "platform/menu.h"
 #include "platform/status_bar.h"
@@ -538,8 +538,9 @@ void CDrawView::RunMouseCommand(const CModifyCommand& command, CPoint point)
         dialog.m_strY = FormatDouble(up.y, -4);
         if (dialog.DoModal() != IDOK)
             return;
-        result = command.m_pfnCallback(command.m_nArgument, atof_c(dialog.m_strX), atof_c(dialog.m_strY),
-                                       atof_c(dialog.m_strH), dialog.m_strName);
+        // The dialog took its coordinates only as whole numbers.
+        result = command.m_pfnCallback(command.m_nArgument, TakenNumber(dialog.m_strX), TakenNumber(dialog.m_strY),
+                                       TakenNumber(dialog.m_strH), dialog.m_strName);
         break;
     }
     default:

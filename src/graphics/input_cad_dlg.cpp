@@ -1,6 +1,7 @@
 #include "graphics/input_cad_dlg.h"
 
 #include "geometry/number_text.h"
+#include "model/kept_columns.h"
 #include "platform/codepage.h"
 #include "platform/user_interaction.h"
 
@@ -20,17 +21,12 @@ const char* const kListSteps =
     "1、在CAD中输入＂LIST＂命令，选择要导入的多段线，如果显示的数据尚不完整，请按回车键继续，直到完全显示。\r\n"
     "2、在CAD中复制好list查询到的数据后，点“导入”。";
 
-// The number at the start of the text, read in the C locale up to the first character that
-// cannot continue it; 0 when there is none.
-double LeadingNumber(const CString& text)
+// The number the listing gives between its keywords, read whole, blanks and line ends aside; false
+// for any other text, which no point is taken from.
+bool ReadListNumber(CString text, double& value)
 {
-    const char* first = text.GetString();
-    const char* last = first + text.GetLength();
-    if (first != last && *first == '+')
-        ++first;
-    double value = 0.0;
-    std::from_chars(first, last, value);
-    return value;
+    text.Trim(" \t\r,");
+    return ReadTextNumber(text, value).IsEmpty();
 }
 
 // Everything after the first occurrence of the keyword; FALSE when the text lacks it.
@@ -188,21 +184,24 @@ int CInputCadDlg::ParseListText()
             open = true;
             if (CutThrough(line, "X")) {
                 const int yAt = line.Find('Y');
+                bool read = true;
                 if (yAt >= 0) {
-                    x = LeadingNumber(line.Left(yAt));
+                    read = ReadListNumber(line.Left(yAt), x);
                     line = line.Mid(yAt + 1);
                 }
                 const int zAt = yAt >= 0 ? line.Find('Z') : -1;
-                if (zAt < 0) {
+                if (zAt < 0 || !read || !ReadListNumber(line.Left(zAt), y)) {
                     SetHint(CString("  多段线信息复制不完整，请按以下方式操作：\r\n") + kListSteps);
                     return 0;
                 }
-                y = LeadingNumber(line.Left(zAt));
             }
         }
         // The keyword is cut off wherever it stands in the line.
-        if (CutThrough(line, "凸度") || CutThrough(line, "凸出") || CutThrough(line, "BULGE"))
-            bulge = LeadingNumber(line);
+        if ((CutThrough(line, "凸度") || CutThrough(line, "凸出") || CutThrough(line, "BULGE")) &&
+            !ReadListNumber(line, bulge)) {
+            SetHint(CString("  多段线信息复制不完整，请按以下方式操作：\r\n") + kListSteps);
+            return 0;
+        }
     }
     if (open)
         AddCadPt(m_arrVertices, x, y, CCadPt::kUnsetZ, bulge, CString());

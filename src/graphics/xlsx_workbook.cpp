@@ -367,6 +367,15 @@ std::size_t XlsxAttributeAt(const std::string& element, const std::string& name)
     return std::string::npos;
 }
 
+// A whole decimal integer of the workbook's XML, the fallback for any other text: a damaged file's
+// count or index is never the digits before a slip.
+int XlsxInteger(std::string_view text, int fallback)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? value : fallback;
+}
+
 // Sets an attribute of the element's opening tag, added at the tag's end when missing.
 void XlsxSetTagAttribute(std::string& element, const std::string& name, const std::string& value)
 {
@@ -400,7 +409,8 @@ void XlsxAppendToList(std::string& xml, const std::string& list, const std::stri
     std::string tag = xml.substr(at, tagEnd + 1 - at);
     for (const char* count : counts) {
         const std::size_t value = XlsxAttributeAt(tag, count);
-        const int before = value == std::string::npos ? 0 : std::atoi(tag.c_str() + value);
+        const int before =
+            value == std::string::npos ? 0 : XlsxInteger(std::string_view(tag).substr(value, tag.find('"', value) - value), 0);
         XlsxSetTagAttribute(tag, count, std::to_string(before + added));
     }
     xml.replace(at, tagEnd + 1 - at, tag);
@@ -423,7 +433,7 @@ bool XlsxReadReference(const std::string& reference, int& row, int& column)
     column = 0;
     for (; k < reference.size() && std::isalpha(static_cast<unsigned char>(reference[k])); ++k)
         column = column * 26 + (std::toupper(static_cast<unsigned char>(reference[k])) - 'A' + 1);
-    row = std::atoi(reference.c_str() + k);
+    row = XlsxInteger(std::string_view(reference).substr(k), 0);
     return k > 0 && column > 0 && row > 0;
 }
 
@@ -620,7 +630,7 @@ int CXlsxWorkbook::AddSheet()
     for (const Sheet& other : m_sheets)
         for (const auto& [name, value] : other.attributes) {
             if (name == "sheetId")
-                sheetId = std::max(sheetId, std::atoi(value.c_str()));
+                sheetId = std::max(sheetId, XlsxInteger(value, 0));
             else if (name.ends_with(":id"))
                 idName = name;
         }
@@ -865,7 +875,7 @@ BOOL CXlsxWorkbook::SetCellWrap(int sheet, int row, int column)
         const std::size_t listEnd = list == std::string::npos ? list : styles->find("</cellXfs>", list);
         if (listEnd == std::string::npos)
             return FALSE;
-        const int index = cell.style.empty() ? 0 : std::atoi(cell.style.c_str());
+        const int index = XlsxInteger(cell.style, 0);
         int count = 0;
         std::size_t xf = std::string::npos;
         for (std::size_t at = XlsxFindElement(*styles, "xf", list); at < listEnd; at = XlsxFindElement(*styles, "xf", at + 1))

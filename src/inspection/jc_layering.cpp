@@ -30,12 +30,12 @@
 #include "alignment/pmzd_view.h"
 #include "geometry/number_text.h"
 #include "inspection/input_columns.h"
+#include "model/kept_columns.h"
 #include "model/model_host.h"
 #include "platform/user_interaction.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -331,11 +331,7 @@ struct SlopeMode {
 bool ReadNumber(CString text, double& value)
 {
     text.Trim();
-    if (text.IsEmpty())
-        return false;
-    char* end = nullptr;
-    value = std::strtod(text, &end);
-    return end && *end == '\0' && std::isfinite(value);
+    return !text.IsEmpty() && ReadTextNumber(text, value).IsEmpty();
 }
 
 SlopeMode ReadSlopeMode(CString text)

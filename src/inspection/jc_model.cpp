@@ -5,14 +5,13 @@
 #include "geometry/random_in_range.h"
 #include "inspection/input_columns.h"
 #include "inspection/jc_settings.h"
+#include "model/kept_columns.h"
 #include "model/model_host.h"
 
-#include "platform/c_locale.h"
 #include "platform/cstringarray.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <ctime>
 #include <vector>
 
@@ -51,10 +50,17 @@ int KindOfKey(const CString& key, const char* const (&keys)[N], bool& spotCheck)
     return -1;
 }
 
-// The leading integer of a text as the C library reads it.
-int LeadingInt(const CString& text)
+// The number of a layer in its name, blanks aside, read whole: a name without digits counts 0, as
+// the C library reads it; one whose digits do not read whole, "10x", names no layer (-1).
+int LayerNumber(CString text)
 {
-    return std::atoi(text);
+    text.Trim();
+    if (text.FindOneOf("0123456789") < 0)
+        return 0;
+    double value = 0.0;
+    if (!ReadTextNumber(text, value).IsEmpty() || value < 0.0 || value != std::floor(value))
+        return -1;
+    return static_cast<int>(value);
 }
 
 } // namespace
@@ -314,15 +320,18 @@ int CJcModel::LayerIndexFromName(CString name) const
     if (zoneEnd < 0) {
         name.Replace("第", "");
         name.Replace("层", "");
-        return m_builtLayerCount - LeadingInt(name);
+        const int n = LayerNumber(name);
+        return n < 0 ? -1 : m_builtLayerCount - n;
     }
-    const int label = LeadingInt(name.Left(zoneEnd));
+    const int label = LayerNumber(name.Left(zoneEnd));
     if (label <= 0)
         return -1;
     name.Delete(0, zoneEnd + 2);
     name.Replace("第", "");
     name.Replace("层", "");
-    const int n = LeadingInt(name);
+    const int n = LayerNumber(name);
+    if (n < 0)
+        return -1;
     // Zones of one label may be split by others (compaction rising downward): the first with
     // room for the number, else the last of the label, so that every name given reads back.
     const CFqUnit* found = nullptr;

@@ -61,7 +61,7 @@ CString WrittenDouble(double value, bool fixed)
         text.Format("%f", value);
     else
         text = FormatDouble(value, -8);
-    if (atof_c(text) != value)
+    if (ReadOwnNumber(text) != value)
         text.Format("%.17g", value);
     return text;
 }
@@ -135,7 +135,7 @@ void CJcSetting::Set(CJcModel& model, CJcTableSettings& table, const CString& va
                     if (std::isfinite(number) && inRange)
                         field = V(number);
                     else
-                        field = std::is_same_v<V, double> ? V(atof_c(defaultText)) : V(atoi_c(defaultText));
+                        field = std::is_same_v<V, double> ? V(ReadOwnNumber(defaultText)) : V(ReadOwnInteger(defaultText));
                 }
             }
         },
@@ -148,9 +148,9 @@ void CJcSetting::SetDefault(CJcModel& model) const
         [&](auto pointer) {
             using P = decltype(pointer);
             if constexpr (std::is_same_v<P, double CJcModel::*>)
-                model.*pointer = atof_c(defaultText);
+                model.*pointer = ReadOwnNumber(defaultText);
             else if constexpr (std::is_same_v<P, int CJcModel::*>)
-                model.*pointer = atoi_c(defaultText);
+                model.*pointer = ReadOwnInteger(defaultText);
             else if constexpr (std::is_same_v<P, CString CJcModel::*>)
                 model.*pointer = defaultText;
         },

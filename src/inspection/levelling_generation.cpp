@@ -14,7 +14,6 @@
 #include "geometry/number_text.h"
 #include "geometry/random_in_range.h"
 #include "model/model_host.h"
-#include "platform/c_locale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -141,9 +140,10 @@ struct CReadingDecimals {
     CString Text(double value) const { return FormatDouble(value, dec); }
 };
 
+// A reading the generation wrote itself.
 double ReadingValue(const CString& text)
 {
-    return atof_c(text);
+    return ReadOwnNumber(text);
 }
 
 } // namespace

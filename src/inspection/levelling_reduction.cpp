@@ -17,7 +17,7 @@
 #include "inspection/jc_model.h"
 
 #include "geometry/number_text.h"
-#include "platform/c_locale.h"
+#include "model/kept_columns.h"
 
 #include <cmath>
 
@@ -28,9 +28,11 @@ bool ReadingOf(const CString& cell, double& reading)
 {
     if (cell.IsEmpty())
         return true;
-    char* end = nullptr;
-    reading = strtod_c(cell, &end);
-    return end && *end == '\0' && end != static_cast<const char*>(cell) && std::isfinite(reading);
+    double value = 0.0;
+    if (!ReadTextNumber(cell, value).IsEmpty())
+        return false;
+    reading = value;
+    return true;
 }
 
 } // namespace

@@ -47,7 +47,7 @@ CString FormatDeviation(double value, int decimals, bool withSign, double low, d
     for (;;) {
         FormatDoubleInto(text, value, decimals, withSign);
         // A rounded zero is written as a zero, whichever side it came from.
-        const double shown = atof_c(text);
+        const double shown = ReadOwnNumber(text);
         if (shown == 0.0)
             FormatDoubleInto(text, 0.0, decimals, withSign);
         if (decimals >= kWidestDeviation || PassesTolerance(shown, low, high) == passed)
@@ -165,6 +165,16 @@ CStakeoutTolerance::CStakeoutTolerance(const CString& text)
     plan = given(0) ? read(0) : 0.0;
     low = given(1) ? read(1) : -15.0;
     high = given(2) ? read(2) : given(1) ? std::fabs(low) : 10.0;
+}
+
+CString ItemNumbersFault(const char* rowHead, int n, std::initializer_list<const CString*> values)
+{
+    for (const CString* value : values) {
+        double number = 0.0;
+        if (const CString fault = ReadTextNumber(*value, number); !fault.IsEmpty())
+            return rowHead + FormatInt(n) + "行" + fault;
+    }
+    return CString();
 }
 
 CSheetDecimals::CSheetDecimals()

@@ -6,6 +6,7 @@
 #include "inspection/jc_model.h"
 #include "platform/cstring.h"
 
+#include <initializer_list>
 #include <limits>
 
 // Survey-sized values leave rounding of about 1e-9 mm in a difference taken in millimetres, so a
@@ -39,6 +40,10 @@ struct CStakeoutTolerance {
     double plan, low, high;
     CString fault;   // the refusal of the first part that does not read whole, which reads as 0
 };
+
+// The refusal of the first of an item's measured values that does not read whole, under the head
+// a sheet names the item's row with: "检测数据中第3行“153.2x”不是有效的数值"; empty when all read.
+CString ItemNumbersFault(const char* rowHead, int n, std::initializer_list<const CString*> values);
 
 // The whole line's decimals and angle unit, which the sheets write their values with.
 struct CSheetDecimals {

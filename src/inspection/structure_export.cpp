@@ -1,6 +1,7 @@
 #include "inspection/structure_export.h"
 
 #include "alignment/control_point_row.h"
+#include "alignment/input_columns.h"
 #include "alignment/pmzd_view.h"
 #include "geometry/number_text.h"
 #include "geometry/random_in_range.h"
@@ -140,13 +141,16 @@ public:
     int Tables() const { return m_tables; }
 
 private:
-    // The control point of a name that carries an elevation; -1 for none.
+    // The control point of a name that carries an elevation, one that reads whole; -1 for none.
     int Benchmark(const CString& name) const
     {
         if (name.IsEmpty())
             return -1;
         const int index = m_line.FindControlPoint(name);
-        return index >= 0 && !m_line.m_arrKzd[index].m_strH.IsEmpty() ? index : -1;
+        if (index < 0)
+            return -1;
+        const CString& h = m_line.m_arrKzd[index].m_strH;
+        return !h.IsEmpty() && TakesKeptText(whole_line_columns::kControlPoints[3].column, h) ? index : -1;
     }
 
     CString DataText(CJcModel::StructureKind kind, const std::vector<int>& rows, int start, int end)
@@ -187,7 +191,7 @@ private:
             CJcPt point;
             point.name = benchmark.m_strName;
             point.m_knownElevText = benchmark.m_strH;
-            point.z = point.m_measZ = atof_c(benchmark.m_strH);
+            point.z = point.m_measZ = TakenNumber(benchmark, &CPmZdView::CKzd::m_strH, whole_line_columns::kControlPoints);
             points.Add(point);
         };
         known(start);

@@ -1,6 +1,6 @@
 #include "instrument/instrument_commands.h"
+#include "model/kept_columns.h"
 
-#include "platform/c_locale.h"
 
 #include <initializer_list>
 
@@ -14,11 +14,11 @@ bool HoldsAny(const CString& text, std::initializer_list<const char*> words)
     return false;
 }
 
-// Tenths of a millimetre, signed, at least 16 digits.
+// Tenths of a millimetre, signed, at least 16 digits, of a coordinate the transfer found to read whole.
 CString TenthsOfMillimetre(const CString& valueText)
 {
     CString digits;
-    digits.Format("%+017.0f", atof_c(valueText) * 10000.0);
+    digits.Format("%+017.0f", TakenNumber(valueText) * 10000.0);
     return digits;
 }
 

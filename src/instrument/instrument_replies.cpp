@@ -2,7 +2,7 @@
 
 #include "geometry/number_text.h"
 #include "instrument/instrument_commands.h"
-#include "platform/c_locale.h"
+#include "model/kept_columns.h"
 #include "platform/cstringarray.h"
 
 #include <bitset>
@@ -144,16 +144,16 @@ bool ParseGeoComMeasurement(const CString& line, const CStationSetup& station, C
     if (head.GetSize() != 3 || head[1] != "0" || !isWhole(head[2]) || fields.GetSize() != 5 || fields[0] != "0" ||
         !IsDecimalText(fields[1]) || !IsDecimalText(fields[2]) || !IsDecimalText(fields[3]) || !isWhole(fields[4]))
         return false;
-    const double hz = atof_c(fields[1]);
-    const double v = atof_c(fields[2]);
-    const double s = atof_c(fields[3]);
+    const double hz = TakenNumber(fields[1]);
+    const double v = TakenNumber(fields[2]);
+    const double s = TakenNumber(fields[3]);
     const double fullCircle = 2.0 * M_PI + 1e-9;
     if (!(hz >= 0.0 && hz <= fullCircle && v >= 0.0 && v <= fullCircle && s >= 0.0 && std::isfinite(s)))
         return false;
     point = CInstrumentPoint{};
     point.x = FormatDouble(station.x + s * std::sin(v) * std::cos(hz), 4);
     point.y = FormatDouble(station.y + s * std::sin(v) * std::sin(hz), 4);
-    point.h = FormatDouble(station.elevation + atof_c(station.instrumentHeight) + s * std::cos(v) - station.prismHeight, 4);
+    point.h = FormatDouble(station.elevation + TakenNumber(station.instrumentHeight) + s * std::cos(v) - station.prismHeight, 4);
     return true;
 }
 

@@ -1,7 +1,7 @@
 #include "instrument/point_name_rules.h"
 
 #include "geometry/number_text.h"
-#include "platform/c_locale.h"
+#include "model/kept_columns.h"
 
 #include <cmath>
 
@@ -28,11 +28,15 @@ CString ShortSide(const CString& suffix)
 
 } // namespace
 
+// A name written as a station: a letter or none, "K", whole kilometres, "+", then the metres.
 bool IsStationText(const CString& text)
 {
     const int k = text.Find('K');
     const int plus = text.Find('+');
-    return (k == 0 || k == 1) && plus >= 2;
+    if (!(k == 0 || k == 1) || plus < k + 2)
+        return false;
+    const CString kilometres = text.Mid(k + 1, plus - k - 1);
+    return kilometres.SpanIncluding("0123456789") == kilometres;
 }
 
 CString ConvertPointName(const CString& name, int rule, int sequence)
@@ -56,7 +60,7 @@ CString ConvertPointName(const CString& name, int rule, int sequence)
     const CString suffix = ShortSide(rest.Mid(metres.GetLength()));
     if (rule == NameStation)
         return prefix + kilometres + metres + suffix;
-    const long long whole = std::llround(atof_c(kilometres) * 1000.0 + atof_c(metres));
+    const long long whole = std::llround(TakenNumber(kilometres) * 1000.0 + TakenNumber(metres));
     CString station;
     station.Format("%lld%03lld", whole / 1000, whole % 1000);
     return prefix + station + suffix;

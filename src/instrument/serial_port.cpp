@@ -1,5 +1,6 @@
 #include "instrument/serial_port.h"
 
+#include "model/kept_columns.h"
 #include "platform/codepage.h"
 #include "platform/file_paths.h"
 #include "platform/user_interaction.h"
@@ -136,7 +137,7 @@ CString CSerialPort::DevicePath(const CString& port)
         return text;
     if (text.IsEmpty() || text.GetLength() > 3 || text.SpanIncluding("0123456789") != text)
         return CString();
-    const int number = atoi(text);
+    const int number = static_cast<int>(TakenNumber(text));
     if (number < 1 || number > 100)
         return CString();
     CString path;

@@ -9,6 +9,7 @@
 #include "platform/cstring.h"
 
 #include <span>
+#include <type_traits>
 
 // A column whose cell dialog writes a compound text ("L1;X;Y;H|L2;…": records split by '|',
 // fields by ';') has the columns of the dialog's fields as its parts.
@@ -55,14 +56,17 @@ CString UntakenTextFaults(const T& record, std::span<const CKeptColumn<T>> colum
     return faults;
 }
 
+// A cell of signed numbers, the widest of the number columns: a text any number column takes, it
+// takes and reads alike.
+inline constexpr CInputColumn kSignedNumberInput{"", 4};
+
 // A number of a text the model reads as one but keeps in a free-text column, for the forms its
 // column allows besides ("*300", "2;3", "D-2" hold such numbers), read whole as a signed number's
 // cell reads it: empty when it reads, else its refusal, value 0.
 inline CString ReadTextNumber(const CString& text, double& value)
 {
-    static constexpr CInputColumn kSignedNumber{"", 4};
     value = 0.0;
-    return ReadKeptNumber(kSignedNumber, text, value) ? CString() : KeptTextFault(kSignedNumber, text);
+    return ReadKeptNumber(kSignedNumberInput, text, value) ? CString() : KeptTextFault(kSignedNumberInput, text);
 }
 
 // A number that may be written as a percentage, a number followed by one '%' (a grade "-2%", a
@@ -106,4 +110,21 @@ inline double TakenNumber(const CInputColumn& column, const CString& text)
     double value = 0.0;
     ReadKeptNumber(column, text, value);
     return value;
+}
+
+// The same for a text that a number column, whichever, was found to take.
+inline double TakenNumber(const CString& text)
+{
+    return TakenNumber(kSignedNumberInput, text);
+}
+
+// The number of a record's text that its column was found to take, read through the column the
+// table lays out for that text; 0 for an empty text.
+template <class T>
+double TakenNumber(const T& record, CString T::*text, std::type_identity_t<std::span<const CKeptColumn<T>>> columns)
+{
+    for (const CKeptColumn<T>& kept : columns)
+        if (kept.text == text)
+            return TakenNumber(kept.column, record.*text);
+    return 0.0;
 }

@@ -9,7 +9,6 @@
 #include "geometry/plane_geometry.h"
 #include "model/drawing_builder.h"
 #include "model/model_host.h"
-#include "platform/c_locale.h"
 #include "results/result_columns.h"
 
 namespace {
@@ -122,8 +121,11 @@ BOOL CPmZdView::ShowLineIntersectionTable()
             return FALSE;
         if (line.m_strStartX.IsEmpty() || line.m_strStartY.IsEmpty())
             return ShowRowError(*this, "第%d行起点坐标应输入完整", row);
-        const double x1 = atof_c(line.m_strStartX);
-        const double y1 = atof_c(line.m_strStartY);
+        const auto number = [&line](CString CZhxQj::*text) {
+            return TakenNumber(line, text, whole_line_columns::kCrossingLines);
+        };
+        const double x1 = number(&CZhxQj::m_strStartX);
+        const double y1 = number(&CZhxQj::m_strStartY);
         drawing.Mark(x1, y1, line.m_strRemark, "");
 
         double azimuth = 0.0;
@@ -134,8 +136,8 @@ BOOL CPmZdView::ShowLineIntersectionTable()
         if (endX) {
             if (!line.m_strAzimuth.IsEmpty())
                 return ShowRowError(*this, "第%d行终点坐标已输入完整，不应输入直线方位角", row);
-            const double x2 = atof_c(line.m_strEndX);
-            const double y2 = atof_c(line.m_strEndY);
+            const double x2 = number(&CZhxQj::m_strEndX);
+            const double y2 = number(&CZhxQj::m_strEndY);
             azimuth = AzimuthOf(x1, y1, x2, y2);
             SetCellAngle(row, 4, azimuth, m_nAngleDecimals, FALSE);
             drawing.Line(x1, y1, x2, y2);
@@ -182,19 +184,22 @@ BOOL CPmZdView::ShowLineIntersectionStakeOutTable()
             return ShowRowError(*this, "第%d行直线起、终点的观测数据应输入完整", row);
         SetCellText(row, 8, line.m_strRemark);
 
-        const double sx = atof_c(line.m_strStationX);
-        const double sy = atof_c(line.m_strStationY);
-        const double bx = atof_c(line.m_strBacksightX);
-        const double by = atof_c(line.m_strBacksightY);
+        const auto number = [&line](CString CZhxQjFy::*text) {
+            return TakenNumber(line, text, whole_line_columns::kObservedCrossingLines);
+        };
+        const double sx = number(&CZhxQjFy::m_strStationX);
+        const double sy = number(&CZhxQjFy::m_strStationY);
+        const double bx = number(&CZhxQjFy::m_strBacksightX);
+        const double by = number(&CZhxQjFy::m_strBacksightY);
         const double orientation = AzimuthOf(sx, sy, bx, by);
         drawing.Line(sx, sy, bx, by);
         drawing.Mark(sx, sy, "测站", "");
         drawing.Mark(bx, by, "后视", "");
         double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
         PolarPoint(sx, sy, orientation + ParseAngleText(line.m_strStartAngle),
-                   atof_c(line.m_strStartDistance), &x1, &y1);
+                   number(&CZhxQjFy::m_strStartDistance), &x1, &y1);
         PolarPoint(sx, sy, orientation + ParseAngleText(line.m_strEndAngle),
-                   atof_c(line.m_strEndDistance), &x2, &y2);
+                   number(&CZhxQjFy::m_strEndDistance), &x2, &y2);
         drawing.Line(sx, sy, x1, y1);
         drawing.Line(sx, sy, x2, y2);
         drawing.Line(x1, y1, x2, y2);

@@ -9,7 +9,7 @@
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
 #include "model/drawing_builder.h"
-#include "platform/c_locale.h"
+#include "model/kept_columns.h"
 #include "results/plan_station_pass.h"
 
 #include <cmath>
@@ -269,5 +269,6 @@ void DrawPlanStationMark(CPmZdView& plan, CDrawingBuilder& drawing, CPlanLabels&
 
 double StructureWidth(const CString& typed, double riroWidth, double crossingAngle)
 {
-    return typed.IsEmpty() ? riroWidth / std::sin(crossingAngle) : atof_c(typed);
+    // The structure rows' widths were judged with their rows.
+    return typed.IsEmpty() ? riroWidth / std::sin(crossingAngle) : TakenNumber(typed);
 }

@@ -8,7 +8,6 @@
 #include "geometry/plane_geometry.h"
 #include "model/drawing_builder.h"
 #include "model/model_host.h"
-#include "platform/c_locale.h"
 #include "results/result_columns.h"
 
 #include <cmath>
@@ -67,8 +66,8 @@ BOOL CPmZdView::ShowPointQueryTable()
         SetCellText(row, 2, point.m_strX);
         SetCellText(row, 3, point.m_strY);
         SetCellText(row, 4, point.m_strH);
-        const double x = atof_c(point.m_strX);
-        const double y = atof_c(point.m_strY);
+        const double x = TakenNumber(point, &CDdChx::m_strX, whole_line_columns::kPointQueries);
+        const double y = TakenNumber(point, &CDdChx::m_strY, whole_line_columns::kPointQueries);
         foot.Reset();
         if (!ProjectPointNearStation(x, y, &foot, point.m_strZoneStation)) {
             SetCellText(row, 5, "未找到");
@@ -82,7 +81,7 @@ BOOL CPmZdView::ShowPointQueryTable()
         if (std::isfinite(side.z) && std::fabs(side.z) < 1e9) {
             SetCellDouble(row, 7, side.z, m_nElevationDecimals);
             if (!point.m_strH.IsEmpty())
-                SetCellDouble(row, 8, side.z - atof_c(point.m_strH), m_nElevationDecimals);
+                SetCellDouble(row, 8, side.z - TakenNumber(point, &CDdChx::m_strH, whole_line_columns::kPointQueries), m_nElevationDecimals);
         }
         SetCellDouble(row, 9, foot.x, m_nCoordDecimals);
         SetCellDouble(row, 10, foot.y, m_nCoordDecimals);

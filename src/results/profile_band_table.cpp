@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -288,7 +287,7 @@ CString CProfileBandTable::StationBandText(const CString& station, bool withKilo
     if (plus < 0)
         return station;
     const CString metres = station.Mid(plus);
-    if (std::fabs(std::atof(metres)) < 0.001)
+    if (std::fabs(ReadOwnNumber(metres)) < 0.001)
         return station.Left(plus + 2);
     if (withKilometre) {
         AddValue("纵断面图", station.Left(plus), m_rowOf[Stations], *y);

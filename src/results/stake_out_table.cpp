@@ -9,8 +9,8 @@
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
 #include "model/drawing_builder.h"
+#include "model/kept_columns.h"
 #include "model/model_host.h"
-#include "platform/c_locale.h"
 #include "results/result_columns.h"
 #include "results/stakes.h"
 
@@ -36,11 +36,7 @@ const char* const kBacksightNotFound =
 bool ReadNumber(CString text, double& value)
 {
     text.Trim();
-    if (text.IsEmpty())
-        return false;
-    char* end = nullptr;
-    value = strtod_c(text, &end);
-    return *end == '\0' && std::isfinite(value);
+    return !text.IsEmpty() && ReadTextNumber(text, value).IsEmpty();
 }
 
 bool IsTypedPoint(const CString& text) { return text.Find(';') > 0; }

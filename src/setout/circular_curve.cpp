@@ -2,7 +2,7 @@
 
 #include "geometry/angle_text.h"
 #include "geometry/plane_geometry.h"
-#include "platform/c_locale.h"
+#include "model/kept_columns.h"
 #include "setout/curve_frame.h"
 #include "setout/stakeout_inputs.h"
 
@@ -36,28 +36,28 @@ CString SolveCircularCurve(const CDlFyModel::CYqx& row, CCircularCurve* curve)
     double t = 0.0;
     double e = 0.0;
     if (!f[3].IsEmpty()) {
-        r = atof_c(f[3]);
+        r = TakenNumber(f[3]);
         if (r < 1e-10)
             return "半径应大于0";
         t = r * std::tan(h);
         e = r / std::cos(h) - r;
     } else if (!f[4].IsEmpty()) {
-        t = atof_c(f[4]);
+        t = TakenNumber(f[4]);
         if (t < 1e-10)
             return "切线长应大于0";
         r = t / std::tan(h);
         e = t / std::sin(h) - r;
     } else {
-        e = atof_c(f[5]);
+        e = TakenNumber(f[5]);
         if (e < 1e-10)
             return "外距应大于0";
         r = e / (1.0 / std::cos(h) - 1.0);
         t = r * std::tan(h);
     }
     const double length = 2.0 * r * h;
-    const double s0 = f[1].IsEmpty() ? 0.0 : atof_c(f[1]) - t;
-    const double jdX = atof_c(f[8]);
-    const double jdY = atof_c(f[9]);
+    const double s0 = f[1].IsEmpty() ? 0.0 : TakenNumber(f[1]) - t;
+    const double jdX = TakenNumber(f[8]);
+    const double jdY = TakenNumber(f[9]);
     const double a0 = ParseAngleText(f[10]);
     const int turn = a > 0.0 ? 1 : -1;
 

@@ -4,7 +4,7 @@
 #include "geometry/clothoid.h"
 #include "geometry/curve_solvers.h"
 #include "geometry/plane_geometry.h"
-#include "platform/c_locale.h"
+#include "model/kept_columns.h"
 #include "setout/curve_frame.h"
 #include "setout/jd_curve_chain.h"
 #include "setout/stakeout_inputs.h"
@@ -38,13 +38,13 @@ CString SolveCompositeCurve(const CDlFyModel::CZhQx& row, CClothoid& spiral, CCo
     const double a = ParseAngleText(f[2]);
     if (std::fabs(a) < 1e-10 || std::fabs(a) >= kPi)
         return "转角应大于0而小于180度";
-    const double rs = atof_c(f[3]);
-    const double ls1 = atof_c(f[4]);
-    double r = atof_c(f[5]);
-    const double ls2 = atof_c(f[6]);
-    const double re = atof_c(f[7]);
-    const double t1 = atof_c(f[8]);
-    const double t2 = atof_c(f[9]);
+    const double rs = TakenNumber(f[3]);
+    const double ls1 = TakenNumber(f[4]);
+    double r = TakenNumber(f[5]);
+    const double ls2 = TakenNumber(f[6]);
+    const double re = TakenNumber(f[7]);
+    const double t1 = TakenNumber(f[8]);
+    const double t2 = TakenNumber(f[9]);
     // Spirals and outer radii that run backwards make no curve.
     if (ls1 < 0.0 || ls2 < 0.0)
         return "缓和曲线长度不应小于0";
@@ -76,7 +76,7 @@ CString SolveCompositeCurve(const CDlFyModel::CZhQx& row, CClothoid& spiral, CCo
     error = ComputeCurveTangentLengths(a, ls1, r, ls2, rs, re, &tangent1, &tangent2);
     if (!error.IsEmpty())
         return error;
-    const double s0 = f[1].IsEmpty() ? 0.0 : atof_c(f[1]) - tangent1;
+    const double s0 = f[1].IsEmpty() ? 0.0 : TakenNumber(f[1]) - tangent1;
     const double theta = std::fabs(a) - beta1 - beta2;
     if (theta < -1e-6)
         return "无法设置该曲线，两缓和曲线的转角之和大于交点转角!";
@@ -89,8 +89,8 @@ CString SolveCompositeCurve(const CDlFyModel::CZhQx& row, CClothoid& spiral, CCo
     curve->tangent2 = tangent2;
     curve->arc = arc;
     curve->length = ls1 + ls2 + arc;
-    curve->jdX = atof_c(f[12]);
-    curve->jdY = atof_c(f[13]);
+    curve->jdX = TakenNumber(f[12]);
+    curve->jdY = TakenNumber(f[13]);
     const CJdCurveShape shape{curve->jdX, curve->jdY, ParseAngleText(f[14]), a, tangent1, tangent2, ls1, rs,
                               r, ls2, re, arc, s0};
     return BuildJdCurveChain(shape, spiral, &curve->chain);

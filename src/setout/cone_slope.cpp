@@ -2,9 +2,9 @@
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
 #include "model/drawing_builder.h"
+#include "model/kept_columns.h"
 #include "model/model_host.h"
 #include "model/result_table.h"
-#include "platform/c_locale.h"
 #include "setout/curve_frame.h"
 #include "setout/dlfy_model.h"
 #include "setout/stakeout_inputs.h"
@@ -83,8 +83,8 @@ void MarkPoint(CDrawingBuilder* drawing, double x, double y, const CString& name
 int CDlFyModel::CalcConeSlope(int row)
 {
     const CString* f = m_arZhpFy[row].m_str;
-    const CConeSlope c{atof_c(f[0]),          atof_c(f[1]), ParseAngleText(f[2]), atof_c(f[3]),
-                       ParseAngleText(f[4]), atof_c(f[5]), atof_c(f[6])};
+    const CConeSlope c{TakenNumber(f[0]),          TakenNumber(f[1]), ParseAngleText(f[2]), TakenNumber(f[3]),
+                       ParseAngleText(f[4]), TakenNumber(f[5]), TakenNumber(f[6])};
     if (const char* fault = FirstFault(c)) {
         ShowError(fault);
         return 0;

@@ -4,7 +4,7 @@
 #include "geometry/clothoid.h"
 #include "geometry/curve_solvers.h"
 #include "geometry/plane_geometry.h"
-#include "platform/c_locale.h"
+#include "model/kept_columns.h"
 #include "setout/curve_frame.h"
 #include "setout/stakeout_inputs.h"
 
@@ -34,11 +34,11 @@ CString SolveConvexCurve(const CDlFyModel::CTxQx& row, CClothoid& spiral, CConve
     const double a = ParseAngleText(f[2]);
     if (std::fabs(a) < 1e-10 || std::fabs(a) >= kPi)
         return "转角应大于0而小于180度";
-    double ls1 = atof_c(f[3]);
-    double r = atof_c(f[4]);
-    double ls2 = atof_c(f[5]);
-    const double t = atof_c(f[6]);
-    const double e = atof_c(f[7]);
+    double ls1 = TakenNumber(f[3]);
+    double r = TakenNumber(f[4]);
+    double ls2 = TakenNumber(f[5]);
+    const double t = TakenNumber(f[6]);
+    const double e = TakenNumber(f[7]);
     // A spiral that runs backwards is no spiral.
     if (ls1 < 0.0 || ls2 < 0.0)
         return "缓和曲线长度不应小于0";
@@ -87,9 +87,9 @@ CString SolveConvexCurve(const CDlFyModel::CTxQx& row, CClothoid& spiral, CConve
         }
         curve->external = (r + p) / std::cos(a / 2.0) - r;
     }
-    const double s0 = f[1].IsEmpty() ? 0.0 : atof_c(f[1]) - tangent1;
-    curve->jdX = atof_c(f[10]);
-    curve->jdY = atof_c(f[11]);
+    const double s0 = f[1].IsEmpty() ? 0.0 : TakenNumber(f[1]) - tangent1;
+    curve->jdX = TakenNumber(f[10]);
+    curve->jdY = TakenNumber(f[11]);
     const double a0 = ParseAngleText(f[12]);
     double zhX = 0.0, zhY = 0.0, hhX = 0.0, hhY = 0.0, hhA = 0.0, hzX = 0.0, hzY = 0.0;
     PolarPoint(curve->jdX, curve->jdY, a0 + kPi, tangent1, &zhX, &zhY);

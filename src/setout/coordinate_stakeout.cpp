@@ -3,7 +3,7 @@
 #include "geometry/angle_text.h"
 #include "geometry/clothoid.h"
 #include "geometry/plane_geometry.h"
-#include "platform/c_locale.h"
+#include "model/kept_columns.h"
 #include "setout/curve_frame.h"
 #include "setout/dlfy_model.h"
 #include "setout/stakeout_inputs.h"
@@ -72,7 +72,7 @@ void CheckEndOrLength(const CString* f, const char* halfEndMessage, CString& mes
     if (!endX && !endY) {
         if (f[6].IsEmpty() || f[8].IsEmpty())
             messages += "未输入终点坐标时，起点方位角及线元长度必须输入\r\n";
-        else if (!(atof_c(f[8]) > 0.0))
+        else if (!(TakenNumber(f[8]) > 0.0))
             messages += kElementLength;
         return;
     }
@@ -80,7 +80,7 @@ void CheckEndOrLength(const CString* f, const char* halfEndMessage, CString& mes
         messages += halfEndMessage;
     if (!f[6].IsEmpty() || !f[8].IsEmpty())
         messages += "输入终点坐标时，起点方位角及线元长度不应输入\r\n";
-    if (endX && endY && atof_c(f[4]) == atof_c(f[2]) && atof_c(f[5]) == atof_c(f[3]))
+    if (endX && endY && TakenNumber(f[4]) == TakenNumber(f[2]) && TakenNumber(f[5]) == TakenNumber(f[3]))
         messages += kElementLength;
 }
 
@@ -168,12 +168,12 @@ int CDlFyModel::CalcStraightStakeout(int row)
     CString messages;
     if (f[3].IsEmpty() || f[4].IsEmpty())
         messages += "直线段起点坐标未输入完整\r\n";
-    const double x0 = atof_c(f[3]);
-    const double y0 = atof_c(f[4]);
-    double xE = atof_c(f[7]);
-    double yE = atof_c(f[8]);
+    const double x0 = TakenNumber(f[3]);
+    const double y0 = TakenNumber(f[4]);
+    double xE = TakenNumber(f[7]);
+    double yE = TakenNumber(f[8]);
     double a0 = ParseAngleText(f[5]);
-    double length = atof_c(f[6]);
+    double length = TakenNumber(f[6]);
     const int ends = !f[7].IsEmpty() + !f[8].IsEmpty();
     if (ends == 1) {
         messages += "直线段终点坐标未输入完整\r\n";
@@ -195,7 +195,7 @@ int CDlFyModel::CalcStraightStakeout(int row)
         return 0;
     const std::vector<CNamedPoint> points = EndPoints(x0, y0, xE, yE);
     ResolveStation(*this, f[1], f[2], points);
-    const double k0 = atof_c(f[9]);
+    const double k0 = TakenNumber(f[9]);
     return StakeOutElement(*this, Element{"QD", x0, y0, a0, length, 0.0, 0.0, k0, 'Z', 1}, xE, yE, a0,
                            {f[10], f[11], f[12], f[13]}, "直线放样计算表");
 }
@@ -211,7 +211,7 @@ int CDlFyModel::CalcArcStakeout(int row)
         messages += "请选择圆曲线偏向\r\n";
     if (f[9].IsEmpty())
         messages += "请输入圆曲线半径\r\n";
-    else if (!(atof_c(f[9]) > 0.0))
+    else if (!(TakenNumber(f[9]) > 0.0))
         messages += "圆曲线半径应大于0\r\n";
     CheckEndOrLength(f, "圆曲线终点坐标X、Y应同时输入或同时不输\r\n", messages);
     CheckStationTexts(f[10], f[11], messages);
@@ -219,16 +219,16 @@ int CDlFyModel::CalcArcStakeout(int row)
     if (!messages.IsEmpty())
         return 0;
 
-    const double x0 = atof_c(f[2]);
-    const double y0 = atof_c(f[3]);
-    const double radius = atof_c(f[9]);
+    const double x0 = TakenNumber(f[2]);
+    const double y0 = TakenNumber(f[3]);
+    const double radius = TakenNumber(f[9]);
     const int turn = TurnOf(f[7]);
     double a0 = ParseAngleText(f[6]);
-    double length = atof_c(f[8]);
+    double length = TakenNumber(f[8]);
     if (!f[4].IsEmpty()) {
         double chordAzimuth = 0.0;
         double chord = 0.0;
-        InverseAzimuth(x0, y0, atof_c(f[4]), atof_c(f[5]), &chordAzimuth, &chord);
+        InverseAzimuth(x0, y0, TakenNumber(f[4]), TakenNumber(f[5]), &chordAzimuth, &chord);
         // Through a given end the arc shorter than a half circle is meant; a chord as long as the
         // diameter or longer gives none.
         const double ratio = chord / (2.0 * radius);
@@ -245,7 +245,7 @@ int CDlFyModel::CalcArcStakeout(int row)
     double endAzimuth = 0.0;
     PointOnArc(x0, y0, a0, radius, length, turn, &xE, &yE, &endAzimuth);
     ResolveStation(*this, f[10], f[11], EndPoints(x0, y0, xE, yE));
-    const double k0 = atof_c(f[1]);
+    const double k0 = TakenNumber(f[1]);
     return StakeOutElement(*this, Element{"QD", x0, y0, a0, length, radius, radius, k0, 'Y', turn}, xE, yE,
                            endAzimuth, {f[12], f[13], f[14], f[15]}, "圆曲线放样计算表");
 }
@@ -262,7 +262,7 @@ int CDlFyModel::CalcSpiralStakeout(int row)
     if (f[9].IsEmpty() && f[10].IsEmpty())
         messages += "缓和曲线起、终点处半径不应同时为无穷大\r\n";
     // 0 and empty stand for an infinite radius; a negative one for none.
-    if (atof_c(f[9]) < 0.0 || atof_c(f[10]) < 0.0)
+    if (TakenNumber(f[9]) < 0.0 || TakenNumber(f[10]) < 0.0)
         messages += "缓和曲线半径不应小于0\r\n";
     CheckEndOrLength(f, "缓和曲线终点坐标X、Y应同时输入或同时不输\r\n", messages);
     CheckStationTexts(f[11], f[12], messages);
@@ -270,16 +270,16 @@ int CDlFyModel::CalcSpiralStakeout(int row)
     if (!messages.IsEmpty())
         return 0;
 
-    const double x0 = atof_c(f[2]);
-    const double y0 = atof_c(f[3]);
-    const double r1 = atof_c(f[9]);
-    const double r2 = atof_c(f[10]);
+    const double x0 = TakenNumber(f[2]);
+    const double y0 = TakenNumber(f[3]);
+    const double r1 = TakenNumber(f[9]);
+    const double r2 = TakenNumber(f[10]);
     const int turn = TurnOf(f[7]);
     double a0 = ParseAngleText(f[6]);
-    double length = atof_c(f[8]);
+    double length = TakenNumber(f[8]);
     if (!f[4].IsEmpty()) {
         CSpiralFit fit;
-        messages += FitSpiralToEndPoint(m_Clothoid, x0, y0, atof_c(f[4]), atof_c(f[5]), r1, r2, turn, &fit);
+        messages += FitSpiralToEndPoint(m_Clothoid, x0, y0, TakenNumber(f[4]), TakenNumber(f[5]), r1, r2, turn, &fit);
         length = fit.length;
         a0 = fit.startAzimuth;
     }
@@ -294,7 +294,7 @@ int CDlFyModel::CalcSpiralStakeout(int row)
         return 0;
     }
     ResolveStation(*this, f[11], f[12], EndPoints(x0, y0, xE, yE));
-    const double k0 = atof_c(f[1]);
+    const double k0 = TakenNumber(f[1]);
     return StakeOutElement(*this, Element{"QD", x0, y0, a0, length, r1, r2, k0, 'H', turn}, xE, yE, endAzimuth,
                            {f[13], f[14], f[15], f[16]}, "缓和曲线放样计算表");
 }

@@ -4,7 +4,7 @@
 #include "geometry/clothoid.h"
 #include "geometry/curve_solvers.h"
 #include "geometry/plane_geometry.h"
-#include "platform/c_locale.h"
+#include "model/kept_columns.h"
 #include "setout/curve_frame.h"
 #include "setout/stakeout_inputs.h"
 #include "setout/two_jd_curve.h"
@@ -56,9 +56,9 @@ CString ReadBaselineEnds(const CString* f, CClothoid& spiral, COutsideBaselineCu
     const CString error = ReadTwoJdDeflections(f[3], f[4], TwoJdTurns::Same, &c->angleA, &c->angleB);
     if (!error.IsEmpty())
         return error;
-    ends->baseline = atof_c(f[2]);
-    ends->first = {c->angleA, atof_c(f[5]), atof_c(f[6]), 0.0, 0.0, 0.0, "第一圆曲线半径R1"};
-    ends->second = {c->angleB, atof_c(f[8]), atof_c(f[7]), 0.0, 0.0, 0.0, "第二圆曲线半径R2"};
+    ends->baseline = TakenNumber(f[2]);
+    ends->first = {c->angleA, TakenNumber(f[5]), TakenNumber(f[6]), 0.0, 0.0, 0.0, "第一圆曲线半径R1"};
+    ends->second = {c->angleB, TakenNumber(f[8]), TakenNumber(f[7]), 0.0, 0.0, 0.0, "第二圆曲线半径R2"};
     ends->firstTyped = !f[6].IsEmpty();
     return PlaceTypedBaselineEnd(&ends->Typed(), ends->baseline, spiral, &ends->typedTangent, &ends->rest);
 }
@@ -77,9 +77,9 @@ void TakeBaselineEnds(CBaselineEnds& ends, COutsideBaselineCurve* c)
 CString PlaceBaselineStart(const CString* f, double baseline, CClothoid& spiral, COutsideBaselineCurve* c,
                            CBaselineStart* start)
 {
-    start->startStation = f[1].IsEmpty() ? 0.0 : atof_c(f[1]) - c->tangentA;
-    c->jdaX = atof_c(f[11]);
-    c->jdaY = atof_c(f[12]);
+    start->startStation = f[1].IsEmpty() ? 0.0 : TakenNumber(f[1]) - c->tangentA;
+    c->jdaX = TakenNumber(f[11]);
+    c->jdaY = TakenNumber(f[12]);
     const double a0 = ParseAngleText(f[13]);
     start->startAzimuth = a0;
     PolarPoint(c->jdaX, c->jdaY, a0 + c->angleA, baseline, &c->jdbX, &c->jdbY);

@@ -3,6 +3,7 @@
 #include "geometry/angle_text.h"
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
+#include "model/kept_columns.h"
 #include "platform/c_locale.h"
 #include "platform/cstringarray.h"
 #include "setout/dlfy_model.h"
@@ -97,8 +98,8 @@ void ReadOffsets(const CString& text, CArray<double>& offsets)
     CStringArray parts;
     SplitString(text, parts, ';');
     for (const CString& part : parts) {
-        const double offset = atof_c(part);
-        // Zero, negative and unreadable parts are no side stakes.
+        // The offsets were judged with the row; zero and negative parts are no side stakes.
+        const double offset = TakenNumber(part);
         if (offset > 0.0001)
             offsets.Add(offset);
     }
@@ -124,8 +125,8 @@ bool ResolvePointText(const CString& text, const std::vector<CNamedPoint>& point
     SplitString(text, parts, ';');
     if (parts.GetSize() != 2)
         return false;
-    *x = atof_c(parts[0]);
-    *y = atof_c(parts[1]);
+    *x = TakenNumber(parts[0]);
+    *y = TakenNumber(parts[1]);
     return true;
 }
 

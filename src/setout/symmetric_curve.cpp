@@ -4,7 +4,7 @@
 #include "geometry/clothoid.h"
 #include "geometry/curve_solvers.h"
 #include "geometry/plane_geometry.h"
-#include "platform/c_locale.h"
+#include "model/kept_columns.h"
 #include "setout/curve_frame.h"
 #include "setout/jd_curve_chain.h"
 #include "setout/stakeout_inputs.h"
@@ -57,10 +57,10 @@ CString SolveSymmetricCurve(const CDlFyModel::CDchJbx& row, CClothoid& spiral, C
     if (std::fabs(a) < 1e-10 || std::fabs(a) >= kPi)
         return "转角应大于0而小于180度";
     const double h = std::fabs(a) / 2.0;
-    double ls = atof_c(f[3]);
-    double r = atof_c(f[4]);
-    double t = atof_c(f[5]);
-    double e = atof_c(f[6]);
+    double ls = TakenNumber(f[3]);
+    double r = TakenNumber(f[4]);
+    double t = TakenNumber(f[5]);
+    double e = TakenNumber(f[6]);
     // The stations would run backwards through a spiral the clothoid takes for none.
     if (!f[3].IsEmpty() && ls < 0.0)
         return "缓和曲线长度不应小于0";
@@ -106,7 +106,7 @@ CString SolveSymmetricCurve(const CDlFyModel::CDchJbx& row, CClothoid& spiral, C
     if (!externalTyped)
         e = (r + p) / std::cos(h) - r;
     const double beta = ls / (2.0 * r);
-    const double s0 = f[1].IsEmpty() ? 0.0 : atof_c(f[1]) - t;
+    const double s0 = f[1].IsEmpty() ? 0.0 : TakenNumber(f[1]) - t;
     if (2.0 * beta - std::fabs(a) > 1e-6)
         return "无法设置该曲线，两缓和曲线的转角之和大于交点转角!";
     const double arc = r * std::max(0.0, std::fabs(a) - 2.0 * beta);
@@ -118,8 +118,8 @@ CString SolveSymmetricCurve(const CDlFyModel::CDchJbx& row, CClothoid& spiral, C
     curve->external = e;
     curve->length = length;
     curve->startStation = s0;
-    curve->jdX = atof_c(f[9]);
-    curve->jdY = atof_c(f[10]);
+    curve->jdX = TakenNumber(f[9]);
+    curve->jdY = TakenNumber(f[10]);
     const CJdCurveShape shape{curve->jdX, curve->jdY, ParseAngleText(f[11]), a, t, t, ls, kInfiniteRadius, r, ls,
                               kInfiniteRadius, arc, s0};
     return BuildJdCurveChain(shape, spiral, &curve->chain);

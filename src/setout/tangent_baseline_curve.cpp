@@ -1,7 +1,7 @@
 #include "setout/tangent_baseline_curve.h"
 
 #include "geometry/curve_solvers.h"
-#include "platform/c_locale.h"
+#include "model/kept_columns.h"
 #include "setout/curve_frame.h"
 #include "setout/stakeout_inputs.h"
 
@@ -11,9 +11,9 @@ CString SolveTangentBaselineCurve(const CDlFyModel::CQjx& row, CClothoid& spiral
     CString error = ReadTwoJdDeflections(f[3], f[4], TwoJdTurns::Same, &curve->angleA, &curve->angleB);
     if (!error.IsEmpty())
         return error;
-    const double baseline = atof_c(f[2]);
-    curve->spiral1 = atof_c(f[5]);
-    curve->spiral2 = atof_c(f[6]);
+    const double baseline = TakenNumber(f[2]);
+    curve->spiral1 = TakenNumber(f[5]);
+    curve->spiral2 = TakenNumber(f[6]);
     error = TangentBaselineCurveRadius(curve->angleA, curve->angleB, baseline, curve->spiral1, curve->spiral2, 0.0,
                                        0.0, &curve->radius);
     if (!error.IsEmpty())

@@ -4,7 +4,7 @@
 #include "geometry/clothoid.h"
 #include "geometry/curve_solvers.h"
 #include "geometry/plane_geometry.h"
-#include "platform/c_locale.h"
+#include "model/kept_columns.h"
 #include "setout/curve_frame.h"
 #include "setout/stakeout_inputs.h"
 #include "setout/two_jd_curve.h"
@@ -179,13 +179,13 @@ CString SolveTwoCircleCurve(const CDlFyModel::CSxQx& row, CClothoid& spiral, CTw
         return error;
     const double alphaA = c->angleA;
     const double alphaB = c->angleB;
-    const double distance = atof_c(f[2]);
-    c->spiral1 = atof_c(f[5]);
-    c->radius1 = atof_c(f[6]);
-    c->spiral2 = atof_c(f[7]);
-    c->spiral3 = atof_c(f[8]);
-    c->radius2 = atof_c(f[9]);
-    c->spiral4 = atof_c(f[10]);
+    const double distance = TakenNumber(f[2]);
+    c->spiral1 = TakenNumber(f[5]);
+    c->radius1 = TakenNumber(f[6]);
+    c->spiral2 = TakenNumber(f[7]);
+    c->spiral3 = TakenNumber(f[8]);
+    c->radius2 = TakenNumber(f[9]);
+    c->spiral4 = TakenNumber(f[10]);
     const bool sameTurn = (alphaA > 0.0) == (alphaB > 0.0);
     const bool ovalBySpiral2 = sameTurn && Present(c->spiral2) && !Present(c->spiral3);
     const bool ovalBySpiral3 = sameTurn && Present(c->spiral3) && !Present(c->spiral2);
@@ -232,7 +232,7 @@ CString SolveTwoCircleCurve(const CDlFyModel::CSxQx& row, CClothoid& spiral, CTw
         return error;
     if (std::fabs(c->tangent2 + c->tangent3 - distance) > 10.0 * std::min(0.001, g_dSpiralLimit))
         return "计算结果不精确";
-    const double startStation = f[1].IsEmpty() ? 0.0 : atof_c(f[1]) - c->tangent1;
+    const double startStation = f[1].IsEmpty() ? 0.0 : TakenNumber(f[1]) - c->tangent1;
 
     const double turnA = std::fabs(alphaA) - SpiralTurn(spiral, c->spiral1, 0.0, c->radius1, alphaA) -
                          SpiralTurn(spiral, c->spiral2, c->radius1, radiusA2, alphaA);
@@ -247,8 +247,8 @@ CString SolveTwoCircleCurve(const CDlFyModel::CSxQx& row, CClothoid& spiral, CTw
     c->arcB = std::max(0.0, turnB) * c->radius2;
     c->length = c->spiral1 + c->spiral2 + c->arcA + c->spiral3 + c->spiral4 + c->arcB;
 
-    c->jdaX = atof_c(f[13]);
-    c->jdaY = atof_c(f[14]);
+    c->jdaX = TakenNumber(f[13]);
+    c->jdaY = TakenNumber(f[14]);
     const double a0 = ParseAngleText(f[15]);
     PolarPoint(c->jdaX, c->jdaY, a0 + alphaA, distance, &c->jdbX, &c->jdbY);
     c->name = SubKindName(sameTurn, c->spiral2, c->spiral3);

@@ -3,7 +3,7 @@
 #include "geometry/angle_text.h"
 #include "geometry/clothoid.h"
 #include "geometry/plane_geometry.h"
-#include "platform/c_locale.h"
+#include "model/kept_columns.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,9 +72,9 @@ CString BuildTwoJdCurve(CTwoJdCurve* curve, double baseline, const CString& jdaS
                         const CString& jdaY, const CString& startAzimuth, ArcSplit split, CClothoid& spiral)
 {
     using Element = CDlFyModel::CElement;
-    const double startStation = jdaStation.IsEmpty() ? 0.0 : atof_c(jdaStation) - curve->tangentA;
-    curve->jdaX = atof_c(jdaX);
-    curve->jdaY = atof_c(jdaY);
+    const double startStation = jdaStation.IsEmpty() ? 0.0 : TakenNumber(jdaStation) - curve->tangentA;
+    curve->jdaX = TakenNumber(jdaX);
+    curve->jdaY = TakenNumber(jdaY);
     const double r = curve->radius;
     spiral.SetByLengthRadii(curve->spiral1, 0.0, r, curve->angleA);
     const double beta1 = spiral.m_dTangentChange;

@@ -4,8 +4,8 @@
 #include "geometry/plane_geometry.h"
 #include "geometry/vertical_curve_formulas.h"
 #include "model/drawing_builder.h"
+#include "model/kept_columns.h"
 #include "model/model_host.h"
-#include "platform/c_locale.h"
 #include "setout/curve_frame.h"
 #include "setout/dlfy_model.h"
 
@@ -123,13 +123,13 @@ CString SolveVerticalCurve(const CDlFyModel::CShqx& row, CVerticalCurve* curve)
 {
     const CString* f = row.m_str;
     CVerticalCurve& c = *curve;
-    c.station = atof_c(f[0]);
-    c.elevation = atof_c(f[1]);
-    c.gradeIn = atof_c(f[2]) / 100.0;
-    c.gradeOut = atof_c(f[3]) / 100.0;
-    c.radius = atof_c(f[4]);
-    c.tangent = atof_c(f[5]);
-    c.external = atof_c(f[6]);
+    c.station = TakenNumber(f[0]);
+    c.elevation = TakenNumber(f[1]);
+    c.gradeIn = TakenNumber(f[2]) / 100.0;
+    c.gradeOut = TakenNumber(f[3]) / 100.0;
+    c.radius = TakenNumber(f[4]);
+    c.tangent = TakenNumber(f[5]);
+    c.external = TakenNumber(f[6]);
     const double w = std::fabs(c.gradeOut - c.gradeIn);
     // Equal grades make no curve of a given length: only a radius places its points, all at the
     // grade point.

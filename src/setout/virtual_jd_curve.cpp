@@ -1,7 +1,7 @@
 #include "setout/virtual_jd_curve.h"
 
 #include "geometry/curve_solvers.h"
-#include "platform/c_locale.h"
+#include "model/kept_columns.h"
 #include "setout/curve_frame.h"
 #include "setout/stakeout_inputs.h"
 
@@ -11,10 +11,10 @@ CString SolveVirtualJdCurve(const CDlFyModel::CXjdQx& row, CClothoid& spiral, CT
     CString error = ReadTwoJdDeflections(f[3], f[4], TwoJdTurns::SameNotNearHalfTurn, &curve->angleA, &curve->angleB);
     if (!error.IsEmpty())
         return error;
-    const double baseline = atof_c(f[2]);
-    curve->spiral1 = atof_c(f[5]);
-    curve->radius = atof_c(f[6]);
-    curve->spiral2 = atof_c(f[7]);
+    const double baseline = TakenNumber(f[2]);
+    curve->spiral1 = TakenNumber(f[5]);
+    curve->radius = TakenNumber(f[6]);
+    curve->spiral2 = TakenNumber(f[7]);
     // Without a radius there is no curve: its ZH would not lie on the tangent.
     if (curve->radius < 1e-10)
         return "圆半径应大于0";

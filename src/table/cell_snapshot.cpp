@@ -1,6 +1,6 @@
 #include "table/cell_snapshot.h"
+#include "geometry/number_text.h"
 
-#include <cstdlib>
 
 CCellSnapshotWriter::CCellSnapshotWriter(int rows, int cellsPerRow)
 {
@@ -19,7 +19,7 @@ void CCellSnapshotWriter::Add(const CString& text)
 }
 
 CCellSnapshotReader::CCellSnapshotReader(const CString& snapshot)
-    : m_snapshot(snapshot.view()), m_nRows(std::atoi(snapshot.GetString()))
+    : m_snapshot(snapshot.view()), m_nRows(ReadOwnInteger(snapshot))
 {
     m_pos = m_snapshot.find(',');
 }

@@ -2,6 +2,7 @@
 
 #include "app/toolbar_icons.h"
 #include "geometry/aci_palette.h"
+#include "geometry/number_text.h"
 #include "graphics/aci_color_dlg.h"
 #include "platform/cdc.h"
 #include "platform/my_mem_dc.h"
@@ -87,7 +88,7 @@ void CLayerList::OnLButtonDown(UINT /*nFlags*/, CPoint point)
         break;
     case ColColor: {
         CAciColorDlg dialog;
-        dialog.m_nInitialColor = dialog.m_nColor = std::atoi(ColorIndexText(text));
+        dialog.m_nInitialColor = dialog.m_nColor = ReadOwnInteger(ColorIndexText(text));
         if (dialog.DoModal() == IDOK) {
             CString chosen;
             chosen.Format("%d", dialog.m_nColor);
@@ -97,7 +98,7 @@ void CLayerList::OnLButtonDown(UINT /*nFlags*/, CPoint point)
     }
     case ColLineType: {
         // The items are 0 to 4 and 15 to 20.
-        const int lineType = std::atoi(text);
+        const int lineType = ReadOwnInteger(text);
         m_pick.SetCurSel(lineType < 11 ? lineType : lineType - 10);
         CRect cell;
         GetCellRect(m_nCurRow, ColLineType, &cell);
@@ -171,13 +172,13 @@ void CLayerList::OnPaint()
                 const int side = cell.Height();
                 CRect swatch(cell.left + 6, cell.top, cell.left + 6 + side, cell.bottom);
                 swatch.DeflateRect(2, 2);
-                dc.FillSolidRect(swatch, AciToRgb(std::atoi(index)));
+                dc.FillSolidRect(swatch, AciToRgb(ReadOwnInteger(index)));
                 CRect area(cell.left + 10 + side, cell.top, cell.right, cell.bottom);
                 dc.DrawText(index, &area, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
                 break;
             }
             case ColLineType: {
-                const int lineType = std::atoi(text);
+                const int lineType = ReadOwnInteger(text);
                 const int x0 = cell.left + 4;
                 const int room = LineTypePenWidth(lineType) >= 2 ? 24 : 4;
                 DrawLineTypeSample(&dc, lineType, ink, x0, x0 - room + cell.Width() - 2, middle, cell);

@@ -2,7 +2,7 @@
 
 #include "geometry/number_text.h"
 #include "geometry/random_in_range.h"
-#include "platform/c_locale.h"
+#include "model/kept_columns.h"
 #include "platform/codepage.h"
 #include "platform/data_exchange.h"
 #include "platform/user_interaction.h"
@@ -24,6 +24,13 @@ QLineEdit* MakeCalcEdit(QWidget* parent, int id)
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QString::number(id));
     return edit;
+}
+
+// The number of a cell, read whole: false for a text that is no number (a name, a remark, a
+// slip), which the operations leave as it is.
+bool ReadCellValue(const CString& text, double& value)
+{
+    return ReadTextNumber(text, value).IsEmpty();
 }
 
 } // namespace
@@ -161,9 +168,12 @@ void CListCalcDlg::OnAddConstant()
         SplitString(text, parts, ';');
         CString joined;
         for (int i = 0; i < parts.GetSize(); ++i) {
+            double value = 0.0;
+            if (!ReadCellValue(parts[i], value))
+                return false;
             if (i > 0)
                 joined += ";";
-            joined += FormatDouble(atof_c(parts[i]) + m_dConst, -8);
+            joined += FormatDouble(value + m_dConst, -8);
         }
         text = joined;
         return true;
@@ -186,7 +196,10 @@ void CListCalcDlg::OnAddRandom()
     }
     const int decimals = std::max(m_nDecimals, 3);
     const int count = ChangeSelectedCells([this, decimals](CString& text) {
-        text = FormatDouble(atof_c(text) + RandomInRange(m_dRandMin, m_dRandMax), decimals);
+        double value = 0.0;
+        if (!ReadCellValue(text, value))
+            return false;
+        text = FormatDouble(value + RandomInRange(m_dRandMin, m_dRandMax), decimals);
         return true;
     });
     if (count == 0) {
@@ -202,7 +215,10 @@ void CListCalcDlg::OnNegate()
     if (!m_pList || !UpdateData(TRUE))
         return;
     const int count = ChangeSelectedCells([](CString& text) {
-        text = FormatDouble(-atof_c(text), -8);
+        double value = 0.0;
+        if (!ReadCellValue(text, value))
+            return false;
+        text = FormatDouble(-value, -8);
         return true;
     });
     if (count == 0) {
@@ -218,7 +234,10 @@ void CListCalcDlg::OnRoundDecimals()
     if (!m_pList || !UpdateData(TRUE))
         return;
     const int count = ChangeSelectedCells([this](CString& text) {
-        text = FormatDouble(atof_c(text), m_nDecimals);
+        double value = 0.0;
+        if (!ReadCellValue(text, value))
+            return false;
+        text = FormatDouble(value, m_nDecimals);
         return true;
     });
     if (count == 0) {
@@ -291,7 +310,9 @@ void CListCalcDlg::FindExtreme(bool maximum)
     int found = -1;
     // Upward, so that among equal extremes the lowest row in the table wins.
     for (int row = DataRowCount() - 1; row >= 0; --row) {
-        const double value = atof_c(m_pList->GetCellText(row, col));
+        double value = 0.0;
+        if (!ReadCellValue(m_pList->GetCellText(row, col), value))
+            continue;
         if (maximum) {
             if (value > high) {
                 high = value;
@@ -342,8 +363,8 @@ void CListCalcDlg::OnFilter()
     CArray<int>& deleted = m_pList->m_arrChangedRows;
     deleted.RemoveAll();
     for (int row = DataRowCount() - 1; row >= 0; --row) {
-        const double value = atof_c(m_pList->GetCellText(row, col));
-        if (value < m_dFilterMin || value > m_dFilterMax)
+        double value = 0.0;
+        if (ReadCellValue(m_pList->GetCellText(row, col), value) && (value < m_dFilterMin || value > m_dFilterMax))
             deleted.Add(row);
     }
     if (deleted.IsEmpty()) {

@@ -2,7 +2,7 @@
 
 #include "geometry/number_text.h"
 #include "app/data_view_font.h"
-#include "platform/c_locale.h"
+#include "model/kept_columns.h"
 #include "table/cell_input.h"
 
 #include <QKeyEvent>
@@ -694,7 +694,7 @@ BOOL CListEx::SortByColumn(int col, BOOL ascending)
     const int rows = m_bFixedRows ? GetRowCount() : GetRowCount() - 1;
     std::vector<double> keys(std::max(rows, 0));
     for (int row = 0; row < rows; ++row)
-        keys[row] = atof_c(GetCellText(row, col));
+        keys[row] = TakenNumber(GetCellText(row, col));   // a text that is no number sorts as 0
     return SortRowsByKeys(keys.data(), ascending);
 }
 

@@ -9,7 +9,7 @@
 #include "document/vaza_doc.h"
 #include "geometry/number_text.h"
 #include "geometry/serial_names.h"
-#include "platform/c_locale.h"
+#include "model/kept_columns.h"
 #include "platform/menu.h"
 #include "platform/user_interaction.h"
 #include "table/cell_input.h"
@@ -521,7 +521,7 @@ void CListEx::FillDown(const CDataFillDlg& dialog)
         int serial = 1;
         int kind = 0;
         if (IsNumericText(value)) {
-            number = atof_c(value);
+            number = TakenNumber(value);
         } else {
             SplitSerialName(value, prefix, serial, kind);
             number = serial;

@@ -1,7 +1,7 @@
 #include "table/office_tables.h"
 
 #include "document/zip_writer.h"
-#include "platform/c_locale.h"
+#include "geometry/number_text.h"
 #include "platform/codepage.h"
 #include "platform/file_paths.h"
 #include "platform/safe_file_save.h"
@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -204,7 +203,7 @@ CString CXlsxTables::AddTable(const CTableView& view, const std::function<void(i
             bool plusSign = false;
             const int decimals = PlainNumberDecimals(text, plusSign);
             if (decimals >= 0)
-                keep(worksheet_write_number(sheet, row, col, atof_c(text), NumberFormat(decimals, plusSign)));
+                keep(worksheet_write_number(sheet, row, col, ReadOwnNumber(text), NumberFormat(decimals, plusSign)));
             else
                 keep(worksheet_write_string(sheet, row, col, OfficeUtf8(text).c_str(), cellFormat));
         }

@@ -1,5 +1,6 @@
 #include "table/pick_combo.h"
 
+#include "geometry/number_text.h"
 #include "platform/cdc.h"
 #include "platform/window_styles.h"
 
@@ -11,7 +12,6 @@
 #include <QStylePainter>
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
 
@@ -141,7 +141,7 @@ void CPickCombo::DrawItem(DRAWITEMSTRUCT* lpDrawItemStruct)
     dc->FillSolidRect(rect, selected ? kPickHighlight : RGB(255, 255, 255));
     dc->SetBkMode(TRANSPARENT);
     dc->SelectObject(&m_font);
-    const int lineType = std::atoi(itemText(item).toLatin1().constData());
+    const int lineType = ReadOwnInteger(itemText(item).toLatin1().constData());
     const int x0 = (rect.left + rect.right) / 2 - rect.Width() / 2 + 5;
     DrawLineTypeSample(dc, lineType, ink, x0, x0 + rect.Width() - 10, (rect.top + rect.bottom) / 2, rect);
 }

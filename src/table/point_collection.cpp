@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -39,7 +38,8 @@ CString StationAndOffsetName(const CString& station, CString offset)
         offset.TrimRight('0');
         offset.TrimRight('.');
     }
-    const double value = std::atof(offset);
+    // A result table's offset, which the caller found numeric.
+    const double value = ReadOwnNumber(offset);
     if (std::fabs(value) <= 1e-10)
         return station + "中";
     if (value < 0) {

@@ -4,7 +4,7 @@
 #include "model/drawing_builder.h"
 #include "model/kept_columns.h"
 #include "model/model_host.h"
-#include "platform/c_locale.h"
+#include "geometry/number_text.h"
 #include "platform/user_interaction.h"
 
 bool CAuxModel::CalculateTool(bool quiet)
@@ -133,7 +133,7 @@ double CAuxModel::CellNumber(int row, int col) const
     const std::vector<CToolColumn>& columns = m_run.layout.columns;
     if (m_run.layout.key != m_strToolKey || col < 1 || col > m_run.layout.inputCount ||
         col > static_cast<int>(columns.size()))
-        return atof_c(CellText(row, col));
+        return ReadOwnNumber(CellText(row, col));
     const CToolColumn& column = columns[static_cast<size_t>(col - 1)];
     const CString heading = column.line1 + column.line2;
     return TakenNumber({heading.GetString(), column.inputType}, CellText(row, col));

@@ -6,7 +6,7 @@
 
 #include "geometry/angle_text.h"
 #include "geometry/plane_geometry.h"
-#include "platform/c_locale.h"
+#include "model/kept_columns.h"
 #include "platform/user_interaction.h"
 
 namespace {
@@ -144,11 +144,11 @@ int CDxModel::ComputeApproxCoordinates()
             // A neighbour row without a plane point has no record to take the new point.
             if (back && isOpen(j + 1) && !station.textSide.IsEmpty()) {
                 const double azimuth = NormalizedAngle(AzimuthOf(x, y, xb, yb) + angle);
-                PolarPoint(x, y, azimuth, atof_c(station.textSide), &xf, &yf);
+                PolarPoint(x, y, azimuth, TakenNumber(station.textSide), &xf, &yf);
                 fix(j + 1, xf, yf);
             } else if (forward && isOpen(j - 1) && !rows[j - 1].textSide.IsEmpty()) {
                 const double azimuth = NormalizedAngle(AzimuthOf(x, y, xf, yf) - angle);
-                PolarPoint(x, y, azimuth, atof_c(rows[j - 1].textSide), &xb, &yb);
+                PolarPoint(x, y, azimuth, TakenNumber(rows[j - 1].textSide), &xb, &yb);
                 fix(j - 1, xb, yb);
             }
         }

@@ -5,7 +5,7 @@
 #include "traverse/dx_model.h"
 
 #include "geometry/angle_text.h"
-#include "platform/c_locale.h"
+#include "model/kept_columns.h"
 #include "platform/user_interaction.h"
 
 #include <cmath>
@@ -35,7 +35,8 @@ int CDxModel::AdjustCoordTraverse()
     const CDecimals decimals = Decimals();
     const bool closed = rows[e].name == rows[0].name;
     totalLength = 0.0;
-    auto number = [](const CString& text) { return atof_c(text); };
+    // The rows were judged by CheckInput.
+    auto number = [](const CString& text) { return TakenNumber(text); };
 
     if (hasPlaneData) {
         CUnit& start = rows[0];

@@ -2,7 +2,7 @@
 
 #include "geometry/angle_text.h"
 #include "geometry/plane_geometry.h"
-#include "platform/c_locale.h"
+#include "model/kept_columns.h"
 #include "platform/user_interaction.h"
 #include "traverse/input_columns.h"
 
@@ -12,9 +12,10 @@ namespace {
 
 constexpr double kAdjustmentSecondsPerRadian = 206264.806247096;
 
+// A number of a row that CheckInput found its column to take.
 double NumberOf(const CString& text)
 {
-    return atof_c(text);
+    return TakenNumber(text);
 }
 
 // A message naming rows: each %d a row counted from 1, each %s its point's name.

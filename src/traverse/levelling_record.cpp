@@ -4,18 +4,18 @@
 
 #include "traverse/dx_model.h"
 
+#include "model/kept_columns.h"
 #include "model/result_table.h"
-#include "platform/c_locale.h"
 #include "platform/user_interaction.h"
 
 #include <cmath>
 
 namespace {
 
-// A staff reading: the number the text starts with, 0 for an empty text.
+// A staff reading, which CheckInput found its column to take; 0 for an empty text.
 double Reading(const CString& text)
 {
-    return atof_c(text);
+    return TakenNumber(text);
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 
 #include "traverse/dx_model.h"
 
-#include "platform/c_locale.h"
+#include "model/kept_columns.h"
 #include "platform/user_interaction.h"
 
 int CDxModel::ReduceObservations()
@@ -29,7 +29,7 @@ int CDxModel::ReduceObservations()
             unit.angle = unit.observedAngle;
         }
         if (!unit.textSide.IsEmpty()) {
-            unit.side = atof_c(unit.textSide);
+            unit.side = TakenNumber(unit.textSide);
             if (m_nReduceSidesToHeight) {
                 const int withoutHeight = unit.heightIndex < 0 ? i : (next.heightIndex < 0 ? i + 1 : -1);
                 if (withoutHeight >= 0) {
@@ -51,7 +51,7 @@ int CDxModel::ReduceObservations()
             totalLength += unit.side;
         }
         if (!unit.textHeightDiff.IsEmpty())
-            unit.heightDiff = atof_c(unit.textHeightDiff);
+            unit.heightDiff = TakenNumber(unit.textHeightDiff);
     }
     return 1;
 }

@@ -6,7 +6,7 @@
 
 #include "geometry/angle_text.h"
 #include "geometry/plane_geometry.h"
-#include "platform/c_locale.h"
+#include "model/kept_columns.h"
 #include "platform/user_interaction.h"
 
 #include <algorithm>
@@ -299,7 +299,7 @@ int CDxModel::LocateTraverseBlunder(int closedLoop)
     };
     std::vector<Station> backward(static_cast<size_t>(n));
     auto typedAngle = [&](int row) { return ParseAngleText(rows[row].textAngle); };
-    auto typedSide = [&](int row) { return atof_c(rows[row].textSide); };
+    auto typedSide = [&](int row) { return TakenNumber(rows[row].textSide); };
 
     forward[0].azimuth = rows[0].azimuth;
     forward[1].x = rows[1].x;

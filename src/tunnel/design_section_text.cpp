@@ -3,7 +3,7 @@
 #include "geometry/angle_text.h"
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
-#include "platform/c_locale.h"
+#include "model/kept_columns.h"
 #include "platform/cstringarray.h"
 
 #include <algorithm>
@@ -90,14 +90,22 @@ CString WalkDesignSide(const CArray<CSdSegmentText>& rows, bool left, CArray<CSd
         else if (!r && a)
             fault = "行输入了圆心角a，需另外输入半径R。";
 
+        // The numbers are read whole: one that does not read is named with its row.
+        double dx = 0.0, dy = 0.0, radius = 0.0;
+        CString unread;
+        for (const auto& [text, value] : {std::pair{&row.d, &dx}, std::pair{&row.h, &dy}, std::pair{&row.r, &radius}})
+            if (unread.IsEmpty())
+                unread = ReadTextNumber(*text, *value);
+        if (!fault && !unread.IsEmpty())
+            return (left ? "左侧断面数据中，第" : "右侧断面数据中，第") + FormatInt(i + 1) + "行" + unread;
+
         CSdWalkStep step;
         step.x0 = x;
         step.y0 = y;
         step.theta0 = theta;
-        const double radius = atof_c(row.r);
         if (!fault && d) {
-            x += atof_c(row.d);
-            y += atof_c(row.h);
+            x += dx;
+            y += dy;
             double length = 0.0;
             InverseAzimuth(step.y0, step.x0, y, x, &theta, &length);
             if (r) {
@@ -175,7 +183,7 @@ CString NegateNumberText(const CString& text)
         return text;
     const CString magnitude = text[0] == '-' || text[0] == '+' ? text.Mid(1) : text;
     // A zero has no sign to turn.
-    if (text[0] == '-' || (IsNumericText(magnitude) && atof_c(magnitude) == 0.0))
+    if (text[0] == '-' || (IsNumericText(magnitude) && TakenNumber(magnitude) == 0.0))
         return magnitude;
     return "-" + magnitude;
 }

@@ -67,9 +67,9 @@ void ResetTunnelSettings(CSuiDao& tunnel)
 {
     for (const CSdSetting& setting : kTunnelSettings) {
         if (setting.integer)
-            tunnel.*setting.integer = atoi_c(setting.defaultText);
+            tunnel.*setting.integer = ReadOwnInteger(setting.defaultText);
         else if (setting.real)
-            tunnel.*setting.real = atof_c(setting.defaultText);
+            tunnel.*setting.real = ReadOwnNumber(setting.defaultText);
         else
             tunnel.*setting.text = setting.defaultText;
     }

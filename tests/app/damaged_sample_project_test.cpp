@@ -719,6 +719,58 @@ TEST_F(DamagedSampleProjectTest, KeptTextsThatTypingCannotGiveAreNamedAndRefused
     }
 }
 
+// The commands and cell dialogs that read a number of a grid the model keeps as texts read it
+// whole: given a text a file kept, each names it by its row and changes nothing, where it took
+// the digits before the slip and wrote what followed from them into other cells.
+TEST_F(DamagedSampleProjectTest, GridCommandsAndCellDialogsReadAKeptNumberWholeOrNameIt)
+{
+    const struct {
+        const char* block;
+        int row;
+        const char* number;
+        const char* letters;
+        const char* kind;     // the grid shown
+        int gridRow;          // the current cell
+        int gridCol;
+        UINT command;
+        const char* refusal;
+    } cases[] = {
+        {"[纵断面设计数据]", 2, "173.300", "173.3O0", "PMZD_ZDMSHJ", 1, 2, CDataView::ID_GRADE_POINT_ELEVATION,
+         "第2行处发现错误：“173.3O0”不是有效的数值"},
+        {"[交点数据]", 2, ",400,", ",4OO,", "PMZD_PM", 1, 3, CDataView::ID_COORDINATES_FROM_PREVIOUS,
+         "第2行处发现错误：“4OO”不是有效的数值"},
+        {"[施工线数据]", 2, "171.914", "17l.914", "HDM_FQSHGX0", 0, 2, CDataView::ID_CONSTRUCTION_LINE_DIALOG,
+         "第1行处发现错误：“17l.914”不是有效的数值"},
+        {"[桥梁墩台数据]", 2, "斜向偏移;0;", "斜向偏移;0x;", "PMZD_BRIDGE0", 0, 3, CDataView::ID_PIER_CENTER_DIALOG,
+         "“0x”不是有效的数值"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.block);
+        FileLines lines = m_original;
+        std::string& row = lines[RowLine(Gbk(c.block), c.row)];
+        const size_t at = row.find(Gbk(c.number));
+        ASSERT_NE(at, std::string::npos) << GbkToUtf8(row);
+        row.replace(at, Gbk(c.number).size(), Gbk(c.letters));
+        Open(JoinFileLines(lines));
+        SetDocumentLocked(false);
+        g_pDataView->ShowDataType(c.kind);
+        CListEx& grid = g_pDataView->m_List;
+        const auto cells = [&grid] {
+            std::vector<CString> texts;
+            for (int r = 0; r < grid.GetRowCount(); ++r)
+                for (int col = 0; col < grid.GetColumnCount(); ++col)
+                    texts.push_back(grid.GetCellText(r, col));
+            return texts;
+        };
+        const std::vector<CString> before = cells();
+        grid.SetCurCell(c.gridRow, c.gridCol);
+        Responder().ClearEvents();
+        ASSERT_TRUE(g_pDataView->OnCommand(c.command));
+        EXPECT_EQ(Responder().Messages(), std::vector<CString>{c.refusal});
+        EXPECT_EQ(cells(), before) << "no cell written from the digits before the slip";
+    }
+}
+
 // Texts the computations once read only in part, or took outside their list: a damaged copy of the
 // sample is named at open where typing could not give its text, and the computation that reads it
 // refuses its row instead of building a result from the digits before the damage. The sound

@@ -140,7 +140,10 @@ TEST(DimensionDialog, OkComposesTheTextOfTheShapeOrNamesWhatIsMissing)
         {"圆端;3", -1, nullptr, nullptr, nullptr, "横向长度必须输入"},
         {"圆端;3", -1, "4", nullptr, nullptr, "纵向长度必须输入"},
         {"圆端;3", -1, "4", "2", nullptr, "圆端;4;2"},
-        {"", CQlJgDimDlg::Rectangle, "-2", "x", nullptr, "纵向长度必须输入"},
+        // A size is read whole: a slip is named, never read as 0 or as its first digits.
+        {"", CQlJgDimDlg::Rectangle, "-2", "x", nullptr, "纵向长度“x”不是有效的数值"},
+        {"", CQlJgDimDlg::Rectangle, "2x", "3", nullptr, "横向长度“2x”不是有效的数值"},
+        {"圆角;-4;6;2", -1, nullptr, nullptr, "1.5m", "圆角半径“1.5m”不是有效的数值"},
         {"圆角;-4;6;2", -1, nullptr, nullptr, nullptr, "圆角;-4;6;2"},
         {"圆角;-4;6;2", -1, nullptr, nullptr, "2.0001", "圆角半径不可大于纵向以及横向长度的一半"},
         {"圆角;6;-4;2.0001", -1, nullptr, nullptr, nullptr, "圆角半径不可大于纵向以及横向长度的一半"},

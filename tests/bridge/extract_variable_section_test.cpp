@@ -140,7 +140,7 @@ TEST_F(ExtractVariableSectionTest, EveryPierOfThePartGivesARowAndEachStartTempla
     const std::vector<std::string> all = Templates();
     const std::vector<std::string> added(all.begin() + 4, all.end());
     EXPECT_EQ(added, (std::vector<std::string>{"二号桥1#墩墩身<承台墩-墩身||20|70|45>",
-                                               "二号桥1#墩墩身(1)<承台墩-墩身||20|80|0(垂直)>"}));
+                                               "二号桥1#墩墩身(1)<承台墩-墩身||20|80|0>"}));
     EXPECT_EQ(Rows(), (std::vector<std::string>{"二号桥/1#墩/600//二号桥1#墩墩身///1#墩备注",
                                                 "二号桥/1#墩/600//二号桥1#墩墩身(1)///1#墩备注",
                                                 "二号桥/1#墩/600//二号桥1#墩墩身(1)///1#墩备注"}));
@@ -158,12 +158,15 @@ TEST_F(ExtractVariableSectionTest, AFaultyBridgeOrAMissingChoiceExtractsNothing)
         const char* bridge;
         const char* part;
         const char* message;
+        const char* slopeZ = "45";
     };
     const Case cases[] = {
         {"全部", "墩身", "二号桥 存在有数据错误，请先检查 后再提取。"},
         {"二号桥", "墩身", "二号桥 存在有数据错误，请先检查 后再提取。"},
         {"", "墩身", "请先选择要提取变截面数据的桥梁"},
         {"全部", "", "结构部位必须输入"},
+        // A typed ratio is read whole, never as the digits before a slip.
+        {"一号桥", "墩身", "纵向坡比“4O”不是有效的数值", "4O"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -174,6 +177,7 @@ TEST_F(ExtractVariableSectionTest, AFaultyBridgeOrAMissingChoiceExtractsNothing)
             if (*c.bridge)
                 dialog.m_pBridge->setCurrentText(ToQString(c.bridge));
             dialog.m_pPart->setCurrentText(ToQString(c.part));
+            dialog.m_pSlopeZ->setCurrentText(ToQString(c.slopeZ));
             dialog.OnOK();
             EXPECT_FALSE(dialog.IsModalSessionEnded());
         });

@@ -77,17 +77,20 @@ TEST_F(ShgxGlDlg, GridShowsTheLinesAndStoresTypedCells)
     EXPECT_EQ(Items(dialog.m_cbEnd), (std::vector<CString>{"1期", "2期", "设计线"}));
     EXPECT_EQ(Bounds(), std::make_pair(CString("1期"), CString("设计线")));
 
-    // A typed name shows in both boxes at once; a type cell naming no choice keeps the type.
+    // A typed name shows in both boxes at once; a type cell naming no choice keeps the type, a
+    // slope that does not read whole the slope.
     dialog.m_grid.SetCellText(0, 1, "路基");
     dialog.m_grid.SetCellText(1, 3, "");
     dialog.m_grid.SetCellText(1, 4, "相对前点");
-    dialog.m_grid.SetCellText(1, 6, "0.75x");
+    dialog.m_grid.SetCellText(1, 5, "1.2x");
+    dialog.m_grid.SetCellText(1, 6, "0.75");
     dialog.m_grid.SendNotice(CListEx::NOTIFY_DATA_CHANGED);
     EXPECT_EQ(Items(dialog.m_cbStart)[1], "路基");
     EXPECT_EQ(Items(dialog.m_cbEnd)[0], "路基");
     EXPECT_EQ(Bounds().first, "路基");
     EXPECT_EQ(m_lines[1].m_nOffsetType, 2);
     EXPECT_EQ(m_lines[1].m_nHeightType, 1);
+    EXPECT_EQ(m_lines[1].m_dSetting1, 1.25);
     EXPECT_EQ(m_lines[1].m_dSetting2, 0.75);
 }
 

@@ -167,12 +167,9 @@ TEST_F(StretchChecks, TopsoilClearingEndsByKindAndWidth)
         {"坡口坡脚-1", 1, 0},
         {"排水沟外2.5", 2, 2.5},
         {"占地界-3", 3, 0},
-        {"占地界 1.5m", 3, 1.5},
+        {"占地界1.5", 3, 1.5},
         {"12", 0, 12},
         {"-2", 0, 0},
-        {"左路肩", 0, 0},
-        {" 坡口坡脚1", 0, 0},
-        {"x坡口坡脚1", 0, 0},
     };
     for (const Case& c : cases) {
         m_sections.m_arQchBt.SetSize(1);
@@ -187,6 +184,16 @@ TEST_F(StretchChecks, TopsoilClearingEndsByKindAndWidth)
         EXPECT_EQ(row.m_nEndKindR, 3);
         EXPECT_EQ(row.m_dEndValueR, 2.0);
     }
+    // A width is read whole: a text that names no position and is no number, or whose width does
+    // not read, refuses the row, never read as 0 or as the digits before a slip.
+    for (const char* text : {"占地界 1.5m", "左路肩", " 坡口坡脚1", "x坡口坡脚1", "排水沟外2.5x"}) {
+        m_sections.m_arQchBt.SetSize(1);
+        m_sections.m_arQchBt[0].m_strClearEndL = text;
+        EXPECT_EQ(m_sections.CheckTopsoilRemoval(), 0) << text;
+        EXPECT_EQ(m_drawing.m_strNoDrawingText, "第1行清除表土数据发现错误：“" + CString(text) + "”不是有效的数值。");
+    }
+    m_sections.m_arQchBt[0].m_strClearEndL = "12";
+
     // A faulty row is not decoded; the row before it is.
     m_sections.m_arQchBt.SetSize(2);
     CHdm::CQchBt& second = m_sections.m_arQchBt[1];

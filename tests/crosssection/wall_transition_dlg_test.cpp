@@ -298,7 +298,12 @@ TEST_F(WallTransitionTest, RefusalsNameTheirProblem)
         {{Wall6, Wall8, 0, nullptr, nullptr, "8"}, "渐变后的新挡墙高度应位于开始与结束挡墙墙高之间。"},
         {{Wall6, Wall8, 0, "6", "6.000001", "7"}, "开始高度与结束高度相同，无需渐变"},
         {{Wall6, Wall8, 1, "", "", "K1+025"}, "渐变开始桩号与结束桩号相同，无需渐变"},
-        {{Wall6, Wall8, 1, "abc", "", "K1+025"}, "渐变开始桩号与结束桩号相同，无需渐变"},
+        // Values typed are read whole, stations as stations: a slip is named, not read as 0 or
+        // as the digits before it.
+        {{Wall6, Wall8, 1, "abc", "", "K1+025"}, "“abc”不是有效的数值"},
+        {{Wall6, Wall8, 1, "K1+000", "K1+1OO", "K1+050"}, "“K1+1OO”不是有效的数值"},
+        {{Wall6, Wall8, 0, "6", "8", "7m"}, "“7m”不是有效的数值"},
+        {{Wall6, Wall8, 2, nullptr, nullptr, "0.5x"}, "“0.5x”不是有效的数值"},
         {{Wall6, Wall8, 1, "K1+000", "K1+100", "K1+200"},
          "渐变后的新挡墙桩号应位于开始与结束挡墙桩号之间。"},
         {{Wall6, Wall8, 2, nullptr, nullptr, "1"}, "渐变进度应位于0与1之间。"},

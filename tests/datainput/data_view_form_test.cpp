@@ -116,7 +116,7 @@ TEST_F(DataViewForm, DrawPointOfTheCurrentRow)
     double x = -1, y = -1;
     // No current row.
     // Showing a kind clears the drawing, so the drawing kind is set after it.
-    LayOut("PMZD_ZBCHX", {"点名", "坐标X(m)", "坐标Y(m)"}, {{"A", "100.5m", "200.25"}});
+    LayOut("PMZD_ZBCHX", {"点名", "坐标X(m)", "坐标Y(m)"}, {{"A", "100.5", "200.25"}, {"B", "100.5m", "200.25"}});
     m_drawing.m_nDrawingKind = 11;
     EXPECT_FALSE(m_view.GetCurrentRowDrawPoint(&x, &y));
     EXPECT_EQ(x, 0.0);
@@ -126,6 +126,9 @@ TEST_F(DataViewForm, DrawPointOfTheCurrentRow)
     EXPECT_TRUE(m_view.GetCurrentRowDrawPoint(&x, &y));
     EXPECT_EQ(x, 100.5);
     EXPECT_EQ(y, 200.25);
+    // A coordinate that does not read whole places the row nowhere.
+    m_view.m_List.SetCurCell(1, 1);
+    EXPECT_FALSE(m_view.GetCurrentRowDrawPoint(&x, &y));
     // A heading whose double-byte character ends in the byte "X" names no X column.
     LayOut("PMZD_ZBCHX", {"点名", "乆", "坐标Y(m)"}, {{"A", "100", "200"}});
     m_drawing.m_nDrawingKind = 11;

@@ -1,5 +1,5 @@
 // Stores of the culvert, structure and cone-slope tables, on grids filled through the grid's API:
-// carried columns, numbers read from the leading digits whatever the locale, the body's offset
+// carried columns, numbers read whole whatever the locale, the body's offset
 // trimmed, full-width separators of an outline, and shown flags cleared only by "否".
 
 #include "data_view_fixture.h"
@@ -49,13 +49,13 @@ TEST_F(SmallStructureStores, CulvertBodiesMapTheirColumnsAndCarryTheDisplayPoint
         EXPECT_EQ(bodies[r].m_bComputed, 1) << r;
 }
 
-TEST_F(SmallStructureStores, WingWallsCarryTheStationAndReadLeadingNumbers)
+TEST_F(SmallStructureStores, WingWallsCarryTheStationAndReadTheirNumbersWhole)
 {
     CommaLocaleScope comma;
     LayOutColumns("PMZD_QH_BZQ", 14,
-         {{"", "左前", "30", "5", "0.5", "3.5m", "", "0.25", "0.6", "1.25", "x", "0.8", "2%", ""},
+         {{"", "左前", "30", "5", "0.5", "3.5", "", "0.25", "0.6", "1.25", "", "0.8", "2%", ""},
           {"1200", "右前"},
-          {"", "右后", "", "", "", "-2e1"},
+          {"", "右后", "", "", "", "-20"},
           {"1300", "", "", "", "", "", "", "", "", "", "", "", "", "2"}});
     ASSERT_EQ(m_view.StoreGridToDoc(TRUE), 1);
     const CArray<CQhBzq>& walls = m_line.m_QhData.m_arrBzq;
@@ -80,6 +80,32 @@ TEST_F(SmallStructureStores, WingWallsCarryTheStationAndReadLeadingNumbers)
     const char* const display[] = {"全部", "全部", "全部", "2"};
     for (int r = 0; r < 4; ++r)
         EXPECT_EQ(walls[r].m_strDisplay, display[r]) << r;
+
+    // The slope and the widths are drop-downs, which take any typed text: one that is no number
+    // is refused with its row, and the walls stay as stored; the heights' number cells take
+    // numbers only, so the digits before a slip are never a height.
+    const struct {
+        int col;
+        const char* text;
+        const char* refusal;
+    } slips[] = {
+        {8, "4x", "八字墙数据第1行处发现错误：“4x”不是有效的数值"},
+        {11, "0.2O", "八字墙数据第1行处发现错误：“0.2O”不是有效的数值"},
+        {6, "3.5m", nullptr},
+    };
+    for (const auto& slip : slips) {
+        Responder().ClearEvents();
+        m_view.m_List.SetCellText(0, slip.col, slip.text);
+        if (slip.refusal) {
+            EXPECT_EQ(m_view.StoreGridToDoc(TRUE), 0) << slip.text;
+            EXPECT_EQ(Responder().Messages(), std::vector<CString>{CString(slip.refusal)}) << slip.text;
+            EXPECT_EQ(walls[0].m_dWallBackSlope, 0.25) << slip.text;
+        } else {
+            EXPECT_EQ(m_view.StoreGridToDoc(TRUE), 1) << slip.text;
+            EXPECT_EQ(walls[0].m_dRearWallHeight, 0.0) << slip.text;
+        }
+        m_view.m_List.SetCellText(0, slip.col, "");
+    }
 }
 
 TEST_F(SmallStructureStores, CulvertConeSlopesAndQuadrilateralStructures)

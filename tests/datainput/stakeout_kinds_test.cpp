@@ -11,7 +11,6 @@
 #include "instrument/ui/port_dlg.h"
 #include "test_support.h"
 
-#include <climits>
 #include <utility>
 
 namespace {
@@ -297,12 +296,14 @@ TEST_F(StakeoutKinds, AStoreFollowsTheColumnsShownNotTheCurrentRiroType)
     EXPECT_EQ(point.m_strZoneStation, "");
 }
 
-TEST_F(StakeoutKinds, GroupCountIsTheLeadingInteger)
+// The count's cells take whole numbers only; any other text, which a cell could only hold by a
+// way around its check, is no count rather than the digits before a slip.
+TEST_F(StakeoutKinds, GroupCountIsReadWhole)
 {
     SetTrack(false);
     Show("PMZD_DZHFY_FZ");
     const std::pair<const char*, int> counts[] = {
-        {"", 0}, {"12段", 12}, {" -3", -3}, {"段12", 0}, {"99999999999", INT_MAX},
+        {"", 0}, {"12", 12}, {"12段", 0}, {" -3", -3}, {"段12", 0}, {"99999999999", 0},
     };
     for (int r = 0; r < static_cast<int>(std::size(counts)); ++r)
         Fill(r, {"组", counts[r].first, "1,2|3,4", "横向带坐标", "0.1", "按各板块", "不变"});
@@ -403,7 +404,7 @@ TEST_F(StakeoutKinds, IntersectionStakeoutOffersJunctionsAndControlPointsWithCoo
     EXPECT_EQ(m_view.m_List.GetCellText(0, 5), "2.5");
     EXPECT_EQ(m_view.m_List.GetCellText(1, 4), "0");
 
-    Fill(0, {"西口", "K1", "K4", "", "7.5m"});
+    Fill(0, {"西口", "K1", "K4", "", "7.5"});
     Fill(1, {"东口", "100;200", "", "abc", "12.25"});
     ASSERT_EQ(m_view.StoreGridToDoc(TRUE), 1);
     const CPmZdView::CJchkFy& first = m_line.m_arrJchkFy[0];

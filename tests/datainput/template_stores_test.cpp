@@ -53,6 +53,9 @@ TEST(SlopeTemplateText, StepsControlsAndFaults)
         {"1;5;最大5", "数据输入有误，控制类型为“最大坡高”控制，此时后面的最大坡高应大于正常坡高。"},
         {"1;5;最小5", "数据输入有误，控制类型为“最小坡高”控制，该最小坡高应小于正常坡高。"},
         {"0%;5;最大8", "数据输入有误，控制类型为“最大坡高”控制，此边坡不应为平台，正常坡高不应太小。"},
+        // A height control's limit is read whole, never as the digits before a slip.
+        {"1;5;最大8x", "“8x”不是有效的数值"},
+        {"1;5;最小3O", "“3O”不是有效的数值"},
     };
     for (const Case& c : cases) {
         CArray<CDataUnit> steps;
@@ -162,7 +165,7 @@ TEST_F(TemplateStores, SlopeRowsExpandLibraryReferences)
 
 TEST_F(TemplateStores, ConstructionTablesAndTheirChecks)
 {
-    LayOut("HDM_ZHDJK", {"中桩桩号", "左填加宽", "左挖加宽", "右填加宽", "右挖加宽"}, {{"100", "2", "0", "abc", "1.5x"}});
+    LayOut("HDM_ZHDJK", {"中桩桩号", "左填加宽", "左挖加宽", "右填加宽", "右挖加宽"}, {{"100", "2", "0", "abc", "1.5"}});
     ASSERT_EQ(m_view.StoreGridToDoc(TRUE), 1);
     const CHdm::CZhdJk& widening = m_sections.m_arZhdJk[0];
     EXPECT_EQ((std::vector<double>{widening.m_dCutWidenL, widening.m_dFillWidenL, widening.m_dCutWidenR,
@@ -242,13 +245,13 @@ TEST_F(WallStores, NumbersListsAndSides)
     m_sections.m_arDqMb[0].m_dArea = 3.0;
     m_sections.m_arDqMb[0].m_arrOutline.SetSize(4);
     LayOut("HDM_DQK", {"挡墙名称", "挡墙类型", "填土高度", "外露高度", "挡墙断面尺寸"},
-           {{"W1", "路堤墙", "2.5m", "", "0;3"}, {"W2", "路肩墙", "abc"}, {"W3", "路肩墙", ""}});
+           {{"W1", "路堤墙", "2.5", "", "0;3"}, {"W2", "路肩墙", "2.5m"}, {"W3", "路肩墙", ""}});
     ASSERT_EQ(m_view.StoreGridToDoc(TRUE), 1);
     const CArray<CHdm::CDqMb>& walls = m_sections.m_arDqMb;
     EXPECT_EQ((std::vector<double>{walls[0].m_dFillHeight, walls[1].m_dFillHeight, walls[2].m_dFillHeight,
                                    walls[0].m_dArea, double(walls[0].m_arrOutline.GetSize())}),
               (std::vector<double>{2.5, 0, 0, 0, 0}));
-    EXPECT_EQ(walls[0].m_strFillHeight, "2.5m");
+    EXPECT_EQ(walls[1].m_strFillHeight, "2.5m");
     EXPECT_EQ(walls[0].m_strOutline, "0;3");
 
     LayOut("HDM_HMQK", {"护面墙名称", "变高方式", "墙高", "基础埋深", "基础底坡", "墙顶宽", "基础底宽", "耳墙间距", "耳墙底宽"},

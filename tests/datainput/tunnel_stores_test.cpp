@@ -57,13 +57,13 @@ TEST_F(TunnelStores, CellsBecomeNumbersFlagsOrTextsByTheirColumn)
         {"SD_LXDDCHX3", 11, 9, "否", structureLift, 0},
         {"SD_LXJGWFY", 10, 8, "是", stakeoutLift, 1},
         {"SD_LXJGWFY", 10, 8, "是 ", stakeoutLift, 0},
-        // Numbers: the leading decimal number, else 0.
+        // Numbers: read whole, else 0, never the digits before a slip.
         {"SD_DCLDM", 10, 6, "-1.25", offset, -1.25},
-        {"SD_DCLDM", 10, 6, "3m", offset, 3},
+        {"SD_DCLDM", 10, 6, "3m", offset, 0},
         {"SD_DCLDM", 10, 6, "米3", offset, 0},
         {"SD_DCLDM", 10, 6, "", offset, 0},
-        {"SD_LXDMPYZB1", 4, 2, " 0.8", spacing, 0.8},
-        {"SD_DDMPYZB", 4, 3, "-2e-1mm", radial, -0.2},
+        {"SD_LXDMPYZB1", 4, 2, "0.8", spacing, 0.8},
+        {"SD_DDMPYZB", 4, 3, "-2e-1mm", radial, 0},
     };
     for (const Case& c : cases) {
         OneCell(c.key, c.columns, c.column, c.text);

@@ -137,7 +137,12 @@ TEST_F(WallCommands, ByStationDifferenceTheEndIsStartPlusLength)
 
     RunWithLength("0.1");
     EXPECT_EQ(m_view.m_List.GetCellText(0, 2), "150.100");
+    // A length read whole or not at all: the digits before a slip are no length.
+    Responder().ClearEvents();
     RunWithLength("12.5m");
+    EXPECT_EQ(Responder().Messages(), std::vector<CString>{"请输入一个合理的挡墙长度"});
+    EXPECT_EQ(m_view.m_List.GetCellText(0, 2), "150.100");
+    RunWithLength("12.5");
     EXPECT_EQ(m_view.m_List.GetCellText(0, 2), "162.500");
     EXPECT_EQ(m_walls.m_arDqSet[1][0].m_strEndStation, "162.500");
     EXPECT_TRUE(m_doc.IsModified());

@@ -202,6 +202,9 @@ TEST_F(ProjectDocumentTest, RefusedFilesLeaveTheCurrentProjectAsItWas)
     Put(newer, Gbk("Tesselin文件\r\n13501\r\n12000\r\n"));
     const CString other = PathOf("other.kvf");
     Put(other, Gbk(" Tesselin文件\r\n13500\r\n"));
+    // A version whose digits do not read whole is read by no layout, never as the digits before it.
+    const CString slipped = PathOf("slipped.kvf");
+    Put(slipped, Gbk("Tesselin文件\r\n1350O\r\n10001\r\n"));
 
     const struct {
         CString path;
@@ -210,6 +213,7 @@ TEST_F(ProjectDocumentTest, RefusedFilesLeaveTheCurrentProjectAsItWas)
         {newer, "软件版本过低，无法读取高版本数据！\n请退出本消息框后，在键盘上按“F3”键，\n在线升级到最新版本，"
                 "然后再打开该文件。"},
         {other, "不是Tesselin计算文件！"},
+        {slipped, "不是Tesselin计算文件！"},
         {backupCopy, "您正在打开的文件是由软件自动备份生成的副本。\n\n如需进行文件恢复，请从“自动备份”文件夹中"
                      "复制到其他位置再打开"},
         {PathOf("missing.kvf"), "找不到文件"},

@@ -368,15 +368,21 @@ TEST_F(DrawingMouseTest, PointInputRunsTheDialogAndCancelCallsNothing)
     EXPECT_TRUE(m_calls.empty());
 
     CString shownX;
-    Responder().AnswerDialog<CAddPointDlg>(IDOK, [&shownX](CAddPointDlg& dialog) {
+    bool slipRefused = false;
+    Responder().AnswerDialog<CAddPointDlg>(IDOK, [&](CAddPointDlg& dialog) {
         shownX = FromQString(dialog.m_editX->text());
         dialog.m_editName->setText(QStringLiteral("P9"));
         dialog.m_editX->setText(QStringLiteral("12.5"));
-        dialog.m_editH->setText(QStringLiteral("abc"));
+        // A coordinate is read whole: a slip keeps the dialog open, named as a number field names it.
+        dialog.m_editH->setText(QStringLiteral("1O2"));
+        dialog.OnOK();
+        slipRefused = !dialog.IsModalSessionEnded() && Responder().Messages() == std::vector<CString>{"请输入一个数字。"};
+        dialog.m_editH->setText(QString());
     });
     const CPtEx clicked = WorldAt(QPoint(300, 300));
     Press(QPoint(300, 300));
     Release(QPoint(300, 300));
+    EXPECT_TRUE(slipRefused);
     ASSERT_EQ(m_calls.size(), 1u);
     EXPECT_EQ(shownX, FormatDouble(clicked.x, -4));
     EXPECT_EQ(m_calls[0].text, "P9");

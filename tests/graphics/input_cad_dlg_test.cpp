@@ -72,11 +72,16 @@ TEST_F(InputCadDlgTest, ListTextGivesTheVerticesWithTheirBulges)
     }
 }
 
-TEST_F(InputCadDlgTest, AVertexLineWithoutZStopsWithTheIncompleteCopyHint)
+// A number of the listing is read whole: a slip stops the import rather than giving a vertex
+// at the digits before it.
+TEST_F(InputCadDlgTest, AVertexLineWithoutZOrWithASlipStopsWithTheIncompleteCopyHint)
 {
-    EXPECT_EQ(ImportList("于端点 X=100 Y=200\n"), 0);
-    EXPECT_EQ(m_dialog.m_arrVertices.GetSize(), 0);
-    EXPECT_EQ(m_dialog.GetHintText().Find("  多段线信息复制不完整"), 0);
+    for (const char* text : {"于端点 X=100 Y=200\n", "于端点 X=1O0 Y=200 Z=0\n", "于端点 X=100 Y=2x00 Z=0\n",
+                             "于端点 X=100 Y=200 Z=0\n凸度 0.4l42\n于端点 X=150 Y=200 Z=0"}) {
+        EXPECT_EQ(ImportList(text), 0) << text;
+        EXPECT_EQ(m_dialog.m_arrVertices.GetSize(), 0) << text;
+        EXPECT_EQ(m_dialog.GetHintText().Find("  多段线信息复制不完整"), 0) << text;
+    }
 }
 
 TEST_F(InputCadDlgTest, TextWithoutVertexKeywordsEndsWithOkAndNoVertices)

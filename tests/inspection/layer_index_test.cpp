@@ -38,6 +38,8 @@ TEST(CJcModelLayerIndexFromName, OverallNumbersAndZonedNames)
         {"93区第6层", 6},     // the last zone of a label takes any layer number
         {"96区第5层", -1},    // too high for the only zone of its label
         {"95区第1层", -1}, {"97区第1层", -1}, {"0区第1层", -1}, {"区第1层", -1},
+        // Digits that do not read whole name no layer, rather than the layer of their start.
+        {"第1O层", -1}, {"96区第1x层", -1}, {"9.6区第1层", -1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(model.LayerIndexFromName(c.name), c.index) << c.name;

@@ -116,7 +116,8 @@ TEST(PointNameRules, StationTexts)
 {
     for (const char* station : {"K12+345", "AK0+050", "K0+000左3m"})
         EXPECT_TRUE(IsStationText(station)) << station;
-    for (const char* other : {"", "P1", "ABK1+2", "K+5", "1+K2"})
+    // Kilometres that are no whole number name no station, rather than the station of their digits.
+    for (const char* other : {"", "P1", "ABK1+2", "K+5", "1+K2", "K1x+200", "AK1O+050"})
         EXPECT_FALSE(IsStationText(other)) << other;
 }
 

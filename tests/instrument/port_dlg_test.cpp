@@ -452,12 +452,18 @@ TEST_F(PortDialogTest, InstrumentSettingsOfferEachBrandsSeriesAndTheStations)
     m_line.m_arrKzd[1].m_strH = "";
     m_port.m_strBrand = "南方/科力达";
     m_port.m_nSeries = 2;
-    Responder().AnswerDialog<CCzhSetDlg>(IDOK, [](CCzhSetDlg& d) {
+    Responder().AnswerDialog<CCzhSetDlg>(IDOK, [this](CCzhSetDlg& d) {
         EXPECT_EQ(d.m_cbSeries->currentIndex(), 2);
         d.m_cbBrand->setCurrentIndex(0);
         d.OnSelchangeBrand();
         EXPECT_EQ(d.m_cbSeries->currentIndex(), -1);
+        // A control point whose coordinate does not read whole is named, not taken.
         d.m_cbStation->setCurrentIndex(1);
+        d.OnSelchangeStation();
+        EXPECT_EQ(Responder().Messages(),
+                  std::vector<CString>{"控制点数据第2行(点名:D2)处发现错误：“500.25x”不是有效的数值"});
+        EXPECT_NE(d.m_editStationX->text(), "3000.5");
+        m_line.m_arrKzd[1].m_strY = "500.25";
         d.OnSelchangeStation();
         EXPECT_EQ(d.m_editStationX->text(), "3000.5");
         d.m_editInstrumentHeight->setText("1.55");

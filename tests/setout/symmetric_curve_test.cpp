@@ -232,9 +232,9 @@ TEST_F(SymmetricCurve, AnExternalDistanceOutOfReachEndsTheSearch)
     CString failure;
     Solve({{Angle, "30"}, {Spiral, "100"}, {External, "0.5"}}, &failure);
     EXPECT_NE(failure, "");
-    // A shift that is no number used to keep the search stepping for ever.
+    // A radius that is no number used to keep the search stepping for ever; it reads as none now.
     Solve({{Angle, "30"}, {Radius, "nan"}, {External, "5"}}, &failure);
-    EXPECT_EQ(failure, "对称基本型由外距反算失败，无法达到指定的外距!");
+    EXPECT_EQ(failure, "在没有指定缓和曲线长度时，圆半径应大于0");
 }
 
 TEST_F(SymmetricCurve, HalvesMeetAtQz)

@@ -89,10 +89,12 @@ TEST_F(ListCalcDlgTest, OperationsOnTheSelectedCells)
          {"1.5;2", "", "2.346"}, "加常数不应为0"},
         {"constant 1", &CListCalcDlg::OnAddConstant, "1", &CListCalcDlg::m_editConst, 3,
          {"2.5;3", "", "3.346"}, "已为选中的 2 条数据加上常数 1"},
-        {"negate", &CListCalcDlg::OnNegate, nullptr, nullptr, 3, {"-1.5", "", "-2.346"},
-         "已为选中的 2 条数据变更为相反数。"},
-        {"round to 2", &CListCalcDlg::OnRoundDecimals, nullptr, nullptr, 2, {"1.50", "", "2.35"},
-         "已为选中的 2 条数据的小数保留为 2位。"},
+        // A cell that is no one number ("1.5;2", a name, a slip) is left as it is, never written
+        // over with the number of its first digits.
+        {"negate", &CListCalcDlg::OnNegate, nullptr, nullptr, 3, {"1.5;2", "", "-2.346"},
+         "已为选中的 1 条数据变更为相反数。"},
+        {"round to 2", &CListCalcDlg::OnRoundDecimals, nullptr, nullptr, 2, {"1.5;2", "", "2.35"},
+         "已为选中的 1 条数据的小数保留为 2位。"},
         {"replace by nothing", &CListCalcDlg::OnReplaceText, "2", &CListCalcDlg::m_editFind, 3,
          {"1.5;", "", ".346"}, "已替换2处文本"},
     };

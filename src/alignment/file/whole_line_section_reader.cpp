@@ -1087,24 +1087,29 @@ Outcome SectionReader::ReadCulvertBodies(CString& line)
         r.m_strStructureForm = f[11];
         r.m_strDisplay = f[12];
 
-        // The row is kept as its texts; older layouts are worked out from their numbers.
+        // The row is kept as its texts; older layouts are worked out from their numbers, and a
+        // number that does not read whole is named and its texts kept as they stood.
+        const auto reads = [](const CString& text) { return !IsUnreadableNumber(text.view()); };
         // Fields 3 and 4 were the two part widths of the opening.
-        const double a = atof_c(f[3]);
-        const double b = atof_c(f[4]);
-        if (m_nVersion <= 1220) {
-            r.m_strWidth = std::fabs(a - b) < 0.0001 ? FormatDouble(a + b, -d) : f[3] + ";" + f[4];
+        const bool oldWidths = m_nVersion <= 1220;
+        const bool widthsRead = oldWidths && reads(f[3]) && reads(f[4]);
+        const double a = oldWidths ? Real(f[3]) : 0.0;
+        const double b = oldWidths ? Real(f[4]) : 0.0;
+        if (oldWidths) {
+            r.m_strWidth = widthsRead && std::fabs(a - b) < 0.0001 ? FormatDouble(a + b, -d) : f[3] + ";" + f[4];
             r.m_strEdgeLines.Empty();
         }
         // Fields 9 and 10 were a centre elevation and a cross grade in percent.
         if (m_nVersion <= 1213 && !f[9].IsEmpty()) {
-            const double elevation = atof_c(f[9]);
-            const double grade = atof_c(f[10]);
-            if (!r.m_strLeftLength.IsEmpty())
+            const bool read = reads(f[9]) && reads(f[10]) && reads(r.m_strLeftLength) && reads(r.m_strRightLength);
+            const double elevation = Real(f[9]);
+            const double grade = Real(f[10]);
+            if (read && !r.m_strLeftLength.IsEmpty())
                 r.m_strLeftElevation =
-                    FormatDouble(elevation - atof_c(r.m_strLeftLength) * grade / 100.0, -e);
-            if (!r.m_strRightLength.IsEmpty())
+                    FormatDouble(elevation - Real(r.m_strLeftLength) * grade / 100.0, -e);
+            if (read && !r.m_strRightLength.IsEmpty())
                 r.m_strRightElevation =
-                    FormatDouble(elevation + atof_c(r.m_strRightLength) * grade / 100.0, -e);
+                    FormatDouble(elevation + Real(r.m_strRightLength) * grade / 100.0, -e);
         }
         // The opening direction was a code, and skew widths were measured along the axis.
         if (m_nVersion <= 1212) {
@@ -1116,7 +1121,7 @@ Outcome SectionReader::ReadCulvertBodies(CString& line)
                     NormalizeAngle(&angle);
                     if (angle > std::numbers::pi)
                         angle -= std::numbers::pi;
-                    if (angle > 1e-5 && std::fabs(angle - std::numbers::pi / 2) > 1e-5) {
+                    if (widthsRead && angle > 1e-5 && std::fabs(angle - std::numbers::pi / 2) > 1e-5) {
                         const double s = std::sin(angle);
                         const double w1 = s * a;
                         const double w2 = s * b;

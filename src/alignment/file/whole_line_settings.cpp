@@ -365,11 +365,11 @@ CString FormatSettingReal(double value, int decimals)
 {
     CString text;
     text.Format("%.*f", decimals, value);
-    if (!std::isfinite(value) || atof_c(text) == value)
+    if (!std::isfinite(value) || ReadOwnNumber(text) == value)
         return text;
     for (++decimals; decimals <= 17; ++decimals) {
         text.Format("%.*f", decimals, value);
-        if (atof_c(text) == value)
+        if (ReadOwnNumber(text) == value)
             return text;
     }
     text.Format("%.17g", value);

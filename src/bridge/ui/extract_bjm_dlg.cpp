@@ -4,8 +4,8 @@
 #include "app/main_frame.h"
 #include "app/process_objects.h"
 #include "geometry/number_text.h"
+#include "model/kept_columns.h"
 #include "model/model_host.h"
-#include "platform/c_locale.h"
 #include "platform/codepage.h"
 #include "platform/data_exchange.h"
 
@@ -105,6 +105,19 @@ void CExtractBjmDlg::OnOK()
         MessageBox("结构部位必须输入");
         return;
     }
+    // A ratio of the list names its number before any words ("0(垂直)"), and the template keeps the
+    // number, which its check reads; a typed one is read whole, an empty one as 0.
+    for (const auto& [label, text] : {std::pair{"横向坡比", &m_strSlopeH}, std::pair{"纵向坡比", &m_strSlopeZ}}) {
+        if (std::find(std::begin(kExtractSlopes), std::end(kExtractSlopes), *text) != std::end(kExtractSlopes)) {
+            *text = FormatDouble(ReadOwnNumber(*text), -8);
+            continue;
+        }
+        double ratio = 0.0;
+        if (const CString fault = ReadTextNumber(*text, ratio); !fault.IsEmpty()) {
+            MessageBox(label + fault);
+            return;
+        }
+    }
     CBridge& model = ExtractionModel();
     // The piers' structures are known only once their bridge is computed.
     for (CBridge::CQl& bridge : model.m_aQl) {
@@ -159,14 +172,14 @@ int CExtractBjmDlg::AddVariableSection(const CString& bridgeName, const CBridge:
                                        const CString& startTemplate, const CString& elevation)
 {
     CBridge& model = ExtractionModel();
-    const double slopeH = atof_c(m_strSlopeH);
-    const double slopeZ = atof_c(m_strSlopeZ);
+    const double slopeH = TakenNumber(m_strSlopeH);
+    const double slopeZ = TakenNumber(m_strSlopeZ);
     CString name;
     bool reused = false;
     for (const CBridge::CBjmQlJgMb& existing : model.m_aBjmMb) {
         if (existing.m_strStartMb == startTemplate && existing.m_strEndMb.IsEmpty() &&
-            std::fabs(atof_c(existing.m_strSlopeH) - slopeH) < kExtractSameSlope &&
-            std::fabs(atof_c(existing.m_strSlopeZ) - slopeZ) < kExtractSameSlope) {
+            std::fabs(TakenNumber(existing.m_strSlopeH) - slopeH) < kExtractSameSlope &&
+            std::fabs(TakenNumber(existing.m_strSlopeZ) - slopeZ) < kExtractSameSlope) {
             name = existing.m_strName;
             reused = true;
             break;

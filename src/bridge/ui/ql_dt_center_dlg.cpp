@@ -5,13 +5,14 @@
 #include "app/main_frame.h"
 #include "app/process_objects.h"
 #include "bridge/bridge.h"
+#include "bridge/input_columns.h"
 #include "bridge/ui/template_from_cad.h"
 #include "geometry/angle_text.h"
 #include "geometry/number_text.h"
 #include "graphics/cad_link.h"
-#include "platform/c_locale.h"
 #include "platform/codepage.h"
 #include "platform/data_exchange.h"
+#include "platform/user_interaction.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -158,7 +159,15 @@ BOOL CQlDtCenterDlg::OnInitDialog()
     items.SetSize(6);
     m_strOffsetMode = items[0].Find("垂直") >= 0 ? kPerpendicularOffset : kObliqueOffset;
     m_strOffsetTaken = items[1];
-    m_dOffset = atof_c(m_strOffsetTaken);
+    // The axes are shown as they stand; an offset a file kept that does not read whole is named,
+    // and the cell is typed anew.
+    const CInputColumn& offset = bridge_columns::kCentreFields[1];
+    if (const CString fault = KeptTextFault(offset, m_strOffsetTaken); !fault.IsEmpty()) {
+        AfxMessageBox(fault);
+        EndDialog(IDCANCEL);
+        return TRUE;
+    }
+    m_dOffset = TakenNumber(offset, m_strOffsetTaken);
     m_strTransMode = items[2];
     m_strTransAngle = items[3];
     if (IsRightAngleMode(m_strTransMode)) {

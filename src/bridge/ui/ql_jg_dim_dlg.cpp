@@ -2,7 +2,7 @@
 
 #include "app/dialog_rows.h"
 #include "geometry/number_text.h"
-#include "platform/c_locale.h"
+#include "model/kept_columns.h"
 #include "platform/codepage.h"
 #include "platform/data_exchange.h"
 #include "platform/window_styles.h"
@@ -289,9 +289,18 @@ void CQlJgDimDlg::ShowShapeFields()
 
 bool CQlJgDimDlg::ComposeDimensionText(CString& text, CString& message)
 {
-    // A text that is no number reads as 0.
-    const double a = atof_c(m_strA);
-    const double b = atof_c(m_strB);
+    // The sizes are read whole; an empty one is 0.
+    double a = 0.0;
+    double b = 0.0;
+    CString fault;
+    if (m_nShape != Irregular && !(fault = ReadTextNumber(m_strA, a)).IsEmpty())
+        fault = (m_nShape == Circle ? "圆形直径" : "横向长度") + fault;
+    else if (m_nShape != Irregular && m_nShape != Circle && !(fault = ReadTextNumber(m_strB, b)).IsEmpty())
+        fault = "纵向长度" + fault;
+    if (!fault.IsEmpty()) {
+        message = fault;
+        return false;
+    }
     switch (m_nShape) {
     case Circle:
         if (a < 0) {
@@ -322,7 +331,11 @@ bool CQlJgDimDlg::ComposeDimensionText(CString& text, CString& message)
         text = CString(m_nShape == Rectangle ? "四边;" : "圆端;") + m_strA + ";" + m_strB;
         return true;
     }
-    const double r = atof_c(m_strR);
+    double r = 0.0;
+    if (const CString fault = ReadTextNumber(m_strR, r); !fault.IsEmpty()) {
+        message = "圆角半径" + fault;
+        return false;
+    }
     if (r < 1e-5) {
         message = "圆角半径必须大于0";
         return false;

@@ -101,7 +101,7 @@ void SectionColumns::Next(double chainage)
         // one labelled kilometre.
         CString plain = m_texts.Station(chainage, 0);
         plain.TrimLeft('*');
-        const int k = static_cast<int>(std::trunc(std::atof(plain) / 1000.0 + 1e-10));
+        const int k = static_cast<int>(std::trunc(ReadOwnNumber(plain) / 1000.0 + 1e-10));
         if (k != m_nKilometre) {
             y += m_model.m_dDrawKmSpacing;
             v = 0.0;

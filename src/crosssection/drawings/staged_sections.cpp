@@ -4,11 +4,11 @@
 
 #include "alignment/pmzd_view.h"
 #include "crosssection/hdm.h"
+#include "crosssection/input_columns.h"
 #include "crosssection/section_strings.h"
 #include "geometry/number_text.h"
 #include "model/drawing_builder.h"
 #include "model/model_host.h"
-#include "platform/c_locale.h"
 #include "platform/wait_cursor.h"
 
 namespace {
@@ -126,8 +126,11 @@ void CHdm::DrawConstructionLines(int line, int row)
         if (station < -1e9)
             return stop("第" + N + "条施工线数据存在错误：桩号不存在，请检查桩号及断链数据");
 
+        const CInputColumn& centre = cross_section_columns::kConstructionLines[1].column;
+        if (const CString fault = KeptTextFault(centre, typed.m_strCenterElev); !fault.IsEmpty())
+            return stop("第" + N + "条施工线数据存在错误：" + fault);
         // Stacked, each row's centre elevation lies r spacings up; alone, at its true elevation.
-        const double hc = atof_c(typed.m_strCenterElev);
+        const double hc = TakenNumber(centre, typed.m_strCenterElev);
         const double V = allRows ? r * m_dDrawSpacing - hc : 0.0;
         double cx = 0.0;
         double cy = 0.0;

@@ -73,7 +73,10 @@ void MapOldFixedPointCrossfall(CString& crossfallMode, CString& medianMode)
 CString OldDesignLine(const CString& sideDitch, const CString& slope, const CString& ditch,
                       const CString& ditchSetting)
 {
-    const CString ditchKind = atof_c(ditchSetting) == 0.0 ? CString(";排水沟") : ";截水沟" + ditchSetting;
+    // A setting that does not read whole stays with the line, whose check then names it.
+    double distance = 0.0;
+    const bool drain = ReadTextNumber(ditchSetting, distance).IsEmpty() && distance == 0.0;
+    const CString ditchKind = drain ? CString(";排水沟") : ";截水沟" + ditchSetting;
     const CString pieces[][2] = {{sideDitch, ";边沟"}, {slope, ";边坡"}, {ditch, ditchKind}};
     CString line;
     for (const auto& [piece, kind] : pieces) {

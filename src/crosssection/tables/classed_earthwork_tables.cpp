@@ -5,7 +5,6 @@
 
 #include "geometry/number_text.h"
 #include "model/model_host.h"
-#include "platform/c_locale.h"
 #include "platform/wait_cursor.h"
 
 #include <cmath>
@@ -124,7 +123,7 @@ int KilometreOf(CPmZdView& view, double chainage)
 {
     CString text = view.FormatStation(chainage, 0, -100);
     text.TrimLeft('*');
-    return static_cast<int>(std::trunc(atof_c(text) / 1000.0 + 1e-10));
+    return static_cast<int>(std::trunc(ReadOwnNumber(text) / 1000.0 + 1e-10));
 }
 
 } // namespace

@@ -43,7 +43,7 @@ double AsWritten(std::string_view text, double value)
     }
     if (!exponent && decimals <= kModelDecimals)
         return value;
-    return atof_c(FormatDouble(value, -kModelDecimals).GetString());
+    return ReadOwnNumber(FormatDouble(value, -kModelDecimals));
 }
 
 // A CASS value: a line that is one finite number, blanks after it allowed; a number followed

@@ -6,6 +6,7 @@
 #include "datainput/import_rows.h"
 #include "designaids/ui/dialog_controls.h"
 #include "geometry/number_text.h"
+#include "model/kept_columns.h"
 #include "platform/cfile.h"
 #include "platform/codepage.h"
 #include "platform/data_exchange.h"
@@ -302,7 +303,7 @@ void CDataInSetDlg::ReadColumnMap()
     if (m_aColMap.GetSize() > 0)
         m_aColMap[0] = 0;
     for (int c = 1; c < m_lstMap.GetColumnCount(); ++c)
-        m_aColMap[c] = atoi(m_lstMap.GetCellText(0, c));
+        m_aColMap[c] = static_cast<int>(TakenNumber(m_lstMap.GetCellText(0, c)));
 }
 
 void CDataInSetDlg::OnSelchangeFormat()

@@ -14,7 +14,7 @@
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
 #include "graphics/input_cad_dlg.h"
-#include "platform/c_locale.h"
+#include "model/kept_columns.h"
 #include "platform/codepage.h"
 #include "platform/data_exchange.h"
 #include "platform/window_styles.h"
@@ -59,6 +59,16 @@ bool EvaluateCentre(double station, CZh& centre)
         return false;
     centre.station = station;
     return g_pPmZdView->EvaluatePlan(centre, true) != 0;
+}
+
+// A number of a cell of a point grid, read whole: a text a file kept that is no number is named with
+// the grid and its row, as an incomplete row is, and nothing is worked out from it.
+bool ReadPointCell(const CListEx& grid, int row, int col, const CString& gridName, double& value)
+{
+    const CString fault = ReadTextNumber(grid.GetCellText(row, col), value);
+    if (!fault.IsEmpty())
+        AfxMessageBox(gridName + "第" + FormatInt(row + 1) + "行" + fault);
+    return fault.IsEmpty();
 }
 
 QPushButton* NewButton(QWidget* parent, const char* text, int id)
@@ -405,7 +415,12 @@ void CDmxInputDlg::SortSide(Side side)
             AfxMessageBox(message);
             return;
         }
-        keys[k] = PointDistance(centre.x, centre.y, atof_c(x), atof_c(y));
+        const CString gridName = SideWord(side) + m_strLineName;
+        double px = 0.0;
+        double py = 0.0;
+        if (!ReadPointCell(grid, k, 1, gridName, px) || !ReadPointCell(grid, k, 2, gridName, py))
+            return;
+        keys[k] = PointDistance(centre.x, centre.y, px, py);
     }
     grid.SortRowsByKeys(keys.data(), TRUE);
 }
@@ -457,10 +472,12 @@ void CDmxInputDlg::OnGetCentreElevation()
                 return;
             }
         }
-        distance[side] = values == 3 ? PointDistance(centre.x, centre.y, atof_c(grid.GetCellText(0, 1)),
-                                                     atof_c(grid.GetCellText(0, 2)))
-                                     : atof_c(grid.GetCellText(0, 1));
-        height[side] = atof_c(grid.GetCellText(0, values));
+        double first[3] = {};
+        for (int v = 1; v <= values; ++v)
+            if (!ReadPointCell(grid, 0, v, SideWord(side) + m_strLineName, first[v - 1]))
+                return;
+        distance[side] = values == 3 ? PointDistance(centre.x, centre.y, first[0], first[1]) : first[0];
+        height[side] = first[values - 1];
     }
     const double sum = distance[Left] + distance[Right];
     const double elevation = sum < 1e-5 ? (height[Left] + height[Right]) * 0.5
@@ -483,7 +500,10 @@ void CDmxInputDlg::ImportFromCad(Side side)
             AfxMessageBox(m_strLineName + "高差类型为绝对高程，此时需先输入中桩高程");
             return;
         }
-        centreElevation = atof_c(m_strCenterElevation);
+        if (const CString fault = ReadTextNumber(m_strCenterElevation, centreElevation); !fault.IsEmpty()) {
+            AfxMessageBox("中桩高程" + fault);
+            return;
+        }
     }
     CInputCadDlg cad;
     if (cad.DoModal() != IDOK)

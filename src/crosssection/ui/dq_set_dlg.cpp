@@ -7,7 +7,7 @@
 #include "crosssection/ui/section_cell_text.h"
 #include "crosssection/ui/wall_transition_dlg.h"
 #include "geometry/number_text.h"
-#include "platform/c_locale.h"
+#include "model/kept_columns.h"
 #include "platform/cdc.h"
 #include "platform/codepage.h"
 #include "platform/data_exchange.h"
@@ -221,12 +221,20 @@ void CDqSetDlg::RecalcRows()
             m_strError = RowFault(k, "行第二列“高度或宽度”必须输入");
             break;
         }
-        const double v = atof_c(length);
+        double m = 0.0;
+        double v = 0.0;
+        CString fault = ReadTextNumber(slope, m);
+        if (fault.IsEmpty())
+            fault = ReadTextNumber(length, v);
+        if (!fault.IsEmpty()) {
+            m_strError = RowFault(k, "行" + fault);
+            break;
+        }
         if (std::fabs(v) < 1e-6) {
             m_strError = RowFault(k, "行第二列“高度或宽度”必须输入，不可为0");
             break;
         }
-        const CDataUnit step = SlopeSegmentStep(atof_c(slope), v);
+        const CDataUnit step = SlopeSegmentStep(m, v);
         d += step.x;
         h += step.y;
         m_grid.SetCellText(k, ColStepD, FormatDouble(step.x, 4));
@@ -294,8 +302,8 @@ void CDqSetDlg::OnImportFromCad()
     m_grid.SetRows(vertices.GetSize() - 1, [&](int row, CStringArray& cells) {
         const CString dx = FormatDouble(vertices[row + 1].x - vertices[row].x, -8);
         const CString dy = FormatDouble(vertices[row + 1].y - vertices[row].y, -8);
-        const double a = atof_c(dx);
-        const double b = atof_c(dy);
+        const double a = ReadOwnNumber(dx);
+        const double b = ReadOwnNumber(dy);
         if (std::fabs(a) < 0.0001) {
             cells[ColSlope] = "0";
             cells[ColLength] = dy;
@@ -361,7 +369,8 @@ void CDqSetDlg::OnMirror()
 {
     for (int k = 0; k < m_grid.GetRowCount(); ++k) {
         // A flat segment goes the other way by its width, a steep one by its slope.
-        const int col = std::fabs(atof_c(m_grid.GetCellText(k, ColSlope))) > 1.0 ? ColLength : ColSlope;
+        // A slope that does not read whole counts as none; the rows' check names it.
+        const int col = std::fabs(TakenNumber(m_grid.GetCellText(k, ColSlope))) > 1.0 ? ColLength : ColSlope;
         m_grid.SetCellText(k, col, FlipSign(m_grid.GetCellText(k, col)));
     }
     RecalcRows();
@@ -375,7 +384,7 @@ void CDqSetDlg::OnReverseOrder()
     for (int k = 0; k < n; ++k) {
         const CString& slope = m_grid.GetCellText(k, ColSlope);
         // Vertical and horizontal segments keep their slope; travelling back flips the rest.
-        const double m = atof_c(slope);
+        const double m = TakenNumber(slope);
         slopes.Add(m == 0.0 || m >= 1000.0 ? slope : FlipSign(slope));
         lengths.Add(FlipSign(m_grid.GetCellText(k, ColLength)));
     }
@@ -390,8 +399,8 @@ CDataUnit CDqSetDlg::EndPoint(int k) const
 {
     CDataUnit point;
     if (k >= 0) {
-        point.x = atof_c(m_grid.GetCellText(k, ColEndD));
-        point.y = atof_c(m_grid.GetCellText(k, ColEndH));
+        point.x = ReadOwnNumber(m_grid.GetCellText(k, ColEndD));
+        point.y = ReadOwnNumber(m_grid.GetCellText(k, ColEndH));
     }
     return point;
 }

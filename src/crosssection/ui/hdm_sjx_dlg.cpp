@@ -10,7 +10,7 @@
 #include "geometry/data_unit.h"
 #include "geometry/number_text.h"
 #include "graphics/cad_link.h"
-#include "platform/c_locale.h"
+#include "model/kept_columns.h"
 #include "platform/codepage.h"
 #include "platform/window_styles.h"
 
@@ -428,14 +428,25 @@ int CHdmSjxDlg::ImportDitch(CZh& station, CArray<CCadPt>& points)
             AfxMessageBox("拟导入为截水沟，但当前表格中已有的数据有误，第" + FormatInt(r + 1) + "行高度或宽度不能为空");
             return 0;
         }
-        const double h = atof_c(size);
+        const CString faultHead = "拟导入为截水沟，但当前表格中已有的数据有误，第" + FormatInt(r + 1) + "行";
+        double h = 0.0;
+        if (const CString fault = ReadTextNumber(size, h); !fault.IsEmpty()) {
+            AfxMessageBox(faultHead + fault);
+            return 0;
+        }
         if (std::fabs(h) < 1e-6)
             continue;
         if (slope.IsEmpty()) {
-            AfxMessageBox("拟导入为截水沟，但当前表格中已有的数据有误，第" + FormatInt(r + 1) + "行坡度不能为空");
+            AfxMessageBox(faultHead + "坡度不能为空");
             return 0;
         }
-        const double run = slope.Find("%") >= 0 ? h : atof_c(slope) * std::fabs(h);
+        const bool percent = slope.Find("%") >= 0;
+        double m = 0.0;
+        if (const CString fault = percent ? CString() : ReadTextNumber(slope, m); !fault.IsEmpty()) {
+            AfxMessageBox(faultHead + fault);
+            return 0;
+        }
+        const double run = percent ? h : m * std::fabs(h);
         if (toPavement) {
             pavement += run;
             anyPavement = true;

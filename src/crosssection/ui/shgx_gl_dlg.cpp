@@ -5,7 +5,7 @@
 #include "app/process_objects.h"
 #include "crosssection/construction_line.h"
 #include "geometry/number_text.h"
-#include "platform/c_locale.h"
+#include "model/kept_columns.h"
 #include "platform/codepage.h"
 #include "platform/data_exchange.h"
 #include "platform/window_message.h"
@@ -180,8 +180,12 @@ void CShgxGlDlg::StoreGrid()
         const int heightType = ChoiceIndex(m_grid.GetCellText(i, ColHeightType), kHeightTypes);
         if (heightType >= 0)
             line.m_nHeightType = heightType;
-        line.m_dSetting1 = atof_c(m_grid.GetCellText(i, ColFillSlope));
-        line.m_dSetting2 = atof_c(m_grid.GetCellText(i, ColCutSlope));
+        // A slope that does not read whole leaves the setting as it was.
+        double slope = 0.0;
+        if (ReadTextNumber(m_grid.GetCellText(i, ColFillSlope), slope).IsEmpty())
+            line.m_dSetting1 = slope;
+        if (ReadTextNumber(m_grid.GetCellText(i, ColCutSlope), slope).IsEmpty())
+            line.m_dSetting2 = slope;
     }
 }
 

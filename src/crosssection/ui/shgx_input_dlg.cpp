@@ -7,12 +7,13 @@
 #include "app/process_objects.h"
 #include "crosssection/construction_side_line.h"
 #include "crosssection/hdm.h"
+#include "crosssection/input_columns.h"
 #include "datainput/data_view.h"
 #include "document/project_objects.h"
 #include "document/vaza_doc.h"
 #include "geometry/number_text.h"
 #include "graphics/input_cad_dlg.h"
-#include "platform/c_locale.h"
+#include "model/kept_columns.h"
 #include "platform/codepage.h"
 #include "platform/cstringarray.h"
 #include "platform/data_exchange.h"
@@ -568,6 +569,14 @@ void CShgxInputDlg::GenerateOverEnteredRows(int side)
 {
     CListEx& table = g_pDataView->m_List;
     const int column = side ? kShgxLeftColumn : kShgxRightColumn;
+    // Nothing is generated from an elevation a file kept that does not read whole.
+    for (int r = 0; r + 1 < table.GetRowCount(); ++r) {
+        double centre = 0.0;
+        if (const CString fault = ReadTextNumber(table.GetCellText(r, kShgxElevationColumn), centre); !fault.IsEmpty()) {
+            AfxMessageBox(RowFaultHead(CString(), r + 1, CString(), CString()) + fault);
+            return;
+        }
+    }
     CSectionFinder sections(*g_pHdm);
     for (int r = 0; r + 1 < table.GetRowCount(); ++r) {
         LoadRowAhead(table, r + 2);
@@ -579,7 +588,7 @@ void CShgxInputDlg::GenerateOverEnteredRows(int side)
         if (i < 0)
             continue;
         LoadSectionsAhead(*g_pHdm, i, side);
-        double centre = atof_c(elevation);
+        double centre = TakenNumber(elevation);
         CArray<CDataUnit> points;
         if (!GenerateSideLine(i, side, &centre, &points, table.GetCellText(r, column)).IsEmpty())
             continue;
@@ -611,8 +620,21 @@ void CShgxInputDlg::GenerateOverRange(int side)
     CListEx& table = g_pDataView->m_List;
     CStakeRowCursor cursor(table, tolerance);
     std::unique_ptr<CEarlierLineRows> earlier;
-    if (m_nReference == 2)
+    if (m_nReference == 2) {
+        // The earlier lines' elevations are read whole: one a file kept that does not is named.
+        for (int line = 0; line < std::min(model.m_nShgXShown, model.m_arShgX.GetSize()); ++line) {
+            const CArray<CHdm::CStrDmx>& rows = model.m_arShgX[line].m_arDmx;
+            for (int r = 0; r < rows.GetSize(); ++r) {
+                const CInputColumn& column = cross_section_columns::kConstructionLines[1].column;
+                if (const CString fault = KeptTextFault(column, rows[r].m_strCenterElev); !fault.IsEmpty()) {
+                    AfxMessageBox(RowFaultHead("第" + FormatInt(line + 1) + "条施工线数据", r + 1, CString(), CString()) +
+                                  fault);
+                    return;
+                }
+            }
+        }
         earlier = std::make_unique<CEarlierLineRows>(model, model.m_nShgXShown);
+    }
     for (int i = model.m_nCalcFirst; i <= model.m_nCalcLast && i >= 0; ++i) {
         const CHdm::CDDmSj& section = model.m_arDDmSj[i];
         const double s = section.m_Zh.station;
@@ -633,7 +655,7 @@ void CShgxInputDlg::GenerateOverRange(int side)
             const CString* text = earlier->Find(s, tolerance / 10.0);
             if (!text || text->IsEmpty())
                 continue;
-            centre = atof_c(*text);
+            centre = TakenNumber(*text);
         }
         centre += m_dElevationConstant;
         // Generated before its row is placed: a section that yields nothing leaves the table as

@@ -6,7 +6,6 @@
 #include "geometry/number_text.h"
 #include "graphics/draw_view.h"
 #include "model/model_host.h"
-#include "platform/c_locale.h"
 
 #include <cmath>
 
@@ -65,7 +64,8 @@ CString CHdm::DeleteTinPointsInRect(void*, double x, double y, double, CString t
     if (model < 0 || comma < 0)
         return "错误数据";
     CArray<int> removed;
-    g_pHdm->RemoveTinPointsInRect(model, x, y, atof_c(text.Left(comma)), atof_c(text.Mid(comma + 1)), removed);
+    // The drawing writes the window's other corner as "x,y".
+    g_pHdm->RemoveTinPointsInRect(model, x, y, ReadOwnNumber(text.Left(comma)), ReadOwnNumber(text.Mid(comma + 1)), removed);
     if (removed.IsEmpty())
         return "";
     CDataView& view = *g_pDataView;

@@ -5,7 +5,7 @@
 #include "app/main_frame.h"
 #include "app/process_objects.h"
 #include "geometry/number_text.h"
-#include "platform/c_locale.h"
+#include "model/kept_columns.h"
 #include "platform/codepage.h"
 
 #include <QComboBox>
@@ -257,10 +257,22 @@ BOOL CDqGenDlg::GetTransitionFactor(double& t)
     double g = 0.0;
     const char* sameMessage = nullptr;
     const char* outsideMessage = nullptr;
+    // The values typed are read whole, heights and the progress as numbers, stations as stations.
+    static constexpr CInputColumn kStation{"桩号", 5};
+    for (const CString* text : {&m_strStartValue, &m_strEndValue, &m_strTargetValue}) {
+        if (m_nMode == 2 && text != &m_strTargetValue)
+            continue;
+        double value = 0.0;
+        if (const CString fault = m_nMode == 1 ? KeptTextFault(kStation, *text) : ReadTextNumber(*text, value);
+            !fault.IsEmpty()) {
+            AfxMessageBox(fault);
+            return FALSE;
+        }
+    }
     if (m_nMode == 0) {
-        s = atof_c(m_strStartValue);
-        e = atof_c(m_strEndValue);
-        g = atof_c(m_strTargetValue);
+        s = TakenNumber(m_strStartValue);
+        e = TakenNumber(m_strEndValue);
+        g = TakenNumber(m_strTargetValue);
         sameMessage = "开始高度与结束高度相同，无需渐变";
         outsideMessage = "渐变后的新挡墙高度应位于开始与结束挡墙墙高之间。";
     } else if (m_nMode == 1) {
@@ -270,7 +282,7 @@ BOOL CDqGenDlg::GetTransitionFactor(double& t)
         sameMessage = "渐变开始桩号与结束桩号相同，无需渐变";
         outsideMessage = "渐变后的新挡墙桩号应位于开始与结束挡墙桩号之间。";
     } else {
-        t = atof_c(m_strTargetValue);
+        t = TakenNumber(m_strTargetValue);
         if (t <= 0.0 || t >= 1.0) {
             AfxMessageBox("渐变进度应位于0与1之间。");
             return FALSE;

@@ -1,5 +1,6 @@
 #include "designaids/ui/jchk_dlg.h"
 
+#include "alignment/input_columns.h"
 #include "app/dialog_rows.h"
 #include "app/main_frame.h"
 #include "app/process_objects.h"
@@ -8,6 +9,7 @@
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
 #include "platform/data_exchange.h"
+#include "platform/user_interaction.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -19,7 +21,6 @@
 #include <QVBoxLayout>
 
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -166,18 +167,23 @@ BOOL CJchkDlg::OnInitDialog()
     }
     m_tips.Add(m_btnStraightRight, "输入右侧数据后，按左侧与右侧成直线由软件自动填写左侧交叉口数据");
     m_tips.Add(m_btnStraightLeft, "输入左侧数据后，按右侧与左侧成直线由软件自动填写右侧交叉口数据");
-    ReadText();
+    // A side's flag a file kept that does not read whole is named, and the cell is typed anew.
+    if (const CString fault = ReadText(); !fault.IsEmpty()) {
+        AfxMessageBox(fault);
+        EndDialog(IDCANCEL);
+        return TRUE;
+    }
     UpdateData(FALSE);
     return TRUE;
 }
 
-void CJchkDlg::ReadText()
+CString CJchkDlg::ReadText()
 {
     CString text = m_strText;
     text.Replace("；", ";");
     text.Replace("。", ".");
     if (text.IsEmpty())
-        return;
+        return CString();
     CStringArray groups;
     SplitString(text, groups, '|');
     groups.SetSize(2);
@@ -185,10 +191,15 @@ void CJchkDlg::ReadText()
         CStringArray items;
         SplitString(groups[side], items, ';');
         items.SetSize(ValueCount + 1);
-        m_bCompute[side] = atoi(items[0]);
+        // The values are shown as they stand; the flag is read, whole.
+        const CInputColumn& computed = whole_line_columns::kJunctionSideFields[0];
+        if (const CString fault = KeptTextFault(computed, items[0]); !fault.IsEmpty())
+            return fault;
+        m_bCompute[side] = TakenNumber(computed, items[0]) != 0.0;
         for (int k = 0; k < ValueCount; ++k)
             m_strValues[side][k] = items[k + 1];
     }
+    return CString();
 }
 
 void CJchkDlg::DoDataExchange(CDataExchange* pDX)

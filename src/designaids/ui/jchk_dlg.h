@@ -54,6 +54,7 @@ public:
     QWidget* m_pSketch;
 
 private:
-    void ReadText();
+    // The refusal of a side's flag that does not read whole, or empty.
+    CString ReadText();
     void MakeStraight(int from);
 };

@@ -3,8 +3,9 @@
 #include "app/dialog_rows.h"
 #include "designaids/ui/dialog_controls.h"
 #include "geometry/number_text.h"
-#include "platform/c_locale.h"
+#include "model/kept_columns.h"
 #include "platform/data_exchange.h"
+#include "platform/user_interaction.h"
 #include "platform/window_styles.h"
 
 #include <QCheckBox>
@@ -75,17 +76,26 @@ void SetUpElevationGrid(CListEx& grid)
     grid.FitColumnWidths();
 }
 
-// The numbers of text split at ';', each into its value; missing or empty items leave theirs.
-void ReadNumbers(const CString& text, std::initializer_list<double*> values)
+// The numbers of text split at ';', each into its value, read whole; missing or empty items leave
+// theirs. The refusal of the first that does not read whole, which leaves its value too; or empty.
+CString ReadNumbers(const CString& text, std::initializer_list<double*> values)
 {
     CStringArray items;
     SplitString(text, items, ';');
+    CString fault;
     int k = 0;
     for (double* value : values) {
-        if (k < items.GetSize() && !items[k].IsEmpty())
-            *value = atof_c(items[k]);
+        double number = 0.0;
+        if (k < items.GetSize() && !items[k].IsEmpty()) {
+            const CString refused = ReadTextNumber(items[k], number);
+            if (refused.IsEmpty())
+                *value = number;
+            else if (fault.IsEmpty())
+                fault = refused;
+        }
         ++k;
     }
+    return fault;
 }
 
 CString JoinNumbers(std::initializer_list<double> values)
@@ -98,15 +108,15 @@ CString JoinNumbers(std::initializer_list<double> values)
 
 // A riro's cell: its point, grade, width and crossfall, then its measured elevations, which tick
 // its check box.
-void ReadRoad(CString text, double& x, double& y, double& grade, double& width, double& crossfall,
-              BOOL& give, CListEx& grid)
+CString ReadRoad(CString text, double& x, double& y, double& grade, double& width, double& crossfall,
+                 BOOL& give, CListEx& grid)
 {
     text.Replace("；", ";");
     CStringArray groups;
     SplitString(text, groups, '|');
     if (groups.GetSize() == 0)
-        return;
-    ReadNumbers(groups[0], {&x, &y, &grade, &width, &crossfall});
+        return CString();
+    const CString fault = ReadNumbers(groups[0], {&x, &y, &grade, &width, &crossfall});
     const int rows = groups.GetSize() - 1;
     give = rows > 0 ? TRUE : FALSE;
     grid.SetRows(rows, [&groups](int row, CStringArray& cells) {
@@ -116,6 +126,7 @@ void ReadRoad(CString text, double& x, double& y, double& grade, double& width, 
         cells[kDistanceCol] = pair[0];
         cells[kElevationCol] = pair[1];
     });
+    return fault;
 }
 
 CString ComposeRoad(double x, double y, double grade, double width, double crossfall, BOOL give,
@@ -198,22 +209,33 @@ BOOL CJchkShxDlg::OnInitDialog()
     CDialog::OnInitDialog();
     SetUpElevationGrid(m_gridA);
     SetUpElevationGrid(m_gridB);
-    ReadCells();
+    // A number a file kept that does not read whole is named, and the cells are typed anew.
+    if (const CString fault = ReadCells(); !fault.IsEmpty()) {
+        AfxMessageBox(fault);
+        EndDialog(IDCANCEL);
+        return TRUE;
+    }
     UpdateData(FALSE);
     OnBnClickedCheckA();
     OnBnClickedCheckB();
     return TRUE;
 }
 
-void CJchkShxDlg::ReadCells()
+CString CJchkShxDlg::ReadCells()
 {
     CString centre = m_strCentre;
     centre.Replace("；", ";");
-    ReadNumbers(centre, {&m_dOx, &m_dOy, &m_dOh});
-    ReadNumbers(m_strRadius, {&m_dRadius});
-    ReadNumbers(m_strInterval, {&m_dInterval});
-    ReadRoad(m_strRoad1, m_dAx, m_dAy, m_dGrade1, m_dWidth1, m_dCrossfall1, m_bGiveA, m_gridA);
-    ReadRoad(m_strRoad2, m_dBx, m_dBy, m_dGrade2, m_dWidth2, m_dCrossfall2, m_bGiveB, m_gridB);
+    CString faults[] = {
+        ReadNumbers(centre, {&m_dOx, &m_dOy, &m_dOh}),
+        ReadNumbers(m_strRadius, {&m_dRadius}),
+        ReadNumbers(m_strInterval, {&m_dInterval}),
+        ReadRoad(m_strRoad1, m_dAx, m_dAy, m_dGrade1, m_dWidth1, m_dCrossfall1, m_bGiveA, m_gridA),
+        ReadRoad(m_strRoad2, m_dBx, m_dBy, m_dGrade2, m_dWidth2, m_dCrossfall2, m_bGiveB, m_gridB),
+    };
+    for (const CString& fault : faults)
+        if (!fault.IsEmpty())
+            return fault;
+    return CString();
 }
 
 void CJchkShxDlg::DoDataExchange(CDataExchange* pDX)

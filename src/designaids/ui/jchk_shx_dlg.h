@@ -99,5 +99,6 @@ public:
     QPushButton* m_btnCancel;
 
 private:
-    void ReadCells();
+    // The refusal of the first number of the cells that does not read whole, or empty.
+    CString ReadCells();
 };

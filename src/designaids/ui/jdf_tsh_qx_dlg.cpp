@@ -5,8 +5,9 @@
 #include "app/process_objects.h"
 #include "designaids/ui/dialog_controls.h"
 #include "geometry/number_text.h"
-#include "platform/c_locale.h"
+#include "model/kept_columns.h"
 #include "platform/data_exchange.h"
+#include "platform/user_interaction.h"
 #include "platform/window_styles.h"
 
 #include <QGridLayout>
@@ -69,7 +70,12 @@ BOOL CJdfTshQxDlg::OnInitDialog()
     m_tips.Add(m_editT1, "第一切线长度，如为双交点，则为曲线起点至第一个交点的长度");
     m_tips.Add(m_editT2, "第二切线长度，如为双交点，则为曲线终点至第二个交点的长度");
     SetUpGrid();
-    ReadText();
+    // A tangent a file kept that does not read whole is named, and the cell is typed anew.
+    if (const CString fault = ReadText(); !fault.IsEmpty()) {
+        AfxMessageBox(fault);
+        EndDialog(IDCANCEL);
+        return TRUE;
+    }
     UpdateData(FALSE);
     return TRUE;
 }
@@ -90,7 +96,7 @@ void CJdfTshQxDlg::SetUpGrid()
     m_grid.FitColumnWidths();
 }
 
-void CJdfTshQxDlg::ReadText()
+CString CJdfTshQxDlg::ReadText()
 {
     CString text = m_strText;
     text.Remove(' ');
@@ -104,9 +110,12 @@ void CJdfTshQxDlg::ReadText()
     if (items.GetSize() >= 3) {
         m_strT1Taken = items[1];
         m_strT2Taken = items[2];
-        m_dT1 = atof_c(m_strT1Taken);
-        m_dT2 = atof_c(m_strT2Taken);
+        m_dT1 = TakenNumber(m_strT1Taken);
+        m_dT2 = TakenNumber(m_strT2Taken);
     }
+    CString fault = KeptTextFault(kSignedNumberInput, m_strT1Taken);
+    if (fault.IsEmpty())
+        fault = KeptTextFault(kSignedNumberInput, m_strT2Taken);
     m_grid.SetRows(std::max(groups.GetSize() - 1, 0), [&groups](int row, CStringArray& cells) {
         CStringArray element;
         SplitString(groups[row + 1], element, ';');
@@ -115,6 +124,7 @@ void CJdfTshQxDlg::ReadText()
         cells[kCurveLengthCol] = element[1];
         cells[kCurveRadiusCol] = element[2];
     });
+    return fault;
 }
 
 void CJdfTshQxDlg::DoDataExchange(CDataExchange* pDX)

@@ -39,5 +39,6 @@ public:
 
 private:
     void SetUpGrid();
-    void ReadText();
+    // The refusal of a tangent that does not read whole, or empty.
+    CString ReadText();
 };

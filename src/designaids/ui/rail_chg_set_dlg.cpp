@@ -3,8 +3,9 @@
 #include "app/dialog_rows.h"
 #include "designaids/ui/dialog_controls.h"
 #include "geometry/number_text.h"
-#include "platform/c_locale.h"
+#include "model/kept_columns.h"
 #include "platform/data_exchange.h"
+#include "platform/user_interaction.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -54,7 +55,13 @@ BOOL CRailChgSetDlg::OnInitDialog()
     m_cbElevationRotation->clear();
     for (const char* item : {"", "是", "否"})
         m_cbElevationRotation->addItem(ToQString(item));
+    // An offset a file kept that does not read whole is named, and the cell is typed anew.
     ReadText();
+    if (const CString fault = KeptTextFault(kSignedNumberInput, m_strOffsetTaken); !fault.IsEmpty()) {
+        AfxMessageBox(fault);
+        EndDialog(IDCANCEL);
+        return TRUE;
+    }
     UpdateData(FALSE);
     return TRUE;
 }
@@ -71,10 +78,10 @@ void CRailChgSetDlg::ReadText()
         m_nElevationRotation = RotationYes;
     } else {
         m_nMode = Other;
-        m_dOffset = atof_c(m_strText);
         CStringArray parts;
         SplitString(m_strText, parts, ';');
         m_strOffsetTaken = parts[0];
+        m_dOffset = TakenNumber(m_strOffsetTaken);
         m_nElevationRotation = RotationUnset;
         if (parts.GetSize() >= 2) {
             if (parts[1] == "是")

@@ -9,7 +9,6 @@
 #include "designaids/ui/dialog_controls.h"
 #include "designaids/ui/grade_lists.h"
 #include "geometry/number_text.h"
-#include "platform/c_locale.h"
 #include "platform/codepage.h"
 #include "platform/data_exchange.h"
 #include "platform/window_styles.h"
@@ -228,7 +227,7 @@ void CAutoJkChg::OnSelchangeGrade()
 void CAutoJkChg::OnSelchangeSpeed()
 {
     m_strSpeed = FromQString(m_cbSpeed->currentText());
-    FillMaxSuperelevationList(m_cbMaxSuperelevation, m_cbGrade->currentIndex(), atoi_c(m_strSpeed));
+    FillMaxSuperelevationList(m_cbMaxSuperelevation, m_cbGrade->currentIndex(), ReadOwnInteger(m_strSpeed));
     SelectText(m_cbMaxSuperelevation, m_strMaxSuperelevation);
 }
 

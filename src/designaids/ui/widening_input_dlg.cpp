@@ -7,7 +7,6 @@
 #include "designaids/ui/dialog_controls.h"
 #include "designaids/ui/grade_lists.h"
 #include "geometry/number_text.h"
-#include "platform/c_locale.h"
 #include "platform/codepage.h"
 #include "platform/data_exchange.h"
 #include "platform/user_interaction.h"
@@ -153,7 +152,7 @@ void CJkChgShjDlg::OnSelchangeSpeed()
 {
     const CString current = FromQString(m_cbMaxSuperelevation->currentText());
     FillMaxSuperelevationList(m_cbMaxSuperelevation, m_cbGrade->currentIndex(),
-                              atoi_c(FromQString(m_cbSpeed->currentText())));
+                              ReadOwnInteger(FromQString(m_cbSpeed->currentText())));
     SelectText(m_cbMaxSuperelevation, current);
 }
 

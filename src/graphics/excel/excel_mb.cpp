@@ -95,8 +95,8 @@ CString CExcelMb::SeparatorFree(CString text)
 
 int CExcelMb::RowNumber(const CString& text)
 {
-    const long value = std::strtol(text.GetString(), nullptr, 10);
-    return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
+    // The settings sheet holds what the program wrote there itself.
+    return ReadOwnInteger(text);
 }
 
 CExcelMb::CExcelTable::CExcelTable()

@@ -12,7 +12,7 @@
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
 #include "inspection/sheet_checks.h"
-#include "platform/c_locale.h"
+#include "model/kept_columns.h"
 
 #include <algorithm>
 #include <cmath>
@@ -163,7 +163,11 @@ int CJcView::MakePlanPositionTable(bool spotCheck, int row)
             ShowError(CString(kPlanItemPrefix) + FormatInt(item.n) + "行坐标与高程就差完整输入。");
             return FALSE;
         }
-        const CPlanDeviation deviation(item.design.x, item.design.y, atof_c(mx), atof_c(my));
+        if (const CString fault = ItemNumbersFault(kPlanItemPrefix, item.n, {&mx, &my}); !fault.IsEmpty()) {
+            ShowError(fault);
+            return FALSE;
+        }
+        const CPlanDeviation deviation(item.design.x, item.design.y, TakenNumber(mx), TakenNumber(my));
         ++measured;
         passed += PassesTolerance(deviation.offset, 0.0, m_tolPlan);
         SetCellDouble(r, c + 2, deviation.measuredX, k);
@@ -226,9 +230,14 @@ int CJcView::MakeStakeoutRecordTable(bool spotCheck, int row)
             ShowError(CString(prefix) + FormatInt(item.n) + "行坐标应完整输入。");
             return FALSE;
         }
-        const CPlanDeviation deviation(item.design.x, item.design.y, atof_c(mx), atof_c(my));
         const bool withH = e && !item.fields[4].IsEmpty();
-        const double mh = atof_c(item.fields[4]);
+        const CString& heightText = withH ? item.fields[4] : CString();
+        if (const CString fault = ItemNumbersFault(prefix, item.n, {&mx, &my, &heightText}); !fault.IsEmpty()) {
+            ShowError(fault);
+            return FALSE;
+        }
+        const CPlanDeviation deviation(item.design.x, item.design.y, TakenNumber(mx), TakenNumber(my));
+        const double mh = TakenNumber(item.fields[4]);
         const double dh = (mh - item.design.z) * 1000.0;
         ++measured;
         SetCellDouble(r, columns.measured, deviation.measuredX, k);

@@ -8,7 +8,7 @@
 #include "app/process_objects.h"
 #include "geometry/number_text.h"
 #include "graphics/excel_link.h"
-#include "platform/c_locale.h"
+#include "model/kept_columns.h"
 #include "platform/codepage.h"
 #include "platform/file_paths.h"
 #include "platform/program_paths.h"
@@ -193,7 +193,8 @@ void CJcView::FillExcelTemplate()
     for (int k = 0; k < table.m_colMap.GetSize(); ++k) {
         int row = 0, column = 0;
         CExcelMbDlg::ParseCellRef(table.m_colMap.m_arrFirst[k], row, column);
-        const int tableColumn = atoi_c(table.m_colMap.m_arrSecond[k]);
+        // A mapping that is no whole column number maps nothing.
+        const int tableColumn = static_cast<int>(TakenNumber(table.m_colMap.m_arrSecond[k]));
         if (column > 0 && tableColumn >= 1 && tableColumn <= GetColCount())
             columns.push_back({column, tableColumn});
     }

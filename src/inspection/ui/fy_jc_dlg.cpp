@@ -15,6 +15,7 @@
 #include "inspection/structure_export.h"
 #include "inspection/ui/jc_view.h"
 #include "inspection/ui/jgw_xch_dlg.h"
+#include "model/kept_columns.h"
 #include "model/model_host.h"
 #include "platform/cfile.h"
 #include "platform/codepage.h"
@@ -34,7 +35,6 @@
 #include <QScreen>
 
 #include <algorithm>
-#include <cstdlib>
 #include <tuple>
 #include <vector>
 
@@ -461,7 +461,8 @@ void CFyJcDlg::OnSplitEvery()
     if (prompt.DoModal() != IDOK)
         return;
     FyJcGridCells cells(m_grid);
-    SplitIntoBatches(cells, std::atoi(prompt.m_strValue));
+    // The prompt took the count only as a whole positive number.
+    SplitIntoBatches(cells, static_cast<int>(TakenNumber(prompt.m_strValue)));
     UpdateStatistics();
     m_grid.PushUndo();
 }

@@ -2,9 +2,10 @@
 
 #include "app/dialog_units.h"
 #include "geometry/number_text.h"
-#include "platform/c_locale.h"
+#include "model/kept_columns.h"
 #include "platform/codepage.h"
 #include "platform/data_exchange.h"
+#include "platform/user_interaction.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -87,31 +88,43 @@ CJgwXchDlg::CJgwXchDlg(QWidget* parent) : CDialog(IDD, parent)
     connect(m_checkMutual, &QCheckBox::clicked, this, [this] { OnMutualCheck(); });
 }
 
-void CJgwXchDlg::ReadNumbers(const CString& text, bool levellingLayout, bool offFromMissingM)
+CString CJgwXchDlg::ReadNumbers(const CString& text, bool levellingLayout, bool offFromMissingM)
 {
     CStringArray fields;
     SplitString(text, fields, ';');
+    for (const CString& field : fields) {
+        double number = 0.0;
+        if (const CString fault = ReadTextNumber(field, number); !fault.IsEmpty())
+            return fault;
+    }
     double* const targets[] = {&m_dPlan, &m_dElevLow, &m_dElevHigh, &m_dLevelCoef};
     const int first = levellingLayout ? 1 : 0;
     for (int i = first; i < 4; ++i) {
         const int field = i - first;
         if (field < fields.GetSize() && !fields[field].IsEmpty())
-            *targets[i] = atof_c(fields[field]);
+            *targets[i] = TakenNumber(fields[field]);
     }
     const int mutualField = 4 - first;
     if (mutualField < fields.GetSize() && !fields[mutualField].IsEmpty()) {
         m_bMutualOn = TRUE;
-        m_dMutual = atof_c(fields[mutualField]);
+        m_dMutual = TakenNumber(fields[mutualField]);
     } else if (offFromMissingM) {
         m_bMutualOn = FALSE;
     }
+    return CString();
 }
 
 BOOL CJgwXchDlg::OnInitDialog()
 {
     m_bWriteAll = false;
     if (!m_strTolerance.IsEmpty()) {
-        ReadNumbers(m_strTolerance, m_nKind == KindLevelling, m_nKind == KindLevelling);
+        // A tolerance a file kept that does not read whole is named, and the cell is typed anew.
+        if (const CString fault = ReadNumbers(m_strTolerance, m_nKind == KindLevelling, m_nKind == KindLevelling);
+            !fault.IsEmpty()) {
+            AfxMessageBox("限差" + fault);
+            EndDialog(IDCANCEL);
+            return TRUE;
+        }
         if (m_nKind == KindStakeout || m_nKind == KindPlanPosition) {
             CStringArray fields;
             SplitString(m_strTolerance, fields, ';');

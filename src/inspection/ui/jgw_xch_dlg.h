@@ -63,8 +63,9 @@ public:
 
 private:
     // The numbers of a text in the order P;L;U;C;M (from L on in the levelling layout); a fifth
-    // (fourth) number turns M on, and its absence turns it off where offFromMissingM.
-    void ReadNumbers(const CString& text, bool levellingLayout, bool offFromMissingM);
+    // (fourth) number turns M on, and its absence turns it off where offFromMissingM. A text with a
+    // number that does not read whole changes nothing: its refusal, else empty.
+    CString ReadNumbers(const CString& text, bool levellingLayout, bool offFromMissingM);
 
     // Whether the short layouts of stake-out and plan position would lose numbers: the text
     // handed in held more of them, or a preset set all of them.

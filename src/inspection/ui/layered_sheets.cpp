@@ -11,7 +11,7 @@
 #include "geometry/plane_geometry.h"
 #include "graphics/draw_view.h"
 #include "inspection/sheet_checks.h"
-#include "platform/c_locale.h"
+#include "model/kept_columns.h"
 
 #include <algorithm>
 #include <cmath>
@@ -239,7 +239,11 @@ int CJcView::MakeWidthTable(bool spotCheck, int row)
             const CString& typed = fields[left ? 1 : 2];
             if (typed.IsEmpty())
                 continue;
-            const double width = atof_c(typed);
+            if (const CString fault = ItemNumbersFault(kItemPrefix, i + 1, {&typed}); !fault.IsEmpty()) {
+                ShowError(fault);
+                return 0;
+            }
+            const double width = TakenNumber(typed);
             const double deviation = Millimetres(width, line->m_width);
             ++measured;
             // Narrower than the design fails; any width beyond it passes.
@@ -372,7 +376,11 @@ int CJcView::MakeElevationSlopeByPoint(CLayeredSheetRun& run, int layout)
         const bool measured = !fields[2].IsEmpty();
         double deviation = 0.0;
         if (measured) {
-            measuredPoint.z = atof_c(fields[2]);
+            if (const CString fault = ItemNumbersFault(kItemPrefix, n, {&fields[2]}); !fault.IsEmpty()) {
+                ShowError(fault);
+                return 0;
+            }
+            measuredPoint.z = TakenNumber(fields[2]);
             deviation = Millimetres(measuredPoint.z, design.z);
             ++counts.elevations;
             counts.elevationsPassed += PassesTolerance(deviation, low, high);
@@ -694,7 +702,11 @@ int CJcView::MakeElevationSlopeBySection(CLayeredSheetRun& run, int layout)
         CCheckPt design;
         if (!PointOnLayer(section, run.layer, fields[1], design))
             continue;
-        positions.Take(station, design.m_offset, design.z, atof_c(fields[2]));
+        if (const CString fault = ItemNumbersFault(kItemPrefix, n, {&fields[2]}); !fault.IsEmpty()) {
+            ShowError(fault);
+            return 0;
+        }
+        positions.Take(station, design.m_offset, design.z, TakenNumber(fields[2]));
     }
     if (section >= 0)
         writeSection();

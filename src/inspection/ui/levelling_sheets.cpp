@@ -12,7 +12,7 @@
 #include "geometry/number_text.h"
 #include "graphics/draw_view.h"
 #include "inspection/sheet_checks.h"
-#include "platform/c_locale.h"
+#include "model/kept_columns.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,23 +44,29 @@ CString LevellingStationText(double station)
 
 // The structure row's bounds and closure factor, "low;high;k" in millimetres: one value alone
 // bounds both sides by its magnitude.
-void ReadStructureTolerance(const CString& text, double& low, double& high, double& closureFactor)
+// Each value is read whole: empty, else the refusal of the first that does not read.
+CString ReadStructureTolerance(const CString& text, double& low, double& high, double& closureFactor)
 {
     low = -10.0;
     high = 10.0;
     closureFactor = 6.0;
     if (text.IsEmpty())
-        return;
+        return CString();
     CStringArray parts;
     SplitString(text, parts, ';');
+    double values[3] = {};
+    for (int i = 0; i < parts.GetSize() && i < 3; ++i)
+        if (const CString fault = ReadTextNumber(parts[i], values[i]); !fault.IsEmpty())
+            return fault;
     // A positive first value still bounds the low side below zero: otherwise no point under its
     // design elevation could pass.
-    low = -std::fabs(atof_c(parts[0]));
+    low = -std::fabs(values[0]);
     high = std::fabs(low);
     if (parts.GetSize() > 1)
-        high = atof_c(parts[1]);
+        high = values[1];
     if (parts.GetSize() > 2)
-        closureFactor = atof_c(parts[2]);
+        closureFactor = values[2];
+    return CString();
 }
 
 } // namespace
@@ -150,7 +156,11 @@ int CJcView::MakeStructureLevellingTable(bool spotCheck, int row)
         return 0;
     SetColumn(1, "点名", "", 1, 4);
     SetLevellingColumns(sheet);
-    ReadStructureTolerance(input->m_tolerance, sheet.low, sheet.high, sheet.closureFactor);
+    if (const CString fault = ReadStructureTolerance(input->m_tolerance, sheet.low, sheet.high, sheet.closureFactor);
+        !fault.IsEmpty()) {
+        ShowError("限差" + fault);
+        return 0;
+    }
     if (rows.GetSize() < 2) {
         ShowError("检测数据至少2行");
         return 0;

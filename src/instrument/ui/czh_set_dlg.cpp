@@ -1,13 +1,14 @@
 #include "instrument/ui/czh_set_dlg.h"
 
 #include "alignment/control_point_row.h"
+#include "alignment/input_columns.h"
 #include "alignment/pmzd_view.h"
 #include "app/dialog_units.h"
 #include "app/process_objects.h"
 #include "instrument/instrument_commands.h"
-#include "platform/c_locale.h"
 #include "platform/codepage.h"
 #include "platform/data_exchange.h"
+#include "platform/user_interaction.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -110,6 +111,11 @@ void CCzhSetDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, m_editStationX, m_dStationX);
     DDX_Text(pDX, m_editStationY, m_dStationY);
     DDX_Text(pDX, m_editInstrumentHeight, m_strInstrumentHeight);
+    // The height is kept as typed and read whole when a reply is reduced.
+    if (double height = 0.0; pDX->m_bSaveAndValidate && !ReadTextNumber(m_strInstrumentHeight.Trim(), height).IsEmpty()) {
+        AfxMessageBox("请输入一个数字。");
+        pDX->Fail();
+    }
     DDX_Text(pDX, m_editPrismHeight, m_dPrismHeight);
 }
 
@@ -168,10 +174,16 @@ void CCzhSetDlg::OnSelchangeStation()
     const int i = m_cbStation->currentIndex();
     if (g_pPmZdView && i >= 0 && i < g_pPmZdView->m_arrKzd.GetSize()) {
         const CPmZdView::CKzd& point = g_pPmZdView->m_arrKzd[i];
+        // A control point a file kept whose numbers do not read whole is named, not taken.
+        if (const CString fault = FirstUntakenTextFault<CPmZdView::CKzd>(point, whole_line_columns::kControlPoints);
+            !fault.IsEmpty()) {
+            AfxMessageBox(RowFaultHead("控制点数据", i + 1, "点名", point.m_strName) + fault);
+            return;
+        }
         m_strStation = point.m_strName;
-        m_dStationX = atof_c(point.m_strX);
-        m_dStationY = atof_c(point.m_strY);
-        m_dStationElevation = atof_c(point.m_strH);
+        m_dStationX = TakenNumber(point, &CPmZdView::CKzd::m_strX, whole_line_columns::kControlPoints);
+        m_dStationY = TakenNumber(point, &CPmZdView::CKzd::m_strY, whole_line_columns::kControlPoints);
+        m_dStationElevation = TakenNumber(point, &CPmZdView::CKzd::m_strH, whole_line_columns::kControlPoints);
     }
     UpdateData(FALSE);
 }

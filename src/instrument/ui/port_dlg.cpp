@@ -10,7 +10,7 @@
 #include "instrument/point_name_rules.h"
 #include "instrument/ui/czh_set_dlg.h"
 #include "instrument/ui/port_set_dlg.h"
-#include "platform/c_locale.h"
+#include "model/kept_columns.h"
 #include "platform/codepage.h"
 #include "platform/cwinapp.h"
 #include "platform/data_exchange.h"
@@ -53,6 +53,21 @@ const PortGridColumn kPortGridColumns[CPortDlg::GridColumns] = {
 int InRange(int value, int low, int high, int fallback)
 {
     return value >= low && value <= high ? value : fallback;
+}
+
+// Names the first of the list's rows [first, last] whose coordinates do not read whole; true when
+// one was named, and nothing goes to the instrument.
+bool RefuseUnreadCoordinates(const CListEx& grid, int first, int last)
+{
+    for (int row = first; row <= last; ++row)
+        for (const int col : {CPortDlg::ColX, CPortDlg::ColY, CPortDlg::ColH}) {
+            double value = 0.0;
+            if (const CString fault = ReadTextNumber(grid.GetCellText(row, col), value); !fault.IsEmpty()) {
+                AfxMessageBox(RowFaultHead(CString(), row + 1, "点名", grid.GetCellText(row, CPortDlg::ColName)) + fault);
+                return true;
+            }
+        }
+    return false;
 }
 
 bool HeadingHolds(const CListEx& grid, int col, std::initializer_list<const char*> words)
@@ -406,7 +421,7 @@ void CPortDlg::OnPortSettings()
     dialog.m_nFlowControl = m_nFlowControl;
     if (dialog.DoModal() != IDOK)
         return;
-    m_nBaud = atoi_c(dialog.m_strBaud);
+    m_nBaud = static_cast<int>(TakenNumber(dialog.m_strBaud));   // one that does not read whole is refused below
     if (m_nBaud <= 10) {
         AfxMessageBox("波特率设置错误。已更改为默认值9600", MB_OK);
         m_nBaud = 9600;
@@ -645,7 +660,7 @@ void CPortDlg::OnBatchUpload()
     if (m_pWindow->m_grid.GetRowCount() <= 1)
         BuildUploadList(true);
     m_nRecordCount = m_pWindow->m_grid.GetRowCount() - 1;
-    if (m_nRecordCount < 1)
+    if (m_nRecordCount < 1 || RefuseUnreadCoordinates(m_pWindow->m_grid, 0, m_nRecordCount - 1))
         return;
     m_nUploadNext = 0;
     m_nUploadTaken = 0;
@@ -838,6 +853,8 @@ void CPortDlg::OnStakeOut()
         return;
     const int lastPoint = grid.GetRowCount() - 2;
     m_nStakeOutRow = std::max(std::min(grid.GetCurRow(), lastPoint), 0);
+    if (RefuseUnreadCoordinates(grid, m_nStakeOutRow, m_nStakeOutRow))
+        return;
     grid.SelectCells(m_nStakeOutRow, 0, 0);
     m_pWindow->m_uploadTimer->stop();
     DiscardReceived();

@@ -9,9 +9,9 @@
 #include "geometry/number_text.h"
 #include "graphics/draw_view.h"
 #include "instrument/ui/port_dlg.h"
+#include "model/kept_columns.h"
 #include "model/model_host.h"
 #include "model/section_read_status.h"
-#include "platform/c_locale.h"
 #include "platform/cfile.h"
 #include "platform/file_paths.h"
 #include "platform/local_date.h"
@@ -342,7 +342,7 @@ void CDxView::OnCustomTable()
     }
     CString number = m_strTableKey;
     number.TrimLeft("CUSTABLE");
-    const int index = atoi_c(number);
+    const int index = ReadOwnInteger(number);
     // Only the ten tables the tree lists have a definition.
     if (index < 0 || index >= CustomTableCount) {
         AfxMessageBox(refusal);
@@ -649,10 +649,10 @@ void CDxView::UpdateInputCells()
         protect(r, 5, true);
         if (GetCellText(r, 4).IsEmpty())
             SetCellText(r, 5, "");
-        else if (m_nHeightDistanceUnit == 0)
-            SetCellText(r, 5, side);
+        else if (m_nHeightDistanceUnit == 0 || !TakesKeptText(kSignedNumberInput, side))
+            SetCellText(r, 5, side);   // a length a file kept that is no number is shown as it stands
         else
-            SetCellText(r, 5, FormatDouble(atof_c(side) / 1000.0, 3));
+            SetCellText(r, 5, FormatDouble(TakenNumber(side) / 1000.0, 3));
     }
 }
 
@@ -886,7 +886,7 @@ int CDxView::BuildTables(CString code)
         notes[0] = "用于闭附合导线有且仅有一个错误时。";
         noteLines = 1;
     } else if (code.Find("CUSTABLE") == 0) {
-        const int index = atoi_c(code.Mid(8));
+        const int index = ReadOwnInteger(code.Mid(8));
         // The tree sends only the ten tables it lists; any other number builds nothing.
         if (index < 0 || index >= CustomTableCount || code.GetLength() <= 8)
             return 1;

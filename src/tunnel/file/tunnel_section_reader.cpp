@@ -144,12 +144,13 @@ ReadEnd TunnelSectionReader::ReadSettings()
         if (!setting)
             continue;
         CString value = m_line.Mid(colon + 1);
-        // Unit 1 stood for millimetres before centimetres were offered.
-        if (setting->integer == &CSuiDao::m_nOverUnderUnit && m_nVersion < kCentimetreUnitVersion &&
-            atoi_c(value) == 1)
-            value = "2";
+        // A value that does not read whole is named as it stood, before any old meaning is given it.
         if (!setting->text && IsUnreadableNumber(value.view()))
             NoteUnreadNumber(m_status, kSettingsPlace, lines);
+        // Unit 1 stood for millimetres before centimetres were offered.
+        else if (setting->integer == &CSuiDao::m_nOverUnderUnit && m_nVersion < kCentimetreUnitVersion &&
+                 atoi_c(value) == 1)
+            value = "2";
         ReadTunnelSetting(m_tunnel, *setting, value);
     }
 }
@@ -234,7 +235,8 @@ void TunnelSectionReader::ConvertRow(const TunnelBlock& block)
             f.InsertAt(4, CString());
         } else if (m_nVersion <= kSlopeCodeVersion) {
             f.SetSize(block.fieldCount);
-            if (!f[9].IsEmpty())
+            // A code that does not read whole is kept as it stood.
+            if (!f[9].IsEmpty() && !IsUnreadableNumber(f[9].view()))
                 f[9] = GetSlopeCorrectionText(atoi_c(f[9]));
         }
         break;

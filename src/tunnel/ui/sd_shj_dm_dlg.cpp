@@ -5,7 +5,7 @@
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
 #include "graphics/cad_link.h"
-#include "platform/c_locale.h"
+#include "model/kept_columns.h"
 #include "platform/codepage.h"
 #include "platform/cstringarray.h"
 #include "platform/data_exchange.h"
@@ -83,8 +83,8 @@ CArray<CCadPt> PastedVertices(const CString& text, int& badLine, CString& badTex
             badText = rows[i];
             return {};
         }
-        AddCadPt(vertices, atof_c(fields[0]), atof_c(fields[1]), CCadPt::kUnsetZ,
-                 fields.GetSize() == 3 ? atof_c(fields[2]) : 0.0, CString());
+        AddCadPt(vertices, TakenNumber(fields[0]), TakenNumber(fields[1]), CCadPt::kUnsetZ,
+                 fields.GetSize() == 3 ? TakenNumber(fields[2]) : 0.0, CString());
     }
     return vertices;
 }
@@ -283,7 +283,8 @@ void CSdShjDmDlg::CloseEnds(const CArray<CSdWalkStep> (&steps)[2], double gap)
             double azimuth = 0.0, chord = 0.0;
             InverseAzimuth(last.y0, last.x0, ym, xm, &azimuth, &chord);
             CString angle;
-            if (ArcAngleForChord(chord, atof_c(grid.GetCellText(row, 3)), angle))
+            // The sides were walked, their numbers read whole, before the rows close.
+            if (ArcAngleForChord(chord, TakenNumber(grid.GetCellText(row, 3)), angle))
                 grid.SetCellText(row, 4, angle);
         }
     }

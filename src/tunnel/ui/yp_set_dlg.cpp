@@ -2,7 +2,7 @@
 
 #include "app/dialog_rows.h"
 #include "geometry/number_text.h"
-#include "platform/c_locale.h"
+#include "model/kept_columns.h"
 #include "platform/codepage.h"
 #include "platform/data_exchange.h"
 
@@ -33,10 +33,11 @@ bool IsGiven(const CString& value)
     return !trimmed.IsEmpty();
 }
 
-bool IsSideRatioInRange(const CString& value)
+// A ratio that does not read whole is in no range.
+bool IsSideRatioInRange(CString value)
 {
-    const double ratio = atof_c(value);
-    return ratio >= 0.05 && ratio <= 20.0;
+    double ratio = 0.0;
+    return ReadTextNumber(value.Trim(), ratio).IsEmpty() && ratio >= 0.05 && ratio <= 20.0;
 }
 
 } // namespace

@@ -178,8 +178,6 @@ TEST(RailRotationDialog, TextFormsReadAndComposed)
         {"", CRailChgSetDlg::Rotation, "0.255", CRailChgSetDlg::RotationUnset, "是"},
         {"是", CRailChgSetDlg::Rotation, "0.255", CRailChgSetDlg::RotationUnset, "是"},
         {"否", CRailChgSetDlg::NoRotation, "0.255", CRailChgSetDlg::RotationUnset, "否"},
-        // A text that starts with no number is an offset of 0.
-        {"外轨;x", CRailChgSetDlg::Other, "0", CRailChgSetDlg::RotationUnset, "0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -194,6 +192,21 @@ TEST(RailRotationDialog, TextFormsReadAndComposed)
         EXPECT_TRUE(PressOk(dialog, closed).empty());
         EXPECT_TRUE(closed);
         EXPECT_EQ(dialog.m_strText, c.composed);
+    }
+
+    // An offset that does not read whole, of no number or the digits before a slip, is named and
+    // the dialog does not open; the cell keeps its text.
+    for (const char* text : {"外轨;x", "0.2x5;是"}) {
+        SCOPED_TRACE(text);
+        Responder().ClearEvents();
+        CRailChgSetDlg slipped;
+        slipped.m_strText = text;
+        slipped.BeginModalSession();
+        EXPECT_TRUE(slipped.IsModalSessionEnded());
+        EXPECT_EQ(slipped.GetModalResult(), IDCANCEL);
+        EXPECT_EQ(slipped.m_strText, text);
+        const CString offset = CString(text).Left(CString(text).Find(';'));
+        EXPECT_EQ(Responder().Messages(), std::vector<CString>{"“" + offset + "”不是有效的数值"});
     }
 
     CRailChgSetDlg dialog;

@@ -54,7 +54,7 @@ TEST(ToleranceDialog, TextInActionsTextOut)
          },
          "-2;2;2"},
         {"an empty field keeps its default", CJgwXchDlg::KindAll, "50;;10;6", none, "50;-10;10;6"},
-        {"a junk field reads as 0, a signed one as its number", CJgwXchDlg::KindAll, "x;+5;10abc;6", none, "0;5;10;6"},
+        {"a signed field reads as its number", CJgwXchDlg::KindAll, "5;+5;10;6", none, "5;5;10;6"},
         {"the entry +10", CJgwXchDlg::KindAll, "", [](CJgwXchDlg& d) { ChooseToleranceEntry(d.m_cbElevHigh, "+10"); }, "10;-10;10;6"},
         {"eight decimals kept, the ninth rounded", CJgwXchDlg::KindAll, "",
          [&](CJgwXchDlg& d) {
@@ -91,6 +91,21 @@ TEST(ToleranceDialog, TextInActionsTextOut)
             ASSERT_EQ(Responder().Messages().size(), 1u);
             EXPECT_GE(Responder().Messages()[0].Find("之间的数字。"), 0);
         }
+    }
+
+    // A field a file kept that does not read whole is named and the dialog does not open, leaving
+    // the cell's text as it stood, rather than reading 0 or the digits before the slip.
+    for (const char* slipped : {"x;+5;10;6", "5;-2;10abc;6"}) {
+        SCOPED_TRACE(slipped);
+        Responder().ClearEvents();
+        CJgwXchDlg d;
+        d.SetTolerance(CJgwXchDlg::KindAll, slipped);
+        d.BeginModalSession();
+        EXPECT_TRUE(d.IsModalSessionEnded());
+        EXPECT_EQ(d.GetModalResult(), IDCANCEL);
+        EXPECT_EQ(d.m_strTolerance, slipped);
+        ASSERT_EQ(Responder().Messages().size(), 1u);
+        EXPECT_EQ(Responder().Messages()[0], "限差“" + CString(slipped[0] == 'x' ? "x" : "10abc") + "”不是有效的数值");
     }
 }
 

@@ -187,6 +187,11 @@ void CCadBzhDlg::DoDataExchange(CDataExchange* pDX)
     DDX_CBString(pDX, m_cbNextNumber, m_strNextNumber);
     DDX_CBString(pDX, m_cbLeaderAngle, m_strLeaderAngle);
     DDX_CBString(pDX, m_cbRotation, m_strRotation);
+    // The rotation's height is read whole before a label is placed by it.
+    if (const CString fault = CLevelRule::RotationFault(m_strRotation); pDX->m_bSaveAndValidate && !fault.IsEmpty()) {
+        AfxMessageBox(fault);
+        pDX->Fail();
+    }
     DDX_CBIndex(pDX, m_cbOrientation, m_nOrientation);
     DDX_CBIndex(pDX, m_cbPosition, m_nPosition);
     DDX_CBIndex(pDX, m_cbLineLayout, m_nLineLayout);
