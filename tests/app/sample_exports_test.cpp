@@ -58,21 +58,14 @@ std::vector<CString> ExportEveryTableToWord(const QTemporaryDir& folder)
 {
     std::vector<CTableView*> views;
     std::set<std::string> titles;
-    for (int mode = 0; mode < CLeftView::ModeHelp; ++mode) {
-        g_pLeftView->SelectMode(mode);
-        CTree& tree = *g_pLeftView->GetTree(mode);
-        for (const CWalkedNode& walked : NodesOf(tree)) {
-            if (g_pLeftView->GetMode() != mode)
-                g_pLeftView->SelectMode(mode);
-            HTREEITEM node = NodeAt(tree, walked.path);
-            if (!node)
-                continue;
+    for (int mode = 0; mode < CLeftView::ModeHelp; ++mode)
+        VisitEveryNode(mode, [&](CTree& tree, HTREEITEM node, const CWalkedNode&) {
             tree.SelectItem(nullptr);
             g_pLeftView->SelectTreeNode(node);
             QApplication::processEvents();
             CTableView* view = ShownTableView();
             if (!view || view->GetRowCount() == 0 || !titles.insert(GbkToUtf8(view->m_strTitle.str())).second)
-                continue;
+                return;
             if (std::find(views.begin(), views.end(), view) == views.end()) {
                 views.push_back(view);
                 Responder().AnswerFileDialog(FromQtPath(folder.filePath(QString::number(views.size()) + ".docx")));
@@ -80,8 +73,7 @@ std::vector<CString> ExportEveryTableToWord(const QTemporaryDir& folder)
             } else {
                 view->m_dlgProgress.m_btnStart->click();
             }
-        }
-    }
+        });
     std::vector<CString> documents;
     for (std::size_t k = 0; k < views.size(); ++k) {
         views[k]->m_dlgProgress.m_btnFinish->click();

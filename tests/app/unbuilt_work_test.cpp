@@ -68,21 +68,11 @@ protected:
     // names of the pending calls it reached.
     void WalkTree(int mode)
     {
-        g_pLeftView->SelectMode(mode);
-        CTree& tree = *g_pLeftView->GetTree(mode);
-        for (const CWalkedNode& walked : NodesOf(tree)) {
+        VisitEveryNode(mode, [&](CTree& tree, HTREEITEM node, const CWalkedNode& walked) {
             SCOPED_TRACE("mode " + std::to_string(mode) + " node " + walked.caption);
-            // The node before may have shown another mode, and its kind must not be computed
-            // again for this node.
-            if (g_pLeftView->GetMode() != mode)
-                g_pLeftView->SelectMode(mode);
+            // The kind the node before showed must not be computed again for this node.
             g_pDataView->ShowDataType("");
             pending_entry_points::Clear();
-            HTREEITEM node = NodeAt(tree, walked.path);
-            if (!node || GbkToUtf8(tree.GetItemText(node).str()) != walked.caption) {
-                ADD_FAILURE() << "The tree changed under the walk";
-                return;
-            }
             // Read first: the project settings build the trees anew.
             const DWORD_PTR code = tree.GetItemData(node);
             tree.SelectItem(nullptr);
@@ -100,7 +90,7 @@ protected:
                 names.insert(NameOfCall(call));
             if (!names.empty())
                 ExpectAnEmptyTableToSayItIsNotBuilt(walked.caption);
-        }
+        });
     }
 
     // Pending work that leaves a table without rows in view says in its place that the node's
