@@ -357,12 +357,6 @@ private:
     std::unordered_map<char16_t, double> m_other;
 };
 
-CWordTextWidths& WordTextWidths()
-{
-    static CWordTextWidths widths;
-    return widths;
-}
-
 // A text in the cell of columns first..last (from 0).
 struct CSpannedText {
     int first;
@@ -406,7 +400,7 @@ public:
     {
         if (text.IsEmpty())
             return;
-        const double ems = WordTextWidths().Of(text);
+        const double ems = m_textWidths.Of(text);
         if (first == last)
             m_ems[static_cast<std::size_t>(first)] = std::max(m_ems[static_cast<std::size_t>(first)], ems);
         else
@@ -445,6 +439,7 @@ private:
         int last;
         double ems;
     };
+    CWordTextWidths m_textWidths;
     std::vector<double> m_ems;
     std::vector<CSpan> m_spans;
 };
