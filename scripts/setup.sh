@@ -17,9 +17,11 @@ if [ "${1:-}" = "--clang" ]; then
 fi
 # With --tests (the test command) or --clang (whose build runs every test) also what only the
 # tests use: LibreOffice's converter of the older Excel form, python3-xlwt, which writes one,
-# python3-xlrd, which reads one back, and poppler-utils, whose pdftotext reads printed pages back.
+# python3-xlrd, which reads one back, LibreOffice Writer, which sets the Word exports as a reader
+# does, and poppler-utils, whose pdftotext reads printed pages back.
 case "${1:-}" in
-  --tests | --clang) packages+=(libreoffice-calc-nogui python3-xlwt python3-xlrd poppler-utils) ;;
+  --tests | --clang)
+    packages+=(libreoffice-calc-nogui libreoffice-writer-nogui python3-xlwt python3-xlrd poppler-utils) ;;
 esac
 
 missing=()

@@ -66,8 +66,9 @@ enum class Do {
     TraverseTable,  // the traverse table of the key, followed by the node's index when indexed
     Call,           // an entry point, given the node's index
     Gate,           // an entry point; the rule goes on only when it answers non-zero
-    Pending,        // work not built: the node's mode and code recorded as a pending call
-    PendingDrawing, // a drawing not built: recorded as Pending, and the drawing's place says so
+    PendingDrawing, // a drawing not built: recorded as a pending call, and the drawing's place says so
+    PendingTable,   // a table or command not built: recorded as a pending call, and the emptied
+                    // table's place says so
 };
 
 struct CStep {
@@ -91,9 +92,10 @@ constexpr CStep TraverseTable(const char* key) { return {Do::TraverseTable, key}
 constexpr CStep TraverseTableIndexed(const char* key) { return {Do::TraverseTable, key, 0, true}; }
 constexpr CStep Call(void (*call)(int index)) { return {Do::Call, nullptr, 0, false, call}; }
 constexpr CStep Gate(int (*gate)()) { return {Do::Gate, nullptr, 0, false, nullptr, gate}; }
-constexpr CStep Pending() { return {Do::Pending}; }
 // The note names the drawing and, where there is one, the node that shows the same work.
 constexpr CStep PendingDrawing(const char* note) { return {Do::PendingDrawing, note}; }
+// The note names the table or command, and the part it belongs to where another has its name.
+constexpr CStep PendingTable(const char* note) { return {Do::PendingTable, note}; }
 
 // Codes first, first + step, ... up to last; the node's index is (code - first) / step. A row
 // without a view switches none.
@@ -219,9 +221,8 @@ const CNodeRule kNodeRules[] = {
     {2, 110, 110, One, "PMZD_DATADRAW", {Show("TIN_PT_2")}},
     {2, 19, 119, 100, nullptr, {Call(ManageTin)}},
     {2, 20, 120, 100, "DRAW", {ShowNone(), Call([](int k) { if (g_pHdm) g_pHdm->DrawTin(k, 0, 1); })}},
-    // The area tables of the models have no builder yet.
-    {2, 21, 121, 100, "PMZD_TABLE", {Pending()}},
-    {2, 22, 122, 100, "PMZD_TABLE", {Pending()}},
+    {2, 21, 121, 100, "PMZD_TABLE", {PendingTable("“面积计算表1”尚未实现。")}},
+    {2, 22, 122, 100, "PMZD_TABLE", {PendingTable("“面积计算表2”尚未实现。")}},
     {2, 26, 126, 100, "DRAW", {Call([](int k) { if (g_pHdm) g_pHdm->DrawTinArea(k); })}},
     {2, 30, 30, One, "PMZD_DATATABLE", {Buttons(1), Show("TIN_CHX_1")}},
     {2, 130, 130, One, "PMZD_DATATABLE", {Buttons(1), Show("TIN_CHX_2")}},
@@ -230,8 +231,7 @@ const CNodeRule kNodeRules[] = {
     {2, 50, 150, 100, nullptr, {ShowNone(), Call([](int k) { if (g_pSuiDao) g_pSuiDao->GenerateSectionsFromTin(k); })}},
     {2, 210, 210, One, "PMZD_DATADRAW", {Show("HDM_GRIDDEM_BOUNDARY")}},
     {2, 220, 220, One, "PMZD_DATATABLE", {Buttons(1), Show("TIN_CHX_TWO")}},
-    // The grid earthwork table and drawing have no builder yet.
-    {2, 230, 230, One, "PMZD_TABLE", {Pending()}},
+    {2, 230, 230, One, "PMZD_TABLE", {PendingTable("方格网的“土石方数量表”尚未实现。")}},
     {2, 240, 240, One, "DRAW", {PendingDrawing("方格网的“土石方数量图”尚未实现。")}},
     {2, 300, 300, One, "PMZD_DATADRAW", {Show("HDM_DMX")}},
     {2, 301, 301, One, "PMZD_DATADRAW", {Show("HDM_DMX2")}},
@@ -281,17 +281,17 @@ const CNodeRule kNodeRules[] = {
     {2, 843, 843, One, "PMZD_TABLE", {Call([](int) { if (g_pHdm) g_pHdm->ShowEarthworkPerKmTable(); })}},
     {2, 850, 850, One, "PMZD_TABLE", {Call([](int) { if (g_pHdm) g_pHdm->ShowSlopeEdgeTable(); })}},
     {2, 851, 851, One, "DRAW", {Call([](int) { if (g_pHdm) g_pHdm->DrawSlopeEdgePlan(); })}},
-    // The slope data tables, the wall tables and the wall plan have no builder yet.
-    {2, 852, 853, One, "PMZD_TABLE", {Pending()}},
+    {2, 852, 852, One, "PMZD_TABLE", {PendingTable("“边坡数据表”尚未实现。")}},
+    {2, 853, 853, One, "PMZD_TABLE", {PendingTable("“边坡数据表（带坐标)”尚未实现。")}},
     {2, 854, 854, One, "PMZD_TABLE", {Call([](int) { if (g_pHdm) g_pHdm->ShowSlopeAreaTable(); })}},
     {2, 860, 860, One, "PMZD_TABLE", {Call([](int) { if (g_pHdm) g_pHdm->ShowLandBoundaryTable(); })}},
     {2, 861, 861, One, "PMZD_TABLE", {Call([](int) { if (g_pHdm) g_pHdm->ShowLandAreaTable(); })}},
     {2, 870, 870, One, "DRAW", {Call([](int) { if (g_pHdm) g_pHdm->DrawLandUseMap(); })}},
-    {2, 890, 890, One, "PMZD_TABLE", {Pending()}},
+    {2, 890, 890, One, "PMZD_TABLE", {PendingTable("“挡墙工程数量统计表”尚未实现。")}},
     {2, 891, 891, One, "DRAW", {PendingDrawing("“挡墙布置总平面图”尚未实现。")}},
     {2, 892, 892, One, "PMZD_DATATABLE", {Show("HDM_DQFY_L"), Buttons(2)}},
     {2, 893, 893, One, "PMZD_DATATABLE", {Show("HDM_DQFY_R"), Buttons(2)}},
-    {2, 899, 899, One, "PMZD_TABLE", {Pending()}},
+    {2, 899, 899, One, "PMZD_TABLE", {PendingTable("“戴帽断面挡墙数据表”尚未实现。")}},
     {2, 900, 900, One, "PMZD_DATATABLE", {Show("HDM_DZHFY_D"), Buttons(2)}},
     {2, 901, 901, One, "PMZD_DATATABLE", {Show("HDM_DZHFY_LX"), Buttons(2)}},
     {2, 910, 910, One, "PMZD_DATATABLE", {Show("HDM_DZHFY"), Buttons(2)}},
@@ -299,9 +299,14 @@ const CNodeRule kNodeRules[] = {
     {2, 920, 920, One, "PMZD_DATATABLE", {Show("HDM_CHQWJC"), Buttons(2)}},
     {2, 990, 990, One, nullptr, {ShowNone(), Call([](int) { if (g_pHdm) g_pHdm->ManageConstructionLines(); })}},
     {2, 1000, 1499, One, "PMZD_DATADRAW", {ShowIndexed("HDM_FQSHGX")}},
-    // The construction lines' raw and 3-D coordinate tables have no builder yet.
-    {2, 1500, 1503, One, "PMZD_TABLE", {Pending()}},
-    {2, 1510, 1513, One, "PMZD_TABLE", {Pending()}},
+    {2, 1500, 1500, One, "PMZD_TABLE", {PendingTable("“开始施工线原始数据表”尚未实现。")}},
+    {2, 1501, 1501, One, "PMZD_TABLE", {PendingTable("“开始施工线三维坐标数据表1”尚未实现。")}},
+    {2, 1502, 1502, One, "PMZD_TABLE", {PendingTable("“开始施工线三维坐标数据表2”尚未实现。")}},
+    {2, 1503, 1503, One, "PMZD_TABLE", {PendingTable("“开始施工线三维坐标数据表3”尚未实现。")}},
+    {2, 1510, 1510, One, "PMZD_TABLE", {PendingTable("“结束施工线原始数据表”尚未实现。")}},
+    {2, 1511, 1511, One, "PMZD_TABLE", {PendingTable("“结束施工线三维坐标数据表1”尚未实现。")}},
+    {2, 1512, 1512, One, "PMZD_TABLE", {PendingTable("“结束施工线三维坐标数据表2”尚未实现。")}},
+    {2, 1513, 1513, One, "PMZD_TABLE", {PendingTable("“结束施工线三维坐标数据表3”尚未实现。")}},
     {2, 1505, 1515, 10, "DRAW", {Call([](int i) { if (g_pHdm) g_pHdm->DrawConstructionLines(i); })}},
     {2, 1520, 1520, One, "DRAW", {Call([](int) { if (g_pHdm) g_pHdm->DrawStagedSections(); })}},
     {2, 1521, 1521, One, "DRAW", {Call([](int) { if (g_pHdm) g_pHdm->DrawStagedSectionSheets(); })}},
@@ -334,9 +339,9 @@ const CNodeRule kNodeRules[] = {
      {PendingDrawing("“圆心与椭圆度检测图”尚未实现，请查看本期的“圆心与椭圆度检测数据表”。")}},
     {3, 3013, 3999, 100, "DRAW",
      {PendingDrawing("“圆心与椭圆度检测分页图”尚未实现，请查看本期的“圆心与椭圆度检测数据表”。")}},
-    {3, 3020, 3999, 100, "PMZD_TABLE", {Pending()}},
-    {3, 3030, 3999, 100, "PMZD_TABLE", {Pending()}},
-    {3, 3031, 3999, 100, "PMZD_TABLE", {Pending()}},
+    {3, 3020, 3999, 100, "PMZD_TABLE", {PendingTable("“断面测量放样计算表”尚未实现。")}},
+    {3, 3030, 3999, 100, "PMZD_TABLE", {PendingTable("“设计断面面积与方量统计表”尚未实现。")}},
+    {3, 3031, 3999, 100, "PMZD_TABLE", {PendingTable("“隧道超欠挖方量统计表”尚未实现。")}},
     {3, 3040, 3999, 100, "PMZD_DATATABLE", {Buttons(1), ShowIndexed("SD_LXDDCHX")}},
     {3, 3050, 3999, 100, "PMZD_DATATABLE", {Buttons(1), ShowIndexed("SD_LXDMPYZB")}},
     {3, 4010, 4010, One, "PMZD_DATATABLE", {Buttons(1), Show("SD_DCLDM")}},
@@ -347,18 +352,19 @@ const CNodeRule kNodeRules[] = {
     {3, 4030, 4030, One, "DRAW", {PendingDrawing("单实测断面的“断面图分页”尚未实现。")}},
     {3, 4040, 4040, One, "PMZD_DATATABLE", {Buttons(1), Show("SD_DDMPYZB")}},
 
-    // Inspection records; the batch commands and ledger tables have no work of their own yet.
+    // Inspection records; the batch commands and ledger tables have no work of their own yet, and
+    // the table under the grid says so.
     {4, 1, 1, One, "JC_DATATABLE", {ShowNone(), Call(ProjectSettings)}},
     {4, 2, 2, One, "JC_DATATABLE", {ShowNone(), Call([](int) { if (g_pJcView) g_pJcView->OnDataSettings(); })}},
     {4, 10, 10, One, "JC_DATATABLE", {ShowNone(), Call(StructureRecordsDialog)}},
     {4, 1011, 1011, One, "JC_DATATABLE",
      {ShowNone(), Gate([] { return g_pJcView ? int(g_pJcView->CheckReadyForRecords()) : 0; })}},
-    {4, 11, 11, One, "JC_DATATABLE", {ShowNone(), Pending()}},
-    {4, 1012, 1012, One, "JC_DATATABLE", {ShowNone(), Pending()}},
+    {4, 11, 11, One, "JC_DATATABLE", {ShowNone(), PendingTable("“资料批量导出到EXCEL”尚未实现。")}},
+    {4, 1012, 1012, One, "JC_DATATABLE", {ShowNone(), PendingTable("“资料批量导出到EXCEL”尚未实现。")}},
     {4, 15, 15, One, "DRAW", {Call([](int) { if (g_pJcView) g_pJcView->OnTemplateSettings(false); })}},
     {4, 1015, 1015, One, "DRAW", {Call([](int) { if (g_pJcView) g_pJcView->OnTemplateSettings(true); })}},
-    {4, 16, 16, One, "JC_DATATABLE", {ShowNone(), Pending()}},
-    {4, 1016, 1016, One, "JC_DATATABLE", {ShowNone(), Pending()}},
+    {4, 16, 16, One, "JC_DATATABLE", {ShowNone(), PendingTable("“资料批量导出到模板”尚未实现。")}},
+    {4, 1016, 1016, One, "JC_DATATABLE", {ShowNone(), PendingTable("“资料批量导出到模板”尚未实现。")}},
     {4, 20, 20, One, "JC_DATATABLE", {Show("JGWJC_QZHY"), Buttons(1)}},
     {4, 21, 21, One, "JC_DATATABLE", {Show("JGWJC_QZHY_JL"), Buttons(1)}},
     {4, 30, 30, One, "JC_DATATABLE", {Show("JGWJC_PM"), Buttons(1)}},
@@ -367,7 +373,10 @@ const CNodeRule kNodeRules[] = {
     {4, 41, 41, One, "JC_DATATABLE", {Show("JGWJC_SHZH_JL")}},
     {4, 1010, 1010, One, "DRAW", {Call([](int) { if (g_pJcView) g_pJcView->OnLayering(); })}},
     {4, 1020, 1020, One, "DRAW", {Call([](int) { if (g_pJcView) g_pJcView->DrawLayering(); })}},
-    {4, 1030, 1060, 10, "JC_TABLE", {Pending()}},
+    {4, 1030, 1030, One, "JC_TABLE", {PendingTable("“台帐表(按桩号)”尚未实现。")}},
+    {4, 1040, 1040, One, "JC_TABLE", {PendingTable("“台帐表(按桩号简)”尚未实现。")}},
+    {4, 1050, 1050, One, "JC_TABLE", {PendingTable("“台帐表(按层)”尚未实现。")}},
+    {4, 1060, 1060, One, "JC_TABLE", {PendingTable("“台帐表(按层简)”尚未实现。")}},
     {4, 1110, 1110, One, "JC_DATATABLE", {Show("LJFC_QZHY"), Buttons(2)}},
     {4, 1111, 1111, One, "JC_DATATABLE", {Show("LJFC_QZHY_JL"), Buttons(2)}},
     {4, 1120, 1120, One, "JC_DATATABLE", {Show("LJFC_PM"), Buttons(2)}},
@@ -427,6 +436,21 @@ CTableView* ButtonsView(int mode)
     if (mode == CLeftView::ModeInspection)
         return g_pJcView;
     return g_pPmZdView;
+}
+
+// The table view a rule's view shows, emptied of the table it showed before.
+CTableView* EmptiedTable(const char* view)
+{
+    const CString name = view ? view : "";
+    if (name == "PMZD_TABLE" && g_pPmZdView) {
+        g_pPmZdView->ShowCalcTable("", -1);
+        return g_pPmZdView;
+    }
+    if ((name == "JC_TABLE" || name == "JC_DATATABLE") && g_pJcView) {
+        g_pJcView->ResetTable(TRUE);
+        return g_pJcView;
+    }
+    return nullptr;
 }
 
 void ShowGraphicsButtons(int mode, int buttons)
@@ -533,15 +557,17 @@ void RunRule(const CNodeRule& rule, int index)
             if (!step.gate())
                 return;
             break;
-        case Do::Pending:
-            pending_entry_points::Called("tree node", {rule.mode, NodeCode(rule, index)});
-            break;
         case Do::PendingDrawing:
             pending_entry_points::Called("tree node", {rule.mode, NodeCode(rule, index)});
             if (g_pDrawView) {
                 g_pDrawView->ClearDrawing();
                 g_pDrawView->SetNoDrawingText(step.key);
             }
+            break;
+        case Do::PendingTable:
+            pending_entry_points::Called("tree node", {rule.mode, NodeCode(rule, index)});
+            if (CTableView* table = EmptiedTable(rule.view))
+                table->SetHintText(step.key);
             break;
         }
     }

@@ -50,6 +50,10 @@ struct ComputeRow {
     const char* key;
     ComputeMatch match;
     ComputeStep run;
+    // For a table that is not built, what the pane under the grid says in its place; on a rail
+    // track the track's own name where it has one.
+    const char* notBuilt = nullptr;
+    const char* notBuiltOnTrack = nullptr;
 };
 
 CPmZdView& Line()
@@ -253,20 +257,24 @@ const ComputeRow kComputeRows[] = {
     {"PMZD_JCHK", Exact, [](const ComputeCall&) { Line().DrawIntersections(); }},
     {"PMZD_KZD", Exact, ComputeControlPoints},
     {"PMZD_JZH", Exact, [](const ComputeCall&) { Line().StartNamedPlanDrawing(); }},
-    {"PMZD_ZHCHX", Exact, ShowCalcTableOfKey},
+    {"PMZD_ZHCHX", Exact, ShowCalcTableOfKey, "“定桩查询”尚未实现。"},
     {"PMZD_ZBCHX", Exact, ShowCalcTableOfKey},
-    {"PMZD_BKCHX", Exact, ShowCalcTableOfKey},
+    {"PMZD_BKCHX", Exact, ShowCalcTableOfKey, "“板块查询”尚未实现。"},
     {"PMZD_ZHXQJ1", Exact, ShowCalcTableOfKey},
     {"PMZD_ZHXQJ2", Exact, ShowCalcTableOfKey},
     {"PMZD_JZBFY", Exact, ShowCalcTableOfRow},
-    {"PMZD_SBXJGW", Exact, [](const ComputeCall&) { Line().ActivateCodedStructureTable(); }},
+    {"PMZD_SBXJGW", Exact, [](const ComputeCall&) { Line().ActivateCodedStructureTable(); },
+     "“简易四边形结构计算”尚未实现。"},
     {"PMZD_QH_BODY", Exact, [](const ComputeCall&) { Line().ShowCulvertBodyTable(); }},
     {"PMZD_QH_BZQ", Exact, ShowWingWallsKeptOnly},
     {"PMZD_QH_ZHP", Exact, ShowWingWallsKeptOnly},
-    {"PMZD_DZHFY_D", Exact, ShowCalcTableOfKey},
-    {"PMZD_DZHFY_LX", Exact, ShowCalcTableOfRow},
-    {"PMZD_DZHFY_FZ", Exact, ShowCalcTableOfRow},
-    {"PMZD_JGWZB", Exact, ShowCalcTableOfKey},
+    {"PMZD_DZHFY_D", Exact, ShowCalcTableOfKey, "“定桩放样(单桩号)”尚未实现。",
+     "“轨道定桩放样(单桩号)”尚未实现。"},
+    {"PMZD_DZHFY_LX", Exact, ShowCalcTableOfRow, "“定桩放样(连续)”尚未实现。",
+     "“轨道定桩放样(连续)”尚未实现。"},
+    {"PMZD_DZHFY_FZ", Exact, ShowCalcTableOfRow, "“定桩放样(分组)”尚未实现。",
+     "“轨道定桩放样(分组)”尚未实现。"},
+    {"PMZD_JGWZB", Exact, ShowCalcTableOfKey, "“复杂结构计算”尚未实现。"},
     {"PMZD_QLDTMB", Exact, [](const ComputeCall& c) { g_pBridge->DrawPierTemplate(c.row); }},
     {"PMZD_BJMQLJG_MB", Exact, [](const ComputeCall& c) { g_pBridge->DrawVariableSectionTemplate(c.row); }},
     {"PMZD_BJMQLJG_FY", Exact, [](const ComputeCall& c) { g_pBridge->MakeVariableSectionTable(c.row); }},
@@ -274,21 +282,27 @@ const ComputeRow kComputeRows[] = {
          g_pBridge->MakeCoordinateTable(c.n);
          g_pBridge->DrawBridgePlan(c.n, 1, 1);
      }},
-    {"PMZD_DDFY", Exact, ShowCalcTableOfRow},
-    {"PMZD_GDJZHCHT", Exact, [](const ComputeCall&) { Line().ActivateCodedTable3(); }},
-    {"PMZD_JCHKFY", Exact, [](const ComputeCall& c) { Line().ActivateCodedTable2(c.row); }},
-    {"PMZD_ZHPFY", Exact, [](const ComputeCall&) { Line().ActivateCodedTable1(); }},
-    {"PMZD_ZHPCHQW", Exact, [](const ComputeCall& c) { Line().ActivateCodedTable2(c.row); }},
+    {"PMZD_DDFY", Exact, ShowCalcTableOfRow, "“定点放样”尚未实现。", "“轨道定点放样”尚未实现。"},
+    {"PMZD_GDJZHCHT", Exact, [](const ComputeCall&) { Line().ActivateCodedTable3(); },
+     "“轨道粗调计算”尚未实现。"},
+    {"PMZD_JCHKFY", Exact, [](const ComputeCall& c) { Line().ActivateCodedTable2(c.row); },
+     "“平面交叉口放样”尚未实现。"},
+    {"PMZD_ZHPFY", Exact, [](const ComputeCall&) { Line().ActivateCodedTable1(); },
+     "“桥梁锥坡坡脚放样”尚未实现。"},
+    {"PMZD_ZHPCHQW", Exact, [](const ComputeCall& c) { Line().ActivateCodedTable2(c.row); },
+     "“锥坡超欠挖”尚未实现。"},
     {"TIN_PT_1", Exact, [](const ComputeCall&) {
          Sections().DrawTinPoints(0, 0);
          Sections().UpdateTerrainModel(0);
      }},
-    {"TIN_CHX_1", Exact, [](const ComputeCall&) { Sections().QueryTerrainPoints(0); }},
+    {"TIN_CHX_1", Exact, [](const ComputeCall&) { Sections().QueryTerrainPoints(0); },
+     "“查询数模高程”尚未实现。"},
     {"TIN_PT_2", Exact, [](const ComputeCall&) {
          Sections().DrawTinPoints(1, 0);
          Sections().UpdateTerrainModel(0);
      }},
-    {"TIN_CHX_2", Exact, [](const ComputeCall&) { Sections().QueryTerrainPoints(1); }},
+    {"TIN_CHX_2", Exact, [](const ComputeCall&) { Sections().QueryTerrainPoints(1); },
+     "“查询数模高程”尚未实现。"},
     {"TIN_CHX_TWO", Exact, [](const ComputeCall&) { Sections().ShowTinQueryTable(); }},
     {"HDM_GRIDDEM_BOUNDARY", Exact, [](const ComputeCall&) {
          Sections().UpdateTerrainModel(1);
@@ -328,15 +342,22 @@ const ComputeRow kComputeRows[] = {
      }},
     {"HDM_LDQSET", Exact, [](const ComputeCall& c) { ComputeWallPlacement(c, 1); }},
     {"HDM_RDQSET", Exact, [](const ComputeCall& c) { ComputeWallPlacement(c, 0); }},
-    {"HDM_DQFY_L", Exact, [](const ComputeCall& c) { Sections().ComputeWallStakeout(c.row, 1); }},
-    {"HDM_DQFY_R", Exact, [](const ComputeCall& c) { Sections().ComputeWallStakeout(c.row, 0); }},
+    {"HDM_DQFY_L", Exact, [](const ComputeCall& c) { Sections().ComputeWallStakeout(c.row, 1); },
+     "“左挡墙放样数据与详图”尚未实现。"},
+    {"HDM_DQFY_R", Exact, [](const ComputeCall& c) { Sections().ComputeWallStakeout(c.row, 0); },
+     "“右挡墙放样数据与详图”尚未实现。"},
     {"HDM_LHMQSET", Exact, [](const ComputeCall&) { Sections().CheckFaceWallPlacement(1); }},
     {"HDM_RHMQSET", Exact, [](const ComputeCall&) { Sections().CheckFaceWallPlacement(0); }},
-    {"HDM_DZHFY_D", Exact, [](const ComputeCall&) { Sections().ComputeSideStakesSingle(); }},
-    {"HDM_DZHFY_LX", Exact, [](const ComputeCall& c) { Sections().ComputeSideStakesRange(c.row); }},
-    {"HDM_DZHFY", Exact, [](const ComputeCall& c) { Sections().ComputeSectionPointsByOffset(c.row); }},
-    {"HDM_DDFY", Exact, [](const ComputeCall& c) { Sections().ComputeSectionPointsByCoordinates(c.row); }},
-    {"HDM_CHQWJC", Exact, [](const ComputeCall&) { Sections().CheckExcavation(); }},
+    {"HDM_DZHFY_D", Exact, [](const ComputeCall&) { Sections().ComputeSideStakesSingle(); },
+     "“定桩路基放样(单桩号)”尚未实现。"},
+    {"HDM_DZHFY_LX", Exact, [](const ComputeCall& c) { Sections().ComputeSideStakesRange(c.row); },
+     "“定桩路基放样(连续)”尚未实现。"},
+    {"HDM_DZHFY", Exact, [](const ComputeCall& c) { Sections().ComputeSectionPointsByOffset(c.row); },
+     "“定桩横断放样”尚未实现。"},
+    {"HDM_DDFY", Exact, [](const ComputeCall& c) { Sections().ComputeSectionPointsByCoordinates(c.row); },
+     "“定点横断放样”尚未实现。"},
+    {"HDM_CHQWJC", Exact, [](const ComputeCall&) { Sections().CheckExcavation(); },
+     "“横断面超欠挖检测”尚未实现。"},
     {"LJFC_QZHY", Exact, MakeInspectionSheet<&CJcView::MakeStakeoutRecordTable, false>},
     {"LJFC_PM", Exact, MakeInspectionSheet<&CJcView::MakePlanPositionTable, false>},
     {"LJFC_SHZH", Exact, MakeInspectionSheet<&CJcView::MakeLevellingRecordTable, false>},
@@ -369,7 +390,8 @@ const ComputeRow kComputeRows[] = {
      }},
     {"SD_UPDOWN", Exact, [](const ComputeCall&) { Tunnel().CheckLiftTable(); }},
     {"SD_ALERT", Exact, [](const ComputeCall&) { Tunnel().MakeEmbeddedPartsTable(); }},
-    {"SD_FSDSH", Exact, [](const ComputeCall& c) { Tunnel().ComputeSideChambers(c.row); }},
+    {"SD_FSDSH", Exact, [](const ComputeCall& c) { Tunnel().ComputeSideChambers(c.row); },
+     "“隧道附属洞室”尚未实现。"},
     {"SD_YP", Exact, [](const ComputeCall& c) { Tunnel().ShowSlopeAndFitPage(c.row); }},
     {"SD_FIT", Exact, [](const ComputeCall& c) { Tunnel().ShowSlopeAndFitPage(c.row); }},
     {"SD_DGZT_ZERO", Exact, [](const ComputeCall& c) { Tunnel().CheckShieldMarkers(c.row, 1); }},
@@ -379,8 +401,10 @@ const ComputeRow kComputeRows[] = {
     {"SD_LXCLDM", Prefix, ComputeContinuousSections},
     {"SD_LXDDCHX", Prefix, [](const ComputeCall& c) { Tunnel().ShowPointQueryPage(c.n, c.row); }},
     {"SD_LXDMPYZB", Prefix, [](const ComputeCall& c) { Tunnel().ShowContinuousOffsetPage(c.n, c.row); }},
-    {"SD_LXJGWFY", Exact, [](const ComputeCall& c) { Tunnel().ComputeStructurePointsAlongRange(c.row); }},
-    {"SD_ZHXZBCHX", Exact, [](const ComputeCall&) { Tunnel().ComputePointsByStation(); }},
+    {"SD_LXJGWFY", Exact, [](const ComputeCall& c) { Tunnel().ComputeStructurePointsAlongRange(c.row); },
+     "“连续隧道中边线及结构物放样”尚未实现。"},
+    {"SD_ZHXZBCHX", Exact, [](const ComputeCall&) { Tunnel().ComputePointsByStation(); },
+     "“单桩号隧道中边线及结构物放样”尚未实现。"},
     {"SD_DCLDM", Exact, ComputeSingleSections},
     {"SD_DDMPYZB", Exact, [](const ComputeCall& c) { Tunnel().ShowSingleOffsetTablePage(c.row); }},
     {"DLFY_ZHXFY", Exact, ComputeSetout},
@@ -473,6 +497,10 @@ void CDataView::OnCompute()
             const CDataKindRow* kind = FindDataKind(m_strDataType);
             const int n = kind ? kind->NumberOf(m_strDataType) : 0;
             dispatch->run(ComputeCall{*this, m_strDataType, row, m_List.GetRowCount(), n});
+            if (dispatch->notBuilt && g_pPmZdView)
+                g_pPmZdView->SetHintText(dispatch->notBuiltOnTrack && g_pPmZdView->IsTrackLine()
+                                             ? dispatch->notBuiltOnTrack
+                                             : dispatch->notBuilt);
         }
     }
     m_List.setFocus();

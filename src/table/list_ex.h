@@ -278,6 +278,7 @@ public:
     int m_nCurCol = -1;
     CtoolTipDlg m_wndToolTip;
     CRect m_rcTipCell;
+    CString m_strTipCellText;   // the tip made for that cell
     CInPlaceCombo m_wndCombo;
     CInPlaceEdit m_wndEdit;
     CFont* m_pFont = nullptr;

@@ -498,13 +498,16 @@ void CListEx::UpdateTip(CPoint point)
             GetCellRect(r, c, &cell);
             if (!cell.PtInRect(point))
                 continue;
-            if (cell == m_rcTipCell) {
+            // The cell's tip is made again each time: an unlock or an edit changes what it says.
+            const CString tip = TipText(r, c);
+            if (cell == m_rcTipCell && tip == m_strTipCellText) {
                 if (!m_wndToolTip.isVisible())
                     m_wndToolTip.ShowTip();
                 return;
             }
             m_rcTipCell = cell;
-            m_wndToolTip.SetTipText(TipText(r, c), this);
+            m_strTipCellText = tip;
+            m_wndToolTip.SetTipText(tip, this);
             return;
         }
     }

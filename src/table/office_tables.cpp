@@ -10,6 +10,8 @@
 
 #include <xlsxwriter.h>
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QRegularExpression>
 #include <QString>
 
@@ -17,6 +19,7 @@
 #include <cmath>
 #include <filesystem>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -282,16 +285,177 @@ constexpr int kTwipsPerInch = 1440;
 constexpr int kBodySize = 21;     // 10.5 pt
 constexpr int kSmallestSize = 12; // 6 pt
 constexpr int kCellMargin = 57;   // 1 mm each side of a cell's text
+// The side margins a table too wide for its page may take down to: printers leave less unprinted.
+constexpr double kLeastSideMarginMm = 10.0;
+// What a cell's rules and a reader's rounding of the widths take besides the margins.
+constexpr int kCellSlack = 30;
+// A column of empty cells is as wide as two Chinese characters.
+constexpr double kNarrowestColumn = 2.0; // ems
 
 int Twips(double millimetres)
 {
     return static_cast<int>(std::lround(millimetres * kTwipsPerInch / 25.4));
 }
 
-// A text of b bytes at s half points takes b half ems: 5·s·b twips.
-int TextTwips(int bytes, int size)
+// The faces the tables name: a reader sets Latin letters and digits in the one and Chinese in the
+// other, choosing by script.
+const char kLatinFace[] = "Times New Roman";
+const char kEastAsianFace[] = "宋体";
+
+// Widths of texts in ems of the table's font, each character as wide as the widest of the faces a
+// reader may set it in: the two named, what stands in for them where they are missing, and the
+// faces common readers have. A column with the room its widest text needs so holds every text on
+// one line whichever of them the reader has.
+class CWordTextWidths {
+public:
+    CWordTextWidths()
+    {
+        const char* const faces[] = {kLatinFace,         kEastAsianFace,     "SimSun",          "SimHei",
+                                     "Microsoft YaHei",  "Arial",            "Calibri",         "Liberation Serif",
+                                     "Liberation Sans",  "DejaVu Serif",     "DejaVu Sans",     "Noto Serif CJK SC",
+                                     "Noto Sans CJK SC", "WenQuanYi Micro Hei"};
+        for (const char* face : faces) {
+            QFont font(ToQString(face));
+            font.setPixelSize(kUnitsPerEm);
+            font.setHintingPreference(QFont::PreferNoHinting);
+            m_metrics.emplace_back(font);
+        }
+        for (int ch = 0; ch < 128; ++ch)
+            m_ascii[ch] = Widest(QChar(ch));
+    }
+
+    double Of(const CString& text)
+    {
+        double units = 0;
+        for (const QChar ch : ToQString(text)) {
+            if (ch.unicode() < 128) {
+                units += m_ascii[ch.unicode()];
+                continue;
+            }
+            const auto [found, added] = m_other.try_emplace(ch.unicode(), 0.0);
+            if (added)
+                found->second = Widest(ch);
+            units += found->second;
+        }
+        return units / kUnitsPerEm;
+    }
+
+private:
+    static constexpr int kUnitsPerEm = 1000;
+
+    double Widest(QChar ch) const
+    {
+        double widest = 0;
+        for (const QFontMetricsF& metrics : m_metrics)
+            widest = std::max(widest, metrics.horizontalAdvance(ch));
+        return widest;
+    }
+
+    std::vector<QFontMetricsF> m_metrics;
+    double m_ascii[128] = {};
+    std::unordered_map<char16_t, double> m_other;
+};
+
+// A text in the cell of columns first..last (from 0).
+struct CSpannedText {
+    int first;
+    int last;
+    CString text;
+};
+
+// The cells of a header-text line on the table's grid: each text from the column it begins in to
+// the next text's column, so that it has the room of the empty columns after it and stands over
+// its column however wide the reader sets it (a tab stop it had passed would send the next text
+// on to a default stop). A text past the last column shares the last cell; an empty cell fills
+// the line's start.
+std::vector<CSpannedText> HeaderTextCells(const CHeaderTextLine& line, int m)
 {
-    return 5 * size * bytes;
+    std::vector<std::pair<int, CString>> texts;
+    for (int j = 0; j < 3; ++j) {
+        if (line.texts[j].IsEmpty())
+            continue;
+        const int column = std::min(line.columns[j], m - 1);
+        if (!texts.empty() && texts.back().first == column)
+            texts.back().second += "　" + line.texts[j];
+        else
+            texts.emplace_back(column, line.texts[j]);
+    }
+    if (texts.empty() || texts.front().first > 0)
+        texts.emplace(texts.begin(), 0, CString());
+    std::vector<CSpannedText> cells;
+    for (std::size_t k = 0; k < texts.size(); ++k)
+        cells.push_back({texts[k].first, (k + 1 < texts.size() ? texts[k + 1].first : m) - 1, texts[k].second});
+    return cells;
+}
+
+// The widths of a table's columns in twips at a font size (half points): each column the room of
+// the widest text it holds alone, then the columns under a text spanning several widened in
+// proportion until that text has its room too.
+class CWordColumnRoom {
+public:
+    explicit CWordColumnRoom(int columns) : m_ems(static_cast<std::size_t>(columns), kNarrowestColumn) {}
+
+    void Add(int first, int last, const CString& text)
+    {
+        if (text.IsEmpty())
+            return;
+        const double ems = m_textWidths.Of(text);
+        if (first == last)
+            m_ems[static_cast<std::size_t>(first)] = std::max(m_ems[static_cast<std::size_t>(first)], ems);
+        else
+            m_spans.push_back({first, last, ems});
+    }
+
+    std::vector<int> Widths(int size) const
+    {
+        const auto room = [size](double ems) {
+            return static_cast<int>(std::ceil(ems * 10 * size)) + 2 * kCellMargin + kCellSlack;
+        };
+        std::vector<int> widths;
+        for (const double ems : m_ems)
+            widths.push_back(room(ems));
+        for (const CSpan& span : m_spans) {
+            long long have = 0;
+            for (int c = span.first; c <= span.last; ++c)
+                have += widths[static_cast<std::size_t>(c)];
+            const long long shortfall = room(span.ems) - have;
+            if (shortfall <= 0)
+                continue;
+            long long given = 0;
+            for (int c = span.first; c <= span.last; ++c) {
+                int& width = widths[static_cast<std::size_t>(c)];
+                const long long extra = c < span.last ? shortfall * width / have : shortfall - given;
+                given += extra;
+                width += static_cast<int>(extra);
+            }
+        }
+        return widths;
+    }
+
+private:
+    struct CSpan {
+        int first;
+        int last;
+        double ems;
+    };
+    CWordTextWidths m_textWidths;
+    std::vector<double> m_ems;
+    std::vector<CSpan> m_spans;
+};
+
+int Sum(const std::vector<int>& widths)
+{
+    int sum = 0;
+    for (const int width : widths)
+        sum += width;
+    return sum;
+}
+
+std::string WordFaces()
+{
+    const std::string latin = OfficeUtf8(kLatinFace);
+    return "<w:rFonts w:ascii=\"" + latin + "\" w:eastAsia=\"" + OfficeUtf8(kEastAsianFace) + "\" w:hAnsi=\"" + latin
+           + "\" w:cs=\"" + latin + "\"/>";
 }
 
 std::string WordRun(const CString& text, int size, bool bold)
@@ -299,8 +463,8 @@ std::string WordRun(const CString& text, int size, bool bold)
     if (text.IsEmpty())
         return std::string();
     const std::string sz = std::to_string(size);
-    return "<w:r><w:rPr>" + std::string(bold ? "<w:b/>" : "") + "<w:sz w:val=\"" + sz + "\"/><w:szCs w:val=\"" + sz
-           + "\"/></w:rPr><w:t xml:space=\"preserve\">" + XmlText(text) + "</w:t></w:r>";
+    return "<w:r><w:rPr>" + WordFaces() + std::string(bold ? "<w:b/>" : "") + "<w:sz w:val=\"" + sz
+           + "\"/><w:szCs w:val=\"" + sz + "\"/></w:rPr><w:t xml:space=\"preserve\">" + XmlText(text) + "</w:t></w:r>";
 }
 
 std::string WordParagraph(const CString& text, int size, bool centred, bool bold)
@@ -309,41 +473,37 @@ std::string WordParagraph(const CString& text, int size, bool centred, bool bold
            + "</w:p>";
 }
 
-std::string WordCell(int width, const std::string& properties, const CString& text, int size, bool centred)
+// How a table's cells are set: the font size in half points, and whether their texts are kept
+// on one line, the columns leaving each its room (then a reader fitting the table to its content
+// keeps them whole too).
+struct CWordCellSetting {
+    int size;
+    bool whole;
+};
+
+std::string WordCell(int width, const std::string& merging, const std::string& borders, bool heading,
+                     const CString& text, const CWordCellSetting& setting)
 {
-    return "<w:tc><w:tcPr><w:tcW w:w=\"" + std::to_string(width) + "\" w:type=\"dxa\"/>" + properties + "</w:tcPr>"
-           + WordParagraph(text, size, centred, false) + "</w:tc>";
+    return "<w:tc><w:tcPr><w:tcW w:w=\"" + std::to_string(width) + "\" w:type=\"dxa\"/>" + merging + borders
+           + (setting.whole ? "<w:noWrap/>" : "") + (heading ? "<w:vAlign w:val=\"center\"/>" : "") + "</w:tcPr>"
+           + WordParagraph(text, setting.size, heading, false) + "</w:tc>";
 }
 
 // The cells of a header-text line in a row of the table's grid, without lines but the one under
-// the row when it is ruled below: each text in a cell from the column it begins in to the next
-// text's, so that it stands over its column however wide Word sets it (a tab stop it had passed
-// would send the next text on to a default stop). A text past the last column shares the last cell.
-std::string WordHeaderTextCells(const CHeaderTextLine& line, const std::vector<int>& columnLeft, int size,
-                                bool ruledBelow)
+// the row when it is ruled below.
+std::string WordHeaderTextCells(const CHeaderTextLine& line, const std::vector<int>& columnLeft,
+                                const CWordCellSetting& setting, bool ruledBelow)
 {
     const int m = static_cast<int>(columnLeft.size()) - 1;
-    std::vector<std::pair<int, CString>> cells;
-    for (int j = 0; j < 3; ++j) {
-        if (line.texts[j].IsEmpty())
-            continue;
-        const int column = std::min(line.columns[j], m - 1);
-        if (!cells.empty() && cells.back().first == column)
-            cells.back().second += "　" + line.texts[j];
-        else
-            cells.emplace_back(column, line.texts[j]);
-    }
-    if (cells.empty() || cells.front().first > 0)
-        cells.emplace(cells.begin(), 0, CString());
     const std::string borders = std::string("<w:tcBorders><w:top w:val=\"nil\"/><w:left w:val=\"nil\"/>")
                                 + (ruledBelow ? "" : "<w:bottom w:val=\"nil\"/>")
                                 + "<w:right w:val=\"nil\"/></w:tcBorders>";
     std::string row;
-    for (std::size_t k = 0; k < cells.size(); ++k) {
-        const int from = cells[k].first;
-        const int to = k + 1 < cells.size() ? cells[k + 1].first : m;
-        const std::string span = to - from > 1 ? "<w:gridSpan w:val=\"" + std::to_string(to - from) + "\"/>" : "";
-        row += WordCell(columnLeft[to] - columnLeft[from], span + borders, cells[k].second, size, false);
+    for (const CSpannedText& cell : HeaderTextCells(line, m)) {
+        const int span = cell.last - cell.first + 1;
+        const std::string merging = span > 1 ? "<w:gridSpan w:val=\"" + std::to_string(span) + "\"/>" : "";
+        row += WordCell(columnLeft[cell.last + 1] - columnLeft[cell.first], merging, borders, false, cell.text,
+                        setting);
     }
     return row;
 }
@@ -355,6 +515,8 @@ const char kWordContentTypes[] =
     "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
     "<Override PartName=\"/word/document.xml\" "
     "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
+    "<Override PartName=\"/word/styles.xml\" "
+    "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/>"
     "</Types>";
 const char kWordPackageRelations[] =
     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
@@ -362,6 +524,25 @@ const char kWordPackageRelations[] =
     "<Relationship Id=\"rId1\" "
     "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
     "Target=\"word/document.xml\"/></Relationships>";
+const char kWordDocumentRelations[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+    "<Relationship Id=\"rId1\" "
+    "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" "
+    "Target=\"styles.xml\"/></Relationships>";
+
+// The document's defaults name the faces too, and Chinese as the east-Asian language, so that
+// what a reader adds to the document is set as the tables are.
+std::string WordStyles()
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+           "<w:styles xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:docDefaults>"
+           "<w:rPrDefault><w:rPr>"
+           + WordFaces() + "<w:sz w:val=\"" + std::to_string(kBodySize) + "\"/><w:szCs w:val=\""
+           + std::to_string(kBodySize)
+           + "\"/><w:lang w:val=\"en-US\" w:eastAsia=\"zh-CN\" w:bidi=\"ar-SA\"/></w:rPr></w:rPrDefault>"
+             "<w:pPrDefault/></w:docDefaults></w:styles>";
+}
 
 } // namespace
 
@@ -371,42 +552,72 @@ CString CDocxTables::AddTable(const CTableView& view)
     if (!problem.IsEmpty())
         return problem;
     const int m = view.GetColCount();
+    const int n = view.GetRowCount();
+    const std::vector<CHeaderTextLine> headerLines = BuildHeaderTextLines(view, false);
+    const std::vector<CHeaderTextLine> footerLines = BuildHeaderTextLines(view, true);
+    const std::vector<std::vector<CHeadingCell>> headings = BuildHeadingGrid(view);
+
+    // Every text's room: the cells', the headings' and the header texts'.
+    CWordColumnRoom room(m);
+    for (int r = 1; r <= n; ++r)
+        for (int c = 1; c <= m; ++c)
+            room.Add(c - 1, c - 1, view.m_arrRows[r].m_arrCols[c].m_strText);
+    for (const std::vector<CHeadingCell>& row : headings)
+        for (int c = 0; c < m; ++c)
+            if (!row[c].covered)
+                room.Add(c, c + row[c].colSpan - 1, row[c].text);
+    for (const std::vector<CHeaderTextLine>* lines : {&headerLines, &footerLines})
+        for (const CHeaderTextLine& line : *lines)
+            for (const CSpannedText& cell : HeaderTextCells(line, m))
+                room.Add(cell.first, cell.last, cell.text);
+
     // The page: portrait unless the table at the body size is wider than its text; the font as
-    // large as lets the table fit the text width, down to the smallest size; the columns then
-    // share out the text width in proportion.
-    std::vector<int> bytes;
-    int allBytes = 0;
-    for (int c = 1; c <= m; ++c) {
-        bytes.push_back(std::max(view.m_arrColumns[c].m_nChars, 4) + 1);
-        allBytes += bytes.back();
-    }
-    const int margins = 2 * kCellMargin * m;
-    const bool landscape = TextTwips(allBytes, kBodySize) + margins > Twips(PortraitTextWidthMm(view));
+    // large as lets the table fit the text width, down to the smallest size.
+    const bool landscape = Sum(room.Widths(kBodySize)) > Twips(PortraitTextWidthMm(view));
     const double pageWidth = landscape ? kPaperHeightMm : kPaperWidthMm;
     const double pageHeight = landscape ? kPaperWidthMm : kPaperHeightMm;
-    const int textWidth = Twips(pageWidth - view.m_nMarginLeft - view.m_nMarginRight);
-    const int size = std::clamp((textWidth - margins) / std::max(1, TextTwips(allBytes, 1)), kSmallestSize, kBodySize);
-    const int naturalWidth = TextTwips(allBytes, size) + margins;
-    std::vector<int> widths;
-    int shared = 0;
-    for (int c = 0; c < m; ++c) {
-        const long long natural = TextTwips(bytes[c], size) + 2 * kCellMargin;
-        widths.push_back(static_cast<int>(natural * textWidth / naturalWidth));
-        shared += widths.back();
+    int marginLeft = Twips(view.m_nMarginLeft);
+    int marginRight = Twips(view.m_nMarginRight);
+    int textWidth = Twips(pageWidth) - marginLeft - marginRight;
+    int size = kBodySize;
+    std::vector<int> widths = room.Widths(size);
+    while (size > kSmallestSize && Sum(widths) > textWidth)
+        widths = room.Widths(--size);
+    // Still too wide: the side margins give way, alike as far as each can, before any text wraps.
+    const int least = Twips(kLeastSideMarginMm);
+    const int give = std::min(Sum(widths), Twips(pageWidth) - 2 * least) - textWidth;
+    if (give > 0) {
+        const int spareLeft = std::max(0, marginLeft - least);
+        const int spareRight = std::max(0, marginRight - least);
+        const int fromLeft = std::clamp(give / 2, std::max(0, give - spareRight), spareLeft);
+        marginLeft -= fromLeft;
+        marginRight -= give - fromLeft;
+        textWidth += give;
     }
-    if (m > 0)
+    // The columns then share out the text width in proportion, a narrow table stretched as
+    // fit-to-width printing does; one wider still is shrunk to it, and only then do texts wrap.
+    const int natural = Sum(widths);
+    const bool wholeTexts = natural <= textWidth;
+    if (m > 0 && natural != textWidth) {
+        int shared = 0;
+        for (int& width : widths) {
+            width = static_cast<int>(static_cast<long long>(width) * textWidth / natural);
+            shared += width;
+        }
         widths.back() += textWidth - shared;
+    }
     std::vector<int> columnLeft{0};
     for (const int width : widths)
         columnLeft.push_back(columnLeft.back() + width);
+    const CWordCellSetting setting{size, wholeTexts};
 
     if (m_nTables > 0)
         m_body += "<w:p><w:pPr>" + m_section + "</w:pPr></w:p>";
     m_section = "<w:sectPr><w:pgSz w:w=\"" + std::to_string(Twips(pageWidth)) + "\" w:h=\""
                 + std::to_string(Twips(pageHeight)) + "\"" + (landscape ? " w:orient=\"landscape\"" : "")
                 + "/><w:pgMar w:top=\"" + std::to_string(Twips(view.m_nMarginTop)) + "\" w:right=\""
-                + std::to_string(Twips(view.m_nMarginRight)) + "\" w:bottom=\"" + std::to_string(Twips(view.m_nMarginBottom))
-                + "\" w:left=\"" + std::to_string(Twips(view.m_nMarginLeft))
+                + std::to_string(marginRight) + "\" w:bottom=\"" + std::to_string(Twips(view.m_nMarginBottom))
+                + "\" w:left=\"" + std::to_string(marginLeft)
                 + "\" w:header=\"567\" w:footer=\"567\" w:gutter=\"0\"/></w:sectPr>";
     m_body += WordParagraph(view.m_strTitle, size + 4, true, true);
     // A table on the grid of the columns, ruled or not, with the same cell margins.
@@ -428,11 +639,9 @@ CString CDocxTables::AddTable(const CTableView& view)
     };
     m_body += tableStart(true);
     // The sheet's header lines go with the headings onto every page, as the printed sheet has them.
-    const std::vector<CHeaderTextLine> headerLines = BuildHeaderTextLines(view, false);
     for (std::size_t k = 0; k < headerLines.size(); ++k)
         m_body += "<w:tr><w:trPr><w:tblHeader/></w:trPr>"
-                  + WordHeaderTextCells(headerLines[k], columnLeft, size, k + 1 == headerLines.size()) + "</w:tr>";
-    const std::vector<std::vector<CHeadingCell>> headings = BuildHeadingGrid(view);
+                  + WordHeaderTextCells(headerLines[k], columnLeft, setting, k + 1 == headerLines.size()) + "</w:tr>";
     for (int k = 0; k < static_cast<int>(headings.size()); ++k) {
         m_body += "<w:tr><w:trPr><w:tblHeader/></w:trPr>";
         for (int c = 0; c < m; ++c) {
@@ -441,35 +650,34 @@ CString CDocxTables::AddTable(const CTableView& view)
             // spanning rows.
             if (cell.covered && k == 0)
                 continue;
-            std::string properties;
+            std::string merging;
             if (cell.colSpan > 1)
-                properties += "<w:gridSpan w:val=\"" + std::to_string(cell.colSpan) + "\"/>";
+                merging += "<w:gridSpan w:val=\"" + std::to_string(cell.colSpan) + "\"/>";
             if (cell.rowSpan > 1)
-                properties += "<w:vMerge w:val=\"restart\"/>";
+                merging += "<w:vMerge w:val=\"restart\"/>";
             else if (cell.covered)
-                properties += "<w:vMerge/>";
-            properties += "<w:vAlign w:val=\"center\"/>";
-            m_body += WordCell(columnLeft[c + cell.colSpan] - columnLeft[c], properties,
-                               cell.covered ? CString() : cell.text, size, true);
+                merging += "<w:vMerge/>";
+            m_body += WordCell(columnLeft[c + cell.colSpan] - columnLeft[c], merging, std::string(), true,
+                               cell.covered ? CString() : cell.text, setting);
         }
         m_body += "</w:tr>";
     }
-    for (int r = 1; r <= view.GetRowCount(); ++r) {
+    for (int r = 1; r <= n; ++r) {
         m_body += "<w:tr>";
         for (int c = 1; c <= m; ++c)
-            m_body += WordCell(widths[c - 1], std::string(), view.m_arrRows[r].m_arrCols[c].m_strText, size, false);
+            m_body += WordCell(widths[c - 1], std::string(), std::string(), false,
+                               view.m_arrRows[r].m_arrCols[c].m_strText, setting);
         m_body += "</w:tr>";
     }
     m_body += "</w:tbl>";
     for (const CString& note : BuildNoteLines(view))
         m_body += WordParagraph(note, size, false, false);
-    const std::vector<CHeaderTextLine> footerLines = BuildHeaderTextLines(view, true);
     if (!footerLines.empty()) {
         // A short gap, as on screen, keeps Word from joining the sign-off line to the table.
         m_body += "<w:p><w:pPr><w:spacing w:before=\"0\" w:after=\"0\" w:line=\"100\" w:lineRule=\"exact\"/></w:pPr></w:p>"
                   + tableStart(false);
         for (const CHeaderTextLine& line : footerLines)
-            m_body += "<w:tr>" + WordHeaderTextCells(line, columnLeft, size, false) + "</w:tr>";
+            m_body += "<w:tr>" + WordHeaderTextCells(line, columnLeft, setting, false) + "</w:tr>";
         m_body += "</w:tbl>";
     }
     ++m_nTables;
@@ -482,12 +690,15 @@ CString CDocxTables::Save()
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
         "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>"
         + m_body + m_section + "</w:body></w:document>";
+    const std::string styles = WordStyles();
     return SaveThroughTempFile(m_strPath, [&](const CString& tempPath) {
         ZipWriter zip;
         const std::pair<const char*, std::string_view> parts[] = {
             {"[Content_Types].xml", kWordContentTypes},
             {"_rels/.rels", kWordPackageRelations},
             {"word/document.xml", document},
+            {"word/_rels/document.xml.rels", kWordDocumentRelations},
+            {"word/styles.xml", styles},
         };
         DWORD result = zip.CreateOnFile(tempPath);
         for (const auto& [name, data] : parts)

@@ -173,12 +173,13 @@ void CPropertyList::OnMouseMove(UINT /*flags*/, CPoint point)
         GetListCellRect(*this, row, 1, &cell);
         if (!cell.PtInRect(point))
             continue;
-        if (cell == m_rcTip)
-            return;
-        m_tooltip.Activate(TRUE);
+        // Made again each time: the row's tip changes once the file is unlocked.
         const CString tip = IsDocumentLocked() ? CString(kLockedTip)
                             : row < m_arrItem.GetSize() ? m_arrItem[row].m_strTip
                                                          : CString();
+        if (cell == m_rcTip && tip == m_tooltip.GetToolText(this))
+            return;
+        m_tooltip.Activate(TRUE);
         m_tooltip.UpdateTipText(tip, this);
         m_rcTip = cell;
         return;

@@ -407,12 +407,14 @@ void CTableView::OnMouseMove(UINT flags, CPoint point)
     SetStatusPanes(rowText, CString(kColumnLabel) + number);
     setCursor(Qt::IBeamCursor);
     const CRect& rect = Cell(row, col).m_rect;
-    if (rect == m_rectToolTip && !m_strToolTip.IsEmpty())
-        return;
-    if (IsCellReadOnly(row, col) || Column(col).m_strHint.IsEmpty())
+    // Made again each time: the cell's tip changes once the file is unlocked.
+    const CString tip = IsCellReadOnly(row, col) || Column(col).m_strHint.IsEmpty() ? CString()
+                        : IsDocumentLocked()                                       ? CString(kLockedTip)
+                                                                                   : GetColumnHint(col, row);
+    if (tip.IsEmpty())
         ShowToolTip(CString(), CRect());
-    else
-        ShowToolTip(IsDocumentLocked() ? CString(kLockedTip) : GetColumnHint(col, row), rect);
+    else if (rect != m_rectToolTip || tip != m_strToolTip)
+        ShowToolTip(tip, rect);
 }
 
 BOOL CTableView::OnMouseWheel(UINT, short delta, CPoint)
@@ -664,6 +666,9 @@ BOOL CTableView::BeginCellEdit()
         ShowToolTip(kLockedTip, onCell ? Cell(m_nAnchorRow, m_nAnchorCol).m_rect : CRect());
         return FALSE;
     }
+    // The file was unlocked since: its tip no longer holds.
+    if (m_strToolTip == kLockedTip)
+        ShowToolTip(CString(), CRect());
     if (m_wndInPlaceEdit.isVisible() || m_bReadOnly || m_nAnchorRow < 1 || m_nAnchorRow > m_nRows
         || m_nAnchorCol < 1 || m_nAnchorCol > m_nCols)
         return FALSE;

@@ -1,10 +1,15 @@
 #pragma once
 // Reading the navigation trees in tests: nodes found by the texts on their path, the texts and
-// codes of a folder's children, a node's two images, and every node of a tree in order.
+// codes of a folder's children, a node's two images, and every node of a tree in order, also as
+// the started program's walk through a mode's tree.
 
+#include "app/left_view.h"
+#include "app/process_objects.h"
 #include "app/tree.h"
 #include "platform/codepage.h"
 #include "platform/cstring.h"
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
@@ -88,4 +93,24 @@ inline HTREEITEM NodeAt(const CTree& tree, const std::vector<int>& path)
             node = tree.GetNextSiblingItem(node);
     }
     return node;
+}
+
+// Every node of a mode's tree in the started program, in order, handed to visit with the mode
+// shown (the node before may have shown another); the walk fails and ends where the tree no
+// longer holds the node it listed there.
+inline void VisitEveryNode(int mode,
+                           const std::function<void(CTree& tree, HTREEITEM node, const CWalkedNode& walked)>& visit)
+{
+    g_pLeftView->SelectMode(mode);
+    CTree& tree = *g_pLeftView->GetTree(mode);
+    for (const CWalkedNode& walked : NodesOf(tree)) {
+        if (g_pLeftView->GetMode() != mode)
+            g_pLeftView->SelectMode(mode);
+        HTREEITEM node = NodeAt(tree, walked.path);
+        if (!node || GbkToUtf8(tree.GetItemText(node).str()) != walked.caption) {
+            ADD_FAILURE() << "The tree of mode " << mode << " changed under the walk at " << walked.caption;
+            return;
+        }
+        visit(tree, node, walked);
+    }
 }

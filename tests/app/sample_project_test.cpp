@@ -678,19 +678,12 @@ TEST_F(SampleProjectTest, OpenedItShowsThePlanAndEveryNodeItsWorkAndItIsSavedUnc
         if (readme.find(node.readme) == std::string::npos)
             faults += "\n  \"" + node.path + "\" is excused by words the README does not hold: " + node.readme;
     }
-    for (int mode = 0; mode < CLeftView::ModeHelp; ++mode) {
-        g_pLeftView->SelectMode(mode);
-        CTree& tree = *g_pLeftView->GetTree(mode);
-        for (const CWalkedNode& walked : NodesOf(tree)) {
-            if (g_pLeftView->GetMode() != mode)
-                g_pLeftView->SelectMode(mode);
+    for (int mode = 0; mode < CLeftView::ModeHelp; ++mode)
+        VisitEveryNode(mode, [&](CTree& tree, HTREEITEM node, const CWalkedNode& walked) {
             g_pDataView->ShowDataType("");
-            HTREEITEM node = NodeAt(tree, walked.path);
-            ASSERT_TRUE(node && GbkToUtf8(tree.GetItemText(node).str()) == walked.caption)
-                << "The tree changed under the walk at " << walked.caption;
             const DWORD_PTR code = tree.GetItemData(node);
             if (code == 0 || tree.GetChildItem(node))
-                continue;
+                return;
             // What an earlier node left must not count for this one.
             g_pDrawView->ClearDrawing();
             g_pDrawView2->ClearDrawing();
@@ -721,7 +714,7 @@ TEST_F(SampleProjectTest, OpenedItShowsThePlanAndEveryNodeItsWorkAndItIsSavedUnc
                 faults += where + " draws texts holding a control character:" + unclean;
             if (const auto skipped = excused.find({mode, path}); skipped != excused.end()) {
                 skipped->second = true;
-                continue;
+                return;
             }
             if (!Responder().Messages().empty())
                 faults += where + " says:" + Joined(Responder().Messages());
@@ -731,8 +724,7 @@ TEST_F(SampleProjectTest, OpenedItShowsThePlanAndEveryNodeItsWorkAndItIsSavedUnc
                 faults += where + " shows nothing (" + GbkToUtf8(Frame()->m_strCurrentView.str()) + ") " +
                           GbkToUtf8((g_pDrawView->GetShownText() + g_pPmZdView->m_strErrorText +
                                      g_pDlFyView->m_strErrorText + g_pJcView->m_strErrorText).str());
-        }
-    }
+        });
     for (const auto& [node, met] : excused)
         if (!met)
             faults += "\n  mode " + std::to_string(node.first) + " \"" + node.second + "\" is excused but not in the tree";

@@ -145,18 +145,6 @@ WayIn Opened(Action open)
     };
 }
 
-// An undefined custom table left undefined by 确定 opens its dialog again at once; that one is
-// cancelled.
-WayIn CustomTableOpened(Action open)
-{
-    return [open](int result) {
-        Responder().AnswerDialog<CCusTableSetDlg>(result);
-        if (result == IDOK)
-            Responder().AnswerDialog<CCusTableSetDlg>(IDCANCEL);
-        open();
-    };
-}
-
 constexpr const char* kNoTemplateQuestion = "EXCEL模板文件不可为空！\n设置存在错误，是否仍然要保存并退出？";
 
 // The template window is not modal: its own buttons close it, 确定 after 是 to the fault.
@@ -219,8 +207,8 @@ TEST_F(SettingsDialogsProgramTest, OkWithNothingTouchedChangesNeitherTheFileNorT
         {"计算方案", none, Opened<CFAnSetDlg>(Node(L::ModeTraverse, 1)), {}},
         {"导线 方案", Mode(L::ModeTraverse), Opened<CFAnSetDlg>(Button(g_pDxView, CTableView::IDC_PROJECT)), {}},
         {"导线 表格", Mode(L::ModeTraverse), Opened<CTableSetDlg>(Button(g_pDxView, CTableView::IDC_TABLE_SETTINGS)), {}},
-        {"自定义表格1", none, CustomTableOpened(Node(L::ModeTraverse, 100)), {}},
-        {"导线 自定义", Node(L::ModeTraverse, 20), CustomTableOpened([] {
+        {"自定义表格1", none, Opened<CCusTableSetDlg>(Node(L::ModeTraverse, 100)), {}},
+        {"导线 自定义", Node(L::ModeTraverse, 20), Opened<CCusTableSetDlg>([] {
              g_pDxView->m_strTableKey = "CUSTABLE1";
              g_pDxView->OnCommand(CTableView::IDC_CUSTOM_TABLE);
          }), {}},

@@ -179,8 +179,8 @@ TEST_F(TreeDispatchTest, EachNodeSwitchesItsViewsSetsItsHelpPageAndCallsItsOwner
         {1, 1, 5100, "PMZD_DATATABLE", 219, "PMZD_BRIDGE0", "ShowCalcTable()", 1},
         // A terrain model without points is not drawn.
         {2, 2, 120, "DRAW", 218, "", "ShowCalcTable()", 0},
-        // A table not built leaves the view empty and records the node.
-        {2, 2, 122, "PMZD_TABLE", 218, "-", "tree node(2, 122)", 0},
+        // A table not built records the node and empties the view, which says so.
+        {2, 2, 122, "PMZD_TABLE", 218, "-", "tree node(2, 122); ShowCalcTable()", 0},
         {2, 2, 130, "PMZD_DATATABLE", 218, "TIN_CHX_2", "ShowCalcTable()", 1},
         // Without a plan the ground lines from a model give up on the model's points.
         {2, 2, 140, "PMZD_DATADRAW", 218, "TIN_PT_2", "ShowCalcTable()", 0},

@@ -14,8 +14,10 @@
 
 #include "alignment/pmzd_view.h"
 #include "app/left_view.h"
+#include "app/main_frame.h"
 #include "app/process_objects.h"
 #include "datainput/data_view.h"
+#include "inspection/ui/jc_view.h"
 #include "model/pending_entry_points.h"
 #include "platform/codepage.h"
 
@@ -66,21 +68,11 @@ protected:
     // names of the pending calls it reached.
     void WalkTree(int mode)
     {
-        g_pLeftView->SelectMode(mode);
-        CTree& tree = *g_pLeftView->GetTree(mode);
-        for (const CWalkedNode& walked : NodesOf(tree)) {
+        VisitEveryNode(mode, [&](CTree& tree, HTREEITEM node, const CWalkedNode& walked) {
             SCOPED_TRACE("mode " + std::to_string(mode) + " node " + walked.caption);
-            // The node before may have shown another mode, and its kind must not be computed
-            // again for this node.
-            if (g_pLeftView->GetMode() != mode)
-                g_pLeftView->SelectMode(mode);
+            // The kind the node before showed must not be computed again for this node.
             g_pDataView->ShowDataType("");
             pending_entry_points::Clear();
-            HTREEITEM node = NodeAt(tree, walked.path);
-            if (!node || GbkToUtf8(tree.GetItemText(node).str()) != walked.caption) {
-                ADD_FAILURE() << "The tree changed under the walk";
-                return;
-            }
             // Read first: the project settings build the trees anew.
             const DWORD_PTR code = tree.GetItemData(node);
             tree.SelectItem(nullptr);
@@ -96,7 +88,25 @@ protected:
             std::set<std::string>& names = m_reached[{mode, walked.caption}];
             for (const CString& call : pending_entry_points::Log())
                 names.insert(NameOfCall(call));
-        }
+            if (!names.empty())
+                ExpectAnEmptyTableToSayItIsNotBuilt(walked.caption);
+        });
+    }
+
+    // Pending work that leaves a table without rows in view says in its place that the node's
+    // work is not built, rather than that the table is empty or not computed.
+    static void ExpectAnEmptyTableToSayItIsNotBuilt(const std::string& caption)
+    {
+        const CString& layout = g_pMainFrame->m_strCurrentView;
+        const CTableView* table = nullptr;
+        if (layout.Find("PMZD_") == 0 && layout.Find("TABLE") > 0)
+            table = g_pPmZdView;
+        else if (layout.Find("JC_") == 0)
+            table = g_pJcView;
+        if (!table || table->GetRowCount() > 0 || !table->m_strErrorText.IsEmpty())
+            return;
+        EXPECT_GE(table->m_strHintText.Find("“" + CString(Utf8ToGbk(caption).c_str()) + "”尚未实现。"), 0)
+            << GbkToUtf8(table->m_strHintText.str());
     }
 
     CAcceptingStores m_stores;

@@ -566,6 +566,28 @@ TEST_F(GridViewTest, TipsInTheirOrder)
     EXPECT_EQ(m_grid.m_wndToolTip.m_strText, CString("按右键进行编辑操作"));
 }
 
+// The tip that the file is locked goes once it is unlocked (from the toolbar) and the cell edited,
+// though the pointer comes back to the same cell.
+TEST_F(GridViewTest, TheLockedTipGoesOnceTheFileIsUnlocked)
+{
+    Fill({{"a", "x"}});
+    m_grid.m_arrColAttrib[2].m_strTip = "列提示";
+    const auto tipOver = [this](int col) {
+        QMouseEvent move(QEvent::MouseMove, CellCentre(0, col), m_grid.viewport()->mapToGlobal(CellCentre(0, col)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(m_grid.viewport(), &move);
+        return m_grid.m_wndToolTip.m_strText;
+    };
+    m_doc.m_bLocked = TRUE;
+    EXPECT_EQ(tipOver(2), CString("文件已锁定，请在工具条或双击解锁"));
+    m_doc.m_bLocked = FALSE;
+    Click(0, 2);
+    Type("7");
+    Key(Qt::Key_Return);
+    ASSERT_EQ(m_grid.GetCellText(0, 2), CString("7"));
+    EXPECT_EQ(tipOver(2), CString("列提示"));
+}
+
 TEST_F(GridViewTest, PaintedCellsDoNotDependOnTheRowCount)
 {
     QImage image(600, 400, QImage::Format_RGB32);

@@ -199,6 +199,8 @@ TEST_F(PropertyListTest, ALockedProjectOpensNoEditorAndTheTipSaysWhy)
     EXPECT_TRUE(m_list.m_tooltip.IsActive());
     EXPECT_EQ(m_list.m_tooltip.GetText(), CString("文件已锁定，请在工具条或菜单“文件”下解锁"));
     m_doc.m_bLocked = FALSE;
+    m_list.OnMouseMove(0, CellCentre(RowAngle, 1));
+    EXPECT_EQ(m_list.m_tooltip.GetText(), CString("夹角：")) << "unlocked, the same row says its own tip";
     m_list.OnMouseMove(0, CellCentre(RowStation, 1));
     EXPECT_EQ(m_list.m_tooltip.GetText(), CString("设站："));
     m_list.OnMouseMove(0, CellCentre(RowStation, 0));

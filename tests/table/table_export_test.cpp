@@ -377,7 +377,7 @@ TEST_F(TableExportTest, WordSequenceWritesEveryTableInASectionOfItsOwn)
     EXPECT_EQ(count("<w:sectPr>"), 2u);
     EXPECT_EQ(count(GbkToUtf8("点2")), 2u);
     EXPECT_LT(document.find(GbkToUtf8("坐标表")), document.find(GbkToUtf8("第二表")));
-    EXPECT_EQ(count("<w:gridSpan w:val=\"2\"/><w:vAlign"), 2u);
+    EXPECT_EQ(count("<w:gridSpan w:val=\"2\"/><w:noWrap/><w:vAlign"), 2u);
     EXPECT_EQ(count("<w:vMerge w:val=\"restart\"/>"), 4u);
 }
 
@@ -457,22 +457,22 @@ TEST_F(TableExportTest, HeaderTextsSharingAColumnOnScreenTakeCellsOfTheirOwn)
 // A table prints one page wide: in Word each table has a section of its own, turned to landscape
 // when the table is wider than a portrait page, its columns sharing out the text width at a font
 // made smaller where needed (6 pt at the least), its header line and heading rows repeated on
-// every page; a worksheet prints fit to one page wide, turned likewise, its heading rows as print
-// titles.
+// every page. A table still too wide at 6 pt takes the side margins, down to 10 mm, before its
+// texts may wrap. A worksheet prints fit to one page wide, turned likewise, its heading rows as
+// print titles.
 TEST_F(TableExportTest, EveryTablePrintsOnePageWideItsHeadingsOnEveryPage)
 {
     const CString document = Path("页面.docx");
     Responder().AnswerFileDialog(document);
     m_view.OnCommand(CTableView::IDC_EXPORT_WORD);
-    MakeWideTable(16);
-    m_view.m_dlgProgress.m_btnStart->click();
-    MakeWideTable(40);
-    m_view.m_nMarginLeft = 25;
-    m_view.m_dlgProgress.m_btnStart->click();
+    for (int columns : {12, 15, 40}) {
+        MakeWideTable(columns);
+        m_view.m_dlgProgress.m_btnStart->click();
+    }
     m_view.m_dlgProgress.m_btnFinish->click();
-    // Per section: orientation, page width and height, text width (page less margins), the sum
-    // of the table's grid columns, its repeated rows (the header line "工程名称：" and two heading
-    // rows), and the smallest and largest font (half points).
+    // Per section: orientation, page width and height, side margins, the sum of the table's grid
+    // columns, its repeated rows (the header line "工程名称：" and two heading rows), the smallest
+    // and largest font (half points), and whether its cells keep their texts on one line.
     EXPECT_EQ(RunPythonOnFile(document, QString(kReadWordBody) +
                                             "table = None\n"
                                             "for child in body:\n"
@@ -480,16 +480,17 @@ TEST_F(TableExportTest, EveryTablePrintsOnePageWideItsHeadingsOnEveryPage)
                                             "    sect = child if child.tag == W + 'sectPr' else child.find(W + 'pPr/' + W + 'sectPr')\n"
                                             "    if sect is None: continue\n"
                                             "    size, margin = sect.find(W + 'pgSz'), sect.find(W + 'pgMar')\n"
-                                            "    width = int(size.get(W + 'w'))\n"
                                             "    grid = sum(int(g.get(W + 'w')) for g in table.iter(W + 'gridCol'))\n"
                                             "    repeated = sum(1 for r in table.findall(W + 'tr') if r.find(W + 'trPr/' + W + 'tblHeader') is not None)\n"
                                             "    fonts = [int(s.get(W + 'val')) for s in table.iter(W + 'sz')]\n"
-                                            "    print(size.get(W + 'orient', 'portrait'), width, size.get(W + 'h'),"
-                                            " width - int(margin.get(W + 'left')) - int(margin.get(W + 'right')), grid, repeated,"
-                                            " min(fonts), max(fonts))\n"
+                                            "    whole = all(c.find(W + 'tcPr/' + W + 'noWrap') is not None for c in table.iter(W + 'tc'))\n"
+                                            "    print(size.get(W + 'orient', 'portrait'), size.get(W + 'w'), size.get(W + 'h'),"
+                                            " margin.get(W + 'left'), margin.get(W + 'right'), grid, repeated, min(fonts), max(fonts), whole)\n"
                                             "    table = None\n"),
-              (std::vector<std::string>{"portrait 11906 16838 9638 9638 3 21 21", "landscape 16838 11906 14570 14570 3 13 13",
-                                        "landscape 16838 11906 14287 14287 3 12 12"}));
+              (std::vector<std::string>{"portrait 11906 16838 1134 1134 9638 3 21 21 True",
+                                        "landscape 16838 11906 1134 1134 14570 3 15 15 True",
+                                        "landscape 16838 11906 1032 1031 14775 3 12 12 True",
+                                        "landscape 16838 11906 567 567 15704 3 12 12 False"}));
 
     const CString book = Path("页面.xlsx");
     Responder().AnswerFileDialog(book);

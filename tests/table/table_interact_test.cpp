@@ -554,8 +554,21 @@ TEST_F(TableInteractTest, LockedCellsShowTheUnlockTipInsteadOfAnEdit)
     EXPECT_FALSE(Editing());
     EXPECT_EQ(m_view.m_strToolTip, CString("文件已锁定，请在工具条或菜单“文件”下解锁"));
 
+    // Unlocked from the toolbar, the same cell's tip says what the cell wants, and an edit clears
+    // the tip that said it was locked.
     m_doc.m_bLocked = FALSE;
-    SendTableMouse(&m_view, QEvent::MouseMove, CellCentre(3, 2), Qt::NoButton);
+    SendTableMouse(&m_view, QEvent::MouseMove, CellCentre(2, 2), Qt::NoButton);
+    EXPECT_EQ(m_view.m_strToolTip, CString("输入高程"));
+    m_doc.m_bLocked = TRUE;
+    Click(2, 2);
+    m_doc.m_bLocked = FALSE;
+    Click(2, 2);
+    ASSERT_TRUE(Editing());
+    EXPECT_EQ(m_view.m_strToolTip, CString(""));
+    PressTableKey(&m_view.m_wndInPlaceEdit, Qt::Key_5, "5");
+    PressTableKey(&m_view.m_wndInPlaceEdit, Qt::Key_Return, "\r");
+    ASSERT_EQ(Text(2, 2), CString("5"));
+    SendTableMouse(&m_view, QEvent::MouseMove, CellCentre(2, 2), Qt::NoButton);
     EXPECT_EQ(m_view.m_strToolTip, CString("输入高程"));
     SendTableMouse(&m_view, QEvent::MouseMove, CellCentre(3, 1), Qt::NoButton);
     EXPECT_EQ(m_view.m_strToolTip, CString("")) << "a column without hint";

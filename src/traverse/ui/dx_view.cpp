@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -373,10 +374,16 @@ void CDxView::OnCustomTable()
             if (key)
                 table.keys.Add(CString(key) + (g > kToPointGroup ? staggered : ""));
     }
+    const bool nested = std::exchange(m_bShowingCustomisedTable, true);
     BuildTables(m_strTableKey);
+    m_bShowingCustomisedTable = nested;
     CTree* tree = TraverseTree();
     if (tree && index < g_pLeftView->m_arrCustomTableNodes.GetSize())
         tree->SetItemText(g_pLeftView->m_arrCustomTableNodes[index], table.Title(index));
+    // A table still without columns is customised again when its node is clicked, not when the
+    // mode is shown again.
+    if (tree && table.keys.IsEmpty())
+        tree->SelectItem(nullptr);
     WriteCustomTables();
 }
 
@@ -891,8 +898,12 @@ int CDxView::BuildTables(CString code)
         if (index < 0 || index >= CustomTableCount || code.GetLength() <= 8)
             return 1;
         const CCusTable& custom = customTables[index];
-        if (custom.keys.GetSize() == 0) {
+        // A table without columns is customised first; accepted, the dialog has shown it.
+        if (custom.keys.GetSize() == 0 && !m_bShowingCustomisedTable) {
             OnCustomTable();
+            if (GetColCount() > 0)
+                return 1;
+            // So that a further click on the same node opens the dialog again.
             if (CTree* tree = TraverseTree())
                 tree->SelectItem(nullptr);
             return 0;

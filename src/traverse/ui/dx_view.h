@@ -100,4 +100,8 @@ private:
     void SetTableSettings(const CDxTableSettings& settings);
     CDecimals Decimals() const;
     void TrimEndRows(const CString& code);
+
+    // While the custom table dialog's result is being shown: a table left without columns is then
+    // shown as it is, not customised again.
+    bool m_bShowingCustomisedTable = false;
 };

@@ -157,3 +157,25 @@ TEST_F(CustomTables, RefusalsAndAFileThatCannotBeWritten)
     EXPECT_EQ(Responder().Messages()[0].Find("自定义表格文件无法读取："), 0);
     EXPECT_TRUE(next.customTables[1].name.IsEmpty());
 }
+
+// A table not yet defined is customised when it is first shown. Accepted with no group ticked it
+// shows its name over the point names and is not customised again at once (a second dialog would
+// find no answer); cancelled, it shows nothing.
+TEST_F(CustomTables, AnUndefinedTableIsCustomisedOnceWhenShown)
+{
+    auto view = ComputedView();
+    AnswerCustomTable("空表", {});
+    EXPECT_EQ(view->BuildTables("CUSTABLE2"), 1);
+    Responder().VerifyAllAnswersUsed();
+    EXPECT_EQ(view->m_strTitle, CString("空表"));
+    ASSERT_EQ(view->GetColCount(), 1);
+    EXPECT_EQ(view->GetColumnKey(1), CString("DM"));
+    EXPECT_GE(view->GetRowCount(), 1);
+    EXPECT_TRUE(view->customTables[2].keys.IsEmpty());
+
+    Responder().AnswerDialog<CCusTableSetDlg>(IDCANCEL);
+    EXPECT_EQ(view->BuildTables("CUSTABLE4"), 0);
+    Responder().VerifyAllAnswersUsed();
+    EXPECT_EQ(view->GetColCount(), 0);
+    EXPECT_TRUE(view->customTables[4].name.IsEmpty());
+}
