@@ -44,7 +44,7 @@ struct CWideningBand {
 // empty for any other class.
 CArray<CWideningBand> StandardWideningBands(int wideningClass);
 
-// The widening of a radius from rows bands, largest radius first, where band(r) gives row r as a
+// The widening of a radius from rows of bands, largest radius first, where band(r) gives row r as a
 // CWideningBand. Radii above the first row's take its widening; the first row's radius itself
 // lies in the band below it, as the code's band "250~200" holds 250. Radii below the last row
 // keep its widening; no rows, no widening.
