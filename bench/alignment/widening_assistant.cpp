@@ -72,7 +72,7 @@ void BM_GenerateWideningAndSuperelevation(benchmark::State& state)
             const CArray<CPmZdView::CPmElement>& chain = view.m_arrPmElement;
             for (int i = 0; i < chain.GetSize(); ++i) {
                 if (chain[i].m_cType == 'H' || chain[i].m_cType == 'Y') {
-                    sum += LookupRuleTable(Tables().m_arrWidening, chain[i].m_dEndRadius);
+                    sum += LookupWidening(Tables().m_arrWidening, chain[i].m_dEndRadius);
                     sum += LookupRuleTable(Tables().m_arrSuperelevation, chain[i].m_dEndRadius);
                 }
             }

@@ -12,6 +12,20 @@ const CSpeedFigures kSpeedFigures[] = {
     {20, 100.0, 0.17, 150.0, 200.0},
 };
 
+// The smallest radius of each superelevation band from 2 % up, for the speeds and largest
+// superelevation the code's table is known here for; other columns follow from the friction.
+struct CSuperelevationColumn {
+    int speed;
+    int maximum;
+    double radii[7];
+};
+const CSuperelevationColumn kSuperelevationColumns[] = {
+    {120, 8, {2860, 1990, 1500, 1190, 980, 790, 650}},
+    {100, 8, {2150, 1480, 1100, 860, 690, 530, 400}},
+    {80, 8, {1410, 960, 710, 550, 420, 320, 250}},
+    {60, 8, {870, 590, 430, 320, 240, 170, 125}},
+};
+
 // Radius bands and the widening of classes 1, 2 and 3, which use the first 10, 7 and 6 bands.
 const double kBandRadii[] = {250, 200, 150, 100, 70, 50, 30, 25, 20, 15};
 const double kClassWidening[3][10] = {
@@ -30,6 +44,18 @@ const CSpeedFigures* FindSpeedFigures(int speed)
             return &figures;
     }
     return nullptr;
+}
+
+CArray<double> StandardSuperelevationRadii(int speed, int maxSuperelevation)
+{
+    CArray<double> radii;
+    for (const CSuperelevationColumn& column : kSuperelevationColumns) {
+        if (column.speed != speed || column.maximum != maxSuperelevation)
+            continue;
+        for (int band = 0; band < column.maximum - 1; ++band)
+            radii.Add(column.radii[band]);
+    }
+    return radii;
 }
 
 CArray<CWideningBand> StandardWideningBands(int wideningClass)

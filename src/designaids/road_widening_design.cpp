@@ -18,12 +18,15 @@ int CRoadWideningDesign::BuildSuperelevationRules(const CArray<CJkChgRQj>& custo
     const int emax = ReadOwnInteger(m_strMaxSuperelevation);
     double f = m_dFriction;
     double Rns = m_dNoSuperelevationRadius;
+    CArray<double> tableRadii;
     if (m_nGrade >= 0 && m_nGrade < CustomGrade) {
         // The grade's own figures; the runoff rate stays in the settings to be shown next time.
         if (const CSpeedFigures* figures = FindSpeedFigures(V)) {
             m_dRunoff = figures->runoff;
             f = figures->friction;
             Rns = figures->NoSuperelevationRadius(m_dCrossfall);
+            if (CSpeedFigures::IsFlatCrown(m_dCrossfall))
+                tableRadii = StandardSuperelevationRadii(V, emax);
         }
         // Turning about an edge lifts the far edge twice as much, at a steeper rate.
         if (!m_bCentreRotation)
@@ -40,6 +43,11 @@ int CRoadWideningDesign::BuildSuperelevationRules(const CArray<CJkChgRQj>& custo
     }
 
     m_arrSuperelevation.Add({Rns, m_dCrossfall});
+    if (!tableRadii.IsEmpty()) {
+        for (int band = 0; band < tableRadii.GetSize(); ++band)
+            m_arrSuperelevation.Add({tableRadii[band], (band + 2) / 100.0});
+        return 1;
+    }
     // The side friction grows from f0 with the running sum of the squares of the steps and
     // reaches f at the largest superelevation.
     const double f0 = 0.00015 * V;
@@ -74,17 +82,9 @@ int CRoadWideningDesign::BuildWideningRules()
 
 double CRoadWideningDesign::GetWidening(double radius) const
 {
-    const int n = m_arrWidening.GetSize();
-    if (n == 0)
-        return 0.0;
-    // The first row's radius itself already needs the widening of the band below it.
-    if (radius > m_arrWidening[0].m_dRadius)
-        return m_arrWidening[0].m_dValue;
-    for (int r = 1; r < n; ++r) {
-        if (radius >= m_arrWidening[r].m_dRadius)
-            return m_arrWidening[r].m_dValue;
-    }
-    return m_arrWidening[n - 1].m_dValue;
+    return WideningOfRadius(m_arrWidening.GetSize(), radius, [this](int r) {
+        return CWideningBand{m_arrWidening[r].m_dRadius, m_arrWidening[r].m_dValue};
+    });
 }
 
 double CRoadWideningDesign::GetSuperelevation(double radius) const

@@ -34,6 +34,12 @@ double LookupRuleTable(const CArray<CDataUnit>& table, double radius)
     return table[n - 1].y;
 }
 
+double LookupWidening(const CArray<CDataUnit>& table, double radius)
+{
+    return WideningOfRadius(table.GetSize(), radius,
+                            [&table](int r) { return CWideningBand{table[r].x, table[r].y}; });
+}
+
 void CStandardRuleTables::BuildTables(double crossfall)
 {
     m_arrSuperelevation.RemoveAll();
@@ -47,13 +53,21 @@ void CStandardRuleTables::BuildTables(double crossfall)
     const int n = ReadOwnInteger(m_strMaxSuperelevation);
     double f = m_dFriction;
     double R0 = m_dNoSuperelevationRadius;
+    CArray<double> tableRadii;
     if (m_nGrade >= 0 && m_nGrade < CustomGrade) {
         if (const CSpeedFigures* figures = FindSpeedFigures(V)) {
             f = figures->friction;
             R0 = figures->NoSuperelevationRadius(crossfall);
+            if (CSpeedFigures::IsFlatCrown(crossfall))
+                tableRadii = StandardSuperelevationRadii(V, n);
         }
     }
     m_arrSuperelevation.Add(CDataUnit{R0, crossfall});
+    if (!tableRadii.IsEmpty()) {
+        for (int band = 0; band < tableRadii.GetSize(); ++band)
+            m_arrSuperelevation.Add(CDataUnit{tableRadii[band], (band + 2) / 100.0});
+        return;
+    }
     if (n < 2)
         return;
 
@@ -167,6 +181,11 @@ CWideningAssistantRun::CWideningAssistantRun(const CWideningAssistant& settings,
         m_standardRow.m_arrRight[j].m_strText = Percent(plates.m_arrRight[j].m_dCrossfall);
 }
 
+double CWideningAssistantRun::Widening(double radius) const
+{
+    return LookupWidening(m_widening, radius);
+}
+
 double CWideningAssistantRun::Superelevation(double radius) const
 {
     // Without superelevation rules every curve keeps the crown.
@@ -212,36 +231,57 @@ CWideningAssistantRun::CLkHpData CWideningAssistantRun::ClearedRow(double statio
     return row;
 }
 
-void CWideningAssistantRun::SetSide(CLkHpData& row, int turn, bool inner,
-                                    std::initializer_list<Kind> kinds, double crossfall) const
+double CWideningAssistantRun::HardShoulderCrossfall(double crossfall) const
+{
+    return m_bHardShoulderLimit ? std::min(crossfall, kHardShoulderLimit) : crossfall;
+}
+
+void CWideningAssistantRun::TurnSide(CLkHpData& row, int turn, bool inner, double crossfall) const
 {
     const bool left = (turn < 0) == inner;
     const CArray<CPmZdView::CBzhHdm::CBk>& plates =
         left ? m_view.m_BzhHdm.m_arrLeft : m_view.m_BzhHdm.m_arrRight;
     CArray<CLkHpData::CBk>& entries = left ? row.m_arrLeft : row.m_arrRight;
-    const CString text = Percent(crossfall);
+    const double sign = inner ? -1.0 : 1.0;
+    const double lane = sign * crossfall;
+    const double hardShoulder = sign * HardShoulderCrossfall(crossfall);
     for (int j = 0; j < plates.GetSize(); ++j) {
-        const Kind kind = KindOf(plates[j]);
-        for (const Kind wanted : kinds) {
-            if (kind == wanted)
-                entries[j].m_strText = text;
+        switch (KindOf(plates[j])) {
+        case Kind::Lane:
+            entries[j].m_strText = Percent(lane);
+            break;
+        case Kind::HardShoulder:
+            entries[j].m_strText = Percent(hardShoulder);
+            break;
+        case Kind::EarthShoulder: {
+            // Water leaves an earth shoulder outward: on the outer side it keeps its own fall, on
+            // the inner side it follows the plate inside it but never falls flatter than its own.
+            const double own = plates[j].m_dCrossfall;
+            const bool afterHardShoulder = j > 0 && KindOf(plates[j - 1]) == Kind::HardShoulder;
+            entries[j].m_strText =
+                Percent(inner ? std::min(own, afterHardShoulder ? hardShoulder : lane) : own);
+            break;
+        }
+        case Kind::Other:
+            break;
         }
     }
 }
 
-void CWideningAssistantRun::SetInnerEarthShoulders(CLkHpData& row, int turn, double afterHard,
-                                                   double value) const
+CWideningAssistantRun::CLkHpData CWideningAssistantRun::SuperelevatedRow(double station, int turn,
+                                                                         double crossfall) const
 {
-    const bool left = turn < 0;
-    const CArray<CPmZdView::CBzhHdm::CBk>& plates =
-        left ? m_view.m_BzhHdm.m_arrLeft : m_view.m_BzhHdm.m_arrRight;
-    CArray<CLkHpData::CBk>& entries = left ? row.m_arrLeft : row.m_arrRight;
-    for (int j = 0; j < plates.GetSize(); ++j) {
-        if (KindOf(plates[j]) != Kind::EarthShoulder)
-            continue;
-        const bool afterHardShoulder = j > 0 && KindOf(plates[j - 1]) == Kind::HardShoulder;
-        entries[j].m_strText = Percent(afterHardShoulder ? afterHard : value);
-    }
+    CLkHpData row = ClearedRow(station);
+    TurnSide(row, turn, true, crossfall);
+    TurnSide(row, turn, false, crossfall);
+    return row;
+}
+
+void CWideningAssistantRun::StartSuperelevated(int turn, double crossfall)
+{
+    CLkHpData& first = m_crossfalls[0];
+    TurnSide(first, turn, true, crossfall);
+    TurnSide(first, turn, false, crossfall);
 }
 
 void CWideningAssistantRun::AddStartRow(CLkHpData row, double s)
@@ -257,7 +297,7 @@ void CWideningAssistantRun::AddStartRow(CLkHpData row, double s)
 void CWideningAssistantRun::AddInnerCrownRow(int turn, double station)
 {
     CLkHpData row = ClearedRow(station);
-    SetSide(row, turn, true, {Kind::Lane, Kind::HardShoulder, Kind::EarthShoulder}, m_dCrossfall);
+    TurnSide(row, turn, true, -m_dCrossfall);
     m_crossfalls.Add(std::move(row));
 }
 
@@ -269,11 +309,11 @@ void CWideningAssistantRun::AddCrossfallTransition(int turn, double s, double le
     if (len < kShortestCrossfallRun || std::fabs(c1 - c0) < kSameCrossfall)
         return;
     const double k = m_dCrossfall;
-    const auto innerTurns = {Kind::Lane, Kind::HardShoulder, Kind::EarthShoulder};
-    const auto bothTurn = {Kind::Lane, Kind::HardShoulder};
     // Where a linear outer side reaches -k, the inner side's slope rising outward.
     const double level = s + std::fabs(-k - c0) * len / std::fabs(c1 - c0);
 
+    // Every row of a superelevation is written whole, from the crossfall alone, so that the rows
+    // at both ends of an arc agree and no shoulder carries over what the last curve left.
     if (c1 > c0) {
         if (std::fabs(c0 - k) < kSameCrossfall) {
             AddStartRow(StandardRow(s), s);
@@ -281,38 +321,17 @@ void CWideningAssistantRun::AddCrossfallTransition(int turn, double s, double le
             if (m_bTwoPhase && c1 > -k)
                 AddInnerCrownRow(turn, level);
         } else {
-            // From the superelevation the last transition left; the outer earth shoulders keep
-            // what they had.
-            CLkHpData start = ClearedRow(s);
-            if (!m_crossfalls.IsEmpty()) {
-                start = m_crossfalls[m_crossfalls.GetSize() - 1];
-                start.m_strStation = m_view.FormatStation(s, 0, -100);
-            }
-            SetSide(start, turn, true, innerTurns, -c0);
-            SetSide(start, turn, false, bothTurn, c0);
-            AddStartRow(std::move(start), s);
+            AddStartRow(SuperelevatedRow(s, turn, c0), s);
         }
-        CLkHpData end = ClearedRow(s + len);
-        SetSide(end, turn, true, innerTurns, -c1);
-        SetSide(end, turn, false, bothTurn, c1);
-        m_crossfalls.Add(std::move(end));
+        m_crossfalls.Add(SuperelevatedRow(s + len, turn, c1));
         return;
     }
 
-    const double h = m_bHardShoulderLimit ? std::min(c0, kHardShoulderLimit) : c0;
-    CLkHpData start = ClearedRow(s);
-    SetSide(start, turn, true, {Kind::Lane}, -c0);
-    SetSide(start, turn, false, {Kind::Lane}, c0);
-    SetSide(start, turn, true, {Kind::HardShoulder}, -h);
-    SetSide(start, turn, false, {Kind::HardShoulder}, h);
-    SetInnerEarthShoulders(start, turn, -h, -c0);
-    AddStartRow(std::move(start), s);
+    AddStartRow(SuperelevatedRow(s, turn, c0), s);
     // Otherwise the next transition's start row gives the value this one ends at.
     if (std::fabs(c1 - k) >= kSameCrossfall)
         return;
     if (m_bTwoPhase && c0 > -k)
         AddInnerCrownRow(turn, level);
-    CLkHpData end = StandardRow(s + len);
-    SetSide(end, turn, true, innerTurns, k);
-    m_crossfalls.Add(std::move(end));
+    m_crossfalls.Add(StandardRow(s + len));
 }

@@ -11,12 +11,14 @@
 #include "platform/carray.h"
 #include "platform/cstring.h"
 
-#include <initializer_list>
 
 // A rule table holds rows of a radius threshold (x, metres) and a value (y: a widening in metres
 // or an outer crossfall as a fraction), largest radius first. A radius takes the value of the
 // first row it reaches, else the last row's; an empty table gives 0.
 double LookupRuleTable(const CArray<CDataUnit>& table, double radius);
+// The widening of a radius: as above, except that the first row's radius itself already lies in
+// the band below it (250 in the built-in tables is widened).
+double LookupWidening(const CArray<CDataUnit>& table, double radius);
 
 // The rule tables of a riro grade, design speed, widening class and largest superelevation.
 class CStandardRuleTables {
@@ -70,12 +72,13 @@ public:
     // Two or three rows of the outer crossfall turning from c0 to c1 over [s, s + len]; none
     // for a run under 0.1 m.
     void AddCrossfallTransition(int turn, double s, double len, double c0, double c1) override;
+    void StartSuperelevated(int turn, double crossfall) override;
 
     // dw the change of widening, c0 and c1 the outer crossfalls, spiralLength 0 on an arc.
     double GetRunoffLength(double dw, double c0, double c1, double spiralLength) const;
 
 protected:
-    double Widening(double radius) const override { return LookupRuleTable(m_widening, radius); }
+    double Widening(double radius) const override;
     double Superelevation(double radius) const override;
     double TransitionLength(double dw, double c0, double c1, double spiralLength) const override
     {
@@ -89,17 +92,19 @@ private:
     // At the station: every entry at its plate's standard crossfall, or every entry empty.
     CLkHpData StandardRow(double station) const;
     CLkHpData ClearedRow(double station) const;
-    // Sets the entries of one side's plates of these kinds to the crossfall.
-    void SetSide(CLkHpData& row, int turn, bool inner, std::initializer_list<Kind> kinds,
-                 double crossfall) const;
-    // The inner earth shoulders: those right after a hard shoulder take afterHard, the others value.
-    void SetInnerEarthShoulders(CLkHpData& row, int turn, double afterHard, double value) const;
+    // The hard shoulders' crossfall where the lanes have this one.
+    double HardShoulderCrossfall(double crossfall) const;
+    // Turns one side's lanes, hard shoulders and earth shoulders to the superelevation (the outer
+    // crossfall, a fraction) of a curve turning this way; other plates are left as they are.
+    void TurnSide(CLkHpData& row, int turn, bool inner, double crossfall) const;
+    // A cleared row with both sides turned.
+    CLkHpData SuperelevatedRow(double station, int turn, double crossfall) const;
     // A transition's first row; at the station of the last row (the end of the transition before,
     // as at the apex of a curve of two spirals) it takes that row's place, since the line takes
     // one row per station.
     void AddStartRow(CLkHpData row, double s);
-    // Where the outer side is at the inner side's slope: the inner lanes and shoulders at the crown,
-    // the rest empty.
+    // Where the outer side is at the inner side's slope: the inner side turned to the crown, the
+    // rest empty.
     void AddInnerCrownRow(int turn, double station);
     static CString Percent(double crossfall);
 

@@ -250,9 +250,7 @@ void CWideningWalk::WalkArc(int i)
                 m_dWidening = wT;
             }
             if (cT > 0.001) {
-                const CString t = Number(cT * 100.0);
-                Lane(m_crossfalls[0], arc.m_nTurn, false).m_strText = t;
-                Lane(m_crossfalls[0], arc.m_nTurn, true).m_strText = "-" + t;
+                StartSuperelevated(arc.m_nTurn, cT);
                 m_dOuterCrossfall = cT;
             }
         } else {
@@ -329,6 +327,13 @@ void CWideningWalk::Emit(int turn, double s, double len, double wT, double cT, b
         m_dOuterCrossfall = cT;
     }
     m_dLastEnd = s + len;
+}
+
+void CWideningWalk::StartSuperelevated(int turn, double crossfall)
+{
+    const CString t = Number(crossfall * 100.0);
+    Lane(m_crossfalls[0], turn, false).m_strText = t;
+    Lane(m_crossfalls[0], turn, true).m_strText = "-" + t;
 }
 
 void CWideningWalk::AddWidthTransition(int turn, double s, double len, double w0, double w1)

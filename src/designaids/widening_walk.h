@@ -60,6 +60,9 @@ public:
     void AddWidthTransition(int turn, double s, double len, double w0, double w1);
     // Rows of a change of the outer crossfall from c0 to c1 over [s, s + len].
     virtual void AddCrossfallTransition(int turn, double s, double len, double c0, double c1) = 0;
+    // A line starting on a curve: its first crossfall row takes the curve's superelevation (a
+    // fraction); here on the carriageways alone.
+    virtual void StartSuperelevated(int turn, double crossfall);
 
     int m_bWholeSpiral = 1;
     // At the common point of two spirals turning opposite ways the section is flat and unwidened.

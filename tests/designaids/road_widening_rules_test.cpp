@@ -48,13 +48,16 @@ CRoadWideningDesign Design80(double k = -0.02)
 
 TEST(RoadWideningRules, SuperelevationOfAStandardGrade)
 {
+    // 80 km/h at 8 %: the bands of the route design code's table of superelevation by radius.
     CRoadWideningDesign design = Design80();
     design.BuildSuperelevationRules({});
-    ExpectRows(design.m_arrSuperelevation, FormulaRows(80, 0.13, 8, 2500.0, -0.02));
-    // The same rows by hand, to the metre.
-    const double radii[] = {2500, 1468, 1016, 731, 539, 405, 309, 239};
-    for (int r = 0; r < 8; ++r)
-        EXPECT_EQ(design.m_arrSuperelevation[r].m_dRadius, radii[r]);
+    ExpectRows(design.m_arrSuperelevation, {{2500, -0.02}, {1410, 0.02}, {960, 0.03}, {710, 0.04},
+                                            {550, 0.05}, {420, 0.06}, {320, 0.07}, {250, 0.08}});
+    // At 6 % the table is not known here: the bands follow from the side friction.
+    CRoadWideningDesign six = Design80();
+    six.m_strMaxSuperelevation = "6";
+    six.BuildSuperelevationRules({});
+    ExpectRows(six.m_arrSuperelevation, FormulaRows(80, 0.13, 6, 2500.0, -0.02));
     // The settings' own f and Rns are not the table's.
     EXPECT_EQ(design.m_dFriction, 0.1);
     EXPECT_EQ(design.m_dNoSuperelevationRadius, 2500.0);
@@ -62,15 +65,15 @@ TEST(RoadWideningRules, SuperelevationOfAStandardGrade)
     const struct {
         double radius;
         double superelevation;
-    } cases[] = {{3000, -0.02}, {2500, -0.02}, {2499, 0.02}, {600, 0.05}, {239, 0.08}, {200, 0.08}};
+    } cases[] = {{3000, -0.02}, {2500, -0.02}, {2499, 0.02}, {600, 0.05}, {249, 0.08}, {200, 0.08}};
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(design.GetSuperelevation(c.radius), c.superelevation) << c.radius;
 
-    // A crown steeper than 2 % keeps its slope to a larger radius.
+    // A crown steeper than 2 % keeps its slope to a larger radius; the table is for a crown of
+    // 2 % or less, so the friction gives the bands.
     CRoadWideningDesign steep = Design80(-0.025);
     steep.BuildSuperelevationRules({});
-    EXPECT_EQ(steep.m_arrSuperelevation[0].m_dRadius, 3350.0);
-    EXPECT_EQ(steep.m_arrSuperelevation[0].m_dValue, -0.025);
+    ExpectRows(steep.m_arrSuperelevation, FormulaRows(80, 0.13, 8, 3350.0, -0.025));
 }
 
 TEST(RoadWideningRules, RunoffRateByGradeAndAxis)

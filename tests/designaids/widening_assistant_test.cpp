@@ -7,6 +7,7 @@
 #include "width_crossfall_rows.h"
 
 #include "alignment/edge_line.h"
+#include "designaids/road_widening_design.h"
 #include "designaids/widening_assistant.h"
 
 #include <gtest/gtest.h>
@@ -62,12 +63,8 @@ void ExpectBands(const CArray<CDataUnit>& table, const std::vector<std::pair<dou
 
 TEST(StandardRuleTables, SuperelevationBandsOfTheStandard)
 {
+    // Where the route design code's table is not known here the bands follow from the friction.
     CStandardRuleTables tables;
-    tables.BuildTables(-0.02);
-    // The worked figures at 80 km/h: f 0.13, R0 2500 for a crown of 2 %.
-    ExpectBands(tables.m_arrSuperelevation, {{2500, -0.02}, {1470, 0.02}, {1020, 0.03}, {730, 0.04},
-                                             {540, 0.05}, {410, 0.06}, {310, 0.07}, {240, 0.08}});
-    ExpectBands(tables.m_arrSuperelevation, ExpectedSuperelevation(80, 0.13, 8, 2500, -0.02));
 
     struct Case {
         const char* what;
@@ -80,6 +77,9 @@ TEST(StandardRuleTables, SuperelevationBandsOfTheStandard)
     const Case cases[] = {
         {"a steeper crown takes the second radius", 2, "60", "6%", -0.025,
          ExpectedSuperelevation(60, 0.15, 6, 1900, -0.025)},
+        {"the table holds a crown of 2 % or less", 2, "80", "8%", -0.025,
+         ExpectedSuperelevation(80, 0.13, 8, 3350, -0.025)},
+        {"80 km/h at 6 %", 2, "80", "6%", -0.02, ExpectedSuperelevation(80, 0.13, 6, 2500, -0.02)},
         {"the custom grade keeps the typed R0 and f", 5, "80", "8", -0.02,
          ExpectedSuperelevation(80, 0.14, 8, 3000, -0.02)},
         {"a speed the standard has no figures for", 1, "90", "10", -0.02,
@@ -123,11 +123,94 @@ TEST(RuleTableLookup, FirstBandReachedElseTheLast)
 {
     CArray<CDataUnit> table;
     EXPECT_EQ(LookupRuleTable(table, 100.0), 0.0);
+    EXPECT_EQ(LookupWidening(table, 100.0), 0.0);
     for (const CDataUnit band : {CDataUnit{250, 0}, CDataUnit{200, 0.4}, CDataUnit{150, 0.6}})
         table.Add(band);
     const std::pair<double, double> cases[] = {{1e10, 0}, {250, 0}, {249.9, 0.4}, {200, 0.4}, {150, 0.6}, {10, 0.6}};
     for (const auto& [radius, value] : cases)
         EXPECT_EQ(LookupRuleTable(table, radius), value) << radius;
+    // A widening table's first radius lies in the band below it.
+    const std::pair<double, double> widenings[] = {{1e10, 0}, {250.01, 0}, {250, 0.4}, {200, 0.4}, {199.9, 0.6}, {10, 0.6}};
+    for (const auto& [radius, value] : widenings)
+        EXPECT_EQ(LookupWidening(table, radius), value) << radius;
+}
+
+// The route design code's band "250~200" holds 250: both designers widen a curve of R 250.
+TEST(WideningRules, ARadiusOf250IsWidenedByEitherDesigner)
+{
+    const struct {
+        int wideningClass;
+        double widening;  // of the band 250~200
+    } cases[] = {{1, 0.4}, {2, 0.6}, {3, 0.8}, {4, 0.2}, {5, 0.3}, {6, 0.4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wideningClass);
+        CStandardRuleTables tables;
+        tables.m_nWideningClass = c.wideningClass;
+        tables.BuildTables(-0.02);
+        CRoadWideningDesign design;
+        design.m_nWideningClass = c.wideningClass;
+        design.BuildWideningRules();
+        for (const auto& [radius, widening] : {std::pair{250.5, 0.0}, {250.0, c.widening}, {200.0, c.widening}}) {
+            EXPECT_DOUBLE_EQ(LookupWidening(tables.m_arrWidening, radius), widening) << radius;
+            EXPECT_DOUBLE_EQ(design.GetWidening(radius), widening) << radius;
+        }
+    }
+}
+
+// Superelevation at 8 % and a crown of 2 % or less, from a published copy of the route design
+// code's table of superelevation by radius: per speed the radius below which the crown is turned
+// and the smallest radius of each band from 2 % up. The 80 km/h column is also the road
+// designer's default custom grid.
+struct CodeColumn {
+    int grade;
+    const char* speed;
+    double crownRadius;
+    std::vector<double> bands;
+};
+const CodeColumn kCodeColumns[] = {
+    {0, "120", 5500, {2860, 1990, 1500, 1190, 980, 790, 650}},
+    {1, "100", 4000, {2150, 1480, 1100, 860, 690, 530, 400}},
+    {2, "80", 2500, {1410, 960, 710, 550, 420, 320, 250}},
+    {2, "60", 1500, {870, 590, 430, 320, 240, 170, 125}},
+};
+
+// The table read as a designer reads it: a band from its smallest radius up to the next band's.
+double CodeSuperelevation(const CodeColumn& column, double radius)
+{
+    if (radius >= column.crownRadius)
+        return -0.02;
+    for (size_t band = 0; band < column.bands.size(); ++band) {
+        if (radius >= column.bands[band])
+            return (band + 2) / 100.0;
+    }
+    return 0.08;
+}
+
+TEST(WideningRules, SuperelevationByTheCodesTableAtEachBandEdge)
+{
+    for (const CodeColumn& column : kCodeColumns) {
+        SCOPED_TRACE(column.speed);
+        CStandardRuleTables tables;
+        tables.m_nGrade = column.grade;
+        tables.m_strSpeed = column.speed;
+        tables.m_strMaxSuperelevation = "8%";
+        tables.BuildTables(-0.02);
+        CRoadWideningDesign design;
+        design.m_nGrade = column.grade;
+        design.m_strSpeed = column.speed;
+        design.m_strMaxSuperelevation = "8";
+        design.m_dCrossfall = -0.02;
+        design.BuildSuperelevationRules({});
+        std::vector<double> edges = column.bands;
+        edges.push_back(column.crownRadius);
+        for (const double edge : edges) {
+            for (const double radius : {edge - 1.0, edge, edge + 1.0}) {
+                const double expected = CodeSuperelevation(column, radius);
+                EXPECT_NEAR(LookupRuleTable(tables.m_arrSuperelevation, radius), expected, 1e-12) << radius;
+                EXPECT_NEAR(design.GetSuperelevation(radius), expected, 1e-12) << radius;
+            }
+        }
+    }
 }
 
 class WideningAssistant : public CrossSectionTest {
@@ -191,21 +274,23 @@ TEST_F(WideningAssistant, CrossfallRowsByPlateKind)
     const Case cases[] = {
         {"too short to turn", 0.09, -0.02, 0.06, 1, 1, {}},
         {"the shortest run turns", 0.1, 0.04, 0.06, 1, 1,
-         {s + "|-4,-4,-4|4,4,-3", Station(kOrigin + 100.1) + "|-6,-6,-6|6,6,"}},
+         {s + "|-4,-4,-4|4,4,-3", Station(kOrigin + 100.1) + "|-6,-5,-5|6,5,-3"}},
         {"from the crown to 6 % in two phases", 60.0, -0.02, 0.06, 1, 1,
-         {s + "|-2,-2,-3|-2,-2,-3", middle + "|-2,-2,-2|,,", end + "|-6,-6,-6|6,6,"}},
-        {"in one phase", 60.0, -0.02, 0.06, 0, 1,
-         {s + "|-2,-2,-3|-2,-2,-3", end + "|-6,-6,-6|6,6,"}},
+         {s + "|-2,-2,-3|-2,-2,-3", middle + "|-2,-2,-3|,,", end + "|-6,-5,-5|6,5,-3"}},
+        {"in one phase, without the limit", 60.0, -0.02, 0.06, 0, 0,
+         {s + "|-2,-2,-3|-2,-2,-3", end + "|-6,-6,-6|6,6,-3"}},
         {"a target not above the crown's slope needs no middle row", 60.0, -0.02, 0.02, 1, 1,
-         {s + "|-2,-2,-3|-2,-2,-3", end + "|-2,-2,-2|2,2,"}},
+         {s + "|-2,-2,-3|-2,-2,-3", end + "|-2,-2,-3|2,2,-3"}},
+        {"from the flat common point of a reverse curve", 60.0, 0.0, 0.06, 1, 1,
+         {s + "|0,0,-3|0,0,-3", end + "|-6,-5,-5|6,5,-3"}},
         {"back to the crown, the hard shoulders held at 5 %", 60.0, 0.06, -0.02, 1, 1,
-         {s + "|-6,-5,-5|6,5,", middle + "|-2,-2,-2|,,", end + "|-2,-2,-2|-2,-2,-3"}},
+         {s + "|-6,-5,-5|6,5,-3", middle + "|-2,-2,-3|,,", end + "|-2,-2,-3|-2,-2,-3"}},
         {"back to the crown without the limit", 60.0, 0.06, -0.02, 0, 0,
-         {s + "|-6,-6,-6|6,6,", end + "|-2,-2,-2|-2,-2,-3"}},
+         {s + "|-6,-6,-6|6,6,-3", end + "|-2,-2,-3|-2,-2,-3"}},
         {"down to a smaller superelevation: the next transition ends it", 60.0, 0.06, 0.04, 1, 1,
-         {s + "|-6,-5,-5|6,5,"}},
+         {s + "|-6,-5,-5|6,5,-3"}},
         {"a flat section at a reverse curve's common point", 60.0, 0.06, 0.0, 1, 1,
-         {s + "|-6,-5,-5|6,5,"}},
+         {s + "|-6,-5,-5|6,5,-3"}},
         {"no change of crossfall writes nothing", 60.0, -0.02, -0.02, 1, 1, {}},
     };
     for (const Case& c : cases) {
@@ -239,8 +324,8 @@ TEST_F(WideningAssistant, PlatesOfOtherKindsAreLeftAlone)
     EXPECT_EQ(LkHpRows(crossfalls),
               (std::vector<CString>{Station(kOrigin) + "|0,-2,-2,-3|0,-2,-2,-3",
                                     Station(kOrigin + 100.0) + "|0,-2,-2,-3|0,-2,-2,-3",
-                                    Station(kOrigin + 130.0) + "|,,,|,-2,-2,-2",
-                                    Station(kOrigin + 160.0) + "|,6,6,|,-6,-6,-6"}));
+                                    Station(kOrigin + 130.0) + "|,,,|,-2,-2,-3",
+                                    Station(kOrigin + 160.0) + "|,6,5,-3|,-6,-5,-5"}));
 }
 
 TEST_F(WideningAssistant, ASingleElementEmptiesBothTables)
@@ -293,7 +378,7 @@ TEST_F(WideningAssistant, SpiralsMeetingAtACommonPoint)
         ASSERT_EQ(Generate(), 1);
         ASSERT_EQ(View().CheckCrossfallChanges(), 1) << "one row per station";
         const CZh common = Evaluate(StartOf(reverse ? 4 : 2));
-        const double widening = reverse ? 0.0 : LookupRuleTable(m_standard.m_arrWidening, 200.0);
+        const double widening = reverse ? 0.0 : LookupWidening(m_standard.m_arrWidening, 200.0);
         const double crossfall = reverse ? 0.0 : 0.08;
         EXPECT_NEAR(common.rightPlates[0].width, 3.75 + widening, 1e-9);
         EXPECT_NEAR(common.leftPlates[0].width, 3.75, 1e-9);
@@ -317,8 +402,8 @@ TEST_F(WideningAssistant, ALineStartingOnAnArcLeadsBackFromIt)
               (std::vector<CString>{start + "|4.55,1.5,0.75|3.75,1.5,0.75", Station(StartOf(1)) + "|4.55,,|3.75,,",
                                     spiralEnd + "|3.75,,|3.75,,"}));
     ASSERT_EQ(View().m_arrHpData.GetSize(), 4);
-    EXPECT_EQ(LkHpRowText(View().m_arrHpData[0]), start + "|-8,-2,-3|8,-2,-3");
-    EXPECT_EQ(LkHpRowText(View().m_arrHpData[3]), spiralEnd + "|-2,-2,-2|-2,-2,-3");
+    EXPECT_EQ(LkHpRowText(View().m_arrHpData[0]), start + "|-8,-5,-5|8,5,-3");
+    EXPECT_EQ(LkHpRowText(View().m_arrHpData[3]), spiralEnd + "|-2,-2,-3|-2,-2,-3");
 }
 
 TEST_F(WideningAssistant, AStartWithinTheToleranceWritesOnlyTheEndRow)
@@ -390,7 +475,7 @@ TEST_F(WideningAssistant, EvaluationAlongTheGenerationAgreesWithTheTables)
         const CArray<CZh::CBk>& inner = left ? middle.leftPlates : middle.rightPlates;
         const CArray<CZh::CBk>& outer = left ? middle.rightPlates : middle.leftPlates;
         const double e = LookupRuleTable(m_standard.m_arrSuperelevation, radii[k]);
-        EXPECT_NEAR(inner[0].width, 3.75 + LookupRuleTable(m_standard.m_arrWidening, radii[k]), 1e-9);
+        EXPECT_NEAR(inner[0].width, 3.75 + LookupWidening(m_standard.m_arrWidening, radii[k]), 1e-9);
         EXPECT_NEAR(outer[0].width, 3.75, 1e-9);
         for (const int plate : {0, 1}) {
             EXPECT_NEAR(outer[plate].crossfall, e, 1e-9) << plate;
@@ -403,8 +488,99 @@ TEST_F(WideningAssistant, EvaluationAlongTheGenerationAgreesWithTheTables)
             EXPECT_NEAR((*side)[1].crossfall, -0.02, 1e-9);
         }
     }
-    EXPECT_GT(LookupRuleTable(m_standard.m_arrWidening, 150), 0.9) << "the case needs widened curves";
+    EXPECT_GT(LookupWidening(m_standard.m_arrWidening, 150), 0.9) << "the case needs widened curves";
     EXPECT_GT(LookupRuleTable(m_standard.m_arrSuperelevation, 150), 0.05);
+}
+
+// A spiralled arc, an arc without spirals and a reverse pair at 80 km/h and 8 %, read through the
+// line's own evaluation every metre, with the hard shoulders held at 5 % and not: wherever the
+// lanes hold an arc's superelevation every plate holds one value, the outer earth shoulder keeps
+// its own fall across the whole arc, the inner earth shoulder steepens without flattening on the
+// way in, and the straights after each curve are back at the standard section.
+TEST_F(WideningAssistant, SectionsAlongALineOfCurvesHold)
+{
+    Profile({"0,100", "5000,100"});
+    AddElement('Z', 200.0);
+    AddElement('H', 80.0, 0.0, 1, 0.0, 200.0);
+    AddElement('Y', 100.0, 200.0, 1);       // K0+280 to K0+380
+    AddElement('H', 80.0, 200.0, 1, 0.0, 0.0);
+    AddElement('Z', 300.0);
+    AddElement('Y', 160.0, 400.0, -1);      // K0+760 to K0+920
+    AddElement('Z', 300.0);
+    AddElement('Y', 200.0, 600.0, 1);       // K0+1220 to K0+1420
+    AddElement('Y', 200.0, 900.0, -1);      // K0+1420 to K0+1620
+    AddElement('Z', 300.0);
+    ClosePlan();
+    const double lineEnd = StartOf(10);
+    const double earth = -0.03;  // the earth shoulders' own fall; lanes and hard shoulders -2 %
+    const struct {
+        int element;
+        int turn;
+        double superelevation;  // the code's table at 80 km/h, 8 %
+        bool wholeArc;          // no transition lies on the arc
+        double runInFrom;       // a station before the run-in
+    } arcs[] = {
+        {2, 1, 0.08, true, kOrigin + 100.0},
+        {5, -1, 0.07, true, kOrigin + 610.0},
+        {7, 1, 0.05, false, kOrigin + 1070.0},
+        {8, -1, 0.04, false, kOrigin + 1320.0},
+    };
+    const double straights[] = {kOrigin + 100.0, kOrigin + 610.0, kOrigin + 1070.0, kOrigin + 1770.0, lineEnd};
+
+    for (const int limit : {1, 0}) {
+        SCOPED_TRACE(limit ? "hard shoulders at 5 % at most" : "hard shoulders turned with the lanes");
+        m_assistant.m_bHardShoulderLimit = limit;
+        ASSERT_EQ(Generate(), 1);
+        ASSERT_EQ(View().CheckWidthData(), 1) << View().m_strLastReport;
+        ASSERT_EQ(View().CheckCrossfallChanges(), 1) << View().m_strLastReport;
+
+        for (const auto& arc : arcs) {
+            SCOPED_TRACE(arc.element);
+            const double e = arc.superelevation;
+            const double h = limit ? std::min(e, 0.05) : e;
+            // Lane, hard shoulder and earth shoulder of the outer and of the inner side.
+            const double outerHeld[] = {e, h, earth};
+            const double innerHeld[] = {-e, -h, std::min(earth, -h)};
+            const double S = StartOf(arc.element);
+            const double L = m_pView->m_arrPmElement[arc.element].m_dLength;
+            const auto sides = [&](const CZh& zh) {
+                return arc.turn < 0 ? std::pair{&zh.rightPlates, &zh.leftPlates}
+                                    : std::pair{&zh.leftPlates, &zh.rightPlates};
+            };
+            int held = 0;
+            for (double station = S; station <= S + L + 1e-9; station += 1.0) {
+                const CZh zh = Evaluate(station);
+                const auto [outer, inner] = sides(zh);
+                ASSERT_NEAR((*outer)[2].crossfall, earth, 1e-9) << "outer earth shoulder at " << station;
+                if (std::fabs((*outer)[0].crossfall - e) > 1e-9)
+                    continue;
+                ++held;
+                for (int plate = 0; plate < 3; ++plate) {
+                    ASSERT_NEAR((*outer)[plate].crossfall, outerHeld[plate], 1e-9) << plate << " at " << station;
+                    ASSERT_NEAR((*inner)[plate].crossfall, innerHeld[plate], 1e-9) << plate << " at " << station;
+                }
+            }
+            EXPECT_GE(held, arc.wholeArc ? L + 1.0 : L / 2.0);
+
+            double last = 1.0;
+            for (double station = arc.runInFrom; station <= S + L / 2.0; station += 1.0) {
+                const CZh zh = Evaluate(station);
+                const double fall = (*sides(zh).second)[2].crossfall;
+                ASSERT_LE(fall, last + 1e-12) << "inner earth shoulder flattens at " << station;
+                last = fall;
+            }
+        }
+        for (const double station : straights) {
+            SCOPED_TRACE(station);
+            const CZh zh = Evaluate(station);
+            for (const CArray<CZh::CBk>* side : {&zh.leftPlates, &zh.rightPlates}) {
+                EXPECT_NEAR((*side)[0].width, 3.75, 1e-9);
+                EXPECT_NEAR((*side)[0].crossfall, -0.02, 1e-9);
+                EXPECT_NEAR((*side)[1].crossfall, -0.02, 1e-9);
+                EXPECT_NEAR((*side)[2].crossfall, earth, 1e-9);
+            }
+        }
+    }
 }
 
 } // namespace

@@ -140,7 +140,8 @@ TEST_F(AutoWideningProgram, TheInputAssistantOnItsDefaultsWritesBothTables)
     ASSERT_EQ(line.m_arrLkData.GetSize(), 5);
     EXPECT_EQ(line.m_arrLkData[2].m_arrRight[0].m_strText, "4.55");
     ASSERT_EQ(line.m_arrHpData.GetSize(), 7);
-    EXPECT_EQ(line.m_arrHpData[3].m_arrLeft[1].m_strText, "8") << "the hard shoulder turns too";
+    EXPECT_EQ(line.m_arrHpData[3].m_arrLeft[0].m_strText, "8");
+    EXPECT_EQ(line.m_arrHpData[3].m_arrLeft[1].m_strText, "5") << "the hard shoulder turns too, to 5 %";
     EXPECT_TRUE(Doc().IsModified());
     EXPECT_EQ(view.m_strDataType, CString("PMZD_LK"));
 

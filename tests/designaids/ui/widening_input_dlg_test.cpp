@@ -176,8 +176,8 @@ TEST_F(WideningInputDialog, ReferenceDataFromTheStandardPage)
               (std::vector<CString>{"250/0", "200/0.3", "150/0.35", "100/0.45", "70/0.6", "50/0.75",
                                     "30/1", "/"}));
     EXPECT_EQ(GridRows(page.m_wndSuperelevationGrid),
-              (std::vector<CString>{"2500/不设超高", "1470/2", "1020/3", "730/4", "540/5", "410/6",
-                                    "310/7", "240/8", "/"}));
+              (std::vector<CString>{"2500/不设超高", "1410/2", "960/3", "710/4", "550/5", "420/6",
+                                    "320/7", "250/8", "/"}));
     EXPECT_EQ(page.BuildTables(), 1) << "the reference passes the page's own check";
 
     // A figure the standard page refuses: its message, the grids as they were.
