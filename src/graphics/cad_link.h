@@ -129,8 +129,9 @@ BOOL RunCadCommand(CCadLink& link, const std::function<void()>& command);
 // The first point read at a position stays whatever the elevations: the number of dropped points
 // whose elevation the kept one does not have is returned.
 int RemoveDuplicatePointsHashed(CArray<CCadPt>& points);
-// Duplicates removed after sorting by ComparePointsXY; each point is compared with the last kept.
-// Returns as the hashed removal does.
+// Duplicates removed after sorting by ComparePointsXY: a run of points within 0.001 of the run's
+// first in that order is one position, where the first point read stays. Returns as the hashed
+// removal does.
 int RemoveDuplicatePointsSorted(CArray<CCadPt>& points);
 // a before b: smaller x, or the same x and smaller y.
 bool ComparePointsXY(const CCadPt& a, const CCadPt& b);
