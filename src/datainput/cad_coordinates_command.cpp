@@ -9,7 +9,6 @@
 #include "platform/wait_cursor.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -20,15 +19,6 @@ int CadCoordinateXColumn(CListEx& grid)
         if (grid.GetColumnTitle(col).Find('X') >= 0)
             return col;
     return 3;
-}
-
-// A segment of the polyline is an arc; the bulge of the last vertex starts no segment.
-bool HoldsArcs(const CArray<CCadPt>& vertices)
-{
-    for (int i = 0; i + 1 < vertices.GetSize(); ++i)
-        if (std::fabs(vertices[i].bulge) > 1e-8)
-            return true;
-    return false;
 }
 
 } // namespace
@@ -45,9 +35,7 @@ void CDataView::OnImportCoordinatesFromCad()
         return;
     }
     // The table takes vertices only: a fillet arc's ends would become points of their own.
-    if (HoldsArcs(dialog.m_arrVertices) &&
-        AfxMessageBox("多段线含圆弧，导入的只是各顶点的坐标，圆弧段将成为顶点间的直线。\n按“是”仍导入顶点坐标，按“否”放弃导入。",
-                      MB_YESNO) != IDYES)
+    if (!ArcsTakenAsChords(dialog.m_arrVertices))
         return;
     if (m_List.GetRowCount() > 1) {
         if (AfxMessageBox("数据中已输入有数据，按“是”先清除原坐标数据再导入，\n按“否”则从当前行覆盖坐标数据，不涉及的坐标保持不变。",

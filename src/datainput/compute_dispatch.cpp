@@ -438,9 +438,25 @@ const ComputeRow* FindComputeRow(const CString& key)
 
 } // namespace
 
+CString CDataView::NotBuiltText() const
+{
+    const ComputeRow* dispatch = FindComputeRow(m_strDataType);
+    if (!dispatch || !dispatch->notBuilt)
+        return CString();
+    return dispatch->notBuiltOnTrack && g_pPmZdView && g_pPmZdView->IsTrackLine() ? dispatch->notBuiltOnTrack
+                                                                                  : dispatch->notBuilt;
+}
+
+void CDataView::SayWhenNotBuilt()
+{
+    if (const CString text = NotBuiltText(); !text.IsEmpty() && g_pPmZdView)
+        g_pPmZdView->SetHintText(text);
+}
+
 void CDataView::OnComputeButton()
 {
-    if (!m_strDataType.IsEmpty() && !m_List.m_bFixedRows && m_List.GetRowCount() <= 1) {
+    // Rows would not make unbuilt work compute: its compute says so instead.
+    if (!m_strDataType.IsEmpty() && !m_List.m_bFixedRows && m_List.GetRowCount() <= 1 && NotBuiltText().IsEmpty()) {
         AfxMessageBox("没有数据可以计算", MB_OK);
         return;
     }
@@ -497,10 +513,7 @@ void CDataView::OnCompute()
             const CDataKindRow* kind = FindDataKind(m_strDataType);
             const int n = kind ? kind->NumberOf(m_strDataType) : 0;
             dispatch->run(ComputeCall{*this, m_strDataType, row, m_List.GetRowCount(), n});
-            if (dispatch->notBuilt && g_pPmZdView)
-                g_pPmZdView->SetHintText(dispatch->notBuiltOnTrack && g_pPmZdView->IsTrackLine()
-                                             ? dispatch->notBuiltOnTrack
-                                             : dispatch->notBuilt);
+            SayWhenNotBuilt();
         }
     }
     m_List.setFocus();

@@ -222,6 +222,7 @@ void CDataView::ShowDataType(CString key)
         m_btnSort.show();
     LayoutControls();
     ShowStakeoutParameters();
+    SayWhenNotBuilt();
     if (m_List.GetRowCount() > 1) {
         m_List.SelectCells(0, 1, 0);
         m_List.SetCurCell(0, m_List.GetCurCol());

@@ -549,6 +549,11 @@ public:
     static constexpr int kPlanDrawingPauseMs = 400;
     // The "计算" button: OnCompute, or a word that a table without rows has nothing to compute.
     void OnComputeButton();
+    // What the table pane says in place of the kind's result when its work is not built; empty
+    // for a kind that computes.
+    CString NotBuiltText() const;
+    // Puts that text in the table pane, from the kind's first showing on, rows or none.
+    void SayWhenNotBuilt();
 
     // The view's message map: one handler per command id, or for every id of a range.
     using CommandHandler = std::function<void(CDataView& view, UINT id)>;

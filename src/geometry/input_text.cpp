@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -202,6 +203,24 @@ bool IsInputAngle(const CString& text, bool sign)
     return true;
 }
 
+namespace {
+
+// The metre sign may follow a length, blanks between them, and stands nowhere else.
+CString WithoutMetreSign(CString length)
+{
+    for (const char* metre : {"m", "M", "ｍ", "Ｍ"}) {
+        const int size = static_cast<int>(std::strlen(metre));
+        if (length.GetLength() > size && length.Right(size) == metre) {
+            length = length.Left(length.GetLength() - size);
+            length.TrimRight();
+            break;
+        }
+    }
+    return length;
+}
+
+} // namespace
+
 bool ReadSpanDescription(const CString& text, std::vector<CSpanGroup>& groups)
 {
     groups.clear();
@@ -209,8 +228,6 @@ bool ReadSpanDescription(const CString& text, std::vector<CSpanGroup>& groups)
     for (const char* count : {"＊", "×", "－", "-"})
         spans.Replace(count, "*");
     spans.Replace("＋", "+");
-    for (const char* metre : {"m", "M", "ｍ", "Ｍ"})
-        spans.Replace(metre, "");
     CStringArray parts;
     CStringArray fields;
     SplitString(spans, parts, '+');
@@ -218,7 +235,7 @@ bool ReadSpanDescription(const CString& text, std::vector<CSpanGroup>& groups)
         SplitString(part, fields, '*');
         if (fields.IsEmpty())
             continue;
-        const CString& length = fields[fields.GetSize() - 1];
+        const CString length = WithoutMetreSign(fields[fields.GetSize() - 1]);
         if (fields.GetSize() > 2 || !IsInputNumber(length, InputSign::None, true, kInputLimit) ||
             (fields.GetSize() == 2 && !IsInputNumber(fields[0], InputSign::None, false, kInputLimit)))
             return false;

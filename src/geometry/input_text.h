@@ -56,8 +56,8 @@ struct CSpanGroup {
 };
 // The groups of a span description joined by "+" (or "＋"), each a length or a whole count, "*"
 // (or "＊", "×", "－", "-") and a length, each number read whole; a metre sign ("m", "M", "ｍ",
-// "Ｍ") is passed over and an empty group adds nothing. False when a group is neither, groups then
-// holding those before it.
+// "Ｍ") after a length is passed over and an empty group adds nothing. False when a group is
+// neither, a metre sign elsewhere included, groups then holding those before it.
 bool ReadSpanDescription(const CString& text, std::vector<CSpanGroup>& groups);
 
 // What both in-place editors do to a text they commit: blanks trimmed at both ends, the

@@ -137,22 +137,26 @@ int RemoveDuplicatePointsSorted(CArray<CCadPt>& points)
     std::vector<SortKey> keys(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i)
         keys[static_cast<std::size_t>(i)] = {points[i].x, points[i].y, i};
-    // Points at one place stay in the order read, so that the first read is the one kept.
+    // Points at one place stay in the order read.
     std::sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) {
         return a.x < b.x || (a.x == b.x && (a.y < b.y || (a.y == b.y && a.index < b.index)));
     });
     CArray<CCadPt> kept;
     kept.Reserve(n);
-    kept.Add(std::move(points[keys[0].index]));
-    const SortKey* last = &keys[0];
     int lost = 0;
-    for (const SortKey& key : keys) {
-        if (std::fabs(key.x - last->x) > kSamePoint || std::fabs(key.y - last->y) > kSamePoint) {
-            kept.Add(std::move(points[key.index]));
-            last = &key;
-        } else if (&key != last && ElevationLost(kept[kept.GetSize() - 1], points[key.index])) {
-            ++lost;
-        }
+    // A run of keys within reach of its first in the sorted order is one position; of its points
+    // the first read stays, as it does below the sorting count.
+    for (std::size_t start = 0, end = 0; start < keys.size(); start = end) {
+        const SortKey& first = keys[start];
+        int earliest = first.index;
+        for (end = start + 1; end < keys.size() && std::fabs(keys[end].x - first.x) <= kSamePoint &&
+                              std::fabs(keys[end].y - first.y) <= kSamePoint;
+             ++end)
+            earliest = std::min(earliest, keys[end].index);
+        for (std::size_t k = start; k < end; ++k)
+            if (keys[k].index != earliest && ElevationLost(points[earliest], points[keys[k].index]))
+                ++lost;
+        kept.Add(std::move(points[earliest]));
     }
     points = std::move(kept);
     return lost;

@@ -3,6 +3,8 @@
 #include "graphics/cad_program.h"
 #include "platform/user_interaction.h"
 
+#include <cmath>
+
 void CCadLink::SetProgram(int program)
 {
     m_autoCad.Disconnect();
@@ -200,6 +202,21 @@ BOOL ConnectOrTell(CCadLink& link)
         return TRUE;
     AfxMessageBox(CadConnectionFailure(reason));
     return FALSE;
+}
+
+bool PolylineHoldsArcs(const CArray<CCadPt>& vertices)
+{
+    for (int i = 0; i + 1 < vertices.GetSize(); ++i)
+        if (std::fabs(vertices[i].bulge) > 1e-8)
+            return true;
+    return false;
+}
+
+bool ArcsTakenAsChords(const CArray<CCadPt>& vertices)
+{
+    return !PolylineHoldsArcs(vertices) ||
+           AfxMessageBox("多段线含圆弧，导入的只是各顶点的坐标，圆弧段将成为顶点间的直线。\n按“是”仍导入顶点坐标，按“否”放弃导入。",
+                         MB_YESNO) == IDYES;
 }
 
 BOOL RunCadCommand(CCadLink& link, const std::function<void()>& command)

@@ -125,12 +125,20 @@ BOOL ConnectOrTell(CCadLink& link);
 // the link released, and the program goes on. FALSE when the command ended that way.
 BOOL RunCadCommand(CCadLink& link, const std::function<void()>& command);
 
+// Whether a segment of the polyline is an arc; the bulge of its last vertex starts no segment.
+bool PolylineHoldsArcs(const CArray<CCadPt>& vertices);
+// For a command whose rows hold vertices only: a polyline with arcs is taken as its vertices only
+// when the user answers 是 to being told its arcs become chords. True also for a polyline of
+// straights, which is not asked about.
+bool ArcsTakenAsChords(const CArray<CCadPt>& vertices);
+
 // Duplicates (within 0.001 in x and in y) removed keeping the order, by a hash of millimetre keys.
 // The first point read at a position stays whatever the elevations: the number of dropped points
 // whose elevation the kept one does not have is returned.
 int RemoveDuplicatePointsHashed(CArray<CCadPt>& points);
-// Duplicates removed after sorting by ComparePointsXY; each point is compared with the last kept.
-// Returns as the hashed removal does.
+// Duplicates removed after sorting by ComparePointsXY: a run of points within 0.001 of the run's
+// first in that order is one position, where the first point read stays. Returns as the hashed
+// removal does.
 int RemoveDuplicatePointsSorted(CArray<CCadPt>& points);
 // a before b: smaller x, or the same x and smaller y.
 bool ComparePointsXY(const CCadPt& a, const CCadPt& b);

@@ -49,6 +49,14 @@ TEST(BridgeSpansTest, DescriptionsGiveSpansTotalsAndFaults)
         {"1.5*20", {}, 0.0, kBadDescription},
         {"2*3*4+10", {}, 0.0, kBadDescription},
         {"6*20m", {20, 20, 20, 20, 20, 20}, 120.0, ""},
+        {"6*20 m+12.5ｍ", {20, 20, 20, 20, 20, 20, 12.5}, 132.5, ""},
+        // The metre sign stands only after a length: inside one, before a count or after it, or
+        // twice, it makes no span of the digits around it.
+        {"6*2m0", {}, 0.0, kBadDescription},
+        {"m6*20", {}, 0.0, kBadDescription},
+        {"6m*20", {}, 0.0, kBadDescription},
+        {"20mm", {}, 0.0, kBadDescription},
+        {"20+m", {}, 0.0, kBadDescription},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.description);

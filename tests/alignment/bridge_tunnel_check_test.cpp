@@ -115,7 +115,7 @@ TEST_F(BridgeTunnelCheck, DerivedValuesOfSoundRows)
     AddRow("K0+500", "K0+540", "丁桥", "", "桥梁", "45.3");
     AddRow("K0+600", "K1+450", "某隧道", "", "隧道");
     AddRow("K0+700", "K0+750", "戊隧道", "2*25", "隧道");
-    AddRow("K0+800", "K0+900", "己桥", "30+2*M20+30", "桥梁");
+    AddRow("K0+800", "K0+900", "己桥", "30+2*20M+30", "桥梁");
     ASSERT_EQ(View().CheckBridgeTunnelData(), 1) << Reported();
     EXPECT_TRUE(Reported().IsEmpty());
 
@@ -140,7 +140,7 @@ TEST_F(BridgeTunnelCheck, DerivedValuesOfSoundRows)
     EXPECT_EQ(Row(5).m_arrSpans.GetSize(), 0);
 
     EXPECT_EQ(Row(6).m_arrSpans.GetSize(), 4);
-    EXPECT_EQ(Row(6).m_strLabel, CString("30+2×M20+30 己桥"));
+    EXPECT_EQ(Row(6).m_strLabel, CString("30+2×20M+30 己桥"));
     EXPECT_DOUBLE_EQ(Row(6).m_dFirstSpanStation, kOrigin + 800.0);
 }
 

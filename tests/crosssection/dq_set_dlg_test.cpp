@@ -244,6 +244,20 @@ TEST(WallTemplateDialog, CadPolylinesBecomeClosedRows)
             Responder().VerifyAllAnswersUsed();
         });
     }
+
+    // The rows hold straights only: an outline with an arc is asked about before the grid is
+    // emptied, and 否 keeps the rows.
+    RunDialog("1000;-1|0;-1", [](CDqSetDlg& d) {
+        Responder().AnswerDialog<CInputCadDlg>(IDOK, [](CInputCadDlg& cad) {
+            AddCadPt(cad.m_arrVertices, 0, 0, CCadPt::kUnsetZ, 0.0, CString());
+            AddCadPt(cad.m_arrVertices, 2, 0, CCadPt::kUnsetZ, 0.5, CString());
+            AddCadPt(cad.m_arrVertices, 2, 1, CCadPt::kUnsetZ, 0.0, CString());
+        });
+        Responder().AnswerMessageBox(IDNO, "多段线含圆弧，导入的只是各顶点的坐标");
+        d.m_btnImportCad->click();
+        EXPECT_EQ(TypedRows(d), (std::vector<CString>{"1000;-1", "0;-1"}));
+        Responder().VerifyAllAnswersUsed();
+    });
 }
 
 TEST(WallTemplateDialog, OkStopsOnAFaultAndAsksAboutAnOpenOutline)

@@ -10,6 +10,7 @@
 #include <QApplication>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -241,6 +242,43 @@ TEST_F(ComputeDispatch, ChecksAndTheBlankRowStopTheirBranch)
     EXPECT_EQ(m_tunnel.m_bStageResult[2][CSuiDao::StagePointsSplit], 1);
     m_sections.m_bDesignLinesMade = 1;
     EXPECT_EQ(Compute("HDM_SJX"), "");
+}
+
+// A query or stake-out that is not built says so from the first showing of its node; 计算 on its
+// empty table does not ask for rows, which would change nothing.
+TEST_F(ComputeDispatch, UnbuiltWorkSaysSoBeforeAnyRowIsTyped)
+{
+    const int kRailTrack = 6;
+    const struct {
+        const char* key;
+        int riroType;
+        const char* said;
+    } cases[] = {
+        {"PMZD_ZHCHX", 0, "“定桩查询”尚未实现。"},
+        {"PMZD_DDFY", 0, "“定点放样”尚未实现。"},
+        {"PMZD_DZHFY_LX", kRailTrack, "“轨道定桩放样(连续)”尚未实现。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        m_line.m_BzhHdm.m_nRiroType = c.riroType;
+        AcceptAnyStore(c.key);
+        m_view.ShowDataType("");
+        m_view.ShowDataType(c.key);
+        ASSERT_EQ(m_view.m_List.GetRowCount(), 1);
+        EXPECT_EQ(m_line.m_strHintText, c.said);
+        m_line.SetHintText("");
+        Responder().ClearEvents();
+        m_view.OnComputeButton();
+        EXPECT_TRUE(Responder().Messages().empty());
+        EXPECT_EQ(m_line.m_strHintText, c.said);
+    }
+    // Rows are what a built query lacks.
+    m_line.m_BzhHdm.m_nRiroType = 0;
+    m_view.ShowDataType("");
+    m_view.ShowDataType("PMZD_ZBCHX");
+    Responder().ClearEvents();
+    m_view.OnComputeButton();
+    EXPECT_EQ(Responder().Messages(), std::vector<CString>{"没有数据可以计算"});
 }
 
 TEST_F(ComputeDispatch, SelectsTheItemRowOnlyAfterAStoredKind)

@@ -273,8 +273,8 @@ TEST_F(DataKindDispatch, HelpTextsGoWhereTheirRowSays)
     EXPECT_EQ(CString(DataKindHelpText(DataKindHelp::H6a)).Find("　　二、"), -1);
 
     // Result-table texts leave the drawing's hint empty; some are placed before the layout.
-    EXPECT_EQ(drawingHintOf("PMZD_ZHCHX"), "");
-    EXPECT_EQ(m_line.m_strHintText, DataKindHelpText(DataKindHelp::H9));
+    EXPECT_EQ(drawingHintOf("PMZD_ZBCHX"), "");
+    EXPECT_EQ(m_line.m_strHintText, DataKindHelpText(DataKindHelp::H10));
     EXPECT_EQ(m_recorder.m_calls.back().tableHint, "");
     EXPECT_EQ(drawingHintOf("PMZD_DZHFY_D"), "");
     EXPECT_EQ(m_recorder.m_calls.back().tableHint, DataKindHelpText(DataKindHelp::H11));

@@ -219,6 +219,35 @@ TEST_F(DesignLineDialog, ADesignLineSplitsIntoPavementAndSlopeAtThePavementEdge)
     EXPECT_EQ(Cell(2), "old") << "no vertex within reach of the pavement edge";
 }
 
+// The cells hold points only, so a polyline with an arc is taken as its vertices only when the
+// user agrees: asked alike for an LWPOLYLINE and a 2-D POLYLINE, once for a selection whichever
+// polyline holds the arc, before any cell of the row changes.
+TEST_F(DesignLineDialog, APolylineWithAnArcIsAskedAboutAndNoKeepsTheRow)
+{
+    const char* const question = "多段线含圆弧，导入的只是各顶点的坐标，圆弧段将成为顶点间的直线。\n"
+                                 "按“是”仍导入顶点坐标，按“否”放弃导入。";
+    const SectionPoints points = {{0, 100}, {-7.5, 99.85}, {-12, 96.85}};
+    for (const DxfEntityType type : {DxfEntityType::LwPolyline, DxfEntityType::Polyline2d}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        CDxfEntity arced = Polyline(points);
+        arced.type = type;
+        arced.points[1].bulge = 0.4; // the slope bowed 0.45 m off its chord
+        ShowRow({"old", "", "", "right"});
+        Responder().AnswerMessageBox(IDNO, question);
+        EXPECT_EQ(Import(2, {Polyline({{0, 100}, {4, 98}}), arced}), IDCANCEL);
+        EXPECT_EQ(Responder().Messages(), Texts{question});
+        EXPECT_EQ(Cell(2), "old");
+        EXPECT_EQ(Cell(5), "right");
+
+        ShowRow({"old", "", "", "right"});
+        Responder().AnswerMessageBox(IDYES, question);
+        EXPECT_EQ(Import(2, {arced, Polyline({{0, 100}, {4, 98}})}), IDOK);
+        EXPECT_EQ(Responder().Messages(), Texts{question});
+        EXPECT_EQ(Cell(2), "-2%;7.5;路面线|1.5;-3;边坡");
+        EXPECT_EQ(Cell(5), "2;-2;边坡");
+    }
+}
+
 TEST_F(DesignLineDialog, TroughAndClearingLinesAreCutAtTheCentre)
 {
     // The crossing lies on the straight between the two ends.

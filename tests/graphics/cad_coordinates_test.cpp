@@ -191,6 +191,36 @@ TEST(DuplicatePoints, TheFirstReadStaysAndEachElevationDroppedIsCounted)
     }
 }
 
+// Two points 0.8 mm apart in one millimetre, the later read first in the sorted order: below the
+// sorting count and above it the first read stays, with the elevation of the other told.
+TEST_F(CadCoordinatesTest, AtEitherSideOfTheSortingCountTheFirstReadOfTwoNearPointsStays)
+{
+    for (const int count : {9999, 10001}) {
+        SCOPED_TRACE(count);
+        std::vector<CDxfVertex> vertices;
+        for (int i = 0; i < count - 2; ++i)
+            vertices.push_back({static_cast<double>(i), -1000.0, 0.0, 0.0});
+        const CArray<IDispatch*, IDispatch*>& entities = Entities({
+            Make(DxfEntityType::LwPolyline, vertices),
+            Make(DxfEntityType::Point, {{500.0009, 300.0005, 10.0, 0.0}}),
+            Make(DxfEntityType::Point, {{500.0001, 300.0005, 20.0, 0.0}}),
+        });
+        CArray<CCadPt> points;
+        CCadReadReport report;
+        ASSERT_EQ(m_link.ReadEntityCoordinates(points, entities, 0, 0, 0, nullptr, nullptr, &report), 1);
+        ASSERT_EQ(points.GetSize(), count - 1);
+        int atPair = 0;
+        for (const CCadPt& p : points)
+            if (std::fabs(p.y - 300.0005) < 1e-9) {
+                ++atPair;
+                EXPECT_EQ(p.x, 500.0009);
+                EXPECT_EQ(p.z, 10.0);
+            }
+        EXPECT_EQ(atPair, 1);
+        EXPECT_EQ(report.Text(), "有1个点与先读取的点平面位置相同而高程不同，已作为重复点舍去。");
+    }
+}
+
 // The removal as it was first built: 32-bit millimetre keys, four bytes hashed.
 std::vector<std::pair<double, double>> ThirtyTwoBitRemoval(const std::vector<std::pair<double, double>>& in)
 {

@@ -13,7 +13,6 @@
 #include "document/vaza_doc.h"
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
-#include "graphics/input_cad_dlg.h"
 #include "model/kept_columns.h"
 #include "platform/codepage.h"
 #include "platform/data_exchange.h"
@@ -505,14 +504,11 @@ void CDmxInputDlg::ImportFromCad(Side side)
             return;
         }
     }
-    CInputCadDlg cad;
-    if (cad.DoModal() != IDOK)
-        return;
     // The LIST text may hold no vertex line; the side then keeps its points.
-    CArray<CCadPt>& p = cad.m_arrVertices;
-    const int n = p.GetSize();
-    if (n == 0)
+    CArray<CCadPt> p;
+    if (!TakeCadPolyline(p))
         return;
+    const int n = p.GetSize();
     const double run = p[n - 1].x - p[0].x;
     // The centre stake comes first: the left side runs to smaller x, the right side to larger.
     if ((side == Left && run > 0.0) || (side == Right && run < 0.0))

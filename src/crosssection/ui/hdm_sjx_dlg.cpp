@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -286,18 +287,25 @@ void CHdmSjxDlg::OnImportFromCad()
             AfxMessageBox("CAD中未拾取到有效多段线");
             return;
         }
-        bool anyPolyline = false;
+        std::vector<std::pair<CArray<CCadPt>, CString>> polylines;
         for (int i = 0; i < entities.GetSize(); ++i) {
             CArray<CCadPt> points;
             CString layer, className;
-            if (!link.ReadEntityPoints(entities[i], points, layer, className) || points.GetSize() < 2)
-                continue;
-            anyPolyline = true;
-            imported += ImportPolyline(station, points, layer);
+            if (link.ReadEntityPoints(entities[i], points, layer, className) && points.GetSize() >= 2)
+                polylines.emplace_back(std::move(points), layer);
         }
         // A selection of circles and texts alone is as good as none.
-        if (!anyPolyline)
+        if (polylines.empty()) {
             AfxMessageBox("CAD中未拾取到有效多段线");
+            return;
+        }
+        // Every line of the row is held as points: asked once, before any cell changes.
+        const auto arced = std::find_if(polylines.begin(), polylines.end(),
+                                        [](const auto& polyline) { return PolylineHoldsArcs(polyline.first); });
+        if (arced != polylines.end() && !ArcsTakenAsChords(arced->first))
+            return;
+        for (auto& [points, layer] : polylines)
+            imported += ImportPolyline(station, points, layer);
     });
     if (imported > 0 && !IsModalSessionEnded())
         EndDialog(IDOK);

@@ -25,7 +25,7 @@ CString DataInputKey()
 bool TakeCadPolyline(CArray<CCadPt>& vertices)
 {
     CInputCadDlg cad;
-    if (cad.DoModal() != IDOK || cad.m_arrVertices.IsEmpty())
+    if (cad.DoModal() != IDOK || cad.m_arrVertices.IsEmpty() || !ArcsTakenAsChords(cad.m_arrVertices))
         return false;
     vertices = cad.m_arrVertices;
     return true;

@@ -15,8 +15,9 @@ CListEx* DataInputGrid();
 // The data kind the data-input view shows ("HDM_DMX", "HDM_LTBP" ...); empty without the view.
 CString DataInputKey();
 
-// The vertices of a polyline the user brings from CAD; false when the CAD dialog is cancelled or
-// brings none (pasted LIST text may hold no vertex line).
+// The vertices of a polyline the user brings from CAD; false when the CAD dialog is cancelled,
+// brings none (pasted LIST text may hold no vertex line) or brings arcs the user will not see
+// become chords: the section lines hold points only.
 bool TakeCadPolyline(CArray<CCadPt>& vertices);
 
 // A number text of the other sign, without parsing it: "-" taken off or put in front ("0" gives

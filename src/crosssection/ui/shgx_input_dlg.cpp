@@ -8,11 +8,11 @@
 #include "crosssection/construction_side_line.h"
 #include "crosssection/hdm.h"
 #include "crosssection/input_columns.h"
+#include "crosssection/ui/section_cell_text.h"
 #include "datainput/data_view.h"
 #include "document/project_objects.h"
 #include "document/vaza_doc.h"
 #include "geometry/number_text.h"
-#include "graphics/input_cad_dlg.h"
 #include "model/kept_columns.h"
 #include "platform/codepage.h"
 #include "platform/cstringarray.h"
@@ -467,11 +467,10 @@ CString CShgxInputDlg::GenerateSideLine(int section, int side, double* centreEle
 
 int CShgxInputDlg::ImportSideFromCad(int side, CArray<CDataUnit>* points)
 {
-    CInputCadDlg cad;
-    // A listing without a vertex ends the import with OK and nothing to take: as cancelled.
-    if (cad.DoModal() != IDOK || cad.m_arrVertices.IsEmpty())
+    CArray<CCadPt> vertices;
+    if (!TakeCadPolyline(vertices))
         return 0;
-    ConstructionSideFromPolyline(cad.m_arrVertices, side, m_dCenterElevation, *points);
+    ConstructionSideFromPolyline(vertices, side, m_dCenterElevation, *points);
     return 1;
 }
 

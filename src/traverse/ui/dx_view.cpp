@@ -908,7 +908,8 @@ int CDxView::BuildTables(CString code)
                 tree->SelectItem(nullptr);
             return 0;
         }
-        CreateTable(n, custom.keys.GetSize() + 1, custom.name, FALSE);
+        // An unnamed table is titled as its node is.
+        CreateTable(n, custom.keys.GetSize() + 1, custom.Title(index), FALSE);
         SetColumnByKey(1, "DM");
         for (int k = 0; k < custom.keys.GetSize(); ++k) {
             CString key = custom.keys[k];

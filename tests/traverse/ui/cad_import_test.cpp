@@ -223,6 +223,25 @@ TEST_F(TraverseCadImport, RefusedCancelledUndoneAndExportOnResultTables)
     EXPECT_EQ(View().m_nCoordDecimals, decimals);
     EXPECT_FALSE(g_pDoc->IsModified());
 
+    // A traverse runs straight between its stations: a polyline with an arc is asked about, 否
+    // keeps the dialog open to pick again, and cancelling it leaves the rows.
+    std::vector<CDxfVertex> arced;
+    for (const DrawnStation& s : kDrawnConnecting)
+        arced.push_back({s.y, s.x, 0.0, 0.0});
+    arced[2].bulge = 0.3;
+    m_document = m_cad.OpenDrawingOf({MakeCadEntity(DxfEntityType::LwPolyline, arced)});
+    m_cad.QueueSelection({0});
+    Responder().AnswerMessageBox(IDNO, "多段线含圆弧，导入的只是各顶点的坐标");
+    Responder().AnswerDialog<CInportDxDlg>(IDCANCEL, [](CInportDxDlg& dialog) {
+        dialog.OnOK();
+        EXPECT_FALSE(dialog.IsModalSessionEnded());
+    });
+    View().OnCommand(CTableView::IDC_EXPORT_CAD);
+    Responder().VerifyAllAnswersUsed();
+    EXPECT_EQ(View().rows.GetSize(), 3);
+    EXPECT_EQ(View().GetCellText(1, 1), CString("K1"));
+    EXPECT_FALSE(g_pDoc->IsModified());
+
     // An import marks the project modified and one undo brings the typed rows back.
     Import(kDrawnConnecting);
     EXPECT_TRUE(g_pDoc->IsModified());

@@ -105,6 +105,20 @@ TEST_F(CustomTables, TheGroupsTickedAreStoredInGroupOrderAndReadBackByANewView)
     EXPECT_TRUE(next.customTables[9].name.IsEmpty());
 }
 
+// Accepted with the name left at its placeholder, the table keeps no name and is titled as its
+// node, by its number.
+TEST_F(CustomTables, AnUnnamedTableIsTitledByItsNumber)
+{
+    auto view = ComputedView();
+    view->m_strTableKey = "CUSTABLE5";
+    AnswerCustomTable("", {3});
+    view->OnCustomTable();
+    Responder().VerifyAllAnswersUsed();
+    EXPECT_TRUE(view->customTables[5].name.IsEmpty());
+    EXPECT_EQ(Keys(view->customTables[5]), std::vector<CString>{"H"});
+    EXPECT_EQ(view->m_strTitle, CString("自定义表格6"));
+}
+
 TEST_F(CustomTables, TheFileIsReadByItsLineRules)
 {
     // Empty keys kept, a last key without its comma, an odd last name, lines past ten pairs unread.

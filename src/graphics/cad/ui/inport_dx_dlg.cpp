@@ -113,7 +113,8 @@ BOOL CInportDxDlg::PickTraverse(CArray<CCadPt>& vertices)
         AfxMessageBox("未拾取到有效的多段线（至少应有3个顶点），请重新拾取。");
         return FALSE;
     }
-    return TRUE;
+    // The traverse runs straight from station to station.
+    return ArcsTakenAsChords(vertices) ? TRUE : FALSE;
 }
 
 void CInportDxDlg::MakeUnits(const CArray<CCadPt>& vertices, CArray<CDxUnit>& units)
