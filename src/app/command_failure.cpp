@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QRegularExpression>
+#include <QThread>
 #include <QWidget>
 
 #include <new>
@@ -51,8 +52,7 @@ CString WordsOfReceiver(QObject* receiver)
         else if (auto* action = qobject_cast<QAction*>(object))
             shown = action->text();
         auto* widget = qobject_cast<QWidget*>(object);
-        if (shown.isEmpty() && widget && widget->isWindow()
-            && widget != g_pMainFrame)
+        if (shown.isEmpty() && widget && widget->isWindow() && widget != g_pMainFrame)
             shown = widget->windowTitle();
         const CString words = CommandWordsOf(shown);
         if (!words.IsEmpty() || (widget && widget->isWindow()))
@@ -119,6 +119,10 @@ CGuardedApplication::CGuardedApplication(int& argc, char** argv) : QApplication(
 
 bool CGuardedApplication::notify(QObject* receiver, QEvent* event)
 {
+    // The models and the user are reached from the GUI thread only; a worker's events keep Qt's
+    // own handling.
+    if (QThread::currentThread() != thread())
+        return QApplication::notify(receiver, event);
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
