@@ -1,6 +1,7 @@
 #include "app/left_view.h"
 
 #include "alignment/pmzd_view.h"
+#include "app/command_failure.h"
 #include "app/data_view_font.h"
 #include "app/main_frame.h"
 #include "app/process_objects.h"
@@ -434,7 +435,14 @@ bool CLeftView::event(QEvent* event)
     if (event->type() == CWindowMessageEvent::EventType()) {
         auto* message = static_cast<CWindowMessageEvent*>(event);
         if (message->m_message == WM_TREEITEM) {
-            message->m_result = OnTreeItem(message->m_wParam, message->m_lParam);
+            // The item the user chose names the work it starts, should that fail.
+            const int mode = static_cast<int>(message->m_wParam);
+            const CTree* tree = mode >= 0 && mode < ModeCount ? m_pTree[mode] : nullptr;
+            const HTREEITEM item = tree ? tree->GetSelectedItem() : nullptr;
+            const CString name = item ? tree->GetItemText(item) : CString();
+            message->m_result = 0;
+            RunUserCommand([&name] { return name; },
+                           [&] { message->m_result = OnTreeItem(message->m_wParam, message->m_lParam); });
             return true;
         }
     }

@@ -57,9 +57,9 @@ public:
     // Commands. A command without a handler is disabled, as in the class library.
     void SetCommandHandler(UINT id, CommandHandler handler, UpdateHandler update = {});
     // Runs an enabled command; FALSE when it has no handler or is disabled. An exception out of
-    // the handler is reported in a message naming the command.
+    // the handler is reported in a message naming the command (RunUserCommand).
     BOOL RunCommand(UINT id);
-    // The command as the user knows it: its menu text, else its number.
+    // The command as the user knows it: the text of its menu item or button; empty for none.
     CString CommandNameOf(UINT id) const;
     // Asks every command's update handler and sets its menu items and buttons.
     void UpdateCommandUI();

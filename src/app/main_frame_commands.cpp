@@ -1,5 +1,6 @@
 // The frame's menu, accelerators and command routing.
 
+#include "app/command_failure.h"
 #include "app/command_ids.h"
 #include "app/left_view.h"
 #include "app/main_frame.h"
@@ -8,12 +9,13 @@
 #include "app/vaza_app.h"
 #include "platform/codepage.h"
 #include "platform/cfile.h"
-#include "platform/exception.h"
 #include "platform/file_paths.h"
 #include "platform/recent_file_list.h"
 #include "platform/status_bar.h"
 #include "platform/user_interaction.h"
+#include "platform/window_message.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -213,39 +215,25 @@ BOOL CMainFrame::RunCommand(UINT id)
         return FALSE;
     // The handler may replace the command table (a new document), so it runs from a copy.
     const CommandHandler handler = m_commands[id].handler;
-    // A command that fails (a bad index, a file error) is reported and the program stays up: an
-    // exception left to the event loop would end it and lose the project.
-    CString failure;
-    try {
-        handler();
-    } catch (const CException& error) {
-        failure = error.GetErrorMessage();
-    } catch (const std::exception& error) {
-        failure = error.what();
-    } catch (...) {
-        failure = "未知错误";
-    }
-    if (!failure.IsEmpty())
-        AfxMessageBox("命令“" + CommandNameOf(id) + "”未能完成：" + failure, MB_OK | MB_ICONERROR);
+    RunUserCommand([this, id] { return CommandNameOf(id); }, handler);
     UpdateCommandUI();
     return TRUE;
 }
 
 CString CMainFrame::CommandNameOf(UINT id) const
 {
-    // The text of its menu item or button, without the accelerator and the access key.
-    for (QAction* action : ActionsOf(id)) {
-        QString text = action->text();
-        text = text.left(text.indexOf(u'\t')).remove(u'&');
-        const int key = text.indexOf(u'(');
-        if (key > 0)
-            text = text.left(key);
-        if (!text.trimmed().isEmpty())
-            return FromQString(text.trimmed());
-    }
-    CString number;
-    number.Format("%u", id);
-    return number;
+    // Its menu item, else the button of the frame's panes that carries its id (the data-input
+    // view's); a dialog's buttons reuse ids and name no command of the frame.
+    std::vector<QString> shown;
+    for (QAction* action : ActionsOf(id))
+        shown.push_back(action->text());
+    for (QAbstractButton* button : findChildren<QAbstractButton*>())
+        if (button->window() == this && GetDlgCtrlID(button) == static_cast<int>(id))
+            shown.push_back(button->text());
+    for (const QString& text : shown)
+        if (const CString words = CommandWordsOf(text); !words.IsEmpty())
+            return words;
+    return CString();
 }
 
 std::vector<QAction*> CMainFrame::ActionsOf(UINT id) const

@@ -1,12 +1,13 @@
-// The one QApplication of a test binary, offscreen so that no test needs a display, and a scripted
-// user and CAD program for every test so that no test can open a real modal window. The document
-// reaches the frame and views a test sets up as the program's does.
+// The one application of a test binary, the program's own (a handler's exception is reported as in
+// the program), offscreen so that no test needs a display, and a scripted user and CAD program for
+// every test so that no test can open a real modal window. The document reaches the frame and
+// views a test sets up as the program's does.
 
+#include "app/command_failure.h"
 #include "app/frame_document_views.h"
 #include "scripted_cad_program.h"
 #include "scripted_interaction.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -18,7 +19,7 @@
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
+    CGuardedApplication app(argc, argv);
     // No test may read or write the user's real profile, data or cache.
     QTemporaryDir profileFolder;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, profileFolder.path());
