@@ -359,13 +359,59 @@ void KeepOutlineClear(CLabelClaims& claims, const Outline& outline, double shift
     }
 }
 
+// A place for a label away from its point, a leader drawn to it from the point.
+struct LeaderPlace {
+    TextBeyond text;
+    LabelBox leader;
+    double endX = 0.0;
+    double endY = 0.0;
+};
+// A leader reaches this many lines at most.
+constexpr int kLeaderReach = 20;
+
+// The places of a label whose point has no room beside it, nearest first: beyond the points of
+// rings round the point half a line apart, on the label's side of the outline (a name outside,
+// towards 1), each ring from the label's own direction round both ways.
+std::vector<LeaderPlace> LeaderPlaces(const Outline& outline, const CString& text, double x, double y, double shift,
+                                      int towards, double outOffset, double outHeight, double textHeight,
+                                      double lineHeight)
+{
+    std::vector<LeaderPlace> places;
+    const double own = std::atan2(towards * outOffset, towards * outHeight);
+    for (int ring = 2; ring <= 2 * kLeaderReach; ++ring) {
+        const double radius = ring * lineHeight / 2.0;
+        // Ring points a height apart.
+        const int count = std::max(8, static_cast<int>(std::ceil(2.0 * std::numbers::pi * radius / textHeight)));
+        for (int k = 0; k < count; ++k) {
+            // 0, 1, -1, 2, -2, ... steps round from the label's own direction.
+            const int step = k % 2 ? (k + 1) / 2 : -(k / 2);
+            const double turn = own + 2.0 * std::numbers::pi * step / count;
+            const double towardsOffset = std::sin(turn), towardsHeight = std::cos(turn);
+            LeaderPlace place;
+            place.endX = x + radius * towardsHeight;
+            place.endY = y + radius * towardsOffset;
+            place.text = TextBeyond(text, place.endY, place.endX, towardsOffset, towardsHeight, textHeight, lineHeight);
+            double normal = 0.0;
+            outline.OutlineParameter(place.text.y - shift, place.text.x, &normal);
+            if (towards > 0 ? normal >= 0.0 : normal <= 0.0)
+                continue;
+            place.leader = PathBox(x, y, place.endX, place.endY);
+            place.leader.path = false;
+            place.leader.leader = true;
+            places.push_back(place);
+        }
+    }
+    return places;
+}
+
 // One analysed section drawn with its centre line at the shift: the outline, the measured line
 // (a span the areas leave out thin and dashed), each point's name outside both the point and the
 // outline and its value inside both, across the outline at the point's foot (round a corner along
 // the corner's direction to the point), and the station under all. No label meets another, the
 // outline or a dashed span: where a point's labels have no room beside it they move farther out
 // and in or slide along the outline, a run's end toward its run, and where they would still
-// meet, a point that claims room later goes without them.
+// meet, a point that claims room later goes without them; a run's extreme or end never does,
+// its name and value then each taking the nearest free place, with a leader where it is away.
 void DrawSectionAnalysis(const CSuiDao& tunnel, CDrawingBuilder& drawing, const CSuiDao::CSdDmFx& section,
                          const CString& station, double shift, int decimals)
 {
@@ -374,16 +420,16 @@ void DrawSectionAnalysis(const CSuiDao& tunnel, CDrawingBuilder& drawing, const 
     const CSuiDao::CMeasuredLine measured = tunnel.GetMeasuredLine(section);
     const double textHeight = drawing.GetScale() / 10000.0 * drawing.GetTextHeight();
     const double lineHeight = drawing.GetTextLineHeight();
-    CLabelClaims claims;
-    KeepOutlineClear(claims, outline, shift, textHeight / 100.0);
+    CLabelClaims clearOfLines;
+    KeepOutlineClear(clearOfLines, outline, shift, textHeight / 100.0);
     const int spans = static_cast<int>(measured.spanLeftOut.size());
     for (int i = 0; i < spans; ++i) {
         const int from = measured.pointVertex[i], to = measured.pointVertex[i + 1];
         if (measured.spanLeftOut[i]) {
             drawing.AddLine(kLeftOutLayer, measured.height[from], measured.offset[from] + shift, measured.height[to],
                             measured.offset[to] + shift);
-            claims.KeepClear(measured.height[from], measured.offset[from] + shift, measured.height[to],
-                             measured.offset[to] + shift);
+            clearOfLines.KeepClear(measured.height[from], measured.offset[from] + shift, measured.height[to],
+                                   measured.offset[to] + shift);
             continue;
         }
         if (i == 0 || measured.spanLeftOut[i - 1]) {
@@ -417,6 +463,8 @@ void DrawSectionAnalysis(const CSuiDao& tunnel, CDrawingBuilder& drawing, const 
     // direction, and both slide across it, a run's end toward the next point of its run.
     struct PointLabels {
         int count = 0;
+        bool sought = false;
+        double x = 0.0, y = 0.0;   // the point in the drawing
         const char* layers[2] = {};
         CString texts[2];
         TextBeyond beside[2];
@@ -424,6 +472,7 @@ void DrawSectionAnalysis(const CSuiDao& tunnel, CDrawingBuilder& drawing, const 
         double outOffset = 0.0, outHeight = 0.0;
         double alongOffset = 0.0, alongHeight = 0.0;
         const std::vector<LabelStep>* steps = nullptr;
+        std::vector<LeaderPlace> leaders[2];
 
         TextBeyond Place(const LabelStep& step, int k, double textHeight, double lineHeight) const
         {
@@ -442,6 +491,9 @@ void DrawSectionAnalysis(const CSuiDao& tunnel, CDrawingBuilder& drawing, const 
         if ((!names && !values) || !PointAlong(outline, point.m_dParameter, footOffset, footHeight, direction))
             continue;
         PointLabels labels;
+        labels.sought = claim.sought;
+        labels.x = point.m_dHeight;
+        labels.y = point.m_dOffset + shift;
         // Outwards is left of the outline's clockwise travel.
         labels.outOffset = -std::cos(direction);
         labels.outHeight = std::sin(direction);
@@ -477,30 +529,86 @@ void DrawSectionAnalysis(const CSuiDao& tunnel, CDrawingBuilder& drawing, const 
                 labels.alongHeight = (next.m_dHeight - point.m_dHeight) / toward;
             }
         }
-        claims.Claim(0);
+        labelled.push_back(std::move(labels));
+    }
+    // A point a reader looks for whose labels find no room together beside it claims room for
+    // each alone, beside it or else at the nearest place a leader reaches: first in what the
+    // other points leave, and where that has none, before them, so that they give way.
+    enum Claiming : char { Together, InRoomLeft, BeforeOthers };
+    struct Claimed {
+        size_t point;
+        int label;   // -1: all the point's labels together
+    };
+    const auto claimRoom = [&](CLabelClaims& claims, const PointLabels& labels, int only, Claiming how) {
+        claims.Claim(how == InRoomLeft ? 1 : 0);
+        const int first = only < 0 ? 0 : only, last = only < 0 ? labels.count : only + 1;
+        const int boxCount = last - first;
         for (const LabelStep& step : *labels.steps) {
             // A label moved past the outline crosses it on its way: it stays on its own side.
             const bool moved = step.out || step.in || step.along;
             LabelBox boxes[4];
-            for (int k = 0; k < labels.count; ++k) {
-                boxes[k] = labels.Place(step, k, textHeight, lineHeight).box;
+            for (int k = first; k < last; ++k) {
+                boxes[k - first] = labels.Place(step, k, textHeight, lineHeight).box;
                 const LabelBox& from = labels.beside[k].box;
                 if (moved)
-                    boxes[labels.count + k] = PathBox(from.x, from.y, boxes[k].x, boxes[k].y);
+                    boxes[boxCount + k - first] = PathBox(from.x, from.y, boxes[k - first].x, boxes[k - first].y);
             }
-            claims.Offer(boxes, moved ? 2 * labels.count : labels.count);
+            claims.Offer(boxes, moved ? 2 * boxCount : boxCount);
         }
-        labelled.push_back(std::move(labels));
+        if (only >= 0)
+            for (const LeaderPlace& place : labels.leaders[only]) {
+                const LabelBox boxes[2] = {place.text.box, place.leader};
+                claims.Offer(boxes, 2);
+            }
+    };
+    std::vector<Claiming> claiming(labelled.size(), Together);
+    std::vector<Claimed> claimed;
+    std::vector<int> places;
+    for (bool again = true; again;) {
+        CLabelClaims claims = clearOfLines;
+        claimed.clear();
+        for (size_t c = 0; c < labelled.size(); ++c) {
+            const bool together = claiming[c] == Together;
+            for (int k = together ? -1 : 0; k < (together ? 0 : labelled[c].count); ++k) {
+                claimRoom(claims, labelled[c], k, claiming[c]);
+                claimed.push_back({c, k});
+            }
+        }
+        places = claims.Settle(2.0 * textHeight);
+        again = false;
+        for (size_t i = 0; i < claimed.size(); ++i) {
+            const size_t c = claimed[i].point;
+            PointLabels& labels = labelled[c];
+            if (places[i] >= 0 || !labels.sought || claiming[c] == BeforeOthers)
+                continue;
+            again = true;
+            if (claiming[c] == InRoomLeft) {
+                claiming[c] = BeforeOthers;
+                continue;
+            }
+            claiming[c] = InRoomLeft;
+            for (int k = 0; k < labels.count; ++k)
+                labels.leaders[k] = LeaderPlaces(outline, labels.texts[k], labels.x, labels.y, shift,
+                                                 labels.towards[k], labels.outOffset, labels.outHeight, textHeight,
+                                                 lineHeight);
+        }
     }
     const double stationHeight = drawing.GetScale() / 10000.0 * (drawing.GetTextHeight() + 10.0);
-    const std::vector<int> places = claims.Settle(2.0 * textHeight);
-    for (size_t c = 0; c < labelled.size(); ++c) {
-        if (places[c] < 0)
+    for (size_t i = 0; i < claimed.size(); ++i) {
+        if (places[i] < 0)
             continue;
-        const PointLabels& labels = labelled[c];
-        const LabelStep& step = (*labels.steps)[places[c]];
-        for (int k = 0; k < labels.count; ++k) {
-            const TextBeyond place = labels.Place(step, k, textHeight, lineHeight);
+        const PointLabels& labels = labelled[claimed[i].point];
+        const int only = claimed[i].label;
+        const int steps = static_cast<int>(labels.steps->size());
+        for (int k = only < 0 ? 0 : only; k < (only < 0 ? labels.count : only + 1); ++k) {
+            TextBeyond place;
+            if (places[i] < steps) {
+                place = labels.Place((*labels.steps)[places[i]], k, textHeight, lineHeight);
+            } else {
+                const LeaderPlace& leader = labels.leaders[k][places[i] - steps];
+                place = leader.text;
+                drawing.AddLine(labels.layers[k], labels.x, labels.y, leader.endX, leader.endY);
+            }
             drawing.AddText(labels.layers[k], labels.texts[k], place.x, place.y, kCentredOver, 0.0, 0);
             // The station stays a height below a label moved down the page.
             bottom = std::min(bottom, place.box.x - place.box.halfHeight + textHeight + stationHeight);

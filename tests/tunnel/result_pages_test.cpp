@@ -6,13 +6,16 @@
 #include "tunnel_line_fixture.h"
 
 #include "geometry/number_text.h"
+#include "geometry/random_in_range.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <iterator>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -370,16 +373,34 @@ TEST_F(ResultPages, APointRoundAWallFootIsLabelledAlongTheCornersDirection)
 // steps in on a ledge, one point 0.21 m out under the ledge: each value, that one's pressed
 // between the ledge and the wall above it among them, stands inside the outline, each name
 // outside, and every point keeps both.
+const double kDownTheRightWall[][2] = {{6.074, 4.405}, {6.238, 3.730}, {6.427, 3.040}, {6.478, 2.340},
+                                       {6.551, 1.635}, {6.485, 0.930}, {6.442, 0.229}, {6.19, -0.88},
+                                       {5.393, -1.358}, {4.798, -1.791}, {4.191, -2.069}};
+
+// The points of a single section down the right wall, numbered from 1, as its grid cell holds them;
+// with midpoints, one between each pair; each moved by what the shift gives for it.
+CString DownTheRightWall(bool midpoints, const std::function<double()>& shift = [] { return 0.0; })
+{
+    std::vector<std::pair<double, double>> points;
+    const int count = static_cast<int>(std::size(kDownTheRightWall));
+    for (int i = 0; i < count; ++i) {
+        points.emplace_back(kDownTheRightWall[i][0], kDownTheRightWall[i][1]);
+        if (midpoints && i + 1 < count)
+            points.emplace_back((kDownTheRightWall[i][0] + kDownTheRightWall[i + 1][0]) / 2.0,
+                                (kDownTheRightWall[i][1] + kDownTheRightWall[i + 1][1]) / 2.0);
+    }
+    CString measured;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const double offset = points[i].first + shift(), height = points[i].second + shift();
+        measured += (i ? "|" : "") + FormatInt(static_cast<int>(i) + 1) + ";1100;" + FormatDouble(2000.0 + offset, 3) +
+                    ";" + FormatDouble(101.0 + height, 3);
+    }
+    return measured;
+}
+
 TEST_F(ResultPages, ASingleSectionsLabelsAtAWallFootsStepStayOnTheirSides)
 {
-    const double points[][2] = {{6.074, 4.405}, {6.238, 3.730}, {6.427, 3.040}, {6.478, 2.340},
-                                {6.551, 1.635}, {6.485, 0.930}, {6.442, 0.229}, {6.19, -0.88},
-                                {5.393, -1.358}, {4.798, -1.791}, {4.191, -2.069}};
-    CString measured;
-    for (int i = 0; i < static_cast<int>(std::size(points)); ++i)
-        measured += (i ? "|" : "") + FormatInt(i + 1) + ";1100;" + FormatDouble(2000.0 + points[i][0], 3) + ";" +
-                    FormatDouble(101.0 + points[i][1], 3);
-    m_tunnel.m_arDClDm.Add(SingleSection("开挖", "10", measured));
+    m_tunnel.m_arDClDm.Add(SingleSection("开挖", "10", DownTheRightWall(false)));
     m_tunnel.ShowSingleSectionResults();
     ASSERT_EQ(m_line.m_strErrorText, "");
     const CSuiDao::CSdClPt* underTheLedge = PointNamed(m_tunnel.m_arDClDmFx[0], "8");
@@ -388,6 +409,105 @@ TEST_F(ResultPages, ASingleSectionsLabelsAtAWallFootsStepStayOnTheirSides)
     EXPECT_EQ(section_label_check::Listed(
                   section_label_check::SectionLabelFaults(m_drawing, m_tunnel, m_tunnel.m_arDClDmFx)),
               "");
+}
+
+// The faults of the single section's page at the area settings, each line after the page's
+// settings; empty when there is none.
+std::string SingleSectionPageFaults(CSuiDao& tunnel, CDrawView& drawing, const CString& measured, int areaMode,
+                                    bool partial)
+{
+    tunnel.m_nAreaMode = areaMode;
+    tunnel.m_bPartialAreas = partial;
+    tunnel.m_arDClDm.RemoveAll();
+    tunnel.m_arDClDm.Add(SingleSection("开挖", "10", measured));
+    tunnel.m_bSingleSectionResult[CSuiDao::SingleSectionsChecked] = 0;
+    tunnel.ShowSingleSectionResults();
+    const std::string faults =
+        section_label_check::Listed(section_label_check::SectionLabelFaults(drawing, tunnel, tunnel.m_arDClDmFx));
+    return faults.empty() ? faults : GbkToUtf8(areaMode ? "拟合" : "折线") + (partial ? ", partial" : "") + faults;
+}
+
+// The wall with a point between each pair, the point under the ledge the largest overbreak
+// pressed between the ledge and the wall, and the wall moved a few centimetres at random: each
+// run's largest over- and underbreak and both ends of a run keep their labels, a leader taking
+// them farther where they have no room beside their point, the line straight or fitted, whole or
+// with its closing chord left out.
+TEST_F(ResultPages, AWallFootsRunsKeepTheirExtremesAndEndsLabelled)
+{
+    CString pressed = DownTheRightWall(true);
+    const int at = pressed.Find("|14;");
+    const int after = pressed.Find("|17;");
+    ASSERT_TRUE(at > 0 && after > at);
+    pressed = pressed.Left(at) + "|14;1100;2006.265;100.666|15;1100;2006.232;100.170|16;1100;2005.779;99.924" +
+              pressed.Mid(after);
+    for (const bool partial : {false, true})
+        for (const int areaMode : {0, 1})
+            EXPECT_EQ(SingleSectionPageFaults(m_tunnel, m_drawing, pressed, areaMode, partial), "");
+
+    int faulty = 0, leaders = 0;
+    for (unsigned seed = 1; seed <= 250; ++seed) {
+        SeedRandom(seed);
+        const CString moved = DownTheRightWall(true, [] { return RandomInRange(-0.05, 0.05); });
+        for (const bool partial : {false, true})
+            for (const int areaMode : {0, 1}) {
+                if (const std::string faults = SingleSectionPageFaults(m_tunnel, m_drawing, moved, areaMode, partial);
+                    !faults.empty() && ++faulty <= 3)
+                    ADD_FAILURE() << "seed " << seed << ", " << faults;
+                for (int i = 0; i < m_drawing.m_nLineCount; ++i)
+                    leaders += m_drawing.m_arrLayers[m_drawing.m_arrLines[i].m_nLayer].m_strName == "超欠挖值" ||
+                               m_drawing.m_arrLayers[m_drawing.m_arrLines[i].m_nLayer].m_strName == "实测点名";
+            }
+    }
+    EXPECT_EQ(faulty, 0);
+    EXPECT_GT(leaders, 0);
+}
+
+// Two sections at K0+150 and K0+160 measured from one side of the floor round to the other, the
+// floor left out below a height chosen at random: with local areas the floor's span ends the run,
+// and its first and last point keep their labels, as its extremes do, beside the ledge or the wall.
+TEST_F(ResultPages, ARunMeasuredRoundFromTheFloorKeepsItsEndsLabelled)
+{
+    m_tunnel.m_bPartialAreas = 1;
+    CArray<CSuiDao::CSdLxClPt>& measured = m_tunnel.m_arLxClPt[0];
+    int faulty = 0;
+    for (unsigned seed = 1; seed <= 150; ++seed) {
+        SeedRandom(seed);
+        const double spacing = RandomInRange(0.1, 1.2), spread = RandomInRange(0.0, 0.3);
+        const double floor = RandomInRange(-2.2, -0.7);
+        measured.RemoveAll();
+        for (const int station : {150, 160}) {
+            const int before = measured.GetSize();
+            AddPointsAround(m_tunnel, 0, spacing, [&](int) { return RandomInRange(-spread / 2.0, spread / 2.0); });
+            std::vector<CSuiDao::CSdLxClPt> run;
+            for (int i = before; i < measured.GetSize(); ++i)
+                if (std::stod(measured[i].m_strH.str()) >= 101.0 + floor)
+                    run.push_back(measured[i]);
+            measured.SetSize(before);
+            // From the first point past the floor, round the crown to the floor's other side.
+            size_t first = 0;
+            for (size_t i = 1; i < run.size(); ++i)
+                if (std::fabs(std::stod(run[i].m_strY.str()) - std::stod(run[i - 1].m_strY.str())) > 2.0)
+                    first = i;
+            std::rotate(run.begin(), run.begin() + static_cast<std::ptrdiff_t>(first), run.end());
+            for (size_t i = 0; i < run.size(); ++i) {
+                run[i].m_strName = (i < 9 ? "P0" : "P") + FormatInt(static_cast<int>(i) + 1);
+                run[i].m_strX = FormatInt(1000 + station);
+                measured.Add(run[i]);
+            }
+        }
+        for (const int areaMode : {0, 1}) {
+            m_tunnel.m_nAreaMode = areaMode;
+            m_tunnel.m_bStageResult[0][CSuiDao::StagePointsSplit] = 0;
+            ASSERT_EQ(m_tunnel.SplitContinuousSections(0), 1) << m_line.m_strErrorText;
+            m_tunnel.ShowContinuousSectionPage(0);
+            ASSERT_EQ(m_tunnel.m_arLxDmFx[0].GetSize(), 2);
+            const std::string faults = section_label_check::Listed(
+                section_label_check::SectionLabelFaults(m_drawing, m_tunnel, m_tunnel.m_arLxDmFx[0]));
+            if (!faults.empty() && ++faulty <= 3)
+                ADD_FAILURE() << "seed " << seed << ", " << GbkToUtf8(areaMode ? "拟合" : "折线") << faults;
+        }
+    }
+    EXPECT_EQ(faulty, 0);
 }
 
 // The single sections' page is the stage page's over every single section, each analysed.

@@ -4,7 +4,9 @@
 // span left out of the measured line; a point's name stands outside the outline and its value
 // inside; and the points a reader looks for keep both labels: each measured run's largest over-
 // and underbreak, the end points of a run beside a left-out span, and every point with no other
-// within 0.7 m. Each fault found is a line of the answer, empty when there is none.
+// within 0.7 m. A leader to a label drawn away from its point starts at a point of its section and
+// meets no label and no other leader. Each fault found is a line of the answer, empty when there
+// is none.
 
 #include "printed_layers.h"
 
@@ -115,6 +117,33 @@ inline std::vector<std::string> SectionLabelFaults(CDrawView& drawing, const CSu
         return {"printed " + std::to_string(printed.labels.size()) + " of " + std::to_string(written.size()) + " labels"};
     const auto text = [&](size_t i) { return "\"" + GbkToUtf8(printed.texts[i].str()) + "\""; };
 
+    // Leaders are the lines of the label layers.
+    const std::vector<PageShape> leaders =
+        PrintLayers(drawing, {}, [&](const CString& layer) { return layer == nameLayer || layer == valueLayer; }).lines;
+    for (size_t i = 0; i < leaders.size(); ++i) {
+        for (size_t j = 0; j < printed.labels.size(); ++j)
+            if (ShapesMeet(leaders[i], printed.labels[j]))
+                faults.push_back("a leader meets " + text(j));
+        for (size_t j = i + 1; j < leaders.size(); ++j)
+            if (ShapesMeet(leaders[i], leaders[j]))
+                faults.push_back("two leaders cross");
+    }
+    const double spacing = tunnel.m_dDrawingSpacing;
+    for (int i = 0; i < drawing.m_nLineCount; ++i) {
+        const CDrawView::CLine& leader = drawing.m_arrLines[i];
+        const CString& layer = drawing.m_arrLayers[leader.m_nLayer].m_strName;
+        if (layer != nameLayer && layer != valueLayer)
+            continue;
+        const int k = std::clamp(static_cast<int>(std::lround(leader.m_ptStart.y / spacing)), 0, sections.GetSize() - 1);
+        const CArray<CSuiDao::CSdClPt>& points = sections[k].m_arPoint;
+        bool fromPoint = false;
+        for (int p = 0; p < points.GetSize() && !fromPoint; ++p)
+            fromPoint = std::hypot(points[p].m_dHeight - leader.m_ptStart.x,
+                                   points[p].m_dOffset + k * spacing - leader.m_ptStart.y) < 1e-9;
+        if (!fromPoint)
+            faults.push_back("a leader of section " + std::to_string(k + 1) + " starts at no point of it");
+    }
+
     std::vector<Span> labelSpans, lineSpans;
     for (const PageShape& label : printed.labels)
         labelSpans.emplace_back(label);
@@ -132,7 +161,6 @@ inline std::vector<std::string> SectionLabelFaults(CDrawView& drawing, const CSu
     }
 
     // Each label by its section, the sections' centre lines a drawing spacing apart.
-    const double spacing = tunnel.m_dDrawingSpacing;
     std::vector<std::vector<int>> named(static_cast<size_t>(sections.GetSize()));
     std::vector<int> values(static_cast<size_t>(sections.GetSize()));
     for (size_t i = 0; i < written.size(); ++i) {
