@@ -455,6 +455,9 @@ BOOL CVazaDoc::SaveToFile(LPCTSTR path, BOOL silent)
         return FALSE;
     }
     if (!save.Commit(file, &error)) {
+        // What is on disk now is this document's own, not another program's.
+        if (ownFile && save.IsTargetReplaced())
+            NoteFileWritten(CString(path));
         if (!silent)
             error.ReportError();
         return FALSE;

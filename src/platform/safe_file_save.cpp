@@ -191,6 +191,7 @@ BOOL CSafeFileSave::Begin(const CString& target, CFile& file, UINT openFlags, CF
 
 BOOL CSafeFileSave::Commit(CFile& file, CFileException* error)
 {
+    m_bReplaced = FALSE;
     if (m_nativeTemp.empty()) {
         Fill(error, EBADF, m_target, CFileException::invalidFile);
         return FALSE;
@@ -219,6 +220,7 @@ BOOL CSafeFileSave::Commit(CFile& file, CFileException* error)
         return FALSE;
     }
     ReleaseTemp();
+    m_bReplaced = TRUE;
 
     // The new file is in place but its name may not survive a power cut: not done.
     if (const int folderError = SyncFolderOf(m_nativeTarget)) {

@@ -31,6 +31,9 @@ public:
     // Closes file and removes the temporary file.
     void Abandon(CFile& file);
 
+    // The last Commit put the new file in the target's place, whether or not it then failed.
+    BOOL IsTargetReplaced() const { return m_bReplaced; }
+
     // The temporary file's path in the system's form, empty when none is open.
     CString GetTempPath() const { return m_tempSystemPath; }
 
@@ -46,6 +49,7 @@ private:
     int m_tempLockFd = -1;
     CString m_tempSystemPath;
     bool m_targetExisted = false;
+    BOOL m_bReplaced = FALSE;
     unsigned m_targetMode = 0;
 };
 
