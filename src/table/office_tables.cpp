@@ -50,7 +50,7 @@ CString WorkbookProblem(const CString& path, lxw_error error, int osError = 0, c
     case LXW_ERROR_ZIP_CLOSE:
         cause = osError != 0 ? CFileException(CFileException::OsErrorToException(osError), osError, folder)
                                    .GetErrorMessage()
-                             : "无法写入临时文件夹" + DisplayPath(folder) + "。";
+                             : "无法写入临时文件夹 " + DisplayPath(folder) + "。";
         break;
     case LXW_ERROR_SHEETNAME_ALREADY_USED:
         cause = "工作表名称重复。";
@@ -58,10 +58,9 @@ CString WorkbookProblem(const CString& path, lxw_error error, int osError = 0, c
     case LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED:
         cause = "单元格文字过长。";
         break;
-    default: {
+    default:
         cause.Format("Excel工作簿出错（代码%d）。", static_cast<int>(error));
         break;
-    }
     }
     return "无法写入Excel文件“" + DisplayPath(path) + "”：" + cause;
 }
@@ -301,7 +300,7 @@ CString CXlsxTables::AddTable(const CTableView& view, const std::function<void(i
     if (!headings.empty())
         keep(worksheet_repeat_rows(sheet, static_cast<lxw_row_t>(first - static_cast<int>(headings.size())),
                                    static_cast<lxw_row_t>(first - 1)));
-    return error == LXW_NO_ERROR ? CString() : WorkbookProblem(m_strPath, error);
+    return error == LXW_NO_ERROR ? CString() : WorkbookProblem(m_strPath, error, 0, FromLinuxPath(m_tempFolder));
 }
 
 CString CXlsxTables::Save()
@@ -788,12 +787,11 @@ CString CDocxTables::Save()
         if (result == ZIP_OK)
             result = closed;
         CString reason;
-        if (result != ZIP_OK) {
+        // The system's cause when it gave one, as a save of the project says it.
+        if (const int osError = result != ZIP_OK ? zip.OsError() : 0)
+            reason = CFileException(CFileException::OsErrorToException(osError), osError, m_strPath).GetErrorMessage();
+        else if (result != ZIP_OK)
             reason = "无法写入Word文件“" + DisplayPath(m_strPath) + "”。";
-            if (const int osError = zip.OsError())
-                reason += CFileException(CFileException::OsErrorToException(osError), osError, m_strPath)
-                              .GetErrorMessage();
-        }
         return reason;
     });
 }

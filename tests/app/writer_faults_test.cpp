@@ -39,7 +39,7 @@
 
 namespace {
 
-CString LastName(const CString& path)
+CString LastPathPart(const CString& path)
 {
     return path.Mid(std::max(path.ReverseFind('\\'), path.ReverseFind('/')) + 1);
 }
@@ -47,7 +47,7 @@ CString LastName(const CString& path)
 // Counts the steps of saving one target, and fails the chosen call of one step.
 class TargetSteps {
 public:
-    explicit TargetSteps(const CString& target) : m_name(LastName(target)), m_stem("." + m_name + ".")
+    explicit TargetSteps(const CString& target) : m_name(LastPathPart(target)), m_stem("." + m_name + ".")
     {
         SetFileFaultHook([this](FileStep step, const CString& path) { return Fault(step, path); });
     }
@@ -76,7 +76,7 @@ public:
 private:
     int Fault(FileStep step, const CString& path)
     {
-        const CString name = LastName(path);
+        const CString name = LastPathPart(path);
         const bool ofTarget = step == FileStep::folderFlush
                                   ? name == m_name
                                   : name.GetLength() == m_stem.GetLength() + 6 && name.Left(m_stem.GetLength()) == m_stem;
@@ -94,7 +94,7 @@ private:
     int m_osError = 0;
 };
 
-struct Writer {
+struct FaultedWriter {
     const char* name;
     CString target;
     // The state before each run: the old file, the document's flags.
@@ -108,11 +108,11 @@ struct Writer {
     bool keepsModified = true;
 };
 
-std::string Comparable(const std::string& bytes, Writer::Same same)
+std::string ComparableWrite(const std::string& bytes, FaultedWriter::Same same)
 {
-    if (same == Writer::Bytes)
+    if (same == FaultedWriter::Bytes)
         return bytes;
-    if (same == Writer::Size)
+    if (same == FaultedWriter::Size)
         return bytes.empty() ? std::string() : std::to_string(bytes.size());
     size_t at = std::string::npos;
     for (int i = 0; i < 3 && (at = bytes.find('\n', at + 1)) != std::string::npos;)
@@ -120,7 +120,7 @@ std::string Comparable(const std::string& bytes, Writer::Same same)
     return at == std::string::npos ? std::string() : bytes.substr(at + 1);
 }
 
-CString Said()
+CString EverythingSaid()
 {
     CString all;
     for (const CString& text : Responder().Messages())
@@ -199,15 +199,15 @@ protected:
         WriteFileBytes(path, bytes);
     }
 
-    std::vector<Writer> Writers()
+    std::vector<FaultedWriter> Writers()
     {
-        std::vector<Writer> writers;
+        std::vector<FaultedWriter> writers;
         writers.push_back({"保存", m_project, [this] { BackToProject(); },
                            [this] {
                                Frame()->RunCommand(ID_FILE_SAVE);
-                               return Said();
+                               return EverythingSaid();
                            },
-                           false, Writer::AfterThirdLine});
+                           false, FaultedWriter::AfterThirdLine});
         const CString saveAs = PathOf("另存.kvf");
         writers.push_back({"另存为", saveAs,
                            [this, saveAs] {
@@ -217,9 +217,9 @@ protected:
                            [this, saveAs] {
                                Responder().AnswerFileDialog(saveAs);
                                Frame()->RunCommand(ID_FILE_SAVE_AS);
-                               return Said();
+                               return EverythingSaid();
                            },
-                           false, Writer::AfterThirdLine});
+                           false, FaultedWriter::AfterThirdLine});
         const CString route = PathOf("新线路.kvf");
         writers.push_back({"添加", route,
                            [this, route] {
@@ -231,9 +231,9 @@ protected:
                                    dialog.m_cbRiroName->setEditText(QStringLiteral("新线路"));
                                });
                                g_pLeftView->OnNewRoute();
-                               return Said();
+                               return EverythingSaid();
                            },
-                           false, Writer::AfterThirdLine, false});
+                           false, FaultedWriter::AfterThirdLine, false});
         const CString backup = Doc().BackupPathOf(2);
         writers.push_back({"备份", backup,
                            [this, backup] {
@@ -243,9 +243,9 @@ protected:
                            },
                            [this] {
                                Frame()->OnTimer(ID_TIMER_AUTO_BACKUP);
-                               return Said();
+                               return EverythingSaid();
                            },
-                           true, Writer::AfterThirdLine});
+                           true, FaultedWriter::AfterThirdLine});
         const struct {
             const char* name;
             const char* file;
@@ -258,15 +258,15 @@ protected:
             writers.push_back({office.name, path, [this, path] { OldFile(path, "an older table"); },
                                [this, path, command] {
                                    ExportTableToOffice(m_table, command, path);
-                                   return Said();
+                                   return EverythingSaid();
                                },
-                               false, Writer::Size});
+                               false, FaultedWriter::Size});
         }
         const CString text = PathOf("表.txt");
         writers.push_back({"文本", text, [this, text] { OldFile(text, "an older text"); },
                            [this, text] {
                                ExportedTableText(m_table, text, false);
-                               return Said();
+                               return EverythingSaid();
                            }});
         const CString dxf = PathOf("图.dxf");
         writers.push_back({"DXF", dxf, [this, dxf] { OldFile(dxf, "an older drawing"); },
@@ -282,7 +282,7 @@ protected:
                            [this, model] {
                                Responder().AnswerFileDialog(model);
                                ManageTin([](CInputTinDlg& dialog) { dialog.OnExport(); });
-                               return Said();
+                               return EverythingSaid();
                            }});
         const CString points = PathOf("三维点.txt");
         writers.push_back({"导出数据输入表", points,
@@ -302,7 +302,7 @@ protected:
                                Responder().AnswerFileDialog(points);
                                Responder().SetDefaultMessageDlgAnswer(0);
                                g_pDataView->OnCommand(CDataView::IDC_EXPORT);
-                               return Said();
+                               return EverythingSaid();
                            }});
         return writers;
     }
@@ -331,7 +331,7 @@ TEST_F(WriterFaultsTest, AFailingDiskKeepsTheOldFileOrTheNewOneWholeAndSaysWhy)
     const FileStep steps[] = {FileStep::write, FileStep::flush, FileStep::close, FileStep::rename,
                               FileStep::folderFlush};
     const char* stepNames[] = {"write", "flush", "close", "rename", "folder flush"};
-    for (const Writer& writer : Writers()) {
+    for (const FaultedWriter& writer : Writers()) {
         SCOPED_TRACE(writer.name);
         // A run with the disk well: its file, and how often it takes each step.
         writer.prepare();
@@ -344,7 +344,7 @@ TEST_F(WriterFaultsTest, AFailingDiskKeepsTheOldFileOrTheNewOneWholeAndSaysWhy)
             for (FileStep step : steps)
                 calls[step] = counter.Calls(step);
             EXPECT_TRUE(said.Find("磁盘") < 0 && said.Find("错误") < 0) << said;
-            written = Comparable(ReadFileBytes(writer.target), writer.same);
+            written = ComparableWrite(ReadFileBytes(writer.target), writer.same);
             ASSERT_FALSE(written.empty());
             EXPECT_TRUE(counter.Temporaries(writer.target).isEmpty());
         }
@@ -367,7 +367,7 @@ TEST_F(WriterFaultsTest, AFailingDiskKeepsTheOldFileOrTheNewOneWholeAndSaysWhy)
                     CString said;
                     EXPECT_NO_THROW(said = writer.run());
                     if (step == FileStep::folderFlush) {
-                        EXPECT_EQ(Comparable(ReadFileBytes(writer.target), writer.same), written);
+                        EXPECT_EQ(ComparableWrite(ReadFileBytes(writer.target), writer.same), written);
                     } else if (existed) {
                         EXPECT_EQ(ReadFileBytes(writer.target), old);
                     } else {
@@ -395,24 +395,24 @@ TEST_F(WriterFaultsTest, AFailingDiskKeepsTheOldFileOrTheNewOneWholeAndSaysWhy)
 // of the same file removes it, and nothing else.
 TEST_F(WriterFaultsTest, TheNextSaveRemovesWhatAnEndedSaveLeftBesideTheFile)
 {
-    for (const Writer& writer : Writers()) {
+    for (const FaultedWriter& writer : Writers()) {
         SCOPED_TRACE(writer.name);
         writer.prepare();
         const CString folder = writer.target.Left(writer.target.ReverseFind('\\') + 1);
-        const CString name = LastName(writer.target);
+        const CString name = LastPathPart(writer.target);
         const CString leftover = folder + "." + name + ".Ab12Cd";
         const CString another = folder + "." + name + ".kept";
         CreateFolder(folder);
         WriteFileBytes(leftover, "half a file");
         WriteFileBytes(another, "not a save's");
         CString backupLeftover;
-        if (writer.same == Writer::AfterThirdLine && !writer.silent) {
+        if (writer.same == FaultedWriter::AfterThirdLine && !writer.silent) {
             // The after-save backup goes through the same save in its own folder.
-            CString title = LastName(writer.target);
+            CString title = LastPathPart(writer.target);
             title = title.Left(title.GetLength() - 4);
             const CString backup = CVazaDoc::BackupFolderOf(writer.target) + title + "_1.kvf";
             CreateFolder(backup.Left(backup.ReverseFind('\\')));
-            backupLeftover = backup.Left(backup.ReverseFind('\\') + 1) + "." + LastName(backup) + ".Zz9Yx8";
+            backupLeftover = backup.Left(backup.ReverseFind('\\') + 1) + "." + LastPathPart(backup) + ".Zz9Yx8";
             WriteFileBytes(backupLeftover, "half a backup");
         }
         Responder().ClearEvents();
