@@ -12,6 +12,7 @@
 #include "platform/file_name_text.h"
 #include "platform/file_paths.h"
 #include "platform/program_paths.h"
+#include "platform/safe_file_save.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -82,17 +83,23 @@ BOOL WriteProblemText(const CString& path, CString text)
 {
     text.Replace("\r\n", "\n");
     CStdioFile file;
+    CSafeFileSave save;
     CFileException error;
-    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeText, &error)) {
+    if (!save.Begin(path, file, CFile::typeText, &error)) {
         error.ReportError();
         return FALSE;
     }
     try {
         file.WriteString(text);
-        file.Close();
     } catch (const CFileException& failure) {
-        file.Abort();
-        failure.ReportError();
+        save.Abandon(file);
+        error = failure;
+        error.m_strFileName = path;
+        error.ReportError();
+        return FALSE;
+    }
+    if (!save.Commit(file, &error)) {
+        error.ReportError();
         return FALSE;
     }
     return TRUE;
@@ -272,7 +279,9 @@ void CContactDlg::OnOK()
         AfxMessageBox("请先输入并保存好文件，在出现有疑问时再使用本功能。");
         return;
     }
-    if (!g_pDoc->SaveToFile(projectPath, FALSE)) {
+    // Nothing of the user's is unsaved: a file another program wrote since is sent as it is,
+    // not written over, and the user is not asked about it again.
+    if (!g_pDoc->IsFileChangedElsewhere() && !g_pDoc->SaveToFile(projectPath, FALSE)) {
         AfxMessageBox("文件保存失败。");
         return;
     }

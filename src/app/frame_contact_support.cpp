@@ -16,6 +16,10 @@ void CMainFrame::OnContactSupport()
         if (AfxMessageBox("需要保存文件才能继续，\n是否保存？", MB_YESNO) != IDYES)
             return;
         if (!g_pDoc->SaveToFile(g_pDoc->GetPathName(), FALSE)) {
+            if (g_pDoc->WasSaveDeclined()) {
+                AfxMessageBox("文件未保存，未能联系技术支持。");
+                return;
+            }
             AfxMessageBox("文件保存失败。\n请先尝试在软件中输入数据，在出现有疑问时，可先按提示并对照提示及生成的"
                           "图形进行检查。\n确实无法解决时，请在保存文件后，再使用本功能联系技术支持。");
             return;

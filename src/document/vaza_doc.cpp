@@ -414,11 +414,14 @@ BOOL CVazaDoc::SaveToFile(LPCTSTR path, BOOL silent)
 {
     // Another window on the same file may have saved its own changes there.
     const bool ownFile = m_fileOnDisk.IsOf(CString(path));
+    m_bSaveDeclined = FALSE;
     if (ownFile && m_fileOnDisk.HasChanged()) {
         CString question;
         question.Format("文件“%s”已被其他程序修改。\n是否覆盖？", FileTitleOf(CString(path)).GetString());
-        if (silent || AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        if (silent || AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES) {
+            m_bSaveDeclined = !silent;
             return FALSE;
+        }
     }
     CCryptFile file;
     file.SetKey(m_strPassword);
@@ -452,6 +455,9 @@ BOOL CVazaDoc::SaveToFile(LPCTSTR path, BOOL silent)
         return FALSE;
     }
     if (!save.Commit(file, &error)) {
+        // What is on disk now is this document's own, not another program's.
+        if (ownFile && save.IsTargetReplaced())
+            NoteFileWritten(CString(path));
         if (!silent)
             error.ReportError();
         return FALSE;

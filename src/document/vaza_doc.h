@@ -55,6 +55,11 @@ public:
     // The project's own file, when another program has written it since this document read or
     // wrote it, is written over only when the user agrees (never when silent).
     BOOL SaveToFile(LPCTSTR path, BOOL silent);
+    // The last SaveToFile wrote nothing because the user would not write over the other
+    // program's file: no failure to report.
+    BOOL WasSaveDeclined() const { return m_bSaveDeclined; }
+    // Another program has written the project's own file since this document read or wrote it.
+    BOOL IsFileChangedElsewhere() const { return m_fileOnDisk.HasChanged(); }
 
     // Command 36: a new password, taking effect at the next save.
     void OnSetPassword();
@@ -139,5 +144,6 @@ private:
     std::vector<CKeptSection> m_keptSections;
     BOOL m_bReadDamaged = FALSE;
     CFileOnDisk m_fileOnDisk;
+    BOOL m_bSaveDeclined = FALSE;
     CProjectReadStatus m_readStatus;
 };

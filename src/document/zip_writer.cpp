@@ -1,5 +1,6 @@
 #include "document/zip_writer.h"
 
+#include "platform/file_faults.h"
 #include "platform/file_paths.h"
 
 #include <QRandomGenerator>
@@ -249,8 +250,11 @@ DWORD ZipWriter::CreateOnFile(const CString& path)
         return ZIP_ERROR_TARGET;
     const int fd =
         ::open(ToLinuxPath(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0)
+    if (fd < 0) {
+        m_osError = errno;
         return ZIP_ERROR_OPEN;
+    }
+    m_strPath = path;
     m_fd = fd;
     m_ownsFd = true;
     m_positionable = true;
@@ -313,13 +317,21 @@ std::size_t ZipWriter::Emit(const void* data, std::size_t count)
         m_blockPosition += count;
         return count;
     }
+    if (const int injected = FileFault(FileStep::write, m_strPath)) {
+        m_osError = injected;
+        return fail(ZIP_ERROR_WRITE);
+    }
     std::size_t done = 0;
     while (done < count) {
         const ssize_t n = ::write(m_fd, bytes + done, count - done);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
+        if (n <= 0) {
+            // A write that takes nothing without an error has met the end of the disk.
+            if (m_osError == 0)
+                m_osError = n < 0 ? errno : ENOSPC;
             break;
+        }
         done += static_cast<std::size_t>(n);
     }
     if (done < count)
@@ -763,6 +775,16 @@ DWORD ZipWriter::Close()
         end.U16(0); // comment length
         write(end);
         m_closed = true;
+    }
+    if (m_ownsFd) {
+        // A file system that writes late reports its failure at the close.
+        const int injected = FileFault(FileStep::close, m_strPath);
+        const int closed = ::close(m_fd);
+        if ((closed != 0 || injected) && result == ZIP_OK) {
+            m_osError = injected ? injected : errno;
+            result = ZIP_ERROR_WRITE;
+        }
+        m_ownsFd = false;
     }
     ReleaseTarget();
     return result;

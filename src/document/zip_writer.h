@@ -87,6 +87,8 @@ public:
     const std::vector<ZipEntry>& Entries() const { return m_entries; }
     // Bytes written to the target so far.
     std::uint64_t BytesWritten() const { return m_written; }
+    // The system's error number of the first failed open, write or close of the target; 0 when none.
+    int OsError() const { return m_osError; }
 
 private:
     struct Source;
@@ -116,6 +118,8 @@ private:
     std::string m_password;
     int m_fd = -1;
     bool m_ownsFd = false;
+    CString m_strPath; // a file target's path
+    int m_osError = 0;
     BYTE* m_block = nullptr;
     std::uint64_t m_blockSize = 0;
     std::uint64_t m_blockPosition = 0;

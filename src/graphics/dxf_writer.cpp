@@ -586,7 +586,10 @@ CString SaveDxfPieces(const CString& path, const std::vector<std::string_view>& 
             file.Write(piece.data(), static_cast<UINT>(piece.size()));
     } catch (const CFileException& e) {
         save.Abandon(file);
-        return e.GetErrorMessage();
+        // Named after the drawing: the temporary file is no name the user knows.
+        CFileException named(e);
+        named.m_strFileName = path;
+        return named.GetErrorMessage();
     }
     if (!save.Commit(file, &error))
         return error.GetErrorMessage();

@@ -1,5 +1,6 @@
 #include "platform/cfile.h"
 
+#include "platform/file_faults.h"
 #include "platform/file_paths.h"
 
 #include <cerrno>
@@ -193,8 +194,9 @@ void CFile::Close()
     m_stream = nullptr;
     const CString path = m_strFilePath;
     m_strFilePath.Empty();
-    if (std::fclose(stream) != 0) {
-        const int osError = errno;
+    const int injected = FileFault(FileStep::close, path);
+    if (std::fclose(stream) != 0 || injected) {
+        const int osError = injected ? injected : errno;
         throw CFileException(CFileException::OsErrorToException(osError), osError, path);
     }
 }
@@ -209,7 +211,11 @@ void CFile::Abort()
 
 void CFile::Flush()
 {
-    if (m_stream && std::fflush(m_stream) != 0)
+    if (!m_stream)
+        return;
+    if (const int injected = FileFault(FileStep::flush, m_strFilePath))
+        ThrowOsError(injected);
+    if (std::fflush(m_stream) != 0)
         ThrowOsError(errno);
 }
 
@@ -237,7 +243,11 @@ UINT CFile::ReadRaw(void* buffer, UINT count)
 void CFile::WriteRaw(const void* buffer, UINT count)
 {
     PrepareWrite();
-    if (count > 0 && std::fwrite(buffer, 1, count, m_stream) != count)
+    if (count == 0)
+        return;
+    if (const int injected = FileFault(FileStep::write, m_strFilePath))
+        ThrowOsError(injected);
+    if (std::fwrite(buffer, 1, count, m_stream) != count)
         ThrowOsError(errno);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/file_paths.h"
 
 #include "platform/codepage.h"
+#include "platform/safe_file_save.h"
 
 #include <QString>
 #include <algorithm>
@@ -110,9 +111,24 @@ BOOL CreateFolder(const CString& path)
     if (path.IsEmpty())
         return FALSE;
     std::error_code ec;
-    const fs::path folder = LinuxPath(path);
+    fs::path folder = LinuxPath(path);
+    if (folder.has_parent_path() && !folder.has_filename())
+        folder = folder.parent_path();
+    std::vector<fs::path> made;
+    for (fs::path step = folder; !step.empty() && !fs::exists(step, ec); step = step.parent_path()) {
+        made.push_back(step);
+        if (step == step.parent_path())
+            break;
+    }
     fs::create_directories(folder, ec);
-    return fs::is_directory(folder, ec);
+    if (!fs::is_directory(folder, ec))
+        return FALSE;
+    // A folder made for saves must outlive a power cut as the files saved in it do.
+    BOOL flushed = TRUE;
+    for (const fs::path& step : made)
+        if (!FlushFolderEntry(FromLinuxPath(step.string())))
+            flushed = FALSE;
+    return flushed;
 }
 
 BOOL DeleteFile(const CString& path)

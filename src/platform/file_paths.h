@@ -27,7 +27,8 @@ CString FullPath(const CString& path);
 // TRUE when the path names anything: a file or a folder.
 BOOL PathFileExists(const CString& path);
 BOOL FolderExists(const CString& path);
-// Creates the folder with every missing parent; TRUE when the folder exists afterwards.
+// Creates the folder with every missing parent, each new one put on the disk in its parent; TRUE
+// when the folder exists afterwards and every new name is on the disk.
 BOOL CreateFolder(const CString& path);
 // Removes a file (never a folder).
 BOOL DeleteFile(const CString& path);

@@ -1,12 +1,15 @@
 #include "platform/safe_file_save.h"
 
+#include "platform/file_faults.h"
 #include "platform/file_paths.h"
 
 #include <QRandomGenerator>
 
+#include <cctype>
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -14,6 +17,9 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// The length of the random part of a temporary file's name.
+constexpr int kSuffixLength = 6;
 
 void Fill(CFileException* error, int osError, const CString& fileName, int cause = -1)
 {
@@ -28,7 +34,7 @@ std::string RandomSuffix()
 {
     static const char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::string suffix;
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < kSuffixLength; ++i)
         suffix += kChars[QRandomGenerator::global()->bounded(static_cast<int>(sizeof kChars - 1))];
     return suffix;
 }
@@ -36,6 +42,8 @@ std::string RandomSuffix()
 // Puts what was written to the file on the disk: 0, or the system's error.
 int SyncFile(const std::string& nativePath)
 {
+    if (const int injected = FileFault(FileStep::flush, FromLinuxPath(nativePath)))
+        return injected;
     const int fd = ::open(nativePath.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return errno;
@@ -44,14 +52,47 @@ int SyncFile(const std::string& nativePath)
     return osError;
 }
 
-// Puts the names in the file's folder on the disk, so that a new or moved name survives a crash.
-void SyncFolderOf(const std::string& nativePath)
+// Puts the names in the file's folder on the disk, so that a new or moved name survives a crash:
+// 0, or the system's error.
+int SyncFolderOf(const std::string& nativePath)
 {
     const std::string folder = fs::path(nativePath).parent_path().string();
+    if (const int injected = FileFault(FileStep::folderFlush, FromLinuxPath(nativePath)))
+        return injected;
     const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd >= 0) {
-        ::fsync(folderFd);
-        ::close(folderFd);
+    if (folderFd < 0)
+        return errno;
+    const int osError = ::fsync(folderFd) == 0 ? 0 : errno;
+    ::close(folderFd);
+    return osError;
+}
+
+// ".<name>." followed by the random suffix: the temporary files of saves of that name.
+bool IsTempFileName(const std::string& name, const std::string& stem)
+{
+    if (name.size() != stem.size() + kSuffixLength || name.compare(0, stem.size(), stem) != 0)
+        return false;
+    for (std::size_t i = stem.size(); i < name.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i])))
+            return false;
+    return true;
+}
+
+// The temporary files that saves of the target left when they were ended before their rename.
+// A save in progress holds a lock on its temporary file, so only the dead ones are removed.
+void RemoveLeftoverTemps(const fs::path& folder, const std::string& stem)
+{
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!IsTempFileName(name, stem) || !it->is_regular_file(ec))
+            continue;
+        const int fd = ::open(it->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0)
+            continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(it->path().c_str());
+        ::close(fd);
     }
 }
 
@@ -66,6 +107,14 @@ void CSafeFileSave::RemoveTemp()
 {
     if (!m_nativeTemp.empty())
         ::unlink(m_nativeTemp.c_str());
+    ReleaseTemp();
+}
+
+void CSafeFileSave::ReleaseTemp()
+{
+    if (m_tempLockFd >= 0)
+        ::close(m_tempLockFd);
+    m_tempLockFd = -1;
     m_nativeTemp.clear();
     m_tempSystemPath.Empty();
 }
@@ -106,24 +155,28 @@ BOOL CSafeFileSave::Begin(const CString& target, CFile& file, UINT openFlags, CF
 
     // Hidden, and not ending with the target's extension, so no file listing takes it for one.
     // Appended piece by piece: GCC 12 at -O3 takes "." + name for an overflowing copy.
-    std::string hiddenName(".");
-    hiddenName.append(native.filename().string()).append(".");
-    const std::string stem = (folder / hiddenName).string();
+    m_tempStem = ".";
+    m_tempStem.append(native.filename().string()).append(".");
+    const std::string stem = (folder / m_tempStem).string();
+    // A folder that takes no new file is named itself: the target may well be writable.
+    const CString folderName = FromLinuxPath(folder.string());
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string candidate = stem + RandomSuffix();
         const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
-            ::close(fd);
+            // Held until the save ends, so that no other save takes the file for a leftover.
+            ::flock(fd, LOCK_EX);
+            m_tempLockFd = fd;
             m_nativeTemp = candidate;
             break;
         }
         if (errno != EEXIST) {
-            Fill(error, errno, target);
+            Fill(error, errno, folderName);
             return FALSE;
         }
     }
     if (m_nativeTemp.empty()) {
-        Fill(error, EEXIST, target, CFileException::genericException);
+        Fill(error, EEXIST, folderName, CFileException::genericException);
         return FALSE;
     }
     m_tempSystemPath = FromLinuxPath(m_nativeTemp);
@@ -138,6 +191,7 @@ BOOL CSafeFileSave::Begin(const CString& target, CFile& file, UINT openFlags, CF
 
 BOOL CSafeFileSave::Commit(CFile& file, CFileException* error)
 {
+    m_bReplaced = FALSE;
     if (m_nativeTemp.empty()) {
         Fill(error, EBADF, m_target, CFileException::invalidFile);
         return FALSE;
@@ -157,15 +211,23 @@ BOOL CSafeFileSave::Commit(CFile& file, CFileException* error)
     }
     if (m_targetExisted)
         ::chmod(m_nativeTemp.c_str(), m_targetMode);
-    if (::rename(m_nativeTemp.c_str(), m_nativeTarget.c_str()) != 0) {
-        Fill(error, errno, m_target);
+    int osError = FileFault(FileStep::rename, m_tempSystemPath);
+    if (!osError && ::rename(m_nativeTemp.c_str(), m_nativeTarget.c_str()) != 0)
+        osError = errno;
+    if (osError) {
+        Fill(error, osError, m_target);
         RemoveTemp();
         return FALSE;
     }
-    m_nativeTemp.clear();
-    m_tempSystemPath.Empty();
+    ReleaseTemp();
+    m_bReplaced = TRUE;
 
-    SyncFolderOf(m_nativeTarget);
+    // The new file is in place but its name may not survive a power cut: not done.
+    if (const int folderError = SyncFolderOf(m_nativeTarget)) {
+        Fill(error, folderError, m_target);
+        return FALSE;
+    }
+    RemoveLeftoverTemps(fs::path(m_nativeTarget).parent_path(), m_tempStem);
     return TRUE;
 }
 
@@ -213,8 +275,10 @@ CString SaveFileBytes(const CString& path, const std::string& bytes)
 BOOL FlushToDisk(const CString& path)
 {
     const std::string native = ToLinuxPath(FullPath(path));
-    if (SyncFile(native) != 0)
-        return FALSE;
-    SyncFolderOf(native);
-    return TRUE;
+    return SyncFile(native) == 0 && SyncFolderOf(native) == 0;
+}
+
+BOOL FlushFolderEntry(const CString& path)
+{
+    return SyncFolderOf(ToLinuxPath(FullPath(path))) == 0;
 }

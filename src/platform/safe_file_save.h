@@ -2,7 +2,8 @@
 // Writes a file so that a failure never leaves it half-written: the caller's file object writes
 // a temporary file beside the target, and only Commit, once everything is on disk, puts it in the
 // target's place in one step (the target keeps its permissions). Until then, and after any
-// failure, the old file stays as it was. The temporary file is removed unless committed.
+// failure, the old file stays as it was. The temporary file is removed unless committed, and a
+// commit removes those that earlier saves of the target left when they were ended midway.
 
 #include "platform/cfile.h"
 #include "platform/cstring.h"
@@ -20,26 +21,35 @@ public:
 
     // Opens file for writing on a new temporary file in the target's folder (openFlags add to
     // modeCreate | modeWrite, e.g. typeBinary). FALSE, with error filled, when the target cannot
-    // be written: a missing folder, a folder refusing new files, a read-only file or a folder in
-    // its place.
+    // be written: a missing folder, a folder refusing new files (error names the folder), a
+    // read-only file or a folder in its place.
     BOOL Begin(const CString& target, CFile& file, UINT openFlags, CFileException* error);
     // Closes file, flushes the temporary file to the disk and moves it over the target. FALSE,
-    // with error filled and the target untouched, when any step fails.
+    // with error filled and the target untouched, when any step fails; FALSE too, the new file
+    // in place, when its folder cannot be flushed after the move.
     BOOL Commit(CFile& file, CFileException* error);
     // Closes file and removes the temporary file.
     void Abandon(CFile& file);
+
+    // The last Commit put the new file in the target's place, whether or not it then failed.
+    BOOL IsTargetReplaced() const { return m_bReplaced; }
 
     // The temporary file's path in the system's form, empty when none is open.
     CString GetTempPath() const { return m_tempSystemPath; }
 
 private:
     void RemoveTemp();
+    // Forgets the temporary file without removing it.
+    void ReleaseTemp();
 
     CString m_target;          // as the caller named it, for messages
     std::string m_nativeTarget;
     std::string m_nativeTemp;
+    std::string m_tempStem; // the temporary file's name without its random suffix
+    int m_tempLockFd = -1;
     CString m_tempSystemPath;
     bool m_targetExisted = false;
+    BOOL m_bReplaced = FALSE;
     unsigned m_targetMode = 0;
 };
 
@@ -53,3 +63,5 @@ CString SaveFileBytes(const CString& path, const std::string& bytes);
 // Puts a written file and its name in its folder on the disk, as a save's commit does to its
 // file; FALSE when the file cannot be flushed.
 BOOL FlushToDisk(const CString& path);
+// Puts the name of a file or folder in its folder on the disk; FALSE when that fails.
+BOOL FlushFolderEntry(const CString& path);

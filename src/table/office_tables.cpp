@@ -19,6 +19,9 @@
 #include <cmath>
 #include <filesystem>
 #include <system_error>
+#include <cerrno>
+#include <csignal>
+#include <unistd.h>
 #include <unordered_map>
 #include <vector>
 
@@ -29,9 +32,62 @@ std::string OfficeUtf8(const CString& text)
     return GbkToUtf8(std::string_view(text.GetString(), static_cast<std::size_t>(text.GetLength())));
 }
 
-CString WorkbookProblem(const CString& path, lxw_error error)
+// Why the workbook could not be written, in the user's words. The library's own files go to the
+// system's temporary folder, so a failure to write them names that folder, with the cause the
+// system gave (osError, 0 when it gave none).
+CString WorkbookProblem(const CString& path, lxw_error error, int osError = 0, const CString& folder = CString())
 {
-    return "无法写入Excel文件“" + DisplayPath(path) + "”：" + lxw_strerror(error);
+    CString cause;
+    switch (error) {
+    case LXW_ERROR_MEMORY_MALLOC_FAILED:
+        cause = "内存不足。";
+        break;
+    case LXW_ERROR_CREATING_XLSX_FILE:
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_READING_TMPFILE:
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE:
+        cause = osError != 0 ? CFileException(CFileException::OsErrorToException(osError), osError, folder)
+                                   .GetErrorMessage()
+                             : "无法写入临时文件夹 " + DisplayPath(folder) + "。";
+        break;
+    case LXW_ERROR_SHEETNAME_ALREADY_USED:
+        cause = "工作表名称重复。";
+        break;
+    case LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED:
+        cause = "单元格文字过长。";
+        break;
+    default:
+        cause.Format("Excel工作簿出错（代码%d）。", static_cast<int>(error));
+        break;
+    }
+    return "无法写入Excel文件“" + DisplayPath(path) + "”：" + cause;
+}
+
+constexpr char kXlsxFolderPrefix[] = "tesselin-xlsx-";
+
+// The folders of the library's files that exports of processes no longer running left behind: a
+// folder is named after its process, so a running export keeps its own.
+void RemoveDeadExportFolders(const std::filesystem::path& temporaries)
+{
+    std::error_code ec;
+    const std::string prefix(kXlsxFolderPrefix);
+    for (std::filesystem::directory_iterator it(temporaries, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        const std::size_t dash = name.find('-', prefix.size());
+        if (dash == std::string::npos || dash == prefix.size())
+            continue;
+        const std::string digits = name.substr(prefix.size(), dash - prefix.size());
+        if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9)
+            continue;
+        const pid_t pid = static_cast<pid_t>(std::stol(digits));
+        std::error_code kind;
+        if (pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH && it->is_directory(kind))
+            std::filesystem::remove_all(it->path(), kind);
+    }
 }
 
 // Tables print on A4 with the view's margins, turned when they are wider than it stands.
@@ -66,7 +122,10 @@ CString OfficeTargetProblem(const CString& path)
 CXlsxTables::CXlsxTables(const CString& path) : m_strPath(path)
 {
     std::error_code ec;
-    std::string folder = (std::filesystem::temp_directory_path(ec) / "tesselin-xlsx-XXXXXX").string();
+    const std::filesystem::path temporaries = std::filesystem::temp_directory_path(ec);
+    RemoveDeadExportFolders(temporaries);
+    std::string folder =
+        (temporaries / (kXlsxFolderPrefix + std::to_string(::getpid()) + "-XXXXXX")).string();
     if (::mkdtemp(folder.data()) == nullptr)
         return;
     m_tempFolder = folder;
@@ -83,10 +142,16 @@ CXlsxTables::~CXlsxTables()
         // Closing is the library's only way to release a workbook; what it writes is dropped.
         workbook_close(m_pWorkbook);
     }
+    RemoveTempFolder();
+}
+
+void CXlsxTables::RemoveTempFolder()
+{
     if (!m_tempFolder.empty()) {
         std::error_code ec;
         std::filesystem::remove_all(m_tempFolder, ec);
     }
+    m_tempFolder.clear();
 }
 
 lxw_format* CXlsxTables::NumberFormat(int decimals, bool plusSign)
@@ -235,21 +300,35 @@ CString CXlsxTables::AddTable(const CTableView& view, const std::function<void(i
     if (!headings.empty())
         keep(worksheet_repeat_rows(sheet, static_cast<lxw_row_t>(first - static_cast<int>(headings.size())),
                                    static_cast<lxw_row_t>(first - 1)));
-    return error == LXW_NO_ERROR ? CString() : WorkbookProblem(m_strPath, error);
+    return error == LXW_NO_ERROR ? CString() : WorkbookProblem(m_strPath, error, 0, FromLinuxPath(m_tempFolder));
 }
 
 CString CXlsxTables::Save()
 {
     if (!m_pWorkbook)
         return "无法建立Excel工作簿的临时文件。";
+    errno = 0;
     const lxw_error error = workbook_close(m_pWorkbook);
+    const int osError = errno;
     m_pWorkbook = nullptr;
-    if (error != LXW_NO_ERROR)
-        return WorkbookProblem(m_strPath, error);
-    const CString written = FromLinuxPath(m_workbookPath);
-    return SaveThroughTempFile(m_strPath, [&](const CString& tempPath) {
-        return CopyFile(written, tempPath, FALSE) ? CString() : WorkbookProblem(m_strPath, LXW_ERROR_CREATING_XLSX_FILE);
-    });
+    CString problem;
+    if (error != LXW_NO_ERROR) {
+        problem = WorkbookProblem(m_strPath, error, osError, FromLinuxPath(m_tempFolder));
+    } else {
+        const CString written = FromLinuxPath(m_workbookPath);
+        // Copied through the file the save gives, so that its failure comes with its cause.
+        problem = SaveThroughTempFile(m_strPath, [&](const CString& tempPath) {
+            CFile source(written, CFile::modeRead | CFile::typeBinary);
+            CFile target(tempPath, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
+            std::vector<char> buffer(1 << 16);
+            while (const UINT got = source.Read(buffer.data(), static_cast<UINT>(buffer.size())))
+                target.Write(buffer.data(), got);
+            target.Close();
+            return CString();
+        });
+    }
+    RemoveTempFolder();
+    return problem;
 }
 
 namespace {
@@ -708,7 +787,10 @@ CString CDocxTables::Save()
         if (result == ZIP_OK)
             result = closed;
         CString reason;
-        if (result != ZIP_OK)
+        // The system's cause when it gave one, as a save of the project says it.
+        if (const int osError = result != ZIP_OK ? zip.OsError() : 0)
+            reason = CFileException(CFileException::OsErrorToException(osError), osError, m_strPath).GetErrorMessage();
+        else if (result != ZIP_OK)
             reason = "无法写入Word文件“" + DisplayPath(m_strPath) + "”。";
         return reason;
     });

@@ -43,6 +43,7 @@ private:
     // The cell format of numbers shown with the decimals, and with a plus sign where asked, one
     // for each kind in the book.
     lxw_format* NumberFormat(int decimals, bool plusSign);
+    void RemoveTempFolder();
 
     CString m_strPath;
     std::string m_tempFolder;

@@ -110,6 +110,40 @@ TEST_F(ContactSupportTest, CommandWhoseSaveFailsShowsItsMessageAndNoForm)
     EXPECT_TRUE(Responder().EventsOf(Kind::Dialog).empty());
 }
 
+// Another program wrote the project's file since: a user who will not write over it is told the
+// file was not saved, not that saving failed; the form of an unmodified project then sends that
+// file as it is, asking nothing again.
+TEST_F(ContactSupportTest, TheUsersRefusalToWriteOverAnotherProgramsFileIsNoFailure)
+{
+    const CString project = SaveProject();
+    const std::string theirs = ReadFileBytes(project) + "another program's line\r\n";
+    WriteFileBytes(project, theirs);
+    g_pDoc->SetModifiedFlag(TRUE);
+    Responder().AnswerMessageBox(IDYES, "需要保存文件才能继续");
+    Responder().AnswerMessageBox(IDNO, "已被其他程序修改");
+    EXPECT_TRUE(Frame()->RunCommand(ID_CONTACT_SUPPORT));
+    Responder().VerifyAllAnswersUsed();
+    EXPECT_EQ(Responder().Messages().back(), CString("文件未保存，未能联系技术支持。"));
+    EXPECT_TRUE(g_pDoc->IsModified());
+    EXPECT_EQ(ReadFileBytes(project), theirs);
+    EXPECT_TRUE(Responder().EventsOf(Kind::Dialog).empty());
+
+    g_pDoc->SetModifiedFlag(FALSE);
+    Responder().ClearEvents();
+    CContactDlg dialog(Frame());
+    dialog.BeginModalSession();
+    Fill(dialog, "张三");
+    Responder().AnswerMessageBox(IDYES, "没有添加附件。");
+    dialog.OnOK();
+    EXPECT_TRUE(dialog.IsModalSessionEnded());
+    for (const CString& text : Responder().Messages())
+        EXPECT_LT(text.Find("已被其他程序修改"), 0) << text;
+    const std::vector<ReadEntry> entries =
+        ReadWithLibzip(ReadFileBytes(SupportFile("张三(K1主线).zip")), "70596");
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries[0].data, theirs);
+}
+
 TEST_F(ContactSupportTest, FormStartsWithTheTemplateAndRefusesWhatItCannotPack)
 {
     CContactDlg dialog(Frame());

@@ -2,15 +2,18 @@
 // its permissions, and a refused or abandoned save leaves it and its folder as they were.
 
 #include "platform/cfile.h"
+#include "platform/file_faults.h"
 #include "platform/file_name_text.h"
 #include "platform/file_paths.h"
 #include "platform/safe_file_save.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <sys/stat.h>
 
 namespace {
@@ -97,6 +100,81 @@ TEST(SafeFileSave, RefusedOrAbandonedSavesLeaveEverythingAsItWas)
         EXPECT_FALSE(file.IsOpen());
     }
     EXPECT_EQ(Bytes(native), "old");
+}
+
+// A save ended before its rename leaves its temporary file; the next commit of that target
+// removes it, but not the temporary file of a save still going on, nor any other file.
+TEST(SafeFileSave, ACommitRemovesOnlyTheTemporaryFilesEndedSavesOfItsTargetLeft)
+{
+    QTemporaryDir dir;
+    const CString target = FromQtPath(dir.path() + QStringLiteral("/a.kvf"));
+    const QStringList kept = {QStringLiteral(".a.kvf.notours"), QStringLiteral(".b.kvf.Ab12Cd"),
+                              QStringLiteral("a.kvf.Ab12Cd")};
+    for (const QString& name : kept + QStringList{QStringLiteral(".a.kvf.Ab12Cd"), QStringLiteral(".a.kvf.000000")})
+        Put(dir.filePath(name), "left");
+
+    CStdioFile running;
+    CSafeFileSave inProgress;
+    ASSERT_TRUE(inProgress.Begin(target, running, 0, nullptr));
+    const QString runningName = QFileInfo(ToQtPath(inProgress.GetTempPath())).fileName();
+
+    CStdioFile file;
+    CSafeFileSave save;
+    CFileException error;
+    ASSERT_TRUE(save.Begin(target, file, 0, &error));
+    file.WriteString("new\n");
+    ASSERT_TRUE(save.Commit(file, &error));
+
+    QStringList expected = kept + QStringList{QStringLiteral("a.kvf"), runningName};
+    expected.sort();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+    inProgress.Abandon(running);
+}
+
+TEST(SafeFileSave, AFolderThatTakesNoNewFileIsNamedItself)
+{
+    // The system's own folder refuses new files whoever asks, even the administrator.
+    if (!QFileInfo(QStringLiteral("/sys")).isDir())
+        GTEST_SKIP() << "no /sys";
+    const CString target = FromQtPath(QStringLiteral("/sys/a.kvf"));
+    CStdioFile file;
+    CSafeFileSave save;
+    CFileException error;
+    ASSERT_FALSE(save.Begin(target, file, 0, &error));
+    EXPECT_EQ(error.m_cause, CFileException::accessDenied);
+    EXPECT_EQ(error.m_strFileName, FromQtPath(QStringLiteral("/sys")));
+}
+
+// The folder's flush after the rename fails: the new file is in place, but the save is no success.
+TEST(SafeFileSave, AFailedFolderFlushAfterTheRenameFailsTheCommit)
+{
+    QTemporaryDir dir;
+    const QString native = dir.path() + QStringLiteral("/a.kvf");
+    Put(native, "old");
+    const CString target = FromQtPath(native);
+    SetFileFaultHook([](FileStep step, const CString&) { return step == FileStep::folderFlush ? EIO : 0; });
+    CStdioFile file;
+    CSafeFileSave save;
+    CFileException error;
+    ASSERT_TRUE(save.Begin(target, file, 0, &error));
+    file.WriteString("new\n");
+    EXPECT_FALSE(save.Commit(file, &error));
+    EXPECT_TRUE(save.IsTargetReplaced());
+    EXPECT_EQ(error.m_cause, CFileException::hardIO);
+    EXPECT_EQ(error.m_strFileName, target);
+    EXPECT_EQ(Bytes(native), "new\r\n");
+
+    // A folder made for saves is flushed in its parent, each new level of it.
+    int flushes = 0;
+    SetFileFaultHook([&flushes](FileStep step, const CString&) {
+        flushes += step == FileStep::folderFlush;
+        return 0;
+    });
+    EXPECT_TRUE(CreateFolder(FromQtPath(dir.path() + QStringLiteral("/备份/项目/"))));
+    EXPECT_EQ(flushes, 2);
+    SetFileFaultHook([](FileStep step, const CString&) { return step == FileStep::folderFlush ? EIO : 0; });
+    EXPECT_FALSE(CreateFolder(FromQtPath(dir.path() + QStringLiteral("/另一个"))));
+    SetFileFaultHook({});
 }
 
 TEST(FileNameText, PathCharactersAreFoundButNeverInsideDoubleByteCharacters)

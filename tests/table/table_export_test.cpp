@@ -14,9 +14,12 @@
 #include "zip_reading.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -524,6 +527,37 @@ TEST_F(TableExportTest, UnwritableOfficeFileFailsAndOpensNothing)
         EXPECT_TRUE(Responder().EventsOf(Kind::OpenedFile).empty());
         EXPECT_TRUE(Responder().Messages().empty());
     }
+}
+
+// The folder of the library's own files goes with every Excel export, written or failed, and the
+// folders that exports of processes now gone left go at the next; a running process's stays.
+TEST_F(TableExportTest, ExcelExportsLeaveNoFolderOfTheirOwnAndClearTheDeadOnes)
+{
+    QTemporaryDir temporaries;
+    const QByteArray systemTemporaries = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporaries.path()));
+    QProcess ended;
+    ended.start(QStringLiteral("true"));
+    ASSERT_TRUE(ended.waitForStarted());
+    const qint64 gone = ended.processId();
+    ASSERT_TRUE(ended.waitForFinished());
+    const QString deadFolder = QStringLiteral("tesselin-xlsx-%1-Ab12Cd").arg(gone);
+    // Process 1 runs as long as the system does.
+    const QString liveFolder = QStringLiteral("tesselin-xlsx-1-Zz9Yx8");
+    ASSERT_TRUE(QDir(temporaries.path()).mkpath(deadFolder + QStringLiteral("/part")));
+    ASSERT_TRUE(QDir(temporaries.path()).mkpath(liveFolder));
+
+    ExportTableToOffice(m_view, CTableView::IDC_EXPORT_EXCEL, Path("坐标.xlsx"));
+    EXPECT_TRUE(PathFileExists(Path("坐标.xlsx")));
+    EXPECT_EQ(QDir(temporaries.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{liveFolder});
+    ExportTableToOffice(m_view, CTableView::IDC_EXPORT_EXCEL, Path("missing/坐标.xlsx"));
+    EXPECT_EQ(QDir(temporaries.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{liveFolder});
+
+    if (systemTemporaries.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", systemTemporaries);
+    Responder().ClearEvents();
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "platform/data_exchange.h"
 #include "platform/exception.h"
 #include "platform/file_dialog.h"
+#include "platform/safe_file_save.h"
 #include "table/flat_splitter_wnd.h"
 #include "table/table_view.h"
 
@@ -170,9 +171,11 @@ int CDataOutSetDlg::ExportInputTable()
         MessageBox("无数据导出。");
         return 0;
     }
+    // The old file stays whole until the new one is complete on the disk.
     CStdioFile file;
+    CSafeFileSave save;
     CFileException error;
-    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeText, &error)) {
+    if (!save.Begin(path, file, CFile::typeText, &error)) {
         error.ReportError();
         return 0;
     }
@@ -187,8 +190,19 @@ int CDataOutSetDlg::ExportInputTable()
     CStringArray titles;
     for (int c = 0; c < columnCount; ++c)
         titles.Add(grid.GetColumnTitle(c));
-    WriteExportRows(file, choice, titles, rows);
-    file.Close();
+    try {
+        WriteExportRows(file, choice, titles, rows);
+    } catch (const CFileException& failure) {
+        save.Abandon(file);
+        error = failure;
+        error.m_strFileName = path;
+        MessageBox("导出失败：" + error.GetErrorMessage());
+        return 0;
+    }
+    if (!save.Commit(file, &error)) {
+        MessageBox("导出失败：" + error.GetErrorMessage());
+        return 0;
+    }
 
     const int answer = ShowMessageDlg("请选择", "导出完成，保存在：\r\n" + path + ",\r\n\r\n可以选择打开文件或打开文件位置。",
                                       "不打开", "文件位置", "打开文件");

@@ -8,6 +8,7 @@
 #include "geometry/number_text.h"
 #include "model/model_host.h"
 #include "platform/cfile.h"
+#include "platform/safe_file_save.h"
 #include "platform/user_interaction.h"
 #include "platform/wait_cursor.h"
 
@@ -63,20 +64,35 @@ int DeleteModel(CHdm& hdm, int model)
 
 int ExportModel(const CTin& tin, const CString& path, int format)
 {
+    // The old file stays whole until the new one is complete on the disk.
     CStdioFile file;
+    CSafeFileSave save;
     CFileException error;
-    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeText, &error)) {
+    if (!save.Begin(path, file, CFile::typeText, &error)) {
         error.ReportError();
         return 0;
     }
-    if (format == 0) {
-        file.WriteString(CString(kModelFileHeader) + "\n");
-        file.WriteString("13500\n");
+    BOOL written = FALSE;
+    try {
+        if (format == 0) {
+            file.WriteString(CString(kModelFileHeader) + "\n");
+            file.WriteString("13500\n");
+        }
+        written = tin.WriteText(file, format);
+    } catch (const CFileException& failure) {
+        save.Abandon(file);
+        error = failure;
+        error.m_strFileName = path;
+        AfxMessageBox("导出失败：" + error.GetErrorMessage());
+        return 0;
     }
-    const BOOL written = tin.WriteText(file, format);
-    file.Close();
     if (!written) {
+        save.Abandon(file);
         AfxMessageBox("导出失败");
+        return 0;
+    }
+    if (!save.Commit(file, &error)) {
+        AfxMessageBox("导出失败：" + error.GetErrorMessage());
         return 0;
     }
     AfxMessageBox("已成功导出到：\n" + path);
