@@ -59,9 +59,9 @@ const WholeLineSetting* FindWholeLineSetting(const CString& key);
 void ResetWholeLineSettings(CPmZdView& view);
 // Takes a value read from a file of a version; a number outside its range, or an empty text
 // where one is needed, leaves the default. Call after the reset. False when a value meant to be
-// a number is none.
+// a number is none: that item keeps the default too, and unread is set to it.
 bool ReadWholeLineSetting(CPmZdView& view, const WholeLineSetting& setting, const CString& value,
-                          int version);
+                          int version, double& unread);
 // The value part of the setting's line, as the writer puts it after the key and the colon. A
 // text that could not be written as it stands is brought into its safe form in the model as
 // well; changed is then set.

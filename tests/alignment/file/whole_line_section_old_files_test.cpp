@@ -41,9 +41,10 @@ TEST_F(WholeLineSectionTest, SettingsAreConvertedByTheFileVersion)
              EXPECT_DOUBLE_EQ(v.m_dClothoidStep, 0.2);
              EXPECT_DOUBLE_EQ(v.m_dEdgeLineStep, 0.5);
          }},
-        // Read as damaged: the plain Save must not write the default over the file.
+        // Read as damaged, keeping the default rather than the 0 of no digits, whatever the
+        // conversion would make of that: the plain Save must not write the default over the file.
         {13500, "回旋线模拟步长:步长\n",
-         [](CPmZdView& v) { EXPECT_DOUBLE_EQ(v.m_dClothoidStep, 0.2); }, FALSE},
+         [](CPmZdView& v) { EXPECT_DOUBLE_EQ(v.m_dClothoidStep, 1.0); }, FALSE},
         {13500, "冠号为:\n工程名称:\n",
          [](CPmZdView& v) {
              EXPECT_EQ(v.m_strStationPrefix, "A");
