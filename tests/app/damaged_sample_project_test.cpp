@@ -1013,7 +1013,7 @@ TEST_F(DamagedSampleProjectTest, ASettingThatIsNoNumberKeepsTheDefaultInEveryRea
         const std::vector<CString> messages = Responder().Messages();
         ASSERT_EQ(messages.size(), 1u) << "opened without a word";
         const CString named = CString(c.section) + "（1个数值无法读取：" + c.block + "第" + FormatInt(static_cast<int>(row)) +
-                              "行“" + c.key + "”取默认值" + c.kept + "）";
+                              "行" + c.key + "“" + c.damaged + "”取默认值" + c.kept + "）";
         EXPECT_GE(messages[0].Find(named), 0) << GbkToUtf8(messages[0].str());
         EXPECT_EQ(c.model(), fresh);
         EXPECT_EQ(ReadOwnNumber(c.written), fresh);

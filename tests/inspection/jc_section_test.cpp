@@ -271,7 +271,7 @@ TEST_F(JcSection, SettingsAndRowsAreReadLeniently)
     // What is no number keeps the default, and is named with it, so that it is not saved over the
     // file.
     EXPECT_EQ(m_status.m_nUnreadNumbers, 1);
-    EXPECT_EQ(m_status.m_strUnreadNumber, "项目设置第2行“分层结构层厚度”取默认值0.66");
+    EXPECT_EQ(m_status.m_strUnreadNumber, "项目设置第2行分层结构层厚度“abc”取默认值0.66");
     m_status.m_nUnreadNumbers = 0;
     EXPECT_TRUE(m_status.IsWhole());
     EXPECT_EQ(m_view.m_layerCount, 0);

@@ -242,7 +242,7 @@ TEST_F(ToolsSectionTest, SettingsLinesAreReadByTheirRules)
     m_view.ResetData();
     Read(Settings({"高程归算面:nan", "投影面大地高:0x1A", "坐标转换四参数:1,2x,3,4", "碎部测量测站:S,1,inf"}));
     EXPECT_EQ(m_status.m_nUnreadNumbers, 4);
-    EXPECT_EQ(m_status.m_strUnreadNumber, "设置第1行“高程归算面”取默认值0");
+    EXPECT_EQ(m_status.m_strUnreadNumber, "设置第1行高程归算面“nan”取默认值0");
     EXPECT_EQ(m_view.m_set.dReductionHeight, 0);
     EXPECT_EQ(m_view.m_set.dProjectionHeight, 0);
     EXPECT_EQ(m_view.m_set.dFourParams[0], 1);

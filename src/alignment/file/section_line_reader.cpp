@@ -60,12 +60,14 @@ void NoteUnreadNumber(CSectionReadStatus& status, const CString& block, int rows
 }
 
 void NoteUnreadSetting(CSectionReadStatus& status, const CString& block, int rowsRead, const CString& key,
-                       double kept)
+                       const CString& text, double kept)
 {
     // The fewest digits that read back as the value, without an exponent.
     char digits[400];
     const char* const end = std::to_chars(std::begin(digits), std::end(digits), kept, std::chars_format::fixed).ptr;
-    status.NoteUnreadNumber(RowPlace(block, rowsRead) + "“" + key + "”取默认值" +
+    CString held = text;
+    held.Trim();
+    status.NoteUnreadNumber(RowPlace(block, rowsRead) + key + "“" + held + "”取默认值" +
                             CString(digits, static_cast<int>(end - digits)));
 }
 

@@ -23,12 +23,12 @@ CString BlockNameOf(const char* opening);
 bool CutOffRow(const CCryptFile& file, CSectionReadStatus& status, const CString& block, int rowsRead);
 // Notes the unreadable number of the row numbered rowsRead + 1 of block ("左超填数据").
 void NoteUnreadNumber(CSectionReadStatus& status, const CString& block, int rowsRead);
-// Notes a setting whose value does not read, on the line numbered rowsRead + 1 of block, by its
-// key and the value it keeps instead ("计算方案第15行“测角中误差”取默认值2.5"). A setting is
-// never read from the digits its value starts with: they would reach every result and be written
-// back as though the file had held them.
+// Notes a setting whose value text does not read, on the line numbered rowsRead + 1 of block, by
+// its key, the text and the value it keeps instead ("计算方案第15行测角中误差“2x5”取默认值2.5").
+// A setting is never read from the digits its text starts with: they would reach every result
+// and be written back as though the file had held them.
 void NoteUnreadSetting(CSectionReadStatus& status, const CString& block, int rowsRead, const CString& key,
-                       double kept);
+                       const CString& text, double kept);
 // A setting's value read whole into place, an int or a double; where it does not read, place
 // keeps its value and the setting is named.
 template <class T>
@@ -39,7 +39,7 @@ void ReadSettingInto(CSectionReadStatus& status, const CString& block, int rowsR
     if (ReadFileNumber(value.view(), std::is_integral_v<T>, number))
         place = static_cast<T>(number);
     else
-        NoteUnreadSetting(status, block, rowsRead, key, place);
+        NoteUnreadSetting(status, block, rowsRead, key, value, place);
 }
 
 class CSectionLineReader {

@@ -889,9 +889,9 @@ Outcome SectionReader::ReadSettings(CString& line)
 void SectionReader::ApplySetting(const CString& key, const CString& value, int rowsRead)
 {
     if (const WholeLineSetting* setting = FindWholeLineSetting(key)) {
-        double kept = 0.0;
-        if (!ReadWholeLineSetting(m_view, *setting, value, m_nVersion, kept))
-            NoteUnreadSetting(m_status, BlockNameOf(m_pszBlock), rowsRead, key, kept);
+        CUnreadSetting unread;
+        if (!ReadWholeLineSetting(m_view, *setting, value, m_nVersion, unread))
+            NoteUnreadSetting(m_status, BlockNameOf(m_pszBlock), rowsRead, key, unread.text, unread.kept);
         return;
     }
     // Keys of old files that the end of the read turns into rows and plates.

@@ -232,9 +232,9 @@ bool ConvertText(const WholeLineSetting& setting, CString& value, int version)
 // Takes the values of a line read from a file of a version; without a version they are the
 // setting's defaults and go in unchecked. Items beyond the setting's count are passed over,
 // missing ones left as they are. False when an item meant to be a number is none: it keeps its
-// value, which unread is set to (the first such item's).
+// value; the first such item's text and value go to unread.
 bool Assign(const WholeLineSetting& setting, const SettingPlace& place, const CStringArray& values,
-            std::optional<int> version, double* unread = nullptr)
+            std::optional<int> version, CUnreadSetting* unread = nullptr)
 {
     bool read = true;
     const bool withDefaults = !version;
@@ -250,7 +250,7 @@ bool Assign(const WholeLineSetting& setting, const SettingPlace& place, const CS
         double value = 0.0;
         if (!ReadFileNumber(text.view(), integer, value)) {
             if (read && unread)
-                *unread = integer ? place.integer[i] : place.real[i];
+                *unread = {text, integer ? place.integer[i] : place.real[i]};
             read = false;
             continue;
         }
@@ -310,7 +310,7 @@ void ResetWholeLineSettings(CPmZdView& view)
 }
 
 bool ReadWholeLineSetting(CPmZdView& view, const WholeLineSetting& setting, const CString& value,
-                          int version, double& unread)
+                          int version, CUnreadSetting& unread)
 {
     const SettingPlace place = setting.place(view);
     if (!IsPlaced(place))

@@ -59,9 +59,10 @@ void ReadSettingLine(CDrawView& view, const CString& line, CSectionReadStatus& r
     const CDrawingSetting* setting = FindSetting(line.Left(colon));
     if (!setting)
         return;
+    const CString value = line.Mid(colon + 1);
     double number = 0.0;
-    if (!ReadFileNumber(line.Mid(colon + 1).view(), setting->whole != nullptr, number)) {
-        NoteUnreadSetting(read, block, lines, setting->key,
+    if (!ReadFileNumber(value.view(), setting->whole != nullptr, number)) {
+        NoteUnreadSetting(read, block, lines, setting->key, value,
                           setting->whole ? view.*setting->whole : view.*setting->number);
         return;
     }

@@ -354,8 +354,9 @@ private:
             const CJcSetting* setting = FindJcSetting(m_line.Left(colon));
             if (!setting)
                 continue;
-            if (!setting->Set(m_model, m_table, m_line.Mid(colon + 1))) {
-                NoteUnreadSetting(m_status, BlockNameOf(kJcSettingsOpening), lines, setting->key,
+            const CString value = m_line.Mid(colon + 1);
+            if (!setting->Set(m_model, m_table, value)) {
+                NoteUnreadSetting(m_status, BlockNameOf(kJcSettingsOpening), lines, setting->key, value,
                                   ReadOwnNumber(setting->Value(m_model, m_table)));
                 continue;
             }

@@ -305,7 +305,7 @@ private:
     {
         if (ReadFileNumber(text.view(), integer, number))
             return true;
-        NoteUnreadSetting(m_status, BlockNameOf(kToolsSettingsOpening), m_nSettingLine, key, kept);
+        NoteUnreadSetting(m_status, BlockNameOf(kToolsSettingsOpening), m_nSettingLine, key, text, kept);
         return false;
     }
 

@@ -257,7 +257,7 @@ private:
             if (!ReadFileNumber(value.view(), scheme ? scheme->integer != nullptr : table->integer != nullptr, number)) {
                 const double kept = scheme ? (scheme->integer ? m_model.*scheme->integer : m_model.*scheme->real)
                                            : (table->integer ? *table->integer : *table->real);
-                NoteUnreadSetting(m_status, BlockNameOf(kDxSchemeOpening), lines, key, kept);
+                NoteUnreadSetting(m_status, BlockNameOf(kDxSchemeOpening), lines, key, value, kept);
             } else if (scheme) {
                 ReadSchemeValue(*scheme, number);
             } else {

@@ -150,7 +150,7 @@ ReadEnd TunnelSectionReader::ReadSettings()
             ReadFileInteger(value.view(), unit) && unit == 1)
             value = "2";
         if (!ReadTunnelSetting(m_tunnel, *setting, value))
-            NoteUnreadSetting(m_status, kSettingsPlace, lines, setting->key,
+            NoteUnreadSetting(m_status, kSettingsPlace, lines, setting->key, value,
                               setting->integer ? m_tunnel.*setting->integer : m_tunnel.*setting->real);
     }
 }

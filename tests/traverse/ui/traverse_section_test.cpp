@@ -271,7 +271,7 @@ TEST_F(TraverseSection, LineRulesOfBothBlocks)
         kEnd.c_str(),
     }));
     EXPECT_EQ(m_status.m_nUnreadNumbers, 1);
-    EXPECT_EQ(m_status.m_strUnreadNumber, "计算方案第5行“导线全长闭合差限差”取默认值35000");
+    EXPECT_EQ(m_status.m_strUnreadNumber, "计算方案第5行导线全长闭合差限差“abc”取默认值35000");
     m_status.m_nUnreadNumbers = 0;
     EXPECT_TRUE(m_status.IsWhole());
     EXPECT_EQ(m_view.m_nCoordinateSystem, 1);
