@@ -4,7 +4,6 @@
 #include "platform/c_locale.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -144,24 +143,12 @@ bool IsInputNumber(const CString& text, InputSign sign, bool point, double limit
 
 bool ReadInputNumber(std::string_view text, InputSign sign, bool point, double limit, double& value)
 {
-    // from_chars reads a minus but no plus, and "inf" or "nan" after either: the sign and what
-    // follows it are judged here, the digits and the point where they are read.
-    size_t at = 0;
-    if (!text.empty() && ((sign != InputSign::None && text[0] == '-') || (sign == InputSign::Either && text[0] == '+')))
-        at = 1;
-    if (at == text.size() || !(IsAsciiDigit(text[at]) || text[at] == '.'))
+    if (!text.empty() && ((text[0] == '-' && sign == InputSign::None) || (text[0] == '+' && sign != InputSign::Either)))
         return false;
-    if (!point && text.find('.', at) != std::string_view::npos)
+    if (!point && text.find('.') != std::string_view::npos)
         return false;
-    const char* const end = text.data() + text.size();
     double read = 0.0;
-    const auto [stop, error] = std::from_chars(text.data() + (text[0] == '+'), end, read, std::chars_format::fixed);
-    if (stop != end)
-        return false;
-    // Beyond what a double holds either way: read as the C library reads it, infinite or nearly 0.
-    if (error == std::errc::result_out_of_range)
-        read = atof_c(std::string(text).c_str());
-    if (!WithinLimit(read, limit))
+    if (!ReadWholeDecimal(text, false, read) || !WithinLimit(read, limit))
         return false;
     value = read;
     return true;

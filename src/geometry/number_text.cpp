@@ -7,6 +7,7 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -380,20 +381,42 @@ BOOL IsNumericText(const CString& text)
     return TRUE;
 }
 
-bool IsUnreadableNumber(std::string_view field)
+bool ReadFileNumber(std::string_view field, double& value)
 {
     while (!field.empty() && (field.back() == ' ' || field.back() == '\t'))
         field.remove_suffix(1);
-    if (field.empty())
-        return false;
-    // A field that does not end at a byte no number reads through is read again on its own.
-    char* end = nullptr;
-    strtod_c(field.data(), &end);
-    std::ptrdiff_t read = end - field.data();
-    if (read > static_cast<std::ptrdiff_t>(field.size())) {
-        const std::string alone(field);
-        strtod_c(alone.c_str(), &end);
-        read = end - alone.c_str();
+    while (!field.empty() && (field.front() == ' ' || field.front() == '\t'))
+        field.remove_prefix(1);
+    if (field.empty()) {
+        value = 0.0;
+        return true;
     }
-    return read != static_cast<std::ptrdiff_t>(field.size());
+    // Very small values are written with an exponent where fixed decimals would lose them.
+    return ReadWholeDecimal(field, true, value);
+}
+
+bool ReadFileInteger(std::string_view field, int& value)
+{
+    double number = 0.0;
+    if (!ReadFileNumber(field, number) || !(number > INT_MIN - 1.0 && number < INT_MAX + 1.0))
+        return false;
+    value = static_cast<int>(number);
+    return true;
+}
+
+bool ReadFileNumber(std::string_view field, bool integer, double& value)
+{
+    int whole = 0;
+    if (!integer)
+        return ReadFileNumber(field, value);
+    if (!ReadFileInteger(field, whole))
+        return false;
+    value = whole;
+    return true;
+}
+
+bool IsUnreadableNumber(std::string_view field)
+{
+    double value = 0.0;
+    return !ReadFileNumber(field, value);
 }

@@ -43,7 +43,16 @@ BOOL IsNumericText(const CString& text);
 // it is ever taken for the number.
 double ReadOwnNumber(const char* text);
 int ReadOwnInteger(const char* text);
-// A field meant to hold a number that holds something else, which would read as 0 or a default
-// and be written so over a file. Blanks around the number are allowed; an empty field holds no
-// number and is none. The field is read where it stands, up to a byte no number reads through.
+// A field meant to hold a number, read whole as typing reads a number, but for blanks around it
+// and the exponent the program writes very small values with: false, value untouched, where it
+// holds anything else (letters, hexadecimal, "inf", "nan", a value beyond a double), which would
+// otherwise read as its leading digits, 0 or a default and be written so over a file. An empty
+// field holds no number and reads as 0.
+bool ReadFileNumber(std::string_view field, double& value);
+// The same for an integer: the whole part of the number. A number beyond an int is none either,
+// as no integer setting or field could hold it.
+bool ReadFileInteger(std::string_view field, int& value);
+// Either, by the kind of value the field is meant to hold.
+bool ReadFileNumber(std::string_view field, bool integer, double& value);
+// A field ReadFileNumber does not read.
 bool IsUnreadableNumber(std::string_view field);

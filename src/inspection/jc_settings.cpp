@@ -1,7 +1,6 @@
 #include "inspection/jc_settings.h"
 
 #include "geometry/number_text.h"
-#include "platform/c_locale.h"
 #include "platform/cstringarray.h"
 
 #include <cmath>
@@ -112,7 +111,7 @@ CString CJcSetting::Value(const CJcModel& model, const CJcTableSettings& table) 
         member);
 }
 
-void CJcSetting::Set(CJcModel& model, CJcTableSettings& table, const CString& value) const
+bool CJcSetting::Set(CJcModel& model, CJcTableSettings& table, const CString& value) const
 {
     if (form == SignOff) {
         // Texts the value does not reach keep theirs.
@@ -120,8 +119,9 @@ void CJcSetting::Set(CJcModel& model, CJcTableSettings& table, const CString& va
         SplitString(value, items, ',');
         for (int i = 0; i < items.GetSize() && i < CJcTableSettings::HeaderTextCount; ++i)
             table.headerTexts[i] = items[i];
-        return;
+        return true;
     }
+    bool read = true;
     std::visit(
         [&](auto pointer) {
             if constexpr (!std::is_same_v<decltype(pointer), std::monostate>) {
@@ -130,7 +130,10 @@ void CJcSetting::Set(CJcModel& model, CJcTableSettings& table, const CString& va
                 if constexpr (std::is_same_v<V, CString>) {
                     field = value;
                 } else {
-                    const double number = std::is_same_v<V, double> ? atof_c(value) : double(atoi_c(value));
+                    double number = 0.0;
+                    read = ReadFileNumber(value.view(), std::is_same_v<V, int>, number);
+                    if (!read)
+                        return;
                     const bool inRange = low > high || (number >= low && number <= high);
                     if (std::isfinite(number) && inRange)
                         field = V(number);
@@ -140,6 +143,7 @@ void CJcSetting::Set(CJcModel& model, CJcTableSettings& table, const CString& va
             }
         },
         member);
+    return read;
 }
 
 void CJcSetting::SetDefault(CJcModel& model) const

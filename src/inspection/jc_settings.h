@@ -43,8 +43,9 @@ struct CJcSetting {
 
     // The value written after the key.
     CString Value(const CJcModel& model, const CJcTableSettings& table) const;
-    // The member set from a value read, the default where it lies outside the range.
-    void Set(CJcModel& model, CJcTableSettings& table, const CString& value) const;
+    // The member set from a value read, the default where it lies outside the range. False, the
+    // member as it was, where a number's value is none.
+    bool Set(CJcModel& model, CJcTableSettings& table, const CString& value) const;
     // The model's members to their defaults; those the table keeps are the table's.
     void SetDefault(CJcModel& model) const;
 };

@@ -1,8 +1,10 @@
 #include "platform/c_locale.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <system_error>
 
 locale_t CLocaleScope::Handle()
@@ -120,3 +122,25 @@ long atol_c(const char* text)
 }
 
 int atoi_c(const char* text) { return static_cast<int>(atol_c(text)); }
+
+bool ReadWholeDecimal(std::string_view text, bool exponent, double& value)
+{
+    // from_chars reads a minus but no plus, and "inf" or "nan" after either: the sign and what
+    // follows it are judged here, the digits, the point and the exponent where they are read.
+    const size_t at = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    if (at == text.size() || !(IsDecimalDigit(text[at]) || text[at] == '.'))
+        return false;
+    const char* const end = text.data() + text.size();
+    double read = 0.0;
+    const auto [stop, error] = std::from_chars(text.data() + (text[0] == '+'), end, read,
+                                               exponent ? std::chars_format::general : std::chars_format::fixed);
+    if (stop != end)
+        return false;
+    // Beyond what a double holds either way: read as the C library reads it, infinite or nearly 0.
+    if (error == std::errc::result_out_of_range)
+        read = atof_c(std::string(text).c_str());
+    if (!std::isfinite(read))
+        return false;
+    value = read;
+    return true;
+}

@@ -4,6 +4,8 @@
 
 #include <locale.h>
 
+#include <string_view>
+
 // Switches the calling thread to the C locale for the scope's lifetime.
 class CLocaleScope {
 public:
@@ -24,3 +26,9 @@ double atof_c(const char* text);
 int atoi_c(const char* text);
 long atol_c(const char* text);
 double strtod_c(const char* text, char** end);
+
+// A number given as a text (typed, read from a file, entered in a dialog) read whole: a sign,
+// decimal digits with at most one point and, where exponent is set, a decimal exponent, and nothing
+// else (no blanks, hexadecimal, "inf" or "nan"), of a finite value. False, value untouched, for any
+// other text: the C library would read part of it, or a number no computation can use.
+bool ReadWholeDecimal(std::string_view text, bool exponent, double& value);

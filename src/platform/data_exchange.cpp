@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <string_view>
 
 namespace {
 
@@ -114,13 +115,14 @@ BOOL ParseFieldInt(const CString& text, int& value)
 
 BOOL ParseFieldDouble(const CString& text, double& value)
 {
-    const char* start = text.GetString();
-    char* end = nullptr;
-    const double parsed = strtod_c(start, &end);
-    if (end == start || !OnlyBlanksFrom(end))
+    // Judged as a typed number is, but for blanks around it and the exponent FormatFieldDouble
+    // shows very small and very large values with.
+    std::string_view field = text.view();
+    const size_t first = field.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
         return FALSE;
-    value = parsed;
-    return TRUE;
+    field = field.substr(first, field.find_last_not_of(" \t") + 1 - first);
+    return ReadWholeDecimal(field, true, value) ? TRUE : FALSE;
 }
 
 void DDX_Text(CDataExchange* pDX, QLineEdit* edit, CString& value)

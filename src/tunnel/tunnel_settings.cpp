@@ -2,7 +2,7 @@
 
 #include "alignment/file/whole_line_section_format.h"
 #include "alignment/file/whole_line_settings.h"
-#include "platform/c_locale.h"
+#include "geometry/number_text.h"
 
 #include <cmath>
 #include <limits>
@@ -75,19 +75,24 @@ void ResetTunnelSettings(CSuiDao& tunnel)
     }
 }
 
-void ReadTunnelSetting(CSuiDao& tunnel, const CSdSetting& setting, const CString& value)
+bool ReadTunnelSetting(CSuiDao& tunnel, const CSdSetting& setting, const CString& value)
 {
     if (setting.integer) {
-        const int number = atoi_c(value);
+        int number = 0;
+        if (!ReadFileInteger(value.view(), number))
+            return false;
         if (InRange(setting, number))
             tunnel.*setting.integer = number;
     } else if (setting.real) {
-        const double number = atof_c(value);
+        double number = 0.0;
+        if (!ReadFileNumber(value.view(), number))
+            return false;
         if (InRange(setting, number))
             tunnel.*setting.real = number;
     } else {
         tunnel.*setting.text = value;
     }
+    return true;
 }
 
 CString TunnelSettingText(CSuiDao& tunnel, const CSdSetting& setting, bool& changed)

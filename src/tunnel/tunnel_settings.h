@@ -28,9 +28,10 @@ const CSdSetting* FindTunnelSetting(const CString& key);
 
 // Every setting of the table to its default.
 void ResetTunnelSettings(CSuiDao& tunnel);
-// Takes a value of the block: an integer's or a number's leading number, a text as it stands. A
-// number outside its range keeps the setting as it was.
-void ReadTunnelSetting(CSuiDao& tunnel, const CSdSetting& setting, const CString& value);
+// Takes a value of the block: an integer's or a number's number read whole, a text as it stands.
+// A number outside its range keeps the setting as it was; so does a value that is no number,
+// for which the result is false.
+bool ReadTunnelSetting(CSuiDao& tunnel, const CSdSetting& setting, const CString& value);
 // The value as the block writes it after the key and the colon; a number "%f" would change is
 // written with the decimals that read back equal. A text is brought into the form that reads back
 // as written, in the model as well; changed is then set.

@@ -929,4 +929,102 @@ TEST_F(DamagedSampleProjectTest, TextsOnceReadInPartAreRefusedByRowAndBuildNoRes
     }
 }
 
+// A setting whose value is no number as a whole (a slip of the hand after its first digits, hex,
+// NaN) keeps the project's default, one reader after another: the open names it with the value it
+// keeps, every result is the default's, and a save writes the default, never the digits the value
+// starts with (which once went into the adjustment and were written back without a word).
+TEST_F(DamagedSampleProjectTest, ASettingThatIsNoNumberKeepsTheDefaultInEveryReader)
+{
+    const auto cells = [](const CTableView& table) {
+        std::vector<CString> all;
+        for (int r = 0; r < table.GetRowCount(); ++r)
+            for (int c = 0; c < table.GetColCount(); ++c)
+                all.push_back(table.GetCellText(r, c));
+        return all;
+    };
+    const struct {
+        const char* section;   // the marker without its hyphens
+        const char* block;     // the block's name as the open names it
+        const char* key;
+        const char* damaged;   // the value written in its place
+        const char* written;   // the default as a save writes it
+        const char* kept;      // as the open names it
+        std::function<double()> model;
+        std::function<std::vector<CString>()> compute;   // null where the sample computes nothing from it
+    } cases[] = {
+        {"导线平差", "计算方案", "测角中误差", "2x500000", "2.500000", "2.5", [] { return g_pDxView->m_dAngleError; },
+         [] {
+             EXPECT_EQ(g_pDxView->RunAdjustment(), 1);
+             std::vector<CString> adjusted{FormatDouble(g_pDxView->planeSigma0, 6)};
+             for (int i = 0; i < g_pDxView->rows.GetSize(); ++i)
+                 adjusted.push_back(FormatDouble(g_pDxView->rows[i].x, 6) + "," + FormatDouble(g_pDxView->rows[i].y, 6));
+             return adjusted;
+         }},
+        {"全线测设", "项目设置", "桩号间隔", "1x0", "20.000000", "20", [] { return g_pPmZdView->m_dStationInterval; },
+         [] {
+             EXPECT_EQ(g_pPmZdView->BuildStationList(), 1);
+             std::vector<CString> stations;
+             for (int i = 0; i < g_pPmZdView->m_arrZh.GetSize(); ++i)
+                 stations.push_back(FormatDouble(g_pPmZdView->m_arrZh[i].station, 3));
+             return stations;
+         }},
+        {"横断面及土石方量", "项目设置", "松实系数1", "0x1A", "1.230000", "1.23",
+         [] { return g_pHdm->m_dLooseFactor[0]; }, nullptr},
+        {"检测资料", "项目设置", "分层中线偏位限差", "3O", "50.000000", "50", [] { return g_pJcView->m_tolPlan; },
+         [&] {
+             EXPECT_EQ(g_pJcView->MakePlanPositionTable(false, 0), 1) << GbkToUtf8(g_pJcView->m_strErrorText.str());
+             return cells(*g_pJcView);
+         }},
+        {"隧道", "隧道项目设置", "连续断面分解偏差", "0.35x", "0.400000", "0.4",
+         [] { return g_pSuiDao->m_dSplitTolerance; }, nullptr},
+        {"局部测设", "设置", "桩号间隔", "1e999", "5.000000", "5", [] { return g_pDlFyView->m_dStakeInterval; },
+         [&] {
+             g_pDlFyView->Calculate("ZHXFY", 0);
+             return cells(*g_pDlFyView);
+         }},
+        {"常用工具", "设置", "大气折光系数", "nan", "0.140000", "0.14", [] { return g_pAuxView->m_set.dRefraction; },
+         nullptr},
+        {"图形", "图形设置", "打印比例", "500x", "1000", "1000", [] { return g_pDrawView->m_dScale; }, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + ":" + c.damaged);
+        // The line of the setting in its section, and its place in its block.
+        const auto marker = std::find(m_original.begin(), m_original.end(), "--------" + Gbk(c.section) + "--------");
+        ASSERT_NE(marker, m_original.end());
+        const auto at = std::find_if(marker, m_original.end(),
+                                     [&](const std::string& line) { return line.rfind(Gbk(c.key) + ":", 0) == 0; });
+        ASSERT_NE(at, m_original.end());
+        const auto opening = std::find_if(std::make_reverse_iterator(at), std::make_reverse_iterator(marker), IsOpening);
+        const long row = std::distance(opening.base() - 1, at);
+        const size_t line = static_cast<size_t>(at - m_original.begin());
+        FileLines defaulted = m_original;
+        defaulted[line] = Gbk(c.key) + ":" + c.written;
+        FileLines damaged = m_original;
+        damaged[line] = Gbk(c.key) + ":" + c.damaged;
+
+        Open(JoinFileLines(defaulted));
+        ASSERT_EQ(Responder().Messages(), std::vector<CString>{});
+        const double fresh = c.model();
+        // Saved before computing: a sheet writes its part into the sign-off texts.
+        const FileLines written = Saved();
+        const std::vector<CString> expected = c.compute ? c.compute() : std::vector<CString>();
+
+        const CString name = Open(JoinFileLines(damaged));
+        const std::vector<CString> messages = Responder().Messages();
+        ASSERT_EQ(messages.size(), 1u) << "opened without a word";
+        const CString named = CString(c.section) + "（1个数值无法读取：" + c.block + "第" + FormatInt(static_cast<int>(row)) +
+                              "行" + c.key + "“" + c.damaged + "”取默认值" + c.kept + "）";
+        EXPECT_GE(messages[0].Find(named), 0) << GbkToUtf8(messages[0].str());
+        EXPECT_EQ(c.model(), fresh);
+        EXPECT_EQ(ReadOwnNumber(c.written), fresh);
+        // Save As, the backups and the combined drawings write through the same writer.
+        EXPECT_EQ(FirstDifference(written, Saved()), "");
+        if (c.compute) {
+            EXPECT_FALSE(expected.empty());
+            EXPECT_EQ(c.compute(), expected);
+        }
+        ExpectPlainSaveLeavesTheFile(name, JoinFileLines(damaged));
+    }
+}
+
 } // namespace

@@ -393,7 +393,7 @@ TEST_F(CrossSectionFile, ReaderRules)
 {
     const ReaderCase cases[] = {
         {"a number that reads as none", {"[项目设置]", "Tin允许边的倍数:abc", "[项目设置结束]", kEnd.c_str()}, 13500,
-         [](CHdm& h) { EXPECT_EQ(h.m_nTinEdgeFactor, 0); }, 0},
+         [](CHdm& h) { EXPECT_EQ(h.m_nTinEdgeFactor, 10) << "the default, not the 0 of no digits"; }, 0},
         {"lines that hold no key",
          {"[项目设置]", ":7", "Tin允许边角度 :7", "Tin允许边角度", "[项目设置结束]", kEnd.c_str()}, 13500,
          [](CHdm& h) { EXPECT_EQ(h.m_nTinEdgeAngle, 5); }},

@@ -308,6 +308,12 @@ TEST(NumberText, IsUnreadableNumberTellsFieldsThatWouldReadAsAnotherNumber)
         EXPECT_FALSE(IsUnreadableNumber(field)) << field;
     for (const char* field : {"abc", "0.5abc", "1 2", "-", "12点", "0,5", "1.2.3"})
         EXPECT_TRUE(IsUnreadableNumber(field)) << field;
+    // What the C library takes and typing does not: hexadecimal, infinity, NaN and exponents
+    // beyond a double, which opened as 26, or as a default that the next save wrote.
+    for (const std::string& field : std::vector<std::string>{"0x1A", "0X1a", "-0x1p3", "nan", "NAN", "-nan", "inf",
+                                                            "+inf", "-Infinity", "1e999", "1e400", "-1e400",
+                                                            "1" + std::string(400, '0'), "+-1", "1e", "1e+"})
+        EXPECT_TRUE(IsUnreadableNumber(field)) << field;
     // A field is read where it stands: a separator ends it, and a view that ends inside a number
     // is that view's number alone.
     const std::string_view row = "12,3x";
@@ -316,6 +322,38 @@ TEST(NumberText, IsUnreadableNumberTellsFieldsThatWouldReadAsAnotherNumber)
     const std::string_view digits = "123";
     EXPECT_FALSE(IsUnreadableNumber(digits.substr(0, 2)));
     EXPECT_TRUE(IsUnreadableNumber(std::string_view("1x3").substr(0, 2)));
+}
+
+// A file's number is read whole or not at all: an unread field leaves the value as it was, so a
+// setting keeps its default. Values are the nearest doubles, as the C library reads them.
+TEST(NumberText, AFileNumberIsReadWholeOrLeftAlone)
+{
+    struct Case {
+        const char* field;
+        bool integer;
+        bool read;
+        double value;   // 99 where the field is not read
+    };
+    const Case cases[] = {
+        {" 2.5 ", false, true, 2.5},
+        {"", false, true, 0.0},
+        {"2.6272706883309627e-07", false, true, 2.6272706883309627e-07},   // a value written so
+        {"1e-400", false, true, 0.0},   // beneath a double: the C library's 0
+        {"2x500000", false, false, 99},
+        {"0x1A", false, false, 99},
+        {"2.5", true, true, 2.0},       // an integer setting takes the whole part, as before
+        {"-2.5", true, true, -2.0},
+        {"-2147483648", true, true, -2147483648.0},
+        {"2147483648", true, false, 99},   // beyond an int: once read as another number
+        {"4294967297", true, false, 99},
+        {"1e3", true, true, 1000.0},
+        {"3abc", true, false, 99},
+    };
+    for (const Case& c : cases) {
+        double value = 99;
+        EXPECT_EQ(ReadFileNumber(c.field, c.integer, value), c.read) << c.field;
+        EXPECT_EQ(value, c.value) << c.field;
+    }
 }
 
 } // namespace

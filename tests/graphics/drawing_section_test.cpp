@@ -153,7 +153,7 @@ TEST_F(DrawingSectionTest, WrittenSettingsAndLayersReadBackPlainAndEnciphered)
     }
 }
 
-TEST_F(DrawingSectionTest, SettingLinesAreReadByTheirLeadingNumber)
+TEST_F(DrawingSectionTest, SettingLinesAreReadAsWholeNumbers)
 {
     const struct {
         std::vector<const char*> body;
@@ -161,7 +161,9 @@ TEST_F(DrawingSectionTest, SettingLinesAreReadByTheirLeadingNumber)
         int displayHeight;
     } cases[] = {
         {{"[图形设置]", "显示字高:4.5", "[图形设置结束]"}, 1000, 50, 4},
-        {{"[图形设置]", "打印比例: 500abc", "[图形设置结束]"}, 500, 50, 40},
+        // A value that is no number as a whole keeps the default, not its leading digits.
+        {{"[图形设置]", "打印比例: 500abc", "[图形设置结束]"}, 1000, 50, 40},
+        {{"[图形设置]", "打印比例: 500 ", "[图形设置结束]"}, 500, 50, 40},
         {{"[图形设置]", "平面图大比例:80", "路面标注图比例:60", "[图形设置结束]"}, 1000, 60, 40},
         {{"[图形设置]", ":5", "打印比例", "未知:3", "", "[图形设置结束]"}, 1000, 50, 40},
         // Values that users of a scale or text height would divide by are not taken.

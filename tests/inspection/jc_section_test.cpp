@@ -245,7 +245,7 @@ TEST_F(JcSection, SettingsAndRowsAreReadLeniently)
     Read(Section({
         "[项目设置]",
         "分层总层数:",                  // empty: 0
-        "分层结构层厚度:abc",           // no number: 0
+        "分层结构层厚度:abc",           // no number: the default
         "分层反挖深度: 0.5",
         "未知:1",
         ":1",
@@ -268,13 +268,14 @@ TEST_F(JcSection, SettingsAndRowsAreReadLeniently)
         "[断面分批数据结束]",
         kEnd.c_str(),
     }));
-    // What is no number is read as 0, and named, so that it is not saved over the file.
+    // What is no number keeps the default, and is named with it, so that it is not saved over the
+    // file.
     EXPECT_EQ(m_status.m_nUnreadNumbers, 1);
-    EXPECT_EQ(m_status.m_strUnreadNumber, "项目设置第2行");
+    EXPECT_EQ(m_status.m_strUnreadNumber, "项目设置第2行分层结构层厚度“abc”取默认值0.66");
     m_status.m_nUnreadNumbers = 0;
     EXPECT_TRUE(m_status.IsWhole());
     EXPECT_EQ(m_view.m_layerCount, 0);
-    EXPECT_DOUBLE_EQ(m_view.m_pavementThickness, 0.0);
+    EXPECT_DOUBLE_EQ(m_view.m_pavementThickness, 0.66);
     EXPECT_DOUBLE_EQ(m_view.m_backCutDepth, 0.5);
     EXPECT_DOUBLE_EQ(m_view.m_tolPlan, 45.0);
     EXPECT_EQ(m_view.GetHeaderText(0), "a");

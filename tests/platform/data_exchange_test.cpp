@@ -40,7 +40,7 @@ TEST(DataExchange, NumbersAndRangesFailWithTheLibraryMessages)
     struct Case {
         const char* text;
         bool integer;
-        double low;
+        double low;            // above high: a field without a range
         double high;
         const char* message;   // empty: the exchange passes
     };
@@ -55,6 +55,15 @@ TEST(DataExchange, NumbersAndRangesFailWithTheLibraryMessages)
         {"0.05", false, 0.1, 100000, "请输入一个 0.1 至 100000 之间的数字。"},
         {"1e5", false, 0.1, 100000, ""},
         {"5", false, 0.01, 3, "请输入一个 0.01 至 3 之间的数字。"},
+        // What typing refuses, once taken as 26, NaN or infinity by a field without a range.
+        {"0x1A", false, 1, 0, "请输入一个数字。"},
+        {"nan", false, 1, 0, "请输入一个数字。"},
+        {"inf", false, 1, 0, "请输入一个数字。"},
+        {"-Infinity", false, 1, 0, "请输入一个数字。"},
+        {"1e999", false, 1, 0, "请输入一个数字。"},
+        {"1e400", false, 1, 0, "请输入一个数字。"},
+        {" -2.5e-3 ", false, 1, 0, ""},
+        {"0x1A", true, 1, 0, "请输入一个整数。"},
     };
     for (const Case& c : cases) {
         Responder().ClearEvents();
@@ -68,11 +77,13 @@ TEST(DataExchange, NumbersAndRangesFailWithTheLibraryMessages)
             if (c.integer) {
                 int value = 0;
                 DDX_Text(pDX, dialog.edit, value);
-                DDV_MinMaxInt(pDX, value, static_cast<int>(c.low), static_cast<int>(c.high));
+                if (c.low <= c.high)
+                    DDV_MinMaxInt(pDX, value, static_cast<int>(c.low), static_cast<int>(c.high));
             } else {
                 double value = 0;
                 DDX_Text(pDX, dialog.edit, value);
-                DDV_MinMaxDouble(pDX, value, c.low, c.high);
+                if (c.low <= c.high)
+                    DDV_MinMaxDouble(pDX, value, c.low, c.high);
             }
         };
         const bool passes = *c.message == '\0';

@@ -211,7 +211,7 @@ TEST_F(ToolsSectionTest, SettingsLinesAreReadByTheirRules)
          [](const CAuxView& v) { EXPECT_EQ(v.m_set.dFourParams[3], 4); }},
         {"values the program cannot work with", 13500,
          {"自定义椭球扁率分母:0", "自定义椭球长半轴:1e9", "测区中心纬度:91", "角度取位:9", "角度单位:-1",
-          "上方行数:4", "投影面大地高:nan", "坐标取位:6"},
+          "上方行数:4", "坐标取位:6"},
          [](const CAuxView& v) {
              EXPECT_EQ(v.m_set.dCustomInvF, 298.257222101);
              EXPECT_EQ(v.m_set.dCustomA, 6378137.0);
@@ -219,7 +219,6 @@ TEST_F(ToolsSectionTest, SettingsLinesAreReadByTheirRules)
              EXPECT_EQ(v.m_nAngleDecimals, 2);
              EXPECT_EQ(v.m_nAngleUnit, 1);
              EXPECT_EQ(v.m_nHeaderLines, 1);
-             EXPECT_EQ(v.m_set.dProjectionHeight, 0);
              EXPECT_EQ(v.m_nCoordDecimals, 6);
          }},
         {"lines without a key or known key change nothing", 13500, {"", ":5", "坐标系", "未知:1", "坐标系：3"},
@@ -237,6 +236,21 @@ TEST_F(ToolsSectionTest, SettingsLinesAreReadByTheirRules)
         EXPECT_EQ(m_view.m_nAngleUnit, 1);
         c.check(m_view);
     }
+
+    // Values that are no number as a whole keep the new project's, each item of a list on its own,
+    // and the first is named with the value it keeps.
+    m_view.ResetData();
+    Read(Settings({"高程归算面:nan", "投影面大地高:0x1A", "坐标转换四参数:1,2x,3,4", "碎部测量测站:S,1,inf"}));
+    EXPECT_EQ(m_status.m_nUnreadNumbers, 4);
+    EXPECT_EQ(m_status.m_strUnreadNumber, "设置第1行高程归算面“nan”取默认值0");
+    EXPECT_EQ(m_view.m_set.dReductionHeight, 0);
+    EXPECT_EQ(m_view.m_set.dProjectionHeight, 0);
+    EXPECT_EQ(m_view.m_set.dFourParams[0], 1);
+    EXPECT_EQ(m_view.m_set.dFourParams[1], 0);
+    EXPECT_EQ(m_view.m_set.dFourParams[2], 3);
+    EXPECT_EQ(m_view.m_set.strStationName, "S");
+    EXPECT_EQ(m_view.m_set.dStationX, 1);
+    EXPECT_EQ(m_view.m_set.dStationY, 0);
 }
 
 TEST_F(ToolsSectionTest, EveryBlockFilledReadsBackAndWritesTheSameBytes)

@@ -318,7 +318,7 @@ TEST_F(TunnelSectionFile, ReaderRules)
              EXPECT_EQ(t.m_nPageCount, 0);
              EXPECT_EQ(t.m_nOverUnderSign, 1);
              EXPECT_EQ(t.m_nSplitMode, 0);
-             EXPECT_EQ(t.m_dAreaInterval, 0.0);
+             EXPECT_EQ(t.m_dAreaInterval, 3.0) << "no number keeps the default";
          }},
         {"a four-field library row at 721", {"[设计断面库数据]", "A,a,b,c", "[设计断面库数据结束]", end}, 721,
          [](CSuiDao& t) {

@@ -2,6 +2,8 @@
 
 #include "geometry/number_text.h"
 
+#include <charconv>
+#include <iterator>
 #include <string_view>
 #include <utility>
 
@@ -55,6 +57,18 @@ bool CutOffRow(const CCryptFile& file, CSectionReadStatus& status, const CString
 void NoteUnreadNumber(CSectionReadStatus& status, const CString& block, int rowsRead)
 {
     status.NoteUnreadNumber(RowPlace(block, rowsRead));
+}
+
+void NoteUnreadSetting(CSectionReadStatus& status, const CString& block, int rowsRead, const CString& key,
+                       const CString& text, double kept)
+{
+    // The fewest digits that read back as the value, without an exponent.
+    char digits[400];
+    const char* const end = std::to_chars(std::begin(digits), std::end(digits), kept, std::chars_format::fixed).ptr;
+    CString held = text;
+    held.Trim();
+    status.NoteUnreadNumber(RowPlace(block, rowsRead) + key + "“" + held + "”取默认值" +
+                            CString(digits, static_cast<int>(end - digits)));
 }
 
 bool CSectionLineReader::CutOffRow(const CString& block, int rowsRead)

@@ -3,9 +3,12 @@
 // in an enciphered file, every other line is deciphered, and a line the cipher refuses, or one the
 // file ends inside, is counted in the read status.
 
+#include "geometry/number_text.h"
 #include "model/crypt_file.h"
 #include "model/section_read_status.h"
 #include "platform/cstring.h"
+
+#include <type_traits>
 
 // Rows written plain stand plain in the enciphered files of this version on.
 inline constexpr int kPlainRowsVersion = 12900;
@@ -20,6 +23,24 @@ CString BlockNameOf(const char* opening);
 bool CutOffRow(const CCryptFile& file, CSectionReadStatus& status, const CString& block, int rowsRead);
 // Notes the unreadable number of the row numbered rowsRead + 1 of block ("左超填数据").
 void NoteUnreadNumber(CSectionReadStatus& status, const CString& block, int rowsRead);
+// Notes a setting whose value text does not read, on the line numbered rowsRead + 1 of block, by
+// its key, the text and the value it keeps instead ("计算方案第15行测角中误差“2x5”取默认值2.5").
+// A setting is never read from the digits its text starts with: they would reach every result
+// and be written back as though the file had held them.
+void NoteUnreadSetting(CSectionReadStatus& status, const CString& block, int rowsRead, const CString& key,
+                       const CString& text, double kept);
+// A setting's value read whole into place, an int or a double; where it does not read, place
+// keeps its value and the setting is named.
+template <class T>
+void ReadSettingInto(CSectionReadStatus& status, const CString& block, int rowsRead, const CString& key,
+                     const CString& value, T& place)
+{
+    double number = 0.0;
+    if (ReadFileNumber(value.view(), std::is_integral_v<T>, number))
+        place = static_cast<T>(number);
+    else
+        NoteUnreadSetting(status, block, rowsRead, key, value, place);
+}
 
 class CSectionLineReader {
 public:

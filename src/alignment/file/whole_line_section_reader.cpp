@@ -354,7 +354,13 @@ private:
 
     Outcome ReadBlock(const BlockOpening& opening, CString& line);
     Outcome ReadSettings(CString& line);
-    void ApplySetting(const CString& key, const CString& value);
+    void ApplySetting(const CString& key, const CString& value, int rowsRead);
+    // A setting of an older file into place, read whole.
+    template <class T>
+    void OldSetting(const CString& key, const CString& text, int rowsRead, T& place)
+    {
+        ReadSettingInto(m_status, BlockNameOf(m_pszBlock), rowsRead, key, text, place);
+    }
     void ApplyOldPlateList(const CString& key, const CString& value);
     Outcome ReadPlates(CString& line, const char* opening, bool left);
     Outcome ReadWidthRows(CString& line, const char* opening, bool crossfall);
@@ -874,28 +880,29 @@ Outcome SectionReader::ReadSettings(CString& line)
             ++m_status.m_nUnplacedLines;
             continue;
         }
-        ApplySetting(line.Left(colon), line.Mid(colon + 1));
+        ApplySetting(line.Left(colon), line.Mid(colon + 1), settings);
         NoteUnreadNumbers(settings);
         ++settings;
     }
 }
 
-void SectionReader::ApplySetting(const CString& key, const CString& value)
+void SectionReader::ApplySetting(const CString& key, const CString& value, int rowsRead)
 {
     if (const WholeLineSetting* setting = FindWholeLineSetting(key)) {
-        if (!ReadWholeLineSetting(m_view, *setting, value, m_nVersion))
-            m_bUnreadNumber = true;
+        CUnreadSetting unread;
+        if (!ReadWholeLineSetting(m_view, *setting, value, m_nVersion, unread))
+            NoteUnreadSetting(m_status, BlockNameOf(m_pszBlock), rowsRead, key, unread.text, unread.kept);
         return;
     }
     // Keys of old files that the end of the read turns into rows and plates.
     CPmZdView::CBzhHdm& plates = m_view.m_BzhHdm;
     const auto is = [&key](const char* name) { return key == name; };
     if (is("起点方位角"))
-        m_dStartAzimuth = Real(value);
+        OldSetting(key, value, rowsRead, m_dStartAzimuth);
     else if (is("起点坐标X"))
-        m_dStartX = Real(value);
+        OldSetting(key, value, rowsRead, m_dStartX);
     else if (is("起点坐标Y"))
-        m_dStartY = Real(value);
+        OldSetting(key, value, rowsRead, m_dStartY);
     else if (is("起点桩号")) {
         CString station = Station(value);
         if (station.Find('.') > 0) {
@@ -905,15 +912,15 @@ void SectionReader::ApplySetting(const CString& key, const CString& value)
         }
         m_strStartStation = station;
     } else if (is("人行道高度"))
-        plates.m_dLegacySidewalkKerb = Real(value);
+        OldSetting(key, value, rowsRead, plates.m_dLegacySidewalkKerb);
     else if (is("分隔带高度"))
-        plates.m_dLegacySeparatorKerb = Real(value);
+        OldSetting(key, value, rowsRead, plates.m_dLegacySeparatorKerb);
     else if (is("板块名称") || is("板块设置") || is("板块显示") || is("板块宽度") || is("板块横坡"))
         ApplyOldPlateList(key, value);
     else if (is("加宽过渡方式"))
-        m_nWideningTransition = Int(value);
+        OldSetting(key, value, rowsRead, m_nWideningTransition);
     else if (is("超高过渡方式"))
-        m_nSuperelevationTransition = Int(value);
+        OldSetting(key, value, rowsRead, m_nSuperelevationTransition);
 }
 
 // The plate keys of old files describe ten fixed plate slots: 0 to 4 on the left (4 nearest the

@@ -6,7 +6,6 @@
 #include "geometry/clothoid.h"
 #include "geometry/number_text.h"
 #include "model/model_host.h"
-#include "platform/c_locale.h"
 #include "platform/cstringarray.h"
 #include "platform/cwinapp.h"
 
@@ -232,35 +231,35 @@ bool ConvertText(const WholeLineSetting& setting, CString& value, int version)
 
 // Takes the values of a line read from a file of a version; without a version they are the
 // setting's defaults and go in unchecked. Items beyond the setting's count are passed over,
-// missing ones left as they are. False when an item meant to be a number is none.
+// missing ones left as they are. False when an item meant to be a number is none: it keeps its
+// value; the first such item's text and value go to unread.
 bool Assign(const WholeLineSetting& setting, const SettingPlace& place, const CStringArray& values,
-            std::optional<int> version)
+            std::optional<int> version, CUnreadSetting* unread = nullptr)
 {
     bool read = true;
     const bool withDefaults = !version;
     const int n = std::min(values.GetSize(), setting.count);
     for (int i = 0; i < n; ++i) {
         CString text = values[i];
-        switch (setting.type) {
-        case SettingType::Text:
+        if (setting.type == SettingType::Text) {
             if (withDefaults || ConvertText(setting, text, *version))
                 place.text[i] = text;
-            break;
-        case SettingType::Int: {
-            read = read && !IsUnreadableNumber(text.view());
-            double value = atoi_c(text);
-            if (withDefaults || ConvertNumber(setting, value, *version))
-                place.integer[i] = static_cast<int>(value);
-            break;
+            continue;
         }
-        case SettingType::Real: {
-            read = read && !IsUnreadableNumber(text.view());
-            double value = atof_c(text);
-            if (withDefaults || ConvertNumber(setting, value, *version))
-                place.real[i] = value;
-            break;
+        const bool integer = setting.type == SettingType::Int;
+        double value = 0.0;
+        if (!ReadFileNumber(text.view(), integer, value)) {
+            if (read && unread)
+                *unread = {text, integer ? place.integer[i] : place.real[i]};
+            read = false;
+            continue;
         }
-        }
+        if (!withDefaults && !ConvertNumber(setting, value, *version))
+            continue;
+        if (integer)
+            place.integer[i] = static_cast<int>(value);
+        else
+            place.real[i] = value;
     }
     return read;
 }
@@ -311,14 +310,14 @@ void ResetWholeLineSettings(CPmZdView& view)
 }
 
 bool ReadWholeLineSetting(CPmZdView& view, const WholeLineSetting& setting, const CString& value,
-                          int version)
+                          int version, CUnreadSetting& unread)
 {
     const SettingPlace place = setting.place(view);
     if (!IsPlaced(place))
         return true;
     CStringArray values;
     SplitValues(setting, value, values);
-    return Assign(setting, place, values, version);
+    return Assign(setting, place, values, version, &unread);
 }
 
 CString WholeLineSettingText(CPmZdView& view, const WholeLineSetting& setting, bool& changed)

@@ -57,11 +57,16 @@ const WholeLineSetting* FindWholeLineSetting(const CString& key);
 
 // Every setting of the table to its default, but those kept by the reset.
 void ResetWholeLineSettings(CPmZdView& view);
+// An item of a line meant to hold a number that held none: its text and the value it keeps.
+struct CUnreadSetting {
+    CString text;
+    double kept = 0.0;
+};
 // Takes a value read from a file of a version; a number outside its range, or an empty text
 // where one is needed, leaves the default. Call after the reset. False when a value meant to be
-// a number is none.
+// a number is none: that item keeps the default too, and is described in unread.
 bool ReadWholeLineSetting(CPmZdView& view, const WholeLineSetting& setting, const CString& value,
-                          int version);
+                          int version, CUnreadSetting& unread);
 // The value part of the setting's line, as the writer puts it after the key and the colon. A
 // text that could not be written as it stands is brought into its safe form in the model as
 // well; changed is then set.

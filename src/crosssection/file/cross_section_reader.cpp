@@ -182,7 +182,7 @@ private:
     }
 
     ReadEnd ReadSettings();
-    void ApplySetting(const CString& key, const CString& value);
+    void ApplySetting(const CString& key, const CString& value, int rowsRead);
 
     template <class Record>
     ReadEnd ReadBlock(const TableBlock<Record>& block);
@@ -256,15 +256,15 @@ ReadEnd CrossSectionReader::ReadSettings()
         const int colon = m_line.Find(':');
         if (colon <= 0)
             continue;
-        m_bUnreadNumber = false;
-        ApplySetting(m_line.Left(colon), m_line.Mid(colon + 1));
-        if (m_bUnreadNumber)
-            NoteUnreadNumber(m_status, BlockNameOf(kSettingsOpening), lines);
+        ApplySetting(m_line.Left(colon), m_line.Mid(colon + 1), lines);
     }
 }
 
-void CrossSectionReader::ApplySetting(const CString& key, const CString& value)
+void CrossSectionReader::ApplySetting(const CString& key, const CString& value, int rowsRead)
 {
+    const auto read = [&](auto& place) {
+        ReadSettingInto(m_status, BlockNameOf(kSettingsOpening), rowsRead, key, value, place);
+    };
     // Older versions kept the slopes beyond the ditches as settings.
     const struct {
         const char* key;
@@ -279,7 +279,7 @@ void CrossSectionReader::ApplySetting(const CString& key, const CString& value)
     };
     for (const auto& old : oldKeys) {
         if (key == old.key) {
-            *old.first = atof_c(Checked(value));
+            read(*old.first);
             if (old.second)
                 *old.second = *old.first;
             return;
@@ -287,7 +287,7 @@ void CrossSectionReader::ApplySetting(const CString& key, const CString& value)
     }
     // Every key of the ground-line labels, older ones included, sets the one flag.
     if (key.Find("地面线标注") == 0) {
-        m_hdm.m_bGroundLabel = atoi_c(Checked(value));
+        read(m_hdm.m_bGroundLabel);
         return;
     }
     if (key == "挖台阶" && m_nVersion <= 951)
@@ -296,9 +296,9 @@ void CrossSectionReader::ApplySetting(const CString& key, const CString& value)
         if (key != setting.key)
             continue;
         if (setting.integer) {
-            *setting.integer(m_hdm) = atoi_c(Checked(value));
+            read(*setting.integer(m_hdm));
         } else if (double* place = setting.real(m_hdm)) {
-            *place = atof_c(Checked(value));
+            read(*place);
         }
         return;
     }

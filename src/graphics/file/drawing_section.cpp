@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
 
 namespace {
 
@@ -50,26 +49,29 @@ bool IsDrawingBlockOpening(const CString& line)
 }
 
 // A scale or text height that is not a positive number would be divided by; such a value, like
-// any other out of range, is not taken. False when the value is not a number as a whole.
-bool ReadSettingLine(CDrawView& view, const CString& line)
+// any other out of range, is not taken. A value that is not a number as a whole is named on the
+// block's line numbered lines + 1.
+void ReadSettingLine(CDrawView& view, const CString& line, CSectionReadStatus& read, const CString& block, int lines)
 {
     const int colon = line.Find(':');
     if (colon <= 0)
-        return true;
+        return;
     const CDrawingSetting* setting = FindSetting(line.Left(colon));
     if (!setting)
-        return true;
+        return;
     const CString value = line.Mid(colon + 1);
-    if (setting->whole) {
-        const int number = WholeNumber(value);
-        if (number >= 1)
-            view.*setting->whole = number;
-    } else {
-        const double number = atof_c(value);
-        if (std::isfinite(number) && number > 0.0)
-            view.*setting->number = number;
+    double number = 0.0;
+    if (!ReadFileNumber(value.view(), setting->whole != nullptr, number)) {
+        NoteUnreadSetting(read, block, lines, setting->key, value,
+                          setting->whole ? view.*setting->whole : view.*setting->number);
+        return;
     }
-    return !IsUnreadableNumber(value.view());
+    if (setting->whole) {
+        if (number >= 1)
+            view.*setting->whole = static_cast<int>(number);
+    } else if (number > 0.0) {
+        view.*setting->number = number;
+    }
 }
 
 // The layer is taken as the line gives it; false when one of its numbers is no number.
@@ -122,8 +124,8 @@ BOOL CDrawView::ReadSettings(CCryptFile* file, CSectionReadStatus* status)
     CStringArray fields;
     CString line;
     const auto next = [&](CString& text) { return ReadSectionLine(*file, text, read); };
-    // The lines of a block up to its closing line, each handed to readLine, which says whether
-    // its numbers read.
+    // The lines of a block up to its closing line, each handed to readLine with its place, which
+    // says whether its numbers read.
     const auto readLines = [&](const char* opening, const char* closing, auto readLine) {
         const CString block = BlockNameOf(opening);
         for (int lines = 0;; ++lines) {
@@ -137,7 +139,7 @@ BOOL CDrawView::ReadSettings(CCryptFile* file, CSectionReadStatus* status)
                 return BlockReadEnd::Interrupted;
             if (CutOffRow(*file, read, block, lines))
                 return BlockReadEnd::EndOfFile;
-            if (!readLine(line))
+            if (!readLine(line, block, lines))
                 NoteUnreadNumber(read, block, lines);
         }
     };
@@ -146,9 +148,12 @@ BOOL CDrawView::ReadSettings(CCryptFile* file, CSectionReadStatus* status)
         [&](const CString& text) -> std::optional<BlockReadEnd> {
             if (text == kSettingsOpening)
                 return readLines(kSettingsOpening, kSettingsClosing,
-                                 [this](const CString& setting) { return ReadSettingLine(*this, setting); });
+                                 [&](const CString& setting, const CString& block, int lines) {
+                                     ReadSettingLine(*this, setting, read, block, lines);
+                                     return true;
+                                 });
             if (text == kLayersOpening)
-                return readLines(kLayersOpening, kLayersClosing, [&](const CString& layer) {
+                return readLines(kLayersOpening, kLayersClosing, [&](const CString& layer, const CString&, int) {
                     return ReadLayerLine(*this, layer, fields);
                 });
             // A line between the blocks is passed over.

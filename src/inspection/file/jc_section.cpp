@@ -355,11 +355,11 @@ private:
             if (!setting)
                 continue;
             const CString value = m_line.Mid(colon + 1);
-            const bool number = setting->form == CJcSetting::Fixed || setting->form == CJcSetting::Trimmed ||
-                                setting->form == CJcSetting::Integer;
-            if (number && IsUnreadableNumber(value.view()))
-                NoteUnreadNumber(m_status, BlockNameOf(kJcSettingsOpening), lines);
-            setting->Set(m_model, m_table, value);
+            if (!setting->Set(m_model, m_table, value)) {
+                NoteUnreadSetting(m_status, BlockNameOf(kJcSettingsOpening), lines, setting->key, value,
+                                  ReadOwnNumber(setting->Value(m_model, m_table)));
+                continue;
+            }
             if (setting->oldRule == CJcSetting::StylePlusOne12601To12610 && m_nVersion >= 12601 &&
                 m_nVersion <= 12610)
                 setting->Set(m_model, m_table, FormatInt(m_model.m_crossSlopeStyle + 1));

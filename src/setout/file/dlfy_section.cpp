@@ -7,7 +7,6 @@
 #include "geometry/number_text.h"
 #include "model/crypt_file.h"
 #include "model/section_read_status.h"
-#include "platform/c_locale.h"
 #include "platform/cstringarray.h"
 #include "setout/dlfy_kind_columns.h"
 
@@ -244,12 +243,10 @@ private:
             for (const CSetting& setting : settings) {
                 if (key != setting.key)
                     continue;
-                if (IsUnreadableNumber(value.view()))
-                    NoteUnreadNumber(m_status, BlockNameOf(kSettingsOpening), lines);
                 if (setting.real)
-                    *setting.real = atof_c(value);
+                    ReadSettingInto(m_status, BlockNameOf(kSettingsOpening), lines, key, value, *setting.real);
                 else
-                    *setting.integer = atoi_c(value);
+                    ReadSettingInto(m_status, BlockNameOf(kSettingsOpening), lines, key, value, *setting.integer);
             }
         }
     }

@@ -7,14 +7,13 @@
 #include "geometry/number_text.h"
 #include "model/crypt_file.h"
 #include "model/section_read_status.h"
-#include "platform/c_locale.h"
 #include "platform/cstringarray.h"
 #include "tools/aux_model.h"
 #include "tools/tool_layouts.h"
 
 #include <algorithm>
 #include <array>
-#include <cmath>
+#include <climits>
 #include <limits>
 #include <span>
 
@@ -291,6 +290,7 @@ private:
                 continue;
             const CString key = m_line.Left(colon);
             m_bUnreadNumber = false;
+            m_nSettingLine = lines;
             for (int i = 0; i < kToolsSettingCount; ++i)
                 if (key == settings[i].key)
                     Assign(settings[i], m_freshSettings[i], m_line.Mid(colon + 1));
@@ -299,17 +299,20 @@ private:
         }
     }
 
-    // A value meant to hold a number, noted when it does not read as one.
-    const CString& Checked(const CString& value)
+    // A number of the setting line in hand, read whole: false, and the setting named with the
+    // value it keeps, where it does not read.
+    bool Read(const CString& text, bool integer, const char* key, double kept, double& number)
     {
-        m_bUnreadNumber = m_bUnreadNumber || IsUnreadableNumber(value.view());
-        return value;
+        if (ReadFileNumber(text.view(), integer, number))
+            return true;
+        NoteUnreadSetting(m_status, BlockNameOf(kToolsSettingsOpening), m_nSettingLine, key, text, kept);
+        return false;
     }
 
-    // A value outside what the program can work with, or not finite, reads as the reset value.
-    static double Checked(double value, double low, double high, double fresh)
+    // A value outside what the program can work with reads as the reset value.
+    static double InRange(double value, double low, double high, double fresh)
     {
-        return std::isfinite(value) && value >= low && value <= high ? value : fresh;
+        return value >= low && value <= high ? value : fresh;
     }
 
     void Assign(const CToolsSetting& setting, const CToolsSetting& fresh, const CString& value)
@@ -317,15 +320,21 @@ private:
         CAuxModel::CSettings& s = m_model.m_set;
         switch (setting.kind) {
         case SettingKind::Integer: {
-            int number = atoi_c(Checked(value));
+            double number = 0.0;
+            if (!Read(value, true, setting.key, *setting.integer, number))
+                return;
             if (setting.integer == &s.nCoordSystem && m_nVersion <= kOldCoordSystemVersion)
                 ++number;
-            *setting.integer = number >= setting.low && number <= setting.high ? number : *fresh.integer;
+            *setting.integer = static_cast<int>(InRange(number, std::max<double>(setting.low, INT_MIN),
+                                                        std::min<double>(setting.high, INT_MAX), *fresh.integer));
             return;
         }
-        case SettingKind::Real:
-            *setting.real = Checked(atof_c(Checked(value)), setting.low, setting.high, *fresh.real);
+        case SettingKind::Real: {
+            double number = 0.0;
+            if (Read(value, false, setting.key, *setting.real, number))
+                *setting.real = InRange(number, setting.low, setting.high, *fresh.real);
             return;
+        }
         case SettingKind::FourPoints:
             ReadPointList(value, m_model.m_arrFourParamPoints, kFourParamPointFields);
             // A point that does not read is named as the file's fault, not refused by the solver.
@@ -337,16 +346,16 @@ private:
             ReadPointList(value, m_model.m_arrSevenParamPoints, kSevenParamPointFields);
             return;
         case SettingKind::FourParams:
-            ReadNumbers(value, s.dFourParams, 4);
+            ReadNumbers(setting.key, value, s.dFourParams, 4);
             return;
         case SettingKind::SevenParams:
-            ReadNumbers(value, s.dSevenParams, 7);
+            ReadNumbers(setting.key, value, s.dSevenParams, 7);
             return;
         case SettingKind::Backsight:
-            ReadNamedNumbers(value, s.strBacksightName, BacksightNumbers(s));
+            ReadNamedNumbers(setting.key, value, s.strBacksightName, BacksightNumbers(s));
             return;
         case SettingKind::Station:
-            ReadNamedNumbers(value, s.strStationName, StationNumbers(s));
+            ReadNamedNumbers(setting.key, value, s.strStationName, StationNumbers(s));
             return;
         case SettingKind::SignOff: {
             SplitString(value, m_pieces, ',');
@@ -369,23 +378,24 @@ private:
             m_bUnreadNumber = m_bUnreadNumber || !CommonPointFault(fields, point).IsEmpty();
     }
 
-    // The pieces into the numbers, as far as the value reaches; the others keep theirs.
-    void ReadNumbers(const CString& value, double* numbers, int count)
+    // The pieces into the numbers, as far as the value reaches; the others, and those that do not
+    // read, keep theirs.
+    void ReadNumbers(const char* key, const CString& value, double* numbers, int count)
     {
         SplitString(value, m_pieces, ',');
         const int n = std::min(m_pieces.GetSize(), count);
         for (int i = 0; i < n; ++i)
-            numbers[i] = Checked(atof_c(Checked(m_pieces[i])), -kAnyValue, kAnyValue, 0.0);
+            Read(m_pieces[i], false, key, numbers[i], numbers[i]);
     }
 
     template <size_t N>
-    void ReadNamedNumbers(const CString& value, CString& name, const std::array<double*, N>& numbers)
+    void ReadNamedNumbers(const char* key, const CString& value, CString& name, const std::array<double*, N>& numbers)
     {
         SplitString(value, m_pieces, ',');
         if (m_pieces.GetSize() > 0)
             name = m_pieces[0];
         for (size_t i = 0; i < N && static_cast<int>(i) + 1 < m_pieces.GetSize(); ++i)
-            *numbers[i] = Checked(atof_c(Checked(m_pieces[static_cast<int>(i) + 1])), -kAnyValue, kAnyValue, 0.0);
+            Read(m_pieces[static_cast<int>(i) + 1], false, key, *numbers[i], *numbers[i]);
     }
 
     BlockReadEnd ReadRows(int tool)
@@ -424,6 +434,7 @@ private:
     CString m_line;
     CStringArray m_pieces;
     bool m_bUnreadNumber = false;   // in the setting line in hand
+    int m_nSettingLine = 0;         // its place in the block
 };
 
 } // namespace

@@ -8,7 +8,6 @@
 #include "geometry/number_text.h"
 #include "model/crypt_file.h"
 #include "model/section_read_status.h"
-#include "platform/c_locale.h"
 #include "platform/cstringarray.h"
 #include "traverse/input_columns.h"
 #include "traverse/dx_scheme.h"
@@ -254,18 +253,21 @@ private:
                                             [&key](const CDxTableValue& t) { return key == t.key; });
             if (!scheme && table == tableValues.end())
                 continue;
-            if (IsUnreadableNumber(value.view()))
-                NoteUnreadNumber(m_status, BlockNameOf(kDxSchemeOpening), lines);
-            if (scheme)
-                ReadSchemeValue(*scheme, value);
-            else
-                ReadTableValue(*table, value);
+            double number = 0.0;
+            if (!ReadFileNumber(value.view(), scheme ? scheme->integer != nullptr : table->integer != nullptr, number)) {
+                const double kept = scheme ? (scheme->integer ? m_model.*scheme->integer : m_model.*scheme->real)
+                                           : (table->integer ? *table->integer : *table->real);
+                NoteUnreadSetting(m_status, BlockNameOf(kDxSchemeOpening), lines, key, value, kept);
+            } else if (scheme) {
+                ReadSchemeValue(*scheme, number);
+            } else {
+                ReadTableValue(*table, number);
+            }
         }
     }
 
-    void ReadSchemeValue(const DxSchemeValue& scheme, const CString& text)
+    void ReadSchemeValue(const DxSchemeValue& scheme, double number)
     {
-        double number = scheme.integer ? static_cast<double>(atol_c(text)) : atof_c(text);
         if (scheme.integer == &CDxModel::m_nCoordinateSystem && m_nVersion <= kDxOldCoordinateSystemVersion)
             number += 1;
         if (!IsValidDxSchemeNumber(scheme, number))
@@ -276,9 +278,8 @@ private:
             m_model.*scheme.real = number;
     }
 
-    static void ReadTableValue(const CDxTableValue& table, const CString& text)
+    static void ReadTableValue(const CDxTableValue& table, double number)
     {
-        const double number = table.integer ? static_cast<double>(atol_c(text)) : atof_c(text);
         if (!std::isfinite(number) || number < table.min || number > table.max)
             return;
         if (table.integer)

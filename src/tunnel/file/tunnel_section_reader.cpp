@@ -144,14 +144,14 @@ ReadEnd TunnelSectionReader::ReadSettings()
         if (!setting)
             continue;
         CString value = m_line.Mid(colon + 1);
-        // A value that does not read whole is named as it stood, before any old meaning is given it.
-        if (!setting->text && IsUnreadableNumber(value.view()))
-            NoteUnreadNumber(m_status, kSettingsPlace, lines);
+        int unit = 0;
         // Unit 1 stood for millimetres before centimetres were offered.
-        else if (setting->integer == &CSuiDao::m_nOverUnderUnit && m_nVersion < kCentimetreUnitVersion &&
-                 atoi_c(value) == 1)
+        if (setting->integer == &CSuiDao::m_nOverUnderUnit && m_nVersion < kCentimetreUnitVersion &&
+            ReadFileInteger(value.view(), unit) && unit == 1)
             value = "2";
-        ReadTunnelSetting(m_tunnel, *setting, value);
+        if (!ReadTunnelSetting(m_tunnel, *setting, value))
+            NoteUnreadSetting(m_status, kSettingsPlace, lines, setting->key, value,
+                              setting->integer ? m_tunnel.*setting->integer : m_tunnel.*setting->real);
     }
 }
 

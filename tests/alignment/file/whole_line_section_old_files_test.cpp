@@ -41,9 +41,19 @@ TEST_F(WholeLineSectionTest, SettingsAreConvertedByTheFileVersion)
              EXPECT_DOUBLE_EQ(v.m_dClothoidStep, 0.2);
              EXPECT_DOUBLE_EQ(v.m_dEdgeLineStep, 0.5);
          }},
-        // Read as damaged: the plain Save must not write the default over the file.
+        // Read as damaged, keeping the default rather than the 0 of no digits, whatever the
+        // conversion would make of that: the plain Save must not write the default over the file.
         {13500, "回旋线模拟步长:步长\n",
-         [](CPmZdView& v) { EXPECT_DOUBLE_EQ(v.m_dClothoidStep, 0.2); }, FALSE},
+         [](CPmZdView& v) { EXPECT_DOUBLE_EQ(v.m_dClothoidStep, 1.0); }, FALSE},
+        // An item of a list line keeps its default alone; "0x1" once read as 0.
+        {13500, "纵断面图栏目:1,0,0x1,0,0,0,0,0\n",
+         [](CPmZdView& v) {
+             EXPECT_EQ(v.m_nProfileBands[0], 1);
+             EXPECT_EQ(v.m_nProfileBands[1], 0);
+             EXPECT_EQ(v.m_nProfileBands[2], 1);
+             EXPECT_EQ(v.m_nProfileBands[7], 0);
+         },
+         FALSE},
         {13500, "冠号为:\n工程名称:\n",
          [](CPmZdView& v) {
              EXPECT_EQ(v.m_strStationPrefix, "A");

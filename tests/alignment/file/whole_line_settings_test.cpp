@@ -79,7 +79,8 @@ TEST_F(WholeLineSectionTest, EverySettingReadsBackAsWrittenAtBothEndsOfItsRange)
             CString value = EndValue(setting, pass == HighEnds);
             if (pass == RailTrack && CString(setting.key) == "道路类型")
                 value = "6";
-            ReadWholeLineSetting(written, setting, value, CVazaDoc::CurrentFileVersion);
+            CUnreadSetting unread;
+            EXPECT_TRUE(ReadWholeLineSetting(written, setting, value, CVazaDoc::CurrentFileVersion, unread));
             EXPECT_EQ(Texts(written, setting), value) << setting.key << " is a valid value";
         }
         const std::vector<CString> before = AllTexts(written);
@@ -198,7 +199,8 @@ TEST_F(WholeLineSectionTest, ResetAfterReadingEqualsAFreshStartButKeepsTheTableS
             expected = "　　　公路　　　段," + read[i].Mid(second);
         }
         EXPECT_EQ(reset[i], expected) << settings[i].key << " is kept";
-        ReadWholeLineSetting(fresh, settings[i], read[i], CVazaDoc::CurrentFileVersion);
+        CUnreadSetting unread;
+        ReadWholeLineSetting(fresh, settings[i], read[i], CVazaDoc::CurrentFileVersion, unread);
     }
     fresh.SetHeaderText(0, "　　　公路　　　段");
     fresh.SetHeaderText(1, "");

@@ -255,7 +255,7 @@ TEST_F(TraverseSection, LineRulesOfBothBlocks)
         "高程等级 3",              // no colon: no key
         "平面等级:5",
         "平面等级:6",              // the later line wins
-        "导线全长闭合差限差:abc",   // not a number: 0, outside the range, the default
+        "导线全长闭合差限差:abc",   // not a number: the default, named with it
         "签署栏: 甲 ,乙",
         "未知的键:1",
         "[计算方案结束]",
@@ -271,7 +271,7 @@ TEST_F(TraverseSection, LineRulesOfBothBlocks)
         kEnd.c_str(),
     }));
     EXPECT_EQ(m_status.m_nUnreadNumbers, 1);
-    EXPECT_EQ(m_status.m_strUnreadNumber, "计算方案第5行");
+    EXPECT_EQ(m_status.m_strUnreadNumber, "计算方案第5行导线全长闭合差限差“abc”取默认值35000");
     m_status.m_nUnreadNumbers = 0;
     EXPECT_TRUE(m_status.IsWhole());
     EXPECT_EQ(m_view.m_nCoordinateSystem, 1);
