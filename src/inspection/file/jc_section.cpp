@@ -9,6 +9,7 @@
 #include "model/crypt_file.h"
 #include "model/section_read_status.h"
 #include "platform/c_locale.h"
+#include "platform/file_name_text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -355,6 +356,12 @@ private:
             if (!setting)
                 continue;
             const CString value = m_line.Mid(colon + 1);
+            // A template is a file of the template folder: a name leading elsewhere is not taken,
+            // and the template chosen before stays.
+            if (setting->form == CJcSetting::FileName && !value.IsEmpty() && !IsPlainFileName(value)) {
+                m_status.NoteRefusedName(BlockNameOf(kJcSettingsOpening) + "“" + setting->key + "”");
+                continue;
+            }
             const bool number = setting->form == CJcSetting::Fixed || setting->form == CJcSetting::Trimmed ||
                                 setting->form == CJcSetting::Integer;
             if (number && IsUnreadableNumber(value.view()))
