@@ -69,7 +69,6 @@ public:
     }
 
 private:
-
     void TakeLine(std::string_view line)
     {
         if (EndsInsideGbkCharacter(line))
