@@ -7,6 +7,7 @@
 // - the model build (repeats merged, triangulation, edge filter, records), and the whole import,
 //   against the Delaunay triangulation of the same points alone: CGAL's when it is installed,
 //   which the whole import should stay within 2 times of, else the model's own.
+// The scan of the same file with lines ended by CR alone should stay within 1.5 times of CR LF's.
 // The memory the import adds at its peak should stay within 350 bytes a point, about what the
 // model keeps. Times are the thread's processor time, steadier on a shared machine.
 
@@ -38,8 +39,8 @@ namespace terrain_import_bench {
 
 constexpr int kPoints = 1000000;
 
-// Survey coordinates over a square of about 10 m a point, in millimetres, lines ended by CR LF.
-std::string PointFile()
+// Survey coordinates over a square of about 10 m a point, in millimetres, each line ended by lineEnd.
+std::string PointFile(const char* lineEnd = "\r\n")
 {
     std::mt19937_64 random(7);
     const double side = 10.0 * std::sqrt(static_cast<double>(kPoints));
@@ -59,7 +60,7 @@ std::string PointFile()
         append(3512000.0 + along(random));
         text += ',';
         append(100.0 + along(random) / 100.0);
-        text += "\r\n";
+        text += lineEnd;
     }
     return text;
 }
@@ -135,12 +136,15 @@ void BM_ImportTerrainPoints(benchmark::State& state)
     // triangulation's alike, work on memory the process holds (process_memory.h).
     KeepFreedMemory();
     QTemporaryDir folder;
-    const CString path = CString(folder.filePath("points.dat").toLocal8Bit().constData());
-    {
-        const std::string text = PointFile();
+    const auto written = [&](const char* name, const char* lineEnd) {
+        const CString path = CString(folder.filePath(name).toLocal8Bit().constData());
+        const std::string text = PointFile(lineEnd);
         CFile file(path, CFile::modeCreate | CFile::modeWrite);
         file.Write(text.data(), static_cast<UINT>(text.size()));
-    }
+        return path;
+    };
+    const CString path = written("points.dat", "\r\n");
+    const CString crOnlyPath = written("points-cr.dat", "\r");
     DataViewModels& models = BenchModels();
     models.sections.SetDefaults();
     CDataView& view = models.view;
@@ -149,7 +153,7 @@ void BM_ImportTerrainPoints(benchmark::State& state)
     CDataInSetDlg settings;
     SetUpImport(settings);
     CTin& tin = models.sections.m_tin[0];
-    double plainSeconds = 0, scanSeconds = 0, freshImportSeconds = 0, importSeconds = 0, buildSeconds = 0;
+    double plainSeconds = 0, scanSeconds = 0, crOnlyScanSeconds = 0, freshImportSeconds = 0, importSeconds = 0, buildSeconds = 0;
     double triangulationSeconds = 0, bytesPerPoint = 0;
     for (auto _ : state) {
         double start = ThreadCpuSeconds();
@@ -163,6 +167,15 @@ void BM_ImportTerrainPoints(benchmark::State& state)
             scanSeconds = ThreadCpuSeconds() - start;
             if (static_cast<size_t>(scan.points.GetSize()) != plain.size() || scan.refusal.IsSet())
                 state.SkipWithError("the scan read another number of points");
+        }
+        {
+            CTerrainPointScan scan;
+            CFileException error;
+            start = ThreadCpuSeconds();
+            ScanTerrainPointFile(crOnlyPath, view.m_List, settings, ',', scan, error);
+            crOnlyScanSeconds = ThreadCpuSeconds() - start;
+            if (static_cast<size_t>(scan.points.GetSize()) != plain.size() || scan.refusal.IsSet())
+                state.SkipWithError("the scan of CR-ended lines read another number of points");
         }
 
         // First on memory given back to the system, as a first import takes it: the growth is
@@ -197,6 +210,9 @@ void BM_ImportTerrainPoints(benchmark::State& state)
     state.counters["scan_ms"] = 1e3 * scanSeconds;
     state.counters["scan_vs_plain_read"] = scanSeconds / plainSeconds;
     state.counters["scan_vs_plain_read_limit"] = 3;
+    state.counters["scan_cr_only_ms"] = 1e3 * crOnlyScanSeconds;
+    state.counters["scan_cr_only_vs_cr_lf"] = crOnlyScanSeconds / scanSeconds;
+    state.counters["scan_cr_only_vs_cr_lf_limit"] = 1.5;
     state.counters["build_ms"] = 1e3 * buildSeconds;
     state.counters["import_ms"] = 1e3 * importSeconds;
     state.counters["import_fresh_memory_ms"] = 1e3 * freshImportSeconds;

@@ -276,18 +276,23 @@ void CUpdateDlg::OnCheckUpdate()
     const CString url = m_strCheckUrl;
     // The worker only talks to the server; what it brings back is read here.
     StartWorker(m_hCheckThread, [this, mode, url, request] {
-        const CString answer = mode != 0 ? HttpPostText(url, request) : HttpGetText(url);
+        CString refused;
+        const CString answer = mode != 0 ? HttpPostText(url, request, &refused) : HttpGetText(url, &refused);
         const CString decoded = g_pCodec->Decode(answer, mode != 0 ? 2 : 1);
-        PostResult(m_hCheckThread, [this, decoded] { OnCheckAnswer(decoded); });
+        PostResult(m_hCheckThread, [this, decoded, refused] { OnCheckAnswer(decoded, refused); });
     });
 }
 
-void CUpdateDlg::OnCheckAnswer(CString answer)
+void CUpdateDlg::OnCheckAnswer(CString answer, const CString& refused)
 {
     m_hCheckThread = nullptr;
     CString message;
     int level = 0;
-    if (answer.IsEmpty()) {
+    if (!refused.IsEmpty()) {
+        m_btnCheck->setEnabled(true);
+        SetBarText("检测更新失败");
+        message = "检测更新失败，" + refused;
+    } else if (answer.IsEmpty()) {
         m_btnCheck->setEnabled(true);
         SetBarText("连接服务器失败");
         message = CString("连接服务器失败，") + ConnectionHelpText();

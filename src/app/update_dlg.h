@@ -45,8 +45,9 @@ public:
     void ShowCentred();
     void Install();
 
-    // The server's decoded answer, read and decided on the GUI thread.
-    void OnCheckAnswer(CString answer);
+    // The server's decoded answer, read and decided on the GUI thread; refused, when not empty,
+    // says why an answer too long was not taken.
+    void OnCheckAnswer(CString answer, const CString& refused = CString());
     // The download's outcome: empty, else the transfer's message; verified tells whether the
     // file passed the size, digest and signature check.
     void OnDownloadDone(CString result, bool verified);

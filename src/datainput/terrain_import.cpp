@@ -60,33 +60,15 @@ public:
     {
         size_t at = 0;
         for (; at < bytes.size() && m_line < m_startLine; ++m_line)
-            at = NextLineStart(bytes, LineEnd(bytes, at));
+            at = FindTextLineEnd(bytes, at).next;
         for (; at < bytes.size() && !m_scan.refusal.IsSet(); ++m_line) {
-            const size_t end = LineEnd(bytes, at);
-            TakeLine(bytes.substr(at, end - at));
-            at = NextLineStart(bytes, end);
+            const CTextLineEnd line = FindTextLineEnd(bytes, at);
+            TakeLine(bytes.substr(at, line.end - at));
+            at = line.next;
         }
     }
 
 private:
-    // Where the line from at ends: its CR or LF, or the end of the data.
-    static size_t LineEnd(std::string_view bytes, size_t at)
-    {
-        size_t end = bytes.find('\n', at);
-        if (end == std::string_view::npos)
-            end = bytes.size();
-        const size_t cr = bytes.substr(0, end).find('\r', at);
-        return cr == std::string_view::npos ? end : cr;
-    }
-
-    // A CR LF pair ends one line.
-    static size_t NextLineStart(std::string_view bytes, size_t end)
-    {
-        if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n')
-            return end + 2;
-        return std::min(end + 1, bytes.size());
-    }
-
     void TakeLine(std::string_view line)
     {
         if (EndsInsideGbkCharacter(line))

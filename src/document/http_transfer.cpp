@@ -2,6 +2,7 @@
 
 #include "platform/codepage.h"
 #include "platform/file_paths.h"
+#include "platform/import_text.h"
 #include "platform/tick_clock.h"
 
 #include <QSslCertificate>
@@ -19,6 +20,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <string_view>
 
 namespace {
 
@@ -177,24 +179,24 @@ private:
     qint64 m_elapsed = 10;
 };
 
-// Text lines each ended by CR LF; the last line needs no line feed of its own.
+// Text lines each ended by CR LF; the last line needs no line end of its own.
 CString TextLines(const QByteArray& body)
 {
+    const std::string_view bytes(body.constData(), static_cast<size_t>(body.size()));
     CString text;
-    QList<QByteArray> lines = body.split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    for (QByteArray& line : lines) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-        text += CString(line.constData(), static_cast<int>(line.size()));
+    for (size_t at = 0; at < bytes.size();) {
+        const CTextLineEnd line = FindTextLineEnd(bytes, at);
+        text += CString(bytes.data() + at, static_cast<int>(line.end - at));
         text += "\r\n";
+        at = line.next;
     }
     return text;
 }
 
-CString TextRequest(const QByteArray& verb, const CString& url, const QByteArray& body)
+CString TextRequest(const QByteArray& verb, const CString& url, const QByteArray& body, CString* refused)
 {
+    if (refused)
+        refused->Empty();
     const QUrl address(ToQString(url));
     if (!IsHttps(address))
         return CString();
@@ -202,12 +204,24 @@ CString TextRequest(const QByteArray& verb, const CString& url, const QByteArray
     if (verb == "POST")
         request.setHeader(QNetworkRequest::ContentTypeHeader, "text/plain");
     QByteArray answer;
+    bool tooLong = false;
     CTransfer transfer;
+    transfer.onHeaders = [&](int, qint64 length) {
+        tooLong = length > kLongestTextAnswer;
+        return !tooLong;
+    };
     transfer.onPiece = [&](const QByteArray& piece) {
-        answer += piece;
-        return true;
+        tooLong = answer.size() + piece.size() > kLongestTextAnswer;
+        if (!tooLong)
+            answer += piece;
+        return !tooLong;
     };
     transfer.Run(verb, request, body);
+    if (tooLong) {
+        if (refused)
+            refused->Format("服务器返回的数据超过%dKB，已停止接收。", kLongestTextAnswer / 1024);
+        return CString();
+    }
     // Part of an answer is no answer.
     if (transfer.Failed())
         return CString();
@@ -281,19 +295,19 @@ CString DownloadUrlToFile(const char* url, const char* localPath, const Transfer
     return CString();
 }
 
-CString HttpGetText(CString url)
+CString HttpGetText(CString url, CString* refused)
 {
-    return TextRequest("GET", url, QByteArray());
+    return TextRequest("GET", url, QByteArray(), refused);
 }
 
-CString HttpPostText(CString url, CString body)
+CString HttpPostText(CString url, CString body, CString* refused)
 {
-    return HttpPostBytes(url, body.GetString(), body.GetLength());
+    return HttpPostBytes(url, body.GetString(), body.GetLength(), refused);
 }
 
-CString HttpPostBytes(CString url, const char* data, int length)
+CString HttpPostBytes(CString url, const char* data, int length, CString* refused)
 {
-    return TextRequest("POST", url, QByteArray(data, length));
+    return TextRequest("POST", url, QByteArray(data, length), refused);
 }
 
 CString PostFormToFile(CString url, CString localPath, CString body, const TransferProgress& progress)

@@ -19,10 +19,15 @@ using TransferProgress = std::function<void(const CString& text, int percent)>;
 // GET of url into localPath; empty on success, else the reason.
 CString DownloadUrlToFile(const char* url, const char* localPath,
                           const TransferProgress& progress = {});
-// The body of a GET, each line followed by CR LF; empty on failure.
-CString HttpGetText(CString url);
-CString HttpPostText(CString url, CString body);
-CString HttpPostBytes(CString url, const char* data, int length);
+// The longest answer a text request takes, far above any the update server sends: a longer one
+// is refused as soon as it is announced or has arrived this far.
+inline constexpr int kLongestTextAnswer = 1 << 20;
+
+// The body of a GET, each line followed by CR LF; empty on failure, and then, where refused is
+// given, the reason when the answer was refused as too long ("" otherwise).
+CString HttpGetText(CString url, CString* refused = nullptr);
+CString HttpPostText(CString url, CString body, CString* refused = nullptr);
+CString HttpPostBytes(CString url, const char* data, int length, CString* refused = nullptr);
 // POST of body whose answer is written to localPath; empty on success, else the reason.
 CString PostFormToFile(CString url, CString localPath, CString body,
                        const TransferProgress& progress = {});

@@ -28,7 +28,7 @@ int CVazaDoc::ListProjectFiles(CStringArray& files)
 
 CString CVazaDoc::RoutePathOf(const CString& name) const
 {
-    return m_strFolder + "\\" + name + ".kvf";
+    return PathInFolder(m_strFolder, name + ".kvf");
 }
 
 CString CVazaDoc::RouteLabelOf(const CString& path)

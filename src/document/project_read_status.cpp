@@ -113,6 +113,10 @@ CString DescribeSectionDamage(const CSectionReadStatus& status)
         item.Format("%d个数值无法读取", status.m_nUnreadNumbers);
         addPlaced(status.m_strUnreadNumber);
     }
+    if (status.m_nRefusedNames > 0) {
+        item.Format("%d个文件名无法使用", status.m_nRefusedNames);
+        addPlaced(status.m_strRefusedName);
+    }
     return text;
 }
 

@@ -81,7 +81,8 @@ public:
 
     // The project files ("*.kvf") of the project folder; 0 when the document has no path.
     int ListProjectFiles(CStringArray& files);
-    // Where the route of that name is written: beside the project's file.
+    // Where the route of that name is written: beside the project's file; empty for a name that
+    // would lead elsewhere.
     CString RoutePathOf(const CString& name) const;
     // The label of a route in combined drawings: its file name without ".kvf".
     static CString RouteLabelOf(const CString& path);

@@ -48,8 +48,8 @@ const CJcSetting kJcSettings[] = {
     {"上方行数", S::Integer, &CJcTableSettings::rowsAbove, "3", 0, 3},
     {"下方行数", S::Integer, &CJcTableSettings::rowsBelow, "1", 0, 1},
     {"签署栏", S::SignOff, std::monostate(), ""},
-    {"结构物EXCEL模板", S::Text, &CJcTableSettings::structureTemplate, ""},
-    {"路基分层EXCEL模板", S::Text, &CJcTableSettings::layerTemplate, ""},
+    {"结构物EXCEL模板", S::FileName, &CJcTableSettings::structureTemplate, ""},
+    {"路基分层EXCEL模板", S::FileName, &CJcTableSettings::layerTemplate, ""},
 };
 
 // A double as "%f", or, where that would not read back equal, with every digit it needs.

@@ -23,6 +23,7 @@ struct CJcTableSettings {
 struct CJcSetting {
     enum Form {
         Text,      // as it stands
+        FileName,  // as it stands, the name of a file in the program's own folder
         Fixed,     // "%f"
         Trimmed,   // eight decimals, trailing zeros dropped
         Integer,   // "%d"

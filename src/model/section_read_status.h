@@ -14,11 +14,13 @@ struct CSectionReadStatus {
     CString m_strCutRow;     // where the first of them stood, e.g. "交点数据第2577行"
     int m_nUnreadNumbers = 0; // fields meant to hold a number that held something else
     CString m_strUnreadNumber; // where the first of them stood, e.g. "左超填数据第1行"
+    int m_nRefusedNames = 0;  // file names that would lead out of their folder, not taken
+    CString m_strRefusedName; // the first of them by its key, e.g. "项目设置“路基分层EXCEL模板”"
 
     bool IsWhole() const
     {
         return m_bEnded && m_nRefusedLines == 0 && m_nUnplacedLines == 0 && m_nCutBlocks == 0 &&
-               m_nCutRows == 0 && m_nUnreadNumbers == 0;
+               m_nCutRows == 0 && m_nUnreadNumbers == 0 && m_nRefusedNames == 0;
     }
 
     // Whole but for fields meant to hold a number that held something else: a reader that keeps
@@ -33,6 +35,7 @@ struct CSectionReadStatus {
     void NoteCutBlock(const CString& opening) { Note(m_nCutBlocks, m_strCutBlock, opening); }
     void NoteCutRow(const CString& place) { Note(m_nCutRows, m_strCutRow, place); }
     void NoteUnreadNumber(const CString& place) { Note(m_nUnreadNumbers, m_strUnreadNumber, place); }
+    void NoteRefusedName(const CString& place) { Note(m_nRefusedNames, m_strRefusedName, place); }
 
     // Adds what another read of the same section found: a section read twice is whole only when
     // both reads were.
@@ -44,6 +47,7 @@ struct CSectionReadStatus {
         MergeNoted(m_nCutBlocks, m_strCutBlock, other.m_nCutBlocks, other.m_strCutBlock);
         MergeNoted(m_nCutRows, m_strCutRow, other.m_nCutRows, other.m_strCutRow);
         MergeNoted(m_nUnreadNumbers, m_strUnreadNumber, other.m_nUnreadNumbers, other.m_strUnreadNumber);
+        MergeNoted(m_nRefusedNames, m_strRefusedName, other.m_nRefusedNames, other.m_strRefusedName);
     }
 
 private:

@@ -16,6 +16,11 @@ int FindInvalidFileNameChar(const CString& name)
     return -1;
 }
 
+bool IsPlainFileName(const CString& name)
+{
+    return !name.IsEmpty() && name != "." && name != ".." && FindInvalidFileNameChar(name) < 0;
+}
+
 CString InvalidFileNameMessage(const char* kind, const CString& name, int bad)
 {
     const unsigned char c = static_cast<unsigned char>(name[bad]);

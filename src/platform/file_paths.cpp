@@ -1,6 +1,7 @@
 #include "platform/file_paths.h"
 
 #include "platform/codepage.h"
+#include "platform/file_name_text.h"
 #include "platform/safe_file_save.h"
 
 #include <QString>
@@ -83,6 +84,21 @@ CString DisplayPath(const CString& path)
             shown[i] = '/';
     }
     return CString(shown);
+}
+
+CString PathInFolder(const CString& folder, const CString& name)
+{
+    if (!IsPlainFileName(name))
+        return CString();
+    // The folder's last character, stepping over double-byte ones: a trail byte may be 0x5C.
+    bool separatorLast = false;
+    for (int i = 0; i < folder.GetLength(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(folder[i]);
+        separatorLast = c == '\\' || c == '/';
+        if (IsGbkLeadByte(c))
+            ++i;
+    }
+    return folder.IsEmpty() || separatorLast ? folder + name : folder + "\\" + name;
 }
 
 CString FullPath(const CString& path)

@@ -21,6 +21,10 @@ CString FromQtPath(const QString& path);
 // The path as the user reads it in messages, lists and titles: folders separated by '/'.
 CString DisplayPath(const CString& path);
 
+// The file name in folder (with or without its closing separator); empty when name is no plain file
+// name (IsPlainFileName), so that a name a file or a colleague gave never leads out of the folder.
+CString PathInFolder(const CString& folder, const CString& name);
+
 // The path made absolute against the working folder, "." and ".." resolved, in the system's form.
 CString FullPath(const CString& path);
 

@@ -73,8 +73,10 @@ BOOL CImportText::Open(const char* path, CFileException* error, size_t mostBytes
             read = file.Read(bytes.data() + got, static_cast<UINT>(std::min(kPiece, bytes.size() - got)));
         bytes.resize(got);
         // A part of the file ends with its last whole line.
-        if (bytes.size() < length)
-            bytes.resize(bytes.rfind('\n') == std::string::npos ? 0 : bytes.rfind('\n') + 1);
+        if (bytes.size() < length) {
+            const size_t last = bytes.find_last_of("\r\n");
+            bytes.resize(last == std::string::npos ? 0 : last + 1);
+        }
     } catch (const CFileException& thrown) {
         if (error)
             *error = thrown;
@@ -104,16 +106,26 @@ BOOL CImportText::ReadString(CString& line)
         line.Empty();
         return FALSE;
     }
-    const size_t end = m_text.find('\n', m_next);
-    const size_t stop = end == std::string::npos ? m_text.size() : end;
-    size_t length = stop - m_next;
-    if (length > 0 && m_text[m_next + length - 1] == '\r')
-        --length;
+    const CTextLineEnd lineEnd = FindTextLineEnd(m_text, m_next);
+    const size_t length = lineEnd.end - m_next;
     const std::string_view text(m_text.data() + m_next, length);
     std::memcpy(line.GetBufferSetLength(static_cast<int>(length)), text.data(), length);
     m_bLineCut = EndsInsideGbkCharacter(text);
-    m_next = stop + 1;
+    m_next = lineEnd.next;
     return TRUE;
+}
+
+CTextLineEnd FindTextLineEnd(std::string_view text, size_t from)
+{
+    const char* const begin = text.data();
+    const char* const stop = begin + text.size();
+    const char* at = begin + std::min(from, text.size());
+    while (at < stop && *at != '\n' && *at != '\r')
+        ++at;
+    const size_t end = static_cast<size_t>(at - begin);
+    if (at == stop)
+        return {end, end};
+    return {end, end + (*at == '\r' && at + 1 < stop && at[1] == '\n' ? 2 : 1)};
 }
 
 bool EndsInsideGbkCharacter(std::string_view line)

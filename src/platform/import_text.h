@@ -17,7 +17,7 @@ public:
     BOOL Open(const char* path, CFileException* error, size_t mostBytes = std::string::npos);
     // Takes these bytes as the file's.
     void SetBytes(std::string bytes);
-    // The next line without its line end (LF, or CR LF); FALSE at the end of the text.
+    // The next line without its line end (CR, LF or CR LF); FALSE at the end of the text.
     BOOL ReadString(CString& line);
     // The line ReadString gave last ends inside a GBK character: the file was cut there.
     bool IsLineCut() const { return m_bLineCut; }
@@ -29,6 +29,15 @@ private:
     size_t m_next = 0;
     bool m_bLineCut = false;
 };
+
+// Where a line of a text from elsewhere ends, the line starting at or before `from`: at its CR, its
+// LF or the text's end, whichever comes first, so that CR, LF and CR LF files (and a mix of them)
+// all split in one pass. `next` is where the following line starts, past a CR LF pair as one.
+struct CTextLineEnd {
+    size_t end;
+    size_t next;
+};
+CTextLineEnd FindTextLineEnd(std::string_view text, size_t from);
 
 // The line ends with the lead byte of a GBK character whose trail byte is missing.
 bool EndsInsideGbkCharacter(std::string_view line);

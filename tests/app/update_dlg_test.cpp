@@ -125,6 +125,17 @@ TEST_F(UpdateDlgTest, UpToDateAnswerKeepsTheCheckButtonGreyed)
     EXPECT_EQ(m_codec.Decode(CString(requests[0].body.constData()), 2).GetAt(4), '-');
 }
 
+TEST_F(UpdateDlgTest, AnAnswerLongerThanAnyUpdateIsRefusedAndSaid)
+{
+    ASSERT_TRUE(StartQuietly());
+    AnswerCheck("version\n13600\nnotes\n" + CString(std::string(2 << 20, 'x')) + "\n");
+    ASSERT_TRUE(PressF3());
+    EXPECT_EQ(Info(), CString("检测更新失败，服务器返回的数据超过1024KB，已停止接收。"));
+    EXPECT_EQ(Bar(), CString("检测更新失败"));
+    EXPECT_TRUE(Dialog().m_btnCheck->isEnabled());
+    EXPECT_FALSE(Dialog().m_btnDownload->isEnabled());
+}
+
 TEST_F(UpdateDlgTest, AnswerLinesAreReadInPairs)
 {
     ASSERT_TRUE(StartQuietly());

@@ -5,6 +5,7 @@
 
 #include "crosssection/ui/data_in_set_dlg.h"
 #include "datainput/ground_line_types.h"
+#include "datainput/import_rows.h"
 #include "geometry/number_text.h"
 #include "platform/cfile.h"
 #include "platform/codepage.h"
@@ -12,6 +13,8 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 
 namespace {
@@ -687,6 +690,59 @@ TEST_F(TerrainImport, TheLaidOutTableTakesEachFileWhole)
         for (int i = 0; i < tin.GetNodeCount(); ++i)
             triangles += tin.GetNode(i)->m_pTriangle != nullptr;
         EXPECT_EQ(triangles, HullTriangleCount(c.points));
+    }
+}
+
+// Lines ended by CR alone were once found by a search for LF to the file's end at every line:
+// each kind of line end, and a mix, reads the same points in about the time CR LF takes.
+TEST_F(TerrainImport, EveryKindOfLineEndScansInLinearTime)
+{
+    constexpr int kLines = 40000;
+    m_view.ShowDataType("");
+    m_view.ShowDataType("TIN_PT_1");
+    CDataInSetDlg settings;
+    for (int n : {0, 0, 1, 2, 3, 0})
+        settings.m_aColMap.Add(n);
+    settings.m_nStartRow = 1;
+    const auto fileWith = [](const char* const* ends, int kinds) {
+        std::string bytes;
+        for (int k = 0; k < kLines; ++k)
+            bytes += std::to_string(k) + "," + std::to_string(k % 97) + ".5," + std::to_string(k % 13) + ends[k % kinds];
+        return bytes;
+    };
+    const char* const crLf[] = {"\r\n"};
+    const char* const cr[] = {"\r"};
+    const char* const lf[] = {"\n"};
+    const char* const mixed[] = {"\r\n", "\r", "\n"};
+    struct Case {
+        const char* name;
+        std::string bytes;
+    } cases[] = {{"CR LF", fileWith(crLf, 1)}, {"CR", fileWith(cr, 1)}, {"LF", fileWith(lf, 1)},
+                 {"mixed", fileWith(mixed, 3)}};
+    double crLfSeconds = 0.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CString path = WriteFile("scan.txt", c.bytes);
+        // The best of three runs: a shared machine slows single runs now and then.
+        double seconds = 1e9;
+        for (int run = 0; run < 3; ++run) {
+            CTerrainPointScan scan;
+            CFileException error;
+            const auto start = std::chrono::steady_clock::now();
+            ASSERT_TRUE(ScanTerrainPointFile(path, m_view.m_List, settings, ',', scan, error));
+            seconds = std::min(seconds, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            EXPECT_FALSE(scan.refusal.IsSet());
+            EXPECT_EQ(scan.drops.m_nCount, 0);
+            ASSERT_EQ(scan.points.GetSize(), kLines);
+            int wrong = 0;
+            for (int k = 0; k < kLines; ++k)
+                wrong += scan.points[k].x != k || scan.points[k].y != k % 97 + 0.5 || scan.points[k].z != k % 13;
+            EXPECT_EQ(wrong, 0);
+        }
+        if (crLfSeconds == 0.0)
+            crLfSeconds = seconds;
+        else
+            EXPECT_LT(seconds, 3 * crLfSeconds + 0.02);
     }
 }
 

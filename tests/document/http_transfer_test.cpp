@@ -126,14 +126,16 @@ TEST_F(HttpTransferTest, TextRequestsEndEveryLineWithCrLf)
 {
     m_server.Serve("/text", Body("a\nb"));
     m_server.Serve("/crlf", Body("a\r\nb\r\n"));
+    m_server.Serve("/cr", Body("a\rb\r\r"));
     EXPECT_EQ(HttpGetText(Url("/text")), CString("a\r\nb\r\n"));
     EXPECT_EQ(HttpGetText(Url("/crlf")), CString("a\r\nb\r\n"));
+    EXPECT_EQ(HttpGetText(Url("/cr")), CString("a\r\nb\r\n\r\n"));
     EXPECT_EQ(HttpPostText(Url("/text"), "request"), CString("a\r\nb\r\n"));
     const auto requests = m_server.Requests();
-    ASSERT_EQ(requests.size(), 3u);
-    EXPECT_EQ(requests[2].method, QByteArray("POST"));
-    EXPECT_EQ(requests[2].body, QByteArray("request"));
-    EXPECT_TRUE(requests[2].headers.contains("Content-Type: text/plain"));
+    ASSERT_EQ(requests.size(), 4u);
+    EXPECT_EQ(requests[3].method, QByteArray("POST"));
+    EXPECT_EQ(requests[3].body, QByteArray("request"));
+    EXPECT_TRUE(requests[3].headers.contains("Content-Type: text/plain"));
     for (const auto& request : requests) {
         EXPECT_TRUE(request.headers.contains("Accept: */*"));
         EXPECT_TRUE(request.headers.toLower().contains("cache-control: no-cache"));
@@ -143,6 +145,40 @@ TEST_F(HttpTransferTest, TextRequestsEndEveryLineWithCrLf)
     cut.cutAfter = 2;
     m_server.Serve("/cut", cut);
     EXPECT_EQ(HttpGetText(Url("/cut")), CString());
+}
+
+// The update check once gathered whatever the server sent. An answer over the bound is refused
+// and said, whether its length is announced or found on the way; one at the bound is taken.
+TEST_F(HttpTransferTest, ATextAnswerLongerThanTheBoundIsRefused)
+{
+    const QByteArray atBound(kLongestTextAnswer, 'a');
+    const QByteArray huge(4 * kLongestTextAnswer, 'b');
+    const CString saidTooLong = "服务器返回的数据超过1024KB，已停止接收。";
+    const struct {
+        const char* path;
+        Answer answer;
+        bool taken;
+    } cases[] = {
+        {"/bound", Body(atBound), true},
+        {"/announced", Body(huge), false},
+        {"/unannounced", Body(huge, "200 OK", -2), false},
+        {"/one-more", Body(atBound + "\n", "200 OK", -2), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        m_server.Serve(c.path, c.answer);
+        CString refused = "earlier";
+        const CString text = HttpGetText(Url(c.path), &refused);
+        EXPECT_EQ(text.GetLength(), c.taken ? kLongestTextAnswer + 2 : 0);
+        EXPECT_EQ(refused, c.taken ? CString() : saidTooLong);
+        refused = "earlier";
+        EXPECT_EQ(HttpPostText(Url(c.path), "request", &refused).IsEmpty(), !c.taken);
+        EXPECT_EQ(refused, c.taken ? CString() : saidTooLong);
+    }
+    // Other failures are no refusal of length.
+    CString refused = "earlier";
+    EXPECT_EQ(HttpGetText("http://example.invalid/", &refused), CString());
+    EXPECT_EQ(refused, CString());
 }
 
 TEST_F(HttpTransferTest, PostToFileFollowsNoRedirect)

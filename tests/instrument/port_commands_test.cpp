@@ -324,6 +324,46 @@ TEST_F(PortCommandsTest, RepliesBecomeTheMeasuredPoint)
     EXPECT_EQ(BarText(), "0%");
 }
 
+// A device that never ends its line (noise, a wrong baud rate) was gathered without bound and
+// searched from its start at every chunk; an instrument ending lines with CR alone was never heard.
+TEST_F(PortCommandsTest, ALineLongerThanAnyReplyIsDroppedAndTheLinkGoesOn)
+{
+    OpenPort();
+    m_port.OnMeasure();
+    const std::string noise(1024, 'A');
+    for (int chunk = 0; chunk < 4096; ++chunk)
+        m_port.OnPortReceive(noise.data(), static_cast<int>(noise.size()));
+    EXPECT_EQ(Responder().Messages(), (Rows{"仪器返回的数据过长，无法识别，已舍弃。"})) << "said once";
+    EXPECT_EQ(m_port.m_nTransferState, int(CPortDlg::TransferIdle));
+    EXPECT_FALSE(Window().m_replyTimer->isActive());
+    EXPECT_LT(m_port.m_strLog.GetLength(), 4096) << "the noise is not logged";
+
+    // The noise's end, after a new request, ends nothing more; then a reply ended by CR alone, and one whose CR
+    // LF comes in two chunks, are each one point.
+    Responder().ClearEvents();
+    m_port.OnMeasure();
+    const auto receive = [&](const std::string& bytes) { m_port.OnPortReceive(bytes.data(), static_cast<int>(bytes.size())); };
+    receive(noise + "\r\n");
+    EXPECT_EQ(m_port.m_nTransferState, int(CPortDlg::TransferMeasuring));
+    receive("*110001+0000000000000M12 81..00+0000000000512300 82..06+0000000034567891 83..00-0000000000001500 \r");
+    EXPECT_EQ(GridRows(), (Rows{"M12,3456.7891,512.300,-1.500,", ",,,,"}));
+    m_port.OnMeasure();
+    receive("*110002+0000000000000M13 81..00+0000000000512300 82..06+0000000034567891 83..00-0000000000001500 \r");
+    receive("\n");
+    EXPECT_EQ(GridRows(), (Rows{"M13,3456.7891,512.300,-1.500,", ",,,,"}));
+    EXPECT_EQ(Responder().Messages(), Rows{});
+
+    // A long session keeps its latest log.
+    std::string lines;
+    for (int k = 0; k < 40; ++k)
+        lines += "line " + std::to_string(k) + "\r\n";
+    for (int chunk = 0; chunk < 20000; ++chunk)
+        receive(lines);
+    EXPECT_LE(m_port.m_strLog.GetLength(), 1 << 20);
+    EXPECT_GT(m_port.m_strLog.GetLength(), 1 << 19);
+    EXPECT_EQ(m_port.m_strLog.Right(25), "line 39\r\n\r\n------------\r\n");
+}
+
 TEST_F(PortCommandsTest, LeicaStakeOutDialogue)
 {
     MakeTable({{"P1", "0.01", "34.5", "-0.05"}});

@@ -85,6 +85,30 @@ TEST(FilePaths, DisplayPathUsesTheSystemSeparator)
     EXPECT_EQ(DisplayPath(""), CString(""));
 }
 
+// A name kept in a file someone else made is joined to its folder only when it stays there.
+TEST(FilePaths, PathInFolderTakesOnlyAPlainName)
+{
+    const struct {
+        const char* folder;
+        const char* name;
+        const char* path;
+    } cases[] = {
+        {"D:\\模板\\", "表.xlsx", "D:\\模板\\表.xlsx"},
+        {"D:\\模板", "表.xlsx", "D:\\模板\\表.xlsx"},
+        {"/home/u/t/", "a..b.xlsx", "/home/u/t/a..b.xlsx"},
+        // "誠" ends in 0x5C, which is no separator there.
+        {"D:\\誠", "a.xlsx", "D:\\誠\\a.xlsx"},
+        {"D:\\模板\\", "../工资.xlsx", ""},
+        {"D:\\模板\\", "..\\工资.xlsx", ""},
+        {"D:\\模板\\", "/home/u/工资.xlsx", ""},
+        {"D:\\模板\\", "C:工资.xlsx", ""},
+        {"D:\\模板\\", "..", ""},
+        {"D:\\模板\\", "", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PathInFolder(c.folder, c.name), CString(c.path)) << c.folder << " + " << c.name;
+}
+
 TEST(FilePaths, FullPathResolvesRelativeParts)
 {
     QTemporaryDir dir;

@@ -1,5 +1,5 @@
-// The text of import files: GBK as it stands, UTF-8 (marked or not) converted, lines split at LF
-// or CR LF, a line that ends inside a GBK character told, and a file's start read in whole lines.
+// The text of import files: GBK as it stands, UTF-8 (marked or not) converted, lines split at CR,
+// LF or CR LF, a line that ends inside a GBK character told, and a file's start read in whole lines.
 
 #include "platform/codepage.h"
 #include "platform/import_text.h"
@@ -39,6 +39,16 @@ TEST(ImportText, EncodingsAndLineEndsGiveTheSameGbkLines)
         text.SetBytes(bytes);
         EXPECT_EQ(LinesOf(text), expected);
     }
+    // Old instruments and editors end lines with CR alone, or mix the three.
+    const std::string first = CString("点1,1").str(), second = CString("名,2").str(), last = CString("末").str();
+    for (const std::string& bytes : {first + "\r" + second + "\r\r" + last + "\r",
+                                     first + "\r\n" + second + "\r\r\n" + last,
+                                     first + "\n" + second + "\n\r" + last + "\r\n"}) {
+        SCOPED_TRACE(testing::PrintToString(bytes));
+        CImportText text;
+        text.SetBytes(bytes);
+        EXPECT_EQ(LinesOf(text), expected);
+    }
     // ASCII is the same in both; bytes that are no UTF-8 are GBK, kept as they stand.
     CImportText ascii;
     ascii.SetBytes("1,2\n");
@@ -68,6 +78,11 @@ TEST(ImportText, TheStartOfAFileIsReadInWholeLines)
     CImportText text;
     ASSERT_TRUE(text.Open(path.c_str(), nullptr, 8));
     EXPECT_EQ(text.GetText(), "12345\n");
+    // A file of CR-ended lines has a start to preview as well.
+    const std::string crPath = folder.filePath("cr.txt").toStdString();
+    std::ofstream(crPath, std::ios::binary) << "12345\r6789\rabc";
+    ASSERT_TRUE(text.Open(crPath.c_str(), nullptr, 8));
+    EXPECT_EQ(text.GetText(), "12345\r");
     ASSERT_TRUE(text.Open(path.c_str(), nullptr));
     EXPECT_EQ(text.GetText(), "12345\n6789\nabc");
     CFileException error;

@@ -251,6 +251,11 @@ BOOL CExcelMb::LoadSettings(CString fileName)
     return TRUE;
 }
 
+CString CExcelMb::GetFilePath() const
+{
+    return PathInFolder(m_strFolder, m_strFileName);
+}
+
 BOOL CExcelMb::HasTemplateFile() const
 {
     return !m_strFileName.IsEmpty() && IsExistingFile(GetFilePath());

@@ -59,7 +59,8 @@ public:
 
     // Empties the sheet names and every table's settings; tables, file name and folder stay.
     void ResetSettings();
-    CString GetFilePath() const { return m_strFolder + m_strFileName; }
+    // The template in its folder; empty for a name that would lead elsewhere.
+    CString GetFilePath() const;
     // Whether a template file is chosen and there: the settings live in it, so without one
     // there is nothing to save them into.
     BOOL HasTemplateFile() const;

@@ -9,6 +9,7 @@
 #include "model/crypt_file.h"
 #include "model/section_read_status.h"
 #include "platform/c_locale.h"
+#include "platform/file_name_text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -355,6 +356,12 @@ private:
             if (!setting)
                 continue;
             const CString value = m_line.Mid(colon + 1);
+            // A template is a file of the template folder: a name leading elsewhere is not taken,
+            // and the template chosen before stays.
+            if (setting->form == CJcSetting::FileName && !value.IsEmpty() && !IsPlainFileName(value)) {
+                m_status.NoteRefusedName(BlockNameOf(kJcSettingsOpening) + "“" + setting->key + "”");
+                continue;
+            }
             if (!setting->Set(m_model, m_table, value)) {
                 NoteUnreadSetting(m_status, BlockNameOf(kJcSettingsOpening), lines, setting->key, value,
                                   ReadOwnNumber(setting->Value(m_model, m_table)));

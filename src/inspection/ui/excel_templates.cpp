@@ -162,7 +162,7 @@ void CJcView::FillExcelTemplate()
 
     // The template itself is never written: the sheet is filled into a copy of it.
     QTemporaryDir folder(ToQtPath(CProgramPaths::TempFolder()) + "/tesselin-XXXXXX");
-    const CString copy = FromQtPath(folder.path()) + "\\" + templates->m_strFileName;
+    const CString copy = PathInFolder(FromQtPath(folder.path()), templates->m_strFileName);
     if (!folder.isValid() || !QFile::copy(ToQtPath(templates->GetFilePath()), ToQtPath(copy))) {
         AfxMessageBox("无法复制模板文件" + DisplayPath(templates->GetFilePath()) + "。");
         return;

@@ -16,6 +16,7 @@
 #include "platform/data_exchange.h"
 #include "platform/file_dialog.h"
 #include "platform/file_paths.h"
+#include "platform/import_text.h"
 #include "platform/program_paths.h"
 #include "platform/safe_file_save.h"
 #include "platform/text_progress_ctrl.h"
@@ -40,6 +41,11 @@ namespace {
 const char* const kProfileSection = "全站仪通讯";
 const char* const kUnsupported = "该仪器不支持本功能。";
 const char* const kAwaitingReply = "正在等待仪器应答…";
+// No reply or record line of any instrument comes near this; a longer one is noise, a wrong baud
+// rate or no instrument at all, and is not gathered.
+constexpr size_t kLongestReplyLine = 8192;
+// The log is for the support: the latest of a session is what tells.
+constexpr int kMostLogBytes = 1 << 20;
 
 struct PortGridColumn {
     const char* heading;
@@ -445,12 +451,12 @@ void CPortDlg::OnPortSettings()
         return;
     }
     m_pPort->StartThread();
-    DiscardReceived();
+    ResetReceiving();
     CString line;
     line.Format("仪器：%s, %d，延时：%d,串口%s，波特率：%d，数据位：%d，停止位%d，校验位%d，流控制%d", m_strBrand.GetString(),
                 m_nSeries, m_nLineDelay, m_strPort.GetString(), m_nBaud, m_nDataBits, m_nStopBits, m_nParity,
                 m_nFlowControl);
-    m_strLog += "串口设置：" + line + "\r\n";
+    Log("串口设置：" + line + "\r\n");
     SaveSettings();
 }
 
@@ -497,7 +503,7 @@ BOOL CPortDlg::EnsurePortOpen()
 BOOL CPortDlg::SendCommand(const CString& text)
 {
     const BOOL sent = m_pPort && m_pPort->QueueText(text);
-    m_strLog += (sent ? "发送：------------\r\n" : "未发送：------------\r\n") + text + "\r\n------------\r\n";
+    Log(sent ? "发送：------------\r\n" : "未发送：------------\r\n", text, "\r\n------------\r\n");
     return sent;
 }
 
@@ -650,7 +656,7 @@ void CPortDlg::BuildUploadList(bool namesConverted)
 
 void CPortDlg::OnBatchUpload()
 {
-    m_strLog += "点击上传\r\n";
+    Log("点击上传\r\n");
     if (!m_pWindow)
         return;
     m_pWindow->UpdateData(TRUE);
@@ -710,7 +716,7 @@ void CPortDlg::BreakOffUpload()
     if (m_nTransferState != TransferUploading)
         return;
     m_nTransferState = TransferIdle;
-    m_strLog += "上传中断\r\n";
+    Log("上传中断\r\n");
     if (m_pWindow) {
         m_pWindow->m_uploadTimer->stop();
         m_pWindow->m_btnStop->setEnabled(false);
@@ -802,7 +808,7 @@ void CPortDlg::OnSaveAs()
 
 void CPortDlg::OnMeasure()
 {
-    m_strLog += "点击测量\r\n";
+    Log("点击测量\r\n");
     if (!m_pWindow)
         return;
     m_pWindow->ShowResultText(false);
@@ -839,7 +845,7 @@ void CPortDlg::SendSecondMeasureText()
 
 void CPortDlg::OnStakeOut()
 {
-    m_strLog += "点击放样\r\n";
+    Log("点击放样\r\n");
     if (!m_pWindow)
         return;
     m_pWindow->ShowResultText(false);
@@ -888,7 +894,8 @@ void CPortDlg::LeicaStakeOutStep()
     case 0: SendAwaited("setout\r\n"); return;
     case 1: SendAwaited("c\r\n"); return;
     case 2:
-        if (m_strReply != "?\r\n") {
+        // The line end as it came: a CR whose LF is still on its way ends the reply as well.
+        if (m_strReply != "?\r\n" && m_strReply != "?\r" && m_strReply != "?\n") {
             EndRefusedStakeOut("启动徕卡放样错误，可能未正确连接");
             return;
         }
@@ -931,21 +938,56 @@ void CPortDlg::OnPortReceive(const char* data, int length)
 {
     if (!m_pWindow)
         return;
-    m_received.append(data, static_cast<size_t>(length));
+    std::string_view chunk(data, static_cast<size_t>(length));
+    // The LF of a CR LF pair that came in two chunks ends no second line.
+    if (m_bReceivedEndsWithCr && !chunk.empty()) {
+        m_bReceivedEndsWithCr = false;
+        if (chunk.front() == '\n')
+            chunk.remove_prefix(1);
+    }
+    // What was received before holds no line end: the search goes on from its end.
+    size_t from = m_received.size();
+    m_received.append(chunk);
     size_t start = 0;
     const unsigned discards = m_nDiscards;
-    for (size_t end = m_received.find('\n'); end != std::string::npos; end = m_received.find('\n', start)) {
-        const CString line(m_received.data() + start, static_cast<int>(end + 1 - start));
-        start = end + 1;
-        // Appended piece by piece: a stream of lines makes no temporary texts.
-        m_strLog += "接收：------------\r\n";
-        m_strLog += line;
-        m_strLog += "\r\n------------\r\n";
+    for (CTextLineEnd lineEnd = FindTextLineEnd(m_received, from); lineEnd.end < m_received.size();
+         lineEnd = FindTextLineEnd(m_received, from)) {
+        // A line ends at its CR without waiting for the LF that may follow.
+        const CString line(m_received.data() + start, static_cast<int>(lineEnd.next - start));
+        m_bReceivedEndsWithCr = lineEnd.next == m_received.size() && m_received.back() == '\r';
+        start = from = lineEnd.next;
+        if (m_bSkippingLongLine) {
+            m_bSkippingLongLine = false;
+            continue;
+        }
+        Log("接收：------------\r\n", line, "\r\n------------\r\n");
         OnReplyLine(line);
         if (m_nDiscards != discards)
             return;
     }
     m_received.erase(0, start);
+    if (m_bSkippingLongLine) {
+        m_received.clear();
+    } else if (m_received.size() > kLongestReplyLine) {
+        RefuseLongReply();
+    }
+}
+
+void CPortDlg::RefuseLongReply()
+{
+    m_received.clear();
+    // The rest of the line goes as it comes, up to its end.
+    m_bSkippingLongLine = true;
+    Log("接收：------------\r\n", "（数据过长，已舍弃）", "\r\n------------\r\n");
+    // A reply that was awaited will not come in a usable form.
+    const bool awaited = m_pWindow->m_replyTimer->isActive();
+    if (awaited) {
+        EndReplyWait();
+        m_nTransferState = TransferIdle;
+        m_nStakeOutRow = 0;
+        m_pWindow->m_btnStop->setEnabled(false);
+    }
+    AfxMessageBox("仪器返回的数据过长，无法识别，已舍弃。", MB_OK);
 }
 
 void CPortDlg::DiscardReceived()
@@ -954,9 +996,25 @@ void CPortDlg::DiscardReceived()
     ++m_nDiscards;
 }
 
-void CPortDlg::OnPortClosed()
+void CPortDlg::ResetReceiving()
 {
     DiscardReceived();
+    m_bSkippingLongLine = false;
+    m_bReceivedEndsWithCr = false;
+}
+
+void CPortDlg::BoundLog()
+{
+    if (m_strLog.GetLength() <= kMostLogBytes)
+        return;
+    // The older half goes, from a line's start: CR and LF are never a character's trail byte.
+    const int cut = m_strLog.Find("\r\n", m_strLog.GetLength() - kMostLogBytes / 2);
+    m_strLog = cut >= 0 ? m_strLog.Mid(cut + 2) : m_strLog.Right(kMostLogBytes / 2);
+}
+
+void CPortDlg::OnPortClosed()
+{
+    ResetReceiving();
     UpdateStatus();
     if (!m_pWindow)
         return;

@@ -208,6 +208,19 @@ private:
     void BreakOffUpload();
     // What was received and not yet read goes, so that the next reply starts afresh.
     void DiscardReceived();
+    // A new link: nothing of the last one's lines is pending.
+    void ResetReceiving();
+    // A line longer than any reply is said once and dropped up to its end, a request between.
+    void RefuseLongReply();
+    // Appends to the transfer log, which keeps the latest of a long session only.
+    template <class... Pieces>
+    void Log(const Pieces&... pieces)
+    {
+        // Piece by piece: a stream of lines makes no temporary texts.
+        ((m_strLog += pieces), ...);
+        BoundLog();
+    }
+    void BoundLog();
     // The damaged lines of a download, once for each download.
     void ReportUnreadLines();
     // "已接收N个点", with the lines that were not records.
@@ -233,6 +246,10 @@ private:
     bool m_bModal = false;
     // The received bytes after the last line end.
     std::string m_received;
+    // The last line ended with the chunk at a CR: an LF opening the next chunk is its end too.
+    bool m_bReceivedEndsWithCr = false;
+    // A line found longer than any reply, whose rest is dropped as it comes.
+    bool m_bSkippingLongLine = false;
     // Counts the discards: a line whose handling dropped what was received ends the gathering.
     unsigned m_nDiscards = 0;
     // Records of the upload handed to the port, and those the line has taken.

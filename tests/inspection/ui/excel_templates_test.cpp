@@ -6,7 +6,11 @@
 
 #include "document/base64.h"
 #include "geometry/number_text.h"
+#include "document/project_read_status.h"
+#include "document/vaza_doc.h"
 #include "inspection/ui/jc_view.h"
+#include "model/crypt_file.h"
+#include "model/section_read_status.h"
 #include "openpyxl_reading.h"
 #include "scripted_interaction.h"
 
@@ -91,6 +95,71 @@ TEST_F(ExcelTemplates, TheCatalogueNamesEveryTableWithItsTextsOnce)
     m_view.BuildTemplateCatalogue();
     EXPECT_EQ(Occurrences(layered.m_arrTables[0].m_arrVariables, "[自定义]"), 1);
     EXPECT_EQ(structures.m_strFolder, "elsewhere\\");
+}
+
+// A project another person made may name, as its template, a workbook anywhere: such a name is
+// named at reading and every template command keeps to the template chosen before, so that a
+// save never rewrites the workbook it points at.
+TEST_F(ExcelTemplates, AKeptNameLeadingOutOfTheTemplateFolderIsNamedAndNeverUsed)
+{
+    CVazaDoc doc;
+    g_pDoc = &doc;
+    doc.m_nFileVersion = 13500;
+    const CString outside = MakeTemplate("工资.xlsx");
+    const std::string outsideBytes = ReadFileBytes(outside);
+    CExcelMb* const sets[] = {&m_view.m_layerTemplates, &m_view.m_structureTemplates};
+    const char* const keys[] = {"路基分层EXCEL模板", "结构物EXCEL模板"};
+    // Two folders down, so that "../../" reaches the outside workbook.
+    const CString folder = Folder() + "配置\\模板\\";
+    ASSERT_TRUE(CreateFolder(folder));
+    for (CExcelMb* templates : sets) {
+        templates->m_strFolder = folder;
+        templates->m_strFileName = "好.xlsx";
+    }
+    CopyFile(outside, folder + "好.xlsx", FALSE);
+
+    const CString absolute = FromQtPath(m_dir.path()) + "/工资.xlsx";
+    for (const CString& name : {CString("新.xlsx"), CString("../../工资.xlsx"), CString("..\\..\\工资.xlsx"), absolute,
+                                CString("C:\\工资.xlsx"), CString("C:工资.xlsx"), CString("..")}) {
+        for (int k = 0; k < 2; ++k) {
+            SCOPED_TRACE(std::string(keys[k]) + ":" + name.str());
+            const CString line = CString(keys[k]) + ":" + name;
+            const CString path = Folder() + "read.kvf";
+            WriteFileBytes(path, PlainSectionBytes("--------检测资料--------",
+                                                   {"[项目设置]", line.GetString(), "[项目设置结束]",
+                                                    "----------------------------"}));
+            CCryptFile file;
+            ASSERT_TRUE(file.Open(path, CFile::modeRead));
+            CString marker;
+            file.ReadString(marker, TRUE);
+            CSectionReadStatus status;
+            m_view.ReadSection(file, status);
+            file.Close();
+
+            if (name == "新.xlsx") {
+                EXPECT_TRUE(status.IsWhole());
+                EXPECT_EQ(sets[k]->m_strFileName, name);
+                EXPECT_EQ(sets[k]->GetFilePath(), folder + name);
+                sets[k]->m_strFileName = "好.xlsx";
+                continue;
+            }
+            EXPECT_FALSE(status.IsWhole());
+            EXPECT_EQ(DescribeSectionDamage(status), CString("1个文件名无法使用：项目设置“") + keys[k] + "”");
+            for (CExcelMb* templates : sets) {
+                EXPECT_EQ(templates->m_strFileName, "好.xlsx");
+                EXPECT_TRUE(templates->SaveSettings());
+            }
+            // Nor does a name handed to the model itself reach the workbook.
+            CExcelMb& named = *sets[k];
+            EXPECT_FALSE(named.LoadSettings(name));
+            EXPECT_EQ(named.GetFilePath(), "");
+            EXPECT_FALSE(named.HasTemplateFile());
+            EXPECT_FALSE(named.SaveSettings());
+            named.m_strFileName = "好.xlsx";
+            EXPECT_EQ(ReadFileBytes(outside), outsideBytes);
+        }
+    }
+    g_pDoc = nullptr;
 }
 
 // "平面": 20 rows a page, the body in rows 6-15, a title merged over A1:F1 with a row 30 points

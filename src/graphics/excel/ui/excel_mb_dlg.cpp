@@ -8,6 +8,7 @@
 #include "inspection/ui/jc_view.h"
 #include "platform/codepage.h"
 #include "platform/file_dialog.h"
+#include "platform/file_name_text.h"
 #include "platform/file_paths.h"
 #include "platform/safe_file_save.h"
 #include "platform/user_interaction.h"
@@ -324,7 +325,13 @@ void CExcelMbDlg::OnChooseTemplate()
     CString chosen = dialog.GetPathName();
     chosen.Replace("/", "\\");
     const CString name = dialog.GetFileName();
-    const CString inFolder = folder + name;
+    // The name is kept in the project, which may be opened where such a name cannot be stored.
+    const int bad = FindInvalidFileNameChar(name);
+    if (bad >= 0) {
+        AfxMessageBox(InvalidFileNameMessage("模板文件名", name, bad));
+        return;
+    }
+    const CString inFolder = PathInFolder(folder, name);
     const CString canonical = CanonicalPath(inFolder);
     // Linux tells letter cases apart: only the same file, by its name or its resolved path, is
     // inside the folder.
