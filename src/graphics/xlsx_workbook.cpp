@@ -213,7 +213,7 @@ const char* const kBeyondBound = "工作簿文件过大或已损坏。";
 // spreadsheet XML gains over its deflated form, but never what a few bytes inflate to when
 // they were made to. Small parts compress beyond any ratio.
 constexpr std::uint64_t kPartBound = 100u << 20;
-constexpr std::uint64_t kRatioFreePart = 1u << 20;
+constexpr std::uint64_t kRatioFreePart = 16u << 20;
 constexpr std::uint64_t kPartRatioBound = 200;
 // What the parts inflated at once may add up to.
 constexpr std::uint64_t kInflatedBound = 400u << 20;
