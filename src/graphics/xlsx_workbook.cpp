@@ -78,8 +78,9 @@ bool IsHex(char c)
     return std::isxdigit(static_cast<unsigned char>(c)) != 0;
 }
 
-// A text as the workbook stores it: "_xHHHH_" is a character (how the format writes those XML
-// cannot hold), so a text that holds that form itself has its underscore written "_x005F_".
+// A text as the workbook stores it. The format writes a character XML cannot hold (a control
+// character, a carriage return XML would read as a line feed) as "_xHHHH_", so a text holding
+// that form itself has its underscore written "_x005F_".
 std::string EscapeXstring(const std::string& text)
 {
     std::string out;
@@ -104,17 +105,13 @@ QString DecodeXstring(const QString& text)
 {
     if (!text.contains(QLatin1String("_x")))
         return text;
+    const auto hex = [&](qsizetype at) { return IsHex(text[at].toLatin1()); };
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        bool ok = false;
-        const ushort unit = text[i] == u'_' && i + 6 < text.size() && text[i + 1] == u'x' && text[i + 6] == u'_'
-                                ? text.mid(i + 2, 4).toUShort(&ok, 16)
-                                : 0;
-        // toUShort takes a sign or blanks that are no hex digits of the form.
-        if (ok && IsHex(text[i + 2].toLatin1()) && IsHex(text[i + 3].toLatin1()) && IsHex(text[i + 4].toLatin1()) &&
-            IsHex(text[i + 5].toLatin1())) {
-            out += QChar(unit);
+        if (text[i] == u'_' && i + 6 < text.size() && text[i + 1] == u'x' && hex(i + 2) && hex(i + 3) && hex(i + 4) &&
+            hex(i + 5) && text[i + 6] == u'_') {
+            out += QChar(text.mid(i + 2, 4).toUShort(nullptr, 16));
             i += 6;
         } else {
             out += text[i];
