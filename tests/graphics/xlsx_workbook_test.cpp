@@ -483,6 +483,40 @@ TEST_F(XlsxWorkbookTest, PartsBeyondTheirBoundAreRefused)
     }
 }
 
+// A sheet within its bound that needs more memory than the machine has left: named with the
+// memory message, the workbook and its other sheets still there.
+TEST_F(XlsxWorkbookTest, ASheetBeyondTheMemoryLeftIsRefusedAndTheRestReads)
+{
+    if (!kCapsAddressSpace)
+        GTEST_SKIP() << "the sanitizer's reservations leave no cap to set";
+    std::string pattern;
+    for (int r = 0; r < 24; ++r)
+        pattern += "<row><c><v>" + std::to_string(r * 7919 % 10007) + "</v></c></row>";
+    std::string block;
+    while (block.size() + pattern.size() <= (1 << 16))
+        block += pattern;
+    std::vector<PackageEntry> entries = Frame({{"Big", 1, "worksheet", "worksheets/sheet1.xml"},
+                                               {"Small", 2, "worksheet", "worksheets/sheet2.xml"}});
+    entries.push_back(RepeatedEntry("xl/worksheets/sheet1.xml", std::string("<worksheet xmlns=\"") + kMain + "\"><sheetData>",
+                                    block, 960, "</sheetData></worksheet>"));
+    entries.push_back(StoredEntry("xl/worksheets/sheet2.xml", SheetPart("<row r=\"1\"><c r=\"A1\"><v>7</v></c></row>")));
+    const CString path = Put("memory.xlsx", entries);
+    EXPECT_LT(ReadFileBytes(path).size(), std::size_t{4} << 20);
+
+    EXPECT_EQ(UnderCap(256, [&] {
+                  CXlsxWorkbook book;
+                  if (!book.Open(path).IsEmpty())
+                      return 1;
+                  if (book.CheckSheet(0) != "内存不足，无法读取该文件。")
+                      return 2;
+                  return book.GetCellText(0, 1, 1).IsEmpty() && !book.SetCellText(0, 1, 1, "x") &&
+                                 book.GetCellText(1, 1, 1) == "7"
+                             ? 0
+                             : 3;
+              }),
+              0);
+}
+
 // What a workbook of some thousands of rows holds reads as it always did.
 TEST_F(XlsxWorkbookTest, AnOrdinaryWorkbookOfTwoMegabytesReads)
 {
