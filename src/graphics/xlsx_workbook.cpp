@@ -217,7 +217,8 @@ constexpr std::uint64_t kInflatedBound = 400u << 20;
 
 bool BeyondPartBound(const XlsxPart& part)
 {
-    return part.size > kPartBound ||
+    // The stored data are read whole before they are inflated.
+    return part.size > kPartBound || part.storedSize > kPartBound ||
            (part.size > kRatioFreePart && part.size > kPartRatioBound * std::uint64_t{part.storedSize});
 }
 
