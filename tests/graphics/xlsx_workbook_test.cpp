@@ -149,8 +149,8 @@ std::string SheetPart(const std::string& rows)
            "\"><sheetData>" + rows + "</sheetData></worksheet>";
 }
 
-// The package's frame: content types, the workbook listing sheets (name, sheetId, relationship
-// type, target), its relationships, and shared strings when given.
+// The package's frame: content types, the workbook listing sheets (name in GBK, sheetId,
+// relationship type, target), its relationships, and shared strings when given.
 std::vector<PackageEntry> Frame(const std::vector<std::tuple<std::string, int, std::string, std::string>>& sheets,
                                 const std::string& sharedStrings = std::string())
 {
@@ -165,7 +165,7 @@ std::vector<PackageEntry> Frame(const std::vector<std::tuple<std::string, int, s
     int id = 0;
     for (const auto& [name, sheetId, type, target] : sheets) {
         const std::string rid = "rId" + std::to_string(++id);
-        book += "<sheet name=\"" + name + "\" sheetId=\"" + std::to_string(sheetId) + "\" r:id=\"" + rid + "\"/>";
+        book += "<sheet name=\"" + GbkToUtf8(name) + "\" sheetId=\"" + std::to_string(sheetId) + "\" r:id=\"" + rid + "\"/>";
         relations += "<Relationship Id=\"" + rid + "\" Type=\"" + kRelations + "/" + type + "\" Target=\"" + target + "\"/>";
     }
     if (!sharedStrings.empty())
@@ -282,11 +282,6 @@ TEST_F(XlsxWorkbookTest, ADamagedSheetIsNamedWhereItIsRead)
     PackageEntry damaged = StoredEntry("xl/worksheets/sheet2.xml", SheetPart("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>"));
     damaged.crc ^= 1;
     entries.push_back(damaged);
-    // The workbook part names the sheet in UTF-8.
-    entries[1].data = GbkToUtf8(entries[1].data);
-    entries[1].crc = static_cast<std::uint32_t>(
-        crc32(0, reinterpret_cast<const Bytef*>(entries[1].data.data()), static_cast<uInt>(entries[1].data.size())));
-    entries[1].size = static_cast<std::uint32_t>(entries[1].data.size());
     const CString path = Put("damaged.xlsx", entries);
 
     CXlsxWorkbook book;
@@ -303,9 +298,7 @@ TEST_F(XlsxWorkbookTest, ADamagedSheetIsNamedWhereItIsRead)
 TEST_F(XlsxWorkbookTest, ATemplateWithADamagedSettingsSheetSaysSo)
 {
     std::vector<PackageEntry> entries = Frame({{"Sheet1", 1, "worksheet", "worksheets/sheet1.xml"},
-                                               {"settings", 2, "worksheet", "worksheets/sheet2.xml"}});
-    entries[1].data.replace(entries[1].data.find("settings"), 8, GbkToUtf8(CExcelMb::kSettingsSheet));
-    entries[1] = StoredEntry(entries[1].name, entries[1].data);
+                                               {CExcelMb::kSettingsSheet, 2, "worksheet", "worksheets/sheet2.xml"}});
     entries.push_back(StoredEntry("xl/worksheets/sheet1.xml", SheetPart("")));
     PackageEntry damaged = StoredEntry("xl/worksheets/sheet2.xml", SheetPart("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>"));
     damaged.crc ^= 0x100;
