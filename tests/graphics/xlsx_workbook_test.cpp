@@ -197,8 +197,8 @@ protected:
         return path;
     }
 
-    // Opens the workbook in a child process whose address space may grow by capMiB only, and
-    // runs check there; the child's exit code, or -1 when it did not end by itself.
+    // Runs check in a child process whose address space may grow by capMiB only: its exit code,
+    // or -1 when it did not end by itself.
     static int UnderCap(std::size_t capMiB, const std::function<int()>& check)
     {
         std::fflush(nullptr);
