@@ -12,6 +12,9 @@
 
 namespace {
 
+// Markup, a carriage return and a text of the format's escape form all come back as they were.
+const char* const kCellText = "a<&>\"b\r_x0041_";
+
 std::string& Folder()
 {
     static std::string folder = MakeFuzzFolder();
@@ -42,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (added < 0)
         return 0;
     if (!book.SetSheetName(added, "Settings") || !book.SetSheetVisibility(added, CXlsxWorkbook::SheetHidden) ||
-        !book.DeleteUsedRows(added) || !book.SetCellText(added, 2, 3, "a<&>\"b"))
+        !book.DeleteUsedRows(added) || !book.SetCellText(added, 2, 3, kCellText))
         Fail("a new sheet refuses a change");
     if (!book.Save(FromLinuxPath(saved)).IsEmpty())
         return 0;
@@ -52,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int found = again.FindSheet("Settings");
     if (found < 0 || again.GetSheetVisibility(found) != CXlsxWorkbook::SheetHidden)
         Fail("the new sheet did not come back hidden");
-    if (again.GetCellText(found, 2, 3) != "a<&>\"b")
+    if (again.GetCellText(found, 2, 3) != kCellText)
         Fail("the new sheet's cell did not come back");
     return 0;
 }

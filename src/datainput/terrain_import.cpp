@@ -12,6 +12,7 @@
 #include "geometry/number_text.h"
 #include "graphics/draw_view.h"
 #include "platform/c_locale.h"
+#include "platform/memory_shortage.h"
 #include "platform/user_interaction.h"
 #include "platform/wait_cursor.h"
 
@@ -230,15 +231,19 @@ void CDataView::ImportTerrainPoints(const CString& path, const CDataInSetDlg& se
         return;
     }
     CTerrainPointScan scan;
-    try {
-        if (!ScanTerrainPointFile(path, m_List, settings, separator, scan, error)) {
-            ShowStatus("就绪");
-            error.ReportError();
-            return;
-        }
-    } catch (const std::bad_alloc&) {
+    BOOL scanned = FALSE;
+    const CString shortage = ReadWithinMemory([&] {
+        scanned = ScanTerrainPointFile(path, m_List, settings, separator, scan, error);
+        return CString();
+    });
+    if (!shortage.IsEmpty()) {
         ShowStatus("就绪");
-        AfxMessageBox("内存不足，无法读取该文件。", MB_OK);
+        AfxMessageBox(shortage, MB_OK);
+        return;
+    }
+    if (!scanned) {
+        ShowStatus("就绪");
+        error.ReportError();
         return;
     }
     if (scan.refusal.IsSet()) {
@@ -282,7 +287,7 @@ void CDataView::ImportTerrainPoints(const CString& path, const CDataInSetDlg& se
             occupied.assign(static_cast<size_t>(grid.cells), 0);
         } catch (const std::bad_alloc&) {
             ShowStatus("就绪");
-            AfxMessageBox("内存不足，无法读取该文件。", MB_OK);
+            AfxMessageBox(OutOfMemoryToRead(), MB_OK);
             return;
         }
         tin.Clear(points.GetSize());

@@ -92,6 +92,9 @@ public:
     bool IsShown(const CDxfEntity& entity) const;
     // R2007 and later keep their texts in UTF-8.
     bool IsUtf8() const;
+    // The iconv name of the code page the file's texts are in; null for GBK, which a file that
+    // names ANSI_936, no code page or one unknown here is taken to hold.
+    const char* TextEncoding() const;
     // R13 and later mark the data of each class of an entity ("AcDbEntity", "AcDbLine").
     bool HasSubclassMarkers() const;
     // The file numbers its objects: new objects need handles above the seed.

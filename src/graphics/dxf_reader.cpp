@@ -3,6 +3,7 @@
 #include "platform/cfile.h"
 #include "platform/codepage.h"
 #include "platform/file_paths.h"
+#include "platform/memory_shortage.h"
 
 #include <QFile>
 
@@ -292,7 +293,7 @@ public:
 private:
     CString Text(std::string_view value) const
     {
-        return DecodeDxfText(value, m_drawing.IsUtf8());
+        return DecodeDxfText(value, m_encoding);
     }
 
     // A numeric group's value; one that does not read whole refuses the file.
@@ -331,8 +332,10 @@ private:
         DxfGroup g;
         std::string_view variable;
         while (m_groups.Next(g)) {
-            if (g.code == 0 && TrimDxf(g.value) == "ENDSEC")
+            if (g.code == 0 && TrimDxf(g.value) == "ENDSEC") {
+                m_encoding = m_drawing.TextEncoding();
                 return true;
+            }
             if (g.code == 9) {
                 variable = TrimDxf(g.value);
             } else if (variable == "$ACADVER" && g.code == 1) {
@@ -514,9 +517,13 @@ private:
         CDxfVertex first, second;
         std::string mtext;
         std::string_view subclass;
+        // The groups after 101 describe an embedded object (an MTEXT's columns and axes): they
+        // repeat codes of the entity's own and are none of its data.
+        bool embeddedObject = false;
         DxfGroup g;
         while (m_groups.Next(g) && g.code != 0) {
-            if (TakeCommon(g, common))
+            embeddedObject = embeddedObject || g.code == 101;
+            if (embeddedObject || TakeCommon(g, common))
                 continue;
             const int code = g.code;
             if (e.type == DxfEntityType::LwPolyline) {
@@ -716,6 +723,7 @@ private:
     bool m_bLayoutOnly;
     std::string_view m_lastLayerValue;
     CString m_lastLayer;
+    const char* m_encoding = nullptr;
 };
 
 } // namespace
@@ -739,7 +747,7 @@ CString GbkOfCodePoint(unsigned codePoint)
     return CString(Utf8ToGbk(std::string_view(utf8, static_cast<std::size_t>(n))));
 }
 
-CString DecodeDxfText(std::string_view value, bool utf8)
+CString DecodeDxfText(std::string_view value, const char* encoding)
 {
     bool plain = true;
     for (const char c : value)
@@ -749,7 +757,9 @@ CString DecodeDxfText(std::string_view value, bool utf8)
         }
     if (plain)
         return CString(value);
-    const std::string gbk = utf8 ? Utf8ToGbk(value) : std::string(value);
+    const std::string gbk = !encoding                              ? std::string(value)
+                            : std::string_view(encoding) == "UTF-8" ? Utf8ToGbk(value)
+                                                                    : CodePageToGbk(value, encoding);
     if (gbk.find('\\') == std::string::npos)
         return CString(gbk);
     std::string out;
@@ -778,7 +788,7 @@ CString ReadDxf(std::string_view bytes, CDxfDrawing& drawing, bool layoutOnly)
     // A DWG file, whatever its name, begins with its version ("AC1015").
     if (bytes.size() >= 6 && bytes.substr(0, 4) == "AC10" && IsDigit(bytes[4]) && IsDigit(bytes[5]))
         return "这是DWG格式的图形文件，请在CAD中另存为DXF格式后再打开。";
-    CString error = DxfFileReader(bytes, drawing, layoutOnly).Read();
+    CString error = ReadWithinMemory([&] { return DxfFileReader(bytes, drawing, layoutOnly).Read(); });
     if (!error.IsEmpty())
         drawing = CDxfDrawing();
     return error;

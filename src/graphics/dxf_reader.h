@@ -19,8 +19,9 @@ CString ReadDxfFile(const CString& path, CDxfDrawing& drawing);
 // and returns what use returns; the reason when the file cannot be opened.
 CString UseDxfFileBytes(const CString& path, const std::function<CString(std::string_view)>& use);
 
-// A text value of the file as GBK: UTF-8 of R2007 and later converted, "\U+XXXX" escapes turned
-// into their characters ("?" where GBK lacks one).
-CString DecodeDxfText(std::string_view value, bool utf8);
+// A text value of the file as GBK: the text of the drawing's encoding (CDxfDrawing::TextEncoding,
+// null for GBK) converted, "\U+XXXX" escapes turned into their characters ("?" where GBK lacks
+// one).
+CString DecodeDxfText(std::string_view value, const char* encoding);
 // GBK bytes of one Unicode character, "?" where GBK lacks it.
 CString GbkOfCodePoint(unsigned codePoint);

@@ -46,6 +46,16 @@ int CExcelLink::OpenWorkbook(CString path)
     return 1;
 }
 
+int CExcelLink::ReadSheet(int index)
+{
+    m_sheet = CExcelSheet{m_pWorkbook, index};
+    const CString fault = m_pWorkbook ? m_pWorkbook->CheckSheet(index) : CString();
+    if (fault.IsEmpty())
+        return 1;
+    AfxMessageBox(CString("Excel文件:\n") + m_pWorkbook->GetPath() + "\n" + fault);
+    return 0;
+}
+
 void CExcelLink::Release()
 {
     if (m_pApplication && m_pWorkbook && m_pWorkbook->IsSaved()) {

@@ -39,6 +39,9 @@ public:
     // Opens the workbook at path, or takes it again when the host holds it open already; 0 with
     // a message when the file is missing or cannot be read.
     int OpenWorkbook(CString path);
+    // Takes the open workbook's sheet into m_sheet and reads its cells; 0, with a message naming
+    // the file and why, when they cannot be read.
+    int ReadSheet(int index);
     // Lets the host go: with a saved workbook the program quits; otherwise it is left shown, and
     // an unsaved workbook is saved where the user chooses and opened with the desktop's program.
     // Every holder is emptied but the range.

@@ -4,6 +4,7 @@
 #include "geometry/number_text.h"
 #include "platform/codepage.h"
 #include "platform/file_paths.h"
+#include "platform/memory_shortage.h"
 #include "platform/program_paths.h"
 #include "platform/safe_file_save.h"
 #include "platform/wait_cursor.h"
@@ -28,10 +29,12 @@
 #include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <initializer_list>
+#include <set>
 
 namespace {
 
@@ -65,6 +68,53 @@ std::string EscapeXml(const std::string& text)
         case '>': out += "&gt;"; break;
         case '"': out += "&quot;"; break;
         default: out += c; break;
+        }
+    }
+    return out;
+}
+
+bool IsHex(char c)
+{
+    return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+// A text as the workbook stores it. The format writes a character XML cannot hold (a control
+// character, a carriage return XML would read as a line feed) as "_xHHHH_", so a text holding
+// that form itself has its underscore written "_x005F_".
+std::string EscapeXstring(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '_' && i + 6 < text.size() && text[i + 1] == 'x' && IsHex(text[i + 2]) && IsHex(text[i + 3]) &&
+            IsHex(text[i + 4]) && IsHex(text[i + 5]) && text[i + 6] == '_') {
+            out += "_x005F_";
+        } else if (c < 0x20 && c != '\t' && c != '\n') {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "_x%04X_", c);
+            out += escape;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+QString DecodeXstring(const QString& text)
+{
+    if (!text.contains(QLatin1String("_x")))
+        return text;
+    const auto hex = [&](qsizetype at) { return IsHex(text[at].toLatin1()); };
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'_' && i + 6 < text.size() && text[i + 1] == u'x' && hex(i + 2) && hex(i + 3) && hex(i + 4) &&
+            hex(i + 5) && text[i + 6] == u'_') {
+            out += QChar(text.mid(i + 2, 4).toUShort(nullptr, 16));
+            i += 6;
+        } else {
+            out += text[i];
         }
     }
     return out;
@@ -154,6 +204,24 @@ int ZCALLBACK StreamError(voidpf, voidpf)
     return 0;
 }
 
+const char* const kBeyondBound = "工作簿文件过大或已损坏。";
+
+// What one part may inflate to: what a workbook's biggest sheet takes, and far more than
+// spreadsheet XML gains over its deflated form, but never what a few bytes inflate to when
+// they were made to. Small parts compress beyond any ratio.
+constexpr std::uint64_t kPartBound = 100u << 20;
+constexpr std::uint64_t kRatioFreePart = 16u << 20;
+constexpr std::uint64_t kPartRatioBound = 200;
+// What the parts inflated at once may add up to.
+constexpr std::uint64_t kInflatedBound = 400u << 20;
+
+bool BeyondPartBound(const XlsxPart& part)
+{
+    // The stored data are read whole before they are inflated.
+    return part.size > kPartBound || part.storedSize > kPartBound ||
+           (part.size > kRatioFreePart && part.size > kPartRatioBound * std::uint64_t{part.storedSize});
+}
+
 // Every entry of the archive open on fd with where its data are stored, in order; the reason when
 // it cannot be read.
 CString ReadArchive(int fd, std::vector<XlsxPart>& parts)
@@ -169,6 +237,9 @@ CString ReadArchive(int fd, std::vector<XlsxPart>& parts)
         return "工作簿文件已损坏。";
     }
     CString reason;
+    // Part names differ in more than their letters' case; a second entry of a name would be read
+    // by neither the spreadsheet program nor us as the writer meant.
+    std::set<std::string> names;
     for (int at = unzGoToFirstFile(zip); at == UNZ_OK; at = unzGoToNextFile(zip)) {
         unz_file_info64 info{};
         char name[1024];
@@ -189,9 +260,17 @@ CString ReadArchive(int fd, std::vector<XlsxPart>& parts)
         part.method = static_cast<WORD>(info.compression_method);
         part.crc = static_cast<DWORD>(info.crc);
         part.size = static_cast<DWORD>(info.uncompressed_size);
+        std::string folded = part.name;
+        std::transform(folded.begin(), folded.end(), folded.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         if (unzCloseCurrentFile(zip) != UNZ_OK ||
-            part.offset + part.storedSize > static_cast<std::uint64_t>(file.st_size)) {
+            part.offset + part.storedSize > static_cast<std::uint64_t>(file.st_size) ||
+            !names.insert(std::move(folded)).second) {
             reason = "工作簿文件已损坏。";
+            break;
+        }
+        if (BeyondPartBound(part)) {
+            reason = kBeyondBound;
             break;
         }
         parts.push_back(std::move(part));
@@ -465,10 +544,26 @@ CXlsxWorkbook::~CXlsxWorkbook()
 
 CString CXlsxWorkbook::Open(const CString& path)
 {
+    const CString reason = ReadWithinMemory([&] { return OpenPackage(path); });
+    if (!reason.IsEmpty()) {
+        // What a refused file made is no workbook to go on with.
+        m_parts = {};
+        m_sheets = {};
+        m_otherSheets = {};
+        m_sharedStrings = {};
+        m_inflatedBytes = 0;
+    }
+    return reason;
+}
+
+CString CXlsxWorkbook::OpenPackage(const CString& path)
+{
     m_strPath = path;
     m_parts.clear();
     m_sheets.clear();
+    m_otherSheets.clear();
     m_sharedStrings.clear();
+    m_inflatedBytes = 0;
     m_bSaved = true;
     if (m_fd >= 0)
         ::close(m_fd);
@@ -493,9 +588,10 @@ CString CXlsxWorkbook::Open(const CString& path)
     if (workbook == m_parts.size() || relations == m_parts.size())
         return "不是有效的Excel工作簿(.xlsx)文件。";
     if (!PartData(workbook) || !PartData(relations))
-        return "工作簿文件已损坏。";
+        return m_parts[workbook].beyondBound || m_parts[relations].beyondBound ? kBeyondBound : "工作簿文件已损坏。";
 
     std::map<QString, QString> targets;
+    std::map<QString, QString> types;
     std::string sharedStrings = "xl/sharedStrings.xml";
     QXmlStreamReader rels(Decode(*PartData(relations)));
     while (rels.readNextStartElement() || !rels.atEnd()) {
@@ -503,6 +599,7 @@ CString CXlsxWorkbook::Open(const CString& path)
             continue;
         const QXmlStreamAttributes a = rels.attributes();
         targets[a.value(QLatin1String("Id")).toString()] = a.value(QLatin1String("Target")).toString();
+        types[a.value(QLatin1String("Id")).toString()] = a.value(QLatin1String("Type")).toString();
         if (a.value(QLatin1String("Type")).endsWith(u"/sharedStrings"))
             sharedStrings = PartName(QStringLiteral("xl/"), a.value(QLatin1String("Target")).toString());
     }
@@ -528,9 +625,14 @@ CString CXlsxWorkbook::Open(const CString& path)
         }
         const auto target = targets.find(id);
         sheet.part = target == targets.end() ? m_parts.size() : FindPart(PartName(QStringLiteral("xl/"), target->second));
-        // Chart sheets and sheets whose part is missing hold no cells to reach.
-        if (sheet.part == m_parts.size())
+        // Chart sheets (and dialog and macro sheets) hold no cells, nor do sheets whose part is
+        // missing. A relationship of no type is taken for a worksheet, as it always was.
+        const QString type = target == targets.end() ? QString() : types[id];
+        if (sheet.part == m_parts.size() || (!type.isEmpty() && !type.endsWith(u"/worksheet"))) {
+            m_otherSheets.emplace_back(Utf8(a.value(QLatin1String("name")).toString()),
+                                       a.value(QLatin1String("sheetId")).toInt());
             continue;
+        }
         const qsizetype at = book.characterOffset();
         const qsizetype tagStart = bookText.lastIndexOf(u'<', at - 1);
         sheet.element = Utf8(bookText.mid(tagStart, at - tagStart));
@@ -543,12 +645,12 @@ CString CXlsxWorkbook::Open(const CString& path)
     if (strings < m_parts.size()) {
         const std::string* data = PartData(strings);
         if (!data)
-            return "工作簿文件已损坏。";
+            return m_parts[strings].beyondBound ? kBeyondBound : "工作簿文件已损坏。";
         QXmlStreamReader xml(Decode(*data));
         while (!xml.atEnd()) {
             xml.readNext();
             if (xml.isStartElement() && xml.name() == u"si")
-                m_sharedStrings.push_back(Utf8(ElementText(xml)));
+                m_sharedStrings.push_back(Utf8(DecodeXstring(ElementText(xml))));
         }
     }
     m_diskStamp = DiskStamp(path);
@@ -567,6 +669,12 @@ CString CXlsxWorkbook::GetSheetName(int sheet) const
     return Gbk(m_sheets[static_cast<std::size_t>(sheet)].name);
 }
 
+bool CXlsxWorkbook::NameTaken(const std::string& name) const
+{
+    return std::any_of(m_sheets.begin(), m_sheets.end(), [&](const Sheet& sheet) { return sheet.name == name; }) ||
+           std::any_of(m_otherSheets.begin(), m_otherSheets.end(), [&](const auto& sheet) { return sheet.first == name; });
+}
+
 int CXlsxWorkbook::FindSheet(const CString& name) const
 {
     const std::string wanted = GbkToUtf8(name.str());
@@ -580,8 +688,10 @@ const std::string* CXlsxWorkbook::PartData(std::size_t index)
 {
     XlsxPart& part = m_parts[index];
     if (!part.inflated && !part.damaged) {
-        part.damaged = !Inflate(m_fd, part, part.data);
+        part.beyondBound = m_inflatedBytes + part.size > kInflatedBound;
+        part.damaged = part.beyondBound || !Inflate(m_fd, part, part.data);
         part.inflated = !part.damaged;
+        m_inflatedBytes += part.inflated ? part.size : 0;
     }
     return part.damaged ? nullptr : &part.data;
 }
@@ -627,6 +737,8 @@ int CXlsxWorkbook::AddSheet()
     // The relationship id takes the prefix the other sheets give it.
     std::string idName = "r:id";
     int sheetId = 0;
+    for (const auto& [name, id] : m_otherSheets)
+        sheetId = std::max(sheetId, id);
     for (const Sheet& other : m_sheets)
         for (const auto& [name, value] : other.attributes) {
             if (name == "sheetId")
@@ -659,7 +771,7 @@ int CXlsxWorkbook::AddSheet()
                                "\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>");
 
     int free = GetSheetCount() + 1;
-    while (FindSheet(CString(("Sheet" + std::to_string(free)).c_str())) >= 0)
+    while (NameTaken("Sheet" + std::to_string(free)))
         ++free;
     sheet.name = "Sheet" + std::to_string(free);
     sheet.attributes = {{"name", sheet.name}, {"sheetId", std::to_string(sheetId + 1)}};
@@ -692,8 +804,11 @@ BOOL CXlsxWorkbook::SetSheetName(int sheet, const CString& name)
     const int other = FindSheet(name);
     if (other >= 0)
         return other == sheet;
+    const std::string utf8 = GbkToUtf8(name.str());
+    if (NameTaken(utf8))
+        return FALSE;
     Sheet& s = m_sheets[static_cast<std::size_t>(sheet)];
-    s.name = GbkToUtf8(name.str());
+    s.name = utf8;
     SetAttribute(s.attributes, "name", s.name);
     RewriteSheetElement(s);
     return TRUE;
@@ -745,9 +860,38 @@ void CXlsxWorkbook::ReadCells(Sheet& sheet)
     // A damaged sheet reads as empty and is never written over.
     if (!data) {
         sheet.damaged = true;
+        sheet.fault = m_parts[sheet.part].beyondBound ? CString(kBeyondBound)
+                                                      : "工作簿中“" + Gbk(sheet.name) + "”工作表已损坏。";
         return;
     }
-    const QString text = Decode(*data);
+    sheet.fault = ReadWithinMemory([&] {
+        ReadSheetXml(sheet, *data);
+        return CString();
+    });
+    if (!sheet.fault.IsEmpty()) {
+        sheet.damaged = true;
+        sheet.rows = {};
+        sheet.head = sheet.tail = std::string();
+    }
+}
+
+CString CXlsxWorkbook::CheckSheet(int sheet)
+{
+    if (sheet < 0 || sheet >= GetSheetCount())
+        return CString();
+    Sheet& s = m_sheets[static_cast<std::size_t>(sheet)];
+    ReadCells(s);
+    return s.fault;
+}
+
+const std::string& CXlsxWorkbook::TextOf(const Cell& cell) const
+{
+    return cell.shared >= 0 ? m_sharedStrings[static_cast<std::size_t>(cell.shared)] : cell.text;
+}
+
+void CXlsxWorkbook::ReadSheetXml(Sheet& sheet, const std::string& data)
+{
+    const QString text = Decode(data);
     QXmlStreamReader xml(text);
     qsizetype rowsBegin = -1;
     qsizetype rowsEnd = -1;
@@ -797,10 +941,13 @@ void CXlsxWorkbook::ReadCells(Sheet& sheet)
                 cell.raw = Utf8(text.mid(cellStart, at - cellStart));
                 if (type == u"s") {
                     const std::size_t index = static_cast<std::size_t>(std::max(0, value.toInt()));
-                    cell.text = index < m_sharedStrings.size() && !value.isEmpty() ? m_sharedStrings[index] : std::string();
+                    if (index < m_sharedStrings.size() && !value.isEmpty())
+                        cell.shared = static_cast<int>(index);
                 } else if (type == u"b") {
                     cell.text = value.isEmpty() ? std::string() : value == u"1" ? "TRUE" : "FALSE";
-                } else if (type == u"inlineStr" || type == u"str" || type == u"e" || value.isEmpty()) {
+                } else if (type == u"inlineStr" || type == u"str") {
+                    cell.text = Utf8(DecodeXstring(value));
+                } else if (type == u"e" || value.isEmpty()) {
                     cell.text = Utf8(value);
                 } else {
                     cell.text = NumberText(value);
@@ -834,7 +981,7 @@ CString CXlsxWorkbook::GetCellText(int sheet, int row, int column)
     if (r == s.rows.end())
         return CString();
     const auto c = r->second.cells.find(column);
-    return c == r->second.cells.end() ? CString() : Gbk(c->second.text);
+    return c == r->second.cells.end() ? CString() : Gbk(TextOf(c->second));
 }
 
 BOOL CXlsxWorkbook::SetCellText(int sheet, int row, int column, const CString& text)
@@ -847,6 +994,7 @@ BOOL CXlsxWorkbook::SetCellText(int sheet, int row, int column, const CString& t
         return FALSE;
     Cell& cell = s.rows[row].cells[column];
     cell.text = GbkToUtf8(text.str());
+    cell.shared = -1;
     cell.written = true;
     s.changed = true;
     m_bSaved = false;
@@ -993,11 +1141,12 @@ std::string CXlsxWorkbook::SheetXml(const Sheet& sheet) const
             }
             const std::string style = cell.style.empty() ? std::string() : " s=\"" + cell.style + "\"";
             const std::string reference = XlsxColumnName(column) + std::to_string(number);
-            if (cell.text.empty())
+            const std::string& text = TextOf(cell);
+            if (text.empty())
                 xml += "<c r=\"" + reference + "\"" + style + "/>";
             else
                 xml += "<c r=\"" + reference + "\"" + style + " t=\"inlineStr\"><is><t xml:space=\"preserve\">" +
-                       EscapeXml(cell.text) + "</t></is></c>";
+                       EscapeXml(EscapeXstring(text)) + "</t></is></c>";
         }
         xml += "</row>";
     }

@@ -30,6 +30,7 @@ struct XlsxPart {
     std::string data;
     bool inflated = false;
     bool damaged = false; // the data cannot be inflated or fail their size or CRC
+    bool beyondBound = false; // not inflated: the workbook's parts would take more than they may
     bool written = false; // data replace what the archive held
 };
 
@@ -45,6 +46,8 @@ public:
     CString Open(const CString& path);
     const CString& GetPath() const { return m_strPath; }
 
+    // The worksheets, in workbook order: the sheets that hold cells. Chart sheets and the other
+    // kinds are no part of them, as the spreadsheet program's list of worksheets has them.
     int GetSheetCount() const { return static_cast<int>(m_sheets.size()); }
     CString GetSheetName(int sheet) const;
     // Index of the named sheet, -1 when the workbook lacks it.
@@ -63,6 +66,9 @@ public:
     // sheet the workbook lacks or cannot read.
     BOOL DeleteUsedRows(int sheet);
 
+    // Reads the sheet's cells: "" when they read whole, else why not, naming the sheet when its
+    // part is damaged ("" for a sheet the workbook lacks).
+    CString CheckSheet(int sheet);
     // Rows and columns count from 1; a cell outside the sheet or the workbook, or of a damaged
     // sheet, reads "".
     CString GetCellText(int sheet, int row, int column);
@@ -93,7 +99,8 @@ private:
     struct Cell {
         std::string raw;   // the element as read, UTF-8; empty for a cell written since
         std::string style; // the s attribute, kept when the cell is written
-        std::string text;  // the cell's text, UTF-8
+        std::string text;  // the cell's text, UTF-8, unless it is a shared one
+        int shared = -1;   // the shared string it shows: many cells show one, held once
         bool written = false;
     };
     struct Row {
@@ -104,6 +111,7 @@ private:
         std::string name;
         std::size_t part = 0;
         bool damaged = false;
+        CString fault; // why a damaged sheet cannot be read
         // The sheet's element in the workbook part as it stands there now, and what rebuilds it:
         // its qualified name and its attributes (qualified name, value) in order, namespace
         // declarations included.
@@ -117,7 +125,12 @@ private:
         std::map<int, Row> rows;
     };
 
+    CString OpenPackage(const CString& path);
     void ReadCells(Sheet& sheet);
+    void ReadSheetXml(Sheet& sheet, const std::string& data);
+    const std::string& TextOf(const Cell& cell) const;
+    // A sheet of any kind has the name (UTF-8).
+    bool NameTaken(const std::string& name) const;
     // Puts the sheet's rebuilt element in place of the one the workbook part holds.
     void RewriteSheetElement(Sheet& sheet);
     // A part's data, inflated on first use; null when damaged.
@@ -139,6 +152,10 @@ private:
     std::pair<qint64, qint64> m_openedStamp{-1, -1};
     std::vector<XlsxPart> m_parts; // in archive order
     std::vector<Sheet> m_sheets;
+    // The sheets that are no worksheets, each name (UTF-8) and sheetId: names and ids are unique
+    // over every kind.
+    std::vector<std::pair<std::string, int>> m_otherSheets;
+    std::uint64_t m_inflatedBytes = 0; // what the inflated parts hold
     std::vector<std::string> m_sharedStrings;
     std::map<std::string, std::string> m_wrappedStyles; // a style and the wrapping one made of it
     bool m_bSaved = true;

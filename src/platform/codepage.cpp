@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <iconv.h>
+#include <map>
+#include <memory>
 #include <ostream>
 #include <stdexcept>
 
@@ -110,6 +112,19 @@ std::string Utf8ToGb18030(std::string_view utf8)
 {
     thread_local Converter converter("GB18030", "UTF-8");
     return converter.Convert(utf8, ReplaceUtf8Char);
+}
+
+std::string CodePageToGbk(std::string_view text, const char* encoding)
+{
+    // Through UTF-8, so that a byte the code page lacks never takes its neighbour with it.
+    thread_local std::map<std::string, std::unique_ptr<Converter>, std::less<>> converters;
+    auto found = converters.find(std::string_view(encoding));
+    if (found == converters.end())
+        found = converters.emplace(encoding, std::make_unique<Converter>("UTF-8", encoding)).first;
+    return Utf8ToGbk(found->second->Convert(text, [](std::string_view, size_t, std::string& out) {
+        out += '?';
+        return size_t{1};
+    }));
 }
 
 QString ToQString(const CString& gbk)

@@ -14,6 +14,8 @@
 std::string GbkToUtf8(std::string_view gbk);
 std::string Utf8ToGbk(std::string_view utf8);
 std::string Utf8ToGb18030(std::string_view utf8);
+// Text of another code page, by its iconv name ("CP1252", "CP932"), as GBK.
+std::string CodePageToGbk(std::string_view text, const char* encoding);
 
 QString ToQString(const CString& gbk);
 CString FromQString(const QString& text);

@@ -184,6 +184,74 @@ TEST(DxfFile, FixturesOfR12R2000AndR2007ReadCorrectly)
     EXPECT_EQ(utf8.m_entities[3].text, "{\\f宋体;第一段\\P第二段}");
 }
 
+// An MTEXT of R2018 carries an embedded object after its text whose 10/20/30 is its x axis and
+// whose 40 is a column width: the entity keeps its own insertion point and height.
+TEST(DxfFile, AnMTextKeepsItsOwnGroupsBeforeItsEmbeddedObject)
+{
+    CDxfDrawing d;
+    ASSERT_EQ(ReadDxfFile(FixturePath("dxf_ac1032_mtext_embedded_object.dxf"), d), "");
+    ASSERT_EQ(d.m_entities.size(), 3u);
+    const struct {
+        DxfEntityType type;
+        double x, y, height;
+        const char* text;
+    } expected[] = {{DxfEntityType::MText, 36.873, 30.055, 2.5, "K12+345 路面"},
+                    {DxfEntityType::MText, 100.0, 50.0, 3.0, "第一栏\\N第二栏"},
+                    {DxfEntityType::Text, 5.0, 6.0, 2.0, "后"}};
+    for (std::size_t i = 0; i < d.m_entities.size(); ++i) {
+        const CDxfEntity& e = d.m_entities[i];
+        EXPECT_EQ(e.type, expected[i].type) << i;
+        ASSERT_EQ(e.points.size(), 1u) << i;
+        ExpectVertex(e.points[0], expected[i].x, expected[i].y, 0.0, 0.0);
+        EXPECT_DOUBLE_EQ(e.height, expected[i].height) << i;
+        EXPECT_EQ(e.text, expected[i].text) << i;
+        EXPECT_EQ(e.layer, "标注") << i;
+    }
+}
+
+// Before R2007 the texts are in the code page $DWGCODEPAGE names (a character GBK lacks becomes
+// "?"); from R2007 on they are UTF-8 whatever it names.
+TEST(DxfFile, TextsAreReadInTheDrawingsCodePage)
+{
+    CDxfDrawing fixture;
+    ASSERT_EQ(ReadDxfFile(FixturePath("dxf_r2000_ansi_1252.dxf"), fixture), "");
+    EXPECT_GE(fixture.FindLayer("tracé"), 0);
+    EXPECT_EQ(fixture.Layer(fixture.FindLayer("Stra?e")).color, 2);
+    ASSERT_EQ(fixture.m_entities.size(), 2u);
+    EXPECT_EQ(fixture.m_entities[0].layer, "tracé");
+    EXPECT_EQ(fixture.m_entities[0].text, "C?te à 12.5");
+    EXPECT_EQ(fixture.m_entities[1].layer, "Stra?e");
+
+    const struct {
+        const char* version;
+        const char* codePage; // null: the header names none
+        std::string bytes;
+        CString text;
+    } cases[] = {
+        {"AC1015", "ANSI_1252", "trac\xe9 \\U+00E9", "tracé é"},
+        {"AC1015", "ansi_1251", "\xcf\xf3\xf2\xfc", "Путь"},
+        {"AC1015", "ANSI_932", "\x93\xb9\x98\x48", "道路"},
+        {"AC1015", "ANSI_936", "\xb5\xc0\xc2\xb7", "道路"},
+        {"AC1009", nullptr, "\xb5\xc0\xc2\xb7", "道路"},
+        {"AC1015", "ANSI_99999", "\xb5\xc0\xc2\xb7", "道路"},
+        {"AC1021", "ANSI_1252", "trac\xc3\xa9", "tracé"},
+    };
+    for (const auto& c : cases) {
+        std::string file = std::string("0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\n") + c.version + "\n";
+        if (c.codePage)
+            file += std::string("9\n$DWGCODEPAGE\n3\n") + c.codePage + "\n";
+        file += "0\nENDSEC\n0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n0\nLAYER\n2\n" + c.bytes +
+                "\n62\n3\n0\nENDTAB\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nTEXT\n8\n" + c.bytes +
+                "\n10\n0\n20\n0\n1\n" + c.bytes + "\n0\nENDSEC\n0\nEOF\n";
+        CDxfDrawing d;
+        ASSERT_EQ(ReadDxf(file, d), "") << c.version << " " << (c.codePage ? c.codePage : "-");
+        ASSERT_EQ(d.m_entities.size(), 1u);
+        EXPECT_EQ(d.m_entities[0].text, c.text) << c.version << " " << (c.codePage ? c.codePage : "-");
+        EXPECT_EQ(d.m_entities[0].layer, c.text) << c.version << " " << (c.codePage ? c.codePage : "-");
+        EXPECT_EQ(d.Layer(d.FindLayer(c.text)).color, 3);
+    }
+}
+
 // An R12 file names no classes: what the reader does not read keeps the class CAD gives it,
 // parts of other entities stay with their owners.
 TEST(DxfFile, EntitiesNotReadAreKeptByTheirClassAlone)

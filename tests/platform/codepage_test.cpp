@@ -32,3 +32,23 @@ TEST(CodePage, LongTextCrossesTheBufferBoundary)
         gbk += "桩号";
     EXPECT_EQ(FromQString(ToQString(gbk)), gbk);
 }
+
+// Other code pages through the system's converter; the expected texts are those code pages'
+// published tables, and what GBK or the code page lacks becomes "?".
+TEST(CodePage, OtherCodePagesAsGbk)
+{
+    const struct {
+        const char* encoding;
+        const char* bytes;
+        CString gbk;
+    } cases[] = {
+        {"CP1252", "caf\xe9 \xe0", "café à"},
+        {"CP1252", "Stra\xdf" "e", "Stra?e"},  // GBK has no sharp s
+        {"CP1252", "a\x81" "b", "a?b"},        // a byte the code page leaves undefined
+        {"CP1251", "\xcf\xf3\xf2\xfc", "Путь"},
+        {"CP932", "\x93\xb9\x98\x48", "道路"},
+        {"CP932", "\x93\xb9\x98", "道?"},     // a lead byte cut off at the end
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CString(CodePageToGbk(c.bytes, c.encoding)), c.gbk) << c.encoding << " " << c.bytes;
+}

@@ -221,7 +221,7 @@ BOOL CExcelMb::LoadSettings(CString fileName)
     };
     link.m_sheet = CExcelSheet{link.m_pWorkbook, settings};
     // The link's end lets the program go as its release decides.
-    if (settings < 0 || decoded(2, 1) != kMarker)
+    if (settings < 0 || !link.ReadSheet(settings) || decoded(2, 1) != kMarker)
         return FALSE;
 
     for (int row = kFirstTableRow; !ExcelGetCellText(link.m_sheet, row, ColTable).IsEmpty(); ++row) {
@@ -287,6 +287,9 @@ BOOL CExcelMb::SaveSettings()
         settings = book.AddSheet();
         book.SetSheetName(settings, kSettingsSheet);
     }
+    // A damaged sheet is named before anything of the workbook changes.
+    if (!link.ReadSheet(settings))
+        return FALSE;
     book.SetSheetVisibility(settings, CXlsxWorkbook::SheetHidden);
     if (!book.DeleteUsedRows(settings)) {
         // Nothing can be written into a sheet that cannot be read.

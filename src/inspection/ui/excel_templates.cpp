@@ -176,6 +176,8 @@ void CJcView::FillExcelTemplate()
         AfxMessageBox("EXCEL模板中没有工作表" + table.m_strSheetName + "。");
         return;
     }
+    if (!link.ReadSheet(sheet))
+        return;
 
     const int pageRows = table.m_nPageRows;
     const int bodyRows = table.m_nBodyLastRow - table.m_nBodyFirstRow + 1;
