@@ -468,6 +468,16 @@ void DamagedSampleProjectTest::Check(const Damage& d)
     ExpectPlainSaveLeavesTheFile(name, bytes);
 }
 
+// Every cell of a result table, row by row.
+std::vector<CString> TableCells(const CTableView& table)
+{
+    std::vector<CString> all;
+    for (int r = 0; r < table.GetRowCount(); ++r)
+        for (int c = 0; c < table.GetColCount(); ++c)
+            all.push_back(table.GetCellText(r, c));
+    return all;
+}
+
 CString DamagedSampleProjectTest::Open(const std::string& bytes)
 {
     // A file of another name each time: the program does not open the file it holds again.
@@ -782,17 +792,10 @@ TEST_F(DamagedSampleProjectTest, TextsOnceReadInPartAreRefusedByRowAndBuildNoRes
         CString shown;
         std::vector<CString> built;
     };
-    const auto cells = [](const CTableView& table) {
-        std::vector<CString> all;
-        for (int r = 0; r < table.GetRowCount(); ++r)
-            for (int c = 0; c < table.GetColCount(); ++c)
-                all.push_back(table.GetCellText(r, c));
-        return all;
-    };
     const auto sheet = [&](int (CJcView::*make)(bool, int)) {
         return [&, make] {
             const bool made = (g_pJcView->*make)(false, 0) == 1;
-            return Outcome{g_pJcView->m_strErrorText, made ? cells(*g_pJcView) : std::vector<CString>()};
+            return Outcome{g_pJcView->m_strErrorText, made ? TableCells(*g_pJcView) : std::vector<CString>()};
         };
     };
     // The ground lines converted as the dialog's OK does, to offsets from the point before and the
@@ -856,7 +859,7 @@ TEST_F(DamagedSampleProjectTest, TextsOnceReadInPartAreRefusedByRowAndBuildNoRes
         {"[圆曲线]", 1, "极坐标法,500", "偏角,500", true,
          [&] {
              g_pDlFyView->Calculate("YQX", 0);
-             return Outcome{g_pDlFyView->m_strErrorText, cells(*g_pDlFyView)};
+             return Outcome{g_pDlFyView->m_strErrorText, TableCells(*g_pDlFyView)};
          },
          "圆曲线第1行(交点桩号:500)处发现错误：\n  “偏角”不是可选的放样方式；"},
         // A special curve typed in the radius cell: once a tangent of 12 m.
@@ -880,7 +883,7 @@ TEST_F(DamagedSampleProjectTest, TextsOnceReadInPartAreRefusedByRowAndBuildNoRes
         {"[单断面实测数据]", 1, "2480.000,", "K2+480,", false,
          [&] {
              g_pSuiDao->ShowSingleOffsetTablePage(0);
-             return Outcome{g_pPmZdView->m_strLastReport, cells(*g_pPmZdView)};
+             return Outcome{g_pPmZdView->m_strLastReport, TableCells(*g_pPmZdView)};
          },
          nullptr},
     };
@@ -935,13 +938,6 @@ TEST_F(DamagedSampleProjectTest, TextsOnceReadInPartAreRefusedByRowAndBuildNoRes
 // starts with (which once went into the adjustment and were written back without a word).
 TEST_F(DamagedSampleProjectTest, ASettingThatIsNoNumberKeepsTheDefaultInEveryReader)
 {
-    const auto cells = [](const CTableView& table) {
-        std::vector<CString> all;
-        for (int r = 0; r < table.GetRowCount(); ++r)
-            for (int c = 0; c < table.GetColCount(); ++c)
-                all.push_back(table.GetCellText(r, c));
-        return all;
-    };
     const struct {
         const char* section;   // the marker without its hyphens
         const char* block;     // the block's name as the open names it
@@ -973,14 +969,14 @@ TEST_F(DamagedSampleProjectTest, ASettingThatIsNoNumberKeepsTheDefaultInEveryRea
         {"检测资料", "项目设置", "分层中线偏位限差", "3O", "50.000000", "50", [] { return g_pJcView->m_tolPlan; },
          [&] {
              EXPECT_EQ(g_pJcView->MakePlanPositionTable(false, 0), 1) << GbkToUtf8(g_pJcView->m_strErrorText.str());
-             return cells(*g_pJcView);
+             return TableCells(*g_pJcView);
          }},
         {"隧道", "隧道项目设置", "连续断面分解偏差", "0.35x", "0.400000", "0.4",
          [] { return g_pSuiDao->m_dSplitTolerance; }, nullptr},
         {"局部测设", "设置", "桩号间隔", "1e999", "5.000000", "5", [] { return g_pDlFyView->m_dStakeInterval; },
          [&] {
              g_pDlFyView->Calculate("ZHXFY", 0);
-             return cells(*g_pDlFyView);
+             return TableCells(*g_pDlFyView);
          }},
         {"常用工具", "设置", "大气折光系数", "nan", "0.140000", "0.14", [] { return g_pAuxView->m_set.dRefraction; },
          nullptr},
