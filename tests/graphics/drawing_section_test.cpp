@@ -203,6 +203,27 @@ TEST_F(DrawingSectionTest, LayerLinesSetTheTableWithoutKeeping)
     EXPECT_EQ(View().m_arrLayers[45].m_nLineStyle, 3);
 }
 
+// A layer's number that does not read as a whole leaves that property at its default, never at
+// the digits the field starts with, which a later save would write as the layer's own.
+TEST_F(DrawingSectionTest, ALayerNumberThatDoesNotReadWholeKeepsTheDefault)
+{
+    ReadBody({});
+    const CDrawView::CLayer standard = Layer("挡墙");
+    ASSERT_EQ(standard.m_bOn, 1);
+    ReadBody({"[图层数据]", "挡墙,0x0,2x,3.5e999", "道路中线,0,5,1", "[图层数据结束]"});
+    EXPECT_EQ(Layer("挡墙").m_bOn, standard.m_bOn);
+    EXPECT_EQ(Layer("挡墙").m_nColor, standard.m_nColor);
+    EXPECT_EQ(Layer("挡墙").m_nLineStyle, standard.m_nLineStyle);
+    EXPECT_EQ(Layer("道路中线").m_nColor, 5) << "a sound line between them reads";
+    EXPECT_EQ(Layer("道路中线").m_nLineStyle, 1);
+    ReadBody({});
+    const CDrawView::CLayer structure = Layer("构造物");
+    ReadBody({"[图层数据]", "构造物,nan,inf,0x2", "[图层数据结束]"});
+    EXPECT_EQ(Layer("构造物").m_bOn, structure.m_bOn);
+    EXPECT_EQ(Layer("构造物").m_nColor, structure.m_nColor);
+    EXPECT_EQ(Layer("构造物").m_nLineStyle, structure.m_nLineStyle);
+}
+
 TEST_F(DrawingSectionTest, OlderFilesGainTheWallJoinLayer)
 {
     const struct {

@@ -9,11 +9,9 @@
 #include "model/crypt_file.h"
 #include "model/model_host.h"
 #include "model/section_read_status.h"
-#include "platform/c_locale.h"
 #include "platform/cstringarray.h"
 
-#include <algorithm>
-#include <climits>
+#include <optional>
 
 namespace {
 
@@ -28,11 +26,6 @@ constexpr int kWallJoinColourVersion = 12803;
 bool IsLineStyle(int style)
 {
     return (style >= 0 && style <= 4) || (style >= 15 && style <= 20);
-}
-
-int WholeNumber(const CString& text)
-{
-    return static_cast<int>(std::clamp<long>(atol_c(text), INT_MIN, INT_MAX));
 }
 
 const CDrawingSetting* FindSetting(const CString& key)
@@ -74,17 +67,27 @@ void ReadSettingLine(CDrawView& view, const CString& line, CSectionReadStatus& r
     }
 }
 
-// The layer is taken as the line gives it; false when one of its numbers is no number.
+// The layer is taken as the line gives it; false when one of its numbers is no number, which
+// leaves that property at the layer's default rather than at the digits the field starts with.
 bool ReadLayerLine(CDrawView& view, const CString& line, CStringArray& fields)
 {
     SplitString(line, fields, ',');
     fields.SetSize(4);
-    const int color = WholeNumber(fields[2]);
-    const int style = WholeNumber(fields[3]);
-    view.SetLayer(fields[0], WholeNumber(fields[1]) != 0 ? 1 : 0,
-                  color >= 1 && color <= 255 ? color : 0, IsLineStyle(style) ? style : 0, FALSE);
-    return std::none_of(fields.begin() + 1, fields.end(),
-                        [](const CString& field) { return IsUnreadableNumber(field.view()); });
+    // SetLayer keeps a property given as -1.
+    bool whole = true;
+    const auto number = [&whole](const CString& field) -> std::optional<int> {
+        int value = 0;
+        if (ReadFileInteger(field.view(), value))
+            return value;
+        whole = false;
+        return std::nullopt;
+    };
+    const std::optional<int> on = number(fields[1]);
+    const std::optional<int> color = number(fields[2]);
+    const std::optional<int> style = number(fields[3]);
+    view.SetLayer(fields[0], on ? (*on != 0 ? 1 : 0) : -1, color && *color >= 1 && *color <= 255 ? *color : 0,
+                  style ? (IsLineStyle(*style) ? *style : 0) : -1, FALSE);
+    return whole;
 }
 
 } // namespace
