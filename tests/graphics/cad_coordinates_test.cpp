@@ -22,6 +22,8 @@ protected:
     // The entities in a drawing of the scripted program, as the CAD program hands them out.
     const CArray<IDispatch*, IDispatch*>& Entities(std::vector<CDxfEntity> entities)
     {
+        // A test may take a second drawing: the first one's references go back first.
+        CDispatchList::ReleaseAll(&m_entities);
         m_document = m_cad.OpenDrawingOf(std::move(entities));
         CString error;
         m_link.Connect(error);
