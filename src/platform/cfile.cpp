@@ -4,8 +4,10 @@
 #include "platform/file_paths.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -396,6 +398,8 @@ BOOL CStdioFile::ReadString(CString& text)
     text.Empty();
     m_bLastLineUnended = FALSE;
     PrepareRead();
+    if (m_bEveryLineEnd)
+        return ReadStringToAnyLineEnd(text);
     const ssize_t got = ::getline(&m_lineBuffer, &m_lineCapacity, m_stream);
     if (got < 0) {
         if (std::ferror(m_stream))
@@ -412,6 +416,33 @@ BOOL CStdioFile::ReadString(CString& text)
         --length;
     // Written into the text's own room: readers pass one text through millions of lines.
     std::memcpy(text.GetBufferSetLength(static_cast<int>(length)), m_lineBuffer, length);
+    return TRUE;
+}
+
+// Byte by byte, so that a file of CR-ended lines reads in one pass like any other.
+BOOL CStdioFile::ReadStringToAnyLineEnd(CString& text)
+{
+    std::string line;
+    int ch = 0;
+    bool ended = false;
+    while (!ended && (ch = getc_unlocked(m_stream)) != EOF) {
+        if (ch == '\n') {
+            ended = true;
+        } else if (ch == '\r') {
+            ended = true;
+            const int next = getc_unlocked(m_stream);
+            if (next != '\n' && next != EOF)
+                std::ungetc(next, m_stream);
+        } else {
+            line += static_cast<char>(ch);
+        }
+    }
+    if (std::ferror(m_stream))
+        ThrowOsError(errno);
+    if (!ended && line.empty())
+        return FALSE;
+    m_bLastLineUnended = !ended;
+    text = CString(line.data(), static_cast<int>(line.size()));
     return TRUE;
 }
 

@@ -131,12 +131,18 @@ public:
     // The line ReadString gave last had no line end: the file stops inside it, so a writer that
     // ends every line may have been cut off there.
     BOOL IsLastLineUnended() const { return m_bLastLineUnended; }
+    // For a text file someone else wrote: a CR alone ends a line too, as a CR LF or an LF does.
+    // Not for the project file, whose lines may hold a CR.
+    void EndLinesAtEveryLineEnd() { m_bEveryLineEnd = true; }
 
 protected:
     bool DefaultTextMode() const override { return true; }
 
 private:
+    BOOL ReadStringToAnyLineEnd(CString& text);
+
     char* m_lineBuffer = nullptr;
     size_t m_lineCapacity = 0;
     BOOL m_bLastLineUnended = FALSE;
+    bool m_bEveryLineEnd = false;
 };

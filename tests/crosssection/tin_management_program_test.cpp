@@ -228,6 +228,18 @@ TEST_F(TinManagementProgram, ExportsAndImportsTheModelFile)
     EXPECT_EQ(Model().m_bTinBuilt[0], 1);
     EXPECT_EQ(ModelText(), built);
 
+    // A copy whose lines end in a CR alone is the same model.
+    const CString crOnly = Path("cr.ktn");
+    std::string crBytes = bytes;
+    std::erase(crBytes, '\n');
+    WriteFileBytes(crOnly, crBytes);
+    Responder().ClearEvents();
+    Responder().AnswerFileDialog(crOnly);
+    Responder().AnswerMessageBox(IDYES, "将舍弃该数模并重新导入生成");
+    EXPECT_EQ(Manage([](CInputTinDlg& dialog) { dialog.OnImport(); }), DrawingNode());
+    EXPECT_EQ(Responder().Messages().size(), 1u) << "nothing said but the question";
+    EXPECT_EQ(ModelText(), built);
+
     // A vertex line cut short is named by the file's own line, the header lines counted, and
     // leaves the model as it was.
     const CString cut = Path("cut.ktn");

@@ -34,10 +34,12 @@ protected:
         file.write(bytes.data(), static_cast<qint64>(bytes.size()));
     }
 
-    std::vector<CString> ReadLines(const CString& path, UINT extraFlags = 0) const
+    std::vector<CString> ReadLines(const CString& path, UINT extraFlags = 0, bool everyLineEnd = false) const
     {
         CStdioFile file;
         EXPECT_TRUE(file.Open(path, CFile::modeRead | CFile::shareDenyNone | extraFlags));
+        if (everyLineEnd)
+            file.EndLinesAtEveryLineEnd();
         std::vector<CString> lines;
         CString line = "not cleared";
         while (file.ReadString(line))
@@ -88,6 +90,39 @@ TEST_F(CFileTest, TextModeReadsEitherLineEnd)
         const CString path = Path("lines.txt");
         WriteBytes(path, c.bytes);
         EXPECT_EQ(ReadLines(path), c.lines) << c.what;
+    }
+}
+
+// Another program's text file may end its lines with a CR alone; read so, any mix of the three
+// line ends gives the same lines, and a file cut inside its last line says so.
+TEST_F(CFileTest, EveryLineEndEndsALineWhenAsked)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::vector<CString> lines;
+        bool lastUnended;
+    };
+    const std::vector<Case> cases = {
+        {"CR LF", kGbkLine.str() + "\r\nB\r\n", {kGbkLine, "B"}, false},
+        {"LF", kGbkLine.str() + "\nB\n", {kGbkLine, "B"}, false},
+        {"CR", kGbkLine.str() + "\rB\r", {kGbkLine, "B"}, false},
+        {"mixed, no final line end", "A\rB\nC\r\nD", {"A", "B", "C", "D"}, true},
+        {"empty lines are lines", "\r\r\nA\n\r", {"", "", "A", ""}, false},
+        {"a CR before a CR LF ends an empty line", "A\r\r\n", {"A", ""}, false},
+        {"empty file", "", {}, false},
+    };
+    for (const Case& c : cases) {
+        const CString path = Path("lines.txt");
+        WriteBytes(path, c.bytes);
+        EXPECT_EQ(ReadLines(path, 0, true), c.lines) << c.what;
+        CStdioFile file(path, CFile::modeRead);
+        file.EndLinesAtEveryLineEnd();
+        CString line;
+        bool unended = false;
+        while (file.ReadString(line))
+            unended = file.IsLastLineUnended();
+        EXPECT_EQ(unended, c.lastUnended) << c.what;
     }
 }
 

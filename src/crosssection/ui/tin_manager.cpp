@@ -107,6 +107,8 @@ bool OpenModelFile(CStdioFile& file, const CString& path, int format)
         error.ReportError();
         return false;
     }
+    // A model or triangle-net file may come from anywhere, its lines ended in any way.
+    file.EndLinesAtEveryLineEnd();
     if (format == 0) {
         CString line;
         if (!file.ReadString(line) || line != kModelFileHeader) {
