@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -28,7 +29,10 @@ double Seconds(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// An instrument writing bytes lines of 64 bytes on the master side.
+// The instrument's last line, which tells the receiving side that everything came.
+const char* const kLastLine = "END\r\n";
+
+// An instrument writing bytes in lines of 64 bytes on the master side, then the last line.
 std::thread Writer(int master, size_t bytes)
 {
     return std::thread([master, bytes] {
@@ -41,9 +45,10 @@ std::thread Writer(int master, size_t bytes)
         while (left > 0) {
             const ssize_t n = ::write(master, block.data(), std::min(left, block.size()));
             if (n <= 0)
-                break;
+                return;
             left -= static_cast<size_t>(n);
         }
+        [[maybe_unused]] const ssize_t n = ::write(master, kLastLine, std::strlen(kLastLine));
     });
 }
 
@@ -75,12 +80,11 @@ double TimeReceivePath(size_t bytes)
     dialog.Create(CPortDlg::IDD, nullptr);
     dialog.GetPort()->OpenPort(&dialog, pty.path, 115200, 0, 8, 0, 0);
     dialog.GetPort()->StartThread();
-    const int logged = dialog.m_strLog.GetLength();
     const auto start = std::chrono::steady_clock::now();
     std::thread writer = Writer(pty.master, bytes);
-    // Every line is logged with its 36 bytes of frame.
-    const size_t expected = bytes + bytes / 64 * 36;
-    while (static_cast<size_t>(dialog.m_strLog.GetLength() - logged) < expected)
+    // The log keeps only the latest of a session, so the last line logged tells the end.
+    const CString lastLogged = CString("接收：------------\r\n") + kLastLine + "\r\n------------\r\n";
+    while (dialog.m_strLog.Right(lastLogged.GetLength()) != lastLogged)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     const double seconds = Seconds(start);
     writer.join();
