@@ -356,9 +356,11 @@ private:
             if (!setting)
                 continue;
             const CString value = m_line.Mid(colon + 1);
-            // A template is a file of the template folder: a name leading elsewhere is not taken,
-            // and the template chosen before stays.
-            if (setting->form == CJcSetting::FileName && !value.IsEmpty() && !IsPlainFileName(value)) {
+            // A template is a file of the template folder: a name leading elsewhere, or one holding
+            // bytes of no character (which a save would write as '?'), is not taken, and the template
+            // chosen before stays.
+            if (setting->form == CJcSetting::FileName && !value.IsEmpty()
+                && (!IsPlainFileName(value) || !IsSectionTextSafe(value, 0))) {
                 m_status.NoteRefusedName(BlockNameOf(kJcSettingsOpening) + "“" + setting->key + "”");
                 continue;
             }

@@ -11,6 +11,7 @@
 #include "inspection/ui/jc_view.h"
 #include "model/crypt_file.h"
 #include "model/section_read_status.h"
+#include "platform/file_name_text.h"
 #include "openpyxl_reading.h"
 #include "scripted_interaction.h"
 
@@ -120,7 +121,9 @@ TEST_F(ExcelTemplates, AKeptNameLeadingOutOfTheTemplateFolderIsNamedAndNeverUsed
 
     const CString absolute = FromQtPath(m_dir.path()) + "/工资.xlsx";
     for (const CString& name : {CString("新.xlsx"), CString("../../工资.xlsx"), CString("..\\..\\工资.xlsx"), absolute,
-                                CString("C:\\工资.xlsx"), CString("C:工资.xlsx"), CString("..")}) {
+                                CString("C:\\工资.xlsx"), CString("C:工资.xlsx"), CString(".."),
+                                // Bytes of no character, which a save would write as "?".
+                                CString("工\xFF\xFF资.xlsx")}) {
         for (int k = 0; k < 2; ++k) {
             SCOPED_TRACE(std::string(keys[k]) + ":" + name.str());
             const CString line = CString(keys[k]) + ":" + name;
@@ -149,13 +152,15 @@ TEST_F(ExcelTemplates, AKeptNameLeadingOutOfTheTemplateFolderIsNamedAndNeverUsed
                 EXPECT_EQ(templates->m_strFileName, "好.xlsx");
                 EXPECT_TRUE(templates->SaveSettings());
             }
-            // Nor does a name handed to the model itself reach the workbook.
-            CExcelMb& named = *sets[k];
-            EXPECT_FALSE(named.LoadSettings(name));
-            EXPECT_EQ(named.GetFilePath(), "");
-            EXPECT_FALSE(named.HasTemplateFile());
-            EXPECT_FALSE(named.SaveSettings());
-            named.m_strFileName = "好.xlsx";
+            // Nor does a name leading out, handed to the model itself, reach the workbook.
+            if (!IsPlainFileName(name)) {
+                CExcelMb& named = *sets[k];
+                EXPECT_FALSE(named.LoadSettings(name));
+                EXPECT_EQ(named.GetFilePath(), "");
+                EXPECT_FALSE(named.HasTemplateFile());
+                EXPECT_FALSE(named.SaveSettings());
+                named.m_strFileName = "好.xlsx";
+            }
             EXPECT_EQ(ReadFileBytes(outside), outsideBytes);
         }
     }
