@@ -4,6 +4,7 @@
 // byte for byte, or the new one is there whole; the user is told the cause; the project stays
 // modified; nothing is left beside the file.
 
+#include "../crosssection/terrain_point_grid.h"
 #include "navigation_tree_helpers.h"
 #include "started_program_fixture.h"
 
@@ -147,15 +148,7 @@ protected:
         // A terrain model built from a grid of points, for its export and for its points' table;
         // the project saved with them, so that reopening it brings them back.
         g_pLeftView->SelectMode(CLeftView::ModeCrossSection);
-        for (int j = 0; j < 4; ++j)
-            for (int i = 0; i < 4; ++i) {
-                CHdm::CTinPt row;
-                row.m_strName.Format("P%d", 4 * j + i + 1);
-                row.m_strX.Format("%d", 3500000 + 5 * i);
-                row.m_strY.Format("%d", 500000 + 5 * j);
-                row.m_strH.Format("%d", 100 + i + j);
-                g_pHdm->m_arTinPt[0].Add(row);
-            }
+        AddTerrainPointGrid(g_pHdm->m_arTinPt[0]);
         g_pHdm->m_bTinPtChecked[0] = 0;
         ManageTin([](CInputTinDlg& dialog) { dialog.OnBuild(); });
         ASSERT_EQ(g_pHdm->m_bTinBuilt[0], 1);

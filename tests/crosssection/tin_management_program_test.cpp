@@ -6,6 +6,7 @@
 #include "../app/navigation_tree_helpers.h"
 #include "../app/started_program_fixture.h"
 #include "scripted_interaction.h"
+#include "terrain_point_grid.h"
 #include "test_support.h"
 
 #include "app/left_view.h"
@@ -49,19 +50,10 @@ protected:
     HTREEITEM DrawingNode() const { return g_pLeftView->m_crossSectionNodes.hTinNet[0]; }
     HTREEITEM PointsNode() const { return g_pLeftView->m_crossSectionNodes.hTinPoints[0]; }
 
-    // A 4 x 4 grid of 3-D point rows of the natural model, 5 m apart.
+    // The grid of 3-D point rows in the natural model.
     void AddRows()
     {
-        for (int j = 0; j < 4; ++j) {
-            for (int i = 0; i < 4; ++i) {
-                CHdm::CTinPt row;
-                row.m_strName.Format("P%d", 4 * j + i + 1);
-                row.m_strX.Format("%d", 3500000 + 5 * i);
-                row.m_strY.Format("%d", 500000 + 5 * j);
-                row.m_strH.Format("%d", 100 + i + j);
-                Model().m_arTinPt[0].Add(row);
-            }
-        }
+        AddTerrainPointGrid(Model().m_arTinPt[0]);
         Model().m_bTinPtChecked[0] = 0;
     }
 
