@@ -506,7 +506,7 @@ TEST_F(ImportCommand, LinesOfBlanksAreNoRowsFromEveryStartLine)
           {6, {{"120.000", "11", "5;1.3", "4;0.8"}}}},
          nullptr},
         {"ground lines, a station line and its two side lines", "HDM_DMX", 5, {},
-         pad + "100,10\n  \n5,1.2\n \n120,11\n5,1.3\n4,0.8\n\t",
+         pad + "100,10\n \t\n5,1.2\n \n120,11\n5,1.3\n4,0.8\n\t",
          {{1, threeLines}, {2, threeLines}, {4, threeLines}}, nullptr},
         {"ground lines, CASS sections read from the top", "HDM_DMX", 7, {},
          "BEGIN,100:3\n" + pad + "-5,1.2\n  \n0,10\nNEXT\nBEGIN,120:3\n-5,1.3\n0,11\n\t\n4,0.8\n",
