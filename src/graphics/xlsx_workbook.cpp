@@ -1289,24 +1289,24 @@ CString CXlsxWorkbook::Save(const CString& path)
     if (FileStamp(m_fd) != m_openedStamp)
         return "工作簿文件已被其他程序修改，无法保存。";
     const auto writeArchive = [&](const CString& tempPath) {
+        // Named as the user knows it: the temporary beside the target is hidden, while the older
+        // form's archive is written where it is converted.
+        const CString named = IsXlsPath(target) ? tempPath : target;
         ZipWriter zip;
-        if (zip.CreateOnFile(tempPath) != ZIP_OK)
-            return CString("无法写入工作簿文件。");
-        for (std::size_t i = 0; i < m_parts.size(); ++i) {
+        DWORD result = zip.CreateOnFile(tempPath);
+        for (std::size_t i = 0; i < m_parts.size() && result == ZIP_OK; ++i) {
             const XlsxPart& part = m_parts[i];
             const CString name(part.name.c_str());
             const std::string& data = changed[i] ? rewritten[i] : part.data;
             // What the workbook never changed is copied as the archive held it.
-            const DWORD result = changed[i] || part.written
-                                     ? zip.AddFromMemory(name, data.data(), static_cast<DWORD>(data.size()))
-                                     : zip.AddCompressed(name, m_fd, part.offset, part.storedSize, part.method,
-                                                         part.crc, part.size);
-            if (result != ZIP_OK) {
-                zip.Close();
-                return CString("无法写入工作簿文件。");
-            }
+            result = changed[i] || part.written
+                         ? zip.AddFromMemory(name, data.data(), static_cast<DWORD>(data.size()))
+                         : zip.AddCompressed(name, m_fd, part.offset, part.storedSize, part.method, part.crc, part.size);
         }
-        return zip.Close() == ZIP_OK ? CString() : CString("无法写入工作簿文件。");
+        const DWORD closed = zip.Close();
+        if (result == ZIP_OK)
+            result = closed;
+        return result == ZIP_OK ? CString() : ZipWriteFailure(zip, named, "工作簿文件");
     };
     // The older form is written as LibreOffice converts the archive.
     const CString reason = IsXlsPath(target) ? SaveAsXls(target, writeArchive, kXlsConversionTimeLimitMs)

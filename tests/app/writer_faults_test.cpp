@@ -23,6 +23,9 @@
 #include "crosssection/ui/input_tin_dlg.h"
 #include "datainput/data_view.h"
 #include "graphics/dxf_writer.h"
+#include "graphics/excel/excel_mb.h"
+#include "graphics/excel_link.h"
+#include "graphics/xlsx_workbook.h"
 #include "platform/file_faults.h"
 #include "platform/file_paths.h"
 #include "platform/safe_file_save.h"
@@ -170,6 +173,12 @@ protected:
         ManageTin([](CInputTinDlg& dialog) { dialog.OnBuild(); });
         ASSERT_EQ(g_pHdm->m_bTinBuilt[0], 1);
 
+        // A workbook of the program's own export, as a template.
+        SetWorkbookHost(&m_workbooks);
+        ExportTableToOffice(m_table, CTableView::IDC_EXPORT_EXCEL, PathOf("模板源.xlsx"));
+        m_templateBytes = ReadFileBytes(PathOf("模板源.xlsx"));
+        ASSERT_FALSE(m_templateBytes.empty());
+
         g_pPmZdView->m_strProjectName = "写入故障";
         m_project = PathOf("工程.kvf");
         Responder().AnswerFileDialog(m_project);
@@ -177,6 +186,12 @@ protected:
         m_project = Doc().GetPathName();
         ASSERT_TRUE(PathFileExists(m_project));
         Responder().ClearEvents();
+    }
+
+    void TearDown() override
+    {
+        SetWorkbookHost(nullptr);
+        StartedProgramTest::TearDown();
     }
 
     CVazaDoc& Doc() { return *App().m_pDocument; }
@@ -314,6 +329,39 @@ protected:
                                g_pDataView->OnCommand(CDataView::IDC_EXPORT);
                                return EverythingSaid();
                            }});
+        // 保存模板 writes its settings into the template; a workbook filled from one is saved where
+        // the user chooses. Each starts with the spreadsheet program holding no workbook.
+        const CString templatePath = PathOf("模板.xlsx");
+        writers.push_back({"保存模板", templatePath,
+                           [this, templatePath] {
+                               m_workbooks.Quit();
+                               WriteFileBytes(templatePath, m_templateBytes);
+                           },
+                           [this] {
+                               CExcelMb templates;
+                               templates.m_strFolder = FromQtPath(m_dir.path()) + "\\";
+                               templates.m_strFileName = "模板.xlsx";
+                               templates.m_arrTables.SetSize(1);
+                               templates.m_arrTables[0].m_strTableName = "坐标表";
+                               templates.SaveSettings();
+                               return EverythingSaid();
+                           },
+                           false, FaultedWriter::Size});
+        const CString filled = PathOf("填写.xlsx");
+        writers.push_back({"填写模板另存", filled,
+                           [this, filled] {
+                               m_workbooks.Quit();
+                               OldFile(filled, "an older workbook");
+                           },
+                           [this, filled] {
+                               CExcelLink link;
+                               if (link.OpenWorkbook(PathOf("模板源.xlsx")))
+                                   link.m_pWorkbook->SetCellText(0, 4, 1, "填写");
+                               Responder().AnswerFileDialog(filled);
+                               link.Release();
+                               return EverythingSaid();
+                           },
+                           false, FaultedWriter::Size});
         return writers;
     }
 
@@ -321,6 +369,8 @@ protected:
     DataHomeScope m_dataHome;
     CString m_project;
     CTableView m_table;
+    CWorkbookHost m_workbooks;
+    std::string m_templateBytes;
 };
 
 // Every call of a step when there are few, else the first two, the last two and some between.
