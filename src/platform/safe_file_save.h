@@ -53,7 +53,8 @@ private:
     unsigned m_targetMode = 0;
 };
 
-// Whether the file name (without its folder) is one a save of the target gives its temporary file.
+// Whether the file name (without its folder) is one a save of the target gives its temporary file
+// (a save through a link names it after the file linked to).
 bool IsSaveTempFileOf(const CString& fileName, const CString& target);
 
 // Writes a whole file through a temporary file beside it: writeTemp fills the temporary file,
