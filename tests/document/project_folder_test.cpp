@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QLineEdit>
 
+#include <new>
 #include <utility>
 
 TEST_F(ProjectDocumentTest, ProjectFilesOfTheFolderAndTheirLabels)
@@ -122,6 +123,38 @@ TEST_F(ProjectDocumentTest, ProjectThatCannotBeReopenedIsNotLeftHoldingAnotherRo
     EXPECT_FALSE(Doc().m_bQuietLoad);
     EXPECT_EQ(Lines(Bytes(current)).size(), Lines(onDisk).size());
     Responder().VerifyAllAnswersUsed();
+}
+
+// A drawing that fails at another route reopens the project; when that fails too (the password
+// prompt runs out of memory), an empty project takes the route's place, not bound to the file.
+TEST_F(ProjectDocumentTest, ProjectThatCannotBeReopenedAfterAFailedDrawingIsNotLeftHoldingAnotherRoute)
+{
+    View().m_strProjectName = "乙线";
+    ASSERT_TRUE(Doc().SaveToFile(PathOf("乙线.kvf"), FALSE));
+
+    Restart();
+    View().m_strProjectName = "甲线";
+    Doc().m_strPassword = "abc";
+    const CString current = PathOf("甲线.kvf");
+    ASSERT_TRUE(Doc().SaveToFile(current, FALSE));
+    Responder().AnswerDialog<CSaveCryptDlg>(IDOK, [](CSaveCryptDlg& dlg) {
+        dlg.m_editPassword->setText(QStringLiteral("abc"));
+        dlg.m_editPassword2->setText(QStringLiteral("abc"));
+    });
+    ASSERT_TRUE(Doc().OnOpenDocument(current));
+    Doc().SetModifiedFlag(TRUE);
+
+    Responder().AnswerDialog<CSaveCryptDlg>(IDOK, [](CSaveCryptDlg&) { throw std::bad_alloc(); });
+    EXPECT_THROW(Doc().ReadRouteFiles([](const CString& label) {
+        if (label == "乙线")
+            throw std::bad_alloc();
+    }),
+                 std::bad_alloc);
+    Responder().VerifyAllAnswersUsed();
+    EXPECT_TRUE(Doc().GetPathName().IsEmpty());
+    EXPECT_TRUE(View().m_strProjectName.IsEmpty());
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_FALSE(Doc().m_bQuietLoad);
 }
 
 TEST_F(ProjectDocumentTest, DamagedRoutesAreDrawnAsReadAndNamedOnce)
