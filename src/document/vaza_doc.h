@@ -142,6 +142,7 @@ private:
     // Reads the project back after the routes and ends quiet loading; when the project cannot be
     // read, an empty one takes the place of the route last read. TRUE when the project is back.
     BOOL ReloadProject(const CString& path);
+    // An empty project, bound to no file, in place of what the models hold of the routes.
     void ForgetRoutesRead();
     // The combined drawings: a new plan drawing with the layer of the route names, each route
     // drawn by draw and labelled.

@@ -8,7 +8,7 @@
 #include "sample_project.h"
 #include "started_program_fixture.h"
 
-#include "alignment/pm_element.h"
+#include "alignment/jd_row.h"
 #include "alignment/pmzd_view.h"
 #include "alignment/profile_records.h"
 #include "app/add_riro_dlg.h"
@@ -111,73 +111,6 @@ private:
 };
 
 } // namespace
-
-// 中线综合平面图 that runs out of memory at another route: the project is back, its unsaved edit
-// and its lock kept, before the failure is told and the edit backed up; 保存 then writes what it
-// writes after the same drawing without the fault.
-TEST_F(NavigationRoutesTest, CombinedPlanShortOfMemoryAtAnotherRouteGivesTheProjectBack)
-{
-    const char* const xs[] = {"97000.375", "97300.375", "97500.375"};
-    const char* const ys[] = {"2000", "2400", "3100"};
-    for (int i = 0; i < 3; ++i) {
-        CPmZdView::CJd jd;
-        jd.m_strName.Format("JD%d", i);
-        jd.m_strStation = i == 0 ? "K0+000" : "";
-        jd.m_strX = xs[i];
-        jd.m_strY = ys[i];
-        jd.m_strRadius = i == 1 ? "500" : "";
-        g_pPmZdView->m_arrJd.Add(jd);
-    }
-    ASSERT_TRUE(g_pDoc->SaveToFile(PathOf("乙线.kvf"), FALSE));
-
-    // The sample project, opened, with an edit not yet saved.
-    const CString project = PathOf("主线.kvf");
-    const auto openEdited = [&] {
-        g_pDoc->SetModifiedFlag(FALSE);
-        ASSERT_TRUE(App().OpenDocumentFile(nullptr));
-        WriteFileBytes(project, ReadFileBytes(SampleProjectPath().c_str()));
-        ASSERT_TRUE(App().OpenDocumentFile(project));
-        ASSERT_TRUE(g_pDoc->m_bLocked);
-        g_pPmZdView->m_strProjectName = "主线改过";
-        g_pDoc->SetModifiedFlag(TRUE);
-        Responder().ClearEvents();
-    };
-    const auto drawCombinedPlan = [] {
-        CTree& tree = *g_pLeftView->GetTree(CLeftView::ModeWholeLine);
-        tree.SelectItem(FindNode(tree, {"项目综合线路图", "中线综合平面图"}));
-    };
-
-    openEdited();
-    drawCombinedPlan();
-    ASSERT_TRUE(Responder().Messages().empty());
-    ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE));
-    // Kept as no route of the folder.
-    const CString unfaulted = PathOf("无故障.txt");
-    WriteFileBytes(unfaulted, ReadFileBytes(project));
-
-    openEdited();
-    QFile::remove(ToQtPath(g_pDoc->BackupPathOf(2)));
-    {
-        RouteShortOfMemory shortage("乙线");
-        drawCombinedPlan();
-    }
-    EXPECT_EQ(Responder().Messages(), Texts{"命令“中线综合平面图”未能完成：内存不足。"});
-    EXPECT_EQ(g_pDoc->GetPathName(), project);
-    EXPECT_EQ(g_pPmZdView->m_strProjectName, CString("主线改过"));
-    EXPECT_TRUE(g_pDoc->IsModified());
-    EXPECT_TRUE(g_pDoc->m_bLocked);
-    EXPECT_FALSE(g_pDoc->m_bQuietLoad);
-    const std::string failureBackup = ReadFileBytes(g_pDoc->BackupPathOf(2));
-    EXPECT_NE(failureBackup.find(CString("工程名称:主线改过").str()), std::string::npos);
-    EXPECT_EQ(failureBackup.find("97300.375"), std::string::npos) << "the other route's data";
-
-    Responder().ClearEvents();
-    Responder().AnswerMessageBox(IDYES, "文件已锁定");
-    ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE));
-    Responder().VerifyAllAnswersUsed();
-    EXPECT_EQ(FirstProjectDifference(ToLinuxPath(unfaulted), ToLinuxPath(project)), "");
-    EXPECT_NE(ReadFileBytes(g_pDoc->BackupPathOf(1)).find(CString("工程名称:主线改过").str()), std::string::npos);
-}
 
 TEST_F(NavigationRoutesTest, FirstPaintShowsThePlanDataOfTheWholeLine)
 {
@@ -369,6 +302,73 @@ TEST_F(NavigationRoutesTest, ANewRouteIsWrittenBesideTheProjectsFileAndNeverOver
     EXPECT_FALSE(PathFileExists(PathOf("右线.kvf")));
     EXPECT_EQ(Routes(), (Texts{"b", "x", "右线", "左线"}));
     Responder().VerifyAllAnswersUsed();
+}
+
+// 中线综合平面图 that runs out of memory at another route: the project is back, its unsaved edit
+// and its lock kept, before the failure is told and the edit backed up; 保存 then writes what it
+// writes after the same drawing without the fault.
+TEST_F(NavigationRoutesTest, CombinedPlanShortOfMemoryAtAnotherRouteGivesTheProjectBack)
+{
+    const char* const xs[] = {"97000.375", "97300.375", "97500.375"};
+    const char* const ys[] = {"2000", "2400", "3100"};
+    for (int i = 0; i < 3; ++i) {
+        CPmZdView::CJd jd;
+        jd.m_strName.Format("JD%d", i);
+        jd.m_strStation = i == 0 ? "K0+000" : "";
+        jd.m_strX = xs[i];
+        jd.m_strY = ys[i];
+        jd.m_strRadius = i == 1 ? "500" : "";
+        g_pPmZdView->m_arrJd.Add(jd);
+    }
+    ASSERT_TRUE(g_pDoc->SaveToFile(PathOf("乙线.kvf"), FALSE));
+
+    // The sample project, opened, with an edit not yet saved.
+    const CString project = PathOf("主线.kvf");
+    const auto openEdited = [&] {
+        g_pDoc->SetModifiedFlag(FALSE);
+        ASSERT_TRUE(App().OpenDocumentFile(nullptr));
+        WriteFileBytes(project, ReadFileBytes(SampleProjectPath().c_str()));
+        ASSERT_TRUE(App().OpenDocumentFile(project));
+        ASSERT_TRUE(g_pDoc->m_bLocked);
+        g_pPmZdView->m_strProjectName = "主线改过";
+        g_pDoc->SetModifiedFlag(TRUE);
+        Responder().ClearEvents();
+    };
+    const auto drawCombinedPlan = [] {
+        CTree& tree = *g_pLeftView->GetTree(CLeftView::ModeWholeLine);
+        tree.SelectItem(FindNode(tree, {"项目综合线路图", "中线综合平面图"}));
+    };
+
+    openEdited();
+    drawCombinedPlan();
+    ASSERT_TRUE(Responder().Messages().empty());
+    ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE));
+    // Kept as no route of the folder.
+    const CString unfaulted = PathOf("无故障.txt");
+    WriteFileBytes(unfaulted, ReadFileBytes(project));
+
+    openEdited();
+    QFile::remove(ToQtPath(g_pDoc->BackupPathOf(2)));
+    {
+        RouteShortOfMemory shortage("乙线");
+        drawCombinedPlan();
+    }
+    EXPECT_EQ(Responder().Messages(), Texts{"命令“中线综合平面图”未能完成：内存不足。"});
+    EXPECT_EQ(g_pDoc->GetPathName(), project);
+    EXPECT_EQ(g_pPmZdView->m_strProjectName, CString("主线改过"));
+    EXPECT_TRUE(g_pDoc->IsModified());
+    EXPECT_TRUE(g_pDoc->m_bLocked);
+    EXPECT_FALSE(g_pDoc->m_bQuietLoad);
+    const std::string failureBackup = ReadFileBytes(g_pDoc->BackupPathOf(2));
+    EXPECT_NE(failureBackup.find(CString("工程名称:主线改过").str()), std::string::npos);
+    EXPECT_EQ(failureBackup.find("97300.375"), std::string::npos) << "the other route's data";
+
+    Responder().ClearEvents();
+    Responder().AnswerMessageBox(IDYES, "文件已锁定");
+    ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE));
+    Responder().VerifyAllAnswersUsed();
+    EXPECT_EQ(FirstProjectDifference(ToLinuxPath(unfaulted), ToLinuxPath(project)), "");
+    EXPECT_NE(ReadFileBytes(g_pDoc->BackupPathOf(1)).find(CString("工程名称:主线改过").str()), std::string::npos);
 }
 
 TEST_F(NavigationRoutesTest, ClickOnTheRouteBoxOfAProjectWithoutFileOpensAProject)
