@@ -1,5 +1,6 @@
 // The project folder: a project is a folder of routes, one project file per route. The combined
-// drawings read every route's whole-line section in turn and then reload the current project.
+// drawings read every route's whole-line section in turn and then reload the current project,
+// however the reading ends.
 
 #include "document/vaza_doc.h"
 
