@@ -2,7 +2,8 @@
 // write, flush, close and rename of its temporary file and at the flush of the folder after the
 // rename, and a save ended between making its temporary file and the rename. The old file stays
 // byte for byte, or the new one is there whole; the user is told the cause; the project stays
-// modified; nothing is left beside the file.
+// modified; nothing is left beside the file. Besides the project and its exports: the program's
+// settings.
 
 #include "../crosssection/terrain_point_grid.h"
 #include "navigation_tree_helpers.h"
@@ -34,6 +35,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -362,6 +364,17 @@ protected:
                                return EverythingSaid();
                            },
                            false, FaultedWriter::Size});
+        const CString profile = FromQtPath(QSettings("Orvane", "Tesselin").fileName());
+        writers.push_back({"字高", profile,
+                           [this, profile] {
+                               Frame()->ApplyFontSize(9);
+                               OldFile(profile, "[settings]\nFontPt=9\nAutoUpdate=1\n");
+                           },
+                           [this] {
+                               Frame()->RunCommand(ID_FONT_HEIGHT_9 + 2);
+                               return EverythingSaid();
+                           },
+                           false, FaultedWriter::Bytes, false});
         return writers;
     }
 
