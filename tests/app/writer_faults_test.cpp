@@ -2,8 +2,8 @@
 // write, flush, close and rename of its temporary file and at the flush of the folder after the
 // rename, and a save ended between making its temporary file and the rename. The old file stays
 // byte for byte, or the new one is there whole; the user is told the cause; the project stays
-// modified; nothing is left beside the file. Besides the project and its exports: the program's
-// settings.
+// modified; nothing is left beside the file. Besides the project and its exports: a print to a
+// PDF file and the program's settings.
 
 #include "../crosssection/terrain_point_grid.h"
 #include "navigation_tree_helpers.h"
@@ -29,6 +29,7 @@
 #include "graphics/xlsx_workbook.h"
 #include "platform/file_faults.h"
 #include "platform/file_paths.h"
+#include "platform/print_job.h"
 #include "platform/safe_file_save.h"
 #include "table/table_view.h"
 
@@ -364,6 +365,17 @@ protected:
                                return EverythingSaid();
                            },
                            false, FaultedWriter::Size});
+        const CString pdf = PathOf("表.pdf");
+        writers.push_back({"打印到文件", pdf, [this, pdf] { OldFile(pdf, "an older print"); },
+                           [this, pdf] {
+                               Responder().AnswerPrinter(pdf);
+                               m_table.OnCommand(ID_FILE_PRINT_DIRECT);
+                               const CString said = EverythingSaid();
+                               // A job whose file was not written is no print.
+                               EXPECT_EQ(LastPrintJobPrinted() != FALSE, said.IsEmpty()) << said;
+                               return said;
+                           },
+                           false, FaultedWriter::Size, false});
         const CString profile = FromQtPath(QSettings("Orvane", "Tesselin").fileName());
         writers.push_back({"字高", profile,
                            [this, profile] {
