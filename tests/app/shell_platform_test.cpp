@@ -96,7 +96,11 @@ TEST(RecentFileList, AListThatCannotBeWrittenIsToldAndTheOldOneKept)
     const std::string old = ReadFileBytes(profile);
 
     list.Add("/p/C.kvf");
-    SetFileFaultHook([](FileStep step, const CString&) { return step == FileStep::rename ? ENOSPC : 0; });
+    // Only the first rename fails: a list written entry by entry would still be written in part.
+    int renames = 0;
+    SetFileFaultHook([&renames](FileStep step, const CString&) {
+        return step == FileStep::rename && renames++ == 0 ? ENOSPC : 0;
+    });
     Responder().ClearEvents();
     list.WriteList(app);
     SetFileFaultHook({});
