@@ -1,7 +1,9 @@
 // One bridge of 300 piers of three rows each (the sample templates, every point at its own deck
 // level less 2 m) along the benchmark line. The placement of every unit point against a plain
-// loop making the same design-level lookups for the same points, and the coordinate table
-// against a plain loop writing the same numbers into the same cells: each within 2x.
+// loop making the same design-level lookups for the same points, and the coordinate table, of
+// that bridge and of one of 3,000 piers, against a plain loop writing the same numbers into the
+// same cells: each within 2x. The table of 3,000 piers within 15 times the table of 300, in one
+// run ("x_tenfold"), the first, cold build reported apart ("cold_ms").
 
 #include "bench_line.h"
 
@@ -10,15 +12,18 @@
 #include "geometry/number_text.h"
 #include "model/model_host.h"
 #include "platform/c_locale.h"
+#include "support/seconds_of.h"
 
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <vector>
 
 namespace bridge_coordinate_table_bench {
 
 constexpr double kLength = 20000.0;
-constexpr int kPiers = 300;
+constexpr int kFewPiers = 300;
+constexpr int kManyPiers = 3000;
 
 struct LevelledPoint {
     double x;
@@ -27,24 +32,31 @@ struct LevelledPoint {
     double hint;
 };
 
+CPmZdView& Line()
+{
+    static CPmZdView& view = []() -> CPmZdView& {
+        CPmZdView& line = bench_line::View("bench_bridge_coordinate_table");
+        bench_line::BuildCurveLine(line, static_cast<int>(kLength / 500.0));
+        bench_line::PrepareForSections(line, kLength);
+        line.m_bGroundLineDone = line.m_bJunctionsDone = 1;
+        return line;
+    }();
+    return view;
+}
+
 class BridgeBench {
 public:
-    BridgeBench()
+    explicit BridgeBench(int piers)
     {
-        CPmZdView& view = bench_line::View("bench_bridge_coordinate_table");
-        bench_line::BuildCurveLine(view, static_cast<int>(kLength / 500.0));
-        bench_line::PrepareForSections(view, kLength);
-        view.m_bGroundLineDone = view.m_bJunctionsDone = 1;
-        g_pPmZdView = &view;
-        g_pBridge = &m_model;
+        CPmZdView& view = Line();
         CBridge::CQl bridge;
         bridge.m_strName = "基准桥";
         const char* const structures[] = {"示例公路桥墩-桩基", "示例公路桥墩-承台", "示例铁路桥墩"};
-        for (int p = 0; p < kPiers; ++p)
+        for (int p = 0; p < piers; ++p)
             for (const char* structure : structures) {
                 CBridge::CQlDt row;
                 row.m_strName = FormatInt(p) + "#墩";
-                row.m_strStation = view.FormatStation(bench_line::kStart + (p + 0.5) * kLength / kPiers, 1, -100);
+                row.m_strStation = view.FormatStation(bench_line::kStart + (p + 0.5) * kLength / piers, 1, -100);
                 row.m_strJg = structure;
                 row.m_strElev = "C-2";
                 bridge.m_aDt.Add(row);
@@ -82,15 +94,19 @@ public:
     CPmZdView* m_view = nullptr;
 };
 
-BridgeBench& Bench()
+// The bridge of that many piers, the one the line's models work on.
+BridgeBench& Bench(int piers)
 {
-    static BridgeBench bench;
+    static std::map<int, BridgeBench> benches;
+    BridgeBench& bench = benches.try_emplace(piers, piers).first->second;
+    g_pPmZdView = bench.m_view;
+    g_pBridge = &bench.m_model;
     return bench;
 }
 
 void BM_PlaceBridge(benchmark::State& state)
 {
-    BridgeBench& bench = Bench();
+    BridgeBench& bench = Bench(kFewPiers);
     for (auto _ : state)
         if (!bench.Place().IsEmpty())
             state.SkipWithError("the benchmark bridge was not placed");
@@ -100,7 +116,7 @@ BENCHMARK(BM_PlaceBridge);
 // The same lookups for the same points, and nothing else.
 void BM_DesignLevelsAlone(benchmark::State& state)
 {
-    BridgeBench& bench = Bench();
+    BridgeBench& bench = Bench(kFewPiers);
     bench.Place();
     const std::vector<LevelledPoint> points = bench.Points();
     for (auto _ : state) {
@@ -118,20 +134,49 @@ BENCHMARK(BM_DesignLevelsAlone);
 
 void BM_CoordinateTable(benchmark::State& state)
 {
-    BridgeBench& bench = Bench();
+    BridgeBench& bench = Bench(static_cast<int>(state.range(0)));
     bench.Place();
     for (auto _ : state)
         if (!bench.m_model.MakeCoordinateTable(0))
             state.SkipWithError("the coordinate table was not built");
     state.counters["rows"] = bench.m_view->GetRowCount();
 }
-BENCHMARK(BM_CoordinateTable);
+BENCHMARK(BM_CoordinateTable)->Arg(kFewPiers)->Arg(kManyPiers)->Unit(benchmark::kMillisecond);
+
+// The fastest of three builds of the table of each bridge, so that a pause of the machine is not
+// taken for the growth of the work.
+void BM_CoordinateTableGrowth(benchmark::State& state)
+{
+    const auto seconds = [&state](int piers, int runs) {
+        BridgeBench& bench = Bench(piers);
+        bench.Place();
+        return FastestOf(runs, [&] {
+            return SecondsOf([&] {
+                if (!bench.m_model.MakeCoordinateTable(0))
+                    state.SkipWithError("the coordinate table was not built");
+            });
+        });
+    };
+    double cold = 0.0, few = 0.0, many = 0.0;
+    for (auto _ : state) {
+        cold = seconds(kManyPiers, 1);
+        few = seconds(kFewPiers, 3);
+        many = seconds(kManyPiers, 3);
+        state.SetIterationTime(many);
+    }
+    state.counters["cold_ms"] = 1e3 * cold;
+    state.counters["ms_300"] = 1e3 * few;
+    state.counters["ms_3000"] = 1e3 * many;
+    state.counters["x_tenfold"] = many / few;
+    state.counters["x_tenfold_limit"] = 15;
+}
+BENCHMARK(BM_CoordinateTableGrowth)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The cells of the coordinate table written again into a table of its size: its texts as they
 // stand, its coordinates and elevations formatted from their numbers.
 void BM_CellsAlone(benchmark::State& state)
 {
-    BridgeBench& bench = Bench();
+    BridgeBench& bench = Bench(static_cast<int>(state.range(0)));
     bench.Place();
     CPmZdView& table = *bench.m_view;
     bench.m_model.MakeCoordinateTable(0);
@@ -156,6 +201,6 @@ void BM_CellsAlone(benchmark::State& state)
     }
     state.counters["cells"] = static_cast<double>(cells.size());
 }
-BENCHMARK(BM_CellsAlone);
+BENCHMARK(BM_CellsAlone)->Arg(kFewPiers)->Arg(kManyPiers)->Unit(benchmark::kMillisecond);
 
 } // namespace bridge_coordinate_table_bench

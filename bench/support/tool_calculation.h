@@ -1,7 +1,7 @@
 #pragma once
 // A tool's calculate command on the rows of the tool view: 100,000 rows against 10,000
-// ("x_tenfold") and against the source's plain loop over the same rows ("x_plain"), the first,
-// cold run reported apart ("cold_ms").
+// ("x_tenfold"), each size timed as the fastest of several runs, and against the source's plain
+// loop over the same rows ("x_plain"), the first, cold run reported apart ("cold_ms").
 
 #include "bench_drawing.h"
 #include "support/seconds_of.h"
@@ -21,15 +21,18 @@ void TimeCalculate(benchmark::State& state, ShowRows showRows, PlainLoop plainLo
     bench_drawing::MainDrawing();
     CAuxView view;
     view.resize(1600, 900);
+    const auto calculate = [&view, &showRows](int rows, int runs) {
+        return FastestOf(runs, [&] {
+            showRows(view, rows);
+            return SecondsOf([&view] { view.OnCalculate(); });
+        });
+    };
     double cold = 0.0, few = 0.0, many = 0.0, plain = 0.0;
     for (auto _ : state) {
         // The first run touches the drawing's fresh memory; the figures are taken warm.
-        showRows(view, kManyRows);
-        cold = SecondsOf([&view] { view.OnCalculate(); });
-        showRows(view, kFewRows);
-        few = SecondsOf([&view] { view.OnCalculate(); });
-        showRows(view, kManyRows);
-        many = SecondsOf([&view] { view.OnCalculate(); });
+        cold = calculate(kManyRows, 1);
+        few = calculate(kFewRows, 5);
+        many = calculate(kManyRows, 3);
         plain = plainLoop(view);
         state.SetIterationTime(many);
     }

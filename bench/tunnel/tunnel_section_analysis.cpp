@@ -6,6 +6,7 @@
 
 #include "bench_line.h"
 
+#include "document/project_objects.h"
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
 #include "geometry/random_in_range.h"
@@ -104,6 +105,8 @@ CSuiDao& Tunnel()
 void BM_CheckAndAnalyseSections(benchmark::State& state)
 {
     CSuiDao& tunnel = Tunnel();
+    // The check places the sections on the whole line: this source's line, whatever ran before.
+    g_pPmZdView = &Line();
     int analysed = 0;
     for (auto _ : state) {
         tunnel.Reset();

@@ -125,7 +125,7 @@ void CTableView::ClearCells(int r0, int c0, int r1, int c1)
         for (int c = c0; c <= c1; ++c)
             if (!IsCellReadOnly(r, c))
                 Cell(r, c).m_strText.Empty();
-    OnCellTextChanged();
+    OnCellTextChanged(r0, r1);
     update();
 }
 
@@ -277,6 +277,8 @@ void CTableView::OnRowUp()
         return;
     for (int c = 1; c <= m_nCols; ++c)
         std::swap(Cell(m_nAnchorRow, c).m_strText, Cell(m_nAnchorRow - 1, c).m_strText);
+    // No column's widest text changes, but it may move to another band of rows.
+    m_textExtents.RowsChanged(m_nAnchorRow - 1, m_nAnchorRow);
     --m_nAnchorRow;
     EndChange();
 }
@@ -291,6 +293,7 @@ void CTableView::OnRowDown()
         return;
     for (int c = 1; c <= m_nCols; ++c)
         std::swap(Cell(m_nAnchorRow, c).m_strText, Cell(m_nAnchorRow + 1, c).m_strText);
+    m_textExtents.RowsChanged(m_nAnchorRow, m_nAnchorRow + 1);
     ++m_nAnchorRow;
     EndChange();
 }
@@ -326,7 +329,7 @@ void CTableView::RestoreSnapshot()
     for (int r = 1; r <= rows; ++r)
         for (int c = 1; c <= m_nCols; ++c)
             Cell(r, c).m_strText = snapshot.Next();
-    OnCellTextChanged();
+    OnCellTextChanged(1, rows);
     if (rows >= 1)
         SelectCell(std::clamp(m_nAnchorRow, 1, rows), std::max(m_nAnchorCol, 1), 0);
     OnCommand(ID_DATA_CHANGED);

@@ -5,17 +5,14 @@
 #include "table/table_view.h"
 
 #include "app/data_view_font.h"
+#include "table/table_text_widths.h"
 
-#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QScrollBar>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
-#include <string_view>
-#include <vector>
 
 namespace {
 
@@ -23,41 +20,6 @@ const char kSecondsLabel[] = "(°' \")";
 const char kMinutesLabel[] = "(°')";
 const char kDegreesLabel[] = "( °)";
 const char kRadiansLabel[] = "(弧度)";
-
-// Pixel widths of texts in a font: an ASCII character by its own advance, the two bytes of a GBK
-// character as one CJK character. Summing advances reads a text once, where measuring it through
-// the font would shape it, and a long table is measured cell by cell.
-class CTableTextWidths {
-public:
-    explicit CTableTextWidths(const QFont& font)
-    {
-        // Advances in 64ths of a pixel: rounding each character to a pixel would drift over a
-        // long number.
-        const QFontMetricsF metrics(font);
-        for (int ch = 0; ch < 128; ++ch)
-            m_narrow[ch] = static_cast<int>(std::ceil(metrics.horizontalAdvance(QChar(ch)) * 64.0));
-        m_wide = static_cast<int>(std::ceil(metrics.horizontalAdvance(QChar(0x4E2D)) * 64.0));
-    }
-    int Of(const CString& text) const
-    {
-        const std::string_view s = text.view();
-        int width = 0;
-        for (size_t i = 0; i < s.size(); ++i) {
-            const auto byte = static_cast<unsigned char>(s[i]);
-            if (byte < 0x80) {
-                width += m_narrow[byte];
-            } else {
-                width += m_wide;
-                ++i;
-            }
-        }
-        return (width + 63) / 64;
-    }
-
-private:
-    int m_narrow[128];
-    int m_wide;
-};
 
 } // namespace
 
@@ -80,7 +42,7 @@ std::array<std::pair<int, int>, 3> CTableView::HeaderLineSpans(int first) const
     const int c = (m_nTextHeight + 1) / 2;
     const int third = Column(m_nCols).m_nRight / 3;
     // Each text's box holds it as drawn, so that a long one pushes its neighbour on.
-    const CTableTextWidths widths(m_fontRegular.ToQFont());
+    const CTableTextWidths& widths = *m_textWidths;
     std::array<std::pair<int, int>, 3> spans;
     int left = 0;
     for (int i = 0; i < 3; ++i) {
@@ -138,22 +100,14 @@ void CTableView::CalcColumnWidths(int first, int count, BOOL printing)
         const int extraChars = printing && FitsPrintWidth() ? 1 : 3;
         // A font whose Latin letters and digits are wider than half its height (the fallback for
         // a missing SimSun) is measured: a column is as wide as its widest text drawn.
-        const CTableTextWidths widths(m_fontRegular.ToQFont());
-        // Row by row: each row's cells lie together, so a long table is read through once.
-        std::vector<int> widest(static_cast<size_t>(m) + 1, 0);
-        std::vector<int> widestPixels(static_cast<size_t>(m) + 1, 0);
-        for (int r = 1; r <= n; ++r) {
-            const CArray<CCol>& cells = m_arrRows[r].m_arrCols;
-            for (int c = 1; c <= m; ++c) {
-                widest[c] = std::max(widest[c], cells[c].m_strText.GetLength());
-                widestPixels[c] = std::max(widestPixels[c], widths.Of(cells[c].m_strText));
-            }
-        }
+        const CTableTextWidths& widths = *m_textWidths;
+        const std::vector<CColumnTextExtents::Widest>& widest =
+            m_textExtents.Measure(n, m, widths, [this](int r) { return m_arrRows[r].m_arrCols.GetData(); });
         int right = 0;
         for (int c = 1; c <= m; ++c) {
             CColumn& column = Column(c);
-            int chars = std::max({column.m_nMinChars, column.m_strLine2.GetLength(), widest[c]});
-            int pixels = std::max(widestPixels[c], widths.Of(column.m_strLine2));
+            int chars = std::max({column.m_nMinChars, column.m_strLine2.GetLength(), widest[c].chars});
+            int pixels = std::max(widest[c].pixels, widths.Of(column.m_strLine2));
             if (column.m_nSpan < 2) {
                 chars = std::max(chars, column.m_strHeading.GetLength());
                 pixels = std::max(pixels, widths.Of(column.m_strHeading));

@@ -115,6 +115,7 @@ BOOL CTableView::ResetTable(BOOL clearUndo)
     m_strHintText.Empty();
     m_arrItemRows.RemoveAll();
     m_arrRows.RemoveAll();
+    m_textExtents.Forget();
     m_arrColumns.RemoveAll();
     m_nRows = 0;
     m_nCols = 0;
@@ -134,6 +135,9 @@ BOOL CTableView::ResetTable(BOOL clearUndo)
 void CTableView::ResizeRows(int n)
 {
     const int old = m_arrRows.GetSize();
+    // Rows added are empty and widen nothing; rows taken away may have held the widest texts.
+    if (n + 1 < old)
+        m_textExtents.RowsChangedFrom(n + 1);
     m_arrRows.SetSize(n + 1);
     for (int r = old; r <= n; ++r)
         m_arrRows[r].m_arrCols.SetSize(m_nCols + 1);
@@ -157,10 +161,13 @@ int CTableView::InsertRow(int before)
 {
     CRow row;
     row.m_arrCols.SetSize(m_nCols + 1);
-    if (before < 0)
+    // An empty row widens nothing; one put between moves the rows after it.
+    if (before < 0) {
         m_arrRows.Add(row);
-    else
+    } else {
         m_arrRows.InsertAt(before, row);
+        m_textExtents.RowsChangedFrom(before);
+    }
     ++m_nRows;
     m_bLayoutValid = FALSE;
     update();
@@ -176,6 +183,7 @@ int CTableView::DeleteRow(int row)
 void CTableView::DeleteRows(int first, int count)
 {
     m_arrRows.RemoveAt(first, count);
+    m_textExtents.RowsChangedFrom(first);
     m_nRows -= count;
     m_nVisibleRows = std::max(0, std::min(m_nVisibleRows, m_nRows - m_nTopRow + 1));
     m_bLayoutValid = FALSE;
@@ -264,8 +272,9 @@ void CTableView::SetColumnReadOnly(int col, BOOL protect)
     update();
 }
 
-void CTableView::OnCellTextChanged()
+void CTableView::OnCellTextChanged(int first, int last)
 {
+    m_textExtents.RowsChanged(first, last);
     if (!m_bWidthsValid)
         return;
     m_bWidthsValid = FALSE;
@@ -276,7 +285,7 @@ void CTableView::OnCellTextChanged()
 void CTableView::SetCellText(int row, int col, CString text)
 {
     Cell(row, col).m_strText = std::move(text);
-    OnCellTextChanged();
+    OnCellTextChanged(row, row);
 }
 
 CString CTableView::GetCellText(int row, int col) const
@@ -303,7 +312,7 @@ void CTableView::SetCellDouble(int row, int col, double value, int decimals, BOO
 {
     // Spelt straight into the cell: result tables set millions of numbers.
     FormatDoubleInto(Cell(row, col).m_strText, value, decimals, showPlus);
-    OnCellTextChanged();
+    OnCellTextChanged(row, row);
 }
 
 void CTableView::SetCellAngle(int row, int col, double radians, int decimals, BOOL keepSign)
@@ -336,7 +345,7 @@ BOOL CTableView::IsCellReadOnly(int row, int col) const
 CTableView::CCol* CTableView::RowCells(int row)
 {
     CCol* const cells = m_arrRows[row].m_arrCols.GetData();
-    OnCellTextChanged();
+    OnCellTextChanged(row, row);
     return cells;
 }
 
@@ -413,6 +422,7 @@ int CTableView::SetFontHeight(int textHeight, double printTextHeightMm)
     m_fontRegular.DeleteObject();
     m_fontRegular.CreateFont(textHeight, (textHeight + 1) / 2, 0, 0, FW_NORMAL, 0, 0, 0,
                              DEFAULT_CHARSET, "");
+    m_textWidths.emplace(m_fontRegular.ToQFont());
     m_fontTitle.DeleteObject();
     m_fontTitle.CreateFont(static_cast<int>(1.25 * textHeight + 1.01), 0, 0, 0, FW_HEAVY, 0, 0, 0,
                            DEFAULT_CHARSET, "");

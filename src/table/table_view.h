@@ -22,12 +22,14 @@
 #include "table/in_place_combo.h"
 #include "table/in_place_edit.h"
 #include "table/office_tables.h"
+#include "table/table_text_widths.h"
 
 #include <QWidget>
 
 #include <array>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <utility>
 
 class CDrawView;
@@ -451,8 +453,8 @@ private:
     BOOL FitsPrintWidth() const { return m_bFitPaperWidth || m_bFitJobWidth; }
     // n rows of data; rows added get m + 1 empty cells.
     void ResizeRows(int n);
-    // A cell's text changed: a cached width may no longer hold.
-    void OnCellTextChanged();
+    // Rows first..last hold other texts: a cached width may no longer hold.
+    void OnCellTextChanged(int first, int last);
     void RelabelAngleUnits();
     // The editors, the drag timer and the scroll bars' ids and handlers.
     void CreateInteractionControls();
@@ -498,4 +500,8 @@ private:
     void LayoutHeaderLine(int first, int top, int bottom);
     // The left and right edges, from the table's left, of the boxes of header texts first..first + 2.
     std::array<std::pair<int, int>, 3> HeaderLineSpans(int first) const;
+
+    // Measuring a font's characters costs as much as laying out a screen of rows.
+    std::optional<CTableTextWidths> m_textWidths; // of the regular font
+    CColumnTextExtents m_textExtents;
 };

@@ -3,6 +3,7 @@
 // lengths, the angle-unit labels, the header and footer boxes and the print pagination.
 
 #include "app/process_objects.h"
+#include "geometry/number_text.h"
 #include "instrument/ui/port_dlg.h"
 #include "platform/cdc.h"
 #include "platform/codepage.h"
@@ -15,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <initializer_list>
 #include <stdexcept>
 
 namespace {
@@ -296,6 +299,152 @@ TEST(TableViewLayout, AngleUnitsRelabelSecondLines)
         view.CalcColumnWidths(1, 1, FALSE);
         EXPECT_EQ(view.m_arrColumns[1].m_strLine2, CString(c.expected)) << c.unit << " " << c.inputType;
     }
+}
+
+// The widths the view's table would have were it made at its size at once: a fresh view of the
+// same font, angle unit, columns and texts, measured once.
+void ExpectWidthsOfTheTableMadeAtOnce(const CTableView& view, const char* step)
+{
+    CTableView once;
+    once.SetFontHeight(view.m_nTextHeight, 3.0);
+    once.m_nAngleUnit = view.m_nAngleUnit;
+    once.CreateTable(view.GetRowCount(), view.GetColCount(), "表");
+    for (int c = 1; c <= view.GetColCount(); ++c) {
+        const CTableView::CColumn& column = view.m_arrColumns[c];
+        once.SetColumn(c, column.m_strHeading, column.m_strLine2, column.m_nSpan, column.m_nMinChars);
+        once.SetColumnInputType(c, column.m_nInputType);
+    }
+    for (int r = 1; r <= view.GetRowCount(); ++r)
+        for (int c = 1; c <= view.GetColCount(); ++c)
+            once.SetCellText(r, c, view.GetCellText(r, c));
+    once.CalcColumnWidths(-1, -1, FALSE);
+    for (int c = 1; c <= view.GetColCount(); ++c) {
+        EXPECT_EQ(view.m_arrColumns[c].m_nChars, once.m_arrColumns[c].m_nChars) << step << ", column " << c;
+        EXPECT_EQ(view.m_arrColumns[c].m_nWidth, once.m_arrColumns[c].m_nWidth) << step << ", column " << c;
+        EXPECT_EQ(view.m_arrColumns[c].m_strLine2, once.m_arrColumns[c].m_strLine2) << step << ", column " << c;
+    }
+}
+
+// A change to a table, named for the failures it would show.
+struct TableChange {
+    const char* name;
+    std::function<void()> change;
+};
+
+// Each change in turn, the table laid out after it as wide as the table made at once.
+void ExpectEachChangeAsWideAsTheTableMadeAtOnce(CTableView& view, std::initializer_list<TableChange> changes)
+{
+    for (const TableChange& change : changes) {
+        change.change();
+        view.CalcColumnWidths(-1, -1, FALSE);
+        ExpectWidthsOfTheTableMadeAtOnce(view, change.name);
+    }
+}
+
+// A table grown as the result builders grow theirs, by a step of rows whenever the row written
+// nears the end, and laid out at each growth, then changed as owners change theirs: at every
+// step its widths are those of the same table made at once. Each change touches a row far from
+// the last one written, in bands of rows measured long before.
+TEST(TableViewLayout, ATableChangedInStepsIsAsWideAsTheTableMadeAtOnce)
+{
+    CTableView view;
+    view.SetFontHeight(12, 3.0);
+    view.m_nAngleUnit = 4;
+    view.CreateTable(100, 4, "表");
+    view.SetColumn(1, "桩号", "", 0, 4);
+    view.SetColumn(2, "坐标", "X(m)", 2, 4);
+    view.SetColumn(3, "", "Y(m)", 0, 10);
+    view.SetColumn(4, "方位角", "(°' \")", 0, 4);
+    for (int r = 1; r <= 1000; ++r) {
+        if (r > view.GetRowCount() - 20)
+            view.SetRowCount(view.GetRowCount() + 100);
+        view.SetCellInt(r, 1, r, 1);
+        view.SetCellDouble(r, 2, 3512345.678 + r, 3);
+        view.SetCellDouble(r, 3, 512.5 + r, r % 4);
+        view.SetCellAngle(r, 4, r * 0.001, 1);
+        view.SetCellJoined(r, 1 + r % 4, r % 7 == 0);
+        if (r == 5)
+            view.SetCellText(r, 1, "K1+234.567中桩");
+    }
+    view.SetCellText(5, 1, "K1");
+    view.SetRowCount(1000);
+    view.CalcColumnWidths(-1, -1, FALSE);
+    ExpectWidthsOfTheTableMadeAtOnce(view, "grown, an early widest text rewritten shorter");
+
+    ExpectEachChangeAsWideAsTheTableMadeAtOnce(view, {
+        {"a row holding a column's widest text deleted",
+         [&] {
+             view.SetCellText(300, 2, "12345678901234.567");
+             view.CalcColumnWidths(-1, -1, FALSE);
+             view.DeleteRow(300);
+             view.SetCellText(1, 1, "1");
+         }},
+        {"a row inserted above the widest text, which then moves to the next band and is shortened",
+         [&] {
+             view.SetCellText(256, 3, "一段很长很长的文字");
+             view.CalcColumnWidths(-1, -1, FALSE);
+             view.InsertRow(10);
+             view.SetCellText(257, 3, "短");
+         }},
+        {"a row written through its cells", [&] { view.RowCells(700)[3].m_strText = "一段更长更长的文字"; }},
+        {"the same row written shorter through its cells", [&] { view.RowCells(700)[3].m_strText = "短"; }},
+        {"the table cut above its widest text",
+         [&] {
+             view.SetCellText(900, 2, "12345678901234.567");
+             view.CalcColumnWidths(-1, -1, FALSE);
+             view.SetRowCount(800);
+             view.SetCellText(1, 1, "1");
+         }},
+    });
+
+    // Every text is measured again in a new font; Latin capitals are wider than the character
+    // cell, so the column is as wide as they are drawn.
+    view.SetCellText(600, 1, "WWWWWWWW");
+    view.SetFontHeight(16, 3.0);
+    ExpectWidthsOfTheTableMadeAtOnce(view, "a larger font");
+    const double drawn = QFontMetricsF(view.m_fontRegular.ToQFont()).horizontalAdvance(QString("WWWWWWWW"));
+    EXPECT_NEAR(view.m_arrColumns[1].m_nWidth, std::ceil(drawn) + 3 * 8, 1);
+}
+
+// The editing commands move, clear and restore texts on either side of a band of rows.
+TEST(TableViewLayout, EditedTablesStayAsWideAsTheTableMadeAtOnce)
+{
+    CTableView view;
+    view.CreateTable(300, 2, "表");
+    view.SetColumn(1, "列", "");
+    view.SetColumn(2, "列", "");
+    for (int r = 1; r <= 300; ++r)
+        for (int c = 1; c <= 2; ++c) {
+            view.SetCellText(r, c, FormatInt(r));
+            view.SetCellReadOnly(r, c, FALSE);
+        }
+    view.SetCellText(257, 1, "最宽的一格文字");
+    view.SetEditMode(0, 1, 0);
+    view.CalcColumnWidths(-1, -1, FALSE);
+    view.PushUndo();
+
+    ExpectEachChangeAsWideAsTheTableMadeAtOnce(view, {
+        {"the widest text moved up a row and shortened",
+         [&] {
+             view.SelectCell(257, 1, 0);
+             view.OnRowUp();
+             view.SetCellText(256, 1, "短");
+         }},
+        {"the move undone", [&] { view.OnUndo(); }},
+        {"the row above the widest text moved down past it, the widest text then shortened",
+         [&] {
+             view.SelectCell(256, 1, 0);
+             view.OnRowDown();
+             view.SetCellText(256, 1, "短");
+         }},
+        {"the move undone again", [&] { view.OnUndo(); }},
+        {"the widest text cleared",
+         [&] {
+             view.SelectCell(257, 1, 0);
+             view.OnClear();
+         }},
+    });
+    EXPECT_EQ(view.GetCellText(257, 1), CString(""));
 }
 
 // A header text as long as an inspection sheet's part and layer is not drawn over the text
