@@ -310,9 +310,15 @@ void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
 void CMainFrame::dropEvent(QDropEvent* event)
 {
     CStringArray paths;
-    for (const QUrl& url : event->mimeData()->urls())
-        if (url.isLocalFile())
-            paths.Add(FromQtPath(url.toLocalFile()));
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (!url.isLocalFile())
+            continue;
+        const QString path = url.toLocalFile();
+        if (HasSystemForm(path))
+            paths.Add(FromQtPath(path));
+        else
+            AfxMessageBox(NoSystemFormMessage(path));
+    }
     event->acceptProposedAction();
     OnDropFiles(paths);
 }

@@ -267,6 +267,12 @@ int CQtUserInteraction::ChooseFiles(const CFileChoice& choice, CStringArray& pat
                                MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
                 continue;
         }
+        const auto unreachable = std::find_if_not(chosen.begin(), chosen.end(), HasSystemForm);
+        if (unreachable != chosen.end()) {
+            MessageBox(&dialog, NoSystemFormMessage(*unreachable), FromQString(title),
+                       MB_OK | MB_ICONWARNING);
+            continue;
+        }
         for (const QString& path : chosen)
             paths.Add(FromQtPath(path));
         return IDOK;
@@ -284,10 +290,16 @@ BOOL CQtUserInteraction::ChooseFolder(QWidget* owner, const CString& title,
     dialog.setOption(QFileDialog::ShowDirsOnly);
     if (!initialFolder.IsEmpty())
         dialog.setDirectory(ToQtPath(initialFolder));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return FALSE;
-    folder = FromQtPath(dialog.selectedFiles().constFirst());
-    return TRUE;
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return FALSE;
+        const QString chosen = dialog.selectedFiles().constFirst();
+        if (HasSystemForm(chosen)) {
+            folder = FromQtPath(chosen);
+            return TRUE;
+        }
+        MessageBox(&dialog, NoSystemFormMessage(chosen), title, MB_OK | MB_ICONWARNING);
+    }
 }
 
 BOOL CQtUserInteraction::GetClipboardText(CString& text)
