@@ -38,14 +38,6 @@ QString MakeProjectFile(const QTemporaryDir& folder, const QString& name)
     return path;
 }
 
-void Drop(CMainFrame* frame, const QStringList& paths)
-{
-    CStringArray dropped;
-    for (const QString& path : paths)
-        dropped.Add(FromQtPath(path));
-    frame->OnDropFiles(dropped);
-}
-
 } // namespace
 
 TEST_F(StartedProgramTest, StartsMaximisedWithTheUntitledProjectAndTenViewsInPlace)
@@ -184,7 +176,7 @@ TEST_F(StartedProgramTest, DroppedFilesOpenOneAfterTheOtherAndTheLastStaysOpen)
     const QString first = MakeProjectFile(folder, QStringLiteral("甲线.kvf"));
     const QString second = MakeProjectFile(folder, QStringLiteral("乙线.kvf"));
     ASSERT_TRUE(Start());
-    Drop(Frame(), {first, second});
+    Frame()->OnDropFiles({first, second});
     EXPECT_EQ(g_pDoc->GetPathName(), FromQtPath(second));
     EXPECT_EQ(Title(), CString("Tesselin13.5 - 乙线.kvf"));
     EXPECT_EQ((*GetRecentFileList())[0], FromQtPath(second));
