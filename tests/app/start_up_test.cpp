@@ -115,6 +115,19 @@ TEST_F(StartedProgramTest, FileArgumentThatCannotBeOpenedEndsTheStartUp)
     ASSERT_EQ(Responder().Messages().size(), 1u);
 }
 
+// An argument beginning with '-' is a flag, else a file of that name; one that is neither is
+// named, and the start-up ends as for a file that cannot be opened.
+TEST_F(StartedProgramTest, ArgumentNotUnderstoodIsNamedAndEndsTheStartUp)
+{
+    QTemporaryDir folder;
+    const QString path = MakeProjectFile(folder, QStringLiteral("K1.kvf"));
+    EXPECT_FALSE(Start({QStringLiteral("-x.kvf"), path}));
+    EXPECT_EQ(App().m_nExitCode, 1);
+    EXPECT_EQ(Frame(), nullptr);
+    EXPECT_EQ(Responder().Messages(),
+              std::vector<CString>{"无法识别命令行参数“-x.kvf”：它既不是本软件的选项，也不是一个存在的文件。"});
+}
+
 TEST_F(StartedProgramTest, PrintingFromTheShellPrintsTheOpenedFileAndEndsWithoutFault)
 {
     QTemporaryDir folder;
