@@ -65,7 +65,9 @@ CString FolderOf(const CString& path)
 // name is no such place.
 bool IsBackupCopy(const CString& path)
 {
-    const auto nameOf = [](const CString& folder) { return folder.Mid(folder.ReverseFind('\\') + 1); };
+    const auto nameOf = [](const CString& folder) {
+        return folder.Mid(folder.ReverseFind('\\') + 1);
+    };
     const CString folder = FolderOf(path);
     return nameOf(folder) == kBackupFolderName || nameOf(FolderOf(folder)) == kBackupFolderName;
 }

@@ -91,7 +91,8 @@ constexpr PrivateUseForm kPrivateUseForms[] = {
 std::string Utf8Of(char16_t character)
 {
     // Every private-use character takes three bytes.
-    return {static_cast<char>(0xE0 | (character >> 12)), static_cast<char>(0x80 | ((character >> 6) & 0x3F)),
+    return {static_cast<char>(0xE0 | (character >> 12)),
+            static_cast<char>(0x80 | ((character >> 6) & 0x3F)),
             static_cast<char>(0x80 | (character & 0x3F))};
 }
 

@@ -21,8 +21,8 @@ public:
     CString m_strPrinterName;
     CString m_strDriverName;
     CString m_strPortName;
-    // Why the command line cannot be followed, naming the first argument not understood or the file
-    // that cannot be reached; empty when every argument was understood.
+    // Why the command line cannot be followed, naming the first argument not understood or the
+    // file that cannot be reached; empty when every argument was understood.
     CString m_strRefusal;
 
 private:

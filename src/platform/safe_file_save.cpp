@@ -156,9 +156,10 @@ BOOL CSafeFileSave::Begin(const CString& target, CFile& file, UINT openFlags, CF
     // Hidden, and not ending with the target's extension, so no file listing takes it for one;
     // the target's name cut so that the temporary's name fits on the disk as well.
     // Appended piece by piece: GCC 12 at -O3 takes "." + name for an overflowing copy.
-    const CString name = FromLinuxPath(native.filename().string());
+    const CString name = CutToLinuxNameBytes(FromLinuxPath(native.filename().string()),
+                                             kFileNameBytes - 2 - kSuffixLength);
     m_tempStem = ".";
-    m_tempStem.append(ToLinuxPath(CutToLinuxNameBytes(name, kFileNameBytes - 2 - kSuffixLength))).append(".");
+    m_tempStem.append(ToLinuxPath(name)).append(".");
     const std::string stem = (folder / m_tempStem).string();
     // A folder that takes no new file is named itself: the target may well be writable.
     const CString folderName = FromLinuxPath(folder.string());

@@ -87,7 +87,8 @@ TEST(FilePaths, EveryCharacterRoundTripsThroughTheSystemForm)
     for (char32_t c = 1; c <= 0x10FFFF; ++c)
         if ((c < 0xD800 || c > 0xDFFF) && c != U'/' && c != U'\\')
             characters += c;
-    const QString all = QString::fromUcs4(characters.data(), static_cast<qsizetype>(characters.size()));
+    const QString all =
+        QString::fromUcs4(characters.data(), static_cast<qsizetype>(characters.size()));
     const CString system = FromQtPath(all);
     EXPECT_EQ(system.Find('\\'), -1);
     if (ToQtPath(system) == all)
@@ -98,7 +99,8 @@ TEST(FilePaths, EveryCharacterRoundTripsThroughTheSystemForm)
         if (ToQtPath(FromQtPath(one)) != one)
             lost << QString::number(c, 16);
     }
-    ADD_FAILURE() << lost.size() << " characters lost, among them U+" << lost.mid(0, 30).join(u' ').toStdString();
+    ADD_FAILURE() << lost.size() << " characters lost, among them U+"
+                  << lost.mid(0, 30).join(u' ').toStdString();
 }
 
 // Names typed and names of files are one form: what GBK holds keeps its GBK bytes, the euro sign
@@ -139,8 +141,9 @@ TEST(FilePaths, NamesAreCutToTheirBytesOnTheDisk)
     };
     for (const auto& c : cases) {
         const CString name = FromQtPath(c.name);
-        EXPECT_EQ(ToQtPath(CutToLinuxNameBytes(name, c.bytes)), c.cut) << c.name.toStdString() << " " << c.bytes;
-        EXPECT_LE(LinuxNameBytes(CutToLinuxNameBytes(name, c.bytes)), c.bytes);
+        const CString cut = CutToLinuxNameBytes(name, c.bytes);
+        EXPECT_EQ(ToQtPath(cut), c.cut) << c.name.toStdString() << " " << c.bytes;
+        EXPECT_LE(LinuxNameBytes(cut), c.bytes);
     }
     EXPECT_EQ(LinuxNameBytes(FromQtPath(QStringLiteral(u"线€📐"))), 10);
 }

@@ -270,9 +270,9 @@ TEST_F(QtInteractionTest, SaveFileDialogKeepsNamesOutsideGbk)
     }
 }
 
-// A Linux name may hold a backslash, which the system's path form takes for a separator: "a\\b.kvf"
-// would reach the project "a/b.kvf" beside it. The chooser refuses such a name, naming the
-// character, and stays open for another choice.
+// A Linux name may hold a backslash, which the system's path form takes for a separator:
+// "a\\b.kvf" would reach the project "a/b.kvf" beside it. The chooser refuses such a name, naming
+// the character, and stays open for another choice.
 TEST_F(QtInteractionTest, ChosenNameHoldingABackslashIsRefusedAndTheChooserStaysOpen)
 {
     QTemporaryDir folder;
@@ -287,7 +287,8 @@ TEST_F(QtInteractionTest, ChosenNameHoldingABackslashIsRefusedAndTheChooserStays
         QString name;
     } cases[] = {{TRUE, QStringLiteral("a\\b.kvf")}, {FALSE, QStringLiteral("c\\d.kvf")}};
     for (const auto& c : cases) {
-        CFileDialog dialog(c.open, "kvf", nullptr, c.open ? OFN_FILEMUSTEXIST : OFN_OVERWRITEPROMPT,
+        CFileDialog dialog(c.open, "kvf", nullptr,
+                           c.open ? OFN_FILEMUSTEXIST : OFN_OVERWRITEPROMPT,
                            "Tesselin文件(*.kvf)|*.kvf||");
         const CString initial = FromQtPath(folder.path());
         dialog.m_ofn.lpstrInitialDir = initial;
