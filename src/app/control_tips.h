@@ -12,6 +12,7 @@ public:
     void Create(QWidget* dialog);
     void Add(QWidget* control, const char* text);
     CString TextOf(QWidget* control) const { return m_tip.GetToolText(control); }
+    const CToolTipCtrl& Control() const { return m_tip; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

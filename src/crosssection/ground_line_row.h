@@ -18,5 +18,5 @@ public:
     // ground line, a negative one its width, 0 none.
     CString m_strOldRiroL;      // "左老路"
     CString m_strOldRiroR;      // "右老路"
-    double m_dStation = -1e10;  // working chainage of the model; neither shown nor saved
+    double m_dStation = 0.0;    // working chainage of the model; neither shown nor saved
 };

@@ -7,8 +7,8 @@ class CHdm::CQchBt {
 public:
     CString m_strStartStation;  // "起点桩号"; empty: the previous row's end
     CString m_strEndStation;    // "终点桩号"
-    double m_dStartStation = -1e10; // continuous; filled by the clearing check
-    double m_dEndStation = -1e10;
+    double m_dStartStation = 0.0;   // continuous; filled by the clearing check
+    double m_dEndStation = 0.0;
     // Where clearing begins: a plate name, optionally "+" and a number; empty: the centre line.
     CString m_strClearStartL;   // "左宽度起点"
     CString m_strClearStartR;   // "右宽度起点"

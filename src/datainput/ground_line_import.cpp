@@ -118,8 +118,10 @@ void ReadThreeLineSections(CImportLineReader& lines, int format, CImportRows& ro
             CString line;
             if (!lines.NextLine(line))
                 return;
+            // A side line of blanks is a side without points, as an empty line is.
             CStringArray values;
-            SplitString(line, values, lines.GetSeparator());
+            if (!IsBlankImportLine(line.view()))
+                SplitString(line, values, lines.GetSeparator());
             reason = JoinSidePoints(values, pointSize, unwhole, row[column]);
             if (!reason.IsEmpty())
                 return refusal.Set(lines.GetLineNumber(), reason);
@@ -164,7 +166,7 @@ void ReadCassSections(CImportLineReader& lines, CImportRows& rows, CImportRefusa
     // The preview shows the sides as they are gathered, their closing "|" included.
     const bool keepBars = rows.IsPreview();
     while (lines.NextLine(line)) {
-        if (line.IsEmpty())
+        if (IsBlankImportLine(line.view()))
             continue;
         if (line.Find("BEGIN") >= 0) {
             // A section without any data line leaves no row: the next one takes its place. One

@@ -119,7 +119,7 @@ BOOL CImportLineReader::NextLine(CString& line)
 BOOL CImportLineReader::NextFields(CStringArray& fields)
 {
     while (NextLine(m_strLine)) {
-        if (m_nLine < m_nStartLine || m_strLine.IsEmpty())
+        if (m_nLine < m_nStartLine || IsBlankImportLine(m_strLine.view()))
             continue;
         if (m_bQuotedFields)
             SplitCsvLine(m_strLine, fields);

@@ -9,6 +9,7 @@
 #include "platform/cstringarray.h"
 #include "platform/import_text.h"
 
+#include <string_view>
 #include <vector>
 
 class CDataInSetDlg;
@@ -54,7 +55,14 @@ public:
     CString m_strFirstReason;
 };
 
-// The lines of an import file from the chosen start line on, empty lines passed over, split at the
+// A line of nothing but blanks and tabs, as other programs pad their files, holds no data: it is
+// passed over as an empty line is.
+inline bool IsBlankImportLine(std::string_view line)
+{
+    return line.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+// The lines of an import file from the chosen start line on, blank lines passed over, split at the
 // separator; the number of the line last read, counted from 1.
 class CImportLineReader {
 public:

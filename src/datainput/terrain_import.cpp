@@ -90,8 +90,7 @@ private:
         if (count >= 3) {
             if (Keeps(point[0], point[1]))
                 m_scan.points.Add(CVertex{point[0], point[1], point[2]});
-        } else if (line.find_first_not_of(" \t") != std::string_view::npos) {
-            // A line of blanks, as an empty one, is no point at all.
+        } else if (!IsBlankImportLine(line)) {
             m_scan.drops.Add(m_line, kIncompleteCoordinatesReason);
         }
     }

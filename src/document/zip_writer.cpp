@@ -1,5 +1,6 @@
 #include "document/zip_writer.h"
 
+#include "platform/cfile.h"
 #include "platform/file_faults.h"
 #include "platform/file_paths.h"
 
@@ -788,4 +789,11 @@ DWORD ZipWriter::Close()
     }
     ReleaseTarget();
     return result;
+}
+
+CString ZipWriteFailure(const ZipWriter& zip, const CString& path, const char* kind)
+{
+    if (const int osError = zip.OsError())
+        return CFileException(CFileException::OsErrorToException(osError), osError, path).GetErrorMessage();
+    return CString("无法写入") + kind + "“" + DisplayPath(path) + "”。";
 }

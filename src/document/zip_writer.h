@@ -140,3 +140,8 @@ private:
     std::unique_ptr<Compressor> m_compressor;
     std::unique_ptr<BYTE[]> m_buffer;
 };
+
+// Why writing the archive for the file at path failed, for the user: the system's cause when it
+// gave one, as a failed save of a project says it ("磁盘已满，无法写入 …。"), else that the file,
+// of the kind named ("Word文件"), could not be written.
+CString ZipWriteFailure(const ZipWriter& zip, const CString& path, const char* kind);

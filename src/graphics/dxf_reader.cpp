@@ -520,6 +520,7 @@ private:
         // The groups after 101 describe an embedded object (an MTEXT's columns and axes): they
         // repeat codes of the entity's own and are none of its data.
         bool embeddedObject = false;
+        bool rotationGiven = false;
         DxfGroup g;
         while (m_groups.Next(g) && g.code != 0) {
             embeddedObject = embeddedObject || g.code == 101;
@@ -564,6 +565,7 @@ private:
                     e.startAngle = Number(g);
                 else
                     e.rotation = Number(g);
+                rotationGiven = true;
                 break;
             case 51: if (e.type == DxfEntityType::Arc) e.endAngle = Number(g); break;
             case 1:
@@ -627,8 +629,12 @@ private:
         default:
             break;
         }
-        if (e.type == DxfEntityType::MText)
+        if (e.type == DxfEntityType::MText) {
             e.text = Text(mtext);
+            // Most writers turn an MTEXT by its x axis (11/21/31, in the world) alone.
+            if (!rotationGiven && (second.x != 0.0 || second.y != 0.0))
+                e.rotation = std::atan2(second.y, second.x) / kDegree;
+        }
         Keep(std::move(e), common);
         return true;
     }

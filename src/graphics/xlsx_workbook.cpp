@@ -38,8 +38,7 @@
 
 namespace {
 
-const char* const kSheetDataOpen = "<sheetData>";
-const char* const kSheetDataClose = "</sheetData>";
+const char* const kMainNamespace = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
 
 std::string Utf8(const QString& text)
 {
@@ -222,6 +221,14 @@ bool BeyondPartBound(const XlsxPart& part)
            (part.size > kRatioFreePart && part.size > kPartRatioBound * std::uint64_t{part.storedSize});
 }
 
+// A part name as part names are compared: without ASCII case.
+std::string FoldedPartName(std::string name)
+{
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return name;
+}
+
 // Every entry of the archive open on fd with where its data are stored, in order; the reason when
 // it cannot be read.
 CString ReadArchive(int fd, std::vector<XlsxPart>& parts)
@@ -260,12 +267,9 @@ CString ReadArchive(int fd, std::vector<XlsxPart>& parts)
         part.method = static_cast<WORD>(info.compression_method);
         part.crc = static_cast<DWORD>(info.crc);
         part.size = static_cast<DWORD>(info.uncompressed_size);
-        std::string folded = part.name;
-        std::transform(folded.begin(), folded.end(), folded.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         if (unzCloseCurrentFile(zip) != UNZ_OK ||
             part.offset + part.storedSize > static_cast<std::uint64_t>(file.st_size) ||
-            !names.insert(std::move(folded)).second) {
+            !names.insert(FoldedPartName(part.name)).second) {
             reason = "工作簿文件已损坏。";
             break;
         }
@@ -467,16 +471,19 @@ void XlsxSetTagAttribute(std::string& element, const std::string& name, const st
     element.insert(element[tagEnd - 1] == '/' ? tagEnd - 1 : tagEnd, " " + name + "=\"" + value + "\"");
 }
 
-// Appends items to a list element of a worksheet's text, raising its count attributes; a missing
-// list is made in front of the first element that must follow it, or of the worksheet's end.
-void XlsxAppendToList(std::string& xml, const std::string& list, const std::string& items, int added,
-                      std::initializer_list<const char*> counts, std::initializer_list<const char*> followers)
+// Appends items to a list element of a part's text, raising its count attributes; a missing list is
+// made in front of the first element that must follow it, or of the part's end. The elements are
+// named with the prefix (with its colon) the part gives the format's namespace.
+void XlsxAppendToList(std::string& xml, const std::string& prefix, const std::string& listName,
+                      const std::string& items, int added, std::initializer_list<const char*> counts,
+                      std::initializer_list<const char*> followers)
 {
+    const std::string list = prefix + listName;
     std::size_t at = XlsxFindElement(xml, list);
     if (at == std::string::npos) {
         at = xml.rfind("</");
         for (const char* follower : followers)
-            at = std::min(at, XlsxFindElement(xml, follower));
+            at = std::min(at, XlsxFindElement(xml, prefix + follower));
         xml.insert(at, "<" + list + "></" + list + ">");
     }
     std::size_t tagEnd = xml.find('>', at);
@@ -504,6 +511,17 @@ const std::initializer_list<const char*> kXlsxAfterMergeCells = {
     "pageSetup", "headerFooter", "rowBreaks", "colBreaks", "customProperties", "cellWatches", "ignoredErrors",
     "smartTags", "drawing", "legacyDrawing", "legacyDrawingHF", "drawingHF", "picture", "oleObjects", "controls",
     "webPublishItems", "tableParts", "extLst"};
+
+// The prefix, with its colon, that the part's root element names the format's main namespace with;
+// "" when it is the default namespace there.
+std::string MainPrefixOf(const std::string& xml)
+{
+    QXmlStreamReader reader(QByteArray::fromRawData(xml.data(), static_cast<qsizetype>(xml.size())));
+    if (!reader.readNextStartElement() || reader.namespaceUri() != QLatin1String(kMainNamespace) ||
+        reader.prefix().isEmpty())
+        return std::string();
+    return Utf8(reader.prefix().toString()) + ":";
+}
 
 // A cell reference "AB12" read into its row and column; false when it is none.
 bool XlsxReadReference(const std::string& reference, int& row, int& column)
@@ -755,8 +773,13 @@ int CXlsxWorkbook::AddSheet()
         relationsPart->rfind("</") == std::string::npos || types->rfind("</") == std::string::npos)
         return -1;
 
+    // A name another part has in other letter case alone would make a package no reader takes.
+    const auto partNameTaken = [this](const std::string& name) {
+        return std::any_of(m_parts.begin(), m_parts.end(),
+                           [&](const XlsxPart& part) { return FoldedPartName(part.name) == name; });
+    };
     int number = 1;
-    while (FindPart("xl/worksheets/sheet" + std::to_string(number) + ".xml") < m_parts.size())
+    while (partNameTaken("xl/worksheets/sheet" + std::to_string(number) + ".xml"))
         ++number;
     const std::string target = "worksheets/sheet" + std::to_string(number) + ".xml";
     std::string& relations = *relationsPart;
@@ -784,9 +807,8 @@ int CXlsxWorkbook::AddSheet()
     sheet.part = m_parts.size();
     sheet.read = true;
     sheet.changed = true;
-    sheet.head = std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-                             "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" xmlns:r=\"") +
-                 kRelationshipsNamespace + "\">";
+    sheet.head = std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<worksheet xmlns=\"") +
+                 kMainNamespace + "\" xmlns:r=\"" + kRelationshipsNamespace + "\">";
     sheet.tail = "</worksheet>";
     XlsxPart part;
     part.name = "xl/" + target;
@@ -857,17 +879,14 @@ void CXlsxWorkbook::ReadCells(Sheet& sheet)
         return;
     sheet.read = true;
     const std::string* data = PartData(sheet.part);
+    const CString damaged = "工作簿中“" + Gbk(sheet.name) + "”工作表已损坏。";
     // A damaged sheet reads as empty and is never written over.
     if (!data) {
         sheet.damaged = true;
-        sheet.fault = m_parts[sheet.part].beyondBound ? CString(kBeyondBound)
-                                                      : "工作簿中“" + Gbk(sheet.name) + "”工作表已损坏。";
+        sheet.fault = m_parts[sheet.part].beyondBound ? CString(kBeyondBound) : damaged;
         return;
     }
-    sheet.fault = ReadWithinMemory([&] {
-        ReadSheetXml(sheet, *data);
-        return CString();
-    });
+    sheet.fault = ReadWithinMemory([&] { return ReadSheetXml(sheet, *data) ? CString() : damaged; });
     if (!sheet.fault.IsEmpty()) {
         sheet.damaged = true;
         sheet.rows = {};
@@ -889,8 +908,9 @@ const std::string& CXlsxWorkbook::TextOf(const Cell& cell) const
     return cell.shared >= 0 ? m_sharedStrings[static_cast<std::size_t>(cell.shared)] : cell.text;
 }
 
-void CXlsxWorkbook::ReadSheetXml(Sheet& sheet, const std::string& data)
+bool CXlsxWorkbook::ReadSheetXml(Sheet& sheet, const std::string& data)
 {
+    sheet.prefix = MainPrefixOf(data);
     const QString text = Decode(data);
     QXmlStreamReader xml(text);
     qsizetype rowsBegin = -1;
@@ -960,15 +980,19 @@ void CXlsxWorkbook::ReadSheetXml(Sheet& sheet, const std::string& data)
             }
         }
     }
+    // Cut short, or stopped by the reader's limits: what was read is not the sheet.
+    if (xml.hasError())
+        return false;
     if (rowsBegin < 0 || rowsEnd < 0) {
         // A sheet without cells keeps its text; written cells go before its end.
         const qsizetype end = text.lastIndexOf(u"</");
         sheet.head = Utf8(text.left(std::max<qsizetype>(0, end)));
         sheet.tail = Utf8(text.mid(std::max<qsizetype>(0, end)));
-        return;
+        return true;
     }
     sheet.head = Utf8(text.left(rowsBegin));
     sheet.tail = Utf8(text.mid(rowsEnd));
+    return true;
 }
 
 CString CXlsxWorkbook::GetCellText(int sheet, int row, int column)
@@ -1019,33 +1043,37 @@ BOOL CXlsxWorkbook::SetCellWrap(int sheet, int row, int column)
     auto wrapped = m_wrappedStyles.find(cell.style);
     if (wrapped == m_wrappedStyles.end()) {
         std::string* styles = EditPart("xl/styles.xml");
-        const std::size_t list = styles ? XlsxFindElement(*styles, "cellXfs") : std::string::npos;
-        const std::size_t listEnd = list == std::string::npos ? list : styles->find("</cellXfs>", list);
+        const std::string prefix = styles ? MainPrefixOf(*styles) : std::string();
+        const std::size_t list = styles ? XlsxFindElement(*styles, prefix + "cellXfs") : std::string::npos;
+        const std::size_t listEnd = list == std::string::npos ? list : styles->find("</" + prefix + "cellXfs>", list);
         if (listEnd == std::string::npos)
             return FALSE;
         const int index = XlsxInteger(cell.style, 0);
         int count = 0;
         std::size_t xf = std::string::npos;
-        for (std::size_t at = XlsxFindElement(*styles, "xf", list); at < listEnd; at = XlsxFindElement(*styles, "xf", at + 1))
+        for (std::size_t at = XlsxFindElement(*styles, prefix + "xf", list); at < listEnd;
+             at = XlsxFindElement(*styles, prefix + "xf", at + 1))
             if (count++ == index)
                 xf = at;
         if (xf == std::string::npos)
             return FALSE;
         const std::size_t tagEnd = styles->find('>', xf);
         const bool empty = (*styles)[tagEnd - 1] == '/';
-        std::string element = styles->substr(xf, (empty ? tagEnd + 1 : styles->find("</xf>", xf) + 5) - xf);
-        const std::size_t alignment = XlsxFindElement(element, "alignment");
+        const std::string xfEnd = "</" + prefix + "xf>";
+        std::string element = styles->substr(xf, (empty ? tagEnd + 1 : styles->find(xfEnd, xf) + xfEnd.size()) - xf);
+        const std::size_t alignment = XlsxFindElement(element, prefix + "alignment");
+        const std::string wrapping = "<" + prefix + "alignment wrapText=\"1\"/>";
         if (alignment != std::string::npos) {
             std::string tag = element.substr(alignment);
             XlsxSetTagAttribute(tag, "wrapText", "1");
             element = element.substr(0, alignment) + tag;
         } else if (empty) {
-            element.replace(element.size() - 2, 2, "><alignment wrapText=\"1\"/></xf>");
+            element.replace(element.size() - 2, 2, ">" + wrapping + xfEnd);
         } else {
-            element.insert(element.find('>') + 1, "<alignment wrapText=\"1\"/>");
+            element.insert(element.find('>') + 1, wrapping);
         }
         XlsxSetTagAttribute(element, "applyAlignment", "1");
-        XlsxAppendToList(*styles, "cellXfs", element, 1, {"count"}, {});
+        XlsxAppendToList(*styles, prefix, "cellXfs", element, 1, {"count"}, {});
         wrapped = m_wrappedStyles.emplace(cell.style, std::to_string(count)).first;
     }
     cell.style = wrapped->second;
@@ -1072,7 +1100,7 @@ BOOL CXlsxWorkbook::RepeatRows(int sheet, int first, int last, int count)
             for (const auto& [column, cell] : row.cells) {
                 Cell moved = cell;
                 // A formula would point at the first page: the copy shows its value.
-                if (!moved.written && moved.raw.find("<f") != std::string::npos) {
+                if (!moved.written && XlsxFindElement(moved.raw, s->prefix + "f") != std::string::npos) {
                     moved.raw.clear();
                     moved.written = true;
                 } else if (!moved.written) {
@@ -1086,8 +1114,8 @@ BOOL CXlsxWorkbook::RepeatRows(int sheet, int first, int last, int count)
 
     std::string merges;
     int added = 0;
-    for (std::size_t at = XlsxFindElement(s->tail, "mergeCell"); at != std::string::npos;
-         at = XlsxFindElement(s->tail, "mergeCell", at + 1)) {
+    for (std::size_t at = XlsxFindElement(s->tail, s->prefix + "mergeCell"); at != std::string::npos;
+         at = XlsxFindElement(s->tail, s->prefix + "mergeCell", at + 1)) {
         const std::size_t value = XlsxAttributeAt(s->tail.substr(at, s->tail.find('>', at) + 1 - at), "ref");
         if (value == std::string::npos)
             continue;
@@ -1099,7 +1127,7 @@ BOOL CXlsxWorkbook::RepeatRows(int sheet, int first, int last, int count)
             !XlsxReadReference(reference.substr(colon + 1), row2, column2) || row1 < first || row2 > last)
             continue;
         for (int k = 1; k <= count; ++k) {
-            merges += "<mergeCell ref=\"";
+            merges += "<" + s->prefix + "mergeCell ref=\"";
             merges += XlsxColumnName(column1) + std::to_string(row1 + k * height);
             merges += ':';
             merges += XlsxColumnName(column2) + std::to_string(row2 + k * height);
@@ -1108,7 +1136,7 @@ BOOL CXlsxWorkbook::RepeatRows(int sheet, int first, int last, int count)
         }
     }
     if (added > 0)
-        XlsxAppendToList(s->tail, "mergeCells", merges, added, {"count"}, kXlsxAfterMergeCells);
+        XlsxAppendToList(s->tail, s->prefix, "mergeCells", merges, added, {"count"}, kXlsxAfterMergeCells);
     s->changed = true;
     m_bSaved = false;
     return TRUE;
@@ -1119,10 +1147,10 @@ BOOL CXlsxWorkbook::AddRowBreak(int sheet, int row)
     Sheet* s = EditableSheet(sheet);
     if (!s || row < 1)
         return FALSE;
-    std::string item = "<brk id=\"";
+    std::string item = "<" + s->prefix + "brk id=\"";
     item += std::to_string(row);
     item += "\" max=\"16383\" man=\"1\"/>";
-    XlsxAppendToList(s->tail, "rowBreaks", item, 1, {"count", "manualBreakCount"}, kXlsxAfterRowBreaks);
+    XlsxAppendToList(s->tail, s->prefix, "rowBreaks", item, 1, {"count", "manualBreakCount"}, kXlsxAfterRowBreaks);
     s->changed = true;
     m_bSaved = false;
     return TRUE;
@@ -1130,10 +1158,12 @@ BOOL CXlsxWorkbook::AddRowBreak(int sheet, int row)
 
 std::string CXlsxWorkbook::SheetXml(const Sheet& sheet) const
 {
+    // In the prefix the part gives the namespace, or its elements would be in none.
+    const std::string& p = sheet.prefix;
     std::string xml = sheet.head;
-    xml += kSheetDataOpen;
+    xml += "<" + p + "sheetData>";
     for (const auto& [number, row] : sheet.rows) {
-        xml += row.openTag.empty() ? "<row r=\"" + std::to_string(number) + "\">" : row.openTag;
+        xml += row.openTag.empty() ? "<" + p + "row r=\"" + std::to_string(number) + "\">" : row.openTag;
         for (const auto& [column, cell] : row.cells) {
             if (!cell.written) {
                 xml += cell.raw;
@@ -1143,14 +1173,15 @@ std::string CXlsxWorkbook::SheetXml(const Sheet& sheet) const
             const std::string reference = XlsxColumnName(column) + std::to_string(number);
             const std::string& text = TextOf(cell);
             if (text.empty())
-                xml += "<c r=\"" + reference + "\"" + style + "/>";
+                xml += "<" + p + "c r=\"" + reference + "\"" + style + "/>";
             else
-                xml += "<c r=\"" + reference + "\"" + style + " t=\"inlineStr\"><is><t xml:space=\"preserve\">" +
-                       EscapeXml(EscapeXstring(text)) + "</t></is></c>";
+                xml += "<" + p + "c r=\"" + reference + "\"" + style + " t=\"inlineStr\"><" + p + "is><" + p +
+                       "t xml:space=\"preserve\">" + EscapeXml(EscapeXstring(text)) + "</" + p + "t></" + p + "is></" + p +
+                       "c>";
         }
-        xml += "</row>";
+        xml += "</" + p + "row>";
     }
-    xml += kSheetDataClose;
+    xml += "</" + p + "sheetData>";
     xml += sheet.tail;
     return xml;
 }
@@ -1258,24 +1289,24 @@ CString CXlsxWorkbook::Save(const CString& path)
     if (FileStamp(m_fd) != m_openedStamp)
         return "工作簿文件已被其他程序修改，无法保存。";
     const auto writeArchive = [&](const CString& tempPath) {
+        // Named as the user knows it: the temporary beside the target is hidden, while the older
+        // form's archive is written where it is converted.
+        const CString named = IsXlsPath(target) ? tempPath : target;
         ZipWriter zip;
-        if (zip.CreateOnFile(tempPath) != ZIP_OK)
-            return CString("无法写入工作簿文件。");
-        for (std::size_t i = 0; i < m_parts.size(); ++i) {
+        DWORD result = zip.CreateOnFile(tempPath);
+        for (std::size_t i = 0; i < m_parts.size() && result == ZIP_OK; ++i) {
             const XlsxPart& part = m_parts[i];
             const CString name(part.name.c_str());
             const std::string& data = changed[i] ? rewritten[i] : part.data;
             // What the workbook never changed is copied as the archive held it.
-            const DWORD result = changed[i] || part.written
-                                     ? zip.AddFromMemory(name, data.data(), static_cast<DWORD>(data.size()))
-                                     : zip.AddCompressed(name, m_fd, part.offset, part.storedSize, part.method,
-                                                         part.crc, part.size);
-            if (result != ZIP_OK) {
-                zip.Close();
-                return CString("无法写入工作簿文件。");
-            }
+            result = changed[i] || part.written
+                         ? zip.AddFromMemory(name, data.data(), static_cast<DWORD>(data.size()))
+                         : zip.AddCompressed(name, m_fd, part.offset, part.storedSize, part.method, part.crc, part.size);
         }
-        return zip.Close() == ZIP_OK ? CString() : CString("无法写入工作簿文件。");
+        const DWORD closed = zip.Close();
+        if (result == ZIP_OK)
+            result = closed;
+        return result == ZIP_OK ? CString() : ZipWriteFailure(zip, named, "工作簿文件");
     };
     // The older form is written as LibreOffice converts the archive.
     const CString reason = IsXlsPath(target) ? SaveAsXls(target, writeArchive, kXlsConversionTimeLimitMs)

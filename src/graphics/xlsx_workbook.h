@@ -120,6 +120,7 @@ private:
         std::vector<std::pair<std::string, std::string>> attributes;
         bool read = false;
         bool changed = false;
+        std::string prefix; // what the part names the format's namespace with ("x:"), "" for none
         std::string head; // the part's text before <sheetData>'s rows
         std::string tail; // after them
         std::map<int, Row> rows;
@@ -127,7 +128,8 @@ private:
 
     CString OpenPackage(const CString& path);
     void ReadCells(Sheet& sheet);
-    void ReadSheetXml(Sheet& sheet, const std::string& data);
+    // false when the part is no whole XML.
+    bool ReadSheetXml(Sheet& sheet, const std::string& data);
     const std::string& TextOf(const Cell& cell) const;
     // A sheet of any kind has the name (UTF-8).
     bool NameTaken(const std::string& name) const;

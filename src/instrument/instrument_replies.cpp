@@ -34,6 +34,15 @@ bool GsiValue(char sign, const CString& digits, char unit, CString& value)
     return true;
 }
 
+// The instrument's form of a value it has not got: dashes, zero-padded in front like digits
+// ("00000000000-----").
+bool IsGsiValueMissing(const CString& data)
+{
+    CString dashes = data;
+    dashes.TrimLeft('0');
+    return !dashes.IsEmpty() && dashes.SpanIncluding("-") == dashes;
+}
+
 CString GsiText(const CString& digits)
 {
     CString text = digits;
@@ -116,7 +125,9 @@ bool ParseGsiPoint(const CString& line, CInstrumentPoint& point, bool heightNeed
             found.attribute = GsiText(data);
         } else if (index == 81 || index == 82 || index == 83) {
             CString& target = index == 81 ? found.y : index == 82 ? found.x : found.h;
-            if (!GsiValue(word[6], data, word[5], target))
+            // A point that needs no height keeps its coordinates when the instrument has none.
+            const bool heightMissing = index == 83 && !heightNeeded && IsGsiValueMissing(data);
+            if (!heightMissing && !GsiValue(word[6], data, word[5], target))
                 return false;
         }
     }

@@ -28,7 +28,8 @@ struct CStationSetup {
 bool IsInstrumentError(const CString& line);
 
 // A GSI line of words of 8 data characters (GSI-8) or 16 (GSI-16, the line beginning with "*"),
-// all of one width, each word once, holding the words 81 and 82, and 83 when the height is needed.
+// all of one width, each word once, holding the words 81 and 82, and 83 when the height is needed;
+// a height that is not needed may be written as dashes, the instrument's "not measured".
 bool ParseGsiPoint(const CString& line, CInstrumentPoint& point, bool heightNeeded);
 // "%R1P,0,<transaction>:0,Hz,V,slope distance,distance mode": the return code 0, angles in
 // radians within the full circle, the distance not negative.

@@ -67,15 +67,32 @@ int SyncFolderOf(const std::string& nativePath)
     return osError;
 }
 
-// ".<name>." followed by the random suffix: the temporary files of saves of that name.
+// What this program's temporary files carry after ".<name>.", before their random suffix: a
+// mark no user and no other program gives a file, so that a sweep never takes one of theirs.
+// An older build's temporary files carried none and stay.
+constexpr char kTempMark[] = "tesselin-save-";
+
 bool IsTempFileName(const std::string& name, const std::string& stem)
 {
-    if (name.size() != stem.size() + kSuffixLength || name.compare(0, stem.size(), stem) != 0)
+    const std::size_t suffixAt = stem.size() + sizeof kTempMark - 1;
+    if (name.size() != suffixAt + kSuffixLength || name.compare(0, stem.size(), stem) != 0 ||
+        name.compare(stem.size(), sizeof kTempMark - 1, kTempMark) != 0)
         return false;
-    for (std::size_t i = stem.size(); i < name.size(); ++i)
+    for (std::size_t i = suffixAt; i < name.size(); ++i)
         if (!std::isalnum(static_cast<unsigned char>(name[i])))
             return false;
     return true;
+}
+
+std::string TempStemOf(const std::string& targetName)
+{
+    // The target's name cut so that the temporary's name fits on the disk as well.
+    const int room = kFileNameBytes - 2 - static_cast<int>(sizeof kTempMark - 1) - kSuffixLength;
+    const CString name = CutToLinuxNameBytes(FromLinuxPath(targetName), room);
+    // Appended piece by piece: GCC 12 at -O3 takes "." + name for an overflowing copy.
+    std::string stem = ".";
+    stem.append(ToLinuxPath(name)).append(".");
+    return stem;
 }
 
 // The temporary files that saves of the target left when they were ended before their rename.
@@ -153,14 +170,9 @@ BOOL CSafeFileSave::Begin(const CString& target, CFile& file, UINT openFlags, CF
         return FALSE;
     }
 
-    // Hidden, and not ending with the target's extension, so no file listing takes it for one;
-    // the target's name cut so that the temporary's name fits on the disk as well.
-    // Appended piece by piece: GCC 12 at -O3 takes "." + name for an overflowing copy.
-    const CString name = CutToLinuxNameBytes(FromLinuxPath(native.filename().string()),
-                                             kFileNameBytes - 2 - kSuffixLength);
-    m_tempStem = ".";
-    m_tempStem.append(ToLinuxPath(name)).append(".");
-    const std::string stem = (folder / m_tempStem).string();
+    // Hidden, and not ending with the target's extension, so no file listing takes it for one.
+    m_tempStem = TempStemOf(native.filename().string());
+    const std::string stem = (folder / m_tempStem).string() + kTempMark;
     // A folder that takes no new file is named itself: the target may well be writable.
     const CString folderName = FromLinuxPath(folder.string());
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -238,6 +250,11 @@ void CSafeFileSave::Abandon(CFile& file)
 {
     file.Abort();
     RemoveTemp();
+}
+
+bool IsSaveTempFileOf(const CString& fileName, const CString& target)
+{
+    return IsTempFileName(ToLinuxPath(fileName), TempStemOf(fs::path(ToLinuxPath(target)).filename().string()));
 }
 
 CString SaveThroughTempFile(const CString& path,

@@ -45,13 +45,17 @@ private:
     CString m_target;          // as the caller named it, for messages
     std::string m_nativeTarget;
     std::string m_nativeTemp;
-    std::string m_tempStem; // the temporary file's name without its random suffix
+    std::string m_tempStem; // ".<name>.", what the temporary file's name starts with
     int m_tempLockFd = -1;
     CString m_tempSystemPath;
     bool m_targetExisted = false;
     BOOL m_bReplaced = FALSE;
     unsigned m_targetMode = 0;
 };
+
+// Whether the file name (without its folder) is one a save of the target gives its temporary file
+// (a save through a link names it after the file linked to).
+bool IsSaveTempFileOf(const CString& fileName, const CString& target);
 
 // Writes a whole file through a temporary file beside it: writeTemp fills the temporary file,
 // named by its path, and returns why it failed (empty when it did not). Returns the reason for

@@ -1,5 +1,7 @@
 #include "table/flat_splitter_wnd.h"
 
+#include "platform/gdi_objects.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSplitterHandle>
@@ -7,6 +9,16 @@
 #include <algorithm>
 
 namespace {
+
+// Bars and pane borders are drawn flat in the dialog face colour.
+QColor FaceColour()
+{
+    return ToQColor(GetSysColor(COLOR_3DFACE));
+}
+
+// The bar between the panes, and the border left round each pane.
+constexpr int kBarWidth = 7;
+constexpr int kPaneBorder = 1;
 
 class CFlatSplitterHandle : public QSplitterHandle {
 public:
@@ -19,7 +31,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.fillRect(rect(), palette().color(QPalette::Button));
+        painter.fillRect(rect(), FaceColour());
     }
 
     void mouseReleaseEvent(QMouseEvent* event) override
@@ -41,12 +53,13 @@ CFlatSplitterWnd::CFlatSplitterWnd(int rows, int columns, QWidget* parent)
       m_nColumns(rows > 1 ? 1 : 2)
 {
     (void)columns;
-    setHandleWidth(4);
+    setHandleWidth(kBarWidth);
+    setContentsMargins(kPaneBorder, kPaneBorder, kPaneBorder, kPaneBorder);
     setChildrenCollapsible(true);
     setOpaqueResize(true);
     // A bar the user moves sets the ideal size, which later layouts keep.
-    QObject::connect(this, &QSplitter::splitterMoved, this, [this](int position, int) {
-        m_nIdeal[0] = position;
+    QObject::connect(this, &QSplitter::splitterMoved, this, [this](int, int) {
+        m_nIdeal[0] = sizes().value(0);
     });
 }
 
@@ -64,6 +77,9 @@ QWidget* CFlatSplitterWnd::SetPane(int row, int column, QWidget* window)
     // Panes of one splitter never trade windows.
     if (!window || indexOf(window) >= 0)
         return nullptr;
+    // A splitter in a pane has this one's border round it already.
+    if (auto* inner = dynamic_cast<CFlatSplitterWnd*>(window))
+        inner->setContentsMargins(0, 0, 0, 0);
     const QList<int> before = sizes();
     QWidget* replaced = nullptr;
     if (index < count())
@@ -110,7 +126,8 @@ void CFlatSplitterWnd::GetRowInfo(int row, int& current, int& minimum) const
 
 int CFlatSplitterWnd::Extent() const
 {
-    const int whole = orientation() == Qt::Horizontal ? width() : height();
+    const QRect inside = contentsRect();
+    const int whole = orientation() == Qt::Horizontal ? inside.width() : inside.height();
     return std::max(0, whole - (count() > 1 ? handleWidth() : 0));
 }
 
@@ -131,19 +148,24 @@ void CFlatSplitterWnd::OnBarReleased()
         return;
     const bool columns = orientation() == Qt::Horizontal;
     const int whole = columns ? width() : height();
-    const int low = columns ? 44 : 70;
-    const int high = whole - (columns ? 20 : 40);
-    const int extent = Extent();
-    int first = sizes().value(0);
-    first = std::max(std::min(first, high), low);
-    first = std::clamp(first, 0, extent);
-    setSizes({first, extent - first});
-    m_nIdeal[0] = first;
+    // The far end's room wins over the near pane's: a window too small for both gives the near
+    // pane less than its 44 (70) pixels.
+    const int first = std::min(std::max(sizes().value(0), columns ? 44 : 70), whole - (columns ? 20 : 40));
+    m_nIdeal[0] = std::max(first, 0);
+    m_nMinimum[0] = 0;
+    RecalcLayout();
 }
 
 QSplitterHandle* CFlatSplitterWnd::createHandle()
 {
     return new CFlatSplitterHandle(orientation(), this);
+}
+
+void CFlatSplitterWnd::paintEvent(QPaintEvent*)
+{
+    // What the panes leave uncovered is their border.
+    QPainter painter(this);
+    painter.fillRect(rect(), FaceColour());
 }
 
 void CFlatSplitterWnd::resizeEvent(QResizeEvent* event)

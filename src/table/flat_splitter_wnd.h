@@ -1,8 +1,9 @@
 #pragma once
 // The splitter of the main frame: a static grid of one row or one column of two panes, its bars
-// drawn flat. Panes are filled and emptied by window; sizes follow the class library's rule that
-// every pane but the last takes its ideal size and the last takes what remains. A bar dragged by
-// the user is held 44 pixels from the left (70 from the top) and 20 (40) from the other end.
+// and the border round its panes drawn flat. Panes are filled and emptied by window; sizes follow
+// the class library's rule that every pane but the last takes its ideal size and the last takes
+// what remains. A bar released by the user leaves the first pane at least 44 pixels (70 from the
+// top) as long as the window keeps 20 (40) beyond it.
 
 #include <QSplitter>
 
@@ -35,6 +36,7 @@ public:
 
 protected:
     QSplitterHandle* createHandle() override;
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

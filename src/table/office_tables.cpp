@@ -786,12 +786,6 @@ CString CDocxTables::Save()
         const DWORD closed = zip.Close();
         if (result == ZIP_OK)
             result = closed;
-        CString reason;
-        // The system's cause when it gave one, as a save of the project says it.
-        if (const int osError = result != ZIP_OK ? zip.OsError() : 0)
-            reason = CFileException(CFileException::OsErrorToException(osError), osError, m_strPath).GetErrorMessage();
-        else if (result != ZIP_OK)
-            reason = "无法写入Word文件“" + DisplayPath(m_strPath) + "”。";
-        return reason;
+        return result == ZIP_OK ? CString() : ZipWriteFailure(zip, m_strPath, "Word文件");
     });
 }

@@ -94,7 +94,10 @@ void CTableView::OnInitialUpdate()
     if (m_pButtons[0])
         return;
     CreateButtonRow();
-    ResetInPlaceCombo(HeaderTextChoices());
+    // A project opened with the program is read before this first update and has given the list
+    // its own texts already.
+    if (m_wndInPlaceCombo.count() == 0)
+        ResetInPlaceCombo(HeaderTextChoices());
     UpdateScrollBars();
 }
 

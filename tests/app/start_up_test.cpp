@@ -22,20 +22,41 @@
 #include "tools/ui/aux_view.h"
 #include "traverse/ui/dx_view.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QFile>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 
+#include <ctime>
+#include <vector>
+
 namespace {
 
-QString MakeProjectFile(const QTemporaryDir& folder, const QString& name)
+// A project file with the sections given, each line ended by CR LF.
+QString MakeProjectFile(const QTemporaryDir& folder, const QString& name, const CString& sections = CString())
 {
     const QString path = folder.filePath(name);
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("Tesselin\xce\xc4\xbc\xfe\r\n13500\r\n12345\r\n");
+    file.write(sections.GetString(), sections.GetLength());
     return path;
+}
+
+// A whole-line section holding the project's name and its parties.
+CString PartiesSection(const char* project, const char* contractor)
+{
+    return CString("--------全线测设--------\r\n[项目设置]\r\n工程名称:") + project + "\r\n施工单位:" + contractor +
+           "\r\n建设单位:某建设局\r\n设计单位:某设计院\r\n[项目设置结束]\r\n----------------------------\r\n";
+}
+
+std::vector<CString> ItemsOf(const QComboBox& combo)
+{
+    std::vector<CString> items;
+    for (int i = 0; i < combo.count(); ++i)
+        items.push_back(FromQString(combo.itemText(i)));
+    return items;
 }
 
 } // namespace
@@ -103,6 +124,31 @@ TEST_F(StartedProgramTest, ProjectFileOnTheCommandLineIsOpenWhenTheFrameShows)
     EXPECT_EQ(g_pDoc->GetPathName(), FromQtPath(path));
     ASSERT_NE(GetRecentFileList(), nullptr);
     EXPECT_EQ((*GetRecentFileList())[0], FromQtPath(path));
+}
+
+// The texts a table offers for its header and sign-off lines name the parties of the project
+// just opened, whether the program opened it as it started or later.
+TEST_F(StartedProgramTest, HeaderTextChoicesNameTheOpenedProjectsParties)
+{
+    QTemporaryDir folder;
+    const QString first = MakeProjectFile(folder, QStringLiteral("甲线.kvf"), PartiesSection("一号路", "一公司"));
+    const QString second = MakeProjectFile(folder, QStringLiteral("乙线.kvf"), PartiesSection("二号路", "二公司"));
+    ASSERT_TRUE(Start({first}));
+    char today[32];
+    const std::time_t now = std::time(nullptr);
+    std::strftime(today, sizeof today, "%Y.%m.%d", std::localtime(&now));
+    const std::vector<CString> expected = {
+        "工程名称：一号路", "　　　公路　　　段", "第   页  共   页", "等级：", "测量单位：一公司",
+        "施工单位：一公司", "建设单位：某建设局", "设计单位：某设计院", "监理单位：", "设计：", "计算：",
+        "编制：", "监理：", "项目负责：", "复核：", "审核：", "日期：", CString("日期：") + today};
+    EXPECT_EQ(ItemsOf(g_pPmZdView->m_wndInPlaceCombo), expected);
+
+    ASSERT_NE(App().OpenDocumentFile(FromQtPath(second)), nullptr);
+    const std::vector<CString> reopened = ItemsOf(g_pPmZdView->m_wndInPlaceCombo);
+    ASSERT_EQ(reopened.size(), 18u);
+    EXPECT_EQ(reopened[0], "工程名称：二号路");
+    EXPECT_EQ(reopened[4], "测量单位：二公司");
+    EXPECT_EQ(reopened[5], "施工单位：二公司");
 }
 
 TEST_F(StartedProgramTest, FileArgumentThatCannotBeOpenedEndsTheStartUp)

@@ -23,8 +23,12 @@
 #include "crosssection/ui/input_tin_dlg.h"
 #include "datainput/data_view.h"
 #include "graphics/dxf_writer.h"
+#include "graphics/excel/excel_mb.h"
+#include "graphics/excel_link.h"
+#include "graphics/xlsx_workbook.h"
 #include "platform/file_faults.h"
 #include "platform/file_paths.h"
+#include "platform/safe_file_save.h"
 #include "table/table_view.h"
 
 #include <QApplication>
@@ -45,10 +49,27 @@ CString LastPathPart(const CString& path)
     return path.Mid(std::max(path.ReverseFind('\\'), path.ReverseFind('/')) + 1);
 }
 
+// What a save of the target killed before its rename leaves beside it: its temporary file, no
+// longer locked, holding half a file.
+CString LeftoverOfAKilledSave(const CString& target)
+{
+    CString temporary;
+    {
+        CFile file;
+        CSafeFileSave save;
+        if (!save.Begin(target, file, CFile::typeBinary, nullptr))
+            return CString();
+        temporary = save.GetTempPath();
+        save.Abandon(file);
+    }
+    WriteFileBytes(temporary, "half a file");
+    return temporary;
+}
+
 // Counts the steps of saving one target, and fails the chosen call of one step.
 class TargetSteps {
 public:
-    explicit TargetSteps(const CString& target) : m_name(LastPathPart(target)), m_stem("." + m_name + ".")
+    explicit TargetSteps(const CString& target) : m_target(target), m_name(LastPathPart(target))
     {
         SetFileFaultHook([this](FileStep step, const CString& path) { return Fault(step, path); });
     }
@@ -68,27 +89,26 @@ public:
         return found == m_calls.end() ? 0 : found->second;
     }
     // The temporary files of the target in its folder.
-    QStringList Temporaries(const CString& target) const
+    QStringList Temporaries() const
     {
-        const QString folder = QFileInfo(ToQtPath(target)).absolutePath();
-        return QDir(folder).entryList({ToQString(m_stem) + "*"}, QDir::Files | QDir::Hidden);
+        QStringList temporaries = QDir(QFileInfo(ToQtPath(m_target)).absolutePath()).entryList(QDir::Files | QDir::Hidden);
+        temporaries.removeIf([this](const QString& name) { return !IsSaveTempFileOf(FromQtPath(name), m_target); });
+        return temporaries;
     }
 
 private:
     int Fault(FileStep step, const CString& path)
     {
         const CString name = LastPathPart(path);
-        const bool ofTarget = step == FileStep::folderFlush
-                                  ? name == m_name
-                                  : name.GetLength() == m_stem.GetLength() + 6 && name.Left(m_stem.GetLength()) == m_stem;
+        const bool ofTarget = step == FileStep::folderFlush ? name == m_name : IsSaveTempFileOf(name, m_target);
         if (!ofTarget)
             return 0;
         const int call = m_calls[step]++;
         return step == m_step && call == m_call ? m_osError : 0;
     }
 
+    CString m_target;
     CString m_name;
-    CString m_stem;
     std::map<FileStep, int> m_calls;
     FileStep m_step = FileStep::write;
     int m_call = -1;
@@ -153,6 +173,12 @@ protected:
         ManageTin([](CInputTinDlg& dialog) { dialog.OnBuild(); });
         ASSERT_EQ(g_pHdm->m_bTinBuilt[0], 1);
 
+        // A workbook of the program's own export, as a template.
+        SetWorkbookHost(&m_workbooks);
+        ExportTableToOffice(m_table, CTableView::IDC_EXPORT_EXCEL, PathOf("模板源.xlsx"));
+        m_templateBytes = ReadFileBytes(PathOf("模板源.xlsx"));
+        ASSERT_FALSE(m_templateBytes.empty());
+
         g_pPmZdView->m_strProjectName = "写入故障";
         m_project = PathOf("工程.kvf");
         Responder().AnswerFileDialog(m_project);
@@ -160,6 +186,12 @@ protected:
         m_project = Doc().GetPathName();
         ASSERT_TRUE(PathFileExists(m_project));
         Responder().ClearEvents();
+    }
+
+    void TearDown() override
+    {
+        SetWorkbookHost(nullptr);
+        StartedProgramTest::TearDown();
     }
 
     CVazaDoc& Doc() { return *App().m_pDocument; }
@@ -297,6 +329,39 @@ protected:
                                g_pDataView->OnCommand(CDataView::IDC_EXPORT);
                                return EverythingSaid();
                            }});
+        // 保存模板 writes its settings into the template; a workbook filled from one is saved where
+        // the user chooses. Each starts with the spreadsheet program holding no workbook.
+        const CString templatePath = PathOf("模板.xlsx");
+        writers.push_back({"保存模板", templatePath,
+                           [this, templatePath] {
+                               m_workbooks.Quit();
+                               WriteFileBytes(templatePath, m_templateBytes);
+                           },
+                           [this] {
+                               CExcelMb templates;
+                               templates.m_strFolder = FromQtPath(m_dir.path()) + "\\";
+                               templates.m_strFileName = "模板.xlsx";
+                               templates.m_arrTables.SetSize(1);
+                               templates.m_arrTables[0].m_strTableName = "坐标表";
+                               templates.SaveSettings();
+                               return EverythingSaid();
+                           },
+                           false, FaultedWriter::Size});
+        const CString filled = PathOf("填写.xlsx");
+        writers.push_back({"填写模板另存", filled,
+                           [this, filled] {
+                               m_workbooks.Quit();
+                               OldFile(filled, "an older workbook");
+                           },
+                           [this, filled] {
+                               CExcelLink link;
+                               if (link.OpenWorkbook(PathOf("模板源.xlsx")))
+                                   link.m_pWorkbook->SetCellText(0, 4, 1, "填写");
+                               Responder().AnswerFileDialog(filled);
+                               link.Release();
+                               return EverythingSaid();
+                           },
+                           false, FaultedWriter::Size});
         return writers;
     }
 
@@ -304,6 +369,8 @@ protected:
     DataHomeScope m_dataHome;
     CString m_project;
     CTableView m_table;
+    CWorkbookHost m_workbooks;
+    std::string m_templateBytes;
 };
 
 // Every call of a step when there are few, else the first two, the last two and some between.
@@ -339,7 +406,7 @@ TEST_F(WriterFaultsTest, AFailingDiskKeepsTheOldFileOrTheNewOneWholeAndSaysWhy)
             EXPECT_TRUE(said.Find("磁盘") < 0 && said.Find("错误") < 0) << said;
             written = ComparableWrite(ReadFileBytes(writer.target), writer.same);
             ASSERT_FALSE(written.empty());
-            EXPECT_TRUE(counter.Temporaries(writer.target).isEmpty());
+            EXPECT_TRUE(counter.Temporaries().isEmpty());
         }
         for (FileStep step : steps)
             EXPECT_GT(calls[step], 0) << stepNames[static_cast<int>(step)];
@@ -366,7 +433,7 @@ TEST_F(WriterFaultsTest, AFailingDiskKeepsTheOldFileOrTheNewOneWholeAndSaysWhy)
                     } else {
                         EXPECT_FALSE(PathFileExists(writer.target));
                     }
-                    EXPECT_TRUE(faults.Temporaries(writer.target).isEmpty());
+                    EXPECT_TRUE(faults.Temporaries().isEmpty());
                     if (writer.silent) {
                         EXPECT_EQ(said, CString());
                     } else {
@@ -385,7 +452,8 @@ TEST_F(WriterFaultsTest, AFailingDiskKeepsTheOldFileOrTheNewOneWholeAndSaysWhy)
 }
 
 // A save ended between making its temporary file and the rename leaves that file; the next save
-// of the same file removes it, and nothing else.
+// of the same file removes it, and nothing else: the user's files named after it, and an older
+// build's leftover that cannot be told from them, stay.
 TEST_F(WriterFaultsTest, TheNextSaveRemovesWhatAnEndedSaveLeftBesideTheFile)
 {
     for (const FaultedWriter& writer : Writers()) {
@@ -393,29 +461,30 @@ TEST_F(WriterFaultsTest, TheNextSaveRemovesWhatAnEndedSaveLeftBesideTheFile)
         writer.prepare();
         const CString folder = writer.target.Left(writer.target.ReverseFind('\\') + 1);
         const CString name = LastPathPart(writer.target);
-        const CString leftover = folder + "." + name + ".Ab12Cd";
-        const CString another = folder + "." + name + ".kept";
         CreateFolder(folder);
-        WriteFileBytes(leftover, "half a file");
-        WriteFileBytes(another, "not a save's");
-        CString backupLeftover;
+        std::vector<CString> kept;
+        for (const char* ending : {".backup", ".notes1", ".kept", ".Ab12Cd"}) {
+            kept.push_back(folder + "." + name + ending);
+            WriteFileBytes(kept.back(), "not a save's");
+        }
+        std::vector<CString> leftovers = {LeftoverOfAKilledSave(writer.target)};
         if (writer.same == FaultedWriter::AfterThirdLine && !writer.silent) {
             // The after-save backup goes through the same save in its own folder.
             CString title = LastPathPart(writer.target);
             title = title.Left(title.GetLength() - 4);
             const CString backup = CVazaDoc::BackupFolderOf(writer.target) + title + "_1.kvf";
             CreateFolder(backup.Left(backup.ReverseFind('\\')));
-            backupLeftover = backup.Left(backup.ReverseFind('\\') + 1) + "." + LastPathPart(backup) + ".Zz9Yx8";
-            WriteFileBytes(backupLeftover, "half a backup");
+            leftovers.push_back(LeftoverOfAKilledSave(backup));
         }
         Responder().ClearEvents();
         writer.run();
         EXPECT_TRUE(PathFileExists(writer.target));
-        EXPECT_FALSE(PathFileExists(leftover));
-        EXPECT_TRUE(PathFileExists(another));
-        if (!backupLeftover.IsEmpty()) {
-            EXPECT_FALSE(PathFileExists(backupLeftover));
+        for (const CString& leftover : leftovers) {
+            ASSERT_FALSE(leftover.IsEmpty());
+            EXPECT_FALSE(PathFileExists(leftover)) << leftover;
         }
+        for (const CString& file : kept)
+            EXPECT_EQ(ReadFileBytes(file), "not a save's") << file;
         Responder().SetDefaultMessageDlgAnswer(-1);
     }
 }

@@ -26,6 +26,11 @@ TEST(CrossSectionRecords, NewRowsHoldUnsetStationsAndUncheckedEndKinds)
     const CHdm::CQchBt topsoil;
     EXPECT_EQ(topsoil.m_nEndKindL, -1);
     EXPECT_EQ(topsoil.m_nEndKindR, -1);
+    // The clearing check fills a topsoil row's stations, and a ground line's chainage is the
+    // model's own working value: both start at 0.
+    EXPECT_EQ(topsoil.m_dStartStation, 0.0);
+    EXPECT_EQ(topsoil.m_dEndStation, 0.0);
+    EXPECT_EQ(CHdm::CStrDmx().m_dStation, 0.0);
     EXPECT_EQ(CHdm::CMbData().m_dStation, -1e10);
     EXPECT_EQ(CHdm::CMbJsg().m_dStation, -1e10);
     EXPECT_EQ(CHdm::CMbJsg().m_dEndStation, -1e10);

@@ -33,6 +33,8 @@ void AnswerImport(const CString& path, int separator, int startLine, std::vector
         dialog.m_nSeparator = separator;
         dialog.m_nStartRow = startLine;
         dialog.m_nFormat = format;
+        // A point table takes the file through its grid; the direct import has its own tests.
+        dialog.m_bDirectTin = FALSE;
         dialog.m_aColMap.RemoveAll();
         dialog.m_aColMap.Add(0);
         for (int n : columns)
@@ -465,6 +467,67 @@ TEST_F(ImportCommand, ADamageIsNamedByItsFileLineAndTakesNothing)
         EXPECT_EQ(GridRows(4), before);
         EXPECT_EQ(m_sections.m_arDmx.GetSize(), sections);
         EXPECT_FALSE(m_doc.IsModified());
+    }
+}
+
+// Other programs pad their files with lines of blanks: such a line is passed over as an empty one,
+// wherever the import starts, and the lines after it keep their numbers in a refusal.
+TEST_F(ImportCommand, LinesOfBlanksAreNoRowsFromEveryStartLine)
+{
+    ComputeStraightPlan(m_line);
+    const std::string pad = "   \n\n \t \n";
+    struct Case {
+        const char* name;
+        const char* key;
+        int format;
+        std::vector<int> columns;
+        std::string bytes;
+        std::vector<std::pair<int, Rows>> fromLine;
+        const char* message;  // null: imported
+    };
+    using Row = std::vector<std::string>;
+    const Rows fromP2 = {{"P2", "10", "0", "1"}, {"P3", "0", "10", "1"}, {"P4", "10", "10", "2"}};
+    Rows fromP1 = {{"P1", "0", "0", "1"}};
+    fromP1.insert(fromP1.end(), fromP2.begin(), fromP2.end());
+    const Row section100 = {"100", "10", "5;1.2", ""};
+    const Row section120 = {"120", "11", "5;1.3", "4;0.8"};
+    const Rows threeLines = {{"100", "10", "", "5;1.2"}, section120};
+    const Case cases[] = {
+        {"terrain points", "TIN_PT_1", 0, {1, 2, 3, 4}, "P1,0,0,1\n" + pad + "P2,10,0,1\nP3,0,10,1\nP4,10,10,2\n  ",
+         {{1, fromP1}, {2, fromP2}, {3, fromP2}, {4, fromP2}, {5, fromP2}}, nullptr},
+        {"terrain points, a short line after the blanks", "TIN_PT_1", 0, {1, 2, 3, 4}, "P1,0,0,1\n" + pad + "P2,10,0,1\nP3,0\n",
+         {{1, {}}, {2, {}}}, "文件第6行数据有误：该行只有2项数据，应有4项，数据不全。\n未导入任何数据。"},
+        {"ground lines, one line a section", "HDM_DMX", 6, {}, "100,-5,1.2,0,10\n" + pad + "120,-5,1.3,0,11,4,0.8\n\t",
+         {{1, {section100, section120}}, {2, {section120}}, {4, {section120}}}, nullptr},
+        {"ground lines, offset and elevation points", "HDM_DMX", 4, {1, 2, 3},
+         "100,-5,1.2\n" + pad + "100,0,10\n \n120,-5,1.3\n120,0,11\n120,4,0.8\n",
+         {{1, {{"100.000", "10", "5;1.2", ""}, {"120.000", "11", "5;1.3", "4;0.8"}}},
+          {2, {{"100.000", "10", "", ""}, {"120.000", "11", "5;1.3", "4;0.8"}}},
+          {6, {{"120.000", "11", "5;1.3", "4;0.8"}}}},
+         nullptr},
+        {"ground lines, a station line and its two side lines", "HDM_DMX", 5, {},
+         pad + "100,10\n \t\n5,1.2\n \n120,11\n5,1.3\n4,0.8\n\t",
+         {{1, threeLines}, {2, threeLines}, {4, threeLines}}, nullptr},
+        {"ground lines, CASS sections read from the top", "HDM_DMX", 7, {},
+         "BEGIN,100:3\n" + pad + "-5,1.2\n  \n0,10\nNEXT\nBEGIN,120:3\n-5,1.3\n0,11\n\t\n4,0.8\n",
+         {{1, {section100, section120}}}, nullptr},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [startLine, rows] : c.fromLine) {
+            SCOPED_TRACE(std::string(c.name) + " from line " + std::to_string(startLine));
+            m_sections.m_arTinPt[0].RemoveAll();
+            m_sections.m_arDmx.RemoveAll();
+            m_view.ShowDataType("");
+            m_view.ShowDataType(c.key);
+            Responder().ClearEvents();
+            AnswerImport(WriteFile("padded.txt", c.bytes), CDataInSetDlg::SeparatorComma, startLine, c.columns,
+                         c.format);
+            m_view.OnCommand(CDataView::IDC_IMPORT);
+            EXPECT_EQ(Responder().Messages(), c.message ? std::vector<CString>{c.message} : std::vector<CString>{});
+            Rows expected = rows;
+            expected.push_back({"", "", "", ""});
+            EXPECT_EQ(GridRows(4), expected);
+        }
     }
 }
 

@@ -10,6 +10,8 @@
 #include <QRadioButton>
 
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -183,6 +185,38 @@ TEST(ClothoidDialogs, SoughtRadius)
             EXPECT_EQ(dialog.m_nChange, CHxxAtoRDlg::Decreasing);
         }
     }
+}
+
+// Each field's tip is the program's own, shown at once and for long enough to read, not Qt's.
+void ExpectProgramTips(const CControlTips& tips, std::initializer_list<std::pair<QWidget*, const char*>> expected)
+{
+    EXPECT_EQ(tips.Control().GetDelayTime(TTDT_INITIAL), 50);
+    EXPECT_EQ(tips.Control().GetDelayTime(TTDT_AUTOPOP), 30000);
+    for (const auto& [control, text] : expected) {
+        EXPECT_EQ(tips.TextOf(control), text);
+        EXPECT_TRUE(control->toolTip().isEmpty()) << text;
+    }
+}
+
+TEST(ClothoidDialogs, FieldsShowTheProgramsTips)
+{
+    CHxxCshDlg lengths;
+    lengths.BeginModalSession();
+    ExpectProgramTips(lengths.m_tips, {{lengths.m_editStartRadius, "回旋线起点处半径。输0表示无穷大"},
+                                       {lengths.m_editEndRadius, "回旋线终点处半径。输0表示无穷大"},
+                                       {lengths.m_editA, "回旋参数A。"},
+                                       {lengths.m_editLength, "回旋线长度。"},
+                                       {lengths.m_btnCompute, "计算。"},
+                                       {lengths.m_btnOK, "计算并关闭对话框，自动将计算结果填写在数据窗口。"}});
+
+    CHxxAtoRDlg radius;
+    radius.BeginModalSession();
+    ExpectProgramTips(radius.m_tips,
+                      {{radius.m_editKnownRadius, "如为无穷大则输入0"},
+                       {radius.m_rbDecreasing, "该缓和曲线从已知半径的一端到待求半径的一端，半径逐渐减小。"},
+                       {radius.m_rbIncreasing, "该缓和曲线从已知半径的一端到待求半径的一端，半径逐渐增大。"},
+                       {radius.m_editSoughtRadius, "如为无穷大则输出0。"}});
+    EXPECT_EQ(radius.m_tips.TextOf(radius.m_editA), "");
 }
 
 } // namespace

@@ -209,6 +209,36 @@ TEST(DxfFile, AnMTextKeepsItsOwnGroupsBeforeItsEmbeddedObject)
     }
 }
 
+// An MTEXT is turned by its x axis (11/21/31) unless it gives its rotation (50) itself.
+TEST(DxfFile, AnMTextWithoutARotationIsTurnedByItsXAxis)
+{
+    const struct {
+        const char* groups;
+        double rotation; // degrees
+    } cases[] = {
+        {"11\n1.0\n21\n1.0\n31\n0.0\n", 45.0},
+        {"11\n0.0\n21\n-2.0\n31\n0.0\n", -90.0},
+        {"11\n-0.5\n21\n0.0\n31\n0.0\n", 180.0},
+        {"11\n0.866025403784\n21\n0.5\n31\n0.0\n", 30.0},
+        {"50\n12.5\n11\n0.0\n21\n1.0\n31\n0.0\n", 12.5},
+        {"11\n0.0\n21\n1.0\n31\n0.0\n50\n12.5\n", 12.5},
+        {"11\n0.0\n21\n0.0\n31\n1.0\n", 0.0},
+        {"", 0.0},
+        // The embedded object's own axes are none of the text's.
+        {"101\nEmbedded Object\n70\n1\n10\n0.0\n20\n1.0\n30\n0.0\n11\n0.0\n21\n1.0\n31\n0.0\n", 0.0},
+    };
+    for (const auto& c : cases) {
+        const std::string file = std::string("0\nSECTION\n2\nENTITIES\n0\nMTEXT\n8\n0\n10\n5.0\n20\n6.0\n30\n0.0\n"
+                                             "40\n2.5\n1\nK1+200\n") +
+                                 c.groups + "0\nENDSEC\n0\nEOF\n";
+        CDxfDrawing d;
+        ASSERT_EQ(ReadDxf(file, d), "") << c.groups;
+        ASSERT_EQ(d.m_entities.size(), 1u) << c.groups;
+        EXPECT_NEAR(d.m_entities[0].rotation, c.rotation, 1e-9) << c.groups;
+        ExpectVertex(d.m_entities[0].points[0], 5.0, 6.0, 0.0, 0.0);
+    }
+}
+
 // Before R2007 the texts are in the code page $DWGCODEPAGE names (a character GBK lacks becomes
 // "?"); from R2007 on they are UTF-8 whatever it names.
 TEST(DxfFile, TextsAreReadInTheDrawingsCodePage)

@@ -274,24 +274,51 @@ TEST_F(XlsxWorkbookTest, ChartSheetsAreNoWorksheets)
     EXPECT_EQ(again.GetCellText(1, 1, 1), "two");
 }
 
+// A sheet is damaged when its part fails its CRC, or when its XML is not whole: cut inside a row,
+// stopped by the reader's bound on entity expansion, or naming an undeclared prefix. Nothing of it
+// is read or written; the other sheet reads as ever.
 TEST_F(XlsxWorkbookTest, ADamagedSheetIsNamedWhereItIsRead)
 {
-    std::vector<PackageEntry> entries = Frame({{"Sheet1", 1, "worksheet", "worksheets/sheet1.xml"},
-                                               {"数据", 2, "worksheet", "worksheets/sheet2.xml"}});
-    entries.push_back(StoredEntry("xl/worksheets/sheet1.xml", SheetPart("<row r=\"2\"><c r=\"B2\"><v>5</v></c></row>")));
-    PackageEntry damaged = StoredEntry("xl/worksheets/sheet2.xml", SheetPart("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>"));
-    damaged.crc ^= 1;
-    entries.push_back(damaged);
-    const CString path = Put("damaged.xlsx", entries);
+    const std::string whole = SheetPart("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"2\"><c r=\"A2\"><v>2</v></c></row>");
+    std::string entities = "<!ENTITY a \"" + std::string(100, 'a') + "\">";
+    std::string expansion;
+    for (int i = 0; i < 100; ++i)
+        expansion += "&a;";
+    entities += "<!ENTITY b \"" + expansion + "\">";
+    const struct {
+        const char* fault;
+        std::string data;
+        bool badCrc;
+    } cases[] = {
+        {"CRC", whole, true},
+        {"cut inside a row", whole.substr(0, whole.find("<v>2")), false},
+        {"entity bound", "<?xml version=\"1.0\"?><!DOCTYPE worksheet [" + entities + "]><worksheet xmlns=\"" + kMain +
+                             "\"><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>&b;</t></is></c></row></sheetData></worksheet>",
+         false},
+        {"undeclared prefix", SheetPart("<row r=\"1\"><x:c r=\"A1\"><v>1</v></x:c></row>"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        std::vector<PackageEntry> entries = Frame({{"Sheet1", 1, "worksheet", "worksheets/sheet1.xml"},
+                                                   {"数据", 2, "worksheet", "worksheets/sheet2.xml"}});
+        entries.push_back(StoredEntry("xl/worksheets/sheet1.xml", SheetPart("<row r=\"2\"><c r=\"B2\"><v>5</v></c></row>")));
+        PackageEntry damaged = StoredEntry("xl/worksheets/sheet2.xml", c.data);
+        if (c.badCrc)
+            damaged.crc ^= 1;
+        entries.push_back(damaged);
+        const CString path = Put("damaged.xlsx", entries);
 
-    CXlsxWorkbook book;
-    ASSERT_EQ(book.Open(path), "");
-    EXPECT_EQ(book.CheckSheet(0), "");
-    EXPECT_EQ(book.GetCellText(0, 2, 2), "5");
-    EXPECT_EQ(book.CheckSheet(1), "工作簿中“数据”工作表已损坏。");
-    EXPECT_EQ(book.GetCellText(1, 1, 1), "");
-    EXPECT_FALSE(book.SetCellText(1, 1, 1, "x"));
-    EXPECT_EQ(book.CheckSheet(5), "");
+        CXlsxWorkbook book;
+        ASSERT_EQ(book.Open(path), "");
+        EXPECT_EQ(book.CheckSheet(0), "");
+        EXPECT_EQ(book.GetCellText(0, 2, 2), "5");
+        EXPECT_EQ(book.CheckSheet(1), "工作簿中“数据”工作表已损坏。");
+        EXPECT_EQ(book.GetCellText(1, 1, 1), "");
+        EXPECT_FALSE(book.SetCellText(1, 1, 1, "x"));
+        EXPECT_FALSE(book.DeleteUsedRows(1));
+        EXPECT_FALSE(book.RepeatRows(1, 1, 1, 1));
+        EXPECT_EQ(book.CheckSheet(5), "");
+    }
 }
 
 // A template whose settings sheet is damaged is named to the user and left as it is.

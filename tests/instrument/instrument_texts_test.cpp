@@ -171,6 +171,40 @@ TEST(InstrumentReplies, GsiRepliesNotWholeAreRefused)
     EXPECT_TRUE(ParseGsiPoint(CString("*81..00+0000000000512300 " + x16 + "\r\n"), point, false));
 }
 
+// Dashes, zero-padded or not, are a value the instrument has not got: a download keeps its point
+// without the height; a coordinate, or the height a measurement needs, refuses the line.
+TEST(InstrumentReplies, AGsiHeightOfDashesIsNoneWhereNoneIsNeeded)
+{
+    const std::string xy16 = "*110007+0000000000000007 81..00+0000000000512300 82..00+0000000000034000 ";
+    const struct {
+        std::string line;
+        bool heightNeeded;
+        const char* h;  // null: refused
+    } cases[] = {
+        {xy16 + "83..10+00000000000----- \r\n", false, ""},
+        {xy16 + "83..10+---------------- \r\n", false, ""},
+        {"110007+00000007 81..00+00512300 82..00+00034000 83..10+000----- \r\n", false, ""},
+        {xy16 + "83..10+0000000000001200 \r\n", false, "1.200"},
+        {xy16 + "83..10+00000000000----- \r\n", true, nullptr},
+        {xy16 + "83..10+0000000000-12-00 \r\n", false, nullptr},
+        {xy16 + "83..10+0000000000000--0 \r\n", false, nullptr},
+        {"*110007+0000000000000007 81..00+00000000000----- 82..00+0000000000034000 \r\n", false, nullptr},
+        {"*110007+0000000000000007 81..00+0000000000512300 82..00+---------------- \r\n", false, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        CInstrumentPoint point;
+        point.h = "kept";
+        ASSERT_EQ(ParseGsiPoint(CString(c.line), point, c.heightNeeded), c.h != nullptr);
+        if (!c.h)
+            continue;
+        EXPECT_EQ(point.name, CString("7"));
+        EXPECT_EQ(point.x, CString("34.000"));
+        EXPECT_EQ(point.y, CString("512.300"));
+        EXPECT_EQ(point.h, CString(c.h));
+    }
+}
+
 TEST(InstrumentReplies, GeoComAnglesAndDistanceBecomeCoordinates)
 {
     CStationSetup station;

@@ -465,6 +465,49 @@ TEST_F(PortCommandsTest, DownloadCollectsRecordsAndSavesThem)
     Responder().VerifyAllAnswersUsed();
 }
 
+// Dashes are the instrument's "not measured": a point without its height is a point, one without
+// a coordinate is a line not read, and the lines around it still count.
+TEST_F(PortCommandsTest, ADownloadTakesPointsWhoseHeightIsDashes)
+{
+    OpenPort();
+    const struct {
+        const char* name;
+        const char* lines;
+        Rows rows;
+        const char* count;
+    } downloads[] = {
+        {"dashed heights",
+         "*110001+0000000000000001 81..00+0000000000002000 82..00+0000000000001000 83..10+00000000000----- \r\n"
+         "*110002+0000000000000002 81..00+0000000000002100 82..00+0000000000001100 83..10+0000000000000500 \r\n"
+         "*110003+0000000000000003 81..00+0000000000002200 82..00+0000000000001200 83..10+---------------- \r\n",
+         {"1,1.000,2.000,,", "2,1.100,2.100,0.500,", "3,1.200,2.200,,", ",,,,"}, "已接收3个点"},
+        {"a dashed coordinate",
+         "*110001+0000000000000001 81..00+0000000000002000 82..00+00000000000----- 83..10+00000000000----- \r\n"
+         "*110002+0000000000000002 81..00+0000000000002100 82..00+0000000000001100 83..10+00000000000----- \r\n",
+         {"2,1.100,2.100,,", ",,,,"}, "已接收1个点，1行无法识别"},
+    };
+    for (const auto& d : downloads) {
+        SCOPED_TRACE(d.name);
+        m_port.OnBatchDownload();
+        m_instrument.Send(d.lines);
+        m_instrument.Pump(500, [&] { return BarText() == ToQString(d.count); });
+        EXPECT_EQ(GridRows(), d.rows);
+        EXPECT_EQ(BarText(), ToQString(d.count));
+    }
+    // Saving names the line not read, and writes the point taken without its height.
+    QTemporaryDir folder;
+    const CString path = FromQString(folder.filePath("points.dat"));
+    Responder().AnswerFileDialog(path);
+    m_port.OnSaveAs();
+    EXPECT_EQ(ReadFileBytes(path), "2,,2.100,1.100,\r\n");
+    EXPECT_EQ(Responder().Messages(),
+              (Rows{"下载的数据中有1行无法识别，未被接收。第一行为：\n*110001+0000000000000001 81..00+0000000000002000 "
+                    "82..00+00000000000----- 83..10+00000000000-----"}));
+    Responder().AnswerMessageBox(IDNO, "从仪器接受有数据尚未记录");
+    m_port.OnExit();
+    Responder().VerifyAllAnswersUsed();
+}
+
 TEST_F(PortCommandsTest, AStoppedDownloadKeepsTheRowsItReceived)
 {
     OpenPort();

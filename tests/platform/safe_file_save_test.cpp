@@ -103,15 +103,30 @@ TEST(SafeFileSave, RefusedOrAbandonedSavesLeaveEverythingAsItWas)
 }
 
 // A save ended before its rename leaves its temporary file; the next commit of that target
-// removes it, but not the temporary file of a save still going on, nor any other file.
+// removes it, but not the temporary file of a save still going on, nor any file that is not
+// known to be one of ours: the user's, another target's, or an older build's that carried no mark.
 TEST(SafeFileSave, ACommitRemovesOnlyTheTemporaryFilesEndedSavesOfItsTargetLeft)
 {
     QTemporaryDir dir;
     const CString target = FromQtPath(dir.path() + QStringLiteral("/a.kvf"));
-    const QStringList kept = {QStringLiteral(".a.kvf.notours"), QStringLiteral(".b.kvf.Ab12Cd"),
+    const QStringList kept = {QStringLiteral(".a.kvf.backup"), QStringLiteral(".a.kvf.notes1"),
+                              QStringLiteral(".a.kvf.Ab12Cd"), QStringLiteral(".a.kvf.notours"),
                               QStringLiteral("a.kvf.Ab12Cd")};
-    for (const QString& name : kept + QStringList{QStringLiteral(".a.kvf.Ab12Cd"), QStringLiteral(".a.kvf.000000")})
+    for (const QString& name : kept)
         Put(dir.filePath(name), "left");
+    // What a save killed before its rename leaves: its temporary file, no longer locked.
+    QString killed;
+    {
+        CStdioFile file;
+        CSafeFileSave save;
+        ASSERT_TRUE(save.Begin(target, file, 0, nullptr));
+        killed = ToQtPath(save.GetTempPath());
+        save.Abandon(file);
+    }
+    Put(killed, "half");
+    EXPECT_TRUE(IsSaveTempFileOf(FromQtPath(QFileInfo(killed).fileName()), target));
+    for (const QString& name : kept)
+        EXPECT_FALSE(IsSaveTempFileOf(FromQtPath(name), target)) << name.toStdString();
 
     CStdioFile running;
     CSafeFileSave inProgress;

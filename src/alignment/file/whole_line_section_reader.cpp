@@ -12,6 +12,7 @@
 #include "alignment/file/section_line_reader.h"
 #include "alignment/file/whole_line_section_format.h"
 #include "alignment/file/whole_line_settings.h"
+#include "alignment/header_text_presets.h"
 #include "alignment/input_columns.h"
 #include "alignment/pmzd_view.h"
 #include "bridge/bridge.h"
@@ -1410,6 +1411,14 @@ void SectionReader::AddPointStakeout(const CString& row)
 void SectionReader::FinishRead()
 {
     CPmZdView& v = m_view;
+
+    // The title-block texts the table offers name the parties of the project just read; a
+    // quiet read is of another route and leaves the open project's.
+    if (!model_host::IsQuietLoad()) {
+        CStringArray presets;
+        BuildHeaderTextPresets(v, presets);
+        v.ResetInPlaceCombo(presets);
+    }
 
     v.m_BzhHdm.ComputeOffsets();
     v.m_BzhHdm.CheckPlates();

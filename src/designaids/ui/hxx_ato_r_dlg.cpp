@@ -25,10 +25,6 @@ CHxxAtoRDlg::CHxxAtoRDlg() : CDialog(IDD)
     changeRow->addWidget(m_rbDecreasing);
     changeRow->addWidget(m_rbIncreasing);
     fields->addLayout(changeRow, 3, 1);
-    m_editKnownRadius->setToolTip(ToQString("如为无穷大则输入0"));
-    m_rbDecreasing->setToolTip(ToQString("该缓和曲线从已知半径的一端到待求半径的一端，半径逐渐减小。"));
-    m_rbIncreasing->setToolTip(ToQString("该缓和曲线从已知半径的一端到待求半径的一端，半径逐渐增大。"));
-    m_editSoughtRadius->setToolTip(ToQString("如为无穷大则输出0。"));
 
     m_btnCompute = new QPushButton(ToQString("计算"), this);
     m_btnCompute->setObjectName(QString::number(IDC_COMPUTE));
@@ -39,6 +35,17 @@ CHxxAtoRDlg::CHxxAtoRDlg() : CDialog(IDD)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addLayout(buttons);
+}
+
+BOOL CHxxAtoRDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    m_tips.Create(this);
+    m_tips.Add(m_editKnownRadius, "如为无穷大则输入0");
+    m_tips.Add(m_rbDecreasing, "该缓和曲线从已知半径的一端到待求半径的一端，半径逐渐减小。");
+    m_tips.Add(m_rbIncreasing, "该缓和曲线从已知半径的一端到待求半径的一端，半径逐渐增大。");
+    m_tips.Add(m_editSoughtRadius, "如为无穷大则输出0。");
+    return TRUE;
 }
 
 void CHxxAtoRDlg::DoDataExchange(CDataExchange* pDX)

@@ -2,6 +2,7 @@
 // "由缓和曲线参数推算半径": the radius at the sought end of a spiral from its parameter A, its
 // length and the radius at its known end (0 for a straight end).
 
+#include "app/control_tips.h"
 #include "platform/dialog.h"
 
 class QLineEdit;
@@ -25,11 +26,13 @@ public:
 
     CHxxAtoRDlg();
 
+    BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     // Closes only when the computation succeeds.
     void OnOK() override;
     void OnBnClickedCompute();
 
+    CControlTips m_tips;
     BOOL m_bComputed = FALSE;
     double m_dA = 0.0;
     double m_dLength = 0.0;

@@ -33,18 +33,12 @@ CHxxCshDlg::CHxxCshDlg() : CDialog(IDD)
     m_editEndRadius = AddLabelledField<QLineEdit>(this, fields, 1, IDC_END_RADIUS, "终点处半径：");
     m_editA = AddLabelledField<QLineEdit>(this, fields, 2, IDC_PARAMETER, "回旋参数A：");
     m_editLength = AddLabelledField<QLineEdit>(this, fields, 3, IDC_LENGTH, "回旋线长度L：");
-    m_editStartRadius->setToolTip(ToQString("回旋线起点处半径。输0表示无穷大"));
-    m_editEndRadius->setToolTip(ToQString("回旋线终点处半径。输0表示无穷大"));
-    m_editA->setToolTip(ToQString("回旋参数A。"));
-    m_editLength->setToolTip(ToQString("回旋线长度。"));
 
     m_btnCompute = new QPushButton(ToQString("计算"), this);
     m_btnCompute->setObjectName(QString::number(IDC_COMPUTE));
-    m_btnCompute->setToolTip(ToQString("计算。"));
     QObject::connect(m_btnCompute, &QPushButton::clicked, this, [this] { OnBnClickedCompute(); });
     QHBoxLayout* buttons = MakeOkCancelRow(this, m_btnOK, m_btnCancel);
     buttons->insertWidget(1, m_btnCompute);
-    m_btnOK->setToolTip(ToQString("计算并关闭对话框，自动将计算结果填写在数据窗口。"));
 
     auto* layout = new QVBoxLayout(this);
     auto* modes = new QHBoxLayout;
@@ -58,6 +52,13 @@ CHxxCshDlg::CHxxCshDlg() : CDialog(IDD)
 BOOL CHxxCshDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    m_tips.Create(this);
+    m_tips.Add(m_editStartRadius, "回旋线起点处半径。输0表示无穷大");
+    m_tips.Add(m_editEndRadius, "回旋线终点处半径。输0表示无穷大");
+    m_tips.Add(m_editA, "回旋参数A。");
+    m_tips.Add(m_editLength, "回旋线长度。");
+    m_tips.Add(m_btnCompute, "计算。");
+    m_tips.Add(m_btnOK, "计算并关闭对话框，自动将计算结果填写在数据窗口。");
     // The dialog opens on the input that belongs to the value handed in: a length to be computed
     // shows the parameter it has now.
     const bool radiiDiffer = std::fabs(m_dStartRadius - m_dEndRadius) > 1.0;

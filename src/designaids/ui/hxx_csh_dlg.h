@@ -2,6 +2,7 @@
 // "回旋线参数计算": a clothoid's length from its parameter A, or A from the length, for the
 // radii at its two ends (0 for a straight end).
 
+#include "app/control_tips.h"
 #include "platform/dialog.h"
 
 class QLineEdit;
@@ -35,6 +36,7 @@ public:
     // were, after telling the user why not.
     BOOL Compute(int direction);
 
+    CControlTips m_tips;
     int m_nDirection = LengthFromParameter;
     double m_dStartRadius = 0.0;
     double m_dEndRadius = 0.0;

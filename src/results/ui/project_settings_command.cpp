@@ -2,6 +2,7 @@
 // filled from the whole line, the cross-section and the tunnel models and applied back to them,
 // and the table properties of the result table shown.
 
+#include "alignment/header_text_presets.h"
 #include "alignment/pmzd_view.h"
 #include "app/data_view_font.h"
 #include "app/left_view.h"
@@ -23,7 +24,6 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include <ctime>
 
 namespace {
 
@@ -311,22 +311,13 @@ void FillPages(CPmZdView& view, CQxSetDlg& dialog)
     PassDrawings(way, view, dialog);
 }
 
-// The texts offered for a header or footer text of a table, the project's parties filled in.
+// The texts offered for a header or footer text of a table, the project's parties filled in: the
+// ones an opened project offers, with the rail section's line after the road's.
 CStringArray ProjectHeaderTexts(const CPmZdView& view)
 {
     CStringArray texts;
-    texts.Add("工程名称：" + view.m_strProjectName);
-    for (const char* text : {"　　　公路　　　段", "　　　铁路　　　段", "第   页  共   页", "等级："})
-        texts.Add(text);
-    texts.Add("测量单位：" + view.m_strContractor);
-    texts.Add("施工单位：" + view.m_strContractor);
-    texts.Add("建设单位：" + view.m_strClient);
-    texts.Add("设计单位：" + view.m_strDesignUnit);
-    for (const char* text : {"监理单位：", "设计：", "计算：", "编制：", "监理：", "项目负责：", "复核：",
-                             "审核：", "日期："})
-        texts.Add(text);
-    // The first of the date forms the project page offers is the one header texts use.
-    texts.Add("日期：" + CQxSetProjectDlg::DateChoices(std::time(nullptr))[0]);
+    BuildHeaderTextPresets(view, texts);
+    texts.InsertAt(2, CString("　　　铁路　　　段"));
     return texts;
 }
 

@@ -8,6 +8,7 @@
 #include "geometry/number_text.h"
 #include "document/project_read_status.h"
 #include "document/vaza_doc.h"
+#include "document/zip_writer.h"
 #include "inspection/ui/jc_view.h"
 #include "model/crypt_file.h"
 #include "model/section_read_status.h"
@@ -19,8 +20,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 
 namespace {
 
@@ -175,19 +179,7 @@ protected:
     {
         ExcelTemplates::SetUp();
         m_template = Folder() + "t.xlsx";
-        lxw_workbook* book = workbook_new(ToLinuxPath(m_template).c_str());
-        lxw_worksheet* sheet = workbook_add_worksheet(book, GbkToUtf8("平面").c_str());
-        lxw_format* bold = workbook_add_format(book);
-        format_set_bold(bold);
-        lxw_format* border = workbook_add_format(book);
-        format_set_border(border, LXW_BORDER_THIN);
-        worksheet_set_row(sheet, 0, 30, nullptr);
-        worksheet_merge_range(sheet, 0, 0, 0, 5, GbkToUtf8("平面位置检测表").c_str(), bold);
-        for (int row = 5; row <= 14; ++row)
-            for (int col = 0; col < 6; ++col)
-                worksheet_write_blank(sheet, row, col, border);
-        worksheet_write_string(sheet, 19, 0, GbkToUtf8("测量：").c_str(), nullptr);
-        EXPECT_EQ(workbook_close(book), LXW_NO_ERROR);
+        WritePlanTemplate(m_template);
 
         CExcelMb& templates = m_view.m_layerTemplates;
         templates.m_strFolder = Folder();
@@ -220,6 +212,24 @@ protected:
         m_view.m_pageTexts.Add("[测站X]", "100.000");
         m_view.m_pageTexts.Add("[测站Y]", "200.000");
         m_view.NoteSheetTemplate(true, CJcModel::LayerPlan, false);
+    }
+
+    // The template as libxlsxwriter writes it, without settings.
+    static void WritePlanTemplate(const CString& path)
+    {
+        lxw_workbook* book = workbook_new(ToLinuxPath(path).c_str());
+        lxw_worksheet* sheet = workbook_add_worksheet(book, GbkToUtf8("平面").c_str());
+        lxw_format* bold = workbook_add_format(book);
+        format_set_bold(bold);
+        lxw_format* border = workbook_add_format(book);
+        format_set_border(border, LXW_BORDER_THIN);
+        worksheet_set_row(sheet, 0, 30, nullptr);
+        worksheet_merge_range(sheet, 0, 0, 0, 5, GbkToUtf8("平面位置检测表").c_str(), bold);
+        for (int row = 5; row <= 14; ++row)
+            for (int col = 0; col < 6; ++col)
+                worksheet_write_blank(sheet, row, col, border);
+        worksheet_write_string(sheet, 19, 0, GbkToUtf8("测量：").c_str(), nullptr);
+        EXPECT_EQ(workbook_close(book), LXW_NO_ERROR);
     }
 
     // What openpyxl reads of the filled sheet, UTF-8, and what it must read: the 23 rows on three
@@ -365,6 +375,169 @@ book.save(sys.argv[1])
     EXPECT_EQ(templates.m_arrTables[1].m_nPageRows, 20);
 
     EXPECT_EQ(FilledSheet(filled), FilledSheetAsExpected());
+}
+
+// The package at from written again at to, its parts changed first.
+void Repacked(const CString& from, const CString& to,
+              const std::function<void(std::map<std::string, std::string>&)>& change)
+{
+    std::map<std::string, std::string> parts;
+    for (const ReadEntry& entry : ReadWithLibzip(ReadFileBytes(from), nullptr))
+        parts[entry.name] = entry.data;
+    change(parts);
+    ZipWriter zip;
+    ASSERT_EQ(zip.CreateOnFile(to), ZIP_OK);
+    for (const auto& [name, data] : parts)
+        ASSERT_EQ(zip.AddFromMemory(name.c_str(), data.data(), static_cast<DWORD>(data.size())), ZIP_OK);
+    ASSERT_EQ(zip.Close(), ZIP_OK);
+}
+
+// The part as a writer that names the format's namespace by the prefix "x" writes it.
+std::string Prefixed(const std::string& xml)
+{
+    QString text = QString::fromStdString(xml);
+    text.replace(QStringLiteral("xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\""),
+                 QStringLiteral("xmlns:x=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\""));
+    text.replace(QRegularExpression(QStringLiteral("<(/?)([A-Za-z][\\w.-]*)(?=[\\s/>])")), QStringLiteral("<\\1x:\\2"));
+    return text.toStdString();
+}
+
+// The XML parts of the package that Python's own XML parser refuses.
+std::vector<std::string> UnreadableParts(const CString& path)
+{
+    return RunPythonOnFile(path, R"(import sys, zipfile
+import xml.etree.ElementTree as ET
+with zipfile.ZipFile(sys.argv[1]) as package:
+    for name in package.namelist():
+        if name.endswith('.xml') or name.endswith('.rels'):
+            try:
+                ET.fromstring(package.read(name))
+            except ET.ParseError:
+                print(name)
+)");
+}
+
+// "A1=text" for every cell of the first sheet holding a text, row by row, UTF-8, a line break as
+// "\n": as openpyxl reads it, and as the program does.
+std::vector<std::string> OpenpyxlCells(const CString& path)
+{
+    return RunOpenpyxl(path, R"(for row in book.worksheets[0].iter_rows():
+    for cell in row:
+        if cell.value is not None:
+            print('%s=%s' % (cell.coordinate, str(cell.value).replace('\n', '\\n')))
+)");
+}
+std::vector<std::string> ProgramCells(const CString& path)
+{
+    CXlsxWorkbook book;
+    const CString opened = book.Open(path);
+    if (!opened.IsEmpty())
+        return {GbkToUtf8(opened.str())};
+    if (!book.CheckSheet(0).IsEmpty())
+        return {GbkToUtf8(book.CheckSheet(0).str())};
+    std::vector<std::string> cells;
+    for (int row = 1; row <= 60; ++row)
+        for (int column = 1; column <= 6; ++column) {
+            std::string text = GbkToUtf8(book.GetCellText(0, row, column).str());
+            for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at))
+                text.replace(at, 1, "\\n");
+            if (!text.empty())
+                cells.push_back(XlsxColumnName(column) + std::to_string(row) + "=" + text);
+        }
+    return cells;
+}
+
+// Templates as other programs write them, each through 保存模板 and the fill: every XML part of
+// what is saved parses, the program and openpyxl read the same cells in it, and a sheet that is
+// no whole XML is named and never filled.
+TEST_F(ExcelTemplateFill, TemplatesOtherProgramsWroteAreSavedAndFilledAsWorkbooks)
+{
+    const CString plain = Folder() + "plain.xlsx";
+    WritePlanTemplate(plain);
+    const char* const sheetPart = "xl/worksheets/sheet1.xml";
+    Repacked(plain, Folder() + "prefixed.xlsx", [](std::map<std::string, std::string>& parts) {
+        for (const char* name : {"xl/workbook.xml", "xl/styles.xml", "xl/sharedStrings.xml", "xl/worksheets/sheet1.xml"}) {
+            ASSERT_EQ(parts.count(name), 1u) << name;
+            parts[name] = Prefixed(parts[name]);
+        }
+    });
+    Repacked(plain, Folder() + "capitals.xlsx", [sheetPart](std::map<std::string, std::string>& parts) {
+        parts["xl/worksheets/Sheet1.xml"] = parts[sheetPart];
+        parts.erase(sheetPart);
+        for (const char* name : {"[Content_Types].xml", "xl/_rels/workbook.xml.rels"}) {
+            std::string& xml = parts[name];
+            const std::size_t at = xml.find("worksheets/sheet1.xml");
+            ASSERT_NE(at, std::string::npos) << name;
+            xml[at + 11] = 'S';
+        }
+    });
+    std::string cutSheet;
+    Repacked(plain, Folder() + "cut.xlsx", [sheetPart, &cutSheet](std::map<std::string, std::string>& parts) {
+        std::string& xml = parts[sheetPart];
+        xml.resize(xml.find("<row r=\"7\"") + 20);
+        cutSheet = xml;
+    });
+    RunPythonOnFile(Folder() + "openpyxl.xlsx", R"(import openpyxl, sys
+from openpyxl.styles import Border, Font, Side
+book = openpyxl.Workbook()
+sheet = book.active
+sheet.title = '\u5e73\u9762'
+sheet.row_dimensions[1].height = 30
+sheet['A1'] = '\u5e73\u9762\u4f4d\u7f6e\u68c0\u6d4b\u8868'
+sheet['A1'].font = Font(bold=True)
+sheet.merge_cells('A1:F1')
+thin = Side(style='thin')
+for row in range(6, 16):
+    for column in range(1, 7):
+        sheet.cell(row, column).border = Border(left=thin, right=thin, top=thin, bottom=thin)
+sheet['A20'] = '\u6d4b\u91cf\uff1a'
+book.save(sys.argv[1])
+)");
+
+    CExcelMb& templates = m_view.m_layerTemplates;
+    for (const char* file : {"prefixed.xlsx", "capitals.xlsx", "openpyxl.xlsx", "cut.xlsx"}) {
+        SCOPED_TRACE(file);
+        const bool cut = CString(file) == "cut.xlsx";
+        const CString path = Folder() + file;
+        const std::vector<std::string> held = ProgramCells(path);
+        templates.m_strFileName = file;
+        Responder().ClearEvents();
+        ASSERT_TRUE(templates.SaveSettings());
+        EXPECT_TRUE(Responder().Messages().empty());
+        EXPECT_EQ(UnreadableParts(path), cut ? std::vector<std::string>{sheetPart} : std::vector<std::string>{});
+        EXPECT_EQ(ProgramCells(path), held);
+        if (cut) {
+            EXPECT_EQ(held, std::vector<std::string>{GbkToUtf8("工作簿中“平面”工作表已损坏。")});
+            EXPECT_EQ(Parts(path)[sheetPart], cutSheet);
+        } else {
+            EXPECT_EQ(held, OpenpyxlCells(path));
+        }
+        ASSERT_TRUE(templates.LoadSettings(CString()));
+        EXPECT_EQ(templates.m_arrSheetNames.GetSize(), 1);
+        const CExcelMb::CExcelTable& plan = templates.m_arrTables[1];
+        EXPECT_EQ(plan.m_strSheetName, "平面");
+        EXPECT_EQ(plan.m_nPageRows, 20);
+        EXPECT_EQ(plan.m_arrCells.GetSize(), 4);
+
+        const CString filled = Folder() + "filled " + file;
+        Responder().ClearEvents();
+        if (cut) {
+            m_view.FillExcelTemplate();
+            const std::vector<CString> said = Responder().Messages();
+            ASSERT_EQ(said.size(), 1u);
+            EXPECT_NE(said[0].Find("\n工作簿中“平面”工作表已损坏。"), -1) << GbkToUtf8(said[0].str());
+            EXPECT_TRUE(Responder().EventsOf(CScriptedInteraction::Kind::FileDialog).empty());
+            EXPECT_FALSE(PathFileExists(filled));
+            continue;
+        }
+        Responder().AnswerFileDialog(filled);
+        m_view.FillExcelTemplate();
+        Responder().VerifyAllAnswersUsed();
+        EXPECT_TRUE(Responder().Messages().empty());
+        EXPECT_EQ(UnreadableParts(filled), std::vector<std::string>{});
+        EXPECT_EQ(FilledSheet(filled), FilledSheetAsExpected());
+        EXPECT_EQ(ProgramCells(filled), OpenpyxlCells(filled));
+    }
 }
 
 TEST_F(ExcelTemplateFill, ASettingsFaultStopsTheFill)
