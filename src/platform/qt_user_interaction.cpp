@@ -260,18 +260,18 @@ int CQtUserInteraction::ChooseFiles(const CFileChoice& choice, CStringArray& pat
         const QStringList chosen = dialog.selectedFiles();
         if (chosen.isEmpty())
             return IDCANCEL;
+        const auto unreachable = std::find_if_not(chosen.begin(), chosen.end(), HasSystemForm);
+        if (unreachable != chosen.end()) {
+            ShowMessageBox(&dialog, NoSystemFormMessage(*unreachable), FromQString(title),
+                           MB_OK | MB_ICONWARNING);
+            continue;
+        }
         if (!choice.open && (choice.flags & OFN_CREATEPROMPT) && !QFileInfo::exists(chosen[0])) {
             const QString question =
                 chosen[0] + QStringLiteral(u"\n该文件不存在。\n要创建该文件吗？");
             if (ShowMessageBox(&dialog, FromQStringKeepingAll(question), FromQString(title),
                                MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
                 continue;
-        }
-        const auto unreachable = std::find_if_not(chosen.begin(), chosen.end(), HasSystemForm);
-        if (unreachable != chosen.end()) {
-            MessageBox(&dialog, NoSystemFormMessage(*unreachable), FromQString(title),
-                       MB_OK | MB_ICONWARNING);
-            continue;
         }
         for (const QString& path : chosen)
             paths.Add(FromQtPath(path));
@@ -298,7 +298,7 @@ BOOL CQtUserInteraction::ChooseFolder(QWidget* owner, const CString& title,
             folder = FromQtPath(chosen);
             return TRUE;
         }
-        MessageBox(&dialog, NoSystemFormMessage(chosen), title, MB_OK | MB_ICONWARNING);
+        ShowMessageBox(&dialog, NoSystemFormMessage(chosen), title, MB_OK | MB_ICONWARNING);
     }
 }
 

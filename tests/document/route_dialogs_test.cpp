@@ -89,7 +89,8 @@ TEST(AddRiroDlg, NamesThatCannotBeFileNamesOrExistAreRefused)
     for (int i = 0; i < 83; ++i)
         longest += "线";
     EXPECT_TRUE(AddRiro("ab" + longest).empty());
-    EXPECT_EQ(AddRiro("abc" + longest), std::vector<CString>{"线路名称过长，不能用作文件名，请重新输入线路名称"});
+    EXPECT_EQ(AddRiro("abc" + longest),
+              std::vector<CString>{"线路名称过长，不能用作文件名，请重新输入线路名称"});
     // The other path characters are named in the refusal.
     for (const char* name : {"A/B", "A*", "A?", "A\"B", "A<B", "A>B", "A|B"}) {
         const auto messages = AddRiro(name);
