@@ -9,10 +9,12 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QThread>
 #include <QWidget>
 
+#include <algorithm>
 #include <new>
 #include <vector>
 
@@ -24,6 +26,34 @@ std::vector<const std::function<CString()>*> g_runningCommands;
 // A failure told while another one's message is up is kept silent, so that a handler that fails
 // on every paint does not pile up message boxes.
 bool g_tellingFailure = false;
+// The receivers whose failure was told since the user last acted: a view that fails at every
+// paint would otherwise say so again at each repaint, one box after the other. Guarded pointers,
+// so that an object made later at a freed one's address is told for itself.
+std::vector<QPointer<QObject>> g_toldReceivers;
+
+// FALSE when the receiver's failure was told already.
+bool NoteToldReceiver(QObject* receiver)
+{
+    std::erase_if(g_toldReceivers, [](const QPointer<QObject>& told) { return told.isNull(); });
+    if (std::find(g_toldReceivers.begin(), g_toldReceivers.end(), receiver) != g_toldReceivers.end())
+        return false;
+    g_toldReceivers.emplace_back(receiver);
+    return true;
+}
+
+bool IsUserAct(const QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+        return true;
+    default:
+        return false;
+    }
+}
 
 CString CauseOfHandledException()
 {
@@ -123,9 +153,16 @@ bool CGuardedApplication::notify(QObject* receiver, QEvent* event)
     // own handling.
     if (QThread::currentThread() != thread())
         return QApplication::notify(receiver, event);
+    // What the user does while a failure is told answers its message.
+    if (!g_tellingFailure && IsUserAct(event))
+        g_toldReceivers.clear();
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
+        if (!NoteToldReceiver(receiver)) {
+            KeepUnsavedWork();
+            return true;
+        }
         const std::function<CString()>* running =
             g_runningCommands.empty() ? nullptr : g_runningCommands.back();
         ReportCommandFailure(running && *running ? (*running)() : WordsOfReceiver(receiver));

@@ -28,7 +28,9 @@ CString CommandWordsOf(const QString& shown);
 void KeepUnsavedWork();
 
 // The program's application: every event a handler lets an exception out of is reported under
-// the command then running, else under the words of the button or item the user acted on.
+// the command then running, else under the words of the button or item the user acted on. An
+// object whose failure was told fails silently, its work still kept, until the user acts again
+// (a key, a mouse button, the wheel, a touch).
 class CGuardedApplication : public QApplication {
 public:
     CGuardedApplication(int& argc, char** argv);

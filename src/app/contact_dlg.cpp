@@ -3,7 +3,7 @@
 #include "app/dialog_rows.h"
 #include "app/process_objects.h"
 #include "document/vaza_doc.h"
-#include "document/zip_archive.h"
+#include "document/zip_writer.h"
 #include "platform/cfile.h"
 #include "platform/codepage.h"
 #include "platform/cwinapp.h"
@@ -37,10 +37,11 @@ const char* const kExplanation =
     "在软件使用中遇到疑问时，请填写下面的内容并添加附件，按“确定”后将生成一个技术支持联系文件，"
     "请将它发送给技术支持人员（邮箱：support@orvane.example）。";
 
-// What the failures of creating the archive add to the path they name.
-const char* const kCreateFailureAdvice =
-    "\n线路名称可能含有特殊字符，或姓名输入有误，可修改后再试一次。\n"
-    "也可以将保存好的线路文件、设计资料及问题描述直接发送到技术支持邮箱：support@orvane.example。";
+// What the failures of creating the archive add to the path they name: the system's cause when
+// it gave one, else the likely fault of the user's, then the way round.
+const char* const kNameAdvice = "\n线路名称可能含有特殊字符，或姓名输入有误，可修改后再试一次。";
+const char* const kSendAdvice =
+    "\n也可以将保存好的线路文件、设计资料及问题描述直接发送到技术支持邮箱：support@orvane.example。";
 
 const char* const kArchiveReadyAdvice =
     "\n该文件已复制到剪贴板，可直接粘贴到与技术支持人员的聊天窗口中，"
@@ -240,34 +241,34 @@ CString CContactDlg::ProblemText() const
     return text;
 }
 
-BOOL CContactDlg::AddEntries(ZipArchive* archive, const CString& archivePath,
-                             const CString& projectPath, const CString& textPath)
+DWORD CContactDlg::AddEntries(ZipWriter& zip, const CString& projectPath, const CString& textPath,
+                              CString& refusal) const
 {
     CStringArray names;
     names.Add(RiroNameOf(projectPath) + ".kvf");
     names.Add("问题描述.txt");
-    if (ZipAddFileEntry(archive, names[0], projectPath) != ZIP_OK ||
-        ZipAddFileEntry(archive, names[1], textPath) != ZIP_OK) {
-        AfxMessageBox(CString("以下路径创建文件失败，\n") + archivePath + kCreateFailureAdvice);
-        return FALSE;
-    }
+    const CString sources[] = {projectPath, textPath};
+    for (int i = 0; i < 2; ++i)
+        if (const DWORD added = zip.AddFromFile(names[i], sources[i]))
+            return added;
     for (int i = 0; i < m_lstAttachments->count(); ++i) {
         const CString path = FromQString(m_lstAttachments->item(i)->text());
         if (!PathFileExists(path)) {
-            AfxMessageBox("附件：\n" + path + "\n文件不存在，请核实后再点确定。");
-            return FALSE;
+            refusal = "附件：\n" + path + "\n文件不存在，请核实后再点确定。";
+            return ZIP_ERROR_OPEN;
         }
         // Only the file's own name enters the archive: no folder of this computer reaches the
         // place where the archive is unpacked.
         const CString name = UniqueEntryName(path, names);
-        if (ZipAddFileEntry(archive, name, path) != ZIP_OK) {
-            AfxMessageBox("附件：\n" + path +
-                          "\n文件可能正被打开占用，请退出占用该文件的程序后再点确定。");
-            return FALSE;
+        if (const DWORD added = zip.AddFromFile(name, path)) {
+            // A failing write is the archive's, not the attachment's.
+            if (zip.OsError() == 0)
+                refusal = "附件：\n" + path + "\n文件可能正被打开占用，请退出占用该文件的程序后再点确定。";
+            return added;
         }
         names.Add(name);
     }
-    return TRUE;
+    return ZIP_OK;
 }
 
 void CContactDlg::OnOK()
@@ -317,23 +318,37 @@ void CContactDlg::OnOK()
     if (!WriteProblemText(textPath, text))
         return;
     const CString archivePath = folder + "\\" + m_strName + "(" + riroName + ").zip";
-    ZipArchive* archive = ZipCreateArchiveFile(archivePath, SupportArchivePassword());
-    if (!archive) {
-        DeleteFile(textPath);
-        AfxMessageBox(CString("以下路径不可创建文件，\n") + folder + kCreateFailureAdvice);
-        return;
-    }
-    // A failed attempt leaves nothing behind: the next one starts afresh.
-    const BOOL added = AddEntries(archive, archivePath, projectPath, textPath);
-    const DWORD closed = ZipCloseArchive(archive);
+    // Written as every archive is, so that an earlier one of the name stays until this one is whole.
+    bool made = false;         // the archive's file was made
+    bool causeKnown = true;    // the system said why the archive failed
+    CString refusal;           // an attachment at fault, told alone
+    const CString failure = SaveThroughTempFile(archivePath, [&](const CString& tempPath) {
+        ZipWriter zip(SupportArchivePassword());
+        DWORD result = zip.CreateOnFile(tempPath);
+        made = result == ZIP_OK;
+        if (made)
+            result = AddEntries(zip, projectPath, textPath, refusal);
+        const DWORD closed = zip.Close();
+        if (result == ZIP_OK)
+            result = closed;
+        if (result == ZIP_OK)
+            return CString();
+        causeKnown = zip.OsError() != 0;
+        return refusal.IsEmpty() ? ZipWriteFailure(zip, archivePath, "技术支持联系文件") : refusal;
+    });
     DeleteFile(textPath);
-    if (!added) {
-        DeleteFile(archivePath);
+    if (!refusal.IsEmpty()) {
+        AfxMessageBox(refusal);
         return;
     }
-    if (closed != ZIP_OK || !PathFileExists(archivePath)) {
-        DeleteFile(archivePath);
-        AfxMessageBox(CString("以下路径创建文件失败，\n") + archivePath + kCreateFailureAdvice);
+    // Without the system's cause, the names typed are the likely fault.
+    const CString advice = (causeKnown && !failure.IsEmpty() ? "\n" + failure : CString(kNameAdvice)) + kSendAdvice;
+    if (!made) {
+        AfxMessageBox(CString("以下路径不可创建文件，\n") + folder + advice);
+        return;
+    }
+    if (!failure.IsEmpty() || !PathFileExists(archivePath)) {
+        AfxMessageBox(CString("以下路径创建文件失败，\n") + archivePath + advice);
         return;
     }
 

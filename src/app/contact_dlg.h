@@ -5,13 +5,14 @@
 
 #include "platform/cstring.h"
 #include "platform/dialog.h"
+#include "platform/types.h"
 
 class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
-struct ZipArchive;
+class ZipWriter;
 
 class CContactDlg : public CDialog {
 public:
@@ -58,9 +59,10 @@ public:
 private:
     // The problem text as it is packed, each line ended by "\n".
     CString ProblemText() const;
-    // Adds the project, the problem text and the attachments; FALSE after a message.
-    BOOL AddEntries(ZipArchive* archive, const CString& archivePath, const CString& projectPath,
-                    const CString& textPath);
+    // Adds the project, the problem text and the attachments: ZIP_OK, or the error that stops the
+    // archive, with refusal telling the user when an attachment is at fault.
+    DWORD AddEntries(ZipWriter& zip, const CString& projectPath, const CString& textPath,
+                     CString& refusal) const;
 };
 
 // Puts one file on the clipboard, for pasting into a file manager or a chat window, as a copy

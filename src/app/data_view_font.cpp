@@ -103,10 +103,11 @@ void CMainFrame::ApplyFontSize(int nPt)
 {
     if (nPt == g_nFontPt)
         return;
-    if (nPt < 9)
-        nPt = g_nFontPt;
-    else
+    const bool chosen = nPt >= 9;
+    if (chosen)
         g_nFontPt = nPt;
+    else
+        nPt = g_nFontPt;
 
     g_Font.DeleteObject();
     g_Font.CreatePointFont(nPt * 10, "宋体");
@@ -162,8 +163,13 @@ void CMainFrame::ApplyFontSize(int nPt)
     }
 
     setFocus();
-    if (CWinApp* app = AfxGetApp())
-        app->WriteProfileInt("settings", "FontPt", nPt);
+    // Start-up writes back the size it read: a failure loses nothing of the user's.
+    if (CWinApp* app = AfxGetApp()) {
+        if (chosen)
+            app->SaveProfileChanges(CProfileChanges().Int("settings", "FontPt", nPt));
+        else
+            app->WriteProfileInt("settings", "FontPt", nPt);
+    }
 
     if (g_pDxView) {
         for (CTableView* view : {static_cast<CTableView*>(g_pDxView),

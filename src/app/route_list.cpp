@@ -7,6 +7,7 @@
 #include "app/process_objects.h"
 #include "app/vaza_app.h"
 #include "document/vaza_doc.h"
+#include "platform/cfile.h"
 #include "platform/codepage.h"
 #include "platform/cwinapp.h"
 #include "platform/file_paths.h"
@@ -80,8 +81,9 @@ void CLeftView::OnNewRoute()
         g_pDoc->DoFileSave();
         return;
     }
-    if (g_pDoc->IsModified())
-        g_pDoc->OnSaveDocument(path);
+    // The save has said why it failed; the new route would drop the edit it could not write.
+    if (g_pDoc->IsModified() && !g_pDoc->OnSaveDocument(path))
+        return;
     CAddRiroDlg dialog(this);
     if (dialog.DoModal() != IDOK)
         return;
@@ -95,29 +97,34 @@ void CLeftView::OnNewRoute()
 
 void CLeftView::OnDeleteRoute()
 {
-    if (!g_pDoc || g_pDoc->GetPathName().IsEmpty())
+    CVazaApp* app = App();
+    if (!app || !g_pDoc || g_pDoc->GetPathName().IsEmpty())
         return;
     if (AfxMessageBox("删除线路文件后不可恢复，\n是否确认删除？", MB_YESNO) != IDYES)
         return;
-    const CString doomed = g_pDoc->GetPathName();
+    // The file goes first, so that one that stays keeps the user on its route as it was.
+    try {
+        CFile::Remove(g_pDoc->GetPathName());
+    } catch (const CFileException& error) {
+        // A file gone already is what the user asked for.
+        if (error.m_cause != CFileException::fileNotFound) {
+            AfxMessageBox("删除失败：" + error.GetErrorMessage(), MB_OK | MB_ICONERROR);
+            return;
+        }
+    }
     const int selected = m_cbRoute->currentIndex();
     const int neighbour = selected - 1 >= 0 ? selected - 1 : selected + 1;
     const CString neighbourPath = RoutePath(neighbour);
     const CString neighbourLabel = RouteNameOf(neighbourPath);
 
     g_pDoc->SetModifiedFlag(FALSE);
-    CVazaApp* app = App();
-    if (!app)
-        return;
     bool opened = false;
     if (!neighbourLabel.IsEmpty() && PathFileExists(neighbourPath))
         opened = app->OpenDocumentFile(neighbourPath) != nullptr;
-    // A route left loaded would be bound to a file about to go: closing it would lose its data
+    // A route left loaded would be bound to a file that is gone: closing it would lose its data
     // silently and Save would bring the deleted route back.
     if (!opened)
         app->OpenDocumentFile(nullptr);
-    if (g_pDoc->GetPathName() != doomed)
-        DeleteFile(doomed);
     FillRouteList();
 }
 

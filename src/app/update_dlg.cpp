@@ -537,7 +537,7 @@ void CUpdateDlg::OnAutoPrompt()
 {
     m_bAutoPrompt = m_chkAutoPrompt->isChecked() ? 1 : 0;
     if (CWinApp* app = AfxGetApp())
-        app->WriteProfileInt("settings", "zdsj", m_bAutoPrompt);
+        app->SaveProfileChanges(CProfileChanges().Int("settings", "zdsj", m_bAutoPrompt));
 }
 
 void CUpdateDlg::OnDownloadProgress(const CString& text, int percent)

@@ -181,7 +181,7 @@ CDocument* CVazaApp::OpenDocumentFile(LPCTSTR path)
 
     const BOOL wasModified = document->IsModified();
     document->SetModifiedFlag(FALSE);
-    if (!document->OnOpenDocument(target)) {
+    const auto undoOpen = [&] {
         if (frameCreated) {
             delete m_pMainWnd.data();
         } else if (!document->IsModified()) {
@@ -192,6 +192,18 @@ CDocument* CVazaApp::OpenDocumentFile(LPCTSTR path)
             document->SetTitle(kUntitled);
             document->OnNewDocument();
         }
+    };
+    BOOL opened = FALSE;
+    try {
+        opened = document->OnOpenDocument(target);
+    } catch (...) {
+        // Undone before the failure is told, so that what goes to the modified project's backup
+        // is the project shown before, never the file half read.
+        undoOpen();
+        throw;
+    }
+    if (!opened) {
+        undoOpen();
         return nullptr;
     }
     // A damaged file is never the document's own: a plain Save must not overwrite it.

@@ -1,5 +1,6 @@
 // The project folder: a project is a folder of routes, one project file per route. The combined
-// drawings read every route's whole-line section in turn and then reload the current project.
+// drawings read every route's whole-line section in turn and then reload the current project,
+// however the reading ends.
 
 #include "document/vaza_doc.h"
 
@@ -50,28 +51,54 @@ int CVazaDoc::ReadRouteFiles(const std::function<void(const CString& label)>& dr
         return 0;
     if (IsModified() && !SaveToFile(path, FALSE))
         return 0;
+    // The project as it stands, given back when the drawing fails.
+    const BOOL modified = IsModified();
+    const BOOL locked = m_bLocked;
     if (begin)
         begin();
 
-    struct QuietScope {
-        explicit QuietScope(BOOL& flag) : m_flag(flag) { m_flag = TRUE; }
-        ~QuietScope() { m_flag = FALSE; }
-        BOOL& m_flag;
-    };
     CWaitCursor wait;
-    BOOL reopened = FALSE;
-    {
-        QuietScope quiet(m_bQuietLoad);
+    m_bQuietLoad = TRUE;
+    try {
         ReadRoutes(drawRoute);
-        reopened = OnOpenDocument(path);
+    } catch (...) {
+        // The models hold another route, or part of one: the project is back before the failure
+        // is told and its unsaved work goes to the backup.
+        if (ReloadProject(path)) {
+            SetModifiedFlag(modified);
+            m_bLocked = locked;
+        }
+        throw;
     }
-    // The models now hold the last route read, under the project's path: saved, they would
-    // overwrite the project with another route. The project itself is safe on disk.
-    if (!reopened) {
-        SetTitle("无标题");
-        OnNewDocument();
-    }
+    ReloadProject(path);
     return 1;
+}
+
+BOOL CVazaDoc::ReloadProject(const CString& path)
+{
+    BOOL reloaded = FALSE;
+    try {
+        reloaded = OnOpenDocument(path);
+    } catch (...) {
+        m_bQuietLoad = FALSE;
+        ForgetRoutesRead();
+        throw;
+    }
+    m_bQuietLoad = FALSE;
+    if (!reloaded)
+        ForgetRoutesRead();
+    return reloaded;
+}
+
+void CVazaDoc::ForgetRoutesRead()
+{
+    // Under the project's name, a save would write another route over the project and a backup
+    // would keep it as the project's: the name goes before the reset, which may fail as well.
+    // The project itself is safe on disk.
+    ClearPathName();
+    SetModifiedFlag(FALSE);
+    SetTitle("无标题");
+    OnNewDocument();
 }
 
 void CVazaDoc::ReadRoutes(const std::function<void(const CString& label)>& drawRoute)

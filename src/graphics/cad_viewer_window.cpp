@@ -539,7 +539,7 @@ CString CCadViewerProgram::AskDrawingFile()
         return CString();
     const CString path = dialog.GetPathName();
     if (app)
-        app->WriteProfileString("CAD", "图形文件", path);
+        app->SaveProfileChanges(CProfileChanges().String("CAD", "图形文件", path));
     return path;
 }
 

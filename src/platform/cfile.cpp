@@ -188,6 +188,15 @@ BOOL CFile::Open(const char* fileName, UINT openFlags, CFileException* error)
     return TRUE;
 }
 
+void CFile::Remove(const char* fileName)
+{
+    const CString name(fileName);
+    if (::unlink(ToLinuxPath(FullPath(name)).c_str()) != 0) {
+        const int osError = errno;
+        throw CFileException(CFileException::OsErrorToException(osError), osError, fileName);
+    }
+}
+
 void CFile::Close()
 {
     if (!m_stream)

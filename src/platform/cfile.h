@@ -74,6 +74,8 @@ public:
 
     // Sharing flags are accepted and not enforced: Linux has no mandatory file locks.
     virtual BOOL Open(const char* fileName, UINT openFlags, CFileException* error = nullptr);
+    // Removes a file (never a folder); throws CFileException, with the cause, when it stays.
+    static void Remove(const char* fileName);
     virtual void Close();
     // Closes without reporting any error.
     virtual void Abort();

@@ -1,12 +1,23 @@
 #include "platform/cwinapp.h"
 
+#include "platform/cfile.h"
 #include "platform/codepage.h"
+#include "platform/file_paths.h"
+#include "platform/safe_file_save.h"
 #include "platform/user_interaction.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QPageSize>
 #include <QPrinter>
 #include <QSettings>
 #include <QString>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cerrno>
 
 namespace {
 
@@ -17,7 +28,52 @@ QString ProfileKey(const char* section, const char* entry)
     return ToQString(CString(section)) + u'/' + ToQString(CString(entry));
 }
 
+bool WriteWholeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+// Qt reads from the bytes what settings holds. The bytes are read from a file of their own: a
+// second settings object of the same file would be answered from what Qt keeps in memory.
+bool ReadsBackAs(const QByteArray& bytes, const QSettings& settings, const QString& checkPath)
+{
+    if (!WriteWholeFile(checkPath, bytes))
+        return false;
+    const QSettings reread(checkPath, QSettings::IniFormat);
+    QStringList keys = settings.allKeys();
+    QStringList readKeys = reread.allKeys();
+    std::sort(keys.begin(), keys.end());
+    std::sort(readKeys.begin(), readKeys.end());
+    if (readKeys != keys)
+        return false;
+    return std::all_of(keys.begin(), keys.end(),
+                       [&](const QString& key) { return reread.value(key) == settings.value(key); });
+}
+
 } // namespace
+
+CProfileChanges& CProfileChanges::Int(const char* section, const char* entry, int value)
+{
+    m_changes.push_back([key = ProfileKey(section, entry), value](QSettings& settings) {
+        settings.setValue(key, value);
+    });
+    return *this;
+}
+
+CProfileChanges& CProfileChanges::String(const char* section, const char* entry, const char* value)
+{
+    if (!entry) {
+        m_changes.push_back([group = ToQString(CString(section))](QSettings& settings) { settings.remove(group); });
+    } else if (!value) {
+        m_changes.push_back([key = ProfileKey(section, entry)](QSettings& settings) { settings.remove(key); });
+    } else {
+        m_changes.push_back([key = ProfileKey(section, entry), text = ToQString(CString(value))](QSettings& settings) {
+            settings.setValue(key, text);
+        });
+    }
+    return *this;
+}
 
 CWinApp::CWinApp(const char* appName) : m_strAppName(appName && *appName ? appName : "Tesselin")
 {
@@ -80,21 +136,58 @@ CString CWinApp::GetProfileString(const char* section, const char* entry, const 
 
 BOOL CWinApp::WriteProfileInt(const char* section, const char* entry, int value)
 {
-    const auto profile = OpenProfile();
-    profile->setValue(ProfileKey(section, entry), value);
-    profile->sync();
-    return profile->status() == QSettings::NoError;
+    return WriteProfileChanges(CProfileChanges().Int(section, entry, value)).IsEmpty();
 }
 
 BOOL CWinApp::WriteProfileString(const char* section, const char* entry, const char* value)
 {
-    const auto profile = OpenProfile();
-    if (!entry)
-        profile->remove(ToQString(CString(section)));
-    else if (!value)
-        profile->remove(ProfileKey(section, entry));
-    else
-        profile->setValue(ProfileKey(section, entry), ToQString(CString(value)));
-    profile->sync();
-    return profile->status() == QSettings::NoError;
+    return WriteProfileChanges(CProfileChanges().String(section, entry, value)).IsEmpty();
+}
+
+CString CWinApp::WriteProfileChanges(const CProfileChanges& changes)
+{
+    const QString target = OpenProfile()->fileName();
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    // Other processes writing the profile wait for this one, as Qt's own writers do.
+    QLockFile lock(target + QStringLiteral(".lock"));
+    lock.lock();
+
+    QByteArray old;
+    if (QFile::exists(target)) {
+        QFile file(target);
+        if (!file.open(QIODevice::ReadOnly))
+            return CFileException(CFileException::accessDenied, EACCES, FromQtPath(target)).GetErrorMessage();
+        old = file.readAll();
+    }
+    // Qt writes the new profile into a draft, where a write it takes for done although it failed
+    // reaches no file of the user's; the draft then takes the profile's place through the safe save.
+    const QString temporaries = QDir::tempPath();
+    const CString draftFailure = "无法写入临时文件夹 " + DisplayPath(FromQtPath(temporaries)) + "。";
+    QTemporaryDir scratch(temporaries + QStringLiteral("/tesselin-profile-XXXXXX"));
+    const QString draftPath = scratch.filePath(QStringLiteral("profile.conf"));
+    if (!scratch.isValid() || !WriteWholeFile(draftPath, old))
+        return draftFailure;
+    QByteArray bytes;
+    {
+        QSettings draft(draftPath, QSettings::IniFormat);
+        for (const auto& change : changes.m_changes)
+            change(draft);
+        draft.sync();
+        QFile written(draftPath);
+        if (written.open(QIODevice::ReadOnly))
+            bytes = written.readAll();
+        if (draft.status() != QSettings::NoError ||
+            !ReadsBackAs(bytes, draft, scratch.filePath(QStringLiteral("check.conf"))))
+            return draftFailure;
+    }
+    return SaveFileBytes(FromQtPath(target), std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+BOOL CWinApp::SaveProfileChanges(const CProfileChanges& changes)
+{
+    const CString failure = WriteProfileChanges(changes);
+    if (failure.IsEmpty())
+        return TRUE;
+    AfxMessageBox("设置未能保存：\n" + failure, MB_OK | MB_ICONERROR);
+    return FALSE;
 }

@@ -5,10 +5,16 @@
 #include "platform/cwinapp.h"
 #include "platform/file_paths.h"
 #include "platform/print_info.h"
+#include "platform/safe_file_save.h"
 #include "platform/user_interaction.h"
 
 #include <QPageSize>
 #include <QPrinter>
+
+#include <string>
+#include <string_view>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -78,11 +84,72 @@ CString PrinterProblem(const QPrinter& printer, const CString& printerName)
     return "打印机“" + name + "”不可用，无法打印。";
 }
 
-CString PrintFailure(const QPrinter& printer)
+// What the user is told of a job that did not print, with its cause when one is known.
+CString PrintFailure(const QPrinter& printer, const CString& cause)
 {
-    if (printer.outputFormat() == QPrinter::PdfFormat)
-        return "无法写入打印文件“" + DisplayPath(FromQtPath(printer.outputFileName())) + "”，没有打印。";
-    return "打印机“" + FromQString(printer.printerName()) + "”未能开始打印，没有打印。";
+    const CString failure = printer.outputFormat() == QPrinter::PdfFormat
+                                ? "无法写入打印文件“" + DisplayPath(FromQtPath(printer.outputFileName())) + "”，没有打印。"
+                                : "打印机“" + FromQString(printer.printerName()) + "”未能开始打印，没有打印。";
+    return cause.IsEmpty() ? failure : failure + "\n" + cause;
+}
+
+// Qt's PDF writer ends the file with its end-of-file marker.
+bool IsWholePdf(std::string_view pdf)
+{
+    while (!pdf.empty() && (pdf.back() == '\n' || pdf.back() == '\r'))
+        pdf.remove_suffix(1);
+    return pdf.ends_with("%%EOF");
+}
+
+// Paints the PDF of the job into pdf through a file in memory, which Qt's PDF writer takes by its
+// name, so that neither a full disk nor a failing device cuts it. FALSE when no whole PDF came
+// out, with cause filled when the reason is known.
+bool PaintPdfInMemory(QPrinter& printer, const std::function<BOOL(QPrinter&)>& paint, std::string& pdf,
+                      CString& cause)
+{
+    struct MemoryFile {
+        int fd = ::memfd_create("tesselin-print", MFD_CLOEXEC);
+        ~MemoryFile()
+        {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    } file;
+    if (file.fd < 0)
+        return false;
+    const QString target = printer.outputFileName();
+    printer.setOutputFileName(QStringLiteral("/proc/self/fd/%1").arg(file.fd));
+    const BOOL painted = paint(printer);
+    printer.setOutputFileName(target);
+    if (!painted)
+        return false;
+    char buffer[1 << 16];
+    for (ssize_t got; (got = ::pread(file.fd, buffer, sizeof buffer, static_cast<off_t>(pdf.size()))) > 0;)
+        pdf.append(buffer, static_cast<std::size_t>(got));
+    // Only memory runs short under a file in memory.
+    if (!IsWholePdf(pdf)) {
+        cause = "内存不足。";
+        return false;
+    }
+    return true;
+}
+
+// Runs the job on its printer: paint paints all of it and ends its painting. A PDF file chosen
+// for the printer is replaced only by a whole PDF, through the safe save. A job that did not
+// print is told; TRUE when it printed.
+BOOL PaintOnPrinter(QPrinter& printer, const std::function<BOOL(QPrinter&)>& paint)
+{
+    BOOL printed = FALSE;
+    CString cause;
+    if (printer.outputFormat() != QPrinter::PdfFormat) {
+        printed = paint(printer);
+    } else if (std::string pdf; PaintPdfInMemory(printer, paint, pdf, cause)) {
+        cause = SaveFileBytes(FromQtPath(printer.outputFileName()), pdf);
+        printed = cause.IsEmpty();
+    }
+    if (!printed)
+        AfxMessageBox(PrintFailure(printer, cause), MB_OK | MB_ICONERROR);
+    return printed;
 }
 
 // The job may go to the printer; else the user is told why.
@@ -160,14 +227,10 @@ void RunPrintJob(CPrintJobView& view, BOOL askUser, BOOL preview, QWidget* owner
         KeepChoice(printer, offered);
     if (!PrinterReady(printer, printerName))
         return;
-    BOOL printed = FALSE;
-    {
-        CDC dc(&printer, TRUE);
-        printed = PrintJobPages(view, &dc, &info);
-    }
-    if (!printed)
-        AfxMessageBox(PrintFailure(printer), MB_OK | MB_ICONERROR);
-    g_lastJobPrinted = printed;
+    g_lastJobPrinted = PaintOnPrinter(printer, [&view, &info](QPrinter& target) {
+        CDC dc(&target, TRUE);
+        return PrintJobPages(view, &dc, &info);
+    });
 }
 
 void RunDocumentPrintJob(const std::function<void(QPrinter&)>& print, BOOL askUser, BOOL preview,
@@ -189,8 +252,10 @@ void RunDocumentPrintJob(const std::function<void(QPrinter&)>& print, BOOL askUs
         KeepChoice(printer, offered);
     if (!PrinterReady(printer, printerName))
         return;
-    print(printer);
-    g_lastJobPrinted = TRUE;
+    g_lastJobPrinted = PaintOnPrinter(printer, [&print](QPrinter& target) {
+        print(target);
+        return TRUE;
+    });
 }
 
 BOOL LastPrintJobPrinted()

@@ -6,7 +6,8 @@
 //
 // A job starts on the printer and page of the print setup (the application's printer), A4
 // portrait before one is set; the view may start it on a page of its own. What the user chooses
-// in the print dialog holds for the next job. A job that cannot print says why.
+// in the print dialog holds for the next job. A job that cannot print says why. A job printed to
+// a PDF file replaces that file only once the whole PDF is made, and keeps it when it cannot.
 
 #include "platform/cstring.h"
 #include "platform/types.h"

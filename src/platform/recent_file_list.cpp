@@ -77,13 +77,16 @@ void CRecentFileList::ReadList(CWinApp& app)
 
 void CRecentFileList::WriteList(CWinApp& app) const
 {
-    // The section is written afresh, so entries beyond the list do not linger.
-    app.WriteProfileString(m_strSection, nullptr, nullptr);
+    // The section is written afresh, so entries beyond the list do not linger; in one write, so
+    // that a failing one leaves the old list.
+    CProfileChanges list;
+    list.String(m_strSection, nullptr, nullptr);
     for (int i = 0; i < m_nSize; ++i) {
         if (m_arrNames[i].IsEmpty())
             continue;
         CString entry;
         entry.Format(m_strEntryFormat, i + 1);
-        app.WriteProfileString(m_strSection, entry, m_arrNames[i]);
+        list.String(m_strSection, entry, m_arrNames[i]);
     }
+    app.SaveProfileChanges(list);
 }

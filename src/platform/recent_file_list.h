@@ -24,6 +24,7 @@ public:
     void Remove(int index);
 
     void ReadList(CWinApp& app);
+    // A list that cannot be written is told, and the profile keeps the one it held.
     void WriteList(CWinApp& app) const;
 
     // The command id of entry 0; entry i has m_nStart + i.

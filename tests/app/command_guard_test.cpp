@@ -1,7 +1,8 @@
 // A command that throws (a bad index, a file error) never ends the program, wherever the
 // exception leaves its handler: a menu command, a tree item, a dialog's event, a button or a
-// timer. The user is told which command failed, by the words it carries, and why; a modified
-// project is kept in its backup and stays modified; the program goes on.
+// timer. The user is told which command failed, by the words it carries, and why, once for a
+// view that fails at every paint; a modified project is kept in its backup and stays modified,
+// and a file half read is never backed up in its place; the program goes on.
 
 #include "started_program_fixture.h"
 #include "navigation_tree_helpers.h"
@@ -10,10 +11,12 @@
 #include "alignment/pmzd_view.h"
 #include "app/command_failure.h"
 #include "app/command_ids.h"
+#include "app/frame_document_views.h"
 #include "app/process_objects.h"
 #include "crosssection/ui/data_out_set_dlg.h"
 #include "crosssection/ui/input_tin_dlg.h"
 #include "datainput/data_view.h"
+#include "document/save_crypt_dialog.h"
 #include "platform/carray.h"
 #include "platform/cfile.h"
 #include "platform/file_paths.h"
@@ -22,7 +25,10 @@
 
 #include <QEventLoop>
 #include <QFile>
+#include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cerrno>
@@ -180,4 +186,80 @@ TEST_F(UnsavedWorkTest, EventOutsideEveryCommandIsToldByWhatTheUserActedOn)
     QTimer::singleShot(20, &loop, &QEventLoop::quit);
     loop.exec();
     ExpectToldAndKept("命令未能完成：CArray::SetSize");
+}
+
+// A view that fails at every paint used to be told at each repaint, one box after the other: it is
+// told once, its work still kept at each failure, until the user acts again.
+TEST_F(UnsavedWorkTest, ViewThatFailsAtEveryPaintIsToldOnceUntilTheUserActs)
+{
+    class ViewShortOfMemory : public QWidget {
+    public:
+        using QWidget::QWidget;
+
+    protected:
+        void paintEvent(QPaintEvent*) override { throw std::bad_alloc(); }
+    };
+    ViewShortOfMemory view(Frame());
+    view.resize(40, 30);
+    const auto repaint = [&view] {
+        QPaintEvent paint(view.rect());
+        QApplication::sendEvent(&view, &paint);
+    };
+    repaint();
+    repaint();
+    ExpectToldAndKept("命令未能完成：内存不足。");
+
+    Responder().ClearEvents();
+    QFile::remove(ToQtPath(g_pDoc->BackupPathOf(2)));
+    repaint();
+    EXPECT_TRUE(Responder().Messages().empty());
+    EXPECT_NE(ReadFileBytes(g_pDoc->BackupPathOf(2)).find("3500017.25"), std::string::npos);
+
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
+    QApplication::sendEvent(Frame(), &press);
+    repaint();
+    ExpectToldAndKept("命令未能完成：内存不足。");
+}
+
+// 打开 of a file whose reading fails: before the project shown is reset, that project stays, still
+// modified and backed up; after it, the file half read goes and is never backed up as the project.
+TEST_F(UnsavedWorkTest, OpenThatFailsWhileReadingBacksUpOnlyTheProjectShownBefore)
+{
+    const std::vector<CString> said{"是否保存对 无标题 的更改?", "命令“打开”未能完成：内存不足。"};
+    QTemporaryDir folder;
+    const CString ciphered = FromQtPath(folder.path()) + "\\密.kvf";
+    g_pDoc->m_strPassword = "abc";
+    ASSERT_TRUE(g_pDoc->SaveToFile(ciphered, TRUE));
+    g_pDoc->m_strPassword.Empty();
+    Responder().AnswerFileDialog(ciphered);
+    Responder().AnswerMessageBox(IDNO, "是否保存");
+    Responder().AnswerDialog<CSaveCryptDlg>(IDOK, [](CSaveCryptDlg&) { throw std::bad_alloc(); });
+    Frame()->RunCommand(ID_FILE_OPEN);
+    Responder().VerifyAllAnswersUsed();
+    EXPECT_EQ(Responder().Messages(), said);
+    EXPECT_TRUE(g_pDoc->IsModified());
+    const std::string backup = ReadFileBytes(g_pDoc->BackupPathOf(2));
+    EXPECT_NE(backup.find("3500017.25"), std::string::npos);
+
+    // A tools section that runs out of memory, after the whole line was read.
+    class ToolsShortOfMemory : public CFrameDocumentViews {
+    public:
+        bool ReadToolsSection(CCryptFile&, CSectionReadStatus&) override { throw std::bad_alloc(); }
+    } shortage;
+    const CString plain = FromQtPath(folder.path()) + "\\另一.kvf";
+    g_pPmZdView->m_strProjectName = "另一文件";
+    ASSERT_TRUE(g_pDoc->SaveToFile(plain, TRUE));
+    g_pPmZdView->m_strProjectName.Empty();
+    Responder().ClearEvents();
+    Responder().AnswerFileDialog(plain);
+    Responder().AnswerMessageBox(IDNO, "是否保存");
+    CDocumentViews* frameViews = SetDocumentViews(&shortage);
+    Frame()->RunCommand(ID_FILE_OPEN);
+    SetDocumentViews(frameViews);
+    Responder().VerifyAllAnswersUsed();
+    EXPECT_EQ(Responder().Messages(), said);
+    EXPECT_FALSE(g_pDoc->IsModified());
+    EXPECT_TRUE(g_pDoc->GetPathName().IsEmpty());
+    EXPECT_TRUE(g_pPmZdView->m_strProjectName.IsEmpty());
+    EXPECT_TRUE(ReadFileBytes(g_pDoc->BackupPathOf(2)) == backup);
 }

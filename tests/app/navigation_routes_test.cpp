@@ -1,17 +1,24 @@
 // The navigation panel in the started program: its first refresh, the modes that switch views,
 // the routes of the project folder (the saved file's after Save As), new routes written beside
-// the project's file and never over another, and the error mark of a check on an opened project.
+// the project's file and never over another, a route kept when its file stays or its save fails,
+// the combined plan that fails giving the project back, and the error mark of a check on an
+// opened project.
 
 #include "navigation_tree_helpers.h"
+#include "sample_project.h"
 #include "started_program_fixture.h"
 
+#include "alignment/jd_row.h"
 #include "alignment/pmzd_view.h"
 #include "alignment/profile_records.h"
 #include "app/add_riro_dlg.h"
 #include "app/command_ids.h"
+#include "app/frame_document_views.h"
 #include "app/help_view.h"
 #include "app/left_view.h"
 #include "app/process_objects.h"
+#include "platform/cfile.h"
+#include "platform/file_faults.h"
 #include "platform/file_paths.h"
 #include "scripted_interaction.h"
 #include "test_support.h"
@@ -23,6 +30,8 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cerrno>
+#include <new>
 
 
 namespace {
@@ -79,6 +88,27 @@ protected:
 };
 
 using Texts = std::vector<CString>;
+
+// The frame's views, but labelling the route of one name runs out of memory: the models then hold
+// that route, read and drawn.
+class RouteShortOfMemory : public CFrameDocumentViews {
+public:
+    explicit RouteShortOfMemory(const char* route) : m_route(route), m_frameViews(SetDocumentViews(this)) {}
+    ~RouteShortOfMemory() { SetDocumentViews(m_frameViews); }
+    RouteShortOfMemory(const RouteShortOfMemory&) = delete;
+    RouteShortOfMemory& operator=(const RouteShortOfMemory&) = delete;
+
+    void AddRouteName(const CString& name, double x, double y, double azimuth, bool atStart) override
+    {
+        if (name == m_route)
+            throw std::bad_alloc();
+        CFrameDocumentViews::AddRouteName(name, x, y, azimuth, atStart);
+    }
+
+private:
+    CString m_route;
+    CDocumentViews* m_frameViews;
+};
 
 } // namespace
 
@@ -150,6 +180,64 @@ TEST_F(NavigationRoutesTest, DeletingARouteWhoseNeighbourIsGoneLeavesANewProject
     EXPECT_TRUE(Routes().empty());
 }
 
+// A route whose file stays is said with the cause, and the user stays on it with the edit. As
+// root no permission keeps a file, so a folder takes the file's place, which no removal of a file
+// takes. A file gone already is what the user asked for.
+TEST_F(NavigationRoutesTest, DeletingARouteWhoseFileStaysSaysWhyAndStaysOnTheRoute)
+{
+    OpenSecondOfTwoRoutes();
+    g_pPmZdView->m_strProjectName = "改过";
+    g_pDoc->SetModifiedFlag(TRUE);
+    const CString doomed = PathOf("b.kvf");
+    ASSERT_TRUE(DeleteFile(doomed));
+    ASSERT_TRUE(CreateFolder(doomed));
+    Responder().ClearEvents();
+    Responder().AnswerMessageBox(IDYES, "删除线路文件后不可恢复");
+    g_pLeftView->OnDeleteRoute();
+    const CString cause = CFileException(CFileException::accessDenied, EISDIR, doomed).GetErrorMessage();
+    EXPECT_EQ(Responder().Messages(), (Texts{"删除线路文件后不可恢复，\n是否确认删除？", "删除失败：" + cause}));
+    EXPECT_EQ(g_pDoc->GetPathName(), doomed);
+    EXPECT_TRUE(g_pDoc->IsModified());
+    EXPECT_EQ(g_pPmZdView->m_strProjectName, CString("改过"));
+    EXPECT_EQ(SelectedRoute(), CString("b"));
+
+    ASSERT_TRUE(QDir().rmdir(ToQtPath(doomed)));
+    Responder().ClearEvents();
+    Responder().AnswerMessageBox(IDYES, "删除线路文件后不可恢复");
+    g_pLeftView->OnDeleteRoute();
+    EXPECT_EQ(Responder().Messages().size(), 1u);
+    EXPECT_EQ(g_pDoc->GetPathName(), PathOf("a.kvf"));
+    EXPECT_EQ(Routes(), (Texts{"a"}));
+    Responder().VerifyAllAnswersUsed();
+}
+
+// 添加 while the route's save fails on a full disk: the save says why and 添加 stops there, before
+// its dialog, the edit kept in the route.
+TEST_F(NavigationRoutesTest, NewRouteStopsWhenTheOpenRoutesSaveFails)
+{
+    OpenSecondOfTwoRoutes();
+    const std::string saved = ReadFileBytes(PathOf("b.kvf"));
+    g_pPmZdView->m_strProjectName = "改过";
+    g_pDoc->SetModifiedFlag(TRUE);
+    Responder().ClearEvents();
+    Responder().AnswerMessageBox(IDYES, "文件已锁定");
+    SetFileFaultHook([](FileStep step, const CString& path) {
+        return step == FileStep::write && path.Find(".b.kvf.") >= 0 ? ENOSPC : 0;
+    });
+    g_pLeftView->OnNewRoute();
+    SetFileFaultHook({});
+    Responder().VerifyAllAnswersUsed();
+    const std::vector<CString> said = Responder().Messages();
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_EQ(said[1], CFileException(CFileException::diskFull, ENOSPC, PathOf("b.kvf")).GetErrorMessage());
+    EXPECT_TRUE(Responder().EventsOf(CScriptedInteraction::Kind::Dialog).empty());
+    EXPECT_EQ(g_pDoc->GetPathName(), PathOf("b.kvf"));
+    EXPECT_TRUE(g_pDoc->IsModified());
+    EXPECT_EQ(g_pPmZdView->m_strProjectName, CString("改过"));
+    EXPECT_TRUE(ReadFileBytes(PathOf("b.kvf")) == saved);
+    EXPECT_EQ(Routes(), (Texts{"a", "b"}));
+}
+
 TEST_F(NavigationRoutesTest, NewRouteIsSavedBesideTheOpenOne)
 {
     OpenSecondOfTwoRoutes();
@@ -214,6 +302,73 @@ TEST_F(NavigationRoutesTest, ANewRouteIsWrittenBesideTheProjectsFileAndNeverOver
     EXPECT_FALSE(PathFileExists(PathOf("右线.kvf")));
     EXPECT_EQ(Routes(), (Texts{"b", "x", "右线", "左线"}));
     Responder().VerifyAllAnswersUsed();
+}
+
+// 中线综合平面图 that runs out of memory at another route: the project is back, its unsaved edit
+// and its lock kept, before the failure is told and the edit backed up; 保存 then writes what it
+// writes after the same drawing without the fault.
+TEST_F(NavigationRoutesTest, CombinedPlanShortOfMemoryAtAnotherRouteGivesTheProjectBack)
+{
+    const char* const xs[] = {"97000.375", "97300.375", "97500.375"};
+    const char* const ys[] = {"2000", "2400", "3100"};
+    for (int i = 0; i < 3; ++i) {
+        CPmZdView::CJd jd;
+        jd.m_strName.Format("JD%d", i);
+        jd.m_strStation = i == 0 ? "K0+000" : "";
+        jd.m_strX = xs[i];
+        jd.m_strY = ys[i];
+        jd.m_strRadius = i == 1 ? "500" : "";
+        g_pPmZdView->m_arrJd.Add(jd);
+    }
+    ASSERT_TRUE(g_pDoc->SaveToFile(PathOf("乙线.kvf"), FALSE));
+
+    // The sample project, opened, with an edit not yet saved.
+    const CString project = PathOf("主线.kvf");
+    const auto openEdited = [&] {
+        g_pDoc->SetModifiedFlag(FALSE);
+        ASSERT_TRUE(App().OpenDocumentFile(nullptr));
+        WriteFileBytes(project, ReadFileBytes(SampleProjectPath().c_str()));
+        ASSERT_TRUE(App().OpenDocumentFile(project));
+        ASSERT_TRUE(g_pDoc->m_bLocked);
+        g_pPmZdView->m_strProjectName = "主线改过";
+        g_pDoc->SetModifiedFlag(TRUE);
+        Responder().ClearEvents();
+    };
+    const auto drawCombinedPlan = [] {
+        CTree& tree = *g_pLeftView->GetTree(CLeftView::ModeWholeLine);
+        tree.SelectItem(FindNode(tree, {"项目综合线路图", "中线综合平面图"}));
+    };
+
+    openEdited();
+    drawCombinedPlan();
+    ASSERT_TRUE(Responder().Messages().empty());
+    ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE));
+    // Kept as no route of the folder.
+    const CString unfaulted = PathOf("无故障.txt");
+    WriteFileBytes(unfaulted, ReadFileBytes(project));
+
+    openEdited();
+    QFile::remove(ToQtPath(g_pDoc->BackupPathOf(2)));
+    {
+        RouteShortOfMemory shortage("乙线");
+        drawCombinedPlan();
+    }
+    EXPECT_EQ(Responder().Messages(), Texts{"命令“中线综合平面图”未能完成：内存不足。"});
+    EXPECT_EQ(g_pDoc->GetPathName(), project);
+    EXPECT_EQ(g_pPmZdView->m_strProjectName, CString("主线改过"));
+    EXPECT_TRUE(g_pDoc->IsModified());
+    EXPECT_TRUE(g_pDoc->m_bLocked);
+    EXPECT_FALSE(g_pDoc->m_bQuietLoad);
+    const std::string failureBackup = ReadFileBytes(g_pDoc->BackupPathOf(2));
+    EXPECT_NE(failureBackup.find(CString("工程名称:主线改过").str()), std::string::npos);
+    EXPECT_EQ(failureBackup.find("97300.375"), std::string::npos) << "the other route's data";
+
+    Responder().ClearEvents();
+    Responder().AnswerMessageBox(IDYES, "文件已锁定");
+    ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE));
+    Responder().VerifyAllAnswersUsed();
+    EXPECT_EQ(FirstProjectDifference(ToLinuxPath(unfaulted), ToLinuxPath(project)), "");
+    EXPECT_NE(ReadFileBytes(g_pDoc->BackupPathOf(1)).find(CString("工程名称:主线改过").str()), std::string::npos);
 }
 
 TEST_F(NavigationRoutesTest, ClickOnTheRouteBoxOfAProjectWithoutFileOpensAProject)

@@ -6,16 +6,19 @@
 #include "platform/command_line.h"
 #include "platform/cwinapp.h"
 #include "platform/document.h"
+#include "platform/file_faults.h"
 #include "platform/file_paths.h"
 #include "platform/named_mutex.h"
 #include "platform/recent_file_list.h"
 #include "platform/window_message.h"
 #include "scripted_interaction.h"
+#include "test_support.h"
 
 #include <QDir>
 #include <QSettings>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 
 #include <sys/wait.h>
@@ -76,6 +79,38 @@ TEST(RecentFileList, NewestFirstWithoutRepeatsAndKeptInTheProfile)
     again.ReadList(app);
     EXPECT_EQ(again.GetCount(), 3);
     EXPECT_EQ(again[2], CString("/p/C.kvf"));
+}
+
+// The list goes to the profile in one write: one that fails leaves the list the profile held, not
+// a section emptied before its entries, and is told.
+TEST(RecentFileList, AListThatCannotBeWrittenIsToldAndTheOldOneKept)
+{
+    QSettings("Orvane", "Tesselin").clear();
+    CWinApp app;
+    app.SetRegistryKey("Orvane");
+    CRecentFileList list(57616, "Recent File List", "File%d", 4);
+    list.Add("/p/A.kvf");
+    list.Add("/p/B.kvf");
+    list.WriteList(app);
+    const CString profile = FromQtPath(QSettings("Orvane", "Tesselin").fileName());
+    const std::string old = ReadFileBytes(profile);
+
+    list.Add("/p/C.kvf");
+    // Only the first rename fails: a list written entry by entry would still be written in part.
+    int renames = 0;
+    SetFileFaultHook([&renames](FileStep step, const CString&) {
+        return step == FileStep::rename && renames++ == 0 ? ENOSPC : 0;
+    });
+    Responder().ClearEvents();
+    list.WriteList(app);
+    SetFileFaultHook({});
+    EXPECT_EQ(ReadFileBytes(profile), old);
+    ASSERT_EQ(Responder().Messages().size(), 1u);
+    EXPECT_EQ(Responder().Messages()[0], "设置未能保存：\n磁盘已满，无法写入 " + DisplayPath(profile) + "。");
+    CRecentFileList again(57616, "Recent File List", "File%d", 4);
+    again.ReadList(app);
+    EXPECT_EQ(again.GetCount(), 2);
+    EXPECT_EQ(again[0], CString("/p/B.kvf"));
 }
 
 TEST(NamedMutex, LivesWithTheProcessAndASecondClaimDoesNotStopAnything)

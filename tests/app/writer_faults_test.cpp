@@ -2,7 +2,8 @@
 // write, flush, close and rename of its temporary file and at the flush of the folder after the
 // rename, and a save ended between making its temporary file and the rename. The old file stays
 // byte for byte, or the new one is there whole; the user is told the cause; the project stays
-// modified; nothing is left beside the file.
+// modified; nothing is left beside the file. Besides the project and its exports: a print to a
+// PDF file, the program's settings and the support archive.
 
 #include "../crosssection/terrain_point_grid.h"
 #include "navigation_tree_helpers.h"
@@ -11,10 +12,12 @@
 #include "scripted_interaction.h"
 #include "table_exports.h"
 #include "test_support.h"
+#include "zip_reading.h"
 
 #include "alignment/pmzd_view.h"
 #include "app/add_riro_dlg.h"
 #include "app/command_ids.h"
+#include "app/contact_dlg.h"
 #include "app/left_view.h"
 #include "app/process_objects.h"
 #include "crosssection/exchange/data_export.h"
@@ -28,12 +31,15 @@
 #include "graphics/xlsx_workbook.h"
 #include "platform/file_faults.h"
 #include "platform/file_paths.h"
+#include "platform/print_job.h"
 #include "platform/safe_file_save.h"
 #include "table/table_view.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -124,8 +130,9 @@ struct FaultedWriter {
     std::function<CString()> run;
     bool silent = false; // a backup says nothing
     // How two writes of the same content compare: byte for byte, after the project file's third
-    // line (which changes with every save), or by size (an archive holds its time of writing).
-    enum Same { Bytes, AfterThirdLine, Size } same = Bytes;
+    // line (which changes with every save), by size (an archive holds its time of writing), or by
+    // the entries of a support archive, read back whole (they hold the time and the saved project).
+    enum Same { Bytes, AfterThirdLine, Size, SupportEntries } same = Bytes;
     bool keepsModified = true;
 };
 
@@ -135,6 +142,12 @@ std::string ComparableWrite(const std::string& bytes, FaultedWriter::Same same)
         return bytes;
     if (same == FaultedWriter::Size)
         return bytes.empty() ? std::string() : std::to_string(bytes.size());
+    if (same == FaultedWriter::SupportEntries) {
+        std::string names;
+        for (const ReadEntry& entry : ReadWithLibzip(bytes, CContactDlg::SupportArchivePassword()))
+            names += entry.name + "\n";
+        return names;
+    }
     size_t at = std::string::npos;
     for (int i = 0; i < 3 && (at = bytes.find('\n', at + 1)) != std::string::npos;)
         ++i;
@@ -362,6 +375,50 @@ protected:
                                return EverythingSaid();
                            },
                            false, FaultedWriter::Size});
+        const CString pdf = PathOf("表.pdf");
+        writers.push_back({"打印到文件", pdf, [this, pdf] { OldFile(pdf, "an older print"); },
+                           [this, pdf] {
+                               Responder().AnswerPrinter(pdf);
+                               m_table.OnCommand(ID_FILE_PRINT_DIRECT);
+                               const CString said = EverythingSaid();
+                               // A job whose file was not written is no print.
+                               EXPECT_EQ(LastPrintJobPrinted() != FALSE, said.IsEmpty()) << said;
+                               return said;
+                           },
+                           false, FaultedWriter::Size, false});
+        const CString profile = FromQtPath(QSettings("Orvane", "Tesselin").fileName());
+        writers.push_back({"字高", profile,
+                           [this, profile] {
+                               Frame()->ApplyFontSize(9);
+                               OldFile(profile, "[settings]\nFontPt=9\nAutoUpdate=1\n");
+                           },
+                           [this] {
+                               Frame()->RunCommand(ID_FONT_HEIGHT_9 + 2);
+                               return EverythingSaid();
+                           },
+                           false, FaultedWriter::Bytes, false});
+        const CString archive = CContactDlg::SupportFolder() + "\\张三(工程).zip";
+        writers.push_back({"联系技术支持", archive,
+                           [this, archive] {
+                               BackToProject(FALSE);
+                               OldFile(archive, "an older archive");
+                           },
+                           [this] {
+                               Responder().AnswerDialog<CContactDlg>(IDOK, [](CContactDlg& dialog) {
+                                   dialog.m_editName->setText(QStringLiteral(u"张三"));
+                                   dialog.OnOK();
+                                   // A failed archive leaves the form up, for the user to leave.
+                                   if (!dialog.IsModalSessionEnded())
+                                       dialog.EndDialog(IDCANCEL);
+                               });
+                               Responder().AnswerMessageBox(IDYES, "没有添加附件。");
+                               Frame()->RunCommand(ID_CONTACT_SUPPORT);
+                               const CString said = EverythingSaid();
+                               // A failing disk is no fault of the names the user typed.
+                               EXPECT_LT(said.Find("线路名称可能含有特殊字符"), 0) << said;
+                               return said;
+                           },
+                           false, FaultedWriter::SupportEntries, false});
         return writers;
     }
 

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QLineEdit>
 
+#include <new>
 #include <utility>
 
 TEST_F(ProjectDocumentTest, ProjectFilesOfTheFolderAndTheirLabels)
@@ -95,33 +96,53 @@ TEST_F(ProjectDocumentTest, CombinedDrawingsReadEveryRouteThenReloadTheProject)
     EXPECT_EQ(calls, 0);
 }
 
+// The project cannot be read back after the routes: its password prompt is cancelled, or it runs
+// out of memory after a drawing that ran out at another route. An empty project takes the route's
+// place, not bound to the project's file.
 TEST_F(ProjectDocumentTest, ProjectThatCannotBeReopenedIsNotLeftHoldingAnotherRoute)
 {
-    View().m_strProjectName = "乙线";
-    ASSERT_TRUE(Doc().SaveToFile(PathOf("乙线.kvf"), FALSE));
+    const struct {
+        const char* what;
+        bool shortOfMemory;
+    } cases[] = {{"password cancelled", false}, {"drawing and reopen short of memory", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        View().m_strProjectName = "乙线";
+        ASSERT_TRUE(Doc().SaveToFile(PathOf("乙线.kvf"), FALSE));
 
-    Restart();
-    View().m_strProjectName = "甲线";
-    Doc().m_strPassword = "abc";
-    const CString current = PathOf("甲线.kvf");
-    ASSERT_TRUE(Doc().SaveToFile(current, FALSE));
-    Responder().AnswerDialog<CSaveCryptDlg>(IDOK, [](CSaveCryptDlg& dlg) {
-        dlg.m_editPassword->setText(QStringLiteral("abc"));
-        dlg.m_editPassword2->setText(QStringLiteral("abc"));
-    });
-    ASSERT_TRUE(Doc().OnOpenDocument(current));
-    const std::string onDisk = Bytes(current);
+        Restart();
+        View().m_strProjectName = "甲线";
+        Doc().m_strPassword = "abc";
+        const CString current = PathOf("甲线.kvf");
+        ASSERT_TRUE(Doc().SaveToFile(current, FALSE));
+        Responder().AnswerDialog<CSaveCryptDlg>(IDOK, [](CSaveCryptDlg& dlg) {
+            dlg.m_editPassword->setText(QStringLiteral("abc"));
+            dlg.m_editPassword2->setText(QStringLiteral("abc"));
+        });
+        ASSERT_TRUE(Doc().OnOpenDocument(current));
+        const std::string onDisk = Bytes(current);
 
-    // The reopen asks for the password again: cancelled.
-    Responder().AnswerDialog<CSaveCryptDlg>(IDCANCEL);
-    int routes = 0;
-    EXPECT_EQ(Doc().ReadRouteFiles([&](const CString&) { ++routes; }), 1);
-    EXPECT_EQ(routes, 2);
-    EXPECT_TRUE(Doc().GetPathName().IsEmpty());
-    EXPECT_TRUE(View().m_strProjectName.IsEmpty());
-    EXPECT_FALSE(Doc().m_bQuietLoad);
-    EXPECT_EQ(Lines(Bytes(current)).size(), Lines(onDisk).size());
-    Responder().VerifyAllAnswersUsed();
+        if (c.shortOfMemory) {
+            Responder().AnswerDialog<CSaveCryptDlg>(IDOK, [](CSaveCryptDlg&) { throw std::bad_alloc(); });
+            EXPECT_THROW(Doc().ReadRouteFiles([](const CString& label) {
+                if (label == "乙线")
+                    throw std::bad_alloc();
+            }),
+                         std::bad_alloc);
+        } else {
+            Responder().AnswerDialog<CSaveCryptDlg>(IDCANCEL);
+            int routes = 0;
+            EXPECT_EQ(Doc().ReadRouteFiles([&](const CString&) { ++routes; }), 1);
+            EXPECT_EQ(routes, 2);
+        }
+        EXPECT_TRUE(Doc().GetPathName().IsEmpty());
+        EXPECT_TRUE(View().m_strProjectName.IsEmpty());
+        EXPECT_FALSE(Doc().IsModified());
+        EXPECT_FALSE(Doc().m_bQuietLoad);
+        EXPECT_EQ(Lines(Bytes(current)).size(), Lines(onDisk).size());
+        Responder().VerifyAllAnswersUsed();
+    }
 }
 
 TEST_F(ProjectDocumentTest, DamagedRoutesAreDrawnAsReadAndNamedOnce)

@@ -294,6 +294,33 @@ TEST_F(CFileTest, OpenFailureIsReportedWithItsCause)
     EXPECT_THROW(CStdioFile(Path("missing.txt"), CFile::modeRead), CFileException);
 }
 
+TEST_F(CFileTest, RemoveTakesAFileAndSaysWhyWhatStays)
+{
+    WriteBytes(Path("gone.txt"), "x");
+    EXPECT_NO_THROW(CFile::Remove(Path("gone.txt")));
+    EXPECT_FALSE(PathFileExists(Path("gone.txt")));
+
+    ASSERT_TRUE(CreateFolder(Path("folder")));
+    const struct {
+        const char* what;
+        CString path;
+        int cause;
+    } cases[] = {
+        {"missing file", Path("gone.txt"), CFileException::fileNotFound},
+        {"a folder", Path("folder"), CFileException::accessDenied},
+    };
+    for (const auto& c : cases) {
+        try {
+            CFile::Remove(c.path);
+            ADD_FAILURE() << c.what << " was taken for removed";
+        } catch (const CFileException& error) {
+            EXPECT_EQ(error.m_cause, c.cause) << c.what;
+            EXPECT_EQ(error.m_strFileName, c.path) << c.what;
+        }
+    }
+    EXPECT_TRUE(FolderExists(Path("folder")));
+}
+
 TEST_F(CFileTest, ReportNamesTheFileInAMessageBox)
 {
     CFileException error;

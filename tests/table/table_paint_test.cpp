@@ -533,7 +533,7 @@ TEST_F(Printing, JobThatCannotPrintSaysWhy)
     const std::vector<CString> messages = Responder().Messages();
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0], CString("没有可用的打印机，无法打印。"));
-    EXPECT_EQ(messages[1], "无法写入打印文件“" + FromQString(missing) + "”，没有打印。");
+    EXPECT_EQ(messages[1], "无法写入打印文件“" + FromQString(missing) + "”，没有打印。\n路径无效：" + FromQString(missing) + "。");
     EXPECT_EQ(m_view.GetRowCount(), 10);
 }
 

@@ -405,15 +405,17 @@ void CPortDlg::SaveSettings() const
     CWinApp* app = AfxGetApp();
     if (!app)
         return;
-    app->WriteProfileString(kProfileSection, "Port", m_strPort);
-    app->WriteProfileInt(kProfileSection, "Baud", m_nBaud);
-    app->WriteProfileInt(kProfileSection, "DataBits", m_nDataBits);
-    app->WriteProfileInt(kProfileSection, "StopBits", m_nStopBits);
-    app->WriteProfileInt(kProfileSection, "Parity", m_nParity);
-    app->WriteProfileInt(kProfileSection, "FlowControl", m_nFlowControl);
-    app->WriteProfileInt(kProfileSection, "LineDelay", m_nLineDelay);
-    app->WriteProfileString(kProfileSection, "Brand", m_strBrand);
-    app->WriteProfileInt(kProfileSection, "Series", m_nSeries);
+    CProfileChanges settings;
+    settings.String(kProfileSection, "Port", m_strPort)
+        .Int(kProfileSection, "Baud", m_nBaud)
+        .Int(kProfileSection, "DataBits", m_nDataBits)
+        .Int(kProfileSection, "StopBits", m_nStopBits)
+        .Int(kProfileSection, "Parity", m_nParity)
+        .Int(kProfileSection, "FlowControl", m_nFlowControl)
+        .Int(kProfileSection, "LineDelay", m_nLineDelay)
+        .String(kProfileSection, "Brand", m_strBrand)
+        .Int(kProfileSection, "Series", m_nSeries);
+    app->SaveProfileChanges(settings);
 }
 
 void CPortDlg::OnPortSettings()

@@ -337,7 +337,7 @@ void StorePages(CPmZdView& view, CQxSetDlg& dialog)
         g_pDataView->ShowDataType("");
     if (dialog.m_dlgPm.m_bMakeDefault)
         if (CWinApp* app = AfxGetApp())
-            app->WriteProfileInt("settings", "PMLX", view.m_nPlanDataType);
+            app->SaveProfileChanges(CProfileChanges().Int("settings", "PMLX", view.m_nPlanDataType));
     PassPlanSteps(way, view, dialog.m_dlgPm);
 
     const bool wasTrack = view.IsTrackLine() != 0;
