@@ -46,8 +46,9 @@ CAddRiroDlg::CAddRiroDlg(QWidget* parent) : CDialog(IDD, parent)
 
 void CAddRiroDlg::DoDataExchange(CDataExchange* pDX)
 {
+    // Every character kept: the name is judged, and the route named, as typed.
     if (pDX->m_bSaveAndValidate)
-        m_strRiroName = FromQString(m_cbRiroName->currentText());
+        m_strRiroName = FromQStringKeepingAll(m_cbRiroName->currentText());
     else
         m_cbRiroName->setEditText(ToQString(m_strRiroName));
 }
@@ -74,6 +75,10 @@ void CAddRiroDlg::OnOK()
     const int bad = FindInvalidFileNameChar(m_strRiroName);
     if (bad >= 0) {
         Refuse(InvalidFileNameMessage("线路名称", m_strRiroName, bad));
+        return;
+    }
+    if (LinuxNameBytes(m_strRiroName + ".kvf") > kFileNameBytes) {
+        Refuse("线路名称过长，不能用作文件名，请重新输入线路名称");
         return;
     }
     // Looked for where the route will be written.

@@ -309,21 +309,25 @@ void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
 
 void CMainFrame::dropEvent(QDropEvent* event)
 {
-    CStringArray paths;
+    QStringList paths;
     for (const QUrl& url : event->mimeData()->urls())
         if (url.isLocalFile())
-            paths.Add(FromQtPath(url.toLocalFile()));
+            paths << url.toLocalFile();
     event->acceptProposedAction();
     OnDropFiles(paths);
 }
 
-void CMainFrame::OnDropFiles(const CStringArray& paths)
+void CMainFrame::OnDropFiles(const QStringList& paths)
 {
     activateWindow();
     auto* app = dynamic_cast<CVazaApp*>(AfxGetApp());
     if (!app)
         return;
     // The last one stays open.
-    for (int i = 0; i < paths.GetSize(); ++i)
-        app->OpenDocumentFile(paths[i]);
+    for (const QString& path : paths) {
+        if (HasSystemForm(path))
+            app->OpenDocumentFile(FromQtPath(path));
+        else
+            AfxMessageBox(NoSystemFormMessage(path));
+    }
 }

@@ -12,6 +12,7 @@
 #include "platform/types.h"
 
 #include <QMainWindow>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -86,8 +87,9 @@ public:
     void OnFontHeightCommand(UINT id);
     void OnUpdateFontHeightCommand(CCmdUI& cmdUI) const;
 
-    // Files dropped on the frame open one after the other, as File Open would open them.
-    void OnDropFiles(const CStringArray& paths);
+    // Files dropped on the frame (their Linux paths) open one after the other, as File Open would
+    // open them.
+    void OnDropFiles(const QStringList& paths);
 
     // The smallest size the frame can be dragged to.
     void OnGetMinMaxInfo();

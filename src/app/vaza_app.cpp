@@ -106,6 +106,10 @@ BOOL CVazaApp::GetDocString(CString& text, DocStringIndex index) const
 
 BOOL CVazaApp::ProcessShellCommand(CCommandLineInfo& commandLine)
 {
+    if (!commandLine.m_strRefusal.IsEmpty()) {
+        AfxMessageBox(commandLine.m_strRefusal);
+        return FALSE;
+    }
     switch (commandLine.m_nShellCommand) {
     case CCommandLineInfo::FileNew:
         OnFileNew();

@@ -13,18 +13,23 @@
 namespace {
 
 const char* const kUntitledName = "无标题";
+// What follows the name in its backup folder's name: "_" and 8 hex digits, more than the "_1.kvf"
+// of a backup file's.
+const int kFolderSuffixBytes = 9;
 
-// The project file's name without ".kvf", or "无标题" for a project that has no path yet.
+// The project file's name without ".kvf", or "无标题" for a project that has no path yet; cut so
+// that its backup folder's name, the longer one, fits on the disk.
 CString ProjectNameOf(const CString& path)
 {
     CString name = path;
     const int slash = path.ReverseFind('\\');
     if (slash > 0) {
         name = path.Mid(slash + 1);
-        if (name.GetLength() >= 4 && name.Right(4) == ".kvf")
+        if (name.GetLength() >= 4 && name.Right(4).CompareNoCase(".kvf") == 0)
             name = name.Left(name.GetLength() - 4);
     }
-    return name.IsEmpty() ? CString(kUntitledName) : name;
+    return name.IsEmpty() ? CString(kUntitledName)
+                          : CutToLinuxNameBytes(name, kFileNameBytes - kFolderSuffixBytes);
 }
 
 } // namespace

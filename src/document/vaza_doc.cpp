@@ -60,6 +60,18 @@ CString FolderOf(const CString& path)
     return slash >= 0 ? path.Left(slash) : CString();
 }
 
+// A copy the backups wrote: a file in a folder named as the backup folder (the program's own or a
+// copy of it), or in one of the project folders inside it. A folder whose name merely holds that
+// name is no such place.
+bool IsBackupCopy(const CString& path)
+{
+    const auto nameOf = [](const CString& folder) {
+        return folder.Mid(folder.ReverseFind('\\') + 1);
+    };
+    const CString folder = FolderOf(path);
+    return nameOf(folder) == kBackupFolderName || nameOf(FolderOf(folder)) == kBackupFolderName;
+}
+
 } // namespace
 
 CVazaDoc::CVazaDoc()
@@ -152,7 +164,7 @@ void CVazaDoc::OnSetPassword()
 BOOL CVazaDoc::OnOpenDocument(LPCTSTR path)
 {
     const CString target = FullPath(CString(path));
-    if (target.Find(kBackupFolderName) > 0) {
+    if (IsBackupCopy(target)) {
         AfxMessageBox("您正在打开的文件是由软件自动备份生成的副本。\n\n如需进行文件恢复，请从“自动备份”"
                       "文件夹中复制到其他位置再打开",
                       MB_OK | MB_ICONINFORMATION);

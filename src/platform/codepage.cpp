@@ -70,32 +70,52 @@ size_t ReplaceUtf8Char(std::string_view text, size_t pos, std::string& out)
     return Utf8CharLength(text, pos);
 }
 
-bool IsGb18030FourByteChar(std::string_view text, size_t pos)
+// Private-use characters the system's GB18030 converter has no bytes for. Eighteen take the
+// four-byte forms later editions of the standard give them; six, whose old two-byte forms now
+// stand for characters beyond the basic plane, take four-byte forms no character uses.
+struct PrivateUseForm {
+    char16_t character;
+    const char* bytes;
+};
+constexpr PrivateUseForm kPrivateUseForms[] = {
+    {0xE78D, "\x84\x31\x82\x36"}, {0xE78E, "\x84\x31\x82\x37"}, {0xE78F, "\x84\x31\x82\x38"},
+    {0xE790, "\x84\x31\x82\x39"}, {0xE791, "\x84\x31\x83\x30"}, {0xE792, "\x84\x31\x83\x31"},
+    {0xE793, "\x84\x31\x83\x32"}, {0xE794, "\x84\x31\x83\x33"}, {0xE795, "\x84\x31\x83\x34"},
+    {0xE796, "\x84\x31\x83\x35"}, {0xE81E, "\x82\x35\x90\x37"}, {0xE826, "\x82\x35\x90\x38"},
+    {0xE82B, "\x82\x35\x90\x39"}, {0xE82C, "\x82\x35\x91\x30"}, {0xE832, "\x82\x35\x91\x31"},
+    {0xE843, "\x82\x35\x91\x32"}, {0xE854, "\x82\x35\x91\x33"}, {0xE864, "\x82\x35\x91\x34"},
+    {0xE816, "\x84\x31\xA5\x30"}, {0xE817, "\x84\x31\xA5\x31"}, {0xE818, "\x84\x31\xA5\x32"},
+    {0xE831, "\x84\x31\xA5\x33"}, {0xE83B, "\x84\x31\xA5\x34"}, {0xE855, "\x84\x31\xA5\x35"},
+};
+
+std::string Utf8Of(char16_t character)
 {
-    if (pos + 4 > text.size())
-        return false;
-    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[pos + i]); };
-    const auto isLead = [](unsigned char c) { return c >= 0x81 && c <= 0xFE; };
-    const auto isDigit = [](unsigned char c) { return c >= 0x30 && c <= 0x39; };
-    return isLead(byte(0)) && isDigit(byte(1)) && isLead(byte(2)) && isDigit(byte(3));
+    // Every private-use character takes three bytes.
+    return {static_cast<char>(0xE0 | (character >> 12)),
+            static_cast<char>(0x80 | ((character >> 6) & 0x3F)),
+            static_cast<char>(0x80 | (character & 0x3F))};
 }
+
+// The euro sign is the one GBK character whose GB18030 bytes differ: GBK holds it as 0x80.
+constexpr std::string_view kEuroUtf8 = "\xE2\x82\xAC";
+constexpr char kEuroGbk = '\x80';
 
 } // namespace
 
 std::string GbkToUtf8(std::string_view gbk)
 {
-    thread_local Converter converter("UTF-8", "GBK");
-    thread_local Converter fourByteConverter("UTF-8", "GB18030");
+    // GB18030 reads every GBK character as GBK does, and the forms paths give the rest.
+    thread_local Converter converter("UTF-8", "GB18030");
     return converter.Convert(gbk, [](std::string_view text, size_t pos, std::string& out) {
-        // A name's character outside GBK, in the form paths carry it.
-        if (IsGb18030FourByteChar(text, pos)) {
-            const std::string character = fourByteConverter.Convert(
-                text.substr(pos, 4), [](std::string_view, size_t, std::string& unknown) {
-                    unknown += '?';
-                    return size_t{4};
-                });
-            out += character;
-            return size_t{4};
+        if (text[pos] == kEuroGbk) {
+            out += kEuroUtf8;
+            return size_t{1};
+        }
+        for (const PrivateUseForm& form : kPrivateUseForms) {
+            if (text.substr(pos, 4) == form.bytes) {
+                out += Utf8Of(form.character);
+                return size_t{4};
+            }
         }
         out += '?';
         return size_t{1};
@@ -108,10 +128,29 @@ std::string Utf8ToGbk(std::string_view utf8)
     return converter.Convert(utf8, ReplaceUtf8Char);
 }
 
-std::string Utf8ToGb18030(std::string_view utf8)
+std::string Utf8ToGbkKeepingAll(std::string_view utf8)
 {
     thread_local Converter converter("GB18030", "UTF-8");
-    return converter.Convert(utf8, ReplaceUtf8Char);
+    const auto convert = [](std::string_view text) {
+        return converter.Convert(text, [](std::string_view rest, size_t pos, std::string& out) {
+            for (const PrivateUseForm& form : kPrivateUseForms) {
+                if (rest.substr(pos, 3) == Utf8Of(form.character)) {
+                    out += form.bytes;
+                    return size_t{3};
+                }
+            }
+            return ReplaceUtf8Char(rest, pos, out);
+        });
+    };
+    std::string out;
+    for (size_t start = 0;;) {
+        const size_t euro = utf8.find(kEuroUtf8, start);
+        out += convert(utf8.substr(start, euro == std::string_view::npos ? euro : euro - start));
+        if (euro == std::string_view::npos)
+            return out;
+        out += kEuroGbk;
+        start = euro + kEuroUtf8.size();
+    }
 }
 
 std::string CodePageToGbk(std::string_view text, const char* encoding)
@@ -139,7 +178,7 @@ CString FromQString(const QString& text)
 
 CString FromQStringKeepingAll(const QString& text)
 {
-    return CString(Utf8ToGb18030(text.toStdString()));
+    return CString(Utf8ToGbkKeepingAll(text.toStdString()));
 }
 
 void PrintTo(const CString& text, std::ostream* os)

@@ -3,19 +3,49 @@
 #include "platform/codepage.h"
 #include "platform/file_paths.h"
 
+#include <QFileInfo>
+
+namespace {
+
+bool IsFlag(const QString& argument, const char* flag)
+{
+    return argument.mid(1).compare(QLatin1String(flag), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+void CCommandLineInfo::Refuse(const CString& message)
+{
+    if (m_strRefusal.IsEmpty())
+        m_strRefusal = message;
+}
+
 void CCommandLineInfo::Parse(const QStringList& arguments)
 {
     for (const QString& argument : arguments) {
         if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
-            const QString flag = argument.mid(1);
-            if (flag.compare(QLatin1String("pt"), Qt::CaseInsensitive) == 0)
+            if (IsFlag(argument, "pt")) {
                 m_nShellCommand = FilePrintTo;
-            else if (flag.compare(QLatin1String("p"), Qt::CaseInsensitive) == 0)
+                continue;
+            }
+            if (IsFlag(argument, "p")) {
                 m_nShellCommand = FilePrint;
-            continue;
+                continue;
+            }
+            // A file's name may begin with '-' as well.
+            if (!QFileInfo::exists(argument)) {
+                Refuse("无法识别命令行参数“" + FromQStringKeepingAll(argument) +
+                       "”：它既不是本软件的选项，也不是一个存在的文件。");
+                continue;
+            }
         }
         if (m_strFileName.IsEmpty()) {
-            m_strFileName = FullPath(FromQtPath(argument));
+            const QString path = QFileInfo(argument).absoluteFilePath();
+            if (!HasSystemForm(path)) {
+                Refuse(NoSystemFormMessage(path));
+                continue;
+            }
+            m_strFileName = FullPath(FromQtPath(path));
             if (m_nShellCommand == FileNew)
                 m_nShellCommand = FileOpen;
         } else if (m_nShellCommand == FilePrintTo) {

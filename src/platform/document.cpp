@@ -18,7 +18,7 @@ CString FileTitleOf(const CString& path)
             ++i; // a GBK trail byte is never a separator
             continue;
         }
-        if (c == '\\' || c == '/' || c == ':')
+        if (c == '\\' || c == '/')
             cut = i;
     }
     return path.Mid(cut + 1);

@@ -66,12 +66,39 @@ CString FromLinuxPath(std::string_view utf8Path)
 {
     std::string system(utf8Path);
     std::replace(system.begin(), system.end(), '/', '\\');
-    return CString(Utf8ToGb18030(system));
+    return CString(Utf8ToGbkKeepingAll(system));
 }
 
 CString FromQtPath(const QString& path)
 {
     return FromLinuxPath(path.toStdString());
+}
+
+bool HasSystemForm(const QString& path)
+{
+    return !path.contains(u'\\');
+}
+
+CString NoSystemFormMessage(const QString& path)
+{
+    return "“" + FromQStringKeepingAll(path) +
+           "”含有字符“\\”，本软件无法读写名称中含有“\\”的文件或文件夹。\n请改名后再试。";
+}
+
+int LinuxNameBytes(const CString& name)
+{
+    return static_cast<int>(GbkToUtf8(name.str()).size());
+}
+
+CString CutToLinuxNameBytes(const CString& name, int bytes)
+{
+    const std::string native = GbkToUtf8(name.str());
+    if (native.size() <= static_cast<size_t>(bytes))
+        return name;
+    size_t cut = static_cast<size_t>(std::max(bytes, 0));
+    while (cut > 0 && (static_cast<unsigned char>(native[cut]) & 0xC0) == 0x80)
+        --cut;
+    return CString(Utf8ToGbkKeepingAll(native.substr(0, cut)));
 }
 
 CString DisplayPath(const CString& path)
@@ -221,7 +248,8 @@ CStringArray FindFiles(const CString& pattern)
     for (fs::directory_iterator it(fs::path(folder.toStdString()), ec), last; !ec && it != last;
          it.increment(ec)) {
         const QString name = QString::fromStdString(it->path().filename().string());
-        if (WildcardMatch(namePattern, name))
+        // A name with no system form would be joined to its folder as another file's.
+        if (HasSystemForm(name) && WildcardMatch(namePattern, name))
             names.push_back(name);
     }
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {

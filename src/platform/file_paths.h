@@ -2,8 +2,8 @@
 // Paths between the system and Linux. The system keeps paths as GBK text with backslashes between
 // folders, the form its path code (cutting at the last backslash, appending "\\name") is written
 // for; a '/' is accepted as a separator as well. Linux and Qt get UTF-8 or QString paths with '/'.
-// Names cross through GB18030, so a character GBK lacks keeps its four-byte form; only a Linux
-// file name holding a backslash has no system form.
+// Names cross both ways in one form, FromQStringKeepingAll's, so every character reaches the disk
+// and comes back; only a Linux name holding a backslash has no system form (HasSystemForm).
 
 #include "platform/cstring.h"
 #include "platform/cstringarray.h"
@@ -17,6 +17,18 @@ std::string ToLinuxPath(const CString& path);
 QString ToQtPath(const CString& path);
 CString FromLinuxPath(std::string_view utf8Path);
 CString FromQtPath(const QString& path);
+
+// FALSE for a Linux path holding a backslash: its system form would take it for a separator and
+// reach another file. Such a path, chosen or given, is refused with NoSystemFormMessage.
+bool HasSystemForm(const QString& path);
+CString NoSystemFormMessage(const QString& path);
+
+// The bytes a file or folder name may take on Linux, in its UTF-8 form.
+inline constexpr int kFileNameBytes = 255;
+// The bytes name takes on the disk.
+int LinuxNameBytes(const CString& name);
+// The longest start of name that takes at most bytes bytes on the disk, cut between characters.
+CString CutToLinuxNameBytes(const CString& name, int bytes);
 
 // The path as the user reads it in messages, lists and titles: folders separated by '/'.
 CString DisplayPath(const CString& path);
@@ -48,5 +60,6 @@ BOOL SetFileReadOnly(const CString& path, BOOL readOnly);
 
 // Names (without folder) of the files and folders matching a pattern such as "D:\\项目\\*.kvf":
 // '*' and '?' in the last component, ASCII letters matched without regard to case; "." and ".."
-// are never listed. Sorted by name, letter case ignored, so that listings do not depend on the disk.
+// are never listed, nor names with no system form. Sorted by name, letter case ignored, so that
+// listings do not depend on the disk.
 CStringArray FindFiles(const CString& pattern);

@@ -260,6 +260,12 @@ int CQtUserInteraction::ChooseFiles(const CFileChoice& choice, CStringArray& pat
         const QStringList chosen = dialog.selectedFiles();
         if (chosen.isEmpty())
             return IDCANCEL;
+        const auto unreachable = std::find_if_not(chosen.begin(), chosen.end(), HasSystemForm);
+        if (unreachable != chosen.end()) {
+            ShowMessageBox(&dialog, NoSystemFormMessage(*unreachable), FromQString(title),
+                           MB_OK | MB_ICONWARNING);
+            continue;
+        }
         if (!choice.open && (choice.flags & OFN_CREATEPROMPT) && !QFileInfo::exists(chosen[0])) {
             const QString question =
                 chosen[0] + QStringLiteral(u"\n该文件不存在。\n要创建该文件吗？");
@@ -284,10 +290,16 @@ BOOL CQtUserInteraction::ChooseFolder(QWidget* owner, const CString& title,
     dialog.setOption(QFileDialog::ShowDirsOnly);
     if (!initialFolder.IsEmpty())
         dialog.setDirectory(ToQtPath(initialFolder));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return FALSE;
-    folder = FromQtPath(dialog.selectedFiles().constFirst());
-    return TRUE;
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return FALSE;
+        const QString chosen = dialog.selectedFiles().constFirst();
+        if (HasSystemForm(chosen)) {
+            folder = FromQtPath(chosen);
+            return TRUE;
+        }
+        ShowMessageBox(&dialog, NoSystemFormMessage(chosen), title, MB_OK | MB_ICONWARNING);
+    }
 }
 
 BOOL CQtUserInteraction::GetClipboardText(CString& text)

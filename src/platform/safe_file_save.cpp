@@ -86,9 +86,12 @@ bool IsTempFileName(const std::string& name, const std::string& stem)
 
 std::string TempStemOf(const std::string& targetName)
 {
+    // The target's name cut so that the temporary's name fits on the disk as well.
+    const int room = kFileNameBytes - 2 - static_cast<int>(sizeof kTempMark - 1) - kSuffixLength;
+    const CString name = CutToLinuxNameBytes(FromLinuxPath(targetName), room);
     // Appended piece by piece: GCC 12 at -O3 takes "." + name for an overflowing copy.
     std::string stem = ".";
-    stem.append(targetName).append(".");
+    stem.append(ToLinuxPath(name)).append(".");
     return stem;
 }
 

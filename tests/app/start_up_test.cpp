@@ -59,14 +59,6 @@ std::vector<CString> ItemsOf(const QComboBox& combo)
     return items;
 }
 
-void Drop(CMainFrame* frame, const QStringList& paths)
-{
-    CStringArray dropped;
-    for (const QString& path : paths)
-        dropped.Add(FromQtPath(path));
-    frame->OnDropFiles(dropped);
-}
-
 } // namespace
 
 TEST_F(StartedProgramTest, StartsMaximisedWithTheUntitledProjectAndTenViewsInPlace)
@@ -169,6 +161,19 @@ TEST_F(StartedProgramTest, FileArgumentThatCannotBeOpenedEndsTheStartUp)
     ASSERT_EQ(Responder().Messages().size(), 1u);
 }
 
+// An argument beginning with '-' is a flag, else a file of that name; one that is neither is
+// named, and the start-up ends as for a file that cannot be opened.
+TEST_F(StartedProgramTest, ArgumentNotUnderstoodIsNamedAndEndsTheStartUp)
+{
+    QTemporaryDir folder;
+    const QString path = MakeProjectFile(folder, QStringLiteral("K1.kvf"));
+    EXPECT_FALSE(Start({QStringLiteral("-x.kvf"), path}));
+    EXPECT_EQ(App().m_nExitCode, 1);
+    EXPECT_EQ(Frame(), nullptr);
+    EXPECT_EQ(Responder().Messages(),
+              std::vector<CString>{"无法识别命令行参数“-x.kvf”：它既不是本软件的选项，也不是一个存在的文件。"});
+}
+
 TEST_F(StartedProgramTest, PrintingFromTheShellPrintsTheOpenedFileAndEndsWithoutFault)
 {
     QTemporaryDir folder;
@@ -230,7 +235,7 @@ TEST_F(StartedProgramTest, DroppedFilesOpenOneAfterTheOtherAndTheLastStaysOpen)
     const QString first = MakeProjectFile(folder, QStringLiteral("甲线.kvf"));
     const QString second = MakeProjectFile(folder, QStringLiteral("乙线.kvf"));
     ASSERT_TRUE(Start());
-    Drop(Frame(), {first, second});
+    Frame()->OnDropFiles({first, second});
     EXPECT_EQ(g_pDoc->GetPathName(), FromQtPath(second));
     EXPECT_EQ(Title(), CString("Tesselin13.5 - 乙线.kvf"));
     EXPECT_EQ((*GetRecentFileList())[0], FromQtPath(second));

@@ -72,15 +72,20 @@ protected:
 TEST_F(AutoBackupTest, EverySaveLeavesACopyNamedAfterTheProject)
 {
     const CString root = CProgramPaths::UserDataFolder() + "自动备份\\";
-    for (const char* name : {"K1.kvf", "fork.kvf"}) {
-        const CString path = PathOf(name);
-        g_pPmZdView->m_strProjectName = name;
+    // The extension comes off in any letter case, from the backup's name and its folder's.
+    const struct {
+        const char* name;
+        const char* stem;
+    } cases[] = {{"K1.kvf", "K1"}, {"fork.kvf", "fork"}, {"CAPS.KVF", "CAPS"}};
+    for (const auto& c : cases) {
+        const CString path = PathOf(c.name);
+        g_pPmZdView->m_strProjectName = c.name;
         Doc().SetPathName(path);
         ASSERT_TRUE(Doc().OnSaveDocument(path));
-        CString expected(name);
-        expected.Insert(expected.GetLength() - 4, "_1");
         const CString named = Doc().BackupPathOf(1);
-        EXPECT_EQ(NameOf(named), expected);
+        EXPECT_EQ(NameOf(named), CString(c.stem) + "_1.kvf");
+        const CString folder = NameOf(named.Left(named.ReverseFind('\\')));
+        EXPECT_EQ(folder.Left(folder.GetLength() - 9), c.stem);
         EXPECT_EQ(named.Left(root.GetLength()), root);
         EXPECT_EQ(AfterFiller(Bytes(named)), AfterFiller(Bytes(path)));
     }

@@ -195,9 +195,12 @@ TEST_F(ProjectDocumentTest, RefusedFilesLeaveTheCurrentProjectAsItWas)
     ASSERT_TRUE(Doc().SaveToFile(current, FALSE));
     ASSERT_TRUE(Doc().OnOpenDocument(current));
 
-    ASSERT_TRUE(QDir(m_dir.path()).mkpath(ToQtPath("自动备份")));
+    // A copy in the backup folder, or in one of its project folders.
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath(ToQtPath("自动备份\\K1_0a1b2c3d")));
     const CString backupCopy = PathOf("自动备份\\K1_1.kvf");
     Put(backupCopy, Bytes(current));
+    const CString projectBackup = PathOf("自动备份\\K1_0a1b2c3d\\K1_2.kvf");
+    Put(projectBackup, Bytes(current));
     const CString newer = PathOf("newer.kvf");
     Put(newer, Gbk("Tesselin文件\r\n13501\r\n12000\r\n"));
     const CString other = PathOf("other.kvf");
@@ -216,6 +219,7 @@ TEST_F(ProjectDocumentTest, RefusedFilesLeaveTheCurrentProjectAsItWas)
         {slipped, "不是Tesselin计算文件！"},
         {backupCopy, "您正在打开的文件是由软件自动备份生成的副本。\n\n如需进行文件恢复，请从“自动备份”文件夹中"
                      "复制到其他位置再打开"},
+        {projectBackup, "您正在打开的文件是由软件自动备份生成的副本。"},
         {PathOf("missing.kvf"), "找不到文件"},
     };
     for (const auto& c : cases) {
@@ -228,10 +232,14 @@ TEST_F(ProjectDocumentTest, RefusedFilesLeaveTheCurrentProjectAsItWas)
         EXPECT_TRUE(Doc().m_bLocked);
     }
 
-    // The same backup copy opens once it is copied elsewhere.
-    const CString restored = PathOf("restored.kvf");
-    Put(restored, Bytes(backupCopy));
-    EXPECT_TRUE(Doc().OnOpenDocument(restored));
+    // The same backup copy opens once it is copied elsewhere, also where a name merely holds the
+    // backup folder's.
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath(ToQtPath("自动备份资料")));
+    for (const char* elsewhere : {"restored.kvf", "自动备份.kvf", "自动备份资料\\K1.kvf"}) {
+        const CString restored = PathOf(elsewhere);
+        Put(restored, Bytes(backupCopy));
+        EXPECT_TRUE(Doc().OnOpenDocument(restored)) << elsewhere;
+    }
 }
 
 TEST_F(ProjectDocumentTest, LooseHeadersVersionsAndMarkers)

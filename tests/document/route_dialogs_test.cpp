@@ -65,6 +65,9 @@ TEST(AddRiroDlg, NamesThatCannotBeFileNamesOrExistAreRefused)
         // The second byte of 東 and 億 is "|": it is part of the character, not a separator.
         {"東億线", nullptr},
         {"右线2", nullptr},
+        // Judged as typed, not as GBK text would hold it; the euro sign is GBK's 0x80.
+        {"한국어", nullptr},
+        {"预算\x80", nullptr},
         {"", "请输入新建线路的名称"},
         {"K0.5", "线路名称含有非法字符"},
         {"A 匝道", "线路名称含有非法字符"},
@@ -80,6 +83,14 @@ TEST(AddRiroDlg, NamesThatCannotBeFileNamesOrExistAreRefused)
         else
             EXPECT_EQ(messages, std::vector<CString>{c.message}) << c.name;
     }
+    // The name must fit in a file name with its ".kvf": at most 251 bytes on the disk, where each
+    // of these characters takes three.
+    CString longest;
+    for (int i = 0; i < 83; ++i)
+        longest += "线";
+    EXPECT_TRUE(AddRiro("ab" + longest).empty());
+    EXPECT_EQ(AddRiro("abc" + longest),
+              std::vector<CString>{"线路名称过长，不能用作文件名，请重新输入线路名称"});
     // The other path characters are named in the refusal.
     for (const char* name : {"A/B", "A*", "A?", "A\"B", "A<B", "A>B", "A|B"}) {
         const auto messages = AddRiro(name);

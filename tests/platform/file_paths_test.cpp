@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -75,6 +76,76 @@ TEST(FilePaths, NamesOutsideGbkKeepEveryCharacter)
     const CStringArray found = FindFiles(folder + "\\*.kvf");
     ASSERT_EQ(found.GetSize(), 1);
     EXPECT_EQ(ToQString(found[0]), QStringLiteral(u"📐plan.kvf"));
+}
+
+// Every character a Linux name can hold reaches the disk and comes back (titles and messages read
+// the same form), and none turns into a separator on the way. All are converted as one text, which
+// keeps the test fast; only when that fails are they taken one by one to name the lost ones.
+TEST(FilePaths, EveryCharacterRoundTripsThroughTheSystemForm)
+{
+    std::u32string characters;
+    for (char32_t c = 1; c <= 0x10FFFF; ++c)
+        if ((c < 0xD800 || c > 0xDFFF) && c != U'/' && c != U'\\')
+            characters += c;
+    const QString all =
+        QString::fromUcs4(characters.data(), static_cast<qsizetype>(characters.size()));
+    const CString system = FromQtPath(all);
+    EXPECT_EQ(system.Find('\\'), -1);
+    if (ToQtPath(system) == all)
+        return;
+    QStringList lost;
+    for (const char32_t c : characters) {
+        const QString one = QString::fromUcs4(&c, 1);
+        if (ToQtPath(FromQtPath(one)) != one)
+            lost << QString::number(c, 16);
+    }
+    ADD_FAILURE() << lost.size() << " characters lost, among them U+"
+                  << lost.mid(0, 30).join(u' ').toStdString();
+}
+
+// Names typed and names of files are one form: what GBK holds keeps its GBK bytes, the euro sign
+// included; GB18030's two-byte forms ending in 0x5C stay inside their character.
+TEST(FilePaths, NamesOfTheTwoByteAreaAreOneFormWithTypedText)
+{
+    const struct {
+        QString name;
+        const char* system;
+    } cases[] = {
+        {QStringLiteral(u"预算€.kvf"), "预算\x80.kvf"},
+        {QStringLiteral(u"㘎x.kvf"), "\xFE\x5Cx.kvf"},
+        {QStringLiteral(u"ḿǹ︐.kvf"), "\xA8\xBC\xA8\xBF\xA6\xD9.kvf"},
+    };
+    for (const auto& c : cases) {
+        const CString path = FromQtPath(QStringLiteral("/项目/") + c.name);
+        EXPECT_EQ(path, CString("\\项目\\") + c.system) << c.name.toStdString();
+        EXPECT_EQ(path.ReverseFind('\\'), 5) << c.name.toStdString();
+        EXPECT_EQ(ToQtPath(path), QStringLiteral("/项目/") + c.name);
+    }
+    EXPECT_EQ(FromQString(QStringLiteral(u"预算€")), FromQtPath(QStringLiteral(u"预算€")));
+}
+
+// A name is cut between characters to the bytes it takes on the disk, in UTF-8.
+TEST(FilePaths, NamesAreCutToTheirBytesOnTheDisk)
+{
+    const struct {
+        QString name;
+        int bytes;
+        QString cut;
+    } cases[] = {
+        {QStringLiteral(u"abc"), 3, QStringLiteral(u"abc")},
+        {QStringLiteral(u"ab线路"), 7, QStringLiteral(u"ab线")},   // each Chinese character takes 3
+        {QStringLiteral(u"ab线路"), 8, QStringLiteral(u"ab线路")},
+        {QStringLiteral(u"a📐b"), 4, QStringLiteral(u"a")},       // the emoji takes 4
+        {QStringLiteral(u"a📐b"), 5, QStringLiteral(u"a📐")},
+        {QStringLiteral(u"€x"), 3, QStringLiteral(u"€")},
+    };
+    for (const auto& c : cases) {
+        const CString name = FromQtPath(c.name);
+        const CString cut = CutToLinuxNameBytes(name, c.bytes);
+        EXPECT_EQ(ToQtPath(cut), c.cut) << c.name.toStdString() << " " << c.bytes;
+        EXPECT_LE(LinuxNameBytes(cut), c.bytes);
+    }
+    EXPECT_EQ(LinuxNameBytes(FromQtPath(QStringLiteral(u"线€📐"))), 10);
 }
 
 TEST(FilePaths, DisplayPathUsesTheSystemSeparator)
@@ -222,6 +293,14 @@ TEST_F(FileHelpersTest, FindFilesMatchesThePattern)
     EXPECT_EQ(FindFiles(Path("?.kv")).GetSize(), 1);
     EXPECT_EQ(FindFiles(Path("*")).GetSize(), 7);
     EXPECT_EQ(FindFiles(Path("无此目录\\*.kvf")).GetSize(), 0);
+
+    // A name with a backslash has no system form: joined to its folder it would name another file.
+    QFile odd(m_dir.filePath(QStringLiteral("c\\d.kvf")));
+    ASSERT_TRUE(odd.open(QIODevice::WriteOnly));
+    odd.close();
+    EXPECT_EQ(FindFiles(Path("*.kvf")).GetSize(), 4);
+    EXPECT_FALSE(HasSystemForm(odd.fileName()));
+    EXPECT_TRUE(HasSystemForm(m_dir.filePath(QStringLiteral("b.kvf"))));
 }
 
 TEST(ProgramPaths, FoldersEndWithABackslash)

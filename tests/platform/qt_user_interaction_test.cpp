@@ -270,6 +270,54 @@ TEST_F(QtInteractionTest, SaveFileDialogKeepsNamesOutsideGbk)
     }
 }
 
+// A Linux name may hold a backslash, which the system's path form takes for a separator:
+// "a\\b.kvf" would reach the project "a/b.kvf" beside it. The chooser refuses such a name, naming
+// the character, and stays open for another choice.
+TEST_F(QtInteractionTest, ChosenNameHoldingABackslashIsRefusedAndTheChooserStaysOpen)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("a")));
+    for (const QString& name : {QStringLiteral("a\\b.kvf"), QStringLiteral("a/b.kvf")}) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const struct {
+        BOOL open;
+        QString name;
+    } cases[] = {{TRUE, QStringLiteral("a\\b.kvf")}, {FALSE, QStringLiteral("c\\d.kvf")}};
+    for (const auto& c : cases) {
+        CFileDialog dialog(c.open, "kvf", nullptr,
+                           c.open ? OFN_FILEMUSTEXIST : OFN_OVERWRITEPROMPT,
+                           "Tesselin文件(*.kvf)|*.kvf||");
+        const CString initial = FromQtPath(folder.path());
+        dialog.m_ofn.lpstrInitialDir = initial;
+        QString refusal;
+        bool offeredAgain = false;
+        WhenModalOpens([&](QWidget* window) {
+            auto* chooser = qobject_cast<QFileDialog*>(window);
+            ASSERT_NE(chooser, nullptr);
+            AcceptFile(chooser, folder.filePath(c.name));
+            WhenModalOpens([&, chooser](QWidget* box) {
+                auto* message = qobject_cast<QMessageBox*>(box);
+                ASSERT_NE(message, nullptr);
+                refusal = message->text();
+                message->buttons().front()->click();
+                WhenModalOpens([&, chooser](QWidget* again) {
+                    offeredAgain = again == chooser;
+                    static_cast<QDialog*>(again)->reject();
+                });
+            });
+        });
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        EXPECT_TRUE(refusal.contains(QStringLiteral(u"含有字符“\\”"))) << refusal.toStdString();
+        EXPECT_TRUE(refusal.contains(c.name)) << refusal.toStdString();
+        EXPECT_TRUE(offeredAgain);
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList({QStringLiteral("a"), QStringLiteral("a\\b.kvf")}));
+}
+
 // Qt's own dialogs speak Chinese once the catalogue is in.
 TEST_F(QtInteractionTest, FileDialogButtonsReadChinese)
 {
