@@ -16,9 +16,25 @@
 #include <clocale>
 #include <cstdlib>
 
+namespace {
+
+QtMessageHandler g_nextHandler = nullptr;
+
+// The offscreen platform's notices of the window calls it ignores say nothing of a test, and
+// hundreds of them would bury a failing test's report.
+void DropOffscreenNotices(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    g_nextHandler(type, context, message);
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    g_nextHandler = qInstallMessageHandler(DropOffscreenNotices);
     CGuardedApplication app(argc, argv);
     // No test may read or write the user's real profile, data or cache.
     QTemporaryDir profileFolder;
