@@ -130,9 +130,11 @@ struct FaultedWriter {
     std::function<CString()> run;
     bool silent = false; // a backup says nothing
     // How two writes of the same content compare: byte for byte, after the project file's third
-    // line (which changes with every save), by size (an archive holds its time of writing), or by
-    // the entries of a support archive, read back whole (they hold the time and the saved project).
-    enum Same { Bytes, AfterThirdLine, Size, SupportEntries } same = Bytes;
+    // line (which changes with every save), by size (a PDF holds its time of writing), by the names
+    // and lengths of an archive's entries (a workbook's properties hold its time of writing, and
+    // compressed it changes the archive's size), or by the names of a support archive's entries
+    // (they hold the time and the saved project).
+    enum Same { Bytes, AfterThirdLine, Size, ArchiveEntries, SupportEntries } same = Bytes;
     bool keepsModified = true;
 };
 
@@ -142,11 +144,12 @@ std::string ComparableWrite(const std::string& bytes, FaultedWriter::Same same)
         return bytes;
     if (same == FaultedWriter::Size)
         return bytes.empty() ? std::string() : std::to_string(bytes.size());
-    if (same == FaultedWriter::SupportEntries) {
-        std::string names;
-        for (const ReadEntry& entry : ReadWithLibzip(bytes, CContactDlg::SupportArchivePassword()))
-            names += entry.name + "\n";
-        return names;
+    if (same == FaultedWriter::ArchiveEntries || same == FaultedWriter::SupportEntries) {
+        const bool support = same == FaultedWriter::SupportEntries;
+        std::string entries;
+        for (const ReadEntry& entry : ReadWithLibzip(bytes, support ? CContactDlg::SupportArchivePassword() : nullptr))
+            entries += entry.name + (support ? "" : " " + std::to_string(entry.data.size())) + "\n";
+        return entries;
     }
     size_t at = std::string::npos;
     for (int i = 0; i < 3 && (at = bytes.find('\n', at + 1)) != std::string::npos;)
@@ -298,7 +301,7 @@ protected:
                                    ExportTableToOffice(m_table, command, path);
                                    return EverythingSaid();
                                },
-                               false, FaultedWriter::Size});
+                               false, FaultedWriter::ArchiveEntries});
         }
         const CString text = PathOf("表.txt");
         writers.push_back({"文本", text, [this, text] { OldFile(text, "an older text"); },
@@ -359,7 +362,7 @@ protected:
                                templates.SaveSettings();
                                return EverythingSaid();
                            },
-                           false, FaultedWriter::Size});
+                           false, FaultedWriter::ArchiveEntries});
         const CString filled = PathOf("填写.xlsx");
         writers.push_back({"填写模板另存", filled,
                            [this, filled] {
@@ -374,7 +377,7 @@ protected:
                                link.Release();
                                return EverythingSaid();
                            },
-                           false, FaultedWriter::Size});
+                           false, FaultedWriter::ArchiveEntries});
         const CString pdf = PathOf("表.pdf");
         writers.push_back({"打印到文件", pdf, [this, pdf] { OldFile(pdf, "an older print"); },
                            [this, pdf] {
