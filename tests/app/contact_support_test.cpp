@@ -299,6 +299,28 @@ TEST_F(ContactSupportTest, MissingAttachmentIsNamedAndAnEmptyPasswordSettingWrit
     EXPECT_FALSE(entries[0].encrypted);
 }
 
+// A name in any script, and an attachment named so, reach the archive's name and its entry as
+// typed and chosen: none is refused as holding a "?" the user never typed.
+TEST_F(ContactSupportTest, ANameAndAnAttachmentBeyondGbkArePackedUnderTheirOwnNames)
+{
+    SaveProject();
+    const CString attachment = PathOf("") + FromQStringKeepingAll(QStringLiteral(u"첨부 €.txt"));
+    WriteFileBytes(attachment, "attached");
+    CContactDlg dialog(Frame());
+    dialog.BeginModalSession();
+    Fill(dialog, "", {ToQString(attachment)});
+    dialog.m_editName->setText(QStringLiteral(u"김철수"));
+    dialog.OnOK();
+    EXPECT_TRUE(dialog.IsModalSessionEnded()) << (Responder().Messages().empty() ? CString() : Responder().Messages()[0]);
+
+    const CString archive =
+        CContactDlg::SupportFolder() + "\\" + FromQStringKeepingAll(QStringLiteral(u"김철수(K1主线).zip"));
+    const std::vector<ReadEntry> entries = ReadWithLibzip(ReadFileBytes(archive), "70596");
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(ToQString(CString(entries[2].name.c_str())), QStringLiteral(u"첨부 €.txt"));
+    EXPECT_EQ(entries[2].data, "attached");
+}
+
 TEST_F(ContactSupportTest, AttachmentsAreAddedFromTheFileDialogAndRemovedOneByOne)
 {
     CContactDlg dialog(Frame());
