@@ -131,8 +131,8 @@ struct FaultedWriter {
     bool silent = false; // a backup says nothing
     // How two writes of the same content compare: byte for byte, after the project file's third
     // line (which changes with every save), by size (a PDF holds its time of writing), by the names
-    // and lengths of an archive's entries (a workbook's properties hold its time of writing, and
-    // compressed it changes the archive's size), or by the names of a support archive's entries
+    // and lengths of an archive's entries (a workbook's properties hold its time of writing, which
+    // compressed can change the archive's size), or by the names of a support archive's entries
     // (they hold the time and the saved project).
     enum Same { Bytes, AfterThirdLine, Size, ArchiveEntries, SupportEntries } same = Bytes;
     bool keepsModified = true;
@@ -144,12 +144,17 @@ std::string ComparableWrite(const std::string& bytes, FaultedWriter::Same same)
         return bytes;
     if (same == FaultedWriter::Size)
         return bytes.empty() ? std::string() : std::to_string(bytes.size());
-    if (same == FaultedWriter::ArchiveEntries || same == FaultedWriter::SupportEntries) {
-        const bool support = same == FaultedWriter::SupportEntries;
+    if (same == FaultedWriter::ArchiveEntries) {
         std::string entries;
-        for (const ReadEntry& entry : ReadWithLibzip(bytes, support ? CContactDlg::SupportArchivePassword() : nullptr))
-            entries += entry.name + (support ? "" : " " + std::to_string(entry.data.size())) + "\n";
+        for (const ReadEntry& entry : ReadWithLibzip(bytes, nullptr))
+            entries += entry.name + " " + std::to_string(entry.data.size()) + "\n";
         return entries;
+    }
+    if (same == FaultedWriter::SupportEntries) {
+        std::string names;
+        for (const ReadEntry& entry : ReadWithLibzip(bytes, CContactDlg::SupportArchivePassword()))
+            names += entry.name + "\n";
+        return names;
     }
     size_t at = std::string::npos;
     for (int i = 0; i < 3 && (at = bytes.find('\n', at + 1)) != std::string::npos;)
