@@ -304,17 +304,19 @@ TEST_F(ContactSupportTest, MissingAttachmentIsNamedAndAnEmptyPasswordSettingWrit
 TEST_F(ContactSupportTest, ANameAndAnAttachmentBeyondGbkArePackedUnderTheirOwnNames)
 {
     SaveProject();
-    const CString attachment = PathOf("") + FromQStringKeepingAll(QStringLiteral(u"첨부 €.txt"));
+    const CString attachment = FromQtPath(m_files.filePath(QStringLiteral(u"첨부 €.txt")));
     WriteFileBytes(attachment, "attached");
     CContactDlg dialog(Frame());
     dialog.BeginModalSession();
     Fill(dialog, "", {ToQString(attachment)});
     dialog.m_editName->setText(QStringLiteral(u"김철수"));
     dialog.OnOK();
-    EXPECT_TRUE(dialog.IsModalSessionEnded()) << (Responder().Messages().empty() ? CString() : Responder().Messages()[0]);
+    EXPECT_TRUE(dialog.IsModalSessionEnded());
 
     const CString archive =
         CContactDlg::SupportFolder() + "\\" + FromQStringKeepingAll(QStringLiteral(u"김철수(K1主线).zip"));
+    ASSERT_FALSE(Responder().Messages().empty());
+    EXPECT_EQ(Responder().Messages().back().Find("技术支持联系文件已生成于：\n" + archive), 0);
     const std::vector<ReadEntry> entries = ReadWithLibzip(ReadFileBytes(archive), "70596");
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(ToQString(CString(entries[2].name.c_str())), QStringLiteral(u"첨부 €.txt"));
