@@ -3,6 +3,7 @@
 #include "graphics/dxf_reader.h"
 #include "graphics/dxf_writer.h"
 #include "platform/file_dialog.h"
+#include "platform/file_paths.h"
 #include "platform/user_interaction.h"
 
 #include <algorithm>
@@ -73,7 +74,7 @@ CString CCadDocument::InsertInto(std::string_view bytes)
     if (!error.IsEmpty())
         return error;
     if (file.m_layout.entitiesEnd < 0)
-        return "图形文件" + m_strPath + "中没有图元段，新增的图元未能保存。";
+        return "图形文件" + DisplayPath(m_strPath) + "中没有图元段，新增的图元未能保存。";
 
     CDxfWriter layers;
     layers.SetInsertionForm(file);
@@ -177,7 +178,7 @@ BOOL CCadProgram::LetDrawingGo()
     if (!m_document || !m_document->HasUnsavedEntities())
         return TRUE;
     const CString& path = m_document->m_strPath;
-    const CString question = "CAD图形" + (path.IsEmpty() ? CString() : "“" + path + "”") +
+    const CString question = "CAD图形" + (path.IsEmpty() ? CString() : "“" + DisplayPath(path) + "”") +
                              "中有新增的图元尚未保存，是否保存？\n按“是”保存后打开新图形，按“否”不保存，按“取消”仍使用当前图形。";
     switch (AfxMessageBox(question, MB_YESNOCANCEL)) {
     case IDYES: {

@@ -8,6 +8,7 @@
 #include "crosssection/ui/data_in_set_dlg.h"
 #include "crosssection/ui/data_out_set_dlg.h"
 #include "platform/codepage.h"
+#include "platform/file_paths.h"
 
 #include <QComboBox>
 #include <QTemporaryDir>
@@ -247,7 +248,7 @@ TEST_F(DataExchange, OffsetTypeDecidesWhichGroundLineFormsAreWritten)
     EXPECT_EQ(Responder().Messages(),
               (std::vector<CString>{"软件所设置的横断面地面线不是三维坐标方式，不能使用三维坐标格式导出。",
                                     "软件所设置的横断面地面线平距类型不是相对中桩，不能使用单行格式导出。",
-                                    "导出完成，保存在：\r\n" + path + ",\r\n\r\n可以选择打开文件或打开文件位置。"}));
+                                    "导出完成，保存在：\r\n" + DisplayPath(path) + ",\r\n\r\n可以选择打开文件或打开文件位置。"}));
     EXPECT_EQ(ReadFileBytes(path), "100,25.5\r\n3,1.2\r\n5,0.8\r\n");
 }
 

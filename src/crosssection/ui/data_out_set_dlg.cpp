@@ -13,6 +13,7 @@
 #include "platform/data_exchange.h"
 #include "platform/exception.h"
 #include "platform/file_dialog.h"
+#include "platform/file_paths.h"
 #include "platform/safe_file_save.h"
 #include "table/flat_splitter_wnd.h"
 #include "table/table_view.h"
@@ -204,7 +205,7 @@ int CDataOutSetDlg::ExportInputTable()
         return 0;
     }
 
-    const int answer = ShowMessageDlg("请选择", "导出完成，保存在：\r\n" + path + ",\r\n\r\n可以选择打开文件或打开文件位置。",
+    const int answer = ShowMessageDlg("请选择", "导出完成，保存在：\r\n" + DisplayPath(path) + ",\r\n\r\n可以选择打开文件或打开文件位置。",
                                       "不打开", "文件位置", "打开文件");
     if (answer == 1)
         ShowFileInFolder(path);
