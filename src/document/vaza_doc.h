@@ -93,9 +93,10 @@ public:
     // project folder into the whole-line model and calls drawRoute with the route's label (a route
     // without the section, enciphered with another password for one, is left out); finally
     // reopens the current project (unlocked, unmodified) and ends quiet loading; when the project
-    // cannot be reopened (a cancelled password), a new empty project takes its place. When reading
-    // or drawing a route throws, the project is reopened, modified and locked as it was, before the
-    // exception goes on. 0 when nothing was done.
+    // cannot be reopened (a cancelled password), a new empty project takes its place and the user
+    // is told where the project's changes are. When reading or drawing a route throws, the project
+    // is reopened, modified and locked as it was, before the exception goes on. 0 when nothing was
+    // done.
     int ReadRouteFiles(const std::function<void(const CString& label)>& drawRoute,
                        const std::function<void()>& begin = {});
     // The combined drawings of the routes of the project folder in one plan drawing of the first
@@ -147,8 +148,9 @@ private:
     // Reads the project back after the routes and ends quiet loading; when the project cannot be
     // read, an empty one takes the place of the route last read. TRUE when the project is back.
     BOOL ReloadProject(const CString& path);
-    // An empty project, bound to no file, in place of what the models hold of the routes.
-    void ForgetRoutesRead();
+    // An empty project, bound to no file, in place of what the models hold of the routes; the user
+    // is told that the project at path was not read back and that its changes are in that file.
+    void ForgetRoutesRead(const CString& path);
     // The combined drawings: a new plan drawing with the layer of the route names, each route
     // drawn by draw and labelled.
     void DrawRoutes(const std::function<void()>& draw);

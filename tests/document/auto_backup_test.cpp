@@ -222,8 +222,8 @@ TEST_F(AutoBackupTest, ASaveThatChangesThePasswordLeavesNoBackupUnderTheOldOne)
 
 // The combined drawings read every route of the folder into the models before they reopen the
 // project: a tick of the timer while one of their boxes is up (a damaged route named, the
-// project's password asked again, a wrong password refused) writes no backup of another route
-// under this project's name.
+// project's password asked again, a wrong password refused, the project named as not read back)
+// writes no backup of another route under this project's name.
 TEST_F(AutoBackupTest, TicksWhileTheCombinedDrawingAsksWriteNoBackupOfAnotherRoute)
 {
     const auto saveRoute = [&](const char* name, const char* x, const char* password) {
@@ -275,9 +275,13 @@ TEST_F(AutoBackupTest, TicksWhileTheCombinedDrawingAsksWriteNoBackupOfAnotherRou
         EXPECT_TRUE(Bytes(backups + "A_2.kvf") == backup);
     }
     Responder().WhileMessageShown({});
-    // The damaged route named twice, the password asked twice, the wrong one refused.
-    EXPECT_EQ(ticks, 5);
-    EXPECT_EQ(Responder().Messages().back(), "文件密码错误，无法读取该文件！");
+    // The damaged route named twice, the password asked twice, the wrong one refused and the
+    // project then named as not read back.
+    EXPECT_EQ(ticks, 6);
+    const std::vector<CString> said = Responder().Messages();
+    ASSERT_GE(said.size(), 2u);
+    EXPECT_EQ(said[said.size() - 2], "文件密码错误，无法读取该文件！");
+    EXPECT_EQ(said.back().Find("项目文件“" + DisplayPath(project) + "”未能重新打开。"), 0) << said.back();
 }
 
 // A private project's backups are private too, those written before it became private included:
