@@ -175,7 +175,9 @@ void CSafeFileSave::ReleaseTemp()
 void CSafeFileSave::KeepReadersOf(const CString& file)
 {
     struct stat info {};
-    m_sharedMode = ::stat(ToLinuxPath(FullPath(file)).c_str(), &info) == 0 ? info.st_mode & 0077 : 0077;
+    const bool exists = ::stat(ToLinuxPath(FullPath(file)).c_str(), &info) == 0;
+    m_sharedMode = exists ? info.st_mode & 0077 : 0077;
+    m_readersGroup = exists ? info.st_gid : kNoGroup;
 }
 
 unsigned CSafeFileSave::AllowedMode(unsigned mode) const
@@ -183,9 +185,25 @@ unsigned CSafeFileSave::AllowedMode(unsigned mode) const
     return mode & ~(0077 & ~m_sharedMode);
 }
 
+void CSafeFileSave::GiveTempItsReaders() const
+{
+    struct stat temp {};
+    if (::stat(m_nativeTemp.c_str(), &temp) != 0)
+        return;
+    unsigned mode = m_targetExisted ? AllowedMode(m_targetMode) : temp.st_mode & 07777;
+    // A file made by this process takes its group: where it cannot be given the group its readers
+    // are in, the group's permissions would go to another group, and they go.
+    const gid_t group = m_readersGroup != kNoGroup ? m_readersGroup : m_targetGroup;
+    if (group != kNoGroup && temp.st_gid != group &&
+        ::chown(m_nativeTemp.c_str(), static_cast<uid_t>(-1), group) != 0)
+        mode &= ~0070u;
+    ::chmod(m_nativeTemp.c_str(), mode);
+}
+
 BOOL CSafeFileSave::Begin(const CString& target, CFile& file, UINT openFlags, CFileException* error)
 {
     RemoveTemp();
+    m_targetGroup = kNoGroup;
     m_target = target;
     fs::path native(ToLinuxPath(FullPath(target)));
     if (const int osError = FollowLinks(native)) {
@@ -207,6 +225,7 @@ BOOL CSafeFileSave::Begin(const CString& target, CFile& file, UINT openFlags, CF
             return FALSE;
         }
         m_targetMode = info.st_mode & 07777;
+        m_targetGroup = info.st_gid;
     }
     const fs::path folder = native.parent_path();
     std::error_code ec;
@@ -272,8 +291,7 @@ BOOL CSafeFileSave::Commit(CFile& file, CFileException* error)
         RemoveTemp();
         return FALSE;
     }
-    if (m_targetExisted)
-        ::chmod(m_nativeTemp.c_str(), AllowedMode(m_targetMode));
+    GiveTempItsReaders();
     int osError = FileFault(FileStep::rename, m_tempSystemPath);
     if (!osError && ::rename(m_nativeTemp.c_str(), m_nativeTarget.c_str()) != 0)
         osError = errno;

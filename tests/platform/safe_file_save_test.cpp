@@ -106,6 +106,50 @@ TEST(SafeFileSave, ACopyKeepsTheReadersOfItsOriginal)
     ::umask(mask);
 }
 
+// The file in the target's place keeps the target's group, or takes the group of the file whose
+// readers it keeps, so that its group's permissions reach the same users.
+TEST(SafeFileSave, TheReplacedFileKeepsTheGroupOfItsReaders)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the administrator can give a file any group";
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("项目.kvf"));
+    const QString original = dir.filePath(QStringLiteral("原件.kvf"));
+    const auto groupOf = [](const QString& path) {
+        struct stat info {};
+        return ::stat(path.toUtf8().constData(), &info) == 0 ? info.st_gid : static_cast<gid_t>(-1);
+    };
+    Put(original, "original");
+    ASSERT_EQ(::chown(original.toUtf8().constData(), static_cast<uid_t>(-1), 4322), 0);
+    const struct {
+        const char* what;
+        bool exists;
+        bool readersOfOriginal;
+        gid_t group;
+    } cases[] = {
+        {"an existing target", true, false, 4321},
+        {"a new copy", false, true, 4322},
+        {"an existing copy", true, true, 4322},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(target);
+        if (c.exists) {
+            Put(target, "old");
+            ASSERT_EQ(::chown(target.toUtf8().constData(), static_cast<uid_t>(-1), 4321), 0);
+            ASSERT_EQ(::chmod(target.toUtf8().constData(), 0664), 0);
+        }
+        CStdioFile file;
+        CSafeFileSave save;
+        if (c.readersOfOriginal)
+            save.KeepReadersOf(FromQtPath(original));
+        ASSERT_TRUE(save.Begin(FromQtPath(target), file, 0, nullptr));
+        file.WriteString("new\n");
+        ASSERT_TRUE(save.Commit(file, nullptr));
+        EXPECT_EQ(groupOf(target), c.group);
+    }
+}
+
 // A link stays a link: the file it names is written, made where it does not exist yet, through
 // as many links as lead to it; links that never end are refused.
 TEST(SafeFileSave, ALinkIsWrittenThroughToItsFileMadeWhereMissing)
