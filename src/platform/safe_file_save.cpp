@@ -239,8 +239,8 @@ BOOL CSafeFileSave::Begin(const CString& target, CFile& file, UINT openFlags, CF
     const std::string stem = (folder / m_tempStem).string() + kTempMark;
     // A folder that takes no new file is named itself: the target may well be writable.
     const CString folderName = FromLinuxPath(folder.string());
-    // Readable by no one else while it is written: an existing target's permissions are given at
-    // the commit, a new file takes the usual ones within what its readers may be.
+    // A file replaced is readable by no one else while its new text is written, its permissions
+    // given at the commit; a new file takes the usual ones within what its readers may be.
     const unsigned createMode = m_targetExisted ? 0600 : AllowedMode(0666);
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string candidate = stem + RandomSuffix();

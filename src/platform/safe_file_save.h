@@ -1,11 +1,11 @@
 #pragma once
 // Writes a file so that a failure never leaves it half-written: the caller's file object writes
 // a temporary file beside the target, and only Commit, once everything is on disk, puts it in the
-// target's place in one step (the target keeps its group and permissions; the temporary file is
-// readable by its owner alone until then). Until then, and after any failure, the old file stays as it was. A
-// link is kept: the file it points to is written, made where it does not exist yet. The temporary
-// file is removed unless committed, and a commit removes those that earlier saves of the target
-// left when they were ended midway.
+// target's place in one step (the target keeps its group and permissions; until then its new text
+// is readable by its owner alone). Until then, and after any failure, the old file stays as it
+// was. A link is kept: the file it points to is written, made where it does not exist yet. The
+// temporary file is removed unless committed, and a commit removes those that earlier saves of the
+// target left when they were ended midway.
 
 #include "platform/cfile.h"
 #include "platform/cstring.h"
