@@ -3,6 +3,7 @@
 #include "platform/codepage.h"
 #include "platform/image_list.h"
 
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -87,6 +88,10 @@ CTreeCtrl::CTreeCtrl(QWidget* parent) : QTreeWidget(parent)
 {
     setHeaderHidden(true);
     setColumnCount(1);
+    // The column is as wide as its widest row, so that a name longer than the control is reached
+    // by the horizontal scroll bar rather than cut at the edge.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformRowHeights(true);
     setItemDelegate(new CTreeItemDelegate(this));
