@@ -173,6 +173,66 @@ TEST_F(ProjectSettingsTest, EveryCaptionAndControlIsLaidOutReadably)
     }
 }
 
+// The name fields of a page share one width that shows a project name of ten characters whole,
+// and every entry they offer, at the usual font and at the largest: the names of 工程属性 stand
+// in one column, and so do the drawing titles of 图纸设置 with their drawing numbers beside them.
+TEST_F(ProjectSettingsTest, NameFieldsOfAPageShareAWidthThatShowsAUsualNameWhole)
+{
+    for (const int points : {0, 18}) {
+        SCOPED_TRACE(points);
+        NewDialog();
+        if (points > 0) {
+            QFont font = m_pDialog->font();
+            font.setPointSize(points);
+            m_pDialog->setFont(font);
+        }
+        Run([](CQxSetDlg& dialog) {
+            ShowWithFocus(dialog);
+            const struct {
+                CQxSetDlg::Topic topic;
+                std::vector<int> names;
+                std::vector<int> besideNames;
+            } pages[] = {
+                {CQxSetDlg::PROJECT,
+                 {CQxSetProjectDlg::IDC_PROJECT, CQxSetProjectDlg::IDC_OWNER, CQxSetProjectDlg::IDC_DESIGNER,
+                  CQxSetProjectDlg::IDC_CONTRACTOR, CQxSetProjectDlg::IDC_SUPERVISOR, CQxSetProjectDlg::IDC_DATE},
+                 {}},
+                {CQxSetDlg::SHEETS,
+                 {CQxSetPageDlg::IDC_PLAN_TITLE, CQxSetPageDlg::IDC_PROFILE_TITLE, CQxSetPageDlg::IDC_SECTION_TITLE,
+                  CQxSetPageDlg::IDC_TUNNEL_TITLE},
+                 {CQxSetPageDlg::IDC_PLAN_NUMBER, CQxSetPageDlg::IDC_PROFILE_NUMBER,
+                  CQxSetPageDlg::IDC_SECTION_NUMBER, CQxSetPageDlg::IDC_TUNNEL_NUMBER}},
+            };
+            for (const auto& p : pages) {
+                SCOPED_TRACE(p.topic);
+                CQxSetPage& page = *dialog.PageOf(p.topic);
+                dialog.SelectTopic(p.topic);
+                QApplication::processEvents();
+                const int width = page.Item(p.names.front())->width();
+                for (int id : p.names) {
+                    auto* field = page.Item<QComboBox>(id);
+                    EXPECT_EQ(field->width(), width) << id;
+                    QStringList texts{QStringLiteral(u"沪昆高速公路改扩建段")};
+                    for (int i = 0; i < field->count(); ++i)
+                        texts << field->itemText(i);
+                    const QString before = field->currentText();
+                    for (const QString& text : texts) {
+                        field->setEditText(text);
+                        // Shown from its start, the text ends before the field's right edge.
+                        QLineEdit& edit = *field->lineEdit();
+                        edit.home(false);
+                        const QPoint nearRightEdge(edit.contentsRect().right() - 3, edit.height() / 2);
+                        EXPECT_EQ(edit.cursorPositionAt(nearRightEdge), text.size()) << id << " " << text.toStdString();
+                    }
+                    field->setEditText(before);
+                }
+                for (int id : p.besideNames)
+                    EXPECT_EQ(page.Item(id)->x(), page.Item(p.besideNames.front())->x()) << id;
+            }
+        }, false);
+    }
+}
+
 TEST_F(ProjectSettingsTest, WholeStationNumberingRefusesAnIntervalWithDecimals)
 {
     const char* kMessage = "您选择的桩号递增方式是“整桩号”，此时桩号间隔不应含有小数。";
