@@ -41,6 +41,12 @@ public:
         emitDataChanged();
     }
 
+    void SetText(const QString& text)
+    {
+        m_text = text;
+        emitDataChanged();
+    }
+
     QString m_text;
     QIcon m_icon;
     DWORD_PTR m_data = 0;
@@ -183,7 +189,13 @@ BOOL CTreeCtrl::SetItemText(HTREEITEM item, LPCTSTR text)
 {
     if (!item)
         return FALSE;
-    item->setText(0, ToQString(CString(text)));
+    const QString shown = ToQString(CString(text));
+    if (CTreeItem* own = ItemOf(item))
+        own->SetText(shown);
+    else
+        item->setText(0, shown);
+    // The column takes the width of the new text at the next layout.
+    scheduleDelayedItemsLayout();
     return TRUE;
 }
 
