@@ -50,6 +50,25 @@ public:
     // The rows from first on moved, came or went.
     void RowsChangedFrom(int first) { RowsChanged(first, static_cast<int>(m_dirty.size()) * kBandRows); }
 
+    // Whether rows first..last hold a text as long or as wide as its column's widest at the last
+    // measure, so that taking them away may narrow the column; before any measure they may.
+    template <class CellsOf>
+    bool HoldWidest(int first, int last, int cols, CellsOf cellsOf) const
+    {
+        if (!m_widths || m_widest.size() != static_cast<size_t>(cols) + 1)
+            return true;
+        for (int r = first; r <= last; ++r) {
+            const auto* const cells = cellsOf(r);
+            for (int c = 1; c <= cols; ++c) {
+                const CString& cell = cells[c].m_strText;
+                if (!cell.IsEmpty()
+                    && (cell.GetLength() >= m_widest[c].chars || m_widths->Of(cell) >= m_widest[c].pixels))
+                    return true;
+            }
+        }
+        return false;
+    }
+
     // The widest texts of columns 1..cols over rows 1..rows, [c] for column c, measured in widths;
     // cellsOf(r) points at row r's cells, cell c at [c] holding its m_strText.
     template <class CellsOf>

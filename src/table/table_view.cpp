@@ -135,9 +135,9 @@ BOOL CTableView::ResetTable(BOOL clearUndo)
 void CTableView::ResizeRows(int n)
 {
     const int old = m_arrRows.GetSize();
-    // Rows added are empty and widen nothing; rows taken away may have held the widest texts.
+    // Rows added are empty and widen nothing.
     if (n + 1 < old)
-        m_textExtents.RowsChangedFrom(n + 1);
+        OnRowsGoing(n + 1, old - 1);
     m_arrRows.SetSize(n + 1);
     for (int r = old; r <= n; ++r)
         m_arrRows[r].m_arrCols.SetSize(m_nCols + 1);
@@ -182,8 +182,8 @@ int CTableView::DeleteRow(int row)
 
 void CTableView::DeleteRows(int first, int count)
 {
+    OnRowsGoing(first, first + count - 1);
     m_arrRows.RemoveAt(first, count);
-    m_textExtents.RowsChangedFrom(first);
     m_nRows -= count;
     m_nVisibleRows = std::max(0, std::min(m_nVisibleRows, m_nRows - m_nTopRow + 1));
     m_bLayoutValid = FALSE;
@@ -280,6 +280,15 @@ void CTableView::OnCellTextChanged(int first, int last)
     m_bWidthsValid = FALSE;
     m_bLayoutValid = FALSE;
     update();
+}
+
+void CTableView::OnRowsGoing(int first, int last)
+{
+    m_textExtents.RowsChangedFrom(first);
+    if (m_bWidthsValid && m_textExtents.HoldWidest(first, last, m_nCols, [this](int r) { return RowCellsOf(r); })) {
+        m_bWidthsValid = FALSE;
+        m_bLayoutValid = FALSE;
+    }
 }
 
 void CTableView::SetCellText(int row, int col, CString text)

@@ -455,6 +455,11 @@ private:
     void ResizeRows(int n);
     // Rows first..last hold other texts: a cached width may no longer hold.
     void OnCellTextChanged(int first, int last);
+    // Rows first..last are about to go and the rows after them to move up: a column whose widest
+    // text goes with them narrows at the next layout.
+    void OnRowsGoing(int first, int last);
+    // Row r's cells, cell c at [c], read without marking the row changed.
+    const CCol* RowCellsOf(int r) const { return m_arrRows[r].m_arrCols.GetData(); }
     void RelabelAngleUnits();
     // The editors, the drag timer and the scroll bars' ids and handlers.
     void CreateInteractionControls();

@@ -447,6 +447,66 @@ TEST(TableViewLayout, EditedTablesStayAsWideAsTheTableMadeAtOnce)
     EXPECT_EQ(view.GetCellText(257, 1), CString(""));
 }
 
+// Rows that go take their texts' widths with them: after 删行 or a cut table, with nothing else
+// changed, each column is as wide as a fresh view of the texts that stay. A row that holds no
+// column's widest text goes without a width pass.
+TEST(TableViewLayout, AColumnNarrowsWhenTheRowsHoldingItsWidestTextGo)
+{
+    CTableView view;
+    view.CreateTable(600, 2, "表");
+    view.SetColumn(1, "桩号", "");
+    view.SetColumn(2, "备注", "");
+    for (int r = 1; r <= 600; ++r) {
+        view.SetCellText(r, 1, FormatInt(r));
+        view.SetCellText(r, 2, "短");
+        view.SetCellReadOnly(r, 1, FALSE);
+    }
+    view.SetEditMode(0, 1, 0);
+    const CString wide = "一段很长很长很长很长的说明文字";
+    // The widest text written and laid out, then the change.
+    const auto widestAt = [&](int row, int col) {
+        view.SetCellText(row, col, wide);
+        view.CalcColumnWidths(-1, -1, FALSE);
+    };
+
+    ExpectEachChangeAsWideAsTheTableMadeAtOnce(view, {
+        {"the delete-rows command on the row holding the widest text",
+         [&] {
+             widestAt(300, 2);
+             view.SelectCell(300, 1, 0);
+             view.OnDeleteRows();
+         }},
+        {"the delete-rows command on rows across a band of rows, the widest text among them",
+         [&] {
+             widestAt(257, 1);
+             view.SelectCell(250, 1, 0);
+             view.SelectCell(260, 1, MK_SHIFT);
+             view.OnDeleteRows();
+         }},
+        {"the last row, holding the widest text, deleted",
+         [&] {
+             widestAt(view.GetRowCount(), 2);
+             view.DeleteRow(-1);
+         }},
+        {"the table cut above its widest text",
+         [&] {
+             widestAt(500, 1);
+             view.SetRowCount(400);
+         }},
+        {"one of two rows holding the widest text deleted",
+         [&] {
+             view.SetCellText(100, 2, wide);
+             widestAt(200, 2);
+             view.DeleteRow(100);
+         }},
+    });
+    EXPECT_GT(view.m_arrColumns[2].m_nWidth, view.m_arrColumns[1].m_nWidth);
+
+    view.DeleteRow(10);
+    EXPECT_TRUE(view.m_bWidthsValid);
+    ExpectWidthsOfTheTableMadeAtOnce(view, "a row holding no widest text deleted");
+}
+
 // A header text as long as an inspection sheet's part and layer is not drawn over the text
 // beside it, whatever the width of the font's Latin letters and digits.
 TEST(TableViewLayout, AHeaderTextPushesItsNeighbourOn)
