@@ -39,6 +39,13 @@
 namespace {
 
 const char* const kMainNamespace = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+const char* const kStrictMainNamespace = "http://purl.oclc.org/ooxml/spreadsheetml/main";
+
+// The format's main namespace, in its transitional or its strict form: what names its elements.
+bool IsMainNamespace(QStringView uri)
+{
+    return uri == QLatin1String(kMainNamespace) || uri == QLatin1String(kStrictMainNamespace);
+}
 
 std::string Utf8(const QString& text)
 {
@@ -517,8 +524,7 @@ const std::initializer_list<const char*> kXlsxAfterMergeCells = {
 std::string MainPrefixOf(const std::string& xml)
 {
     QXmlStreamReader reader(QByteArray::fromRawData(xml.data(), static_cast<qsizetype>(xml.size())));
-    if (!reader.readNextStartElement() || reader.namespaceUri() != QLatin1String(kMainNamespace) ||
-        reader.prefix().isEmpty())
+    if (!reader.readNextStartElement() || !IsMainNamespace(reader.namespaceUri()) || reader.prefix().isEmpty())
         return std::string();
     return Utf8(reader.prefix().toString()) + ":";
 }
@@ -915,22 +921,29 @@ bool CXlsxWorkbook::ReadSheetXml(Sheet& sheet, const std::string& data)
     QXmlStreamReader xml(text);
     qsizetype rowsBegin = -1;
     qsizetype rowsEnd = -1;
+    // Rows stand in the sheet data alone: the anchors of embedded objects and form controls after
+    // it hold rows of another namespace.
+    bool inRows = false;
     int rowNumber = 0;
     Row* row = nullptr;
     int column = 0;
     qsizetype cellStart = 0;
+    bool inCell = false;
     Cell cell;
     QString type;
     QString value;
     while (!xml.atEnd()) {
         xml.readNext();
         const qsizetype at = xml.characterOffset();
+        if ((!xml.isStartElement() && !xml.isEndElement()) || !IsMainNamespace(xml.namespaceUri()))
+            continue;
+        const QStringView name = xml.name();
         if (xml.isStartElement()) {
-            const QStringView name = xml.name();
             const qsizetype tagStart = text.lastIndexOf(u'<', at - 1);
-            if (name == u"sheetData") {
+            if (name == u"sheetData" && rowsBegin < 0) {
                 rowsBegin = tagStart;
-            } else if (name == u"row" && rowsBegin >= 0) {
+                inRows = true;
+            } else if (name == u"row" && inRows && !row) {
                 const int number = xml.attributes().value(QLatin1String("r")).toInt();
                 rowNumber = number > 0 ? number : rowNumber + 1;
                 row = &sheet.rows[rowNumber];
@@ -939,45 +952,45 @@ bool CXlsxWorkbook::ReadSheetXml(Sheet& sheet, const std::string& data)
                     tag = tag.left(tag.size() - 2) + u'>';
                 row->openTag = Utf8(tag);
                 column = 0;
-            } else if (name == u"c" && row) {
+            } else if (name == u"c" && row && !inCell) {
                 const QXmlStreamAttributes a = xml.attributes();
                 int cellRow = 0;
                 int cellColumn = 0;
                 ParseReference(a.value(QLatin1String("r")), &cellRow, &cellColumn);
                 column = cellColumn > 0 ? cellColumn : column + 1;
                 cellStart = tagStart;
+                inCell = true;
                 cell = Cell{};
                 cell.style = Utf8(a.value(QLatin1String("s")).toString());
                 type = a.value(QLatin1String("t")).toString();
                 value.clear();
-            } else if (name == u"v") {
+            } else if (inCell && name == u"v") {
                 value = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            } else if (name == u"is") {
+            } else if (inCell && name == u"is") {
                 value = ElementText(xml);
             }
-        } else if (xml.isEndElement()) {
-            const QStringView name = xml.name();
-            if (name == u"c" && row) {
-                cell.raw = Utf8(text.mid(cellStart, at - cellStart));
-                if (type == u"s") {
-                    const std::size_t index = static_cast<std::size_t>(std::max(0, value.toInt()));
-                    if (index < m_sharedStrings.size() && !value.isEmpty())
-                        cell.shared = static_cast<int>(index);
-                } else if (type == u"b") {
-                    cell.text = value.isEmpty() ? std::string() : value == u"1" ? "TRUE" : "FALSE";
-                } else if (type == u"inlineStr" || type == u"str") {
-                    cell.text = Utf8(DecodeXstring(value));
-                } else if (type == u"e" || value.isEmpty()) {
-                    cell.text = Utf8(value);
-                } else {
-                    cell.text = NumberText(value);
-                }
-                row->cells[column] = cell;
-            } else if (name == u"row") {
-                row = nullptr;
-            } else if (name == u"sheetData") {
-                rowsEnd = at;
+        } else if (name == u"c" && inCell) {
+            inCell = false;
+            cell.raw = Utf8(text.mid(cellStart, at - cellStart));
+            if (type == u"s") {
+                const std::size_t index = static_cast<std::size_t>(std::max(0, value.toInt()));
+                if (index < m_sharedStrings.size() && !value.isEmpty())
+                    cell.shared = static_cast<int>(index);
+            } else if (type == u"b") {
+                cell.text = value.isEmpty() ? std::string() : value == u"1" ? "TRUE" : "FALSE";
+            } else if (type == u"inlineStr" || type == u"str") {
+                cell.text = Utf8(DecodeXstring(value));
+            } else if (type == u"e" || value.isEmpty()) {
+                cell.text = Utf8(value);
+            } else {
+                cell.text = NumberText(value);
             }
+            row->cells[column] = cell;
+        } else if (name == u"row" && row && !inCell) {
+            row = nullptr;
+        } else if (name == u"sheetData" && inRows) {
+            rowsEnd = at;
+            inRows = false;
         }
     }
     // Cut short, or stopped by the reader's limits: what was read is not the sheet.

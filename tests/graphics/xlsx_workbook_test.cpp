@@ -562,4 +562,49 @@ TEST_F(XlsxWorkbookTest, AnOrdinaryWorkbookOfTwoMegabytesReads)
     }
 }
 
+// Rows are the main namespace's, in either form of it, and stand in the sheet data alone: the
+// anchor of a form control after it names drawing rows, which stay as they are.
+TEST_F(XlsxWorkbookTest, RowsAreTheSheetDatasOwnInEitherFormOfTheMainNamespace)
+{
+    const std::string controls =
+        "<controls><mc:AlternateContent xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\">"
+        "<mc:Choice Requires=\"x14\"><control shapeId=\"1025\" r:id=\"rId1\" name=\"Check Box 1\"><controlPr>"
+        "<anchor><from><xdr:col>1</xdr:col><xdr:colOff>0</xdr:colOff><xdr:row>4</xdr:row><xdr:rowOff>0</xdr:rowOff>"
+        "</from><to><xdr:col>2</xdr:col><xdr:colOff>0</xdr:colOff><xdr:row>5</xdr:row><xdr:rowOff>0</xdr:rowOff></to>"
+        "</anchor></controlPr></control></mc:Choice></mc:AlternateContent></controls></worksheet>";
+    std::string anchored = SheetPart("<row r=\"1\"><c r=\"A1\"><v>7</v></c></row>");
+    anchored.replace(anchored.find("\"><sheetData>"), 2,
+                     std::string("\" xmlns:r=\"") + kRelations +
+                         "\" xmlns:xdr=\"http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing\" "
+                         "xmlns:x14=\"http://schemas.microsoft.com/office/spreadsheetml/2009/9/main\">");
+    anchored.replace(anchored.find("</worksheet>"), 12, controls);
+    std::vector<PackageEntry> entries = Frame({{"Anchored", 1, "worksheet", "worksheets/sheet1.xml"},
+                                               {"Strict", 2, "worksheet", "worksheets/sheet2.xml"}});
+    entries.push_back(StoredEntry("xl/worksheets/sheet1.xml", anchored));
+    entries.push_back(StoredEntry("xl/worksheets/sheet2.xml",
+                                  "<worksheet xmlns=\"http://purl.oclc.org/ooxml/spreadsheetml/main\"><sheetData>"
+                                  "<row r=\"2\"><c r=\"B2\" t=\"inlineStr\"><is><t>strict</t></is></c></row>"
+                                  "</sheetData></worksheet>"));
+    const CString path = Put("anchored.xlsx", entries);
+
+    CXlsxWorkbook book;
+    ASSERT_EQ(book.Open(path), "");
+    EXPECT_EQ(book.GetCellText(1, 2, 2), "strict");
+    ASSERT_TRUE(book.SetCellText(0, 2, 1, "written"));
+    const CString saved = FromQtPath(m_dir.filePath("saved.xlsx"));
+    ASSERT_EQ(book.Save(saved), "");
+    std::map<std::string, std::string> parts;
+    for (const ReadEntry& entry : ReadWithLibzip(ReadFileBytes(saved), nullptr))
+        parts[entry.name] = entry.data;
+    const std::string& sheet = parts["xl/worksheets/sheet1.xml"];
+    EXPECT_TRUE(sheet.ends_with("</sheetData>" + controls)) << sheet;
+    CXlsxWorkbook again;
+    ASSERT_EQ(again.Open(saved), "");
+    EXPECT_EQ(again.CheckSheet(0), "");
+    EXPECT_EQ(again.GetCellText(0, 1, 1), "7");
+    EXPECT_EQ(again.GetCellText(0, 2, 1), "written");
+    for (int row = 3; row <= 7; ++row)
+        EXPECT_EQ(again.GetCellText(0, row, 1), "") << row;
+}
+
 } // namespace
