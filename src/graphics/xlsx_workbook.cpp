@@ -35,6 +35,7 @@
 #include <functional>
 #include <initializer_list>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -363,11 +364,12 @@ void ParseReference(QStringView reference, int* row, int* column)
     *row = reference.mid(i).toInt();
 }
 
-// A number as its shortest text.
-std::string NumberText(const QString& value)
+// A number as its shortest text; a text that is no number as it stands, number set false.
+std::string NumberText(const QString& value, bool* isNumber)
 {
     bool ok = false;
     const double number = value.toDouble(&ok);
+    *isNumber = ok;
     if (!ok)
         return Utf8(value);
     char buffer[32];
@@ -519,6 +521,24 @@ const std::initializer_list<const char*> kXlsxAfterMergeCells = {
     "smartTags", "drawing", "legacyDrawing", "legacyDrawingHF", "drawingHF", "picture", "oleObjects", "controls",
     "webPublishItems", "tableParts", "extLst"};
 
+// Where the first element of the name from `from` on begins and where it ends (past its end tag);
+// both npos when there is none.
+std::pair<std::size_t, std::size_t> XlsxElementSpan(const std::string& xml, const std::string& name,
+                                                    std::size_t from = 0)
+{
+    const std::size_t at = XlsxFindElement(xml, name, from);
+    const std::size_t tagEnd = at == std::string::npos ? at : xml.find('>', at);
+    if (tagEnd == std::string::npos)
+        return {std::string::npos, std::string::npos};
+    if (xml[tagEnd - 1] == '/')
+        return {at, tagEnd + 1};
+    const std::string close = "</" + name + ">";
+    const std::size_t end = xml.find(close, tagEnd);
+    if (end == std::string::npos)
+        return {std::string::npos, std::string::npos};
+    return {at, end + close.size()};
+}
+
 // The prefix, with its colon, that the part's root element names the format's main namespace with;
 // "" when it is the default namespace there.
 std::string MainPrefixOf(const std::string& xml)
@@ -541,6 +561,23 @@ bool XlsxReadReference(const std::string& reference, int& row, int& column)
 }
 
 const char* const kRelationshipsNamespace = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+
+// The range of a merged cell's element ("A1:F1", or one cell alone) read into its first and last
+// row and column; false when it is none.
+bool XlsxReadRange(const std::string& element, int& row1, int& column1, int& row2, int& column2)
+{
+    const std::size_t value = XlsxAttributeAt(element, "ref");
+    if (value == std::string::npos)
+        return false;
+    const std::string range = element.substr(value, element.find('"', value) - value);
+    const std::size_t colon = range.find(':');
+    return XlsxReadReference(range.substr(0, colon), row1, column1) &&
+           XlsxReadReference(colon == std::string::npos ? range : range.substr(colon + 1), row2, column2) &&
+           row1 <= row2 && column1 <= column2;
+}
+
+// The last row a worksheet may hold.
+constexpr int kXlsxLastRow = 1048576;
 
 } // namespace
 
@@ -914,6 +951,23 @@ const std::string& CXlsxWorkbook::TextOf(const Cell& cell) const
     return cell.shared >= 0 ? m_sharedStrings[static_cast<std::size_t>(cell.shared)] : cell.text;
 }
 
+void CXlsxWorkbook::ReadCellValue(Cell& cell, const QString& type, const QString& value)
+{
+    if (type == u"b") {
+        cell.kind = Cell::Kind::Boolean;
+        cell.text = value == u"1" ? "TRUE" : "FALSE";
+    } else if (type == u"inlineStr" || type == u"str") {
+        cell.text = Utf8(DecodeXstring(value));
+    } else if (type == u"e") {
+        cell.kind = Cell::Kind::Error;
+        cell.text = Utf8(value);
+    } else {
+        bool number = false;
+        cell.text = NumberText(value, &number);
+        cell.kind = number ? Cell::Kind::Number : Cell::Kind::Text;
+    }
+}
+
 bool CXlsxWorkbook::ReadSheetXml(Sheet& sheet, const std::string& data)
 {
     sheet.prefix = MainPrefixOf(data);
@@ -964,6 +1018,8 @@ bool CXlsxWorkbook::ReadSheetXml(Sheet& sheet, const std::string& data)
                 cell.style = Utf8(a.value(QLatin1String("s")).toString());
                 type = a.value(QLatin1String("t")).toString();
                 value.clear();
+            } else if (inCell && name == u"f") {
+                cell.formula = true;
             } else if (inCell && name == u"v") {
                 value = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             } else if (inCell && name == u"is") {
@@ -976,14 +1032,8 @@ bool CXlsxWorkbook::ReadSheetXml(Sheet& sheet, const std::string& data)
                 const std::size_t index = static_cast<std::size_t>(std::max(0, value.toInt()));
                 if (index < m_sharedStrings.size() && !value.isEmpty())
                     cell.shared = static_cast<int>(index);
-            } else if (type == u"b") {
-                cell.text = value.isEmpty() ? std::string() : value == u"1" ? "TRUE" : "FALSE";
-            } else if (type == u"inlineStr" || type == u"str") {
-                cell.text = Utf8(DecodeXstring(value));
-            } else if (type == u"e" || value.isEmpty()) {
-                cell.text = Utf8(value);
-            } else {
-                cell.text = NumberText(value);
+            } else if (!value.isEmpty()) {
+                ReadCellValue(cell, type, value);
             }
             row->cells[column] = cell;
         } else if (name == u"row" && row && !inCell) {
@@ -1032,6 +1082,8 @@ BOOL CXlsxWorkbook::SetCellText(int sheet, int row, int column, const CString& t
     Cell& cell = s.rows[row].cells[column];
     cell.text = GbkToUtf8(text.str());
     cell.shared = -1;
+    cell.kind = Cell::Kind::Text;
+    cell.formula = false;
     cell.written = true;
     s.changed = true;
     m_bSaved = false;
@@ -1099,10 +1151,16 @@ BOOL CXlsxWorkbook::SetCellWrap(int sheet, int row, int column)
 BOOL CXlsxWorkbook::RepeatRows(int sheet, int first, int last, int count)
 {
     Sheet* s = EditableSheet(sheet);
-    if (!s || first < 1 || last < first || count < 0)
+    if (!s || first < 1 || last < first || count < 0 ||
+        last + std::int64_t{count} * (last - first + 1) > kXlsxLastRow)
         return FALSE;
+    if (count == 0)
+        return TRUE;
     const int height = last - first + 1;
+    const int coveredEnd = last + count * height;
     const std::vector<std::pair<int, Row>> block(s->rows.lower_bound(first), s->rows.upper_bound(last));
+    // What the copies cover is theirs alone, also where the block has no row.
+    s->rows.erase(s->rows.upper_bound(last), s->rows.upper_bound(coveredEnd));
     for (int k = 1; k <= count; ++k) {
         for (const auto& [number, row] : block) {
             const int target = number + k * height;
@@ -1112,9 +1170,10 @@ BOOL CXlsxWorkbook::RepeatRows(int sheet, int first, int last, int count)
                 XlsxSetTagAttribute(copy.openTag, "r", std::to_string(target));
             for (const auto& [column, cell] : row.cells) {
                 Cell moved = cell;
-                // A formula would point at the first page: the copy shows its value.
-                if (!moved.written && XlsxFindElement(moved.raw, s->prefix + "f") != std::string::npos) {
+                // A formula would point at the first page: the copy holds its value.
+                if (moved.formula) {
                     moved.raw.clear();
+                    moved.formula = false;
                     moved.written = true;
                 } else if (!moved.written) {
                     XlsxSetTagAttribute(moved.raw, "r", XlsxColumnName(column) + std::to_string(target));
@@ -1125,31 +1184,47 @@ BOOL CXlsxWorkbook::RepeatRows(int sheet, int first, int last, int count)
         }
     }
 
-    std::string merges;
-    int added = 0;
-    for (std::size_t at = XlsxFindElement(s->tail, s->prefix + "mergeCell"); at != std::string::npos;
-         at = XlsxFindElement(s->tail, s->prefix + "mergeCell", at + 1)) {
-        const std::size_t value = XlsxAttributeAt(s->tail.substr(at, s->tail.find('>', at) + 1 - at), "ref");
-        if (value == std::string::npos)
-            continue;
-        const std::size_t begin = at + value;
-        const std::string reference = s->tail.substr(begin, s->tail.find('"', begin) - begin);
-        const std::size_t colon = reference.find(':');
+    // Merged ranges over a covered row go with it; those inside the block are repeated.
+    const std::string list = s->prefix + "mergeCells";
+    const auto [listBegin, listEnd] = XlsxElementSpan(s->tail, list);
+    std::string kept;
+    std::string copies;
+    int keptCount = 0;
+    int copyCount = 0;
+    for (auto [at, end] = XlsxElementSpan(s->tail, s->prefix + "mergeCell", listBegin); at < listEnd && end <= listEnd;
+         std::tie(at, end) = XlsxElementSpan(s->tail, s->prefix + "mergeCell", end)) {
+        const std::string element = s->tail.substr(at, end - at);
         int row1 = 0, column1 = 0, row2 = 0, column2 = 0;
-        if (colon == std::string::npos || !XlsxReadReference(reference.substr(0, colon), row1, column1) ||
-            !XlsxReadReference(reference.substr(colon + 1), row2, column2) || row1 < first || row2 > last)
+        const bool read = XlsxReadRange(element, row1, column1, row2, column2);
+        if (read && row2 > last && row1 <= coveredEnd)
+            continue;
+        kept += element;
+        ++keptCount;
+        if (!read || row1 < first || row2 > last)
             continue;
         for (int k = 1; k <= count; ++k) {
-            merges += "<" + s->prefix + "mergeCell ref=\"";
-            merges += XlsxColumnName(column1) + std::to_string(row1 + k * height);
-            merges += ':';
-            merges += XlsxColumnName(column2) + std::to_string(row2 + k * height);
-            merges += "\"/>";
-            ++added;
+            copies += "<" + s->prefix + "mergeCell ref=\"";
+            copies += XlsxColumnName(column1) + std::to_string(row1 + k * height);
+            copies += ':';
+            copies += XlsxColumnName(column2) + std::to_string(row2 + k * height);
+            copies += "\"/>";
+            ++copyCount;
         }
     }
-    if (added > 0)
-        XlsxAppendToList(s->tail, s->prefix, "mergeCells", merges, added, {"count"}, kXlsxAfterMergeCells);
+    if (listEnd != std::string::npos) {
+        // The format has no empty list of merged ranges.
+        std::string merges;
+        if (keptCount + copyCount > 0) {
+            merges = s->tail.substr(listBegin, s->tail.find('>', listBegin) + 1 - listBegin);
+            if (merges.ends_with("/>"))
+                merges.replace(merges.size() - 2, 2, ">");
+            XlsxSetTagAttribute(merges, "count", std::to_string(keptCount + copyCount));
+            merges += kept + copies + "</" + list + ">";
+        }
+        s->tail.replace(listBegin, listEnd - listBegin, merges);
+    } else if (copyCount > 0) {
+        XlsxAppendToList(s->tail, s->prefix, "mergeCells", copies, copyCount, {"count"}, kXlsxAfterMergeCells);
+    }
     s->changed = true;
     m_bSaved = false;
     return TRUE;
@@ -1183,14 +1258,22 @@ std::string CXlsxWorkbook::SheetXml(const Sheet& sheet) const
                 continue;
             }
             const std::string style = cell.style.empty() ? std::string() : " s=\"" + cell.style + "\"";
-            const std::string reference = XlsxColumnName(column) + std::to_string(number);
+            const std::string start = "<" + p + "c r=\"" + XlsxColumnName(column) + std::to_string(number) + "\"" + style;
             const std::string& text = TextOf(cell);
+            const auto value = [&](const std::string& stored) {
+                return "><" + p + "v>" + stored + "</" + p + "v></" + p + "c>";
+            };
             if (text.empty())
-                xml += "<" + p + "c r=\"" + reference + "\"" + style + "/>";
+                xml += start + "/>";
+            else if (cell.kind == Cell::Kind::Number)
+                xml += start + value(text);
+            else if (cell.kind == Cell::Kind::Boolean)
+                xml += start + " t=\"b\"" + value(text == "TRUE" ? "1" : "0");
+            else if (cell.kind == Cell::Kind::Error)
+                xml += start + " t=\"e\"" + value(EscapeXml(text));
             else
-                xml += "<" + p + "c r=\"" + reference + "\"" + style + " t=\"inlineStr\"><" + p + "is><" + p +
-                       "t xml:space=\"preserve\">" + EscapeXml(EscapeXstring(text)) + "</" + p + "t></" + p + "is></" + p +
-                       "c>";
+                xml += start + " t=\"inlineStr\"><" + p + "is><" + p + "t xml:space=\"preserve\">" +
+                       EscapeXml(EscapeXstring(text)) + "</" + p + "t></" + p + "is></" + p + "c>";
         }
         xml += "</" + p + "row>";
     }

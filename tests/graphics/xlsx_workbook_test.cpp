@@ -20,6 +20,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -605,6 +606,33 @@ TEST_F(XlsxWorkbookTest, RowsAreTheSheetDatasOwnInEitherFormOfTheMainNamespace)
     EXPECT_EQ(again.GetCellText(0, 2, 1), "written");
     for (int row = 3; row <= 7; ++row)
         EXPECT_EQ(again.GetCellText(0, row, 1), "") << row;
+}
+
+// The rows the copies cover lose what they held, merged ranges included; with none left the list of
+// merged ranges goes too, as the format has no empty one. A row below the copies stays.
+TEST_F(XlsxWorkbookTest, RepeatedRowsReplaceWhatTheyCover)
+{
+    std::string sheet = SheetPart("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>page</t></is></c></row>"
+                                  "<row r=\"3\" ht=\"40\" customHeight=\"1\"><c r=\"A3\" t=\"inlineStr\"><is><t>old</t>"
+                                  "</is></c></row><row r=\"7\"><c r=\"A7\" t=\"inlineStr\"><is><t>below</t></is></c></row>");
+    sheet.insert(sheet.find("</worksheet>"), "<mergeCells count=\"1\"><mergeCell ref=\"A3:B4\"/></mergeCells>");
+    std::vector<PackageEntry> entries = Frame({{"Sheet1", 1, "worksheet", "worksheets/sheet1.xml"}});
+    entries.push_back(StoredEntry("xl/worksheets/sheet1.xml", sheet));
+    const CString path = Put("covered.xlsx", entries);
+
+    CXlsxWorkbook book;
+    ASSERT_EQ(book.Open(path), "");
+    ASSERT_TRUE(book.RepeatRows(0, 1, 2, 2));
+    const CString saved = FromQtPath(m_dir.filePath("repeated.xlsx"));
+    ASSERT_EQ(book.Save(saved), "");
+    const std::vector<ReadEntry> read = ReadWithLibzip(ReadFileBytes(saved), nullptr);
+    const auto part =
+        std::find_if(read.begin(), read.end(), [](const ReadEntry& e) { return e.name == "xl/worksheets/sheet1.xml"; });
+    ASSERT_NE(part, read.end());
+    EXPECT_EQ(part->data, SheetPart("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>page</t></is></c></row>"
+                                    "<row r=\"3\"><c r=\"A3\" t=\"inlineStr\"><is><t>page</t></is></c></row>"
+                                    "<row r=\"5\"><c r=\"A5\" t=\"inlineStr\"><is><t>page</t></is></c></row>"
+                                    "<row r=\"7\"><c r=\"A7\" t=\"inlineStr\"><is><t>below</t></is></c></row>"));
 }
 
 } // namespace
