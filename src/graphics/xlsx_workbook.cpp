@@ -34,6 +34,7 @@
 #include <cstring>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -41,6 +42,7 @@ namespace {
 
 const char* const kMainNamespace = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
 const char* const kStrictMainNamespace = "http://purl.oclc.org/ooxml/spreadsheetml/main";
+const char* const kCompatibilityNamespace = "http://schemas.openxmlformats.org/markup-compatibility/2006";
 
 // The format's main namespace, in its transitional or its strict form: what names its elements.
 bool IsMainNamespace(QStringView uri)
@@ -549,6 +551,76 @@ std::string MainPrefixOf(const std::string& xml)
     return Utf8(reader.prefix().toString()) + ":";
 }
 
+// The cell formats of a styles part in the order a reader counts them, each copied to stand on its
+// own at the end of their list; empty for one no copy can be made of. A group of alternatives
+// (mc:AlternateContent) is one format: a reader takes one of its branches, and the copy is made of
+// its fallback, with the namespaces declared on the way there. Nothing for a part without the list
+// or whose XML breaks off before its end.
+std::optional<std::vector<std::string>> CellFormatCopies(const std::string& styles)
+{
+    const QString text = Decode(styles);
+    QXmlStreamReader xml(text);
+    const auto inMain = [&](const char16_t* name) { return IsMainNamespace(xml.namespaceUri()) && xml.name() == name; };
+    const auto inCompatibility = [&](const char16_t* name) {
+        return xml.namespaceUri() == QLatin1String(kCompatibilityNamespace) && xml.name() == name;
+    };
+    using Declarations = std::map<QString, QString>; // prefix, "" for the default, and namespace
+    const auto declare = [&](Declarations& declarations) {
+        for (const QXmlStreamNamespaceDeclaration& declaration : xml.namespaceDeclarations())
+            declarations[declaration.prefix().toString()] = declaration.namespaceUri().toString();
+    };
+    // The element the reader stands on, the declarations it does not make itself added to its tag.
+    const auto copy = [&](const Declarations& around) {
+        const qsizetype start = text.lastIndexOf(u'<', xml.characterOffset() - 1);
+        const std::string name = Utf8(xml.qualifiedName().toString());
+        Declarations own;
+        declare(own);
+        std::string added;
+        for (const auto& [prefix, uri] : around)
+            if (!own.count(prefix))
+                added += (prefix.isEmpty() ? std::string(" xmlns") : " xmlns:" + Utf8(prefix)) + "=\"" +
+                         EscapeXml(Utf8(uri)) + "\"";
+        xml.skipCurrentElement();
+        std::string element = Utf8(text.mid(start, xml.characterOffset() - start));
+        return element.insert(1 + name.size(), added);
+    };
+    // The list stands in the root element.
+    if (!xml.readNextStartElement())
+        return std::nullopt;
+    while (xml.readNextStartElement() && !inMain(u"cellXfs"))
+        xml.skipCurrentElement();
+    if (!xml.isStartElement())
+        return std::nullopt;
+    std::vector<std::string> formats;
+    while (xml.readNextStartElement()) {
+        if (inMain(u"xf")) {
+            formats.push_back(copy({}));
+        } else if (inCompatibility(u"AlternateContent")) {
+            Declarations around;
+            declare(around);
+            std::string fallback;
+            while (xml.readNextStartElement()) {
+                if (!inCompatibility(u"Fallback") || !fallback.empty()) {
+                    xml.skipCurrentElement();
+                    continue;
+                }
+                declare(around);
+                while (xml.readNextStartElement())
+                    if (fallback.empty() && inMain(u"xf"))
+                        fallback = copy(around);
+                    else
+                        xml.skipCurrentElement();
+            }
+            formats.push_back(fallback);
+        } else {
+            xml.skipCurrentElement();
+        }
+    }
+    if (xml.hasError())
+        return std::nullopt;
+    return formats;
+}
+
 // A cell reference "AB12" read into its row and column; false when it is none.
 bool XlsxReadReference(const std::string& reference, int& row, int& column)
 {
@@ -624,6 +696,7 @@ CString CXlsxWorkbook::OpenPackage(const CString& path)
     m_sheets.clear();
     m_otherSheets.clear();
     m_sharedStrings.clear();
+    m_wrappedStyles.clear();
     m_inflatedBytes = 0;
     m_bSaved = true;
     if (m_fd >= 0)
@@ -1104,28 +1177,24 @@ BOOL CXlsxWorkbook::SetCellWrap(int sheet, int row, int column)
     Sheet* s = EditableSheet(sheet);
     if (!s || row < 1 || column < 1)
         return FALSE;
-    Cell& cell = s->rows[row].cells[column];
-    auto wrapped = m_wrappedStyles.find(cell.style);
+    std::string style;
+    if (const auto r = s->rows.find(row); r != s->rows.end())
+        if (const auto c = r->second.cells.find(column); c != r->second.cells.end())
+            style = c->second.style;
+    auto wrapped = m_wrappedStyles.find(style);
     if (wrapped == m_wrappedStyles.end()) {
-        std::string* styles = EditPart("xl/styles.xml");
-        const std::string prefix = styles ? MainPrefixOf(*styles) : std::string();
-        const std::size_t list = styles ? XlsxFindElement(*styles, prefix + "cellXfs") : std::string::npos;
-        const std::size_t listEnd = list == std::string::npos ? list : styles->find("</" + prefix + "cellXfs>", list);
-        if (listEnd == std::string::npos)
+        const std::size_t part = FindPart("xl/styles.xml");
+        const std::string* styles = part < m_parts.size() ? PartData(part) : nullptr;
+        const std::optional<std::vector<std::string>> formats = styles ? CellFormatCopies(*styles) : std::nullopt;
+        const int index = XlsxInteger(style, 0);
+        if (!formats || index < 0 || index >= static_cast<int>(formats->size()) ||
+            (*formats)[static_cast<std::size_t>(index)].empty())
             return FALSE;
-        const int index = XlsxInteger(cell.style, 0);
-        int count = 0;
-        std::size_t xf = std::string::npos;
-        for (std::size_t at = XlsxFindElement(*styles, prefix + "xf", list); at < listEnd;
-             at = XlsxFindElement(*styles, prefix + "xf", at + 1))
-            if (count++ == index)
-                xf = at;
-        if (xf == std::string::npos)
-            return FALSE;
-        const std::size_t tagEnd = styles->find('>', xf);
-        const bool empty = (*styles)[tagEnd - 1] == '/';
-        const std::string xfEnd = "</" + prefix + "xf>";
-        std::string element = styles->substr(xf, (empty ? tagEnd + 1 : styles->find(xfEnd, xf) + xfEnd.size()) - xf);
+        std::string element = (*formats)[static_cast<std::size_t>(index)];
+        const std::string prefix = MainPrefixOf(*styles);
+        const std::size_t tagEnd = element.find('>');
+        const bool empty = tagEnd + 1 == element.size();
+        const std::string xfEnd = "</" + element.substr(1, element.find_first_of(" \t\r\n/>") - 1) + ">";
         const std::size_t alignment = XlsxFindElement(element, prefix + "alignment");
         const std::string wrapping = "<" + prefix + "alignment wrapText=\"1\"/>";
         if (alignment != std::string::npos) {
@@ -1135,12 +1204,13 @@ BOOL CXlsxWorkbook::SetCellWrap(int sheet, int row, int column)
         } else if (empty) {
             element.replace(element.size() - 2, 2, ">" + wrapping + xfEnd);
         } else {
-            element.insert(element.find('>') + 1, wrapping);
+            element.insert(tagEnd + 1, wrapping);
         }
         XlsxSetTagAttribute(element, "applyAlignment", "1");
-        XlsxAppendToList(*styles, prefix, "cellXfs", element, 1, {"count"}, {});
-        wrapped = m_wrappedStyles.emplace(cell.style, std::to_string(count)).first;
+        XlsxAppendToList(*EditPart("xl/styles.xml"), prefix, "cellXfs", element, 1, {"count"}, {});
+        wrapped = m_wrappedStyles.emplace(style, std::to_string(formats->size())).first;
     }
+    Cell& cell = s->rows[row].cells[column];
     cell.style = wrapped->second;
     cell.written = true;
     s->changed = true;

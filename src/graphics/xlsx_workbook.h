@@ -77,7 +77,8 @@ public:
     // FALSE for a sheet the workbook lacks or cannot read, or a row or column below 1.
     BOOL SetCellText(int sheet, int row, int column, const CString& text);
     // Shows the cell's line breaks: its style turned into one that wraps its text, made once per
-    // style in the workbook's styles. FALSE as SetCellText, or when the workbook has no styles.
+    // style in the workbook's styles. FALSE as SetCellText, or when the workbook has no styles or
+    // its style no copy can be made of (a group of alternatives without a fallback).
     BOOL SetCellWrap(int sheet, int row, int column);
 
     // Repeats the block of rows first..last count times below it, as a page is copied: every

@@ -5,6 +5,7 @@
 
 #include "graphics/excel/excel_mb.h"
 #include "graphics/xlsx_workbook.h"
+#include "openpyxl_reading.h"
 #include "platform/codepage.h"
 #include "platform/file_paths.h"
 #include "scripted_interaction.h"
@@ -606,6 +607,54 @@ TEST_F(XlsxWorkbookTest, RowsAreTheSheetDatasOwnInEitherFormOfTheMainNamespace)
     EXPECT_EQ(again.GetCellText(0, 2, 1), "written");
     for (int row = 3; row <= 7; ++row)
         EXPECT_EQ(again.GetCellText(0, row, 1), "") << row;
+}
+
+// A group of alternative formats counts as one, and a wrapped copy of it is made of its fallback
+// with the namespaces it uses declared on the way there; a group without a fallback gives no copy.
+// openpyxl reads the wrapped cells as the spreadsheet program would.
+TEST_F(XlsxWorkbookTest, AWrappedFormatIsCopiedAsAReaderCountsTheFormats)
+{
+    const std::string styles =
+        std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><styleSheet xmlns=\"") + kMain +
+        "\"><fonts count=\"1\"><font><sz val=\"11\"/><name val=\"Calibri\"/></font></fonts><fills count=\"1\"><fill>"
+        "<patternFill patternType=\"none\"/></fill></fills><borders count=\"1\"><border><left/><right/><top/>"
+        "<bottom/><diagonal/></border></borders><cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" "
+        "fillId=\"0\" borderId=\"0\"/></cellStyleXfs><cellXfs count=\"4\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" "
+        "borderId=\"0\" xfId=\"0\"/><mc:AlternateContent "
+        "xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\" xmlns:e=\"urn:extension\">"
+        "<mc:Choice Requires=\"e\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" e:a=\"1\">"
+        "<alignment horizontal=\"center\"/></xf></mc:Choice><mc:Fallback><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" "
+        "borderId=\"0\" xfId=\"0\" e:b=\"1\"><alignment horizontal=\"center\"/></xf></mc:Fallback>"
+        "</mc:AlternateContent><xf numFmtId=\"1\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" "
+        "applyNumberFormat=\"1\"/><mc:AlternateContent "
+        "xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\"><mc:Choice Requires=\"x14ac\" "
+        "xmlns:x14ac=\"http://schemas.microsoft.com/office/spreadsheetml/2009/9/ac\"><xf numFmtId=\"2\" fontId=\"0\" "
+        "fillId=\"0\" borderId=\"0\" xfId=\"0\" x14ac:a=\"1\"/></mc:Choice></mc:AlternateContent></cellXfs>"
+        "</styleSheet>";
+    std::vector<PackageEntry> entries = Frame({{"Sheet1", 1, "worksheet", "worksheets/sheet1.xml"}});
+    std::string& relations = entries[2].data;
+    relations.insert(relations.find("</Relationships>"), std::string("<Relationship Id=\"rId9\" Type=\"") + kRelations +
+                                                             "/styles\" Target=\"styles.xml\"/>");
+    entries[2] = StoredEntry(entries[2].name, relations);
+    entries.push_back(StoredEntry("xl/styles.xml", styles));
+    entries.push_back(StoredEntry("xl/worksheets/sheet1.xml",
+                                  SheetPart("<row r=\"1\"><c r=\"A1\" s=\"1\"/><c r=\"B1\" s=\"2\"/><c r=\"C1\" s=\"3\"/></row>")));
+    const CString path = Put("alternatives.xlsx", entries);
+
+    CXlsxWorkbook book;
+    ASSERT_EQ(book.Open(path), "");
+    for (int column : {1, 2, 3})
+        ASSERT_TRUE(book.SetCellText(0, 1, column, "a\nb"));
+    EXPECT_TRUE(book.SetCellWrap(0, 1, 1));
+    EXPECT_TRUE(book.SetCellWrap(0, 1, 2));
+    EXPECT_FALSE(book.SetCellWrap(0, 1, 3));
+    const CString saved = FromQtPath(m_dir.filePath("wrapped.xlsx"));
+    ASSERT_EQ(book.Save(saved), "");
+    EXPECT_EQ(RunOpenpyxl(saved, "sheet = book.worksheets[0]\n"
+                                 "for cell in sheet[1]:\n"
+                                 "    print(cell.coordinate, cell.style_id, cell.alignment.wrap_text,"
+                                 " cell.alignment.horizontal, cell.number_format)\n"),
+              (std::vector<std::string>{"A1 4 True center General", "B1 5 True None 0", "C1 3 None None 0.00"}));
 }
 
 // The rows the copies cover lose what they held, merged ranges included; with none left the list of
