@@ -12,6 +12,7 @@
 #include "platform/codepage.h"
 #include "platform/file_paths.h"
 #include "platform/safe_file_save.h"
+#include "support/figures.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -137,7 +138,7 @@ void BM_SaveSettings(benchmark::State& state)
         copyAndFlush += CopyAndFlushSeconds(path);
     }
     state.counters["seconds"] = save.real / static_cast<double>(state.iterations());
-    state.counters["x_copy"] = save.real / copy.real;
+    figures::Limit(state, "x_copy", save.real / copy.real, 2);
     state.counters["x_copy_flush"] = save.real / copyAndFlush.real;
     state.counters["cpu_x_copy"] = save.processor / copy.processor;
     state.counters["cpu_x_copy_flush"] = save.processor / copyAndFlush.processor;
@@ -168,8 +169,8 @@ void BM_LoadSettings(benchmark::State& state)
         copy += CopySeconds(plain);
     }
     state.counters["seconds"] = load.real / static_cast<double>(state.iterations());
-    state.counters["x_copy"] = load.real / copy.real;
-    state.counters["x_half"] = loadDoubled.real / load.real;
+    figures::Limit(state, "x_copy", load.real / copy.real, 1);
+    figures::Limit(state, "x_half", loadDoubled.real / load.real, 1.2);
     state.counters["cpu_x_copy"] = load.processor / copy.processor;
     state.counters["cpu_x_half"] = loadDoubled.processor / load.processor;
 }

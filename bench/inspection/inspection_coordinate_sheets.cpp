@@ -1,11 +1,12 @@
 // The coordinate sheets: the plan position sheet of a fill layer (four points a section of a
 // layering of 1,250 sections, with its drawings) and the stake-out record of a structure, each with
-// 500 and 5,000 measured points. Ten times the points may cost at most fifteen times the time. The
-// reference writes the 5,000-point sheet's cells, already formatted, through SetCellText into a
-// fresh table; the sheet may take at most four times as long. Beside it, the time to format as many
-// numbers as the sheet has non-empty cells with FormatDouble and to read the numbers typed in its
-// data, which with the reference make the floor of any sheet that reads, computes and writes its
-// values, and for the layered sheet its time without drawings against the same reference.
+// 500 and 5,000 measured points. Ten times the points may cost at most fifteen times the time
+// ("x_tenfold"). The reference writes the 5,000-point sheet's cells, already formatted, through
+// SetCellText into a fresh table; the sheet may take at most four times as long
+// ("ratio_to_reference"). Beside it, the time to format as many numbers as the sheet has non-empty
+// cells with FormatDouble and to read the numbers typed in its data, which with the reference make
+// the floor of any sheet that reads, computes and writes its values, and for the layered sheet its
+// time without drawings against the same reference.
 
 #include "bench_line.h"
 #include "app/process_objects.h"
@@ -14,6 +15,7 @@
 #include "geometry/field_scan.h"
 #include "inspection/ui/jc_view.h"
 #include "platform/c_locale.h"
+#include "support/figures.h"
 #include "support/layered_sections.h"
 
 #include <benchmark/benchmark.h>
@@ -196,7 +198,9 @@ void RunSheet(benchmark::State& state, bool ofStructure)
     state.counters["formatting_ms"] = formatting;
     state.counters["reading_ms"] = reading;
     state.counters["floor_ratio"] = (reference + formatting + reading) / reference;
-    state.counters["ratio_to_reference"] = elapsed / static_cast<double>(state.iterations()) / reference;
+    const double each = elapsed / static_cast<double>(state.iterations());
+    figures::Limit(state, "ratio_to_reference", each / reference, 4);
+    figures::GrowthLimit(state, ofStructure ? "structure" : "layer", each, 15);
     if (!ofStructure)
         state.counters["without_drawings_ratio"] = WithoutDrawingsMilliseconds(setup, which) / reference;
     state.SetItemsProcessed(state.iterations() * state.range(0));

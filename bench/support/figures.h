@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <iterator>
 #include <map>
+#include <source_location>
 #include <string>
 
 namespace figures {
@@ -26,14 +27,16 @@ inline void Floor(benchmark::State& state, const std::string& name, double measu
 }
 
 // The growth of a benchmark over its sizes, its first argument, run in turn in one process as the
-// figures command runs them: the seconds of this run against those of the same benchmark's
-// (`benchmark`) last run at the next smaller size, from the second size on. google-benchmark runs a
-// benchmark several times while it finds its number of iterations, and reports the last run.
+// figures command runs them: the seconds of this run against those of the same benchmark's (the
+// calling source's `benchmark`) last run at the next smaller size, from the second size on.
+// google-benchmark runs a benchmark several times while it finds its number of iterations, and
+// reports the last run.
 inline void GrowthLimit(benchmark::State& state, const std::string& benchmark, double seconds, double limit,
-                        const std::string& name = "x_tenfold")
+                        const std::string& name = "x_tenfold",
+                        std::source_location caller = std::source_location::current())
 {
     static std::map<std::string, std::map<int64_t, double>> runs;
-    std::map<int64_t, double>& sizes = runs[benchmark];
+    std::map<int64_t, double>& sizes = runs[caller.file_name() + (":" + benchmark)];
     const int64_t size = state.range(0);
     sizes[size] = seconds;
     const auto at = sizes.find(size);

@@ -8,6 +8,7 @@
 // thread's processor time, which waiting for a processor on a loaded machine does not swell.
 
 #include "../tests/crosssection/tin_models.h"
+#include "support/figures.h"
 #include "support/memory_floor.h"
 #include "support/process_memory.h"
 
@@ -87,8 +88,7 @@ void BM_Elevation(benchmark::State& state)
     }
     state.counters["ns_per_query_20k"] = 1e9 * small.querySeconds / kQueries;
     state.counters["ns_per_query_2M"] = 1e9 * large.querySeconds / kQueries;
-    state.counters["query_2M_vs_20k"] = large.querySeconds / small.querySeconds;
-    state.counters["limit"] = 1.5;
+    figures::Limit(state, "query_2M_vs_20k", large.querySeconds / small.querySeconds, 1.5);
     state.counters["index_ms_20k"] = 1e3 * small.indexSeconds;
     state.counters["index_ms_2M"] = 1e3 * large.indexSeconds;
     state.counters["query_vs_plain_plane_2M"] = large.querySeconds / large.plainSeconds;
@@ -137,8 +137,7 @@ void BM_Section(benchmark::State& state)
     }
     state.counters["us_per_section_40k"] = 1e6 * small / kSections;
     state.counters["us_per_section_4M"] = 1e6 * large / kSections;
-    state.counters["section_4M_vs_40k"] = large / small;
-    state.counters["limit"] = 1.5;
+    figures::Limit(state, "section_4M_vs_40k", large / small, 1.5);
     state.counters["section_vs_plain_plane_4M"] = large / plainLarge;
 }
 BENCHMARK(BM_Section)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
