@@ -107,18 +107,26 @@ void BM_ExportGroundLineThreeLines(benchmark::State& state)
 }
 BENCHMARK(BM_ExportGroundLineThreeLines)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// A point file of this size whose first lines are points and the rest a hole.
-CString PointFile(QTemporaryDir& folder, const char* name, qint64 size)
+// A point file of about this many mebibytes, points throughout as a surveyed file holds them: a
+// file of a few lines and a hole would have the preview search its first mebibyte of zeros for
+// the last line end, a search no point file asks for.
+CString PointFile(QTemporaryDir& folder, const char* name, int mebibytes)
 {
+    // A mebibyte of whole lines, written as often as asked.
     std::string lines;
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0;; ++i) {
+        std::string line;
         // Appended piece by piece: GCC 12 warns falsely on "..." + a temporary string at -O3.
-        lines.append("P").append(std::to_string(i)).append(",").append(std::to_string(3000 + i)).append(",500.5,12.25\n");
+        line.append("P").append(std::to_string(i)).append(",").append(std::to_string(3000 + i)).append(",500.5,12.25\n");
+        if (lines.size() + line.size() > (size_t{1} << 20))
+            break;
+        lines += line;
+    }
     const QString path = folder.filePath(name);
     QFile file(path);
     file.open(QIODevice::WriteOnly);
-    file.write(lines.data(), static_cast<qint64>(lines.size()));
-    file.resize(size);
+    for (int k = 0; k < mebibytes; ++k)
+        file.write(lines.data(), static_cast<qint64>(lines.size()));
     return CString(path.toLocal8Bit().constData());
 }
 
@@ -139,8 +147,8 @@ double TimePreview(CDataInSetDlg& settings, const CString& path)
 void BM_PreviewOfLargePointFile(benchmark::State& state)
 {
     QTemporaryDir folder;
-    const CString small = PointFile(folder, "small.txt", 1LL << 20);
-    const CString large = PointFile(folder, "large.txt", 100LL << 20);
+    const CString small = PointFile(folder, "small.txt", 1);
+    const CString large = PointFile(folder, "large.txt", 100);
     CDataInSetDlg settings;
     for (int n : {0, 1, 2, 3, 4, 5})
         settings.m_aColMap.Add(n);
