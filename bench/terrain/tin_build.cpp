@@ -3,9 +3,12 @@
 // 100,000; clustered points and a grid at most 2 times uniform points of the same count; the whole
 // build (merging, triangulation, filter, records) at most 2.5 times its triangulation step, with
 // at most 600 bytes of memory growth per point; and 300,000 elevations on the model of 1,000,000
-// points at most 1.5 times the same queries on a model of 10,000, each set against the memory
-// floor of its model (a chain of dependent random reads over its bytes). When CGAL is installed, the
-// triangulation is also set against CGAL's Delaunay triangulation of the same points.
+// points at most 1.5 times the two reads of the memory floor of the model that each must wait on
+// ("elevation_vs_floor_1M"; the floor is a chain of dependent random reads over the model's bytes,
+// support/memory_floor.h). The same queries on a model of 10,000 points are reported beside them
+// ("elevation_1M_vs_10k"): the small model fits in the caches and the large cannot, so that ratio
+// is the memory's, not the query's. When CGAL is installed, the triangulation is also set against
+// CGAL's Delaunay triangulation of the same points.
 // Times are the process's processor time, so that other work on a shared machine weighs less.
 
 #include "crosssection/hdm.h"
@@ -193,7 +196,8 @@ void BM_WholeBuild(benchmark::State& state)
     state.counters["build_ms_1M"] = 1e3 * buildSeconds;
     figures::Limit(state, "build_vs_triangulation", buildSeconds / triangulationSeconds, 2.5);
     figures::Limit(state, "bytes_per_point", bytesPerPoint, 600);
-    figures::Limit(state, "elevation_1M_vs_10k", largeQueries / smallQueries, 1.5);
+    state.counters["elevation_1M_vs_10k"] = largeQueries / smallQueries;
+    figures::Limit(state, "elevation_vs_floor_1M", 1e9 * largeQueries / kQueries / largeFloor, kQueryFloorLimit);
     state.counters["ns_per_elevation_1M"] = 1e9 * largeQueries / kQueries;
     state.counters["ns_per_elevation_10k"] = 1e9 * smallQueries / kQueries;
     state.counters["floor_ns_per_read_1M"] = largeFloor;
