@@ -31,10 +31,12 @@ def main(folder):
             stem = str(run)[: -len(".log")]
             if Path(stem + ".failed").exists():
                 failed.append((run.name.split(".")[0], program, name, run.read_text()))
-            result = Path(stem + ".json")
-            if not result.exists() or not result.read_text().strip():
+            try:
+                benchmarks = json.loads(Path(stem + ".json").read_text())["benchmarks"]
+            except (OSError, ValueError):
+                # A process that ended before its output was whole has failed, and said why.
                 continue
-            for bench in json.loads(result.read_text())["benchmarks"]:
+            for bench in benchmarks:
                 if bench.get("run_type", "iteration") != "iteration":
                     continue
                 for key, bound in bench.items():
