@@ -8,6 +8,7 @@
 #include "support/data_view_bench.h"
 #include "support/figures.h"
 #include "support/seconds_of.h"
+#include "support/store_against_copy.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,37 +32,13 @@ CDataView& PointView(int rows)
     return view;
 }
 
-// The reference: the same texts, read from the grid and copied into the records in a loop.
-void CopyTerrainTexts(const CListEx& grid, int rows)
+void BM_StoreTerrainPoints(benchmark::State& state)
 {
     CString CHdm::CTinPt::*const fields[kPointColumns] = {&CHdm::CTinPt::m_strName, &CHdm::CTinPt::m_strX,
                                                           &CHdm::CTinPt::m_strY, &CHdm::CTinPt::m_strH,
                                                           &CHdm::CTinPt::m_strCode};
-    CArray<CHdm::CTinPt>& list = BenchModels().sections.m_arTinPt[0];
-    list.RemoveAll();
-    list.SetSize(rows);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < kPointColumns; ++c)
-            list[r].*fields[c] = grid.GetCellText(r, c + 1);
-    benchmark::DoNotOptimize(list.GetData());
-}
-
-void BM_StoreTerrainPoints(benchmark::State& state)
-{
     const int rows = static_cast<int>(state.range(0));
-    CDataView& view = PointView(rows);
-    // The first store touches the records' memory for the first time; the copy below reuses it.
-    view.StoreGridToDoc(TRUE);
-    double store = 0.0;
-    for (auto _ : state) {
-        BenchModels().sections.m_arTinPt[0].RemoveAll();
-        store += SecondsOf([&] { benchmark::DoNotOptimize(view.StoreGridToDoc(TRUE)); });
-    }
-    double copy = 0.0;
-    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
-        copy += SecondsOf([&] { CopyTerrainTexts(view.m_List, rows); });
-    state.SetItemsProcessed(state.iterations() * rows * kPointColumns);
-    figures::Limit(state, "x_copy", store / copy, 3);
+    StoreAgainstCopy(state, PointView(rows), BenchModels().sections.m_arTinPt[0], rows, fields);
 }
 BENCHMARK(BM_StoreTerrainPoints)->Arg(1000000)->Unit(benchmark::kMillisecond);
 

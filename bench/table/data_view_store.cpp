@@ -5,8 +5,7 @@
 
 #include "geometry/number_text.h"
 #include "support/data_view_bench.h"
-#include "support/figures.h"
-#include "support/seconds_of.h"
+#include "support/store_against_copy.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,36 +32,14 @@ CDataView& FilledView(int rows)
     return view;
 }
 
-// The reference: the same texts, read from the grid and copied into the records in a loop.
-void CopyTexts(const CListEx& grid, int rows)
+void BM_StoreGrid(benchmark::State& state)
 {
     CString CPmZdView::CZhxQj::*const fields[kColumns] = {
         &CPmZdView::CZhxQj::m_strStartX, &CPmZdView::CZhxQj::m_strStartY,
         &CPmZdView::CZhxQj::m_strEndX,   &CPmZdView::CZhxQj::m_strEndY,
         &CPmZdView::CZhxQj::m_strAzimuth, &CPmZdView::CZhxQj::m_strRemark};
-    CArray<CPmZdView::CZhxQj>& list = BenchModels().line.m_arrZhxQj;
-    list.RemoveAll();
-    list.SetSize(rows);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < kColumns; ++c)
-            list[r].*fields[c] = grid.GetCellText(r, c + 1);
-    benchmark::DoNotOptimize(list.GetData());
-}
-
-void BM_StoreGrid(benchmark::State& state)
-{
     const int rows = static_cast<int>(state.range(0));
-    CDataView& view = FilledView(rows);
-    double store = 0.0;
-    for (auto _ : state) {
-        BenchModels().line.m_arrZhxQj.RemoveAll();
-        store += SecondsOf([&] { benchmark::DoNotOptimize(view.StoreGridToDoc(TRUE)); });
-    }
-    double copy = 0.0;
-    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
-        copy += SecondsOf([&] { CopyTexts(view.m_List, rows); });
-    state.SetItemsProcessed(state.iterations() * rows * kColumns);
-    figures::Limit(state, "x_copy", store / copy, 3);
+    StoreAgainstCopy(state, FilledView(rows), BenchModels().line.m_arrZhxQj, rows, fields);
 }
 BENCHMARK(BM_StoreGrid)->Arg(100000)->Unit(benchmark::kMillisecond);
 

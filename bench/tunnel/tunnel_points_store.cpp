@@ -5,8 +5,7 @@
 
 #include "geometry/number_text.h"
 #include "support/data_view_bench.h"
-#include "support/figures.h"
-#include "support/seconds_of.h"
+#include "support/store_against_copy.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,35 +30,12 @@ CDataView& FilledView(int rows)
     return view;
 }
 
-// The reference: the same texts, read from the grid and copied into the records in a loop.
-void CopyTexts(const CListEx& grid, int rows)
-{
-    using R = CSuiDao::CSdLxClPt;
-    CString R::*const fields[kStoredColumns] = {&R::m_strName, &R::m_strX, &R::m_strY, &R::m_strH,
-                                                &R::m_strCode};
-    CArray<R>& list = BenchModels().tunnel.m_arLxClPt[kStage];
-    list.RemoveAll();
-    list.SetSize(rows);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < kStoredColumns; ++c)
-            list[r].*fields[c] = grid.GetCellText(r, c + 1);
-    benchmark::DoNotOptimize(list.GetData());
-}
-
 void BM_StoreMeasuredPoints(benchmark::State& state)
 {
+    using R = CSuiDao::CSdLxClPt;
+    CString R::*const fields[kStoredColumns] = {&R::m_strName, &R::m_strX, &R::m_strY, &R::m_strH, &R::m_strCode};
     const int rows = static_cast<int>(state.range(0));
-    CDataView& view = FilledView(rows);
-    double store = 0.0;
-    for (auto _ : state) {
-        BenchModels().tunnel.m_arLxClPt[kStage].RemoveAll();
-        store += SecondsOf([&] { benchmark::DoNotOptimize(view.StoreGridToDoc(TRUE)); });
-    }
-    double copy = 0.0;
-    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
-        copy += SecondsOf([&] { CopyTexts(view.m_List, rows); });
-    state.SetItemsProcessed(state.iterations() * rows * kStoredColumns);
-    figures::Limit(state, "x_copy", store / copy, 3);
+    StoreAgainstCopy(state, FilledView(rows), BenchModels().tunnel.m_arLxClPt[kStage], rows, fields);
 }
 BENCHMARK(BM_StoreMeasuredPoints)->Arg(200000)->Unit(benchmark::kMillisecond);
 
