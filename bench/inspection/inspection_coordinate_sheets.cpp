@@ -6,7 +6,7 @@
 // formatted, written through SetCellText into a fresh table, as many numbers formatted with
 // FormatDouble as the sheet has non-empty cells, the numbers of its data read, and the entities it
 // drew added again into fresh drawings. The sheet may take at most four times its floor
-// ("x_floor"): set against the written cells alone, the figure counted the drawing and the
+// ("floor_times"): set against the written cells alone, the figure counted the drawing and the
 // formatting that the sheet cannot leave out as the sheet's own cost. Beside it the parts of the
 // floor, the time against the cells alone ("ratio_to_reference"), and for the layered sheet its
 // time without drawings against the same cells.
@@ -223,7 +223,7 @@ void RunSheet(benchmark::State& state, bool ofStructure)
     state.counters["floor_ratio"] = floor / reference;
     const double each = elapsed / static_cast<double>(state.iterations());
     state.counters["ratio_to_reference"] = each / reference;
-    figures::Limit(state, "x_floor", each / floor, 4);
+    figures::Limit(state, "floor_times", each / floor, 4);
     figures::GrowthLimit(state, ofStructure ? "structure" : "layer", each, 15);
     if (!ofStructure)
         state.counters["without_drawings_ratio"] = WithoutDrawingsMilliseconds(setup, which) / reference;

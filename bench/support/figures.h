@@ -3,6 +3,7 @@
 // `scripts/bench.sh --figures` checks over three runs: "<name>_limit" is a ceiling (the figure holds
 // when it is at most that), "<name>_floor" a floor (it holds when it is at least that). A timing
 // figure never fails a run itself: one iteration, as CI runs each benchmark, measures nothing.
+// A figure's own name therefore never ends in "_limit" or "_floor".
 
 #include <benchmark/benchmark.h>
 
