@@ -112,16 +112,16 @@ wait
 if $figures; then
   python3 "$root/scripts/bench_figures.py" "$out"
 else
-  status=0
+  failed=()
   while read -r program name; do
     log=$out/1.$program.$name
     if [ -f "$log.failed" ]; then
       echo "-- $program $name FAILED"
-      status=1
+      failed+=("$program $name")
     else
       echo "-- $program $name"
     fi
     cat "$log.log"
   done <"$listed"
-  exit $status
+  [ ${#failed[@]} -eq 0 ] || { printf 'FAILED: %s\n' "${failed[@]}"; exit 1; }
 fi
