@@ -45,5 +45,4 @@ inline void GrowthLimit(benchmark::State& state, const std::string& benchmark, d
         Limit(state, name, seconds / std::prev(at)->second, limit);
 }
 
-
 } // namespace figures

@@ -1,8 +1,8 @@
 #pragma once
 // Rows per second of one view's section written to a file and read back through `CCryptFile`,
 // plain and enciphered, next to the same lines written and read through the line stream alone in
-// the same run ("x_lines"), and the larger row count against the smaller ("x_tenfold"). A source
-// passes in what is its own as a struct of statics:
+// the same run ("x_lines"), and where the source states its limits, the larger row count against
+// the smaller ("x_tenfold"). A source passes in what is its own as a struct of statics:
 //
 //   struct Parts {
 //       using View = ...;
