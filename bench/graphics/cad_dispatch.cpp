@@ -10,6 +10,7 @@
 #include "graphics/cad_program.h"
 #include "graphics/dxf_writer.h"
 #include "platform/file_paths.h"
+#include "support/figures.h"
 #include "support/seconds_of.h"
 
 #include <QFile>
@@ -135,7 +136,7 @@ void BM_ReadEveryEntityThroughAutomation(benchmark::State& state)
         });
     }
     state.counters["entities"] = entities;
-    state.counters["x_load"] = read / load;
+    figures::Limit(state, "x_load", read / load, 3);
 }
 BENCHMARK(BM_ReadEveryEntityThroughAutomation)->Unit(benchmark::kMillisecond);
 
@@ -156,7 +157,7 @@ void BM_SaveAfterAddedLines(benchmark::State& state)
         copy += SecondsOf([&] { SaveDxfBytes(d.copy, DispatchDrawing::Bytes(d.path)); });
     }
     state.counters["bytes"] = static_cast<double>(original.size());
-    state.counters["x_copy"] = save / copy;
+    figures::Limit(state, "x_copy", save / copy, 2);
 }
 BENCHMARK(BM_SaveAfterAddedLines)->Unit(benchmark::kMillisecond);
 
