@@ -4,6 +4,7 @@
 #include "platform/huge_pages.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -380,6 +381,43 @@ void ListInCells(int count, double perCell, long mostCells, Describe describe, C
     }
 }
 
+// Puts the triangles in the order of the cells their boxes' centres lie in, those that fit no cells
+// last, keeping their order within a cell; the new place of each.
+std::vector<int> PlanOrder(const CPlanCells& cells, std::vector<CTriangleLocator::Triangle>& triangles)
+{
+    const size_t count = triangles.size();
+    const size_t last = cells.Count();
+    std::vector<size_t> key(count);
+    for (size_t i = 0; i < count; ++i) {
+        const TriangleBox box = BoxOf(triangles[i]);
+        key[i] = IsCellable(box) ? cells.Cell(cells.CellX(0.5 * (box.minX + box.maxX)),
+                                              cells.CellY(0.5 * (box.minY + box.maxY)))
+                                 : last;
+    }
+    std::vector<int> start(last + 2, 0);
+    for (const size_t k : key)
+        ++start[k + 1];
+    for (size_t k = 0; k <= last; ++k)
+        start[k + 1] += start[k];
+    std::vector<int> place(count);
+    for (size_t i = 0; i < count; ++i)
+        place[i] = start[key[i]]++;
+    // In place, a cycle of the permutation at a time: a model's triangles are most of its bytes.
+    std::vector<bool> moved(count, false);
+    for (size_t i = 0; i < count; ++i) {
+        if (moved[i])
+            continue;
+        CTriangleLocator::Triangle carried = triangles[i];
+        for (auto at = static_cast<size_t>(place[i]);; at = static_cast<size_t>(place[at])) {
+            std::swap(carried, triangles[at]);
+            moved[at] = true;
+            if (at == i)
+                break;
+        }
+    }
+    return place;
+}
+
 } // namespace
 
 CTriangleLocator::CTriangleLocator(const CTin& tin)
@@ -403,6 +441,13 @@ CTriangleLocator::CTriangleLocator(const CTin& tin)
                     return true;
                 },
                 m_cells, cellStart, listed, m_everywhere);
+    // Listed in node order, renumbered in plan order: the triangles a cell lists then lie on few
+    // lines side by side, where in node order each would be a read of its own.
+    const std::vector<int> place = PlanOrder(m_cells, m_triangles);
+    for (int& i : listed)
+        i = place[i];
+    for (int& i : m_everywhere)
+        i = place[i];
     ReserveHugePaged(m_cellTable, m_cells.Count());
     m_cellTable.resize(m_cells.Count());
     for (size_t c = 0; c < m_cellTable.size(); ++c) {

@@ -87,7 +87,7 @@ private:
     int m_nX = 1, m_nY = 1;
 };
 
-// The triangles whose bounding boxes meet each cell of a grid over the model, in node order.
+// The triangles whose bounding boxes meet each cell of a grid over the model, listed in node order.
 // Triangles spread over many cells, or with corners no cell can hold, are tried for every query.
 // A cell is one cache line at a place its plan position gives, listing its triangles, whose
 // corners lie in one table: a query on a large model reads the cell and then its triangles all at
@@ -117,7 +117,7 @@ private:
     CPlanCells m_cells;
     std::vector<Cell> m_cellTable;
     std::vector<int> m_overflow;
-    std::vector<Triangle> m_triangles;   // in node order, so a lower index is a lower node
+    std::vector<Triangle> m_triangles;   // in plan order, by the cell of each one's centre
     std::vector<int> m_everywhere;
 };
 
