@@ -43,9 +43,10 @@ CString SideGroundLine(const CTin& tin, const GroundLineFormat& format, const Gr
         text += number;
     };
     GroundPoint previous = centre;
+    const bool needStep = format.filter || format.distanceType == 1;
     for (int i = 0; i < crossings.GetSize(); ++i) {
         const CVertex& p = crossings[i];
-        const double step = PointDistance(previous.x, previous.y, p.x, p.y);
+        const double step = needStep ? PointDistance(previous.x, previous.y, p.x, p.y) : 0.0;
         // Crossings carry the walk's rounding: one lying at the spacing or the height itself is kept.
         if (format.filter && step < format.filterDistance - kCrossingRounding &&
             std::fabs(p.z - previous.z) < format.filterHeight - kCrossingRounding)
