@@ -190,10 +190,11 @@ TEST_F(StationListTest, StationsBeyondTheRoomReservedAreEachListedInOrder)
     ASSERT_EQ(View().BuildStationList(), 1) << Reported();
     ExpectAscending();
     int added = 0;
-    for (const auto& [at, b] : marks) {
+    for (const auto& mark : marks) {
+        const double at = mark.first;
         const CZh& zh = One(at);
         ASSERT_EQ(zh.indexList.GetSize(), 1) << at;
-        EXPECT_EQ(zh.indexList[0], b) << at;
+        EXPECT_EQ(zh.indexList[0], mark.second) << at;
         added += std::none_of(listed.begin(), listed.end(), [at](double s) { return std::fabs(s - at) < 1e-3; });
     }
     EXPECT_EQ(List().GetSize(), static_cast<int>(listed.size()) + added);
