@@ -322,9 +322,8 @@ void CTableView::SetCellAngle(int row, int col, double radians, int decimals, BO
 
 void CTableView::SetCellInt(int row, int col, int value, int width)
 {
-    CString text;
-    text.Format("%*d", width, value);
-    SetCellText(row, col, text);
+    FormatIntInto(Cell(row, col).m_strText, value, width);
+    OnCellTextChanged(row, row);
 }
 
 void CTableView::SetCellReadOnly(int row, int col, BOOL protect)
