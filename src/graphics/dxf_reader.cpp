@@ -284,10 +284,21 @@ public:
             return "DXF文件不完整，无法读取。";
         // Layers the table lacks are CAD's defaults.
         m_drawing.AddLayer(CDxfLayer{"0", 7, true, false});
+        m_drawing.m_layout.tableLayers = m_drawing.Layers().size();
         for (const CDxfEntity& entity : m_drawing.m_entities)
             if (&entity == &m_drawing.m_entities.front() || entity.layer != m_lastLayer)
                 m_drawing.AddLayer(CDxfLayer{m_lastLayer = entity.layer, 7, true, false});
         return CString();
+    }
+
+    // LAYER table entries alone, each joining the drawing as a reading of the whole file takes it.
+    void ReadLayerEntries()
+    {
+        m_encoding = m_drawing.TextEncoding();
+        DxfGroup g;
+        while (m_groups.Next(g))
+            if (g.code == 0 && TrimDxf(g.value) == "LAYER")
+                ReadLayer();
     }
 
 private:
@@ -798,6 +809,11 @@ CString ReadDxf(std::string_view bytes, CDxfDrawing& drawing, bool layoutOnly)
     if (!error.IsEmpty())
         drawing = CDxfDrawing();
     return error;
+}
+
+void ReadDxfLayerEntries(std::string_view entries, CDxfDrawing& drawing)
+{
+    DxfFileReader(entries, drawing, true).ReadLayerEntries();
 }
 
 CString UseDxfFileBytes(const CString& path, const std::function<CString(std::string_view)>& use)

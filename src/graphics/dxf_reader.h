@@ -13,6 +13,9 @@
 // otherwise the reason, and drawing holds nothing usable. layoutOnly leaves the entities out and
 // reads only the header, the tables and the places an insertion needs.
 CString ReadDxf(std::string_view bytes, CDxfDrawing& drawing, bool layoutOnly = false);
+// Adds to drawing the layers of LAYER table entries (as CDxfWriter::Layer writes them) as a
+// reading of the file holding them takes them, names trimmed and decoded in the drawing's encoding.
+void ReadDxfLayerEntries(std::string_view entries, CDxfDrawing& drawing);
 // Reads the file at the system path; the reason when it cannot be opened or read.
 CString ReadDxfFile(const CString& path, CDxfDrawing& drawing);
 // Hands the bytes of the file at the system path to use, where the system keeps them (no copy),

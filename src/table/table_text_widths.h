@@ -40,6 +40,17 @@ public:
 
     // Nothing measured is kept: a new table.
     void Forget();
+    // A new table of rows whose cells are all empty, measured in widths: nothing to measure until
+    // their texts change.
+    void Blank(int rows, int cols, const CTableTextWidths& widths)
+    {
+        Forget();
+        m_stride = static_cast<size_t>(cols) + 1;
+        m_widths = widths;
+        const size_t bands = (static_cast<size_t>(std::max(rows, 0)) + kBandRows - 1) / kBandRows;
+        m_dirty.assign(bands, 0);
+        m_bands.assign(bands * m_stride, Widest());
+    }
     // Rows first..last hold other texts.
     void RowsChanged(int first, int last)
     {
