@@ -166,7 +166,7 @@ void CContactDlg::DoDataExchange(CDataExchange* pDX)
     // The description keeps CR LF line breaks, as an edit box of the system gives them.
     if (pDX->m_bSaveAndValidate) {
         // Every character kept: the name goes into the archive's file name.
-        m_strName = FromQStringKeepingAll(m_editName->text());
+        m_strName = FromQString(m_editName->text());
         m_strDescription =
             FromQString(m_editDescription->toPlainText().replace(u'\n', QStringLiteral("\r\n")));
         m_strContactKind = FromQString(m_cmbContactKind->currentText());
@@ -253,7 +253,7 @@ DWORD CContactDlg::AddEntries(ZipWriter& zip, const CString& projectPath, const 
         if (const DWORD added = zip.AddFromFile(names[i], sources[i]))
             return added;
     for (int i = 0; i < m_lstAttachments->count(); ++i) {
-        const CString path = FromQStringKeepingAll(m_lstAttachments->item(i)->text());
+        const CString path = FromQString(m_lstAttachments->item(i)->text());
         if (!PathFileExists(path)) {
             refusal = "附件：\n" + path + "\n文件不存在，请核实后再点确定。";
             return ZIP_ERROR_OPEN;

@@ -171,7 +171,7 @@ TEST(DxfFile, FixturesOfR12R2000AndR2007ReadCorrectly)
     EXPECT_EQ(utf8.m_paperSpace[0].type, DxfEntityType::Point);
     const CDxfEntity& text = utf8.m_entities[0];
     EXPECT_EQ(text.layer, "道路中线");
-    EXPECT_EQ(text.text, "高程中?"); // the escape is read, a character GBK lacks becomes "?"
+    EXPECT_EQ(text.text, "高程中😀"); // the escape is read, a character GBK lacks is kept
     EXPECT_TRUE(utf8.IsShown(text));
     EXPECT_FALSE(utf8.m_entities[1].visible);
     EXPECT_FALSE(utf8.IsShown(utf8.m_entities[1]));
@@ -239,18 +239,18 @@ TEST(DxfFile, AnMTextWithoutARotationIsTurnedByItsXAxis)
     }
 }
 
-// Before R2007 the texts are in the code page $DWGCODEPAGE names (a character GBK lacks becomes
-// "?"); from R2007 on they are UTF-8 whatever it names.
+// Before R2007 the texts are in the code page $DWGCODEPAGE names (a character GBK lacks is kept);
+// from R2007 on they are UTF-8 whatever it names.
 TEST(DxfFile, TextsAreReadInTheDrawingsCodePage)
 {
     CDxfDrawing fixture;
     ASSERT_EQ(ReadDxfFile(FixturePath("dxf_r2000_ansi_1252.dxf"), fixture), "");
     EXPECT_GE(fixture.FindLayer("tracé"), 0);
-    EXPECT_EQ(fixture.Layer(fixture.FindLayer("Stra?e")).color, 2);
+    EXPECT_EQ(fixture.Layer(fixture.FindLayer("Straße")).color, 2);
     ASSERT_EQ(fixture.m_entities.size(), 2u);
     EXPECT_EQ(fixture.m_entities[0].layer, "tracé");
-    EXPECT_EQ(fixture.m_entities[0].text, "C?te à 12.5");
-    EXPECT_EQ(fixture.m_entities[1].layer, "Stra?e");
+    EXPECT_EQ(fixture.m_entities[0].text, "Côte à 12.5");
+    EXPECT_EQ(fixture.m_entities[1].layer, "Straße");
 
     const struct {
         const char* version;
