@@ -350,6 +350,60 @@ TEST(DxfFile, TheIndependentAuditFindsNoErrorInOurFiles)
     EXPECT_EQ(*errors, "");
 }
 
+// A character the code page ANSI_936 lacks is written as "\U+XXXX", one for each UTF-16 unit, as
+// CAD programs read it; GBK's characters keep their bytes, the euro sign its 0x80. Our reader and
+// an independent one read every text and layer name back whole, and the rest of the file decodes
+// as the code page.
+TEST(DxfFile, CharactersTheCodePageLacksAreWrittenAsEscapes)
+{
+    const struct {
+        QString text;
+        const char* written;
+    } cases[] = {
+        {QStringLiteral(u"A€B"), "A\x80" "B"},
+        {QStringLiteral(u"桩€한국어😀㘎"), "桩\x80\\U+D55C\\U+AD6D\\U+C5B4\\U+D83D\\U+DE00\\U+360E"},
+        {QStringLiteral(u"箱涵中心"), "箱涵中心"},
+        {QStringLiteral(u"𠀀"), "\\U+D840\\U+DC00"},
+    };
+    const CString layer = FromQString(QStringLiteral(u"标注€𠀀"));
+    CDxfWriter writer;
+    writer.BeginDrawing({{layer, 1, true, false}});
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        writer.Text(layer, 0.0, 10.0 * static_cast<double>(i), 0.0, 2.5, 0.0, FromQString(cases[i].text));
+    writer.EndDrawing();
+    const std::string bytes = writer.Data();
+    EXPECT_NE(bytes.find(CString("\n8\n标注\x80\\U+D840\\U+DC00\n").str()), std::string::npos);
+
+    CDxfDrawing d;
+    ASSERT_EQ(ReadDxf(bytes, d), "");
+    ASSERT_EQ(d.m_entities.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_NE(bytes.find(CString(CString("\n1\n") + cases[i].written + "\n").str()), std::string::npos)
+            << cases[i].text.toStdString();
+        EXPECT_EQ(d.m_entities[i].text, FromQString(cases[i].text));
+        EXPECT_EQ(d.m_entities[i].layer, layer);
+    }
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("escapes.dxf");
+    WriteFileBytes(FromQtPath(path), bytes);
+    // Windows' code page 936 holds the euro sign at 0x80, Python's gbk codec does not.
+    const std::optional<QByteArray> read = EzdxfOutput(
+        "import sys, ezdxf\n"
+        "open(sys.argv[1], 'rb').read().replace(b'\\x80', b'').decode('gbk')\n"
+        "def text(t): return ezdxf.decode_dxf_unicode(t.replace('\\udc80', '\\u20ac'))"
+        ".encode('utf-16', 'surrogatepass').decode('utf-16')\n"
+        "for e in ezdxf.readfile(sys.argv[1]).modelspace().query('TEXT'):\n"
+        "    sys.stdout.buffer.write((text(e.dxf.layer) + '\\t' + text(e.dxf.text) + '\\n').encode())\n",
+        path);
+    if (!read)
+        GTEST_SKIP() << "python3-ezdxf is not installed";
+    QStringList expected;
+    for (const auto& c : cases)
+        expected << QStringLiteral(u"标注€𠀀\t") + c.text;
+    EXPECT_EQ(QString::fromUtf8(*read).split(u'\n', Qt::SkipEmptyParts), expected);
+}
+
 // A CAD program opens the drawing at its header's extents and its active viewport: both fit
 // what is drawn, arcs and bulges by the points they pass, however far from the origin.
 TEST(DxfFile, TheHeaderAndTheOpeningViewFitTheEntities)
