@@ -211,6 +211,12 @@ CString FirstCharacterBeyondGbk(const CString& text)
     return at < s.size() ? CString(s.substr(at, CharacterLengthAt(s, at))) : CString();
 }
 
+CString BeyondGbkWords(const CString& text)
+{
+    const CString character = FirstCharacterBeyondGbk(text);
+    return character.IsEmpty() ? CString() : "含有GBK编码中没有的字符“" + character + "”";
+}
+
 void PrintTo(const CString& text, std::ostream* os)
 {
     *os << '"' << GbkToUtf8(text.str()) << '"';

@@ -26,3 +26,6 @@ CString FromQString(const QString& text);
 std::size_t GbkPrefixLength(std::string_view text);
 // That first character GBK has no bytes for; empty when GBK holds the whole text.
 CString FirstCharacterBeyondGbk(const CString& text);
+// What a text is told for a file or an instrument that reads GBK alone, so that nothing reaches it
+// as "?" or as bytes it misreads: "含有GBK编码中没有的字符“한”"; empty when GBK holds the text.
+CString BeyondGbkWords(const CString& text);
