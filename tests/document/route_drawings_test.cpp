@@ -203,14 +203,10 @@ TEST_F(RouteDrawingsTest, ARouteNamedBeyondGbkIsLabelledWholeInTheDrawingAndItsD
     const CString path = PathOf("plan.dxf");
     ASSERT_TRUE(m_draw.ExportToFile(path, nullptr));
     EXPECT_NE(Bytes(path).find("\n\\U+D55C\\U+AD6D\\U+C5B4\\U+360E\n"), std::string::npos);
-    const std::optional<QByteArray> read =
-        EzdxfOutput("import sys, ezdxf\n"
-                    "for e in ezdxf.readfile(sys.argv[1]).modelspace().query('TEXT'):\n"
-                    "    sys.stdout.buffer.write((ezdxf.decode_dxf_unicode(e.dxf.text) + '\\n').encode())\n",
-                    ToQtPath(path));
+    const std::optional<QStringList> read = EzdxfTexts(ToQtPath(path));
     if (!read)
         GTEST_SKIP() << "python3-ezdxf is not installed";
-    EXPECT_EQ(QString::fromUtf8(*read).split(u'\n', Qt::SkipEmptyParts).count(QStringLiteral(u"한국어㘎")), 2);
+    EXPECT_EQ(read->count(QStringLiteral(u"线路名\t한국어㘎")), 2);
 }
 
 TEST_F(RouteDrawingsTest, NeverSavedProjectDrawsNothing)

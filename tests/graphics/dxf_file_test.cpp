@@ -387,21 +387,13 @@ TEST(DxfFile, CharactersTheCodePageLacksAreWrittenAsEscapes)
     QTemporaryDir dir;
     const QString path = dir.filePath("escapes.dxf");
     WriteFileBytes(FromQtPath(path), bytes);
-    // Windows' code page 936 holds the euro sign at 0x80, Python's gbk codec does not.
-    const std::optional<QByteArray> read = EzdxfOutput(
-        "import sys, ezdxf\n"
-        "open(sys.argv[1], 'rb').read().replace(b'\\x80', b'').decode('gbk')\n"
-        "def text(t): return ezdxf.decode_dxf_unicode(t.replace('\\udc80', '\\u20ac'))"
-        ".encode('utf-16', 'surrogatepass').decode('utf-16')\n"
-        "for e in ezdxf.readfile(sys.argv[1]).modelspace().query('TEXT'):\n"
-        "    sys.stdout.buffer.write((text(e.dxf.layer) + '\\t' + text(e.dxf.text) + '\\n').encode())\n",
-        path);
+    const std::optional<QStringList> read = EzdxfTexts(path);
     if (!read)
         GTEST_SKIP() << "python3-ezdxf is not installed";
     QStringList expected;
     for (const auto& c : cases)
         expected << QStringLiteral(u"标注€𠀀\t") + c.text;
-    EXPECT_EQ(QString::fromUtf8(*read).split(u'\n', Qt::SkipEmptyParts), expected);
+    EXPECT_EQ(*read, expected);
 }
 
 // A CAD program opens the drawing at its header's extents and its active viewport: both fit
