@@ -66,7 +66,8 @@ bool IsSectionTextSafe(const CString& text, int flags);
 bool IsSectionRowSafe(std::string_view row, int count);
 
 // A line the section's writer can have written: characters whole (GBK ones and the four-byte forms
-// of the others), no control byte but the tab. Anything else (random bytes, a line cut inside a character) is refused by the reader.
+// of the others), no control byte but the tab. Anything else (random bytes, a line cut inside a
+// character) is refused by the reader.
 bool IsWrittenSectionText(const CString& line);
 
 // The places whose texts a section writer had to bring into their safe form, named to the user
