@@ -22,9 +22,12 @@ CString ReadDxfFile(const CString& path, CDxfDrawing& drawing);
 // and returns what use returns; the reason when the file cannot be opened.
 CString UseDxfFileBytes(const CString& path, const std::function<CString(std::string_view)>& use);
 
-// A text value of the file as GBK: the text of the drawing's encoding (CDxfDrawing::TextEncoding,
-// null for GBK) converted, "\U+XXXX" escapes turned into their characters ("?" where GBK lacks
-// one).
+// A text value of the file as the system's text: the text of the drawing's encoding
+// (CDxfDrawing::TextEncoding, null for GBK) converted, "\U+XXXX" escapes turned into their
+// characters.
 CString DecodeDxfText(std::string_view value, const char* encoding);
-// GBK bytes of one Unicode character, "?" where GBK lacks it.
+// The system's bytes of one Unicode character; "?" for a surrogate, which is no character.
 CString GbkOfCodePoint(unsigned codePoint);
+// A character beyond the basic plane is escaped as two UTF-16 units: the character when high is
+// a high surrogate and next begins with the escape of a low one, else 0.
+unsigned JoinSurrogateEscape(unsigned high, std::string_view next);

@@ -11,8 +11,8 @@
 
 class QFont;
 
-// Pixel widths of texts in a font: an ASCII character by its own advance, the two bytes of a GBK
-// character as one CJK character. Summing advances reads a text once, where measuring it through
+// Pixel widths of texts in a font: an ASCII character by its own advance, any other (the two bytes
+// of a GBK character, the four of one GBK lacks) as one CJK character. Summing advances reads a text once, where measuring it through
 // the font would shape it, and a long table is measured cell by cell.
 class CTableTextWidths {
 public:
