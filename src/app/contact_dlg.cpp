@@ -165,8 +165,7 @@ void CContactDlg::DoDataExchange(CDataExchange* pDX)
 {
     // The description keeps CR LF line breaks, as an edit box of the system gives them.
     if (pDX->m_bSaveAndValidate) {
-        // Every character kept: the name goes into the archive's file name.
-        m_strName = FromQStringKeepingAll(m_editName->text());
+        m_strName = FromQString(m_editName->text());
         m_strDescription =
             FromQString(m_editDescription->toPlainText().replace(u'\n', QStringLiteral("\r\n")));
         m_strContactKind = FromQString(m_cmbContactKind->currentText());

@@ -130,7 +130,7 @@ CString CWinApp::GetProfileString(const char* section, const char* entry, const 
     const QVariant value = OpenProfile()->value(ProfileKey(section, entry));
     if (!value.isValid())
         return CString(defaultValue);
-    return FromQStringKeepingAll(value.toString());
+    return FromQString(value.toString());
 }
 
 BOOL CWinApp::WriteProfileInt(const char* section, const char* entry, int value)

@@ -2,7 +2,7 @@
 // Paths between the system and Linux. The system keeps paths as GBK text with backslashes between
 // folders, the form its path code (cutting at the last backslash, appending "\\name") is written
 // for; a '/' is accepted as a separator as well. Linux and Qt get UTF-8 or QString paths with '/'.
-// Names cross both ways in one form, FromQStringKeepingAll's, so every character reaches the disk
+// Names cross both ways in one form, FromQString's, so every character reaches the disk
 // and comes back; only a Linux name holding a backslash has no system form (HasSystemForm).
 
 #include "platform/cstring.h"

@@ -11,8 +11,8 @@
 
 class QFont;
 
-// Pixel widths of texts in a font: an ASCII character by its own advance, the two bytes of a GBK
-// character as one CJK character. Summing advances reads a text once, where measuring it through
+// Pixel widths of texts in a font: an ASCII character by its own advance, any other (the two bytes
+// of a GBK character, the four of one GBK lacks) as one CJK character. Summing advances reads a text once, where measuring it through
 // the font would shape it, and a long table is measured cell by cell.
 class CTableTextWidths {
 public:
@@ -40,6 +40,17 @@ public:
 
     // Nothing measured is kept: a new table.
     void Forget();
+    // A new table of rows whose cells are all empty, measured in widths: nothing to measure until
+    // their texts change.
+    void Blank(int rows, int cols, const CTableTextWidths& widths)
+    {
+        Forget();
+        m_stride = static_cast<size_t>(cols) + 1;
+        m_widths = widths;
+        const size_t bands = (static_cast<size_t>(std::max(rows, 0)) + kBandRows - 1) / kBandRows;
+        m_dirty.assign(bands, 0);
+        m_bands.assign(bands * m_stride, Widest());
+    }
     // Rows first..last hold other texts.
     void RowsChanged(int first, int last)
     {

@@ -93,6 +93,8 @@ BOOL CTableView::CreateTable(int rows, int cols, CString title, BOOL clearUndo)
     m_nCols = cols;
     m_arrColumns.SetSize(cols + 1);
     ResizeRows(rows);
+    m_spareRows.clear();
+    m_textExtents.Blank(rows, cols, *m_textWidths);
     m_strTitle = title;
     m_bWidthsValid = FALSE;
     m_bLayoutValid = FALSE;
@@ -114,6 +116,8 @@ BOOL CTableView::ResetTable(BOOL clearUndo)
     m_strErrorText.Empty();
     m_strHintText.Empty();
     m_arrItemRows.RemoveAll();
+    for (int r = m_arrRows.GetSize() - 1; r >= 1; --r)
+        m_spareRows.push_back(std::move(m_arrRows[r]));
     m_arrRows.RemoveAll();
     m_textExtents.Forget();
     m_arrColumns.RemoveAll();
@@ -139,8 +143,17 @@ void CTableView::ResizeRows(int n)
     if (n + 1 < old)
         OnRowsGoing(n + 1, old - 1);
     m_arrRows.SetSize(n + 1);
-    for (int r = old; r <= n; ++r)
-        m_arrRows[r].m_arrCols.SetSize(m_nCols + 1);
+    for (int r = old; r <= n; ++r) {
+        CArray<CCol>& cells = m_arrRows[r].m_arrCols;
+        if (r > 0 && !m_spareRows.empty()) {
+            cells = std::move(m_spareRows.back().m_arrCols);
+            m_spareRows.pop_back();
+            cells.SetSize(std::min(cells.GetSize(), m_nCols + 1));
+            for (int c = 0; c < cells.GetSize(); ++c)
+                cells[c] = CCol();
+        }
+        cells.SetSize(m_nCols + 1);
+    }
     m_nRows = n;
 }
 
@@ -331,9 +344,8 @@ void CTableView::SetCellAngle(int row, int col, double radians, int decimals, BO
 
 void CTableView::SetCellInt(int row, int col, int value, int width)
 {
-    CString text;
-    text.Format("%*d", width, value);
-    SetCellText(row, col, text);
+    FormatIntInto(Cell(row, col).m_strText, value, width);
+    OnCellTextChanged(row, row);
 }
 
 void CTableView::SetCellReadOnly(int row, int col, BOOL protect)

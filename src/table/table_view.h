@@ -31,6 +31,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class CDrawView;
 class CTableSetDlg;
@@ -509,4 +510,7 @@ private:
     // Measuring a font's characters costs as much as laying out a screen of rows.
     std::optional<CTableTextWidths> m_textWidths; // of the regular font
     CColumnTextExtents m_textExtents;
+    // The rows of the table last reset, for the next table's rows to take over emptied: a table
+    // made again at its size neither frees nor allocates its cells. Kept until the next table.
+    std::vector<CRow> m_spareRows;
 };

@@ -314,7 +314,7 @@ TEST_F(ContactSupportTest, ANameAndAnAttachmentBeyondGbkArePackedUnderTheirOwnNa
     EXPECT_TRUE(dialog.IsModalSessionEnded());
 
     const CString archive =
-        CContactDlg::SupportFolder() + "\\" + FromQStringKeepingAll(QStringLiteral(u"김철수(K1主线).zip"));
+        CContactDlg::SupportFolder() + "\\" + FromQString(QStringLiteral(u"김철수(K1主线).zip"));
     ASSERT_FALSE(Responder().Messages().empty());
     EXPECT_EQ(Responder().Messages().back().Find("技术支持联系文件已生成于：\n" + DisplayPath(archive)), 0);
     const std::vector<ReadEntry> entries = ReadWithLibzip(ReadFileBytes(archive), "70596");

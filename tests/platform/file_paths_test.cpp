@@ -63,8 +63,6 @@ TEST(FilePaths, NamesOutsideGbkKeepEveryCharacter)
     EXPECT_EQ(ToQtPath(system), native);
     EXPECT_EQ(system.ReverseFind('\\'), 5);
     EXPECT_EQ(ToQString(system.Mid(6)), QStringLiteral(u"📐plan é.kvf"));
-    // Texts stay GBK: the character a file could not hold becomes '?'.
-    EXPECT_EQ(FromQString(QStringLiteral(u"📐")), CString("?"));
     // A real file of that name is found, listed and opened.
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

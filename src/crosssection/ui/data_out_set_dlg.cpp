@@ -172,14 +172,6 @@ int CDataOutSetDlg::ExportInputTable()
         MessageBox("无数据导出。");
         return 0;
     }
-    // The old file stays whole until the new one is complete on the disk.
-    CStdioFile file;
-    CSafeFileSave save;
-    CFileException error;
-    if (!save.Begin(path, file, CFile::typeText, &error)) {
-        error.ReportError();
-        return 0;
-    }
     CDataExportChoice choice;
     choice.format = m_nFormat;
     choice.fileType = fileType;
@@ -188,6 +180,18 @@ int CDataOutSetDlg::ExportInputTable()
     choice.lastColumn = columnCount - 1;
     if (columnCount > 1 && !grid.IsColumnEditable(columnCount - 1))
         --choice.lastColumn;
+    if (const CString refusal = ExportRowsBeyondGbk(choice, rows); !refusal.IsEmpty()) {
+        MessageBox(refusal);
+        return 0;
+    }
+    // The old file stays whole until the new one is complete on the disk.
+    CStdioFile file;
+    CSafeFileSave save;
+    CFileException error;
+    if (!save.Begin(path, file, CFile::typeText, &error)) {
+        error.ReportError();
+        return 0;
+    }
     CStringArray titles;
     for (int c = 0; c < columnCount; ++c)
         titles.Add(grid.GetColumnTitle(c));
