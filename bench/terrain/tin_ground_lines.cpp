@@ -17,7 +17,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 namespace tin_ground_lines_bench {
@@ -33,12 +35,8 @@ double Survey(double x, double y)
 // The points of a side's text, "offset;height" groups joined by "|".
 int PointsIn(const CString& text)
 {
-    if (text.IsEmpty())
-        return 0;
-    int points = 1;
-    for (int i = 0; i < text.GetLength(); ++i)
-        points += text[i] == '|';
-    return points;
+    const std::string_view groups = text.view();
+    return groups.empty() ? 0 : 1 + static_cast<int>(std::count(groups.begin(), groups.end(), '|'));
 }
 
 struct LineTimes {

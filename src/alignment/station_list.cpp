@@ -77,10 +77,10 @@ void MergeStation(CZh& entry, const CZh& station)
     }
 }
 
-// The station list while stations are put into it in order: its spare entries are kept as a gap
-// at the place of the latest insertion. Each table's stations come in rising order, so the gap
-// travels the list about once per table, where shifting the later entries at every insertion
-// made the list's building grow with stations times insertions.
+// The station list while stations are put into it where their places in it are wanted at once:
+// its spare entries are kept as a gap at the place of the latest insertion. A table's stations
+// come in rising order, so the gap travels the list about once, where shifting the later entries
+// at every insertion made the list's building grow with stations times insertions.
 class CStationGapList {
 public:
     // Entries 0 .. last of list are in use, the rest are spare.
@@ -119,8 +119,6 @@ public:
         Place(k, std::move(station));
         return k;
     }
-
-    void Append(const CZh& station) { Place(m_count, CZh(station)); }
 
     // The gap back at the end, its entries blank as spare ones are; the count of entries in use.
     int Close()
@@ -163,6 +161,137 @@ private:
     int m_count;
     int m_gapStart;
     int m_gapEnd;
+};
+
+// The station list while its tables are put into it: the stations appended first stay where they
+// are, and each inserted later is kept with the others that stand between the same two appended
+// ones, so that an insertion costs a short search and the list's entries move once, when Close
+// merges them, instead of once per table. Each station merges into or goes before the entry it
+// would meet in the list of both, as if put into it.
+class CStationMerge {
+public:
+    explicit CStationMerge(CArray<CZh>& list) : m_list(list) {}
+
+    // Before any insertion, in rising order.
+    void Append(const CZh& station)
+    {
+        if (m_count == m_list.GetSize())
+            m_list.SetSize(std::max(m_count + 100, 2 * m_count));
+        m_list[m_count++] = station;
+        m_stations.push_back(station.station);
+    }
+
+    // The station merged into the first entry within the tolerance of it, or else put before the
+    // first entry past it.
+    void Insert(CZh station, double tolerance)
+    {
+        if (m_first.empty())
+            m_first.assign(m_count + 1, -1);
+        const double m = station.station;
+        // Every entry before the first that can match lies at least the tolerance below; the list
+        // holds before each appended entry those inserted ones that stand before it.
+        const double low = m - tolerance;
+        for (int before = FirstAppendedAbove(low); before <= m_count; ++before) {
+            int previous = -1;
+            int at = m_first[before];
+            for (; at >= 0; previous = at, at = m_inserted[at].next) {
+                CZh& entry = m_inserted[at].station;
+                if (!(entry.station > low))
+                    continue;
+                if (std::fabs(m - entry.station) < tolerance) {
+                    MergeStation(entry, station);
+                    return;
+                }
+                if (entry.station > m)
+                    break;
+            }
+            if (at < 0 && before < m_count) {
+                const double appended = m_stations[before];
+                if (std::fabs(m - appended) < tolerance) {
+                    MergeStation(m_list[before], station);
+                    return;
+                }
+                if (appended <= m)
+                    continue;
+            }
+            const int added = static_cast<int>(m_inserted.size());
+            m_inserted.push_back({std::move(station), at});
+            (previous < 0 ? m_first[before] : m_inserted[previous].next) = added;
+            return;
+        }
+    }
+
+    // The inserted stations merged in among the appended ones, from the end of the list back; the
+    // spare entries after them stay blank. The count of entries in use.
+    int Close()
+    {
+        const int count = m_count + static_cast<int>(m_inserted.size());
+        if (count > m_list.GetSize())
+            m_list.SetSize(count);
+        std::vector<int> group;
+        int to = count;
+        // Entries before the first inserted station stay where they are.
+        size_t left = m_inserted.size();
+        for (int before = m_count; left > 0; --before) {
+            if (before < m_count)
+                m_list[--to] = std::move(m_list[before]);
+            group.clear();
+            for (int i = m_first[before]; i >= 0; i = m_inserted[i].next)
+                group.push_back(i);
+            for (auto i = group.rbegin(); i != group.rend(); ++i, --left)
+                m_list[--to] = std::move(m_inserted[*i].station);
+        }
+        m_count = count;
+        m_stations.clear();
+        m_inserted.clear();
+        m_first.clear();
+        return count;
+    }
+
+private:
+    struct Inserted {
+        CZh station;
+        int next;   // the next inserted station before the same appended one, or -1
+    };
+
+    // The first appended entry above low, or the count, searched outward from the one found last:
+    // a table's stations come in rising order, so it lies near.
+    int FirstAppendedAbove(double low)
+    {
+        const auto above = [&](int i) { return i >= m_count || m_stations[i] > low; };
+        int lo = 0, hi = 0;   // the entry lies in (lo, hi]
+        if (m_finger > 0 && above(m_finger - 1)) {
+            hi = m_finger - 1;
+            for (int step = 1;; step *= 2) {
+                lo = hi - step;
+                if (lo < 0 || !above(lo))
+                    break;
+                hi = lo;
+            }
+            lo = std::max(lo, -1);
+        } else {
+            lo = m_finger - 1;
+            hi = m_finger;
+            for (int step = 1; !above(hi); step *= 2) {
+                lo = hi;
+                hi = std::min(hi + step, m_count);
+            }
+        }
+        while (hi - lo > 1) {
+            const int middle = lo + (hi - lo) / 2;
+            (above(middle) ? hi : lo) = middle;
+        }
+        m_finger = hi;
+        return hi;
+    }
+
+    CArray<CZh>& m_list;
+    int m_count = 0;
+    // The appended entries' stations, which a search reads without the rest of each entry.
+    std::vector<double> m_stations;
+    int m_finger = 0;
+    std::vector<Inserted> m_inserted;
+    std::vector<int> m_first;   // per appended entry, and the end, the first inserted station before it
 };
 
 } // namespace
@@ -259,16 +388,16 @@ int CPmZdView::BuildStationList()
         ActivateTable("", kOutOfMemory);
         return 0;
     }
-    CStationGapList list(m_arrZh, -1);
+    CStationMerge merge(m_arrZh);
     end += 1e-8;
 
     CZh zh;
     auto append = [&](double station, int kind) {
         zh.station = station;
         zh.kind = kind;
-        list.Append(zh);
+        merge.Append(zh);
     };
-    auto insert = [&](int useTolerance) { return list.Insert(zh, MergeTolerance(*this, useTolerance)); };
+    auto insert = [&](int useTolerance) { merge.Insert(zh, MergeTolerance(*this, useTolerance)); };
 
     // Whole stations are multiples of the interval in each segment's own numbering; counting
     // them keeps the rounding of a long run of additions out of the stations. The chain break
@@ -539,6 +668,10 @@ int CPmZdView::BuildStationList()
         insert(1);
     }
 
+    // A junction marks the entries between its stations by their places in the list, so junctions
+    // go into the merged list.
+    CStationGapList list(m_arrZh, merge.Close() - 1);
+    auto insertPlaced = [&] { return list.Insert(zh, MergeTolerance(*this, 1)); };
     for (const CJchk& junction : m_arrJchk) {
         const double a = junction.m_dZoneStart;
         const double c = junction.m_dStation;
@@ -551,17 +684,17 @@ int CPmZdView::BuildStationList()
         int iB = -1;
         if (a > start) {
             zh.station = a;
-            iA = insert(1);
+            iA = insertPlaced();
         }
         if (start < c && c < end) {
             zh.station = c;
             zh.kind = KindJunctionCentre;
-            iC = insert(1);
+            iC = insertPlaced();
         }
         zh.kind = 0;
         if (b < end) {
             zh.station = b;
-            iB = insert(1);
+            iB = insertPlaced();
         }
 
         using CJchk = CPmZdView::CJchk;

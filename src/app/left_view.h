@@ -269,6 +269,10 @@ private:
     HTREEITEM AddFolder(CTree& tree, HTREEITEM parent, LPCTSTR text);
     void AddLeaves(CTree& tree, HTREEITEM parent,
                    std::initializer_list<std::pair<const char*, DWORD_PTR>> leaves);
+    // Leaves after the last child of parent, one for each name with the codes from firstCode on,
+    // in one insertion; their nodes in order.
+    CArray<HTREEITEM> AddNamedLeaves(CTree& tree, HTREEITEM parent, const CStringArray& names,
+                                     DWORD_PTR firstCode, int selectedImage = ImageLeafSelected);
 
     void BuildTraverseTree(CTree& tree);
     void BuildWholeLineTree(CTree& tree);

@@ -119,6 +119,15 @@ void CLeftView::AddLeaves(CTree& tree, HTREEITEM parent,
         AddLeaf(tree, parent, text, code);
 }
 
+CArray<HTREEITEM> CLeftView::AddNamedLeaves(CTree& tree, HTREEITEM parent, const CStringArray& names,
+                                             DWORD_PTR firstCode, int selectedImage)
+{
+    CArray<HTREEITEM> nodes = tree.InsertItems(names, ImageLeaf, selectedImage, parent);
+    for (int i = 0; i < nodes.GetSize(); ++i)
+        SetNodeCode(nodes[i], firstCode + static_cast<DWORD_PTR>(i));
+    return nodes;
+}
+
 HTREEITEM CLeftView::GetTableNode(const CString& id) const
 {
     const struct {
@@ -175,10 +184,8 @@ void CLeftView::ShowConstructionLines(const CStringArray& names)
         return;
     for (int i = m_arrConstructionLineNodes.GetSize() - 1; i >= 0; --i)
         tree->DeleteItem(m_arrConstructionLineNodes[i]);
-    m_arrConstructionLineNodes.SetSize(names.GetSize());
-    for (int i = 0; i < names.GetSize(); ++i)
-        m_arrConstructionLineNodes[i] = AddLeaf(*tree, m_crossSectionNodes.hConstructionLines,
-                                                names[i], 1000 + i, ImageLeafSelectedAlt);
+    m_arrConstructionLineNodes =
+        AddNamedLeaves(*tree, m_crossSectionNodes.hConstructionLines, names, 1000, ImageLeafSelectedAlt);
 }
 
 void CLeftView::ShowBridges()
@@ -188,12 +195,11 @@ void CLeftView::ShowBridges()
         return;
     for (int i = m_arrBridgeNodes.GetSize() - 1; i >= 0; --i)
         tree->DeleteItem(m_arrBridgeNodes[i]);
-    const int count = g_pBridge ? g_pBridge->m_aQl.GetSize() : 0;
-    m_arrBridgeNodes.SetSize(count);
-    for (int i = 0; i < count; ++i)
-        m_arrBridgeNodes[i] = AddLeaf(*tree, m_wholeLineNodes.hBridges,
-                                      FormatInt(i + 1) + "、" + g_pBridge->m_aQl[i].m_strName,
-                                      5100 + i, ImageLeafSelectedAlt);
+    CStringArray names;
+    names.SetSize(g_pBridge ? g_pBridge->m_aQl.GetSize() : 0);
+    for (int i = 0; i < names.GetSize(); ++i)
+        names[i] = FormatInt(i + 1) + "、" + g_pBridge->m_aQl[i].m_strName;
+    m_arrBridgeNodes = AddNamedLeaves(*tree, m_wholeLineNodes.hBridges, names, 5100, ImageLeafSelectedAlt);
 }
 
 void CLeftView::BuildTrees(int tree)
@@ -212,12 +218,15 @@ void CLeftView::BuildTrees(int tree)
         if (tree != -1 && tree != mode)
             continue;
         CTree& target = *m_pTree[mode];
-        target.SelectItem(nullptr);
-        target.DeleteAllItems();
-        // Called through a copy: GCC's bounds sanitizer misreads the index of a member-function
-        // pointer called straight from its array.
-        const Builder build = kBuilders[mode];
-        (this->*build)(target);
+        {
+            const CTreeCtrl::CFillScope filling(target);
+            target.SelectItem(nullptr);
+            target.DeleteAllItems();
+            // Called through a copy: GCC's bounds sanitizer misreads the index of a member-function
+            // pointer called straight from its array.
+            const Builder build = kBuilders[mode];
+            (this->*build)(target);
+        }
         target.horizontalScrollBar()->setValue(target.horizontalScrollBar()->minimum());
         target.verticalScrollBar()->setValue(target.verticalScrollBar()->minimum());
     }
@@ -292,10 +301,14 @@ void CLeftView::BuildWholeLineTree(CTree& tree)
         nodes.hCrossfalls = AddLeaf(tree, input, "横坡变化数据", 51);
     } else {
         HTREEITEM edges = AddFolder(tree, input, "路幅宽度变化数据");
-        for (int i = 0; model && i < model->m_arrDlBxLeft.GetSize(); ++i)
-            AddLeaf(tree, edges, model->m_arrDlBxLeft[i].m_strPlateName, 3000 + i);
-        for (int j = 0; model && j < model->m_arrDlBxRight.GetSize(); ++j)
-            AddLeaf(tree, edges, model->m_arrDlBxRight[j].m_strPlateName, 3100 + j);
+        for (int side = 0; model && side < 2; ++side) {
+            const auto& plates = side == 0 ? model->m_arrDlBxLeft : model->m_arrDlBxRight;
+            CStringArray names;
+            names.SetSize(plates.GetSize());
+            for (int i = 0; i < plates.GetSize(); ++i)
+                names[i] = plates[i].m_strPlateName;
+            AddNamedLeaves(tree, edges, names, side == 0 ? 3000 : 3100);
+        }
         tree.Expand(edges, TVE_EXPAND);
         nodes.hCrossfalls = AddLeaf(tree, input, "横坡变化数据", 51);
     }

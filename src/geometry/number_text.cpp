@@ -189,35 +189,66 @@ void DropSignOfZero(CString& text, BOOL showPlus)
         text.Delete(0);
 }
 
+// The number as printf spells it, written to end at stop, up to sixteen digits and eight decimals
+// (every station, coordinate and level), several times faster than printf; where the spelling
+// starts and ends in start and end, false for a value it does not take. stop must have 32 bytes
+// before it.
+bool SpellShortNumber(double value, int precision, BOOL showPlus, char* stop, char*& start, char*& end)
+{
+    const int decimals = precision >= 0 ? precision : -precision;
+    std::uint64_t scaled = 0;
+    if (decimals > 8 || !std::isfinite(value) || !ScaleExactly(value, decimals, scaled) || scaled >= kPowersOf10[16])
+        return false;
+    // Written backwards from the last decimal: the fraction, the point, the whole part.
+    const std::uint64_t whole = WholePart(scaled, decimals);
+    start = stop;
+    if (decimals > 0) {
+        start = DigitsEndingAt(start, scaled - whole * kPowersOf10[decimals], decimals);
+        *--start = '.';
+    }
+    start = WholeDigitsEndingAt(start, whole);
+    // A value that rounds to zero is shown as zero, never as "-0.000".
+    if (std::signbit(value) && scaled != 0)
+        *--start = '-';
+    else if (showPlus)
+        *--start = '+';
+    end = precision < 0 && decimals > 0 ? WithoutTrailingZeros(stop) : stop;
+    return true;
+}
+
 } // namespace
+
+void AppendDouble(CString& text, char before, double value, int precision)
+{
+    // Room for the mark before and the zero byte after.
+    char spelt[40];
+    char* start = nullptr;
+    char* end = nullptr;
+    if (SpellShortNumber(value, precision, FALSE, spelt + 38, start, end)) {
+        if (before != '\0')
+            *--start = before;
+        *end = '\0';
+        text += start;
+        return;
+    }
+    if (before != '\0')
+        text += before;
+    CString number;
+    FormatDoubleInto(number, value, precision);
+    text += number;
+}
 
 void FormatDoubleInto(CString& text, double value, int precision, BOOL showPlus)
 {
-    const int decimals = precision >= 0 ? precision : -precision;
-    // Result tables write millions of numbers: they are spelt here with exactly printf's digits,
-    // several times faster, up to sixteen digits (every station, coordinate and level).
-    std::uint64_t scaled = 0;
-    if (decimals <= 8 && std::isfinite(value) && ScaleExactly(value, decimals, scaled) &&
-        scaled < kPowersOf10[16]) {
-        // Written backwards from the last decimal: the fraction, the point, the whole part.
-        char buffer[32];
-        char* const stop = std::end(buffer);
-        const std::uint64_t whole = WholePart(scaled, decimals);
-        char* start = stop;
-        if (decimals > 0) {
-            start = DigitsEndingAt(start, scaled - whole * kPowersOf10[decimals], decimals);
-            *--start = '.';
-        }
-        start = WholeDigitsEndingAt(start, whole);
-        // A value that rounds to zero is shown as zero, never as "-0.000".
-        if (std::signbit(value) && scaled != 0)
-            *--start = '-';
-        else if (showPlus)
-            *--start = '+';
-        const char* const end = precision < 0 && decimals > 0 ? WithoutTrailingZeros(stop) : stop;
+    // Result tables write millions of numbers.
+    char spelt[32];
+    char* start = nullptr;
+    char* end = nullptr;
+    if (SpellShortNumber(value, precision, showPlus, std::end(spelt), start, end)) {
         text.SetString(start, static_cast<int>(end - start));
         return;
     }
+    const int decimals = precision >= 0 ? precision : -precision;
     // The library for the rest: to_chars for big values and many decimals, printf for what only it
     // spells (infinity, NaN, huge precision).
     char buffer[400];

@@ -17,6 +17,9 @@ CString FormatDouble(double value, int precision, BOOL showPlus = FALSE);
 CString NumberTextKept(const CString& taken, double value, int precision = -8);
 // The same text written over text, in the room it already has.
 void FormatDoubleInto(CString& text, double value, int precision, BOOL showPlus = FALSE);
+// The same text appended to text, after the character before unless that is '\0': a line of
+// hundreds of numbers grows by one copy of each.
+void AppendDouble(CString& text, char before, double value, int precision);
 // "12.500" -> "12.5", "3.000" -> "3"; a text without a point is left alone.
 void StripTrailingZeros(CString& text);
 CString FormatInt(int value);

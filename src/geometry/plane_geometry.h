@@ -7,13 +7,66 @@
 #include "geometry/data_unit.h"
 #include "platform/carray.h"
 
+#include <cmath>
+
 // The truncated values every normalisation and comparison uses, so that a normalised angle lies
 // in [0, kTwoPi) with exactly this bound.
 inline constexpr double kPi = 3.14159265358979;
 inline constexpr double kTwoPi = 6.28318530717958;
 inline constexpr double kHalfPi = 1.570796326794895;
 
-double PointDistance(double x1, double y1, double x2, double y2);
+// Inline, as a section's walk over a terrain model calls these at every edge it meets.
+inline double PointDistance(double x1, double y1, double x2, double y2)
+{
+    const double dx = x2 - x1;
+    const double dy = y2 - y1;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+inline int PointSideOfLine(double x1, double y1, double x2, double y2, double x, double y)
+{
+    const double dx = x2 - x1;
+    const double dy = y2 - y1;
+    if (std::fabs(dx) < 1e-10) {
+        const double e = x - (dx / dy * (y - y1) + x1);
+        if (std::fabs(e) < 1e-10)
+            return 0;
+        if (e > 0.0)
+            return dy > 0.0 ? -1 : 1;
+        return dy > 0.0 ? 1 : -1;
+    }
+    const double e = y - (dy / dx * (x - x1) + y1);
+    if (std::fabs(e) < 1e-10)
+        return 0;
+    if (e > 0.0)
+        return dx > 0.0 ? 1 : -1;
+    return dx > 0.0 ? -1 : 1;
+}
+
+inline int IntersectSegments(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                             double y4, double* x, double* y)
+{
+    if (std::fabs(x2 - x1) + std::fabs(y2 - y1) < 1e-5 ||
+        std::fabs(x4 - x3) + std::fabs(y4 - y3) < 1e-5)
+        return 0;
+    if (PointSideOfLine(x3, y3, x4, y4, x1, y1) == PointSideOfLine(x3, y3, x4, y4, x2, y2))
+        return 0;
+    if (PointSideOfLine(x1, y1, x2, y2, x3, y3) == PointSideOfLine(x1, y1, x2, y2, x4, y4))
+        return 0;
+    const double d1 = x1 - x2;
+    const double e1 = y2 - y1;
+    const double c1 = e1 * x1 + d1 * y1;
+    const double d2 = x3 - x4;
+    const double e2 = y4 - y3;
+    const double c2 = e2 * x4 + d2 * y4;
+    const double det = d1 * e2 - e1 * d2;
+    if (det == 0.0)
+        return 0;
+    *x = (d1 * c2 - c1 * d2) / det;
+    *y = (c1 * e2 - e1 * c2) / det;
+    return 1;
+}
+
 double AzimuthOf(double x1, double y1, double x2, double y2);
 void InverseAzimuth(double x1, double y1, double x2, double y2, double* azimuth, double* distance);
 void PolarPoint(double x0, double y0, double azimuth, double distance, double* x, double* y);
@@ -34,9 +87,6 @@ int IntersectRays(double x1, double y1, double azimuth1, double x2, double y2, d
                   double* x, double* y, int linesOnly);
 int SignedDistancesToIntersection(double x1, double y1, double azimuth1, double azimuth2, double x2,
                                   double y2, double* distance2, double* distance1);
-int IntersectSegments(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
-                      double y4, double* x, double* y);
-int PointSideOfLine(double x1, double y1, double x2, double y2, double x, double y);
 int CircleCircleIntersect(double x1, double y1, double r1, double x2, double y2, double r2,
                           double* x, double* y);
 double CircularSegmentArea(double arcLength, double radius);

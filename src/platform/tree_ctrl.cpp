@@ -161,6 +161,32 @@ HTREEITEM CTreeCtrl::InsertItem(LPCTSTR text, int image, int selectedImage, HTRE
     return item;
 }
 
+CTreeCtrl::CFillScope::CFillScope(CTreeCtrl& tree) : m_tree(tree)
+{
+    m_tree.header()->setSectionResizeMode(0, QHeaderView::Fixed);
+}
+
+CTreeCtrl::CFillScope::~CFillScope()
+{
+    m_tree.header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+}
+
+CArray<HTREEITEM> CTreeCtrl::InsertItems(const CStringArray& texts, int image, int selectedImage, HTREEITEM parent)
+{
+    CStepScope step(m_nProgramSteps);
+    const QIcon icon = IconOf(image, selectedImage);
+    CArray<HTREEITEM> items;
+    items.SetSize(texts.GetSize());
+    QList<QTreeWidgetItem*> added;
+    added.reserve(texts.GetSize());
+    for (int i = 0; i < texts.GetSize(); ++i) {
+        items[i] = new CTreeItem(ToQString(texts[i]), icon, image, selectedImage);
+        added.append(items[i]);
+    }
+    (parent ? parent : invisibleRootItem())->addChildren(added);
+    return items;
+}
+
 BOOL CTreeCtrl::DeleteItem(HTREEITEM item)
 {
     if (!item)

@@ -8,6 +8,7 @@
 
 #include "platform/colorref.h"
 #include "platform/cstring.h"
+#include "platform/cstringarray.h"
 #include "platform/types.h"
 
 #include <QStyledItemDelegate>
@@ -59,6 +60,10 @@ public:
     // Inserts an item under parent (TVI_ROOT for a root item) with data word 0.
     HTREEITEM InsertItem(LPCTSTR text, int image, int selectedImage, HTREEITEM parent = TVI_ROOT,
                          HTREEITEM insertAfter = TVI_LAST);
+    // Items after the last child of parent, one for each text, in one insertion, as a long list
+    // is not laid out again item by item; their handles in order.
+    CArray<HTREEITEM> InsertItems(const CStringArray& texts, int image, int selectedImage,
+                                  HTREEITEM parent = TVI_ROOT);
     // Removes an item with its children.
     BOOL DeleteItem(HTREEITEM item);
     BOOL DeleteAllItems();
@@ -98,6 +103,20 @@ public:
     DWORD GetStyle() const { return m_dwStyle; }
     // Of the tree styles: TVS_HASBUTTONS, TVS_HASLINES and TVS_LINESATROOT.
     BOOL ModifyStyle(DWORD remove, DWORD add);
+
+    // The column, as wide as its widest row, keeps its width for the scope's lifetime and is
+    // measured again when it ends: filling a tree then measures its rows once, not at each
+    // selection and expansion the filling makes.
+    class CFillScope {
+    public:
+        explicit CFillScope(CTreeCtrl& tree);
+        ~CFillScope();
+        CFillScope(const CFillScope&) = delete;
+        CFillScope& operator=(const CFillScope&) = delete;
+
+    private:
+        CTreeCtrl& m_tree;
+    };
 
 protected:
     // The caret moved, by the user or by the program.

@@ -121,6 +121,10 @@ BOOL CTableView::CollectPoints(BOOL allRows, BOOL, BOOL forInspection, CStringAr
     CString lastStation;
     CString groups[3];
     CString previousKey;
+    // One line a row: the list is made once at its size instead of copied as it grows, and each
+    // line is grown in one text that keeps its room and copied once at its length.
+    lines->Reserve(last - first + 1);
+    CString line;
     for (int r = first; r <= last; ++r) {
         CString pointName;
         if (name <= 0) {
@@ -159,8 +163,7 @@ BOOL CTableView::CollectPoints(BOOL allRows, BOOL, BOOL forInspection, CStringAr
         } else {
             fifth = text(r, code);
         }
-        // One text grown in place: a table of points adds hundreds of thousands of lines.
-        CString line = std::move(pointName);
+        line = pointName;
         const auto add = [&line](const CString& part) {
             line += ',';
             line += part;
@@ -169,7 +172,7 @@ BOOL CTableView::CollectPoints(BOOL allRows, BOOL, BOOL forInspection, CStringAr
         add(text(r, y));
         add(text(r, h));
         add(fifth);
-        lines->Add(std::move(line));
+        lines->Add(line);
     }
     return TRUE;
 }

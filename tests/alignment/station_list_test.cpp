@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -161,6 +162,42 @@ TEST_F(StationListTest, StructuresAndTheirPiers)
         EXPECT_EQ(structures, m.structures) << m.at;
     }
     EXPECT_EQ(CountKind(0x400), 7);
+}
+
+TEST_F(StationListTest, StationsBeyondTheRoomReservedAreEachListedInOrder)
+{
+    AddShiftedLine();
+    ASSERT_EQ(View().BuildStationList(), 1) << Reported();
+    std::vector<double> listed;
+    for (const CZh& zh : List())
+        listed.push_back(zh.station - kOrigin);
+    // 22 bridges of 30 m on the first straight, their 19 spans of 1.2 m centred between their
+    // ends: each lists two stations more than the list makes room for before it is built.
+    std::vector<std::pair<double, int>> marks;
+    for (int b = 0; b < 22; ++b) {
+        const double start = 30.3 + 31 * b;
+        CPmZdView::CQlSdData bridge;
+        bridge.m_strStartStation.Format("K0+%07.3f", start);
+        bridge.m_strEndStation.Format("K0+%07.3f", start + 30);
+        bridge.m_strName.Format("%d号桥", b + 1);
+        bridge.m_strSpans = "19*1.2m";
+        View().m_arrQlSd.Add(bridge);
+        for (const double at : {start, start + 15, start + 30})
+            marks.emplace_back(at, b);
+        for (int p = 0; p <= 19; ++p)
+            marks.emplace_back(start + 15 - 11.4 + 1.2 * p, b);
+    }
+    ASSERT_EQ(View().BuildStationList(), 1) << Reported();
+    ExpectAscending();
+    int added = 0;
+    for (const auto& mark : marks) {
+        const double at = mark.first;
+        const CZh& zh = One(at);
+        ASSERT_EQ(zh.indexList.GetSize(), 1) << at;
+        EXPECT_EQ(zh.indexList[0], mark.second) << at;
+        added += std::none_of(listed.begin(), listed.end(), [at](double s) { return std::fabs(s - at) < 1e-3; });
+    }
+    EXPECT_EQ(List().GetSize(), static_cast<int>(listed.size()) + added);
 }
 
 TEST_F(StationListTest, ExtraStationsInRangeAreListedWithTheirNames)

@@ -527,6 +527,35 @@ TEST_F(NavigationPanelTest, ANameLongerThanThePanelIsReachedByTheScrollBar)
     }
 }
 
+// Each node's width is measured once for its text and fonts: the column follows a longer name, a
+// larger text height and the way back, and a tree filled again is as wide as before.
+TEST_F(NavigationPanelTest, TheColumnFollowsTheWidestNodeAsNamesAndTheTextHeightChange)
+{
+    m_panel->SelectMode(CLeftView::ModeWholeLine);
+    CTree& tree = Tree(CLeftView::ModeWholeLine);
+    const auto width = [&] {
+        QApplication::processEvents();
+        return tree.columnWidth(0);
+    };
+    const int built = width();
+    const HTREEITEM plan = m_panel->m_wholeLineNodes.hPlan;
+    tree.SetItemText(plan, "平面设计线数据（交点法，含全部曲线要素及其说明）");
+    const int renamed = width();
+    EXPECT_GT(renamed, built);
+
+    const int textHeight = g_nTextHeight;
+    g_nTextHeight = 2 * textHeight;
+    m_panel->RecalcLayout();
+    const int larger = width();
+    g_nTextHeight = textHeight;
+    m_panel->RecalcLayout();
+    EXPECT_GT(larger, renamed);
+    EXPECT_EQ(width(), renamed);
+
+    m_panel->BuildTrees(CLeftView::ModeWholeLine);
+    EXPECT_EQ(width(), built);
+}
+
 TEST_F(NavigationPanelTest, RefreshPicksTheModeAndNodeOfTheDataPresent)
 {
     struct Case {

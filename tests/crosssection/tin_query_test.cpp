@@ -439,4 +439,46 @@ TEST(TinQuery, IndexAnswersAsTheScanWhereManyTrianglesMeetOneCell)
     }
 }
 
+TEST(TinQuery, IndexAnswersAsTheScanWhenNodesLieInNoPlanOrder)
+{
+    // A 40 x 40 grid of 2 m whose triangles are linked in random order, as a triangulation leaves
+    // them: at a shared vertex or edge the lowest node holding the point is anywhere in plan.
+    const double x0 = 3512345.0, y0 = 498765.0;
+    constexpr int kSide = 40;
+    CTin grid;
+    BuildGrid(grid, kSide, kSide, 2.0, x0, y0, [](double, double) { return 100.0; });
+    std::vector<CTriangle> triangles;
+    for (int i = 0; i < grid.GetNodeCount(); ++i)
+        triangles.push_back(*grid.GetNode(i)->m_pTriangle);
+    std::mt19937_64 random(40);
+    std::shuffle(triangles.begin(), triangles.end(), random);
+    CTin shuffled;
+    for (const CVertex& v : grid.GetPoints())
+        shuffled.AddPoint(v.x, v.y, v.z + 0.001 * (v.x - x0) * (v.y - y0));   // no two planes alike
+    for (const CTriangle& t : triangles)
+        Link(shuffled, t.p0, t.p1, t.p2);
+
+    const CArray<CVertex>& v = shuffled.GetPoints();
+    std::vector<std::pair<double, double>> queries;
+    for (const CVertex& corner : v)
+        queries.emplace_back(corner.x, corner.y);
+    for (int e = 0; e < shuffled.GetEdgeCount(); ++e) {
+        const CEdge& edge = shuffled.EdgeAt(e);
+        queries.emplace_back((v[edge.a].x + v[edge.b].x) / 2, (v[edge.a].y + v[edge.b].y) / 2);
+    }
+    std::uniform_real_distribution<double> anywhere(-2.0, 2.0 * kSide + 2.0);
+    for (int n = 0; n < 5000; ++n)
+        queries.emplace_back(x0 + anywhere(random), y0 + anywhere(random));
+    for (const auto& [x, y] : queries) {
+        double z = 0;
+        int node = -1;
+        const int expected = ScanLocate(shuffled, x, y);
+        ASSERT_EQ(shuffled.GetElevation(x, y, z, node), expected >= 0 ? TRUE : FALSE) << x << "," << y;
+        ASSERT_EQ(node, expected) << x << "," << y;
+        if (expected >= 0) {
+            EXPECT_NEAR(z, NodePlane(shuffled, expected, x, y), 1e-6);
+        }
+    }
+}
+
 } // namespace

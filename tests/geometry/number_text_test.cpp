@@ -113,6 +113,26 @@ TEST(NumberText, FormatDoubleIntoOverwritesWhatTheTextHeld)
                 }
 }
 
+TEST(NumberText, AppendDoubleAddsTheMarkAndWhatFormatDoubleSpells)
+{
+    // The short spelling and the library's (sixteen digits and more, nine decimals and more, NaN),
+    // after a short text and a long one, with a mark before and without.
+    const double values[] = {3456789.12345, -0.0004, 9999999.9995, 0.0, 1e17, -123456789012.5, 2.5e-7, std::nan("")};
+    for (const char* old : {"", "12.5", "a text far longer than the inline room of a cell"})
+        for (const double value : values)
+            for (const int precision : {0, 3, -3, 8, 9, -12})
+                for (const char before : {'\0', ';', '|'}) {
+                    CString text(old);
+                    AppendDouble(text, before, value, precision);
+                    CString expected(old);
+                    if (before != '\0')
+                        expected += before;
+                    expected += FormatDouble(value, precision);
+                    EXPECT_EQ(text, expected) << old << " " << value << " " << precision;
+                    EXPECT_EQ(text.GetLength(), static_cast<int>(std::strlen(text.GetString())));
+                }
+}
+
 TEST(NumberText, RoundToDecimalsRoundsHalvesAwayFromZero)
 {
     EXPECT_DOUBLE_EQ(RoundToDecimals(2.5, 0), 3.0);

@@ -36,38 +36,32 @@ CString SideGroundLine(const CTin& tin, const GroundLineFormat& format, const Gr
 {
     CArray<CVertex> crossings;
     tin.TraceSection(nearX, nearY, farX, farY, triangle, crossings);
-    // Every number is spelt into one buffer and appended: a line holds hundreds of them.
-    CString text, number;
-    const auto append = [&](double value, int decimals) {
-        FormatDoubleInto(number, value, decimals);
-        text += number;
-    };
+    // Every number is spelt straight onto the line with the mark before it: a line holds hundreds.
+    CString text;
     GroundPoint previous = centre;
+    const bool needStep = format.filter || format.distanceType == 1;
     for (int i = 0; i < crossings.GetSize(); ++i) {
         const CVertex& p = crossings[i];
-        const double step = PointDistance(previous.x, previous.y, p.x, p.y);
+        const double step = needStep ? PointDistance(previous.x, previous.y, p.x, p.y) : 0.0;
         // Crossings carry the walk's rounding: one lying at the spacing or the height itself is kept.
         if (format.filter && step < format.filterDistance - kCrossingRounding &&
             std::fabs(p.z - previous.z) < format.filterHeight - kCrossingRounding)
             continue;
-        if (!text.IsEmpty())
-            text += '|';
+        const char group = text.IsEmpty() ? '\0' : '|';
         if (format.distanceType == 0) {
-            append(PointDistance(centre.x, centre.y, p.x, p.y), format.distanceDecimals);
+            AppendDouble(text, group, PointDistance(centre.x, centre.y, p.x, p.y), format.distanceDecimals);
         } else if (format.distanceType == 1) {
-            append(step, format.distanceDecimals);
+            AppendDouble(text, group, step, format.distanceDecimals);
         } else {
-            append(p.x, format.coordDecimals);
-            text += ';';
-            append(p.y, format.coordDecimals);
+            AppendDouble(text, group, p.x, format.coordDecimals);
+            AppendDouble(text, ';', p.y, format.coordDecimals);
         }
-        text += ';';
         if (format.heightType == 0)
-            append(p.z - centre.z, format.distanceDecimals);
+            AppendDouble(text, ';', p.z - centre.z, format.distanceDecimals);
         else if (format.heightType == 1)
-            append(p.z - previous.z, format.distanceDecimals);
+            AppendDouble(text, ';', p.z - previous.z, format.distanceDecimals);
         else
-            append(p.z, format.distanceDecimals);
+            AppendDouble(text, ';', p.z, format.distanceDecimals);
         previous = {p.x, p.y, p.z};
     }
     return text;

@@ -1,9 +1,11 @@
 #include "crosssection/tin/tin_indexes.h"
 
 #include "crosssection/tin/tin.h"
+#include "crosssection/tin/predicates.h"
 #include "platform/huge_pages.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -328,11 +330,11 @@ void ForEachCell(const CPlanCells& cells, const TriangleBox& box, Visit visit)
 }
 
 // Lays cells over the items' boxes, about perCell items to a cell, and lists every item in the
-// cells its box meets, counting first and then placing, so that each cell lists its items in
-// order. describe(i, item, box) gives item i and its box, or false for an item left out; an item
-// meeting more than mostCells cells, or none, goes to wide.
-template <class Item, class Describe>
-void ListInCells(int count, double perCell, long mostCells, Describe describe, CPlanCells& cells,
+// cells its box meets where meets(item) (cx, cy) holds, counting first and then placing, so that
+// each cell lists its items in order. describe(i, item, box) gives item i and its box, or false for
+// an item left out; an item whose box meets more than mostCells cells, or none, goes to wide.
+template <class Item, class Describe, class Meets>
+void ListInCells(int count, double perCell, long mostCells, Describe describe, Meets meets, CPlanCells& cells,
                  std::vector<size_t>& cellStart, std::vector<Item>& items, std::vector<Item>& wide)
 {
     Item item{};
@@ -353,6 +355,11 @@ void ListInCells(int count, double perCell, long mostCells, Describe describe, C
     const size_t cellCount = cells.Count();
     ReserveHugePaged(cellStart, cellCount + 1);
     cellStart.assign(cellCount + 1, 0);
+    // Which cells of its box each item meets, a bit a cell in the box's order, found once for both
+    // passes.
+    static_assert(sizeof(uint64_t) * 8 >= 64);
+    mostCells = std::min(mostCells, 64L);
+    std::vector<uint64_t> met(static_cast<size_t>(count), 0);
     for (const bool place : {false, true}) {
         std::vector<size_t> fill;
         if (place) {
@@ -370,14 +377,117 @@ void ListInCells(int count, double perCell, long mostCells, Describe describe, C
                     wide.push_back(item);
                 continue;
             }
-            ForEachCell(cells, box, [&](size_t cell) {
-                if (place)
-                    items[fill[cell]++] = item;
-                else
-                    ++cellStart[cell + 1];
-            });
+            uint64_t& bits = met[static_cast<size_t>(i)];
+            if (!place) {
+                const auto meetsCell = meets(item);
+                int bit = 0;
+                for (int cy = cells.CellY(box.minY); cy <= cells.CellY(box.maxY); ++cy)
+                    for (int cx = cells.CellX(box.minX); cx <= cells.CellX(box.maxX); ++cx, ++bit)
+                        if (meetsCell(cx, cy))
+                            bits |= uint64_t{1} << bit;
+            }
+            int bit = 0;
+            for (int cy = cells.CellY(box.minY); cy <= cells.CellY(box.maxY); ++cy) {
+                for (int cx = cells.CellX(box.minX); cx <= cells.CellX(box.maxX); ++cx, ++bit) {
+                    if (!(bits >> bit & 1))
+                        continue;
+                    const size_t cell = cells.Cell(cx, cy);
+                    if (place)
+                        items[fill[cell]++] = item;
+                    else
+                        ++cellStart[cell + 1];
+                }
+            }
         }
     }
+}
+
+// Which cells of its box may hold a point on or inside a triangle: all but those whose bounds lie
+// wholly outside one of its sides, for a clockwise triangle. A cell holding a corner, or a box one
+// cell across, needs no test. Each side is tried at the corner of the bounds that lies farthest
+// inside it, the orientation being linear in the point; the signs are exact, so a point the cell
+// holds is never refused by a triangle it is on.
+class CellsOfTriangle {
+public:
+    CellsOfTriangle(const CTriangleLocator::Triangle& triangle, const CPlanCells& cells)
+        : m_corner(triangle.corner), m_cells(cells)
+    {
+        for (int k = 0; k < 3; ++k) {
+            m_cornerX[k] = cells.CellX(m_corner[k].x);
+            m_cornerY[k] = cells.CellY(m_corner[k].y);
+        }
+        const auto [lowX, highX] = std::minmax({m_cornerX[0], m_cornerX[1], m_cornerX[2]});
+        const auto [lowY, highY] = std::minmax({m_cornerY[0], m_cornerY[1], m_cornerY[2]});
+        m_bTest = lowX < highX && lowY < highY
+                  && OrientSign(m_corner[0].x, m_corner[0].y, m_corner[1].x, m_corner[1].y, m_corner[2].x,
+                                m_corner[2].y)
+                         < 0;
+    }
+
+    bool operator()(int cx, int cy) const
+    {
+        if (!m_bTest)
+            return true;
+        for (int k = 0; k < 3; ++k)
+            if (m_cornerX[k] == cx && m_cornerY[k] == cy)
+                return true;
+        double minX = 0, minY = 0, maxX = 0, maxY = 0;
+        if (!m_cells.Bounds(cx, cy, minX, minY, maxX, maxY))
+            return true;
+        for (int k = 0; k < 3; ++k) {
+            const CVertex& p = m_corner[k];
+            const CVertex& q = m_corner[(k + 1) % 3];
+            // A difference of doubles has the sign of the exact difference.
+            const double x = q.y - p.y < 0.0 ? minX : maxX;
+            const double y = q.x - p.x > 0.0 ? minY : maxY;
+            if (OrientSign(p.x, p.y, q.x, q.y, x, y) > 0)
+                return false;
+        }
+        return true;
+    }
+
+private:
+    const CVertex* m_corner;
+    const CPlanCells& m_cells;
+    int m_cornerX[3] = {}, m_cornerY[3] = {};
+    bool m_bTest = false;
+};
+
+// Puts the triangles in the order of the cells their boxes' centres lie in, those that fit no cells
+// last, keeping their order within a cell; the new place of each.
+std::vector<int> PlanOrder(const CPlanCells& cells, std::vector<CTriangleLocator::Triangle>& triangles)
+{
+    const size_t count = triangles.size();
+    const size_t last = cells.Count();
+    std::vector<size_t> key(count);
+    for (size_t i = 0; i < count; ++i) {
+        const TriangleBox box = BoxOf(triangles[i]);
+        key[i] = IsCellable(box) ? cells.Cell(cells.CellX(0.5 * (box.minX + box.maxX)),
+                                              cells.CellY(0.5 * (box.minY + box.maxY)))
+                                 : last;
+    }
+    std::vector<int> start(last + 2, 0);
+    for (const size_t k : key)
+        ++start[k + 1];
+    for (size_t k = 0; k <= last; ++k)
+        start[k + 1] += start[k];
+    std::vector<int> place(count);
+    for (size_t i = 0; i < count; ++i)
+        place[i] = start[key[i]]++;
+    // In place, a cycle of the permutation at a time: a model's triangles are most of its bytes.
+    std::vector<bool> moved(count, false);
+    for (size_t i = 0; i < count; ++i) {
+        if (moved[i])
+            continue;
+        CTriangleLocator::Triangle carried = triangles[i];
+        for (auto at = static_cast<size_t>(place[i]);; at = static_cast<size_t>(place[at])) {
+            std::swap(carried, triangles[at]);
+            moved[at] = true;
+            if (at == i)
+                break;
+        }
+    }
+    return place;
 }
 
 } // namespace
@@ -402,7 +512,15 @@ CTriangleLocator::CTriangleLocator(const CTin& tin)
                     box = BoxOf(m_triangles[i]);
                     return true;
                 },
-                m_cells, cellStart, listed, m_everywhere);
+                [this](int i) { return CellsOfTriangle(m_triangles[i], m_cells); }, m_cells, cellStart, listed,
+                m_everywhere);
+    // Listed in node order, renumbered in plan order: the triangles a cell lists then lie on few
+    // lines side by side, where in node order each would be a read of its own.
+    const std::vector<int> place = PlanOrder(m_cells, m_triangles);
+    for (int& i : listed)
+        i = place[i];
+    for (int& i : m_everywhere)
+        i = place[i];
     ReserveHugePaged(m_cellTable, m_cells.Count());
     m_cellTable.resize(m_cells.Count());
     for (size_t c = 0; c < m_cellTable.size(); ++c) {
@@ -441,22 +559,26 @@ void CPlanCells::Fit(double minX, double minY, double maxX, double maxY, double 
         m_nX = m_nY = 1;
         m_dScaleX = m_dScaleY = 0.0;
     }
+    m_dWidthX = m_dScaleX > 0.0 ? 1.0 / m_dScaleX : 0.0;
+    m_dWidthY = m_dScaleY > 0.0 ? 1.0 / m_dScaleY : 0.0;
 }
 
-int CPlanCells::CellX(double x) const
+bool CPlanCells::Bounds(int cx, int cy, double& minX, double& minY, double& maxX, double& maxY) const
 {
-    const double t = (x - m_dX0) * m_dScaleX;
-    if (!(t > 0.0))
-        return 0;
-    return t >= m_nX ? m_nX - 1 : static_cast<int>(t);
-}
-
-int CPlanCells::CellY(double y) const
-{
-    const double t = (y - m_dY0) * m_dScaleY;
-    if (!(t > 0.0))
-        return 0;
-    return t >= m_nY ? m_nY - 1 : static_cast<int>(t);
+    if (!(m_dWidthX > 0.0) || !(m_dWidthY > 0.0))
+        return false;
+    // A point falls in a cell by two roundings of a few parts in 1e16 each; the margin holds them
+    // many times over.
+    const auto widen = [](double origin, double width, int c, double& low, double& high) {
+        low = origin + c * width;
+        high = low + width;
+        const double margin = 1e-3 * width + 1e-12 * (std::fabs(low) + std::fabs(high));
+        low -= margin;
+        high += margin;
+    };
+    widen(m_dX0, m_dWidthX, cx, minX, maxX);
+    widen(m_dY0, m_dWidthY, cy, minY, maxY);
+    return std::isfinite(minX) && std::isfinite(maxX) && std::isfinite(minY) && std::isfinite(maxY);
 }
 
 namespace {
@@ -503,7 +625,7 @@ void CEdgeGrid::Build(const CArray<CVertex>& vertices, const CArray<CEdge>& edge
                     box = EdgeBox(vertices, edges[e]);
                     return true;
                 },
-                m_cells, m_cellStart, m_items, m_long);
+                [](int) { return [](int, int) { return true; }; }, m_cells, m_cellStart, m_items, m_long);
 }
 
 void CEdgeGrid::List(const CArray<CVertex>& vertices, const CArray<CEdge>& edges, int e)

@@ -76,18 +76,32 @@ class CPlanCells {
 public:
     // About count cells over the extent.
     void Fit(double minX, double minY, double maxX, double maxY, double count);
-    int CellX(double x) const;
-    int CellY(double y) const;
+    // Inline, as a point location asks them at every query.
+    int CellX(double x) const { return CellOf(x, m_dX0, m_dScaleX, m_nX); }
+    int CellY(double y) const { return CellOf(y, m_dY0, m_dScaleY, m_nY); }
     size_t Cell(int cx, int cy) const { return static_cast<size_t>(cy) * m_nX + cx; }
     size_t Count() const { return static_cast<size_t>(m_nX) * m_nY; }
+    // A box holding every point within the extent that falls in cell (cx, cy), wider than the cell
+    // by more than the rounding of the cell numbers; false when the cells cannot say.
+    bool Bounds(int cx, int cy, double& minX, double& minY, double& maxX, double& maxY) const;
 
 private:
+    static int CellOf(double v, double origin, double scale, int count)
+    {
+        const double t = (v - origin) * scale;
+        if (!(t > 0.0))
+            return 0;
+        return t >= count ? count - 1 : static_cast<int>(t);
+    }
+
     double m_dX0 = 0.0, m_dY0 = 0.0;
     double m_dScaleX = 0.0, m_dScaleY = 0.0;
+    double m_dWidthX = 0.0, m_dWidthY = 0.0;   // of a cell; 0 with no scale
     int m_nX = 1, m_nY = 1;
 };
 
-// The triangles whose bounding boxes meet each cell of a grid over the model, in node order.
+// The triangles that may hold a point of each cell of a grid over the model, listed in node order:
+// those whose bounding boxes meet the cell, less the clockwise ones the cell lies wholly outside.
 // Triangles spread over many cells, or with corners no cell can hold, are tried for every query.
 // A cell is one cache line at a place its plan position gives, listing its triangles, whose
 // corners lie in one table: a query on a large model reads the cell and then its triangles all at
@@ -117,7 +131,7 @@ private:
     CPlanCells m_cells;
     std::vector<Cell> m_cellTable;
     std::vector<int> m_overflow;
-    std::vector<Triangle> m_triangles;   // in node order, so a lower index is a lower node
+    std::vector<Triangle> m_triangles;   // in plan order, by the cell of each one's centre
     std::vector<int> m_everywhere;
 };
 

@@ -271,16 +271,29 @@ CTin::TraceStep CTin::TraceAcross(double x1, double y1, double x2, double y2, CN
     if (!node || !node->m_pTriangle || !CornersValid(*node->m_pTriangle))
         return next;
     const CTriangle& t = *node->m_pTriangle;
+    const CEdge* const edges = m_arEdge.GetData();
+    const int edgeCount = m_arEdge.GetSize();
+    // The edge left through is read next, and then the node beyond it: the reads of the edges
+    // start now, and that of the node as soon as the edge is known.
+    for (int k = 0; k < 3; ++k)
+        if (t.Edge(k) >= 0 && t.Edge(k) < edgeCount)
+            __builtin_prefetch(edges + t.Edge(k));
+    const CVertex* const vertices = m_arVertex.GetData();
+    const auto startsOnEdgeLine = [&](const CEdge& edge) {
+        return edge.a >= 0 && edge.b >= 0 && edge.a < m_arVertex.GetSize() && edge.b < m_arVertex.GetSize()
+               && OrientSign(vertices[edge.a].x, vertices[edge.a].y, vertices[edge.b].x, vertices[edge.b].y, x1,
+                             y1) == 0;
+    };
     int entered = via;
     int remembered = -1;
     double rememberedX = 0.0, rememberedY = 0.0;
     for (int k = 0; k < 3; ++k) {
         const int e = t.Edge(k);
-        if (e == entered || e < 0 || e >= m_arEdge.GetSize())
+        if (e == entered || e < 0 || e >= edgeCount)
             continue;
         const int pk = t.Point(k), pn = t.Point((k + 1) % 3);
-        const CVertex& p = m_arVertex[pk];
-        const CVertex& q = m_arVertex[pn];
+        const CVertex& p = vertices[pk];
+        const CVertex& q = vertices[pn];
         double xi = 0.0, yi = 0.0;
         if (!IntersectSegments(x1, y1, x2, y2, p.x, p.y, q.x, q.y, &xi, &yi))
             continue;
@@ -294,13 +307,9 @@ CTin::TraceStep CTin::TraceAcross(double x1, double y1, double x2, double y2, CN
             out.Add(CVertex(xi, yi, q.z));
             return {TraceStep::FromVertex, xi, yi, node, pn};
         }
-        const CEdge& edge = m_arEdge[e];
-        const bool startOnEdgeLine =
-            edge.a >= 0 && edge.b >= 0 && edge.a < m_arVertex.GetSize() && edge.b < m_arVertex.GetSize()
-            && OrientSign(m_arVertex[edge.a].x, m_arVertex[edge.a].y, m_arVertex[edge.b].x,
-                          m_arVertex[edge.b].y, x1, y1) == 0;
-        if (entered >= 0 || !startOnEdgeLine) {
+        if (entered >= 0 || !startsOnEdgeLine(edges[e])) {
             out.Add(CVertex(xi, yi, p.z + (q.z - p.z) * d / length));
+            __builtin_prefetch(NodeAcross(e, node));
             return {TraceStep::Across, xi, yi, node, e};
         }
         // Starting on this edge's line, the section may run along it: the other edges decide.

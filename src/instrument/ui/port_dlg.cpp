@@ -660,12 +660,14 @@ void CPortDlg::BuildUploadList(bool namesConverted)
         return;
     }
     const int first = m_nFirstRow - 1;
+    // One list of fields for all rows, which keeps its room from row to row.
+    CStringArray fields;
     grid.SetRows(m_nRecordCount, [&](int i, CStringArray& cells) {
-        CStringArray fields;
+        fields.RemoveAll();
         if (first + i < records.GetSize())
             SplitString(records[first + i], fields, ',');
         for (int f = 0; f < 5 && f < fields.GetSize(); ++f)
-            cells[ColName + f] = fields[f];
+            cells[ColName + f] = std::move(fields[f]);
     });
 }
 
