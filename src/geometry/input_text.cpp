@@ -1,5 +1,6 @@
 #include "geometry/input_text.h"
 
+#include "geometry/field_scan.h"
 #include "geometry/number_text.h"
 #include "platform/c_locale.h"
 
@@ -17,17 +18,17 @@ bool IsAsciiDigit(char c)
 }
 
 // Reads digits from at on; false when there is none.
-bool SkipDigits(const CString& text, int& at)
+bool SkipDigits(std::string_view text, size_t& at)
 {
-    const int from = at;
-    while (at < text.GetLength() && IsAsciiDigit(text[at]))
+    const size_t from = at;
+    while (at < text.size() && IsAsciiDigit(text[at]))
         ++at;
     return at > from;
 }
 
-bool SkipChar(const CString& text, int& at, char c)
+bool SkipChar(std::string_view text, size_t& at, char c)
 {
-    if (at < text.GetLength() && text[at] == c) {
+    if (at < text.size() && text[at] == c) {
         ++at;
         return true;
     }
@@ -35,13 +36,13 @@ bool SkipChar(const CString& text, int& at, char c)
 }
 
 // Digits with at most one point, at least one digit, from at to the end of the text.
-bool IsDecimalTail(const CString& text, int at, bool point)
+bool IsDecimalTail(std::string_view text, size_t at, bool point)
 {
     const bool whole = SkipDigits(text, at);
     bool fraction = false;
     if (point && SkipChar(text, at, '.'))
         fraction = SkipDigits(text, at);
-    return (whole || fraction) && at == text.GetLength();
+    return (whole || fraction) && at == text.size();
 }
 
 bool WithinLimit(double value, double limit)
@@ -94,16 +95,118 @@ bool IsShortPlainNumber(std::string_view text, InputSign sign, bool point)
     return wholeDigits <= 8 && wholeDigits + fraction > 0 && at == text.size();
 }
 
-// A centre elevation, or the centre point by its coordinates "X;Y;H".
-bool IsElevationOrPoint(const CString& text)
+// The field [from, to) of s as SplitString keeps it, without copying it: trimmed of the spaces
+// around it, where a space that is the second byte of a double-byte character stays.
+std::string_view SplitField(std::string_view s, size_t from, size_t to)
 {
-    CStringArray parts;
-    SplitString(text, parts, ';');
-    if (parts.GetSize() != 1 && parts.GetSize() != 3)
-        return false;
-    for (const CString& part : parts)
-        if (!IsInputNumber(part, InputSign::Either, true, kInputLimit))
+    if (to == from || s[to - 1] != ' ')
+        return TrimmedField(s, from, to);
+    size_t keep = from;
+    for (size_t i = from; i < to;) {
+        const size_t length = IsGbkLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < to ? 2 : 1;
+        if (length == 2 || s[i] != ' ')
+            keep = i + length;
+        i += length;
+    }
+    while (from < keep && s[from] == ' ')
+        ++from;
+    return s.substr(from, keep - from);
+}
+
+// A centre elevation, or the centre point by its coordinates "X;Y;H".
+bool IsElevationOrPoint(std::string_view text)
+{
+    int parts = 0;
+    bool numbers = true;
+    ForEachField(text, ';', [&](size_t from, size_t to) {
+        double value = 0.0;
+        ++parts;
+        numbers = numbers && ReadInputNumber(SplitField(text, from, to), InputSign::Either, true, kInputLimit, value);
+    });
+    return (parts == 1 || parts == 3) && numbers;
+}
+
+// Whether c stands in the text as a character of its own, not as the second byte of a double-byte
+// one, as CString::Find finds it.
+bool HoldsChar(std::string_view text, char c)
+{
+    for (size_t i = 0; i < text.size(); i += IsGbkLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1)
+        if (text[i] == c)
+            return true;
+    return false;
+}
+
+// A station as IsInputStation takes it; the station letter in either case where eitherCase, as a
+// cell reads it.
+bool IsStationText(std::string_view text, double limit, bool eitherCase)
+{
+    size_t at = 0;
+    SkipChar(text, at, '*');
+    if (!SkipChar(text, at, '-'))
+        SkipChar(text, at, '+');
+    std::string_view digits = text.substr(at);
+    std::string joined;
+    if (SkipChar(text, at, 'K') || (eitherCase && SkipChar(text, at, 'k'))) {
+        // The kilometres and the metres read as one number, as the station is read.
+        const size_t kilometres = at;
+        if (!SkipDigits(text, at))
             return false;
+        const size_t kilometresEnd = at;
+        if (SkipChar(text, at, '+')) {
+            joined.append(text.substr(kilometres, kilometresEnd - kilometres)).append(text.substr(at));
+            digits = joined;
+        } else {
+            digits = text.substr(kilometres);
+        }
+    }
+    double value = 0.0;
+    return IsDecimalTail(text, at, true) && ReadWholeDecimal(digits, false, value) && WithinLimit(value, limit);
+}
+
+// The degree, minute and second signs an angle may be typed with.
+constexpr const char* kAngleSigns[] = {"°", "′", "″"};
+
+// An angle as IsInputAngle takes it: digits, blanks, points, colons, the minute and second marks
+// of the keyboard and the degree, minute and second signs, in any order.
+bool IsAngleText(std::string_view text, bool sign)
+{
+    size_t at = sign && !text.empty() && text[0] == '-' ? 1 : 0;
+    while (at < text.size()) {
+        const char c = text[at];
+        if (IsAsciiDigit(c) || c == ' ' || c == '.' || c == ':' || c == '\'' || c == '"') {
+            ++at;
+            continue;
+        }
+        const auto isSign = [&](const char* mark) { return text.substr(at).starts_with(mark); };
+        const char* const* found = std::find_if(std::begin(kAngleSigns), std::end(kAngleSigns), isSign);
+        if (found == std::end(kAngleSigns))
+            return false;
+        at += std::strlen(*found);
+    }
+    return true;
+}
+
+// The full-width separators an edit's commit makes plain.
+constexpr const char* kFullWidthSeparators[][2] = {{"｜", "|"}, {"；", ";"}, {"％", "%"}};
+
+// Whether CleanEditedText leaves the text as it stands: no blank or control byte at either end, no
+// line break, no full-width separator. Looked at byte by byte, so that a byte that only might
+// begin one of them sends the text the long way.
+bool CleansToItself(std::string_view text)
+{
+    if (text.empty())
+        return true;
+    if (static_cast<unsigned char>(text.front()) <= ' ' || static_cast<unsigned char>(text.back()) <= ' ')
+        return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '\r' || c == '\n')
+            return false;
+        if (c >= 0x80)
+            for (const auto& [wide, plain] : kFullWidthSeparators)
+                if (text.substr(i).starts_with(wide))
+                    return false;
+    }
     return true;
 }
 
@@ -156,38 +259,12 @@ bool ReadInputNumber(std::string_view text, InputSign sign, bool point, double l
 
 bool IsInputStation(const CString& text, double limit)
 {
-    int at = 0;
-    SkipChar(text, at, '*');
-    if (!SkipChar(text, at, '-'))
-        SkipChar(text, at, '+');
-    CString digits = text.Mid(at);
-    if (SkipChar(text, at, 'K')) {
-        // The kilometres and the metres read as one number, as the station is read.
-        const int kilometres = at;
-        if (!SkipDigits(text, at))
-            return false;
-        digits = text.Mid(kilometres, at - kilometres);
-        if (SkipChar(text, at, '+'))
-            digits += text.Mid(at);
-        else
-            digits = text.Mid(kilometres);
-    }
-    return IsDecimalTail(text, at, true) && WithinLimit(atof_c(digits), limit);
+    return IsStationText(text.view(), limit, false);
 }
 
 bool IsInputAngle(const CString& text, bool sign)
 {
-    CString rest = text;
-    if (sign && rest.Left(1) == "-")
-        rest.Delete(0);
-    for (const char* mark : {"°", "′", "″"})
-        rest.Replace(mark, "");
-    for (int i = 0; i < rest.GetLength(); ++i) {
-        const char c = rest[i];
-        if (!IsAsciiDigit(c) && c != ' ' && c != '.' && c != ':' && c != '\'' && c != '"')
-            return false;
-    }
-    return true;
+    return IsAngleText(text.view(), sign);
 }
 
 namespace {
@@ -233,10 +310,11 @@ bool ReadSpanDescription(const CString& text, std::vector<CSpanGroup>& groups)
 
 CString CleanEditedText(CString text)
 {
+    if (CleansToItself(text.view()))
+        return text;
     text.Trim();
-    text.Replace("｜", "|");
-    text.Replace("；", ";");
-    text.Replace("％", "%");
+    for (const auto& [wide, plain] : kFullWidthSeparators)
+        text.Replace(wide, plain);
     text.Remove('\r');
     text.Remove('\n');
     return text;
@@ -348,107 +426,160 @@ bool TakesPlainNumber(int type, std::string_view text, double& value)
     return PlainNumberRules(type, sign, point) && ReadInputNumber(text, sign, point, SmallestInputLimit(), value);
 }
 
-bool TakeCellText(int type, const CString& heading, const CStringArray& choices, CString& text)
+namespace {
+
+// A free-text column judges only what its heading names: a limited quantity, or the centre
+// elevation.
+bool JudgesFreeText(const CString& heading)
 {
-    if (TakesPlainNumber(type, text.view()))
-        return true;
-    CString taken = CleanEditedText(text);
-    bool takes = true;
-    if (!taken.IsEmpty()) {
-        switch (type) {
-        case 1:
-        case 2:
-        case 3:
-        case 4:
-            takes = IsInputNumber(taken, kModeSigns[type], type >= 3, InputLimit(heading));
-            break;
-        case 5:
-            // The station letter is read in either case; the cell keeps the one typing gives.
-            taken.Replace('k', 'K');
-            takes = IsInputStation(taken, InputLimit(heading));
-            break;
-        case 6:
-        case 7:
-            takes = IsInputAngle(taken, type == 7);
-            if (takes)
-                taken = NormalizeAngleText(taken, false);
-            break;
-        case 9: {
-            if (heading == kSpanDescriptionHeading) {
-                std::vector<CSpanGroup> groups;
-                takes = ReadSpanDescription(taken, groups);
-                break;
-            }
-            // A drop-down of stations takes a station typed as well as one of its choices; one
-            // that offers names besides takes any text. The list is looked at only for a text
-            // that is no station: a long one is costly to judge for every cell of an import.
-            CString station = taken;
-            station.Replace('k', 'K');
-            takes = IsInputStation(station, InputLimit(heading)) || !IsStationList(heading, choices);
-            break;
-        }
-        case 0:
-        case 8:
-            if (const CInputLimit* quantity = InputLimitOfHeading(heading); quantity && taken.Find(';') < 0)
-                takes = IsInputNumber(taken, InputSign::Either, true, quantity->limit);
-            else if (heading == kCentreElevationHeading)
-                takes = IsElevationOrPoint(taken);
-            break;
-        case 10:
-            // The cell holds a choice as its drop-down commits it, whole or picked.
-            taken = CommittedChoice(taken);
-            takes = false;
-            for (int i = 0; i < choices.GetSize() && !takes; ++i)
-                takes = CommittedChoice(choices[i]) == taken;
-            break;
-        case 20:
-        case 21:
-        case 22:
-            takes = taken == "是" || taken == "否";
-            break;
-        default:
-            break;
-        }
-    }
-    if (takes)
-        text = taken;
-    return takes;
+    return InputLimitOfHeading(heading) || heading == kCentreElevationHeading;
 }
 
-bool TakesKeptText(const CInputColumn& column, const CString& text)
+// Whether a cell of this type, heading and choices takes a text as an edit commits it.
+bool TakesCommittedText(int type, const CString& heading, const CStringArray& choices, std::string_view taken)
+{
+    if (taken.empty())
+        return true;
+    double value = 0.0;
+    switch (type) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+        return ReadInputNumber(taken, kModeSigns[type], type >= 3, InputLimit(heading), value);
+    case 5:
+        // The station letter is read in either case.
+        return IsStationText(taken, InputLimit(heading), true);
+    case 6:
+    case 7:
+        return IsAngleText(taken, type == 7);
+    case 9: {
+        if (heading == kSpanDescriptionHeading) {
+            std::vector<CSpanGroup> groups;
+            return ReadSpanDescription(CString(taken), groups);
+        }
+        // A drop-down of stations takes a station typed as well as one of its choices; one that
+        // offers names besides takes any text. The list is looked at only for a text that is no
+        // station: a long one is costly to judge for every cell of an import.
+        return IsStationText(taken, InputLimit(heading), true) || !IsStationList(heading, choices);
+    }
+    case 0:
+    case 8:
+        if (const CInputLimit* quantity = InputLimitOfHeading(heading); quantity && !HoldsChar(taken, ';'))
+            return ReadInputNumber(taken, InputSign::Either, true, quantity->limit, value);
+        return heading != kCentreElevationHeading || IsElevationOrPoint(taken);
+    case 10: {
+        // The cell holds a choice as its drop-down commits it, whole or picked.
+        const CString choice = CommittedChoice(CString(taken));
+        for (int i = 0; i < choices.GetSize(); ++i)
+            if (CommittedChoice(choices[i]) == choice)
+                return true;
+        return false;
+    }
+    case 20:
+    case 21:
+    case 22:
+        return taken == std::string_view("是") || taken == std::string_view("否");
+    default:
+        return true;
+    }
+}
+
+// What a cell holds of a committed text it takes: the station letter as typing gives it, an angle
+// written in degrees, minutes and seconds, a choice as its drop-down commits it.
+void HoldTakenText(int type, CString& taken)
+{
+    if (taken.IsEmpty())
+        return;
+    if (type == 5)
+        taken.Replace('k', 'K');
+    else if (type == 6 || type == 7)
+        taken = NormalizeAngleText(taken, false);
+    else if (type == 10)
+        taken = CommittedChoice(taken);
+}
+
+const CStringArray& NoChoices()
+{
+    static const CStringArray none;
+    return none;
+}
+
+// TakesKeptText on a text that need not stand alone: a field of a compound text.
+bool TakesKeptField(const CInputColumn& column, std::string_view text)
 {
     // The free-text, choice, dialog and check columns hold texts (type 0 and 8 judge a limited
     // quantity of their heading, a drop-down of span descriptions the spans).
     const bool spans = column.type == 9 && std::string_view(column.heading) == kSpanDescriptionHeading;
-    if (((column.type < 0 || column.type > 8) && !spans) || text.IsEmpty())
+    if (((column.type < 0 || column.type > 8) && !spans) || text.empty())
         return true;
-    // Judged where it stands, before the text is copied to be cleaned.
-    if (TakesPlainNumber(column.type, text.view()))
+    if (TakesPlainNumber(column.type, text))
         return true;
-    CString taken = text;
-    return TakeCellText(column.type, column.heading, CStringArray(), taken);
+    const CString heading(column.heading);
+    if ((column.type == 0 || column.type == 8) && !JudgesFreeText(heading))
+        return true;
+    // Judged where it stands unless the commit would change it.
+    if (CleansToItself(text))
+        return TakesCommittedText(column.type, heading, NoChoices(), text);
+    return TakesCommittedText(column.type, heading, NoChoices(), CleanEditedText(CString(text)).view());
+}
+
+CString KeptFieldFault(std::string_view text)
+{
+    return "“" + CString(text) + "”不是有效的数值";
+}
+
+} // namespace
+
+bool TakeCellText(int type, const CString& heading, const CStringArray& choices, CString& text)
+{
+    if (TakesPlainNumber(type, text.view()))
+        return true;
+    // A text the commit leaves as it stands is judged and held in its own room.
+    if (CleansToItself(text.view())) {
+        if (!TakesCommittedText(type, heading, choices, text.view()))
+            return false;
+        HoldTakenText(type, text);
+        return true;
+    }
+    CString taken = CleanEditedText(text);
+    if (!TakesCommittedText(type, heading, choices, taken.view()))
+        return false;
+    HoldTakenText(type, taken);
+    text = std::move(taken);
+    return true;
+}
+
+bool TakesKeptText(const CInputColumn& column, const CString& text)
+{
+    return TakesKeptField(column, text.view());
 }
 
 CString KeptTextFault(const CInputColumn& column, const CString& text)
 {
-    return TakesKeptText(column, text) ? CString() : "“" + text + "”不是有效的数值";
+    return TakesKeptText(column, text) ? CString() : KeptFieldFault(text.view());
 }
 
 CString KeptTextFault(const CInputColumn& column, std::span<const CInputColumn> parts, const CString& text)
 {
     if (parts.empty() || text.IsEmpty())
         return KeptTextFault(column, text);
-    CStringArray records;
-    CStringArray fields;
-    SplitString(text, records, '|');
-    for (const CString& record : records) {
-        SplitString(record, fields, ';');
-        for (int i = 0; i < fields.GetSize(); ++i)
-            if (const CString fault = KeptTextFault(parts[static_cast<size_t>(i) % parts.size()], fields[i]);
-                !fault.IsEmpty())
-                return fault;
-    }
-    return CString();
+    // The records and their fields as SplitString cuts them, judged where they stand.
+    const std::string_view all = text.view();
+    std::string_view refused;
+    bool found = false;
+    ForEachField(all, '|', [&](size_t from, size_t to) {
+        const std::string_view record = all.substr(from, to - from);
+        size_t part = 0;
+        ForEachField(record, ';', [&](size_t begin, size_t end) {
+            const std::string_view field = SplitField(record, begin, end);
+            if (!found && !TakesKeptField(parts[part++ % parts.size()], field)) {
+                refused = field;
+                found = true;
+            }
+        });
+    });
+    return found ? KeptFieldFault(refused) : CString();
 }
 
 bool ReadKeptNumber(const CInputColumn& column, const CString& text, double& value)
