@@ -77,10 +77,10 @@ CString CAuxModel::UntakenRowFault() const
 {
     const CToolLayout& layout = m_run.layout;
     CStringArray cells;
+    cells.SetSize(layout.inputCount);
     for (int r = 1; r <= ToolTable().GetRowCount(); ++r) {
-        cells.RemoveAll();
         for (int c = 1; c <= layout.inputCount; ++c)
-            cells.Add(CellText(r, c));
+            cells[c - 1] = CellText(r, c);
         if (const CString fault = ToolCellsFault(layout, cells); !fault.IsEmpty())
             return RowFaultHead(layout.title, r, CString(), CString()) + "\n  " + fault + "；";
     }
@@ -130,13 +130,10 @@ double CAuxModel::CellNumber(int row, int col) const
 {
     // An input cell as its column takes it, which the calculation found it does; a result cell
     // holds the number the tool wrote.
-    const std::vector<CToolColumn>& columns = m_run.layout.columns;
-    if (m_run.layout.key != m_strToolKey || col < 1 || col > m_run.layout.inputCount ||
-        col > static_cast<int>(columns.size()))
+    const CToolLayout& layout = m_run.layout;
+    if (layout.key != m_strToolKey || col < 1 || col > layout.inputCount || col > static_cast<int>(layout.columns.size()))
         return ReadOwnNumber(CellText(row, col));
-    const CToolColumn& column = columns[static_cast<size_t>(col - 1)];
-    const CString heading = column.line1 + column.line2;
-    return TakenNumber({heading.GetString(), column.inputType}, CellText(row, col));
+    return TakenNumber(layout.InputColumn(static_cast<size_t>(col - 1)), CellText(row, col));
 }
 
 double CAuxModel::CellAngle(int row, int col) const
