@@ -211,10 +211,9 @@ bool CleansToItself(std::string_view text)
 }
 
 // A column headed "…桩号" whose every choice is a station.
-bool IsStationList(const CString& heading, const CStringArray& choices)
+bool IsStationList(std::string_view heading, const CStringArray& choices)
 {
-    const CString station = "桩号";
-    if (heading.Right(station.GetLength()) != station)
+    if (!heading.ends_with("桩号"))
         return false;
     for (const CString& choice : choices)
         if (!IsInputStation(CommittedChoice(choice), kInputLimit))
@@ -222,20 +221,40 @@ bool IsStationList(const CString& heading, const CStringArray& choices)
     return true;
 }
 
-} // namespace
+// Whether the word stands in the text as CString::Find finds it, from a character's start.
+bool HoldsWord(std::string_view text, std::string_view word)
+{
+    for (size_t i = 0; i + word.size() <= text.size();
+         i += IsGbkLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1)
+        if (text.substr(i).starts_with(word))
+            return true;
+    return false;
+}
 
-const CInputLimit* InputLimitOfHeading(const CString& heading)
+const CInputLimit* LimitOfHeading(std::string_view heading)
 {
     for (const CInputLimit& entry : kInputLimits)
-        if (heading.Find(entry.headingWord) >= 0)
+        if (HoldsWord(heading, entry.headingWord))
             return &entry;
     return nullptr;
 }
 
+double LimitOf(std::string_view heading)
+{
+    const CInputLimit* entry = LimitOfHeading(heading);
+    return entry ? entry->limit : kInputLimit;
+}
+
+} // namespace
+
+const CInputLimit* InputLimitOfHeading(const CString& heading)
+{
+    return LimitOfHeading(heading.view());
+}
+
 double InputLimit(const CString& heading)
 {
-    const CInputLimit* entry = InputLimitOfHeading(heading);
-    return entry ? entry->limit : kInputLimit;
+    return LimitOf(heading.view());
 }
 
 bool IsInputNumber(const CString& text, InputSign sign, bool point, double limit)
@@ -430,13 +449,13 @@ namespace {
 
 // A free-text column judges only what its heading names: a limited quantity, or the centre
 // elevation.
-bool JudgesFreeText(const CString& heading)
+bool JudgesFreeText(std::string_view heading)
 {
-    return InputLimitOfHeading(heading) || heading == kCentreElevationHeading;
+    return LimitOfHeading(heading) || heading == kCentreElevationHeading;
 }
 
 // Whether a cell of this type, heading and choices takes a text as an edit commits it.
-bool TakesCommittedText(int type, const CString& heading, const CStringArray& choices, std::string_view taken)
+bool TakesCommittedText(int type, std::string_view heading, const CStringArray& choices, std::string_view taken)
 {
     if (taken.empty())
         return true;
@@ -446,10 +465,10 @@ bool TakesCommittedText(int type, const CString& heading, const CStringArray& ch
     case 2:
     case 3:
     case 4:
-        return ReadInputNumber(taken, kModeSigns[type], type >= 3, InputLimit(heading), value);
+        return ReadInputNumber(taken, kModeSigns[type], type >= 3, LimitOf(heading), value);
     case 5:
         // The station letter is read in either case.
-        return IsStationText(taken, InputLimit(heading), true);
+        return IsStationText(taken, LimitOf(heading), true);
     case 6:
     case 7:
         return IsAngleText(taken, type == 7);
@@ -461,11 +480,11 @@ bool TakesCommittedText(int type, const CString& heading, const CStringArray& ch
         // A drop-down of stations takes a station typed as well as one of its choices; one that
         // offers names besides takes any text. The list is looked at only for a text that is no
         // station: a long one is costly to judge for every cell of an import.
-        return IsStationText(taken, InputLimit(heading), true) || !IsStationList(heading, choices);
+        return IsStationText(taken, LimitOf(heading), true) || !IsStationList(heading, choices);
     }
     case 0:
     case 8:
-        if (const CInputLimit* quantity = InputLimitOfHeading(heading); quantity && !HoldsChar(taken, ';'))
+        if (const CInputLimit* quantity = LimitOfHeading(heading); quantity && !HoldsChar(taken, ';'))
             return ReadInputNumber(taken, InputSign::Either, true, quantity->limit, value);
         return heading != kCentreElevationHeading || IsElevationOrPoint(taken);
     case 10: {
@@ -515,7 +534,7 @@ bool TakesKeptField(const CInputColumn& column, std::string_view text)
         return true;
     if (TakesPlainNumber(column.type, text))
         return true;
-    const CString heading(column.heading);
+    const std::string_view heading(column.heading);
     if ((column.type == 0 || column.type == 8) && !JudgesFreeText(heading))
         return true;
     // Judged where it stands unless the commit would change it.
@@ -537,13 +556,13 @@ bool TakeCellText(int type, const CString& heading, const CStringArray& choices,
         return true;
     // A text the commit leaves as it stands is judged and held in its own room.
     if (CleansToItself(text.view())) {
-        if (!TakesCommittedText(type, heading, choices, text.view()))
+        if (!TakesCommittedText(type, heading.view(), choices, text.view()))
             return false;
         HoldTakenText(type, text);
         return true;
     }
     CString taken = CleanEditedText(text);
-    if (!TakesCommittedText(type, heading, choices, taken.view()))
+    if (!TakesCommittedText(type, heading.view(), choices, taken.view()))
         return false;
     HoldTakenText(type, taken);
     text = std::move(taken);

@@ -54,6 +54,11 @@ bool CutOffRow(const CCryptFile& file, CSectionReadStatus& status, const CString
     return true;
 }
 
+bool CutOffBlockRow(const CCryptFile& file, CSectionReadStatus& status, const char* opening, int rowsRead)
+{
+    return file.IsLastLineUnended() && CutOffRow(file, status, BlockNameOf(opening), rowsRead);
+}
+
 void NoteUnreadNumber(CSectionReadStatus& status, const CString& block, int rowsRead)
 {
     status.NoteUnreadNumber(RowPlace(block, rowsRead));

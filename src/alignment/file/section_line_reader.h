@@ -21,6 +21,9 @@ CString BlockNameOf(const char* opening);
 // The file ends inside the line just read: what is there of it is no row (a cut number would read
 // as another number). The first such place is named by the block ("交点数据") and the row's number.
 bool CutOffRow(const CCryptFile& file, CSectionReadStatus& status, const CString& block, int rowsRead);
+// The same for a row of the block that opening opens ("[交点数据]"), whose name is made only when
+// the row was cut: readers ask it of every row.
+bool CutOffBlockRow(const CCryptFile& file, CSectionReadStatus& status, const char* opening, int rowsRead);
 // Notes the unreadable number of the row numbered rowsRead + 1 of block ("左超填数据").
 void NoteUnreadNumber(CSectionReadStatus& status, const CString& block, int rowsRead);
 // Notes a setting whose value text does not read, on the line numbered rowsRead + 1 of block, by

@@ -122,7 +122,7 @@ private:
     static bool EndsUnfinishedBlock(const CString& line) { return IsSectionFrameLine(line, IsOpening); }
 
     // The file ends inside the line in hand: what is there of it is no row.
-    bool CutOffRow(const char* opening, int rowsRead) { return m_lines.CutOffRow(BlockNameOf(opening), rowsRead); }
+    bool CutOffRow(const char* opening, int rowsRead) { return CutOffBlockRow(m_file, m_status, opening, rowsRead); }
 
     // A field of the row in hand meant to hold a number, noted when it does not read as one.
     const CString& Checked(const CString& field)

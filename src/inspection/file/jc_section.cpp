@@ -347,7 +347,7 @@ private:
                 return BlockReadEnd::Closed;
             if (Interrupts())
                 return BlockReadEnd::Interrupted;
-            if (CutOffRow(m_file, m_status, BlockNameOf(kJcSettingsOpening), lines))
+            if (CutOffBlockRow(m_file, m_status, kJcSettingsOpening, lines))
                 return BlockReadEnd::EndOfFile;
             const int colon = m_line.Find(':');
             if (colon <= 0)
@@ -386,7 +386,7 @@ private:
                 return BlockReadEnd::Closed;
             if (Interrupts())
                 return BlockReadEnd::Interrupted;
-            if (CutOffRow(m_file, m_status, BlockNameOf(opening), lines))
+            if (CutOffBlockRow(m_file, m_status, opening, lines))
                 return BlockReadEnd::EndOfFile;
             take(m_line);
         }
@@ -414,7 +414,7 @@ private:
             }
             if (Interrupts())
                 return BlockReadEnd::Interrupted;
-            if (CutOffRow(m_file, m_status, BlockNameOf(block.opening), rows.GetSize() - before))
+            if (CutOffBlockRow(m_file, m_status, block.opening, rows.GetSize() - before))
                 return BlockReadEnd::EndOfFile;
             // Made in place and filled straight from the line: no record or text is copied.
             rows.SetSize(rows.GetSize() + 1);

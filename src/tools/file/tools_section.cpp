@@ -283,7 +283,7 @@ private:
                 return BlockReadEnd::Closed;
             if (Interrupts())
                 return BlockReadEnd::Interrupted;
-            if (CutOffRow(m_file, m_status, BlockNameOf(kToolsSettingsOpening), lines))
+            if (CutOffBlockRow(m_file, m_status, kToolsSettingsOpening, lines))
                 return BlockReadEnd::EndOfFile;
             const int colon = m_line.Find(':');
             if (colon <= 0)

@@ -237,7 +237,7 @@ private:
                 return ReadEnd::Closed;
             if (Interrupts())
                 return ReadEnd::Interrupted;
-            if (CutOffRow(m_file, m_status, BlockNameOf(kDxSchemeOpening), lines))
+            if (CutOffBlockRow(m_file, m_status, kDxSchemeOpening, lines))
                 return ReadEnd::EndOfFile;
             const int colon = m_line.Find(':');
             if (colon < 0)
