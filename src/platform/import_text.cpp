@@ -1,5 +1,6 @@
 #include "platform/import_text.h"
 
+#include "platform/byte_words.h"
 #include "platform/codepage.h"
 
 #include <algorithm>
@@ -108,43 +109,39 @@ BOOL CImportText::ReadString(CString& line)
     }
     const CTextLineEnd lineEnd = FindTextLineEnd(m_text, m_next);
     const size_t length = lineEnd.end - m_next;
-    const std::string_view text(m_text.data() + m_next, length);
-    std::memcpy(line.GetBufferSetLength(static_cast<int>(length)), text.data(), length);
-    m_bLineCut = EndsInsideGbkCharacter(text);
+    std::memcpy(line.GetBufferSetLength(static_cast<int>(length)), m_text.data() + m_next, length);
+    m_bLineCut = lineEnd.cut;
     m_next = lineEnd.next;
     return TRUE;
 }
 
 CTextLineEnd FindTextLineEnd(std::string_view text, size_t from)
 {
-    const char* const begin = text.data();
-    const char* const stop = begin + text.size();
-    const char* at = begin + std::min(from, text.size());
-    while (at < stop && *at != '\n' && *at != '\r')
-        ++at;
-    const size_t end = static_cast<size_t>(at - begin);
-    if (at == stop)
-        return {end, end};
-    return {end, end + (*at == '\r' && at + 1 < stop && at[1] == '\n' ? 2 : 1)};
-}
-
-bool EndsInsideGbkCharacter(std::string_view line)
-{
-    // Only a lead byte can be left without its trail: most lines are judged by their last byte.
-    if (line.empty() || static_cast<unsigned char>(line.back()) < 0x81 || static_cast<unsigned char>(line.back()) > 0xFE)
-        return false;
-    size_t i = 0;
-    while (i < line.size()) {
-        const unsigned char c = static_cast<unsigned char>(line[i]);
-        if (c >= 0x81 && c <= 0xFE) {
-            if (i + 1 == line.size())
-                return true;
-            i += 2;
+    const size_t size = text.size();
+    const auto isLineEnd = [&](size_t at) { return text[at] == '\n' || text[at] == '\r'; };
+    size_t at = std::min(from, size);
+    bool cut = false;
+    while (at < size && !isLineEnd(at)) {
+        // Eight plain bytes at a time, where neither a line end nor a lead byte is among them.
+        if (at + 8 <= size) {
+            const uint64_t word = LoadWord(text.data() + at);
+            if (!(word & kTopBits) && !BytesEqualTo(word, '\n') && !BytesEqualTo(word, '\r')) {
+                at += 8;
+                continue;
+            }
+        }
+        if (!IsGbkLeadByte(static_cast<unsigned char>(text[at]))) {
+            ++at;
+        } else if (at + 1 == size || isLineEnd(at + 1)) {
+            cut = true;
+            ++at;
         } else {
-            ++i;
+            at += 2;
         }
     }
-    return false;
+    if (at == size)
+        return {size, size, cut};
+    return {at, at + (text[at] == '\r' && at + 1 < size && text[at + 1] == '\n' ? 2 : 1), cut};
 }
 
 void CImportRefusal::Set(int line, const CString& reason)

@@ -30,17 +30,17 @@ private:
     bool m_bLineCut = false;
 };
 
-// Where a line of a text from elsewhere ends, the line starting at or before `from`: at its CR, its
-// LF or the text's end, whichever comes first, so that CR, LF and CR LF files (and a mix of them)
-// all split in one pass. `next` is where the following line starts, past a CR LF pair as one.
+// Where a line of a text from elsewhere ends, the line starting at `from`: at its CR, its LF or the
+// text's end, whichever comes first, so that CR, LF and CR LF files (and a mix of them) all split
+// in one pass. `next` is where the following line starts, past a CR LF pair as one; `cut` tells, in
+// the same pass, that the line ends with the lead byte of a GBK character whose trail byte is
+// missing (a trail byte that is a plain character's byte still belongs to its lead).
 struct CTextLineEnd {
     size_t end;
     size_t next;
+    bool cut;
 };
 CTextLineEnd FindTextLineEnd(std::string_view text, size_t from);
-
-// The line ends with the lead byte of a GBK character whose trail byte is missing.
-bool EndsInsideGbkCharacter(std::string_view line);
 
 // Why a file is not imported: its line and what is wrong there.
 class CImportRefusal {
