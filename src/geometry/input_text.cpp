@@ -552,7 +552,8 @@ CString KeptFieldFault(std::string_view text)
 
 bool TakeCellText(int type, const CString& heading, const CStringArray& choices, CString& text)
 {
-    if (TakesPlainNumber(type, text.view()))
+    // Every column takes an empty cell; imports bring rows of them.
+    if (text.IsEmpty() || TakesPlainNumber(type, text.view()))
         return true;
     // A text the commit leaves as it stands is judged and held in its own room.
     if (CleansToItself(text.view())) {
