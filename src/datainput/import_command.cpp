@@ -92,6 +92,13 @@ void ReadTableColumns(CImportLineReader& lines, const CArray<int>& columnMap, CI
 
 } // namespace
 
+CImportRows::CImportRows(int columns, const CListEx* grid) : m_nColumns(columns), m_pGrid(grid)
+{
+    if (grid)
+        for (int c = 0; c < columns; ++c)
+            m_rules.push_back(grid->ColumnTextRule(c));
+}
+
 CStringArray& CImportRows::AddRow()
 {
     m_rows.emplace_back();
@@ -101,7 +108,11 @@ CStringArray& CImportRows::AddRow()
 
 CString CImportRows::Take(int c, CString& text) const
 {
-    return m_pGrid ? m_pGrid->RefusalOfFileText(c, text) : CString();
+    if (!m_pGrid)
+        return CString();
+    if (c < 0 || c >= static_cast<int>(m_rules.size()))
+        return m_pGrid->RefusalOfFileText(c, text);
+    return m_pGrid->RefusalOfFileText(c, m_rules[static_cast<size_t>(c)], text);
 }
 
 BOOL CImportLineReader::NextLine(CString& line)

@@ -4,6 +4,7 @@
 // file reaches the grid or the models until the whole file was read without a refusal.
 
 #include "crosssection/tin/vertex.h"
+#include "geometry/input_text.h"
 #include "platform/carray.h"
 #include "platform/cstring.h"
 #include "platform/cstringarray.h"
@@ -25,7 +26,7 @@ class CImportRows {
 public:
     // The texts are taken as the grid's columns take typing; without a grid (a preview) as they
     // stand.
-    explicit CImportRows(int columns, const CListEx* grid = nullptr) : m_nColumns(columns), m_pGrid(grid) {}
+    explicit CImportRows(int columns, const CListEx* grid = nullptr);
     CStringArray& AddRow();
     int GetColumnCount() const { return m_nColumns; }
     // The text as grid column c takes it; the reason when the column refuses it.
@@ -40,6 +41,7 @@ public:
 private:
     int m_nColumns;
     const CListEx* m_pGrid;
+    std::vector<CCellTextRule> m_rules;   // the grid's columns' checks, resolved for the whole file
     int m_nPreviewRecords = 0;
     std::vector<CStringArray> m_rows;
 };

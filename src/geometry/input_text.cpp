@@ -570,6 +570,22 @@ bool TakeCellText(int type, const CString& heading, const CStringArray& choices,
     return true;
 }
 
+CCellTextRule::CCellTextRule(int type, CString heading, const CStringArray& choices)
+    : m_nType(type), m_strHeading(std::move(heading)), m_pChoices(&choices),
+      m_bAnyText((type == 0 || type == 8) && !JudgesFreeText(m_strHeading.view()))
+{
+}
+
+bool CCellTextRule::Take(CString& text) const
+{
+    if (!m_pChoices)
+        return true;
+    if (!m_bAnyText)
+        return TakeCellText(m_nType, m_strHeading, *m_pChoices, text);
+    text = CleanEditedText(std::move(text));
+    return true;
+}
+
 bool TakesKeptText(const CInputColumn& column, const CString& text)
 {
     return TakesKeptField(column, text.view());

@@ -84,6 +84,22 @@ CString NormalizeAngleText(CString text, bool centred);
 // compound text that its dialog wrote (one holding ';'); the centre elevation's column an
 // elevation or "X;Y;H".
 bool TakeCellText(int type, const CString& heading, const CStringArray& choices, CString& text);
+
+// The check of one column resolved once, for the many texts a file or a paste gives it: Take
+// gives the verdicts and the texts TakeCellText gives with the column's type, heading and choices
+// (which must outlive the rule). A rule made without a column takes every text as it stands.
+class CCellTextRule {
+public:
+    CCellTextRule() = default;
+    CCellTextRule(int type, CString heading, const CStringArray& choices);
+    bool Take(CString& text) const;
+
+private:
+    int m_nType = 0;
+    CString m_strHeading;
+    const CStringArray* m_pChoices = nullptr;
+    bool m_bAnyText = false;   // a free-text column whose heading names nothing to judge
+};
 // The one pass in which TakeCellText judges a plain number (digits, at most one point, a sign
 // where the type takes one) within every column's limit: true when a cell of this type takes the
 // text as it stands, whatever its heading and choices; false for any other text, which

@@ -112,9 +112,25 @@ bool CListEx::TakesPlainNumber(int col, std::string_view text, double& value) co
 
 CString CListEx::RefusalOfFileText(int col, CString& text) const
 {
+    return TakeColumnText(col, text) ? CString() : FileTextRefusal(col, text);
+}
+
+CCellTextRule CListEx::ColumnTextRule(int col) const
+{
+    if (col < 0 || col >= m_arrColAttrib.GetSize())
+        return CCellTextRule();
+    const CColAttrib& column = m_arrColAttrib[col];
+    return CCellTextRule(column.m_nType, GetColumnTitle(col), column.m_arrChoices);
+}
+
+CString CListEx::RefusalOfFileText(int col, const CCellTextRule& rule, CString& text) const
+{
+    return rule.Take(text) ? CString() : FileTextRefusal(col, text);
+}
+
+CString CListEx::FileTextRefusal(int col, const CString& text) const
+{
     // A refused text is left as it was.
-    if (TakeColumnText(col, text))
-        return CString();
     return "“" + text + "”不符合“" + GetColumnTitle(col) + "”列的输入要求";
 }
 
