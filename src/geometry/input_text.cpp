@@ -2,6 +2,7 @@
 
 #include "geometry/field_scan.h"
 #include "geometry/number_text.h"
+#include "platform/byte_words.h"
 #include "platform/c_locale.h"
 
 #include <algorithm>
@@ -191,21 +192,27 @@ constexpr const char* kFullWidthSeparators[][2] = {{"｜", "|"}, {"；", ";"}, {
 
 // Whether CleanEditedText leaves the text as it stands: no blank or control byte at either end, no
 // line break, no full-width separator. Looked at byte by byte, so that a byte that only might
-// begin one of them sends the text the long way.
+// begin one of them sends the text the long way; eight plain bytes at a time, as imports judge
+// every field of a file.
 bool CleansToItself(std::string_view text)
 {
     if (text.empty())
         return true;
     if (static_cast<unsigned char>(text.front()) <= ' ' || static_cast<unsigned char>(text.back()) <= ' ')
         return false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
+    size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        const uint64_t word = LoadWord(text.data() + i);
+        if ((word & kTopBits) || BytesEqualTo(word, '\r') || BytesEqualTo(word, '\n'))
+            break;
+    }
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
         if (c == '\r' || c == '\n')
             return false;
-        if (c >= 0x80)
-            for (const auto& [wide, plain] : kFullWidthSeparators)
-                if (text.substr(i).starts_with(wide))
-                    return false;
+        for (const auto& [wide, plain] : kFullWidthSeparators)
+            if (c == wide[0] && text.substr(i).starts_with(wide))
+                return false;
     }
     return true;
 }
@@ -582,7 +589,8 @@ bool CCellTextRule::Take(CString& text) const
         return true;
     if (!m_bAnyText)
         return TakeCellText(m_nType, m_strHeading, *m_pChoices, text);
-    text = CleanEditedText(std::move(text));
+    if (!CleansToItself(text.view()))
+        text = CleanEditedText(std::move(text));
     return true;
 }
 
