@@ -11,6 +11,7 @@
 #include "crosssection/hdm.h"
 #include "crosssection/ui/data_in_set_dlg.h"
 #include "document/document_lock.h"
+#include "geometry/field_scan.h"
 #include "geometry/input_text.h"
 #include "geometry/number_text.h"
 #include "geometry/small_utilities.h"
@@ -70,18 +71,40 @@ void MapFields(const CStringArray& fields, const CArray<int>& columnMap, CString
 void ReadTableColumns(CImportLineReader& lines, const CArray<int>& columnMap, CImportRows& rows,
                       CImportRefusal& refusal)
 {
+    const int mapped = std::min(rows.GetColumnCount(), columnMap.GetSize());
     int highest = 0;
-    for (int c = 1; c < std::min(rows.GetColumnCount(), columnMap.GetSize()); ++c)
+    for (int c = 1; c < mapped; ++c)
         highest = std::max(highest, columnMap[c]);
+    // The grid columns each field of a line feeds, by the field's place: a line is split straight
+    // into its row.
+    std::vector<std::vector<int>> feeds(static_cast<size_t>(highest));
+    for (int c = 1; c < mapped; ++c)
+        if (columnMap[c] >= 1)
+            feeds[static_cast<size_t>(columnMap[c] - 1)].push_back(c);
     int needed = -1;
+    std::string_view line;
     CStringArray fields;
-    while (lines.NextFields(fields)) {
-        if (needed < 0)
-            needed = std::min(fields.GetSize(), highest);
-        if (fields.GetSize() < needed)
-            return refusal.Set(lines.GetLineNumber(), MissingFieldsReason(fields.GetSize(), needed));
+    while (lines.NextDataLine(line)) {
         CStringArray& row = rows.AddRow();
-        MapFields(fields, columnMap, row);
+        int count = 0;
+        if (lines.TakesQuotedFieldsOf(line)) {
+            SplitCsvLine(CString(line), fields);
+            count = fields.GetSize();
+            for (int n = 0; n < std::min(count, highest); ++n)
+                for (const int c : feeds[static_cast<size_t>(n)])
+                    row[c] = fields[n];
+        } else {
+            ForEachField(line, lines.GetSeparator(), [&](size_t from, size_t to) {
+                if (count < highest)
+                    for (const int c : feeds[static_cast<size_t>(count)])
+                        AssignField(row[c], line, from, to);
+                ++count;
+            });
+        }
+        if (needed < 0)
+            needed = std::min(count, highest);
+        if (count < needed)
+            return refusal.Set(lines.GetLineNumber(), MissingFieldsReason(count, needed));
         for (int c = 1; c < row.GetSize(); ++c) {
             const CString reason = rows.Take(c, row[c]);
             if (!reason.IsEmpty())
@@ -115,9 +138,9 @@ CString CImportRows::Take(int c, CString& text) const
     return m_pGrid->RefusalOfFileText(c, m_rules[static_cast<size_t>(c)], text);
 }
 
-BOOL CImportLineReader::NextLine(CString& line)
+BOOL CImportLineReader::NextLine(std::string_view& line)
 {
-    if (m_nCutLine > 0 || !m_file.ReadString(line))
+    if (m_nCutLine > 0 || !m_file.ReadLine(line))
         return FALSE;
     ++m_nLine;
     if (m_file.IsLineCut()) {
@@ -127,18 +150,33 @@ BOOL CImportLineReader::NextLine(CString& line)
     return TRUE;
 }
 
+BOOL CImportLineReader::NextLine(CString& line)
+{
+    std::string_view text;
+    const BOOL read = NextLine(text);
+    line.SetString(text.data(), static_cast<int>(text.size()));
+    return read;
+}
+
+BOOL CImportLineReader::NextDataLine(std::string_view& line)
+{
+    while (NextLine(line))
+        if (m_nLine >= m_nStartLine && !IsBlankImportLine(line))
+            return TRUE;
+    return FALSE;
+}
+
 BOOL CImportLineReader::NextFields(CStringArray& fields)
 {
-    while (NextLine(m_strLine)) {
-        if (m_nLine < m_nStartLine || IsBlankImportLine(m_strLine.view()))
-            continue;
-        if (m_bQuotedFields)
-            SplitCsvLine(m_strLine, fields);
-        else
-            SplitString(m_strLine, fields, m_cSeparator);
-        return TRUE;
-    }
-    return FALSE;
+    std::string_view line;
+    if (!NextDataLine(line))
+        return FALSE;
+    m_strLine.SetString(line.data(), static_cast<int>(line.size()));
+    if (m_bQuotedFields)
+        SplitCsvLine(m_strLine, fields);
+    else
+        SplitString(m_strLine, fields, m_cSeparator);
+    return TRUE;
 }
 
 char ImportSeparator(int index)

@@ -74,9 +74,18 @@ public:
     // spreadsheets write them.
     void TakeQuotedFields() { m_bQuotedFields = m_cSeparator == ','; }
     BOOL NextFields(CStringArray& fields);
+    // The line NextFields would split next, as a view into the file's text valid while it is
+    // read, for a reader that splits it where it stands.
+    BOOL NextDataLine(std::string_view& line);
+    // Whether NextFields would take a field of the line in double quotes as one.
+    bool TakesQuotedFieldsOf(std::string_view line) const
+    {
+        return m_bQuotedFields && line.find('"') != std::string_view::npos;
+    }
     // The next line of the file as it stands, whatever its number or content. A line that ends
     // inside a character ends the reading, as the end of the file would.
     BOOL NextLine(CString& line);
+    BOOL NextLine(std::string_view& line);
     int GetLineNumber() const { return m_nLine; }
     char GetSeparator() const { return m_cSeparator; }
     // The line where the file was cut inside a character, 0 for none.

@@ -102,14 +102,21 @@ void CImportText::SetBytes(std::string bytes)
 
 BOOL CImportText::ReadString(CString& line)
 {
+    std::string_view text;
+    const BOOL read = ReadLine(text);
+    line.SetString(text.data(), static_cast<int>(text.size()));
+    return read;
+}
+
+BOOL CImportText::ReadLine(std::string_view& line)
+{
     m_bLineCut = false;
     if (m_next >= m_text.size()) {
-        line.Empty();
+        line = std::string_view();
         return FALSE;
     }
     const CTextLineEnd lineEnd = FindTextLineEnd(m_text, m_next);
-    const size_t length = lineEnd.end - m_next;
-    std::memcpy(line.GetBufferSetLength(static_cast<int>(length)), m_text.data() + m_next, length);
+    line = std::string_view(m_text).substr(m_next, lineEnd.end - m_next);
     m_bLineCut = lineEnd.cut;
     m_next = lineEnd.next;
     return TRUE;

@@ -19,6 +19,8 @@ public:
     void SetBytes(std::string bytes);
     // The next line without its line end (CR, LF or CR LF); FALSE at the end of the text.
     BOOL ReadString(CString& line);
+    // The same as a view into the text, valid while the text stays as it is.
+    BOOL ReadLine(std::string_view& line);
     // The line ReadString gave last ends inside a GBK character: the file was cut there.
     bool IsLineCut() const { return m_bLineCut; }
     // The whole text as GBK, line ends as in the file.
