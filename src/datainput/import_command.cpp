@@ -135,7 +135,7 @@ CString CImportRows::Take(int c, CString& text) const
         return CString();
     if (c < 0 || c >= static_cast<int>(m_rules.size()))
         return m_pGrid->RefusalOfFileText(c, text);
-    return m_pGrid->RefusalOfFileText(c, m_rules[static_cast<size_t>(c)], text);
+    return m_rules[static_cast<size_t>(c)].Take(text) ? CString() : m_pGrid->FileTextRefusal(c, text);
 }
 
 BOOL CImportLineReader::NextLine(std::string_view& line)

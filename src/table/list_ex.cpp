@@ -123,11 +123,6 @@ CCellTextRule CListEx::ColumnTextRule(int col) const
     return CCellTextRule(column.m_nType, GetColumnTitle(col), column.m_arrChoices);
 }
 
-CString CListEx::RefusalOfFileText(int col, const CCellTextRule& rule, CString& text) const
-{
-    return rule.Take(text) ? CString() : FileTextRefusal(col, text);
-}
-
 CString CListEx::FileTextRefusal(int col, const CString& text) const
 {
     // A refused text is left as it was.

@@ -561,9 +561,8 @@ void CFyJcDlg::ImportFile(const CString& path)
             row.SetSize(lastColumn + 1);
             for (int col = 1; col <= lastColumn && !refusal.IsSet(); ++col) {
                 row[col] = std::move(cells[col - 1]);
-                const CString reason = m_grid.RefusalOfFileText(col, rules[static_cast<size_t>(col)], row[col]);
-                if (!reason.IsEmpty())
-                    refusal.Set(number, reason);
+                if (!rules[static_cast<size_t>(col)].Take(row[col]))
+                    refusal.Set(number, m_grid.FileTextRefusal(col, row[col]));
             }
             imported.push_back(std::move(row));
         }
