@@ -228,41 +228,7 @@ bool IsStationList(std::string_view heading, const CStringArray& choices)
     return true;
 }
 
-// Whether the word stands in the text as CString::Find finds it, from a character's start.
-bool HoldsWord(std::string_view text, std::string_view word)
-{
-    for (size_t i = 0; i + word.size() <= text.size();
-         i += IsGbkLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1)
-        if (text.substr(i).starts_with(word))
-            return true;
-    return false;
-}
-
-const CInputLimit* LimitOfHeading(std::string_view heading)
-{
-    for (const CInputLimit& entry : kInputLimits)
-        if (HoldsWord(heading, entry.headingWord))
-            return &entry;
-    return nullptr;
-}
-
-double LimitOf(std::string_view heading)
-{
-    const CInputLimit* entry = LimitOfHeading(heading);
-    return entry ? entry->limit : kInputLimit;
-}
-
 } // namespace
-
-const CInputLimit* InputLimitOfHeading(const CString& heading)
-{
-    return LimitOfHeading(heading.view());
-}
-
-double InputLimit(const CString& heading)
-{
-    return LimitOf(heading.view());
-}
 
 bool IsInputNumber(const CString& text, InputSign sign, bool point, double limit)
 {
@@ -454,13 +420,6 @@ bool TakesPlainNumber(int type, std::string_view text, double& value)
 
 namespace {
 
-// A free-text column judges only what its heading names: a limited quantity, or the centre
-// elevation.
-bool JudgesFreeText(std::string_view heading)
-{
-    return LimitOfHeading(heading) || heading == kCentreElevationHeading;
-}
-
 // Whether a cell of this type, heading and choices takes a text as an edit commits it.
 bool TakesCommittedText(int type, std::string_view heading, const CStringArray& choices, std::string_view taken)
 {
@@ -472,10 +431,10 @@ bool TakesCommittedText(int type, std::string_view heading, const CStringArray& 
     case 2:
     case 3:
     case 4:
-        return ReadInputNumber(taken, kModeSigns[type], type >= 3, LimitOf(heading), value);
+        return ReadInputNumber(taken, kModeSigns[type], type >= 3, InputLimit(heading), value);
     case 5:
         // The station letter is read in either case.
-        return IsStationText(taken, LimitOf(heading), true);
+        return IsStationText(taken, InputLimit(heading), true);
     case 6:
     case 7:
         return IsAngleText(taken, type == 7);
@@ -487,11 +446,11 @@ bool TakesCommittedText(int type, std::string_view heading, const CStringArray& 
         // A drop-down of stations takes a station typed as well as one of its choices; one that
         // offers names besides takes any text. The list is looked at only for a text that is no
         // station: a long one is costly to judge for every cell of an import.
-        return IsStationText(taken, LimitOf(heading), true) || !IsStationList(heading, choices);
+        return IsStationText(taken, InputLimit(heading), true) || !IsStationList(heading, choices);
     }
     case 0:
     case 8:
-        if (const CInputLimit* quantity = LimitOfHeading(heading); quantity && !HoldsChar(taken, ';'))
+        if (const CInputLimit* quantity = InputLimitOfHeading(heading); quantity && !HoldsChar(taken, ';'))
             return ReadInputNumber(taken, InputSign::Either, true, quantity->limit, value);
         return heading != kCentreElevationHeading || IsElevationOrPoint(taken);
     case 10: {
@@ -534,16 +493,9 @@ const CStringArray& NoChoices()
 // TakesKeptText on a text that need not stand alone: a field of a compound text.
 bool TakesKeptField(const CInputColumn& column, std::string_view text)
 {
-    // The free-text, choice, dialog and check columns hold texts (type 0 and 8 judge a limited
-    // quantity of their heading, a drop-down of span descriptions the spans).
-    const bool spans = column.type == 9 && std::string_view(column.heading) == kSpanDescriptionHeading;
-    if (((column.type < 0 || column.type > 8) && !spans) || text.empty())
-        return true;
-    if (TakesPlainNumber(column.type, text))
+    if (text.empty() || !JudgesKeptTexts(column) || TakesPlainNumber(column.type, text))
         return true;
     const std::string_view heading(column.heading);
-    if ((column.type == 0 || column.type == 8) && !JudgesFreeText(heading))
-        return true;
     // Judged where it stands unless the commit would change it.
     if (CleansToItself(text))
         return TakesCommittedText(column.type, heading, NoChoices(), text);
@@ -579,7 +531,7 @@ bool TakeCellText(int type, const CString& heading, const CStringArray& choices,
 
 CCellTextRule::CCellTextRule(int type, CString heading, const CStringArray& choices)
     : m_nType(type), m_strHeading(std::move(heading)), m_pChoices(&choices),
-      m_bAnyText((type == 0 || type == 8) && !JudgesFreeText(m_strHeading.view()))
+      m_bAnyText((type == 0 || type == 8) && !JudgesKeptTexts({m_strHeading.GetString(), type}))
 {
 }
 

@@ -30,10 +30,28 @@ inline constexpr double kRadiusLimit = kInputLimits[0].limit;
 // ground lines go by coordinates, the centre point as "X;Y;H".
 inline constexpr const char* kCentreElevationHeading = "中桩高程";
 
-// The entry whose word the heading holds, or null.
-const CInputLimit* InputLimitOfHeading(const CString& heading);
+// The entry whose word the heading holds (from a character's start, as CString::Find finds it),
+// or null.
+constexpr const CInputLimit* InputLimitOfHeading(std::string_view heading)
+{
+    for (const CInputLimit& entry : kInputLimits) {
+        const std::string_view word(entry.headingWord);
+        for (size_t i = 0; i + word.size() <= heading.size();
+             i += static_cast<unsigned char>(heading[i]) >= 0x81 && static_cast<unsigned char>(heading[i]) <= 0xFE &&
+                          i + 1 < heading.size()
+                      ? 2
+                      : 1)
+            if (heading.substr(i, word.size()) == word)
+                return &entry;
+    }
+    return nullptr;
+}
 // Its limit, or kInputLimit.
-double InputLimit(const CString& heading);
+constexpr double InputLimit(std::string_view heading)
+{
+    const CInputLimit* entry = InputLimitOfHeading(heading);
+    return entry ? entry->limit : kInputLimit;
+}
 
 enum class InputSign { None, Minus, Either };
 
@@ -116,6 +134,20 @@ struct CInputColumn {
     const char* heading;
     int type;
 };
+
+// Whether TakesKeptText judges a column's texts at all: not those of the columns that hold any
+// text (names, codes, remarks, choices, check marks, the texts of the cell dialogs), which every
+// text passes. Known when a table of columns is compiled.
+constexpr bool JudgesKeptTexts(const CInputColumn& column)
+{
+    const std::string_view heading(column.heading);
+    if (column.type == 9)
+        return heading == kSpanDescriptionHeading;
+    if (column.type < 0 || column.type > 8)
+        return false;
+    // A free-text column judges the limited quantity its heading names, or the centre point.
+    return (column.type != 0 && column.type != 8) || InputLimitOfHeading(heading) || heading == kCentreElevationHeading;
+}
 
 // Whether a kept text is one the column takes as its whole text. Only what the column takes as
 // a number, a station, an angle or a span description is judged; names, codes, remarks, choices
