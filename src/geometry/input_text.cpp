@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -556,26 +557,38 @@ CString KeptTextFault(const CInputColumn& column, const CString& text)
     return TakesKeptText(column, text) ? CString() : KeptFieldFault(text.view());
 }
 
+namespace {
+
+// The first field of a compound text that its part does not take, or null; the records and their
+// fields as SplitString cuts them, judged where they stand.
+std::optional<std::string_view> FirstUntakenField(std::span<const CInputColumn> parts, std::string_view text)
+{
+    std::optional<std::string_view> refused;
+    ForEachField(text, '|', [&](size_t from, size_t to) {
+        const std::string_view record = text.substr(from, to - from);
+        size_t part = 0;
+        ForEachField(record, ';', [&](size_t begin, size_t end) {
+            const std::string_view field = SplitField(record, begin, end);
+            if (!refused && !TakesKeptField(parts[part++ % parts.size()], field))
+                refused = field;
+        });
+    });
+    return refused;
+}
+
+} // namespace
+
+bool TakesKeptText(const CInputColumn& column, std::span<const CInputColumn> parts, const CString& text)
+{
+    return parts.empty() || text.IsEmpty() ? TakesKeptText(column, text) : !FirstUntakenField(parts, text.view());
+}
+
 CString KeptTextFault(const CInputColumn& column, std::span<const CInputColumn> parts, const CString& text)
 {
     if (parts.empty() || text.IsEmpty())
         return KeptTextFault(column, text);
-    // The records and their fields as SplitString cuts them, judged where they stand.
-    const std::string_view all = text.view();
-    std::string_view refused;
-    bool found = false;
-    ForEachField(all, '|', [&](size_t from, size_t to) {
-        const std::string_view record = all.substr(from, to - from);
-        size_t part = 0;
-        ForEachField(record, ';', [&](size_t begin, size_t end) {
-            const std::string_view field = SplitField(record, begin, end);
-            if (!found && !TakesKeptField(parts[part++ % parts.size()], field)) {
-                refused = field;
-                found = true;
-            }
-        });
-    });
-    return found ? KeptFieldFault(refused) : CString();
+    const std::optional<std::string_view> refused = FirstUntakenField(parts, text.view());
+    return refused ? KeptFieldFault(*refused) : CString();
 }
 
 bool ReadKeptNumber(const CInputColumn& column, const CString& text, double& value)

@@ -162,6 +162,8 @@ CString KeptTextFault(const CInputColumn& column, const CString& text);
 // of more fields (an outline's elements of four items each): the refusal of the first field its
 // part does not take. Without parts, the column judges the text.
 CString KeptTextFault(const CInputColumn& column, std::span<const CInputColumn> parts, const CString& text);
+// Whether it takes the compound text: the verdict of KeptTextFault, without the refusal's words.
+bool TakesKeptText(const CInputColumn& column, std::span<const CInputColumn> parts, const CString& text);
 // The number of a kept text of a number column as the column takes it, read whole, never from
 // the digits before a bad character: false, and value untouched, when the column does not take
 // the text; 0 for an empty text. (A station is read by the route once its column takes it.)

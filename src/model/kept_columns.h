@@ -36,9 +36,7 @@ const CString* FirstUntakenText(const T& record, std::span<const CKeptColumn<T>>
         if (!kept.judged)
             continue;
         const CString& text = record.*kept.text;
-        const bool taken = kept.parts.empty() ? TakesKeptText(kept.column, text)
-                                              : KeptTextFault(kept.column, kept.parts, text).IsEmpty();
-        if (!taken)
+        if (!TakesKeptText(kept.column, kept.parts, text))
             return &text;
     }
     return nullptr;

@@ -61,7 +61,13 @@ bool CutOffBlockRow(const CCryptFile& file, CSectionReadStatus& status, const ch
 
 void NoteUnreadNumber(CSectionReadStatus& status, const CString& block, int rowsRead)
 {
-    status.NoteUnreadNumber(RowPlace(block, rowsRead));
+    // Only the first place is named: the others are counted, their places never made.
+    status.NoteUnreadNumber(status.m_nUnreadNumbers > 0 ? CString() : RowPlace(block, rowsRead));
+}
+
+void NoteUnreadBlockNumber(CSectionReadStatus& status, const char* opening, int rowsRead)
+{
+    status.NoteUnreadNumber(status.m_nUnreadNumbers > 0 ? CString() : RowPlace(BlockNameOf(opening), rowsRead));
 }
 
 void NoteUnreadSetting(CSectionReadStatus& status, const CString& block, int rowsRead, const CString& key,

@@ -26,6 +26,8 @@ bool CutOffRow(const CCryptFile& file, CSectionReadStatus& status, const CString
 bool CutOffBlockRow(const CCryptFile& file, CSectionReadStatus& status, const char* opening, int rowsRead);
 // Notes the unreadable number of the row numbered rowsRead + 1 of block ("左超填数据").
 void NoteUnreadNumber(CSectionReadStatus& status, const CString& block, int rowsRead);
+// The same for a row of the block that opening opens.
+void NoteUnreadBlockNumber(CSectionReadStatus& status, const char* opening, int rowsRead);
 // Notes a setting whose value text does not read, on the line numbered rowsRead + 1 of block, by
 // its key, the text and the value it keeps instead ("计算方案第15行测角中误差“2x5”取默认值2.5").
 // A setting is never read from the digits its text starts with: they would reach every result

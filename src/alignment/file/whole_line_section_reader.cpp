@@ -310,7 +310,7 @@ private:
     void NoteUnreadNumbers(int rowsRead)
     {
         if (m_bUnreadNumber)
-            NoteUnreadNumber(m_status, BlockNameOf(m_pszBlock), rowsRead);
+            NoteUnreadBlockNumber(m_status, m_pszBlock, rowsRead);
         m_bUnreadNumber = false;
     }
 

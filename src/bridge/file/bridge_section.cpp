@@ -265,7 +265,7 @@ private:
             m_bUnreadNumber = false;
             AddRow(block, line);
             if (m_bUnreadNumber)
-                NoteUnreadNumber(m_status, BridgeBlockName(block), rows);
+                NoteUnreadBlockNumber(m_status, block.opening, rows);
             ++rows;
         }
     }

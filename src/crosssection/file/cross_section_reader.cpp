@@ -162,7 +162,7 @@ private:
             m_bUnreadNumber = false;
             onRow(m_line);
             if (m_bUnreadNumber)
-                NoteUnreadNumber(m_status, BlockNameOf(opening), rows);
+                NoteUnreadBlockNumber(m_status, opening, rows);
             ++rows;
         }
     }
@@ -530,7 +530,7 @@ ReadEnd CrossSectionReader::ReadBlock(const ConstructionLineBlocks& block)
         line.m_dSetting2 = atof_c(Checked(f[5]));
     }
     if (m_bUnreadNumber)
-        NoteUnreadNumber(m_status, BlockNameOf(block.opening), 0);
+        NoteUnreadBlockNumber(m_status, block.opening, 0);
     const ReadEnd outcome = ReadRows(block.opening, block.closing, BlockEnd::NoComma, true, [&](const CString& row) {
         CStringArray& r = SplitFilled(row, 4);
         CHdm::CStrDmx stake;

@@ -302,7 +302,7 @@ public:
                         SplitString(line, fields, ',');
                         double numbers[inspection_columns::kLayerPresetNumbers];
                         if (!inspection_columns::ReadLayerPresetNumbers(fields, numbers).IsEmpty())
-                            NoteUnreadNumber(m_status, BlockNameOf(kPresetsOpening), m_model.m_layerPresets.GetSize());
+                            NoteUnreadBlockNumber(m_status, kPresetsOpening, m_model.m_layerPresets.GetSize());
                         m_model.m_layerPresets.Add(line);
                     });
                 if (text == kBatchesOpening)
@@ -419,7 +419,7 @@ private:
             // Made in place and filled straight from the line: no record or text is copied.
             rows.SetSize(rows.GetSize() + 1);
             if (!Fill(block, rows.ElementAt(rows.GetUpperBound())))
-                NoteUnreadNumber(m_status, BlockNameOf(block.opening), rows.GetSize() - 1 - before);
+                NoteUnreadBlockNumber(m_status, block.opening, rows.GetSize() - 1 - before);
         }
     }
 
@@ -445,7 +445,7 @@ private:
             ++value;
         });
         // The points are judged as the point dialog's columns take them.
-        return read && KeptTextFault(inspection_columns::kPointData, block.points, record.m_data).IsEmpty();
+        return read && TakesKeptText(inspection_columns::kPointData, block.points, record.m_data);
     }
 
     // Self-check tables read without an ID are numbered above the largest ID of their list, once

@@ -295,7 +295,7 @@ private:
                 if (key == settings[i].key)
                     Assign(settings[i], m_freshSettings[i], m_line.Mid(colon + 1));
             if (m_bUnreadNumber)
-                NoteUnreadNumber(m_status, BlockNameOf(kToolsSettingsOpening), lines);
+                NoteUnreadBlockNumber(m_status, kToolsSettingsOpening, lines);
         }
     }
 

@@ -326,7 +326,7 @@ private:
             });
             // The scheme, read before the rows, says how the heights are weighted.
             if (!traverse_columns::RowFault(row, m_model.m_nLevellingWeight == 1).IsEmpty())
-                NoteUnreadNumber(m_status, BlockNameOf(kDxRowsOpening), rows.GetUpperBound());
+                NoteUnreadBlockNumber(m_status, kDxRowsOpening, rows.GetUpperBound());
         }
     }
 
