@@ -155,7 +155,9 @@ private:
             }
             if (CutOffRow(opening, rows))
                 return ReadEnd::EndOfFile;
-            if (!IsWrittenSectionText(m_line)) {
+            // Split into m_views in the pass that finds whether a writer can have written it.
+            m_nRowFields = SplitWrittenRow(m_line, ',', m_views.data(), static_cast<int>(m_views.size()));
+            if (m_nRowFields < 0) {
                 ++m_status.m_nUnplacedLines;
                 continue;
             }
@@ -207,7 +209,8 @@ private:
     CSectionLineReader m_lines;
     CString m_line;
     CStringArray m_fields;
-    std::vector<std::string_view> m_views;   // the fields of the row in hand
+    std::vector<std::string_view> m_views;   // the fields of the row in hand, as many as its block lays out
+    int m_nRowFields = 0;                    // and how many it holds
     bool m_bUnreadNumber = false;            // in the row in hand
     CStringArray m_parts;
     CStringArray m_left;
@@ -321,8 +324,7 @@ ReadEnd CrossSectionReader::ReadBlock(const TableBlock<Record>& block)
     return ReadRows(block.opening, block.closing, block.end, block.plainRows, [&](const CString& row) {
         const int count = static_cast<int>(m_views.size());
         if (asWritten) {
-            const int found = SplitFields(row, ',', m_views.data(), count);
-            std::fill(m_views.begin() + std::min(found, count), m_views.end(), std::string_view(""));
+            std::fill(m_views.begin() + std::min(m_nRowFields, count), m_views.end(), std::string_view(""));
         } else {
             SplitString(row, m_fields, ',');
             ConvertRow(block, m_fields, table);
