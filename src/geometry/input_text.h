@@ -140,13 +140,15 @@ struct CInputColumn {
 // text passes. Known when a table of columns is compiled.
 constexpr bool JudgesKeptTexts(const CInputColumn& column)
 {
-    const std::string_view heading(column.heading);
     if (column.type == 9)
-        return heading == kSpanDescriptionHeading;
+        return std::string_view(column.heading) == kSpanDescriptionHeading;
     if (column.type < 0 || column.type > 8)
         return false;
+    if (column.type != 0 && column.type != 8)
+        return true;
     // A free-text column judges the limited quantity its heading names, or the centre point.
-    return (column.type != 0 && column.type != 8) || InputLimitOfHeading(heading) || heading == kCentreElevationHeading;
+    const std::string_view heading(column.heading);
+    return InputLimitOfHeading(heading) || heading == kCentreElevationHeading;
 }
 
 // Whether a kept text is one the column takes as its whole text. Only what the column takes as
