@@ -568,8 +568,11 @@ std::optional<std::string_view> FirstUntakenField(std::span<const CInputColumn> 
         const std::string_view record = text.substr(from, to - from);
         size_t part = 0;
         ForEachField(record, ';', [&](size_t begin, size_t end) {
+            const CInputColumn& column = parts[part++ % parts.size()];
+            if (refused || !JudgesKeptTexts(column))
+                return;
             const std::string_view field = SplitField(record, begin, end);
-            if (!refused && !TakesKeptField(parts[part++ % parts.size()], field))
+            if (!TakesKeptField(column, field))
                 refused = field;
         });
     });

@@ -325,7 +325,7 @@ private:
                 ++p;
             });
             // The scheme, read before the rows, says how the heights are weighted.
-            if (!traverse_columns::RowFault(row, m_model.m_nLevellingWeight == 1).IsEmpty())
+            if (!traverse_columns::TakesRow(row, m_model.m_nLevellingWeight == 1))
                 NoteUnreadBlockNumber(m_status, kDxRowsOpening, rows.GetUpperBound());
         }
     }
