@@ -34,16 +34,15 @@ inline constexpr const char* kCentreElevationHeading = "中桩高程";
 // or null.
 constexpr const CInputLimit* InputLimitOfHeading(std::string_view heading)
 {
-    for (const CInputLimit& entry : kInputLimits) {
-        const std::string_view word(entry.headingWord);
-        for (size_t i = 0; i + word.size() <= heading.size();
-             i += static_cast<unsigned char>(heading[i]) >= 0x81 && static_cast<unsigned char>(heading[i]) <= 0xFE &&
-                          i + 1 < heading.size()
-                      ? 2
-                      : 1)
-            if (heading.substr(i, word.size()) == word)
+    // A GBK lead byte (0x81 to 0xFE) and the byte after it are one character.
+    const auto next = [heading](size_t i) {
+        const auto c = static_cast<unsigned char>(heading[i]);
+        return i + (c >= 0x81 && c <= 0xFE && i + 1 < heading.size() ? 2 : 1);
+    };
+    for (const CInputLimit& entry : kInputLimits)
+        for (size_t i = 0; i < heading.size(); i = next(i))
+            if (heading.substr(i).starts_with(entry.headingWord))
                 return &entry;
-    }
     return nullptr;
 }
 // Its limit, or kInputLimit.
