@@ -1,7 +1,8 @@
 // libFuzzer target: the workbook reader on arbitrary file bytes.
 //
 // Beyond memory errors and hangs the target checks that a workbook it opens takes a new hidden
-// sheet and a cell, saves, and reads back with that sheet, its state and its cell.
+// sheet and a cell, saves, and reads back with that sheet, its state and its cell. Its first sheet
+// has a page repeated and a cell wrapped on the way, as a template's fill does.
 
 #include "fuzz_support.h"
 
@@ -39,6 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     for (int sheet = 0; sheet < book.GetSheetCount(); ++sheet)
         book.GetCellText(sheet, 1, 1);
+    book.RepeatRows(0, 1, 2, 2);
+    book.SetCellWrap(0, 1, 1);
     if (book.FindSheet("Settings") >= 0)
         return 0;
     const int added = book.AddSheet();

@@ -6,6 +6,7 @@
 
 #include "bench_line.h"
 #include "designaids/road_widening_design.h"
+#include "support/figures.h"
 #include "support/seconds_of.h"
 
 #include <benchmark/benchmark.h>
@@ -86,9 +87,8 @@ void BM_DesignWidthsAndCrossfalls(benchmark::State& state)
         benchmark::DoNotOptimize(view.m_arrHpData.GetData());
     }
     state.counters["rows_2000"] = rows;
-    state.counters["x_2000_over_200"] = large / small;
-    state.counters["x_plain_append"] = large / plain;
+    figures::Limit(state, "x_2000_over_200", large / small, 12);
+    figures::Limit(state, "x_plain_append", large / plain, 3);
 }
 BENCHMARK(BM_DesignWidthsAndCrossfalls)->Unit(benchmark::kMillisecond);
-
 } // namespace auto_widening_bench

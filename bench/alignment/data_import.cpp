@@ -7,6 +7,7 @@
 #include "datainput/import_rows.h"
 #include "geometry/number_text.h"
 #include "platform/cfile.h"
+#include "support/figures.h"
 #include "support/process_memory.h"
 #include "support/widget_benchmarks.h"
 
@@ -88,10 +89,9 @@ void BM_ImportTableLines(benchmark::State& state)
             state.SkipWithError("the import made another number of rows");
     }
     state.SetItemsProcessed(state.iterations() * kLines);
-    state.counters["import_vs_split"] = importSeconds / splitSeconds;
+    figures::Limit(state, "import_vs_split", importSeconds / splitSeconds, 4);
 }
 BENCHMARK(BM_ImportTableLines)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 const bool g_released = ReleaseBeforeExit([] { g_view.reset(); });
-
 } // namespace data_import_bench

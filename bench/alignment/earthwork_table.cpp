@@ -1,10 +1,12 @@
 // The plain and the classed earthwork table over 5,000 and 50,000 capped sections whose areas are
 // set (capping is not timed), each against a loop formatting six values a stake with FormatDouble
 // into a CStringArray, the same run's reference. The plain table should stay within 3 times the
-// loop and the classed table's ratio is reported; ten times the stakes may cost at most twelve
-// times the time, since the table is made once for every stake and never grown row by row.
+// loop ("ratio_to_format_loop") and the classed table's ratio is reported; ten times the stakes may
+// cost at most twelve times the time ("x_tenfold"), since the table is made once for every stake
+// and never grown row by row.
 
 #include "bench_line.h"
+#include "support/figures.h"
 #include "support/process_memory.h"
 
 #include "crosssection/hdm.h"
@@ -70,7 +72,9 @@ double FormatSixValues(const CHdm& sections)
     });
 }
 
-void RunTable(benchmark::State& state, const std::function<int(CHdm&)>& build, int expectedRows)
+// The table's time against the loop's.
+double RunTable(benchmark::State& state, const char* name, const std::function<int(CHdm&)>& build,
+                int expectedRows)
 {
     const int stakes = static_cast<int>(state.range(0));
     EarthworkSetup setup(stakes);
@@ -87,22 +91,25 @@ void RunTable(benchmark::State& state, const std::function<int(CHdm&)>& build, i
     const double iterations = static_cast<double>(state.iterations());
     state.counters["table_ms"] = table / iterations;
     state.counters["format_loop_ms"] = loop / iterations;
-    state.counters["ratio_to_format_loop"] = table / loop;
     state.counters["us_per_stake"] = 1000.0 * table / iterations / stakes;
+    figures::GrowthLimit(state, name, table / iterations, 12);
     state.SetItemsProcessed(state.iterations() * stakes);
+    return table / loop;
 }
 
 void BM_PlainEarthworkTable(benchmark::State& state)
 {
-    RunTable(state, [](CHdm& sections) { return sections.ShowEarthworkTable(false); }, 0);
+    const double ratio =
+        RunTable(state, "plain", [](CHdm& sections) { return sections.ShowEarthworkTable(false); }, 0);
+    figures::Limit(state, "ratio_to_format_loop", ratio, 3);
 }
 BENCHMARK(BM_PlainEarthworkTable)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 void BM_ClassedEarthworkTable(benchmark::State& state)
 {
     // The classed table closes with its totals row.
-    RunTable(state, [](CHdm& sections) { return sections.ShowClassedEarthworkTable(); }, 1);
+    state.counters["ratio_to_format_loop"] =
+        RunTable(state, "classed", [](CHdm& sections) { return sections.ShowClassedEarthworkTable(); }, 1);
 }
 BENCHMARK(BM_ClassedEarthworkTable)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
-
 } // namespace earthwork_table_bench

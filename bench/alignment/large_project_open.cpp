@@ -17,6 +17,7 @@
 #include "geometry/number_text.h"
 #include "platform/cfile.h"
 #include "platform/file_paths.h"
+#include "support/figures.h"
 #include "support/seconds_of.h"
 #include "support/widget_benchmarks.h"
 
@@ -166,12 +167,11 @@ void BM_OpenLargeProject(benchmark::State& state, bool freshModel)
         plain += SecondsOf([&] { benchmark::DoNotOptimize(p.ReadLines()); });
     state.SetBytesProcessed(state.iterations() * p.bytes);
     state.counters["rows"] = static_cast<double>(p.view->m_arrZdmDmx.GetSize());
-    state.counters["x_plain_read"] = open / plain;
-    state.counters["peak_x_file"] = peakKb * 1024.0 / static_cast<double>(p.bytes);
+    figures::Limit(state, "x_plain_read", open / plain, 2.5);
+    figures::Limit(state, "peak_x_file", peakKb * 1024.0 / static_cast<double>(p.bytes), 3);
 }
 BENCHMARK_CAPTURE(BM_OpenLargeProject, fresh, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OpenLargeProject, reused, false)->Unit(benchmark::kMillisecond);
 
 const bool g_released = ReleaseBeforeExit([] { g_project.reset(); });
-
 } // namespace large_project_open_bench

@@ -1,6 +1,6 @@
 // Building all eight navigation trees of a project with 1,000 bridges and 100 edge lines a side,
-// against clearing a tree widget and inserting the same number of plain items into it. The trees
-// must stay within twice the plain insertion.
+// against clearing a tree widget and inserting the same number of plain items into it in the same
+// run. The trees must stay within twice the plain insertion ("x_plain").
 
 #include "alignment/edge_line.h"
 #include "geometry/number_text.h"
@@ -8,6 +8,8 @@
 #include "app/left_view.h"
 #include "app/process_objects.h"
 #include "bridge/bridge.h"
+#include "support/figures.h"
+#include "support/seconds_of.h"
 
 #include <QApplication>
 #include <QTreeWidget>
@@ -66,34 +68,32 @@ struct Navigation {
     std::unique_ptr<CLeftView> panel;
 };
 
-void BuildAllTrees(benchmark::State& state)
+// The reference: as many items, text only, into one shown tree widget; seconds.
+double InsertPlainItems(QTreeWidget& tree, int count)
 {
-    Navigation navigation;
-    for (auto _ : state)
-        navigation.panel->BuildTrees(-1);
-    state.counters["items"] = navigation.ItemCount();
-}
-BENCHMARK(BuildAllTrees)->Unit(benchmark::kMillisecond);
-
-// The reference: as many items, text only, into one shown tree widget.
-void InsertPlainItems(benchmark::State& state)
-{
-    int count = 0;
-    {
-        Navigation navigation;
-        count = navigation.ItemCount();
-    }
-    QTreeWidget tree;
-    tree.resize(240, 800);
-    tree.show();
     const QString text = QStringLiteral("变截面桥梁结构放样");
-    for (auto _ : state) {
+    return SecondsOf([&] {
         tree.clear();
         for (int i = 0; i < count; ++i)
             tree.addTopLevelItem(new QTreeWidgetItem(QStringList(text)));
-    }
-    state.counters["items"] = count;
+    });
 }
-BENCHMARK(InsertPlainItems)->Unit(benchmark::kMillisecond);
 
+void BuildAllTrees(benchmark::State& state)
+{
+    Navigation navigation;
+    double trees = 0.0;
+    for (auto _ : state)
+        trees += SecondsOf([&] { navigation.panel->BuildTrees(-1); });
+    const int items = navigation.ItemCount();
+    QTreeWidget tree;
+    tree.resize(240, 800);
+    tree.show();
+    double plain = 0.0;
+    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
+        plain += InsertPlainItems(tree, items);
+    state.counters["items"] = items;
+    figures::Limit(state, "x_plain", trees / plain, 2);
+}
+BENCHMARK(BuildAllTrees)->Unit(benchmark::kMillisecond);
 } // namespace navigation_trees_bench

@@ -1,7 +1,7 @@
 // Editing the plan table of the running program: one cell of an intersection point confirmed
 // through the grid's end of edit (the store, the recompute, the hints and the drawing it causes,
 // until the program is idle again), and a click on another row, at 5,000 intersection points
-// next to 50 in the same run. The 5,000-point edit should stay within 5 times the 50-point one
+// next to 50 in the same process. The 5,000-point edit should stay within 5 times the 50-point one
 // ("x_50_points"), and the row click within 2 times.
 
 #include "app/main_frame.h"
@@ -9,6 +9,7 @@
 #include "app/startup_objects.h"
 #include "datainput/data_view.h"
 #include "geometry/number_text.h"
+#include "support/figures.h"
 #include "support/widget_benchmarks.h"
 
 #include <QApplication>
@@ -17,7 +18,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,16 +84,12 @@ void ConfirmEdit(CListEx& grid, int row, const CString& radius)
     QApplication::processEvents();
 }
 
-std::map<std::string, double> g_millis;
-
-void Record(benchmark::State& state, const std::string& name, double seconds)
+// The milliseconds of one action, and at 5,000 points against the 50-point run before.
+void Record(benchmark::State& state, const char* action, double seconds, double limit)
 {
     const double millis = 1000.0 * seconds / static_cast<double>(state.iterations());
-    g_millis[name] = millis;
     state.counters["ms"] = millis;
-    const std::string reference = name.substr(0, name.find('/')) + "/50";
-    if (name != reference && g_millis.count(reference))
-        state.counters["x_50_points"] = millis / g_millis[reference];
+    figures::GrowthLimit(state, action, millis, limit, "x_50_points");
 }
 
 void BM_ConfirmEdit(benchmark::State& state)
@@ -107,8 +103,7 @@ void BM_ConfirmEdit(benchmark::State& state)
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state)
         ConfirmEdit(grid, row, radii[++k % 2]);
-    Record(state, std::string("edit/").append(std::to_string(points)),
-           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    Record(state, "edit", std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 5);
 }
 BENCHMARK(BM_ConfirmEdit)->Arg(50)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -122,8 +117,7 @@ void BM_ClickRow(benchmark::State& state)
         grid.SelectCells(points / 2 + k++ % 2, 2, 0);
         QApplication::processEvents();
     }
-    Record(state, std::string("click/").append(std::to_string(points)),
-           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    Record(state, "click", std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 2);
 }
 BENCHMARK(BM_ClickRow)->Arg(50)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -132,5 +126,4 @@ const bool g_released = ReleaseBeforeExit([] {
         g_program->theApp.ExitInstance();
     g_program.reset();
 });
-
 } // namespace plan_table_edit_bench

@@ -1,14 +1,16 @@
 // The profile elevation table of the bench line at 50 km and at 100 km, its stations listed and
 // evaluated beforehand (every 20 m, the main points and the vertical-curve points), with a ground
 // line point every 100 m: built through the dispatcher, next to a plain loop writing as many
-// cells of a table of the same shape with the cell setters. The 100 km table should take at most
-// 2.5 times the 50 km one, and at most 3 times the plain loop: no cell may lay out the table.
+// cells of a table of the same shape with the cell setters in the same run. The 100 km table should
+// take at most 2.5 times the 50 km one ("x_100km"), and at most 3 times the plain loop ("x_plain"):
+// no cell may lay out the table.
 
 #include "bench_line.h"
 #include "alignment/profile_records.h"
+#include "support/figures.h"
+#include "support/seconds_of.h"
 
 #include <benchmark/benchmark.h>
-
 
 namespace profile_elevation_table_bench {
 
@@ -26,46 +28,44 @@ CPmZdView& Line(double length)
     return view;
 }
 
-void ReportRows(benchmark::State& state, CPmZdView& view)
+// The reference: the table made and every station's six cells written, the numbers with
+// SetCellDouble, nothing looked up.
+void PlainCellLoop(CPmZdView& view)
 {
-    state.SetItemsProcessed(state.iterations() * view.GetRowCount());
-    state.counters["rows"] = view.GetRowCount();
-    state.counters["stations"] = view.m_arrZh.GetSize();
+    const CArray<CZh>& list = view.m_arrZh;
+    view.CreateTable(list.GetSize(), 6, "纵断面高程计算表", TRUE);
+    for (int r = 1; r <= list.GetSize(); ++r) {
+        const CZh& zh = list[r - 1];
+        view.SetCellDouble(r, 1, r, 0);
+        view.SetCellDouble(r, 2, zh.station, 3);
+        view.SetCellDouble(r, 3, zh.elevation - 1.0, 3);
+        view.SetCellDouble(r, 4, zh.elevation, 3);
+        view.SetCellDouble(r, 5, 1.0, 3, TRUE);
+        view.SetCellText(r, 6, zh.text);
+    }
+    benchmark::DoNotOptimize(view.m_arrRows.GetData());
 }
 
 void BM_ProfileElevationTable(benchmark::State& state)
 {
     CPmZdView& view = Line(static_cast<double>(state.range(0)));
+    double table = 0.0;
     for (auto _ : state) {
-        if (!view.ShowCalcTable("JSHZDM", -1))
-            state.SkipWithError("the table was not built");
+        table += SecondsOf([&] {
+            if (!view.ShowCalcTable("JSHZDM", -1))
+                state.SkipWithError("the table was not built");
+        });
         benchmark::DoNotOptimize(view.m_arrRows.GetData());
     }
-    ReportRows(state, view);
+    const int rows = view.GetRowCount();
+    double plain = 0.0;
+    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
+        plain += SecondsOf([&] { PlainCellLoop(view); });
+    state.SetItemsProcessed(state.iterations() * rows);
+    state.counters["rows"] = rows;
+    state.counters["stations"] = view.m_arrZh.GetSize();
+    figures::Limit(state, "x_plain", table / plain, 3);
+    figures::GrowthLimit(state, "table", table / static_cast<double>(state.iterations()), 2.5, "x_100km");
 }
 BENCHMARK(BM_ProfileElevationTable)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
-
-// The reference: the table made and every station's six cells written, the numbers with
-// SetCellDouble, nothing looked up.
-void BM_PlainCellLoop(benchmark::State& state)
-{
-    CPmZdView& view = Line(static_cast<double>(state.range(0)));
-    const CArray<CZh>& list = view.m_arrZh;
-    for (auto _ : state) {
-        view.CreateTable(list.GetSize(), 6, "纵断面高程计算表", TRUE);
-        for (int r = 1; r <= list.GetSize(); ++r) {
-            const CZh& zh = list[r - 1];
-            view.SetCellDouble(r, 1, r, 0);
-            view.SetCellDouble(r, 2, zh.station, 3);
-            view.SetCellDouble(r, 3, zh.elevation - 1.0, 3);
-            view.SetCellDouble(r, 4, zh.elevation, 3);
-            view.SetCellDouble(r, 5, 1.0, 3, TRUE);
-            view.SetCellText(r, 6, zh.text);
-        }
-        benchmark::DoNotOptimize(view.m_arrRows.GetData());
-    }
-    ReportRows(state, view);
-}
-BENCHMARK(BM_PlainCellLoop)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
-
 } // namespace profile_elevation_table_bench

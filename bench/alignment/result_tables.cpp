@@ -2,13 +2,16 @@
 // and evaluated once (every 20 m and the main points, the default plates of riro type 0, a ground
 // point every 100 m): the station coordinate table, the subgrade design table and the element
 // list and the centre and side stake table (one stake a row, eight shown plates), each built
-// through the dispatcher, next to a plain loop formatting the same numbers into an array of texts. Each table should take at most twice its plain loop, and the 100 km table
-// at most 12 times the 10 km one: no cell may paint or lay out the table.
+// through the dispatcher, next to a plain loop formatting the same numbers into an array of texts
+// in the same run. Each table should take at most twice its plain loop ("x_plain"), and the 100 km
+// table at most 12 times the 10 km one ("x_tenfold"): no cell may paint or lay out the table.
 
 #include "bench_line.h"
 #include "geometry/angle_text.h"
 #include "geometry/number_text.h"
+#include "support/figures.h"
 #include "support/process_memory.h"
+#include "support/seconds_of.h"
 
 #include <benchmark/benchmark.h>
 
@@ -42,132 +45,117 @@ void Report(benchmark::State& state, int rows, int stations)
     state.counters["stations"] = stations;
 }
 
-void BuildTable(benchmark::State& state, const char* id)
+// The references: every cell's number formatted into a plain array, nothing looked up.
+void PlainStationCoordTexts(CPmZdView& view, std::vector<CString>& cells)
+{
+    cells.clear();
+    int row = 0;
+    for (const CZh& zh : view.m_arrZh) {
+        cells.push_back(FormatInt(++row));
+        cells.push_back(view.FormatStation(zh.station, 1, -100));
+        cells.push_back(FormatDouble(zh.x, 3));
+        cells.push_back(FormatDouble(zh.y, 3));
+        cells.push_back(FormatDouble(zh.centreLevel, 3));
+        cells.push_back(FormatAngle(zh.azimuth, AngleStyleBlanks, 1, 0));
+        cells.push_back(zh.text);
+    }
+    benchmark::DoNotOptimize(cells.data());
+}
+
+void PlainSubgradeTexts(CPmZdView& view, std::vector<CString>& cells)
+{
+    cells.clear();
+    for (const CZh& zh : view.m_arrZh) {
+        cells.push_back(view.FormatStation(zh.station, 1, -100));
+        cells.push_back(FormatDouble(zh.elevation - 1.0, 3));
+        cells.push_back(FormatDouble(zh.elevation, 3));
+        cells.push_back(FormatDouble(1.0, 3, TRUE));
+        for (const CArray<CZh::CBk>* side : {&zh.leftPlates, &zh.rightPlates})
+            for (const CZh::CBk& bk : *side) {
+                cells.push_back(FormatDouble(bk.width, 3));
+                cells.push_back(FormatDouble(bk.level - zh.elevation, 3, TRUE));
+            }
+        cells.push_back(FormatDouble(zh.centreLevel - zh.elevation, 3, TRUE));
+    }
+    benchmark::DoNotOptimize(cells.data());
+}
+
+void PlainElementTexts(CPmZdView& view, std::vector<CString>& cells)
+{
+    cells.clear();
+    for (const CPmZdView::CPmElement& e : view.m_arrPmElement) {
+        cells.push_back(CString(e.m_cType) + e.m_cType);
+        cells.push_back(view.FormatStation(e.m_dStartMileage, 1, -100));
+        cells.push_back(FormatDouble(e.m_dStartX, 3));
+        cells.push_back(FormatDouble(e.m_dStartY, 3));
+        cells.push_back(FormatAngle(e.m_dStartAzimuth, AngleStyleBlanks, 1, 0));
+        cells.push_back(CString(e.m_cType));
+        cells.push_back(FormatDouble(e.m_dStartRadius, 3));
+        cells.push_back(FormatDouble(e.m_dEndRadius, 3));
+        cells.push_back(FormatDouble(e.m_dA, 3));
+        cells.push_back(FormatDouble(e.m_dLength, 3));
+    }
+    benchmark::DoNotOptimize(cells.data());
+}
+
+void PlainSideStakeTexts(CPmZdView& view, std::vector<CString>& cells)
+{
+    cells.clear();
+    int station = 0;
+    for (const CZh& zh : view.m_arrZh) {
+        cells.push_back(FormatInt(++station));
+        cells.push_back(view.FormatStation(zh.station, 1, -100));
+        cells.push_back("中桩");
+        cells.push_back("0");
+        cells.push_back(FormatDouble(zh.x, 3));
+        cells.push_back(FormatDouble(zh.y, 3));
+        cells.push_back(FormatDouble(zh.centreLevel, 3));
+        cells.push_back(FormatAngle(zh.azimuth, AngleStyleBlanks, 1, 0));
+        cells.push_back(zh.text);
+        const CPmZdView::CBzhHdm& plates = view.m_BzhHdm;
+        for (int i = 0; i < zh.leftPlates.GetSize() + zh.rightPlates.GetSize(); ++i) {
+            const bool left = i < zh.leftPlates.GetSize();
+            const int k = left ? i : i - zh.leftPlates.GetSize();
+            const CZh::CBk& bk = left ? zh.leftPlates[k] : zh.rightPlates[k];
+            cells.push_back(left ? plates.m_arrLeft[k].m_strName : plates.m_arrRight[k].m_strName);
+            cells.push_back(FormatDouble(left ? -bk.offset : bk.offset, 3));
+            cells.push_back(FormatDouble(bk.x, 3));
+            cells.push_back(FormatDouble(bk.y, 3));
+            cells.push_back(FormatDouble(bk.level, 3));
+        }
+    }
+    benchmark::DoNotOptimize(cells.data());
+}
+
+// The table built through the dispatcher, then its plain loop as many times.
+void BuildTable(benchmark::State& state, const char* id,
+                void (*plainTexts)(CPmZdView&, std::vector<CString>&))
 {
     CPmZdView& view = Line(static_cast<double>(state.range(0)));
+    double table = 0.0;
     for (auto _ : state) {
-        if (!view.ShowCalcTable(id, -1))
-            state.SkipWithError("the table was not built");
+        table += SecondsOf([&] {
+            if (!view.ShowCalcTable(id, -1))
+                state.SkipWithError("the table was not built");
+        });
         benchmark::DoNotOptimize(view.m_arrRows.GetData());
     }
+    std::vector<CString> cells;
+    double plain = 0.0;
+    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
+        plain += SecondsOf([&] { plainTexts(view, cells); });
     Report(state, view.GetRowCount(), view.m_arrZh.GetSize());
+    figures::Limit(state, "x_plain", table / plain, 2);
+    figures::GrowthLimit(state, id, table / static_cast<double>(state.iterations()), 12);
 }
 
-void BM_StationCoordTable(benchmark::State& state) { BuildTable(state, "ZHXZHZHZB1"); }
-void BM_SubgradeTable(benchmark::State& state) { BuildTable(state, "LJSHJ"); }
-void BM_ElementList(benchmark::State& state) { BuildTable(state, "PMELEMENT"); }
-
-// The references: every cell's number formatted into a plain array, nothing looked up.
-void BM_PlainStationCoordTexts(benchmark::State& state)
-{
-    CPmZdView& view = Line(static_cast<double>(state.range(0)));
-    std::vector<CString> cells;
-    for (auto _ : state) {
-        cells.clear();
-        int row = 0;
-        for (const CZh& zh : view.m_arrZh) {
-            cells.push_back(FormatInt(++row));
-            cells.push_back(view.FormatStation(zh.station, 1, -100));
-            cells.push_back(FormatDouble(zh.x, 3));
-            cells.push_back(FormatDouble(zh.y, 3));
-            cells.push_back(FormatDouble(zh.centreLevel, 3));
-            cells.push_back(FormatAngle(zh.azimuth, AngleStyleBlanks, 1, 0));
-            cells.push_back(zh.text);
-        }
-        benchmark::DoNotOptimize(cells.data());
-    }
-    Report(state, static_cast<int>(cells.size() / 7), view.m_arrZh.GetSize());
-}
-
-void BM_PlainSubgradeTexts(benchmark::State& state)
-{
-    CPmZdView& view = Line(static_cast<double>(state.range(0)));
-    std::vector<CString> cells;
-    for (auto _ : state) {
-        cells.clear();
-        for (const CZh& zh : view.m_arrZh) {
-            cells.push_back(view.FormatStation(zh.station, 1, -100));
-            cells.push_back(FormatDouble(zh.elevation - 1.0, 3));
-            cells.push_back(FormatDouble(zh.elevation, 3));
-            cells.push_back(FormatDouble(1.0, 3, TRUE));
-            for (const CArray<CZh::CBk>* side : {&zh.leftPlates, &zh.rightPlates})
-                for (const CZh::CBk& bk : *side) {
-                    cells.push_back(FormatDouble(bk.width, 3));
-                    cells.push_back(FormatDouble(bk.level - zh.elevation, 3, TRUE));
-                }
-            cells.push_back(FormatDouble(zh.centreLevel - zh.elevation, 3, TRUE));
-        }
-        benchmark::DoNotOptimize(cells.data());
-    }
-    Report(state, view.m_arrZh.GetSize(), view.m_arrZh.GetSize());
-}
-
-void BM_PlainElementTexts(benchmark::State& state)
-{
-    CPmZdView& view = Line(static_cast<double>(state.range(0)));
-    std::vector<CString> cells;
-    for (auto _ : state) {
-        cells.clear();
-        for (const CPmZdView::CPmElement& e : view.m_arrPmElement) {
-            cells.push_back(CString(e.m_cType) + e.m_cType);
-            cells.push_back(view.FormatStation(e.m_dStartMileage, 1, -100));
-            cells.push_back(FormatDouble(e.m_dStartX, 3));
-            cells.push_back(FormatDouble(e.m_dStartY, 3));
-            cells.push_back(FormatAngle(e.m_dStartAzimuth, AngleStyleBlanks, 1, 0));
-            cells.push_back(CString(e.m_cType));
-            cells.push_back(FormatDouble(e.m_dStartRadius, 3));
-            cells.push_back(FormatDouble(e.m_dEndRadius, 3));
-            cells.push_back(FormatDouble(e.m_dA, 3));
-            cells.push_back(FormatDouble(e.m_dLength, 3));
-        }
-        benchmark::DoNotOptimize(cells.data());
-    }
-    Report(state, view.m_arrPmElement.GetSize(), view.m_arrZh.GetSize());
-}
-
-void BM_SideStakeTable(benchmark::State& state) { BuildTable(state, "ZHBZHZB1"); }
-
-void BM_PlainSideStakeTexts(benchmark::State& state)
-{
-    CPmZdView& view = Line(static_cast<double>(state.range(0)));
-    std::vector<CString> cells;
-    for (auto _ : state) {
-        cells.clear();
-        int station = 0;
-        for (const CZh& zh : view.m_arrZh) {
-            cells.push_back(FormatInt(++station));
-            cells.push_back(view.FormatStation(zh.station, 1, -100));
-            cells.push_back("中桩");
-            cells.push_back("0");
-            cells.push_back(FormatDouble(zh.x, 3));
-            cells.push_back(FormatDouble(zh.y, 3));
-            cells.push_back(FormatDouble(zh.centreLevel, 3));
-            cells.push_back(FormatAngle(zh.azimuth, AngleStyleBlanks, 1, 0));
-            cells.push_back(zh.text);
-            const CPmZdView::CBzhHdm& plates = view.m_BzhHdm;
-            for (int i = 0; i < zh.leftPlates.GetSize() + zh.rightPlates.GetSize(); ++i) {
-                const bool left = i < zh.leftPlates.GetSize();
-                const int k = left ? i : i - zh.leftPlates.GetSize();
-                const CZh::CBk& bk = left ? zh.leftPlates[k] : zh.rightPlates[k];
-                cells.push_back(left ? plates.m_arrLeft[k].m_strName : plates.m_arrRight[k].m_strName);
-                cells.push_back(FormatDouble(left ? -bk.offset : bk.offset, 3));
-                cells.push_back(FormatDouble(bk.x, 3));
-                cells.push_back(FormatDouble(bk.y, 3));
-                cells.push_back(FormatDouble(bk.level, 3));
-            }
-        }
-        benchmark::DoNotOptimize(cells.data());
-    }
-    Report(state, view.m_arrZh.GetSize() * (1 + view.m_BzhHdm.m_nShownCount), view.m_arrZh.GetSize());
-}
+void BM_StationCoordTable(benchmark::State& state) { BuildTable(state, "ZHXZHZHZB1", PlainStationCoordTexts); }
+void BM_SubgradeTable(benchmark::State& state) { BuildTable(state, "LJSHJ", PlainSubgradeTexts); }
+void BM_ElementList(benchmark::State& state) { BuildTable(state, "PMELEMENT", PlainElementTexts); }
+void BM_SideStakeTable(benchmark::State& state) { BuildTable(state, "ZHBZHZB1", PlainSideStakeTexts); }
 
 BENCHMARK(BM_StationCoordTable)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainStationCoordTexts)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SubgradeTable)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainSubgradeTexts)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ElementList)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainElementTexts)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SideStakeTable)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainSideStakeTexts)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-
 } // namespace result_tables_bench

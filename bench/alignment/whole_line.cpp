@@ -1,16 +1,18 @@
 // The whole-line computation of a 100 km and a 1,000 km line at a 20 m station interval: a curve
 // every 500 m (spiral, arc, spiral, turning right and left in turn), a grade point every 500 m
 // with its vertical curve, a bridge of six spans every kilometre, a tunnel every fifth kilometre,
-// a junction on every fifth straight and two extra stations a kilometre, typed from the end back. The station list alone and the list with the full
-// evaluation of every station; the counters give the list's size and the peak memory of the
-// process. The computation grows with the line: 1,000 km take at most 15 times 100 km. Then the
-// 100 km computation with 500 culvert bodies on the line, one in a hundred of them faulty, against
-// the line without them in the same run: x_culverts should stay within 1.5.
+// a junction on every fifth straight and two extra stations a kilometre, typed from the end back.
+// The station list alone and the list with the full evaluation of every station; the counters give
+// the list's size and the peak memory of the process. The computation grows with the line: 1,000
+// km take at most 15 times 100 km ("x_1000km"). Then the 100 km computation with 500 culvert
+// bodies on the line, one in a hundred of them faulty, against the line without them in the same
+// run: x_culverts should stay within 1.5.
 
 #include "bench_line.h"
 
 #include "alignment/query_stakeout_records.h"
 #include "app/process_objects.h"
+#include "support/figures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -172,9 +174,7 @@ void BM_ComputeWholeLineGrowth(benchmark::State& state)
         const double reference = BestSecondsOfComputation(100);
         const double large = BestSecondsOfComputation(1000);
         state.SetIterationTime(large);
-        state.counters["x_1000km"] = large / reference;
-        if (large > 15.0 * reference)
-            state.SkipWithError("1,000 km took more than fifteen times 100 km");
+        figures::Limit(state, "x_1000km", large / reference, 15);
     }
 }
 BENCHMARK(BM_ComputeWholeLineGrowth)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -199,9 +199,8 @@ void BM_ComputeWholeLineWithCulverts(benchmark::State& state)
     g_pPmZdView = nullptr;
     state.counters["without_ms"] = without * 1e3;
     state.counters["with_ms"] = with * 1e3;
-    state.counters["x_culverts"] = with / without;
+    figures::Limit(state, "x_culverts", with / without, 1.5);
     state.counters["left_out"] = leftOut;
 }
 BENCHMARK(BM_ComputeWholeLineWithCulverts)->Unit(benchmark::kMillisecond)->Iterations(15);
-
 } // namespace whole_line_bench

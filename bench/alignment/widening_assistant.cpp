@@ -7,6 +7,7 @@
 
 #include "bench_line.h"
 #include "designaids/widening_assistant.h"
+#include "support/figures.h"
 #include "support/seconds_of.h"
 
 #include <benchmark/benchmark.h>
@@ -85,9 +86,8 @@ void BM_GenerateWideningAndSuperelevation(benchmark::State& state)
         benchmark::DoNotOptimize(crossfalls.GetData());
     }
     state.counters["rows_1000"] = rows;
-    state.counters["x_1000_over_100"] = large / small;
-    state.counters["x_plain_loop"] = large / plain;
+    figures::Limit(state, "x_1000_over_100", large / small, 12);
+    figures::Limit(state, "x_plain_loop", large / plain, 3);
 }
 BENCHMARK(BM_GenerateWideningAndSuperelevation)->Unit(benchmark::kMillisecond);
-
 } // namespace widening_assistant_bench

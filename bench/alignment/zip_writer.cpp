@@ -1,11 +1,12 @@
 // Packing 64 MB of mixed data (random bytes, survey text rows and picture-like runs) into a zip
 // archive on disk, against zlib's own raw deflate at level 8 over the same bytes in one call.
-// Counters: speed_vs_zlib, the reference's time over the writer's (at least 0.9 wanted), and
+// Counters: speed_vs_zlib, the reference's time over the writer's (at least 0.9), and
 // peak_growth_kB, how far the process's peak resident memory rose while packing, beside
-// compressor_kB, the deflate state's size by zlib's formula (the rise should stay within 1 MB of it).
+// compressor_kB, the deflate state's size by zlib's formula (the rise within 1 MB of it).
 
 #include "document/zip_writer.h"
 #include "platform/file_paths.h"
+#include "support/figures.h"
 #include "support/process_memory.h"
 
 #include <QTemporaryDir>
@@ -104,11 +105,11 @@ void BM_ZipWriterPacksMixedData(benchmark::State& state)
         peakGrowth = std::max(peakGrowth, StatusKilobytes("VmHWM:") - before);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * data.size()));
-    state.counters["speed_vs_zlib"] = referenceSeconds / writerSeconds;
-    state.counters["peak_growth_kB"] = static_cast<double>(peakGrowth);
-    state.counters["compressor_kB"] = ((1 << (MAX_WBITS + 2)) + (1 << (8 + 9))) / 1024.0;
+    figures::Floor(state, "speed_vs_zlib", referenceSeconds / writerSeconds, 0.9);
+    const double compressorKilobytes = ((1 << (MAX_WBITS + 2)) + (1 << (8 + 9))) / 1024.0;
+    state.counters["compressor_kB"] = compressorKilobytes;
+    figures::Limit(state, "peak_growth_kB", static_cast<double>(peakGrowth), compressorKilobytes + 1024.0);
 }
 
 BENCHMARK(BM_ZipWriterPacksMixedData)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-
 } // namespace zip_writer_bench

@@ -1,9 +1,10 @@
 // One bridge of 300 piers of three rows each (the sample templates, every point at its own deck
 // level less 2 m) along the benchmark line. The placement of every unit point against a plain
-// loop making the same design-level lookups for the same points, and the coordinate table, of
-// that bridge and of one of 3,000 piers, against a plain loop writing the same numbers into the
-// same cells: each within 2x. The table of 3,000 piers within 15 times the table of 300, in one
-// run ("x_tenfold"), the first, cold build reported apart ("cold_ms").
+// loop making the same design-level lookups for the same points ("x_design_levels"), and the
+// coordinate table, of that bridge and of one of 3,000 piers, against a plain loop writing the same
+// numbers into the same cells ("x_cells"), each in the same run: each within 2x. The table of 3,000
+// piers within 15 times the table of 300, in one run ("x_tenfold"), the first, cold build reported
+// apart ("cold_ms").
 
 #include "bench_line.h"
 
@@ -12,6 +13,7 @@
 #include "geometry/number_text.h"
 #include "model/model_host.h"
 #include "platform/c_locale.h"
+#include "support/figures.h"
 #include "support/seconds_of.h"
 
 #include <benchmark/benchmark.h>
@@ -104,22 +106,10 @@ BridgeBench& Bench(int piers)
     return bench;
 }
 
-void BM_PlaceBridge(benchmark::State& state)
+// The same lookups for the same points, and nothing else; seconds.
+double DesignLevelsAlone(BridgeBench& bench, const std::vector<LevelledPoint>& points)
 {
-    BridgeBench& bench = Bench(kFewPiers);
-    for (auto _ : state)
-        if (!bench.Place().IsEmpty())
-            state.SkipWithError("the benchmark bridge was not placed");
-}
-BENCHMARK(BM_PlaceBridge);
-
-// The same lookups for the same points, and nothing else.
-void BM_DesignLevelsAlone(benchmark::State& state)
-{
-    BridgeBench& bench = Bench(kFewPiers);
-    bench.Place();
-    const std::vector<LevelledPoint> points = bench.Points();
-    for (auto _ : state) {
+    return SecondsOf([&] {
         double sum = 0.0;
         for (const LevelledPoint& point : points) {
             double level = 0.0;
@@ -127,21 +117,26 @@ void BM_DesignLevelsAlone(benchmark::State& state)
             sum += level;
         }
         benchmark::DoNotOptimize(sum);
-    }
-    state.counters["points"] = static_cast<double>(points.size());
+    });
 }
-BENCHMARK(BM_DesignLevelsAlone);
 
-void BM_CoordinateTable(benchmark::State& state)
+void BM_PlaceBridge(benchmark::State& state)
 {
-    BridgeBench& bench = Bench(static_cast<int>(state.range(0)));
-    bench.Place();
+    BridgeBench& bench = Bench(kFewPiers);
+    double placement = 0.0;
     for (auto _ : state)
-        if (!bench.m_model.MakeCoordinateTable(0))
-            state.SkipWithError("the coordinate table was not built");
-    state.counters["rows"] = bench.m_view->GetRowCount();
+        placement += SecondsOf([&] {
+            if (!bench.Place().IsEmpty())
+                state.SkipWithError("the benchmark bridge was not placed");
+        });
+    const std::vector<LevelledPoint> points = bench.Points();
+    double lookups = 0.0;
+    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
+        lookups += DesignLevelsAlone(bench, points);
+    state.counters["points"] = static_cast<double>(points.size());
+    figures::Limit(state, "x_design_levels", placement / lookups, 2);
 }
-BENCHMARK(BM_CoordinateTable)->Arg(kFewPiers)->Arg(kManyPiers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlaceBridge);
 
 // The fastest of three builds of the table of each bridge, so that a pause of the machine is not
 // taken for the growth of the work.
@@ -167,40 +162,59 @@ void BM_CoordinateTableGrowth(benchmark::State& state)
     state.counters["cold_ms"] = 1e3 * cold;
     state.counters["ms_300"] = 1e3 * few;
     state.counters["ms_3000"] = 1e3 * many;
-    state.counters["x_tenfold"] = many / few;
-    state.counters["x_tenfold_limit"] = 15;
+    figures::Limit(state, "x_tenfold", many / few, 15);
 }
 BENCHMARK(BM_CoordinateTableGrowth)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The cells of the coordinate table written again into a table of its size: its texts as they
-// stand, its coordinates and elevations formatted from their numbers.
-void BM_CellsAlone(benchmark::State& state)
+struct Cell {
+    int row;
+    int col;
+    CString text;
+    double value;
+};
+
+// The cells of the coordinate table as built.
+std::vector<Cell> TableCells(CPmZdView& table)
 {
-    BridgeBench& bench = Bench(static_cast<int>(state.range(0)));
-    bench.Place();
-    CPmZdView& table = *bench.m_view;
-    bench.m_model.MakeCoordinateTable(0);
-    struct Cell {
-        int row;
-        int col;
-        CString text;
-        double value;
-    };
     std::vector<Cell> cells;
-    const int rows = table.GetRowCount();
-    for (int r = 1; r <= rows; ++r)
+    for (int r = 1; r <= table.GetRowCount(); ++r)
         for (int c = 1; c <= 9; ++c) {
             const CString text = table.GetCellText(r, c);
             if (!text.IsEmpty())
                 cells.push_back({r, c, text, atof_c(text)});
         }
-    for (auto _ : state) {
+    return cells;
+}
+
+// The cells of the coordinate table written again into a table of its size: its texts as they
+// stand, its coordinates and elevations formatted from their numbers; seconds.
+double CellsAlone(CPmZdView& table, int rows, const std::vector<Cell>& cells)
+{
+    return SecondsOf([&] {
         table.CreateTable(rows, 9, "基准表", TRUE);
         for (const Cell& cell : cells)
             table.SetCellText(cell.row, cell.col, cell.col >= 6 && cell.col <= 8 ? FormatDouble(cell.value, 3) : cell.text);
-    }
-    state.counters["cells"] = static_cast<double>(cells.size());
+    });
 }
-BENCHMARK(BM_CellsAlone)->Arg(kFewPiers)->Arg(kManyPiers)->Unit(benchmark::kMillisecond);
 
+void BM_CoordinateTable(benchmark::State& state)
+{
+    BridgeBench& bench = Bench(static_cast<int>(state.range(0)));
+    bench.Place();
+    double table = 0.0;
+    for (auto _ : state)
+        table += SecondsOf([&] {
+            if (!bench.m_model.MakeCoordinateTable(0))
+                state.SkipWithError("the coordinate table was not built");
+        });
+    const int rows = bench.m_view->GetRowCount();
+    const std::vector<Cell> cells = TableCells(*bench.m_view);
+    double plain = 0.0;
+    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
+        plain += CellsAlone(*bench.m_view, rows, cells);
+    state.counters["rows"] = rows;
+    state.counters["cells"] = static_cast<double>(cells.size());
+    figures::Limit(state, "x_cells", table / plain, 2);
+}
+BENCHMARK(BM_CoordinateTable)->Arg(kFewPiers)->Arg(kManyPiers)->Unit(benchmark::kMillisecond);
 } // namespace bridge_coordinate_table_bench

@@ -1,14 +1,16 @@
 // The bridge section of the project file with a password: 2,000 template rows, 1,000
 // variable-section stake-out rows and 10 or 100 bridges of 200 piers each, written to a file and
 // read back, next to the same lines written and read through the project file's line stream
-// alone. The section should cost at most three times its lines, and ten times the bridges at most
-// fifteen times the time.
+// alone in the same run. The section should cost at most three times its lines ("x_lines"), and
+// ten times the bridges at most fifteen times the time ("x_tenfold").
 
 #include "bridge/bridge.h"
 #include "geometry/number_text.h"
 #include "model/crypt_file.h"
 #include "platform/file_paths.h"
 #include "support/crypt_lines.h"
+#include "support/figures.h"
+#include "support/seconds_of.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -93,6 +95,17 @@ bool ReadSection(CBridge& model, const CString& path)
     return whole;
 }
 
+// The section's lines as written, without a password.
+std::vector<CString> SectionLines(CBridge& model)
+{
+    const CString path = PathOf("lines.kvf");
+    CCryptFile plain;
+    plain.Open(path, CFile::modeCreate | CFile::modeWrite);
+    model.WriteSection(plain);
+    plain.Close();
+    return LinesOf(path);
+}
+
 // Argument: the number of bridges.
 void BM_BridgeSection(benchmark::State& state)
 {
@@ -100,30 +113,24 @@ void BM_BridgeSection(benchmark::State& state)
     const int bridges = static_cast<int>(state.range(0));
     Fill(model, bridges);
     const CString path = PathOf("section.kvf");
-    for (auto _ : state) {
-        WriteSection(model, path);
-        if (!ReadSection(model, path) || model.m_aQl.GetSize() != bridges)
-            state.SkipWithError("the section did not read back");
-    }
+    double section = 0.0;
+    for (auto _ : state)
+        section += SecondsOf([&] {
+            WriteSection(model, path);
+            if (!ReadSection(model, path) || model.m_aQl.GetSize() != bridges)
+                state.SkipWithError("the section did not read back");
+        });
+    const std::vector<CString> lines = SectionLines(model);
+    const CString linesPath = PathOf("lines.kvf");
+    double plain = 0.0;
+    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
+        plain += SecondsOf([&] {
+            WriteLines(lines, linesPath, kPassword);
+            if (ReadLines(linesPath, kPassword) != static_cast<int>(lines.size()))
+                state.SkipWithError("the lines did not read back");
+        });
+    figures::Limit(state, "x_lines", section / plain, 3);
+    figures::GrowthLimit(state, "section", section / static_cast<double>(state.iterations()), 15);
 }
 BENCHMARK(BM_BridgeSection)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
-
-void BM_SameLines(benchmark::State& state)
-{
-    CBridge& model = TheSetup().model;
-    Fill(model, static_cast<int>(state.range(0)));
-    const CString path = PathOf("lines.kvf");
-    CCryptFile plain;
-    plain.Open(path, CFile::modeCreate | CFile::modeWrite);
-    model.WriteSection(plain);
-    plain.Close();
-    const std::vector<CString> lines = LinesOf(path);
-    for (auto _ : state) {
-        WriteLines(lines, path, kPassword);
-        if (ReadLines(path, kPassword) != static_cast<int>(lines.size()))
-            state.SkipWithError("the lines did not read back");
-    }
-}
-BENCHMARK(BM_SameLines)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
-
 } // namespace bridge_section_bench

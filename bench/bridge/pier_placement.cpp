@@ -1,12 +1,14 @@
 // Placing 200 and 2,000 piers of the sample highway template along the benchmark line: station,
 // centre, axes and the six components with their units, built afresh for every pier. Ten times
-// the piers should cost at most fifteen times the time.
+// the piers should cost at most fifteen times the time ("x_tenfold").
 
 #include "bench_line.h"
 
 #include "bridge/bridge.h"
 #include "document/project_objects.h"
 #include "geometry/number_text.h"
+#include "support/figures.h"
+#include "support/seconds_of.h"
 
 #include <benchmark/benchmark.h>
 
@@ -43,17 +45,20 @@ void BM_PlacePiers(benchmark::State& state)
         pier.m_strJg = "示例公路桥墩";
     }
     int faults = 0;
+    double seconds = 0.0;
     for (auto _ : state) {
-        for (CBridge::CQlDt& pier : bridge.m_aDt)
-            faults += pier.ComputePlacement().IsEmpty() ? 0 : 1;
+        seconds += SecondsOf([&] {
+            for (CBridge::CQlDt& pier : bridge.m_aDt)
+                faults += pier.ComputePlacement().IsEmpty() ? 0 : 1;
+        });
         benchmark::DoNotOptimize(bridge.m_aDt[count - 1].m_dCenterX);
     }
     if (faults > 0)
         state.SkipWithError("a pier of the benchmark line was not placed");
     state.SetComplexityN(count);
+    figures::GrowthLimit(state, "placement", seconds / static_cast<double>(state.iterations()), 15);
     g_pBridge = nullptr;
     g_pPmZdView = nullptr;
 }
 BENCHMARK(BM_PlacePiers)->Arg(200)->Arg(2000)->Complexity();
-
 } // namespace pier_placement_bench

@@ -10,6 +10,7 @@
 #include "graphics/cad_program.h"
 #include "platform/dialog.h"
 #include "platform/qt_user_interaction.h"
+#include "support/figures.h"
 #include "support/seconds_of.h"
 
 #include <benchmark/benchmark.h>
@@ -159,9 +160,8 @@ void BM_ImportPierFromCad(benchmark::State& state)
         state.SkipWithError("the pier's structures were not all stored");
     const double n = static_cast<double>(state.iterations());
     state.counters["seconds"] = import / n;
-    state.counters["x_read"] = import / read;
+    figures::Limit(state, "x_read", import / read, 3);
     SetCadProgram(previous);
 }
 BENCHMARK(BM_ImportPierFromCad)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-
 } // namespace template_from_cad_bench

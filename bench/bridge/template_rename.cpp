@@ -1,9 +1,11 @@
 // Renaming a structure template called by every pier of 100 and of 1,000 bridges of 50 piers
-// each. Ten times the piers should cost at most fifteen times the time.
+// each. Ten times the piers should cost at most fifteen times the time ("x_tenfold").
 
 #include "bridge/bridge.h"
 #include "geometry/number_text.h"
 #include "platform/qt_user_interaction.h"
+#include "support/figures.h"
+#include "support/seconds_of.h"
 
 #include <benchmark/benchmark.h>
 
@@ -48,15 +50,18 @@ void BM_RenameTemplate(benchmark::State& state)
     // Back and forth between two names, so every rename finds every pier calling it.
     const CString names[] = {"A", "B"};
     int from = 0;
+    double seconds = 0.0;
     for (auto _ : state) {
-        if (!model.RenameTemplate(names[from], names[1 - from])) {
+        bool renamed = false;
+        seconds += SecondsOf([&] { renamed = model.RenameTemplate(names[from], names[1 - from]); });
+        if (!renamed) {
             state.SkipWithError("the rename was refused");
             break;
         }
         from = 1 - from;
     }
     state.SetComplexityN(state.range(0) * kRenamedPiersPerBridge);
+    figures::GrowthLimit(state, "rename", seconds / static_cast<double>(state.iterations()), 15);
 }
 BENCHMARK(BM_RenameTemplate)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
-
 } // namespace template_rename_bench

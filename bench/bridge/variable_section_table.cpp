@@ -1,6 +1,6 @@
 // The stake-out table of a variable-section pier of the sample railway template, tapered by slope
 // ratios over 20 m, at 10 and at 100 construction elevations spread over the transition: ten
-// times the elevations may cost at most fifteen times the time.
+// times the elevations may cost at most fifteen times the time ("x_tenfold").
 
 #include "bench_drawing.h"
 #include "bench_line.h"
@@ -8,6 +8,8 @@
 #include "bridge/bridge.h"
 #include "document/project_objects.h"
 #include "geometry/number_text.h"
+#include "support/figures.h"
+#include "support/seconds_of.h"
 
 #include <benchmark/benchmark.h>
 
@@ -68,11 +70,14 @@ void BM_VariableSectionTable(benchmark::State& state)
 {
     VariableSectionBench& bench = Bench();
     bench.SetElevations(static_cast<int>(state.range(0)));
+    double seconds = 0.0;
     for (auto _ : state)
-        if (!bench.m_model.MakeVariableSectionTable(0) || !g_pPmZdView->m_strLastReport.IsEmpty())
-            state.SkipWithError("the stake-out table was not built");
+        seconds += SecondsOf([&] {
+            if (!bench.m_model.MakeVariableSectionTable(0) || !g_pPmZdView->m_strLastReport.IsEmpty())
+                state.SkipWithError("the stake-out table was not built");
+        });
     state.counters["rows"] = g_pPmZdView->GetRowCount();
+    figures::GrowthLimit(state, "table", seconds / static_cast<double>(state.iterations()), 15);
 }
 BENCHMARK(BM_VariableSectionTable)->Arg(10)->Arg(100);
-
 } // namespace variable_section_table_bench

@@ -3,10 +3,11 @@
 // loops per side calling IntersectSegments on every segment, as many as the step's own crossing
 // tests), whose ratio is reported. The slopes meet the ground only on their last row lengthened a
 // hundred times, so every test walks the whole ground: ten times the points may cost at most
-// twelve times the time.
+// twelve times the time ("x_tenfold").
 
 #include "crosssection/hdm.h"
 #include "geometry/plane_geometry.h"
+#include "support/figures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -119,6 +120,7 @@ void CapSlopes(benchmark::State& state, bool cut)
         state.SkipWithError("no face wall was laid");
     state.counters["reference_ms"] = IntersectEverySegment(setup, cut);
     state.counters["ratio_to_reference"] = elapsed / state.iterations() / state.counters["reference_ms"];
+    figures::GrowthLimit(state, cut ? "cut" : "fill", elapsed / state.iterations(), 12);
     state.SetItemsProcessed(state.iterations() * kSides);
 }
 
@@ -133,5 +135,4 @@ void BM_CapCutSlopeWithFaceWalls(benchmark::State& state)
     CapSlopes(state, true);
 }
 BENCHMARK(BM_CapCutSlopeWithFaceWalls)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond);
-
 } // namespace capping_steps_bench

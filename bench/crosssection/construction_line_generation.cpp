@@ -1,13 +1,14 @@
 // Construction lines generated over a range of 1,000 and 10,000 capped sections by the dialog's
 // "生成左侧", as the user runs it: by crossfall into an empty table and into one already holding
 // every stake, and carried from the lines entered in every row to the design line. Ten times the
-// sections may cost at most twelve times the processor time: the row cursor only moves forward
-// and no stake is looked up from the first row. Each run is set beside evaluating the plan at
-// the same stakes in the same process; capping is done by hand before the timing.
+// sections may cost at most twelve times the processor time ("x_tenfold"): the row cursor only
+// moves forward and no stake is looked up from the first row. Each run is set beside evaluating
+// the plan at the same stakes in the same process; capping is done by hand before the timing.
 
 #include "bench_drawing.h"
 #include "bench_line.h"
 #include "support/data_view_bench.h"
+#include "support/figures.h"
 #include "support/process_memory.h"
 
 #include "app/process_objects.h"
@@ -23,6 +24,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace construction_line_generation_bench {
@@ -182,6 +184,7 @@ void GenerateLeftLines(benchmark::State& state, bool holdEveryStake, bool entere
     state.counters["cpu_us_per_section"] = 1000.0 * each / count;
     state.counters["evaluate_plan_cpu_ms"] = reference;
     state.counters["ratio_to_evaluate_plan"] = reference > 0.0 ? each / reference : 0.0;
+    figures::GrowthLimit(state, std::to_string(holdEveryStake) + std::to_string(entered), each, 12);
     state.SetItemsProcessed(state.iterations() * count);
 }
 
@@ -202,5 +205,4 @@ void BM_EnteredLinesToTheDesignLine(benchmark::State& state)
     GenerateLeftLines(state, true, true);
 }
 BENCHMARK(BM_EnteredLinesToTheDesignLine)->Arg(1000)->Arg(10000)->MinTime(kLeastSeconds)->Unit(benchmark::kMillisecond);
-
 } // namespace construction_line_generation_bench

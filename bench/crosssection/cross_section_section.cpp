@@ -10,6 +10,7 @@
 #include "geometry/number_text.h"
 #include "model/crypt_file.h"
 #include "platform/file_paths.h"
+#include "support/figures.h"
 #include "support/plain_lines.h"
 #include "support/process_memory.h"
 
@@ -186,19 +187,16 @@ void BM_CrossSectionSection(benchmark::State& state)
     state.counters["plain_write_s"] = small.plainWrite;
     state.counters["read_s"] = small.read;
     state.counters["plain_read_s"] = small.plainRead;
-    state.counters["write_vs_plain"] = small.write / small.plainWrite;
-    state.counters["read_vs_plain"] = small.read / small.plainRead;
-    state.counters["write_vs_plain_x10"] = large.write / large.plainWrite;
-    state.counters["read_vs_plain_x10"] = large.read / large.plainRead;
-    state.counters["write_growth_x10"] = large.write / small.write;
-    state.counters["read_growth_x10"] = large.read / small.read;
+    figures::Limit(state, "write_vs_plain", small.write / small.plainWrite, 3);
+    figures::Limit(state, "read_vs_plain", small.read / small.plainRead, 3);
+    figures::Limit(state, "write_vs_plain_x10", large.write / large.plainWrite, 3);
+    figures::Limit(state, "read_vs_plain_x10", large.read / large.plainRead, 3);
+    figures::Limit(state, "write_growth_x10", large.write / small.write, 12);
+    figures::Limit(state, "read_growth_x10", large.read / small.read, 12);
     state.counters["first_touch_s"] = small.firstTouch;
     state.counters["first_touch_x10_s"] = large.firstTouch;
-    state.counters["limit_vs_plain"] = 3;
-    state.counters["limit_growth"] = 12;
     g_pDoc = nullptr;
     g_pPmZdView = nullptr;
 }
 BENCHMARK(BM_CrossSectionSection)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
-
 } // namespace cross_section_section_bench

@@ -1,8 +1,9 @@
 // The data exchange's cost as the data grow. Export: ground-line rows of 20 points a side in the
 // three-line form, against writing the same bytes with CStdioFile::WriteString alone; the export
-// should stay within three times that, and 100,000 rows within twelve times 10,000. Preview: the
-// adjusted preview of a 100 MiB point file reads its first lines only, so it should take no more
-// than twice the preview of a 1 MiB file.
+// should stay within three times that ("export_vs_writes"), and 100,000 rows within twelve times
+// 10,000 ("rows_100k_vs_10k"). Preview: the adjusted preview of a 100 MiB point file reads its
+// first lines only, so it should take no more than twice the preview of a 1 MiB file
+// ("100MiB_vs_1MiB").
 
 #include "crosssection/exchange/data_export.h"
 #include "crosssection/ui/data_in_set_dlg.h"
@@ -10,6 +11,7 @@
 #include "geometry/number_text.h"
 #include "platform/cfile.h"
 #include "platform/import_text.h"
+#include "support/figures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -99,28 +101,32 @@ void BM_ExportGroundLineThreeLines(benchmark::State& state)
         const double small = TimeExport(10000, path).first;
         const auto [large, largeWrites] = TimeExport(100000, path);
         state.SetIterationTime(large);
-        state.counters["export_vs_writes"] = large / largeWrites;
-        state.counters["rows_100k_vs_10k"] = large / small;
-        if (large > 3.0 * largeWrites)
-            state.SkipWithError("the export took more than three times the plain writes");
-        if (large > 12.0 * small)
-            state.SkipWithError("100,000 rows took more than twelve times 10,000");
+        figures::Limit(state, "export_vs_writes", large / largeWrites, 3);
+        figures::Limit(state, "rows_100k_vs_10k", large / small, 12);
     }
 }
 BENCHMARK(BM_ExportGroundLineThreeLines)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// A point file of this size whose first lines are points and the rest a hole.
-CString PointFile(QTemporaryDir& folder, const char* name, qint64 size)
+// A point file of about this many mebibytes, points throughout as a surveyed file holds them: a
+// file of a few lines and a hole would have the preview search its first mebibyte of zeros for
+// the last line end, a search no point file asks for.
+CString PointFile(QTemporaryDir& folder, const char* name, int mebibytes)
 {
+    // A mebibyte of whole lines, written as often as asked.
     std::string lines;
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0;; ++i) {
+        std::string line;
         // Appended piece by piece: GCC 12 warns falsely on "..." + a temporary string at -O3.
-        lines.append("P").append(std::to_string(i)).append(",").append(std::to_string(3000 + i)).append(",500.5,12.25\n");
+        line.append("P").append(std::to_string(i)).append(",").append(std::to_string(3000 + i)).append(",500.5,12.25\n");
+        if (lines.size() + line.size() > (size_t{1} << 20))
+            break;
+        lines += line;
+    }
     const QString path = folder.filePath(name);
     QFile file(path);
     file.open(QIODevice::WriteOnly);
-    file.write(lines.data(), static_cast<qint64>(lines.size()));
-    file.resize(size);
+    for (int k = 0; k < mebibytes; ++k)
+        file.write(lines.data(), static_cast<qint64>(lines.size()));
     return CString(path.toLocal8Bit().constData());
 }
 
@@ -141,8 +147,8 @@ double TimePreview(CDataInSetDlg& settings, const CString& path)
 void BM_PreviewOfLargePointFile(benchmark::State& state)
 {
     QTemporaryDir folder;
-    const CString small = PointFile(folder, "small.txt", 1LL << 20);
-    const CString large = PointFile(folder, "large.txt", 100LL << 20);
+    const CString small = PointFile(folder, "small.txt", 1);
+    const CString large = PointFile(folder, "large.txt", 100);
     CDataInSetDlg settings;
     for (int n : {0, 1, 2, 3, 4, 5})
         settings.m_aColMap.Add(n);
@@ -150,12 +156,9 @@ void BM_PreviewOfLargePointFile(benchmark::State& state)
         const double smallSeconds = TimePreview(settings, small);
         const double largeSeconds = TimePreview(settings, large);
         state.SetIterationTime(largeSeconds);
-        state.counters["100MiB_vs_1MiB"] = largeSeconds / smallSeconds;
         // A floor of a millisecond keeps the timer's noise out of the comparison.
-        if (largeSeconds > 2.0 * std::max(smallSeconds, 0.001))
-            state.SkipWithError("the preview of 100 MiB took more than twice that of 1 MiB");
+        figures::Limit(state, "100MiB_vs_1MiB", largeSeconds / std::max(smallSeconds, 0.001), 2);
     }
 }
 BENCHMARK(BM_PreviewOfLargePointFile)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1);
-
 } // namespace data_export_bench

@@ -1,13 +1,14 @@
 // The design-line table's "截断/延伸设计线" over every row, and the ground lines of every stake
 // drawn from the navigation tree, each over 1,000 and 10,000 rows or stakes. Ten times the rows
-// may cost at most twelve times the processor time: a row reaches its section by its link and a
-// stake its ground-line row by its index, never by a search from the first record. Sections are
-// capped by hand before the timing. Each is measured against a plain loop in the same run: the
-// fit against writing every row's new last group alone, the drawing against parsing the typed
-// lines and adding the same entities.
+// may cost at most twelve times the processor time ("x_tenfold"): a row reaches its section by its
+// link and a stake its ground-line row by its index, never by a search from the first record.
+// Sections are capped by hand before the timing. Each is measured against a plain loop in the same
+// run: the fit against writing every row's new last group alone, the drawing against parsing the
+// typed lines and adding the same entities.
 
 #include "bench_drawing.h"
 #include "support/data_view_bench.h"
+#include "support/figures.h"
 
 #include "crosssection/section_strings.h"
 #include "geometry/number_text.h"
@@ -26,7 +27,8 @@ double CpuMs(std::clock_t from)
     return 1000.0 * static_cast<double>(std::clock() - from) / CLOCKS_PER_SEC;
 }
 
-// The processor time of one run, per row or stake, and against the plain loop's.
+// The processor time of one run, per row or stake, against the plain loop's and against the run
+// of a tenth of the rows or stakes before.
 void Report(benchmark::State& state, double cpu, double reference, int count, const char* perItem)
 {
     const double each = cpu / static_cast<double>(state.iterations());
@@ -34,6 +36,7 @@ void Report(benchmark::State& state, double cpu, double reference, int count, co
     state.counters[perItem] = 1000.0 * each / count;
     state.counters["plain_loop_cpu_ms"] = reference;
     state.counters["ratio_to_plain_loop"] = reference > 0.0 ? each / reference : 0.0;
+    figures::GrowthLimit(state, perItem, each, 12);
 }
 
 // "全部行" to the command's question; every other box as if confirmed.
@@ -188,5 +191,4 @@ void BM_DrawGroundLineSections(benchmark::State& state)
     state.counters["polylines"] = polylines;
 }
 BENCHMARK(BM_DrawGroundLineSections)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-
 } // namespace design_line_fit_bench

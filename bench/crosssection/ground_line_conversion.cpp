@@ -1,8 +1,8 @@
 // Ground-line rows of ten points a side, offsets from the previous point, converted into plane
 // coordinates on the bench line: 1,000 and 10,000 rows spread over a 200 km line. The 10,000 rows
-// should take at most 12 times the 1,000, and stay within three times a plain loop that places
-// each row's station once and writes the same points: no search of the plan from its start for
-// every row, no text that is copied again for every point.
+// should take at most 12 times the 1,000 ("x_tenfold"), and stay within three times a plain loop
+// that places each row's station once and writes the same points, run beside it ("x_plain"): no
+// search of the plan from its start for every row, no text that is copied again for every point.
 
 #include "bench_line.h"
 #include "alignment/station_records.h"
@@ -10,6 +10,8 @@
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
 #include "platform/c_locale.h"
+#include "support/figures.h"
+#include "support/seconds_of.h"
 
 #include <benchmark/benchmark.h>
 
@@ -57,64 +59,73 @@ std::vector<GroundRow> Rows(int count)
     return rows;
 }
 
+// The reference: each station placed once and its points written across the line by hand; false
+// when a station is off the line.
+bool PlacePointsPlainly(CPmZdView& line, const std::vector<double>& stations)
+{
+    for (const double station : stations) {
+        CZh point;
+        point.station = station;
+        if (!line.EvaluatePlan(point, true))
+            return false;
+        for (const double turn : {-std::numbers::pi / 2, std::numbers::pi / 2}) {
+            std::string text;
+            double offset = 0.0;
+            for (int p = 0; p < kPoints; ++p) {
+                offset += 1.5 + p * 0.25;
+                double x = 0.0;
+                double y = 0.0;
+                PolarPoint(point.x, point.y, point.azimuth + turn, offset, &x, &y);
+                text += FormatDouble(x, 3).view();
+                text += ';';
+                text += FormatDouble(y, 3).view();
+                text += ';';
+                text += FormatDouble(0.1 * (p % 3), 3).view();
+                text += '|';
+            }
+            benchmark::DoNotOptimize(text.data());
+        }
+    }
+    return true;
+}
+
 void BM_ConvertGroundLineRows(benchmark::State& state)
 {
     CPmZdView& line = Line();
     const std::vector<GroundRow> rows = Rows(static_cast<int>(state.range(0)));
     const CGroundLineConverter converter(&line, {1, 2}, {2, 2});
+    double conversion = 0.0;
     for (auto _ : state) {
-        for (const GroundRow& row : rows) {
-            CString left = row.left;
-            CString right = row.right;
-            if (!converter.ConvertRow(1, row.station, row.centre, left, right).IsEmpty()) {
-                state.SkipWithError("a row of the line did not convert");
-                return;
+        bool converted = true;
+        conversion += SecondsOf([&] {
+            for (const GroundRow& row : rows) {
+                CString left = row.left;
+                CString right = row.right;
+                converted = converter.ConvertRow(1, row.station, row.centre, left, right).IsEmpty();
+                if (!converted)
+                    break;
+                benchmark::DoNotOptimize(left.GetString());
+                benchmark::DoNotOptimize(right.GetString());
             }
-            benchmark::DoNotOptimize(left.GetString());
-            benchmark::DoNotOptimize(right.GetString());
+        });
+        if (!converted) {
+            state.SkipWithError("a row of the line did not convert");
+            return;
         }
     }
-    state.SetItemsProcessed(state.iterations() * rows.size());
-}
-BENCHMARK(BM_ConvertGroundLineRows)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// The reference: each station placed once and its points written across the line by hand.
-void BM_PlacePointsPlainly(benchmark::State& state)
-{
-    CPmZdView& line = Line();
-    const std::vector<GroundRow> rows = Rows(static_cast<int>(state.range(0)));
     std::vector<double> stations;
     for (const GroundRow& row : rows)
         stations.push_back(bench_line::kStart + atof_c(row.station));
-    for (auto _ : state) {
-        for (const double station : stations) {
-            CZh point;
-            point.station = station;
-            if (!line.EvaluatePlan(point, true)) {
+    double plain = 0.0;
+    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
+        plain += SecondsOf([&] {
+            if (!PlacePointsPlainly(line, stations))
                 state.SkipWithError("a station of the line was not placed");
-                return;
-            }
-            for (const double turn : {-std::numbers::pi / 2, std::numbers::pi / 2}) {
-                std::string text;
-                double offset = 0.0;
-                for (int p = 0; p < kPoints; ++p) {
-                    offset += 1.5 + p * 0.25;
-                    double x = 0.0;
-                    double y = 0.0;
-                    PolarPoint(point.x, point.y, point.azimuth + turn, offset, &x, &y);
-                    text += FormatDouble(x, 3).view();
-                    text += ';';
-                    text += FormatDouble(y, 3).view();
-                    text += ';';
-                    text += FormatDouble(0.1 * (p % 3), 3).view();
-                    text += '|';
-                }
-                benchmark::DoNotOptimize(text.data());
-            }
-        }
-    }
+        });
     state.SetItemsProcessed(state.iterations() * rows.size());
+    figures::Limit(state, "x_plain", conversion / plain, 3);
+    figures::GrowthLimit(state, "conversion", conversion / static_cast<double>(state.iterations()), 12);
 }
-BENCHMARK(BM_PlacePointsPlainly)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-
+BENCHMARK(BM_ConvertGroundLineRows)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 } // namespace ground_line_conversion_bench

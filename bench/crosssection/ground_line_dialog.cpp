@@ -1,12 +1,15 @@
 // The ground-line dialog on one stake whose sides hold 200 and 2,000 points: loading the row,
 // sorting both sides (by offset, and by the distance of coordinates from the centre point) and
-// storing the row. The 2,000-point run should cost at most twelve times the 200-point run: the
-// point grids are filled at once, the sort is not quadratic and the join appends in one pass.
+// storing the row. The 2,000-point run should cost at most twelve times the 200-point run
+// ("x_tenfold"): the point grids are filled at once, the sort is not quadratic and the join
+// appends in one pass.
 
 #include "app/process_objects.h"
 #include "crosssection/ui/dmx_input_dlg.h"
 #include "geometry/number_text.h"
 #include "support/data_view_bench.h"
+#include "support/figures.h"
+#include "support/seconds_of.h"
 
 #include <benchmark/benchmark.h>
 
@@ -57,6 +60,7 @@ void BM_GroundLineDialogRow(benchmark::State& state, bool coordinates)
     const CString left = SidePoints(points, -1.0, coordinates);
     const CString right = SidePoints(points, 1.0, coordinates);
     CListEx& grid = view.m_List;
+    double seconds = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         grid.SetRowCount(2);
@@ -67,18 +71,23 @@ void BM_GroundLineDialogRow(benchmark::State& state, bool coordinates)
         CDmxInputDlg dialog;
         dialog.m_nRow = 1;
         state.ResumeTiming();
-        dialog.OnInitDialog();
-        dialog.OnSortLeft();
-        dialog.OnSortRight();
-        if (!dialog.StoreRow())
+        bool stored = false;
+        seconds += SecondsOf([&] {
+            dialog.OnInitDialog();
+            dialog.OnSortLeft();
+            dialog.OnSortRight();
+            stored = dialog.StoreRow();
+        });
+        if (!stored)
             state.SkipWithError("the row was refused");
     }
     if (grid.GetCellText(0, 3).Find("|") < 0)
         state.SkipWithError("the row lost its points");
     state.SetItemsProcessed(state.iterations() * points * 2);
+    figures::GrowthLimit(state, coordinates ? "coordinates" : "offsets",
+                         seconds / static_cast<double>(state.iterations()), 12);
     g_pDataView = nullptr;
 }
 BENCHMARK_CAPTURE(BM_GroundLineDialogRow, offsets, false)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_GroundLineDialogRow, coordinates, true)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
-
 } // namespace ground_line_dialog_bench

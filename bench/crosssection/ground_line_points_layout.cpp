@@ -1,10 +1,12 @@
 // The ground lines shown one row per point: 2,000 stakes of 25 points a side, 50,000 rows
-// inserted one by one, against the same cells set into a grid sized at once. The layout should
-// stay within three times the plain setting: row insertion must not turn quadratic, and a cell
-// set must not repaint the grid.
+// inserted one by one, against the same cells set into a grid sized at once in the same run. The
+// layout should stay within three times the plain setting ("x_plain"): row insertion must not turn
+// quadratic, and a cell set must not repaint the grid.
 
 #include "geometry/number_text.h"
 #include "support/data_view_bench.h"
+#include "support/figures.h"
+#include "support/seconds_of.h"
 
 #include <benchmark/benchmark.h>
 
@@ -79,36 +81,37 @@ CDataView& View()
     return view;
 }
 
+// The reference: the same columns and cells, the rows made at once.
+void SetSameCells(CDataView& view)
+{
+    view.ShowDataType("");
+    CListEx& grid = view.m_List;
+    for (int c = 1; c <= kColumns; ++c)
+        grid.InsertColumn(c, "", LVCFMT_LEFT, 90, -1);
+    grid.SetRowCount(kRows + 1);
+    for (const Cell& cell : g_cells)
+        grid.SetCellText(cell.row, cell.col, cell.text);
+    benchmark::DoNotOptimize(grid.GetRowCount());
+}
+
 void BM_ShowGroundLinePoints(benchmark::State& state)
 {
     CDataView& view = View();
+    double layout = 0.0;
     for (auto _ : state) {
-        view.ShowDataType("");
-        view.ShowGroundLinePoints();
+        layout += SecondsOf([&] {
+            view.ShowDataType("");
+            view.ShowGroundLinePoints();
+        });
         benchmark::DoNotOptimize(view.m_List.GetRowCount());
     }
     if (view.m_List.GetRowCount() != kRows + 1)
         state.SkipWithError("the layout made another number of rows");
+    double plain = 0.0;
+    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
+        plain += SecondsOf([&] { SetSameCells(view); });
     state.SetItemsProcessed(state.iterations() * kRows);
+    figures::Limit(state, "x_plain", layout / plain, 3);
 }
 BENCHMARK(BM_ShowGroundLinePoints)->Unit(benchmark::kMillisecond);
-
-// The reference: the same columns and cells, the rows made at once.
-void BM_SetSameCells(benchmark::State& state)
-{
-    CDataView& view = View();
-    for (auto _ : state) {
-        view.ShowDataType("");
-        CListEx& grid = view.m_List;
-        for (int c = 1; c <= kColumns; ++c)
-            grid.InsertColumn(c, "", LVCFMT_LEFT, 90, -1);
-        grid.SetRowCount(kRows + 1);
-        for (const Cell& cell : g_cells)
-            grid.SetCellText(cell.row, cell.col, cell.text);
-        benchmark::DoNotOptimize(grid.GetRowCount());
-    }
-    state.SetItemsProcessed(state.iterations() * kRows);
-}
-BENCHMARK(BM_SetSameCells)->Unit(benchmark::kMillisecond);
-
 } // namespace ground_line_points_layout_bench

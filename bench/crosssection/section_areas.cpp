@@ -1,10 +1,11 @@
 // The earthwork areas of 1,000 capped sections and the benching of one side of each, with 20 and
 // with 200 ground points a side (design lines alike, crossing the ground every few metres), against
 // a plain loop taking the polygon area of the same ground lines, whose ratio is reported. Ten
-// times the points may cost at most twelve times the time.
+// times the points may cost at most twelve times the time ("x_tenfold").
 
 #include "crosssection/hdm.h"
 #include "geometry/plane_geometry.h"
+#include "support/figures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -86,11 +87,12 @@ double ReferenceMilliseconds(const AreasSetup& setup)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-void Report(benchmark::State& state, const AreasSetup& setup, double elapsed)
+void Report(benchmark::State& state, const char* name, const AreasSetup& setup, double elapsed)
 {
     const double each = elapsed / static_cast<double>(state.iterations());
     state.counters["polygon_area_ms"] = ReferenceMilliseconds(setup);
     state.counters["ratio_to_polygon_area"] = each / state.counters["polygon_area_ms"];
+    figures::GrowthLimit(state, name, each, 12);
     state.SetItemsProcessed(state.iterations() * kSections);
 }
 
@@ -105,7 +107,7 @@ void BM_ComputeAreas(benchmark::State& state)
     }
     if (setup.sections.m_arDDmSj[0].m_dCutArea + setup.sections.m_arDDmSj[0].m_dFillArea <= 0.0)
         state.SkipWithError("no area was computed");
-    Report(state, setup, elapsed);
+    Report(state, "areas", setup, elapsed);
 }
 BENCHMARK(BM_ComputeAreas)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond);
 
@@ -128,7 +130,7 @@ void BM_BenchSide(benchmark::State& state)
     }
     if (area <= 0.0)
         state.SkipWithError("nothing was benched");
-    Report(state, setup, elapsed);
+    Report(state, "benching", setup, elapsed);
 }
 BENCHMARK(BM_BenchSide)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond);
 
@@ -141,5 +143,4 @@ void BM_GroundPolygonAreas(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kSections);
 }
 BENCHMARK(BM_GroundPolygonAreas)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond);
-
 } // namespace section_areas_bench

@@ -2,11 +2,13 @@
 // 100 km, 20 ground points a side lying from 3 m below to 3 m above the design, rows of every
 // slope and ditch template, land widening, soil classes and topsoil every 100 m, and retaining
 // walls along a tenth of the line; against evaluating the same stations on the line alone,
-// which it may take at most 50 times. 10,000 stakes on 200 km with every table twice as long
-// may take at most 2.2 times the 5,000, since no lookup walks a table from its first row for a
-// section. The project has a path, so each run writes its backup; its share is reported.
+// which it may take at most 50 times ("ratio_to_evaluation"). 10,000 stakes on 200 km with every
+// table twice as long may take at most 2.2 times the 5,000 ("ratio_to_5000"), since no lookup
+// walks a table from its first row for a section. The project has a path, so each run writes its
+// backup; its share is reported.
 
 #include "support/data_view_bench.h"
+#include "support/figures.h"
 #include "support/process_memory.h"
 
 #include "bench_line.h"
@@ -188,7 +190,6 @@ double EvaluateStations(CPmZdView& line, const CHdm& sections)
     });
 }
 
-double g_fiveThousandMs = 0.0;
 
 void BM_CapSections(benchmark::State& state)
 {
@@ -237,16 +238,13 @@ void BM_CapSections(benchmark::State& state)
     const double runMs = capping / iterations;
     state.counters["cap_ms"] = runMs;
     state.counters["evaluation_ms"] = evaluation / iterations;
-    state.counters["ratio_to_evaluation"] = capping / evaluation;
+    figures::Limit(state, "ratio_to_evaluation", capping / evaluation, 50);
     state.counters["backup_share"] = backup / runMs;
     state.counters["sections_per_s"] = 1000.0 * stakes / runMs;
     state.counters["failed_sections"] = failed;
     state.counters["wall_sides"] = walls;
     state.counters["cut_sides"] = cut;
-    if (stakes == 5000)
-        g_fiveThousandMs = runMs;
-    else if (g_fiveThousandMs > 0.0)
-        state.counters["ratio_to_5000"] = runMs / g_fiveThousandMs;
+    figures::GrowthLimit(state, "capping", runMs, 2.2, "ratio_to_5000");
     state.SetItemsProcessed(state.iterations() * stakes);
 
     models.doc.SetPathName("");

@@ -1,10 +1,14 @@
 // The stores of the cross-section input kinds against plain copies: a 1,000,000-row terrain
 // point grid ("TIN_PT_1", five columns) next to a loop that copies the same five million texts
-// into the point records, within three times the copy; and the multi-row ground-line store, which
-// must stay linear: 10,000 stakes of 40 rows at most 2.2 times the time of 10,000 stakes of 20.
+// into the point records in the same run, within three times the copy ("x_copy"); and the
+// multi-row ground-line store, which must stay linear: 10,000 stakes of 40 rows at most 2.2 times
+// the time of 10,000 stakes of 20 ("x_twice_the_rows").
 
 #include "geometry/number_text.h"
 #include "support/data_view_bench.h"
+#include "support/figures.h"
+#include "support/seconds_of.h"
+#include "support/store_against_copy.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,38 +34,13 @@ CDataView& PointView(int rows)
 
 void BM_StoreTerrainPoints(benchmark::State& state)
 {
-    const int rows = static_cast<int>(state.range(0));
-    CDataView& view = PointView(rows);
-    // The first store touches the records' memory for the first time; the copy below reuses it.
-    view.StoreGridToDoc(TRUE);
-    for (auto _ : state) {
-        BenchModels().sections.m_arTinPt[0].RemoveAll();
-        benchmark::DoNotOptimize(view.StoreGridToDoc(TRUE));
-    }
-    state.SetItemsProcessed(state.iterations() * rows * kPointColumns);
-}
-BENCHMARK(BM_StoreTerrainPoints)->Arg(1000000)->Unit(benchmark::kMillisecond);
-
-// The reference: the same texts, read from the grid and copied into the records in a loop.
-void BM_CopyTerrainTexts(benchmark::State& state)
-{
-    const int rows = static_cast<int>(state.range(0));
-    const CListEx& grid = PointView(rows).m_List;
     CString CHdm::CTinPt::*const fields[kPointColumns] = {&CHdm::CTinPt::m_strName, &CHdm::CTinPt::m_strX,
                                                           &CHdm::CTinPt::m_strY, &CHdm::CTinPt::m_strH,
                                                           &CHdm::CTinPt::m_strCode};
-    for (auto _ : state) {
-        CArray<CHdm::CTinPt>& list = BenchModels().sections.m_arTinPt[0];
-        list.RemoveAll();
-        list.SetSize(rows);
-        for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < kPointColumns; ++c)
-                list[r].*fields[c] = grid.GetCellText(r, c + 1);
-        benchmark::DoNotOptimize(list.GetData());
-    }
-    state.SetItemsProcessed(state.iterations() * rows * kPointColumns);
+    const int rows = static_cast<int>(state.range(0));
+    StoreAgainstCopy(state, PointView(rows), BenchModels().sections.m_arTinPt[0], rows, fields);
 }
-BENCHMARK(BM_CopyTerrainTexts)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoreTerrainPoints)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 // Ground lines typed one point per row and side (offset type 0): rowsPerStake rows a stake.
 void BM_StoreMultiRowGroundLines(benchmark::State& state)
@@ -82,9 +61,12 @@ void BM_StoreMultiRowGroundLines(benchmark::State& state)
             view.m_List.SetCellText(r, 6, "0.75");
         }
     }
+    double seconds = 0.0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(view.StoreGridToDoc(TRUE));
+        seconds += SecondsOf([&] { benchmark::DoNotOptimize(view.StoreGridToDoc(TRUE)); });
     state.SetItemsProcessed(state.iterations() * kStakes * rowsPerStake);
+    figures::GrowthLimit(state, "ground lines", seconds / static_cast<double>(state.iterations()), 2.2,
+                         "x_twice_the_rows");
 }
 BENCHMARK(BM_StoreMultiRowGroundLines)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
 

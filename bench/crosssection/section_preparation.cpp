@@ -1,7 +1,8 @@
 // Preparing the sections of 5,000 and 50,000 ground-line stakes (20 points a side), building
 // their riro surface and trough lines and their clearing lines, with an earthwork deduction, a
 // trough-depth row and a topsoil row every 500 m; against evaluating the same stakes on the line
-// alone, whose ratio is reported. Ten times the stakes may cost at most twelve times the time.
+// alone, whose ratio is reported. Ten times the stakes may cost at most twelve times the time
+// ("x_tenfold").
 
 #include "bench_line.h"
 
@@ -9,6 +10,7 @@
 #include "document/project_objects.h"
 #include "geometry/number_text.h"
 #include "platform/codepage.h"
+#include "support/figures.h"
 #include "support/ground_line_stakes.h"
 
 #include <benchmark/benchmark.h>
@@ -97,6 +99,7 @@ void BM_PrepareSections(benchmark::State& state)
     const double prepared = elapsed / static_cast<double>(state.iterations());
     state.counters["evaluation_ms"] = EvaluateStakes(setup);
     state.counters["ratio_to_evaluation"] = prepared / state.counters["evaluation_ms"];
+    figures::GrowthLimit(state, "preparation", prepared, 12);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_PrepareSections)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);

@@ -1,8 +1,8 @@
 // The section sheets of 1,000 and of 5,000 capped sections on A3 at 1:200 (capping not timed):
 // every section with its lines, labels and texts, packed into columns and numbered sheets. The
-// time per section at 5,000 may be at most 1.5 times that at 1,000. The reference adds the same
-// number of polylines and texts through the adders, after one reservation, in a plain loop; the
-// ratio to it is reported.
+// time per section at 5,000 may be at most 1.5 times that at 1,000 ("x_per_section"). The
+// reference adds the same number of polylines and texts through the adders, after one
+// reservation, in a plain loop; the ratio to it is reported.
 
 #include "bench_drawing.h"
 #include "bench_line.h"
@@ -10,6 +10,7 @@
 #include "app/process_objects.h"
 #include "crosssection/hdm.h"
 #include "document/project_objects.h"
+#include "support/figures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -140,6 +141,7 @@ void BM_DrawSectionSheets(benchmark::State& state)
     state.counters["us_per_section"] = 1000.0 * each / count;
     state.counters["plain_adders_ms"] = reference;
     state.counters["ratio_to_plain_adders"] = each / reference;
+    figures::GrowthLimit(state, "sheets", each / count, 1.5, "x_per_section");
     state.counters["sheets"] = drawing.m_nSheetCount;
     state.SetItemsProcessed(state.iterations() * count);
 }

@@ -1,8 +1,10 @@
 // The ground-line coordinate table, laid out across each section, of 1,000 and 10,000 stakes with
 // 20 points a side on the bench line, against setting the same cells of a table of the same size
-// with SetCellText alone; the ratio is reported and should stay at 2 or below, and ten times the
-// stakes may cost at most twelve times the time: no row may lay out or paint the table.
+// with SetCellText alone; the ratio is reported and should stay at 2 or below
+// ("ratio_to_set_cells"), and ten times the stakes may cost at most twelve times the time
+// ("x_tenfold"): no row may lay out or paint the table.
 
+#include "support/figures.h"
 #include "support/ground_line_stakes.h"
 #include "support/process_memory.h"
 
@@ -75,8 +77,10 @@ void BM_GroundLineCoordinateTable(benchmark::State& state)
         state.SkipWithError("not every stake was listed");
     const double built = elapsed / static_cast<double>(state.iterations());
     state.counters["rows"] = rows;
-    state.counters["set_cells_ms"] = SetCellsAgain(setup.line);
-    state.counters["ratio_to_set_cells"] = built / state.counters["set_cells_ms"];
+    const double setCells = SetCellsAgain(setup.line);
+    state.counters["set_cells_ms"] = setCells;
+    figures::Limit(state, "ratio_to_set_cells", built / setCells, 2);
+    figures::GrowthLimit(state, "table", built, 12);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_GroundLineCoordinateTable)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

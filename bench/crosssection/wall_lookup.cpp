@@ -2,7 +2,7 @@
 // retaining wall found at 5,000 and 50,000 section chainages over wall rows that cover a tenth of
 // the line, each beside a plain reference over the same rows (the station texts parsed; a binary
 // search of the row ends), whose ratio is reported. Ten times the data may cost at most twelve
-// times the time.
+// times the time ("x_tenfold").
 
 #include "bench_line.h"
 
@@ -10,6 +10,8 @@
 #include "document/project_objects.h"
 #include "geometry/number_text.h"
 #include "platform/codepage.h"
+#include "support/figures.h"
+#include "support/seconds_of.h"
 
 #include <benchmark/benchmark.h>
 
@@ -138,6 +140,7 @@ void BM_CheckAllTables(benchmark::State& state)
         state.SkipWithError("a table failed its check");
     state.counters["reference_ms"] = ParseStationTexts(setup);
     state.counters["ratio_to_reference"] = elapsed / state.iterations() / state.counters["reference_ms"];
+    figures::GrowthLimit(state, "check", elapsed / state.iterations(), 12);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_CheckAllTables)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -175,17 +178,21 @@ void BM_GetWallAt(benchmark::State& state)
 {
     WallsSetup setup(static_cast<int>(state.range(0)));
     int found = 0;
+    double seconds = 0.0;
     for (auto _ : state) {
         found = 0;
-        for (double chainage : setup.chainages) {
-            CHdm::CDqMb* wall = nullptr;
-            std::unique_ptr<CHdm::CDqMb> made;
-            found += setup.sections.GetWallAt(chainage, 1, FALSE, wall, made) != 0;
-            benchmark::DoNotOptimize(wall);
-        }
+        seconds += SecondsOf([&] {
+            for (double chainage : setup.chainages) {
+                CHdm::CDqMb* wall = nullptr;
+                std::unique_ptr<CHdm::CDqMb> made;
+                found += setup.sections.GetWallAt(chainage, 1, FALSE, wall, made) != 0;
+                benchmark::DoNotOptimize(wall);
+            }
+        });
     }
     if (found != static_cast<int>(setup.chainages.size()) / 10)
         state.SkipWithError("a wall was missed");
+    figures::GrowthLimit(state, "lookup", seconds / static_cast<double>(state.iterations()), 12);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_GetWallAt)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);

@@ -17,6 +17,7 @@
 #include "graphics/dxf_writer.h"
 #include "platform/file_paths.h"
 #include "support/process_memory.h"
+#include "support/figures.h"
 #include "support/seconds_of.h"
 
 #include <QComboBox>
@@ -158,7 +159,7 @@ void BM_PlanLabelsOfOneSelection(benchmark::State& state)
         plain += run.PlainLoop(path, kPoints);
     }
     state.counters["points"] = kPoints;
-    state.counters["x_plain"] = dialog / plain;
+    figures::Limit(state, "x_plain", dialog / plain, 3);
     state.counters["cad_waits_ms"] = run.WaitedMilliseconds();
 }
 BENCHMARK(BM_PlanLabelsOfOneSelection)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -175,7 +176,7 @@ void BM_PlanLabelsOfTenfoldPoints(benchmark::State& state)
         small += run.Dialog(few);
         large += run.Dialog(many);
     }
-    state.counters["x_tenfold"] = large / small;
+    figures::Limit(state, "x_tenfold", large / small, 12);
 }
 BENCHMARK(BM_PlanLabelsOfTenfoldPoints)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -1,12 +1,13 @@
 // "全部图形导入" of the 3-D point import in batch mode: 5,000 and 50,000 eight-vertex polylines of a
 // CAD drawing read into a point grid, next to reading the same entities' vertices through the CAD
 // link alone. The import should cost at most 3 times the reading ("x_read"), and ten times the
-// polylines at most 12 times the time: the grid is sized once, not grown row by row.
+// polylines at most 12 times the time ("x_tenfold"): the grid is sized once, not grown row by row.
 
 #include "graphics/cad/ui/inport_cad_pt_dlg.h"
 #include "graphics/cad_link.h"
 #include "graphics/cad_program.h"
 #include "platform/qt_user_interaction.h"
+#include "support/figures.h"
 #include "support/seconds_of.h"
 
 #include <QRadioButton>
@@ -88,7 +89,8 @@ void BM_ImportAllPolylines(benchmark::State& state)
         state.SkipWithError("not every vertex reached the grid");
     const double n = static_cast<double>(state.iterations());
     state.counters["seconds"] = import / n;
-    state.counters["x_read"] = import / read;
+    figures::Limit(state, "x_read", import / read, 3);
+    figures::GrowthLimit(state, "import", import / n, 12);
     SetCadProgram(previous);
 }
 BENCHMARK(BM_ImportAllPolylines)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(2);

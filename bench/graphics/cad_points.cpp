@@ -7,6 +7,7 @@
 #include "graphics/dxf_reader.h"
 #include "graphics/dxf_writer.h"
 #include "platform/file_paths.h"
+#include "support/figures.h"
 #include "support/seconds_of.h"
 
 #include <QTemporaryDir>
@@ -82,7 +83,7 @@ void BM_ReadDxfFile(benchmark::State& state)
     const double n = static_cast<double>(state.iterations());
     state.SetBytesProcessed(state.iterations() * static_cast<long long>(f.bytes));
     state.counters["entities"] = static_cast<double>(entities);
-    state.counters["MB_per_s"] = f.bytes / (1024.0 * 1024.0) / (read / n);
+    figures::Floor(state, "MB_per_s", f.bytes / (1024.0 * 1024.0) / (read / n), 30);
     state.counters["x_plain_read"] = read / plain;
 }
 BENCHMARK(BM_ReadDxfFile)->Unit(benchmark::kMillisecond);
@@ -153,7 +154,7 @@ void BM_ReadEntityCoordinates(benchmark::State& state)
         plain += SecondsOf([&] { benchmark::DoNotOptimize(drawing.CopyVertices()); });
     const double n = static_cast<double>(state.iterations());
     state.counters["points_kept"] = kept;
-    state.counters["seconds"] = read / n;
+    figures::Limit(state, "seconds", read / n, 1);
     state.counters["x_copy"] = read / plain;
 }
 BENCHMARK(BM_ReadEntityCoordinates)->Unit(benchmark::kMillisecond);

@@ -3,10 +3,11 @@
 // the view's bands at once. The reference draws only the lines and polyline segments, all of
 // them, straight through QPainter. Dragging a zoom window over the shown drawing repaints from
 // the kept picture; its reference copies the whole picture once. A frame at a new place after a
-// pan costs at most half as much again as a repaint of one place.
+// pan costs at most half as much again as a repaint of one place ("pan_vs_repaint").
 
 #include "graphics/draw_view.h"
 #include "platform/cdc.h"
+#include "support/figures.h"
 #include "support/widget_benchmarks.h"
 
 #include <QApplication>
@@ -182,9 +183,7 @@ void PanFrame(benchmark::State& state)
             paint();
         const double repaint = seconds(start) / kFrames;
         state.SetIterationTime(pan);
-        state.counters["pan_vs_repaint"] = pan / repaint;
-        if (pan > 1.5 * repaint)
-            state.SkipWithError("a frame at a new place took more than 1.5 times a repaint");
+        figures::Limit(state, "pan_vs_repaint", pan / repaint, 1.5);
     }
 }
 BENCHMARK(PanFrame)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -1,9 +1,12 @@
 // Building a terrain-model-sized drawing: 600,000 triangle edges in reserved line slots and
 // 200,000 point labels in reserved text slots, on five layers, in entities per second (aim: 2
-// million or more). Beside it, AddLine alone and a plain CArray append of the same record, the
-// floor it is measured against (aim: AddLine below 5 times the append).
+// million or more, "entities_per_s"). Beside it, AddLine alone and a plain CArray append of the
+// same record in the same run, the floor it is measured against (aim: AddLine below 5 times the
+// append, "x_append").
 
 #include "graphics/draw_view.h"
+#include "support/figures.h"
+#include "support/seconds_of.h"
 #include "support/widget_benchmarks.h"
 
 #include <benchmark/benchmark.h>
@@ -58,28 +61,16 @@ void BM_TerrainDrawing(benchmark::State& state)
 {
     CDrawView& view = View();
     BuildTerrainDrawing(view);
+    double seconds = 0.0;
     for (auto _ : state) {
-        BuildTerrainDrawing(view);
+        seconds += SecondsOf([&] { BuildTerrainDrawing(view); });
         benchmark::DoNotOptimize(view.m_arrTexts.GetData());
     }
     state.SetItemsProcessed(state.iterations() * (kLines + kTexts));
+    figures::Floor(state, "entities_per_s", static_cast<double>(state.iterations()) * (kLines + kTexts) / seconds,
+                   2e6);
 }
 BENCHMARK(BM_TerrainDrawing)->Unit(benchmark::kMillisecond);
-
-// AddLine appending, as the reference appends.
-void BM_AddLine(benchmark::State& state)
-{
-    CDrawView& view = View();
-    view.NewDrawing(13);
-    AddEdges(view, kLines);
-    for (auto _ : state) {
-        view.NewDrawing(13);
-        AddEdges(view, kLines);
-        benchmark::DoNotOptimize(view.m_arrLines.GetData());
-    }
-    state.SetItemsProcessed(state.iterations() * kLines);
-}
-BENCHMARK(BM_AddLine)->Unit(benchmark::kMillisecond);
 
 // The reference: the same records appended to a plain list, with nothing looked up.
 void AppendLines(CArray<CDrawView::CLine>& lines)
@@ -98,17 +89,30 @@ void AppendLines(CArray<CDrawView::CLine>& lines)
     }
 }
 
-void BM_PlainAppend(benchmark::State& state)
+// AddLine appending, as the reference appends, and the reference as many times.
+void BM_AddLine(benchmark::State& state)
 {
+    CDrawView& view = View();
+    view.NewDrawing(13);
+    AddEdges(view, kLines);
+    double added = 0.0;
+    for (auto _ : state) {
+        added += SecondsOf([&] {
+            view.NewDrawing(13);
+            AddEdges(view, kLines);
+        });
+        benchmark::DoNotOptimize(view.m_arrLines.GetData());
+    }
     CArray<CDrawView::CLine> lines;
     AppendLines(lines);
-    for (auto _ : state) {
-        AppendLines(lines);
-        benchmark::DoNotOptimize(lines.GetData());
-    }
+    double appended = 0.0;
+    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
+        appended += SecondsOf([&] { AppendLines(lines); });
+    benchmark::DoNotOptimize(lines.GetData());
     state.SetItemsProcessed(state.iterations() * kLines);
+    figures::Limit(state, "x_append", added / appended, 5);
 }
-BENCHMARK(BM_PlainAppend)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddLine)->Unit(benchmark::kMillisecond);
 
 const bool g_released = ReleaseBeforeExit([] {
     g_view.reset();

@@ -5,6 +5,7 @@
 
 #include "graphics/draw_view.h"
 #include "platform/file_paths.h"
+#include "support/figures.h"
 #include "support/seconds_of.h"
 #include "support/widget_benchmarks.h"
 
@@ -97,7 +98,7 @@ void BM_ExportToFile(benchmark::State& state)
         });
     }
     const double n = static_cast<double>(state.iterations());
-    state.counters["entities_per_s"] = kEntities / (exporting / n);
+    figures::Floor(state, "entities_per_s", kEntities / (exporting / n), 500000);
     state.counters["MB_per_s"] = bytes / (1024.0 * 1024.0) / (exporting / n);
     state.counters["x_plain_write"] = exporting / plain;
 }

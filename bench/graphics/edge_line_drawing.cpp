@@ -1,11 +1,14 @@
 // Four edge lines of the 100 km line drawn at a 1 m step, in vertices per second, against one
-// plan evaluation per station along the same line (aim: a vertex costs no more than two plan
-// evaluations), and against one evaluation per metre of the clothoids only, where nearly every
-// vertex lies. Each edge line widens by 1.5 m over 50 m every 2 km and holds its offset between,
-// so the drawing samples both transitions and clothoids and takes arcs and straights whole.
+// plan evaluation per station along the same line in the same run (aim: a vertex costs no more
+// than two plan evaluations, "x_evaluation"), and against one evaluation per metre of the
+// clothoids only, where nearly every vertex lies. Each edge line widens by 1.5 m over 50 m every
+// 2 km and holds its offset between, so the drawing samples both transitions and clothoids and
+// takes arcs and straights whole.
 
 #include "bench_line.h"
 #include "graphics/draw_view.h"
+#include "support/figures.h"
+#include "support/seconds_of.h"
 
 #include <benchmark/benchmark.h>
 
@@ -80,39 +83,42 @@ int DrawFourEdgeLines(CPmZdView& view, CDrawView& drawing)
     return vertices;
 }
 
+constexpr int kEvaluations = static_cast<int>(kLength) + 1;
+
+// The reference: one plan evaluation per metre, as in the station evaluation benchmark; the
+// stations placed.
+int EvaluatePlan(CPmZdView& view)
+{
+    CZh zh;
+    int placed = 0;
+    for (int i = 0; i < kEvaluations; ++i) {
+        zh.station = kStart + i;
+        placed += view.EvaluatePlan(zh, false);
+    }
+    benchmark::DoNotOptimize(zh.x);
+    return placed;
+}
+
 void BM_DrawFourEdgeLines(benchmark::State& state)
 {
     CPmZdView& view = Line();
     CDrawView& drawing = Drawing();
     int vertices = DrawFourEdgeLines(view, drawing);
+    double drawn = 0.0;
     for (auto _ : state) {
-        vertices = DrawFourEdgeLines(view, drawing);
+        drawn += SecondsOf([&] { vertices = DrawFourEdgeLines(view, drawing); });
         benchmark::DoNotOptimize(drawing.m_arrPolyLines.GetData());
     }
+    int placed = 0;
+    double evaluated = 0.0;
+    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
+        evaluated += SecondsOf([&] { placed = EvaluatePlan(view); });
     state.SetItemsProcessed(state.iterations() * vertices);
     state.counters["vertices"] = vertices;
+    state.counters["placed"] = placed;
+    figures::Limit(state, "x_evaluation", (drawn / vertices) / (evaluated / kEvaluations), 2);
 }
 BENCHMARK(BM_DrawFourEdgeLines)->Unit(benchmark::kMillisecond);
-
-// The reference: one plan evaluation per metre, as in the station evaluation benchmark.
-void BM_EvaluatePlan(benchmark::State& state)
-{
-    CPmZdView& view = Line();
-    const int count = static_cast<int>(kLength) + 1;
-    CZh zh;
-    int placed = 0;
-    for (auto _ : state) {
-        placed = 0;
-        for (int i = 0; i < count; ++i) {
-            zh.station = kStart + i;
-            placed += view.EvaluatePlan(zh, false);
-        }
-        benchmark::DoNotOptimize(zh.x);
-    }
-    state.SetItemsProcessed(state.iterations() * count);
-    state.counters["placed"] = placed;
-}
-BENCHMARK(BM_EvaluatePlan)->Unit(benchmark::kMillisecond);
 
 // Arcs and straights cost less to evaluate than clothoids, and the drawing takes them whole: this
 // reference evaluates what the drawing samples.

@@ -1,17 +1,20 @@
 // Saving and loading the Excel template settings of a template whose other sheet is 20 MB of
 // sheet XML (and 40 MB, for the growth), next to copying the template file in the same run.
-// Saving should cost at most 2 times the copy ("x_copy"), loading at most once the copy: the big
+// Saving should cost at most 2 times the copy, loading at most once the copy ("x_copy"): the big
 // sheet is copied as the archive holds it and never parsed, so "x_half", the load time of the
 // doubled template over the plain one, should stay within 1.2. A save puts the new file and its
-// name on the disk before it replaces the old one, which a plain copy does not: "x_copy_flush"
-// sets the save against the same copy renamed over the old one and flushed as a save does. The
-// "cpu_" figures set processor times against each other in the same way.
+// name on the disk before it replaces the old one, as every save of the program does and a plain
+// copy does not: the waits for the disk are the safe save's, not the settings', so the save is set
+// against the same copy renamed over the old one and flushed as a save does ("x_copy_flush"), and
+// its time against the plain copy is reported beside it. The "cpu_" figures set processor times
+// against each other in the same way.
 
 #include "graphics/excel/excel_mb.h"
 #include "graphics/xlsx_workbook.h"
 #include "platform/codepage.h"
 #include "platform/file_paths.h"
 #include "platform/safe_file_save.h"
+#include "support/figures.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -138,7 +141,7 @@ void BM_SaveSettings(benchmark::State& state)
     }
     state.counters["seconds"] = save.real / static_cast<double>(state.iterations());
     state.counters["x_copy"] = save.real / copy.real;
-    state.counters["x_copy_flush"] = save.real / copyAndFlush.real;
+    figures::Limit(state, "x_copy_flush", save.real / copyAndFlush.real, 2);
     state.counters["cpu_x_copy"] = save.processor / copy.processor;
     state.counters["cpu_x_copy_flush"] = save.processor / copyAndFlush.processor;
 }
@@ -168,8 +171,8 @@ void BM_LoadSettings(benchmark::State& state)
         copy += CopySeconds(plain);
     }
     state.counters["seconds"] = load.real / static_cast<double>(state.iterations());
-    state.counters["x_copy"] = load.real / copy.real;
-    state.counters["x_half"] = loadDoubled.real / load.real;
+    figures::Limit(state, "x_copy", load.real / copy.real, 1);
+    figures::Limit(state, "x_half", loadDoubled.real / load.real, 1.2);
     state.counters["cpu_x_copy"] = load.processor / copy.processor;
     state.counters["cpu_x_half"] = loadDoubled.processor / load.processor;
 }

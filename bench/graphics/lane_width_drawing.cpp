@@ -1,14 +1,17 @@
 // The lane-width drawing of the bench line at 50 km and at 100 km, with a width row every 500 m
 // that widens or narrows the carriageways every second row: every plate's edge stretch by
-// stretch, sampled along the curves and the changing stretches. The 100 km drawing should take at most 2.5 times
-// the 50 km one, since the rows are scanned once along the line. The reference evaluates the same
-// stretch ends in a plain loop and adds their edge points to one polyline per plate.
+// stretch, sampled along the curves and the changing stretches. The 100 km drawing should take at
+// most 2.5 times the 50 km one ("x_100km"), since the rows are scanned once along the line. The
+// reference evaluates the same stretch ends in a plain loop and adds their edge points to one
+// polyline per plate.
 
 #include "bench_drawing.h"
 #include "bench_line.h"
 #include "alignment/width_crossfall_row.h"
 #include "geometry/number_text.h"
 #include "graphics/draw_view.h"
+#include "support/figures.h"
+#include "support/seconds_of.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,13 +50,15 @@ void BM_DrawLaneWidthChanges(benchmark::State& state)
 {
     CPmZdView& view = Line(static_cast<double>(state.range(0)));
     CDrawView& drawing = bench_drawing::MainDrawing();
+    double seconds = 0.0;
     for (auto _ : state)
-        view.DrawLaneWidthChanges();
+        seconds += SecondsOf([&] { view.DrawLaneWidthChanges(); });
     int vertices = 0;
     for (const CDrawView::CPolyLine& polyline : drawing.m_arrPolyLines)
         vertices += polyline.m_arrX.GetSize();
     state.counters["polylines"] = drawing.m_arrPolyLines.GetSize();
     state.counters["vertices"] = vertices;
+    figures::GrowthLimit(state, "drawing", seconds / static_cast<double>(state.iterations()), 2.5, "x_100km");
 }
 BENCHMARK(BM_DrawLaneWidthChanges)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

@@ -1,14 +1,16 @@
 // The paged plan of the bench line at 50 km and at 100 km on A3 at 1:2000, computed once
-// beforehand: 700 m pages, each with its centre line and three plates a side traced along the
-// 20 m stations (points between stations on the curves), a mark per station, the element labels,
-// the page box and north arrow, then the sheet frames. The 100 km run should take at most 2.5
-// times the 50 km one. The reference walks the same stations in a plain loop, mapping each into
+// beforehand: 700 m pages, each with its centre line and three plates a side traced along the 20 m
+// stations (points between stations on the curves), a mark per station, the element labels, the
+// page box and north arrow, then the sheet frames. The 100 km run should take at most 2.5 times the
+// 50 km one ("x_100km"). The reference walks the same stations in a plain loop, mapping each into
 // its page and adding a mark and the centre and plate edge points.
 
 #include "bench_line.h"
 #include "app/process_objects.h"
 #include "geometry/plane_geometry.h"
 #include "graphics/draw_view.h"
+#include "support/figures.h"
+#include "support/seconds_of.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,11 +41,13 @@ void BM_DrawPlanPages(benchmark::State& state)
 {
     CPmZdView& view = Line(static_cast<double>(state.range(0)));
     CDrawView& drawing = Drawing();
+    double seconds = 0.0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(view.DrawPlanPages());
+        seconds += SecondsOf([&] { benchmark::DoNotOptimize(view.DrawPlanPages()); });
     state.counters["stations"] = view.m_arrZh.GetSize();
     state.counters["sheets"] = drawing.m_nSheetCount;
     state.counters["marks"] = drawing.m_nStationMarkCount;
+    figures::GrowthLimit(state, "pages", seconds / static_cast<double>(state.iterations()), 2.5, "x_100km");
 }
 BENCHMARK(BM_DrawPlanPages)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

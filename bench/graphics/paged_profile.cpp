@@ -1,13 +1,16 @@
 // The paged profile of the bench line at 50 km and at 100 km on A3 at 1:1000, computed once
 // beforehand: 350 m pages, each with its elevation window, ground, design and grade lines (the
 // vertical curves filled in between stations), ruler and grid, every band of the table and the
-// page box, then the sheet frames. The 100 km run should take at most 2.5 times the 50 km one.
+// page box, then the sheet frames. The 100 km run should take at most 2.5 times the 50 km one
+// ("x_100km").
 // The reference walks the same stations in a plain loop, starting a page every 350 m and adding
 // a design vertex and a band value per station.
 
 #include "bench_drawing.h"
 #include "bench_line.h"
 #include "graphics/draw_view.h"
+#include "support/figures.h"
+#include "support/seconds_of.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,8 +38,9 @@ void BM_DrawProfilePages(benchmark::State& state)
 {
     CPmZdView& view = Line(static_cast<double>(state.range(0)));
     CDrawView& drawing = Drawing();
+    double seconds = 0.0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(view.DrawProfilePages());
+        seconds += SecondsOf([&] { benchmark::DoNotOptimize(view.DrawProfilePages()); });
     int vertices = 0;
     for (const CDrawView::CPolyLine& polyline : drawing.m_arrPolyLines)
         vertices += polyline.m_arrX.GetSize();
@@ -44,6 +48,7 @@ void BM_DrawProfilePages(benchmark::State& state)
     state.counters["sheets"] = drawing.m_nSheetCount;
     state.counters["vertices"] = vertices;
     state.counters["texts"] = drawing.m_nTextCount;
+    figures::GrowthLimit(state, "pages", seconds / static_cast<double>(state.iterations()), 2.5, "x_100km");
 }
 BENCHMARK(BM_DrawProfilePages)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

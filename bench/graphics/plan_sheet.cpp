@@ -1,12 +1,14 @@
-// The plan sheet of the bench line at 50 km and at 100 km, computed once beforehand: three plates
-// a side traced along the 20 m stations (points between stations on the curves only), a mark per
-// station, the centre line element by element with its labels. The 100 km sheet should take at
-// most 2.5 times the 50 km one. The reference walks the same stations in a plain loop, adding a
-// mark and the plates' edge points of each station.
+// The plan sheet of the bench line at 50 km and at 100 km, computed once beforehand: three plates a
+// side traced along the 20 m stations (points between stations on the curves only), a mark per
+// station, the centre line element by element with its labels. The 100 km sheet should take at most
+// 2.5 times the 50 km one ("x_100km"). The reference walks the same stations in a plain loop,
+// adding a mark and the plates' edge points of each station.
 
 #include "bench_drawing.h"
 #include "bench_line.h"
 #include "graphics/draw_view.h"
+#include "support/figures.h"
+#include "support/seconds_of.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,14 +23,16 @@ void BM_DrawPlanSheet(benchmark::State& state)
 {
     CPmZdView& view = Line(static_cast<double>(state.range(0)));
     CDrawView& drawing = bench_drawing::MainDrawing();
+    double seconds = 0.0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(view.DrawPlanSheet(0));
+        seconds += SecondsOf([&] { benchmark::DoNotOptimize(view.DrawPlanSheet(0)); });
     int vertices = 0;
     for (const CDrawView::CPolyLine& polyline : drawing.m_arrPolyLines)
         vertices += polyline.m_arrX.GetSize();
     state.counters["stations"] = view.m_arrZh.GetSize();
     state.counters["vertices"] = vertices;
     state.counters["marks"] = drawing.m_nStationMarkCount;
+    figures::GrowthLimit(state, "sheet", seconds / static_cast<double>(state.iterations()), 2.5, "x_100km");
 }
 BENCHMARK(BM_DrawPlanSheet)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

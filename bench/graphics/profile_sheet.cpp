@@ -1,11 +1,13 @@
 // The profile sheet and the superelevation drawing of the bench line at 50 km and at 100 km,
-// computed once beforehand, with a crossfall row every 200 m turning between -2 % and 4 %. Each
-// 100 km drawing should take at most 2.5 times its 50 km one. The reference walks the same
+// computed once beforehand, with a crossfall row every 200 m turning between -2 % and 4 %. Each 100
+// km drawing should take at most 2.5 times its 50 km one ("x_100km"). The reference walks the same
 // stations in a plain loop, adding a design vertex and a band value per station.
 
 #include "bench_drawing.h"
 #include "bench_line.h"
 #include "graphics/draw_view.h"
+#include "support/figures.h"
+#include "support/seconds_of.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +18,9 @@ CPmZdView& Line(double length)
     return bench_line::ProfileDrawingLine("bench_profile_sheet", length);
 }
 
-void Count(benchmark::State& state, const CPmZdView& view, const CDrawView& drawing)
+// The drawing's counts, and its time against the 50 km drawing's.
+void Count(benchmark::State& state, const char* name, double seconds, const CPmZdView& view,
+           const CDrawView& drawing)
 {
     int vertices = 0;
     for (const CDrawView::CPolyLine& polyline : drawing.m_arrPolyLines)
@@ -24,15 +28,17 @@ void Count(benchmark::State& state, const CPmZdView& view, const CDrawView& draw
     state.counters["stations"] = view.m_arrZh.GetSize();
     state.counters["vertices"] = vertices;
     state.counters["texts"] = drawing.m_nTextCount;
+    figures::GrowthLimit(state, name, seconds / static_cast<double>(state.iterations()), 2.5, "x_100km");
 }
 
 void BM_DrawProfileSheet(benchmark::State& state)
 {
     CPmZdView& view = Line(static_cast<double>(state.range(0)));
     CDrawView& drawing = bench_drawing::MainDrawing();
+    double seconds = 0.0;
     for (auto _ : state)
-        view.DrawProfileSheet();
-    Count(state, view, drawing);
+        seconds += SecondsOf([&] { view.DrawProfileSheet(); });
+    Count(state, "profile", seconds, view, drawing);
 }
 BENCHMARK(BM_DrawProfileSheet)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
@@ -40,9 +46,10 @@ void BM_DrawSuperelevation(benchmark::State& state)
 {
     CPmZdView& view = Line(static_cast<double>(state.range(0)));
     CDrawView& drawing = bench_drawing::MainDrawing();
+    double seconds = 0.0;
     for (auto _ : state)
-        view.DrawSuperelevation();
-    Count(state, view, drawing);
+        seconds += SecondsOf([&] { view.DrawSuperelevation(); });
+    Count(state, "superelevation", seconds, view, drawing);
 }
 BENCHMARK(BM_DrawSuperelevation)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

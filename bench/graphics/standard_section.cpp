@@ -1,14 +1,16 @@
-// The standard cross-section sketch of the 20 km bench line with 100 and with 1,000 width rows
-// and as many crossfall rows, each crossfall row between two width rows: a section per row, the
-// crossfall stations merged into the width stations. The run with 1,000 rows of each should take
-// at most 12 times the one with 100, since the merge never looks back. The reference evaluates
-// the same stations in a plain loop.
+// The standard cross-section sketch of the 20 km bench line with 100 and with 1,000 width rows and
+// as many crossfall rows, each crossfall row between two width rows: a section per row, the
+// crossfall stations merged into the width stations. The run with 1,000 rows of each should take at
+// most 12 times the one with 100 ("x_tenfold"), since the merge never looks back. The reference
+// evaluates the same stations in a plain loop.
 
 #include "bench_drawing.h"
 #include "bench_line.h"
 #include "alignment/width_crossfall_row.h"
 #include "geometry/number_text.h"
 #include "graphics/draw_view.h"
+#include "support/figures.h"
+#include "support/seconds_of.h"
 
 #include <benchmark/benchmark.h>
 
@@ -60,9 +62,11 @@ void BM_DrawStandardCrossSection(benchmark::State& state)
 {
     CPmZdView& view = Line(static_cast<int>(state.range(0)));
     CDrawView& drawing = bench_drawing::MainDrawing();
+    double seconds = 0.0;
     for (auto _ : state)
-        view.DrawStandardCrossSection();
+        seconds += SecondsOf([&] { view.DrawStandardCrossSection(); });
     state.counters["sections"] = drawing.m_arrPolyLines.GetSize() / 2;
+    figures::GrowthLimit(state, "sketch", seconds / static_cast<double>(state.iterations()), 12);
 }
 BENCHMARK(BM_DrawStandardCrossSection)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 

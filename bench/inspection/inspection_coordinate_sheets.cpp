@@ -1,11 +1,15 @@
 // The coordinate sheets: the plan position sheet of a fill layer (four points a section of a
 // layering of 1,250 sections, with its drawings) and the stake-out record of a structure, each with
-// 500 and 5,000 measured points. Ten times the points may cost at most fifteen times the time. The
-// reference writes the 5,000-point sheet's cells, already formatted, through SetCellText into a
-// fresh table; the sheet may take at most four times as long. Beside it, the time to format as many
-// numbers as the sheet has non-empty cells with FormatDouble and to read the numbers typed in its
-// data, which with the reference make the floor of any sheet that reads, computes and writes its
-// values, and for the layered sheet its time without drawings against the same reference.
+// 500 and 5,000 measured points. Ten times the points may cost at most fifteen times the time
+// ("x_tenfold"). A sheet reads the numbers typed in its data, computes, formats and writes its
+// values, and draws its sections and marks its points: its floor is the same cells, already
+// formatted, written through SetCellText into a fresh table, as many numbers formatted with
+// FormatDouble as the sheet has non-empty cells, the numbers of its data read, and the entities it
+// drew added again into fresh drawings. The sheet may take at most four times its floor
+// ("floor_times"): set against the written cells alone, the figure counted the drawing and the
+// formatting that the sheet cannot leave out as the sheet's own cost. Beside it the parts of the
+// floor, the time against the cells alone ("ratio_to_reference"), and for the layered sheet its
+// time without drawings against the same cells.
 
 #include "bench_line.h"
 #include "app/process_objects.h"
@@ -14,6 +18,8 @@
 #include "geometry/field_scan.h"
 #include "inspection/ui/jc_view.h"
 #include "platform/c_locale.h"
+#include "support/drawing_copy.h"
+#include "support/figures.h"
 #include "support/layered_sections.h"
 
 #include <benchmark/benchmark.h>
@@ -33,6 +39,7 @@ struct CoordinateSetup {
     CDrawView plan, crossSections;
     CJcView records;
     CTableView referenceTable;
+    CDrawView referencePlan, referenceSections;
     CString layered[2], structure[2];   // the data of 500 and 5,000 points
 
     CoordinateSetup()
@@ -158,6 +165,21 @@ double ReadingMilliseconds(const CString& data)
     return Milliseconds(start);
 }
 
+// The entities the sheet drew added again into fresh drawings: the median of five runs.
+double DrawingMilliseconds(CoordinateSetup& setup)
+{
+    const CDrawingCopy plan(setup.plan), sections(setup.crossSections);
+    std::vector<double> runs;
+    for (int run = 0; run < 5; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        plan.AddTo(setup.referencePlan, 10);
+        sections.AddTo(setup.referenceSections, 18);
+        runs.push_back(Milliseconds(start));
+    }
+    std::nth_element(runs.begin(), runs.begin() + 2, runs.end());
+    return runs[2];
+}
+
 // The layered sheet with no drawing views, so that it draws no section and marks no point: the
 // median of five runs. Its own share of the time beside what the drawings take.
 double WithoutDrawingsMilliseconds(CoordinateSetup& setup, int which)
@@ -192,11 +214,17 @@ void RunSheet(benchmark::State& state, bool ofStructure)
     const double reference = ReferenceMilliseconds(setup);
     const double formatting = FormattingMilliseconds(setup);
     const double reading = ReadingMilliseconds(ofStructure ? setup.structure[which] : setup.layered[which]);
+    const double drawing = DrawingMilliseconds(setup);
+    const double floor = reference + formatting + reading + drawing;
     state.counters["reference_ms"] = reference;
     state.counters["formatting_ms"] = formatting;
     state.counters["reading_ms"] = reading;
-    state.counters["floor_ratio"] = (reference + formatting + reading) / reference;
-    state.counters["ratio_to_reference"] = elapsed / static_cast<double>(state.iterations()) / reference;
+    state.counters["drawing_ms"] = drawing;
+    state.counters["floor_ratio"] = floor / reference;
+    const double each = elapsed / static_cast<double>(state.iterations());
+    state.counters["ratio_to_reference"] = each / reference;
+    figures::Limit(state, "floor_times", each / floor, 4);
+    figures::GrowthLimit(state, ofStructure ? "structure" : "layer", each, 15);
     if (!ofStructure)
         state.counters["without_drawings_ratio"] = WithoutDrawingsMilliseconds(setup, which) / reference;
     state.SetItemsProcessed(state.iterations() * state.range(0));

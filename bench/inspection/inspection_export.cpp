@@ -22,6 +22,7 @@
 #include "platform/codepage.h"
 #include "platform/file_paths.h"
 #include "platform/qt_user_interaction.h"
+#include "support/figures.h"
 #include "support/layered_sections.h"
 #include "support/median_timing.h"
 #include "support/seconds_of.h"
@@ -166,8 +167,7 @@ void BM_ExportWithMeasuredData(benchmark::State& state)
     const double runs = static_cast<double>(state.iterations());
     state.counters["ms_10"] = 1e3 * small / runs;
     state.counters["ms_100"] = 1e3 * large / runs;
-    state.counters["100_vs_10"] = large / small;
-    state.counters["100_vs_10_limit"] = 15;
+    figures::Limit(state, "100_vs_10", large / small, 15);
 }
 BENCHMARK(BM_ExportWithMeasuredData)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -273,7 +273,7 @@ void BM_FillTemplate(benchmark::State& state)
     }
     state.counters["fill_ms"] = fill * 1000.0 / static_cast<double>(state.iterations());
     state.counters["reference_ms"] = reference * 1000.0 / static_cast<double>(state.iterations());
-    state.counters["x_reference"] = fill / reference;
+    figures::Limit(state, "x_reference", fill / reference, 4);
     view.reset();
     SetWorkbookHost(nullptr);
 }

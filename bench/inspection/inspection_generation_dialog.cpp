@@ -12,6 +12,7 @@
 #include "inspection/ui/jc_view.h"
 #include "support/layered_sections.h"
 
+#include "support/figures.h"
 #include "support/median_timing.h"
 
 #include <benchmark/benchmark.h>
@@ -78,7 +79,7 @@ void BM_FillAllSections(benchmark::State& state)
         state.SkipWithError("not one row a section");
     if (which == 1) {
         const double small = median_timing::MedianOfFiveMs([&] { setup.dialogs[0]->FillAllSections(); });
-        state.counters["ratio_to_500"] = elapsed / static_cast<double>(state.iterations()) / small;
+        figures::Limit(state, "ratio_to_500", elapsed / static_cast<double>(state.iterations()) / small, 15);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -119,9 +120,9 @@ void BM_RenumberAndCount(benchmark::State& state)
     if (which == 1) {
         const double small = median_timing::MedianOfFiveMs([&] { setup.dialogs[0]->RenumberAndCount(); });
         const double reference = median_timing::MedianOfFiveMs([&] { ReferenceLabels(setup.dialogs[1]->m_grid); });
-        state.counters["ratio_to_500"] = perRun / small;
+        figures::Limit(state, "ratio_to_500", perRun / small, 15);
         state.counters["reference_ms"] = reference;
-        state.counters["ratio_to_reference"] = perRun / reference;
+        figures::Limit(state, "ratio_to_reference", perRun / reference, 3);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

@@ -5,6 +5,7 @@
 // layering at most four times the copies.
 
 #include "inspection/jc_model.h"
+#include "support/figures.h"
 #include "support/layered_sections.h"
 
 #include <benchmark/benchmark.h>
@@ -71,7 +72,9 @@ void BM_BuildLayering(benchmark::State& state)
     std::nth_element(runs.begin(), runs.begin() + 2, runs.end());
     const double copies = runs[2];
     state.counters["copies_ms"] = copies;
-    state.counters["ratio_to_copies"] = elapsed / static_cast<double>(state.iterations()) / copies;
+    const double each = elapsed / static_cast<double>(state.iterations());
+    figures::Limit(state, "ratio_to_copies", each / copies, 4);
+    figures::GrowthLimit(state, "layering", each, 15);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_BuildLayering)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);

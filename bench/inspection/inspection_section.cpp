@@ -15,6 +15,8 @@ struct Parts {
     using View = CJcView;
     static constexpr int kRowCounts[2] = {1000, 10000};   // rows per list
     static constexpr int kItemsPerRow = 16;                // the lists
+    static constexpr double kLinesLimit = 2;
+    static constexpr double kTenfoldLimit = 15;
 
     // Each row as the records dialog leaves it: a layer, a station range, points with measured
     // values, the station set-up, a title and a date.
@@ -64,5 +66,4 @@ struct Parts {
 };
 
 const bool kRegistered = section_file_bench::RegisterSectionFileBenchmarks<Parts>();
-
 } // namespace inspection_section_bench

@@ -1,15 +1,17 @@
 // The elevation and cross-slope sheet of a fill layer over a layering of 2,000 sections, with its
 // plan and section drawings: 800 check points (the first 200 sections) and 8,000 (all of them),
 // four a section, each with its measured elevation. Ten times the points may cost at most fifteen
-// times the time. The reference writes the 8,000-point sheet's cells, already formatted, through
-// SetCellText and its polylines through AddPolyLine/AddPolyLineVertex into a fresh table and two
-// fresh drawings; the sheet may take at most four times as long.
+// times the time ("x_tenfold"). The reference writes the 8,000-point sheet's cells, already
+// formatted, through SetCellText and its polylines through AddPolyLine/AddPolyLineVertex into a
+// fresh table and two fresh drawings; the sheet may take at most four times as long
+// ("ratio_to_reference").
 
 #include "bench_line.h"
 #include "app/process_objects.h"
 #include "geometry/number_text.h"
 #include "graphics/draw_view.h"
 #include "inspection/ui/jc_view.h"
+#include "support/figures.h"
 #include "support/layered_sections.h"
 
 #include <benchmark/benchmark.h>
@@ -154,7 +156,9 @@ void BM_ElevationSlopeSheet(benchmark::State& state)
     }
     std::nth_element(runs.begin(), runs.begin() + 2, runs.end());
     state.counters["reference_ms"] = runs[2];
-    state.counters["ratio_to_reference"] = elapsed / static_cast<double>(state.iterations()) / runs[2];
+    const double each = elapsed / static_cast<double>(state.iterations());
+    figures::Limit(state, "ratio_to_reference", each / runs[2], 4);
+    figures::GrowthLimit(state, "sheet", each, 15);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_ElevationSlopeSheet)->Arg(800)->Arg(8000)->Unit(benchmark::kMillisecond);

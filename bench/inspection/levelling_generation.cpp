@@ -9,6 +9,7 @@
 #include "inspection/jc_model.h"
 #include "platform/c_locale.h"
 
+#include "support/figures.h"
 #include "support/median_timing.h"
 
 #include <benchmark/benchmark.h>
@@ -87,7 +88,7 @@ void BM_GenerateLevellingReadings(benchmark::State& state)
     state.counters["rows"] = rows.GetSize();
     if (which == 1) {
         const double small = median_timing::MedianOfFiveMs([&] { Generate(bench, 0, rows); });
-        state.counters["ratio_to_500"] = elapsed / static_cast<double>(state.iterations()) / small;
+        figures::Limit(state, "ratio_to_500", elapsed / static_cast<double>(state.iterations()) / small, 15);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -125,7 +126,7 @@ void BM_ReduceLevellingRows(benchmark::State& state)
     const double reference = median_timing::MedianOfFiveMs([&] { sum += ReadRowNumbers(bench.rows5000); });
     benchmark::DoNotOptimize(sum);
     state.counters["reference_ms"] = reference;
-    state.counters["ratio_to_reference"] = elapsed / static_cast<double>(state.iterations()) / reference;
+    figures::Limit(state, "ratio_to_reference", elapsed / static_cast<double>(state.iterations()) / reference, 4);
     state.counters["points"] = points.GetSize();
 }
 BENCHMARK(BM_ReduceLevellingRows)->Unit(benchmark::kMillisecond);

@@ -13,6 +13,7 @@
 #include "inspection/ui/fy_jc_dlg.h"
 #include "platform/cfile.h"
 #include "platform/codepage.h"
+#include "support/figures.h"
 #include "support/process_memory.h"
 #include "support/widget_benchmarks.h"
 
@@ -78,7 +79,7 @@ void BM_RecordsStatistics(benchmark::State& state)
     }
     std::nth_element(runs.begin(), runs.begin() + 2, runs.end());
     state.counters["reads_ms"] = runs[2];
-    state.counters["ratio_to_reads"] = statistics / static_cast<double>(state.iterations()) / runs[2];
+    figures::Limit(state, "ratio_to_reads", statistics / static_cast<double>(state.iterations()) / runs[2], 3);
 }
 BENCHMARK(BM_RecordsStatistics)->Arg(10000)->Unit(benchmark::kMillisecond);
 
@@ -169,7 +170,7 @@ void BM_RecordsImport(benchmark::State& state)
     state.counters["reads_ms"] = runs[2];
     state.counters["kept_rows_ms"] = kept[2];
     state.counters["kept_text_ms"] = keptText[2];
-    state.counters["ratio_to_reads"] = perImport / runs[2];
+    figures::Limit(state, "ratio_to_reads", perImport / runs[2], 4);
     state.counters["ratio_to_kept_rows"] = perImport / kept[2];
 }
 BENCHMARK(BM_RecordsImport)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);

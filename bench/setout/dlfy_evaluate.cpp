@@ -1,13 +1,16 @@
 // Stations per second evaluated on the setting-out view's chain of a solved curve: nine elements
 // (straights, spirals and arcs of two curves) and the closing one, 1,000,000 stations spread
 // over the chain. Next to it the same points from the element evaluations themselves, each
-// station's element and distance known beforehand and every spiral set up once: the chain's
-// search and set-up should cost less than the evaluations again.
+// station's element and distance known beforehand and every spiral set up once, in the same run:
+// the chain's search and set-up should cost less than the evaluations again ("x_evaluations", at
+// most 2).
 
 #include "geometry/clothoid.h"
 #include "geometry/plane_geometry.h"
 #include "setout/dlfy_element_chain.h"
 #include "setout/ui/dlfy_view.h"
+#include "support/figures.h"
+#include "support/seconds_of.h"
 #include "support/setout_chain.h"
 #include "support/widget_benchmarks.h"
 
@@ -65,50 +68,53 @@ Setup& TheSetup()
     return *setup;
 }
 
+// The same points from the element evaluations alone.
+void EvaluateElementsAlone(Setup& s)
+{
+    const CArray<Element>& chain = s.view->m_arElements;
+    double x = 0.0;
+    double y = 0.0;
+    double azimuth = 0.0;
+    for (int k = 0; k < kStations; ++k) {
+        const Element& e = chain[s.elements[k]];
+        const double d = s.distances[k];
+        if (e.m_cType == 'Z') {
+            PolarPoint(e.m_dX, e.m_dY, e.m_dAzimuth, d, &x, &y);
+            azimuth = e.m_dAzimuth;
+        } else if (e.m_cType == 'Y') {
+            PointOnArc(e.m_dX, e.m_dY, e.m_dAzimuth, e.m_dRadius1, d, e.m_nTurn, &x, &y, &azimuth);
+        } else {
+            benchmark::DoNotOptimize(s.spirals[s.elements[k]].GetPointAt(d, &x, &y, &azimuth).IsEmpty());
+        }
+        benchmark::DoNotOptimize(x);
+        benchmark::DoNotOptimize(y);
+    }
+}
+
 void BM_EvaluateStationOnChain(benchmark::State& state)
 {
     Setup& s = TheSetup();
     double x = 0.0;
     double y = 0.0;
     double azimuth = 0.0;
+    double chain = 0.0;
     for (auto _ : state) {
         int found = 0;
-        for (const double station : s.stations)
-            found += s.view->EvaluateStation(station, &x, &y, &azimuth);
+        chain += SecondsOf([&] {
+            for (const double station : s.stations)
+                found += s.view->EvaluateStation(station, &x, &y, &azimuth);
+        });
         if (found != kStations)
             state.SkipWithError("a station on the chain was not found");
         benchmark::DoNotOptimize(x);
         benchmark::DoNotOptimize(y);
     }
+    double elements = 0.0;
+    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
+        elements += SecondsOf([&] { EvaluateElementsAlone(s); });
     state.SetItemsProcessed(state.iterations() * kStations);
+    figures::Limit(state, "x_evaluations", chain / elements, 2);
 }
 BENCHMARK(BM_EvaluateStationOnChain)->Unit(benchmark::kMillisecond);
-
-void BM_ElementEvaluationsAlone(benchmark::State& state)
-{
-    Setup& s = TheSetup();
-    const CArray<Element>& chain = s.view->m_arElements;
-    double x = 0.0;
-    double y = 0.0;
-    double azimuth = 0.0;
-    for (auto _ : state) {
-        for (int k = 0; k < kStations; ++k) {
-            const Element& e = chain[s.elements[k]];
-            const double d = s.distances[k];
-            if (e.m_cType == 'Z') {
-                PolarPoint(e.m_dX, e.m_dY, e.m_dAzimuth, d, &x, &y);
-                azimuth = e.m_dAzimuth;
-            } else if (e.m_cType == 'Y') {
-                PointOnArc(e.m_dX, e.m_dY, e.m_dAzimuth, e.m_dRadius1, d, e.m_nTurn, &x, &y, &azimuth);
-            } else {
-                benchmark::DoNotOptimize(s.spirals[s.elements[k]].GetPointAt(d, &x, &y, &azimuth).IsEmpty());
-            }
-            benchmark::DoNotOptimize(x);
-            benchmark::DoNotOptimize(y);
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * kStations);
-}
-BENCHMARK(BM_ElementEvaluationsAlone)->Unit(benchmark::kMillisecond);
 
 } // namespace dlfy_evaluate_bench

@@ -5,6 +5,7 @@
 // a plain loop that reads the same pty in chunks of at most 1024 bytes and only counts them.
 
 #include "instrument/ui/port_dlg.h"
+#include "support/figures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -123,13 +124,8 @@ void BM_SerialReceivePath(benchmark::State& state)
             plain = std::min(plain, TimePlainReads(10 * kMegabyte));
         }
         state.SetIterationTime(large);
-        state.counters["mb10_vs_mb1"] = large / small;
-        state.counters["path_vs_plain_reads"] = large / plain;
-        const std::string ratios = " (" + std::to_string(large / small) + ", " + std::to_string(large / plain) + ")";
-        if (large > 15.0 * small)
-            state.SkipWithError(("10 MB took more than fifteen times 1 MB" + ratios).c_str());
-        if (large > 3.0 * plain)
-            state.SkipWithError(("the receive path took more than three times the plain reads" + ratios).c_str());
+        figures::Limit(state, "mb10_vs_mb1", large / small, 15);
+        figures::Limit(state, "path_vs_plain_reads", large / plain, 3);
     }
 }
 BENCHMARK(BM_SerialReceivePath)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -6,6 +6,7 @@
 #include "geometry/number_text.h"
 #include "instrument/point_name_rules.h"
 #include "instrument/ui/port_dlg.h"
+#include "support/figures.h"
 #include "table/table_view.h"
 
 #include <benchmark/benchmark.h>
@@ -13,7 +14,6 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
-#include <string>
 
 namespace upload_list_bench {
 
@@ -72,13 +72,8 @@ void BM_UploadListFromStationTable(benchmark::State& state)
         const double small = TimeUploadList(10000).first;
         const auto [large, collect] = TimeUploadList(100000);
         state.SetIterationTime(large);
-        state.counters["rows_100k_vs_10k"] = large / small;
-        state.counters["list_vs_collect"] = large / collect;
-        const std::string ratios = " (" + std::to_string(large / small) + ", " + std::to_string(large / collect) + ")";
-        if (large > 15.0 * small)
-            state.SkipWithError(("100,000 rows took more than fifteen times 10,000" + ratios).c_str());
-        if (large > 3.0 * collect)
-            state.SkipWithError(("the list took more than three times collecting the points" + ratios).c_str());
+        figures::Limit(state, "rows_100k_vs_10k", large / small, 15);
+        figures::Limit(state, "list_vs_collect", large / collect, 3);
     }
 }
 BENCHMARK(BM_UploadListFromStationTable)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -16,6 +16,14 @@
 #include <random>
 #include <vector>
 
+// An elevation query waits on two reads at random over the model, one after the other: the
+// locator's cell, then the triangles the cell lists, which are read together. On a model too large
+// for the caches a query costs at least those two reads of the floor, whatever the model's size;
+// set against the same queries on a model that fits in them, it costs what the memory costs. The
+// figure of a query on a large model is its time against those two reads, at most 1.5 times.
+constexpr double kQueryFloorReads = 2.0;
+constexpr double kQueryFloorLimit = 1.5 * kQueryFloorReads;
+
 // The model's vertices and triangles, and the location index the first query built, which took
 // indexKilobytes of resident memory.
 inline size_t QueriedBytes(const CTin& tin, long indexKilobytes)

@@ -3,6 +3,8 @@
 // at most fifteen times the time, and the 10,000-row pass against at most three times a plain pass
 // over the same table.
 
+#include "figures.h"
+
 #include <benchmark/benchmark.h>
 
 // time(rows, &seconds, &plainSeconds) times one pass of the work and one of its plain reference.
@@ -20,8 +22,6 @@ void ReportRowScaling(benchmark::State& state, TimePass time)
     }
     state.counters["ms_1k"] = 1e3 * small;
     state.counters["ms_10k"] = 1e3 * large;
-    state.counters["10k_vs_1k"] = large / small;
-    state.counters["10k_vs_1k_limit"] = 15;
-    state.counters["10k_vs_plain"] = large / plainLarge;
-    state.counters["10k_vs_plain_limit"] = 3;
+    figures::Limit(state, "10k_vs_1k", large / small, 15);
+    figures::Limit(state, "10k_vs_plain", large / plainLarge, 3);
 }

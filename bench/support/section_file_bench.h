@@ -1,7 +1,8 @@
 #pragma once
 // Rows per second of one view's section written to a file and read back through `CCryptFile`,
-// plain and enciphered, next to the same lines written and read through the line stream alone.
-// A source passes in what is its own as a struct of statics:
+// plain and enciphered, next to the same lines written and read through the line stream alone in
+// the same run ("x_lines"), and where the source states its limits, the larger row count against
+// the smaller ("x_tenfold"). A source passes in what is its own as a struct of statics:
 //
 //   struct Parts {
 //       using View = ...;
@@ -13,17 +14,25 @@
 //       static auto RowsRead(View& view);              // the rows of one list, checked after each pass
 //   };
 //
-// and registers the six benchmarks with `RegisterSectionFileBenchmarks<Parts>()`.
+// with, where its section states them, the limits of its figures:
+//
+//       static constexpr double kLinesLimit = ...;     // of "x_lines"
+//       static constexpr double kTenfoldLimit = ...;   // of "x_tenfold"
+//
+// and registers the three benchmarks with `RegisterSectionFileBenchmarks<Parts>()`.
 
 #include "model/crypt_file.h"
 #include "platform/file_paths.h"
 #include "support/crypt_lines.h"
+#include "support/figures.h"
+#include "support/seconds_of.h"
 #include "support/widget_benchmarks.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace section_file_bench {
@@ -94,6 +103,24 @@ void ReadSection(typename Parts::View& view, const CString& path, const char* pa
 // What a run times: the section or its lines, written, read or both.
 enum Steps { WrittenAndRead, Written, Read };
 
+template <class Parts>
+concept StatesItsLimits = requires {
+    Parts::kLinesLimit;
+    Parts::kTenfoldLimit;
+};
+
+// Seconds of one pass of the same lines as the section, the file written first when only read.
+template <class Parts, Steps steps>
+double LinesPass(benchmark::State& state, const std::vector<CString>& lines, const CString& path, const char* password)
+{
+    return SecondsOf([&] {
+        if (steps != Read)
+            WriteLines(lines, path, password);
+        if (steps != Written && ReadLines(path, password) != static_cast<int>(lines.size()))
+            state.SkipWithError("the lines did not read back");
+    });
+}
+
 // Arguments: the row count (small, large) and the cipher (plain, enciphered).
 template <class Parts, Steps steps>
 void BM_Section(benchmark::State& state)
@@ -105,33 +132,31 @@ void BM_Section(benchmark::State& state)
     Parts::Fill(view, Parts::kRowCounts[k]);
     const CString path = PathOf(s, "section.kvf");
     WriteSection<Parts>(view, path, password);
+    double section = 0.0;
     for (auto _ : state) {
-        if (steps != Read)
-            WriteSection<Parts>(view, path, password);
-        if (steps != Written)
-            ReadSection<Parts>(view, path, password);
+        section += SecondsOf([&] {
+            if (steps != Read)
+                WriteSection<Parts>(view, path, password);
+            if (steps != Written)
+                ReadSection<Parts>(view, path, password);
+        });
         if (Parts::RowsRead(view) != Parts::kRowCounts[k])
             state.SkipWithError("the section did not read back");
     }
+    const CString linesPath = PathOf(s, "lines.kvf");
+    WriteLines(s.lines[k], linesPath, password);
+    double lines = 0.0;
+    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
+        lines += LinesPass<Parts, steps>(state, s.lines[k], linesPath, password);
     state.SetItemsProcessed(state.iterations() * Parts::kItemsPerRow * Parts::kRowCounts[k]);
-}
-
-template <class Parts, Steps steps>
-void BM_SameLines(benchmark::State& state)
-{
-    auto& s = TheSetup<Parts>();
-    const int k = static_cast<int>(state.range(0));
-    const char* password = kPasswords[state.range(1)];
-    const std::vector<CString>& lines = s.lines[k];
-    const CString path = PathOf(s, "lines.kvf");
-    WriteLines(lines, path, password);
-    for (auto _ : state) {
-        if (steps != Read)
-            WriteLines(lines, path, password);
-        if (steps != Written && ReadLines(path, password) != static_cast<int>(lines.size()))
-            state.SkipWithError("the lines did not read back");
+    const double perPass = section / static_cast<double>(state.iterations());
+    const std::string growth = std::to_string(steps) + "/" + password;
+    if constexpr (StatesItsLimits<Parts>) {
+        figures::Limit(state, "x_lines", section / lines, Parts::kLinesLimit);
+        figures::GrowthLimit(state, growth, perPass, Parts::kTenfoldLimit);
+    } else {
+        state.counters["x_lines"] = section / lines;
     }
-    state.SetItemsProcessed(state.iterations() * Parts::kItemsPerRow * Parts::kRowCounts[k]);
 }
 
 inline void Register(const char* name, void (*bench)(benchmark::State&))
@@ -142,13 +167,9 @@ inline void Register(const char* name, void (*bench)(benchmark::State&))
 template <class Parts>
 bool RegisterSectionFileBenchmarks()
 {
-    // Each step beside its lines, so that a ratio is read from neighbouring runs.
     Register("BM_SectionWrittenAndRead", BM_Section<Parts, WrittenAndRead>);
-    Register("BM_SameLinesThroughTheFile", BM_SameLines<Parts, WrittenAndRead>);
     Register("BM_SectionWritten", BM_Section<Parts, Written>);
-    Register("BM_SameLinesWritten", BM_SameLines<Parts, Written>);
     Register("BM_SectionRead", BM_Section<Parts, Read>);
-    Register("BM_SameLinesRead", BM_SameLines<Parts, Read>);
     return true;
 }
 

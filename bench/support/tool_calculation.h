@@ -1,9 +1,11 @@
 #pragma once
 // A tool's calculate command on the rows of the tool view: 100,000 rows against 10,000
-// ("x_tenfold"), each size timed as the fastest of several runs, and against the source's plain
-// loop over the same rows ("x_plain"), the first, cold run reported apart ("cold_ms").
+// ("x_tenfold", at most 15 times), each size timed as the fastest of several runs, and against the
+// source's plain loop over the same rows ("x_plain", at most 3 times), the first, cold run
+// reported apart ("cold_ms").
 
 #include "bench_drawing.h"
+#include "support/figures.h"
 #include "support/seconds_of.h"
 #include "tools/ui/aux_view.h"
 
@@ -39,8 +41,8 @@ void TimeCalculate(benchmark::State& state, ShowRows showRows, PlainLoop plainLo
     state.counters["cold_ms"] = cold * 1e3;
     state.counters["few_ms"] = few * 1e3;
     state.counters["many_ms"] = many * 1e3;
-    state.counters["x_tenfold"] = many / few;
-    state.counters["x_plain"] = many / plain;
+    figures::Limit(state, "x_tenfold", many / few, 15);
+    figures::Limit(state, "x_plain", many / plain, 3);
 }
 
 } // namespace tool_calculation

@@ -1,10 +1,12 @@
 // The "计算" command of the plan table against the plan computation alone: a 1,000-point
 // intersection-point table is stored, computed and given its station hints, next to
-// CPmZdView::ComputePlan on the same records. The command should stay within 1.5 times the
-// computation and repaint the grid once.
+// CPmZdView::ComputePlan on the same records in the same run. The command should stay within 1.5
+// times the computation ("x_plan") and repaint the grid once ("grid_paints").
 
 #include "geometry/number_text.h"
 #include "support/data_view_bench.h"
+#include "support/figures.h"
+#include "support/seconds_of.h"
 
 #include <benchmark/benchmark.h>
 
@@ -57,8 +59,12 @@ CDataView& PlanView()
 void BM_ComputeCommand(benchmark::State& state)
 {
     CDataView& view = PlanView();
+    double command = 0.0;
     for (auto _ : state)
-        view.OnCompute();
+        command += SecondsOf([&] { view.OnCompute(); });
+    double plan = 0.0;
+    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
+        plan += SecondsOf([&] { benchmark::DoNotOptimize(BenchModels().line.ComputePlan()); });
     PaintCounter counter;
     QWidget* cells = view.m_List.viewport();
     QApplication::processEvents();
@@ -66,17 +72,10 @@ void BM_ComputeCommand(benchmark::State& state)
     view.OnCompute();
     QApplication::processEvents();
     cells->removeEventFilter(&counter);
-    state.counters["grid_paints"] = counter.paints;
+    figures::Limit(state, "grid_paints", counter.paints, 1);
     state.counters["last_station_hint_set"] = view.m_List.GetCellHint(kPoints - 1, 2).IsEmpty() ? 0 : 1;
+    figures::Limit(state, "x_plan", command / plan, 1.5);
 }
 BENCHMARK(BM_ComputeCommand)->Unit(benchmark::kMillisecond);
-
-void BM_ComputePlanAlone(benchmark::State& state)
-{
-    PlanView();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(BenchModels().line.ComputePlan());
-}
-BENCHMARK(BM_ComputePlanAlone)->Unit(benchmark::kMillisecond);
 
 } // namespace data_view_compute_bench

@@ -1,12 +1,15 @@
 // The data-input view's layouts and stores of a large table against a plain copy: a 100,000-row
 // crossfall table of two left and three right plates, and one edge line of 100,000 rows, each
 // shown into the grid and stored back, next to a loop that copies the same texts between a
-// CStringArray and the records. Each should stay within three times its copy.
+// CStringArray and the records in the same run. Each should stay within three times its copy
+// ("x_copy").
 
 #include "alignment/edge_line.h"
 #include "geometry/number_text.h"
 #include "platform/cstringarray.h"
 #include "support/data_view_bench.h"
+#include "support/figures.h"
+#include "support/seconds_of.h"
 
 #include <benchmark/benchmark.h>
 
@@ -75,24 +78,6 @@ void LayOutEdgeLine(CDataView& view)
     view.ShowEdgeLines(1, 0);
 }
 
-void BM_ShowCrossfall(benchmark::State& state)
-{
-    Line();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ShownView(LayOutCrossfall).m_List.GetRowCount());
-    state.SetItemsProcessed(state.iterations() * kRows * kCrossfallTexts);
-}
-BENCHMARK(BM_ShowCrossfall)->Unit(benchmark::kMillisecond);
-
-void BM_StoreCrossfall(benchmark::State& state)
-{
-    CDataView& view = ShownView(LayOutCrossfall);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(view.StoreCrossfall());
-    state.SetItemsProcessed(state.iterations() * kRows * kCrossfallTexts);
-}
-BENCHMARK(BM_StoreCrossfall)->Unit(benchmark::kMillisecond);
-
 // The references of the two directions: the crossfall texts into an array, and back.
 CStringArray& CrossfallTexts()
 {
@@ -101,67 +86,39 @@ CStringArray& CrossfallTexts()
     return texts;
 }
 
-void BM_CopyCrossfallToArray(benchmark::State& state)
+void CopyCrossfallToArray()
 {
     CArray<CPmZdView::CLkHpData>& rows = Line().m_arrHpData;
     CStringArray& texts = CrossfallTexts();
-    for (auto _ : state) {
-        int i = 0;
-        for (int r = 0; r < kRows; ++r) {
-            CPmZdView::CLkHpData& row = rows[r];
-            texts[i++] = row.m_strStation;
-            texts[i++] = row.m_strTransition;
-            for (int j = 0; j < kLeftPlates; ++j)
-                texts[i++] = row.m_arrLeft[j].m_strText;
-            for (int j = 0; j < kRightPlates; ++j)
-                texts[i++] = row.m_arrRight[j].m_strText;
-        }
-        benchmark::DoNotOptimize(texts.GetData());
+    int i = 0;
+    for (int r = 0; r < kRows; ++r) {
+        CPmZdView::CLkHpData& row = rows[r];
+        texts[i++] = row.m_strStation;
+        texts[i++] = row.m_strTransition;
+        for (int j = 0; j < kLeftPlates; ++j)
+            texts[i++] = row.m_arrLeft[j].m_strText;
+        for (int j = 0; j < kRightPlates; ++j)
+            texts[i++] = row.m_arrRight[j].m_strText;
     }
-    state.SetItemsProcessed(state.iterations() * kRows * kCrossfallTexts);
+    benchmark::DoNotOptimize(texts.GetData());
 }
-BENCHMARK(BM_CopyCrossfallToArray)->Unit(benchmark::kMillisecond);
 
-void BM_CopyArrayToCrossfall(benchmark::State& state)
+void CopyArrayToCrossfall()
 {
     CArray<CPmZdView::CLkHpData>& rows = Line().m_arrHpData;
     CStringArray& texts = CrossfallTexts();
-    for (int i = 0; i < texts.GetSize(); ++i)
-        texts[i] = Value(i / kCrossfallTexts, i % kCrossfallTexts);
-    for (auto _ : state) {
-        int i = 0;
-        for (int r = 0; r < kRows; ++r) {
-            CPmZdView::CLkHpData& row = rows[r];
-            row.m_strStation = texts[i++];
-            row.m_strTransition = texts[i++];
-            for (int j = 0; j < kLeftPlates; ++j)
-                row.m_arrLeft[j].m_strText = texts[i++];
-            for (int j = 0; j < kRightPlates; ++j)
-                row.m_arrRight[j].m_strText = texts[i++];
-        }
-        benchmark::DoNotOptimize(rows.GetData());
+    int i = 0;
+    for (int r = 0; r < kRows; ++r) {
+        CPmZdView::CLkHpData& row = rows[r];
+        row.m_strStation = texts[i++];
+        row.m_strTransition = texts[i++];
+        for (int j = 0; j < kLeftPlates; ++j)
+            row.m_arrLeft[j].m_strText = texts[i++];
+        for (int j = 0; j < kRightPlates; ++j)
+            row.m_arrRight[j].m_strText = texts[i++];
     }
-    state.SetItemsProcessed(state.iterations() * kRows * kCrossfallTexts);
+    benchmark::DoNotOptimize(rows.GetData());
 }
-BENCHMARK(BM_CopyArrayToCrossfall)->Unit(benchmark::kMillisecond);
-
-void BM_ShowEdgeLine(benchmark::State& state)
-{
-    Line();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ShownView(LayOutEdgeLine).m_List.GetRowCount());
-    state.SetItemsProcessed(state.iterations() * kRows * kEdgeLineCells);
-}
-BENCHMARK(BM_ShowEdgeLine)->Unit(benchmark::kMillisecond);
-
-void BM_StoreEdgeLine(benchmark::State& state)
-{
-    CDataView& view = ShownView(LayOutEdgeLine);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(view.StoreEdgeLines(1, 0));
-    state.SetItemsProcessed(state.iterations() * kRows * kEdgeLineCells);
-}
-BENCHMARK(BM_StoreEdgeLine)->Unit(benchmark::kMillisecond);
 
 // The references of the two directions: the edge line's text split into an array of cells, and
 // the cells joined back into its text.
@@ -172,42 +129,84 @@ CStringArray& EdgeLineCells()
     return texts;
 }
 
-void BM_CopyEdgeLineToArray(benchmark::State& state)
+void CopyEdgeLineToArray()
 {
     const CDlBx& edge = Line().m_arrDlBxLeft[0];
     CStringArray rows;
     CStringArray cells;
     CStringArray& texts = EdgeLineCells();
-    for (auto _ : state) {
-        SplitString(edge.m_strInput, rows, '|');
-        int i = 0;
-        for (int r = 0; r < rows.GetSize(); ++r) {
-            SplitString(rows[r], cells, ',');
-            for (int k = 0; k < kEdgeLineCells; ++k)
-                texts[i++] = k < cells.GetSize() ? cells[k] : CString();
-        }
-        benchmark::DoNotOptimize(texts.GetData());
+    SplitString(edge.m_strInput, rows, '|');
+    int i = 0;
+    for (int r = 0; r < rows.GetSize(); ++r) {
+        SplitString(rows[r], cells, ',');
+        for (int k = 0; k < kEdgeLineCells; ++k)
+            texts[i++] = k < cells.GetSize() ? cells[k] : CString();
     }
-    state.SetItemsProcessed(state.iterations() * kRows * kEdgeLineCells);
+    benchmark::DoNotOptimize(texts.GetData());
 }
-BENCHMARK(BM_CopyEdgeLineToArray)->Unit(benchmark::kMillisecond);
 
-void BM_CopyArrayToEdgeLine(benchmark::State& state)
+void CopyArrayToEdgeLine()
 {
     CDlBx& edge = Line().m_arrDlBxLeft[0];
     CStringArray& texts = EdgeLineCells();
-    for (auto _ : state) {
-        CString text;
-        for (int t = 0; t < texts.GetSize(); ++t) {
-            if (t > 0)
-                text += t % kEdgeLineCells == 0 ? '|' : ',';
-            text += texts[t];
-        }
-        edge.m_strInput = text;
-        benchmark::DoNotOptimize(edge.m_strInput.GetLength());
+    CString text;
+    for (int t = 0; t < texts.GetSize(); ++t) {
+        if (t > 0)
+            text += t % kEdgeLineCells == 0 ? '|' : ',';
+        text += texts[t];
     }
-    state.SetItemsProcessed(state.iterations() * kRows * kEdgeLineCells);
+    edge.m_strInput = text;
+    benchmark::DoNotOptimize(edge.m_strInput.GetLength());
 }
-BENCHMARK(BM_CopyArrayToEdgeLine)->Unit(benchmark::kMillisecond);
+
+// The step timed as google-benchmark runs it, then its plain copy as many times.
+template <class Step>
+void AgainstCopy(benchmark::State& state, Step step, void (*copy)(), int texts)
+{
+    double stepped = 0.0;
+    for (auto _ : state)
+        stepped += SecondsOf(step);
+    double copied = 0.0;
+    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
+        copied += SecondsOf(copy);
+    state.SetItemsProcessed(state.iterations() * texts);
+    figures::Limit(state, "x_copy", stepped / copied, 3);
+}
+
+void BM_ShowCrossfall(benchmark::State& state)
+{
+    Line();
+    AgainstCopy(state, [] { benchmark::DoNotOptimize(ShownView(LayOutCrossfall).m_List.GetRowCount()); },
+                CopyCrossfallToArray, kRows * kCrossfallTexts);
+}
+BENCHMARK(BM_ShowCrossfall)->Unit(benchmark::kMillisecond);
+
+void BM_StoreCrossfall(benchmark::State& state)
+{
+    CDataView& view = ShownView(LayOutCrossfall);
+    // The copy writes back the texts the rows hold.
+    CopyCrossfallToArray();
+    AgainstCopy(state, [&view] { benchmark::DoNotOptimize(view.StoreCrossfall()); }, CopyArrayToCrossfall,
+                kRows * kCrossfallTexts);
+}
+BENCHMARK(BM_StoreCrossfall)->Unit(benchmark::kMillisecond);
+
+void BM_ShowEdgeLine(benchmark::State& state)
+{
+    Line();
+    AgainstCopy(state, [] { benchmark::DoNotOptimize(ShownView(LayOutEdgeLine).m_List.GetRowCount()); },
+                CopyEdgeLineToArray, kRows * kEdgeLineCells);
+}
+BENCHMARK(BM_ShowEdgeLine)->Unit(benchmark::kMillisecond);
+
+void BM_StoreEdgeLine(benchmark::State& state)
+{
+    CDataView& view = ShownView(LayOutEdgeLine);
+    // The copy joins back the cells of the edge line's own text.
+    CopyEdgeLineToArray();
+    AgainstCopy(state, [&view] { benchmark::DoNotOptimize(view.StoreEdgeLines(1, 0)); }, CopyArrayToEdgeLine,
+                kRows * kEdgeLineCells);
+}
+BENCHMARK(BM_StoreEdgeLine)->Unit(benchmark::kMillisecond);
 
 } // namespace data_view_show_store_bench

@@ -1,11 +1,14 @@
 // The "排序" of a station table against its least work: 100,000 rows in random order sorted by
 // their station through CDataView::SortRows (one parse per row, one sort of the grid's rows, no
 // undo snapshot at this size), next to parsing the same texts and sorting the keys with
-// std::sort. The command should stay within 5 times the reference. The kind's store is replaced
-// by one that accepts at once, so that only the sort is measured.
+// std::sort in the same run. The command should stay within 5 times the reference
+// ("x_reference"). The kind's store is replaced by one that accepts at once, so that only the sort
+// is measured.
 
 #include "geometry/number_text.h"
 #include "support/data_view_bench.h"
+#include "support/figures.h"
+#include "support/seconds_of.h"
 
 #include <benchmark/benchmark.h>
 
@@ -51,30 +54,32 @@ void Shuffle(CListEx& grid)
     });
 }
 
+// The reference: the same texts parsed and their keys sorted.
+void ParseAndSortKeys(std::vector<double>& keys)
+{
+    for (int r = 0; r < kRows; ++r)
+        keys[r] = BenchModels().line.ParseStation(Stations()[r]);
+    std::sort(keys.begin(), keys.end());
+    benchmark::DoNotOptimize(keys.data());
+}
+
 void BM_SortCommand(benchmark::State& state)
 {
     CDataView& view = View();
+    double sort = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         Shuffle(view.m_List);
         state.ResumeTiming();
-        view.SortRows(1, TRUE, FALSE);
+        sort += SecondsOf([&] { view.SortRows(1, TRUE, FALSE); });
     }
+    std::vector<double> keys(kRows);
+    double reference = 0.0;
+    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
+        reference += SecondsOf([&] { ParseAndSortKeys(keys); });
     state.counters["sorted"] = view.m_List.GetCellText(kRows - 1, 1) == FormatDouble(10.0 * (kRows - 1) + 0.125, 3);
+    figures::Limit(state, "x_reference", sort / reference, 5);
 }
 BENCHMARK(BM_SortCommand)->Unit(benchmark::kMillisecond);
-
-void BM_ParseAndSortKeys(benchmark::State& state)
-{
-    View();
-    std::vector<double> keys(kRows);
-    for (auto _ : state) {
-        for (int r = 0; r < kRows; ++r)
-            keys[r] = BenchModels().line.ParseStation(Stations()[r]);
-        std::sort(keys.begin(), keys.end());
-        benchmark::DoNotOptimize(keys.data());
-    }
-}
-BENCHMARK(BM_ParseAndSortKeys)->Unit(benchmark::kMillisecond);
 
 } // namespace data_view_sort_bench

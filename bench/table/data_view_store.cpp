@@ -1,9 +1,11 @@
 // The data-input view's store step against a plain copy: storing a 100,000-row grid of the
 // line-crossing kind (six columns, the cells' safe form included) next to a loop that copies the
-// same 600,000 texts into the records. The store should stay within three times the copy.
+// same 600,000 texts into the records in the same run. The store should stay within three times
+// the copy ("x_copy").
 
 #include "geometry/number_text.h"
 #include "support/data_view_bench.h"
+#include "support/store_against_copy.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,37 +34,13 @@ CDataView& FilledView(int rows)
 
 void BM_StoreGrid(benchmark::State& state)
 {
-    const int rows = static_cast<int>(state.range(0));
-    CDataView& view = FilledView(rows);
-    for (auto _ : state) {
-        BenchModels().line.m_arrZhxQj.RemoveAll();
-        benchmark::DoNotOptimize(view.StoreGridToDoc(TRUE));
-    }
-    state.SetItemsProcessed(state.iterations() * rows * kColumns);
-}
-BENCHMARK(BM_StoreGrid)->Arg(100000)->Unit(benchmark::kMillisecond);
-
-// The reference: the same texts, read from the grid and copied into the records in a loop.
-void BM_CopyTexts(benchmark::State& state)
-{
-    const int rows = static_cast<int>(state.range(0));
-    CDataView& view = FilledView(rows);
-    const CListEx& grid = view.m_List;
     CString CPmZdView::CZhxQj::*const fields[kColumns] = {
         &CPmZdView::CZhxQj::m_strStartX, &CPmZdView::CZhxQj::m_strStartY,
         &CPmZdView::CZhxQj::m_strEndX,   &CPmZdView::CZhxQj::m_strEndY,
         &CPmZdView::CZhxQj::m_strAzimuth, &CPmZdView::CZhxQj::m_strRemark};
-    for (auto _ : state) {
-        CArray<CPmZdView::CZhxQj>& list = BenchModels().line.m_arrZhxQj;
-        list.RemoveAll();
-        list.SetSize(rows);
-        for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < kColumns; ++c)
-                list[r].*fields[c] = grid.GetCellText(r, c + 1);
-        benchmark::DoNotOptimize(list.GetData());
-    }
-    state.SetItemsProcessed(state.iterations() * rows * kColumns);
+    const int rows = static_cast<int>(state.range(0));
+    StoreAgainstCopy(state, FilledView(rows), BenchModels().line.m_arrZhxQj, rows, fields);
 }
-BENCHMARK(BM_CopyTexts)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoreGrid)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace data_view_store_bench

@@ -1,7 +1,7 @@
 // Exporting a result table of 100,000 rows × 12 columns: the text export (table bytes, UTF-8,
-// written through a temporary file; wanted under 1 s) next to printing the same cells with
-// fprintf, and the .xlsx export of 20,000 and 100,000 rows (wanted under 5 s) next to writing the
-// same strings with libxlsxwriter in a bare loop. peak_growth_kB, how far the process's peak
+// written through a temporary file; wanted under 1 s, "seconds") next to printing the same cells
+// with fprintf, and the .xlsx export of 20,000 and 100,000 rows (wanted under 5 s) next to writing
+// the same strings with libxlsxwriter in a bare loop. peak_growth_kB, how far the process's peak
 // resident memory rose while exporting, should not grow with the rows for the workbook.
 
 #include "platform/file_paths.h"
@@ -9,7 +9,9 @@
 #include "table/table_export.h"
 #include "table/table_view.h"
 #include "platform/safe_file_save.h"
+#include "support/figures.h"
 #include "support/process_memory.h"
+#include "support/seconds_of.h"
 #include "support/widget_benchmarks.h"
 
 #include <QTemporaryDir>
@@ -52,11 +54,15 @@ void BM_TextExport(benchmark::State& state)
     CTableView& view = ExportTable(static_cast<int>(state.range(0)));
     QTemporaryDir folder;
     const CString path = FromQtPath(folder.filePath("table.txt"));
+    double seconds = 0.0;
     for (auto _ : state) {
-        const CString problem = SaveFileBytes(path, EncodeExportText(TableTextBytes(view, false), true, false));
+        CString problem;
+        seconds += SecondsOf(
+            [&] { problem = SaveFileBytes(path, EncodeExportText(TableTextBytes(view, false), true, false)); });
         if (!problem.IsEmpty())
             state.SkipWithError("the text file could not be written");
     }
+    figures::Limit(state, "seconds", seconds / static_cast<double>(state.iterations()), 1);
 }
 BENCHMARK(BM_TextExport)->Arg(100000)->Unit(benchmark::kMillisecond);
 
@@ -82,6 +88,7 @@ void BM_XlsxExport(benchmark::State& state)
     QTemporaryDir folder;
     const CString path = FromQtPath(folder.filePath("table.xlsx"));
     long peakGrowth = 0;
+    double seconds = 0.0;
     for (auto _ : state) {
         ResetPeakMemory();
         const long before = StatusKilobytes("VmRSS:");
@@ -90,9 +97,11 @@ void BM_XlsxExport(benchmark::State& state)
         if (!book.AddTable(view).IsEmpty() || !book.Save().IsEmpty())
             state.SkipWithError("the workbook could not be written");
         state.SetIterationTime(Seconds(start));
+        seconds += Seconds(start);
         peakGrowth = std::max(peakGrowth, StatusKilobytes("VmHWM:") - before);
     }
     state.counters["peak_growth_kB"] = static_cast<double>(peakGrowth);
+    figures::Limit(state, "seconds", seconds / static_cast<double>(state.iterations()), 5);
 }
 BENCHMARK(BM_XlsxExport)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 

@@ -11,6 +11,7 @@
 #include "geometry/number_text.h"
 #include "platform/cdc.h"
 #include "platform/print_info.h"
+#include "support/figures.h"
 #include "support/seconds_of.h"
 #include "table/table_view.h"
 
@@ -199,10 +200,8 @@ void BM_GrowInSteps(benchmark::State& state)
     state.counters["ms_10k"] = 1e3 * few;
     state.counters["ms_100k"] = 1e3 * many;
     state.counters["ms_100k_at_once"] = 1e3 * manyAtOnce;
-    state.counters["x_tenfold"] = many / few;
-    state.counters["x_tenfold_limit"] = 15;
-    state.counters["grown_vs_at_once"] = many / manyAtOnce;
-    state.counters["grown_vs_at_once_limit"] = 1.5;
+    figures::Limit(state, "x_tenfold", many / few, 15);
+    figures::Limit(state, "grown_vs_at_once", many / manyAtOnce, 1.5);
 }
 BENCHMARK(BM_GrowInSteps)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 

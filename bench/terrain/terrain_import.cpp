@@ -17,6 +17,7 @@
 #include "datainput/import_rows.h"
 #include "platform/cfile.h"
 #include "support/data_view_bench.h"
+#include "support/figures.h"
 #include "support/process_memory.h"
 
 #include <benchmark/benchmark.h>
@@ -208,26 +209,22 @@ void BM_ImportTerrainPoints(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kPoints);
     state.counters["plain_read_ms"] = 1e3 * plainSeconds;
     state.counters["scan_ms"] = 1e3 * scanSeconds;
-    state.counters["scan_vs_plain_read"] = scanSeconds / plainSeconds;
-    state.counters["scan_vs_plain_read_limit"] = 3;
+    figures::Limit(state, "scan_vs_plain_read", scanSeconds / plainSeconds, 3);
     state.counters["scan_cr_only_ms"] = 1e3 * crOnlyScanSeconds;
-    state.counters["scan_cr_only_vs_cr_lf"] = crOnlyScanSeconds / scanSeconds;
-    state.counters["scan_cr_only_vs_cr_lf_limit"] = 1.5;
+    figures::Limit(state, "scan_cr_only_vs_cr_lf", crOnlyScanSeconds / scanSeconds, 1.5);
     state.counters["build_ms"] = 1e3 * buildSeconds;
     state.counters["import_ms"] = 1e3 * importSeconds;
     state.counters["import_fresh_memory_ms"] = 1e3 * freshImportSeconds;
 #ifdef TESSELIN_HAVE_CGAL
     state.counters["cgal_delaunay_ms"] = 1e3 * triangulationSeconds;
     state.counters["build_vs_cgal_delaunay"] = buildSeconds / triangulationSeconds;
-    state.counters["import_vs_cgal_delaunay"] = importSeconds / triangulationSeconds;
-    state.counters["import_vs_cgal_delaunay_limit"] = 2;
+    figures::Limit(state, "import_vs_cgal_delaunay", importSeconds / triangulationSeconds, 2);
 #else
     state.counters["triangulation_ms"] = 1e3 * triangulationSeconds;
     state.counters["build_vs_triangulation"] = buildSeconds / triangulationSeconds;
     state.counters["import_vs_triangulation"] = importSeconds / triangulationSeconds;
 #endif
-    state.counters["peak_growth_bytes_per_point"] = bytesPerPoint;
-    state.counters["peak_growth_limit"] = 350;
+    figures::Limit(state, "peak_growth_bytes_per_point", bytesPerPoint, 350);
     // The model's build benchmark measures its growth on memory the system gives it.
     tin.Clear(0);
     ReturnFreedMemory();

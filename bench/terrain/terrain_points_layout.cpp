@@ -1,10 +1,12 @@
 // The points of a terrain model shown in the data-input grid: 500,000 surveyed points of five
-// texts each, against the same cells set into a grid sized at once with painting held off. The
-// layout should stay within twice the plain setting: it must neither grow the rows one by one
-// nor repaint per cell.
+// texts each, against the same cells set into a grid sized at once with painting held off, in the
+// same run. The layout should stay within twice the plain setting ("x_plain"): it must neither
+// grow the rows one by one nor repaint per cell.
 
 #include "geometry/number_text.h"
 #include "support/data_view_bench.h"
+#include "support/figures.h"
+#include "support/seconds_of.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,45 +35,47 @@ CDataView& View()
     return view;
 }
 
+// The reference: the same columns and cells, the rows made at once, no repaint until the end.
+void SetSameCells(CDataView& view)
+{
+    const CArray<CHdm::CTinPt>& points = BenchModels().sections.m_arTinPt[0];
+    view.ShowDataType("");
+    CListEx& grid = view.m_List;
+    for (int c = 1; c <= kColumns; ++c)
+        grid.InsertColumn(c, "", LVCFMT_LEFT, 75, -1);
+    grid.SetRedraw(FALSE);
+    grid.SetRowCount(kPoints + 1);
+    for (int k = 0; k < kPoints; ++k) {
+        const CHdm::CTinPt& point = points[k];
+        grid.SetCellText(k, 1, point.m_strName);
+        grid.SetCellText(k, 2, point.m_strX);
+        grid.SetCellText(k, 3, point.m_strY);
+        grid.SetCellText(k, 4, point.m_strH);
+        grid.SetCellText(k, 5, point.m_strCode);
+    }
+    grid.SetRedraw(TRUE);
+    benchmark::DoNotOptimize(grid.GetRowCount());
+}
+
 void BM_ShowTerrainPoints(benchmark::State& state)
 {
     CDataView& view = View();
+    double layout = 0.0;
     for (auto _ : state) {
-        view.ShowDataType("");
-        view.ShowDtmPoints(0);
+        layout += SecondsOf([&] {
+            view.ShowDataType("");
+            view.ShowDtmPoints(0);
+        });
         benchmark::DoNotOptimize(view.m_List.GetRowCount());
     }
     if (view.m_List.GetRowCount() != kPoints + 1)
         state.SkipWithError("the layout made another number of rows");
+    double plain = 0.0;
+    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
+        plain += SecondsOf([&] { SetSameCells(view); });
     state.SetItemsProcessed(state.iterations() * kPoints);
+    figures::Limit(state, "x_plain", layout / plain, 2);
 }
 BENCHMARK(BM_ShowTerrainPoints)->Unit(benchmark::kMillisecond);
-
-// The reference: the same columns and cells, the rows made at once, no repaint until the end.
-void BM_SetSameCells(benchmark::State& state)
-{
-    CDataView& view = View();
-    const CArray<CHdm::CTinPt>& points = BenchModels().sections.m_arTinPt[0];
-    for (auto _ : state) {
-        view.ShowDataType("");
-        CListEx& grid = view.m_List;
-        for (int c = 1; c <= kColumns; ++c)
-            grid.InsertColumn(c, "", LVCFMT_LEFT, 75, -1);
-        grid.SetRedraw(FALSE);
-        grid.SetRowCount(kPoints + 1);
-        for (int k = 0; k < kPoints; ++k) {
-            const CHdm::CTinPt& point = points[k];
-            grid.SetCellText(k, 1, point.m_strName);
-            grid.SetCellText(k, 2, point.m_strX);
-            grid.SetCellText(k, 3, point.m_strY);
-            grid.SetCellText(k, 4, point.m_strH);
-            grid.SetCellText(k, 5, point.m_strCode);
-        }
-        grid.SetRedraw(TRUE);
-        benchmark::DoNotOptimize(grid.GetRowCount());
-    }
-    state.SetItemsProcessed(state.iterations() * kPoints);
-}
-BENCHMARK(BM_SetSameCells)->Unit(benchmark::kMillisecond);
 
 } // namespace terrain_points_layout_bench

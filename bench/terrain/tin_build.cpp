@@ -3,13 +3,17 @@
 // 100,000; clustered points and a grid at most 2 times uniform points of the same count; the whole
 // build (merging, triangulation, filter, records) at most 2.5 times its triangulation step, with
 // at most 600 bytes of memory growth per point; and 300,000 elevations on the model of 1,000,000
-// points at most 1.5 times the same queries on a model of 10,000, each set against the memory
-// floor of its model (a chain of dependent random reads over its bytes). When CGAL is installed, the
-// triangulation is also set against CGAL's Delaunay triangulation of the same points.
+// points at most 1.5 times the two reads of the memory floor of the model that each must wait on
+// ("elevation_vs_floor_1M"; the floor is a chain of dependent random reads over the model's bytes,
+// support/memory_floor.h). The same queries on a model of 10,000 points are reported beside them
+// ("elevation_1M_vs_10k"): the small model fits in the caches and the large cannot, so that ratio
+// is the memory's, not the query's. When CGAL is installed, the triangulation is also set against
+// CGAL's Delaunay triangulation of the same points.
 // Times are the process's processor time, so that other work on a shared machine weighs less.
 
 #include "crosssection/hdm.h"
 #include "crosssection/tin/delaunay.h"
+#include "support/figures.h"
 #include "support/memory_floor.h"
 #include "support/process_memory.h"
 
@@ -190,12 +194,10 @@ void BM_WholeBuild(benchmark::State& state)
         state.SetIterationTime(buildSeconds);
     }
     state.counters["build_ms_1M"] = 1e3 * buildSeconds;
-    state.counters["build_vs_triangulation"] = buildSeconds / triangulationSeconds;
-    state.counters["build_vs_triangulation_limit"] = 2.5;
-    state.counters["bytes_per_point"] = bytesPerPoint;
-    state.counters["bytes_per_point_limit"] = 600;
+    figures::Limit(state, "build_vs_triangulation", buildSeconds / triangulationSeconds, 2.5);
+    figures::Limit(state, "bytes_per_point", bytesPerPoint, 600);
     state.counters["elevation_1M_vs_10k"] = largeQueries / smallQueries;
-    state.counters["elevation_limit"] = 1.5;
+    figures::Limit(state, "elevation_vs_floor_1M", 1e9 * largeQueries / kQueries / largeFloor, kQueryFloorLimit);
     state.counters["ns_per_elevation_1M"] = 1e9 * largeQueries / kQueries;
     state.counters["ns_per_elevation_10k"] = 1e9 * smallQueries / kQueries;
     state.counters["floor_ns_per_read_1M"] = largeFloor;
@@ -221,14 +223,11 @@ void BM_Triangulation(benchmark::State& state)
     }
     state.counters["ms_100k"] = 1e3 * smallSeconds;
     state.counters["ms_1M"] = 1e3 * largeSeconds;
-    state.counters["1M_vs_100k"] = largeSeconds / smallSeconds;
-    state.counters["1M_vs_100k_limit"] = 12;
-    state.counters["clustered_vs_uniform_1M"] = clusteredSeconds / largeSeconds;
-    state.counters["grid_vs_uniform_1M"] = gridSeconds / largeSeconds;
-    state.counters["clustered_grid_limit"] = 2;
+    figures::Limit(state, "1M_vs_100k", largeSeconds / smallSeconds, 12);
+    figures::Limit(state, "clustered_vs_uniform_1M", clusteredSeconds / largeSeconds, 2);
+    figures::Limit(state, "grid_vs_uniform_1M", gridSeconds / largeSeconds, 2);
 #ifdef TESSELIN_HAVE_CGAL
-    state.counters["vs_cgal_1M"] = largeSeconds / CgalSeconds(large);
-    state.counters["vs_cgal_limit"] = 1.2;
+    figures::Limit(state, "vs_cgal_1M", largeSeconds / CgalSeconds(large), 1.2);
 #endif
 }
 BENCHMARK(BM_Triangulation)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

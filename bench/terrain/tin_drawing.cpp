@@ -8,6 +8,7 @@
 
 #include "bench_drawing.h"
 #include "bench_line.h"
+#include "support/figures.h"
 #include "support/process_memory.h"
 
 #include "crosssection/hdm.h"
@@ -129,11 +130,9 @@ void BM_DrawTin(benchmark::State& state)
     }
     state.counters["ms_20k"] = 1e3 * small.drawSeconds;
     state.counters["ms_200k"] = 1e3 * large.drawSeconds;
-    state.counters["vs_plain_20k"] = small.drawSeconds / small.plainSeconds;
-    state.counters["vs_plain_200k"] = large.drawSeconds / large.plainSeconds;
-    state.counters["plain_limit"] = 1.5;
-    state.counters["200k_vs_20k"] = large.drawSeconds / small.drawSeconds;
-    state.counters["size_limit"] = 12.0;
+    figures::Limit(state, "vs_plain_20k", small.drawSeconds / small.plainSeconds, 1.5);
+    figures::Limit(state, "vs_plain_200k", large.drawSeconds / large.plainSeconds, 1.5);
+    figures::Limit(state, "200k_vs_20k", large.drawSeconds / small.drawSeconds, 12);
     state.counters["cold_ms_200k"] = 1e3 * large.coldDrawSeconds;
     state.counters["cold_vs_plain_20k"] = small.coldDrawSeconds / small.coldPlainSeconds;
     state.counters["cold_vs_plain_200k"] = large.coldDrawSeconds / large.coldPlainSeconds;

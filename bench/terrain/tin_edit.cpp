@@ -7,6 +7,7 @@
 // processor time.
 
 #include "../tests/crosssection/tin_models.h"
+#include "support/figures.h"
 #include "support/process_memory.h"
 
 #include <benchmark/benchmark.h>
@@ -69,10 +70,10 @@ void BM_Edits(benchmark::State& state)
     state.counters["us_per_delete_1M"] = perEdit(large.deleteSeconds, large.deletes);
     state.counters["us_per_undo_10k"] = perEdit(small.undoSeconds, small.flips + small.deletes);
     state.counters["us_per_undo_1M"] = perEdit(large.undoSeconds, large.flips + large.deletes);
-    state.counters["flip_1M_vs_10k"] = perEdit(large.flipSeconds, large.flips) / perEdit(small.flipSeconds, small.flips);
-    state.counters["delete_1M_vs_10k"] =
-        perEdit(large.deleteSeconds, large.deletes) / perEdit(small.deleteSeconds, small.deletes);
-    state.counters["limit"] = 2.0;
+    figures::Limit(state, "flip_1M_vs_10k",
+                   perEdit(large.flipSeconds, large.flips) / perEdit(small.flipSeconds, small.flips), 2);
+    figures::Limit(state, "delete_1M_vs_10k",
+                   perEdit(large.deleteSeconds, large.deletes) / perEdit(small.deleteSeconds, small.deletes), 2);
 }
 BENCHMARK(BM_Edits)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 

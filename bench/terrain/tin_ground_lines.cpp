@@ -6,6 +6,7 @@
 
 #include "../tests/crosssection/tin_models.h"
 #include "bench_line.h"
+#include "support/figures.h"
 #include "support/process_memory.h"
 
 #include "alignment/station_records.h"
@@ -109,11 +110,9 @@ void BM_GroundLines(benchmark::State& state)
     }
     state.counters["ms_500"] = 1e3 * few.cutSeconds;
     state.counters["ms_5000"] = 1e3 * many.cutSeconds;
-    state.counters["5000_vs_500"] = many.cutSeconds / few.cutSeconds;
-    state.counters["limit_stakes"] = 12.0;
+    figures::Limit(state, "5000_vs_500", many.cutSeconds / few.cutSeconds, 12);
     state.counters["points_5000"] = static_cast<double>(many.points);
-    state.counters["cut_vs_plain_queries_5000"] = many.cutSeconds / many.plainSeconds;
-    state.counters["limit_queries"] = 2.0;
+    figures::Limit(state, "cut_vs_plain_queries_5000", many.cutSeconds / many.plainSeconds, 2);
 }
 BENCHMARK(BM_GroundLines)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 

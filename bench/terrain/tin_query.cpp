@@ -1,13 +1,17 @@
 // The terrain model's queries at two sizes: elevations at random points of models of 20,000 and
-// 2,000,000 triangles, where a query on the larger should cost at most 1.5 times one on the
-// smaller (the point-location index is built on the first query and timed apart); and 400 m
-// sections across 0.5 m grids of 40,000 and 4,000,000 triangles, the start found through the index,
-// at most 1.5 times apart per section. Both are set against a plain loop evaluating the plane of
-// one known triangle at the same points, and the elevations against the memory floor: a chain of
-// dependent reads at random over as many bytes as each model and its index hold. Times are the
-// thread's processor time, which waiting for a processor on a loaded machine does not swell.
+// 2,000,000 triangles, where a query on the larger should cost at most 1.5 times the two reads of
+// its memory floor it must wait on ("query_vs_floor_2M", support/memory_floor.h; set against a
+// query on the smaller model, which the caches hold, the larger paid for the memory,
+// "query_2M_vs_20k" beside it; the point-location index is built on the first query and timed
+// apart); and 400 m sections across 0.5 m grids of 40,000 and 4,000,000 triangles, the start found
+// through the index, at most 1.5 times apart per section. Both are set against a plain loop
+// evaluating the plane of one known triangle at the same points, and the elevations against the
+// memory floor: a chain of dependent reads at random over as many bytes as each model and its index
+// hold. Times are the thread's processor time, which waiting for a processor on a loaded machine
+// does not swell.
 
 #include "../tests/crosssection/tin_models.h"
+#include "support/figures.h"
 #include "support/memory_floor.h"
 #include "support/process_memory.h"
 
@@ -88,14 +92,14 @@ void BM_Elevation(benchmark::State& state)
     state.counters["ns_per_query_20k"] = 1e9 * small.querySeconds / kQueries;
     state.counters["ns_per_query_2M"] = 1e9 * large.querySeconds / kQueries;
     state.counters["query_2M_vs_20k"] = large.querySeconds / small.querySeconds;
-    state.counters["limit"] = 1.5;
     state.counters["index_ms_20k"] = 1e3 * small.indexSeconds;
     state.counters["index_ms_2M"] = 1e3 * large.indexSeconds;
     state.counters["query_vs_plain_plane_2M"] = large.querySeconds / large.plainSeconds;
     state.counters["floor_ns_per_read_20k"] = small.floorNanoseconds;
     state.counters["floor_ns_per_read_2M"] = large.floorNanoseconds;
     state.counters["floor_2M_vs_20k"] = large.floorNanoseconds / small.floorNanoseconds;
-    state.counters["query_vs_floor_2M"] = 1e9 * large.querySeconds / kQueries / large.floorNanoseconds;
+    figures::Limit(state, "query_vs_floor_2M", 1e9 * large.querySeconds / kQueries / large.floorNanoseconds,
+                   kQueryFloorLimit);
 }
 BENCHMARK(BM_Elevation)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -137,8 +141,7 @@ void BM_Section(benchmark::State& state)
     }
     state.counters["us_per_section_40k"] = 1e6 * small / kSections;
     state.counters["us_per_section_4M"] = 1e6 * large / kSections;
-    state.counters["section_4M_vs_40k"] = large / small;
-    state.counters["limit"] = 1.5;
+    figures::Limit(state, "section_4M_vs_40k", large / small, 1.5);
     state.counters["section_vs_plain_plane_4M"] = large / plainLarge;
 }
 BENCHMARK(BM_Section)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

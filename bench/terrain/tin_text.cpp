@@ -6,6 +6,7 @@
 #include "../tests/crosssection/tin_models.h"
 #include "platform/cfile.h"
 #include "platform/file_paths.h"
+#include "support/figures.h"
 #include "support/plain_lines.h"
 #include "support/process_memory.h"
 
@@ -93,10 +94,9 @@ void BM_ModelText(benchmark::State& state)
     state.counters["plain_write_s"] = plainWrite;
     state.counters["read_s"] = read;
     state.counters["plain_read_s"] = plainRead;
-    state.counters["write_vs_plain"] = write / plainWrite;
-    state.counters["read_vs_plain"] = read / plainRead;
+    figures::Limit(state, "write_vs_plain", write / plainWrite, 3);
+    figures::Limit(state, "read_vs_plain", read / plainRead, 3);
     state.counters["first_touch_s"] = touch;
-    state.counters["limit"] = 3;
 }
 BENCHMARK(BM_ModelText)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -133,12 +133,10 @@ void BM_CassRead(benchmark::State& state)
         }
         state.SetIterationTime(seconds);
     }
-    state.counters["read_vs_plain_20k"] = sizes[0].read / sizes[0].plain;
-    state.counters["read_vs_plain_200k"] = sizes[1].read / sizes[1].plain;
+    figures::Limit(state, "read_vs_plain_20k", sizes[0].read / sizes[0].plain, 3);
+    figures::Limit(state, "read_vs_plain_200k", sizes[1].read / sizes[1].plain, 3);
     state.counters["first_touch_s_200k"] = sizes[1].touch;
-    state.counters["limit_vs_plain"] = 3;
-    state.counters["cost_of_10x_triangles"] = sizes[1].read / sizes[0].read;
-    state.counters["limit_of_10x"] = 12;
+    figures::Limit(state, "cost_of_10x_triangles", sizes[1].read / sizes[0].read, 12);
 }
 BENCHMARK(BM_CassRead)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 

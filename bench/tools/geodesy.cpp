@@ -2,6 +2,7 @@
 // GeographicLib's transverse Mercator on the same points in the same run. The figure: ours takes
 // at most 1.5 times the reference ("x_reference").
 
+#include "support/figures.h"
 #include "support/seconds_of.h"
 #include "tools/geodesy.h"
 
@@ -67,7 +68,7 @@ void BM_GaussForwardAndInverse(benchmark::State& state)
     }
     state.counters["ours_ms"] = ours * 1e3;
     state.counters["reference_ms"] = reference * 1e3;
-    state.counters["x_reference"] = ours / reference;
+    figures::Limit(state, "x_reference", ours / reference, 1.5);
 }
 BENCHMARK(BM_GaussForwardAndInverse)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 

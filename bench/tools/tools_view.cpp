@@ -4,6 +4,7 @@
 // and joins them back ("x_plain").
 
 #include "geometry/number_text.h"
+#include "support/figures.h"
 #include "support/seconds_of.h"
 #include "tools/ui/aux_view.h"
 
@@ -80,8 +81,8 @@ void BM_SelectAndStoreTool(benchmark::State& state)
     }
     state.counters["few_ms"] = few * 1e3;
     state.counters["many_ms"] = many * 1e3;
-    state.counters["x_tenfold"] = many / few;
-    state.counters["x_plain"] = many / plain;
+    figures::Limit(state, "x_tenfold", many / few, 15);
+    figures::Limit(state, "x_plain", many / plain, 3);
 }
 BENCHMARK(BM_SelectAndStoreTool)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -3,6 +3,7 @@
 // times a loop that adds the same lines and control points to the drawing directly.
 
 #include "bench_drawing.h"
+#include "support/figures.h"
 #include "traverse/ui/dx_view.h"
 
 #include "geometry/angle_text.h"
@@ -116,11 +117,9 @@ void BM_AdjustmentSketch(benchmark::State& state)
     }
     state.counters["sketch_ms_2k"] = 1e3 * large.sketch;
     state.counters["search_ms_2k"] = 1e3 * large.search;
-    state.counters["sketch_2k_vs_200"] = large.sketch / small.sketch;
-    state.counters["search_2k_vs_200"] = large.search / small.search;
-    state.counters["2k_vs_200_limit"] = 15;
-    state.counters["sketch_vs_direct"] = large.sketch / large.direct;
-    state.counters["sketch_vs_direct_limit"] = 3;
+    figures::Limit(state, "sketch_2k_vs_200", large.sketch / small.sketch, 15);
+    figures::Limit(state, "search_2k_vs_200", large.search / small.search, 15);
+    figures::Limit(state, "sketch_vs_direct", large.sketch / large.direct, 3);
 }
 
 BENCHMARK(BM_AdjustmentSketch)->UseManualTime()->Unit(benchmark::kMillisecond);

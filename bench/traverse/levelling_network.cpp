@@ -3,6 +3,7 @@
 // six consecutive points so that the factor's band stays narrow. Ten times the points should cost
 // at most fifteen times the time; the peak memory of the process is reported.
 
+#include "support/figures.h"
 #include "support/process_memory.h"
 #include "traverse/dx_model.h"
 
@@ -65,8 +66,7 @@ void BM_CorridorLevelling(benchmark::State& state)
     }
     state.counters["ms_2k"] = 1e3 * small;
     state.counters["ms_20k"] = 1e3 * large;
-    state.counters["20k_vs_2k"] = large / small;
-    state.counters["20k_vs_2k_limit"] = 15;
+    figures::Limit(state, "20k_vs_2k", large / small, 15);
     state.counters["peak_MiB"] = StatusKilobytes("VmHWM:") / 1024.0;
 }
 

@@ -4,6 +4,7 @@
 // Eigen's dense Cholesky factorisation and solve of the same normal matrix. The sparse engine
 // should cost at most 1.5 times the dense factorisation (in practice far less).
 
+#include "support/figures.h"
 #include "traverse/least_squares_engine.h"
 
 #include <Eigen/Dense>
@@ -147,8 +148,7 @@ void BM_PlaneNetAdjust(benchmark::State& state)
     benchmark::DoNotOptimize(sink);
     state.counters["engine_ms"] = 1e3 * engineSeconds;
     state.counters["dense_llt_ms"] = 1e3 * denseSeconds;
-    state.counters["engine_vs_dense_llt"] = engineSeconds / denseSeconds;
-    state.counters["engine_vs_dense_llt_limit"] = 1.5;
+    figures::Limit(state, "engine_vs_dense_llt", engineSeconds / denseSeconds, 1.5);
 }
 
 BENCHMARK(BM_PlaneNetAdjust)->UseManualTime()->Unit(benchmark::kMillisecond);

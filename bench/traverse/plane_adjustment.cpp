@@ -5,6 +5,7 @@
 // Helmert weights, accuracy) at most twice the engine's own solutions.
 
 #include "geometry/angle_text.h"
+#include "support/figures.h"
 #include "traverse/dx_model.h"
 
 #include <benchmark/benchmark.h>
@@ -139,11 +140,9 @@ void BM_PlaneNetworkAdjustment(benchmark::State& state)
     }
     state.counters["ms_200"] = 1e3 * small.run;
     state.counters["ms_2000"] = 1e3 * large.run;
-    state.counters["2000_vs_200"] = large.run / small.run;
-    state.counters["2000_vs_200_limit"] = 15;
+    figures::Limit(state, "2000_vs_200", large.run / small.run, 15);
     state.counters["ms_2000_engine"] = 1e3 * large.engine;
-    state.counters["2000_vs_engine"] = large.run / large.engine;
-    state.counters["2000_vs_engine_limit"] = 3;
+    figures::Limit(state, "2000_vs_engine", large.run / large.engine, 3);
 }
 
 BENCHMARK(BM_PlaneNetworkAdjustment)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

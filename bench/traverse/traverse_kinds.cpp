@@ -5,6 +5,7 @@
 // for information.
 
 #include "geometry/angle_text.h"
+#include "support/figures.h"
 #include "traverse/dx_model.h"
 
 #include <benchmark/benchmark.h>
@@ -118,11 +119,9 @@ void BM_TraverseKinds(benchmark::State& state)
     }
     state.counters["ms_1k"] = 1e3 * small;
     state.counters["ms_10k"] = 1e3 * large;
-    state.counters["10k_vs_1k"] = large / small;
-    state.counters["10k_vs_1k_limit"] = 15;
+    figures::Limit(state, "10k_vs_1k", large / small, 15);
     state.counters["ms_10k_check"] = 1e3 * check;
-    state.counters["10k_vs_check"] = large / check;
-    state.counters["10k_vs_check_limit"] = 5;
+    figures::Limit(state, "10k_vs_check", large / check, 5);
     state.counters["ms_book_1k"] = 1e3 * TimeBook(1000);
     state.counters["ms_book_10k"] = 1e3 * TimeBook(10000);
 }

@@ -14,6 +14,8 @@ struct Parts {
     using View = CDxView;
     static constexpr int kRowCounts[2] = {10000, 100000};
     static constexpr int kItemsPerRow = 1;   // one list
+    static constexpr double kLinesLimit = 3;
+    static constexpr double kTenfoldLimit = 15;
 
     // Each row as a user types it: a traverse point with its angle, side, height difference, section
     // length, coordinates and height.
@@ -38,5 +40,4 @@ struct Parts {
 };
 
 const bool kRegistered = section_file_bench::RegisterSectionFileBenchmarks<Parts>();
-
 } // namespace traverse_section_bench

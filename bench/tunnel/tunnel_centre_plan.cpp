@@ -8,6 +8,7 @@
 #include "app/process_objects.h"
 #include "geometry/number_text.h"
 #include "graphics/draw_view.h"
+#include "support/figures.h"
 #include "support/seconds_of.h"
 #include "tunnel/sui_dao.h"
 
@@ -88,7 +89,7 @@ void BM_CentreLinePlanAgainstEvaluations(benchmark::State& state)
         vertices += polyLine.m_arrX.GetSize();
     state.counters["vertices"] = vertices;
     state.counters["stakes"] = drawing.m_nStationMarkCount;
-    state.counters["x_evaluate"] = plan / evaluations;
+    figures::Limit(state, "x_evaluate", plan / evaluations, 1.5);
 }
 BENCHMARK(BM_CentreLinePlanAgainstEvaluations)->Unit(benchmark::kMillisecond)->Iterations(3);
 

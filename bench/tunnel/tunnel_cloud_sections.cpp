@@ -1,12 +1,14 @@
 // Measured points taken from a scanned tunnel: 100 sections from 2,000,000 scan points, against
-// one plain pass that reads every point once; within ten times (a scan of every point for each
-// section would take about a hundred).
+// one plain pass that reads every point once in the same run; within ten times ("x_one_pass"; a
+// scan of every point for each section would take about a hundred).
 
 #include "bench_line.h"
 
 #include "app/process_objects.h"
 #include "crosssection/tin/vertex.h"
 #include "geometry/number_text.h"
+#include "support/figures.h"
+#include "support/seconds_of.h"
 #include "tunnel/sui_dao.h"
 
 #include <benchmark/benchmark.h>
@@ -64,31 +66,32 @@ Scan& TheScan()
     return *scan;
 }
 
+// Reference: every scan point read once.
+void OnePassOverTheCloud(const Scan& scan)
+{
+    double sum = 0.0;
+    for (const CVertex& p : scan.cloud)
+        sum += p.x + p.y + p.z;
+    benchmark::DoNotOptimize(sum);
+}
+
 void BM_SectionsFromCloud(benchmark::State& state)
 {
     Scan& scan = TheScan();
     CArray<CSuiDao::CSdLxClPt> points;
+    double sections = 0.0;
     for (auto _ : state) {
         points.RemoveAll();
         CString without;
-        scan.tunnel.MeasuredPointsFromCloud(scan.cloud, scan.stations, 0, points, without);
+        sections +=
+            SecondsOf([&] { scan.tunnel.MeasuredPointsFromCloud(scan.cloud, scan.stations, 0, points, without); });
     }
+    double pass = 0.0;
+    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
+        pass += SecondsOf([&] { OnePassOverTheCloud(scan); });
     state.counters["points"] = points.GetSize();
-    state.counters["limit_vs_one_pass"] = 10;
+    figures::Limit(state, "x_one_pass", sections / pass, 10);
 }
 BENCHMARK(BM_SectionsFromCloud)->Unit(benchmark::kMillisecond);
-
-// Reference: every scan point read once.
-void BM_OnePassOverTheCloud(benchmark::State& state)
-{
-    Scan& scan = TheScan();
-    for (auto _ : state) {
-        double sum = 0.0;
-        for (const CVertex& p : scan.cloud)
-            sum += p.x + p.y + p.z;
-        benchmark::DoNotOptimize(sum);
-    }
-}
-BENCHMARK(BM_OnePassOverTheCloud)->Unit(benchmark::kMillisecond);
 
 } // namespace tunnel_cloud_sections_bench

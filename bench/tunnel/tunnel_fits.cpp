@@ -1,8 +1,9 @@
 // The circle and ellipse fits of a lining stage's sections: 2,000 sections of 50 points on a
-// circular design, fitted, against analysing the same sections (one projection per point);
-// within three times. And the stage's section page, table and drawing, of 2,000 sections within
-// fifteen times the page of 200; of scanned sections, a point every 2 cm (1,634 a section) where
-// most points go without labels for want of room, ten sections within fifteen times one.
+// circular design, fitted, against analysing the same sections (one projection per point) in the
+// same run; within three times ("x_analysis"). And the stage's section page, table and drawing, of
+// 2,000 sections within fifteen times the page of 200; of scanned sections, a point every 2 cm
+// (1,634 a section) where most points go without labels for want of room, ten sections within
+// fifteen times one ("x_tenfold").
 
 #include "bench_line.h"
 
@@ -10,6 +11,8 @@
 #include "geometry/number_text.h"
 #include "geometry/random_in_range.h"
 #include "graphics/draw_view.h"
+#include "support/figures.h"
+#include "support/seconds_of.h"
 #include "tunnel/sui_dao.h"
 
 #include <benchmark/benchmark.h>
@@ -61,34 +64,36 @@ CSuiDao& Tunnel(int sections, int points = kPointsPerSection)
     return tunnel;
 }
 
+// Reference: the same sections analysed, each point projected on the outline once.
+void AnalyseSections(CSuiDao& tunnel)
+{
+    for (CSuiDao::CSdDmFx& section : tunnel.m_arLxDmFx[0])
+        benchmark::DoNotOptimize(section.Compute(0));
+}
+
 void BM_ComputeStageFits(benchmark::State& state)
 {
     CSuiDao& tunnel = Tunnel(2000);
+    double fits = 0.0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(tunnel.ComputeStageFits(0));
+        fits += SecondsOf([&] { benchmark::DoNotOptimize(tunnel.ComputeStageFits(0)); });
+    double analysis = 0.0;
+    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
+        analysis += SecondsOf([&] { AnalyseSections(tunnel); });
     state.counters["circles"] = tunnel.m_arLxDmFit[0][0].m_bCircleFitted;
-    state.counters["limit_vs_analysis"] = 3;
+    figures::Limit(state, "x_analysis", fits / analysis, 3);
 }
 BENCHMARK(BM_ComputeStageFits)->Unit(benchmark::kMillisecond);
-
-// Reference: the same sections analysed, each point projected on the outline once.
-void BM_AnalyseSections(benchmark::State& state)
-{
-    CSuiDao& tunnel = Tunnel(2000);
-    for (auto _ : state)
-        for (CSuiDao::CSdDmFx& section : tunnel.m_arLxDmFx[0])
-            benchmark::DoNotOptimize(section.Compute(0));
-}
-BENCHMARK(BM_AnalyseSections)->Unit(benchmark::kMillisecond);
 
 // The page of 200 and of 2,000 sections: within fifteen times.
 void BM_ContinuousSectionPage(benchmark::State& state)
 {
     CSuiDao& tunnel = Tunnel(static_cast<int>(state.range(0)));
+    double seconds = 0.0;
     for (auto _ : state)
-        tunnel.ShowContinuousSectionPage(0);
+        seconds += SecondsOf([&] { tunnel.ShowContinuousSectionPage(0); });
     state.counters["rows"] = bench_line::View("bench_tunnel_fits").GetRowCount();
-    state.counters["limit_growth_x10"] = 15;
+    figures::GrowthLimit(state, "continuous", seconds / static_cast<double>(state.iterations()), 15);
 }
 BENCHMARK(BM_ContinuousSectionPage)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
@@ -96,11 +101,12 @@ BENCHMARK(BM_ContinuousSectionPage)->Arg(200)->Arg(2000)->Unit(benchmark::kMilli
 void BM_ScannedSectionPage(benchmark::State& state)
 {
     CSuiDao& tunnel = Tunnel(static_cast<int>(state.range(0)), kScannedPoints);
+    double seconds = 0.0;
     for (auto _ : state)
-        tunnel.ShowContinuousSectionPage(0);
+        seconds += SecondsOf([&] { tunnel.ShowContinuousSectionPage(0); });
     state.counters["rows"] = bench_line::View("bench_tunnel_fits").GetRowCount();
     state.counters["labels"] = static_cast<CDrawView*>(g_pDrawView)->m_nTextCount;
-    state.counters["limit_growth_x10"] = 15;
+    figures::GrowthLimit(state, "scanned", seconds / static_cast<double>(state.iterations()), 15);
 }
 BENCHMARK(BM_ScannedSectionPage)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 

@@ -1,8 +1,8 @@
 // The tunnel's measured points on the 20 km test line. "按里程排序" of 20,000 points in random
 // order (two cell reads, one projection per point, one sort of the grid's rows and the undo
-// snapshot) next to the 20,000 projections alone: the command should stay within 1.3 times them.
-// The table of 100,000 points shown from the tunnel model next to writing the same texts into
-// the grid cell by cell: within 2 times.
+// snapshot) next to the 20,000 projections alone in the same run: the command should stay within
+// 1.3 times them ("x_projections"). The table of 100,000 points shown from the tunnel model next to
+// writing the same texts into the grid cell by cell: within 2 times ("x_cells").
 
 #include "bench_line.h"
 
@@ -11,6 +11,8 @@
 #include "geometry/plane_geometry.h"
 #include "geometry/random_in_range.h"
 #include "support/data_view_bench.h"
+#include "support/figures.h"
+#include "support/seconds_of.h"
 
 #include <benchmark/benchmark.h>
 
@@ -76,15 +78,30 @@ void FillGrid(CListEx& grid, int count)
     });
 }
 
+// The reference of the sort: the same projections alone.
+void ProjectionsAlone()
+{
+    const std::vector<MeasuredPoint>& points = Points();
+    double station = 0.0, offset = 0.0;
+    for (int i = 0; i < kSortedPoints; ++i) {
+        benchmark::DoNotOptimize(BenchModels().line.PointToStationOffset(points[i].x, points[i].y, &station, &offset));
+        benchmark::DoNotOptimize(station);
+    }
+}
+
 void BM_SortByCoordinates(benchmark::State& state)
 {
     CDataView& view = View();
+    double sort = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         FillGrid(view.m_List, kSortedPoints);
         state.ResumeTiming();
-        view.OnSortByCoordinates();
+        sort += SecondsOf([&] { view.OnSortByCoordinates(); });
     }
+    double projections = 0.0;
+    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
+        projections += SecondsOf(ProjectionsAlone);
     double first = 0.0, last = 0.0, offset = 0.0;
     CListEx& grid = view.m_List;
     BenchModels().line.PointToStationOffset(atof_c(grid.GetCellText(0, 2).GetString()),
@@ -92,22 +109,9 @@ void BM_SortByCoordinates(benchmark::State& state)
     BenchModels().line.PointToStationOffset(atof_c(grid.GetCellText(kSortedPoints - 1, 2).GetString()),
                                  atof_c(grid.GetCellText(kSortedPoints - 1, 3).GetString()), &last, &offset);
     state.counters["sorted"] = first <= last;
+    figures::Limit(state, "x_projections", sort / projections, 1.3);
 }
 BENCHMARK(BM_SortByCoordinates)->Unit(benchmark::kMillisecond);
-
-void BM_ProjectionsAlone(benchmark::State& state)
-{
-    View();
-    const std::vector<MeasuredPoint>& points = Points();
-    double station = 0.0, offset = 0.0;
-    for (auto _ : state) {
-        for (int i = 0; i < kSortedPoints; ++i) {
-            benchmark::DoNotOptimize(BenchModels().line.PointToStationOffset(points[i].x, points[i].y, &station, &offset));
-            benchmark::DoNotOptimize(station);
-        }
-    }
-}
-BENCHMARK(BM_ProjectionsAlone)->Unit(benchmark::kMillisecond);
 
 // The grid as the data-input view leaves it before a layout: column 0 alone.
 void ResetGrid(CListEx& grid)
@@ -116,6 +120,19 @@ void ResetGrid(CListEx& grid)
     grid.m_arrColAttrib.SetSize(1);
     grid.InsertColumn(0, "序号", LVCFMT_LEFT, 40, 0);
     grid.SetRowCount(1);
+}
+
+// The reference of the table: the same texts written into the grid cell by cell.
+void SetCellTextsAlone(CListEx& grid)
+{
+    const std::vector<MeasuredPoint>& points = Points();
+    grid.SetRowCount(kShownPoints + 1);
+    for (int r = 0; r < kShownPoints; ++r) {
+        grid.SetCellText(r, 1, points[r].name);
+        grid.SetCellText(r, 2, points[r].xText);
+        grid.SetCellText(r, 3, points[r].yText);
+        grid.SetCellText(r, 4, points[r].hText);
+    }
 }
 
 void BM_ShowMeasuredPoints(benchmark::State& state)
@@ -130,35 +147,23 @@ void BM_ShowMeasuredPoints(benchmark::State& state)
         list[i].m_strY = points[i].yText;
         list[i].m_strH = points[i].hText;
     }
+    double table = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         ResetGrid(view.m_List);
         view.m_arrAssist.RemoveAll();
         state.ResumeTiming();
-        view.ShowTunnelMeasuredPoints(0);
+        table += SecondsOf([&] { view.ShowTunnelMeasuredPoints(0); });
     }
     state.counters["rows"] = view.m_List.GetRowCount();
+    CListEx& grid = view.m_List;
+    double cells = 0.0;
+    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i) {
+        grid.SetRowCount(0);
+        cells += SecondsOf([&] { SetCellTextsAlone(grid); });
+    }
+    figures::Limit(state, "x_cells", table / cells, 2);
 }
 BENCHMARK(BM_ShowMeasuredPoints)->Unit(benchmark::kMillisecond);
-
-void BM_SetCellTextsAlone(benchmark::State& state)
-{
-    CDataView& view = View();
-    const std::vector<MeasuredPoint>& points = Points();
-    CListEx& grid = view.m_List;
-    for (auto _ : state) {
-        state.PauseTiming();
-        grid.SetRowCount(0);
-        state.ResumeTiming();
-        grid.SetRowCount(kShownPoints + 1);
-        for (int r = 0; r < kShownPoints; ++r) {
-            grid.SetCellText(r, 1, points[r].name);
-            grid.SetCellText(r, 2, points[r].xText);
-            grid.SetCellText(r, 3, points[r].yText);
-            grid.SetCellText(r, 4, points[r].hText);
-        }
-    }
-}
-BENCHMARK(BM_SetCellTextsAlone)->Unit(benchmark::kMillisecond);
 
 } // namespace tunnel_point_sort_bench

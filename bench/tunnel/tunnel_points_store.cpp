@@ -1,9 +1,11 @@
 // Storing the measured points of one lining stage against a plain copy: a 200,000-row grid of
 // "SD_LXCLDM2" (five stored columns and the computed station column) next to a loop that copies
-// the same texts into the records. The store should stay within three times the copy.
+// the same texts into the records in the same run. The store should stay within three times the
+// copy ("x_copy").
 
 #include "geometry/number_text.h"
 #include "support/data_view_bench.h"
+#include "support/store_against_copy.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,36 +32,11 @@ CDataView& FilledView(int rows)
 
 void BM_StoreMeasuredPoints(benchmark::State& state)
 {
+    using R = CSuiDao::CSdLxClPt;
+    CString R::*const fields[kStoredColumns] = {&R::m_strName, &R::m_strX, &R::m_strY, &R::m_strH, &R::m_strCode};
     const int rows = static_cast<int>(state.range(0));
-    CDataView& view = FilledView(rows);
-    for (auto _ : state) {
-        BenchModels().tunnel.m_arLxClPt[kStage].RemoveAll();
-        benchmark::DoNotOptimize(view.StoreGridToDoc(TRUE));
-    }
-    state.SetItemsProcessed(state.iterations() * rows * kStoredColumns);
+    StoreAgainstCopy(state, FilledView(rows), BenchModels().tunnel.m_arLxClPt[kStage], rows, fields);
 }
 BENCHMARK(BM_StoreMeasuredPoints)->Arg(200000)->Unit(benchmark::kMillisecond);
-
-// The reference: the same texts, read from the grid and copied into the records in a loop.
-void BM_CopyTexts(benchmark::State& state)
-{
-    const int rows = static_cast<int>(state.range(0));
-    CDataView& view = FilledView(rows);
-    const CListEx& grid = view.m_List;
-    using R = CSuiDao::CSdLxClPt;
-    CString R::*const fields[kStoredColumns] = {&R::m_strName, &R::m_strX, &R::m_strY, &R::m_strH,
-                                                &R::m_strCode};
-    for (auto _ : state) {
-        CArray<R>& list = BenchModels().tunnel.m_arLxClPt[kStage];
-        list.RemoveAll();
-        list.SetSize(rows);
-        for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < kStoredColumns; ++c)
-                list[r].*fields[c] = grid.GetCellText(r, c + 1);
-        benchmark::DoNotOptimize(list.GetData());
-    }
-    state.SetItemsProcessed(state.iterations() * rows * kStoredColumns);
-}
-BENCHMARK(BM_CopyTexts)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 } // namespace tunnel_points_store_bench

@@ -9,6 +9,7 @@
 #include "geometry/number_text.h"
 #include "model/crypt_file.h"
 #include "platform/file_paths.h"
+#include "support/figures.h"
 #include "support/process_memory.h"
 #include "tunnel/sui_dao.h"
 
@@ -231,13 +232,12 @@ void BM_TunnelSection(benchmark::State& state)
     }
     state.counters["write_read_s"] = write + read;
     state.counters["stream_write_read_s"] = streamWrite + streamRead;
-    state.counters["vs_stream"] = (write + read) / (streamWrite + streamRead);
+    figures::Limit(state, "vs_stream", (write + read) / (streamWrite + streamRead), 3);
     state.counters["removal_read_s"] = removal;
     state.counters["no_removal_read_s"] = plain;
-    state.counters["removal_vs_none"] = removal / plain;
+    figures::Limit(state, "removal_vs_none", removal / plain, 3);
     state.counters["cold_vs_stream"] = coldVsStream;
     state.counters["cold_removal_vs_none"] = coldRemovalVsNone;
-    state.counters["limit"] = 3;
     g_pDoc = nullptr;
 }
 BENCHMARK(BM_TunnelSection)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);

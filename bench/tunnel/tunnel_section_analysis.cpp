@@ -1,8 +1,10 @@
 // Single measured tunnel sections on the 20 km test line: 2,000 sections of 50 points each
 // (100,000 points, the sample tunnel's 二衬 with up to 5 cm of noise, in survey coordinates),
-// checked and analysed, next to the station evaluation of the same 100,000 stations; points per
-// second should reach at least a third of the stations per second. One section of 20,000 points
-// measured against the outline's direction should keep at least half the per-point rate.
+// checked and analysed, next to the station evaluation of the same 100,000 stations in the same
+// run; points per second should reach at least a third of the stations per second
+// ("x_station_rate"). One section of 20,000 points measured against the outline's direction
+// should keep at least half the per-point rate of those sections, measured beside it
+// ("x_sections_rate").
 
 #include "bench_line.h"
 
@@ -10,6 +12,8 @@
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
 #include "geometry/random_in_range.h"
+#include "support/figures.h"
+#include "support/seconds_of.h"
 #include "tunnel/sui_dao.h"
 
 #include <benchmark/benchmark.h>
@@ -102,41 +106,52 @@ CSuiDao& Tunnel()
     return tunnel;
 }
 
-void BM_CheckAndAnalyseSections(benchmark::State& state)
+// The sections checked and analysed; the number analysed, 0 when the check refused them.
+int CheckAndAnalyse(CSuiDao& tunnel)
 {
-    CSuiDao& tunnel = Tunnel();
     // The check places the sections on the whole line: this source's line, whatever ran before.
     g_pPmZdView = &Line();
+    tunnel.Reset();
+    if (!tunnel.CheckSingleSections())
+        return 0;
     int analysed = 0;
-    for (auto _ : state) {
-        tunnel.Reset();
-        if (!tunnel.CheckSingleSections())
-            state.SkipWithError("the sections did not pass their check");
-        analysed = 0;
-        for (CSuiDao::CSdDmFx& section : tunnel.m_arDClDmFx)
-            analysed += section.Compute(tunnel.m_nPointOrdering);
-    }
-    state.SetItemsProcessed(state.iterations() * kSections * kPointsPerSection);
-    state.counters["sections"] = analysed;
+    for (CSuiDao::CSdDmFx& section : tunnel.m_arDClDmFx)
+        analysed += section.Compute(tunnel.m_nPointOrdering);
+    return analysed;
 }
-BENCHMARK(BM_CheckAndAnalyseSections)->Unit(benchmark::kMillisecond);
 
 // Reference: the station evaluation of as many stations as there are points.
-void BM_EvaluateStations(benchmark::State& state)
+void EvaluateStations()
 {
     CPmZdView& line = Line();
     const int count = kSections * kPointsPerSection;
     const double step = (SectionStation(kSections) - bench_line::kStart) / count;
     CZh zh;
-    for (auto _ : state) {
-        for (int i = 0; i < count; ++i) {
-            zh.station = bench_line::kStart + i * step;
-            benchmark::DoNotOptimize(line.EvaluateStation(zh, false, false));
-        }
+    for (int i = 0; i < count; ++i) {
+        zh.station = bench_line::kStart + i * step;
+        benchmark::DoNotOptimize(line.EvaluateStation(zh, false, false));
     }
-    state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_EvaluateStations)->Unit(benchmark::kMillisecond);
+
+void BM_CheckAndAnalyseSections(benchmark::State& state)
+{
+    CSuiDao& tunnel = Tunnel();
+    int analysed = 0;
+    double analysis = 0.0;
+    for (auto _ : state) {
+        analysis += SecondsOf([&] { analysed = CheckAndAnalyse(tunnel); });
+        if (analysed == 0)
+            state.SkipWithError("the sections did not pass their check");
+    }
+    double evaluation = 0.0;
+    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
+        evaluation += SecondsOf(EvaluateStations);
+    state.SetItemsProcessed(state.iterations() * kSections * kPointsPerSection);
+    state.counters["sections"] = analysed;
+    // As many points as stations: the rates stand as the times the other way round.
+    figures::Floor(state, "x_station_rate", evaluation / analysis, 1.0 / 3.0);
+}
+BENCHMARK(BM_CheckAndAnalyseSections)->Unit(benchmark::kMillisecond);
 
 // One large section whose points run against the outline: the ordering must not grow with the
 // square of the points.
@@ -153,14 +168,19 @@ void BM_AnalyseLargeReversedSection(benchmark::State& state)
     CSuiDao::CSdDmFx section;
     section.m_pOutline = &lining;
     section.m_bOutlineValid = 1;
+    double large = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         section.m_arPoint = measured;
         state.ResumeTiming();
-        section.Compute(1);
+        large += SecondsOf([&] { section.Compute(1); });
     }
+    CSuiDao& sections = Tunnel();
+    const double small = FastestOf(3, [&] { return SecondsOf([&] { CheckAndAnalyse(sections); }); });
     state.SetItemsProcessed(state.iterations() * kLargeSection);
     state.counters["ordered"] = section.m_arPoint[0].m_dParameter <= section.m_arPoint[1].m_dParameter;
+    const double largeRate = static_cast<double>(state.iterations()) * kLargeSection / large;
+    figures::Floor(state, "x_sections_rate", largeRate / (kSections * kPointsPerSection / small), 0.5);
 }
 BENCHMARK(BM_AnalyseLargeReversedSection)->Unit(benchmark::kMillisecond);
 

@@ -1,13 +1,15 @@
 // The continuous measured points of a lining stage split into sections on the 20 km test line:
 // 100,000 points in 2,000 sections, each point measured at its own station ("消除里程差" on), the
 // sections prepared, against a plain loop making the same projections and tunnel-centre
-// evaluations of the same points; within 1.5 times.
+// evaluations of the same points in the same run; within 1.5 times ("x_plain_loop").
 
 #include "bench_line.h"
 
 #include "app/process_objects.h"
 #include "geometry/number_text.h"
 #include "geometry/plane_geometry.h"
+#include "support/figures.h"
+#include "support/seconds_of.h"
 #include "tunnel/sui_dao.h"
 
 #include <benchmark/benchmark.h>
@@ -67,35 +69,35 @@ CSuiDao& Tunnel()
     return tunnel;
 }
 
+// Reference: each point projected on the line and the tunnel centre evaluated at its station.
+void ProjectAndEvaluateCentres(CSuiDao& tunnel)
+{
+    CPmZdView& line = Line();
+    for (const CSuiDao::CSdLxClPt& p : tunnel.m_arLxClPt[0]) {
+        double station = 0.0, offset = 0.0, x = 0.0, y = 0.0, h = 0.0, azimuth = 0.0, centre = 0.0;
+        line.PointToStationOffset(std::stod(p.m_strX.str()), std::stod(p.m_strY.str()), &station, &offset);
+        benchmark::DoNotOptimize(tunnel.EvaluateTunnelCentre(station, centre, x, y, h, azimuth, 1));
+    }
+}
+
 void BM_SplitContinuousSections(benchmark::State& state)
 {
     CSuiDao& tunnel = Tunnel();
+    double split = 0.0;
     for (auto _ : state) {
         tunnel.Reset();
-        if (!tunnel.SplitContinuousSections(0))
-            state.SkipWithError("the points did not split");
+        split += SecondsOf([&] {
+            if (!tunnel.SplitContinuousSections(0))
+                state.SkipWithError("the points did not split");
+        });
     }
+    double plain = 0.0;
+    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
+        plain += SecondsOf([&] { ProjectAndEvaluateCentres(tunnel); });
     state.counters["sections"] = tunnel.m_arLxDmFx[0].GetSize();
-    state.counters["limit_vs_plain_loop"] = 1.5;
+    figures::Limit(state, "x_plain_loop", split / plain, 1.5);
     state.SetItemsProcessed(state.iterations() * kSections * kPointsPerSection);
 }
 BENCHMARK(BM_SplitContinuousSections)->Unit(benchmark::kMillisecond);
-
-// Reference: each point projected on the line and the tunnel centre evaluated at its station.
-void BM_ProjectAndEvaluateCentres(benchmark::State& state)
-{
-    CSuiDao& tunnel = Tunnel();
-    CPmZdView& line = Line();
-    tunnel.SplitContinuousSections(0);
-    for (auto _ : state) {
-        for (const CSuiDao::CSdLxClPt& p : tunnel.m_arLxClPt[0]) {
-            double station = 0.0, offset = 0.0, x = 0.0, y = 0.0, h = 0.0, azimuth = 0.0, centre = 0.0;
-            line.PointToStationOffset(std::stod(p.m_strX.str()), std::stod(p.m_strY.str()), &station, &offset);
-            benchmark::DoNotOptimize(tunnel.EvaluateTunnelCentre(station, centre, x, y, h, azimuth, 1));
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * kSections * kPointsPerSection);
-}
-BENCHMARK(BM_ProjectAndEvaluateCentres)->Unit(benchmark::kMillisecond);
 
 } // namespace tunnel_split_bench

@@ -46,9 +46,8 @@ CAddRiroDlg::CAddRiroDlg(QWidget* parent) : CDialog(IDD, parent)
 
 void CAddRiroDlg::DoDataExchange(CDataExchange* pDX)
 {
-    // Every character kept: the name is judged, and the route named, as typed.
     if (pDX->m_bSaveAndValidate)
-        m_strRiroName = FromQStringKeepingAll(m_cbRiroName->currentText());
+        m_strRiroName = FromQString(m_cbRiroName->currentText());
     else
         m_cbRiroName->setEditText(ToQString(m_strRiroName));
 }

@@ -165,8 +165,7 @@ void CContactDlg::DoDataExchange(CDataExchange* pDX)
 {
     // The description keeps CR LF line breaks, as an edit box of the system gives them.
     if (pDX->m_bSaveAndValidate) {
-        // Every character kept: the name goes into the archive's file name.
-        m_strName = FromQStringKeepingAll(m_editName->text());
+        m_strName = FromQString(m_editName->text());
         m_strDescription =
             FromQString(m_editDescription->toPlainText().replace(u'\n', QStringLiteral("\r\n")));
         m_strContactKind = FromQString(m_cmbContactKind->currentText());
@@ -197,7 +196,7 @@ void CContactDlg::OnAddAttachment()
         return;
     const CStringArray& paths = dialog.GetPathNames();
     for (int i = 0; i < paths.GetSize(); ++i)
-        m_lstAttachments->addItem(ToQString(paths[i]));
+        m_lstAttachments->addItem(ToQtPath(paths[i]));
 }
 
 void CContactDlg::OnRemoveAttachment()
@@ -253,9 +252,9 @@ DWORD CContactDlg::AddEntries(ZipWriter& zip, const CString& projectPath, const 
         if (const DWORD added = zip.AddFromFile(names[i], sources[i]))
             return added;
     for (int i = 0; i < m_lstAttachments->count(); ++i) {
-        const CString path = FromQStringKeepingAll(m_lstAttachments->item(i)->text());
+        const CString path = FromQtPath(m_lstAttachments->item(i)->text());
         if (!PathFileExists(path)) {
-            refusal = "附件：\n" + path + "\n文件不存在，请核实后再点确定。";
+            refusal = "附件：\n" + DisplayPath(path) + "\n文件不存在，请核实后再点确定。";
             return ZIP_ERROR_OPEN;
         }
         // Only the file's own name enters the archive: no folder of this computer reaches the
@@ -264,7 +263,7 @@ DWORD CContactDlg::AddEntries(ZipWriter& zip, const CString& projectPath, const 
         if (const DWORD added = zip.AddFromFile(name, path)) {
             // A failing write is the archive's, not the attachment's.
             if (zip.OsError() == 0)
-                refusal = "附件：\n" + path + "\n文件可能正被打开占用，请退出占用该文件的程序后再点确定。";
+                refusal = "附件：\n" + DisplayPath(path) + "\n文件可能正被打开占用，请退出占用该文件的程序后再点确定。";
             return added;
         }
         names.Add(name);
@@ -345,16 +344,16 @@ void CContactDlg::OnOK()
     // Without the system's cause, the names typed are the likely fault.
     const CString advice = (causeKnown && !failure.IsEmpty() ? "\n" + failure : CString(kNameAdvice)) + kSendAdvice;
     if (!made) {
-        AfxMessageBox(CString("以下路径不可创建文件，\n") + folder + advice);
+        AfxMessageBox("以下路径不可创建文件，\n" + DisplayPath(folder) + advice);
         return;
     }
     if (!failure.IsEmpty() || !PathFileExists(archivePath)) {
-        AfxMessageBox(CString("以下路径创建文件失败，\n") + archivePath + advice);
+        AfxMessageBox("以下路径创建文件失败，\n" + DisplayPath(archivePath) + advice);
         return;
     }
 
     CopyFileToClipboard(archivePath, archivePath.GetLength(), TRUE);
-    AfxMessageBox(CString("技术支持联系文件已生成于：\n") + archivePath + kArchiveReadyAdvice,
+    AfxMessageBox("技术支持联系文件已生成于：\n" + DisplayPath(archivePath) + kArchiveReadyAdvice,
                   MB_ICONINFORMATION);
     ShowFileInFolder(archivePath);
     EndDialog(IDOK);

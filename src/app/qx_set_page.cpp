@@ -10,7 +10,39 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// A project name as users give them, ten characters long.
+const char* const kUsualName = "某某高速公路扩建工程";
+
+} // namespace
+
+// A name field as wide as the page's name fields take.
+class CQxSetPage::CNameField : public QComboBox {
+public:
+    CNameField(const CQxSetPage& page, QWidget* parent) : QComboBox(parent), m_page(page) {}
+
+    // Wide enough for a usual name and for each of its entries.
+    int OwnWidth() const
+    {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        const QSize usualName(fontMetrics().horizontalAdvance(ToQString(kUsualName)), fontMetrics().height());
+        return std::max(QComboBox::sizeHint().width(),
+                        style()->sizeFromContents(QStyle::CT_ComboBox, &option, usualName, this).width());
+    }
+
+    QSize sizeHint() const override { return {m_page.NameFieldWidth(), QComboBox::sizeHint().height()}; }
+
+private:
+    const CQxSetPage& m_page;
+};
 
 const char* const g_szQxStationKinds[9] = {"断链桩", "整桩号", "平曲线主点", "竖曲线主点", "路宽变化点",
                                            "横坡变化点", "地面高程点", "加桩", "构造物"};
@@ -156,12 +188,24 @@ QRadioButton* CQxSetPage::AddRadio(int id, const char* text)
 QComboBox* CQxSetPage::AddCombo(int id, const char* label, std::initializer_list<const char*> items,
                                 bool editable)
 {
+    return PlaceCombo(new QComboBox(Container()), id, label, items, editable);
+}
+
+QComboBox* CQxSetPage::AddNameCombo(int id, const char* label, std::initializer_list<const char*> items)
+{
+    auto* field = new CNameField(*this, Container());
+    m_nameFields.push_back(field);
+    return PlaceCombo(field, id, label, items, true);
+}
+
+QComboBox* CQxSetPage::PlaceCombo(QComboBox* combo, int id, const char* label,
+                                  std::initializer_list<const char*> items, bool editable)
+{
     const bool ownRow = !m_pRow;
     if (ownRow)
         BeginRow();
     if (label)
         AddText(label);
-    auto* combo = new QComboBox(Container());
     combo->setObjectName(QString::number(id));
     combo->setEditable(editable);
     // Enter in the field ends the dialog's entry; it never adds the text to the list.
@@ -172,6 +216,14 @@ QComboBox* CQxSetPage::AddCombo(int id, const char* label, std::initializer_list
     if (ownRow)
         EndRow();
     return combo;
+}
+
+int CQxSetPage::NameFieldWidth() const
+{
+    int width = 0;
+    for (const CNameField* field : m_nameFields)
+        width = std::max(width, field->OwnWidth());
+    return width;
 }
 
 void CQxSetPage::EnableItems(std::initializer_list<int> ids, bool enable)

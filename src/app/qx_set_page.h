@@ -9,6 +9,7 @@
 #include "platform/tool_tip_ctrl.h"
 
 #include <initializer_list>
+#include <vector>
 
 class QBoxLayout;
 class QCheckBox;
@@ -50,6 +51,9 @@ protected:
     QRadioButton* AddRadio(int id, const char* text);
     QComboBox* AddCombo(int id, const char* label, std::initializer_list<const char*> items,
                         bool editable = false);
+    // An editable combo box for a name or a title. The name fields of a page share one width,
+    // enough for a usual project name and for the longest of their entries.
+    QComboBox* AddNameCombo(int id, const char* label, std::initializer_list<const char*> items);
     QLabel* AddText(const char* text);
     // Controls added between BeginRow and EndRow sit side by side.
     void BeginRow();
@@ -66,11 +70,19 @@ protected:
     CToolTipCtrl m_tip;
 
 private:
+    class CNameField;
+
     QWidget* Container() const;
+    // The width every name field of the page takes.
+    int NameFieldWidth() const;
+    // Adds the combo box made for the page, after its label, with its entries.
+    QComboBox* PlaceCombo(QComboBox* combo, int id, const char* label, std::initializer_list<const char*> items,
+                          bool editable);
 
     QBoxLayout* m_pPageLayout;
     QBoxLayout* m_pGroupLayout = nullptr;
     QWidget* m_pGroup = nullptr;
     QBoxLayout* m_pRow = nullptr;
     bool m_bCreated = false;
+    std::vector<const CNameField*> m_nameFields;
 };

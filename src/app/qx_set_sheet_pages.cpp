@@ -9,12 +9,12 @@
 
 CQxSetProjectDlg::CQxSetProjectDlg() : CQxSetPage(IDD)
 {
-    AddCombo(IDC_PROJECT, "工程名称：", {"xx高速公路xx段", "xx铁路xx段", "xx立交xx匝道", "xx地铁xx线"}, true);
-    AddCombo(IDC_OWNER, "建设单位：", {"xx高速公路建设指挥部", "xx高速公路建设有限公司", "xx铁路建设指挥部", "", "xx地铁建设指挥部"}, true);
-    AddCombo(IDC_DESIGNER, "设计单位：", {"xx交通勘察设计研究院", "xx铁路勘察设计研究院", "xx公路勘察设计研究院"}, true);
-    AddCombo(IDC_CONTRACTOR, "施工单位：", {"中交第x公路局", "中铁第x工程局", "xx省路桥建设集团xx公司", "xx路桥建设有限公司", "xx市政建设有限公司"}, true);
-    AddCombo(IDC_SUPERVISOR, "监理单位：", {"监理有限公司"}, true);
-    m_cbDate = AddCombo(IDC_DATE, "日期：", {}, true);
+    AddNameCombo(IDC_PROJECT, "工程名称：", {"xx高速公路xx段", "xx铁路xx段", "xx立交xx匝道", "xx地铁xx线"});
+    AddNameCombo(IDC_OWNER, "建设单位：", {"xx高速公路建设指挥部", "xx高速公路建设有限公司", "xx铁路建设指挥部", "", "xx地铁建设指挥部"});
+    AddNameCombo(IDC_DESIGNER, "设计单位：", {"xx交通勘察设计研究院", "xx铁路勘察设计研究院", "xx公路勘察设计研究院"});
+    AddNameCombo(IDC_CONTRACTOR, "施工单位：", {"中交第x公路局", "中铁第x工程局", "xx省路桥建设集团xx公司", "xx路桥建设有限公司", "xx市政建设有限公司"});
+    AddNameCombo(IDC_SUPERVISOR, "监理单位：", {"监理有限公司"});
+    m_cbDate = AddNameCombo(IDC_DATE, "日期：", {});
     struct SignOff {
         const char* row;
         int labelId;
@@ -103,7 +103,7 @@ CQxSetPageDlg::CQxSetPageDlg() : CQxSetPage(IDD)
     };
     for (const Sheet& sheet : sheets) {
         BeginRow();
-        AddCombo(sheet.titleId, sheet.label, sheet.titles, true);
+        AddNameCombo(sheet.titleId, sheet.label, sheet.titles);
         AddEdit(sheet.titleId + 1, "图号:");
         EndRow();
     }

@@ -11,11 +11,37 @@ namespace {
 const COLORREF kTreeBackground = 0xFFF0F0;
 const COLORREF kSelectedLeafText = 0x0000FF;
 
+// The font a node is drawn in: folders bold, the selected leaf bold italic, every other leaf the
+// tree font as it is.
+QFont NodeFont(bool folder, bool selected)
+{
+    LOGFONT logFont;
+    if (!g_Font.GetLogFont(&logFont))
+        logFont.lfFaceName = "宋体";
+    logFont.lfHeight = g_nTextHeight;
+    if (folder || selected)
+        logFont.lfWeight = 600;
+    if (!folder && selected)
+        logFont.lfItalic = 1;
+    CFont font;
+    font.CreateFontIndirect(logFont);
+    return font.ToQFont();
+}
+
 // Folders in bold black, the selected leaf in bold italic red, every other leaf in the tree font
 // as it is; the text always on the tree's background, so no highlight bar shows.
 class CNodeTextDelegate : public CTreeItemDelegate {
 public:
     using CTreeItemDelegate::CTreeItemDelegate;
+
+    // As wide as the node is drawn at its widest, a leaf as when it is selected.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem item = option;
+        item.font = NodeFont(index.model()->hasChildren(index), true);
+        item.fontMetrics = QFontMetrics(item.font);
+        return CTreeItemDelegate::sizeHint(item, index);
+    }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override
@@ -24,22 +50,7 @@ public:
         initStyleOption(&item, index);
         const bool selected = (option.state & QStyle::State_Selected) != 0;
         const bool folder = index.model()->hasChildren(index);
-
-        LOGFONT logFont;
-        CFont treeFont;
-        if (!g_Font.GetLogFont(&logFont))
-            logFont.lfFaceName = "宋体";
-        logFont.lfHeight = g_nTextHeight;
-        QColor text = Qt::black;
-        if (folder) {
-            logFont.lfWeight = 600;
-        } else if (selected) {
-            logFont.lfWeight = 600;
-            logFont.lfItalic = 1;
-            text = ToQColor(kSelectedLeafText);
-        }
-        treeFont.CreateFontIndirect(logFont);
-        item.font = treeFont.ToQFont();
+        item.font = NodeFont(folder, selected);
         item.fontMetrics = QFontMetrics(item.font);
 
         // The selected image stays, the highlight goes.
@@ -49,7 +60,7 @@ public:
         const QColor background = ToQColor(m_pTree->GetBkColor());
         item.backgroundBrush = background;
         item.textElideMode = Qt::ElideNone;
-        item.palette.setColor(QPalette::Text, text);
+        item.palette.setColor(QPalette::Text, selected && !folder ? ToQColor(kSelectedLeafText) : QColor(Qt::black));
         item.palette.setColor(QPalette::Base, background);
         const QWidget* widget = option.widget;
         QStyle* style = widget ? widget->style() : nullptr;

@@ -3,28 +3,37 @@
 
 #include "crosssection/hdm.h"
 
-#include "crosssection/section_lines.h"
 #include "crosssection/section_sides.h"
+#include "geometry/plane_geometry.h"
 
 namespace {
 
 // How far an edge or the ground's last segment is prolonged to find a crossing beyond its end.
 constexpr double kReach = 1000.0;
 
-// The ground as far as the extension mode carries it beyond its last point: 1 prolongs the last
-// segment, 2 runs on level. A copy, so that refitting leaves the section's own line as it was.
-CArray<CDataUnit> ExtendedGround(const CArray<CDataUnit>& line, int mode)
+// The first crossing of the segment from (x1, y1) to (x2, y2) with the ground as the extension
+// mode carries it beyond its last point: 1 prolongs the last segment, 2 runs on level. The
+// section's own line is only read, so that refitting leaves it as it was.
+bool CrossProlongedGround(const CArray<CDataUnit>& ground, int mode, double x1, double y1, double x2, double y2,
+                          CDataUnit& crossing)
 {
-    CArray<CDataUnit> ground;
-    ground.Copy(line);
+    const auto crosses = [&](const CDataUnit& from, const CDataUnit& to) {
+        return IntersectSegments(x1, y1, x2, y2, from.x, from.y, to.x, to.y, &crossing.x, &crossing.y) != 0;
+    };
     const int n = ground.GetSize();
-    const CDataUnit before = ground[n - 2];
-    const CDataUnit last = ground[n - 1];
+    // The segments before the one mode 1 prolongs, or all of them.
+    const int asTheyStand = mode == 1 ? n - 2 : n - 1;
+    for (int k = 0; k < asTheyStand; ++k)
+        if (crosses(ground[k], ground[k + 1]))
+            return true;
+    const CDataUnit& before = ground[n - 2];
+    const CDataUnit& last = ground[n - 1];
     if (mode == 1)
-        ground[n - 1] = CDataUnit{before.x + kReach * (last.x - before.x), before.y + kReach * (last.y - before.y)};
-    else if (mode == 2)
-        ground.Add(CDataUnit{last.x + kReach, last.y});
-    return ground;
+        return crosses(before,
+                       CDataUnit{before.x + kReach * (last.x - before.x), before.y + kReach * (last.y - before.y)});
+    if (mode == 2)
+        return crosses(last, CDataUnit{last.x + kReach, last.y});
+    return false;
 }
 
 } // namespace
@@ -69,15 +78,16 @@ CString CHdm::FitDesignLineToGround(int row, int left)
         return "设计线中未输入有边坡";
     }
 
-    const CArray<CDataUnit> ground = ExtendedGround(fitTo, m_nGroundExtendMode);
     CArray<CDataUnit> edge;
-    edge.Add(CDataUnit{a.x, a.y});
-    edge.Add(CDataUnit{});
-    if (!IntersectPolylineSegment(ground, a.x, a.y, a.x + kReach * (b.x - a.x), a.y + kReach * (b.y - a.y), edge[1].x,
-                                  edge[1].y))
+    edge.SetSize(2);
+    edge[0] = CDataUnit{a.x, a.y};
+    if (!CrossProlongedGround(fitTo, m_nGroundExtendMode, a.x, a.y, a.x + kReach * (b.x - a.x),
+                              a.y + kReach * (b.y - a.y), edge[1]))
         return "设计线的最外一条边无法与地面线相交，软件只延伸或截断最外一条边。";
     CString group;
     FormatDesignLineText(group, edge, CString());
-    text = text.Left(text.ReverseFind('|') + 1) + group;
+    // The groups before the last stay where they are; the new last group follows them.
+    text.GetBufferSetLength(text.ReverseFind('|') + 1);
+    text += group;
     return CString();
 }

@@ -27,6 +27,9 @@ void CHdm::ResetResults()
     m_bStagedDone = 0;
     m_bLcShdChecked = 0;
     m_nCalcFirst = m_nCalcLast = m_nStagedFirst = m_nStagedLast = m_nShgXShown = -1;
+    // Taken over by the next preparation, which resets them.
+    if (!m_arDDmSj.IsEmpty())
+        m_arSpareSections = std::move(m_arDDmSj);
     m_arDDmSj.RemoveAll();
     // Layering and inspection results are built on the sections just dropped.
     model_host::ResetInspectionResults();

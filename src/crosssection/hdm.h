@@ -77,7 +77,7 @@ public:
     // place, no results.
     void SetDefaults();
     // Drops every computed result and state flag; input tables, settings, libraries and terrain
-    // models stay.
+    // models stay. The section records go to the spare list, for the next preparation to fill.
     void ResetResults();
     // The cross-section section of the project file, its marker line first. A backup copy leaves
     // out a terrain model whose point table is large. Texts that would break their row are brought
@@ -529,6 +529,10 @@ public:
     // 4. Computed state, dialog memory and further tables. A flag is 0 until its step has run on
     // the current input.
     CArray<CDDmSj> m_arDDmSj;       // section records of the ground-line stakes; not saved
+    // The records the last reset dropped, which the next preparation takes over reset: their lines
+    // keep their memory, so that an edit stored and computed again frees and allocates none of
+    // them. Nothing else reads them; a new or opened project starts without.
+    CArray<CDDmSj> m_arSpareSections;
     int m_bWallLibChecked = 0;
     int m_nWallRowHint[2] = {0, 0}; // placement row GetWallAt found last, left then right; not saved
     int m_bPrepared = 0;

@@ -398,4 +398,5 @@ void CHdm::SetDefaults()
     m_arShgX[1].m_strName = "二期";
 
     ResetResults();
+    m_arSpareSections.RemoveAll();
 }

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -140,6 +141,22 @@ int FirstCandidate(const CArray<CHdm::CDDmSj>& sections, int last, double a)
     return std::max(0, static_cast<int>(beyond - first) - 1);
 }
 
+// Sizes the records to the rows. A list the last reset emptied takes over the records it dropped,
+// each reset to a new record's state, so that none of their lines is freed and allocated again;
+// records still in the list are prepared again in place.
+void SizeSectionRecords(CHdm& model, int rows)
+{
+    CArray<CHdm::CDDmSj>& records = model.m_arDDmSj;
+    if (records.IsEmpty() && !model.m_arSpareSections.IsEmpty()) {
+        records = std::move(model.m_arSpareSections);
+        model.m_arSpareSections.RemoveAll();
+        records.SetSize(std::min(records.GetSize(), rows));
+        for (CHdm::CDDmSj& record : records)
+            record.Reset();
+    }
+    records.SetSize(rows);
+}
+
 } // namespace
 
 void MarkDeductionStakes(CHdm& model, double from, double to)
@@ -183,7 +200,7 @@ int CHdm::PrepareSections()
         model_host::ShowNoDrawingText(kNoGroundLines);
         return 0;
     }
-    m_arDDmSj.SetSize(m_arDmx.GetSize());
+    SizeSectionRecords(*this, m_arDmx.GetSize());
     m_bPrepared = m_bDesignLinesMade = m_bStakeDataReady = m_bCapped = 0;
     m_dMaxSectionWidth = 0.0;
     m_nCalcFirst = m_nCalcLast = -1;

@@ -497,7 +497,8 @@ public:
     // "由对话框输入" of a slope, ditch or template line: the cell in the segment dialog set up for
     // the kind of template it holds.
     void OnSectionLineDataDlg();
-    // After a command changed the grid: stored as an edit, an undo snapshot, computed.
+    // After a command changed the grid: stored as an edit, an undo snapshot, and computed from what
+    // was stored, without storing the grid again.
     void StoreUndoAndCompute();
 
     // Layouts of the local setting-out kinds: the row records' texts as typed, and the kind's

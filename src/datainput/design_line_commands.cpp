@@ -78,9 +78,9 @@ int FindSectionAtStake(const CHdm& model, double mileage)
 
 void CDataView::StoreUndoAndCompute()
 {
-    StoreGridToDoc(TRUE);
+    const int stored = StoreGridToDoc(TRUE);
     PushUndoAndUpdateButtons();
-    OnCompute();
+    ComputeStored(stored);
 }
 
 void CDataView::FetchCappingOfRow(int row)

@@ -20,8 +20,12 @@ inline CString CellTextFault(const CListEx& grid, int row, int col)
 {
     if (col < 0 || col >= grid.m_arrColAttrib.GetSize())
         return CString();
+    const CString& text = grid.GetCellText(row, col);
+    // A plain number is taken whatever the column's heading: judged in one pass, without it.
+    if (TakesPlainNumber(grid.m_arrColAttrib[col].m_nType, text.view()))
+        return CString();
     const CString heading = grid.GetColumnTitle(col);
-    return KeptTextFault({heading.GetString(), grid.m_arrColAttrib[col].m_nType}, grid.GetCellText(row, col));
+    return KeptTextFault({heading.GetString(), grid.m_arrColAttrib[col].m_nType}, text);
 }
 
 // The refusal of the first of these cells of a row that CellTextFault refuses, under the head the

@@ -59,7 +59,7 @@ CString CVazaDoc::BackupProjectPath() const
     if (!m_strPathName.IsEmpty())
         return m_strPathName;
     // What was read of a damaged file goes under the name its save proposes, beside the file.
-    if (m_bReadDamaged)
+    if (IsReadDamaged())
         return m_strFolder + "\\" + ProposedFileName();
     return CString();
 }
@@ -83,7 +83,9 @@ int CVazaDoc::WriteBackup(int kind, const CString& projectPath)
         if (!DocumentViews().MainWindow() || m_bQuietLoad)
             return 0;
         CreateFolder(BackupFolderOf(projectPath));
-        return SaveToFile(BackupFileOf(projectPath, kind), TRUE) ? 1 : 0;
+        // Open to no more users than the project: its file, or the damaged file it was read from.
+        const CString original = PathFileExists(projectPath) ? projectPath : m_strDamagedFile;
+        return WriteProjectFile(BackupFileOf(projectPath, kind), TRUE, original) ? 1 : 0;
     } catch (...) {
         return 0;
     }

@@ -81,24 +81,33 @@ BOOL CVazaDoc::ReloadProject(const CString& path)
         reloaded = OnOpenDocument(path);
     } catch (...) {
         m_bQuietLoad = FALSE;
-        ForgetRoutesRead();
+        ForgetRoutesRead(path);
         throw;
     }
     m_bQuietLoad = FALSE;
     if (!reloaded)
-        ForgetRoutesRead();
+        ForgetRoutesRead(path);
     return reloaded;
 }
 
-void CVazaDoc::ForgetRoutesRead()
+void CVazaDoc::ForgetRoutesRead(const CString& path)
 {
     // Under the project's name, a save would write another route over the project and a backup
     // would keep it as the project's: the name goes before the reset, which may fail as well.
-    // The project itself is safe on disk.
+    // The project itself is safe on disk, its changes saved before the routes were read, and the
+    // user is told so however the reset ends.
     ClearPathName();
     SetModifiedFlag(FALSE);
     SetTitle("无标题");
-    OnNewDocument();
+    const CString notReadBack = "项目文件“" + DisplayPath(path) +
+                                "”未能重新打开。\n项目的更改都已保存在该文件中，可以再次打开该文件继续工作。";
+    try {
+        OnNewDocument();
+    } catch (...) {
+        AfxMessageBox(notReadBack, MB_OK | MB_ICONWARNING);
+        throw;
+    }
+    AfxMessageBox(notReadBack, MB_OK | MB_ICONWARNING);
 }
 
 void CVazaDoc::ReadRoutes(const std::function<void(const CString& label)>& drawRoute)

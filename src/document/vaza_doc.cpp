@@ -60,6 +60,12 @@ CString FolderOf(const CString& path)
     return slash >= 0 ? path.Left(slash) : CString();
 }
 
+// The title of what was read of a damaged file: the file's whole name, marked.
+CString DamagedTitleOf(const CString& path)
+{
+    return CVazaDoc::RouteLabelOf(path) + "（已损坏）";
+}
+
 // A copy the backups wrote: a file in a folder named as the backup folder (the program's own or a
 // copy of it), or in one of the project folders inside it. A folder whose name merely holds that
 // name is no such place.
@@ -92,7 +98,7 @@ void CVazaDoc::DeleteContents()
     m_nFileVersion = CurrentFileVersion;
     m_strPassword.Empty();
 
-    m_bReadDamaged = FALSE;
+    m_strDamagedFile.Empty();
 
     for (int section = 0; section < ProjectSectionCount; ++section)
         if (section != SectionGraphics)
@@ -246,8 +252,8 @@ BOOL CVazaDoc::OnOpenDocument(LPCTSTR path)
         } else {
             // What could be read is shown, but not as the file: a plain Save would replace the
             // damaged original with the part read, so the next save asks for a new name.
-            m_bReadDamaged = TRUE;
-            SetTitle(RouteLabelOf(target) + "（已损坏）");
+            m_strDamagedFile = target;
+            SetTitle(DamagedTitleOf(target));
         }
         if (!m_bQuietLoad) {
             m_bLocked = TRUE;
@@ -424,6 +430,11 @@ void CVazaDoc::NoteFileWritten(const CString& path)
 
 BOOL CVazaDoc::SaveToFile(LPCTSTR path, BOOL silent)
 {
+    return WriteProjectFile(path, silent, CString());
+}
+
+BOOL CVazaDoc::WriteProjectFile(LPCTSTR path, BOOL silent, const CString& readersOf)
+{
     // Another window on the same file may have saved its own changes there.
     const bool ownFile = m_fileOnDisk.IsOf(CString(path));
     m_bSaveDeclined = FALSE;
@@ -438,6 +449,8 @@ BOOL CVazaDoc::SaveToFile(LPCTSTR path, BOOL silent)
     CCryptFile file;
     file.SetKey(m_strPassword);
     CSafeFileSave save;
+    if (!readersOf.IsEmpty())
+        save.KeepReadersOf(readersOf);
     CFileException error;
     if (!save.Begin(CString(path), file, 0, &error)) {
         if (!silent)
@@ -505,6 +518,10 @@ BOOL CVazaDoc::OnSaveDocument(LPCTSTR path)
 
 CString CVazaDoc::ProposedFileName() const
 {
+    // Kept whole: cut at ":", the damaged "a:b.kvf" would propose, and be backed up over, the
+    // project "a.kvf" beside it.
+    if (IsReadDamaged())
+        return DamagedTitleOf(m_strDamagedFile) + ".kvf";
     CString name = m_strTitle;
     const int cut = name.FindOneOf(":/");
     if (cut >= 0)
@@ -536,7 +553,7 @@ BOOL CVazaDoc::DoSave(LPCTSTR path, BOOL replace)
     }
     if (replace) {
         SetPathName(target);
-        m_bReadDamaged = FALSE;
+        m_strDamagedFile.Empty();
         DocumentViews().ShowRoutes();
     }
     return TRUE;

@@ -41,7 +41,7 @@ public:
     // whole opens with what could be read, named to the user, and without a path of its own.
     BOOL OnOpenDocument(LPCTSTR path) override;
     // The project shown was read from a damaged file and has not been saved under a name since.
-    BOOL IsReadDamaged() const { return m_bReadDamaged; }
+    BOOL IsReadDamaged() const { return !m_strDamagedFile.IsEmpty(); }
     // What the last open read of the file.
     const CProjectReadStatus& GetReadStatus() const { return m_readStatus; }
     // Save, Save As and close: asks to unlock a locked project, writes it, then makes the
@@ -75,8 +75,10 @@ public:
     // folder, so that projects of one name in different folders keep their own backups.
     static CString BackupFolderOf(const CString& projectPath);
     // The backup file of a kind for the project as it stands: named after its file; a project
-    // read from a damaged file after the file its save proposes ("…（已损坏）"), so that it never
-    // replaces the backups of the whole project; "无标题" while the project has no file.
+    // read from a damaged file after the file its save proposes (the damaged file's whole name and
+    // "（已损坏）"), so that it never replaces the backups of the whole project nor of another
+    // project; "无标题" while the project has no file. A backup is open to no more users than the
+    // project's file.
     CString BackupPathOf(int kind) const;
 
     // The project files ("*.kvf") of the project folder; 0 when the document has no path.
@@ -91,9 +93,10 @@ public:
     // project folder into the whole-line model and calls drawRoute with the route's label (a route
     // without the section, enciphered with another password for one, is left out); finally
     // reopens the current project (unlocked, unmodified) and ends quiet loading; when the project
-    // cannot be reopened (a cancelled password), a new empty project takes its place. When reading
-    // or drawing a route throws, the project is reopened, modified and locked as it was, before the
-    // exception goes on. 0 when nothing was done.
+    // cannot be reopened (a cancelled password), a new empty project takes its place and the user
+    // is told where the project's changes are. When reading or drawing a route throws, the project
+    // is reopened, modified and locked as it was, before the exception goes on. 0 when nothing was
+    // done.
     int ReadRouteFiles(const std::function<void(const CString& label)>& drawRoute,
                        const std::function<void()>& begin = {});
     // The combined drawings of the routes of the project folder in one plan drawing of the first
@@ -120,12 +123,15 @@ private:
     static BOOL PromptPassword(int askForOpen, CString& password);
     // Whether the project file at path opens with password: an enciphered one must show a section.
     static bool OpensWithPassword(const CString& path, const CString& password);
-    // The name Save As proposes for a project without a file: its title with ".kvf".
+    // The name Save As proposes for a project without a file: its title with ".kvf"; for a damaged
+    // read, the damaged file's whole name and "（已损坏）".
     CString ProposedFileName() const;
     // The project a backup is named after (see BackupPathOf); empty for "无标题".
     CString BackupProjectPath() const;
     static CString BackupFileOf(const CString& projectPath, int kind);
     int WriteBackup(int kind, const CString& projectPath);
+    // SaveToFile, the file written open to no more users than the file readersOf (none: any).
+    BOOL WriteProjectFile(LPCTSTR path, BOOL silent, const CString& readersOf);
     // The file just written is the one this document holds; when the write changed the password,
     // the backups of kinds 2 to 4 still under another key go (those of the project's name before
     // and after the save), so that no copy stays readable with the old password.
@@ -142,14 +148,15 @@ private:
     // Reads the project back after the routes and ends quiet loading; when the project cannot be
     // read, an empty one takes the place of the route last read. TRUE when the project is back.
     BOOL ReloadProject(const CString& path);
-    // An empty project, bound to no file, in place of what the models hold of the routes.
-    void ForgetRoutesRead();
+    // An empty project, bound to no file, in place of what the models hold of the routes; the user
+    // is told that the project at path was not read back and that its changes are in that file.
+    void ForgetRoutesRead(const CString& path);
     // The combined drawings: a new plan drawing with the layer of the route names, each route
     // drawn by draw and labelled.
     void DrawRoutes(const std::function<void()>& draw);
 
     std::vector<CKeptSection> m_keptSections;
-    BOOL m_bReadDamaged = FALSE;
+    CString m_strDamagedFile; // the damaged file the project was read from, until saved under a name
     CFileOnDisk m_fileOnDisk;
     BOOL m_bSaveDeclined = FALSE;
     CProjectReadStatus m_readStatus;

@@ -89,21 +89,6 @@ bool IsStoredName(const std::string& name)
                        [extension](const char* known) { return strcasecmp(extension, known) == 0; });
 }
 
-// At most the longest name's bytes, never ending inside a double-byte character.
-CString CutName(const CString& name)
-{
-    int length = 0;
-    while (length < name.GetLength()) {
-        const bool pair = IsGbkLeadByte(static_cast<unsigned char>(name[length])) &&
-                          length + 1 < name.GetLength();
-        const int width = pair ? 2 : 1;
-        if (length + width > ZipWriter::kMaxNameLength)
-            break;
-        length += width;
-    }
-    return name.Left(length);
-}
-
 int ReadSome(int fd, void* buffer, std::size_t count)
 {
     for (;;) {
@@ -466,7 +451,7 @@ DWORD ZipWriter::AddEntry(const CString& name, SourceKind kind, Source& source, 
     const bool folder = kind == SourceKind::Folder;
     const int encryptionHeaderLength = !m_password.empty() && !folder ? kEncryptionHeaderLength : 0;
 
-    CString entryName = CutName(name);
+    CString entryName = LeftWholeCharacters(name, ZipWriter::kMaxNameLength);
     if (entryName.IsEmpty())
         return ZIP_ERROR_ARGUMENT;
     entryName.Replace("\\", "/");
@@ -716,7 +701,7 @@ DWORD ZipWriter::AddCompressed(const CString& name, int fd, std::uint64_t offset
         return ZIP_ERROR_EARLIER_WRITE;
     if (m_closed)
         return ZIP_ERROR_CLOSED;
-    CString entryName = CutName(name);
+    CString entryName = LeftWholeCharacters(name, ZipWriter::kMaxNameLength);
     if (!m_password.empty() || entryName.IsEmpty() || (method != kMethodStored && method != kMethodDeflated) ||
         (fd < 0 && size != 0))
         return ZIP_ERROR_ARGUMENT;

@@ -256,10 +256,25 @@ CString FormatDouble(double value, int precision, BOOL showPlus)
 
 CString FormatInt(int value)
 {
-    // As "%d" writes it, without the cost of parsing a format.
+    CString text;
+    FormatIntInto(text, value, 0);
+    return text;
+}
+
+void FormatIntInto(CString& text, int value, int width)
+{
+    // Without the cost of parsing a format: tables number their rows in hundreds of thousands.
     char digits[12];
     const char* const end = std::to_chars(digits, std::end(digits), value).ptr;
-    return CString(digits, static_cast<int>(end - digits));
+    const int length = static_cast<int>(end - digits);
+    const long long room = width < 0 ? -static_cast<long long>(width) : width;
+    const int blanks = static_cast<int>(std::max(0LL, room - length));
+    if (blanks == 0) {
+        text.SetString(digits, length);
+        return;
+    }
+    const CString number(digits, length);
+    text = width < 0 ? number + CString(' ', blanks) : CString(' ', blanks) + number;
 }
 
 double RoundToDecimals(double value, int decimals)

@@ -20,6 +20,9 @@ void FormatDoubleInto(CString& text, double value, int precision, BOOL showPlus 
 // "12.500" -> "12.5", "3.000" -> "3"; a text without a point is left alone.
 void StripTrailingZeros(CString& text);
 CString FormatInt(int value);
+// As "%*d" writes it over text: padded with blanks to width characters, on the right when width
+// is negative.
+void FormatIntInto(CString& text, int value, int width);
 // Halves are rounded away from zero; decimals may be negative (tens, hundreds ...).
 double RoundToDecimals(double value, int decimals);
 // Fields are trimmed of spaces; empty fields are kept, and a trailing separator adds one more.

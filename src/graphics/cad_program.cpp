@@ -3,6 +3,7 @@
 #include "graphics/dxf_reader.h"
 #include "graphics/dxf_writer.h"
 #include "platform/file_dialog.h"
+#include "platform/file_paths.h"
 #include "platform/user_interaction.h"
 
 #include <algorithm>
@@ -59,8 +60,8 @@ CString CCadDocument::SaveNewDrawing()
     return CString();
 }
 
-// The file as it is now on disk is read again, so that what another program saved into it in
-// the meantime is kept and the insertion lands where the file now has its places.
+// The file as it is now on disk is used, so that what another program saved into it in the
+// meantime is kept and the insertion lands where the file now has its places.
 CString CCadDocument::InsertIntoFile()
 {
     return UseDxfFileBytes(m_strPath, [this](std::string_view bytes) { return InsertInto(bytes); });
@@ -68,12 +69,19 @@ CString CCadDocument::InsertIntoFile()
 
 CString CCadDocument::InsertInto(std::string_view bytes)
 {
-    CDxfDrawing file;
-    const CString error = ReadDxf(bytes, file, true);
-    if (!error.IsEmpty())
-        return error;
+    // Bytes as the document last read or wrote them have their places known; any others, such
+    // as another program's save, are read again.
+    if (!m_fileBytes || bytes != *m_fileBytes) {
+        CDxfDrawing file;
+        const CString error = ReadDxf(bytes, file, true);
+        if (!error.IsEmpty())
+            return error;
+        m_file = std::move(file);
+        m_fileBytes.reset();
+    }
+    const CDxfDrawing& file = m_file;
     if (file.m_layout.entitiesEnd < 0)
-        return "图形文件" + m_strPath + "中没有图元段，新增的图元未能保存。";
+        return "图形文件" + DisplayPath(m_strPath) + "中没有图元段，新增的图元未能保存。";
 
     CDxfWriter layers;
     layers.SetInsertionForm(file);
@@ -106,9 +114,55 @@ CString CCadDocument::InsertInto(std::string_view bytes)
     }
     pieces.push_back(bytes.substr(static_cast<std::size_t>(at)));
     const CString saved = SaveDxfPieces(m_strPath, pieces);
-    if (saved.IsEmpty())
+    if (!saved.IsEmpty())
+        return saved;
+    m_nSavedEntities = m_drawing.m_entities.size();
+
+    // What the file now holds, and its places as a reading of it would find them: each moved by
+    // what the edits before it inserted; the layers written join the table's.
+    CDxfFileLayout& layout = m_file.m_layout;
+    const auto moved = [&edits](long long offset, bool replaced) {
+        long long shift = 0;
+        for (const DxfEdit& edit : edits)
+            if (edit.offset < offset || (edit.offset == offset && !replaced))
+                shift += static_cast<long long>(edit.text.size()) - edit.length;
+        return offset + shift;
+    };
+    if (layout.layerTableEnd >= 0)
+        layout.layerTableEnd = moved(layout.layerTableEnd, false);
+    layout.entitiesEnd = moved(layout.entitiesEnd, false);
+    if (m_file.HasHandles()) {
+        layout.handSeedValue = moved(layout.handSeedValue, true);
+        layout.handSeedLength = static_cast<long long>(seed.size());
+        layout.handSeed = entities.NextHandle();
+    }
+    ReadDxfLayerEntries(layers.Data(), m_file);
+    std::string written;
+    written.reserve(bytes.size() + layers.Data().size() + entities.Data().size() + seed.size());
+    for (const std::string_view piece : pieces)
+        written += piece;
+    m_fileBytes = std::move(written);
+    return CString();
+}
+
+CString CCadDocument::Read(const CString& path)
+{
+    return UseDxfFileBytes(path, [&](std::string_view bytes) {
+        const CString error = ReadDxf(bytes, m_drawing);
+        if (!error.IsEmpty())
+            return error;
+        m_strPath = path;
         m_nSavedEntities = m_drawing.m_entities.size();
-    return saved;
+        // The reading of the header and tables alone, which a save inserts by.
+        m_file = CDxfDrawing();
+        m_file.m_strVersion = m_drawing.m_strVersion;
+        m_file.m_strCodePage = m_drawing.m_strCodePage;
+        m_file.m_layout = m_drawing.m_layout;
+        for (std::size_t i = 0; i < m_drawing.m_layout.tableLayers; ++i)
+            m_file.AddLayer(m_drawing.Layers()[i]);
+        m_fileBytes = std::string(bytes);
+        return CString();
+    });
 }
 
 namespace {
@@ -117,12 +171,8 @@ namespace {
 std::shared_ptr<CCadDocument> ReadDocument(const CString& path, CString& error)
 {
     auto document = std::make_shared<CCadDocument>();
-    error = ReadDxfFile(path, document->m_drawing);
-    if (!error.IsEmpty())
-        return nullptr;
-    document->m_strPath = path;
-    document->m_nSavedEntities = document->m_drawing.m_entities.size();
-    return document;
+    error = document->Read(path);
+    return error.IsEmpty() ? document : nullptr;
 }
 
 } // namespace
@@ -177,7 +227,7 @@ BOOL CCadProgram::LetDrawingGo()
     if (!m_document || !m_document->HasUnsavedEntities())
         return TRUE;
     const CString& path = m_document->m_strPath;
-    const CString question = "CAD图形" + (path.IsEmpty() ? CString() : "“" + path + "”") +
+    const CString question = "CAD图形" + (path.IsEmpty() ? CString() : "“" + DisplayPath(path) + "”") +
                              "中有新增的图元尚未保存，是否保存？\n按“是”保存后打开新图形，按“否”不保存，按“取消”仍使用当前图形。";
     switch (AfxMessageBox(question, MB_YESNOCANCEL)) {
     case IDYES: {

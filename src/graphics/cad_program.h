@@ -13,7 +13,9 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -41,11 +43,18 @@ public:
     // an opened one gets them inserted into its file with every byte of that file kept. The
     // reason when it failed; "" also when the user chose no file.
     CString Save();
+    // Reads the DXF file at path into the drawing; the reason when it cannot be read.
+    CString Read(const CString& path);
 
 private:
     CString SaveNewDrawing();
     CString InsertIntoFile();
     CString InsertInto(std::string_view bytes);
+
+    // The file as the document last read or wrote it, and its places as a reading of its header and
+    // tables gives them: a save into the same bytes finds them without reading the file again.
+    std::optional<std::string> m_fileBytes;
+    CDxfDrawing m_file;
 };
 
 class CCadProgram {

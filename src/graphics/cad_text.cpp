@@ -57,12 +57,16 @@ CString CleanCadText(CString text)
                     unsigned value = 0;
                     const char* const digits = s.data() + i + 3;
                     const auto [end, error] = std::from_chars(digits, digits + 4, value, 16);
-                    if (error != std::errc() || end != digits + 4)
+                    if (error != std::errc() || end != digits + 4) {
                         out.append(s, i, 7);
-                    else if (value > 127)
+                    } else if (const unsigned joined = JoinSurrogateEscape(value, std::string_view(s).substr(i + 7))) {
+                        out += GbkOfCodePoint(joined).str();
+                        i += 7;
+                    } else if (value > 127) {
                         out += GbkOfCodePoint(value).str();
-                    else if (value > 0)
+                    } else if (value > 0) {
                         out += static_cast<char>(value);
+                    }
                     i += 7;
                 } else {
                     i += 4;

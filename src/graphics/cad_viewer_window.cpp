@@ -6,6 +6,7 @@
 #include "platform/codepage.h"
 #include "platform/cwinapp.h"
 #include "platform/file_dialog.h"
+#include "platform/file_paths.h"
 #include "platform/user_interaction.h"
 #include "platform/window_handles.h"
 
@@ -178,7 +179,7 @@ void CCadViewerWindow::ShowDrawing(const CCadDocument* document)
     if (document != m_document)
         m_selection.clear();
     m_document = document;
-    const CString title = document && !document->m_strPath.IsEmpty() ? "CAD图形 - " + document->m_strPath
+    const CString title = document && !document->m_strPath.IsEmpty() ? "CAD图形 - " + DisplayPath(document->m_strPath)
                                                                       : CString("CAD图形");
     setWindowTitle(ToQString(title));
     CDrawView& view = *m_view;

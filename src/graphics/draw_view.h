@@ -478,6 +478,11 @@ public:
     void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
     // A drawing laid out on sheets starts on paper of its sheet's size.
     QPageLayout StartingPage(const QPageLayout& setup) override;
+    // What a page leaves out of a drawing without sheets, said for the user; empty when the page
+    // holds the whole drawing or there is none.
+    CString PageShortfall(const QPageLayout& page);
+    // Something of the drawing is printed on a page of that printable size, in millimetres.
+    bool PagePrintsSomething(const QSizeF& printable);
     // Print (57607), print at once (57608) or print preview (57609).
     void OnFilePrint(const CPrintRequest& request);
 

@@ -69,6 +69,8 @@ struct CDxfFileLayout {
     CString layerTableHandle;      // owner of new layers
     CString modelSpaceHandle;      // owner of new entities (the *Model_Space block record)
     bool crlf = false;             // the file ends its lines with CR LF
+    // The layers the LAYER table names, with CAD's "0", come first in the drawing's list: so many.
+    std::size_t tableLayers = 0;
 };
 
 class CDxfDrawing {

@@ -284,10 +284,21 @@ public:
             return "DXF文件不完整，无法读取。";
         // Layers the table lacks are CAD's defaults.
         m_drawing.AddLayer(CDxfLayer{"0", 7, true, false});
+        m_drawing.m_layout.tableLayers = m_drawing.Layers().size();
         for (const CDxfEntity& entity : m_drawing.m_entities)
             if (&entity == &m_drawing.m_entities.front() || entity.layer != m_lastLayer)
                 m_drawing.AddLayer(CDxfLayer{m_lastLayer = entity.layer, 7, true, false});
         return CString();
+    }
+
+    // LAYER table entries alone, each joining the drawing as a reading of the whole file takes it.
+    void ReadLayerEntries()
+    {
+        m_encoding = m_drawing.TextEncoding();
+        DxfGroup g;
+        while (m_groups.Next(g))
+            if (g.code == 0 && TrimDxf(g.value) == "LAYER")
+                ReadLayer();
     }
 
 private:
@@ -736,6 +747,8 @@ private:
 
 CString GbkOfCodePoint(unsigned codePoint)
 {
+    if ((codePoint >= 0xD800 && codePoint <= 0xDFFF) || codePoint > 0x10FFFF)
+        return "?";
     char utf8[4];
     int n = 0;
     if (codePoint < 0x80) {
@@ -748,9 +761,24 @@ CString GbkOfCodePoint(unsigned codePoint)
         utf8[n++] = static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
         utf8[n++] = static_cast<char>(0x80 | (codePoint & 0x3F));
     } else {
-        return "?";
+        utf8[n++] = static_cast<char>(0xF0 | (codePoint >> 18));
+        utf8[n++] = static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
+        utf8[n++] = static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        utf8[n++] = static_cast<char>(0x80 | (codePoint & 0x3F));
     }
     return CString(Utf8ToGbk(std::string_view(utf8, static_cast<std::size_t>(n))));
+}
+
+unsigned JoinSurrogateEscape(unsigned high, std::string_view next)
+{
+    if (high < 0xD800 || high > 0xDBFF || next.size() < 7 || next[0] != '\\' ||
+        (next[1] != 'U' && next[1] != 'u') || next[2] != '+')
+        return 0;
+    unsigned low = 0;
+    const auto [end, error] = std::from_chars(next.data() + 3, next.data() + 7, low, 16);
+    if (error != std::errc() || end != next.data() + 7 || low < 0xDC00 || low > 0xDFFF)
+        return 0;
+    return 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
 }
 
 CString DecodeDxfText(std::string_view value, const char* encoding)
@@ -778,8 +806,13 @@ CString DecodeDxfText(std::string_view value, const char* encoding)
         } else if (c == '\\' && i + 6 < gbk.size() && (gbk[i + 1] == 'U' || gbk[i + 1] == 'u') &&
                    gbk[i + 2] == '+' && IsHexDigit(gbk[i + 3]) && IsHexDigit(gbk[i + 4]) &&
                    IsHexDigit(gbk[i + 5]) && IsHexDigit(gbk[i + 6])) {
-            out += GbkOfCodePoint(static_cast<unsigned>(std::stoul(gbk.substr(i + 3, 4), nullptr, 16))).str();
+            unsigned codePoint = static_cast<unsigned>(std::stoul(gbk.substr(i + 3, 4), nullptr, 16));
             i += 6;
+            if (const unsigned joined = JoinSurrogateEscape(codePoint, std::string_view(gbk).substr(i + 1))) {
+                codePoint = joined;
+                i += 7;
+            }
+            out += GbkOfCodePoint(codePoint).str();
         } else {
             out += c;
         }
@@ -798,6 +831,11 @@ CString ReadDxf(std::string_view bytes, CDxfDrawing& drawing, bool layoutOnly)
     if (!error.IsEmpty())
         drawing = CDxfDrawing();
     return error;
+}
+
+void ReadDxfLayerEntries(std::string_view entries, CDxfDrawing& drawing)
+{
+    DxfFileReader(entries, drawing, true).ReadLayerEntries();
 }
 
 CString UseDxfFileBytes(const CString& path, const std::function<CString(std::string_view)>& use)

@@ -47,6 +47,38 @@ std::string SlotNumber(double value)
     return text;
 }
 
+// The text with each character its code page lacks (every one beyond ASCII, or only those beyond
+// GBK) written as CAD programs write it: "\U+XXXX" for each of its UTF-16 units.
+std::string EscapedText(std::string_view text, bool gbkCodePage)
+{
+    std::string out;
+    out.reserve(text.size() + 16);
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t plain = 0;
+        if (gbkCodePage)
+            plain = GbkPrefixLength(text.substr(i));
+        else
+            while (i + plain < text.size() && static_cast<unsigned char>(text[i + plain]) < 0x80)
+                ++plain;
+        out.append(text, i, plain);
+        i += plain;
+        if (i == text.size())
+            break;
+        const std::size_t length = CharacterLengthAt(text, i);
+        for (const QChar unit : ToQString(CString(text.substr(i, length)))) {
+            if (unit.unicode() < 0x80) {
+                out += static_cast<char>(unit.unicode());
+                continue;
+            }
+            char buffer[8];
+            std::snprintf(buffer, sizeof buffer, "\\U+%04X", static_cast<unsigned>(unit.unicode()));
+            out += buffer;
+        }
+        i += length;
+    }
+    return out;
+}
+
 } // namespace
 
 void CDxfWriter::SetInsertionForm(const CDxfDrawing& file)
@@ -106,26 +138,14 @@ void CDxfWriter::TextGroup(int code, const CString& text)
             c = ' ';
     switch (m_encoding) {
     case DxfTextEncoding::Gbk:
-        Group(code, value);
+        Group(code, GbkPrefixLength(value) == value.size() ? value : EscapedText(value, true));
         break;
     case DxfTextEncoding::Utf8:
         Group(code, GbkToUtf8(value));
         break;
-    case DxfTextEncoding::Escaped: {
-        const QString wide = ToQString(CString(value));
-        std::string escaped;
-        for (const QChar ch : wide) {
-            if (ch.unicode() < 0x80) {
-                escaped += static_cast<char>(ch.unicode());
-            } else {
-                char buffer[8];
-                std::snprintf(buffer, sizeof buffer, "\\U+%04X", static_cast<unsigned>(ch.unicode()));
-                escaped += buffer;
-            }
-        }
-        Group(code, escaped);
+    case DxfTextEncoding::Escaped:
+        Group(code, EscapedText(value, false));
         break;
-    }
     }
 }
 

@@ -2,6 +2,7 @@
 // Writes ASCII DXF into a buffer: a whole R12 drawing (GBK texts, code page ANSI_936, the LTYPE,
 // LAYER and STYLE tables), which every CAD reader opens, or single entities and layers in the
 // form of a file they are inserted into (with handles and subclass markers for R13 and later).
+// A character the file's code page lacks is written as "\U+XXXX", one for each UTF-16 unit.
 
 #include "graphics/dxf_drawing.h"
 #include "platform/cstring.h"

@@ -23,7 +23,7 @@ int CExcelLink::OpenWorkbook(CString path)
 {
     m_pWorkbook.reset();
     if (path.IsEmpty() || !PathFileExists(path) || FolderExists(path)) {
-        AfxMessageBox(CString("Excel文件:\n") + path + "\n不存在，无法打开。");
+        AfxMessageBox(WorkbookFault(path, "不存在，无法打开。"));
         return 0;
     }
     path.Replace("/", "\\");
@@ -40,7 +40,7 @@ int CExcelLink::OpenWorkbook(CString path)
     CString reason;
     m_pWorkbook = m_pWorkbooks->Open(path, reason);
     if (!m_pWorkbook) {
-        AfxMessageBox(CString("Excel文件:\n") + path + "\n" + reason);
+        AfxMessageBox(WorkbookFault(path, reason));
         return 0;
     }
     return 1;
@@ -52,7 +52,7 @@ int CExcelLink::ReadSheet(int index)
     const CString fault = m_pWorkbook ? m_pWorkbook->CheckSheet(index) : CString();
     if (fault.IsEmpty())
         return 1;
-    AfxMessageBox(CString("Excel文件:\n") + m_pWorkbook->GetPath() + "\n" + fault);
+    AfxMessageBox(WorkbookFault(m_pWorkbook->GetPath(), fault));
     return 0;
 }
 
@@ -118,6 +118,11 @@ void CExcelLink::QuitApp()
 void CExcelLink::ReleaseApplication()
 {
     m_pApplication = nullptr;
+}
+
+CString WorkbookFault(const CString& path, const CString& fault)
+{
+    return "Excel文件:\n" + DisplayPath(path) + "\n" + fault;
 }
 
 CString ExcelCellAddress(int row, int column)

@@ -78,6 +78,8 @@ private:
     std::unique_ptr<CXlsxTables> m_pNewTables;
 };
 
+// The message naming a workbook's file and what is wrong with it.
+CString WorkbookFault(const CString& path, const CString& fault);
 // The address of a cell ("AB5"); columns past "ZZ" take three letters.
 CString ExcelCellAddress(int row, int column);
 // The cell's text; "" for a negative row or column or an empty sheet holder.

@@ -6,6 +6,7 @@
 #include "platform/codepage.h"
 #include "platform/data_exchange.h"
 #include "platform/file_dialog.h"
+#include "platform/file_paths.h"
 #include "platform/user_interaction.h"
 #include "table/table_view.h"
 
@@ -137,10 +138,11 @@ void CExportCadSetDlg::ShowFor(CTableView* table)
 
 void CExportCadSetDlg::DoDataExchange(CDataExchange* pDX)
 {
-    DDX_Text(pDX, m_edPath, m_strPath);
     DDX_Check(pDX, m_chkOpenAfter, m_bOpenAfterOutput);
     DDX_Radio(pDX, {m_rbDwg, m_rbDxf}, m_nFormat);
     DDX_CBIndex(pDX, m_cbPlatform, m_nPlatform);
+    // Last: a path refused leaves the format read, so the controls still follow it.
+    DDX_PathText(pDX, m_edPath, m_strPath);
 }
 
 BOOL CExportCadSetDlg::OnInitDialog()
@@ -197,7 +199,8 @@ void CExportCadSetDlg::UpdateControls()
 
 void CExportCadSetDlg::OnBrowse()
 {
-    UpdateData(TRUE);
+    if (!UpdateData(TRUE))
+        return;
     const int slash = std::max(m_strPath.ReverseFind('\\'), m_strPath.ReverseFind('/'));
     const CString folder = slash >= 0 ? m_strPath.Left(slash) : CString();
     CFileDialog dialog(FALSE, "dxf", m_strPath,
@@ -299,7 +302,7 @@ void CExportCadSetDlg::OnOutputNew()
         SetProgressText("输出完成,正在启动CAD打开");
         OpenWithDefaultProgram(m_strPath);
     } else {
-        AfxMessageBox(CString("输出到dxf文件完成。文件位置:\n") + m_strPath, MB_OK | MB_ICONINFORMATION);
+        AfxMessageBox("输出到dxf文件完成。文件位置:\n" + DisplayPath(m_strPath), MB_OK | MB_ICONINFORMATION);
     }
     SetProgressText(CString());
     m_pTableView = nullptr;

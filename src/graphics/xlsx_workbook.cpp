@@ -34,11 +34,21 @@
 #include <cstring>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <set>
+#include <tuple>
 
 namespace {
 
 const char* const kMainNamespace = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+const char* const kStrictMainNamespace = "http://purl.oclc.org/ooxml/spreadsheetml/main";
+const char* const kCompatibilityNamespace = "http://schemas.openxmlformats.org/markup-compatibility/2006";
+
+// The format's main namespace, in its transitional or its strict form: what names its elements.
+bool IsMainNamespace(QStringView uri)
+{
+    return uri == QLatin1String(kMainNamespace) || uri == QLatin1String(kStrictMainNamespace);
+}
 
 std::string Utf8(const QString& text)
 {
@@ -356,11 +366,12 @@ void ParseReference(QStringView reference, int* row, int* column)
     *row = reference.mid(i).toInt();
 }
 
-// A number as its shortest text.
-std::string NumberText(const QString& value)
+// A number as its shortest text; a text that is no number as it stands, number set false.
+std::string NumberText(const QString& value, bool* isNumber)
 {
     bool ok = false;
     const double number = value.toDouble(&ok);
+    *isNumber = ok;
     if (!ok)
         return Utf8(value);
     char buffer[32];
@@ -512,15 +523,102 @@ const std::initializer_list<const char*> kXlsxAfterMergeCells = {
     "smartTags", "drawing", "legacyDrawing", "legacyDrawingHF", "drawingHF", "picture", "oleObjects", "controls",
     "webPublishItems", "tableParts", "extLst"};
 
+// Where the first element of the name from `from` on begins and where it ends (past its end tag);
+// both npos when there is none.
+std::pair<std::size_t, std::size_t> XlsxElementSpan(const std::string& xml, const std::string& name,
+                                                    std::size_t from = 0)
+{
+    const std::size_t at = XlsxFindElement(xml, name, from);
+    const std::size_t tagEnd = at == std::string::npos ? at : xml.find('>', at);
+    if (tagEnd == std::string::npos)
+        return {std::string::npos, std::string::npos};
+    if (xml[tagEnd - 1] == '/')
+        return {at, tagEnd + 1};
+    const std::string close = "</" + name + ">";
+    const std::size_t end = xml.find(close, tagEnd);
+    if (end == std::string::npos)
+        return {std::string::npos, std::string::npos};
+    return {at, end + close.size()};
+}
+
 // The prefix, with its colon, that the part's root element names the format's main namespace with;
 // "" when it is the default namespace there.
 std::string MainPrefixOf(const std::string& xml)
 {
     QXmlStreamReader reader(QByteArray::fromRawData(xml.data(), static_cast<qsizetype>(xml.size())));
-    if (!reader.readNextStartElement() || reader.namespaceUri() != QLatin1String(kMainNamespace) ||
-        reader.prefix().isEmpty())
+    if (!reader.readNextStartElement() || !IsMainNamespace(reader.namespaceUri()) || reader.prefix().isEmpty())
         return std::string();
     return Utf8(reader.prefix().toString()) + ":";
+}
+
+// The cell formats of a styles part in the order a reader counts them, each copied to stand on its
+// own at the end of their list; empty for one no copy can be made of. A group of alternatives
+// (mc:AlternateContent) is one format: a reader takes one of its branches, and the copy is made of
+// its fallback, with the namespaces declared on the way there. Nothing for a part without the list
+// or whose XML breaks off before its end.
+std::optional<std::vector<std::string>> CellFormatCopies(const std::string& styles)
+{
+    const QString text = Decode(styles);
+    QXmlStreamReader xml(text);
+    const auto inMain = [&](const char16_t* name) { return IsMainNamespace(xml.namespaceUri()) && xml.name() == name; };
+    const auto inCompatibility = [&](const char16_t* name) {
+        return xml.namespaceUri() == QLatin1String(kCompatibilityNamespace) && xml.name() == name;
+    };
+    using Declarations = std::map<QString, QString>; // prefix, "" for the default, and namespace
+    const auto declare = [&](Declarations& declarations) {
+        for (const QXmlStreamNamespaceDeclaration& declaration : xml.namespaceDeclarations())
+            declarations[declaration.prefix().toString()] = declaration.namespaceUri().toString();
+    };
+    // The element the reader stands on, the declarations it does not make itself added to its tag.
+    const auto copy = [&](const Declarations& around) {
+        const qsizetype start = text.lastIndexOf(u'<', xml.characterOffset() - 1);
+        const std::string name = Utf8(xml.qualifiedName().toString());
+        Declarations own;
+        declare(own);
+        std::string added;
+        for (const auto& [prefix, uri] : around)
+            if (!own.count(prefix))
+                added += (prefix.isEmpty() ? std::string(" xmlns") : " xmlns:" + Utf8(prefix)) + "=\"" +
+                         EscapeXml(Utf8(uri)) + "\"";
+        xml.skipCurrentElement();
+        std::string element = Utf8(text.mid(start, xml.characterOffset() - start));
+        return element.insert(1 + name.size(), added);
+    };
+    // The list stands in the root element.
+    if (!xml.readNextStartElement())
+        return std::nullopt;
+    while (xml.readNextStartElement() && !inMain(u"cellXfs"))
+        xml.skipCurrentElement();
+    if (!xml.isStartElement())
+        return std::nullopt;
+    std::vector<std::string> formats;
+    while (xml.readNextStartElement()) {
+        if (inMain(u"xf")) {
+            formats.push_back(copy({}));
+        } else if (inCompatibility(u"AlternateContent")) {
+            Declarations around;
+            declare(around);
+            std::string fallback;
+            while (xml.readNextStartElement()) {
+                if (!inCompatibility(u"Fallback") || !fallback.empty()) {
+                    xml.skipCurrentElement();
+                    continue;
+                }
+                declare(around);
+                while (xml.readNextStartElement())
+                    if (fallback.empty() && inMain(u"xf"))
+                        fallback = copy(around);
+                    else
+                        xml.skipCurrentElement();
+            }
+            formats.push_back(fallback);
+        } else {
+            xml.skipCurrentElement();
+        }
+    }
+    if (xml.hasError())
+        return std::nullopt;
+    return formats;
 }
 
 // A cell reference "AB12" read into its row and column; false when it is none.
@@ -535,6 +633,23 @@ bool XlsxReadReference(const std::string& reference, int& row, int& column)
 }
 
 const char* const kRelationshipsNamespace = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+
+// The range of a merged cell's element ("A1:F1", or one cell alone) read into its first and last
+// row and column; false when it is none.
+bool XlsxReadRange(const std::string& element, int& row1, int& column1, int& row2, int& column2)
+{
+    const std::size_t value = XlsxAttributeAt(element, "ref");
+    if (value == std::string::npos)
+        return false;
+    const std::string range = element.substr(value, element.find('"', value) - value);
+    const std::size_t colon = range.find(':');
+    return XlsxReadReference(range.substr(0, colon), row1, column1) &&
+           XlsxReadReference(colon == std::string::npos ? range : range.substr(colon + 1), row2, column2) &&
+           row1 <= row2 && column1 <= column2;
+}
+
+// The last row a worksheet may hold.
+constexpr int kXlsxLastRow = 1048576;
 
 } // namespace
 
@@ -581,6 +696,7 @@ CString CXlsxWorkbook::OpenPackage(const CString& path)
     m_sheets.clear();
     m_otherSheets.clear();
     m_sharedStrings.clear();
+    m_wrappedStyles.clear();
     m_inflatedBytes = 0;
     m_bSaved = true;
     if (m_fd >= 0)
@@ -908,6 +1024,23 @@ const std::string& CXlsxWorkbook::TextOf(const Cell& cell) const
     return cell.shared >= 0 ? m_sharedStrings[static_cast<std::size_t>(cell.shared)] : cell.text;
 }
 
+void CXlsxWorkbook::ReadCellValue(Cell& cell, const QString& type, const QString& value)
+{
+    if (type == u"b") {
+        cell.kind = Cell::Kind::Boolean;
+        cell.text = value == u"1" ? "TRUE" : "FALSE";
+    } else if (type == u"inlineStr" || type == u"str") {
+        cell.text = Utf8(DecodeXstring(value));
+    } else if (type == u"e") {
+        cell.kind = Cell::Kind::Error;
+        cell.text = Utf8(value);
+    } else {
+        bool number = false;
+        cell.text = NumberText(value, &number);
+        cell.kind = number ? Cell::Kind::Number : Cell::Kind::Text;
+    }
+}
+
 bool CXlsxWorkbook::ReadSheetXml(Sheet& sheet, const std::string& data)
 {
     sheet.prefix = MainPrefixOf(data);
@@ -915,22 +1048,29 @@ bool CXlsxWorkbook::ReadSheetXml(Sheet& sheet, const std::string& data)
     QXmlStreamReader xml(text);
     qsizetype rowsBegin = -1;
     qsizetype rowsEnd = -1;
+    // Rows stand in the sheet data alone: the anchors of embedded objects and form controls after
+    // it hold rows of another namespace.
+    bool inRows = false;
     int rowNumber = 0;
     Row* row = nullptr;
     int column = 0;
     qsizetype cellStart = 0;
+    bool inCell = false;
     Cell cell;
     QString type;
     QString value;
     while (!xml.atEnd()) {
         xml.readNext();
         const qsizetype at = xml.characterOffset();
+        if ((!xml.isStartElement() && !xml.isEndElement()) || !IsMainNamespace(xml.namespaceUri()))
+            continue;
+        const QStringView name = xml.name();
         if (xml.isStartElement()) {
-            const QStringView name = xml.name();
             const qsizetype tagStart = text.lastIndexOf(u'<', at - 1);
-            if (name == u"sheetData") {
+            if (name == u"sheetData" && rowsBegin < 0) {
                 rowsBegin = tagStart;
-            } else if (name == u"row" && rowsBegin >= 0) {
+                inRows = true;
+            } else if (name == u"row" && inRows && !row) {
                 const int number = xml.attributes().value(QLatin1String("r")).toInt();
                 rowNumber = number > 0 ? number : rowNumber + 1;
                 row = &sheet.rows[rowNumber];
@@ -939,45 +1079,41 @@ bool CXlsxWorkbook::ReadSheetXml(Sheet& sheet, const std::string& data)
                     tag = tag.left(tag.size() - 2) + u'>';
                 row->openTag = Utf8(tag);
                 column = 0;
-            } else if (name == u"c" && row) {
+            } else if (name == u"c" && row && !inCell) {
                 const QXmlStreamAttributes a = xml.attributes();
                 int cellRow = 0;
                 int cellColumn = 0;
                 ParseReference(a.value(QLatin1String("r")), &cellRow, &cellColumn);
                 column = cellColumn > 0 ? cellColumn : column + 1;
                 cellStart = tagStart;
+                inCell = true;
                 cell = Cell{};
                 cell.style = Utf8(a.value(QLatin1String("s")).toString());
                 type = a.value(QLatin1String("t")).toString();
                 value.clear();
-            } else if (name == u"v") {
+            } else if (inCell && name == u"f") {
+                cell.formula = true;
+            } else if (inCell && name == u"v") {
                 value = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            } else if (name == u"is") {
+            } else if (inCell && name == u"is") {
                 value = ElementText(xml);
             }
-        } else if (xml.isEndElement()) {
-            const QStringView name = xml.name();
-            if (name == u"c" && row) {
-                cell.raw = Utf8(text.mid(cellStart, at - cellStart));
-                if (type == u"s") {
-                    const std::size_t index = static_cast<std::size_t>(std::max(0, value.toInt()));
-                    if (index < m_sharedStrings.size() && !value.isEmpty())
-                        cell.shared = static_cast<int>(index);
-                } else if (type == u"b") {
-                    cell.text = value.isEmpty() ? std::string() : value == u"1" ? "TRUE" : "FALSE";
-                } else if (type == u"inlineStr" || type == u"str") {
-                    cell.text = Utf8(DecodeXstring(value));
-                } else if (type == u"e" || value.isEmpty()) {
-                    cell.text = Utf8(value);
-                } else {
-                    cell.text = NumberText(value);
-                }
-                row->cells[column] = cell;
-            } else if (name == u"row") {
-                row = nullptr;
-            } else if (name == u"sheetData") {
-                rowsEnd = at;
+        } else if (name == u"c" && inCell) {
+            inCell = false;
+            cell.raw = Utf8(text.mid(cellStart, at - cellStart));
+            if (type == u"s") {
+                const std::size_t index = static_cast<std::size_t>(std::max(0, value.toInt()));
+                if (index < m_sharedStrings.size() && !value.isEmpty())
+                    cell.shared = static_cast<int>(index);
+            } else if (!value.isEmpty()) {
+                ReadCellValue(cell, type, value);
             }
+            row->cells[column] = cell;
+        } else if (name == u"row" && row && !inCell) {
+            row = nullptr;
+        } else if (name == u"sheetData" && inRows) {
+            rowsEnd = at;
+            inRows = false;
         }
     }
     // Cut short, or stopped by the reader's limits: what was read is not the sheet.
@@ -1019,6 +1155,8 @@ BOOL CXlsxWorkbook::SetCellText(int sheet, int row, int column, const CString& t
     Cell& cell = s.rows[row].cells[column];
     cell.text = GbkToUtf8(text.str());
     cell.shared = -1;
+    cell.kind = Cell::Kind::Text;
+    cell.formula = false;
     cell.written = true;
     s.changed = true;
     m_bSaved = false;
@@ -1039,28 +1177,24 @@ BOOL CXlsxWorkbook::SetCellWrap(int sheet, int row, int column)
     Sheet* s = EditableSheet(sheet);
     if (!s || row < 1 || column < 1)
         return FALSE;
-    Cell& cell = s->rows[row].cells[column];
-    auto wrapped = m_wrappedStyles.find(cell.style);
+    std::string style;
+    if (const auto r = s->rows.find(row); r != s->rows.end())
+        if (const auto c = r->second.cells.find(column); c != r->second.cells.end())
+            style = c->second.style;
+    auto wrapped = m_wrappedStyles.find(style);
     if (wrapped == m_wrappedStyles.end()) {
-        std::string* styles = EditPart("xl/styles.xml");
-        const std::string prefix = styles ? MainPrefixOf(*styles) : std::string();
-        const std::size_t list = styles ? XlsxFindElement(*styles, prefix + "cellXfs") : std::string::npos;
-        const std::size_t listEnd = list == std::string::npos ? list : styles->find("</" + prefix + "cellXfs>", list);
-        if (listEnd == std::string::npos)
+        const std::size_t part = FindPart("xl/styles.xml");
+        const std::string* styles = part < m_parts.size() ? PartData(part) : nullptr;
+        const std::optional<std::vector<std::string>> formats = styles ? CellFormatCopies(*styles) : std::nullopt;
+        const int index = XlsxInteger(style, 0);
+        if (!formats || index < 0 || index >= static_cast<int>(formats->size()) ||
+            (*formats)[static_cast<std::size_t>(index)].empty())
             return FALSE;
-        const int index = XlsxInteger(cell.style, 0);
-        int count = 0;
-        std::size_t xf = std::string::npos;
-        for (std::size_t at = XlsxFindElement(*styles, prefix + "xf", list); at < listEnd;
-             at = XlsxFindElement(*styles, prefix + "xf", at + 1))
-            if (count++ == index)
-                xf = at;
-        if (xf == std::string::npos)
-            return FALSE;
-        const std::size_t tagEnd = styles->find('>', xf);
-        const bool empty = (*styles)[tagEnd - 1] == '/';
-        const std::string xfEnd = "</" + prefix + "xf>";
-        std::string element = styles->substr(xf, (empty ? tagEnd + 1 : styles->find(xfEnd, xf) + xfEnd.size()) - xf);
+        std::string element = (*formats)[static_cast<std::size_t>(index)];
+        const std::string prefix = MainPrefixOf(*styles);
+        const std::size_t tagEnd = element.find('>');
+        const bool empty = tagEnd + 1 == element.size();
+        const std::string xfEnd = "</" + element.substr(1, element.find_first_of(" \t\r\n/>") - 1) + ">";
         const std::size_t alignment = XlsxFindElement(element, prefix + "alignment");
         const std::string wrapping = "<" + prefix + "alignment wrapText=\"1\"/>";
         if (alignment != std::string::npos) {
@@ -1070,12 +1204,13 @@ BOOL CXlsxWorkbook::SetCellWrap(int sheet, int row, int column)
         } else if (empty) {
             element.replace(element.size() - 2, 2, ">" + wrapping + xfEnd);
         } else {
-            element.insert(element.find('>') + 1, wrapping);
+            element.insert(tagEnd + 1, wrapping);
         }
         XlsxSetTagAttribute(element, "applyAlignment", "1");
-        XlsxAppendToList(*styles, prefix, "cellXfs", element, 1, {"count"}, {});
-        wrapped = m_wrappedStyles.emplace(cell.style, std::to_string(count)).first;
+        XlsxAppendToList(*EditPart("xl/styles.xml"), prefix, "cellXfs", element, 1, {"count"}, {});
+        wrapped = m_wrappedStyles.emplace(style, std::to_string(formats->size())).first;
     }
+    Cell& cell = s->rows[row].cells[column];
     cell.style = wrapped->second;
     cell.written = true;
     s->changed = true;
@@ -1086,10 +1221,16 @@ BOOL CXlsxWorkbook::SetCellWrap(int sheet, int row, int column)
 BOOL CXlsxWorkbook::RepeatRows(int sheet, int first, int last, int count)
 {
     Sheet* s = EditableSheet(sheet);
-    if (!s || first < 1 || last < first || count < 0)
+    if (!s || first < 1 || last < first || count < 0 ||
+        last + std::int64_t{count} * (last - first + 1) > kXlsxLastRow)
         return FALSE;
+    if (count == 0)
+        return TRUE;
     const int height = last - first + 1;
+    const int coveredEnd = last + count * height;
     const std::vector<std::pair<int, Row>> block(s->rows.lower_bound(first), s->rows.upper_bound(last));
+    // What the copies cover is theirs alone, also where the block has no row.
+    s->rows.erase(s->rows.upper_bound(last), s->rows.upper_bound(coveredEnd));
     for (int k = 1; k <= count; ++k) {
         for (const auto& [number, row] : block) {
             const int target = number + k * height;
@@ -1099,9 +1240,10 @@ BOOL CXlsxWorkbook::RepeatRows(int sheet, int first, int last, int count)
                 XlsxSetTagAttribute(copy.openTag, "r", std::to_string(target));
             for (const auto& [column, cell] : row.cells) {
                 Cell moved = cell;
-                // A formula would point at the first page: the copy shows its value.
-                if (!moved.written && XlsxFindElement(moved.raw, s->prefix + "f") != std::string::npos) {
+                // A formula would point at the first page: the copy holds its value.
+                if (moved.formula) {
                     moved.raw.clear();
+                    moved.formula = false;
                     moved.written = true;
                 } else if (!moved.written) {
                     XlsxSetTagAttribute(moved.raw, "r", XlsxColumnName(column) + std::to_string(target));
@@ -1112,31 +1254,47 @@ BOOL CXlsxWorkbook::RepeatRows(int sheet, int first, int last, int count)
         }
     }
 
-    std::string merges;
-    int added = 0;
-    for (std::size_t at = XlsxFindElement(s->tail, s->prefix + "mergeCell"); at != std::string::npos;
-         at = XlsxFindElement(s->tail, s->prefix + "mergeCell", at + 1)) {
-        const std::size_t value = XlsxAttributeAt(s->tail.substr(at, s->tail.find('>', at) + 1 - at), "ref");
-        if (value == std::string::npos)
-            continue;
-        const std::size_t begin = at + value;
-        const std::string reference = s->tail.substr(begin, s->tail.find('"', begin) - begin);
-        const std::size_t colon = reference.find(':');
+    // Merged ranges over a covered row go with it; those inside the block are repeated.
+    const std::string list = s->prefix + "mergeCells";
+    const auto [listBegin, listEnd] = XlsxElementSpan(s->tail, list);
+    std::string kept;
+    std::string copies;
+    int keptCount = 0;
+    int copyCount = 0;
+    for (auto [at, end] = XlsxElementSpan(s->tail, s->prefix + "mergeCell", listBegin); at < listEnd && end <= listEnd;
+         std::tie(at, end) = XlsxElementSpan(s->tail, s->prefix + "mergeCell", end)) {
+        const std::string element = s->tail.substr(at, end - at);
         int row1 = 0, column1 = 0, row2 = 0, column2 = 0;
-        if (colon == std::string::npos || !XlsxReadReference(reference.substr(0, colon), row1, column1) ||
-            !XlsxReadReference(reference.substr(colon + 1), row2, column2) || row1 < first || row2 > last)
+        const bool read = XlsxReadRange(element, row1, column1, row2, column2);
+        if (read && row2 > last && row1 <= coveredEnd)
+            continue;
+        kept += element;
+        ++keptCount;
+        if (!read || row1 < first || row2 > last)
             continue;
         for (int k = 1; k <= count; ++k) {
-            merges += "<" + s->prefix + "mergeCell ref=\"";
-            merges += XlsxColumnName(column1) + std::to_string(row1 + k * height);
-            merges += ':';
-            merges += XlsxColumnName(column2) + std::to_string(row2 + k * height);
-            merges += "\"/>";
-            ++added;
+            copies += "<" + s->prefix + "mergeCell ref=\"";
+            copies += XlsxColumnName(column1) + std::to_string(row1 + k * height);
+            copies += ':';
+            copies += XlsxColumnName(column2) + std::to_string(row2 + k * height);
+            copies += "\"/>";
+            ++copyCount;
         }
     }
-    if (added > 0)
-        XlsxAppendToList(s->tail, s->prefix, "mergeCells", merges, added, {"count"}, kXlsxAfterMergeCells);
+    if (listEnd != std::string::npos) {
+        // The format has no empty list of merged ranges.
+        std::string merges;
+        if (keptCount + copyCount > 0) {
+            merges = s->tail.substr(listBegin, s->tail.find('>', listBegin) + 1 - listBegin);
+            if (merges.ends_with("/>"))
+                merges.replace(merges.size() - 2, 2, ">");
+            XlsxSetTagAttribute(merges, "count", std::to_string(keptCount + copyCount));
+            merges += kept + copies + "</" + list + ">";
+        }
+        s->tail.replace(listBegin, listEnd - listBegin, merges);
+    } else if (copyCount > 0) {
+        XlsxAppendToList(s->tail, s->prefix, "mergeCells", copies, copyCount, {"count"}, kXlsxAfterMergeCells);
+    }
     s->changed = true;
     m_bSaved = false;
     return TRUE;
@@ -1170,14 +1328,22 @@ std::string CXlsxWorkbook::SheetXml(const Sheet& sheet) const
                 continue;
             }
             const std::string style = cell.style.empty() ? std::string() : " s=\"" + cell.style + "\"";
-            const std::string reference = XlsxColumnName(column) + std::to_string(number);
+            const std::string start = "<" + p + "c r=\"" + XlsxColumnName(column) + std::to_string(number) + "\"" + style;
             const std::string& text = TextOf(cell);
+            const auto value = [&](const std::string& stored) {
+                return "><" + p + "v>" + stored + "</" + p + "v></" + p + "c>";
+            };
             if (text.empty())
-                xml += "<" + p + "c r=\"" + reference + "\"" + style + "/>";
+                xml += start + "/>";
+            else if (cell.kind == Cell::Kind::Number)
+                xml += start + value(text);
+            else if (cell.kind == Cell::Kind::Boolean)
+                xml += start + " t=\"b\"" + value(text == "TRUE" ? "1" : "0");
+            else if (cell.kind == Cell::Kind::Error)
+                xml += start + " t=\"e\"" + value(EscapeXml(text));
             else
-                xml += "<" + p + "c r=\"" + reference + "\"" + style + " t=\"inlineStr\"><" + p + "is><" + p +
-                       "t xml:space=\"preserve\">" + EscapeXml(EscapeXstring(text)) + "</" + p + "t></" + p + "is></" + p +
-                       "c>";
+                xml += start + " t=\"inlineStr\"><" + p + "is><" + p + "t xml:space=\"preserve\">" +
+                       EscapeXml(EscapeXstring(text)) + "</" + p + "t></" + p + "is></" + p + "c>";
         }
         xml += "</" + p + "row>";
     }

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+class QString;
+
 // One entry of a workbook's archive: where the archive stores its data, which an unchanged entry
 // is saved from as they are, and its inflated data once they were needed.
 struct XlsxPart {
@@ -75,13 +77,15 @@ public:
     // FALSE for a sheet the workbook lacks or cannot read, or a row or column below 1.
     BOOL SetCellText(int sheet, int row, int column, const CString& text);
     // Shows the cell's line breaks: its style turned into one that wraps its text, made once per
-    // style in the workbook's styles. FALSE as SetCellText, or when the workbook has no styles.
+    // style in the workbook's styles. FALSE as SetCellText, or when the workbook has no styles or
+    // its style no copy can be made of (a group of alternatives without a fallback).
     BOOL SetCellWrap(int sheet, int row, int column);
 
     // Repeats the block of rows first..last count times below it, as a page is copied: every
-    // cell with its value and style (a formula as the value it shows), the rows' heights and the
-    // merged ranges lying inside the block. Rows already there are replaced. FALSE for a sheet
-    // the workbook lacks or cannot read, or an empty block.
+    // cell with its value and style (a formula as the number, truth value, error or text it
+    // shows), the rows' heights and the merged ranges lying inside the block. The rows the copies
+    // cover are replaced whole, the merged ranges reaching into them dropped. FALSE for a sheet
+    // the workbook lacks or cannot read, an empty block, or copies beyond a sheet's last row.
     BOOL RepeatRows(int sheet, int first, int last, int count);
     // A manual page break below the row; FALSE as RepeatRows.
     BOOL AddRowBreak(int sheet, int row);
@@ -101,6 +105,10 @@ private:
         std::string style; // the s attribute, kept when the cell is written
         std::string text;  // the cell's text, UTF-8, unless it is a shared one
         int shared = -1;   // the shared string it shows: many cells show one, held once
+        // What the spreadsheet program takes the value for (text holds it as shown), kept when
+        // the cell is written anew.
+        enum class Kind : unsigned char { Text, Number, Boolean, Error } kind = Kind::Text;
+        bool formula = false; // the value is what a formula of the cell gave
         bool written = false;
     };
     struct Row {
@@ -130,6 +138,8 @@ private:
     void ReadCells(Sheet& sheet);
     // false when the part is no whole XML.
     bool ReadSheetXml(Sheet& sheet, const std::string& data);
+    // The value of a cell of the type (its t attribute) that is not a shared string.
+    static void ReadCellValue(Cell& cell, const QString& type, const QString& value);
     const std::string& TextOf(const Cell& cell) const;
     // A sheet of any kind has the name (UTF-8).
     bool NameTaken(const std::string& name) const;

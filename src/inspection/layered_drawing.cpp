@@ -120,8 +120,9 @@ void CJcModel::DrawLayeredSection(int section, double x0, double y0, CDrawingBui
         if (catchPoint.x > 0.001)
             view->AddElevationLabel("坡口坡脚标注", x0 + catchPoint.y, y0 + sign * catchPoint.x, catchPoint.x,
                                     catchPoint.y, 1);
-        // The outer ditch and the slope beyond it continue the design line.
-        if (!record.Outer(side).IsEmpty())
+        // The outer ditch and the slope beyond it continue the design line of a fill side; a cut
+        // side's intercepting ditch lies beyond the cut and outside the fill.
+        if (!record.IsCut(side) && !record.Outer(side).IsEmpty())
             polyline(designLayer, record.Outer(side));
 
         const CArray<CDataUnit>& wall = left ? record.m_arWallL : record.m_arWallR;

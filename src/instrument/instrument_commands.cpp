@@ -69,16 +69,8 @@ CReplyForm ReplyFormFor(const CString& brand, int series)
 CString GsiName16(const CString& name)
 {
     constexpr int width = 16;
-    const char* bytes = name.GetString();
-    const int length = name.GetLength();
-    int kept = 0;
-    while (kept < length && kept < width) {
-        const int step = IsGbkLeadByte(static_cast<unsigned char>(bytes[kept])) && kept + 1 < length ? 2 : 1;
-        if (kept + step > width)
-            break;
-        kept += step;
-    }
-    return CString('0', width - kept) + name.Left(kept);
+    const CString kept = LeftWholeCharacters(name, width);
+    return CString('0', width - kept.GetLength()) + kept;
 }
 
 CString GsiCoordinateWord(int word, const CString& valueText)

@@ -1052,8 +1052,9 @@ void CDC::DrawTurnedText(QPainter* painter, const QTransform& place, const QStri
     }
     const QRect patch = patchAt(placed);
     const QRect shown = patch & where.area;
-    // A text wholly outside the clipping is remembered too, as drawing nothing.
-    const QImage before = image->copy(shown);
+    // A text wholly outside the clipping is remembered too, as drawing nothing; its copy would be
+    // of a null rectangle, which is the whole image.
+    const QImage before = shown.isEmpty() ? QImage() : image->copy(shown);
     if (!shown.isEmpty())
         painter->drawText(baseline, line);
     QImage footprint(shown.size(), image->format());

@@ -6,6 +6,7 @@
 #include <memory>
 #include <ostream>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -124,12 +125,6 @@ std::string GbkToUtf8(std::string_view gbk)
 
 std::string Utf8ToGbk(std::string_view utf8)
 {
-    thread_local Converter converter("GBK", "UTF-8");
-    return converter.Convert(utf8, ReplaceUtf8Char);
-}
-
-std::string Utf8ToGbkKeepingAll(std::string_view utf8)
-{
     thread_local Converter converter("GB18030", "UTF-8");
     const auto convert = [](std::string_view text) {
         return converter.Convert(text, [](std::string_view rest, size_t pos, std::string& out) {
@@ -176,9 +171,50 @@ CString FromQString(const QString& text)
     return CString(Utf8ToGbk(text.toStdString()));
 }
 
-CString FromQStringKeepingAll(const QString& text)
+std::size_t GbkPrefixLength(std::string_view text)
 {
-    return CString(Utf8ToGbkKeepingAll(text.toStdString()));
+    // Which double-byte characters GBK holds, a bit for each lead and second byte, read once from
+    // the system's GBK table.
+    static const std::vector<bool> gbkPairs = [] {
+        std::vector<bool> pairs(0x10000);
+        Converter converter("UTF-8", "GBK");
+        for (unsigned lead = 0x81; lead <= 0xFE; ++lead) {
+            for (unsigned trail = 0x40; trail <= 0xFE; ++trail) {
+                const char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+                bool failed = false;
+                converter.Convert(std::string_view(pair, 2), [&failed](std::string_view, size_t, std::string&) {
+                    failed = true;
+                    return size_t{2};
+                });
+                pairs[lead << 8 | trail] = !failed;
+            }
+        }
+        return pairs;
+    }();
+    for (size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c <= 0x80) {
+            ++i;
+            continue;
+        }
+        if (i + 1 >= text.size() || !gbkPairs[c << 8 | static_cast<unsigned char>(text[i + 1])])
+            return i;
+        i += 2;
+    }
+    return text.size();
+}
+
+CString FirstCharacterBeyondGbk(const CString& text)
+{
+    const std::string_view s = text.view();
+    const size_t at = GbkPrefixLength(s);
+    return at < s.size() ? CString(s.substr(at, CharacterLengthAt(s, at))) : CString();
+}
+
+CString BeyondGbkWords(const CString& text)
+{
+    const CString character = FirstCharacterBeyondGbk(text);
+    return character.IsEmpty() ? CString() : "含有GBK编码中没有的字符“" + character + "”";
 }
 
 void PrintTo(const CString& text, std::ostream* os)

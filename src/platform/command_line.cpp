@@ -34,7 +34,7 @@ void CCommandLineInfo::Parse(const QStringList& arguments)
             }
             // A file's name may begin with '-' as well.
             if (!QFileInfo::exists(argument)) {
-                Refuse("无法识别命令行参数“" + FromQStringKeepingAll(argument) +
+                Refuse("无法识别命令行参数“" + FromQString(argument) +
                        "”：它既不是本软件的选项，也不是一个存在的文件。");
                 continue;
             }

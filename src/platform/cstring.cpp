@@ -527,3 +527,16 @@ CString operator+(const CString& a, const char* b) { return Joined(a.view(), b ?
 CString operator+(const char* a, const CString& b) { return Joined(a ? a : "", b.view()); }
 CString operator+(const CString& a, char b) { return Joined(a.view(), std::string_view(&b, 1)); }
 CString operator+(char a, const CString& b) { return Joined(std::string_view(&a, 1), b.view()); }
+
+CString LeftWholeCharacters(const CString& text, int count)
+{
+    const std::string_view s = text.view();
+    size_t end = 0;
+    while (end < s.size()) {
+        const size_t next = end + CharacterLengthAt(s, end);
+        if (next > static_cast<size_t>(std::max(count, 0)))
+            break;
+        end = next;
+    }
+    return CString(s.substr(0, end));
+}

@@ -20,6 +20,24 @@
 // A GBK lead byte; the byte after it belongs to the same character.
 inline bool IsGbkLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
 
+// A character GBK lacks, kept in its GB18030 four-byte form at i: lead, digit, lead, digit. The
+// text's searches step over it as two lead/trail pairs; code that cuts a text keeps it whole.
+inline bool IsFourByteFormAt(std::string_view s, size_t i)
+{
+    const auto digit = [&s](size_t at) { return at < s.size() && s[at] >= '0' && s[at] <= '9'; };
+    return IsGbkLeadByte(static_cast<unsigned char>(s[i])) && digit(i + 1) && i + 2 < s.size() &&
+           IsGbkLeadByte(static_cast<unsigned char>(s[i + 2])) && digit(i + 3);
+}
+
+// Bytes of the character at i: four for a four-byte form, two for a lead byte with the byte after
+// it, else one.
+inline size_t CharacterLengthAt(std::string_view s, size_t i)
+{
+    if (!IsGbkLeadByte(static_cast<unsigned char>(s[i])) || i + 1 >= s.size())
+        return 1;
+    return IsFourByteFormAt(s, i) ? 4 : 2;
+}
+
 // Sixteen bytes: texts of up to 15 bytes, which most table cells are, live inside the object, and
 // a table of millions of rows then holds no memory beyond its records.
 class CString {
@@ -278,6 +296,9 @@ CString operator+(const CString& a, const char* b);
 CString operator+(const char* a, const CString& b);
 CString operator+(const CString& a, char b);
 CString operator+(char a, const CString& b);
+
+// The longest start of the text that takes at most count bytes, cut between characters.
+CString LeftWholeCharacters(const CString& text, int count);
 
 // Test output shows the text as UTF-8.
 void PrintTo(const CString& text, std::ostream* os);

@@ -14,7 +14,6 @@
 #include <QPrinter>
 #include <QSettings>
 #include <QString>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cerrno>
@@ -131,7 +130,7 @@ CString CWinApp::GetProfileString(const char* section, const char* entry, const 
     const QVariant value = OpenProfile()->value(ProfileKey(section, entry));
     if (!value.isValid())
         return CString(defaultValue);
-    return FromQStringKeepingAll(value.toString());
+    return FromQString(value.toString());
 }
 
 BOOL CWinApp::WriteProfileInt(const char* section, const char* entry, int value)
@@ -160,27 +159,46 @@ CString CWinApp::WriteProfileChanges(const CProfileChanges& changes)
         old = file.readAll();
     }
     // Qt writes the new profile into a draft, where a write it takes for done although it failed
-    // reaches no file of the user's; the draft then takes the profile's place through the safe save.
-    const QString temporaries = QDir::tempPath();
-    const CString draftFailure = "无法写入临时文件夹 " + DisplayPath(FromQtPath(temporaries)) + "。";
-    QTemporaryDir scratch(temporaries + QStringLiteral("/tesselin-profile-XXXXXX"));
-    const QString draftPath = scratch.filePath(QStringLiteral("profile.conf"));
-    if (!scratch.isValid() || !WriteWholeFile(draftPath, old))
-        return draftFailure;
-    QByteArray bytes;
+    // reaches no file of the user's. The draft is a temporary file of the profile's own save, beside
+    // the profile: it needs no other folder to be writable, and the next write removes it when the
+    // program was ended before this one was.
+    CSafeFileSave save;
+    CFile draft;
+    CFileException error;
+    if (!save.Begin(FromQtPath(target), draft, CFile::typeBinary, &error))
+        return error.GetErrorMessage();
+    try {
+        draft.Write(old.constData(), static_cast<UINT>(old.size()));
+        draft.Close();
+    } catch (const CFileException& failure) {
+        save.Abandon(draft);
+        CFileException named(failure);
+        named.m_strFileName = FromQtPath(target);
+        return named.GetErrorMessage();
+    }
+    const QString draftPath = ToQtPath(save.GetTempPath());
+    const CString draftFailure =
+        "无法写入文件夹 " + DisplayPath(FromQtPath(QFileInfo(draftPath).absolutePath())) + "。";
     {
-        QSettings draft(draftPath, QSettings::IniFormat);
+        QSettings settings(draftPath, QSettings::IniFormat);
         for (const auto& change : changes.m_changes)
-            change(draft);
-        draft.sync();
+            change(settings);
+        settings.sync();
         QFile written(draftPath);
-        if (written.open(QIODevice::ReadOnly))
-            bytes = written.readAll();
-        if (draft.status() != QSettings::NoError ||
-            !ReadsBackAs(bytes, draft, scratch.filePath(QStringLiteral("check.conf"))))
+        if (settings.status() != QSettings::NoError || !written.open(QIODevice::ReadOnly))
+            return draftFailure;
+        const QByteArray bytes = written.readAll();
+        // The copy that is read back is a temporary file of the profile's too.
+        CSafeFileSave checkSave;
+        CFile check;
+        if (!checkSave.Begin(FromQtPath(target), check, CFile::typeBinary, nullptr) ||
+            !ReadsBackAs(bytes, settings, ToQtPath(checkSave.GetTempPath())))
             return draftFailure;
     }
-    return SaveFileBytes(FromQtPath(target), std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    // Qt wrote its draft anew: what the save's commit puts in the profile's place is that file.
+    if (!save.Commit(draft, &error))
+        return error.GetErrorMessage();
+    return CString();
 }
 
 BOOL CWinApp::SaveProfileChanges(const CProfileChanges& changes)

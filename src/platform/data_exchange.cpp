@@ -2,6 +2,7 @@
 
 #include "platform/c_locale.h"
 #include "platform/codepage.h"
+#include "platform/file_paths.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -132,6 +133,19 @@ void DDX_Text(CDataExchange* pDX, QLineEdit* edit, CString& value)
         value = FromQString(edit->text());
     else
         edit->setText(ToQString(value));
+}
+
+void DDX_PathText(CDataExchange* pDX, QLineEdit* edit, CString& path)
+{
+    pDX->m_pLastControl = edit;
+    if (!pDX->m_bSaveAndValidate) {
+        edit->setText(ToQtPath(path));
+        return;
+    }
+    const QString typed = edit->text();
+    if (!HasSystemForm(typed))
+        FailField(pDX, NoSystemFormMessage(typed));
+    path = FromQtPath(typed);
 }
 
 void DDX_Text(CDataExchange* pDX, QLineEdit* edit, int& value)

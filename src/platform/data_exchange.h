@@ -19,6 +19,10 @@ class QRadioButton;
 void DDX_Text(CDataExchange* pDX, QLineEdit* edit, CString& value);
 void DDX_Text(CDataExchange* pDX, QLineEdit* edit, int& value);
 void DDX_Text(CDataExchange* pDX, QLineEdit* edit, double& value);
+// A field holding a path: it shows the path as the user reads it (DisplayPath's form) and reads a
+// typed or edited one back in the system's form. A typed backslash, which has no system form,
+// fails the field as the choosers refuse it.
+void DDX_PathText(CDataExchange* pDX, QLineEdit* edit, CString& path);
 // The edit field of a combo box that takes typed text.
 void DDX_Text(CDataExchange* pDX, QComboBox* combo, int& value);
 void DDX_Text(CDataExchange* pDX, QComboBox* combo, double& value);

@@ -66,7 +66,7 @@ CString FromLinuxPath(std::string_view utf8Path)
 {
     std::string system(utf8Path);
     std::replace(system.begin(), system.end(), '/', '\\');
-    return CString(Utf8ToGbkKeepingAll(system));
+    return CString(Utf8ToGbk(system));
 }
 
 CString FromQtPath(const QString& path)
@@ -81,7 +81,7 @@ bool HasSystemForm(const QString& path)
 
 CString NoSystemFormMessage(const QString& path)
 {
-    return "“" + FromQStringKeepingAll(path) +
+    return "“" + FromQString(path) +
            "”含有字符“\\”，本软件无法读写名称中含有“\\”的文件或文件夹。\n请改名后再试。";
 }
 
@@ -98,7 +98,7 @@ CString CutToLinuxNameBytes(const CString& name, int bytes)
     size_t cut = static_cast<size_t>(std::max(bytes, 0));
     while (cut > 0 && (static_cast<unsigned char>(native[cut]) & 0xC0) == 0x80)
         --cut;
-    return CString(Utf8ToGbkKeepingAll(native.substr(0, cut)));
+    return CString(Utf8ToGbk(native.substr(0, cut)));
 }
 
 CString DisplayPath(const CString& path)
@@ -259,6 +259,6 @@ CStringArray FindFiles(const CString& pattern)
 
     CStringArray result;
     for (const QString& name : names)
-        result.Add(FromQStringKeepingAll(name));
+        result.Add(FromQString(name));
     return result;
 }

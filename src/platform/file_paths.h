@@ -2,7 +2,7 @@
 // Paths between the system and Linux. The system keeps paths as GBK text with backslashes between
 // folders, the form its path code (cutting at the last backslash, appending "\\name") is written
 // for; a '/' is accepted as a separator as well. Linux and Qt get UTF-8 or QString paths with '/'.
-// Names cross both ways in one form, FromQStringKeepingAll's, so every character reaches the disk
+// Names cross both ways in one form, FromQString's, so every character reaches the disk
 // and comes back; only a Linux name holding a backslash has no system form (HasSystemForm).
 
 #include "platform/cstring.h"
@@ -14,6 +14,8 @@
 #include <string_view>
 
 std::string ToLinuxPath(const CString& path);
+// Also the text a widget shows a path in (DisplayPath's); FromQtPath reads a path shown or typed
+// so back in the system's form.
 QString ToQtPath(const CString& path);
 CString FromLinuxPath(std::string_view utf8Path);
 CString FromQtPath(const QString& path);
@@ -30,7 +32,8 @@ int LinuxNameBytes(const CString& name);
 // The longest start of name that takes at most bytes bytes on the disk, cut between characters.
 CString CutToLinuxNameBytes(const CString& name, int bytes);
 
-// The path as the user reads it in messages, lists and titles: folders separated by '/'.
+// The path as the user reads it wherever one is shown (a message, a list, a field, a title):
+// folders separated by '/', the path on the disk.
 CString DisplayPath(const CString& path);
 
 // The file name in folder (with or without its closing separator); empty when name is no plain file

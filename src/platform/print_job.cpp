@@ -208,6 +208,8 @@ void RunPrintJob(CPrintJobView& view, BOOL askUser, BOOL preview, QWidget* owner
     info.m_bDirect = !askUser;
     info.m_bPreview = preview;
     if (preview) {
+        if (!view.OnPreparePrinting(&info))
+            return;
         GetUserInteraction().ShowPrintPreview(
             printer,
             [&view, &info](QPrinter& target) {

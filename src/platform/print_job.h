@@ -23,7 +23,8 @@ struct CPrintInfo;
 
 class CPrintJobView {
 public:
-    // Chooses the printer in pInfo->m_pPrinter; FALSE cancels the job.
+    // Chooses the printer in pInfo->m_pPrinter, or for a preview (m_bPreview) only prepares;
+    // FALSE cancels the job.
     virtual BOOL OnPreparePrinting(CPrintInfo* pInfo) = 0;
     virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) = 0;
     // Before each page; clearing m_bContinuePrinting ends the job.

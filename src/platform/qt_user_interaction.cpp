@@ -269,7 +269,7 @@ int CQtUserInteraction::ChooseFiles(const CFileChoice& choice, CStringArray& pat
         if (!choice.open && (choice.flags & OFN_CREATEPROMPT) && !QFileInfo::exists(chosen[0])) {
             const QString question =
                 chosen[0] + QStringLiteral(u"\n该文件不存在。\n要创建该文件吗？");
-            if (ShowMessageBox(&dialog, FromQStringKeepingAll(question), FromQString(title),
+            if (ShowMessageBox(&dialog, FromQString(question), FromQString(title),
                                MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
                 continue;
         }

@@ -84,6 +84,16 @@ bool IsTempFileName(const std::string& name, const std::string& stem)
     return true;
 }
 
+// A temporary file's name, or such a name followed by "." and more: what a writer that works in
+// a temporary file of ours leaves beside it (Qt's lock file of a settings draft).
+bool IsLeftoverName(const std::string& name, const std::string& stem)
+{
+    const std::size_t tempLength = stem.size() + sizeof kTempMark - 1 + kSuffixLength;
+    if (name.size() > tempLength && name[tempLength] != '.')
+        return false;
+    return IsTempFileName(name.substr(0, tempLength), stem);
+}
+
 std::string TempStemOf(const std::string& targetName)
 {
     // The target's name cut so that the temporary's name fits on the disk as well.
@@ -102,7 +112,7 @@ void RemoveLeftoverTemps(const fs::path& folder, const std::string& stem)
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (!IsTempFileName(name, stem) || !it->is_regular_file(ec))
+        if (!IsLeftoverName(name, stem) || !it->is_regular_file(ec))
             continue;
         const int fd = ::open(it->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
         if (fd < 0)
@@ -111,6 +121,32 @@ void RemoveLeftoverTemps(const fs::path& folder, const std::string& stem)
             ::unlink(it->path().c_str());
         ::close(fd);
     }
+}
+
+// The links a save follows to the file it writes, as many as the system follows in one path.
+constexpr int kMaxLinks = 40;
+
+// The file a path names through its links: a link is kept, and the file it points to is the one
+// written, made where it does not exist yet. ELOOP for links that never end in a file name.
+int FollowLinks(fs::path& native)
+{
+    std::error_code ec;
+    bool followed = false;
+    for (int depth = 0; fs::is_symlink(native, ec); ++depth) {
+        if (depth == kMaxLinks)
+            return ELOOP;
+        const fs::path to = fs::read_symlink(native, ec);
+        if (ec)
+            return ec.value();
+        native = to.is_absolute() ? to : native.parent_path() / to;
+        followed = true;
+    }
+    if (followed) {
+        const fs::path resolved = fs::weakly_canonical(native, ec);
+        if (!ec)
+            native = resolved;
+    }
+    return 0;
 }
 
 } // namespace
@@ -136,17 +172,43 @@ void CSafeFileSave::ReleaseTemp()
     m_tempSystemPath.Empty();
 }
 
+void CSafeFileSave::KeepReadersOf(const CString& file)
+{
+    struct stat info {};
+    const bool exists = ::stat(ToLinuxPath(FullPath(file)).c_str(), &info) == 0;
+    m_sharedMode = exists ? info.st_mode & 0077 : 0077;
+    m_readersGroup = exists ? info.st_gid : kNoGroup;
+}
+
+unsigned CSafeFileSave::AllowedMode(unsigned mode) const
+{
+    return mode & ~(0077 & ~m_sharedMode);
+}
+
+void CSafeFileSave::GiveTempItsReaders() const
+{
+    struct stat temp {};
+    if (::stat(m_nativeTemp.c_str(), &temp) != 0)
+        return;
+    unsigned mode = m_targetExisted ? AllowedMode(m_targetMode) : temp.st_mode & 07777;
+    // A file made by this process takes its group: where it cannot be given the group its readers
+    // are in, the group's permissions would go to another group, and they go.
+    const gid_t group = m_readersGroup != kNoGroup ? m_readersGroup : m_targetGroup;
+    if (group != kNoGroup && temp.st_gid != group &&
+        ::chown(m_nativeTemp.c_str(), static_cast<uid_t>(-1), group) != 0)
+        mode &= ~0070u;
+    ::chmod(m_nativeTemp.c_str(), mode);
+}
+
 BOOL CSafeFileSave::Begin(const CString& target, CFile& file, UINT openFlags, CFileException* error)
 {
     RemoveTemp();
+    m_targetGroup = kNoGroup;
     m_target = target;
     fs::path native(ToLinuxPath(FullPath(target)));
-    std::error_code ec;
-    // A link is kept: the file it points to is the one replaced.
-    if (fs::is_symlink(native, ec)) {
-        const fs::path resolved = fs::weakly_canonical(native, ec);
-        if (!ec)
-            native = resolved;
+    if (const int osError = FollowLinks(native)) {
+        Fill(error, osError, target);
+        return FALSE;
     }
     m_nativeTarget = native.string();
 
@@ -163,8 +225,10 @@ BOOL CSafeFileSave::Begin(const CString& target, CFile& file, UINT openFlags, CF
             return FALSE;
         }
         m_targetMode = info.st_mode & 07777;
+        m_targetGroup = info.st_gid;
     }
     const fs::path folder = native.parent_path();
+    std::error_code ec;
     if (!fs::is_directory(folder, ec)) {
         Fill(error, ENOENT, target, CFileException::badPath);
         return FALSE;
@@ -175,9 +239,12 @@ BOOL CSafeFileSave::Begin(const CString& target, CFile& file, UINT openFlags, CF
     const std::string stem = (folder / m_tempStem).string() + kTempMark;
     // A folder that takes no new file is named itself: the target may well be writable.
     const CString folderName = FromLinuxPath(folder.string());
+    // A file replaced is readable by no one else while its new text is written, its permissions
+    // given at the commit; a new file takes the usual ones within what its readers may be.
+    const unsigned createMode = m_targetExisted ? 0600 : AllowedMode(0666);
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string candidate = stem + RandomSuffix();
-        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
         if (fd >= 0) {
             // Held until the save ends, so that no other save takes the file for a leftover.
             ::flock(fd, LOCK_EX);
@@ -224,8 +291,7 @@ BOOL CSafeFileSave::Commit(CFile& file, CFileException* error)
         RemoveTemp();
         return FALSE;
     }
-    if (m_targetExisted)
-        ::chmod(m_nativeTemp.c_str(), m_targetMode);
+    GiveTempItsReaders();
     int osError = FileFault(FileStep::rename, m_tempSystemPath);
     if (!osError && ::rename(m_nativeTemp.c_str(), m_nativeTarget.c_str()) != 0)
         osError = errno;

@@ -1,9 +1,11 @@
 #pragma once
 // Writes a file so that a failure never leaves it half-written: the caller's file object writes
 // a temporary file beside the target, and only Commit, once everything is on disk, puts it in the
-// target's place in one step (the target keeps its permissions). Until then, and after any
-// failure, the old file stays as it was. The temporary file is removed unless committed, and a
-// commit removes those that earlier saves of the target left when they were ended midway.
+// target's place in one step (the target keeps its group and permissions; until then its new text
+// is readable by its owner alone). Until then, and after any failure, the old file stays as it
+// was. A link is kept: the file it points to is written, made where it does not exist yet. The
+// temporary file is removed unless committed, and a commit removes those that earlier saves of the
+// target left when they were ended midway.
 
 #include "platform/cfile.h"
 #include "platform/cstring.h"
@@ -11,6 +13,8 @@
 
 #include <functional>
 #include <string>
+
+#include <sys/types.h>
 
 class CSafeFileSave {
 public:
@@ -24,6 +28,10 @@ public:
     // be written: a missing folder, a folder refusing new files (error names the folder), a
     // read-only file or a folder in its place.
     BOOL Begin(const CString& target, CFile& file, UINT openFlags, CFileException* error);
+    // Before Begin: the file written is open to no more users than that file (a copy of a private
+    // project stays private): it takes that file's group, and its group's and others' permissions
+    // go no wider than that file's. A file that does not exist limits nothing.
+    void KeepReadersOf(const CString& file);
     // Closes file, flushes the temporary file to the disk and moves it over the target. FALSE,
     // with error filled and the target untouched, when any step fails; FALSE too, the new file
     // in place, when its folder cannot be flushed after the move.
@@ -39,6 +47,11 @@ public:
 
 private:
     void RemoveTemp();
+    // The permissions mode takes within what KeepReadersOf allows.
+    unsigned AllowedMode(unsigned mode) const;
+    // The temporary file's group and permissions as the file in the target's place: the target's,
+    // or those of KeepReadersOf's file.
+    void GiveTempItsReaders() const;
     // Forgets the temporary file without removing it.
     void ReleaseTemp();
 
@@ -50,7 +63,11 @@ private:
     CString m_tempSystemPath;
     bool m_targetExisted = false;
     BOOL m_bReplaced = FALSE;
+    static constexpr gid_t kNoGroup = static_cast<gid_t>(-1);
     unsigned m_targetMode = 0;
+    gid_t m_targetGroup = kNoGroup;
+    unsigned m_sharedMode = 0077; // the group's and others' permissions the file may have
+    gid_t m_readersGroup = kNoGroup; // the group of KeepReadersOf's file
 };
 
 // Whether the file name (without its folder) is one a save of the target gives its temporary file

@@ -3,6 +3,7 @@
 #include "platform/codepage.h"
 #include "platform/image_list.h"
 
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -37,6 +38,12 @@ public:
     void SetIcon(const QIcon& icon)
     {
         m_icon = icon;
+        emitDataChanged();
+    }
+
+    void SetText(const QString& text)
+    {
+        m_text = text;
         emitDataChanged();
     }
 
@@ -87,6 +94,10 @@ CTreeCtrl::CTreeCtrl(QWidget* parent) : QTreeWidget(parent)
 {
     setHeaderHidden(true);
     setColumnCount(1);
+    // The column is as wide as its widest row, so that a name longer than the control is reached
+    // by the horizontal scroll bar rather than cut at the edge.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformRowHeights(true);
     setItemDelegate(new CTreeItemDelegate(this));
@@ -178,7 +189,13 @@ BOOL CTreeCtrl::SetItemText(HTREEITEM item, LPCTSTR text)
 {
     if (!item)
         return FALSE;
-    item->setText(0, ToQString(CString(text)));
+    const QString shown = ToQString(CString(text));
+    if (CTreeItem* own = ItemOf(item))
+        own->SetText(shown);
+    else
+        item->setText(0, shown);
+    // The column takes the width of the new text at the next layout.
+    scheduleDelayedItemsLayout();
     return TRUE;
 }
 

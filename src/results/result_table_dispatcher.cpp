@@ -82,11 +82,12 @@ BOOL CPmZdView::ShowCalcTable(CString id, int currentRow)
     EnableTotalStation(FALSE);
     m_strCurrentTable = id;
     m_nCurrentRow = currentRow;
+    // The table shown goes first: scrolled home, it would be measured and laid out to be thrown away.
+    CreateTable(0, 0, "", TRUE);
     OnHScroll(SB_TOP, 0);
     OnVScroll(SB_TOP, 0);
     SetPointColumns(0, 0, 0, 0, 0, 0, 0, 0, 0);
     ActivateTable("", "");
-    CreateTable(0, 0, "", TRUE);
     // Every return below takes the cursor down with the scope.
     CWaitCursor wait;
     repaint();

@@ -34,19 +34,6 @@ const COLORREF kWholeSelectedBack = 0x903F00;
 const COLORREF kPartSelectedBack = 0x6FC0FF;
 const COLORREF kArrow = 0x505050;
 
-// The first bytes of a text, never ending inside a double-byte character.
-CString LeftBytes(const CString& text, int count)
-{
-    int end = 0;
-    while (end < text.GetLength()) {
-        const int width = static_cast<unsigned char>(text[end]) >= 0x81 && end + 1 < text.GetLength() ? 2 : 1;
-        if (end + width > count)
-            break;
-        end += width;
-    }
-    return text.Left(end);
-}
-
 // A hint as wide as the cell allows: one too long for it ends in "…", so that what is left of it
 // is not read as data; the tip gives it whole.
 CString FittedHint(const CDC* dc, const CString& hint, int width)
@@ -57,7 +44,7 @@ CString FittedHint(const CDC* dc, const CString& hint, int width)
     int bytes = hint.GetLength();
     CString shown;
     do {
-        shown = LeftBytes(hint, --bytes) + more;
+        shown = LeftWholeCharacters(hint, --bytes) + more;
     } while (bytes > 0 && dc->GetTextExtent(shown).cx > width);
     return shown;
 }
@@ -219,7 +206,7 @@ int CListEx::PaintGrid(CDC* dc)
                     text.right = button.left;
                 }
                 if (value.GetLength() > 3 && value.GetLength() > cell.Width() / 6)
-                    value = LeftBytes(value, std::max(0, cell.Width() / 6 - 3)) + "...";
+                    value = LeftWholeCharacters(value, std::max(0, cell.Width() / 6 - 3)) + "...";
                 break;
             case 21:
                 value = stored == "是" ? "√" : "";

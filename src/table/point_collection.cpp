@@ -115,7 +115,8 @@ BOOL CTableView::CollectPoints(BOOL allRows, BOOL, BOOL forInspection, CStringAr
                              && ContainsAny(Column(name).m_strHeading, {"桩号", "里程"})
                              && (ContainsAny(Column(offset).m_strHeading, {"偏距", "边距", "平距"})
                                  || ContainsAny(line2(offset), {"偏距", "边距", "平距", "距隧中"}));
-    const auto text = [this](int r, int c) { return c > 0 ? Cell(r, c).m_strText : CString(); };
+    static const CString kNoCell;
+    const auto text = [this](int r, int c) -> const CString& { return c > 0 ? Cell(r, c).m_strText : kNoCell; };
 
     CString lastStation;
     CString groups[3];
@@ -158,7 +159,17 @@ BOOL CTableView::CollectPoints(BOOL allRows, BOOL, BOOL forInspection, CStringAr
         } else {
             fifth = text(r, code);
         }
-        lines->Add(pointName + "," + text(r, x) + "," + text(r, y) + "," + text(r, h) + "," + fifth);
+        // One text grown in place: a table of points adds hundreds of thousands of lines.
+        CString line = std::move(pointName);
+        const auto add = [&line](const CString& part) {
+            line += ',';
+            line += part;
+        };
+        add(text(r, x));
+        add(text(r, y));
+        add(text(r, h));
+        add(fifth);
+        lines->Add(std::move(line));
     }
     return TRUE;
 }

@@ -285,6 +285,12 @@ void CTableView::OnExportText()
         CalcColumnWidths(-1, -1, FALSE);
         text = TableTextBytes(*this, format == CExportTextSetDlg::FORMAT_CSV);
     }
+    const bool utf8 = settings.m_nEncoding == CExportTextSetDlg::ENCODING_UTF8;
+    // ANSI is GBK, which the programs reading such files know alone.
+    if (const CString words = utf8 ? CString() : BeyondGbkWords(CString(text)); !words.IsEmpty()) {
+        AfxMessageBox("导出内容" + words + "，ANSI编码的文件无法保存该字符。\n请选用UTF-8编码导出。");
+        return;
+    }
     const TextExportFormat& kind = kTextExportFormats[format];
     CFileDialog dialog(FALSE, kind.extension, nullptr, OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST,
                        kind.filter, this);
@@ -292,8 +298,7 @@ void CTableView::OnExportText()
         return;
     const CString path = dialog.GetPathName();
     const CString reason = SaveFileBytes(
-        path, EncodeExportText(text, settings.m_nEncoding == CExportTextSetDlg::ENCODING_UTF8,
-                               format == CExportTextSetDlg::FORMAT_CSV));
+        path, EncodeExportText(text, utf8, format == CExportTextSetDlg::FORMAT_CSV));
     if (!reason.IsEmpty()) {
         AfxMessageBox(reason, MB_OK | MB_ICONERROR);
         return;

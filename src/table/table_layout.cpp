@@ -102,7 +102,7 @@ void CTableView::CalcColumnWidths(int first, int count, BOOL printing)
         // a missing SimSun) is measured: a column is as wide as its widest text drawn.
         const CTableTextWidths& widths = *m_textWidths;
         const std::vector<CColumnTextExtents::Widest>& widest =
-            m_textExtents.Measure(n, m, widths, [this](int r) { return m_arrRows[r].m_arrCols.GetData(); });
+            m_textExtents.Measure(n, m, widths, [this](int r) { return RowCellsOf(r); });
         int right = 0;
         for (int c = 1; c <= m; ++c) {
             CColumn& column = Column(c);

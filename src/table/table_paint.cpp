@@ -319,6 +319,9 @@ void CTableView::DrawButtonBand(CDC* pDC)
 
 BOOL CTableView::OnPreparePrinting(CPrintInfo* pInfo)
 {
+    // A preview asks nothing: it shows what the paper cuts off.
+    if (pInfo->m_bPreview)
+        return TRUE;
     QPrinter& printer = *pInfo->m_pPrinter;
     if (!GetUserInteraction().ChoosePrinter(printer, !pInfo->m_bDirect, this))
         return FALSE;

@@ -17,13 +17,14 @@ int CTableTextWidths::Of(const CString& text) const
 {
     const std::string_view s = text.view();
     int width = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
+    for (size_t i = 0; i < s.size();) {
         const auto byte = static_cast<unsigned char>(s[i]);
         if (byte < 0x80) {
             width += m_narrow[byte];
+            ++i;
         } else {
             width += m_wide;
-            ++i;
+            i += CharacterLengthAt(s, i);
         }
     }
     return (width + 63) / 64;

@@ -11,8 +11,8 @@
 
 class QFont;
 
-// Pixel widths of texts in a font: an ASCII character by its own advance, the two bytes of a GBK
-// character as one CJK character. Summing advances reads a text once, where measuring it through
+// Pixel widths of texts in a font: an ASCII character by its own advance, any other (the two bytes
+// of a GBK character, the four of one GBK lacks) as one CJK character. Summing advances reads a text once, where measuring it through
 // the font would shape it, and a long table is measured cell by cell.
 class CTableTextWidths {
 public:
@@ -40,6 +40,17 @@ public:
 
     // Nothing measured is kept: a new table.
     void Forget();
+    // A new table of rows whose cells are all empty, measured in widths: nothing to measure until
+    // their texts change.
+    void Blank(int rows, int cols, const CTableTextWidths& widths)
+    {
+        Forget();
+        m_stride = static_cast<size_t>(cols) + 1;
+        m_widths = widths;
+        const size_t bands = (static_cast<size_t>(std::max(rows, 0)) + kBandRows - 1) / kBandRows;
+        m_dirty.assign(bands, 0);
+        m_bands.assign(bands * m_stride, Widest());
+    }
     // Rows first..last hold other texts.
     void RowsChanged(int first, int last)
     {
@@ -49,6 +60,25 @@ public:
     }
     // The rows from first on moved, came or went.
     void RowsChangedFrom(int first) { RowsChanged(first, static_cast<int>(m_dirty.size()) * kBandRows); }
+
+    // Whether rows first..last hold a text as long or as wide as its column's widest at the last
+    // measure, so that taking them away may narrow the column; before any measure they may.
+    template <class CellsOf>
+    bool HoldWidest(int first, int last, int cols, CellsOf cellsOf) const
+    {
+        if (!m_widths || m_widest.size() != static_cast<size_t>(cols) + 1)
+            return true;
+        for (int r = first; r <= last; ++r) {
+            const auto* const cells = cellsOf(r);
+            for (int c = 1; c <= cols; ++c) {
+                const CString& cell = cells[c].m_strText;
+                if (!cell.IsEmpty()
+                    && (cell.GetLength() >= m_widest[c].chars || m_widths->Of(cell) >= m_widest[c].pixels))
+                    return true;
+            }
+        }
+        return false;
+    }
 
     // The widest texts of columns 1..cols over rows 1..rows, [c] for column c, measured in widths;
     // cellsOf(r) points at row r's cells, cell c at [c] holding its m_strText.

@@ -93,6 +93,8 @@ BOOL CTableView::CreateTable(int rows, int cols, CString title, BOOL clearUndo)
     m_nCols = cols;
     m_arrColumns.SetSize(cols + 1);
     ResizeRows(rows);
+    m_spareRows.clear();
+    m_textExtents.Blank(rows, cols, *m_textWidths);
     m_strTitle = title;
     m_bWidthsValid = FALSE;
     m_bLayoutValid = FALSE;
@@ -114,6 +116,8 @@ BOOL CTableView::ResetTable(BOOL clearUndo)
     m_strErrorText.Empty();
     m_strHintText.Empty();
     m_arrItemRows.RemoveAll();
+    for (int r = m_arrRows.GetSize() - 1; r >= 1; --r)
+        m_spareRows.push_back(std::move(m_arrRows[r]));
     m_arrRows.RemoveAll();
     m_textExtents.Forget();
     m_arrColumns.RemoveAll();
@@ -135,12 +139,21 @@ BOOL CTableView::ResetTable(BOOL clearUndo)
 void CTableView::ResizeRows(int n)
 {
     const int old = m_arrRows.GetSize();
-    // Rows added are empty and widen nothing; rows taken away may have held the widest texts.
+    // Rows added are empty and widen nothing.
     if (n + 1 < old)
-        m_textExtents.RowsChangedFrom(n + 1);
+        OnRowsGoing(n + 1, old - 1);
     m_arrRows.SetSize(n + 1);
-    for (int r = old; r <= n; ++r)
-        m_arrRows[r].m_arrCols.SetSize(m_nCols + 1);
+    for (int r = old; r <= n; ++r) {
+        CArray<CCol>& cells = m_arrRows[r].m_arrCols;
+        if (r > 0 && !m_spareRows.empty()) {
+            cells = std::move(m_spareRows.back().m_arrCols);
+            m_spareRows.pop_back();
+            cells.SetSize(std::min(cells.GetSize(), m_nCols + 1));
+            for (int c = 0; c < cells.GetSize(); ++c)
+                cells[c] = CCol();
+        }
+        cells.SetSize(m_nCols + 1);
+    }
     m_nRows = n;
 }
 
@@ -182,8 +195,8 @@ int CTableView::DeleteRow(int row)
 
 void CTableView::DeleteRows(int first, int count)
 {
+    OnRowsGoing(first, first + count - 1);
     m_arrRows.RemoveAt(first, count);
-    m_textExtents.RowsChangedFrom(first);
     m_nRows -= count;
     m_nVisibleRows = std::max(0, std::min(m_nVisibleRows, m_nRows - m_nTopRow + 1));
     m_bLayoutValid = FALSE;
@@ -282,6 +295,15 @@ void CTableView::OnCellTextChanged(int first, int last)
     update();
 }
 
+void CTableView::OnRowsGoing(int first, int last)
+{
+    m_textExtents.RowsChangedFrom(first);
+    if (m_bWidthsValid && m_textExtents.HoldWidest(first, last, m_nCols, [this](int r) { return RowCellsOf(r); })) {
+        m_bWidthsValid = FALSE;
+        m_bLayoutValid = FALSE;
+    }
+}
+
 void CTableView::SetCellText(int row, int col, CString text)
 {
     Cell(row, col).m_strText = std::move(text);
@@ -322,9 +344,8 @@ void CTableView::SetCellAngle(int row, int col, double radians, int decimals, BO
 
 void CTableView::SetCellInt(int row, int col, int value, int width)
 {
-    CString text;
-    text.Format("%*d", width, value);
-    SetCellText(row, col, text);
+    FormatIntInto(Cell(row, col).m_strText, value, width);
+    OnCellTextChanged(row, row);
 }
 
 void CTableView::SetCellReadOnly(int row, int col, BOOL protect)

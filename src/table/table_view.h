@@ -31,6 +31,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class CDrawView;
 class CTableSetDlg;
@@ -455,6 +456,11 @@ private:
     void ResizeRows(int n);
     // Rows first..last hold other texts: a cached width may no longer hold.
     void OnCellTextChanged(int first, int last);
+    // Rows first..last are about to go and the rows after them to move up: a column whose widest
+    // text goes with them narrows at the next layout.
+    void OnRowsGoing(int first, int last);
+    // Row r's cells, cell c at [c], read without marking the row changed.
+    const CCol* RowCellsOf(int r) const { return m_arrRows[r].m_arrCols.GetData(); }
     void RelabelAngleUnits();
     // The editors, the drag timer and the scroll bars' ids and handlers.
     void CreateInteractionControls();
@@ -504,4 +510,7 @@ private:
     // Measuring a font's characters costs as much as laying out a screen of rows.
     std::optional<CTableTextWidths> m_textWidths; // of the regular font
     CColumnTextExtents m_textExtents;
+    // The rows of the table last reset, for the next table's rows to take over emptied: a table
+    // made again at its size neither frees nor allocates its cells. Kept until the next table.
+    std::vector<CRow> m_spareRows;
 };

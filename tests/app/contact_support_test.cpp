@@ -242,12 +242,12 @@ TEST_F(ContactSupportTest, UnreadableAttachmentKeepsTheFormOpenAndAfterItsRemova
 
     CContactDlg dialog(Frame());
     dialog.BeginModalSession();
-    Fill(dialog, "李四", {ToQString(first), ToQString(unreadable), ToQString(second), ToQString(readme)});
+    Fill(dialog, "李四", {ToQtPath(first), ToQtPath(unreadable), ToQtPath(second), ToQtPath(readme)});
     dialog.OnOK();
     EXPECT_FALSE(dialog.IsModalSessionEnded());
     ASSERT_EQ(Responder().Messages().size(), 1u);
     EXPECT_EQ(Responder().Messages()[0],
-              "附件：\n" + unreadable + "\n文件可能正被打开占用，请退出占用该文件的程序后再点确定。");
+              "附件：\n" + DisplayPath(unreadable) + "\n文件可能正被打开占用，请退出占用该文件的程序后再点确定。");
     EXPECT_FALSE(PathFileExists(SupportFile("李四(K1主线).zip")));
     EXPECT_FALSE(PathFileExists(SupportFile("K1主线.txt")));
 
@@ -273,7 +273,7 @@ TEST_F(ContactSupportTest, UnreadableAttachmentKeepsTheFormOpenAndAfterItsRemova
     const auto shown = Responder().EventsOf(Kind::ShowFile);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text, archive);
-    EXPECT_EQ(Responder().Messages().back().Find("技术支持联系文件已生成于：\n" + archive), 0);
+    EXPECT_EQ(Responder().Messages().back().Find("技术支持联系文件已生成于：\n" + DisplayPath(archive)), 0);
 }
 
 TEST_F(ContactSupportTest, MissingAttachmentIsNamedAndAnEmptyPasswordSettingWritesPlainEntries)
@@ -283,11 +283,11 @@ TEST_F(ContactSupportTest, MissingAttachmentIsNamedAndAnEmptyPasswordSettingWrit
     const CString gone = PathOf("已删除.dwg");
     CContactDlg dialog(Frame());
     dialog.BeginModalSession();
-    Fill(dialog, "王五", {ToQString(gone)});
+    Fill(dialog, "王五", {ToQtPath(gone)});
     dialog.OnOK();
     EXPECT_FALSE(dialog.IsModalSessionEnded());
     ASSERT_EQ(Responder().Messages().size(), 1u);
-    EXPECT_EQ(Responder().Messages()[0], "附件：\n" + gone + "\n文件不存在，请核实后再点确定。");
+    EXPECT_EQ(Responder().Messages()[0], "附件：\n" + DisplayPath(gone) + "\n文件不存在，请核实后再点确定。");
 
     dialog.m_lstAttachments->clear();
     Responder().AnswerMessageBox(IDYES, "没有添加附件。");
@@ -308,15 +308,15 @@ TEST_F(ContactSupportTest, ANameAndAnAttachmentBeyondGbkArePackedUnderTheirOwnNa
     WriteFileBytes(attachment, "attached");
     CContactDlg dialog(Frame());
     dialog.BeginModalSession();
-    Fill(dialog, "", {ToQString(attachment)});
+    Fill(dialog, "", {ToQtPath(attachment)});
     dialog.m_editName->setText(QStringLiteral(u"김철수"));
     dialog.OnOK();
     EXPECT_TRUE(dialog.IsModalSessionEnded());
 
     const CString archive =
-        CContactDlg::SupportFolder() + "\\" + FromQStringKeepingAll(QStringLiteral(u"김철수(K1主线).zip"));
+        CContactDlg::SupportFolder() + "\\" + FromQString(QStringLiteral(u"김철수(K1主线).zip"));
     ASSERT_FALSE(Responder().Messages().empty());
-    EXPECT_EQ(Responder().Messages().back().Find("技术支持联系文件已生成于：\n" + archive), 0);
+    EXPECT_EQ(Responder().Messages().back().Find("技术支持联系文件已生成于：\n" + DisplayPath(archive)), 0);
     const std::vector<ReadEntry> entries = ReadWithLibzip(ReadFileBytes(archive), "70596");
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(ToQString(CString(entries[2].name.c_str())), QStringLiteral(u"첨부 €.txt"));
@@ -354,7 +354,8 @@ TEST_F(ContactSupportTest, AttachmentsAreAddedFromTheFileDialogAndRemovedOneByOn
     list->setCurrentRow(0);
     dialog.OnRemoveAttachment();
     ASSERT_EQ(list->count(), 1);
-    EXPECT_EQ(list->item(0)->text(), ToQString(PathOf("b.docx")));
+    // Shown as the path on the disk.
+    EXPECT_EQ(list->item(0)->text(), m_files.filePath(QStringLiteral("b.docx")));
     EXPECT_EQ(list->currentRow(), 0) << "the entry now at the same index";
 
     dialog.OnRemoveAttachment();

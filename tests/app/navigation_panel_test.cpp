@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -482,6 +483,48 @@ TEST_F(NavigationPanelTest, PaintingShowsTheCurrentTabAndTheSelectedLeafInRed)
     // No highlight bar: the background of the selected row is the tree's.
     const QRect selectedRow = tree.visualItemRect(m_panel->m_wholeLineNodes.hPlan);
     EXPECT_EQ(rows.pixelColor(rows.width() - 3, selectedRow.center().y()), QColor(240, 240, 255));
+}
+
+// A node name longer than the panel is wide is not cut at the panel's edge for good: the
+// horizontal scroll bar brings its end into view, in the cross-section and the tunnel trees.
+TEST_F(NavigationPanelTest, ANameLongerThanThePanelIsReachedByTheScrollBar)
+{
+    m_panel->resize(200, 900);
+    const struct {
+        int mode;
+        std::vector<const char*> path;
+    } cases[] = {
+        {CLeftView::ModeCrossSection, {"横断面地面线", "横断面地面线(单行输入)"}},
+        {CLeftView::ModeTunnel, {"隧道连续断面分析", "开挖断面分析", "圆心与椭圆度检测数据表"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.back());
+        m_panel->SelectMode(c.mode);
+        CTree& tree = Tree(c.mode);
+        const HTREEITEM node = FindNode(tree, c.path);
+        ASSERT_NE(node, nullptr);
+        tree.scrollToItem(node);
+        QScrollBar& bar = *tree.horizontalScrollBar();
+        // The right end of the name as painted: its last dark dot.
+        const auto nameEnd = [&](int scroll) {
+            bar.setValue(scroll);
+            QApplication::processEvents();
+            const QImage rows = tree.viewport()->grab().toImage();
+            const QRect row = tree.visualItemRect(node);
+            int end = -1;
+            for (int y = std::max(0, row.top()); y <= std::min(rows.height() - 1, row.bottom()); ++y)
+                for (int x = 0; x < rows.width(); ++x)
+                    if (qGray(rows.pixel(x, y)) < 128)
+                        end = std::max(end, x);
+            return std::pair(end, rows.width());
+        };
+        const auto [cutEnd, width] = nameEnd(bar.minimum());
+        EXPECT_GT(cutEnd, width - tree.fontMetrics().height()) << "the name is no longer than the panel";
+        ASSERT_GT(bar.maximum(), 0);
+        const auto [end, sameWidth] = nameEnd(bar.maximum());
+        EXPECT_GT(end, 0);
+        EXPECT_LT(end, sameWidth - 2);
+    }
 }
 
 TEST_F(NavigationPanelTest, RefreshPicksTheModeAndNodeOfTheDataPresent)

@@ -4,6 +4,7 @@
 // the combined plan that fails giving the project back, and the error mark of a check on an
 // opened project.
 
+#include "../document/password_answer.h"
 #include "navigation_tree_helpers.h"
 #include "sample_project.h"
 #include "started_program_fixture.h"
@@ -55,6 +56,47 @@ protected:
         return routes;
     }
     CString SelectedRoute() const { return FromQString(g_pLeftView->m_cbRoute->currentText()); }
+
+    // A route of two plan elements, so that the combined plan labels it.
+    void SaveSmallRoute(const char* name)
+    {
+        const char* const xs[] = {"97000.375", "97300.375", "97500.375"};
+        const char* const ys[] = {"2000", "2400", "3100"};
+        for (int i = 0; i < 3; ++i) {
+            CPmZdView::CJd jd;
+            jd.m_strName.Format("JD%d", i);
+            jd.m_strStation = i == 0 ? "K0+000" : "";
+            jd.m_strX = xs[i];
+            jd.m_strY = ys[i];
+            jd.m_strRadius = i == 1 ? "500" : "";
+            g_pPmZdView->m_arrJd.Add(jd);
+        }
+        ASSERT_TRUE(g_pDoc->SaveToFile(PathOf(name), FALSE));
+    }
+
+    // The sample project at path, opened (with password, when given, as it is enciphered then),
+    // with an edit not yet saved.
+    void OpenSampleEdited(const CString& path, const char* password = "")
+    {
+        g_pDoc->SetModifiedFlag(FALSE);
+        ASSERT_TRUE(App().OpenDocumentFile(nullptr));
+        WriteFileBytes(path, ReadFileBytes(SampleProjectPath().c_str()));
+        ASSERT_TRUE(App().OpenDocumentFile(path));
+        if (*password) {
+            g_pDoc->m_strPassword = password;
+            ASSERT_TRUE(g_pDoc->SaveToFile(path, FALSE));
+        }
+        ASSERT_TRUE(g_pDoc->m_bLocked);
+        g_pPmZdView->m_strProjectName = "主线改过";
+        g_pDoc->SetModifiedFlag(TRUE);
+        Responder().ClearEvents();
+    }
+
+    static void DrawCombinedPlan()
+    {
+        CTree& tree = *g_pLeftView->GetTree(CLeftView::ModeWholeLine);
+        tree.SelectItem(FindNode(tree, {"项目综合线路图", "中线综合平面图"}));
+    }
 
     // Routes a.kvf and b.kvf, with b open.
     void OpenSecondOfTwoRoutes()
@@ -108,6 +150,14 @@ public:
 private:
     CString m_route;
     CDocumentViews* m_frameViews;
+};
+
+// A shortage that lasts: reading the project back after the routes fails too, at its first section.
+class LastingShortageOfMemory : public RouteShortOfMemory {
+public:
+    using RouteShortOfMemory::RouteShortOfMemory;
+
+    bool ReadTraverseSection(CCryptFile&, CSectionReadStatus&) override { throw std::bad_alloc(); }
 };
 
 } // namespace
@@ -309,38 +359,12 @@ TEST_F(NavigationRoutesTest, ANewRouteIsWrittenBesideTheProjectsFileAndNeverOver
 // writes after the same drawing without the fault.
 TEST_F(NavigationRoutesTest, CombinedPlanShortOfMemoryAtAnotherRouteGivesTheProjectBack)
 {
-    const char* const xs[] = {"97000.375", "97300.375", "97500.375"};
-    const char* const ys[] = {"2000", "2400", "3100"};
-    for (int i = 0; i < 3; ++i) {
-        CPmZdView::CJd jd;
-        jd.m_strName.Format("JD%d", i);
-        jd.m_strStation = i == 0 ? "K0+000" : "";
-        jd.m_strX = xs[i];
-        jd.m_strY = ys[i];
-        jd.m_strRadius = i == 1 ? "500" : "";
-        g_pPmZdView->m_arrJd.Add(jd);
-    }
-    ASSERT_TRUE(g_pDoc->SaveToFile(PathOf("乙线.kvf"), FALSE));
-
-    // The sample project, opened, with an edit not yet saved.
+    SaveSmallRoute("乙线.kvf");
     const CString project = PathOf("主线.kvf");
-    const auto openEdited = [&] {
-        g_pDoc->SetModifiedFlag(FALSE);
-        ASSERT_TRUE(App().OpenDocumentFile(nullptr));
-        WriteFileBytes(project, ReadFileBytes(SampleProjectPath().c_str()));
-        ASSERT_TRUE(App().OpenDocumentFile(project));
-        ASSERT_TRUE(g_pDoc->m_bLocked);
-        g_pPmZdView->m_strProjectName = "主线改过";
-        g_pDoc->SetModifiedFlag(TRUE);
-        Responder().ClearEvents();
-    };
-    const auto drawCombinedPlan = [] {
-        CTree& tree = *g_pLeftView->GetTree(CLeftView::ModeWholeLine);
-        tree.SelectItem(FindNode(tree, {"项目综合线路图", "中线综合平面图"}));
-    };
+    const auto openEdited = [&] { OpenSampleEdited(project); };
 
     openEdited();
-    drawCombinedPlan();
+    DrawCombinedPlan();
     ASSERT_TRUE(Responder().Messages().empty());
     ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE));
     // Kept as no route of the folder.
@@ -351,7 +375,7 @@ TEST_F(NavigationRoutesTest, CombinedPlanShortOfMemoryAtAnotherRouteGivesTheProj
     QFile::remove(ToQtPath(g_pDoc->BackupPathOf(2)));
     {
         RouteShortOfMemory shortage("乙线");
-        drawCombinedPlan();
+        DrawCombinedPlan();
     }
     EXPECT_EQ(Responder().Messages(), Texts{"命令“中线综合平面图”未能完成：内存不足。"});
     EXPECT_EQ(g_pDoc->GetPathName(), project);
@@ -369,6 +393,47 @@ TEST_F(NavigationRoutesTest, CombinedPlanShortOfMemoryAtAnotherRouteGivesTheProj
     Responder().VerifyAllAnswersUsed();
     EXPECT_EQ(FirstProjectDifference(ToLinuxPath(unfaulted), ToLinuxPath(project)), "");
     EXPECT_NE(ReadFileBytes(g_pDoc->BackupPathOf(1)).find(CString("工程名称:主线改过").str()), std::string::npos);
+}
+
+// 中线综合平面图 after which the project cannot be read back, under a lasting shortage of memory or
+// with its password cancelled at the read-back: the user is told, by the file's name, that the
+// project was not read back and that its changes are in that file, which holds the edit.
+TEST_F(NavigationRoutesTest, CombinedPlanThatCannotReadTheProjectBackSaysItsFileHoldsTheChanges)
+{
+    SaveSmallRoute("乙线.kvf");
+    const CString project = PathOf("主线.kvf");
+    const CString notReadBack = "项目文件“" + DisplayPath(project) +
+                                "”未能重新打开。\n项目的更改都已保存在该文件中，可以再次打开该文件继续工作。";
+    const struct {
+        const char* what;
+        const char* password;
+        Texts said;
+    } cases[] = {
+        {"short of memory at every large allocation", "", {notReadBack, "命令“中线综合平面图”未能完成：内存不足。"}},
+        {"the password cancelled", "abc", {notReadBack}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenSampleEdited(project, c.password);
+        if (*c.password) {
+            AnswerPassword(c.password, IDCANCEL);
+            DrawCombinedPlan();
+        } else {
+            LastingShortageOfMemory shortage("乙线");
+            DrawCombinedPlan();
+        }
+        EXPECT_EQ(Responder().Messages(), c.said);
+        EXPECT_TRUE(g_pDoc->GetPathName().IsEmpty());
+        EXPECT_EQ(g_pDoc->GetTitle(), "无标题");
+        EXPECT_TRUE(g_pPmZdView->m_strProjectName.IsEmpty());
+        EXPECT_FALSE(g_pDoc->IsModified());
+
+        if (*c.password)
+            AnswerPassword(c.password);
+        ASSERT_TRUE(App().OpenDocumentFile(project));
+        EXPECT_EQ(g_pPmZdView->m_strProjectName, CString("主线改过"));
+        Responder().VerifyAllAnswersUsed();
+    }
 }
 
 TEST_F(NavigationRoutesTest, ClickOnTheRouteBoxOfAProjectWithoutFileOpensAProject)

@@ -58,6 +58,22 @@ protected:
         return dialog.m_pTree->GetItemText(dialog.m_pTree->GetSelectedItem());
     }
 
+    // Runs the dialog with the check at the usual font and at the largest the program offers (18
+    // points), leaving it without OK.
+    void RunAtEachFontSize(const Filler& check)
+    {
+        for (const int points : {0, 18}) {
+            SCOPED_TRACE(points);
+            NewDialog();
+            if (points > 0) {
+                QFont font = m_pDialog->font();
+                font.setPointSize(points);
+                m_pDialog->setFont(font);
+            }
+            Run(check, false);
+        }
+    }
+
     static void ShowWithFocus(CQxSetDlg& dialog)
     {
         dialog.show();
@@ -117,60 +133,102 @@ TEST_F(ProjectSettingsTest, TreeHoldsSixteenTopicsAndTheGroupShowsNoPage)
 // the program offers (18 points).
 TEST_F(ProjectSettingsTest, EveryCaptionAndControlIsLaidOutReadably)
 {
-    for (const int points : {0, 18}) {
-        SCOPED_TRACE(points);
-        NewDialog();
-        if (points > 0) {
-            QFont font = m_pDialog->font();
-            font.setPointSize(points);
-            m_pDialog->setFont(font);
+    RunAtEachFontSize([](CQxSetDlg& dialog) {
+        ShowWithFocus(dialog);
+        CTreeCtrl& tree = *dialog.m_pTree;
+        QRect previous;
+        for (int t = 0; t < CQxSetDlg::TOPIC_COUNT; ++t) {
+            const QRect row = tree.visualItemRect(dialog.m_hItems[t]);
+            EXPECT_GE(row.top(), previous.bottom()) << t;
+            EXPECT_GE(row.height(), tree.fontMetrics().height()) << t;
+            const int captionRight = row.left() + tree.fontMetrics().horizontalAdvance(
+                                                      ToQString(tree.GetItemText(dialog.m_hItems[t])));
+            EXPECT_LE(captionRight, tree.viewport()->width()) << t;
+            previous = row;
         }
-        Run([](CQxSetDlg& dialog) {
-            ShowWithFocus(dialog);
-            CTreeCtrl& tree = *dialog.m_pTree;
-            QRect previous;
-            for (int t = 0; t < CQxSetDlg::TOPIC_COUNT; ++t) {
-                const QRect row = tree.visualItemRect(dialog.m_hItems[t]);
-                EXPECT_GE(row.top(), previous.bottom()) << t;
-                EXPECT_GE(row.height(), tree.fontMetrics().height()) << t;
-                const int captionRight = row.left() + tree.fontMetrics().horizontalAdvance(
-                                                          ToQString(tree.GetItemText(dialog.m_hItems[t])));
-                EXPECT_LE(captionRight, tree.viewport()->width()) << t;
-                previous = row;
-            }
-            for (int t = 0; t < CQxSetDlg::TOPIC_COUNT; ++t) {
-                CQxSetPage* page = dialog.PageOf(static_cast<CQxSetDlg::Topic>(t));
-                if (!page)
-                    continue;
-                dialog.SelectTopic(static_cast<CQxSetDlg::Topic>(t));
-                QApplication::processEvents();
-                ASSERT_TRUE(page->isVisible()) << t;
-                const QRect pageRect = page->rect();
-                std::vector<QWidget*> controls;
-                for (QWidget* control : page->findChildren<QWidget*>())
-                    if (control->isVisible() && control->parentWidget()
-                        && (control->parentWidget() == page || control->parentWidget()->inherits("QGroupBox")))
-                        controls.push_back(control);
-                for (QWidget* control : controls) {
-                    const QRect r(control->mapTo(page, QPoint(0, 0)), control->size());
-                    const QString name = control->objectName() + " " + control->metaObject()->className();
-                    EXPECT_TRUE(pageRect.contains(r)) << t << " " << name.toStdString();
-                    const QSize least = control->minimumSizeHint();
-                    if (!control->inherits("QLabel") || !static_cast<QLabel*>(control)->wordWrap()) {
-                        EXPECT_GE(r.width(), least.width()) << t << " " << name.toStdString();
-                    }
-                    EXPECT_GE(r.height(), least.height()) << t << " " << name.toStdString();
-                    for (QWidget* other : controls) {
-                        if (other == control || other->isAncestorOf(control) || control->isAncestorOf(other))
-                            continue;
-                        const QRect o(other->mapTo(page, QPoint(0, 0)), other->size());
-                        EXPECT_FALSE(r.intersects(o))
-                            << t << " " << name.toStdString() << " over " << other->objectName().toStdString();
-                    }
+        for (int t = 0; t < CQxSetDlg::TOPIC_COUNT; ++t) {
+            CQxSetPage* page = dialog.PageOf(static_cast<CQxSetDlg::Topic>(t));
+            if (!page)
+                continue;
+            dialog.SelectTopic(static_cast<CQxSetDlg::Topic>(t));
+            QApplication::processEvents();
+            ASSERT_TRUE(page->isVisible()) << t;
+            const QRect pageRect = page->rect();
+            std::vector<QWidget*> controls;
+            for (QWidget* control : page->findChildren<QWidget*>())
+                if (control->isVisible() && control->parentWidget()
+                    && (control->parentWidget() == page || control->parentWidget()->inherits("QGroupBox")))
+                    controls.push_back(control);
+            for (QWidget* control : controls) {
+                const QRect r(control->mapTo(page, QPoint(0, 0)), control->size());
+                const QString name = control->objectName() + " " + control->metaObject()->className();
+                EXPECT_TRUE(pageRect.contains(r)) << t << " " << name.toStdString();
+                const QSize least = control->minimumSizeHint();
+                if (!control->inherits("QLabel") || !static_cast<QLabel*>(control)->wordWrap()) {
+                    EXPECT_GE(r.width(), least.width()) << t << " " << name.toStdString();
+                }
+                EXPECT_GE(r.height(), least.height()) << t << " " << name.toStdString();
+                for (QWidget* other : controls) {
+                    if (other == control || other->isAncestorOf(control) || control->isAncestorOf(other))
+                        continue;
+                    const QRect o(other->mapTo(page, QPoint(0, 0)), other->size());
+                    EXPECT_FALSE(r.intersects(o))
+                        << t << " " << name.toStdString() << " over " << other->objectName().toStdString();
                 }
             }
-        }, false);
-    }
+        }
+    });
+}
+
+// The name fields of a page share one width that shows a project name of ten characters whole,
+// and every entry they offer, at the usual font and at the largest: the names of 工程属性 stand
+// in one column, and so do the drawing titles of 图纸设置 with their drawing numbers beside them.
+TEST_F(ProjectSettingsTest, NameFieldsOfAPageShareAWidthThatShowsAUsualNameWhole)
+{
+    RunAtEachFontSize([](CQxSetDlg& dialog) {
+        ShowWithFocus(dialog);
+        const struct {
+            CQxSetDlg::Topic topic;
+            std::vector<int> names;
+            std::vector<int> besideNames;
+        } pages[] = {
+            {CQxSetDlg::PROJECT,
+             {CQxSetProjectDlg::IDC_PROJECT, CQxSetProjectDlg::IDC_OWNER, CQxSetProjectDlg::IDC_DESIGNER,
+              CQxSetProjectDlg::IDC_CONTRACTOR, CQxSetProjectDlg::IDC_SUPERVISOR, CQxSetProjectDlg::IDC_DATE},
+             {}},
+            {CQxSetDlg::SHEETS,
+             {CQxSetPageDlg::IDC_PLAN_TITLE, CQxSetPageDlg::IDC_PROFILE_TITLE, CQxSetPageDlg::IDC_SECTION_TITLE,
+              CQxSetPageDlg::IDC_TUNNEL_TITLE},
+             {CQxSetPageDlg::IDC_PLAN_NUMBER, CQxSetPageDlg::IDC_PROFILE_NUMBER,
+              CQxSetPageDlg::IDC_SECTION_NUMBER, CQxSetPageDlg::IDC_TUNNEL_NUMBER}},
+        };
+        for (const auto& p : pages) {
+            SCOPED_TRACE(p.topic);
+            CQxSetPage& page = *dialog.PageOf(p.topic);
+            dialog.SelectTopic(p.topic);
+            QApplication::processEvents();
+            const int width = page.Item(p.names.front())->width();
+            for (int id : p.names) {
+                auto* field = page.Item<QComboBox>(id);
+                EXPECT_EQ(field->width(), width) << id;
+                QStringList texts{QStringLiteral(u"沪昆高速公路改扩建段")};
+                for (int i = 0; i < field->count(); ++i)
+                    texts << field->itemText(i);
+                const QString before = field->currentText();
+                for (const QString& text : texts) {
+                    field->setEditText(text);
+                    // Shown from its start, the text ends before the field's right edge.
+                    QLineEdit& edit = *field->lineEdit();
+                    edit.home(false);
+                    const QPoint nearRightEdge(edit.contentsRect().right() - 3, edit.height() / 2);
+                    EXPECT_EQ(edit.cursorPositionAt(nearRightEdge), text.size()) << id << " " << text.toStdString();
+                }
+                field->setEditText(before);
+            }
+            for (int id : p.besideNames)
+                EXPECT_EQ(page.Item(id)->x(), page.Item(p.besideNames.front())->x()) << id;
+        }
+    });
 }
 
 TEST_F(ProjectSettingsTest, WholeStationNumberingRefusesAnIntervalWithDecimals)

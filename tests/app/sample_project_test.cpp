@@ -33,6 +33,7 @@
 #include "model/pending_entry_points.h"
 #include "platform/codepage.h"
 #include "platform/file_paths.h"
+#include "platform/print_command.h"
 #include "setout/ui/dlfy_view.h"
 #include "table/list_ex.h"
 #include "tools/ui/aux_view.h"
@@ -45,6 +46,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -338,6 +340,39 @@ TEST_F(SampleProjectTest, PlanSheetLabelsMeetNoOtherTextAndNoLine)
     expectClear("平面分页图");
     ASSERT_TRUE(g_pPmZdView->DrawPlanSheet(0));
     expectClear("平面总图");
+}
+
+// Printed on one A4 page at their scales, the sample's 横断面图 (columns of sections about 12 m of
+// paper long) shows the gap between two columns and its 平面总图 the middle of its 3 km line:
+// each is told before anything prints.
+TEST_F(SampleProjectTest, ItsWholeDrawingsOnOnePageAreToldWhatThePageLeavesOut)
+{
+    ASSERT_TRUE(OpenACopyOfTheSample());
+    CTree& sections = *g_pLeftView->GetTree(CLeftView::ModeCrossSection);
+    const struct {
+        const char* drawing;
+        std::function<void()> draw;
+        const char* told;
+    } cases[] = {
+        {"横断面图",
+         [&] {
+             g_pLeftView->SelectMode(CLeftView::ModeCrossSection);
+             g_pLeftView->SelectTreeNode(FindNode(sections, {"横断面计算成果", "横断面图"}));
+         },
+         "打印出来的是一张白纸"},
+        {"平面总图", [] { g_pPmZdView->DrawPlanSheet(0); }, "只打印出图形中间的一部分"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.drawing);
+        c.draw();
+        ASSERT_TRUE(g_pDrawView->m_strNoDrawingText.IsEmpty()) << g_pDrawView->m_strNoDrawingText;
+        ASSERT_GT(g_pDrawView->m_arrLines.GetSize() + g_pDrawView->m_arrPolyLines.GetSize(), 0);
+        Responder().ClearEvents();
+        Responder().AnswerPrinter(FromQtPath(m_folder.filePath(QStringLiteral("page.pdf"))));
+        Responder().AnswerMessageBox(IDCANCEL, c.told);
+        ASSERT_TRUE(g_pDrawView->RunCommand(ID_FILE_PRINT_DIRECT));
+        Responder().VerifyAllAnswersUsed();
+    }
 }
 
 // The tunnel's section pages of the sample, reached through the tree, each stage's and the single

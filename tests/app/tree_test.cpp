@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QToolTip>
 #include <gtest/gtest.h>
 
@@ -111,6 +112,17 @@ TEST_F(TreeTest, ACutLabelShowsItsWholeTextAsATip)
 }
 
 } // namespace
+
+// A node renamed shows its new name, and the tree widens to it: a name longer than the control
+// is reached by the horizontal scroll bar.
+TEST_F(TreeTest, ARenamedNodeShowsItsNewNameAndWidensTheTree)
+{
+    const CString name = "自定义成果表：一段很长很长的成果表名称";
+    ASSERT_TRUE(m_tree->SetItemText(m_leaf, name));
+    QApplication::processEvents();
+    EXPECT_EQ(m_tree->GetItemText(m_leaf), name);
+    EXPECT_GT(m_tree->horizontalScrollBar()->maximum(), 0);
+}
 
 TEST_F(TreeTest, ReportsTheSelectedNodeOnEverySelectionChangeButNotItsClearing)
 {

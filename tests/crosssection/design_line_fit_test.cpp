@@ -185,7 +185,7 @@ TEST_F(DesignLineFit, WhereTheOuterEdgeComesFrom)
     ExpectFittedTo({7.5, 100.0}, *RayCrossing({7.5, 100.0}, {11.0, 97.35}, kGround), "centre elevation");
 }
 
-TEST_F(DesignLineFit, TheGroundIsProlongedByTheExtensionModeOnACopy)
+TEST_F(DesignLineFit, TheGroundIsProlongedByTheExtensionModeWithoutChangingTheSectionsOwn)
 {
     // The edge meets this ground only beyond its end.
     const Points shortGround = {{0.0, 98.0}, {8.0, 97.6}, {10.0, 97.5}};

@@ -283,4 +283,77 @@ TEST_F(SectionPreparation, DeductionRangesMarkTheStakeBeforeThemAndTheStakesInsi
     EXPECT_EQ(marks, (std::vector<int>{1, -1, 2, -2}));
 }
 
+// The records a reset dropped are taken over by the next preparation: none of them keeps a result,
+// a mark or an edge of before, whether the preparation stops at a faulty row or goes through, and
+// the list holds as many records as there are rows.
+TEST_F(SectionPreparation, RecordsOfDroppedResultsComeBackAsNewOnes)
+{
+    for (const char* stake : {"K1+000", "K1+020", "K1+040", "K1+060"})
+        AddRow(stake);
+    m_model.m_arDmx[3].m_strOldRiroL = "1";
+    m_model.m_arFlKchQj.SetSize(1);
+    m_model.m_arFlKchQj[0].m_strStartStation = "K1+010";
+    m_model.m_arFlKchQj[0].m_strEndStation = "K1+050";
+    ASSERT_EQ(m_model.PrepareSections(), 1) << Reported();
+    // What the later steps leave in a record.
+    for (CHdm::CDDmSj& section : m_model.m_arDDmSj) {
+        section.m_nEditSjx = 0;
+        section.m_dCutArea = 12.5;
+        section.m_strCapError = "戴帽失败";
+        section.m_nSideDitchPtsL = 3;
+        section.m_nJoinR = 2;
+        section.SideLine(1).Add(CDataUnit{8.0, 49.0});
+        section.m_arStage1L.Add(CDataUnit{1.0, 50.0});
+        section.AddExtraLine("砌护线", section.SideLine(1), 1, 0.0, 0.0);
+    }
+    ASSERT_EQ(m_model.m_arDDmSj[3].m_OldEdgeL.x, 5.0);
+
+    // Dropped as a store drops them; the range and the old riro go, and the third stake is emptied.
+    m_model.ResetResults();
+    EXPECT_TRUE(m_model.m_arDDmSj.IsEmpty());
+    m_model.m_arFlKchQj.RemoveAll();
+    m_model.m_arDmx[3].m_strOldRiroL.Empty();
+    m_model.m_arDmx[2].m_strStation.Empty();
+    const auto expectNoResults = [](const CHdm::CDDmSj& section, int i) {
+        EXPECT_EQ(section.m_nEditSjx, -1) << i;
+        EXPECT_EQ(section.m_dCutArea, 0.0) << i;
+        EXPECT_TRUE(section.m_strCapError.IsEmpty()) << i;
+        EXPECT_EQ(section.m_nCapKind, 0) << i;
+        EXPECT_EQ(section.m_nSideDitchPtsL, 0) << i;
+        EXPECT_EQ(section.m_nJoinR, -1) << i;
+        EXPECT_TRUE(section.m_arSideL.IsEmpty()) << i;
+        EXPECT_TRUE(section.m_arStage1L.IsEmpty()) << i;
+        EXPECT_TRUE(section.m_arExtraLine.IsEmpty()) << i;
+        EXPECT_EQ(section.m_OldEdgeL.x, 0.0) << i;
+    };
+    EXPECT_EQ(m_model.PrepareSections(), 0);
+    EXPECT_EQ(Reported(), Fault("序号%d桩号%s发现错误：桩号不能为空。", 3, ""));
+    ASSERT_EQ(m_model.m_arDDmSj.GetSize(), 4);
+    for (int i = 0; i < 4; ++i)
+        expectNoResults(m_model.m_arDDmSj[i], i);
+    // The stake after the faulty row is not looked at: a new record's, not the old one's.
+    EXPECT_EQ(m_model.m_arDDmSj[3].m_Zh.station, -1e10);
+    EXPECT_TRUE(m_model.m_arDDmSj[3].m_arGroundL.IsEmpty());
+
+    m_model.m_arDmx[2].m_strStation = "K1+040";
+    m_model.ResetResults();
+    ASSERT_EQ(m_model.PrepareSections(), 1) << Reported();
+    for (int i = 0; i < 4; ++i) {
+        expectNoResults(m_model.m_arDDmSj[i], i);
+        EXPECT_EQ(m_model.m_arDDmSj[i].m_arGroundL.GetSize(), 2) << i;
+    }
+
+    // Fewer rows than records kept, and more.
+    const char* const stakes[] = {"K1+000", "K1+020", "K1+040", "K1+060", "K1+080", "K1+100"};
+    for (const int rows : {2, 6}) {
+        m_model.m_arDmx.RemoveAll();
+        for (int i = 0; i < rows; ++i)
+            AddRow(stakes[i]);
+        m_model.ResetResults();
+        ASSERT_EQ(m_model.PrepareSections(), 1) << rows << Reported();
+        ASSERT_EQ(m_model.m_arDDmSj.GetSize(), rows);
+        EXPECT_NEAR(m_model.m_arDDmSj[rows - 1].m_Zh.station, Chainage(stakes[rows - 1]), 1e-9);
+    }
+}
+
 } // namespace

@@ -198,7 +198,7 @@ TEST_F(TinManagementProgram, ExportsAndImportsTheModelFile)
     const CString exported = Path("model.ktn");
     Responder().AnswerFileDialog(exported);
     EXPECT_EQ(Manage([](CInputTinDlg& dialog) { dialog.OnExport(); }), DrawingNode());
-    EXPECT_EQ(Responder().Messages().back(), "已成功导出到：\n" + exported);
+    EXPECT_EQ(Responder().Messages().back(), "已成功导出到：\n" + DisplayPath(exported));
     const std::string bytes = ReadFileBytes(exported);
     const std::string header = CString("Tesselin数模文件\r\n13500\r\n").GetString();
     EXPECT_EQ(bytes.substr(0, header.size()), header);

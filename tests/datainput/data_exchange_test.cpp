@@ -8,6 +8,7 @@
 #include "crosssection/ui/data_in_set_dlg.h"
 #include "crosssection/ui/data_out_set_dlg.h"
 #include "platform/codepage.h"
+#include "platform/file_paths.h"
 
 #include <QComboBox>
 #include <QTemporaryDir>
@@ -193,6 +194,38 @@ TEST_F(DataExchange, TableLayoutAndCassCoordinatesReadBackAsTheirRows)
     }
 }
 
+// An ANSI file is GBK, which CASS and the other programs read alone: a cell holding another
+// character is named before anything is written, the old file kept; UTF-8 carries every character
+// and an import brings the row back whole.
+TEST_F(DataExchange, AnAnsiFileTakesOnlyWhatGbkHoldsAndUtf8CarriesEveryCharacter)
+{
+    const CString name = FromQString(QStringLiteral(u"桩€한😀"));
+    const ExchangeRows rows = {{"K1", "3000.5", "500.25", "12.3", ""}, {name, "3001", "501", "13", "A\x80"}};
+    LayOut("PMZD_KZD", {"点名", "X", "Y", "H", "备注"}, rows);
+    const CString path = PathOf("points.dat");
+    WriteFileBytes(path, "old\r\n");
+    // The dialog stays open for another choice.
+    int written = -1;
+    Responder().AnswerDialog<CDataOutSetDlg>(IDCANCEL, [&](CDataOutSetDlg& dialog) {
+        dialog.m_nFileType = ExportCassDat;
+        dialog.UpdateData(FALSE);
+        written = dialog.ExportInputTable();
+    });
+    Responder().AnswerFileDialog(path);
+    m_view.OnCommand(CDataView::IDC_EXPORT);
+    Responder().VerifyAllAnswersUsed();
+    EXPECT_EQ(written, 0);
+    EXPECT_EQ(Responder().Messages(), std::vector<CString>{"第2行“" + name + "”含有GBK编码中没有的字符“" +
+                                                           FromQString(QStringLiteral(u"한")) +
+                                                           "”，ANSI编码的文件无法保存该字符。\n请选用UTF-8编码导出。"});
+    EXPECT_EQ(ReadFileBytes(path), "old\r\n");
+
+    const CString kept = PathOf("points.txt");
+    Export(kept, ExportSameLayout, ExportTxt, CDataOutSetDlg::EncodingUtf8);
+    Import(kept, 0, 1, {1, 2, 3, 4, 5});
+    EXPECT_EQ(DataRows(5), Strings(rows));
+}
+
 TEST_F(DataExchange, PointTablesOfferCassCoordinatesAndOtherKindsKeepTheirFormat)
 {
     struct Offered {
@@ -247,7 +280,7 @@ TEST_F(DataExchange, OffsetTypeDecidesWhichGroundLineFormsAreWritten)
     EXPECT_EQ(Responder().Messages(),
               (std::vector<CString>{"软件所设置的横断面地面线不是三维坐标方式，不能使用三维坐标格式导出。",
                                     "软件所设置的横断面地面线平距类型不是相对中桩，不能使用单行格式导出。",
-                                    "导出完成，保存在：\r\n" + path + ",\r\n\r\n可以选择打开文件或打开文件位置。"}));
+                                    "导出完成，保存在：\r\n" + DisplayPath(path) + ",\r\n\r\n可以选择打开文件或打开文件位置。"}));
     EXPECT_EQ(ReadFileBytes(path), "100,25.5\r\n3,1.2\r\n5,0.8\r\n");
 }
 

@@ -6,6 +6,7 @@
 
 #include "alignment/chain_break_records.h"
 #include "crosssection/input_columns.h"
+#include "datainput/grid_rows.h"
 #include "model/pending_entry_points.h"
 
 #include <map>
@@ -333,6 +334,16 @@ TEST_F(DesignLineCommands, AllRowsFitToTheirSectionsGround)
     EXPECT_EQ(RowTexts(0)[4], "-2%;8|1;-3");
     EXPECT_EQ(RowTexts(1)[1], "1;-3");
     EXPECT_EQ(RowTexts(1)[4], "1;-2");
+    // Stored as an edit, the design lines made again from what was stored, and one undo step back
+    // to the lines as typed, in the grid and in the model.
+    EXPECT_TRUE(RowsMatch(m_model.m_arEditSjx, m_view.m_List, cross_section_columns::kDesignLines));
+    EXPECT_TRUE(m_doc.IsModified());
+    EXPECT_EQ(m_model.m_bDesignLinesMade, 1);
+    m_view.m_List.OnUndo();
+    EXPECT_EQ(RowTexts(0)[1], "-2%;8|1;-2");
+    EXPECT_EQ(RowTexts(1)[1], "1;-2");
+    EXPECT_EQ(m_model.m_arEditSjx[0].m_strDesignL, "-2%;8|1;-2");
+    EXPECT_EQ(m_model.m_arEditSjx[0].m_strDesignR, "-2%;8|1;-2");
     Responder().VerifyAllAnswersUsed();
 }
 

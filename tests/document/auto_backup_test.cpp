@@ -23,6 +23,8 @@
 
 #include <string>
 #include <utility>
+
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -220,8 +222,8 @@ TEST_F(AutoBackupTest, ASaveThatChangesThePasswordLeavesNoBackupUnderTheOldOne)
 
 // The combined drawings read every route of the folder into the models before they reopen the
 // project: a tick of the timer while one of their boxes is up (a damaged route named, the
-// project's password asked again, a wrong password refused) writes no backup of another route
-// under this project's name.
+// project's password asked again, a wrong password refused, the project named as not read back)
+// writes no backup of another route under this project's name.
 TEST_F(AutoBackupTest, TicksWhileTheCombinedDrawingAsksWriteNoBackupOfAnotherRoute)
 {
     const auto saveRoute = [&](const char* name, const char* x, const char* password) {
@@ -273,9 +275,91 @@ TEST_F(AutoBackupTest, TicksWhileTheCombinedDrawingAsksWriteNoBackupOfAnotherRou
         EXPECT_TRUE(Bytes(backups + "A_2.kvf") == backup);
     }
     Responder().WhileMessageShown({});
-    // The damaged route named twice, the password asked twice, the wrong one refused.
-    EXPECT_EQ(ticks, 5);
-    EXPECT_EQ(Responder().Messages().back(), "文件密码错误，无法读取该文件！");
+    // The damaged route named twice, the password asked twice, the wrong one refused and the
+    // project then named as not read back.
+    EXPECT_EQ(ticks, 6);
+    const std::vector<CString> said = Responder().Messages();
+    ASSERT_GE(said.size(), 2u);
+    EXPECT_EQ(said[said.size() - 2], "文件密码错误，无法读取该文件！");
+    EXPECT_EQ(said.back().Find("项目文件“" + DisplayPath(project) + "”未能重新打开。"), 0) << said.back();
+}
+
+// A private project's backups are private too, those written before it became private included:
+// the timer's of every kind and the save's.
+TEST_F(AutoBackupTest, BackupsOfAPrivateProjectAreOpenToNoOtherUser)
+{
+    const mode_t mask = ::umask(022);
+    const CString path = PathOf("私人.kvf");
+    const std::string native = ToLinuxPath(FullPath(path));
+    g_pPmZdView->m_strProjectName = "私人";
+    Doc().SetPathName(path);
+    ASSERT_TRUE(Doc().OnSaveDocument(path));
+    Doc().SetModifiedFlag(TRUE);
+    Frame()->OnTimer(ID_TIMER_AUTO_BACKUP);
+    const auto othersMayRead = [](const CString& file) {
+        struct stat info {};
+        return ::stat(ToLinuxPath(file).c_str(), &info) == 0 && (info.st_mode & 0044) != 0;
+    };
+    ASSERT_TRUE(othersMayRead(Doc().BackupPathOf(1)) && othersMayRead(Doc().BackupPathOf(2)));
+
+    ASSERT_EQ(::chmod(native.c_str(), 0600), 0);
+    for (int tick = 0; tick < 5; ++tick)
+        Frame()->OnTimer(ID_TIMER_AUTO_BACKUP);
+    ASSERT_TRUE(Doc().OnSaveDocument(path));
+    for (int kind = 1; kind <= 3; ++kind) {
+        struct stat info {};
+        ASSERT_EQ(::stat(ToLinuxPath(Doc().BackupPathOf(kind)).c_str(), &info), 0) << kind;
+        EXPECT_EQ(info.st_mode & 0777, 0600u) << kind;
+    }
+    ::umask(mask);
+}
+
+// A damaged "a:b.kvf" beside the whole "a.kvf" is backed up, and proposes its save, under its own
+// whole name: what it holds never replaces a.kvf's backups.
+TEST_F(AutoBackupTest, ADamagedProjectWithAColonInItsNameKeepsItsNameWhole)
+{
+    g_pPmZdView->m_strProjectName = "甲";
+    const CString whole = PathOf("a.kvf");
+    ASSERT_TRUE(Doc().SaveToFile(whole, FALSE));
+    ASSERT_TRUE(App().OpenDocumentFile(whole));
+    Doc().SetModifiedFlag(TRUE);
+    Frame()->OnTimer(ID_TIMER_AUTO_BACKUP);
+    Responder().AnswerMessageBox(IDYES, "文件已锁定");
+    ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE));
+    const CString wholeBackups = CVazaDoc::BackupFolderOf(FullPath(whole));
+    const auto folderBytes = [](const CString& folder) {
+        std::vector<std::pair<QString, std::string>> files;
+        for (const QString& name : QDir(ToQtPath(folder)).entryList(QDir::Files))
+            files.emplace_back(name, Bytes(folder + FromQtPath(name)));
+        return files;
+    };
+    const auto before = folderBytes(wholeBackups);
+    ASSERT_EQ(before.size(), 2u);
+
+    std::string cut = Bytes(whole);
+    cut.resize(cut.find(CString("--------桥梁--------").str()));
+    const CString damaged = PathOf("a:b.kvf");
+    WriteFileBytes(damaged, cut);
+    ASSERT_TRUE(App().OpenDocumentFile(damaged));
+    ASSERT_TRUE(Doc().IsReadDamaged());
+    EXPECT_EQ(Doc().GetTitle(), "a:b（已损坏）");
+    Doc().SetModifiedFlag(TRUE);
+    Frame()->OnTimer(ID_TIMER_AUTO_BACKUP);
+    EXPECT_EQ(NameOf(Doc().BackupPathOf(2)), "a:b（已损坏）_2.kvf");
+    EXPECT_TRUE(PathFileExists(Doc().BackupPathOf(2)));
+
+    const CString repaired = PathOf("a:b（已损坏）.kvf");
+    Responder().ClearEvents();
+    Responder().AnswerFileDialog(repaired);
+    Responder().AnswerMessageBox(IDYES, "文件已锁定");
+    ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE));
+    Responder().VerifyAllAnswersUsed();
+    const auto asked = Responder().EventsOf(CScriptedInteraction::Kind::FileDialog);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].file.fileName, "a:b（已损坏）.kvf");
+    EXPECT_TRUE(PathFileExists(CVazaDoc::BackupFolderOf(FullPath(repaired)) + "a:b（已损坏）_1.kvf"));
+    EXPECT_TRUE(folderBytes(wholeBackups) == before) << "a.kvf's backups were written over";
+    EXPECT_EQ(Bytes(damaged), cut);
 }
 
 TEST_F(AutoBackupTest, ProjectsOfOneNameInDifferentFoldersKeepTheirOwnBackups)

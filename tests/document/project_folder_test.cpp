@@ -98,7 +98,7 @@ TEST_F(ProjectDocumentTest, CombinedDrawingsReadEveryRouteThenReloadTheProject)
 
 // The project cannot be read back after the routes: its password prompt is cancelled, or it runs
 // out of memory after a drawing that ran out at another route. An empty project takes the route's
-// place, not bound to the project's file.
+// place, not bound to the project's file, and the user learns that the file holds the project.
 TEST_F(ProjectDocumentTest, ProjectThatCannotBeReopenedIsNotLeftHoldingAnotherRoute)
 {
     const struct {
@@ -122,6 +122,7 @@ TEST_F(ProjectDocumentTest, ProjectThatCannotBeReopenedIsNotLeftHoldingAnotherRo
         });
         ASSERT_TRUE(Doc().OnOpenDocument(current));
         const std::string onDisk = Bytes(current);
+        Responder().ClearEvents();
 
         if (c.shortOfMemory) {
             Responder().AnswerDialog<CSaveCryptDlg>(IDOK, [](CSaveCryptDlg&) { throw std::bad_alloc(); });
@@ -141,6 +142,9 @@ TEST_F(ProjectDocumentTest, ProjectThatCannotBeReopenedIsNotLeftHoldingAnotherRo
         EXPECT_FALSE(Doc().IsModified());
         EXPECT_FALSE(Doc().m_bQuietLoad);
         EXPECT_EQ(Lines(Bytes(current)).size(), Lines(onDisk).size());
+        EXPECT_EQ(Responder().Messages(), std::vector<CString>{"项目文件“" + DisplayPath(FullPath(current)) +
+                                                               "”未能重新打开。\n项目的更改都已保存在该文件中，"
+                                                               "可以再次打开该文件继续工作。"});
         Responder().VerifyAllAnswersUsed();
     }
 }

@@ -4,9 +4,13 @@
 
 #include "project_document_fixture.h"
 
+#include "dxf_audit.h"
+
 #include "alignment/pm_element.h"
 #include "document/document_views.h"
 #include "graphics/draw_view.h"
+#include "platform/codepage.h"
+#include "platform/file_paths.h"
 
 #include <algorithm>
 #include <utility>
@@ -180,6 +184,29 @@ TEST_F(RouteDrawingsTest, PlanSheetsWithTheEdgeLinesOfThePlates)
     // The modified project was saved first and is reopened from its file.
     EXPECT_EQ(View().m_strProjectName, CString("改过"));
     EXPECT_FALSE(Doc().IsModified());
+}
+
+// A route named beyond GBK (添加 takes such names) labels the combined plan with its name whole,
+// and the plan's DXF gives the name as CAD programs read it: each character the code page lacks as
+// "\U+XXXX".
+TEST_F(RouteDrawingsTest, ARouteNamedBeyondGbkIsLabelledWholeInTheDrawingAndItsDxf)
+{
+    const CString name = FromQString(QStringLiteral(u"한국어㘎"));
+    SaveRoute(name + ".kvf", 0.0);
+    SaveRoute("主线.kvf", 2000.0);
+    ASSERT_TRUE(Doc().OnOpenDocument(PathOf("主线.kvf")));
+    Doc().DrawRouteCentreLines();
+    const std::vector<Label> labels = Labels();
+    EXPECT_EQ(labels.size(), 4u);
+    EXPECT_EQ(std::count_if(labels.begin(), labels.end(), [&](const Label& l) { return l.text == name; }), 2);
+
+    const CString path = PathOf("plan.dxf");
+    ASSERT_TRUE(m_draw.ExportToFile(path, nullptr));
+    EXPECT_NE(Bytes(path).find("\n\\U+D55C\\U+AD6D\\U+C5B4\\U+360E\n"), std::string::npos);
+    const std::optional<QStringList> read = EzdxfTexts(ToQtPath(path));
+    if (!read)
+        GTEST_SKIP() << "python3-ezdxf is not installed";
+    EXPECT_EQ(read->count(QStringLiteral(u"线路名\t한국어㘎")), 2);
 }
 
 TEST_F(RouteDrawingsTest, NeverSavedProjectDrawsNothing)

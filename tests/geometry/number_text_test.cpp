@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -45,6 +46,19 @@ TEST(NumberText, FormatDouble)
     EXPECT_EQ(FormatDouble(7.126, 2), "7.13");
     EXPECT_EQ(FormatInt(-42), "-42");
     EXPECT_EQ(FormatInt(0), "0");
+}
+
+TEST(NumberText, FormatIntIntoSpellsWhatPrintfSpells)
+{
+    // Written over a cell's longer text, nothing of it stays.
+    for (const int value : {0, 7, -42, 123456, INT_MAX, INT_MIN})
+        for (const int width : {0, 1, 3, 8, -3, -8, 14}) {
+            CString expected;
+            expected.Format("%*d", width, value);
+            CString text = "long text of an earlier cell";
+            FormatIntInto(text, value, width);
+            EXPECT_EQ(text, expected) << value << " in " << width;
+        }
 }
 
 TEST(NumberText, FormatDoubleSpellsWhatPrintfSpells)

@@ -615,6 +615,82 @@ TEST_F(CadConnectionTest, AddedEntitiesAreSavedIntoTheUsersFileKeepingEveryOther
     EXPECT_EQ(bytes, original);
 }
 
+// The document keeps its file's places from save to save, moved by what it inserted, and reads a
+// file that another program changed in the meantime again. Its twin knows nothing of the file
+// and reads it at every save: the two must write the same bytes. The fixtures: CR LF with
+// handles; UTF-8 without handles; R12 whose entities stand on layers its table lacks.
+TEST_F(CadConnectionTest, EverySaveInsertsWhereAReadingOfTheFileAsItStandsWould)
+{
+    const auto line = [](const char* layer, double x) {
+        CDxfEntity entity;
+        entity.layer = layer;
+        entity.points = {{x, 1.0, 0.0, 0.0}, {x + 5.0, 2.0, 0.0, 0.0}};
+        return entity;
+    };
+    // Another program's LINE on layer 0, before the ENDSEC that closes the entities.
+    const auto otherProgramsSave = [](const CString& path) {
+        std::string bytes = ReadFileBytes(path);
+        const std::string eol = bytes.find("\r\n") != std::string::npos ? "\r\n" : "\n";
+        const std::size_t end = bytes.find("ENDSEC", bytes.find("ENTITIES"));
+        const std::size_t codeLine = bytes.rfind('\n', end - 2) + 1;
+        bytes.insert(codeLine, "0" + eol + "LINE" + eol + "8" + eol + "0" + eol + "10" + eol + "7.0" + eol +
+                                   "20" + eol + "8.0" + eol + "11" + eol + "9.0" + eol + "21" + eol + "10.0" + eol);
+        WriteFileBytes(path, bytes);
+    };
+    for (const char* fixture : {"hatch_block.dxf", "pier_structures.dxf", "r12_arcs.dxf"}) {
+        for (const bool changedBetween : {false, true}) {
+            SCOPED_TRACE(std::string(fixture) + (changedBetween ? ", changed between the saves" : ""));
+            const std::string original = ReadFileBytes(FromQtPath(QString(TESSELIN_FIXTURES) + "/cad/" + fixture));
+            const CString kept = TempPath("kept.dxf");
+            const CString read = TempPath("read.dxf");
+            WriteFileBytes(kept, original);
+            WriteFileBytes(read, original);
+            ASSERT_EQ(m_cad.OpenDrawing(kept), "");
+            CCadDocument& document = *m_cad.Document();
+            const CString drawnLayer = document.m_drawing.m_entities.back().layer;
+            const auto twinSaves = [&](const std::vector<CDxfEntity>& added) {
+                CCadDocument twin;
+                ASSERT_EQ(ReadDxfFile(read, twin.m_drawing), "");
+                twin.m_strPath = read;
+                twin.m_nSavedEntities = twin.m_drawing.m_entities.size();
+                for (const CDxfEntity& entity : added)
+                    twin.Add(entity);
+                ASSERT_EQ(twin.Save(), "");
+            };
+
+            const std::vector<CDxfEntity> first = {line("甲", 1.0), line(drawnLayer, 2.0)};
+            for (const CDxfEntity& entity : first)
+                document.Add(entity);
+            ASSERT_EQ(document.Save(), "");
+            twinSaves(first);
+            ASSERT_EQ(ReadFileBytes(kept), ReadFileBytes(read));
+            if (changedBetween) {
+                otherProgramsSave(kept);
+                otherProgramsSave(read);
+            }
+            CDxfEntity text = line("乙", 3.0);
+            text.type = DxfEntityType::Text;
+            text.points.resize(1);
+            text.text = "K1+200";
+            text.height = 2.5;
+            const std::vector<CDxfEntity> second = {line("甲", 4.0), text};
+            for (const CDxfEntity& entity : second)
+                document.Add(entity);
+            ASSERT_EQ(document.Save(), "");
+            twinSaves(second);
+            EXPECT_EQ(ReadFileBytes(kept), ReadFileBytes(read));
+
+            CDxfDrawing saved;
+            ASSERT_EQ(ReadDxfFile(kept, saved), "");
+            CDxfDrawing before;
+            ASSERT_EQ(ReadDxf(original, before), "");
+            EXPECT_EQ(saved.m_entities.size(), before.m_entities.size() + 4 + (changedBetween ? 1 : 0));
+            EXPECT_EQ(saved.m_entities.back().text, "K1+200");
+            m_cad.CloseDrawing();
+        }
+    }
+}
+
 TEST_F(CadConnectionTest, ANewDrawingIsWrittenWholeToTheFileTheUserNamesAndStaysShown)
 {
     ASSERT_EQ(m_link.ConnectForOutput(1), 1);

@@ -104,7 +104,7 @@ TEST_F(CadViewerTest, OpenPutsAnotherDrawingInPlaceStartingFromTheOneShown)
 {
     CCadViewerWindow& window = m_program.Window();
     const CString first = Fixture("dxf_r12_closed_polyline.dxf");
-    EXPECT_EQ(FromQString(window.windowTitle()), "CAD图形 - " + first);
+    EXPECT_EQ(FromQString(window.windowTitle()), "CAD图形 - " + DisplayPath(first));
     // Put away after a command, the window stays within the user's reach.
     m_program.Minimize();
     EXPECT_TRUE(window.isMinimized());
@@ -143,7 +143,7 @@ TEST_F(CadViewerTest, OpenPutsAnotherDrawingInPlaceStartingFromTheOneShown)
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].file.fileName, copy);
     EXPECT_EQ(m_program.Document()->m_strPath, second);
-    EXPECT_EQ(FromQString(window.windowTitle()), "CAD图形 - " + second);
+    EXPECT_EQ(FromQString(window.windowTitle()), "CAD图形 - " + DisplayPath(second));
     CDxfDrawing saved;
     ASSERT_EQ(ReadDxfFile(copy, saved), "");
     EXPECT_EQ(saved.m_entities.size(), 3u);

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -226,7 +227,7 @@ protected:
     void ChooseDxf(const CString& path, BOOL openAfter)
     {
         Window().m_rbDxf->click();
-        Window().m_edPath->setText(ToQString(path));
+        Window().m_edPath->setText(ToQtPath(path));
         Window().m_chkOpenAfter->setChecked(openAfter);
     }
 
@@ -285,10 +286,24 @@ TEST_F(OutputWindowTest, OnlyAFileNameEndingInDxfIsTaken)
         const std::vector<CString> messages = Responder().Messages();
         ASSERT_EQ(messages.size(), 1u) << c.path;
         EXPECT_EQ(messages[0] == "请正确填写DXF文件的保存路径！", !c.taken) << c.path;
-        // Kept as typed.
+        // Shown with "/" and read back as it was given, letter case kept.
         EXPECT_EQ(Window().m_strPath, c.path);
         Window().OnExit();
     }
+}
+
+// A backslash is a plain character of a Linux name: a typed path holding one is refused before
+// anything is written, and the window stays.
+TEST_F(OutputWindowTest, ATypedPathWithABackslashIsRefused)
+{
+    View().OnOutputToCad();
+    ChooseDxf(TempPath("plan.dxf"), FALSE);
+    const QString typed = m_dir.path() + QStringLiteral("/out\\plan.dxf");
+    Window().m_edPath->setText(typed);
+    Window().OnOutputNew();
+    EXPECT_EQ(Responder().Messages(), std::vector<CString>{NoSystemFormMessage(typed)});
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    EXPECT_TRUE(Window().isVisible());
 }
 
 TEST_F(OutputWindowTest, DxfOutputOpensTheFileOrNamesIt)
@@ -312,7 +327,7 @@ TEST_F(OutputWindowTest, DxfOutputOpensTheFileOrNamesIt)
     ChooseDxf(path, FALSE);
     Window().OnOutputNew();
     ASSERT_EQ(Responder().Messages().size(), 1u);
-    EXPECT_EQ(Responder().Messages()[0], CString("输出到dxf文件完成。文件位置:\n") + path);
+    EXPECT_EQ(Responder().Messages()[0], "输出到dxf文件完成。文件位置:\n" + DisplayPath(path));
 }
 
 TEST_F(OutputWindowTest, AFailedOutputSaysSoAndLeavesTheFileAndWindow)
@@ -389,7 +404,7 @@ TEST_F(OutputWindowTest, TableOutputWritesRulingAndTextsAndForgetsTheTable)
               "\r\n　1、dwg格式必须安装有Cad的完整版本。Dxf格式适用于所有版本，本机不需安装有CAD。 ");
     const CString path = TempPath("table.dxf");
     w.m_rbDxf->click();
-    w.m_edPath->setText(ToQString(path));
+    w.m_edPath->setText(ToQtPath(path));
     w.m_chkOpenAfter->setChecked(false);
     w.OnOutputNew();
     EXPECT_EQ(w.m_pTableView, nullptr);

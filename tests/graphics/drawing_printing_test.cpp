@@ -7,10 +7,13 @@
 #include "recording_dc.h"
 #include "scripted_interaction.h"
 
+#include "platform/codepage.h"
 #include "platform/cwinapp.h"
 #include "platform/file_paths.h"
 #include "platform/print_info.h"
+#include "platform/print_job.h"
 
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
@@ -159,6 +162,91 @@ TEST_F(DrawingPrintingTest, WindowKeepsItsZoomWhileAPreviewIsUp)
     ASSERT_TRUE(View().RunCommand(ID_FILE_PRINT_PREVIEW));
     EXPECT_DOUBLE_EQ(shown, factor);
     EXPECT_DOUBLE_EQ(View().m_dViewFactor, factor);
+}
+
+// A drawing without sheets printed on one page at its scale keeps the page the drawing gives
+// (its extents' centre in the middle, nothing scaled), but a page that cannot hold it is told
+// before it prints: one that holds only its middle, or one that falls between its parts and
+// would come out blank, naming the paged drawings that print it whole.
+TEST_F(DrawingPrintingTest, APageTooSmallForTheDrawingIsToldAndPrintsItsMiddle)
+{
+    struct Label {
+        const char* text;
+        double east;
+    };
+    const struct {
+        const char* what;
+        std::vector<Label> labels; // at north 50, 1:1000
+        bool joined;               // one line runs through them all
+        const char* told;          // nullptr: nothing said
+        std::vector<const char*> printed;
+    } cases[] = {
+        {"two columns of sections 3 km apart", {{"左列", 0}, {"右列", 3000}}, false, "打印出来的是一张白纸", {}},
+        {"a line of 3 km", {{"起点", 0}, {"中点", 1500}, {"终点", 3000}}, true, "只打印出图形中间的一部分",
+         {"中点"}},
+        {"a drawing of 100 m", {{"起点", 0}, {"终点", 100}}, true, nullptr, {"起点", "终点"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        View().NewDrawing(10);
+        View().m_dScale = 1000;
+        for (const Label& label : c.labels) {
+            View().AddText("中心", label.text, 50, label.east, 1, 0.0, 0);
+            if (!c.joined)
+                View().AddLine("中心", 0, label.east - 20, 100, label.east + 20);
+        }
+        if (c.joined)
+            View().AddLine("中心", 50, c.labels.front().east, 50, c.labels.back().east);
+        Responder().ClearEvents();
+        const QString printed = m_folder.filePath(QStringLiteral("page.pdf"));
+        Responder().AnswerPrinter(FromQtPath(printed));
+        if (c.told)
+            Responder().AnswerMessageBox(IDOK, c.told);
+        ASSERT_TRUE(View().RunCommand(ID_FILE_PRINT_DIRECT));
+        Responder().VerifyAllAnswersUsed();
+        const std::vector<CString> said = Responder().Messages();
+        if (c.told) {
+            ASSERT_EQ(said.size(), 1u);
+            for (const char* named : {"1：1000", "横断面分页", "平面分页图", "仍然打印吗？"})
+                EXPECT_NE(said[0].Find(named), -1) << named;
+        } else {
+            EXPECT_TRUE(said.empty());
+        }
+        const PdfWords pdf = ReadPdfWords(printed);
+        EXPECT_EQ(pdf.pages.size(), 1u);
+        for (const Label& label : c.labels) {
+            const bool expected = std::find_if(c.printed.begin(), c.printed.end(), [&label](const char* text) {
+                                      return CString(text) == label.text;
+                                  }) != c.printed.end();
+            const bool found = std::any_of(pdf.words.begin(), pdf.words.end(), [&label](const PdfWord& word) {
+                return word.text == ToQString(label.text);
+            });
+            EXPECT_EQ(found, expected) << label.text;
+        }
+    }
+}
+
+// Cancelling the question prints nothing; a preview tells the same without asking.
+TEST_F(DrawingPrintingTest, ThePageQuestionCancelsThePrintAndOnlyInformsThePreview)
+{
+    View().AddLine("中心", 50, 0, 50, 3000);
+    const QString printed = m_folder.filePath(QStringLiteral("cancelled.pdf"));
+    Responder().AnswerPrinter(FromQtPath(printed));
+    Responder().AnswerMessageBox(IDCANCEL, "只打印出图形中间的一部分");
+    ASSERT_TRUE(View().RunCommand(ID_FILE_PRINT_DIRECT));
+    EXPECT_FALSE(QFile::exists(printed));
+    EXPECT_FALSE(LastPrintJobPrinted());
+
+    Responder().ClearEvents();
+    const QString previewed = m_folder.filePath(QStringLiteral("preview.pdf"));
+    Responder().AnswerPrinter(FromQtPath(previewed));
+    ASSERT_TRUE(View().RunCommand(ID_FILE_PRINT_PREVIEW));
+    Responder().VerifyAllAnswersUsed();
+    const auto told = Responder().EventsOf(CScriptedInteraction::Kind::MessageBox);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].type & 0xF, static_cast<UINT>(MB_OK));
+    EXPECT_EQ(told[0].text.Find("仍然打印吗？"), -1);
+    EXPECT_EQ(PdfPageCount(previewed), 1);
 }
 
 TEST_F(DrawingPrintingTest, AScaleThatIsNoPositiveNumberPrintsNothing)

@@ -171,7 +171,7 @@ TEST(DxfFile, FixturesOfR12R2000AndR2007ReadCorrectly)
     EXPECT_EQ(utf8.m_paperSpace[0].type, DxfEntityType::Point);
     const CDxfEntity& text = utf8.m_entities[0];
     EXPECT_EQ(text.layer, "道路中线");
-    EXPECT_EQ(text.text, "高程中?"); // the escape is read, a character GBK lacks becomes "?"
+    EXPECT_EQ(text.text, "高程中😀"); // the escape is read, a character GBK lacks is kept
     EXPECT_TRUE(utf8.IsShown(text));
     EXPECT_FALSE(utf8.m_entities[1].visible);
     EXPECT_FALSE(utf8.IsShown(utf8.m_entities[1]));
@@ -239,18 +239,18 @@ TEST(DxfFile, AnMTextWithoutARotationIsTurnedByItsXAxis)
     }
 }
 
-// Before R2007 the texts are in the code page $DWGCODEPAGE names (a character GBK lacks becomes
-// "?"); from R2007 on they are UTF-8 whatever it names.
+// Before R2007 the texts are in the code page $DWGCODEPAGE names (a character GBK lacks is kept);
+// from R2007 on they are UTF-8 whatever it names.
 TEST(DxfFile, TextsAreReadInTheDrawingsCodePage)
 {
     CDxfDrawing fixture;
     ASSERT_EQ(ReadDxfFile(FixturePath("dxf_r2000_ansi_1252.dxf"), fixture), "");
     EXPECT_GE(fixture.FindLayer("tracé"), 0);
-    EXPECT_EQ(fixture.Layer(fixture.FindLayer("Stra?e")).color, 2);
+    EXPECT_EQ(fixture.Layer(fixture.FindLayer("Straße")).color, 2);
     ASSERT_EQ(fixture.m_entities.size(), 2u);
     EXPECT_EQ(fixture.m_entities[0].layer, "tracé");
-    EXPECT_EQ(fixture.m_entities[0].text, "C?te à 12.5");
-    EXPECT_EQ(fixture.m_entities[1].layer, "Stra?e");
+    EXPECT_EQ(fixture.m_entities[0].text, "Côte à 12.5");
+    EXPECT_EQ(fixture.m_entities[1].layer, "Straße");
 
     const struct {
         const char* version;
@@ -348,6 +348,52 @@ TEST(DxfFile, TheIndependentAuditFindsNoErrorInOurFiles)
     if (!errors)
         GTEST_SKIP() << "python3-ezdxf is not installed";
     EXPECT_EQ(*errors, "");
+}
+
+// A character the code page ANSI_936 lacks is written as "\U+XXXX", one for each UTF-16 unit, as
+// CAD programs read it; GBK's characters keep their bytes, the euro sign its 0x80. Our reader and
+// an independent one read every text and layer name back whole, and the rest of the file decodes
+// as the code page.
+TEST(DxfFile, CharactersTheCodePageLacksAreWrittenAsEscapes)
+{
+    const struct {
+        QString text;
+        const char* written;
+    } cases[] = {
+        {QStringLiteral(u"A€B"), "A\x80" "B"},
+        {QStringLiteral(u"桩€한국어😀㘎"), "桩\x80\\U+D55C\\U+AD6D\\U+C5B4\\U+D83D\\U+DE00\\U+360E"},
+        {QStringLiteral(u"箱涵中心"), "箱涵中心"},
+        {QStringLiteral(u"𠀀"), "\\U+D840\\U+DC00"},
+    };
+    const CString layer = FromQString(QStringLiteral(u"标注€𠀀"));
+    CDxfWriter writer;
+    writer.BeginDrawing({{layer, 1, true, false}});
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        writer.Text(layer, 0.0, 10.0 * static_cast<double>(i), 0.0, 2.5, 0.0, FromQString(cases[i].text));
+    writer.EndDrawing();
+    const std::string bytes = writer.Data();
+    EXPECT_NE(bytes.find(CString("\n8\n标注\x80\\U+D840\\U+DC00\n").str()), std::string::npos);
+
+    CDxfDrawing d;
+    ASSERT_EQ(ReadDxf(bytes, d), "");
+    ASSERT_EQ(d.m_entities.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_NE(bytes.find(CString(CString("\n1\n") + cases[i].written + "\n").str()), std::string::npos)
+            << cases[i].text.toStdString();
+        EXPECT_EQ(d.m_entities[i].text, FromQString(cases[i].text));
+        EXPECT_EQ(d.m_entities[i].layer, layer);
+    }
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("escapes.dxf");
+    WriteFileBytes(FromQtPath(path), bytes);
+    const std::optional<QStringList> read = EzdxfTexts(path);
+    if (!read)
+        GTEST_SKIP() << "python3-ezdxf is not installed";
+    QStringList expected;
+    for (const auto& c : cases)
+        expected << QStringLiteral(u"标注€𠀀\t") + c.text;
+    EXPECT_EQ(*read, expected);
 }
 
 // A CAD program opens the drawing at its header's extents and its active viewport: both fit

@@ -456,7 +456,7 @@ TEST_F(ExcelTemplateTest, AnOlderFormTemplateIsNeitherReadNorSavedWithoutLibreOf
     const char* const wayOn = ".xls格式的EXCEL文件需要LibreOffice，本机未安装。请安装LibreOffice（sudo apt-get install "
                               "libreoffice-calc-nogui），或在EXCEL中将该文件另存为.xlsx格式后重新选择。";
     EXPECT_EQ(Responder().Messages(),
-              (std::vector<CString>{CString("保存") + wayOn, "Excel文件:\n" + path + "\n读取" + wayOn}));
+              (std::vector<CString>{CString("保存") + wayOn, "Excel文件:\n" + DisplayPath(path) + "\n读取" + wayOn}));
     EXPECT_EQ(ReadFileBytes(path), bytes);
     EXPECT_EQ(model.m_strFileName, "旧模板.xls");
 }
@@ -658,7 +658,7 @@ TEST_F(ExcelTemplateTest, AFileLibreOfficeCannotConvertIsRefused)
     SetUpModel(model, "bad.xls");
     EXPECT_FALSE(model.LoadSettings(""));
     EXPECT_EQ(Responder().Messages(),
-              std::vector<CString>{"Excel文件:\n" + path +
+              std::vector<CString>{"Excel文件:\n" + DisplayPath(path) +
                                    "\nLibreOffice无法将该文件转换为.xlsx格式，它可能不是有效的Excel工作簿。"})
         << "LibreOffice is installed by scripts/setup.sh --tests";
     EXPECT_EQ(model.m_arrSheetNames.GetSize(), 0);

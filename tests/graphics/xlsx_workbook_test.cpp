@@ -5,6 +5,7 @@
 
 #include "graphics/excel/excel_mb.h"
 #include "graphics/xlsx_workbook.h"
+#include "openpyxl_reading.h"
 #include "platform/codepage.h"
 #include "platform/file_paths.h"
 #include "scripted_interaction.h"
@@ -20,6 +21,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -560,6 +562,126 @@ TEST_F(XlsxWorkbookTest, AnOrdinaryWorkbookOfTwoMegabytesReads)
         EXPECT_EQ(read.GetCellText(0, r + 1, 3), CString(("point " + std::to_string(r * 7919 % 100003)).c_str()));
         EXPECT_DOUBLE_EQ(std::stod(read.GetCellText(0, r + 1, 4).str()), r * 1.5 + 0.125);
     }
+}
+
+// Rows are the main namespace's, in either form of it, and stand in the sheet data alone: the
+// anchor of a form control after it names drawing rows, which stay as they are.
+TEST_F(XlsxWorkbookTest, RowsAreTheSheetDatasOwnInEitherFormOfTheMainNamespace)
+{
+    const std::string controls =
+        "<controls><mc:AlternateContent xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\">"
+        "<mc:Choice Requires=\"x14\"><control shapeId=\"1025\" r:id=\"rId1\" name=\"Check Box 1\"><controlPr>"
+        "<anchor><from><xdr:col>1</xdr:col><xdr:colOff>0</xdr:colOff><xdr:row>4</xdr:row><xdr:rowOff>0</xdr:rowOff>"
+        "</from><to><xdr:col>2</xdr:col><xdr:colOff>0</xdr:colOff><xdr:row>5</xdr:row><xdr:rowOff>0</xdr:rowOff></to>"
+        "</anchor></controlPr></control></mc:Choice></mc:AlternateContent></controls></worksheet>";
+    std::string anchored = SheetPart("<row r=\"1\"><c r=\"A1\"><v>7</v></c></row>");
+    anchored.replace(anchored.find("\"><sheetData>"), 2,
+                     std::string("\" xmlns:r=\"") + kRelations +
+                         "\" xmlns:xdr=\"http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing\" "
+                         "xmlns:x14=\"http://schemas.microsoft.com/office/spreadsheetml/2009/9/main\">");
+    anchored.replace(anchored.find("</worksheet>"), 12, controls);
+    std::vector<PackageEntry> entries = Frame({{"Anchored", 1, "worksheet", "worksheets/sheet1.xml"},
+                                               {"Strict", 2, "worksheet", "worksheets/sheet2.xml"}});
+    entries.push_back(StoredEntry("xl/worksheets/sheet1.xml", anchored));
+    entries.push_back(StoredEntry("xl/worksheets/sheet2.xml",
+                                  "<worksheet xmlns=\"http://purl.oclc.org/ooxml/spreadsheetml/main\"><sheetData>"
+                                  "<row r=\"2\"><c r=\"B2\" t=\"inlineStr\"><is><t>strict</t></is></c></row>"
+                                  "</sheetData></worksheet>"));
+    const CString path = Put("anchored.xlsx", entries);
+
+    CXlsxWorkbook book;
+    ASSERT_EQ(book.Open(path), "");
+    EXPECT_EQ(book.GetCellText(1, 2, 2), "strict");
+    ASSERT_TRUE(book.SetCellText(0, 2, 1, "written"));
+    const CString saved = FromQtPath(m_dir.filePath("saved.xlsx"));
+    ASSERT_EQ(book.Save(saved), "");
+    std::map<std::string, std::string> parts;
+    for (const ReadEntry& entry : ReadWithLibzip(ReadFileBytes(saved), nullptr))
+        parts[entry.name] = entry.data;
+    const std::string& sheet = parts["xl/worksheets/sheet1.xml"];
+    EXPECT_TRUE(sheet.ends_with("</sheetData>" + controls)) << sheet;
+    CXlsxWorkbook again;
+    ASSERT_EQ(again.Open(saved), "");
+    EXPECT_EQ(again.CheckSheet(0), "");
+    EXPECT_EQ(again.GetCellText(0, 1, 1), "7");
+    EXPECT_EQ(again.GetCellText(0, 2, 1), "written");
+    for (int row = 3; row <= 7; ++row)
+        EXPECT_EQ(again.GetCellText(0, row, 1), "") << row;
+}
+
+// A group of alternative formats counts as one, and a wrapped copy of it is made of its fallback
+// with the namespaces it uses declared on the way there; a group without a fallback gives no copy.
+// openpyxl reads the wrapped cells as the spreadsheet program would.
+TEST_F(XlsxWorkbookTest, AWrappedFormatIsCopiedAsAReaderCountsTheFormats)
+{
+    const std::string styles =
+        std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><styleSheet xmlns=\"") + kMain +
+        "\"><fonts count=\"1\"><font><sz val=\"11\"/><name val=\"Calibri\"/></font></fonts><fills count=\"1\"><fill>"
+        "<patternFill patternType=\"none\"/></fill></fills><borders count=\"1\"><border><left/><right/><top/>"
+        "<bottom/><diagonal/></border></borders><cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" "
+        "fillId=\"0\" borderId=\"0\"/></cellStyleXfs><cellXfs count=\"4\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" "
+        "borderId=\"0\" xfId=\"0\"/><mc:AlternateContent "
+        "xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\" xmlns:e=\"urn:extension\">"
+        "<mc:Choice Requires=\"e\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" e:a=\"1\">"
+        "<alignment horizontal=\"center\"/></xf></mc:Choice><mc:Fallback><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" "
+        "borderId=\"0\" xfId=\"0\" e:b=\"1\"><alignment horizontal=\"center\"/></xf></mc:Fallback>"
+        "</mc:AlternateContent><xf numFmtId=\"1\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" "
+        "applyNumberFormat=\"1\"/><mc:AlternateContent "
+        "xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\"><mc:Choice Requires=\"x14ac\" "
+        "xmlns:x14ac=\"http://schemas.microsoft.com/office/spreadsheetml/2009/9/ac\"><xf numFmtId=\"2\" fontId=\"0\" "
+        "fillId=\"0\" borderId=\"0\" xfId=\"0\" x14ac:a=\"1\"/></mc:Choice></mc:AlternateContent></cellXfs>"
+        "</styleSheet>";
+    std::vector<PackageEntry> entries = Frame({{"Sheet1", 1, "worksheet", "worksheets/sheet1.xml"}});
+    std::string& relations = entries[2].data;
+    relations.insert(relations.find("</Relationships>"), std::string("<Relationship Id=\"rId9\" Type=\"") + kRelations +
+                                                             "/styles\" Target=\"styles.xml\"/>");
+    entries[2] = StoredEntry(entries[2].name, relations);
+    entries.push_back(StoredEntry("xl/styles.xml", styles));
+    entries.push_back(StoredEntry("xl/worksheets/sheet1.xml",
+                                  SheetPart("<row r=\"1\"><c r=\"A1\" s=\"1\"/><c r=\"B1\" s=\"2\"/><c r=\"C1\" s=\"3\"/></row>")));
+    const CString path = Put("alternatives.xlsx", entries);
+
+    CXlsxWorkbook book;
+    ASSERT_EQ(book.Open(path), "");
+    for (int column : {1, 2, 3})
+        ASSERT_TRUE(book.SetCellText(0, 1, column, "a\nb"));
+    EXPECT_TRUE(book.SetCellWrap(0, 1, 1));
+    EXPECT_TRUE(book.SetCellWrap(0, 1, 2));
+    EXPECT_FALSE(book.SetCellWrap(0, 1, 3));
+    const CString saved = FromQtPath(m_dir.filePath("wrapped.xlsx"));
+    ASSERT_EQ(book.Save(saved), "");
+    EXPECT_EQ(RunOpenpyxl(saved, "sheet = book.worksheets[0]\n"
+                                 "for cell in sheet[1]:\n"
+                                 "    print(cell.coordinate, cell.style_id, cell.alignment.wrap_text,"
+                                 " cell.alignment.horizontal, cell.number_format)\n"),
+              (std::vector<std::string>{"A1 4 True center General", "B1 5 True None 0", "C1 3 None None 0.00"}));
+}
+
+// The rows the copies cover lose what they held, merged ranges included; with none left the list of
+// merged ranges goes too, as the format has no empty one. A row below the copies stays.
+TEST_F(XlsxWorkbookTest, RepeatedRowsReplaceWhatTheyCover)
+{
+    std::string sheet = SheetPart("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>page</t></is></c></row>"
+                                  "<row r=\"3\" ht=\"40\" customHeight=\"1\"><c r=\"A3\" t=\"inlineStr\"><is><t>old</t>"
+                                  "</is></c></row><row r=\"7\"><c r=\"A7\" t=\"inlineStr\"><is><t>below</t></is></c></row>");
+    sheet.insert(sheet.find("</worksheet>"), "<mergeCells count=\"1\"><mergeCell ref=\"A3:B4\"/></mergeCells>");
+    std::vector<PackageEntry> entries = Frame({{"Sheet1", 1, "worksheet", "worksheets/sheet1.xml"}});
+    entries.push_back(StoredEntry("xl/worksheets/sheet1.xml", sheet));
+    const CString path = Put("covered.xlsx", entries);
+
+    CXlsxWorkbook book;
+    ASSERT_EQ(book.Open(path), "");
+    ASSERT_TRUE(book.RepeatRows(0, 1, 2, 2));
+    const CString saved = FromQtPath(m_dir.filePath("repeated.xlsx"));
+    ASSERT_EQ(book.Save(saved), "");
+    const std::vector<ReadEntry> read = ReadWithLibzip(ReadFileBytes(saved), nullptr);
+    const auto part =
+        std::find_if(read.begin(), read.end(), [](const ReadEntry& e) { return e.name == "xl/worksheets/sheet1.xml"; });
+    ASSERT_NE(part, read.end());
+    EXPECT_EQ(part->data, SheetPart("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>page</t></is></c></row>"
+                                    "<row r=\"3\"><c r=\"A3\" t=\"inlineStr\"><is><t>page</t></is></c></row>"
+                                    "<row r=\"5\"><c r=\"A5\" t=\"inlineStr\"><is><t>page</t></is></c></row>"
+                                    "<row r=\"7\"><c r=\"A7\" t=\"inlineStr\"><is><t>below</t></is></c></row>"));
 }
 
 } // namespace

@@ -69,20 +69,24 @@ TEST_F(LayeredDrawingTest, TheLayeredSectionWithItsWallsTextsAndLabels)
         double ground;             // at the centre; the design lies at 110
         double laneWidth;
         int wallKind;
+        int cut;                   // the left side's fill/cut state
         const char* heights;
         std::size_t wallPieces;
         std::size_t slopeLabels;
+        std::size_t designPieces;  // the outer ditch is drawn on a fill side only
     };
     const Case cases[] = {
-        {"fill, wall in pieces", 100.0, 7.5, 0, "Hsj=110.000  Hdm=100.000  Ht=10.000", 2, 1},
-        {"cut, one wall", 112.5, 7.5, 3, "Hsj=110.000  Hdm=112.500  Hw=2.500", 1, 1},
-        {"level, a narrow lane", 110.0, 1.0, 0, "Hsj=110.000  Hdm=110.000  Ht=0.000", 2, 0},
+        {"fill, wall in pieces", 100.0, 7.5, 0, 0, "Hsj=110.000  Hdm=100.000  Ht=10.000", 2, 1, 2},
+        {"cut, one wall", 112.5, 7.5, 3, 1, "Hsj=110.000  Hdm=112.500  Hw=2.500", 1, 1, 1},
+        {"level, a narrow lane", 110.0, 1.0, 0, 0, "Hsj=110.000  Hdm=110.000  Ht=0.000", 2, 0, 2},
     };
     for (const Case& c : cases) {
         SetPlates({{"行车道", "车道", c.laneWidth, -0.02}, {"硬路肩", "硬路肩", 1.5, -0.04}});
         CHdm::CDDmSj& record = OneSection(c.ground);
         SetLine(record.m_arWallL, {{9.0, 109.0}, {9.5, 108.0}, {2e6, 0.0}, {10.0, 107.0}, {10.5, 106.0}});
         record.m_nWallKindL = c.wallKind;
+        record.m_bCutL = c.cut;
+        SetLine(record.m_arOuterL, {{12.0, 106.0}, {12.5, 105.5}, {13.0, 106.0}});
         Layered().m_leftBackCut.Add(CDataUnit{0.0, 108.5});
         Layered().m_leftBackCut.Add(CDataUnit{9.5, 109.2});
         CHdm::CHdmx named;
@@ -102,7 +106,9 @@ TEST_F(LayeredDrawingTest, TheLayeredSectionWithItsWallsTextsAndLabels)
         EXPECT_EQ(TextsOf("横断面桩号"), std::vector<CString>{Station(100.0)}) << c.what;
         EXPECT_EQ(Polylines("横断面挡墙").size(), c.wallPieces) << c.what;
         EXPECT_EQ(Polylines("反挖边坡线").size(), 1u) << c.what;
-        ASSERT_EQ(Polylines("横断面左设计线").size(), 1u) << c.what;
+        ASSERT_EQ(Polylines("横断面左设计线").size(), c.designPieces) << c.what;
+        if (c.designPieces > 1)
+            ExpectPoints(Polylines("横断面左设计线")[1], {{-4.0, -12.0}, {-4.5, -12.5}, {-4.0, -13.0}}, c.what);
         EXPECT_EQ(Polylines("横断面清表线").size(), 2u) << c.what;
         std::size_t laneLabels = 0;
         for (const auto& slope : m_view.slopes)

@@ -432,6 +432,59 @@ TEST_F(PortCommandsTest, DfStakeOutSendsTheRowAsItStands)
     EXPECT_TRUE(Window().m_btnStop->isEnabled());
 }
 
+// The instrument and the coordinate file read GBK alone: a name or attribute holding another
+// character is named with its row before anything is sent or written, while GBK's euro sign goes
+// as its byte and a name the rule replaces is no hindrance.
+TEST_F(PortCommandsTest, NoInstrumentOrFileGetsACharacterGbkLacks)
+{
+    OpenPort();
+    const CString name = FromQString(QStringLiteral(u"桩한"));
+    const CString words = "含有GBK编码中没有的字符“" + FromQString(QStringLiteral(u"한")) + "”";
+    FillGrid({{"A\x80", "1", "2", "3", ""}, {name, "4", "5", "6", ""}});
+    m_port.m_strBrand = "南方/科力达";
+    Window().m_cbNameRule->setCurrentIndex(NameAsTyped);
+    const struct {
+        const char* name;
+        CString attribute;
+        CString refusal;
+    } refused[] = {
+        {name, "", "第2行(点名:" + name + ")处发现错误：“" + name + "”" + words + "，全站仪无法接收。"},
+        {"B", name, "第2行(点名:B)处发现错误：“" + name + "”" + words + "，全站仪无法接收。"},
+    };
+    for (const auto& r : refused) {
+        Responder().ClearEvents();
+        Grid().SetCellText(1, CPortDlg::ColName, r.name);
+        Grid().SetCellText(1, CPortDlg::ColAttribute, r.attribute);
+        m_port.OnBatchUpload();
+        m_instrument.Pump(200);
+        EXPECT_EQ(Responder().Messages(), (Rows{r.refusal}));
+        EXPECT_EQ(m_instrument.Received(), "");
+    }
+    Grid().SetCellText(1, CPortDlg::ColAttribute, "");
+    m_port.OnBatchUpload();
+    std::string sent = "A\x80,,2,1,3\r\nB,,5,4,6\r\n";
+    ASSERT_TRUE(m_instrument.WaitForBytes(sent.size()));
+    Grid().SetCellText(1, CPortDlg::ColName, name);
+    Window().m_cbNameRule->setCurrentIndex(NameSequence);
+    m_port.OnBatchUpload();
+    sent += "1,,2,1,3\r\n2,,5,4,6\r\n";
+    ASSERT_TRUE(m_instrument.WaitForBytes(sent.size()));
+    EXPECT_EQ(m_instrument.Received(), sent);
+
+    // The stake-out sends the name as it stands, and so does saving.
+    Responder().ClearEvents();
+    m_port.m_strBrand = "徕卡";
+    Grid().SetCurCell(1, 1);
+    m_port.OnStakeOut();
+    m_instrument.Pump(200);
+    EXPECT_EQ(Responder().Messages(), (Rows{refused[0].refusal}));
+    EXPECT_EQ(m_instrument.Received(), sent);
+    EXPECT_EQ(m_port.m_nTransferState, int(CPortDlg::TransferIdle));
+    Responder().ClearEvents();
+    m_port.OnSaveAs();
+    EXPECT_EQ(Responder().Messages(), (Rows{"坐标数据“" + name + ",4,5,6,”" + words + "，文件无法保存该字符。"}));
+}
+
 TEST_F(PortCommandsTest, DownloadCollectsRecordsAndSavesThem)
 {
     OpenPort();

@@ -331,6 +331,30 @@ TEST(CDC, TurnedTextMovedByAPanIsWrittenBackAtItsNewPlace)
     }
 }
 
+// A band of the picture whose clipping leaves the text out draws nothing of it, and what is
+// remembered of that drawing never stands for the text where it shows.
+TEST(CDC, TurnedTextClippedAwayDrawsNothingAndDrawsWhereItShows)
+{
+    CFont font;
+    font.CreateFont(-16, 0, 1200, 1200, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, "宋体");
+    QImage white(200, 160, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    const QPoint corner(90, 120);
+    for (int pass = 0; pass < 2; ++pass) {
+        QImage band = white;
+        CDC dc(&band);
+        dc.IntersectClipRect(CRect(0, 0, 200, 20));
+        dc.SetBkMode(TRANSPARENT);
+        dc.SetTextColor(kBlue);
+        dc.SelectObject(&font);
+        dc.TextOut(corner.x(), corner.y(), "K3+210");
+        dc.DeleteDC();
+        EXPECT_EQ(band, white) << "pass " << pass;
+    }
+    EXPECT_EQ(TurnedTextThroughDC(white, font, kBlue, corner, "K3+210"),
+              ToolkitTurnedText(white, font, 1200, qRgb(0, 0, 255), corner, "K3+210"));
+}
+
 TEST(CDC, TurnedTextWithItsCornerOutsideIsDrawnWhereItReachesIn)
 {
     DrawingSurface surface(120, 80);

@@ -152,6 +152,21 @@ TEST(CString, ByteIndexedPiecesClampLikeTheClassLibrary)
     EXPECT_EQ(CString("道路").Left(2), CString("道"));
 }
 
+// A cut by bytes ends between characters: a double-byte one, or the four bytes of a character GBK
+// lacks, whose two lead/trail pairs are no characters of their own.
+TEST(CString, CutsByBytesKeepCharactersWhole)
+{
+    const CString text = "K1桩\x83\x36\x84\x33\x80";
+    const struct {
+        int count;
+        const char* kept;
+    } cases[] = {{-1, ""}, {2, "K1"}, {3, "K1"}, {4, "K1桩"}, {6, "K1桩"}, {7, "K1桩"},
+                 {8, "K1桩\x83\x36\x84\x33"}, {9, "K1桩\x83\x36\x84\x33\x80"}, {99, "K1桩\x83\x36\x84\x33\x80"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(LeftWholeCharacters(text, c.count), CString(c.kept)) << c.count;
+    EXPECT_EQ(LeftWholeCharacters("ab\x83\x36\x84", 4), CString("ab\x83\x36")) << "a four-byte form cut short";
+}
+
 TEST(CString, EditingReturnsTheNewLength)
 {
     CString s = "K1234";

@@ -63,8 +63,6 @@ TEST(FilePaths, NamesOutsideGbkKeepEveryCharacter)
     EXPECT_EQ(ToQtPath(system), native);
     EXPECT_EQ(system.ReverseFind('\\'), 5);
     EXPECT_EQ(ToQString(system.Mid(6)), QStringLiteral(u"📐plan é.kvf"));
-    // Texts stay GBK: the character a file could not hold becomes '?'.
-    EXPECT_EQ(FromQString(QStringLiteral(u"📐")), CString("?"));
     // A real file of that name is found, listed and opened.
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -150,10 +148,21 @@ TEST(FilePaths, NamesAreCutToTheirBytesOnTheDisk)
 
 TEST(FilePaths, DisplayPathUsesTheSystemSeparator)
 {
-    EXPECT_EQ(DisplayPath("\\home\\用户\\target.kvf"), CString("/home/用户/target.kvf"));
-    // 0x5C as the trail byte of a double-byte character is no separator.
-    EXPECT_EQ(DisplayPath("\\a\\\x95\x5c.kvf"), CString("/a/\x95\x5c.kvf"));
-    EXPECT_EQ(DisplayPath(""), CString(""));
+    const struct {
+        const char* path;
+        const char* shown;
+    } cases[] = {
+        {"\\home\\用户\\target.kvf", "/home/用户/target.kvf"},
+        // 0x5C as the trail byte of a double-byte character is no separator.
+        {"\\a\\\x95\x5c.kvf", "/a/\x95\x5c.kvf"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DisplayPath(c.path), CString(c.shown));
+        // A field or list shows the same text, and reads it back as the path it showed.
+        EXPECT_EQ(ToQtPath(c.path), ToQString(c.shown));
+        EXPECT_EQ(FromQtPath(ToQtPath(c.path)), CString(c.path));
+    }
 }
 
 // A name kept in a file someone else made is joined to its folder only when it stays there.

@@ -387,6 +387,8 @@ TEST_F(DlFyProgram, TheSchemeDialogChecksWhatWasTyped)
         {0, "5", "2", true},      {0, "5.", "2", true},      {0, "5.0", "2", true},   {0, "5.000", "2", true},
         {0, "2.5", "2", false},   {0, "0.5", "2", false},    {1, "2.5", "2", true},   {1, "0.5", "2", true},
         {1, "0.05", "2", false},  {1, "1001", "2", false},   {1, "5", "0", false},    {1, "5", "150", false},
+        // The whole-number rule reads the text as typed: a blank after the zeros keeps its point.
+        {0, " 5.0", "2", true},   {0, "5.0 ", "2", false},   {1, "5.0 ", "2", true},
     };
     for (const auto& c : cases) {
         bool closed = false;

@@ -94,7 +94,7 @@ TEST_F(ExcelLinkTest, AMissingFileIsNamed)
     EXPECT_EQ(link.OpenWorkbook(path), 0);
     EXPECT_EQ(link.OpenWorkbook(""), 0);
     ASSERT_EQ(Responder().Messages().size(), 2u);
-    EXPECT_EQ(Responder().Messages()[0], CString("Excel文件:\n") + path + "\n不存在，无法打开。");
+    EXPECT_EQ(Responder().Messages()[0], "Excel文件:\n" + DisplayPath(path) + "\n不存在，无法打开。");
 }
 
 TEST_F(ExcelLinkTest, CellsReadAndWriteThroughSaveAndReopen)

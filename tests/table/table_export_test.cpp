@@ -159,6 +159,43 @@ TEST_F(TableExportTest, TextFileInEveryFormatAndEncoding)
     EXPECT_TRUE(Responder().EventsOf(Kind::OpenedFile).empty());
 }
 
+// ANSI is GBK, which the programs reading such files (CASS among them) know alone: a table holding
+// another character is refused with its word before a file is asked for, while UTF-8 carries it,
+// and GBK's euro sign goes into either as the character it is.
+TEST_F(TableExportTest, AnAnsiFileTakesOnlyWhatGbkHolds)
+{
+    const auto exportAs = [&](int content, int format, int encoding, const CString& path) {
+        Responder().ClearEvents();
+        Responder().AnswerDialog<CExportTextSetDlg>(IDOK, [&](CExportTextSetDlg& dialog) {
+            dialog.m_cbContent->setCurrentIndex(content);
+            dialog.OnCbnSelchangeContent();
+            dialog.m_cbFormat->setCurrentIndex(format);
+            dialog.m_cbEncoding->setCurrentIndex(encoding);
+        });
+        if (!path.IsEmpty())
+            Responder().AnswerFileDialog(path);
+        m_view.OnCommand(CTableView::IDC_EXPORT_TEXT);
+        Responder().VerifyAllAnswersUsed();
+    };
+    m_view.SetCellText(1, 1, FromQString(QStringLiteral(u"A€B")));
+    exportAs(1, CExportTextSetDlg::FORMAT_DAT, CExportTextSetDlg::ENCODING_ANSI, Path("euro.dat"));
+    EXPECT_EQ(ReadFileBytes(Path("euro.dat")), "A\x80" "B,,200.000,100.000,10.000\r\n点2,,201.5,101.5,11\r\n");
+
+    m_view.SetCellText(2, 5, FromQString(QStringLiteral(u"桩€한국어😀㘎")));
+    const CString refusal = "导出内容含有GBK编码中没有的字符“" + FromQString(QStringLiteral(u"한")) +
+                            "”，ANSI编码的文件无法保存该字符。\n请选用UTF-8编码导出。";
+    for (const int format : {CExportTextSetDlg::FORMAT_TXT, CExportTextSetDlg::FORMAT_CSV}) {
+        exportAs(CExportTextSetDlg::CONTENT_ALL, format, CExportTextSetDlg::ENCODING_ANSI, CString());
+        EXPECT_EQ(Responder().Messages(), std::vector<CString>{refusal}) << format;
+        EXPECT_TRUE(Responder().EventsOf(Kind::FileDialog).empty()) << format;
+    }
+    exportAs(CExportTextSetDlg::CONTENT_ALL, CExportTextSetDlg::FORMAT_TXT, CExportTextSetDlg::ENCODING_UTF8,
+             Path("kept.txt"));
+    EXPECT_TRUE(Responder().Messages().empty());
+    EXPECT_NE(ReadFileBytes(Path("kept.txt")).find(QStringLiteral(u"\t11\t桩€한국어😀㘎\r\n").toStdString()),
+              std::string::npos);
+}
+
 TEST_F(TableExportTest, TextExportOpensTheFileOrReportsWhyItFailed)
 {
     const CString path = Path("open.txt");

@@ -406,6 +406,48 @@ TEST(TableViewLayout, ATableChangedInStepsIsAsWideAsTheTableMadeAtOnce)
     EXPECT_NEAR(view.m_arrColumns[1].m_nWidth, std::ceil(drawn) + 3 * 8, 1);
 }
 
+// A table made where another stood takes over its rows' storage: nothing of the earlier table's
+// cells shows, whether the new one has fewer or more rows and columns, and its widths are those
+// of its own texts, measured once they are written.
+TEST(TableViewLayout, ATableMadeOverAnotherKeepsNothingOfIt)
+{
+    struct Case {
+        int rows, cols;
+    } cases[] = {{300, 5}, {900, 3}, {900, 8}, {10, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.rows) + " rows of " + std::to_string(c.cols));
+        CTableView view;
+        view.resize(800, 600);
+        view.SetFontHeight(12, 3.0);
+        ASSERT_TRUE(view.CreateTable(600, 5, "旧表"));
+        for (int r = 1; r <= 600; ++r)
+            for (int col = 1; col <= 5; ++col) {
+                view.SetCellText(r, col, "一段很长很长的旧文字" + FormatInt(r));
+                view.SetCellReadOnly(r, col, FALSE);
+                view.SetCellJoined(r, col, TRUE);
+            }
+        view.CalcColumnWidths(1, -1, FALSE);
+        ASSERT_FALSE(view.m_arrRows[1].m_arrCols[1].m_rect.IsRectEmpty()) << "the old rows were laid out";
+
+        ASSERT_TRUE(view.CreateTable(c.rows, c.cols, "新表"));
+        for (int r = 0; r <= c.rows; ++r) {
+            ASSERT_EQ(view.m_arrRows[r].m_arrCols.GetSize(), c.cols + 1);
+            for (int col = 0; col <= c.cols; ++col) {
+                const CTableView::CCol& cell = view.m_arrRows[r].m_arrCols[col];
+                ASSERT_EQ(cell.m_strText, CString("")) << r << "," << col;
+                ASSERT_EQ(cell.m_bProtected, 1) << r << "," << col;
+                ASSERT_EQ(cell.m_bJoined, 0) << r << "," << col;
+                const bool laidOut = r >= view.m_nTopRow && r < view.m_nTopRow + view.m_nVisibleRows;
+                ASSERT_TRUE(laidOut || cell.m_rect.IsRectEmpty()) << "a row not laid out: " << r << "," << col;
+            }
+        }
+        ExpectWidthsOfTheTableMadeAtOnce(view, "made over another, empty");
+        view.SetCellText(c.rows, c.cols, "K1+200");
+        view.CalcColumnWidths(-1, -1, FALSE);
+        ExpectWidthsOfTheTableMadeAtOnce(view, "made over another, one text written");
+    }
+}
+
 // The editing commands move, clear and restore texts on either side of a band of rows.
 TEST(TableViewLayout, EditedTablesStayAsWideAsTheTableMadeAtOnce)
 {
@@ -445,6 +487,66 @@ TEST(TableViewLayout, EditedTablesStayAsWideAsTheTableMadeAtOnce)
          }},
     });
     EXPECT_EQ(view.GetCellText(257, 1), CString(""));
+}
+
+// Rows that go take their texts' widths with them: after 删行 or a cut table, with nothing else
+// changed, each column is as wide as a fresh view of the texts that stay. A row that holds no
+// column's widest text goes without a width pass.
+TEST(TableViewLayout, AColumnNarrowsWhenTheRowsHoldingItsWidestTextGo)
+{
+    CTableView view;
+    view.CreateTable(600, 2, "表");
+    view.SetColumn(1, "桩号", "");
+    view.SetColumn(2, "备注", "");
+    for (int r = 1; r <= 600; ++r) {
+        view.SetCellText(r, 1, FormatInt(r));
+        view.SetCellText(r, 2, "短");
+        view.SetCellReadOnly(r, 1, FALSE);
+    }
+    view.SetEditMode(0, 1, 0);
+    const CString wide = "一段很长很长很长很长的说明文字";
+    // The widest text written and laid out, then the change.
+    const auto widestAt = [&](int row, int col) {
+        view.SetCellText(row, col, wide);
+        view.CalcColumnWidths(-1, -1, FALSE);
+    };
+
+    ExpectEachChangeAsWideAsTheTableMadeAtOnce(view, {
+        {"the delete-rows command on the row holding the widest text",
+         [&] {
+             widestAt(300, 2);
+             view.SelectCell(300, 1, 0);
+             view.OnDeleteRows();
+         }},
+        {"the delete-rows command on rows across a band of rows, the widest text among them",
+         [&] {
+             widestAt(257, 1);
+             view.SelectCell(250, 1, 0);
+             view.SelectCell(260, 1, MK_SHIFT);
+             view.OnDeleteRows();
+         }},
+        {"the last row, holding the widest text, deleted",
+         [&] {
+             widestAt(view.GetRowCount(), 2);
+             view.DeleteRow(-1);
+         }},
+        {"the table cut above its widest text",
+         [&] {
+             widestAt(500, 1);
+             view.SetRowCount(400);
+         }},
+        {"one of two rows holding the widest text deleted",
+         [&] {
+             view.SetCellText(100, 2, wide);
+             widestAt(200, 2);
+             view.DeleteRow(100);
+         }},
+    });
+    EXPECT_GT(view.m_arrColumns[2].m_nWidth, view.m_arrColumns[1].m_nWidth);
+
+    view.DeleteRow(10);
+    EXPECT_TRUE(view.m_bWidthsValid);
+    ExpectWidthsOfTheTableMadeAtOnce(view, "a row holding no widest text deleted");
 }
 
 // A header text as long as an inspection sheet's part and layer is not drawn over the text

@@ -38,18 +38,25 @@ bool HoldsAfterFirst(const CString& line, const char* text)
 
 namespace {
 
-// A GBK double-byte character has its second byte in 0x40..0xFE, never 0x7F. A lead byte before
-// anything else (a line end, a zero byte, a separator) is no character and is not kept.
-bool IsGbkTrailByte(unsigned char c)
+// The bytes of the character a lead byte starts at i: two when its second byte is a GBK one
+// (0x40..0xFE, never 0x7F), four for a character GBK lacks in its four-byte form, 0 before
+// anything else (a line end, a zero byte, a separator), which is no character and is not kept.
+size_t LeadCharacterLength(std::string_view in, size_t i)
 {
-    return c >= 0x40 && c <= 0xFE && c != 0x7F;
+    if (IsFourByteFormAt(in, i))
+        return 4;
+    if (i + 1 >= in.size())
+        return 0;
+    const auto c = static_cast<unsigned char>(in[i + 1]);
+    return c >= 0x40 && c <= 0xFE && c != 0x7F ? 2 : 0;
 }
 
-// A control byte other than the tab, or a byte above 0x7F that starts no GBK character: no text
-// typed or imported holds one, so none is written and a line holding one is no line of ours.
+// A control byte other than the tab, or 0xFF, which starts no character: no text typed or
+// imported holds one, so none is written and a line holding one is no line of ours. The byte 0x80
+// is GBK's euro sign.
 bool IsStrayByte(unsigned char c)
 {
-    return (c < 0x20 && c != '\t') || c == 0x80 || c == 0xFF;
+    return (c < 0x20 && c != '\t') || c == 0xFF;
 }
 
 // Walks GBK text eight plain bytes at a time, byte by byte only around other ones, as stores
@@ -72,9 +79,10 @@ bool ScanText(std::string_view in, OnPlainWord onPlainWord, OnByte onByte)
         for (const size_t end = std::min(i + 8, in.size()); i < end; ++i) {
             const auto c = static_cast<unsigned char>(in[i]);
             if (IsGbkLeadByte(c)) {
-                if (i + 1 >= in.size() || !IsGbkTrailByte(static_cast<unsigned char>(in[i + 1])))
+                const size_t length = LeadCharacterLength(in, i);
+                if (length == 0)
                     return false;
-                ++i;
+                i += length - 1;
                 continue;
             }
             if (IsStrayByte(c) || !onByte(c, i))
@@ -144,9 +152,9 @@ bool MakeSectionTextSafe(CString& text, int flags)
     for (size_t i = 0; i < in.size();) {
         const auto c = static_cast<unsigned char>(in[i]);
         if (IsGbkLeadByte(c)) {
-            if (i + 1 < in.size() && IsGbkTrailByte(static_cast<unsigned char>(in[i + 1]))) {
-                out.append(in, i, 2);
-                i += 2;
+            if (const size_t length = LeadCharacterLength(in, i); length > 0) {
+                out.append(in, i, length);
+                i += length;
             } else {
                 out += '?';
                 changed = true;
@@ -154,7 +162,7 @@ bool MakeSectionTextSafe(CString& text, int flags)
             }
             continue;
         }
-        if (c == 0x80 || c == 0xFF) {
+        if (c == 0xFF) {
             out += '?';
             changed = true;
         } else if (IsStrayByte(c)) {

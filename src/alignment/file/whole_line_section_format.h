@@ -54,7 +54,7 @@ int WholeLineCellSafeFlags(const CString& key, int column, int plates);
 // Brings a text into the form in which it reads back as it is written: a separator becomes its
 // full-width twin ("，", "｜", "；"), a line break or another control byte but the tab a blank,
 // "结束]" becomes "结束］"; a lead byte without its second byte (it would swallow the separator or
-// line end after it) and a byte that starts no GBK character become "?"; blanks at both ends,
+// line end after it) and 0xFF, which starts no character, become "?"; blanks at both ends,
 // which the reader trims, are dropped. Returns true when anything other than blanks changed.
 bool MakeSectionTextSafe(CString& text, int flags);
 
@@ -65,8 +65,9 @@ bool IsSectionTextSafe(const CString& text, int flags);
 // MakeSectionTextSafe(text, SafeComma) leaves it. Writers test a joined row at once.
 bool IsSectionRowSafe(std::string_view row, int count);
 
-// A line the section's writer can have written: GBK characters whole, no control byte but the
-// tab. Anything else (random bytes, a line cut inside a character) is refused by the reader.
+// A line the section's writer can have written: characters whole (GBK ones and the four-byte forms
+// of the others), no control byte but the tab. Anything else (random bytes, a line cut inside a
+// character) is refused by the reader.
 bool IsWrittenSectionText(const CString& line);
 // The fields of a row as SplitFields cuts them, found in the pass that tells whether the line is
 // one IsWrittenSectionText takes: the number of fields, the first `room` of them in fields; -1 for

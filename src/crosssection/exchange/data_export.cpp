@@ -2,6 +2,7 @@
 
 #include "geometry/number_text.h"
 #include "geometry/small_utilities.h"
+#include "platform/codepage.h"
 
 namespace {
 
@@ -80,6 +81,19 @@ CString GroundLineSingleLine(const CStringArray& row)
         line += "0," + ExportedCell(row, ExportedCentre) + ",";
     CString right = ExportedCell(row, ExportedRight);
     return line + CommaSeparatedValues(right.Trim('|'));
+}
+
+CString ExportRowsBeyondGbk(const CDataExportChoice& choice, const std::vector<CExportRow>& rows)
+{
+    const bool sameLayout = choice.format == ExportSameLayout;
+    if (sameLayout && choice.utf8)
+        return CString();
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (int c = 1; c < rows[r]->GetSize(); ++c)
+            if (const CString words = BeyondGbkWords((*rows[r])[c]); !words.IsEmpty())
+                return "第" + FormatInt(static_cast<int>(r) + 1) + "行“" + (*rows[r])[c] + "”" + words +
+                       "，ANSI编码的文件无法保存该字符。\n" + (sameLayout ? "请选用UTF-8编码导出。" : "请修改后再导出。");
+    return CString();
 }
 
 void WriteExportRows(CStdioFile& file, const CDataExportChoice& choice, const CStringArray& titles,

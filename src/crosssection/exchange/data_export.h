@@ -31,6 +31,11 @@ struct CDataExportChoice {
 // One grid row's texts, column 0 its row number.
 using CExportRow = const CStringArray*;
 
+// The ANSI files, and every ground-line form, are GBK, which the programs reading them know alone:
+// the refusal naming the first cell that holds another character, by its row (rows counted from 1
+// in their order); empty when there is none, or when the file is UTF-8.
+CString ExportRowsBeyondGbk(const CDataExportChoice& choice, const std::vector<CExportRow>& rows);
+
 // The lines of the rows in the chosen form, each ended by "\n" for a text-mode file; the CSV
 // title line comes first.
 void WriteExportRows(CStdioFile& file, const CDataExportChoice& choice, const CStringArray& titles,

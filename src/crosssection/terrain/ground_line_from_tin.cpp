@@ -36,7 +36,12 @@ CString SideGroundLine(const CTin& tin, const GroundLineFormat& format, const Gr
 {
     CArray<CVertex> crossings;
     tin.TraceSection(nearX, nearY, farX, farY, triangle, crossings);
-    CString text;
+    // Every number is spelt into one buffer and appended: a line holds hundreds of them.
+    CString text, number;
+    const auto append = [&](double value, int decimals) {
+        FormatDoubleInto(number, value, decimals);
+        text += number;
+    };
     GroundPoint previous = centre;
     for (int i = 0; i < crossings.GetSize(); ++i) {
         const CVertex& p = crossings[i];
@@ -45,22 +50,26 @@ CString SideGroundLine(const CTin& tin, const GroundLineFormat& format, const Gr
         if (format.filter && step < format.filterDistance - kCrossingRounding &&
             std::fabs(p.z - previous.z) < format.filterHeight - kCrossingRounding)
             continue;
-        if (format.distanceType == 0)
-            text += FormatDouble(PointDistance(centre.x, centre.y, p.x, p.y), format.distanceDecimals) + ";";
-        else if (format.distanceType == 1)
-            text += FormatDouble(step, format.distanceDecimals) + ";";
-        else
-            text += FormatDouble(p.x, format.coordDecimals) + ";" + FormatDouble(p.y, format.coordDecimals) + ";";
+        if (!text.IsEmpty())
+            text += '|';
+        if (format.distanceType == 0) {
+            append(PointDistance(centre.x, centre.y, p.x, p.y), format.distanceDecimals);
+        } else if (format.distanceType == 1) {
+            append(step, format.distanceDecimals);
+        } else {
+            append(p.x, format.coordDecimals);
+            text += ';';
+            append(p.y, format.coordDecimals);
+        }
+        text += ';';
         if (format.heightType == 0)
-            text += FormatDouble(p.z - centre.z, format.distanceDecimals);
+            append(p.z - centre.z, format.distanceDecimals);
         else if (format.heightType == 1)
-            text += FormatDouble(p.z - previous.z, format.distanceDecimals);
+            append(p.z - previous.z, format.distanceDecimals);
         else
-            text += FormatDouble(p.z, format.distanceDecimals);
-        text += "|";
+            append(p.z, format.distanceDecimals);
         previous = {p.x, p.y, p.z};
     }
-    text.TrimRight('|');
     return text;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/data_exchange.h"
 #include "platform/exception.h"
 #include "platform/file_dialog.h"
+#include "platform/file_paths.h"
 #include "platform/import_text.h"
 #include "platform/window_styles.h"
 
@@ -191,7 +192,7 @@ CDataInSetDlg::~CDataInSetDlg() = default;
 
 void CDataInSetDlg::DoDataExchange(CDataExchange* pDX)
 {
-    DDX_Text(pDX, m_editPath, m_strFile);
+    DDX_PathText(pDX, m_editPath, m_strFile);
     DDX_CBIndex(pDX, m_cbSeparator, m_nSeparator);
     DDX_Text(pDX, m_editStartRow, m_nStartRow);
     DDX_CBIndex(pDX, m_cbFormat, m_nFormat);
@@ -353,7 +354,7 @@ void CDataInSetDlg::OnChooseFile()
     if (dialog.DoModal() != IDOK)
         return;
     m_strFile = dialog.GetPathName();
-    m_editPath->setText(ToQString(m_strFile));
+    m_editPath->setText(ToQtPath(m_strFile));
     CString ending = m_strFile.Right(4);
     ending.MakeLower();
     bool templateSet = false;

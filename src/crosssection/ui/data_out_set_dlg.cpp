@@ -13,6 +13,7 @@
 #include "platform/data_exchange.h"
 #include "platform/exception.h"
 #include "platform/file_dialog.h"
+#include "platform/file_paths.h"
 #include "platform/safe_file_save.h"
 #include "table/flat_splitter_wnd.h"
 #include "table/table_view.h"
@@ -171,14 +172,6 @@ int CDataOutSetDlg::ExportInputTable()
         MessageBox("无数据导出。");
         return 0;
     }
-    // The old file stays whole until the new one is complete on the disk.
-    CStdioFile file;
-    CSafeFileSave save;
-    CFileException error;
-    if (!save.Begin(path, file, CFile::typeText, &error)) {
-        error.ReportError();
-        return 0;
-    }
     CDataExportChoice choice;
     choice.format = m_nFormat;
     choice.fileType = fileType;
@@ -187,6 +180,18 @@ int CDataOutSetDlg::ExportInputTable()
     choice.lastColumn = columnCount - 1;
     if (columnCount > 1 && !grid.IsColumnEditable(columnCount - 1))
         --choice.lastColumn;
+    if (const CString refusal = ExportRowsBeyondGbk(choice, rows); !refusal.IsEmpty()) {
+        MessageBox(refusal);
+        return 0;
+    }
+    // The old file stays whole until the new one is complete on the disk.
+    CStdioFile file;
+    CSafeFileSave save;
+    CFileException error;
+    if (!save.Begin(path, file, CFile::typeText, &error)) {
+        error.ReportError();
+        return 0;
+    }
     CStringArray titles;
     for (int c = 0; c < columnCount; ++c)
         titles.Add(grid.GetColumnTitle(c));
@@ -204,7 +209,7 @@ int CDataOutSetDlg::ExportInputTable()
         return 0;
     }
 
-    const int answer = ShowMessageDlg("请选择", "导出完成，保存在：\r\n" + path + ",\r\n\r\n可以选择打开文件或打开文件位置。",
+    const int answer = ShowMessageDlg("请选择", "导出完成，保存在：\r\n" + DisplayPath(path) + ",\r\n\r\n可以选择打开文件或打开文件位置。",
                                       "不打开", "文件位置", "打开文件");
     if (answer == 1)
         ShowFileInFolder(path);

@@ -8,6 +8,7 @@
 #include "geometry/number_text.h"
 #include "model/model_host.h"
 #include "platform/cfile.h"
+#include "platform/file_paths.h"
 #include "platform/safe_file_save.h"
 #include "platform/user_interaction.h"
 #include "platform/wait_cursor.h"
@@ -95,7 +96,7 @@ int ExportModel(const CTin& tin, const CString& path, int format)
         AfxMessageBox("导出失败：" + error.GetErrorMessage());
         return 0;
     }
-    AfxMessageBox("已成功导出到：\n" + path);
+    AfxMessageBox("已成功导出到：\n" + DisplayPath(path));
     return 1;
 }
 

@@ -293,7 +293,7 @@ BOOL CExcelMb::SaveSettings()
     book.SetSheetVisibility(settings, CXlsxWorkbook::SheetHidden);
     if (!book.DeleteUsedRows(settings)) {
         // Nothing can be written into a sheet that cannot be read.
-        AfxMessageBox(CString("Excel文件:\n") + path + "\n工作簿文件已损坏。");
+        AfxMessageBox(WorkbookFault(path, "工作簿文件已损坏。"));
         return FALSE;
     }
 

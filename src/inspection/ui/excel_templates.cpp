@@ -205,13 +205,17 @@ void CJcView::FillExcelTemplate()
         for (const CMappedColumn& column : columns)
             book.SetCellText(sheet, sheetRow, column.sheetColumn, GetCellText(r + 1, column.tableColumn));
     }
+    // The cells whose line breaks the template's formats cannot be made to show.
+    CString unwrapped;
     for (int page = 0; page < pages; ++page)
         for (const CExcelMb::CExcelCell& cell : table.m_arrCells) {
             const int row = page * pageRows + cell.m_nRow;
             book.SetCellText(sheet, row, cell.m_nCol, TemplateCellText(cell.m_strData, page + 1, pages));
-            if (cell.m_strData.Find("[换行]") >= 0)
-                book.SetCellWrap(sheet, row, cell.m_nCol);
+            if (cell.m_strData.Find("[换行]") >= 0 && !book.SetCellWrap(sheet, row, cell.m_nCol) && page == 0)
+                unwrapped += (unwrapped.IsEmpty() ? "" : "、") + cell.m_strCellNo;
         }
+    if (!unwrapped.IsEmpty())
+        AfxMessageBox("EXCEL模板中单元格" + unwrapped + "的格式无法设为自动换行，其中的换行要在EXCEL中设置“自动换行”后才会显示。");
     // Handed to the user unsaved: saved where they choose, then opened.
     link.Release();
 }

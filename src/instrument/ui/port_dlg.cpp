@@ -76,6 +76,19 @@ bool RefuseUnreadCoordinates(const CListEx& grid, int first, int last)
     return false;
 }
 
+// The instrument reads GBK alone: a text bound for it that holds another character is named with
+// its row, and nothing is sent.
+bool RefuseTextsBeyondGbk(const CListEx& grid, int row, std::initializer_list<CString> sent)
+{
+    for (const CString& text : sent)
+        if (const CString words = BeyondGbkWords(text); !words.IsEmpty()) {
+            AfxMessageBox(RowFaultHead(CString(), row + 1, "点名", grid.GetCellText(row, CPortDlg::ColName)) + "“" +
+                          text + "”" + words + "，全站仪无法接收。");
+            return true;
+        }
+    return false;
+}
+
 bool HeadingHolds(const CListEx& grid, int col, std::initializer_list<const char*> words)
 {
     const CString heading = grid.GetColumnTitle(col);
@@ -668,8 +681,13 @@ void CPortDlg::OnBatchUpload()
     if (m_pWindow->m_grid.GetRowCount() <= 1)
         BuildUploadList(true);
     m_nRecordCount = m_pWindow->m_grid.GetRowCount() - 1;
-    if (m_nRecordCount < 1 || RefuseUnreadCoordinates(m_pWindow->m_grid, 0, m_nRecordCount - 1))
+    const CListEx& grid = m_pWindow->m_grid;
+    if (m_nRecordCount < 1 || RefuseUnreadCoordinates(grid, 0, m_nRecordCount - 1))
         return;
+    for (int row = 0; row < m_nRecordCount; ++row)
+        if (RefuseTextsBeyondGbk(grid, row, {ConvertPointName(grid.GetCellText(row, ColName), m_nPointNameConversion, row + 1),
+                                             grid.GetCellText(row, ColAttribute)}))
+            return;
     m_nUploadNext = 0;
     m_nUploadTaken = 0;
     m_nTransferState = TransferUploading;
@@ -793,6 +811,12 @@ void CPortDlg::OnSaveAs()
         return;
     }
     ReportUnreadLines();
+    // The file is GBK, which the programs reading such files know alone.
+    for (int i = 0; i < lines.GetSize(); ++i)
+        if (const CString words = BeyondGbkWords(lines[i]); !words.IsEmpty()) {
+            AfxMessageBox("坐标数据“" + lines[i] + "”" + words + "，文件无法保存该字符。", MB_OK);
+            return;
+        }
     CFileDialog dialog(FALSE, "dat", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                        "坐标数据文件(*.dat)|*.dat|文本文件(*.txt)|*.txt|CSV文件(*.csv)|*.csv||", m_pWindow);
     if (dialog.DoModal() != IDOK)
@@ -861,7 +885,10 @@ void CPortDlg::OnStakeOut()
         return;
     const int lastPoint = grid.GetRowCount() - 2;
     m_nStakeOutRow = std::max(std::min(grid.GetCurRow(), lastPoint), 0);
-    if (RefuseUnreadCoordinates(grid, m_nStakeOutRow, m_nStakeOutRow))
+    const CStakeOutKind kind = StakeOutKindFor(m_strBrand, m_nSeries);
+    if (RefuseUnreadCoordinates(grid, m_nStakeOutRow, m_nStakeOutRow)
+        || (kind == CStakeOutKind::LeicaDialogue
+            && RefuseTextsBeyondGbk(grid, m_nStakeOutRow, {grid.GetCellText(m_nStakeOutRow, ColName)})))
         return;
     grid.SelectCells(m_nStakeOutRow, 0, 0);
     m_pWindow->m_uploadTimer->stop();
@@ -869,7 +896,7 @@ void CPortDlg::OnStakeOut()
     m_nTransferState = TransferStakeOut;
     m_nStakeOutStep = 0;
     m_pWindow->m_btnStop->setEnabled(true);
-    switch (StakeOutKindFor(m_strBrand, m_nSeries)) {
+    switch (kind) {
     case CStakeOutKind::LeicaDialogue:
         LeicaStakeOutStep();
         break;

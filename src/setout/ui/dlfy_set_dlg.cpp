@@ -42,10 +42,9 @@ void CDlFySetDlg::OnOK()
 {
     if (!UpdateData(TRUE))
         return;
+    // The interval as typed: whole stations are multiples of the interval only while it is whole.
     CString interval = FromQString(m_editStakeInterval->text());
-    interval.Trim();
     StripTrailingZeros(interval);
-    // Whole stations are multiples of the interval only while it is whole.
     if (m_nIncrementMode == WholeStations && interval.Find('.') >= 0) {
         m_editStakeInterval->setFocus();
         MessageBox("您选择的桩号递增方式是“整桩号”，此时桩号间隔不应含有小数。");

@@ -64,6 +64,16 @@ void AcceptSchemeDigitsOnly(QLineEdit* edit)
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), edit));
 }
 
+// A limit's root after its field: the root sign, then the radicand under a bar, a low line one
+// line higher. Returns the radicand.
+QLabel* AddSchemeRoot(const CDialogUnits& units, const char* radicand, int x, int y)
+{
+    units.AddLabel("√", x, y, 8, 10);
+    QLabel* under = units.AddLabel(radicand, x + 8, y, 8, 10);
+    units.AddLabel("＿", x + 7, y - 8, 9, 10);
+    return under;
+}
+
 QGroupBox* AddSchemeBox(QWidget* dialog, const CDialogUnits& units, const char* title, int x, int y, int w, int h)
 {
     auto* box = new QGroupBox(ToQString(title), dialog);
@@ -106,7 +116,7 @@ CFAnSetDlg::CFAnSetDlg(QWidget* parent) : CDialog(IDD, parent)
     m_cbPlaneGrade = AddSchemeList(units, IDC_PLANE_GRADE, kSchemePlaneGrades, 40, 97, 56);
     units.AddLabel("方位角闭合差限差：", 102, 99, 72, 10);
     m_editAzimuthLimit = AddSchemeEdit(this, units, IDC_AZIMUTH_LIMIT, 174, 97, 36);
-    units.AddLabel("√n", 212, 99, 14, 10);
+    AddSchemeRoot(units, "n", 212, 99);
     units.AddLabel("导线全长相对闭合差限差1/", 14, 115, 96, 10);
     m_editRelativeLimit = units.AddCentredEdit(IDC_RELATIVE_LIMIT, 112, 113, 44, 12);
     AcceptSchemeDigitsOnly(m_editRelativeLimit);
@@ -139,8 +149,7 @@ CFAnSetDlg::CFAnSetDlg(QWidget* parent) : CDialog(IDD, parent)
     m_cbHeightUnit = AddSchemeList(units, IDC_HEIGHT_UNIT, kSchemeHeightUnits, 50, 245, 40);
     units.AddLabel("限差：", 150, 247, 24, 10);
     m_editHeightLimit = AddSchemeEdit(this, units, IDC_HEIGHT_LIMIT, 176, 245, 40);
-    units.AddLabel("√", 218, 247, 8, 10);
-    m_stHeightLimitUnit = units.AddLabel("L", 226, 247, 10, 10);
+    m_stHeightLimitUnit = AddSchemeRoot(units, "L", 218, 247);
     m_stHeightLimitUnit->setObjectName(QString::number(IDC_HEIGHT_LIMIT_UNIT));
 
     AddSchemeBox(this, units, "坐标导线坐标闭合差分配方式", 7, 264, 200, 24);

@@ -825,6 +825,11 @@ TEST(WholeLineSectionText, SafeFormOfTextsWrittenIntoRows)
         {std::string("a\0b", 3), SafeComma, "a b", true, "a zero byte would end the line"},
         {"東億塊終", SafeComma | SafeBar, "東億塊終", false, "trail bytes '|' and 'K'"},
         {"ab\x81", SafeComma, "ab?", true, "a lead byte would swallow the next separator"},
+        // GBK's euro sign and the four-byte forms of the characters GBK lacks are characters.
+        {"A\x80" "B,桩\x83\x36\x84\x33", SafeComma, "A\x80" "B，桩\x83\x36\x84\x33", true, "€ and 한"},
+        {"abcdefg\x94\x39\xfc\x36|", SafeBar, "abcdefg\x94\x39\xfc\x36｜", true, "an emoji ending a word"},
+        {"ab\x83\x36\x84", SafeComma, "ab?6?", true, "a four-byte form cut short"},
+        {"ab\xFF", SafeComma, "ab?", true, "0xFF starts no character"},
         {"a\x81\nb", SafeKeepSpaces, "a? b", true, "a lead byte before a line break"},
         {"查询数据结束]", SafeComma | SafeClosingMark, "查询数据结束］", true, "closing mark"},
         {"查询数据结束]", SafeComma, "查询数据结束]", false, "blocks with an exact closing line"},
@@ -868,6 +873,9 @@ TEST(WholeLineSectionText, JoinedRowIsSafeWhenEachTextIs)
         {"abcdefgh", "ij", std::string("k\0", 2)},
         {"查询数据结束]", "1"},
         {"東abcdefghijklmnop", "q\x80"},
+        {"桩\x83\x36\x84\x33", "abcdef\x94\x39\xfc\x36"},
+        {"ab\x83\x36\x84", "c"},
+        {"ab\xFF", "c"},
         // Separators at the ends of eight-byte words, a blank beside them in the next word.
         {"abcdefg", " b"},
         {"abcdefg ", "b"},

@@ -247,10 +247,13 @@ print('heights', sheet.row_dimensions[1].height, sheet.row_dimensions[21].height
 print('styles', sheet['A21'].font.b, sheet['A41'].font.b, sheet['B27'].border.left.style, sheet['F55'].border.bottom.style)
 )");
     }
-    static std::vector<std::string> FilledSheetAsExpected()
+    // lastRow: the sheet's last, keptMerge a merged range kept below the pages, wraps whether B2
+    // shows its line break.
+    static std::vector<std::string> FilledSheetAsExpected(int lastRow = 60, const char* keptMerge = nullptr,
+                                                          bool wraps = true)
     {
         std::vector<std::string> expected = {
-            "60",
+            std::to_string(lastRow),
             "A6 '1/1'",
             "C6 '1/3'",
             "B6 None",
@@ -268,8 +271,9 @@ print('styles', sheet['A21'].font.b, sheet['A41'].font.b, sheet['B27'].border.le
             "E60 '第 3 页 共 3 页'",
             "F2 '[未知]'",
             "A40 '测量：'",
-            "B2 'X=100.000\\nY=200.000' True",
-            "merged ['A1:F1', 'A21:F21', 'A41:F41']",
+            std::string("B2 'X=100.000\\nY=200.000' ") + (wraps ? "True" : "None"),
+            std::string("merged ['A1:F1', 'A21:F21', 'A41:F41'") +
+                (keptMerge ? ", '" + std::string(keptMerge) + "'" : "") + "]",
             "breaks [20, 40]",
             "heights 30.0 30.0 30.0",
             "styles True True thin thin",
@@ -417,14 +421,17 @@ with zipfile.ZipFile(sys.argv[1]) as package:
 )");
 }
 
-// "A1=text" for every cell of the first sheet holding a text, row by row, UTF-8, a line break as
-// "\n": as openpyxl reads it, and as the program does.
+// "A1=text" for every cell of the first sheet holding a value, row by row, UTF-8, a line break as
+// "\n", a formula as the value it shows, a truth value as TRUE or FALSE: as openpyxl reads it, and
+// as the program does.
 std::vector<std::string> OpenpyxlCells(const CString& path)
 {
-    return RunOpenpyxl(path, R"(for row in book.worksheets[0].iter_rows():
+    return RunPythonOnFile(path, QString(kOpenpyxlLoad) + R"(
+for row in load(sys.argv[1], data_only=True).worksheets[0].iter_rows():
     for cell in row:
         if cell.value is not None:
-            print('%s=%s' % (cell.coordinate, str(cell.value).replace('\n', '\\n')))
+            value = str(cell.value).upper() if isinstance(cell.value, bool) else str(cell.value)
+            print('%s=%s' % (cell.coordinate, value.replace('\n', '\\n')))
 )");
 }
 std::vector<std::string> ProgramCells(const CString& path)
@@ -436,7 +443,7 @@ std::vector<std::string> ProgramCells(const CString& path)
     if (!book.CheckSheet(0).IsEmpty())
         return {GbkToUtf8(book.CheckSheet(0).str())};
     std::vector<std::string> cells;
-    for (int row = 1; row <= 60; ++row)
+    for (int row = 1; row <= 80; ++row)
         for (int column = 1; column <= 6; ++column) {
             std::string text = GbkToUtf8(book.GetCellText(0, row, column).str());
             for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at))
@@ -447,9 +454,102 @@ std::vector<std::string> ProgramCells(const CString& path)
     return cells;
 }
 
+// What departs in the filled sheet from the template, as openpyxl reads both: each of the three
+// pages must hold what the template's first page holds and every row below them what the
+// template's row holds, cell by cell with kind and style, and merged ranges never overlap. The
+// cells the fill writes (the body's columns A and C, D3, E20, B2, F2) keep their style alone.
+std::vector<std::string> Departures(const CString& filled, const CString& templatePath)
+{
+    return RunPythonOnFile(filled, QString(kOpenpyxlLoad) + R"(
+filled = load(sys.argv[1], data_only=True).worksheets[0]
+template = load(sys.argv[2], data_only=True).worksheets[0]
+PAGE, PAGES = 20, 3
+written = {(row, column) for row in range(6, 16) for column in (1, 3)} | {(3, 4), (20, 5), (2, 2), (2, 6)}
+def state(sheet, place):
+    cell = sheet.cell(*place)
+    styles = (cell.number_format, cell.font, cell.fill, cell.border, cell.protection)
+    return (cell.value, cell.data_type), tuple(repr(style) for style in styles)
+places = set(filled._cells) | {place for place in template._cells if place[0] > PAGE * PAGES}
+places |= {(row + PAGE * k, column) for row, column in template._cells if row <= PAGE for k in range(PAGES)}
+for row, column in sorted(places):
+    source = ((row - 1) % PAGE + 1, column) if row <= PAGE * PAGES else (row, column)
+    (value, style), (wanted, wantedStyle) = state(filled, (row, column)), state(template, source)
+    if style != wantedStyle or (source not in written and value != wanted):
+        print('%s %r %r' % (filled.cell(row, column).coordinate, value, wanted))
+merged = sorted(filled.merged_cells.ranges, key=str)
+for i, a in enumerate(merged):
+    for b in merged[i + 1:]:
+        if a.min_row <= b.max_row and b.min_row <= a.max_row and a.min_col <= b.max_col and b.min_col <= a.max_col:
+            print('%s overlaps %s' % (a, b))
+)",
+                           {templatePath});
+}
+
+// Puts text in front of the first `before` of the part, which must hold one.
+void PutBefore(std::string& part, const std::string& before, const std::string& text)
+{
+    const std::size_t at = part.find(before);
+    ASSERT_NE(at, std::string::npos) << before;
+    part.insert(at, text);
+}
+
+const char* const kCompatibility = "xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\"";
+
+// An embedded object or a form control, anchored on the sheet as the spreadsheet program anchors
+// them after the sheet data, its element naming rId1: the relationship of the type to the part it
+// leads to, that part and its content type.
+void AddAnchoredObject(std::map<std::string, std::string>& parts, const std::string& element, const char* type,
+                       const std::string& target, const std::string& data, const char* contentType)
+{
+    std::string& sheet = parts["xl/worksheets/sheet1.xml"];
+    PutBefore(sheet, " xmlns:r=",
+              " xmlns:xdr=\"http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing\""
+              " xmlns:x14=\"http://schemas.microsoft.com/office/spreadsheetml/2009/9/main\"");
+    PutBefore(sheet, "</worksheet>", element);
+    parts["xl/worksheets/_rels/sheet1.xml.rels"] =
+        std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+                    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                    "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/") +
+        type + "\" Target=\"../" + target + "\"/></Relationships>";
+    parts["xl/" + target] = data;
+    PutBefore(parts["[Content_Types].xml"], "</Types>",
+              "<Override PartName=\"/xl/" + target + "\" ContentType=\"" + contentType + "\"/>");
+}
+
+// Where an anchored object stands: from a cell's corner to another's, in the drawing's columns and
+// rows (counted from 0).
+std::string Anchor(int fromColumn, int fromRow, int toColumn, int toRow)
+{
+    const auto corner = [](const std::string& name, int column, int row) {
+        return "<" + name + "><xdr:col>" + std::to_string(column) + "</xdr:col><xdr:colOff>0</xdr:colOff><xdr:row>" +
+               std::to_string(row) + "</xdr:row><xdr:rowOff>0</xdr:rowOff></" + name + ">";
+    };
+    return "<anchor moveWithCells=\"1\">" + corner("from", fromColumn, fromRow) + corner("to", toColumn, toRow) +
+           "</anchor>";
+}
+
+// The body's bordered format (the third of the list) as a group of alternatives: a branch using an
+// extension's attribute, and its fallback when asked; B2 takes that format too.
+void PutBodyFormatInAlternatives(std::map<std::string, std::string>& parts, bool fallback)
+{
+    std::string& styles = parts["xl/styles.xml"];
+    const std::string format = "<xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"1\" xfId=\"0\" applyBorder=\"1\"";
+    const std::size_t at = styles.find(format + "/>");
+    ASSERT_NE(at, std::string::npos);
+    std::string group = std::string("<mc:AlternateContent ") + kCompatibility +
+                        "><mc:Choice Requires=\"x14ac\" "
+                        "xmlns:x14ac=\"http://schemas.microsoft.com/office/spreadsheetml/2009/9/ac\">" +
+                        format + " x14ac:extended=\"1\"/></mc:Choice>";
+    if (fallback)
+        group += "<mc:Fallback>" + format + "/></mc:Fallback>";
+    styles.replace(at, format.size() + 2, group + "</mc:AlternateContent>");
+    PutBefore(parts["xl/worksheets/sheet1.xml"], "<row r=\"6\"", "<row r=\"2\"><c r=\"B2\" s=\"2\"/></row>");
+}
+
 // Templates as other programs write them, each through 保存模板 and the fill: every XML part of
-// what is saved parses, the program and openpyxl read the same cells in it, and a sheet that is
-// no whole XML is named and never filled.
+// what is saved parses, the program and openpyxl read the same cells in it, the filled pages hold
+// what the template's first page holds, cell by cell with kind and style, without overlapping
+// merged ranges, and a sheet that is no whole XML is named and never filled.
 TEST_F(ExcelTemplateFill, TemplatesOtherProgramsWroteAreSavedAndFilledAsWorkbooks)
 {
     const CString plain = Folder() + "plain.xlsx";
@@ -494,8 +594,82 @@ sheet['A20'] = '\u6d4b\u91cf\uff1a'
 book.save(sys.argv[1])
 )");
 
+    // A document embedded below the body and a check box beside the title, anchored after the
+    // sheet data by drawing rows.
+    Repacked(plain, Folder() + "embedded.xlsx", [](std::map<std::string, std::string>& parts) {
+        AddAnchoredObject(parts,
+                          std::string("<oleObjects><mc:AlternateContent ") + kCompatibility +
+                              "><mc:Choice Requires=\"x14\"><oleObject progId=\"Package\" shapeId=\"1025\" "
+                              "r:id=\"rId1\"><objectPr defaultSize=\"0\">" +
+                              Anchor(1, 16, 3, 18) +
+                              "</objectPr></oleObject></mc:Choice><mc:Fallback><oleObject progId=\"Package\" "
+                              "shapeId=\"1025\" r:id=\"rId1\"/></mc:Fallback></mc:AlternateContent></oleObjects>",
+                          "oleObject", "embeddings/oleObject1.bin", "an embedded document",
+                          "application/vnd.openxmlformats-officedocument.oleObject");
+    });
+    Repacked(plain, Folder() + "check box.xlsx", [](std::map<std::string, std::string>& parts) {
+        AddAnchoredObject(parts,
+                          std::string("<controls><mc:AlternateContent ") + kCompatibility +
+                              "><mc:Choice Requires=\"x14\"><control shapeId=\"1026\" r:id=\"rId1\" "
+                              "name=\"Check Box 1\"><controlPr defaultSize=\"0\" autoFill=\"0\" autoLine=\"0\" "
+                              "autoPict=\"0\">" +
+                              Anchor(4, 1, 5, 2) + "</controlPr></control></mc:Choice></mc:AlternateContent></controls>",
+                          "ctrlProp", "ctrlProps/ctrlProp1.xml",
+                          "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><formControlPr "
+                          "xmlns=\"http://schemas.microsoft.com/office/spreadsheetml/2009/9/main\" "
+                          "objectType=\"CheckBox\" checked=\"Checked\" lockText=\"1\"/>",
+                          "application/vnd.ms-excel.controlproperties+xml");
+    });
+    Repacked(plain, Folder() + "alternate formats.xlsx",
+             [](std::map<std::string, std::string>& parts) { PutBodyFormatInAlternatives(parts, true); });
+    Repacked(plain, Folder() + "alternate formats without fallback.xlsx",
+             [](std::map<std::string, std::string>& parts) { PutBodyFormatInAlternatives(parts, false); });
+    // Below the body: a formula's text, a plain truth value, a formula's error, a formula's truth
+    // value in bold and a total in a currency format.
+    Repacked(plain, Folder() + "formulas.xlsx", [](std::map<std::string, std::string>& parts) {
+        std::string& styles = parts["xl/styles.xml"];
+        PutBefore(styles, "<fonts",
+                  GbkToUtf8("<numFmts count=\"1\"><numFmt numFmtId=\"164\" formatCode=\"&quot;¥&quot;#,##0.00\"/></numFmts>"));
+        PutBefore(styles, "</cellXfs>",
+                  "<xf numFmtId=\"164\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\"/>");
+        styles.replace(styles.find("<cellXfs count=\"3\">"), 19, "<cellXfs count=\"4\">");
+        PutBefore(parts["xl/worksheets/sheet1.xml"], "<row r=\"20\"",
+                  GbkToUtf8("<row r=\"16\"><c r=\"A16\" t=\"str\"><f>\"合\"&amp;\"计\"</f><v>合计</v></c>"
+                            "<c r=\"C16\" t=\"b\"><v>0</v></c><c r=\"D16\" t=\"e\"><f>1/0</f><v>#DIV/0!</v></c>"
+                            "<c r=\"E16\" s=\"1\" t=\"b\"><f>F16&gt;1000</f><v>1</v></c>"
+                            "<c r=\"F16\" s=\"3\"><f>SUM(F6:F15)+1450</f><v>1450</v></c></row>"));
+    });
+    // Used rows below the page: a note in a row the first page leaves empty, one merged over the
+    // third page's title, both covered by the pages, and one below them.
+    Repacked(plain, Folder() + "rows below.xlsx", [](std::map<std::string, std::string>& parts) {
+        std::string& sheet = parts["xl/worksheets/sheet1.xml"];
+        const auto row = [](int number, const char* text) {
+            const std::string r = std::to_string(number);
+            return "<row r=\"" + r + "\"><c r=\"A" + r + "\" t=\"inlineStr\"><is><t>" + GbkToUtf8(text) +
+                   "</t></is></c></row>";
+        };
+        PutBefore(sheet, "</sheetData>", row(22, "注：第二页之前") + row(41, "复核：") + row(70, "备注"));
+        const std::string merges = "<mergeCells count=\"1\"><mergeCell ref=\"A1:F1\"/>";
+        ASSERT_NE(sheet.find(merges), std::string::npos);
+        sheet.replace(sheet.find(merges), merges.size(),
+                      "<mergeCells count=\"4\"><mergeCell ref=\"A1:F1\"/><mergeCell ref=\"A22:F22\"/>"
+                      "<mergeCell ref=\"A41:C41\"/><mergeCell ref=\"A70:F70\"/>");
+    });
+
+    struct CTemplateCase {
+        const char* file;
+        int lastRow = 60;                // of the filled sheet
+        const char* keptMerge = nullptr; // below the pages
+        bool wraps = true;               // B2's format can be made to wrap
+    };
     CExcelMb& templates = m_view.m_layerTemplates;
-    for (const char* file : {"prefixed.xlsx", "capitals.xlsx", "openpyxl.xlsx", "cut.xlsx"}) {
+    for (const CTemplateCase& form : {CTemplateCase{"prefixed.xlsx"}, CTemplateCase{"capitals.xlsx"},
+                                      CTemplateCase{"openpyxl.xlsx"}, CTemplateCase{"cut.xlsx"},
+                                      CTemplateCase{"embedded.xlsx"}, CTemplateCase{"check box.xlsx"},
+                                      CTemplateCase{"alternate formats.xlsx"},
+                                      CTemplateCase{"alternate formats without fallback.xlsx", 60, nullptr, false},
+                                      CTemplateCase{"formulas.xlsx"}, CTemplateCase{"rows below.xlsx", 70, "A70:F70"}}) {
+        const char* const file = form.file;
         SCOPED_TRACE(file);
         const bool cut = CString(file) == "cut.xlsx";
         const CString path = Folder() + file;
@@ -533,9 +707,13 @@ book.save(sys.argv[1])
         Responder().AnswerFileDialog(filled);
         m_view.FillExcelTemplate();
         Responder().VerifyAllAnswersUsed();
-        EXPECT_TRUE(Responder().Messages().empty());
+        EXPECT_EQ(Responder().Messages(),
+                  form.wraps ? std::vector<CString>{}
+                             : std::vector<CString>{"EXCEL模板中单元格B2的格式无法设为自动换行，其中的换行要在EXCEL中"
+                                                    "设置“自动换行”后才会显示。"});
         EXPECT_EQ(UnreadableParts(filled), std::vector<std::string>{});
-        EXPECT_EQ(FilledSheet(filled), FilledSheetAsExpected());
+        EXPECT_EQ(FilledSheet(filled), FilledSheetAsExpected(form.lastRow, form.keptMerge, form.wraps));
+        EXPECT_EQ(Departures(filled, path), std::vector<std::string>{});
         EXPECT_EQ(ProgramCells(filled), OpenpyxlCells(filled));
     }
 }

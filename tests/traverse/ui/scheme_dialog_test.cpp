@@ -222,6 +222,52 @@ TEST(SchemeDialog, EllipsoidFieldsShowTheConstantsInUse)
     EXPECT_EQ(dialog.m_dCustomFlattening, 300.0);
 }
 
+// Each closure limit's formula follows its field: the root sign, then the radicand ("n", or the
+// unit in static 1120) under a bar, a low line standing one line higher over the radicand.
+TEST(SchemeDialog, LimitFormulasKeepTheBarOverTheirRadicand)
+{
+    CFAnSetDlg dialog;
+    Open(dialog, {0, 1, 0, 0, 1, 0, 1, 0});
+    const auto labelsReading = [&dialog](const char* text) {
+        std::vector<const QLabel*> found;
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->text() == ToQString(text))
+                found.push_back(label);
+        return found;
+    };
+    const std::vector<const QLabel*> radicands = labelsReading("n");
+    ASSERT_EQ(radicands.size(), 2u);
+    const QLabel* azimuthRadicand = radicands[0] == dialog.m_stHeightLimitUnit ? radicands[1] : radicands[0];
+    const struct {
+        const char* what;
+        const QWidget* field;
+        const QLabel* radicand;
+    } formulas[] = {{"azimuth limit", dialog.m_editAzimuthLimit, azimuthRadicand},
+                    {"height limit", dialog.m_editHeightLimit, dialog.m_stHeightLimitUnit}};
+    const int line = dialog.fontMetrics().height();
+    for (const auto& f : formulas) {
+        SCOPED_TRACE(f.what);
+        const QRect radicand = f.radicand->geometry();
+        const QRect field = f.field->geometry();
+        EXPECT_NEAR(radicand.center().y(), field.center().y(), line / 4);
+        int signs = 0;
+        for (const QLabel* sign : labelsReading("√"))
+            signs += sign->geometry().center().y() == radicand.center().y() && sign->x() >= field.right() &&
+                     sign->geometry().right() < radicand.left();
+        EXPECT_EQ(signs, 1);
+        int bars = 0;
+        const int radicandRight = radicand.left() + f.radicand->fontMetrics().horizontalAdvance(f.radicand->text());
+        for (const QLabel* bar : labelsReading("＿")) {
+            const QRect drawn(bar->pos(), QSize(bar->fontMetrics().horizontalAdvance(bar->text()), bar->height()));
+            const int above = radicand.center().y() - drawn.center().y();
+            bars += drawn.left() <= radicand.left() && drawn.right() >= radicandRight && above >= line / 2 &&
+                    above <= 3 * line / 2;
+        }
+        EXPECT_EQ(bars, 1);
+    }
+    EXPECT_TRUE(labelsReading("√n").empty());
+}
+
 TEST(SchemeDialog, OkRefusesWhatCannotBeComputed)
 {
     const struct {

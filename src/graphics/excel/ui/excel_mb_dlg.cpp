@@ -339,7 +339,7 @@ void CExcelMbDlg::OnChooseTemplate()
         m_pModel->m_strFileName = name;
     } else {
         if (PathFileExists(inFolder) &&
-            AfxMessageBox("您从外部选择了EXCEL模板文件，将会导入到：\n" + folder +
+            AfxMessageBox("您从外部选择了EXCEL模板文件，将会导入到：\n" + DisplayPath(folder) +
                               "\n但该位置已存在同名的模板文件，继续导入将会覆盖，是否继续 ? ",
                           MB_YESNO | MB_ICONQUESTION) != IDYES)
             return;

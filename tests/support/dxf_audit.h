@@ -4,6 +4,7 @@
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,27 @@ inline std::optional<QByteArray> EzdxfOutput(const char* script, const QString& 
         return QByteArray();
     }
     return reader.readAllStandardOutput();
+}
+
+// The file's single-line texts as the independent reader gives them, each after its layer and a
+// tab, read as a CAD program reads them: every "\\U+XXXX" escape a UTF-16 unit, and 0x80 the euro
+// sign, as Windows' code page 936 has it (Python's gbk codec has no such byte, ezdxf keeps it as a
+// surrogate). The file's other bytes must decode as its code page. Nothing when python3-ezdxf is
+// not installed.
+inline std::optional<QStringList> EzdxfTexts(const QString& path)
+{
+    const std::optional<QByteArray> output = EzdxfOutput(
+        "import sys, ezdxf\n"
+        "doc = ezdxf.readfile(sys.argv[1])\n"
+        "if doc.encoding == 'gbk': open(sys.argv[1], 'rb').read().replace(b'\\x80', b'').decode('gbk')\n"
+        "def read(t): return ezdxf.decode_dxf_unicode(t.replace('\\udc80', '\\u20ac'))"
+        ".encode('utf-16', 'surrogatepass').decode('utf-16')\n"
+        "for e in doc.modelspace().query('TEXT'):\n"
+        "    sys.stdout.buffer.write((read(e.dxf.layer) + '\\t' + read(e.dxf.text) + '\\n').encode())\n",
+        path);
+    if (!output)
+        return std::nullopt;
+    return QString::fromUtf8(*output).split(u'\n', Qt::SkipEmptyParts);
 }
 
 // What the independent reader says of the view a file opens in: the header's $EXTMIN and $EXTMAX,
