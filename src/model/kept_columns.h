@@ -33,9 +33,10 @@ template <class T>
 const CString* FirstUntakenText(const T& record, std::span<const CKeptColumn<T>> columns)
 {
     for (const CKeptColumn<T>& kept : columns) {
-        if (!kept.judged)
-            continue;
         const CString& text = record.*kept.text;
+        // Every column takes an empty text, and rows hold many.
+        if (!kept.judged || text.IsEmpty())
+            continue;
         if (!TakesKeptText(kept.column, kept.parts, text))
             return &text;
     }

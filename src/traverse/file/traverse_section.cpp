@@ -306,11 +306,12 @@ private:
                 return ReadEnd::EndOfFile;
             if (m_line.IsEmpty())
                 continue;
-            if (m_line == kDxRowsClosing)
+            // Told apart by its length first: no row's bytes are compared.
+            if (m_line.view() == std::string_view(kDxRowsClosing))
                 return ReadEnd::Closed;
             if (Interrupts())
                 return ReadEnd::Interrupted;
-            if (CutOffRow(m_file, m_status, kDxRowsPlace, rows.GetSize()))
+            if (m_file.IsLastLineUnended() && CutOffRow(m_file, m_status, kDxRowsPlace, rows.GetSize()))
                 return ReadEnd::EndOfFile;
             // Made in place and filled straight from the line: no record or text is copied.
             rows.SetSize(rows.GetSize() + 1);
