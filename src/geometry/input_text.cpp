@@ -6,8 +6,11 @@
 #include "platform/c_locale.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,6 +82,69 @@ bool PlainNumberRules(int type, InputSign& sign, bool& point)
     return true;
 }
 
+// The top bit of each byte of word that is an ASCII digit; every byte of word is below 0x80.
+uint64_t DigitBytes(uint64_t word)
+{
+    const uint64_t fromZero = word + kEachByte * (0x80 - '0');
+    const uint64_t beyondNine = word + kEachByte * (0x80 - '9' - 1);
+    return fromZero & ~beyondNine & kTopBits;
+}
+
+// The first 1 to 16 bytes of text into two words, zero beyond them, read as overlapping pieces.
+void LoadShortText(const char* text, size_t length, uint64_t& low, uint64_t& high)
+{
+    high = 0;
+    if (length >= 8) {
+        low = LoadWord(text);
+        if (length > 8)
+            high = LoadWord(text + length - 8) >> (8 * (16 - length));
+    } else if (length >= 4) {
+        uint32_t head = 0;
+        uint32_t tail = 0;
+        std::memcpy(&head, text, sizeof head);
+        std::memcpy(&tail, text + length - 4, sizeof tail);
+        low = head | static_cast<uint64_t>(tail) << (8 * (length - 4));
+    } else {
+        low = static_cast<uint64_t>(static_cast<unsigned char>(text[0])) |
+              static_cast<uint64_t>(static_cast<unsigned char>(text[length / 2])) << (8 * (length / 2)) |
+              static_cast<uint64_t>(static_cast<unsigned char>(text[length - 1])) << (8 * (length - 1));
+    }
+}
+
+// The top bits of the bytes from 0 to length (at most 8) of a word.
+uint64_t LeadingBytes(size_t length)
+{
+    return length >= 8 ? kTopBits : kTopBits & ((uint64_t{1} << (8 * length)) - 1);
+}
+
+// IsShortPlainNumber on a text of 1 to 16 bytes, whose digits begin at `at`: the bytes judged a
+// word at a time, as a byte loop's end mispredicts at every number of a file's rows.
+bool IsShortPlainNumberWord(std::string_view text, size_t at, bool point)
+{
+    const size_t length = text.size();
+    uint64_t low = 0;
+    uint64_t high = 0;
+    LoadShortText(text.data(), length, low, high);
+    const uint64_t lowBytes = LeadingBytes(length) & ~(at ? uint64_t{0x80} : 0);
+    const uint64_t highBytes = length > 8 ? LeadingBytes(length - 8) : 0;
+    if (((low & lowBytes) | (high & highBytes)) != 0)
+        return false;
+    const uint64_t lowPoints = BytesEqualTo(low, '.') & lowBytes;
+    const uint64_t highPoints = BytesEqualTo(high, '.') & highBytes;
+    const uint64_t lowOthers = lowBytes & ~DigitBytes(low) & ~lowPoints;
+    const uint64_t highOthers = highBytes & ~DigitBytes(high) & ~highPoints;
+    if ((lowOthers | highOthers) != 0)
+        return false;
+    const bool points = (lowPoints | highPoints) != 0;
+    if (points && (!point || (lowPoints & (lowPoints - 1)) != 0 || (highPoints & (highPoints - 1)) != 0 ||
+                   (lowPoints != 0 && highPoints != 0)))
+        return false;
+    const size_t pointAt = lowPoints   ? static_cast<size_t>(std::countr_zero(lowPoints)) / 8
+                           : highPoints ? 8 + static_cast<size_t>(std::countr_zero(highPoints)) / 8
+                                        : length;
+    return pointAt - at <= 8 && length - at > (points ? 1u : 0u);
+}
+
 // A plain number of at most eight whole digits: within every column's limit, so judged without
 // being read.
 bool IsShortPlainNumber(std::string_view text, InputSign sign, bool point)
@@ -86,6 +152,8 @@ bool IsShortPlainNumber(std::string_view text, InputSign sign, bool point)
     size_t at = 0;
     if (!text.empty() && ((sign != InputSign::None && text[0] == '-') || (sign == InputSign::Either && text[0] == '+')))
         at = 1;
+    if (!text.empty() && text.size() <= 16)
+        return IsShortPlainNumberWord(text, at, point);
     const size_t whole = at;
     while (at < text.size() && IsAsciiDigit(text[at]))
         ++at;
@@ -491,16 +559,22 @@ const CStringArray& NoChoices()
     return none;
 }
 
-// TakesKeptText on a text that need not stand alone: a field of a compound text.
-bool TakesKeptField(const CInputColumn& column, std::string_view text)
+// TakesKeptField in a column known to judge its texts.
+bool TakesJudgedField(const CInputColumn& column, std::string_view text)
 {
-    if (text.empty() || !JudgesKeptTexts(column) || TakesPlainNumber(column.type, text))
+    if (text.empty() || TakesPlainNumber(column.type, text))
         return true;
     const std::string_view heading(column.heading);
     // Judged where it stands unless the commit would change it.
     if (CleansToItself(text))
         return TakesCommittedText(column.type, heading, NoChoices(), text);
     return TakesCommittedText(column.type, heading, NoChoices(), CleanEditedText(CString(text)).view());
+}
+
+// TakesKeptText on a text that need not stand alone: a field of a compound text.
+bool TakesKeptField(const CInputColumn& column, std::string_view text)
+{
+    return text.empty() || !JudgesKeptTexts(column) || TakesJudgedField(column, text);
 }
 
 CString KeptFieldFault(std::string_view text)
@@ -564,15 +638,30 @@ namespace {
 std::optional<std::string_view> FirstUntakenField(std::span<const CInputColumn> parts, std::string_view text)
 {
     std::optional<std::string_view> refused;
+    // Whether each part judges its fields, found at its first field only: -1 not yet known.
+    constexpr size_t kKnownParts = 16;
+    signed char judges[kKnownParts];
+    std::fill(std::begin(judges), std::end(judges), -1);
     ForEachField(text, '|', [&](size_t from, size_t to) {
         const std::string_view record = text.substr(from, to - from);
         size_t part = 0;
         ForEachField(record, ';', [&](size_t begin, size_t end) {
-            const CInputColumn& column = parts[part++ % parts.size()];
-            if (refused || !JudgesKeptTexts(column))
+            const size_t index = part;
+            part = part + 1 == parts.size() ? 0 : part + 1;
+            if (refused)
                 return;
+            const CInputColumn& column = parts[index];
+            if (index >= kKnownParts) {
+                if (!JudgesKeptTexts(column))
+                    return;
+            } else {
+                if (judges[index] < 0)
+                    judges[index] = JudgesKeptTexts(column) ? 1 : 0;
+                if (judges[index] == 0)
+                    return;
+            }
             const std::string_view field = SplitField(record, begin, end);
-            if (!TakesKeptField(column, field))
+            if (!TakesJudgedField(column, field))
                 refused = field;
         });
     });

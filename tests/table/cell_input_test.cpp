@@ -305,6 +305,21 @@ TEST(CellInput, NumbersAreJudgedAndReadAsTheirModeStatesThem)
         texts.insert(texts.end(), longer.begin(), longer.end());
         shorter.swap(longer);
     }
+    // Longer texts, which are judged a word at a time: a point, a second point, a sign or another
+    // character at every place of each length up to and beyond two words.
+    for (size_t length = 6; length <= 18; ++length) {
+        const std::string digits = std::string("98765432109876543210").substr(0, length);
+        for (size_t at = 0; at < length; ++at) {
+            for (const char c : {'.', '-', 'e', ' ', '\x80'}) {
+                std::string text = digits;
+                text[at] = c;
+                texts.push_back(text);
+                if (c == '.')
+                    for (size_t second = at + 1; second < length; ++second)
+                        texts.push_back(text.substr(0, second) + "." + text.substr(second + 1));
+            }
+        }
+    }
     for (const Mode& mode : modes) {
         const std::regex pattern(mode.pattern);
         for (const std::string& text : texts) {
