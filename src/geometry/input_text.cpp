@@ -229,8 +229,15 @@ bool IsStationText(std::string_view text, double limit, bool eitherCase)
             digits = text.substr(kilometres);
         }
     }
+    if (!IsDecimalTail(text, at, true))
+        return false;
+    // Eight whole digits lie within every limit: a station of rows read from a file is judged
+    // without being read.
+    if (const size_t point = digits.find('.'); (point == std::string_view::npos ? digits.size() : point) <= 8 &&
+                                                 limit >= SmallestInputLimit())
+        return true;
     double value = 0.0;
-    return IsDecimalTail(text, at, true) && ReadWholeDecimal(digits, false, value) && WithinLimit(value, limit);
+    return ReadWholeDecimal(digits, false, value) && WithinLimit(value, limit);
 }
 
 // The degree, minute and second signs an angle may be typed with.
@@ -633,8 +640,48 @@ CString KeptTextFault(const CInputColumn& column, const CString& text)
 
 namespace {
 
+// Calls onField(from, to, endsRecord) for each field of the records of a compound text, in order,
+// while it answers true: the fields and records as splitting the text at '|' and each record at
+// ';' cuts them (a separator that is the second byte of a double-byte character does not split),
+// found in one pass. An empty record gives one empty field.
+template <class OnField>
+void ForEachRecordField(std::string_view s, OnField onField)
+{
+    const size_t length = s.size();
+    size_t from = 0;
+    size_t i = 0;
+    while (i < length) {
+        if (i + 8 <= length) {
+            const uint64_t word = LoadWord(s.data() + i);
+            if (!(word & kTopBits)) {
+                for (uint64_t hits = BytesEqualTo(word, ';') | BytesEqualTo(word, '|'); hits != 0; hits &= hits - 1) {
+                    const size_t at = i + static_cast<size_t>(std::countr_zero(hits)) / 8;
+                    if (!onField(from, at, s[at] == '|'))
+                        return;
+                    from = at + 1;
+                }
+                i += 8;
+                continue;
+            }
+        }
+        if (IsGbkLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < length) {
+            i += 2;
+            continue;
+        }
+        if (s[i] == ';' || s[i] == '|') {
+            if (!onField(from, i, s[i] == '|'))
+                return;
+            from = i + 1;
+        }
+        ++i;
+    }
+    if (length > 0)
+        onField(from, length, true);
+}
+
 // The first field of a compound text that its part does not take, or null; the records and their
-// fields as SplitString cuts them, judged where they stand.
+// fields as SplitString cuts them, judged where they stand. (An empty record's field, which the
+// split leaves out, is empty and taken.)
 std::optional<std::string_view> FirstUntakenField(std::span<const CInputColumn> parts, std::string_view text)
 {
     std::optional<std::string_view> refused;
@@ -642,28 +689,24 @@ std::optional<std::string_view> FirstUntakenField(std::span<const CInputColumn> 
     constexpr size_t kKnownParts = 16;
     signed char judges[kKnownParts];
     std::fill(std::begin(judges), std::end(judges), -1);
-    ForEachField(text, '|', [&](size_t from, size_t to) {
-        const std::string_view record = text.substr(from, to - from);
-        size_t part = 0;
-        ForEachField(record, ';', [&](size_t begin, size_t end) {
-            const size_t index = part;
-            part = part + 1 == parts.size() ? 0 : part + 1;
-            if (refused)
-                return;
-            const CInputColumn& column = parts[index];
-            if (index >= kKnownParts) {
-                if (!JudgesKeptTexts(column))
-                    return;
-            } else {
-                if (judges[index] < 0)
-                    judges[index] = JudgesKeptTexts(column) ? 1 : 0;
-                if (judges[index] == 0)
-                    return;
-            }
-            const std::string_view field = SplitField(record, begin, end);
-            if (!TakesJudgedField(column, field))
-                refused = field;
-        });
+    size_t part = 0;
+    ForEachRecordField(text, [&](size_t from, size_t to, bool endsRecord) {
+        const size_t index = part;
+        part = endsRecord || part + 1 == parts.size() ? 0 : part + 1;
+        const CInputColumn& column = parts[index];
+        if (index >= kKnownParts) {
+            if (!JudgesKeptTexts(column))
+                return true;
+        } else {
+            if (judges[index] < 0)
+                judges[index] = JudgesKeptTexts(column) ? 1 : 0;
+            if (judges[index] == 0)
+                return true;
+        }
+        const std::string_view field = SplitField(text, from, to);
+        if (!TakesJudgedField(column, field))
+            refused = field;
+        return !refused;
     });
     return refused;
 }
