@@ -426,25 +426,23 @@ private:
             if (CutOffBlockRow(m_file, m_status, block.opening, rows.GetSize() - before))
                 return BlockReadEnd::EndOfFile;
             // Made in place and filled straight from the line: no record or text is copied.
+            rows.SetSize(rows.GetSize() + 1);
+            Record& record = rows.ElementAt(rows.GetUpperBound());
             if (taken < spare.GetSize())
-                rows.Add(EmptiedRecord(spare.ElementAt(taken++), texts));
-            else
-                rows.SetSize(rows.GetSize() + 1);
-            if (!Fill(block, rows.ElementAt(rows.GetUpperBound())))
+                TakeRoom(record, spare.ElementAt(taken++), texts);
+            if (!Fill(block, record))
                 NoteUnreadBlockNumber(m_status, block.opening, rows.GetSize() - 1 - before);
         }
     }
 
-    // A new record holding the texts of old, emptied, with their room.
+    // The texts of old, emptied, into a new record's, with their room.
     template <class Record, size_t kTexts>
-    static Record EmptiedRecord(Record& old, CString Record::* const (&texts)[kTexts])
+    static void TakeRoom(Record& record, Record& old, CString Record::* const (&texts)[kTexts])
     {
-        Record record;
         for (CString Record::*text : texts) {
             record.*text = std::move(old.*text);
             (record.*text).Empty();
         }
-        return record;
     }
 
     int& SpareTaken(const CArray<CJcModel::CFcJc>& spare) { return m_layerTaken[&spare - &m_room.layerRows[0][0]]; }
