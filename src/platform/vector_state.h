@@ -7,7 +7,7 @@
 inline void ClearVectorUpperHalves()
 {
 #if defined(__x86_64__) || defined(__i386__)
-    static const bool avx = __builtin_cpu_supports("avx");
+    static const bool avx = (__builtin_cpu_init(), __builtin_cpu_supports("avx"));
     if (avx)
         __asm__ volatile("vzeroupper" ::: "memory");
 #endif
