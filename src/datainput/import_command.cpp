@@ -87,7 +87,7 @@ void ReadTableColumns(CImportLineReader& lines, const CArray<int>& columnMap, CI
     // The columns of a line whose fields are judged the long way, once the line is known whole.
     std::vector<int> untaken;
     for (;;) {
-        CStringArray* row = &rows.AddRow();
+        CStringArray& row = rows.AddRow();
         int count = 0;
         untaken.clear();
         // Each field is judged as it is split, while its bytes are at hand.
@@ -95,7 +95,7 @@ void ReadTableColumns(CImportLineReader& lines, const CArray<int>& columnMap, CI
             if (count < highest) {
                 const std::string_view field = TrimmedField(line, from, to);
                 for (const int c : feeds[static_cast<size_t>(count)]) {
-                    (*row)[c].SetString(field.data(), static_cast<int>(field.size()));
+                    row[c].SetString(field.data(), static_cast<int>(field.size()));
                     if (!rows.HoldsAsItStands(c, field))
                         untaken.push_back(c);
                 }
@@ -108,13 +108,13 @@ void ReadTableColumns(CImportLineReader& lines, const CArray<int>& columnMap, CI
         }
         if (lines.TakesQuotedFieldsOf(line)) {
             SplitCsvLine(CString(line), fields);
-            *row = CStringArray();
-            row->SetSize(rows.GetColumnCount());
+            row = CStringArray();
+            row.SetSize(rows.GetColumnCount());
             untaken.clear();
             count = fields.GetSize();
             for (int n = 0; n < std::min(count, highest); ++n)
                 for (const int c : feeds[static_cast<size_t>(n)]) {
-                    (*row)[c] = fields[n];
+                    row[c] = fields[n];
                     untaken.push_back(c);
                 }
         }
@@ -125,7 +125,7 @@ void ReadTableColumns(CImportLineReader& lines, const CArray<int>& columnMap, CI
         // The first refusal in the grid's column order names the line.
         std::sort(untaken.begin(), untaken.end());
         for (const int c : untaken) {
-            const CString reason = rows.Take(c, (*row)[c]);
+            const CString reason = rows.Take(c, row[c]);
             if (!reason.IsEmpty())
                 return refusal.Set(lines.GetLineNumber(), reason);
         }

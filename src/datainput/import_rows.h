@@ -95,7 +95,7 @@ public:
     template <class OnField>
     BOOL NextDataLineFields(std::string_view& line, OnField onField);
     // Whether NextFields would take a field of the line in double quotes as one; the line is
-    // the one NextDataLine gave last.
+    // the one the reader gave last.
     bool TakesQuotedFieldsOf(std::string_view line);
     // The next line of the file as it stands, whatever its number or content. A line that ends
     // inside a character ends the reading, as the end of the file would.
