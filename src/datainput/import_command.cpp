@@ -84,28 +84,47 @@ void ReadTableColumns(CImportLineReader& lines, const CArray<int>& columnMap, CI
     int needed = -1;
     std::string_view line;
     CStringArray fields;
-    while (lines.NextDataLine(line)) {
+    // The columns of a line whose fields are judged the long way, once the line is known whole.
+    std::vector<int> untaken;
+    for (;;) {
         CStringArray& row = rows.AddRow();
         int count = 0;
+        untaken.clear();
+        // Each field is judged as it is split, while its bytes are at hand.
+        const auto onField = [&](size_t from, size_t to) {
+            if (count < highest) {
+                const std::string_view field = TrimmedField(line, from, to);
+                for (const int c : feeds[static_cast<size_t>(count)]) {
+                    row[c].SetString(field.data(), static_cast<int>(field.size()));
+                    if (!rows.HoldsAsItStands(c, field))
+                        untaken.push_back(c);
+                }
+            }
+            ++count;
+        };
+        if (!lines.NextDataLineFields(line, onField)) {
+            rows.Rows().pop_back();
+            break;
+        }
         if (lines.TakesQuotedFieldsOf(line)) {
             SplitCsvLine(CString(line), fields);
+            row = CStringArray();
+            row.SetSize(rows.GetColumnCount());
+            untaken.clear();
             count = fields.GetSize();
             for (int n = 0; n < std::min(count, highest); ++n)
-                for (const int c : feeds[static_cast<size_t>(n)])
+                for (const int c : feeds[static_cast<size_t>(n)]) {
                     row[c] = fields[n];
-        } else {
-            ForEachField(line, lines.GetSeparator(), [&](size_t from, size_t to) {
-                if (count < highest)
-                    for (const int c : feeds[static_cast<size_t>(count)])
-                        AssignField(row[c], line, from, to);
-                ++count;
-            });
+                    untaken.push_back(c);
+                }
         }
         if (needed < 0)
             needed = std::min(count, highest);
         if (count < needed)
             return refusal.Set(lines.GetLineNumber(), MissingFieldsReason(count, needed));
-        for (int c = 1; c < row.GetSize(); ++c) {
+        // The first refusal in the grid's column order names the line.
+        std::sort(untaken.begin(), untaken.end());
+        for (const int c : untaken) {
             const CString reason = rows.Take(c, row[c]);
             if (!reason.IsEmpty())
                 return refusal.Set(lines.GetLineNumber(), reason);
@@ -136,6 +155,23 @@ CString CImportRows::Take(int c, CString& text) const
     if (c < 0 || c >= static_cast<int>(m_rules.size()))
         return m_pGrid->RefusalOfFileText(c, text);
     return m_rules[static_cast<size_t>(c)].Take(text) ? CString() : m_pGrid->FileTextRefusal(c, text);
+}
+
+void CImportLineReader::TakeQuotedFields()
+{
+    m_bQuotedFields = m_cSeparator == ',';
+    m_nNextQuote = m_file.GetText().find('"');
+}
+
+bool CImportLineReader::TakesQuotedFieldsOf(std::string_view line)
+{
+    if (!m_bQuotedFields)
+        return false;
+    const std::string& text = m_file.GetText();
+    const size_t start = static_cast<size_t>(line.data() - text.data());
+    if (m_nNextQuote < start)
+        m_nNextQuote = text.find('"', start);
+    return m_nNextQuote < start + line.size();
 }
 
 BOOL CImportLineReader::NextLine(std::string_view& line)

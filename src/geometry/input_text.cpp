@@ -276,16 +276,31 @@ bool CleansToItself(std::string_view text)
         return true;
     if (static_cast<unsigned char>(text.front()) <= ' ' || static_cast<unsigned char>(text.back()) <= ' ')
         return false;
+    const auto plain = [](uint64_t word) {
+        return !((word & kTopBits) | BytesEqualTo(word, '\r') | BytesEqualTo(word, '\n'));
+    };
+    const size_t size = text.size();
     size_t i = 0;
-    for (; i + 8 <= text.size(); i += 8) {
-        const uint64_t word = LoadWord(text.data() + i);
-        if ((word & kTopBits) || BytesEqualTo(word, '\r') || BytesEqualTo(word, '\n'))
+    for (; i + 8 <= size; i += 8)
+        if (!plain(LoadWord(text.data() + i)))
             break;
+    // The bytes after the last whole word, read with bytes before them: a field's text is short.
+    if (i == size || (i > 0 && i + 8 > size && plain(LoadWord(text.data() + size - 8))))
+        return true;
+    if (size >= 4 && size < 8) {
+        uint32_t head = 0;
+        uint32_t tail = 0;
+        std::memcpy(&head, text.data(), sizeof head);
+        std::memcpy(&tail, text.data() + size - sizeof tail, sizeof tail);
+        if (plain(head | uint64_t{tail} << 32))
+            return true;
     }
-    for (; i < text.size(); ++i) {
+    for (; i < size; ++i) {
         const char c = text[i];
         if (c == '\r' || c == '\n')
             return false;
+        if (static_cast<unsigned char>(c) < 0x80)
+            continue;
         for (const auto& [wide, plain] : kFullWidthSeparators)
             if (c == wide[0] && text.substr(i).starts_with(wide))
                 return false;
@@ -626,6 +641,13 @@ bool CCellTextRule::Take(CString& text) const
     if (!CleansToItself(text.view()))
         text = CleanEditedText(std::move(text));
     return true;
+}
+
+bool CCellTextRule::HoldsAsItStands(std::string_view text) const
+{
+    if (!m_pChoices || text.empty())
+        return true;
+    return m_bAnyText ? CleansToItself(text) : TakesPlainNumber(m_nType, text);
 }
 
 bool TakesKeptText(const CInputColumn& column, const CString& text)

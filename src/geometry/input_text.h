@@ -110,6 +110,10 @@ public:
     CCellTextRule() = default;
     CCellTextRule(int type, CString heading, const CStringArray& choices);
     bool Take(CString& text) const;
+    // Whether the column takes the text and holds it as it stands, found in one pass for the
+    // texts that need no change (a plain number, a free text the commit leaves alone); false
+    // leaves the verdict to Take.
+    bool HoldsAsItStands(std::string_view text) const;
 
 private:
     int m_nType = 0;

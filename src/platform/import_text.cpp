@@ -4,6 +4,7 @@
 #include "platform/codepage.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -124,31 +125,8 @@ BOOL CImportText::ReadLine(std::string_view& line)
 
 CTextLineEnd FindTextLineEnd(std::string_view text, size_t from)
 {
-    const size_t size = text.size();
-    const auto isLineEnd = [&](size_t at) { return text[at] == '\n' || text[at] == '\r'; };
-    size_t at = std::min(from, size);
-    bool cut = false;
-    while (at < size && !isLineEnd(at)) {
-        // Eight plain bytes at a time, where neither a line end nor a lead byte is among them.
-        if (at + 8 <= size) {
-            const uint64_t word = LoadWord(text.data() + at);
-            if (!(word & kTopBits) && !BytesEqualTo(word, '\n') && !BytesEqualTo(word, '\r')) {
-                at += 8;
-                continue;
-            }
-        }
-        if (!IsGbkLeadByte(static_cast<unsigned char>(text[at]))) {
-            ++at;
-        } else if (at + 1 == size || isLineEnd(at + 1)) {
-            cut = true;
-            ++at;
-        } else {
-            at += 2;
-        }
-    }
-    if (at == size)
-        return {size, size, cut};
-    return {at, at + (text[at] == '\r' && at + 1 < size && text[at + 1] == '\n' ? 2 : 1), cut};
+    // A line end is no separator: the walk finds no field to report.
+    return FindTextLineEnd(text, from, '\n', [](size_t, size_t) {});
 }
 
 void CImportRefusal::Set(int line, const CString& reason)

@@ -76,13 +76,27 @@ bool CAuxModel::CalculateTool(bool quiet)
 CString CAuxModel::UntakenRowFault() const
 {
     const CToolLayout& layout = m_run.layout;
+    // Only the columns that can refuse a text are looked at, found once for every row; a row's
+    // refusal is worded only for a row that holds one.
+    std::vector<CInputColumn> judged;
+    std::vector<int> judgedCells;
+    const int inputs = std::min(layout.inputCount, static_cast<int>(layout.columns.size()));
+    for (int c = 0; c < inputs; ++c)
+        if (const CInputColumn column = layout.InputColumn(static_cast<size_t>(c)); JudgesKeptTexts(column)) {
+            judged.push_back(column);
+            judgedCells.push_back(c + 1);
+        }
     CStringArray cells;
-    cells.SetSize(layout.inputCount);
     for (int r = 1; r <= ToolTable().GetRowCount(); ++r) {
+        bool taken = true;
+        for (size_t k = 0; k < judged.size() && taken; ++k)
+            taken = TakesKeptText(judged[k], CellText(r, judgedCells[k]));
+        if (taken)
+            continue;
+        cells.SetSize(layout.inputCount);
         for (int c = 1; c <= layout.inputCount; ++c)
             cells[c - 1] = CellText(r, c);
-        if (const CString fault = ToolCellsFault(layout, cells); !fault.IsEmpty())
-            return RowFaultHead(layout.title, r, CString(), CString()) + "\n  " + fault + "；";
+        return RowFaultHead(layout.title, r, CString(), CString()) + "\n  " + ToolCellsFault(layout, cells) + "；";
     }
     return CString();
 }
