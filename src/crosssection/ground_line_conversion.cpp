@@ -93,13 +93,24 @@ bool CGroundLineConverter::ConvertSide(int number, bool leftSide, const Centre& 
     if (side.IsEmpty())
         return true;
     const char* sideName = leftSide ? "左侧" : "右侧";
-    // No point is converted from the digits before a bad character.
-    if (const CString fault = KeptTextFault(cross_section_columns::kGroundLines[2].column, kGroundPoint, side);
-        !fault.IsEmpty()) {
+    // No point is converted from the digits before a bad character: a field its column does not
+    // take, anywhere in the side, is named before any other fault. Each field is judged as it is
+    // read; the side is looked at whole only to word a refusal.
+    const auto refusedField = [&] {
+        const CString fault = KeptTextFault(cross_section_columns::kGroundLines[2].column, kGroundPoint, side);
+        if (fault.IsEmpty())
+            return false;
         message = GroundLineRowMessage(number, sideName);
         message += "数据有误：" + fault;
-        return false;
-    }
+        return true;
+    };
+    // Field k of a point, an empty one counting as 0; false when the side is refused.
+    const auto readField = [&](std::string_view item, int k, double& value) {
+        if (ReadKeptNumber(kGroundPoint[k], CString(item), value))
+            return true;
+        value = 0.0;
+        return !refusedField();
+    };
     CStringArray points;
     SplitString(side, points, '|');
 
@@ -109,47 +120,66 @@ bool CGroundLineConverter::ConvertSide(int number, bool leftSide, const Centre& 
     double p = 0.0;
     double q = centre.z;
     std::string_view items[4];
+    // Each number is spelt in the room of the one before and written straight after the point
+    // before it.
+    CString spelt;
     for (int k = 0; k < points.GetSize(); ++k) {
         const int count = SplitFields(points[k], ';', items, 4);
-        CString position;
+        if (k > 0)
+            converted += '|';
         std::string_view heightItem;
         int heightField = 0;
         if (m_source.offsetType == 2) {
             if (count != 3) {
+                if (refusedField())
+                    return false;
                 message = GroundLineRowMessage(number, sideName);
                 message += "数据有误。您选择的原数据格式中平距为“由坐标反算”，但实际数据不是坐标格式。";
                 return false;
             }
+            double px = 0.0;
+            double py = 0.0;
+            if (!readField(items[0], 0, px) || !readField(items[1], 1, py))
+                return false;
             if (m_target.offsetType == 2) {
-                position = CString(items[0]);
-                position += ';';
-                position += CString(items[1]);
+                converted += items[0];
+                converted += ';';
+                converted += items[1];
             } else {
-                const double d = std::hypot(PointField(items[0], 0) - centre.x, PointField(items[1], 1) - centre.y);
-                position = FormatDouble(m_target.offsetType == 0 ? d : d - p, m_distanceDecimals);
+                const double d = std::hypot(px - centre.x, py - centre.y);
+                FormatDoubleInto(spelt, m_target.offsetType == 0 ? d : d - p, m_distanceDecimals);
+                converted += spelt.view();
                 p = d;
             }
             heightItem = items[2];
             heightField = 2;
         } else {
             if (count != 2) {
+                if (refusedField())
+                    return false;
                 message = GroundLineRowMessage(number, sideName);
                 message += "数据有误。您选择的原数据格式与实际数据格式不同。";
                 return false;
             }
+            double offset = 0.0;
+            if (!readField(items[0], 0, offset))
+                return false;
             if (m_target.offsetType == m_source.offsetType) {
-                position = CString(items[0]);
+                converted += items[0];
             } else {
-                const double d = PointField(items[0], 0) + (m_source.offsetType == 1 ? p : 0.0);
+                const double d = offset + (m_source.offsetType == 1 ? p : 0.0);
                 if (m_target.offsetType == 2) {
                     double x = 0.0;
                     double y = 0.0;
                     PolarPoint(centre.x, centre.y, across, d, &x, &y);
-                    position = FormatDouble(x, m_coordDecimals);
-                    position += ';';
-                    position += FormatDouble(y, m_coordDecimals);
+                    FormatDoubleInto(spelt, x, m_coordDecimals);
+                    converted += spelt.view();
+                    converted += ';';
+                    FormatDoubleInto(spelt, y, m_coordDecimals);
+                    converted += spelt.view();
                 } else {
-                    position = FormatDouble(m_target.offsetType == 0 ? d : d - p, m_distanceDecimals);
+                    FormatDoubleInto(spelt, m_target.offsetType == 0 ? d : d - p, m_distanceDecimals);
+                    converted += spelt.view();
                 }
                 p = d;
             }
@@ -157,16 +187,16 @@ bool CGroundLineConverter::ConvertSide(int number, bool leftSide, const Centre& 
             heightField = 1;
         }
 
-        const double value = PointField(heightItem, heightField);
+        double value = 0.0;
+        if (!readField(heightItem, heightField, value))
+            return false;
         const double h = m_source.heightType == 0 ? value + centre.z : m_source.heightType == 1 ? value + q : value;
         const double written = m_target.heightType == 0 ? h - centre.z : m_target.heightType == 1 ? h - q : h;
         q = h;
 
-        if (k > 0)
-            converted += '|';
-        converted += position.view();
         converted += ';';
-        converted += FormatDouble(written, m_distanceDecimals).view();
+        FormatDoubleInto(spelt, written, m_distanceDecimals);
+        converted += spelt.view();
     }
     text = CString(converted);
     return true;

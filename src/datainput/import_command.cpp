@@ -11,6 +11,7 @@
 #include "crosssection/hdm.h"
 #include "crosssection/ui/data_in_set_dlg.h"
 #include "document/document_lock.h"
+#include "geometry/field_scan.h"
 #include "geometry/input_text.h"
 #include "geometry/number_text.h"
 #include "geometry/small_utilities.h"
@@ -70,19 +71,60 @@ void MapFields(const CStringArray& fields, const CArray<int>& columnMap, CString
 void ReadTableColumns(CImportLineReader& lines, const CArray<int>& columnMap, CImportRows& rows,
                       CImportRefusal& refusal)
 {
+    const int mapped = std::min(rows.GetColumnCount(), columnMap.GetSize());
     int highest = 0;
-    for (int c = 1; c < std::min(rows.GetColumnCount(), columnMap.GetSize()); ++c)
+    for (int c = 1; c < mapped; ++c)
         highest = std::max(highest, columnMap[c]);
+    // The grid columns each field of a line feeds, by the field's place: a line is split straight
+    // into its row.
+    std::vector<std::vector<int>> feeds(static_cast<size_t>(highest));
+    for (int c = 1; c < mapped; ++c)
+        if (columnMap[c] >= 1)
+            feeds[static_cast<size_t>(columnMap[c] - 1)].push_back(c);
     int needed = -1;
+    std::string_view line;
     CStringArray fields;
-    while (lines.NextFields(fields)) {
-        if (needed < 0)
-            needed = std::min(fields.GetSize(), highest);
-        if (fields.GetSize() < needed)
-            return refusal.Set(lines.GetLineNumber(), MissingFieldsReason(fields.GetSize(), needed));
+    // The columns of a line whose fields are judged the long way, once the line is known whole.
+    std::vector<int> untaken;
+    for (;;) {
         CStringArray& row = rows.AddRow();
-        MapFields(fields, columnMap, row);
-        for (int c = 1; c < row.GetSize(); ++c) {
+        int count = 0;
+        untaken.clear();
+        // Each field is judged as it is split, while its bytes are at hand.
+        const auto onField = [&](size_t from, size_t to) {
+            if (count < highest) {
+                const std::string_view field = TrimmedField(line, from, to);
+                for (const int c : feeds[static_cast<size_t>(count)]) {
+                    row[c].SetString(field.data(), static_cast<int>(field.size()));
+                    if (!rows.HoldsAsItStands(c, field))
+                        untaken.push_back(c);
+                }
+            }
+            ++count;
+        };
+        if (!lines.NextDataLineFields(line, onField)) {
+            rows.Rows().pop_back();
+            break;
+        }
+        if (lines.TakesQuotedFieldsOf(line)) {
+            SplitCsvLine(CString(line), fields);
+            row = CStringArray();
+            row.SetSize(rows.GetColumnCount());
+            untaken.clear();
+            count = fields.GetSize();
+            for (int n = 0; n < std::min(count, highest); ++n)
+                for (const int c : feeds[static_cast<size_t>(n)]) {
+                    row[c] = fields[n];
+                    untaken.push_back(c);
+                }
+        }
+        if (needed < 0)
+            needed = std::min(count, highest);
+        if (count < needed)
+            return refusal.Set(lines.GetLineNumber(), MissingFieldsReason(count, needed));
+        // The first refusal in the grid's column order names the line.
+        std::sort(untaken.begin(), untaken.end());
+        for (const int c : untaken) {
             const CString reason = rows.Take(c, row[c]);
             if (!reason.IsEmpty())
                 return refusal.Set(lines.GetLineNumber(), reason);
@@ -91,6 +133,13 @@ void ReadTableColumns(CImportLineReader& lines, const CArray<int>& columnMap, CI
 }
 
 } // namespace
+
+CImportRows::CImportRows(int columns, const CListEx* grid) : m_nColumns(columns), m_pGrid(grid)
+{
+    if (grid)
+        for (int c = 0; c < columns; ++c)
+            m_rules.push_back(grid->ColumnTextRule(c));
+}
 
 CStringArray& CImportRows::AddRow()
 {
@@ -101,12 +150,33 @@ CStringArray& CImportRows::AddRow()
 
 CString CImportRows::Take(int c, CString& text) const
 {
-    return m_pGrid ? m_pGrid->RefusalOfFileText(c, text) : CString();
+    if (!m_pGrid)
+        return CString();
+    if (c < 0 || c >= static_cast<int>(m_rules.size()))
+        return m_pGrid->RefusalOfFileText(c, text);
+    return m_rules[static_cast<size_t>(c)].Take(text) ? CString() : m_pGrid->FileTextRefusal(c, text);
 }
 
-BOOL CImportLineReader::NextLine(CString& line)
+void CImportLineReader::TakeQuotedFields()
 {
-    if (m_nCutLine > 0 || !m_file.ReadString(line))
+    m_bQuotedFields = m_cSeparator == ',';
+    m_nNextQuote = m_file.GetText().find('"');
+}
+
+bool CImportLineReader::TakesQuotedFieldsOf(std::string_view line)
+{
+    if (!m_bQuotedFields)
+        return false;
+    const std::string& text = m_file.GetText();
+    const size_t start = static_cast<size_t>(line.data() - text.data());
+    if (m_nNextQuote < start)
+        m_nNextQuote = text.find('"', start);
+    return m_nNextQuote < start + line.size();
+}
+
+BOOL CImportLineReader::NextLine(std::string_view& line)
+{
+    if (m_nCutLine > 0 || !m_file.ReadLine(line))
         return FALSE;
     ++m_nLine;
     if (m_file.IsLineCut()) {
@@ -116,18 +186,33 @@ BOOL CImportLineReader::NextLine(CString& line)
     return TRUE;
 }
 
+BOOL CImportLineReader::NextLine(CString& line)
+{
+    std::string_view text;
+    const BOOL read = NextLine(text);
+    line.SetString(text.data(), static_cast<int>(text.size()));
+    return read;
+}
+
+BOOL CImportLineReader::NextDataLine(std::string_view& line)
+{
+    while (NextLine(line))
+        if (m_nLine >= m_nStartLine && !IsBlankImportLine(line))
+            return TRUE;
+    return FALSE;
+}
+
 BOOL CImportLineReader::NextFields(CStringArray& fields)
 {
-    while (NextLine(m_strLine)) {
-        if (m_nLine < m_nStartLine || IsBlankImportLine(m_strLine.view()))
-            continue;
-        if (m_bQuotedFields)
-            SplitCsvLine(m_strLine, fields);
-        else
-            SplitString(m_strLine, fields, m_cSeparator);
-        return TRUE;
-    }
-    return FALSE;
+    std::string_view line;
+    if (!NextDataLine(line))
+        return FALSE;
+    m_strLine.SetString(line.data(), static_cast<int>(line.size()));
+    if (m_bQuotedFields)
+        SplitCsvLine(m_strLine, fields);
+    else
+        SplitString(m_strLine, fields, m_cSeparator);
+    return TRUE;
 }
 
 char ImportSeparator(int index)

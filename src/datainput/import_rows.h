@@ -4,11 +4,14 @@
 // file reaches the grid or the models until the whole file was read without a refusal.
 
 #include "crosssection/tin/vertex.h"
+#include "geometry/field_scan.h"
+#include "geometry/input_text.h"
 #include "platform/carray.h"
 #include "platform/cstring.h"
 #include "platform/cstringarray.h"
 #include "platform/import_text.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,11 +28,18 @@ class CImportRows {
 public:
     // The texts are taken as the grid's columns take typing; without a grid (a preview) as they
     // stand.
-    explicit CImportRows(int columns, const CListEx* grid = nullptr) : m_nColumns(columns), m_pGrid(grid) {}
+    explicit CImportRows(int columns, const CListEx* grid = nullptr);
     CStringArray& AddRow();
     int GetColumnCount() const { return m_nColumns; }
     // The text as grid column c takes it; the reason when the column refuses it.
     CString Take(int c, CString& text) const;
+    // Whether grid column c takes the text as it stands, found in one pass for a field that needs
+    // no change; false leaves the verdict to Take.
+    bool HoldsAsItStands(int c, std::string_view text) const
+    {
+        return !m_pGrid || (c >= 0 && c < static_cast<int>(m_rules.size())
+                            && m_rules[static_cast<size_t>(c)].HoldsAsItStands(text));
+    }
     std::vector<CStringArray>& Rows() { return m_rows; }
     // A preview takes its first records only, and shows CASS sides as the file builds them.
     void SetPreview(int records) { m_nPreviewRecords = records; }
@@ -40,6 +50,7 @@ public:
 private:
     int m_nColumns;
     const CListEx* m_pGrid;
+    std::vector<CCellTextRule> m_rules;   // the grid's columns' checks, resolved for the whole file
     int m_nPreviewRecords = 0;
     std::vector<CStringArray> m_rows;
 };
@@ -70,11 +81,26 @@ public:
         : m_file(file), m_nStartLine(startLine), m_cSeparator(separator) {}
     // Comma-separated fields in double quotes are taken as one field without the quotes, as
     // spreadsheets write them.
-    void TakeQuotedFields() { m_bQuotedFields = m_cSeparator == ','; }
+    void TakeQuotedFields();
     BOOL NextFields(CStringArray& fields);
+    // The line NextFields would split next, as a view into the file's text valid while it is
+    // read, for a reader that splits it where it stands.
+    BOOL NextDataLine(std::string_view& line);
+    // NextDataLine splitting the line at the separator as ForEachField does, in the pass that
+    // finds where it ends: onField(from, to) for each of its fields, as offsets into line, which
+    // begins where the line does before the first field is given. The
+    // fields of a line in double quotes are to be taken by SplitCsvLine instead
+    // (TakesQuotedFieldsOf); a line cut inside a character may have given fields when it returns
+    // FALSE.
+    template <class OnField>
+    BOOL NextDataLineFields(std::string_view& line, OnField onField);
+    // Whether NextFields would take a field of the line in double quotes as one; the line is
+    // the one the reader gave last.
+    bool TakesQuotedFieldsOf(std::string_view line);
     // The next line of the file as it stands, whatever its number or content. A line that ends
     // inside a character ends the reading, as the end of the file would.
     BOOL NextLine(CString& line);
+    BOOL NextLine(std::string_view& line);
     int GetLineNumber() const { return m_nLine; }
     char GetSeparator() const { return m_cSeparator; }
     // The line where the file was cut inside a character, 0 for none.
@@ -85,11 +111,40 @@ private:
     int m_nStartLine;
     char m_cSeparator;
     bool m_bQuotedFields = false;
+    // The file's first double quote at or after the line being split, found once for all the
+    // lines before it.
+    size_t m_nNextQuote = std::string::npos;
     int m_nLine = 0;
     int m_nCutLine = 0;
     // The line being split, kept so that its room serves every line.
     CString m_strLine;
 };
+
+template <class OnField>
+BOOL CImportLineReader::NextDataLineFields(std::string_view& line, OnField onField)
+{
+    for (;;) {
+        // Lines before the start, and a line that may hold nothing but blanks, are looked at
+        // before they are split.
+        const char first = m_file.NextByte();
+        if (m_nLine + 1 < m_nStartLine || first == ' ' || first == '\t') {
+            if (!NextDataLine(line))
+                return FALSE;
+            ForEachField(line, m_cSeparator, onField);
+            return TRUE;
+        }
+        if (m_nCutLine > 0 || !m_file.ReadLineFields(line, m_cSeparator, onField))
+            return FALSE;
+        ++m_nLine;
+        if (m_file.IsLineCut()) {
+            m_nCutLine = m_nLine;
+            return FALSE;
+        }
+        // An empty line holds no field.
+        if (!line.empty())
+            return TRUE;
+    }
+}
 
 // The adjusted preview of the import dialog: at most records rows as the import reads them,
 // except that formats 0, 1, 2 and 4 give each line its row through the column map, unplaced and

@@ -64,7 +64,10 @@ public:
             at = FindTextLineEnd(bytes, at).next;
         for (; at < bytes.size() && !m_scan.refusal.IsSet(); ++m_line) {
             const CTextLineEnd line = FindTextLineEnd(bytes, at);
-            TakeLine(bytes.substr(at, line.end - at));
+            if (line.cut)
+                m_scan.drops.Add(m_line, kCutCharacterReason);
+            else
+                TakeLine(bytes.substr(at, line.end - at));
             at = line.next;
         }
     }
@@ -72,8 +75,6 @@ public:
 private:
     void TakeLine(std::string_view line)
     {
-        if (EndsInsideGbkCharacter(line))
-            return m_scan.drops.Add(m_line, kCutCharacterReason);
         double point[3] = {0.0, 0.0, 0.0};
         int count = 0;
         size_t start = 0;

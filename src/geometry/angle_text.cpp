@@ -5,9 +5,11 @@
 #include "geometry/printf_number.h"
 #include "platform/c_locale.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 
 namespace {
@@ -249,8 +251,56 @@ CString FormatAngle(double radians, int style, int precision, int keepSign)
     return text;
 }
 
+namespace {
+
+// The compact form "ddd.mmss" (a sign, digits, a point and digits, nothing else), which tables
+// hold in the hundreds of thousands, read where it stands as the general reading below reads it;
+// false for any other text.
+bool ReadCompactAngle(std::string_view text, double& radians)
+{
+    const bool negative = !text.empty() && text[0] == '-';
+    const std::string_view digits = text.substr(negative ? 1 : 0);
+    const size_t point = digits.find('.');
+    const std::string_view whole = digits.substr(0, point);
+    std::string_view decimals = point == std::string_view::npos ? std::string_view() : digits.substr(point + 1);
+    const auto allDigits = [](std::string_view part) {
+        return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    // At most nine whole digits: the degrees read as an int reads them.
+    constexpr size_t kMostDecimals = 30;
+    if (whole.empty() || whole.size() > 9 || decimals.size() > kMostDecimals || !allDigits(whole)
+        || !allDigits(decimals))
+        return false;
+    int degrees = 0;
+    std::from_chars(whole.data(), whole.data() + whole.size(), degrees);
+    // Fewer than four decimals are padded with zeros; the seconds are the decimals after the
+    // minutes' two, with their point after two of them.
+    char padded[kMostDecimals + 4];
+    decimals.copy(padded, decimals.size());
+    size_t length = decimals.size();
+    if (length < 4) {
+        std::memcpy(padded + length, "0000", 4);
+        length += 4;
+    }
+    const int minutes = (padded[0] - '0') * 10 + (padded[1] - '0');
+    char secondsText[kMostDecimals + 6];
+    std::memcpy(secondsText, padded + 2, 2);
+    secondsText[2] = '.';
+    std::memcpy(secondsText + 3, padded + 4, length - 4);
+    secondsText[length - 1] = '\0';
+    const double seconds = atof_c(secondsText);
+    const double value = (minutes / 60.0 + degrees + seconds / 3600.0) / kDegreesPerRadian;
+    radians = negative ? -value : value;
+    return true;
+}
+
+} // namespace
+
 double ParseAngleText(const CString& source)
 {
+    double compact = 0.0;
+    if (ReadCompactAngle(source.view(), compact))
+        return compact;
     CString text = source;
     text.Trim();
     if (text.IsEmpty())

@@ -10,6 +10,16 @@
 #include <cstdint>
 #include <string_view>
 
+// Whether the separator at `at`, a byte after a lead byte, is that lead byte's second byte: the
+// lead byte then starts a character, found by walking the characters from from, which starts one.
+inline bool IsSecondByteAt(std::string_view s, size_t from, size_t at)
+{
+    size_t i = from;
+    while (i + 1 < at)
+        i += IsGbkLeadByte(static_cast<unsigned char>(s[i])) ? 2 : 1;
+    return i + 1 == at;
+}
+
 // Calls onField(from, to) for each field of s, in order. A separator byte that is the second byte
 // of a double-byte character does not split.
 template <class OnField>
@@ -17,33 +27,22 @@ void ForEachField(std::string_view s, char separator, OnField onField)
 {
     const size_t length = s.size();
     size_t from = 0;
+    // A separator splits unless it follows a lead byte that starts a character, which is looked
+    // for only behind a lead byte: eight bytes are searched at a time, names in Chinese among
+    // them, and rows of numbers pass at once.
+    const auto split = [&](size_t at) {
+        if (at > from && IsGbkLeadByte(static_cast<unsigned char>(s[at - 1])) && IsSecondByteAt(s, from, at))
+            return;
+        onField(from, at);
+        from = at + 1;
+    };
     size_t i = 0;
-    while (i < length) {
-        // Eight single bytes at a time wherever no double-byte character may start among them:
-        // names in Chinese lead rows of numbers.
-        if (i + 8 <= length) {
-            const uint64_t word = LoadWord(s.data() + i);
-            if (!(word & kTopBits)) {
-                for (uint64_t hits = BytesEqualTo(word, separator); hits != 0; hits &= hits - 1) {
-                    const size_t at = i + static_cast<size_t>(std::countr_zero(hits)) / 8;
-                    onField(from, at);
-                    from = at + 1;
-                }
-                i += 8;
-                continue;
-            }
-        }
-        // The second byte of a double-byte character never separates.
-        if (IsGbkLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < length) {
-            i += 2;
-            continue;
-        }
-        if (s[i] == separator) {
-            onField(from, i);
-            from = i + 1;
-        }
-        ++i;
-    }
+    for (; i + 8 <= length; i += 8)
+        for (uint64_t hits = BytesEqualTo(LoadWord(s.data() + i), separator); hits != 0; hits &= hits - 1)
+            split(i + static_cast<size_t>(std::countr_zero(hits)) / 8);
+    for (; i < length; ++i)
+        if (s[i] == separator)
+            split(i);
     // What follows the last separator, empty when the text ends with one.
     if (length > 0)
         onField(from, length);

@@ -1,11 +1,17 @@
 #include "geometry/input_text.h"
 
+#include "geometry/field_scan.h"
 #include "geometry/number_text.h"
+#include "platform/byte_words.h"
 #include "platform/c_locale.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,17 +23,17 @@ bool IsAsciiDigit(char c)
 }
 
 // Reads digits from at on; false when there is none.
-bool SkipDigits(const CString& text, int& at)
+bool SkipDigits(std::string_view text, size_t& at)
 {
-    const int from = at;
-    while (at < text.GetLength() && IsAsciiDigit(text[at]))
+    const size_t from = at;
+    while (at < text.size() && IsAsciiDigit(text[at]))
         ++at;
     return at > from;
 }
 
-bool SkipChar(const CString& text, int& at, char c)
+bool SkipChar(std::string_view text, size_t& at, char c)
 {
-    if (at < text.GetLength() && text[at] == c) {
+    if (at < text.size() && text[at] == c) {
         ++at;
         return true;
     }
@@ -35,13 +41,13 @@ bool SkipChar(const CString& text, int& at, char c)
 }
 
 // Digits with at most one point, at least one digit, from at to the end of the text.
-bool IsDecimalTail(const CString& text, int at, bool point)
+bool IsDecimalTail(std::string_view text, size_t at, bool point)
 {
     const bool whole = SkipDigits(text, at);
     bool fraction = false;
     if (point && SkipChar(text, at, '.'))
         fraction = SkipDigits(text, at);
-    return (whole || fraction) && at == text.GetLength();
+    return (whole || fraction) && at == text.size();
 }
 
 bool WithinLimit(double value, double limit)
@@ -76,6 +82,69 @@ bool PlainNumberRules(int type, InputSign& sign, bool& point)
     return true;
 }
 
+// The top bit of each byte of word that is an ASCII digit; every byte of word is below 0x80.
+uint64_t DigitBytes(uint64_t word)
+{
+    const uint64_t fromZero = word + kEachByte * (0x80 - '0');
+    const uint64_t beyondNine = word + kEachByte * (0x80 - '9' - 1);
+    return fromZero & ~beyondNine & kTopBits;
+}
+
+// The first 1 to 16 bytes of text into two words, zero beyond them, read as overlapping pieces.
+void LoadShortText(const char* text, size_t length, uint64_t& low, uint64_t& high)
+{
+    high = 0;
+    if (length >= 8) {
+        low = LoadWord(text);
+        if (length > 8)
+            high = LoadWord(text + length - 8) >> (8 * (16 - length));
+    } else if (length >= 4) {
+        uint32_t head = 0;
+        uint32_t tail = 0;
+        std::memcpy(&head, text, sizeof head);
+        std::memcpy(&tail, text + length - 4, sizeof tail);
+        low = head | static_cast<uint64_t>(tail) << (8 * (length - 4));
+    } else {
+        low = static_cast<uint64_t>(static_cast<unsigned char>(text[0])) |
+              static_cast<uint64_t>(static_cast<unsigned char>(text[length / 2])) << (8 * (length / 2)) |
+              static_cast<uint64_t>(static_cast<unsigned char>(text[length - 1])) << (8 * (length - 1));
+    }
+}
+
+// The top bits of the bytes from 0 to length (at most 8) of a word.
+uint64_t LeadingBytes(size_t length)
+{
+    return length >= 8 ? kTopBits : kTopBits & ((uint64_t{1} << (8 * length)) - 1);
+}
+
+// IsShortPlainNumber on a text of 1 to 16 bytes, whose digits begin at `at`: the bytes judged a
+// word at a time, as a byte loop's end mispredicts at every number of a file's rows.
+bool IsShortPlainNumberWord(std::string_view text, size_t at, bool point)
+{
+    const size_t length = text.size();
+    uint64_t low = 0;
+    uint64_t high = 0;
+    LoadShortText(text.data(), length, low, high);
+    const uint64_t lowBytes = LeadingBytes(length) & ~(at ? uint64_t{0x80} : 0);
+    const uint64_t highBytes = length > 8 ? LeadingBytes(length - 8) : 0;
+    if (((low & lowBytes) | (high & highBytes)) != 0)
+        return false;
+    const uint64_t lowPoints = BytesEqualTo(low, '.') & lowBytes;
+    const uint64_t highPoints = BytesEqualTo(high, '.') & highBytes;
+    const uint64_t lowOthers = lowBytes & ~DigitBytes(low) & ~lowPoints;
+    const uint64_t highOthers = highBytes & ~DigitBytes(high) & ~highPoints;
+    if ((lowOthers | highOthers) != 0)
+        return false;
+    const bool points = (lowPoints | highPoints) != 0;
+    if (points && (!point || (lowPoints & (lowPoints - 1)) != 0 || (highPoints & (highPoints - 1)) != 0 ||
+                   (lowPoints != 0 && highPoints != 0)))
+        return false;
+    const size_t pointAt = lowPoints   ? static_cast<size_t>(std::countr_zero(lowPoints)) / 8
+                           : highPoints ? 8 + static_cast<size_t>(std::countr_zero(highPoints)) / 8
+                                        : length;
+    return pointAt - at <= 8 && length - at > (points ? 1u : 0u);
+}
+
 // A plain number of at most eight whole digits: within every column's limit, so judged without
 // being read.
 bool IsShortPlainNumber(std::string_view text, InputSign sign, bool point)
@@ -83,6 +152,8 @@ bool IsShortPlainNumber(std::string_view text, InputSign sign, bool point)
     size_t at = 0;
     if (!text.empty() && ((sign != InputSign::None && text[0] == '-') || (sign == InputSign::Either && text[0] == '+')))
         at = 1;
+    if (!text.empty() && text.size() <= 16)
+        return IsShortPlainNumberWord(text, at, point);
     const size_t whole = at;
     while (at < text.size() && IsAsciiDigit(text[at]))
         ++at;
@@ -94,24 +165,153 @@ bool IsShortPlainNumber(std::string_view text, InputSign sign, bool point)
     return wholeDigits <= 8 && wholeDigits + fraction > 0 && at == text.size();
 }
 
-// A centre elevation, or the centre point by its coordinates "X;Y;H".
-bool IsElevationOrPoint(const CString& text)
+// The field [from, to) of s as SplitString keeps it, without copying it: trimmed of the spaces
+// around it, where a space that is the second byte of a double-byte character stays.
+std::string_view SplitField(std::string_view s, size_t from, size_t to)
 {
-    CStringArray parts;
-    SplitString(text, parts, ';');
-    if (parts.GetSize() != 1 && parts.GetSize() != 3)
-        return false;
-    for (const CString& part : parts)
-        if (!IsInputNumber(part, InputSign::Either, true, kInputLimit))
+    if (to == from || s[to - 1] != ' ')
+        return TrimmedField(s, from, to);
+    size_t keep = from;
+    for (size_t i = from; i < to;) {
+        const size_t length = IsGbkLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < to ? 2 : 1;
+        if (length == 2 || s[i] != ' ')
+            keep = i + length;
+        i += length;
+    }
+    while (from < keep && s[from] == ' ')
+        ++from;
+    return s.substr(from, keep - from);
+}
+
+// A centre elevation, or the centre point by its coordinates "X;Y;H".
+bool IsElevationOrPoint(std::string_view text)
+{
+    int parts = 0;
+    bool numbers = true;
+    ForEachField(text, ';', [&](size_t from, size_t to) {
+        double value = 0.0;
+        ++parts;
+        numbers = numbers && ReadInputNumber(SplitField(text, from, to), InputSign::Either, true, kInputLimit, value);
+    });
+    return (parts == 1 || parts == 3) && numbers;
+}
+
+// Whether c stands in the text as a character of its own, not as the second byte of a double-byte
+// one, as CString::Find finds it.
+bool HoldsChar(std::string_view text, char c)
+{
+    for (size_t i = 0; i < text.size(); i += IsGbkLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1)
+        if (text[i] == c)
+            return true;
+    return false;
+}
+
+// A station as IsInputStation takes it; the station letter in either case where eitherCase, as a
+// cell reads it.
+bool IsStationText(std::string_view text, double limit, bool eitherCase)
+{
+    size_t at = 0;
+    SkipChar(text, at, '*');
+    if (!SkipChar(text, at, '-'))
+        SkipChar(text, at, '+');
+    std::string_view digits = text.substr(at);
+    std::string joined;
+    if (SkipChar(text, at, 'K') || (eitherCase && SkipChar(text, at, 'k'))) {
+        // The kilometres and the metres read as one number, as the station is read.
+        const size_t kilometres = at;
+        if (!SkipDigits(text, at))
             return false;
+        const size_t kilometresEnd = at;
+        if (SkipChar(text, at, '+')) {
+            joined.append(text.substr(kilometres, kilometresEnd - kilometres)).append(text.substr(at));
+            digits = joined;
+        } else {
+            digits = text.substr(kilometres);
+        }
+    }
+    if (!IsDecimalTail(text, at, true))
+        return false;
+    // Eight whole digits lie within every limit: a station of rows read from a file is judged
+    // without being read.
+    if (const size_t point = digits.find('.'); (point == std::string_view::npos ? digits.size() : point) <= 8 &&
+                                                 limit >= SmallestInputLimit())
+        return true;
+    double value = 0.0;
+    return ReadWholeDecimal(digits, false, value) && WithinLimit(value, limit);
+}
+
+// The degree, minute and second signs an angle may be typed with.
+constexpr const char* kAngleSigns[] = {"°", "′", "″"};
+
+// An angle as IsInputAngle takes it: digits, blanks, points, colons, the minute and second marks
+// of the keyboard and the degree, minute and second signs, in any order.
+bool IsAngleText(std::string_view text, bool sign)
+{
+    size_t at = sign && !text.empty() && text[0] == '-' ? 1 : 0;
+    while (at < text.size()) {
+        const char c = text[at];
+        if (IsAsciiDigit(c) || c == ' ' || c == '.' || c == ':' || c == '\'' || c == '"') {
+            ++at;
+            continue;
+        }
+        const auto isSign = [&](const char* mark) { return text.substr(at).starts_with(mark); };
+        const char* const* found = std::find_if(std::begin(kAngleSigns), std::end(kAngleSigns), isSign);
+        if (found == std::end(kAngleSigns))
+            return false;
+        at += std::strlen(*found);
+    }
+    return true;
+}
+
+// The full-width separators an edit's commit makes plain.
+constexpr const char* kFullWidthSeparators[][2] = {{"｜", "|"}, {"；", ";"}, {"％", "%"}};
+
+// Whether CleanEditedText leaves the text as it stands: no blank or control byte at either end, no
+// line break, no full-width separator. Looked at byte by byte, so that a byte that only might
+// begin one of them sends the text the long way; eight plain bytes at a time, as imports judge
+// every field of a file.
+bool CleansToItself(std::string_view text)
+{
+    if (text.empty())
+        return true;
+    if (static_cast<unsigned char>(text.front()) <= ' ' || static_cast<unsigned char>(text.back()) <= ' ')
+        return false;
+    const auto plain = [](uint64_t word) {
+        return !((word & kTopBits) | BytesEqualTo(word, '\r') | BytesEqualTo(word, '\n'));
+    };
+    const size_t size = text.size();
+    size_t i = 0;
+    for (; i + 8 <= size; i += 8)
+        if (!plain(LoadWord(text.data() + i)))
+            break;
+    // The bytes after the last whole word, read with bytes before them: a field's text is short.
+    if (i == size || (i > 0 && i + 8 > size && plain(LoadWord(text.data() + size - 8))))
+        return true;
+    if (size >= 4 && size < 8) {
+        uint32_t head = 0;
+        uint32_t tail = 0;
+        std::memcpy(&head, text.data(), sizeof head);
+        std::memcpy(&tail, text.data() + size - sizeof tail, sizeof tail);
+        if (plain(head | uint64_t{tail} << 32))
+            return true;
+    }
+    for (; i < size; ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n')
+            return false;
+        if (static_cast<unsigned char>(c) < 0x80)
+            continue;
+        for (const auto& [wide, plain] : kFullWidthSeparators)
+            if (c == wide[0] && text.substr(i).starts_with(wide))
+                return false;
+    }
     return true;
 }
 
 // A column headed "…桩号" whose every choice is a station.
-bool IsStationList(const CString& heading, const CStringArray& choices)
+bool IsStationList(std::string_view heading, const CStringArray& choices)
 {
-    const CString station = "桩号";
-    if (heading.Right(station.GetLength()) != station)
+    if (!heading.ends_with("桩号"))
         return false;
     for (const CString& choice : choices)
         if (!IsInputStation(CommittedChoice(choice), kInputLimit))
@@ -120,20 +320,6 @@ bool IsStationList(const CString& heading, const CStringArray& choices)
 }
 
 } // namespace
-
-const CInputLimit* InputLimitOfHeading(const CString& heading)
-{
-    for (const CInputLimit& entry : kInputLimits)
-        if (heading.Find(entry.headingWord) >= 0)
-            return &entry;
-    return nullptr;
-}
-
-double InputLimit(const CString& heading)
-{
-    const CInputLimit* entry = InputLimitOfHeading(heading);
-    return entry ? entry->limit : kInputLimit;
-}
 
 bool IsInputNumber(const CString& text, InputSign sign, bool point, double limit)
 {
@@ -156,38 +342,12 @@ bool ReadInputNumber(std::string_view text, InputSign sign, bool point, double l
 
 bool IsInputStation(const CString& text, double limit)
 {
-    int at = 0;
-    SkipChar(text, at, '*');
-    if (!SkipChar(text, at, '-'))
-        SkipChar(text, at, '+');
-    CString digits = text.Mid(at);
-    if (SkipChar(text, at, 'K')) {
-        // The kilometres and the metres read as one number, as the station is read.
-        const int kilometres = at;
-        if (!SkipDigits(text, at))
-            return false;
-        digits = text.Mid(kilometres, at - kilometres);
-        if (SkipChar(text, at, '+'))
-            digits += text.Mid(at);
-        else
-            digits = text.Mid(kilometres);
-    }
-    return IsDecimalTail(text, at, true) && WithinLimit(atof_c(digits), limit);
+    return IsStationText(text.view(), limit, false);
 }
 
 bool IsInputAngle(const CString& text, bool sign)
 {
-    CString rest = text;
-    if (sign && rest.Left(1) == "-")
-        rest.Delete(0);
-    for (const char* mark : {"°", "′", "″"})
-        rest.Replace(mark, "");
-    for (int i = 0; i < rest.GetLength(); ++i) {
-        const char c = rest[i];
-        if (!IsAsciiDigit(c) && c != ' ' && c != '.' && c != ':' && c != '\'' && c != '"')
-            return false;
-    }
-    return true;
+    return IsAngleText(text.view(), sign);
 }
 
 namespace {
@@ -233,10 +393,11 @@ bool ReadSpanDescription(const CString& text, std::vector<CSpanGroup>& groups)
 
 CString CleanEditedText(CString text)
 {
+    if (CleansToItself(text.view()))
+        return text;
     text.Trim();
-    text.Replace("｜", "|");
-    text.Replace("；", ";");
-    text.Replace("％", "%");
+    for (const auto& [wide, plain] : kFullWidthSeparators)
+        text.Replace(wide, plain);
     text.Remove('\r');
     text.Remove('\n');
     return text;
@@ -348,107 +509,243 @@ bool TakesPlainNumber(int type, std::string_view text, double& value)
     return PlainNumberRules(type, sign, point) && ReadInputNumber(text, sign, point, SmallestInputLimit(), value);
 }
 
+namespace {
+
+// Whether a cell of this type, heading and choices takes a text as an edit commits it.
+bool TakesCommittedText(int type, std::string_view heading, const CStringArray& choices, std::string_view taken)
+{
+    if (taken.empty())
+        return true;
+    double value = 0.0;
+    switch (type) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+        return ReadInputNumber(taken, kModeSigns[type], type >= 3, InputLimit(heading), value);
+    case 5:
+        // The station letter is read in either case.
+        return IsStationText(taken, InputLimit(heading), true);
+    case 6:
+    case 7:
+        return IsAngleText(taken, type == 7);
+    case 9: {
+        if (heading == kSpanDescriptionHeading) {
+            std::vector<CSpanGroup> groups;
+            return ReadSpanDescription(CString(taken), groups);
+        }
+        // A drop-down of stations takes a station typed as well as one of its choices; one that
+        // offers names besides takes any text. The list is looked at only for a text that is no
+        // station: a long one is costly to judge for every cell of an import.
+        return IsStationText(taken, InputLimit(heading), true) || !IsStationList(heading, choices);
+    }
+    case 0:
+    case 8:
+        if (const CInputLimit* quantity = InputLimitOfHeading(heading); quantity && !HoldsChar(taken, ';'))
+            return ReadInputNumber(taken, InputSign::Either, true, quantity->limit, value);
+        return heading != kCentreElevationHeading || IsElevationOrPoint(taken);
+    case 10: {
+        // The cell holds a choice as its drop-down commits it, whole or picked.
+        const CString choice = CommittedChoice(CString(taken));
+        for (int i = 0; i < choices.GetSize(); ++i)
+            if (CommittedChoice(choices[i]) == choice)
+                return true;
+        return false;
+    }
+    case 20:
+    case 21:
+    case 22:
+        return taken == std::string_view("是") || taken == std::string_view("否");
+    default:
+        return true;
+    }
+}
+
+// What a cell holds of a committed text it takes: the station letter as typing gives it, an angle
+// written in degrees, minutes and seconds, a choice as its drop-down commits it.
+void HoldTakenText(int type, CString& taken)
+{
+    if (taken.IsEmpty())
+        return;
+    if (type == 5)
+        taken.Replace('k', 'K');
+    else if (type == 6 || type == 7)
+        taken = NormalizeAngleText(taken, false);
+    else if (type == 10)
+        taken = CommittedChoice(taken);
+}
+
+const CStringArray& NoChoices()
+{
+    static const CStringArray none;
+    return none;
+}
+
+// TakesKeptField in a column known to judge its texts.
+bool TakesJudgedField(const CInputColumn& column, std::string_view text)
+{
+    if (text.empty() || TakesPlainNumber(column.type, text))
+        return true;
+    const std::string_view heading(column.heading);
+    // Judged where it stands unless the commit would change it.
+    if (CleansToItself(text))
+        return TakesCommittedText(column.type, heading, NoChoices(), text);
+    return TakesCommittedText(column.type, heading, NoChoices(), CleanEditedText(CString(text)).view());
+}
+
+// TakesKeptText on a text that need not stand alone: a field of a compound text.
+bool TakesKeptField(const CInputColumn& column, std::string_view text)
+{
+    return text.empty() || !JudgesKeptTexts(column) || TakesJudgedField(column, text);
+}
+
+CString KeptFieldFault(std::string_view text)
+{
+    return "“" + CString(text) + "”不是有效的数值";
+}
+
+} // namespace
+
 bool TakeCellText(int type, const CString& heading, const CStringArray& choices, CString& text)
 {
-    if (TakesPlainNumber(type, text.view()))
+    // Every column takes an empty cell; imports bring rows of them.
+    if (text.IsEmpty() || TakesPlainNumber(type, text.view()))
         return true;
-    CString taken = CleanEditedText(text);
-    bool takes = true;
-    if (!taken.IsEmpty()) {
-        switch (type) {
-        case 1:
-        case 2:
-        case 3:
-        case 4:
-            takes = IsInputNumber(taken, kModeSigns[type], type >= 3, InputLimit(heading));
-            break;
-        case 5:
-            // The station letter is read in either case; the cell keeps the one typing gives.
-            taken.Replace('k', 'K');
-            takes = IsInputStation(taken, InputLimit(heading));
-            break;
-        case 6:
-        case 7:
-            takes = IsInputAngle(taken, type == 7);
-            if (takes)
-                taken = NormalizeAngleText(taken, false);
-            break;
-        case 9: {
-            if (heading == kSpanDescriptionHeading) {
-                std::vector<CSpanGroup> groups;
-                takes = ReadSpanDescription(taken, groups);
-                break;
-            }
-            // A drop-down of stations takes a station typed as well as one of its choices; one
-            // that offers names besides takes any text. The list is looked at only for a text
-            // that is no station: a long one is costly to judge for every cell of an import.
-            CString station = taken;
-            station.Replace('k', 'K');
-            takes = IsInputStation(station, InputLimit(heading)) || !IsStationList(heading, choices);
-            break;
-        }
-        case 0:
-        case 8:
-            if (const CInputLimit* quantity = InputLimitOfHeading(heading); quantity && taken.Find(';') < 0)
-                takes = IsInputNumber(taken, InputSign::Either, true, quantity->limit);
-            else if (heading == kCentreElevationHeading)
-                takes = IsElevationOrPoint(taken);
-            break;
-        case 10:
-            // The cell holds a choice as its drop-down commits it, whole or picked.
-            taken = CommittedChoice(taken);
-            takes = false;
-            for (int i = 0; i < choices.GetSize() && !takes; ++i)
-                takes = CommittedChoice(choices[i]) == taken;
-            break;
-        case 20:
-        case 21:
-        case 22:
-            takes = taken == "是" || taken == "否";
-            break;
-        default:
-            break;
-        }
+    // A text the commit leaves as it stands is judged and held in its own room.
+    if (CleansToItself(text.view())) {
+        if (!TakesCommittedText(type, heading.view(), choices, text.view()))
+            return false;
+        HoldTakenText(type, text);
+        return true;
     }
-    if (takes)
-        text = taken;
-    return takes;
+    CString taken = CleanEditedText(text);
+    if (!TakesCommittedText(type, heading.view(), choices, taken.view()))
+        return false;
+    HoldTakenText(type, taken);
+    text = std::move(taken);
+    return true;
+}
+
+CCellTextRule::CCellTextRule(int type, CString heading, const CStringArray& choices)
+    : m_nType(type), m_strHeading(std::move(heading)), m_pChoices(&choices),
+      m_bAnyText((type == 0 || type == 8) && !JudgesKeptTexts({m_strHeading.GetString(), type}))
+{
+}
+
+bool CCellTextRule::Take(CString& text) const
+{
+    if (!m_pChoices)
+        return true;
+    if (!m_bAnyText)
+        return TakeCellText(m_nType, m_strHeading, *m_pChoices, text);
+    if (!CleansToItself(text.view()))
+        text = CleanEditedText(std::move(text));
+    return true;
+}
+
+bool CCellTextRule::HoldsAsItStands(std::string_view text) const
+{
+    if (!m_pChoices || text.empty())
+        return true;
+    return m_bAnyText ? CleansToItself(text) : TakesPlainNumber(m_nType, text);
 }
 
 bool TakesKeptText(const CInputColumn& column, const CString& text)
 {
-    // The free-text, choice, dialog and check columns hold texts (type 0 and 8 judge a limited
-    // quantity of their heading, a drop-down of span descriptions the spans).
-    const bool spans = column.type == 9 && std::string_view(column.heading) == kSpanDescriptionHeading;
-    if (((column.type < 0 || column.type > 8) && !spans) || text.IsEmpty())
-        return true;
-    // Judged where it stands, before the text is copied to be cleaned.
-    if (TakesPlainNumber(column.type, text.view()))
-        return true;
-    CString taken = text;
-    return TakeCellText(column.type, column.heading, CStringArray(), taken);
+    return TakesKeptField(column, text.view());
 }
 
 CString KeptTextFault(const CInputColumn& column, const CString& text)
 {
-    return TakesKeptText(column, text) ? CString() : "“" + text + "”不是有效的数值";
+    return TakesKeptText(column, text) ? CString() : KeptFieldFault(text.view());
+}
+
+namespace {
+
+// Calls onField(from, to, endsRecord) for each field of the records of a compound text, in order,
+// while it answers true: the fields and records as splitting the text at '|' and each record at
+// ';' cuts them (a separator that is the second byte of a double-byte character does not split),
+// found in one pass. An empty record gives one empty field.
+template <class OnField>
+void ForEachRecordField(std::string_view s, OnField onField)
+{
+    const size_t length = s.size();
+    size_t from = 0;
+    size_t i = 0;
+    while (i < length) {
+        if (i + 8 <= length) {
+            const uint64_t word = LoadWord(s.data() + i);
+            if (!(word & kTopBits)) {
+                for (uint64_t hits = BytesEqualTo(word, ';') | BytesEqualTo(word, '|'); hits != 0; hits &= hits - 1) {
+                    const size_t at = i + static_cast<size_t>(std::countr_zero(hits)) / 8;
+                    if (!onField(from, at, s[at] == '|'))
+                        return;
+                    from = at + 1;
+                }
+                i += 8;
+                continue;
+            }
+        }
+        if (IsGbkLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < length) {
+            i += 2;
+            continue;
+        }
+        if (s[i] == ';' || s[i] == '|') {
+            if (!onField(from, i, s[i] == '|'))
+                return;
+            from = i + 1;
+        }
+        ++i;
+    }
+    if (length > 0)
+        onField(from, length, true);
+}
+
+// The first field of a compound text that its part does not take, or null; the records and their
+// fields as SplitString cuts them, judged where they stand. (An empty record's field, which the
+// split leaves out, is empty and taken.)
+std::optional<std::string_view> FirstUntakenField(std::span<const CInputColumn> parts, std::string_view text)
+{
+    std::optional<std::string_view> refused;
+    // Whether each part judges its fields, found at its first field only: -1 not yet known.
+    constexpr size_t kKnownParts = 16;
+    signed char judges[kKnownParts];
+    std::fill(std::begin(judges), std::end(judges), -1);
+    size_t part = 0;
+    ForEachRecordField(text, [&](size_t from, size_t to, bool endsRecord) {
+        const size_t index = part;
+        part = endsRecord || part + 1 == parts.size() ? 0 : part + 1;
+        const CInputColumn& column = parts[index];
+        if (index >= kKnownParts) {
+            if (!JudgesKeptTexts(column))
+                return true;
+        } else {
+            if (judges[index] < 0)
+                judges[index] = JudgesKeptTexts(column) ? 1 : 0;
+            if (judges[index] == 0)
+                return true;
+        }
+        const std::string_view field = SplitField(text, from, to);
+        if (!TakesJudgedField(column, field))
+            refused = field;
+        return !refused;
+    });
+    return refused;
+}
+
+} // namespace
+
+bool TakesKeptText(const CInputColumn& column, std::span<const CInputColumn> parts, const CString& text)
+{
+    return parts.empty() || text.IsEmpty() ? TakesKeptText(column, text) : !FirstUntakenField(parts, text.view());
 }
 
 CString KeptTextFault(const CInputColumn& column, std::span<const CInputColumn> parts, const CString& text)
 {
     if (parts.empty() || text.IsEmpty())
         return KeptTextFault(column, text);
-    CStringArray records;
-    CStringArray fields;
-    SplitString(text, records, '|');
-    for (const CString& record : records) {
-        SplitString(record, fields, ';');
-        for (int i = 0; i < fields.GetSize(); ++i)
-            if (const CString fault = KeptTextFault(parts[static_cast<size_t>(i) % parts.size()], fields[i]);
-                !fault.IsEmpty())
-                return fault;
-    }
-    return CString();
+    const std::optional<std::string_view> refused = FirstUntakenField(parts, text.view());
+    return refused ? KeptFieldFault(*refused) : CString();
 }
 
 bool ReadKeptNumber(const CInputColumn& column, const CString& text, double& value)

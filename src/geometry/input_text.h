@@ -30,10 +30,27 @@ inline constexpr double kRadiusLimit = kInputLimits[0].limit;
 // ground lines go by coordinates, the centre point as "X;Y;H".
 inline constexpr const char* kCentreElevationHeading = "中桩高程";
 
-// The entry whose word the heading holds, or null.
-const CInputLimit* InputLimitOfHeading(const CString& heading);
+// The entry whose word the heading holds (from a character's start, as CString::Find finds it),
+// or null.
+constexpr const CInputLimit* InputLimitOfHeading(std::string_view heading)
+{
+    // A GBK lead byte (0x81 to 0xFE) and the byte after it are one character.
+    const auto next = [heading](size_t i) {
+        const auto c = static_cast<unsigned char>(heading[i]);
+        return i + (c >= 0x81 && c <= 0xFE && i + 1 < heading.size() ? 2 : 1);
+    };
+    for (const CInputLimit& entry : kInputLimits)
+        for (size_t i = 0; i < heading.size(); i = next(i))
+            if (heading.substr(i).starts_with(entry.headingWord))
+                return &entry;
+    return nullptr;
+}
 // Its limit, or kInputLimit.
-double InputLimit(const CString& heading);
+constexpr double InputLimit(std::string_view heading)
+{
+    const CInputLimit* entry = InputLimitOfHeading(heading);
+    return entry ? entry->limit : kInputLimit;
+}
 
 enum class InputSign { None, Minus, Either };
 
@@ -84,6 +101,26 @@ CString NormalizeAngleText(CString text, bool centred);
 // compound text that its dialog wrote (one holding ';'); the centre elevation's column an
 // elevation or "X;Y;H".
 bool TakeCellText(int type, const CString& heading, const CStringArray& choices, CString& text);
+
+// The check of one column resolved once, for the many texts a file or a paste gives it: Take
+// gives the verdicts and the texts TakeCellText gives with the column's type, heading and choices
+// (which must outlive the rule). A rule made without a column takes every text as it stands.
+class CCellTextRule {
+public:
+    CCellTextRule() = default;
+    CCellTextRule(int type, CString heading, const CStringArray& choices);
+    bool Take(CString& text) const;
+    // Whether the column takes the text and holds it as it stands, found in one pass for the
+    // texts that need no change (a plain number, a free text the commit leaves alone); false
+    // leaves the verdict to Take.
+    bool HoldsAsItStands(std::string_view text) const;
+
+private:
+    int m_nType = 0;
+    CString m_strHeading;
+    const CStringArray* m_pChoices = nullptr;
+    bool m_bAnyText = false;   // a free-text column whose heading names nothing to judge
+};
 // The one pass in which TakeCellText judges a plain number (digits, at most one point, a sign
 // where the type takes one) within every column's limit: true when a cell of this type takes the
 // text as it stands, whatever its heading and choices; false for any other text, which
@@ -101,6 +138,22 @@ struct CInputColumn {
     int type;
 };
 
+// Whether TakesKeptText judges a column's texts at all: not those of the columns that hold any
+// text (names, codes, remarks, choices, check marks, the texts of the cell dialogs), which every
+// text passes. Known when a table of columns is compiled.
+constexpr bool JudgesKeptTexts(const CInputColumn& column)
+{
+    if (column.type == 9)
+        return std::string_view(column.heading) == kSpanDescriptionHeading;
+    if (column.type < 0 || column.type > 8)
+        return false;
+    if (column.type != 0 && column.type != 8)
+        return true;
+    // A free-text column judges the limited quantity its heading names, or the centre point.
+    const std::string_view heading(column.heading);
+    return InputLimitOfHeading(heading) || heading == kCentreElevationHeading;
+}
+
 // Whether a kept text is one the column takes as its whole text. Only what the column takes as
 // a number, a station, an angle or a span description is judged; names, codes, remarks, choices
 // and the texts of the cell dialogs are texts. An empty text passes: whether a value is required
@@ -114,6 +167,8 @@ CString KeptTextFault(const CInputColumn& column, const CString& text);
 // of more fields (an outline's elements of four items each): the refusal of the first field its
 // part does not take. Without parts, the column judges the text.
 CString KeptTextFault(const CInputColumn& column, std::span<const CInputColumn> parts, const CString& text);
+// Whether it takes the compound text: the verdict of KeptTextFault, without the refusal's words.
+bool TakesKeptText(const CInputColumn& column, std::span<const CInputColumn> parts, const CString& text);
 // The number of a kept text of a number column as the column takes it, read whole, never from
 // the digits before a bad character: false, and value untouched, when the column does not take
 // the text; 0 for an empty text. (A station is read by the route once its column takes it.)

@@ -8,6 +8,7 @@
 #include "geometry/number_text.h"
 #include "platform/cstring.h"
 
+#include <algorithm>
 #include <span>
 #include <type_traits>
 
@@ -15,9 +16,16 @@
 // fields by ';') has the columns of the dialog's fields as its parts.
 template <class T>
 struct CKeptColumn {
+    constexpr CKeptColumn(CString T::*text, CInputColumn column, std::span<const CInputColumn> parts = {})
+        : text(text), column(column), parts(parts),
+          judged(parts.empty() ? JudgesKeptTexts(column) : std::ranges::any_of(parts, JudgesKeptTexts))
+    {
+    }
+
     CString T::*text;
     CInputColumn column;
-    std::span<const CInputColumn> parts = {};
+    std::span<const CInputColumn> parts;
+    bool judged;   // whether a text of the column, or of a part, can be refused at all
 };
 
 // The first of the record's texts that its column does not take, or null.
@@ -26,12 +34,20 @@ const CString* FirstUntakenText(const T& record, std::span<const CKeptColumn<T>>
 {
     for (const CKeptColumn<T>& kept : columns) {
         const CString& text = record.*kept.text;
-        const bool taken = kept.parts.empty() ? TakesKeptText(kept.column, text)
-                                              : KeptTextFault(kept.column, kept.parts, text).IsEmpty();
-        if (!taken)
+        // Every column takes an empty text, and rows hold many.
+        if (!kept.judged || text.IsEmpty())
+            continue;
+        if (!TakesKeptText(kept.column, kept.parts, text))
             return &text;
     }
     return nullptr;
+}
+
+// The refusal of the record's text of one column, or empty.
+template <class T>
+CString UntakenTextFault(const T& record, const CKeptColumn<T>& kept)
+{
+    return kept.judged ? KeptTextFault(kept.column, kept.parts, record.*kept.text) : CString();
 }
 
 // The refusal of the first of the record's texts that its column does not take, or empty.
@@ -39,7 +55,7 @@ template <class T>
 CString FirstUntakenTextFault(const T& record, std::span<const CKeptColumn<T>> columns)
 {
     for (const CKeptColumn<T>& kept : columns)
-        if (CString fault = KeptTextFault(kept.column, kept.parts, record.*kept.text); !fault.IsEmpty())
+        if (CString fault = UntakenTextFault(record, kept); !fault.IsEmpty())
             return fault;
     return CString();
 }
@@ -51,7 +67,7 @@ CString UntakenTextFaults(const T& record, std::span<const CKeptColumn<T>> colum
 {
     CString faults;
     for (const CKeptColumn<T>& kept : columns)
-        if (const CString fault = KeptTextFault(kept.column, kept.parts, record.*kept.text); !fault.IsEmpty())
+        if (const CString fault = UntakenTextFault(record, kept); !fault.IsEmpty())
             faults += "  " + fault + "；\n";
     return faults;
 }

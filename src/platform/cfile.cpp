@@ -2,6 +2,7 @@
 
 #include "platform/file_faults.h"
 #include "platform/file_paths.h"
+#include "platform/vector_state.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -407,6 +408,7 @@ BOOL CStdioFile::ReadString(CString& text)
     text.Empty();
     m_bLastLineUnended = FALSE;
     PrepareRead();
+    ClearVectorUpperHalves();
     if (m_bEveryLineEnd)
         return ReadStringToAnyLineEnd(text);
     const ssize_t got = ::getline(&m_lineBuffer, &m_lineCapacity, m_stream);

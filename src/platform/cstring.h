@@ -229,6 +229,9 @@ private:
         if (!IsHeap() && length - 1 < kInline) {
             CopyShort(m_bytes, text, length);
             SetInline(length);
+        } else if (length == 0) {
+            // Rows of files hold many empty fields.
+            SetLength(0);
         } else {
             AssignLong(text, length);
         }

@@ -73,6 +73,11 @@ BOOL CHeaderCtrl::GetItem(int index, HDITEM* item) const
     return TRUE;
 }
 
+CString CHeaderCtrl::GetItemText(int index) const
+{
+    return index >= 0 && index < GetItemCount() ? m_items[index].text : CString();
+}
+
 BOOL CHeaderCtrl::SetItem(int index, const HDITEM* item)
 {
     if (!item || index < 0 || index >= GetItemCount())

@@ -42,6 +42,8 @@ public:
     // The item's rectangle in the header's client coordinates; FALSE for an index outside.
     BOOL GetItemRect(int index, CRect* rect) const;
     BOOL GetItem(int index, HDITEM* item) const;
+    // The item's text, without a buffer between; empty for an index outside.
+    CString GetItemText(int index) const;
     BOOL SetItem(int index, const HDITEM* item);
     // Returns the index given to the item, -1 on failure; an index past the end appends.
     int InsertItem(int index, const HDITEM* item);

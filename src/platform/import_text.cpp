@@ -1,8 +1,10 @@
 #include "platform/import_text.h"
 
+#include "platform/byte_words.h"
 #include "platform/codepage.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -101,50 +103,30 @@ void CImportText::SetBytes(std::string bytes)
 
 BOOL CImportText::ReadString(CString& line)
 {
+    std::string_view text;
+    const BOOL read = ReadLine(text);
+    line.SetString(text.data(), static_cast<int>(text.size()));
+    return read;
+}
+
+BOOL CImportText::ReadLine(std::string_view& line)
+{
     m_bLineCut = false;
     if (m_next >= m_text.size()) {
-        line.Empty();
+        line = std::string_view();
         return FALSE;
     }
     const CTextLineEnd lineEnd = FindTextLineEnd(m_text, m_next);
-    const size_t length = lineEnd.end - m_next;
-    const std::string_view text(m_text.data() + m_next, length);
-    std::memcpy(line.GetBufferSetLength(static_cast<int>(length)), text.data(), length);
-    m_bLineCut = EndsInsideGbkCharacter(text);
+    line = std::string_view(m_text).substr(m_next, lineEnd.end - m_next);
+    m_bLineCut = lineEnd.cut;
     m_next = lineEnd.next;
     return TRUE;
 }
 
 CTextLineEnd FindTextLineEnd(std::string_view text, size_t from)
 {
-    const char* const begin = text.data();
-    const char* const stop = begin + text.size();
-    const char* at = begin + std::min(from, text.size());
-    while (at < stop && *at != '\n' && *at != '\r')
-        ++at;
-    const size_t end = static_cast<size_t>(at - begin);
-    if (at == stop)
-        return {end, end};
-    return {end, end + (*at == '\r' && at + 1 < stop && at[1] == '\n' ? 2 : 1)};
-}
-
-bool EndsInsideGbkCharacter(std::string_view line)
-{
-    // Only a lead byte can be left without its trail: most lines are judged by their last byte.
-    if (line.empty() || static_cast<unsigned char>(line.back()) < 0x81 || static_cast<unsigned char>(line.back()) > 0xFE)
-        return false;
-    size_t i = 0;
-    while (i < line.size()) {
-        const unsigned char c = static_cast<unsigned char>(line[i]);
-        if (c >= 0x81 && c <= 0xFE) {
-            if (i + 1 == line.size())
-                return true;
-            i += 2;
-        } else {
-            ++i;
-        }
-    }
-    return false;
+    // A line end is no separator: the walk finds no field to report.
+    return FindTextLineEnd(text, from, '\n', [](size_t, size_t) {});
 }
 
 void CImportRefusal::Set(int line, const CString& reason)

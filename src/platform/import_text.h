@@ -4,9 +4,13 @@
 // byte-order mark or without, is converted from UTF-8; any other is taken as GBK as it stands.
 // And the refusal an import shows for such a file: its line and what is wrong there.
 
+#include "platform/byte_words.h"
 #include "platform/cfile.h"
 #include "platform/cstring.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,6 +23,17 @@ public:
     void SetBytes(std::string bytes);
     // The next line without its line end (CR, LF or CR LF); FALSE at the end of the text.
     BOOL ReadString(CString& line);
+    // The same as a view into the text, valid while the text stays as it is.
+    BOOL ReadLine(std::string_view& line);
+    // ReadLine splitting the line at separator in the pass that finds its end: onField(from, to)
+    // for each of its fields, as offsets into line. A separator byte that is the second byte of a
+    // double-byte character does not split; a line ending with a separator ends with an empty
+    // field, an empty line has none. Line begins where the line does before the first field is
+    // given, and ends where the line does once all are.
+    template <class OnField>
+    BOOL ReadLineFields(std::string_view& line, char separator, OnField onField);
+    // The first byte of the line ReadLine would give next, 0 at the end of the text.
+    char NextByte() const { return m_next < m_text.size() ? m_text[m_next] : '\0'; }
     // The line ReadString gave last ends inside a GBK character: the file was cut there.
     bool IsLineCut() const { return m_bLineCut; }
     // The whole text as GBK, line ends as in the file.
@@ -30,17 +45,84 @@ private:
     bool m_bLineCut = false;
 };
 
-// Where a line of a text from elsewhere ends, the line starting at or before `from`: at its CR, its
-// LF or the text's end, whichever comes first, so that CR, LF and CR LF files (and a mix of them)
-// all split in one pass. `next` is where the following line starts, past a CR LF pair as one.
+// Where a line of a text from elsewhere ends, the line starting at `from`: at its CR, its LF or the
+// text's end, whichever comes first, so that CR, LF and CR LF files (and a mix of them) all split
+// in one pass. `next` is where the following line starts, past a CR LF pair as one; `cut` tells, in
+// the same pass, that the line ends with the lead byte of a GBK character whose trail byte is
+// missing (a trail byte that is a plain character's byte still belongs to its lead).
 struct CTextLineEnd {
     size_t end;
     size_t next;
+    bool cut;
 };
 CTextLineEnd FindTextLineEnd(std::string_view text, size_t from);
+// FindTextLineEnd calling onField(from, to) in the same pass for each field of the line, split at
+// separator (a plain byte other than CR and LF), as offsets into the text.
+template <class OnField>
+CTextLineEnd FindTextLineEnd(std::string_view text, size_t from, char separator, OnField onField)
+{
+    const size_t size = text.size();
+    const auto isLineEnd = [&](size_t at) { return text[at] == '\n' || text[at] == '\r'; };
+    size_t at = std::min(from, size);
+    size_t field = at;
+    bool cut = false;
+    while (at < size) {
+        // Eight bytes at a time, up to the first line end or byte beyond ASCII among them.
+        if (at + 8 <= size) {
+            const uint64_t word = LoadWord(text.data() + at);
+            const uint64_t stops = (word & kTopBits) | BytesEqualTo(word, '\n') | BytesEqualTo(word, '\r');
+            const size_t plain = stops ? static_cast<size_t>(std::countr_zero(stops)) / 8 : 8;
+            for (uint64_t hits = BytesEqualTo(word, separator); hits != 0; hits &= hits - 1) {
+                const size_t hit = static_cast<size_t>(std::countr_zero(hits)) / 8;
+                if (hit >= plain)
+                    break;
+                onField(field, at + hit);
+                field = at + hit + 1;
+            }
+            at += plain;
+            if (plain == 8)
+                continue;
+        }
+        if (isLineEnd(at))
+            break;
+        if (!IsGbkLeadByte(static_cast<unsigned char>(text[at]))) {
+            if (text[at] == separator) {
+                onField(field, at);
+                field = at + 1;
+            }
+            ++at;
+        } else if (at + 1 == size || isLineEnd(at + 1)) {
+            cut = true;
+            ++at;
+        } else {
+            at += 2;
+        }
+    }
+    if (at > std::min(from, size))
+        onField(field, at);
+    if (at == size)
+        return {size, size, cut};
+    return {at, at + (text[at] == '\r' && at + 1 < size && text[at + 1] == '\n' ? 2 : 1), cut};
+}
 
-// The line ends with the lead byte of a GBK character whose trail byte is missing.
-bool EndsInsideGbkCharacter(std::string_view line);
+template <class OnField>
+BOOL CImportText::ReadLineFields(std::string_view& line, char separator, OnField onField)
+{
+    m_bLineCut = false;
+    if (m_next >= m_text.size()) {
+        line = std::string_view();
+        return FALSE;
+    }
+    const size_t start = m_next;
+    // The fields are taken out of line while its end is still looked for.
+    line = std::string_view(m_text).substr(start);
+    const CTextLineEnd lineEnd = FindTextLineEnd(m_text, start, separator,
+                                                 [&](size_t from, size_t to) { onField(from - start, to - start); });
+    line = line.substr(0, lineEnd.end - start);
+    m_bLineCut = lineEnd.cut;
+    m_next = lineEnd.next;
+    return TRUE;
+}
 
 // Why a file is not imported: its line and what is wrong there.
 class CImportRefusal {

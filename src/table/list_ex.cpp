@@ -112,10 +112,21 @@ bool CListEx::TakesPlainNumber(int col, std::string_view text, double& value) co
 
 CString CListEx::RefusalOfFileText(int col, CString& text) const
 {
-    const CString field = text;
-    if (TakeColumnText(col, text))
-        return CString();
-    return "“" + field + "”不符合“" + GetColumnTitle(col) + "”列的输入要求";
+    return TakeColumnText(col, text) ? CString() : FileTextRefusal(col, text);
+}
+
+CCellTextRule CListEx::ColumnTextRule(int col) const
+{
+    if (col < 0 || col >= m_arrColAttrib.GetSize())
+        return CCellTextRule();
+    const CColAttrib& column = m_arrColAttrib[col];
+    return CCellTextRule(column.m_nType, GetColumnTitle(col), column.m_arrChoices);
+}
+
+CString CListEx::FileTextRefusal(int col, const CString& text) const
+{
+    // A refused text is left as it was.
+    return "“" + text + "”不符合“" + GetColumnTitle(col) + "”列的输入要求";
 }
 
 bool CListEx::PutCellText(int row, int col, CString text, CRefusedCells& refused)
@@ -323,14 +334,8 @@ int CListEx::GetColumnCount()
 
 CString CListEx::GetColumnTitle(int col) const
 {
-    char buffer[256];
-    HDITEM item;
-    item.mask = HDI_TEXT;
-    item.pszText = buffer;
-    item.cchTextMax = sizeof(buffer);
-    if (!GetHeaderCtrl()->GetItem(col, &item))
-        return CString();
-    return CString(buffer);
+    // Asked for every field an import judges: taken as the header holds it.
+    return GetHeaderCtrl()->GetItemText(col);
 }
 
 BOOL CListEx::SetColumnTitle(int col, CString title)

@@ -9,6 +9,7 @@
 // rows largest first), the current row set, and data changed (lParam the grid).
 
 #include "app/tool_tip_dlg.h"
+#include "geometry/input_text.h"
 #include "platform/carray.h"
 #include "platform/cfont.h"
 #include "platform/cstring.h"
@@ -118,6 +119,12 @@ public:
     // The same for a text a file gives: empty when the column takes it, else why not, naming the
     // text and the column as the imports tell it.
     CString RefusalOfFileText(int col, CString& text) const;
+    // The check of column col resolved once, for the fields of a whole file; a column the grid
+    // does not judge takes every text as it stands. Valid while the grid's columns stay as they
+    // are.
+    CCellTextRule ColumnTextRule(int col) const;
+    // Why column col refuses a text of a file: "“abc”不符合“坐标X(m)”列的输入要求".
+    CString FileTextRefusal(int col, const CString& text) const;
     // Whether the column takes a plain number as it stands, and its number, judged and read in one
     // pass (TakesPlainNumber); false for any other text, which TakeColumnText judges.
     bool TakesPlainNumber(int col, std::string_view text, double& value) const;

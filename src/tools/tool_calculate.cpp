@@ -76,13 +76,27 @@ bool CAuxModel::CalculateTool(bool quiet)
 CString CAuxModel::UntakenRowFault() const
 {
     const CToolLayout& layout = m_run.layout;
+    // Only the columns that can refuse a text are looked at, found once for every row; a row's
+    // refusal is worded only for a row that holds one.
+    std::vector<CInputColumn> judged;
+    std::vector<int> judgedCells;
+    const int inputs = std::min(layout.inputCount, static_cast<int>(layout.columns.size()));
+    for (int c = 0; c < inputs; ++c)
+        if (const CInputColumn column = layout.InputColumn(static_cast<size_t>(c)); JudgesKeptTexts(column)) {
+            judged.push_back(column);
+            judgedCells.push_back(c + 1);
+        }
     CStringArray cells;
     for (int r = 1; r <= ToolTable().GetRowCount(); ++r) {
-        cells.RemoveAll();
+        bool taken = true;
+        for (size_t k = 0; k < judged.size() && taken; ++k)
+            taken = TakesKeptText(judged[k], CellText(r, judgedCells[k]));
+        if (taken)
+            continue;
+        cells.SetSize(layout.inputCount);
         for (int c = 1; c <= layout.inputCount; ++c)
-            cells.Add(CellText(r, c));
-        if (const CString fault = ToolCellsFault(layout, cells); !fault.IsEmpty())
-            return RowFaultHead(layout.title, r, CString(), CString()) + "\n  " + fault + "；";
+            cells[c - 1] = CellText(r, c);
+        return RowFaultHead(layout.title, r, CString(), CString()) + "\n  " + ToolCellsFault(layout, cells) + "；";
     }
     return CString();
 }
@@ -130,13 +144,10 @@ double CAuxModel::CellNumber(int row, int col) const
 {
     // An input cell as its column takes it, which the calculation found it does; a result cell
     // holds the number the tool wrote.
-    const std::vector<CToolColumn>& columns = m_run.layout.columns;
-    if (m_run.layout.key != m_strToolKey || col < 1 || col > m_run.layout.inputCount ||
-        col > static_cast<int>(columns.size()))
+    const CToolLayout& layout = m_run.layout;
+    if (layout.key != m_strToolKey || col < 1 || col > layout.inputCount || col > static_cast<int>(layout.columns.size()))
         return ReadOwnNumber(CellText(row, col));
-    const CToolColumn& column = columns[static_cast<size_t>(col - 1)];
-    const CString heading = column.line1 + column.line2;
-    return TakenNumber({heading.GetString(), column.inputType}, CellText(row, col));
+    return TakenNumber(layout.InputColumn(static_cast<size_t>(col - 1)), CellText(row, col));
 }
 
 double CAuxModel::CellAngle(int row, int col) const

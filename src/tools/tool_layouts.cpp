@@ -306,6 +306,9 @@ BOOL GetToolLayout(const CString& key, int distanceType, int observationMode, CT
         } else if (key == "SBCLDATA") {
             layout->columns = DetailSurveyColumns(observationMode);
         }
+        layout->headings.clear();
+        for (const CToolColumn& column : layout->columns)
+            layout->headings.push_back(column.line1 + column.line2);
         return TRUE;
     }
     return FALSE;
@@ -329,12 +332,9 @@ bool ToolRowTakesItsTexts(const CToolLayout& layout, const CString& row)
 CString ToolCellsFault(const CToolLayout& layout, const CStringArray& cells)
 {
     const int judged = std::min(cells.GetSize(), std::min(layout.inputCount, static_cast<int>(layout.columns.size())));
-    for (int c = 0; c < judged; ++c) {
-        const CToolColumn& column = layout.columns[static_cast<size_t>(c)];
-        const CString heading = column.line1 + column.line2;
-        if (const CString fault = KeptTextFault({heading.GetString(), column.inputType}, cells[c]); !fault.IsEmpty())
+    for (int c = 0; c < judged; ++c)
+        if (const CString fault = KeptTextFault(layout.InputColumn(static_cast<size_t>(c)), cells[c]); !fault.IsEmpty())
             return fault;
-    }
     return CString();
 }
 

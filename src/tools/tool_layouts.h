@@ -27,6 +27,10 @@ struct CToolLayout {
     int clearsNotes = 0;   // the transformation tools show no title notes
     int hasDrawing = 1;    // 0: the "图形" button is disabled
     std::vector<CToolColumn> columns;
+    std::vector<CString> headings;   // each column's two lines, as its cells judge input
+
+    // Column c (from 0) as its cells judge input.
+    CInputColumn InputColumn(size_t c) const { return {headings[c].GetString(), columns[c].inputType}; }
 };
 
 // The layout of a tool key; FALSE for a key that is no tool.

@@ -203,6 +203,9 @@ TEST_F(GroundLineConversion, AFaultyRowStopsTheWholeConversion)
          "第1行左侧数据有误：“2x9”不是有效的数值"},
         {"a height of letters", {{"100", "100", "", "1;abc"}}, {0, 2}, {0, 0},
          "第1行右侧数据有误：“abc”不是有效的数值"},
+        // A bad character anywhere in the side is named before a point of another format.
+        {"letters after a point of coordinates", {{"100", "100", "1;2;3|4;x", ""}}, {0, 2}, {0, 0},
+         "第1行左侧数据有误：“x”不是有效的数值"},
         {"a centre of letters", {{"100", "153.2x9", "1;1", ""}}, {0, 2}, {0, 0},
          "第1行中桩高程“153.2x9”不是有效的数值"},
     };

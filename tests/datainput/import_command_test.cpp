@@ -175,6 +175,38 @@ TEST_F(ImportCommand, AFieldItsColumnRefusesRefusesTheFile)
     }
 }
 
+// Fields are judged as each line is split, yet a line's first refusal is that of the grid's first
+// column, whatever field feeds it; a line in double quotes among plain ones is split as CSV.
+TEST_F(ImportCommand, FieldsAreJudgedInColumnOrderAndQuotedLinesSplitAsCsv)
+{
+    struct Case {
+        const char* bytes;
+        std::vector<int> columns;
+        const char* message;  // null: imported
+        Rows rows;
+    };
+    const Case cases[] = {
+        {"abc,xyz\n", {2, 1}, "文件第1行数据有误：“xyz”不符合“桩号”列的输入要求。\n未导入任何数据。", {}},
+        {"100,1200.5\n200\n", {1, 2}, "文件第2行数据有误：该行只有1项数据，应有2项，数据不全。\n未导入任何数据。", {}},
+        {"100,1200.5\n\"200\",\"1201\"\n 300 ,1202\n", {1, 2}, nullptr,
+         {{"100", "1200.5"}, {"200", "1201"}, {"300", "1202"}}},
+        {"\"1,5\",1\n", {1, 2}, "文件第1行数据有误：“1,5”不符合“桩号”列的输入要求。\n未导入任何数据。", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        m_line.m_arrZdmDmx.RemoveAll();
+        m_view.ShowDataType("");
+        m_view.ShowDataType("PMZD_ZDMDMX");
+        Responder().ClearEvents();
+        AnswerImport(WriteFile("ground.txt", c.bytes), CDataInSetDlg::SeparatorComma, 1, c.columns);
+        m_view.OnCommand(CDataView::IDC_IMPORT);
+        EXPECT_EQ(Responder().Messages(), c.message ? std::vector<CString>{c.message} : std::vector<CString>{});
+        Rows expected = c.rows;
+        expected.push_back({"", ""});
+        EXPECT_EQ(GridRows(2), expected);
+    }
+}
+
 TEST_F(ImportCommand, MissingFileOrCancelledDialogChangesNothing)
 {
     LayOutControlPoints({{"K0", "1", "2", "3"}});

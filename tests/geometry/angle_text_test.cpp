@@ -141,6 +141,12 @@ TEST(AngleText, ParsesEveryNotationToTheSameAngle)
         SCOPED_TRACE(c.text);
         EXPECT_NEAR(ParseAngleText(c.text), c.expected, 1e-13);
     }
+    // The compact form, read where it stands, gives the very angle of the general reading, which
+    // a blank around it asks for.
+    for (const char* text : {"120.30155", "120.", "007.0503", "-5.0503", "1.234567", "359.5959999", "0", "45.3"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(ParseAngleText(text), ParseAngleText(" " + CString(text) + " "));
+    }
 }
 
 // The seconds, minutes and degrees of a text spelt part by part with printf, from the same split of

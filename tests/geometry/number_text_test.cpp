@@ -227,6 +227,11 @@ TEST(NumberText, SplitStringKeepsEmptyFields)
         // Back to eight at a time after a double-byte character, whose second byte still never splits.
         {"极坐标法,1012.345,1024.690,7", ',', {"极坐标法", "1012.345", "1024.690", "7"}},
         {"東|abcdefgh|ijklmnop東|質", '|', {"東", "abcdefgh", "ijklmnop東", "質"}},
+        // Separators found eight bytes at a time among double-byte characters: one behind a lead
+        // byte is its second byte only where that lead byte starts a character.
+        {"東東|a|東東東|12345678|東", '|', {"東東", "a", "東東東", "12345678", "東"}},
+        {"ab\x81,c,d", ',', {"ab\x81,c", "d"}},   // a lone lead byte takes the comma as its second byte
+        {"左路基;中桩;右路基,K0+0;-12.250", ',', {"左路基;中桩;右路基", "K0+0;-12.250"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -341,6 +341,50 @@ TEST_F(JcSection, RowsWithoutAnIdAreNumberedAboveTheListsLargest)
     EXPECT_EQ(spot[1].m_id, 0) << "its table does not exist";
 }
 
+// A project read over another takes its rows' room only: nothing of the rows read before stays,
+// neither a text no value of the new row reaches, nor an ID, nor a row of a list now empty.
+TEST_F(JcSection, ASectionReadOverAnotherKeepsNoneOfItsRows)
+{
+    Read(Section({
+        "[分层全站仪放样数据]",
+        "96区第1层面层左幅,K0+100,K0+200,左路基;中桩;右路基,K0+100;-12.250;100.000,D1,D2,放样表一,2024.03.05",
+        "94区第1层,K0+100,K0+200,左路基,K0+100;1;2,D1,D2,表,日期",
+        "[分层全站仪放样数据结束]",
+        "[结构物全站仪放样数据]",
+        "桥1#墩左幅承台顶面,5;-10;10,P1;3456789.000;512345.000,D1,D2,表,2024.03.05,7",
+        "[结构物全站仪放样数据结束]",
+        kEnd.c_str(),
+    }));
+    ASSERT_EQ(m_view.LayerRows(CJcModel::LayerStakeout, false).GetSize(), 2);
+    Read(Section({
+        "[分层全站仪放样数据]",
+        "a,b",
+        "[分层全站仪放样数据结束]",
+        "[结构物全站仪放样数据]",
+        "c,d,e",
+        "[结构物全站仪放样数据结束]",
+        kEnd.c_str(),
+    }));
+    EXPECT_TRUE(m_status.IsWhole());
+    const CArray<CJcModel::CFcJc>& layers = m_view.LayerRows(CJcModel::LayerStakeout, false);
+    ASSERT_EQ(layers.GetSize(), 1);
+    CJcModel::CFcJc layer;
+    layer.m_layerName = "a";
+    layer.m_startStation = "b";
+    EXPECT_EQ(layers[0], layer);
+    const CArray<CJcModel::CJgwJc>& structures = m_view.StructureRows(CJcModel::StructureStakeout, false);
+    ASSERT_EQ(structures.GetSize(), 1);
+    CJcModel::CJgwJc structure;
+    structure.m_workElement = "c";
+    structure.m_tolerance = "d";
+    structure.m_data = "e";
+    structure.m_id = 1;   // numbered, as a row read without an ID is
+    EXPECT_EQ(structures[0], structure);
+    Read(Section({kEnd.c_str()}));
+    EXPECT_EQ(m_view.LayerRows(CJcModel::LayerStakeout, false).GetSize(), 0);
+    EXPECT_EQ(m_view.StructureRows(CJcModel::StructureStakeout, false).GetSize(), 0);
+}
+
 // Rows are joined in one reused line: a row longer than every row before it moves that line.
 TEST_F(JcSection, ARowLongerThanTheRowsBeforeItIsWrittenWhole)
 {

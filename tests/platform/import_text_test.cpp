@@ -62,12 +62,16 @@ TEST(ImportText, ALineEndingInsideACharacterIsCut)
 {
     const std::string name = CString("名").str();
     CImportText text;
-    text.SetBytes("a" + name + "\n" + name.substr(0, 1) + "\r\n1," + name.substr(0, 1));
+    // Lines of more than eight plain bytes are walked a word at a time up to their characters.
+    const std::string numbers = "3512000.5,498000.25,";
+    text.SetBytes("a" + name + "\n" + name.substr(0, 1) + "\r\n" + numbers + name + "\n" + numbers + name.substr(0, 1)
+                  + "\r" + numbers + name + name.substr(0, 1));
     EXPECT_EQ(LinesOf(text), (std::vector<Line>{{"a" + name, false}, {name.substr(0, 1), true},
-                                                {"1," + name.substr(0, 1), true}}));
+                                                {numbers + name, false}, {numbers + name.substr(0, 1), true},
+                                                {numbers + name + name.substr(0, 1), true}}));
     // A trail byte that is a plain character's byte still belongs to its lead.
-    EXPECT_FALSE(EndsInsideGbkCharacter("\xB0\x7C"));
-    EXPECT_TRUE(EndsInsideGbkCharacter("\xB0\x7C\xB0"));
+    EXPECT_FALSE(FindTextLineEnd("\xB0\x7C", 0).cut);
+    EXPECT_TRUE(FindTextLineEnd("\xB0\x7C\xB0", 0).cut);
 }
 
 TEST(ImportText, TheStartOfAFileIsReadInWholeLines)

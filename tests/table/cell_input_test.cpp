@@ -162,6 +162,71 @@ TEST(CellInput, KeptTextsAreJudgedAsTypingAndReadWhole)
     EXPECT_EQ(KeptTextFault(outline, items, "0;8.97|;;6.22;60 00 00;;;8.54;4S 17 24"), "“4S 17 24”不是有效的数值");
 }
 
+// A text the edit's commit leaves as it stands is judged where it stands, in one pass, and every
+// other one after cleaning: typed, taken by an import's column rule, judged as a kept text at open
+// or as a field of a compound text, it must get the verdict and the cell text the long way gives.
+TEST(CellInput, TextsJudgedWhereTheyStandGetTheVerdictsOfTheLongWay)
+{
+    struct Case {
+        int type;
+        const char* heading;
+        const char* text;
+        const char* held;   // null: refused
+    };
+    const Case cases[] = {
+        // Free text, cleaned as the commit cleans it, and taken whatever it holds.
+        {8, "点名", "P12", "P12"},                {8, "点名", " P12\t", "P12"},
+        {8, "点名", "P\r\n12", "P12"},             {8, "点名", "a；b｜c％", "a;b|c%"},
+        {8, "点名", "地面", "地面"},              {0, "点名", "\xB0\x7C\xB0\x3B", "\xB0\x7C\xB0\x3B"},
+        // Numbers: a plain one, one of more whole digits than the one pass reads, padded ones.
+        {4, "坐标X(m)", "3512000.731", "3512000.731"}, {4, "坐标X(m)", "351200000.5", "351200000.5"},
+        {4, "坐标X(m)", " -12.5 ", "-12.5"},          {4, "坐标X(m)", "12.5\r\n", "12.5"},
+        {4, "坐标X(m)", "1２", nullptr},             {4, "坐标X(m)", "12；5", nullptr},
+        {4, "坐标X(m)", "1000000000.5", nullptr},    {3, "长度(m)", "-5", nullptr},
+        {1, "数量", "12.0", nullptr},                {2, "序号", " -7", "-7"},
+        // Stations, the letter in either case, and their limit.
+        {5, "桩号", "k1+200", "K1+200"},             {5, "桩号", " K1+200.5 ", "K1+200.5"},
+        {5, "桩号", "*-K0+100", "*-K0+100"},         {5, "桩号", "K1+2x0", nullptr},
+        {5, "桩号", "K1000000+001", nullptr},        {5, "桩号", "K12", nullptr},
+        // Angles, written anew in degrees, minutes and seconds.
+        {7, "方位角", "30°15′30″", "30 15 30"},      {7, "方位角", "-30 5 7", "-30 05 07"},
+        {7, "方位角", "182.3015", "182 30 15"},      {7, "方位角", "30°15′3O″", nullptr},
+        {7, "方位角", "30：15", nullptr},            {6, "转角", "-30.1530", nullptr},
+        // A limited quantity of a free-text column, and the centre point.
+        {8, "圆曲半径(m)", "400", "400"},            {8, "圆曲半径(m)", "4OO", nullptr},
+        {8, "圆曲半径(m)", "100000001", nullptr},    {8, "圆曲半径(m)", "缓；60|圆；400", "缓;60|圆;400"},
+        {8, "中桩高程", "1；2；3", "1;2;3"},         {8, "中桩高程", " 153.2 ", "153.2"},
+        {8, "中桩高程", "1;2", nullptr},             {8, "中桩高程", "153.2x9", nullptr},
+        // Choices and check marks, which a kept text holds as a text.
+        {10, "线型", "直线 ", "直线"},               {10, "线型", "圆", nullptr},
+        {21, "显示", " 否", "否"},                   {21, "显示", "yes", nullptr},
+    };
+    CStringArray choices;
+    choices.Add("直线");
+    choices.Add("圆左转");
+    const CInputColumn name{"点号", 8};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.heading << ": " << CString(c.text));
+        CString typed = c.text;
+        EXPECT_EQ(TakeCellText(c.type, c.heading, choices, typed), c.held != nullptr);
+        EXPECT_EQ(typed, CString(c.held ? c.held : c.text));
+        CString imported = c.text;
+        EXPECT_EQ(CCellTextRule(c.type, c.heading, choices).Take(imported), c.held != nullptr);
+        EXPECT_EQ(imported, typed);
+        // A kept text is judged by the columns of numbers, stations and angles alone.
+        const CInputColumn column{c.heading, c.type};
+        const bool kept = c.held || c.type > 8;
+        const CString fault = kept ? CString() : "“" + CString(c.text) + "”不是有效的数值";
+        EXPECT_EQ(TakesKeptText(column, c.text), kept);
+        EXPECT_EQ(KeptTextFault(column, c.text), fault);
+        if (c.type <= 7 && CString(c.text).FindOneOf(";|") < 0) {
+            const CInputColumn parts[] = {name, column};
+            EXPECT_EQ(KeptTextFault({"实测点数据", 11}, parts, "P1;" + CString(c.text) + "|P2;1"),
+                      kept ? CString() : "“" + CString(c.text).Trim(' ') + "”不是有效的数值");
+        }
+    }
+}
+
 // A drop-down of stations takes a station, typed or chosen; one that offers names besides
 // takes any text, as does a drop-down of no station.
 TEST(CellInput, StationDropDownsTakeStations)
@@ -239,6 +304,21 @@ TEST(CellInput, NumbersAreJudgedAndReadAsTheirModeStatesThem)
                 longer.push_back(text + c);
         texts.insert(texts.end(), longer.begin(), longer.end());
         shorter.swap(longer);
+    }
+    // Longer texts, which are judged a word at a time: a point, a second point, a sign or another
+    // character at every place of each length up to and beyond two words.
+    for (size_t length = 6; length <= 18; ++length) {
+        const std::string digits = std::string("98765432109876543210").substr(0, length);
+        for (size_t at = 0; at < length; ++at) {
+            for (const char c : {'.', '-', 'e', ' ', '\x80'}) {
+                std::string text = digits;
+                text[at] = c;
+                texts.push_back(text);
+                if (c == '.')
+                    for (size_t second = at + 1; second < length; ++second)
+                        texts.push_back(text.substr(0, second) + "." + text.substr(second + 1));
+            }
+        }
     }
     for (const Mode& mode : modes) {
         const std::regex pattern(mode.pattern);

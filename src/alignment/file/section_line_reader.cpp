@@ -54,9 +54,20 @@ bool CutOffRow(const CCryptFile& file, CSectionReadStatus& status, const CString
     return true;
 }
 
+bool CutOffBlockRow(const CCryptFile& file, CSectionReadStatus& status, const char* opening, int rowsRead)
+{
+    return file.IsLastLineUnended() && CutOffRow(file, status, BlockNameOf(opening), rowsRead);
+}
+
 void NoteUnreadNumber(CSectionReadStatus& status, const CString& block, int rowsRead)
 {
-    status.NoteUnreadNumber(RowPlace(block, rowsRead));
+    // Only the first place is named: the others are counted, their places never made.
+    status.NoteUnreadNumber(status.m_nUnreadNumbers > 0 ? CString() : RowPlace(block, rowsRead));
+}
+
+void NoteUnreadBlockNumber(CSectionReadStatus& status, const char* opening, int rowsRead)
+{
+    status.NoteUnreadNumber(status.m_nUnreadNumbers > 0 ? CString() : RowPlace(BlockNameOf(opening), rowsRead));
 }
 
 void NoteUnreadSetting(CSectionReadStatus& status, const CString& block, int rowsRead, const CString& key,

@@ -21,8 +21,13 @@ CString BlockNameOf(const char* opening);
 // The file ends inside the line just read: what is there of it is no row (a cut number would read
 // as another number). The first such place is named by the block ("交点数据") and the row's number.
 bool CutOffRow(const CCryptFile& file, CSectionReadStatus& status, const CString& block, int rowsRead);
+// The same for a row of the block that opening opens ("[交点数据]"), whose name is made only when
+// the row was cut: readers ask it of every row.
+bool CutOffBlockRow(const CCryptFile& file, CSectionReadStatus& status, const char* opening, int rowsRead);
 // Notes the unreadable number of the row numbered rowsRead + 1 of block ("左超填数据").
 void NoteUnreadNumber(CSectionReadStatus& status, const CString& block, int rowsRead);
+// The same for a row of the block that opening opens.
+void NoteUnreadBlockNumber(CSectionReadStatus& status, const char* opening, int rowsRead);
 // Notes a setting whose value text does not read, on the line numbered rowsRead + 1 of block, by
 // its key, the text and the value it keeps instead ("计算方案第15行测角中误差“2x5”取默认值2.5").
 // A setting is never read from the digits its text starts with: they would reach every result

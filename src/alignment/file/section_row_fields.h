@@ -38,7 +38,7 @@ public:
     // text, its parts.
     SectionRowFields& JudgedText(const CInputColumn& column, std::span<const CInputColumn> parts, const CString& text)
     {
-        if (m_pRead && !KeptTextFault(column, parts, text).IsEmpty())
+        if (m_pRead && !TakesKeptText(column, parts, text))
             m_bUnreadNumber = true;
         return *this;
     }

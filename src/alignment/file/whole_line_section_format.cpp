@@ -1,4 +1,5 @@
 #include "alignment/file/whole_line_section_format.h"
+#include "geometry/field_scan.h"
 #include "platform/byte_words.h"
 #include "platform/user_interaction.h"
 
@@ -237,6 +238,38 @@ bool IsWrittenSectionText(const CString& line)
 {
     // What the safe form of a whole line leaves as it is.
     return IsSectionTextSafe(line, SafeKeepSpaces);
+}
+
+int SplitWrittenRow(const CString& line, char separator, std::string_view* fields, int room)
+{
+    const std::string_view s = line.view();
+    int count = 0;
+    size_t from = 0;
+    const auto endField = [&](size_t at) {
+        if (count < room)
+            fields[count] = TrimmedField(s, from, at);
+        ++count;
+        from = at + 1;
+    };
+    // The separators of each word of printable bytes, and the single-byte characters around the
+    // double-byte ones: the second byte of one never separates.
+    const bool written = ScanText(
+        s,
+        [&](uint64_t word, size_t at) {
+            for (uint64_t hits = BytesEqualTo(word, separator); hits != 0; hits &= hits - 1)
+                endField(at + static_cast<size_t>(std::countr_zero(hits)) / 8);
+            return true;
+        },
+        [&](unsigned char c, size_t at) {
+            if (c == static_cast<unsigned char>(separator))
+                endField(at);
+            return true;
+        });
+    if (!written)
+        return -1;
+    if (!s.empty())
+        endField(s.size());
+    return count;
 }
 
 namespace {

@@ -69,6 +69,10 @@ bool IsSectionRowSafe(std::string_view row, int count);
 // of the others), no control byte but the tab. Anything else (random bytes, a line cut inside a
 // character) is refused by the reader.
 bool IsWrittenSectionText(const CString& line);
+// The fields of a row as SplitFields cuts them, found in the pass that tells whether the line is
+// one IsWrittenSectionText takes: the number of fields, the first `room` of them in fields; -1 for
+// a line no writer can have written.
+int SplitWrittenRow(const CString& line, char separator, std::string_view* fields, int room);
 
 // The places whose texts a section writer had to bring into their safe form, named to the user
 // once the section is written. A longer list would not fit a message box.

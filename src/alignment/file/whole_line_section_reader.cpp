@@ -36,6 +36,7 @@
 #include <cstdint>
 #include <numbers>
 #include <optional>
+#include <string_view>
 #include <thread>
 
 namespace {
@@ -310,12 +311,19 @@ private:
     void NoteUnreadNumbers(int rowsRead)
     {
         if (m_bUnreadNumber)
-            NoteUnreadNumber(m_status, BlockNameOf(m_pszBlock), rowsRead);
+            NoteUnreadBlockNumber(m_status, m_pszBlock, rowsRead);
         m_bUnreadNumber = false;
     }
 
     template <class Closing, class OnRow>
     Outcome ReadRows(CString& line, Closing isClosing, EmptyLines empty, OnRow onRow)
+    {
+        return ReadRows(line, isClosing, empty, [this](const CString& l) { return !Unplaced(l); }, onRow);
+    }
+
+    // As above, with isPlaced telling a line a writer can have written, and counting the others.
+    template <class Closing, class IsPlaced, class OnRow>
+    Outcome ReadRows(CString& line, Closing isClosing, EmptyLines empty, IsPlaced isPlaced, OnRow onRow)
     {
         for (int rows = 0;;) {
             if (!Next(line))
@@ -329,7 +337,7 @@ private:
             if (CutOffRow(rows))
                 return Outcome::EndOfFile;
             // A refused line still holds the place of its edge line.
-            if (line.IsEmpty() ? empty == EmptyLines::Skip : Unplaced(line))
+            if (line.IsEmpty() ? empty == EmptyLines::Skip : !isPlaced(line))
                 continue;
             onRow(line);
             NoteUnreadNumbers(rows);
@@ -344,6 +352,28 @@ private:
         const CString closing = ClosingLineOf(opening);
         return ReadRows(line, [&](const CString& l) { return l == closing; }, empty, onRow);
     }
+
+    // Rows of fields separated by ",", each split into m_rowFields in the pass that finds whether a
+    // writer can have written it: onRow gets the number of fields it holds.
+    template <class OnRow>
+    Outcome ReadExactSplit(CString& line, const char* opening, OnRow onRow)
+    {
+        const CString closing = ClosingLineOf(opening);
+        int fields = 0;
+        return ReadRows(
+            line, [&](const CString& l) { return l == closing; }, EmptyLines::Skip,
+            [&](const CString& l) {
+                fields = SplitWrittenRow(l, ',', m_rowFields, kRowFieldRoom);
+                if (fields >= 0)
+                    return true;
+                ++m_status.m_nUnplacedLines;
+                return false;
+            },
+            [&](const CString&) { onRow(fields); });
+    }
+
+    // The i-th field of the row split last, empty beyond the fields it holds.
+    std::string_view RowField(int fields, int i) const { return i < fields ? m_rowFields[i] : std::string_view(); }
 
     template <class OnRow>
     Outcome ReadUntilHolding(CString& line, const char* closingText, OnRow onRow)
@@ -392,9 +422,13 @@ private:
     // Old files marked the repeated station after a long chain break with "-".
     CString Station(CString text) const
     {
+        MarkStation(text);
+        return text;
+    }
+    void MarkStation(CString& text) const
+    {
         if (m_nVersion <= 510)
             text.Replace('-', '*');
-        return text;
     }
 
     // The per-plate texts of one side of a width or crossfall row, one per standard plate.
@@ -418,6 +452,8 @@ private:
     bool m_bUnreadNumber = false; // in the row in hand
 
     CStringArray m_fields;
+    static constexpr int kRowFieldRoom = 2;
+    std::string_view m_rowFields[kRowFieldRoom];
     CStringArray m_parts;
     CStringArray m_values;
 
@@ -528,12 +564,16 @@ Outcome SectionReader::ReadBlock(const BlockOpening& opening, CString& line)
             const PreparedTable prepared(v.m_arrZdmDmx.GetData(),
                                           sizeof(CPmZdView::CZdmDmx) * rows);
             // Rows shorter than the format are padded, so the check can point at them.
-            return ReadExact(line, name, [&](const CString& row) {
-                CPmZdView::CZdmDmx r;
-                SplitInto(row, ',', {&r.m_strStation, &r.m_strElevation});
-                r.m_strStation = Station(std::move(r.m_strStation));
+            return ReadExactSplit(line, name, [&](int fields) {
+                // Made in its place in the table: a text moved right after it is written waits
+                // for the write.
+                v.m_arrZdmDmx.SetSize(v.m_arrZdmDmx.GetSize() + 1);
+                CPmZdView::CZdmDmx& r = v.m_arrZdmDmx[v.m_arrZdmDmx.GetSize() - 1];
+                const std::string_view station = RowField(fields, 0), elevation = RowField(fields, 1);
+                r.m_strStation.SetString(station.data(), static_cast<int>(station.size()));
+                r.m_strElevation.SetString(elevation.data(), static_cast<int>(elevation.size()));
+                MarkStation(r.m_strStation);
                 JudgeKeptTexts(r, whole_line_columns::kGroundProfile);
-                v.m_arrZdmDmx.Add(std::move(r));
             });
         }
     case Block::ProfileDesign:

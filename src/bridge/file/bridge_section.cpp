@@ -241,7 +241,7 @@ private:
                 return BlockReadEnd::Closed;
             if (IsSectionFrameLine(line, IsBridgeBlockOpening))
                 return BlockReadEnd::Interrupted;
-            if (m_lines.CutOffRow(BlockNameOf(kBridgeSettingsOpening), lines))
+            if (CutOffBlockRow(m_file, m_status, kBridgeSettingsOpening, lines))
                 return BlockReadEnd::EndOfFile;
         }
     }
@@ -260,12 +260,12 @@ private:
             // An empty line is a bridge of its own in the pier block; a refused one is nothing.
             if (m_status.m_nRefusedLines != refused || (line.IsEmpty() && block.kind != BridgeBlockKind::Piers))
                 continue;
-            if (m_lines.CutOffRow(BridgeBlockName(block), rows))
+            if (CutOffBlockRow(m_file, m_status, block.opening, rows))
                 return BlockReadEnd::EndOfFile;
             m_bUnreadNumber = false;
             AddRow(block, line);
             if (m_bUnreadNumber)
-                NoteUnreadNumber(m_status, BridgeBlockName(block), rows);
+                NoteUnreadBlockNumber(m_status, block.opening, rows);
             ++rows;
         }
     }

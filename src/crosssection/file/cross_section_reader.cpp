@@ -122,7 +122,7 @@ private:
     static bool EndsUnfinishedBlock(const CString& line) { return IsSectionFrameLine(line, IsOpening); }
 
     // The file ends inside the line in hand: what is there of it is no row.
-    bool CutOffRow(const char* opening, int rowsRead) { return m_lines.CutOffRow(BlockNameOf(opening), rowsRead); }
+    bool CutOffRow(const char* opening, int rowsRead) { return CutOffBlockRow(m_file, m_status, opening, rowsRead); }
 
     // A field of the row in hand meant to hold a number, noted when it does not read as one.
     const CString& Checked(const CString& field)
@@ -155,14 +155,16 @@ private:
             }
             if (CutOffRow(opening, rows))
                 return ReadEnd::EndOfFile;
-            if (!IsWrittenSectionText(m_line)) {
+            // Split into m_views in the pass that finds whether a writer can have written it.
+            m_nRowFields = SplitWrittenRow(m_line, ',', m_views.data(), static_cast<int>(m_views.size()));
+            if (m_nRowFields < 0) {
                 ++m_status.m_nUnplacedLines;
                 continue;
             }
             m_bUnreadNumber = false;
             onRow(m_line);
             if (m_bUnreadNumber)
-                NoteUnreadNumber(m_status, BlockNameOf(opening), rows);
+                NoteUnreadBlockNumber(m_status, opening, rows);
             ++rows;
         }
     }
@@ -207,7 +209,8 @@ private:
     CSectionLineReader m_lines;
     CString m_line;
     CStringArray m_fields;
-    std::vector<std::string_view> m_views;   // the fields of the row in hand
+    std::vector<std::string_view> m_views;   // the fields of the row in hand, as many as its block lays out
+    int m_nRowFields = 0;                    // and how many it holds
     bool m_bUnreadNumber = false;            // in the row in hand
     CStringArray m_parts;
     CStringArray m_left;
@@ -321,8 +324,7 @@ ReadEnd CrossSectionReader::ReadBlock(const TableBlock<Record>& block)
     return ReadRows(block.opening, block.closing, block.end, block.plainRows, [&](const CString& row) {
         const int count = static_cast<int>(m_views.size());
         if (asWritten) {
-            const int found = SplitFields(row, ',', m_views.data(), count);
-            std::fill(m_views.begin() + std::min(found, count), m_views.end(), std::string_view(""));
+            std::fill(m_views.begin() + std::min(m_nRowFields, count), m_views.end(), std::string_view(""));
         } else {
             SplitString(row, m_fields, ',');
             ConvertRow(block, m_fields, table);
@@ -530,7 +532,7 @@ ReadEnd CrossSectionReader::ReadBlock(const ConstructionLineBlocks& block)
         line.m_dSetting2 = atof_c(Checked(f[5]));
     }
     if (m_bUnreadNumber)
-        NoteUnreadNumber(m_status, BlockNameOf(block.opening), 0);
+        NoteUnreadBlockNumber(m_status, block.opening, 0);
     const ReadEnd outcome = ReadRows(block.opening, block.closing, BlockEnd::NoComma, true, [&](const CString& row) {
         CStringArray& r = SplitFilled(row, 4);
         CHdm::CStrDmx stake;

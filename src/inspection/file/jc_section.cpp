@@ -19,6 +19,7 @@
 #include <span>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -277,8 +278,8 @@ private:
 class CJcSectionReader {
 public:
     CJcSectionReader(CCryptFile& file, int version, CJcModel& model, CJcTableSettings& table,
-                     CSectionReadStatus& status)
-        : m_file(file), m_nVersion(version), m_model(model), m_table(table), m_status(status)
+                     CSectionReadStatus& status, CJcRowRoom& room)
+        : m_file(file), m_nVersion(version), m_model(model), m_table(table), m_status(status), m_room(room)
     {
     }
 
@@ -302,7 +303,7 @@ public:
                         SplitString(line, fields, ',');
                         double numbers[inspection_columns::kLayerPresetNumbers];
                         if (!inspection_columns::ReadLayerPresetNumbers(fields, numbers).IsEmpty())
-                            NoteUnreadNumber(m_status, BlockNameOf(kPresetsOpening), m_model.m_layerPresets.GetSize());
+                            NoteUnreadBlockNumber(m_status, kPresetsOpening, m_model.m_layerPresets.GetSize());
                         m_model.m_layerPresets.Add(line);
                     });
                 if (text == kBatchesOpening)
@@ -311,9 +312,12 @@ public:
                 for (const CJcBlock& block : kJcBlocks) {
                     if (text != block.opening)
                         continue;
+                    const int spot = block.spotCheck ? 1 : 0;
                     if (block.structure)
-                        return ReadRows(block, m_model.StructureRows(CJcModel::StructureKind(block.kind), block.spotCheck));
-                    return ReadRows(block, m_model.LayerRows(CJcModel::LayerKind(block.kind), block.spotCheck));
+                        return ReadRows(block, m_model.StructureRows(CJcModel::StructureKind(block.kind), block.spotCheck),
+                                        m_room.structureRows[block.kind][spot], kStructureSeven);
+                    return ReadRows(block, m_model.LayerRows(CJcModel::LayerKind(block.kind), block.spotCheck),
+                                    m_room.layerRows[spot][block.kind], kNineFields);
                 }
                 return std::nullopt;
             });
@@ -347,7 +351,7 @@ private:
                 return BlockReadEnd::Closed;
             if (Interrupts())
                 return BlockReadEnd::Interrupted;
-            if (CutOffRow(m_file, m_status, BlockNameOf(kJcSettingsOpening), lines))
+            if (CutOffBlockRow(m_file, m_status, kJcSettingsOpening, lines))
                 return BlockReadEnd::EndOfFile;
             const int colon = m_line.Find(':');
             if (colon <= 0)
@@ -386,25 +390,30 @@ private:
                 return BlockReadEnd::Closed;
             if (Interrupts())
                 return BlockReadEnd::Interrupted;
-            if (CutOffRow(m_file, m_status, BlockNameOf(opening), lines))
+            if (CutOffBlockRow(m_file, m_status, opening, lines))
                 return BlockReadEnd::EndOfFile;
             take(m_line);
         }
     }
 
     // The rows of a record block, each cut into the values the block holds, padded or cut to
-    // them; a line without a comma, normally its closing line, ends it.
-    template <class Record>
-    BlockReadEnd ReadRows(const CJcBlock& block, CArray<Record>& rows)
+    // them; a line without a comma, normally its closing line, ends it. The rows are made in the
+    // room of the spare ones, whose texts are all of a record's.
+    template <class Record, size_t kTexts>
+    BlockReadEnd ReadRows(const CJcBlock& block, CArray<Record>& rows, CArray<Record>& spare,
+                          CString Record::* const (&texts)[kTexts])
     {
         const BOOL decipher = m_nVersion < kPlainRowsVersion;
         const int before = rows.GetSize();
+        // A block read twice reads on after the spare rows the first one took.
+        int& taken = SpareTaken(spare);
+        rows.Reserve(before + spare.GetSize() - taken);
         for (;;) {
             if (!Next(decipher))
                 return BlockReadEnd::EndOfFile;
             if (m_line.IsEmpty())
                 continue;
-            if (m_line.Find(',') < 0) {
+            if (!HoldsComma(m_line)) {
                 // Rows stand plain, the lines around them enciphered: a line that is no row is
                 // read as the others are.
                 CString plain;
@@ -414,13 +423,32 @@ private:
             }
             if (Interrupts())
                 return BlockReadEnd::Interrupted;
-            if (CutOffRow(m_file, m_status, BlockNameOf(block.opening), rows.GetSize() - before))
+            if (CutOffBlockRow(m_file, m_status, block.opening, rows.GetSize() - before))
                 return BlockReadEnd::EndOfFile;
             // Made in place and filled straight from the line: no record or text is copied.
             rows.SetSize(rows.GetSize() + 1);
-            if (!Fill(block, rows.ElementAt(rows.GetUpperBound())))
-                NoteUnreadNumber(m_status, BlockNameOf(block.opening), rows.GetSize() - 1 - before);
+            Record& record = rows.ElementAt(rows.GetUpperBound());
+            if (taken < spare.GetSize())
+                TakeRoom(record, spare.ElementAt(taken++), texts);
+            if (!Fill(block, record))
+                NoteUnreadBlockNumber(m_status, block.opening, rows.GetSize() - 1 - before);
         }
+    }
+
+    // The texts of old, emptied, into a new record's, with their room.
+    template <class Record, size_t kTexts>
+    static void TakeRoom(Record& record, Record& old, CString Record::* const (&texts)[kTexts])
+    {
+        for (CString Record::*text : texts) {
+            record.*text = std::move(old.*text);
+            (record.*text).Empty();
+        }
+    }
+
+    int& SpareTaken(const CArray<CJcModel::CFcJc>& spare) { return m_layerTaken[&spare - &m_room.layerRows[0][0]]; }
+    int& SpareTaken(const CArray<CJcModel::CJgwJc>& spare)
+    {
+        return m_structureTaken[&spare - &m_room.structureRows[0][0]];
     }
 
     // The values of the row in hand into a new record; fields no value reaches stay empty. False
@@ -445,7 +473,7 @@ private:
             ++value;
         });
         // The points are judged as the point dialog's columns take them.
-        return read && KeptTextFault(inspection_columns::kPointData, block.points, record.m_data).IsEmpty();
+        return read && TakesKeptText(inspection_columns::kPointData, block.points, record.m_data);
     }
 
     // Self-check tables read without an ID are numbered above the largest ID of their list, once
@@ -465,6 +493,10 @@ private:
     CJcModel& m_model;
     CJcTableSettings& m_table;
     CSectionReadStatus& m_status;
+    CJcRowRoom& m_room;
+    // The spare rows of each list of m_room taken so far.
+    int m_layerTaken[2 * CJcModel::LayerKindCount] = {};
+    int m_structureTaken[2 * CJcModel::StructureKindCount] = {};
     CString m_line;
 };
 
@@ -475,9 +507,21 @@ void WriteJcSection(CCryptFile& file, CJcModel& model, CJcTableSettings& table)
     CJcSectionWriter(file, model, table).Write();
 }
 
-void ReadJcSection(CCryptFile& file, int version, CJcModel& model, CJcTableSettings& table,
-                   CSectionReadStatus& status)
+CJcRowRoom TakeJcRows(CJcModel& model)
 {
-    CJcSectionReader(file, version, model, table, status).Read();
+    CJcRowRoom room;
+    for (int spot = 0; spot < 2; ++spot) {
+        for (int kind = 0; kind < CJcModel::LayerKindCount; ++kind)
+            room.layerRows[spot][kind] = std::move(model.m_layerRows[spot][kind]);
+        for (int kind = 0; kind < CJcModel::StructureKindCount; ++kind)
+            room.structureRows[kind][spot] = std::move(model.m_structureRows[kind][spot]);
+    }
+    return room;
+}
+
+void ReadJcSection(CCryptFile& file, int version, CJcModel& model, CJcTableSettings& table,
+                   CSectionReadStatus& status, CJcRowRoom room)
+{
+    CJcSectionReader(file, version, model, table, status, room).Read();
     model.RefreshStructureTableLinks();
 }

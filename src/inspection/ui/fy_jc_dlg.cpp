@@ -542,6 +542,10 @@ void CFyJcDlg::ImportFile(const CString& path)
     CStringArray cells;
     std::vector<CStringArray> imported;
     CImportRefusal refusal;
+    // The columns' checks, resolved once for every line of the file.
+    std::vector<CCellTextRule> rules;
+    for (int col = 0; col <= lastColumn; ++col)
+        rules.push_back(m_grid.ColumnTextRule(col));
     for (int number = 1; !refusal.IsSet() && file.ReadString(line); ++number) {
         int fields = 0;
         if (file.IsLineCut()) {
@@ -557,9 +561,8 @@ void CFyJcDlg::ImportFile(const CString& path)
             row.SetSize(lastColumn + 1);
             for (int col = 1; col <= lastColumn && !refusal.IsSet(); ++col) {
                 row[col] = std::move(cells[col - 1]);
-                const CString reason = m_grid.RefusalOfFileText(col, row[col]);
-                if (!reason.IsEmpty())
-                    refusal.Set(number, reason);
+                if (!rules[static_cast<size_t>(col)].Take(row[col]))
+                    refusal.Set(number, m_grid.FileTextRefusal(col, row[col]));
             }
             imported.push_back(std::move(row));
         }

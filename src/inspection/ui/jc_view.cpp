@@ -124,9 +124,10 @@ void CJcView::ApplyTableSettings(const CJcTableSettings& table)
 
 void CJcView::ReadSection(CCryptFile& file, CSectionReadStatus& status)
 {
+    CJcRowRoom room = TakeJcRows(*this);
     SetDefaults();
     CJcTableSettings table = TableSettings();
-    ReadJcSection(file, model_host::FileVersion(), *this, table, status);
+    ReadJcSection(file, model_host::FileVersion(), *this, table, status, std::move(room));
     ApplyTableSettings(table);
     if (g_pPmZdView)
         m_nAngleUnit = g_pPmZdView->m_nAngleUnit;

@@ -229,7 +229,7 @@ private:
                 return ReadEnd::Closed;
             if (Interrupts())
                 return ReadEnd::Interrupted;
-            if (CutOffRow(m_file, m_status, BlockNameOf(kSettingsOpening), lines))
+            if (CutOffBlockRow(m_file, m_status, kSettingsOpening, lines))
                 return ReadEnd::EndOfFile;
             const int colon = m_line.Find(':');
             if (colon <= 0)

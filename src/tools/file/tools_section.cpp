@@ -283,7 +283,7 @@ private:
                 return BlockReadEnd::Closed;
             if (Interrupts())
                 return BlockReadEnd::Interrupted;
-            if (CutOffRow(m_file, m_status, BlockNameOf(kToolsSettingsOpening), lines))
+            if (CutOffBlockRow(m_file, m_status, kToolsSettingsOpening, lines))
                 return BlockReadEnd::EndOfFile;
             const int colon = m_line.Find(':');
             if (colon <= 0)
@@ -295,7 +295,7 @@ private:
                 if (key == settings[i].key)
                     Assign(settings[i], m_freshSettings[i], m_line.Mid(colon + 1));
             if (m_bUnreadNumber)
-                NoteUnreadNumber(m_status, BlockNameOf(kToolsSettingsOpening), lines);
+                NoteUnreadBlockNumber(m_status, kToolsSettingsOpening, lines);
         }
     }
 

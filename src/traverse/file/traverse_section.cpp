@@ -237,7 +237,7 @@ private:
                 return ReadEnd::Closed;
             if (Interrupts())
                 return ReadEnd::Interrupted;
-            if (CutOffRow(m_file, m_status, BlockNameOf(kDxSchemeOpening), lines))
+            if (CutOffBlockRow(m_file, m_status, kDxSchemeOpening, lines))
                 return ReadEnd::EndOfFile;
             const int colon = m_line.Find(':');
             if (colon < 0)
@@ -306,11 +306,12 @@ private:
                 return ReadEnd::EndOfFile;
             if (m_line.IsEmpty())
                 continue;
-            if (m_line == kDxRowsClosing)
+            // Told apart by its length first: no row's bytes are compared.
+            if (m_line.view() == std::string_view(kDxRowsClosing))
                 return ReadEnd::Closed;
             if (Interrupts())
                 return ReadEnd::Interrupted;
-            if (CutOffRow(m_file, m_status, kDxRowsPlace, rows.GetSize()))
+            if (m_file.IsLastLineUnended() && CutOffRow(m_file, m_status, kDxRowsPlace, rows.GetSize()))
                 return ReadEnd::EndOfFile;
             // Made in place and filled straight from the line: no record or text is copied.
             rows.SetSize(rows.GetSize() + 1);
@@ -325,8 +326,8 @@ private:
                 ++p;
             });
             // The scheme, read before the rows, says how the heights are weighted.
-            if (!traverse_columns::RowFault(row, m_model.m_nLevellingWeight == 1).IsEmpty())
-                NoteUnreadNumber(m_status, BlockNameOf(kDxRowsOpening), rows.GetUpperBound());
+            if (!traverse_columns::TakesRow(row, m_model.m_nLevellingWeight == 1))
+                NoteUnreadBlockNumber(m_status, kDxRowsOpening, rows.GetUpperBound());
         }
     }
 

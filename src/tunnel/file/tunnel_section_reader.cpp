@@ -182,7 +182,9 @@ ReadEnd TunnelSectionReader::ReadBlock(const TunnelBlock& block, int stage, cons
         }
         if (CutOffRow(name, rows))
             return ReadEnd::EndOfFile;
-        if (!IsWrittenSectionText(m_line)) {
+        // Split in the pass that finds whether a writer can have written it.
+        const int found = SplitWrittenRow(m_line, ',', m_views.data(), block.fieldCount);
+        if (found < 0) {
             ++m_status.m_nUnplacedLines;
             continue;
         }
@@ -203,7 +205,6 @@ ReadEnd TunnelSectionReader::ReadBlock(const TunnelBlock& block, int stage, cons
                 m_views[i] = m_fields[i].view();
         } else {
             // Rows laid out as today's are taken straight from the line, field by field.
-            const int found = SplitFields(m_line, ',', m_views.data(), count);
             std::fill(m_views.begin() + std::min(found, count), m_views.end(), std::string_view(""));
         }
         SectionRowFields fields(m_views);

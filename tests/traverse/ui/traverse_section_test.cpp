@@ -385,3 +385,38 @@ TEST_F(TraverseSection, ABlockCutShortLeavesTheNextSectionToItsOwner)
         EXPECT_EQ(m_view.rows.GetSize(), c.rows);
     }
 }
+
+// The open judges a row's texts as typing them into their cells would, one pass for a text that
+// stands as the cell would hold it: the row is named where a cell would refuse a text, and every
+// text is kept as it stood.
+TEST_F(TraverseSection, ARowsTextsAreJudgedAsTheirCellsWouldJudgeThemAndKept)
+{
+    const struct {
+        const char* angle;
+        const char* side;
+        const char* heightDifference;
+        const char* x;
+        bool named;
+    } rows[] = {
+        {"182.3015", "150.125", "-0.5", "3000000.000", false},
+        {"30°15′30″", "150", "", "351200000.5", false},
+        {"182.3O15", "150", "", "", true},
+        {"30：15", "150", "", "", true},
+        {"182.3015", "15O", "", "", true},
+        {"182.3015", "-150", "", "", true},
+        {"182.3015", "150", "1；2", "", true},
+        {"182.3015", "150", "", "1000000000.5", true},
+    };
+    for (const auto& r : rows) {
+        const CString row = CString("P1,") + r.angle + "," + r.side + "," + r.heightDifference + ",," + r.x;
+        SCOPED_TRACE(row);
+        Read(Section({"[数据]", row.GetString(), "[数据结束]", kEnd.c_str()}));
+        EXPECT_EQ(m_status.m_nUnreadNumbers, r.named ? 1 : 0);
+        EXPECT_EQ(m_status.m_strUnreadNumber, r.named ? CString("数据第1行") : CString());
+        ASSERT_EQ(m_view.rows.GetSize(), 1);
+        EXPECT_EQ(m_view.rows[0].textAngle, CString(r.angle));
+        EXPECT_EQ(m_view.rows[0].textSide, CString(r.side));
+        EXPECT_EQ(m_view.rows[0].textHeightDiff, CString(r.heightDifference));
+        EXPECT_EQ(m_view.rows[0].textX, CString(r.x));
+    }
+}
