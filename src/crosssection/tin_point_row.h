@@ -6,6 +6,10 @@
 
 class CHdm::CTinPt {
 public:
+    // Provided, so that a table growing by a point in place makes it without zeroing it first:
+    // the section read makes millions.
+    CTinPt() {}
+
     CString m_strName;          // "点号"
     CString m_strX;
     CString m_strY;

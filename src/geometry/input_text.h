@@ -3,9 +3,13 @@
 // the typed quantities can mean. The grid's input modes check every text a cell is given with
 // them, and the models check with them what they read from files, so both refuse the same texts.
 
+#include "platform/byte_words.h"
 #include "platform/cstring.h"
 #include "platform/cstringarray.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -121,11 +125,122 @@ private:
     const CStringArray* m_pChoices = nullptr;
     bool m_bAnyText = false;   // a free-text column whose heading names nothing to judge
 };
+namespace plain_number {
+
+// The sign each number mode takes: 1 and 3 none, 2 a minus, 4 either.
+inline constexpr InputSign kModeSigns[] = {InputSign::None, InputSign::None, InputSign::Minus, InputSign::None,
+                                           InputSign::Either};
+
+// The sign and the point a plain number may have in a cell of this type; false for the types
+// whose cells hold no number as it stands: an angle is written anew in degrees, minutes and
+// seconds, choices and check marks are texts. A drop-down of span descriptions reads a minus as
+// the count's mark ("3-16"), so a signed text of a drop-down goes the long way.
+inline bool Rules(int type, InputSign& sign, bool& point)
+{
+    if (type == 6 || type == 7 || type == 10 || (type >= 20 && type <= 22))
+        return false;
+    const bool numberMode = type >= 1 && type <= 4;
+    sign = numberMode ? kModeSigns[type] : type == 9 ? InputSign::None : InputSign::Either;
+    point = !numberMode || type >= 3;
+    return true;
+}
+
+// The top bit of each byte of word that is an ASCII digit; every byte of word is below 0x80.
+inline uint64_t DigitBytes(uint64_t word)
+{
+    const uint64_t fromZero = word + kEachByte * (0x80 - '0');
+    const uint64_t beyondNine = word + kEachByte * (0x80 - '9' - 1);
+    return fromZero & ~beyondNine & kTopBits;
+}
+
+// The first 1 to 16 bytes of text into two words, zero beyond them, read as overlapping pieces.
+inline void LoadShortText(const char* text, size_t length, uint64_t& low, uint64_t& high)
+{
+    high = 0;
+    if (length >= 8) {
+        low = LoadWord(text);
+        if (length > 8)
+            high = LoadWord(text + length - 8) >> (8 * (16 - length));
+    } else if (length >= 4) {
+        uint32_t head = 0;
+        uint32_t tail = 0;
+        std::memcpy(&head, text, sizeof head);
+        std::memcpy(&tail, text + length - 4, sizeof tail);
+        low = head | static_cast<uint64_t>(tail) << (8 * (length - 4));
+    } else {
+        low = static_cast<uint64_t>(static_cast<unsigned char>(text[0])) |
+              static_cast<uint64_t>(static_cast<unsigned char>(text[length / 2])) << (8 * (length / 2)) |
+              static_cast<uint64_t>(static_cast<unsigned char>(text[length - 1])) << (8 * (length - 1));
+    }
+}
+
+// The top bits of the bytes from 0 to length (at most 8) of a word.
+inline uint64_t LeadingBytes(size_t length)
+{
+    return length >= 8 ? kTopBits : kTopBits & ((uint64_t{1} << (8 * length)) - 1);
+}
+
+// IsShortPlainNumber on a text of 1 to 16 bytes, whose digits begin at `at`: the bytes judged a
+// word at a time, as a byte loop's end mispredicts at every number of a file's rows.
+inline bool IsShortWord(std::string_view text, size_t at, bool point)
+{
+    const size_t length = text.size();
+    uint64_t low = 0;
+    uint64_t high = 0;
+    LoadShortText(text.data(), length, low, high);
+    const uint64_t lowBytes = LeadingBytes(length) & ~(at ? uint64_t{0x80} : 0);
+    const uint64_t highBytes = length > 8 ? LeadingBytes(length - 8) : 0;
+    if (((low & lowBytes) | (high & highBytes)) != 0)
+        return false;
+    const uint64_t lowPoints = BytesEqualTo(low, '.') & lowBytes;
+    const uint64_t highPoints = BytesEqualTo(high, '.') & highBytes;
+    const uint64_t lowOthers = lowBytes & ~DigitBytes(low) & ~lowPoints;
+    const uint64_t highOthers = highBytes & ~DigitBytes(high) & ~highPoints;
+    if ((lowOthers | highOthers) != 0)
+        return false;
+    const bool points = (lowPoints | highPoints) != 0;
+    if (points && (!point || (lowPoints & (lowPoints - 1)) != 0 || (highPoints & (highPoints - 1)) != 0 ||
+                   (lowPoints != 0 && highPoints != 0)))
+        return false;
+    const size_t pointAt = lowPoints   ? static_cast<size_t>(std::countr_zero(lowPoints)) / 8
+                           : highPoints ? 8 + static_cast<size_t>(std::countr_zero(highPoints)) / 8
+                                        : length;
+    return pointAt - at <= 8 && length - at > (points ? 1u : 0u);
+}
+
+// A plain number of at most eight whole digits: within every column's limit, so judged without
+// being read.
+inline bool IsShort(std::string_view text, InputSign sign, bool point)
+{
+    size_t at = 0;
+    if (!text.empty() && ((sign != InputSign::None && text[0] == '-') || (sign == InputSign::Either && text[0] == '+')))
+        at = 1;
+    if (!text.empty() && text.size() <= 16)
+        return IsShortWord(text, at, point);
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    const size_t whole = at;
+    while (at < text.size() && digit(text[at]))
+        ++at;
+    const size_t wholeDigits = at - whole;
+    size_t fraction = 0;
+    if (point && at < text.size() && text[at] == '.')
+        for (++at; at < text.size() && digit(text[at]); ++at)
+            ++fraction;
+    return wholeDigits <= 8 && wholeDigits + fraction > 0 && at == text.size();
+}
+
+} // namespace plain_number
+
 // The one pass in which TakeCellText judges a plain number (digits, at most one point, a sign
 // where the type takes one) within every column's limit: true when a cell of this type takes the
 // text as it stands, whatever its heading and choices; false for any other text, which
-// TakeCellText judges the long way. Tables and files run to millions of them.
-bool TakesPlainNumber(int type, std::string_view text);
+// TakeCellText judges the long way. Tables and files run to millions of them, so it is inline.
+inline bool TakesPlainNumber(int type, std::string_view text)
+{
+    InputSign sign = InputSign::Either;
+    bool point = true;
+    return plain_number::Rules(type, sign, point) && plain_number::IsShort(text, sign, point);
+}
 // The same for a number that is wanted: judged and read in one pass, value its number.
 bool TakesPlainNumber(int type, std::string_view text, double& value);
 

@@ -15,13 +15,6 @@ SectionRowFields::SectionRowFields(std::span<const std::string_view> fields)
 {
 }
 
-const std::string_view* SectionRowFields::NextRead()
-{
-    if (m_nNext >= m_nCount)
-        return nullptr;
-    return &m_pRead[m_nNext++];
-}
-
 const char* SectionRowFields::NextNumber()
 {
     const std::string_view* field = NextRead();
@@ -46,12 +39,9 @@ void SectionRowFields::Append(const CString& field)
     *m_pLine += field;
 }
 
-SectionRowFields& SectionRowFields::Text(CString& member)
+SectionRowFields& SectionRowFields::WriteText(CString& member)
 {
-    if (m_pRead) {
-        if (const std::string_view* field = NextRead())
-            member.SetString(field->data(), static_cast<int>(field->size()));
-    } else if (NextWrite()) {
+    if (NextWrite()) {
         if (MakeSectionTextSafe(member, m_nSafeFlags))
             m_bChanged = true;
         Append(member);

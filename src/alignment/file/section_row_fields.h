@@ -19,7 +19,15 @@ public:
     // end in a zero: its number is read up to the separator, which no number reads through.
     explicit SectionRowFields(std::span<const std::string_view> fields);
 
-    SectionRowFields& Text(CString& member);
+    // Inline for reading: section reads take millions of fields through it.
+    SectionRowFields& Text(CString& member)
+    {
+        if (!m_pRead)
+            return WriteText(member);
+        if (const std::string_view* field = NextRead())
+            member.SetString(field->data(), static_cast<int>(field->size()));
+        return *this;
+    }
     SectionRowFields& Trimmed(double& member);   // eight decimals, trailing zeros dropped
     SectionRowFields& Fixed3(double& member);    // three decimals
     SectionRowFields& Int(int& member);
@@ -49,7 +57,8 @@ public:
 
 private:
     // The next field to read, or null when it is not to be read or written.
-    const std::string_view* NextRead();
+    const std::string_view* NextRead() { return m_nNext < m_nCount ? &m_pRead[m_nNext++] : nullptr; }
+    SectionRowFields& WriteText(CString& member);
     // The next field to read as a number, or null.
     const char* NextNumber();
     bool NextWrite();

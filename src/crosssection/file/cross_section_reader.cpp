@@ -147,7 +147,11 @@ private:
                 return ReadEnd::Closed;
             if (EndsUnfinishedBlock(m_line))
                 return ReadEnd::Interrupted;
-            if ((end == BlockEnd::NoComma && !HoldsComma(m_line)) ||
+            // Split into m_views in the pass that finds whether a writer can have written it, which
+            // also tells a row written with a comma (no comma lies inside a character).
+            m_nRowFields = SplitWrittenRow(m_line, ',', m_views.data(), static_cast<int>(m_views.size()));
+            const bool comma = m_nRowFields < 0 ? HoldsComma(m_line) : m_nRowFields > 1;
+            if ((end == BlockEnd::NoComma && !comma) ||
                 (end == BlockEnd::DataEnd && HoldsAfterFirst(m_line, "数据结束]"))) {
                 // Another block's end: this one lost its own.
                 m_status.NoteCutBlock(opening);
@@ -155,8 +159,6 @@ private:
             }
             if (CutOffRow(opening, rows))
                 return ReadEnd::EndOfFile;
-            // Split into m_views in the pass that finds whether a writer can have written it.
-            m_nRowFields = SplitWrittenRow(m_line, ',', m_views.data(), static_cast<int>(m_views.size()));
             if (m_nRowFields < 0) {
                 ++m_status.m_nUnplacedLines;
                 continue;
