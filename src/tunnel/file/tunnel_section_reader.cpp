@@ -176,7 +176,11 @@ ReadEnd TunnelSectionReader::ReadBlock(const TunnelBlock& block, int stage, cons
             return ReadEnd::Closed;
         if (EndsUnfinishedBlock(m_line))
             return ReadEnd::Interrupted;
-        if ((block.end == RowsEnd::NoComma && !HoldsComma(m_line)) ||
+        // Split in the pass that finds whether a writer can have written it, which counts its
+        // commas too.
+        const int found = SplitWrittenRow(m_line, ',', m_views.data(), block.fieldCount);
+        const bool holdsComma = found >= 0 ? found > 1 : HoldsComma(m_line);
+        if ((block.end == RowsEnd::NoComma && !holdsComma) ||
             (block.end == RowsEnd::HoleEnd && HoldsAfterFirst(m_line, kHoleBlockClosingName))) {
             // Another block's end: this one lost its own.
             m_status.NoteCutBlock(opening);
@@ -184,8 +188,6 @@ ReadEnd TunnelSectionReader::ReadBlock(const TunnelBlock& block, int stage, cons
         }
         if (CutOffRow(name, rows))
             return ReadEnd::EndOfFile;
-        // Split in the pass that finds whether a writer can have written it.
-        const int found = SplitWrittenRow(m_line, ',', m_views.data(), block.fieldCount);
         if (found < 0) {
             ++m_status.m_nUnplacedLines;
             continue;
