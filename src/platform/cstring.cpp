@@ -72,7 +72,7 @@ void CString::AssignLong(const char* text, size_t length)
     SetLength(length);
 }
 
-void CString::Append(const char* text, size_t length)
+void CString::AppendLong(const char* text, size_t length)
 {
     if (length == 0)
         return;

@@ -265,7 +265,23 @@ private:
         std::memcpy(to, &head, sizeof head);
         std::memcpy(to + length - sizeof tail, &tail, sizeof tail);
     }
-    void Append(const char* text, size_t length);
+    // A long text within its room, as rows are joined field by field, without a call; a text
+    // inside this one's bytes ends before the room it is copied to.
+    void Append(const char* text, size_t length)
+    {
+        if (IsHeap()) {
+            const size_t old = Load<uint32_t>(8);
+            if (old + length <= (Load<uint32_t>(12) & kMaxRoom)) {
+                char* data = Load<char*>(0);
+                std::memcpy(data + old, text, length);
+                Store<uint32_t>(8, static_cast<uint32_t>(old + length));
+                data[old + length] = '\0';
+                return;
+            }
+        }
+        AppendLong(text, length);
+    }
+    void AppendLong(const char* text, size_t length);
     // Keeps the bytes [from, to) as the whole text.
     void KeepRange(size_t from, size_t to);
 

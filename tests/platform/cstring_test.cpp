@@ -286,6 +286,10 @@ TEST(CString, TextsOnEitherSideOfTheInlineRoom)
         EXPECT_EQ(buffer.str(), bytes + "12345678901234567890");
         buffer.ReleaseBuffer(length);
         EXPECT_EQ(buffer.str(), bytes);
+        // Appended within the room the buffer kept, or beyond it: another text, then itself.
+        buffer += text;
+        buffer += buffer;
+        EXPECT_EQ(buffer.str(), bytes + bytes + bytes + bytes);
     }
     EXPECT_EQ(sizeof(CString), 16u);
 }

@@ -4,8 +4,8 @@
 #include "geometry/number_text.h"
 #include "platform/c_locale.h"
 
-SectionRowFields::SectionRowFields(CString& line, int count, int safeFlags)
-    : m_pLine(&line), m_nCount(count), m_nSafeFlags(safeFlags)
+SectionRowFields::SectionRowFields(CString& line, int count, int safeFlags, bool makeTextsSafe)
+    : m_pLine(&line), m_nCount(count), m_nSafeFlags(safeFlags), m_bMakeTextsSafe(makeTextsSafe)
 {
     line.Empty();
 }
@@ -42,7 +42,7 @@ void SectionRowFields::Append(const CString& field)
 SectionRowFields& SectionRowFields::WriteText(CString& member)
 {
     if (NextWrite()) {
-        if (MakeSectionTextSafe(member, m_nSafeFlags))
+        if (m_bMakeTextsSafe && MakeSectionTextSafe(member, m_nSafeFlags))
             m_bChanged = true;
         Append(member);
     }

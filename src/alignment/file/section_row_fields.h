@@ -13,8 +13,9 @@
 // the fields of a split row in turn. Fields beyond the block's count are neither written nor read.
 class SectionRowFields {
 public:
-    // Writing a row of at most count fields into line, texts kept free of what flags name.
-    SectionRowFields(CString& line, int count, int safeFlags);
+    // Writing a row of at most count fields into line, texts kept free of what flags name; or
+    // with makeTextsSafe false, texts as they stand, for a writer that tests the joined row.
+    SectionRowFields(CString& line, int count, int safeFlags, bool makeTextsSafe = true);
     // Reading the fields of a row, already cut or padded to the block's count. A field need not
     // end in a zero: its number is read up to the separator, which no number reads through.
     explicit SectionRowFields(std::span<const std::string_view> fields);
@@ -68,6 +69,7 @@ private:
     CString* m_pLine = nullptr;
     int m_nCount;
     int m_nSafeFlags = 0;
+    bool m_bMakeTextsSafe = false;
     int m_nNext = 0;
     bool m_bChanged = false;
     bool m_bUnreadNumber = false;

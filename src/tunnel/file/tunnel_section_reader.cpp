@@ -86,6 +86,8 @@ private:
 
     ReadEnd ReadSettings();
     ReadEnd ReadBlock(const TunnelBlock& block, int stage, const CString& opening);
+    // Whether this version's rows of the block are laid out otherwise than today's.
+    bool HoldsOlderLayout(RowRule rule) const;
     // Fits the fields of a row of an older layout to today's, in m_fields.
     void ConvertRow(const TunnelBlock& block);
     // Files up to 751 hold three built-in design sections in an older form.
@@ -174,7 +176,11 @@ ReadEnd TunnelSectionReader::ReadBlock(const TunnelBlock& block, int stage, cons
             return ReadEnd::Closed;
         if (EndsUnfinishedBlock(m_line))
             return ReadEnd::Interrupted;
-        if ((block.end == RowsEnd::NoComma && !HoldsComma(m_line)) ||
+        // Split in the pass that finds whether a writer can have written it, which counts its
+        // commas too.
+        const int found = SplitWrittenRow(m_line, ',', m_views.data(), block.fieldCount);
+        const bool holdsComma = found >= 0 ? found > 1 : HoldsComma(m_line);
+        if ((block.end == RowsEnd::NoComma && !holdsComma) ||
             (block.end == RowsEnd::HoleEnd && HoldsAfterFirst(m_line, kHoleBlockClosingName))) {
             // Another block's end: this one lost its own.
             m_status.NoteCutBlock(opening);
@@ -182,8 +188,6 @@ ReadEnd TunnelSectionReader::ReadBlock(const TunnelBlock& block, int stage, cons
         }
         if (CutOffRow(name, rows))
             return ReadEnd::EndOfFile;
-        // Split in the pass that finds whether a writer can have written it.
-        const int found = SplitWrittenRow(m_line, ',', m_views.data(), block.fieldCount);
         if (found < 0) {
             ++m_status.m_nUnplacedLines;
             continue;
@@ -197,7 +201,7 @@ ReadEnd TunnelSectionReader::ReadBlock(const TunnelBlock& block, int stage, cons
                 continue;
         }
         const int count = block.fieldCount;
-        if (block.rule == RowRule::Library || block.rule == RowRule::PointQuery || block.rule == RowRule::CircleFit) {
+        if (HoldsOlderLayout(block.rule)) {
             SplitString(m_line, m_fields, ',');
             ConvertRow(block);
             m_fields.SetSize(count);
@@ -213,6 +217,20 @@ ReadEnd TunnelSectionReader::ReadBlock(const TunnelBlock& block, int stage, cons
             NoteUnreadNumber(m_status, name, rows);
         ReplaceOldBuiltInSection(block);
         ++rows;
+    }
+}
+
+bool TunnelSectionReader::HoldsOlderLayout(RowRule rule) const
+{
+    switch (rule) {
+    case RowRule::Library:
+        return m_nVersion <= kFourFieldLibraryVersion;
+    case RowRule::PointQuery:
+        return m_nVersion <= kSlopeCodeVersion;
+    case RowRule::CircleFit:
+        return m_nVersion < kCircleFitLiftVersion;
+    default:
+        return false;
     }
 }
 

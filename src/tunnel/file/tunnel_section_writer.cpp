@@ -62,11 +62,20 @@ private:
         const CString opening = OpeningOf(block, stage);
         Line(opening);
         const int rows = block.rowCount(m_tunnel, stage);
+        // A row of texts that may hold no comma is tested once joined; its texts are made safe
+        // one by one only when the row is not. Numbers hold neither comma nor blank.
+        const bool testsJoinedRow = block.safeFlags == SafeComma;
         for (int i = 0; i < rows; ++i) {
-            SectionRowFields row(m_row, block.fieldCount, block.safeFlags);
-            block.row(row, m_tunnel, stage, i);
-            if (row.Changed())
-                m_places.NoteRow(opening.Mid(1, opening.GetLength() - 2).GetString(), i + 1);
+            if (testsJoinedRow) {
+                SectionRowFields joined(m_row, block.fieldCount, block.safeFlags, false);
+                block.row(joined, m_tunnel, stage, i);
+            }
+            if (!testsJoinedRow || !IsSectionRowSafe(m_row.view(), block.fieldCount)) {
+                SectionRowFields row(m_row, block.fieldCount, block.safeFlags);
+                block.row(row, m_tunnel, stage, i);
+                if (row.Changed())
+                    m_places.NoteRow(opening.Mid(1, opening.GetLength() - 2).GetString(), i + 1);
+            }
             m_row += '\n';
             m_file.WriteString(m_row, block.plainRows ? FALSE : TRUE);
         }
