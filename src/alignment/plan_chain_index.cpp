@@ -231,3 +231,12 @@ int CPlanChainIndex::FirstReaching(double start, double end) const
     return FirstReached(0, m_nCount,
                         [&](int i) { return m_reach[i].start >= start || m_reach[i].end >= end; });
 }
+
+bool CPlanChainIndex::StationScanStartsAt(int k, double station) const
+{
+    if (k < 0 || k >= m_nCount)
+        return false;
+    const double end = station - StationSlack(station);
+    const bool reached = m_reach[k].start >= station || m_reach[k].end >= end;
+    return reached && (k == 0 || (m_reach[k - 1].start < station && m_reach[k - 1].end < end));
+}

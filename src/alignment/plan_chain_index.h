@@ -49,6 +49,9 @@ public:
     // is none. kUnbounded leaves a bound out.
     static constexpr double kUnbounded = std::numeric_limits<double>::infinity();
     int FirstReaching(double start, double end) const;
+    // Whether a scan for a station in chain order starts at element k, i.e. whether
+    // FirstReaching(station, station - StationSlack(station)) is k, without the search.
+    bool StationScanStartsAt(int k, double station) const;
 
     // Offers the inner elements to visit(index), which returns the limit: a subtree whose
     // bound(node) lies above the limit is passed over. In chain order, or nearest bound first.

@@ -48,10 +48,10 @@ void CPlanPolyline::Flush()
     m_bPending = false;
 }
 
-bool CPlanPolyline::AddNormalPoint(CPmZdView& plan, double station, double offset, double bulge)
+bool CPlanPolyline::AddNormalPoint(CPmZdView& plan, double station, double offset, double bulge, int element)
 {
     m_zh.station = station;
-    if (!plan.EvaluatePlan(m_zh, false))
+    if (!(element < 0 ? plan.EvaluatePlan(m_zh, false) : plan.EvaluatePlanIn(m_zh, element)))
         return false;
     double x = 0.0;
     double y = 0.0;
@@ -110,7 +110,7 @@ void CPlanPolyline::FollowPlan(CPmZdView& plan, double offset, double s0, double
                 const double s = s0 + j * step;
                 if (!(s < s1 - step))
                     break;
-                if (!AddNormalPoint(plan, s, offset))
+                if (!AddNormalPoint(plan, s, offset, 0.0, k))
                     return;
             }
             if (!AddNormalPoint(plan, s1, offset))

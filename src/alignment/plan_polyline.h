@@ -24,9 +24,9 @@ public:
     // A vertex at the place of the one before it takes that one's place, so that the polyline
     // has no segment of zero length where two pieces of the plan meet.
     void AddVertex(double x, double y, double bulge);
-    // The point at the signed offset (right positive) square to the plan at a station; false
-    // when the station cannot be evaluated in plan.
-    bool AddNormalPoint(CPmZdView& plan, double station, double offset, double bulge = 0.0);
+    // The point at the signed offset (right positive) square to the plan at a station, sampled in
+    // that element of the chain if one is given; false when the station cannot be evaluated in plan.
+    bool AddNormalPoint(CPmZdView& plan, double station, double offset, double bulge = 0.0, int element = -1);
     // Follows the plan elements at a constant offset from station s0, which lies in element k
     // (negative: before the line), up to sEnd: a straight by its ends, an arc by one bulged
     // segment, a clothoid by a vertex every step. Stops where a station cannot be evaluated.

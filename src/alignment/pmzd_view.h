@@ -374,6 +374,9 @@ public:
     // back-calculation extension. keepPlan keeps a position the record already holds.
     int EvaluateStation(CZh& station, bool allowExtension, bool keepPlan);
     int EvaluatePlan(CZh& station, bool allowExtension);
+    // EvaluatePlan(station, false) for a station that a drawing samples in element k: where the
+    // plan's search would find it in that clothoid, it is taken from there without the search.
+    int EvaluatePlanIn(CZh& station, int k);
     int EvaluateElevation(CZh& station, bool allowExtension);
     int EvaluateStation(CZh* station, int extend, int keepPlan)
     {

@@ -19,6 +19,16 @@ bool IsSetStation(double station)
     return station > -1e9;
 }
 
+// The station's plan position is set; 1.
+int Placed(CZh& station, double x, double y, double azimuth)
+{
+    station.x = x;
+    station.y = y;
+    station.azimuth = azimuth;
+    station.doneFlags = CZh::DonePlan;
+    return 1;
+}
+
 } // namespace
 
 int CPmZdView::EvaluateStation(CZh& station, bool allowExtension, bool keepPlan)
@@ -101,12 +111,25 @@ int CPmZdView::EvaluatePlan(CZh& station, bool allowExtension)
     }
     if (i == count)
         return 0;
+    return Placed(station, x, y, azimuth);
+}
 
-    station.x = x;
-    station.y = y;
-    station.azimuth = azimuth;
-    station.doneFlags = CZh::DonePlan;
-    return 1;
+int CPmZdView::EvaluatePlanIn(CZh& station, int k)
+{
+    const double s = station.station;
+    if (k < 0 || k >= m_arrPmElement.GetSize())
+        return EvaluatePlan(station, false);
+    CPmElement& element = m_arrPmElement[k];
+    const double d = s - element.m_dStartMileage;
+    if (element.m_cType != 'H' || !(d >= 0.0 && d <= element.m_dLength) ||
+        !PlanChainIndex().StationScanStartsAt(k, s))
+        return EvaluatePlan(station, false);
+    double x = 0.0;
+    double y = 0.0;
+    double azimuth = 0.0;
+    if (!element.m_Clothoid.GetPointAt(d, &x, &y, &azimuth).IsEmpty())
+        return 0;
+    return Placed(station, x, y, azimuth);
 }
 
 int CPmZdView::EvaluateElevation(CZh& station, bool allowExtension)

@@ -8,12 +8,14 @@
 class CDrawingBuilder;
 
 // Writes point rows into a whole-line result table: number, X, Y and H in columns 5 to 8, the
-// table growing ahead of the rows.
+// table growing when the rows run out.
 class BridgePointRows {
 public:
-    // Tables start with, and grow by, a thousand rows, a hundred before they run out.
+    // A table whose rows are not known ahead starts with, and grows by, a thousand rows.
     static constexpr int kRowsStep = 1000;
-    static constexpr int kRowsSlack = 100;
+
+    // The rows WriteUnits takes for a component, the one it starts on included.
+    static int RowsOf(const CBridge::CQlJg& component, const CBridge::CQlJgShow& show);
 
     explicit BridgePointRows(CPmZdView& table) : m_table(table) {}
 

@@ -7,6 +7,7 @@
 #include "geometry/number_text.h"
 #include "model/model_host.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -26,10 +27,26 @@ constexpr CoordinateColumn kCoordinateColumns[] = {
 constexpr double kSamePierStation = 0.0001;
 } // namespace
 
+int BridgePointRows::RowsOf(const CBridge::CQlJg& component, const CBridge::CQlJgShow& show)
+{
+    int rows = 1;
+    bool rowUsed = false;
+    for (const CBridge::CQlJgUnit& unit : component.m_aUnit) {
+        if (rowUsed)
+            ++rows;
+        const int points = (show.m_bCenter ? 1 : 0) + (show.m_nCorner != 0 ? unit.m_aCorner.GetSize() : 0) +
+                           (show.m_bCross ? unit.m_aCross.GetSize() : 0);
+        rowUsed = points > 0;
+        if (rowUsed)
+            rows += points - 1;
+    }
+    return rows;
+}
+
 int BridgePointRows::NextRow()
 {
     ++m_row;
-    if (m_row > m_table.GetRowCount() - kRowsSlack)
+    if (m_row > m_table.GetRowCount())
         m_table.SetRowCount(m_table.GetRowCount() + kRowsStep);
     return m_row;
 }
@@ -96,7 +113,15 @@ int CBridge::MakeCoordinateTable(int bridgeIndex)
         }
     }
 
-    if (!line->CreateTable(BridgePointRows::kRowsStep, 9, bridge.m_strName + "计算表", TRUE))
+    // Made at its size: a table grown as it fills measures its texts at every step.
+    int rowCount = 0;
+    for (const CQlDt& pier : bridge.m_aDt)
+        for (const CQlJg& component : pier.m_aJg) {
+            const CQlJgShow show = FindShowSetting(component.m_strPart);
+            if (show.m_bShow)
+                rowCount += BridgePointRows::RowsOf(component, show);
+        }
+    if (!line->CreateTable(std::max(1, rowCount), 9, bridge.m_strName + "计算表", TRUE))
         return 0;
     line->ActivateTable("", CString());
     line->SetPointColumns(5, -1, 6, 7, 8, -1, 2, 3, 0);

@@ -149,6 +149,9 @@ CString CClothoid::GetOriginPointAt(double arcLength, double* x, double* y)
         CString error = SeriesCoordinates(m_dOriginDistance, m_dA, &m_dOriginStartX, &m_dOriginStartY);
         if (!error.IsEmpty())
             return error;
+        // Every point of a sampled drawing turns by this angle.
+        m_dStartTangentCos = std::cos(m_dStartTangentAngle);
+        m_dStartTangentSin = std::sin(m_dStartTangentAngle);
         m_bOriginStartCached = 1;
     }
     return SeriesCoordinates(arcLength, m_dA, x, y);
@@ -186,8 +189,8 @@ CString CClothoid::GetLocalPointAt(double distance, double* u, double* v, double
         return error;
     const double dX = ox - m_dOriginStartX;
     const double dY = oy - m_dOriginStartY;
-    const double c = std::cos(m_dStartTangentAngle);
-    const double sn = std::sin(m_dStartTangentAngle);
+    const double c = m_dStartTangentCos;
+    const double sn = m_dStartTangentSin;
     const double along = dX * c + dY * sn;
     *u = m_nRadiusDirection > 0 ? along : -along;
     *v = dY * c - dX * sn;

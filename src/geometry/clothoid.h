@@ -34,6 +34,8 @@ public:
     double m_dTangentChange = 0.0;    // from start to end, not negative
     double m_dOriginStartX = 0.0;     // start point in the origin frame, cached
     double m_dOriginStartY = 0.0;
+    double m_dStartTangentCos = 1.0;  // of m_dStartTangentAngle, cached with the start point
+    double m_dStartTangentSin = 0.0;
     int m_nRadiusDirection = 1;       // +1 runs away from the origin, -1 toward it
     int m_nTurn = 1;                  // +1 right, -1 left
     double m_dStartX = 0.0;

@@ -83,6 +83,24 @@ TEST_F(StationPlanTest, PointsOnStraightsArcsAndSpiralsAgreeWithTheIntegratedLin
     }
 }
 
+TEST_F(StationPlanTest, SamplingInAnElementGivesWhatTheSearchGives)
+{
+    // Each element is named for stations all along the line: inside a spiral the point is taken
+    // from it, anywhere else (its ends, other elements, beyond the line) the search decides.
+    const int count = View().m_arrPmElement.GetSize();
+    for (int k = -1; k <= count; ++k)
+        for (double along = -1.0; along <= kLineLength + 1.0; along += 0.75) {
+            CZh searched = StationAt(kChainStart + along);
+            CZh sampled = searched;
+            const int found = View().EvaluatePlan(searched, false);
+            ASSERT_EQ(View().EvaluatePlanIn(sampled, k), found) << k << " " << along;
+            EXPECT_EQ(sampled.x, searched.x) << k << " " << along;
+            EXPECT_EQ(sampled.y, searched.y) << k << " " << along;
+            EXPECT_EQ(sampled.azimuth, searched.azimuth) << k << " " << along;
+            EXPECT_EQ(sampled.doneFlags, searched.doneFlags) << k << " " << along;
+        }
+}
+
 TEST_F(StationPlanTest, BeyondTheEndsOnlyWithinTheTolerance)
 {
     struct Case {
