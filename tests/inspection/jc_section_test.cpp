@@ -356,9 +356,13 @@ TEST_F(JcSection, ASectionReadOverAnotherKeepsNoneOfItsRows)
         kEnd.c_str(),
     }));
     ASSERT_EQ(m_view.LayerRows(CJcModel::LayerStakeout, false).GetSize(), 2);
+    // A list whose block stands twice reads on after the first block's rows.
     Read(Section({
         "[分层全站仪放样数据]",
         "a,b",
+        "[分层全站仪放样数据结束]",
+        "[分层全站仪放样数据]",
+        "f,g",
         "[分层全站仪放样数据结束]",
         "[结构物全站仪放样数据]",
         "c,d,e",
@@ -367,11 +371,14 @@ TEST_F(JcSection, ASectionReadOverAnotherKeepsNoneOfItsRows)
     }));
     EXPECT_TRUE(m_status.IsWhole());
     const CArray<CJcModel::CFcJc>& layers = m_view.LayerRows(CJcModel::LayerStakeout, false);
-    ASSERT_EQ(layers.GetSize(), 1);
+    ASSERT_EQ(layers.GetSize(), 2);
     CJcModel::CFcJc layer;
     layer.m_layerName = "a";
     layer.m_startStation = "b";
     EXPECT_EQ(layers[0], layer);
+    layer.m_layerName = "f";
+    layer.m_startStation = "g";
+    EXPECT_EQ(layers[1], layer);
     const CArray<CJcModel::CJgwJc>& structures = m_view.StructureRows(CJcModel::StructureStakeout, false);
     ASSERT_EQ(structures.GetSize(), 1);
     CJcModel::CJgwJc structure;

@@ -397,17 +397,23 @@ private:
     }
 
     // The rows of a record block, each cut into the values the block holds, padded or cut to
-    // them; a line without a comma, normally its closing line, ends it. The rows are made in the
-    // room of the spare ones, whose texts are all of a record's.
+    // them; a line without a comma, normally its closing line, ends it. The first block of a list
+    // reads its rows over the spare ones in their places, every text kept in its room and emptied
+    // first; a list read twice reads on after the rows of the first block.
     template <class Record, size_t kTexts>
     BlockReadEnd ReadRows(const CJcBlock& block, CArray<Record>& rows, CArray<Record>& spare,
                           CString Record::* const (&texts)[kTexts])
     {
         const BOOL decipher = m_nVersion < kPlainRowsVersion;
         const int before = rows.GetSize();
-        // A block read twice reads on after the spare rows the first one took.
-        int& taken = SpareTaken(spare);
-        rows.Reserve(before + spare.GetSize() - taken);
+        if (before == 0)
+            std::swap(rows, spare);
+        // The spare rows the block leaves go when it ends, however it ends.
+        struct CReadRows {
+            CArray<Record>& rows;
+            int count;
+            ~CReadRows() { rows.SetSize(count); }
+        } read{rows, before};
         for (;;) {
             if (!Next(decipher))
                 return BlockReadEnd::EndOfFile;
@@ -423,32 +429,36 @@ private:
             }
             if (Interrupts())
                 return BlockReadEnd::Interrupted;
-            if (CutOffBlockRow(m_file, m_status, block.opening, rows.GetSize() - before))
+            if (CutOffBlockRow(m_file, m_status, block.opening, read.count - before))
                 return BlockReadEnd::EndOfFile;
-            // Made in place and filled straight from the line: no record or text is copied.
-            rows.SetSize(rows.GetSize() + 1);
-            Record& record = rows.ElementAt(rows.GetUpperBound());
-            if (taken < spare.GetSize())
-                TakeRoom(record, spare.ElementAt(taken++), texts);
+            // Filled straight from the line: no record or text is copied.
+            if (read.count == rows.GetSize())
+                rows.SetSize(read.count + 1);
+            else
+                Clear(rows.GetData()[read.count], texts);
+            Record& record = rows.GetData()[read.count++];
             if (!Fill(block, record))
-                NoteUnreadBlockNumber(m_status, block.opening, rows.GetSize() - 1 - before);
+                NoteUnreadBlockNumber(m_status, block.opening, read.count - 1 - before);
         }
     }
 
-    // The texts of old, emptied, into a new record's, with their room.
-    template <class Record, size_t kTexts>
-    static void TakeRoom(Record& record, Record& old, CString Record::* const (&texts)[kTexts])
+    // A spare record as a new one is, its texts keeping their room.
+    template <size_t kTexts>
+    static void Clear(CJcModel::CFcJc& record, CString CJcModel::CFcJc::* const (&texts)[kTexts])
     {
-        for (CString Record::*text : texts) {
-            record.*text = std::move(old.*text);
+        static_assert(sizeof(CJcModel::CFcJc) == kTexts * sizeof(CString) + 8, "every member is cleared");
+        for (CString CJcModel::CFcJc::*text : texts)
             (record.*text).Empty();
-        }
+        record.m_reserved = 0;
     }
 
-    int& SpareTaken(const CArray<CJcModel::CFcJc>& spare) { return m_layerTaken[&spare - &m_room.layerRows[0][0]]; }
-    int& SpareTaken(const CArray<CJcModel::CJgwJc>& spare)
+    template <size_t kTexts>
+    static void Clear(CJcModel::CJgwJc& record, CString CJcModel::CJgwJc::* const (&texts)[kTexts])
     {
-        return m_structureTaken[&spare - &m_room.structureRows[0][0]];
+        static_assert(sizeof(CJcModel::CJgwJc) == kTexts * sizeof(CString) + 8, "every member is cleared");
+        for (CString CJcModel::CJgwJc::*text : texts)
+            (record.*text).Empty();
+        record.m_id = 0;
     }
 
     // The values of the row in hand into a new record; fields no value reaches stay empty. False
@@ -494,9 +504,6 @@ private:
     CJcTableSettings& m_table;
     CSectionReadStatus& m_status;
     CJcRowRoom& m_room;
-    // The spare rows of each list of m_room taken so far.
-    int m_layerTaken[2 * CJcModel::LayerKindCount] = {};
-    int m_structureTaken[2 * CJcModel::StructureKindCount] = {};
     CString m_line;
 };
 
