@@ -419,7 +419,10 @@ private:
                 return BlockReadEnd::EndOfFile;
             if (m_line.IsEmpty())
                 continue;
-            if (!HoldsComma(m_line)) {
+            // A comma after a lone lead byte splits nothing and still makes the line a row.
+            CRowValue values[kMaxValues];
+            const int count = SplitRow(block, values);
+            if (count == 1 && !HoldsComma(m_line)) {
                 // Rows stand plain, the lines around them enciphered: a line that is no row is
                 // read as the others are.
                 CString plain;
@@ -437,7 +440,7 @@ private:
             else
                 Clear(rows.GetData()[read.count], texts);
             Record& record = rows.GetData()[read.count++];
-            if (!Fill(block, record))
+            if (!Fill(block, m_line.view(), values, count, record))
                 NoteUnreadBlockNumber(m_status, block.opening, read.count - 1 - before);
         }
     }
@@ -461,29 +464,64 @@ private:
         record.m_id = 0;
     }
 
-    // The values of the row in hand into a new record; fields no value reaches stay empty. False
-    // when a structure row's ID is no number.
-    template <class Record>
-    bool Fill(const CJcBlock& block, Record& record) const
+    // A value of the line in hand, the bytes [from, to) of it, as it stands. Left uninitialised
+    // in a row's list of them, which only a split fills.
+    struct CRowValue {
+        size_t from;
+        size_t to;
+    };
+    // The values a row's texts and ID come from: nine texts of a layer row and one more.
+    static constexpr int kMaxValues = 10;
+
+    // The fields of the line in hand, the first block.texts + 1 of them into values (the texts and
+    // a structure row's ID), as they stand; returns how many the line holds.
+    int SplitRow(const CJcBlock& block, CRowValue (&values)[kMaxValues]) const
     {
         const std::string_view line = m_line.view();
-        bool read = true;
-        int value = 0;
+        const int kept = block.texts + 1;
+        int count = 0;
         ForEachField(line, ',', [&](size_t from, size_t to) {
-            if (value < block.texts) {
-                const std::string_view text = TrimmedField(line, from, to);
-                JcRowField(block, record, value).SetString(text.data(), static_cast<int>(text.size()));
-            } else if constexpr (std::is_same_v<Record, CJcModel::CJgwJc>) {
-                // The ID stops at its separator.
-                if (value == block.texts) {
-                    record.m_id = atoi_c(line.data() + from);
-                    read = !IsUnreadableNumber(TrimmedField(line, from, to));
-                }
-            }
-            ++value;
+            if (count < kept)
+                values[count] = {from, to};
+            ++count;
         });
+        return count;
+    }
+
+    // The values of a row into a record as a new one is; fields no value reaches stay empty. False
+    // when a structure row's ID is no number.
+    template <class Record>
+    static bool Fill(const CJcBlock& block, std::string_view line, const CRowValue (&values)[kMaxValues], int count,
+                     Record& record)
+    {
+        const int texts = std::min(count, block.texts);
+        for (int p = 0; p < texts; ++p) {
+            const std::string_view text = TrimmedField(line, values[p].from, values[p].to);
+            JcRowField(block, record, p).SetString(text.data(), static_cast<int>(text.size()));
+        }
+        bool read = true;
+        if constexpr (std::is_same_v<Record, CJcModel::CJgwJc>) {
+            if (count > block.texts)
+                read = ReadId(line.substr(values[block.texts].from, values[block.texts].to - values[block.texts].from),
+                              record.m_id);
+        }
         // The points are judged as the point dialog's columns take them.
         return read && TakesKeptText(inspection_columns::kPointData, block.points, record.m_data);
+    }
+
+    // A structure row's ID as it stands in the line, up to its separator; false when it is no
+    // number. Digits alone, as every writer puts them, are read here.
+    static bool ReadId(std::string_view value, int& id)
+    {
+        if (!value.empty() && value.size() <= 9 &&
+            std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            id = 0;
+            for (char c : value)
+                id = id * 10 + (c - '0');
+            return true;
+        }
+        id = atoi_c(value.data());
+        return !IsUnreadableNumber(TrimmedField(value, 0, value.size()));
     }
 
     // Self-check tables read without an ID are numbered above the largest ID of their list, once
