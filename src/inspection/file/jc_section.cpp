@@ -62,42 +62,42 @@ struct CJcBlock {
     bool spotCheck;
     const void* fields;    // LayerField[] or StructureField[]
     int texts;             // the texts of a row; a structure row's ID follows them
-    std::span<const CInputColumn> points;   // the fields of each of its measured points
+    CJudgedParts points;   // the fields of each of its measured points
 };
 
 const CJcBlock kJcBlocks[] = {
     {"[分层全站仪放样数据]", "[分层全站仪放样数据结束]", CJcModel::LayerStakeout, false, false, kNineFields, 9,
-     inspection_columns::kLayerStakeout},
+     CJudgedParts(inspection_columns::kLayerStakeout)},
     {"[分层平面位置检测数据]", "[分层平面位置检测数据结束]", CJcModel::LayerPlan, false, false, kNineFields, 9,
-     inspection_columns::kLayerPlan},
+     CJudgedParts(inspection_columns::kLayerPlan)},
     {"[分层水准检测数据]", "[分层水准检测数据结束]", CJcModel::LayerLevelling, false, false, kSevenFields, 7,
-     inspection_columns::kLayerLevelling},
+     CJudgedParts(inspection_columns::kLayerLevelling)},
     {"[分层横坡检测数据]", "[分层横坡检测数据结束]", CJcModel::LayerCrossSlope, false, false, kSevenFields, 7,
-     inspection_columns::kLayerCrossSlope},
+     CJudgedParts(inspection_columns::kLayerCrossSlope)},
     {"[分层宽度检测数据]", "[分层宽度检测数据结束]", CJcModel::LayerWidth, false, false, kSixFields, 6,
-     inspection_columns::kLayerWidth},
+     CJudgedParts(inspection_columns::kLayerWidth)},
     {"[分层全站仪放样抽检数据]", "[分层全站仪放样抽检数据结束]", CJcModel::LayerStakeout, false, true, kNineFields, 9,
-     inspection_columns::kLayerStakeout},
+     CJudgedParts(inspection_columns::kLayerStakeout)},
     {"[分层平面位置抽检数据]", "[分层平面位置抽检数据结束]", CJcModel::LayerPlan, false, true, kNineFields, 9,
-     inspection_columns::kLayerPlan},
+     CJudgedParts(inspection_columns::kLayerPlan)},
     {"[分层水准抽检数据]", "[分层水准抽检数据结束]", CJcModel::LayerLevelling, false, true, kSevenFields, 7,
-     inspection_columns::kLayerLevelling},
+     CJudgedParts(inspection_columns::kLayerLevelling)},
     {"[分层横坡抽检数据]", "[分层横坡抽检数据结束]", CJcModel::LayerCrossSlope, false, true, kSevenFields, 7,
-     inspection_columns::kLayerCrossSlope},
+     CJudgedParts(inspection_columns::kLayerCrossSlope)},
     {"[分层宽度抽检数据]", "[分层宽度抽检数据结束]", CJcModel::LayerWidth, false, true, kSixFields, 6,
-     inspection_columns::kLayerWidth},
+     CJudgedParts(inspection_columns::kLayerWidth)},
     {"[结构物全站仪放样数据]", "[结构物全站仪放样数据结束]", CJcModel::StructureStakeout, true, false, kStructureSeven, 7,
-     inspection_columns::kStructureStakeout},
+     CJudgedParts(inspection_columns::kStructureStakeout)},
     {"[结构物平面位置检测数据]", "[结构物平面位置检测数据结束]", CJcModel::StructurePlan, true, false, kStructureSeven, 7,
-     inspection_columns::kStructurePlan},
+     CJudgedParts(inspection_columns::kStructurePlan)},
     {"[结构物水准检测数据]", "[结构物水准检测数据结束]", CJcModel::StructureLevelling, true, false, kStructureFive, 5,
-     inspection_columns::kStructureLevelling},
+     CJudgedParts(inspection_columns::kStructureLevelling)},
     {"[结构物全站仪放样抽检数据]", "[结构物全站仪放样抽检数据结束]", CJcModel::StructureStakeout, true, true, kStructureSeven, 7,
-     inspection_columns::kStructureStakeout},
+     CJudgedParts(inspection_columns::kStructureStakeout)},
     {"[结构物平面位置检测抽检数据]", "[结构物平面位置检测抽检数据结束]", CJcModel::StructurePlan, true, true, kStructureSeven, 7,
-     inspection_columns::kStructurePlan},
+     CJudgedParts(inspection_columns::kStructurePlan)},
     {"[结构物水准检测抽检数据]", "[结构物水准检测抽检数据结束]", CJcModel::StructureLevelling, true, true, kStructureFive, 5,
-     inspection_columns::kStructureLevelling},
+     CJudgedParts(inspection_columns::kStructureLevelling)},
 };
 
 const LayerField* LayerFields(const CJcBlock& block)
