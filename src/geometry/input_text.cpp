@@ -712,7 +712,8 @@ std::optional<std::string_view> FirstUntakenField(std::span<const CInputColumn> 
     size_t part = 0;
     ForEachRecordField(text, [&](size_t from, size_t to, bool endsRecord) {
         const size_t index = part;
-        part = endsRecord || part + 1 == parts.size() ? 0 : part + 1;
+        // Without a branch: which separator ends a field follows no pattern a predictor learns.
+        part = (part + 1) * static_cast<size_t>(!endsRecord && part + 1 != parts.size());
         if (!judges(index))
             return true;
         const std::string_view field = SplitField(text, from, to);
