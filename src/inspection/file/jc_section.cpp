@@ -438,30 +438,31 @@ private:
             if (read.count == rows.GetSize())
                 rows.SetSize(read.count + 1);
             else
-                Clear(rows.GetData()[read.count], texts);
+                Clear(block, std::min(count, block.texts), rows.GetData()[read.count], texts);
             Record& record = rows.GetData()[read.count++];
             if (!Fill(block, m_line.view(), values, count, record))
                 NoteUnreadBlockNumber(m_status, block.opening, read.count - 1 - before);
         }
     }
 
-    // A spare record as a new one is, its texts keeping their room.
-    template <size_t kTexts>
-    static void Clear(CJcModel::CFcJc& record, CString CJcModel::CFcJc::* const (&texts)[kTexts])
+    // A spare record as a new one is but for the first `filled` texts of the block, which its row
+    // fills: its texts keep their room.
+    template <class Record, size_t kTexts>
+    static void Clear(const CJcBlock& block, int filled, Record& record, CString Record::* const (&texts)[kTexts])
     {
-        static_assert(sizeof(CJcModel::CFcJc) == kTexts * sizeof(CString) + 8, "every member is cleared");
-        for (CString CJcModel::CFcJc::*text : texts)
-            (record.*text).Empty();
-        record.m_reserved = 0;
-    }
-
-    template <size_t kTexts>
-    static void Clear(CJcModel::CJgwJc& record, CString CJcModel::CJgwJc::* const (&texts)[kTexts])
-    {
-        static_assert(sizeof(CJcModel::CJgwJc) == kTexts * sizeof(CString) + 8, "every member is cleared");
-        for (CString CJcModel::CJgwJc::*text : texts)
-            (record.*text).Empty();
-        record.m_id = 0;
+        static_assert(sizeof(Record) == kTexts * sizeof(CString) + 8, "every member is cleared");
+        if (block.texts == static_cast<int>(kTexts)) {
+            // The block holds every text of a record.
+            for (int p = filled; p < block.texts; ++p)
+                JcRowField(block, record, p).Empty();
+        } else {
+            for (CString Record::*text : texts)
+                (record.*text).Empty();
+        }
+        if constexpr (std::is_same_v<Record, CJcModel::CFcJc>)
+            record.m_reserved = 0;
+        else
+            record.m_id = 0;
     }
 
     // A value of the line in hand, the bytes [from, to) of it, as it stands. Left uninitialised
