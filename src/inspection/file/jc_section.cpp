@@ -398,8 +398,8 @@ private:
 
     // The rows of a record block, each cut into the values the block holds, padded or cut to
     // them; a line without a comma, normally its closing line, ends it. The first block of a list
-    // reads its rows over the spare ones in their places, every text kept in its room and emptied
-    // first; a list read twice reads on after the rows of the first block.
+    // reads its rows over the spare ones in their places, every text in its own room; a list read
+    // twice reads on after the rows of the first block.
     template <class Record, size_t kTexts>
     BlockReadEnd ReadRows(const CJcBlock& block, CArray<Record>& rows, CArray<Record>& spare,
                           CString Record::* const (&texts)[kTexts])
