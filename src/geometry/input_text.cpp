@@ -594,35 +594,44 @@ void ForEachRecordField(std::string_view s, OnField onField)
 }
 
 // The first field of a compound text that its part does not take, or null; the records and their
-// fields as SplitString cuts them, judged where they stand. (An empty record's field, which the
-// split leaves out, is empty and taken.)
-std::optional<std::string_view> FirstUntakenField(std::span<const CInputColumn> parts, std::string_view text)
+// fields as SplitString cuts them, judged where they stand, by the parts that judges(part) says
+// judge. (An empty record's field, which the split leaves out, is empty and taken.)
+template <class Judges>
+std::optional<std::string_view> FirstUntakenField(std::span<const CInputColumn> parts, Judges judges,
+                                                  std::string_view text)
 {
     std::optional<std::string_view> refused;
-    // Whether each part judges its fields, found at its first field only: -1 not yet known.
-    constexpr size_t kKnownParts = 16;
-    signed char judges[kKnownParts];
-    std::fill(std::begin(judges), std::end(judges), -1);
     size_t part = 0;
     ForEachRecordField(text, [&](size_t from, size_t to, bool endsRecord) {
         const size_t index = part;
-        part = endsRecord || part + 1 == parts.size() ? 0 : part + 1;
-        const CInputColumn& column = parts[index];
-        if (index >= kKnownParts) {
-            if (!JudgesKeptTexts(column))
-                return true;
-        } else {
-            if (judges[index] < 0)
-                judges[index] = JudgesKeptTexts(column) ? 1 : 0;
-            if (judges[index] == 0)
-                return true;
-        }
+        // Without a branch: which separator ends a field follows no pattern a predictor learns.
+        part = (part + 1) * static_cast<size_t>(!endsRecord && part + 1 != parts.size());
+        if (!judges(index))
+            return true;
         const std::string_view field = SplitField(text, from, to);
-        if (!TakesJudgedField(column, field))
+        if (!TakesJudgedField(parts[index], field))
             refused = field;
         return !refused;
     });
     return refused;
+}
+
+std::optional<std::string_view> FirstUntakenField(std::span<const CInputColumn> parts, std::string_view text)
+{
+    // Whether each part judges its fields, found at its first field only: -1 not yet known.
+    constexpr size_t kKnownParts = 16;
+    signed char judges[kKnownParts];
+    std::fill(std::begin(judges), std::end(judges), -1);
+    return FirstUntakenField(
+        parts,
+        [&](size_t index) {
+            if (index >= kKnownParts)
+                return JudgesKeptTexts(parts[index]);
+            if (judges[index] < 0)
+                judges[index] = JudgesKeptTexts(parts[index]) ? 1 : 0;
+            return judges[index] != 0;
+        },
+        text);
 }
 
 } // namespace
@@ -630,6 +639,13 @@ std::optional<std::string_view> FirstUntakenField(std::span<const CInputColumn> 
 bool TakesKeptText(const CInputColumn& column, std::span<const CInputColumn> parts, const CString& text)
 {
     return parts.empty() || text.IsEmpty() ? TakesKeptText(column, text) : !FirstUntakenField(parts, text.view());
+}
+
+bool TakesKeptText(const CInputColumn& column, const CJudgedParts& parts, const CString& text)
+{
+    if (parts.parts.empty() || text.IsEmpty())
+        return TakesKeptText(column, text);
+    return !FirstUntakenField(parts.parts, [&parts](size_t index) { return parts.Judges(index); }, text.view());
 }
 
 CString KeptTextFault(const CInputColumn& column, std::span<const CInputColumn> parts, const CString& text)

@@ -284,6 +284,27 @@ CString KeptTextFault(const CInputColumn& column, const CString& text);
 CString KeptTextFault(const CInputColumn& column, std::span<const CInputColumn> parts, const CString& text);
 // Whether it takes the compound text: the verdict of KeptTextFault, without the refusal's words.
 bool TakesKeptText(const CInputColumn& column, std::span<const CInputColumn> parts, const CString& text);
+// A compound column's parts with which of them judge their fields, found when the table of parts
+// is compiled: readers judge millions of compound texts against one table, and a heading is
+// costly to look at for every text.
+struct CJudgedParts {
+    constexpr explicit CJudgedParts(std::span<const CInputColumn> columns) : parts(columns)
+    {
+        for (size_t i = 0; i < parts.size() && i < kFlagged; ++i)
+            if (JudgesKeptTexts(parts[i]))
+                judged |= uint32_t{1} << i;
+    }
+    constexpr bool Judges(size_t part) const
+    {
+        return part < kFlagged ? (judged >> part & 1) != 0 : JudgesKeptTexts(parts[part]);
+    }
+
+    static constexpr size_t kFlagged = 32;
+    std::span<const CInputColumn> parts;
+    uint32_t judged = 0;   // bit i: part i judges its fields
+};
+// TakesKeptText(column, parts.parts, text), with the judging parts known.
+bool TakesKeptText(const CInputColumn& column, const CJudgedParts& parts, const CString& text);
 // The number of a kept text of a number column as the column takes it, read whole, never from
 // the digits before a bad character: false, and value untouched, when the column does not take
 // the text; 0 for an empty text. (A station is read by the route once its column takes it.)

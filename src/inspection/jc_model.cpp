@@ -239,7 +239,9 @@ void CJcModel::RefreshStructureTableLinks()
         ids.reserve(static_cast<size_t>(own.GetSize()));
         for (const CJgwJc& row : own)
             ids.push_back(row.m_id);
-        std::sort(ids.begin(), ids.end());
+        // Rows are mostly numbered in their order.
+        if (!std::is_sorted(ids.begin(), ids.end()))
+            std::sort(ids.begin(), ids.end());
         LastStructureId(StructureKind(kind)) = ids.empty() ? 0 : std::max(ids.back(), 0);
         for (CJgwJc& row : StructureRows(StructureKind(kind), true))
             if (row.m_id < 1 || !std::binary_search(ids.begin(), ids.end(), row.m_id))

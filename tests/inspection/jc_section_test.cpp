@@ -341,6 +341,31 @@ TEST_F(JcSection, RowsWithoutAnIdAreNumberedAboveTheListsLargest)
     EXPECT_EQ(spot[1].m_id, 0) << "its table does not exist";
 }
 
+// An ID is read as the number it is, up to its separator; one that is no number keeps what its
+// digits read and is counted.
+TEST_F(JcSection, AStructureRowsIdIsReadWhole)
+{
+    const struct {
+        const char* text;
+        int id;
+        bool readable;
+    } cases[] = {
+        {"12", 12, true},       {" 13 ", 13, true}, {"014", 14, true},  {"+16", 16, true},
+        {"1.5", 1, true},       {"15x", 15, false}, {"x", 0, false},    {"1234567890", 1234567890, true},
+    };
+    for (const auto& c : cases) {
+        const std::string row = std::string("A,5,P,,,,,") + c.text;
+        Read(Section({"[结构物全站仪放样数据]", row.c_str(), "[结构物全站仪放样数据结束]", kEnd.c_str()}));
+        const CArray<CJcModel::CJgwJc>& rows = m_view.StructureRows(CJcModel::StructureStakeout, false);
+        ASSERT_EQ(rows.GetSize(), 1) << c.text;
+        // A row without an ID of its own is numbered once the list is read.
+        if (c.id > 0) {
+            EXPECT_EQ(rows[0].m_id, c.id) << c.text;
+        }
+        EXPECT_EQ(m_status.m_nUnreadNumbers, c.readable ? 0 : 1) << c.text;
+    }
+}
+
 // A project read over another takes its rows' room only: nothing of the rows read before stays,
 // neither a text no value of the new row reaches, nor an ID, nor a row of a list now empty.
 TEST_F(JcSection, ASectionReadOverAnotherKeepsNoneOfItsRows)
@@ -356,9 +381,13 @@ TEST_F(JcSection, ASectionReadOverAnotherKeepsNoneOfItsRows)
         kEnd.c_str(),
     }));
     ASSERT_EQ(m_view.LayerRows(CJcModel::LayerStakeout, false).GetSize(), 2);
+    // A list whose block stands twice reads on after the first block's rows.
     Read(Section({
         "[分层全站仪放样数据]",
         "a,b",
+        "[分层全站仪放样数据结束]",
+        "[分层全站仪放样数据]",
+        "f,g",
         "[分层全站仪放样数据结束]",
         "[结构物全站仪放样数据]",
         "c,d,e",
@@ -367,11 +396,14 @@ TEST_F(JcSection, ASectionReadOverAnotherKeepsNoneOfItsRows)
     }));
     EXPECT_TRUE(m_status.IsWhole());
     const CArray<CJcModel::CFcJc>& layers = m_view.LayerRows(CJcModel::LayerStakeout, false);
-    ASSERT_EQ(layers.GetSize(), 1);
+    ASSERT_EQ(layers.GetSize(), 2);
     CJcModel::CFcJc layer;
     layer.m_layerName = "a";
     layer.m_startStation = "b";
     EXPECT_EQ(layers[0], layer);
+    layer.m_layerName = "f";
+    layer.m_startStation = "g";
+    EXPECT_EQ(layers[1], layer);
     const CArray<CJcModel::CJgwJc>& structures = m_view.StructureRows(CJcModel::StructureStakeout, false);
     ASSERT_EQ(structures.GetSize(), 1);
     CJcModel::CJgwJc structure;

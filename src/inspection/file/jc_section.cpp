@@ -62,42 +62,42 @@ struct CJcBlock {
     bool spotCheck;
     const void* fields;    // LayerField[] or StructureField[]
     int texts;             // the texts of a row; a structure row's ID follows them
-    std::span<const CInputColumn> points;   // the fields of each of its measured points
+    CJudgedParts points;   // the fields of each of its measured points
 };
 
 const CJcBlock kJcBlocks[] = {
     {"[分层全站仪放样数据]", "[分层全站仪放样数据结束]", CJcModel::LayerStakeout, false, false, kNineFields, 9,
-     inspection_columns::kLayerStakeout},
+     CJudgedParts(inspection_columns::kLayerStakeout)},
     {"[分层平面位置检测数据]", "[分层平面位置检测数据结束]", CJcModel::LayerPlan, false, false, kNineFields, 9,
-     inspection_columns::kLayerPlan},
+     CJudgedParts(inspection_columns::kLayerPlan)},
     {"[分层水准检测数据]", "[分层水准检测数据结束]", CJcModel::LayerLevelling, false, false, kSevenFields, 7,
-     inspection_columns::kLayerLevelling},
+     CJudgedParts(inspection_columns::kLayerLevelling)},
     {"[分层横坡检测数据]", "[分层横坡检测数据结束]", CJcModel::LayerCrossSlope, false, false, kSevenFields, 7,
-     inspection_columns::kLayerCrossSlope},
+     CJudgedParts(inspection_columns::kLayerCrossSlope)},
     {"[分层宽度检测数据]", "[分层宽度检测数据结束]", CJcModel::LayerWidth, false, false, kSixFields, 6,
-     inspection_columns::kLayerWidth},
+     CJudgedParts(inspection_columns::kLayerWidth)},
     {"[分层全站仪放样抽检数据]", "[分层全站仪放样抽检数据结束]", CJcModel::LayerStakeout, false, true, kNineFields, 9,
-     inspection_columns::kLayerStakeout},
+     CJudgedParts(inspection_columns::kLayerStakeout)},
     {"[分层平面位置抽检数据]", "[分层平面位置抽检数据结束]", CJcModel::LayerPlan, false, true, kNineFields, 9,
-     inspection_columns::kLayerPlan},
+     CJudgedParts(inspection_columns::kLayerPlan)},
     {"[分层水准抽检数据]", "[分层水准抽检数据结束]", CJcModel::LayerLevelling, false, true, kSevenFields, 7,
-     inspection_columns::kLayerLevelling},
+     CJudgedParts(inspection_columns::kLayerLevelling)},
     {"[分层横坡抽检数据]", "[分层横坡抽检数据结束]", CJcModel::LayerCrossSlope, false, true, kSevenFields, 7,
-     inspection_columns::kLayerCrossSlope},
+     CJudgedParts(inspection_columns::kLayerCrossSlope)},
     {"[分层宽度抽检数据]", "[分层宽度抽检数据结束]", CJcModel::LayerWidth, false, true, kSixFields, 6,
-     inspection_columns::kLayerWidth},
+     CJudgedParts(inspection_columns::kLayerWidth)},
     {"[结构物全站仪放样数据]", "[结构物全站仪放样数据结束]", CJcModel::StructureStakeout, true, false, kStructureSeven, 7,
-     inspection_columns::kStructureStakeout},
+     CJudgedParts(inspection_columns::kStructureStakeout)},
     {"[结构物平面位置检测数据]", "[结构物平面位置检测数据结束]", CJcModel::StructurePlan, true, false, kStructureSeven, 7,
-     inspection_columns::kStructurePlan},
+     CJudgedParts(inspection_columns::kStructurePlan)},
     {"[结构物水准检测数据]", "[结构物水准检测数据结束]", CJcModel::StructureLevelling, true, false, kStructureFive, 5,
-     inspection_columns::kStructureLevelling},
+     CJudgedParts(inspection_columns::kStructureLevelling)},
     {"[结构物全站仪放样抽检数据]", "[结构物全站仪放样抽检数据结束]", CJcModel::StructureStakeout, true, true, kStructureSeven, 7,
-     inspection_columns::kStructureStakeout},
+     CJudgedParts(inspection_columns::kStructureStakeout)},
     {"[结构物平面位置检测抽检数据]", "[结构物平面位置检测抽检数据结束]", CJcModel::StructurePlan, true, true, kStructureSeven, 7,
-     inspection_columns::kStructurePlan},
+     CJudgedParts(inspection_columns::kStructurePlan)},
     {"[结构物水准检测抽检数据]", "[结构物水准检测抽检数据结束]", CJcModel::StructureLevelling, true, true, kStructureFive, 5,
-     inspection_columns::kStructureLevelling},
+     CJudgedParts(inspection_columns::kStructureLevelling)},
 };
 
 const LayerField* LayerFields(const CJcBlock& block)
@@ -397,23 +397,32 @@ private:
     }
 
     // The rows of a record block, each cut into the values the block holds, padded or cut to
-    // them; a line without a comma, normally its closing line, ends it. The rows are made in the
-    // room of the spare ones, whose texts are all of a record's.
+    // them; a line without a comma, normally its closing line, ends it. The first block of a list
+    // reads its rows over the spare ones in their places, every text in its own room; a list read
+    // twice reads on after the rows of the first block.
     template <class Record, size_t kTexts>
     BlockReadEnd ReadRows(const CJcBlock& block, CArray<Record>& rows, CArray<Record>& spare,
                           CString Record::* const (&texts)[kTexts])
     {
         const BOOL decipher = m_nVersion < kPlainRowsVersion;
         const int before = rows.GetSize();
-        // A block read twice reads on after the spare rows the first one took.
-        int& taken = SpareTaken(spare);
-        rows.Reserve(before + spare.GetSize() - taken);
+        if (before == 0)
+            std::swap(rows, spare);
+        // The spare rows the block leaves go when it ends, however it ends.
+        struct CReadRows {
+            CArray<Record>& rows;
+            int count;
+            ~CReadRows() { rows.SetSize(count); }
+        } read{rows, before};
         for (;;) {
             if (!Next(decipher))
                 return BlockReadEnd::EndOfFile;
             if (m_line.IsEmpty())
                 continue;
-            if (!HoldsComma(m_line)) {
+            // A comma after a lone lead byte splits nothing and still makes the line a row.
+            CRowValue values[kMaxValues];
+            const int count = SplitRow(block, values);
+            if (count == 1 && !HoldsComma(m_line)) {
                 // Rows stand plain, the lines around them enciphered: a line that is no row is
                 // read as the others are.
                 CString plain;
@@ -423,57 +432,97 @@ private:
             }
             if (Interrupts())
                 return BlockReadEnd::Interrupted;
-            if (CutOffBlockRow(m_file, m_status, block.opening, rows.GetSize() - before))
+            if (CutOffBlockRow(m_file, m_status, block.opening, read.count - before))
                 return BlockReadEnd::EndOfFile;
-            // Made in place and filled straight from the line: no record or text is copied.
-            rows.SetSize(rows.GetSize() + 1);
-            Record& record = rows.ElementAt(rows.GetUpperBound());
-            if (taken < spare.GetSize())
-                TakeRoom(record, spare.ElementAt(taken++), texts);
-            if (!Fill(block, record))
-                NoteUnreadBlockNumber(m_status, block.opening, rows.GetSize() - 1 - before);
+            // Filled straight from the line: no record or text is copied.
+            if (read.count == rows.GetSize())
+                rows.SetSize(read.count + 1);
+            else
+                Clear(block, std::min(count, block.texts), rows.GetData()[read.count], texts);
+            Record& record = rows.GetData()[read.count++];
+            if (!Fill(block, m_line.view(), values, count, record))
+                NoteUnreadBlockNumber(m_status, block.opening, read.count - 1 - before);
         }
     }
 
-    // The texts of old, emptied, into a new record's, with their room.
+    // A spare record as a new one is but for the first `filled` texts of the block, which its row
+    // fills: its texts keep their room.
     template <class Record, size_t kTexts>
-    static void TakeRoom(Record& record, Record& old, CString Record::* const (&texts)[kTexts])
+    static void Clear(const CJcBlock& block, int filled, Record& record, CString Record::* const (&texts)[kTexts])
     {
-        for (CString Record::*text : texts) {
-            record.*text = std::move(old.*text);
-            (record.*text).Empty();
+        static_assert(sizeof(Record) == kTexts * sizeof(CString) + 8, "every member is cleared");
+        if (block.texts == static_cast<int>(kTexts)) {
+            // The block holds every text of a record.
+            for (int p = filled; p < block.texts; ++p)
+                JcRowField(block, record, p).Empty();
+        } else {
+            for (CString Record::*text : texts)
+                (record.*text).Empty();
         }
+        if constexpr (std::is_same_v<Record, CJcModel::CFcJc>)
+            record.m_reserved = 0;
+        else
+            record.m_id = 0;
     }
 
-    int& SpareTaken(const CArray<CJcModel::CFcJc>& spare) { return m_layerTaken[&spare - &m_room.layerRows[0][0]]; }
-    int& SpareTaken(const CArray<CJcModel::CJgwJc>& spare)
-    {
-        return m_structureTaken[&spare - &m_room.structureRows[0][0]];
-    }
+    // A value of the line in hand, the bytes [from, to) of it, as it stands. Left uninitialised
+    // in a row's list of them, which only a split fills.
+    struct CRowValue {
+        size_t from;
+        size_t to;
+    };
+    // The values a row's texts and ID come from: nine texts of a layer row and one more.
+    static constexpr int kMaxValues = 10;
 
-    // The values of the row in hand into a new record; fields no value reaches stay empty. False
-    // when a structure row's ID is no number.
-    template <class Record>
-    bool Fill(const CJcBlock& block, Record& record) const
+    // The fields of the line in hand, the first block.texts + 1 of them into values (the texts and
+    // a structure row's ID), as they stand; returns how many the line holds.
+    int SplitRow(const CJcBlock& block, CRowValue (&values)[kMaxValues]) const
     {
         const std::string_view line = m_line.view();
-        bool read = true;
-        int value = 0;
+        const int kept = block.texts + 1;
+        int count = 0;
         ForEachField(line, ',', [&](size_t from, size_t to) {
-            if (value < block.texts) {
-                const std::string_view text = TrimmedField(line, from, to);
-                JcRowField(block, record, value).SetString(text.data(), static_cast<int>(text.size()));
-            } else if constexpr (std::is_same_v<Record, CJcModel::CJgwJc>) {
-                // The ID stops at its separator.
-                if (value == block.texts) {
-                    record.m_id = atoi_c(line.data() + from);
-                    read = !IsUnreadableNumber(TrimmedField(line, from, to));
-                }
-            }
-            ++value;
+            if (count < kept)
+                values[count] = {from, to};
+            ++count;
         });
+        return count;
+    }
+
+    // The values of a row into a record as a new one is; fields no value reaches stay empty. False
+    // when a structure row's ID is no number.
+    template <class Record>
+    static bool Fill(const CJcBlock& block, std::string_view line, const CRowValue (&values)[kMaxValues], int count,
+                     Record& record)
+    {
+        const int texts = std::min(count, block.texts);
+        for (int p = 0; p < texts; ++p) {
+            const std::string_view text = TrimmedField(line, values[p].from, values[p].to);
+            JcRowField(block, record, p).SetString(text.data(), static_cast<int>(text.size()));
+        }
+        bool read = true;
+        if constexpr (std::is_same_v<Record, CJcModel::CJgwJc>) {
+            if (count > block.texts)
+                read = ReadId(line.substr(values[block.texts].from, values[block.texts].to - values[block.texts].from),
+                              record.m_id);
+        }
         // The points are judged as the point dialog's columns take them.
         return read && TakesKeptText(inspection_columns::kPointData, block.points, record.m_data);
+    }
+
+    // A structure row's ID as it stands in the line, up to its separator; false when it is no
+    // number. Digits alone, as every writer puts them, are read here.
+    static bool ReadId(std::string_view value, int& id)
+    {
+        if (!value.empty() && value.size() <= 9 &&
+            std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            id = 0;
+            for (char c : value)
+                id = id * 10 + (c - '0');
+            return true;
+        }
+        id = atoi_c(value.data());
+        return !IsUnreadableNumber(TrimmedField(value, 0, value.size()));
     }
 
     // Self-check tables read without an ID are numbered above the largest ID of their list, once
@@ -494,9 +543,6 @@ private:
     CJcTableSettings& m_table;
     CSectionReadStatus& m_status;
     CJcRowRoom& m_room;
-    // The spare rows of each list of m_room taken so far.
-    int m_layerTaken[2 * CJcModel::LayerKindCount] = {};
-    int m_structureTaken[2 * CJcModel::StructureKindCount] = {};
     CString m_line;
 };
 
