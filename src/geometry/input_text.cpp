@@ -650,6 +650,16 @@ bool CCellTextRule::HoldsAsItStands(std::string_view text) const
     return m_bAnyText ? CleansToItself(text) : TakesPlainNumber(m_nType, text);
 }
 
+CKeptFieldRule::CKeptFieldRule(const CInputColumn& column) : m_pColumn(JudgesKeptTexts(column) ? &column : nullptr)
+{
+    m_bPlain = PlainNumberRules(column.type, m_sign, m_bPoint);
+}
+
+bool CKeptFieldRule::TakesJudged(std::string_view text) const
+{
+    return (m_bPlain && IsShortPlainNumber(text, m_sign, m_bPoint)) || TakesJudgedField(*m_pColumn, text);
+}
+
 bool TakesKeptText(const CInputColumn& column, const CString& text)
 {
     return TakesKeptField(column, text.view());
