@@ -657,7 +657,13 @@ CKeptFieldRule::CKeptFieldRule(const CInputColumn& column) : m_pColumn(JudgesKep
 
 bool CKeptFieldRule::TakesJudged(std::string_view text) const
 {
-    return (m_bPlain && IsShortPlainNumber(text, m_sign, m_bPoint)) || TakesJudgedField(*m_pColumn, text);
+    if (m_bPlain)
+        return IsShortPlainNumber(text, m_sign, m_bPoint) || TakesJudgedField(*m_pColumn, text);
+    // An angle the commit leaves as it stands is judged as the cell judges it, with nothing else asked.
+    const int type = m_pColumn->type;
+    if ((type == 6 || type == 7) && CleansToItself(text))
+        return IsAngleText(text, type == 7);
+    return TakesJudgedField(*m_pColumn, text);
 }
 
 bool TakesKeptText(const CInputColumn& column, const CString& text)
