@@ -542,6 +542,22 @@ bool CCellTextRule::HoldsAsItStands(std::string_view text) const
     return m_bAnyText ? CleansToItself(text) : TakesPlainNumber(m_nType, text);
 }
 
+CKeptFieldRule::CKeptFieldRule(const CInputColumn& column) : m_pColumn(JudgesKeptTexts(column) ? &column : nullptr)
+{
+    m_bPlain = PlainNumberRules(column.type, m_sign, m_bPoint);
+}
+
+bool CKeptFieldRule::TakesJudged(std::string_view text) const
+{
+    if (m_bPlain)
+        return IsShortPlainNumber(text, m_sign, m_bPoint) || TakesJudgedField(*m_pColumn, text);
+    // An angle the commit leaves as it stands is judged as the cell judges it, with nothing else asked.
+    const int type = m_pColumn->type;
+    if ((type == 6 || type == 7) && CleansToItself(text))
+        return IsAngleText(text, type == 7);
+    return TakesJudgedField(*m_pColumn, text);
+}
+
 bool TakesKeptText(const CInputColumn& column, const CString& text)
 {
     return TakesKeptField(column, text.view());

@@ -274,6 +274,25 @@ constexpr bool JudgesKeptTexts(const CInputColumn& column)
 // and the texts of the cell dialogs are texts. An empty text passes: whether a value is required
 // is the model's check.
 bool TakesKeptText(const CInputColumn& column, const CString& text);
+
+// TakesKeptText's verdict for one column on texts where they stand, resolved once for the many
+// texts a file gives it: a plain number is judged in one call, the column's rules for it found
+// beforehand. The column must outlive the rule; a rule made without one takes every text.
+class CKeptFieldRule {
+public:
+    CKeptFieldRule() = default;
+    explicit CKeptFieldRule(const CInputColumn& column);
+    bool Takes(std::string_view text) const { return text.empty() || !m_pColumn || TakesJudged(text); }
+
+private:
+    bool TakesJudged(std::string_view text) const;
+
+    const CInputColumn* m_pColumn = nullptr;   // null when the column judges no text
+    bool m_bPlain = false;                      // whether a plain number stands as it is
+    InputSign m_sign = InputSign::Either;
+    bool m_bPoint = true;
+};
+
 // The refusal of a kept text that the column does not take: "“4OO”不是有效的数值"; empty when the
 // column takes it.
 CString KeptTextFault(const CInputColumn& column, const CString& text);

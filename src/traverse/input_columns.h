@@ -50,10 +50,4 @@ inline CString RowFault(const Row& row, bool byStations)
     return fault.IsEmpty() ? KeptTextFault(WeightColumn(byStations), row.textWeight) : fault;
 }
 
-// Whether every text of the row is one its column takes: RowFault's verdict, without its words.
-inline bool TakesRow(const Row& row, bool byStations)
-{
-    return !FirstUntakenText<Row>(row, kRowTexts) && TakesKeptText(WeightColumn(byStations), row.textWeight);
-}
-
 } // namespace traverse_columns

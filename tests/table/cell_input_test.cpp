@@ -218,6 +218,7 @@ TEST(CellInput, TextsJudgedWhereTheyStandGetTheVerdictsOfTheLongWay)
         const bool kept = c.held || c.type > 8;
         const CString fault = kept ? CString() : "“" + CString(c.text) + "”不是有效的数值";
         EXPECT_EQ(TakesKeptText(column, c.text), kept);
+        EXPECT_EQ(CKeptFieldRule(column).Takes(c.text), kept);
         EXPECT_EQ(KeptTextFault(column, c.text), fault);
         if (c.type <= 7 && CString(c.text).FindOneOf(";|") < 0) {
             const CInputColumn parts[] = {name, column};

@@ -16,7 +16,9 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <string_view>
+#include <type_traits>
 
 CString CDxModel::CUnit::* const kDxRowTexts[DxRowTextCount] = {
     &CDxModel::CUnit::name,          &CDxModel::CUnit::textAngle,        &CDxModel::CUnit::textSide,
@@ -171,11 +173,71 @@ bool IsDxBlockOpening(const CString& line)
     return line == kDxSchemeOpening || line == kDxRowsOpening;
 }
 
+// Where a row's field goes, in file order, and how its column judges it.
+struct CDxRowField {
+    CString CTraverseRow::*text;
+    CKeptFieldRule rule;
+};
+
+std::array<CDxRowField, DxRowTextCount> DxRowFields(bool byStations)
+{
+    // Each text is judged whole, as no column of the rows holds a compound text.
+    static_assert(std::ranges::all_of(traverse_columns::kRowTexts, [](const auto& kept) { return kept.parts.empty(); }));
+    std::array<CDxRowField, DxRowTextCount> fields{};
+    for (int p = 0; p < DxRowTextCount; ++p) {
+        fields[p].text = kDxRowTexts[p];
+        const CInputColumn* column = nullptr;
+        if (kDxRowTexts[p] == &CTraverseRow::textWeight)
+            column = &traverse_columns::WeightColumn(byStations);
+        for (const CKeptColumn<CTraverseRow>& kept : traverse_columns::kRowTexts)
+            if (kept.text == kDxRowTexts[p])
+                column = &kept.column;
+        if (column)
+            fields[p].rule = CKeptFieldRule(*column);
+    }
+    return fields;
+}
+
+// The model's rows as a read appends them, made in the records of the rows it held before, which
+// are destroyed as they are reached instead of in a pass of their own; those it does not reach go
+// when the read ends, however it ends.
+class CDxReadRows {
+public:
+    CDxReadRows(CArray<CTraverseRow>& rows, CArray<CTraverseRow> room) : m_rows(rows), m_nRead(rows.GetSize())
+    {
+        if (m_rows.IsEmpty())
+            m_rows = std::move(room);
+    }
+    CDxReadRows(const CDxReadRows&) = delete;
+    CDxReadRows& operator=(const CDxReadRows&) = delete;
+    ~CDxReadRows() { m_rows.SetSize(m_nRead); }
+
+    int Read() const { return m_nRead; }
+
+    // A new row after those read.
+    CTraverseRow& Next()
+    {
+        static_assert(std::is_nothrow_default_constructible_v<CTraverseRow>);
+        if (m_nRead == m_rows.GetSize()) {
+            m_rows.SetSize(m_nRead + 1);
+            return m_rows.ElementAt(m_nRead++);
+        }
+        CTraverseRow& row = m_rows.ElementAt(m_nRead++);
+        std::destroy_at(&row);
+        return *std::construct_at(&row);
+    }
+
+private:
+    CArray<CTraverseRow>& m_rows;
+    int m_nRead;
+};
+
 class CDxSectionReader {
 public:
     CDxSectionReader(CCryptFile& file, int version, CDxModel& model, CDxTableSettings& table,
-                   CSectionReadStatus& status)
-        : m_file(file), m_nVersion(version), m_model(model), m_table(table), m_status(status)
+                     CSectionReadStatus& status, CArray<CTraverseRow> room)
+        : m_file(file), m_nVersion(version), m_model(model), m_table(table), m_status(status),
+          m_rows(model.rows, std::move(room))
     {
     }
 
@@ -297,10 +359,11 @@ private:
             m_table.headerTexts[i] = m_pieces[i];
     }
 
-    // The rows are kept as the texts they hold.
+    // The rows are kept as the texts they hold, each judged as its line is split.
     ReadEnd ReadRows()
     {
-        CArray<CTraverseRow>& rows = m_model.rows;
+        // The scheme, read before the rows, says how the heights are weighted.
+        const std::array<CDxRowField, DxRowTextCount> fields = DxRowFields(m_model.m_nLevellingWeight == 1);
         for (;;) {
             if (!Next())
                 return ReadEnd::EndOfFile;
@@ -311,24 +374,32 @@ private:
                 return ReadEnd::Closed;
             if (Interrupts())
                 return ReadEnd::Interrupted;
-            if (m_file.IsLastLineUnended() && CutOffRow(m_file, m_status, kDxRowsPlace, rows.GetSize()))
+            if (m_file.IsLastLineUnended() && CutOffRow(m_file, m_status, kDxRowsPlace, m_rows.Read()))
                 return ReadEnd::EndOfFile;
-            // Made in place and filled straight from the line: no record or text is copied.
-            rows.SetSize(rows.GetSize() + 1);
-            CTraverseRow& row = rows.ElementAt(rows.GetUpperBound());
-            const std::string_view line = m_line.view();
-            int p = 0;
-            ForEachField(line, ',', [&](size_t from, size_t to) {
-                if (p < DxRowTextCount) {
-                    const std::string_view text = TrimmedField(line, from, to);
-                    (row.*kDxRowTexts[p]).SetString(text.data(), static_cast<int>(text.size()));
-                }
-                ++p;
-            });
-            // The scheme, read before the rows, says how the heights are weighted.
-            if (!traverse_columns::TakesRow(row, m_model.m_nLevellingWeight == 1))
-                NoteUnreadBlockNumber(m_status, kDxRowsOpening, rows.GetUpperBound());
+            if (!ReadRow(m_rows.Next(), fields))
+                NoteUnreadBlockNumber(m_status, kDxRowsOpening, m_rows.Read() - 1);
         }
+    }
+
+    // Fills a new row straight from the line: no record or text is copied. Whether every text is
+    // one its column takes.
+    bool ReadRow(CTraverseRow& row, const std::array<CDxRowField, DxRowTextCount>& fields) const
+    {
+        const std::string_view line = m_line.view();
+        bool taken = true;
+        size_t p = 0;
+        ForEachField(line, ',', [&](size_t from, size_t to) {
+            if (p < DxRowTextCount) {
+                const std::string_view text = TrimmedField(line, from, to);
+                // A new row's texts are empty, and rows hold many empty fields.
+                if (!text.empty()) {
+                    (row.*fields[p].text).SetString(text.data(), static_cast<int>(text.size()));
+                    taken = taken && fields[p].rule.Takes(text);
+                }
+            }
+            ++p;
+        });
+        return taken;
     }
 
     CCryptFile& m_file;
@@ -338,6 +409,7 @@ private:
     CSectionReadStatus& m_status;
     CString m_line;
     CStringArray m_pieces;
+    CDxReadRows m_rows;
 };
 
 } // namespace
@@ -353,7 +425,7 @@ void WriteTraverseSection(CCryptFile& file, CDxModel& model, CDxTableSettings& t
 }
 
 void ReadTraverseSection(CCryptFile& file, int version, CDxModel& model, CDxTableSettings& table,
-                         CSectionReadStatus& status)
+                         CSectionReadStatus& status, CArray<CDxModel::CUnit> room)
 {
-    CDxSectionReader(file, version, model, table, status).Read();
+    CDxSectionReader(file, version, model, table, status, std::move(room)).Read();
 }

@@ -42,6 +42,7 @@ void WriteTraverseSection(CCryptFile& file, CDxModel& model, CDxTableSettings& t
 // appending the rows of every data block met. A value outside its range keeps its default. A
 // block cut short ends at the section-end line, at the other block's opening line and at a
 // section marker, which is handed back to the file for the document; status says whether the
-// section was read whole. The geodesy is set up when a scheme block was read.
+// section was read whole. The geodesy is set up when a scheme block was read. Rows are read into
+// the records of room, the rows the model held before, where it has them.
 void ReadTraverseSection(CCryptFile& file, int version, CDxModel& model, CDxTableSettings& table,
-                         CSectionReadStatus& status);
+                         CSectionReadStatus& status, CArray<CDxModel::CUnit> room = {});

@@ -163,10 +163,12 @@ BOOL CDxView::WriteData(CCryptFile& file)
 
 BOOL CDxView::ReadData(CCryptFile& file, CSectionReadStatus* status)
 {
+    CArray<CUnit> room = std::move(rows);
     ResetData();
     CDxTableSettings settings = GetTableSettings();
     CSectionReadStatus unreported;
-    ReadTraverseSection(file, model_host::FileVersion(), *this, settings, status ? *status : unreported);
+    ReadTraverseSection(file, model_host::FileVersion(), *this, settings, status ? *status : unreported,
+                        std::move(room));
     SetTableSettings(settings);
     if (g_pDrawView) {
         g_pDrawView->m_nKnownPointType = settings.knownPointType;

@@ -420,3 +420,34 @@ TEST_F(TraverseSection, ARowsTextsAreJudgedAsTheirCellsWouldJudgeThemAndKept)
         EXPECT_EQ(m_view.rows[0].textX, CString(r.x));
     }
 }
+
+// A read over rows the view holds keeps nothing of them: neither more rows, nor a text of a field
+// the new line lacks, nor a computed value; and the heights' weight is judged as the scheme read
+// before the rows counts it.
+TEST_F(TraverseSection, ARowReadOverAnotherKeepsNothingOfIt)
+{
+    m_view.rows.SetSize(3);
+    for (CDxModel::CUnit& row : m_view.rows) {
+        row.name = "旧点名很长很长很长很长";
+        row.remark = "R";
+        row.textForesight = "1.5";
+        row.x = 12.5;
+        row.planeIndex = 4;
+    }
+    const std::string rows = Gbk("[数据]\r\nP1,182.3015,150,,2.5\r\n[数据结束]\r\n") + kEnd + "\r\n";
+    for (const int stations : {0, 1}) {
+        SCOPED_TRACE(stations);
+        const CString scheme = "[计算方案]\r\n水准定权:" + FormatInt(stations) + "\r\n[计算方案结束]\r\n";
+        Read(Gbk(kMarker) + "\r\n" + scheme.str() + rows);
+        ASSERT_EQ(m_view.rows.GetSize(), 1);
+        const CDxModel::CUnit& row = m_view.rows[0];
+        EXPECT_EQ(row.name, CString("P1"));
+        EXPECT_EQ(row.textWeight, CString("2.5"));
+        EXPECT_EQ(row.remark, CString());
+        EXPECT_EQ(row.textForesight, CString());
+        EXPECT_EQ(row.x, 0.0);
+        EXPECT_EQ(row.planeIndex, -1);
+        // A count of stations is whole.
+        EXPECT_EQ(m_status.m_nUnreadNumbers, stations);
+    }
+}
