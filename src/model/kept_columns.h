@@ -37,6 +37,9 @@ const CString* FirstUntakenText(const T& record, std::span<const CKeptColumn<T>>
         // Every column takes an empty text, and rows hold many.
         if (!kept.judged || text.IsEmpty())
             continue;
+        // Most are plain numbers, judged at once.
+        if (kept.parts.empty() && TakesPlainNumber(kept.column.type, text.view()))
+            continue;
         if (!TakesKeptText(kept.column, kept.parts, text))
             return &text;
     }
