@@ -544,13 +544,13 @@ bool CCellTextRule::HoldsAsItStands(std::string_view text) const
 
 CKeptFieldRule::CKeptFieldRule(const CInputColumn& column) : m_pColumn(JudgesKeptTexts(column) ? &column : nullptr)
 {
-    m_bPlain = PlainNumberRules(column.type, m_sign, m_bPoint);
+    m_bPlain = plain_number::Rules(column.type, m_sign, m_bPoint);
 }
 
 bool CKeptFieldRule::TakesJudged(std::string_view text) const
 {
     if (m_bPlain)
-        return IsShortPlainNumber(text, m_sign, m_bPoint) || TakesJudgedField(*m_pColumn, text);
+        return plain_number::IsShort(text, m_sign, m_bPoint) || TakesJudgedField(*m_pColumn, text);
     // An angle the commit leaves as it stands is judged as the cell judges it, with nothing else asked.
     const int type = m_pColumn->type;
     if ((type == 6 || type == 7) && CleansToItself(text))

@@ -125,6 +125,7 @@ private:
     const CStringArray* m_pChoices = nullptr;
     bool m_bAnyText = false;   // a free-text column whose heading names nothing to judge
 };
+
 namespace plain_number {
 
 // The sign each number mode takes: 1 and 3 none, 2 a minus, 4 either.
@@ -180,7 +181,7 @@ inline uint64_t LeadingBytes(size_t length)
     return length >= 8 ? kTopBits : kTopBits & ((uint64_t{1} << (8 * length)) - 1);
 }
 
-// IsShortPlainNumber on a text of 1 to 16 bytes, whose digits begin at `at`: the bytes judged a
+// IsShort on a text of 1 to 16 bytes, whose digits begin at `at`: the bytes judged a
 // word at a time, as a byte loop's end mispredicts at every number of a file's rows.
 inline bool IsShortWord(std::string_view text, size_t at, bool point)
 {
@@ -230,6 +231,7 @@ inline bool IsShort(std::string_view text, InputSign sign, bool point)
 }
 
 } // namespace plain_number
+
 
 // The one pass in which TakeCellText judges a plain number (digits, at most one point, a sign
 // where the type takes one) within every column's limit: true when a cell of this type takes the

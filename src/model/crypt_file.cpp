@@ -1,6 +1,9 @@
 #include "model/crypt_file.h"
+#include "platform/byte_words.h"
+#include "platform/vector_state.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstring>
 #include <string>
@@ -21,6 +24,18 @@ int HexValue(unsigned char c)
     if (c >= 'a' && c <= 'f')
         return c - 'a' + 10;
     return -1;
+}
+
+// Where the first line feed in [from, end) stands, or end. Lines are short: eight bytes are
+// looked at a time, without a call into the C library each.
+const char* FindLineFeed(const char* from, const char* end)
+{
+    for (; end - from >= 8; from += 8)
+        if (const uint64_t hits = BytesEqualTo(LoadWord(from), '\n'))
+            return from + std::countr_zero(hits) / 8;
+    while (from < end && *from != '\n')
+        ++from;
+    return from;
 }
 
 } // namespace
@@ -74,7 +89,15 @@ bool CCryptFile::Decipher(const CString& line, const CString& key, CString& plai
         plain = line;
         return true;
     }
-    const std::string_view in = line.view();
+    return Decipher(line.view(), key, plain);
+}
+
+bool CCryptFile::Decipher(std::string_view in, const CString& key, CString& plain)
+{
+    if (key.IsEmpty()) {
+        plain.SetString(in.data(), static_cast<int>(in.size()));
+        return true;
+    }
     const std::string_view k = key.view();
     // Enciphered lines are written in whole pairs; half a pair means the line was altered.
     if (in.size() % 2 != 0) {
@@ -137,49 +160,62 @@ BOOL CCryptFile::ReadString(CString& line, BOOL decipher)
     return TRUE;
 }
 
-int CCryptFile::CountLinesBefore(const CString& text)
+CCryptFile::CLinesInPlace::CLinesInPlace(CCryptFile& file)
+    : m_file(file), m_buffer(256 * 1024, '\0'), m_nBufferStart(file.GetPosition())
 {
-    const CString written = Encipher(text, m_strKey);
-    const std::string_view target = written.view();
-    const ULONGLONG start = GetPosition();
-    std::string block(64 * 1024, '\0');
-    // The start of a line that the block read last cut off.
-    std::string cut;
-    long long lines = 0;
-    bool found = false;
-    while (!found) {
-        const UINT got = ReadRaw(block.data(), static_cast<UINT>(block.size()));
-        if (got == 0) {
-            if (!cut.empty() && cut != target)
-                ++lines;
-            break;
+}
+
+bool CCryptFile::CLinesInPlace::Next(std::string_view& line)
+{
+    m_bUnended = false;
+    // The C library's routines may leave the vector registers as they do for ReadString.
+    ClearVectorUpperHalves();
+    for (;;) {
+        const char* const from = m_buffer.data() + m_nNext;
+        const char* const filled = m_buffer.data() + m_nFilled;
+        size_t length = static_cast<size_t>(filled - from);
+        if (const char* const lineFeed = FindLineFeed(from, filled); lineFeed != filled) {
+            length = static_cast<size_t>(lineFeed - from);
+            m_nNext += length + 1;
+        } else if (!m_bAtEnd) {
+            ReadOn();
+            continue;
+        } else if (length == 0) {
+            return false;
+        } else {
+            // The file ends inside its last line; one cut between the CR and the LF of its line end
+            // still holds the whole line.
+            m_nNext = m_nFilled;
+            m_bUnended = from[length - 1] != '\r';
         }
-        const char* from = block.data();
-        const char* const end = from + got;
-        while (from < end) {
-            const auto* lineFeed = static_cast<const char*>(std::memchr(from, '\n', end - from));
-            if (!lineFeed) {
-                cut.append(from, end);
-                break;
-            }
-            std::string_view line(from, lineFeed - from);
-            if (!cut.empty()) {
-                cut.append(line);
-                line = cut;
-            }
-            if (!line.empty() && line.back() == '\r')
-                line.remove_suffix(1);
-            if (line == target) {
-                found = true;
-                break;
-            }
-            ++lines;
-            cut.clear();
-            from = lineFeed + 1;
-        }
+        // In text mode the CR of a CR LF pair belongs to the line end, and so does a CR that ends
+        // the file.
+        if (m_file.m_textMode && length > 0 && from[length - 1] == '\r')
+            --length;
+        line = std::string_view(from, length);
+        return true;
     }
-    Seek(static_cast<LONGLONG>(start), CFile::begin);
-    return static_cast<int>(std::min<long long>(lines, INT_MAX));
+}
+
+void CCryptFile::CLinesInPlace::ReadOn()
+{
+    const size_t kept = m_nFilled - m_nNext;
+    std::memmove(m_buffer.data(), m_buffer.data() + m_nNext, kept);
+    m_nBufferStart += m_nNext;
+    m_nNext = 0;
+    // A line longer than the buffer grows it.
+    if (kept == m_buffer.size())
+        m_buffer.resize(2 * m_buffer.size());
+    const UINT got = m_file.ReadRaw(m_buffer.data() + kept, static_cast<UINT>(m_buffer.size() - kept));
+    m_nFilled = kept + got;
+    if (m_file.m_readProgress)
+        m_file.ReportReadPosition(m_nBufferStart + m_nFilled);
+    m_bAtEnd = got == 0;
+}
+
+void CCryptFile::CLinesInPlace::Finish()
+{
+    m_file.Seek(static_cast<LONGLONG>(GetPosition()), CFile::begin);
 }
 
 void CCryptFile::SetReadProgress(std::function<void(int percent)> report)
@@ -197,7 +233,14 @@ void CCryptFile::ReportReadProgress()
     if (++m_nLinesSinceReport < kLinesPerLook || m_nReadLength == 0)
         return;
     m_nLinesSinceReport = 0;
-    const int percent = static_cast<int>(GetPosition() * 100 / m_nReadLength);
+    ReportReadPosition(GetPosition());
+}
+
+void CCryptFile::ReportReadPosition(ULONGLONG position)
+{
+    if (m_nReadLength == 0)
+        return;
+    const int percent = static_cast<int>(position * 100 / m_nReadLength);
     if (percent > m_nPercentReported) {
         m_nPercentReported = percent;
         m_readProgress(percent);

@@ -9,6 +9,8 @@
 #include "platform/types.h"
 
 #include <functional>
+#include <string>
+#include <string_view>
 
 class CCryptFile : public CStdioFile {
 public:
@@ -47,10 +49,34 @@ public:
     BOOL ReadString(CString& line) override;
     void SetPlainLineStop(std::function<bool(const CString& line)> stop) { m_plainLineStop = std::move(stop); }
 
-    // The lines from the reading position up to the first one that stands in the file as text
-    // would be written (enciphered when a key is set), or to the end of the file; reading goes on
-    // from where it was. A reader sizes a long table with it before reading the table's rows.
-    int CountLinesBefore(const CString& text);
+    // The lines from the reading position on, as ReadString(line, FALSE) gives them, read where
+    // they stand: the file is read a large block at a time into a buffer of the reader's own and
+    // each line is a view into it, valid until the next, for blocks of millions of rows, which
+    // would cost a call into the C library and a copy each. While one reads, nothing else reads
+    // the file; Finish leaves the reading position just after the last line given.
+    class CLinesInPlace {
+    public:
+        explicit CLinesInPlace(CCryptFile& file);
+        // The next line without its line end; false at the end of the file.
+        bool Next(std::string_view& line);
+        // The line Next gave last had no line end, as CStdioFile::IsLastLineUnended tells.
+        bool IsLastLineUnended() const { return m_bUnended; }
+        // Where in the file the line after the one given last starts.
+        ULONGLONG GetPosition() const { return m_nBufferStart + m_nNext; }
+        void Finish();
+
+    private:
+        // Keeps the lines not yet given and reads on after them, up to the end of the file.
+        void ReadOn();
+
+        CCryptFile& m_file;
+        std::string m_buffer;
+        ULONGLONG m_nBufferStart = 0; // where in the file the buffer's first byte stands
+        size_t m_nNext = 0;           // the start of the next line in the buffer
+        size_t m_nFilled = 0;
+        bool m_bAtEnd = false;
+        bool m_bUnended = false;
+    };
 
     // Reading reports how far into the file it has come, in percent, each time the figure grows.
     void SetReadProgress(std::function<void(int percent)> report);
@@ -63,9 +89,11 @@ public:
     // plain may be line itself.
     static CString Encipher(const CString& text, const CString& key);
     static bool Decipher(const CString& line, const CString& key, CString& plain);
+    static bool Decipher(std::string_view line, const CString& key, CString& plain);
 
 private:
     void ReportReadProgress();
+    void ReportReadPosition(ULONGLONG position);
     // Moves the reading position back over the line just read, length bytes as it stands on disk.
     void SeekBackOver(ULONGLONG length);
 

@@ -3,6 +3,7 @@
 // did), new elements are default-constructed, and assignment copies every element.
 
 #include <algorithm>
+#include <climits>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
@@ -31,6 +32,8 @@ public:
     void FreeExtra() { m_data.shrink_to_fit(); }
     // Room for count elements in all: adding up to there moves none of them.
     void Reserve(int count) { m_data.reserve(static_cast<size_t>(std::max(count, 0))); }
+    // The elements it has room for in all.
+    int GetRoom() const { return static_cast<int>(std::min<size_t>(m_data.capacity(), INT_MAX)); }
     void RemoveAll() { m_data.clear(); }
 
     const T& GetAt(int index) const { return m_data[Checked(index)]; }

@@ -247,47 +247,70 @@ TEST_F(CryptFileTest, PlainOrWronglyKeyedLinesAreReportedDamaged)
     EXPECT_TRUE(file.IsLastLineDamaged());
 }
 
-// Sizing a table before its rows are read: the count reaches the closing line across the
-// reading blocks (rows lines span them), by either line end, enciphered or plain, and reading goes
-// on from the first row afterwards.
-TEST_F(CryptFileTest, CountsTheLinesBeforeAClosingLine)
+// Lines read in place are the lines ReadString gives, across the reading blocks (which rows
+// span, and a line longer than a block), by any line end, up to a last line cut off without one
+// or cut between its CR and LF; reading goes on with ReadString where Finish left the file.
+TEST_F(CryptFileTest, ReadsLinesInPlaceAsReadStringReadsThem)
 {
     struct Case {
-        const char* password;
         const char* lineEnd;
-        bool closed;
+        const char* last; // the file's end after its rows
     };
     const Case cases[] = {
-        {"", "\r\n", true},
-        {"abc", "\r\n", true},
-        {"", "\n", true},
-        {"abc", "\n", false},
-        {"", "\r\n", false},
+        {"\r\n", "[纵断面设计数据]\r\n"},
+        {"\n", "cut,of"},
+        {"\r\n", "cut between\r"},
+        {"\n", ""},
     };
-    constexpr int kRows = 9000; // some 200 KB, several reading blocks
+    constexpr int kRows = 30000; // some 600 KB, several reading blocks
     for (const Case& c : cases) {
-        const CString key = CCryptFile::MakeKey(c.password);
-        std::string bytes = CCryptFile::Encipher("[纵断面地面线数据]", key).str() + c.lineEnd;
+        std::string bytes;
         for (int i = 0; i < kRows; ++i) {
             CString row;
-            row.Format("K%d+%03d.5,%d.125", i / 1000, i % 1000, 1000 + i);
-            bytes += CCryptFile::Encipher(row, key).str() + c.lineEnd;
+            row.Format("K%d+%03d.5,%d.125%s", i / 1000, i % 1000, 1000 + i, i % 7 == 0 ? "\r" : "");
+            bytes += row.str() + c.lineEnd;
+            if (i == kRows / 2)
+                bytes += std::string(700 * 1024, 'x') + c.lineEnd;
         }
-        if (c.closed)
-            bytes += CCryptFile::Encipher("[纵断面地面线数据结束]", key).str() + c.lineEnd;
-        bytes += CCryptFile::Encipher("[纵断面设计数据]", key).str();
+        bytes += c.last;
         WriteDisk(bytes);
 
+        std::vector<std::pair<CString, bool>> expected;
+        {
+            CCryptFile file;
+            ASSERT_TRUE(file.Open(Path(), CFile::modeRead));
+            CString line;
+            while (file.ReadString(line, FALSE))
+                expected.emplace_back(line, file.IsLastLineUnended() != FALSE);
+        }
         CCryptFile file;
         ASSERT_TRUE(file.Open(Path(), CFile::modeRead));
-        file.SetKey(c.password);
         CString line;
-        ASSERT_TRUE(file.ReadString(line, TRUE));
-        const int expected = c.closed ? kRows : kRows + 1;
-        EXPECT_EQ(file.CountLinesBefore("[纵断面地面线数据结束]"), expected)
-            << c.password << c.closed;
-        ASSERT_TRUE(file.ReadString(line, TRUE));
-        EXPECT_EQ(line, "K0+000.5,1000.125") << c.password << c.closed;
+        ASSERT_TRUE(file.ReadString(line, FALSE));
+        size_t read = 1;
+        {
+            CCryptFile::CLinesInPlace lines(file);
+            std::string_view inPlace;
+            for (; read < expected.size() - 2 && lines.Next(inPlace); ++read) {
+                ASSERT_EQ(CString(inPlace), expected[read].first) << c.last << read;
+                ASSERT_EQ(lines.IsLastLineUnended(), expected[read].second) << c.last << read;
+            }
+            lines.Finish();
+        }
+        ASSERT_TRUE(file.ReadString(line, FALSE));
+        EXPECT_EQ(line, expected[read].first) << c.last;
+        {
+            CCryptFile::CLinesInPlace lines(file);
+            std::string_view inPlace;
+            for (++read; lines.Next(inPlace); ++read) {
+                ASSERT_LT(read, expected.size()) << c.last;
+                EXPECT_EQ(CString(inPlace), expected[read].first) << c.last;
+                EXPECT_EQ(lines.IsLastLineUnended(), expected[read].second) << c.last;
+            }
+            lines.Finish();
+        }
+        EXPECT_EQ(read, expected.size()) << c.last;
+        EXPECT_FALSE(file.ReadString(line, FALSE)) << c.last;
     }
 }
 

@@ -59,6 +59,11 @@ bool CutOffBlockRow(const CCryptFile& file, CSectionReadStatus& status, const ch
     return file.IsLastLineUnended() && CutOffRow(file, status, BlockNameOf(opening), rowsRead);
 }
 
+void NoteCutBlockRow(CSectionReadStatus& status, const char* opening, int rowsRead)
+{
+    status.NoteCutRow(RowPlace(BlockNameOf(opening), rowsRead));
+}
+
 void NoteUnreadNumber(CSectionReadStatus& status, const CString& block, int rowsRead)
 {
     // Only the first place is named: the others are counted, their places never made.

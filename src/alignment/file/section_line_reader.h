@@ -24,6 +24,9 @@ bool CutOffRow(const CCryptFile& file, CSectionReadStatus& status, const CString
 // The same for a row of the block that opening opens ("[交点数据]"), whose name is made only when
 // the row was cut: readers ask it of every row.
 bool CutOffBlockRow(const CCryptFile& file, CSectionReadStatus& status, const char* opening, int rowsRead);
+// Notes the row numbered rowsRead + 1 of the block that opening opens as one the file ends inside,
+// for a reader that reads its lines in place.
+void NoteCutBlockRow(CSectionReadStatus& status, const char* opening, int rowsRead);
 // Notes the unreadable number of the row numbered rowsRead + 1 of block ("左超填数据").
 void NoteUnreadNumber(CSectionReadStatus& status, const CString& block, int rowsRead);
 // The same for a row of the block that opening opens.

@@ -28,6 +28,12 @@ bool IsSectionFrameLine(const CString& line, bool (*isOpening)(const CString& li
     return line == kSectionTerminator || IsSectionMarkerLine(line) || isOpening(line);
 }
 
+bool IsSectionFrameLine(std::string_view line, bool (*isOpening)(const CString& line))
+{
+    // Made a text only where it may be one.
+    return !line.empty() && (line[0] == '-' || line[0] == '[') && IsSectionFrameLine(CString(line), isOpening);
+}
+
 bool HoldsAfterFirst(const CString& line, const char* text)
 {
     int found = line.Find(text);
@@ -240,9 +246,8 @@ bool IsWrittenSectionText(const CString& line)
     return IsSectionTextSafe(line, SafeKeepSpaces);
 }
 
-int SplitWrittenRow(const CString& line, char separator, std::string_view* fields, int room)
+int SplitWrittenRow(std::string_view s, char separator, std::string_view* fields, int room)
 {
-    const std::string_view s = line.view();
     int count = 0;
     size_t from = 0;
     const auto endField = [&](size_t at) {

@@ -21,6 +21,7 @@ bool HoldsAfterFirst(const CString& line, const char* text);
 // A line of a section's frame that no row can be, so that a block cut short ends at it: the
 // section's end line, any section's marker, or an opening line that isOpening knows.
 bool IsSectionFrameLine(const CString& line, bool (*isOpening)(const CString& line));
+bool IsSectionFrameLine(std::string_view line, bool (*isOpening)(const CString& line));
 
 // The opening line of a block of the whole-line section, current or old ("[交点数据]").
 bool IsWholeLineBlockOpening(const CString& line);
@@ -72,7 +73,11 @@ bool IsWrittenSectionText(const CString& line);
 // The fields of a row as SplitFields cuts them, found in the pass that tells whether the line is
 // one IsWrittenSectionText takes: the number of fields, the first `room` of them in fields; -1 for
 // a line no writer can have written.
-int SplitWrittenRow(const CString& line, char separator, std::string_view* fields, int room);
+int SplitWrittenRow(std::string_view line, char separator, std::string_view* fields, int room);
+inline int SplitWrittenRow(const CString& line, char separator, std::string_view* fields, int room)
+{
+    return SplitWrittenRow(line.view(), separator, fields, room);
+}
 
 // The places whose texts a section writer had to bring into their safe form, named to the user
 // once the section is written. A longer list would not fit a message box.

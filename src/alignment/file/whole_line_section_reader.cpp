@@ -29,15 +29,12 @@
 #include "platform/cstringarray.h"
 #include "platform/huge_pages.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
 #include <optional>
 #include <string_view>
-#include <thread>
 
 namespace {
 
@@ -156,27 +153,6 @@ const BlockOpening* FindOpening(const CString& line)
     }
     return nullptr;
 }
-
-// Memory that is filled once, front to back, while it lives. It is taken from the system in huge
-// pages (mapped 4 KB at a time, a table of millions of rows cost the open more than reading them),
-// and the system backs it on a thread of its own while the rows are read: on virtual machines,
-// backing a hundred megabytes of new memory can take longer than reading the rows.
-class PreparedTable {
-public:
-    PreparedTable(const void* data, size_t bytes)
-    {
-        // A plain pair, not a structured binding: the lambda below captures both parts.
-        const std::pair<void*, size_t> pages = AdviseHugePages(data, bytes);
-        if (pages.second == 0)
-            return;
-        // Advice only, as the huge pages: without the backing call, the table is mapped as the
-        // rows arrive, and the contents are never touched.
-        m_backing = std::jthread([pages] { madvise(pages.first, pages.second, MADV_POPULATE_WRITE); });
-    }
-
-private:
-    std::jthread m_backing;
-};
 
 CString ClosingLineOf(const char* opening)
 {
@@ -353,23 +329,64 @@ private:
         return ReadRows(line, [&](const CString& l) { return l == closing; }, empty, onRow);
     }
 
-    // Rows of fields separated by ",", each split into m_rowFields in the pass that finds whether a
-    // writer can have written it: onRow gets the number of fields it holds.
+    // The next line of a block read in place, deciphered into m_strPlain in a file with a key, as
+    // Next gives it.
+    bool NextInPlace(CCryptFile::CLinesInPlace& lines, std::string_view& line)
+    {
+        m_bDamaged = false;
+        if (!lines.Next(line))
+            return false;
+        if (Keyless())
+            return true;
+        if (CCryptFile::Decipher(line, m_file->GetKey(), m_strPlain)) {
+            line = m_strPlain.view();
+            return true;
+        }
+        line = std::string_view();
+        m_bDamaged = true;
+        ++m_status.m_nRefusedLines;
+        return true;
+    }
+
+    // Rows of fields separated by ",", read as ReadExact reads its rows, but in place: each line
+    // is split into m_rowFields in the pass that finds whether a writer can have written it, and
+    // onRow(fields, lines) gets the number of fields it holds.
     template <class OnRow>
     Outcome ReadExactSplit(CString& line, const char* opening, OnRow onRow)
     {
         const CString closing = ClosingLineOf(opening);
-        int fields = 0;
-        return ReadRows(
-            line, [&](const CString& l) { return l == closing; }, EmptyLines::Skip,
-            [&](const CString& l) {
-                fields = SplitWrittenRow(l, ',', m_rowFields, kRowFieldRoom);
-                if (fields >= 0)
-                    return true;
+        CCryptFile::CLinesInPlace lines(*m_file);
+        const auto end = [&](std::string_view last, Outcome outcome) {
+            line.SetString(last.data(), static_cast<int>(last.size()));
+            lines.Finish();
+            return outcome;
+        };
+        std::string_view text;
+        for (int rows = 0;;) {
+            if (!NextInPlace(lines, text))
+                return end({}, Outcome::EndOfFile);
+            if (!text.empty()) {
+                if (text == closing.view())
+                    return end(text, Outcome::Closed);
+                if (IsSectionFrameLine(text, IsWholeLineBlockOpening))
+                    return end(text, Outcome::Interrupted);
+            }
+            if (lines.IsLastLineUnended()) {
+                if (!m_bDamaged)
+                    NoteCutBlockRow(m_status, m_pszBlock, rows);
+                return end(text, Outcome::EndOfFile);
+            }
+            if (text.empty())
+                continue;
+            const int fields = SplitWrittenRow(text, ',', m_rowFields, kRowFieldRoom);
+            if (fields < 0) {
                 ++m_status.m_nUnplacedLines;
-                return false;
-            },
-            [&](const CString&) { onRow(fields); });
+                continue;
+            }
+            onRow(fields, lines);
+            NoteUnreadNumbers(rows);
+            ++rows;
+        }
     }
 
     // The i-th field of the row split last, empty beyond the fields it holds.
@@ -385,6 +402,7 @@ private:
 
     Outcome ReadBlock(const BlockOpening& opening, CString& line);
     Outcome ReadSettings(CString& line);
+    Outcome ReadGroundLine(CString& line, const char* opening);
     void ApplySetting(const CString& key, const CString& value, int rowsRead);
     // A setting of an older file into place, read whole.
     template <class T>
@@ -447,6 +465,7 @@ private:
     const int m_nVersion;
     CSectionReadStatus& m_status;
     CString m_strRaw; // the line last read, as it stands in a file with a key
+    CString m_strPlain; // the line last read in place, deciphered
     bool m_bDamaged = false;
     const char* m_pszBlock = ""; // the opening line of the block being read
     bool m_bUnreadNumber = false; // in the row in hand
@@ -477,6 +496,40 @@ void SectionReader::ReadBlocks()
                 return ReadBlock(*opening, text);
             return std::nullopt;
         });
+}
+
+// Measured ground lines run to millions of rows, read in one pass. The table is not grown row by
+// row (each growth moves every row and holds two tables at once): once the first rows fill its
+// room, it is given room for as many rows as the rest of the file holds at their length.
+Outcome SectionReader::ReadGroundLine(CString& line, const char* opening)
+{
+    CArray<CPmZdView::CZdmDmx>& table = m_view.m_arrZdmDmx;
+    constexpr int kSampleRows = 4096;
+    const int first = table.GetSize();
+    const ULONGLONG start = m_file->GetPosition();
+    const ULONGLONG end = m_file->GetLength();
+    ReserveHugePaged(table, first + kSampleRows);
+    // Rows shorter than the format are padded, so the check can point at them.
+    return ReadExactSplit(line, opening, [&](int fields, const CCryptFile::CLinesInPlace& lines) {
+        const int size = table.GetSize();
+        if (size == table.GetRoom()) {
+            // The row in hand is read already. Should the rows grow longer on the way, half as
+            // many again at least.
+            const ULONGLONG position = lines.GetPosition();
+            const double perRow = static_cast<double>(position - start) / (size - first + 1);
+            const double more = static_cast<double>(end - position) / perRow * 1.03 + 1;
+            ReserveHugePaged(table, static_cast<int>(std::min<double>(size + std::max<double>(more, size / 2 + 1), INT_MAX)));
+        }
+        // Made in its place in the table: a text moved right after it is written waits for the
+        // write.
+        table.SetSize(size + 1);
+        CPmZdView::CZdmDmx& r = table[size];
+        const std::string_view station = RowField(fields, 0), elevation = RowField(fields, 1);
+        r.m_strStation.SetString(station.data(), static_cast<int>(station.size()));
+        r.m_strElevation.SetString(elevation.data(), static_cast<int>(elevation.size()));
+        MarkStation(r.m_strStation);
+        JudgeKeptTexts(r, whole_line_columns::kGroundProfile);
+    });
 }
 
 Outcome SectionReader::ReadBlock(const BlockOpening& opening, CString& line)
@@ -556,26 +609,7 @@ Outcome SectionReader::ReadBlock(const BlockOpening& opening, CString& line)
             v.m_arrJm.Add(r);
         });
     case Block::GroundLine:
-        // Measured ground lines run to millions of rows: the table is sized once, not grown row by
-        // row (each growth moves every row and holds two tables at once).
-        {
-            const int rows = v.m_arrZdmDmx.GetSize() + m_file->CountLinesBefore(ClosingLineOf(name));
-            v.m_arrZdmDmx.Reserve(rows);
-            const PreparedTable prepared(v.m_arrZdmDmx.GetData(),
-                                          sizeof(CPmZdView::CZdmDmx) * rows);
-            // Rows shorter than the format are padded, so the check can point at them.
-            return ReadExactSplit(line, name, [&](int fields) {
-                // Made in its place in the table: a text moved right after it is written waits
-                // for the write.
-                v.m_arrZdmDmx.SetSize(v.m_arrZdmDmx.GetSize() + 1);
-                CPmZdView::CZdmDmx& r = v.m_arrZdmDmx[v.m_arrZdmDmx.GetSize() - 1];
-                const std::string_view station = RowField(fields, 0), elevation = RowField(fields, 1);
-                r.m_strStation.SetString(station.data(), static_cast<int>(station.size()));
-                r.m_strElevation.SetString(elevation.data(), static_cast<int>(elevation.size()));
-                MarkStation(r.m_strStation);
-                JudgeKeptTexts(r, whole_line_columns::kGroundProfile);
-            });
-        }
+        return ReadGroundLine(line, name);
     case Block::ProfileDesign:
         return ReadExact(line, name, [&](const CString& row) {
             CStringArray& f = SplitFilled(row, 3);

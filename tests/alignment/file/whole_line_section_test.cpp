@@ -748,6 +748,66 @@ TEST_F(WholeLineSectionTest, ReadStatusCountsWhatCouldNotBePlaced)
     }
 }
 
+// The ground-line block, read in place, ends as every block ends: at its closing line with the
+// next block read after it, at another section's marker left for the document, at another
+// block's opening, inside a cut row; a line no writer writes is counted, one the cipher refuses too.
+TEST_F(WholeLineSectionTest, GroundLineBlockEndsAsEveryBlockEnds)
+{
+    const std::string randomBytes = "\x01\x80q\xfe";
+    const std::string opening = "[纵断面地面线数据]\n100,1200\n";
+    const std::string design = "[纵断面设计数据]\n100,1200,0\n[纵断面设计数据结束]\n----------------------------\n";
+    struct Case {
+        std::string body;
+        int rows;
+        int designRows;
+        int unplaced;
+        int cutBlocks;
+        const char* cutRow;
+        const char* next;
+        const char* why;
+    };
+    const Case cases[] = {
+        {opening + "110,1201.5\n[纵断面地面线数据结束]\n" + design, 2, 1, 0, 0, "", "", "closed"},
+        {opening + "--------桥梁--------\n", 1, 0, 0, 1, "", "--------桥梁--------", "another section"},
+        {opening + design, 1, 1, 0, 1, "", "", "another block"},
+        {opening + "110,12", 1, 0, 0, 0, "纵断面地面线数据第2行", "", "cut inside a row"},
+        {opening + "110,1201.5\r", 2, 0, 0, 0, "", "", "cut between CR and LF"},
+        {opening + randomBytes + "\n110,1201.5\n[纵断面地面线数据结束]\n" + design, 2, 1, 1, 0, "", "",
+         "random bytes"},
+    };
+    for (const char* password : {"", "abc"}) {
+        const CString key = CCryptFile::MakeKey(password);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.why) + (*password ? " enciphered" : ""));
+            // Every line with CR LF, enciphered with the key; the last as the case ends it.
+            std::string bytes;
+            std::string rest = std::string(kWholeLineSectionMarker) + "\n" + c.body;
+            for (size_t end; (end = rest.find('\n')) != std::string::npos; rest.erase(0, end + 1))
+                bytes += CCryptFile::Encipher(CString(rest.substr(0, end).c_str()), key).str() + "\r\n";
+            const bool carriageReturn = !rest.empty() && rest.back() == '\r';
+            if (carriageReturn)
+                rest.pop_back();
+            bytes += CCryptFile::Encipher(CString(rest.c_str()), key).str() + (carriageReturn ? "\r" : "");
+            // A line the cipher refuses, where it is one.
+            if (*password)
+                bytes.insert(bytes.find("\r\n", bytes.find("\r\n") + 2) + 2, "x\r\n");
+
+            CPmZdView view;
+            CSectionReadStatus status;
+            CString next;
+            ReadBytes(view, bytes, CVazaDoc::CurrentFileVersion, password, &next, &status);
+            ASSERT_EQ(view.m_arrZdmDmx.GetSize(), c.rows);
+            EXPECT_EQ(view.m_arrZdmDmx[c.rows - 1].m_strElevation, c.rows == 2 ? "1201.5" : "1200");
+            EXPECT_EQ(view.m_arrZdmShj.GetSize(), c.designRows);
+            EXPECT_EQ(status.m_nUnplacedLines, c.unplaced);
+            EXPECT_EQ(status.m_nRefusedLines, *password ? 1 : 0);
+            EXPECT_EQ(status.m_nCutBlocks, c.cutBlocks);
+            EXPECT_EQ(status.m_strCutRow, CString(c.cutRow));
+            EXPECT_EQ(next, CString(c.next)) << "the document finds what follows";
+        }
+    }
+}
+
 // A typed separator would cut a text in two on reading; the writer stores its full-width twin
 // instead, in the file and in the model, and names the rows it changed.
 TEST_F(WholeLineSectionTest, SeparatorsTypedIntoTextsAreReplacedAndNamed)
