@@ -176,7 +176,8 @@ TEST_F(ImportCommand, AFieldItsColumnRefusesRefusesTheFile)
 }
 
 // Fields are judged as each line is split, yet a line's first refusal is that of the grid's first
-// column, whatever field feeds it; a line in double quotes among plain ones is split as CSV.
+// column, whatever field feeds it; a line in double quotes among plain ones is split as CSV; a
+// field may feed more than one column.
 TEST_F(ImportCommand, FieldsAreJudgedInColumnOrderAndQuotedLinesSplitAsCsv)
 {
     struct Case {
@@ -191,6 +192,9 @@ TEST_F(ImportCommand, FieldsAreJudgedInColumnOrderAndQuotedLinesSplitAsCsv)
         {"100,1200.5\n\"200\",\"1201\"\n 300 ,1202\n", {1, 2}, nullptr,
          {{"100", "1200.5"}, {"200", "1201"}, {"300", "1202"}}},
         {"\"1,5\",1\n", {1, 2}, "文件第1行数据有误：“1,5”不符合“桩号”列的输入要求。\n未导入任何数据。", {}},
+        // One field feeding two columns: each column judges it as the file gives it.
+        {"100\n", {1, 1}, nullptr, {{"100", "100"}}},
+        {"k0+100\n", {1, 1}, "文件第1行数据有误：“k0+100”不符合“地面高程(m)”列的输入要求。\n未导入任何数据。", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bytes);
