@@ -19,11 +19,19 @@ bool IsSectionMarkerLine(const CString& line)
            line.Find(',') < 0 && line.Find('|') < 0 && line.Find(':') < 0;
 }
 
+namespace {
+
+// Each frame line opens with a hyphen or a bracket, and rows are told apart by that alone.
+bool OpensAsFrameLine(std::string_view line)
+{
+    return !line.empty() && (line[0] == '-' || line[0] == '[');
+}
+
+} // namespace
+
 bool IsSectionFrameLine(const CString& line, bool (*isOpening)(const CString& line))
 {
-    // Each of them opens with a hyphen or a bracket, and rows are told apart by that alone.
-    const std::string_view s = line.view();
-    if (s.empty() || (s[0] != '-' && s[0] != '['))
+    if (!OpensAsFrameLine(line.view()))
         return false;
     return line == kSectionTerminator || IsSectionMarkerLine(line) || isOpening(line);
 }
@@ -31,7 +39,7 @@ bool IsSectionFrameLine(const CString& line, bool (*isOpening)(const CString& li
 bool IsSectionFrameLine(std::string_view line, bool (*isOpening)(const CString& line))
 {
     // Made a text only where it may be one.
-    return !line.empty() && (line[0] == '-' || line[0] == '[') && IsSectionFrameLine(CString(line), isOpening);
+    return OpensAsFrameLine(line) && IsSectionFrameLine(CString(line), isOpening);
 }
 
 bool HoldsAfterFirst(const CString& line, const char* text)
