@@ -106,7 +106,7 @@ void CDxfFileOutput::Fail(const CString& reason)
 
 void CDxfFileOutput::Flush()
 {
-    const std::string data = m_writer.TakeData();
+    const std::string& data = m_writer.Data();
     if (m_bOpen && !data.empty()) {
         try {
             m_file.Write(data.data(), static_cast<UINT>(data.size()));
@@ -114,6 +114,7 @@ void CDxfFileOutput::Flush()
             Fail(e.GetErrorMessage());
         }
     }
+    m_writer.DataTaken();
 }
 
 double CDxfFileOutput::Width(int layer) const

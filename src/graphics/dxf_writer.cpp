@@ -14,34 +14,40 @@
 
 namespace {
 
-// Room for the longest text of RealText ("-1.2345678901234567e-308").
+// Room for the longest text of WriteReal ("-1.2345678901234567e-308").
 constexpr std::size_t kSlotWidth = 24;
 // Of the view a drawing opens in: width over height, and the margin around the extents.
 constexpr double kViewAspect = 1.5;
 constexpr double kViewMargin = 1.05;
 
+// Room WriteReal needs to write in.
+constexpr std::size_t kRealRoom = 32;
+
 // The shortest text that reads back as the same double, with a point or an exponent as a real's
-// group needs. A whole number of 23 characters ("-2583333333333333508096") would take 25 with its
-// point: it is written in the scientific form, which is no longer than 24.
-std::string RealText(double value)
+// group needs, written at out (kRealRoom bytes); its end. A whole number of 23 characters
+// ("-2583333333333333508096") would take 25 with its point: it is written in the scientific form,
+// which is no longer than 24.
+char* WriteReal(char* out, double value)
 {
-    char buffer[32];
     // Zero is written without its sign.
     const double written = value == 0.0 ? 0.0 : value;
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, written);
-    std::string text(buffer, result.ptr);
-    if (text.find_first_of(".en") != std::string::npos)
-        return text;
-    if (text.size() + 2 <= kSlotWidth)
-        return text + ".0";
-    result = std::to_chars(buffer, buffer + sizeof buffer, written, std::chars_format::scientific);
-    return std::string(buffer, result.ptr);
+    char* end = std::to_chars(out, out + kRealRoom, written).ptr;
+    for (const char* p = out; p != end; ++p)
+        if (*p == '.' || *p == 'e' || *p == 'n')
+            return end;
+    if (end - out + 2 <= static_cast<std::ptrdiff_t>(kSlotWidth)) {
+        *end++ = '.';
+        *end++ = '0';
+        return end;
+    }
+    return std::to_chars(out, out + kRealRoom, written, std::chars_format::scientific).ptr;
 }
 
 // A number that fills its slot: zeros after the sign, which every reader skips.
 std::string SlotNumber(double value)
 {
-    std::string text = RealText(value);
+    char buffer[kRealRoom];
+    std::string text(buffer, WriteReal(buffer, value));
     const std::size_t sign = text[0] == '-' ? 1 : 0;
     text.insert(sign, kSlotWidth - std::min(kSlotWidth, text.size()), '0');
     return text;
@@ -97,12 +103,21 @@ void CDxfWriter::SetInsertionForm(const CDxfDrawing& file)
     m_lineEnd = file.m_layout.crlf ? "\r\n" : "\n";
 }
 
+// Each group's code line, and its value line but for a text's, go to the buffer in one append.
+char* CDxfWriter::WriteCode(char* out, int code) const
+{
+    return WriteLineEnd(std::to_chars(out, out + kCodeRoom, code).ptr);
+}
+
+char* CDxfWriter::WriteLineEnd(char* out) const
+{
+    return std::copy(m_lineEnd.begin(), m_lineEnd.end(), out);
+}
+
 void CDxfWriter::Code(int code)
 {
-    char buffer[16];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, code);
-    m_out.append(buffer, result.ptr);
-    m_out += m_lineEnd;
+    char buffer[kCodeRoom + 2];
+    m_out.append(buffer, WriteCode(buffer, code));
 }
 
 void CDxfWriter::Group(int code, std::string_view value)
@@ -114,18 +129,17 @@ void CDxfWriter::Group(int code, std::string_view value)
 
 void CDxfWriter::Group(int code, double value)
 {
-    Code(code);
-    m_out += RealText(value);
-    m_out += m_lineEnd;
+    char buffer[kCodeRoom + 2 + kRealRoom + 2];
+    char* end = WriteReal(WriteCode(buffer, code), value);
+    m_out.append(buffer, WriteLineEnd(end));
 }
 
 void CDxfWriter::Group(int code, int value)
 {
-    Code(code);
-    char buffer[16];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    m_out.append(buffer, result.ptr);
-    m_out += m_lineEnd;
+    char buffer[kCodeRoom + 2 + kCodeRoom + 2];
+    char* valueAt = WriteCode(buffer, code);
+    char* end = std::to_chars(valueAt, valueAt + kCodeRoom, value).ptr;
+    m_out.append(buffer, WriteLineEnd(end));
 }
 
 // A text value: a control character would end the line and let the rest of the text be read as
@@ -185,10 +199,10 @@ void CDxfWriter::BeginEntity(const char* type, const CString& layer, const char*
         Group(100, subclass);
 }
 
-std::string CDxfWriter::TakeData()
+void CDxfWriter::DataTaken()
 {
     m_takenBytes += m_out.size();
-    return std::exchange(m_out, std::string());
+    m_out.clear();
 }
 
 void CDxfWriter::HeaderSlot(int code)

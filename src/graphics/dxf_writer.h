@@ -98,8 +98,9 @@ public:
 
     const std::string& Data() const { return m_out; }
     std::string& Data() { return m_out; }
-    // Hands the buffer over (to a file, say); the drawing's bytes go on counting from its start.
-    std::string TakeData();
+    // The buffer was handed over (to a file, say): it empties, keeping its room for the bytes that
+    // follow, and the drawing's bytes go on counting from its start.
+    void DataTaken();
     // After EndDrawing: the header values that lay in data already taken, to be written over
     // at their offsets in what was taken.
     const std::vector<CDxfPatch>& PatchesOfTakenData() const { return m_takenPatches; }
@@ -107,6 +108,10 @@ public:
     CString SaveToFile(const CString& path) const;
 
 private:
+    // Room for an int's text.
+    static constexpr std::size_t kCodeRoom = 12;
+    char* WriteCode(char* out, int code) const;
+    char* WriteLineEnd(char* out) const;
     void Code(int code);
     void Group(int code, std::string_view value);
     void Group(int code, double value);
@@ -136,7 +141,7 @@ private:
     CString m_entityOwner;
     CString m_layerOwner;
     DxfTextEncoding m_encoding = DxfTextEncoding::Gbk;
-    const char* m_lineEnd = "\n";
+    std::string_view m_lineEnd = "\n";
     unsigned long long m_takenBytes = 0;
     std::vector<unsigned long long> m_headerSlots;
     std::vector<CDxfPatch> m_takenPatches;
