@@ -32,7 +32,10 @@ struct Parts {
                     row.m_startStation = "K" + FormatInt(r / 50) + "+" + FormatInt(r % 50 * 20);
                     row.m_endStation = row.m_startStation;
                     row.m_positions = "左路基;中桩;右路基";
-                    row.m_data = row.m_startStation + ";-12.250;" + FormatDouble(100.0 + 0.01 * r, 3) + "|" +
+                    // A width record's points hold the left and right widths where the others
+                    // hold an offset, which may be negative.
+                    const char* const offset = kind == CJcModel::LayerWidth ? ";12.250;" : ";-12.250;";
+                    row.m_data = row.m_startStation + offset + FormatDouble(100.0 + 0.01 * r, 3) + "|" +
                                  row.m_startStation + ";12.250;" + FormatDouble(100.1 + 0.01 * r, 3);
                     row.m_stationPoint = "D1";
                     row.m_backsightPoint = "D2";
@@ -61,8 +64,14 @@ struct Parts {
     {
         CSectionReadStatus status;
         view.ReadSection(in, status);
+        readWhole = status.IsWhole();
     }
-    static auto RowsRead(View& view) { return view.StructureRows(CJcModel::StructureLevelling, true).GetSize(); }
+    // None when a read refused anything: the rows are what a save writes, which reads back whole.
+    static auto RowsRead(View& view)
+    {
+        return readWhole ? view.StructureRows(CJcModel::StructureLevelling, true).GetSize() : -1;
+    }
+    static inline bool readWhole = false;
 };
 
 const bool kRegistered = section_file_bench::RegisterSectionFileBenchmarks<Parts>();

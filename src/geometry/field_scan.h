@@ -11,13 +11,16 @@
 #include <string_view>
 
 // Whether the separator at `at`, a byte after a lead byte, is that lead byte's second byte: the
-// lead byte then starts a character, found by walking the characters from from, which starts one.
+// lead byte then starts a character, as walking the characters from from, which starts one, finds.
+// The walk always steps onto the byte after one that is no lead byte, and from there over the lead
+// bytes before `at` two at a time: only that run's length tells, odd when the separator is a
+// second byte.
 inline bool IsSecondByteAt(std::string_view s, size_t from, size_t at)
 {
-    size_t i = from;
-    while (i + 1 < at)
-        i += IsGbkLeadByte(static_cast<unsigned char>(s[i])) ? 2 : 1;
-    return i + 1 == at;
+    size_t i = at;
+    while (i > from && IsGbkLeadByte(static_cast<unsigned char>(s[i - 1])))
+        --i;
+    return (at - i) % 2 == 1;
 }
 
 // Calls onField(from, to) for each field of s, in order. A separator byte that is the second byte

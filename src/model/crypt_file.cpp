@@ -26,13 +26,19 @@ int HexValue(unsigned char c)
     return -1;
 }
 
-// Where the first line feed in [from, end) stands, or end. Lines are short: eight bytes are
-// looked at a time, without a call into the C library each.
+// Where the first line feed in [from, end) stands, or end. Most lines are short: their first
+// sixteen bytes are looked at eight at a time, without a call into the C library; the rest of a
+// longer line, as record rows are, goes to the library's vector search.
 const char* FindLineFeed(const char* from, const char* end)
 {
-    for (; end - from >= 8; from += 8)
+    constexpr int kWordsAtFirst = 2;
+    for (int k = 0; k < kWordsAtFirst && end - from >= 8; ++k, from += 8)
         if (const uint64_t hits = BytesEqualTo(LoadWord(from), '\n'))
             return from + std::countr_zero(hits) / 8;
+    if (end - from >= 8) {
+        const void* const lineFeed = std::memchr(from, '\n', static_cast<size_t>(end - from));
+        return lineFeed ? static_cast<const char*>(lineFeed) : end;
+    }
     while (from < end && *from != '\n')
         ++from;
     return from;

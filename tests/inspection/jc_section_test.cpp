@@ -316,6 +316,41 @@ TEST_F(JcSection, ACutSettingsBlockOrRecordBlockLeavesTheNextSectionToTheDocumen
     EXPECT_EQ(m_view.StructureRows(CJcModel::StructurePlan, false).GetSize(), 1);
 }
 
+// The section's lines are read ahead of the rows in hand: the document still reads on at the line
+// just after the section, or finds the file ended where a row was cut.
+TEST_F(JcSection, TheDocumentReadsOnJustAfterTheSectionOrWhereARowWasCut)
+{
+    const CString tunnel = ProjectSectionMarker(SectionTunnel);
+    for (const char* password : {"", "mima"}) {
+        m_view.SetDefaults();
+        FillEveryList(m_view);
+        const CString path = PathOf("followed.kvf");
+        CCryptFile file;
+        ASSERT_TRUE(file.Open(path, CFile::modeCreate | CFile::modeWrite));
+        file.SetKey(password);
+        m_view.WriteSection(file);
+        file.WriteString(tunnel + "\n", TRUE);
+        file.Close();
+        EXPECT_EQ(Read(ReadFileBytes(path), 13500, password), tunnel.str()) << password;
+        EXPECT_TRUE(m_status.IsWhole()) << password;
+        EXPECT_EQ(m_view.StructureRows(CJcModel::StructureLevelling, true).GetSize(), 1) << password;
+    }
+    // The file ends inside the second row of the plan block: the first row stays, the cut one is
+    // named and taken as no row.
+    m_view.SetDefaults();
+    FillEveryList(m_view);
+    m_view.StructureRows(CJcModel::StructurePlan, false).Add(m_view.StructureRows(CJcModel::StructurePlan, false)[0]);
+    std::string bytes = Write();
+    const std::string opening = Gbk("[结构物平面位置检测数据]") + "\r\n";
+    const size_t secondRow = bytes.find("\r\n", bytes.find(opening) + opening.size()) + 2;
+    bytes.resize(secondRow + 10);
+    EXPECT_EQ(Read(bytes), "");
+    EXPECT_EQ(m_status.m_nCutRows, 1);
+    EXPECT_EQ(m_status.m_strCutRow, "结构物平面位置检测数据第2行");
+    EXPECT_EQ(m_view.StructureRows(CJcModel::StructurePlan, false).GetSize(), 1);
+    EXPECT_EQ(m_view.StructureRows(CJcModel::StructureLevelling, false).GetSize(), 0);
+}
+
 TEST_F(JcSection, RowsWithoutAnIdAreNumberedAboveTheListsLargest)
 {
     Read(Section({

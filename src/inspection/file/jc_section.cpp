@@ -288,55 +288,113 @@ public:
         if (m_nVersion <= 13200)
             m_model.m_showAllPoints = 1;
         m_model.m_layerPresets.RemoveAll();
+        m_lines.emplace(m_file);
         ReadSectionBlocks(
-            m_line, m_file, m_status, [this](CString&) { return Next(TRUE); }, [](const CString& line) {
-                return line == kSectionTerminator;
+            m_line, m_file, m_status,
+            [this](CString&) {
+                const bool read = Next(TRUE);
+                LeaveAtMarker();
+                return read;
             },
-            [this](const CString& text) -> std::optional<BlockReadEnd> {
-                if (text == kJcSettingsOpening)
-                    return ReadSettings();
-                if (text == kPresetsOpening)
-                    return ReadLines(kPresetsOpening, [this](const CString& line) {
-                        if (line.IsEmpty())
-                            return;
-                        CStringArray fields;
-                        SplitString(line, fields, ',');
-                        double numbers[inspection_columns::kLayerPresetNumbers];
-                        if (!inspection_columns::ReadLayerPresetNumbers(fields, numbers).IsEmpty())
-                            NoteUnreadBlockNumber(m_status, kPresetsOpening, m_model.m_layerPresets.GetSize());
-                        m_model.m_layerPresets.Add(line);
-                    });
-                if (text == kBatchesOpening)
-                    return ReadLines(kBatchesOpening,
-                                     [this](const CString& line) { m_model.m_sectionBatches += line + "\n"; });
-                for (const CJcBlock& block : kJcBlocks) {
-                    if (text != block.opening)
-                        continue;
-                    const int spot = block.spotCheck ? 1 : 0;
-                    if (block.structure)
-                        return ReadRows(block, m_model.StructureRows(CJcModel::StructureKind(block.kind), block.spotCheck),
-                                        m_room.structureRows[block.kind][spot], kStructureSeven);
-                    return ReadRows(block, m_model.LayerRows(CJcModel::LayerKind(block.kind), block.spotCheck),
-                                    m_room.layerRows[spot][block.kind], kNineFields);
-                }
-                return std::nullopt;
+            [](const CString& line) { return line == kSectionTerminator; },
+            [this](const CString& text) {
+                const std::optional<BlockReadEnd> end = ReadBlock(text);
+                LeaveAtMarker();
+                return end;
             });
+        if (m_lines)
+            m_lines->Finish();
         for (const CJcBlock& block : kJcBlocks)
             if (block.structure && !block.spotCheck)
                 NumberUnnumbered(m_model.StructureRows(CJcModel::StructureKind(block.kind), false));
     }
 
 private:
-    // The next line into m_line; false at the end of the file. A line the cipher refuses comes
-    // back empty and is counted.
+    std::optional<BlockReadEnd> ReadBlock(const CString& text)
+    {
+        if (text == kJcSettingsOpening)
+            return ReadSettings();
+        if (text == kPresetsOpening)
+            return ReadLines(kPresetsOpening, [this](const CString& line) {
+                if (line.IsEmpty())
+                    return;
+                CStringArray fields;
+                SplitString(line, fields, ',');
+                double numbers[inspection_columns::kLayerPresetNumbers];
+                if (!inspection_columns::ReadLayerPresetNumbers(fields, numbers).IsEmpty())
+                    NoteUnreadBlockNumber(m_status, kPresetsOpening, m_model.m_layerPresets.GetSize());
+                m_model.m_layerPresets.Add(line);
+            });
+        if (text == kBatchesOpening)
+            return ReadLines(kBatchesOpening,
+                             [this](const CString& line) { m_model.m_sectionBatches += line + "\n"; });
+        for (const CJcBlock& block : kJcBlocks) {
+            if (text != block.opening)
+                continue;
+            const int spot = block.spotCheck ? 1 : 0;
+            if (block.structure)
+                return ReadRows(block, m_model.StructureRows(CJcModel::StructureKind(block.kind), block.spotCheck),
+                                m_room.structureRows[block.kind][spot], kStructureSeven);
+            return ReadRows(block, m_model.LayerRows(CJcModel::LayerKind(block.kind), block.spotCheck),
+                            m_room.layerRows[spot][block.kind], kNineFields);
+        }
+        return std::nullopt;
+    }
+
+    // Another section's marker in hand is handed back to the file for the document, which reads
+    // on from where the lines read in place end; the rest of the section, if anything still reads
+    // it, is read from the file.
+    void LeaveAtMarker()
+    {
+        if (m_lines && IsSectionMarkerLine(m_line)) {
+            m_lines->Finish();
+            m_lines.reset();
+        }
+    }
+
+    // The next line, deciphered when asked in a file with a key, valid until the next; false at
+    // the end of the file. A line the cipher refuses comes back empty and is counted.
+    bool NextLine(BOOL decipher, std::string_view& line)
+    {
+        if (!m_lines) {
+            if (!m_file.ReadString(m_line, decipher)) {
+                if (!m_file.IsLastLineDamaged())
+                    return false;
+                m_line.Empty();
+                ++m_status.m_nRefusedLines;
+            }
+            line = m_line.view();
+            return true;
+        }
+        if (!m_lines->Next(line))
+            return false;
+        if (!decipher || m_file.GetKey().IsEmpty())
+            return true;
+        if (!CCryptFile::Decipher(line, m_file.GetKey(), m_plain)) {
+            m_plain.Empty();
+            ++m_status.m_nRefusedLines;
+        }
+        line = m_plain.view();
+        return true;
+    }
+
+    // The next line into m_line.
     bool Next(BOOL decipher)
     {
-        if (m_file.ReadString(m_line, decipher))
-            return true;
-        if (!m_file.IsLastLineDamaged())
+        std::string_view line;
+        if (!NextLine(decipher, line))
             return false;
-        m_line.Empty();
-        ++m_status.m_nRefusedLines;
+        if (line.data() != m_line.GetString())
+            m_line.SetString(line.data(), static_cast<int>(line.size()));
+        return true;
+    }
+
+    // The file ends inside the line just read: what is there of it is no row.
+    bool CutOff(const char* opening, int rowsRead)
+    {
+        if (!(m_lines ? m_lines->IsLastLineUnended() : m_file.IsLastLineUnended()))
+            return false;
+        NoteCutBlockRow(m_status, opening, rowsRead);
         return true;
     }
 
@@ -351,7 +409,7 @@ private:
                 return BlockReadEnd::Closed;
             if (Interrupts())
                 return BlockReadEnd::Interrupted;
-            if (CutOffBlockRow(m_file, m_status, kJcSettingsOpening, lines))
+            if (CutOff(kJcSettingsOpening, lines))
                 return BlockReadEnd::EndOfFile;
             const int colon = m_line.Find(':');
             if (colon <= 0)
@@ -390,7 +448,7 @@ private:
                 return BlockReadEnd::Closed;
             if (Interrupts())
                 return BlockReadEnd::Interrupted;
-            if (CutOffBlockRow(m_file, m_status, opening, lines))
+            if (CutOff(opening, lines))
                 return BlockReadEnd::EndOfFile;
             take(m_line);
         }
@@ -414,33 +472,38 @@ private:
             int count;
             ~CReadRows() { rows.SetSize(count); }
         } read{rows, before};
+        // The line a block ends at is the one in hand for the section.
+        const auto endAt = [this](std::string_view line, BlockReadEnd end) {
+            m_line.SetString(line.data(), static_cast<int>(line.size()));
+            return end;
+        };
         for (;;) {
-            if (!Next(decipher))
-                return BlockReadEnd::EndOfFile;
-            if (m_line.IsEmpty())
+            std::string_view line;
+            if (!NextLine(decipher, line))
+                return endAt({}, BlockReadEnd::EndOfFile);
+            if (line.empty())
                 continue;
             // A comma after a lone lead byte splits nothing and still makes the line a row.
             CRowValue values[kMaxValues];
-            const int count = SplitRow(block, values);
-            if (count == 1 && !HoldsComma(m_line)) {
+            const int count = SplitRow(block, line, values);
+            if (count == 1 && line.find(',') == std::string_view::npos) {
                 // Rows stand plain, the lines around them enciphered: a line that is no row is
                 // read as the others are.
-                CString plain;
-                if (!decipher && !m_file.GetKey().IsEmpty() && CCryptFile::Decipher(m_line, m_file.GetKey(), plain))
-                    m_line = plain;
-                return m_line == block.closing ? BlockReadEnd::Closed : BlockReadEnd::Interrupted;
+                if (!decipher && !m_file.GetKey().IsEmpty() && CCryptFile::Decipher(line, m_file.GetKey(), m_plain))
+                    line = m_plain.view();
+                return endAt(line, line == block.closing ? BlockReadEnd::Closed : BlockReadEnd::Interrupted);
             }
-            if (Interrupts())
-                return BlockReadEnd::Interrupted;
-            if (CutOffBlockRow(m_file, m_status, block.opening, read.count - before))
-                return BlockReadEnd::EndOfFile;
+            if (IsSectionFrameLine(line, IsJcOpening))
+                return endAt(line, BlockReadEnd::Interrupted);
+            if (CutOff(block.opening, read.count - before))
+                return endAt(line, BlockReadEnd::EndOfFile);
             // Filled straight from the line: no record or text is copied.
             if (read.count == rows.GetSize())
                 rows.SetSize(read.count + 1);
             else
                 Clear(block, std::min(count, block.texts), rows.GetData()[read.count], texts);
             Record& record = rows.GetData()[read.count++];
-            if (!Fill(block, m_line.view(), values, count, record))
+            if (!Fill(block, line, values, count, record))
                 NoteUnreadBlockNumber(m_status, block.opening, read.count - 1 - before);
         }
     }
@@ -474,11 +537,10 @@ private:
     // The values a row's texts and ID come from: nine texts of a layer row and one more.
     static constexpr int kMaxValues = 10;
 
-    // The fields of the line in hand, the first block.texts + 1 of them into values (the texts and
+    // The fields of a line, the first block.texts + 1 of them into values (the texts and
     // a structure row's ID), as they stand; returns how many the line holds.
-    int SplitRow(const CJcBlock& block, CRowValue (&values)[kMaxValues]) const
+    static int SplitRow(const CJcBlock& block, std::string_view line, CRowValue (&values)[kMaxValues])
     {
-        const std::string_view line = m_line.view();
         const int kept = block.texts + 1;
         int count = 0;
         ForEachField(line, ',', [&](size_t from, size_t to) {
@@ -543,7 +605,10 @@ private:
     CJcTableSettings& m_table;
     CSectionReadStatus& m_status;
     CJcRowRoom& m_room;
-    CString m_line;
+    // The section's lines are read where they stand until another section's marker is met.
+    std::optional<CCryptFile::CLinesInPlace> m_lines;
+    CString m_line;    // the line in hand
+    CString m_plain;   // a line deciphered
 };
 
 } // namespace
