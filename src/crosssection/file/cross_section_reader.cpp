@@ -145,14 +145,16 @@ private:
     {
         const std::string_view closingLine(closing);
         int rows = firstRow;
-        // What the line in hand does: nothing when it was a row or is passed over.
-        const auto take = [&](std::string_view text, bool unended) -> std::optional<ReadEnd> {
+        // Whether the line in hand ends the block, and how; a row is handed on, a line that is none
+        // passed over. (Neither a returned optional nor a view taken by value: both went through
+        // memory in pieces and back whole, which stalls every row.)
+        const auto ends = [&](const std::string_view& text, bool unended, ReadEnd& outcome) {
             if (text.empty())
-                return std::nullopt;
+                return false;
             if (text == closingLine)
-                return ReadEnd::Closed;
+                return outcome = ReadEnd::Closed, true;
             if (IsSectionFrameLine(text, IsOpening))
-                return ReadEnd::Interrupted;
+                return outcome = ReadEnd::Interrupted, true;
             // Split into m_views in the pass that finds whether a writer can have written it, which
             // also tells a row written with a comma (no comma lies inside a character).
             m_nRowFields = SplitWrittenRow(text, ',', m_views.data(), static_cast<int>(m_views.size()));
@@ -161,30 +163,31 @@ private:
                 (end == BlockEnd::DataEnd && HoldsAfterFirst(CString(text), "数据结束]"))) {
                 // Another block's end: this one lost its own.
                 m_status.NoteCutBlock(opening);
-                return ReadEnd::Closed;
+                return outcome = ReadEnd::Closed, true;
             }
             if (unended) {
                 NoteCutBlockRow(m_status, opening, rows);
-                return ReadEnd::EndOfFile;
+                return outcome = ReadEnd::EndOfFile, true;
             }
             if (m_nRowFields < 0) {
                 ++m_status.m_nUnplacedLines;
-                return std::nullopt;
+                return false;
             }
             m_bUnreadNumber = false;
             onRow(text);
             if (m_bUnreadNumber)
                 NoteUnreadBlockNumber(m_status, opening, rows);
             ++rows;
-            return std::nullopt;
+            return false;
         };
+        ReadEnd ended = ReadEnd::Closed;
         constexpr int kRowsBeforeInPlace = 4096;
         const ULONGLONG start = m_file.GetPosition();
         while (rows - firstRow < kRowsBeforeInPlace) {
             if (!Next(plainRows))
                 return ReadEnd::EndOfFile;
-            if (const std::optional<ReadEnd> ended = take(m_line.view(), m_file.IsLastLineUnended()))
-                return *ended;
+            if (const std::string_view text = m_line.view(); ends(text, m_file.IsLastLineUnended(), ended))
+                return ended;
         }
         const ULONGLONG position = m_file.GetPosition();
         const double perRow = static_cast<double>(position - start) / (rows - firstRow);
@@ -196,11 +199,11 @@ private:
                 lines.Finish();
                 return ReadEnd::EndOfFile;
             }
-            if (const std::optional<ReadEnd> ended = take(text, lines.IsLastLineUnended())) {
+            if (ends(text, lines.IsLastLineUnended(), ended)) {
                 // The line it ended at stays in hand.
                 m_line.SetString(text.data(), static_cast<int>(text.size()));
                 lines.Finish();
-                return *ended;
+                return ended;
             }
         }
     }
