@@ -683,8 +683,18 @@ bool AllFieldsSignedPlainNumbers(std::string_view s)
         const size_t count = std::min<size_t>(64, s.size() - at);
         uint64_t digits = 0, points = 0, separators = 0, signs = 0;
         for (size_t w = 0; w < count; w += 8) {
+            // A last piece of a word read as the word that ends the text, or byte by byte in a
+            // text shorter than one: a copy of a length known only here costs a call.
+            const size_t piece = std::min<size_t>(8, count - w);
             uint64_t word = 0;
-            std::memcpy(&word, s.data() + at + w, std::min<size_t>(8, count - w));
+            if (piece == 8) {
+                word = LoadWord(s.data() + at + w);
+            } else if (s.size() >= 8) {
+                word = LoadWord(s.data() + at + w + piece - 8) >> (8 * (8 - piece));
+            } else {
+                for (size_t i = 0; i < piece; ++i)
+                    word |= static_cast<uint64_t>(static_cast<unsigned char>(s[at + w + i])) << (8 * i);
+            }
             if (word & kTopBits)
                 return false;
             digits |= ByteBits(plain_number::DigitBytes(word)) << w;

@@ -605,6 +605,39 @@ TEST_F(CrossSectionFile, LongBlockEndsAsAShortOne)
     }
 }
 
+// The coordinates of a terrain point are judged as typing them would judge them, whether they
+// are plain numbers or not, in each table of points.
+TEST_F(CrossSectionFile, TerrainPointCoordinatesAreJudgedAsTyped)
+{
+    struct Case {
+        const char* row;
+        bool read;
+    };
+    const Case cases[] = {
+        {"P,1,2,3,", true},         {"P, 1 ,2,3,", true},     {"P,1,,3,", true},
+        {"P,-.5,+2,3.,", true},     {"P,123456789,2,3,", true}, {"P,1,2,3x,", false},
+        {"P,1,2x,3,", false},       {"P,1.2.3,2,3,", false},  {"P,1234567890123,2,3,", false},
+        {"P,-,2,3,", false},        {"P,1-2,2,3,", false},    {"P,1,2,3,x", true},
+    };
+    const std::pair<const char*, const char*> blocks[] = {
+        {"[数模1坐标数据]", "[数模1坐标数据结束]"},
+        {"[数模1查询数据]", "[数模1查询数据结束]"},
+        {"[方格网土方计算边界数据]", "[方格网土方计算边界数据结束]"},
+    };
+    for (const auto& [opening, closing] : blocks) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(opening) + " " + c.row);
+            // The boundary's rows end at Y.
+            const bool unread = !c.read && (std::string(opening) != "[方格网土方计算边界数据]" ||
+                                            std::string(c.row).find("3x") == std::string::npos);
+            CSectionReadStatus status;
+            EXPECT_EQ(Read(Section({opening, c.row, closing, kEnd.c_str()}), 13500, "", nullptr, nullptr, &status),
+                      unread ? 0 : 1);
+            EXPECT_EQ(status.m_nUnreadNumbers, unread ? 1 : 0);
+        }
+    }
+}
+
 TEST_F(CrossSectionFile, OlderLayouts)
 {
     SetPlates(3, 3);
