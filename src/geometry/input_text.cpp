@@ -650,17 +650,111 @@ std::optional<std::string_view> FirstUntakenField(std::span<const CInputColumn> 
         text);
 }
 
+// Whether every part takes a plain number of either sign, with a point, as it stands.
+bool TakesEverySignedPlainNumber(std::span<const CInputColumn> parts)
+{
+    return std::ranges::all_of(parts, [](const CInputColumn& part) {
+        InputSign sign = InputSign::Either;
+        bool point = true;
+        return plain_number::Rules(part.type, sign, point) && sign == InputSign::Either && point;
+    });
+}
+
+// One bit a byte, in order, of the top bits of a word's bytes.
+uint64_t ByteBits(uint64_t topBits)
+{
+    return ((topBits >> 7) * 0x0102040810204080) >> 56;
+}
+
+// Whether every field of a compound text is empty or a plain number as plain_number::IsShort
+// takes one of either sign with a point and at most eight digits in a row: no byte but digits,
+// points, signs and the separators ';' and '|', a sign only where a field starts, no two points
+// in a field and a digit in each. Measured ground lines hold millions of such fields, and a
+// branch a field mispredicts: 64 bytes at a time are judged as bit masks of their kinds, whose
+// runs a sum carries through. False sends the text the long way.
+bool AllFieldsSignedPlainNumbers(std::string_view s)
+{
+    uint64_t startCarry = 1;     // the text begins a field
+    uint64_t pointCarry = 0;     // a point ended the last block
+    uint64_t afterPointCarry = 0;
+    uint64_t noDigitCarry = 0;
+    int digitRun = 0;            // digits that ended the last block
+    for (size_t at = 0; at < s.size(); at += 64) {
+        const size_t count = std::min<size_t>(64, s.size() - at);
+        uint64_t digits = 0, points = 0, separators = 0, signs = 0;
+        for (size_t w = 0; w < count; w += 8) {
+            // A last piece of a word read as the word that ends the text, or byte by byte in a
+            // text shorter than one: a copy of a length known only here costs a call.
+            const size_t piece = std::min<size_t>(8, count - w);
+            uint64_t word = 0;
+            if (piece == 8) {
+                word = LoadWord(s.data() + at + w);
+            } else if (s.size() >= 8) {
+                word = LoadWord(s.data() + at + w + piece - 8) >> (8 * (8 - piece));
+            } else {
+                for (size_t i = 0; i < piece; ++i)
+                    word |= static_cast<uint64_t>(static_cast<unsigned char>(s[at + w + i])) << (8 * i);
+            }
+            if (word & kTopBits)
+                return false;
+            digits |= ByteBits(plain_number::DigitBytes(word)) << w;
+            points |= ByteBits(BytesEqualTo(word, '.')) << w;
+            separators |= ByteBits(BytesEqualTo(word, ';') | BytesEqualTo(word, '|')) << w;
+            signs |= ByteBits(BytesEqualTo(word, '-') | BytesEqualTo(word, '+')) << w;
+        }
+        const uint64_t bytes = count == 64 ? ~uint64_t{0} : (uint64_t{1} << count) - 1;
+        const uint64_t starts = (separators << 1) | startCarry;
+        if ((digits | points | separators | signs) != bytes || (signs & ~starts) != 0)
+            return false;
+        // Nine digits in a row, here or across the blocks' seam.
+        uint64_t nine = digits & (digits >> 1);
+        nine &= nine >> 2;
+        nine &= nine >> 4;
+        if ((nine & (digits >> 8)) != 0 || digitRun + std::countr_one(digits) >= 9)
+            return false;
+        digitRun = std::countl_one(digits);
+        // A point, then digits, then a point: the sum carries a point's next bit through the digits.
+        const uint64_t pointNext = (points << 1) | pointCarry;
+        const uint64_t afterDigits = digits + pointNext;
+        const uint64_t afterPoints = afterDigits + afterPointCarry;
+        const uint64_t pointCarryOut = (afterDigits < digits) | (afterPoints < afterDigits);
+        if ((afterPoints & ~digits & points) != 0)
+            return false;
+        // A field of signs and points alone: carried from its start through them to a separator
+        // or the text's end.
+        const uint64_t noDigit = points | signs;
+        const uint64_t fieldEnds = separators | (count == 64 ? 0 : uint64_t{1} << count);
+        const uint64_t afterSigns = noDigit + (starts & noDigit);
+        const uint64_t afterAll = afterSigns + noDigitCarry;
+        const uint64_t noDigitCarryOut = (afterSigns < noDigit) | (afterAll < afterSigns);
+        if ((afterAll & ~noDigit & fieldEnds) != 0)
+            return false;
+        startCarry = separators >> 63;
+        pointCarry = points >> 63;
+        afterPointCarry = pointCarryOut;
+        noDigitCarry = noDigitCarryOut;
+    }
+    // A field carried out of the last block ends with the text.
+    return noDigitCarry == 0;
+}
+
 } // namespace
 
 bool TakesKeptText(const CInputColumn& column, std::span<const CInputColumn> parts, const CString& text)
 {
-    return parts.empty() || text.IsEmpty() ? TakesKeptText(column, text) : !FirstUntakenField(parts, text.view());
+    if (parts.empty() || text.IsEmpty())
+        return TakesKeptText(column, text);
+    if (TakesEverySignedPlainNumber(parts) && AllFieldsSignedPlainNumbers(text.view()))
+        return true;
+    return !FirstUntakenField(parts, text.view());
 }
 
 bool TakesKeptText(const CInputColumn& column, const CJudgedParts& parts, const CString& text)
 {
     if (parts.parts.empty() || text.IsEmpty())
         return TakesKeptText(column, text);
+    if (TakesEverySignedPlainNumber(parts.parts) && AllFieldsSignedPlainNumbers(text.view()))
+        return true;
     return !FirstUntakenField(parts.parts, [&parts](size_t index) { return parts.Judges(index); }, text.view());
 }
 

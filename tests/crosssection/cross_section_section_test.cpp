@@ -541,6 +541,103 @@ TEST_F(CrossSectionFile, BlockWithoutItsClosingLineEndsAtTheNextBlock)
     }
 }
 
+// A block of thousands of rows is read where its lines stand: it ends, counts its rows and names
+// its damage as a block of a few rows does, and the lines after it are read as before.
+TEST_F(CrossSectionFile, LongBlockEndsAsAShortOne)
+{
+    const CString key = CCryptFile::MakeKey("abc");
+    struct Ending {
+        const char* what;
+        std::vector<const char*> lines;   // after the rows
+        int overfillRows;                  // the left overfill block after the points
+        int cutBlocks;
+        const char* after;                 // the line the document reads next
+    };
+    const Ending endings[] = {
+        {"its closing line", {"[数模1坐标数据结束]", "[左超填数据]", "K1,0.5", "[左超填数据结束]", kEnd.c_str()}, 1, 0, ""},
+        {"another block's end", {"[数模1查询数据结束]", "[左超填数据]", "K1,0.5", "[左超填数据结束]", kEnd.c_str()}, 1, 1,
+         ""},
+        {"another block's opening", {"[左超填数据]", "K1,0.5", "[左超填数据结束]", kEnd.c_str()}, 1, 1, ""},
+        {"another section's marker", {"--------检测资料--------", "[检测]"}, 0, 1, "--------检测资料--------"},
+    };
+    for (const int rows : {10, 4095, 4096, 4097, 9000}) {
+        for (const char* password : {"", "abc"}) {
+            // Rows written plain in a password file, with one line the cipher refuses among them.
+            const auto line = [&](const std::string& text, bool row = false) {
+                return (*password && !row ? CCryptFile::Encipher(CString(text.c_str()), key).str() : text) + "\r\n";
+            };
+            std::string bytes = line(Gbk(kMarker)) + line(Gbk("[数模1坐标数据]"));
+            for (int i = 1; i <= rows; ++i) {
+                // An unread number in the last row, a line no writer writes before it.
+                bytes += line("P" + std::to_string(i) + "," + std::to_string(i) + (i == rows ? "x" : "") + ",2,3,", true);
+                if (i == rows - 1)
+                    bytes += line(std::string("P\x01,1,2,3,"), true);
+                if (i == rows / 2 && *password)
+                    bytes += "3G5\r\n";
+            }
+            for (const Ending& ending : endings) {
+                SCOPED_TRACE(std::string(ending.what) + ", rows " + std::to_string(rows) + ", password " + password);
+                std::string section = bytes;
+                for (const char* text : ending.lines)
+                    section += line(Gbk(text));
+                std::string after;
+                CSectionReadStatus status;
+                EXPECT_EQ(Read(section, 13500, password, nullptr, &after, &status), 0);
+                ASSERT_EQ(m_hdm.m_arTinPt[0].GetSize(), rows);
+                EXPECT_EQ(m_hdm.m_arTinPt[0][rows - 1].m_strName, CString(("P" + std::to_string(rows)).c_str()));
+                EXPECT_EQ(m_hdm.m_arTinPt[0][rows - 1].m_strX, CString((std::to_string(rows) + "x").c_str()));
+                EXPECT_EQ(m_hdm.m_arTinPt[0][rows / 2].m_strY, "2");
+                EXPECT_EQ(m_hdm.m_arChaoTian[0].GetSize(), ending.overfillRows);
+                EXPECT_EQ(after, Gbk(ending.after));
+                EXPECT_EQ(status.m_nCutBlocks, ending.cutBlocks);
+                EXPECT_EQ(status.m_nUnplacedLines, 1);
+                EXPECT_EQ(status.m_nRefusedLines, *password ? 1 : 0);
+                EXPECT_EQ(status.m_strUnreadNumber, CString(Gbk("数模1坐标数据第").c_str()) + FormatInt(rows) + Gbk("行").c_str());
+                EXPECT_EQ(status.m_nCutRows, 0);
+            }
+            // The file ends inside a row after the others: none of it is taken.
+            std::string cut = bytes + "P0,1,2";
+            CSectionReadStatus status;
+            EXPECT_EQ(Read(cut, 13500, password, nullptr, nullptr, &status), 0);
+            EXPECT_EQ(m_hdm.m_arTinPt[0].GetSize(), rows);
+            EXPECT_EQ(status.m_strCutRow, CString(Gbk("数模1坐标数据第").c_str()) + FormatInt(rows + 1) + Gbk("行").c_str());
+        }
+    }
+}
+
+// The coordinates of a terrain point are judged as typing them would judge them, whether they
+// are plain numbers or not, in each table of points.
+TEST_F(CrossSectionFile, TerrainPointCoordinatesAreJudgedAsTyped)
+{
+    struct Case {
+        const char* row;
+        bool read;
+    };
+    const Case cases[] = {
+        {"P,1,2,3,", true},         {"P, 1 ,2,3,", true},     {"P,1,,3,", true},
+        {"P,-.5,+2,3.,", true},     {"P,123456789,2,3,", true}, {"P,1,2,3x,", false},
+        {"P,1,2x,3,", false},       {"P,1.2.3,2,3,", false},  {"P,1234567890123,2,3,", false},
+        {"P,-,2,3,", false},        {"P,1-2,2,3,", false},    {"P,1,2,3,x", true},
+    };
+    const std::pair<const char*, const char*> blocks[] = {
+        {"[数模1坐标数据]", "[数模1坐标数据结束]"},
+        {"[数模1查询数据]", "[数模1查询数据结束]"},
+        {"[方格网土方计算边界数据]", "[方格网土方计算边界数据结束]"},
+    };
+    for (const auto& [opening, closing] : blocks) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(opening) + " " + c.row);
+            // The boundary's rows end at Y.
+            const bool unread = !c.read && (std::string(opening) != "[方格网土方计算边界数据]" ||
+                                            std::string(c.row).find("3x") == std::string::npos);
+            CSectionReadStatus status;
+            EXPECT_EQ(Read(Section({opening, c.row, closing, kEnd.c_str()}), 13500, "", nullptr, nullptr, &status),
+                      unread ? 0 : 1);
+            EXPECT_EQ(status.m_nUnreadNumbers, unread ? 1 : 0);
+        }
+    }
+}
+
 TEST_F(CrossSectionFile, OlderLayouts)
 {
     SetPlates(3, 3);

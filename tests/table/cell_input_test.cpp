@@ -228,6 +228,45 @@ TEST(CellInput, TextsJudgedWhereTheyStandGetTheVerdictsOfTheLongWay)
     }
 }
 
+// A compound text of number fields, as a ground line holds, gets the verdict that judging it field
+// by field gives, however its fields go wrong.
+TEST(CellInput, CompoundNumberTextsGetTheVerdictsOfTheirFields)
+{
+    static constexpr CInputColumn kPoint[] = {{"平距或X", 4}, {"高差或Y", 4}, {"高程", 4}};
+    const CJudgedParts judged{kPoint};
+    const CInputColumn line{"左侧地面线", 11};
+    std::vector<std::string> texts = {
+        "1.5;100.37|3;100.74", "-1.5;+2|.5;5.", ";;|", "1;2;3;4|", "12345678.9;1", "123456789;1", "1;10000000000.5", "1.2.3;4",
+        "1;-", "1;.", "-.;1", "1-2;3", "1; 2", "1;2 ", "1;2x", "1;\xB0\x7C", "1|\xB0\x3B" "1", "5;+-1", "0.123456789012;1",
+    };
+    // Lines of up to 60 fields, each a number at random or, now and then, one gone wrong with
+    // the bytes such lines go wrong with.
+    std::mt19937 random(222);
+    const std::string bytes = "0123456789.;|-+ x\xB0";
+    const auto digits = [&](unsigned most) { return std::string(random() % (most + 1), static_cast<char>('0' + random() % 10)); };
+    for (int i = 0; i < 20000; ++i) {
+        std::string text;
+        for (unsigned field = 0, fields = 1 + random() % 60; field < fields; ++field) {
+            if (field > 0)
+                text += random() % 2 ? ';' : '|';
+            if (random() % 4 == 0)
+                text += random() % 2 ? '-' : '+';
+            text += digits(random() % 8 == 0 ? 10 : 4);
+            if (random() % 2 != 0)
+                text += "." + digits(4);
+            if (!text.empty() && random() % 64 == 0)
+                text.insert(random() % text.size(), 1, bytes[random() % bytes.size()]);
+        }
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        const bool takes = KeptTextFault(line, kPoint, CString(text.c_str())).IsEmpty();
+        EXPECT_EQ(TakesKeptText(line, kPoint, CString(text.c_str())), takes);
+        EXPECT_EQ(TakesKeptText(line, judged, CString(text.c_str())), takes);
+    }
+}
+
 // A drop-down of stations takes a station, typed or chosen; one that offers names besides
 // takes any text, as does a drop-down of no station.
 TEST(CellInput, StationDropDownsTakeStations)

@@ -30,6 +30,22 @@ bool CSectionLineReader::Next(CString& line, bool plainRow)
     return true;
 }
 
+bool CSectionLineReader::NextInPlace(CCryptFile::CLinesInPlace& lines, std::string_view& line, bool plainRow)
+{
+    if (!lines.Next(line))
+        return false;
+    if (m_file.GetKey().IsEmpty() ||
+        (plainRow && m_nVersion >= kPlainRowsVersion && line.find(',') != std::string_view::npos))
+        return true;
+    if (CCryptFile::Decipher(line, m_file.GetKey(), m_raw)) {
+        line = m_raw.view();
+    } else {
+        line = std::string_view();
+        ++m_status.m_nRefusedLines;
+    }
+    return true;
+}
+
 namespace {
 
 CString RowPlace(const CString& block, int rowsRead)

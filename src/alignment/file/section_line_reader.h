@@ -8,6 +8,7 @@
 #include "model/section_read_status.h"
 #include "platform/cstring.h"
 
+#include <string_view>
 #include <type_traits>
 
 // Rows written plain stand plain in the enciphered files of this version on.
@@ -62,6 +63,9 @@ public:
     // enciphered like the frame) and every other line are deciphered. A refused line comes back
     // empty and is counted.
     bool Next(CString& line, bool plainRow = false);
+    // The same for a line read in place: a deciphered line is a view of the reader's own text,
+    // valid until the next line.
+    bool NextInPlace(CCryptFile::CLinesInPlace& lines, std::string_view& line, bool plainRow);
     // The file ends inside the line just read: what is there of it is no row. The first such
     // place is named by the block ("交点数据") and the row's number.
     bool CutOffRow(const CString& block, int rowsRead);

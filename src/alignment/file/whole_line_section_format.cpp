@@ -76,17 +76,22 @@ bool IsStrayByte(unsigned char c)
 // Walks GBK text eight plain bytes at a time, byte by byte only around other ones, as stores
 // check every cell of large tables and writers every row, names in Chinese among numbers. Each
 // word of printable bytes goes to onPlainWord, each other single-byte character to onByte; false
-// at a broken double-byte character, a stray byte or where a handler answers false.
+// at a broken double-byte character, a stray byte or where a handler answers false. The last
+// bytes of a text of eight or more go as the word that ends it, the bytes before them made a
+// letter, which no handler looks for: rows end in a few bytes each.
 template <class OnPlainWord, class OnByte>
 bool ScanText(std::string_view in, OnPlainWord onPlainWord, OnByte onByte)
 {
     for (size_t i = 0; i < in.size();) {
-        if (i + 8 <= in.size()) {
-            const uint64_t word = LoadWord(in.data() + i);
+        if (in.size() >= 8) {
+            const size_t left = in.size() - i;
+            const uint64_t word = left >= 8 ? LoadWord(in.data() + i)
+                                            : LoadWord(in.data() + in.size() - 8) >> (8 * (8 - left)) |
+                                                  (kEachByte * 'A') << (8 * left);
             if (!HoldsByteOutside(word, 0x20, 0x7E)) {
                 if (!onPlainWord(word, i))
                     return false;
-                i += 8;
+                i += std::min<size_t>(left, 8);
                 continue;
             }
         }

@@ -20,8 +20,11 @@
 #include "model/model_host.h"
 #include "model/section_read_status.h"
 #include "platform/c_locale.h"
+#include "platform/huge_pages.h"
 
 #include <algorithm>
+#include <climits>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -131,44 +134,92 @@ private:
         return field;
     }
 
-    // Rows up to the block's end, each handed to onRow; they are named from the block's line
-    // firstRow on.
+    // Rows up to the block's end, each handed to onRow as a view valid until the next row; they
+    // are named from the block's line firstRow on. Once a block runs long (terrain points and
+    // ground lines run to millions of rows), its lines are read where they stand, and onLong is
+    // told once, before the next row, how many more rows the rest of the file may hold at the
+    // length of the rows so far.
+    template <class OnRow, class OnLong>
+    ReadEnd ReadRows(const char* opening, const char* closing, BlockEnd end, bool plainRows, OnRow onRow,
+                     OnLong onLong, int firstRow = 0)
+    {
+        const std::string_view closingLine(closing);
+        int rows = firstRow;
+        // Whether the line in hand ends the block, and how; a row is handed on, a line that is none
+        // passed over. (Neither a returned optional nor a view taken by value: both went through
+        // memory in pieces and back whole, which stalls every row.)
+        const auto ends = [&](const std::string_view& text, bool unended, ReadEnd& outcome) {
+            if (text.empty())
+                return false;
+            if (text == closingLine)
+                return outcome = ReadEnd::Closed, true;
+            if (IsSectionFrameLine(text, IsOpening))
+                return outcome = ReadEnd::Interrupted, true;
+            // Split into m_views in the pass that finds whether a writer can have written it, which
+            // also tells a row written with a comma (no comma lies inside a character).
+            m_nRowFields = SplitWrittenRow(text, ',', m_views.data(), static_cast<int>(m_views.size()));
+            const bool comma = m_nRowFields < 0 ? text.find(',') != std::string_view::npos : m_nRowFields > 1;
+            if ((end == BlockEnd::NoComma && !comma) ||
+                (end == BlockEnd::DataEnd && HoldsAfterFirst(CString(text), "数据结束]"))) {
+                // Another block's end: this one lost its own.
+                m_status.NoteCutBlock(opening);
+                return outcome = ReadEnd::Closed, true;
+            }
+            if (unended) {
+                NoteCutBlockRow(m_status, opening, rows);
+                return outcome = ReadEnd::EndOfFile, true;
+            }
+            if (m_nRowFields < 0) {
+                ++m_status.m_nUnplacedLines;
+                return false;
+            }
+            m_bUnreadNumber = false;
+            onRow(text);
+            if (m_bUnreadNumber)
+                NoteUnreadBlockNumber(m_status, opening, rows);
+            ++rows;
+            return false;
+        };
+        ReadEnd ended = ReadEnd::Closed;
+        constexpr int kRowsBeforeInPlace = 4096;
+        const ULONGLONG start = m_file.GetPosition();
+        while (rows - firstRow < kRowsBeforeInPlace) {
+            if (!Next(plainRows))
+                return ReadEnd::EndOfFile;
+            if (const std::string_view text = m_line.view(); ends(text, m_file.IsLastLineUnended(), ended))
+                return ended;
+        }
+        const ULONGLONG position = m_file.GetPosition();
+        const double perRow = static_cast<double>(position - start) / (rows - firstRow);
+        onLong(static_cast<int>(std::min<double>(static_cast<double>(m_file.GetLength() - position) / perRow + 1, INT_MAX)));
+        CCryptFile::CLinesInPlace lines(m_file);
+        std::string_view text;
+        for (;;) {
+            if (!m_lines.NextInPlace(lines, text, plainRows)) {
+                lines.Finish();
+                return ReadEnd::EndOfFile;
+            }
+            if (ends(text, lines.IsLastLineUnended(), ended)) {
+                // The line it ended at stays in hand.
+                m_line.SetString(text.data(), static_cast<int>(text.size()));
+                lines.Finish();
+                return ended;
+            }
+        }
+    }
+
     template <class OnRow>
     ReadEnd ReadRows(const char* opening, const char* closing, BlockEnd end, bool plainRows, OnRow onRow,
                      int firstRow = 0)
     {
-        const std::string_view closingLine(closing);
-        for (int rows = firstRow;;) {
-            if (!Next(plainRows))
-                return ReadEnd::EndOfFile;
-            if (m_line.IsEmpty())
-                continue;
-            if (m_line.view() == closingLine)
-                return ReadEnd::Closed;
-            if (EndsUnfinishedBlock(m_line))
-                return ReadEnd::Interrupted;
-            // Split into m_views in the pass that finds whether a writer can have written it, which
-            // also tells a row written with a comma (no comma lies inside a character).
-            m_nRowFields = SplitWrittenRow(m_line, ',', m_views.data(), static_cast<int>(m_views.size()));
-            const bool comma = m_nRowFields < 0 ? HoldsComma(m_line) : m_nRowFields > 1;
-            if ((end == BlockEnd::NoComma && !comma) ||
-                (end == BlockEnd::DataEnd && HoldsAfterFirst(m_line, "数据结束]"))) {
-                // Another block's end: this one lost its own.
-                m_status.NoteCutBlock(opening);
-                return ReadEnd::Closed;
-            }
-            if (CutOffRow(opening, rows))
-                return ReadEnd::EndOfFile;
-            if (m_nRowFields < 0) {
-                ++m_status.m_nUnplacedLines;
-                continue;
-            }
-            m_bUnreadNumber = false;
-            onRow(m_line);
-            if (m_bUnreadNumber)
-                NoteUnreadBlockNumber(m_status, opening, rows);
-            ++rows;
-        }
+        return ReadRows(opening, closing, end, plainRows, onRow, [](int) {}, firstRow);
+    }
+
+    // A row read in place, as a text of its own for the readers that split it themselves.
+    const CString& RowText(std::string_view row)
+    {
+        m_row.SetString(row.data(), static_cast<int>(row.size()));
+        return m_row;
     }
 
     CStringArray& SplitFilled(const CString& row, int count, char separator = ',')
@@ -210,6 +261,7 @@ private:
 
     CSectionLineReader m_lines;
     CString m_line;
+    CString m_row;   // a row read in place, where a reader needs it as a text
     CStringArray m_fields;
     std::vector<std::string_view> m_views;   // the fields of the row in hand, as many as its block lays out
     int m_nRowFields = 0;                    // and how many it holds
@@ -316,19 +368,19 @@ ReadEnd CrossSectionReader::ReadBlock(const TableBlock<Record>& block)
     if (block.rule == RowRule::TemplateLibrary) {
         // Files of version 1121 or lower kept a library of their own: the defaults stay.
         if (m_nVersion <= 1121)
-            return ReadRows(block.opening, block.closing, block.end, block.plainRows, [](const CString&) {});
+            return ReadRows(block.opening, block.closing, block.end, block.plainRows, [](std::string_view) {});
         table.RemoveAll();
     }
     // Rows laid out as today's are taken straight from the line, field by field.
     const bool asWritten = (block.rule == RowRule::None || block.rule == RowRule::TemplateLibrary) &&
                            !(m_nVersion <= 510 && block.stakeFields);
     m_views.resize(static_cast<size_t>(block.fieldCount));
-    return ReadRows(block.opening, block.closing, block.end, block.plainRows, [&](const CString& row) {
+    const auto row = [&](std::string_view text) {
         const int count = static_cast<int>(m_views.size());
         if (asWritten) {
             std::fill(m_views.begin() + std::min(m_nRowFields, count), m_views.end(), std::string_view(""));
         } else {
-            SplitString(row, m_fields, ',');
+            SplitString(RowText(text), m_fields, ',');
             ConvertRow(block, m_fields, table);
             m_fields.SetSize(count);
             if (m_nVersion <= 510) {
@@ -344,7 +396,11 @@ ReadEnd CrossSectionReader::ReadBlock(const TableBlock<Record>& block)
         SectionRowFields fields(m_views);
         block.fields(fields, table[table.GetSize() - 1]);
         m_bUnreadNumber = fields.UnreadNumber();
-    });
+    };
+    // A long block's table is given room once for the rows the rest of the file may hold, rather
+    // than moving every record each time it grows.
+    return ReadRows(block.opening, block.closing, block.end, block.plainRows, row,
+                    [&](int more) { ReserveHugePaged(table, table.GetSize() + more); });
 }
 
 template <class Record>
@@ -476,8 +532,8 @@ void CrossSectionReader::FillDepths(CArray<double>& depths, const CStringArray& 
 
 ReadEnd CrossSectionReader::ReadBlock(const TroughBlock& block)
 {
-    return ReadRows(block.opening, block.closing, BlockEnd::Closing, false, [&](const CString& row) {
-        CStringArray& parts = SplitFilled(row, 3, '|');
+    return ReadRows(block.opening, block.closing, BlockEnd::Closing, false, [&](std::string_view row) {
+        CStringArray& parts = SplitFilled(RowText(row), 3, '|');
         CHdm::CLcShd r;
         r.m_strStation = parts[0];
         MarkStake(r.m_strStation);
@@ -491,8 +547,8 @@ ReadEnd CrossSectionReader::ReadBlock(const TroughBlock& block)
 
 ReadEnd CrossSectionReader::ReadBlock(const OldTroughBlock& block)
 {
-    return ReadRows(block.opening, block.closing, BlockEnd::Closing, false, [&](const CString& row) {
-        SplitString(row, m_parts, ',');
+    return ReadRows(block.opening, block.closing, BlockEnd::Closing, false, [&](std::string_view row) {
+        SplitString(RowText(row), m_parts, ',');
         CHdm::CLcShd r;
         r.m_strStation = m_parts.IsEmpty() ? CString() : m_parts[0];
         MarkStake(r.m_strStation);
@@ -535,8 +591,8 @@ ReadEnd CrossSectionReader::ReadBlock(const ConstructionLineBlocks& block)
     }
     if (m_bUnreadNumber)
         NoteUnreadBlockNumber(m_status, block.opening, 0);
-    const ReadEnd outcome = ReadRows(block.opening, block.closing, BlockEnd::NoComma, true, [&](const CString& row) {
-        CStringArray& r = SplitFilled(row, 4);
+    const ReadEnd outcome = ReadRows(block.opening, block.closing, BlockEnd::NoComma, true, [&](std::string_view row) {
+        CStringArray& r = SplitFilled(RowText(row), 4);
         CHdm::CStrDmx stake;
         stake.m_strStation = r[0];
         stake.m_strCenterElev = r[1];

@@ -955,6 +955,31 @@ TEST(WholeLineSectionText, JoinedRowIsSafeWhenEachTextIs)
     EXPECT_FALSE(IsSectionRowSafe("1,2", 3)) << "fewer texts than the row holds";
 }
 
+// A row is split where its commas stand wherever they fall in its last eight bytes, and a stray
+// byte there still makes it a row no writer wrote.
+TEST(WholeLineSectionText, RowsSplitAtEveryPlaceOfTheirLastBytes)
+{
+    for (size_t length = 1; length <= 20; ++length) {
+        for (size_t at = 0; at < length; ++at) {
+            for (const std::string& tail : {std::string(), std::string("\xD7\xAE"), std::string(" b")}) {
+                std::string row(length, 'a');
+                row[at] = ',';
+                row += tail;
+                SCOPED_TRACE(row);
+                std::string_view fields[3];
+                ASSERT_EQ(SplitWrittenRow(row, ',', fields, 3), 2);
+                EXPECT_EQ(fields[0], row.substr(0, at));
+                std::string second = row.substr(at + 1);
+                if (!second.empty() && second.front() == ' ')
+                    second.erase(0, 1);
+                EXPECT_EQ(fields[1], second);
+                row[length - 1 == at ? 0 : length - 1] = '\x01';
+                EXPECT_EQ(SplitWrittenRow(row, ',', fields, 3), -1);
+            }
+        }
+    }
+}
+
 namespace {
 
 // Blocks the sample project leaves empty: a number their grid column takes, in letters, is named
