@@ -84,27 +84,31 @@ void ReadTableColumns(CImportLineReader& lines, const CArray<int>& columnMap, CI
     int needed = -1;
     std::string_view line;
     CStringArray fields;
+    // Where the fields a row takes lie in the line, found in the pass that finds its end.
+    std::vector<std::pair<size_t, size_t>> spans(static_cast<size_t>(highest));
     // The columns of a line whose fields are judged the long way, once the line is known whole.
     std::vector<int> untaken;
     for (;;) {
-        CStringArray& row = rows.AddRow();
         int count = 0;
-        untaken.clear();
-        // Each field is judged as it is split, while its bytes are at hand.
         const auto onField = [&](size_t from, size_t to) {
-            if (count < highest) {
-                const std::string_view field = TrimmedField(line, from, to);
-                for (const int c : feeds[static_cast<size_t>(count)]) {
-                    row[c].SetString(field.data(), static_cast<int>(field.size()));
-                    if (!rows.HoldsAsItStands(c, field))
-                        untaken.push_back(c);
-                }
-            }
+            if (count < highest)
+                spans[static_cast<size_t>(count)] = {from, to};
             ++count;
         };
-        if (!lines.NextDataLineFields(line, onField)) {
-            rows.Rows().pop_back();
+        if (!lines.NextDataLineFields(line, onField))
             break;
+        CStringArray& row = rows.AddRow();
+        untaken.clear();
+        // Most lines hold nothing that cleaning changes: their fields are judged by their ends.
+        const bool cleanLine = HoldsNoCleanedByte(line);
+        for (int n = 0; n < std::min(count, highest); ++n) {
+            const auto [from, to] = spans[static_cast<size_t>(n)];
+            const std::string_view field = TrimmedField(line, from, to);
+            for (const int c : feeds[static_cast<size_t>(n)]) {
+                row[c].SetString(field.data(), static_cast<int>(field.size()));
+                if (!rows.HoldsAsItStands(c, field, cleanLine))
+                    untaken.push_back(c);
+            }
         }
         if (lines.TakesQuotedFieldsOf(line)) {
             SplitCsvLine(CString(line), fields);

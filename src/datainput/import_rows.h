@@ -34,11 +34,16 @@ public:
     // The text as grid column c takes it; the reason when the column refuses it.
     CString Take(int c, CString& text) const;
     // Whether grid column c takes the text as it stands, found in one pass for a field that needs
-    // no change; false leaves the verdict to Take.
-    bool HoldsAsItStands(int c, std::string_view text) const
+    // no change; false leaves the verdict to Take. cleanBytes: the text is known to hold no byte
+    // that cleaning changes (HoldsNoCleanedByte), as a whole line was found to.
+    bool HoldsAsItStands(int c, std::string_view text, bool cleanBytes) const
     {
-        return !m_pGrid || (c >= 0 && c < static_cast<int>(m_rules.size())
-                            && m_rules[static_cast<size_t>(c)].HoldsAsItStands(text));
+        if (!m_pGrid)
+            return true;
+        if (c < 0 || c >= static_cast<int>(m_rules.size()))
+            return false;
+        const CCellTextRule& rule = m_rules[static_cast<size_t>(c)];
+        return cleanBytes ? rule.HoldsCleanBytesAsItStands(text) : rule.HoldsAsItStands(text);
     }
     std::vector<CStringArray>& Rows() { return m_rows; }
     // A preview takes its first records only, and shows CASS sides as the file builds them.

@@ -164,6 +164,9 @@ bool IsAngleText(std::string_view text, bool sign)
 
 // The full-width separators an edit's commit makes plain.
 constexpr const char* kFullWidthSeparators[][2] = {{"｜", "|"}, {"；", ";"}, {"％", "%"}};
+static_assert(kFullWidthSeparators[0][0][0] == kFullWidthSeparatorLead
+              && kFullWidthSeparators[1][0][0] == kFullWidthSeparatorLead
+              && kFullWidthSeparators[2][0][0] == kFullWidthSeparatorLead);
 
 // Whether CleanEditedText leaves the text as it stands: no blank or control byte at either end, no
 // line break, no full-width separator. Looked at byte by byte, so that a byte that only might

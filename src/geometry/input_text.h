@@ -118,6 +118,9 @@ public:
     // texts that need no change (a plain number, a free text the commit leaves alone); false
     // leaves the verdict to Take.
     bool HoldsAsItStands(std::string_view text) const;
+    // The same for a text that holds no line break and no byte a full-width separator begins
+    // with (HoldsNoCleanedByte), as whole lines of a file are found to: only its ends are looked at.
+    bool HoldsCleanBytesAsItStands(std::string_view text) const;
 
 private:
     int m_nType = 0;
@@ -245,6 +248,34 @@ inline bool TakesPlainNumber(int type, std::string_view text)
 }
 // The same for a number that is wanted: judged and read in one pass, value its number.
 bool TakesPlainNumber(int type, std::string_view text, double& value);
+
+// The byte every full-width separator that an edit's commit makes plain begins with.
+inline constexpr char kFullWidthSeparatorLead = '\xA3';
+
+// Whether no byte of the text is a line break or the byte a full-width separator begins with,
+// eight bytes at a time: no part of such a text is cleaned but its ends.
+inline bool HoldsNoCleanedByte(std::string_view text)
+{
+    const auto stops = [](uint64_t word) {
+        return BytesEqualTo(word, kFullWidthSeparatorLead) | BytesEqualTo(word, '\r') | BytesEqualTo(word, '\n');
+    };
+    size_t i = 0;
+    uint64_t found = 0;
+    for (; i + 8 <= text.size(); i += 8)
+        found |= stops(LoadWord(text.data() + i));
+    for (; i < text.size(); ++i)
+        found |= stops(static_cast<unsigned char>(text[i]));
+    return found == 0;
+}
+
+inline bool CCellTextRule::HoldsCleanBytesAsItStands(std::string_view text) const
+{
+    if (!m_pChoices || text.empty())
+        return true;
+    if (!m_bAnyText)
+        return TakesPlainNumber(m_nType, text);
+    return static_cast<unsigned char>(text.front()) > ' ' && static_cast<unsigned char>(text.back()) > ' ';
+}
 
 // A column of an input table as its cells check what they are given: its heading and the type
 // code of its input mode. A data kind's grid layout, its project-file reader and the models that

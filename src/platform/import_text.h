@@ -56,50 +56,64 @@ struct CTextLineEnd {
     bool cut;
 };
 CTextLineEnd FindTextLineEnd(std::string_view text, size_t from);
+
+// Whether the bytes from `boundary` (where a character starts) up to `at` end with a lead byte
+// that starts a character, so that the byte at `at` is its second byte. A byte that is no lead
+// byte always ends a character, so only the lead bytes right before `at` are counted: an odd run
+// of them ends with such a lead byte.
+inline bool EndsInsideCharacter(std::string_view text, size_t boundary, size_t at)
+{
+    size_t lead = at;
+    while (lead > boundary && IsGbkLeadByte(static_cast<unsigned char>(text[lead - 1])))
+        --lead;
+    return (at - lead) % 2 == 1;
+}
+
 // FindTextLineEnd calling onField(from, to) in the same pass for each field of the line, split at
 // separator (a plain byte other than CR and LF), as offsets into the text.
 template <class OnField>
 CTextLineEnd FindTextLineEnd(std::string_view text, size_t from, char separator, OnField onField)
 {
     const size_t size = text.size();
-    const auto isLineEnd = [&](size_t at) { return text[at] == '\n' || text[at] == '\r'; };
-    size_t at = std::min(from, size);
+    const size_t start = std::min(from, size);
+    size_t at = start;
     size_t field = at;
-    bool cut = false;
-    while (at < size) {
-        // Eight bytes at a time, up to the first line end or byte beyond ASCII among them.
-        if (at + 8 <= size) {
-            const uint64_t word = LoadWord(text.data() + at);
-            const uint64_t stops = (word & kTopBits) | BytesEqualTo(word, '\n') | BytesEqualTo(word, '\r');
-            const size_t plain = stops ? static_cast<size_t>(std::countr_zero(stops)) / 8 : 8;
-            for (uint64_t hits = BytesEqualTo(word, separator); hits != 0; hits &= hits - 1) {
-                const size_t hit = static_cast<size_t>(std::countr_zero(hits)) / 8;
-                if (hit >= plain)
-                    break;
-                onField(field, at + hit);
-                field = at + hit + 1;
+    // No byte of a character after its lead is CR or LF, so the first of them ends the line; a
+    // separator after a lead byte that starts a character is that character's, which is looked
+    // at only behind a lead byte. Eight bytes at a time, names in Chinese among them.
+    const auto split = [&](size_t hit) {
+        if (hit > field && IsGbkLeadByte(static_cast<unsigned char>(text[hit - 1]))
+            && EndsInsideCharacter(text, field, hit))
+            return;
+        onField(field, hit);
+        field = hit + 1;
+    };
+    for (;;) {
+        if (at + 8 > size) {
+            while (at < size && text[at] != '\n' && text[at] != '\r') {
+                if (text[at] == separator)
+                    split(at);
+                ++at;
             }
-            at += plain;
-            if (plain == 8)
-                continue;
-        }
-        if (isLineEnd(at))
             break;
-        if (!IsGbkLeadByte(static_cast<unsigned char>(text[at]))) {
-            if (text[at] == separator) {
-                onField(field, at);
-                field = at + 1;
-            }
-            ++at;
-        } else if (at + 1 == size || isLineEnd(at + 1)) {
-            cut = true;
-            ++at;
-        } else {
-            at += 2;
         }
+        const uint64_t word = LoadWord(text.data() + at);
+        const uint64_t ends = BytesEqualTo(word, '\n') | BytesEqualTo(word, '\r');
+        uint64_t hits = BytesEqualTo(word, separator);
+        if (ends != 0)
+            hits &= (ends & (0 - ends)) - 1;
+        for (; hits != 0; hits &= hits - 1)
+            split(at + static_cast<size_t>(std::countr_zero(hits)) / 8);
+        if (ends != 0) {
+            at += static_cast<size_t>(std::countr_zero(ends)) / 8;
+            break;
+        }
+        at += 8;
     }
-    if (at > std::min(from, size))
+    if (at > start)
         onField(field, at);
+    const bool cut = at > field && IsGbkLeadByte(static_cast<unsigned char>(text[at - 1]))
+                     && EndsInsideCharacter(text, field, at);
     if (at == size)
         return {size, size, cut};
     return {at, at + (text[at] == '\r' && at + 1 < size && text[at + 1] == '\n' ? 2 : 1), cut};

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,66 @@ TEST(ImportText, ALineEndingInsideACharacterIsCut)
     // A trail byte that is a plain character's byte still belongs to its lead.
     EXPECT_FALSE(FindTextLineEnd("\xB0\x7C", 0).cut);
     EXPECT_TRUE(FindTextLineEnd("\xB0\x7C\xB0", 0).cut);
+}
+
+// The line and its fields as walking the text character by character finds them: a lead byte
+// takes the byte after it unless that ends the line, where the line is cut.
+struct SplitLine {
+    CTextLineEnd end;
+    std::vector<std::pair<size_t, size_t>> fields;
+};
+SplitLine WalkLine(std::string_view text, size_t from, char separator)
+{
+    SplitLine line{{0, 0, false}, {}};
+    size_t at = from;
+    size_t field = from;
+    const auto isLineEnd = [&](size_t i) { return text[i] == '\n' || text[i] == '\r'; };
+    while (at < text.size() && !isLineEnd(at)) {
+        if (IsGbkLeadByte(static_cast<unsigned char>(text[at]))) {
+            if (at + 1 == text.size() || isLineEnd(at + 1))
+                line.end.cut = true;
+            at += at + 1 == text.size() || isLineEnd(at + 1) ? 1 : 2;
+            continue;
+        }
+        if (text[at] == separator) {
+            line.fields.emplace_back(field, at);
+            field = at + 1;
+        }
+        ++at;
+    }
+    if (at > from)
+        line.fields.emplace_back(field, at);
+    line.end.end = at;
+    line.end.next = at == text.size() ? at : at + (text.substr(at, 2) == "\r\n" ? 2 : 1);
+    return line;
+}
+
+TEST(ImportText, LinesAndFieldsAreFoundAsACharacterWalkFindsThem)
+{
+    // Separators, line ends, lead bytes (some before a separator or a line end), plain bytes
+    // that may be trail bytes, and high bytes that lead nothing, in every mix and word offset.
+    const std::string alphabet = ",;\t \r\nA7.|\x81\xB5\xD8\xA3\xFE\x80\xFF\x40\x7E";
+    std::mt19937 random(222);
+    for (int round = 0; round < 3000; ++round) {
+        std::string text(random() % 40, ' ');
+        for (char& c : text)
+            c = alphabet[random() % alphabet.size()];
+        for (const char separator : {',', ';', '\t', ' '}) {
+            for (size_t from = 0; from <= text.size();) {
+                SplitLine found{{0, 0, false}, {}};
+                found.end = FindTextLineEnd(text, from, separator,
+                                            [&](size_t a, size_t b) { found.fields.emplace_back(a, b); });
+                const SplitLine walked = WalkLine(text, from, separator);
+                ASSERT_EQ(found.end.end, walked.end.end) << round;
+                ASSERT_EQ(found.end.next, walked.end.next) << round;
+                ASSERT_EQ(found.end.cut, walked.end.cut) << round;
+                ASSERT_EQ(found.fields, walked.fields) << round;
+                if (found.end.next == from)
+                    break;
+                from = found.end.next;
+            }
+        }
+    }
 }
 
 TEST(ImportText, TheStartOfAFileIsReadInWholeLines)

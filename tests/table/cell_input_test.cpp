@@ -178,6 +178,7 @@ TEST(CellInput, TextsJudgedWhereTheyStandGetTheVerdictsOfTheLongWay)
         {8, "点名", "P12", "P12"},                {8, "点名", " P12\t", "P12"},
         {8, "点名", "P\r\n12", "P12"},             {8, "点名", "a；b｜c％", "a;b|c%"},
         {8, "点名", "地面", "地面"},              {0, "点名", "\xB0\x7C\xB0\x3B", "\xB0\x7C\xB0\x3B"},
+        {8, "点名", "\t地面", "地面"},            {8, "点名", "埃\xA3", "埃\xA3"},
         // Numbers: a plain one, one of more whole digits than the one pass reads, padded ones.
         {4, "坐标X(m)", "3512000.731", "3512000.731"}, {4, "坐标X(m)", "351200000.5", "351200000.5"},
         {4, "坐标X(m)", " -12.5 ", "-12.5"},          {4, "坐标X(m)", "12.5\r\n", "12.5"},
@@ -211,8 +212,17 @@ TEST(CellInput, TextsJudgedWhereTheyStandGetTheVerdictsOfTheLongWay)
         EXPECT_EQ(TakeCellText(c.type, c.heading, choices, typed), c.held != nullptr);
         EXPECT_EQ(typed, CString(c.held ? c.held : c.text));
         CString imported = c.text;
-        EXPECT_EQ(CCellTextRule(c.type, c.heading, choices).Take(imported), c.held != nullptr);
+        const CCellTextRule rule(c.type, c.heading, choices);
+        EXPECT_EQ(rule.Take(imported), c.held != nullptr);
         EXPECT_EQ(imported, typed);
+        // What the one pass holds as it stands, the long way holds unchanged; a text of a line
+        // found to hold no byte that cleaning changes gets the same verdict by its ends alone.
+        if (rule.HoldsAsItStands(c.text)) {
+            EXPECT_EQ(CString(c.held), CString(c.text));
+        }
+        if (HoldsNoCleanedByte(c.text)) {
+            EXPECT_EQ(rule.HoldsCleanBytesAsItStands(c.text), rule.HoldsAsItStands(c.text));
+        }
         // A kept text is judged by the columns of numbers, stations and angles alone.
         const CInputColumn column{c.heading, c.type};
         const bool kept = c.held || c.type > 8;
