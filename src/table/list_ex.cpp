@@ -170,11 +170,57 @@ BOOL CListEx::SetCellHint(int row, int col, CString hint)
 void CListEx::SetRowCount(int n)
 {
     const int old = GetRowCount();
-    m_arrItems.SetSize(n);
-    for (int row = old; row < n; ++row)
-        m_arrItems[row].m_arrText.SetSize(m_nColCount);
+    if (n == 0) {
+        SpareRows();
+    } else if (n < old) {
+        m_arrItems.SetSize(n);
+    } else {
+        GrowRows(n);
+        for (int row = old; row < n; ++row)
+            EmptiedRow(m_arrItems[row]);
+    }
     SetItemCount(n);
     m_arrRowSel.SetSize(n);
+}
+
+void CListEx::SpareRows()
+{
+    if (m_spareItems.IsEmpty()) {
+        std::swap(m_arrItems, m_spareItems);
+        return;
+    }
+    for (CItem& item : m_arrItems)
+        m_spareItems.Add(std::move(item));
+    m_arrItems.RemoveAll();
+}
+
+void CListEx::GrowRows(int n)
+{
+    const int old = GetRowCount();
+    if (n <= old)
+        return;
+    const int spare = m_spareItems.GetSize();
+    const int taken = std::min(n - old, spare);
+    if (old == 0 && taken == spare) {
+        std::swap(m_arrItems, m_spareItems);
+    } else {
+        m_arrItems.Reserve(n);
+        for (int k = 1; k <= taken; ++k)
+            m_arrItems.Add(std::move(m_spareItems[spare - k]));
+        m_spareItems.SetSize(spare - taken);
+    }
+    m_arrItems.SetSize(n);
+}
+
+CStringArray& CListEx::EmptiedRow(CItem& item)
+{
+    CStringArray& texts = item.m_arrText;
+    if (texts.GetSize() != m_nColCount)
+        texts.SetSize(m_nColCount);
+    for (CString& text : texts)
+        text.Empty();
+    item.m_arrHint.RemoveAll();
+    return texts;
 }
 
 void CListEx::WriteRowsFrom(int first, std::vector<CStringArray>&& rows)
@@ -633,7 +679,7 @@ void CListEx::Reset()
     SetItemCount(0);
     HideCalcDlg();
     m_nColCount = 0;
-    m_arrItems.RemoveAll();
+    SpareRows();
     m_arrColAttrib.RemoveAll();
     m_nClickState = 0;
     m_nUndoPos = -1;

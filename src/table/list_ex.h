@@ -137,10 +137,17 @@ public:
     void SetRows(int count, Fill&& fill)
     {
         count = std::max(count, 0);
+        const int total = count + (m_bFixedRows ? 0 : 1);
         SetRowCount(0);
-        SetRowCount(count + (m_bFixedRows ? 0 : 1));
-        for (int row = 0; row < count; ++row)
-            fill(row, m_arrItems[row].m_arrText);
+        // Each row is emptied as it is written, so that its texts are gone through once.
+        GrowRows(total);
+        for (int row = 0; row < total; ++row) {
+            CStringArray& texts = EmptiedRow(m_arrItems[row]);
+            if (row < count)
+                fill(row, texts);
+        }
+        SetItemCount(total);
+        m_arrRowSel.SetSize(total);
         Invalidate();
     }
     // Writes the rows from row first on, first at most the row count: a row already there gets
@@ -316,6 +323,13 @@ protected:
 private:
     // Rows of data: all rows of a fixed grid, all but the blank row of a growing one.
     int DataRowCount() const;
+    // Moves every row to the spare rows.
+    void SpareRows();
+    // Grows the rows to n, taking spare rows before it makes new ones; the rows added still hold
+    // what they held (EmptiedRow).
+    void GrowRows(int n);
+    // The row's texts emptied, as wide as the grid, and its hints gone; texts keep their room.
+    CStringArray& EmptiedRow(CItem& item);
     // The selected cells of the data rows as clipboard text; with clear, those cells are emptied.
     CString TakeSelectedText(bool clear);
     // Inserts count empty rows at row (and list items), in one step.
@@ -343,6 +357,10 @@ private:
     void SortRange(double* keys, int lo, int hi, bool ascending);
     void HideCalcDlg();
 
+    // The rows of the tables shown before, for the next rows to take over: a table shown again
+    // at its size neither frees nor allocates its rows. Rows only move between the two, so the
+    // grid holds no more rows than it once showed at the same time.
+    CArray<CItem> m_spareItems;
     // The font made from the parent's when the grid is attached without one.
     CFont m_fontFromParent;
     // The drag selection's timer and the pointer's last position during the drag.

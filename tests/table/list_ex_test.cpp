@@ -164,6 +164,51 @@ TEST_F(ListExTest, WholeRowsReplaceTheOldOnes)
     EXPECT_EQ(m_grid.GetRowCount(), 0);
 }
 
+// A grid reset and shown again takes over the rows of the table before: none of its texts,
+// long or short, nor its hints may show through, whatever the new table's width and length.
+TEST_F(ListExTest, ATableShownAfterAResetKeepsNothingOfTheOldRows)
+{
+    const CString longText = "一段超过十五个字节的旧文字";
+    struct Case {
+        std::initializer_list<const char*> columns;
+        int rows;
+    };
+    for (const Case& next : {Case{{"新"}, 2}, Case{{"甲", "乙", "丙", "丁"}, 6}, Case{{"甲", "乙"}, 4}}) {
+        Fill({{"旧", longText}, {longText, "旧"}, {"旧", "旧"}, {longText, longText}});
+        m_grid.SetCellHint(2, 1, "旧");
+        m_grid.Reset();
+        AddColumns(next.columns);
+        const int width = static_cast<int>(next.columns.size()) + 1;
+        // As the data view lays a kind out: one blank row, then the kind's rows.
+        m_grid.SetRowCount(1);
+        EXPECT_EQ(m_grid.GetCellText(0, 1), CString());
+        m_grid.SetRows(next.rows, [&](int row, CStringArray& texts) {
+            ASSERT_EQ(texts.GetSize(), width) << "as wide as the grid";
+            for (const CString& text : texts)
+                EXPECT_EQ(text, CString()) << "row " << row << " is empty before it is written";
+            if (row % 2)
+                texts[1] = "新";
+        });
+        ASSERT_EQ(m_grid.GetRowCount(), next.rows + 1);
+        for (int row = 0; row < m_grid.GetRowCount(); ++row) {
+            EXPECT_EQ(m_grid.m_arrItems[row].m_arrText.GetSize(), width);
+            for (int col = 1; col < width; ++col) {
+                EXPECT_EQ(m_grid.GetCellText(row, col), CString(col == 1 && row % 2 && row < next.rows ? "新" : ""))
+                    << "row " << row << ", column " << col;
+                EXPECT_EQ(m_grid.GetCellHint(row, col), CString());
+            }
+        }
+        // Rows grown one by one, after the grid lost them all, are as empty.
+        m_grid.SetRowCount(0);
+        m_grid.SetRowCount(next.rows + 3);
+        for (int row = 0; row < m_grid.GetRowCount(); ++row)
+            for (int col = 1; col < width; ++col)
+                EXPECT_EQ(m_grid.GetCellText(row, col), CString()) << "row " << row << ", column " << col;
+        m_grid.Reset();
+        AddColumns({"A", "B"});
+    }
+}
+
 TEST_F(ListExTest, HintsOfCellsAndColumns)
 {
     m_grid.m_arrColAttrib[1].m_strHint = "同上";
