@@ -359,33 +359,56 @@ private:
             m_table.headerTexts[i] = m_pieces[i];
     }
 
-    // The rows are kept as the texts they hold, each judged as its line is split.
+    // The rows are kept as the texts they hold, each judged as its line is split. A block of
+    // tens of thousands of rows is read where its lines stand, without a copy of each.
     ReadEnd ReadRows()
     {
         // The scheme, read before the rows, says how the heights are weighted.
         const std::array<CDxRowField, DxRowTextCount> fields = DxRowFields(m_model.m_nLevellingWeight == 1);
+        CCryptFile::CLinesInPlace lines(m_file);
+        const auto end = [&](std::string_view last, ReadEnd how) {
+            m_line.SetString(last.data(), static_cast<int>(last.size()));
+            lines.Finish();
+            return how;
+        };
+        std::string_view line;
         for (;;) {
-            if (!Next())
-                return ReadEnd::EndOfFile;
-            if (m_line.IsEmpty())
+            if (!NextInPlace(lines, line))
+                return end({}, ReadEnd::EndOfFile);
+            if (line.empty())
                 continue;
             // Told apart by its length first: no row's bytes are compared.
-            if (m_line.view() == std::string_view(kDxRowsClosing))
-                return ReadEnd::Closed;
-            if (Interrupts())
-                return ReadEnd::Interrupted;
-            if (m_file.IsLastLineUnended() && CutOffRow(m_file, m_status, kDxRowsPlace, m_rows.Read()))
-                return ReadEnd::EndOfFile;
-            if (!ReadRow(m_rows.Next(), fields))
+            if (line == std::string_view(kDxRowsClosing))
+                return end(line, ReadEnd::Closed);
+            if (IsSectionFrameLine(line, IsDxBlockOpening))
+                return end(line, ReadEnd::Interrupted);
+            if (lines.IsLastLineUnended()) {
+                NoteCutRow(m_status, kDxRowsPlace, m_rows.Read());
+                return end(line, ReadEnd::EndOfFile);
+            }
+            if (!ReadRow(m_rows.Next(), line, fields))
                 NoteUnreadBlockNumber(m_status, kDxRowsOpening, m_rows.Read() - 1);
         }
     }
 
+    // The next line read in place as Next gives it, deciphered into m_plain in a file with a key.
+    bool NextInPlace(CCryptFile::CLinesInPlace& lines, std::string_view& line)
+    {
+        if (!lines.Next(line))
+            return false;
+        if (m_file.GetKey().IsEmpty())
+            return true;
+        // A line the cipher refuses comes back empty and is counted.
+        if (!CCryptFile::Decipher(line, m_file.GetKey(), m_plain))
+            ++m_status.m_nRefusedLines;
+        line = m_plain.view();
+        return true;
+    }
+
     // Fills a new row straight from the line: no record or text is copied. Whether every text is
     // one its column takes.
-    bool ReadRow(CTraverseRow& row, const std::array<CDxRowField, DxRowTextCount>& fields) const
+    static bool ReadRow(CTraverseRow& row, std::string_view line, const std::array<CDxRowField, DxRowTextCount>& fields)
     {
-        const std::string_view line = m_line.view();
         bool taken = true;
         size_t p = 0;
         ForEachField(line, ',', [&](size_t from, size_t to) {
@@ -408,6 +431,7 @@ private:
     CDxTableSettings& m_table;
     CSectionReadStatus& m_status;
     CString m_line;
+    CString m_plain;   // the row just read, deciphered
     CStringArray m_pieces;
     CDxReadRows m_rows;
 };

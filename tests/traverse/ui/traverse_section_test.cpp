@@ -451,3 +451,31 @@ TEST_F(TraverseSection, ARowReadOverAnotherKeepsNothingOfIt)
         EXPECT_EQ(m_status.m_nUnreadNumbers, stations);
     }
 }
+
+// The rows' lines keep the file's line rules, with a key and without: a line the cipher refuses
+// is counted and passed over, and a row the file ends inside is no row and is named.
+TEST_F(TraverseSection, ARefusedRowLineIsPassedOverAndACutRowIsNoRow)
+{
+    for (const char* password : {"", "K9"}) {
+        SCOPED_TRACE(password);
+        const CString key = CCryptFile::MakeKey(password);
+        const auto line = [&key](const std::string& text) {
+            return CCryptFile::Encipher(CString(text.c_str()), key).str() + "\r\n";
+        };
+        const std::string head = line(Gbk(kMarker)) + line(Gbk("[数据]")) + line("A,1");
+        const std::string tail = line("B,2") + line(Gbk("[数据结束]")) + line(kEnd);
+        if (*password) {
+            EXPECT_EQ(Read(head + "ZZ\r\n" + tail, 13500, password), "");
+            EXPECT_EQ(m_status.m_nRefusedLines, 1);
+            EXPECT_TRUE(m_status.m_bEnded);
+            ASSERT_EQ(m_view.rows.GetSize(), 2);
+            EXPECT_EQ(m_view.rows[1].name, CString("B"));
+        }
+        // Cut after "B," of the second row.
+        EXPECT_EQ(Read(head + line("B,2").substr(0, *password ? 4 : 2), 13500, password), "");
+        EXPECT_EQ(m_status.m_nCutRows, 1);
+        EXPECT_EQ(m_status.m_strCutRow, Gbk("导线数据第2行").c_str());
+        ASSERT_EQ(m_view.rows.GetSize(), 1);
+        EXPECT_EQ(m_view.rows[0].textAngle, CString("1"));
+    }
+}
