@@ -16,9 +16,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <memory>
 #include <string_view>
-#include <type_traits>
 
 CString CDxModel::CUnit::* const kDxRowTexts[DxRowTextCount] = {
     &CDxModel::CUnit::name,          &CDxModel::CUnit::textAngle,        &CDxModel::CUnit::textSide,
@@ -198,9 +196,9 @@ std::array<CDxRowField, DxRowTextCount> DxRowFields(bool byStations)
     return fields;
 }
 
-// The model's rows as a read appends them, made in the records of the rows it held before, which
-// are destroyed as they are reached instead of in a pass of their own; those it does not reach go
-// when the read ends, however it ends.
+// The model's rows as a read appends them, made in the records of the rows it held before, whose
+// values are reset as they are reached and whose texts their new row sets, every one, in the room
+// they have; records it does not reach go when the read ends, however it ends.
 class CDxReadRows {
 public:
     CDxReadRows(CArray<CTraverseRow>& rows, CArray<CTraverseRow> room) : m_rows(rows), m_nRead(rows.GetSize())
@@ -214,17 +212,16 @@ public:
 
     int Read() const { return m_nRead; }
 
-    // A new row after those read.
+    // A new row after those read, whose texts the caller sets.
     CTraverseRow& Next()
     {
-        static_assert(std::is_nothrow_default_constructible_v<CTraverseRow>);
         if (m_nRead == m_rows.GetSize()) {
             m_rows.SetSize(m_nRead + 1);
             return m_rows.ElementAt(m_nRead++);
         }
         CTraverseRow& row = m_rows.ElementAt(m_nRead++);
-        std::destroy_at(&row);
-        return *std::construct_at(&row);
+        static_cast<CDxModel::CUnitValues&>(row) = CDxModel::CUnitValues();
+        return row;
     }
 
 private:
@@ -405,8 +402,8 @@ private:
         return true;
     }
 
-    // Fills a new row straight from the line: no record or text is copied. Whether every text is
-    // one its column takes.
+    // Sets every text of a new row straight from the line: no record or text is copied. Whether
+    // every text is one its column takes.
     static bool ReadRow(CTraverseRow& row, std::string_view line, const std::array<CDxRowField, DxRowTextCount>& fields)
     {
         bool taken = true;
@@ -414,14 +411,14 @@ private:
         ForEachField(line, ',', [&](size_t from, size_t to) {
             if (p < DxRowTextCount) {
                 const std::string_view text = TrimmedField(line, from, to);
-                // A new row's texts are empty, and rows hold many empty fields.
-                if (!text.empty()) {
-                    (row.*fields[p].text).SetString(text.data(), static_cast<int>(text.size()));
-                    taken = taken && fields[p].rule.Takes(text);
-                }
+                (row.*fields[p].text).SetString(text.data(), static_cast<int>(text.size()));
+                taken = taken && fields[p].rule.Takes(text);
             }
             ++p;
         });
+        // The fields the line lacks.
+        for (; p < DxRowTextCount; ++p)
+            (row.*fields[p].text).Empty();
         return taken;
     }
 
