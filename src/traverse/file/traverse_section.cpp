@@ -219,6 +219,14 @@ public:
             m_rows.SetSize(m_nRead + 1);
             return m_rows.ElementAt(m_nRead++);
         }
+        // A table of rows is many times the cache: the record some rows on is asked for now, so
+        // that it is at hand when its row comes instead of stalling every row on memory.
+        constexpr int kRowsAhead = 8;
+        if (m_nRead + kRowsAhead < m_rows.GetSize()) {
+            const char* ahead = reinterpret_cast<const char*>(m_rows.GetData() + m_nRead + kRowsAhead);
+            for (size_t at = 0; at < sizeof(CTraverseRow); at += 64)
+                __builtin_prefetch(ahead + at, 1);
+        }
         CTraverseRow& row = m_rows.ElementAt(m_nRead++);
         static_cast<CDxModel::CUnitValues&>(row) = CDxModel::CUnitValues();
         return row;
