@@ -40,9 +40,23 @@ void ForEachField(std::string_view s, char separator, OnField onField)
         from = at + 1;
     };
     size_t i = 0;
-    for (; i + 8 <= length; i += 8)
-        for (uint64_t hits = BytesEqualTo(LoadWord(s.data() + i), separator); hits != 0; hits &= hits - 1)
-            split(i + static_cast<size_t>(std::countr_zero(hits)) / 8);
+    // Whether a byte of this word or the one before it is no ASCII byte: only then may a separator
+    // in it follow a lead byte.
+    bool afterLeadByte = false;
+    for (; i + 8 <= length; i += 8) {
+        const uint64_t word = LoadWord(s.data() + i);
+        const bool mayFollowLead = afterLeadByte || (word & kTopBits) != 0;
+        for (uint64_t hits = BytesEqualTo(word, separator); hits != 0; hits &= hits - 1) {
+            const size_t at = i + static_cast<size_t>(std::countr_zero(hits)) / 8;
+            if (mayFollowLead) {
+                split(at);
+            } else {
+                onField(from, at);
+                from = at + 1;
+            }
+        }
+        afterLeadByte = (word >> 63) != 0;
+    }
     for (; i < length; ++i)
         if (s[i] == separator)
             split(i);

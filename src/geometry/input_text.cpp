@@ -548,12 +548,17 @@ bool CCellTextRule::HoldsAsItStands(std::string_view text) const
 CKeptFieldRule::CKeptFieldRule(const CInputColumn& column) : m_pColumn(JudgesKeptTexts(column) ? &column : nullptr)
 {
     m_bPlain = plain_number::Rules(column.type, m_sign, m_bPoint);
+    // Digits with one point, a minus where the angle may have one, are an angle that the commit
+    // leaves as it stands and IsAngleText takes: most angles of a file are written so.
+    if (column.type == 6 || column.type == 7) {
+        m_bPlain = true;
+        m_sign = column.type == 7 ? InputSign::Minus : InputSign::None;
+        m_bPoint = true;
+    }
 }
 
 bool CKeptFieldRule::TakesJudged(std::string_view text) const
 {
-    if (m_bPlain)
-        return plain_number::IsShort(text, m_sign, m_bPoint) || TakesJudgedField(*m_pColumn, text);
     // An angle the commit leaves as it stands is judged as the cell judges it, with nothing else asked.
     const int type = m_pColumn->type;
     if ((type == 6 || type == 7) && CleansToItself(text))

@@ -309,19 +309,23 @@ constexpr bool JudgesKeptTexts(const CInputColumn& column)
 bool TakesKeptText(const CInputColumn& column, const CString& text);
 
 // TakesKeptText's verdict for one column on texts where they stand, resolved once for the many
-// texts a file gives it: a plain number is judged in one call, the column's rules for it found
+// texts a file gives it: a plain number is judged inline, the column's rules for it found
 // beforehand. The column must outlive the rule; a rule made without one takes every text.
 class CKeptFieldRule {
 public:
     CKeptFieldRule() = default;
     explicit CKeptFieldRule(const CInputColumn& column);
-    bool Takes(std::string_view text) const { return text.empty() || !m_pColumn || TakesJudged(text); }
+    bool Takes(std::string_view text) const
+    {
+        return text.empty() || !m_pColumn || (m_bPlain && plain_number::IsShort(text, m_sign, m_bPoint)) ||
+               TakesJudged(text);
+    }
 
 private:
     bool TakesJudged(std::string_view text) const;
 
     const CInputColumn* m_pColumn = nullptr;   // null when the column judges no text
-    bool m_bPlain = false;                      // whether a plain number stands as it is
+    bool m_bPlain = false;                      // whether a plain number stands as it is, an angle's as well
     InputSign m_sign = InputSign::Either;
     bool m_bPoint = true;
 };

@@ -51,24 +51,13 @@ public:
         CStringArray keys;
     };
 
-    // One row of the input table, the numbers parsed from it and the results written back.
-    // Observations belong to the leg from this row's point to the next row's, or to the point as
-    // a station (the angle).
-    class CUnit {
-    public:
+    // What a row holds besides its texts: the indexes of its points and the numbers parsed from
+    // its texts and computed; a read over a row it held before resets them in one assignment.
+    struct CUnitValues {
         int planeKnown = 0;
         int heightKnown = 0;
         int planeIndex = -1;     // into the known or the unknown plane points, -1 for none
         int heightIndex = -1;
-        CString name;
-        CString textX;
-        CString textY;
-        CString textH;
-        CString textAngle;       // the left angle, ddd.mmss
-        CString textSide;
-        CString textHeightDiff;
-        CString textWeight;      // section length (m or km) or number of stations
-        CString remark;
         double x = 0.0;
         double y = 0.0;
         double h = 0.0;
@@ -89,6 +78,22 @@ public:
         double azimuthError = 0.0;   // seconds
         double sideError = 0.0;
         double relativeError = 0.0;
+    };
+
+    // One row of the input table, the numbers parsed from it and the results written back.
+    // Observations belong to the leg from this row's point to the next row's, or to the point as
+    // a station (the angle).
+    class CUnit : public CUnitValues {
+    public:
+        CString name;
+        CString textX;
+        CString textY;
+        CString textH;
+        CString textAngle;       // the left angle, ddd.mmss
+        CString textSide;
+        CString textHeightDiff;
+        CString textWeight;      // section length (m or km) or number of stations
+        CString remark;
         CString textObservedX;   // of a coordinate traverse
         CString textObservedY;
         CString textObservedH;

@@ -224,6 +224,8 @@ TEST(NumberText, SplitStringKeepsEmptyFields)
         {"abcdefghijklmnop, q ,r", ',', {"abcdefghijklmnop", "q", "r"}},
         {"abcdefgh東|質", '|', {"abcdefgh東", "質"}},
         {"abcdefg東|質|", '|', {"abcdefg東", "質", ""}},
+        // A word of single bytes whose first byte is the second byte of the character before it.
+        {"abcdefg東abcdefgh|i", '|', {"abcdefg東abcdefgh", "i"}},
         // Back to eight at a time after a double-byte character, whose second byte still never splits.
         {"极坐标法,1012.345,1024.690,7", ',', {"极坐标法", "1012.345", "1024.690", "7"}},
         {"東|abcdefgh|ijklmnop東|質", '|', {"東", "abcdefgh", "ijklmnop東", "質"}},

@@ -66,7 +66,7 @@ bool CutOffRow(const CCryptFile& file, CSectionReadStatus& status, const CString
 {
     if (!file.IsLastLineUnended())
         return false;
-    status.NoteCutRow(RowPlace(block, rowsRead));
+    NoteCutRow(status, block, rowsRead);
     return true;
 }
 
@@ -77,7 +77,12 @@ bool CutOffBlockRow(const CCryptFile& file, CSectionReadStatus& status, const ch
 
 void NoteCutBlockRow(CSectionReadStatus& status, const char* opening, int rowsRead)
 {
-    status.NoteCutRow(RowPlace(BlockNameOf(opening), rowsRead));
+    NoteCutRow(status, BlockNameOf(opening), rowsRead);
+}
+
+void NoteCutRow(CSectionReadStatus& status, const CString& block, int rowsRead)
+{
+    status.NoteCutRow(RowPlace(block, rowsRead));
 }
 
 void NoteUnreadNumber(CSectionReadStatus& status, const CString& block, int rowsRead)

@@ -28,6 +28,8 @@ bool CutOffBlockRow(const CCryptFile& file, CSectionReadStatus& status, const ch
 // Notes the row numbered rowsRead + 1 of the block that opening opens as one the file ends inside,
 // for a reader that reads its lines in place.
 void NoteCutBlockRow(CSectionReadStatus& status, const char* opening, int rowsRead);
+// The same for a row of a block named block ("导线数据").
+void NoteCutRow(CSectionReadStatus& status, const CString& block, int rowsRead);
 // Notes the unreadable number of the row numbered rowsRead + 1 of block ("左超填数据").
 void NoteUnreadNumber(CSectionReadStatus& status, const CString& block, int rowsRead);
 // The same for a row of the block that opening opens.

@@ -16,9 +16,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <memory>
 #include <string_view>
-#include <type_traits>
 
 CString CDxModel::CUnit::* const kDxRowTexts[DxRowTextCount] = {
     &CDxModel::CUnit::name,          &CDxModel::CUnit::textAngle,        &CDxModel::CUnit::textSide,
@@ -198,9 +196,9 @@ std::array<CDxRowField, DxRowTextCount> DxRowFields(bool byStations)
     return fields;
 }
 
-// The model's rows as a read appends them, made in the records of the rows it held before, which
-// are destroyed as they are reached instead of in a pass of their own; those it does not reach go
-// when the read ends, however it ends.
+// The model's rows as a read appends them, made in the records of the rows it held before, whose
+// values are reset as they are reached and whose texts their new row sets, every one, in the room
+// they have; records it does not reach go when the read ends, however it ends.
 class CDxReadRows {
 public:
     CDxReadRows(CArray<CTraverseRow>& rows, CArray<CTraverseRow> room) : m_rows(rows), m_nRead(rows.GetSize())
@@ -214,17 +212,24 @@ public:
 
     int Read() const { return m_nRead; }
 
-    // A new row after those read.
+    // A new row after those read, whose texts the caller sets.
     CTraverseRow& Next()
     {
-        static_assert(std::is_nothrow_default_constructible_v<CTraverseRow>);
         if (m_nRead == m_rows.GetSize()) {
             m_rows.SetSize(m_nRead + 1);
             return m_rows.ElementAt(m_nRead++);
         }
+        // A table of rows is many times the cache: the record some rows on is asked for now, so
+        // that it is at hand when its row comes instead of stalling every row on memory.
+        constexpr int kRowsAhead = 8;
+        if (m_nRead + kRowsAhead < m_rows.GetSize()) {
+            const char* ahead = reinterpret_cast<const char*>(m_rows.GetData() + m_nRead + kRowsAhead);
+            for (size_t at = 0; at < sizeof(CTraverseRow); at += 64)
+                __builtin_prefetch(ahead + at, 1);
+        }
         CTraverseRow& row = m_rows.ElementAt(m_nRead++);
-        std::destroy_at(&row);
-        return *std::construct_at(&row);
+        static_cast<CDxModel::CUnitValues&>(row) = CDxModel::CUnitValues();
+        return row;
     }
 
 private:
@@ -359,46 +364,69 @@ private:
             m_table.headerTexts[i] = m_pieces[i];
     }
 
-    // The rows are kept as the texts they hold, each judged as its line is split.
+    // The rows are kept as the texts they hold, each judged as its line is split. A block of
+    // tens of thousands of rows is read where its lines stand, without a copy of each.
     ReadEnd ReadRows()
     {
         // The scheme, read before the rows, says how the heights are weighted.
         const std::array<CDxRowField, DxRowTextCount> fields = DxRowFields(m_model.m_nLevellingWeight == 1);
+        CCryptFile::CLinesInPlace lines(m_file);
+        const auto end = [&](std::string_view last, ReadEnd how) {
+            m_line.SetString(last.data(), static_cast<int>(last.size()));
+            lines.Finish();
+            return how;
+        };
+        std::string_view line;
         for (;;) {
-            if (!Next())
-                return ReadEnd::EndOfFile;
-            if (m_line.IsEmpty())
+            if (!NextInPlace(lines, line))
+                return end({}, ReadEnd::EndOfFile);
+            if (line.empty())
                 continue;
             // Told apart by its length first: no row's bytes are compared.
-            if (m_line.view() == std::string_view(kDxRowsClosing))
-                return ReadEnd::Closed;
-            if (Interrupts())
-                return ReadEnd::Interrupted;
-            if (m_file.IsLastLineUnended() && CutOffRow(m_file, m_status, kDxRowsPlace, m_rows.Read()))
-                return ReadEnd::EndOfFile;
-            if (!ReadRow(m_rows.Next(), fields))
+            if (line == std::string_view(kDxRowsClosing))
+                return end(line, ReadEnd::Closed);
+            if (IsSectionFrameLine(line, IsDxBlockOpening))
+                return end(line, ReadEnd::Interrupted);
+            if (lines.IsLastLineUnended()) {
+                NoteCutRow(m_status, kDxRowsPlace, m_rows.Read());
+                return end(line, ReadEnd::EndOfFile);
+            }
+            if (!ReadRow(m_rows.Next(), line, fields))
                 NoteUnreadBlockNumber(m_status, kDxRowsOpening, m_rows.Read() - 1);
         }
     }
 
-    // Fills a new row straight from the line: no record or text is copied. Whether every text is
-    // one its column takes.
-    bool ReadRow(CTraverseRow& row, const std::array<CDxRowField, DxRowTextCount>& fields) const
+    // The next line read in place as Next gives it, deciphered into m_plain in a file with a key.
+    bool NextInPlace(CCryptFile::CLinesInPlace& lines, std::string_view& line)
     {
-        const std::string_view line = m_line.view();
+        if (!lines.Next(line))
+            return false;
+        if (m_file.GetKey().IsEmpty())
+            return true;
+        // A line the cipher refuses comes back empty and is counted.
+        if (!CCryptFile::Decipher(line, m_file.GetKey(), m_plain))
+            ++m_status.m_nRefusedLines;
+        line = m_plain.view();
+        return true;
+    }
+
+    // Sets every text of a new row straight from the line: no record or text is copied. Whether
+    // every text is one its column takes.
+    static bool ReadRow(CTraverseRow& row, std::string_view line, const std::array<CDxRowField, DxRowTextCount>& fields)
+    {
         bool taken = true;
         size_t p = 0;
         ForEachField(line, ',', [&](size_t from, size_t to) {
             if (p < DxRowTextCount) {
                 const std::string_view text = TrimmedField(line, from, to);
-                // A new row's texts are empty, and rows hold many empty fields.
-                if (!text.empty()) {
-                    (row.*fields[p].text).SetString(text.data(), static_cast<int>(text.size()));
-                    taken = taken && fields[p].rule.Takes(text);
-                }
+                (row.*fields[p].text).SetString(text.data(), static_cast<int>(text.size()));
+                taken = taken && fields[p].rule.Takes(text);
             }
             ++p;
         });
+        // The fields the line lacks.
+        for (; p < DxRowTextCount; ++p)
+            (row.*fields[p].text).Empty();
         return taken;
     }
 
@@ -408,6 +436,7 @@ private:
     CDxTableSettings& m_table;
     CSectionReadStatus& m_status;
     CString m_line;
+    CString m_plain;   // the row just read, deciphered
     CStringArray m_pieces;
     CDxReadRows m_rows;
 };

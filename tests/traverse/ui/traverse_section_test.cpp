@@ -12,11 +12,14 @@
 #include "scripted_interaction.h"
 #include "test_support.h"
 #include "traverse/dx_scheme.h"
+#include "traverse/file/traverse_section.h"
+#include "traverse/input_columns.h"
 #include "traverse/ui/dx_view.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -450,4 +453,69 @@ TEST_F(TraverseSection, ARowReadOverAnotherKeepsNothingOfIt)
         // A count of stations is whole.
         EXPECT_EQ(m_status.m_nUnreadNumbers, stations);
     }
+}
+
+// The rows' lines keep the file's line rules, with a key and without: a line the cipher refuses
+// is counted and passed over, and a row the file ends inside is no row and is named.
+TEST_F(TraverseSection, ARefusedRowLineIsPassedOverAndACutRowIsNoRow)
+{
+    for (const char* password : {"", "K9"}) {
+        SCOPED_TRACE(password);
+        const CString key = CCryptFile::MakeKey(password);
+        const auto line = [&key](const std::string& text) {
+            return CCryptFile::Encipher(CString(text.c_str()), key).str() + "\r\n";
+        };
+        const std::string head = line(Gbk(kMarker)) + line(Gbk("[数据]")) + line("A,1");
+        const std::string tail = line("B,2") + line(Gbk("[数据结束]")) + line(kEnd);
+        if (*password) {
+            EXPECT_EQ(Read(head + "ZZ\r\n" + tail, 13500, password), "");
+            EXPECT_EQ(m_status.m_nRefusedLines, 1);
+            EXPECT_TRUE(m_status.m_bEnded);
+            ASSERT_EQ(m_view.rows.GetSize(), 2);
+            EXPECT_EQ(m_view.rows[1].name, CString("B"));
+        }
+        // Cut after "B," of the second row.
+        EXPECT_EQ(Read(head + line("B,2").substr(0, *password ? 4 : 2), 13500, password), "");
+        EXPECT_EQ(m_status.m_nCutRows, 1);
+        EXPECT_EQ(m_status.m_strCutRow, Gbk("导线数据第2行").c_str());
+        ASSERT_EQ(m_view.rows.GetSize(), 1);
+        EXPECT_EQ(m_view.rows[0].textAngle, CString("1"));
+    }
+}
+
+// However a row's line is split and its numbers judged, each text is the field SplitString gives
+// and the row is named exactly where a cell would refuse one of its texts: rows of numbers, signs,
+// points, blanks and letters, short and long, with a Chinese character now and then.
+TEST_F(TraverseSection, RowsReadAsTheirFieldsSplitAndTheirCellsJudge)
+{
+    const char* const pieces[] = {"1", "23", "0", ".", "-", "+", " ", "O", "e", "12345678", "9", ".5", "东", "", ""};
+    std::mt19937 random(222);
+    std::vector<std::string> lines;
+    std::string bytes = Gbk(kMarker) + "\r\n" + Gbk("[数据]") + "\r\n";
+    for (int r = 0; r < 400; ++r) {
+        std::string line = "P" + std::to_string(r);
+        const int fields = 1 + static_cast<int>(random() % 18);
+        for (int f = 1; f < fields; ++f) {
+            line += ",";
+            for (int n = static_cast<int>(random() % (r % 4 == 0 ? 12 : 4)); n > 0; --n)
+                line += Gbk(pieces[random() % std::size(pieces)]);
+        }
+        lines.push_back(line);
+        bytes += line + "\r\n";
+    }
+    Read(bytes + Gbk("[数据结束]") + "\r\n" + kEnd + "\r\n");
+    ASSERT_EQ(m_view.rows.GetSize(), static_cast<int>(lines.size()));
+    int refused = 0;
+    for (size_t r = 0; r < lines.size(); ++r) {
+        SCOPED_TRACE(lines[r]);
+        CStringArray fields;
+        SplitString(CString(lines[r].c_str()), fields, ',');
+        const CDxModel::CUnit& row = m_view.rows[static_cast<int>(r)];
+        for (int p = 0; p < DxRowTextCount; ++p)
+            EXPECT_EQ(row.*kDxRowTexts[p], p < fields.GetSize() ? fields[p] : CString()) << p;
+        refused += traverse_columns::RowFault(row, false).IsEmpty() ? 0 : 1;
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_LT(refused, static_cast<int>(lines.size()));
+    EXPECT_EQ(m_status.m_nUnreadNumbers, refused);
 }
