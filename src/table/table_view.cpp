@@ -89,18 +89,46 @@ BOOL CTableView::CreateTable(int rows, int cols, CString title, BOOL clearUndo)
 {
     if (!ResetTable(clearUndo) || rows < 1 || cols < 1)
         return FALSE;
+    StartTable(rows, cols, title);
+    m_spareRows.clear();
+    CalcColumnWidths(-1, -1, FALSE);
+    update();
+    return TRUE;
+}
+
+BOOL CTableView::CreateTableByRows(int rows, int cols, CString title, BOOL clearUndo)
+{
+    if (!ResetTable(clearUndo) || rows < 0 || cols < 1)
+        return FALSE;
+    StartTable(0, cols, title);
+    m_arrRows.Reserve(rows + 1);
+    return TRUE;
+}
+
+int CTableView::AddRow()
+{
+    m_arrRows.Add(CRow());
+    ++m_nRows;
+    EmptyRowCells(m_arrRows[m_nRows].m_arrCols, TRUE);
+    return m_nRows;
+}
+
+void CTableView::EndRows()
+{
+    m_spareRows.clear();
+    update();
+}
+
+void CTableView::StartTable(int rows, int cols, CString title)
+{
     m_nAnchorRow = 0;
     m_nCols = cols;
     m_arrColumns.SetSize(cols + 1);
     ResizeRows(rows);
-    m_spareRows.clear();
     m_textExtents.Blank(rows, cols, *m_textWidths);
     m_strTitle = title;
     m_bWidthsValid = FALSE;
     m_bLayoutValid = FALSE;
-    CalcColumnWidths(-1, -1, FALSE);
-    update();
-    return TRUE;
 }
 
 BOOL CTableView::ResetTable(BOOL clearUndo)
@@ -143,18 +171,21 @@ void CTableView::ResizeRows(int n)
     if (n + 1 < old)
         OnRowsGoing(n + 1, old - 1);
     m_arrRows.SetSize(n + 1);
-    for (int r = old; r <= n; ++r) {
-        CArray<CCol>& cells = m_arrRows[r].m_arrCols;
-        if (r > 0 && !m_spareRows.empty()) {
-            cells = std::move(m_spareRows.back().m_arrCols);
-            m_spareRows.pop_back();
-            cells.SetSize(std::min(cells.GetSize(), m_nCols + 1));
-            for (int c = 0; c < cells.GetSize(); ++c)
-                cells[c] = CCol();
-        }
-        cells.SetSize(m_nCols + 1);
-    }
+    for (int r = old; r <= n; ++r)
+        EmptyRowCells(m_arrRows[r].m_arrCols, r > 0);
     m_nRows = n;
+}
+
+void CTableView::EmptyRowCells(CArray<CCol>& cells, BOOL takeSpare)
+{
+    if (takeSpare && !m_spareRows.empty()) {
+        cells = std::move(m_spareRows.back().m_arrCols);
+        m_spareRows.pop_back();
+        cells.SetSize(std::min(cells.GetSize(), m_nCols + 1));
+        for (int c = 0; c < cells.GetSize(); ++c)
+            cells[c] = CCol();
+    }
+    cells.SetSize(m_nCols + 1);
 }
 
 BOOL CTableView::SetRowCount(int n)

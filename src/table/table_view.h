@@ -126,6 +126,16 @@ public:
 
     // Building a table.
     BOOL CreateTable(int rows, int cols, CString title, BOOL clearUndo = TRUE) override;
+    // A table of no rows yet, with room for rows, that its builder writes row by row: AddRow
+    // before each row's cells, EndRows after the last. Each row's cells, taken over from the last
+    // table's rows, are emptied as the row comes, so that a long table goes through memory once
+    // rather than emptied in a pass of its own and then written.
+    BOOL CreateTableByRows(int rows, int cols, CString title, BOOL clearUndo = TRUE);
+    // Adds an empty row at the end and returns it; nothing is laid out.
+    int AddRow();
+    // The last table's rows not taken over are freed; the table is measured and laid out when it
+    // is next painted.
+    void EndRows();
     BOOL ResetTable(BOOL clearUndo = TRUE);
     BOOL SetRowCount(int n) override;
     // Before the given row, or appended when before is negative; returns the new row count.
@@ -452,8 +462,12 @@ private:
     double PrintableWidth(double paperWidthMm) const;
     // The columns are fitted to the paper: by the setting, or for the job of a sheet without one.
     BOOL FitsPrintWidth() const { return m_bFitPaperWidth || m_bFitJobWidth; }
+    // The columns and n empty rows of a new table, nothing laid out.
+    void StartTable(int rows, int cols, CString title);
     // n rows of data; rows added get m + 1 empty cells.
     void ResizeRows(int n);
+    // m + 1 empty cells, in a spare row's room where asked and there is one.
+    void EmptyRowCells(CArray<CCol>& cells, BOOL takeSpare);
     // Rows first..last hold other texts: a cached width may no longer hold.
     void OnCellTextChanged(int first, int last);
     // Rows first..last are about to go and the rows after them to move up: a column whose widest
@@ -511,6 +525,7 @@ private:
     std::optional<CTableTextWidths> m_textWidths; // of the regular font
     CColumnTextExtents m_textExtents;
     // The rows of the table last reset, for the next table's rows to take over emptied: a table
-    // made again at its size neither frees nor allocates its cells. Kept until the next table.
+    // made again at its size neither frees nor allocates its cells. Kept until the next table is
+    // made, or written row by row.
     std::vector<CRow> m_spareRows;
 };

@@ -407,15 +407,17 @@ TEST(TableViewLayout, ATableChangedInStepsIsAsWideAsTheTableMadeAtOnce)
 }
 
 // A table made where another stood takes over its rows' storage: nothing of the earlier table's
-// cells shows, whether the new one has fewer or more rows and columns, and its widths are those
-// of its own texts, measured once they are written.
+// cells shows, whether the new one has fewer or more rows and columns, made at once or row by
+// row, and its widths are those of its own texts, measured once they are written.
 TEST(TableViewLayout, ATableMadeOverAnotherKeepsNothingOfIt)
 {
     struct Case {
         int rows, cols;
-    } cases[] = {{300, 5}, {900, 3}, {900, 8}, {10, 5}};
+        bool byRows;
+    } cases[] = {{300, 5, false}, {900, 3, false}, {900, 8, false}, {10, 5, false},
+                 {300, 5, true},  {900, 3, true},  {900, 8, true},  {10, 5, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.rows) + " rows of " + std::to_string(c.cols));
+        SCOPED_TRACE(std::to_string(c.rows) + " rows of " + std::to_string(c.cols) + (c.byRows ? ", row by row" : ""));
         CTableView view;
         view.resize(800, 600);
         view.SetFontHeight(12, 3.0);
@@ -429,7 +431,17 @@ TEST(TableViewLayout, ATableMadeOverAnotherKeepsNothingOfIt)
         view.CalcColumnWidths(1, -1, FALSE);
         ASSERT_FALSE(view.m_arrRows[1].m_arrCols[1].m_rect.IsRectEmpty()) << "the old rows were laid out";
 
-        ASSERT_TRUE(view.CreateTable(c.rows, c.cols, "新表"));
+        if (c.byRows) {
+            ASSERT_TRUE(view.CreateTableByRows(c.rows / 2, c.cols, "新表"));
+            for (int r = 1; r <= c.rows; ++r)
+                ASSERT_EQ(view.AddRow(), r);
+            view.EndRows();
+            view.CalcColumnWidths(-1, -1, FALSE);
+        } else {
+            ASSERT_TRUE(view.CreateTable(c.rows, c.cols, "新表"));
+        }
+        ASSERT_EQ(view.GetRowCount(), c.rows);
+        ASSERT_EQ(view.m_arrRows.GetSize(), c.rows + 1);
         for (int r = 0; r <= c.rows; ++r) {
             ASSERT_EQ(view.m_arrRows[r].m_arrCols.GetSize(), c.cols + 1);
             for (int col = 0; col <= c.cols; ++col) {
