@@ -31,6 +31,7 @@ CTableView::CRow& CTableView::CRow::operator=(const CRow& other)
         m_arrCols[0] = CCol();
     for (int i = 1; i < size; ++i)
         m_arrCols[i] = other.m_arrCols[i];
+    m_arrRects = other.m_arrRects;
     return *this;
 }
 
@@ -399,6 +400,12 @@ CTableView::CCol* CTableView::RowCells(int row)
     CCol* const cells = m_arrRows[row].m_arrCols.GetData();
     OnCellTextChanged(row, row);
     return cells;
+}
+
+CRect CTableView::CellRect(int row, int col) const
+{
+    const CArray<CRect>& rects = m_arrRows[row].m_arrRects;
+    return col >= 0 && col < rects.GetSize() ? rects[col] : CRect();
 }
 
 BOOL CTableView::SetCellJoined(int row, int col, BOOL joined)

@@ -76,7 +76,6 @@ public:
     // One cell.
     struct CCol {
         CString m_strText;
-        CRect m_rect;            // in the current layout; empty while the row is not laid out
         int m_bProtected = 1;
         int m_bJoined = 0;       // no rule at its top edge
     };
@@ -92,6 +91,9 @@ public:
         CRow& operator=(CRow&&) noexcept = default;
 
         CArray<CCol> m_arrCols;
+        // Cell c's rectangle at [c] in the current layout, none while the row is not laid out:
+        // only the rows on the screen hold them, and a long table's cells stay small.
+        CArray<CRect> m_arrRects;
     };
 
     // One column description.
@@ -171,6 +173,8 @@ public:
     void SetCellReadOnly(int row, int col, BOOL protect);
     BOOL IsCellReadOnly(int row, int col) const;
     BOOL SetCellJoined(int row, int col, BOOL joined);
+    // The cell's rectangle in the current layout; empty while its row is not laid out.
+    CRect CellRect(int row, int col) const;
     // The cells of a row, cell c at [c], for a builder to set directly: a table of hundreds of
     // thousands of rows is filled without a lookup per cell. As after SetCellText, the widths are
     // found again.

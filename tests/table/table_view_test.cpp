@@ -429,7 +429,7 @@ TEST(TableViewLayout, ATableMadeOverAnotherKeepsNothingOfIt)
                 view.SetCellJoined(r, col, TRUE);
             }
         view.CalcColumnWidths(1, -1, FALSE);
-        ASSERT_FALSE(view.m_arrRows[1].m_arrCols[1].m_rect.IsRectEmpty()) << "the old rows were laid out";
+        ASSERT_FALSE(view.CellRect(1, 1).IsRectEmpty()) << "the old rows were laid out";
 
         if (c.byRows) {
             ASSERT_TRUE(view.CreateTableByRows(c.rows / 2, c.cols, "新表"));
@@ -450,7 +450,7 @@ TEST(TableViewLayout, ATableMadeOverAnotherKeepsNothingOfIt)
                 ASSERT_EQ(cell.m_bProtected, 1) << r << "," << col;
                 ASSERT_EQ(cell.m_bJoined, 0) << r << "," << col;
                 const bool laidOut = r >= view.m_nTopRow && r < view.m_nTopRow + view.m_nVisibleRows;
-                ASSERT_TRUE(laidOut || cell.m_rect.IsRectEmpty()) << "a row not laid out: " << r << "," << col;
+                ASSERT_TRUE(laidOut || view.CellRect(r, col).IsRectEmpty()) << "a row not laid out: " << r << "," << col;
             }
         }
         ExpectWidthsOfTheTableMadeAtOnce(view, "made over another, empty");
@@ -613,14 +613,14 @@ TEST(TableViewLayout, HeaderLinesFooterAndNotes)
     view.CalcColumnWidths(95, 10, FALSE);
     EXPECT_FALSE(view.m_rectHeaderTexts[11].IsRectEmpty());
     EXPECT_TRUE(view.GetCellText(1, 1).IsEmpty());
-    EXPECT_TRUE(view.m_arrRows[1].m_arrCols[1].m_rect.IsRectEmpty());   // left the layout
+    EXPECT_TRUE(view.CellRect(1, 1).IsRectEmpty());   // left the layout
     view.m_nFooterLines = 0;
     view.CalcColumnWidths(95, 10, FALSE);
     EXPECT_TRUE(view.m_rectHeaderTexts[9].IsRectEmpty());
 
     view.SetTitleNotes(2, "备注", "甲", "乙");
     view.CalcColumnWidths(95, 10, FALSE);
-    const CRect& last = view.m_arrRows[100].m_arrCols[1].m_rect;
+    const CRect last = view.CellRect(100, 1);
     EXPECT_EQ(view.m_rectNotes[0].left, last.right + 10);
     EXPECT_EQ(view.m_rectNotes[0].top, last.bottom);
     EXPECT_EQ(view.m_rectNotes[1].top, last.bottom + view.m_nRowHeight);
@@ -633,10 +633,10 @@ TEST(TableViewLayout, CarriedColumnsStandHalfARowLower)
     view.SetColumnCarry(2, TRUE);
     view.CalcColumnWidths(1, 5, FALSE);
     const int h = view.m_nRowHeight;
-    const CRect& plain = view.m_arrRows[2].m_arrCols[1].m_rect;
-    const CRect& carried = view.m_arrRows[2].m_arrCols[2].m_rect;
+    const CRect plain = view.CellRect(2, 1);
+    const CRect carried = view.CellRect(2, 2);
     EXPECT_EQ(carried.top, plain.top + h / 2);
-    EXPECT_EQ(view.m_arrRows[5].m_arrCols[2].m_rect.Height(), h / 2);
+    EXPECT_EQ(view.CellRect(5, 2).Height(), h / 2);
 
     // A value the last row carries (the leg to a point the table leaves out) keeps its whole
     // row under the last one, and the notes start below it; on a page that ends earlier the
@@ -644,12 +644,12 @@ TEST(TableViewLayout, CarriedColumnsStandHalfARowLower)
     view.SetTitleNotes(1, "备注", "甲", "");
     view.SetCellText(5, 2, "225 00 00");
     view.CalcColumnWidths(1, 5, FALSE);
-    const CRect& last = view.m_arrRows[5].m_arrCols[2].m_rect;
+    const CRect last = view.CellRect(5, 2);
     EXPECT_EQ(last.Height(), h);
-    EXPECT_EQ(last.bottom, view.m_arrRows[5].m_arrCols[1].m_rect.bottom + h / 2);
+    EXPECT_EQ(last.bottom, view.CellRect(5, 1).bottom + h / 2);
     EXPECT_EQ(view.m_rectNotes[0].top, last.bottom);
     view.CalcColumnWidths(1, 4, FALSE);
-    EXPECT_EQ(view.m_arrRows[4].m_arrCols[2].m_rect.Height(), h / 2);
+    EXPECT_EQ(view.CellRect(4, 2).Height(), h / 2);
 }
 
 // An A4 printer at 1200 dpi: with F = 12, T = 3 and h = 20 a page holds
