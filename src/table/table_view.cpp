@@ -91,7 +91,7 @@ BOOL CTableView::CreateTable(int rows, int cols, CString title, BOOL clearUndo)
     if (!ResetTable(clearUndo) || rows < 1 || cols < 1)
         return FALSE;
     StartTable(rows, cols, title);
-    m_spareRows.clear();
+    m_spareRows.RemoveAll();
     CalcColumnWidths(-1, -1, FALSE);
     update();
     return TRUE;
@@ -116,7 +116,7 @@ int CTableView::AddRow()
 
 void CTableView::EndRows()
 {
-    m_spareRows.clear();
+    m_spareRows.RemoveAll();
     update();
 }
 
@@ -145,8 +145,11 @@ BOOL CTableView::ResetTable(BOOL clearUndo)
     m_strErrorText.Empty();
     m_strHintText.Empty();
     m_arrItemRows.RemoveAll();
-    for (int r = m_arrRows.GetSize() - 1; r >= 1; --r)
-        m_spareRows.push_back(std::move(m_arrRows[r]));
+    // A table reset twice keeps the rows of the last that had any.
+    if (m_arrRows.GetSize() > 1) {
+        std::swap(m_spareRows, m_arrRows);
+        m_nNextSpareRow = 1;
+    }
     m_arrRows.RemoveAll();
     m_textExtents.Forget();
     m_arrColumns.RemoveAll();
@@ -179,9 +182,8 @@ void CTableView::ResizeRows(int n)
 
 void CTableView::EmptyRowCells(CArray<CCol>& cells, BOOL takeSpare)
 {
-    if (takeSpare && !m_spareRows.empty()) {
-        cells = std::move(m_spareRows.back().m_arrCols);
-        m_spareRows.pop_back();
+    if (takeSpare && m_nNextSpareRow < m_spareRows.GetSize()) {
+        cells = std::move(m_spareRows[m_nNextSpareRow++].m_arrCols);
         cells.SetSize(std::min(cells.GetSize(), m_nCols + 1));
         for (int c = 0; c < cells.GetSize(); ++c)
             cells[c] = CCol();

@@ -31,7 +31,6 @@
 #include <memory>
 #include <optional>
 #include <utility>
-#include <vector>
 
 class CDrawView;
 class CTableSetDlg;
@@ -528,8 +527,9 @@ private:
     // Measuring a font's characters costs as much as laying out a screen of rows.
     std::optional<CTableTextWidths> m_textWidths; // of the regular font
     CColumnTextExtents m_textExtents;
-    // The rows of the table last reset, for the next table's rows to take over emptied: a table
-    // made again at its size neither frees nor allocates its cells. Kept until the next table is
-    // made, or written row by row.
-    std::vector<CRow> m_spareRows;
+    // The rows of the table last reset, row r at [r], for the next table's rows to take over
+    // emptied, from row m_nNextSpareRow on: a table made again at its size neither frees nor
+    // allocates its cells. Kept until the next table is made, or written row by row.
+    CArray<CRow> m_spareRows;
+    int m_nNextSpareRow = 1;
 };
