@@ -45,16 +45,15 @@ BOOL CPmZdView::ShowSideStakeTable(int oneRowPerStake)
 
     EnableTotalStation(TRUE);
     if (oneRowPerStake) {
-        if (!CreateTable((s + 1) * n, 9, "中边桩坐标计算表", TRUE))
+        if (!CreateTableByRows((s + 1) * n, 9, "中边桩坐标计算表", TRUE))
             return FALSE;
         SetResultColumns(*this, kSideStakeColumns);
         SetPointColumns(2, 4, 5, 6, 7, 0, 0, 0, 0);
-        int r = 0;
         int k = 0;
         for (const CZh& zh : m_arrZh) {
             if (!IsListedStation(zh, m_nStationTableStations))
                 continue;
-            ++r;
+            int r = AddRow();
             SetCellInt(r, 1, ++k, 0);
             SetCellText(r, 2, FormatStation(zh.station, 1, -100));
             SetCellText(r, 3, "中桩");
@@ -62,18 +61,18 @@ BOOL CPmZdView::ShowSideStakeTable(int oneRowPerStake)
             WriteCentreStake(*this, r, 5, zh);
             SetCellText(r, 9, zh.text);
             ForEachSideStake(zh, stakes, [&](int, const CSideStake& stake, const CZh::CBk& plate) {
-                ++r;
+                r = AddRow();
                 SetCellJoined(r, 1, TRUE);
                 SetCellJoined(r, 2, TRUE);
                 SetCellText(r, 3, stake.name);
                 WriteSideStake(*this, r, 4, zh, stake, plate);
             });
         }
-        SetRowCount(r);
+        EndRows();
         return TRUE;
     }
 
-    if (!CreateTable(n, 4 * s + kCentreColumns, "中边桩坐标计算表", TRUE))
+    if (!CreateTableByRows(n, 4 * s + kCentreColumns, "中边桩坐标计算表", TRUE))
         return FALSE;
     SetResultColumns(*this, kSideStakeStationColumns);
     SetPointColumns(1, -1, 2, 3, 4, 0, 0, 0, 0);
@@ -84,17 +83,16 @@ BOOL CPmZdView::ShowSideStakeTable(int oneRowPerStake)
         SetColumn(c + 3, "", "Y", 1, 4);
         SetColumn(c + 4, "", "H", 1, 4);
     }
-    int r = 0;
     for (const CZh& zh : m_arrZh) {
         if (!IsListedStation(zh, m_nStationTableStations))
             continue;
-        ++r;
+        const int r = AddRow();
         SetCellText(r, 1, FormatStation(zh.station, 1, -100));
         WriteCentreStake(*this, r, 2, zh);
         ForEachSideStake(zh, stakes, [&](int g, const CSideStake& stake, const CZh::CBk& plate) {
             WriteSideStake(*this, r, kCentreColumns + 4 * g + 1, zh, stake, plate);
         });
     }
-    SetRowCount(r);
+    EndRows();
     return TRUE;
 }

@@ -164,7 +164,7 @@ BOOL CTableView::HitTestCell(int x, int y, int* row, int* col) const
     const int last = std::min(m_nRows, m_nTopRow + m_nVisibleRows - 1);
     for (int r = std::max(1, m_nTopRow); r <= last; ++r)
         for (int c = 1; c <= m_nCols; ++c)
-            if (Cell(r, c).m_rect.PtInRect(point)) {
+            if (CellRect(r, c).PtInRect(point)) {
                 *row = r;
                 *col = c;
                 return TRUE;
@@ -187,7 +187,7 @@ void CTableView::EnsureCellVisible(int row, int col, BOOL toTop)
         m_pVScrollBar->setValue(row - k - 1);
         OnVScroll(SB_RELAYOUT, 0);
     }
-    const CRect& rect = Cell(row, col).m_rect;
+    const CRect rect = CellRect(row, col);
     if (rect.Height() <= 1)
         return;
     if (rect.left < usable.left)
@@ -300,7 +300,7 @@ void CTableView::OnLButtonDown(UINT flags, CPoint point)
     const int strip = 2 * m_nRowHeight;
     const bool keepAnchor = (flags & (MK_SHIFT | MK_CONTROL)) != 0;
     for (int c = 1; c <= m_nCols; ++c) {
-        CRect rect = Cell(top, c).m_rect;
+        CRect rect = CellRect(top, c);
         rect.top -= strip;
         if (rect.PtInRect(point)) {
             const int first = keepAnchor && m_nAnchorCol >= 1 ? m_nAnchorCol : c;
@@ -310,7 +310,7 @@ void CTableView::OnLButtonDown(UINT flags, CPoint point)
     }
     const int last = std::min(m_nRows, top + m_nVisibleRows - 1);
     for (int r = top; r <= last; ++r) {
-        CRect rect = Cell(r, 1).m_rect;
+        CRect rect = CellRect(r, 1);
         rect.left -= strip;
         if (rect.PtInRect(point)) {
             const int first = keepAnchor && m_nAnchorRow >= 1 ? m_nAnchorRow : r;
@@ -318,7 +318,7 @@ void CTableView::OnLButtonDown(UINT flags, CPoint point)
             return;
         }
     }
-    CRect corner = Cell(top, 1).m_rect;
+    CRect corner = CellRect(top, 1);
     corner.left -= strip;
     corner.top -= strip;
     if (corner.PtInRect(point)) {
@@ -406,7 +406,7 @@ void CTableView::OnMouseMove(UINT flags, CPoint point)
     number.Format("%d", col);
     SetStatusPanes(rowText, CString(kColumnLabel) + number);
     setCursor(Qt::IBeamCursor);
-    const CRect& rect = Cell(row, col).m_rect;
+    const CRect rect = CellRect(row, col);
     // Made again each time: the cell's tip changes once the file is unlocked.
     const CString tip = IsCellReadOnly(row, col) || Column(col).m_strHint.IsEmpty() ? CString()
                         : IsDocumentLocked()                                       ? CString(kLockedTip)
@@ -432,7 +432,7 @@ void CTableView::OnTimer(UINT id)
     CRect shrunk(0, 0, width(), height());
     shrunk.DeflateRect(kDragMargin, kDragMargin);
     const bool rowShown = m_nVisibleRows > 0 && m_nTopRow >= 1 && m_nTopRow <= m_nRows;
-    const int upper = rowShown ? Cell(m_nTopRow, 1).m_rect.top : shrunk.top + 60;
+    const int upper = rowShown ? CellRect(m_nTopRow, 1).top : shrunk.top + 60;
     // In a window too small for the margins the limits cross; the lower one wins.
     const int x = std::max(shrunk.left, std::min(cursor.x(), shrunk.right));
     const int y = std::max(upper, std::min(cursor.y(), shrunk.bottom));
@@ -479,7 +479,7 @@ void CTableView::SelectPreviousEditableCell()
         return;
     for (int r = m_nAnchorRow, c = m_nAnchorCol - 1; r >= 1; --r, c = m_nCols)
         for (; c >= 1; --c)
-            if (!IsCellReadOnly(r, c) && Cell(r, c).m_rect.Height() > 1) {
+            if (!IsCellReadOnly(r, c) && CellRect(r, c).Height() > 1) {
                 SelectCell(r, c, 0);
                 return;
             }
@@ -490,7 +490,7 @@ void CTableView::SelectNextEditableCell()
     for (int r = std::max(m_nAnchorRow, 1), c = m_nAnchorRow >= 1 ? m_nAnchorCol + 1 : 1;
          r <= m_nRows; ++r, c = 1)
         for (; c <= m_nCols; ++c)
-            if (!IsCellReadOnly(r, c) && Cell(r, c).m_rect.Height() > 1) {
+            if (!IsCellReadOnly(r, c) && CellRect(r, c).Height() > 1) {
                 SelectCell(r, c, 0);
                 return;
             }
@@ -663,7 +663,7 @@ BOOL CTableView::BeginCellEdit()
     if (IsDocumentLocked()) {
         const BOOL onCell = m_nAnchorRow >= 1 && m_nAnchorRow <= m_nRows && m_nAnchorCol >= 1
                             && m_nAnchorCol <= m_nCols;
-        ShowToolTip(kLockedTip, onCell ? Cell(m_nAnchorRow, m_nAnchorCol).m_rect : CRect());
+        ShowToolTip(kLockedTip, onCell ? CellRect(m_nAnchorRow, m_nAnchorCol) : CRect());
         return FALSE;
     }
     // The file was unlocked since: its tip no longer holds.
@@ -683,7 +683,7 @@ BOOL CTableView::BeginCellEdit()
         TakeBackAppendedRow();
         return FALSE;
     }
-    CRect rect = Cell(row, col).m_rect;
+    CRect rect = CellRect(row, col);
     rect.left += 1;
     rect.top += 1;
     m_wndInPlaceEdit.MoveWindow(rect);

@@ -85,8 +85,7 @@ void CTableView::CalcColumnWidths(int first, int count, BOOL printing)
     // The rows that leave the layout lose their rectangles.
     m_nVisibleRows = std::clamp(m_nVisibleRows, 0, std::max(0, n - m_nTopRow + 1));
     for (int r = m_nTopRow; r < m_nTopRow + m_nVisibleRows; ++r)
-        for (int c = 1; c <= m; ++c)
-            Cell(r, c).m_rect.SetRectEmpty();
+        m_arrRows[r].m_arrRects.RemoveAll();
 
     if (first >= 1)
         m_nTopRow = std::min(n, first);
@@ -147,9 +146,11 @@ void CTableView::CalcColumnWidths(int first, int count, BOOL printing)
     const int tail = endVisible ? CarriedTail() : 0;
     for (int r = m_nTopRow; r <= lastVisible; ++r) {
         const int top = Y + (r - m_nTopRow) * h;
+        CArray<CRect>& rects = m_arrRows[r].m_arrRects;
+        rects.SetSize(m + 1);
         for (int c = 1; c <= m; ++c) {
             const CColumn& column = Column(c);
-            CRect& rect = Cell(r, c).m_rect;
+            CRect& rect = rects[c];
             rect.SetRect(L + Column(c - 1).m_nRight, top, L + column.m_nRight, top + h);
             if (column.m_bCarry) {
                 rect.OffsetRect(0, h / 2);
@@ -171,18 +172,18 @@ void CTableView::CalcColumnWidths(int first, int count, BOOL printing)
         m_rectHeaderTexts[i].SetRectEmpty();
     if (m_nFooterLines == 1 && m_nVisibleRows > 0) {
         if (endVisible) {
-            const int top = std::max(Y, Cell(n, 1).m_rect.bottom + tail) + m_nNoteLines * h + 5;
+            const int top = std::max(Y, CellRect(n, 1).bottom + tail) + m_nNoteLines * h + 5;
             LayoutHeaderLine(9, top, top + h);
         } else if (printing) {
-            const int top = std::max(Y, Cell(lastVisible, 1).m_rect.bottom) + 5;
+            const int top = std::max(Y, CellRect(lastVisible, 1).bottom) + 5;
             LayoutHeaderLine(9, top, top + h);
         }
     }
 
     if (endVisible && m_nNoteLines > 0 && m_nVisibleRows > 0) {
-        const CRect& first = Cell(n, 1).m_rect;
+        const CRect first = CellRect(n, 1);
         const int top = std::max(Y, first.bottom + tail);
-        m_rectNotes[0].SetRect(first.right + 10, top, Cell(n, m).m_rect.right, top + h);
+        m_rectNotes[0].SetRect(first.right + 10, top, CellRect(n, m).right, top + h);
         m_rectNotes[1] = m_rectNotes[0];
         m_rectNotes[1].OffsetRect(0, h);
     }

@@ -108,7 +108,8 @@ BOOL CTableView::IsCellSelected(int row, int col) const
 void CTableView::DrawCell(CDC* dc, int row, int col, BOOL printing)
 {
     const CCol& cell = Cell(row, col);
-    CRect box = cell.m_rect;
+    const CRect rect = CellRect(row, col);
+    CRect box = rect;
     if (!printing) {
         dc->SetTextColor(kBlack);
         dc->SetBkMode(TRANSPARENT);
@@ -137,8 +138,8 @@ void CTableView::DrawCell(CDC* dc, int row, int col, BOOL printing)
         }
     }
     if (!cell.m_bJoined) {
-        dc->MoveTo(cell.m_rect.left, cell.m_rect.top);
-        dc->LineTo(cell.m_rect.right, cell.m_rect.top);
+        dc->MoveTo(rect.left, rect.top);
+        dc->LineTo(rect.right, rect.top);
     }
     dc->DrawText(cell.m_strText, &box, DT_CENTER | kOneLine);
 }
@@ -189,7 +190,7 @@ void CTableView::DrawTable(CDC* dc)
         for (int c = 1; c <= C; ++c)
             DrawCell(dc, r, c, printing);
         if (!printing && r == m_nAnchorRow) {
-            const CRect& first = Cell(r, 1).m_rect;
+            const CRect first = CellRect(r, 1);
             const int x = first.left;
             const int middle = first.top + (first.bottom - first.top) / 2;
             const CPoint marker[3] = {{x - 15, middle}, {x - 21, middle - 4}, {x - 21, middle + 4}};

@@ -31,6 +31,7 @@ CTableView::CRow& CTableView::CRow::operator=(const CRow& other)
         m_arrCols[0] = CCol();
     for (int i = 1; i < size; ++i)
         m_arrCols[i] = other.m_arrCols[i];
+    m_arrRects = other.m_arrRects;
     return *this;
 }
 
@@ -89,18 +90,46 @@ BOOL CTableView::CreateTable(int rows, int cols, CString title, BOOL clearUndo)
 {
     if (!ResetTable(clearUndo) || rows < 1 || cols < 1)
         return FALSE;
+    StartTable(rows, cols, title);
+    m_spareRows.RemoveAll();
+    CalcColumnWidths(-1, -1, FALSE);
+    update();
+    return TRUE;
+}
+
+BOOL CTableView::CreateTableByRows(int rows, int cols, CString title, BOOL clearUndo)
+{
+    if (!ResetTable(clearUndo) || rows < 0 || cols < 1)
+        return FALSE;
+    StartTable(0, cols, title);
+    m_arrRows.Reserve(rows + 1);
+    return TRUE;
+}
+
+int CTableView::AddRow()
+{
+    m_arrRows.Add(CRow());
+    ++m_nRows;
+    EmptyRowCells(m_arrRows[m_nRows].m_arrCols, TRUE);
+    return m_nRows;
+}
+
+void CTableView::EndRows()
+{
+    m_spareRows.RemoveAll();
+    update();
+}
+
+void CTableView::StartTable(int rows, int cols, CString title)
+{
     m_nAnchorRow = 0;
     m_nCols = cols;
     m_arrColumns.SetSize(cols + 1);
     ResizeRows(rows);
-    m_spareRows.clear();
     m_textExtents.Blank(rows, cols, *m_textWidths);
     m_strTitle = title;
     m_bWidthsValid = FALSE;
     m_bLayoutValid = FALSE;
-    CalcColumnWidths(-1, -1, FALSE);
-    update();
-    return TRUE;
 }
 
 BOOL CTableView::ResetTable(BOOL clearUndo)
@@ -116,8 +145,11 @@ BOOL CTableView::ResetTable(BOOL clearUndo)
     m_strErrorText.Empty();
     m_strHintText.Empty();
     m_arrItemRows.RemoveAll();
-    for (int r = m_arrRows.GetSize() - 1; r >= 1; --r)
-        m_spareRows.push_back(std::move(m_arrRows[r]));
+    // A table reset twice keeps the rows of the last that had any.
+    if (m_arrRows.GetSize() > 1) {
+        std::swap(m_spareRows, m_arrRows);
+        m_nNextSpareRow = 1;
+    }
     m_arrRows.RemoveAll();
     m_textExtents.Forget();
     m_arrColumns.RemoveAll();
@@ -143,18 +175,20 @@ void CTableView::ResizeRows(int n)
     if (n + 1 < old)
         OnRowsGoing(n + 1, old - 1);
     m_arrRows.SetSize(n + 1);
-    for (int r = old; r <= n; ++r) {
-        CArray<CCol>& cells = m_arrRows[r].m_arrCols;
-        if (r > 0 && !m_spareRows.empty()) {
-            cells = std::move(m_spareRows.back().m_arrCols);
-            m_spareRows.pop_back();
-            cells.SetSize(std::min(cells.GetSize(), m_nCols + 1));
-            for (int c = 0; c < cells.GetSize(); ++c)
-                cells[c] = CCol();
-        }
-        cells.SetSize(m_nCols + 1);
-    }
+    for (int r = old; r <= n; ++r)
+        EmptyRowCells(m_arrRows[r].m_arrCols, r > 0);
     m_nRows = n;
+}
+
+void CTableView::EmptyRowCells(CArray<CCol>& cells, BOOL takeSpare)
+{
+    if (takeSpare && m_nNextSpareRow < m_spareRows.GetSize()) {
+        cells = std::move(m_spareRows[m_nNextSpareRow++].m_arrCols);
+        cells.SetSize(std::min(cells.GetSize(), m_nCols + 1));
+        for (int c = 0; c < cells.GetSize(); ++c)
+            cells[c] = CCol();
+    }
+    cells.SetSize(m_nCols + 1);
 }
 
 BOOL CTableView::SetRowCount(int n)
@@ -368,6 +402,12 @@ CTableView::CCol* CTableView::RowCells(int row)
     CCol* const cells = m_arrRows[row].m_arrCols.GetData();
     OnCellTextChanged(row, row);
     return cells;
+}
+
+CRect CTableView::CellRect(int row, int col) const
+{
+    const CArray<CRect>& rects = m_arrRows[row].m_arrRects;
+    return col >= 0 && col < rects.GetSize() ? rects[col] : CRect();
 }
 
 BOOL CTableView::SetCellJoined(int row, int col, BOOL joined)

@@ -31,7 +31,6 @@
 #include <memory>
 #include <optional>
 #include <utility>
-#include <vector>
 
 class CDrawView;
 class CTableSetDlg;
@@ -76,7 +75,6 @@ public:
     // One cell.
     struct CCol {
         CString m_strText;
-        CRect m_rect;            // in the current layout; empty while the row is not laid out
         int m_bProtected = 1;
         int m_bJoined = 0;       // no rule at its top edge
     };
@@ -92,6 +90,9 @@ public:
         CRow& operator=(CRow&&) noexcept = default;
 
         CArray<CCol> m_arrCols;
+        // Cell c's rectangle at [c] in the current layout, none while the row is not laid out:
+        // only the rows on the screen hold them, and a long table's cells stay small.
+        CArray<CRect> m_arrRects;
     };
 
     // One column description.
@@ -126,6 +127,16 @@ public:
 
     // Building a table.
     BOOL CreateTable(int rows, int cols, CString title, BOOL clearUndo = TRUE) override;
+    // A table of no rows yet, with room for rows, that its builder writes row by row: AddRow
+    // before each row's cells, EndRows after the last. Each row's cells, taken over from the last
+    // table's rows, are emptied as the row comes, so that a long table goes through memory once
+    // rather than emptied in a pass of its own and then written.
+    BOOL CreateTableByRows(int rows, int cols, CString title, BOOL clearUndo = TRUE);
+    // Adds an empty row at the end and returns it; nothing is laid out.
+    int AddRow();
+    // The last table's rows not taken over are freed; the table is measured and laid out when it
+    // is next painted.
+    void EndRows();
     BOOL ResetTable(BOOL clearUndo = TRUE);
     BOOL SetRowCount(int n) override;
     // Before the given row, or appended when before is negative; returns the new row count.
@@ -161,6 +172,8 @@ public:
     void SetCellReadOnly(int row, int col, BOOL protect);
     BOOL IsCellReadOnly(int row, int col) const;
     BOOL SetCellJoined(int row, int col, BOOL joined);
+    // The cell's rectangle in the current layout; empty while its row is not laid out.
+    CRect CellRect(int row, int col) const;
     // The cells of a row, cell c at [c], for a builder to set directly: a table of hundreds of
     // thousands of rows is filled without a lookup per cell. As after SetCellText, the widths are
     // found again.
@@ -452,8 +465,12 @@ private:
     double PrintableWidth(double paperWidthMm) const;
     // The columns are fitted to the paper: by the setting, or for the job of a sheet without one.
     BOOL FitsPrintWidth() const { return m_bFitPaperWidth || m_bFitJobWidth; }
+    // The columns and n empty rows of a new table, nothing laid out.
+    void StartTable(int rows, int cols, CString title);
     // n rows of data; rows added get m + 1 empty cells.
     void ResizeRows(int n);
+    // m + 1 empty cells, in a spare row's room where asked and there is one.
+    void EmptyRowCells(CArray<CCol>& cells, BOOL takeSpare);
     // Rows first..last hold other texts: a cached width may no longer hold.
     void OnCellTextChanged(int first, int last);
     // Rows first..last are about to go and the rows after them to move up: a column whose widest
@@ -510,7 +527,9 @@ private:
     // Measuring a font's characters costs as much as laying out a screen of rows.
     std::optional<CTableTextWidths> m_textWidths; // of the regular font
     CColumnTextExtents m_textExtents;
-    // The rows of the table last reset, for the next table's rows to take over emptied: a table
-    // made again at its size neither frees nor allocates its cells. Kept until the next table.
-    std::vector<CRow> m_spareRows;
+    // The rows of the table last reset, row r at [r], for the next table's rows to take over
+    // emptied, from row m_nNextSpareRow on: a table made again at its size neither frees nor
+    // allocates its cells. Kept until the next table is made, or written row by row.
+    CArray<CRow> m_spareRows;
+    int m_nNextSpareRow = 1;
 };

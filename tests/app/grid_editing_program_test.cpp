@@ -137,7 +137,7 @@ TEST_F(GridEditingProgramTest, DoubleClickInAToolsTableEditsTheCellUnderThePoint
         SCOPED_TRACE(toggle == 0 ? "maximising the result pane" : "restoring the default layout");
         const int row = 1 + toggle;
         const CString before = table.GetCellText(row, 3);
-        const CPoint centre = table.m_arrRows[row].m_arrCols[2].m_rect.CenterPoint();
+        const CPoint centre = table.CellRect(row, 2).CenterPoint();
         DoubleClick(&table, QPoint(centre.x, centre.y));
         EXPECT_EQ(Frame()->m_nLayoutState, toggle == 0 ? -1 : 0);
         Key(Qt::Key_A, Qt::ControlModifier);

@@ -112,7 +112,7 @@ protected:
     // in, as the window lays them out over the cells of its last row.
     static std::map<std::string, int> ShownHeaderTextColumns(const CTableView& view)
     {
-        const CArray<CTableView::CCol>& cells = view.m_arrRows[view.GetRowCount()].m_arrCols;
+        const int last = view.GetRowCount();
         std::map<std::string, int> columns;
         for (int i = 0; i < CTableView::HeaderTextCount; ++i) {
             const CString& text = view.m_strHeaderTexts[i];
@@ -120,7 +120,7 @@ protected:
             if (text.IsEmpty() || text == CTableView::kBlankPageText || box.IsRectEmpty())
                 continue;
             int column = 1;
-            while (column <= view.GetColCount() && cells[column].m_rect.right <= box.left)
+            while (column <= view.GetColCount() && view.CellRect(last, column).right <= box.left)
                 ++column;
             EXPECT_TRUE(columns.emplace(GbkToUtf8(text.str()), column).second)
                 << "header texts told apart by their words: " << GbkToUtf8(text.str());

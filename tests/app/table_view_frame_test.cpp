@@ -40,7 +40,7 @@ protected:
 
     QPoint CellCentre(int r, int c) const
     {
-        const CPoint centre = m_view->m_arrRows[r].m_arrCols[c].m_rect.CenterPoint();
+        const CPoint centre = m_view->CellRect(r, c).CenterPoint();
         return {centre.x, centre.y};
     }
 

@@ -139,7 +139,7 @@ std::vector<CString> ContextMenu(CTableView& table)
 {
     table.repaint();
     QApplication::processEvents();
-    table.OnRButtonUp(0, table.m_arrRows[1].m_arrCols[1].m_rect.CenterPoint());
+    table.OnRButtonUp(0, table.CellRect(1, 1).CenterPoint());
     std::vector<CString> labels;
     for (const CMenu::Item& item : Responder().LastMenu())
         labels.push_back(item.label);

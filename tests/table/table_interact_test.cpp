@@ -78,7 +78,7 @@ protected:
     CString Text(int r, int c) const { return m_view.GetCellText(r, c); }
     QPoint CellCentre(int r, int c) const
     {
-        const CPoint centre = m_view.m_arrRows[r].m_arrCols[c].m_rect.CenterPoint();
+        const CPoint centre = m_view.CellRect(r, c).CenterPoint();
         return {centre.x, centre.y};
     }
     void Click(int r, int c, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -250,12 +250,12 @@ TEST_F(TableInteractTest, StripsSelectColumnsRowsAndTheTable)
     EXPECT_EQ((std::array{m_view.m_nAnchorRow, m_view.m_nAnchorCol, m_view.m_nCurRow, m_view.m_nCurCol}),
               (std::array{1, 2, 6, 4}));
 
-    const CRect& first = m_view.m_arrRows[3].m_arrCols[1].m_rect;
+    const CRect first = m_view.CellRect(3, 1);
     ClickAt({first.left - h, first.CenterPoint().y});
     EXPECT_EQ((std::array{m_view.m_nAnchorRow, m_view.m_nAnchorCol, m_view.m_nCurRow, m_view.m_nCurCol}),
               (std::array{3, 1, 3, 5}));
 
-    const CRect& corner = m_view.m_arrRows[1].m_arrCols[1].m_rect;
+    const CRect corner = m_view.CellRect(1, 1);
     ClickAt({corner.left - h, corner.top - h});
     EXPECT_EQ((std::array{m_view.m_nAnchorRow, m_view.m_nAnchorCol, m_view.m_nCurRow, m_view.m_nCurCol}),
               (std::array{1, 1, 6, 5}));

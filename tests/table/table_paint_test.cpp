@@ -147,8 +147,8 @@ TEST(TableViewScreen, JoinedCellHasNoTopRule)
     view.SetCellJoined(2, 1, TRUE);
     Screen screen(view);
     screen.Paint();
-    const CRect joined = view.m_arrRows[2].m_arrCols[1].m_rect;
-    const CRect below = view.m_arrRows[3].m_arrCols[1].m_rect;
+    const CRect joined = view.CellRect(2, 1);
+    const CRect below = view.CellRect(3, 1);
     const int x = (joined.left + joined.right) / 2;
     EXPECT_NE(screen.At(x, joined.top), kBlack);
     EXPECT_EQ(screen.At(x, below.top), kBlack);
@@ -161,7 +161,7 @@ TEST(TableViewScreen, SelectionColours)
     view.SetEditMode(FALSE, TRUE, FALSE);
     view.SetColumnReadOnly(1, FALSE);
     Screen screen(view);
-    const CRect cell = view.m_arrRows[2].m_arrCols[1].m_rect;
+    const CRect cell = view.CellRect(2, 1);
     const int x = (cell.left + cell.right) / 2;
     const int y = (cell.top + cell.bottom) / 2;
 
@@ -178,9 +178,9 @@ TEST(TableViewScreen, SelectionColours)
     view.m_nCurCol = 2;
     screen.Paint();
     EXPECT_EQ(screen.At(x, y), kSelection);
-    const CRect other = view.m_arrRows[3].m_arrCols[2].m_rect;
+    const CRect other = view.CellRect(3, 2);
     EXPECT_EQ(screen.At((other.left + other.right) / 2, (other.top + other.bottom) / 2), kSelection);
-    const CRect outside = view.m_arrRows[1].m_arrCols[1].m_rect;
+    const CRect outside = view.CellRect(1, 1);
     EXPECT_EQ(screen.At((outside.left + outside.right) / 2, (outside.top + outside.bottom) / 2), kWhite);
 }
 

@@ -407,15 +407,17 @@ TEST(TableViewLayout, ATableChangedInStepsIsAsWideAsTheTableMadeAtOnce)
 }
 
 // A table made where another stood takes over its rows' storage: nothing of the earlier table's
-// cells shows, whether the new one has fewer or more rows and columns, and its widths are those
-// of its own texts, measured once they are written.
+// cells shows, whether the new one has fewer or more rows and columns, made at once or row by
+// row, and its widths are those of its own texts, measured once they are written.
 TEST(TableViewLayout, ATableMadeOverAnotherKeepsNothingOfIt)
 {
     struct Case {
         int rows, cols;
-    } cases[] = {{300, 5}, {900, 3}, {900, 8}, {10, 5}};
+        bool byRows;
+    } cases[] = {{300, 5, false}, {900, 3, false}, {900, 8, false}, {10, 5, false},
+                 {300, 5, true},  {900, 3, true},  {900, 8, true},  {10, 5, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.rows) + " rows of " + std::to_string(c.cols));
+        SCOPED_TRACE(std::to_string(c.rows) + " rows of " + std::to_string(c.cols) + (c.byRows ? ", row by row" : ""));
         CTableView view;
         view.resize(800, 600);
         view.SetFontHeight(12, 3.0);
@@ -427,9 +429,19 @@ TEST(TableViewLayout, ATableMadeOverAnotherKeepsNothingOfIt)
                 view.SetCellJoined(r, col, TRUE);
             }
         view.CalcColumnWidths(1, -1, FALSE);
-        ASSERT_FALSE(view.m_arrRows[1].m_arrCols[1].m_rect.IsRectEmpty()) << "the old rows were laid out";
+        ASSERT_FALSE(view.CellRect(1, 1).IsRectEmpty()) << "the old rows were laid out";
 
-        ASSERT_TRUE(view.CreateTable(c.rows, c.cols, "新表"));
+        if (c.byRows) {
+            ASSERT_TRUE(view.CreateTableByRows(c.rows / 2, c.cols, "新表"));
+            for (int r = 1; r <= c.rows; ++r)
+                ASSERT_EQ(view.AddRow(), r);
+            view.EndRows();
+            view.CalcColumnWidths(-1, -1, FALSE);
+        } else {
+            ASSERT_TRUE(view.CreateTable(c.rows, c.cols, "新表"));
+        }
+        ASSERT_EQ(view.GetRowCount(), c.rows);
+        ASSERT_EQ(view.m_arrRows.GetSize(), c.rows + 1);
         for (int r = 0; r <= c.rows; ++r) {
             ASSERT_EQ(view.m_arrRows[r].m_arrCols.GetSize(), c.cols + 1);
             for (int col = 0; col <= c.cols; ++col) {
@@ -438,7 +450,7 @@ TEST(TableViewLayout, ATableMadeOverAnotherKeepsNothingOfIt)
                 ASSERT_EQ(cell.m_bProtected, 1) << r << "," << col;
                 ASSERT_EQ(cell.m_bJoined, 0) << r << "," << col;
                 const bool laidOut = r >= view.m_nTopRow && r < view.m_nTopRow + view.m_nVisibleRows;
-                ASSERT_TRUE(laidOut || cell.m_rect.IsRectEmpty()) << "a row not laid out: " << r << "," << col;
+                ASSERT_TRUE(laidOut || view.CellRect(r, col).IsRectEmpty()) << "a row not laid out: " << r << "," << col;
             }
         }
         ExpectWidthsOfTheTableMadeAtOnce(view, "made over another, empty");
@@ -601,14 +613,14 @@ TEST(TableViewLayout, HeaderLinesFooterAndNotes)
     view.CalcColumnWidths(95, 10, FALSE);
     EXPECT_FALSE(view.m_rectHeaderTexts[11].IsRectEmpty());
     EXPECT_TRUE(view.GetCellText(1, 1).IsEmpty());
-    EXPECT_TRUE(view.m_arrRows[1].m_arrCols[1].m_rect.IsRectEmpty());   // left the layout
+    EXPECT_TRUE(view.CellRect(1, 1).IsRectEmpty());   // left the layout
     view.m_nFooterLines = 0;
     view.CalcColumnWidths(95, 10, FALSE);
     EXPECT_TRUE(view.m_rectHeaderTexts[9].IsRectEmpty());
 
     view.SetTitleNotes(2, "备注", "甲", "乙");
     view.CalcColumnWidths(95, 10, FALSE);
-    const CRect& last = view.m_arrRows[100].m_arrCols[1].m_rect;
+    const CRect last = view.CellRect(100, 1);
     EXPECT_EQ(view.m_rectNotes[0].left, last.right + 10);
     EXPECT_EQ(view.m_rectNotes[0].top, last.bottom);
     EXPECT_EQ(view.m_rectNotes[1].top, last.bottom + view.m_nRowHeight);
@@ -621,10 +633,10 @@ TEST(TableViewLayout, CarriedColumnsStandHalfARowLower)
     view.SetColumnCarry(2, TRUE);
     view.CalcColumnWidths(1, 5, FALSE);
     const int h = view.m_nRowHeight;
-    const CRect& plain = view.m_arrRows[2].m_arrCols[1].m_rect;
-    const CRect& carried = view.m_arrRows[2].m_arrCols[2].m_rect;
+    const CRect plain = view.CellRect(2, 1);
+    const CRect carried = view.CellRect(2, 2);
     EXPECT_EQ(carried.top, plain.top + h / 2);
-    EXPECT_EQ(view.m_arrRows[5].m_arrCols[2].m_rect.Height(), h / 2);
+    EXPECT_EQ(view.CellRect(5, 2).Height(), h / 2);
 
     // A value the last row carries (the leg to a point the table leaves out) keeps its whole
     // row under the last one, and the notes start below it; on a page that ends earlier the
@@ -632,12 +644,12 @@ TEST(TableViewLayout, CarriedColumnsStandHalfARowLower)
     view.SetTitleNotes(1, "备注", "甲", "");
     view.SetCellText(5, 2, "225 00 00");
     view.CalcColumnWidths(1, 5, FALSE);
-    const CRect& last = view.m_arrRows[5].m_arrCols[2].m_rect;
+    const CRect last = view.CellRect(5, 2);
     EXPECT_EQ(last.Height(), h);
-    EXPECT_EQ(last.bottom, view.m_arrRows[5].m_arrCols[1].m_rect.bottom + h / 2);
+    EXPECT_EQ(last.bottom, view.CellRect(5, 1).bottom + h / 2);
     EXPECT_EQ(view.m_rectNotes[0].top, last.bottom);
     view.CalcColumnWidths(1, 4, FALSE);
-    EXPECT_EQ(view.m_arrRows[4].m_arrCols[2].m_rect.Height(), h / 2);
+    EXPECT_EQ(view.CellRect(4, 2).Height(), h / 2);
 }
 
 // An A4 printer at 1200 dpi: with F = 12, T = 3 and h = 20 a page holds
