@@ -340,7 +340,6 @@ private:
     bool IsRowBlank(int row) const;
     // Sets or clears the flags first..last, whichever is smaller first.
     static void SetFlags(CArray<BYTE>& flags, int first, int last, bool selected);
-    void SortRange(double* keys, int lo, int hi, bool ascending);
     void HideCalcDlg();
 
     // The font made from the parent's when the grid is attached without one.
