@@ -70,6 +70,9 @@ public:
     // One pier or abutment of a bridge: six texts as typed, then what the placement derives.
     class CQlDt {
     public:
+        // Provided, so that a pier made in its array is not zeroed whole before it is built.
+        CQlDt() {}
+
         // Rebuilds the centre-and-axes text from an older file's centre text.
         void ConvertOldCenterText(const CString& oldText);
         // Places the pier on the riro from its texts: station, short name, centre, both axes and

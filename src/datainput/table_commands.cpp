@@ -212,26 +212,38 @@ void CDataView::OnSortByCoordinates()
         AfxMessageBox("全线测设的平面设计数据尚未正确输入。", MB_OK);
         return;
     }
-    std::vector<double> keys(n);
-    for (int i = 0; i < n; ++i) {
-        const CString& x = m_List.GetCellText(i, 2);
-        const CString& y = m_List.GetCellText(i, 3);
-        CString message;
+    // Every row's cells are read and checked before any point is projected, so that their reads
+    // overlap instead of each waiting behind a projection; a row's projection still comes before
+    // the fault of any row after it.
+    std::vector<double> xs(n), ys(n);
+    CString fault;
+    int checked = 0;
+    for (; checked < n; ++checked) {
+        const CString& x = m_List.GetCellText(checked, 2);
+        const CString& y = m_List.GetCellText(checked, 3);
         if (x.IsEmpty() || y.IsEmpty()) {
-            message.Format("第%d行数据的X、Y坐标输入不完整。", i + 1);
-            AfxMessageBox(message, MB_OK);
-            return;
+            fault.Format("第%d行数据的X、Y坐标输入不完整。", checked + 1);
+            break;
         }
-        if (const CString fault = CellsFault(m_List, i, {2, 3}); !fault.IsEmpty()) {
-            AfxMessageBox(fault, MB_OK);
-            return;
-        }
+        fault = CellsFault(m_List, checked, {2, 3});
+        if (!fault.IsEmpty())
+            break;
+        xs[checked] = CellNumber(m_List, checked, 2);
+        ys[checked] = CellNumber(m_List, checked, 3);
+    }
+    std::vector<double> keys(n);
+    for (int i = 0; i < checked; ++i) {
         double offset = 0.0;
-        if (!g_pPmZdView->PointToStationOffset(CellNumber(m_List, i, 2), CellNumber(m_List, i, 3), &keys[i], &offset)) {
+        if (!g_pPmZdView->PointToStationOffset(xs[i], ys[i], &keys[i], &offset)) {
+            CString message;
             message.Format("第%d行数据的X、Y坐标未能查询到其对应的桩号。请检查坐标及全线测设数据", i + 1);
             AfxMessageBox(message, MB_OK);
             return;
         }
+    }
+    if (!fault.IsEmpty()) {
+        AfxMessageBox(fault, MB_OK);
+        return;
     }
     m_List.SortRowsByKeys(keys.data(), TRUE);
     PushUndoAndUpdateButtons();

@@ -179,12 +179,16 @@ void CInPlaceCombo::BeginEditList(int nRow, int nCol, CString strText, const CSt
     clear();
     StartEdit(nRow, nCol, strText);
 
+    // Added in one insertion: the list's model announces each insertion to its views.
+    QStringList items;
+    items.reserve(arrChoices.GetSize());
     int selected = -1;
     for (int i = 0; i < arrChoices.GetSize(); ++i) {
-        addItem(ToQString(arrChoices[i]));
+        items.append(ToQString(arrChoices[i]));
         if (arrChoices[i] == strText)
             selected = i;
     }
+    addItems(items);
     if (selected < 0 && !strText.IsEmpty()) {
         for (int i = 0; i < arrChoices.GetSize() && selected < 0; ++i)
             if (BeginsWith(arrChoices[i], strText) || BeginsWith(strText, arrChoices[i]))

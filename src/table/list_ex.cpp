@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <numeric>
 #include <utility>
 #include <string>
 #include <utility>
@@ -749,7 +750,11 @@ BOOL CListEx::SortByColumn(int col, BOOL ascending)
     return SortRowsByKeys(keys.data(), ascending);
 }
 
-void CListEx::SortRange(double* keys, int lo, int hi, bool ascending)
+namespace {
+
+// Sorts keys[lo..hi] and the row numbers beside them by the keys, rows of equal keys in the order
+// the sort has always left them.
+void SortRange(double* keys, int* rows, int lo, int hi, bool ascending)
 {
     const auto before = [ascending](double a, double b) { return ascending ? a < b : a > b; };
     int i = lo;
@@ -763,25 +768,37 @@ void CListEx::SortRange(double* keys, int lo, int hi, bool ascending)
         if (i <= j) {
             if (i != j) {
                 std::swap(keys[i], keys[j]);
-                std::swap(m_arrItems[i], m_arrItems[j]);
+                std::swap(rows[i], rows[j]);
             }
             ++i;
             --j;
         }
     }
     if (lo < j)
-        SortRange(keys, lo, j, ascending);
+        SortRange(keys, rows, lo, j, ascending);
     if (i < hi)
-        SortRange(keys, i, hi, ascending);
+        SortRange(keys, rows, i, hi, ascending);
 }
+
+} // namespace
 
 BOOL CListEx::SortRowsByKeys(double* keys, BOOL ascending)
 {
     if (!keys)
         return FALSE;
     const int rows = m_bFixedRows ? GetRowCount() : GetRowCount() - 1;
-    if (rows > 1)
-        SortRange(keys, 0, rows - 1, ascending != FALSE);
+    if (rows > 1) {
+        // The order is found on row numbers, and each row then moved once: a row is two lists,
+        // each swap of which would cost more than that of a number.
+        std::vector<int> order(static_cast<size_t>(rows));
+        std::iota(order.begin(), order.end(), 0);
+        SortRange(keys, order.data(), 0, rows - 1, ascending != FALSE);
+        std::vector<CItem> sorted(static_cast<size_t>(rows));
+        for (int k = 0; k < rows; ++k)
+            sorted[static_cast<size_t>(k)] = std::move(m_arrItems[order[static_cast<size_t>(k)]]);
+        for (int k = 0; k < rows; ++k)
+            m_arrItems[k] = std::move(sorted[static_cast<size_t>(k)]);
+    }
     Invalidate();
     return TRUE;
 }

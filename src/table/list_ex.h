@@ -354,7 +354,6 @@ private:
     bool IsRowBlank(int row) const;
     // Sets or clears the flags first..last, whichever is smaller first.
     static void SetFlags(CArray<BYTE>& flags, int first, int last, bool selected);
-    void SortRange(double* keys, int lo, int hi, bool ascending);
     void HideCalcDlg();
 
     // The rows of the tables shown before, for the next rows to take over: a table shown again

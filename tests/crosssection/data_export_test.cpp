@@ -75,6 +75,25 @@ TEST_F(DataExport, GroundLineFormsWriteCommasAndCrLfWhateverTheEncoding)
     }
 }
 
+// A break or separator byte that ends a double-byte character is part of it, and a line holding
+// a zero byte ends there without its line end, as WriteString writes a line.
+TEST_F(DataExport, ThreeLinesKeepDoubleByteCharactersAndStopAtAZeroByte)
+{
+    CStringArray zero = Texts({"2", "200", ""});
+    zero.Add(CString("2;\0x", 4));
+    zero.Add("5;1");
+    const std::vector<CStringArray> rows = {Texts({"1", "140", "7", "||\x81|;1|\x81|||", "\x81|"}), zero};
+    CDataExportChoice choice;
+    choice.format = ExportGroundLineThreeLines;
+    choice.lastColumn = 4;
+    choice.columnCount = 5;
+    EXPECT_EQ(Written(choice, kGroundTitles, rows), "140,7\r\n\x81|,1,\x81|\r\n\x81|\r\n200\r\n2,5,1\r\n");
+    CString lines[3];
+    GroundLineThreeLines(rows[0], lines);
+    EXPECT_EQ(lines[1], "\x81|,1,\x81|");
+    EXPECT_EQ(lines[2], "\x81|");
+}
+
 TEST_F(DataExport, SameLayoutQuotesCsvCellsAndConvertsEveryLineToUtf8)
 {
     const CStringArray titles = Texts({"序号", "点号", "备注", "隐藏"});

@@ -98,6 +98,9 @@ TEST_F(TunnelPointCommands, SortRefusesAndLeavesTheGridAsItWas)
          "第3行数据的X、Y坐标输入不完整。"},
         {true, {{"a", "5"}, {"b", "4"}, {"c", "3"}, {"d", "2"}, {"e", "5000"}}, -1,
          "第5行数据的X、Y坐标未能查询到其对应的桩号。请检查坐标及全线测设数据"},
+        // And the point of row 2 past the line's end before the empty Y of row 4.
+        {true, {{"a", "5"}, {"b", "5000"}, {"c", "3"}, {"d", "2"}, {"e", "1"}}, 3,
+         "第2行数据的X、Y坐标未能查询到其对应的桩号。请检查坐标及全线测设数据"},
     };
     for (const auto& c : cases) {
         m_line.m_arrJd.RemoveAll();

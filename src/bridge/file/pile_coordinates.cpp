@@ -12,6 +12,8 @@
 #include "model/section_read_status.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -47,33 +49,32 @@ public:
         m_position.ConvertOldCenterText(m_carriedPosition);
     }
 
-    void Convert(CStringArray& fields)
+    // A line's fields, count of them as split (up to kPileLineFields are kept).
+    void Convert(const std::string_view* split, int count)
     {
         if (m_nVersion > kLastPileVersion)
             return;
         if (m_nVersion >= kFirstPileHeaderVersion) {
-            if (fields.GetSize() <= 2) {
-                AddBridge(fields.IsEmpty() ? CString(kPileDefaultBridge) : fields[0]);
-                if (fields.GetSize() == 2)
-                    LastBridge().m_strRemark = fields[1];
+            if (count <= 2) {
+                AddBridge(count == 0 ? CString(kPileDefaultBridge) : CString(split[0]));
+                if (count == 2)
+                    LastBridge().m_strRemark = CString(split[1]);
                 return;
             }
-            fields.SetSize(kPileLineFields);
             if (m_model.m_aQl.IsEmpty())
                 AddBridge(kPileDefaultBridge);
-            TakeComponent(fields, kHeaderedPileLine, AddPier(LastBridge()));
+            TakeComponent(Padded(split, count, 0), kHeaderedPileLine, AddPier(LastBridge()));
             return;
         }
         if (m_nVersion > kLastUnreadPileVersion) {
-            fields.SetSize(kPileLineFields);
-            if (m_nVersion <= kLastJoinedStationVersion)
-                SplitJoinedStation(fields);
+            const PileFields fields = m_nVersion <= kLastJoinedStationVersion ? JoinedStationSplit(split, count)
+                                                                               : Padded(split, count, 0);
             TakeComponent(fields, kBridgeNamedPileLine, AddPier(ChooseBridge(fields[0])));
             return;
         }
         // An empty line has no bridge name to go by.
-        if (!fields.IsEmpty())
-            AddPier(ChooseBridge(fields[0]));
+        if (count > 0)
+            AddPier(ChooseBridge(split[0]));
     }
 
     // The last bridge's room beyond twice its piers is given back: a guess too large then keeps
@@ -88,67 +89,88 @@ public:
     }
 
 private:
-    static void SplitJoinedStation(CStringArray& fields)
+    using PileFields = std::array<std::string_view, kPileLineFields>;
+
+    // The first kPileLineFields fields, the missing ones empty, from the field at `at` on.
+    static PileFields Padded(const std::string_view* split, int count, int at)
     {
-        fields.InsertAt(2, CString());
-        const CString joined = fields[3];
-        const int semicolon = joined.Find(';');
-        if (joined.IsEmpty() || semicolon < 0)
-            return;
-        fields[2] = joined.Left(semicolon);
-        fields[3] = joined.Mid(semicolon + 1);
+        PileFields fields{};
+        for (int i = 0; i + at < kPileLineFields && i < count; ++i)
+            fields[static_cast<size_t>(i + at)] = split[i];
+        return fields;
+    }
+
+    // The station and the position split from the one field that held them both, at its first ";".
+    static PileFields JoinedStationSplit(const std::string_view* split, int count)
+    {
+        PileFields fields = Padded(split, std::min(count, 2), 0);
+        if (count > 2) {
+            const PileFields rest = Padded(split + 2, count - 2, 3);
+            std::copy(rest.begin() + 3, rest.end(), fields.begin() + 3);
+        }
+        const std::string_view joined = fields[3];
+        const size_t semicolon = joined.find(';');
+        if (joined.empty() || semicolon == std::string_view::npos)
+            return fields;
+        fields[2] = joined.substr(0, semicolon);
+        fields[3] = joined.substr(semicolon + 1);
+        return fields;
     }
 
     // A new pier takes the line's component; pier number, station and position of an earlier line
     // stand where the line leaves them empty.
-    void TakeComponent(const CStringArray& fields, const PileLineLayout& layout, CBridge::CQlDt& pier)
+    void TakeComponent(const PileFields& fields, const PileLineLayout& layout, CBridge::CQlDt& pier)
     {
         for (int i = 0; i < 2; ++i) {
-            if (!fields[layout.pier + i].IsEmpty())
-                m_carried[i] = fields[layout.pier + i];
+            const std::string_view carried = fields[static_cast<size_t>(layout.pier + i)];
+            if (!carried.empty())
+                m_carried[i].SetString(carried.data(), static_cast<int>(carried.size()));
         }
         // The position is converted once for the lines that carry it on.
-        const CString& position = fields[layout.pier + 2];
-        if (!position.IsEmpty() && position != m_carriedPosition) {
-            m_carriedPosition = position;
-            m_position.ConvertOldCenterText(position);
+        const std::string_view position = fields[static_cast<size_t>(layout.pier + 2)];
+        if (!position.empty() && position != m_carriedPosition.view()) {
+            m_carriedPosition.SetString(position.data(), static_cast<int>(position.size()));
+            m_position.ConvertOldCenterText(m_carriedPosition);
         }
         pier.m_strName = m_carried[0];
         pier.m_strStation = m_carried[1];
         pier.m_strOffsetMode = m_position.m_strOffsetMode;
         pier.m_strCenter = m_position.m_strCenter;
         // Older files named the rule of a cap's elevation "M".
-        pier.m_strElev = fields[layout.elevation];
+        const std::string_view elevation = fields[static_cast<size_t>(layout.elevation)];
+        pier.m_strElev.SetString(elevation.data(), static_cast<int>(elevation.size()));
         pier.m_strElev.Replace('M', 'C');
         pier.m_strJg = StructureText(fields, layout);
     }
 
     // The piers of a bridge repeat a few components: each is converted once and its text copied.
-    const CString& StructureText(const CStringArray& fields, const PileLineLayout& layout)
+    const CString& StructureText(const PileFields& fields, const PileLineLayout& layout)
     {
-        const CString* source[kComponentFields] = {&fields[layout.part], &fields[layout.part + 1],
-                                                    &fields[layout.part + 2], &fields[layout.part + 3],
-                                                    &fields[layout.firstUnit]};
+        const std::string_view source[kComponentFields] = {
+            fields[static_cast<size_t>(layout.part)], fields[static_cast<size_t>(layout.part + 1)],
+            fields[static_cast<size_t>(layout.part + 2)], fields[static_cast<size_t>(layout.part + 3)],
+            fields[static_cast<size_t>(layout.firstUnit)]};
         for (const ConvertedComponent& known : m_converted) {
             if (std::equal(known.fields, known.fields + kComponentFields, source,
-                           [](const CString& a, const CString* b) { return a == *b; }))
+                           [](const CString& a, std::string_view b) { return a.view() == b; }))
                 return known.text;
         }
         if (m_converted.size() == kConvertedKept)
             m_converted.erase(m_converted.begin());
         ConvertedComponent& added = m_converted.emplace_back();
         for (int i = 0; i < kComponentFields; ++i)
-            added.fields[i] = *source[i];
-        added.text = CBridge::ConvertOldStructure(*source[0], *source[1], *source[2], *source[3], *source[4]);
+            added.fields[i] = CString(source[i]);
+        added.text = CBridge::ConvertOldStructure(added.fields[0], added.fields[1], added.fields[2],
+                                                  added.fields[3], added.fields[4]);
         return added.text;
     }
 
     // Only the last bridge is compared: a name that comes back after another bridge starts a
     // further bridge.
-    CBridge::CQl& ChooseBridge(const CString& name)
+    CBridge::CQl& ChooseBridge(std::string_view name)
     {
-        if (m_model.m_aQl.IsEmpty() || (!name.IsEmpty() && name != LastBridge().m_strName))
-            AddBridge(name);
+        if (m_model.m_aQl.IsEmpty() || (!name.empty() && name != LastBridge().m_strName.view()))
+            AddBridge(CString(name));
         return LastBridge();
     }
 
@@ -206,7 +228,8 @@ BOOL CBridge::ReadPileCoordinates(CCryptFile& file, CSectionReadStatus* status)
     CSectionLineReader lines(file, version, read);
     PileBlockReader reader(*this, version);
     CString line;
-    CStringArray fields;
+    // One more than is kept: a line of more fields is cut to its first ones.
+    std::string_view fields[kPileLineFields + 1];
     BOOL ended = FALSE;
     for (int rows = 0;; ++rows) {
         const int refused = read.m_nRefusedLines;
@@ -225,8 +248,8 @@ BOOL CBridge::ReadPileCoordinates(CCryptFile& file, CSectionReadStatus* status)
         }
         if (lines.CutOffRow(kPileBlockName, rows))
             break;
-        SplitString(line, fields, ',');
-        reader.Convert(fields);
+        const int count = SplitFields(line, ',', fields, kPileLineFields + 1);
+        reader.Convert(fields, std::min(count, kPileLineFields));
     }
     reader.Finish();
     return ended;

@@ -4,6 +4,9 @@
 #include "geometry/small_utilities.h"
 #include "platform/codepage.h"
 
+#include <string>
+#include <string_view>
+
 namespace {
 
 enum ExportedGroundColumn { ExportedStation = 1, ExportedCentre = 2, ExportedLeft = 3, ExportedRight = 4 };
@@ -44,6 +47,46 @@ CString CassPointLine(const CStringArray& row, const CDataExportChoice& choice)
            + ExportedCell(row, ExportedX) + "," + ExportedCell(row, ExportedH);
 }
 
+// A side's points appended to out as CommaSeparatedValues gives them once the breaks at its end,
+// and with trimFront those at its start, are trimmed: in one walk over its characters, where the
+// second byte of a double-byte character is neither a break nor a separator.
+void AppendSideValues(std::string_view side, bool trimFront, std::string& out)
+{
+    const size_t base = out.size();
+    size_t kept = base;  // the end of the last character that is no break
+    size_t i = 0;
+    if (trimFront)
+        while (i < side.size() && side[i] == '|')
+            ++i;
+    for (; i < side.size(); ++i) {
+        const char c = side[i];
+        if (IsGbkLeadByte(static_cast<unsigned char>(c)) && i + 1 < side.size()) {
+            out.push_back(c);
+            out.push_back(side[++i]);
+            kept = out.size();
+            continue;
+        }
+        out.push_back(c == ';' || c == '|' ? ',' : c);
+        if (c != '|')
+            kept = out.size();
+    }
+    out.resize(kept);
+}
+
+// The three lines of a ground-line row, without their line ends.
+void ThreeLinesOf(const CStringArray& row, std::string (&lines)[3])
+{
+    for (std::string& line : lines)
+        line.clear();
+    lines[0] = ExportedCell(row, ExportedStation).view();
+    if (const CString& centre = ExportedCell(row, ExportedCentre); !centre.IsEmpty())
+        lines[0].append(",").append(centre.view());
+    AppendSideValues(ExportedCell(row, ExportedLeft).view(), true, lines[1]);
+    // A right side that starts with a break keeps it: the line then starts with an empty value,
+    // which the three-line readers take as an empty side.
+    AppendSideValues(ExportedCell(row, ExportedRight).view(), false, lines[2]);
+}
+
 void WriteExportLine(CStdioFile& file, CString line, bool utf8)
 {
     if (utf8)
@@ -56,15 +99,10 @@ void WriteExportLine(CStdioFile& file, CString line, bool utf8)
 
 void GroundLineThreeLines(const CStringArray& row, CString lines[3])
 {
-    lines[0] = ExportedCell(row, ExportedStation);
-    if (!ExportedCell(row, ExportedCentre).IsEmpty())
-        lines[0] += "," + ExportedCell(row, ExportedCentre);
-    CString left = ExportedCell(row, ExportedLeft);
-    lines[1] = CommaSeparatedValues(left.Trim('|'));
-    // A right side that starts with a break keeps it: the line then starts with an empty value,
-    // which the three-line readers take as an empty side.
-    CString right = ExportedCell(row, ExportedRight);
-    lines[2] = CommaSeparatedValues(right.TrimRight('|'));
+    std::string texts[3];
+    ThreeLinesOf(row, texts);
+    for (int i = 0; i < 3; ++i)
+        lines[i] = CString(texts[i]);
 }
 
 CString GroundLineSingleLine(const CStringArray& row)
@@ -114,10 +152,19 @@ void WriteExportRows(CStdioFile& file, const CDataExportChoice& choice, const CS
             WriteExportLine(file, GroundLineSingleLine(*row), false);
         return;
     }
-    CString lines[3];
+    // A row's lines go to the file in one write, each as WriteString writes it: up to a zero byte
+    // it may hold, which then takes the line's end with it.
+    std::string lines[3];
+    std::string written;
     for (CExportRow row : rows) {
-        GroundLineThreeLines(*row, lines);
-        for (const CString& line : lines)
-            WriteExportLine(file, line, false);
+        ThreeLinesOf(*row, lines);
+        written.clear();
+        for (const std::string& line : lines) {
+            const size_t zero = line.find('\0');
+            written.append(line, 0, zero);
+            if (zero == std::string::npos)
+                written.push_back('\n');
+        }
+        file.Write(written.data(), static_cast<UINT>(written.size()));
     }
 }

@@ -454,17 +454,26 @@ private:
 };
 
 // Puts the triangles in the order of the cells their boxes' centres lie in, those that fit no cells
-// last, keeping their order within a cell; the new place of each.
+// last, keeping their order within a cell; the new place of each. The cells are taken a tile of
+// kTile by kTile at a time: the triangles a cell lists are mostly its neighbours' across, which
+// then lie side by side instead of a row of cells apart.
 std::vector<int> PlanOrder(const CPlanCells& cells, std::vector<CTriangleLocator::Triangle>& triangles)
 {
+    constexpr size_t kTile = 4;
     const size_t count = triangles.size();
-    const size_t last = cells.Count();
+    const size_t tilesAcross = (static_cast<size_t>(cells.CellX(1e300)) + kTile) / kTile;
+    const size_t tilesUp = (static_cast<size_t>(cells.CellY(1e300)) + kTile) / kTile;
+    const size_t last = tilesAcross * tilesUp * kTile * kTile;
     std::vector<size_t> key(count);
     for (size_t i = 0; i < count; ++i) {
         const TriangleBox box = BoxOf(triangles[i]);
-        key[i] = IsCellable(box) ? cells.Cell(cells.CellX(0.5 * (box.minX + box.maxX)),
-                                              cells.CellY(0.5 * (box.minY + box.maxY)))
-                                 : last;
+        if (!IsCellable(box)) {
+            key[i] = last;
+            continue;
+        }
+        const auto cx = static_cast<size_t>(cells.CellX(0.5 * (box.minX + box.maxX)));
+        const auto cy = static_cast<size_t>(cells.CellY(0.5 * (box.minY + box.maxY)));
+        key[i] = ((cy / kTile) * tilesAcross + cx / kTile) * kTile * kTile + (cy % kTile) * kTile + cx % kTile;
     }
     std::vector<int> start(last + 2, 0);
     for (const size_t k : key)
