@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -104,7 +105,12 @@ bool CLineGroupReader::Next(CLineGroup& group)
     const size_t length = m_text.size();
     if (length == 0 || m_next > length)
         return false;
-    group = CLineGroup();
+    // Member by member: a fresh group copied whole is a string instruction with a slow start,
+    // paid by every group of a long ground line.
+    std::fill(std::begin(group.fields), std::end(group.fields), std::string_view());
+    group.count = 0;
+    std::fill(std::begin(group.values), std::end(group.values), 0.0);
+    group.plainFields = 0;
     const char* const text = m_text.data();
     // Ground lines of thousands of stakes are plain numbers: each is read where it stands, and
     // the byte it stops at ends its field. Only another spelling has its group and field found

@@ -2,11 +2,48 @@
 // The one spelling of a number that the writers of model texts, CASS files and ground lines use,
 // read in one pass without the C library.
 
+#include "platform/byte_words.h"
+
+#include <bit>
 #include <cstdint>
 #include <iterator>
 
 // Decimals the reader takes; a number with more is left to the C library.
 constexpr int kPlainNumberDecimals = 8;
+// 10^k for the decimals the reader takes.
+inline constexpr long kPlainNumberScales[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+static_assert(std::size(kPlainNumberScales) == kPlainNumberDecimals + 1);
+
+// Up to most digits from p on, each taken into number as number * 10 + digit; p is left after
+// them. Eight bytes are judged and summed at once where the text has them, so that a number's
+// length steers no loop.
+inline void ReadPlainDigits(const char*& p, const char* end, long most, long& number)
+{
+    const char* const first = p;
+    while (end - p >= 8 && most - (p - first) >= 8) {
+        const uint64_t word = LoadWord(p);
+        const uint64_t digits = word - kEachByte * '0';
+        // A byte below '0' borrows, one above '9' carries into its top bit; the bytes before the
+        // first such byte are digits and pass nothing on, so the lowest top bit marks it.
+        const uint64_t others = (digits | (word + kEachByte * (0x80 - ':'))) & kTopBits;
+        const int count = others == 0 ? 8 : std::countr_zero(others) / 8;
+        if (count == 0)
+            return;
+        // The count digits moved to the top bytes, zeros before them, then summed in pairs, fours
+        // and eights, the first byte the most significant digit.
+        uint64_t sum = digits << (8 * (8 - count));
+        sum = sum * 10 + (sum >> 8);
+        sum = (((sum & 0x000000FF000000FF) * (100 + (1000000ULL << 32))) +
+               (((sum >> 16) & 0x000000FF000000FF) * (1 + (10000ULL << 32)))) >>
+              32;
+        number = number * kPlainNumberScales[count] + static_cast<long>(sum);
+        p += count;
+        if (count < 8)
+            return;
+    }
+    for (; p < end && *p >= '0' && *p <= '9' && p - first < most; ++p)
+        number = number * 10 + (*p - '0');
+}
 
 // A number as the writers spell it, [-]digits[.digits], read from p on; p is left where it ends.
 // Up to 15 digits with no more than kPlainNumberDecimals decimals: the digits and the power of ten
@@ -15,27 +52,22 @@ constexpr int kPlainNumberDecimals = 8;
 // which is left to the C library.
 inline bool ReadPlainNumber(const char*& p, const char* end, long& whole, double& value)
 {
-    static constexpr long kScales[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
-    static_assert(std::size(kScales) == kPlainNumberDecimals + 1);
     constexpr int kMostDigits = 15;
-    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     const bool negative = p < end && *p == '-';
     if (negative)
         ++p;
     const char* const digits = p;
     whole = 0;
-    for (; p < end && isDigit(*p) && p - digits < 18; ++p)
-        whole = whole * 10 + (*p - '0');
+    ReadPlainDigits(p, end, 18, whole);
     value = static_cast<double>(whole);
     if (p < end && *p == '.') {
         const char* const point = p++;
         long fraction = 0;
-        for (; p < end && isDigit(*p) && p - point <= kPlainNumberDecimals; ++p)
-            fraction = fraction * 10 + (*p - '0');
+        ReadPlainDigits(p, end, kPlainNumberDecimals, fraction);
         const long decimals = p - point - 1;
         if ((point - digits) + decimals > kMostDigits || (point == digits && decimals == 0))
             return false;
-        value = static_cast<double>(whole * kScales[decimals] + fraction) / static_cast<double>(kScales[decimals]);
+        value = static_cast<double>(whole * kPlainNumberScales[decimals] + fraction) / static_cast<double>(kPlainNumberScales[decimals]);
     } else if (p == digits) {
         return false;
     }
