@@ -58,6 +58,7 @@ struct Parts {
                 }
             }
         }
+        readWhole = true;
     }
     static void Write(View& view, CCryptFile& out) { view.WriteSection(out); }
     static void Read(View& view, CCryptFile& in)
@@ -66,12 +67,13 @@ struct Parts {
         view.ReadSection(in, status);
         readWhole = status.IsWhole();
     }
-    // None when a read refused anything: the rows are what a save writes, which reads back whole.
+    // None when the last read refused anything: the rows are what a save writes, which reads back
+    // whole. Rows only filled and written count as they are.
     static auto RowsRead(View& view)
     {
         return readWhole ? view.StructureRows(CJcModel::StructureLevelling, true).GetSize() : -1;
     }
-    static inline bool readWhole = false;
+    static inline bool readWhole = true;
 };
 
 const bool kRegistered = section_file_bench::RegisterSectionFileBenchmarks<Parts>();
