@@ -10,19 +10,6 @@
 #include <cstdint>
 #include <string_view>
 
-// Whether the separator at `at`, a byte after a lead byte, is that lead byte's second byte: the
-// lead byte then starts a character, as walking the characters from from, which starts one, finds.
-// The walk always steps onto the byte after one that is no lead byte, and from there over the lead
-// bytes before `at` two at a time: only that run's length tells, odd when the separator is a
-// second byte.
-inline bool IsSecondByteAt(std::string_view s, size_t from, size_t at)
-{
-    size_t i = at;
-    while (i > from && IsGbkLeadByte(static_cast<unsigned char>(s[i - 1])))
-        --i;
-    return (at - i) % 2 == 1;
-}
-
 // Calls onField(from, to) for each field of s, in order. A separator byte that is the second byte
 // of a double-byte character does not split.
 template <class OnField>

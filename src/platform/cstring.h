@@ -20,6 +20,18 @@
 // A GBK lead byte; the byte after it belongs to the same character.
 inline bool IsGbkLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
 
+// Whether the byte at `at` is the second byte of a character, the text from `from` on starting a
+// character. A byte that is no lead byte always ends a character, so only the run of lead bytes
+// right before `at` tells: they pair off from its start, and an odd run leaves its last one
+// starting the character `at` belongs to.
+inline bool IsSecondByteAt(std::string_view s, size_t from, size_t at)
+{
+    size_t i = at;
+    while (i > from && IsGbkLeadByte(static_cast<unsigned char>(s[i - 1])))
+        --i;
+    return (at - i) % 2 == 1;
+}
+
 // A character GBK lacks, kept in its GB18030 four-byte form at i: lead, digit, lead, digit. The
 // text's searches step over it as two lead/trail pairs; code that cuts a text keeps it whole.
 inline bool IsFourByteFormAt(std::string_view s, size_t i)

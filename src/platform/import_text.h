@@ -57,18 +57,6 @@ struct CTextLineEnd {
 };
 CTextLineEnd FindTextLineEnd(std::string_view text, size_t from);
 
-// Whether the bytes from `boundary` (where a character starts) up to `at` end with a lead byte
-// that starts a character, so that the byte at `at` is its second byte. A byte that is no lead
-// byte always ends a character, so only the lead bytes right before `at` are counted: an odd run
-// of them ends with such a lead byte.
-inline bool EndsInsideCharacter(std::string_view text, size_t boundary, size_t at)
-{
-    size_t lead = at;
-    while (lead > boundary && IsGbkLeadByte(static_cast<unsigned char>(text[lead - 1])))
-        --lead;
-    return (at - lead) % 2 == 1;
-}
-
 // FindTextLineEnd calling onField(from, to) in the same pass for each field of the line, split at
 // separator (a plain byte other than CR and LF), as offsets into the text.
 template <class OnField>
@@ -83,7 +71,7 @@ CTextLineEnd FindTextLineEnd(std::string_view text, size_t from, char separator,
     // at only behind a lead byte. Eight bytes at a time, names in Chinese among them.
     const auto split = [&](size_t hit) {
         if (hit > field && IsGbkLeadByte(static_cast<unsigned char>(text[hit - 1]))
-            && EndsInsideCharacter(text, field, hit))
+            && IsSecondByteAt(text, field, hit))
             return;
         onField(field, hit);
         field = hit + 1;
@@ -113,7 +101,7 @@ CTextLineEnd FindTextLineEnd(std::string_view text, size_t from, char separator,
     if (at > start)
         onField(field, at);
     const bool cut = at > field && IsGbkLeadByte(static_cast<unsigned char>(text[at - 1]))
-                     && EndsInsideCharacter(text, field, at);
+                     && IsSecondByteAt(text, field, at);
     if (at == size)
         return {size, size, cut};
     return {at, at + (text[at] == '\r' && at + 1 < size && text[at + 1] == '\n' ? 2 : 1), cut};
