@@ -166,6 +166,15 @@ BOOL CCryptFile::ReadString(CString& line, BOOL decipher)
     return TRUE;
 }
 
+bool CCryptFile::DecipherInPlace(std::string_view& line, CString& plain) const
+{
+    if (m_strKey.IsEmpty())
+        return true;
+    const bool deciphered = Decipher(line, m_strKey, plain);
+    line = plain.view();
+    return deciphered;
+}
+
 CCryptFile::CLinesInPlace::CLinesInPlace(CCryptFile& file)
     : m_file(file), m_buffer(256 * 1024, '\0'), m_nBufferStart(file.GetPosition())
 {

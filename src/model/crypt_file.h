@@ -90,6 +90,9 @@ public:
     static CString Encipher(const CString& text, const CString& key);
     static bool Decipher(const CString& line, const CString& key, CString& plain);
     static bool Decipher(std::string_view line, const CString& key, CString& plain);
+    // A line read in place, as ReadString(line, TRUE) would give it: in a file with a key it is
+    // deciphered into plain and becomes a view of it, empty when the cipher refuses it (false).
+    bool DecipherInPlace(std::string_view& line, CString& plain) const;
 
 private:
     void ReportReadProgress();

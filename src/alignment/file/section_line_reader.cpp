@@ -34,15 +34,10 @@ bool CSectionLineReader::NextInPlace(CCryptFile::CLinesInPlace& lines, std::stri
 {
     if (!lines.Next(line))
         return false;
-    if (m_file.GetKey().IsEmpty() ||
-        (plainRow && m_nVersion >= kPlainRowsVersion && line.find(',') != std::string_view::npos))
+    if (plainRow && m_nVersion >= kPlainRowsVersion && line.find(',') != std::string_view::npos)
         return true;
-    if (CCryptFile::Decipher(line, m_file.GetKey(), m_raw)) {
-        line = m_raw.view();
-    } else {
-        line = std::string_view();
+    if (!m_file.DecipherInPlace(line, m_raw))
         ++m_status.m_nRefusedLines;
-    }
     return true;
 }
 

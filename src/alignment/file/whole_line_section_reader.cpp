@@ -336,15 +336,10 @@ private:
         m_bDamaged = false;
         if (!lines.Next(line))
             return false;
-        if (Keyless())
-            return true;
-        if (CCryptFile::Decipher(line, m_file->GetKey(), m_strPlain)) {
-            line = m_strPlain.view();
-            return true;
+        if (!m_file->DecipherInPlace(line, m_strPlain)) {
+            m_bDamaged = true;
+            ++m_status.m_nRefusedLines;
         }
-        line = std::string_view();
-        m_bDamaged = true;
-        ++m_status.m_nRefusedLines;
         return true;
     }
 

@@ -368,13 +368,8 @@ private:
         }
         if (!m_lines->Next(line))
             return false;
-        if (!decipher || m_file.GetKey().IsEmpty())
-            return true;
-        if (!CCryptFile::Decipher(line, m_file.GetKey(), m_plain)) {
-            m_plain.Empty();
+        if (decipher && !m_file.DecipherInPlace(line, m_plain))
             ++m_status.m_nRefusedLines;
-        }
-        line = m_plain.view();
         return true;
     }
 

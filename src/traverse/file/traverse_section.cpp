@@ -401,12 +401,9 @@ private:
     {
         if (!lines.Next(line))
             return false;
-        if (m_file.GetKey().IsEmpty())
-            return true;
         // A line the cipher refuses comes back empty and is counted.
-        if (!CCryptFile::Decipher(line, m_file.GetKey(), m_plain))
+        if (!m_file.DecipherInPlace(line, m_plain))
             ++m_status.m_nRefusedLines;
-        line = m_plain.view();
         return true;
     }
 
