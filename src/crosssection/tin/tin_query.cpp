@@ -45,8 +45,10 @@ double PlaneThrough(const CVertex& a, const CVertex& b, const CVertex& c, double
 }
 
 // 1 inside the clockwise triangle of corners p0, p1, p2, 0 on its boundary, -1 outside; side gets
-// the last side tested (k from corner k to the next), -1 when none was.
-int LocateInCorners(const CVertex& p0, const CVertex& p1, const CVertex& p2, double x, double y, int& side)
+// the last side tested (k from corner k to the next), -1 when none was. Inline: a query tries a few
+// triangles, and a call for each cost as much as the tests.
+[[gnu::always_inline]] inline int LocateInCorners(const CVertex& p0, const CVertex& p1, const CVertex& p2, double x,
+                                                  double y, int& side)
 {
     side = -1;
     if (!std::isfinite(x) || !std::isfinite(y))
