@@ -5,6 +5,7 @@
 
 #include "crosssection/section_sides.h"
 #include "geometry/plane_geometry.h"
+#include "platform/prefetch.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -39,12 +40,6 @@ bool CrossProlongedGround(const CArray<CDataUnit>& ground, int mode, double x1, 
     return false;
 }
 
-void Prefetch(const void* at, size_t bytes)
-{
-    for (size_t offset = 0; offset < bytes; offset += 64)
-        __builtin_prefetch(static_cast<const char*>(at) + offset);
-}
-
 // How many rows ahead of the fit the row's record, its section record and its section's lines
 // are asked for: each step reads what the one before brought, so none waits for memory.
 constexpr int kRowAhead = 12;
@@ -61,11 +56,17 @@ void CHdm::ReadAheadOfFit(int row) const
     const CStrSjx* records = m_arEditSjx.GetData();
     const int sections = m_arDDmSj.GetSize();
     if (row + kRowAhead < rows)
-        Prefetch(records + row + kRowAhead, sizeof(CStrSjx));
+        PrefetchBytes(records + row + kRowAhead, sizeof(CStrSjx));
     if (row + kSectionAhead < rows) {
         const int s = records[row + kSectionAhead].m_nSection;
-        if (s >= 0 && s < sections)
-            Prefetch(m_arDDmSj.GetData() + s, sizeof(CDDmSj));
+        if (s >= 0 && s < sections) {
+            // Only the members the fit reads: the record is many lines long.
+            const CDDmSj& section = m_arDDmSj.GetData()[s];
+            __builtin_prefetch(&section.m_strCapError);
+            __builtin_prefetch(&section.m_nCapKind);
+            PrefetchBytes(&section.m_arGroundL, reinterpret_cast<const char*>(&section.m_arStage1L) -
+                                               reinterpret_cast<const char*>(&section.m_arGroundL));
+        }
     }
     if (row + kLinesAhead >= rows)
         return;
@@ -77,7 +78,7 @@ void CHdm::ReadAheadOfFit(int row) const
         const CArray<CDataUnit>& ground = side ? section.m_arGroundL : section.m_arGroundR;
         const CArray<CDataUnit>& clear = side ? section.m_arClearL : section.m_arClearR;
         const CArray<CDataUnit>& fitTo = m_nTopsoilMode == 3 ? clear : ground;
-        Prefetch(fitTo.GetData(), std::min(kGroundBytes, fitTo.GetSize() * sizeof(CDataUnit)));
+        PrefetchBytes(fitTo.GetData(), std::min(kGroundBytes, fitTo.GetSize() * sizeof(CDataUnit)));
         __builtin_prefetch((side ? section.m_arSideL : section.m_arSideR).GetData());
         __builtin_prefetch((side ? section.m_arOuterL : section.m_arOuterR).GetData());
         __builtin_prefetch((side ? record.m_strDesignL : record.m_strDesignR).GetString());
