@@ -6,9 +6,12 @@
 
 #include "crosssection/section_sides.h"
 #include "model/model_host.h"
+#include "platform/prefetch.h"
 #include "platform/wait_cursor.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <memory>
 
 namespace {
@@ -219,6 +222,15 @@ void KeepTypedDesign(CHdm& model, int i, bool bothTyped)
     }
 }
 
+void ReadAhead(const CHdm::CDDmSj& section)
+{
+    PrefetchBytes(&section, sizeof section);
+    for (const CArray<CDataUnit>* line : {&section.m_arGroundL, &section.m_arGroundR, &section.m_arClearL,
+                                          &section.m_arClearR, &section.m_arSurfaceL, &section.m_arSurfaceR,
+                                          &section.m_arRiroL, &section.m_arRiroR})
+        PrefetchBytes(line->GetData(), std::min<size_t>(line->GetSize() * sizeof(CDataUnit), 1024));
+}
+
 void CapSection(CHdm& model, int i)
 {
     CHdm::CDDmSj& section = model.m_arDDmSj[i];
@@ -277,8 +289,11 @@ int CHdm::CapSections(int index, BOOL keepDesignLines)
         model_host::ShowResultPaneText(kNoSections);
         return 0;
     }
-    for (int i = first; i <= last; ++i)
+    for (int i = first; i <= last; ++i) {
+        if (i < last)
+            ReadAhead(m_arDDmSj[i + 1]);
         CapSection(*this, i);
+    }
     if (index < 0) {
         // The sections modified by hand replace what was just capped, so that the earthwork and
         // the stake-out read them; a table that fails its check changes nothing.

@@ -5,6 +5,10 @@
 
 #include "crosssection/section_sides.h"
 #include "geometry/plane_geometry.h"
+#include "platform/prefetch.h"
+
+#include <algorithm>
+#include <cstddef>
 
 namespace {
 
@@ -36,7 +40,50 @@ bool CrossProlongedGround(const CArray<CDataUnit>& ground, int mode, double x1, 
     return false;
 }
 
+// How many rows ahead of the fit the row's record, its section record and its section's lines
+// are asked for: each step reads what the one before brought, so none waits for memory.
+constexpr int kRowAhead = 12;
+constexpr int kSectionAhead = 8;
+constexpr int kLinesAhead = 4;
+// The points of a ground line the crossing is searched on, at most.
+constexpr size_t kGroundBytes = 16 * sizeof(CDataUnit);
+
 } // namespace
+
+void CHdm::ReadAheadOfFit(int row) const
+{
+    const int rows = m_arEditSjx.GetSize();
+    const CStrSjx* records = m_arEditSjx.GetData();
+    const int sections = m_arDDmSj.GetSize();
+    if (row + kRowAhead < rows)
+        PrefetchBytes(records + row + kRowAhead, sizeof(CStrSjx));
+    if (row + kSectionAhead < rows) {
+        const int s = records[row + kSectionAhead].m_nSection;
+        if (s >= 0 && s < sections) {
+            // Only the members the fit reads: the record is many lines long.
+            const CDDmSj& section = m_arDDmSj.GetData()[s];
+            __builtin_prefetch(&section.m_strCapError);
+            __builtin_prefetch(&section.m_nCapKind);
+            PrefetchBytes(&section.m_arGroundL, reinterpret_cast<const char*>(&section.m_arStage1L) -
+                                               reinterpret_cast<const char*>(&section.m_arGroundL));
+        }
+    }
+    if (row + kLinesAhead >= rows)
+        return;
+    const CStrSjx& record = records[row + kLinesAhead];
+    if (record.m_nSection < 0 || record.m_nSection >= sections)
+        return;
+    const CDDmSj& section = m_arDDmSj.GetData()[record.m_nSection];
+    for (const int side : {0, 1}) {
+        const CArray<CDataUnit>& ground = side ? section.m_arGroundL : section.m_arGroundR;
+        const CArray<CDataUnit>& clear = side ? section.m_arClearL : section.m_arClearR;
+        const CArray<CDataUnit>& fitTo = m_nTopsoilMode == 3 ? clear : ground;
+        PrefetchBytes(fitTo.GetData(), std::min(kGroundBytes, fitTo.GetSize() * sizeof(CDataUnit)));
+        __builtin_prefetch((side ? section.m_arSideL : section.m_arSideR).GetData());
+        __builtin_prefetch((side ? section.m_arOuterL : section.m_arOuterR).GetData());
+        __builtin_prefetch((side ? record.m_strDesignL : record.m_strDesignR).GetString());
+    }
+}
 
 CString CHdm::FitDesignLineToGround(int row, int left)
 {

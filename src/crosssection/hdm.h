@@ -255,6 +255,9 @@ public:
     // (left 1) or right side onto the ground line and rewrites that side's text; empty on
     // success, else the reason.
     virtual CString FitDesignLineToGround(int row, int left);
+    // Fits run over the rows in order: what the fits of the rows some way after row read is asked
+    // of memory now, so that a table many times the cache does not stall every row.
+    void ReadAheadOfFit(int row) const;
     // Whether a wall placement row can be built (stations, walls, transition); fills its
     // chainages and wall shapes. Empty when usable, else the reason.
     virtual CString CheckWallTransition(CDqSet* row, BOOL left);

@@ -223,19 +223,23 @@ void CDataView::ExtendDesignLines()
         return;
     // The grid flags the rows of a block of cells too; only rows selected whole count.
     const bool wholeRows = m_List.m_nSelMode == 1 || m_List.m_nSelMode == 7;
-    std::vector<int> chosen;
-    for (int row = 0; row < rows - 1; ++row) {
-        const bool selected = wholeRows && row < m_List.m_arrRowSel.GetSize() && m_List.m_arrRowSel[row] != 0;
-        if (choice == ExtendAllRows || selected)
-            chosen.push_back(row);
-    }
-    if (chosen.empty()) {
+    const auto chosen = [&](int row) {
+        return choice == ExtendAllRows ||
+               (wholeRows && row < m_List.m_arrRowSel.GetSize() && m_List.m_arrRowSel[row] != 0);
+    };
+    int row = 0;
+    while (row < rows - 1 && !chosen(row))
+        ++row;
+    if (row == rows - 1) {
         AfxMessageBox("请先选择要延伸/截断的数据。", MB_OK);
         return;
     }
     CWaitCursor wait;
     CString errors;
-    for (const int row : chosen) {
+    for (; row < rows - 1; ++row) {
+        if (!chosen(row))
+            continue;
+        model.ReadAheadOfFit(row);
         for (const bool left : {true, false}) {
             const CString reason = FitDesignLineOfRow(row, left);
             if (!reason.IsEmpty())
