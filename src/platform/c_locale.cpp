@@ -40,27 +40,31 @@ bool MayContinueNumber(char c)
 
 // A number of at most 15 digits and no exponent, the common form of survey values: its digits as
 // an integer and the power of ten it is divided by are both exact doubles, so the division's one
-// rounding gives the nearest double, the value from_chars gives, at a fraction of its cost.
-bool ReadShortDecimal(const char* p, const char*& stop, double& value)
+// rounding gives the nearest double, the value from_chars gives, at a fraction of its cost. Read up
+// to end, or, where end is null, up to the first character that is no digit.
+bool ReadShortDecimal(const char* p, const char* end, const char*& stop, double& value)
 {
     static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                               1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     constexpr int kMostDigits = 15;
+    const auto is = [end](const char* at, bool (*test)(char)) { return (!end || at < end) && test(*at); };
+    const auto point = [](char c) { return c == '.'; };
+    const auto exponent = [](char c) { return c == 'e' || c == 'E'; };
     uint64_t digits = 0;
     int count = 0, decimals = 0;
-    for (; IsDecimalDigit(*p); ++p) {
+    for (; is(p, IsDecimalDigit); ++p) {
         if (++count > kMostDigits)
             return false;
         digits = digits * 10 + static_cast<uint64_t>(*p - '0');
     }
-    if (*p == '.') {
-        for (++p; IsDecimalDigit(*p); ++p, ++decimals) {
+    if (is(p, point)) {
+        for (++p; is(p, IsDecimalDigit); ++p, ++decimals) {
             if (++count > kMostDigits)
                 return false;
             digits = digits * 10 + static_cast<uint64_t>(*p - '0');
         }
     }
-    if (count == 0 || *p == 'e' || *p == 'E')
+    if (count == 0 || is(p, exponent))
         return false;
     stop = p;
     value = static_cast<double>(digits) / kPowersOfTen[decimals];
@@ -84,7 +88,7 @@ double strtod_c(const char* text, char** end)
         // stays linear.
         double value = 0.0;
         const char* stop = nullptr;
-        if (ReadShortDecimal(p, stop, value)) {
+        if (ReadShortDecimal(p, nullptr, stop, value)) {
             if (end)
                 *end = const_cast<char*>(stop);
             return negative ? -value : value;
@@ -132,6 +136,10 @@ bool ReadWholeDecimal(std::string_view text, bool exponent, double& value)
         return false;
     const char* const end = text.data() + text.size();
     double read = 0.0;
+    if (const char* shortStop = nullptr; ReadShortDecimal(text.data() + at, end, shortStop, read) && shortStop == end) {
+        value = text[0] == '-' ? -read : read;
+        return true;
+    }
     const auto [stop, error] = std::from_chars(text.data() + (text[0] == '+'), end, read,
                                                exponent ? std::chars_format::general : std::chars_format::fixed);
     if (stop != end)

@@ -186,6 +186,14 @@ int CString::Find(char ch, int start) const
     if (start < 0 || start >= GetLength())
         return -1;
     const std::string_view s = view();
+    // A single-byte character is found by a byte search: a hit that is a character's second byte
+    // is told by the lead bytes before it, so that a long text is not walked character by character.
+    if (static_cast<unsigned char>(ch) < 0x80) {
+        for (size_t at = s.find(ch, static_cast<size_t>(start)); at != std::string_view::npos; at = s.find(ch, at + 1))
+            if (!IsSecondByteAt(s, static_cast<size_t>(start), at))
+                return static_cast<int>(at);
+        return -1;
+    }
     for (size_t i = start; i < s.size();) {
         const int len = CharLen(s, i);
         if (len == 1 && s[i] == ch)

@@ -55,8 +55,9 @@ public:
     // Calculates the tool shown from its rows, which the view has stored and cleared of old
     // results: a new drawing, the tool's outputs, then the tool's messages in one box. Quietly,
     // as a table is shown, nothing is drawn, no message shown and no dialog opened. True when
-    // the tool ended without a message, and then, unless quiet, the drawing flag is set.
-    bool CalculateTool(bool quiet = false);
+    // the tool ended without a message, and then, unless quiet, the drawing flag is set. Rows
+    // judged as they were shown (rowsJudged), every input text taken, are not judged again.
+    bool CalculateTool(bool quiet = false, bool rowsJudged = false);
     // The transformation parameters from the common points, least squares over them all. Four:
     // X and Y shift, rotation (ddd.mmss, signed) and scale factor; seven: X, Y, Z shift, scale
     // (ppm) and the rotations about X, Y and Z (seconds); one seven-parameter point gives its

@@ -7,7 +7,7 @@
 #include "geometry/number_text.h"
 #include "platform/user_interaction.h"
 
-bool CAuxModel::CalculateTool(bool quiet)
+bool CAuxModel::CalculateTool(bool quiet, bool rowsJudged)
 {
     // The tools' computations in the order their keys are looked up.
     struct ToolComputationEntry {
@@ -51,9 +51,11 @@ bool CAuxModel::CalculateTool(bool quiet)
     }
     m_run.strCoordSystem = CoordSystemText();
     m_run.strMeridian = MeridianText(m_set.dMeridianBefore);
-    if (const CString untaken = UntakenRowFault(); !untaken.IsEmpty()) {
-        Refuse(untaken);
-        return false;
+    if (!rowsJudged) {
+        if (const CString untaken = UntakenRowFault(); !untaken.IsEmpty()) {
+            Refuse(untaken);
+            return false;
+        }
     }
 
     for (const ToolComputationEntry& entry : computations) {
@@ -76,21 +78,13 @@ bool CAuxModel::CalculateTool(bool quiet)
 CString CAuxModel::UntakenRowFault() const
 {
     const CToolLayout& layout = m_run.layout;
-    // Only the columns that can refuse a text are looked at, found once for every row; a row's
-    // refusal is worded only for a row that holds one.
-    std::vector<CInputColumn> judged;
-    std::vector<int> judgedCells;
-    const int inputs = std::min(layout.inputCount, static_cast<int>(layout.columns.size()));
-    for (int c = 0; c < inputs; ++c)
-        if (const CInputColumn column = layout.InputColumn(static_cast<size_t>(c)); JudgesKeptTexts(column)) {
-            judged.push_back(column);
-            judgedCells.push_back(c + 1);
-        }
+    const CToolCellRules rules(layout);
+    // A row's refusal is worded only for a row that holds one.
     CStringArray cells;
     for (int r = 1; r <= ToolTable().GetRowCount(); ++r) {
         bool taken = true;
-        for (size_t k = 0; k < judged.size() && taken; ++k)
-            taken = TakesKeptText(judged[k], CellText(r, judgedCells[k]));
+        for (int c = 1; c <= layout.inputCount && taken; ++c)
+            taken = !rules.Judges(c) || rules.Takes(c, CellText(r, c).view());
         if (taken)
             continue;
         cells.SetSize(layout.inputCount);

@@ -314,6 +314,19 @@ BOOL GetToolLayout(const CString& key, int distanceType, int observationMode, CT
     return FALSE;
 }
 
+CToolCellRules::CToolCellRules(const CToolLayout& layout)
+{
+    const size_t inputs = std::min(static_cast<size_t>(std::max(layout.inputCount, 0)), layout.columns.size());
+    m_columns.reserve(inputs);
+    for (size_t c = 0; c < inputs; ++c)
+        m_columns.push_back(layout.InputColumn(c));
+    m_rules.reserve(inputs);
+    for (const CInputColumn& column : m_columns) {
+        m_rules.emplace_back(column);
+        m_judges.push_back(JudgesKeptTexts(column));
+    }
+}
+
 void ToolRowCells(const CString& key, const CString& row, CStringArray& cells)
 {
     CAuxModel::SplitRowText(row, cells);

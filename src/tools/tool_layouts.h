@@ -8,6 +8,7 @@
 #include "platform/cstringarray.h"
 
 #include <span>
+#include <string_view>
 #include <vector>
 
 struct CToolColumn {
@@ -31,6 +32,25 @@ struct CToolLayout {
 
     // Column c (from 0) as its cells judge input.
     CInputColumn InputColumn(size_t c) const { return {headings[c].GetString(), columns[c].inputType}; }
+};
+
+// How a tool's input cells judge their texts, found once for all the rows of its table. The layout
+// must outlive it.
+class CToolCellRules {
+public:
+    explicit CToolCellRules(const CToolLayout& layout);
+    CToolCellRules(const CToolCellRules&) = delete;
+    CToolCellRules& operator=(const CToolCellRules&) = delete;
+    // Whether input cell c (from 1) takes the text as typing into it would; a cell that is no
+    // input takes any.
+    bool Takes(int c, std::string_view text) const { return !Judges(c) || m_rules[static_cast<size_t>(c - 1)].Takes(text); }
+    // Whether input cell c can refuse a text at all.
+    bool Judges(int c) const { return c >= 1 && c <= static_cast<int>(m_judges.size()) && m_judges[static_cast<size_t>(c - 1)]; }
+
+private:
+    std::vector<CInputColumn> m_columns;   // the rules point at them
+    std::vector<CKeptFieldRule> m_rules;
+    std::vector<char> m_judges;
 };
 
 // The layout of a tool key; FALSE for a key that is no tool.

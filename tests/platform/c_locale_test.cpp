@@ -58,6 +58,7 @@ void ExpectCReading()
     // Short decimals, the survey form, bit for bit as the C library reads them: up to 15 digits
     // and on both sides of that, point anywhere, some with a tail.
     std::mt19937_64 random(15);
+    constexpr double kUntouched = 0.5;
     for (int n = 0; n < 20000; ++n) {
         const int digits = 1 + static_cast<int>(random() % 17);
         std::string t = random() % 4 == 0 ? "-" : "";
@@ -74,6 +75,14 @@ void ExpectCReading()
         const double value = strtod_c(t.c_str(), &end);
         ASSERT_EQ(end, expectedEnd) << t;
         ASSERT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << t << ": " << value;
+        // Read whole, the same value, or nothing for a text the C library reads only part of.
+        const bool whole = *expectedEnd == '\0';
+        for (const bool exponent : {true, false}) {
+            double read = 0.5;
+            const bool taken = whole && (exponent || t.find('e') == std::string::npos);
+            ASSERT_EQ(ReadWholeDecimal(t, exponent, read), taken) << t;
+            ASSERT_EQ(std::memcmp(&read, taken ? &expected : &kUntouched, sizeof read), 0) << t << ": " << read;
+        }
     }
     for (const char* t : {"9223372036854775807", "9223372036854775808", "-9223372036854775808",
                           "-99999999999999999999", " +42,7", "-0012x"})

@@ -40,6 +40,10 @@ TEST(CString, SearchesStepOverDoubleByteCharacters)
         {"乕[x", '[', 2, 2},
         {"abcabc", 'c', 2, 5},
         {"", 'a', -1, -1},
+        // Runs of lead bytes pair off from the start: an even run leaves the byte after it whole.
+        {"\x81\x81K", 'K', 2, 2},
+        {"\x81\x81\x81K", 'K', -1, -1},
+        {"\x81,a,", ',', 3, 3},
     };
     for (const Case& c : cases) {
         const CString s(c.text);

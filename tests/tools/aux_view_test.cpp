@@ -171,6 +171,20 @@ TEST_F(AuxViewTest, RowsAreStoredAndRefilledAcrossSelections)
             EXPECT_EQ(Row(r), c.shown[r - 1]) << "row " << r;
     }
 
+    // Rows are shown with their results only while every stored text is one its column takes;
+    // a refused one, in any row, leaves every row as stored.
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused);
+        m_view->SelectTool("");
+        CStringArray& store = m_view->m_arrToolRows[CAuxModel::FindTool("PMZBZHSH")];
+        store.RemoveAll();
+        store.Add("P,100,200,90,50,Q");
+        store.Add(refused ? "Q,1OO,200,90,50,R" : "Q,100,200,90,50,R");
+        m_view->SelectTool("PMZBZHSH");
+        EXPECT_EQ(Row(2), store[1]);
+        EXPECT_EQ(m_view->GetCellText(1, 7).IsEmpty(), refused);
+    }
+
     // An unknown key: its message, an empty table, and a following store stores nothing.
     Responder().ClearEvents();
     m_view->SelectTool("NOSUCHTOOL");

@@ -89,8 +89,9 @@ int CAuxView::SelectTool(CString key)
         GetToolLayout(m_strToolKey, m_set.nDistanceType, m_set.nDetailMode, &layout);
     }
 
-    FillToolTable(tool, layout);
-    if (!model_host::IsQuietLoad() && !ShowResults())
+    // A row holding a text its column does not take leaves the tool without results, as the
+    // calculation would refuse it.
+    if (FillToolTable(tool, layout) && !model_host::IsQuietLoad() && !ShowResults())
         FillToolTable(tool, layout);
     if (sameTool) {
         UpdateScrollBars();
@@ -100,7 +101,7 @@ int CAuxView::SelectTool(CString key)
     return 1;
 }
 
-void CAuxView::FillToolTable(int tool, const CToolLayout& layout)
+bool CAuxView::FillToolTable(int tool, const CToolLayout& layout)
 {
     CStringArray& rows = m_arrToolRows[tool];
     const bool traverse = m_strToolKey == "ZHDX";
@@ -119,15 +120,20 @@ void CAuxView::FillToolTable(int tool, const CToolLayout& layout)
         SetTitleNotes(0, "", "", "");
     m_nInputCols = layout.inputCount;
 
+    const CToolCellRules rules(layout);
+    bool taken = true;
     CStringArray fields;
     for (int i = 1; i <= rows.GetSize(); ++i) {
         ToolRowCells(m_strToolKey, rows[i - 1], fields);
         // A row written with fewer fields than the tool has inputs leaves the rest empty.
-        const int filled = traverse && i > 1 ? 3 : m_nInputCols;
-        for (int c = 1; c <= filled; ++c)
-            SetCellText(i, c, c <= fields.GetSize() ? fields[c - 1] : CString());
+        const int filled = std::min(traverse && i > 1 ? 3 : m_nInputCols, fields.GetSize());
+        for (int c = 1; c <= filled; ++c) {
+            taken = taken && rules.Takes(c, fields[c - 1].view());
+            SetCellText(i, c, fields[c - 1]);
+        }
     }
     UnlockInputCells();
+    return taken;
 }
 
 void CAuxView::ResetData()
@@ -233,7 +239,7 @@ bool CAuxView::ShowResults()
         if (IsBlankRow(r))
             blankRows.push_back(r);
     ClearResults();
-    if (GetRowCount() == 0 || !CalculateTool(true))
+    if (GetRowCount() == 0 || !CalculateTool(true, true))
         return false;
     for (const int r : blankRows)
         InsertRow(r > GetRowCount() ? -1 : r);

@@ -68,11 +68,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // The table of the tool (its index) laid out and filled from its store, input cells editable.
-    void FillToolTable(int tool, const CToolLayout& layout);
+    // The table of the tool (its index) laid out and filled from its store, input cells editable;
+    // each stored row is judged as its cells are filled: true when every text is taken.
+    bool FillToolTable(int tool, const CToolLayout& layout);
     // No input cell of the row is filled.
     bool IsBlankRow(int row) const;
-    // The results of the table just filled, calculated quietly; false, the table then to be
-    // filled again, when there is nothing to calculate or the calculation would say something.
+    // The results of the table just filled, whose rows take their texts, calculated quietly;
+    // false, the table then to be filled again, when there is nothing to calculate or the
+    // calculation would say something.
     bool ShowResults();
 };
