@@ -619,9 +619,11 @@ void ForEachRecordField(std::string_view s, OnField onField)
 
 // The first field of a compound text that its part does not take, or null; the records and their
 // fields as SplitString cuts them, judged where they stand, by the parts that judges(part) says
-// judge. (An empty record's field, which the split leaves out, is empty and taken.)
-template <class Judges>
-std::optional<std::string_view> FirstUntakenField(std::span<const CInputColumn> parts, Judges judges,
+// judge. (An empty record's field, which the split leaves out, is empty and taken.) A field that
+// plain(part, field) takes as a plain number as it stands holds no space to trim and is taken at
+// once: most fields of a file are.
+template <class Judges, class Plain>
+std::optional<std::string_view> FirstUntakenField(std::span<const CInputColumn> parts, Judges judges, Plain plain,
                                                   std::string_view text)
 {
     std::optional<std::string_view> refused;
@@ -631,6 +633,8 @@ std::optional<std::string_view> FirstUntakenField(std::span<const CInputColumn> 
         // Without a branch: which separator ends a field follows no pattern a predictor learns.
         part = (part + 1) * static_cast<size_t>(!endsRecord && part + 1 != parts.size());
         if (!judges(index))
+            return true;
+        if (to == from || plain(index, text.substr(from, to - from)))
             return true;
         const std::string_view field = SplitField(text, from, to);
         if (!TakesJudgedField(parts[index], field))
@@ -655,17 +659,7 @@ std::optional<std::string_view> FirstUntakenField(std::span<const CInputColumn> 
                 judges[index] = JudgesKeptTexts(parts[index]) ? 1 : 0;
             return judges[index] != 0;
         },
-        text);
-}
-
-// Whether every part takes a plain number of either sign, with a point, as it stands.
-bool TakesEverySignedPlainNumber(std::span<const CInputColumn> parts)
-{
-    return std::ranges::all_of(parts, [](const CInputColumn& part) {
-        InputSign sign = InputSign::Either;
-        bool point = true;
-        return plain_number::Rules(part.type, sign, point) && sign == InputSign::Either && point;
-    });
+        [&parts](size_t index, std::string_view field) { return TakesPlainNumber(parts[index].type, field); }, text);
 }
 
 // One bit a byte, in order, of the top bits of a word's bytes.
@@ -682,6 +676,10 @@ uint64_t ByteBits(uint64_t topBits)
 // runs a sum carries through. False sends the text the long way.
 bool AllFieldsSignedPlainNumbers(std::string_view s)
 {
+    // A compound text led by a name, as many are, is sent the long way at its first byte.
+    if (const char c = s.empty() ? '0' : s.front();
+        !((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == ';' || c == '|'))
+        return false;
     uint64_t startCarry = 1;     // the text begins a field
     uint64_t pointCarry = 0;     // a point ended the last block
     uint64_t afterPointCarry = 0;
@@ -761,9 +759,11 @@ bool TakesKeptText(const CInputColumn& column, const CJudgedParts& parts, const 
 {
     if (parts.parts.empty() || text.IsEmpty())
         return TakesKeptText(column, text);
-    if (TakesEverySignedPlainNumber(parts.parts) && AllFieldsSignedPlainNumbers(text.view()))
+    if (parts.everySignedPlain && AllFieldsSignedPlainNumbers(text.view()))
         return true;
-    return !FirstUntakenField(parts.parts, [&parts](size_t index) { return parts.Judges(index); }, text.view());
+    return !FirstUntakenField(
+        parts.parts, [&parts](size_t index) { return parts.Judges(index); },
+        [&parts](size_t index, std::string_view field) { return parts.TakesPlainNumber(index, field); }, text.view());
 }
 
 CString KeptTextFault(const CInputColumn& column, std::span<const CInputColumn> parts, const CString& text)

@@ -139,7 +139,7 @@ inline constexpr InputSign kModeSigns[] = {InputSign::None, InputSign::None, Inp
 // whose cells hold no number as it stands: an angle is written anew in degrees, minutes and
 // seconds, choices and check marks are texts. A drop-down of span descriptions reads a minus as
 // the count's mark ("3-16"), so a signed text of a drop-down goes the long way.
-inline bool Rules(int type, InputSign& sign, bool& point)
+constexpr bool Rules(int type, InputSign& sign, bool& point)
 {
     if (type == 6 || type == 7 || type == 10 || (type >= 20 && type <= 22))
         return false;
@@ -340,24 +340,50 @@ CString KeptTextFault(const CInputColumn& column, const CString& text);
 CString KeptTextFault(const CInputColumn& column, std::span<const CInputColumn> parts, const CString& text);
 // Whether it takes the compound text: the verdict of KeptTextFault, without the refusal's words.
 bool TakesKeptText(const CInputColumn& column, std::span<const CInputColumn> parts, const CString& text);
-// A compound column's parts with which of them judge their fields, found when the table of parts
-// is compiled: readers judge millions of compound texts against one table, and a heading is
-// costly to look at for every text.
+// Whether every part takes a plain number of either sign, with a point, as it stands.
+constexpr bool TakesEverySignedPlainNumber(std::span<const CInputColumn> parts)
+{
+    for (const CInputColumn& part : parts) {
+        InputSign sign = InputSign::Either;
+        bool point = true;
+        if (!plain_number::Rules(part.type, sign, point) || sign != InputSign::Either || !point)
+            return false;
+    }
+    return true;
+}
+// A compound column's parts with which of them judge their fields and how each takes a plain
+// number, found when the table of parts is compiled: readers judge millions of compound texts
+// against one table, and a heading is costly to look at for every text.
 struct CJudgedParts {
-    constexpr explicit CJudgedParts(std::span<const CInputColumn> columns) : parts(columns)
+    constexpr explicit CJudgedParts(std::span<const CInputColumn> columns)
+        : parts(columns), everySignedPlain(TakesEverySignedPlainNumber(columns))
     {
-        for (size_t i = 0; i < parts.size() && i < kFlagged; ++i)
+        for (size_t i = 0; i < parts.size() && i < kFlagged; ++i) {
             if (JudgesKeptTexts(parts[i]))
                 judged |= uint32_t{1} << i;
+            if (plain_number::Rules(parts[i].type, signs[i], points[i]))
+                plain |= uint32_t{1} << i;
+        }
     }
     constexpr bool Judges(size_t part) const
     {
         return part < kFlagged ? (judged >> part & 1) != 0 : JudgesKeptTexts(parts[part]);
     }
+    // TakesPlainNumber(parts[part].type, text), with the part's rules known.
+    bool TakesPlainNumber(size_t part, std::string_view text) const
+    {
+        if (part >= kFlagged)
+            return ::TakesPlainNumber(parts[part].type, text);
+        return (plain >> part & 1) != 0 && plain_number::IsShort(text, signs[part], points[part]);
+    }
 
     static constexpr size_t kFlagged = 32;
     std::span<const CInputColumn> parts;
+    bool everySignedPlain;
     uint32_t judged = 0;   // bit i: part i judges its fields
+    uint32_t plain = 0;    // bit i: part i takes a plain number as it stands, with signs[i] and points[i]
+    InputSign signs[kFlagged] = {};
+    bool points[kFlagged] = {};
 };
 // TakesKeptText(column, parts.parts, text), with the judging parts known.
 bool TakesKeptText(const CInputColumn& column, const CJudgedParts& parts, const CString& text);
