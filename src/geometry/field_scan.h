@@ -5,51 +5,56 @@
 #include "platform/byte_words.h"
 #include "platform/cstring.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-// Calls onField(from, to) for each field of s, in order. A separator byte that is the second byte
-// of a double-byte character does not split.
+// Calls onField(from, to, bytes) for each field of s, in order, bytes the classes of the
+// field's bytes, its first byte at bit 0, when it is shorter than 64 bytes. A separator byte that is the second byte of a
+// double-byte character does not split.
+template <class OnField>
+void ForEachClassedField(std::string_view s, char separator, OnField onField)
+{
+    const size_t length = s.size();
+    if (length == 0)
+        return;
+    size_t from = 0;
+    // Blocks of 64 bytes found in one pass, each from where the field the block before left
+    // unfinished starts, so that a field shorter than 64 bytes lies whole in one block.
+    for (size_t base = 0;;) {
+        const size_t count = std::min<size_t>(64, length - base);
+        const CBlockBytes block = BlockBytesOf(s.data() + base, count, separator);
+        // The classes of the field from `from` on, where it starts in this block.
+        const auto classes = [&] { return from - base < 64 ? block.classes.From(from - base) : CByteClasses{}; };
+        // A separator splits unless it follows a lead byte that starts a character, which is
+        // looked for only behind a byte with its top bit set: rows of numbers pass at once.
+        const uint64_t afterHigh =
+            block.high << 1 | (base > 0 && static_cast<unsigned char>(s[base - 1]) >= 0x80 ? 1 : 0);
+        for (uint64_t hits = block.separators; hits != 0; hits &= hits - 1) {
+            const size_t bit = static_cast<size_t>(std::countr_zero(hits));
+            const size_t at = base + bit;
+            if ((afterHigh >> bit & 1) != 0 && at > from &&
+                IsGbkLeadByte(static_cast<unsigned char>(s[at - 1])) && IsSecondByteAt(s, from, at))
+                continue;
+            onField(from, at, classes());
+            from = at + 1;
+        }
+        if (base + count == length) {
+            // What follows the last separator, empty when the text ends with one.
+            onField(from, length, classes());
+            return;
+        }
+        base = from > base ? from : base + count;
+    }
+}
+
+// Calls onField(from, to) for each field of s, in order, as ForEachClassedField finds them.
 template <class OnField>
 void ForEachField(std::string_view s, char separator, OnField onField)
 {
-    const size_t length = s.size();
-    size_t from = 0;
-    // A separator splits unless it follows a lead byte that starts a character, which is looked
-    // for only behind a lead byte: eight bytes are searched at a time, names in Chinese among
-    // them, and rows of numbers pass at once.
-    const auto split = [&](size_t at) {
-        if (at > from && IsGbkLeadByte(static_cast<unsigned char>(s[at - 1])) && IsSecondByteAt(s, from, at))
-            return;
-        onField(from, at);
-        from = at + 1;
-    };
-    size_t i = 0;
-    // Whether a byte of this word or the one before it is no ASCII byte: only then may a separator
-    // in it follow a lead byte.
-    bool afterLeadByte = false;
-    for (; i + 8 <= length; i += 8) {
-        const uint64_t word = LoadWord(s.data() + i);
-        const bool mayFollowLead = afterLeadByte || (word & kTopBits) != 0;
-        for (uint64_t hits = BytesEqualTo(word, separator); hits != 0; hits &= hits - 1) {
-            const size_t at = i + static_cast<size_t>(std::countr_zero(hits)) / 8;
-            if (mayFollowLead) {
-                split(at);
-            } else {
-                onField(from, at);
-                from = at + 1;
-            }
-        }
-        afterLeadByte = (word >> 63) != 0;
-    }
-    for (; i < length; ++i)
-        if (s[i] == separator)
-            split(i);
-    // What follows the last separator, empty when the text ends with one.
-    if (length > 0)
-        onField(from, length);
+    ForEachClassedField(s, separator, [&](size_t from, size_t to, const CByteClasses&) { onField(from, to); });
 }
 
 // The field [from, to) of s without the spaces around it.

@@ -157,70 +157,36 @@ inline uint64_t DigitBytes(uint64_t word)
     return fromZero & ~beyondNine & kTopBits;
 }
 
-// The first 1 to 16 bytes of text into two words, zero beyond them, read as overlapping pieces.
-inline void LoadShortText(const char* text, size_t length, uint64_t& low, uint64_t& high)
+// A plain number of length (below 64) bytes whose digits begin at `at`, past its sign, of at
+// most eight whole digits, judged from the classes of its bytes.
+inline bool IsShortOfClasses(size_t length, size_t at, const CByteClasses& bytes, bool point)
 {
-    high = 0;
-    if (length >= 8) {
-        low = LoadWord(text);
-        if (length > 8)
-            high = LoadWord(text + length - 8) >> (8 * (16 - length));
-    } else if (length >= 4) {
-        uint32_t head = 0;
-        uint32_t tail = 0;
-        std::memcpy(&head, text, sizeof head);
-        std::memcpy(&tail, text + length - 4, sizeof tail);
-        low = head | static_cast<uint64_t>(tail) << (8 * (length - 4));
-    } else {
-        low = static_cast<uint64_t>(static_cast<unsigned char>(text[0])) |
-              static_cast<uint64_t>(static_cast<unsigned char>(text[length / 2])) << (8 * (length / 2)) |
-              static_cast<uint64_t>(static_cast<unsigned char>(text[length - 1])) << (8 * (length - 1));
-    }
-}
-
-// The top bits of the bytes from 0 to length (at most 8) of a word.
-inline uint64_t LeadingBytes(size_t length)
-{
-    return length >= 8 ? kTopBits : kTopBits & ((uint64_t{1} << (8 * length)) - 1);
-}
-
-// IsShort on a text of 1 to 16 bytes, whose digits begin at `at`: the bytes judged a
-// word at a time, as a byte loop's end mispredicts at every number of a file's rows.
-inline bool IsShortWord(std::string_view text, size_t at, bool point)
-{
-    const size_t length = text.size();
-    uint64_t low = 0;
-    uint64_t high = 0;
-    LoadShortText(text.data(), length, low, high);
-    const uint64_t lowBytes = LeadingBytes(length) & ~(at ? uint64_t{0x80} : 0);
-    const uint64_t highBytes = length > 8 ? LeadingBytes(length - 8) : 0;
-    if (((low & lowBytes) | (high & highBytes)) != 0)
+    const uint64_t body = (uint64_t{1} << length) - (uint64_t{1} << at);
+    if ((body & ~(bytes.digits | bytes.points)) != 0)
         return false;
-    const uint64_t lowPoints = BytesEqualTo(low, '.') & lowBytes;
-    const uint64_t highPoints = BytesEqualTo(high, '.') & highBytes;
-    const uint64_t lowOthers = lowBytes & ~DigitBytes(low) & ~lowPoints;
-    const uint64_t highOthers = highBytes & ~DigitBytes(high) & ~highPoints;
-    if ((lowOthers | highOthers) != 0)
+    const uint64_t points = bytes.points & body;
+    if (points != 0 && (!point || (points & (points - 1)) != 0))
         return false;
-    const bool points = (lowPoints | highPoints) != 0;
-    if (points && (!point || (lowPoints & (lowPoints - 1)) != 0 || (highPoints & (highPoints - 1)) != 0 ||
-                   (lowPoints != 0 && highPoints != 0)))
-        return false;
-    const size_t pointAt = lowPoints   ? static_cast<size_t>(std::countr_zero(lowPoints)) / 8
-                           : highPoints ? 8 + static_cast<size_t>(std::countr_zero(highPoints)) / 8
-                                        : length;
+    const size_t pointAt = points ? static_cast<size_t>(std::countr_zero(points)) : length;
     return pointAt - at <= 8 && length - at > (points ? 1u : 0u);
 }
 
+// The bytes of the sign a text of the column begins with: 1 or none.
+inline size_t SignLength(std::string_view text, InputSign sign)
+{
+    return !text.empty() && ((sign != InputSign::None && text[0] == '-') || (sign == InputSign::Either && text[0] == '+'))
+               ? 1
+               : 0;
+}
+
 // A plain number of at most eight whole digits: within every column's limit, so judged without
-// being read.
+// being read. A text of fewer than 64 bytes is judged by the classes of its bytes, found in one
+// pass, as a byte loop's end mispredicts at every number of a file's rows.
 inline bool IsShort(std::string_view text, InputSign sign, bool point)
 {
-    size_t at = 0;
-    if (!text.empty() && ((sign != InputSign::None && text[0] == '-') || (sign == InputSign::Either && text[0] == '+')))
-        at = 1;
-    if (!text.empty() && text.size() <= 16)
-        return IsShortWord(text, at, point);
+    size_t at = SignLength(text, sign);
+    if (text.size() < 64)
+        return IsShortOfClasses(text.size(), at, BlockBytesOf(text.data(), text.size(), '\0').classes, point);
     const auto digit = [](char c) { return c >= '0' && c <= '9'; };
     const size_t whole = at;
     while (at < text.size() && digit(text[at]))
@@ -231,6 +197,14 @@ inline bool IsShort(std::string_view text, InputSign sign, bool point)
         for (++at; at < text.size() && digit(text[at]); ++at)
             ++fraction;
     return wholeDigits <= 8 && wholeDigits + fraction > 0 && at == text.size();
+}
+
+// IsShort with the classes of the text's bytes known, as the walk that split it found them.
+inline bool IsShort(std::string_view text, const CByteClasses& bytes, InputSign sign, bool point)
+{
+    if (text.size() >= 64)
+        return IsShort(text, sign, point);
+    return IsShortOfClasses(text.size(), SignLength(text, sign), bytes, point);
 }
 
 } // namespace plain_number
@@ -318,6 +292,12 @@ public:
     bool Takes(std::string_view text) const
     {
         return text.empty() || !m_pColumn || (m_bPlain && plain_number::IsShort(text, m_sign, m_bPoint)) ||
+               TakesJudged(text);
+    }
+    // The same, the classes of the text's bytes known from the walk that split it.
+    bool Takes(std::string_view text, const CByteClasses& bytes) const
+    {
+        return text.empty() || !m_pColumn || (m_bPlain && plain_number::IsShort(text, bytes, m_sign, m_bPoint)) ||
                TakesJudged(text);
     }
 

@@ -3,8 +3,13 @@
 // Each test keeps its sums within a byte, so that the top bit of each byte answers for that byte
 // alone.
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 inline constexpr uint64_t kEachByte = 0x0101010101010101;
 inline constexpr uint64_t kTopBits = 0x8080808080808080;
@@ -36,4 +41,91 @@ inline bool HoldsByteOutside(uint64_t word, unsigned char low, unsigned char hig
     const uint64_t below = (word - kEachByte * low) & ~word & kTopBits;
     const uint64_t above = (((word & ~kTopBits) + kEachByte * (127 - high)) | word) & kTopBits;
     return (below | above) != 0;
+}
+
+// The first 1 to 16 bytes of text into two words, zero beyond them, read as overlapping pieces.
+inline void LoadShortText(const char* text, size_t length, uint64_t& low, uint64_t& high)
+{
+    high = 0;
+    if (length >= 8) {
+        low = LoadWord(text);
+        if (length > 8)
+            high = LoadWord(text + length - 8) >> (8 * (16 - length));
+    } else if (length >= 4) {
+        uint32_t head = 0;
+        uint32_t tail = 0;
+        std::memcpy(&head, text, sizeof head);
+        std::memcpy(&tail, text + length - 4, sizeof tail);
+        low = head | static_cast<uint64_t>(tail) << (8 * (length - 4));
+    } else {
+        low = static_cast<uint64_t>(static_cast<unsigned char>(text[0])) |
+              static_cast<uint64_t>(static_cast<unsigned char>(text[length / 2])) << (8 * (length / 2)) |
+              static_cast<uint64_t>(static_cast<unsigned char>(text[length - 1])) << (8 * (length - 1));
+    }
+}
+
+// Which of up to 64 bytes are ASCII digits and which points, one bit a byte, the first byte the
+// lowest: all a plain number's judging asks of its bytes. Bits beyond the bytes meant say nothing.
+struct CByteClasses {
+    uint64_t digits = 0;
+    uint64_t points = 0;
+
+    // The classes of the bytes from the one at `at` (below 64) on.
+    CByteClasses From(size_t at) const { return {digits >> at, points >> at}; }
+};
+
+// What one pass over up to 64 bytes finds, one bit a byte: the separators, the bytes with their
+// top bit set (every lead byte among them) and the classes of the bytes.
+struct CBlockBytes {
+    uint64_t separators = 0;
+    uint64_t high = 0;
+    CByteClasses classes;
+};
+
+// The classes of the length (at most 64) bytes from bytes on, sixteen at a time where the
+// processor compares them so; a last piece of sixteen is read as the sixteen that end the bytes.
+inline CBlockBytes BlockBytesOf(const char* bytes, size_t length, char separator)
+{
+    CBlockBytes block;
+#if defined(__SSE2__)
+    const __m128i separators = _mm_set1_epi8(separator);
+    const __m128i points = _mm_set1_epi8('.');
+    const __m128i zeros = _mm_set1_epi8('0');
+    const __m128i nines = _mm_set1_epi8(9);
+    // Sixteen bytes' bits, of which those from `keep` on are kept and placed at `at`.
+    const auto add = [&](__m128i v, size_t keep, size_t at) {
+        const auto bits = [&](__m128i hits) {
+            return static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(hits)) >> keep) << at;
+        };
+        const __m128i fromZero = _mm_sub_epi8(v, zeros);
+        block.separators |= bits(_mm_cmpeq_epi8(v, separators));
+        block.high |= bits(v);
+        block.classes.points |= bits(_mm_cmpeq_epi8(v, points));
+        block.classes.digits |= bits(_mm_cmpeq_epi8(_mm_min_epu8(fromZero, nines), fromZero));
+    };
+    size_t at = 0;
+    for (; at + 16 <= length; at += 16)
+        add(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at)), 0, at);
+    const size_t rest = length - at;
+    if (rest > 0 && length >= 16) {
+        add(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + length - 16)), 16 - rest, at);
+    } else if (rest > 0) {
+        uint64_t low = 0;
+        uint64_t high = 0;
+        LoadShortText(bytes, rest, low, high);
+        add(_mm_set_epi64x(static_cast<long long>(high), static_cast<long long>(low)), 0, 0);
+        // The zero bytes beyond the text are no digit, point or top-bit byte, but may be the separator.
+        block.separators &= (uint64_t{1} << rest) - 1;
+    }
+#else
+    for (size_t at = 0; at < length; ++at) {
+        const unsigned char c = static_cast<unsigned char>(bytes[at]);
+        const uint64_t bit = uint64_t{1} << at;
+        block.separators |= c == static_cast<unsigned char>(separator) ? bit : 0;
+        block.high |= c >= 0x80 ? bit : 0;
+        block.classes.points |= c == '.' ? bit : 0;
+        block.classes.digits |= c >= '0' && c <= '9' ? bit : 0;
+    }
+#endif
+    return block;
 }

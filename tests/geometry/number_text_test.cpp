@@ -1,3 +1,5 @@
+#include "geometry/field_scan.h"
+#include "geometry/input_text.h"
 #include "geometry/number_text.h"
 #include "geometry/printf_number.h"
 
@@ -291,6 +293,97 @@ TEST(NumberText, SplitFieldsAgreesWithAByteByByteSplitOfAnyBytes)
             ASSERT_EQ(SplitFields(text, separator, views, 64), static_cast<int>(expected.size())) << s;
             for (size_t i = 0; i < expected.size(); ++i)
                 ASSERT_EQ(std::string(views[i]), expected[i]) << s;
+        }
+    }
+}
+
+// Fields of a line of blocks the walk finds in one pass each: a field that crosses a block's end,
+// fields of 64 bytes and more, lead bytes before a separator at a block's start. Each field comes
+// with the digits and points of its bytes, one bit a byte, where it is shorter than 64 bytes.
+TEST(NumberText, ClassedFieldsAreTheFieldsOfAByteByByteSplitWithTheirBytesClasses)
+{
+    const auto reference = [](const std::string& s) {
+        std::vector<std::string> fields;
+        std::string field;
+        for (size_t i = 0; i < s.size(); ++i) {
+            const auto c = static_cast<unsigned char>(s[i]);
+            if (c >= 0x81 && c <= 0xFE && i + 1 < s.size()) {
+                field += s.substr(i++, 2);
+            } else if (s[i] == ',') {
+                fields.push_back(field);
+                field.clear();
+            } else {
+                field += s[i];
+            }
+        }
+        if (!s.empty())
+            fields.push_back(field);
+        return fields;
+    };
+    const char alphabet[] = {'1', '9', '0', '.', ',', '/', ':', ' ', 'a', '\x81', '\xB6', '\xFE', '\x2C', '\x80', '\xFF'};
+    std::mt19937 random(64);
+    for (int round = 0; round < 4000; ++round) {
+        // Now and then a line of few separators, so that fields run past a block.
+        const size_t commas = round % 3 == 0 ? 40 : 4;
+        std::string s(random() % 200, '\0');
+        for (char& c : s)
+            c = random() % commas == 0 ? ',' : alphabet[random() % sizeof alphabet];
+        std::vector<std::string> fields;
+        ForEachClassedField(s, ',', [&](size_t from, size_t to, const CByteClasses& bytes) {
+            const std::string field = s.substr(from, to - from);
+            fields.push_back(field);
+            CByteClasses expected;
+            for (size_t i = 0; i < field.size() && field.size() < 64; ++i) {
+                expected.digits |= uint64_t{field[i] >= '0' && field[i] <= '9'} << i;
+                expected.points |= uint64_t{field[i] == '.'} << i;
+            }
+            const uint64_t meant = field.size() < 64 ? (uint64_t{1} << field.size()) - 1 : 0;
+            EXPECT_EQ(bytes.digits & meant, expected.digits) << s << " / " << field;
+            EXPECT_EQ(bytes.points & meant, expected.points) << s << " / " << field;
+        });
+        ASSERT_EQ(fields, reference(s)) << s;
+    }
+}
+
+// A plain number is judged from the classes of its bytes as reading it byte by byte judges it,
+// for every rule of sign and point, whether the classes come from the text or from a walk.
+TEST(NumberText, PlainNumbersJudgedFromTheirBytesClassesAsByteByByte)
+{
+    const auto reference = [](const std::string& s, InputSign sign, bool point) {
+        size_t at = 0;
+        if (!s.empty() && ((sign != InputSign::None && s[0] == '-') || (sign == InputSign::Either && s[0] == '+')))
+            at = 1;
+        size_t whole = 0;
+        size_t fraction = 0;
+        bool points = false;
+        for (; at < s.size(); ++at) {
+            if (s[at] == '.' && point && !points)
+                points = true;
+            else if (s[at] >= '0' && s[at] <= '9')
+                ++(points ? fraction : whole);
+            else
+                return false;
+        }
+        return whole <= 8 && whole + fraction > 0;
+    };
+    const char* const pieces[] = {"1", "0", "9", "12345", ".", "-", "+", "x", " ", "\xB6\xAB"};
+    std::mt19937 random(8);
+    for (int round = 0; round < 20000; ++round) {
+        std::string s;
+        for (int n = static_cast<int>(random() % (round % 5 == 0 ? 30 : 6)); n > 0; --n)
+            s += random() % 3 == 0 ? pieces[random() % std::size(pieces)] : "7";
+        const std::string line = "a," + s + ",b";
+        for (const InputSign sign : {InputSign::None, InputSign::Minus, InputSign::Either}) {
+            for (const bool point : {false, true}) {
+                SCOPED_TRACE(s);
+                EXPECT_EQ(plain_number::IsShort(s, sign, point), reference(s, sign, point));
+                ForEachClassedField(line, ',', [&](size_t from, size_t to, const CByteClasses& bytes) {
+                    if (from == 2) {
+                        EXPECT_EQ(plain_number::IsShort(std::string_view(line).substr(from, to - from), bytes, sign, point),
+                                  reference(s, sign, point));
+                    }
+                });
+            }
         }
     }
 }

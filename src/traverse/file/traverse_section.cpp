@@ -413,11 +413,14 @@ private:
     {
         bool taken = true;
         size_t p = 0;
-        ForEachField(line, ',', [&](size_t from, size_t to) {
+        // Each field is judged from the classes of its bytes that the walk found splitting it.
+        ForEachClassedField(line, ',', [&](size_t from, size_t to, const CByteClasses& bytes) {
             if (p < DxRowTextCount) {
                 const std::string_view text = TrimmedField(line, from, to);
                 (row.*fields[p].text).SetString(text.data(), static_cast<int>(text.size()));
-                taken = taken && fields[p].rule.Takes(text);
+                const CKeptFieldRule& rule = fields[p].rule;
+                const size_t cut = static_cast<size_t>(text.data() - line.data()) - from;
+                taken = taken && (to - from < 64 ? rule.Takes(text, bytes.From(cut)) : rule.Takes(text));
             }
             ++p;
         });
