@@ -14,6 +14,27 @@ constexpr int kPlainNumberDecimals = 8;
 inline constexpr long kPlainNumberScales[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
 static_assert(std::size(kPlainNumberScales) == kPlainNumberDecimals + 1);
 
+// The number the lowest count (1 to 8) bytes of digits spell, values 0 to 9, the first byte the
+// most significant digit: moved to the top bytes, zeros before them, then summed in pairs, fours
+// and eights.
+inline long SumOfDigits(uint64_t digits, int count)
+{
+    uint64_t sum = digits << (8 * (8 - count));
+    sum = sum * 10 + (sum >> 8);
+    sum = (((sum & 0x000000FF000000FF) * (100 + (1000000ULL << 32))) +
+           (((sum >> 16) & 0x000000FF000000FF) * (1 + (10000ULL << 32)))) >>
+          32;
+    return static_cast<long>(sum);
+}
+
+// The top bit of each byte of word that is no digit, each byte judged alone.
+inline uint64_t NonDigitBytes(uint64_t word)
+{
+    const uint64_t below = ~((word | kTopBits) - kEachByte * '0') & ~word & kTopBits;
+    const uint64_t above = (((word & ~kTopBits) + kEachByte * (0x80 - ':')) | word) & kTopBits;
+    return below | above;
+}
+
 // Up to most digits from p on, each taken into number as number * 10 + digit; p is left after
 // them. Eight bytes are judged and summed at once where the text has them, so that a number's
 // length steers no loop.
@@ -29,14 +50,7 @@ inline void ReadPlainDigits(const char*& p, const char* end, long most, long& nu
         const int count = others == 0 ? 8 : std::countr_zero(others) / 8;
         if (count == 0)
             return;
-        // The count digits moved to the top bytes, zeros before them, then summed in pairs, fours
-        // and eights, the first byte the most significant digit.
-        uint64_t sum = digits << (8 * (8 - count));
-        sum = sum * 10 + (sum >> 8);
-        sum = (((sum & 0x000000FF000000FF) * (100 + (1000000ULL << 32))) +
-               (((sum >> 16) & 0x000000FF000000FF) * (1 + (10000ULL << 32)))) >>
-              32;
-        number = number * kPlainNumberScales[count] + static_cast<long>(sum);
+        number = number * kPlainNumberScales[count] + SumOfDigits(digits, count);
         p += count;
         if (count < 8)
             return;
@@ -56,6 +70,28 @@ inline bool ReadPlainNumber(const char*& p, const char* end, long& whole, double
     const bool negative = p < end && *p == '-';
     if (negative)
         ++p;
+    // Most numbers of a ground line or a model text, "12.35" or "1234.567", have their point and
+    // their end inside one word: both parts are summed from it, with no loop.
+    if (end - p >= 8) {
+        const uint64_t word = LoadWord(p);
+        const uint64_t others = NonDigitBytes(word);
+        const int point = std::countr_zero(others) / 8;
+        const int stop = std::countr_zero(others & (others - 1)) / 8;
+        if (point > 0 && stop < 8 && stop > point + 1 && p[point] == '.') {
+            const uint64_t digitValues = word & (kEachByte * 0x0F);
+            const int decimals = stop - point - 1;
+            whole = SumOfDigits(digitValues, point);
+            const long fraction = SumOfDigits(digitValues >> (8 * (point + 1)), decimals);
+            value = static_cast<double>(whole * kPlainNumberScales[decimals] + fraction) /
+                    static_cast<double>(kPlainNumberScales[decimals]);
+            p += stop;
+            if (negative) {
+                whole = -whole;
+                value = -value;
+            }
+            return true;
+        }
+    }
     const char* const digits = p;
     whole = 0;
     ReadPlainDigits(p, end, 18, whole);

@@ -75,7 +75,11 @@ TEST(NumberText, FormatDoubleSpellsWhatPrintfSpells)
                                   18446744073709551616.0, 18446744073709549568.0, 18446744073709551.616,
                                   18446744073709550.0, 99999999999999999999.0,
                                   // Sixteen digits and one more, with the point, a sign or both.
-                                  9999999999999999.0, 99999999.99999999, 999999999999.9995, -99999999.999999994};
+                                  9999999999999999.0, 99999999.99999999, 999999999999.9995, -99999999.999999994,
+                                  // Rounding that carries into one more digit, and texts about the 15 bytes
+                                  // a cell holds in place.
+                                  0.9995, -9.9995, 0.99999999, 99999999.5, -99999999.4999, 1e8, -12345678.1234567,
+                                  1234567.12345678};
     std::mt19937_64 random(7);
     std::uniform_real_distribution<double> station(-1e6, 1e7);
     std::uniform_real_distribution<double> magnitude(-30.0, 20.0);
