@@ -138,7 +138,7 @@ double TimePreview(CDataInSetDlg& settings, const CString& path)
         const auto start = std::chrono::steady_clock::now();
         CImportText file;
         file.Open(path, nullptr, CDataInSetDlg::PreviewBytes);
-        benchmark::DoNotOptimize(ReadImportPreview(file, settings, 6, CDataInSetDlg::PreviewRecords).Rows().size());
+        benchmark::DoNotOptimize(ReadImportPreview(file, settings, 6, CDataInSetDlg::PreviewRecords).Rows().GetSize());
         best = std::min(best, Seconds(start));
     }
     return best;

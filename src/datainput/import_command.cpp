@@ -100,7 +100,7 @@ void ReadTableColumns(CImportLineReader& lines, const CArray<int>& columnMap, CI
         CStringArray& row = rows.AddRow();
         untaken.clear();
         // Most lines hold nothing that cleaning changes: their fields are judged by their ends.
-        const bool cleanLine = HoldsNoCleanedByte(line);
+        const bool cleanLine = LineHoldsNoCleanedByte(line);
         for (int n = 0; n < std::min(count, highest); ++n) {
             const auto [from, to] = spans[static_cast<size_t>(n)];
             const std::string_view field = TrimmedField(line, from, to);
@@ -112,8 +112,8 @@ void ReadTableColumns(CImportLineReader& lines, const CArray<int>& columnMap, CI
         }
         if (lines.TakesQuotedFieldsOf(line)) {
             SplitCsvLine(CString(line), fields);
-            row = CStringArray();
-            row.SetSize(rows.GetColumnCount());
+            for (CString& text : row)
+                text.Empty();
             untaken.clear();
             count = fields.GetSize();
             for (int n = 0; n < std::min(count, highest); ++n)
@@ -138,7 +138,7 @@ void ReadTableColumns(CImportLineReader& lines, const CArray<int>& columnMap, CI
 
 } // namespace
 
-CImportRows::CImportRows(int columns, const CListEx* grid) : m_nColumns(columns), m_pGrid(grid)
+CImportRows::CImportRows(int columns, CListEx* grid) : m_nColumns(columns), m_pGrid(grid), m_rows(columns, grid)
 {
     if (grid)
         for (int c = 0; c < columns; ++c)
@@ -147,9 +147,7 @@ CImportRows::CImportRows(int columns, const CListEx* grid) : m_nColumns(columns)
 
 CStringArray& CImportRows::AddRow()
 {
-    m_rows.emplace_back();
-    m_rows.back().SetSize(m_nColumns);
-    return m_rows.back();
+    return m_rows.Add();
 }
 
 CString CImportRows::Take(int c, CString& text) const
@@ -165,17 +163,6 @@ void CImportLineReader::TakeQuotedFields()
 {
     m_bQuotedFields = m_cSeparator == ',';
     m_nNextQuote = m_file.GetText().find('"');
-}
-
-bool CImportLineReader::TakesQuotedFieldsOf(std::string_view line)
-{
-    if (!m_bQuotedFields)
-        return false;
-    const std::string& text = m_file.GetText();
-    const size_t start = static_cast<size_t>(line.data() - text.data());
-    if (m_nNextQuote < start)
-        m_nNextQuote = text.find('"', start);
-    return m_nNextQuote < start + line.size();
 }
 
 BOOL CImportLineReader::NextLine(std::string_view& line)

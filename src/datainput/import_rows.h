@@ -10,6 +10,7 @@
 #include "platform/cstring.h"
 #include "platform/cstringarray.h"
 #include "platform/import_text.h"
+#include "table/list_ex.h"
 
 #include <string>
 #include <string_view>
@@ -17,7 +18,6 @@
 
 class CDataInSetDlg;
 class CDataView;
-class CListEx;
 
 // Fills the grid of the view's kind from the file the import dialog chose, after its OK.
 void ImportChosenFile(CDataView& view, const CDataInSetDlg& settings);
@@ -26,16 +26,16 @@ void ImportChosenFile(CDataView& view, const CDataInSetDlg& settings);
 // cell as it is.
 class CImportRows {
 public:
-    // The texts are taken as the grid's columns take typing; without a grid (a preview) as they
-    // stand.
-    explicit CImportRows(int columns, const CListEx* grid = nullptr);
+    // The texts are taken as the grid's columns take typing, the rows made in the grid's spare
+    // ones; without a grid (a preview) as they stand.
+    explicit CImportRows(int columns, CListEx* grid = nullptr);
     CStringArray& AddRow();
     int GetColumnCount() const { return m_nColumns; }
     // The text as grid column c takes it; the reason when the column refuses it.
     CString Take(int c, CString& text) const;
     // Whether grid column c takes the text as it stands, found in one pass for a field that needs
     // no change; false leaves the verdict to Take. cleanBytes: the text is known to hold no byte
-    // that cleaning changes (HoldsNoCleanedByte), as a whole line was found to.
+    // that cleaning changes (LineHoldsNoCleanedByte), as a whole line was found to.
     bool HoldsAsItStands(int c, std::string_view text, bool cleanBytes) const
     {
         if (!m_pGrid)
@@ -45,19 +45,19 @@ public:
         const CCellTextRule& rule = m_rules[static_cast<size_t>(c)];
         return cleanBytes ? rule.HoldsCleanBytesAsItStands(text) : rule.HoldsAsItStands(text);
     }
-    std::vector<CStringArray>& Rows() { return m_rows; }
+    CListEx::CNewRows& Rows() { return m_rows; }
     // A preview takes its first records only, and shows CASS sides as the file builds them.
     void SetPreview(int records) { m_nPreviewRecords = records; }
     bool IsPreview() const { return m_nPreviewRecords > 0; }
     // The readers stop once a preview holds its records.
-    bool IsFull() const { return IsPreview() && static_cast<int>(m_rows.size()) >= m_nPreviewRecords; }
+    bool IsFull() const { return IsPreview() && m_rows.GetSize() >= m_nPreviewRecords; }
 
 private:
     int m_nColumns;
     const CListEx* m_pGrid;
     std::vector<CCellTextRule> m_rules;   // the grid's columns' checks, resolved for the whole file
     int m_nPreviewRecords = 0;
-    std::vector<CStringArray> m_rows;
+    CListEx::CNewRows m_rows;
 };
 
 // Points of a point list that cannot be placed: how many, and the first of them.
@@ -101,7 +101,16 @@ public:
     BOOL NextDataLineFields(std::string_view& line, OnField onField);
     // Whether NextFields would take a field of the line in double quotes as one; the line is
     // the one the reader gave last.
-    bool TakesQuotedFieldsOf(std::string_view line);
+    bool TakesQuotedFieldsOf(std::string_view line)
+    {
+        if (!m_bQuotedFields)
+            return false;
+        const std::string& text = m_file.GetText();
+        const size_t start = static_cast<size_t>(line.data() - text.data());
+        if (m_nNextQuote < start)
+            m_nNextQuote = text.find('"', start);
+        return m_nNextQuote < start + line.size();
+    }
     // The next line of the file as it stands, whatever its number or content. A line that ends
     // inside a character ends the reading, as the end of the file would.
     BOOL NextLine(CString& line);

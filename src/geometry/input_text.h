@@ -119,7 +119,8 @@ public:
     // leaves the verdict to Take.
     bool HoldsAsItStands(std::string_view text) const;
     // The same for a text that holds no line break and no byte a full-width separator begins
-    // with (HoldsNoCleanedByte), as whole lines of a file are found to: only its ends are looked at.
+    // with (LineHoldsNoCleanedByte), as whole lines of a file are found to: only its ends are
+    // looked at.
     bool HoldsCleanBytesAsItStands(std::string_view text) const;
 
 private:
@@ -226,20 +227,12 @@ bool TakesPlainNumber(int type, std::string_view text, double& value);
 // The byte every full-width separator that an edit's commit makes plain begins with.
 inline constexpr char kFullWidthSeparatorLead = '\xA3';
 
-// Whether no byte of the text is a line break or the byte a full-width separator begins with,
-// eight bytes at a time: no part of such a text is cleaned but its ends.
-inline bool HoldsNoCleanedByte(std::string_view text)
+// Whether a line of a file, which holds no line break, holds no byte a full-width separator
+// begins with either: no part of such a text is cleaned but its ends. The library's search looks
+// at many bytes at a time.
+inline bool LineHoldsNoCleanedByte(std::string_view line)
 {
-    const auto stops = [](uint64_t word) {
-        return BytesEqualTo(word, kFullWidthSeparatorLead) | BytesEqualTo(word, '\r') | BytesEqualTo(word, '\n');
-    };
-    size_t i = 0;
-    uint64_t found = 0;
-    for (; i + 8 <= text.size(); i += 8)
-        found |= stops(LoadWord(text.data() + i));
-    for (; i < text.size(); ++i)
-        found |= stops(static_cast<unsigned char>(text[i]));
-    return found == 0;
+    return line.find(kFullWidthSeparatorLead) == std::string_view::npos;
 }
 
 inline bool CCellTextRule::HoldsCleanBytesAsItStands(std::string_view text) const

@@ -178,7 +178,7 @@ void CListEx::SetRowCount(int n)
     } else {
         GrowRows(n);
         for (int row = old; row < n; ++row)
-            EmptiedRow(m_arrItems[row]);
+            EmptiedRow(m_arrItems[row], m_nColCount);
     }
     SetItemCount(n);
     m_arrRowSel.SetSize(n);
@@ -186,13 +186,17 @@ void CListEx::SetRowCount(int n)
 
 void CListEx::SpareRows()
 {
-    if (m_spareItems.IsEmpty()) {
-        std::swap(m_arrItems, m_spareItems);
-        return;
-    }
-    for (CItem& item : m_arrItems)
+    SpareItems(m_arrItems);
+}
+
+void CListEx::SpareItems(CArray<CItem>& items)
+{
+    // The fewer rows are moved.
+    if (items.GetSize() > m_spareItems.GetSize())
+        std::swap(items, m_spareItems);
+    for (CItem& item : items)
         m_spareItems.Add(std::move(item));
-    m_arrItems.RemoveAll();
+    items.RemoveAll();
 }
 
 void CListEx::GrowRows(int n)
@@ -213,31 +217,36 @@ void CListEx::GrowRows(int n)
     m_arrItems.SetSize(n);
 }
 
-CStringArray& CListEx::EmptiedRow(CItem& item)
+CListEx::CNewRows::CNewRows(int width, CListEx* grid) : m_pGrid(grid), m_nWidth(std::max(width, 0))
 {
-    CStringArray& texts = item.m_arrText;
-    if (texts.GetSize() != m_nColCount)
-        texts.SetSize(m_nColCount);
-    for (CString& text : texts)
-        text.Empty();
-    item.m_arrHint.RemoveAll();
-    return texts;
+    if (grid)
+        std::swap(m_items, grid->m_spareItems);
 }
 
-void CListEx::WriteRowsFrom(int first, std::vector<CStringArray>&& rows)
+CListEx::CNewRows::CNewRows(CNewRows&& other) noexcept
+    : m_pGrid(std::exchange(other.m_pGrid, nullptr)), m_nWidth(other.m_nWidth),
+      m_items(std::move(other.m_items)), m_nCount(std::exchange(other.m_nCount, 0))
+{
+}
+
+CListEx::CNewRows::~CNewRows()
+{
+    if (m_pGrid)
+        m_pGrid->SpareItems(m_items);
+}
+
+void CListEx::WriteRowsFrom(int first, CNewRows&& rows)
 {
     const int old = GetRowCount();
-    const int end = first + static_cast<int>(rows.size());
+    const int count = rows.m_nCount;
+    const int end = first + count;
     const int total = end + (m_bFixedRows ? 0 : 1);
-    m_arrItems.SetSize(total);
-    for (int row = first; row < end; ++row) {
-        CStringArray& texts = rows[static_cast<size_t>(row - first)];
-        CStringArray& cells = m_arrItems[row].m_arrText;
-        if (row >= old) {
-            // Taken over rather than copied: imports write a hundred thousand rows at once.
-            cells = std::move(texts);
-            continue;
-        }
+    CArray<CItem>& made = rows.m_items;
+    // The rows made for rows already there.
+    const int over = std::clamp(old - first, 0, count);
+    for (int k = 0; k < over; ++k) {
+        CStringArray& texts = made[k].m_arrText;
+        CStringArray& cells = m_arrItems[first + k].m_arrText;
         const int width = std::min(texts.GetSize(), m_nColCount);
         if (cells.GetSize() < width)
             cells.SetSize(width);
@@ -245,8 +254,30 @@ void CListEx::WriteRowsFrom(int first, std::vector<CStringArray>&& rows)
             if (!texts[col].IsEmpty())
                 cells[col] = std::move(texts[col]);
     }
+    if (first == 0 && old <= count) {
+        // The rows made become the grid's, those already there put in their places: imports
+        // write a hundred thousand rows at once into a grid of one.
+        for (int row = 0; row < old; ++row)
+            std::swap(m_arrItems[row], made[row]);
+        std::swap(m_arrItems, made);
+        for (int row = total; row < m_arrItems.GetSize(); ++row)
+            made.Add(std::move(m_arrItems[row]));
+        m_arrItems.SetSize(total);
+        if (total > count)
+            EmptiedRow(m_arrItems[count], m_nColCount);
+    } else if (total <= old) {
+        m_arrItems.SetSize(total);
+    } else {
+        m_arrItems.Reserve(total);
+        for (int k = over; k < count; ++k)
+            m_arrItems.Add(std::move(made[k]));
+        made.RemoveAt(over, count - over);
+        m_arrItems.SetSize(total);
+    }
+    rows.m_nCount = 0;
     for (int row = old; row < total; ++row)
-        m_arrItems[row].m_arrText.SetSize(m_nColCount);
+        if (m_arrItems[row].m_arrText.GetSize() != m_nColCount)
+            m_arrItems[row].m_arrText.SetSize(m_nColCount);
     SetItemCount(total);
     m_arrRowSel.SetSize(total);
     Invalidate();

@@ -142,7 +142,7 @@ public:
         // Each row is emptied as it is written, so that its texts are gone through once.
         GrowRows(total);
         for (int row = 0; row < total; ++row) {
-            CStringArray& texts = EmptiedRow(m_arrItems[row]);
+            CStringArray& texts = EmptiedRow(m_arrItems[row], m_nColCount);
             if (row < count)
                 fill(row, texts);
         }
@@ -150,10 +150,39 @@ public:
         m_arrRowSel.SetSize(total);
         Invalidate();
     }
+    // Rows made aside, for a reader that must read a whole file before the grid changes, and
+    // written into the grid at once (WriteRowsFrom). They are made in the rows the grid keeps
+    // spare, so that a file read into a grid that showed as many rows before allocates no row;
+    // the rows not written go back to the grid's spare rows. The grid outlives them.
+    class CNewRows {
+    public:
+        // Rows of width texts; without a grid, rows of their own.
+        explicit CNewRows(int width, CListEx* grid = nullptr);
+        CNewRows(CNewRows&& other) noexcept;
+        CNewRows& operator=(CNewRows&&) = delete;
+        ~CNewRows();
+        // A new row at the end, its texts empty; valid until the next one is added.
+        CStringArray& Add()
+        {
+            if (m_nCount == m_items.GetSize())
+                m_items.Add(CItem());
+            return EmptiedRow(m_items.GetData()[m_nCount++], m_nWidth);
+        }
+        int GetSize() const { return m_nCount; }
+        const CStringArray& operator[](int row) const { return m_items[row].m_arrText; }
+
+    private:
+        friend class CListEx;
+        CListEx* m_pGrid;
+        int m_nWidth;
+        // The rows made, then rows of the grid's spare ones not yet made into any.
+        CArray<CItem> m_items;
+        int m_nCount = 0;
+    };
     // Writes the rows from row first on, first at most the row count: a row already there gets
     // the non-empty texts of its row, a new row takes its row's texts over (as wide as the grid);
     // then the blank row of a growing grid. One repaint, no notice, no undo snapshot.
-    void WriteRowsFrom(int first, std::vector<CStringArray>&& rows);
+    void WriteRowsFrom(int first, CNewRows&& rows);
     CString GetCellHint(int row, int col) const;
     BOOL SetCellHint(int row, int col, CString hint);
     void SetRowCount(int n);
@@ -325,11 +354,22 @@ private:
     int DataRowCount() const;
     // Moves every row to the spare rows.
     void SpareRows();
+    // Moves the items to the spare rows, leaving items empty.
+    void SpareItems(CArray<CItem>& items);
     // Grows the rows to n, taking spare rows before it makes new ones; the rows added still hold
     // what they held (EmptiedRow).
     void GrowRows(int n);
-    // The row's texts emptied, as wide as the grid, and its hints gone; texts keep their room.
-    CStringArray& EmptiedRow(CItem& item);
+    // The row's texts emptied, width of them, and its hints gone; texts keep their room.
+    static CStringArray& EmptiedRow(CItem& item, int width)
+    {
+        CStringArray& texts = item.m_arrText;
+        if (texts.GetSize() != width)
+            texts.SetSize(width);
+        for (CString& text : texts)
+            text.Empty();
+        item.m_arrHint.RemoveAll();
+        return texts;
+    }
     // The selected cells of the data rows as clipboard text; with clear, those cells are emptied.
     CString TakeSelectedText(bool clear);
     // Inserts count empty rows at row (and list items), in one step.

@@ -220,7 +220,8 @@ TEST(CellInput, TextsJudgedWhereTheyStandGetTheVerdictsOfTheLongWay)
         if (rule.HoldsAsItStands(c.text)) {
             EXPECT_EQ(CString(c.held), CString(c.text));
         }
-        if (HoldsNoCleanedByte(c.text)) {
+        const bool line = std::string_view(c.text).find_first_of("\r\n") == std::string_view::npos;
+        if (line && LineHoldsNoCleanedByte(c.text)) {
             EXPECT_EQ(rule.HoldsCleanBytesAsItStands(c.text), rule.HoldsAsItStands(c.text));
         }
         // A kept text is judged by the columns of numbers, stations and angles alone.

@@ -209,6 +209,69 @@ TEST_F(ListExTest, ATableShownAfterAResetKeepsNothingOfTheOldRows)
     }
 }
 
+// Rows made aside, in the spare rows of a table shown before, land from their first row on: a row
+// already there keeps its hints and the texts the new row leaves empty; nothing of the spare rows
+// shows through, and rows never written go back to be the spare rows again.
+TEST_F(ListExTest, RowsMadeAsideAreWrittenFromTheirFirstRow)
+{
+    const CString longText = "一段超过十五个字节的旧文字";
+    using Rows = std::vector<std::vector<const char*>>;
+    struct Case {
+        Rows before;   // the data rows, the blank row after them
+        int first;
+        Rows made;
+        Texts column1;
+        Texts column2;
+    };
+    const Case cases[] = {
+        // Into a grid of its blank row alone, as into an empty table.
+        {{}, 0, {{"a", "b"}, {"", "d"}}, {"a", "", ""}, {"b", "d", ""}},
+        // From the first row of a table, over its rows and beyond them.
+        {{{"x", "y"}}, 0, {{"", "b"}, {"c", ""}, {"e", "f"}}, {"x", "c", "e", ""}, {"b", "", "f", ""}},
+        // After the rows there, from the blank row on.
+        {{{"x", "y"}}, 1, {{"a", ""}}, {"x", "a", ""}, {"y", "", ""}},
+        // Over the last row and the blank row.
+        {{{"x", "y"}, {"z", "w"}}, 1, {{"a", ""}, {"c", "d"}}, {"x", "a", "c", ""}, {"y", "w", "d", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column1.size());
+        Fill({{"旧", longText}, {longText, "旧"}, {"旧", "旧"}, {longText, longText}, {"旧", "旧"}, {"旧", "旧"}});
+        for (int row = 0; row < 6; ++row)
+            m_grid.SetCellHint(row, 2, "旧");
+        m_grid.Reset();
+        AddColumns({"A", "B"});
+        Fill(c.before);
+        m_grid.SetCellHint(0, 1, "提示");
+        CListEx::CNewRows made(3, &m_grid);
+        for (const auto& texts : c.made) {
+            CStringArray& row = made.Add();
+            ASSERT_EQ(row.GetSize(), 3);
+            for (const CString& text : row)
+                EXPECT_EQ(text, CString()) << "a row is empty before it is written";
+            row[1] = texts[0];
+            row[2] = texts[1];
+        }
+        m_grid.WriteRowsFrom(c.first, std::move(made));
+        EXPECT_EQ(Column(1), c.column1);
+        EXPECT_EQ(Column(2), c.column2);
+        EXPECT_EQ(m_grid.GetCellHint(0, 1), CString("提示")) << "a row already there keeps its hints";
+        for (int row = 0; row < m_grid.GetRowCount(); ++row) {
+            EXPECT_EQ(m_grid.m_arrItems[row].m_arrText.GetSize(), 3) << "row " << row;
+            EXPECT_EQ(m_grid.GetCellHint(row, 2), CString()) << "row " << row;
+        }
+    }
+
+    {
+        CListEx::CNewRows refused(3, &m_grid);
+        refused.Add()[1] = longText;
+    }
+    EXPECT_EQ(Column(1), (Texts{"x", "a", "c", ""})) << "rows never written change nothing";
+    m_grid.SetRows(12, [](int, CStringArray& texts) {
+        for (const CString& text : texts)
+            EXPECT_EQ(text, CString());
+    });
+}
+
 TEST_F(ListExTest, HintsOfCellsAndColumns)
 {
     m_grid.m_arrColAttrib[1].m_strHint = "同上";

@@ -475,10 +475,10 @@ BOOL CDataInSetDlg::OnPreview()
         return FALSE;
     const int columns = m_lstPreview.GetColumnCount();
     CImportRows records = ReadImportPreview(file, *this, columns, PreviewRecords);
-    std::vector<CStringArray>& rows = records.Rows();
+    const CListEx::CNewRows& rows = records.Rows();
     for (int row = 0; row < m_lstPreview.GetRowCount(); ++row)
         for (int c = 1; c < columns; ++c)
-            m_lstPreview.SetCellText(row, c, row < static_cast<int>(rows.size()) ? rows[row][c] : CString());
+            m_lstPreview.SetCellText(row, c, row < rows.GetSize() ? rows[row][c] : CString());
     m_lstPreview.Invalidate();
     return TRUE;
 }

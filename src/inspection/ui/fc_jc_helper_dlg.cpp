@@ -480,7 +480,7 @@ void CFcJcHelperDlg::ImportSections(const CString& path)
     int needed = points ? kCassFields : -1;
     CString line;
     CStringArray fields;
-    std::vector<CStringArray> imported;
+    CListEx::CNewRows imported(columns, &m_grid);
     CImportRefusal refusal;
     for (int number = 1; !refusal.IsSet() && file.ReadString(line); ++number) {
         if (file.IsLineCut()) {
@@ -496,8 +496,7 @@ void CFcJcHelperDlg::ImportSections(const CString& path)
             refusal.Set(number, MissingFieldsReason(fields.GetSize(), needed));
             break;
         }
-        CStringArray row;
-        row.SetSize(columns);
+        CStringArray& row = imported.Add();
         for (int k = 0; k < (points ? kCassFields : columns - 1) && k < fields.GetSize(); ++k) {
             const int col = points ? pointColumns[k] : k + 1;
             if (col >= columns)
@@ -509,7 +508,6 @@ void CFcJcHelperDlg::ImportSections(const CString& path)
                 break;
             }
         }
-        imported.push_back(std::move(row));
     }
     if (refusal.IsSet()) {
         MessageBox(refusal.GetMessage());
@@ -535,7 +533,7 @@ void CFcJcHelperDlg::ImportSections(const CString& path)
             start = m_grid.InsertRow(m_grid.GetRowCount(), CString());
         }
     }
-    const int count = static_cast<int>(imported.size());
+    const int count = imported.GetSize();
     m_grid.WriteRowsFrom(start, std::move(imported));
     m_grid.EnsureVisible(start + count, FALSE);
     RenumberAndCount();

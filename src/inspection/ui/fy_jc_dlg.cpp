@@ -540,7 +540,7 @@ void CFyJcDlg::ImportFile(const CString& path)
     int needed = kind == MeasuredFileKind::Cass ? kCassFields : -1;
     CString line;
     CStringArray cells;
-    std::vector<CStringArray> imported;
+    CListEx::CNewRows imported(lastColumn + 1, &m_grid);
     CImportRefusal refusal;
     // The columns' checks, resolved once for every line of the file.
     std::vector<CCellTextRule> rules;
@@ -557,14 +557,12 @@ void CFyJcDlg::ImportFile(const CString& path)
                 refusal.Set(number, MissingFieldsReason(fields, needed));
                 break;
             }
-            CStringArray row;
-            row.SetSize(lastColumn + 1);
+            CStringArray& row = imported.Add();
             for (int col = 1; col <= lastColumn && !refusal.IsSet(); ++col) {
                 row[col] = std::move(cells[col - 1]);
                 if (!rules[static_cast<size_t>(col)].Take(row[col]))
                     refusal.Set(number, m_grid.FileTextRefusal(col, row[col]));
             }
-            imported.push_back(std::move(row));
         }
     }
     if (refusal.IsSet()) {
@@ -579,8 +577,8 @@ void CFyJcDlg::ImportFile(const CString& path)
         p = rows;
     }
     // Written at once, the blank row after them: files of many thousand points.
-    p += static_cast<int>(imported.size());
-    m_grid.WriteRowsFrom(p - static_cast<int>(imported.size()), std::move(imported));
+    p += imported.GetSize();
+    m_grid.WriteRowsFrom(p - imported.GetSize(), std::move(imported));
     m_grid.EnsureVisible(p, FALSE);
 }
 
