@@ -393,7 +393,12 @@ bool Triangulator::Run(CTriangleMesh& mesh)
         ReserveHugePaged(m_inputIndex, order.size());
         m_points.resize(order.size());
         m_inputIndex.resize(order.size());
+        // The input's order has nothing to do with the curve's: a point some places ahead is asked
+        // for early, so that the reads overlap.
+        constexpr size_t kAhead = 16;
         for (size_t i = 0; i < order.size(); ++i) {
+            if (i + kAhead < order.size())
+                __builtin_prefetch(&m_input[order[i + kAhead] & 0xFFFFFFFFu]);
             m_inputIndex[i] = static_cast<int>(order[i] & 0xFFFFFFFFu);
             m_points[i] = m_input[m_inputIndex[i]];
         }
