@@ -76,15 +76,8 @@ void SplitLineGroups(CString text, CStringArray& groups)
     SplitString(CString(prepared.data(), static_cast<int>(prepared.size())), groups, '|');
 }
 
-double CLineGroup::Number(int f) const
+CString CLineGroup::JudgedFault(std::span<const CInputColumn> columns, int judged) const
 {
-    // A field ends at ";", "|" or the text's end, none of which a number reads on into.
-    return (plainFields >> f & 1) ? values[f] : atof_c(fields[f].data());
-}
-
-CString CLineGroup::Fault(std::span<const CInputColumn> columns) const
-{
-    const int judged = std::min(count, std::min(kFieldsRead, static_cast<int>(columns.size())));
     for (int f = 0; f < judged; ++f)
         if (!(plainFields >> f & 1))
             if (CString fault = KeptTextFault(columns[static_cast<size_t>(f)], CString(fields[f])); !fault.IsEmpty())
@@ -132,7 +125,7 @@ bool CLineGroupReader::Next(CLineGroup& group)
             fieldEnd = PieceEnd(m_text, field, groupEnd, ';');
         }
         if (group.count < CLineGroup::kFieldsRead) {
-            group.fields[group.count] = m_text.substr(field, fieldEnd - field);
+            group.fields[group.count] = std::string_view(text + field, fieldEnd - field);
             group.values[group.count] = value;
             group.plainFields |= (plain ? 1u : 0u) << group.count;
         }

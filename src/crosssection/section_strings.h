@@ -5,10 +5,12 @@
 
 #include "geometry/data_unit.h"
 #include "geometry/input_text.h"
+#include "platform/c_locale.h"
 #include "platform/carray.h"
 #include "platform/cstring.h"
 #include "platform/cstringarray.h"
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,11 +27,21 @@ struct CLineGroup {
     int count = 0;
     double values[kFieldsRead] = {};
     unsigned plainFields = 0;   // bit f: field f is a plain number, its value in values[f]
-    // The number field f (below count) starts with, 0 for none.
-    double Number(int f) const;
+    // The number field f (below count) starts with, 0 for none. A field ends at ";", "|" or the
+    // text's end, none of which a number reads on into.
+    double Number(int f) const { return (plainFields >> f & 1) ? values[f] : atof_c(fields[f].data()); }
     // The refusal of the first field that is no plain number and that its column, the one of its
     // place, does not take as typed: "“4OO”不是有效的数值"; empty when every one reads whole.
-    CString Fault(std::span<const CInputColumn> columns) const;
+    CString Fault(std::span<const CInputColumn> columns) const
+    {
+        // Ground lines of thousands of stakes hold plain numbers only, with nothing to judge.
+        const int judged = std::min(count, std::min(kFieldsRead, static_cast<int>(columns.size())));
+        const unsigned judgedFields = (1u << judged) - 1;
+        return (plainFields & judgedFields) == judgedFields ? CString() : JudgedFault(columns, judged);
+    }
+
+private:
+    CString JudgedFault(std::span<const CInputColumn> columns, int judged) const;
 };
 
 // The groups of a line text one after the other, read in place unless the text has blanks to

@@ -81,9 +81,11 @@ inline bool ReadPlainNumber(const char*& p, const char* end, long& whole, double
             const uint64_t digitValues = word & (kEachByte * 0x0F);
             const int decimals = stop - point - 1;
             whole = SumOfDigits(digitValues, point);
-            const long fraction = SumOfDigits(digitValues >> (8 * (point + 1)), decimals);
-            value = static_cast<double>(whole * kPlainNumberScales[decimals] + fraction) /
-                    static_cast<double>(kPlainNumberScales[decimals]);
+            // The digits either side of the point closed up are summed once for the value; the
+            // whole part alone is summed only where a caller reads it.
+            const uint64_t wholeBytes = (uint64_t{1} << (8 * point)) - 1;
+            const uint64_t joined = (digitValues & wholeBytes) | ((digitValues >> 8) & ~wholeBytes);
+            value = static_cast<double>(SumOfDigits(joined, stop - 1)) / static_cast<double>(kPlainNumberScales[decimals]);
             p += stop;
             if (negative) {
                 whole = -whole;
