@@ -12,10 +12,11 @@
 #include <string_view>
 
 // Calls onField(from, to, bytes) for each field of s, in order, bytes the classes of the
-// field's bytes, its first byte at bit 0, when it is shorter than 64 bytes. A separator byte that is the second byte of a
-// double-byte character does not split.
+// field's bytes, its first byte at bit 0, when it is shorter than 64 bytes. A separator byte that
+// is the second byte of a double-byte character does not split. Either of two separators splits a
+// text of records whose fields are split by the other; s[to] tells which ended a field.
 template <class OnField>
-void ForEachClassedField(std::string_view s, char separator, OnField onField)
+void ForEachClassedField(std::string_view s, char separator, char otherSeparator, OnField onField)
 {
     const size_t length = s.size();
     if (length == 0)
@@ -25,7 +26,7 @@ void ForEachClassedField(std::string_view s, char separator, OnField onField)
     // unfinished starts, so that a field shorter than 64 bytes lies whole in one block.
     for (size_t base = 0;;) {
         const size_t count = std::min<size_t>(64, length - base);
-        const CBlockBytes block = BlockBytesOf(s.data() + base, count, separator);
+        const CBlockBytes block = BlockBytesOf(s.data() + base, count, separator, otherSeparator);
         // The classes of the field from `from` on, where it starts in this block.
         const auto classes = [&] { return from - base < 64 ? block.classes.From(from - base) : CByteClasses{}; };
         // A separator splits unless it follows a lead byte that starts a character, which is
@@ -48,6 +49,12 @@ void ForEachClassedField(std::string_view s, char separator, OnField onField)
         }
         base = from > base ? from : base + count;
     }
+}
+
+template <class OnField>
+void ForEachClassedField(std::string_view s, char separator, OnField onField)
+{
+    ForEachClassedField(s, separator, separator, onField);
 }
 
 // Calls onField(from, to) for each field of s, in order, as ForEachClassedField finds them.

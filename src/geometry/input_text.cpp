@@ -578,68 +578,28 @@ CString KeptTextFault(const CInputColumn& column, const CString& text)
 
 namespace {
 
-// Calls onField(from, to, endsRecord) for each field of the records of a compound text, in order,
-// while it answers true: the fields and records as splitting the text at '|' and each record at
-// ';' cuts them (a separator that is the second byte of a double-byte character does not split),
-// found in one pass. An empty record gives one empty field.
-template <class OnField>
-void ForEachRecordField(std::string_view s, OnField onField)
-{
-    const size_t length = s.size();
-    size_t from = 0;
-    size_t i = 0;
-    while (i < length) {
-        if (i + 8 <= length) {
-            const uint64_t word = LoadWord(s.data() + i);
-            if (!(word & kTopBits)) {
-                for (uint64_t hits = BytesEqualTo(word, ';') | BytesEqualTo(word, '|'); hits != 0; hits &= hits - 1) {
-                    const size_t at = i + static_cast<size_t>(std::countr_zero(hits)) / 8;
-                    if (!onField(from, at, s[at] == '|'))
-                        return;
-                    from = at + 1;
-                }
-                i += 8;
-                continue;
-            }
-        }
-        if (IsGbkLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < length) {
-            i += 2;
-            continue;
-        }
-        if (s[i] == ';' || s[i] == '|') {
-            if (!onField(from, i, s[i] == '|'))
-                return;
-            from = i + 1;
-        }
-        ++i;
-    }
-    if (length > 0)
-        onField(from, length, true);
-}
-
-// The first field of a compound text that its part does not take, or null; the records and their
-// fields as SplitString cuts them, judged where they stand, by the parts that judges(part) says
-// judge. (An empty record's field, which the split leaves out, is empty and taken.) A field that
-// plain(part, field) takes as a plain number as it stands holds no space to trim and is taken at
-// once: most fields of a file are.
+// The first field of a compound text that its part does not take, or null; the records split at
+// '|' and their fields at ';' as SplitString cuts them, judged where they stand, by the parts that
+// judges(part) says judge. (An empty record's field, which the split leaves out, is empty and
+// taken.) A field that plain(part, field, bytes) takes as a plain number as it stands, from the
+// classes of its bytes that the split found, holds no space to trim and is taken at once: most
+// fields of a file are.
 template <class Judges, class Plain>
 std::optional<std::string_view> FirstUntakenField(std::span<const CInputColumn> parts, Judges judges, Plain plain,
                                                   std::string_view text)
 {
     std::optional<std::string_view> refused;
     size_t part = 0;
-    ForEachRecordField(text, [&](size_t from, size_t to, bool endsRecord) {
+    ForEachClassedField(text, '|', ';', [&](size_t from, size_t to, const CByteClasses& bytes) {
         const size_t index = part;
+        const bool endsRecord = to == text.size() || text[to] == '|';
         // Without a branch: which separator ends a field follows no pattern a predictor learns.
         part = (part + 1) * static_cast<size_t>(!endsRecord && part + 1 != parts.size());
-        if (!judges(index))
-            return true;
-        if (to == from || plain(index, text.substr(from, to - from)))
-            return true;
+        if (refused || !judges(index) || to == from || plain(index, text.substr(from, to - from), bytes))
+            return;
         const std::string_view field = SplitField(text, from, to);
         if (!TakesJudgedField(parts[index], field))
             refused = field;
-        return !refused;
     });
     return refused;
 }
@@ -659,7 +619,10 @@ std::optional<std::string_view> FirstUntakenField(std::span<const CInputColumn> 
                 judges[index] = JudgesKeptTexts(parts[index]) ? 1 : 0;
             return judges[index] != 0;
         },
-        [&parts](size_t index, std::string_view field) { return TakesPlainNumber(parts[index].type, field); }, text);
+        [&parts](size_t index, std::string_view field, const CByteClasses&) {
+            return TakesPlainNumber(parts[index].type, field);
+        },
+        text);
 }
 
 // One bit a byte, in order, of the top bits of a word's bytes.
@@ -763,7 +726,10 @@ bool TakesKeptText(const CInputColumn& column, const CJudgedParts& parts, const 
         return true;
     return !FirstUntakenField(
         parts.parts, [&parts](size_t index) { return parts.Judges(index); },
-        [&parts](size_t index, std::string_view field) { return parts.TakesPlainNumber(index, field); }, text.view());
+        [&parts](size_t index, std::string_view field, const CByteClasses& bytes) {
+            return parts.TakesPlainNumber(index, field, bytes);
+        },
+        text.view());
 }
 
 CString KeptTextFault(const CInputColumn& column, std::span<const CInputColumn> parts, const CString& text)

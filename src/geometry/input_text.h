@@ -342,12 +342,13 @@ struct CJudgedParts {
     {
         return part < kFlagged ? (judged >> part & 1) != 0 : JudgesKeptTexts(parts[part]);
     }
-    // TakesPlainNumber(parts[part].type, text), with the part's rules known.
-    bool TakesPlainNumber(size_t part, std::string_view text) const
+    // TakesPlainNumber(parts[part].type, text), with the part's rules and the classes of the
+    // text's bytes known.
+    bool TakesPlainNumber(size_t part, std::string_view text, const CByteClasses& bytes) const
     {
         if (part >= kFlagged)
             return ::TakesPlainNumber(parts[part].type, text);
-        return (plain >> part & 1) != 0 && plain_number::IsShort(text, signs[part], points[part]);
+        return (plain >> part & 1) != 0 && plain_number::IsShort(text, bytes, signs[part], points[part]);
     }
 
     static constexpr size_t kFlagged = 32;

@@ -74,8 +74,8 @@ struct CByteClasses {
     CByteClasses From(size_t at) const { return {digits >> at, points >> at}; }
 };
 
-// What one pass over up to 64 bytes finds, one bit a byte: the separators, the bytes with their
-// top bit set (every lead byte among them) and the classes of the bytes.
+// What one pass over up to 64 bytes finds, one bit a byte: the separators (of one or two kinds),
+// the bytes with their top bit set (every lead byte among them) and the classes of the bytes.
 struct CBlockBytes {
     uint64_t separators = 0;
     uint64_t high = 0;
@@ -84,11 +84,12 @@ struct CBlockBytes {
 
 // The classes of the length (at most 64) bytes from bytes on, sixteen at a time where the
 // processor compares them so; a last piece of sixteen is read as the sixteen that end the bytes.
-inline CBlockBytes BlockBytesOf(const char* bytes, size_t length, char separator)
+inline CBlockBytes BlockBytesOf(const char* bytes, size_t length, char separator, char otherSeparator)
 {
     CBlockBytes block;
 #if defined(__SSE2__)
     const __m128i separators = _mm_set1_epi8(separator);
+    const __m128i otherSeparators = _mm_set1_epi8(otherSeparator);
     const __m128i points = _mm_set1_epi8('.');
     const __m128i zeros = _mm_set1_epi8('0');
     const __m128i nines = _mm_set1_epi8(9);
@@ -98,7 +99,7 @@ inline CBlockBytes BlockBytesOf(const char* bytes, size_t length, char separator
             return static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(hits)) >> keep) << at;
         };
         const __m128i fromZero = _mm_sub_epi8(v, zeros);
-        block.separators |= bits(_mm_cmpeq_epi8(v, separators));
+        block.separators |= bits(_mm_or_si128(_mm_cmpeq_epi8(v, separators), _mm_cmpeq_epi8(v, otherSeparators)));
         block.high |= bits(v);
         block.classes.points |= bits(_mm_cmpeq_epi8(v, points));
         block.classes.digits |= bits(_mm_cmpeq_epi8(_mm_min_epu8(fromZero, nines), fromZero));
@@ -114,18 +115,23 @@ inline CBlockBytes BlockBytesOf(const char* bytes, size_t length, char separator
         uint64_t high = 0;
         LoadShortText(bytes, rest, low, high);
         add(_mm_set_epi64x(static_cast<long long>(high), static_cast<long long>(low)), 0, 0);
-        // The zero bytes beyond the text are no digit, point or top-bit byte, but may be the separator.
+        // The zero bytes beyond the text are no digit, point or top-bit byte, but may be a separator.
         block.separators &= (uint64_t{1} << rest) - 1;
     }
 #else
     for (size_t at = 0; at < length; ++at) {
         const unsigned char c = static_cast<unsigned char>(bytes[at]);
         const uint64_t bit = uint64_t{1} << at;
-        block.separators |= c == static_cast<unsigned char>(separator) ? bit : 0;
+        block.separators |= c == static_cast<unsigned char>(separator) || c == static_cast<unsigned char>(otherSeparator) ? bit : 0;
         block.high |= c >= 0x80 ? bit : 0;
         block.classes.points |= c == '.' ? bit : 0;
         block.classes.digits |= c >= '0' && c <= '9' ? bit : 0;
     }
 #endif
     return block;
+}
+
+inline CBlockBytes BlockBytesOf(const char* bytes, size_t length, char separator)
+{
+    return BlockBytesOf(bytes, length, separator, separator);
 }

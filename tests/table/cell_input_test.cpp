@@ -5,6 +5,7 @@
 #include "grid_fixture.h"
 
 #include "geometry/input_text.h"
+#include "geometry/number_text.h"
 #include "table/cell_input.h"
 #include "table/data_fill_dlg.h"
 
@@ -16,6 +17,7 @@
 #include <cstring>
 #include <random>
 #include <regex>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -270,11 +272,46 @@ TEST(CellInput, CompoundNumberTextsGetTheVerdictsOfTheirFields)
         }
         texts.push_back(text);
     }
+    // Judged field by field, the records split first and then their fields, each by its part.
+    const auto byFields = [](std::span<const CInputColumn> parts, const CString& text) {
+        CStringArray records;
+        CStringArray fields;
+        SplitString(text, records, '|');
+        for (int r = 0; r < records.GetSize(); ++r) {
+            SplitString(records[r], fields, ';');
+            for (int f = 0; f < fields.GetSize(); ++f)
+                if (!TakesKeptText(parts[static_cast<size_t>(f) % parts.size()], fields[f]))
+                    return false;
+        }
+        return true;
+    };
+    // Records led by a name and a station, as the inspection records keep their points, with
+    // double-byte names whose second byte is a separator's.
+    static constexpr CInputColumn kNamed[] = {{"点名", 8}, {"桩号", 5}, {"实测X(m)", 4}, {"宽度(m)", 3}};
+    const CJudgedParts named{kNamed};
+    const char* const pieces[] = {"P12", "\xB0\x7C", "\xB0\x3B", "K0+020", "K0+02x", "-12.250", "12.250", " 7 ", "", "1e3"};
+    std::vector<std::string> namedTexts;
+    for (int i = 0; i < 5000; ++i) {
+        std::string text;
+        for (unsigned field = 0, fields = 1 + random() % 24; field < fields; ++field) {
+            if (field > 0)
+                text += random() % 3 ? ';' : '|';
+            text += random() % 4 ? pieces[field % 4 == 0 ? random() % 3 : 3 + random() % 7] : digits(9);
+        }
+        namedTexts.push_back(text);
+    }
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);
         const bool takes = KeptTextFault(line, kPoint, CString(text.c_str())).IsEmpty();
+        EXPECT_EQ(byFields(kPoint, CString(text.c_str())), takes);
         EXPECT_EQ(TakesKeptText(line, kPoint, CString(text.c_str())), takes);
         EXPECT_EQ(TakesKeptText(line, judged, CString(text.c_str())), takes);
+    }
+    for (const std::string& text : namedTexts) {
+        SCOPED_TRACE(text);
+        const bool takes = byFields(kNamed, CString(text.c_str()));
+        EXPECT_EQ(KeptTextFault(line, kNamed, CString(text.c_str())).IsEmpty(), takes);
+        EXPECT_EQ(TakesKeptText(line, named, CString(text.c_str())), takes);
     }
 }
 
