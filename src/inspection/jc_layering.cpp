@@ -244,6 +244,15 @@ double OnSegment(const Line& line, std::size_t end, double d)
     return run < 1e-12 ? b.z : a.z + (b.z - a.z) * (d - a.d) / run;
 }
 
+// Whether every point a straight stretch from za to zb interpolates lies on the given side of base,
+// by more than the rounding of the interpolation: a visit there cannot change the side.
+bool StaysOnSide(double za, double zb, double base, bool above)
+{
+    // Non-finite elevations make the margin non-finite and every comparison false.
+    const double margin = 1e-12 * (1.0 + std::fabs(za) + std::fabs(zb));
+    return above ? std::min(za, zb) - base > kEps + margin : std::max(za, zb) - base < kEps - margin;
+}
+
 // The pieces of a line above the foundation, as section points with pen codes marking the gaps.
 // Both lines are walked together; the foundation's own vertices only find where it rises through
 // the line.
@@ -257,6 +266,9 @@ void KeepAbove(const Line& line, const Line& foundation, CArray<CDataUnit>& poin
     bool inside = false;
     bool gap = false;
     double lastD = 0.0, lastZ = 0.0, lastDiff = 0.0;
+    // A foundation vertex that stayed on the line's side is the last visit only for the crossing
+    // that may follow it, so its elevation on the line is found only then.
+    std::size_t pending = foundation.size(), pendingSegment = 0;
     auto keepPoint = [&](double d, double z, int pen) {
         if (points.GetSize() > 0 && pen == 0 && std::fabs(points[points.GetSize() - 1].x - d) < kEps)
             return;
@@ -266,6 +278,11 @@ void KeepAbove(const Line& line, const Line& foundation, CArray<CDataUnit>& poin
         const double diff = z - base;
         const bool above = diff > kEps;
         if (!first && above != inside) {
+            if (pending < foundation.size()) {
+                lastD = foundation[pending].d;
+                lastZ = OnSegment(line, pendingSegment, lastD);
+                lastDiff = lastZ - foundation[pending].z;
+            }
             // Both lines run straight between two visits: the crossing lies on that stretch.
             const double t = lastDiff / (lastDiff - diff);
             const double dc = lastD + t * (d - lastD);
@@ -284,6 +301,7 @@ void KeepAbove(const Line& line, const Line& foundation, CArray<CDataUnit>& poin
         lastD = d;
         lastZ = z;
         lastDiff = diff;
+        pending = foundation.size();
     };
     const double end = line.back().d;
     // j: the first foundation vertex beyond the distance last visited.
@@ -294,7 +312,14 @@ void KeepAbove(const Line& line, const Line& foundation, CArray<CDataUnit>& poin
     for (std::size_t i = 1; i < line.size();) {
         if (j < foundation.size() && foundation[j].d < line[i].d - kEps && foundation[j].d < end) {
             const double d = foundation[j].d;
-            visit(d, OnSegment(line, i, d), foundation[j].z, false, false);
+            const Vtx& a = line[i - 1];
+            const Vtx& b = line[i];
+            if (d >= a.d && d <= b.d && StaysOnSide(a.z, b.z, foundation[j].z, inside)) {
+                pending = j;
+                pendingSegment = i;
+            } else {
+                visit(d, OnSegment(line, i, d), foundation[j].z, false, false);
+            }
             ++j;
         } else {
             const double d = line[i].d;
