@@ -390,6 +390,7 @@ struct PresetRow {
     SlopeMode mode;
     CString modeText;
     CString median;
+    bool fromCentre = false;   // the median mode "从中线起算"
     int first = 0;   // its first layer index
 };
 
@@ -419,7 +420,8 @@ CString CheckPresetRow(const CString& text, int row, bool firstOrLast, PresetRow
     out.mode = ReadSlopeMode(out.modeText);
     if (out.mode.kind == SlopeMode::Invalid)
         return "分层序列第" + number + "行中横坡方式“" + out.modeText + "”无法识别，请选择或输入横坡值";
-    if (!out.median.IsEmpty() && out.median != "不变" && out.median != "从中线起算")
+    out.fromCentre = out.median == "从中线起算";
+    if (!out.median.IsEmpty() && out.median != "不变" && !out.fromCentre)
         return "分层序列第" + number + "行中中分带横坡“" + out.median + "”无法识别，请选择“不变”或“从中线起算”";
     return CString();
 }
@@ -722,7 +724,7 @@ BOOL CJcModel::BuildLayering()
                 return below > above ? a + (b - a) * (i - above) / double(below - above) : a;
             };
             auto topOf = [&](int i, const Line* above, Line& out) {
-                TopLine(frame, centre, sequence.Depth(i), slopeAt(i), sequence.Row(i).median != "从中线起算", out);
+                TopLine(frame, centre, sequence.Depth(i), slopeAt(i), !sequence.Row(i).fromCentre, out);
                 if (above) {
                     LowerOf(out, *above, shifted);
                     out.swap(shifted);
@@ -792,13 +794,16 @@ BOOL CJcModel::BuildLayering()
                     trim();
                 }
             }
+            // Held apart from the section while the points are read, which might otherwise alias it.
+            double lowest = layered.m_lowestElevation;
             for (int i = 0; i < layers.GetSize(); ++i) {
                 CFcx& layer = layers[i];
                 const int n = layer.m_points.GetSize();
                 layer.m_width = n ? layer.m_points[n - 1].x : 0.0;
-                for (int k = 0; k < n; ++k)
-                    layered.m_lowestElevation = std::min(layered.m_lowestElevation, layer.m_points[k].y);
+                for (const CDataUnit& p : layer.m_points)
+                    lowest = std::min(lowest, p.y);
             }
+            layered.m_lowestElevation = lowest;
             deepest = std::max(deepest, layers.GetSize() - 1);
         }
     }
@@ -820,7 +825,7 @@ BOOL CJcModel::BuildLayering()
         unit.m_compaction = row.compaction;
         unit.m_slopeMode = row.modeText;
         unit.m_medianMode = row.median;
-        unit.m_sideRef = row.median == "从中线起算" ? 2 : 0;
+        unit.m_sideRef = row.fromCentre ? 2 : 0;
         unit.m_presetRow = r;
         unit.m_rowLayer = i - row.first;
         m_layerUnits.Add(unit);
