@@ -95,6 +95,39 @@ private:
     std::size_t m_k = 0;
 };
 
+// At() itself, bit for bit, for distances asked in ascending order: on a line whose distances
+// ascend, the segment At's search would find is found from where the last one was.
+class Follower {
+public:
+    explicit Follower(const Line& line) : m_line(line)
+    {
+        // Written so that a distance that is not a number leaves the line to At().
+        for (std::size_t k = 1; k < line.size() && m_ascending; ++k)
+            m_ascending = line[k - 1].d <= line[k].d;
+    }
+
+    double At(double d)
+    {
+        const Line& line = m_line;
+        if (!m_ascending || line.empty() || !(d > line.front().d) || !(d < line.back().d))
+            return layer_cut::At(line, d);
+        // m_next: the first vertex beyond d.
+        if (line[m_next - 1].d > d)
+            m_next = 1;
+        while (line[m_next].d <= d)
+            ++m_next;
+        const Vtx& b = line[m_next];
+        const Vtx& a = line[m_next - 1];
+        const double run = b.d - a.d;
+        return run < 1e-12 ? a.z : a.z + (b.z - a.z) * (d - a.d) / run;
+    }
+
+private:
+    const Line& m_line;
+    bool m_ascending = true;
+    std::size_t m_next = 1;
+};
+
 void Push(Line& line, double d, double z)
 {
     if (!line.empty() && std::fabs(line.back().d - d) < kEps) {
@@ -123,8 +156,9 @@ void LowerOf(const Line& a, const Line& b, Line& out)
     std::size_t j = 0;
     while (j < b.size() && b[j].d <= a.front().d + kEps)
         ++j;
+    Follower onA(a), onB(b);
     double lastD = a.front().d;
-    double lastDiff = a.front().z - At(b, lastD);
+    double lastDiff = a.front().z - onB.At(lastD);
     Push(out, lastD, std::min(a.front().z, a.front().z - lastDiff));
     std::size_t i = 1;
     while (i < a.size() || (j < b.size() && b[j].d < end - kEps)) {
@@ -137,13 +171,13 @@ void LowerOf(const Line& a, const Line& b, Line& out)
                 ++j;
             ++i;
         }
-        const double za = At(a, d);
-        const double zb = At(b, d);
+        const double za = onA.At(d);
+        const double zb = onB.At(d);
         const double diff = za - zb;
         if ((lastDiff > kEps && diff < -kEps) || (lastDiff < -kEps && diff > kEps)) {
             const double t = lastDiff / (lastDiff - diff);
             const double dc = lastD + t * (d - lastD);
-            Push(out, dc, At(a, dc));
+            Push(out, dc, onA.At(dc));
         }
         Push(out, d, std::min(za, zb));
         lastD = d;
