@@ -278,15 +278,6 @@ double OnSegment(const Line& line, std::size_t end, double d)
     return run < 1e-12 ? b.z : a.z + (b.z - a.z) * (d - a.d) / run;
 }
 
-// Whether every point a straight stretch from za to zb interpolates lies on the given side of base,
-// by more than the rounding of the interpolation: a visit there cannot change the side.
-bool StaysOnSide(double za, double zb, double base, bool above)
-{
-    // Non-finite elevations make the margin non-finite and every comparison false.
-    const double margin = 1e-12 * (1.0 + std::fabs(za) + std::fabs(zb));
-    return above ? std::min(za, zb) - base > kEps + margin : std::max(za, zb) - base < kEps - margin;
-}
-
 // The pieces of a line above the foundation, as section points with pen codes marking the gaps.
 // Both lines are walked together; the foundation's own vertices only find where it rises through
 // the line.
@@ -345,16 +336,26 @@ void KeepAbove(const Line& line, const Line& foundation, CArray<CDataUnit>& poin
     visit(line.front().d, line.front().z, OnSegment(foundation, j, line.front().d), true, true);
     for (std::size_t i = 1; i < line.size();) {
         if (j < foundation.size() && foundation[j].d < line[i].d - kEps && foundation[j].d < end) {
-            const double d = foundation[j].d;
+            // The foundation vertices on this segment that lie on its side farther than the
+            // rounding of an interpolation between its ends could move it cannot change the side.
+            // A margin far above that rounding keeps the test sure; non-finite ends make it fail.
             const Vtx& a = line[i - 1];
             const Vtx& b = line[i];
-            if (d >= a.d && d <= b.d && StaysOnSide(a.z, b.z, foundation[j].z, inside)) {
-                pending = j;
+            const double margin = 2e-12 * (1.0 + std::fabs(a.z) + std::fabs(b.z));
+            const double below = std::min(a.z, b.z) - kEps - margin;
+            const double over = std::max(a.z, b.z) - kEps + margin;
+            const std::size_t from = j;
+            while (j < foundation.size() && foundation[j].d < line[i].d - kEps && foundation[j].d < end &&
+                   foundation[j].d >= a.d && (inside ? foundation[j].z < below : foundation[j].z > over))
+                ++j;
+            if (j > from) {
+                pending = j - 1;
                 pendingSegment = i;
             } else {
+                const double d = foundation[j].d;
                 visit(d, OnSegment(line, i, d), foundation[j].z, false, false);
+                ++j;
             }
-            ++j;
         } else {
             const double d = line[i].d;
             while (j < foundation.size() && foundation[j].d <= d + kEps && std::fabs(foundation[j].d - d) <= kEps)
