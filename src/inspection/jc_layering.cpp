@@ -137,13 +137,12 @@ void Push(Line& line, double d, double z)
     line.push_back({d, z});
 }
 
-Line FromUnits(const CArray<CDataUnit>& points)
+void FromUnits(const CArray<CDataUnit>& points, Line& line)
 {
-    Line line;
+    line.clear();
     line.reserve(points.GetSize());
-    for (int k = 0; k < points.GetSize(); ++k)
-        line.push_back({points[k].x, points[k].y});
-    return line;
+    for (const CDataUnit& p : points)
+        line.push_back({p.x, p.y});
 }
 
 // The lower of two lines over the first one's reach, with their crossings as vertices.
@@ -489,15 +488,16 @@ public:
                 return r;
         return int(m_rows.size()) - 1;
     }
-    const PresetRow& Row(int layer) const { return m_rows[RowOf(layer)]; }
+    const PresetRow& Row(int layer)
+    {
+        Reach(layer);
+        return m_rows[m_rowOf[layer]];
+    }
 
-    // Depth of every layer's top below the centre design elevation, up to the index asked.
+    // Depth of a layer's top below the centre design elevation.
     double Depth(int layer)
     {
-        while (int(m_depths.size()) <= layer) {
-            const int i = int(m_depths.size());
-            m_depths.push_back(i == 0 ? m_pavement : m_depths.back() + Row(i - 1).thickness);
-        }
+        Reach(layer);
         return m_depths[layer];
     }
 
@@ -518,7 +518,18 @@ public:
     }
 
 private:
+    // Every layer's row and depth up to the index asked, each found once for all sections.
+    void Reach(int layer)
+    {
+        while (int(m_depths.size()) <= layer) {
+            const int i = int(m_depths.size());
+            m_depths.push_back(i == 0 ? m_pavement : m_depths.back() + m_rows[m_rowOf.back()].thickness);
+            m_rowOf.push_back(RowOf(i));
+        }
+    }
+
     std::vector<PresetRow> m_rows;
+    std::vector<int> m_rowOf;
     std::vector<double> m_depths;
     double m_pavement = 0.0;
 };
@@ -547,23 +558,28 @@ struct SideFrame {
     double reach = 0.0;         // where the design line ends
 };
 
-SideFrame FrameOf(CHdm& hdm, int index, bool left, const CPmZdView* line)
+// A side's frame, made in the room of the one before; `design` holds the design line's points.
+void FrameOf(CHdm& hdm, int index, bool left, const CPmZdView* line, CArray<CDataUnit>& design, SideFrame& frame)
 {
-    SideFrame frame;
     const int side = left ? 1 : 0;
     CHdm::CDDmSj& section = hdm.m_arDDmSj[index];
-    CArray<CDataUnit> design;
     hdm.GetSideDesignLine(index, side, design);
-    frame.design = FromUnits(design);
+    FromUnits(design, frame.design);
     frame.present = !frame.design.empty() && section.Ground(side).GetSize() > 0;
+    frame.clearing.clear();
+    frame.surface.clear();
+    frame.plateEdges.clear();
+    frame.medianEdge = -1.0;
+    frame.laneSlope = 0.0;
+    frame.reach = 0.0;
     if (!frame.present)
-        return frame;
-    frame.clearing = FromUnits(section.Clear(side));
-    frame.surface = FromUnits(section.Surface(side));
+        return;
+    FromUnits(section.Clear(side), frame.clearing);
+    FromUnits(section.Surface(side), frame.surface);
     frame.reach = frame.design.back().d;
     const CArray<CZh::CBk>& plates = left ? section.m_Zh.leftPlates : section.m_Zh.rightPlates;
-    for (int k = 0; k < plates.GetSize(); ++k)
-        frame.plateEdges.push_back(plates[k].offset);
+    for (const CZh::CBk& plate : plates)
+        frame.plateEdges.push_back(plate.offset);
     int median = -1, lane = -1;
     if (line) {
         median = left ? line->m_BzhHdm.m_nLeftMedian : line->m_BzhHdm.m_nRightMedian;
@@ -576,7 +592,6 @@ SideFrame FrameOf(CHdm& hdm, int index, bool left, const CPmZdView* line)
         lane = median == 0 ? 1 : 0;
     if (lane < plates.GetSize())
         frame.laneSlope = plates[lane].crossfall;
-    return frame;
 }
 
 // The top of a layer before it is bounded: from the centre, or along the median lowered by the
@@ -734,13 +749,16 @@ BOOL CJcModel::BuildLayering()
     CArray<CFcDm> sections;
     sections.SetSize(int(chosen.size()));
     int deepest = -1;
-    Line top, next, cut, foundation, shifted, deepestTop, deepestNext;
+    Line top, next, cut, foundation, shifted, deepestTop, deepestNext, topLayer;
+    SideFrame frames[2];
+    CArray<CDataUnit> designPoints;
     for (std::size_t s = 0; s < chosen.size(); ++s) {
         const int index = chosen[s];
         CFcDm& layered = sections[int(s)];
         layered.m_section = &hdm->m_arDDmSj[index];
         const double centre = layered.m_section->m_dDesignElev;
-        SideFrame frames[2] = {FrameOf(*hdm, index, true, line), FrameOf(*hdm, index, false, line)};
+        FrameOf(*hdm, index, true, line, designPoints, frames[0]);
+        FrameOf(*hdm, index, false, line, designPoints, frames[1]);
         for (int sideIndex = 0; sideIndex < 2; ++sideIndex) {
             const bool left = sideIndex == 0;
             const SideFrame& frame = frames[sideIndex];
@@ -768,7 +786,7 @@ BOOL CJcModel::BuildLayering()
 
             layers.Reserve(fixed ? fixed : 64);
             topOf(0, nullptr, top);
-            const Line topLayer = top;
+            topLayer = top;
             Vtx e{frame.reach, At(topLayer, frame.reach)};
             std::size_t dropFrom = 0;
             FirstDropBelow(frame.design, topLayer, e, dropFrom);
@@ -829,7 +847,7 @@ BOOL CJcModel::BuildLayering()
                     trim();
                 }
             }
-            // Held apart from the section while the points are read, which might otherwise alias it.
+            // Held apart from the section, which the points might otherwise alias.
             double lowest = layered.m_lowestElevation;
             for (int i = 0; i < layers.GetSize(); ++i) {
                 CFcx& layer = layers[i];
