@@ -277,6 +277,41 @@ double OnSegment(const Line& line, std::size_t end, double d)
     return run < 1e-12 ? b.z : a.z + (b.z - a.z) * (d - a.d) / run;
 }
 
+// The elevations of a run of vertices whose distances ascend by at least a thousandth of a
+// millimetre and stay within a thousand kilometres: invalid where one does not, or an elevation is
+// not finite.
+struct Spread {
+    bool valid = true;
+    double low = HUGE_VAL;
+    double high = -HUGE_VAL;
+    double big = 0.0;   // the greatest magnitude
+
+    Spread(const Vtx* from, const Vtx* to)
+    {
+        for (const Vtx* p = from; p != to; ++p) {
+            valid &= std::isfinite(p->z) && std::fabs(p->d) <= 1e6 && (p == from || p->d - p[-1].d >= 1e-6);
+            low = std::min(low, p->z);
+            high = std::max(high, p->z);
+            big = std::max(big, std::fabs(p->z));
+        }
+    }
+};
+
+// Whether a line stands clear above every foundation vertex from `from` on, the ones its walk
+// with KeepAbove() can meet. Its visits there find elevations within the spread of each line, off
+// by the rounding of an interpolation and, where a distance falls up to kEps outside its segment,
+// by that little extrapolation along segments at least 1e-6 long; the margin is far above both.
+bool ClearAbove(const Line& line, const Line& foundation, std::size_t from)
+{
+    if (from >= foundation.size())
+        return false;
+    const Spread onLine(line.data(), line.data() + line.size());
+    const Spread onGround(foundation.data() + from, foundation.data() + foundation.size());
+    const double margin = 2e-12 * (1.0 + onLine.big + onGround.big) +
+                          2e-3 * ((onLine.high - onLine.low) + (onGround.high - onGround.low));
+    return onLine.valid && onGround.valid && onLine.low - onGround.high > kEps + margin;
+}
+
 // The pieces of a line above the foundation, as section points with pen codes marking the gaps.
 // Both lines are walked together; the foundation's own vertices only find where it rises through
 // the line.
@@ -332,6 +367,12 @@ void KeepAbove(const Line& line, const Line& foundation, CArray<CDataUnit>& poin
     std::size_t j = 0;
     while (j < foundation.size() && foundation[j].d <= line.front().d + kEps)
         ++j;
+    // Every visit of a line clear above the foundation would find it above and keep each vertex.
+    if (ClearAbove(line, foundation, j > 0 ? j - 1 : 0)) {
+        for (const Vtx& p : line)
+            keepPoint(p.d, p.z, 0);
+        return;
+    }
     visit(line.front().d, line.front().z, OnSegment(foundation, j, line.front().d), true, true);
     for (std::size_t i = 1; i < line.size();) {
         if (j < foundation.size() && foundation[j].d < line[i].d - kEps && foundation[j].d < end) {
