@@ -279,7 +279,7 @@ double OnSegment(const Line& line, std::size_t end, double d)
 
 // The elevations of a run of vertices whose distances ascend by at least a thousandth of a
 // millimetre and stay within a thousand kilometres: invalid where one does not, or an elevation is
-// not finite.
+// not a number.
 struct Spread {
     bool valid = true;
     double low = HUGE_VAL;
@@ -288,8 +288,12 @@ struct Spread {
 
     Spread(const Vtx* from, const Vtx* to)
     {
+        // Without branches, which would mispredict here; an infinite elevation leaves a margin
+        // built on `big` infinite.
+        double last = -HUGE_VAL;
         for (const Vtx* p = from; p != to; ++p) {
-            valid &= std::isfinite(p->z) && std::fabs(p->d) <= 1e6 && (p == from || p->d - p[-1].d >= 1e-6);
+            valid &= (p->z == p->z) & (std::fabs(p->d) <= 1e6) & (p->d - last >= 1e-6);
+            last = p->d;
             low = std::min(low, p->z);
             high = std::max(high, p->z);
             big = std::max(big, std::fabs(p->z));
@@ -297,16 +301,20 @@ struct Spread {
     }
 };
 
-// Whether a line stands clear above every foundation vertex from `from` on, the ones its walk
-// with KeepAbove() can meet. Its visits there find elevations within the spread of each line, off
+// Whether a line stands clear above every foundation vertex its walk with KeepAbove() can meet,
+// from `from` on. Its visits there find elevations within the spread of each line, off
 // by the rounding of an interpolation and, where a distance falls up to kEps outside its segment,
 // by that little extrapolation along segments at least 1e-6 long; the margin is far above both.
 bool ClearAbove(const Line& line, const Line& foundation, std::size_t from)
 {
     if (from >= foundation.size())
         return false;
+    // Along an ascending line the walk never passes the first foundation vertex beyond its end.
+    std::size_t to = from;
+    while (to < foundation.size() && foundation[to].d <= line.back().d + kEps)
+        ++to;
     const Spread onLine(line.data(), line.data() + line.size());
-    const Spread onGround(foundation.data() + from, foundation.data() + foundation.size());
+    const Spread onGround(foundation.data() + from, foundation.data() + std::min(to + 1, foundation.size()));
     const double margin = 2e-12 * (1.0 + onLine.big + onGround.big) +
                           2e-3 * ((onLine.high - onLine.low) + (onGround.high - onGround.low));
     return onLine.valid && onGround.valid && onLine.low - onGround.high > kEps + margin;
