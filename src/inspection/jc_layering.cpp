@@ -286,18 +286,17 @@ struct Spread {
     double high = -HUGE_VAL;
     double big = 0.0;   // the greatest magnitude
 
-    Spread(const Vtx* from, const Vtx* to)
+    double last = -HUGE_VAL;   // the distance added last
+
+    // Without branches, which would mispredict here; an infinite elevation leaves a margin built
+    // on `big` infinite.
+    void Add(const Vtx& p)
     {
-        // Without branches, which would mispredict here; an infinite elevation leaves a margin
-        // built on `big` infinite.
-        double last = -HUGE_VAL;
-        for (const Vtx* p = from; p != to; ++p) {
-            valid &= (p->z == p->z) & (std::fabs(p->d) <= 1e6) & (p->d - last >= 1e-6);
-            last = p->d;
-            low = std::min(low, p->z);
-            high = std::max(high, p->z);
-            big = std::max(big, std::fabs(p->z));
-        }
+        valid &= (p.z == p.z) & (std::fabs(p.d) <= 1e6) & (p.d - last >= 1e-6);
+        last = p.d;
+        low = std::min(low, p.z);
+        high = std::max(high, p.z);
+        big = std::max(big, std::fabs(p.z));
     }
 };
 
@@ -309,12 +308,16 @@ bool ClearAbove(const Line& line, const Line& foundation, std::size_t from)
 {
     if (from >= foundation.size())
         return false;
+    Spread onLine, onGround;
+    for (const Vtx& p : line)
+        onLine.Add(p);
     // Along an ascending line the walk never passes the first foundation vertex beyond its end.
-    std::size_t to = from;
-    while (to < foundation.size() && foundation[to].d <= line.back().d + kEps)
-        ++to;
-    const Spread onLine(line.data(), line.data() + line.size());
-    const Spread onGround(foundation.data() + from, foundation.data() + std::min(to + 1, foundation.size()));
+    const double reach = line.back().d + kEps;
+    for (std::size_t k = from; k < foundation.size(); ++k) {
+        onGround.Add(foundation[k]);
+        if (foundation[k].d > reach)
+            break;
+    }
     const double margin = 2e-12 * (1.0 + onLine.big + onGround.big) +
                           2e-3 * ((onLine.high - onLine.low) + (onGround.high - onGround.low));
     return onLine.valid && onGround.valid && onLine.low - onGround.high > kEps + margin;
