@@ -95,6 +95,39 @@ private:
     std::size_t m_k = 0;
 };
 
+// At() itself, bit for bit, for distances asked in ascending order: on a line whose distances
+// ascend, the segment At's search would find is found from where the last one was.
+class Follower {
+public:
+    explicit Follower(const Line& line) : m_line(line)
+    {
+        // Written so that a distance that is not a number leaves the line to At().
+        for (std::size_t k = 1; k < line.size() && m_ascending; ++k)
+            m_ascending = line[k - 1].d <= line[k].d;
+    }
+
+    double At(double d)
+    {
+        const Line& line = m_line;
+        if (!m_ascending || line.empty() || !(d > line.front().d) || !(d < line.back().d))
+            return layer_cut::At(line, d);
+        // m_next: the first vertex beyond d.
+        if (line[m_next - 1].d > d)
+            m_next = 1;
+        while (line[m_next].d <= d)
+            ++m_next;
+        const Vtx& b = line[m_next];
+        const Vtx& a = line[m_next - 1];
+        const double run = b.d - a.d;
+        return run < 1e-12 ? a.z : a.z + (b.z - a.z) * (d - a.d) / run;
+    }
+
+private:
+    const Line& m_line;
+    bool m_ascending = true;
+    std::size_t m_next = 1;
+};
+
 void Push(Line& line, double d, double z)
 {
     if (!line.empty() && std::fabs(line.back().d - d) < kEps) {
@@ -104,13 +137,12 @@ void Push(Line& line, double d, double z)
     line.push_back({d, z});
 }
 
-Line FromUnits(const CArray<CDataUnit>& points)
+void FromUnits(const CArray<CDataUnit>& points, Line& line)
 {
-    Line line;
+    line.clear();
     line.reserve(points.GetSize());
-    for (int k = 0; k < points.GetSize(); ++k)
-        line.push_back({points[k].x, points[k].y});
-    return line;
+    for (const CDataUnit& p : points)
+        line.push_back({p.x, p.y});
 }
 
 // The lower of two lines over the first one's reach, with their crossings as vertices.
@@ -123,8 +155,9 @@ void LowerOf(const Line& a, const Line& b, Line& out)
     std::size_t j = 0;
     while (j < b.size() && b[j].d <= a.front().d + kEps)
         ++j;
+    Follower onA(a), onB(b);
     double lastD = a.front().d;
-    double lastDiff = a.front().z - At(b, lastD);
+    double lastDiff = a.front().z - onB.At(lastD);
     Push(out, lastD, std::min(a.front().z, a.front().z - lastDiff));
     std::size_t i = 1;
     while (i < a.size() || (j < b.size() && b[j].d < end - kEps)) {
@@ -137,13 +170,13 @@ void LowerOf(const Line& a, const Line& b, Line& out)
                 ++j;
             ++i;
         }
-        const double za = At(a, d);
-        const double zb = At(b, d);
+        const double za = onA.At(d);
+        const double zb = onB.At(d);
         const double diff = za - zb;
         if ((lastDiff > kEps && diff < -kEps) || (lastDiff < -kEps && diff > kEps)) {
             const double t = lastDiff / (lastDiff - diff);
             const double dc = lastD + t * (d - lastD);
-            Push(out, dc, At(a, dc));
+            Push(out, dc, onA.At(dc));
         }
         Push(out, d, std::min(za, zb));
         lastD = d;
@@ -244,6 +277,52 @@ double OnSegment(const Line& line, std::size_t end, double d)
     return run < 1e-12 ? b.z : a.z + (b.z - a.z) * (d - a.d) / run;
 }
 
+// The elevations of a run of vertices whose distances ascend by at least a thousandth of a
+// millimetre and stay within a thousand kilometres: invalid where one does not, or an elevation is
+// not a number.
+struct Spread {
+    bool valid = true;
+    double low = HUGE_VAL;
+    double high = -HUGE_VAL;
+    double big = 0.0;   // the greatest magnitude
+
+    double last = -HUGE_VAL;   // the distance added last
+
+    // Without branches, which would mispredict here; an infinite elevation leaves a margin built
+    // on `big` infinite.
+    void Add(const Vtx& p)
+    {
+        valid &= (p.z == p.z) & (std::fabs(p.d) <= 1e6) & (p.d - last >= 1e-6);
+        last = p.d;
+        low = std::min(low, p.z);
+        high = std::max(high, p.z);
+        big = std::max(big, std::fabs(p.z));
+    }
+};
+
+// Whether a line stands clear above every foundation vertex its walk with KeepAbove() can meet,
+// from `from` on. Its visits there find elevations within the spread of each line, off
+// by the rounding of an interpolation and, where a distance falls up to kEps outside its segment,
+// by that little extrapolation along segments at least 1e-6 long; the margin is far above both.
+bool ClearAbove(const Line& line, const Line& foundation, std::size_t from)
+{
+    if (from >= foundation.size())
+        return false;
+    Spread onLine, onGround;
+    for (const Vtx& p : line)
+        onLine.Add(p);
+    // Along an ascending line the walk never passes the first foundation vertex beyond its end.
+    const double reach = line.back().d + kEps;
+    for (std::size_t k = from; k < foundation.size(); ++k) {
+        onGround.Add(foundation[k]);
+        if (foundation[k].d > reach)
+            break;
+    }
+    const double margin = 2e-12 * (1.0 + onLine.big + onGround.big) +
+                          2e-3 * ((onLine.high - onLine.low) + (onGround.high - onGround.low));
+    return onLine.valid && onGround.valid && onLine.low - onGround.high > kEps + margin;
+}
+
 // The pieces of a line above the foundation, as section points with pen codes marking the gaps.
 // Both lines are walked together; the foundation's own vertices only find where it rises through
 // the line.
@@ -257,6 +336,9 @@ void KeepAbove(const Line& line, const Line& foundation, CArray<CDataUnit>& poin
     bool inside = false;
     bool gap = false;
     double lastD = 0.0, lastZ = 0.0, lastDiff = 0.0;
+    // A foundation vertex that stayed on the line's side is the last visit only for the crossing
+    // that may follow it, so its elevation on the line is found only then.
+    std::size_t pending = foundation.size(), pendingSegment = 0;
     auto keepPoint = [&](double d, double z, int pen) {
         if (points.GetSize() > 0 && pen == 0 && std::fabs(points[points.GetSize() - 1].x - d) < kEps)
             return;
@@ -266,6 +348,11 @@ void KeepAbove(const Line& line, const Line& foundation, CArray<CDataUnit>& poin
         const double diff = z - base;
         const bool above = diff > kEps;
         if (!first && above != inside) {
+            if (pending < foundation.size()) {
+                lastD = foundation[pending].d;
+                lastZ = OnSegment(line, pendingSegment, lastD);
+                lastDiff = lastZ - foundation[pending].z;
+            }
             // Both lines run straight between two visits: the crossing lies on that stretch.
             const double t = lastDiff / (lastDiff - diff);
             const double dc = lastD + t * (d - lastD);
@@ -284,18 +371,42 @@ void KeepAbove(const Line& line, const Line& foundation, CArray<CDataUnit>& poin
         lastD = d;
         lastZ = z;
         lastDiff = diff;
+        pending = foundation.size();
     };
     const double end = line.back().d;
     // j: the first foundation vertex beyond the distance last visited.
     std::size_t j = 0;
     while (j < foundation.size() && foundation[j].d <= line.front().d + kEps)
         ++j;
+    // Every visit of a line clear above the foundation would find it above and keep each vertex.
+    if (ClearAbove(line, foundation, j > 0 ? j - 1 : 0)) {
+        for (const Vtx& p : line)
+            keepPoint(p.d, p.z, 0);
+        return;
+    }
     visit(line.front().d, line.front().z, OnSegment(foundation, j, line.front().d), true, true);
     for (std::size_t i = 1; i < line.size();) {
         if (j < foundation.size() && foundation[j].d < line[i].d - kEps && foundation[j].d < end) {
-            const double d = foundation[j].d;
-            visit(d, OnSegment(line, i, d), foundation[j].z, false, false);
-            ++j;
+            // The foundation vertices on this segment that lie on its side farther than the
+            // rounding of an interpolation between its ends could move it cannot change the side.
+            // A margin far above that rounding keeps the test sure; non-finite ends make it fail.
+            const Vtx& a = line[i - 1];
+            const Vtx& b = line[i];
+            const double margin = 2e-12 * (1.0 + std::fabs(a.z) + std::fabs(b.z));
+            const double below = std::min(a.z, b.z) - kEps - margin;
+            const double over = std::max(a.z, b.z) - kEps + margin;
+            const std::size_t from = j;
+            while (j < foundation.size() && foundation[j].d < line[i].d - kEps && foundation[j].d < end &&
+                   foundation[j].d >= a.d && (inside ? foundation[j].z < below : foundation[j].z > over))
+                ++j;
+            if (j > from) {
+                pending = j - 1;
+                pendingSegment = i;
+            } else {
+                const double d = foundation[j].d;
+                visit(d, OnSegment(line, i, d), foundation[j].z, false, false);
+                ++j;
+            }
         } else {
             const double d = line[i].d;
             while (j < foundation.size() && foundation[j].d <= d + kEps && std::fabs(foundation[j].d - d) <= kEps)
@@ -365,6 +476,7 @@ struct PresetRow {
     SlopeMode mode;
     CString modeText;
     CString median;
+    bool fromCentre = false;   // the median mode "从中线起算"
     int first = 0;   // its first layer index
 };
 
@@ -394,7 +506,8 @@ CString CheckPresetRow(const CString& text, int row, bool firstOrLast, PresetRow
     out.mode = ReadSlopeMode(out.modeText);
     if (out.mode.kind == SlopeMode::Invalid)
         return "分层序列第" + number + "行中横坡方式“" + out.modeText + "”无法识别，请选择或输入横坡值";
-    if (!out.median.IsEmpty() && out.median != "不变" && out.median != "从中线起算")
+    out.fromCentre = out.median == "从中线起算";
+    if (!out.median.IsEmpty() && out.median != "不变" && !out.fromCentre)
         return "分层序列第" + number + "行中中分带横坡“" + out.median + "”无法识别，请选择“不变”或“从中线起算”";
     return CString();
 }
@@ -427,15 +540,16 @@ public:
                 return r;
         return int(m_rows.size()) - 1;
     }
-    const PresetRow& Row(int layer) const { return m_rows[RowOf(layer)]; }
+    const PresetRow& Row(int layer)
+    {
+        Reach(layer);
+        return m_rows[m_rowOf[layer]];
+    }
 
-    // Depth of every layer's top below the centre design elevation, up to the index asked.
+    // Depth of a layer's top below the centre design elevation.
     double Depth(int layer)
     {
-        while (int(m_depths.size()) <= layer) {
-            const int i = int(m_depths.size());
-            m_depths.push_back(i == 0 ? m_pavement : m_depths.back() + Row(i - 1).thickness);
-        }
+        Reach(layer);
         return m_depths[layer];
     }
 
@@ -456,7 +570,18 @@ public:
     }
 
 private:
+    // Every layer's row and depth up to the index asked, each found once for all sections.
+    void Reach(int layer)
+    {
+        while (int(m_depths.size()) <= layer) {
+            const int i = int(m_depths.size());
+            m_depths.push_back(i == 0 ? m_pavement : m_depths.back() + m_rows[m_rowOf.back()].thickness);
+            m_rowOf.push_back(RowOf(i));
+        }
+    }
+
     std::vector<PresetRow> m_rows;
+    std::vector<int> m_rowOf;
     std::vector<double> m_depths;
     double m_pavement = 0.0;
 };
@@ -485,23 +610,28 @@ struct SideFrame {
     double reach = 0.0;         // where the design line ends
 };
 
-SideFrame FrameOf(CHdm& hdm, int index, bool left, const CPmZdView* line)
+// A side's frame, made in the room of the one before; `design` holds the design line's points.
+void FrameOf(CHdm& hdm, int index, bool left, const CPmZdView* line, CArray<CDataUnit>& design, SideFrame& frame)
 {
-    SideFrame frame;
     const int side = left ? 1 : 0;
     CHdm::CDDmSj& section = hdm.m_arDDmSj[index];
-    CArray<CDataUnit> design;
     hdm.GetSideDesignLine(index, side, design);
-    frame.design = FromUnits(design);
+    FromUnits(design, frame.design);
     frame.present = !frame.design.empty() && section.Ground(side).GetSize() > 0;
+    frame.clearing.clear();
+    frame.surface.clear();
+    frame.plateEdges.clear();
+    frame.medianEdge = -1.0;
+    frame.laneSlope = 0.0;
+    frame.reach = 0.0;
     if (!frame.present)
-        return frame;
-    frame.clearing = FromUnits(section.Clear(side));
-    frame.surface = FromUnits(section.Surface(side));
+        return;
+    FromUnits(section.Clear(side), frame.clearing);
+    FromUnits(section.Surface(side), frame.surface);
     frame.reach = frame.design.back().d;
     const CArray<CZh::CBk>& plates = left ? section.m_Zh.leftPlates : section.m_Zh.rightPlates;
-    for (int k = 0; k < plates.GetSize(); ++k)
-        frame.plateEdges.push_back(plates[k].offset);
+    for (const CZh::CBk& plate : plates)
+        frame.plateEdges.push_back(plate.offset);
     int median = -1, lane = -1;
     if (line) {
         median = left ? line->m_BzhHdm.m_nLeftMedian : line->m_BzhHdm.m_nRightMedian;
@@ -514,7 +644,6 @@ SideFrame FrameOf(CHdm& hdm, int index, bool left, const CPmZdView* line)
         lane = median == 0 ? 1 : 0;
     if (lane < plates.GetSize())
         frame.laneSlope = plates[lane].crossfall;
-    return frame;
 }
 
 // The top of a layer before it is bounded: from the centre, or along the median lowered by the
@@ -672,13 +801,16 @@ BOOL CJcModel::BuildLayering()
     CArray<CFcDm> sections;
     sections.SetSize(int(chosen.size()));
     int deepest = -1;
-    Line top, next, cut, foundation, shifted, deepestTop, deepestNext;
+    Line top, next, cut, foundation, shifted, deepestTop, deepestNext, topLayer;
+    SideFrame frames[2];
+    CArray<CDataUnit> designPoints;
     for (std::size_t s = 0; s < chosen.size(); ++s) {
         const int index = chosen[s];
         CFcDm& layered = sections[int(s)];
         layered.m_section = &hdm->m_arDDmSj[index];
         const double centre = layered.m_section->m_dDesignElev;
-        SideFrame frames[2] = {FrameOf(*hdm, index, true, line), FrameOf(*hdm, index, false, line)};
+        FrameOf(*hdm, index, true, line, designPoints, frames[0]);
+        FrameOf(*hdm, index, false, line, designPoints, frames[1]);
         for (int sideIndex = 0; sideIndex < 2; ++sideIndex) {
             const bool left = sideIndex == 0;
             const SideFrame& frame = frames[sideIndex];
@@ -697,7 +829,7 @@ BOOL CJcModel::BuildLayering()
                 return below > above ? a + (b - a) * (i - above) / double(below - above) : a;
             };
             auto topOf = [&](int i, const Line* above, Line& out) {
-                TopLine(frame, centre, sequence.Depth(i), slopeAt(i), sequence.Row(i).median != "从中线起算", out);
+                TopLine(frame, centre, sequence.Depth(i), slopeAt(i), !sequence.Row(i).fromCentre, out);
                 if (above) {
                     LowerOf(out, *above, shifted);
                     out.swap(shifted);
@@ -706,7 +838,7 @@ BOOL CJcModel::BuildLayering()
 
             layers.Reserve(fixed ? fixed : 64);
             topOf(0, nullptr, top);
-            const Line topLayer = top;
+            topLayer = top;
             Vtx e{frame.reach, At(topLayer, frame.reach)};
             std::size_t dropFrom = 0;
             FirstDropBelow(frame.design, topLayer, e, dropFrom);
@@ -767,13 +899,16 @@ BOOL CJcModel::BuildLayering()
                     trim();
                 }
             }
+            // Held apart from the section, which the points might otherwise alias.
+            double lowest = layered.m_lowestElevation;
             for (int i = 0; i < layers.GetSize(); ++i) {
                 CFcx& layer = layers[i];
                 const int n = layer.m_points.GetSize();
                 layer.m_width = n ? layer.m_points[n - 1].x : 0.0;
-                for (int k = 0; k < n; ++k)
-                    layered.m_lowestElevation = std::min(layered.m_lowestElevation, layer.m_points[k].y);
+                for (const CDataUnit& p : layer.m_points)
+                    lowest = std::min(lowest, p.y);
             }
+            layered.m_lowestElevation = lowest;
             deepest = std::max(deepest, layers.GetSize() - 1);
         }
     }
@@ -795,7 +930,7 @@ BOOL CJcModel::BuildLayering()
         unit.m_compaction = row.compaction;
         unit.m_slopeMode = row.modeText;
         unit.m_medianMode = row.median;
-        unit.m_sideRef = row.median == "从中线起算" ? 2 : 0;
+        unit.m_sideRef = row.fromCentre ? 2 : 0;
         unit.m_presetRow = r;
         unit.m_rowLayer = i - row.first;
         m_layerUnits.Add(unit);
