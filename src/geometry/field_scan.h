@@ -13,19 +13,22 @@
 
 // Calls onField(from, to, bytes) for each field of s, in order, bytes the classes of the
 // field's bytes, its first byte at bit 0, when it is shorter than 64 bytes. A separator byte that is the second byte of a
-// double-byte character does not split.
+// double-byte character does not split. Returns whether every byte of s lies in 0x20..0x7F, as the
+// blocks' classes tell: such a text holds no character for a caller to walk.
 template <class OnField>
-void ForEachClassedField(std::string_view s, char separator, OnField onField)
+bool ForEachClassedField(std::string_view s, char separator, OnField onField)
 {
     const size_t length = s.size();
     if (length == 0)
-        return;
+        return true;
     size_t from = 0;
+    uint64_t outside = 0;
     // Blocks of 64 bytes found in one pass, each from where the field the block before left
     // unfinished starts, so that a field shorter than 64 bytes lies whole in one block.
     for (size_t base = 0;;) {
         const size_t count = std::min<size_t>(64, length - base);
         const CBlockBytes block = BlockBytesOf(s.data() + base, count, separator);
+        outside |= block.high | block.controls;
         // The classes of the field from `from` on, where it starts in this block.
         const auto classes = [&] { return from - base < 64 ? block.classes.From(from - base) : CByteClasses{}; };
         // A separator splits unless it follows a lead byte that starts a character, which is
@@ -44,7 +47,7 @@ void ForEachClassedField(std::string_view s, char separator, OnField onField)
         if (base + count == length) {
             // What follows the last separator, empty when the text ends with one.
             onField(from, length, classes());
-            return;
+            return outside == 0;
         }
         base = from > base ? from : base + count;
     }

@@ -255,38 +255,31 @@ bool IsSectionRowSafe(std::string_view row, int count)
 
 bool IsWrittenSectionText(const CString& line)
 {
-    // What the safe form of a whole line leaves as it is.
-    return IsSectionTextSafe(line, SafeKeepSpaces);
+    return IsWrittenSectionText(line.view());
 }
 
-int SplitWrittenRow(std::string_view s, char separator, std::string_view* fields, int room)
+bool IsWrittenSectionText(std::string_view line)
+{
+    // What the safe form of a whole line leaves as it is.
+    return NeedsNoChange(line, SafeKeepSpaces);
+}
+
+int SplitWrittenRow(std::string_view s, char separator, std::string_view* fields, int room, CByteClasses* classes)
 {
     int count = 0;
-    size_t from = 0;
-    const auto endField = [&](size_t at) {
-        if (count < room)
-            fields[count] = TrimmedField(s, from, at);
+    const bool printable = ForEachClassedField(s, separator, [&](size_t from, size_t to, const CByteClasses& bytes) {
+        if (count < room) {
+            fields[count] = TrimmedField(s, from, to);
+            if (classes) {
+                const size_t cut = static_cast<size_t>(fields[count].data() - s.data()) - from;
+                classes[count] = to - from < 64 ? bytes.From(cut) : CByteClasses{};
+            }
+        }
         ++count;
-        from = at + 1;
-    };
-    // The separators of each word of printable bytes, and the single-byte characters around the
-    // double-byte ones: the second byte of one never separates.
-    const bool written = ScanText(
-        s,
-        [&](uint64_t word, size_t at) {
-            for (uint64_t hits = BytesEqualTo(word, separator); hits != 0; hits &= hits - 1)
-                endField(at + static_cast<size_t>(std::countr_zero(hits)) / 8);
-            return true;
-        },
-        [&](unsigned char c, size_t at) {
-            if (c == static_cast<unsigned char>(separator))
-                endField(at);
-            return true;
-        });
-    if (!written)
+    });
+    // The walk splits a line of whole characters where a walk over its characters would.
+    if (!printable && !IsWrittenSectionText(s))
         return -1;
-    if (!s.empty())
-        endField(s.size());
     return count;
 }
 
