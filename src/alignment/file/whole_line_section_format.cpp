@@ -19,27 +19,11 @@ bool IsSectionMarkerLine(const CString& line)
            line.Find(',') < 0 && line.Find('|') < 0 && line.Find(':') < 0;
 }
 
-namespace {
-
-// Each frame line opens with a hyphen or a bracket, and rows are told apart by that alone.
-bool OpensAsFrameLine(std::string_view line)
-{
-    return !line.empty() && (line[0] == '-' || line[0] == '[');
-}
-
-} // namespace
-
 bool IsSectionFrameLine(const CString& line, bool (*isOpening)(const CString& line))
 {
     if (!OpensAsFrameLine(line.view()))
         return false;
     return line == kSectionTerminator || IsSectionMarkerLine(line) || isOpening(line);
-}
-
-bool IsSectionFrameLine(std::string_view line, bool (*isOpening)(const CString& line))
-{
-    // Made a text only where it may be one.
-    return OpensAsFrameLine(line) && IsSectionFrameLine(CString(line), isOpening);
 }
 
 bool HoldsAfterFirst(const CString& line, const char* text)

@@ -22,7 +22,17 @@ bool HoldsAfterFirst(const CString& line, const char* text);
 // A line of a section's frame that no row can be, so that a block cut short ends at it: the
 // section's end line, any section's marker, or an opening line that isOpening knows.
 bool IsSectionFrameLine(const CString& line, bool (*isOpening)(const CString& line));
-bool IsSectionFrameLine(std::string_view line, bool (*isOpening)(const CString& line));
+// Each frame line opens with a hyphen or a bracket, and rows are told apart by that alone, inline:
+// readers ask it of every row.
+inline bool OpensAsFrameLine(std::string_view line)
+{
+    return !line.empty() && (line[0] == '-' || line[0] == '[');
+}
+inline bool IsSectionFrameLine(std::string_view line, bool (*isOpening)(const CString& line))
+{
+    // Made a text only where it may be one.
+    return OpensAsFrameLine(line) && IsSectionFrameLine(CString(line), isOpening);
+}
 
 // The opening line of a block of the whole-line section, current or old ("[交点数据]").
 bool IsWholeLineBlockOpening(const CString& line);
