@@ -67,7 +67,8 @@ inline std::string_view TrimmedField(std::string_view s, size_t from, size_t to)
         ++from;
     while (to > from && s[to - 1] == ' ')
         --to;
-    return s.substr(from, to - from);
+    // Within s, as the field is: no bounds to check.
+    return std::string_view(s.data() + from, to - from);
 }
 
 // The field [from, to) of s into field as SplitString keeps it: trimmed of the spaces around it,
