@@ -14,19 +14,23 @@
 // Calls onField(from, to, bytes) for each field of s, in order, bytes the classes of the
 // field's bytes, its first byte at bit 0, when it is shorter than 64 bytes. A separator byte that
 // is the second byte of a double-byte character does not split. Either of two separators splits a
-// text of records whose fields are split by the other; s[to] tells which ended a field.
+// text of records whose fields are split by the other; s[to] tells which ended a field. Returns
+// whether every byte of s lies in 0x20..0x7F, as the blocks' classes tell: such a text holds no
+// character for a caller to walk.
 template <class OnField>
-void ForEachClassedField(std::string_view s, char separator, char otherSeparator, OnField onField)
+bool ForEachClassedField(std::string_view s, char separator, char otherSeparator, OnField onField)
 {
     const size_t length = s.size();
     if (length == 0)
-        return;
+        return true;
     size_t from = 0;
+    uint64_t outside = 0;
     // Blocks of 64 bytes found in one pass, each from where the field the block before left
     // unfinished starts, so that a field shorter than 64 bytes lies whole in one block.
     for (size_t base = 0;;) {
         const size_t count = std::min<size_t>(64, length - base);
         const CBlockBytes block = BlockBytesOf(s.data() + base, count, separator, otherSeparator);
+        outside |= block.high | block.controls;
         // The classes of the field from `from` on, where it starts in this block.
         const auto classes = [&] { return from - base < 64 ? block.classes.From(from - base) : CByteClasses{}; };
         // A separator splits unless it follows a lead byte that starts a character, which is
@@ -45,16 +49,16 @@ void ForEachClassedField(std::string_view s, char separator, char otherSeparator
         if (base + count == length) {
             // What follows the last separator, empty when the text ends with one.
             onField(from, length, classes());
-            return;
+            return outside == 0;
         }
         base = from > base ? from : base + count;
     }
 }
 
 template <class OnField>
-void ForEachClassedField(std::string_view s, char separator, OnField onField)
+bool ForEachClassedField(std::string_view s, char separator, OnField onField)
 {
-    ForEachClassedField(s, separator, separator, onField);
+    return ForEachClassedField(s, separator, separator, onField);
 }
 
 // Calls onField(from, to) for each field of s, in order, as ForEachClassedField finds them.
@@ -71,7 +75,8 @@ inline std::string_view TrimmedField(std::string_view s, size_t from, size_t to)
         ++from;
     while (to > from && s[to - 1] == ' ')
         --to;
-    return s.substr(from, to - from);
+    // Within s, as the field is: no bounds to check.
+    return std::string_view(s.data() + from, to - from);
 }
 
 // The field [from, to) of s into field as SplitString keeps it: trimmed of the spaces around it,

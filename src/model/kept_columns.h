@@ -20,17 +20,24 @@ struct CKeptColumn {
         : text(text), column(column), parts(parts),
           judged(parts.empty() ? JudgesKeptTexts(column) : std::ranges::any_of(parts, JudgesKeptTexts))
     {
+        plain = parts.empty() && plain_number::Rules(column.type, sign, point);
     }
 
     CString T::*text;
     CInputColumn column;
     std::span<const CInputColumn> parts;
     bool judged;   // whether a text of the column, or of a part, can be refused at all
+    // Whether a plain number stands in the column as it is, and the sign and point it may have:
+    // readers judge millions of texts against one table.
+    bool plain = false;
+    InputSign sign = InputSign::Either;
+    bool point = true;
 };
 
-// The first of the record's texts that its column does not take, or null.
-template <class T>
-const CString* FirstUntakenText(const T& record, std::span<const CKeptColumn<T>> columns)
+// The first of the record's texts that its column does not take, or null. classesOf(text) gives
+// the classes of a text's bytes where a reader found them splitting its row, or null.
+template <class T, class ClassesOf>
+const CString* FirstUntakenText(const T& record, std::span<const CKeptColumn<T>> columns, ClassesOf classesOf)
 {
     for (const CKeptColumn<T>& kept : columns) {
         const CString& text = record.*kept.text;
@@ -38,12 +45,22 @@ const CString* FirstUntakenText(const T& record, std::span<const CKeptColumn<T>>
         if (!kept.judged || text.IsEmpty())
             continue;
         // A plain number, which most judged texts are, is taken as TakesKeptText takes it first.
-        if (kept.parts.empty() && TakesPlainNumber(kept.column.type, text.view()))
-            continue;
+        if (kept.plain) {
+            const CByteClasses* bytes = classesOf(text);
+            if (bytes ? plain_number::IsShort(text.view(), *bytes, kept.sign, kept.point)
+                      : plain_number::IsShort(text.view(), kept.sign, kept.point))
+                continue;
+        }
         if (!TakesKeptText(kept.column, kept.parts, text))
             return &text;
     }
     return nullptr;
+}
+
+template <class T>
+const CString* FirstUntakenText(const T& record, std::span<const CKeptColumn<T>> columns)
+{
+    return FirstUntakenText(record, columns, [](const CString&) -> const CByteClasses* { return nullptr; });
 }
 
 // The refusal of the record's text of one column, or empty.

@@ -75,10 +75,12 @@ struct CByteClasses {
 };
 
 // What one pass over up to 64 bytes finds, one bit a byte: the separators (of one or two kinds),
-// the bytes with their top bit set (every lead byte among them) and the classes of the bytes.
+// the bytes with their top bit set (every lead byte among them), the control bytes (below 0x20)
+// and the classes of the bytes.
 struct CBlockBytes {
     uint64_t separators = 0;
     uint64_t high = 0;
+    uint64_t controls = 0;
     CByteClasses classes;
 };
 
@@ -93,6 +95,7 @@ inline CBlockBytes BlockBytesOf(const char* bytes, size_t length, char separator
     const __m128i points = _mm_set1_epi8('.');
     const __m128i zeros = _mm_set1_epi8('0');
     const __m128i nines = _mm_set1_epi8(9);
+    const __m128i lastControl = _mm_set1_epi8(0x1F);
     // Sixteen bytes' bits, of which those from `keep` on are kept and placed at `at`.
     const auto add = [&](__m128i v, size_t keep, size_t at) {
         const auto bits = [&](__m128i hits) {
@@ -101,6 +104,7 @@ inline CBlockBytes BlockBytesOf(const char* bytes, size_t length, char separator
         const __m128i fromZero = _mm_sub_epi8(v, zeros);
         block.separators |= bits(_mm_or_si128(_mm_cmpeq_epi8(v, separators), _mm_cmpeq_epi8(v, otherSeparators)));
         block.high |= bits(v);
+        block.controls |= bits(_mm_cmpeq_epi8(_mm_min_epu8(v, lastControl), v));
         block.classes.points |= bits(_mm_cmpeq_epi8(v, points));
         block.classes.digits |= bits(_mm_cmpeq_epi8(_mm_min_epu8(fromZero, nines), fromZero));
     };
@@ -115,8 +119,10 @@ inline CBlockBytes BlockBytesOf(const char* bytes, size_t length, char separator
         uint64_t high = 0;
         LoadShortText(bytes, rest, low, high);
         add(_mm_set_epi64x(static_cast<long long>(high), static_cast<long long>(low)), 0, 0);
-        // The zero bytes beyond the text are no digit, point or top-bit byte, but may be a separator.
+        // The zero bytes beyond the text are no digit, point or top-bit byte, but are control
+        // bytes and may be a separator.
         block.separators &= (uint64_t{1} << rest) - 1;
+        block.controls &= (uint64_t{1} << rest) - 1;
     }
 #else
     for (size_t at = 0; at < length; ++at) {
@@ -124,6 +130,7 @@ inline CBlockBytes BlockBytesOf(const char* bytes, size_t length, char separator
         const uint64_t bit = uint64_t{1} << at;
         block.separators |= c == static_cast<unsigned char>(separator) || c == static_cast<unsigned char>(otherSeparator) ? bit : 0;
         block.high |= c >= 0x80 ? bit : 0;
+        block.controls |= c < 0x20 ? bit : 0;
         block.classes.points |= c == '.' ? bit : 0;
         block.classes.digits |= c >= '0' && c <= '9' ? bit : 0;
     }

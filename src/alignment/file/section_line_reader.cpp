@@ -1,15 +1,28 @@
 #include "alignment/file/section_line_reader.h"
 
 #include "geometry/number_text.h"
+#include "platform/byte_words.h"
 
 #include <charconv>
 #include <iterator>
 #include <string_view>
 #include <utility>
 
+namespace {
+
+// A row's first field is short: its comma is looked for in the first eight bytes without a call.
+bool HoldsComma(std::string_view line)
+{
+    if (line.size() >= 8 && BytesEqualTo(LoadWord(line.data()), ',') != 0)
+        return true;
+    return line.find(',') != std::string_view::npos;
+}
+
+} // namespace
+
 bool HoldsComma(const CString& line)
 {
-    return line.view().find(',') != std::string_view::npos;
+    return HoldsComma(line.view());
 }
 
 bool CSectionLineReader::Next(CString& line, bool plainRow)
@@ -34,7 +47,7 @@ bool CSectionLineReader::NextInPlace(CCryptFile::CLinesInPlace& lines, std::stri
 {
     if (!lines.Next(line))
         return false;
-    if (plainRow && m_nVersion >= kPlainRowsVersion && line.find(',') != std::string_view::npos)
+    if (plainRow && m_nVersion >= kPlainRowsVersion && HoldsComma(line))
         return true;
     if (!m_file.DecipherInPlace(line, m_raw))
         ++m_status.m_nRefusedLines;

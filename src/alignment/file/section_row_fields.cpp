@@ -10,13 +10,15 @@ SectionRowFields::SectionRowFields(CString& line, int count, int safeFlags, bool
     line.Empty();
 }
 
-SectionRowFields::SectionRowFields(std::span<const std::string_view> fields)
-    : m_pRead(fields.data()), m_nCount(static_cast<int>(fields.size()))
+SectionRowFields::SectionRowFields(std::span<const std::string_view> fields, const CByteClasses* classes)
+    : m_pRead(fields.data()), m_pClasses(classes), m_nCount(static_cast<int>(fields.size()))
 {
 }
 
 const char* SectionRowFields::NextNumber()
 {
+    if (m_pClasses && m_nNext < kClassedFields)
+        m_pTexts[m_nNext] = nullptr;
     const std::string_view* field = NextRead();
     if (!field)
         return nullptr;

@@ -5,6 +5,7 @@
 #include "model/kept_columns.h"
 #include "platform/cstring.h"
 
+#include <algorithm>
 #include <span>
 #include <string_view>
 
@@ -17,14 +18,18 @@ public:
     // with makeTextsSafe false, texts as they stand, for a writer that tests the joined row.
     SectionRowFields(CString& line, int count, int safeFlags, bool makeTextsSafe = true);
     // Reading the fields of a row, already cut or padded to the block's count. A field need not
-    // end in a zero: its number is read up to the separator, which no number reads through.
-    explicit SectionRowFields(std::span<const std::string_view> fields);
+    // end in a zero: its number is read up to the separator, which no number reads through. Where
+    // the split found the classes of the fields' bytes, one for each field, the texts read from
+    // the first kClassedFields fields are judged from them.
+    explicit SectionRowFields(std::span<const std::string_view> fields, const CByteClasses* classes = nullptr);
 
     // Inline for reading: section reads take millions of fields through it.
     SectionRowFields& Text(CString& member)
     {
         if (!m_pRead)
             return WriteText(member);
+        if (m_pClasses && m_nNext < kClassedFields)
+            m_pTexts[m_nNext] = &member;
         if (const std::string_view* field = NextRead())
             member.SetString(field->data(), static_cast<int>(field->size()));
         return *this;
@@ -38,7 +43,7 @@ public:
     template <class T>
     SectionRowFields& Judged(const T& record, std::span<const CKeptColumn<T>> columns)
     {
-        if (m_pRead && FirstUntakenText(record, columns))
+        if (m_pRead && FirstUntakenText(record, columns, [this](const CString& text) { return ClassesOf(text); }))
             m_bUnreadNumber = true;
         return *this;
     }
@@ -57,6 +62,16 @@ public:
     bool UnreadNumber() const { return m_bUnreadNumber; }
 
 private:
+    static constexpr int kClassedFields = 16;
+
+    // The classes of the bytes of the field a text read was set from, or null.
+    const CByteClasses* ClassesOf(const CString& text) const
+    {
+        for (int i = 0; m_pClasses && i < std::min(m_nNext, kClassedFields); ++i)
+            if (m_pTexts[i] == &text)
+                return &m_pClasses[i];
+        return nullptr;
+    }
     // The next field to read, or null when it is not to be read or written.
     const std::string_view* NextRead() { return m_nNext < m_nCount ? &m_pRead[m_nNext++] : nullptr; }
     SectionRowFields& WriteText(CString& member);
@@ -66,6 +81,9 @@ private:
     void Append(const CString& field);
 
     const std::string_view* m_pRead = nullptr;
+    const CByteClasses* m_pClasses = nullptr;
+    // The text read from each field, null for a number, where classes are known; set as it is read.
+    const CString* m_pTexts[kClassedFields];
     CString* m_pLine = nullptr;
     int m_nCount;
     int m_nSafeFlags = 0;

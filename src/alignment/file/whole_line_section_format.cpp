@@ -19,27 +19,11 @@ bool IsSectionMarkerLine(const CString& line)
            line.Find(',') < 0 && line.Find('|') < 0 && line.Find(':') < 0;
 }
 
-namespace {
-
-// Each frame line opens with a hyphen or a bracket, and rows are told apart by that alone.
-bool OpensAsFrameLine(std::string_view line)
-{
-    return !line.empty() && (line[0] == '-' || line[0] == '[');
-}
-
-} // namespace
-
 bool IsSectionFrameLine(const CString& line, bool (*isOpening)(const CString& line))
 {
     if (!OpensAsFrameLine(line.view()))
         return false;
     return line == kSectionTerminator || IsSectionMarkerLine(line) || isOpening(line);
-}
-
-bool IsSectionFrameLine(std::string_view line, bool (*isOpening)(const CString& line))
-{
-    // Made a text only where it may be one.
-    return OpensAsFrameLine(line) && IsSectionFrameLine(CString(line), isOpening);
 }
 
 bool HoldsAfterFirst(const CString& line, const char* text)
@@ -255,38 +239,31 @@ bool IsSectionRowSafe(std::string_view row, int count)
 
 bool IsWrittenSectionText(const CString& line)
 {
-    // What the safe form of a whole line leaves as it is.
-    return IsSectionTextSafe(line, SafeKeepSpaces);
+    return IsWrittenSectionText(line.view());
 }
 
-int SplitWrittenRow(std::string_view s, char separator, std::string_view* fields, int room)
+bool IsWrittenSectionText(std::string_view line)
+{
+    // What the safe form of a whole line leaves as it is.
+    return NeedsNoChange(line, SafeKeepSpaces);
+}
+
+int SplitWrittenRow(std::string_view s, char separator, std::string_view* fields, int room, CByteClasses* classes)
 {
     int count = 0;
-    size_t from = 0;
-    const auto endField = [&](size_t at) {
-        if (count < room)
-            fields[count] = TrimmedField(s, from, at);
+    const bool printable = ForEachClassedField(s, separator, [&](size_t from, size_t to, const CByteClasses& bytes) {
+        if (count < room) {
+            fields[count] = TrimmedField(s, from, to);
+            if (classes) {
+                const size_t cut = static_cast<size_t>(fields[count].data() - s.data()) - from;
+                classes[count] = to - from < 64 ? bytes.From(cut) : CByteClasses{};
+            }
+        }
         ++count;
-        from = at + 1;
-    };
-    // The separators of each word of printable bytes, and the single-byte characters around the
-    // double-byte ones: the second byte of one never separates.
-    const bool written = ScanText(
-        s,
-        [&](uint64_t word, size_t at) {
-            for (uint64_t hits = BytesEqualTo(word, separator); hits != 0; hits &= hits - 1)
-                endField(at + static_cast<size_t>(std::countr_zero(hits)) / 8);
-            return true;
-        },
-        [&](unsigned char c, size_t at) {
-            if (c == static_cast<unsigned char>(separator))
-                endField(at);
-            return true;
-        });
-    if (!written)
+    });
+    // The walk splits a line of whole characters where a walk over its characters would.
+    if (!printable && !IsWrittenSectionText(s))
         return -1;
-    if (!s.empty())
-        endField(s.size());
     return count;
 }
 

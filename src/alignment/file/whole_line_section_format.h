@@ -2,6 +2,7 @@
 // The lines that frame the whole-line section of the project file, shared by its writer and its
 // reader, and the safe form of the texts that the writer puts into its rows.
 
+#include "platform/byte_words.h"
 #include "platform/cstring.h"
 
 #include <string_view>
@@ -21,7 +22,17 @@ bool HoldsAfterFirst(const CString& line, const char* text);
 // A line of a section's frame that no row can be, so that a block cut short ends at it: the
 // section's end line, any section's marker, or an opening line that isOpening knows.
 bool IsSectionFrameLine(const CString& line, bool (*isOpening)(const CString& line));
-bool IsSectionFrameLine(std::string_view line, bool (*isOpening)(const CString& line));
+// Each frame line opens with a hyphen or a bracket, and rows are told apart by that alone, inline:
+// readers ask it of every row.
+inline bool OpensAsFrameLine(std::string_view line)
+{
+    return !line.empty() && (line[0] == '-' || line[0] == '[');
+}
+inline bool IsSectionFrameLine(std::string_view line, bool (*isOpening)(const CString& line))
+{
+    // Made a text only where it may be one.
+    return OpensAsFrameLine(line) && IsSectionFrameLine(CString(line), isOpening);
+}
 
 // The opening line of a block of the whole-line section, current or old ("[交点数据]").
 bool IsWholeLineBlockOpening(const CString& line);
@@ -70,10 +81,14 @@ bool IsSectionRowSafe(std::string_view row, int count);
 // of the others), no control byte but the tab. Anything else (random bytes, a line cut inside a
 // character) is refused by the reader.
 bool IsWrittenSectionText(const CString& line);
+bool IsWrittenSectionText(std::string_view line);
 // The fields of a row as SplitFields cuts them, found in the pass that tells whether the line is
-// one IsWrittenSectionText takes: the number of fields, the first `room` of them in fields; -1 for
-// a line no writer can have written.
-int SplitWrittenRow(std::string_view line, char separator, std::string_view* fields, int room);
+// one IsWrittenSectionText takes: the number of fields, the first `room` of them in fields and,
+// where classes is given, the classes of their bytes in classes (empty for a field of 64 bytes or
+// more); -1 for a line no writer can have written. The characters of a line are walked only where
+// it holds a control byte or one with its top bit set.
+int SplitWrittenRow(std::string_view line, char separator, std::string_view* fields, int room,
+                    CByteClasses* classes = nullptr);
 inline int SplitWrittenRow(const CString& line, char separator, std::string_view* fields, int room)
 {
     return SplitWrittenRow(line.view(), separator, fields, room);

@@ -155,9 +155,10 @@ private:
                 return outcome = ReadEnd::Closed, true;
             if (IsSectionFrameLine(text, IsOpening))
                 return outcome = ReadEnd::Interrupted, true;
-            // Split into m_views in the pass that finds whether a writer can have written it, which
-            // also tells a row written with a comma (no comma lies inside a character).
-            m_nRowFields = SplitWrittenRow(text, ',', m_views.data(), static_cast<int>(m_views.size()));
+            // Split into m_views, with the classes of their bytes, in the pass that finds whether a
+            // writer can have written it, which also tells a row written with a comma (no comma lies
+            // inside a character).
+            m_nRowFields = SplitWrittenRow(text, ',', m_views.data(), static_cast<int>(m_views.size()), m_classes.data());
             const bool comma = m_nRowFields < 0 ? text.find(',') != std::string_view::npos : m_nRowFields > 1;
             if ((end == BlockEnd::NoComma && !comma) ||
                 (end == BlockEnd::DataEnd && HoldsAfterFirst(CString(text), "数据结束]"))) {
@@ -264,6 +265,7 @@ private:
     CString m_row;   // a row read in place, where a reader needs it as a text
     CStringArray m_fields;
     std::vector<std::string_view> m_views;   // the fields of the row in hand, as many as its block lays out
+    std::vector<CByteClasses> m_classes;     // and the classes of their bytes
     int m_nRowFields = 0;                    // and how many it holds
     bool m_bUnreadNumber = false;            // in the row in hand
     CStringArray m_parts;
@@ -375,6 +377,7 @@ ReadEnd CrossSectionReader::ReadBlock(const TableBlock<Record>& block)
     const bool asWritten = (block.rule == RowRule::None || block.rule == RowRule::TemplateLibrary) &&
                            !(m_nVersion <= 510 && block.stakeFields);
     m_views.resize(static_cast<size_t>(block.fieldCount));
+    m_classes.resize(m_views.size());
     const auto row = [&](std::string_view text) {
         const int count = static_cast<int>(m_views.size());
         if (asWritten) {
@@ -393,7 +396,8 @@ ReadEnd CrossSectionReader::ReadBlock(const TableBlock<Record>& block)
         }
         // The record is made in its place in the table.
         table.SetSize(table.GetSize() + 1);
-        SectionRowFields fields(m_views);
+        // Texts converted from an older layout are no longer the fields the split classed.
+        SectionRowFields fields(m_views, asWritten ? m_classes.data() : nullptr);
         block.fields(fields, table[table.GetSize() - 1]);
         m_bUnreadNumber = fields.UnreadNumber();
     };

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <ctime>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -975,6 +976,49 @@ TEST(WholeLineSectionText, RowsSplitAtEveryPlaceOfTheirLastBytes)
                 EXPECT_EQ(fields[1], second);
                 row[length - 1 == at ? 0 : length - 1] = '\x01';
                 EXPECT_EQ(SplitWrittenRow(row, ',', fields, 3), -1);
+            }
+        }
+    }
+}
+
+// A row's fields and the classes of their bytes, found in one walk that looks at its characters
+// only past a byte outside printable ASCII, are those of splitting a line a writer can have
+// written at every comma; any other line is refused.
+TEST(WholeLineSectionText, ClassedRowSplitIsTheSplitAtEveryCommaOfAWrittenLine)
+{
+    const char* const pieces[] = {"1", "9", ".", ",", ",", " ", "a", "-", "\xB6\xAB", "\x81\x30\x81\x30",
+                                  "\xB6", "\x01", "\t", "\xFF", "\x80", "\x7F", "\xD7,"};
+    std::mt19937 random(222);
+    for (int round = 0; round < 6000; ++round) {
+        std::string s;
+        // Now and then a long line, so that fields cross and exceed blocks of 64 bytes.
+        for (int n = static_cast<int>(random() % (round % 4 == 0 ? 60 : 12)); n > 0; --n)
+            s += random() % 4 == 0 ? pieces[random() % std::size(pieces)] : std::string(random() % 3 + 1, '7');
+        SCOPED_TRACE(s);
+        std::string_view fields[8];
+        CByteClasses classes[8];
+        const int count = SplitWrittenRow(s, ',', fields, 8, classes);
+        if (!IsWrittenSectionText(CString(s))) {
+            EXPECT_EQ(count, -1);
+            continue;
+        }
+        std::vector<std::string> expected;
+        for (size_t from = 0, to = 0; from <= s.size() && !s.empty(); from = to + 1) {
+            to = std::min(s.find(',', from), s.size());
+            expected.push_back(s.substr(from, to - from));
+        }
+        ASSERT_EQ(count, static_cast<int>(expected.size()));
+        for (int i = 0; i < std::min(count, 8); ++i) {
+            std::string trimmed = expected[i];
+            trimmed.erase(0, trimmed.find_first_not_of(' ') == std::string::npos ? trimmed.size()
+                                                                                   : trimmed.find_first_not_of(' '));
+            trimmed.erase(trimmed.find_last_not_of(' ') + 1);
+            EXPECT_EQ(fields[i], trimmed);
+            if (expected[i].size() >= 64)
+                continue;
+            for (size_t b = 0; b < trimmed.size(); ++b) {
+                EXPECT_EQ(classes[i].digits >> b & 1, uint64_t{trimmed[b] >= '0' && trimmed[b] <= '9'});
+                EXPECT_EQ(classes[i].points >> b & 1, uint64_t{trimmed[b] == '.'});
             }
         }
     }
