@@ -146,11 +146,8 @@ private:
         int outside;
     };
 
-    bool IsGhost(int t) const { return m_corner[3 * t + 2] == kInfinite; }
-    int Corner(int t, int k) const { return m_corner[3 * t + k]; }
-    // Across side k, from corner k to corner k + 1.
-    int& Next(int t, int k) { return m_next[3 * t + k]; }
-    int Next(int t, int k) const { return m_next[3 * t + k]; }
+    bool IsGhost(int t) const { return m_slot[t].corner[2] == kInfinite; }
+    int Corner(int t, int k) const { return m_slot[t].corner[k]; }
     // The side of t running from a to b, which t has.
     int SideOf(int t, int a, int b) const;
     int OrientOf(int a, int b, const CPlanPoint& p) const;
@@ -168,9 +165,11 @@ private:
     // together in memory too; their places in the input.
     std::vector<CPlanPoint> m_points;
     std::vector<int> m_inputIndex;
-    // Three a slot, laid out as the mesh's own arrays, so that the mesh is made in their room.
-    std::vector<int> m_corner;
-    std::vector<int> m_next;
+    struct Slot {
+        int corner[3];
+        int next[3];   // across side k, from corner k to corner k + 1
+    };
+    std::vector<Slot> m_slot;
     std::vector<uint32_t> m_mark;
     uint32_t m_stamp = 0;
     int m_nSlots = 0;
@@ -223,10 +222,8 @@ int Triangulator::Locate(const CPlanPoint& p) const
     // the point lies beyond.
     int t = m_last;
     if (IsGhost(t))
-        t = Next(t, 0);
+        t = m_slot[t].next[0];
     for (;;) {
-        // The sides are read after the corners' points: asked for with them, the reads overlap.
-        __builtin_prefetch(&m_next[3 * t]);
         if (IsGhost(t))
             return t;
         int beyond = -1;
@@ -235,7 +232,7 @@ int Triangulator::Locate(const CPlanPoint& p) const
                 beyond = k;
         if (beyond < 0)
             break;
-        t = Next(t, beyond);
+        t = m_slot[t].next[beyond];
     }
     for (int k = 0; k < 3; ++k) {
         const CPlanPoint& corner = m_points[Corner(t, k)];
@@ -252,9 +249,9 @@ void Triangulator::SetCorners(int t, int a, int b, int c)
         std::tie(a, b, c) = std::make_tuple(b, c, a);
     else if (b == kInfinite)
         std::tie(a, b, c) = std::make_tuple(c, a, b);
-    m_corner[3 * t] = a;
-    m_corner[3 * t + 1] = b;
-    m_corner[3 * t + 2] = c;
+    m_slot[t].corner[0] = a;
+    m_slot[t].corner[1] = b;
+    m_slot[t].corner[2] = c;
 }
 
 int Triangulator::NewSlot()
@@ -283,10 +280,10 @@ bool Triangulator::Start(size_t& second, size_t& third)
         for (int k = 0; k < 3; ++k) {
             // Ghost k lies beyond side k of the solid triangle; ghost k + 1 follows it round.
             SetCorners(ghosts[k], ring[(k + 1) % 3], ring[k], kInfinite);
-            Next(solid, k) = ghosts[k];
-            Next(ghosts[k], 0) = solid;
-            Next(ghosts[k], 1) = ghosts[(k + 2) % 3];
-            Next(ghosts[k], 2) = ghosts[(k + 1) % 3];
+            m_slot[solid].next[k] = ghosts[k];
+            m_slot[ghosts[k]].next[0] = solid;
+            m_slot[ghosts[k]].next[1] = ghosts[(k + 2) % 3];
+            m_slot[ghosts[k]].next[2] = ghosts[(k + 1) % 3];
         }
         m_last = solid;
         return true;
@@ -309,12 +306,11 @@ void Triangulator::Insert(int point)
     for (size_t i = 0; i < m_cavity.size(); ++i) {
         const int t = m_cavity[i];
         for (int k = 0; k < 3; ++k) {
-            const int n = Next(t, k);
+            const int n = m_slot[t].next[k];
             if (m_mark[n] == inside)
                 continue;
             if (m_mark[n] != outside && InConflict(n, p)) {
                 m_mark[n] = inside;
-                __builtin_prefetch(&m_next[3 * n]);   // its sides are read when its turn comes
                 m_cavity.push_back(n);
                 continue;
             }
@@ -331,13 +327,13 @@ void Triangulator::Insert(int point)
     for (size_t i = 0; i < m_edges.size(); ++i) {
         const CavityEdge& edge = m_edges[i];
         const int t = newSlots[i];
-        Next(t, SideOf(t, edge.from, edge.to)) = edge.outside;
-        Next(edge.outside, SideOf(edge.outside, edge.to, edge.from)) = t;
+        m_slot[t].next[SideOf(t, edge.from, edge.to)] = edge.outside;
+        m_slot[edge.outside].next[SideOf(edge.outside, edge.to, edge.from)] = t;
         for (size_t j = 0; j < m_edges.size(); ++j) {
             if (m_edges[j].from == edge.to)
-                Next(t, SideOf(t, edge.to, point)) = newSlots[j];
+                m_slot[t].next[SideOf(t, edge.to, point)] = newSlots[j];
             if (m_edges[j].to == edge.from)
-                Next(t, SideOf(t, point, edge.from)) = newSlots[j];
+                m_slot[t].next[SideOf(t, point, edge.from)] = newSlots[j];
         }
         if (!IsGhost(t))
             m_last = t;
@@ -351,36 +347,32 @@ void Triangulator::Export(CTriangleMesh& mesh)
     for (int t = 0; t < m_nSlots; ++t)
         m_mark[t] = IsGhost(t) ? UINT32_MAX : static_cast<uint32_t>(count++);
     const auto place = [this](int t) { return m_mark[t] == UINT32_MAX ? -1 : static_cast<int>(m_mark[t]); };
+    ReserveHugePaged(mesh.corners, 3 * static_cast<size_t>(count));
+    ReserveHugePaged(mesh.neighbours, 3 * static_cast<size_t>(count));
+    mesh.corners.resize(3 * static_cast<size_t>(count));
+    mesh.neighbours.resize(3 * static_cast<size_t>(count));
     // A triangle's neighbours and corners lie anywhere in their arrays: those of a triangle some
     // slots ahead are asked for early, so that the reads overlap.
     constexpr int kAhead = 16;
     for (int t = 0; t < m_nSlots; ++t) {
         if (t + kAhead < m_nSlots) {
+            const Slot& ahead = m_slot[t + kAhead];
             for (int k = 0; k < 3; ++k) {
-                __builtin_prefetch(&m_mark[Next(t + kAhead, k)]);
-                if (Corner(t + kAhead, k) != kInfinite)
-                    __builtin_prefetch(&m_inputIndex[Corner(t + kAhead, k)]);
+                __builtin_prefetch(&m_mark[ahead.next[k]]);
+                if (ahead.corner[k] != kInfinite)
+                    __builtin_prefetch(&m_inputIndex[ahead.corner[k]]);
             }
         }
         const int to = place(t);
         if (to < 0)
             continue;
-        // Clockwise: corners 0, 2, 1, whose sides are the counter-clockwise sides 2, 1 and 0. A
-        // triangle's number is at most its slot's, so it goes over a slot read already.
-        int corners[3], neighbours[3];
+        // Clockwise: corners 0, 2, 1, whose sides are the counter-clockwise sides 2, 1 and 0.
+        const Slot& slot = m_slot[t];
         for (int k = 0; k < 3; ++k) {
-            corners[k] = m_inputIndex[Corner(t, (3 - k) % 3)];
-            neighbours[k] = place(Next(t, 2 - k));
-        }
-        for (int k = 0; k < 3; ++k) {
-            m_corner[3 * to + k] = corners[k];
-            m_next[3 * to + k] = neighbours[k];
+            mesh.corners[3 * to + k] = m_inputIndex[slot.corner[(3 - k) % 3]];
+            mesh.neighbours[3 * to + k] = place(slot.next[2 - k]);
         }
     }
-    m_corner.resize(3 * static_cast<size_t>(count));
-    m_next.resize(3 * static_cast<size_t>(count));
-    mesh.corners = std::move(m_corner);
-    mesh.neighbours = std::move(m_next);
 }
 
 bool Triangulator::Run(CTriangleMesh& mesh)
@@ -406,11 +398,9 @@ bool Triangulator::Run(CTriangleMesh& mesh)
     // Walks and cavities reach all over these arrays; huge pages spare most page-table walks and
     // first-touch faults, which otherwise grow faster than the points.
     const size_t slotCount = 2 * m_points.size();
-    ReserveHugePaged(m_corner, 3 * slotCount);
-    ReserveHugePaged(m_next, 3 * slotCount);
+    ReserveHugePaged(m_slot, slotCount);
     ReserveHugePaged(m_mark, slotCount);
-    m_corner.assign(3 * slotCount, kInfinite);
-    m_next.assign(3 * slotCount, -1);
+    m_slot.assign(slotCount, Slot{{kInfinite, kInfinite, kInfinite}, {-1, -1, -1}});
     m_mark.assign(slotCount, 0);
     size_t second = 0, third = 0;
     if (!Start(second, third))
