@@ -258,25 +258,32 @@ TEST(NumberText, SplitStringKeepsEmptyFields)
     EXPECT_EQ(fields.GetSize(), 2);
 }
 
+// The fields of s as the plain walk finds them: a lead byte takes the next byte with it, any other
+// separator byte splits.
+std::vector<std::string> ByteByByteFields(const std::string& s, char separator)
+{
+    std::vector<std::string> fields;
+    std::string field;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x81 && c <= 0xFE && i + 1 < s.size()) {
+            field += s.substr(i++, 2);
+        } else if (s[i] == separator) {
+            fields.push_back(field);
+            field.clear();
+        } else {
+            field += s[i];
+        }
+    }
+    if (!s.empty())
+        fields.push_back(field);
+    return fields;
+}
+
 TEST(NumberText, SplitFieldsAgreesWithAByteByByteSplitOfAnyBytes)
 {
-    // The plain walk: a lead byte takes the next byte with it, any other separator byte splits.
     const auto reference = [](const std::string& s, char separator) {
-        std::vector<std::string> fields;
-        std::string field;
-        for (size_t i = 0; i < s.size(); ++i) {
-            const auto c = static_cast<unsigned char>(s[i]);
-            if (c >= 0x81 && c <= 0xFE && i + 1 < s.size()) {
-                field += s.substr(i++, 2);
-            } else if (s[i] == separator) {
-                fields.push_back(field);
-                field.clear();
-            } else {
-                field += s[i];
-            }
-        }
-        if (!s.empty())
-            fields.push_back(field);
+        std::vector<std::string> fields = ByteByByteFields(s, separator);
         for (std::string& f : fields) {
             f.erase(0, f.find_first_not_of(' '));
             f.erase(f.find_last_not_of(' ') + 1);
@@ -306,24 +313,6 @@ TEST(NumberText, SplitFieldsAgreesWithAByteByByteSplitOfAnyBytes)
 // with the digits and points of its bytes, one bit a byte, where it is shorter than 64 bytes.
 TEST(NumberText, ClassedFieldsAreTheFieldsOfAByteByByteSplitWithTheirBytesClasses)
 {
-    const auto reference = [](const std::string& s) {
-        std::vector<std::string> fields;
-        std::string field;
-        for (size_t i = 0; i < s.size(); ++i) {
-            const auto c = static_cast<unsigned char>(s[i]);
-            if (c >= 0x81 && c <= 0xFE && i + 1 < s.size()) {
-                field += s.substr(i++, 2);
-            } else if (s[i] == ',') {
-                fields.push_back(field);
-                field.clear();
-            } else {
-                field += s[i];
-            }
-        }
-        if (!s.empty())
-            fields.push_back(field);
-        return fields;
-    };
     const char alphabet[] = {'1', '9', '0', '.', ',', '/', ':', ' ', 'a', '\x81', '\xB6', '\xFE', '\x2C', '\x80', '\xFF'};
     std::mt19937 random(64);
     for (int round = 0; round < 4000; ++round) {
@@ -345,7 +334,7 @@ TEST(NumberText, ClassedFieldsAreTheFieldsOfAByteByByteSplitWithTheirBytesClasse
             EXPECT_EQ(bytes.digits & meant, expected.digits) << s << " / " << field;
             EXPECT_EQ(bytes.points & meant, expected.points) << s << " / " << field;
         });
-        ASSERT_EQ(fields, reference(s)) << s;
+        ASSERT_EQ(fields, ByteByByteFields(s, ',')) << s;
     }
 }
 
