@@ -79,6 +79,14 @@ inline std::string_view TrimmedField(std::string_view s, size_t from, size_t to)
     return std::string_view(s.data() + from, to - from);
 }
 
+// The classes of the bytes of trimmed, the field [from, to) of s without its spaces, from those the
+// walk found for the field: none for a field of 64 bytes or more, which the walk does not class.
+inline CByteClasses TrimmedFieldClasses(std::string_view s, size_t from, size_t to, std::string_view trimmed,
+                                        const CByteClasses& bytes)
+{
+    return to - from < 64 ? bytes.From(static_cast<size_t>(trimmed.data() - s.data()) - from) : CByteClasses{};
+}
+
 // The field [from, to) of s into field as SplitString keeps it: trimmed of the spaces around it,
 // where the second byte of a double-byte character is no space. Assigned in the field's own room:
 // readers split millions of rows through the same texts.

@@ -50,6 +50,13 @@ struct Vtx {
 };
 using Line = std::vector<Vtx>;
 
+// Elevation at d on the segment from a to b, a's for a segment of no length.
+double Between(const Vtx& a, const Vtx& b, double d)
+{
+    const double run = b.d - a.d;
+    return run < 1e-12 ? a.z : a.z + (b.z - a.z) * (d - a.d) / run;
+}
+
 // Elevation of a line at a distance, level beyond its ends.
 double At(const Line& line, double d)
 {
@@ -60,10 +67,7 @@ double At(const Line& line, double d)
     if (d >= line.back().d)
         return line.back().z;
     const auto next = std::upper_bound(line.begin(), line.end(), d, [](double v, const Vtx& p) { return v < p.d; });
-    const Vtx& b = *next;
-    const Vtx& a = *(next - 1);
-    const double run = b.d - a.d;
-    return run < 1e-12 ? a.z : a.z + (b.z - a.z) * (d - a.d) / run;
+    return Between(*(next - 1), *next, d);
 }
 
 // At() for distances asked in ascending order, each found from where the last one was.
@@ -84,10 +88,7 @@ public:
             m_k = 0;
         while (m_k + 1 < line.size() && line[m_k + 1].d < d)
             ++m_k;
-        const Vtx& a = line[m_k];
-        const Vtx& b = line[m_k + 1];
-        const double run = b.d - a.d;
-        return run < 1e-12 ? a.z : a.z + (b.z - a.z) * (d - a.d) / run;
+        return Between(line[m_k], line[m_k + 1], d);
     }
 
 private:
@@ -96,7 +97,8 @@ private:
 };
 
 // At() itself, bit for bit, for distances asked in ascending order: on a line whose distances
-// ascend, the segment At's search would find is found from where the last one was.
+// ascend, the segment At's search would find is found from where the last one was. Unlike the
+// Walker, a distance on a vertex takes the segment that starts there, as the search does.
 class Follower {
 public:
     explicit Follower(const Line& line) : m_line(line)
@@ -116,10 +118,7 @@ public:
             m_next = 1;
         while (line[m_next].d <= d)
             ++m_next;
-        const Vtx& b = line[m_next];
-        const Vtx& a = line[m_next - 1];
-        const double run = b.d - a.d;
-        return run < 1e-12 ? a.z : a.z + (b.z - a.z) * (d - a.d) / run;
+        return Between(line[m_next - 1], line[m_next], d);
     }
 
 private:

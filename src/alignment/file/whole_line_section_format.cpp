@@ -254,10 +254,8 @@ int SplitWrittenRow(std::string_view s, char separator, std::string_view* fields
     const bool printable = ForEachClassedField(s, separator, [&](size_t from, size_t to, const CByteClasses& bytes) {
         if (count < room) {
             fields[count] = TrimmedField(s, from, to);
-            if (classes) {
-                const size_t cut = static_cast<size_t>(fields[count].data() - s.data()) - from;
-                classes[count] = to - from < 64 ? bytes.From(cut) : CByteClasses{};
-            }
+            if (classes)
+                classes[count] = TrimmedFieldClasses(s, from, to, fields[count], bytes);
         }
         ++count;
     });

@@ -418,9 +418,7 @@ private:
             if (p < DxRowTextCount) {
                 const std::string_view text = TrimmedField(line, from, to);
                 (row.*fields[p].text).SetString(text.data(), static_cast<int>(text.size()));
-                const CKeptFieldRule& rule = fields[p].rule;
-                const size_t cut = static_cast<size_t>(text.data() - line.data()) - from;
-                taken = taken && (to - from < 64 ? rule.Takes(text, bytes.From(cut)) : rule.Takes(text));
+                taken = taken && fields[p].rule.Takes(text, TrimmedFieldClasses(line, from, to, text, bytes));
             }
             ++p;
         });
