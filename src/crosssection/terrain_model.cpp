@@ -32,6 +32,7 @@ std::vector<CPlanPoint> MergePoints(CTin& tin)
 bool TriangulateVertices(CTin& tin, double maxEdgeFactor, double minAngleDegrees, CTriangleMesh& mesh)
 {
     const std::vector<CPlanPoint> plan = MergePoints(tin);
+    tin.ReserveTriangles(static_cast<int>(plan.size()));
     if (!TriangulateDelaunay(plan, mesh))
         return false;
     FilterEdgeTriangles(plan, maxEdgeFactor, minAngleDegrees, mesh);

@@ -326,9 +326,22 @@ void CTin::FreeNodes()
     TrianglesChanged();
 }
 
-void CTin::SetTriangles(CTriangleMesh mesh)
+void CTin::ReserveTriangles(int vertexCount)
 {
     DropTriangles();
+    // At most 2 n - 5 triangles join n vertices.
+    ReserveNodes(std::max(2 * vertexCount - 5, 1));
+}
+
+void CTin::SetTriangles(CTriangleMesh mesh)
+{
+    // An earlier model goes; the room ReserveTriangles made for the nodes stays.
+    const bool onlyReserved = m_arNode.IsEmpty() && m_arEdge.IsEmpty() && m_arUndo.IsEmpty()
+                              && m_nodeBlocks.size() == 1 && m_nodeBlocks[0].empty();
+    if (onlyReserved)
+        TrianglesChanged();
+    else
+        DropTriangles();
 
     const int count = mesh.TriangleCount();
     int boundary = 0;

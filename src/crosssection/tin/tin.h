@@ -87,6 +87,10 @@ public:
     // Replaces the triangles and edges by the mesh's, over the vertices the model holds: a node
     // for each triangle in mesh order, edges made as the triangles reach them.
     void SetTriangles(CTriangleMesh mesh);
+    // Drops the triangles and reserves the nodes of a triangulation of vertexCount vertices before
+    // it is made, so that the room its own arrays take and leave lies above the nodes, where the
+    // edges take it again, rather than below them and too small for the edges.
+    void ReserveTriangles(int vertexCount);
     int PushUndo(const CUndo& undo);
     int GetUndoCount() const;
 
