@@ -116,7 +116,7 @@ double TriangulationSeconds(const std::vector<CVertex>& points)
     const double start = ThreadCpuSeconds();
     TriangulateDelaunay(plan, mesh);
     const double seconds = ThreadCpuSeconds() - start;
-    benchmark::DoNotOptimize(mesh.corners.data());
+    benchmark::DoNotOptimize(mesh.triangles.data());
 #endif
     return seconds;
 }

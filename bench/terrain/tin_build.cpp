@@ -101,7 +101,7 @@ double TriangulationSeconds(const std::vector<CPlanPoint>& plan)
     const double start = ProcessorSeconds();
     TriangulateDelaunay(plan, mesh);
     const double seconds = ProcessorSeconds() - start;
-    benchmark::DoNotOptimize(mesh.corners.data());
+    benchmark::DoNotOptimize(mesh.triangles.data());
     return seconds;
 }
 

@@ -146,8 +146,8 @@ private:
         int outside;
     };
 
-    bool IsGhost(int t) const { return m_slot[t].corner[2] == kInfinite; }
-    int Corner(int t, int k) const { return m_slot[t].corner[k]; }
+    bool IsGhost(int t) const { return m_slot[t].corners[2] == kInfinite; }
+    int Corner(int t, int k) const { return m_slot[t].corners[k]; }
     // The side of t running from a to b, which t has.
     int SideOf(int t, int a, int b) const;
     int OrientOf(int a, int b, const CPlanPoint& p) const;
@@ -165,10 +165,9 @@ private:
     // together in memory too; their places in the input.
     std::vector<CPlanPoint> m_points;
     std::vector<int> m_inputIndex;
-    struct Slot {
-        int corner[3];
-        int next[3];   // across side k, from corner k to corner k + 1
-    };
+    // Counter-clockwise here, their corners in insertion order and their neighbours slots; laid out
+    // as the mesh's triangles, so that the mesh is made in their room.
+    using Slot = CMeshTriangle;
     std::vector<Slot> m_slot;
     std::vector<uint32_t> m_mark;
     uint32_t m_stamp = 0;
@@ -222,7 +221,7 @@ int Triangulator::Locate(const CPlanPoint& p) const
     // the point lies beyond.
     int t = m_last;
     if (IsGhost(t))
-        t = m_slot[t].next[0];
+        t = m_slot[t].neighbours[0];
     for (;;) {
         if (IsGhost(t))
             return t;
@@ -232,7 +231,7 @@ int Triangulator::Locate(const CPlanPoint& p) const
                 beyond = k;
         if (beyond < 0)
             break;
-        t = m_slot[t].next[beyond];
+        t = m_slot[t].neighbours[beyond];
     }
     for (int k = 0; k < 3; ++k) {
         const CPlanPoint& corner = m_points[Corner(t, k)];
@@ -249,9 +248,9 @@ void Triangulator::SetCorners(int t, int a, int b, int c)
         std::tie(a, b, c) = std::make_tuple(b, c, a);
     else if (b == kInfinite)
         std::tie(a, b, c) = std::make_tuple(c, a, b);
-    m_slot[t].corner[0] = a;
-    m_slot[t].corner[1] = b;
-    m_slot[t].corner[2] = c;
+    m_slot[t].corners[0] = a;
+    m_slot[t].corners[1] = b;
+    m_slot[t].corners[2] = c;
 }
 
 int Triangulator::NewSlot()
@@ -280,10 +279,10 @@ bool Triangulator::Start(size_t& second, size_t& third)
         for (int k = 0; k < 3; ++k) {
             // Ghost k lies beyond side k of the solid triangle; ghost k + 1 follows it round.
             SetCorners(ghosts[k], ring[(k + 1) % 3], ring[k], kInfinite);
-            m_slot[solid].next[k] = ghosts[k];
-            m_slot[ghosts[k]].next[0] = solid;
-            m_slot[ghosts[k]].next[1] = ghosts[(k + 2) % 3];
-            m_slot[ghosts[k]].next[2] = ghosts[(k + 1) % 3];
+            m_slot[solid].neighbours[k] = ghosts[k];
+            m_slot[ghosts[k]].neighbours[0] = solid;
+            m_slot[ghosts[k]].neighbours[1] = ghosts[(k + 2) % 3];
+            m_slot[ghosts[k]].neighbours[2] = ghosts[(k + 1) % 3];
         }
         m_last = solid;
         return true;
@@ -306,7 +305,7 @@ void Triangulator::Insert(int point)
     for (size_t i = 0; i < m_cavity.size(); ++i) {
         const int t = m_cavity[i];
         for (int k = 0; k < 3; ++k) {
-            const int n = m_slot[t].next[k];
+            const int n = m_slot[t].neighbours[k];
             if (m_mark[n] == inside)
                 continue;
             if (m_mark[n] != outside && InConflict(n, p)) {
@@ -327,13 +326,13 @@ void Triangulator::Insert(int point)
     for (size_t i = 0; i < m_edges.size(); ++i) {
         const CavityEdge& edge = m_edges[i];
         const int t = newSlots[i];
-        m_slot[t].next[SideOf(t, edge.from, edge.to)] = edge.outside;
-        m_slot[edge.outside].next[SideOf(edge.outside, edge.to, edge.from)] = t;
+        m_slot[t].neighbours[SideOf(t, edge.from, edge.to)] = edge.outside;
+        m_slot[edge.outside].neighbours[SideOf(edge.outside, edge.to, edge.from)] = t;
         for (size_t j = 0; j < m_edges.size(); ++j) {
             if (m_edges[j].from == edge.to)
-                m_slot[t].next[SideOf(t, edge.to, point)] = newSlots[j];
+                m_slot[t].neighbours[SideOf(t, edge.to, point)] = newSlots[j];
             if (m_edges[j].to == edge.from)
-                m_slot[t].next[SideOf(t, point, edge.from)] = newSlots[j];
+                m_slot[t].neighbours[SideOf(t, point, edge.from)] = newSlots[j];
         }
         if (!IsGhost(t))
             m_last = t;
@@ -347,10 +346,6 @@ void Triangulator::Export(CTriangleMesh& mesh)
     for (int t = 0; t < m_nSlots; ++t)
         m_mark[t] = IsGhost(t) ? UINT32_MAX : static_cast<uint32_t>(count++);
     const auto place = [this](int t) { return m_mark[t] == UINT32_MAX ? -1 : static_cast<int>(m_mark[t]); };
-    ReserveHugePaged(mesh.corners, 3 * static_cast<size_t>(count));
-    ReserveHugePaged(mesh.neighbours, 3 * static_cast<size_t>(count));
-    mesh.corners.resize(3 * static_cast<size_t>(count));
-    mesh.neighbours.resize(3 * static_cast<size_t>(count));
     // A triangle's neighbours and corners lie anywhere in their arrays: those of a triangle some
     // slots ahead are asked for early, so that the reads overlap.
     constexpr int kAhead = 16;
@@ -358,21 +353,24 @@ void Triangulator::Export(CTriangleMesh& mesh)
         if (t + kAhead < m_nSlots) {
             const Slot& ahead = m_slot[t + kAhead];
             for (int k = 0; k < 3; ++k) {
-                __builtin_prefetch(&m_mark[ahead.next[k]]);
-                if (ahead.corner[k] != kInfinite)
-                    __builtin_prefetch(&m_inputIndex[ahead.corner[k]]);
+                __builtin_prefetch(&m_mark[ahead.neighbours[k]]);
+                if (ahead.corners[k] != kInfinite)
+                    __builtin_prefetch(&m_inputIndex[ahead.corners[k]]);
             }
         }
         const int to = place(t);
         if (to < 0)
             continue;
-        // Clockwise: corners 0, 2, 1, whose sides are the counter-clockwise sides 2, 1 and 0.
-        const Slot& slot = m_slot[t];
+        // Clockwise: corners 0, 2, 1, whose sides are the counter-clockwise sides 2, 1 and 0. A
+        // triangle's number is at most its slot's, so it goes over this slot or one read already.
+        const Slot slot = m_slot[t];
         for (int k = 0; k < 3; ++k) {
-            mesh.corners[3 * to + k] = m_inputIndex[slot.corner[(3 - k) % 3]];
-            mesh.neighbours[3 * to + k] = place(slot.next[2 - k]);
+            m_slot[to].corners[k] = m_inputIndex[slot.corners[(3 - k) % 3]];
+            m_slot[to].neighbours[k] = place(slot.neighbours[2 - k]);
         }
     }
+    m_slot.resize(static_cast<size_t>(count));
+    mesh.triangles = std::move(m_slot);
 }
 
 bool Triangulator::Run(CTriangleMesh& mesh)
@@ -439,9 +437,8 @@ void FilterEdgeTriangles(const std::vector<CPlanPoint>& points, double maxEdgeFa
     const int count = mesh.TriangleCount();
     if (count < 2)
         return;
-    std::vector<int>& corner = mesh.corners;
-    std::vector<int>& next = mesh.neighbours;
-    const auto point = [&](int t, int k) -> const CPlanPoint& { return points[corner[3 * t + k % 3]]; };
+    std::vector<CMeshTriangle>& triangles = mesh.triangles;
+    const auto point = [&](int t, int k) -> const CPlanPoint& { return points[triangles[t].corners[k % 3]]; };
 
     double total = 0.0;
     long long edges = 0;
@@ -453,12 +450,12 @@ void FilterEdgeTriangles(const std::vector<CPlanPoint>& points, double maxEdgeFa
     for (int t = 0; t < count; ++t) {
         if (t + kAhead < count)
             for (int k = 0; k < 3; ++k)
-                __builtin_prefetch(&points[corner[3 * (t + kAhead) + k]]);
+                __builtin_prefetch(&points[triangles[t + kAhead].corners[k]]);
         for (int k = 0; k < 3; ++k) {
-            const int n = next[3 * t + k];
+            const int n = triangles[t].neighbours[k];
             if (n < 0) {
-                ++boundaryEdges[corner[3 * t + k]];
-                ++boundaryEdges[corner[3 * t + (k + 1) % 3]];
+                ++boundaryEdges[triangles[t].corners[k]];
+                ++boundaryEdges[triangles[t].corners[(k + 1) % 3]];
             }
             if (n < t) {
                 total += Distance(point(t, k), point(t, k + 1));
@@ -481,7 +478,8 @@ void FilterEdgeTriangles(const std::vector<CPlanPoint>& points, double maxEdgeFa
     std::vector<unsigned char> state(static_cast<size_t>(count), Waiting);
     std::vector<int> queue;
     for (int t = 0; t < count; ++t) {
-        if (next[3 * t] < 0 || next[3 * t + 1] < 0 || next[3 * t + 2] < 0) {
+        const int* const next = triangles[t].neighbours;
+        if (next[0] < 0 || next[1] < 0 || next[2] < 0) {
             queue.push_back(t);
             state[t] = Queued;
         }
@@ -492,21 +490,21 @@ void FilterEdgeTriangles(const std::vector<CPlanPoint>& points, double maxEdgeFa
         state[t] = Waiting;
         int open = 0, openSide = -1;
         for (int k = 0; k < 3; ++k) {
-            if (next[3 * t + k] < 0) {
+            if (triangles[t].neighbours[k] < 0) {
                 ++open;
                 openSide = k;
             }
         }
         // One boundary side with the opposite corner inside, or two sides: taking the triangle
         // away leaves the boundary one simple ring.
-        const bool ear = open == 2 || (open == 1 && boundaryEdges[corner[3 * t + (openSide + 2) % 3]] == 0);
+        const bool ear = open == 2 || (open == 1 && boundaryEdges[triangles[t].corners[(openSide + 2) % 3]] == 0);
         if (!ear || !outsideLimits(t))
             continue;
         state[t] = Removed;
         --remaining;
         for (int k = 0; k < 3; ++k) {
-            const int a = corner[3 * t + k], b = corner[3 * t + (k + 1) % 3];
-            const int n = next[3 * t + k];
+            const int a = triangles[t].corners[k], b = triangles[t].corners[(k + 1) % 3];
+            const int n = triangles[t].neighbours[k];
             if (n < 0) {
                 --boundaryEdges[a];
                 --boundaryEdges[b];
@@ -514,9 +512,9 @@ void FilterEdgeTriangles(const std::vector<CPlanPoint>& points, double maxEdgeFa
             }
             ++boundaryEdges[a];
             ++boundaryEdges[b];
-            for (int j = 0; j < 3; ++j)
-                if (next[3 * n + j] == t)
-                    next[3 * n + j] = -1;
+            for (int& across : triangles[n].neighbours)
+                if (across == t)
+                    across = -1;
             if (state[n] == Waiting) {
                 state[n] = Queued;
                 queue.push_back(n);
@@ -534,16 +532,15 @@ void FilterEdgeTriangles(const std::vector<CPlanPoint>& points, double maxEdgeFa
     for (int t = 0; t < count; ++t) {
         if (t + kAhead < count)
             for (int k = 0; k < 3; ++k)
-                __builtin_prefetch(&place[std::max(next[3 * (t + kAhead) + k], 0)]);
+                __builtin_prefetch(&place[std::max(triangles[t + kAhead].neighbours[k], 0)]);
         const int to = place[t];
         if (to < 0)
             continue;
         for (int k = 0; k < 3; ++k) {
-            corner[3 * to + k] = corner[3 * t + k];
-            const int n = next[3 * t + k];
-            next[3 * to + k] = n < 0 ? -1 : place[n];
+            triangles[to].corners[k] = triangles[t].corners[k];
+            const int n = triangles[t].neighbours[k];
+            triangles[to].neighbours[k] = n < 0 ? -1 : place[n];
         }
     }
-    corner.resize(3 * static_cast<size_t>(kept));
-    next.resize(3 * static_cast<size_t>(kept));
+    triangles.resize(static_cast<size_t>(kept));
 }

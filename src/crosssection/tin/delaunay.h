@@ -10,13 +10,19 @@ struct CPlanPoint {
     double y = 0.0;
 };
 
-// Triangles three corners each (indices into the points), clockwise; across side k, from corner
-// k to corner k + 1, the neighbouring triangle or -1 on the boundary.
-struct CTriangleMesh {
-    std::vector<int> corners;
-    std::vector<int> neighbours;
+// Three corners (indices into the points), clockwise; across side k, from corner k to corner
+// k + 1, the neighbouring triangle or -1 on the boundary.
+struct CMeshTriangle {
+    int corners[3];
+    int neighbours[3];
+};
 
-    int TriangleCount() const { return static_cast<int>(corners.size() / 3); }
+// One record a triangle, laid out as the triangulation's own slots, so that the mesh is made in
+// their room.
+struct CTriangleMesh {
+    std::vector<CMeshTriangle> triangles;
+
+    int TriangleCount() const { return static_cast<int>(triangles.size()); }
 };
 
 // The Delaunay triangulation of the points, decided by exact orientation and in-circle signs.

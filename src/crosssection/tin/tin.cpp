@@ -345,8 +345,9 @@ void CTin::SetTriangles(CTriangleMesh mesh)
 
     const int count = mesh.TriangleCount();
     int boundary = 0;
-    for (const int n : mesh.neighbours)
-        boundary += n < 0;
+    for (const CMeshTriangle& t : mesh.triangles)
+        for (const int n : t.neighbours)
+            boundary += n < 0;
     // The nodes of a model made afresh lie in one block, in order.
     ReserveNodes(count);
     ReserveHugePaged(m_arNode, count);
@@ -357,8 +358,8 @@ void CTin::SetTriangles(CTriangleMesh mesh)
         node->m_bAlive = 1;
         CTriangle& triangle = *node->m_pTriangle;
         for (int k = 0; k < 3; ++k) {
-            triangle.SetPoint(k, mesh.corners[3 * t + k]);
-            triangle.SetEdge(k, mesh.neighbours[3 * t + k]);
+            triangle.SetPoint(k, mesh.triangles[t].corners[k]);
+            triangle.SetEdge(k, mesh.triangles[t].neighbours[k]);
         }
         m_arNode.Add(node);
     }
