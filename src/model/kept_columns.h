@@ -34,19 +34,21 @@ struct CKeptColumn {
     bool point = true;
 };
 
-// The first of the record's texts that its column does not take, or null. classesOf(text) gives
-// the classes of a text's bytes where a reader found them splitting its row, or null.
+// The first of the record's texts that its column does not take, or null. classesOf(index, text)
+// gives the classes of the bytes of the text of columns[index] where a reader found them splitting
+// its row, or null.
 template <class T, class ClassesOf>
 const CString* FirstUntakenText(const T& record, std::span<const CKeptColumn<T>> columns, ClassesOf classesOf)
 {
-    for (const CKeptColumn<T>& kept : columns) {
+    for (size_t index = 0; index < columns.size(); ++index) {
+        const CKeptColumn<T>& kept = columns[index];
         const CString& text = record.*kept.text;
         // Every column takes an empty text, and rows hold many.
         if (!kept.judged || text.IsEmpty())
             continue;
         // A plain number, which most judged texts are, is taken as TakesKeptText takes it first.
         if (kept.plain) {
-            const CByteClasses* bytes = classesOf(text);
+            const CByteClasses* bytes = classesOf(index, text);
             if (bytes ? plain_number::IsShort(text.view(), *bytes, kept.sign, kept.point)
                       : plain_number::IsShort(text.view(), kept.sign, kept.point))
                 continue;
@@ -60,7 +62,7 @@ const CString* FirstUntakenText(const T& record, std::span<const CKeptColumn<T>>
 template <class T>
 const CString* FirstUntakenText(const T& record, std::span<const CKeptColumn<T>> columns)
 {
-    return FirstUntakenText(record, columns, [](const CString&) -> const CByteClasses* { return nullptr; });
+    return FirstUntakenText(record, columns, [](size_t, const CString&) -> const CByteClasses* { return nullptr; });
 }
 
 // The refusal of the record's text of one column, or empty.

@@ -65,6 +65,8 @@ public:
         m_data.push_back(std::move(element));
         return GetSize() - 1;
     }
+    // A default element added at the end, for a reader to fill in place.
+    T& AddNew() { return m_data.emplace_back(); }
     int Append(const CArray& source)
     {
         const int old = GetSize();

@@ -43,7 +43,7 @@ public:
     template <class T>
     SectionRowFields& Judged(const T& record, std::span<const CKeptColumn<T>> columns)
     {
-        if (m_pRead && FirstUntakenText(record, columns, [this](const CString& text) { return ClassesOf(text); }))
+        if (m_pRead && FirstUntakenText(record, columns, [this](size_t, const CString& text) { return ClassesOf(text); }))
             m_bUnreadNumber = true;
         return *this;
     }

@@ -6,16 +6,12 @@ namespace cross_section_file {
 
 void TinPointFields(SectionRowFields& row, CHdm::CTinPt& r)
 {
-    row.Text(r.m_strName).Text(r.m_strX).Text(r.m_strY).Text(r.m_strH).Text(r.m_strCode);
-    row.Judged<CHdm::CTinPt>(r, cross_section_columns::kTerrainPoints);
+    TextRowFields(row, r, kTinPointRow);
 }
 
 void GroundLineFields(SectionRowFields& row, CHdm::CStrDmx& r)
 {
-    // The centre elevation comes after the two lines, unlike the table's columns.
-    row.Text(r.m_strStation).Text(r.m_strGroundL).Text(r.m_strGroundR).Text(r.m_strCenterElev);
-    row.Text(r.m_strFillCutL).Text(r.m_strFillCutR).Text(r.m_strOldRiroL).Text(r.m_strOldRiroR);
-    row.Judged<CHdm::CStrDmx>(r, cross_section_columns::kGroundLines);
+    TextRowFields(row, r, kGroundLineRow);
 }
 
 void SlopeFields(SectionRowFields& row, CHdm::CMbData& r)

@@ -10,6 +10,7 @@
 #include "crosssection/input_columns.h"
 #include "platform/cstringarray.h"
 
+#include <span>
 #include <tuple>
 
 namespace cross_section_file {
@@ -37,6 +38,24 @@ enum class RowRule {
     FixedPointStakeout,
 };
 
+// A row of texts alone: the record's members in the file's order, then judged by its table's
+// columns. Terrain points and ground lines, which run to millions of rows, are such rows: their
+// reader sets each text straight from the split row and judges it from the classes of its bytes
+// that the split found, knowing each column's field from the block's start.
+template <class Record>
+struct TextRow {
+    std::span<CString Record::* const> texts;
+    std::span<const CKeptColumn<Record>> columns;
+};
+
+template <class Record>
+void TextRowFields(SectionRowFields& row, Record& r, const TextRow<Record>& layout)
+{
+    for (CString Record::* text : layout.texts)
+        row.Text(r.*text);
+    row.Judged<Record>(r, layout.columns);
+}
+
 template <class Record>
 struct TableBlock {
     const char* opening;
@@ -55,6 +74,8 @@ struct TableBlock {
     // The terrain model (0 or 1) whose points these are: a backup leaves the block out with the
     // model when the points are many.
     int modelPoints = -1;
+    // The row's texts, where it holds texts alone and fields lays them out through it.
+    const TextRow<Record>* textRow = nullptr;
 };
 
 // A terrain model in its own text ("[数模1数据]").
@@ -83,6 +104,17 @@ struct ConstructionLineBlocks {
 };
 
 // The terrain-model point tables' rows: name, X, Y, H and code, as many as the block has fields.
+inline constexpr CString CHdm::CTinPt::* kTinPointTexts[] = {&CHdm::CTinPt::m_strName, &CHdm::CTinPt::m_strX,
+                                                            &CHdm::CTinPt::m_strY, &CHdm::CTinPt::m_strH,
+                                                            &CHdm::CTinPt::m_strCode};
+inline constexpr TextRow<CHdm::CTinPt> kTinPointRow{kTinPointTexts, cross_section_columns::kTerrainPoints};
+// The centre elevation comes after the two lines, unlike the table's columns.
+inline constexpr CString CHdm::CStrDmx::* kGroundLineTexts[] = {
+    &CHdm::CStrDmx::m_strStation, &CHdm::CStrDmx::m_strGroundL,  &CHdm::CStrDmx::m_strGroundR,
+    &CHdm::CStrDmx::m_strCenterElev, &CHdm::CStrDmx::m_strFillCutL, &CHdm::CStrDmx::m_strFillCutR,
+    &CHdm::CStrDmx::m_strOldRiroL, &CHdm::CStrDmx::m_strOldRiroR};
+inline constexpr TextRow<CHdm::CStrDmx> kGroundLineRow{kGroundLineTexts, cross_section_columns::kGroundLines};
+
 void TinPointFields(SectionRowFields& row, CHdm::CTinPt& r);
 void GroundLineFields(SectionRowFields& row, CHdm::CStrDmx& r);
 void SlopeFields(SectionRowFields& row, CHdm::CMbData& r);
@@ -114,24 +146,24 @@ inline const auto& Blocks()
     using H = CHdm;
     static const auto blocks = std::make_tuple(
         TableBlock<H::CTinPt>{"[数模1坐标数据]", "[数模1坐标数据结束]", TableAt<&H::m_arTinPt, 0>, TinPointFields, 5,
-                              BlockEnd::NoComma, true, 0, RowRule::None, "[数字地面模型数据]", 0},
+                              BlockEnd::NoComma, true, 0, RowRule::None, "[数字地面模型数据]", 0, &kTinPointRow},
         ModelBlock{"[数模1数据]", "[数模1数据结束]", 0},
         TableBlock<H::CTinPt>{"[数模1查询数据]", "[数模1查询数据结束]", TableAt<&H::m_arTinQuery, 0>, TinPointFields, 4,
-                              BlockEnd::NoComma, true, 0, RowRule::None, "[数字地面模型查询数据]"},
+                              BlockEnd::NoComma, true, 0, RowRule::None, "[数字地面模型查询数据]", -1, &kTinPointRow},
         TableBlock<H::CTinPt>{"[数模2坐标数据]", "[数模2坐标数据结束]", TableAt<&H::m_arTinPt, 1>, TinPointFields, 5,
-                              BlockEnd::NoComma, true, 0, RowRule::None, nullptr, 1},
+                              BlockEnd::NoComma, true, 0, RowRule::None, nullptr, 1, &kTinPointRow},
         ModelBlock{"[数模2数据]", "[数模2数据结束]", 1},
         TableBlock<H::CTinPt>{"[数模2查询数据]", "[数模2查询数据结束]", TableAt<&H::m_arTinQuery, 1>, TinPointFields, 4,
-                              BlockEnd::NoComma, true},
+                              BlockEnd::NoComma, true, 0, RowRule::None, nullptr, -1, &kTinPointRow},
         TableBlock<H::CTinPt>{"[两期数模查询数据]", "[两期数模查询数据结束]",
                               TableOf<&H::m_arTinQuery12>, TinPointFields, 3,
-                              BlockEnd::NoComma, true},
+                              BlockEnd::NoComma, true, 0, RowRule::None, nullptr, -1, &kTinPointRow},
         TableBlock<H::CTinPt>{"[方格网土方计算边界数据]", "[方格网土方计算边界数据结束]",
                               TableOf<&H::m_arGridBoundary>, TinPointFields,
-                              3, BlockEnd::Closing, false},
+                              3, BlockEnd::Closing, false, 0, RowRule::None, nullptr, -1, &kTinPointRow},
         TableBlock<H::CStrDmx>{"[横断面地面线数据]", "[横断面地面线数据结束]",
                                TableOf<&H::m_arDmx>, GroundLineFields, 8,
-                               BlockEnd::NoComma, true, 1},
+                               BlockEnd::NoComma, true, 1, RowRule::None, nullptr, -1, &kGroundLineRow},
         TableBlock<H::CFlKchQj>{"[横断面方量扣除数据]", "[横断面方量扣除数据结束]",
                                 TableOf<&H::m_arFlKchQj>,
                                 [](SectionRowFields& row, H::CFlKchQj& r) {

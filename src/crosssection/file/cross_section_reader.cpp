@@ -378,6 +378,32 @@ ReadEnd CrossSectionReader::ReadBlock(const TableBlock<Record>& block)
                            !(m_nVersion <= 510 && block.stakeFields);
     m_views.resize(static_cast<size_t>(block.fieldCount));
     m_classes.resize(m_views.size());
+    // A long block's table is given room once for the rows the rest of the file may hold, rather
+    // than moving every record each time it grows.
+    const auto reserve = [&](int more) { ReserveHugePaged(table, table.GetSize() + more); };
+    if (asWritten && block.textRow) {
+        // Its texts set straight from the split row, and judged from the classes of their bytes
+        // through the field each column reads, found here once rather than looked for each row.
+        const TextRow<Record>& layout = *block.textRow;
+        const size_t fields = std::min(layout.texts.size(), m_views.size());
+        std::vector<int> fieldOf(layout.columns.size(), -1);
+        for (size_t column = 0; column < layout.columns.size(); ++column)
+            for (size_t field = 0; field < fields; ++field)
+                if (layout.texts[field] == layout.columns[column].text)
+                    fieldOf[column] = static_cast<int>(field);
+        const auto textRow = [&](std::string_view) {
+            Record& record = table.AddNew();
+            const size_t given = std::min(fields, static_cast<size_t>(m_nRowFields));
+            for (size_t field = 0; field < given; ++field)
+                (record.*layout.texts[field]).SetString(m_views[field].data(), static_cast<int>(m_views[field].size()));
+            for (size_t field = given; field < fields; ++field)
+                (record.*layout.texts[field]).Empty();
+            m_bUnreadNumber = FirstUntakenText<Record>(record, layout.columns, [&](size_t column, const CString&) {
+                                  return fieldOf[column] < 0 ? nullptr : &m_classes[static_cast<size_t>(fieldOf[column])];
+                              }) != nullptr;
+        };
+        return ReadRows(block.opening, block.closing, block.end, block.plainRows, textRow, reserve);
+    }
     const auto row = [&](std::string_view text) {
         const int count = static_cast<int>(m_views.size());
         if (asWritten) {
@@ -395,16 +421,13 @@ ReadEnd CrossSectionReader::ReadBlock(const TableBlock<Record>& block)
                 m_views[i] = m_fields[i].view();
         }
         // The record is made in its place in the table.
-        table.SetSize(table.GetSize() + 1);
+        Record& record = table.AddNew();
         // Texts converted from an older layout are no longer the fields the split classed.
         SectionRowFields fields(m_views, asWritten ? m_classes.data() : nullptr);
-        block.fields(fields, table[table.GetSize() - 1]);
+        block.fields(fields, record);
         m_bUnreadNumber = fields.UnreadNumber();
     };
-    // A long block's table is given room once for the rows the rest of the file may hold, rather
-    // than moving every record each time it grows.
-    return ReadRows(block.opening, block.closing, block.end, block.plainRows, row,
-                    [&](int more) { ReserveHugePaged(table, table.GetSize() + more); });
+    return ReadRows(block.opening, block.closing, block.end, block.plainRows, row, reserve);
 }
 
 template <class Record>
