@@ -625,12 +625,6 @@ std::optional<std::string_view> FirstUntakenField(std::span<const CInputColumn> 
         text);
 }
 
-// One bit a byte, in order, of the top bits of a word's bytes.
-uint64_t ByteBits(uint64_t topBits)
-{
-    return ((topBits >> 7) * 0x0102040810204080) >> 56;
-}
-
 // Whether every field of a compound text is empty or a plain number as plain_number::IsShort
 // takes one of either sign with a point and at most eight digits in a row: no byte but digits,
 // points, signs and the separators ';' and '|', a sign only where a field starts, no two points
@@ -650,30 +644,18 @@ bool AllFieldsSignedPlainNumbers(std::string_view s)
     int digitRun = 0;            // digits that ended the last block
     for (size_t at = 0; at < s.size(); at += 64) {
         const size_t count = std::min<size_t>(64, s.size() - at);
-        uint64_t digits = 0, points = 0, separators = 0, signs = 0;
-        for (size_t w = 0; w < count; w += 8) {
-            // A last piece of a word read as the word that ends the text, or byte by byte in a
-            // text shorter than one: a copy of a length known only here costs a call.
-            const size_t piece = std::min<size_t>(8, count - w);
-            uint64_t word = 0;
-            if (piece == 8) {
-                word = LoadWord(s.data() + at + w);
-            } else if (s.size() >= 8) {
-                word = LoadWord(s.data() + at + w + piece - 8) >> (8 * (8 - piece));
-            } else {
-                for (size_t i = 0; i < piece; ++i)
-                    word |= static_cast<uint64_t>(static_cast<unsigned char>(s[at + w + i])) << (8 * i);
-            }
-            if (word & kTopBits)
-                return false;
-            digits |= ByteBits(plain_number::DigitBytes(word)) << w;
-            points |= ByteBits(BytesEqualTo(word, '.')) << w;
-            separators |= ByteBits(BytesEqualTo(word, ';') | BytesEqualTo(word, '|')) << w;
-            signs |= ByteBits(BytesEqualTo(word, '-') | BytesEqualTo(word, '+')) << w;
-        }
+        const CBlockBytes block = BlockBytesOf(s.data() + at, count, ';', '|');
         const uint64_t bytes = count == 64 ? ~uint64_t{0} : (uint64_t{1} << count) - 1;
+        const uint64_t digits = block.classes.digits & bytes;
+        const uint64_t points = block.classes.points & bytes;
+        const uint64_t separators = block.separators & bytes;
+        // Every other byte must be a sign; lines hold few, so they are looked at one by one.
+        const uint64_t signs = bytes & ~(digits | points | separators);
+        for (uint64_t rest = signs; rest != 0; rest &= rest - 1)
+            if (const char c = s[at + static_cast<size_t>(std::countr_zero(rest))]; c != '-' && c != '+')
+                return false;
         const uint64_t starts = (separators << 1) | startCarry;
-        if ((digits | points | separators | signs) != bytes || (signs & ~starts) != 0)
+        if ((signs & ~starts) != 0)
             return false;
         // Nine digits in a row, here or across the blocks' seam.
         uint64_t nine = digits & (digits >> 1);

@@ -150,14 +150,6 @@ constexpr bool Rules(int type, InputSign& sign, bool& point)
     return true;
 }
 
-// The top bit of each byte of word that is an ASCII digit; every byte of word is below 0x80.
-inline uint64_t DigitBytes(uint64_t word)
-{
-    const uint64_t fromZero = word + kEachByte * (0x80 - '0');
-    const uint64_t beyondNine = word + kEachByte * (0x80 - '9' - 1);
-    return fromZero & ~beyondNine & kTopBits;
-}
-
 // A plain number of length (below 64) bytes whose digits begin at `at`, past its sign, of at
 // most eight whole digits, judged from the classes of its bytes.
 inline bool IsShortOfClasses(size_t length, size_t at, const CByteClasses& bytes, bool point)
