@@ -383,14 +383,21 @@ ReadEnd CrossSectionReader::ReadBlock(const TableBlock<Record>& block)
     const auto reserve = [&](int more) { ReserveHugePaged(table, table.GetSize() + more); };
     if (asWritten && block.textRow) {
         // Its texts set straight from the split row, and judged from the classes of their bytes
-        // through the field each column reads, found here once rather than looked for each row.
+        // through the field each column reads, found here once rather than looked for each row;
+        // so are the columns that judge their texts at all (a name's or a code's does not).
         const TextRow<Record>& layout = *block.textRow;
         const size_t fields = std::min(layout.texts.size(), m_views.size());
-        std::vector<int> fieldOf(layout.columns.size(), -1);
-        for (size_t column = 0; column < layout.columns.size(); ++column)
+        std::vector<CKeptColumn<Record>> judged;
+        std::vector<int> fieldOf;
+        for (const CKeptColumn<Record>& kept : layout.columns) {
+            if (!kept.judged)
+                continue;
+            judged.push_back(kept);
+            fieldOf.push_back(-1);
             for (size_t field = 0; field < fields; ++field)
-                if (layout.texts[field] == layout.columns[column].text)
-                    fieldOf[column] = static_cast<int>(field);
+                if (layout.texts[field] == kept.text)
+                    fieldOf.back() = static_cast<int>(field);
+        }
         const auto textRow = [&](std::string_view) {
             Record& record = table.AddNew();
             const size_t given = std::min(fields, static_cast<size_t>(m_nRowFields));
@@ -398,7 +405,7 @@ ReadEnd CrossSectionReader::ReadBlock(const TableBlock<Record>& block)
                 (record.*layout.texts[field]).SetString(m_views[field].data(), static_cast<int>(m_views[field].size()));
             for (size_t field = given; field < fields; ++field)
                 (record.*layout.texts[field]).Empty();
-            m_bUnreadNumber = FirstUntakenText<Record>(record, layout.columns, [&](size_t column, const CString&) {
+            m_bUnreadNumber = FirstUntakenText<Record>(record, judged, [&](size_t column, const CString&) {
                                   return fieldOf[column] < 0 ? nullptr : &m_classes[static_cast<size_t>(fieldOf[column])];
                               }) != nullptr;
         };
