@@ -27,10 +27,19 @@ int HexValue(unsigned char c)
 }
 
 // Where the first line feed in [from, end) stands, or end. Most lines are short: their first
-// sixteen bytes are looked at eight at a time, without a call into the C library; the rest of a
-// longer line, as record rows are, goes to the library's vector search.
+// 64 bytes are looked at sixteen at a time where the processor compares them so, eight at a time
+// elsewhere, without a call into the C library; the rest of a longer line, as record rows are,
+// goes to the library's vector search.
 const char* FindLineFeed(const char* from, const char* end)
 {
+#if defined(__SSE2__)
+    const __m128i lineFeeds = _mm_set1_epi8('\n');
+    for (int k = 0; k < 4 && end - from >= 16; ++k, from += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        if (const unsigned hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lineFeeds))))
+            return from + std::countr_zero(hits);
+    }
+#endif
     constexpr int kWordsAtFirst = 2;
     for (int k = 0; k < kWordsAtFirst && end - from >= 8; ++k, from += 8)
         if (const uint64_t hits = BytesEqualTo(LoadWord(from), '\n'))

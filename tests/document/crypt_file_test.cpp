@@ -314,4 +314,28 @@ TEST_F(CryptFileTest, ReadsLinesInPlaceAsReadStringReadsThem)
     }
 }
 
+// A line's end is found wherever it stands among the first bytes, which are looked at a piece at
+// a time, and in the last bytes of the file, too few for a piece.
+TEST_F(CryptFileTest, ReadsLinesOfEveryShortLengthInPlace)
+{
+    const auto text = [](int length) { return std::string(static_cast<size_t>(length), static_cast<char>('a' + length % 26)); };
+    std::string bytes;
+    for (int length = 0; length <= 140; ++length)
+        bytes += text(length) + "\n";
+    bytes += text(11);
+    WriteDisk(bytes);
+    CCryptFile file;
+    ASSERT_TRUE(file.Open(Path(), CFile::modeRead));
+    CCryptFile::CLinesInPlace lines(file);
+    std::string_view line;
+    for (int length = 0; length <= 140; ++length) {
+        ASSERT_TRUE(lines.Next(line));
+        EXPECT_EQ(line, text(length));
+    }
+    ASSERT_TRUE(lines.Next(line));
+    EXPECT_EQ(line, text(11));
+    EXPECT_TRUE(lines.IsLastLineUnended());
+    EXPECT_FALSE(lines.Next(line));
+}
+
 } // namespace
