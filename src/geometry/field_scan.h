@@ -11,6 +11,69 @@
 #include <cstdint>
 #include <string_view>
 
+namespace field_scan_detail {
+
+// The walk of ForEachClassedField, to the end of s or, toLineFeed, to the first line feed, which
+// the controls of the blocks tell: the line's length, or s.size() without one. printable: whether
+// every byte walked lies in 0x20..0x7F.
+template <bool toLineFeed, class OnField>
+size_t WalkClassedFields(std::string_view s, char separator, char otherSeparator, OnField& onField, bool& printable)
+{
+    const size_t length = s.size();
+    printable = true;
+    if (length == 0)
+        return 0;
+    size_t from = 0;
+    uint64_t outside = 0;
+    // Blocks of 64 bytes found in one pass, each from where the field the block before left
+    // unfinished starts, so that a field shorter than 64 bytes lies whole in one block.
+    for (size_t base = 0;;) {
+        const size_t count = std::min<size_t>(64, length - base);
+        const CBlockBytes block = BlockBytesOf(s.data() + base, count, separator, otherSeparator);
+        uint64_t separators = block.separators;
+        size_t end = base + count;
+        if constexpr (toLineFeed) {
+            // Most blocks of a file's rows hold no control byte but the line feed.
+            for (uint64_t controls = block.controls; controls != 0; controls &= controls - 1) {
+                const size_t bit = static_cast<size_t>(std::countr_zero(controls));
+                if (s[base + bit] == '\n') {
+                    end = base + bit;
+                    separators &= (uint64_t{1} << bit) - 1;
+                    break;
+                }
+            }
+        } else {
+            outside |= block.high | block.controls;
+        }
+        // The classes of the field from `from` on, where it starts in this block.
+        const auto classes = [&] { return from - base < 64 ? block.classes.From(from - base) : CByteClasses{}; };
+        // A separator splits unless it follows a lead byte that starts a character, which is
+        // looked for only behind a byte with its top bit set: rows of numbers pass at once.
+        const uint64_t afterHigh =
+            block.high << 1 | (base > 0 && static_cast<unsigned char>(s[base - 1]) >= 0x80 ? 1 : 0);
+        for (uint64_t hits = separators; hits != 0; hits &= hits - 1) {
+            const size_t bit = static_cast<size_t>(std::countr_zero(hits));
+            const size_t at = base + bit;
+            if ((afterHigh >> bit & 1) != 0 && at > from &&
+                IsGbkLeadByte(static_cast<unsigned char>(s[at - 1])) && IsSecondByteAt(s, from, at))
+                continue;
+            onField(from, at, classes());
+            from = at + 1;
+        }
+        if (end < base + count || end == length) {
+            // What follows the last separator, empty when the line ends with one; an empty line
+            // holds no field.
+            if (end > 0)
+                onField(from, end, classes());
+            printable = outside == 0;
+            return end;
+        }
+        base = from > base ? from : base + count;
+    }
+}
+
+} // namespace field_scan_detail
+
 // Calls onField(from, to, bytes) for each field of s, in order, bytes the classes of the
 // field's bytes, its first byte at bit 0, when it is shorter than 64 bytes. A separator byte that
 // is the second byte of a double-byte character does not split. Either of two separators splits a
@@ -20,39 +83,19 @@
 template <class OnField>
 bool ForEachClassedField(std::string_view s, char separator, char otherSeparator, OnField onField)
 {
-    const size_t length = s.size();
-    if (length == 0)
-        return true;
-    size_t from = 0;
-    uint64_t outside = 0;
-    // Blocks of 64 bytes found in one pass, each from where the field the block before left
-    // unfinished starts, so that a field shorter than 64 bytes lies whole in one block.
-    for (size_t base = 0;;) {
-        const size_t count = std::min<size_t>(64, length - base);
-        const CBlockBytes block = BlockBytesOf(s.data() + base, count, separator, otherSeparator);
-        outside |= block.high | block.controls;
-        // The classes of the field from `from` on, where it starts in this block.
-        const auto classes = [&] { return from - base < 64 ? block.classes.From(from - base) : CByteClasses{}; };
-        // A separator splits unless it follows a lead byte that starts a character, which is
-        // looked for only behind a byte with its top bit set: rows of numbers pass at once.
-        const uint64_t afterHigh =
-            block.high << 1 | (base > 0 && static_cast<unsigned char>(s[base - 1]) >= 0x80 ? 1 : 0);
-        for (uint64_t hits = block.separators; hits != 0; hits &= hits - 1) {
-            const size_t bit = static_cast<size_t>(std::countr_zero(hits));
-            const size_t at = base + bit;
-            if ((afterHigh >> bit & 1) != 0 && at > from &&
-                IsGbkLeadByte(static_cast<unsigned char>(s[at - 1])) && IsSecondByteAt(s, from, at))
-                continue;
-            onField(from, at, classes());
-            from = at + 1;
-        }
-        if (base + count == length) {
-            // What follows the last separator, empty when the text ends with one.
-            onField(from, length, classes());
-            return outside == 0;
-        }
-        base = from > base ? from : base + count;
-    }
+    bool printable = true;
+    field_scan_detail::WalkClassedFields<false>(s, separator, otherSeparator, onField, printable);
+    return printable;
+}
+
+// ForEachClassedField over the line that s begins with, in the pass that finds where it ends: a
+// reader of a file's rows looks at each byte once. Returns the line's length, its line feed not
+// counted; s.size() when s holds none, its fields split as those of one line.
+template <class OnField>
+size_t ForEachClassedFieldOfLine(std::string_view s, char separator, OnField onField)
+{
+    bool printable = true;
+    return field_scan_detail::WalkClassedFields<true>(s, separator, separator, onField, printable);
 }
 
 template <class OnField>

@@ -189,36 +189,18 @@ CCryptFile::CLinesInPlace::CLinesInPlace(CCryptFile& file)
 {
 }
 
-bool CCryptFile::CLinesInPlace::Next(std::string_view& line)
+void CCryptFile::CLinesInPlace::BeginLine()
 {
     m_bUnended = false;
     // The C library's routines may leave the vector registers as they do for ReadString.
     ClearVectorUpperHalves();
-    for (;;) {
-        const char* const from = m_buffer.data() + m_nNext;
-        const char* const filled = m_buffer.data() + m_nFilled;
-        size_t length = static_cast<size_t>(filled - from);
-        if (const char* const lineFeed = FindLineFeed(from, filled); lineFeed != filled) {
-            length = static_cast<size_t>(lineFeed - from);
-            m_nNext += length + 1;
-        } else if (!m_bAtEnd) {
-            ReadOn();
-            continue;
-        } else if (length == 0) {
-            return false;
-        } else {
-            // The file ends inside its last line; one cut between the CR and the LF of its line end
-            // still holds the whole line.
-            m_nNext = m_nFilled;
-            m_bUnended = from[length - 1] != '\r';
-        }
-        // In text mode the CR of a CR LF pair belongs to the line end, and so does a CR that ends
-        // the file.
-        if (m_file.m_textMode && length > 0 && from[length - 1] == '\r')
-            --length;
-        line = std::string_view(from, length);
-        return true;
-    }
+}
+
+bool CCryptFile::CLinesInPlace::Next(std::string_view& line)
+{
+    return Next(line, [](std::string_view text) {
+        return static_cast<size_t>(FindLineFeed(text.data(), text.data() + text.size()) - text.data());
+    });
 }
 
 void CCryptFile::CLinesInPlace::ReadOn()

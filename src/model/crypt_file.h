@@ -59,6 +59,13 @@ public:
         explicit CLinesInPlace(CCryptFile& file);
         // The next line without its line end; false at the end of the file.
         bool Next(std::string_view& line);
+        // The same, the line's end found by split(text), given the buffered text from the line's
+        // start on: the length of the line text begins with, up to its first line feed, or
+        // text.size() when text holds none. A reader that splits each line finds its end in the
+        // same pass. split is called again from the line's start once more of the file is read;
+        // what its last call found is the line's.
+        template <class Split>
+        bool Next(std::string_view& line, Split split);
         // The line Next gave last had no line end, as CStdioFile::IsLastLineUnended tells.
         bool IsLastLineUnended() const { return m_bUnended; }
         // Where in the file the line after the one given last starts.
@@ -66,6 +73,7 @@ public:
         void Finish();
 
     private:
+        void BeginLine();
         // Keeps the lines not yet given and reads on after them, up to the end of the file.
         void ReadOn();
 
@@ -109,3 +117,32 @@ private:
     BOOL m_bLastLineDamaged = FALSE;
     int m_nDamagedLines = 0;
 };
+
+template <class Split>
+bool CCryptFile::CLinesInPlace::Next(std::string_view& line, Split split)
+{
+    BeginLine();
+    for (;;) {
+        const std::string_view text(m_buffer.data() + m_nNext, m_nFilled - m_nNext);
+        size_t length = split(text);
+        if (length < text.size()) {
+            m_nNext += length + 1;
+        } else if (!m_bAtEnd) {
+            ReadOn();
+            continue;
+        } else if (length == 0) {
+            return false;
+        } else {
+            // The file ends inside its last line; one cut between the CR and the LF of its line end
+            // still holds the whole line.
+            m_nNext = m_nFilled;
+            m_bUnended = text[length - 1] != '\r';
+        }
+        // In text mode the CR of a CR LF pair belongs to the line end, and so does a CR that ends
+        // the file.
+        if (m_file.m_textMode && length > 0 && text[length - 1] == '\r')
+            --length;
+        line = std::string_view(text.data(), length);
+        return true;
+    }
+}

@@ -310,31 +310,40 @@ TEST(NumberText, SplitFieldsAgreesWithAByteByByteSplitOfAnyBytes)
 
 // Fields of a line of blocks the walk finds in one pass each: a field that crosses a block's end,
 // fields of 64 bytes and more, lead bytes before a separator at a block's start. Each field comes
-// with the digits and points of its bytes, one bit a byte, where it is shorter than 64 bytes.
+// with the digits and points of its bytes, one bit a byte, where it is shorter than 64 bytes. The
+// walk over a line that a text begins with ends at its first line feed, behind a lead byte too,
+// among other control bytes.
 TEST(NumberText, ClassedFieldsAreTheFieldsOfAByteByByteSplitWithTheirBytesClasses)
 {
-    const char alphabet[] = {'1', '9', '0', '.', ',', '/', ':', ' ', 'a', '\x81', '\xB6', '\xFE', '\x2C', '\x80', '\xFF'};
+    const char alphabet[] = {'1', '9', '0', '.', ',', '/', ':', ' ', 'a', '\x81', '\xB6', '\xFE', '\x2C', '\x80', '\xFF', '\r'};
     std::mt19937 random(64);
     for (int round = 0; round < 4000; ++round) {
         // Now and then a line of few separators, so that fields run past a block.
         const size_t commas = round % 3 == 0 ? 40 : 4;
         std::string s(random() % 200, '\0');
         for (char& c : s)
-            c = random() % commas == 0 ? ',' : alphabet[random() % sizeof alphabet];
+            c = random() % commas == 0 ? ',' : random() % 50 == 0 ? '\n' : alphabet[random() % sizeof alphabet];
         std::vector<std::string> fields;
-        ForEachClassedField(s, ',', [&](size_t from, size_t to, const CByteClasses& bytes) {
-            const std::string field = s.substr(from, to - from);
-            fields.push_back(field);
-            CByteClasses expected;
-            for (size_t i = 0; i < field.size() && field.size() < 64; ++i) {
-                expected.digits |= uint64_t{field[i] >= '0' && field[i] <= '9'} << i;
-                expected.points |= uint64_t{field[i] == '.'} << i;
-            }
-            const uint64_t meant = field.size() < 64 ? (uint64_t{1} << field.size()) - 1 : 0;
-            EXPECT_EQ(bytes.digits & meant, expected.digits) << s << " / " << field;
-            EXPECT_EQ(bytes.points & meant, expected.points) << s << " / " << field;
-        });
+        const auto take = [&](const std::string& text) {
+            return [&](size_t from, size_t to, const CByteClasses& bytes) {
+                const std::string field = text.substr(from, to - from);
+                fields.push_back(field);
+                CByteClasses expected;
+                for (size_t i = 0; i < field.size() && field.size() < 64; ++i) {
+                    expected.digits |= uint64_t{field[i] >= '0' && field[i] <= '9'} << i;
+                    expected.points |= uint64_t{field[i] == '.'} << i;
+                }
+                const uint64_t meant = field.size() < 64 ? (uint64_t{1} << field.size()) - 1 : 0;
+                EXPECT_EQ(bytes.digits & meant, expected.digits) << text << " / " << field;
+                EXPECT_EQ(bytes.points & meant, expected.points) << text << " / " << field;
+            };
+        };
+        ForEachClassedField(s, ',', take(s));
         ASSERT_EQ(fields, ByteByByteFields(s, ',')) << s;
+        fields.clear();
+        const size_t lineFeed = std::min(s.find('\n'), s.size());
+        ASSERT_EQ(ForEachClassedFieldOfLine(s, ',', take(s)), lineFeed) << s;
+        ASSERT_EQ(fields, ByteByByteFields(s.substr(0, lineFeed), ',')) << s;
     }
 }
 

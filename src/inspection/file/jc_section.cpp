@@ -474,13 +474,13 @@ private:
         };
         for (;;) {
             std::string_view line;
-            if (!NextLine(decipher, line))
+            CRowValue values[kMaxValues];
+            int count = 0;
+            if (!NextRow(block, decipher, line, values, count))
                 return endAt({}, BlockReadEnd::EndOfFile);
             if (line.empty())
                 continue;
             // A comma after a lone lead byte splits nothing and still makes the line a row.
-            CRowValue values[kMaxValues];
-            const int count = SplitRow(block, line, values);
             if (count == 1 && line.find(',') == std::string_view::npos) {
                 // Rows stand plain, the lines around them enciphered: a line that is no row is
                 // read as the others are.
@@ -532,18 +532,33 @@ private:
     // The values a row's texts and ID come from: nine texts of a layer row and one more.
     static constexpr int kMaxValues = 10;
 
-    // The fields of a line, the first block.texts + 1 of them into values (the texts and
-    // a structure row's ID), as they stand; returns how many the line holds.
-    static int SplitRow(const CJcBlock& block, std::string_view line, CRowValue (&values)[kMaxValues])
+    // The next line of a block, as NextLine gives it, and its fields, the first block.texts + 1 of
+    // them into values (the texts and a structure row's ID), as they stand, and how many it holds
+    // into count. A row read in place and standing plain is split in the pass that finds its end.
+    bool NextRow(const CJcBlock& block, BOOL decipher, std::string_view& line, CRowValue (&values)[kMaxValues],
+                 int& count)
     {
-        const int kept = block.texts + 1;
-        int count = 0;
-        ForEachField(line, ',', [&](size_t from, size_t to) {
+        const auto keep = [&values, &count, kept = block.texts + 1](size_t from, size_t to, const CByteClasses&) {
             if (count < kept)
                 values[count] = {from, to};
             ++count;
-        });
-        return count;
+        };
+        if (!m_lines || (decipher && !m_file.GetKey().IsEmpty())) {
+            if (!NextLine(decipher, line))
+                return false;
+            count = 0;
+            ForEachClassedField(line, ',', keep);
+            return true;
+        }
+        if (!m_lines->Next(line, [&](std::string_view text) {
+                count = 0;
+                return ForEachClassedFieldOfLine(text, ',', keep);
+            }))
+            return false;
+        // The last field ends with the line, without the CR of a CR LF line end.
+        if (count > 0 && count <= block.texts + 1)
+            values[count - 1].to = std::min(values[count - 1].to, line.size());
+        return true;
     }
 
     // The values of a row into a record as a new one is; fields no value reaches stay empty. False
