@@ -590,17 +590,35 @@ std::optional<std::string_view> FirstUntakenField(std::span<const CInputColumn> 
 {
     std::optional<std::string_view> refused;
     size_t part = 0;
-    ForEachClassedField(text, '|', ';', [&](size_t from, size_t to, const CByteClasses& bytes) {
+    // Inline in both walks: a call a field costs as much as judging it.
+    const auto take = [&](size_t from, size_t to, const CByteClasses& bytes) __attribute__((always_inline)) {
         const size_t index = part;
         const bool endsRecord = to == text.size() || text[to] == '|';
         // Without a branch: which separator ends a field follows no pattern a predictor learns.
         part = (part + 1) * static_cast<size_t>(!endsRecord && part + 1 != parts.size());
-        if (refused || !judges(index) || to == from || plain(index, text.substr(from, to - from), bytes))
+        if (refused || !judges(index) || to == from ||
+            plain(index, std::string_view(text.data() + from, to - from), bytes))
             return;
         const std::string_view field = SplitField(text, from, to);
         if (!TakesJudgedField(parts[index], field))
             refused = field;
-    });
+    };
+    // A short text of no character, as most are, is split at every separator of the one block of
+    // its bytes, up to the first field refused.
+    if (text.size() < 64) {
+        const CBlockBytes block = BlockBytesOf(text.data(), text.size(), '|', ';');
+        if ((block.high | block.controls) == 0) {
+            size_t from = 0;
+            for (uint64_t ends = block.separators | uint64_t{1} << text.size(); ends != 0 && !refused;
+                 ends &= ends - 1) {
+                const size_t to = static_cast<size_t>(std::countr_zero(ends));
+                take(from, to, block.classes.From(from));
+                from = to + 1;
+            }
+            return refused;
+        }
+    }
+    ForEachClassedField(text, '|', ';', take);
     return refused;
 }
 
