@@ -14,6 +14,12 @@ public:
     // Empties the table, then builds rows x cols empty cells under the title; FALSE (and an
     // empty table) for fewer than one row or column.
     virtual BOOL CreateTable(int rows, int cols, CString title, BOOL clearUndo = TRUE) = 0;
+    // The same table of no rows yet, with room for rows, written row by row: AddRow before each
+    // row's cells, EndRows after the last.
+    virtual BOOL CreateTableByRows(int rows, int cols, CString title, BOOL clearUndo = TRUE) = 0;
+    // Adds an empty row at the end and returns it.
+    virtual int AddRow() = 0;
+    virtual void EndRows() = 0;
     // Grows or cuts the rows, keeping the cells of the rows kept.
     virtual BOOL SetRowCount(int n) = 0;
     virtual int GetRowCount() const = 0;

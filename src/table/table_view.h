@@ -131,12 +131,12 @@ public:
     // before each row's cells, EndRows after the last. Each row's cells, taken over from the last
     // table's rows, are emptied as the row comes, so that a long table goes through memory once
     // rather than emptied in a pass of its own and then written.
-    BOOL CreateTableByRows(int rows, int cols, CString title, BOOL clearUndo = TRUE);
+    BOOL CreateTableByRows(int rows, int cols, CString title, BOOL clearUndo = TRUE) override;
     // Adds an empty row at the end and returns it; nothing is laid out.
-    int AddRow();
+    int AddRow() override;
     // The last table's rows not taken over are freed; the table is measured and laid out when it
     // is next painted.
-    void EndRows();
+    void EndRows() override;
     BOOL ResetTable(BOOL clearUndo = TRUE);
     BOOL SetRowCount(int n) override;
     // Before the given row, or appended when before is negative; returns the new row count.

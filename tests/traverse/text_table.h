@@ -32,6 +32,17 @@ public:
         noteLines = 0;
         return rows >= 1 && cols >= 1;
     }
+    BOOL CreateTableByRows(int, int cols, CString newTitle, BOOL clearUndo) override
+    {
+        CreateTable(0, cols, newTitle, clearUndo);
+        return cols >= 1;
+    }
+    int AddRow() override
+    {
+        SetRowCount(m_rows + 1);
+        return m_rows;
+    }
+    void EndRows() override {}
     BOOL SetRowCount(int n) override
     {
         m_cells.resize(static_cast<size_t>(n * m_cols));

@@ -15,10 +15,6 @@ using namespace section_tables;
 
 namespace {
 
-// Rows raised ahead when a stake's first row, or a later one, lies beyond the table.
-constexpr int kFirstRowAhead = 200;
-constexpr int kLaterRowAhead = 100;
-
 // A listed stake of the converted tables: evaluated, its centre ground found, and per side (1
 // the left) its points outward from the centre, the centre itself left out.
 struct CListedStake {
@@ -70,20 +66,18 @@ StakeRead ReadStake(const CHdm& model, CPmZdView& view, const CHdm::CStrDmx& row
 
 using CCells = CTableView::CCol*;
 
-// The cells of row j of stake i's block. The first row carries the serial, the stake and, where
-// the table has that column, the typed centre elevation; later rows join those cells to the
-// first's.
-CCells BlockRow(CRowCursor& rows, CPmZdView& view, int j, int i, const CHdm::CStrDmx& row, BOOL centreColumn,
-                int laterAhead = kLaterRowAhead)
+// The cells of row j of stake i's block, added to a table started by rows. The first row carries
+// the serial, the stake and, where the table has that column, the typed centre elevation; later
+// rows join those cells to the first's.
+CCells BlockRow(CRowCursor& rows, CPmZdView& view, int j, int i, const CHdm::CStrDmx& row, BOOL centreColumn)
 {
+    const CCells cells = view.RowCells(rows.Next(0));
     const int last = centreColumn ? 3 : 2;
     if (j > 0) {
-        const CCells cells = view.RowCells(rows.Next(laterAhead));
         for (int col = 1; col <= last; ++col)
             cells[col].m_bJoined = TRUE;
         return cells;
     }
-    const CCells cells = view.RowCells(rows.Next(kFirstRowAhead));
     cells[1].m_strText = FormatInt(i + 1);
     cells[2].m_strText = row.m_strStation;
     if (centreColumn)
@@ -92,8 +86,8 @@ CCells BlockRow(CRowCursor& rows, CPmZdView& view, int j, int i, const CHdm::CSt
 }
 
 // At most the rows the converted tables take: per stake one per field of the longer side, or
-// with a row for the centre one per field of both sides. Started with them, a long table is not
-// grown and laid out again block by block.
+// with a row for the centre one per field of both sides. With room made for them, a long table's
+// rows are not moved as it grows.
 int MostRows(const CHdm& model, bool pointList)
 {
     // The bars of ground lines of thousands of stakes are counted eight bytes at a time.
@@ -129,7 +123,7 @@ template <class Fill>
 void ListStakes(const CHdm& model, CPmZdView& view, Fill fill)
 {
     CListedStake stake;
-    CRowCursor rows(view);
+    CRowCursor rows(view, true);
     CString faulty;
     for (int i = 0; i < model.m_arDmx.GetSize(); ++i) {
         const CHdm::CStrDmx& row = model.m_arDmx[i];
@@ -220,17 +214,17 @@ void CHdm::ShowGroundLineSurveyTable()
             {"左侧地面点", "X(m)", 3, 4}, {"", "Y(m)", 1, 4}, {"", height, 1, 4},
             {"右侧地面点", "X(m)", 3, 4}, {"", "Y(m)", 1, 4}, {"", height, 1, 4},
         };
-        StartTable(*view, m_arDmx.GetSize(), "横断面地面线测量数据表", columns);
+        StartTableByRows(*view, m_arDmx.GetSize(), "横断面地面线测量数据表", columns);
     } else {
         const CResultColumn columns[] = {
             {"序号", "", 1, 4},           {"桩号", "", 1, 4},     {"中桩高程", "", 1, 4},
             {"左侧地面点", "平距(m)", 2, 4}, {"", height, 1, 4},
             {"右侧地面点", "平距(m)", 2, 4}, {"", height, 1, 4},
         };
-        StartTable(*view, m_arDmx.GetSize(), "横断面地面线数据表", columns);
+        StartTableByRows(*view, m_arDmx.GetSize(), "横断面地面线数据表", columns);
     }
 
-    CRowCursor rows(*view);
+    CRowCursor rows(*view, true);
     CStringArray fields[2];
     CStringArray values;
     for (int i = 0; i < m_arDmx.GetSize(); ++i) {
@@ -239,7 +233,7 @@ void CHdm::ShowGroundLineSurveyTable()
         SplitString(row.m_strGroundR, fields[1], '|');
         const int count = std::max({fields[0].GetSize(), fields[1].GetSize(), 1});
         for (int j = 0; j < count; ++j) {
-            const CCells cells = BlockRow(rows, *view, j, i, row, TRUE, 0);
+            const CCells cells = BlockRow(rows, *view, j, i, row, TRUE);
             for (int side = 0; side < 2; ++side) {
                 if (j >= fields[side].GetSize())
                     continue;
@@ -275,7 +269,7 @@ void CHdm::ShowGroundLineTable()
         {"左侧地面点", "平距(m)", 2, 4}, {"", "高程(m)", 1, 4},
         {"右侧地面点", "平距(m)", 2, 4}, {"", "高程(m)", 1, 4},
     };
-    StartTable(*view, MostRows(*this, false), "横断面地面线数据表(平距高程格式)", columns);
+    StartTableByRows(*view, MostRows(*this, false), "横断面地面线数据表(平距高程格式)", columns);
     ListStakes(*this, *view, [view](CRowCursor& rows, int i, const CStrDmx& row, const CListedStake& stake) {
         for (int j = 0; j < BlockRows(stake); ++j) {
             const CCells cells = BlockRow(rows, *view, j, i, row, TRUE);
@@ -303,13 +297,13 @@ void CHdm::ShowGroundLineXyzTable(int variant)
             {"左侧地面点", "平距", 4, 4}, {"", "X(m)", 1, 4}, {"", "Y(m)", 1, 4}, {"", "H(m)", 1, 4},
             {"右侧地面点", "平距", 4, 4}, {"", "X(m)", 1, 4}, {"", "Y(m)", 1, 4}, {"", "H(m)", 1, 4},
         };
-        StartTable(*view, MostRows(*this, false), title, columns);
+        StartTableByRows(*view, MostRows(*this, false), title, columns);
     } else {
         const CResultColumn columns[] = {
             {"序号", "", 1, 4},   {"桩号", "", 1, 4},   {"点位", "", 1, 4}, {"平距", "(m)", 1, 4},
             {"坐标", "X(m)", 3, 4}, {"", "Y(m)", 1, 4}, {"", "H(m)", 1, 4},
         };
-        StartTable(*view, MostRows(*this, true), title, columns);
+        StartTableByRows(*view, MostRows(*this, true), title, columns);
     }
     view->SetPointColumns(2, 4, 5, 6, 7, 0, 0, 0, 0);
     ListStakes(*this, *view, [view, variant](CRowCursor& rows, int i, const CStrDmx& row, const CListedStake& stake) {

@@ -34,26 +34,47 @@ void StartTable(CPmZdView& view, int rows, const char* title, const CResultColum
     SetResultColumns(view, columns);
 }
 
+// The same table written row by row, room made for the rows given: a cursor over it adds each
+// row as it is taken, its cells emptied as they come, so that a long table goes through memory
+// once rather than emptied in a pass of its own and then written.
+template <std::size_t N>
+void StartTableByRows(CPmZdView& view, int rows, const char* title, const CResultColumn (&columns)[N])
+{
+    view.EnableTotalStation(FALSE);
+    view.CreateTableByRows(rows, static_cast<int>(N), title, TRUE);
+    SetResultColumns(view, columns);
+}
+
 // Takes the rows of a table one after the other from row 1. Every change of the row count lays
 // the whole table out again, so a row beyond the table raises the count ahead: by the block
 // asked for, or by the rows already taken where they are more, which keeps a long table from
 // being laid out once per block.
 class CRowCursor {
 public:
-    explicit CRowCursor(CResultTable& table) : m_table(table) {}
+    // addsRows for a table started by rows, which grows by each row taken.
+    explicit CRowCursor(CResultTable& table, bool addsRows = false) : m_table(table), m_bAddsRows(addsRows) {}
 
     int Next(int ahead)
     {
+        if (m_bAddsRows)
+            return m_nRow = m_table.AddRow();
         if (++m_nRow > m_table.GetRowCount())
             m_table.SetRowCount(m_nRow + (ahead > 0 ? std::max(ahead, m_nRow) : 0));
         return m_nRow;
     }
     int Row() const { return m_nRow; }
     // Cuts the table to the rows taken.
-    void Finish() { m_table.SetRowCount(m_nRow); }
+    void Finish()
+    {
+        if (m_bAddsRows)
+            m_table.EndRows();
+        else
+            m_table.SetRowCount(m_nRow);
+    }
 
 private:
     CResultTable& m_table;
+    const bool m_bAddsRows;
     int m_nRow = 0;
 };
 
