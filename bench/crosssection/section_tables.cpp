@@ -25,8 +25,9 @@ struct TableSetup {
     {
         KeepFreedMemory();
         LayGroundLineStakes(line, sections, stakes, kStakeSpacing);
-        // The table lists the stakes the line evaluates; their preparation is not timed here.
-        sections.m_bPrepared = 1;
+        // The table lists the stakes the line evaluates, prepared as the table prepares them
+        // first; their preparation is not timed here.
+        sections.PrepareSections();
         // Once untimed, so that no timed run pays for memory the process first touches.
         sections.ShowGroundLineXyzTable(2);
     }

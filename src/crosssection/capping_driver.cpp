@@ -305,6 +305,7 @@ int CHdm::CapSections(int index, BOOL keepDesignLines)
 
 int CHdm::TrimGroundLines(int i)
 {
+    m_bGroundAsTyped = 0;
     CDDmSj& section = m_arDDmSj[i];
     const bool extended = m_nGroundExtendMode >= 1 && !IsFullySpecified(EditedDesignRow(*this, section));
     const struct {

@@ -66,6 +66,7 @@ int CHdm::PrepareClearingLines(int i)
         return 1;
     section.m_nTopsoil = -1;
     section.m_dTopsoilDepth = 0.0;
+    m_bGroundAsTyped = 0;
     ExtendGroundLine(section.m_arGroundL, m_nGroundExtendMode);
     ExtendGroundLine(section.m_arGroundR, m_nGroundExtendMode);
 

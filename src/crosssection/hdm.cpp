@@ -21,6 +21,7 @@ void CHdm::ResetResults()
     m_bGridEarthworkDone = 0;
     m_bWallLibChecked = 0;
     m_bPrepared = 0;
+    m_bGroundAsTyped = 0;
     m_bDesignLinesMade = 0;
     m_bStakeDataReady = 0;
     m_bCapped = 0;

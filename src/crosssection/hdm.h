@@ -539,6 +539,9 @@ public:
     int m_bWallLibChecked = 0;
     int m_nWallRowHint[2] = {0, 0}; // placement row GetWallAt found last, left then right; not saved
     int m_bPrepared = 0;
+    // The prepared records of the computation range hold each stake's ground lines as its row
+    // reads them: set by the preparation, cleared by what extends or trims them for capping.
+    int m_bGroundAsTyped = 0;
     int m_bDesignLinesMade = 0;
     int m_bStakeDataReady = 0;      // per-stake design data, the sections' base data
     int m_bCapped = 0;

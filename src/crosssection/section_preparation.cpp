@@ -201,7 +201,7 @@ int CHdm::PrepareSections()
         return 0;
     }
     SizeSectionRecords(*this, m_arDmx.GetSize());
-    m_bPrepared = m_bDesignLinesMade = m_bStakeDataReady = m_bCapped = 0;
+    m_bPrepared = m_bGroundAsTyped = m_bDesignLinesMade = m_bStakeDataReady = m_bCapped = 0;
     m_dMaxSectionWidth = 0.0;
     m_nCalcFirst = m_nCalcLast = -1;
     if (!line || line->GetPlanElementCount() < 1) {
@@ -316,7 +316,7 @@ int CHdm::PrepareSections()
     MarkDeductionStakes(*this, std::max(start, m_arDDmSj[0].m_Zh.station),
                         std::min(end, m_arDDmSj[m_arDDmSj.GetSize() - 1].m_Zh.station));
     model_host::MarkCrossSectionTable("HDM_DMX", false);
-    m_bPrepared = 1;
+    m_bPrepared = m_bGroundAsTyped = 1;
     return 1;
 }
 

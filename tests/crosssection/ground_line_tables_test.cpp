@@ -136,6 +136,26 @@ TEST_F(GroundLineTableTest, OffsetsAndElevationsCountFromTheCentreWhateverTheInp
     }
 }
 
+TEST_F(GroundLineTableTest, GroundExtendedForCappingIsListedAsTyped)
+{
+    // The table takes the points the preparation parsed, until capping extends them outward.
+    AddRow("K0+100", "50", "2;51|5;52", "3;49");
+    m_model.ShowGroundLineXyzTable(1);
+    ASSERT_EQ(m_model.m_bPrepared, 1) << Reported();
+    std::vector<Texts> typed;
+    for (int r = 1; r <= View().GetRowCount(); ++r)
+        typed.push_back(Cells(r, 1, 7));
+    ASSERT_EQ(typed.size(), 4u);
+    m_model.m_nGroundExtendMode = 2;
+    m_model.m_nTopsoilMode = 0;
+    m_model.PrepareClearingLines(0);
+    ASSERT_EQ(m_model.m_arDDmSj[0].m_arGroundL.GetSize(), 4);
+    m_model.ShowGroundLineXyzTable(1);
+    ASSERT_EQ(View().GetRowCount(), 4);
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_EQ(Cells(r, 1, 7), typed[static_cast<size_t>(r - 1)]) << r;
+}
+
 TEST_F(GroundLineTableTest, StakesThatDoNotEvaluateOrAreFaultyAreLeftOutOfTheConvertedTables)
 {
     // The profile starts at K0+050, so K0+000 has no design elevation; the computation range

@@ -7,23 +7,35 @@
 #include "geometry/number_text.h"
 #include "model/model_host.h"
 #include "platform/byte_words.h"
+#include "platform/prefetch.h"
 #include "platform/wait_cursor.h"
 
 #include <algorithm>
+#include <span>
 
 using namespace section_tables;
 
 namespace {
 
 // A listed stake of the converted tables: evaluated, its centre ground found, and per side (1
-// the left) its points outward from the centre, the centre itself left out.
+// the left) its points outward from the centre, the centre itself left out. They lie in the
+// prepared section record, or in the stake's own room where the row is read here.
 struct CListedStake {
-    CZh zh;
+    const CZh* zh = nullptr;
     double centreElevation = 0.0;
-    CArray<CDataUnit> points[2];
+    std::span<const CDataUnit> points[2];
+    CZh readZh;
+    CArray<CDataUnit> readPoints[2];
 };
 
 enum class StakeRead { Listed, NotEvaluated, Faulty };
+
+// The points of a parsed ground line after its centre, which comes first.
+std::span<const CDataUnit> OutwardOfCentre(const CArray<CDataUnit>& line)
+{
+    return line.IsEmpty() ? std::span<const CDataUnit>()
+                          : std::span<const CDataUnit>(line.GetData() + 1, static_cast<size_t>(line.GetSize() - 1));
+}
 
 // The view to build a ground-line table into: null when there is no ground line, or when the
 // sections cannot be prepared, which is shown in place of the table.
@@ -41,25 +53,44 @@ CPmZdView* GroundLineTableView(CHdm& model)
 
 // A stake is listed where its riro is designed whole; its centre ground is found as the section
 // preparation finds it, so that heights typed against the centre count from the real centre.
-// The preparation checks only the rows of its range, so a side the parser rejects is told here.
-StakeRead ReadStake(const CHdm& model, CPmZdView& view, const CHdm::CStrDmx& row, CListedStake& stake)
+// The stakes of the preparation's range were evaluated and parsed just so: they are taken from
+// its records while those hold the ground as typed. The preparation checks only the rows of its
+// range, so a side the parser rejects elsewhere is told here.
+StakeRead ReadStake(const CHdm& model, CPmZdView& view, int i, CListedStake& stake)
 {
-    stake.zh.station = view.ParseStation(row.m_strStation);
-    view.EvaluateStation(stake.zh, true, false);
+    if (model.m_bPrepared && model.m_bGroundAsTyped && i >= model.m_nCalcFirst && i <= model.m_nCalcLast &&
+        i < model.m_arDDmSj.GetSize()) {
+        const CHdm::CDDmSj& section = model.m_arDDmSj[i];
+        stake.zh = &section.m_Zh;
+        stake.centreElevation = section.m_dGroundElev;
+        stake.points[1] = OutwardOfCentre(section.m_arGroundL);
+        stake.points[0] = OutwardOfCentre(section.m_arGroundR);
+        // The records of thousands of stakes lie far beyond the cache: the next stake's points
+        // are asked for while this one's rows are written.
+        if (i < model.m_nCalcLast && i + 1 < model.m_arDDmSj.GetSize()) {
+            const CHdm::CDDmSj& next = model.m_arDDmSj[i + 1];
+            for (const CArray<CDataUnit>* line : {&next.m_arGroundL, &next.m_arGroundR})
+                PrefetchBytes(line->GetData(), line->GetSize() * sizeof(CDataUnit));
+        }
+        return StakeRead::Listed;
+    }
+    const CHdm::CStrDmx& row = model.m_arDmx[i];
+    stake.zh = &stake.readZh;
+    stake.readZh.station = view.ParseStation(row.m_strStation);
+    view.EvaluateStation(stake.readZh, true, false);
     double x = 0.0;
     double y = 0.0;
-    if (!(stake.zh.doneFlags & CZh::DoneLevels) ||
-        !model.FindCentreGround(row, stake.zh, stake.centreElevation, x, y).IsEmpty())
+    if (!(stake.readZh.doneFlags & CZh::DoneLevels) ||
+        !model.FindCentreGround(row, stake.readZh, stake.centreElevation, x, y).IsEmpty())
         return StakeRead::NotEvaluated;
     for (int side : {1, 0}) {
-        CArray<CDataUnit>& points = stake.points[side];
+        CArray<CDataUnit>& points = stake.readPoints[side];
         const CString& text = side ? row.m_strGroundL : row.m_strGroundR;
         if (!ParseGroundLinePoints(text, points, model.m_nGroundOffsetType, model.m_nGroundHeightType,
                                    stake.centreElevation, x, y)
                  .IsEmpty())
             return StakeRead::Faulty;
-        if (!points.IsEmpty())
-            points.RemoveAt(0);
+        stake.points[side] = OutwardOfCentre(points);
     }
     return StakeRead::Listed;
 }
@@ -114,7 +145,7 @@ int MostRows(const CHdm& model, bool pointList)
 // Rows of a block: one per point of the longer side, at least one.
 int BlockRows(const CListedStake& stake)
 {
-    return std::max({stake.points[0].GetSize(), stake.points[1].GetSize(), 1});
+    return static_cast<int>(std::max({stake.points[0].size(), stake.points[1].size(), size_t{1}}));
 }
 
 // The listed stakes of a converted table, each handed to fill with its row and index; the
@@ -127,7 +158,7 @@ void ListStakes(const CHdm& model, CPmZdView& view, Fill fill)
     CString faulty;
     for (int i = 0; i < model.m_arDmx.GetSize(); ++i) {
         const CHdm::CStrDmx& row = model.m_arDmx[i];
-        const StakeRead read = ReadStake(model, view, row, stake);
+        const StakeRead read = ReadStake(model, view, i, stake);
         if (read == StakeRead::Faulty)
             faulty += (faulty.IsEmpty() ? "" : "、") + row.m_strStation;
         if (read == StakeRead::Listed)
@@ -160,13 +191,13 @@ void WritePointList(CRowCursor& rows, CPmZdView& view, int i, const CHdm::CStrDm
                     int layout)
 {
     int j = 0;
-    const CAcrossStake across(stake.zh);
+    const CAcrossStake across(*stake.zh);
     const auto centre = [&] {
         const CCells cells = BlockRow(rows, view, j++, i, row, FALSE);
         cells[3].m_strText = "中桩";
         cells[4].m_strText = "0";
-        FormatDoubleInto(cells[5].m_strText, stake.zh.x, view.m_nCoordDecimals);
-        FormatDoubleInto(cells[6].m_strText, stake.zh.y, view.m_nCoordDecimals);
+        FormatDoubleInto(cells[5].m_strText, stake.zh->x, view.m_nCoordDecimals);
+        FormatDoubleInto(cells[6].m_strText, stake.zh->y, view.m_nCoordDecimals);
         // A centre taken from the profile or typed as X;Y;H has no elevation text to show.
         const CString& typed = row.m_strCenterElev;
         if (typed.IsEmpty() || typed.Find(';') >= 0)
@@ -182,7 +213,7 @@ void WritePointList(CRowCursor& rows, CPmZdView& view, int i, const CHdm::CStrDm
             cells[3].m_bJoined = TRUE;
         WriteGroundPoint(view, cells, 4, stake, across, side, k, TRUE);
     };
-    const int left = stake.points[1].GetSize();
+    const int left = static_cast<int>(stake.points[1].size());
     if (layout == 1) {
         centre();
         for (int k = 0; k < left; ++k)
@@ -192,7 +223,7 @@ void WritePointList(CRowCursor& rows, CPmZdView& view, int i, const CHdm::CStrDm
             point(1, k, k == left - 1);
         centre();
     }
-    for (int k = 0; k < stake.points[0].GetSize(); ++k)
+    for (int k = 0; k < static_cast<int>(stake.points[0].size()); ++k)
         point(0, k, k == 0);
 }
 
@@ -274,7 +305,7 @@ void CHdm::ShowGroundLineTable()
         for (int j = 0; j < BlockRows(stake); ++j) {
             const CCells cells = BlockRow(rows, *view, j, i, row, TRUE);
             for (int side : {1, 0}) {
-                if (j >= stake.points[side].GetSize())
+                if (j >= static_cast<int>(stake.points[side].size()))
                     continue;
                 const int col = side ? 4 : 6;
                 FormatDoubleInto(cells[col].m_strText, stake.points[side][j].x, view->m_nDistanceDecimals);
@@ -311,11 +342,11 @@ void CHdm::ShowGroundLineXyzTable(int variant)
             WritePointList(rows, *view, i, row, stake, variant);
             return;
         }
-        const CAcrossStake across(stake.zh);
+        const CAcrossStake across(*stake.zh);
         for (int j = 0; j < BlockRows(stake); ++j) {
             const CCells cells = BlockRow(rows, *view, j, i, row, TRUE);
             for (int side : {1, 0})
-                if (j < stake.points[side].GetSize())
+                if (j < static_cast<int>(stake.points[side].size()))
                     WriteGroundPoint(*view, cells, side ? 4 : 8, stake, across, side, j, FALSE);
         }
     });
