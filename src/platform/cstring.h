@@ -244,6 +244,12 @@ private:
         } else if (length == 0) {
             // Rows of files hold many empty fields.
             SetLength(0);
+        } else if (IsHeap() && length <= (Load<uint32_t>(12) & kMaxRoom)) {
+            // Within the room a text already has, as the fields of rows read over spare ones are.
+            char* data = Load<char*>(0);
+            std::memmove(data, text, length);
+            Store<uint32_t>(8, static_cast<uint32_t>(length));
+            data[length] = '\0';
         } else {
             AssignLong(text, length);
         }
