@@ -707,6 +707,70 @@ bool AllFieldsSignedPlainNumbers(std::string_view s)
     return noDigitCarry == 0;
 }
 
+// Whether every field of a short compound text (below 64 bytes, every byte in 0x20..0x7F, block
+// the classes of its bytes split at '|' and ';') that its part judges is empty or a plain number
+// that its part takes as it stands, as FirstUntakenField's plain would take it: found for all the
+// fields at once from bit masks, without a step a field. A carry added at a field's start runs
+// through the bytes that end no field up to its end. False sends the text field by field.
+bool EveryJudgedFieldPlain(const CJudgedParts& parts, std::string_view text, const CBlockBytes& block)
+{
+    const size_t count = parts.parts.size();
+    if (count > CJudgedParts::kFlagged)
+        return false;
+    const uint64_t within = (uint64_t{1} << text.size()) - 1;
+    const uint64_t separators = block.separators & within;
+    const uint64_t digits = block.classes.digits & within;
+    const uint64_t points = block.classes.points & within;
+    uint64_t pipes = 0;
+    for (uint64_t rest = separators; rest != 0; rest &= rest - 1)
+        pipes |= text[static_cast<size_t>(std::countr_zero(rest))] == '|' ? rest & (0 - rest) : 0;
+    const uint64_t ends = separators | uint64_t{1} << text.size();
+    const uint64_t inner = ~ends;
+    const uint64_t starts = separators << 1 | 1;
+    const uint64_t recordStarts = pipes << 1 | 1;
+    const auto endsOf = [&](uint64_t fieldStarts) { return (inner + fieldStarts) & ends; };
+    // The starts of the non-empty fields that take a plain number, by the sign their part takes,
+    // and of those whose part takes no point; the fields of one part at a time, from the records'
+    // first on.
+    uint64_t judged[3] = {};
+    uint64_t pointless = 0;
+    for (uint64_t fields = recordStarts, part = 0; fields != 0; part = part + 1 == count ? 0 : part + 1) {
+        if (const uint64_t filled = fields & inner; filled != 0 && parts.Judges(part)) {
+            if ((parts.plain >> part & 1) == 0)
+                return false;
+            judged[static_cast<size_t>(parts.signs[part])] |= filled;
+            pointless |= parts.points[part] ? 0 : filled;
+        }
+        fields = endsOf(fields) << 1 & starts & ~recordStarts;
+    }
+    const uint64_t all = judged[0] | judged[1] | judged[2];
+    const uint64_t bytes = endsOf(all) - all;
+    // Every byte but digits and points is a sign that starts its field where its part takes one.
+    const uint64_t others = bytes & ~(digits | points);
+    if ((others & ~all) != 0)
+        return false;
+    for (uint64_t rest = others; rest != 0; rest &= rest - 1) {
+        const size_t at = static_cast<size_t>(std::countr_zero(rest));
+        const uint64_t signs = text[at] == '-' ? judged[1] | judged[2] : text[at] == '+' ? judged[2] : 0;
+        if ((signs >> at & 1) == 0)
+            return false;
+    }
+    // A digit in each field: a carry from a sign or a point it starts with runs to its first digit.
+    const uint64_t noDigits = bytes & ~digits;
+    if (((noDigits + (all & noDigits)) & ~noDigits & ends) != 0)
+        return false;
+    // One point at most, where the part takes one: a carry from after a point runs through digits.
+    const uint64_t fieldPoints = points & bytes;
+    if (((digits + (fieldPoints << 1)) & fieldPoints) != 0 || (fieldPoints & (endsOf(pointless) - pointless)) != 0)
+        return false;
+    // At most eight digits from the start of the number past its sign.
+    uint64_t nine = digits & digits >> 1;
+    nine &= nine >> 2;
+    nine &= nine >> 4;
+    nine &= digits >> 8;
+    return (nine & ((all & ~others) | (all & others) << 1)) == 0;
+}
+
 } // namespace
 
 bool TakesKeptText(const CInputColumn& column, std::span<const CInputColumn> parts, const CString& text)
@@ -724,6 +788,12 @@ bool TakesKeptText(const CInputColumn& column, const CJudgedParts& parts, const 
         return TakesKeptText(column, text);
     if (parts.everySignedPlain && AllFieldsSignedPlainNumbers(text.view()))
         return true;
+    // Most short texts are taken from the one block of their bytes; the others are walked.
+    if (const std::string_view view = text.view(); view.size() < 64) {
+        const CBlockBytes block = BlockBytesOf(view.data(), view.size(), '|', ';');
+        if ((block.high | block.controls) == 0 && EveryJudgedFieldPlain(parts, view, block))
+            return true;
+    }
     return !FirstUntakenField(
         parts.parts, [&parts](size_t index) { return parts.Judges(index); },
         [&parts](size_t index, std::string_view field, const CByteClasses& bytes) {

@@ -286,19 +286,31 @@ TEST(CellInput, CompoundNumberTextsGetTheVerdictsOfTheirFields)
         return true;
     };
     // Records led by a name and a station, as the inspection records keep their points, with
-    // double-byte names whose second byte is a separator's.
+    // double-byte names whose second byte is a separator's; and records of parts of every sign and
+    // point a number may have, one that is no number and one that judges nothing.
     static constexpr CInputColumn kNamed[] = {{"点名", 8}, {"桩号", 5}, {"实测X(m)", 4}, {"宽度(m)", 3}};
+    static constexpr CInputColumn kSigned[] = {{"点名", 8}, {"点数", 1}, {"高差", 2}, {"宽度(m)", 3},
+                                               {"角度", 6}, {"断面桩号", 9}, {"高程", 4}};
     const CJudgedParts named{kNamed};
+    const CJudgedParts signedParts{kSigned};
     const char* const pieces[] = {"P12", "\xB0\x7C", "\xB0\x3B", "K0+020", "K0+02x", "-12.250", "12.250", " 7 ", "", "1e3"};
+    const char* const numbers[] = {"", "", "-5", "+5", "5.", ".5", "-.5", "12345678", "123456789", "-", ".", "+",
+                                   "1.2.3", "-12345678.5", "1..2", "0.123456789", "5-", "x", "1 "};
     std::vector<std::string> namedTexts;
+    std::vector<std::string> signedTexts;
     for (int i = 0; i < 5000; ++i) {
         std::string text;
+        std::string numberText;
         for (unsigned field = 0, fields = 1 + random() % 24; field < fields; ++field) {
-            if (field > 0)
+            if (field > 0) {
                 text += random() % 3 ? ';' : '|';
+                numberText += random() % 3 ? ';' : '|';
+            }
             text += random() % 4 ? pieces[field % 4 == 0 ? random() % 3 : 3 + random() % 7] : digits(9);
+            numberText += random() % 4 ? numbers[random() % std::size(numbers)] : digits(9);
         }
         namedTexts.push_back(text);
+        signedTexts.push_back(numberText);
     }
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);
@@ -312,6 +324,12 @@ TEST(CellInput, CompoundNumberTextsGetTheVerdictsOfTheirFields)
         const bool takes = byFields(kNamed, CString(text.c_str()));
         EXPECT_EQ(KeptTextFault(line, kNamed, CString(text.c_str())).IsEmpty(), takes);
         EXPECT_EQ(TakesKeptText(line, named, CString(text.c_str())), takes);
+    }
+    for (const std::string& text : signedTexts) {
+        SCOPED_TRACE(text);
+        const bool takes = byFields(kSigned, CString(text.c_str()));
+        EXPECT_EQ(KeptTextFault(line, kSigned, CString(text.c_str())).IsEmpty(), takes);
+        EXPECT_EQ(TakesKeptText(line, signedParts, CString(text.c_str())), takes);
     }
 }
 
