@@ -114,10 +114,13 @@ void ForEachField(std::string_view s, char separator, OnField onField)
 // The field [from, to) of s without the spaces around it.
 inline std::string_view TrimmedField(std::string_view s, size_t from, size_t to)
 {
-    while (from < to && s[from] == ' ')
-        ++from;
-    while (to > from && s[to - 1] == ' ')
-        --to;
+    // Most fields have no space at either end, which their two end bytes tell.
+    if (from < to && (s[from] == ' ' || s[to - 1] == ' ')) {
+        while (from < to && s[from] == ' ')
+            ++from;
+        while (to > from && s[to - 1] == ' ')
+            --to;
+    }
     // Within s, as the field is: no bounds to check.
     return std::string_view(s.data() + from, to - from);
 }
