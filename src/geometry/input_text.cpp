@@ -708,22 +708,20 @@ bool AllFieldsSignedPlainNumbers(std::string_view s)
 }
 
 // Whether every field of a short compound text (below 64 bytes, every byte in 0x20..0x7F, block
-// the classes of its bytes split at '|' and ';') that its part judges is empty or a plain number
-// that its part takes as it stands, as FirstUntakenField's plain would take it: found for all the
-// fields at once from bit masks, without a step a field. A carry added at a field's start runs
-// through the bytes that end no field up to its end. False sends the text field by field.
-bool EveryJudgedFieldPlain(const CJudgedParts& parts, std::string_view text, const CBlockBytes& block)
+// the classes of its bytes) that its part judges is empty or a plain number that its part takes
+// as it stands, as FirstUntakenField's plain would take it: found for all the fields at once from
+// bit masks, without a step a field. A carry added at a field's start runs through the bytes that
+// end no field up to its end. False sends the text field by field.
+bool EveryJudgedFieldPlain(const CJudgedParts& parts, std::string_view text, const CCompoundBytes& block)
 {
     const size_t count = parts.parts.size();
     if (count > CJudgedParts::kFlagged)
         return false;
     const uint64_t within = (uint64_t{1} << text.size()) - 1;
-    const uint64_t separators = block.separators & within;
+    const uint64_t separators = block.fieldEnds & within;
+    const uint64_t pipes = block.recordEnds & within;
     const uint64_t digits = block.classes.digits & within;
     const uint64_t points = block.classes.points & within;
-    uint64_t pipes = 0;
-    for (uint64_t rest = separators; rest != 0; rest &= rest - 1)
-        pipes |= text[static_cast<size_t>(std::countr_zero(rest))] == '|' ? rest & (0 - rest) : 0;
     const uint64_t ends = separators | uint64_t{1} << text.size();
     const uint64_t inner = ~ends;
     const uint64_t starts = separators << 1 | 1;
@@ -790,8 +788,8 @@ bool TakesKeptText(const CInputColumn& column, const CJudgedParts& parts, const 
         return true;
     // Most short texts are taken from the one block of their bytes; the others are walked.
     if (const std::string_view view = text.view(); view.size() < 64) {
-        const CBlockBytes block = BlockBytesOf(view.data(), view.size(), '|', ';');
-        if ((block.high | block.controls) == 0 && EveryJudgedFieldPlain(parts, view, block))
+        const CCompoundBytes block = CompoundBytesOf(view.data(), view.size());
+        if (block.outside == 0 && EveryJudgedFieldPlain(parts, view, block))
             return true;
     }
     return !FirstUntakenField(

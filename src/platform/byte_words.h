@@ -3,6 +3,7 @@
 // Each test keeps its sums within a byte, so that the top bit of each byte answers for that byte
 // alone.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -141,4 +142,58 @@ inline CBlockBytes BlockBytesOf(const char* bytes, size_t length, char separator
 inline CBlockBytes BlockBytesOf(const char* bytes, size_t length, char separator)
 {
     return BlockBytesOf(bytes, length, separator, separator);
+}
+
+// What judging a short compound text ("L1;X;Y|L2;…") asks of its bytes, one bit a byte: where its
+// fields end (';' or '|') and where its records end ('|'), the bytes outside 0x20..0x7F and the
+// classes of the bytes.
+struct CCompoundBytes {
+    uint64_t fieldEnds = 0;
+    uint64_t recordEnds = 0;
+    uint64_t outside = 0;
+    CByteClasses classes;
+};
+
+// The same pass as BlockBytesOf's over 1 to 63 bytes, with the two separators told apart. Inline
+// and kept in registers: readers judge a compound text in every row of a file.
+inline CCompoundBytes CompoundBytesOf(const char* bytes, size_t length)
+{
+    CCompoundBytes found;
+#if defined(__SSE2__)
+    const auto add = [&found](__m128i v, size_t keep, size_t at) __attribute__((always_inline)) {
+        const auto bits = [keep, at](__m128i hits) {
+            return static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(hits)) >> keep) << at;
+        };
+        const __m128i pipes = _mm_cmpeq_epi8(v, _mm_set1_epi8('|'));
+        const __m128i fromZero = _mm_sub_epi8(v, _mm_set1_epi8('0'));
+        found.recordEnds |= bits(pipes);
+        found.fieldEnds |= bits(_mm_or_si128(pipes, _mm_cmpeq_epi8(v, _mm_set1_epi8(';'))));
+        // Signed, the bytes from 0x80 on stand below 0x20 with the control bytes.
+        found.outside |= bits(_mm_cmplt_epi8(v, _mm_set1_epi8(0x20)));
+        found.classes.points |= bits(_mm_cmpeq_epi8(v, _mm_set1_epi8('.')));
+        found.classes.digits |= bits(_mm_cmpeq_epi8(_mm_min_epu8(fromZero, _mm_set1_epi8(9)), fromZero));
+    };
+    size_t at = 0;
+    for (; at + 16 <= length; at += 16)
+        add(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at)), 0, at);
+    const size_t rest = length - at;
+    if (rest > 0 && length >= 16) {
+        add(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + length - 16)), 16 - rest, at);
+    } else if (rest > 0) {
+        uint64_t low = 0;
+        uint64_t high = 0;
+        LoadShortText(bytes, rest, low, high);
+        add(_mm_set_epi64x(static_cast<long long>(high), static_cast<long long>(low)), 0, 0);
+        // The zero bytes beyond the text are control bytes.
+        found.outside &= (uint64_t{1} << rest) - 1;
+    }
+#else
+    const CBlockBytes block = BlockBytesOf(bytes, length, ';', '|');
+    for (uint64_t rest = block.separators; rest != 0; rest &= rest - 1)
+        found.recordEnds |= bytes[std::countr_zero(rest)] == '|' ? rest & (0 - rest) : 0;
+    found.fieldEnds = block.separators;
+    found.outside = block.high | block.controls;
+    found.classes = block.classes;
+#endif
+    return found;
 }

@@ -255,7 +255,7 @@ TEST(CellInput, CompoundNumberTextsGetTheVerdictsOfTheirFields)
     // Lines of up to 60 fields, each a number at random or, now and then, one gone wrong with
     // the bytes such lines go wrong with.
     std::mt19937 random(222);
-    const std::string bytes = "0123456789.;|-+ x\xB0";
+    const std::string bytes = "0123456789.;|-+ x\xB0\t\x7F";
     const auto digits = [&](unsigned most) { return std::string(random() % (most + 1), static_cast<char>('0' + random() % 10)); };
     for (int i = 0; i < 20000; ++i) {
         std::string text;
