@@ -4,9 +4,9 @@
 # models up its own way), one process a core:
 #   bench.sh            each once, for one iteration: fails when one fails its own check of a result
 #                       or does not run through; its figures are not judged (CI's bench stage)
-#   bench.sh --figures  each three times with google-benchmark's measuring time, then a table of
+#   bench.sh --figures  each five times with google-benchmark's measuring time, then a table of
 #                       every figure (a counter with its "_limit" ceiling or "_floor" beside it):
-#                       the bound, the least, median and greatest of the three runs, and whether
+#                       the bound, the least, median and greatest of the five runs, and whether
 #                       the median holds; fails when a figure is missed or a run fails
 # Options:
 #   --cores LIST    the cores to run on, in taskset's form ("12", "0-3,8"); also $BENCH_CORES;
@@ -46,7 +46,9 @@ mapfile -t core_list < <(expand_cores "$cores")
 "$root/scripts/build.sh" --target benchmarks
 
 if $figures; then
-  runs=3
+  # A figure counts when it holds in three warm runs of five: one run alone moves with the
+  # machine.
+  runs=5
   out=$build/bench-figures
   # google-benchmark's own measuring time: at least half a second a benchmark, unless it sets its own.
   timing=()

@@ -4,7 +4,7 @@
 Each run of a benchmark left <run>.<program>.<name>.json (google-benchmark's JSON output), its
 console output as .log and, when the process failed, a .failed mark. A figure is a counter X with
 "X_limit" (a ceiling: X holds when it is at most that) or "X_floor" (a floor: at least that) beside
-it. A figure holds when the median of its runs does, that is when at least two of three hold.
+it. A figure holds when the median of its runs does, that is when at least three of five hold.
 Exits with 1 when a figure is missed or a run failed.
 """
 
