@@ -85,6 +85,29 @@ struct CBlockBytes {
     CByteClasses classes;
 };
 
+#if defined(__SSE2__)
+// Calls add(v, keep, at) for each piece of sixteen of the length (at most 64) bytes from bytes
+// on, whose bits from `keep` on belong at `at`: the whole pieces, then a last one read as the
+// sixteen bytes that end them; fewer than sixteen bytes are read as one piece, zeros after them.
+// Always inline: out of line, the masks add fills would be kept in memory.
+template <class Add>
+[[gnu::always_inline]] inline void ForEachPieceOfSixteen(const char* bytes, size_t length, const Add& add)
+{
+    size_t at = 0;
+    for (; at + 16 <= length; at += 16)
+        add(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at)), 0, at);
+    const size_t rest = length - at;
+    if (rest > 0 && length >= 16) {
+        add(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + length - 16)), 16 - rest, at);
+    } else if (rest > 0) {
+        uint64_t low = 0;
+        uint64_t high = 0;
+        LoadShortText(bytes, rest, low, high);
+        add(_mm_set_epi64x(static_cast<long long>(high), static_cast<long long>(low)), 0, 0);
+    }
+}
+#endif
+
 // The classes of the length (at most 64) bytes from bytes on, sixteen at a time where the
 // processor compares them so; a last piece of sixteen is read as the sixteen that end the bytes.
 inline CBlockBytes BlockBytesOf(const char* bytes, size_t length, char separator, char otherSeparator)
@@ -109,21 +132,12 @@ inline CBlockBytes BlockBytesOf(const char* bytes, size_t length, char separator
         block.classes.points |= bits(_mm_cmpeq_epi8(v, points));
         block.classes.digits |= bits(_mm_cmpeq_epi8(_mm_min_epu8(fromZero, nines), fromZero));
     };
-    size_t at = 0;
-    for (; at + 16 <= length; at += 16)
-        add(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at)), 0, at);
-    const size_t rest = length - at;
-    if (rest > 0 && length >= 16) {
-        add(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + length - 16)), 16 - rest, at);
-    } else if (rest > 0) {
-        uint64_t low = 0;
-        uint64_t high = 0;
-        LoadShortText(bytes, rest, low, high);
-        add(_mm_set_epi64x(static_cast<long long>(high), static_cast<long long>(low)), 0, 0);
+    ForEachPieceOfSixteen(bytes, length, add);
+    if (length < 16) {
         // The zero bytes beyond the text are no digit, point or top-bit byte, but are control
         // bytes and may be a separator.
-        block.separators &= (uint64_t{1} << rest) - 1;
-        block.controls &= (uint64_t{1} << rest) - 1;
+        block.separators &= (uint64_t{1} << length) - 1;
+        block.controls &= (uint64_t{1} << length) - 1;
     }
 #else
     for (size_t at = 0; at < length; ++at) {
@@ -173,20 +187,10 @@ inline CCompoundBytes CompoundBytesOf(const char* bytes, size_t length)
         found.classes.points |= bits(_mm_cmpeq_epi8(v, _mm_set1_epi8('.')));
         found.classes.digits |= bits(_mm_cmpeq_epi8(_mm_min_epu8(fromZero, _mm_set1_epi8(9)), fromZero));
     };
-    size_t at = 0;
-    for (; at + 16 <= length; at += 16)
-        add(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at)), 0, at);
-    const size_t rest = length - at;
-    if (rest > 0 && length >= 16) {
-        add(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + length - 16)), 16 - rest, at);
-    } else if (rest > 0) {
-        uint64_t low = 0;
-        uint64_t high = 0;
-        LoadShortText(bytes, rest, low, high);
-        add(_mm_set_epi64x(static_cast<long long>(high), static_cast<long long>(low)), 0, 0);
-        // The zero bytes beyond the text are control bytes.
-        found.outside &= (uint64_t{1} << rest) - 1;
-    }
+    ForEachPieceOfSixteen(bytes, length, add);
+    // The zero bytes beyond a text of fewer than sixteen are control bytes.
+    if (length < 16)
+        found.outside &= (uint64_t{1} << length) - 1;
 #else
     const CBlockBytes block = BlockBytesOf(bytes, length, ';', '|');
     for (uint64_t rest = block.separators; rest != 0; rest &= rest - 1)
