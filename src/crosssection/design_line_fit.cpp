@@ -45,8 +45,17 @@ bool CrossProlongedGround(const CArray<CDataUnit>& ground, int mode, double x1, 
 constexpr int kRowAhead = 12;
 constexpr int kSectionAhead = 8;
 constexpr int kLinesAhead = 4;
-// The points of a ground line the crossing is searched on, at most.
-constexpr size_t kGroundBytes = 16 * sizeof(CDataUnit);
+// The first points of a ground line, asked for after everything else the fit reads: the crossing
+// is searched from the centre out, and an edge meets the ground within the first few points.
+constexpr size_t kGroundBytes = 8 * sizeof(CDataUnit);
+
+// The two points an edge is taken from, the line's last; two points may span two cache lines.
+void PrefetchLastTwo(const CArray<CDataUnit>& line)
+{
+    const int n = line.GetSize();
+    if (n > 0)
+        PrefetchBytes(line.GetData() + std::max(n - 2, 0), std::min(n, 2) * sizeof(CDataUnit));
+}
 
 } // namespace
 
@@ -78,10 +87,11 @@ void CHdm::ReadAheadOfFit(int row) const
         const CArray<CDataUnit>& ground = side ? section.m_arGroundL : section.m_arGroundR;
         const CArray<CDataUnit>& clear = side ? section.m_arClearL : section.m_arClearR;
         const CArray<CDataUnit>& fitTo = m_nTopsoilMode == 3 ? clear : ground;
+        PrefetchLastTwo(side ? section.m_arSideL : section.m_arSideR);
+        PrefetchLastTwo(side ? section.m_arOuterL : section.m_arOuterR);
+        const CString& text = side ? record.m_strDesignL : record.m_strDesignR;
+        PrefetchBytes(text.GetString(), text.GetLength());
         PrefetchBytes(fitTo.GetData(), std::min(kGroundBytes, fitTo.GetSize() * sizeof(CDataUnit)));
-        __builtin_prefetch((side ? section.m_arSideL : section.m_arSideR).GetData());
-        __builtin_prefetch((side ? section.m_arOuterL : section.m_arOuterR).GetData());
-        __builtin_prefetch((side ? record.m_strDesignL : record.m_strDesignR).GetString());
     }
 }
 
