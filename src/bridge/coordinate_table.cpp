@@ -6,6 +6,7 @@
 #include "bridge/bridge_output.h"
 #include "geometry/number_text.h"
 #include "model/model_host.h"
+#include "platform/prefetch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,6 +26,28 @@ constexpr CoordinateColumn kCoordinateColumns[] = {
 
 // Stations closer than this belong to one pier.
 constexpr double kSamePierStation = 0.0001;
+
+// A walk over a long bridge's piers chases pointers from a pier to its components, their units
+// and the units' points; at each pier it asks memory for one level of a later pier, reading what
+// an earlier step brought, so that no level waits for memory. Only a walk that writes the points
+// asks for them.
+void ReadAheadOfPier(const CArray<CBridge::CQlDt>& piers, int p, bool points)
+{
+    const int n = piers.GetSize();
+    if (p + 3 < n) {
+        const CArray<CBridge::CQlJg>& components = piers[p + 3].m_aJg;
+        PrefetchBytes(components.GetData(), components.GetSize() * sizeof(CBridge::CQlJg));
+    }
+    if (p + 2 < n)
+        for (const CBridge::CQlJg& component : piers[p + 2].m_aJg)
+            PrefetchBytes(component.m_aUnit.GetData(), component.m_aUnit.GetSize() * sizeof(CBridge::CQlJgUnit));
+    if (!points || p + 1 >= n)
+        return;
+    for (const CBridge::CQlJg& component : piers[p + 1].m_aJg)
+        for (const CBridge::CQlJgUnit& unit : component.m_aUnit)
+            for (const CArray<CCadPt>* list : {&unit.m_aCorner, &unit.m_aCross})
+                PrefetchBytes(list->GetData(), list->GetSize() * sizeof(CCadPt));
+}
 } // namespace
 
 int BridgePointRows::RowsOf(const CBridge::CQlJg& component, const CBridge::CQlJgShow& show)
@@ -115,12 +138,14 @@ int CBridge::MakeCoordinateTable(int bridgeIndex)
 
     // Made at its size: a table grown as it fills measures its texts at every step.
     int rowCount = 0;
-    for (const CQlDt& pier : bridge.m_aDt)
-        for (const CQlJg& component : pier.m_aJg) {
+    for (int p = 0; p < bridge.m_aDt.GetSize(); ++p) {
+        ReadAheadOfPier(bridge.m_aDt, p, false);
+        for (const CQlJg& component : bridge.m_aDt[p].m_aJg) {
             const CQlJgShow show = FindShowSetting(component.m_strPart);
             if (show.m_bShow)
                 rowCount += BridgePointRows::RowsOf(component, show);
         }
+    }
     if (!line->CreateTable(std::max(1, rowCount), 9, bridge.m_strName + "计算表", TRUE))
         return 0;
     line->ActivateTable("", CString());
@@ -133,6 +158,7 @@ int CBridge::MakeCoordinateTable(int bridgeIndex)
     CString lastName;
     double lastStation = 0.0;
     for (int p = 0; p < bridge.m_aDt.GetSize(); ++p) {
+        ReadAheadOfPier(bridge.m_aDt, p, true);
         const CQlDt& pier = bridge.m_aDt[p];
         bool pierListed = false;
         for (const CQlJg& component : pier.m_aJg) {
