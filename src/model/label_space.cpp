@@ -1,8 +1,11 @@
 #include "model/label_space.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <numeric>
 
@@ -159,11 +162,78 @@ bool CrossesBox(const LabelBox& box, const double* line)
     return length == 0.0 || !separates(-hy / length, hx / length);
 }
 
-// The boxes placed and the lines kept clear, in a grid of square cells over the room the
-// candidates may take, so that telling whether a box has room looks only at its own cells.
+// Each occupied cell's last entry, by the cell's number. Labels lie along a line: a grid over their
+// whole extent would be nearly all empty cells, and one coarse enough to stay small would crowd
+// more labels into each cell the longer the line.
+class CellHeads {
+public:
+    CellHeads() { Resize(16); }
+
+    // The cell's last entry, -1 for none.
+    int Head(int64_t cell) const
+    {
+        for (size_t k = Start(cell);; k = (k + 1) & (m_keys.size() - 1)) {
+            if (m_keys[k] == cell)
+                return m_heads[k];
+            if (m_keys[k] == kEmpty)
+                return -1;
+        }
+    }
+
+    // The cell's last entry, made -1 for a cell not met before; valid until the next call.
+    int& HeadToSet(int64_t cell)
+    {
+        if (2 * (m_used + 1) > m_keys.size())
+            Resize(2 * m_keys.size());
+        size_t k = Start(cell);
+        while (m_keys[k] != cell && m_keys[k] != kEmpty)
+            k = (k + 1) & (m_keys.size() - 1);
+        if (m_keys[k] == kEmpty) {
+            m_keys[k] = cell;
+            m_heads[k] = -1;
+            ++m_used;
+        }
+        return m_heads[k];
+    }
+
+private:
+    static constexpr int64_t kEmpty = -1;
+
+    size_t Start(int64_t cell) const
+    {
+        return static_cast<size_t>((static_cast<uint64_t>(cell) * 0x9E3779B97F4A7C15ull) >> m_shift);
+    }
+
+    // Its size a power of two, at most half of it used.
+    void Resize(size_t size)
+    {
+        std::vector<int64_t> keys(size, kEmpty);
+        std::vector<int> heads(size, -1);
+        m_shift = 64 - std::countr_zero(size);
+        for (size_t k = 0; k < m_keys.size(); ++k) {
+            if (m_keys[k] == kEmpty)
+                continue;
+            size_t at = Start(m_keys[k]);
+            while (keys[at] != kEmpty)
+                at = (at + 1) & (size - 1);
+            keys[at] = m_keys[k];
+            heads[at] = m_heads[k];
+        }
+        m_keys = std::move(keys);
+        m_heads = std::move(heads);
+    }
+
+    std::vector<int64_t> m_keys;
+    std::vector<int> m_heads;
+    size_t m_used = 0;
+    int m_shift = 0;
+};
+
+// The boxes placed and the lines kept clear, in square cells over the room the candidates may
+// take, so that telling whether a box has room looks only at its own cells.
 class LabelSpace {
 public:
-    LabelSpace(const std::vector<LabelBox>& candidates, double cell) : m_cell(cell)
+    LabelSpace(const std::vector<LabelBox>& candidates, const std::vector<double>& lines, double cell) : m_cell(cell)
     {
         for (const LabelBox& box : candidates) {
             const Bounds b = BoundsOf(box);
@@ -172,37 +242,36 @@ public:
         }
         if (candidates.empty())
             return;
-        // Candidates far apart would stretch the grid: coarser cells keep it to their number.
-        const size_t enough = 16 * candidates.size() + 4096;
-        for (;;) {
-            m_columns = static_cast<int>((m_bounds.maxX - m_bounds.minX) / m_cell) + 1;
-            m_rows = static_cast<int>((m_bounds.maxY - m_bounds.minY) / m_cell) + 1;
-            if (static_cast<size_t>(m_columns) * static_cast<size_t>(m_rows) <= enough)
+        // Cells far smaller than the boxes or the lines would take many entries each: coarser
+        // cells keep the entries to about the candidates' number, or to one cell over them all.
+        const double enough = 16.0 * static_cast<double>(candidates.size()) + 4096.0;
+        for (;; m_cell *= 2.0) {
+            m_lastColumn = std::floor((m_bounds.maxX - m_bounds.minX) / m_cell);
+            m_lastRow = std::floor((m_bounds.maxY - m_bounds.minY) / m_cell);
+            if (!(CellsMet(candidates, lines) > enough) || (m_lastColumn < 1.0 && m_lastRow < 1.0))
                 break;
-            m_cell *= 2.0;
         }
-        m_first.assign(static_cast<size_t>(m_columns) * static_cast<size_t>(m_rows), -1);
+        m_rows = static_cast<int64_t>(m_lastRow) + 1;
     }
 
     // A line beyond every candidate is never met.
     void KeepClear(const double* line)
     {
-        if (m_first.empty() || std::max(line[0], line[2]) < m_bounds.minX || std::min(line[0], line[2]) > m_bounds.maxX ||
-            std::max(line[1], line[3]) < m_bounds.minY || std::min(line[1], line[3]) > m_bounds.maxY)
+        if (m_rows == 0 || Beyond(line))
             return;
         const int item = -2 - static_cast<int>(m_lines.size());
         m_lines.push_back(line);
         // The cells of each column the line passes, from where it enters the column to where it leaves.
         const double x1 = line[0], y1 = line[1], x2 = line[2], y2 = line[3];
-        for (int i = Column(std::min(x1, x2)); i <= Column(std::max(x1, x2)); ++i) {
+        for (int64_t i = Column(std::min(x1, x2)); i <= Column(std::max(x1, x2)); ++i) {
             double from = y1, to = y2;
             if (x1 != x2) {
-                const double left = std::max(std::min(x1, x2), m_bounds.minX + i * m_cell);
-                const double right = std::min(std::max(x1, x2), m_bounds.minX + (i + 1) * m_cell);
+                const double left = std::max(std::min(x1, x2), m_bounds.minX + static_cast<double>(i) * m_cell);
+                const double right = std::min(std::max(x1, x2), m_bounds.minX + static_cast<double>(i + 1) * m_cell);
                 from = y1 + (left - x1) / (x2 - x1) * (y2 - y1);
                 to = y1 + (right - x1) / (x2 - x1) * (y2 - y1);
             }
-            for (int j = Row(std::min(from, to)); j <= Row(std::max(from, to)); ++j)
+            for (int64_t j = Row(std::min(from, to)); j <= Row(std::max(from, to)); ++j)
                 Enter(i * m_rows + j, item);
         }
     }
@@ -213,8 +282,8 @@ public:
         for (int k = 0; k < count; ++k) {
             const LabelBox& box = boxes[k];
             bool meets = false;
-            ForEachCell(box, [&](int cell) {
-                for (int entry = m_first[cell]; entry >= 0 && !meets; entry = m_entries[entry].next) {
+            ForEachCell(box, [&](int64_t cell) {
+                for (int entry = m_heads.Head(cell); entry >= 0 && !meets; entry = m_entries[entry].next) {
                     const int item = m_entries[entry].item;
                     meets = item >= 0 ? !box.path && BoxesMeet(box, m_placed[item])
                                       : !box.leader && CrossesBox(box, m_lines[-2 - item]);
@@ -228,7 +297,7 @@ public:
                 continue;
             const int item = static_cast<int>(m_placed.size());
             m_placed.push_back(boxes[k]);
-            ForEachCell(boxes[k], [&](int cell) { Enter(cell, item); });
+            ForEachCell(boxes[k], [&](int64_t cell) { Enter(cell, item); });
         }
         return true;
     }
@@ -239,36 +308,59 @@ private:
         int next;   // the cell's entry before, -1 for none
     };
 
-    // Clamped before the cast: a line may reach far beyond the grid.
-    int Column(double x) const
+    // Clamped before the cast: a line may reach far beyond the candidates.
+    int64_t Column(double x) const
     {
-        return static_cast<int>(std::clamp((x - m_bounds.minX) / m_cell, 0.0, m_columns - 1.0));
+        return static_cast<int64_t>(std::clamp((x - m_bounds.minX) / m_cell, 0.0, m_lastColumn));
     }
-    int Row(double y) const
+    int64_t Row(double y) const { return static_cast<int64_t>(std::clamp((y - m_bounds.minY) / m_cell, 0.0, m_lastRow)); }
+
+    bool Beyond(const double* line) const
     {
-        return static_cast<int>(std::clamp((y - m_bounds.minY) / m_cell, 0.0, m_rows - 1.0));
+        return std::max(line[0], line[2]) < m_bounds.minX || std::min(line[0], line[2]) > m_bounds.maxX ||
+               std::max(line[1], line[3]) < m_bounds.minY || std::min(line[1], line[3]) > m_bounds.maxY;
     }
 
-    void Enter(int cell, int item)
+    // How many cells of the present size the candidates and the lines would enter.
+    double CellsMet(const std::vector<LabelBox>& candidates, const std::vector<double>& lines) const
     {
-        m_entries.push_back({item, m_first[cell]});
-        m_first[cell] = static_cast<int>(m_entries.size()) - 1;
+        double cells = 0.0;
+        for (const LabelBox& box : candidates) {
+            const Bounds b = BoundsOf(box);
+            cells += static_cast<double>(Column(b.maxX) - Column(b.minX) + 1) *
+                     static_cast<double>(Row(b.maxY) - Row(b.minY) + 1);
+        }
+        for (size_t k = 0; k < lines.size(); k += 4) {
+            const double* line = &lines[k];
+            if (!Beyond(line))
+                cells += static_cast<double>(std::llabs(Column(line[2]) - Column(line[0])) +
+                                             std::llabs(Row(line[3]) - Row(line[1])) + 1);
+        }
+        return cells;
+    }
+
+    void Enter(int64_t cell, int item)
+    {
+        int& head = m_heads.HeadToSet(cell);
+        m_entries.push_back({item, head});
+        head = static_cast<int>(m_entries.size()) - 1;
     }
 
     template <class Visit>
     void ForEachCell(const LabelBox& box, Visit visit) const
     {
         const Bounds b = BoundsOf(box);
-        for (int i = Column(b.minX); i <= Column(b.maxX); ++i)
-            for (int j = Row(b.minY); j <= Row(b.maxY); ++j)
+        for (int64_t i = Column(b.minX); i <= Column(b.maxX); ++i)
+            for (int64_t j = Row(b.minY); j <= Row(b.maxY); ++j)
                 visit(i * m_rows + j);
     }
 
     double m_cell;
     Bounds m_bounds;
-    int m_columns = 0;
-    int m_rows = 0;
-    std::vector<int> m_first;   // each cell's last entry, -1 for none
+    double m_lastColumn = 0.0;
+    double m_lastRow = 0.0;
+    int64_t m_rows = 0;   // none without candidates
+    CellHeads m_heads;
     std::vector<CellEntry> m_entries;
     std::vector<LabelBox> m_placed;
     std::vector<const double*> m_lines;
@@ -297,7 +389,7 @@ void CLabelClaims::KeepClear(double x1, double y1, double x2, double y2)
 
 std::vector<int> CLabelClaims::Settle(double cell) const
 {
-    LabelSpace room(m_boxes, cell);
+    LabelSpace room(m_boxes, m_lines, cell);
     for (size_t k = 0; k < m_lines.size(); k += 4)
         room.KeepClear(&m_lines[k]);
     std::vector<int> order(m_claims.size());
