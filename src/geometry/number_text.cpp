@@ -220,15 +220,14 @@ bool SpellShortNumber(double value, int precision, BOOL showPlus, char* stop, ch
 
 void AppendDouble(CString& text, char before, double value, int precision)
 {
-    // Room for the mark before and the zero byte after.
+    // Room for the mark before.
     char spelt[40];
     char* start = nullptr;
     char* end = nullptr;
     if (SpellShortNumber(value, precision, FALSE, spelt + 38, start, end)) {
         if (before != '\0')
             *--start = before;
-        *end = '\0';
-        text += start;
+        text += std::string_view(start, static_cast<size_t>(end - start));
         return;
     }
     if (before != '\0')

@@ -128,6 +128,7 @@ public:
     void SetString(const char* text, int length) { Assign(text, static_cast<size_t>(std::max(length, 0))); }
     CString& operator+=(const CString& text) { Append(text.Data(), text.Size()); return *this; }
     CString& operator+=(const char* text) { if (text) Append(text, std::strlen(text)); return *this; }
+    CString& operator+=(std::string_view text) { Append(text.data(), text.size()); return *this; }
     CString& operator+=(char ch) { Append(&ch, 1); return *this; }
 
     int Compare(const char* text) const;
