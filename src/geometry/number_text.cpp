@@ -220,11 +220,11 @@ bool SpellShortNumber(double value, int precision, BOOL showPlus, char* stop, ch
 
 void AppendDouble(CString& text, char before, double value, int precision)
 {
-    // Room for the mark before.
+    // Room for the mark before the number.
     char spelt[40];
     char* start = nullptr;
     char* end = nullptr;
-    if (SpellShortNumber(value, precision, FALSE, spelt + 38, start, end)) {
+    if (SpellShortNumber(value, precision, FALSE, std::end(spelt), start, end)) {
         if (before != '\0')
             *--start = before;
         text += std::string_view(start, static_cast<size_t>(end - start));
