@@ -76,6 +76,7 @@ bool FillPlateValues(CZh& station, const CPmZdView::CBzhHdm& standard,
                      const CArray<CPmZdView::CLkHpData>* rows, bool crossfall)
 {
     double CZh::CBk::*value = crossfall ? &CZh::CBk::crossfall : &CZh::CBk::width;
+    const int row = rows ? PlateRowAt(*rows, station.station) : -1;
     for (int side = 0; side < 2; ++side) {
         const CArray<CPmZdView::CBzhHdm::CBk>& fixed =
             side == 0 ? standard.m_arrLeft : standard.m_arrRight;
@@ -83,8 +84,8 @@ bool FillPlateValues(CZh& station, const CPmZdView::CBzhHdm& standard,
         for (int i = 0; i < plates.GetSize(); ++i) {
             if (!rows)
                 plates[i].*value = crossfall ? fixed[i].m_dCrossfall : fixed[i].m_dWidth;
-            else if (!LookupPlateValue(*rows, side, i, station.station, crossfall,
-                                       &(plates[i].*value)))
+            else if (!PlateValueAt(*rows, row, side, i, station.station, crossfall,
+                                   &(plates[i].*value)))
                 return false;
         }
     }

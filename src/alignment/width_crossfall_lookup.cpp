@@ -15,14 +15,28 @@ const CPmZdView::CLkHpData::CBk* Entry(const CPmZdView::CLkHpData& row, int side
 
 }  // namespace
 
-int LookupPlateValue(const CArray<CPmZdView::CLkHpData>& rows, int side, int plate,
-                     double station, bool crossfall, double* value)
+int PlateRowAt(const CArray<CPmZdView::CLkHpData>& rows, double station)
 {
     const int m = rows.GetSize();
     if (m == 0)
+        return -1;
+    if (station <= rows[0].m_dStation)
+        return 0;
+    if (station >= rows[m - 1].m_dStation)
+        return m;
+    // The check keeps the rows in increasing station order.
+    const int after = FirstReached(1, m, [&](int k) { return station <= rows[k].m_dStation; });
+    return after < m ? after : -1;
+}
+
+int PlateValueAt(const CArray<CPmZdView::CLkHpData>& rows, int row, int side, int plate,
+                 double station, bool crossfall, double* value)
+{
+    const int m = rows.GetSize();
+    if (row < 0 || row > m)
         return 0;
 
-    if (station <= rows[0].m_dStation) {
+    if (row == 0) {
         const CPmZdView::CLkHpData::CBk* entry = Entry(rows[0], side, plate);
         if (!entry)
             return 0;
@@ -30,7 +44,7 @@ int LookupPlateValue(const CArray<CPmZdView::CLkHpData>& rows, int side, int pla
         return 1;
     }
 
-    if (station >= rows[m - 1].m_dStation) {
+    if (row == m) {
         const CPmZdView::CLkHpData::CBk* entry = Entry(rows[m - 1], side, plate);
         if (!entry)
             return 0;
@@ -42,37 +56,36 @@ int LookupPlateValue(const CArray<CPmZdView::CLkHpData>& rows, int side, int pla
         return 1;
     }
 
-    // The check keeps the rows in increasing station order.
-    const int after = FirstReached(1, m, [&](int k) { return station <= rows[k].m_dStation; });
-    for (int k = after; k < m; ++k) {
-        if (!(rows[k - 1].m_dStation <= station && station <= rows[k].m_dStation))
-            continue;
-        const CPmZdView::CLkHpData::CBk* entry = Entry(rows[k - 1], side, plate);
-        if (!entry)
-            return 0;
-        const int a = entry->m_nPrevRow;
-        const int b = entry->m_nNextRow;
-        if (a < 0 || a >= m)
-            return 0;
-        const CPmZdView::CLkHpData::CBk* start = Entry(rows[a], side, plate);
-        const CPmZdView::CLkHpData::CBk* end = a < b && b < m ? Entry(rows[b], side, plate) : nullptr;
-        if (!start)
-            return 0;
-        if (!end) {
-            *value = start->m_dValue;
-            return 1;
-        }
-        const double length = rows[b].m_dStation - rows[a].m_dStation;
-        const double distance = station - rows[a].m_dStation;
-        if (crossfall)
-            CrossfallTransitionValue(rows[a].m_nTransitionType != 0, start->m_dValue, end->m_dValue,
-                                     length, distance, value);
-        else
-            TransitionValue(rows[a].m_nTransitionType, start->m_dValue, end->m_dValue, length,
-                            distance, value);
+    const CPmZdView::CLkHpData::CBk* entry = Entry(rows[row - 1], side, plate);
+    if (!entry)
+        return 0;
+    const int a = entry->m_nPrevRow;
+    const int b = entry->m_nNextRow;
+    if (a < 0 || a >= m)
+        return 0;
+    const CPmZdView::CLkHpData::CBk* start = Entry(rows[a], side, plate);
+    const CPmZdView::CLkHpData::CBk* end = a < b && b < m ? Entry(rows[b], side, plate) : nullptr;
+    if (!start)
+        return 0;
+    if (!end) {
+        *value = start->m_dValue;
         return 1;
     }
-    return 0;
+    const double length = rows[b].m_dStation - rows[a].m_dStation;
+    const double distance = station - rows[a].m_dStation;
+    if (crossfall)
+        CrossfallTransitionValue(rows[a].m_nTransitionType != 0, start->m_dValue, end->m_dValue,
+                                 length, distance, value);
+    else
+        TransitionValue(rows[a].m_nTransitionType, start->m_dValue, end->m_dValue, length,
+                        distance, value);
+    return 1;
+}
+
+int LookupPlateValue(const CArray<CPmZdView::CLkHpData>& rows, int side, int plate,
+                     double station, bool crossfall, double* value)
+{
+    return PlateValueAt(rows, PlateRowAt(rows, station), side, plate, station, crossfall, value);
 }
 
 void LinkTypedEntry(CArray<CPmZdView::CLkHpData>& rows, int r, int side, int plate, int* last)

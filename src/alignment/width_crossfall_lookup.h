@@ -12,6 +12,13 @@
 int LookupPlateValue(const CArray<CPmZdView::CLkHpData>& rows, int side, int plate,
                      double station, bool crossfall, double* value);
 
+// The same in two steps, so that the plates of one station search the rows once: where the
+// station falls (0 up to the first row, the row count from the last row on, else the row that
+// ends its stretch; -1 for none), then a plate's value there.
+int PlateRowAt(const CArray<CPmZdView::CLkHpData>& rows, double station);
+int PlateValueAt(const CArray<CPmZdView::CLkHpData>& rows, int row, int side, int plate,
+                 double station, bool crossfall, double* value);
+
 // Links row r's typed entry of one plate into the table: every earlier row since the last one that
 // gave this plate a value now points to r as the next, and r becomes the last.
 void LinkTypedEntry(CArray<CPmZdView::CLkHpData>& rows, int r, int side, int plate, int* last);
