@@ -301,22 +301,17 @@ void CPmZdView::DrawStandardCrossSection()
     if (!CheckAllData())
         return;
 
-    const std::vector<double> stations = ChangeStations(*this);
-    std::vector<CZh> sections(stations.size() + 1);
-    sections[0] = NominalSection(m_BzhHdm);
-    for (std::size_t i = stations.size(); i > 0; --i) {
-        sections[i].station = stations[i - 1];
-        EvaluateStation(sections[i], true, false);
-    }
+    sketch.DrawSection(NominalSection(m_BzhHdm), 0, "标准横断面图");
+    // Each section is drawn as soon as it is evaluated, while its plates are still in the cache.
     // A station beyond the plan or the profile is left out.
-    sections.erase(std::remove_if(sections.begin() + 1, sections.end(),
-                                  [](const CZh& zh) { return zh.doneFlags != CZh::DoneAll; }),
-                   sections.end());
-
-    for (std::size_t m = 0; m < sections.size(); ++m)
-        sketch.DrawSection(sections[m], static_cast<int>(m),
-                           m == 0 ? CString("标准横断面图")
-                                  : FormatStation(sections[m].station, 1, -100));
+    int drawn = 1;
+    for (const double station : ChangeStations(*this)) {
+        CZh section;
+        section.station = station;
+        EvaluateStation(section, true, false);
+        if (section.doneFlags == CZh::DoneAll)
+            sketch.DrawSection(section, drawn++, FormatStation(station, 1, -100));
+    }
 }
 
 int CPmZdView::DrawCrossSection(CZh record, double xShift, double yShift, double centreHeight,
