@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -159,6 +160,42 @@ TEST_F(ClothoidTest, QueriesBeforeSetUpAnswerWithTheirTexts)
     EXPECT_TRUE(clothoid.GetPointAt(10, &a, &b, &c).IsEmpty());
     clothoid.SetByLengthRadii(100, 0, 400, 1);
     EXPECT_EQ(clothoid.GetPointAt(10, &a, &b, &c), kNotPlaced);
+}
+
+// A station loop sets one spiral up again and again: each set-up must answer as a new spiral
+// would, whatever the one before left behind.
+TEST_F(ClothoidTest, TheSameShapeSetUpAgainAnswersAsANewSpiral)
+{
+    const auto pointOf = [](CClothoid& clothoid, double x0, double y0, double a0) {
+        clothoid.SetStartPoint(x0, y0, a0);
+        double x = 0, y = 0, a = 0;
+        EXPECT_TRUE(clothoid.GetPointAt(60, &x, &y, &a).IsEmpty());
+        return std::array<double, 3>{x, y, a};
+    };
+    const auto newPointOf = [&](int turn, double x0, double y0, double a0) {
+        CClothoid fresh;
+        EXPECT_EQ(fresh.SetByLengthRadii(100, 200, 400, turn), 1);
+        return pointOf(fresh, x0, y0, a0);
+    };
+    CClothoid reused;
+    ASSERT_EQ(reused.SetByLengthRadii(100, 200, 400, 1), 1);
+    EXPECT_EQ(pointOf(reused, 3512345.678, 512345.678, 0.7), newPointOf(1, 3512345.678, 512345.678, 0.7));
+
+    // Still not placed, and placed anew at another start and azimuth.
+    ASSERT_EQ(reused.SetByLengthRadii(100, 200, 400, 1), 1);
+    double x = -1, y = -1, a = -1;
+    EXPECT_EQ(reused.GetPointAt(60, &x, &y, &a), kNotPlaced);
+    EXPECT_EQ(pointOf(reused, -500, 300, 4.0), newPointOf(1, -500, 300, 4.0));
+
+    // The other turn, and a finer precision, are other set-ups.
+    ASSERT_EQ(reused.SetByLengthRadii(100, 200, 400, -1), 1);
+    EXPECT_EQ(pointOf(reused, -500, 300, 4.0), newPointOf(-1, -500, 300, 4.0));
+    const std::array<double, 3> coarse = pointOf(reused, -500, 300, 4.0);
+    g_dSpiralLimit = 1e-12;
+    ASSERT_EQ(reused.SetByLengthRadii(100, 200, 400, -1), 1);
+    const std::array<double, 3> fine = pointOf(reused, -500, 300, 4.0);
+    EXPECT_EQ(fine, newPointOf(-1, -500, 300, 4.0));
+    EXPECT_NE(fine, coarse);
 }
 
 TEST_F(ClothoidTest, ShiftAndTangentIncreaseOfTheClassicTransition)
