@@ -42,14 +42,16 @@ int CClothoid::SetByLengthRadii(double length, double startRadius, double endRad
     const double r1 = startRadius < 1e-10 ? kInfiniteRadius : startRadius;
     const double r2 = endRadius < 1e-10 ? kInfiniteRadius : endRadius;
     // A station loop sets the spiral of its element up again for every station: the same shape
-    // at the same precision keeps what was worked out of it, the start point still to be set.
+    // keeps what was worked out of it, the origin start only at the precision it was found at; the
+    // start point is still to be set.
     if (m_bParamsSet && length == m_dLength && r1 == m_dStartRadius && r2 == m_dEndRadius &&
-        (turn < 0.0 ? -1 : 1) == m_nTurn && m_dSetUpLimit == g_dSpiralLimit) {
+        (turn < 0.0 ? -1 : 1) == m_nTurn) {
+        if (m_dOriginStartLimit != g_dSpiralLimit)
+            m_bOriginStartCached = 0;
         m_bStartSet = 0;
         return 1;
     }
     Reset();
-    m_dSetUpLimit = g_dSpiralLimit;
     m_dLength = length;
     m_dStartRadius = r1;
     m_dEndRadius = r2;
@@ -160,6 +162,7 @@ CString CClothoid::GetOriginPointAt(double arcLength, double* x, double* y)
         // Every point of a sampled drawing turns by this angle.
         m_dStartTangentCos = std::cos(m_dStartTangentAngle);
         m_dStartTangentSin = std::sin(m_dStartTangentAngle);
+        m_dOriginStartLimit = g_dSpiralLimit;
         m_bOriginStartCached = 1;
     }
     return SeriesCoordinates(arcLength, m_dA, x, y);

@@ -48,7 +48,7 @@ public:
     int m_bStartSet = 0;
 
 private:
-    double m_dSetUpLimit = 0.0;   // the precision of the last set-up
+    double m_dOriginStartLimit = 0.0;   // the precision the origin start was worked out at
     // The cosine and sine of the start azimuth they were taken of, which a spiral set up again at
     // the same start keeps.
     double m_dTurnedAzimuth = std::numeric_limits<double>::quiet_NaN();
