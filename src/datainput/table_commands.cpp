@@ -225,6 +225,9 @@ void CDataView::OnSortByCoordinates()
             fault.Format("第%d行数据的X、Y坐标输入不完整。", checked + 1);
             break;
         }
+        // Plain numbers, as nearly every coordinate is, are judged and read in one pass.
+        if (m_List.TakesPlainNumber(2, x.view(), xs[checked]) && m_List.TakesPlainNumber(3, y.view(), ys[checked]))
+            continue;
         fault = CellsFault(m_List, checked, {2, 3});
         if (!fault.IsEmpty())
             break;

@@ -101,6 +101,8 @@ TEST_F(TunnelPointCommands, SortRefusesAndLeavesTheGridAsItWas)
         // And the point of row 2 past the line's end before the empty Y of row 4.
         {true, {{"a", "5"}, {"b", "5000"}, {"c", "3"}, {"d", "2"}, {"e", "1"}}, 3,
          "第2行数据的X、Y坐标未能查询到其对应的桩号。请检查坐标及全线测设数据"},
+        // A coordinate its column would not take, as the project file may have brought it.
+        {true, {{"a", "5"}, {"b", "4"}, {"c", "1x5"}, {"d", "2"}}, -1, "第3行处发现错误：“1x5”不是有效的数值"},
     };
     for (const auto& c : cases) {
         m_line.m_arrJd.RemoveAll();
