@@ -222,7 +222,9 @@ public:
     }
 
     // The inserted stations merged in among the appended ones, from the end of the list back; the
-    // spare entries after them stay blank. The count of entries in use.
+    // spare entries after them stay as they are. Entries are copied, not moved, so that each place
+    // in the list keeps the room of its plates: freed, or moved along with the records, that room
+    // would end up scattered through memory on a long line. The count of entries in use.
     int Close()
     {
         const int count = m_count + static_cast<int>(m_inserted.size());
@@ -234,12 +236,12 @@ public:
         size_t left = m_inserted.size();
         for (int before = m_count; left > 0; --before) {
             if (before < m_count)
-                m_list[--to] = std::move(m_list[before]);
+                m_list[--to] = m_list[before];
             group.clear();
             for (int i = m_first[before]; i >= 0; i = m_inserted[i].next)
                 group.push_back(i);
             for (auto i = group.rbegin(); i != group.rend(); ++i, --left)
-                m_list[--to] = std::move(m_inserted[*i].station);
+                m_list[--to] = m_inserted[*i].station;
         }
         m_count = count;
         m_stations.clear();
@@ -374,7 +376,10 @@ int CPmZdView::BuildStationList()
                       m_QhData.m_arrBody.GetSize();
     for (const CQlSdData& structure : m_arrQlSd)
         estimate += structure.m_arrSpans.GetSize() + 2;
-    m_arrZh.RemoveAll();
+    // The new list is written over the old records where they stand, rather than over blank ones
+    // after freeing them, so that each keeps the room of its plates for this computation: freeing
+    // a long line's plates cost more than building the rest of its list. A spare entry is left as
+    // it stands: the list is cut back to the entries in use before anything reads it.
     try {
         if (!(estimate < INT_MAX - 200))
             throw std::length_error("station list");

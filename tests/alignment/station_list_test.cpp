@@ -293,6 +293,61 @@ TEST_F(StationListTest, JunctionZonesMarkTheirStationsAndSides)
     }
 }
 
+// The list is built again over the records of the last computation, which keep their room: a
+// record may carry nothing over from the station it stood for before.
+TEST_F(StationListTest, AListBuiltOverAComputedOneIsAsIfBuiltAnew)
+{
+    View().m_BzhHdm.SetDefaultsForType(1);
+    View().m_bWidthsDone = 0;
+    AddShiftedLine();
+    AddProfile({"0,100", "1000,110,5000", "1953.125,105"});
+    CPmZdView::CQlSdData bridge;
+    bridge.m_strStartStation = "K0+100";
+    bridge.m_strEndStation = "K0+240";
+    bridge.m_strName = "A桥";
+    bridge.m_strSpans = "20m+4*25m+20m";
+    View().m_arrQlSd.Add(bridge);
+    CPmZdView::CJchk junction;
+    junction.m_strName = "J1";
+    junction.m_strStation = "K0+300";
+    junction.m_strData = "1;90;50;15;-10;15;-10;3.5;5;3.5;5";
+    View().m_arrJchk.Add(junction);
+    CPmZdView::CJzh extra;
+    extra.m_strStation = "K0+210.5";
+    extra.m_strName = "水井";
+    View().m_arrJzh.Add(extra);
+    ASSERT_EQ(View().ComputeWholeLine(), 1) << Reported();
+    ASSERT_GT(List()[List().GetSize() / 2].leftPlates.GetSize(), 0);
+
+    // Fewer stations, so that every record after the first structure now stands for another one.
+    View().m_arrQlSd.RemoveAll();
+    View().m_arrJchk.RemoveAll();
+    View().m_arrJzh.RemoveAll();
+    View().m_dStationInterval = 25.0;
+    ASSERT_EQ(View().BuildStationList(), 1) << Reported();
+    const CArray<CZh> again = std::move(View().m_arrZh);
+    View().m_arrZh.RemoveAll();
+    ASSERT_EQ(View().BuildStationList(), 1) << Reported();
+
+    ASSERT_EQ(again.GetSize(), List().GetSize());
+    for (int i = 0; i < List().GetSize(); ++i) {
+        const CZh& a = again[i];
+        const CZh& b = List()[i];
+        EXPECT_EQ(a.station, b.station) << i;
+        EXPECT_EQ(a.text, b.text) << i;
+        EXPECT_EQ(a.kind, b.kind) << i;
+        EXPECT_EQ(a.sideMask, b.sideMask) << i;
+        EXPECT_EQ(a.sourceIndex, b.sourceIndex) << i;
+        EXPECT_EQ(a.profileCode, b.profileCode) << i;
+        EXPECT_EQ(a.doneFlags, b.doneFlags) << i;
+        EXPECT_EQ(std::vector<int>(a.indexList.begin(), a.indexList.end()),
+                  std::vector<int>(b.indexList.begin(), b.indexList.end())) << i;
+        EXPECT_EQ(a.elevation, b.elevation) << i;
+        EXPECT_EQ(a.x, b.x) << i;
+        EXPECT_TRUE(a.leftPlates.IsEmpty() && a.rightPlates.IsEmpty()) << i;
+    }
+}
+
 TEST_F(StationListTest, RangeOfTheLine)
 {
     AddShiftedLine();
