@@ -225,18 +225,19 @@ CString CClothoid::GetPointAt(double distance, double* x, double* y, double* azi
         *azimuth = m_dStartAzimuth;
         return CString();
     }
-    const double d = std::sqrt(u * u + v * v);
-    double theta = std::atan2(v, u);
-    NormalizeAngle(&theta);
-    double direction;
-    if (m_nTurn < 0) {
-        t = -t;
-        direction = m_dStartAzimuth - theta;
-    } else {
-        direction = m_dStartAzimuth + theta;
+    // The point lies at distance |(u, v)| from the start, turned by atan2(v, u) from the start
+    // azimuth (back for a left turn): the start frame turned onto the azimuth, whose cosine and
+    // sine serve every point of the spiral.
+    if (!(m_dTurnedAzimuth == m_dStartAzimuth)) {
+        m_dStartAzimuthCos = std::cos(m_dStartAzimuth);
+        m_dStartAzimuthSin = std::sin(m_dStartAzimuth);
+        m_dTurnedAzimuth = m_dStartAzimuth;
     }
-    NormalizeAngle(&direction);
-    PolarPoint(m_dStartX, m_dStartY, direction, d, x, y);
+    const double across = m_nTurn < 0 ? -v : v;
+    if (m_nTurn < 0)
+        t = -t;
+    *x = m_dStartX + (u * m_dStartAzimuthCos - across * m_dStartAzimuthSin);
+    *y = m_dStartY + (u * m_dStartAzimuthSin + across * m_dStartAzimuthCos);
     double endAzimuth = m_dStartAzimuth + t;
     *azimuth = NormalizeAngle(&endAzimuth);
     return CString();

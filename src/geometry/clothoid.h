@@ -5,6 +5,8 @@
 
 #include "platform/cstring.h"
 
+#include <limits>
+
 // The radius that stands for an infinite one (a straight) in the curve computations.
 inline constexpr double kInfiniteRadius = 1e10;
 
@@ -47,4 +49,9 @@ public:
 
 private:
     double m_dOriginStartLimit = 0.0;   // the precision the origin start was worked out at
+    // The cosine and sine of the start azimuth they were taken of, which a spiral set up again at
+    // the same start keeps.
+    double m_dTurnedAzimuth = std::numeric_limits<double>::quiet_NaN();
+    double m_dStartAzimuthCos = 1.0;
+    double m_dStartAzimuthSin = 0.0;
 };
