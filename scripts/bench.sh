@@ -61,7 +61,10 @@ rm -rf "$out"
 mkdir -p "$out"
 
 # The queue: one line a run of a benchmark, "run program name", the runs of each benchmark apart
-# in time; every core takes the next line when it is free.
+# in time; every core takes the next line when it is free. Each run takes the benchmarks in an
+# order of its own (the same every time the script runs), so that a benchmark's runs meet other
+# neighbours: in one order for all, a program's benchmarks ran beside each other in every run, and
+# the memory-heavy ones of a program could miss their figures together, five runs as one.
 queue=$out/queue
 listed=$out/benchmarks
 : >"$listed"
@@ -80,7 +83,7 @@ for bench in "$build"/bench/bench_*; do
   done
 done
 for ((run = 1; run <= runs; ++run)); do
-  sed "s|^|$run |" "$listed"
+  shuf --random-source=<(yes "$run") "$listed" | sed "s|^|$run |"
 done >"$queue"
 echo 0 >"$queue.taken"
 
