@@ -550,6 +550,7 @@ public:
     CArray<CJchk> m_arrJchk;              // junction rows
     CArray<CJzh> m_arrJzh;                // extra stations
     CArray<CZh> m_arrZh;                  // station list, computed
+    CArray<CZh> m_arrInsertedZhRoom;      // kept room of the station list's building
     CArray<CDzhChx> m_arrDzhChx;          // station queries
     CArray<CDdChx> m_arrDdChx;            // point queries
     CArray<CJzh> m_arrBkChx;              // plate width and crossfall queries

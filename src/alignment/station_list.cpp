@@ -170,7 +170,12 @@ private:
 // would meet in the list of both, as if put into it.
 class CStationMerge {
 public:
-    explicit CStationMerge(CArray<CZh>& list) : m_list(list) {}
+    // room holds the inserted stations until Close; its records are written over, not freed, so
+    // that a long line's list is built again without asking the system for fresh memory.
+    CStationMerge(CArray<CZh>& list, CArray<CZh>& room) : m_list(list), m_inserted(room)
+    {
+        m_stations.reserve(static_cast<size_t>(list.GetSize()));
+    }
 
     // Before any insertion, in rising order.
     void Append(const CZh& station)
@@ -183,7 +188,7 @@ public:
 
     // The station merged into the first entry within the tolerance of it, or else put before the
     // first entry past it.
-    void Insert(CZh station, double tolerance)
+    void Insert(const CZh& station, double tolerance)
     {
         if (m_first.empty())
             m_first.assign(m_count + 1, -1);
@@ -194,8 +199,8 @@ public:
         for (int before = FirstAppendedAbove(low); before <= m_count; ++before) {
             int previous = -1;
             int at = m_first[before];
-            for (; at >= 0; previous = at, at = m_inserted[at].next) {
-                CZh& entry = m_inserted[at].station;
+            for (; at >= 0; previous = at, at = m_next[at]) {
+                CZh& entry = m_inserted.GetData()[at];
                 if (!(entry.station > low))
                     continue;
                 if (std::fabs(m - entry.station) < tolerance) {
@@ -214,9 +219,12 @@ public:
                 if (appended <= m)
                     continue;
             }
-            const int added = static_cast<int>(m_inserted.size());
-            m_inserted.push_back({std::move(station), at});
-            (previous < 0 ? m_first[before] : m_inserted[previous].next) = added;
+            const int added = static_cast<int>(m_next.size());
+            if (added == m_inserted.GetSize())
+                m_inserted.SetSize(std::max(added + 100, 2 * added));
+            m_inserted.GetData()[added] = station;
+            m_next.push_back(at);
+            (previous < 0 ? m_first[before] : m_next[previous]) = added;
             return;
         }
     }
@@ -227,35 +235,30 @@ public:
     // would end up scattered through memory on a long line. The count of entries in use.
     int Close()
     {
-        const int count = m_count + static_cast<int>(m_inserted.size());
+        const int count = m_count + static_cast<int>(m_next.size());
         if (count > m_list.GetSize())
             m_list.SetSize(count);
         std::vector<int> group;
         int to = count;
         // Entries before the first inserted station stay where they are.
-        size_t left = m_inserted.size();
+        size_t left = m_next.size();
         for (int before = m_count; left > 0; --before) {
             if (before < m_count)
                 m_list[--to] = m_list[before];
             group.clear();
-            for (int i = m_first[before]; i >= 0; i = m_inserted[i].next)
+            for (int i = m_first[before]; i >= 0; i = m_next[i])
                 group.push_back(i);
             for (auto i = group.rbegin(); i != group.rend(); ++i, --left)
-                m_list[--to] = m_inserted[*i].station;
+                m_list[--to] = m_inserted.GetData()[*i];
         }
         m_count = count;
         m_stations.clear();
-        m_inserted.clear();
+        m_next.clear();
         m_first.clear();
         return count;
     }
 
 private:
-    struct Inserted {
-        CZh station;
-        int next;   // the next inserted station before the same appended one, or -1
-    };
-
     // The first appended entry above low, or the count, searched outward from the one found last:
     // a table's stations come in rising order, so it lies near.
     int FirstAppendedAbove(double low)
@@ -292,7 +295,8 @@ private:
     // The appended entries' stations, which a search reads without the rest of each entry.
     std::vector<double> m_stations;
     int m_finger = 0;
-    std::vector<Inserted> m_inserted;
+    CArray<CZh>& m_inserted;   // the first m_next.size() of its records
+    std::vector<int> m_next;    // per inserted station, the next one before the same appended one, or -1
     std::vector<int> m_first;   // per appended entry, and the end, the first inserted station before it
 };
 
@@ -393,7 +397,7 @@ int CPmZdView::BuildStationList()
         ActivateTable("", kOutOfMemory);
         return 0;
     }
-    CStationMerge merge(m_arrZh);
+    CStationMerge merge(m_arrZh, m_arrInsertedZhRoom);
     end += 1e-8;
 
     CZh zh;

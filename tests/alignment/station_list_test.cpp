@@ -293,8 +293,8 @@ TEST_F(StationListTest, JunctionZonesMarkTheirStationsAndSides)
     }
 }
 
-// The list is built again over the records of the last computation, which keep their room: a
-// record may carry nothing over from the station it stood for before.
+// The list is built again over the records of the last computation and of its building, which
+// keep their room: a record may carry nothing over from the station it stood for before.
 TEST_F(StationListTest, AListBuiltOverAComputedOneIsAsIfBuiltAnew)
 {
     View().m_BzhHdm.SetDefaultsForType(1);
@@ -327,6 +327,7 @@ TEST_F(StationListTest, AListBuiltOverAComputedOneIsAsIfBuiltAnew)
     ASSERT_EQ(View().BuildStationList(), 1) << Reported();
     const CArray<CZh> again = std::move(View().m_arrZh);
     View().m_arrZh.RemoveAll();
+    View().m_arrInsertedZhRoom.RemoveAll();
     ASSERT_EQ(View().BuildStationList(), 1) << Reported();
 
     ASSERT_EQ(again.GetSize(), List().GetSize());
