@@ -22,6 +22,17 @@ struct Expected {
     int kind;
 };
 
+// The bridge A桥 from K0+100 to K0+240, of six spans.
+void AddBridge(CPmZdView& view)
+{
+    CPmZdView::CQlSdData bridge;
+    bridge.m_strStartStation = "K0+100";
+    bridge.m_strEndStation = "K0+240";
+    bridge.m_strName = "A桥";
+    bridge.m_strSpans = "20m+4*25m+20m";
+    view.m_arrQlSd.Add(bridge);
+}
+
 void ExpectEntry(const CZh& zh, const Expected& e)
 {
     EXPECT_EQ(zh.text, CString(e.text)) << e.at;
@@ -124,12 +135,7 @@ TEST_F(StationListTest, CloseGradePointsKeepTheirOwnStations)
 TEST_F(StationListTest, StructuresAndTheirPiers)
 {
     AddShiftedLine();
-    CPmZdView::CQlSdData bridge;
-    bridge.m_strStartStation = "K0+100";
-    bridge.m_strEndStation = "K0+240";
-    bridge.m_strName = "A桥";
-    bridge.m_strSpans = "20m+4*25m+20m";
-    View().m_arrQlSd.Add(bridge);
+    AddBridge(View());
     CPmZdView::CQlSdData tunnel;
     tunnel.m_strStartStation = "K0+240";
     tunnel.m_strEndStation = "K0+300";
@@ -301,12 +307,7 @@ TEST_F(StationListTest, AListBuiltOverAComputedOneIsAsIfBuiltAnew)
     View().m_bWidthsDone = 0;
     AddShiftedLine();
     AddProfile({"0,100", "1000,110,5000", "1953.125,105"});
-    CPmZdView::CQlSdData bridge;
-    bridge.m_strStartStation = "K0+100";
-    bridge.m_strEndStation = "K0+240";
-    bridge.m_strName = "A桥";
-    bridge.m_strSpans = "20m+4*25m+20m";
-    View().m_arrQlSd.Add(bridge);
+    AddBridge(View());
     CPmZdView::CJchk junction;
     junction.m_strName = "J1";
     junction.m_strStation = "K0+300";
