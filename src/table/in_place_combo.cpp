@@ -176,10 +176,8 @@ void CInPlaceCombo::BeginEditList(int nRow, int nCol, CString strText, const CSt
     }
     SetItemHeight(-1, static_cast<UINT>(height));
     SetItemHeight(0, static_cast<UINT>(height));
-    clear();
     StartEdit(nRow, nCol, strText);
 
-    // Added in one insertion: the list's model announces each insertion to its views.
     QStringList items;
     items.reserve(arrChoices.GetSize());
     int selected = -1;
@@ -188,7 +186,12 @@ void CInPlaceCombo::BeginEditList(int nRow, int nCol, CString strText, const CSt
         if (arrChoices[i] == strText)
             selected = i;
     }
-    addItems(items);
+    // The list's model announces every insertion to its views, and every project read lists the
+    // same choices again: a list that holds them already stays. The others are added in one insertion.
+    if (!HoldsItems(items)) {
+        clear();
+        addItems(items);
+    }
     if (selected < 0 && !strText.IsEmpty()) {
         for (int i = 0; i < arrChoices.GetSize() && selected < 0; ++i)
             if (BeginsWith(arrChoices[i], strText) || BeginsWith(strText, arrChoices[i]))
@@ -205,6 +208,16 @@ void CInPlaceCombo::BeginEditList(int nRow, int nCol, CString strText, const CSt
         setCurrentIndex(selected);
         setFocus();
     }
+}
+
+bool CInPlaceCombo::HoldsItems(const QStringList& items) const
+{
+    if (count() != items.size())
+        return false;
+    for (int i = 0; i < count(); ++i)
+        if (itemText(i) != items[i])
+            return false;
+    return true;
 }
 
 void CInPlaceCombo::OnCbnEditChange()

@@ -58,6 +58,8 @@ protected:
 
 private:
     void StartEdit(int nRow, int nCol, CString strText);
+    // Whether the list holds these items, in this order.
+    bool HoldsItems(const QStringList& items) const;
     // The selection field's height and the dropped list's rows follow the window rectangle.
     void ApplyGeometry();
     // Gives the combo its edit part (typing allowed) or takes it away; a combo that already

@@ -70,6 +70,36 @@ TEST_F(InPlaceComboTest, DropListSelectsTheChoiceTheTextNames)
     }
 }
 
+TEST_F(InPlaceComboTest, AListBegunAgainShowsOnlyTheNewTextAndChoices)
+{
+    const auto items = [this] {
+        QStringList texts;
+        for (int i = 0; i < m_combo.count(); ++i)
+            texts.append(m_combo.itemText(i));
+        return texts;
+    };
+    Recreate(CBS_DROPDOWNLIST);
+    m_combo.BeginEditList(1, 2, "B2", Choices({"A1", "B2"}));
+    ASSERT_EQ(m_combo.GetCurSel(), 1);
+    // The same choices again, for a text none of them names.
+    m_combo.BeginEditList(3, 4, "C", Choices({"A1", "B2"}));
+    EXPECT_EQ(m_combo.GetCurSel(), -1);
+    EXPECT_EQ(items(), QStringList({"A1", "B2"}));
+    // Other choices, as many as before.
+    m_combo.BeginEditList(3, 4, "C", Choices({"A1", "C3"}));
+    EXPECT_EQ(m_combo.GetCurSel(), 1);
+    EXPECT_EQ(items(), QStringList({"A1", "C3"}));
+
+    Recreate(CBS_DROPDOWN);
+    m_combo.BeginEditList(1, 2, "", Choices({"A1", "B2"}));
+    m_combo.setCurrentIndex(1);
+    ASSERT_EQ(m_combo.currentText(), QStringLiteral("B2"));
+    m_combo.BeginEditList(-1, -10, "", Choices({"A1", "B2"}));
+    EXPECT_EQ(m_combo.GetCurSel(), -1);
+    EXPECT_EQ(m_combo.currentText(), QString());
+    EXPECT_EQ(items(), QStringList({"A1", "B2"}));
+}
+
 TEST_F(InPlaceComboTest, DropDownShowsTheTextAsTypedAndSizesItsItemsByTheParentFont)
 {
     CFont font;
