@@ -132,7 +132,12 @@ void BM_Section(benchmark::State& state)
     Parts::Fill(view, Parts::kRowCounts[k]);
     const CString path = PathOf(s, "section.kvf");
     WriteSection<Parts>(view, path, password);
+    const CString linesPath = PathOf(s, "lines.kvf");
+    WriteLines(s.lines[k], linesPath, password);
+    // A pass of the lines follows each pass of the section: the speed of a shared machine's core
+    // changes for seconds at a time, and so changes both sides of the ratio alike.
     double section = 0.0;
+    double lines = 0.0;
     for (auto _ : state) {
         section += SecondsOf([&] {
             if (steps != Read)
@@ -142,12 +147,10 @@ void BM_Section(benchmark::State& state)
         });
         if (Parts::RowsRead(view) != Parts::kRowCounts[k])
             state.SkipWithError("the section did not read back");
-    }
-    const CString linesPath = PathOf(s, "lines.kvf");
-    WriteLines(s.lines[k], linesPath, password);
-    double lines = 0.0;
-    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
+        state.PauseTiming();
         lines += LinesPass<Parts, steps>(state, s.lines[k], linesPath, password);
+        state.ResumeTiming();
+    }
     state.SetItemsProcessed(state.iterations() * Parts::kItemsPerRow * Parts::kRowCounts[k]);
     const double perPass = section / static_cast<double>(state.iterations());
     const std::string growth = std::to_string(steps) + "/" + password;
