@@ -146,6 +146,7 @@ void BM_OpenLargeProject(benchmark::State& state, bool freshModel)
         p.doc->OnOpenDocument(p.path);
     }
     double open = 0.0;
+    double plain = 0.0;
     double peakKb = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -160,11 +161,8 @@ void BM_OpenLargeProject(benchmark::State& state, bool freshModel)
         state.PauseTiming();
         peakKb = std::max(peakKb, static_cast<double>(StatusKb("VmHWM") - before));
         state.ResumeTiming();
+        plain += ReferenceSecondsOf(state, [&] { benchmark::DoNotOptimize(p.ReadLines()); });
     }
-    // The reference is timed here as well, so that the ratio compares two reads of one moment.
-    double plain = 0.0;
-    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
-        plain += SecondsOf([&] { benchmark::DoNotOptimize(p.ReadLines()); });
     state.SetBytesProcessed(state.iterations() * p.bytes);
     state.counters["rows"] = static_cast<double>(p.view->m_arrZdmDmx.GetSize());
     figures::Limit(state, "x_plain_read", open / plain, 2.5);

@@ -68,30 +68,29 @@ struct Navigation {
     std::unique_ptr<CLeftView> panel;
 };
 
-// The reference: as many items, text only, into one shown tree widget; seconds.
-double InsertPlainItems(QTreeWidget& tree, int count)
+// The reference: as many items, text only, into one shown tree widget.
+void InsertPlainItems(QTreeWidget& tree, int count)
 {
     const QString text = QStringLiteral("变截面桥梁结构放样");
-    return SecondsOf([&] {
-        tree.clear();
-        for (int i = 0; i < count; ++i)
-            tree.addTopLevelItem(new QTreeWidgetItem(QStringList(text)));
-    });
+    tree.clear();
+    for (int i = 0; i < count; ++i)
+        tree.addTopLevelItem(new QTreeWidgetItem(QStringList(text)));
 }
 
 void BuildAllTrees(benchmark::State& state)
 {
     Navigation navigation;
-    double trees = 0.0;
-    for (auto _ : state)
-        trees += SecondsOf([&] { navigation.panel->BuildTrees(-1); });
-    const int items = navigation.ItemCount();
     QTreeWidget tree;
     tree.resize(240, 800);
     tree.show();
+    double trees = 0.0;
     double plain = 0.0;
-    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
-        plain += InsertPlainItems(tree, items);
+    int items = 0;
+    for (auto _ : state) {
+        trees += SecondsOf([&] { navigation.panel->BuildTrees(-1); });
+        items = navigation.ItemCount();
+        plain += ReferenceSecondsOf(state, [&] { InsertPlainItems(tree, items); });
+    }
     state.counters["items"] = items;
     figures::Limit(state, "x_plain", trees / plain, 2);
 }

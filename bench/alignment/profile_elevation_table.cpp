@@ -50,17 +50,17 @@ void BM_ProfileElevationTable(benchmark::State& state)
 {
     CPmZdView& view = Line(static_cast<double>(state.range(0)));
     double table = 0.0;
+    double plain = 0.0;
+    int rows = 0;
     for (auto _ : state) {
         table += SecondsOf([&] {
             if (!view.ShowCalcTable("JSHZDM", -1))
                 state.SkipWithError("the table was not built");
         });
         benchmark::DoNotOptimize(view.m_arrRows.GetData());
+        rows = view.GetRowCount();
+        plain += ReferenceSecondsOf(state, [&] { PlainCellLoop(view); });
     }
-    const int rows = view.GetRowCount();
-    double plain = 0.0;
-    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
-        plain += SecondsOf([&] { PlainCellLoop(view); });
     state.SetItemsProcessed(state.iterations() * rows);
     state.counters["rows"] = rows;
     state.counters["stations"] = view.m_arrZh.GetSize();

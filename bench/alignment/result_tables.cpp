@@ -127,23 +127,22 @@ void PlainSideStakeTexts(CPmZdView& view, std::vector<CString>& cells)
     benchmark::DoNotOptimize(cells.data());
 }
 
-// The table built through the dispatcher, then its plain loop as many times.
+// The table built through the dispatcher, each time followed by its plain loop.
 void BuildTable(benchmark::State& state, const char* id,
                 void (*plainTexts)(CPmZdView&, std::vector<CString>&))
 {
     CPmZdView& view = Line(static_cast<double>(state.range(0)));
+    std::vector<CString> cells;
     double table = 0.0;
+    double plain = 0.0;
     for (auto _ : state) {
         table += SecondsOf([&] {
             if (!view.ShowCalcTable(id, -1))
                 state.SkipWithError("the table was not built");
         });
         benchmark::DoNotOptimize(view.m_arrRows.GetData());
+        plain += ReferenceSecondsOf(state, [&] { plainTexts(view, cells); });
     }
-    std::vector<CString> cells;
-    double plain = 0.0;
-    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
-        plain += SecondsOf([&] { plainTexts(view, cells); });
     Report(state, view.GetRowCount(), view.m_arrZh.GetSize());
     figures::Limit(state, "x_plain", table / plain, 2);
     figures::GrowthLimit(state, id, table / static_cast<double>(state.iterations()), 12);

@@ -106,33 +106,33 @@ BridgeBench& Bench(int piers)
     return bench;
 }
 
-// The same lookups for the same points, and nothing else; seconds.
-double DesignLevelsAlone(BridgeBench& bench, const std::vector<LevelledPoint>& points)
+// The same lookups for the same points, and nothing else.
+void DesignLevelsAlone(BridgeBench& bench, const std::vector<LevelledPoint>& points)
 {
-    return SecondsOf([&] {
-        double sum = 0.0;
-        for (const LevelledPoint& point : points) {
-            double level = 0.0;
-            bench.m_view->GetDesignLevelAtPoint(point.x, point.y, point.hint, &level, "按车道", 3);
-            sum += level;
-        }
-        benchmark::DoNotOptimize(sum);
-    });
+    double sum = 0.0;
+    for (const LevelledPoint& point : points) {
+        double level = 0.0;
+        bench.m_view->GetDesignLevelAtPoint(point.x, point.y, point.hint, &level, "按车道", 3);
+        sum += level;
+    }
+    benchmark::DoNotOptimize(sum);
 }
 
 void BM_PlaceBridge(benchmark::State& state)
 {
     BridgeBench& bench = Bench(kFewPiers);
+    std::vector<LevelledPoint> points;   // of the bridge as placed
     double placement = 0.0;
-    for (auto _ : state)
+    double lookups = 0.0;
+    for (auto _ : state) {
         placement += SecondsOf([&] {
             if (!bench.Place().IsEmpty())
                 state.SkipWithError("the benchmark bridge was not placed");
         });
-    const std::vector<LevelledPoint> points = bench.Points();
-    double lookups = 0.0;
-    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
-        lookups += DesignLevelsAlone(bench, points);
+        if (points.empty())
+            points = bench.Points();
+        lookups += ReferenceSecondsOf(state, [&] { DesignLevelsAlone(bench, points); });
+    }
     state.counters["points"] = static_cast<double>(points.size());
     figures::Limit(state, "x_design_levels", placement / lookups, 2);
 }
@@ -187,31 +187,33 @@ std::vector<Cell> TableCells(CPmZdView& table)
 }
 
 // The cells of the coordinate table written again into a table of its size: its texts as they
-// stand, its coordinates and elevations formatted from their numbers; seconds.
-double CellsAlone(CPmZdView& table, int rows, const std::vector<Cell>& cells)
+// stand, its coordinates and elevations formatted from their numbers.
+void CellsAlone(CPmZdView& table, int rows, const std::vector<Cell>& cells)
 {
-    return SecondsOf([&] {
-        table.CreateTable(rows, 9, "基准表", TRUE);
-        for (const Cell& cell : cells)
-            table.SetCellText(cell.row, cell.col, cell.col >= 6 && cell.col <= 8 ? FormatDouble(cell.value, 3) : cell.text);
-    });
+    table.CreateTable(rows, 9, "基准表", TRUE);
+    for (const Cell& cell : cells)
+        table.SetCellText(cell.row, cell.col, cell.col >= 6 && cell.col <= 8 ? FormatDouble(cell.value, 3) : cell.text);
 }
 
 void BM_CoordinateTable(benchmark::State& state)
 {
     BridgeBench& bench = Bench(static_cast<int>(state.range(0)));
     bench.Place();
+    int rows = 0;
+    std::vector<Cell> cells;   // of the table as first built
     double table = 0.0;
-    for (auto _ : state)
+    double plain = 0.0;
+    for (auto _ : state) {
         table += SecondsOf([&] {
             if (!bench.m_model.MakeCoordinateTable(0))
                 state.SkipWithError("the coordinate table was not built");
         });
-    const int rows = bench.m_view->GetRowCount();
-    const std::vector<Cell> cells = TableCells(*bench.m_view);
-    double plain = 0.0;
-    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
-        plain += CellsAlone(*bench.m_view, rows, cells);
+        if (cells.empty()) {
+            rows = bench.m_view->GetRowCount();
+            cells = TableCells(*bench.m_view);
+        }
+        plain += ReferenceSecondsOf(state, [&] { CellsAlone(*bench.m_view, rows, cells); });
+    }
     state.counters["rows"] = rows;
     state.counters["cells"] = static_cast<double>(cells.size());
     figures::Limit(state, "x_cells", table / plain, 2);

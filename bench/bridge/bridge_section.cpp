@@ -113,22 +113,22 @@ void BM_BridgeSection(benchmark::State& state)
     const int bridges = static_cast<int>(state.range(0));
     Fill(model, bridges);
     const CString path = PathOf("section.kvf");
+    const std::vector<CString> lines = SectionLines(model);
+    const CString linesPath = PathOf("lines.kvf");
     double section = 0.0;
-    for (auto _ : state)
+    double plain = 0.0;
+    for (auto _ : state) {
         section += SecondsOf([&] {
             WriteSection(model, path);
             if (!ReadSection(model, path) || model.m_aQl.GetSize() != bridges)
                 state.SkipWithError("the section did not read back");
         });
-    const std::vector<CString> lines = SectionLines(model);
-    const CString linesPath = PathOf("lines.kvf");
-    double plain = 0.0;
-    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
-        plain += SecondsOf([&] {
+        plain += ReferenceSecondsOf(state, [&] {
             WriteLines(lines, linesPath, kPassword);
             if (ReadLines(linesPath, kPassword) != static_cast<int>(lines.size()))
                 state.SkipWithError("the lines did not read back");
         });
+    }
     figures::Limit(state, "x_lines", section / plain, 3);
     figures::GrowthLimit(state, "section", section / static_cast<double>(state.iterations()), 15);
 }

@@ -94,7 +94,11 @@ void BM_ConvertGroundLineRows(benchmark::State& state)
     CPmZdView& line = Line();
     const std::vector<GroundRow> rows = Rows(static_cast<int>(state.range(0)));
     const CGroundLineConverter converter(&line, {1, 2}, {2, 2});
+    std::vector<double> stations;
+    for (const GroundRow& row : rows)
+        stations.push_back(bench_line::kStart + atof_c(row.station));
     double conversion = 0.0;
+    double plain = 0.0;
     for (auto _ : state) {
         bool converted = true;
         conversion += SecondsOf([&] {
@@ -112,17 +116,11 @@ void BM_ConvertGroundLineRows(benchmark::State& state)
             state.SkipWithError("a row of the line did not convert");
             return;
         }
-    }
-
-    std::vector<double> stations;
-    for (const GroundRow& row : rows)
-        stations.push_back(bench_line::kStart + atof_c(row.station));
-    double plain = 0.0;
-    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
-        plain += SecondsOf([&] {
+        plain += ReferenceSecondsOf(state, [&] {
             if (!PlacePointsPlainly(line, stations))
                 state.SkipWithError("a station of the line was not placed");
         });
+    }
     state.SetItemsProcessed(state.iterations() * rows.size());
     figures::Limit(state, "x_plain", conversion / plain, 3);
     figures::GrowthLimit(state, "conversion", conversion / static_cast<double>(state.iterations()), 12);

@@ -98,18 +98,16 @@ void BM_ShowGroundLinePoints(benchmark::State& state)
 {
     CDataView& view = View();
     double layout = 0.0;
+    double plain = 0.0;
     for (auto _ : state) {
         layout += SecondsOf([&] {
             view.ShowDataType("");
             view.ShowGroundLinePoints();
         });
-        benchmark::DoNotOptimize(view.m_List.GetRowCount());
+        if (view.m_List.GetRowCount() != kRows + 1)
+            state.SkipWithError("the layout made another number of rows");
+        plain += ReferenceSecondsOf(state, [&] { SetSameCells(view); });
     }
-    if (view.m_List.GetRowCount() != kRows + 1)
-        state.SkipWithError("the layout made another number of rows");
-    double plain = 0.0;
-    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
-        plain += SecondsOf([&] { SetSameCells(view); });
     state.SetItemsProcessed(state.iterations() * kRows);
     figures::Limit(state, "x_plain", layout / plain, 3);
 }

@@ -68,6 +68,7 @@ void BM_ReadDxfFile(benchmark::State& state)
 {
     LargeDxf& f = TheFile();
     double read = 0.0;
+    double plain = 0.0;
     std::size_t entities = 0;
     for (auto _ : state) {
         CDxfDrawing drawing;
@@ -76,10 +77,8 @@ void BM_ReadDxfFile(benchmark::State& state)
                 state.SkipWithError("the file did not read");
         });
         entities = drawing.m_entities.size();
+        plain += ReferenceSecondsOf(state, [&] { benchmark::DoNotOptimize(f.ReadBytes()); });
     }
-    double plain = 0.0;
-    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
-        plain += SecondsOf([&] { benchmark::DoNotOptimize(f.ReadBytes()); });
     const double n = static_cast<double>(state.iterations());
     state.SetBytesProcessed(state.iterations() * static_cast<long long>(f.bytes));
     state.counters["entities"] = static_cast<double>(entities);
@@ -141,6 +140,7 @@ void BM_ReadEntityCoordinates(benchmark::State& state)
 {
     static PointDrawing drawing;
     double read = 0.0;
+    double plain = 0.0;
     int kept = 0;
     for (auto _ : state) {
         CArray<CCadPt> points;
@@ -148,10 +148,8 @@ void BM_ReadEntityCoordinates(benchmark::State& state)
             drawing.link.ReadEntityCoordinates(points, drawing.entities, 0, 0.0, 0.0, nullptr, nullptr);
         });
         kept = points.GetSize();
+        plain += ReferenceSecondsOf(state, [&] { benchmark::DoNotOptimize(drawing.CopyVertices()); });
     }
-    double plain = 0.0;
-    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
-        plain += SecondsOf([&] { benchmark::DoNotOptimize(drawing.CopyVertices()); });
     const double n = static_cast<double>(state.iterations());
     state.counters["points_kept"] = kept;
     figures::Limit(state, "seconds", read / n, 1);

@@ -89,25 +89,24 @@ void AppendLines(CArray<CDrawView::CLine>& lines)
     }
 }
 
-// AddLine appending, as the reference appends, and the reference as many times.
+// AddLine appending, as the reference appends, each time followed by the reference.
 void BM_AddLine(benchmark::State& state)
 {
     CDrawView& view = View();
     view.NewDrawing(13);
     AddEdges(view, kLines);
+    CArray<CDrawView::CLine> lines;
+    AppendLines(lines);
     double added = 0.0;
+    double appended = 0.0;
     for (auto _ : state) {
         added += SecondsOf([&] {
             view.NewDrawing(13);
             AddEdges(view, kLines);
         });
         benchmark::DoNotOptimize(view.m_arrLines.GetData());
+        appended += ReferenceSecondsOf(state, [&] { AppendLines(lines); });
     }
-    CArray<CDrawView::CLine> lines;
-    AppendLines(lines);
-    double appended = 0.0;
-    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
-        appended += SecondsOf([&] { AppendLines(lines); });
     benchmark::DoNotOptimize(lines.GetData());
     state.SetItemsProcessed(state.iterations() * kLines);
     figures::Limit(state, "x_append", added / appended, 5);

@@ -104,15 +104,14 @@ void BM_DrawFourEdgeLines(benchmark::State& state)
     CPmZdView& view = Line();
     CDrawView& drawing = Drawing();
     int vertices = DrawFourEdgeLines(view, drawing);
+    int placed = 0;
     double drawn = 0.0;
+    double evaluated = 0.0;
     for (auto _ : state) {
         drawn += SecondsOf([&] { vertices = DrawFourEdgeLines(view, drawing); });
         benchmark::DoNotOptimize(drawing.m_arrPolyLines.GetData());
+        evaluated += ReferenceSecondsOf(state, [&] { placed = EvaluatePlan(view); });
     }
-    int placed = 0;
-    double evaluated = 0.0;
-    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
-        evaluated += SecondsOf([&] { placed = EvaluatePlan(view); });
     state.SetItemsProcessed(state.iterations() * vertices);
     state.counters["vertices"] = vertices;
     state.counters["placed"] = placed;

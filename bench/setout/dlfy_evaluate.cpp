@@ -98,6 +98,7 @@ void BM_EvaluateStationOnChain(benchmark::State& state)
     double y = 0.0;
     double azimuth = 0.0;
     double chain = 0.0;
+    double elements = 0.0;
     for (auto _ : state) {
         int found = 0;
         chain += SecondsOf([&] {
@@ -108,10 +109,8 @@ void BM_EvaluateStationOnChain(benchmark::State& state)
             state.SkipWithError("a station on the chain was not found");
         benchmark::DoNotOptimize(x);
         benchmark::DoNotOptimize(y);
+        elements += ReferenceSecondsOf(state, [&] { EvaluateElementsAlone(s); });
     }
-    double elements = 0.0;
-    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
-        elements += SecondsOf([&] { EvaluateElementsAlone(s); });
     state.SetItemsProcessed(state.iterations() * kStations);
     figures::Limit(state, "x_evaluations", chain / elements, 2);
 }

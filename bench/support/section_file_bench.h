@@ -109,16 +109,14 @@ concept StatesItsLimits = requires {
     Parts::kTenfoldLimit;
 };
 
-// Seconds of one pass of the same lines as the section, the file written first when only read.
+// One pass of the same lines as the section, the file written first when only read.
 template <class Parts, Steps steps>
-double LinesPass(benchmark::State& state, const std::vector<CString>& lines, const CString& path, const char* password)
+void LinesPass(benchmark::State& state, const std::vector<CString>& lines, const CString& path, const char* password)
 {
-    return SecondsOf([&] {
-        if (steps != Read)
-            WriteLines(lines, path, password);
-        if (steps != Written && ReadLines(path, password) != static_cast<int>(lines.size()))
-            state.SkipWithError("the lines did not read back");
-    });
+    if (steps != Read)
+        WriteLines(lines, path, password);
+    if (steps != Written && ReadLines(path, password) != static_cast<int>(lines.size()))
+        state.SkipWithError("the lines did not read back");
 }
 
 // Arguments: the row count (small, large) and the cipher (plain, enciphered).
@@ -134,8 +132,6 @@ void BM_Section(benchmark::State& state)
     WriteSection<Parts>(view, path, password);
     const CString linesPath = PathOf(s, "lines.kvf");
     WriteLines(s.lines[k], linesPath, password);
-    // A pass of the lines follows each pass of the section: the speed of a shared machine's core
-    // changes for seconds at a time, and so changes both sides of the ratio alike.
     double section = 0.0;
     double lines = 0.0;
     for (auto _ : state) {
@@ -147,9 +143,7 @@ void BM_Section(benchmark::State& state)
         });
         if (Parts::RowsRead(view) != Parts::kRowCounts[k])
             state.SkipWithError("the section did not read back");
-        state.PauseTiming();
-        lines += LinesPass<Parts, steps>(state, s.lines[k], linesPath, password);
-        state.ResumeTiming();
+        lines += ReferenceSecondsOf(state, [&] { LinesPass<Parts, steps>(state, s.lines[k], linesPath, password); });
     }
     state.SetItemsProcessed(state.iterations() * Parts::kItemsPerRow * Parts::kRowCounts[k]);
     const double perPass = section / static_cast<double>(state.iterations());

@@ -1,7 +1,7 @@
 #pragma once
 // A data kind's store from the grid against a loop that copies the same texts into its records,
-// in the same run: within three times the copy ("x_copy"). The first store touches the records'
-// memory for the first time, untimed; the copy then reuses it.
+// in the same run: within three times the copy ("x_copy"). The first store, untimed, touches the
+// records' memory for the first time; the stores and copies then reuse it.
 
 #include "datainput/data_view.h"
 #include "support/figures.h"
@@ -17,15 +17,13 @@ void StoreAgainstCopy(benchmark::State& state, CDataView& view, CArray<Record>& 
                       CString Record::*const (&fields)[N])
 {
     view.StoreGridToDoc(TRUE);
+    const CListEx& grid = view.m_List;
     double store = 0.0;
+    double copy = 0.0;
     for (auto _ : state) {
         records.RemoveAll();
         store += SecondsOf([&] { benchmark::DoNotOptimize(view.StoreGridToDoc(TRUE)); });
-    }
-    const CListEx& grid = view.m_List;
-    double copy = 0.0;
-    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
-        copy += SecondsOf([&] {
+        copy += ReferenceSecondsOf(state, [&] {
             records.RemoveAll();
             records.SetSize(rows);
             for (int r = 0; r < rows; ++r)
@@ -33,6 +31,7 @@ void StoreAgainstCopy(benchmark::State& state, CDataView& view, CArray<Record>& 
                     records[r].*fields[c] = grid.GetCellText(r, static_cast<int>(c) + 1);
             benchmark::DoNotOptimize(records.GetData());
         });
+    }
     state.SetItemsProcessed(state.iterations() * rows * static_cast<int64_t>(N));
     figures::Limit(state, "x_copy", store / copy, 3);
 }

@@ -60,11 +60,11 @@ void BM_ComputeCommand(benchmark::State& state)
 {
     CDataView& view = PlanView();
     double command = 0.0;
-    for (auto _ : state)
-        command += SecondsOf([&] { view.OnCompute(); });
     double plan = 0.0;
-    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
-        plan += SecondsOf([&] { benchmark::DoNotOptimize(BenchModels().line.ComputePlan()); });
+    for (auto _ : state) {
+        command += SecondsOf([&] { view.OnCompute(); });
+        plan += ReferenceSecondsOf(state, [] { benchmark::DoNotOptimize(BenchModels().line.ComputePlan()); });
+    }
     PaintCounter counter;
     QWidget* cells = view.m_List.viewport();
     QApplication::processEvents();

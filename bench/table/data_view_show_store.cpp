@@ -159,16 +159,16 @@ void CopyArrayToEdgeLine()
     benchmark::DoNotOptimize(edge.m_strInput.GetLength());
 }
 
-// The step timed as google-benchmark runs it, then its plain copy as many times.
+// The step timed as google-benchmark runs it, each time followed by its plain copy.
 template <class Step>
 void AgainstCopy(benchmark::State& state, Step step, void (*copy)(), int texts)
 {
     double stepped = 0.0;
-    for (auto _ : state)
-        stepped += SecondsOf(step);
     double copied = 0.0;
-    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
-        copied += SecondsOf(copy);
+    for (auto _ : state) {
+        stepped += SecondsOf(step);
+        copied += ReferenceSecondsOf(state, copy);
+    }
     state.SetItemsProcessed(state.iterations() * texts);
     figures::Limit(state, "x_copy", stepped / copied, 3);
 }

@@ -66,17 +66,16 @@ void ParseAndSortKeys(std::vector<double>& keys)
 void BM_SortCommand(benchmark::State& state)
 {
     CDataView& view = View();
+    std::vector<double> keys(kRows);
     double sort = 0.0;
+    double reference = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         Shuffle(view.m_List);
         state.ResumeTiming();
         sort += SecondsOf([&] { view.SortRows(1, TRUE, FALSE); });
+        reference += ReferenceSecondsOf(state, [&] { ParseAndSortKeys(keys); });
     }
-    std::vector<double> keys(kRows);
-    double reference = 0.0;
-    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
-        reference += SecondsOf([&] { ParseAndSortKeys(keys); });
     state.counters["sorted"] = view.m_List.GetCellText(kRows - 1, 1) == FormatDouble(10.0 * (kRows - 1) + 0.125, 3);
     figures::Limit(state, "x_reference", sort / reference, 5);
 }

@@ -80,15 +80,14 @@ void BM_SectionsFromCloud(benchmark::State& state)
     Scan& scan = TheScan();
     CArray<CSuiDao::CSdLxClPt> points;
     double sections = 0.0;
+    double pass = 0.0;
     for (auto _ : state) {
         points.RemoveAll();
         CString without;
         sections +=
             SecondsOf([&] { scan.tunnel.MeasuredPointsFromCloud(scan.cloud, scan.stations, 0, points, without); });
+        pass += ReferenceSecondsOf(state, [&] { OnePassOverTheCloud(scan); });
     }
-    double pass = 0.0;
-    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
-        pass += SecondsOf([&] { OnePassOverTheCloud(scan); });
     state.counters["points"] = points.GetSize();
     figures::Limit(state, "x_one_pass", sections / pass, 10);
 }

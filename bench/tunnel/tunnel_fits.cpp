@@ -75,11 +75,11 @@ void BM_ComputeStageFits(benchmark::State& state)
 {
     CSuiDao& tunnel = Tunnel(2000);
     double fits = 0.0;
-    for (auto _ : state)
-        fits += SecondsOf([&] { benchmark::DoNotOptimize(tunnel.ComputeStageFits(0)); });
     double analysis = 0.0;
-    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
-        analysis += SecondsOf([&] { AnalyseSections(tunnel); });
+    for (auto _ : state) {
+        fits += SecondsOf([&] { benchmark::DoNotOptimize(tunnel.ComputeStageFits(0)); });
+        analysis += ReferenceSecondsOf(state, [&] { AnalyseSections(tunnel); });
+    }
     state.counters["circles"] = tunnel.m_arLxDmFit[0][0].m_bCircleFitted;
     figures::Limit(state, "x_analysis", fits / analysis, 3);
 }

@@ -93,15 +93,14 @@ void BM_SortByCoordinates(benchmark::State& state)
 {
     CDataView& view = View();
     double sort = 0.0;
+    double projections = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         FillGrid(view.m_List, kSortedPoints);
         state.ResumeTiming();
         sort += SecondsOf([&] { view.OnSortByCoordinates(); });
+        projections += ReferenceSecondsOf(state, ProjectionsAlone);
     }
-    double projections = 0.0;
-    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
-        projections += SecondsOf(ProjectionsAlone);
     double first = 0.0, last = 0.0, offset = 0.0;
     CListEx& grid = view.m_List;
     BenchModels().line.PointToStationOffset(atof_c(grid.GetCellText(0, 2).GetString()),
@@ -147,21 +146,23 @@ void BM_ShowMeasuredPoints(benchmark::State& state)
         list[i].m_strY = points[i].yText;
         list[i].m_strH = points[i].hText;
     }
+    CListEx& grid = view.m_List;
     double table = 0.0;
+    double cells = 0.0;
+    int rows = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        ResetGrid(view.m_List);
+        ResetGrid(grid);
         view.m_arrAssist.RemoveAll();
         state.ResumeTiming();
         table += SecondsOf([&] { view.ShowTunnelMeasuredPoints(0); });
-    }
-    state.counters["rows"] = view.m_List.GetRowCount();
-    CListEx& grid = view.m_List;
-    double cells = 0.0;
-    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i) {
+        rows = grid.GetRowCount();
+        state.PauseTiming();
         grid.SetRowCount(0);
-        cells += SecondsOf([&] { SetCellTextsAlone(grid); });
+        state.ResumeTiming();
+        cells += ReferenceSecondsOf(state, [&] { SetCellTextsAlone(grid); });
     }
+    state.counters["rows"] = rows;
     figures::Limit(state, "x_cells", table / cells, 2);
 }
 BENCHMARK(BM_ShowMeasuredPoints)->Unit(benchmark::kMillisecond);

@@ -138,14 +138,13 @@ void BM_CheckAndAnalyseSections(benchmark::State& state)
     CSuiDao& tunnel = Tunnel();
     int analysed = 0;
     double analysis = 0.0;
+    double evaluation = 0.0;
     for (auto _ : state) {
         analysis += SecondsOf([&] { analysed = CheckAndAnalyse(tunnel); });
         if (analysed == 0)
             state.SkipWithError("the sections did not pass their check");
+        evaluation += ReferenceSecondsOf(state, EvaluateStations);
     }
-    double evaluation = 0.0;
-    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
-        evaluation += SecondsOf(EvaluateStations);
     state.SetItemsProcessed(state.iterations() * kSections * kPointsPerSection);
     state.counters["sections"] = analysed;
     // As many points as stations: the rates stand as the times the other way round.

@@ -84,16 +84,15 @@ void BM_SplitContinuousSections(benchmark::State& state)
 {
     CSuiDao& tunnel = Tunnel();
     double split = 0.0;
+    double plain = 0.0;
     for (auto _ : state) {
         tunnel.Reset();
         split += SecondsOf([&] {
             if (!tunnel.SplitContinuousSections(0))
                 state.SkipWithError("the points did not split");
         });
+        plain += ReferenceSecondsOf(state, [&] { ProjectAndEvaluateCentres(tunnel); });
     }
-    double plain = 0.0;
-    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
-        plain += SecondsOf([&] { ProjectAndEvaluateCentres(tunnel); });
     state.counters["sections"] = tunnel.m_arLxDmFx[0].GetSize();
     figures::Limit(state, "x_plain_loop", split / plain, 1.5);
     state.SetItemsProcessed(state.iterations() * kSections * kPointsPerSection);
