@@ -10,8 +10,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <array>
 #include <vector>
 
 namespace section_tables_bench {
@@ -41,19 +39,23 @@ struct TableSetup {
     }
 };
 
-// The built table's cells set again into a table of its size; processor milliseconds, the median
-// of five runs, as one run alone moves with the machine's state far more than the build's mean.
-double SetCellsAgain(CPmZdView& view)
-{
-    const int rows = view.GetRowCount();
-    const int cols = view.GetColCount();
+// The built table's cells, set again into a table of its size.
+struct SameCells {
+    int rows;
+    int cols;
     std::vector<CString> texts;
-    texts.reserve(static_cast<size_t>(rows) * cols);
-    for (int r = 1; r <= rows; ++r)
-        for (int c = 1; c <= cols; ++c)
-            texts.push_back(view.GetCellText(r, c));
-    std::array<double, 5> runs{};
-    for (double& run : runs) {
+
+    explicit SameCells(CPmZdView& view) : rows(view.GetRowCount()), cols(view.GetColCount())
+    {
+        texts.reserve(static_cast<size_t>(rows) * cols);
+        for (int r = 1; r <= rows; ++r)
+            for (int c = 1; c <= cols; ++c)
+                texts.push_back(view.GetCellText(r, c));
+    }
+
+    // Processor milliseconds of one run, as the build's.
+    double Set(CPmZdView& view) const
+    {
         const double start = ThreadCpuSeconds();
         view.CreateTable(rows, cols, "", TRUE);
         size_t k = 0;
@@ -61,24 +63,31 @@ double SetCellsAgain(CPmZdView& view)
             for (int c = 1; c <= cols; ++c, ++k)
                 if (!texts[k].IsEmpty())
                     view.SetCellText(r, c, texts[k]);
-        run = 1000.0 * (ThreadCpuSeconds() - start);
+        return 1000.0 * (ThreadCpuSeconds() - start);
     }
-    std::nth_element(runs.begin(), runs.begin() + 2, runs.end());
-    return runs[2];
-}
+};
 
 void BM_GroundLineCoordinateTable(benchmark::State& state)
 {
     TableSetup setup(static_cast<int>(state.range(0)));
-    double elapsed = 0.0;
-    for (auto _ : state)
-        elapsed += setup.BuildTable();
-    const int rows = setup.line.GetRowCount();
+    // Of the table the setup built untimed.
+    const SameCells cells(setup.line);
+    const int rows = cells.rows;
     if (rows != static_cast<int>(state.range(0)) * (2 * kGroundLinePointsPerSide + 1))
         state.SkipWithError("not every stake was listed");
+    // Each build is followed by the same cells set again, outside the benchmark's time: both sides
+    // of the ratio meet the same speed of a shared machine's core.
+    double elapsed = 0.0;
+    double setCellsElapsed = 0.0;
+    for (auto _ : state) {
+        elapsed += setup.BuildTable();
+        state.PauseTiming();
+        setCellsElapsed += cells.Set(setup.line);
+        state.ResumeTiming();
+    }
     const double built = elapsed / static_cast<double>(state.iterations());
     state.counters["rows"] = rows;
-    const double setCells = SetCellsAgain(setup.line);
+    const double setCells = setCellsElapsed / static_cast<double>(state.iterations());
     state.counters["set_cells_ms"] = setCells;
     figures::Limit(state, "ratio_to_set_cells", built / setCells, 2);
     figures::GrowthLimit(state, "table", built, 12);

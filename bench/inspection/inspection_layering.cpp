@@ -7,12 +7,11 @@
 #include "inspection/jc_model.h"
 #include "support/figures.h"
 #include "support/layered_sections.h"
+#include "support/seconds_of.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
-#include <vector>
 
 namespace inspection_layering_bench {
 
@@ -53,24 +52,18 @@ void BM_BuildLayering(benchmark::State& state)
 {
     LayeringSetup setup(static_cast<int>(state.range(0)));
     double elapsed = 0.0;
+    double copied = 0.0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         setup.records.ResetData();
         if (!setup.records.BuildLayering())
             state.SkipWithError("the layering failed");
         elapsed += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        copied += 1000.0 * ReferenceSecondsOf(state, [&] { benchmark::DoNotOptimize(CopiedPoints(setup)); });
     }
     if (setup.records.m_builtLayerCount != kLayers)
         state.SkipWithError("not every layer was built");
-    // The copies' median of five runs: one run alone moves with the machine's state.
-    std::vector<double> runs;
-    for (int run = 0; run < 5; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(CopiedPoints(setup));
-        runs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::nth_element(runs.begin(), runs.begin() + 2, runs.end());
-    const double copies = runs[2];
+    const double copies = copied / static_cast<double>(state.iterations());
     state.counters["copies_ms"] = copies;
     const double each = elapsed / static_cast<double>(state.iterations());
     figures::Limit(state, "ratio_to_copies", each / copies, 4);

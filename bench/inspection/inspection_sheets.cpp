@@ -13,11 +13,12 @@
 #include "inspection/ui/jc_view.h"
 #include "support/figures.h"
 #include "support/layered_sections.h"
+#include "support/seconds_of.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
+#include <optional>
 #include <vector>
 
 namespace inspection_sheets_bench {
@@ -138,26 +139,23 @@ void BM_ElevationSlopeSheet(benchmark::State& state)
     SheetSetup& setup = Setup();
     const int which = state.range(0) == 8000 ? 1 : 0;
     double elapsed = 0.0;
+    double reference = 0.0;
+    std::optional<SheetContent> content;   // of the first sheet
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         if (!setup.Sheet(which))
             state.SkipWithError("the sheet stopped");
         elapsed += Milliseconds(start);
+        if (!content)
+            content.emplace(setup);
+        reference += 1000.0 * ReferenceSecondsOf(state, [&] { content->Write(setup); });
     }
     if (setup.records.GetRowCount() != state.range(0))
         state.SkipWithError("not one row a check point");
-    // The reference's median of five runs: one run alone moves with the machine's state.
-    const SheetContent content(setup);
-    std::vector<double> runs;
-    for (int run = 0; run < 5; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        content.Write(setup);
-        runs.push_back(Milliseconds(start));
-    }
-    std::nth_element(runs.begin(), runs.begin() + 2, runs.end());
-    state.counters["reference_ms"] = runs[2];
     const double each = elapsed / static_cast<double>(state.iterations());
-    figures::Limit(state, "ratio_to_reference", each / runs[2], 4);
+    const double referenceEach = reference / static_cast<double>(state.iterations());
+    state.counters["reference_ms"] = referenceEach;
+    figures::Limit(state, "ratio_to_reference", each / referenceEach, 4);
     figures::GrowthLimit(state, "sheet", each, 15);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
