@@ -186,8 +186,9 @@ void CInPlaceCombo::BeginEditList(int nRow, int nCol, CString strText, const CSt
         if (arrChoices[i] == strText)
             selected = i;
     }
-    // The list's model announces every insertion to its views, and every project read lists the
-    // same choices again: a list that holds them already stays. The others are added in one insertion.
+    // The list's model announces every insertion to its views, and a project read lists its
+    // sign-off choices again, mostly the same ones: a list that holds them already stays, other
+    // choices are added in one insertion.
     if (!HoldsItems(items)) {
         clear();
         addItems(items);
