@@ -160,6 +160,9 @@ Times Measure(int scale, const QTemporaryDir& folder)
     t.write = TimedWrite(*model, section);
     t.plainWrite = PlainWrite(LinesOf(section), plain);
     model = std::make_unique<CHdm>();
+    // Once untimed, so that the allocator holds the memory a read takes.
+    TimedRead(*model, section);
+    model = std::make_unique<CHdm>();
     t.read = TimedRead(*model, section);
     long lines = 0;
     t.plainRead = PlainRead(section, lines);
