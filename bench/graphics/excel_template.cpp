@@ -5,9 +5,9 @@
 // doubled template over the plain one, should stay within 1.2. A save puts the new file and its
 // name on the disk before it replaces the old one, as every save of the program does and a plain
 // copy does not: the waits for the disk are the safe save's, not the settings', so the save is set
-// against the same copy renamed over the old one and flushed as a save does ("x_copy_flush"), and
-// its time against the plain copy is reported beside it. The "cpu_" figures set processor times
-// against each other in the same way.
+// against the same copy flushed, renamed over the old one and its name flushed, in a save's order
+// ("x_copy_flush"), and its time against the plain copy is reported beside it. The "cpu_" figures
+// set processor times against each other in the same way.
 
 #include "graphics/excel/excel_mb.h"
 #include "graphics/xlsx_workbook.h"
@@ -24,6 +24,9 @@
 #include <ctime>
 #include <cstdio>
 #include <map>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace excel_template_bench {
 
@@ -111,15 +114,19 @@ Seconds CopySeconds(const CString& path)
     return SecondsOf([&] { CopyFile(path, copy, FALSE); });
 }
 
-// The copy made beside its target and renamed over it, then put on the disk with its name.
+// The copy made beside its target and put on the disk, renamed over the target, and its new name
+// put on the disk: a save's two waits, the second for the rename the first could not take along.
 Seconds CopyAndFlushSeconds(const CString& path)
 {
     const CString copy = path + ".copy";
     const CString beside = path + ".copy.new";
     return SecondsOf([&] {
         CopyFile(path, beside, FALSE);
+        const int fd = ::open(ToLinuxPath(beside).c_str(), O_RDONLY | O_CLOEXEC);
+        ::fsync(fd);
+        ::close(fd);
         std::rename(ToLinuxPath(beside).c_str(), ToLinuxPath(copy).c_str());
-        FlushToDisk(copy);
+        FlushFolderEntry(copy);
     });
 }
 
