@@ -216,27 +216,41 @@ CZh NominalSection(const CPmZdView::CBzhHdm& standard)
 
 // Where the sketch shows a section after the nominal one: every width row's station while the
 // width table is in use, and the crossfall rows' merged in unless a station lies within the
-// tolerance. Both tables are in station order, so the merge never looks back.
+// tolerance. Both tables are in station order, so the merge never looks back: each station is
+// taken once, and a crossfall station goes before those still to come rather than into the list.
 std::vector<double> ChangeStations(const CPmZdView& line)
 {
-    std::vector<double> stations;
+    std::vector<double> widths;
     if (line.m_BzhHdm.m_nWidthType == 0)
         for (const CPmZdView::CLkHpData& row : line.m_arrLkData)
-            stations.push_back(row.m_dStation);
+            widths.push_back(row.m_dStation);
     const double tolerance = line.m_dStationTolerance;
-    std::size_t k = 0;
+    std::vector<double> stations;
+    stations.reserve(widths.size() + static_cast<std::size_t>(line.m_arrHpData.GetSize()));
+    // The stations still to come: the crossfall stations put before them, the latest last in
+    // `before`, then the width stations from `next` on.
+    std::vector<double> before;
+    std::size_t next = 0;
+    const auto coming = [&]() -> const double* {
+        return !before.empty() ? &before.back() : next < widths.size() ? &widths[next] : nullptr;
+    };
+    const auto take = [&] {
+        if (before.empty()) {
+            stations.push_back(widths[next++]);
+        } else {
+            stations.push_back(before.back());
+            before.pop_back();
+        }
+    };
     for (const CPmZdView::CLkHpData& row : line.m_arrHpData) {
         const double s = row.m_dStation;
-        while (k < stations.size() && std::fabs(s - stations[k]) >= tolerance &&
-               stations[k] <= s)
-            ++k;
-        if (k == stations.size()) {
-            stations.push_back(s);
-            k = stations.size() - 1;
-        } else if (std::fabs(s - stations[k]) >= tolerance) {
-            stations.insert(stations.begin() + static_cast<std::ptrdiff_t>(k), s);
-        }
+        while (coming() && std::fabs(s - *coming()) >= tolerance && *coming() <= s)
+            take();
+        if (!coming() || std::fabs(s - *coming()) >= tolerance)
+            before.push_back(s);
     }
+    while (coming())
+        take();
     return stations;
 }
 

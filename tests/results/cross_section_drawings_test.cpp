@@ -351,13 +351,15 @@ TEST_F(StandardSectionTest, ChangeStationsInOrderOneEachWithinTheTolerance)
 {
     AddWidthRow(Row("500", "", {"", "7.5"}, {"", "7.5"}));
     AddWidthRow(Row("1000", "", {"", "8"}, {"", "8"}));
-    // Within the tolerance of the width row's K0+500; between the width rows; after them.
+    // Within the tolerance of the width row's K0+500; two between the width rows; after them.
     AddCrossfallRow(Row("500.003", "", {"", "-2"}, {"", "-2"}));
     AddCrossfallRow(Row("700", "", {"", "-2"}, {"", "-2"}));
+    AddCrossfallRow(Row("800", "", {"", "-2"}, {"", "-2"}));
     AddCrossfallRow(Row("1500", "", {"", "-3"}, {"", "-3"}));
     Draw();
     const auto titles = TextsOnLayer("标准横断面名称");
-    const CString expected[] = {"标准横断面图", KText(500), KText(700), KText(1000), KText(1500)};
+    const CString expected[] = {"标准横断面图", KText(500),  KText(700),
+                                KText(800),     KText(1000), KText(1500)};
     ASSERT_EQ(titles.size(), std::size(expected));
     for (std::size_t m = 0; m < titles.size(); ++m) {
         SCOPED_TRACE(m);
@@ -366,11 +368,11 @@ TEST_F(StandardSectionTest, ChangeStationsInOrderOneEachWithinTheTolerance)
     }
     // At K1+500 the lane falls 3 % from the centre-line surface, drawn at the section's centre.
     const auto surfaces = PolyLines("道路横断面");
-    ASSERT_EQ(surfaces.size(), 10u);
-    const double xm = -80.0 * h;
-    EXPECT_NEAR(surfaces[8]->m_arrX[0], xm, 1e-9);
-    EXPECT_NEAR(surfaces[8]->m_arrX[2] - surfaces[8]->m_arrX[1], -8.0 * 0.03, 1e-9);
-    EXPECT_NEAR(surfaces[8]->m_arrY[2], -9.0, 1e-9);
+    ASSERT_EQ(surfaces.size(), 12u);
+    const double xm = -100.0 * h;
+    EXPECT_NEAR(surfaces[10]->m_arrX[0], xm, 1e-9);
+    EXPECT_NEAR(surfaces[10]->m_arrX[2] - surfaces[10]->m_arrX[1], -8.0 * 0.03, 1e-9);
+    EXPECT_NEAR(surfaces[10]->m_arrY[2], -9.0, 1e-9);
 }
 
 TEST_F(StandardSectionTest, PlatesThatCannotBeDrawnSayWhy)
