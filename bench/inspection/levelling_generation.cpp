@@ -11,6 +11,7 @@
 
 #include "support/figures.h"
 #include "support/median_timing.h"
+#include "support/seconds_of.h"
 
 #include <benchmark/benchmark.h>
 
@@ -77,19 +78,25 @@ void BM_GenerateLevellingReadings(benchmark::State& state)
 {
     LevellingBench& bench = Bench();
     const int which = state.range(0) == 5000 ? 1 : 0;
-    CStringArray rows;
-    double elapsed = 0.0;
+    CStringArray rows, smallRows;
+    double elapsed = 0.0, small = 0.0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         if (!Generate(bench, which, rows))
             state.SkipWithError("the generation stopped");
         elapsed += median_timing::ElapsedMs(start);
+        // The 500 points after each pass, on the same speed of the core: once so that they run
+        // warm, as a run of their own does, then timed.
+        if (which == 1) {
+            state.PauseTiming();
+            Generate(bench, 0, smallRows);
+            state.ResumeTiming();
+            small += 1000.0 * ReferenceSecondsOf(state, [&] { Generate(bench, 0, smallRows); });
+        }
     }
     state.counters["rows"] = rows.GetSize();
-    if (which == 1) {
-        const double small = median_timing::MedianOfFiveMs([&] { Generate(bench, 0, rows); });
-        figures::Limit(state, "ratio_to_500", elapsed / static_cast<double>(state.iterations()) / small, 15);
-    }
+    if (which == 1)
+        figures::Limit(state, "ratio_to_500", elapsed / small, 15);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_GenerateLevellingReadings)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
