@@ -18,6 +18,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -138,25 +140,31 @@ void BM_PlaceBridge(benchmark::State& state)
 }
 BENCHMARK(BM_PlaceBridge);
 
-// The fastest of three builds of the table of each bridge, so that a pause of the machine is not
-// taken for the growth of the work.
+// The table of each bridge built in turn, three rounds, each timed build right after an untimed
+// one of the same bridge, so that it runs warm and replaces a table of its own size as a build
+// again does: both sizes meet the same speed of the core, and the fastest of each is taken, so
+// that a pause of the machine is not taken for the growth of the work.
 void BM_CoordinateTableGrowth(benchmark::State& state)
 {
-    const auto seconds = [&state](int piers, int runs) {
+    const auto build = [&state](int piers) {
         BridgeBench& bench = Bench(piers);
-        bench.Place();
-        return FastestOf(runs, [&] {
-            return SecondsOf([&] {
-                if (!bench.m_model.MakeCoordinateTable(0))
-                    state.SkipWithError("the coordinate table was not built");
-            });
+        return SecondsOf([&] {
+            if (!bench.m_model.MakeCoordinateTable(0))
+                state.SkipWithError("the coordinate table was not built");
         });
     };
     double cold = 0.0, few = 0.0, many = 0.0;
     for (auto _ : state) {
-        cold = seconds(kManyPiers, 1);
-        few = seconds(kFewPiers, 3);
-        many = seconds(kManyPiers, 3);
+        Bench(kManyPiers).Place();
+        cold = build(kManyPiers);
+        Bench(kFewPiers).Place();
+        few = many = std::numeric_limits<double>::infinity();
+        for (int round = 0; round < 3; ++round) {
+            build(kFewPiers);
+            few = std::min(few, build(kFewPiers));
+            build(kManyPiers);
+            many = std::min(many, build(kManyPiers));
+        }
         state.SetIterationTime(many);
     }
     state.counters["cold_ms"] = 1e3 * cold;
