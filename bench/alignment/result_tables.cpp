@@ -20,6 +20,10 @@
 
 namespace result_tables_bench {
 
+// The lengths of the two lines, in metres.
+constexpr int kShortLine = 10000;
+constexpr int kLongLine = 100000;
+
 // One line of each length, computed once; like the application object, never destroyed.
 CPmZdView& Line(double length)
 {
@@ -127,25 +131,37 @@ void PlainSideStakeTexts(CPmZdView& view, std::vector<CString>& cells)
     benchmark::DoNotOptimize(cells.data());
 }
 
-// The table built through the dispatcher, each time followed by its plain loop.
+// The table built through the dispatcher, each time followed by its plain loop; on the 100 km
+// line also by the 10 km line's table, once untimed, so that it runs warm and replaces a table of
+// its own size as a run of its own does, then timed: both lengths meet the same speed of the core.
 void BuildTable(benchmark::State& state, const char* id,
                 void (*plainTexts)(CPmZdView&, std::vector<CString>&))
 {
     CPmZdView& view = Line(static_cast<double>(state.range(0)));
+    CPmZdView* const shorter = state.range(0) == kLongLine ? &Line(kShortLine) : nullptr;
+    const auto build = [&](CPmZdView& line) {
+        if (!line.ShowCalcTable(id, -1))
+            state.SkipWithError("the table was not built");
+    };
     std::vector<CString> cells;
     double table = 0.0;
     double plain = 0.0;
+    double shorterTable = 0.0;
     for (auto _ : state) {
-        table += SecondsOf([&] {
-            if (!view.ShowCalcTable(id, -1))
-                state.SkipWithError("the table was not built");
-        });
+        table += SecondsOf([&] { build(view); });
         benchmark::DoNotOptimize(view.m_arrRows.GetData());
         plain += ReferenceSecondsOf(state, [&] { plainTexts(view, cells); });
+        if (shorter) {
+            state.PauseTiming();
+            build(*shorter);
+            state.ResumeTiming();
+            shorterTable += ReferenceSecondsOf(state, [&] { build(*shorter); });
+        }
     }
     Report(state, view.GetRowCount(), view.m_arrZh.GetSize());
     figures::Limit(state, "x_plain", table / plain, 2);
-    figures::GrowthLimit(state, id, table / static_cast<double>(state.iterations()), 12);
+    if (shorter)
+        figures::Limit(state, "x_tenfold", table / shorterTable, 12);
 }
 
 void BM_StationCoordTable(benchmark::State& state) { BuildTable(state, "ZHXZHZHZB1", PlainStationCoordTexts); }
@@ -153,8 +169,8 @@ void BM_SubgradeTable(benchmark::State& state) { BuildTable(state, "LJSHJ", Plai
 void BM_ElementList(benchmark::State& state) { BuildTable(state, "PMELEMENT", PlainElementTexts); }
 void BM_SideStakeTable(benchmark::State& state) { BuildTable(state, "ZHBZHZB1", PlainSideStakeTexts); }
 
-BENCHMARK(BM_StationCoordTable)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SubgradeTable)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ElementList)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SideStakeTable)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StationCoordTable)->Arg(kShortLine)->Arg(kLongLine)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SubgradeTable)->Arg(kShortLine)->Arg(kLongLine)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ElementList)->Arg(kShortLine)->Arg(kLongLine)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SideStakeTable)->Arg(kShortLine)->Arg(kLongLine)->Unit(benchmark::kMillisecond);
 } // namespace result_tables_bench
