@@ -18,6 +18,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <map>
 #include <random>
 #include <vector>
 
@@ -28,9 +30,10 @@ constexpr double kX0 = 3512000.0, kY0 = 498000.0;
 // A model of random points over a square of about 4.5 m spacing, built as the program builds it.
 CHdm& Model(int points)
 {
-    static CHdm model;
-    static int built = 0;
-    if (built != points) {
+    static std::map<int, CHdm> models;
+    const auto [at, added] = models.try_emplace(points);
+    CHdm& model = at->second;
+    if (added) {
         model.SetDefaults();
         const double side = 4.5 * std::sqrt(static_cast<double>(points));
         std::mt19937_64 random(points);
@@ -42,7 +45,6 @@ CHdm& Model(int points)
             tin.AddPoint(kX0 + x, kY0 + y, 100.0 + 0.02 * x - 0.01 * y + 0.3 * std::sin(x / 7.0));
         }
         model.BuildTerrainModel(0, 1);
-        built = points;
     }
     return model;
 }
@@ -86,46 +88,47 @@ struct DrawingTimes {
     int lines = 0, texts = 0;
 };
 
-DrawingTimes TimeDrawing(int points)
+// Each size first drawn into a new view; then, in turn so that both sizes meet the same speed of
+// the core, each timed side clears a drawing of its own model first, into the room it leaves,
+// after an untimed drawing of that model: the median of a few runs, as the machine is shared.
+void TimeDrawings(std::initializer_list<std::pair<int, DrawingTimes*>> sizes)
 {
     CPmZdView& line = bench_line::View("bench_tin_drawing");
     g_pPmZdView = &line;
-    CHdm& model = Model(points);
-    const CTin& tin = model.m_tin[0];
-    DrawingTimes times;
-    {
+    for (const auto& [points, times] : sizes) {
+        CHdm& model = Model(points);
+        {
+            CDrawView fresh;
+            g_pDrawView = &fresh;
+            times->coldDrawSeconds = DrawingSeconds(model);
+        }
         CDrawView fresh;
         g_pDrawView = &fresh;
-        times.coldDrawSeconds = DrawingSeconds(model);
+        times->coldPlainSeconds = PlainDrawing(model.m_tin[0], fresh, line.m_nElevationDecimals);
     }
-    {
-        CDrawView fresh;
-        g_pDrawView = &fresh;
-        times.coldPlainSeconds = PlainDrawing(tin, fresh, line.m_nElevationDecimals);
-    }
-    // Each timed side clears a drawing of this model first, into the room it leaves; the median
-    // of a few runs, as the machine is shared.
     CDrawView& drawing = bench_drawing::MainDrawing();
-    model.DrawTin(0, 0, 1);
     constexpr int kRuns = 5;
-    std::vector<double> draw, plain;
-    for (int run = 0; run < kRuns; ++run) {
-        draw.push_back(DrawingSeconds(model));
-        times.lines = drawing.m_nLineCount;
-        times.texts = drawing.m_nTextCount;
-        plain.push_back(PlainDrawing(tin, drawing, line.m_nElevationDecimals));
+    std::map<DrawingTimes*, std::vector<double>> draw, plain;
+    for (int run = 0; run < kRuns; ++run)
+        for (const auto& [points, times] : sizes) {
+            CHdm& model = Model(points);
+            model.DrawTin(0, 0, 1);
+            draw[times].push_back(DrawingSeconds(model));
+            times->lines = drawing.m_nLineCount;
+            times->texts = drawing.m_nTextCount;
+            plain[times].push_back(PlainDrawing(model.m_tin[0], drawing, line.m_nElevationDecimals));
+        }
+    for (const auto& [points, times] : sizes) {
+        times->drawSeconds = Median(draw[times]);
+        times->plainSeconds = Median(plain[times]);
     }
-    times.drawSeconds = Median(draw);
-    times.plainSeconds = Median(plain);
-    return times;
 }
 
 void BM_DrawTin(benchmark::State& state)
 {
     DrawingTimes small, large;
     for (auto _ : state) {
-        small = TimeDrawing(19999);
-        large = TimeDrawing(199999);
+        TimeDrawings({{19999, &small}, {199999, &large}});
         state.SetIterationTime(small.drawSeconds + large.drawSeconds);
     }
     state.counters["ms_20k"] = 1e3 * small.drawSeconds;
