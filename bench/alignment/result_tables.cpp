@@ -132,8 +132,8 @@ void PlainSideStakeTexts(CPmZdView& view, std::vector<CString>& cells)
 }
 
 // The table built through the dispatcher, each time followed by its plain loop; on the 100 km
-// line also by the 10 km line's table, once untimed, so that it runs warm and replaces a table of
-// its own size as a run of its own does, then timed: both lengths meet the same speed of the core.
+// line also by the 10 km line's table, for the growth, which then replaces a table of its own size
+// as in a run of its own.
 void BuildTable(benchmark::State& state, const char* id,
                 void (*plainTexts)(CPmZdView&, std::vector<CString>&))
 {
@@ -151,12 +151,8 @@ void BuildTable(benchmark::State& state, const char* id,
         table += SecondsOf([&] { build(view); });
         benchmark::DoNotOptimize(view.m_arrRows.GetData());
         plain += ReferenceSecondsOf(state, [&] { plainTexts(view, cells); });
-        if (shorter) {
-            state.PauseTiming();
-            build(*shorter);
-            state.ResumeTiming();
-            shorterTable += ReferenceSecondsOf(state, [&] { build(*shorter); });
-        }
+        if (shorter)
+            shorterTable += WarmReferenceSecondsOf(state, [&] { build(*shorter); });
     }
     Report(state, view.GetRowCount(), view.m_arrZh.GetSize());
     figures::Limit(state, "x_plain", table / plain, 2);

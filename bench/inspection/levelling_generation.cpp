@@ -85,14 +85,8 @@ void BM_GenerateLevellingReadings(benchmark::State& state)
         if (!Generate(bench, which, rows))
             state.SkipWithError("the generation stopped");
         elapsed += median_timing::ElapsedMs(start);
-        // The 500 points after each pass, on the same speed of the core: once so that they run
-        // warm, as a run of their own does, then timed.
-        if (which == 1) {
-            state.PauseTiming();
-            Generate(bench, 0, smallRows);
-            state.ResumeTiming();
-            small += 1000.0 * ReferenceSecondsOf(state, [&] { Generate(bench, 0, smallRows); });
-        }
+        if (which == 1)
+            small += 1000.0 * WarmReferenceSecondsOf(state, [&] { Generate(bench, 0, smallRows); });
     }
     state.counters["rows"] = rows.GetSize();
     if (which == 1)

@@ -27,6 +27,18 @@ double ReferenceSecondsOf(benchmark::State& state, Work&& work)
     return seconds;
 }
 
+// The same for a smaller size of the benchmark's work, timed in turn with the larger for its
+// growth: run once untimed first, so that it runs warm on its own data, as in a run of its own.
+template <class Work>
+double WarmReferenceSecondsOf(benchmark::State& state, Work&& work)
+{
+    state.PauseTiming();
+    work();
+    const double seconds = SecondsOf(work);
+    state.ResumeTiming();
+    return seconds;
+}
+
 // The fastest of several runs, time() timing one and giving its seconds: a pause of the machine
 // lengthens a run and never shortens it.
 template <class Time>
