@@ -86,6 +86,13 @@ struct Times {
     double sketch = 0.0;
     double search = 0.0;
     double direct = 0.0;
+    Times& operator+=(const Times& other)
+    {
+        sketch += other.sketch;
+        search += other.search;
+        direct += other.direct;
+        return *this;
+    }
 };
 
 Times TimeDrawings(int points)
@@ -108,15 +115,19 @@ Times TimeDrawings(int points)
 
 void BM_AdjustmentSketch(benchmark::State& state)
 {
+    // Summed over every iteration: one iteration's pair alone moves with the machine.
     Times small;
     Times large;
     for (auto _ : state) {
-        small = TimeDrawings(200);
-        large = TimeDrawings(2000);
-        state.SetIterationTime(small.sketch + small.search + large.sketch + large.search);
+        const Times smallOnce = TimeDrawings(200);
+        const Times largeOnce = TimeDrawings(2000);
+        small += smallOnce;
+        large += largeOnce;
+        state.SetIterationTime(smallOnce.sketch + smallOnce.search + largeOnce.sketch + largeOnce.search);
     }
-    state.counters["sketch_ms_2k"] = 1e3 * large.sketch;
-    state.counters["search_ms_2k"] = 1e3 * large.search;
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["sketch_ms_2k"] = 1e3 * large.sketch / iterations;
+    state.counters["search_ms_2k"] = 1e3 * large.search / iterations;
     figures::Limit(state, "sketch_2k_vs_200", large.sketch / small.sketch, 15);
     figures::Limit(state, "search_2k_vs_200", large.search / small.search, 15);
     figures::Limit(state, "sketch_vs_direct", large.sketch / large.direct, 3);

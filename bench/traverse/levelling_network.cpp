@@ -57,15 +57,19 @@ double TimeRun(int points)
 
 void BM_CorridorLevelling(benchmark::State& state)
 {
+    // Summed over every iteration: one iteration's pair alone moves with the machine.
     double small = 0.0;
     double large = 0.0;
     for (auto _ : state) {
-        small = TimeRun(2000);
-        large = TimeRun(20000);
-        state.SetIterationTime(small + large);
+        const double smallOnce = TimeRun(2000);
+        const double largeOnce = TimeRun(20000);
+        small += smallOnce;
+        large += largeOnce;
+        state.SetIterationTime(smallOnce + largeOnce);
     }
-    state.counters["ms_2k"] = 1e3 * small;
-    state.counters["ms_20k"] = 1e3 * large;
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["ms_2k"] = 1e3 * small / iterations;
+    state.counters["ms_20k"] = 1e3 * large / iterations;
     figures::Limit(state, "20k_vs_2k", large / small, 15);
     state.counters["peak_MiB"] = StatusKilobytes("VmHWM:") / 1024.0;
 }
