@@ -14,9 +14,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <map>
+
 namespace standard_section_bench {
 
 constexpr double kLength = 20000.0;
+constexpr int kFewRows = 100;
+constexpr int kManyRows = 1000;
 
 // One row of a table at the station with the carriageway's value on both sides.
 CPmZdView::CLkHpData Row(const CPmZdView& view, double metres, const char* carriageway)
@@ -30,20 +34,20 @@ CPmZdView::CLkHpData Row(const CPmZdView& view, double metres, const char* carri
     return row;
 }
 
-// The line with rows of each table, built again only when another count is asked for.
+// The line with rows of each table, one line a count.
 CPmZdView& Line(int rows)
 {
-    static int built = 0;
-    CPmZdView& view = bench_line::View("bench_standard_section");
-    if (built == 0) {
+    static std::map<int, CPmZdView*> lines;
+    CPmZdView*& line = lines[rows];
+    if (!line) {
+        // First: the application object the view needs.
+        bench_line::View("bench_standard_section");
+        line = new CPmZdView();
+        CPmZdView& view = *line;
         view.m_BzhHdm.SetDefaultsForType(1);
         view.m_BzhHdm.CheckPlates();
         bench_line::BuildCurveLine(view, static_cast<int>(kLength / 500.0));
         bench_line::ComputeStations(view, kLength);
-    }
-    if (built != rows) {
-        view.m_arrLkData.RemoveAll();
-        view.m_arrHpData.RemoveAll();
         const double spacing = kLength / (rows + 1);
         for (int k = 1; k <= rows; ++k) {
             view.m_arrLkData.Add(Row(view, k * spacing, k % 2 ? "4.25" : "3.75"));
@@ -53,22 +57,33 @@ CPmZdView& Line(int rows)
         view.m_bCrossfallsDone = 0;
         if (!view.CheckAllData())
             std::abort();
-        built = rows;
     }
-    return view;
+    return *line;
 }
 
+// At 1,000 rows the sketch of 100 rows is drawn in turn, for the growth, so that both meet the
+// same speed of the core; each timed sketch follows an untimed one of its own, so that it clears a
+// drawing of its own size, as in a run of its own.
 void BM_DrawStandardCrossSection(benchmark::State& state)
 {
     CPmZdView& view = Line(static_cast<int>(state.range(0)));
+    CPmZdView* const fewer = state.range(0) == kManyRows ? &Line(kFewRows) : nullptr;
     CDrawView& drawing = bench_drawing::MainDrawing();
-    double seconds = 0.0;
-    for (auto _ : state)
+    double seconds = 0.0, fewerSeconds = 0.0;
+    for (auto _ : state) {
+        if (fewer) {
+            fewerSeconds += WarmReferenceSecondsOf(state, [&] { fewer->DrawStandardCrossSection(); });
+            state.PauseTiming();
+            view.DrawStandardCrossSection();
+            state.ResumeTiming();
+        }
         seconds += SecondsOf([&] { view.DrawStandardCrossSection(); });
+    }
     state.counters["sections"] = drawing.m_arrPolyLines.GetSize() / 2;
-    figures::GrowthLimit(state, "sketch", seconds / static_cast<double>(state.iterations()), 12);
+    if (fewer)
+        figures::Limit(state, "x_tenfold", seconds / fewerSeconds, 12);
 }
-BENCHMARK(BM_DrawStandardCrossSection)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawStandardCrossSection)->Arg(kFewRows)->Arg(kManyRows)->Unit(benchmark::kMillisecond);
 
 void BM_PlainStationEvaluation(benchmark::State& state)
 {
@@ -84,6 +99,6 @@ void BM_PlainStationEvaluation(benchmark::State& state)
         benchmark::DoNotOptimize(complete);
     }
 }
-BENCHMARK(BM_PlainStationEvaluation)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainStationEvaluation)->Arg(kFewRows)->Arg(kManyRows)->Unit(benchmark::kMillisecond);
 
 } // namespace standard_section_bench
