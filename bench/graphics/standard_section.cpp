@@ -40,8 +40,6 @@ CPmZdView& Line(int rows)
     static std::map<int, CPmZdView*> lines;
     CPmZdView*& line = lines[rows];
     if (!line) {
-        // First: the application object the view needs.
-        bench_line::View("bench_standard_section");
         line = new CPmZdView();
         CPmZdView& view = *line;
         view.m_BzhHdm.SetDefaultsForType(1);
