@@ -351,10 +351,12 @@ TEST_F(StandardSectionTest, ChangeStationsInOrderOneEachWithinTheTolerance)
 {
     AddWidthRow(Row("500", "", {"", "7.5"}, {"", "7.5"}));
     AddWidthRow(Row("1000", "", {"", "8"}, {"", "8"}));
-    // Within the tolerance of the width row's K0+500; two between the width rows; after them.
+    // Within the tolerance of the width row's K0+500; two between the width rows, the second
+    // also within the tolerance of a row of its own; after them.
     AddCrossfallRow(Row("500.003", "", {"", "-2"}, {"", "-2"}));
     AddCrossfallRow(Row("700", "", {"", "-2"}, {"", "-2"}));
     AddCrossfallRow(Row("800", "", {"", "-2"}, {"", "-2"}));
+    AddCrossfallRow(Row("800.004", "", {"", "-2"}, {"", "-2"}));
     AddCrossfallRow(Row("1500", "", {"", "-3"}, {"", "-3"}));
     Draw();
     const auto titles = TextsOnLayer("标准横断面名称");
