@@ -351,8 +351,8 @@ TEST_F(StandardSectionTest, ChangeStationsInOrderOneEachWithinTheTolerance)
 {
     AddWidthRow(Row("500", "", {"", "7.5"}, {"", "7.5"}));
     AddWidthRow(Row("1000", "", {"", "8"}, {"", "8"}));
-    // Within the tolerance of the width row's K0+500; two between the width rows, the second
-    // also within the tolerance of a row of its own; after them.
+    // Within the tolerance of the width row's K0+500; two between the width rows, and a third
+    // within the tolerance of the second; after them.
     AddCrossfallRow(Row("500.003", "", {"", "-2"}, {"", "-2"}));
     AddCrossfallRow(Row("700", "", {"", "-2"}, {"", "-2"}));
     AddCrossfallRow(Row("800", "", {"", "-2"}, {"", "-2"}));
