@@ -319,6 +319,8 @@ public:
     // Drawings of the layering: x0 is added to elevations, y0 to signed offsets.
     int DrawSectionLayerLine(int section, int layer, double x0, double y0, CDrawingBuilder* view) const;
     void DrawLayeredSection(int section, double x0, double y0, CDrawingBuilder* view) const;
+    // Asks memory for what drawing a section reads, while the section before it is drawn.
+    void PrefetchDrawnSection(int section) const;
     int DrawPlanLayerLines(int section, int layer, CDrawingBuilder* view) const;
 
     // Settings, in the order of the records' file.

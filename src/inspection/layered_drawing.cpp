@@ -9,6 +9,7 @@
 #include "geometry/printf_number.h"
 #include "model/drawing_builder.h"
 #include "model/model_host.h"
+#include "platform/prefetch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,6 +59,27 @@ int CJcModel::DrawSectionLayerLine(int section, int layer, double x0, double y0,
             y = y0 + p.x;
         });
     return left || right ? 1 : 0;
+}
+
+void CJcModel::PrefetchDrawnSection(int section) const
+{
+    // The records of a layering of thousands of sections lie far beyond the cache, and a drawing
+    // reads them line by line, each read waiting on the one before.
+    if (section < 0 || section >= m_sections.GetSize())
+        return;
+    const CFcDm& layered = m_sections[section];
+    const CHdm::CDDmSj& record = *layered.m_section;
+    PrefetchBytes(&record, sizeof record);
+    const auto points = [](const CArray<CDataUnit>& line) {
+        PrefetchBytes(line.GetData(), static_cast<size_t>(line.GetSize()) * sizeof(CDataUnit));
+    };
+    for (const CArray<CDataUnit>* line :
+         {&record.m_arClearL, &record.m_arClearR, &record.m_arSurfaceL, &record.m_arSurfaceR, &record.m_arSideL,
+          &record.m_arSideR, &record.m_arOuterL, &record.m_arOuterR, &layered.m_leftBackCut, &layered.m_rightBackCut})
+        points(*line);
+    for (const CArray<CFcx>* layers : {&layered.m_leftLayers, &layered.m_rightLayers})
+        for (const CFcx& layer : *layers)
+            points(layer.m_points);
 }
 
 void CJcModel::DrawLayeredSection(int section, double x0, double y0, CDrawingBuilder* view) const
@@ -208,6 +230,7 @@ BOOL CJcModel::DrawLayering(CDrawingBuilder* view)
     for (int s = 0; s < m_sections.GetSize(); ++s) {
         const CFcDm& layered = m_sections[s];
         const double x0 = d - layered.m_section->m_dDesignElev;
+        PrefetchDrawnSection(s + 1);
         DrawLayeredSection(s, x0, 0.0, view);
         const int layers = std::max(layered.m_leftLayers.GetSize(), layered.m_rightLayers.GetSize());
         for (int layer = 0; layer < layers; ++layer)

@@ -163,6 +163,8 @@ double CJcView::DrawSheetSection(CLayeredSheetRun& run, int section)
 {
     run.drawingOffset -= g_pHdm ? g_pHdm->m_dDrawSpacing : 50.0;
     const double x0 = run.drawingOffset - m_sections[section].m_section->m_dDesignElev;
+    // Check data run along the line: the next section is the one a sheet draws next.
+    PrefetchDrawnSection(section + 1);
     DrawSectionLayers(run, section, x0);
     return x0;
 }
