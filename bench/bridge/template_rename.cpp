@@ -9,9 +9,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 namespace template_rename_bench {
 
 constexpr int kRenamedPiersPerBridge = 50;
+constexpr int kFewBridges = 100;
+constexpr int kManyBridges = 1000;
 
 // The rename's report is closed without a window.
 class CCloseReports : public CQtUserInteraction {
@@ -41,27 +45,48 @@ void FillBridges(CBridge& model, int bridges)
     }
 }
 
+// Back and forth between two names, so every rename finds every pier calling it.
+class CRenames {
+public:
+    explicit CRenames(int bridges) { FillBridges(m_model, bridges); }
+    bool Next()
+    {
+        const bool renamed = m_model.RenameTemplate(kNames[m_from], kNames[1 - m_from]);
+        m_from = 1 - m_from;
+        return renamed;
+    }
+
+private:
+    static constexpr const char* kNames[] = {"A", "B"};
+    CBridge m_model;
+    int m_from = 0;
+};
+
+// At 1,000 bridges the 100 bridges are renamed in turn, for the growth, so that both meet the
+// same speed of the core.
 void BM_RenameTemplate(benchmark::State& state)
 {
     CCloseReports reports;
     CUserInteractionScope scope(&reports);
-    CBridge model;
-    FillBridges(model, static_cast<int>(state.range(0)));
-    // Back and forth between two names, so every rename finds every pier calling it.
-    const CString names[] = {"A", "B"};
-    int from = 0;
-    double seconds = 0.0;
+    const int bridges = static_cast<int>(state.range(0));
+    CRenames renames(bridges);
+    std::optional<CRenames> fewer;
+    if (bridges == kManyBridges)
+        fewer.emplace(kFewBridges);
+    double seconds = 0.0, fewerSeconds = 0.0;
+    bool renamed = true;
     for (auto _ : state) {
-        bool renamed = false;
-        seconds += SecondsOf([&] { renamed = model.RenameTemplate(names[from], names[1 - from]); });
+        seconds += SecondsOf([&] { renamed = renames.Next(); });
+        if (renamed && fewer)
+            fewerSeconds += WarmReferenceSecondsOf(state, [&] { renamed = fewer->Next(); });
         if (!renamed) {
             state.SkipWithError("the rename was refused");
             break;
         }
-        from = 1 - from;
     }
     state.SetComplexityN(state.range(0) * kRenamedPiersPerBridge);
-    figures::GrowthLimit(state, "rename", seconds / static_cast<double>(state.iterations()), 15);
+    if (fewer)
+        figures::Limit(state, "x_tenfold", seconds / fewerSeconds, 15);
 }
-BENCHMARK(BM_RenameTemplate)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_RenameTemplate)->Arg(kFewBridges)->Arg(kManyBridges)->Unit(benchmark::kMillisecond)->Complexity();
 } // namespace template_rename_bench
