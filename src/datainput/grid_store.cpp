@@ -10,6 +10,7 @@
 #include "datainput/data_view.h"
 #include "document/vaza_doc.h"
 #include "geometry/number_text.h"
+#include "platform/prefetch.h"
 #include "platform/user_interaction.h"
 #include "setout/ui/dlfy_view.h"
 #include "tunnel/sui_dao.h"
@@ -483,12 +484,21 @@ void CDataView::MakeStoredCellsSafe(const CString& key)
     CString places;
     int changedCells = 0;
     const int rows = m_List.GetRowCount() - 1;
+    // After a sort the rows' texts lie in memory in no order, each row a wait on memory of its
+    // own: a later row's are asked for while this one's are judged.
+    constexpr int kRowsAhead = 8;
+    const CArray<CListEx::CItem>& items = m_List.m_arrItems;
     for (int r = 0; r < rows; ++r) {
-        for (int c = 1; c < columns; ++c) {
+        if (r + kRowsAhead < rows)
+            PrefetchBytes(items[r + kRowsAhead].m_arrText.GetData(), sizeof(CString));
+        // A row's texts may end before its last columns: those cells are empty, and safe.
+        const CStringArray& texts = items[r].m_arrText;
+        const int filled = std::min(columns, texts.GetSize());
+        for (int c = 1; c < filled; ++c) {
             // Nearly every cell is safe already: only the others are copied.
-            if (IsSectionTextSafe(m_List.GetCellText(r, c), columnFlags[c]))
+            if (IsSectionTextSafe(texts.GetData()[c], columnFlags[c]))
                 continue;
-            CString text = m_List.GetCellText(r, c);
+            CString text = texts.GetData()[c];
             const CArray<CString>& choices = m_List.m_arrColAttrib[c].m_arrChoices;
             // An entry the column offers (a culvert body picked by "station,name") is made safe
             // without a word: the user typed nothing wrong.
