@@ -167,7 +167,11 @@ std::vector<std::pair<double, double>> Queries(const std::vector<CVertex>& point
     return queries;
 }
 
-// Runs first, before any memory is freed and kept, so that the build's growth is its own.
+// Runs first, before any memory is freed and kept, so that the build's growth is its own. That
+// first build takes its memory fresh from the system, which on a virtual machine that hands freed
+// memory back to its host costs up to as much again as the build, and more or less from one run to
+// the next; its time is reported beside ("first_build_ms_1M"). The timed build and the triangulation
+// it is set against then run on memory the process holds (process_memory.h).
 void BM_WholeBuild(benchmark::State& state)
 {
     constexpr int kPoints = 1000000, kQueries = 300000;
@@ -176,24 +180,36 @@ void BM_WholeBuild(benchmark::State& state)
     const std::vector<CPlanPoint> plan = Plan(points);
     auto hdm = std::make_unique<CHdm>();
     hdm->SetDefaults();
-    double buildSeconds = 0, triangulationSeconds = 0, bytesPerPoint = 0, largeQueries = 0, smallQueries = 0;
-    double largeFloor = 0, smallFloor = 0;
+    double firstBuildSeconds = 0, buildSeconds = 0, triangulationSeconds = 0, bytesPerPoint = 0;
+    double largeQueries = 0, smallQueries = 0, largeFloor = 0, smallFloor = 0;
     for (auto _ : state) {
         FillModel(*hdm, points);
         const long before = StatusKilobytes("VmRSS:");
         ResetPeakMemory();
-        const double start = ProcessorSeconds();
+        double start = ProcessorSeconds();
         hdm->BuildTerrainModel(0, 1);
-        buildSeconds = ProcessorSeconds() - start;
+        firstBuildSeconds = ProcessorSeconds() - start;
         bytesPerPoint = 1024.0 * static_cast<double>(StatusKilobytes("VmHWM:") - before) / kPoints;
-        triangulationSeconds = TriangulationSeconds(plan);
+        // The query index the first query builds is fresh memory too, as its floor counts it.
         largeQueries = ElevationSeconds(hdm->m_tin[0], Queries(points, kQueries), largeFloor);
         FillModel(*hdm, fewPoints);
         hdm->BuildTerrainModel(0, 1);
         smallQueries = ElevationSeconds(hdm->m_tin[0], Queries(fewPoints, kQueries), smallFloor);
+
+        // Freed memory is kept from here on; the build untimed takes what the timed one reuses.
+        KeepFreedMemory();
+        FillModel(*hdm, points);
+        hdm->BuildTerrainModel(0, 1);
+        FillModel(*hdm, points);
+        start = ProcessorSeconds();
+        hdm->BuildTerrainModel(0, 1);
+        buildSeconds = ProcessorSeconds() - start;
+        TriangulationSeconds(plan);
+        triangulationSeconds = TriangulationSeconds(plan);
         state.SetIterationTime(buildSeconds);
     }
     state.counters["build_ms_1M"] = 1e3 * buildSeconds;
+    state.counters["first_build_ms_1M"] = 1e3 * firstBuildSeconds;
     figures::Limit(state, "build_vs_triangulation", buildSeconds / triangulationSeconds, 2.5);
     figures::Limit(state, "bytes_per_point", bytesPerPoint, 600);
     state.counters["elevation_1M_vs_10k"] = largeQueries / smallQueries;
@@ -203,6 +219,8 @@ void BM_WholeBuild(benchmark::State& state)
     state.counters["floor_ns_per_read_1M"] = largeFloor;
     state.counters["floor_ns_per_read_10k"] = smallFloor;
     state.counters["floor_1M_vs_10k"] = largeFloor / smallFloor;
+    hdm.reset();
+    ReturnFreedMemory();
 }
 BENCHMARK(BM_WholeBuild)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -214,6 +232,9 @@ void BM_Triangulation(benchmark::State& state)
     const std::vector<CPlanPoint> clustered = Plan(ClusteredPoints(1000000));
     const std::vector<CPlanPoint> grid = Plan(GridPoints(1000000));
     double smallSeconds = 0, largeSeconds = 0, clusteredSeconds = 0, gridSeconds = 0;
+    // Once untimed, so that every timed run works on memory the process already holds: fresh from
+    // the system, the larger run's would cost more than its share (see the whole build).
+    TriangulationSeconds(large);
     for (auto _ : state) {
         smallSeconds = TriangulationSeconds(small);
         largeSeconds = TriangulationSeconds(large);
