@@ -5,6 +5,7 @@
 #include "geometry/plane_geometry.h"
 #include "graphics/draw_view.h"
 #include "model/model_host.h"
+#include "platform/prefetch.h"
 
 #include <QFontMetricsF>
 #include <QTimer>
@@ -271,6 +272,13 @@ int CDrawView::AddPolyLine(CString strLayer)
     if (!m_sparePolyLines.empty()) {
         polyLine = std::move(m_sparePolyLines.back());
         m_sparePolyLines.pop_back();
+        // The vertex rooms of a large drawing's spares have left the cache since it was drawn last:
+        // the next polyline's are asked for while this one takes its vertices.
+        if (!m_sparePolyLines.empty()) {
+            const CPolyLine& next = m_sparePolyLines.back();
+            for (const CArray<double>* vertices : {&next.m_arrX, &next.m_arrY, &next.m_arrBulge})
+                PrefetchBytes(vertices->GetData(), std::min<size_t>(vertices->GetRoom(), 32) * sizeof(double));
+        }
     }
     polyLine.m_nLayer = FindOrAddLayer(strLayer, 1);
     return index;
