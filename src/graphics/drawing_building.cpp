@@ -266,15 +266,22 @@ void CDrawView::AddLineOn(int layer, double x1, double y1, double x2, double y2)
 
 int CDrawView::AddPolyLine(CString strLayer)
 {
+    // A large drawing's polylines and their spares' vertex rooms have left the cache since it was
+    // drawn last: the slots and rooms of the polylines to come are asked for while this one takes
+    // its vertices, the spares' records two ahead of their rooms, whose places they hold.
+    constexpr int kSlotsAhead = 2;
     const int index = m_arrPolyLines.GetSize();
+    if (index + kSlotsAhead < m_arrPolyLines.GetRoom())
+        PrefetchBytes(m_arrPolyLines.GetData() + index + kSlotsAhead, sizeof(CPolyLine));
     m_arrPolyLines.SetSize(index + 1);
     CPolyLine& polyLine = m_arrPolyLines[index];
     if (!m_sparePolyLines.empty()) {
         polyLine = std::move(m_sparePolyLines.back());
         m_sparePolyLines.pop_back();
-        // The vertex rooms of a large drawing's spares have left the cache since it was drawn last:
-        // the next polyline's are asked for while this one takes its vertices.
-        if (!m_sparePolyLines.empty()) {
+        const size_t spares = m_sparePolyLines.size();
+        if (spares > kSlotsAhead)
+            PrefetchBytes(&m_sparePolyLines[spares - 1 - kSlotsAhead], sizeof(CPolyLine));
+        if (spares > 0) {
             const CPolyLine& next = m_sparePolyLines.back();
             for (const CArray<double>* vertices : {&next.m_arrX, &next.m_arrY, &next.m_arrBulge})
                 PrefetchBytes(vertices->GetData(), std::min<size_t>(vertices->GetRoom(), 32) * sizeof(double));
