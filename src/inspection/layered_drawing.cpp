@@ -64,9 +64,16 @@ int CJcModel::DrawSectionLayerLine(int section, int layer, double x0, double y0,
 void CJcModel::PrefetchDrawnSection(int section) const
 {
     // The records of a layering of thousands of sections lie far beyond the cache, and a drawing
-    // reads them line by line, each read waiting on the one before.
+    // reads them line by line, each read waiting on the one before. The layers of the section
+    // after are asked for too, so that where their lines lie is read from the cache when it comes
+    // to be drawn.
     if (section < 0 || section >= m_sections.GetSize())
         return;
+    if (section + 1 < m_sections.GetSize()) {
+        const CFcDm& after = m_sections[section + 1];
+        for (const CArray<CFcx>* layers : {&after.m_leftLayers, &after.m_rightLayers})
+            PrefetchBytes(layers->GetData(), static_cast<size_t>(layers->GetSize()) * sizeof(CFcx));
+    }
     const CFcDm& layered = m_sections[section];
     const CHdm::CDDmSj& record = *layered.m_section;
     PrefetchBytes(&record, sizeof record);
