@@ -6,6 +6,7 @@
 #include "crosssection/tin/vertex.h"
 #include "geometry/number_text.h"
 #include "model/model_host.h"
+#include "platform/prefetch.h"
 #include "tunnel/sui_dao.h"
 
 #include <algorithm>
@@ -305,6 +306,10 @@ void CSuiDao::MeasuredPointsFromCloud(const CArray<CVertex>& cloud, const CArray
     int cellOf[kCloudBlock];
     PlaneHit hits[kCloudBlockHits];
     for (int base = 0; base < count; base += kCloudBlock) {
+        // The next block is asked for while this one's hits are taken to their outlines, which
+        // leaves the memory idle.
+        if (base + 2 * kCloudBlock <= count)
+            PrefetchBytes(scan + base + kCloudBlock, kCloudBlock * sizeof(CVertex));
         const int crossed = cells.InBand(scan + base, std::min(kCloudBlock, count - base), crossing, cellOf);
         // Each point against the planes of its cell, without branches: most miss.
         int tried = 0;
