@@ -267,8 +267,9 @@ void CDrawView::AddLineOn(int layer, double x1, double y1, double x2, double y2)
 int CDrawView::AddPolyLine(CString strLayer)
 {
     // A large drawing's polylines and their spares' vertex rooms have left the cache since it was
-    // drawn last: the slots and rooms of the polylines to come are asked for while this one takes
-    // its vertices, the spares' records two ahead of their rooms, whose places they hold.
+    // drawn last. While this polyline takes its vertices, memory is asked for the slot and the
+    // spare two polylines ahead, and for the next spare's vertex rooms, which that spare's record,
+    // asked for two polylines ago, tells where to find.
     constexpr int kSlotsAhead = 2;
     const int index = m_arrPolyLines.GetSize();
     if (index + kSlotsAhead < m_arrPolyLines.GetRoom())
