@@ -190,7 +190,8 @@ void BM_WholeBuild(benchmark::State& state)
         hdm->BuildTerrainModel(0, 1);
         firstBuildSeconds = ProcessorSeconds() - start;
         bytesPerPoint = 1024.0 * static_cast<double>(StatusKilobytes("VmHWM:") - before) / kPoints;
-        // The query index the first query builds is fresh memory too, as its floor counts it.
+        // Before freed memory is kept: the floor takes the size of the index that the first query
+        // builds from the memory the process grows by.
         largeQueries = ElevationSeconds(hdm->m_tin[0], Queries(points, kQueries), largeFloor);
         FillModel(*hdm, fewPoints);
         hdm->BuildTerrainModel(0, 1);
