@@ -3,6 +3,7 @@
 #include "geometry/plane_geometry.h"
 #include "model/drawing_builder.h"
 #include "model/model_host.h"
+#include "platform/prefetch.h"
 #include "platform/user_interaction.h"
 
 #include <cmath>
@@ -17,6 +18,14 @@ const char* const kModelFault = "三角网生成存在错误信息";
 double PickReach(double tolerance, double x, double y)
 {
     return std::fabs(tolerance) * 1.001 + 1e-9 * (1.0 + std::fabs(x) + std::fabs(y));
+}
+
+// Item i, where it is one.
+template <class T>
+void PrefetchAt(const CArray<T>& items, int i)
+{
+    if (i >= 0 && i < items.GetSize())
+        __builtin_prefetch(items.GetData() + i);
 }
 
 } // namespace
@@ -50,10 +59,27 @@ int CTin::PickEdge(double x, double y, double tolerance, bool boundaryOnly, bool
         candidates.resize(m_arEdge.GetSize());
         for (int e = 0; e < m_arEdge.GetSize(); ++e)
             candidates[e] = e;
+    } else {
+        // In a model beyond the cache each candidate edge, its ends and the triangles an edit of
+        // it changes next are a wait on memory each: the edges near the pick are asked for
+        // together, the next candidate's ends while an edge is tested, and an edge's triangles
+        // while its ends are read.
+        for (const int e : candidates)
+            PrefetchAt(m_arEdge, e);
     }
     int picked = -1;
-    for (const int e : candidates) {
-        if (eligible(e) && PickTest(e, x, y, tolerance, inclusive) == 1) {
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        if (i + 1 < candidates.size()) {
+            const CEdge& next = m_arEdge[candidates[i + 1]];
+            PrefetchAt(m_arVertex, next.a);
+            PrefetchAt(m_arVertex, next.b);
+        }
+        const int e = candidates[i];
+        if (!eligible(e))
+            continue;
+        for (const CNode* side : {m_arEdge[e].node1, m_arEdge[e].node2})
+            PrefetchBytes(side, sizeof(CNode));
+        if (PickTest(e, x, y, tolerance, inclusive) == 1) {
             picked = e;
             break;
         }
@@ -98,6 +124,10 @@ CString CTin::FlipEdge(int e)
     if (!GetPoint(a, x, y, z) || !GetPoint(b, x, y, z) || !GetPoint(c1, x, y, z) || !GetPoint(c2, x, y, z)
         || !t1->m_pTriangle || !t2->m_pTriangle)
         return kModelFault;
+    // The outer edges, which take the new triangles, are asked for while the turn is judged.
+    for (const CNode* node : {t1, t2})
+        for (int k = 0; k < 3; ++k)
+            PrefetchAt(m_arEdge, node->m_pTriangle->Edge(k));
     // The quadrilateral C1-A-C2-B must be strictly convex at A and B; judged by the exact sign of
     // both new triangles, because a turn computed from rounded azimuths can pass a sliver that
     // would come out flat or anticlockwise, where point location finds nothing.
