@@ -189,13 +189,14 @@ void DropSignOfZero(CString& text, BOOL showPlus)
         text.Delete(0);
 }
 
-// The number as printf spells it, written to end at stop, up to sixteen digits and eight decimals
-// (every station, coordinate and level), several times faster than printf; where the spelling
-// starts and ends in start and end, false for a value it does not take. stop must have 32 bytes
-// before it.
-bool SpellShortNumber(double value, int precision, BOOL showPlus, char* stop, char*& start, char*& end)
+// The number as printf spells it with decimals = |precision|, written to end at stop, up to
+// sixteen digits and eight decimals (every station, coordinate and level), several times faster
+// than printf; where the spelling starts and ends in start and end, false for a value it does not
+// take. stop must have 32 bytes before it. Inlined, so that decimals known to the caller shape the
+// division and the digit loops.
+[[gnu::always_inline]] inline bool SpellShortNumber(double value, int precision, int decimals, BOOL showPlus,
+                                                    char* stop, char*& start, char*& end)
 {
-    const int decimals = precision >= 0 ? precision : -precision;
     std::uint64_t scaled = 0;
     if (decimals > 8 || !std::isfinite(value) || !ScaleExactly(value, decimals, scaled) || scaled >= kPowersOf10[16])
         return false;
@@ -216,6 +217,31 @@ bool SpellShortNumber(double value, int precision, BOOL showPlus, char* stop, ch
     return true;
 }
 
+int DecimalsOf(int precision)
+{
+    return precision >= 0 ? precision : -precision;
+}
+
+// FormatDoubleInto's spelling of the values SpellShortNumber takes; false for the others.
+[[gnu::always_inline]] inline bool SpellShortInto(CString& text, double value, int precision, int decimals,
+                                                  BOOL showPlus)
+{
+    char spelt[32];
+    char* start = nullptr;
+    char* end = nullptr;
+    if (!SpellShortNumber(value, precision, decimals, showPlus, std::end(spelt), start, end))
+        return false;
+    text.SetString(start, static_cast<int>(end - start));
+    return true;
+}
+
+// Whole, so that the decimals reach every step.
+template <int decimals>
+[[gnu::flatten]] bool SpellShortWith(CString& text, double value, int precision, BOOL showPlus)
+{
+    return SpellShortInto(text, value, precision, decimals, showPlus);
+}
+
 } // namespace
 
 void AppendDouble(CString& text, char before, double value, int precision)
@@ -224,7 +250,7 @@ void AppendDouble(CString& text, char before, double value, int precision)
     char spelt[40];
     char* start = nullptr;
     char* end = nullptr;
-    if (SpellShortNumber(value, precision, FALSE, std::end(spelt), start, end)) {
+    if (SpellShortNumber(value, precision, DecimalsOf(precision), FALSE, std::end(spelt), start, end)) {
         if (before != '\0')
             *--start = before;
         text += std::string_view(start, static_cast<size_t>(end - start));
@@ -240,14 +266,9 @@ void AppendDouble(CString& text, char before, double value, int precision)
 void FormatDoubleInto(CString& text, double value, int precision, BOOL showPlus)
 {
     // Result tables write millions of numbers.
-    char spelt[32];
-    char* start = nullptr;
-    char* end = nullptr;
-    if (SpellShortNumber(value, precision, showPlus, std::end(spelt), start, end)) {
-        text.SetString(start, static_cast<int>(end - start));
+    const int decimals = DecimalsOf(precision);
+    if (SpellShortInto(text, value, precision, decimals, showPlus))
         return;
-    }
-    const int decimals = precision >= 0 ? precision : -precision;
     // The library for the rest: to_chars for big values and many decimals, printf for what only it
     // spells (infinity, NaN, huge precision).
     char buffer[400];
@@ -267,6 +288,28 @@ void FormatDoubleInto(CString& text, double value, int precision, BOOL showPlus)
     if (precision < 0)
         StripTrailingZeros(text);
     DropSignOfZero(text, showPlus);
+}
+
+CNumberSpelling::CNumberSpelling(int precision, BOOL showPlus) : m_precision(precision), m_showPlus(showPlus)
+{
+    switch (DecimalsOf(precision)) {
+    case 0: m_spellShort = &SpellShortWith<0>; break;
+    case 1: m_spellShort = &SpellShortWith<1>; break;
+    case 2: m_spellShort = &SpellShortWith<2>; break;
+    case 3: m_spellShort = &SpellShortWith<3>; break;
+    case 4: m_spellShort = &SpellShortWith<4>; break;
+    case 5: m_spellShort = &SpellShortWith<5>; break;
+    case 6: m_spellShort = &SpellShortWith<6>; break;
+    case 7: m_spellShort = &SpellShortWith<7>; break;
+    case 8: m_spellShort = &SpellShortWith<8>; break;
+    default: m_spellShort = nullptr; break;
+    }
+}
+
+void CNumberSpelling::Into(CString& text, double value) const
+{
+    if (!m_spellShort || !m_spellShort(text, value, m_precision, m_showPlus))
+        FormatDoubleInto(text, value, m_precision, m_showPlus);
 }
 
 CString NumberTextKept(const CString& taken, double value, int precision)

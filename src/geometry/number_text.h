@@ -17,6 +17,18 @@ CString FormatDouble(double value, int precision, BOOL showPlus = FALSE);
 CString NumberTextKept(const CString& taken, double value, int precision = -8);
 // The same text written over text, in the room it already has.
 void FormatDoubleInto(CString& text, double value, int precision, BOOL showPlus = FALSE);
+// FormatDoubleInto with one precision, chosen once for a column of thousands of numbers: their
+// digits are then worked out with the decimals known in advance.
+class CNumberSpelling {
+public:
+    explicit CNumberSpelling(int precision, BOOL showPlus = FALSE);
+    void Into(CString& text, double value) const;
+
+private:
+    bool (*m_spellShort)(CString& text, double value, int precision, BOOL showPlus);
+    int m_precision;
+    BOOL m_showPlus;
+};
 // The same text appended to text, after the character before unless that is '\0': a line of
 // hundreds of numbers grows by one copy of each.
 void AppendDouble(CString& text, char before, double value, int precision);

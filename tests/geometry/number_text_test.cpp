@@ -63,7 +63,7 @@ TEST(NumberText, FormatIntIntoSpellsWhatPrintfSpells)
         }
 }
 
-TEST(NumberText, FormatDoubleSpellsWhatPrintfSpells)
+TEST(NumberText, FormatDoubleAndColumnSpellingsSpellWhatPrintfSpells)
 {
     // Exact ties, negative zero (shown without its sign), values beyond 2^53, and what only printf can spell.
     std::vector<double> values = {0.125,   -0.125,  2.675,   -0.0,   1e15 + 0.5, 9007199254740993.0,
@@ -97,9 +97,17 @@ TEST(NumberText, FormatDoubleSpellsWhatPrintfSpells)
                 // printf keeps the sign of a value that rounds to zero; the program does not.
                 if (expected.Left(1) == "-" && expected.Mid(1).SpanIncluding("0.") == expected.Mid(1))
                     expected = (plus ? "+" : "") + expected.Mid(1);
+                // A column's spelling, chosen once for its precision, over a cell's earlier text.
+                const auto spelt = [&](int p) {
+                    CString text = "long text of an earlier cell";
+                    CNumberSpelling(p, plus).Into(text, value);
+                    return text;
+                };
                 ASSERT_EQ(FormatDouble(value, precision, plus), expected) << value << " " << precision;
+                ASSERT_EQ(spelt(precision), expected) << value << " " << precision;
                 StripTrailingZeros(expected);
                 ASSERT_EQ(FormatDouble(value, -precision, plus), expected) << value << " " << precision;
+                ASSERT_EQ(spelt(-precision), expected) << value << " " << precision;
             }
 }
 

@@ -169,9 +169,20 @@ void ListStakes(const CHdm& model, CPmZdView& view, Fill fill)
         view.SetTitleNotes(1, "备注", "地面线数据有误未列出：" + faulty, "");
 }
 
+// How the converted tables spell offsets, coordinates and elevations, chosen once a table.
+struct CPointSpellings {
+    explicit CPointSpellings(const CPmZdView& view)
+        : offset(view.m_nDistanceDecimals), coordinate(view.m_nCoordDecimals), elevation(view.m_nElevationDecimals)
+    {
+    }
+    CNumberSpelling offset;
+    CNumberSpelling coordinate;
+    CNumberSpelling elevation;
+};
+
 // Offset, X, Y and elevation of a side's point k from column col, the offset signed (left
 // negative) or as a distance.
-void WriteGroundPoint(const CPmZdView& view, CCells cells, int col, const CListedStake& stake,
+void WriteGroundPoint(const CPointSpellings& spell, CCells cells, int col, const CListedStake& stake,
                       const CAcrossStake& across, int side, int k, BOOL signedOffset)
 {
     const CDataUnit& point = stake.points[side][k];
@@ -179,16 +190,16 @@ void WriteGroundPoint(const CPmZdView& view, CCells cells, int col, const CListe
     double x = 0.0;
     double y = 0.0;
     across.PointAt(offset, x, y);
-    FormatDoubleInto(cells[col].m_strText, signedOffset ? offset : point.x, view.m_nDistanceDecimals);
-    FormatDoubleInto(cells[col + 1].m_strText, x, view.m_nCoordDecimals);
-    FormatDoubleInto(cells[col + 2].m_strText, y, view.m_nCoordDecimals);
-    FormatDoubleInto(cells[col + 3].m_strText, point.y, view.m_nElevationDecimals);
+    spell.offset.Into(cells[col].m_strText, signedOffset ? offset : point.x);
+    spell.coordinate.Into(cells[col + 1].m_strText, x);
+    spell.coordinate.Into(cells[col + 2].m_strText, y);
+    spell.elevation.Into(cells[col + 3].m_strText, point.y);
 }
 
 // The point-list layouts: one row a point, 1 the centre then the left and the right side outward,
 // else across the section from the left end to the right end.
-void WritePointList(CRowCursor& rows, CPmZdView& view, int i, const CHdm::CStrDmx& row, const CListedStake& stake,
-                    int layout)
+void WritePointList(CRowCursor& rows, CPmZdView& view, const CPointSpellings& spell, int i, const CHdm::CStrDmx& row,
+                    const CListedStake& stake, int layout)
 {
     int j = 0;
     const CAcrossStake across(*stake.zh);
@@ -196,12 +207,12 @@ void WritePointList(CRowCursor& rows, CPmZdView& view, int i, const CHdm::CStrDm
         const CCells cells = BlockRow(rows, view, j++, i, row, FALSE);
         cells[3].m_strText = "中桩";
         cells[4].m_strText = "0";
-        FormatDoubleInto(cells[5].m_strText, stake.zh->x, view.m_nCoordDecimals);
-        FormatDoubleInto(cells[6].m_strText, stake.zh->y, view.m_nCoordDecimals);
+        spell.coordinate.Into(cells[5].m_strText, stake.zh->x);
+        spell.coordinate.Into(cells[6].m_strText, stake.zh->y);
         // A centre taken from the profile or typed as X;Y;H has no elevation text to show.
         const CString& typed = row.m_strCenterElev;
         if (typed.IsEmpty() || typed.Find(';') >= 0)
-            FormatDoubleInto(cells[7].m_strText, stake.centreElevation, view.m_nElevationDecimals);
+            spell.elevation.Into(cells[7].m_strText, stake.centreElevation);
         else
             cells[7].m_strText = typed;
     };
@@ -211,7 +222,7 @@ void WritePointList(CRowCursor& rows, CPmZdView& view, int i, const CHdm::CStrDm
             cells[3].m_strText = side ? "左" : "右";
         else
             cells[3].m_bJoined = TRUE;
-        WriteGroundPoint(view, cells, 4, stake, across, side, k, TRUE);
+        WriteGroundPoint(spell, cells, 4, stake, across, side, k, TRUE);
     };
     const int left = static_cast<int>(stake.points[1].size());
     if (layout == 1) {
@@ -301,15 +312,16 @@ void CHdm::ShowGroundLineTable()
         {"右侧地面点", "平距(m)", 2, 4}, {"", "高程(m)", 1, 4},
     };
     StartTableByRows(*view, MostRows(*this, false), "横断面地面线数据表(平距高程格式)", columns);
-    ListStakes(*this, *view, [view](CRowCursor& rows, int i, const CStrDmx& row, const CListedStake& stake) {
+    const CPointSpellings spell(*view);
+    ListStakes(*this, *view, [view, &spell](CRowCursor& rows, int i, const CStrDmx& row, const CListedStake& stake) {
         for (int j = 0; j < BlockRows(stake); ++j) {
             const CCells cells = BlockRow(rows, *view, j, i, row, TRUE);
             for (int side : {1, 0}) {
                 if (j >= static_cast<int>(stake.points[side].size()))
                     continue;
                 const int col = side ? 4 : 6;
-                FormatDoubleInto(cells[col].m_strText, stake.points[side][j].x, view->m_nDistanceDecimals);
-                FormatDoubleInto(cells[col + 1].m_strText, stake.points[side][j].y, view->m_nElevationDecimals);
+                spell.offset.Into(cells[col].m_strText, stake.points[side][j].x);
+                spell.elevation.Into(cells[col + 1].m_strText, stake.points[side][j].y);
             }
         }
     });
@@ -337,9 +349,10 @@ void CHdm::ShowGroundLineXyzTable(int variant)
         StartTableByRows(*view, MostRows(*this, true), title, columns);
     }
     view->SetPointColumns(2, 4, 5, 6, 7, 0, 0, 0, 0);
-    ListStakes(*this, *view, [view, variant](CRowCursor& rows, int i, const CStrDmx& row, const CListedStake& stake) {
+    const CPointSpellings spell(*view);
+    ListStakes(*this, *view, [view, variant, &spell](CRowCursor& rows, int i, const CStrDmx& row, const CListedStake& stake) {
         if (variant != 0) {
-            WritePointList(rows, *view, i, row, stake, variant);
+            WritePointList(rows, *view, spell, i, row, stake, variant);
             return;
         }
         const CAcrossStake across(*stake.zh);
@@ -347,7 +360,7 @@ void CHdm::ShowGroundLineXyzTable(int variant)
             const CCells cells = BlockRow(rows, *view, j, i, row, TRUE);
             for (int side : {1, 0})
                 if (j < static_cast<int>(stake.points[side].size()))
-                    WriteGroundPoint(*view, cells, side ? 4 : 8, stake, across, side, j, FALSE);
+                    WriteGroundPoint(spell, cells, side ? 4 : 8, stake, across, side, j, FALSE);
         }
     });
 }
