@@ -235,7 +235,7 @@ int DecimalsOf(int precision)
     return true;
 }
 
-// Whole, so that the decimals reach every step.
+// Inlined whole, so that the fixed decimals reach the scaling, the division and the digit loops.
 template <int decimals>
 [[gnu::flatten]] bool SpellShortWith(CString& text, double value, int precision, BOOL showPlus)
 {
