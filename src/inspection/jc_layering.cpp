@@ -797,7 +797,8 @@ BOOL CJcModel::BuildLayering()
 
     const CPmZdView* line = model_host::WholeLineModel();
     const int fixed = m_layerCount > 0 ? m_layerCount : 0;
-    CArray<CFcDm> sections;
+    CArray<CFcDm> sections = std::move(m_spareSections);
+    m_spareSections.RemoveAll();
     sections.SetSize(int(chosen.size()));
     int deepest = -1;
     Line top, next, cut, foundation, shifted, deepestTop, deepestNext, topLayer;
@@ -807,15 +808,23 @@ BOOL CJcModel::BuildLayering()
         const int index = chosen[s];
         CFcDm& layered = sections[int(s)];
         layered.m_section = &hdm->m_arDDmSj[index];
+        layered.m_lowestElevation = CFcDm().m_lowestElevation;
         const double centre = layered.m_section->m_dDesignElev;
         FrameOf(*hdm, index, true, line, designPoints, frames[0]);
         FrameOf(*hdm, index, false, line, designPoints, frames[1]);
         for (int sideIndex = 0; sideIndex < 2; ++sideIndex) {
             const bool left = sideIndex == 0;
             const SideFrame& frame = frames[sideIndex];
-            if (!frame.present)
-                continue;
             CArray<CFcx>& layers = left ? layered.m_leftLayers : layered.m_rightLayers;
+            CArray<CDataUnit>& outline = left ? layered.m_leftBackCut : layered.m_rightBackCut;
+            CArray<CDataUnit>& base = left ? layered.m_leftFoundation : layered.m_rightFoundation;
+            // A record taken back from the last layering still holds that section's lines.
+            outline.RemoveAll();
+            base.RemoveAll();
+            if (!frame.present) {
+                layers.RemoveAll();
+                continue;
+            }
             auto slopeAt = [&](int i) {
                 const PresetRow& row = sequence.Row(i);
                 if (row.mode.kind != SlopeMode::Transition)
@@ -847,16 +856,15 @@ BOOL CJcModel::BuildLayering()
             for (Vtx& p : shifted)
                 p.z -= m_backCutDepth;
             LowerOf(shifted, frame.clearing.empty() ? shifted : frame.clearing, foundation);
-            CArray<CDataUnit>& outline = left ? layered.m_leftBackCut : layered.m_rightBackCut;
             if (cutSide)
                 BackCutOutline(foundation, frame.clearing, e, m_backCutSlope, outline);
-            CArray<CDataUnit>& base = left ? layered.m_leftFoundation : layered.m_rightFoundation;
-            base.RemoveAll();
             base.Reserve(int(foundation.size()));
             for (const Vtx& p : foundation)
                 base.Add(CDataUnit{p.d, p.z});
 
-            for (int i = 0;; ++i) {
+            int built = 0;
+            for (;; ++built) {
+                const int i = built;
                 if (fixed && i >= fixed)
                     break;
                 if (!AnyAbove(top, foundation))
@@ -872,8 +880,7 @@ BOOL CJcModel::BuildLayering()
                                                                                                        : frame.reach;
                                              }();
                 CutAt(top, end, cut);
-                layers.SetSize(i + 1);
-                CFcx& layer = layers[i];
+                CFcx& layer = i < layers.GetSize() ? layers[i] : layers.AddNew();
                 layer.m_depth = sequence.Depth(i);
                 layer.m_thickness = sequence.Row(i).thickness;
                 KeepAbove(cut, foundation, layer.m_points);
@@ -884,6 +891,7 @@ BOOL CJcModel::BuildLayering()
                 }
                 top.swap(next);
             }
+            layers.SetSize(built);
             // Only layers with points count; the deepest one too thin to build is dropped.
             auto trim = [&] {
                 while (layers.GetSize() > 0 && layers[layers.GetSize() - 1].m_points.IsEmpty())
@@ -917,6 +925,8 @@ BOOL CJcModel::BuildLayering()
     }
 
     ClearLayering();
+    // The layering replaced is not kept as well: that would hold two layerings at once.
+    m_spareSections.RemoveAll();
     m_sections = std::move(sections);
     m_layerTotal = deepest + 1;
     m_builtLayerCount = fixed ? fixed : m_layerTotal;

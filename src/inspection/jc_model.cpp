@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -173,6 +174,8 @@ void CJcModel::ClearLayering()
     m_builtLayerCount = 0;
     m_layerUnits.RemoveAll();
     m_zones.RemoveAll();
+    if (!m_sections.IsEmpty())
+        m_spareSections = std::move(m_sections);
     m_sections.RemoveAll();
 }
 

@@ -378,7 +378,12 @@ private:
     // backsight, and the turning points needed to reach the next point, into output. 0 when the
     // rise to the next point cannot be planned.
     int AddLevellingSetup(CLevellingWorkList& working, int index, int dec, CArray<CJcPt>& output) const;
-    // The layering alone, what was made from it kept.
+    // The layering alone, what was made from it kept. Its section records stay as rooms for the
+    // next layering.
     void ClearLayering();
     bool PointOnLayer(int section, int layer, const CString& position, double& offset, double& z) const;
+
+    // A cleared layering's section records, which the next layering fills again: rebuilding
+    // thousands of sections would otherwise free and ask anew for every line's points.
+    CArray<CFcDm> m_spareSections;
 };

@@ -198,6 +198,59 @@ TEST_F(LayeringTest, AFixedCountAndTheMinimumThickness)
     EXPECT_NEAR(m_jc.m_sections[0].m_leftLayers[33].m_thickness, 0.04, 1e-9);
 }
 
+// A layering built after a reset fills the records of the one before, whose sections had other
+// layers, back cuts and foundations, and were more.
+TEST_F(LayeringTest, ALayeringBuiltAfterAResetIsTheOneBuiltAfresh)
+{
+    LayeredSection(0, 100.0, 100.0);
+    LayeredSection(1, 120.0, 112.0);
+    LayeredSection(2, 140.0, 100.0);
+    ASSERT_TRUE(m_jc.BuildLayering());
+    m_jc.ResetData();
+    LayeredSection(0, 100.0, 112.0);
+    LayeredSection(1, 120.0, 100.0);
+    m_model.m_nCalcLast = 1;
+    m_jc.m_layerCount = 6;
+    ASSERT_TRUE(m_jc.BuildLayering());
+
+    CJcModel fresh;
+    fresh.m_layerCount = 6;
+    ASSERT_TRUE(fresh.BuildLayering());
+    auto expectSame = [](const CArray<CDataUnit>& rebuilt, const CArray<CDataUnit>& built, const char* what) {
+        ASSERT_EQ(rebuilt.GetSize(), built.GetSize()) << what;
+        for (int k = 0; k < built.GetSize(); ++k) {
+            EXPECT_EQ(rebuilt[k].x, built[k].x) << what;
+            EXPECT_EQ(rebuilt[k].y, built[k].y) << what;
+            EXPECT_EQ(rebuilt[k].nType, built[k].nType) << what;
+        }
+    };
+    ASSERT_EQ(m_jc.m_sections.GetSize(), 2);
+    ASSERT_EQ(fresh.m_sections.GetSize(), 2);
+    for (int s = 0; s < 2; ++s) {
+        const CJcModel::CFcDm& rebuilt = m_jc.m_sections[s];
+        const CJcModel::CFcDm& built = fresh.m_sections[s];
+        EXPECT_EQ(rebuilt.m_section, built.m_section);
+        EXPECT_EQ(rebuilt.m_lowestElevation, built.m_lowestElevation);
+        expectSame(rebuilt.m_leftBackCut, built.m_leftBackCut, "left back cut");
+        expectSame(rebuilt.m_rightBackCut, built.m_rightBackCut, "right back cut");
+        expectSame(rebuilt.m_leftFoundation, built.m_leftFoundation, "left foundation");
+        expectSame(rebuilt.m_rightFoundation, built.m_rightFoundation, "right foundation");
+        for (const bool left : {true, false}) {
+            const CArray<CJcModel::CFcx>& layers = left ? rebuilt.m_leftLayers : rebuilt.m_rightLayers;
+            const CArray<CJcModel::CFcx>& expected = left ? built.m_leftLayers : built.m_rightLayers;
+            ASSERT_EQ(layers.GetSize(), expected.GetSize()) << "section " << s;
+            for (int i = 0; i < layers.GetSize(); ++i) {
+                EXPECT_EQ(layers[i].m_thickness, expected[i].m_thickness);
+                EXPECT_EQ(layers[i].m_depth, expected[i].m_depth);
+                EXPECT_EQ(layers[i].m_width, expected[i].m_width);
+                expectSame(layers[i].m_points, expected[i].m_points, "layer line");
+            }
+        }
+    }
+    EXPECT_TRUE(m_jc.m_sections[0].m_leftBackCut.GetSize() > 0 && m_jc.m_sections[1].m_leftBackCut.IsEmpty())
+        << "the cut moved from the second section to the first";
+}
+
 TEST_F(LayeringTest, RefusalsLeaveTheLayeringUnbuilt)
 {
     struct Case {
