@@ -323,7 +323,7 @@ public:
     void Redraw();
     void SetViewScale(double dScale);
 
-    // Slots for generators that add many entities: reserve, add, trim before returning.
+    // Room for generators that add many entities: reserve, add, trim before returning.
     int ReserveLines(int n);
     void TrimLines();
     int ReserveTexts(int n);

@@ -242,10 +242,13 @@ T& CDrawView::NextSlot(CArray<T>& list, int& count)
     return list[count++];
 }
 
+// Room, not slots: blank slots made ahead would each be written twice, which a drawing larger
+// than the cache pays for in memory traffic.
 template <class T>
 int CDrawView::Reserve(CArray<T>& list, int count, int n)
 {
-    list.SetSize(count + n);
+    list.SetSize(count);
+    list.Reserve(count + n);
     return count;
 }
 

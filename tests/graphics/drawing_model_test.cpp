@@ -221,21 +221,23 @@ TEST_F(DrawingViewTest, LayersFoundInTurnStayTheirOwnWhenTheTableChangesDirectly
     EXPECT_EQ(v.FindOrAddLayer("网格", 0), LayerIndex("网格"));
 }
 
-TEST_F(DrawingViewTest, ReservedSlotsAreTrimmedToWhatWasAdded)
+TEST_F(DrawingViewTest, ReservedRoomHoldsWhatIsAddedAndNoBlankSlots)
 {
     CDrawView& v = View();
     EXPECT_EQ(v.ReserveLines(100), 0);
-    EXPECT_EQ(v.m_arrLines.GetSize(), 100);
-    EXPECT_EQ(v.m_arrLines[99].m_nLayer, 0);
-    EXPECT_TRUE(std::isnan(v.m_arrLines[99].m_ptStart.x));
-    for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(v.m_arrLines.GetSize(), 0);
+    EXPECT_GE(v.m_arrLines.GetRoom(), 100);
+    v.AddLine("网格", 0, 0, 0, 1);
+    const CDrawView::CLine* first = v.m_arrLines.GetData();
+    for (int i = 1; i < 100; ++i)
         v.AddLine("网格", i, 0, i, 1);
+    EXPECT_EQ(v.m_arrLines.GetData(), first) << "no line moved";
     v.TrimLines();
-    EXPECT_EQ(v.m_arrLines.GetSize(), 3);
-    EXPECT_EQ(v.m_nLineCount, 3);
+    EXPECT_EQ(v.m_arrLines.GetSize(), 100);
+    EXPECT_EQ(v.m_nLineCount, 100);
 
     EXPECT_EQ(v.ReserveTexts(2), 0);
-    EXPECT_EQ(v.m_arrTexts[1].m_nLayer, -1);
+    EXPECT_EQ(v.m_arrTexts.GetSize(), 0);
     v.AddText("网格高程", "", 0, 0, 1, 0, 0);
     v.AddText("网格高程", "", 0, 0, 1, 0, 0);
     v.TrimTexts();
@@ -243,8 +245,8 @@ TEST_F(DrawingViewTest, ReservedSlotsAreTrimmedToWhatWasAdded)
 
     EXPECT_EQ(v.ReserveStationMarks(5), 0);
     v.AddStationMark("加桩", 1, 1, "K0+100", "", 0, 0, 1, 0);
-    EXPECT_EQ(v.ReserveStationMarks(1), 1) << "a reservation cuts the longer tail";
-    EXPECT_EQ(v.m_arrStationMarks.GetSize(), 2);
+    EXPECT_EQ(v.ReserveStationMarks(1), 1);
+    EXPECT_EQ(v.m_arrStationMarks.GetSize(), 1);
     v.TrimStationMarks();
     EXPECT_EQ(v.m_arrStationMarks.GetSize(), 1);
 }
