@@ -243,12 +243,15 @@ T& CDrawView::NextSlot(CArray<T>& list, int& count)
 }
 
 // Room, not slots: blank slots made ahead would each be written twice, which a drawing larger
-// than the cache pays for in memory traffic.
+// than the cache pays for in memory traffic. The room still grows by half at least, so that many
+// small reservations do not move every entity each time.
 template <class T>
 int CDrawView::Reserve(CArray<T>& list, int count, int n)
 {
     list.SetSize(count);
-    list.Reserve(count + n);
+    const int room = list.GetRoom();
+    if (count + n > room)
+        list.Reserve(std::max(count + n, room + room / 2));
     return count;
 }
 

@@ -235,6 +235,16 @@ TEST_F(DrawingViewTest, ReservedRoomHoldsWhatIsAddedAndNoBlankSlots)
     v.TrimLines();
     EXPECT_EQ(v.m_arrLines.GetSize(), 100);
     EXPECT_EQ(v.m_nLineCount, 100);
+    // Reserving a little at a time still grows the room by half at least.
+    int moves = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const CDrawView::CLine* before = v.m_arrLines.GetData();
+        v.ReserveLines(1);
+        v.AddLine("网格", i, 2, i, 3);
+        moves += v.m_arrLines.GetData() != before;
+    }
+    EXPECT_LE(moves, 8);
+    EXPECT_EQ(v.m_nLineCount, 1100);
 
     EXPECT_EQ(v.ReserveTexts(2), 0);
     EXPECT_EQ(v.m_arrTexts.GetSize(), 0);
