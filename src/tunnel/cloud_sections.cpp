@@ -255,6 +255,38 @@ void NearOutline(std::vector<CloudSection>& sections, const CVertex* scan, int b
     }
 }
 
+// Points come ring by ring, each ring in order round the profile, so that their places along the
+// outline mostly run in a few stretches already in order, up or down: such stretches are turned
+// and merged rather than sorted anew. Each point comes once, so no two entries are equal.
+void SortAlongOutline(std::vector<std::pair<double, int>>& near)
+{
+    constexpr size_t kMostStretches = 64;
+    const auto at = [&](size_t place) { return near.begin() + static_cast<std::ptrdiff_t>(place); };
+    size_t ends[kMostStretches];
+    size_t stretches = 0;
+    for (size_t start = 0; start < near.size(); start = ends[stretches++]) {
+        if (stretches == kMostStretches) {
+            std::sort(near.begin(), near.end());
+            return;
+        }
+        size_t end = start + 1;
+        if (end < near.size() && near[end] < near[start]) {
+            while (end < near.size() && near[end] < near[end - 1])
+                ++end;
+            std::reverse(at(start), at(end));
+        } else {
+            while (end < near.size() && !(near[end] < near[end - 1]))
+                ++end;
+        }
+        ends[stretches] = end;
+    }
+    // Neighbouring stretches merged in pairs, as the last passes of a merge sort.
+    for (size_t width = 1; width < stretches; width *= 2)
+        for (size_t k = 0; k + width < stretches; k += 2 * width)
+            std::inplace_merge(at(k == 0 ? 0 : ends[k - 1]), at(ends[k + width - 1]),
+                               at(ends[std::min(k + 2 * width, stretches) - 1]));
+}
+
 // A list item that can give a station; ParseStation would read any other text as the line's start.
 bool HoldsDigit(const CString& item)
 {
@@ -331,8 +363,8 @@ void CSuiDao::MeasuredPointsFromCloud(const CArray<CVertex>& cloud, const CArray
     }
 
     for (CloudSection& s : sections) {
-        // Points at one place along the outline keep the scan's order (each point comes once).
-        std::sort(s.near.begin(), s.near.end());
+        // Points at one place along the outline keep the scan's order.
+        SortAlongOutline(s.near);
         const CString code = line->FormatStation(s.station, 0, -100);
         const CString prefix = FormatInt(s.number) + "-";
         double lastKept = -1e10;

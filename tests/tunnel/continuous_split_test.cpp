@@ -236,8 +236,13 @@ TEST_F(ContinuousSplit, StationsAskedOfAScan)
     EXPECT_EQ(m_tunnel.CloudSectionStations(TRUE, "", "", "", 5.0, stations), "您选择了自定义桩号，但没有输入桩号。");
 }
 
+std::vector<std::string> PointsTriedOneByOne(CSuiDao& tunnel, CPmZdView& line, const CArray<CVertex>& cloud,
+                                             const CArray<double>& stations, int stage);
+
 // A circular tunnel of radius 5.2 about its centre, scanned every 0.02 m around and along, on the
-// straight and on the arc: each section's points lie on the circle, in the section, thinned.
+// straight and on the arc, each ring from another place round the profile, every other one the
+// other way round: each section's points lie on the circle, in the section, thinned, and are the
+// points every point tried alone gives.
 TEST_F(ContinuousSplit, AScannedCircularTunnelGivesPointsOnItsCircle)
 {
     m_tunnel.m_arShjDmK[0].m_strStage[kSplitStage] = kSplitCircle;
@@ -259,13 +264,15 @@ TEST_F(ContinuousSplit, AScannedCircularTunnelGivesPointsOnItsCircle)
     CArray<CVertex> cloud;
     const double step = 0.02, radius = 5.2;
     const int around = static_cast<int>(2.0 * std::numbers::pi * radius / step);
+    int ring = 0;
     for (double section : sections) {
-        for (double m = section - 0.1; m <= section + 0.1 + 1e-9; m += step) {
+        for (double m = section - 0.1; m <= section + 0.1 + 1e-9; m += step, ++ring) {
             double x, y, azimuth;
             route(m, x, y, azimuth);
             const double h = 100.0 + 0.01 * m;
             for (int k = 0; k < around; ++k) {
-                const double theta = 2.0 * std::numbers::pi * k / around;
+                const int place = (ring % 2 ? around - 1 - k : k) + 97 * ring;
+                const double theta = 2.0 * std::numbers::pi * (place % around) / around;
                 const double across = radius * std::sin(theta);
                 cloud.Add(CVertex(x - across * std::sin(azimuth), y + across * std::cos(azimuth),
                                   h + radius * std::cos(theta)));
@@ -279,6 +286,11 @@ TEST_F(ContinuousSplit, AScannedCircularTunnelGivesPointsOnItsCircle)
     CString withoutOutline;
     m_tunnel.MeasuredPointsFromCloud(cloud, stations, kSplitStage, points, withoutOutline);
     EXPECT_EQ(withoutOutline, "");
+    std::vector<std::string> found;
+    for (const CSuiDao::CSdLxClPt& p : points)
+        found.push_back(p.m_strName.str() + " " + p.m_strX.str() + " " + p.m_strY.str() + " " + p.m_strH.str() + " " +
+                        p.m_strCode.str());
+    EXPECT_EQ(found, PointsTriedOneByOne(m_tunnel, m_line, cloud, stations, kSplitStage));
     int perSection[2] = {};
     for (int i = 0; i < points.GetSize(); ++i) {
         const CSuiDao::CSdLxClPt& p = points[i];
