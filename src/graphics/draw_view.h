@@ -530,7 +530,7 @@ public:
     CArray<CCircle> m_arrCircles;
     CArray<CSbd> m_arrDetailPoints;
     CArray<CDim> m_arrDimensions;
-    // Slot counters: entries below are live, those at or above are reserved spare slots.
+    // Slot counters: entries below are live; a reservation makes room past them, not entries.
     int m_nTextCount = 0;
     int m_nLineCount = 0;
     int m_nStationMarkCount = 0;
