@@ -924,9 +924,9 @@ BOOL CJcModel::BuildLayering()
         return FALSE;
     }
 
+    // The layering replaced is freed, not kept as rooms: that would hold two layerings at once.
+    m_sections.RemoveAll();
     ClearLayering();
-    // The layering replaced is not kept as well: that would hold two layerings at once.
-    m_spareSections.RemoveAll();
     m_sections = std::move(sections);
     m_layerTotal = deepest + 1;
     m_builtLayerCount = fixed ? fixed : m_layerTotal;
