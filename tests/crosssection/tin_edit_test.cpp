@@ -321,6 +321,32 @@ TEST_F(TinEdit, UndoAfterTheModelIsReadAgainOnlyBeeps)
     EXPECT_EQ(Responder().BeepCount(), 2);
 }
 
+// A model grown triangle by triangle past a huge page of points, edges and nodes moves its point
+// and edge tables as they grow, but never a node: the edges hold their triangles by address.
+TEST_F(TinEdit, AModelGrownPastHugePagesKeepsItsNodesWhereTheyWereMade)
+{
+    constexpr int kSide = 260;   // 68,121 points, 135,200 triangles, 202,800 edges
+    CTin tin;
+    BuildGrid(tin, kSide, kSide, 10, 0, 0, [](double x, double y) { return 100 + 0.01 * x - 0.02 * y; });
+    ASSERT_EQ(tin.GetNodeCount(), 2 * kSide * kSide);
+    std::vector<const CTin::CNode*> made;
+    for (int i = 0; i < tin.GetNodeCount(); ++i)
+        made.push_back(tin.GetNode(i));
+    CString fault;
+    ASSERT_TRUE(tin.CheckInvariants(&fault)) << fault;
+
+    // The last square's diagonal lies in the last node block and at the end of the edge table.
+    const double x = (kSide - 0.5) * 10, y = (kSide - 0.5) * 10;
+    EXPECT_EQ(CTin::CmdFlipEdge(&tin, 0, x + 0.1, y, 0.5, ""), "");
+    EXPECT_EQ(CTin::CmdFlipEdge(&tin, 0, 5.1, 5.0, 0.5, ""), "");
+    ASSERT_TRUE(tin.CheckInvariants(&fault)) << fault;
+    EXPECT_EQ(CTin::CmdUndo(&tin, 0, 0, 0, 0, ""), "");
+    EXPECT_EQ(CTin::CmdUndo(&tin, 0, 0, 0, 0, ""), "");
+    ASSERT_TRUE(tin.CheckInvariants(&fault)) << fault;
+    for (int i = 0; i < tin.GetNodeCount(); ++i)
+        ASSERT_EQ(tin.GetNode(i), made[i]) << i;
+}
+
 // The pick grid must answer as the walk over all edges does, also after edits moved edges.
 TEST_F(TinEdit, PicksAnswerAsTheWalkOverAllEdges)
 {

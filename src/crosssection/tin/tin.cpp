@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int kNodeBlock = 4096;
+constexpr int kNodeBlockMost = 1 << 18;
 
 CString IndexFault(const char* what, int index)
 {
@@ -87,6 +88,7 @@ void CTin::Clear(int reserve)
 void CTin::AddPoint(double x, double y, double z)
 {
     const CVertex vertex(x, y, z);
+    MakeRoomHugePaged(m_arVertex);
     m_arVertex.Add(vertex);
     IncludeInRange(vertex);
 }
@@ -202,7 +204,7 @@ CTin::CNode* CTin::NewNode()
         *node = CNode();
     } else {
         if (m_nodeBlocks.empty() || m_nodeBlocks.back().size() == m_nodeBlocks.back().capacity())
-            StartNodeBlock(kNodeBlock);
+            StartNodeBlock(GrownNodeBlock());
         // Made where it is first needed: within the block's room no node moves.
         node = &m_nodeBlocks.back().emplace_back();
     }
@@ -220,12 +222,22 @@ void CTin::ReserveNodes(int count)
         StartNodeBlock(std::max(count - room, kNodeBlock));
 }
 
+int CTin::GrownNodeBlock() const
+{
+    // As large as the blocks before it, so that a model grown triangle by triangle takes few
+    // blocks and its nodes lie in huge pages as a reserved model's do; capped, so that the room
+    // a last block leaves unused stays small.
+    size_t made = 0;
+    for (const auto& block : m_nodeBlocks)
+        made += block.capacity();
+    return static_cast<int>(std::clamp<size_t>(made, kNodeBlock, kNodeBlockMost));
+}
+
 void CTin::StartNodeBlock(int size)
 {
-    // A large model's nodes fill hundreds of megabytes; huge pages spare most first-touch faults.
-    std::vector<CNode> block;
-    ReserveHugePaged(block, static_cast<size_t>(size));
-    m_nodeBlocks.push_back(std::move(block));
+    // A large model's nodes fill hundreds of megabytes; a block of a huge page or more is mapped
+    // in huge pages, which spare most first-touch faults and page-table walks.
+    m_nodeBlocks.emplace_back().reserve(static_cast<size_t>(size));
 }
 
 int CTin::AddNode(CNode* node)
@@ -241,6 +253,7 @@ int CTin::FindEdge(int a, int b) const
 
 int CTin::AppendEdge(const CEdge& edge)
 {
+    MakeRoomHugePaged(m_arEdge);
     return m_arEdge.Add(edge);
 }
 
@@ -309,7 +322,7 @@ void CTin::FreeNodes()
         // Taken in full first: freeing a node's children can reach nodes further down the chain.
         // A chain that closes on itself ends after as many nodes as were ever made.
         size_t made = 0;
-        for (const std::vector<CNode>& block : m_nodeBlocks)
+        for (const auto& block : m_nodeBlocks)
             made += block.size();
         std::vector<CNode*> chain;
         for (CNode* node = m_pChainHead; node && chain.size() < made; node = node->m_pChain)

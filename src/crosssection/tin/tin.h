@@ -7,6 +7,7 @@
 #include "crosssection/tin/vertex.h"
 #include "platform/carray.h"
 #include "platform/cstring.h"
+#include "platform/huge_pages.h"
 #include "platform/types.h"
 
 #include <memory>
@@ -199,6 +200,7 @@ private:
     void AddEachPointUnique(const CVertex* points, size_t count, int* indices);
     // Room for count more nodes in the blocks, so that a model of known size takes one block.
     void ReserveNodes(int count);
+    int GrownNodeBlock() const;
     void StartNodeBlock(int size);
 
     CArray<CUndo> m_arUndo;
@@ -213,7 +215,7 @@ private:
     CString m_strReadFault;
 
     // Nodes are made in blocks, each reserved whole, and never move; freed ones are made again first.
-    std::vector<std::vector<CNode>> m_nodeBlocks;
+    std::vector<std::vector<CNode, HugePagedAllocator<CNode>>> m_nodeBlocks;
     std::vector<CNode*> m_freeNodes;
 
     mutable CEdgeIndex m_edgeIndex;

@@ -5,6 +5,7 @@
 #include "geometry/plain_number.h"
 #include "platform/c_locale.h"
 #include "platform/cfile.h"
+#include "platform/huge_pages.h"
 #include "platform/user_interaction.h"
 
 #include <algorithm>
@@ -276,9 +277,9 @@ BOOL CTin::ReadModelText(CStdioFile& file)
     if (counted) {
         const ULONGLONG length = file.GetLength(), position = file.GetPosition();
         const ULONGLONG bytesLeft = length > position ? length - position : 0;
-        m_arVertex.Reserve(ReservedCount(points, bytesLeft, 6));
-        m_arEdge.Reserve(ReservedCount(edges, bytesLeft, 8));
-        m_arNode.Reserve(ReservedCount(fields.Count(2), bytesLeft, 12));
+        ReserveHugePaged(m_arVertex, ReservedCount(points, bytesLeft, 6));
+        ReserveHugePaged(m_arEdge, ReservedCount(edges, bytesLeft, 8));
+        ReserveHugePaged(m_arNode, ReservedCount(fields.Count(2), bytesLeft, 12));
     } else {
         fail("数模数据首行应为点数、边数、三角形数");
     }
@@ -420,11 +421,11 @@ BOOL CTin::ReadCassText(CStdioFile& file)
     }
     const int triangles = n / 3;
     Clear(0);
-    m_arVertex.Reserve(std::max(triangles, 1000));
-    m_arEdge.Reserve(std::max(2 * std::min(triangles, INT_MAX / 2), 1000));
+    ReserveHugePaged(m_arVertex, std::max(triangles, 1000));
+    ReserveHugePaged(m_arEdge, std::max(2 * std::min(triangles, INT_MAX / 2), 1000));
     m_pointIndex.Reserve(m_arVertex, std::max(triangles, 1000));
     m_edgeIndex.Reserve(std::max(2 * std::min(triangles, INT_MAX / 2), 1000));
-    m_arNode.Reserve(triangles);
+    ReserveHugePaged(m_arNode, triangles);
     // The lookups of a large file miss the cache nearly every time: each is started some way
     // ahead of its use, the corners' all before the first triangle's sides.
     constexpr size_t kAhead = 16;
