@@ -11,8 +11,6 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <new>
 #include <utility>
 #include <vector>
 
@@ -62,41 +60,3 @@ void MakeRoomHugePaged(CArray<T>& table)
     grown.Append(table);
     table = std::move(grown);
 }
-
-// Memory of its own for a table of a huge page or more, mapped from the system and advised huge
-// pages. Memory the heap hands out again was touched 4 KB at a time, and a huge page is made only
-// of untouched memory; smaller tables come from the heap.
-template <class T>
-struct HugePagedAllocator {
-    using value_type = T;
-
-    HugePagedAllocator() = default;
-    template <class U>
-    HugePagedAllocator(const HugePagedAllocator<U>&) noexcept
-    {
-    }
-
-    T* allocate(size_t count)
-    {
-        if (count * sizeof(T) < kHugePageBytes)
-            return std::allocator<T>().allocate(count);
-        void* const mapped =
-            mmap(nullptr, count * sizeof(T), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (mapped == MAP_FAILED)
-            throw std::bad_alloc();
-        AdviseHugePages(mapped, count * sizeof(T));
-        return static_cast<T*>(mapped);
-    }
-    void deallocate(T* data, size_t count) noexcept
-    {
-        if (count * sizeof(T) < kHugePageBytes)
-            std::allocator<T>().deallocate(data, count);
-        else
-            munmap(data, count * sizeof(T));
-    }
-    template <class U>
-    bool operator==(const HugePagedAllocator<U>&) const noexcept
-    {
-        return true;
-    }
-};

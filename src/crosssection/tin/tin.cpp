@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int kNodeBlock = 4096;
-constexpr int kNodeBlockMost = 1 << 18;
 
 CString IndexFault(const char* what, int index)
 {
@@ -225,19 +224,20 @@ void CTin::ReserveNodes(int count)
 int CTin::GrownNodeBlock() const
 {
     // As large as the blocks before it, so that a model grown triangle by triangle takes few
-    // blocks and its nodes lie in huge pages as a reserved model's do; capped, so that the room
-    // a last block leaves unused stays small.
+    // blocks and its nodes lie in huge pages as a reserved model's do. The room a last block
+    // leaves is never touched.
     size_t made = 0;
-    for (const auto& block : m_nodeBlocks)
+    for (const std::vector<CNode>& block : m_nodeBlocks)
         made += block.capacity();
-    return static_cast<int>(std::clamp<size_t>(made, kNodeBlock, kNodeBlockMost));
+    return static_cast<int>(std::clamp<size_t>(made, kNodeBlock, INT_MAX / 2));
 }
 
 void CTin::StartNodeBlock(int size)
 {
-    // A large model's nodes fill hundreds of megabytes; a block of a huge page or more is mapped
-    // in huge pages, which spare most first-touch faults and page-table walks.
-    m_nodeBlocks.emplace_back().reserve(static_cast<size_t>(size));
+    // A large model's nodes fill hundreds of megabytes; huge pages spare most first-touch faults.
+    std::vector<CNode> block;
+    ReserveHugePaged(block, static_cast<size_t>(size));
+    m_nodeBlocks.push_back(std::move(block));
 }
 
 int CTin::AddNode(CNode* node)
@@ -322,7 +322,7 @@ void CTin::FreeNodes()
         // Taken in full first: freeing a node's children can reach nodes further down the chain.
         // A chain that closes on itself ends after as many nodes as were ever made.
         size_t made = 0;
-        for (const auto& block : m_nodeBlocks)
+        for (const std::vector<CNode>& block : m_nodeBlocks)
             made += block.size();
         std::vector<CNode*> chain;
         for (CNode* node = m_pChainHead; node && chain.size() < made; node = node->m_pChain)

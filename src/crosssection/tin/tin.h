@@ -7,7 +7,6 @@
 #include "crosssection/tin/vertex.h"
 #include "platform/carray.h"
 #include "platform/cstring.h"
-#include "platform/huge_pages.h"
 #include "platform/types.h"
 
 #include <memory>
@@ -215,7 +214,7 @@ private:
     CString m_strReadFault;
 
     // Nodes are made in blocks, each reserved whole, and never move; freed ones are made again first.
-    std::vector<std::vector<CNode, HugePagedAllocator<CNode>>> m_nodeBlocks;
+    std::vector<std::vector<CNode>> m_nodeBlocks;
     std::vector<CNode*> m_freeNodes;
 
     mutable CEdgeIndex m_edgeIndex;
