@@ -20,10 +20,9 @@ constexpr size_t kHugePageBytes = 2 * 1024 * 1024;
 // start and length (length 0 when none does). Advice only: without huge pages nothing changes.
 inline std::pair<void*, size_t> AdviseHugePages(const void* data, size_t bytes)
 {
-    constexpr uintptr_t kHugePage = kHugePageBytes;
     const auto start = reinterpret_cast<uintptr_t>(data);
-    const uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
-    const uintptr_t end = (start + bytes) & ~(kHugePage - 1);
+    const uintptr_t first = (start + kHugePageBytes - 1) & ~(kHugePageBytes - 1);
+    const uintptr_t end = (start + bytes) & ~(kHugePageBytes - 1);
     if (end <= first)
         return {nullptr, 0};
     void* const interior = reinterpret_cast<void*>(first);
