@@ -7,6 +7,7 @@
 #include "tin_models.h"
 
 #include "crosssection/tin/tin.h"
+#include "crosssection/tin/tin_indexes.h"
 #include "geometry/plane_geometry.h"
 #include "platform/cdc.h"
 #include "platform/cfile.h"
@@ -382,6 +383,41 @@ TEST_F(TinEdit, PicksAnswerAsTheWalkOverAllEdges)
         EXPECT_EQ(CTin::CmdFlipEdge(&tin, 0, 3500000 + at + 1.2, 420000 + at - 0.6, 2.0, ""), "") << at;
     EXPECT_EQ(CTin::CmdDeleteTriangle(&tin, 0, 3500000 + 20, 420000 + 0.2, 0.5, ""), "");
     compare("edited");
+}
+
+// Edits list edges in cells one at a time: a list outgrows its cache line, then its room in the
+// overflow again and again, and must still hold each item once, in the order first listed.
+TEST(CellLists, ListsGrownPastTheirLineAndRoomKeepEachItemOnceInOrder)
+{
+    const std::vector<int> sizes = {0, 1, 15, 16, 40};
+    std::vector<size_t> start = {0};
+    std::vector<int> items;
+    std::vector<std::vector<int>> expected;
+    for (const int size : sizes) {
+        expected.emplace_back();
+        for (int i = 0; i < size; ++i) {
+            items.push_back(1000 * static_cast<int>(expected.size()) + i);
+            expected.back().push_back(items.back());
+        }
+        start.push_back(items.size());
+    }
+    CCellLists lists;
+    lists.Take(start, items);
+    // Cells in turn, so that each move leaves others' lists behind it in the overflow; every
+    // third item is one the cell lists already.
+    for (int round = 0; round < 100; ++round) {
+        for (size_t c = 0; c < sizes.size(); ++c) {
+            const int item = round % 3 == 2 && !expected[c].empty() ? expected[c][round % expected[c].size()]
+                                                                    : 100000 * static_cast<int>(c + 1) + round;
+            lists.Add(c, item);
+            if (std::find(expected[c].begin(), expected[c].end(), item) == expected[c].end())
+                expected[c].push_back(item);
+        }
+    }
+    for (size_t c = 0; c < sizes.size(); ++c) {
+        ASSERT_EQ(lists.Count(c), static_cast<int>(expected[c].size())) << c;
+        EXPECT_EQ(std::vector<int>(lists.Items(c), lists.Items(c) + lists.Count(c)), expected[c]) << c;
+    }
 }
 
 // The commands as the triangle drawing registers them, chosen from the view's 修改 menu and run

@@ -60,25 +60,25 @@ int CTin::PickEdge(double x, double y, double tolerance, bool boundaryOnly, bool
         for (int e = 0; e < m_arEdge.GetSize(); ++e)
             candidates[e] = e;
     } else {
-        // In a model beyond the cache each candidate edge, its ends and the triangles an edit of
-        // it changes next are a wait on memory each: the edges near the pick are asked for
-        // together, the next candidate's ends while an edge is tested, and an edge's triangles
-        // while its ends are read.
+        // In a model beyond the cache each candidate edge, its ends and what a flip of it reads
+        // next are a wait on memory each: the edges near the pick are asked for together, then
+        // all their ends, and an edge's triangles and apexes while its ends are tested.
         for (const int e : candidates)
             PrefetchAt(m_arEdge, e);
+        for (const int e : candidates) {
+            PrefetchAt(m_arVertex, m_arEdge[e].a);
+            PrefetchAt(m_arVertex, m_arEdge[e].b);
+        }
     }
     int picked = -1;
     for (size_t i = 0; i < candidates.size(); ++i) {
-        if (i + 1 < candidates.size()) {
-            const CEdge& next = m_arEdge[candidates[i + 1]];
-            PrefetchAt(m_arVertex, next.a);
-            PrefetchAt(m_arVertex, next.b);
-        }
         const int e = candidates[i];
         if (!eligible(e))
             continue;
         for (const CNode* side : {m_arEdge[e].node1, m_arEdge[e].node2})
             PrefetchBytes(side, sizeof(CNode));
+        PrefetchAt(m_arVertex, m_arEdge[e].apex1);
+        PrefetchAt(m_arVertex, m_arEdge[e].apex2);
         if (PickTest(e, x, y, tolerance, inclusive) == 1) {
             picked = e;
             break;
@@ -124,10 +124,12 @@ CString CTin::FlipEdge(int e)
     if (!GetPoint(a, x, y, z) || !GetPoint(b, x, y, z) || !GetPoint(c1, x, y, z) || !GetPoint(c2, x, y, z)
         || !t1->m_pTriangle || !t2->m_pTriangle)
         return kModelFault;
-    // The outer edges, which take the new triangles, are asked for while the turn is judged.
+    // The outer edges, which take the new triangles, and the cells the turned edge is listed in
+    // are asked for while the turn is judged.
     for (const CNode* node : {t1, t2})
         for (int k = 0; k < 3; ++k)
             PrefetchAt(m_arEdge, node->m_pTriangle->Edge(k));
+    m_edgeGrid.PrefetchCells(m_arVertex[c1], m_arVertex[c2]);
     // The quadrilateral C1-A-C2-B must be strictly convex at A and B; judged by the exact sign of
     // both new triangles, because a turn computed from rounded azimuths can pass a sliver that
     // would come out flat or anticlockwise, where point location finds nothing.

@@ -530,19 +530,51 @@ CTriangleLocator::CTriangleLocator(const CTin& tin)
         i = place[i];
     for (int& i : m_everywhere)
         i = place[i];
-    ReserveHugePaged(m_cellTable, m_cells.Count());
-    m_cellTable.resize(m_cells.Count());
-    for (size_t c = 0; c < m_cellTable.size(); ++c) {
-        Cell& cell = m_cellTable[c];
-        cell.count = static_cast<int>(cellStart[c + 1] - cellStart[c]);
-        const auto first = listed.begin() + static_cast<ptrdiff_t>(cellStart[c]);
+    m_lists.Take(cellStart, listed);
+}
+
+void CCellLists::Take(const std::vector<size_t>& start, const std::vector<int>& items)
+{
+    const size_t cells = start.size() - 1;
+    // Queries read the cells at random: huge pages spare them most page-table walks.
+    ReserveHugePaged(m_table, cells);
+    m_table.assign(cells, Cell());
+    m_overflow.clear();
+    for (size_t c = 0; c < cells; ++c) {
+        Cell& cell = m_table[c];
+        cell.count = static_cast<int>(start[c + 1] - start[c]);
+        const auto first = items.begin() + static_cast<ptrdiff_t>(start[c]);
         if (cell.count > kHeld) {
             cell.held[0] = static_cast<int>(m_overflow.size());
+            cell.held[1] = cell.count;
             m_overflow.insert(m_overflow.end(), first, first + cell.count);
         } else {
             std::copy(first, first + cell.count, cell.held);
         }
     }
+}
+
+void CCellLists::Add(size_t cell, int item)
+{
+    Cell& c = m_table[cell];
+    const int* const listed = Items(cell);
+    if (std::find(listed, listed + c.count, item) != listed + c.count)
+        return;
+    if (c.count < kHeld) {
+        c.held[c.count++] = item;
+        return;
+    }
+    // A full list moves to the end of the overflow with room for as many again, so that a cell
+    // listed edit after edit moves a few times, not at every edit.
+    if (c.count == kHeld || c.count == c.held[1]) {
+        const auto at = static_cast<ptrdiff_t>(m_overflow.size());
+        m_overflow.resize(m_overflow.size() + 2 * static_cast<size_t>(c.count));
+        const int* const from = c.count == kHeld ? c.held : m_overflow.data() + c.held[0];
+        std::copy(from, from + c.count, m_overflow.begin() + at);
+        c.held[0] = static_cast<int>(at);
+        c.held[1] = 2 * c.count;
+    }
+    m_overflow[static_cast<size_t>(c.held[0] + c.count++)] = item;
 }
 
 void CPlanCells::Fit(double minX, double minY, double maxX, double maxY, double count)
@@ -626,6 +658,8 @@ void CEdgeGrid::Build(const CArray<CVertex>& vertices, const CArray<CEdge>& edge
         if (!edges[e].IsDead() && !IsReadable(vertices, edges[e]))
             m_unreadable.push_back(e);
     // A cell to two edges: a pick tries a handful of edges.
+    std::vector<size_t> cellStart;
+    std::vector<int> items;
     ListInCells(edges.GetSize(), 2.0, kEdgeMostCells,
                 [&](int e, int& item, TriangleBox& box) {
                     if (edges[e].IsDead() || !IsReadable(vertices, edges[e]))
@@ -634,7 +668,8 @@ void CEdgeGrid::Build(const CArray<CVertex>& vertices, const CArray<CEdge>& edge
                     box = EdgeBox(vertices, edges[e]);
                     return true;
                 },
-                [](int) { return [](int, int) { return true; }; }, m_cells, m_cellStart, m_items, m_long);
+                [](int) { return [](int, int) { return true; }; }, m_cells, cellStart, items, m_long);
+    m_lists.Take(cellStart, items);
 }
 
 void CEdgeGrid::List(const CArray<CVertex>& vertices, const CArray<CEdge>& edges, int e)
@@ -646,7 +681,14 @@ void CEdgeGrid::List(const CArray<CVertex>& vertices, const CArray<CEdge>& edges
     if (CellSpread(m_cells, box, kEdgeMostCells) > kEdgeMostCells)
         m_long.push_back(e);
     else
-        ForEachCell(m_cells, box, [&](size_t cell) { m_listedSince[cell].push_back(e); });
+        ForEachCell(m_cells, box, [&](size_t cell) { m_lists.Add(cell, e); });
+}
+
+void CEdgeGrid::PrefetchCells(const CVertex& a, const CVertex& b) const
+{
+    const TriangleBox box = {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    if (m_bBuilt && CellSpread(m_cells, box, kEdgeMostCells) <= kEdgeMostCells)
+        ForEachCell(m_cells, box, [&](size_t cell) { m_lists.Prefetch(cell); });
 }
 
 bool CEdgeGrid::Near(double x, double y, double reach, std::vector<int>& out) const
@@ -656,10 +698,8 @@ bool CEdgeGrid::Near(double x, double y, double reach, std::vector<int>& out) co
     if (CellSpread(m_cells, box, kPickMostCells) > kPickMostCells)
         return false;
     ForEachCell(m_cells, box, [&](size_t cell) {
-        out.insert(out.end(), m_items.begin() + m_cellStart[cell], m_items.begin() + m_cellStart[cell + 1]);
-        const auto since = m_listedSince.find(cell);
-        if (since != m_listedSince.end())
-            out.insert(out.end(), since->second.begin(), since->second.end());
+        const int* const listed = m_lists.Items(cell);
+        out.insert(out.end(), listed, listed + m_lists.Count(cell));
     });
     out.insert(out.end(), m_long.begin(), m_long.end());
     std::sort(out.begin(), out.end());

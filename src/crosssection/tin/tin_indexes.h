@@ -8,7 +8,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 class CEdge;
@@ -100,6 +99,35 @@ private:
     int m_nX = 1, m_nY = 1;
 };
 
+// A list of items for each cell of a plan grid, where a cell is one cache line holding its first
+// items: a query on a large model reads a cell's items at once, instead of first reading where
+// they start. Longer lists lie in an overflow table.
+class CCellLists {
+public:
+    // Cell c lists items[start[c]] up to items[start[c + 1]], in that order.
+    void Take(const std::vector<size_t>& start, const std::vector<int>& items);
+    int Count(size_t cell) const { return m_table[cell].count; }
+    const int* Items(size_t cell) const
+    {
+        const Cell& c = m_table[cell];
+        return c.count <= kHeld ? c.held : m_overflow.data() + c.held[0];
+    }
+    // Lists item last in cell, where the cell does not list it yet.
+    void Add(size_t cell, int item);
+    void Prefetch(size_t cell) const { __builtin_prefetch(&m_table[cell]); }
+
+private:
+    static constexpr int kHeld = 15;
+    // More than kHeld items are listed in m_overflow from held[0] on, with room there for held[1].
+    struct alignas(64) Cell {
+        int count = 0;
+        int held[kHeld] = {};
+    };
+
+    std::vector<Cell> m_table;
+    std::vector<int> m_overflow;
+};
+
 // The triangles that may hold a point of each cell of a grid over the model, listed in node order:
 // those whose bounding boxes meet the cell, less the clockwise ones the cell lies wholly outside.
 // Triangles spread over many cells, or with corners no cell can hold, are tried for every query.
@@ -121,16 +149,8 @@ public:
     const Triangle* FindFirst(double x, double y, InTriangle inTriangle) const;
 
 private:
-    static constexpr int kHeld = 15;
-    // More than kHeld triangles are listed in m_overflow from held[0] on.
-    struct alignas(64) Cell {
-        int count = 0;
-        int held[kHeld] = {};
-    };
-
     CPlanCells m_cells;
-    std::vector<Cell> m_cellTable;
-    std::vector<int> m_overflow;
+    CCellLists m_lists;
     std::vector<Triangle> m_triangles;   // in plan order, by the cell of each one's centre
     std::vector<int> m_everywhere;
 };
@@ -141,15 +161,16 @@ const CTriangleLocator::Triangle* CTriangleLocator::FindFirst(double x, double y
     if (!std::isfinite(x) || !std::isfinite(y))
         return nullptr;
     const Triangle* found = nullptr;
-    const Cell& cell = m_cellTable[m_cells.Cell(m_cells.CellX(x), m_cells.CellY(y))];
-    const int* const held = cell.count <= kHeld ? cell.held : m_overflow.data() + cell.held[0];
+    const size_t cell = m_cells.Cell(m_cells.CellX(x), m_cells.CellY(y));
+    const int count = m_lists.Count(cell);
+    const int* const held = m_lists.Items(cell);
     // The reads start together, before the first test waits on any of them.
-    for (int i = 0; i < cell.count; ++i) {
+    for (int i = 0; i < count; ++i) {
         const char* const at = reinterpret_cast<const char*>(&m_triangles[held[i]]);
         __builtin_prefetch(at);
         __builtin_prefetch(at + sizeof(Triangle) - 1);
     }
-    for (int i = 0; i < cell.count; ++i) {
+    for (int i = 0; i < count; ++i) {
         if (inTriangle(m_triangles[held[i]])) {
             found = &m_triangles[held[i]];
             break;
@@ -174,6 +195,8 @@ public:
     void Build(const CArray<CVertex>& vertices, const CArray<CEdge>& edges);
     // Lists the edge where it runs now.
     void List(const CArray<CVertex>& vertices, const CArray<CEdge>& edges, int edge);
+    // Starts the reads of the cells an edge from a to b would be listed in.
+    void PrefetchCells(const CVertex& a, const CVertex& b) const;
     // The edges listed in the cells that the square of half side reach around (x, y) meets,
     // ascending and each once; false when the square meets so many cells that a walk over all
     // edges costs less.
@@ -183,9 +206,7 @@ public:
 
 private:
     CPlanCells m_cells;
-    std::vector<size_t> m_cellStart;
-    std::vector<int> m_items;
-    std::unordered_map<size_t, std::vector<int>> m_listedSince;   // by cell, edges listed after the build
+    CCellLists m_lists;
     std::vector<int> m_long;
     std::vector<int> m_unreadable;
     bool m_bBuilt = false;
