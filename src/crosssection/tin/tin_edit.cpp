@@ -62,23 +62,25 @@ int CTin::PickEdge(double x, double y, double tolerance, bool boundaryOnly, bool
     } else {
         // In a model beyond the cache each candidate edge, its ends and what a flip of it reads
         // next are a wait on memory each: the edges near the pick are asked for together, then
-        // all their ends, and an edge's triangles and apexes while its ends are tested.
+        // the ends, triangles and apexes of each, before the first test waits on any of them.
         for (const int e : candidates)
             PrefetchAt(m_arEdge, e);
         for (const int e : candidates) {
-            PrefetchAt(m_arVertex, m_arEdge[e].a);
-            PrefetchAt(m_arVertex, m_arEdge[e].b);
+            const CEdge& edge = m_arEdge[e];
+            PrefetchAt(m_arVertex, edge.a);
+            PrefetchAt(m_arVertex, edge.b);
+            if (!eligible(e))
+                continue;
+            for (const CNode* side : {edge.node1, edge.node2})
+                PrefetchBytes(side, sizeof(CNode));
+            PrefetchAt(m_arVertex, edge.apex1);
+            PrefetchAt(m_arVertex, edge.apex2);
         }
     }
     int picked = -1;
-    for (size_t i = 0; i < candidates.size(); ++i) {
-        const int e = candidates[i];
+    for (const int e : candidates) {
         if (!eligible(e))
             continue;
-        for (const CNode* side : {m_arEdge[e].node1, m_arEdge[e].node2})
-            PrefetchBytes(side, sizeof(CNode));
-        PrefetchAt(m_arVertex, m_arEdge[e].apex1);
-        PrefetchAt(m_arVertex, m_arEdge[e].apex2);
         if (PickTest(e, x, y, tolerance, inclusive) == 1) {
             picked = e;
             break;
