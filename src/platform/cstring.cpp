@@ -222,6 +222,8 @@ int CString::Find(const char* sub, int start) const
 int CString::ReverseFind(char ch) const
 {
     const std::string_view s = view();
+    if (s.find(ch) == std::string_view::npos)
+        return -1;
     int found = -1;
     for (size_t i = 0; i < s.size();) {
         const int len = CharLen(s, i);
@@ -247,6 +249,8 @@ int CString::FindOneOf(const char* charSet) const
 int CString::Replace(char oldCh, char newCh)
 {
     const std::string_view s = view();
+    if (s.find(oldCh) == std::string_view::npos)
+        return 0;
     char* data = MutableData();
     int count = 0;
     for (size_t i = 0; i < s.size();) {
@@ -287,6 +291,9 @@ int CString::Replace(const char* oldText, const char* newText)
 int CString::Remove(char ch)
 {
     const std::string_view s = view();
+    // A byte found nowhere is no character to remove: the text is left as it is, unshared.
+    if (s.find(ch) == std::string_view::npos)
+        return 0;
     std::string result;
     int count = 0;
     for (size_t i = 0; i < s.size();) {
