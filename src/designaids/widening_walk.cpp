@@ -92,15 +92,22 @@ CWideningWalk::CWideningWalk(CPmZdView& view, CArray<CLkHpData>& widths,
       m_crossfalls(crossfalls),
       m_dCrossfall(view.m_BzhHdm.m_arrLeft[view.m_BzhHdm.m_nLeftCarriageway].m_dCrossfall),
       m_dLaneWidth(view.m_BzhHdm.m_arrLeft[view.m_BzhHdm.m_nLeftCarriageway].m_dWidth),
-      m_strLaneWidth(Number(m_dLaneWidth)),
       m_chain(view.m_arrPmElement),
       m_dOuterCrossfall(m_dCrossfall)
 {
+    m_strLaneWidth = Number(m_dLaneWidth);
 }
 
 CString CWideningWalk::Number(double value)
 {
-    return FormatDouble(value, -8);
+    constexpr size_t kMostSpelt = 16;
+    for (const auto& [spelt, text] : m_spelt)
+        if (spelt == value)
+            return text;
+    CString text = FormatDouble(value, -8);
+    if (m_spelt.size() < kMostSpelt)
+        m_spelt.emplace_back(value, text);
+    return text;
 }
 
 CWideningWalk::CLkHpData CWideningWalk::NewRow(double station)

@@ -12,6 +12,9 @@
 #include "platform/carray.h"
 #include "platform/cstring.h"
 
+#include <utility>
+#include <vector>
+
 // How long a transition must be for a change of widening and of outer crossfall.
 struct CTransitionRule {
     double laneWidth = 12.0;    // b, the carriageway width
@@ -82,7 +85,9 @@ protected:
     bool NeedsStartRow(const CArray<CLkHpData>& rows, double s);
     // The carriageway entry of the inner (or outer) side of a curve turning this way.
     CLkHpData::CBk& Lane(CLkHpData& row, int turn, bool inner) const;
-    static CString Number(double value);
+    // The value as the rows write it. A walk writes few distinct values, the widenings and
+    // superelevations its rules give, in row after row: each is spelt once.
+    CString Number(double value);
 
     CPmZdView& m_view;
     CArray<CLkHpData>& m_widths;
@@ -106,4 +111,5 @@ private:
     double m_dWidening = 0.0;       // w, the widening reached so far
     double m_dOuterCrossfall;       // c, the outer crossfall reached so far
     double m_dLastEnd = 0.0;        // E, where the last transition ended
+    std::vector<std::pair<double, CString>> m_spelt;   // values written so far, with their texts
 };
