@@ -235,9 +235,7 @@ int CTin::GrownNodeBlock() const
 void CTin::StartNodeBlock(int size)
 {
     // A large model's nodes fill hundreds of megabytes; huge pages spare most first-touch faults.
-    std::vector<CNode> block;
-    ReserveHugePaged(block, static_cast<size_t>(size));
-    m_nodeBlocks.push_back(std::move(block));
+    ReserveHugePaged(m_nodeBlocks.emplace_back(), static_cast<size_t>(size));
 }
 
 int CTin::AddNode(CNode* node)

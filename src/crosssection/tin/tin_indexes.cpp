@@ -629,11 +629,14 @@ constexpr long kEdgeMostCells = 16;
 // A pick square meeting more cells than this walks all edges instead.
 constexpr long kPickMostCells = 256;
 
+TriangleBox SegmentBox(const CVertex& a, const CVertex& b)
+{
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
 TriangleBox EdgeBox(const CArray<CVertex>& vertices, const CEdge& edge)
 {
-    const CVertex& a = vertices[edge.a];
-    const CVertex& b = vertices[edge.b];
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    return SegmentBox(vertices[edge.a], vertices[edge.b]);
 }
 
 bool IsReadable(const CArray<CVertex>& vertices, const CEdge& edge)
@@ -686,7 +689,7 @@ void CEdgeGrid::List(const CArray<CVertex>& vertices, const CArray<CEdge>& edges
 
 void CEdgeGrid::PrefetchCells(const CVertex& a, const CVertex& b) const
 {
-    const TriangleBox box = {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    const TriangleBox box = SegmentBox(a, b);
     if (m_bBuilt && CellSpread(m_cells, box, kEdgeMostCells) <= kEdgeMostCells)
         ForEachCell(m_cells, box, [&](size_t cell) { m_lists.Prefetch(cell); });
 }
